@@ -276,6 +276,7 @@ void Reset_Events() {
 
 int hitkey(void) {
   Events& e = state();
+  winlib_detail::Run_Tickers();
   if (e.keys.empty()) {
     Winlib_Backend().Pump(false);
     winlib_detail::Take_Shots();

@@ -41,6 +41,9 @@ std::string Find_File(const std::string& name);
 // Puts saved screen pixels back with their top left corner at (x, y) and frees the handle.
 void Restore_Screen_Rectangle_At(int handle, int x, int y);
 
+// Runs the event-loop functions (ticker.h) and limits the next wait to their period.
+void Run_Tickers();
+
 // Saves the screenshots that wait at the head of the event queue.
 void Take_Shots();
 // The longest the next waiting Pump may block, for waiting code that has a time limit or a
@@ -88,5 +91,6 @@ void Reset_Messages();
 void Reset_Events();
 void Reset_Environment();
 void Reset_Help();
+void Reset_Tickers();
 
 }  // namespace winlib_detail

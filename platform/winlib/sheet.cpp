@@ -499,6 +499,7 @@ int Edit_Prop_Sheet(void) {
     // the response may open and close sheets of its own.
     if (set.signal_record && set.signal_record[0] && set.signal_response) set.signal_response();
     if (set.call_always_on && set.call_always) set.call_always();
+    winlib_detail::Run_Tickers();
     s = top();  // the response or the call-always function may have changed the stack
     if (!s) return 0;
     winlib_detail::Take_Shots();
@@ -524,6 +525,9 @@ int Quick_Check_Prop_Sheet(void) {
     return code;
   }
   if (!s->active) Activate_Prop_Sheet();
+  winlib_detail::Run_Tickers();
+  s = top();  // a ticker may have changed the stack
+  if (!s) return 0;
   winlib_detail::Take_Shots();
   WinlibEvent ev;
   if (!Winlib_Take_Event(&ev)) {

@@ -421,3 +421,17 @@ void Paint_Decoration(const Sheet& s, const Decoration& d) {
 }
 
 }  // namespace winlib_detail
+
+// A sheet's frame without a sheet: the face, the black outline and the raised edge, drawn
+// where the program asks (a panel of its own over the screen).
+void Draw_Prop_Sheet_Box(int x1, int y1, int x2, int y2) {
+  if (x1 > x2) std::swap(x1, x2);
+  if (y1 > y2) std::swap(y1, y2);
+  {
+    winlib_detail::Paint p;
+    p.box(x1, y1, x2, y2, winlib_detail::kFace);
+    p.frame(x1, y1, x2, y2, winlib_detail::kBlack);
+    p.edge(x1 + 1, y1 + 1, x2 - 1, y2 - 1, true);
+  }
+  winlib_detail::Present();
+}

@@ -9,5 +9,6 @@ void Winlib_Reset(void) {
   winlib_detail::Reset_Pictures();
   winlib_detail::Reset_Environment();
   winlib_detail::Reset_Help();
+  winlib_detail::Reset_Tickers();
   winlib_detail::Reset_Screen();
 }

@@ -67,6 +67,7 @@ int GetZEPMessage(int mask, ZEPMessage* record) {
     return report(record, ZEP_MSG_LEFT_UP);
   }
   for (;;) {
+    winlib_detail::Run_Tickers();
     winlib_detail::Take_Shots();
     WinlibEvent ev;
     if (!Winlib_Peek_Event(&ev)) {

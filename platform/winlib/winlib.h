@@ -6,4 +6,5 @@
 #include "platform/winlib/input.h"        // IWYU pragma: export
 #include "platform/winlib/message.h"      // IWYU pragma: export
 #include "platform/winlib/sheet.h"        // IWYU pragma: export
+#include "platform/winlib/ticker.h"       // IWYU pragma: export
 #include "platform/winlib/wait.h"         // IWYU pragma: export
