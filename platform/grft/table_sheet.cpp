@@ -1,0 +1,108 @@
+// Graphics and tree library: the table sheet (see table_sheet.h).
+//
+// The table's rows are turned into plain text lines once (mark-up removed, tab marks as
+// one blank, as the renderer's plain text gives them); the scrollable area's paint
+// function draws the rows that are in view. Owns no state: what the paint function needs
+// lives in a record on the stack of OLITablePropSheet.
+#include "platform/grft/table_sheet.h"
+
+#include <algorithm>
+#include <string>
+#include <vector>
+
+#include "platform/winlib/winlib.h"
+
+namespace {
+
+constexpr int kFixedFont = 0;
+constexpr int kCharWidth = 8;
+constexpr int kRowHeight = 14;
+constexpr int kBaseline = 11;
+constexpr int kInset = 4;        // between the area's edge and the text
+constexpr int kTitleBar = 26;    // the sheet's title bar
+constexpr int kTitleLine = 16;   // a title line of the table above the area
+constexpr int kButtonRoom = 44;  // the OK button's row at the bottom
+constexpr int kSliderRoom = 16;
+constexpr int kOk = 1;
+constexpr int kMinWidth = 200, kMinHeight = 150;
+
+struct Rows {
+  std::vector<std::string> lines;
+  int width = 0;  // the longest line in characters
+};
+
+void add_lines(const std::vector<OliTextLine>& from, Rows* rows) {
+  for (const OliTextLine& line : from) {
+    rows->lines.push_back(Oli_Plain_Text(line));
+    rows->width = std::max(rows->width, static_cast<int>(rows->lines.back().size()));
+  }
+}
+
+void paint_rows(int, int sx, int sy, int x1, int y1, int x2, int y2, void* record) {
+  const Rows* rows = static_cast<const Rows*>(record);
+  if (!rows) return;
+  int ox1, oy1, ox2, oy2;
+  pxQVwp(&ox1, &oy1, &ox2, &oy2);
+  const int colour = pxQFgc();
+  pxView(x1, y1, x2, y2);
+  Pop_RFont(kFixedFont);
+  pxFgc(BLACK_CI);
+  const int first = std::max(0, (sy - kInset) / kRowHeight);
+  for (int i = first; i < static_cast<int>(rows->lines.size()); ++i) {
+    const int y = y1 + kInset + i * kRowHeight - sy;
+    if (y > y2) break;
+    pxText(x1 + kInset - sx, y + kBaseline, rows->lines[i].c_str(), -1);
+  }
+  Push_RFont();
+  pxFgc(colour);
+  pxView(ox1, oy1, ox2, oy2);
+}
+
+}  // namespace
+
+int OLITablePropSheet(const char* title, int, const OLITable* table, int* properties) {
+  if (!table || !properties) return 0;
+  int* corner = properties + 1;
+  int x1 = corner[0], y1 = corner[1], x2 = corner[2], y2 = corner[3];
+  if (x2 - x1 < kMinWidth) x2 = x1 + kMinWidth;
+  if (y2 - y1 < kMinHeight) y2 = y1 + kMinHeight;
+  Check_Prop_Sheet_Frames(&x1, &y1, &x2, &y2);
+
+  Rows titles, rows;
+  for (const auto& lines : table->table.titles) add_lines(lines, &titles);
+  add_lines(table->table.headings, &rows);
+  add_lines(table->table.units, &rows);
+  add_lines(table->table.body, &rows);
+
+  const int buffered = pxBuff(-1);
+  Define_Prop_Sheet(x1, y1, x2, y2, 1, 0, title && *title ? title : nullptr, 16, 1);
+  int dx = 0, dy = 0;
+  Prop_Sheet_Displacement(&dx, &dy);
+  int y = y1 + kTitleBar + 4;
+  for (const std::string& line : titles.lines) {
+    y += kTitleLine;
+    Draw_Funny_Text_to_PS(x1 + 10, y - 4, line.c_str(), 0x1000, 0);
+  }
+  const int ax1 = x1 + 8, ay1 = y + 6, ax2 = x2 - 8 - kSliderRoom;
+  const int ay2 = std::max(ay1 + kRowHeight, y2 - kButtonRoom - kSliderRoom);
+  const int area = Add_Scrollable_Area_to_PS(
+      ax1, ay1, ax2, ay2, 0, 0, rows.width * kCharWidth + 2 * kInset,
+      static_cast<int>(rows.lines.size()) * kRowHeight + 2 * kInset, paint_rows, &rows, 1);
+  Add_VSlider_to_Scrollable_Area(area, 5, 10, -1, 0);
+  Add_HSlider_to_Scrollable_Area(area, 5, 10, -1, 0);
+  Set_Scrollable_Area_PS(area, properties[7], properties[8]);
+  Add_Single_Button_to_PS((x1 + x2) / 2 - 17, y2 - 34, 1, kOk, nullptr, SYMBOLIC_OK_RASTER, 0);
+  Set_Windows_Break_Button(kOk);
+  Set_Windows_OK_Button(kOk);
+  Activate_Prop_Sheet();
+  pxBuff(buffered);
+  while (Edit_Prop_Sheet() != kOk) {
+  }
+  Inquire_Scrollable_Area_PS(area, &properties[7], &properties[8]);
+  corner[0] = x1 + dx;
+  corner[1] = y1 + dy;
+  corner[2] = x2 + dx;
+  corner[3] = y2 + dy;
+  Undefine_Prop_Sheet();
+  return 1;
+}

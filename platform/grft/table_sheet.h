@@ -1,0 +1,22 @@
+// Graphics and tree library: the table sheet, which shows a table read from a print list
+// (readOLITableFromFILE) in a modal sheet until the user closes it.
+//
+// The sheet shows the table's title lines above a scrollable area that holds the column
+// headings, the unit lines and the body, one text line a row in the fixed font, with
+// sliders when the table is larger than the area; OK, Enter or closing the window ends it.
+//
+// The property record is the caller's array of 13 values, filled once and kept between
+// calls; the sheet reads and updates it: [1] to [4] the sheet's corners (left, top, right,
+// bottom; kept on the screen), which follow the user dragging the sheet, and [7], [8] the
+// scroll origin in pixels, in which the next showing starts. The other values are kept as
+// the caller gave them.
+//
+// Owns no state.
+#pragma once
+
+#include "platform/oliview/viewer.h"
+
+inline constexpr int kOliTableSheetValues = 13;
+
+// Shows the table under the title; 1 when shown, 0 for a null table or record.
+int OLITablePropSheet(const char* title, int flags, const OLITable* table, int* properties);
