@@ -1,6 +1,8 @@
 // The viewers: the temporary text table of the text viewers (caught while the table sheet
 // is open), what the table sheet shows, the failure boxes, and that no temporary file is
 // left behind on any path.
+#include "printlist/viewer.h"
+
 #include <dirent.h>
 #include <gtest/gtest.h>
 
@@ -15,7 +17,6 @@
 #include "platform/text/cp850.h"
 #include "platform/winlib/testing.h"
 #include "platform/winlib/winlib.h"
-#include "printlist/viewer.h"
 #include "tests/printlist/golden.h"
 
 namespace {
@@ -171,7 +172,10 @@ TEST_F(Viewer, TableSheetShowsTheListsTableWhereTheRecordPlacesIt) {
     out << "#LAYOUT_YPOS 1 0.500\n#SHOWTABLE\n1 0 0\n Lastfall\n1 1 0 0 0\n Tiefe  Moment\n"
            " [m]    [kNm]\n 0.50   1.25\n 1.00   2.50\n#END_OF_TEXT\n";
   }
-  EXPECT_EQ(Show_OLI_Table_File(list.c_str(), "Schnittgr\x94\xe1""en"), 1);
+  EXPECT_EQ(Show_OLI_Table_File(list.c_str(),
+                                "Schnittgr\x94\xe1"
+                                "en"),
+            1);
   std::remove(list.c_str());
   for (const char* text : {"Lastfall", "Tiefe  Moment", "[m]    [kNm]", "0.50   1.25"})
     EXPECT_TRUE(drawn(text)) << text;
@@ -179,7 +183,10 @@ TEST_F(Viewer, TableSheetShowsTheListsTableWhereTheRecordPlacesIt) {
   // title stands at the sheet's corner (20, 20) plus the title bar's inset.
   bool title_at_corner = false;
   for (const WinlibDrawnText& t : Winlib_Drawn_Texts())
-    if (t.text == "Schnittgr\x94\xe1""en") title_at_corner = t.x == 28 && t.y == 37;
+    if (t.text ==
+        "Schnittgr\x94\xe1"
+        "en")
+      title_at_corner = t.x == 28 && t.y == 37;
   EXPECT_TRUE(title_at_corner);
   EXPECT_TRUE(Winlib_Boxes().empty());
 }
