@@ -1,10 +1,11 @@
 // The table sheet: where its property record places it, the scroll origin it keeps in
 // the record for the next showing, and the refusal of a missing table or record.
+#include "platform/grft/table_sheet.h"
+
 #include <gtest/gtest.h>
 
 #include <string>
 
-#include "platform/grft/table_sheet.h"
 #include "platform/winlib/testing.h"
 #include "platform/winlib/winlib.h"
 
