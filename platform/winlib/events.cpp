@@ -312,7 +312,8 @@ int getkey(void) {
 int getkeymask(void) { return 0; }
 
 // A held button follows the script's moves one at a time until its release; a click, or a
-// press that the script leaves for anything else, is released at once.
+// press that the script leaves for anything else, is released at once. A button that the
+// program marked down itself (M_LEFT set with no press held) is up.
 int Get_Mouse_Event(void) {
   Winlib_Backend().Pump(false);
   winlib_detail::Take_Shots();
@@ -322,7 +323,7 @@ int Get_Mouse_Event(void) {
   if (follows) {
     Winlib_Take_Event(&ev);
     winlib_detail::Apply_Mouse_Event(ev);
-  } else if (!Winlib_Backend().Watched()) {
+  } else if (!Winlib_Backend().Watched() || !state().held) {
     M_LEFT = M_RIGHT = 0;
     state().held = false;
   }

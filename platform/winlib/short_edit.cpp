@@ -2,7 +2,8 @@
 //
 // Owns the maximum length set for the next text edit (0: the visible width). The field is
 // drawn as a white box with its text while it is edited; events come from the queue as
-// wait.h describes.
+// wait.h describes. The key that ended an edit is left in LAST_SHEET_EDIT_KEY (0 when
+// something other than a key ended it), so that tables can follow cursor up and down.
 #include <algorithm>
 #include <cstdio>
 #include <cstdlib>
@@ -33,6 +34,7 @@ void show(int x, int y, int chars, const std::string& text) {
 // to the next field, 0 otherwise; *cancelled for Esc.
 int edit(int x, int y, int chars, std::string* text, std::size_t maximum, bool* cancelled) {
   *cancelled = false;
+  LAST_SHEET_EDIT_KEY = 0;
   for (;;) {
     show(x, y, chars, *text);
     winlib_detail::Take_Shots();
@@ -50,10 +52,11 @@ int edit(int x, int y, int chars, std::string* text, std::size_t maximum, bool* 
     if (ev.kind != WinlibEvent::Key) return 0;  // a click elsewhere ends the edit
     Winlib_Take_Event(&ev);
     switch (ev.code) {
-      case KEY_TAB:
-      case KEY_DOWN: return 1;
-      case KEY_ENTER: return 0;
-      case KEY_ESC: *cancelled = true; return 0;
+      case KEY_TAB: LAST_SHEET_EDIT_KEY = ev.code; return 1;
+      case KEY_UP:
+      case KEY_DOWN:
+      case KEY_ENTER: LAST_SHEET_EDIT_KEY = ev.code; return 0;
+      case KEY_ESC: LAST_SHEET_EDIT_KEY = ev.code; *cancelled = true; return 0;
       case KEY_BACKSPACE:
         if (!text->empty()) text->pop_back();
         break;

@@ -39,9 +39,10 @@ void InitZEPMessage(ZEPMessage* record);
 int GetZEPMessage(int mask, ZEPMessage* record);
 
 // One-line editors at the field's top left corner (x, y). They take typed text (replacing
-// the field's content), Backspace and characters; Tab and down leave towards the next field
-// (result 1), Enter, a click elsewhere or the end of the events leave with 0, Esc gives the
-// old value back and leaves with 0. The text editor holds at most visible characters, or
+// the field's content), Backspace and characters; Tab leaves towards the next field
+// (result 1); Enter, cursor up and down, a click elsewhere or the end of the events leave
+// with 0; Esc gives the old value back and leaves with 0. LAST_SHEET_EDIT_KEY tells the
+// key that ended the edit (0 for none). The text editor holds at most visible characters, or
 // the maximum length set for the next edit with Set_Short_Edit_Text_Scrollmode (the
 // buffer must hold that many characters and the terminating zero).
 int Short_Edit_Float(int x, int y, const char* format, double* value);

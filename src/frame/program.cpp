@@ -13,6 +13,7 @@
 #include "base/component_files.h"
 #include "base/tokens.h"
 #include "dialogkit/screen_helpers.h"
+#include "dialogkit/table_editor.h"
 #include "frame/component.h"
 #include "frame/input_file.h"
 #include "frame/main_sheet.h"
@@ -188,6 +189,7 @@ int Main_Loop(void) {
   Init_Prop_Sheets();
   Init_Screen_Settings();
   Signal_Install(Exit_Program);
+  Install_Table_Editor_Services();
 
   return Run_Main_Sheet(Cur_Component);
 }

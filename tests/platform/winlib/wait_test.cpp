@@ -84,22 +84,29 @@ TEST_F(Wait, ShortEditsTakeTypedTextAndTellWhetherTheUserMovedOn) {
     int scroll_maximum;  // 0: none
     const char* want;
     int result;
+    int key;  // LAST_SHEET_EDIT_KEY afterwards
   };
   const Case cases[] = {
-      {"typed, Enter", {"type neu", "key enter"}, 0, "neu", 0},
-      {"typed, Tab moves on", {"type neu", "key tab"}, 0, "neu", 1},
-      {"cut to the visible width", {"type abcdefghij"}, 0, "abcde", 0},
-      {"scroll mode allows the maximum", {"type abcdefghij"}, 8, "abcdefgh", 0},
-      {"Esc keeps the old text", {"type neu", "key esc"}, 0, "alt", 0},
-      {"keys edit", {"key backspace", "key 88", "key down"}, 0, "alX", 1},
+      {"typed, Enter", {"type neu", "key enter"}, 0, "neu", 0, KEY_ENTER},
+      {"typed, Tab moves on", {"type neu", "key tab"}, 0, "neu", 1, KEY_TAB},
+      {"cut to the visible width", {"type abcdefghij"}, 0, "abcde", 0, 0},
+      {"scroll mode allows the maximum", {"type abcdefghij"}, 8, "abcdefgh", 0, 0},
+      {"Esc keeps the old text", {"type neu", "key esc"}, 0, "alt", 0, KEY_ESC},
+      {"keys edit", {"key backspace", "key 88", "key tab"}, 0, "alX", 1, KEY_TAB},
+      // Cursor up and down end the edit and leave the next field to the caller.
+      {"down ends the edit", {"type neu", "key down"}, 0, "neu", 0, KEY_DOWN},
+      {"up ends the edit", {"type neu", "key up"}, 0, "neu", 0, KEY_UP},
+      {"a click ends the edit", {"type neu", "click 1 1"}, 0, "neu", 0, 0},
   };
   for (const Case& c : cases) {
     Winlib_Reset();
     for (const char* e : c.events) ASSERT_TRUE(Winlib_Queue(e));
     char buffer[16] = "alt";
     if (c.scroll_maximum) Set_Short_Edit_Text_Scrollmode(c.scroll_maximum);
+    LAST_SHEET_EDIT_KEY = -1;
     EXPECT_EQ(Short_Edit_Text(10, 10, buffer, 5, 0), c.result) << c.what;
     EXPECT_STREQ(buffer, c.want) << c.what;
+    EXPECT_EQ(LAST_SHEET_EDIT_KEY, c.key) << c.what;
   }
   ASSERT_TRUE(Winlib_Queue("type 2,5"));
   double value = 1.0;
