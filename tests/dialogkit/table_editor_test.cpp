@@ -264,6 +264,63 @@ TEST_F(TableTest, DeletingTheOnlyRowLeavesAnEmptyList) {
   EXPECT_EQ(TableEditor_Next_Row(t), nullptr);
 }
 
+// The number field of row k lies at screen (230, 154 + 20 (k - 1)) while the area is not
+// scrolled; a click a few pixels above its base line edits it.
+constexpr int kFieldX = kAreaX + kLeft + 100 + 5;
+int field_y(int k, int oy = 0) { return kAreaY + kTop + 14 + (k - 1) * kRowHeight - oy - 4; }
+
+TEST_F(TableTest, CursorKeysEditTheSameColumnInTheRowAboveOrBelow) {
+  const int t = make_table({0, 0, 0});
+  EXPECT_EQ(click_table(t, kFieldX, field_y(1),
+                        {"type 7", "key down", "type 8", "key down", "type 9", "key enter"}),
+            1);
+  EXPECT_EQ(values(t), (std::vector<double>{7, 8, 9}));
+  EXPECT_EQ(click_table(t, kFieldX, field_y(3), {"type 3", "key up", "type 2", "key tab"}), 1);
+  EXPECT_EQ(values(t), (std::vector<double>{7, 2, 3}));
+  EXPECT_EQ(Winlib_Queued_Events(), 0);
+}
+
+TEST_F(TableTest, CursorDownBelowTheLastRowIsLeftToTheViewArea) {
+  area_ = Define_Scrollable_View_Area(kAreaX, kAreaY, 500, 400, 0, 0);
+  const int t = TableEditor_Create(area_, kTop, kLeft, kRight, kRowHeight, sizeof(Row),
+                                   value_cell);
+  for (double v : {1.0, 2.0}) {
+    const Row r = {0, v};
+    TableEditor_Add_Row(t, &r);
+  }
+  redraw(t);
+  EXPECT_EQ(click_table(t, kFieldX, field_y(2), {"type 5", "key down"}), 0);
+  EXPECT_EQ(values(t), (std::vector<double>{1, 5}));
+  EXPECT_EQ(M_YPOS, field_y(3) + 4 - 8);  // the mouse went one row down
+}
+
+TEST_F(TableTest, CursorKeysScrollTheAreaByOneRowAtItsEdges) {
+  const int t = make_table(std::vector<double>(20, 0.0), 0, 1);
+  // Down: row 13's field sits near the bottom (y 394 of 100 to 400); row 14 comes into
+  // view by scrolling one row.
+  EXPECT_EQ(click_table(t, kFieldX, field_y(12), {"type 1", "key down", "type 2", "key down",
+                                                  "type 3", "key enter"}),
+            1);
+  int ox = 0, oy = 0;
+  Inquire_View_Area_Origin(area_, &ox, &oy);
+  EXPECT_EQ(oy, kRowHeight);
+  EXPECT_EQ(values(t)[11], 1);
+  EXPECT_EQ(values(t)[12], 2);
+  EXPECT_EQ(values(t)[13], 3);
+  // Up: scrolled down by 100, row 5's field sits 34 pixels below the top; the row above
+  // lies within 9 pixels of it, so the area scrolls back by one row.
+  Clear_View_Area(area_);
+  TableEditor_Draw(t);
+  View_Area_Record(area_)->scroll_y = 100;
+  Update_View_Area(area_);
+  EXPECT_EQ(click_table(t, kFieldX, field_y(5, 100), {"type 5", "key up", "type 4", "key enter"}),
+            1);
+  Inquire_View_Area_Origin(area_, &ox, &oy);
+  EXPECT_EQ(oy, 100 - kRowHeight);
+  EXPECT_EQ(values(t)[3], 4);
+  EXPECT_EQ(values(t)[4], 5);
+}
+
 // The header button of the value column sits at area (160, 25).
 constexpr int kHeaderX = kAreaX + kLeft + 130, kHeaderY = kAreaY + kTop - 15;
 

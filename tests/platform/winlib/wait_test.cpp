@@ -108,6 +108,7 @@ TEST_F(Wait, ShortEditsTakeTypedTextAndTellWhetherTheUserMovedOn) {
     EXPECT_STREQ(buffer, c.want) << c.what;
     EXPECT_EQ(LAST_SHEET_EDIT_KEY, c.key) << c.what;
   }
+  Winlib_Reset();
   ASSERT_TRUE(Winlib_Queue("type 2,5"));
   double value = 1.0;
   EXPECT_EQ(Short_Edit_Float(10, 10, "%6.2f", &value), 0);

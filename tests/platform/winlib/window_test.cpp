@@ -80,6 +80,23 @@ TEST_F(Window, ClosingTheWindowEndsTheSheetWithItsCloseCodeOnly) {
   }
 }
 
+// With a user in front of the window the button is down only between a press and its
+// release; a button the program marked down itself (to edit the next table row) is up.
+TEST_F(Window, TheMouseButtonIsDownOnlyWhileAPressIsHeld) {
+  M_LEFT = 1;
+  EXPECT_EQ(Get_Mouse_Event() & 1, 0);
+  EXPECT_EQ(M_LEFT, 0);
+  queue({"press 10 10"});
+  WinlibEvent press;
+  ASSERT_TRUE(Winlib_Take_Event(&press));
+  winlib_detail::Apply_Mouse_Event(press);
+  queue({"move 12 12", "release 12 12"});
+  EXPECT_EQ(Get_Mouse_Event() & 1, 1);  // follows the move, still held
+  EXPECT_EQ(M_XPOS, 12);
+  EXPECT_EQ(Get_Mouse_Event() & 1, 0);
+  EXPECT_EQ(Get_Mouse_Event() & 1, 0);
+}
+
 TEST_F(Window, ClosedWindowLeavesAKeyWaitWithEscAndStaysForTheSheet) {
   queue({"close"});
   EXPECT_EQ(getkey(), KEY_ESC);
