@@ -438,4 +438,63 @@ TEST_F(TableTest, TheFillSheetShowsItsTextsAndClosesAsCancelledWhenTheUserIsGone
   }
 }
 
+// The settings dialog through the services: a page whose table gets its rows in the
+// page's init and is read back in the page's check.
+struct PageSeen {
+  std::vector<int> tags;
+  int table = -1;
+};
+PageSeen page_seen;
+
+void page_init(int table) {
+  page_seen.table = table;
+  TableEditor_Set_Button_Offset(table, TE_DELETE_BUTTON, 0, -2);
+  TableEditor_Set_Button_Offset(table, TE_DUPLICATE_BUTTON, 19, -2);
+  TableEditor_Set_Button_Offset(table, TE_NEW_ROW_LINE, 3, -2);
+  TableEditor_Set_Button_Offset(table, TE_ROW_NUMBER, -8, 12);
+  TableEditor_Add_Column(table, 30 + 130, 40 - 15, 1, TE_SORTABLE, "%6.2f", kValue);
+  for (int tag = 1; tag <= 3; ++tag) {
+    const Row r = {tag, tag * 1.5};
+    TableEditor_Add_Row(table, &r);
+  }
+}
+void page_draw(int, int) {}
+int page_check(int table) {
+  for (void* r = TableEditor_First_Row(table); r; r = TableEditor_Next_Row(table))
+    page_seen.tags.push_back(static_cast<Row*>(r)->tag);
+  return 0;
+}
+void no_hover() {}
+
+TEST_F(TableTest, TheSettingsDialogShowsThePageTableAndGivesItTheClicks) {
+  // The installer fills only the table's entries.
+  DialogServices services;
+  services.track_hover = no_hover;
+  Set_Dialog_Services(&services);
+  Install_Table_Editor_Services();
+  EXPECT_EQ(Dialog_Services().track_hover, no_hover);
+  EXPECT_EQ(Dialog_Services().table_mouse, TableEditor_Handle_Mouse);
+
+  page_seen = PageSeen{};
+  DialogPage page;
+  Init_Dialog_Pages(1, &page);
+  page.row_size = sizeof(Row);
+  page.cell = value_cell;
+  page.init = page_init;
+  page.draw = page_draw;
+  page.check = page_check;
+  page.table_y = 40;
+  // One page of 400 x 300: the view area starts at (325, 228), the table at (30, 40) in
+  // it; row 1's duplicate button spans x 374 to 392 from y 266.
+  queue({"click 383 272", "pause"});
+  const std::string shot = ::testing::TempDir() + "table_page.png";
+  Winlib_Queue("shot " + shot);
+  queue({"click 711 535"});
+  EXPECT_EQ(Run_Settings_Dialog(300, 400, "Tabelle", 1, &page, nullptr, "H"), 1);
+  EXPECT_EQ(page_seen.tags, (std::vector<int>{1, 1, 2, 3}));
+  // Closing the dialog released the table.
+  EXPECT_EQ(TableEditor_Row_Count(page_seen.table), 0);
+  EXPECT_EQ(TableEditor_Create(0, 0, 0, 10, 20, 8, nullptr), page_seen.table);
+}
+
 }  // namespace
