@@ -7,7 +7,6 @@
 // and a first row below 1 counts as row 1.
 #include <algorithm>
 #include <cstdio>
-#include <cstring>
 
 #include "dialogkit/table_detail.h"
 #include "platform/text/cp850.h"

@@ -5,8 +5,8 @@
 // open, since the window library calls the menu's actions without a context. The rows
 // change only here and in the fill sheet; sorting swaps the contents of records, so the
 // record pointers that callers and value boxes hold keep their places in the list.
-#include <algorithm>
 #include <cstring>
+#include <iterator>
 #include <memory>
 #include <new>
 #include <utility>
