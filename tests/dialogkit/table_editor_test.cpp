@@ -244,16 +244,14 @@ TEST_F(TableTest, RowButtonsDeleteDuplicateAfterTheRowAndAppend) {
     EXPECT_EQ(tags(t), c.tags) << c.what;
   }
   // After duplicating row 1 the later rows are numbered on by one.
-  std::vector<std::string> numbers;
-  for (const ViewAreaItem* i : drawn().texts) numbers.push_back(i->text);
-  EXPECT_EQ(numbers, (std::vector<std::string>{"1:", "2:", "3:"}));
   Table_Editor_Reset();
   View_Areas_Reset();
   const int t = make_table({1, 2, 3});
   click_table(t, kAreaX + kLeft + 28, row_top(1) + 6);
-  numbers.clear();
+  std::vector<std::string> numbers;
   for (const ViewAreaItem* i : drawn().texts) numbers.push_back(i->text);
   EXPECT_EQ(numbers, (std::vector<std::string>{"1:", "2:", "3:", "4:"}));
+  EXPECT_EQ(drawn().texts[3]->y1, kTop + 3 * kRowHeight + 12);
 }
 
 TEST_F(TableTest, DeletingTheOnlyRowLeavesAnEmptyList) {
