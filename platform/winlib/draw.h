@@ -100,6 +100,18 @@ void pxBTxt(int x1, int y1, int x2, int y2, const char* text, int length, int pl
 int pxQTxX(const char* text, int length, int* left, int* right);
 int pxQTxH(void);  // height of a text line in the current font
 
+// Graphic texts (dimension lines): any character height in pixels (12 at start), a width
+// factor of the characters (1) and extra space after each character in character heights
+// (0). pxQGTX measures the first length bytes (length < 0: all) with these settings;
+// pxGBTt draws them in the current colour with the left end of the base line at (x, y),
+// along the direction angle (radians; y points down the screen, so a positive angle turns
+// clockwise as seen).
+void pxChH(double height);
+void pxExpF(double factor);
+void pxSpac(double spacing);
+double pxQGTX(const char* text, int length);
+void pxGBTt(int x, int y, const char* text, int length, double angle);
+
 // Buffering: while on, drawing is not shown until it is switched off or flushed.
 // pxBuff(-1) switches it on and returns the previous state; pxBuff(state) restores that.
 int pxBuff(int state);

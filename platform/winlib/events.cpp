@@ -332,6 +332,12 @@ int Get_Mouse_Event(void) {
 
 void msStCu(int x, int y) { winlib_detail::Place_Mouse(x, y); }
 
+int msStat(int* x, int* y) {
+  if (x) *x = M_XPOS;
+  if (y) *y = M_YPOS;
+  return (M_LEFT ? 1 : 0) | (M_RIGHT ? 2 : 0);
+}
+
 void Pop_Mouse_Move_Restriction(int x1, int y1, int x2, int y2) {
   state().restrictions.push_back({std::min(x1, x2), std::min(y1, y2), std::max(x1, x2),
                                   std::max(y1, y2)});

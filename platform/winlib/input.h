@@ -42,6 +42,8 @@ extern int LAST_SHEET_EDIT_KEY;
 // Follows the mouse while a button is held; returns the buttons still held.
 int Get_Mouse_Event(void);
 void msStCu(int x, int y);
+// The mouse position; returns the buttons held (1 left, 2 right).
+int msStat(int* x, int* y);
 void setMouseCursor(int shape, int restore);
 int currentMouseCursor(void);
 // Hides (-1) or shows (0) the mouse cursor; the cursor is the backend's to draw.

@@ -81,6 +81,7 @@ int Window_Key(int key, int modifiers);
 
 // Resets of the files' module state.
 void Reset_Screen();
+void Reset_Graphic_Text();
 void Reset_Pictures();
 // Whether a picture that could not be found was to be drawn over the whole box since the
 // screen was last cleared; and forgetting those places when it is cleared.

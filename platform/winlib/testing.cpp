@@ -11,4 +11,5 @@ void Winlib_Reset(void) {
   winlib_detail::Reset_Help();
   winlib_detail::Reset_Tickers();
   winlib_detail::Reset_Screen();
+  winlib_detail::Reset_Graphic_Text();
 }

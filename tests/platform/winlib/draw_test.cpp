@@ -2,6 +2,7 @@
 // rectangles, fonts, pictures, and a rendered sheet with German texts and symbol glyphs.
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>
@@ -138,6 +139,44 @@ TEST_F(Drawing, BoxedTextIsPlacedByItsCode) {
   EXPECT_LT(top, middle);
   EXPECT_LT(middle, Winlib_Drawn_Texts()[2].y);
   EXPECT_LE(Winlib_Drawn_Texts()[2].y, 89);
+}
+
+// Graphic texts: the width grows with the character height and the width factor, each gap
+// between characters adds spacing x height, and a text turned by 90 degrees runs down
+// the screen from its base point.
+TEST_F(Drawing, GraphicTextsScaleSpaceAndTurn) {
+  const double plain = pxQGTX("2.125", -1);
+  EXPECT_GT(plain, 0);
+  pxChH(24);
+  EXPECT_NEAR(pxQGTX("2.125", -1), 2 * plain, 0.5);
+  pxExpF(0.5);
+  EXPECT_NEAR(pxQGTX("2.125", -1), plain, 0.5);
+  pxSpac(0.1);  // four gaps of 0.1 x 24
+  EXPECT_NEAR(pxQGTX("2.125", -1), plain + 4 * 2.4, 0.5);
+  EXPECT_NEAR(pxQGTX("2.125", 1), pxQGTX("2", -1), 1e-9);
+  EXPECT_EQ(pxQGTX("", -1), 0);
+
+  pxFgc(WHITE_CI);
+  pxRect(0, 0, 299, 299);
+  pxFgc(BLACK_CI);
+  pxChH(20);
+  pxExpF(1);
+  pxSpac(0);
+  pxGBTt(100, 100, "MMMM", -1, M_PI / 2);
+  const auto inked = [](int x1, int y1, int x2, int y2) {
+    int n = 0;
+    for (int y = y1; y <= y2; ++y)
+      for (int x = x1; x <= x2; ++x) n += Winlib_Pixel(x, y) != 0xFFFFFF;
+    return n;
+  };
+  // Turned clockwise: the letters stand to the right of the base line, which runs down.
+  EXPECT_GT(inked(100, 100, 125, 170), 20);
+  EXPECT_EQ(inked(80, 60, 200, 97), 0);  // nothing along the screen's x
+  EXPECT_EQ(inked(60, 100, 97, 170), 0);
+  EXPECT_EQ(Winlib_Drawn_Texts().back().text, "MMMM");
+
+  Winlib_Reset();  // back to 12 pixels, factor 1, no spacing
+  EXPECT_NEAR(pxQGTX("2.125", -1), plain, 1e-9);
 }
 
 // A 24-bit BMP of 2 x 2 pixels: red, green on top; the transparent colour and blue below.
