@@ -83,6 +83,36 @@ std::vector<Point> circle(double x, double y, double r) {
   return points;
 }
 
+// Pixels of the axis heads and labels, the same at every scale.
+constexpr double kAxisHeadLength = 10;
+constexpr double kAxisHeadWidth = 6;
+constexpr double kAxisLabelGap = 4;
+
+// Dimension lines on the screen, in pixels: ticks 3 to either side of an end, extension
+// lines 3 beyond the dimension line, the text 2 above it and the superscript 5 higher.
+constexpr double kTick = 3;
+constexpr double kOverhang = 3;
+constexpr double kTextGap = 2;
+constexpr double kRaise = 5;
+
+struct Vec {
+  double x, y;
+};
+
+Vec screen(double x, double y) {
+  World_To_Screen(&x, &y);
+  return {x, y};
+}
+
+void line_px(Vec a, Vec b) { pxLine(pixel(a.x), pixel(a.y), pixel(b.x), pixel(b.y)); }
+
+// Direction of the dimension and the local coordinates of its points.
+double dimension_angle(int mode, double x1, double y1, double x2, double y2) {
+  if (mode == 0) return 0;
+  if (mode == 1) return 3.14159265358979323846 / 2;
+  return Calc_Line_Angle(x1, y1, x2, y2);
+}
+
 void world_text(double x, double y, const char* text, int font, int shift) {
   const Point p = screen_point(x, y);
   Pop_RFont(font);
@@ -304,6 +334,22 @@ void Draw_World_Arrow(double x1, double y1, double x2, double y2, double head_le
   pxSLn(state().line_style);
 }
 
+void Draw_World_Axes(double x, double y, const char* x_label, const char* y_label,
+                     double length_x, double length_y, double angle, double scale) {
+  double tx[2] = {length_x, 0}, ty[2] = {0, length_y};
+  Map_Points_To_Global(tx, ty, 2, x, y, angle, scale);
+  const double per_pixel = 1 / std::max(std::fabs(state().scale_x), 1e-12);
+  const char* labels[2] = {x_label, y_label};
+  for (int i = 0; i < 2; ++i) {
+    Draw_World_Arrow(x, y, tx[i], ty[i], kAxisHeadLength * per_pixel,
+                     kAxisHeadWidth * per_pixel, 1);
+    const double length = std::hypot(tx[i] - x, ty[i] - y);
+    if (!labels[i] || !*labels[i]) continue;
+    const double k = length > 0 ? kAxisLabelGap * per_pixel / length : 0;
+    Draw_World_Text(tx[i] + k * (tx[i] - x), ty[i] + k * (ty[i] - y), labels[i], 4096);
+  }
+}
+
 void Draw_World_Text(double x, double y, const char* text, int font) {
   world_text(x, y, text, font, 0);
 }
@@ -331,6 +377,59 @@ void Draw_World_Text_Boxed(double x, double y, const char* text, int font, int v
   pxBTxt(p.x - 5, p.y - 5, p.x + 5, p.y + 5, text, static_cast<int>(std::strlen(text)),
          192 + v + h);
   Push_RFont();
+}
+
+void Draw_Dimension(int mode, double x1, double y1, double x2, double y2, const char* text,
+                    const char* superscript, double offset) {
+  const double a = dimension_angle(mode, x1, y1, x2, y2);
+  double u[2] = {x1, x2}, v[2] = {y1, y2};
+  Map_Points_To_Local(u, v, 2, x1, y1, a, 1);
+  // The line clears both points on the side the offset names.
+  const double at = (offset >= 0 ? std::max(v[0], v[1]) : std::min(v[0], v[1])) + offset;
+  double lu[2] = {u[0], u[1]}, lv[2] = {at, at};
+  Map_Points_To_Global(lu, lv, 2, x1, y1, a, 1);
+  const Vec P[2] = {screen(x1, y1), screen(x2, y2)};
+  const Vec A = screen(lu[0], lv[0]), B = screen(lu[1], lv[1]);
+  const double length = std::hypot(B.x - A.x, B.y - A.y);
+  if (length < 1) return;
+  // Reading direction t (left to right, or upwards), and n, the side the letters stand on.
+  Vec t = {(B.x - A.x) / length, (B.y - A.y) / length};
+  if (t.x < -1e-9 || (std::fabs(t.x) <= 1e-9 && t.y > 0)) t = {-t.x, -t.y};
+  const Vec n = {t.y, -t.x};
+  line_px(A, B);
+  for (int i = 0; i < 2; ++i) {
+    const Vec end = i == 0 ? A : B;
+    const double dx = end.x - P[i].x, dy = end.y - P[i].y, reach = std::hypot(dx, dy);
+    if (reach >= 1)
+      line_px(P[i], {end.x + kOverhang * dx / reach, end.y + kOverhang * dy / reach});
+    const Vec s = {(t.x + n.x) * kTick / std::sqrt(2.0), (t.y + n.y) * kTick / std::sqrt(2.0)};
+    line_px({end.x - s.x, end.y - s.y}, {end.x + s.x, end.y + s.y});
+  }
+  const bool has_text = text && *text, has_sup = superscript && *superscript;
+  if (!has_text && !has_sup) return;
+  pxExpF(0.7);
+  pxSpac(0.1);
+  pxChH(8.4);
+  const double ws = has_sup ? pxQGTX(superscript, -1) : 0;
+  pxChH(12);
+  const double wt = has_text ? pxQGTX(text, -1) : 0;
+  const double angle = std::atan2(t.y, t.x);
+  const Vec mid = {(A.x + B.x) / 2 + kTextGap * n.x, (A.y + B.y) / 2 + kTextGap * n.y};
+  const Vec start = {mid.x - (wt + ws) / 2 * t.x, mid.y - (wt + ws) / 2 * t.y};
+  if (has_text) pxGBTt(pixel(start.x), pixel(start.y), text, -1, angle);
+  if (has_sup) {
+    pxChH(8.4);
+    pxGBTt(pixel(start.x + wt * t.x + kRaise * n.x), pixel(start.y + wt * t.y + kRaise * n.y),
+           superscript, -1, angle);
+  }
+}
+
+void Draw_Dimension_Value(int mode, double x1, double y1, double x2, double y2, double offset) {
+  double u[2] = {x1, x2}, v[2] = {y1, y2};
+  Map_Points_To_Local(u, v, 2, x1, y1, dimension_angle(mode, x1, y1, x2, y2), 1);
+  std::string text, superscript;
+  if (!Dimension_Value_Text(std::fabs(u[1] - u[0]), &text, &superscript)) return;
+  Draw_Dimension(mode, x1, y1, x2, y2, text.c_str(), superscript.c_str(), offset);
 }
 
 bool Dimension_Value_Text(double d, std::string* text, std::string* superscript) {

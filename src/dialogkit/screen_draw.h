@@ -70,6 +70,12 @@ void Fill_World_Polygon(int n, const double x[], const double y[]);
 // length); filled 1 fills the head, else two lines.
 void Draw_World_Arrow(double x1, double y1, double x2, double y2, double head_length,
                       double head_width, int filled);
+// Two arrows with filled heads from (x, y) along the axes of a frame turned by angle, of
+// the given lengths (in the units that scale turns into world units, as
+// Map_Points_To_Global takes them), each tip labelled in font 4096. Heads 10 pixels long
+// and 6 wide, labels 4 pixels beyond the tips, whatever the transform.
+void Draw_World_Axes(double x, double y, const char* x_label, const char* y_label,
+                     double length_x, double length_y, double angle, double scale);
 void Draw_World_Text(double x, double y, const char* text, int font);
 void Draw_World_Text_Bold(double x, double y, const char* text, int font, int bold);
 void Draw_World_Text_Twice(double x, double y, const char* text, int font);
@@ -79,6 +85,19 @@ void Draw_World_Text_Right(double x, double y, const char* text, int font);
 void Draw_World_Text_Boxed(double x, double y, const char* text, int font, int vertical,
                            int horizontal);
 
+// A dimension line between two world points (mode 0 horizontal, 1 vertical, other values
+// along the line through them), offset world units beyond the outer point across its
+// direction (a positive offset on the side where the local y of Map_Points_To_Local
+// grows: larger y for mode 0, smaller x for mode 1); extension lines from the points,
+// oblique ticks at its ends, and the text with its superscript centred along it in
+// graphic text (expansion 0.7, spacing 0.1, heights 12 and 8.4), reading from left to
+// right or from the bottom up.
+void Draw_Dimension(int mode, double x1, double y1, double x2, double y2, const char* text,
+                    const char* superscript, double offset);
+// The dimension labelled with its length along the dimension's direction (the distance of
+// the points along the line, their horizontal or vertical distance in modes 0 and 1);
+// nothing below 0.01.
+void Draw_Dimension_Value(int mode, double x1, double y1, double x2, double y2, double offset);
 // The text of a dimension of d metres in centimetres, German practice: half centimetres
 // as a raised "5". False when nothing is drawn (d rounded to 3 decimals below 0.01).
 bool Dimension_Value_Text(double d, std::string* text, std::string* superscript);

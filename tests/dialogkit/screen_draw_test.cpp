@@ -161,6 +161,72 @@ TEST_F(ScreenDraw, DimensionValuesShowHalfCentimetresAsARaisedFive) {
   }
 }
 
+// Dimension lines on a plan at 1:1 with 100 pixels a metre (y down the screen): the
+// label is the length along the dimension's direction, a raised "5" sits after the text
+// and above it in the reading direction, and 0.005 m draws nothing.
+TEST_F(ScreenDraw, DimensionsAreLabelledAlongTheirDirection) {
+  pxFgc(WHITE_CI);
+  pxRect(0, 0, NPIXEL_X - 1, NPIXEL_Y - 1);
+  pxFgc(BLACK_CI);
+  Set_World_Transform(0, 0, 0, 100, 100);
+  const auto texts = [] { return Winlib_Drawn_Texts(); };
+  // Horizontal: points 2.125 m apart in x at different heights; the line clears the lower
+  // point (larger y) by 0.5 m: y = 3.0 m, 300 pixels.
+  Draw_Dimension_Value(0, 1.0, 2.0, 3.125, 2.5, 0.5);
+  ASSERT_EQ(texts().size(), 2u);
+  EXPECT_EQ(texts()[0].text, "2.12");
+  EXPECT_EQ(texts()[1].text, "5");
+  EXPECT_GT(texts()[1].x, texts()[0].x);
+  EXPECT_LT(texts()[1].y, texts()[0].y);
+  EXPECT_LT(texts()[0].y, 300);  // above the line
+  EXPECT_EQ(Winlib_Pixel(200, 300), 0x000000u);  // the dimension line
+  EXPECT_EQ(Winlib_Pixel(100, 250), 0x000000u);  // extension line from (1, 2)
+  EXPECT_EQ(Winlib_Pixel(313, 280), 0x000000u);  // extension line from (3.125, 2.5)
+  EXPECT_EQ(Winlib_Pixel(313, 240), 0xFFFFFFu);  // nothing above that point
+  // The text is centred on the line: 1.0 ... 3.125 m, the middle at 206 pixels.
+  const double wt = [] {
+    pxExpF(0.7);
+    pxSpac(0.1);
+    pxChH(12);
+    return pxQGTX("2.12", -1);
+  }();
+  EXPECT_NEAR(texts()[0].x + wt / 2, 206, 6);
+  // Vertical: 0.875 m reads "87" with a raised "5", from the bottom up (the superscript
+  // further up the screen than the text).
+  Draw_Dimension_Value(1, 5.0, 1.0, 5.5, 1.875, 0.25);
+  ASSERT_EQ(texts().size(), 4u);
+  EXPECT_EQ(texts()[2].text, "87");
+  EXPECT_EQ(texts()[3].text, "5");
+  EXPECT_LT(texts()[3].y, texts()[2].y);
+  EXPECT_LT(texts()[3].x, texts()[2].x);  // raised: towards the top of the letters
+  // Too short to dimension.
+  Draw_Dimension_Value(2, 0.0, 0.0, 0.003, 0.004, 0.5);
+  EXPECT_EQ(texts().size(), 4u);
+}
+
+TEST_F(ScreenDraw, AxesEndInFilledHeadsWithTheirLabels) {
+  pxFgc(WHITE_CI);
+  pxRect(0, 0, NPIXEL_X - 1, NPIXEL_Y - 1);
+  pxFgc(BLACK_CI);
+  // 2 pixels a world unit: axes of 50 and 30 units from (100, 100) are 100 and 60 pixels
+  // long; the heads stay 10 pixels long and 6 wide.
+  Set_World_Transform(0, 0, 0, 2, 2);
+  Draw_World_Axes(50, 50, "x", "z", 50, 30, 0, 1);
+  const struct {
+    int x, y;
+    unsigned colour;
+  } probes[] = {
+      {150, 100, 0x000000}, {193, 101, 0x000000}, {185, 103, 0xFFFFFF},  // x axis, its head
+      {100, 140, 0x000000}, {101, 153, 0x000000}, {103, 145, 0xFFFFFF},  // y axis, its head
+  };
+  for (const auto& p : probes) EXPECT_EQ(Winlib_Pixel(p.x, p.y), p.colour) << p.x << "," << p.y;
+  ASSERT_EQ(Winlib_Drawn_Texts().size(), 2u);
+  EXPECT_EQ(Winlib_Drawn_Texts()[0].text, "x");
+  EXPECT_EQ(Winlib_Drawn_Texts()[0].x, 204);  // 4 pixels beyond the tip
+  EXPECT_EQ(Winlib_Drawn_Texts()[1].text, "z");
+  EXPECT_EQ(Winlib_Drawn_Texts()[1].y, 164);
+}
+
 TEST_F(ScreenDraw, TextsInAFontLeaveColourAndFontAsTheyWere) {
   pxFgc(RED_CI);
   const int font = pxQFnt();
