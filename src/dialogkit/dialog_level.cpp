@@ -213,27 +213,38 @@ int Add_Scaled_Value(double* value, double factor) {
 int Add_Limit_Entry(double* value, double lower, double upper) {
   DialogLevel* level = Current_Dialog_Level();
   auto& list = state().limits;
-  if (!level || list.top >= kValueListEntries) return 0;
+  if (!level) return 0;
+  // A box drawn again on every pass lists its bounds once: its entry takes the new ones.
+  for (int i = list.top - level->limits; i < list.top; ++i)
+    if (list.entries[i].value == value) {
+      list.entries[i].lower = lower;
+      list.entries[i].upper = upper;
+      return 1;
+    }
+  if (list.top >= kValueListEntries) return 0;
   list.entries[list.top++] = {value, lower, upper};
   ++level->limits;
   return 1;
+}
+
+int Clamp_To_Limits(double* value, double lower, double upper) {
+  // Lower bound first: crossed bounds must not reach std::clamp.
+  if (*value < lower) {
+    *value = lower;
+    return 1;
+  }
+  if (*value > upper) {
+    *value = upper;
+    return 1;
+  }
+  return 0;
 }
 
 int Apply_Limit_Entry(double* value) {
   const auto& list = state().limits;
   for (int i = list.top - 1; i >= 0; --i) {
     const LimitEntry& e = list.entries[i];
-    if (e.value != value) continue;
-    // Lower bound first: a list with lower > upper must not reach std::clamp.
-    if (*value < e.lower) {
-      *value = e.lower;
-      return 1;
-    }
-    if (*value > e.upper) {
-      *value = e.upper;
-      return 1;
-    }
-    return 0;
+    if (e.value == value) return Clamp_To_Limits(value, e.lower, e.upper);
   }
   return 0;
 }

@@ -122,10 +122,13 @@ int Check_Open_Dialogs(void);
 // innermost level lists it already; 0 when it was not scaled (no level, already listed,
 // list full), else 1.
 int Add_Scaled_Value(double* value, double factor);
-// Bounds that the value box's change handler applies; 0 when the list is full.
+// Bounds that the value box's change handler applies; a double the innermost level lists
+// already takes the new bounds. 0 without a level or when the list is full.
 int Add_Limit_Entry(double* value, double lower, double upper);
 // Applies the bounds listed for the double (the innermost match); 1 when it was changed.
 int Apply_Limit_Entry(double* value);
+// Below lower the value becomes lower, else above upper it becomes upper; 1 when changed.
+int Clamp_To_Limits(double* value, double lower, double upper);
 // The working double of an integer edited in a value box: found again in the innermost
 // level, else added with the int's value; null without a level or when the list is full.
 double* Integer_Mirror(int* value);

@@ -15,11 +15,14 @@
 #include <string>
 #include <vector>
 
+#include "base/messages.h"
+#include "base/numeric.h"
 #include "base/screen_text.h"
 #include "dialogkit/dialog_level.h"
 #include "dialogkit/drawing_area.h"
 #include "dialogkit/screen_draw.h"
 #include "dialogkit/view_item.h"
+#include "platform/text/cp850.h"
 #include "platform/winlib/winlib.h"
 
 namespace {
@@ -77,6 +80,9 @@ std::string float_format(int digits, int decimals) {
   std::snprintf(format, sizeof format, "%%%d.%df", digits, decimals);
   return format;
 }
+
+// Change handler of limited number fields: the bounds their dialog level listed.
+void limit_change(int, double* number) { Apply_Limit_Entry(number); }
 
 bool shown(int area, const ViewAreaChoice* entries) {
   const ScrollableViewArea* a = View_Area_Record(area);
@@ -140,6 +146,28 @@ int Draw_Symbol_Value_Box(int x, int y, const char* symbol, const char* index, d
   if (symbol && *symbol) width += Draw_Symbol_Raw(x, y, symbol, index, &active) + 3;
   width += Draw_Value_Box(x + width, y, value, factor, digits, decimals, state);
   if (unit && *unit) width += 3 + Draw_Text_Raw(x + width + 3, y, unit, &active);
+  return width;
+}
+
+int Draw_Value_Box_Limited(int x, int y, double* value, double factor, int digits, int decimals,
+                           double minimum, double maximum, const char* name, const int* state) {
+  const int width = Draw_Value_Box(x, y, value, factor, digits, decimals, state);
+  if (width == 0) return 0;
+  if (Add_Limit_Entry(value, minimum, maximum))
+    Set_Field_Change_Function(Get_Drawing_Area(), limit_change);
+  if (name && *name) {
+    // The limit as the field shows numbers: with its decimals.
+    char limit[400];
+    const int shown_decimals = std::max(decimals, 0);
+    if (Num_Round(*value - maximum, decimals) > 0) {
+      std::snprintf(limit, sizeof limit, "%.*f", shown_decimals, maximum);
+      Msg_Hint_Mode(0, "%s darf den Wert %s nicht überschreiten"_cp, name, limit);
+    } else if (Num_Round(*value - minimum, decimals) < 0) {
+      std::snprintf(limit, sizeof limit, "%.*f", shown_decimals, minimum);
+      Msg_Hint_Mode(0, "%s darf den Wert %s nicht unterschreiten"_cp, name, limit);
+    }
+  }
+  Clamp_To_Limits(value, minimum, maximum);
   return width;
 }
 

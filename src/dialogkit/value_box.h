@@ -31,6 +31,12 @@ int Draw_Labelled_Value_Box(int x, int y, const char* label, double* value, int 
 int Draw_Symbol_Value_Box(int x, int y, const char* symbol, const char* index, double* value,
                           double factor, int digits, int decimals, const char* unit,
                           const int* state);
+// A value box whose value (as shown, after scaling) is held in [minimum, maximum]: the
+// dialog level lists the bounds for the field's change handler, which applies them after
+// every edit, and at every drawing a value outside them is clamped, with a hint naming
+// the value when a name is given ("... darf den Wert 2200.0 nicht überschreiten").
+int Draw_Value_Box_Limited(int x, int y, double* value, double factor, int digits, int decimals,
+                           double minimum, double maximum, const char* name, const int* state);
 // An int shown and edited through its working double; the int takes the working value
 // rounded half away from zero at every drawing and when the dialog is confirmed.
 int Draw_Int_Box(int x, int y, int* value, int digits, const int* state);

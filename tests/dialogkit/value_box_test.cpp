@@ -5,7 +5,9 @@
 #include <string>
 #include <vector>
 
+#include "base/messages.h"
 #include "dialogkit/view_item.h"
+#include "platform/text/cp850.h"
 #include "tests/dialogkit/dialog_fixture.h"
 
 namespace {
@@ -63,6 +65,96 @@ TEST_F(ValueBoxes, TheStateChoosesColourBackgroundAndActivity) {
   EXPECT_EQ(Draw_Value_Box(20, 40, &v, 1000, 6, 2, &on), 0);
   EXPECT_EQ(v, 1.5);
   EXPECT_TRUE(items(slot).empty());
+}
+
+// The hints a limited box gave, as the message boxes show them.
+std::vector<std::string> hints() {
+  std::vector<std::string> out;
+  for (const WinlibBox& box : Winlib_Boxes()) {
+    std::string text;
+    for (const std::string& line : box.lines) text += line;
+    out.push_back(text);
+  }
+  return out;
+}
+
+TEST_F(ValueBoxes, LimitedBoxesHoldTheShownValueInsideTheBoundsAndNameTheLimit) {
+  Msg_Reset_State();
+  DialogPage page[1];
+  Init_Dialog_Pages(1, page);
+  ASSERT_NE(Push_Dialog_Level(page, 1), nullptr);
+  const int slot = Define_Scrollable_View_Area(100, 100, 500, 400, 0, 0);
+  const int on = 1;
+  struct Case {
+    double stored, factor;
+    int decimals;
+    double minimum, maximum;
+    const char* name;
+    double shown;      // after the drawing, in display units
+    const char* hint;  // empty: none
+  };
+  const Case cases[] = {
+      {2500, 1, 1, 500, 2200, "Wichte", 2200,
+       "HINWEIS: Wichte darf den Wert 2200.0 nicht überschreiten."},
+      {100, 1, 1, 500, 2200, "Wichte", 500,
+       "HINWEIS: Wichte darf den Wert 500.0 nicht unterschreiten."},
+      // Beyond the limit by less than the shown decimals: no hint, but held at it.
+      {2200.04, 1, 1, 500, 2200, "Wichte", 2200, ""},
+      {1800, 1, 1, 500, 2200, "Wichte", 1800, ""},
+      // Without a name only held; in display units: 0.25 m shown as 250 mm, at most 200.
+      {2500, 1, 1, 500, 2200, "", 2200, ""},
+      {0.25, 1000, 0, 0, 200, "Abstand", 200, "HINWEIS: Abstand darf den Wert 200 nicht überschreiten."},
+  };
+  double v = 0;  // outlives the level, which divides a scaled value back when it closes
+  for (const Case& c : cases) {
+    const std::size_t before = Winlib_Boxes().size();
+    v = c.stored;
+    Clear_View_Area(slot);
+    Select_Drawing_Area(slot);
+    EXPECT_EQ(Draw_Value_Box_Limited(20, 40, &v, c.factor, 6, c.decimals, c.minimum, c.maximum,
+                                     c.name, &on),
+              6 * 8 + 15)
+        << c.stored;
+    EXPECT_DOUBLE_EQ(v, c.shown) << c.stored;
+    const std::vector<std::string> shown = hints();
+    if (*c.hint) {
+      ASSERT_EQ(shown.size(), before + 1) << c.stored;
+      EXPECT_NE(shown.back().find(Utf8_To_Cp850(c.hint)), std::string::npos) << shown.back();
+    } else {
+      EXPECT_EQ(shown.size(), before) << c.stored;
+    }
+  }
+  Pop_Dialog_Level();
+  EXPECT_DOUBLE_EQ(v, 0.2);  // the held 200 mm in stored units
+  Msg_Reset_State();
+}
+
+// An edit beyond the bounds is held inside them by the field's change handler at once; a
+// box drawn on every pass lists its bounds once, so the list never fills.
+TEST_F(ValueBoxes, LimitedBoxesHoldEveryEditAndListTheirBoundsOnce) {
+  DialogPage page[1];
+  Init_Dialog_Pages(1, page);
+  DialogLevel* level = Push_Dialog_Level(page, 1);
+  ASSERT_NE(level, nullptr);
+  const int slot = Define_Scrollable_View_Area(100, 100, 500, 400, 0, 0);
+  const int on = 1;
+  double density = 1800;
+  for (int pass = 0; pass < 150; ++pass) {
+    Clear_View_Area(slot);
+    Select_Drawing_Area(slot);
+    ASSERT_GT(Draw_Value_Box_Limited(20, 40, &density, 1, 6, 1, 500, 2200, "", &on), 0);
+  }
+  EXPECT_EQ(level->limits, 1);
+  Update_View_Area(slot);
+  struct Case {
+    const char* typed;
+    double kept;
+  };
+  for (const Case& c : {Case{"3000", 2200}, Case{"10", 500}, Case{"1234,5", 1234.5}}) {
+    EXPECT_EQ(click(slot, 137, 138, {("type " + std::string(c.typed)).c_str()}), 1) << c.typed;
+    EXPECT_DOUBLE_EQ(density, c.kept) << c.typed;
+  }
+  Pop_Dialog_Level();
 }
 
 TEST_F(ValueBoxes, ATickedCheckBoxIsBoldWhileItsStateIsNotInactive) {
