@@ -17,6 +17,7 @@
 #include <list>
 #include <vector>
 
+#include "base/plane_geometry.h"
 #include "base/screen_text.h"
 #include "dialogkit/dialog_level.h"
 #include "dialogkit/view_item.h"
@@ -33,7 +34,7 @@ struct Polygon {
 
 struct Indent {
   double base = 10, step = 20;
-  bool colours_known = false;
+  bool colours_known[2] = {};  // per set: looked up or set by the caller
   int colours[2][3] = {};  // per set: from base + 2 step, from base + step, below
 };
 
@@ -171,22 +172,28 @@ bool shown(int area, const void* data) {
   return false;
 }
 
-Indent& indent() {
+Indent& indent(int set) {
   Indent& in = module().indent;
-  if (!in.colours_known) {
+  if (!in.colours_known[set]) {
     constexpr int kRgb[2][2][3] = {{{64, 128, 192}, {132, 97, 66}}, {{0, 0, 150}, {100, 72, 49}}};
-    for (int set = 0; set < 2; ++set) {
-      for (int k = 0; k < 2; ++k)
-        in.colours[set][k] = Nearest_RGB_Color(kRgb[set][k][0], kRgb[set][k][1], kRgb[set][k][2]);
-      in.colours[set][2] = Nearest_RGB_Color(0, 0, 0);
-    }
-    in.colours_known = true;
+    for (int k = 0; k < 2; ++k)
+      in.colours[set][k] = Nearest_RGB_Color(kRgb[set][k][0], kRgb[set][k][1], kRgb[set][k][2]);
+    in.colours[set][2] = Nearest_RGB_Color(0, 0, 0);
+    in.colours_known[set] = true;
   }
   return in;
 }
 
+void set_indent_colours(int set, int deep, int middle, int shallow) {
+  Indent& in = module().indent;
+  in.colours[set][0] = deep;
+  in.colours[set][1] = middle;
+  in.colours[set][2] = shallow;
+  in.colours_known[set] = true;
+}
+
 int indent_colour(int set, int x) {
-  const Indent& in = indent();
+  const Indent& in = indent(set);
   if (x >= in.base + 2 * in.step) return in.colours[set][0];
   if (x >= in.base + in.step) return in.colours[set][1];
   return in.colours[set][2];
@@ -464,6 +471,25 @@ void Draw_Quarter_Disc(double x, double y, double radius) {
     Draw_Box(x, y, x + radius * std::cos(a), y + radius * std::sin(a));
 }
 
+void Draw_Arrow(int kind, double x1, double y1, double x2, double y2, double size) {
+  if (no_area()) return;
+  if (kind & 1) Area_To_World(&x1, &y1);
+  if (kind & 2) Area_To_World(&x2, &y2);
+  // Pixels of the area in world units: the head looks the same at every scale.
+  const double pixel = 1 / state().scale;
+  const double a = Calc_Line_Angle(x1, y1, x2, y2);
+  double hx[3] = {x2}, hy[3] = {y2};
+  Map_Points_To_Local(hx, hy, 1, x1, y1, a, 1);
+  const double back = hx[0] - size * pixel, half = 2.5 * pixel;
+  hx[1] = hx[2] = back;
+  hy[1] = half;
+  hy[2] = -half;
+  Map_Points_To_Global(hx, hy, 3, x1, y1, a, 1);
+  Draw_Line(x1, y1, x2, y2);
+  Draw_Line(hx[1], hy[1], x2, y2);
+  Draw_Line(hx[2], hy[2], x2, y2);
+}
+
 void Draw_Filled_Polygon(int n, const double x[], const double y[]) {
   if (no_area() || n < 1) return;
   const int area = state().area;
@@ -497,5 +523,11 @@ int Indent_X(int level) {
 }
 int Indent_Colour(int x) { return indent_colour(0, x); }
 int Indent_Colour_2(int x) { return indent_colour(1, x); }
+void Set_Indent_Colours(int deep, int middle, int shallow) {
+  set_indent_colours(0, deep, middle, shallow);
+}
+void Set_Indent_Colours_2(int deep, int middle, int shallow) {
+  set_indent_colours(1, deep, middle, shallow);
+}
 
 void Drawing_Area_Reset(void) { module() = Drawing{}; }

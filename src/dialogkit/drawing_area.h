@@ -101,6 +101,10 @@ void Draw_Circle(double x, double y, double radius);
 void Draw_Arc(double x, double y, double radius, double from, double to);
 void Draw_Polygon(int n, const double x[], const double y[]);
 void Draw_Quarter_Disc(double x, double y, double radius);
+// An arrow from the first point to the second: the shaft and two head lines size pixels
+// back from the tip and 5 pixels apart, placed in the frame of the shaft. Bit 1 of kind:
+// the first point is given in area pixels, bit 2: the second (kinds 0, 1 and 3 are used).
+void Draw_Arrow(int kind, double x1, double y1, double x2, double y2, double size);
 // The polygon filled in the background colour; the kit keeps its points while an item of
 // the area shows them.
 void Draw_Filled_Polygon(int n, const double x[], const double y[]);
@@ -113,6 +117,10 @@ void Set_Indent_Step(double step);
 int Indent_X(int level);
 int Indent_Colour(int x);
 int Indent_Colour_2(int x);
+// The palettes of the two sets (colour indices, deepest level first), in place of the
+// colours looked up on first use.
+void Set_Indent_Colours(int deep, int middle, int shallow);
+void Set_Indent_Colours_2(int deep, int middle, int shallow);
 
 // The start state (for tests).
 void Drawing_Area_Reset(void);

@@ -175,6 +175,54 @@ TEST_F(DrawingArea, IndentsGiveLevelPositionsAndTheirColours) {
     EXPECT_EQ(Indent_Colour(c.x), Nearest_RGB_Color(c.r, c.g, c.b)) << c.x;
     EXPECT_EQ(Indent_Colour_2(c.x), Nearest_RGB_Color(c.r2, c.g2, c.b2)) << c.x;
   }
+  // A palette set by the caller replaces one set only, also before the first lookup.
+  Drawing_Area_Reset();
+  Set_Indent_Colours_2(RED_CI, BLUE_CI, GREEN_CI);
+  EXPECT_EQ(Indent_Colour_2(50), RED_CI);
+  EXPECT_EQ(Indent_Colour_2(30), BLUE_CI);
+  EXPECT_EQ(Indent_Colour_2(0), GREEN_CI);
+  EXPECT_EQ(Indent_Colour(50), Nearest_RGB_Color(64, 128, 192));
+  Set_Indent_Colours(YELLOW_CI, RED_CI, BLUE_CI);
+  EXPECT_EQ(Indent_Colour(30), RED_CI);
+  EXPECT_EQ(Indent_Colour_2(30), BLUE_CI);
+}
+
+// Arrows: the shaft and two head lines to the tip, the head size pixels long and 5 wide
+// whatever the scale; kind 3 takes both points in area pixels.
+TEST_F(DrawingArea, ArrowHeadsKeepTheirPixelSizeAtEveryScale) {
+  const int slot = Define_Scrollable_View_Area(100, 100, 500, 400, 0, 0);
+  struct Want {
+    int x1, y1, x2, y2;
+  };
+  struct Case {
+    int kind;
+    double scale, x1, y1, x2, y2;
+    Want lines[3];
+  };
+  const Case cases[] = {
+      // World points at scale 1: head 10 back, 2.5 to either side (22.5 and 17.5 rounded
+      // half away from zero).
+      {0, 1, 10, 20, 110, 20, {{10, 20, 110, 20}, {100, 23, 110, 20}, {100, 18, 110, 20}}},
+      // Area pixels at scale 2: the same pixels as world points (10, 20) - (110, 20).
+      {3, 2, 20, 40, 220, 40, {{20, 40, 220, 40}, {210, 43, 220, 40}, {210, 38, 220, 40}}},
+      // Upwards: the head lies below the tip (corners at 52.7 and 47.7).
+      {0, 1, 50.2, 100, 50.2, 60, {{50, 100, 50, 60}, {53, 70, 50, 60}, {48, 70, 50, 60}}},
+  };
+  for (const Case& c : cases) {
+    Clear_View_Area(slot);
+    Select_Drawing_Area(slot);
+    Set_Area_Transform(0, 0, 0, c.scale);
+    Draw_Arrow(c.kind, c.x1, c.y1, c.x2, c.y2, 10);
+    const auto list = items(slot);
+    ASSERT_EQ(list.size(), 3u) << c.kind;
+    for (int i = 0; i < 3; ++i) {
+      const Want& w = c.lines[i];
+      EXPECT_EQ(list[i]->x1, w.x1) << c.kind << " line " << i;
+      EXPECT_EQ(list[i]->y1, w.y1) << c.kind << " line " << i;
+      EXPECT_EQ(list[i]->x2, w.x2) << c.kind << " line " << i;
+      EXPECT_EQ(list[i]->y2, w.y2) << c.kind << " line " << i;
+    }
+  }
 }
 
 }  // namespace
