@@ -7,7 +7,8 @@
 // inclusive. Colours are indices into a palette of 256 entries; texts are code page 850.
 //
 // Module state (screen.cpp): the image, palette, current colours, font and font stack,
-// viewport and buffering state. Winlib_Reset (testing.h) drops all of it.
+// viewport and buffering state; (graphic_text.cpp) the settings of graphic texts.
+// Winlib_Reset (testing.h) drops all of it.
 #pragma once
 
 // Size of the virtual screen; the program may set both before Init_Grafik_Mode.

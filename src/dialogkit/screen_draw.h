@@ -1,8 +1,9 @@
 // Screen drawing: routines that draw straight onto the current window through the window
 // library's primitives, outside the scrollable view areas: the blank one-bit picture of
 // transparent picture buttons, texts in a given font and colour and the boxes behind
-// them, drawing in world coordinates through one module-wide transform, the texts of
-// dimension values, and the shading of palette colours.
+// them, drawing in world coordinates through one module-wide transform (lines, bands,
+// circles, polygons, arrows, axis crosses, dimension lines and their texts), and the
+// shading of palette colours.
 //
 // Module state (screen_draw.cpp): the world transform, line width and line style, for the
 // whole process. Every world routine reads them at its start; the line routines leave the
