@@ -472,7 +472,7 @@ void Draw_Quarter_Disc(double x, double y, double radius) {
 }
 
 void Draw_Arrow(int kind, double x1, double y1, double x2, double y2, double size) {
-  if (no_area()) return;
+  if (no_area() || state().scale == 0) return;
   if (kind & 1) Area_To_World(&x1, &y1);
   if (kind & 2) Area_To_World(&x2, &y2);
   // Pixels of the area in world units: the head looks the same at every scale.
