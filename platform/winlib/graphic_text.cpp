@@ -7,7 +7,6 @@
 // width pxQGTX reports is the length pxGBTt covers along its direction.
 #include <cairo.h>
 
-#include <cstring>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -30,15 +29,6 @@ GraphicText& state() {
 }
 
 constexpr const char* kFamily = "DejaVu Sans";
-
-// The first length bytes of the text (all for length < 0).
-std::string_view part(const char* text, int length) {
-  if (!text) return {};
-  const std::size_t all = std::strlen(text);
-  return std::string_view(text, length < 0 || static_cast<std::size_t>(length) > all
-                                    ? all
-                                    : static_cast<std::size_t>(length));
-}
 
 // The characters shown, one UTF-8 string each (mark-up pairs are instructions).
 std::vector<std::string> characters(std::string_view cp850) {
@@ -88,7 +78,7 @@ void pxExpF(double factor) { state().expansion = factor > 0 ? factor : 0; }
 void pxSpac(double spacing) { state().spacing = spacing; }
 
 double pxQGTX(const char* text, int length) {
-  const std::vector<std::string> chars = characters(part(text, length));
+  const std::vector<std::string> chars = characters(winlib_detail::Text_Part(text, length));
   if (chars.empty()) return 0;
   cairo_t* cr = winlib_detail::Canvas();
   cairo_save(cr);
@@ -100,7 +90,7 @@ double pxQGTX(const char* text, int length) {
 }
 
 void pxGBTt(int x, int y, const char* text, int length, double angle) {
-  const std::string_view shown = part(text, length);
+  const std::string_view shown = winlib_detail::Text_Part(text, length);
   const std::vector<std::string> chars = characters(shown);
   if (chars.empty()) return;
   cairo_t* cr = winlib_detail::Canvas();

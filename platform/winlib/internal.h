@@ -32,6 +32,8 @@ void Use_Font(cairo_t* cr, int font);
 // The UTF-8 form of a code page 850 text as shown: mark-up pairs dropped, symbol glyphs.
 std::string Display_Text(std::string_view cp850);
 void Record_Text(int x, int y, std::string_view cp850);
+// The bytes of a text that are drawn: the first length bytes (all for length < 0).
+std::string_view Text_Part(const char* text, int length);
 
 // Finds a file given with '\' or '/' separators, each part matched case-insensitively;
 // relative names are tried in the working directory, then under the installation.

@@ -271,6 +271,8 @@ void Record_Text(int x, int y, std::string_view cp850) {
   state().texts.push_back({x, y, std::string(cp850)});
 }
 
+std::string_view Text_Part(const char* text, int length) { return text_part(text, length); }
+
 void Reset_Screen() {
   Screen& s = state();
   if (s.cr) cairo_destroy(s.cr);
