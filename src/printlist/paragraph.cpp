@@ -148,6 +148,18 @@ int OliPara_Get_Style() {
   return para.current.style;
 }
 
+void OliPara_Reset_Format() {
+  ensure_initialised();
+  para.current = OliParaFormat{};
+  para.tabs.count = 0;
+  ++para.change_counter;
+}
+
+void OliPara_Set_End_Flag() {
+  ensure_initialised();
+  para.open.flags |= kParaEndFlag;
+}
+
 void OliPara_Add_Space_After(double distance) {
   ensure_initialised();
   para.current.space += distance;

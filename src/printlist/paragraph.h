@@ -56,6 +56,10 @@ int OliPara_End(std::FILE* file);
 
 void OliPara_Set_Style(int style);
 int OliPara_Get_Style();
+// The current format back to the defaults and the tab table emptied.
+void OliPara_Reset_Format();
+// Marks the open paragraph's end record with the end flag (0x2000).
+void OliPara_Set_End_Flag();
 void OliPara_Add_Space_After(double distance);
 
 // With n > 0 and positions: min(n, 100) stops, each with its own unit word from unit_words
