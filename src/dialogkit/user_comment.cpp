@@ -48,10 +48,9 @@ struct SheetState {
 SheetState sheet;
 
 void fill_area(int area, char* buffer, int size, int* choice, int* active) {
-  static const std::string kRemarks[3] = {"abbrechen", "Hilfe", "bestätigen"_cp};
-  const ButtonRow buttons[3] = {{120, 0, kRemarks[0].c_str(), kCancel},
-                                {80, 36, kRemarks[1].c_str(), kHelp},
-                                {40, 72, kRemarks[2].c_str(), kConfirm}};
+  constexpr ButtonRow kButtons[3] = {{120, 0, "abbrechen", kCancel},
+                                     {80, 36, "Hilfe", kHelp},
+                                     {40, 72, "bestätigen"_cp, kConfirm}};
   int w = 0, h = 0;
   Inquire_View_Area_Size(area, &w, &h);
   const int transparent = Nearest_RGB_Color(192, 192, 192);
@@ -61,7 +60,7 @@ void fill_area(int area, char* buffer, int size, int* choice, int* active) {
   Add_Text_to_View_Area(area, 85, 35, "Diese werden an geeigneter Stelle", kTextStyle,
                         BLACK_CI, 0);
   Add_Text_to_View_Area(area, 85, 50, "in der Druckliste ausgegeben.", kTextStyle, BLACK_CI, 0);
-  for (const ButtonRow& b : buttons)
+  for (const ButtonRow& b : kButtons)
     Add_Bitmap_Button_to_View_Area(area, w - b.right, 15, 36, 36, "Glory3.bmp", b.offset,
                                    transparent, kHandCursor, b.remark, b.value, choice, active);
   Add_Text_Editor_to_View_Area(area, 5, 60, w - 5, h - 5, buffer, size, BLACK_CI, sheet.white,
