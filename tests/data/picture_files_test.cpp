@@ -77,6 +77,9 @@ TEST(PictureFiles, SizesFitTheCallsThatCutThem) {
       {"Anima2.bmp", 1021, 86, "twelve frames of 84 x 84 at (1 + 85 k, 1)"},
       {"animsandclock.bmp", 373, 62, "twelve frames at 31 k, each 32 x 62"},
       {"but_hinweise_reaktivieren.bmp", 848, 21, "button of 212 x 21, four frames"},
+      {"SniGrImportButton.bmp", 204, 112, "buttons of 51 wide at rows 0 (33), 36 and 76 (36)"},
+      {"SniQJ.bmp", 55, 14, "rectangle (x, y - 12) to (x + 55, y + 2)"},
+      {"deskbuts.bmp", 152, 288, "button of 38 x 38 at row 250, four frames"},
   };
   for (const Case& c : cases) {
     const std::string bytes = file_bytes(data_dir() + "/" + c.name);

@@ -223,6 +223,81 @@ std::unique_ptr<Canvas> switch_face(bool on, bool active) {
   return pic;
 }
 
+// The kit's import buttons, four frames of 51 side by side: import from a component
+// (rows 0 to 32, transparent white), delete all load combinations (rows 36 to 71, on the
+// pale blue that call treats as transparent) and import from an ASCII file (rows 76 to 111,
+// transparent white).
+std::unique_ptr<Canvas> import_buttons() {
+  constexpr Rgb kPaleBlue{198, 222, 228};
+  auto pic = std::make_unique<Canvas>(4 * 51, 112, kWhite);
+  pic->fill(0, 36, 4 * 51 - 1, 71, kPaleBlue);
+  for (int s = kInactive; s <= kPressed; ++s) {
+    const State st = static_cast<State>(s);
+    const bool on = st != kInactive;
+    const int x = 51 * s, d = st == kPressed ? 1 : 0;
+    // A table the values go into, and the arrow that brings them.
+    const auto table = [&](int tx, int ty) {
+      pic->fill(tx, ty, tx + 17, ty + 15, kWhite);
+      pic->frame(tx, ty, tx + 17, ty + 15, on ? kInk : kGrey);
+      for (int k = 1; k < 4; ++k)
+        pic->line(tx, ty + 4 * k, tx + 17, ty + 4 * k, on ? kSky : kPale);
+      pic->line(tx + 6, ty, tx + 6, ty + 15, on ? kSky : kPale);
+    };
+    const auto arrow = [&](int ax, int ay) {
+      const Rgb c = on ? kGreen : kGrey;
+      pic->fill(ax, ay - 1, ax + 8, ay + 1, c);
+      pic->polygon({ax + 8.0, ay - 4.0, ax + 13.0, ay + 0.5, ax + 8.0, ay + 5.0}, c);
+    };
+    face(*pic, x + 1, 0, x + 49, 32, st, kWhite);
+    pic->fill(x + 7 + d, 8 + d, x + 16 + d, 24 + d, on ? kSteel : kGrey);  // a component
+    arrow(x + 18 + d, 16 + d);
+    table(x + 30 + d, 8 + d);
+
+    face(*pic, x + 1, 36, x + 49, 71, st, kPaleBlue);
+    table(x + 16 + d, 46 + d);
+    for (int k = -1; k <= 1; ++k) {
+      pic->line(x + 14 + d + k, 44 + d, x + 36 + d + k, 64 + d, on ? kRed : kGrey);
+      pic->line(x + 36 + d + k, 44 + d, x + 14 + d + k, 64 + d, on ? kRed : kGrey);
+    }
+
+    face(*pic, x + 1, 76, x + 49, 111, st, kWhite);
+    pic->fill(x + 6 + d, 84 + d, x + 17 + d, 102 + d, kWhite);  // a file with lines of text
+    pic->frame(x + 6 + d, 84 + d, x + 17 + d, 102 + d, on ? kInk : kGrey);
+    for (int k = 0; k < 4; ++k)
+      pic->line(x + 8 + d, 88 + 4 * k + d, x + 15 + d, 88 + 4 * k + d, on ? kEdge : kPale);
+    arrow(x + 19 + d, 93 + d);
+    table(x + 31 + d, 85 + d);
+  }
+  return pic;
+}
+
+// The mark of the environment's programs beside the component import, 55 x 14 on white.
+std::unique_ptr<Canvas> programs_mark() {
+  auto pic = std::make_unique<Canvas>(55, 14, kWhite);
+  pic->fill(0, 1, 54, 12, kBlue);
+  for (int k = 0; k < 4; ++k) pic->fill(4 + 13 * k, 4, 11 + 13 * k, 9, k % 2 ? kSky : kWhite);
+  return pic;
+}
+
+// The file finder's button, 38 x 38 from row 250, four frames, on cream: a folder under a
+// magnifying glass.
+std::unique_ptr<Canvas> finder_button() {
+  auto pic = std::make_unique<Canvas>(4 * 38, 288, kCream);
+  for (int s = kInactive; s <= kPressed; ++s) {
+    const State st = static_cast<State>(s);
+    const bool on = st != kInactive;
+    const int x = 38 * s + (st == kPressed ? 1 : 0), y = 250 + (st == kPressed ? 1 : 0);
+    face(*pic, 38 * s, 250, 38 * s + 37, 287, st, kCream);
+    pic->fill(x + 6, y + 12, x + 15, y + 14, on ? kSoil : kGrey);
+    pic->fill(x + 6, y + 14, x + 26, y + 28, on ? kSand : kPale);
+    pic->frame(x + 6, y + 14, x + 26, y + 28, on ? kSoilDark : kGrey);
+    pic->ring(x + 24, y + 21, 5, on ? kInk : kGrey);
+    pic->line(x + 28, y + 25, x + 32, y + 29, on ? kInk : kGrey);
+    pic->line(x + 28, y + 26, x + 31, y + 29, on ? kInk : kGrey);
+  }
+  return pic;
+}
+
 }  // namespace
 
 std::vector<Picture> Make_Pictures() {
@@ -247,6 +322,9 @@ std::vector<Picture> Make_Pictures() {
   add("switch_off.bmp", switch_face(false, true));
   add("switch_on_inaktive.bmp", switch_face(true, false));
   add("switch_off_inaktive.bmp", switch_face(false, false));
+  add("SniGrImportButton.bmp", import_buttons());
+  add("SniQJ.bmp", programs_mark());
+  add("deskbuts.bmp", finder_button());
   return all;
 }
 
