@@ -10,6 +10,7 @@
 #include <cstdlib>
 #include <deque>
 #include <fstream>
+#include <optional>
 #include <utility>
 #include <vector>
 
@@ -52,6 +53,7 @@ struct Events {
   std::unique_ptr<WinlibBackend> backend;
   int cursor = 0;
   bool held = false;  // the left button went down by "press" and waits for "release"
+  std::optional<WinlibEvent> last_press;  // the button press applied last
   std::vector<Rect> restrictions;  // innermost last
   std::vector<Rect> saved_positions;  // x1, y1 used
   int wait_limit = 0;  // milliseconds, 0 for none
@@ -249,6 +251,7 @@ void Apply_Mouse_Event(const WinlibEvent& ev) {
       Place_Mouse(ev.x, ev.y);
       M_LEFT = 1;
       e.held = ev.kind == WinlibEvent::Press;
+      e.last_press = ev;
       break;
     case WinlibEvent::Release:
       Place_Mouse(ev.x, ev.y);
@@ -273,6 +276,13 @@ void Reset_Events() {
 }
 
 }  // namespace winlib_detail
+
+void Return_Mouse_Press(void) {
+  Events& e = state();
+  if (!e.last_press) return;
+  e.queue.push_front(*e.last_press);
+  e.last_press.reset();
+}
 
 int hitkey(void) {
   Events& e = state();

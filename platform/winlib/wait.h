@@ -37,6 +37,10 @@ void InitZEPMessage(ZEPMessage* record);
 // Returns the event bit that ended the wait (0 when nothing the mask names can happen);
 // record may be null.
 int GetZEPMessage(int mask, ZEPMessage* record);
+// Puts the button press taken last back at the head of the event queue. A local loop that
+// ends on a click outside its own element calls it, so that the click also reaches the
+// element under the mouse, as with the one-line editors (which never take such a click).
+void Return_Mouse_Press(void);
 
 // One-line editors at the field's top left corner (x, y). They take typed text (replacing
 // the field's content), Backspace and characters; Tab leaves towards the next field

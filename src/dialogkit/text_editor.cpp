@@ -515,7 +515,10 @@ void Edit_Text_Editor(ScrollableViewArea* area, ViewAreaItem* item, int x1, int 
       }
       M_SCROLL = 0;
     } else if (M_LEFT) {
-      if (M_XPOS < x1 || M_XPOS > x2 || M_YPOS < y1 || M_YPOS > y2) break;
+      if (M_XPOS < x1 || M_XPOS > x2 || M_YPOS < y1 || M_YPOS > y2) {
+        Return_Mouse_Press();
+        break;
+      }
       erase_cursor(e);
       place_at_mouse(e);
       draw_cursor(e);

@@ -111,7 +111,6 @@ TEST_F(CommentSheet, LongCommentsGetFourTimesTheirLength) {
     ZEPSetClipboardText(std::string(c.paste, 'b').c_str());
     queue({editor().c_str(), "key 22", "key 22"});
     ASSERT_TRUE(Winlib_Queue(button(40)));
-    ASSERT_TRUE(Winlib_Queue(button(40)));
     char* result = Edit_User_Comment(comment, "Anmerkung");
     EXPECT_EQ(std::strlen(result), static_cast<std::size_t>(c.expected)) << c.length;
     Free_Text_Block(result);
