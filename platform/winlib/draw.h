@@ -122,6 +122,8 @@ void pxFlsh(void);
 // nothing could be kept); Restore_Screen_Rectangle puts them back and frees the handle.
 int Save_Screen_Rectangle(int x1, int y1, int x2, int y2);
 void Restore_Screen_Rectangle(int handle);
+// Frees the kept pixels without putting them back (the screen under them was redrawn).
+void Discard_Screen_Rectangle(int handle);
 
 // Pictures (BMP files; relative names are looked up under the installation directory,
 // case-insensitively). Each is drawn at its natural size with its top left corner at

@@ -645,6 +645,8 @@ void Restore_Screen_Rectangle(int handle) {
     winlib_detail::Restore_Screen_Rectangle_At(handle, it->second.x, it->second.y);
 }
 
+void Discard_Screen_Rectangle(int handle) { state().saved.erase(handle); }
+
 void winlib_detail::Restore_Screen_Rectangle_At(int handle, int x, int y) {
   Screen& s = state();
   auto it = s.saved.find(handle);

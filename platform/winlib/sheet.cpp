@@ -947,6 +947,11 @@ void Set_Prop_Sheet_Screen_Base(int x1, int y1, int x2, int y2) {
   set.base_y2 = std::max(y1, y2);
 }
 
+void ZEPSetMinMaxSize(int min_width, int min_height, int max_width, int max_height) {
+  keep("ZEPSetMinMaxSize", {double(min_width), double(min_height), double(max_width),
+                            double(max_height)});
+}
+
 void Set_Prop_Sheet_Colours(int c1, int c2, int c3, int c4, int c5, int c6, int c7, int c8,
                             int c9, int c10, int c11, int c12, int c13, int c14) {
   keep("Set_Prop_Sheet_Colours",

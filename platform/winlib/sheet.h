@@ -153,6 +153,8 @@ void Append_Helpfile(const char* path);
 
 // Start-up settings: accepted and kept (the test API reads them back).
 void Set_Prop_Sheet_Screen_Base(int x1, int y1, int x2, int y2);
+// The smallest and largest size of the program's window.
+void ZEPSetMinMaxSize(int min_width, int min_height, int max_width, int max_height);
 void Set_Prop_Sheet_Colours(int c1, int c2, int c3, int c4, int c5, int c6, int c7, int c8,
                             int c9, int c10, int c11, int c12, int c13, int c14);
 void Set_Prop_Sheet_Shadow(int dx, int dy, int colour, int pattern);

@@ -11,6 +11,8 @@
 #include <algorithm>
 #include <cstdio>
 
+#include "dialogkit/drawing_area.h"
+#include "dialogkit/view_area.h"
 #include "platform/winlib/winlib.h"
 
 namespace {
@@ -85,6 +87,9 @@ int run_checks(DialogLevel* level) {
 }
 
 bool valid_page(const DialogLevel* level, int i) { return level && i >= 0 && i < level->count; }
+
+constexpr int kSliderWidth = 17;
+constexpr int kTableRowHeight = 20;
 
 }  // namespace
 
@@ -300,6 +305,69 @@ int Hover_Area_Count(void) { return static_cast<int>(state().hover.size()); }
 const HoverArea* Hover_Area_At(int i) {
   const auto& hover = state().hover;
   return i >= 0 && i < static_cast<int>(hover.size()) ? &hover[i] : nullptr;
+}
+
+PageArea Open_Page_Area(DialogLevel* level, int i, int fx1, int fy1, int fx2, int fy2,
+                        int code, bool track, int* dx, int* dy) {
+  const DialogPage& page = level->pages[i];
+  int x1 = fx1, y1 = fy1, x2 = fx2, y2 = fy2;
+  if (page.area_x >= 0 && page.area_width > 0) {
+    x1 = fx1 + page.area_x;
+    x2 = std::min(x1 + page.area_width - 1, fx2);
+  }
+  if (page.area_y >= 0 && page.area_height > 0) {
+    y1 = fy1 + page.area_y;
+    y2 = std::min(y1 + page.area_height - 1, fy2);
+  }
+  PageArea result;
+  result.escape = Add_Escape_Area_to_PS(x1, y1, x2 - (page.vslider ? kSliderWidth : 0),
+                                        y2 - (page.hslider ? kSliderWidth : 0), 0, code);
+  Set_Escape_Area_to_MouseMoveEvent(result.escape, 1);
+  result.area = Define_Scrollable_View_Area(x1, y1, x2, y2, page.hslider, page.vslider);
+  const DialogServices& services = state().services;
+  if (track) {
+    const int entry = Add_Hover_Area({result.escape, result.area, x1, y1, x2, y2, dx, dy});
+    result.tracked = entry >= 0;
+    if (entry == 0 && services.track_hover) {
+      Define_Call_Allways_Function(services.track_hover);
+      Activate_Call_Allways_Function(1);
+    }
+  }
+  level->table_flags[i] = 1;
+  if (services.table_create) {
+    const int right = page.table_width > 0
+                          ? page.table_x + page.table_width
+                          : (x2 - x1 + 1) - (page.vslider ? kSliderWidth : 0) - 10;
+    level->tables[i] = services.table_create(result.area, page.table_y, page.table_x, right,
+                                             kTableRowHeight, page.row_size, page.cell);
+  }
+  return result;
+}
+
+void Fill_Page_Area(DialogLevel* level, int i, const PageArea& page) {
+  DialogPage& p = level->pages[i];
+  Clear_View_Area(page.area);
+  Select_Drawing_Area(page.area);
+  if (p.draw) p.draw(page.area, level->tables[i]);
+  const DialogServices& services = state().services;
+  if (level->table_flags[i] && services.table_draw && level->tables[i] >= 0)
+    services.table_draw(level->tables[i]);
+  if (p.scroll_x > 0 || p.scroll_y > 0) {
+    if (ScrollableViewArea* area = View_Area_Record(page.area)) {
+      area->scroll_x = std::max(p.scroll_x, 0);
+      area->scroll_y = std::max(p.scroll_y, 0);
+    }
+    p.scroll_x = -1;
+    p.scroll_y = -1;
+  }
+}
+
+void Close_Page_Area(DialogLevel* level, int i, const PageArea& page) {
+  if (page.area < 0) return;
+  Inquire_View_Area_Origin(page.area, &level->pages[i].scroll_x, &level->pages[i].scroll_y);
+  if (state().services.table_free) state().services.table_free(page.area);
+  Undefine_View_Area(page.area);
+  if (page.tracked && Remove_Hover_Area(page.area)) Activate_Call_Allways_Function(0);
 }
 
 void Dialog_Levels_Reset(void) { state() = Levels{}; }

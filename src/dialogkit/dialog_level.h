@@ -148,6 +148,28 @@ bool Remove_Hover_Area(int area);
 int Hover_Area_Count(void);
 const HoverArea* Hover_Area_At(int i);
 
+// --- Page areas ---------------------------------------------------------------------
+
+// A page's view area as the kit's dialogs build it.
+struct PageArea {
+  int area = -1;         // view area slot; -1: the page has none
+  int escape = 0;        // escape area over it
+  bool tracked = false;  // listed with the hover tracker
+};
+// Builds the area of page i of the level inside the page frame (sheet coordinates), or
+// the part of it that the page's area fields select: an escape area reporting clicks
+// and mouse moves with code, less 17 pixels for each slider; the view area; when track
+// is set, its hover entry (the first entry installs the tracker as the call-always
+// function); the table flag 1 and the page's table editor.
+PageArea Open_Page_Area(DialogLevel* level, int i, int fx1, int fy1, int fx2, int fy2,
+                        int code, bool track, int* dx, int* dy);
+// Fills page i's area: cleared, selected as the drawing area, the draw callback, the table
+// editor when the table flag is set, and a stored scroll origin taken over (and forgotten).
+void Fill_Page_Area(DialogLevel* level, int i, const PageArea& page);
+// Stores the scroll origin in the page, frees its table editor, undefines the view area
+// and drops its hover entry (the call-always function goes off with the last one).
+void Close_Page_Area(DialogLevel* level, int i, const PageArea& page);
+
 // --- The tabbed settings dialog -----------------------------------------------------
 
 // Shows n pages modally; 1 when confirmed with "bestätigen" and the checks passed, 0 when

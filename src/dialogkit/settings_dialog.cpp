@@ -20,7 +20,6 @@
 
 namespace {
 
-constexpr int kSliderWidth = 17;
 constexpr int kCancel = 1;
 constexpr int kConfirm = 2;
 constexpr int kTabCode = 1000;
@@ -33,25 +32,6 @@ struct Layout {
 };
 constexpr Layout kLayouts[2] = {{7, 35, 0, 30, 14, 7}, {10, 40, 30, 35, 20, 40}};
 
-struct Rect {
-  int x1, y1, x2, y2;
-};
-
-// The view area of a page inside the page frame: on each axis its offset and size when
-// the offset is >= 0 and the size > 0, else the frame; the far edge clipped at the frame.
-Rect page_rect(const DialogPage& page, const Rect& frame) {
-  Rect r = frame;
-  if (page.area_x >= 0 && page.area_width > 0) {
-    r.x1 = frame.x1 + page.area_x;
-    r.x2 = std::min(r.x1 + page.area_width - 1, frame.x2);
-  }
-  if (page.area_y >= 0 && page.area_height > 0) {
-    r.y1 = frame.y1 + page.area_y;
-    r.y2 = std::min(r.y1 + page.area_height - 1, frame.y2);
-  }
-  return r;
-}
-
 struct Dialog {
   DialogLevel* level = nullptr;
   DialogPage* pages = nullptr;
@@ -60,8 +40,8 @@ struct Dialog {
   Layout L{};
   int x1 = 0, y1 = 0, x2 = 0, y2 = 0;
   int tab_width = 0;
-  std::vector<int> areas, escapes, shown_active;
-  std::vector<bool> hover_added;
+  std::vector<PageArea> areas;
+  std::vector<int> shown_active;
   int dx = 0, dy = 0;
   int help_x = 0;
   void (*status)(char*) = nullptr;
@@ -99,33 +79,11 @@ void build_tabs(Dialog& d) {
 }
 
 void build_pages(Dialog& d) {
-  const Rect frame = {d.x1 + d.L.inset, d.tab_bottom() + d.L.margin, d.x2 - d.L.inset,
-                      d.y2 - d.L.button_row - d.L.margin};
-  const DialogServices& services = Dialog_Services();
-  for (int i = 0; i < d.n; ++i) {
-    const DialogPage& page = d.pages[i];
-    const Rect r = page_rect(page, frame);
-    d.escapes[i] = Add_Escape_Area_to_PS(r.x1, r.y1, r.x2 - (page.vslider ? kSliderWidth : 0),
-                                         r.y2 - (page.hslider ? kSliderWidth : 0), 0,
-                                         kAreaCode + i);
-    Set_Escape_Area_to_MouseMoveEvent(d.escapes[i], 1);
-    d.areas[i] = Define_Scrollable_View_Area(r.x1, r.y1, r.x2, r.y2, page.hslider, page.vslider);
-    const int entry =
-        Add_Hover_Area({d.escapes[i], d.areas[i], r.x1, r.y1, r.x2, r.y2, &d.dx, &d.dy});
-    d.hover_added[i] = entry >= 0;
-    if (entry == 0 && services.track_hover) {
-      Define_Call_Allways_Function(services.track_hover);
-      Activate_Call_Allways_Function(1);
-    }
-    d.level->table_flags[i] = 1;
-    if (services.table_create) {
-      const int right = page.table_width > 0
-                            ? page.table_x + page.table_width
-                            : (r.x2 - r.x1 + 1) - (page.vslider ? kSliderWidth : 0) - 10;
-      d.level->tables[i] = services.table_create(d.areas[i], page.table_y, page.table_x, right,
-                                                 20, page.row_size, page.cell);
-    }
-  }
+  const int fx1 = d.x1 + d.L.inset, fy1 = d.tab_bottom() + d.L.margin;
+  const int fx2 = d.x2 - d.L.inset, fy2 = d.y2 - d.L.button_row - d.L.margin;
+  for (int i = 0; i < d.n; ++i)
+    d.areas[i] =
+        Open_Page_Area(d.level, i, fx1, fy1, fx2, fy2, kAreaCode + i, true, &d.dx, &d.dy);
 }
 
 int build_buttons(Dialog& d, const char* help_key) {
@@ -170,31 +128,16 @@ void update_tabs(Dialog& d) {
 }
 
 void show_page(Dialog& d) {
-  DialogLevel* level = d.level;
-  const int i = level->current;
-  DialogPage& page = d.pages[i];
+  const int i = d.level->current;
   for (int k = 0; k < d.n; ++k) {
     if (k == i) continue;
-    Change_View_Area_Activity(d.areas[k], 0);
-    Change_Activity_PS(d.escapes[k], -1);
+    Change_View_Area_Activity(d.areas[k].area, 0);
+    Change_Activity_PS(d.areas[k].escape, -1);
   }
-  Change_View_Area_Activity(d.areas[i], 1);
-  Clear_View_Area(d.areas[i]);
-  Select_Drawing_Area(d.areas[i]);
-  if (page.draw) page.draw(d.areas[i], level->tables[i]);
-  const DialogServices& services = Dialog_Services();
-  if (level->table_flags[i] && services.table_draw && level->tables[i] >= 0)
-    services.table_draw(level->tables[i]);
-  if (page.scroll_x > 0 || page.scroll_y > 0) {
-    if (ScrollableViewArea* area = View_Area_Record(d.areas[i])) {
-      area->scroll_x = std::max(page.scroll_x, 0);
-      area->scroll_y = std::max(page.scroll_y, 0);
-    }
-    page.scroll_x = -1;
-    page.scroll_y = -1;
-  }
-  Update_View_Area(d.areas[i]);
-  Change_Activity_PS(d.escapes[i], 1);
+  Change_View_Area_Activity(d.areas[i].area, 1);
+  Fill_Page_Area(d.level, i, d.areas[i]);
+  Update_View_Area(d.areas[i].area);
+  Change_Activity_PS(d.areas[i].escape, 1);
 }
 
 bool flags_changed(const Dialog& d) {
@@ -210,13 +153,7 @@ void move_centre(const Dialog& d) {
 }
 
 void close(Dialog& d) {
-  const DialogServices& services = Dialog_Services();
-  for (int i = 0; i < d.n; ++i) {
-    Inquire_View_Area_Origin(d.areas[i], &d.pages[i].scroll_x, &d.pages[i].scroll_y);
-    if (services.table_free) services.table_free(d.areas[i]);
-    Undefine_View_Area(d.areas[i]);
-    if (d.hover_added[i] && Remove_Hover_Area(d.areas[i])) Activate_Call_Allways_Function(0);
-  }
+  for (int i = 0; i < d.n; ++i) Close_Page_Area(d.level, i, d.areas[i]);
   Undefine_Prop_Sheet();
   Pop_Dialog_Level();
 }
@@ -257,9 +194,7 @@ int Run_Settings_Dialog(int height, int width, const char* title, int n, DialogP
   Define_Prop_Sheet(d.x1, d.y1, d.x2, d.y2, 1, 0, title, 140, 1);
   d.level->origin_x = d.x1;
   d.level->origin_y = d.y1;
-  d.areas.assign(n, -1);
-  d.escapes.assign(n, 0);
-  d.hover_added.assign(n, false);
+  d.areas.assign(n, PageArea{});
   d.shown_active.assign(n, 1);
   d.tab_width = (w + 2 * d.L.margin - (n - 1)) / n;
   if (d.multi) {
@@ -302,7 +237,7 @@ int Run_Settings_Dialog(int height, int width, const char* title, int n, DialogP
       const int i = code - kAreaCode;
       const int table = d.level->tables[i];
       if (!(services.table_mouse && table >= 0 && services.table_mouse(table)))
-        Handle_View_Area_Event(d.areas[i]);
+        Handle_View_Area_Event(d.areas[i].area);
     }
   }
   close(d);

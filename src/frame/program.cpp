@@ -12,6 +12,8 @@
 
 #include "base/component_files.h"
 #include "base/tokens.h"
+#include "dialogkit/hover.h"
+#include "dialogkit/notice_window.h"
 #include "dialogkit/screen_helpers.h"
 #include "dialogkit/table_editor.h"
 #include "frame/component.h"
@@ -188,6 +190,8 @@ int Main_Loop(void) {
   Init_RFont();
   Init_Prop_Sheets();
   Init_Screen_Settings();
+  Install_Hover_Services();
+  Install_Notice_Window();
   Signal_Install(Exit_Program);
   Install_Table_Editor_Services();
 
