@@ -194,6 +194,11 @@ void build_buttons(Wizard& z) {
   z.status_right = row.confirm ? confirm_x - 20 : middle - 20;
   if (row.text_code)
     text = Add_Single_Button_to_PS(middle - 50, y, 1, row.text_code, kNextLabel, nullptr, 0);
+  // Closing the window of a sheet without "abbrechen" and "bestätigen" is its only way
+  // out that always exists: it acts as the text button, or cancels; so a notice never
+  // keeps a headless run waiting.
+  if (!row.cancel && !row.confirm)
+    Set_Windows_Break_Button(row.text_code ? row.text_code : kWizardCancel);
   switch (row.default_button) {
     case Default::Cancel: z.default_button = cancel; break;
     case Default::Confirm: z.default_button = confirm; break;
@@ -218,7 +223,8 @@ void select_page(Wizard& z, int i) {
 
 // Tabs follow their pages' active flags; a current page that became inactive hands the
 // selection back to the page of the last pass, else to the first page that can be
-// chosen; the labels of inactive pages are drawn in their inactive colour.
+// chosen. The labels are drawn again on every pass, inactive pages' in their inactive
+// colour: the register paints its members' faces over what the sheet was given at first.
 void update_tabs(Wizard& z, int last) {
   for (int i = 0; i < z.n; ++i) {
     if (z.hidden(i) || z.pages[i].active == z.shown_active[i]) continue;
@@ -242,8 +248,9 @@ void update_tabs(Wizard& z, int last) {
   std::vector<int> right;
   const std::vector<int> left = tab_edges(z, &right);
   for (int i = 0; i < z.n; ++i)
-    if (!z.hidden(i) && i != z.level->current && z.pages[i].active == 0)
-      draw_label(z, i, left[i] + 8, false, z.pages[i].inactive_label_colour);
+    if (!z.hidden(i))
+      draw_label(z, i, left[i] + 8, false,
+                 z.pages[i].active ? z.pages[i].label_colour : z.pages[i].inactive_label_colour);
 }
 
 void build_page(Wizard& z) {
