@@ -126,7 +126,10 @@ void Draw_Picture_Button_Plain(int area, int x, int y, int width, int height, in
                                int horizontal, const char* picture,
                                const char* inactive_picture, int transparent, int value,
                                int* target, int active) {
-  const Box b = place(x, y, width - 1, height - 1, vertical, horizontal);
+  // The alignments move the rectangle by its full or half size; it ends one pixel short.
+  Box b = place(x, y, width, height, vertical, horizontal);
+  --b.x2;
+  --b.y2;
   const char* shown = active ? picture : inactive_picture;
   if (shown && *shown) Add_Bitmap_to_View_Area(area, shown, b.x1, b.y1, b.x2, b.y2, transparent);
   if (active) click_area(area, b, value, target);

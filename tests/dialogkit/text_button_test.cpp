@@ -164,6 +164,54 @@ TEST_F(TextButton, TheTrackerIgnoresAnInactiveAreaAndItsOwnOutside) {
   EXPECT_FALSE(Roll_Over_Shown());
 }
 
+TEST_F(TextButton, ALookShownForAnotherDialogsPageIsDroppedUnseen) {
+  int target = 0;
+  Draw_Text_Button(area_, 50, 40, 101, 0, 0, "OK", 1, &target, 1);
+  show();
+  mouse(100, 49);
+  ASSERT_TRUE(Roll_Over_Shown());
+  const std::vector<unsigned> lit = pixels(kLeft + 50, kTop + 40, kLeft + 150, kTop + 58);
+  // A nested dialog's page becomes current: its sheet lies over the button, so nothing of
+  // the old page is put back onto the screen.
+  const int other = Define_Scrollable_View_Area(600, 100, 799, 299, 0, 0);
+  Select_Drawing_Area(other);
+  Track_Hover();
+  EXPECT_FALSE(Roll_Over_Shown());
+  EXPECT_EQ(pixels(kLeft + 50, kTop + 40, kLeft + 150, kTop + 58), lit);
+  Undefine_View_Area(other);
+}
+
+TEST_F(TextButton, PictureButtonsKeepARollOverOnlyWithItsPicture) {
+  struct Case {
+    const char* roll_over;
+    int active;
+    int rolls, clicks;
+  };
+  for (const Case c : {Case{"TextButtonBg_ro.bmp", 1, 1, 1}, Case{nullptr, 1, 0, 1},
+                       Case{"TextButtonBg_ro.bmp", 0, 0, 0}}) {
+    Clear_View_Area(area_);
+    Clear_Hover_Lists();
+    int target = 0;
+    // Centred both ways: 40 x 20 around (100, 50).
+    Draw_Picture_Button(area_, 100, 50, 40, 20, 4, 4, "TextButtonBg.bmp",
+                        "TextButtonBgInaktive.bmp", c.roll_over, nullptr, WHITE_CI, 3, &target,
+                        c.active);
+    EXPECT_EQ(Roll_Over_Count(), c.rolls);
+    EXPECT_EQ(clicks(), c.clicks);
+    const LastElement& last = Last_Element();
+    EXPECT_EQ((std::vector<int>{last.x1, last.y1, last.x2, last.y2}),
+              (std::vector<int>{80, 40, 119, 59}));
+  }
+  // The framed button draws without the tracker too, its roll-over only with it.
+  Unregister_Hover_Area();
+  Clear_View_Area(area_);
+  int target = 0;
+  Draw_Framed_Button(area_, 10, 10, 81, 0, 0, BLACK_CI, BLACK_CI, "Rahmen", 1, &target, 1);
+  EXPECT_EQ(clicks(), 1);
+  EXPECT_EQ(Roll_Over_Count(), 0);
+  Register_Hover_Area(escape_, area_, kLeft, kTop, 499, 299, &dx_, &dy_);
+}
+
 TEST_F(TextButton, WithTheTrackerOffNothingIsDrawn) {
   Unregister_Hover_Area();
   int target = 0;

@@ -223,7 +223,8 @@ TEST_F(Wizard, TheNoticeModesRegisterNoHoverAreas) {
   struct Case {
     int mode, listed;
   };
-  for (const Case c : {Case{0, 1}, Case{1, 0}, Case{3, 0}, Case{6, 1}, Case{2, 1}}) {
+  for (const Case c : {Case{0, 1}, Case{1, 0}, Case{3, 0}, Case{6, 1}, Case{2, 1}, Case{4, 1},
+                       Case{8, 1}}) {
     seen = Seen{};
     WizardDialog w = wizard(c.mode);
     std::vector<DialogPage> p = pages(1);
@@ -232,6 +233,9 @@ TEST_F(Wizard, TheNoticeModesRegisterNoHoverAreas) {
     ASSERT_FALSE(seen.hover.empty());
     EXPECT_EQ(seen.hover.front(), c.listed) << c.mode;
     EXPECT_EQ(Hover_Area_Count(), 0);
+    // The full-screen modes take the whole screen.
+    const bool full = c.mode == 4 || c.mode == 8;
+    EXPECT_EQ(seen.origin_x == 0 && seen.origin_y == 0, full) << c.mode;
   }
 }
 
@@ -291,10 +295,14 @@ TEST_F(Wizard, ADraggedWizardMakesTheNextOneOpenWhereItWasLeftCountedOnce) {
   EXPECT_EQ(seen.origin_y, 187 - 20);
 }
 
-TEST_F(Wizard, NoPagesShowNothing) {
+TEST_F(Wizard, NoPagesShowNothingAndOnePageRunsAlone) {
   WizardDialog w = wizard(0);
   EXPECT_EQ(Run_Wizard_Dialog(&w, 0, nullptr), 0);
   EXPECT_EQ(Dialog_Depth(), 0);
+  std::vector<DialogPage> p = pages(1);
+  w.pending_code = 200;
+  EXPECT_EQ(Run_Wizard_Page(&w, p.data()), 1);
+  EXPECT_EQ(seen.drawn, (std::vector<int>{0}));
 }
 
 void draw_factors(int area, int) {
