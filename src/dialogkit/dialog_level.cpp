@@ -1,11 +1,14 @@
 // Dialog levels: the stack of open kit dialogs, the three value lists shared by all levels,
-// the hover-area list, the remembered pages and centres, and the page operations.
+// the hover-area list, the remembered pages and centres, the page operations, and the
+// building, filling and closing of a page's area that both kinds of dialog share.
 //
 // Owns all of that state in one record. Invariants: depth is 0 to 5; each value list
 // holds at most 99 entries, and a level's entries are the topmost ones it added (inner
 // levels always resolve theirs first), so a level's range is [top - its count, top).
 // A level that cannot be pushed, or an entry that does not fit, is refused: the dialog
-// does not open, the value is not scaled; nothing is written past the tables.
+// does not open, the value is not scaled; nothing is written past the tables. A page area
+// holds its hover entry from opening to closing, and the call-always function is off
+// whenever the hover list is empty.
 #include "dialogkit/dialog_level.h"
 
 #include <algorithm>

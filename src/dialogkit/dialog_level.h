@@ -1,6 +1,7 @@
 // Dialog levels: the pages of the kit's dialogs, the stack of open dialogs, the three value
 // lists through which value boxes show values in display units and edit integers, the
-// page areas known to the hover tracker, and the tabbed settings dialog.
+// page areas known to the hover tracker, the page areas as both kinds of dialog build them,
+// and the tabbed settings dialog.
 //
 // A dialog's pages live in the caller's array; the kit keeps a stack of at most five open
 // dialogs (depth 0 to 4, the main sheet does not count), and the page operations act on

@@ -4,13 +4,12 @@
 // Owns the two entry lists of the current page and the shown roll-over and tooltip, each
 // with the saved pixels it covers and the drawing area it belongs to. Invariants: at most
 // one roll-over and one tooltip are shown; a shown one holds exactly one saved rectangle,
-// which goes back to the screen when the mouse leaves, or is dropped unseen when another
-// dialog's page has become current (that page's sheet lies over it, and the page under it
-// is drawn afresh before it is seen again).
+// which goes back to the screen when the mouse leaves, or is dropped unseen when its page
+// is drawn afresh or another dialog's page has become current (that page's sheet lies over
+// it, and the page under it is drawn afresh before it is seen again).
 #include "dialogkit/hover.h"
 
 #include <algorithm>
-#include <cstring>
 #include <vector>
 
 #include "dialogkit/dialog_level.h"
@@ -75,6 +74,11 @@ bool under_mouse(const Entry& e, const Page& p) {
          p.mx < e.x2 && p.my > e.y1 && p.my < e.y2;
 }
 
+void drop(Shown* s) {
+  Discard_Screen_Rectangle(s->handle);
+  *s = Shown{};
+}
+
 void put_back(Shown* s) {
   Restore_Screen_Rectangle(s->handle);
   *s = Shown{};
@@ -132,10 +136,7 @@ void Track_Hover(void) {
   Tracker& t = state();
   const int area = Drawing_State().area;
   for (Shown* s : {&t.roll, &t.tip})
-    if (s->on && s->area != area) {
-      Discard_Screen_Rectangle(s->handle);
-      *s = Shown{};
-    }
+    if (s->on && s->area != area) drop(s);
   Page p;
   if (!current_page(&p)) return;
 
@@ -160,8 +161,13 @@ void Track_Hover(void) {
 }
 
 void Clear_Hover_Lists(void) {
-  state().rolls.clear();
-  state().tips.clear();
+  Tracker& t = state();
+  t.rolls.clear();
+  t.tips.clear();
+  // The page is drawn afresh over what was shown on it; the pixels saved under it are
+  // of the old drawing and must not come back.
+  for (Shown* s : {&t.roll, &t.tip})
+    if (s->on && s->area == Drawing_State().area) drop(s);
 }
 
 void Install_Hover_Services(void) {

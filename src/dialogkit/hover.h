@@ -42,7 +42,8 @@ struct TooltipEntry {
 
 // The call-always function; also called once at the start of every kit dialog.
 void Track_Hover(void);
-// Empties both lists (Select_Drawing_Area, before a page is drawn).
+// Empties both lists (Select_Drawing_Area, before a page is drawn); what is shown on the
+// page being drawn is forgotten, as the drawing covers it.
 void Clear_Hover_Lists(void);
 // Lends Track_Hover and Clear_Hover_Lists to the dialogs (program start-up and tests).
 void Install_Hover_Services(void);

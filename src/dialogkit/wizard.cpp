@@ -11,10 +11,8 @@
 #include "dialogkit/wizard.h"
 
 #include <algorithm>
-#include <cstring>
 #include <vector>
 
-#include "dialogkit/drawing_area.h"
 #include "dialogkit/screen_draw.h"
 #include "dialogkit/screen_helpers.h"
 #include "dialogkit/view_area.h"

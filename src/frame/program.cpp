@@ -190,10 +190,10 @@ int Main_Loop(void) {
   Init_RFont();
   Init_Prop_Sheets();
   Init_Screen_Settings();
-  Install_Hover_Services();
-  Install_Notice_Window();
   Signal_Install(Exit_Program);
   Install_Table_Editor_Services();
+  Install_Hover_Services();
+  Install_Notice_Window();
 
   return Run_Main_Sheet(Cur_Component);
 }

@@ -179,6 +179,25 @@ TEST_F(TextButton, ALookShownForAnotherDialogsPageIsDroppedUnseen) {
   EXPECT_FALSE(Roll_Over_Shown());
   EXPECT_EQ(pixels(kLeft + 50, kTop + 40, kLeft + 150, kTop + 58), lit);
   Undefine_View_Area(other);
+  // The page drawn afresh while the mouse rests on the button: lit again over the new
+  // drawing, and put back to it when the mouse leaves.
+  Clear_View_Area(area_);
+  Select_Drawing_Area(area_);
+  Draw_Text_Button(area_, 50, 40, 101, 0, 0, "OK", 1, &target, 1);
+  Update_View_Area(area_);
+  const std::vector<unsigned> fresh = pixels(kLeft + 50, kTop + 40, kLeft + 150, kTop + 58);
+  mouse(100, 49);
+  ASSERT_TRUE(Roll_Over_Shown());
+  Clear_View_Area(area_);
+  Select_Drawing_Area(area_);
+  EXPECT_FALSE(Roll_Over_Shown());
+  Draw_Text_Button(area_, 50, 40, 101, 0, 0, "OK", 1, &target, 0);
+  Update_View_Area(area_);
+  const std::vector<unsigned> inactive = pixels(kLeft + 50, kTop + 40, kLeft + 150, kTop + 58);
+  EXPECT_NE(inactive, fresh);
+  mouse(100, 49);
+  mouse(100, 120);
+  EXPECT_EQ(pixels(kLeft + 50, kTop + 40, kLeft + 150, kTop + 58), inactive);
 }
 
 TEST_F(TextButton, PictureButtonsKeepARollOverOnlyWithItsPicture) {
