@@ -19,12 +19,15 @@
 // focus on to the next field, as in a form. The mouse alone: "move X Y" moves it,
 // "press X Y" puts the left button down and keeps it held until "release X Y" (a "click"
 // is released as soon as the program follows the mouse), "wheel N" turns the wheel by N
-// steps (negative down). "pause" marks a moment in which the user does nothing: keys
-// after it are not yet waiting before it (hitkey does not see past it), and whoever next
-// waits for the user lets it pass. "close" closes the window: the innermost sheet ends with
+// steps (negative down), "rightclick X Y" clicks the right button there (it counts as
+// down for the one wait that reports it). "pause" marks a moment in which the user does
+// nothing: keys after it are not yet waiting before it (hitkey does not see past it), and
+// whoever next waits for the user lets it pass. "close" closes the window: the innermost sheet ends with
 // its close code (Set_Windows_Break_Button), as if its cancel button were pressed.
 struct WinlibEvent {
-  enum Kind { Button, Answer, Key, Click, Type, Shot, Move, Press, Release, Wheel, Pause, Close };
+  enum Kind {
+    Button, Answer, Key, Click, Type, Shot, Move, Press, Release, Wheel, Pause, Close, RightClick
+  };
   Kind kind = Button;
   int code = 0;  // button code, key code, wheel steps, or 1 yes / 0 no for an answer
   int x = 0;

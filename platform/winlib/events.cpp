@@ -157,11 +157,13 @@ bool Winlib_Parse_Event(const std::string& raw, WinlibEvent* event, std::string*
         named = true;
       }
     if (!named && !parse_int(rest, &ev.code)) return fail("unbekannte Taste");
-  } else if (word == "click" || word == "move" || word == "press" || word == "release") {
-    ev.kind = word == "click"  ? WinlibEvent::Click
-              : word == "move" ? WinlibEvent::Move
-              : word == "press" ? WinlibEvent::Press
-                                : WinlibEvent::Release;
+  } else if (word == "click" || word == "move" || word == "press" || word == "release" ||
+             word == "rightclick") {
+    ev.kind = word == "click"        ? WinlibEvent::Click
+              : word == "move"       ? WinlibEvent::Move
+              : word == "press"      ? WinlibEvent::Press
+              : word == "rightclick" ? WinlibEvent::RightClick
+                                     : WinlibEvent::Release;
     const std::size_t sep = rest.find_first_of(" \t");
     if (sep == std::string::npos || !parse_int(rest.substr(0, sep), &ev.x) ||
         !parse_int(rest.substr(rest.find_first_not_of(" \t", sep)), &ev.y))
@@ -259,6 +261,10 @@ void Apply_Mouse_Event(const WinlibEvent& ev) {
       e.held = false;
       break;
     case WinlibEvent::Move: Place_Mouse(ev.x, ev.y); break;
+    case WinlibEvent::RightClick:
+      Place_Mouse(ev.x, ev.y);
+      M_RIGHT = 1;
+      break;
     case WinlibEvent::Wheel: M_SCROLL += ev.code; break;
     default: break;
   }

@@ -29,6 +29,8 @@ void Screen_Changed();
 void Use_Colour(cairo_t* cr, int colour);
 // Selects a font word on a Cairo context.
 void Use_Font(cairo_t* cr, int font);
+// The font word of the proportional face whose size lies nearest to the given points.
+int Font_Of_Size(double points);
 // The UTF-8 form of a code page 850 text as shown: mark-up pairs dropped, symbol glyphs.
 std::string Display_Text(std::string_view cp850);
 void Record_Text(int x, int y, std::string_view cp850);

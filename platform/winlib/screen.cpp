@@ -255,6 +255,14 @@ void Use_Font(cairo_t* cr, int font) {
   cairo_set_font_size(cr, row.size);
 }
 
+int Font_Of_Size(double points) {
+  const FontRow* best = &kFonts[1];
+  for (const FontRow& row : kFonts)
+    if (row.number >= 0x1000 && std::abs(row.size - points) < std::abs(best->size - points))
+      best = &row;
+  return best->number;
+}
+
 std::string Display_Text(std::string_view cp850) {
   std::string shown;
   for (std::size_t i = 0; i < cp850.size(); ++i) {

@@ -372,6 +372,7 @@ bool handle(Sheet& s, const WinlibEvent& ev, int* code) {
       return false;
     case WinlibEvent::Close: return close_window(s, code);
     case WinlibEvent::Shot:
+    case WinlibEvent::RightClick:  // a sheet has no use for the right button
     case WinlibEvent::Pause: return false;
   }
   return false;

@@ -1,4 +1,4 @@
-// Window library: the masked wait for the user and the context menu.
+// Window library: the masked wait for the user and the special-character chooser.
 //
 // Works on the event queue, key buffer and mouse of events.cpp; owns no state. The rules
 // for a user who turns away from the waiting code are in wait.h.
@@ -49,6 +49,7 @@ int answers(const WinlibEvent& ev, int mask) {
     case WinlibEvent::Move: return mask & ZEP_MSG_MOVE;
     case WinlibEvent::Wheel: return mask & ZEP_MSG_WHEEL;
     case WinlibEvent::Key: return mask & ZEP_MSG_KEY;
+    case WinlibEvent::RightClick: return mask & ZEP_MSG_RIGHT_DOWN;
     default: return 0;
   }
 }
@@ -60,6 +61,7 @@ void InitZEPMessage(ZEPMessage* record) {
 }
 
 int GetZEPMessage(int mask, ZEPMessage* record) {
+  M_RIGHT = 0;  // a right click is down for the one wait that reported it
   // A scripted click goes up as soon as somebody waits for the release.
   if (M_LEFT && (mask & ZEP_MSG_LEFT_UP) && !winlib_detail::Mouse_Held() &&
       !Winlib_Backend().Watched()) {
@@ -86,26 +88,19 @@ int GetZEPMessage(int mask, ZEPMessage* record) {
       return report(record, bit);
     }
     // A pause passes; a move that nobody watches only moves the mouse; a release of a
-    // button that is not down changes nothing.
+    // button that is not down changes nothing; a right click that nobody watches is lost.
     if (ev.kind == WinlibEvent::Pause || ev.kind == WinlibEvent::Move ||
         (ev.kind == WinlibEvent::Release && !M_LEFT)) {
       Winlib_Take_Event(&ev);
       winlib_detail::Apply_Mouse_Event(ev);
       continue;
     }
+    if (ev.kind == WinlibEvent::RightClick) {
+      Winlib_Take_Event(&ev);
+      continue;
+    }
     return leave(mask, record);
   }
-}
-
-int Menue_Manager(const ZEPMenu* menu) {
-  WinlibEvent ev;
-  if (!menu || !Winlib_Peek_Event(&ev) || ev.kind != WinlibEvent::Button) return 0;
-  Winlib_Take_Event(&ev);
-  if (ev.code < 1 || ev.code > menu->count || !menu->entries) return 0;
-  const ZEPMenuEntry& entry = menu->entries[ev.code - 1];
-  if (!entry.enabled) return 0;
-  if (entry.action) entry.action(ev.code, 0);
-  return ev.code;
 }
 
 int Get_UserSelected_SpecialCharacter(int, int) {

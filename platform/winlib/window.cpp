@@ -2,10 +2,10 @@
 //
 // Shows the virtual screen in a resizable window, scaled with its aspect ratio kept (bars
 // fill the rest), and turns what the user does in the window into events of the queue:
-// mouse positions scaled back to virtual pixels, the left button, the wheel, keys as the
-// library's key codes and typed text as code page 850 characters. Closing the window is
-// a "close" event: the sheet decides what it means. Boxes and help are sheets of their own
-// (modal.cpp), so they look as the rest of the screen does.
+// mouse positions scaled back to virtual pixels, the left button, right clicks, the wheel,
+// keys as the library's key codes and typed text as code page 850 characters. Closing the
+// window is a "close" event: the sheet decides what it means. Boxes and help are sheets of
+// their own (modal.cpp), so they look as the rest of the screen does.
 //
 // Waiting blocks in the event wait of the window system, so that an idle program costs no
 // processor time: for as long as the waiting code allows (timed waits, the sheet's
@@ -160,6 +160,8 @@ class Window final : public WinlibBackend {
         if (ev.button.button == SDL_BUTTON_LEFT)
           push_mouse(ev.type == SDL_MOUSEBUTTONDOWN ? WinlibEvent::Press : WinlibEvent::Release,
                      ev.button.x, ev.button.y);
+        else if (ev.button.button == SDL_BUTTON_RIGHT && ev.type == SDL_MOUSEBUTTONDOWN)
+          push_mouse(WinlibEvent::RightClick, ev.button.x, ev.button.y);
         break;
       case SDL_MOUSEWHEEL: {
         const int steps =

@@ -1,0 +1,255 @@
+// Window library: the pop-up menu of Menue_Manager (the record and the rules are in wait.h).
+//
+// Draws the menu straight onto the virtual screen, over whatever is there, in the library's
+// own colours, so that the program's colour, font and viewport stay untouched; keeps the
+// pixels under the menu and its shadow and puts them back before the chosen action runs.
+// Runs its own small event loop on the queue of events.cpp.
+//
+// Owns no module state: everything lives in the call, and the menu is gone from the screen
+// when the call returns. Entries are numbered from 1; 0 means none.
+#include <cairo.h>
+
+#include <algorithm>
+#include <cmath>
+#include <string>
+
+#include "platform/winlib/draw.h"
+#include "platform/winlib/input.h"
+#include "platform/winlib/internal.h"
+#include "platform/winlib/wait.h"
+
+namespace {
+
+struct Colour {
+  double r, g, b;
+};
+constexpr Colour kFace{240 / 255.0, 240 / 255.0, 240 / 255.0};
+constexpr Colour kFrame{128 / 255.0, 128 / 255.0, 128 / 255.0};
+constexpr Colour kShadow{64 / 255.0, 64 / 255.0, 64 / 255.0};
+constexpr Colour kInk{0, 0, 0};
+constexpr Colour kGrey{150 / 255.0, 150 / 255.0, 150 / 255.0};
+constexpr Colour kSelect{49 / 255.0, 106 / 255.0, 197 / 255.0};
+constexpr Colour kOnSelect{1, 1, 1};
+
+constexpr int kSheetFont = 0x1000;
+constexpr int kShadowWidth = 3;  // below and right of the frame
+constexpr int kInset = 2;        // between the frame and the first and last line
+constexpr int kTickColumn = 20;  // left of the texts, where the ticks go
+constexpr int kRightSpace = 16;
+constexpr int kLineSpace = 6;  // added to the font's line height
+
+// Where the menu lies on the screen: the frame from (x1, y1) to (x2, y2), corners included;
+// line k (from 1) from first_y + (k - 1) line to the pixel before the next one.
+struct Layout {
+  int x1, y1, x2, y2;
+  int first_y;
+  int line;
+  int font;
+  double ascent, descent;
+};
+
+int menu_font(int font) {
+  if (font <= 0) return kSheetFont;
+  if (font < 0x1000) return winlib_detail::Font_Of_Size(font);
+  return font;
+}
+
+const char* entry_text(const ZEPMenuEntry& e) { return e.text ? e.text : ""; }
+
+void set_colour(cairo_t* cr, Colour c) { cairo_set_source_rgb(cr, c.r, c.g, c.b); }
+
+void fill(cairo_t* cr, int x1, int y1, int x2, int y2, Colour c) {
+  set_colour(cr, c);
+  cairo_rectangle(cr, x1, y1, x2 - x1 + 1, y2 - y1 + 1);
+  cairo_fill(cr);
+}
+
+Layout lay_out(const ZEPMenu* m) {
+  cairo_surface_t* surface = winlib_detail::Surface();
+  const int width = cairo_image_surface_get_width(surface);
+  const int height = cairo_image_surface_get_height(surface);
+  Layout l{};
+  l.font = menu_font(m->font);
+  cairo_t* cr = winlib_detail::Canvas();
+  cairo_save(cr);
+  winlib_detail::Use_Font(cr, l.font);
+  cairo_font_extents_t fe;
+  cairo_font_extents(cr, &fe);
+  double widest = 0;
+  for (int i = 0; i < m->count; ++i) {
+    cairo_text_extents_t te;
+    cairo_text_extents(cr, winlib_detail::Display_Text(entry_text(m->entries[i])).c_str(), &te);
+    widest = std::max(widest, te.x_advance);
+  }
+  cairo_restore(cr);
+  l.ascent = fe.ascent;
+  l.descent = fe.descent;
+  l.line = static_cast<int>(std::ceil(fe.height)) + kLineSpace;
+  const int w = 2 + kTickColumn + static_cast<int>(std::ceil(widest)) + kRightSpace;
+  const int h = 2 + 2 * kInset + m->count * l.line;
+  const bool at_mouse = m->x == 0 && m->y == 0;
+  // Kept on the screen with its shadow; a menu larger than the screen keeps its top left.
+  l.x1 = std::max(0, std::min(at_mouse ? M_XPOS : m->x, width - w - kShadowWidth));
+  l.y1 = std::max(0, std::min(at_mouse ? M_YPOS : m->y, height - h - kShadowWidth));
+  l.x2 = l.x1 + w - 1;
+  l.y2 = l.y1 + h - 1;
+  l.first_y = l.y1 + 1 + kInset;
+  return l;
+}
+
+bool on_menu(const Layout& l, int x, int y) {
+  return x >= l.x1 && x <= l.x2 && y >= l.y1 && y <= l.y2;
+}
+
+// The entry whose line holds the point, 0 for the frame and outside.
+int entry_at(const ZEPMenu* m, const Layout& l, int x, int y) {
+  if (x <= l.x1 || x >= l.x2 || y < l.first_y) return 0;
+  const int k = (y - l.first_y) / l.line + 1;
+  return k <= m->count ? k : 0;
+}
+
+bool enabled(const ZEPMenu* m, int k) {
+  return k >= 1 && k <= m->count && m->entries[k - 1].enabled;
+}
+
+// The enabled entry under the point, 0 for none.
+int hot_at(const ZEPMenu* m, const Layout& l, int x, int y) {
+  const int k = entry_at(m, l, x, y);
+  return enabled(m, k) ? k : 0;
+}
+
+// The next enabled entry after k in the direction (+1 down, -1 up), round the ends; k when
+// there is none other. From no entry, down starts at the first and up at the last.
+int step(const ZEPMenu* m, int k, int direction) {
+  int next = k;
+  for (int i = 0; i < m->count; ++i) {
+    next = direction > 0 ? next % m->count + 1 : (next <= 1 ? m->count : next - 1);
+    if (enabled(m, next)) return next;
+  }
+  return k;
+}
+
+void tick(cairo_t* cr, double x, double y, Colour c) {
+  cairo_save(cr);
+  cairo_set_antialias(cr, CAIRO_ANTIALIAS_DEFAULT);
+  set_colour(cr, c);
+  cairo_set_line_width(cr, 2);
+  cairo_move_to(cr, x, y + 4);
+  cairo_line_to(cr, x + 3, y + 7);
+  cairo_line_to(cr, x + 9, y);
+  cairo_stroke(cr);
+  cairo_restore(cr);
+}
+
+void draw(const ZEPMenu* m, const Layout& l, int hot) {
+  cairo_t* cr = winlib_detail::Canvas();
+  cairo_save(cr);
+  cairo_reset_clip(cr);
+  fill(cr, l.x1 + kShadowWidth, l.y2 + 1, l.x2 + kShadowWidth, l.y2 + kShadowWidth, kShadow);
+  fill(cr, l.x2 + 1, l.y1 + kShadowWidth, l.x2 + kShadowWidth, l.y2, kShadow);
+  fill(cr, l.x1, l.y1, l.x2, l.y2, kFrame);
+  fill(cr, l.x1 + 1, l.y1 + 1, l.x2 - 1, l.y2 - 1, kFace);
+  for (int k = 1; k <= m->count; ++k) {
+    const ZEPMenuEntry& e = m->entries[k - 1];
+    const int top = l.first_y + (k - 1) * l.line;
+    const Colour ink = k == hot ? kOnSelect : e.enabled ? kInk : kGrey;
+    if (k == hot) fill(cr, l.x1 + 2, top, l.x2 - 2, top + l.line - 1, kSelect);
+    const double base = std::floor(top + (l.line + l.ascent - l.descent) / 2);
+    if (e.checked) tick(cr, l.x1 + 6, base - 8, ink);
+    const int x = l.x1 + 1 + kTickColumn;
+    cairo_save(cr);
+    cairo_set_antialias(cr, CAIRO_ANTIALIAS_DEFAULT);
+    winlib_detail::Use_Font(cr, l.font);
+    set_colour(cr, ink);
+    cairo_move_to(cr, x, base);
+    cairo_show_text(cr, winlib_detail::Display_Text(entry_text(e)).c_str());
+    cairo_restore(cr);
+    winlib_detail::Record_Text(x, static_cast<int>(base), entry_text(e));
+  }
+  cairo_restore(cr);
+  // Shown even while the program buffers its drawing: the user must see what to choose.
+  winlib_detail::Present_Now();
+}
+
+// Runs the menu until it is closed; the chosen entry, 0 for none. took_left tells whether
+// the menu took a press or click of the left button.
+int choose(const ZEPMenu* m, const Layout& l, bool* took_left) {
+  int hot = hot_at(m, l, M_XPOS, M_YPOS);
+  bool armed = false;  // a release over an entry chooses it
+  draw(m, l, hot);
+  const auto highlight = [&](int k) {
+    if (k == hot) return;
+    hot = k;
+    draw(m, l, hot);
+  };
+  for (;;) {
+    winlib_detail::Run_Tickers();
+    winlib_detail::Take_Shots();
+    WinlibEvent ev;
+    if (!Winlib_Peek_Event(&ev)) {
+      if (Winlib_Backend().Watched() && Winlib_Backend().Pump(true)) continue;
+      return 0;
+    }
+    switch (ev.kind) {
+      case WinlibEvent::Button:
+        Winlib_Take_Event(&ev);
+        return enabled(m, ev.code) ? ev.code : 0;
+      case WinlibEvent::Pause: Winlib_Take_Event(&ev); continue;
+      case WinlibEvent::Move:
+        Winlib_Take_Event(&ev);
+        winlib_detail::Apply_Mouse_Event(ev);
+        armed = armed || winlib_detail::Mouse_Held();
+        highlight(hot_at(m, l, M_XPOS, M_YPOS));
+        continue;
+      case WinlibEvent::Click:
+      case WinlibEvent::Press:
+      case WinlibEvent::RightClick:
+        Winlib_Take_Event(&ev);
+        if (!on_menu(l, ev.x, ev.y)) {
+          winlib_detail::Place_Mouse(ev.x, ev.y);
+          return 0;
+        }
+        if (ev.kind == WinlibEvent::RightClick) continue;
+        winlib_detail::Apply_Mouse_Event(ev);
+        *took_left = true;
+        highlight(hot_at(m, l, M_XPOS, M_YPOS));
+        if (ev.kind == WinlibEvent::Click && hot) return hot;
+        armed = ev.kind == WinlibEvent::Press;
+        continue;
+      case WinlibEvent::Release:
+        Winlib_Take_Event(&ev);
+        winlib_detail::Apply_Mouse_Event(ev);
+        highlight(hot_at(m, l, M_XPOS, M_YPOS));
+        if (armed && hot) return hot;
+        armed = false;
+        continue;
+      case WinlibEvent::Key:
+        if (ev.code != KEY_ESC && ev.code != KEY_ENTER && ev.code != KEY_UP &&
+            ev.code != KEY_DOWN)
+          return 0;
+        Winlib_Take_Event(&ev);
+        if (ev.code == KEY_ESC || ev.code == KEY_ENTER) return ev.code == KEY_ENTER ? hot : 0;
+        highlight(step(m, hot, ev.code == KEY_DOWN ? 1 : -1));
+        continue;
+      default: return 0;
+    }
+  }
+}
+
+}  // namespace
+
+int Menue_Manager(const ZEPMenu* menu) {
+  if (!menu || menu->count <= 0 || !menu->entries) return 0;
+  const Layout l = lay_out(menu);
+  const int saved = Save_Screen_Rectangle(l.x1, l.y1, l.x2 + kShadowWidth, l.y2 + kShadowWidth);
+  bool took_left = false;
+  const int chosen = choose(menu, l, &took_left);
+  Restore_Screen_Rectangle(saved);
+  winlib_detail::Present_Now();
+  // The clicks on the menu were the menu's: the program does not see them as its own.
+  if (took_left && M_LEFT)
+    winlib_detail::Apply_Mouse_Event({WinlibEvent::Release, 0, M_XPOS, M_YPOS, {}});
+  M_RIGHT = 0;
+  if (chosen && menu->entries[chosen - 1].action) menu->entries[chosen - 1].action(chosen, 0);
+  return chosen;
+}
