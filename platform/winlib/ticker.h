@@ -2,8 +2,8 @@
 // can move on the program's one thread.
 //
 // A registered function is called whenever the library looks at the user's events: on
-// every turn of a sheet edit (Edit_Prop_Sheet, Quick_Check_Prop_Sheet) and of a masked
-// wait (GetZEPMessage), and at every key poll (hitkey, and so getkey), which is how a long
+// every turn of a sheet edit (Edit_Prop_Sheet, Quick_Check_Prop_Sheet), of a masked
+// wait (GetZEPMessage) and of a pop-up menu (Menue_Manager), and at every key poll (hitkey, and so getkey), which is how a long
 // calculation lets the user break off. While one is registered, a wait for the user lasts
 // at most its period before the functions run again. The function decides for itself
 // whether there is something to do; it may remove itself.
