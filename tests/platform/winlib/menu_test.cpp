@@ -2,10 +2,12 @@
 // closes it and what stays queued for the program; its place on the screen and its font;
 // how it looks (highlight, grey entry, tick) and that the screen beneath comes back.
 // Also the right button, which opens the text editor's menu and closes a menu.
+#include <SDL.h>
 #include <cairo.h>
 #include <gtest/gtest.h>
 
 #include <cstdio>
+#include <cstdlib>
 #include <memory>
 #include <string>
 #include <vector>
@@ -325,3 +327,66 @@ TEST_F(Menu, RightClickIsDownForTheOneWaitThatReportsIt) {
 }
 
 }  // namespace
+
+// In the window: what the user does with mouse and keys in the window reaches the menu.
+// Runs only where a window is wanted (WINLIB_HEADLESS unset or 0) and a display is there,
+// e.g. WINLIB_HEADLESS=0 xvfb-run test_platform_winlib --gtest_filter='MenuInWindow*'.
+TEST(MenuInWindow, UserChoosesWithMouseAndKeys) {
+  const char* headless = std::getenv("WINLIB_HEADLESS");
+  if (!std::getenv("DISPLAY") || (headless && std::string(headless) != "0"))
+    GTEST_SKIP() << "no window wanted";
+  Winlib_Reset();
+  std::unique_ptr<WinlibBackend> window = Winlib_Make_Window_Backend();
+  if (!window) GTEST_SKIP() << "no window";
+  Winlib_Set_Backend(std::move(window));
+  calls().clear();
+  const auto push_button = [](Uint32 type, Uint8 button, int x, int y) {
+    SDL_Event ev{};
+    ev.type = type;
+    ev.button.button = button;
+    ev.button.x = x;
+    ev.button.y = y;
+    SDL_PushEvent(&ev);
+  };
+  const auto push_key = [](SDL_Keycode key) {
+    SDL_Event ev{};
+    ev.type = SDL_KEYDOWN;
+    ev.key.keysym.sym = key;
+    SDL_PushEvent(&ev);
+  };
+  int w = 0, h = 0;
+  SDL_GetWindowSize(SDL_GetWindowFromID(1), &w, &h);
+  ASSERT_EQ(w, NPIXEL_X) << "the window shows the screen one to one";
+
+  // The places of the entries; Esc closes the first showing.
+  push_key(SDLK_ESCAPE);
+  EXPECT_EQ(Menue_Manager(&kMenu), 0);
+  int head_x = 0, head_y = 0;
+  for (const WinlibDrawnText& t : Winlib_Drawn_Texts())
+    if (t.text == std::string("Überschrift"_cp)) head_x = t.x + 5, head_y = t.y - 4;
+
+  // What the menu left over goes; so a stray event of one showing cannot end the next.
+  const auto drop_rest = [] {
+    Winlib_Backend().Pump(false);
+    while (Winlib_Take_Event(nullptr)) {
+    }
+  };
+  push_button(SDL_MOUSEBUTTONDOWN, SDL_BUTTON_RIGHT, head_x, head_y);  // on the menu: nothing
+  push_button(SDL_MOUSEBUTTONDOWN, SDL_BUTTON_LEFT, head_x, head_y);
+  push_button(SDL_MOUSEBUTTONUP, SDL_BUTTON_LEFT, head_x, head_y);
+  push_key(SDLK_ESCAPE);  // only reached when the click went astray
+  EXPECT_EQ(Menue_Manager(&kMenu), 3);
+  ASSERT_EQ(calls().size(), 1u);
+  EXPECT_EQ(M_LEFT, 0);
+  drop_rest();
+
+  push_key(SDLK_DOWN);
+  push_key(SDLK_RETURN);
+  EXPECT_EQ(Menue_Manager(&kMenu), 1);
+
+  push_button(SDL_MOUSEBUTTONDOWN, SDL_BUTTON_RIGHT, 20, 30);  // elsewhere: closes
+  push_key(SDLK_RETURN);
+  EXPECT_EQ(Menue_Manager(&kMenu), 0);
+  EXPECT_EQ(hitkey(), KEY_ENTER);  // the key after it was not the menu's
+  Winlib_Reset();
+}
