@@ -132,12 +132,17 @@ void Pop_Dialog_Level(void) {
   Levels& s = state();
   if (s.depth == 0) return;
   DialogLevel& level = s.levels[s.depth - 1];
-  unscale(&level);
-  s.limits.top -= level.limits;
-  level.limits = 0;
-  write_mirrors(&level, true);
+  Resolve_Dialog_Level(&level);
   s.remembered[s.depth - 1] = level.current;
   --s.depth;
+}
+
+void Resolve_Dialog_Level(DialogLevel* level) {
+  if (!level) return;
+  unscale(level);
+  state().limits.top -= level->limits;
+  level->limits = 0;
+  write_mirrors(level, true);
 }
 
 DialogLevel* Current_Dialog_Level(void) {

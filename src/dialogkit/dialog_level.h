@@ -99,6 +99,10 @@ void Init_Dialog_Pages(int n, DialogPage* pages);
 DialogLevel* Push_Dialog_Level(DialogPage* pages, int n);
 // Resolves the innermost level's list entries and closes it.
 void Pop_Dialog_Level(void);
+// Resolves a level's list entries without closing it: scaled values divided back, integer
+// mirrors written back rounded, limit entries dropped (a closing dialog, before its close
+// callback reads the caller's variables).
+void Resolve_Dialog_Level(DialogLevel* level);
 // The innermost open level, null when none is open; the number of open levels.
 DialogLevel* Current_Dialog_Level(void);
 int Dialog_Depth(void);

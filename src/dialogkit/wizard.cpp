@@ -4,7 +4,7 @@
 // Owns the callbacks' requests (cancel, finish, redraw) and the default-button flag. The
 // levels, value lists, hover areas and the remembered centre live with the dialog levels.
 // Invariants: the caller's variables are edited in place and every value shown in display
-// units is in stored units again when the checks run and after the dialog has closed; the
+// units is in stored units again when the checks run and before the close callback; the
 // remembered centre follows the sheet only when the dialog really closes, so a refused
 // confirmation or cancel does not count the same drag twice; the call-always function is
 // off while a button callback runs.
@@ -251,16 +251,20 @@ void update_tabs(Wizard& z, int last) {
                  z.pages[i].active ? z.pages[i].label_colour : z.pages[i].inactive_label_colour);
 }
 
+// A page that asks for a redraw while it is built is built once more, and only once: a
+// page that asks every time must not keep the dialog from ever reaching the user.
 void build_page(Wizard& z) {
   const int i = z.level->current;
   if (!z.has_area(i)) return;
-  do {
+  for (int build = 0; build < 2; ++build) {
     requests().redraw = false;
     Fill_Page_Area(z.level, i, z.areas[i]);
     Change_View_Area_Activity(z.areas[i].area, 1);
     Update_View_Area(z.areas[i].area);
     Change_Activity_PS(z.areas[i].escape, 1);
-  } while (requests().redraw);
+    if (!requests().redraw) break;
+  }
+  requests().redraw = false;
 }
 
 void move_centre(const Wizard& z) {
@@ -311,6 +315,7 @@ int first_page(const Wizard& z) {
 }
 
 void close(Wizard& z) {
+  Resolve_Dialog_Level(z.level);
   for (int i = 0; i < z.n; ++i) Close_Page_Area(z.level, i, z.areas[i]);
   if (z.w->close) z.w->close();
   z.w->first_page = z.level->current;
@@ -453,8 +458,9 @@ int run(WizardDialog* w, int n, DialogPage* pages, int capacity) {
 
 }  // namespace
 
-void Init_Wizard_Dialog(WizardDialog* wizard) {
+WizardDialog* Init_Wizard_Dialog(WizardDialog* wizard) {
   if (wizard) *wizard = WizardDialog{};
+  return wizard;
 }
 
 int Run_Wizard_Dialog(WizardDialog* wizard, int n, DialogPage* pages) {

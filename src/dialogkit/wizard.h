@@ -42,8 +42,8 @@ struct WizardDialog {
   int pending_code = -1;  // >= 0: taken once instead of the next sheet code
 };
 
-// The defaults above.
-void Init_Wizard_Dialog(WizardDialog* wizard);
+// The defaults above; returns the record.
+WizardDialog* Init_Wizard_Dialog(WizardDialog* wizard);
 // Shows n pages (page active -2: hidden, no tab and no area); 1 when confirmed and the
 // checks passed, 0 when cancelled or n < 1.
 int Run_Wizard_Dialog(WizardDialog* wizard, int n, DialogPage* pages);

@@ -53,7 +53,9 @@ std::vector<DialogPage> pages(int n) {
 
 WizardDialog wizard(int mode) {
   WizardDialog w;
-  Init_Wizard_Dialog(&w);
+  w.mode = 9;
+  EXPECT_EQ(Init_Wizard_Dialog(&w), &w);
+  EXPECT_EQ(w.mode, 0);
   w.mode = mode;
   w.content_width = 400;
   w.content_height = 300;
@@ -273,6 +275,47 @@ TEST_F(Wizard, RequestsOfTheCallbacksEndTheDialogOrBuildThePageAgain) {
   queue({"button 5", "button 100"});
   EXPECT_EQ(run(w, p), 0);
   EXPECT_EQ(seen.drawn.size(), 2u);
+  // A page that asks for a redraw on every build is built twice a pass, not for ever.
+  seen = Seen{};
+  seen.redraws = 1000;
+  w = wizard(0);
+  p = pages(1);
+  queue({"button 5", "button 100"});
+  EXPECT_EQ(run(w, p), 0);
+  EXPECT_EQ(seen.drawn.size(), 4u);
+}
+
+// A value shown in percent and an integer edited through its mirror, as the safety-factor
+// page would; the close callback reads both.
+struct Closing {
+  double share = 0.35;
+  int count = 3;
+  double share_seen = 0;
+  int count_seen = 0;
+} closing;
+
+void draw_scaled(int, int) {
+  draw_page(0);
+  Add_Scaled_Value(&closing.share, 100.0);
+  if (double* working = Integer_Mirror(&closing.count)) *working = 7.4;
+}
+
+TEST_F(Wizard, TheCloseCallbackSeesTheValuesInStoredUnits) {
+  for (const char* button : {"button 100", "button 200"}) {
+    closing = Closing{};
+    WizardDialog w = wizard(0);
+    w.close = [] {
+      closing.share_seen = closing.share;
+      closing.count_seen = closing.count;
+    };
+    std::vector<DialogPage> p = pages(1);
+    p[0].draw = draw_scaled;
+    queue({button});
+    run(w, p);
+    EXPECT_DOUBLE_EQ(closing.share_seen, 0.35) << button;
+    EXPECT_EQ(closing.count_seen, 7) << button;
+    EXPECT_DOUBLE_EQ(closing.share, 0.35) << button;
+  }
 }
 
 TEST_F(Wizard, ADraggedWizardMakesTheNextOneOpenWhereItWasLeftCountedOnce) {
