@@ -3,13 +3,16 @@
 // Owns no state. Every button is a set of view-area items (picture, frame lines, label,
 // click area) in the area's content coordinates, plus an entry in the hover tracker's list
 // of the current page that names what to paint while the mouse is over it. The button
-// becomes the last element drawn, so a tooltip can be attached to it.
+// becomes the last element drawn, so a tooltip can be attached to it. The pictures of the
+// radio buttons and check boxes without label are tree-view pictures, defined afresh with
+// the look of the state they show each time one is drawn.
 #include "dialogkit/text_button.h"
 
 #include "dialogkit/drawing_area.h"
 #include "dialogkit/hover.h"
 #include "dialogkit/value_box.h"
 #include "dialogkit/view_area.h"
+#include "platform/grft/tree_images.h"
 #include "platform/winlib/winlib.h"
 
 namespace {
@@ -75,6 +78,86 @@ RollOverEntry labelled(int area, const Box& b, int frame_colour, int label_colou
   e.label_y = ly;
   e.label_colour = label_colour;
   return e;
+}
+
+// The pictures of the radio buttons and check boxes without label: '0' the frame, '1' the
+// face, '2' the mark, '.' transparent.
+constexpr int kSwitchSize = 12;
+constexpr char kRadioOff[] =
+    "....0000...."
+    "..00111100.."
+    ".0111111110."
+    ".0111111110."
+    "011111111110"
+    "011111111110"
+    "011111111110"
+    "011111111110"
+    ".0111111110."
+    ".0111111110."
+    "..00111100.."
+    "....0000....";
+constexpr char kRadioOn[] =
+    "....0000...."
+    "..00111100.."
+    ".0111111110."
+    ".0111221110."
+    "011122221110"
+    "011222222110"
+    "011222222110"
+    "011122221110"
+    ".0111221110."
+    ".0111111110."
+    "..00111100.."
+    "....0000....";
+constexpr char kCheckOff[] =
+    "000000000000"
+    "011111111110"
+    "011111111110"
+    "011111111110"
+    "011111111110"
+    "011111111110"
+    "011111111110"
+    "011111111110"
+    "011111111110"
+    "011111111110"
+    "011111111110"
+    "000000000000";
+constexpr char kCheckOn[] =
+    "000000000000"
+    "011111111110"
+    "011111111210"
+    "011111112210"
+    "011111122210"
+    "012111222110"
+    "012212221110"
+    "012222211110"
+    "011222111110"
+    "011121111110"
+    "011111111110"
+    "000000000000";
+static_assert(sizeof kRadioOff == kSwitchSize * kSwitchSize + 1);
+static_assert(sizeof kRadioOn == kSwitchSize * kSwitchSize + 1);
+static_assert(sizeof kCheckOff == kSwitchSize * kSwitchSize + 1);
+static_assert(sizeof kCheckOn == kSwitchSize * kSwitchSize + 1);
+
+// Tree-view picture numbers: radio buttons from 9110, check boxes from 9114, each plus
+// 1 when chosen and 2 when inactive; clear of the table editor's pictures.
+constexpr int kRadioPicture = 9110, kCheckPicture = 9114;
+
+// Defines the picture of one state and puts it with, when active, its click area into the
+// area; the switch becomes the last element drawn.
+void switch_picture(int area, int x, int y, int first_picture, const char* off, const char* on,
+                    bool chosen, int active, int click_value, int* target) {
+  const int image = first_picture + (chosen ? 1 : 0) + (active ? 0 : 2);
+  const int palette[3] = {
+      active ? BLACK_CI : Inactive_Grey(),
+      active ? WHITE_CI : Nearest_Color_Index(240, 240, 240),
+      active ? BLACK_CI : Inactive_Grey()};
+  Define_TreeViewImage(image, kSwitchSize, kSwitchSize, chosen ? on : off, palette, 3);
+  const Box b = {x, y - 10, x + kSwitchSize, y - 10 + kSwitchSize};
+  Add_TreeView_Image_to_View_Area(area, image, b.x1, b.y1, b.x2, b.y2, -1);
+  if (active) click_area(area, b, click_value, target);
+  last_element(b, active);
 }
 
 }  // namespace
@@ -144,4 +227,16 @@ void Draw_Framed_Button(int area, double x, double y, double width, int vertical
       labelled(area, b, active ? frame_colour : Nearest_RGB_Color(196, 196, 196),
                active ? label_colour : Inactive_Grey(), label, value, target, active);
   if (active && Hover_Tracker_On()) Add_Roll_Over_Entry(e);
+}
+
+void Draw_Picture_Radio_Button(int area, int x, int y, int value, int* selected, int active) {
+  if (!selected) return;
+  switch_picture(area, x, y, kRadioPicture, kRadioOff, kRadioOn, *selected == value, active,
+                 value, selected);
+}
+
+void Draw_Picture_Check_Box(int area, int x, int y, int* value, int active) {
+  if (!value) return;
+  switch_picture(area, x, y, kCheckPicture, kCheckOff, kCheckOn, *value != 0, active,
+                 *value != 0 ? 0 : 1, value);
 }

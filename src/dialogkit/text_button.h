@@ -34,3 +34,8 @@ void Draw_Picture_Button_Plain(int area, int x, int y, int width, int height, in
 void Draw_Framed_Button(int area, double x, double y, double width, int vertical,
                         int horizontal, int frame_colour, int label_colour, const char* label,
                         int value, int* target, int active);
+// A radio button and a check box without label: one of four pictures (chosen or not,
+// active or not) in the 12 x 12 rectangle at (x, y - 10). Clicking an active radio button
+// stores value into selected; clicking an active check box turns its int between 0 and 1.
+void Draw_Picture_Radio_Button(int area, int x, int y, int value, int* selected, int active);
+void Draw_Picture_Check_Box(int area, int x, int y, int* value, int active);

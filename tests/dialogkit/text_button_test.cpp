@@ -231,6 +231,49 @@ TEST_F(TextButton, PictureButtonsKeepARollOverOnlyWithItsPicture) {
   Register_Hover_Area(escape_, area_, kLeft, kTop, 499, 299, &dx_, &dy_);
 }
 
+TEST_F(TextButton, PictureSwitchesShowTheirStateAndTakeClicksOnlyWhenActive) {
+  // Radio buttons of the values 1 and 2 sharing one int, and a check box; each sits in
+  // the 12 x 12 rectangle at (x, y - 10).
+  struct Case {
+    const char* what;
+    int choice, ticked, active;
+    int choice_after, ticked_after;  // after a click on radio 2 and the check box
+  };
+  const Case cases[] = {
+      {"active, 1 chosen, not ticked", 1, 0, 1, 2, 1},
+      {"active, 2 chosen, ticked", 2, 1, 1, 2, 0},
+      {"inactive", 1, 1, 0, 1, 1},
+  };
+  for (const Case& c : cases) {
+    Clear_View_Area(area_);
+    Select_Drawing_Area(area_);
+    int choice = c.choice, ticked = c.ticked;
+    Draw_Picture_Radio_Button(area_, 20, 30, 1, &choice, c.active);
+    Draw_Picture_Radio_Button(area_, 40, 30, 2, &choice, c.active);
+    Draw_Picture_Check_Box(area_, 60, 30, &ticked, c.active);
+    EXPECT_EQ(Last_Element().x1, 60) << c.what;
+    EXPECT_EQ(Last_Element().y1, 20) << c.what;
+    EXPECT_EQ(Last_Element().state, c.active) << c.what;
+    std::vector<int> images;
+    for (const ViewAreaItem* i = View_Area_Record(area_)->first; i; i = i->next)
+      if (i->kind == VA_TREEVIEW_IMAGE) images.push_back(i->image);
+    // Four pictures each: plus 1 when chosen, plus 2 when inactive.
+    const int off = c.active ? 0 : 2;
+    EXPECT_EQ(images, (std::vector<int>{9110 + off + (c.choice == 1), 9110 + off + (c.choice == 2),
+                                        9114 + off + c.ticked}))
+        << c.what;
+    EXPECT_EQ(clicks(), c.active ? 3 : 0) << c.what;
+    show();
+    for (const char* click : {"click 146 126", "click 166 126"}) {
+      queue({click});
+      EXPECT_EQ(Edit_Prop_Sheet(), 2000);
+      Handle_View_Area_Event(area_);
+    }
+    EXPECT_EQ(choice, c.choice_after) << c.what;
+    EXPECT_EQ(ticked, c.ticked_after) << c.what;
+  }
+}
+
 TEST_F(TextButton, WithTheTrackerOffNothingIsDrawn) {
   Unregister_Hover_Area();
   int target = 0;
