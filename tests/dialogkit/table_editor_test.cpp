@@ -485,7 +485,7 @@ TEST_F(TableTest, TheSettingsDialogShowsThePageTableAndGivesItTheClicks) {
   // One page of 400 x 300: the view area starts at (325, 228), the table at (30, 40) in
   // it; row 1's duplicate button spans x 374 to 392 from y 266.
   queue({"click 383 272", "pause"});
-  const std::string shot = ::testing::TempDir() + "table_page.png";
+  const std::string shot = dram_ + "/table_page.png";
   Winlib_Queue("shot " + shot);
   queue({"click 711 535"});
   EXPECT_EQ(Run_Settings_Dialog(300, 400, "Tabelle", 1, &page, nullptr, "H"), 1);
