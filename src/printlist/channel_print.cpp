@@ -6,6 +6,7 @@
 
 #include "base/messages.h"
 #include "printlist/message_block.h"
+#include "printlist/user_text.h"
 
 namespace {
 
@@ -19,9 +20,11 @@ void Msg_Channel_Print(std::FILE* file) {
   for (int i = 0; i < Msg_Channel_Count(channel); ++i) {
     // A channel keeps a line feed at the end of each line; in the block it would add an
     // empty line that the box does not allow for.
+    // A line feed inside a line, or a framing byte in a name the message quotes, would
+    // break the list's line format.
     std::string line = Msg_Channel_Line(channel, i);
     if (!line.empty() && line.back() == '\n') line.pop_back();
-    Oli_Add_Message_Line(kChannelBlock, "\xCE" "b%s", line.c_str());
+    Oli_Add_Message_Line(kChannelBlock, "\xCE" "b%s", Oli_User_Text(line).c_str());
   }
   Oli_Write_Message_Block(file, kChannelBlock, -1);
 }

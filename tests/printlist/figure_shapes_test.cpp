@@ -257,6 +257,7 @@ TEST(FillPatternSheet, IsShownFromTheComponentsTemporaryList) {
   EXPECT_EQ(Show_Fill_Pattern_Sheet(), 0);
   Reset_Component_Files();
   Oli_Reset_Writer_State();
+  std::filesystem::remove_all(dir);
 }
 
 }  // namespace

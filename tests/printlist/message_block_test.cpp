@@ -200,6 +200,14 @@ TEST_F(MessageBlock, ChannelIsPrintedAsABoldFramedBlock) {
   EXPECT_EQ(Msg_Current_Count(), 2);  // the channel itself is left as it was
 }
 
+TEST_F(MessageBlock, ChannelLinesCannotBreakTheListsLineFormat) {
+  // A message quoting a name typed by the user: an inner line feed and the framing bytes.
+  Msg_Channel_Open();
+  Msg_Collect("Schicht \xAE" "Ton\nweich\xAF" " ohne Wichte");
+  Msg_Channel_Print(sink.file());
+  EXPECT_NE(sink.take().find(" \xCE" "bSchicht <Ton weich> ohne Wichte\n"), std::string::npos);
+}
+
 TEST_F(MessageBlock, ScaleTooCoarseIsReportedInABox) {
   Msg_Set_Mode(kMsgDiscard);
   EXPECT_EQ(OliPlot_Choose_Scale(15, 20, 1000, 10), -1);
