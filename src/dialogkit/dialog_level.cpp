@@ -70,11 +70,17 @@ void unscale(DialogLevel* level) {
   level->scaled = 0;
 }
 
-void write_mirrors(DialogLevel* level, bool remove) {
+// Writes the level's integer mirrors, the entries just below end, to their ints.
+void write_mirrors(const DialogLevel* level, int end) {
   auto& list = state().mirrors;
-  for (int i = list.top - level->mirrors; i < list.top; ++i)
+  for (int i = end - level->mirrors; i < end; ++i)
     *list.entries[i].value = Round_Half_Away(list.entries[i].working);
-  if (!remove) return;
+}
+
+// The innermost level's mirrors written and removed.
+void resolve_mirrors(DialogLevel* level) {
+  auto& list = state().mirrors;
+  write_mirrors(level, list.top);
   list.top -= level->mirrors;
   level->mirrors = 0;
 }
@@ -142,7 +148,7 @@ void Resolve_Dialog_Level(DialogLevel* level) {
   unscale(level);
   state().limits.top -= level->limits;
   level->limits = 0;
-  write_mirrors(level, true);
+  resolve_mirrors(level);
 }
 
 DialogLevel* Current_Dialog_Level(void) {
@@ -192,16 +198,20 @@ void Get_Sheet_Origin(int* x, int* y) {
 
 int Check_Dialog_Level(DialogLevel* level) {
   unscale(level);
-  write_mirrors(level, true);
+  resolve_mirrors(level);
   return run_checks(level);
 }
 
 int Check_Open_Dialogs(void) {
   Levels& s = state();
+  // The mirrors stay listed, so an outer level's entries lie below those of the levels
+  // inside it.
+  int end = s.mirrors.top;
   for (int d = s.depth - 1; d >= 0; --d) {
     DialogLevel* level = &s.levels[d];
     unscale(level);
-    write_mirrors(level, false);
+    write_mirrors(level, end);
+    end -= level->mirrors;
     if (const int result = run_checks(level)) return result;
   }
   return 0;

@@ -124,8 +124,8 @@ int Check_Open_Dialogs(void);
 // --- Value lists --------------------------------------------------------------------
 
 // Registers the double for display in units of factor and multiplies it, unless the
-// innermost level lists it already; 0 when it was not scaled (no level, already listed,
-// list full), else 1.
+// innermost level lists it already: 1 when it was scaled, 0 when it was listed already,
+// -1 when it cannot be shown scaled (no level, or the list is full).
 int Add_Scaled_Value(double* value, double factor);
 // Bounds that the value box's change handler applies; a double the innermost level lists
 // already takes the new bounds. 0 without a level or when the list is full.

@@ -308,6 +308,29 @@ TEST_F(SettingsDialog, IntegerMirrorsRoundHalfAwayFromZero) {
   }
 }
 
+// An inner dialog's check of every open level writes each level's own integers; the
+// mirrors stay listed for the dialogs that go on.
+TEST_F(SettingsDialog, CheckingAllOpenDialogsWritesEachLevelsOwnIntegers) {
+  static int outer_int = 1, inner_int = 2;
+  static double outer_value = 0.25;
+  DialogPage outer_page, inner_page;
+  ASSERT_NE(Push_Dialog_Level(&outer_page, 1), nullptr);
+  *Integer_Mirror(&outer_int) = 4.6;
+  ASSERT_EQ(Add_Scaled_Value(&outer_value, 1000), 1);
+  ASSERT_NE(Push_Dialog_Level(&inner_page, 1), nullptr);
+  *Integer_Mirror(&inner_int) = -7.5;
+
+  EXPECT_EQ(Check_Open_Dialogs(), 0);
+  EXPECT_EQ(outer_int, 5);
+  EXPECT_EQ(inner_int, -8);
+  EXPECT_DOUBLE_EQ(outer_value, 0.25);
+  EXPECT_GE(Find_Int_Box(&outer_int), 0);
+  EXPECT_GE(Find_Int_Box(&inner_int), 0);
+  Pop_Dialog_Level();
+  Pop_Dialog_Level();
+  EXPECT_EQ(Find_Int_Box(&outer_int), -1);
+}
+
 }  // namespace
 
 namespace {
