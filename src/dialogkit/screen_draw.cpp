@@ -436,16 +436,18 @@ bool Dimension_Value_Text(double d, std::string* text, std::string* superscript)
   d = Num_Round(d, 3);
   text->clear();
   superscript->clear();
-  if (d < 0.01) return false;
+  if (!std::isfinite(d) || d < 0.01) return false;
   const double c = 100 * d;
-  const int k = static_cast<int>(c + 0.0001);
+  // The whole centimetres stay a double: a length far beyond any wall (a wrong unit, a
+  // damaged value) must not overflow an int.
+  const double k = std::floor(c + 0.0001);
   const double f = c - k;
   const double f2 = Num_Round(f, 2);
   const bool half = f2 >= 0.25 && f2 < 0.74999;
   char buffer[64];
   if (d < 1) {
     if (half)
-      std::snprintf(buffer, sizeof buffer, "%d", k);
+      std::snprintf(buffer, sizeof buffer, "%.0f", k);
     else
       std::snprintf(buffer, sizeof buffer, "%.0f", c);
   } else {

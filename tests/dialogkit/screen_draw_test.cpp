@@ -152,6 +152,8 @@ TEST_F(ScreenDraw, DimensionValuesShowHalfCentimetresAsARaisedFive) {
       {0.875, true, "87", "5"},   {2.125, true, "2.12", "5"}, {2.128, true, "2.13", ""},
       {0.005, false, "", ""},     {0.878, true, "88", ""},    {1.0, true, "1.00", ""},
       {0.0094, false, "", ""},    {0.01, true, "1", ""},
+      // Beyond an int's range of centimetres, and a length that is no number.
+      {3e7, true, "30000000.00", ""}, {std::nan(""), false, "", ""},
   };
   for (const Case& c : cases) {
     std::string text, superscript;
