@@ -60,6 +60,9 @@ constexpr double kStep = 0.0872664626;  // 5 degrees
 
 bool no_area() { return state().area < 0; }
 
+// A missing text is drawn and measured as an empty one.
+bool empty(const char* text) { return !text || !*text; }
+
 int colour_for(const int* active) {
   return !active || *active ? state().colour : Inactive_Grey();
 }
@@ -256,7 +259,7 @@ int Draw_Text_Raw(int x, int y, const char* text, const int* active) {
 int Draw_Text_Shadowed(int x, int y, const char* text, const int* active) {
   if (no_area()) return 0;
   Add_Text_to_View_Area(state().area, x, y, text, state().font | kShadow, colour_for(active), 0);
-  return *text ? raw_width(text, state().font) + 5 : 2;
+  return empty(text) ? 2 : raw_width(text, state().font) + 5;
 }
 
 int Draw_Remark_Text(int x, int y, const char* text, const int* active) {
@@ -267,7 +270,7 @@ int Draw_Text_Bold_Remark(int x, int y, const char* text, const int* active) {
   if (no_area()) return 0;
   const int font = state().font | (kDrawingBold + kSmall);
   Add_Text_to_View_Area(state().area, x, y, text, font, colour_for(active), 0);
-  return *text ? raw_width(text, font) + 5 : 2;
+  return empty(text) ? 2 : raw_width(text, font) + 5;
 }
 
 int Draw_Text_Format(int x, int y, const char* format, ...) {
@@ -355,7 +358,7 @@ int Draw_Caption_on_Box(int x, int y, const char* text, const int* active) {
   const int w = Text_Width_in_Font(text, state().font);
   Draw_Box(x - 3, y + 5, x + w + 3, y - 12);
   Add_Text_to_View_Area(state().area, x, y, text, state().font | kShadow, colour_for(active), 0);
-  return *text ? w + 11 : 8;
+  return empty(text) ? 8 : w + 11;
 }
 
 int Draw_Text_Aligned(int x, int y, const char* text, int vertical, int align,

@@ -30,6 +30,11 @@ TEST_F(DrawingArea, TextRoutinesReturnTheWidthTheyUsed) {
   const Case cases[] = {
       {"empty text", Draw_Text(0, 20, "", &on), 0},
       {"empty shadowed", Draw_Text_Shadowed(0, 20, "", &on), 2},
+      // A caller without a text gets the widths of an empty one.
+      {"no text", Draw_Text(0, 20, nullptr, &on), 0},
+      {"no text shadowed", Draw_Text_Shadowed(0, 20, nullptr, &on), 2},
+      {"no bold remark", Draw_Text_Bold_Remark(0, 20, nullptr, &on), 2},
+      {"no caption", Draw_Caption_on_Box(0, 20, nullptr, &on), 8},
       {"text", Draw_Text(0, 20, "Wand", &on), raw("Wand", 4096) + 3},
       {"shadowed", Draw_Text_Shadowed(0, 20, "Wand", &on), raw("Wand", 4096) + 5},
       {"remark", Draw_Remark_Text(0, 20, "Wand", &on), raw("Wand", 4098) + 3},
