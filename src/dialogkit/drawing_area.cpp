@@ -121,9 +121,11 @@ const HoverArea* hover_entry(int area) {
   return nullptr;
 }
 
+// The page's rectangle lies in screen pixels of the sheet, the text in the area's own
+// coordinates: the middle of the page is half its width from the area's left edge.
 int centred(int y, const char* text, const int* active) {
   const HoverArea* h = hover_entry(state().area);
-  const int middle = h ? (h->x1 + h->x2) / 2 : 0;
+  const int middle = h ? (h->x2 - h->x1) / 2 : 0;
   const int width = Text_Width_in_Font(text, state().font);
   return add_text(middle - pixel(width / 2.0), y, text, state().font, active);
 }

@@ -54,6 +54,17 @@ TEST_F(DrawingArea, TextRoutinesReturnTheWidthTheyUsed) {
   EXPECT_EQ(items(slot).size(), before);
 }
 
+// A page at x 300 to 700 of the screen: its middle is 200 pixels into its own area.
+TEST_F(DrawingArea, CentredTextsSitInTheMiddleOfTheirPage) {
+  const int slot = Define_Scrollable_View_Area(300, 100, 700, 400, 0, 0);
+  ASSERT_EQ(Add_Hover_Area({0, slot, 300, 100, 700, 400, nullptr, nullptr}), 0);
+  Select_Drawing_Area(slot);
+  const int on = 1;
+  const int width = Draw_Text_Centred(50, "Wand", &on);
+  EXPECT_EQ(width, raw("Wand", 4096) + 3);
+  EXPECT_EQ(items(slot).back()->x1, 200 - (width + 1) / 2);
+}
+
 TEST_F(DrawingArea, ASymbolWithoutIndexIsOneTextAndInactiveTextsAreGreyWithoutClickArea) {
   const int slot = Define_Scrollable_View_Area(100, 100, 500, 400, 0, 0);
   Select_Drawing_Area(slot);
