@@ -24,9 +24,10 @@ using winlib_detail::Element;
 using winlib_detail::Kind;
 using winlib_detail::Sheet;
 
-// The library's symbolic pictures; the painter draws them by identity.
-const RasterPicture SYMBOLIC_OK_RASTER[] = {{35, 20, 5, nullptr}};
-const RasterPicture SYMBOLIC_BREAK_RASTER[] = {{35, 20, 5, nullptr}};
+// The library's symbolic pictures; the painter draws them by identity. The tick and the
+// cross are small square buttons: dialogs place "bestätigen" 20 pixels inside their frame.
+const RasterPicture SYMBOLIC_OK_RASTER[] = {{16, 16, 2, nullptr}};
+const RasterPicture SYMBOLIC_BREAK_RASTER[] = {{16, 16, 2, nullptr}};
 const RasterPicture SYMBOLIC_MORE_RASTER[] = {{35, 20, 5, nullptr}};
 const RasterPicture SYMBOLIC_REMOVE_RASTER[] = {{35, 20, 5, nullptr}};
 const RasterPicture SYMBOLIC_YES_RASTER[] = {{35, 20, 5, nullptr}};

@@ -355,7 +355,8 @@ void Button_Size(const Element& e, int* width, int* height) {
     Paint p;
     *width = static_cast<int>(std::ceil(p.width(e.caption, kNormalFont))) + 16;
     *height = 22;
-  } else if (e.picture && e.picture->bits) {
+  } else if (e.picture == SYMBOLIC_OK_RASTER || e.picture == SYMBOLIC_BREAK_RASTER ||
+             (e.picture && e.picture->bits)) {
     *width = e.picture->width + 6;
     *height = e.picture->height + 6;
   } else {
