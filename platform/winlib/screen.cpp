@@ -695,3 +695,5 @@ unsigned Winlib_Pixel(int x, int y) {
   std::memcpy(&px, data + static_cast<std::size_t>(y) * stride + x * 4, 4);
   return px & 0xFFFFFF;
 }
+
+int Winlib_Saved_Rectangles(void) { return static_cast<int>(state().saved.size()); }

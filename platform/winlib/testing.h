@@ -28,3 +28,5 @@ std::string Winlib_Button_Comment(int handle);
 std::vector<double> Winlib_Kept_Setting(const char* name);
 // Colour of one screen pixel as 0xRRGGBB.
 unsigned Winlib_Pixel(int x, int y);
+// How many saved screen rectangles are kept (not yet restored or discarded).
+int Winlib_Saved_Rectangles(void);

@@ -68,8 +68,11 @@ void fill(int colour, int x1, int y1, int x2, int y2) {
   pxRect(x1, y1, x2, y2);
 }
 
+// A rectangle saved before and never put back is given up: its pixels would only be kept
+// until the process ends.
 void save_and_clear(int left, int top, int right, int bottom) {
   Saved& saved = state().saved;
+  if (saved.handle) Discard_Screen_Rectangle(saved.handle);
   saved = {left, top, right, bottom, Save_Screen_Rectangle(left, top, right, bottom)};
   fill(GetZEPColor(-1), left, top, right, bottom);
 }
@@ -176,4 +179,7 @@ void Restore_Saved_Screen_Rectangle(void) {
   pxFlsh();
 }
 
-void Reset_Progress_Bars(void) { state() = State{}; }
+void Reset_Progress_Bars(void) {
+  if (state().saved.handle) Discard_Screen_Rectangle(state().saved.handle);
+  state() = State{};
+}

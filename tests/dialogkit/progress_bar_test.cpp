@@ -165,6 +165,21 @@ TEST_F(ProgressBar, SaveAndClearPutsTheSameScreenBack) {
   EXPECT_EQ(pixels(10, 10, 60, 40), before);
 }
 
+// The saved rectangle is shared: a second save (or a framed bar opened over it) gives the
+// first one up instead of keeping its pixels for the rest of the process, and the one
+// restore puts back what the last save found.
+TEST_F(ProgressBar, ASecondSaveGivesTheFirstUp) {
+  Save_And_Clear_Screen_Rectangle(10, 10, 60, 40);
+  const std::vector<unsigned> cleared = pixels(10, 10, 60, 40);
+  const int framed = Open_Progress_Bar(100, 100, 200, 1);
+  EXPECT_EQ(Winlib_Saved_Rectangles(), 1);
+  Save_And_Clear_Screen_Rectangle(10, 10, 60, 40);
+  EXPECT_EQ(Winlib_Saved_Rectangles(), 1);
+  Close_Progress_Bar(framed);  // puts back the last saved rectangle
+  EXPECT_EQ(Winlib_Saved_Rectangles(), 0);
+  EXPECT_EQ(pixels(10, 10, 60, 40), cleared);
+}
+
 // The delay waits after a visible change only; the same fraction again neither draws nor
 // waits.
 TEST_F(ProgressBar, DelayWaitsOnlyAfterAVisibleChange) {
