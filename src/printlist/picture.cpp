@@ -79,7 +79,11 @@ int Oli_Read_Picture_Info(std::FILE* file, OliPictureInfo* info) {
   if (!file) return 0;
   char word[32];
   if (std::fscanf(file, "%31s", word) != 1 || std::strcmp(word, kInfoKeyword) != 0) return 0;
-  if (Read_Delimited(file, info->name, sizeof info->name, kQuoteOpen, kQuoteClose) <= 0) return 0;
+  // The framed name may be empty, as a block written for an empty name holds it; only a
+  // name without its opening byte is missing.
+  const int open = Skip_Blanks(file);
+  if (open != kQuoteOpen || std::ungetc(open, file) == EOF) return 0;
+  if (Read_Delimited(file, info->name, sizeof info->name, kQuoteOpen, kQuoteClose) < 0) return 0;
   if (std::fscanf(file, " %d%d", &info->width, &info->height) != 2) return 0;
   if (std::fscanf(file, " %d", &info->resolution) != 1) return 0;
   return std::fscanf(file, " %lf%lf", &info->size[0], &info->size[1]) == 2 ? 1 : 0;

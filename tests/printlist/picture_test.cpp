@@ -51,6 +51,15 @@ TEST_F(Picture, InfoBlockIsWrittenAndReadBack) {
   EXPECT_STREQ(back.name, "plan.bmp");
   EXPECT_EQ(back.width + back.height + back.resolution, 640 + 480 + 150);
   EXPECT_DOUBLE_EQ(back.size[1], 8.128);
+
+  // A picture without a name is written with an empty frame and read back as such.
+  OliPictureInfo unnamed;
+  unnamed.name[0] = '\0';
+  unnamed.width = 12;
+  TextFile empty(golden::Record([&](FILE* f) { Oli_Write_Picture_Info(f, &unnamed); }));
+  EXPECT_EQ(Oli_Read_Picture_Info(empty.file, &back), 1);
+  EXPECT_STREQ(back.name, "");
+  EXPECT_EQ(back.width, 12);
 }
 
 TEST_F(Picture, ReadingRefusesAForeignBlockOrAMissingItem) {
