@@ -95,7 +95,7 @@ void end_program() {
 
 }  // namespace
 
-void Signal_Hook(void) {}
+int Signal_Hook(void) { return 0; }
 
 void Signal_Handler(int sig) {
   Signal_State.values[1] = sig;

@@ -21,8 +21,8 @@ void Signal_Install(void (*end_callback)(void));
 void Signal_Handler(int sig);
 // The sheet shown by the event loop while a signal is pending.
 void Signal_Show_Box(void);
-// Runs when a signal is noted; nothing to do in this program.
-void Signal_Hook(void);
+// Runs when the signal handling is installed; nothing to do in this program: returns 0.
+int Signal_Hook(void);
 
 // The type line of the sheet for a signal and its code ("TYP:" alone for an unknown one).
 const char* Signal_Type_Text(int sig, int code);

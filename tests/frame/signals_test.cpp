@@ -39,6 +39,7 @@ TEST_F(Signals, ControlCShowsTheSheetAndOkGoesOn) {
   EXPECT_TRUE(drawn("TYP: CONTROL C"));
   EXPECT_EQ(ends, 0);
   EXPECT_EQ(Signal_State.values[0], 0);
+  EXPECT_EQ(Signal_Hook(), 0);  // the hook does nothing and says so
 }
 
 TEST_F(Signals, EscOrTheEndButtonEndTheProgram) {
