@@ -1,8 +1,8 @@
 // Window library: the pop-up menu of Menue_Manager (the record and the rules are in wait.h).
 //
-// Draws the menu straight onto the virtual screen, over whatever is there, in the library's
-// own colours, so that the program's colour, font and viewport stay untouched; keeps the
-// pixels under the menu and its shadow and puts them back before the chosen action runs.
+// Draws the menu straight onto the virtual screen, over whatever is there, in the look of
+// the library's pop-ups (popup.h); keeps the pixels under the menu and its shadow and puts
+// them back before the chosen action runs.
 // Runs its own small event loop on the queue of events.cpp.
 //
 // Owns no module state: everything lives in the call, and the menu is gone from the screen
@@ -16,23 +16,20 @@
 #include "platform/winlib/draw.h"
 #include "platform/winlib/input.h"
 #include "platform/winlib/internal.h"
+#include "platform/winlib/popup.h"
 #include "platform/winlib/wait.h"
 
 namespace {
 
-struct Colour {
-  double r, g, b;
-};
-constexpr Colour kFace{240 / 255.0, 240 / 255.0, 240 / 255.0};
-constexpr Colour kFrame{128 / 255.0, 128 / 255.0, 128 / 255.0};
-constexpr Colour kShadow{64 / 255.0, 64 / 255.0, 64 / 255.0};
-constexpr Colour kInk{0, 0, 0};
-constexpr Colour kGrey{150 / 255.0, 150 / 255.0, 150 / 255.0};
-constexpr Colour kSelect{49 / 255.0, 106 / 255.0, 197 / 255.0};
-constexpr Colour kOnSelect{1, 1, 1};
+using winlib_detail::kPopupFace;
+using winlib_detail::kPopupGrey;
+using winlib_detail::kPopupInk;
+using winlib_detail::kPopupOnSelect;
+using winlib_detail::kPopupSelect;
+using winlib_detail::kPopupShadowWidth;
+using winlib_detail::Popup_Fill;
 
 constexpr int kSheetFont = 0x1000;
-constexpr int kShadowWidth = 3;  // below and right of the frame
 constexpr int kInset = 2;        // between the frame and the first and last line
 constexpr int kTickColumn = 20;  // left of the texts, where the ticks go
 constexpr int kRightSpace = 16;
@@ -56,18 +53,7 @@ int menu_font(int font) {
 
 const char* entry_text(const ZEPMenuEntry& e) { return e.text ? e.text : ""; }
 
-void set_colour(cairo_t* cr, Colour c) { cairo_set_source_rgb(cr, c.r, c.g, c.b); }
-
-void fill(cairo_t* cr, int x1, int y1, int x2, int y2, Colour c) {
-  set_colour(cr, c);
-  cairo_rectangle(cr, x1, y1, x2 - x1 + 1, y2 - y1 + 1);
-  cairo_fill(cr);
-}
-
 Layout lay_out(const ZEPMenu* m) {
-  cairo_surface_t* surface = winlib_detail::Surface();
-  const int width = cairo_image_surface_get_width(surface);
-  const int height = cairo_image_surface_get_height(surface);
   Layout l{};
   l.font = menu_font(m->font);
   cairo_t* cr = winlib_detail::Canvas();
@@ -88,9 +74,9 @@ Layout lay_out(const ZEPMenu* m) {
   const int w = 2 + kTickColumn + static_cast<int>(std::ceil(widest)) + kRightSpace;
   const int h = 2 + 2 * kInset + m->count * l.line;
   const bool at_mouse = m->x == 0 && m->y == 0;
-  // Kept on the screen with its shadow; a menu larger than the screen keeps its top left.
-  l.x1 = std::max(0, std::min(at_mouse ? M_XPOS : m->x, width - w - kShadowWidth));
-  l.y1 = std::max(0, std::min(at_mouse ? M_YPOS : m->y, height - h - kShadowWidth));
+  l.x1 = at_mouse ? M_XPOS : m->x;
+  l.y1 = at_mouse ? M_YPOS : m->y;
+  winlib_detail::Popup_Place(w, h, &l.x1, &l.y1);
   l.x2 = l.x1 + w - 1;
   l.y2 = l.y1 + h - 1;
   l.first_y = l.y1 + 1 + kInset;
@@ -129,10 +115,10 @@ int step(const ZEPMenu* m, int k, int direction) {
   return k;
 }
 
-void tick(cairo_t* cr, double x, double y, Colour c) {
+void tick(cairo_t* cr, double x, double y, winlib_detail::Popup_Colour c) {
   cairo_save(cr);
   cairo_set_antialias(cr, CAIRO_ANTIALIAS_DEFAULT);
-  set_colour(cr, c);
+  winlib_detail::Popup_Set_Colour(cr, c);
   cairo_set_line_width(cr, 2);
   cairo_move_to(cr, x, y + 4);
   cairo_line_to(cr, x + 3, y + 7);
@@ -145,22 +131,20 @@ void draw(const ZEPMenu* m, const Layout& l, int hot) {
   cairo_t* cr = winlib_detail::Canvas();
   cairo_save(cr);
   cairo_reset_clip(cr);
-  fill(cr, l.x1 + kShadowWidth, l.y2 + 1, l.x2 + kShadowWidth, l.y2 + kShadowWidth, kShadow);
-  fill(cr, l.x2 + 1, l.y1 + kShadowWidth, l.x2 + kShadowWidth, l.y2, kShadow);
-  fill(cr, l.x1, l.y1, l.x2, l.y2, kFrame);
-  fill(cr, l.x1 + 1, l.y1 + 1, l.x2 - 1, l.y2 - 1, kFace);
+  winlib_detail::Popup_Frame(cr, l.x1, l.y1, l.x2, l.y2);
   for (int k = 1; k <= m->count; ++k) {
     const ZEPMenuEntry& e = m->entries[k - 1];
     const int top = l.first_y + (k - 1) * l.line;
-    const Colour ink = k == hot ? kOnSelect : e.enabled ? kInk : kGrey;
-    if (k == hot) fill(cr, l.x1 + 2, top, l.x2 - 2, top + l.line - 1, kSelect);
+    const winlib_detail::Popup_Colour ink =
+        k == hot ? kPopupOnSelect : e.enabled ? kPopupInk : kPopupGrey;
+    if (k == hot) Popup_Fill(cr, l.x1 + 2, top, l.x2 - 2, top + l.line - 1, kPopupSelect);
     const double base = std::floor(top + (l.line + l.ascent - l.descent) / 2);
     if (e.checked) tick(cr, l.x1 + 6, base - 8, ink);
     const int x = l.x1 + 1 + kTickColumn;
     cairo_save(cr);
     cairo_set_antialias(cr, CAIRO_ANTIALIAS_DEFAULT);
     winlib_detail::Use_Font(cr, l.font);
-    set_colour(cr, ink);
+    winlib_detail::Popup_Set_Colour(cr, ink);
     cairo_move_to(cr, x, base);
     cairo_show_text(cr, winlib_detail::Display_Text(entry_text(e)).c_str());
     cairo_restore(cr);
@@ -241,7 +225,7 @@ int choose(const ZEPMenu* m, const Layout& l, bool* took_left) {
 int Menue_Manager(const ZEPMenu* menu) {
   if (!menu || menu->count <= 0 || !menu->entries) return 0;
   const Layout l = lay_out(menu);
-  const int saved = Save_Screen_Rectangle(l.x1, l.y1, l.x2 + kShadowWidth, l.y2 + kShadowWidth);
+  const int saved = Save_Screen_Rectangle(l.x1, l.y1, l.x2 + kPopupShadowWidth, l.y2 + kPopupShadowWidth);
   bool took_left = false;
   const int chosen = choose(menu, l, &took_left);
   Restore_Screen_Rectangle(saved);

@@ -1,13 +1,9 @@
-// Window library: the masked wait for the user and the special-character chooser.
+// Window library: the masked wait for the user.
 //
 // Works on the event queue, key buffer and mouse of events.cpp; owns no state. The rules
 // for a user who turns away from the waiting code are in wait.h.
 #include "platform/winlib/wait.h"
 
-#include <cstdio>
-#include <string>
-
-#include "platform/text/cp850.h"
 #include "platform/winlib/input.h"
 #include "platform/winlib/internal.h"
 
@@ -101,12 +97,4 @@ int GetZEPMessage(int mask, ZEPMessage* record) {
     }
     return leave(mask, record);
   }
-}
-
-int Get_UserSelected_SpecialCharacter(int, int) {
-  WinlibEvent ev;
-  if (!Winlib_Peek_Event(&ev) || ev.kind != WinlibEvent::Type) return -1;
-  Winlib_Take_Event(&ev);
-  const std::string cp = Utf8_To_Cp850(ev.text);
-  return cp.empty() ? -1 : static_cast<unsigned char>(cp[0]);
 }

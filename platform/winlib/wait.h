@@ -1,5 +1,5 @@
-// Window library: waiting for the user with an event mask, the one-line editors of fields
-// and the context menu.
+// Window library: waiting for the user with an event mask, the one-line editors of fields,
+// the context menu and the special-character chooser.
 //
 // GetZEPMessage waits until something the mask names happens and reports it in the
 // record's first word. The bits: 0x1 left button released, 0x2 left button pressed, 0x8
@@ -18,8 +18,9 @@
 // go first when releases are watched. So every waiting loop of the program ends.
 //
 // Module state: none of its own (the queue, keys and mouse belong to events.cpp; the
-// scroll mode of the next text edit lives in short_edit.cpp; the menu is drawn and run by
-// menu.cpp and keeps nothing once it is closed).
+// scroll mode of the next text edit lives in short_edit.cpp; the menu and the special-
+// character chooser are drawn and run by menu.cpp and chooser.cpp and keep nothing once they
+// are closed).
 #pragma once
 
 inline constexpr int ZEP_MSG_LEFT_UP = 0x1;
@@ -96,6 +97,39 @@ struct ZEPMenu {
   const ZEPMenuEntry* entries;
 };
 int Menue_Manager(const ZEPMenu* menu);
-// The special-character chooser: the chosen code page 850 character, negative for none.
-// Headless the first character of a "type" line at the head of the queue is chosen.
+// The special-character chooser: lets the user pick one character that a German keyboard
+// does not offer and returns its code page 850 code, negative for none.
+//
+// The two values are those that a menu entry's action receives and passes on (the entry
+// number and 0 from Menue_Manager); the chooser reads neither of them: it always comes up
+// at the mouse, which after a menu lies where the user chose the entry.
+//
+// The characters: the upper half of code page 850, 0x80 to 0xFE, as the program shows them,
+// its symbol glyphs laid over some code page characters included (0xC0 shows gamma, ...):
+//   letters   Ç ü é â ä à å ç è ï ì Ä Å É æ Æ ô ö ò û ù ÿ Ö Ü ø Ø ƒ á í ó ñ Ñ Á Â À ð Ð
+//             Ê Ë È ı Î Ï Ì ß Ô õ Õ þ Þ Ú Û Ù Ý
+//   Greek     α β γ δ ε η θ ϑ λ μ ν π ρ σ τ φ ψ Δ Σ
+//   signs     ° ² ³ ¹ ± × ÷ ≤ ≥ ∞ → ‰ ⌀ µ § ¶ £ ƒ ¤ ¬ ½ ¼ ª º ¿ ¡ « » ¦ ¯ ´ ¨ ¸ ■
+//   boxes     ▒ │ ┤ ╣ ┐ ┬ ├ ─ ╚ ╔ ╩ ═ ┘ █ ▄ ▀
+// (alpha and ³ stand in more than one cell, as the program shows more than one byte so).
+// Three bytes are not offered: 0xCE, the mark-up byte that texts and print lists read as
+// the start of an instruction, and 0xF0 (soft hyphen) and 0xFF (no-break space), which show
+// nothing. The printable characters below 0x80 are all on the keyboard.
+//
+// The chooser is a small modal sheet titled "Sonderzeichen" with its top left corner at the
+// mouse, moved as far as needed to lie wholly on the screen, and a grid of 16 x 8 cells in
+// the order of the codes (0x80 top left, 0x8F top right, 0xF0 bottom left; the cells of the
+// bytes not offered stay empty). The cell under the mouse is highlighted. A left click on a
+// cell chooses it (a press on the sheet, or a drag onto a cell, chooses on the release over
+// it); a click on an empty cell, the title or the frame does nothing. The cursor keys move
+// the highlight (left and right through the rows, up and down the column, round the ends;
+// from none to the first cell), Enter chooses the highlighted cell. Typed text chooses its
+// first character when it may be chosen (printable below 0x80, or offered), else none; this
+// is also how the event script chooses without the mouse ("type °"). Esc, Enter with
+// nothing highlighted, the close box, closing the window, a left or right click outside the
+// sheet close it with none; those are the chooser's and go no further. Anything else the
+// user turns to (other keys, the wheel, a sheet button of the script) closes it with none
+// and stays queued for the program, and so does the end of the events (headless, the
+// script used up). What lay under the sheet is put back; afterwards no mouse button the
+// chooser took is down.
 int Get_UserSelected_SpecialCharacter(int a, int b);
