@@ -1,8 +1,10 @@
 // The multi-line text editor item: typing and pasting within the maximum length, line
-// breaks, the protected final line feed, select all and copy, and word wrapping.
+// breaks, the protected final line feed, select all and copy, word wrapping, and special
+// characters chosen from the right-click menu.
 #include <cstring>
 #include <string>
 
+#include "platform/text/cp850.h"
 #include "tests/dialogkit/view_fixture.h"
 
 namespace {
@@ -100,6 +102,54 @@ TEST_F(Editor, LongLinesWrapAtBlanksElseHard) {
     std::string want = text;
     want.insert(c.start, "|");
     EXPECT_EQ(std::string(buffer), want) << "line " << c.line;
+  }
+}
+
+// The right-click menu "Sonderzeichen" opens the chooser where the menu was; a character
+// clicked there goes in at the cursor like a typed one, replacing a selection.
+TEST_F(Editor, SpecialCharacterFromTheRightClickMenuIsInserted) {
+  struct Case {
+    const char* what;
+    const char* text;
+    int maximum;
+    const char* before;  // keys before the right click
+    bool choose;         // click the degree sign, else Esc
+    const char* want;
+  };
+  const Case cases[] = {
+      {"closed with Esc", "abc\n", 10, nullptr, false, "abc\n"},
+      {"the degree sign at the cursor", "abc\n", 10, nullptr, true, "abc\xF8\n"},
+      {"replacing the selection", "abc\n", 10, "key 1", true, "\xF8\n"},
+      {"at the maximum length", "abc\n", 4, nullptr, true, "abc\n"},
+  };
+  std::string degree_cell;  // learnt from the first case, where the chooser was shown
+  for (const Case& c : cases) {
+    View_Areas_Reset();
+    const int slot = Define_Scrollable_View_Area(100, 100, 500, 400, 0, 0);
+    char buffer[64] = {};
+    std::strcpy(buffer, c.text);
+    int active = 1;
+    Add_Text_Editor_to_View_Area(slot, 10, 10, 290, 150, buffer, c.maximum, BLACK_CI, WHITE_CI,
+                                 1, &active);
+    Update_View_Area(slot);
+    Winlib_Queue("click 380 121");
+    if (c.before) Winlib_Queue(c.before);
+    Winlib_Queue("rightclick 380 121");
+    Winlib_Queue("button 1");  // the menu's one entry
+    Winlib_Queue(c.choose ? degree_cell : "key esc");
+    ASSERT_EQ(Edit_Prop_Sheet(), 1) << c.what;
+    EXPECT_EQ(Handle_View_Area_Event(slot), 0) << c.what;
+    EXPECT_EQ(std::string(buffer), c.want) << c.what;
+    // Left over is only the click that ended the editing, given back for the sheet.
+    WinlibEvent left;
+    EXPECT_EQ(Winlib_Queued_Events(), 1) << c.what;
+    EXPECT_TRUE(Winlib_Take_Event(&left) && left.kind == WinlibEvent::Click) << c.what;
+    if (degree_cell.empty()) {
+      for (const WinlibDrawnText& t : Winlib_Drawn_Texts())
+        if (t.text == "°"_cp)
+          degree_cell = "click " + std::to_string(t.x + 3) + " " + std::to_string(t.y - 5);
+      ASSERT_FALSE(degree_cell.empty()) << "the chooser showed no degree sign";
+    }
   }
 }
 
