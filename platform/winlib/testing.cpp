@@ -1,6 +1,22 @@
-// Window library: the reset of the test API, which drops the state of every module.
+// Window library: the reset of the test API, which drops the state of every module, and
+// the watched backend of tests.
+#include <memory>
+
 #include "platform/winlib/internal.h"
 #include "platform/winlib/testing.h"
+
+namespace {
+
+class WatchedBackend final : public WinlibBackend {
+ public:
+  bool Pump(bool) override { return false; }
+  void Present(const unsigned char*, int, int, int) override {}
+  void Show_Box(WinlibBox*) override {}
+  void Show_Help(const char*) override {}
+  bool Watched() const override { return true; }
+};
+
+}  // namespace
 
 void Winlib_Reset(void) {
   winlib_detail::Reset_Sheets();
@@ -13,3 +29,5 @@ void Winlib_Reset(void) {
   winlib_detail::Reset_Screen();
   winlib_detail::Reset_Graphic_Text();
 }
+
+void Winlib_Use_Watched_Backend(void) { Winlib_Set_Backend(std::make_unique<WatchedBackend>()); }

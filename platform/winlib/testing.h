@@ -15,6 +15,9 @@ struct WinlibDrawnText {
 
 // Drops every sheet, box, event, drawing and cached path: the state of a fresh process.
 void Winlib_Reset(void);
+// Installs a backend with a user in front of it whose only actions are the queued events:
+// a press is held until its release and waiting really waits. Winlib_Reset drops it.
+void Winlib_Use_Watched_Backend(void);
 // Queues one event given as a script line (UTF-8); false for a line that is not an event.
 bool Winlib_Queue(const std::string& line);
 int Winlib_Queued_Events(void);

@@ -19,16 +19,6 @@ constexpr unsigned kBlack = 0x000000;
 constexpr unsigned kLight = 0xFFFBF0;  // 255, 251, 240
 constexpr unsigned kSheet = 0xD4D0C8;  // the environment's colour -1
 
-// A user in front of the screen: the library really waits (ZEPSleep).
-class Watching final : public WinlibBackend {
- public:
-  bool Pump(bool) override { return false; }
-  void Present(const unsigned char*, int, int, int) override {}
-  void Show_Box(WinlibBox*) override {}
-  void Show_Help(const char*) override {}
-  bool Watched() const override { return true; }
-};
-
 class ProgressBar : public ::testing::Test {
  protected:
   void SetUp() override {
@@ -183,7 +173,7 @@ TEST_F(ProgressBar, ASecondSaveGivesTheFirstUp) {
 // The delay waits after a visible change only; the same fraction again neither draws nor
 // waits.
 TEST_F(ProgressBar, DelayWaitsOnlyAfterAVisibleChange) {
-  Winlib_Set_Backend(std::make_unique<Watching>());
+  Winlib_Use_Watched_Backend();
   const int bar = Open_Progress_Bar(100, 100, 200, 0);
   Set_Progress_Bar_Delay(bar, 0.08);
   using Clock = std::chrono::steady_clock;

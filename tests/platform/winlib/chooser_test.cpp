@@ -18,17 +18,6 @@ namespace {
 
 constexpr int kX = 300, kY = 200;  // the mouse, and so the chooser's top left corner
 
-// A backend with a user in front of it: clicks are held until released; here the queued
-// events are all the user does.
-class Watching final : public WinlibBackend {
- public:
-  bool Pump(bool) override { return false; }
-  void Present(const unsigned char*, int, int, int) override {}
-  void Show_Box(WinlibBox*) override {}
-  void Show_Help(const char*) override {}
-  bool Watched() const override { return true; }
-};
-
 class Chooser : public ::testing::Test {
  protected:
   void SetUp() override { Winlib_Reset(); }
@@ -143,7 +132,7 @@ TEST_F(Chooser, EveryPrintableByteOfTheUpperHalfIsOfferedButTheMarkUpByte) {
 // the chooser comes up: letting it go there chooses nothing, dragging onto a cell and
 // letting go there chooses it.
 TEST_F(Chooser, ReleaseOfTheOpeningPressChoosesOnlyAfterADrag) {
-  Winlib_Set_Backend(std::make_unique<Watching>());
+  Winlib_Use_Watched_Backend();
   learn_places();
   for (const bool drag : {false, true}) {
     queue({"press " + std::to_string(kX) + " " + std::to_string(kY)});

@@ -37,17 +37,6 @@ const ZEPMenuEntry kEntries[] = {
 constexpr int kX = 300, kY = 200;
 const ZEPMenu kMenu = {3, 13, kX, kY, 0, kEntries};
 
-// A backend with a user in front of it: clicks are held until released and waiting
-// means waiting; here the queued events are all the user does.
-class Watching final : public WinlibBackend {
- public:
-  bool Pump(bool) override { return false; }
-  void Present(const unsigned char*, int, int, int) override {}
-  void Show_Box(WinlibBox*) override {}
-  void Show_Help(const char*) override {}
-  bool Watched() const override { return true; }
-};
-
 class Menu : public ::testing::Test {
  protected:
   void SetUp() override {
@@ -143,7 +132,7 @@ TEST_F(Menu, UserChoosesOrClosesAndOnlyTheMenusEventsAreTaken) {
 // it go where the menu has come up chooses nothing, dragging onto an entry and letting go
 // there chooses it.
 TEST_F(Menu, ReleaseOfTheOpeningPressChoosesOnlyAfterADrag) {
-  Winlib_Set_Backend(std::make_unique<Watching>());
+  Winlib_Use_Watched_Backend();
   learn_places();
   const std::string at_sort = on_entry("press", "Spalte sortieren");
   for (const bool drag : {false, true}) {
