@@ -35,7 +35,11 @@ double k0_2011(double alpha, double beta, double delta_max, double phi, double* 
   cite(QUELLE_K0, "Abschn. 6.4.1, Gl.(52)", ERDDRUCK_WERK_2011);
   const double d0 = beta < 0.0 ? alpha : std::fmin(alpha + beta, delta_max);
   const double sp = std::sin(rad(phi));
-  const double w = sq(std::cos(rad(beta))) * (1.0 - sp) * sp / (sp - sq(std::sin(rad(beta))));
+  // A soil without friction behind level ground makes the quotient 0/0; its limit is the
+  // level-ground value 1 - sin(phi) = 1.
+  const double nenner = sp - sq(std::sin(rad(beta)));
+  const double w = nenner == 0.0 ? 1.0 - sp
+                                 : sq(std::cos(rad(beta))) * (1.0 - sp) * sp / nenner;
   const double tb = std::tan(rad(beta));
   const double x = std::sqrt(1.0 / (tb * tb + 1.0 / w));
   if (delta0) *delta0 = d0;
@@ -141,7 +145,10 @@ double Calc_Gleitflaechenwinkel(int aktiv, double alpha, double beta, double del
   const double p = aktiv ? phi : -phi;
   const double s = beta - p == 0.0 ? 1.7453292519057202e-05 : std::sin(rad(beta - p));
   const double c = d - alpha == 90.0 ? -1.7453292519172517e-05 : std::cos(rad(d - alpha));
-  double x = std::cos(rad(beta + alpha)) * std::sin(rad(d + p)) / (-s * c);
+  // Without friction in the soil and at the wall behind level ground the quotient is 0/0;
+  // its limit 1 gives the slip surface 45 - alpha/2 of a frictionless soil.
+  const bool reibungsfrei = beta - p == 0.0 && d + p == 0.0;
+  double x = reibungsfrei ? 1.0 : std::cos(rad(beta + alpha)) * std::sin(rad(d + p)) / (-s * c);
   if (x < 0.0) x = 0.0;
   return p + std::atan(1.0 / (std::tan(rad(alpha + p)) + std::sqrt(x) / std::cos(rad(alpha + p)))) *
                  ERDDRUCK_GRAD;
@@ -151,8 +158,10 @@ double Calc_Erdruhedruck_Goldscheider(double alpha_g, double beta, double phi, d
   cite(QUELLE_K0, "S.103-118",
        "Goldscheider: Berechnung des Erdruhedrucks bei geneigtem Gelände und geneigter "
        "Schnittfläche, Geotechnik 40 (2017), Heft 2"_cp);
-  const double b = std::fmin(beta, phi);
-  const double r = std::fabs(b) / phi;
+  // A soil without friction has no inclination to scale: it stands in the isotropic state
+  // (K0 = 1, delta0 = 0), the limit of the formula as phi goes to 0.
+  const double b = phi == 0.0 ? 0.0 : std::fmin(beta, phi);
+  const double r = phi == 0.0 ? 0.0 : std::fabs(b) / phi;
   const double sp = std::sin(rad(phi));
   const double k0b = (1.0 - 0.3 * std::sin(kPi * r)) *
                      ((1.0 - sp) + r * ((1.0 + sp * sp) / sq(std::cos(rad(phi))) - (1.0 - sp)));

@@ -96,6 +96,39 @@ TEST(ErddruckBeiwerte, PlaneSlipSurfacesBehindInclinedGround) {
   }
 }
 
+// A soil without friction (undrained clay, phi 0): the formulas take their limits as phi
+// goes to 0 instead of 0/0. Rankine: slip surfaces at 45 +- phi/2 = 45 (on an inclined wall
+// the formula's own limit 45 - alpha/2), the vertical line load tan(45 - phi/2) = 1, and the
+// at-rest coefficient 1 - sin(phi) = 1 (Jaky) with the pressure normal to the wall.
+TEST(ErddruckBeiwerte, SoilWithoutFrictionTakesTheLimits) {
+  double delta0 = -1.0;
+  expect_cases({
+      {"slip angle active", [] { return Calc_Gleitflaechenwinkel(1, 0, 0, 0, 0); }, 45.0, 1e-9},
+      {"slip angle passive", [] { return Calc_Gleitflaechenwinkel(0, 0, 0, 0, 0); }, 45.0, 1e-9},
+      {"slip angle, wall 10", [] { return Calc_Gleitflaechenwinkel(1, 10, 0, 0, 0); }, 40.0, 1e-9},
+      {"vertical line load", [] { return Calc_Beiwert_Linienlast_Vertikal(1, 1, 0, 0, 0, 0); },
+       1.0, 1e-9},
+      {"vertical line load, textbook",
+       [] { return Calc_Beiwert_Linienlast_Vertikal_Lehrbuch(0, 0, 0, 0, 0); }, 1.0, 1e-9},
+      {"horizontal line load", [] { return Calc_Beiwert_Linienlast_Horizontal(1, 0, 0, 0, 0); },
+       1.0, 1e-9},
+      {"K0 2011", [] { return Calc_Erdruhedruckbeiwert(0, 0, 0, 0, 0, nullptr); }, 1.0, 1e-12},
+      {"K0 2011 of a surcharge", [] { return Calc_Erdruhedruckbeiwert_Last(0, 0, 0, 0, 0); }, 1.0,
+       1e-12},
+      {"K0 2017, inclined wall", [] { return Calc_Erdruhedruckbeiwert(1, 10, 0, 0, 0, nullptr); },
+       1.0, 1e-12},
+      {"K0 Goldscheider, rising ground",
+       [] {
+         double d = 0.0;
+         return Calc_Erdruhedruck_Goldscheider(-10, 5, 0, &d);
+       },
+       1.0, 1e-12},
+  });
+  EXPECT_NEAR(Calc_Erdruhedruck_Neigung_Goldscheider(10, 0, 0), 0.0, 1e-12);
+  Calc_Erdruhedruckbeiwert(1, 10, 0, 0, 0, &delta0);
+  EXPECT_NEAR(delta0, 0.0, 1e-12);
+}
+
 TEST(ErddruckBeiwerte, SlipAngleStaysFiniteWithGroundAtPhi) {
   // beta = phi on the active side makes sin(beta - phi) 0; the substitute sine keeps it
   // finite.

@@ -82,6 +82,33 @@ TEST_F(ErddruckLasten, LineLoadCoefficientsOfAVerticalWall) {
   EXPECT_EQ(std::string(results[0].quelle[8]).rfind("Richtlinie 836", 0), 0u);
 }
 
+TEST_F(ErddruckLasten, LineLoadOnUndrainedClay) {
+  // phi 0: the slip surface of a vertical wall lies at 45 degrees, so the vertical line
+  // load takes K = tan(45 - phi/2) = 1 (not the 1e16 of a slip surface at 90 degrees), and
+  // the inclination of the at-rest pressure of both editions is 0 (no NaN).
+  side.schichten[0].phi = 0.0;
+  side.schichten[0].kohaesion = 20.0;
+  side.wand_senkrecht = 1;
+  last().x_anfang = 2.0;
+  last().x_ende = 2.5;
+  last().art = 1;
+  last().verteilen = 1;
+  for (int edition : {0, 1}) {
+    for (int verfahren : {3, 4}) {
+      side.k0_variante = edition;
+      last().verfahren = verfahren;
+      rechne(1);
+      ASSERT_GT(n, 0);
+      for (int i = 0; i < n; ++i) {
+        EXPECT_NEAR(results[i].k_p, 1.0, 1e-9) << edition << " " << verfahren;
+        EXPECT_NEAR(results[i].k_0p, 1.0, 1e-9) << edition << " " << verfahren;
+        EXPECT_NEAR(results[i].delta_k0, 0.0, 1e-12) << edition << " " << verfahren;
+        EXPECT_NEAR(results[i].theta, 45.0, 1e-9) << edition << " " << verfahren;
+      }
+    }
+  }
+}
+
 TEST_F(ErddruckLasten, RedistributionKeepsTheTotal) {
   // A bounded surcharge 2 m to 4 m from the wall: spread as a trapezoid of the same area.
   last().x_anfang = 2.0;

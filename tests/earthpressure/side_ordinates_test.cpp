@@ -57,6 +57,44 @@ TEST_F(ErddruckOrdinaten, MinimumEarthPressureSplitsTheCohesiveRow) {
   EXPECT_NEAR(mins[0].e_h_oben, c2, 1e-9);
 }
 
+TEST_F(ErddruckOrdinaten, UndrainedClayInBothEditionsAndAnyShare) {
+  // Undrained clay, 10 m, phi 0, c_u 20, gamma 18: Rankine Ka = K0 = 1 and Kach = 2, so the
+  // blend of the limit share mu keeps K = 1 and e_h = 18 z - 2 c_u mu. The minimum line
+  // 0.21744 * 18 z meets it at z = 2 c_u mu / (18 - 3.9139). Hand computation:
+  // mu 1: z = 2.8397, e = 11.114, E_h = 11.114 * 2.8397 / 2 + (11.114 + 140) / 2 * 7.1603
+  // = 556.79 kN/m; mu 0.5: z = 1.4198, e = 5.557, E_h = 714.20 kN/m. Both editions of the
+  // at-rest coefficient give the same; an inclined wall stays finite as well.
+  side.schichten[0].phi = 0.0;
+  side.schichten[0].kohaesion = 20.0;
+  side.schichten[0].wichte = 18.0;
+  struct Row {
+    double mu, e_h;
+  };
+  for (int edition : {0, 1}) {
+    for (const Row& row : {Row{1.0, 556.79}, Row{0.5, 714.20}}) {
+      side.k0_variante = edition;
+      side.anteil_aktiv = row.mu;
+      side.schichten[0].wandneigung = 0.0;
+      beiwerte(1);
+      ASSERT_EQ(n, 1);
+      EXPECT_NEAR(results[0].k_0, 1.0, 1e-12) << edition << " mu " << row.mu;
+      EXPECT_NEAR(results[0].e_h_unten, 180.0 - 40.0 * row.mu, 1e-9) << edition;
+      Free_Erddruck_Schichtergebnisse(n_mins, &mins);
+      n = Calc_Erddruck_Seite(1, &side, &params, n, &results, &n_mins, &mins);
+      EXPECT_NEAR(summe_eh(), row.e_h, 5e-3) << edition << " mu " << row.mu;
+
+      side.schichten[0].wandneigung = 10.0;
+      Free_Erddruck_Schichtergebnisse(n_mins, &mins);
+      seite(1);
+      for (int i = 0; i < n; ++i) {
+        EXPECT_TRUE(std::isfinite(results[i].e_h_oben) && std::isfinite(results[i].e_h_unten))
+            << edition << " mu " << row.mu << " row " << i;
+        EXPECT_TRUE(std::isfinite(results[i].k_cal)) << edition << " mu " << row.mu;
+      }
+    }
+  }
+}
+
 TEST_F(ErddruckOrdinaten, SandSideNeedsNoMinimumAndPassiveSideGetsNone) {
   seite(1);
   ASSERT_EQ(n, 1);
