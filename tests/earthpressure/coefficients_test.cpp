@@ -96,6 +96,33 @@ TEST(ErddruckBeiwerte, PlaneSlipSurfacesBehindInclinedGround) {
   }
 }
 
+// Inclined walls against Coulomb's trial wedge, solved independently: a rigid wedge between
+// the wall face (x = -tan(alpha) z, the soil at x > 0) and a plane slip surface through the
+// wall's foot, with the force polygon of its weight, the wall force inclined by delta and the
+// reaction inclined by phi; the horizontal wall force of a wall of height 1 and unit weight 1
+// is maximised (active) or minimised (passive) over the slip angle, sampled every 0.01
+// degrees. K = 2 E_h, theta the governing slip angle.
+TEST(ErddruckBeiwerte, InclinedWallsMatchCoulombsTrialWedge) {
+  struct Wedge {
+    int aktiv;
+    double alpha, beta, delta, phi, k, theta;
+  };
+  constexpr Wedge kWedges[] = {
+      {1, 10, 15, 20, 30, 0.27951, 48.47},  {1, -10, 15, 20, 30, 0.41601, 53.25},
+      {1, 10, 0, 15, 25, 0.29703, 49.47},   {1, -10, 0, 15, 25, 0.39955, 57.02},
+      {1, 10, -10, 15, 25, 0.26746, 51.62}, {1, -5, 10, 10, 25, 0.45869, 51.88},
+      {0, 10, 0, 15, 25, 4.78658, 18.25},   {0, -10, 0, 15, 25, 3.08217, 26.46},
+      {0, 10, -10, 15, 25, 2.94488, 9.67},  {0, -5, 10, 10, 25, 4.19918, 35.00},
+  };
+  for (const Wedge& w : kWedges) {
+    const double delta = w.aktiv ? w.delta : -w.delta;
+    EXPECT_NEAR(Calc_Kgh_MuellerBreslau(w.aktiv, w.alpha, w.beta, delta, w.phi), w.k, 5e-5)
+        << w.aktiv << " alpha " << w.alpha << " beta " << w.beta;
+    EXPECT_NEAR(Calc_Gleitflaechenwinkel(w.aktiv, w.alpha, w.beta, delta, w.phi), w.theta, 0.01)
+        << w.aktiv << " alpha " << w.alpha << " beta " << w.beta;
+  }
+}
+
 // A soil without friction (undrained clay, phi 0): the formulas take their limits as phi
 // goes to 0 instead of 0/0. Rankine: slip surfaces at 45 +- phi/2 = 45 (on an inclined wall
 // the formula's own limit 45 - alpha/2), the vertical line load tan(45 - phi/2) = 1, and the
