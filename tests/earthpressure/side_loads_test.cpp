@@ -109,6 +109,27 @@ TEST_F(ErddruckLasten, LineLoadOnUndrainedClay) {
   }
 }
 
+TEST_F(ErddruckLasten, StripInsideTheSlipWedgeMatchesCoulomb) {
+  // A strip q 10 from 2 m to 4 m lies inside the active wedge of the 10 m sand (phi 30,
+  // delta 0; the wedge reaches 10 / tan 60 = 5.77 m). Coulomb's wedge with the strip's
+  // weight V = q B = 20 kN/m added gives Delta E_h = V tan(theta - phi) = 20 tan 30
+  // = 11.547 kN/m. With the default method the figure (a triangle between the friction
+  // and slip lines, or the rectangle of a line load) carries exactly that total.
+  last().x_anfang = 2.0;
+  last().x_ende = 4.0;
+  last().verfahren = 0;
+  last().verteilen = 1;
+  for (int art : {0, 1}) {
+    last().art = art;
+    rechne(1);
+    ASSERT_GT(n, 0) << art;
+    EXPECT_NEAR(flaeche_q(), 20.0 * std::tan(30 * 0.017453292519943295), 1e-9) << art;
+    EXPECT_NEAR(results[0].tiefe_oben, 2.0 * std::tan(30 * 0.017453292519943295), 1e-9) << art;
+    EXPECT_NEAR(results[n - 1].tiefe_unten, 4.0 * std::tan(60 * 0.017453292519943295), 1e-9)
+        << art;
+  }
+}
+
 TEST_F(ErddruckLasten, RedistributionKeepsTheTotal) {
   // A bounded surcharge 2 m to 4 m from the wall: spread as a trapezoid of the same area.
   last().x_anfang = 2.0;
