@@ -201,6 +201,10 @@ bool build_geometry(const GleitfugeKollektiv& c, Gleitkoerper* k) {
   if (a.art == 1 && a.durchgehend == 0) {
     const double xs = l.anker[first].x_punkt - std::max(0.0, a.abstand - a.platte_breite) / 2.0;
     const double ys = depth_at(k->x, k->y, xs);
+    // Plates so far apart that the substitute wall would stand at or behind the wall's
+    // zero-shear point leave no soil between the two: no body forms (its depth would be
+    // the 1e100 of a missing crossing and its earth pressure meaningless).
+    if (ys >= KEIN_WERT) return false;
     while (k->x.size() > 2 && k->x[k->x.size() - 2] > xs) {
       k->x.pop_back();
       k->y.pop_back();
@@ -534,7 +538,12 @@ void Calc_Gleitkoerper_Lamellen(int kollektiv, Gleitkoerper* k) {
   horizontal_crossings(k->x, k->y, d.wasserstand, &xs);
   for (int a = 1; a < d.n_anker; ++a)
     if (k->auswahl[a]) xs.push_back(l.anker[a].x_punkt);
+  // The body always reaches from the zero-shear point to the substitute wall; without both
+  // ends the part in front of the wall face (inclined wall) or behind the last ground point
+  // (ground falling away) would drop out of the slices.
   const double x0 = k->x.front(), x1 = k->x.back();
+  xs.push_back(x0);
+  xs.push_back(x1);
   for (double& x : xs) x = std::clamp(x, x0, x1);
   std::sort(xs.begin(), xs.end());
   xs.erase(std::unique(xs.begin(), xs.end(),

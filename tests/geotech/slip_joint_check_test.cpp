@@ -2,6 +2,7 @@
 // several anchors, the effectiveness of unselected anchors, and the cases without a body.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <cstring>
 
@@ -191,6 +192,99 @@ TEST_F(GleitfugeTest, SinglePlatesMoveTheSubstituteWallTowardsTheWall) {
   }
 }
 
+TEST_F(GleitfugeTest, SlicesReachFromTheZeroShearPointToTheSubstituteWall) {
+  // Kranz's formula slice by slice, Q_h = tan(phi - theta) * G with the inclination 0:
+  // - ground falling 1 m over the first 4 m: joint (0, 5) - (8, 3), theta = atan(2/8);
+  //   G = 18 * (4.5 - 0.5) * 4 + 18 * (3.5 - 1) * 4 = 288 + 180 = 468,
+  //   E_1h = 1/2 * 18 * 2^2 / 3 = 12, Q_h = tan(15.964 deg) * 468 = 133.877,
+  //   mögl A_h = 50 - 12 + 133.877 = 171.877;
+  // - wall inclined by atan(0.1): zero-shear point (-0.5, 5), head (-0.3, 3), anchoring
+  //   point (8, 3), theta = atan(2/8.5) = 13.2405 deg; the triangle in front of x = 0 weighs
+  //   18 * (5 + 4.88235)/2 * 0.5/2 = 22.235, the rest 18 * 3.94118 * 8 = 567.529,
+  //   Q_h = tan(16.7595 deg) * 589.765 = 177.605, mögl A_h = 50 - 27 + 177.605 = 200.605.
+  struct Fall {
+    const char* name;
+    double dx, dy, wandneigung, laenge, x_null, g, moegl;
+  };
+  const Fall faelle[] = {
+      {"falling ground", 4.0, 1.0, 0.0, 9.0, 0.0, 468.0, 171.877},
+      {"inclined wall", 20.0, 0.0, 5.710593137499643, 9.3, -0.5, 589.765, 200.605},
+  };
+  for (const Fall& f : faelle) {
+    SCOPED_TRACE(f.name);
+    anlegen(1);
+    d.dx[0] = f.dx;
+    d.dy[0] = f.dy;
+    d.wandneigung = f.wandneigung;
+    d.anker[0].laenge = f.laenge;
+    Check_Tiefe_Gleitfuge(nullptr, nullptr, 2, 1, &d, &ergebnis);
+    const Gleitkoerper& k = koerper(0, 0);
+    ASSERT_EQ(k.lamellen.size(), 2u);
+    EXPECT_NEAR(k.lamellen.front().x_links, f.x_null, 1e-9);
+    EXPECT_NEAR(k.lamellen.back().x_rechts, 8.0, 1e-9);
+    EXPECT_NEAR(k.lamellen[0].g + k.lamellen[1].g, f.g, 5e-3);
+    EXPECT_NEAR(k.moegl_a_h, f.moegl, 5e-3);
+    Reset_Gleitfuge_Modul();
+    Free_Gleitfuge_Daten(&d);
+  }
+}
+
+TEST_F(GleitfugeTest, LayeredGroundWithWaterAndWallFrictionMatchesAnIndependentRecomputation) {
+  // Rising ground (0 -> -1 m between x 3 and 5), two layers (19/10, 32.5 deg over 20/11,
+  // 27.5 deg from 5 m), water at 2.5 m, two grouted anchors inclined 20 deg with wall
+  // friction 2/3 phi behind the substitute wall, a permanent and a variable surcharge.
+  // Body {1} (joint (0, 7) - (5.6382, 6.5521)): E_1h and E_1v from Coulomb's closed form for
+  // a vertical wall and level ground, K_agh = cos^2 phi / (1 + sqrt(sin(phi + delta) sin phi
+  // / cos delta))^2 = 0.25064 and 0.31094, over the layer and water steps: 126.949 and
+  // 47.252; the wedge angle from maximising Coulomb's wedge force (54.498 deg in the lower,
+  // 57.466 deg in the upper layer) ends the wedge at x 6.7454 and 10.5729. The rest of the
+  // body follows from a step-by-step recomputation of the method written apart from this code:
+  // anchor 0 keeps 0.59569 of its minimum anchoring length inside, f_mA,red 0.87432,
+  // ΣQ_h 221.984, mögl A_h 215.035 and mögl A_h,d / Σ vorh A_h = 0.66035.
+  Init_Gleitfuge_Daten(&d, 3, 2, 2, 1);
+  const double dx[3] = {3.0, 2.0, 20.0}, dy[3] = {0.0, -1.0, 0.0};
+  std::copy(dx, dx + 3, d.dx);
+  std::copy(dy, dy + 3, d.dy);
+  d.schichten[0] = GleitfugeSchicht{5.0, 19.0, 10.0, 32.5, 0.0, 2.0 / 3.0};
+  d.schichten[1] = GleitfugeSchicht{1.0, 20.0, 11.0, 27.5, 0.0, 2.0 / 3.0};
+  d.wasserstand = 2.5;
+  d.tiefe_querkraft_null[0] = 7.0;
+  d.anker[0] = GleitfugeAnker{0, 2.0, 2.0, 10.0, 0, 20.0, 5.0, 0.5, 4.0, 0, 1.0, 1.0};
+  d.anker[1] = GleitfugeAnker{0, 2.5, 2.5, 8.0, 0, 20.0, 2.5, 0.0, 4.0, 0, 1.0, 1.0};
+  d.e_ah[0] = 120.0;
+  d.e_av[0] = 25.0;
+  const double kraft_d[2] = {270.0, 340.0};
+  std::copy(kraft_d, kraft_d + 2, d.ankerkraft_d);
+  d.norm = 2;
+  d.sicherheit[0] = 1.4;
+  Create_Gleitfuge_Auflasten(2, &d.kollektive[0].auflasten);
+  d.kollektive[0].n_auflasten = 2;
+  d.kollektive[0].auflasten[0] = GleitfugeAuflast{1, 0.0, 3.0, 0.0, 0.0, 10.0};
+  d.kollektive[0].auflasten[1] = GleitfugeAuflast{0, 3.0, 5.0, 0.0, -1.0, 20.0};
+  Check_Tiefe_Gleitfuge(nullptr, nullptr, 2, 1, &d, &ergebnis);
+  const Gleitkoerper& k = koerper(0, 1);
+  ASSERT_TRUE(k.gueltig);
+  EXPECT_NEAR(k.e_1h, 126.949, 1e-3);
+  EXPECT_NEAR(k.e_1v, 47.252, 1e-3);
+  ASSERT_EQ(k.x_erw.size(), 4u);
+  EXPECT_NEAR(k.x_erw[2], 6.7454, 1e-4);
+  EXPECT_NEAR(k.x_erw[3], 10.5729, 1e-4);
+  EXPECT_NEAR(k.anker[0].f_a, 0.59569, 1e-5);
+  EXPECT_NEAR(k.f_ma_red, 0.87432, 1e-5);
+  EXPECT_NEAR(k.summe_q_h, 221.984, 1e-3);
+  EXPECT_NEAR(k.moegl_a_h, 215.035, 1e-3);
+  EXPECT_NEAR(k.verhaeltnis_norm, 0.66035, 1e-5);
+  // The permanent load counts in both sums, the variable one (joint flatter than phi) only
+  // in P_v: the whole 10 * 3 + 20 * 2 lies inside the body.
+  double p_v = 0.0, p_v_cal = 0.0;
+  for (const Lamelle& s : k.lamellen) {
+    p_v += s.p_v;
+    p_v_cal += s.p_v_cal;
+  }
+  EXPECT_NEAR(p_v, 70.0, 1e-9);
+  EXPECT_NEAR(p_v_cal, 30.0, 1e-9);
+}
+
 TEST_F(GleitfugeTest, InputRecordIsUnchangedAfterTheRun) {
   // The run thickens the last layer, raises the top level to the highest ground point,
   // copies characteristic into design forces (standard 0) and lengthens the minimum
@@ -231,6 +325,12 @@ TEST_F(GleitfugeTest, WithoutSlipBodyOrAnchorForceTheResultStaysAndIsNeverNaN) {
       // The body forms but no anchor force acts in it: 0/0, the check is not made.
       {"no force", [](GleitfugeDaten* g) { g->ankerkraft_d[0] = g->ankerkraft_k[0] = 0.0; },
        "Nachweis nicht gef"},
+      // Single plates so far apart that the substitute wall would stand behind the wall.
+      {"plates far apart", [](GleitfugeDaten* g) {
+         g->anker[0].art = 1;
+         g->anker[0].laenge = 8.0;
+         g->anker[0].abstand = 20.0;
+       }, "nicht erforderlich!"},
       // More ground points than layers, and a rising ground above the layers' top.
       {"rough ground", [](GleitfugeDaten* g) {
          g->n_gelaende = 4;
