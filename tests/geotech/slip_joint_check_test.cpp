@@ -285,6 +285,32 @@ TEST_F(GleitfugeTest, LayeredGroundWithWaterAndWallFrictionMatchesAnIndependentR
   EXPECT_NEAR(p_v_cal, 30.0, 1e-9);
 }
 
+TEST_F(GleitfugeTest, SurchargeInTheGroundCountsOnlyAboveTheJoint) {
+  // One slice over the joint y = 5 - x/4 (0..8 m); a surcharge of 10 kN/m² on a line in the
+  // ground that crosses the joint at (4, 4) acts only on its 4 m above the joint: 40 kN/m,
+  // whether the part below lies at the far end or at the start. A load wholly below the
+  // joint adds nothing.
+  struct Fall {
+    const char* name;
+    double y1, y2, p_v;
+  };
+  for (const Fall f : {Fall{"level at 4 m", 4.0, 4.0, 40.0}, Fall{"rising 6 -> 2 m", 6.0, 2.0, 40.0},
+                       Fall{"below the joint", 6.0, 4.0, 0.0}}) {
+    SCOPED_TRACE(f.name);
+    anlegen(1);
+    Create_Gleitfuge_Auflasten(1, &d.kollektive[0].auflasten);
+    d.kollektive[0].n_auflasten = 1;
+    d.kollektive[0].auflasten[0] = GleitfugeAuflast{1, 0.0, 8.0, f.y1, f.y2, 10.0};
+    Check_Tiefe_Gleitfuge(nullptr, nullptr, 2, 1, &d, &ergebnis);
+    const Gleitkoerper& k = koerper(0, 0);
+    ASSERT_EQ(k.lamellen.size(), 1u);
+    EXPECT_NEAR(k.lamellen[0].p_v, f.p_v, 1e-9);
+    EXPECT_NEAR(k.lamellen[0].p_v_cal, f.p_v, 1e-9);
+    Reset_Gleitfuge_Modul();
+    Free_Gleitfuge_Daten(&d);
+  }
+}
+
 TEST_F(GleitfugeTest, InputRecordIsUnchangedAfterTheRun) {
   // The run thickens the last layer, raises the top level to the highest ground point,
   // copies characteristic into design forces (standard 0) and lengthens the minimum
