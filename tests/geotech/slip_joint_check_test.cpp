@@ -294,7 +294,8 @@ TEST_F(GleitfugeTest, SurchargeInTheGroundCountsOnlyAboveTheJoint) {
     const char* name;
     double y1, y2, p_v;
   };
-  for (const Fall f : {Fall{"level at 4 m", 4.0, 4.0, 40.0}, Fall{"rising 6 -> 2 m", 6.0, 2.0, 40.0},
+  for (const Fall f : {Fall{"level at 4 m", 4.0, 4.0, 40.0},
+                       Fall{"rising 6 -> 2 m", 6.0, 2.0, 40.0},
                        Fall{"below the joint", 6.0, 4.0, 0.0}}) {
     SCOPED_TRACE(f.name);
     anlegen(1);
@@ -309,6 +310,38 @@ TEST_F(GleitfugeTest, SurchargeInTheGroundCountsOnlyAboveTheJoint) {
     Reset_Gleitfuge_Modul();
     Free_Gleitfuge_Daten(&d);
   }
+}
+
+TEST_F(GleitfugeTest, InclinedAnchorAndCohesionMatchAnIndependentRecomputation) {
+  // Wall inclined 5 deg, zero-shear point (-0.6124, 7), one anchor at 2 m inclined 15 deg
+  // (anchoring point (7.0695, 3.9411)), sand (18, 30 deg) over clay (20, 25 deg, c 10) from
+  // 5 m, E_ah 90, E_av 10, standard 0 with eta_erf 1.5. The joint lies in the clay from the
+  // wall to x 4.4103, so ΣC_h = c * Σb = 10 * (4.4103 + 0.6124) = 50.227; E_1h =
+  // 1/2 * 18 * 3.9411^2 / 3 = 46.598 (no wall friction). ΣG 755.171, ΣQ_h 58.547 (with the
+  // sin(alpha_cal) terms of C_h and E_h), mögl A_h 152.176 and eta / eta_erf 1.05030 from the
+  // step-by-step recomputation written apart from this code.
+  Init_Gleitfuge_Daten(&d, 1, 2, 1, 1);
+  d.dx[0] = 30.0;
+  d.schichten[0] = GleitfugeSchicht{5.0, 18.0, 10.0, 30.0, 0.0, 2.0 / 3.0};
+  d.schichten[1] = GleitfugeSchicht{1.0, 20.0, 11.0, 25.0, 10.0, 2.0 / 3.0};
+  d.wandneigung = 5.0;
+  d.tiefe_querkraft_null[0] = 7.0;
+  d.anker[0] = GleitfugeAnker{0, 2.0, 1.5, 9.0, 1, 15.0, 2.5, 0.0, 3.0, 0, 1.0, 1.0};
+  d.e_ah[0] = 90.0;
+  d.e_av[0] = 10.0;
+  d.ankerkraft_k[0] = 150.0;
+  Check_Tiefe_Gleitfuge(nullptr, nullptr, 2, 1, &d, &ergebnis);
+  const Gleitkoerper& k = koerper(0, 0);
+  ASSERT_TRUE(k.gueltig);
+  double g = 0.0;
+  for (const Lamelle& s : k.lamellen) g += s.g;
+  EXPECT_NEAR(g, 755.171, 1e-3);
+  EXPECT_NEAR(k.summe_c_h, 50.227, 1e-3);
+  EXPECT_NEAR(k.e_1h, 46.598, 1e-3);
+  EXPECT_NEAR(k.summe_q_h, 58.547, 1e-3);
+  EXPECT_NEAR(k.moegl_a_h, 152.176, 1e-3);
+  EXPECT_NEAR(k.verhaeltnis_norm, 1.05030, 1e-5);
+  EXPECT_NEAR(ergebnis, 1.0 / 1.05030, 1e-5);
 }
 
 TEST_F(GleitfugeTest, InputRecordIsUnchangedAfterTheRun) {
