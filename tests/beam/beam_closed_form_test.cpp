@@ -145,4 +145,37 @@ TEST_F(ClosedFormTest, BeamOnElasticFoundation) {
   EXPECT_NEAR(std::fabs(At(L / 2, 5)), P / (4 * lambda), 0.01 * 42.561);
 }
 
+// Two equal spans l under a uniform load q, the statically indeterminate case of the
+// continuous-beam tables: end reactions 3ql/8, middle reaction 10ql/8, support moment
+// ql^2/8 against the span moment ql^2/16 of opposite sign at l/2; there w = ql^4/(192 EI)
+// (5ql^4/384 less the end moment's Ml^2/16); the end slope w' = ql^3/(48 EI), so the
+// rotation phi-y = -w' is negative at the start and positive at the end.
+TEST_F(ClosedFormTest, TwoEqualSpansUnderUniformLoad) {
+  const double l = 4, q = 10;
+  Support(1, 0);
+  Support(3, 0);
+  Support(3, 0.5);
+  Support(3, 1);
+  Loads = [&] {
+    double v[11] = {};
+    v[2] = q;
+    Add_Line_Load(&case_, 0, 2 * l, v, nullptr, v, nullptr);
+  };
+  Solve(2 * l, 16, 0.5);
+  EXPECT_NEAR(At(l / 2, 1), q * std::pow(l, 4) / (192 * kEI), 1e-6 * 6.3492e-4);
+  EXPECT_NEAR(At(0, 2), -q * l * l * l / (48 * kEI), 1e-6 * 6.3492e-4);
+  EXPECT_NEAR(At(2 * l, 2), q * l * l * l / (48 * kEI), 1e-6 * 6.3492e-4);
+  EXPECT_NEAR(std::fabs(At(l, 5)), q * l * l / 8, 1e-6 * 20);
+  // Hogging over the middle support, sagging in the span: opposite signs.
+  EXPECT_NEAR(At(l / 2, 5) / At(l, 5), -0.5, 1e-6);
+  double* x;
+  double* values;
+  int count, nrhs, vpb;
+  ClcTruv_GetBoundCondResults(&x, &values, &count, &nrhs, &vpb);
+  ASSERT_EQ(count, 3);
+  const double reaction[3] = {3 * q * l / 8, 10 * q * l / 8, 3 * q * l / 8};
+  for (int i = 0; i < 3; ++i)
+    EXPECT_NEAR(std::fabs(values[i * vpb + 3 + 1]), reaction[i], 1e-6 * 50) << "support " << i;
+}
+
 }  // namespace
