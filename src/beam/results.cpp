@@ -50,7 +50,10 @@ const char* no_name() { return "???"; }
 
 int points_in(const TruvInterval& iv, double dx) {
   double m = 1;
-  if (dx > 0) m = std::clamp(std::trunc((iv.xe - iv.xa + 0.95 * dx) / dx), 1.0, kMaxPointsPerInterval);
+  // An infinite spacing gives inf/inf here: like any spacing longer than the interval, it
+  // leaves one point.
+  if (const double pieces = dx > 0 ? std::trunc((iv.xe - iv.xa + 0.95 * dx) / dx) : 1; pieces > 1)
+    m = std::min(pieces, kMaxPointsPerInterval);
   return static_cast<int>(m) + (iv.kind == 1 ? 1 : 0);
 }
 

@@ -283,6 +283,8 @@ TEST_F(SolutionTest, ResultPointsFollowKindAndSpacing) {
       {1, 0.0, {0, 2}},     // no spacing: one point (two for a defined end)
       {0, -1.0, {0}},
       {1, 5.0, {0, 2}},     // shorter than the spacing
+      {1, HUGE_VAL, {0, 2}},
+      {0, NAN, {0}},
       {1, 0.8, {0, 2.0 / 3, 4.0 / 3, 2}},
   };
   for (const PointCase& c : cases) {
