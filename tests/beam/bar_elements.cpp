@@ -105,6 +105,10 @@ int node_reactions(TruvInterval*, int nrhs, const double* state, int, int state_
   return 1;
 }
 
+int point_spring_stiffness(TruvSpringItem* item, double* K) {
+  K[0] = reinterpret_cast<BarSpring*>(item->spring)->k;
+  return 1;
+}
 int spring_update(TruvSpringItem*) { return 1; }
 int spring_free(TruvSpringItem*) { return 1; }
 
@@ -149,6 +153,7 @@ TruvElementOps Bar_Ops(bool with_iteration) {
   ops.Node_Reactions = node_reactions;
   ops.Spring_Update = spring_update;
   ops.Spring_Free = spring_free;
+  ops.PointSpring_Stiffness = point_spring_stiffness;
   if (with_iteration) {
     ops.Iter_Begin = iter_begin;
     ops.Iter_End = iter_end;

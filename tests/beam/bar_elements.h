@@ -3,7 +3,7 @@
 // A bar's section is a BarSection (its first int is the subdivision flag, then the axial
 // stiffness k = EA/L of the whole section). Loads are BarLoad values: point loads act at the
 // item's side, point actions add their value to the node. A boundary condition is a
-// BarSupport (its d value; -1 fixes the node). Every solution stored is kept per interval.
+// BarSupport (its d value; -1 fixes the node); a point or coupling spring a BarSpring. Every solution stored is kept per interval.
 #pragma once
 
 #include <map>
@@ -20,6 +20,10 @@ struct BarLoad {
 };
 struct BarSupport {
   double d;
+};
+// A point or coupling spring on u.
+struct BarSpring {
+  double k;
 };
 
 // What the table saw: stored solutions (u at start and end per right-hand side), the

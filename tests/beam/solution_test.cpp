@@ -212,6 +212,41 @@ TEST_F(SolutionTest, CouplingSpringsAddBlocks) {
   EXPECT_EQ(Truv_System().node, (std::vector<int>{0, 2, 3}));
 }
 
+// Springs in series with the two bars, loaded by P at x = 2: a coupling spring k at x = 1
+// (on the interval's own start, type 4, or on the previous one's own end, type 5) adds an
+// equation with the flexibility 1/k between the bars; a point spring k at x = 0 instead of
+// the fixed support adds 1/k before them. Every equation carries the sum of the
+// flexibilities up to it.
+TEST_F(SolutionTest, PointAndCouplingSpringsActInSeries) {
+  struct Case {
+    int type;
+    double x;
+    bool fixed;
+    std::vector<double> flexibilities;  // per equation, summed
+  };
+  const double k1 = 1000, k2 = 500, k = 250, P = 10;
+  const Case cases[] = {{4, 1, true, {0, 1 / k1, 1 / k, 1 / k2}},
+                        {5, 1, true, {0, 1 / k1, 1 / k, 1 / k2}},
+                        {2, 0, false, {1 / k, 1 / k1, 1 / k2}}};
+  for (const Case& c : cases) {
+    Two_Bars(k1, k2);
+    if (c.fixed) ClcTruv_DefineBoundCond(0, &fixed_);
+    BarSpring spring{k};
+    ClcTruv_DefineSpring(c.type, reinterpret_cast<TruvSpring*>(&spring), c.x, c.x);
+    BarLoad p{P};
+    ClcTruv_DefineLoad(&lc1_, 2, 1, 2, 2, As_Load(&p));
+    ASSERT_EQ(ClcTruv_Solve(1.0), 1);
+    ASSERT_EQ(Truv_System().neq, static_cast<int>(c.flexibilities.size())) << c.type;
+    double sum = 0;
+    for (int r = 0; r < Truv_System().neq; ++r) {
+      sum += c.flexibilities[r];
+      EXPECT_NEAR(U(r, 0), P * sum, 1e-14) << c.type << " row " << r;
+    }
+    EXPECT_EQ(count_events("4/"), 0) << c.type;
+    g_events.clear();
+  }
+}
+
 TEST_F(SolutionTest, ZeroStepsSolveNothing) {
   Two_Bars(1000, 500, true);
   Bar_Record().iter_max = 0;
