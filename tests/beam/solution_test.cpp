@@ -215,24 +215,26 @@ TEST_F(SolutionTest, CouplingSpringsAddBlocks) {
 // Springs in series with the two bars, loaded by P at x = 2: a coupling spring k at x = 1
 // (on the interval's own start, type 4, or on the previous one's own end, type 5) adds an
 // equation with the flexibility 1/k between the bars; a point spring k at x = 0 instead of
-// the fixed support adds 1/k before them. Every equation carries the sum of the
-// flexibilities up to it.
+// the fixed support adds 1/k before them, and so does an elastic support d = k. Every
+// equation carries the sum of the flexibilities up to it.
 TEST_F(SolutionTest, PointAndCouplingSpringsActInSeries) {
   struct Case {
-    int type;
+    int type;        // of the spring, 0 for none
     double x;
-    bool fixed;
+    double support;  // d of the support at x = 0: -1 fixed, 0 none
     std::vector<double> flexibilities;  // per equation, summed
   };
   const double k1 = 1000, k2 = 500, k = 250, P = 10;
-  const Case cases[] = {{4, 1, true, {0, 1 / k1, 1 / k, 1 / k2}},
-                        {5, 1, true, {0, 1 / k1, 1 / k, 1 / k2}},
-                        {2, 0, false, {1 / k, 1 / k1, 1 / k2}}};
+  const Case cases[] = {{4, 1, -1, {0, 1 / k1, 1 / k, 1 / k2}},
+                        {5, 1, -1, {0, 1 / k1, 1 / k, 1 / k2}},
+                        {2, 0, 0, {1 / k, 1 / k1, 1 / k2}},
+                        {0, 0, k, {1 / k, 1 / k1, 1 / k2}}};
   for (const Case& c : cases) {
     Two_Bars(k1, k2);
-    if (c.fixed) ClcTruv_DefineBoundCond(0, &fixed_);
+    BarSupport support{c.support};
+    if (c.support != 0) ClcTruv_DefineBoundCond(0, &support);
     BarSpring spring{k};
-    ClcTruv_DefineSpring(c.type, reinterpret_cast<TruvSpring*>(&spring), c.x, c.x);
+    if (c.type) ClcTruv_DefineSpring(c.type, reinterpret_cast<TruvSpring*>(&spring), c.x, c.x);
     BarLoad p{P};
     ClcTruv_DefineLoad(&lc1_, 2, 1, 2, 2, As_Load(&p));
     ASSERT_EQ(ClcTruv_Solve(1.0), 1);
