@@ -10,6 +10,7 @@
 #include "beam/bond_springs.h"
 #include "beam/load_wrappers.h"
 #include "beam/results.h"
+#include "beam/element_subdivision.h"
 #include "beam/section.h"
 #include "beam/setup.h"
 #include "beam/solution.h"
@@ -143,6 +144,247 @@ TEST_F(ClosedFormTest, BeamOnElasticFoundation) {
   EXPECT_NEAR(At(L / 2, 1), P * lambda / (2 * k), 0.01 * 2.93698e-3);
   EXPECT_NEAR(P * lambda / (2 * k), 2.93698e-3, 1e-8);
   EXPECT_NEAR(std::fabs(At(L / 2, 5)), P / (4 * lambda), 0.01 * 42.561);
+}
+
+// The finite free beam on a Winkler foundation with a central load (Hetenyi, Beams on
+// Elastic Foundation, 1946): w0 = P lambda / (2k) (cosh lL + cos lL + 2) / (sinh lL + sin lL),
+// M0 = P / (4 lambda) (cosh lL - cos lL) / (sinh lL + sin lL); the bedding reaction is k w.
+TEST_F(ClosedFormTest, FiniteBeamOnElasticFoundation) {
+  const double L = 20, k = 10000, P = 100;
+  Support(1, 0);
+  BondValues a{}, b{};
+  a.stiffness = b.stiffness = k;
+  Add_Bond_Line(&section_, 3, &a, &b, nullptr);
+  Loads = [&] {
+    double v[11] = {};
+    v[2] = P;
+    Add_Point_Load(&case_, L / 2, 2, v, nullptr);
+  };
+  Truv_Extra_Point_Values = 21;  // the wall's additional values: groups 2 to 4
+  Solve(L, 80, 0.25);
+  const double lambda = std::pow(k / (4 * kEI), 0.25), lL = lambda * L;
+  const double den = std::sinh(lL) + std::sin(lL);
+  const double w0 = P * lambda / (2 * k) * (std::cosh(lL) + std::cos(lL) + 2) / den;
+  const double M0 = P / (4 * lambda) * (std::cosh(lL) - std::cos(lL)) / den;
+  EXPECT_NEAR(w0, 2.937133e-3, 1e-9);
+  EXPECT_NEAR(At(L / 2, 1), w0, 1e-4 * w0);
+  EXPECT_NEAR(At(L / 2, 5), M0, 1e-4 * M0);  // sagging under the load
+  EXPECT_NEAR(At(L / 2, 13), k * w0, 1e-4 * k * w0);
+}
+
+// Self weight: a load per unit volume times the section area A = 100 cm2 = 0.01 m2 acts as
+// q = 0.01 gamma on the simply supported beam: M = qL^2/8, w = 5qL^4/(384EI).
+TEST_F(ClosedFormTest, SelfWeightActsWithTheSectionArea) {
+  const double L = 4, gamma = 78.5, q = 0.01 * gamma;
+  Support(1, 0);
+  Support(3, 0);
+  Support(3, 1);
+  Loads = [&] {
+    double v[11] = {};
+    v[2] = gamma;
+    Add_Area_Load(&case_, 0, L, v);
+  };
+  Solve(L, 8, 0.5);
+  EXPECT_NEAR(At(2, 1), 5 * q * std::pow(L, 4) / (384 * kEI), 1e-6 * 1.246e-4);
+  EXPECT_NEAR(At(2, 5), q * L * L / 8, 1e-6 * 1.57);
+}
+
+// A temperature gradient gives the imposed curvature kappa = alphaT dT/dz: the free
+// (simply supported) beam bends with w(L/2) = kappa L^2 / 8 and no moment, the fully
+// clamped beam stays straight with |M| = EI kappa. A uniform temperature rise restrained
+// axially gives the compression N = -EA alphaT dT (any strength-of-materials text).
+struct TemperatureCase {
+  const char* name;
+  int supports;  // 0 simply supported, 1 clamped at both ends
+  double dT, gradient;
+  double w_mid, M, N;
+};
+
+TEST_F(ClosedFormTest, TemperatureLoads) {
+  const double L = 4, alphaT = 1.2e-5, EA = 2.1e8 * 0.01;
+  const double kappa = alphaT * 10;
+  const TemperatureCase cases[] = {
+      {"simply supported, gradient", 0, 0, 10, kappa * L * L / 8, 0, 0},
+      {"clamped, gradient", 1, 0, 10, 0, kEI * kappa, 0},
+      {"clamped, uniform rise", 1, 20, 0, 0, 0, -EA * alphaT * 20},
+  };
+  for (const TemperatureCase& c : cases) {
+    SCOPED_TRACE(c.name);
+    TearDown();
+    SetUp();
+    Support(1, 0);
+    Support(3, 0);
+    Support(3, 1);
+    if (c.supports) {
+      Support(1, 1);
+      Support(5, 0);
+      Support(5, 1);
+    }
+    Loads = [&] {
+      double v[11] = {};
+      v[0] = c.dT;
+      v[4] = c.gradient;
+      Add_Temperature_Load(&case_, 0, L, v, v);
+    };
+    Solve(L, 8, 0.5);
+    EXPECT_NEAR(std::fabs(At(2, 1)), c.w_mid, 1e-6 * 1e-4);
+    EXPECT_NEAR(std::fabs(At(2, 5)), c.M, 1e-6 * 2.52);
+    EXPECT_NEAR(std::fabs(At(1, 5)), c.M, 1e-6 * 2.52);
+    EXPECT_NEAR(At(2, 3), c.N, 1e-5 * 504);  // rigid supports are springs of 1e12
+  }
+}
+
+// Settlement delta of the middle support of a two-span beam (spans l): the middle support
+// acts as a load R = 6 EI delta / l^3 on the simply supported beam of length 2l, so
+// M = R l / 2 = 3 EI delta / l^2 over it. Displacements are given in thousandths.
+TEST_F(ClosedFormTest, SettlementOfTheMiddleSupport) {
+  const double l = 4, delta = 0.01;
+  Support(1, 0);
+  Support(3, 0);
+  Support(3, 0.5);
+  Support(3, 1);
+  Loads = [&] {
+    double v[11] = {};
+    v[2] = 1000 * delta;
+    Add_Stuev_Load(&case_, l, v, nullptr);
+  };
+  Solve(2 * l, 8, 0.5);
+  EXPECT_NEAR(At(l, 1), delta, 1e-9);
+  EXPECT_NEAR(std::fabs(At(l, 5)), 3 * kEI * delta / (l * l), 1e-6 * 39.375);
+  EXPECT_NEAR(std::fabs(At(l / 2, 5)), 1.5 * kEI * delta / (l * l), 1e-6 * 39.375);
+  EXPECT_NEAR(At(0, 1), 0, 1e-9);
+}
+
+// A pre-deformation is stress-free in first-order theory: the simply supported beam shows
+// the cubic shape w = 4 w0 x (L - x) / L^2 given by its end slopes (in thousandths) and
+// carries no moment.
+TEST_F(ClosedFormTest, PreDeformationIsStressFreeInFirstOrderTheory) {
+  const double L = 4, w0 = 0.004;
+  Support(1, 0);
+  Support(3, 0);
+  Support(3, 1);
+  Loads = [&] {
+    double a[11] = {}, b[11] = {};
+    a[4] = -1000 * 4 * w0 / L;  // phi-y = -w'
+    b[4] = 1000 * 4 * w0 / L;
+    Add_Predeformation_Load(&case_, 0, L, a, nullptr, b, nullptr);
+  };
+  Solve(L, 8, 0.5);
+  for (double x : {0.5, 1.0, 2.0, 3.5}) {
+    SCOPED_TRACE(x);
+    EXPECT_NEAR(At(x, 1), 4 * w0 * x * (L - x) / (L * L), 1e-9);
+    EXPECT_NEAR(At(x, 5), 0, 1e-9);
+    EXPECT_NEAR(At(x, 4), 0, 1e-9);
+  }
+}
+
+// Bedding cuts a 20 m stretch into pieces of about the decay length 1/lambda of the beam
+// on elastic foundation, lambda = (k / (4 EI))^(1/4), with k the mean of the two transverse
+// beddings (here k/2 for a bedding in w alone) and not below 2 % of the stretch:
+// k = 1e4: 1/lambda = 2.0246 m, m = trunc(20/2.0246 + 0.9) = 10; k = 1e9: 0.4 m, m = 50.
+TEST_F(ClosedFormTest, BeddingShortensThePieces) {
+  for (const auto& [k, pieces] : {std::pair{1e4, 10}, std::pair{1e9, 50}}) {
+    SCOPED_TRACE(k);
+    TearDown();
+    SetUp();
+    TruvElementOptions options;
+    Get_Element_Options(&options);
+    options.max_piece_length = 0;  // no count from the section's extent
+    Set_Element_Options(&options);
+    BondValues a{}, b{};
+    a.stiffness = b.stiffness = k;
+    Add_Bond_Line(&section_, 3, &a, &b, nullptr);
+    Setup_Beam_Problem(0x09, 20, nullptr);
+    Define_Section(0, 20, &section_);
+    Define_Bond_Springs(0, 20, &section_);
+    int count = -1;
+    double* positions = nullptr;
+    EXPECT_EQ(Elem_Subdivide(&Truv_Core().first->interval, &count, &positions), pieces);
+    EXPECT_EQ(count, 0);
+  }
+}
+
+// An imposed displacement entered at the end of the element left of x = 2 is a jump delta
+// of w there: the statically determinate beam follows it without forces, as two straight
+// pieces of equal slope -delta/L, w(2-) = -delta/2, w(2+) = +delta/2 (rigid-body kinematics).
+TEST_F(ClosedFormTest, ImposedDisplacementJumpLeavesTheDeterminateBeamFree) {
+  const double L = 4, delta = 0.01;
+  Support(1, 0);
+  Support(3, 0);
+  Support(3, 1);
+  Loads = [&] {
+    double v[11] = {};
+    v[2] = 1000 * delta;
+    Add_Stuev_Item_Load(&case_, 2, 2, v, nullptr);
+  };
+  Solve(L, 8, 0.5);
+  EXPECT_NEAR(At(1, 1), -delta / 4, 1e-9);
+  EXPECT_NEAR(At(3, 1), delta / 4, 1e-9);
+  EXPECT_NEAR(At(1, 5), 0, 1e-9);
+  EXPECT_NEAR(At(3, 5), 0, 1e-9);
+}
+
+// A short stiff beam on a bedding growing linearly from k0 to k1 settles as a rigid body,
+// w = a + b x, with the resultant and the moment of the bedding pressure in equilibrium
+// with the load: a K0 + b K1 = qL, a K1 + b K2 = qL^2/2, Kj = integral of k x^j.
+TEST_F(ClosedFormTest, LinearlyGrowingBeddingCarriesARigidBeam) {
+  const double L = 2, k0 = 0.01, k1 = 0.03, q = 1;
+  Support(1, 0);
+  BondValues a{}, b{};
+  a.stiffness = k0;
+  b.stiffness = k1;
+  Add_Bond_Line(&section_, 3, &a, &b, nullptr);
+  Loads = [&] {
+    double v[11] = {};
+    v[2] = q;
+    Add_Line_Load(&case_, 0, L, v, nullptr, v, nullptr);
+  };
+  Solve(L, 8, 0.5);
+  const double K0 = L * (k0 + k1) / 2, K1 = L * L * (k0 / 6 + k1 / 3);
+  const double K2 = L * L * L * (k0 / 12 + k1 / 4);
+  const double det = K0 * K2 - K1 * K1;
+  const double w0 = (q * L * K2 - q * L * L / 2 * K1) / det;
+  const double slope = (K0 * q * L * L / 2 - K1 * q * L) / det;
+  EXPECT_NEAR(At(0, 1), w0, 1e-5 * w0);
+  EXPECT_NEAR(At(L, 1), w0 + slope * L, 1e-5 * w0);
+}
+
+// Second-order theory: the simply supported beam under the axial compression P and a
+// uniform load q (Timoshenko & Gere, Theory of Elastic Stability, 1961, art. 1.11), with
+// k = sqrt(P / EI): M(L/2) = q/k^2 (sec(kL/2) - 1),
+// w(L/2) = q/(EI k^4) (sec(kL/2) - 1) - q L^2 / (8 EI k^2).
+int one_entry(const Lastkollektiv*) { return 1; }
+int the_entry(const Lastkollektiv* c, int, int* kind, const void** target, double* f1,
+              double* f2) {
+  *kind = 2;
+  *target = c;
+  *f1 = *f2 = 1;
+  return 1;
+}
+
+TEST_F(ClosedFormTest, SecondOrderAmplificationUnderCompression) {
+  const double L = 4, q = 10, P = 1000;
+  Support(1, 0);
+  Support(3, 0);
+  Support(3, 1);
+  Setup_Beam_Problem(0x09, L, nullptr);
+  Define_Section(0, L, &section_);
+  Define_Bond_Springs(0, L, &section_);
+  double line[11] = {}, axial[11] = {};
+  line[2] = q;
+  axial[0] = -P;
+  Add_Line_Load(&case_, 0, L, line, nullptr, line, nullptr);
+  Add_Point_Load(&case_, L, 2, axial, nullptr);
+  ASSERT_EQ(Check_System_and_Loadcases(16), 1);
+  Truv_Collective_Access = {one_entry, the_entry, nullptr};
+  Truv_Collective_Steps_Hook = [](const Lastkollektiv*) { return 1; };  // second order
+  ASSERT_EQ(ClcTruv_SolveCollectiveAlone(reinterpret_cast<const Lastkollektiv*>(&case_), 0.5), 1);
+  const double k = std::sqrt(P / kEI), sec = 1 / std::cos(k * L / 2);
+  const double M = q / (k * k) * (sec - 1);
+  const double w = q / (kEI * std::pow(k, 4)) * (sec - 1) - q * L * L / (8 * kEI * k * k);
+  EXPECT_NEAR(At(L / 2, 3), -P, 1e-6 * P);
+  EXPECT_NEAR(At(L / 2, 1), w, 1e-4 * w);
+  EXPECT_NEAR(At(L / 2, 5), M, 1e-4 * M);
 }
 
 // Two equal spans l under a uniform load q, the statically indeterminate case of the

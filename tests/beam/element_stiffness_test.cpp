@@ -18,8 +18,9 @@
 namespace {
 
 // A rectangular steel section: E = 2.1e8 kN/m2, A = 100 cm2, Iy = 10000 cm4 (EI = 21000
-// kNm2), and a first moment Sy of g_sy cm3.
+// kNm2), and a first moment Sy of g_sy cm3; IT = 10 cm4, warping constants of g_iw cm6.
 double g_sy = 0;
+double g_iw = 0;
 int steel(const TruvSection*, TruvMaterial* m) {
   *m = {0, 2.1e8, 8.1e7, 1.2e-5, 1};
   return 1;
@@ -30,6 +31,8 @@ int values(const TruvSection*, double, int, double* r) {
   r[kSvIz] = 5000;
   r[kSvTorsion] = 10;
   r[kSvSy] = g_sy;
+  r[kSvWarping] = g_iw;
+  r[30] = g_iw;  // the warping constant of the stiffness
   return 1;
 }
 
@@ -38,6 +41,7 @@ class ElementStiffnessTest : public BeamTest {
   void SetUp() override {
     BeamTest::SetUp();
     g_sy = 0;
+    g_iw = 0;
     ops_.material = steel;
     ops_.values = values;
     Init_TruvSection(&section_, &ops_, nullptr);
@@ -100,6 +104,58 @@ TEST_F(ElementStiffnessTest, SecondOrderMatrixVanishesWithoutNormalForce) {
   ASSERT_EQ(Elem_Stiffness(iv, K), 1);
   for (double v : Element_Data(iv)->Kb) EXPECT_EQ(v, 0);
   EXPECT_NEAR(K[1 * 6 + 1], 12 * 21000 / 27.0, 1e-9);
+}
+
+// A constant normal force N gives the consistent geometric stiffness of the cubic beam
+// element (Przemieniecki, Theory of Matrix Structural Analysis, 1968):
+// N/(30L) [[36, 3L, -36, 3L], [3L, 4L2, -3L, -L2], ...] for (w, w'), here with phi = -w'.
+TEST_F(ElementStiffnessTest, SecondOrderMatrixIsTheGeometricStiffness) {
+  const double L = 3, N = 150;
+  TruvInterval* iv = Wall(L);
+  ASSERT_EQ(Iter_MaxSteps(1), 50);
+  Iter_Begin(0, 1);
+  ASSERT_EQ(Elem_IterBegin(iv), 1);
+  double* rows = Element_Data(iv)->cases[0].end_states;
+  rows[7] = rows[2 * 14 + 7] = N;  // N at both ends, no slope
+  double K[36];
+  ASSERT_EQ(Elem_Stiffness(iv, K), 1);
+  const double g[4][4] = {{36, -3 * L, -36, -3 * L},
+                          {-3 * L, 4 * L * L, 3 * L, -L * L},
+                          {-36, 3 * L, 36, 3 * L},
+                          {-3 * L, -L * L, 3 * L, 4 * L * L}};
+  const int w[4] = {1, 2, 4, 5};
+  const std::vector<double>& Kb = Element_Data(iv)->Kb;
+  for (int r = 0; r < 4; ++r)
+    for (int c = 0; c < 4; ++c)
+      EXPECT_NEAR(Kb[w[r] * 6 + w[c]], N / (30 * L) * g[r][c], 1e-9) << r << c;
+  EXPECT_EQ(Kb[0], 0);
+  // The assembled matrix holds both parts: 12 EI/L^3 + 36 N/(30 L).
+  EXPECT_NEAR(K[1 * 6 + 1], 12 * 21000 / 27.0 + 36 * N / (30 * L), 1e-9);
+}
+
+// Warping torsion (phi-x cubic, psi = -phi-x'): the consistent matrices of the cubic
+// element, GIT/(30L) [36, 3L, ...] for St-Venant torsion and EIw/L^3 [12, 6L, ...] for
+// warping (Vlasov torsion). A warping constant below R = 1e-6 l^2 GIT/E (l the beam length)
+// is replaced by R.
+TEST_F(ElementStiffnessTest, WarpingTorsionElement) {
+  const double L = 3, E = 2.1e8, GIT = 8.1e7 * 10e-8;
+  const double R = 1e-6 * L * L * GIT / E;
+  struct Case {
+    double iw_cm6, EIw;
+  } cases[] = {{0, E * R}, {1e6, E * 1e-6}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.iw_cm6);
+    g_iw = c.iw_cm6;
+    Setup_Beam_Problem(0x10, L, nullptr);
+    Define_Section(0, L, &section_);
+    double K[16];
+    ASSERT_EQ(Elem_Stiffness(&Truv_Core().first->interval, K), 1);
+    const double phi = 36 * GIT / (30 * L) + 12 * c.EIw / (L * L * L);
+    const double psi = 4 * L * GIT / 30 + 4 * c.EIw / L;
+    EXPECT_NEAR(K[0], phi, 1e-9 * phi);
+    EXPECT_NEAR(K[1 * 4 + 1], psi, 1e-9 * psi);
+    EXPECT_NEAR(K[0 * 4 + 2], -phi, 1e-9 * phi);
+  }
 }
 
 TEST_F(ElementStiffnessTest, SpringSlots) {
