@@ -4,10 +4,12 @@
 // wall is ever designed with it; selected rows are compared with published section tables.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
 #include <fstream>
+#include <iterator>
 #include <set>
 #include <string>
 #include <vector>
@@ -287,6 +289,95 @@ TEST(RolledProfileLibrary, MatchesPublishedSectionTables) {
         EXPECT_LT(deviation(p->modulus_y, row.modulus_y), 0.001);
         EXPECT_LT(deviation(p->shear_area, row.shear_area), 0.005);
         EXPECT_LT(deviation(p->weight, row.weight), 0.005);
+    }
+}
+
+// Every row against the nominal dimensions h, b, tw, tf and root radius r of the European
+// I and H sections (EN 10365), with the section values worked out as the published tables do
+// (EN 1993-1-1 6.2.6 for the shear area Avz): a wrong digit or a shifted column in any row of
+// the file, not only in the rows printed above, shows up here.
+TEST(RolledProfileLibrary, EveryRowAgreesWithTheNominalDimensions) {
+    struct Dimensions {
+        const char* name;
+        double h, b, tw, tf, r;  // mm
+    };
+    constexpr Dimensions rows[] = {
+        {"IPE 80", 80, 46, 3.8, 5.2, 5}, {"IPE 100", 100, 55, 4.1, 5.7, 7},
+        {"IPE 120", 120, 64, 4.4, 6.3, 7}, {"IPE 140", 140, 73, 4.7, 6.9, 7},
+        {"IPE 160", 160, 82, 5, 7.4, 9}, {"IPE 180", 180, 91, 5.3, 8, 9},
+        {"IPE 200", 200, 100, 5.6, 8.5, 12}, {"IPE 220", 220, 110, 5.9, 9.2, 12},
+        {"IPE 240", 240, 120, 6.2, 9.8, 15}, {"IPE 270", 270, 135, 6.6, 10.2, 15},
+        {"IPE 300", 300, 150, 7.1, 10.7, 15}, {"IPE 330", 330, 160, 7.5, 11.5, 18},
+        {"IPE 360", 360, 170, 8, 12.7, 18}, {"IPE 400", 400, 180, 8.6, 13.5, 21},
+        {"IPE 450", 450, 190, 9.4, 14.6, 21}, {"IPE 500", 500, 200, 10.2, 16, 21},
+        {"IPE 550", 550, 210, 11.1, 17.2, 24}, {"IPE 600", 600, 220, 12, 19, 24},
+        {"HEA 100", 96, 100, 5, 8, 12}, {"HEA 120", 114, 120, 5, 8, 12},
+        {"HEA 140", 133, 140, 5.5, 8.5, 12}, {"HEA 160", 152, 160, 6, 9, 15},
+        {"HEA 180", 171, 180, 6, 9.5, 15}, {"HEA 200", 190, 200, 6.5, 10, 18},
+        {"HEA 220", 210, 220, 7, 11, 18}, {"HEA 240", 230, 240, 7.5, 12, 21},
+        {"HEA 260", 250, 260, 7.5, 12.5, 24}, {"HEA 280", 270, 280, 8, 13, 24},
+        {"HEA 300", 290, 300, 8.5, 14, 27}, {"HEA 320", 310, 300, 9, 15.5, 27},
+        {"HEA 340", 330, 300, 9.5, 16.5, 27}, {"HEA 360", 350, 300, 10, 17.5, 27},
+        {"HEA 400", 390, 300, 11, 19, 27}, {"HEA 450", 440, 300, 11.5, 21, 27},
+        {"HEA 500", 490, 300, 12, 23, 27}, {"HEA 550", 540, 300, 12.5, 24, 27},
+        {"HEA 600", 590, 300, 13, 25, 27}, {"HEA 650", 640, 300, 13.5, 26, 27},
+        {"HEA 700", 690, 300, 14.5, 27, 27}, {"HEA 800", 790, 300, 15, 28, 30},
+        {"HEA 900", 890, 300, 16, 30, 30}, {"HEA 1000", 990, 300, 16.5, 31, 30},
+        {"HEB 100", 100, 100, 6, 10, 12}, {"HEB 120", 120, 120, 6.5, 11, 12},
+        {"HEB 140", 140, 140, 7, 12, 12}, {"HEB 160", 160, 160, 8, 13, 15},
+        {"HEB 180", 180, 180, 8.5, 14, 15}, {"HEB 200", 200, 200, 9, 15, 18},
+        {"HEB 220", 220, 220, 9.5, 16, 18}, {"HEB 240", 240, 240, 10, 17, 21},
+        {"HEB 260", 260, 260, 10, 17.5, 24}, {"HEB 280", 280, 280, 10.5, 18, 24},
+        {"HEB 300", 300, 300, 11, 19, 27}, {"HEB 320", 320, 300, 11.5, 20.5, 27},
+        {"HEB 340", 340, 300, 12, 21.5, 27}, {"HEB 360", 360, 300, 12.5, 22.5, 27},
+        {"HEB 400", 400, 300, 13.5, 24, 27}, {"HEB 450", 450, 300, 14, 26, 27},
+        {"HEB 500", 500, 300, 14.5, 28, 27}, {"HEB 550", 550, 300, 15, 29, 27},
+        {"HEB 600", 600, 300, 15.5, 30, 27}, {"HEB 650", 650, 300, 16, 31, 27},
+        {"HEB 700", 700, 300, 17, 32, 27}, {"HEB 800", 800, 300, 17.5, 33, 30},
+        {"HEB 900", 900, 300, 18.5, 35, 30}, {"HEB 1000", 1000, 300, 19, 36, 30},
+        {"HEM 100", 120, 106, 12, 20, 12}, {"HEM 120", 140, 126, 12.5, 21, 12},
+        {"HEM 140", 160, 146, 13, 22, 12}, {"HEM 160", 180, 166, 14, 23, 15},
+        {"HEM 180", 200, 186, 14.5, 24, 15}, {"HEM 200", 220, 206, 15, 25, 18},
+        {"HEM 220", 240, 226, 15.5, 26, 18}, {"HEM 240", 270, 248, 18, 32, 21},
+        {"HEM 260", 290, 268, 18, 32.5, 24}, {"HEM 280", 310, 288, 18.5, 33, 24},
+        {"HEM 300", 340, 310, 21, 39, 27}, {"HEM 320", 359, 309, 21, 40, 27},
+        {"HEM 340", 377, 309, 21, 40, 27}, {"HEM 360", 395, 308, 21, 40, 27},
+        {"HEM 400", 432, 307, 21, 40, 27}, {"HEM 450", 478, 307, 21, 40, 27},
+        {"HEM 500", 524, 306, 21, 40, 27}, {"HEM 550", 572, 306, 21, 40, 27},
+        {"HEM 600", 620, 305, 21, 40, 27}, {"HEM 650", 668, 305, 21, 40, 27},
+        {"HEM 700", 716, 304, 21, 40, 27}, {"HEM 800", 814, 303, 21, 40, 30},
+        {"HEM 900", 910, 302, 21, 40, 30}, {"HEM 1000", 1008, 302, 21, 40, 30},
+    };
+    constexpr double kPi = 3.14159265358979323846;
+    const auto file = read_rolled_profiles();
+    EXPECT_EQ(file.profiles.size(), std::size(rows));
+    for (const auto& row : rows) {
+        SCOPED_TRACE(row.name);
+        const RolledProfile* p = find_rolled(file.profiles, row.name);
+        ASSERT_NE(p, nullptr);
+        const double web = row.h - 2.0 * row.tf;
+        // Each of the four root fillets: the square r x r less a quarter circle, its centroid
+        // (10 - 3 pi) / (12 - 3 pi) r from the corner, its own moment of inertia
+        // (1/3 - pi/16 - 1 / (36 (1 - pi/4))) r^4.
+        const double fillet = (1.0 - kPi / 4.0) * row.r * row.r;
+        const double lever = row.h / 2.0 - row.tf - (10.0 - 3.0 * kPi) / (12.0 - 3.0 * kPi) * row.r;
+        const double fillet_own =
+            (1.0 / 3.0 - kPi / 16.0 - 1.0 / (36.0 * (1.0 - kPi / 4.0))) * std::pow(row.r, 4);
+        const double area = 2.0 * row.b * row.tf + web * row.tw + 4.0 * fillet;  // mm2
+        const double inertia =
+            (row.b * std::pow(row.h, 3) - (row.b - row.tw) * std::pow(web, 3)) / 12.0 +
+            4.0 * (fillet * lever * lever + fillet_own);  // mm4
+        const double shear =
+            std::max(area - 2.0 * row.b * row.tf + (row.tw + 2.0 * row.r) * row.tf, web * row.tw);
+
+        EXPECT_DOUBLE_EQ(p->height, row.h);
+        EXPECT_DOUBLE_EQ(p->width, row.b);
+        EXPECT_DOUBLE_EQ(p->flange, row.tf);
+        EXPECT_LT(deviation(p->area, area / 100.0), 0.002);
+        EXPECT_LT(deviation(p->inertia_y, inertia / 1e4), 0.001);
+        EXPECT_LT(deviation(p->modulus_y, 2.0 * inertia / row.h / 1e3), 0.002);
+        EXPECT_LT(deviation(p->shear_area, shear / 100.0), 0.002);
+        EXPECT_NEAR(p->weight, kSteelKgPerCm2M * area / 100.0, 0.06);
     }
 }
 
