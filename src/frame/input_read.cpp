@@ -26,8 +26,10 @@ namespace {
 
 bool read_failed = false;
 
-// No wall has more layers or berms; a larger count is a damaged file.
-constexpr int kMaxLayers = 1000;
+// Layers and berms are taken one line at a time, so a count that promises more than the file
+// holds costs nothing: the line that is not a layer ends the reading. The writer stores as many
+// as the record holds, and every file it writes must read again.
+constexpr int kMaxLayers = INT_MAX;
 
 // Files of data version 23 and older hold the partial factors in an older order: the triple
 // at each place of the line goes to this triple of the record (a later one overwrites).

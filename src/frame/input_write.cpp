@@ -112,14 +112,18 @@ void Writer::Wall_Lines(const ComponentData& c) {
   line(Timber_Line, w);
 }
 
-void Writer::Stage(const Counts& n, const Aushubzustand& s) {
+void Writer::Stage(const Counts& n, const Aushubzustand& stage) {
+  // The row count as the stage holds rows, so that the reader, which refuses any other,
+  // takes the file again.
+  Aushubzustand s = stage;
+  s.redistribution_rows = held(s.redistribution_rows, s.redistribution_a.size());
   line(Stage_Line, s);
   for (int j = 0; j < n.anchors; ++j)
     print("%d %d \n", s.anchor_switches[j].id, s.anchor_switches[j].on);
   for (int j = 0; j < n.supports; ++j)
     print("%d %d\n", s.support_switches[j].id, s.support_switches[j].on);
   line(Redistribution_Line, s);
-  for (int k = 0; k < held(s.redistribution_rows, s.redistribution_a.size()); ++k)
+  for (int k = 0; k < s.redistribution_rows; ++k)
     print("%lf %lf\n", s.redistribution_a[k], s.redistribution_b[k]);
   print(" %lf 1 2 3 4 5 6 7 8 9 10\n", s.embedment_increase);
 }
