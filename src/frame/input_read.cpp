@@ -18,6 +18,7 @@
 #include "frame/input_file.h"
 #include "frame/input_layout.h"
 #include "frame/input_lines.h"
+#include "platform/text/cp850.h"
 #include "platform/winlib/message.h"
 
 using namespace input_layout;
@@ -40,8 +41,8 @@ constexpr std::array<int, Partial_Factor_Triples> kOldTripleTarget = {
 // no successor; it stays the counter then.
 int next_id(int counter, int id) { return id == INT_MAX ? id : std::max(counter, id + 1); }
 
-// What became of one step: read, the file ended (result 1 without a message), or the line
-// did not hold what it must (result 1 with the box).
+// What became of one step: read, the file ended (result 1; a message tells when the file was
+// cut short), or the line did not hold what it must (result 1 with the box).
 enum class Outcome { Read, End, Bad };
 
 class Reader {
@@ -51,13 +52,29 @@ class Reader {
   int Run() {
     const Outcome o = run();
     if (o == Outcome::Bad) Show_Input_Read_Error(line_.c_str());
+    if (o == Outcome::End && cut_) show_cut();
     return o == Outcome::Read && !table_failed_ ? 0 : 1;
   }
 
   bool Block_Failed() const { return block_failed_; }
 
  private:
-  bool next() { return Read_Whole_Line(file_, &line_); }
+  bool next() {
+    if (!Read_Whole_Line(file_, &line_)) return !(cut_ = true);
+    ++lines_read_;
+    return true;
+  }
+
+  // A file that ends before the wall's own lines do would otherwise open as a half-filled
+  // wall without a word; the engineer must know before calculating or saving it.
+  void show_cut() const {
+    const std::string where = std::string("Die Eingabedatei ist unvollständig: sie endet nach Zeile "_cp) +
+                              std::to_string(lines_read_) + ".";
+    Init_Message();
+    Fill_Message(where.c_str());
+    Fill_Message("Die fehlenden Daten erhalten ihre Standardwerte."_cp);
+    Draw_Message();
+  }
 
   template <class R>
   bool scan(LineScan& s, const LineLayout<R>& layout, R* record, int name_width, bool pad) {
@@ -113,6 +130,8 @@ class Reader {
   ComponentData* c_;
   std::string line_;
   int version_ = 0;
+  int lines_read_ = 0;
+  bool cut_ = false;
   bool block_failed_ = false;
   bool table_failed_ = false;
 };

@@ -149,11 +149,11 @@ TEST_F(VersionTable, OlderFilesReadWithTheDefaultsOfNewerFields) {
 
 // Damaged files: the v32 fixture with one line replaced. A line that does not scan, or a
 // count beyond what the record holds, gives the box with the line; the end of the file
-// before a needed line ends reading without a box.
+// before a needed line says where the file ends.
 struct DamageCase {
   int line;                 // 1-based line of the fixture to replace
   const char* replacement;  // nullptr: the file ends before this line
-  const char* box_line_2;   // second line of the box; nullptr: no box
+  const char* box_line_2;   // second line of the box; nullptr: the box of a file cut short
 };
 
 constexpr DamageCase kDamage[] = {
@@ -165,7 +165,7 @@ constexpr DamageCase kDamage[] = {
     {23, " 21 2 1 0", " 21 2 1 0"},                  // more than 20 stage blocks
     {28, " 1 0 0 0 21 0 4 0 1", " 1 0 0 0 21 0 4 0 1"},  // more than 20 redistribution rows
     {31, " 1.5", " 1.5"},                            // reserved line without its placeholders
-    {10, nullptr, nullptr},                          // file ends in the display table
+    {10, nullptr, nullptr},                          // file ends in the display table (9 lines)
 };
 
 using DamagedFile = InputFileTest;
@@ -187,11 +187,13 @@ TEST_F(DamagedFile, IsRefusedAtTheLineThatIsWrong) {
     EXPECT_EQ(Read_From_Bytes(bytes, &c), 1);
     EXPECT_TRUE(Input_File_Read_Failed());
     const auto& boxes = Winlib_Boxes();
+    ASSERT_EQ(boxes.size(), 1u);
     if (!k.box_line_2) {
-      EXPECT_TRUE(boxes.empty());
+      EXPECT_EQ(boxes[0].lines, (std::vector<std::string>{
+                                    "Die Eingabedatei ist unvollständig: sie endet nach Zeile 9."_cp,
+                                    "Die fehlenden Daten erhalten ihre Standardwerte."}));
       continue;
     }
-    ASSERT_EQ(boxes.size(), 1u);
     ASSERT_EQ(boxes[0].lines.size(), 2u);
     EXPECT_EQ(boxes[0].lines[0], "Fehler beim Lesen der Eingabedatei in Zeile:");
     EXPECT_EQ(boxes[0].lines[1], k.box_line_2);
