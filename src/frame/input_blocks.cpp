@@ -310,7 +310,9 @@ int stand_in_read_nad_name(FILE* file, ComponentData*) {
   std::rewind(file);
   std::string line;
   while (Read_Whole_Line(file, &line)) {
-    if (line.compare(0, 13, "ACTIV_NADNAME") != 0) continue;
+    // The keyword stands alone on its line; an anchor, support or profile line begins with
+    // a name the user typed, which may begin with the same letters.
+    if (line != "ACTIV_NADNAME") continue;
     Capture in(file);
     if (!in.Quoted()) return 1;
     const std::string text = in.Text();

@@ -224,6 +224,18 @@ TEST_F(InputFileTest, RecordBeyondTheLimitsOfTheFileIsWrittenReadable) {
   EXPECT_TRUE(Winlib_Boxes().empty());
 }
 
+// A name the user typed that begins like the keyword of the annex set leaves the set alone.
+TEST_F(InputFileTest, NameLikeTheAnnexKeywordKeepsTheAnnexSet) {
+  ASSERT_EQ(Read_From_Bytes(Read_Bytes(Fixture_Path("v32.INP")), &c), 0);
+  for (Anker& a : c.anchors) Store_Name(a.name, Name_Field_Size, "ACTIV_NADNAME");
+  Store_Name(c.wall.girder_profile_name, Name_Field_Size, "ACTIV_NADNAME");
+  const std::string bytes = Written(&c);
+  Reset_Input_Blocks();
+  ASSERT_EQ(Read_From_Bytes(bytes, &c), 0);
+  EXPECT_EQ(Stand_In_NAD_Name(), "\x99sterreich");
+  EXPECT_TRUE(Same_Bytes(bytes, Written(&c)));
+}
+
 // The installation's template reads and is written back byte for byte.
 TEST_F(InputFileTest, TemplateReadsAndWritesBackUnchanged) {
   const std::string path = std::string(std::getenv("TARNO_HOME")) + "/LEER_001.INP";
