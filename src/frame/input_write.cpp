@@ -31,7 +31,9 @@ int held(int count, std::size_t size) {
 }
 
 Counts counts(const ComponentData& c) {
-  const std::size_t rows = std::min(c.layer_display_colours.size(), c.layer_display_contours.size());
+  // The display table has Max_Layer_Display_Rows rows; the reader takes no more.
+  const std::size_t rows = std::min({c.layer_display_colours.size(), c.layer_display_contours.size(),
+                                     static_cast<std::size_t>(Max_Layer_Display_Rows)});
   const auto pairs = static_cast<std::size_t>(Max_Stage_Switches);
   return {held(c.layer_count, c.layers.size()), held(c.berm_count, c.berms.size()),
           held(c.layer_display_count, rows), held(c.anchor_count, std::min(c.anchors.size(), pairs)),

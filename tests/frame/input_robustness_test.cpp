@@ -208,6 +208,11 @@ TEST_F(InputFileTest, RecordBeyondTheLimitsOfTheFileIsWrittenReadable) {
          r->layer_count = Resize_Bodenschichten(1001, &r->layers);
          r->berm_count = Resize_Boeschungen(1001, &r->berms);
        }},
+      {"more display rows than the table has", [](ComponentData* r) {
+         r->layer_display_colours.resize(Max_Layer_Display_Rows + 5, 1);
+         r->layer_display_contours.resize(Max_Layer_Display_Rows + 5, 2);
+         r->layer_display_count = Max_Layer_Display_Rows + 5;
+       }},
       {"too many redistribution rows", [](ComponentData* r) { r->stages[3].redistribution_rows = 25; }},
       {"negative redistribution rows", [](ComponentData* r) { r->stages[3].redistribution_rows = -1; }},
   };
