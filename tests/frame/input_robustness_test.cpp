@@ -74,6 +74,30 @@ TEST_F(CutFile, AnywhereIsAFailedReadAndLeavesAWritableRecord) {
   }
 }
 
+// A word where a number belongs, on any of the wall's own lines, makes the read fail (and
+// saving ask) without a crash, and the record is still written readable.
+TEST_F(CutFile, WordInPlaceOfAnyLineIsAFailedRead) {
+  const std::string whole = Read_Bytes(Fixture_Path("v32.INP"));
+  const std::size_t own_lines_end = whole.find("\n0x0 1 ");  // the first action of the load block
+  ASSERT_NE(own_lines_end, std::string::npos);
+  const std::vector<std::string> lines = Lines_Of(whole.substr(0, own_lines_end));
+  const std::string rest = whole.substr(own_lines_end + 1);
+  for (std::size_t i = 0; i < lines.size(); ++i) {
+    SCOPED_TRACE("line " + std::to_string(i + 1) + ": " + lines[i].substr(0, 40));
+    std::string bytes;
+    for (std::size_t j = 0; j < lines.size(); ++j) bytes += (i == j ? "x" : lines[j]) + "\n";
+    bytes += rest;
+    Winlib_Reset();
+    Reset_Input_Blocks();
+    Reset_Input_File_State();
+    Read_From_Bytes(bytes, &c);
+    EXPECT_TRUE(Input_File_Read_Failed());
+    ComponentData again{};
+    Reset_Input_Blocks();
+    ASSERT_EQ(Read_From_Bytes(Written(&c), &again), 0);
+  }
+}
+
 using FullRecord = InputFileTest;
 
 // Every field of a record filled to the limits of the file (20 stages with 20 redistribution
