@@ -60,7 +60,10 @@ class Reader {
 
  private:
   bool next() {
-    if (!Read_Whole_Line(file_, &line_)) return !(cut_ = true);
+    if (!Read_Whole_Line(file_, &line_)) {
+      cut_ = true;
+      return false;
+    }
     ++lines_read_;
     return true;
   }
