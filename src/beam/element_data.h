@@ -5,11 +5,15 @@
 // Elem_Update makes the record (state 0), every element routine prepares it on first use
 // through Prepare_Element (state 1), a later Elem_Update sets it back to 0, Elem_Free frees
 // it. Section values at inner positions are computed on demand and cached per element.
-// The record also keeps one TruvElementCase per right-hand side (iteration.h).
+// The record also keeps one TruvElementCase per right-hand side (iteration.h); the arrays of
+// all its cases lie in one block of the record, laid out by Elem_IterBegin.
 //
 // Owns no module state; reads the problem's slot tables (setup.h).
 #pragma once
 
+#include <algorithm>
+#include <cstddef>
+#include <initializer_list>
 #include <vector>
 
 struct TruvInterval;
@@ -52,26 +56,68 @@ enum : int {
   kCaseLoadsTurned = 0x20000,
 };
 
+// A run of doubles inside an element's case block (TruvElementData::case_block): its place
+// and length. A view never changes its length: assigning to it copies values into its place
+// (as many as both sides hold), so the block's layout stays as Elem_IterBegin laid it out.
+// Moving a view hands its place on; a view is not copied, so no two records share a place.
+class TruvCaseArray {
+ public:
+  TruvCaseArray() = default;
+  TruvCaseArray(TruvCaseArray&& other) noexcept : p_(other.p_), n_(other.n_) {
+    other.point_at(nullptr, 0);
+  }
+  TruvCaseArray(const TruvCaseArray&) = delete;
+  TruvCaseArray& operator=(const TruvCaseArray& other) { return take(other.p_, other.n_); }
+  TruvCaseArray& operator=(const std::vector<double>& v) { return take(v.data(), v.size()); }
+  TruvCaseArray& operator=(std::initializer_list<double> v) { return take(v.begin(), v.size()); }
+
+  // Gives the view its place in the block (only the layout of the block does this).
+  void point_at(double* place, std::size_t length) {
+    p_ = place;
+    n_ = length;
+  }
+
+  double* data() { return p_; }
+  const double* data() const { return p_; }
+  std::size_t size() const { return n_; }
+  bool empty() const { return n_ == 0; }
+  double* begin() { return p_; }
+  double* end() { return p_ + n_; }
+  const double* begin() const { return p_; }
+  const double* end() const { return p_ + n_; }
+  double& operator[](std::size_t i) { return p_[i]; }
+  const double& operator[](std::size_t i) const { return p_[i]; }
+
+ private:
+  TruvCaseArray& take(const double* values, std::size_t count) {
+    if (values != p_) std::copy_n(values, std::min(count, n_), p_);
+    return *this;
+  }
+  double* p_ = nullptr;
+  std::size_t n_ = 0;
+};
+
 // What an element keeps of one right-hand side of the current solution (vectors by slot,
-// n = Dof_Count). The previous-step copies exist only in the iteration modes, the six
+// n = Dof_Count). The arrays are views into the element's case block, in the order of the
+// fields below. The previous-step copies exist only in the iteration modes, the six
 // matrices and the two transformations only in second-order mode; absent ones are empty.
 struct TruvElementCase {
   int flags = 0;
-  std::vector<double> state;        // 2n: start block, end block
-  std::vector<double> end_forces;   // 2n
-  double end_states[56]{};          // 4 rows of 14, the input of the result evaluation
+  TruvCaseArray state;        // 2n: start block, end block
+  TruvCaseArray end_forces;   // 2n
+  double end_states[56]{};    // 4 rows of 14, the input of the result evaluation
   double end_extras[2]{};
-  std::vector<double> line_start, line_end;
-  std::vector<double> nodal_start, nodal_end;
-  std::vector<double> imposed_start, imposed_end;
-  std::vector<double> predeform_start, predeform_end;
-  std::vector<double> strain_start, strain_end;
-  std::vector<double> line_matrix_start, line_matrix_end;        // n x n
-  std::vector<double> nodal_matrix_start, nodal_matrix_end;
-  std::vector<double> imposed_matrix_start, imposed_matrix_end;
-  std::vector<double> load_vector;  // 2n
-  std::vector<double> prev_state, prev_end_forces;               // 2n
-  std::vector<double> pre_deformation, pre_deformation_inverse;  // 2n x 2n
+  TruvCaseArray line_start, line_end;
+  TruvCaseArray nodal_start, nodal_end;
+  TruvCaseArray imposed_start, imposed_end;
+  TruvCaseArray predeform_start, predeform_end;
+  TruvCaseArray strain_start, strain_end;
+  TruvCaseArray line_matrix_start, line_matrix_end;        // n x n
+  TruvCaseArray nodal_matrix_start, nodal_matrix_end;
+  TruvCaseArray imposed_matrix_start, imposed_matrix_end;
+  TruvCaseArray load_vector;  // 2n
+  TruvCaseArray prev_state, prev_end_forces;               // 2n
+  TruvCaseArray pre_deformation, pre_deformation_inverse;  // 2n x 2n
 };
 
 struct TruvElementData {
@@ -93,6 +139,11 @@ struct TruvElementData {
   std::vector<double> Ka, T, Tinv, Kb;  // 2n x 2n each
   std::vector<double> work;             // 2n
   std::vector<TruvElementCase> cases;   // one per right-hand side
+  // The arrays of all cases, one case after the other, and the layout they were laid out
+  // for (case count, Dof_Count, iteration mode); a later solution of the same layout
+  // clears and reuses them.
+  std::vector<double> case_block;
+  int case_layout[3] = {-1, -1, -1};
 };
 
 TruvElementData* Element_Data(const TruvInterval* element);

@@ -23,7 +23,7 @@ namespace {
 using Vec = std::vector<double>;
 
 // (1 - xi) of the start block plus xi of the end block of a 2n x 2n matrix.
-Vec blend_blocks(const Vec& M, int n, double xi) {
+Vec blend_blocks(const TruvCaseArray& M, int n, double xi) {
   const int order = 2 * n;
   Vec out(static_cast<std::size_t>(n * n));
   for (int r = 0; r < n; ++r)
@@ -149,7 +149,7 @@ int Elem_EndForces(TruvInterval* element, int nrhs, double* node_a, double* node
   const int count = std::min(nrhs, static_cast<int>(d->cases.size()));
   for (int r = 0; r < count; ++r) {
     TruvElementCase& c = d->cases[r];
-    Vec f = c.end_forces;
+    Vec f(c.end_forces.begin(), c.end_forces.end());
     if (c.flags & kCaseNodalLoads) {
       Vec g(static_cast<std::size_t>(order));
       std::copy(c.nodal_start.begin(), c.nodal_start.end(), g.begin());

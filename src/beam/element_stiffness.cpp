@@ -221,7 +221,7 @@ int Elem_Stiffness(TruvInterval* element, double* K) {
   std::vector<double> Q;
   if (c && (c->flags & kCaseLineLoads) && (mode & kIterSecondOrder) &&
       !c->line_matrix_start.empty()) {
-    Q = c->line_matrix_start;
+    Q.assign(c->line_matrix_start.begin(), c->line_matrix_start.end());
     Q.insert(Q.end(), c->line_matrix_end.begin(), c->line_matrix_end.end());
   }
   const bool nodal = c && (c->flags & kCaseNodalLoads) && !c->nodal_matrix_start.empty();

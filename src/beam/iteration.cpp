@@ -23,38 +23,64 @@ int Truv_Omit_Load_Deformation = 0;
 
 namespace {
 
-// Lays a case out for n slots and the mode, every value 0; storage of an earlier solution
-// is reused.
-void size_case(TruvElementCase& c, int n, int mode) {
+// The arrays of a case in their order in the block with their lengths for n slots and the
+// mode (0: absent). Laying out and counting walk the same list.
+template <typename Visit>
+void walk_case(TruvElementCase& c, int n, int mode, Visit&& visit) {
   const std::size_t v = static_cast<std::size_t>(n), e = 2 * v, m = v * v, M = 4 * m;
-  auto lay = [](std::vector<double>& x, std::size_t size, bool present) {
-    if (present)
-      x.assign(size, 0.0);
-    else
-      x.clear();
-  };
-  c.flags = 0;
-  std::fill(std::begin(c.end_states), std::end(c.end_states), 0.0);
-  c.end_extras[0] = c.end_extras[1] = 0;
-  lay(c.state, e, true);
-  lay(c.end_forces, e, true);
+  const bool iterating = mode & (kIterSecondOrder | kIterNonlinearSection);
+  const bool second = mode & kIterSecondOrder;
+  visit(c.state, e);
+  visit(c.end_forces, e);
   for (auto* p : {&c.line_start, &c.line_end, &c.nodal_start, &c.nodal_end, &c.imposed_start,
                   &c.imposed_end, &c.predeform_start, &c.predeform_end, &c.strain_start,
                   &c.strain_end})
-    lay(*p, v, true);
-  lay(c.load_vector, e, true);
-  const bool iterating = mode & (kIterSecondOrder | kIterNonlinearSection);
-  lay(c.prev_state, e, iterating);
-  lay(c.prev_end_forces, e, iterating);
-  const bool second = mode & kIterSecondOrder;
+    visit(*p, v);
   for (auto* p : {&c.line_matrix_start, &c.line_matrix_end, &c.nodal_matrix_start,
                   &c.nodal_matrix_end, &c.imposed_matrix_start, &c.imposed_matrix_end})
-    lay(*p, m, second);
-  lay(c.pre_deformation, M, second);
-  lay(c.pre_deformation_inverse, M, second);
+    visit(*p, second ? m : 0);
+  visit(c.load_vector, e);
+  visit(c.prev_state, iterating ? e : 0);
+  visit(c.prev_end_forces, iterating ? e : 0);
+  visit(c.pre_deformation, second ? M : 0);
+  visit(c.pre_deformation_inverse, second ? M : 0);
 }
 
-double active(const std::vector<double>& v, int code) {
+std::size_t case_length(int n, int mode) {
+  TruvElementCase probe;
+  std::size_t length = 0;
+  walk_case(probe, n, mode, [&](TruvCaseArray&, std::size_t size) { length += size; });
+  return length;
+}
+
+// Lays the element's cases out for count right-hand sides, n slots and the mode, every value
+// 0. A block of the same layout is only cleared: a recalculation allocates nothing.
+void lay_out_cases(TruvElementData* d, int count, int n, int mode) {
+  const int layout[3] = {count, n, mode};
+  if (!std::equal(std::begin(layout), std::end(layout), std::begin(d->case_layout))) {
+    const std::size_t length = case_length(n, mode);
+    d->case_layout[0] = -1;  // no case points into the block until it stands
+    d->cases.clear();
+    d->case_block.assign(length * static_cast<std::size_t>(count), 0.0);
+    d->cases.resize(static_cast<std::size_t>(count));
+    double* place = d->case_block.data();
+    for (TruvElementCase& c : d->cases)
+      walk_case(c, n, mode, [&](TruvCaseArray& a, std::size_t size) {
+        a.point_at(size ? place : nullptr, size);
+        place += size;
+      });
+    std::copy(std::begin(layout), std::end(layout), d->case_layout);
+  } else {
+    std::fill(d->case_block.begin(), d->case_block.end(), 0.0);
+  }
+  for (TruvElementCase& c : d->cases) {
+    c.flags = 0;
+    std::fill(std::begin(c.end_states), std::end(c.end_states), 0.0);
+    c.end_extras[0] = c.end_extras[1] = 0;
+  }
+}
+
+double active(const TruvCaseArray& v, int code) {
   const TruvDofTables& t = Truv_Dofs();
   const int slot = t.index[code];
   return slot >= 0 && slot < t.count && slot < static_cast<int>(v.size()) ? v[slot] : 0.0;
@@ -102,8 +128,7 @@ int Elem_IterBegin(TruvInterval* element) {
   if (Truv_Iter_Step[0] < 1) {
     const int count = std::max(Truv_Iter_Step[1], 0);
     try {
-      d->cases.resize(static_cast<std::size_t>(count));
-      for (TruvElementCase& c : d->cases) size_case(c, Truv_Dofs().count, Truv_Iter_Mode);
+      lay_out_cases(d, count, Truv_Dofs().count, Truv_Iter_Mode);
     } catch (const std::bad_alloc&) {
       Out_Of_Memory_Stop();
     }
@@ -124,7 +149,7 @@ int Elem_Converged(TruvInterval* element, Truv_Deviation_Record* record) {
     int code = -1;
     bool at_b = false;
   } def, frc;
-  auto test = [&](const std::vector<double>& now, const std::vector<double>& before, int i,
+  auto test = [&](const TruvCaseArray& now, const TruvCaseArray& before, int i,
                   double tol, int code, Worst& w) {
     const double da = std::fabs(now[i] - before[i]);
     const double db = std::fabs(now[n + i] - before[n + i]);
@@ -214,7 +239,7 @@ void Rotate_Work_Loads(TruvElementCase* c, double Lc) {
   }
   Build_Element_Transform(&g, M.data(), nullptr);
   std::vector<double> v(static_cast<std::size_t>(2 * n)), r(v.size());
-  auto turn = [&](std::vector<double>& a, std::vector<double>& b, bool transposed) {
+  auto turn = [&](TruvCaseArray& a, TruvCaseArray& b, bool transposed) {
     std::copy(a.begin(), a.end(), v.begin());
     std::copy(b.begin(), b.end(), v.begin() + n);
     if (transposed)
@@ -234,7 +259,7 @@ void Deflection_Node_Transform(const TruvElementCase* c, double* M, int end) {
   const int n = Truv_Dofs().count;
   Set_Identity(M, n);
   if (!(c->flags & kCasePreDeformed)) return;
-  const std::vector<double>& p = end <= 0 ? c->predeform_start : c->predeform_end;
+  const TruvCaseArray& p = end <= 0 ? c->predeform_start : c->predeform_end;
   Element_Geometry g{};
   g.flags = kGeoIdentity | kGeoOffsets;
   g.length = 1;

@@ -20,15 +20,15 @@ namespace {
 
 using Vec = std::vector<double>;
 
-double* or_null(Vec& v) { return v.empty() ? nullptr : v.data(); }
+double* or_null(TruvCaseArray& v) { return v.empty() ? nullptr : v.data(); }
 
-Vec joined(const Vec& a, const Vec& b) {
-  Vec v(a);
+Vec joined(const TruvCaseArray& a, const TruvCaseArray& b) {
+  Vec v(a.begin(), a.end());
   v.insert(v.end(), b.begin(), b.end());
   return v;
 }
 
-void temperature_strains(const double* values, const double* point, double factor, Vec& target) {
+void temperature_strains(const double* values, const double* point, double factor, TruvCaseArray& target) {
   const TruvDofTables& t = Truv_Dofs();
   double v[11] = {};
   for (int j = 0; j < t.count; ++j) v[t.order[j]] = values[j] * factor;
@@ -124,7 +124,7 @@ int Compute_Element_Load_Vector(TruvInterval* element, int a, double* f) {
                              r.strain_start.data(), r.strain_end.data(), part.data());
       Add_Doubles(part.data(), r.load_vector.data(), order);
     }
-    b = r.load_vector;
+    b.assign(r.load_vector.begin(), r.load_vector.end());
     if (r.flags & kCaseImposed) {
       const Vec imposed =
           Mat_Vec_Square_Of(d->Ka.data(), joined(r.imposed_start, r.imposed_end), order, true);
