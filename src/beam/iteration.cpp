@@ -70,9 +70,9 @@ void lay_out_cases(TruvElementData* d, int count, int n, int mode) {
         place += size;
       });
     std::copy(std::begin(layout), std::end(layout), d->case_layout);
-  } else {
-    std::fill(d->case_block.begin(), d->case_block.end(), 0.0);
+    return;  // the new records and the new block are all 0
   }
+  std::fill(d->case_block.begin(), d->case_block.end(), 0.0);
   for (TruvElementCase& c : d->cases) {
     c.flags = 0;
     std::fill(std::begin(c.end_states), std::end(c.end_states), 0.0);
