@@ -4,7 +4,9 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <cstring>
 #include <functional>
+#include <vector>
 
 #include "beam/bond.h"
 #include "beam/bond_springs.h"
@@ -418,6 +420,35 @@ TEST_F(ClosedFormTest, TwoEqualSpansUnderUniformLoad) {
   const double reaction[3] = {3 * q * l / 8, 10 * q * l / 8, 3 * q * l / 8};
   for (int i = 0; i < 3; ++i)
     EXPECT_NEAR(std::fabs(values[i * vpb + 3 + 1]), reaction[i], 1e-6 * 50) << "support " << i;
+}
+
+// Solving the same problem again reuses every element's per-case storage: nothing of the
+// first solution may leak into the second, which must agree with it bit for bit.
+TEST_F(ClosedFormTest, SolvingAgainGivesTheSameResultsBitForBit) {
+  const double l = 4, q = 10;
+  Support(1, 0);
+  Support(3, 0);
+  Support(3, 0.5);
+  Support(3, 1);
+  Loads = [&] {
+    double v[11] = {};
+    v[2] = q;
+    Add_Line_Load(&case_, 0, 2 * l, v, nullptr, v, nullptr);
+  };
+  Solve(2 * l, 16, 0.5);
+  const auto results = [] {
+    double* xs;
+    double* values;
+    int count, nrhs, vpp;
+    ClcTruv_GetResults(&xs, &values, &count, &nrhs, &vpp);
+    return std::vector<double>(values, values + static_cast<std::size_t>(count) * nrhs * vpp);
+  };
+  const std::vector<double> first = results();
+  ASSERT_FALSE(first.empty());
+  ASSERT_EQ(ClcTruv_Solve(0.5), 1);
+  const std::vector<double> second = results();
+  ASSERT_EQ(second.size(), first.size());
+  EXPECT_EQ(std::memcmp(first.data(), second.data(), first.size() * sizeof(double)), 0);
 }
 
 }  // namespace
