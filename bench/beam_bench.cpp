@@ -4,7 +4,7 @@
 // BM_SolveAllLoadcases measures the solver core alone, with a plain bending element written
 // here (w and phi-y, the cubic textbook matrix) and one point load per load case.
 // BM_WallBeam measures the whole element calculation: the wall problem (u, w, phi-y) with
-// soil bedding, three rigid supports and a linear line load per load case.
+// soil bedding, three rigid supports and a linear line load in each of 500 load cases.
 #include <benchmark/benchmark.h>
 
 #include <unordered_map>
@@ -30,6 +30,8 @@ namespace {
 constexpr double kLength = 20;
 constexpr int kElements = 200;
 constexpr int kLoadcases = 1000;
+// The wall goes through the solver's load-case table, which holds 500 cases.
+constexpr int kWallLoadcases = 500;
 constexpr double kEI = 21000;
 
 struct Support {
@@ -140,7 +142,7 @@ int wall_profile(const TruvSection*, double, int, double* r) {
 struct WallBeam {
   TruvSectionOps ops{};
   TruvSection section{};
-  std::vector<char> cases = std::vector<char>(kLoadcases);
+  std::vector<char> cases = std::vector<char>(kWallLoadcases);
 
   WallBeam() {
     ops.material = wall_material;
@@ -164,7 +166,7 @@ struct WallBeam {
     Setup_Beam_Problem(0x09, kLength, nullptr);
     Define_Section(0, kLength, &section);
     Define_Bond_Springs(0, kLength, &section);
-    for (int l = 0; l < kLoadcases; ++l) {
+    for (int l = 0; l < kWallLoadcases; ++l) {
       double qa[11] = {}, qb[11] = {};
       qa[2] = 1 + l % 5;
       qb[2] = 10 + l % 11;
