@@ -9,7 +9,9 @@
 //
 // Parents of groups may stand after their children in the file: they are linked once all
 // groups of the action are read. A parent number that names no group of the action, or
-// parents that run in a circle, fail the read. Module state: none of its own;
+// parents that run in a circle, fail the read. A read hook that answers null fails the read
+// too: the wall's hooks answer null only for data they cannot read, and a block cut short
+// inside the last record's data would otherwise pass as complete. Module state: none of its own;
 // Read_Einwirkungsgruppe_With_Ops swaps Ew_Type_Provider for the read.
 #include <new>
 #include <unordered_map>
@@ -21,6 +23,14 @@
 namespace {
 
 bool read_int(std::FILE* file, int32_t* value) { return std::fscanf(file, " %d", value) == 1; }
+
+// The application data read by the table's hook into *data; false when the hook answers null.
+template <typename Record>
+bool read_data(std::FILE* file, const EwTypeDesc* table, Record* record, void** data) {
+  if (table == nullptr || table->read == nullptr) return true;
+  *data = table->read(file, record);
+  return *data != nullptr;
+}
 
 // A group as read, with the parent number still to be linked.
 Lastfallgruppe* read_group(std::FILE* file, Einwirkung* owner, int32_t* parent) {
@@ -34,8 +44,10 @@ Lastfallgruppe* read_group(std::FILE* file, Einwirkung* owner, int32_t* parent) 
     return nullptr;
   }
   group->table = Lookup_Lastfallgruppe_Type(kind_id);
-  if (group->table != nullptr && group->table->read != nullptr)
-    group->data = group->table->read(file, group);
+  if (!read_data(file, group->table, group, &group->data)) {
+    Free_Lastfallgruppe(group);
+    return nullptr;
+  }
   return group;
 }
 
@@ -95,8 +107,7 @@ bool read_lastfall_body(std::FILE* file, Lastfall* lastfall) {
   int mode = 0;
   if (!read_int(file, &kind_id) || !Read_Line_Ints(file, &mode, 1)) return false;
   lastfall->table = Lookup_Lastfall_Type(kind_id);
-  if (lastfall->table != nullptr && lastfall->table->read != nullptr)
-    lastfall->data = lastfall->table->read(file, lastfall);
+  if (!read_data(file, lastfall->table, lastfall, &lastfall->data)) return false;
   if (mode < 0 || mode > 2) return false;
   lastfall->param_mode = mode;
   if (mode == 2) {
@@ -133,8 +144,7 @@ bool read_einwirkung_body(std::FILE* file, Einwirkung* action) {
     action->category = 1;
   }
   action->table = Lookup_Einwirkung_Type(kind_id);
-  if (action->table != nullptr && action->table->read != nullptr)
-    action->data = action->table->read(file, action);
+  if (!read_data(file, action->table, action, &action->data)) return false;
   if ((action->flags & kEwHasGroups) != 0 && !read_groups(file, action)) return false;
   int32_t cases = 0;
   if (!read_int(file, &cases)) return false;
@@ -159,8 +169,10 @@ Lastbild* Read_Lastbild(std::FILE* file, Lastfall* owner) {
   if (picture == nullptr) return nullptr;
   picture->owner = owner;
   picture->table = Lookup_Lastbild_Type(kind_id);
-  if (picture->table != nullptr && picture->table->read != nullptr)
-    picture->record = picture->table->read(file, picture);
+  if (!read_data(file, picture->table, picture, &picture->record)) {
+    Free_Lastbild(picture);
+    return nullptr;
+  }
   return picture;
 }
 

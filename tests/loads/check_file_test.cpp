@@ -5,9 +5,6 @@
 
 #include <gtest/gtest.h>
 
-#include <cstdlib>
-#include <fstream>
-#include <sstream>
 #include <string>
 
 #include "base/file_bytes.h"
@@ -21,15 +18,6 @@ namespace {
 
 std::string cp(const std::string& utf8) { return Utf8_To_Cp850(utf8); }
 
-std::string fixture(const char* name) {
-  const char* root = std::getenv("TARNO_FIXTURES");
-  EXPECT_NE(root, nullptr);
-  std::ifstream in(std::string(root != nullptr ? root : ".") + "/loads/" + name, std::ios::binary);
-  std::stringstream bytes;
-  bytes << in.rdbuf();
-  return bytes.str();
-}
-
 // Empty check data as the default check type writes it for a new check.
 const std::string kNoData =
     "10 0 0 0 0 0 0 0 0 0 0\n10 0.000000 0.000000 0.000000 0.000000 0.000000 0.000000 "
@@ -40,7 +28,7 @@ class CheckFile : public ::testing::Test {
   void SetUp() override {
     Install_Test_Wall_Types();
     Install_Test_Check_Types();
-    TestFile in = File_With(fixture("einwirkungen.txt"));
+    TestFile in = File_With(Loads_Fixture("einwirkungen.txt"));
     actions_ = Read_Einwirkungsgruppe(in.get());
     ASSERT_NE(actions_, nullptr);
   }
@@ -80,7 +68,7 @@ class CheckFile : public ::testing::Test {
 };
 
 TEST_F(CheckFile, GoldenFileComesBackByteForByte) {
-  const std::string bytes = fixture("nachweise.txt");
+  const std::string bytes = Loads_Fixture("nachweise.txt");
   ASSERT_NE(read(bytes), nullptr);
   ASSERT_EQ(Count_Nachweis(set_), 2);
   EXPECT_EQ(static_cast<NwPartialFactors*>(set_->param)->kombi_norm, 2);
@@ -183,7 +171,7 @@ TEST_F(CheckFile, ReadingIntoASetKeepsItsHeadAndRecord) {
   set_ = Create_Nachweisgruppe_Typed(0, 5, 5, "Stufe 1", 0, nullptr);
   void* own = set_->param;
   Create_Nachweis_In(set_, 0, 1, 1, "vorher", 1, nullptr);
-  const std::string bytes = fixture("nachweise.txt");
+  const std::string bytes = Loads_Fixture("nachweise.txt");
   {
     const NwProviderScope scope(&Nw_Type_Provider, &Test_Nw_Types);
     TestFile in = File_With(bytes);
@@ -221,7 +209,7 @@ TEST_F(CheckFile, DamagedBlocksFailTheRead) {
   }
 
   // Every block cut off at a line end fails as well, and frees what it had read.
-  const std::string bytes = fixture("nachweise.txt");
+  const std::string bytes = Loads_Fixture("nachweise.txt");
   for (std::size_t end = bytes.find('\n'); end + 1 < bytes.size();
        end = bytes.find('\n', end + 1)) {
     EXPECT_EQ(read(bytes.substr(0, end + 1)), nullptr) << "cut after byte " << end;
@@ -233,7 +221,7 @@ TEST_F(CheckFile, NoByteOfTheGoldenFileCanCrashTheReader) {
   // Each byte in turn becomes a digit, a letter or a line end: the read succeeds or fails,
   // but never reads out of bounds or leaks (the sanitizers watch), and a set that is read
   // can be written again.
-  const std::string bytes = fixture("nachweise.txt");
+  const std::string bytes = Loads_Fixture("nachweise.txt");
   for (std::size_t at = 0; at < bytes.size(); ++at)
     for (char replacement : {'9', 'x', '\n'}) {
       std::string damaged = bytes;

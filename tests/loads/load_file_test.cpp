@@ -2,9 +2,6 @@
 // writing through another provider and the golden file.
 #include <gtest/gtest.h>
 
-#include <cstdlib>
-#include <fstream>
-#include <sstream>
 #include <string>
 
 #include "base/file_bytes.h"
@@ -133,17 +130,13 @@ TEST_F(LoadFile, DamagedBlocksFailTheRead) {
 }
 
 TEST_F(LoadFile, GoldenFileComesBackByteForByte) {
-  const char* fixtures = std::getenv("TARNO_FIXTURES");
-  ASSERT_NE(fixtures, nullptr);
-  std::ifstream in(std::string(fixtures) + "/loads/einwirkungen.txt", std::ios::binary);
-  std::stringstream bytes;
-  bytes << in.rdbuf();
-  ASSERT_NE(read(bytes.str()), nullptr);
+  const std::string bytes = Loads_Fixture("einwirkungen.txt");
+  ASSERT_NE(read(bytes), nullptr);
   EXPECT_EQ(Count_Einwirkung(set_), 2);
   EXPECT_EQ(Count_All_Lastfall(set_), 3);
   EXPECT_STREQ(Get_Lastfall_By_Index(set_, 0)->head.text, cp("Wichte 25 kN/m³, d = 0,8 m").c_str());
   EXPECT_EQ(Get_Lastfall_By_Index(set_, 2)->param->doubles[0], 1.25);
-  EXPECT_TRUE(Bytes_Equal(written(set_), bytes.str()));
+  EXPECT_TRUE(Bytes_Equal(written(set_), bytes));
 }
 
 // A provider that gives no table for any kind, as the export file uses.
@@ -214,3 +207,15 @@ TEST_F(LoadFile, WritesThatCannotBeCompletedAnswer0) {
 }
 
 }  // namespace
+
+TEST_F(LoadFile, TheGoldenFileCutAtAnyLineFails) {
+  // The last line is the data of the last load picture: cut before it, the block must not
+  // pass as complete with that picture left empty.
+  const std::string bytes = Loads_Fixture("einwirkungen.txt");
+  for (std::size_t end = bytes.find('\n'); end + 1 < bytes.size();
+       end = bytes.find('\n', end + 1)) {
+    EXPECT_EQ(read(bytes.substr(0, end + 1)), nullptr) << "cut after byte " << end;
+    EXPECT_EQ(Wall_Calls.alive, 0) << "cut after byte " << end;
+  }
+  EXPECT_NE(read(bytes.substr(0, bytes.size() - 1)), nullptr) << "only the last line end";
+}

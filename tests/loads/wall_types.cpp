@@ -1,7 +1,12 @@
 // Stand-in for the wall program's type tables (see wall_types.h).
 #include "wall_types.h"
 
+#include <gtest/gtest.h>
+
 #include <algorithm>
+#include <cstdlib>
+#include <fstream>
+#include <sstream>
 
 WallTypeCalls Wall_Calls;
 
@@ -106,4 +111,13 @@ void Install_Test_Wall_Types() {
   Reset_Load_Model();
   Register_Ew_Default_Types(&Test_Wall_Types);
   Wall_Calls = WallTypeCalls{};
+}
+
+std::string Loads_Fixture(const char* name) {
+  const char* root = std::getenv("TARNO_FIXTURES");
+  EXPECT_NE(root, nullptr);
+  std::ifstream in(std::string(root != nullptr ? root : ".") + "/loads/" + name, std::ios::binary);
+  std::stringstream bytes;
+  bytes << in.rdbuf();
+  return bytes.str();
 }

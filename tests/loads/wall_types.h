@@ -11,6 +11,7 @@
 
 #include <array>
 #include <cstdio>
+#include <string>
 
 #include "loads/load_model.h"
 
@@ -40,3 +41,6 @@ extern const EwTypeProvider Test_Wall_Types;
 
 // Resets the load model, registers the stand-in and clears the counts.
 void Install_Test_Wall_Types();
+
+// The bytes of tests/fixtures/loads/<name>, as the file holds them.
+std::string Loads_Fixture(const char* name);
