@@ -168,7 +168,12 @@ int ZEPParam_Write_Head(std::FILE* file, const ZEPParamHead* head) {
   if (file == nullptr || head == nullptr) return 0;
   if (!write_ok(std::fprintf(file, "0x%x %d ", static_cast<uint32_t>(head->type), head->id)))
     return 0;
-  if (Write_Quoted(file, head->name) != 0) return 0;
+  // The name is read up to the first 0xAF: the framing bytes inside it are written as '<'
+  // and '>', or everything behind this head would be misread.
+  std::string name = head->name != nullptr ? head->name : "";
+  std::replace(name.begin(), name.end(), static_cast<char>(kQuoteOpen), '<');
+  std::replace(name.begin(), name.end(), static_cast<char>(kQuoteClose), '>');
+  if (Write_Quoted(file, name.c_str()) != 0) return 0;
   const int has_text = head->text != nullptr ? 1 : 0;
   if (!write_ok(std::fprintf(file, " %d %d\n", head->number, has_text))) return 0;
   if (has_text) {

@@ -69,6 +69,21 @@ TEST(ZEPParamHead, WritesAndReadsTheHeadLine) {
   EXPECT_EQ(back.h.text, nullptr);
 }
 
+TEST(ZEPParamHead, FramingBytesInANameAreWrittenAsAngles) {
+  Head h;
+  ASSERT_EQ(ZEPParam_Set_Head(1, 4, 5, "A»B«C"_cp, &h.h), 1);
+  TestFile f = File_With("");
+  ASSERT_EQ(ZEPParam_Write_Head(f.get(), &h.h), 1);
+  EXPECT_TRUE(Bytes_Equal(File_Bytes(f.get()), "0x1 4 «A>B<C» 5 0\n"_cp));
+  EXPECT_STREQ(h.h.name, "A»B«C"_cp) << "the name in memory stays";
+
+  std::rewind(f.get());
+  Head back;
+  ASSERT_EQ(ZEPParam_Read_Head(f.get(), &back.h), 1);
+  EXPECT_STREQ(back.h.name, "A>B<C");
+  EXPECT_EQ(back.h.number, 5);
+}
+
 TEST(ZEPParamHead, CarriesItsTextBlockAndEveryTypeBit) {
   Head h;
   ZEPParam_Set_Head(static_cast<int32_t>(0x90080001u), -3, 12, nullptr, &h.h);

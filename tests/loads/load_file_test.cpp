@@ -219,3 +219,40 @@ TEST_F(LoadFile, TheGoldenFileCutAtAnyLineFails) {
   }
   EXPECT_NE(read(bytes.substr(0, bytes.size() - 1)), nullptr) << "only the last line end";
 }
+
+TEST_F(LoadFile, NoByteOfTheGoldenFileCanCrashTheReader) {
+  // Each byte in turn becomes a digit, a letter or a line end: the read succeeds or fails,
+  // but never reads out of bounds or leaks (the sanitizers watch), and a set that is read
+  // can be written again.
+  const std::string bytes = Loads_Fixture("einwirkungen.txt");
+  for (std::size_t at = 0; at < bytes.size(); ++at)
+    for (char replacement : {'9', 'x', '\n'}) {
+      std::string damaged = bytes;
+      damaged[at] = replacement;
+      if (read(damaged) == nullptr) {
+        ASSERT_EQ(Wall_Calls.alive, 0) << "byte " << at << " as " << replacement;
+        continue;
+      }
+      TestFile out(std::tmpfile());
+      Write_Einwirkungsgruppe(out.get(), set_);
+    }
+}
+TEST_F(LoadFile, AwkwardNamesAndExtremeValuesComeBack) {
+  // Every field at its limits; names with blanks, quotes, umlauts and line breaks.
+  const std::string extremes =
+      "1\n0xffffffff -2147483648 «A b \"q\" ä» 2147483647 0\n"
+      "0 -2147483648 2147483647 -2147483647 2147483647\n"
+      "1\n0x80000000 2147483647 «Gruppe\nzwei» -2147483648 0\n-1\n0 -2147483648\n"
+      "1\n0x1 1 «L» 1 1\nTXB5\n«a\x01" "cde»\n#EOC\n-1\n1 2\n" + kSettings +
+      "2 2 1\n -2147483648 2147483647\n -1.797693e+308 4.940656e-324\n«Text mit Blank»\n0\n";
+  ASSERT_NE(read(cp(extremes)), nullptr);
+  EXPECT_TRUE(Bytes_Equal(written(set_), cp(extremes)));
+
+  // A name holding the framing bytes must not make the next read of the block fail.
+  Free_Einwirkungsgruppe(set_);
+  set_ = Create_Einwirkungsgruppe();
+  Create_Einwirkung_In(set_, 1, 2, 1, 1, 5, cp("A»B«C").c_str(), 0, nullptr);
+  ASSERT_NE(read(written(set_)), nullptr);
+  EXPECT_STREQ(Get_Einwirkung(set_, 0)->head.name, "A>B<C");
+  EXPECT_EQ(Get_Einwirkung(set_, 0)->head.number, 5);
+}
