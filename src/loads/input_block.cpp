@@ -1,17 +1,21 @@
 // The load-structure block of the input file (see input_block.h).
 //
 // Owns no state of its own: it replaces Cur_Einwirkungsgruppe (load_types.cpp) and fills the
-// actions' row of the input file's block table (frame/input_blocks.h).
+// actions' row of the input file's block table (frame/input_blocks.h). The current check set
+// was built on the structure being replaced and its entries point into it, so it goes too.
 #include "loads/input_block.h"
 
 #include "base/tokens.h"
 #include "frame/input_blocks.h"
+#include "loads/check_model.h"
 #include "loads/load_file.h"
 #include "platform/text/cp850.h"
 #include "platform/winlib/message.h"
 
 int Read_Einwirkungen_Block(std::FILE* file, ComponentData*) {
   Einwirkungsgruppe* set = Read_Einwirkungsgruppe(file);
+  Free_Nachweisgruppe(Cur_Nachweisgruppe);
+  Cur_Nachweisgruppe = nullptr;
   Free_Einwirkungsgruppe(Cur_Einwirkungsgruppe);
   Cur_Einwirkungsgruppe = set;
   if (set != nullptr) {

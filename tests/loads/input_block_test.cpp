@@ -12,6 +12,7 @@
 #include "frame/component.h"
 #include "frame/input_blocks.h"
 #include "frame/input_file.h"
+#include "loads/check_file.h"
 #include "loads/input_block.h"
 #include "platform/text/cp850.h"
 #include "platform/winlib/testing.h"
@@ -30,6 +31,7 @@ class InputBlock : public ::testing::Test {
   }
   void TearDown() override {
     Reset_Input_Blocks();
+    Reset_Check_Model();
     Reset_Load_Model();
     EXPECT_EQ(Wall_Calls.alive, 0) << "application data leaked or freed twice";
   }
@@ -104,6 +106,25 @@ TEST_F(InputBlock, AFailedBlockLeavesAnEmptySetAndTellsTheUser) {
   ASSERT_FALSE(Winlib_Boxes().empty());
   EXPECT_EQ(Winlib_Boxes()[0].lines.at(0), "Fehler beim Lesen der Einwirkungen und Lastfälle !"_cp);
   EXPECT_NE(written().find("\n0\n"), std::string::npos) << "saving writes the empty block";
+}
+
+TEST_F(InputBlock, ReadingAFileDropsTheCheckSetOfTheReplacedStructure) {
+  // A check set left from a calculation on the previous component names its load case.
+  make_current_set();
+  const std::string bytes = written();
+  Cur_Nachweisgruppe = Create_Nachweisgruppe();
+  Nachweis* check = Create_Nachweis_In(Cur_Nachweisgruppe, 0, 1, 1, "N", 0, nullptr);
+  Lastkollektiv* collective = Create_Lastkollektiv(2, 1, 1, "K");
+  ASSERT_TRUE(Add_Lastkollektiv(check, collective));
+  Add_Lastkollektiv_Eintrag(collective, kEntryLastfall,
+                            Get_Lastfall_By_Index(Cur_Einwirkungsgruppe, 0), 1.35, 1.0, 1.0, 1.0);
+
+  ASSERT_EQ(read(bytes), 0);
+  if (Cur_Nachweisgruppe != nullptr) {  // the sanitizers see an entry into freed load cases
+    TestFile file(std::tmpfile());
+    Write_Nachweisgruppe(file.get(), Cur_Nachweisgruppe);
+  }
+  EXPECT_EQ(Cur_Nachweisgruppe, nullptr);
 }
 
 TEST_F(InputBlock, AMissingSetIsWrittenAsTheEmptyBlock) {
