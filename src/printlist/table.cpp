@@ -76,7 +76,9 @@ Extremes extremes_of(const OliSpalte& c, int nrows, const std::vector<char>& on)
   for (int r = 0; r < nrows; ++r) {
     if (!on[r]) continue;
     const double v = value_at(c, r);
-    if (passive_marker(v)) continue;
+    // A value that is not a number is no extreme: compared with it, every other value
+    // would lose and the mark would fall on the cell that prints as stars.
+    if (std::isnan(v) || passive_marker(v)) continue;
     if (e.min < 0 || v < value_at(c, e.min)) e.min = r;
     if (e.max < 0 || v > value_at(c, e.max)) e.max = r;
     if (e.min_abs < 0 || std::fabs(v) < std::fabs(value_at(c, e.min_abs))) e.min_abs = r;

@@ -127,7 +127,11 @@ std::string number_field(double value, double factor, int width, int decimals,
     const std::string text = marker;
     return blanks(width - static_cast<int>(text.size())) + text;
   }
-  const double scaled = factor * value;
+  double scaled = factor * value;
+  // The number is rounded by the program's own rule (halves go up) before it is printed,
+  // so that 2.5 reads 3 as in every other rounding of the program; the conversion alone
+  // would round an exact half to even. Beyond 1e15 there is no fraction left to round.
+  if (std::fabs(scaled) < 1e15) scaled = Num_Round(scaled, decimals);
   std::vector<char> buffer(static_cast<std::size_t>(std::max(width, 255)) + 2);
   formatNumber(scaled, decimals == 0 ? FORMAT_WHOLE_WITHOUT_DECIMALS : 0, width, 0, decimals,
                buffer.data());

@@ -5,6 +5,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
@@ -144,6 +145,50 @@ TEST_F(Table, MarkerCellsAndSums) {
   // first other column carries the sum sign at its second character.
   EXPECT_EQ(l[13], "  \xB2    " + std::string("   8.50") + "  n.e. " +
                        " \xCE{\xCEL 0 -1 -1 0.000000 0.000000 }");
+}
+
+TEST_F(Table, CellsRoundHalvesUp) {
+  // Commercial rounding (DIN 1333): a half rounds up, 2.5 to 3 and 0.125 to 0.13; a
+  // printed conversion alone rounds an exact binary half to even. A small negative value
+  // that rounds to zero prints without its sign.
+  struct Case {
+    double value;
+    int decimals;
+    const char* cell;
+  };
+  const Case cases[] = {
+      {2.5, 0, "     3"},    {0.5, 0, "     1"},   {3.5, 0, "     4"},
+      {0.125, 2, "  0.13"},  {2.346, 2, "  2.35"},  {-0.004, 2, "  0.00"},
+      {1e20, 0, " 100000000000000000000"},
+  };
+  for (const Case& k : cases) {
+    Oli_Alloc_Spalten(1, &cols);
+    numeric(&cols[0], "x", "m", 5, k.decimals, &k.value);
+    write(1, 1, 0, kTabNoPositionMoves);
+    EXPECT_EQ(lines_of(sink.take())[5], k.cell) << k.value;
+  }
+}
+
+TEST_F(Table, NotANumberIsNoExtreme) {
+  // A value that is not a number prints as stars and never takes a mark from the real
+  // extremes of its column or of the table.
+  const double v[] = {std::nan(""), 1, 5, -3};
+  Oli_Alloc_Spalten(1, &cols);
+  numeric(&cols[0], "x", "m", 5, 0, v);
+  cols[0].markMode1 = 1;
+  cols[0].markMode2 = -1;
+  write(1, 4, 0, kTabNoPositionMoves);
+  std::vector<std::string> l = lines_of(sink.take());
+  EXPECT_EQ(l[5], " *****");
+  EXPECT_EQ(l[7], " \xCEu    5\xCEr");
+  EXPECT_EQ(l[8], " \xCE" "b   -3\xCEr");
+
+  Oli_Alloc_Spalten(1, &cols);
+  numeric(&cols[0], "x", "m", 5, 0, v);
+  write(1, 4, 999, kTabNoPositionMoves);
+  l = lines_of(sink.take());
+  EXPECT_EQ(l[5], " *****");
+  EXPECT_EQ(l[7], " \xCE" "b    5\xCEr");
 }
 
 TEST_F(Table, ExtremeSelectorAndMarkModes) {
