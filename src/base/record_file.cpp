@@ -58,7 +58,9 @@ void skip_to_field(std::FILE* f) {
 
 // Reads the next word, keeping at most `limit` bytes of it in *word (null: discards it).
 // False at the end of the file or when the word is longer than the limit; the word is
-// read whole all the same, so the next read starts behind it.
+// read whole all the same, so the next read starts behind it. Every word is written with
+// a blank or a line end behind it, so a word that runs into the end of the file was cut
+// off ("1.234567e+00" cut to "1.23") and is refused rather than taken as a value.
 bool read_word(std::FILE* f, std::string* word, std::size_t limit) {
   skip_to_field(f);
   if (word) word->clear();
@@ -66,7 +68,8 @@ bool read_word(std::FILE* f, std::string* word, std::size_t limit) {
   int c = std::getc(f);
   for (; c != EOF && c >= kFirstPrintable; c = std::getc(f), ++n)
     if (word && n < limit) word->push_back(static_cast<char>(c));
-  if (c != EOF) std::ungetc(c, f);
+  if (c == EOF) return false;
+  std::ungetc(c, f);
   return n > 0 && (!word || n <= limit);
 }
 
@@ -84,6 +87,15 @@ bool read_double(std::FILE* f, double* value) {
   char* end = nullptr;
   *value = std::strtod(word.c_str(), &end);
   return end != word.c_str() && *end == '\0';
+}
+
+// A data or structure version. "nan" would pass every version test in both directions
+// (never newer than the program, never older than a field), so only a finite number is
+// a version; anything else is a damaged version line.
+bool read_version(std::FILE* f, double* version) {
+  if (read_double(f, version) && std::isfinite(*version)) return true;
+  *version = 0;
+  return false;
 }
 
 bool read_int(std::FILE* f, int* value) {
@@ -130,6 +142,17 @@ char* tracked_copy(const char* text, std::size_t length) {
   return block;
 }
 
+// Whether a 'c' or 's' value comes back as it was written: a blank, a control byte or an
+// empty word would leave the field to the next word, and a leading '#' makes it a
+// comment; either way every later field of the record would be read one place off. Such
+// a value is not written, and the write fails.
+bool readable_word(const std::string& word) {
+  if (word.empty() || word[0] == '#') return false;
+  return std::none_of(word.begin(), word.end(), [](char c) {
+    return static_cast<unsigned char>(c) < kFirstPrintable;
+  });
+}
+
 int put(const char* format, ...) __attribute__((format(printf, 1, 2)));
 int put(const char* format, ...) {
   if (!rf.output) return 1;
@@ -148,7 +171,7 @@ int DFile_Read_Begin(std::FILE* file, double program_version) {
   rf.input = file;
   rf.depth = 0;
   rf.versions[0] = 0;
-  if (!file || !read_double(file, &rf.versions[0])) return 1;
+  if (!file || !read_version(file, &rf.versions[0])) return 1;
   if (rf.versions[0] == -1.0) return -1;
   if (rf.versions[0] > program_version) {
     refuse_newer();
@@ -161,7 +184,7 @@ int DFile_Read_Struct_Version(double program_version) {
   if (rf.depth + 1 >= kDFileVersions) return 1;
   ++rf.depth;
   rf.versions[rf.depth] = 0;
-  if (!rf.input || !read_double(rf.input, &rf.versions[rf.depth])) return 1;
+  if (!rf.input || !read_version(rf.input, &rf.versions[rf.depth])) return 1;
   if (rf.versions[rf.depth] > program_version) {
     refuse_newer();
     return 2;
@@ -309,12 +332,21 @@ int DFile_Write_End_Struct() { return 0; }
 int DFile_Write_Field(const void* value, int type) {
   if (!value) return 1;
   switch (type) {
-    case 'c': return put(" %c ", *static_cast<const char*>(value));
+    case 'c': {
+      const char c = *static_cast<const char*>(value);
+      if (!readable_word(std::string(1, c))) return 1;
+      return put(" %c ", c);
+    }
     case 'd': return put(" %e ", *static_cast<const double*>(value));
     case 'i': return put(" %d ", *static_cast<const int*>(value));
-    case 's': return put(" %s ", static_cast<const char*>(value));
+    case 's': {
+      const char* word = static_cast<const char*>(value);
+      if (!readable_word(word)) return 1;
+      return put(" %s ", word);
+    }
     case 't': {
       const char* source = static_cast<const char*>(value);
+      if (source[0] == '#') return 1;
       std::string text(source, std::min(std::strlen(source), std::size_t{kDFileTextMax}));
       // Tabs and line ends would end the word as a blank does, and every later field of
       // the record would be read one place off: they are stored as blanks too.

@@ -20,7 +20,9 @@
 // a file. Results: 0 success, 1 a read or write error (or an unknown letter), 2 too new.
 //
 // Every reader is bounded: text fields by the caller's buffer (a longer word fails the
-// read), the counted text by the end of the file (a length beyond it fails the read).
+// read), the counted text by the end of the file (a length beyond it fails the read). A
+// word that runs into the end of the file was cut off and fails the read too, and a
+// version must be a finite number.
 #pragma once
 
 #include <cstddef>
@@ -80,6 +82,9 @@ int DFile_Write_Comment(const char* name);
 int DFile_Write_Struct_Version(double version);
 int DFile_Write_End_Struct();
 // One field from the value ('c' a char, 'd' a double, 'i' an int, 's' and 't' a text).
+// A value that would not be read back as written fails with 1 and writes nothing: a 'c'
+// or 's' value that is empty, holds a blank or a control byte, and a 'c', 's' or 't'
+// value that begins with '#' (it would be read as a comment).
 int DFile_Write_Field(const void* value, int type);
 // The placeholder of a field without a value.
 int DFile_Write_Missing_Field(int type);

@@ -2,7 +2,11 @@
 // newer versions, the exact and the rounded version tests, and damaged files.
 #include <gtest/gtest.h>
 
+#include <cfloat>
+#include <climits>
+#include <cmath>
 #include <cstdio>
+#include <cstdlib>
 #include <string>
 
 #include "base/file_bytes.h"
@@ -124,6 +128,8 @@ TEST_F(RecordFile, VersionsNewerThanTheProgramAreRefused) {
       {" -1.000000  # Datenversionsnummer\n", 1.0, -1},
       {" zwei\n", 1.0, 1},
       {"", 1.0, 1},
+      {" nan  # Datenversionsnummer\n", 1.0, 1},  // would pass every version test
+      {" inf  # Datenversionsnummer\n", 1.0, 1},
   };
   for (const Case& c : cases) {
     Winlib_Reset();
@@ -250,6 +256,101 @@ TEST_F(RecordFile, DamagedFieldsFailTheReadInsteadOfTheProgram) {
     EXPECT_EQ(DFile_Read_Counted_Text(&text, 1.0, "Vorgabe"), c.result) << c.bytes;
     EXPECT_EQ(text, nullptr) << c.bytes;
   }
+}
+
+TEST_F(RecordFile, ExtremeValuesComeBackAsWritten) {
+  // 'd' fields keep the seven significant digits of "%e": the value read back is the one
+  // "%e" shows, and a number the format holds exactly comes back bit for bit.
+  const double doubles[] = {0.0, -0.0, 1.234567e+89, -DBL_MAX, DBL_MIN, 4.940656e-324,
+                            -1.0e-300, 1.0 / 3.0};
+  const int ints[] = {INT_MIN, INT_MAX, 0, -1};
+  TestFile file(std::tmpfile());
+  DFile_Write_Begin(file.get(), 1.0);
+  DFile_Write_Struct_Version(1.0);
+  for (const double& d : doubles) ASSERT_EQ(DFile_Write_Field(&d, 'd'), 0);
+  for (const int& i : ints) ASSERT_EQ(DFile_Write_Field(&i, 'i'), 0);
+  DFile_Write_Newline();
+  std::rewind(file.get());
+  ASSERT_EQ(DFile_Read_Begin(file.get(), 1.0), 0);
+  ASSERT_EQ(DFile_Read_Struct_Version(1.0), 0);
+  for (const double& d : doubles) {
+    char shown[32];
+    std::snprintf(shown, sizeof shown, "%e", d);
+    double read = 1;
+    ASSERT_EQ(DFile_Read_Field(&read, 'd', 1.0, 0), 0) << shown;
+    EXPECT_EQ(read, std::strtod(shown, nullptr)) << shown;
+    EXPECT_EQ(std::signbit(read), std::signbit(d)) << shown;
+  }
+  for (const int& i : ints) {
+    int read = 1;
+    ASSERT_EQ(DFile_Read_Field(&read, 'i', 1.0, 0), 0);
+    EXPECT_EQ(read, i);
+  }
+}
+
+TEST_F(RecordFile, AFileCutAtAnyByteNeverGivesAWrongRecord) {
+  // The record read from every prefix of its file: either some read fails, so the caller
+  // abandons the record, or every field holds what was written. A number cut inside its
+  // digits ("1.234567e+00" cut to "1.23") must not pass as a value.
+  const char c = 'K';
+  const int i = 12345;
+  const double d = 1.234567;
+  char* counted = const_cast<char*>("a\nb");
+  TestFile file(std::tmpfile());
+  DFile_Write_Begin(file.get(), 1.0);
+  DFile_Write_Struct_Version(1.0);
+  DFile_Write_Field(&c, 'c');
+  DFile_Write_Field(&i, 'i');
+  DFile_Write_Field("Profil", 's');
+  DFile_Write_Field("Wand A", 't');
+  DFile_Write_Counted_Text(&counted);
+  DFile_Write_Field(&d, 'd');
+  const std::string whole = File_Bytes(file.get());
+  for (std::size_t cut = 0; cut < whole.size(); ++cut) {
+    DFile_Reset_State();
+    TestFile part = File_With(whole.substr(0, cut));
+    char rc = 0, rs[16] = "", rt[16] = "";
+    int ri = 0;
+    double rd = 0;
+    char* rcounted = nullptr;
+    const bool read = DFile_Read_Begin(part.get(), 1.0) == 0 &&
+                      DFile_Read_Struct_Version(1.0) == 0 &&
+                      DFile_Read_Field(&rc, 'c', 1.0, 0) == 0 &&
+                      DFile_Read_Field(&ri, 'i', 1.0, 0) == 0 &&
+                      DFile_Read_Field(rs, 's', 1.0, 0, sizeof rs) == 0 &&
+                      DFile_Read_Field(rt, 't', 1.0, 0, sizeof rt) == 0 &&
+                      DFile_Read_Counted_Text(&rcounted, 1.0, nullptr) == 0 &&
+                      DFile_Read_Field(&rd, 'd', 1.0, 0) == 0;
+    if (read) {
+      EXPECT_EQ(rc, c) << cut;
+      EXPECT_EQ(ri, i) << cut;
+      EXPECT_STREQ(rs, "Profil") << cut;
+      EXPECT_STREQ(rt, "Wand A") << cut;
+      EXPECT_EQ(std::string(rcounted ? rcounted : ""), "a\nb") << cut;
+      EXPECT_EQ(rd, d) << cut;
+    }
+    Free_Block(&rcounted);
+  }
+}
+
+TEST_F(RecordFile, ValuesThatCannotBeReadBackAreNotWritten) {
+  // Each of these would be read as a comment or leave its field to the next word, and
+  // every later field of the record would be read one place off.
+  struct Case {
+    const void* value;
+    int type;
+  };
+  static const char blank = ' ', hash = '#', nul = '\0';
+  const Case cases[] = {{&blank, 'c'}, {&hash, 'c'}, {&nul, 'c'},   {"", 's'},
+                        {"a b", 's'},  {"a\tb", 's'}, {"#3", 's'}, {"#3 Wand", 't'}};
+  TestFile file(std::tmpfile());
+  DFile_Write_Begin(file.get(), 1.0);
+  const std::string before = File_Bytes(file.get());
+  for (const Case& c : cases) EXPECT_EQ(DFile_Write_Field(c.value, c.type), 1) << char(c.type);
+  EXPECT_EQ(File_Bytes(file.get()), before);
+  // A '#' inside a word is no comment.
+  EXPECT_EQ(DFile_Write_Field("Nr.#3", 's'), 0);
+  EXPECT_EQ(DFile_Write_Field("Wand #3", 't'), 0);
 }
 
 TEST_F(RecordFile, WriteErrorsAreResults) {
