@@ -84,11 +84,14 @@ constexpr Frame kErrorFrame{"^bFEHLER: ", "!"};
 constexpr Frame kWarningFrame{"^bWARNUNG: ", "!"};
 constexpr Frame kHintFrame{"^bHINWEIS: ", "."};
 
-// The text is cut before it is framed, so a long message keeps its closing mark.
+// The text is cut before it is framed, so a long message keeps its closing mark; in a
+// channel, whose line slot leaves room for 498 characters, to that length.
 int framed(int mode, const Frame& frame, const char* format, va_list args) {
   if (!layer.enabled || format == nullptr) return 0;
+  const int bound =
+      (mode < 0 ? layer.mode : mode) == kMsgCollect ? kMsgMaxLineLength : kMsgMaxLength;
   const int room =
-      kMsgMaxLength - static_cast<int>(std::strlen(frame.prefix) + std::strlen(frame.suffix));
+      bound - static_cast<int>(std::strlen(frame.prefix) + std::strlen(frame.suffix));
   Text inner, text;
   format_into(&inner, room, format, args);
   text.length = std::snprintf(text.bytes, sizeof text.bytes, "%s%s%s", frame.prefix,

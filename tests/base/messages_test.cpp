@@ -133,6 +133,7 @@ TEST_F(Messages, ErrorsWarningsAndHintsAreFramed) {
   const std::string line = Msg_Channel_Line(0, 0);
   EXPECT_EQ(line.substr(0, 10), "^bFEHLER: ");
   EXPECT_EQ(line.size(), 498u + 1u);
+  EXPECT_EQ(line.substr(496), "y!\n");  // the closing mark survives the line slot too
   EXPECT_EQ(Msg_Get_Mode(), kMsgBox);
 }
 
