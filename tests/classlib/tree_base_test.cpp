@@ -2,6 +2,7 @@
 // nodes come and go, the failing persistence and the string map.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <random>
 #include <set>
 #include <sstream>
@@ -106,6 +107,83 @@ TEST_F(TreeBaseTest, AgreesWithASortedSetUnderRandomEdits) {
       }
     }
     ASSERT_EQ(t.count(), static_cast<int>(model.size()));
+  }
+}
+
+// Two registered cursors ride through random insertions, removals and steps; a sorted
+// vector with a gap index per cursor is the model. A cursor's next item stays its next item
+// while others come and go; removing it moves the cursor on to the following item.
+TEST_F(TreeBaseTest, RegisteredCursorsStayBetweenTheSameItemsUnderRandomEdits) {
+  std::mt19937 random(11);
+  TreeBase t;
+  std::vector<std::uintptr_t> model;
+  CltnIteration first(&t);
+  CltnIteration second(&t);
+  CltnIterator* cursors[2] = {first.iterator, second.iterator};
+  int gaps[2] = {0, 0};
+  const auto itemAt = [&](int k) -> std::uintptr_t {
+    return k >= 0 && k < static_cast<int>(model.size()) ? model[k] : 0;
+  };
+  const auto erased = [&](int k) {
+    model.erase(model.begin() + k);
+    for (int& gap : gaps) {
+      if (gap > k) --gap;
+    }
+  };
+  for (int step = 0; step < 4000; ++step) {
+    const std::uintptr_t w = std::uniform_int_distribution<std::uintptr_t>(1, 120)(random);
+    const int c = step % 2;
+    CltnIterator* it = cursors[c];
+    int& gap = gaps[c];
+    const auto lower = std::lower_bound(model.begin(), model.end(), w);
+    const int k = static_cast<int>(lower - model.begin());
+    const bool present = lower != model.end() && *lower == w;
+    switch (std::uniform_int_distribution<int>(0, 7)(random)) {
+      case 0:
+      case 1:
+        ASSERT_EQ(t.add(word(w)) != nullptr, !present);
+        if (!present) {
+          const bool wasEmpty = model.empty();
+          model.insert(lower, w);
+          // An item hung in before a cursor's next item lands behind the cursor.
+          for (int& g : gaps) {
+            if (!wasEmpty && k <= g) ++g;
+          }
+        }
+        break;
+      case 2:
+        ASSERT_EQ(wordOf(t.remove(word(w))), present ? w : 0);
+        if (present) erased(k);
+        break;
+      case 3:
+        ASSERT_EQ(wordOf(t.removeNext(it)), itemAt(gap));
+        if (gap < static_cast<int>(model.size())) erased(gap);
+        break;
+      case 4:
+        ASSERT_EQ(wordOf(t.removePrevious(it)), itemAt(gap - 1));
+        if (gap > 0) erased(gap - 1);
+        break;
+      case 5:
+        ASSERT_EQ(wordOf(t.next(it)), itemAt(gap));
+        if (gap < static_cast<int>(model.size())) ++gap;
+        break;
+      case 6:
+        ASSERT_EQ(wordOf(t.previous(it)), itemAt(gap - 1));
+        if (gap > 0) --gap;
+        break;
+      default:
+        ASSERT_EQ(wordOf(t.peekPrevious(it)), itemAt(gap - 1));
+        break;
+    }
+    for (int n = 0; n < 2; ++n) {
+      ASSERT_EQ(wordOf(t.current(cursors[n])), itemAt(gaps[n])) << "step " << step;
+      ASSERT_EQ(t.atEnd(cursors[n]), gaps[n] == static_cast<int>(model.size()));
+    }
+    ASSERT_EQ(t.count(), static_cast<int>(model.size()));
+    if (step % 100 == 0) {
+      ASSERT_EQ(wordsOf(t), model);
+      checkedHeight(t.root);
+    }
   }
 }
 
