@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <random>
 #include <set>
 #include <sstream>
 #include <string>
@@ -113,6 +114,30 @@ TEST_F(HashBaseTest, ChurnOfDistinctKeysNeverRunsOutOfEmptySlots) {
   EXPECT_EQ(t.count(), 5);
   EXPECT_EQ(t.size, 17);
   EXPECT_NE(std::count(t.states.get(), t.states.get() + t.size, 'E'), 0);
+}
+
+TEST_F(HashBaseTest, CollidingKeysAgreeWithASetUnderRandomEdits) {
+  // Every key hashes to one of four values, so probe chains run long, cross deleted slots
+  // and are rebuilt by growth; the table must still hold exactly the model's keys.
+  ElemOps colliding = wordElemOps;
+  colliding.hash = +[](const void* key) -> std::uintptr_t { return wordOf(key) % 4; };
+  std::mt19937 random(5);
+  HashBase t(&colliding);
+  std::set<std::uintptr_t> model;
+  for (int step = 0; step < 6000; ++step) {
+    const std::uintptr_t w = std::uniform_int_distribution<std::uintptr_t>(1, 400)(random);
+    if (std::uniform_int_distribution<int>(0, 2)(random) > 0) {
+      ASSERT_EQ(t.add(word(w)) != nullptr, model.insert(w).second);
+    } else {
+      ASSERT_EQ(wordOf(t.remove(word(w))), model.erase(w) ? w : 0);
+    }
+    ASSERT_EQ(wordOf(t.find(word(w))), model.count(w) ? w : 0);
+    ASSERT_EQ(t.count(), static_cast<int>(model.size()));
+    ASSERT_LE(t.count(), t.limit);
+    if (step % 200 == 0) {
+      ASSERT_EQ(itemsOf(t), model);
+    }
+  }
 }
 
 TEST_F(HashBaseTest, CursorsWalkInSlotOrderAndSurviveARehash) {
