@@ -77,6 +77,8 @@ void* objReadBinary(std::streambuf* sb) {
   readBinLong(sb, &entry->id);
   entry->thing = readObjectBinary(sb);
   if (!PersistStreamOk) {
+    // The object was made by this read and no context knows it: it goes with the entry.
+    delete entry->thing;
     delete entry;
     return nullptr;
   }

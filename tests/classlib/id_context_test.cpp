@@ -334,6 +334,22 @@ TEST_F(IdContextTest, IdTablesKeepOneEntryPerKey) {
   EXPECT_TRUE(damaged.bad());
 }
 
+TEST_F(IdContextTest, ObjectOfACutEntryIsNotLeft) {
+  // The entry's object is read whole, but its own contents are cut off: the entry fails and
+  // must take the half-read object with it (the leak check of the test run sees it).
+  PArrBase x = arrayOf({6});
+  ThingObjIDHash written;
+  written.add(newObjIDEntry(3, &x));
+  std::stringbuf full;
+  writeObjectBinary(&full, &written);
+  const std::string bytes = full.str();
+  std::stringbuf cut(bytes.substr(0, bytes.size() - 4));  // without the array's item
+  std::unique_ptr<Thing> table(readObjectBinary(&cut));
+  EXPECT_FALSE(PersistStreamOk);
+  ASSERT_NE(table, nullptr);
+  EXPECT_TRUE(table->accessCollection()->isEmpty());
+}
+
 TEST_F(IdContextTest, ObjectTableReadFromTextTellsTheActiveReadContext) {
   PArrBase x = arrayOf({6});
   ThingObjIDHash written;
