@@ -55,10 +55,11 @@ bool in_range(double v, double a, double b, int decimals) {
 }
 
 // Adds whole turns while the value is negative at the given decimals. Large negative
-// values jump most of the way at once so that the loop stays short.
+// values are first reduced to their exact remainder: adding a rounded multiple of the
+// turn could leave a value so large that adding one more turn no longer changes it.
 double raise_by_turns(double a, double turn, int decimals) {
   if (!std::isfinite(a)) return a;
-  if (a < -turn) a += turn * std::floor(-a / turn);
+  if (a < -turn) a = std::fmod(a, turn);
   while (Num_Round(a, decimals) < 0) a += turn;
   return a;
 }

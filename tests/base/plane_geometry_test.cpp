@@ -176,6 +176,11 @@ TEST(FurtherMembers, AnglesOfTheSameFamily) {
       {Normalize_Angle(-kPi / 2), 3 * kPi / 2},
       {Normalize_Angle(9), 9},  // above 2 pi stays
       {Normalize_Angle(-1e300) >= 0 ? 1.0 : 0.0, 1},  // ends for huge angles
+      // Huge angles whose rounded multiple of a turn misses by far more than a turn;
+      // the remainders are exact (rational arithmetic): -9.1e123 mod 360 = 288 and
+      // -9.1e123 mod 2 pi = 2.153767539229314.
+      {Calc_Bisector_Angle_Deg(-9.1e123, 0), 324},
+      {Normalize_Angle(-9.1e123), 2.153767539229314},
   };
   for (size_t i = 0; i < std::size(cases); ++i)
     EXPECT_NEAR(cases[i].got, cases[i].expected, 1e-9) << "case " << i;
