@@ -27,15 +27,15 @@ double radians(double degrees) { return degrees * kPi / 180; }
 // Start and end of an arc: a negative start raised by whole turns until it is not
 // negative, then the end raised while it lies below the start.
 void normalise_arc(double* start, double* end) {
+  // Huge angles are first brought within a turn by the exact remainder: adding a rounded
+  // multiple of the turn could leave a value that one more turn no longer changes.
   if (*start < 0) {
-    // Whole turns less one at once, so that a huge angle cannot stall the loop.
-    const double turns = std::ceil(-*start / kTurn) - 1;
-    if (turns > 0) *start += turns * kTurn;
+    *start = std::fmod(*start, kTurn);
     while (*start < 0) *start += kTurn;
   }
   if (*end < *start) {
-    const double turns = std::ceil((*start - *end) / kTurn) - 1;
-    if (turns > 0) *end += turns * kTurn;
+    if (*start - *end > kTurn)
+      *end = *start + (std::fmod(*end, kTurn) - std::fmod(*start, kTurn));
     while (*end < *start) *end += kTurn;
   }
 }

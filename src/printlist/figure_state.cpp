@@ -147,10 +147,10 @@ void OliPlot_Set_Dimension_Options(int word) { Oli_Plot.dimension_options = word
 void OliPlot_Set_Angle(double angle) {
   constexpr double kTurn = 2 * std::numbers::pi;
   angle *= Oli_Plot.orientation;
-  // Whole turns less one go at once, the rest one by one, so that a huge angle cannot
-  // stall the loop and an exact multiple of a turn still ends at 2 pi.
-  const double turns = std::floor(angle / kTurn) - 1;
-  if (turns > 0) angle -= turns * kTurn;
+  // A huge angle goes to its exact remainder of a turn plus one turn at once (a rounded
+  // multiple of the turn could leave a value that subtracting one more turn no longer
+  // changes); the rest one by one, so that an exact multiple of a turn still ends at 2 pi.
+  if (angle > 4 * kTurn) angle = std::fmod(angle, kTurn) + kTurn;
   while (angle > kTurn) angle -= kTurn;
   Oli_Plot.text_angle = angle;
 }

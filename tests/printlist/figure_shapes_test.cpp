@@ -78,6 +78,20 @@ TEST_F(Shapes, ArcVerticesOnTheStepMultiples) {
   }
 }
 
+TEST_F(Shapes, HugeStartAngleIsReducedToItsRemainder) {
+  // -1e58 degrees is -1.7453292519943295e56 radians; its exact remainder of a turn
+  // (rational arithmetic) is 5.926147012776418, at cos 0.9369360500208425 and
+  // sin -0.3495008414458273. The sweep vanishes beside such a start; what matters is that
+  // the arc ends, starts there and stays within one turn.
+  open();
+  OliPlot_Arc_Scaled(0, 0, 2, -1e58, 90);
+  const auto segments = lines_with(sink.take(), " 1");
+  ASSERT_GE(segments.size(), 1u);
+  ASSERT_LE(segments.size(), 32u);
+  EXPECT_NEAR(segments[0][0], 0.9369360500208425, 1e-6);
+  EXPECT_NEAR(segments[0][1], -0.3495008414458273, 1e-6);
+}
+
 TEST_F(Shapes, PlainArcIsRoundOnPaperScaledArcFollowsTheAxes) {
   open(2, 1);
   OliPlot_Arc(1, 1, 2, 0, 90);

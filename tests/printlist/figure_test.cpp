@@ -97,6 +97,10 @@ TEST_F(Figure, TextAngleFollowsTheOrientation) {
   OliPlot_Set_Angle(1e18);  // a huge angle does not stall the reduction
   EXPECT_GE(OliPlot_Get_Angle(), 0);
   EXPECT_LE(OliPlot_Get_Angle(), 2 * kPi);
+  // A rounded multiple of the turn would leave 3.8e22 here; the exact remainder
+  // (rational arithmetic) is 0.9193681849369852.
+  OliPlot_Set_Angle(2.8660025080541412e38);
+  EXPECT_NEAR(OliPlot_Get_Angle(), 0.9193681849369852, 1e-12);
 }
 
 TEST_F(Figure, LinesAndOutlines) {
