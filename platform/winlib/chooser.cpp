@@ -190,92 +190,37 @@ int typed(const std::string& utf8) {
   return (code >= 0x20 && code < 0x7F) || offered(code) ? code : -1;
 }
 
-// Runs the chooser until it is closed; the chosen character, -1 for none. took_left tells
-// whether the chooser took a press or click of the left button.
-int choose(const Layout& l, bool* took_left) {
-  int hot = cell_at(l, M_XPOS, M_YPOS);
-  bool armed = false;  // a release over a cell chooses it
-  draw(l, hot);
-  const auto highlight = [&](int code) {
-    if (code == hot) return;
-    hot = code;
-    draw(l, hot);
-  };
-  for (;;) {
-    winlib_detail::Run_Tickers();
-    winlib_detail::Take_Shots();
-    WinlibEvent ev;
-    if (!Winlib_Peek_Event(&ev)) {
-      if (Winlib_Backend().Watched() && Winlib_Backend().Pump(true)) continue;
-      return -1;
-    }
-    switch (ev.kind) {
-      case WinlibEvent::Type: Winlib_Take_Event(&ev); return typed(ev.text);
-      case WinlibEvent::Close: Winlib_Take_Event(&ev); return -1;
-      case WinlibEvent::Pause: Winlib_Take_Event(&ev); continue;
-      case WinlibEvent::Move:
-        Winlib_Take_Event(&ev);
-        winlib_detail::Apply_Mouse_Event(ev);
-        armed = armed || winlib_detail::Mouse_Held();
-        highlight(cell_at(l, M_XPOS, M_YPOS));
-        continue;
-      case WinlibEvent::Click:
-      case WinlibEvent::Press:
-      case WinlibEvent::RightClick:
-        Winlib_Take_Event(&ev);
-        if (!on_sheet(l, ev.x, ev.y)) {
-          winlib_detail::Place_Mouse(ev.x, ev.y);
-          return -1;
-        }
-        if (ev.kind == WinlibEvent::RightClick) continue;
-        winlib_detail::Apply_Mouse_Event(ev);
-        *took_left = true;
-        if (ev.kind == WinlibEvent::Click && in_box(close_box(l), ev.x, ev.y)) return -1;
-        highlight(cell_at(l, M_XPOS, M_YPOS));
-        if (ev.kind == WinlibEvent::Click && hot >= 0) return hot;
-        armed = ev.kind == WinlibEvent::Press;
-        continue;
-      case WinlibEvent::Release:
-        Winlib_Take_Event(&ev);
-        winlib_detail::Apply_Mouse_Event(ev);
-        if (armed && in_box(close_box(l), M_XPOS, M_YPOS)) return -1;
-        highlight(cell_at(l, M_XPOS, M_YPOS));
-        if (armed && hot >= 0) return hot;
-        armed = false;
-        continue;
-      case WinlibEvent::Key: {
-        int dx = 0, dy = 0;
-        switch (ev.code) {
-          case KEY_ESC: Winlib_Take_Event(&ev); return -1;
-          case KEY_ENTER: Winlib_Take_Event(&ev); return hot;
-          case KEY_LEFT: dx = -1; break;
-          case KEY_RIGHT: dx = 1; break;
-          case KEY_UP: dy = -1; break;
-          case KEY_DOWN: dy = 1; break;
-          default: return -1;
-        }
-        Winlib_Take_Event(&ev);
-        highlight(step(hot, dx, dy));
-        continue;
-      }
-      default: return -1;
-    }
-  }
-}
-
 }  // namespace
 
 int Get_UserSelected_SpecialCharacter(int, int) {
   const Layout l = lay_out();
-  const int saved = Save_Screen_Rectangle(l.x1, l.y1, l.x2 + winlib_detail::kPopupShadowWidth,
-                                          l.y2 + winlib_detail::kPopupShadowWidth);
-  bool took_left = false;
-  const int chosen = choose(l, &took_left);
-  Restore_Screen_Rectangle(saved);
-  winlib_detail::Present_Now();
-  // The clicks on the chooser were its own: the program does not see them as its own.
-  if (took_left && M_LEFT)
-    winlib_detail::Apply_Mouse_Event({WinlibEvent::Release, 0, M_XPOS, M_YPOS, {}});
-  M_RIGHT = 0;
-  return chosen;
+  winlib_detail::Popup_Choice choice;
+  choice.none = -1;
+  choice.item_at = [&](int x, int y) { return cell_at(l, x, y); };
+  choice.on_popup = [&](int x, int y) { return on_sheet(l, x, y); };
+  choice.draw = [&](int hot) { draw(l, hot); };
+  choice.closes = [&](int x, int y) { return in_box(close_box(l), x, y); };
+  choice.other = [](const WinlibEvent& ev, int* hot, int* result) {
+    WinlibEvent taken;
+    int dx = 0, dy = 0;
+    switch (ev.kind) {
+      case WinlibEvent::Type: Winlib_Take_Event(&taken); *result = typed(ev.text); return false;
+      case WinlibEvent::Close: Winlib_Take_Event(&taken); return false;
+      case WinlibEvent::Key: break;
+      default: return false;
+    }
+    switch (ev.code) {
+      case KEY_ESC: Winlib_Take_Event(&taken); return false;
+      case KEY_ENTER: Winlib_Take_Event(&taken); *result = *hot; return false;
+      case KEY_LEFT: dx = -1; break;
+      case KEY_RIGHT: dx = 1; break;
+      case KEY_UP: dy = -1; break;
+      case KEY_DOWN: dy = 1; break;
+      default: return false;
+    }
+    Winlib_Take_Event(&taken);
+    *hot = step(*hot, dx, dy);
+    return true;
+  };
+  return winlib_detail::Popup_Run(l.x1, l.y1, l.x2, l.y2, choice);
 }

@@ -157,83 +157,35 @@ void draw(const ZEPMenu* m, const Layout& l, int hot) {
 
 // Runs the menu until it is closed; the chosen entry, 0 for none. took_left tells whether
 // the menu took a press or click of the left button.
-int choose(const ZEPMenu* m, const Layout& l, bool* took_left) {
-  int hot = hot_at(m, l, M_XPOS, M_YPOS);
-  bool armed = false;  // a release over an entry chooses it
-  draw(m, l, hot);
-  const auto highlight = [&](int k) {
-    if (k == hot) return;
-    hot = k;
-    draw(m, l, hot);
-  };
-  for (;;) {
-    winlib_detail::Run_Tickers();
-    winlib_detail::Take_Shots();
-    WinlibEvent ev;
-    if (!Winlib_Peek_Event(&ev)) {
-      if (Winlib_Backend().Watched() && Winlib_Backend().Pump(true)) continue;
-      return 0;
-    }
-    switch (ev.kind) {
-      case WinlibEvent::Button:
-        Winlib_Take_Event(&ev);
-        return enabled(m, ev.code) ? ev.code : 0;
-      case WinlibEvent::Pause: Winlib_Take_Event(&ev); continue;
-      case WinlibEvent::Move:
-        Winlib_Take_Event(&ev);
-        winlib_detail::Apply_Mouse_Event(ev);
-        armed = armed || winlib_detail::Mouse_Held();
-        highlight(hot_at(m, l, M_XPOS, M_YPOS));
-        continue;
-      case WinlibEvent::Click:
-      case WinlibEvent::Press:
-      case WinlibEvent::RightClick:
-        Winlib_Take_Event(&ev);
-        if (!on_menu(l, ev.x, ev.y)) {
-          winlib_detail::Place_Mouse(ev.x, ev.y);
-          return 0;
-        }
-        if (ev.kind == WinlibEvent::RightClick) continue;
-        winlib_detail::Apply_Mouse_Event(ev);
-        *took_left = true;
-        highlight(hot_at(m, l, M_XPOS, M_YPOS));
-        if (ev.kind == WinlibEvent::Click && hot) return hot;
-        armed = ev.kind == WinlibEvent::Press;
-        continue;
-      case WinlibEvent::Release:
-        Winlib_Take_Event(&ev);
-        winlib_detail::Apply_Mouse_Event(ev);
-        highlight(hot_at(m, l, M_XPOS, M_YPOS));
-        if (armed && hot) return hot;
-        armed = false;
-        continue;
-      case WinlibEvent::Key:
-        if (ev.code != KEY_ESC && ev.code != KEY_ENTER && ev.code != KEY_UP &&
-            ev.code != KEY_DOWN)
-          return 0;
-        Winlib_Take_Event(&ev);
-        if (ev.code == KEY_ESC || ev.code == KEY_ENTER) return ev.code == KEY_ENTER ? hot : 0;
-        highlight(step(m, hot, ev.code == KEY_DOWN ? 1 : -1));
-        continue;
-      default: return 0;
-    }
-  }
-}
-
 }  // namespace
 
 int Menue_Manager(const ZEPMenu* menu) {
   if (!menu || menu->count <= 0 || !menu->entries) return 0;
   const Layout l = lay_out(menu);
-  const int saved = Save_Screen_Rectangle(l.x1, l.y1, l.x2 + kPopupShadowWidth, l.y2 + kPopupShadowWidth);
-  bool took_left = false;
-  const int chosen = choose(menu, l, &took_left);
-  Restore_Screen_Rectangle(saved);
-  winlib_detail::Present_Now();
-  // The clicks on the menu were the menu's: the program does not see them as its own.
-  if (took_left && M_LEFT)
-    winlib_detail::Apply_Mouse_Event({WinlibEvent::Release, 0, M_XPOS, M_YPOS, {}});
-  M_RIGHT = 0;
+  winlib_detail::Popup_Choice choice;
+  choice.none = 0;
+  choice.item_at = [&](int x, int y) { return hot_at(menu, l, x, y); };
+  choice.on_popup = [&](int x, int y) { return on_menu(l, x, y); };
+  choice.draw = [&](int hot) { draw(menu, l, hot); };
+  choice.other = [&](const WinlibEvent& ev, int* hot, int* result) {
+    WinlibEvent taken;
+    if (ev.kind == WinlibEvent::Button) {
+      Winlib_Take_Event(&taken);
+      *result = enabled(menu, ev.code) ? ev.code : 0;
+      return false;
+    }
+    if (ev.kind != WinlibEvent::Key || (ev.code != KEY_ESC && ev.code != KEY_ENTER &&
+                                        ev.code != KEY_UP && ev.code != KEY_DOWN))
+      return false;
+    Winlib_Take_Event(&taken);
+    if (ev.code == KEY_ESC || ev.code == KEY_ENTER) {
+      *result = ev.code == KEY_ENTER ? *hot : 0;
+      return false;
+    }
+    *hot = step(menu, *hot, ev.code == KEY_DOWN ? 1 : -1);
+    return true;
+  };
+  const int chosen = winlib_detail::Popup_Run(l.x1, l.y1, l.x2, l.y2, choice);
   if (chosen && menu->entries[chosen - 1].action) menu->entries[chosen - 1].action(chosen, 0);
   return chosen;
 }
