@@ -30,4 +30,4 @@ if [ -z "${DISPLAY:-}" ] || [ "${WINLIB_HEADLESS:-}" = 1 ]; then
     export WINLIB_SCRIPT=$component.script
   fi
 fi
-exec "$root/build/src/frame/tarno_ec" "$component"
+exec "$root/build/src/app/tarno_ec" "$component"

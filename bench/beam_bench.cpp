@@ -20,10 +20,10 @@
 #include "beam/section.h"
 #include "beam/setup.h"
 #include "beam/solution.h"
-#include "beam/table_view.h"
+#include "printlist/viewer.h"
 
 // The benchmark shows no tables.
-int Show_OLI_Table_File(const char*, const char*) { return 1; }
+const TableFileViewer kNoTables = Set_Table_File_Viewer([](const char*, const char*) { return 1; });
 
 namespace {
 

@@ -7,7 +7,9 @@
 #   tarno_tests(<target> [DEPS <targets>...])
 #     One GoogleTest executable of all *.cpp files in the calling tests folder, run by
 #     ctest as one test. Tests run with TARNO_HOME set to the source tree's data/ folder and their working
-#     directory in the build tree; fixtures are read through TARNO_FIXTURES.
+#     directory in the build tree; fixtures are read through TARNO_FIXTURES. Every test
+#     executable links tests/support and gets its own Reset_All_State (support/reset_all.h),
+#     written from the libraries it links.
 
 function(tarno_library name)
   cmake_parse_arguments(ARG "" "" "DEPS;SYSTEM" ${ARGN})
@@ -22,11 +24,70 @@ function(tarno_library name)
   endif()
 endfunction()
 
+# Appends `target` to the global list _tarno_link_order after every library of the program
+# or the platform that it links, directly or through others.
+function(_tarno_link_order target)
+  get_property(done GLOBAL PROPERTY _tarno_link_order)
+  if(target IN_LIST done)
+    return()
+  endif()
+  get_target_property(deps ${target} INTERFACE_LINK_LIBRARIES)
+  if(deps)
+    foreach(dep IN LISTS deps)
+      if(dep MATCHES "^(tarno|platform)_" AND TARGET ${dep})
+        _tarno_link_order(${dep})
+      endif()
+    endforeach()
+  endif()
+  set_property(GLOBAL APPEND PROPERTY _tarno_link_order ${target})
+endfunction()
+
+# Writes <binary dir>/reset_all.cpp: Reset_All_State calls the reset of every library in
+# `libraries` and of those they link, the most dependent first.
+function(_tarno_reset_all_source libraries out)
+  set_property(GLOBAL PROPERTY _tarno_link_order "")
+  foreach(lib IN LISTS libraries)
+    if(TARGET ${lib})
+      _tarno_link_order(${lib})
+    endif()
+  endforeach()
+  get_property(order GLOBAL PROPERTY _tarno_link_order)
+  list(REVERSE order)
+  set(includes "")
+  set(calls "")
+  foreach(lib IN LISTS order)
+    set(dir "")
+    if(lib MATCHES "^tarno_(.+)$")
+      set(dir ${CMAKE_MATCH_1})
+    endif()
+    if(dir AND EXISTS ${CMAKE_SOURCE_DIR}/src/${dir}/library.h)
+      string(SUBSTRING ${dir} 0 1 first)
+      string(TOUPPER ${first} first)
+      string(SUBSTRING ${dir} 1 -1 rest)
+      string(APPEND includes "#include \"${dir}/library.h\"\n")
+      string(APPEND calls "  Reset_${first}${rest}_State();\n")
+    elseif(lib STREQUAL "platform_winlib")
+      string(APPEND includes "#include \"platform/winlib/testing.h\"\n")
+      string(APPEND calls "  Winlib_Reset();\n")
+    endif()
+  endforeach()
+  file(CONFIGURE OUTPUT ${out} CONTENT
+"// Written by the build from the libraries this test executable links.
+#include \"support/reset_all.h\"
+
+${includes}
+void Reset_All_State() {
+${calls}}
+")
+endfunction()
+
 function(tarno_tests name)
   cmake_parse_arguments(ARG "" "" "DEPS" ${ARGN})
   file(GLOB srcs CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/*.cpp)
-  add_executable(${name} ${srcs})
-  target_link_libraries(${name} PRIVATE ${ARG_DEPS} GTest::gtest GTest::gtest_main GTest::gmock)
+  _tarno_reset_all_source("${ARG_DEPS}" ${CMAKE_CURRENT_BINARY_DIR}/reset_all.cpp)
+  add_executable(${name} ${srcs} ${CMAKE_CURRENT_BINARY_DIR}/reset_all.cpp)
+  target_link_libraries(${name} PRIVATE ${ARG_DEPS} tarno_test_support GTest::gtest
+                        GTest::gtest_main GTest::gmock)
   target_include_directories(${name} PRIVATE ${CMAKE_SOURCE_DIR}/src ${CMAKE_SOURCE_DIR}
                              ${CMAKE_SOURCE_DIR}/tests)
   # One ctest entry per executable: a process start under the sanitizers costs more than

@@ -107,10 +107,18 @@ int close_code(const Sheet& s) {
 // its user is gone would wait for ever: after this many the run ends.
 constexpr int kMaxEndsWithoutEvents = 10000;
 
+// How a run ends that cannot go on: through the program's registered end, else at once.
+void (*run_end)(int status) = nullptr;
+
+[[noreturn]] void end_run(int status) {
+  if (run_end) run_end(status);
+  std::abort();  // a run end that returned, or none registered: nothing else is safe
+}
+
 int ended(const Sheet& s) {
   if (++state().ends_without_events > kMaxEndsWithoutEvents) {
     std::fprintf(stderr, "Keine Ereignisse mehr, das Programm fragt weiter: Lauf beendet\n");
-    std::exit(EXIT_FAILURE);
+    end_run(EXIT_FAILURE);
   }
   return close_code(s);
 }
@@ -541,6 +549,8 @@ int Quick_Check_Prop_Sheet(void) {
   int code = 0;
   return handle(*s, ev, &code) ? code : 0;
 }
+
+void Set_Winlib_Run_End(void (*end)(int status)) { run_end = end; }
 
 void Put_Signal_Response_to_Event_Loop(volatile int* record, void (*response)(void)) {
   state().settings.signal_record = record;

@@ -11,7 +11,10 @@
 #include <cstring>
 
 #include "base/alloc.h"
+#include "base/fatal_exit.h"
 #include "base/messages.h"
+#include "platform/text/cp850.h"
+#include "platform/winlib/message.h"
 
 namespace {
 
@@ -20,11 +23,20 @@ std::int32_t block_count = 0;
 
 }  // namespace
 
-[[noreturn]] void Exit_No_Memory() {
-  Msg_Printf("%s", "Speicher nicht aussreichend!");
-  std::fflush(nullptr);
-  std::exit(EXIT_FAILURE);
+void Out_Of_Memory_End(OutOfMemoryNotice notice, int status) {
+  if (notice == OutOfMemoryNotice::SessionBox) {
+    Init_Message();
+    Fill_Message("Die Aktion erfordert eine Speicherkapazität, die"_cp);
+    Fill_Message("vom Rechner zur Zeit nicht zur Verfügung gestellt"_cp);
+    Fill_Message("wird. Die Sitzung muß leider abgebrochen werden."_cp);
+    Draw_Message();
+  } else {
+    Msg_Printf("%s", "Speicher nicht aussreichend!");
+  }
+  Fatal_Exit(status);
 }
+
+void Exit_No_Memory() { Out_Of_Memory_End(OutOfMemoryNotice::Line, EXIT_FAILURE); }
 
 void* Check_Memory(void* pointer) {
   if (pointer == nullptr) Exit_No_Memory();

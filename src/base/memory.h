@@ -40,6 +40,12 @@ T* Check_Memory(T* pointer) {
 }
 [[noreturn]] void Exit_No_Memory();
 
+// The one end of the program for want of memory, whoever finds it: the tool layer tells it in
+// one line of the message layer, the dialogs and the solver in the box that ends the session.
+// Ends with the caller's status (the tool layer and the dialogs EXIT_FAILURE, the solver 255).
+enum class OutOfMemoryNotice { Line, SessionBox };
+[[noreturn]] void Out_Of_Memory_End(OutOfMemoryNotice notice, int status);
+
 void Set_Block_Extra(int n);  // negative values count as 0
 void Reset_Block_Count();
 int Get_Block_Count();

@@ -1,8 +1,7 @@
 // The calculation error log ("NMSG.OLI") with its return to the restart point, and the
 // out-of-memory stop of the solver.
 //
-// Owns the log's file, writing state and severities, the file-name suffix and the armed
-// flag of the restart point. Invariant: the file is open exactly in writing state 1; a log
+// Owns the log's file, writing state and severities and the file-name suffix. Invariant: the file is open exactly in writing state 1; a log
 // that failed once stays silent until Clear_Calc_Messages, but an error still abandons the
 // calculation.
 #include "beam/calc_log.h"
@@ -13,7 +12,9 @@
 #include <cstring>
 
 #include "base/component_files.h"
-#include "beam/table_view.h"
+#include "base/fatal_exit.h"
+#include "base/memory.h"
+#include "printlist/viewer.h"
 #include "platform/text/cp850.h"
 #include "platform/winlib/message.h"
 
@@ -27,7 +28,6 @@ struct CalcLog {
   std::FILE* file = nullptr;
   int state = kNotOpened;
   int severities = 0;
-  int armed = 0;
 };
 
 CalcLog g_log;
@@ -91,11 +91,11 @@ int Log_Calc_Message_V(int code, int severity, const char* format, va_list args)
   int result = 0;
   if (g_log.state != kSilent) result = write_message(code, severity, format ? format : "", args);
   if (severity == 3) {
-    if (g_log.armed) throw Calc_Restart{999};
+    if (Get_Calc_Restart_Armed()) throw Calc_Restart{999};
     Init_Message();
     Fill_Message("Kein Rücksprung nach fatalem Fehler möglich !!!"_cp);
     Draw_Message();
-    std::exit(999);
+    Fatal_Exit(999);
   }
   return result;
 }
@@ -133,21 +133,11 @@ void Clear_Calc_Messages() {
   g_log.state = kNotOpened;
 }
 
-void Set_Calc_Restart_Armed(int armed) { g_log.armed = armed ? 1 : 0; }
-
-int Get_Calc_Restart_Armed() { return g_log.armed; }
-
-void Out_Of_Memory_Stop() {
-  Init_Message();
-  Fill_Message("Die Aktion erfordert eine Speicherkapazität, die"_cp);
-  Fill_Message("vom Rechner zur Zeit nicht zur Verfügung gestellt"_cp);
-  Fill_Message("wird. Die Sitzung muß leider abgebrochen werden."_cp);
-  Draw_Message();
-  std::exit(255);
-}
+void Out_Of_Memory_Stop() { Out_Of_Memory_End(OutOfMemoryNotice::SessionBox, 255); }
 
 void Reset_Calc_Log() {
   if (g_log.file) std::fclose(g_log.file);
   g_log = CalcLog{};
+  Set_Calc_Restart_Armed(0);
   Truv_Msg_Filename = "NMSG.OLI";
 }

@@ -2,23 +2,20 @@
 //
 // Messages, warnings and errors of a whole calculation go to one print-list table, the
 // component file named by Truv_Msg_Filename ("NMSG.OLI"), opened by the first message. An
-// error (severity 3) abandons the calculation: when the calculation driver has armed its
-// restart point, Log_Calc_Message throws Calc_Restart, which the driver catches; without it
-// the program ends with exit code 999.
+// error (severity 3) abandons the calculation through Calc_Restart (base/calc_abort.h),
+// which the nearest armed restart point catches. Outside every restart point nothing could
+// catch it: the log then tells the user that there is no way back and ends the program
+// with status 999.
 //
 // Module state (calc_log.cpp): the open file, the writing state (0 not opened, 1 open,
 // 2 writing failed or list closed: write no more), the severities written (bits 1 warning,
-// 2 error, 4 message), the file-name suffix and the armed flag of the restart point.
+// 2 error, 4 message) and the file-name suffix.
 #pragma once
 
 #include <cstdarg>
 #include <string>
 
-// The one exception that abandons a calculation; `value` is what the restart point
-// receives (999 for an error in the log).
-struct Calc_Restart {
-  int value;
-};
+#include "base/calc_abort.h"
 
 // Suffix of the log's component file; the wall program's settings set it.
 extern std::string Truv_Msg_Filename;
@@ -35,13 +32,9 @@ void Close_Calc_Messages();
 // that the next message starts a new list.
 void Clear_Calc_Messages();
 
-// The restart point of the calculation driver: armed while a calculation runs inside it.
-void Set_Calc_Restart_Armed(int armed);
-int Get_Calc_Restart_Armed();
-
 // Shows the out-of-memory box and ends the program with exit code 255.
 [[noreturn]] void Out_Of_Memory_Stop();
 
-// Brings the log back to its initial state (tests): closed, nothing written, disarmed,
-// suffix "NMSG.OLI".
+// Brings the log back to its initial state (tests): closed, nothing written, suffix
+// "NMSG.OLI".
 void Reset_Calc_Log();

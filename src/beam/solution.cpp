@@ -18,9 +18,10 @@
 #include "beam/system.h"
 
 TruvCollectiveAccess Truv_Collective_Access{};
-int (*Truv_Collective_Steps_Hook)(const Lastkollektiv* collective) = nullptr;
 
 namespace {
+
+TruvCollectiveStepsHook steps_hook = nullptr;
 
 constexpr int kDefaultCollectiveSteps = 3;
 constexpr int kDefineLoadcase = 501;
@@ -273,7 +274,7 @@ int solve_collective(const Lastkollektiv* collective, const TruvTempLoads& temp)
   TruvSystem& s = Truv_System();
   Truv_Status status = Truv_Initial_Status();
   const int limit =
-      Truv_Collective_Steps_Hook ? Truv_Collective_Steps_Hook(collective) : kDefaultCollectiveSteps;
+      steps_hook ? steps_hook(collective) : kDefaultCollectiveSteps;
   if (temp.define) {
     remove_items(kDefineLoadcase);
     if (!temp.define(collective, Truv_Reserved_Loadcase(kDefineLoadcase), temp.user)) return 0;
@@ -320,6 +321,12 @@ int solve_collective(const Lastkollektiv* collective, const TruvTempLoads& temp)
 }
 
 }  // namespace
+
+TruvCollectiveStepsHook Set_Truv_Collective_Steps_Hook(TruvCollectiveStepsHook hook) {
+  const TruvCollectiveStepsHook previous = steps_hook;
+  steps_hook = hook;
+  return previous;
+}
 
 Truv_Status Truv_Initial_Status() {
   Truv_Status s{};
@@ -407,7 +414,7 @@ int ClcTruv_EndCollectives() { return 1; }
 void Reset_Truv_Solution() {
   g_status = Truv_Initial_Status();
   Truv_Collective_Access = TruvCollectiveAccess{};
-  Truv_Collective_Steps_Hook = nullptr;
+  steps_hook = nullptr;
   Truv_Free_System();
   Truv_Free_Results();
 }

@@ -53,8 +53,9 @@ struct TruvCollectiveAccess {
 };
 extern TruvCollectiveAccess Truv_Collective_Access;
 
-// Step limit of a collective solution; 3 when not set.
-extern int (*Truv_Collective_Steps_Hook)(const Lastkollektiv* collective);
+// Step limit of a collective solution; 3 when not set. Returns the hook set before.
+using TruvCollectiveStepsHook = int (*)(const Lastkollektiv* collective);
+TruvCollectiveStepsHook Set_Truv_Collective_Steps_Hook(TruvCollectiveStepsHook hook);
 
 // 1, or 0 after "Speicher für Gleichungssystem kann nicht allokiert werden".
 int ClcTruv_AllocEquations(int nrhs);

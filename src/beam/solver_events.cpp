@@ -14,12 +14,12 @@
 
 #include "base/component_files.h"
 #include "beam/core.h"
-#include "beam/table_view.h"
+#include "printlist/viewer.h"
 #include "platform/text/cp850.h"
 
-Truv_Message_Hook_Fn Truv_Message_Hook = nullptr;
-
 namespace {
+
+Truv_Message_Hook_Fn message_hook = nullptr;
 
 constexpr const char* kPrefix = " ";
 
@@ -178,20 +178,26 @@ void restart_list(int mask) {
 
 }  // namespace
 
+Truv_Message_Hook_Fn Set_Truv_Message_Hook(Truv_Message_Hook_Fn hook) {
+  const Truv_Message_Hook_Fn previous = message_hook;
+  message_hook = hook;
+  return previous;
+}
+
 int ClcTruv_Notify(int cls, int type, ...) {
-  if (!Truv_Message_Hook) return 0;
+  if (!message_hook) return 0;
   va_list args;
   va_start(args, type);
-  const int r = Truv_Message_Hook(cls, type, args);
+  const int r = message_hook(cls, type, args);
   va_end(args);
   return r;
 }
 
 int ClcTruv_NotifySubdivision(int, int type, ...) {
-  if (!Truv_Message_Hook) return 0;
+  if (!message_hook) return 0;
   va_list args;
   va_start(args, type);
-  const int r = Truv_Message_Hook(16, type, args);
+  const int r = message_hook(16, type, args);
   va_end(args);
   return r;
 }
@@ -256,5 +262,5 @@ int formatSolverMessage(char* buffer, int size, int cls, int type, va_list args)
 
 void Reset_Solver_Events() {
   restart_list(0);
-  Truv_Message_Hook = nullptr;
+  message_hook = nullptr;
 }

@@ -14,8 +14,9 @@
 
 using Truv_Message_Hook_Fn = int (*)(int cls, int type, va_list args);
 
-// Installed and removed by the application; null keeps the solver silent.
-extern Truv_Message_Hook_Fn Truv_Message_Hook;
+// Installed and removed by the application; null keeps the solver silent. Returns the hook
+// installed before.
+Truv_Message_Hook_Fn Set_Truv_Message_Hook(Truv_Message_Hook_Fn hook);
 
 // The hook's answer, 0 when none is installed.
 int ClcTruv_Notify(int cls, int type, ...);

@@ -11,6 +11,8 @@
 #include <cstdio>
 #include <cstdlib>
 
+#include "base/fatal_exit.h"
+
 namespace {
 
 constexpr ErrorEntry kToolEntries[] = {
@@ -45,7 +47,7 @@ int entryOf(std::uint16_t code) { return code & 0x0FFF; }
 
 [[noreturn]] void endWithCode(std::uint16_t code) {
   std::fprintf(stderr, "Fehler %u.\n", static_cast<unsigned>(code));
-  std::exit(3);
+  Fatal_Exit(3);
 }
 
 }  // namespace
@@ -82,7 +84,7 @@ void defaultToolErrorHandler(ErrorRaise* raise) {
     std::fflush(stderr);
     return;
   }
-  std::exit(status);
+  Fatal_Exit(status);
 }
 
 void pushErrorTable(ErrorTable* table) {

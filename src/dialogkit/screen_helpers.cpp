@@ -10,8 +10,8 @@
 #include <cstdlib>
 #include <utility>
 
+#include "base/memory.h"
 #include "base/tokens.h"
-#include "platform/text/cp850.h"
 #include "platform/winlib/winlib.h"
 
 namespace {
@@ -164,14 +164,7 @@ void Show_Picture_Sheet(int style, const char* picture, int width, int height) {
   Undefine_Prop_Sheet();
 }
 
-void Abort_Out_Of_Memory(void) {
-  Init_Message();
-  Fill_Message("Die Aktion erfordert eine Speicherkapazität, die"_cp);
-  Fill_Message("vom Rechner zur Zeit nicht zur Verfügung gestellt"_cp);
-  Fill_Message("wird. Die Sitzung muß leider abgebrochen werden."_cp);
-  Draw_Message();
-  std::exit(EXIT_FAILURE);
-}
+void Abort_Out_Of_Memory(void) { Out_Of_Memory_End(OutOfMemoryNotice::SessionBox, EXIT_FAILURE); }
 
 void Reset_Screen_Helpers(void) {
   hit_tolerance = kDefaultTolerance;

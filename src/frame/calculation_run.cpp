@@ -6,7 +6,7 @@
 // the calculation service; the frame only orders the steps.
 #include <cstdio>
 
-#include "frame/component.h"
+#include "component/component.h"
 #include "frame/main_services.h"
 #include "frame/main_sheet.h"
 #include "platform/text/cp850.h"

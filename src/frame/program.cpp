@@ -11,13 +11,11 @@
 #include <string>
 
 #include "base/component_files.h"
+#include "base/fatal_exit.h"
 #include "base/tokens.h"
-#include "dialogkit/hover.h"
-#include "dialogkit/notice_window.h"
 #include "dialogkit/screen_helpers.h"
-#include "dialogkit/table_editor.h"
-#include "frame/component.h"
-#include "frame/input_file.h"
+#include "component/component.h"
+#include "component/input_file.h"
 #include "frame/main_sheet.h"
 #include "frame/signals.h"
 #include "platform/winlib/winlib.h"
@@ -75,8 +73,7 @@ int environment_value(const char* name, int fallback) {
 
 [[noreturn]] void fail_start(const char* format, const char* name) {
   std::printf(format, name);
-  std::fflush(stdout);
-  std::exit(EXIT_FAILURE);
+  Fatal_Exit(EXIT_FAILURE);
 }
 
 // Copies the template line by line, in pieces of at most 100 bytes as they were read.
@@ -165,7 +162,7 @@ void Init_Screen_Settings(void) {
 void Exit_Program(void) {
   Exit_Prop_Sheets();
   Exit_Grafik_Mode();
-  std::exit(0);
+  Fatal_Exit(0);
 }
 
 int Main_Loop(void) {
@@ -174,10 +171,7 @@ int Main_Loop(void) {
   for (const ProgramColour& c : kProgramColours) *c.global = Nearest_RGB_Color(c.r, c.g, c.b);
 
   FILE* file = Open_Component_Input_File();
-  if (!file) {
-    std::fflush(stdout);
-    std::exit(EXIT_FAILURE);
-  }
+  if (!file) Fatal_Exit(EXIT_FAILURE);
   Read_Input_File(file, Cur_Component);  // what was read, with defaults for the rest
   std::fclose(file);
 
@@ -191,9 +185,6 @@ int Main_Loop(void) {
   Init_Prop_Sheets();
   Init_Screen_Settings();
   Signal_Install(Exit_Program);
-  Install_Table_Editor_Services();
-  Install_Hover_Services();
-  Install_Notice_Window();
 
   return Run_Main_Sheet(Cur_Component);
 }

@@ -4,7 +4,7 @@
 // it, so every copy of a stage also copies those flags through the load-case service.
 #include <algorithm>
 
-#include "frame/component.h"
+#include "component/component.h"
 #include "frame/main_services.h"
 #include "frame/main_sheet.h"
 

@@ -6,7 +6,7 @@
 #include "loads/input_block.h"
 
 #include "base/tokens.h"
-#include "frame/input_blocks.h"
+#include "component/input_blocks.h"
 #include "loads/check_model.h"
 #include "loads/load_file.h"
 #include "platform/text/cp850.h"

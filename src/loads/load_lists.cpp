@@ -360,27 +360,28 @@ int Get_Lastfall_Kombi_Typ(const Lastfall* lastfall) {
 }
 
 int Get_Lastfall_Kombi_Typ_Hooked(const Lastfall* lastfall, const LastkollektivEintrag* entry) {
-  if (Kombi_Typ_Hook == nullptr || lastfall == nullptr || lastfall->group == nullptr)
+  const KombiTypHook hook = Get_Kombi_Typ_Hook();
+  if (hook == nullptr || lastfall == nullptr || lastfall->group == nullptr)
     return Get_Lastfall_Kombi_Typ(lastfall);
   // A variant is held by its parent collective, not by the check: the check is the one of
   // the outermost collective.
   const Lastkollektiv* collective = entry != nullptr ? entry->owner : nullptr;
   while (collective != nullptr && collective->parent != nullptr) collective = collective->parent;
   Nachweis* check = collective != nullptr ? collective->check : nullptr;
-  return Kombi_Typ_Hook(lastfall->group, check) == 30 ? 56 : 1;
+  return hook(lastfall->group, check) == 30 ? 56 : 1;
 }
 
 int Get_Lastfallgruppe_Kombi_Typ(Lastfallgruppe* group) {
   if (group == nullptr) return 1;
-  if (Kombi_Typ_Hook != nullptr) return Kombi_Typ_Hook(group, nullptr);
+  if (const KombiTypHook hook = Get_Kombi_Typ_Hook()) return hook(group, nullptr);
   return group->head.type == 30 ? 30 : 1;
 }
 
 int Get_Summe_Kombi_Typ(const Lastfall* lastfall) {
   if (lastfall == nullptr || lastfall->stand_for == nullptr) return 1;
   int kind = lastfall->stand_for->head.type;
-  if (Kombi_Typ_Hook != nullptr) {
-    kind = Kombi_Typ_Hook(lastfall->stand_for, nullptr);
+  if (const KombiTypHook hook = Get_Kombi_Typ_Hook()) {
+    kind = hook(lastfall->stand_for, nullptr);
     if (kind == 0) return 0;
   }
   return kind == 30 ? 56 : 1;

@@ -127,7 +127,6 @@ extern Einwirkungsgruppe* Cur_Einwirkungsgruppe;
 extern const EwTypeProvider* Ew_Type_Provider;
 extern const EwTypeProvider* Ew_Write_Type_Provider;  // null except while writing with ops
 extern const EwTypeProvider Ew_Default_Types;          // asks the registered application
-extern KombiTypHook Kombi_Typ_Hook;
 
 // The application's four lookups behind Ew_Default_Types (null: no tables at all).
 void Register_Ew_Default_Types(const EwTypeProvider* lookups);

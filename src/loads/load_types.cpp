@@ -9,6 +9,7 @@
 namespace {
 
 EwTypeProvider app_lookups{};
+KombiTypHook kombi_typ_hook = nullptr;
 
 const EwTypeDesc* app_einwirkung(int32_t kind_id) {
   return app_lookups.einwirkung ? app_lookups.einwirkung(kind_id) : nullptr;
@@ -42,7 +43,6 @@ const EwTypeProvider Ew_Default_Types = {app_einwirkung, app_lastfallgruppe, app
 Einwirkungsgruppe* Cur_Einwirkungsgruppe = nullptr;
 const EwTypeProvider* Ew_Type_Provider = &Ew_Default_Types;
 const EwTypeProvider* Ew_Write_Type_Provider = nullptr;
-KombiTypHook Kombi_Typ_Hook = nullptr;
 
 void Register_Ew_Default_Types(const EwTypeProvider* lookups) {
   app_lookups = lookups != nullptr ? *lookups : EwTypeProvider{};
@@ -57,12 +57,12 @@ void Get_Ew_Client_Hooks(EwTypeProvider* hooks) {
 }
 
 KombiTypHook Set_Kombi_Typ_Hook(KombiTypHook hook) {
-  const KombiTypHook previous = Kombi_Typ_Hook;
-  Kombi_Typ_Hook = hook;
+  const KombiTypHook previous = kombi_typ_hook;
+  kombi_typ_hook = hook;
   return previous;
 }
 
-KombiTypHook Get_Kombi_Typ_Hook() { return Kombi_Typ_Hook; }
+KombiTypHook Get_Kombi_Typ_Hook() { return kombi_typ_hook; }
 
 const EwTypeDesc* Lookup_Einwirkung_Type(int32_t kind_id) {
   return lookup(&EwTypeProvider::einwirkung, kind_id);
@@ -81,7 +81,7 @@ void Reset_Load_Model() {
   Cur_Einwirkungsgruppe = Free_Einwirkungsgruppe(Cur_Einwirkungsgruppe);
   Ew_Type_Provider = &Ew_Default_Types;
   Ew_Write_Type_Provider = nullptr;
-  Kombi_Typ_Hook = nullptr;
+  kombi_typ_hook = nullptr;
   app_lookups = EwTypeProvider{};
   client_hooks = Ew_Default_Types;
 }

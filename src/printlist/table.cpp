@@ -16,6 +16,7 @@
 #include <string>
 #include <vector>
 
+#include "base/fatal_exit.h"
 #include "base/messages.h"
 #include "base/numeric.h"
 #include "platform/grft/number_format.h"
@@ -209,7 +210,7 @@ Selected select_extreme(int x, int ncols, const OliSpalte* columns,
   Msg_Printf_Mode(kMsgBox, "%s",
                   "Fehler in Funktion 'OliTabelle': zu wenig Spalten allociert! -> "
                   "Programmabbruch");
-  std::exit(EXIT_FAILURE);
+  Fatal_Exit(EXIT_FAILURE);
 }
 
 void write_line(std::FILE* file, const std::string& text) {

@@ -21,6 +21,7 @@ namespace {
 struct State {
   bool filled = false;
   int properties[kOliTableSheetValues] = {};
+  TableFileViewer viewer = nullptr;
 };
 
 State& state() {
@@ -109,6 +110,7 @@ int show_as_text_table(const char* title, Writer write_lines) {
 }  // namespace
 
 int Show_OLI_Table_File(const char* path, const char* title) {
+  if (state().viewer) return state().viewer(path, title);
   std::FILE* file = path ? std::fopen(Host_Path(path).c_str(), "r") : nullptr;
   OLITable* table = file ? readOLITableFromFILE(file) : nullptr;
   if (file) std::fclose(file);
@@ -135,6 +137,12 @@ int Show_Text(const char* text, const char* title) {
       show_as_text_table(title, [text](std::FILE* out) { return copy_text(text, out); });
   if (shown < 0) show_box("Fehler beim Anzeigen des Textes \""_cp, quoted(title).c_str());
   return shown > 0 ? 1 : 0;
+}
+
+TableFileViewer Set_Table_File_Viewer(TableFileViewer viewer) {
+  const TableFileViewer previous = state().viewer;
+  state().viewer = viewer;
+  return previous;
 }
 
 void Reset_Viewers(void) { state() = State{}; }

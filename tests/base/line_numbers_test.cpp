@@ -6,7 +6,7 @@
 #include <vector>
 
 #include "base/line_numbers.h"
-#include "file_bytes.h"
+#include "support/file_bytes.h"
 
 namespace {
 

@@ -11,7 +11,7 @@
 
 #include "base/parameter_record.h"
 #include "base/pointer_array.h"
-#include "file_bytes.h"
+#include "support/file_bytes.h"
 #include "platform/text/cp850.h"
 
 namespace {

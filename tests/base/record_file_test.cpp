@@ -9,7 +9,7 @@
 #include <cstdlib>
 #include <string>
 
-#include "base/file_bytes.h"
+#include "support/file_bytes.h"
 #include "base/memory.h"
 #include "base/messages.h"
 #include "base/record_file.h"

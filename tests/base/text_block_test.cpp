@@ -6,7 +6,7 @@
 #include <string>
 
 #include "base/text_block.h"
-#include "file_bytes.h"
+#include "support/file_bytes.h"
 
 namespace {
 

@@ -8,7 +8,7 @@
 #include <string>
 
 #include "base/tokens.h"
-#include "file_bytes.h"
+#include "support/file_bytes.h"
 #include "platform/text/cp850.h"
 #include "platform/winlib/environment.h"
 

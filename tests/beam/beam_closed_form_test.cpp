@@ -379,7 +379,7 @@ TEST_F(ClosedFormTest, SecondOrderAmplificationUnderCompression) {
   Add_Point_Load(&case_, L, 2, axial, nullptr);
   ASSERT_EQ(Check_System_and_Loadcases(16), 1);
   Truv_Collective_Access = {one_entry, the_entry, nullptr};
-  Truv_Collective_Steps_Hook = [](const Lastkollektiv*) { return 1; };  // second order
+  Set_Truv_Collective_Steps_Hook([](const Lastkollektiv*) { return 1; });  // second order
   ASSERT_EQ(ClcTruv_SolveCollectiveAlone(reinterpret_cast<const Lastkollektiv*>(&case_), 0.5), 1);
   const double k = std::sqrt(P / kEI), sec = 1 / std::cos(k * L / 2);
   const double M = q / (k * k) * (sec - 1);

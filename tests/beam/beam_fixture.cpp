@@ -96,6 +96,7 @@ void BeamTest::SetUp() {
   Reset_Solver_Events();
   Reset_Calc_Log();
   Shown_Tables().clear();
+  Set_Table_File_Viewer(Record_Shown_Table);
   Winlib_Reset();
   g_calls.clear();
   g_answer = SubdivideAnswer{};

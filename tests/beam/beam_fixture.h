@@ -12,7 +12,8 @@
 #include "beam/loads.h"
 #include "beam/problem.h"
 #include "beam/solver_events.h"
-#include "host_fakes.h"
+#include "printlist/viewer.h"
+#include "shown_tables.h"
 
 // Every element callback the core reaches, in call order: "<slot> <xa> <xe>" for intervals,
 // "<slot> <kind> <ra> <re>" for items.

@@ -356,7 +356,7 @@ TEST_F(IntervalModelTest, SectionShareGivesAnEvenNumberOfPieces) {
   ClcTruv_DefineSection_Ex(0, 8, reinterpret_cast<TruvSection*>(&section));
   ClcTruv_SplitAt(4);
   g_events.clear();
-  Truv_Message_Hook = record_event;
+  Set_Truv_Message_Hook(record_event);
   EXPECT_EQ(Check_System_and_Loadcases(5), 1);
   EXPECT_THAT(Interval_Spans(),
               ElementsAre("0.000-1.000", "1.000-2.000", "2.000-3.000", "3.000-4.000",

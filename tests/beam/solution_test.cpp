@@ -38,7 +38,7 @@ class SolutionTest : public BeamTest {
   void SetUp() override {
     BeamTest::SetUp();
     g_events.clear();
-    Truv_Message_Hook = record_event;
+    Set_Truv_Message_Hook(record_event);
     Set_Solver_Event_Mask(4 | 8 | 16);
   }
 

@@ -10,7 +10,7 @@
 #include <string>
 
 #include "base/component_files.h"
-#include "base/file_bytes.h"
+#include "support/file_bytes.h"
 #include "beam_fixture.h"
 #include "platform/winlib/testing.h"
 #include "platform/text/cp850.h"
@@ -57,7 +57,7 @@ const std::string kHead = "#SHOWTABLE\n0 0 0\n0 0 -1 -1\n";
 
 TEST_F(SolverEventsTest, SolverListHoldsHeadHeadingEventsAndEnd) {
   const fs::path list = dir_ / "W1CMSG.OLI";
-  Truv_Message_Hook = Write_Solver_Event;
+  Set_Truv_Message_Hook(Write_Solver_Event);
   ASSERT_EQ(Open_Solver_List(4 | 8, list.c_str()), 1);
   EXPECT_EQ(ClcTruv_Notify(8, 1, 0.05, 12), 1);
   EXPECT_EQ(ClcTruv_Notify(16, 9, 0.0, 1.0, 3), 1);  // class not in the mask: nothing
@@ -88,7 +88,7 @@ TEST_F(SolverEventsTest, SolverListHoldsHeadHeadingEventsAndEnd) {
 TEST_F(SolverEventsTest, MaskOfTheWallProgramKeepsOnlyTheSolutionStatus) {
   // Mask 6 holds the class bit 4 alone of the classes 4, 8 and 16.
   const fs::path list = dir_ / "W1CMSG.OLI";
-  Truv_Message_Hook = Write_Solver_Event;
+  Set_Truv_Message_Hook(Write_Solver_Event);
   ASSERT_EQ(Open_Solver_List(6, list.c_str()), 1);
   EXPECT_EQ(ClcTruv_Notify(8, 1, 0.05, 12), 1);
   EXPECT_EQ(ClcTruv_NotifySubdivision(0, 9, 0.0, 1.0, 3), 1);
@@ -147,7 +147,7 @@ TEST_F(SolverEventsTest, EventTexts) {
 
 TEST_F(SolverEventsTest, EachCollectiveGetsItsHeadingOnce) {
   const fs::path list = dir_ / "W1CMSG.OLI";
-  Truv_Message_Hook = Write_Solver_Event;
+  Set_Truv_Message_Hook(Write_Solver_Event);
   ASSERT_EQ(Open_Solver_List(8, list.c_str()), 1);
   int a = 0, b = 0;
   Truv_Core().current_collective = reinterpret_cast<const Lastkollektiv*>(&a);
@@ -171,12 +171,12 @@ TEST_F(SolverEventsTest, EachCollectiveGetsItsHeadingOnce) {
 }
 
 TEST_F(SolverEventsTest, ListThatCannotBeCreatedSilencesTheEvents) {
-  Truv_Message_Hook = Write_Solver_Event;
+  Set_Truv_Message_Hook(Write_Solver_Event);
   EXPECT_EQ(Open_Solver_List(6, (dir_ / "no" / "such.OLI").c_str()), 0);
   EXPECT_EQ(ClcTruv_Notify(8, 3), 0);
   EXPECT_EQ(Open_Solver_List(6, nullptr), 0);
   EXPECT_EQ(Get_Solver_Events_Seen(), 0);
-  Truv_Message_Hook = nullptr;
+  Set_Truv_Message_Hook(nullptr);
   EXPECT_EQ(ClcTruv_Notify(8, 3), 0);
 }
 

@@ -13,7 +13,7 @@
 #include <string>
 #include <vector>
 
-#include "base/file_bytes.h"
+#include "support/file_bytes.h"
 #include "platform/winlib/internal.h"
 #include "tools/pictures/pictures.h"
 

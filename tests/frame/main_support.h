@@ -14,9 +14,9 @@
 
 #include "base/component_files.h"
 #include "dialogkit/view_area.h"
-#include "frame/component.h"
-#include "frame/input_blocks.h"
-#include "frame/input_file.h"
+#include "component/component.h"
+#include "component/input_blocks.h"
+#include "component/input_file.h"
 #include "frame/main_services.h"
 #include "frame/main_sheet.h"
 #include "frame/program.h"

@@ -5,7 +5,7 @@
 
 #include <cstdio>
 
-#include "input_support.h"
+#include "component/input_support.h"
 #include "main_support.h"
 
 namespace {

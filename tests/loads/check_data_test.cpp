@@ -6,7 +6,7 @@
 
 #include <string>
 
-#include "base/file_bytes.h"
+#include "support/file_bytes.h"
 #include "check_fakes.h"
 
 namespace {

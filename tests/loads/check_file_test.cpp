@@ -7,7 +7,7 @@
 
 #include <string>
 
-#include "base/file_bytes.h"
+#include "support/file_bytes.h"
 #include "check_fakes.h"
 #include "loads/check_data.h"
 #include "loads/load_file.h"

@@ -8,10 +8,10 @@
 #include <sstream>
 #include <string>
 
-#include "base/file_bytes.h"
-#include "frame/component.h"
-#include "frame/input_blocks.h"
-#include "frame/input_file.h"
+#include "support/file_bytes.h"
+#include "component/component.h"
+#include "component/input_blocks.h"
+#include "component/input_file.h"
 #include "loads/check_file.h"
 #include "loads/input_block.h"
 #include "platform/text/cp850.h"

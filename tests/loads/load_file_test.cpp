@@ -4,7 +4,7 @@
 
 #include <string>
 
-#include "base/file_bytes.h"
+#include "support/file_bytes.h"
 #include "loads/load_file.h"
 #include "platform/text/cp850.h"
 #include "wall_types.h"

@@ -3,8 +3,8 @@
 
 #include <cstring>
 
-#include "frame/input_layout.h"
-#include "frame/input_support.h"
+#include "component/input_layout.h"
+#include "component/input_support.h"
 #include "platform/text/cp850.h"
 
 using Defaults = InputFileTest;

@@ -12,14 +12,14 @@
 #include <string>
 #include <vector>
 
-#include "frame/component.h"
-#include "frame/input_blocks.h"
-#include "frame/input_file.h"
+#include "component/component.h"
+#include "component/input_blocks.h"
+#include "component/input_file.h"
 #include "platform/winlib/testing.h"
 
 inline std::string Fixture_Path(const std::string& name) {
   const char* root = std::getenv("TARNO_FIXTURES");
-  return std::string(root ? root : "tests/fixtures") + "/frame/" + name;
+  return std::string(root ? root : "tests/fixtures") + "/component/" + name;
 }
 
 inline std::string Read_Bytes(const std::string& path) {

@@ -15,8 +15,8 @@
 #include <string>
 
 #include "base/component_files.h"
-#include "frame/error_boxes.h"
-#include "frame/input_file.h"
+#include "component/error_boxes.h"
+#include "component/input_file.h"
 #include "platform/text/cp850.h"
 #include "platform/winlib/message.h"
 

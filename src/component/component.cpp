@@ -2,7 +2,7 @@
 //
 // Owns no module state. Every default of a record type lives in its Init_ routine, so the
 // input-file reader, the dialogs and the tests all start from the same values.
-#include "frame/component.h"
+#include "component/component.h"
 
 #include <algorithm>
 #include <cstring>

@@ -1,7 +1,7 @@
 // The one-line error boxes and the numbers their callers pass on.
 #include <gtest/gtest.h>
 
-#include "frame/error_boxes.h"
+#include "component/error_boxes.h"
 #include "platform/winlib/testing.h"
 
 TEST(ErrorBoxes, ShowTheirLineAndGiveTheirNumber) {

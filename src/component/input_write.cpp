@@ -10,11 +10,11 @@
 #include <cstdarg>
 #include <cstdio>
 
-#include "frame/component.h"
-#include "frame/error_boxes.h"
-#include "frame/input_blocks.h"
-#include "frame/input_file.h"
-#include "frame/input_layout.h"
+#include "component/component.h"
+#include "component/error_boxes.h"
+#include "component/input_blocks.h"
+#include "component/input_file.h"
+#include "component/input_layout.h"
 
 using namespace input_layout;
 

@@ -9,8 +9,8 @@
 #include <vector>
 
 #include "base/text_edit.h"
-#include "frame/input_layout.h"
-#include "frame/input_support.h"
+#include "component/input_layout.h"
+#include "component/input_support.h"
 
 namespace {
 

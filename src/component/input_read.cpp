@@ -13,11 +13,11 @@
 #include <climits>
 #include <string>
 
-#include "frame/component.h"
-#include "frame/input_blocks.h"
-#include "frame/input_file.h"
-#include "frame/input_layout.h"
-#include "frame/input_lines.h"
+#include "component/component.h"
+#include "component/input_blocks.h"
+#include "component/input_file.h"
+#include "component/input_layout.h"
+#include "component/input_lines.h"
 #include "platform/text/cp850.h"
 #include "platform/winlib/message.h"
 

@@ -7,7 +7,7 @@
 
 #include <filesystem>
 
-#include "frame/input_support.h"
+#include "component/input_support.h"
 #include "platform/text/cp850.h"
 
 namespace {

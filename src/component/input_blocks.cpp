@@ -4,14 +4,14 @@
 // Module state: `ops` (the pair of each block), `hooks` (the further reader hooks) and
 // `held` (the texts the stand-ins keep). The stand-ins walk a block's documented layout only
 // as far as needed to find where it ends; what they keep is the text, never its meaning.
-#include "frame/input_blocks.h"
+#include "component/input_blocks.h"
 
 #include <array>
 #include <cstring>
 #include <optional>
 #include <vector>
 
-#include "frame/input_lines.h"
+#include "component/input_lines.h"
 
 namespace {
 

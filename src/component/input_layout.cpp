@@ -1,7 +1,7 @@
 // Coding of names as tokens of the input file (see input_layout.h).
 //
 // Owns no module state.
-#include "frame/input_layout.h"
+#include "component/input_layout.h"
 
 #include <algorithm>
 #include <cstring>

@@ -1,7 +1,7 @@
 // One-line error boxes of the tool layer (see error_boxes.h).
 //
 // Owns no module state.
-#include "frame/error_boxes.h"
+#include "component/error_boxes.h"
 
 #include "platform/winlib/message.h"
 

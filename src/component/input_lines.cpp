@@ -1,7 +1,7 @@
 // Whole-line reading and scanning for the component's input file (see input_lines.h).
 //
 // Owns no module state.
-#include "frame/input_lines.h"
+#include "component/input_lines.h"
 
 #include <cctype>
 #include <cerrno>

@@ -13,7 +13,7 @@
 #include <span>
 #include <string>
 
-#include "frame/component.h"
+#include "component/component.h"
 
 inline constexpr int Input_Data_Version = 32;
 

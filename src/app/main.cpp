@@ -1,0 +1,27 @@
+// The composition root of the wall program: every library of the program is linked here,
+// and each library that offers services (input-file blocks, main-sheet services, hooks of
+// the layers below it) registers them in one call, in the order the program needs. Then
+// the frame runs the program on the component named by the first argument.
+//
+// Owns nothing. A library joins the program by adding its Register_<Library>() below; no
+// library registers itself. Until a subsystem registers its main-sheet services, the
+// buttons that need them tell the user that the function is not available yet.
+#include "base/library.h"
+#include "classlib/library.h"
+#include "dialogkit/library.h"
+#include "frame/program.h"
+
+namespace {
+
+void Register_Libraries() {
+  Register_Base();
+  Register_Classlib();
+  Register_Dialogkit();
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  Register_Libraries();
+  return Program_Main(argc, argv);
+}

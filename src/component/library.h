@@ -1,0 +1,7 @@
+// Component library: how the program takes the wall record and its input file in, and the reset of its module state.
+//
+// Owns no module state of its own.
+#pragma once
+
+// Every module of the library back to the state of a fresh process (tests).
+void Reset_Component_State();

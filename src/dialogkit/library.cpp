@@ -1,0 +1,42 @@
+// Registration and reset of the dialogkit library (see library.h).
+#include "dialogkit/library.h"
+
+#include "dialogkit/busy_animation.h"
+#include "dialogkit/dialog_level.h"
+#include "dialogkit/drawing_area.h"
+#include "dialogkit/hover.h"
+#include "dialogkit/import_buttons.h"
+#include "dialogkit/notice_window.h"
+#include "dialogkit/picture_choice.h"
+#include "dialogkit/progress_bar.h"
+#include "dialogkit/screen_draw.h"
+#include "dialogkit/screen_helpers.h"
+#include "dialogkit/table_editor.h"
+#include "dialogkit/user_comment.h"
+#include "dialogkit/value_box.h"
+#include "dialogkit/view_area.h"
+#include "dialogkit/wizard.h"
+
+void Register_Dialogkit() {
+  Install_Table_Editor_Services();
+  Install_Hover_Services();
+  Install_Notice_Window();
+}
+
+void Reset_Dialogkit_State() {
+  Wizard_Reset();
+  Table_Editor_Reset();
+  Notice_Window_Reset();
+  Reset_User_Comment_Sheet();
+  Picture_Choice_Reset();
+  Reset_Import_Buttons();
+  Reset_Progress_Bars();
+  Reset_Busy_Animation();
+  Value_Boxes_Reset();
+  Hover_Reset();
+  View_Areas_Reset();
+  Dialog_Levels_Reset();
+  Drawing_Area_Reset();
+  Screen_Draw_Reset();
+  Reset_Screen_Helpers();
+}

@@ -1,0 +1,16 @@
+// Registration and reset of the earthpressure library (see library.h).
+#include "earthpressure/library.h"
+
+#include "earthpressure/citations.h"
+#include "earthpressure/soil_profile.h"
+#include "earthpressure/terrain.h"
+#include "earthpressure/work_state.h"
+
+void Reset_Earthpressure_State() {
+  Reset_Erddruck_Arbeitsstand();
+  Reset_Erddruck_Neigungen();
+  Reset_Bodenprofil_Modul();
+  Reset_Erddruck_Quellen_Boden();
+  Reset_Erddruck_Quelle_Kohaesion();
+  Reset_Erddruck_Quellen_Last();
+}

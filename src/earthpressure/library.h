@@ -1,0 +1,7 @@
+// Earthpressure library: how the program takes the earth pressure in, and the reset of its module state.
+//
+// Owns no module state of its own.
+#pragma once
+
+// Every module of the library back to the state of a fresh process (tests).
+void Reset_Earthpressure_State();

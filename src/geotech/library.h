@@ -1,0 +1,7 @@
+// Geotech library: how the program takes the slip-joint check in, and the reset of its module state.
+//
+// Owns no module state of its own.
+#pragma once
+
+// Every module of the library back to the state of a fresh process (tests).
+void Reset_Geotech_State();

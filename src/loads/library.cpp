@@ -1,0 +1,10 @@
+// Registration and reset of the loads library (see library.h).
+#include "loads/library.h"
+
+#include "loads/check_model.h"
+#include "loads/load_model.h"
+
+void Reset_Loads_State() {
+  Reset_Check_Model();
+  Reset_Load_Model();
+}

@@ -1,0 +1,7 @@
+// Loads library: how the program takes the load and check model in, and the reset of its module state.
+//
+// Owns no module state of its own.
+#pragma once
+
+// Every module of the library back to the state of a fresh process (tests).
+void Reset_Loads_State();
