@@ -104,8 +104,11 @@ int close_code(const Sheet& s) {
 }
 
 // Sheets ended in a row because no event will ever come. A program that keeps asking once
-// its user is gone would wait for ever: after this many the run ends.
-constexpr int kMaxEndsWithoutEvents = 10000;
+// its user is gone would wait for ever: after this many the run ends. A program that
+// winds down closes each of its open sheets once or twice; a program that keeps asking
+// (a save that fails on every attempt to end) goes round its main loop through two or
+// three sheets a turn, so it is stopped after a few dozen turns.
+constexpr int kMaxEndsWithoutEvents = 100;
 
 // How a run ends that cannot go on: through the program's registered end, else at once.
 void (*run_end)(int status) = nullptr;

@@ -10,11 +10,11 @@
 #include "beam/solver_events.h"
 
 void Reset_Beam_State() {
-  Reset_Truv_Iteration();
-  Reset_Truv_Results();
-  Reset_Truv_Solution();
-  Reset_Beam_Setup();
   Reset_Truv_Core();
+  Reset_Truv_Solution();
+  Reset_Truv_Results();
+  Reset_Beam_Setup();
+  Reset_Truv_Iteration();
   Reset_Solver_Events();
   Reset_Calc_Log();
 }

@@ -3,9 +3,11 @@
 // Owns no state. Before anything is calculated every active stage must be held: by the
 // foot ("Einspannung nach BLUM", foot support 0) or by an anchor or a support with a
 // bearing in y that is switched on in the stage. The stages themselves are calculated by
-// the calculation service; the frame only orders the steps.
+// the calculation service; the frame only orders the steps and is the last restart point of
+// an abandoned calculation.
 #include <cstdio>
 
+#include "base/calc_abort.h"
 #include "component/component.h"
 #include "frame/main_services.h"
 #include "frame/main_sheet.h"
@@ -55,9 +57,16 @@ int Run_Calculation(ComponentData* component) {
   }
   if (s.free_calc_results) s.free_calc_results();
   if (s.init_aushub_results) s.init_aushub_results(n, 7);
-  for (int i = 0; i < n; ++i)
-    if (component->stages[i].active) s.calc_aushub(i, i == 0 ? 1 : 0);
-  if (s.write_nachweis_summary) s.write_nachweis_summary(n);
+  try {
+    // The outermost restart point: whatever abandons the calculation has told the user why;
+    // the run returns to the main sheet with the results still outdated.
+    Restart_Point_Guard restart_point;
+    for (int i = 0; i < n; ++i)
+      if (component->stages[i].active) s.calc_aushub(i, i == 0 ? 1 : 0);
+    if (s.write_nachweis_summary) s.write_nachweis_summary(n);
+  } catch (const Calc_Restart&) {
+    return 0;
+  }
   m.Results_Outdated = 0;
   return 1;
 }

@@ -12,6 +12,7 @@
 #include "base/installed_tools.h"
 #include "platform/text/cp850.h"
 #include "platform/winlib/testing.h"
+#include "support/files.h"
 
 namespace {
 
@@ -25,9 +26,8 @@ TEST(NumberWords, WordsBelowTenDigitsElse) {
 }
 
 TEST(InstalledTools, PickerMustBeAnExecutableInExec) {
-  char pattern[] = "/tmp/exec-XXXXXX";
-  ASSERT_NE(mkdtemp(pattern), nullptr);
-  const std::string dir = pattern;
+  TempDir exec("exec");
+  const std::string dir = exec.path();
   setenv("ZEP_EXEC", dir.c_str(), 1);
   Winlib_Reset();
   EXPECT_EQ(Selector_Tool_Available(), 0);  // not there
@@ -39,7 +39,6 @@ TEST(InstalledTools, PickerMustBeAnExecutableInExec) {
   EXPECT_EQ(Selector_Tool_Available(), 1);
   unsetenv("ZEP_EXEC");
   Winlib_Reset();
-  std::filesystem::remove_all(dir);
 }
 
 }  // namespace

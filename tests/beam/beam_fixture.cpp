@@ -9,6 +9,8 @@
 #include "beam/setup.h"
 #include "beam/solution.h"
 #include "platform/winlib/testing.h"
+#include "beam/library.h"
+#include "support/reset_all.h"
 
 namespace {
 
@@ -88,29 +90,14 @@ TruvElementOps Recording_Ops() {
 }
 
 void BeamTest::SetUp() {
-  Reset_Truv_Core();
-  Reset_Truv_Solution();
-  Reset_Truv_Results();
-  Reset_Beam_Setup();
-  Reset_Truv_Iteration();
-  Reset_Solver_Events();
-  Reset_Calc_Log();
+  Reset_All_State();
   Shown_Tables().clear();
   Set_Table_File_Viewer(Record_Shown_Table);
-  Winlib_Reset();
   g_calls.clear();
   g_answer = SubdivideAnswer{};
 }
 
-void BeamTest::TearDown() {
-  Reset_Truv_Core();
-  Reset_Truv_Solution();
-  Reset_Truv_Results();
-  Reset_Beam_Setup();
-  Reset_Truv_Iteration();
-  Reset_Solver_Events();
-  Reset_Calc_Log();
-}
+void BeamTest::TearDown() { Reset_Beam_State(); }
 
 TruvNode* BeamTest::Define(double length) {
   static const int codes[] = {0, 2, 4};

@@ -14,6 +14,7 @@
 #include "beam_fixture.h"
 #include "platform/winlib/testing.h"
 #include "platform/text/cp850.h"
+#include "support/files.h"
 
 namespace {
 
@@ -23,16 +24,13 @@ class SolverEventsTest : public BeamTest {
  protected:
   void SetUp() override {
     BeamTest::SetUp();
-    std::string tmpl = ::testing::TempDir() + "beamXXXXXX";
-    ASSERT_NE(mkdtemp(tmpl.data()), nullptr);
-    dir_ = tmpl;
+    ASSERT_FALSE(temp_.path().empty());
     Set_Component_Path((dir_ / "W1").c_str());
   }
   void TearDown() override {
     Close_Solver_List();
     BeamTest::TearDown();
     Reset_Component_Files();
-    fs::remove_all(dir_);
   }
 
   std::string Read(const fs::path& path) {
@@ -41,7 +39,8 @@ class SolverEventsTest : public BeamTest {
     return File_Bytes(file.get());
   }
 
-  fs::path dir_;
+  TempDir temp_{"beam"};
+  fs::path dir_ = temp_.path();
 };
 
 std::string format_event(int cls, int type, ...) {

@@ -72,8 +72,8 @@ TEST_F(Defaults, EmptyTemplateIsTheWrittenDefaultRecord) {
   const char* home = std::getenv("TARNO_HOME");
   ASSERT_NE(home, nullptr);
   const std::string path = std::string(home) + "/LEER_001.INP";
-  if (std::getenv("TARNO_UPDATE_TEMPLATE")) Write_Bytes(path, expected);
-  EXPECT_TRUE(Same_Bytes(expected, Read_Bytes(path)));
+  if (std::getenv("TARNO_UPDATE_TEMPLATE")) Write_File_Bytes(path, expected);
+  EXPECT_TRUE(Same_Bytes(expected, Read_File_Bytes(path)));
 
   // And the template reads without complaint.
   EXPECT_EQ(Read_From_Bytes(expected, &c), 0);

@@ -19,12 +19,12 @@ using RoundTrip = InputFileTest;
 // The CR LF copy and the copy with the two values that reading resets come back as the
 // plain file.
 TEST_F(RoundTrip, VersionThirtyTwoFileIsWrittenBackUnchanged) {
-  const std::string expected = Read_Bytes(Fixture_Path("v32.INP"));
+  const std::string expected = Read_File_Bytes(Fixture_Path("component", "v32.INP"));
   ASSERT_FALSE(expected.empty());
   for (const char* name : {"v32.INP", "v32_crlf.INP", "v32_reset.INP"}) {
     SCOPED_TRACE(name);
     Reset_Input_Blocks();
-    ASSERT_EQ(Read_From_Bytes(Read_Bytes(Fixture_Path(name)), &c), 0);
+    ASSERT_EQ(Read_From_Bytes(Read_File_Bytes(Fixture_Path("component", name)), &c), 0);
     EXPECT_FALSE(Input_File_Read_Failed());
     int result = -1;
     EXPECT_TRUE(Same_Bytes(expected, Written(&c, &result)));
@@ -34,7 +34,7 @@ TEST_F(RoundTrip, VersionThirtyTwoFileIsWrittenBackUnchanged) {
 }
 
 TEST_F(RoundTrip, RecordHoldsWhatTheFileSays) {
-  ASSERT_EQ(Read_From_Bytes(Read_Bytes(Fixture_Path("v32_reset.INP")), &c), 0);
+  ASSERT_EQ(Read_From_Bytes(Read_File_Bytes(Fixture_Path("component", "v32_reset.INP")), &c), 0);
   EXPECT_DOUBLE_EQ(c.terrain_value_4, 0.0);  // reset on reading
   EXPECT_DOUBLE_EQ(c.stages[5].stage_factor, 1.0);
   EXPECT_DOUBLE_EQ(c.stages[5].embedment_increase, 1.5);  // survives through the reserved line
@@ -102,7 +102,7 @@ TEST_F(VersionTable, OlderFilesReadWithTheDefaultsOfNewerFields) {
     SCOPED_TRACE("data version " + std::to_string(k.version));
     char name[16];
     std::snprintf(name, sizeof name, "v%02d.INP", k.version);
-    ASSERT_EQ(Read_From_Bytes(Read_Bytes(Fixture_Path(name)), &c), 0);
+    ASSERT_EQ(Read_From_Bytes(Read_File_Bytes(Fixture_Path("component", name)), &c), 0);
     EXPECT_FALSE(Input_File_Read_Failed());
     EXPECT_EQ(c.settings_value_7, k.settings_value_7);
     EXPECT_EQ(c.settings_value_17, k.settings_value_17);
@@ -171,7 +171,7 @@ constexpr DamageCase kDamage[] = {
 using DamagedFile = InputFileTest;
 
 TEST_F(DamagedFile, IsRefusedAtTheLineThatIsWrong) {
-  const std::vector<std::string> lines = Lines_Of(Read_Bytes(Fixture_Path("v32.INP")));
+  const std::vector<std::string> lines = Lines_Of(Read_File_Bytes(Fixture_Path("component", "v32.INP")));
   for (const DamageCase& k : kDamage) {
     SCOPED_TRACE("line " + std::to_string(k.line));
     std::string bytes;
@@ -201,7 +201,7 @@ TEST_F(DamagedFile, IsRefusedAtTheLineThatIsWrong) {
 }
 
 TEST_F(DamagedFile, NewerDataVersionIsRefusedWithItsNumber) {
-  std::string bytes = Read_Bytes(Fixture_Path("v32.INP"));
+  std::string bytes = Read_File_Bytes(Fixture_Path("component", "v32.INP"));
   bytes.replace(0, 3, " 33");
   EXPECT_EQ(Read_From_Bytes(bytes, &c), 1);
   EXPECT_TRUE(Input_File_Read_Failed());
@@ -211,7 +211,7 @@ TEST_F(DamagedFile, NewerDataVersionIsRefusedWithItsNumber) {
 }
 
 TEST_F(DamagedFile, BrokenTablePropertiesStopTheReader) {
-  std::string bytes = Read_Bytes(Fixture_Path("v32.INP"));
+  std::string bytes = Read_File_Bytes(Fixture_Path("component", "v32.INP"));
   const std::size_t at = bytes.find("\n2\n1 0x4");
   ASSERT_NE(at, std::string::npos);
   bytes.replace(at, 3, "\n3\n");  // three views: there are only two
@@ -223,7 +223,7 @@ TEST_F(DamagedFile, BrokenTablePropertiesStopTheReader) {
 // A load-case block that cannot be walked to its end leaves the reader's result alone but
 // counts as a failed read for saving.
 TEST_F(DamagedFile, UnreadableBlockOfAnotherSubsystemIsRemembered) {
-  std::string bytes = Read_Bytes(Fixture_Path("v14.INP"));
+  std::string bytes = Read_File_Bytes(Fixture_Path("component", "v14.INP"));
   const std::size_t at = bytes.find("1 0 1 2 0\n");
   ASSERT_NE(at, std::string::npos);
   bytes.replace(at, 10, "7 0 1 2 0\n");  // settings form 7 does not exist
@@ -246,7 +246,7 @@ TEST_F(InputFileTest, FailedPrintGivesTheWriteErrorBox) {
 // A count that promises more entries than the record holds is written as what it holds, so
 // the file stays readable.
 TEST_F(InputFileTest, CountsAreWrittenAsTheRecordHoldsThem) {
-  ASSERT_EQ(Read_From_Bytes(Read_Bytes(Fixture_Path("v32.INP")), &c), 0);
+  ASSERT_EQ(Read_From_Bytes(Read_File_Bytes(Fixture_Path("component", "v32.INP")), &c), 0);
   c.anchor_count = 5;
   c.layer_count = 9;
   ComponentData again{};
@@ -266,7 +266,7 @@ class Saving : public InputFileTest {
     std::filesystem::remove_all(dir);
     std::filesystem::create_directories(dir);
     path = (dir / "WAND.INP").string();
-    Write_Bytes(path, "old contents\n");
+    Write_File_Bytes(path, "old contents\n");
     ::chmod(path.c_str(), 0640);
     Init_ComponentData(&c);
   }
@@ -282,7 +282,7 @@ class Saving : public InputFileTest {
 
 TEST_F(Saving, ReplacesTheFileAndKeepsItsPermissions) {
   EXPECT_EQ(Save_Input_File(path.c_str(), &c), 0);
-  EXPECT_EQ(Read_Bytes(path), Written(&c));
+  EXPECT_EQ(Read_File_Bytes(path), Written(&c));
   struct stat st;
   ASSERT_EQ(::stat(path.c_str(), &st), 0);
   EXPECT_EQ(st.st_mode & 0777, 0640u);
@@ -294,7 +294,7 @@ int failing_block(FILE*, ComponentData*) { return 0; }
 TEST_F(Saving, FailedWriteLeavesTheOldFileUntouched) {
   Register_Input_Block(Block_Einwirkungen, {nullptr, failing_block});
   EXPECT_EQ(Save_Input_File(path.c_str(), &c), 102);
-  EXPECT_EQ(Read_Bytes(path), "old contents\n");
+  EXPECT_EQ(Read_File_Bytes(path), "old contents\n");
   EXPECT_EQ(Files(), 1u);
   ASSERT_EQ(Winlib_Boxes().size(), 1u);
   EXPECT_EQ(Winlib_Boxes()[0].lines[0], "Schreibfehler !!!");
@@ -305,14 +305,14 @@ TEST_F(Saving, AfterAFailedReadAsksAndKeepsABackup) {
 
   Winlib_Reset();  // no scripted answer: the preselected "no"
   EXPECT_EQ(Save_Input_File(path.c_str(), &c), 1);
-  EXPECT_EQ(Read_Bytes(path), "old contents\n");
+  EXPECT_EQ(Read_File_Bytes(path), "old contents\n");
   ASSERT_EQ(Winlib_Boxes().size(), 1u);
   EXPECT_TRUE(Winlib_Boxes()[0].question);
 
   ASSERT_TRUE(Winlib_Queue("answer yes"));
   EXPECT_EQ(Save_Input_File(path.c_str(), &c), 0);
-  EXPECT_EQ(Read_Bytes(path + ".bak"), "old contents\n");
-  EXPECT_EQ(Read_Bytes(path), Written(&c));
+  EXPECT_EQ(Read_File_Bytes(path + ".bak"), "old contents\n");
+  EXPECT_EQ(Read_File_Bytes(path), Written(&c));
   EXPECT_FALSE(Input_File_Read_Failed());  // the saved file is whole again
 }
 

@@ -49,7 +49,7 @@ using CutFile = InputFileTest;
 // that reads again.
 TEST_F(CutFile, AnywhereIsAFailedReadAndLeavesAWritableRecord) {
   for (const char* name : {"v32.INP", "v14.INP"}) {
-    const std::string whole = Read_Bytes(Fixture_Path(name));
+    const std::string whole = Read_File_Bytes(Fixture_Path("component", name));
     ASSERT_FALSE(whole.empty());
     // The annex name and the safety factors come with their own defaults when missing.
     const std::size_t checked_up_to = std::min(whole.find("\n\n\nACTIV_NADNAME"), whole.size() - 1);
@@ -77,7 +77,7 @@ TEST_F(CutFile, AnywhereIsAFailedReadAndLeavesAWritableRecord) {
 // A word where a number belongs, on any of the wall's own lines, makes the read fail (and
 // saving ask) without a crash, and the record is still written readable.
 TEST_F(CutFile, WordInPlaceOfAnyLineIsAFailedRead) {
-  const std::string whole = Read_Bytes(Fixture_Path("v32.INP"));
+  const std::string whole = Read_File_Bytes(Fixture_Path("component", "v32.INP"));
   const std::size_t own_lines_end = whole.find("\n0x0 1 ");  // the first action of the load block
   ASSERT_NE(own_lines_end, std::string::npos);
   const std::vector<std::string> lines = Lines_Of(whole.substr(0, own_lines_end));
@@ -255,7 +255,7 @@ TEST_F(InputFileTest, RecordBeyondTheLimitsOfTheFileIsWrittenReadable) {
 
 // A name the user typed that begins like the keyword of the annex set leaves the set alone.
 TEST_F(InputFileTest, NameLikeTheAnnexKeywordKeepsTheAnnexSet) {
-  ASSERT_EQ(Read_From_Bytes(Read_Bytes(Fixture_Path("v32.INP")), &c), 0);
+  ASSERT_EQ(Read_From_Bytes(Read_File_Bytes(Fixture_Path("component", "v32.INP")), &c), 0);
   for (Anker& a : c.anchors) Store_Name(a.name, Name_Field_Size, "ACTIV_NADNAME");
   Store_Name(c.wall.girder_profile_name, Name_Field_Size, "ACTIV_NADNAME");
   const std::string bytes = Written(&c);
@@ -268,7 +268,7 @@ TEST_F(InputFileTest, NameLikeTheAnnexKeywordKeepsTheAnnexSet) {
 // The installation's template reads and is written back byte for byte.
 TEST_F(InputFileTest, TemplateReadsAndWritesBackUnchanged) {
   const std::string path = std::string(std::getenv("TARNO_HOME")) + "/LEER_001.INP";
-  const std::string bytes = Read_Bytes(path);
+  const std::string bytes = Read_File_Bytes(path);
   ASSERT_FALSE(bytes.empty());
   ASSERT_EQ(Read_From_Bytes(bytes, &c), 0);
   EXPECT_TRUE(Same_Bytes(bytes, Written(&c)));

@@ -16,20 +16,8 @@
 #include "component/input_blocks.h"
 #include "component/input_file.h"
 #include "platform/winlib/testing.h"
-
-inline std::string Fixture_Path(const std::string& name) {
-  const char* root = std::getenv("TARNO_FIXTURES");
-  return std::string(root ? root : "tests/fixtures") + "/component/" + name;
-}
-
-inline std::string Read_Bytes(const std::string& path) {
-  std::ifstream in(path, std::ios::binary);
-  return std::string(std::istreambuf_iterator<char>(in), {});
-}
-
-inline void Write_Bytes(const std::string& path, const std::string& bytes) {
-  std::ofstream(path, std::ios::binary) << bytes;
-}
+#include "support/files.h"
+#include "support/reset_all.h"
 
 // Reads bytes as an input file into the record; returns the reader's result.
 inline int Read_From_Bytes(const std::string& bytes, ComponentData* c) {
@@ -75,9 +63,7 @@ inline ::testing::AssertionResult Same_Bytes(const std::string& expected, const 
 class InputFileTest : public ::testing::Test {
  protected:
   void SetUp() override {
-    Winlib_Reset();
-    Reset_Input_Blocks();
-    Reset_Input_File_State();
+    Reset_All_State();
   }
   ComponentData c{};
 };

@@ -16,17 +16,13 @@
 #include "support/file_bytes.h"
 #include "platform/winlib/internal.h"
 #include "tools/pictures/pictures.h"
+#include "support/files.h"
 
 namespace {
 
 std::string data_dir() {
   const char* home = std::getenv("TARNO_HOME");
   return home ? home : "data";
-}
-
-std::string file_bytes(const std::string& path) {
-  std::ifstream in(path, std::ios::binary);
-  return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
 }
 
 unsigned le32(const std::string& b, std::size_t at) {
@@ -56,7 +52,7 @@ TEST(PictureFiles, GeneratorRemakesEveryStoredPicture) {
   for (const pictures::Picture& p : all) {
     const std::vector<unsigned char> made = p.canvas->Bmp();
     EXPECT_TRUE(Bytes_Equal(std::string(made.begin(), made.end()),
-                            file_bytes(data_dir() + "/" + p.name)))
+                            Read_File_Bytes(data_dir() + "/" + p.name)))
         << p.name << " differs from what tools/pictures makes (run make_pictures)";
   }
 }
@@ -82,7 +78,7 @@ TEST(PictureFiles, SizesFitTheCallsThatCutThem) {
       {"deskbuts.bmp", 152, 288, "button of 38 x 38 at row 250, four frames"},
   };
   for (const Case& c : cases) {
-    const std::string bytes = file_bytes(data_dir() + "/" + c.name);
+    const std::string bytes = Read_File_Bytes(data_dir() + "/" + c.name);
     ASSERT_GE(bytes.size(), 54u) << c.name;
     EXPECT_EQ(bytes.substr(0, 2), "BM") << c.name;
     EXPECT_EQ(le32(bytes, 30), 0u) << c.name << ": not uncompressed";
@@ -109,7 +105,7 @@ TEST(PictureFiles, EveryPictureTheCodeDrawsIsInstalled) {
     for (const auto& entry : std::filesystem::recursive_directory_iterator(root / part)) {
       const std::string ext = entry.path().extension().string();
       if (!entry.is_regular_file() || (ext != ".cpp" && ext != ".h")) continue;
-      for (const std::string& name : picture_names(file_bytes(entry.path().string()))) {
+      for (const std::string& name : picture_names(Read_File_Bytes(entry.path().string()))) {
         ++names;
         if (winlib_detail::Find_File(data_dir() + "/" + name).empty())
           missing.insert(entry.path().filename().string() + ": " + name);

@@ -14,6 +14,7 @@
 #include "dialogkit/view_item.h"
 #include "platform/text/cp850.h"
 #include "tests/dialogkit/dialog_fixture.h"
+#include "support/files.h"
 
 namespace {
 
@@ -107,9 +108,8 @@ TEST_F(PageElements, ImportButtonsPlaceTheirPictureButtonBehindTheirTexts) {
 }
 
 TEST_F(PageElements, ComponentImportNeedsThePickerAndASource) {
-  char pattern[] = "/tmp/exec-XXXXXX";
-  ASSERT_NE(mkdtemp(pattern), nullptr);
-  const std::string dir = pattern;
+  TempDir exec("exec");
+  const std::string dir = exec.path();
   setenv("ZEP_EXEC", dir.c_str(), 1);
   Winlib_Reset();
   Init_Grafik_Mode();
@@ -138,7 +138,6 @@ TEST_F(PageElements, ComponentImportNeedsThePickerAndASource) {
   EXPECT_EQ(items(VA_BITMAP)[0]->y1, 50 - 12);
 
   unsetenv("ZEP_EXEC");
-  std::filesystem::remove_all(dir);
 }
 
 TEST_F(PageElements, NotesPageCountsTheSwitchedOffNotes) {

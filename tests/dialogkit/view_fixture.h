@@ -13,13 +13,12 @@
 #include "dialogkit/view_area.h"
 #include "platform/winlib/testing.h"
 #include "platform/winlib/winlib.h"
+#include "support/files.h"
 
 class ViewAreaTest : public ::testing::Test {
  protected:
   void SetUp() override {
-    char pattern[] = "/tmp/viewarea-XXXXXX";
-    ASSERT_NE(mkdtemp(pattern), nullptr);
-    dram_ = pattern;
+    ASSERT_FALSE(dram_.empty());
     setenv("ZEP_DRAM", dram_.c_str(), 1);
     Winlib_Reset();
     View_Areas_Reset();
@@ -33,7 +32,6 @@ class ViewAreaTest : public ::testing::Test {
     View_Areas_Reset();
     Winlib_Reset();
     unsetenv("ZEP_DRAM");
-    std::filesystem::remove_all(dram_);
   }
 
   // Writes the user settings before the first area is defined.
@@ -52,5 +50,6 @@ class ViewAreaTest : public ::testing::Test {
     return Handle_View_Area_Event(slot);
   }
 
-  std::string dram_;
+  TempDir dram_dir_{"viewarea"};
+  std::string dram_ = dram_dir_.path();
 };

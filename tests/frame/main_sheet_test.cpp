@@ -8,6 +8,7 @@
 #include <fstream>
 
 #include "base/alloc.h"
+#include "base/calc_abort.h"
 #include "frame/end_editing.h"
 #include "main_support.h"
 #include "platform/text/cp850.h"
@@ -224,6 +225,30 @@ TEST_F(MainSheet, CalculationRunsActiveStagesOnlyWhenEveryStageIsHeld) {
   // Stage 0 is not active, so no stage is calculated as the first.
   EXPECT_EQ(calculated, (std::vector<std::pair<int, int>>{{1, 0}, {2, 0}}));
   EXPECT_EQ(Main_Sheet().Results_Outdated, 0);
+}
+
+// A stage whose calculation is abandoned (an error in the calculation log) returns to the
+// main sheet: the run is the last restart point, later stages are not calculated, the
+// results stay outdated and the restart point is disarmed again.
+TEST_F(MainSheet, AbandonedCalculationReturnsToTheMainSheet) {
+  calculated.clear();
+  {
+    MainSheetServices s{};
+    s.calc_aushub = [](int stage, int first) {
+      calculated.emplace_back(stage, first);
+      EXPECT_EQ(Get_Calc_Restart_Armed(), 1);
+      if (stage == 1) throw Calc_Restart{999};
+    };
+    Register_Main_Sheet_Services(s);
+  }
+  name_stages(3);
+  build();
+  for (int i = 0; i < 3; ++i) c.stages[i].foot_support = 0;
+  Main_Sheet().Results_Outdated = 1;
+  EXPECT_EQ(Run_Calculation(&c), 0);
+  EXPECT_EQ(calculated, (std::vector<std::pair<int, int>>{{0, 1}, {1, 0}}));
+  EXPECT_EQ(Main_Sheet().Results_Outdated, 1);
+  EXPECT_EQ(Get_Calc_Restart_Armed(), 0);
 }
 
 // Start-up removes the stage print lists once; afterwards only the first change after a

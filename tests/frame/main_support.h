@@ -22,6 +22,8 @@
 #include "frame/program.h"
 #include "platform/winlib/winlib.h"
 #include "platform/winlib/testing.h"
+#include "support/files.h"
+#include "support/reset_all.h"
 
 // Load-case flags of a fake load structure: flags[case][stage].
 struct FakeLoadCases {
@@ -44,26 +46,15 @@ class MainTest : public ::testing::Test {
 
   void SetUp() override {
     for (std::size_t i = 0; i < std::size(kSignals); ++i) sigaction(kSignals[i], nullptr, &saved[i]);
-    Winlib_Reset();
-    Undefine_All_View_Areas();
-    View_Areas_Reset();
-    Reset_Main_Sheet();
-    Reset_Main_Sheet_Services();
-    Reset_Input_Blocks();
-    Reset_Input_File_State();
-    Reset_Component_Files();
+    Reset_All_State();
     fake_load_cases = {};
-    char pattern[] = "/tmp/tarno_main_XXXXXX";
-    dir = mkdtemp(pattern);
+    ASSERT_FALSE(dir.empty());
     Set_Component_Path((dir + "/WAND").c_str());
     CurOb_Set_Component(Get_Component_Path());
   }
   void TearDown() override {
     for (std::size_t i = 0; i < std::size(kSignals); ++i) sigaction(kSignals[i], &saved[i], nullptr);
-    Undefine_All_View_Areas();
-    Winlib_Reset();
-    Reset_Component_Files();
-    std::filesystem::remove_all(dir);
+    Reset_All_State();
   }
 
   static void queue(std::initializer_list<const char*> lines) {
@@ -90,6 +81,7 @@ class MainTest : public ::testing::Test {
     return text;
   }
 
-  std::string dir;
+  TempDir temp_dir{"tarno_main"};
+  std::string dir = temp_dir.path();
   struct sigaction saved[std::size(kSignals)] = {};
 };

@@ -25,7 +25,7 @@ TEST_F(Startup, MissingInputFileIsMadeFromTheTemplate) {
   ASSERT_NE(file, nullptr);
   std::fclose(file);
   const std::string templ = std::string(std::getenv("TARNO_HOME")) + "/LEER_001.INP";
-  EXPECT_EQ(Read_Bytes(input_path()), Read_Bytes(templ));
+  EXPECT_EQ(Read_File_Bytes(input_path()), Read_File_Bytes(templ));
 }
 
 TEST_F(Startup, WithoutTemplateTheStartEndsWithTheConsoleMessage) {

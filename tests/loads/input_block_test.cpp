@@ -17,22 +17,20 @@
 #include "platform/text/cp850.h"
 #include "platform/winlib/testing.h"
 #include "wall_types.h"
+#include "support/files.h"
+#include "support/reset_all.h"
 
 namespace {
 
 class InputBlock : public ::testing::Test {
  protected:
   void SetUp() override {
-    Winlib_Reset();
-    Reset_Input_Blocks();
-    Reset_Input_File_State();
+    Reset_All_State();
     Install_Test_Wall_Types();
     Register_Einwirkungen_Block();
   }
   void TearDown() override {
-    Reset_Input_Blocks();
-    Reset_Check_Model();
-    Reset_Load_Model();
+    Reset_All_State();
     EXPECT_EQ(Wall_Calls.alive, 0) << "application data leaked or freed twice";
   }
 
@@ -51,11 +49,7 @@ class InputBlock : public ::testing::Test {
 
 std::string template_bytes() {
   const char* home = std::getenv("TARNO_HOME");
-  std::ifstream in(std::string(home != nullptr ? home : "data") + "/LEER_001.INP",
-                   std::ios::binary);
-  std::stringstream bytes;
-  bytes << in.rdbuf();
-  return bytes.str();
+  return Read_File_Bytes(std::string(home != nullptr ? home : "data") + "/LEER_001.INP");
 }
 
 // The current set of one action with a folder and a load case in it.

@@ -1,5 +1,6 @@
 // Stand-in for the wall program's type tables (see wall_types.h).
 #include "wall_types.h"
+#include "support/files.h"
 
 #include <gtest/gtest.h>
 
@@ -113,11 +114,4 @@ void Install_Test_Wall_Types() {
   Wall_Calls = WallTypeCalls{};
 }
 
-std::string Loads_Fixture(const char* name) {
-  const char* root = std::getenv("TARNO_FIXTURES");
-  EXPECT_NE(root, nullptr);
-  std::ifstream in(std::string(root != nullptr ? root : ".") + "/loads/" + name, std::ios::binary);
-  std::stringstream bytes;
-  bytes << in.rdbuf();
-  return bytes.str();
-}
+std::string Loads_Fixture(const char* name) { return Read_File_Bytes(Fixture_Path("loads", name)); }

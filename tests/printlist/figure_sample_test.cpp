@@ -12,6 +12,7 @@
 #include "base/console.h"
 #include "printlist/figure.h"
 #include "printlist/figure_drawings.h"
+#include "support/files.h"
 
 namespace {
 
@@ -76,10 +77,7 @@ TEST(FigureSample, EveryKindInOneList) {
   ASSERT_EQ(std::fclose(file), 0);
   OliPlot_Reset_State();
 
-  std::ifstream in(name, std::ios::binary);
-  std::stringstream text;
-  text << in.rdbuf();
-  const std::string list = text.str();
+  const std::string list = Read_File_Bytes(name);
   EXPECT_EQ(count_lines(list, "#SHOWGRAFIC"), 2);
   EXPECT_EQ(count_lines(list, " -1"), 2);
   EXPECT_EQ(count_lines(list, " 30"), count_lines(list, " 31"));

@@ -16,6 +16,7 @@
 #include "printlist/message_block.h"
 #include "printlist/paragraph.h"
 #include "printlist/writer.h"
+#include "support/reset_all.h"
 
 namespace {
 
@@ -28,14 +29,7 @@ class MessageBlock : public ::testing::Test {
  protected:
   void SetUp() override { reset(); }
   void TearDown() override { reset(); }
-  static void reset() {
-    Oli_Reset_Message_Blocks();
-    Oli_Reset_Writer_State();
-    OliPara_Reset_State();
-    OliPlot_Reset_State();
-    Msg_Reset_State();
-    Winlib_Reset();
-  }
+  static void reset() { Reset_All_State(); }
   // Opens the slot and adds the lines; an empty line is added as an empty format.
   static void fill(unsigned slot, const std::vector<const char*>& lines) {
     Oli_Open_Message_Block(slot);

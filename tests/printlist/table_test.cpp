@@ -18,6 +18,7 @@
 #include "printlist/golden.h"
 #include "printlist/paragraph.h"
 #include "printlist/writer.h"
+#include "support/reset_all.h"
 
 namespace {
 
@@ -55,12 +56,7 @@ class Table : public ::testing::Test {
  protected:
   void SetUp() override { reset(); }
   void TearDown() override { reset(); }
-  static void reset() {
-    Oli_Reset_Table_State();
-    Oli_Reset_Writer_State();
-    OliPara_Reset_State();
-    Winlib_Reset();
-  }
+  static void reset() { Reset_All_State(); }
   // A numeric column over the values.
   static void numeric(OliSpalte* c, const char* title, const char* unit, int width,
                       int decimals, const double* values) {

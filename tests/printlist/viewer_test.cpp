@@ -2,6 +2,7 @@
 // is open), what the table sheet shows, the failure boxes, and that no temporary file is
 // left behind on any path.
 #include "printlist/viewer.h"
+#include "support/files.h"
 
 #include <dirent.h>
 #include <gtest/gtest.h>
@@ -34,21 +35,10 @@ std::vector<std::string> temp_files() {
   return names;
 }
 
-std::string read_all(const std::string& path) {
-  std::ifstream in(path, std::ios::binary);
-  std::ostringstream s;
-  s << in.rdbuf();
-  return s.str();
-}
-
 // Runs inside the table sheet's event loop: keeps the temporary lists it finds.
 void capture() {
   if (captured.empty())
-    for (const std::string& name : temp_files()) captured.push_back(read_all(name));
-}
-
-std::string fixture(const char* name) {
-  return std::string(std::getenv("TARNO_FIXTURES")) + "/printlist/" + name;
+    for (const std::string& name : temp_files()) captured.push_back(Read_File_Bytes(name));
 }
 
 constexpr const char* kHead = "#SHOWTABLE\n0 0 0\n0 0 -1 -1\n";
@@ -100,7 +90,7 @@ TEST_F(Viewer, TextFileBecomesATextTableOfWholeLinesEachBehindABlank) {
   };
   for (const Case& c : cases) {
     captured.clear();
-    EXPECT_EQ(Show_Text_File(fixture(c.file).c_str(), "Datei"), 1) << c.file;
+    EXPECT_EQ(Show_Text_File(Fixture_Path("printlist", c.file).c_str(), "Datei"), 1) << c.file;
     ASSERT_EQ(captured.size(), 1u) << c.file;
     EXPECT_BYTES(captured[0], kHead + c.body + kEnd);
     EXPECT_TRUE(temp_files().empty()) << c.file;
@@ -151,7 +141,7 @@ TEST_F(Viewer, FailuresAreToldInABoxAndLeaveNothingBehind) {
   const std::string missing = temp_dir + "/fehlt.txt";
   const Case cases[] = {
       // The table box names the title, not the path.
-      {"list without a table", Show_OLI_Table_File, fixture("no_table.oli"),
+      {"list without a table", Show_OLI_Table_File, Fixture_Path("printlist", "no_table.oli"),
        "Fehler beim Anzeigen der Tabelle \"Ergebnisse\""},
       {"missing list", Show_OLI_Table_File, missing,
        "Fehler beim Anzeigen der Tabelle \"Ergebnisse\""},

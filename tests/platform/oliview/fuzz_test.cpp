@@ -12,9 +12,6 @@
 
 namespace {
 
-using oliview_test::fixture;
-using oliview_test::read_file;
-using oliview_test::TempDir;
 
 // Blocks that the writers' fixture lacks: a paragraph chain with tabs, margins and spaces,
 // a strip figure, the older position blocks and a table with inline objects.
@@ -34,7 +31,7 @@ const char kOthers[] =
 constexpr char kInteresting[] = {'\n', '#', ' ', '\xCE', '\xAE', '\xAF', '-', '1', '0', '{', '}'};
 
 TEST(Fuzz, DamagedListsRenderWithoutFault) {
-  const std::string bases[] = {read_file(fixture("liste.oli")), kOthers};
+  const std::string bases[] = {Read_File_Bytes(Fixture_Path("oliview", "liste.oli")), kOthers};
   ASSERT_GT(bases[0].size(), 1000u);
   std::mt19937 rng(20261216);
   TempDir dir;

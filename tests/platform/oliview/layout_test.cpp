@@ -13,7 +13,6 @@
 
 namespace {
 
-using oliview_test::fixture;
 
 OliPages lay_out(const std::string& text) {
   return Oli_Layout_Document(Oli_Read_Document_Text(text, ".", OliReadOptions{}), "Bauteil");
@@ -42,7 +41,7 @@ std::string rows(int n, const char* prefix) {
 
 TEST(Layout, FixtureOnOnePageInReadingOrderWithOutline) {
   const OliPages pages =
-      Oli_Layout_Document(Oli_Read_Document(fixture("liste.oli"), OliReadOptions{}), "Baugrube");
+      Oli_Layout_Document(Oli_Read_Document(Fixture_Path("oliview", "liste.oli"), OliReadOptions{}), "Baugrube");
   ASSERT_EQ(pages.pages.size(), 1u);
   const OliPage& page = pages.pages[0];
   EXPECT_EQ(text(page, "Seite 1").y, text(page, "Baugrube").y);

@@ -13,8 +13,6 @@
 
 namespace {
 
-using oliview_test::fixture;
-using oliview_test::TempDir;
 
 OliDocument read_text(const std::string& text) {
   return Oli_Read_Document_Text(text, ".", OliReadOptions{});
@@ -93,7 +91,7 @@ TEST(InlineMarkup, AttributesCarryOverLinesUntilReset) {
 }
 
 TEST(Reader, FixtureOfTheWritersReadsBlockByBlock) {
-  const OliDocument doc = Oli_Read_Document(fixture("liste.oli"), OliReadOptions{});
+  const OliDocument doc = Oli_Read_Document(Fixture_Path("oliview", "liste.oli"), OliReadOptions{});
   EXPECT_TRUE(notes(doc).empty());
   const OliBlock* contents = first(doc, OliBlockKind::Contents);
   ASSERT_NE(contents, nullptr);

@@ -12,9 +12,6 @@
 
 namespace {
 
-using oliview_test::fixture;
-using oliview_test::read_file;
-using oliview_test::TempDir;
 
 TEST(Viewer, ListRendersToPdfAndOnePngPerPage) {
   TempDir dir;
@@ -27,9 +24,9 @@ TEST(Viewer, ListRendersToPdfAndOnePngPerPage) {
   r.pngDirectory = dir.path();
   std::string error;
   ASSERT_TRUE(Oli_Render_List(r, &error)) << error;
-  EXPECT_EQ(read_file(r.pdf).substr(0, 5), "%PDF-");
+  EXPECT_EQ(Read_File_Bytes(r.pdf).substr(0, 5), "%PDF-");
   // 100 lines of 0.36 cm take two pages.
-  EXPECT_EQ(read_file(dir.path() + "/lang-001.png").substr(1, 3), "PNG");
+  EXPECT_EQ(Read_File_Bytes(dir.path() + "/lang-001.png").substr(1, 3), "PNG");
   EXPECT_TRUE(std::filesystem::exists(dir.path() + "/lang-002.png"));
   EXPECT_FALSE(std::filesystem::exists(dir.path() + "/lang-003.png"));
 }
@@ -66,7 +63,7 @@ TEST(Viewer, PdfNameBesideTheList) {
 
 TEST(Viewer, ViewAndPrintWriteThePdfBesideTheListAndSayWhere) {
   TempDir dir;
-  const std::string list = dir.write("WAND_sum.oli", read_file(fixture("liste.oli")));
+  const std::string list = dir.write("WAND_sum.oli", Read_File_Bytes(Fixture_Path("oliview", "liste.oli")));
   const std::string component = dir.path() + "/WAND";
   testing::internal::CaptureStdout();
   EXPECT_EQ(Quick_OLI_Print(component.c_str(), list.c_str()), 1);

@@ -13,6 +13,7 @@
 #include "platform/winlib/draw.h"
 #include "platform/winlib/sheet.h"
 #include "platform/winlib/testing.h"
+#include "support/files.h"
 
 namespace {
 
@@ -205,8 +206,8 @@ std::string write_bmp(const std::string& dir) {
 }
 
 TEST_F(Drawing, PicturesDrawAtNaturalSizeAndMissingOnesDrawNothing) {
-  char dir[] = "/tmp/winlib_pic_XXXXXX";
-  ASSERT_NE(mkdtemp(dir), nullptr);
+  TempDir temp("winlib_pic");
+  const char* dir = temp.path().c_str();
   write_bmp(dir);
   pxFgc(WHITE_CI);
   pxRect(0, 0, 20, 20);
@@ -223,8 +224,6 @@ TEST_F(Drawing, PicturesDrawAtNaturalSizeAndMissingOnesDrawNothing) {
   EXPECT_EQ(Winlib_Pixel(11, 10), 0xFFFFFFu);  // clipped to the one-pixel target
   pxDrawDIB("80\\gibtsnicht.bmp", 0, 0, 20, 20);
   EXPECT_EQ(Winlib_Pixel(0, 0), 0xFFFFFFu);
-  std::remove((std::string(dir) + "/Bild.BMP").c_str());
-  rmdir(dir);
 }
 
 // Renders a sheet with every common element; the PNG is kept in the test's working

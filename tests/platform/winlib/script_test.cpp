@@ -11,6 +11,7 @@
 #include "platform/winlib/message.h"
 #include "platform/winlib/sheet.h"
 #include "platform/winlib/testing.h"
+#include "support/files.h"
 
 namespace {
 
@@ -62,10 +63,9 @@ TEST(EventScript, LinesParseToEvents) {
 // The headless backend reads WINLIB_SCRIPT when it is made: sheets get their codes,
 // questions their answers, screenshots are written, and the run ends with the close code.
 TEST(EventScript, HeadlessRunFollowsTheScriptFile) {
-  char dir[] = "/tmp/winlib_script_XXXXXX";
-  ASSERT_NE(mkdtemp(dir), nullptr);
-  const std::string script = std::string(dir) + "/lauf.txt";
-  const std::string shot = std::string(dir) + "/bild.png";
+  TempDir dir("winlib_script");
+  const std::string script = dir.file("lauf.txt");
+  const std::string shot = dir.file("bild.png");
   FILE* f = std::fopen(script.c_str(), "w");
   std::fprintf(f, "# Berechnen, speichern, Ende\nbutton 23\nanswer no\nshot %s\nbutton 5\n",
                shot.c_str());
@@ -89,9 +89,6 @@ TEST(EventScript, HeadlessRunFollowsTheScriptFile) {
 
   unsetenv("WINLIB_SCRIPT");
   Winlib_Reset();
-  std::remove(shot.c_str());
-  std::remove(script.c_str());
-  rmdir(dir);
 }
 
 }  // namespace
