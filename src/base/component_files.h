@@ -6,7 +6,7 @@
 // a longer name is refused, never cut (except by Make_Component_Filename, which cuts to
 // the caller's buffer and says so).
 //
-// The program writes its paths with backslashes as documented ("%s\\NADS\\%d.NAD");
+// The program writes its paths with backslashes, as in its format strings ("%s\\NADS\\%d.NAD");
 // Host_Path is the one place where such a name becomes a path of this system. Every file
 // operation of the program opens, removes or renames through it.
 //

@@ -296,7 +296,7 @@ struct ComponentData {
   int water_pressure_load_case;
 };
 
-// Zeroes the record and sets the documented defaults; the owned vectors are emptied, the
+// Zeroes the record and sets the start values of a new wall; the owned vectors are emptied, the
 // pointers of other subsystems' blocks set to null.
 void Init_ComponentData(ComponentData* component);
 void Init_Aushubzustand(Aushubzustand* stage);

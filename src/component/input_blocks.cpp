@@ -2,7 +2,7 @@
 // stand-ins (see input_blocks.h).
 //
 // Module state: `ops` (the pair of each block), `hooks` (the further reader hooks) and
-// `held` (the texts the stand-ins keep). The stand-ins walk a block's documented layout only
+// `held` (the texts the stand-ins keep). The stand-ins walk a block's layout in the file only
 // as far as needed to find where it ends; what they keep is the text, never its meaning.
 #include "component/input_blocks.h"
 

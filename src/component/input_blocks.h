@@ -8,9 +8,9 @@
 // written through a pair of functions that the owning subsystem registers.
 //
 // Until an owner registers its pair, a stand-in keeps the block's text: it finds the end of
-// the block from the block's documented layout, stores the lines read (CR LF taken as LF)
+// the block from the block's own layout in the file, stores the lines read (CR LF taken as LF)
 // and writes them back byte for byte, so a file written by the complete program survives a
-// round trip. A block that was not in the file is written in its documented empty form.
+// round trip. A block that was not in the file is written in its empty form.
 //
 // Module state: the registered pairs, the further hooks of the reader, and the texts the
 // stand-ins hold. Reset_Input_Blocks returns all of it to the stand-ins (for tests).

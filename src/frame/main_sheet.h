@@ -43,7 +43,7 @@ void Reset_Main_Sheet();
 // Builds the main sheet, runs the loop and returns 1 when the user ended with "Ende".
 int Run_Main_Sheet(ComponentData* component);
 
-// The documented steps of the loop, for Run_Main_Sheet and the tests.
+// The steps of the loop, one function each, for Run_Main_Sheet and the tests.
 void Build_Main_Sheet(ComponentData* component);
 // Acts on one code of the sheet; 1 when the program is to end.
 int Handle_Main_Sheet_Code(ComponentData* component, int code);

@@ -1,7 +1,7 @@
 // The program's entry and start-up (see program.h).
 //
 // Owns the one wall record of the process (a static record that Cur_Component points to),
-// the program colours and the environment colours. Start-up runs once, in the documented
+// the program colours and the environment colours. Start-up runs once, in the order
 // order; a failure before the main sheet exists ends the process on the console with a
 // non-zero exit code, since no window is there to show a box.
 #include "frame/program.h"

@@ -11,5 +11,5 @@
 // The whole formatted text into *out; false when the format cannot be applied.
 bool Format_Text_V(std::string* out, const char* format, va_list args);
 
-// The formatted text cut to at most max characters (the writers' documented line limit).
+// The formatted text cut to at most max characters (the writers' line limit).
 std::string Format_Cut_V(int max, const char* format, va_list args);

@@ -26,7 +26,7 @@ std::string read_block(const std::string& bytes, std::string* rest = nullptr) {
   return out;
 }
 
-TEST(TextBlock, WritesTheDocumentedBytes) {
+TEST(TextBlock, WritesTheBlockFormatsBytes) {
   const std::string hundred(100, 'a');
   struct Case {
     const char* text;

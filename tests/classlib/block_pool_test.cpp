@@ -15,7 +15,7 @@ int chunkCount(const BlockPool& pool) {
   return n;
 }
 
-TEST(BlockPoolTest, SizesAreRoundedAsDocumented) {
+TEST(BlockPoolTest, SizesAreRoundedToWholeWordsAndChunks) {
   struct Case {
     int blockSize, perChunk;
     int wantBlock, wantPerChunk, wantChunk;

@@ -36,7 +36,7 @@ class CltnTest : public testing::Test {
   ElemOps counting{};
 };
 
-TEST_F(CltnTest, HashStringFollowsTheDocumentedRecurrence) {
+TEST_F(CltnTest, HashStringFollowsItsBase27Recurrence) {
   struct Case {
     const char* text;
     std::int32_t hash;

@@ -9,7 +9,7 @@
 
 using Defaults = InputFileTest;
 
-TEST_F(Defaults, RecordHasTheDocumentedStartValues) {
+TEST_F(Defaults, RecordHasTheStartValuesOfANewWall) {
   Init_ComponentData(&c);
   EXPECT_EQ(c.stage_count, 1);
   EXPECT_EQ(c.layer_display_count, 1);
@@ -32,7 +32,7 @@ TEST_F(Defaults, RecordHasTheDocumentedStartValues) {
   }
 }
 
-TEST_F(Defaults, WrittenFormHasTheDocumentedLines) {
+TEST_F(Defaults, WrittenFormHasTheTemplatesLines) {
   Init_ComponentData(&c);
   int result = -1;
   const std::vector<std::string> lines = Lines_Of(Written(&c, &result));

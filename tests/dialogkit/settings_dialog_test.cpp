@@ -77,7 +77,7 @@ class SettingsDialog : public Settings {
   }
 };
 
-TEST_F(SettingsDialog, OnePageSitsCentredWithItsButtonsAtTheDocumentedPlaces) {
+TEST_F(SettingsDialog, OnePageSitsCentredWithItsButtonsAtTheLayoutTablesPlaces) {
   // 400 x 300 on 1050 x 750: sheet 428 x 379 (400 + 4 * 7; 7 + 300 + 7 + 35 + 30) centred
   // on (525, 375) -> (311, 186)-(738, 564); buttons at y2 - 29 = 535.
   struct Case {

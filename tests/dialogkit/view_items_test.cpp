@@ -93,7 +93,7 @@ TEST_F(Items, RemoveFromMarkCutsTheListThere) {
   EXPECT_EQ(count(), 1);
 }
 
-// The box of a check box is the documented 13-row one-bit pattern, drawn from (X - 20,
+// The box of a check box is the built-in 13-row one-bit pattern, drawn from (X - 20,
 // Y - 10), set bits in the item colour on the area's background.
 TEST_F(Items, CheckBoxesArePaintedWithTheBuiltInPatterns) {
   const unsigned short checked[13] = {0xFFF8, 0xFFF8, 0xC018, 0xC058, 0xC0D8, 0xD1D8, 0xDB98,

@@ -43,9 +43,9 @@ class MainSheet : public MainTest {
   ComponentData c{};
 };
 
-// Places, codes and hints of the buttons along the top as documented (x of the button's
-// left edge on the 1050-pixel screen).
-TEST_F(MainSheet, ButtonsListAndChooserSitAtTheirDocumentedPlaces) {
+// Places, codes and hints of the buttons along the top, from the main sheet's button table
+// (x of the button's left edge on the 1050-pixel screen).
+TEST_F(MainSheet, ButtonsListAndChooserSitAtTheirPlaces) {
   struct Row {
     int x, code;
     const char* hint;  // UTF-8

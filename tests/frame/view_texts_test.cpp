@@ -122,7 +122,7 @@ TEST(ValueLimits, BoundedFieldsTakeTheirLevelsLimits) {
   EXPECT_EQ(Apply_Value_Limits(&other), 0);  // no entry: unchanged
   EXPECT_EQ(other, 100);
   double odd = 50;
-  // Crossed bounds: the documented order decides (not below 10, above 5), no std::clamp.
+  // Crossed bounds: the order of the two checks decides (not below 10, above 5), no std::clamp.
   ASSERT_EQ(Add_Limit_Entry(&odd, 10, 5), 1);
   EXPECT_EQ(Apply_Value_Limits(&odd), 1);
   EXPECT_EQ(odd, 5);

@@ -186,7 +186,7 @@ TEST_F(Chooser, PlacedAtTheMouseAndKeptOnTheScreenWhateverTheTwoValues) {
   }
 }
 
-TEST_F(Chooser, LooksAsDocumentedAndTheScreenBeneathComesBack) {
+TEST_F(Chooser, ShowsItsGridAndTheScreenBeneathComesBack) {
   // Something under the chooser that must come back pixel for pixel.
   for (int i = 0; i < 60; ++i) {
     pxFgc(i % 2 ? RED_CI : BLUE_CI);

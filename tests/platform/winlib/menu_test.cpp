@@ -148,7 +148,7 @@ TEST_F(Menu, ReleaseOfTheOpeningPressChoosesOnlyAfterADrag) {
   }
 }
 
-TEST_F(Menu, MenuLooksAsDocumentedAndTheScreenBeneathComesBack) {
+TEST_F(Menu, MenuShowsItsEntriesAndTheScreenBeneathComesBack) {
   // Something under the menu that must come back pixel for pixel.
   for (int i = 0; i < 40; ++i) {
     pxFgc(i % 2 ? RED_CI : BLUE_CI);
