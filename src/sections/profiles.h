@@ -44,7 +44,8 @@ int Search_Profile_Library(const char* name, std::FILE* library, int count, floa
                            char* kind);
 int Profile_Not_In_Library(const char* name, std::FILE* library, int count, float* values,
                            char* kind);
-// 1 double-T, 2 T, 3 U/C, 4 tube, 5 angle, 6 Z, 7 round bar, 11 flat, 12 ...; 0 none.
+// The shape code: 1 double-T, 2 T, 3 channel, 4 rectangular hollow, 5 angle, 6 Z, 7 round
+// tube, 11 flat bar, 12 round bar; 0 none.
 int Get_Profile_Shape_Code(const char* name);
 
 // The key (0x20000 + registration number); an existing registration is reused; 0 when the
