@@ -1,0 +1,12 @@
+// Reset of the sections library (see library.h).
+#include "sections/library.h"
+
+#include "sections/imported_sections.h"
+#include "sections/profiles.h"
+#include "sections/steel_grades.h"
+
+void Reset_Sections_State() {
+  Reset_Stahlgueten();
+  Reset_Profiles();
+  Reset_Imported_Sections();
+}

@@ -1,0 +1,7 @@
+// Sections library: the reset of its module state.
+//
+// Owns no module state of its own.
+#pragma once
+
+// Every module of the library back to the state of a fresh process (tests).
+void Reset_Sections_State();
