@@ -4,9 +4,19 @@
 // it (citations.cpp) before or while it computes, so a formula that calls another one
 // leaves the citation of the one that ran last. Trigonometry works in radians after
 // converting with ERDDRUCK_RAD; arc functions come back with ERDDRUCK_GRAD. Zero tests
-// round with Num_Round, so a value that is 0 after rounding counts as 0. There is no
-// guard against degenerate input beyond the ones written out here: the input dialogs
-// keep the values in range.
+// round with Num_Round, so a value that is 0 after rounding counts as 0.
+//
+// One sign of the wall inclination alpha holds for every formula here: the wall face is
+// the line x = -tan(alpha) z with the soil at x > 0, so a positive alpha leans the wall's
+// back over the soil and lowers the active pressure (the sign of the Mueller-Breslau
+// formula below). DIN 4085 counts alpha the other way (alpha_DIN = -alpha); formulas
+// taken from it are written here with -alpha where their alpha appears.
+//
+// Ground can stand at most at the slope phi. At beta = phi a formula takes its limit from
+// the side of the admissible slopes; the slip surface and the 2011 at-rest coefficient
+// treat steeper ground as inclined at phi, as Goldscheider's formula does. The limit
+// coefficients of plane slip surfaces have no value beyond phi: their callers limit the
+// ground inclination to phi.
 #include "earthpressure/coefficients.h"
 
 #include <cmath>
@@ -29,11 +39,17 @@ void cite(int slot, const char* abschnitt, const char* werk) {
   Set_Erddruck_Quelle_Werk(slot, werk);
 }
 
-// At-rest coefficient after the 2011 edition; the surcharge variant limits the
-// inclination with |delta_max| instead of delta_max.
+// Ground inclination limited to the slopes -phi ... phi that the soil can stand.
+double limit_slope(double beta, double phi) { return std::fmax(-phi, std::fmin(beta, phi)); }
+
+// At-rest coefficient after the 2011 edition (DIN 4085:2011 Gl.(52), written there with
+// alpha_DIN = -alpha); the surcharge variant limits the inclination with |delta_max|
+// instead of delta_max. Beyond |beta| = phi the quotient W changes sign and the root
+// fails, so the ground counts as inclined at +-phi, where W = cos^2(phi).
 double k0_2011(double alpha, double beta, double delta_max, double phi, double* delta0) {
   cite(QUELLE_K0, "Abschn. 6.4.1, Gl.(52)", ERDDRUCK_WERK_2011);
-  const double d0 = beta < 0.0 ? alpha : std::fmin(alpha + beta, delta_max);
+  beta = limit_slope(beta, phi);
+  const double d0 = beta < 0.0 ? -alpha : std::fmin(beta - alpha, delta_max);
   const double sp = std::sin(rad(phi));
   // A soil without friction behind level ground makes the quotient 0/0; its limit is the
   // level-ground value 1 - sin(phi) = 1.
@@ -88,23 +104,30 @@ double line_load_angle(int senkrecht, double alpha, double beta, double delta, d
                    : Calc_Gleitflaechenwinkel(1, alpha, beta, std::fabs(delta), phi);
 }
 
-// Factors of the curved-slip-surface formulas, all angles in radians.
+// Factors of the curved-slip-surface formulas, all angles in radians. The fitted factors
+// of DIN 4085:2017 Gl.(41) to (43) count the wall inclination as the standard does
+// (alpha_din = -alpha: a negative alpha_din raises the passive pressure, as a positive
+// alpha raises it here). The horizontal part of the resistance, inclined by delta_p
+// against the wall's normal, is taken with cos(alpha - delta_p), the projection the plane
+// formula makes.
 struct Gekruemmt {
-  double alpha, beta, delta_p, phi;
+  double alpha, alpha_din, beta, delta_p, phi;
   bool frictionless;
 };
 
 Gekruemmt gekruemmt(double alpha, double beta, double delta, double phi) {
-  Gekruemmt g{rad(alpha), rad(beta), -std::fabs(rad(delta)), rad(phi), false};
+  Gekruemmt g{rad(alpha), -rad(alpha), rad(beta), -std::fabs(rad(delta)), rad(phi), false};
   g.frictionless = Num_Round(g.phi, 3) <= 0.0;
   return g;
 }
 
 double kp_base(double phi) { return (1.0 + std::sin(phi)) / (1.0 - std::sin(phi)); }
 
+double horizontal(const Gekruemmt& g) { return std::cos(g.alpha - g.delta_p); }
+
 // Wall factor shared by the surcharge and cohesion formulas.
 double wall_factor_exp(const Gekruemmt& g) {
-  return std::exp(-2.0 * g.alpha * std::tan(g.phi)) / std::cos(g.alpha);
+  return std::exp(-2.0 * g.alpha_din * std::tan(g.phi)) / std::cos(g.alpha_din);
 }
 
 // Values of Simmer's table for a vertical wall behind level ground: a head row (corner
@@ -127,13 +150,16 @@ struct Tunnelbau {
   double t, td, psi, theta, c;
 };
 
+// Wall friction steeper than the soil's friction angle makes the root negative; the
+// rough wall, |delta| = phi, is its limit. A soil without friction (and so without wall
+// friction) makes the quotient 0/0, whose limit for delta = 0 is 1 (Rankine's Kp = 1).
 Tunnelbau tunnelbau(double delta, double phi) {
   Tunnelbau h{};
   h.t = std::tan(rad(phi));
-  h.td = std::tan(rad(-std::fabs(delta)));
+  h.td = std::tan(rad(-std::fmin(std::fabs(delta), std::fabs(phi))));
   h.psi = phi / 2.0 + 45.0;
-  h.theta = 90.0 + std::atan(h.t - std::sqrt((h.t + h.td) * (h.t * h.t + 1.0) / (h.t - h.td))) *
-                       ERDDRUCK_GRAD;
+  const double quotient = h.t - h.td == 0.0 ? 1.0 : (h.t + h.td) / (h.t - h.td);
+  h.theta = 90.0 + std::atan(h.t - std::sqrt(quotient * (h.t * h.t + 1.0))) * ERDDRUCK_GRAD;
   h.c = std::sin(rad(180.0 - h.psi / 2.0 - h.theta));
   return h;
 }
@@ -143,13 +169,21 @@ Tunnelbau tunnelbau(double delta, double phi) {
 double Calc_Gleitflaechenwinkel(int aktiv, double alpha, double beta, double delta, double phi) {
   const double d = aktiv ? std::fabs(delta) : -std::fabs(delta);
   const double p = aktiv ? phi : -phi;
-  const double s = beta - p == 0.0 ? 1.7453292519057202e-05 : std::sin(rad(beta - p));
-  const double c = d - alpha == 90.0 ? -1.7453292519172517e-05 : std::cos(rad(d - alpha));
-  // Without friction in the soil and at the wall behind level ground the quotient is 0/0;
-  // its limit 1 gives the slip surface 45 - alpha/2 of a frictionless soil.
-  const bool reibungsfrei = beta - p == 0.0 && d + p == 0.0;
-  double x = reibungsfrei ? 1.0 : std::cos(rad(beta + alpha)) * std::sin(rad(d + p)) / (-s * c);
-  if (x < 0.0) x = 0.0;
+  // The ground can stand at most at phi rising (active side) or falling (passive side);
+  // steeper ground takes the slip surface of that limit slope.
+  const double b = aktiv ? std::fmin(beta, p) : std::fmax(beta, p);
+  double x = 1.0;
+  if (b - p == 0.0) {
+    // Ground at the limit slope. Without friction in the soil and at the wall the quotient
+    // is 0/0; its limit 1 gives the slip surface 45 - alpha/2 of a frictionless soil.
+    // Otherwise sin(beta - phi) tends to 0 from the side of the admissible slopes, the
+    // root grows without bound and the slip surface runs parallel to the ground.
+    if (d + p != 0.0) return p;
+  } else {
+    const double c = d - alpha == 90.0 ? -1.7453292519172517e-05 : std::cos(rad(d - alpha));
+    x = std::cos(rad(b + alpha)) * std::sin(rad(d + p)) / (-std::sin(rad(b - p)) * c);
+    if (x < 0.0) x = 0.0;
+  }
   return p + std::atan(1.0 / (std::tan(rad(alpha + p)) + std::sqrt(x) / std::cos(rad(alpha + p)))) *
                  ERDDRUCK_GRAD;
 }
@@ -189,9 +223,12 @@ double Calc_Erdruhedruckbeiwert(int edition, double alpha, double beta, double d
 double Calc_Erdruhedruckbeiwert_Last(int edition, double alpha, double beta, double delta_max,
                                      double phi) {
   if (edition == 0) {
+    // Gl.(59) scales K0 as Kaq scales Kagh (below), with the ground inclination k0_2011
+    // uses.
     const double k0 = k0_2011(alpha, beta, std::fabs(delta_max), phi, nullptr);
     cite(QUELLE_K0Q, "Abschn. 6.4.2, Gl.(59)", ERDDRUCK_WERK_2011);
-    return k0 * std::cos(rad(beta)) * std::cos(rad(alpha)) / std::cos(rad(alpha - beta));
+    const double b = limit_slope(beta, phi);
+    return k0 * std::cos(rad(b)) * std::cos(rad(alpha)) / std::cos(rad(alpha + b));
   }
   const double k0 = k0_2017(alpha, beta, phi, nullptr);
   cite(QUELLE_K0Q, "Abschn. 8.2", ERDDRUCK_WERK_2017);
@@ -215,7 +252,11 @@ double Calc_Kaq_MuellerBreslau(int edition, double alpha, double beta, double de
     cite(QUELLE_KQ, "Abschn. 6.3.1.3, Gl.(16)", ERDDRUCK_WERK_2011);
   else
     cite(QUELLE_KQ, "Abschn. 6.2.1, Gl.(9)", ERDDRUCK_WERK_2017);
-  return kagh * std::cos(rad(alpha)) * std::cos(rad(beta)) / std::cos(rad(alpha - beta));
+  // A load q on the wedge's ground surface and the wedge's weight stand in the ratio
+  // 2 q cos(alpha) cos(beta) / (gamma h cos(alpha + beta)) whatever the slip surface, so
+  // Kaq = Kagh cos(alpha) cos(beta) / cos(alpha + beta) (DIN 4085 Gl.(9) writes
+  // cos(alpha - beta) with its own alpha).
+  return kagh * std::cos(rad(alpha)) * std::cos(rad(beta)) / std::cos(rad(alpha + beta));
 }
 
 double Calc_Beiwert_Linienlast_Vertikal(int edition, int senkrecht, double alpha, double beta,
@@ -250,43 +291,41 @@ double Calc_Beiwert_Linienlast_Horizontal(int senkrecht, double alpha, double be
 double Calc_Kpgh_Gekruemmt(double alpha, double beta, double delta, double phi) {
   cite(QUELLE_KG, "Abschn. 7.1, Gl.(41)", ERDDRUCK_WERK_2017);
   const Gekruemmt g = gekruemmt(alpha, beta, delta, phi);
-  const double direction = std::cos(g.alpha - g.delta_p);
-  if (g.frictionless) return direction;
+  if (g.frictionless) return horizontal(g);
   const double tp = std::tan(g.phi);
   const double i = std::pow(1.0 - 0.53 * g.delta_p, 0.26 + 5.96 * g.phi);
   const double ground = Num_Round(g.beta, 3) <= 0.0
                             ? std::pow(1.0 + 0.73 * g.beta, 2.89)
                             : std::pow(1.0 + 0.35 * g.beta, 0.42 + 8.15 * g.phi);
-  const double wall = Num_Round(g.alpha, 3) <= 0.0
-                          ? std::pow(1.0 + 0.72 * g.alpha * tp, 1.03 * g.phi - 3.51)
-                          : std::pow(1.0 - 0.0012 * g.alpha * tp, 2910.0 - 1958.0 * g.phi);
-  return kp_base(g.phi) * i * ground * wall * direction;
+  const double a = g.alpha_din;
+  const double wall = Num_Round(a, 3) <= 0.0
+                          ? std::pow(1.0 + 0.72 * a * tp, 1.03 * g.phi - 3.51)
+                          : std::pow(1.0 - 0.0012 * a * tp, 2910.0 - 1958.0 * g.phi);
+  return kp_base(g.phi) * i * ground * wall * horizontal(g);
 }
 
 double Calc_Kpph_Gekruemmt(double alpha, double beta, double delta, double phi) {
   cite(QUELLE_KQ, "Abschn. 7.1, Gl.(42)", ERDDRUCK_WERK_2017);
   const Gekruemmt g = gekruemmt(alpha, beta, delta, phi);
-  const double direction = std::cos(g.alpha - g.delta_p);
-  if (g.frictionless) return std::cos(g.beta) * direction;
+  if (g.frictionless) return std::cos(g.beta) * horizontal(g);
   const double i = std::pow(1.0 - 1.33 * g.delta_p, 0.08 + 2.37 * g.phi);
   const double ground = Num_Round(g.beta, 3) <= 0.0 ? std::pow(1.0 + 1.16 * g.beta, 1.57)
                                                     : std::pow(1.0 + 3.84 * g.beta, 0.89 * g.phi);
-  return kp_base(g.phi) * i * ground * wall_factor_exp(g) * direction;
+  return kp_base(g.phi) * i * ground * wall_factor_exp(g) * horizontal(g);
 }
 
 double Calc_Kpch_Gekruemmt(double alpha, double beta, double delta, double phi) {
   cite(QUELLE_KC, "Abschn. 7.1, Gl.(43)", ERDDRUCK_WERK_2017);
   const Gekruemmt g = gekruemmt(alpha, beta, delta, phi);
-  const double direction = std::cos(g.alpha + g.delta_p);
   if (g.frictionless)
-    return 2.0 * (1.0 + g.beta) * (1.0 - g.alpha) / std::cos(g.alpha) * direction;
+    return 2.0 * (1.0 + g.beta) * (1.0 - g.alpha_din) / std::cos(g.alpha_din) * horizontal(g);
   const double tp = std::tan(g.phi);
   const double i = std::pow(1.0 - 1.33 * g.delta_p, 0.08 + 2.37 * g.phi);
   const double ground = Num_Round(g.beta, 3) <= 0.0
                             ? std::pow(1.0 + 0.001 * g.beta * tp, 205.4 + 2232.0 * g.phi)
                             : std::exp(2.0 * g.beta * tp);
   const double base = (kp_base(g.phi) - 1.0) * std::cos(g.phi) / std::sin(g.phi);
-  return base * i * ground * wall_factor_exp(g) * direction;
+  return base * i * ground * wall_factor_exp(g) * horizontal(g);
 }
 
 double Calc_Kpgh_Tunnelbau(double delta, double phi) {
@@ -311,8 +350,13 @@ double Calc_Kpch_Tunnelbau(double delta, double phi) {
 
 double Calc_Kpgh_Simmer(double delta, double phi) {
   cite(QUELLE_KG, "Tafel 241.2", "Simmer, K.: Grundbau, T.1, 18.Aufl.");
-  const double x = phi <= 0.0 ? -1e100 : -std::fabs(delta / phi);
-  return Num_Interpolate2D(&kSimmer[0][0], kSimmerRows, kSimmerColumns, x, phi, 1);
+  // The table holds phi 10 to 45 and wall friction from -phi to -phi/3. Beyond its
+  // columns a straight line would run below Kp = 1 for small phi (and to -1e99 for the
+  // key of phi <= 0), so phi is held at the table's border; the ratio is held within the
+  // physical -1 ... 0, the step from -1/3 to the smooth wall following the last two rows.
+  const double x = phi <= 0.0 ? -1.0 : std::fmax(-1.0, -std::fabs(delta / phi));
+  const double column = std::fmin(std::fmax(phi, kSimmer[0][1]), kSimmer[0][kSimmerColumns]);
+  return Num_Interpolate2D(&kSimmer[0][0], kSimmerRows, kSimmerColumns, x, column, 1);
 }
 
 double Calc_Beiwert_Schmal_Gewicht(double k, double phi, double b, double t) {

@@ -2,10 +2,12 @@
 //
 // Pure functions of their arguments, except that each one writes the citation of the
 // formula it used into its citation slot (citations.h). Angles are passed and returned in
-// degrees: alpha the inclination of the wall's back, beta of the ground surface, delta
-// the wall friction angle, phi the soil's friction angle. Where a formula takes |delta|,
-// the side (active or passive) sets the sign. An edition argument of 0 selects DIN 4085
-// of May 2011, any other value the August 2017 edition.
+// degrees: alpha the inclination of the wall's back (in every formula the face is the
+// line x = -tan(alpha) z with the soil at x > 0), beta of the ground surface (positive
+// rising away from the wall), delta the wall friction angle, phi the soil's friction
+// angle. Where a formula takes |delta|, the side (active or passive) sets the sign. An
+// edition argument of 0 selects DIN 4085 of May 2011, any other value the August 2017
+// edition.
 #pragma once
 
 inline constexpr double ERDDRUCK_RAD = 0.017453292519943295;  // degrees to radians

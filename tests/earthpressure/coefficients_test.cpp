@@ -182,12 +182,13 @@ TEST(ErddruckBeiwerte, CurvedSlipSurfacesFollowDin4085_2017) {
       // Without friction only the direction factors remain.
       {"Kpgh phi 0", [] { return Calc_Kpgh_Gekruemmt(0, 0, -10, 0); }, std::cos(10 * kRad), 1e-12},
   });
-  // An inclined wall of 0.4 rad takes the alpha > 0 row of the wall factor:
+  // A wall leaning 0.4 rad toward the soil (alpha -0.4 rad here, +0.4 in the standard's
+  // count of alpha) takes the alpha > 0 row of the wall factor:
   // (1 - 0.0012 alpha tan(phi))^(2910 - 1958 phi).
   const double a = 0.4, phi = 30 * kRad;
   const double expected = kp * std::pow(1 - 0.0012 * a * std::tan(phi), 2910 - 1958 * phi) *
                           std::cos(a);
-  EXPECT_NEAR(Calc_Kpgh_Gekruemmt(a / kRad, 0, 0, 30), expected, 1e-12);
+  EXPECT_NEAR(Calc_Kpgh_Gekruemmt(-a / kRad, 0, 0, 30), expected, 1e-12);
 }
 
 TEST(ErddruckBeiwerte, TunnellingHandbookAtZeroWallFriction) {

@@ -54,6 +54,41 @@ TEST_F(ErddruckLasten, UnboundedSurchargeGivesKTimesQ) {
   EXPECT_DOUBLE_EQ(side.anteil_aktiv, 0.5);
 }
 
+TEST_F(ErddruckLasten, SurchargeMethodTwoBlendsAtRestAndActive) {
+  // Method 2 with the load switch off: K = K0q + mu (Kaq - K0q), e = q K, e_v = -e
+  // tan(alpha - delta). Sand phi 30, delta 20 given, level ground, mu 0.5, q 10. By hand:
+  // - vertical wall: Kaq = cos^2 30 / (1 + sqrt(sin 50 sin 30 / cos 20))^2 = 0.279384,
+  //   K0q = 1 - sin 30 = 0.5 (both editions), K = 0.389692, e_v = e tan 20;
+  // - wall at alpha 10, 2011 edition: Kaq = Kagh = cos^2 40 / (cos^2 10 (1 + sqrt(sin 50
+  //   sin 30 / (cos 10 cos 10)))^2) = 0.228173; K0q by Gl.(52) with delta0 = -10:
+  //   0.5 / (1 + sqrt(0.5) tan(-10)) = 0.571221 (times cos 10 / cos 10 for the
+  //   surcharge); K = 0.399697, e_v = e tan 10.
+  struct Row {
+    int edition;
+    double alpha, k_q, k_0q, k, tan_v;
+  };
+  const Row rows[] = {{1, 0.0, 0.279384, 0.5, 0.389692, std::tan(20 * 0.017453292519943295)},
+                      {0, 0.0, 0.279384, 0.5, 0.389692, std::tan(20 * 0.017453292519943295)},
+                      {0, 10.0, 0.228173, 0.571221, 0.399697, std::tan(10 * 0.017453292519943295)}};
+  last().verfahren = 2;
+  side.lastschalter = 0;
+  side.anteil_aktiv = 0.5;
+  side.schichten[0].delta = 20.0;
+  for (const Row& r : rows) {
+    SCOPED_TRACE(r.alpha);
+    side.k0_variante = r.edition;
+    side.schichten[0].wandneigung = r.alpha;
+    rechne(1);
+    ASSERT_EQ(n, 1);
+    EXPECT_NEAR(results[0].k_p, r.k_q, 1e-6);
+    EXPECT_NEAR(results[0].k_0p, r.k_0q, 1e-6);
+    EXPECT_NEAR(results[0].k_p_cal, r.k, 1e-6);
+    EXPECT_NEAR(results[0].e_q_h_oben, 10 * r.k, 1e-5);
+    EXPECT_NEAR(results[0].e_q_h_unten, 10 * r.k, 1e-5);
+    EXPECT_NEAR(results[0].e_q_v_unten, 10 * r.k * r.tan_v, 1e-5);
+  }
+}
+
 TEST_F(ErddruckLasten, LineLoadCoefficientsOfAVerticalWall) {
   // Vertical line load, vertical wall, delta 0: K = tan(45 - phi/2) = 0.57735 (phi 30);
   // horizontal line load K = 1.0. The railway kind takes K_H = 1 with its own citation
