@@ -133,6 +133,35 @@ struct Data {
 };
 
 constexpr int kRows = 7, kN = 4;
+
+// Applies the reference of one kernel call (source row i written to row start + i; a masked
+// kernel copies a row's first contributor and envelopes later ones with factors 1) and
+// compares the whole destination, the record array and the gaps.
+void expect_reference(Op op, bool masked, int start, double f1, double f2,
+                      const std::vector<int>& mask, const std::vector<int>& record,
+                      std::vector<int> want_record, std::vector<Point> want, MinMaxArray& dst,
+                      const std::function<void(int, Op, double, double, Point*)>& reference) {
+  for (int i = 0; i < kRows; ++i) {
+    Point* w = &want[start + i];
+    if (!masked) {
+      reference(i, op, f1, f2, w);
+      continue;
+    }
+    if (mask[i] == 0) continue;
+    const bool first = op == Op::Set || want_record[i] == 0;
+    reference(i, first ? Op::Set : Op::Envelope, 1, 1, w);
+    want_record[i] = op == Op::Set ? mask[i] : (want_record[i] | mask[i]);
+  }
+  for (int r = 0; r < dst.view.rows; ++r) {
+    const Point got = dst.point(r);
+    EXPECT_EQ(got.lo, want[r].lo) << "row " << r;
+    EXPECT_EQ(got.hi, want[r].hi) << "row " << r;
+  }
+  if (masked) {
+    EXPECT_EQ(record, want_record);
+  }
+  EXPECT_EQ(dst.gaps_touched(), 0);
+}
 const double kFactorPairs[][2] = {{1, 1}, {1.35, 1.0}, {1.0, 1.35}, {1.5, 0}, {0, 1.5},
                                   {-1, 1}, {0.7, -0.3}, {2, 2}};
 
@@ -188,26 +217,10 @@ TEST_F(Kernels, PlainSourceKernelsAgreeWithTheReference) {
       }
       const int start = 2;
       c.kernel(&src.view, &dst.view, start, f[0], f[1], mask.data(), record.data());
-      for (int i = 0; i < kRows; ++i) {
-        Point& w = want[start + i];
-        if (!c.masked) {
-          ref_plain(c.op, src.row(i), f[0], f[1], &w);
-          continue;
-        }
-        if (mask[i] == 0) continue;
-        const bool first = c.op == Op::Set || want_record[i] == 0;
-        ref_plain(first ? Op::Set : Op::Envelope, src.row(i), 1, 1, &w);
-        want_record[i] = c.op == Op::Set ? mask[i] : (want_record[i] | mask[i]);
-      }
-      for (int r = 0; r < kRows + 2; ++r) {
-        const Point got = dst.point(r);
-        EXPECT_EQ(got.lo, want[r].lo) << "row " << r;
-        EXPECT_EQ(got.hi, want[r].hi) << "row " << r;
-      }
-      if (c.masked) {
-        EXPECT_EQ(record, want_record);
-      }
-      EXPECT_EQ(dst.gaps_touched(), 0);
+      expect_reference(c.op, c.masked, start, f[0], f[1], mask, record, want_record, want, dst,
+                       [&](int i, Op op, double a, double b, Point* w) {
+                         ref_plain(op, src.row(i), a, b, w);
+                       });
     }
   Free_ExtrInfo(dst_pool);
   Free_ExtrInfo(src_pool);
@@ -247,26 +260,10 @@ TEST_F(Kernels, MinMaxSourceKernelsAgreeWithTheReference) {
       for (int r = 0; r < kRows; ++r) mask[r] = r % 4 == 1 ? 0 : r + 1;
       record[3] = want_record[3] = 8;
       c.kernel(&src.view, &dst.view, 1, f[0], f[1], mask.data(), record.data());
-      for (int i = 0; i < kRows; ++i) {
-        Point& w = want[1 + i];
-        if (!c.masked) {
-          ref_minmax(c.op, src.point(i), f[0], f[1], &w);
-          continue;
-        }
-        if (mask[i] == 0) continue;
-        const bool first = c.op == Op::Set || want_record[i] == 0;
-        ref_minmax(first ? Op::Set : Op::Envelope, src.point(i), 1, 1, &w);
-        want_record[i] = c.op == Op::Set ? mask[i] : (want_record[i] | mask[i]);
-      }
-      for (int r = 0; r < kRows + 1; ++r) {
-        const Point got = dst.point(r);
-        EXPECT_EQ(got.lo, want[r].lo) << "row " << r;
-        EXPECT_EQ(got.hi, want[r].hi) << "row " << r;
-      }
-      if (c.masked) {
-        EXPECT_EQ(record, want_record);
-      }
-      EXPECT_EQ(dst.gaps_touched(), 0);
+      expect_reference(c.op, c.masked, 1, f[0], f[1], mask, record, want_record, want, dst,
+                       [&](int i, Op op, double a, double b, Point* w) {
+                         ref_minmax(op, src.point(i), a, b, w);
+                       });
     }
   Free_ExtrInfo(dst_pool);
   Free_ExtrInfo(src_pool);
