@@ -2,9 +2,13 @@
 #include "loads/library.h"
 
 #include "loads/check_model.h"
+#include "loads/extr_info.h"
 #include "loads/load_model.h"
+#include "loads/result_array.h"
 
 void Reset_Loads_State() {
   Reset_Check_Model();
   Reset_Load_Model();
+  Reset_ExtrInfo_Module();
+  Reset_Result_Array_Module();
 }
