@@ -96,6 +96,14 @@ TEST(SplitPolygonByLine2D, PartsOnBothSides) {
       // The U (area 5) cut across both arms at y = 1.5: the bottom 3 x 1.5 less the notch
       // 1 x 0.5 (area 4), and the tops of the two arms (0.5 each).
       {"U across its arms", ux, uy, -1, 1.5, 5, 1.5, {-4, 0.5, 0.5}},
+      // Through two corners of the diamond |x| + |y| = 1 (area 2): two triangles of 1; the
+      // corners on the line belong to the side the walk came from.
+      {"diamond through two corners", {0, 1, 0, -1}, {-1, 0, 1, 0}, -2, 0, 2, 0, {-1, 1}},
+      // Point 0 on the line and the walk ending right of it: the closing edge still
+      // crosses, so the diamond is halved rather than missed.
+      {"point 0 on the line", {0, 1, 2, 1}, {0, 1, 0, -1}, -1, 0, 3, 0, {-1, 1}},
+      {"point 0 on the line, walk ending left", {0, 1, 2, 1}, {0, -1, 0, 1}, -1, 0, 3, 0,
+       {-1, 1}},
       // The same line run the other way round: the arms lie to the right.
       {"U, line reversed", ux, uy, 5, 1.5, -1, 1.5, {-0.5, -0.5, 4}},
   };
