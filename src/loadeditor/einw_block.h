@@ -64,4 +64,3 @@ struct EinwArgs {
 int Write_Einw_Args(std::FILE* file, const EinwArgs* args);
 // A new record, or null when the block is missing or any read fails.
 std::unique_ptr<EinwArgs> Read_Einw_Args(std::FILE* file);
-

@@ -25,9 +25,19 @@ struct KledRule {
   int kled_snow;  // with Schnee_Option set
 };
 constexpr KledRule kKledRules[] = {
-    {1, 0, 0, 0}, {3, 0, 0, 0},  {5, 0, 0, 0},  {2, 3, 1, 1}, {2, 6, 3, 3},
-    {2, 8, 3, 3}, {2, 7, 3, 2},  {2, 10, 0, 0}, {2, 0, 2, 2}, {4, 10, 0, 0},
-    {4, 0, 2, 2}, {6, 0, 4, 4},  {7, 0, 4, 4},
+    {1, 0, 0, 0},   // permanent: ständig
+    {3, 0, 0, 0},   // liquid pressure, machines
+    {5, 0, 0, 0},   // prestress
+    {2, 3, 1, 1},   // storage rooms: lang
+    {2, 6, 3, 3},   // roof loads: kurz
+    {2, 8, 3, 3},   // wind: kurz
+    {2, 7, 3, 2},   // snow: kurz, above NN + 1000 m mittel
+    {2, 10, 0, 0},  // settlement: ständig
+    {2, 0, 2, 2},   // other variable actions: mittel
+    {4, 10, 0, 0},  // constraint from settlement: ständig
+    {4, 0, 2, 2},   // other constraint: mittel
+    {6, 0, 4, 4},   // accidental: sehr kurz
+    {7, 0, 4, 4},   // earthquake: sehr kurz
 };
 constexpr int kKledOther = 2;  // kind 0 or above 7: "mittel"
 
@@ -49,8 +59,7 @@ void show_special_kind_notice(int kind) {
   const bool quake = kind == 7;
   show_box(nullptr, kWarningSymbol,
            {quake ? "Erdbebenlasten sind der Untersuchung" : "Sonderlasten sind der Untersuchung",
-            quake ? "von Erdbeben vorbehalten!" : "von Katastrophenzuständen vorbehalten!"_cp,
-            " ",
+            quake ? "von Erdbeben vorbehalten!" : "von Katastrophenzuständen vorbehalten!"_cp, " ",
             quake ? "Werden Erdbebenlasten bei Lastkollektiven"
                   : "Werden Sonderlasten bei Lastkollektiven",
             "oder Extremalbildungsvorschriften auf-", "geführt, so bewirken sie bei Anwendung"_cp,
@@ -157,8 +166,10 @@ void sort_by_nr(T*& head, T*& tail) {
   for (T* r : items) {
     r->prev = tail;
     r->next = nullptr;
-    if (tail != nullptr) tail->next = r;
-    else head = r;
+    if (tail != nullptr)
+      tail->next = r;
+    else
+      head = r;
     tail = r;
   }
 }

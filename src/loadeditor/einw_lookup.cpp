@@ -26,13 +26,6 @@ void walk(int kind, Fn fn) {
 }
 
 template <class T>
-T* find_id(T* head, int id) {
-  for (T* r = head; r != nullptr; r = r->next)
-    if (r->id == id) return r;
-  return nullptr;
-}
-
-template <class T>
 void make_texts(T* r) {
   std::snprintf(r->nr_text, sizeof r->nr_text, "%3d", r->nr);
   std::snprintf(r->label, sizeof r->label, "%d: %s", r->nr, Trim_Blanks(r->name));
@@ -107,7 +100,7 @@ void Fill_Label_List(int kind, int list, int active) {
 }
 
 const char* Get_Lastf_Label(int id, int* type, int* group) {
-  Lastf* l = find_id(Lastf_Head, id);
+  Lastf* l = Find_Record_By_Id(Lastf_Head, id);
   if (l == nullptr) return kUnknownLabel;
   make_texts(l);
   const bool in_folder = l->ordner != nullptr;
@@ -117,7 +110,7 @@ const char* Get_Lastf_Label(int id, int* type, int* group) {
 }
 
 const char* Get_Imperf_Label(int id, int* type) {
-  Imperf* m = find_id(Imperf_Head, id);
+  Imperf* m = Find_Record_By_Id(Imperf_Head, id);
   if (m == nullptr) return kUnknownLabel;
   make_texts(m);
   if (type != nullptr) *type = m->type;
@@ -125,7 +118,7 @@ const char* Get_Imperf_Label(int id, int* type) {
 }
 
 int Get_Lastf_Info(int id, LastfInfo* info) {
-  const Lastf* l = find_id(Lastf_Head, id);
+  const Lastf* l = Find_Record_By_Id(Lastf_Head, id);
   if (l == nullptr || info == nullptr) return 0;
   info->nr = l->nr;
   info->type = l->ordner != nullptr ? l->ordner->kind + 1 : l->type;
@@ -144,12 +137,12 @@ int Get_Lastf_Info(int id, LastfInfo* info) {
 }
 
 void* Get_Lastf_App_Data(int id) {
-  const Lastf* l = find_id(Lastf_Head, id);
+  const Lastf* l = Find_Record_By_Id(Lastf_Head, id);
   return l != nullptr ? l->app_data : nullptr;
 }
 
 void* Get_Imperf_App_Data(int id) {
-  const Imperf* m = find_id(Imperf_Head, id);
+  const Imperf* m = Find_Record_By_Id(Imperf_Head, id);
   return m != nullptr ? m->app_data : nullptr;
 }
 

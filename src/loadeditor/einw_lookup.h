@@ -38,8 +38,8 @@ struct LastfInfo {
   int type;   // folder kind + 1 when in a folder, else the load case's type
   int group;  // 99 when in a folder, else the load case's group
   const char* name;
-  int einw_nr;  // 0 without action
-  const char* einw_name;  // "keine Zuordnung" without action
+  int einw_nr;                 // 0 without action
+  const char* einw_name;       // "keine Zuordnung" without action
   const char* einw_kind_text;  // "wird bei den Nachweisen nicht berücksichtigt" without
 };
 // 1 and the load case's description, 0 for an unknown identity.

@@ -28,8 +28,8 @@ int Einw_Count = 0, Ordner_Count = 0, Lastf_Count = 0, Imperf_Count = 0;
 int Einw_Last_Id = 0, Lastf_Last_Id = 0, Imperf_Last_Id = 0;
 int Einw_Mode = 0;
 int Einw_Imperf_Types = 0;
-char Alt_Group_Names[kAltGroups][kAltGroupNameSize] = {"A: ", "B: ", "C: ", "D: ", "E: ",
-                                                     "F: ", "G: ", "H: ", "I: ", "J: "};
+char Alt_Group_Names[kAltGroups][kAltGroupNameSize] = {
+    "A: ", "B: ", "C: ", "D: ", "E: ", "F: ", "G: ", "H: ", "I: ", "J: "};
 int Schnee_Option = 0;
 int Einw_Last_Category = 1;
 Einw* Einw_Cur = nullptr;
@@ -57,8 +57,10 @@ template <class T>
 void append(T* record, T*& head, T*& tail, int& count) {
   record->prev = tail;
   record->next = nullptr;
-  if (tail != nullptr) tail->next = record;
-  else head = record;
+  if (tail != nullptr)
+    tail->next = record;
+  else
+    head = record;
   tail = record;
   ++count;
 }
@@ -66,11 +68,16 @@ void append(T* record, T*& head, T*& tail, int& count) {
 template <class T>
 void unlink(T* record, T*& head, T*& tail, int& count) {
   if (record == nullptr) return;
-  if (record->prev != nullptr) record->prev->next = record->next;
-  else if (head == record) head = record->next;
-  else return;  // not in the list
-  if (record->next != nullptr) record->next->prev = record->prev;
-  else tail = record->prev;
+  if (record->prev != nullptr)
+    record->prev->next = record->next;
+  else if (head == record)
+    head = record->next;
+  else
+    return;  // not in the list
+  if (record->next != nullptr)
+    record->next->prev = record->prev;
+  else
+    tail = record->prev;
   record->prev = record->next = nullptr;
   --count;
 }

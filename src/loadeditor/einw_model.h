@@ -219,6 +219,13 @@ int Ordner_Position(const Ordner* ordner);
 // The record at a 0-based (actions) or 1-based (folders) position; null outside the list.
 Einw* Einw_At_Position(int pos);
 Ordner* Ordner_At_Position(int pos);
+// The first record of a list with that identity, or null.
+template <class T>
+T* Find_Record_By_Id(T* head, int id) {
+  for (T* r = head; r != nullptr; r = r->next)
+    if (r->id == id) return r;
+  return nullptr;
+}
 // Sets `pos` of every folder to its 1-based list position.
 void Number_Ordner_Positions();
 

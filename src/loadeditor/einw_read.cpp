@@ -139,6 +139,7 @@ class Reader {
         }
       o->parent = parent;
     }
+    Number_Ordner_Positions();
     return true;
   }
 
@@ -251,11 +252,16 @@ class Reader {
 
   static char** text_of(int kind, int pos) {
     switch (kind) {
-      case 1: return text_in(Einw_Head, pos);
-      case 2: return text_in(Ordner_Head, pos);
-      case 3: return text_in(Lastf_Head, pos);
-      case 4: return text_in(Imperf_Head, pos);
-      default: return nullptr;
+      case 1:
+        return text_in(Einw_Head, pos);
+      case 2:
+        return text_in(Ordner_Head, pos);
+      case 3:
+        return text_in(Lastf_Head, pos);
+      case 4:
+        return text_in(Imperf_Head, pos);
+      default:
+        return nullptr;
     }
   }
 

@@ -3,9 +3,9 @@
 #include "loadeditor/einw_settings.h"
 
 #include <algorithm>
-#include <cstdarg>
 #include <cstring>
 
+#include "base/console.h"
 #include "base/text_file.h"
 #include "loadeditor/einw_model.h"
 
@@ -36,16 +36,6 @@ int position_of(const int* switches, int slot) {
   return on - 1;
 }
 
-bool print(std::FILE* file, const char* format, ...) __attribute__((format(printf, 2, 3)));
-
-bool print(std::FILE* file, const char* format, ...) {
-  va_list args;
-  va_start(args, format);
-  const int written = std::vfprintf(file, format, args);
-  va_end(args);
-  return written >= 0;
-}
-
 // A framed text into a field of max characters; a missing text is no error.
 void read_quoted(std::FILE* file, char* field, int max) {
   char buffer[256];
@@ -53,13 +43,6 @@ void read_quoted(std::FILE* file, char* field, int max) {
   if (n < 0) return;
   buffer[n] = '\0';
   copy_cut(field, buffer, max);
-}
-
-template <class T>
-T* find_id(T* head, int id) {
-  for (T* r = head; r != nullptr; r = r->next)
-    if (r->id == id) return r;
-  return nullptr;
 }
 
 }  // namespace
@@ -128,8 +111,7 @@ int Get_Einw_Args(EinwState* state) {
 int Set_Einw_Args(const EinwState* state) {
   if (state == nullptr) return 0;
   Set_Einw_Mode(state->mode, state->imperf_types);
-  Set_Load_Schemes(state->schemes, state->scheme_choice,
-                   std::min(state->n_schemes, kStateSchemes));
+  Set_Load_Schemes(state->schemes, state->scheme_choice, std::min(state->n_schemes, kStateSchemes));
   Set_Einw_Notes_Allowed(state->notes[0], state->notes[1], state->notes[2], state->notes[3]);
   Einw_Show_Fatigue = state->show_fatigue;
   Einw_Show_Kled = state->show_kled;
@@ -142,17 +124,18 @@ int Set_Einw_Args(const EinwState* state) {
 int Write_Einw_State(std::FILE* file, const EinwState* state) {
   if (file == nullptr || state == nullptr) return 0;
   const int n = std::clamp(state->n_schemes, 0, kStateSchemes);
-  bool ok = print(file, "\nEINWIRK-STATE %d\n", 0) &&
-            print(file, "%d %d\n", state->mode, state->imperf_types) &&
-            print(file, "%d %d\n", state->scheme_choice, n);
-  for (int i = 0; ok && i < n; ++i) ok = print(file, "%d\n", state->schemes[i]);
-  ok = ok &&
-       print(file, "%d %d %d %d\n", state->notes[0], state->notes[1], state->notes[2],
-             state->notes[3]) &&
-       print(file, "%d\n", state->show_fatigue) && print(file, "%d\n", state->show_kled) &&
-       print(file, "\xAE%s\xAF\n", state->help_key) && print(file, "%d\n", state->lastf_limit) &&
-       print(file, "\xAE%s\xAF\n", state->program_name);
-  return ok && !std::ferror(file) ? 1 : 0;
+  Fprintf_If_File(file, "\nEINWIRK-STATE %d\n", 0);
+  Fprintf_If_File(file, "%d %d\n", state->mode, state->imperf_types);
+  Fprintf_If_File(file, "%d %d\n", state->scheme_choice, n);
+  for (int i = 0; i < n; ++i) Fprintf_If_File(file, "%d\n", state->schemes[i]);
+  const int* notes = state->notes;
+  Fprintf_If_File(file, "%d %d %d %d\n", notes[0], notes[1], notes[2], notes[3]);
+  Fprintf_If_File(file, "%d\n", state->show_fatigue);
+  Fprintf_If_File(file, "%d\n", state->show_kled);
+  Fprintf_If_File(file, "\xAE%s\xAF\n", state->help_key);
+  Fprintf_If_File(file, "%d\n", state->lastf_limit);
+  Fprintf_If_File(file, "\xAE%s\xAF\n", state->program_name);
+  return std::ferror(file) ? 0 : 1;
 }
 
 int Read_Einw_State(std::FILE* file, EinwState* state) {
@@ -179,27 +162,27 @@ int Read_Einw_State(std::FILE* file, EinwState* state) {
 }
 
 const char* Get_Einw_Text(int id) {
-  const Einw* e = find_id(Einw_Head, id);
+  const Einw* e = Find_Record_By_Id(Einw_Head, id);
   return e != nullptr ? e->text : nullptr;
 }
 
 const char* Get_Lastf_Text(int id) {
-  const Lastf* l = find_id(Lastf_Head, id);
+  const Lastf* l = Find_Record_By_Id(Lastf_Head, id);
   return l != nullptr ? l->text : nullptr;
 }
 
 const char* Get_Imperf_Text(int id) {
-  const Imperf* m = find_id(Imperf_Head, id);
+  const Imperf* m = Find_Record_By_Id(Imperf_Head, id);
   return m != nullptr ? m->text : nullptr;
 }
 
 int Get_Lastf_Einw_Id(int id) {
-  const Lastf* l = find_id(Lastf_Head, id);
+  const Lastf* l = Find_Record_By_Id(Lastf_Head, id);
   return l != nullptr && l->einw != nullptr ? l->einw->id : 0;
 }
 
 int Get_Einw_Info(int id, int* nr, int* kind, int* category) {
-  const Einw* e = find_id(Einw_Head, id);
+  const Einw* e = Find_Record_By_Id(Einw_Head, id);
   if (e == nullptr) return 0;
   if (nr != nullptr) *nr = e->nr;
   if (kind != nullptr) *kind = e->kind;

@@ -63,18 +63,25 @@ constexpr const char* kVariableTexts[11] = {
 
 const char* mode0_text(int kind, int category) {
   switch (kind) {
-    case 1: return kStaendig;
-    case 2: return category >= 1 && category <= 11 ? kVariableTexts[category - 1] : kUnknown;
-    case 3: return "Flüssigkeitsdruck/Maschinenlasten (\xC0=1.35)"_cp;
+    case 1:
+      return kStaendig;
+    case 2:
+      return category >= 1 && category <= 11 ? kVariableTexts[category - 1] : kUnknown;
+    case 3:
+      return "Flüssigkeitsdruck/Maschinenlasten (\xC0=1.35)"_cp;
     case 4:
       if (category == 9) return "Zwang aus Temperatur";
       if (category == 10) return "Zwang aus Baugrundsetzungen";
       if (category == 11) return "Zwang aus sonstigen Einwirkungen";
       return kUnknown;
-    case 5: return "Vorspannung";
-    case 6: return kSonderlast;
-    case 7: return "Erdbebenlast";
-    default: return kUnknown;
+    case 5:
+      return "Vorspannung";
+    case 6:
+      return kSonderlast;
+    case 7:
+      return "Erdbebenlast";
+    default:
+      return kUnknown;
   }
 }
 
@@ -83,9 +90,21 @@ const char* mode1_text(int kind, int category) {
   if (kind == 6) return kSonderlast;
   if (kind < 2 || kind > 5) return kUnknown;
   switch (category) {
-    case 1: case 2: case 3: case 7: case 8: return kVariableTexts[category - 1];
-    case 4: case 5: case 6: case 9: case 10: case 11: return kSonstige;
-    default: return kUnknown;
+    case 1:
+    case 2:
+    case 3:
+    case 7:
+    case 8:
+      return kVariableTexts[category - 1];
+    case 4:
+    case 5:
+    case 6:
+    case 9:
+    case 10:
+    case 11:
+      return kSonstige;
+    default:
+      return kUnknown;
   }
 }
 
@@ -99,8 +118,8 @@ constexpr LabelRow kLabels[kEinwKindLabels] = {
     {kStaendig, kStaendig, kStaendig},
     {kVeraenderlich, kVeraenderlich, kVeraenderlich},
     {"Flüssigkeitsdruck/Maschinenlasten"_cp, " ", " "},
-    {"Zwang", " ", nullptr},        // "Zwang" in mode 3
-    {"Vorspannung", " ", nullptr},  // "Vorspannung" in mode 5
+    {"Zwang", " ", nullptr},                // "Zwang" in mode 3
+    {"Vorspannung", " ", nullptr},          // "Vorspannung" in mode 5
     {"Sonderlast", "Sonderlast", nullptr},  // "Sonderlast" in modes 2 and 5
     {"Erdbeben", " ", " "},
     {"Nutzlast: Wohn-, Büroräume"_cp, "- Wohn-, Büroräume"_cp, " "},
@@ -123,9 +142,12 @@ char bridge_text[64];
 const char* other_mode_label(int i, int mode) {
   if (kLabels[i].other != nullptr) return kLabels[i].other;
   switch (i) {
-    case 3: return mode == 3 ? "Zwang" : " ";
-    case 4: return mode == 5 ? "Vorspannung" : " ";
-    default: return mode == 2 || mode == 5 ? "Sonderlast" : " ";
+    case 3:
+      return mode == 3 ? "Zwang" : " ";
+    case 4:
+      return mode == 5 ? "Vorspannung" : " ";
+    default:
+      return mode == 2 || mode == 5 ? "Sonderlast" : " ";
   }
 }
 
@@ -138,24 +160,39 @@ const char* Bridge_Kind_Name(int bridge_kind) {
 const char* Get_Einw_Kind_Text(int kind, int category) {
   const char* text = kUnknown;
   switch (Einw_Mode) {
-    case 0: text = mode0_text(kind, category); break;
-    case 1: text = mode1_text(kind, category); break;
+    case 0:
+      text = mode0_text(kind, category);
+      break;
+    case 1:
+      text = mode1_text(kind, category);
+      break;
     case 2:
-      if (kind == 1) text = kStaendig;
-      else if (kind >= 2 && kind <= 5) text = kVeraenderlich;
-      else if (kind == 6) text = kSonderlast;
+      if (kind == 1)
+        text = kStaendig;
+      else if (kind >= 2 && kind <= 5)
+        text = kVeraenderlich;
+      else if (kind == 6)
+        text = kSonderlast;
       break;
     case 3:
-      if (kind == 1) text = kStaendig;
-      else if (kind == 4) text = "Zwangslasten";
-      else if (kind == 2 || kind == 3 || kind == 5 || kind == 6) text = kVeraenderlich;
+      if (kind == 1)
+        text = kStaendig;
+      else if (kind == 4)
+        text = "Zwangslasten";
+      else if (kind == 2 || kind == 3 || kind == 5 || kind == 6)
+        text = kVeraenderlich;
       break;
     case 4:
-      if (kind == 1) text = kStaendig;
-      else if (kind >= 2 && kind <= 6) text = kVeraenderlich;
+      if (kind == 1)
+        text = kStaendig;
+      else if (kind >= 2 && kind <= 6)
+        text = kVeraenderlich;
       break;
-    case 5: text = ""; break;
-    default: break;
+    case 5:
+      text = "";
+      break;
+    default:
+      break;
   }
   std::snprintf(kind_text, sizeof kind_text, "%s", text);
   return kind_text;
@@ -187,19 +224,32 @@ int Ordner_Table_Type(const Ordner* ordner) {
 
 int Is_Alternative_Bridge_Kind(int table_type) {
   switch (table_type) {
-    case 110: case 111: case 115: case 118: case 119: case 120: case 121: return 1;
-    default: return 0;
+    case 110:
+    case 111:
+    case 115:
+    case 118:
+    case 119:
+    case 120:
+    case 121:
+      return 1;
+    default:
+      return 0;
   }
 }
 
 const char* Get_Ordner_Kind_Text(const Ordner* ordner) {
   if (ordner == nullptr) return "additiv";
   switch (ordner->kind) {
-    case 0: return "allgemein additiv";
-    case 1: return "allgemein alternativ";
-    case 2: return Get_Bridge_Kind_Text(ordner);
-    case 999: return "additiv (abschnittsweise aufzuteilen)";
-    default: return "?????";
+    case 0:
+      return "allgemein additiv";
+    case 1:
+      return "allgemein alternativ";
+    case 2:
+      return Get_Bridge_Kind_Text(ordner);
+    case 999:
+      return "additiv (abschnittsweise aufzuteilen)";
+    default:
+      return "?????";
   }
 }
 

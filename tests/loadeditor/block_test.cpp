@@ -37,25 +37,24 @@ std::string lists() {
   std::string s;
   const auto add = [&s](const std::string& part) { s += part + "\n"; };
   for (const Einw* e = Einw_Head; e != nullptr; e = e->next)
-    add("E " + std::to_string(e->id) + " " + std::to_string(e->nr) + " " +
-        std::to_string(e->kind) + " " + std::to_string(e->category) + " " +
-        std::to_string(e->fatigue) + " " + std::to_string(e->kled) + " " +
-        std::to_string(e->kled_auto) + " [" + e->name + "] " + text_of(e->text));
+    add("E " + std::to_string(e->id) + " " + std::to_string(e->nr) + " " + std::to_string(e->kind) +
+        " " + std::to_string(e->category) + " " + std::to_string(e->fatigue) + " " +
+        std::to_string(e->kled) + " " + std::to_string(e->kled_auto) + " [" + e->name + "] " +
+        text_of(e->text));
   for (const Ordner* o = Ordner_Head; o != nullptr; o = o->next)
     add("O " + std::to_string(o->kind) + " " + std::to_string(o->bridge_kind) + " " +
         std::to_string(Ordner_Position(o->parent)) + " " + std::to_string(Einw_Position(o->einw)) +
         " [" + o->name + "] " + text_of(o->text));
   for (const Lastf* l = Lastf_Head; l != nullptr; l = l->next)
-    add("L " + std::to_string(l->id) + " " + std::to_string(l->nr) + " " +
-        std::to_string(l->type) + " " + std::to_string(l->group) + " " +
-        std::to_string(Einw_Position(l->einw)) + " " + std::to_string(Ordner_Position(l->ordner)) +
-        " [" + l->name + "] " + text_of(l->text));
+    add("L " + std::to_string(l->id) + " " + std::to_string(l->nr) + " " + std::to_string(l->type) +
+        " " + std::to_string(l->group) + " " + std::to_string(Einw_Position(l->einw)) + " " +
+        std::to_string(Ordner_Position(l->ordner)) + " [" + l->name + "] " + text_of(l->text));
   for (const Imperf* m = Imperf_Head; m != nullptr; m = m->next) {
     std::string pairs;
     for (const ImperfPair& p : m->pairs)
       pairs += " " + std::to_string(p.lastf_nr) + ":" + std::to_string(p.factor);
-    add("I " + std::to_string(m->id) + " " + std::to_string(m->nr) + " " +
-        std::to_string(m->type) + pairs + " [" + m->name + "] " + text_of(m->text));
+    add("I " + std::to_string(m->id) + " " + std::to_string(m->nr) + " " + std::to_string(m->type) +
+        pairs + " [" + m->name + "] " + text_of(m->text));
   }
   for (const auto& name : Alt_Group_Names) add(name);
   add(std::to_string(Einw_Last_Id) + " " + std::to_string(Lastf_Last_Id) + " " +
@@ -63,7 +62,9 @@ std::string lists() {
   return s;
 }
 
-char* text(const char* utf8) { return New_Text_Copy(cp(utf8).c_str(), static_cast<int>(cp(utf8).size())); }
+char* text(const char* utf8) {
+  return New_Text_Copy(cp(utf8).c_str(), static_cast<int>(cp(utf8).size()));
+}
 
 // Two actions, nested folders (one alternative, one of bridge kind 9 = table type 110), load
 // cases in and outside folders, type-2 load cases in groups, a load case without action,
@@ -100,8 +101,9 @@ TEST_F(EinwBlock, WritesOneActionExactly) {
   Einw* e = Make_Einw(1, 1, 1, cp("ständige Lasten").c_str());
   e->fatigue = 1;
   e->kled_auto = 1;
-  const std::string want = cp("\nEINWIRK-2003 7\n 1 1 0 0 0 0 0 0\n 1 1 1 1 1 0 1 2 «ständige Lasten         »\n") +
-                           " -1\n -1\n -1\n -1\n -1\n -1\n";
+  const std::string want =
+      cp("\nEINWIRK-2003 7\n 1 1 0 0 0 0 0 0\n 1 1 1 1 1 0 1 2 «ständige Lasten         »\n") +
+      " -1\n -1\n -1\n -1\n -1\n -1\n";
   EXPECT_TRUE(Bytes_Equal(written(), want));
 }
 
@@ -180,7 +182,9 @@ TEST_F(EinwBlock, ReadsTheActionLineOfEveryVersion) {
   };
   for (const Case& c : cases) {
     const std::string block = "\nEINWIRK-2003 " + std::to_string(c.version) + "\n" + c.header +
-                              "\n" + c.action + " \xAE" "A\xAF\n -1\n" +
+                              "\n" + c.action +
+                              " \xAE"
+                              "A\xAF\n -1\n" +
                               (c.version >= 2 ? " -1\n" : "") + " -1\n -1\n -1\n";
     EXPECT_EQ(read(block), 1) << c.version;
     ASSERT_EQ(Einw_Count, 1) << c.version;
@@ -238,9 +242,12 @@ TEST_F(EinwBlock, FileWithoutBlockEmptiesTheListsAndKeepsTheSettings) {
 TEST_F(EinwBlock, UnreadablePairEndsOnlyThatImperfection) {
   const std::string block =
       "\nEINWIRK-2003 7\n 0 0 0 0 2 2 0 0\n -1\n -1\n -1\n"
-      " 1 1 2 3 1 1 0.000000 2.500000 \xAE" "eins\xAF\n     4 1.000000\n     5 0.500000\n"
-      " 2 2 1 0 1 1 0.000000 2.500000 \xAE" "zwei\xAF\n"
-      " -1\n 1 \xAE" "Kran\xAF\n -1\n -1\n";
+      " 1 1 2 3 1 1 0.000000 2.500000 \xAE"
+      "eins\xAF\n     4 1.000000\n     5 0.500000\n"
+      " 2 2 1 0 1 1 0.000000 2.500000 \xAE"
+      "zwei\xAF\n"
+      " -1\n 1 \xAE"
+      "Kran\xAF\n -1\n -1\n";
   ASSERT_EQ(read(block), 1);
   ASSERT_EQ(Imperf_Count, 2);
   ASSERT_EQ(Imperf_Head->pairs.size(), 2u);
@@ -255,7 +262,9 @@ TEST_F(EinwBlock, UnreadablePairEndsOnlyThatImperfection) {
 TEST_F(EinwBlock, PairCountsAreBoundedByTheFile) {
   for (const char* count : {"-5", "2000000000"}) {
     const std::string block = std::string("\nEINWIRK-2003 7\n 0 0 0 0 1 1 0 0\n -1\n -1\n -1\n") +
-                              " 1 1 2 " + count + " 1 1 0.0 2.5 \xAE" "eins\xAF\n" +
+                              " 1 1 2 " + count +
+                              " 1 1 0.0 2.5 \xAE"
+                              "eins\xAF\n" +
                               (count[0] == '-' ? "" : "     4 1.0\n") + " -1\n -1\n -1\n";
     EXPECT_EQ(read(block), 1) << count;
     ASSERT_EQ(Imperf_Count, 1) << count;
@@ -273,9 +282,12 @@ TEST_F(EinwBlock, EmptyGroupNameListKeepsTheNames) {
 TEST_F(EinwBlock, NamesAreCutAndPadded) {
   const std::string block =
       "\nEINWIRK-2003 7\n 1 1 1 1 0 0 1 0\n"
-      " 1 1 1 1 1 0 0 2 \xAE" "123456789012345678901234567890\xAF\n -1\n"
-      " 0 0 0 0 0 0 2 \xAE" "1234567890123456789012345678901234567890\xAF\n -1\n"
-      " 1 1 1 0 0 1 \xAE" "kurz\xAF\n -1\n -1\n -1\n -1\n";
+      " 1 1 1 1 1 0 0 2 \xAE"
+      "123456789012345678901234567890\xAF\n -1\n"
+      " 0 0 0 0 0 0 2 \xAE"
+      "1234567890123456789012345678901234567890\xAF\n -1\n"
+      " 1 1 1 0 0 1 \xAE"
+      "kurz\xAF\n -1\n -1\n -1\n -1\n";
   ASSERT_EQ(read(block), 1);
   EXPECT_STREQ(Einw_Head->name, "123456789012345678901234");
   EXPECT_STREQ(Ordner_Head->name, "1234567890123456789012345678901");
@@ -288,11 +300,16 @@ TEST_F(EinwBlock, NamesAreCutAndPadded) {
 TEST_F(EinwBlock, ParentCyclesAreDropped) {
   const std::string block =
       "\nEINWIRK-2003 7\n 1 1 1 1 0 0 3 0\n"
-      " 1 1 1 1 1 0 0 2 \xAE" "A\xAF\n -1\n"
-      " 0 0 0 0 2 0 2 \xAE" "eins\xAF\n"
-      " 0 0 0 0 1 0 2 \xAE" "zwei\xAF\n"
-      " 0 0 0 0 3 0 2 \xAE" "selbst\xAF\n -1\n"
-      " 1 1 1 0 0 1 \xAE" "x\xAF\n -1\n -1\n -1\n -1\n";
+      " 1 1 1 1 1 0 0 2 \xAE"
+      "A\xAF\n -1\n"
+      " 0 0 0 0 2 0 2 \xAE"
+      "eins\xAF\n"
+      " 0 0 0 0 1 0 2 \xAE"
+      "zwei\xAF\n"
+      " 0 0 0 0 3 0 2 \xAE"
+      "selbst\xAF\n -1\n"
+      " 1 1 1 0 0 1 \xAE"
+      "x\xAF\n -1\n -1\n -1\n -1\n";
   ASSERT_EQ(read(block), 1);
   Ordner* one = Ordner_Head;
   Ordner* two = one->next;
@@ -310,8 +327,11 @@ TEST_F(EinwBlock, ParentCyclesAreDropped) {
 TEST_F(EinwBlock, DamagedBlockKeepsWhatWasRead) {
   const std::string block =
       "\nEINWIRK-2003 7\n 2 2 5 5 0 0 0 0\n"
-      " 1 1 1 1 1 0 0 2 \xAE" "A\xAF\n 2 2 2 1 1 0 0 2 \xAE" "B\xAF\n -1\n -1\n"
-      " 1 1 1 0 0 0 \xAE" "x\xAF\n 2 2 1 kaputt\n";
+      " 1 1 1 1 1 0 0 2 \xAE"
+      "A\xAF\n 2 2 2 1 1 0 0 2 \xAE"
+      "B\xAF\n -1\n -1\n"
+      " 1 1 1 0 0 0 \xAE"
+      "x\xAF\n 2 2 1 kaputt\n";
   EXPECT_EQ(read(block), 0);
   EXPECT_EQ(Einw_Count, 2);
   EXPECT_EQ(Lastf_Count, 1);
@@ -356,8 +376,8 @@ TEST_F(EinwBlock, ArgsOfTheWallRoundTrip) {
 TEST_F(EinwBlock, ArgsReadFailures) {
   const char* cases[] = {
       "\nEINWIRK-ARGS 7\n1 3 4\n3048\n-1 -1 -1\n-1 -1 -1\n0\n1\n999\n",  // short
-      "\nEINWIRK-ARGS 7\n-1 0 0\n0\n-1 -1 -1\n-1 -1 -1\n",                // negative length
-      "\nEINWIRK-ARGS 7\n2000000000 0 0\n0\n-1 -1 -1\n-1 -1 -1\n5\n",     // huge length
+      "\nEINWIRK-ARGS 7\n-1 0 0\n0\n-1 -1 -1\n-1 -1 -1\n",               // negative length
+      "\nEINWIRK-ARGS 7\n2000000000 0 0\n0\n-1 -1 -1\n-1 -1 -1\n5\n",    // huge length
       "\nEINWIRK-2003 7\n",                                              // no block
   };
   for (const char* bytes : cases) {

@@ -33,15 +33,17 @@ TEST_F(EinwModel, CreateEinwGivesTheFirstActionPermanentClass) {
 // category, the assignment of action categories of DIN 1055-100 to the KLED of
 // DIN 1052:2008-12 / EN 1995-1-1 table 2.2 (snow at sites above NN + 1000 m "mittel").
 TEST_F(EinwModel, AutoKledTable) {
-  const struct { int kind, category, snow, kled; } cases[] = {
-      {1, 5, 0, 0}, {3, 1, 0, 0}, {5, 1, 0, 0},   // permanent, liquid pressure, prestress
+  const struct {
+    int kind, category, snow, kled;
+  } cases[] = {
+      {1, 5, 0, 0},  {3, 1, 0, 0}, {5, 1, 0, 0},   // permanent, liquid pressure, prestress
       {2, 3, 0, 1},                                // storage loads: lang
-      {2, 6, 0, 3}, {2, 8, 0, 3},                  // roof, wind: kurz
-      {2, 7, 0, 3}, {2, 7, 1, 2},                  // snow: kurz, high sites mittel
+      {2, 6, 0, 3},  {2, 8, 0, 3},                 // roof, wind: kurz
+      {2, 7, 0, 3},  {2, 7, 1, 2},                 // snow: kurz, high sites mittel
       {2, 10, 0, 0}, {2, 1, 0, 2}, {2, 11, 1, 2},  // settlement ständig, others mittel
       {4, 10, 0, 0}, {4, 9, 0, 2},                 // constraint
-      {6, 1, 0, 4}, {7, 3, 0, 4},                  // accidental, earthquake: sehr kurz
-      {0, 1, 0, 2}, {8, 1, 0, 2},
+      {6, 1, 0, 4},  {7, 3, 0, 4},                 // accidental, earthquake: sehr kurz
+      {0, 1, 0, 2},  {8, 1, 0, 2},
   };
   for (const auto& c : cases) {
     Schnee_Option = c.snow;
@@ -106,7 +108,8 @@ TEST_F(EinwModel, RenumberingNumbersFoldersDepthFirst) {
   EXPECT_EQ(Lastf_Numbers(), (std::vector<int>{1, 2, 3, 4}));
   const char* names[] = {"x", "y", "z", "w"};
   int i = 0;
-  for (const Lastf* l = Lastf_Head; l != nullptr; l = l->next, ++i) EXPECT_EQ(l->name[0], names[i][0]);
+  for (const Lastf* l = Lastf_Head; l != nullptr; l = l->next, ++i)
+    EXPECT_EQ(l->name[0], names[i][0]);
   EXPECT_EQ(Lastf_Tail->prev->next, Lastf_Tail);
   EXPECT_EQ(a->nr, 5);
   EXPECT_EQ(Imperf_Head->nr, 7);

@@ -131,7 +131,10 @@ TEST_F(EinwSettings, LookupsByIdentity) {
 }
 
 TEST_F(EinwSettings, KindTextsByMode) {
-  const struct { int mode, kind, category; const char* text; } cases[] = {
+  const struct {
+    int mode, kind, category;
+    const char* text;
+  } cases[] = {
       {0, 3, 1, "Flüssigkeitsdruck/Maschinenlasten (└=1.35)"},  // └ is the byte 0xC0
       {0, 4, 8, "????????"},
       {0, 4, 10, "Zwang aus Baugrundsetzungen"},
@@ -157,7 +160,8 @@ TEST_F(EinwSettings, BridgeKindAndFolderTexts) {
   folder.bridge_kind = 27;
   EXPECT_EQ(std::string(Get_Bridge_Kind_Text(&folder)), cp("Brückenbau:  ??? "));
   folder.bridge_kind = 9;
-  EXPECT_EQ(std::string(Get_Ordner_Kind_Text(&folder)), cp("Brückenbau: alt. gleichmäßige Temperatur"));
+  EXPECT_EQ(std::string(Get_Ordner_Kind_Text(&folder)),
+            cp("Brückenbau: alt. gleichmäßige Temperatur"));
   EXPECT_EQ(Ordner_Table_Type(&folder), 110);
   EXPECT_EQ(Is_Alternative_Bridge_Kind(110), 1);
   EXPECT_EQ(Is_Alternative_Bridge_Kind(112), 0);

@@ -46,8 +46,7 @@ inline Lastf* Make_Lastf(int nr, Einw* einw, Ordner* ordner, const char* name, i
   return l;
 }
 
-inline Imperf* Make_Imperf(int nr, int type, const char* name,
-                           std::vector<ImperfPair> pairs = {}) {
+inline Imperf* Make_Imperf(int nr, int type, const char* name, std::vector<ImperfPair> pairs = {}) {
   Imperf* m = Create_Imperf();
   m->id = ++Imperf_Last_Id;
   m->nr = nr;

@@ -35,8 +35,9 @@ TEST_F(PublishedTables, LabelsAreTrimmedAndCutTo30) {
 
 // Table kinds and 0-based categories of the action rows.
 TEST_F(PublishedTables, ActionRowsCarryTableKindAndCategory) {
-  const struct { int kind, category, table_kind; } cases[] = {
-      {1, 1, 1}, {2, 7, 2}, {5, 11, 5}, {6, 1, 99}, {7, 1, 100}, {9, 1, 100}};
+  const struct {
+    int kind, category, table_kind;
+  } cases[] = {{1, 1, 1}, {2, 7, 2}, {5, 11, 5}, {6, 1, 99}, {7, 1, 100}, {9, 1, 100}};
   for (const auto& c : cases) Make_Einw(Einw_Count + 1, c.kind, c.category, "E");
   Publish_Einw_Tables(0);
   ASSERT_EQ(Einw_Rows_Used, 6);
@@ -69,10 +70,10 @@ TEST_F(PublishedTables, WithoutAlternativeFoldersTheHighestGroupIsTen) {
 TEST_F(PublishedTables, GroupPassNumbersAlternativeFolders) {
   Einw* a = Make_Einw(1, 1, 1, "A");
   Einw* b = Make_Einw(2, 2, 1, "B");
-  Ordner* alt = Make_Ordner(a, nullptr, 1, "alternativ");         // 11
-  Ordner* inner = Make_Ordner(a, alt, 0, "additiv innen");        // member of 11
-  Ordner* bridge = Make_Ordner(b, nullptr, 2, "Temperatur", 9);   // 12
-  Ordner* deep = Make_Ordner(b, bridge, 2, "Eigengewicht", 0);    // type 101, member of 12
+  Ordner* alt = Make_Ordner(a, nullptr, 1, "alternativ");        // 11
+  Ordner* inner = Make_Ordner(a, alt, 0, "additiv innen");       // member of 11
+  Ordner* bridge = Make_Ordner(b, nullptr, 2, "Temperatur", 9);  // 12
+  Ordner* deep = Make_Ordner(b, bridge, 2, "Eigengewicht", 0);   // type 101, member of 12
   Ordner* lost = Make_Ordner(nullptr, nullptr, 1, "ohne Einwirkung");
   Make_Lastf(1, a, alt, "in alternativ", 2, 3);
   Make_Lastf(2, a, inner, "in innen", 2, 3);
@@ -86,7 +87,11 @@ TEST_F(PublishedTables, GroupPassNumbersAlternativeFolders) {
   EXPECT_EQ(Lastf_Rows_Used, 4);   // nor are load cases without action
   EXPECT_EQ(Find_LastfRow(5), nullptr);
   EXPECT_EQ(Einw_Highest_Group, 12);
-  const struct { const Ordner* folder; int type, list_pos, group; const OrdnerRow* parent; } rows[] = {
+  const struct {
+    const Ordner* folder;
+    int type, list_pos, group;
+    const OrdnerRow* parent;
+  } rows[] = {
       {alt, 1, 0, 0, nullptr},
       {inner, 0, 1, 11, &Ordner_Rows[0]},
       {bridge, 110, 2, 0, nullptr},
@@ -99,7 +104,9 @@ TEST_F(PublishedTables, GroupPassNumbersAlternativeFolders) {
     EXPECT_EQ(row.member_group, rows[i].group) << i;
     EXPECT_EQ(row.parent_group, rows[i].group) << i;
     EXPECT_EQ(row.parent, rows[i].parent) << i;
-    EXPECT_EQ(std::string(row.label) + " ", std::string(rows[i].folder->name).substr(0, std::strlen(row.label) + 1)) << i;
+    EXPECT_EQ(std::string(row.label) + " ",
+              std::string(rows[i].folder->name).substr(0, std::strlen(row.label) + 1))
+        << i;
   }
   EXPECT_EQ(Ordner_Rows[2].einw, &Einw_Rows[1]);
   EXPECT_EQ(Find_LastfRow(1)->group, 11);  // its own letter group gives way to the folder's
