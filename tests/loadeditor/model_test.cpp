@@ -209,6 +209,17 @@ TEST_F(EinwModel, ConfirmDeleteLastfVariants) {
   EXPECT_EQ(Delete_Current_Einw_Object(), 1);
   EXPECT_EQ(Lastf_Cur, y);
   EXPECT_EQ(Lastf_Count, 1);
+
+  // A load case with pictures: the picture sheet decides once the editor's sheets have
+  // installed it; until then the warning about the pictures asks.
+  y->n_lastbilder = 2;
+  ASSERT_TRUE(Winlib_Queue("answer no"));
+  EXPECT_EQ(Confirm_Delete_Lastf(), 0);
+  EXPECT_EQ(Winlib_Boxes().back().title, "Warnung");
+  Set_Lastbild_Delete_Sheet([](int n) { return n == 2 ? 1 : 0; });
+  const std::size_t boxes = Winlib_Boxes().size();
+  EXPECT_EQ(Confirm_Delete_Lastf(), 1);
+  EXPECT_EQ(Winlib_Boxes().size(), boxes);
 }
 
 TEST_F(EinwModel, DeletingTheUnassignedLoadCasesAsksNothing) {
