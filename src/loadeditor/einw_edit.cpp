@@ -15,9 +15,9 @@ namespace {
 // Message-box symbol of warnings.
 constexpr int kWarningSymbol = 2;
 
-// The load-duration class by kind and category (KLED of DIN 1052:2008-12 / EC5 3.1.6
-// assigned to the action categories of DIN 1055-100). Rows are tried in order;
-// category 0 matches any category.
+// The load-duration class by kind and category: the classes of DIN 1052:2008-12 and
+// EN 1995-1-1 (2.3.1.2, table 2.2) assigned to the action categories of DIN 1055-100.
+// Rows are tried in order; category 0 matches any category.
 struct KledRule {
   int kind;
   int category;
