@@ -9,27 +9,11 @@
 #include <string>
 #include <vector>
 
+#include "file_words.h"
 #include "support/file_bytes.h"
 #include "support/reset_all.h"
 
 namespace {
-
-// Little-endian words of a point file, built by hand from the layout table.
-std::string i32(std::initializer_list<int32_t> words) {
-  std::string s;
-  for (int32_t w : words)
-    for (int b = 0; b < 4; ++b) s.push_back(static_cast<char>(static_cast<uint32_t>(w) >> (8 * b)));
-  return s;
-}
-std::string f32(std::initializer_list<float> values) {
-  std::string s;
-  for (float v : values) {
-    uint32_t bits;
-    std::memcpy(&bits, &v, 4);
-    s += i32({static_cast<int32_t>(bits)});
-  }
-  return s;
-}
 
 // A plain file of points with one value each (x = their index) and the given keys.
 std::string point_file(int capacity, const std::vector<int>& keys, int nodes = 0) {
