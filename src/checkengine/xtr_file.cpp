@@ -18,8 +18,9 @@ bool finish(std::FILE* file, bool ok) {
   return (std::fclose(file) == 0) && ok;
 }
 
-bool points_fit(int count, int values) {
-  return count >= 0 && values >= 0 && values <= kXtrMaxValues;
+// The reader refuses negative counts and capacities; a record buffer holds kXtrMaxValues.
+bool points_fit(int capacity, int count, int values) {
+  return capacity >= 0 && count >= 0 && values >= 0 && values <= kXtrMaxValues;
 }
 
 bool put_point(std::FILE* file, const XtrPointRecord& record, int values) {
@@ -46,7 +47,7 @@ bool put_header(std::FILE* file, int key_capacity, int point_count) {
 }  // namespace
 
 int Write_Xtr_File(const char* suffix, const XtrPointDesc* desc) {
-  if (!suffix || !desc || !points_fit(desc->point_count, desc->values_per_point) ||
+  if (!suffix || !desc || !points_fit(desc->key_capacity, desc->point_count, desc->values_per_point) ||
       desc->assignment_count < 0 || (desc->point_count > 0 && !desc->get_point) ||
       (desc->assignment_count > 0 && !desc->get_assignment))
     return 0;
@@ -63,7 +64,7 @@ int Write_Xtr_File(const char* suffix, const XtrPointDesc* desc) {
 }
 
 int Write_Xtr_File_Ex(const char* suffix, const XtrPointDescEx* desc) {
-  if (!suffix || !desc || !points_fit(desc->point_count, desc->values_per_point) ||
+  if (!suffix || !desc || !points_fit(desc->key_capacity, desc->point_count, desc->values_per_point) ||
       desc->first_count < 0 || desc->second_count < 0 ||
       desc->first_count > INT32_MAX - desc->second_count ||
       (desc->point_count > 0 && !desc->get_point) ||

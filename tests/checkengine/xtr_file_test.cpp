@@ -115,6 +115,11 @@ TEST_F(XtrFileTest, RefusedDescriptionsAndFailingGetters) {
   wide_ex.get_point = wide.get_point;
   EXPECT_EQ(Write_Xtr_File_Ex("sys2.xtr", &wide_ex), 0);
   EXPECT_FALSE(exists("sys2.xtr"));
+  // A negative key capacity would make the file unreadable.
+  XtrPointDesc negative = points(1, 1);
+  negative.key_capacity = -1;
+  EXPECT_EQ(Write_Xtr_File("sys2.xtr", &negative), 0);
+  EXPECT_FALSE(exists("sys2.xtr"));
   EXPECT_EQ(Write_Xtr_File(nullptr, &wide), 0);
   EXPECT_EQ(Write_Xtr_File("sys2.xtr", nullptr), 0);
 
