@@ -1,0 +1,6 @@
+// Reset of the check-engine library (see library.h).
+#include "checkengine/library.h"
+
+#include "checkengine/nachweis_info.h"
+
+void Reset_Checkengine_State() { Reset_Nachweis_Info(); }
