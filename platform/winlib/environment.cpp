@@ -294,3 +294,33 @@ void DOSFindClose(DOSFindRecord* record) {
   delete search;
   record->search = nullptr;
 }
+
+int ZEPCopyFile(const char* source, const char* target, int flag) {
+  if (!source || !target) return 0;
+  const std::string from = slashes(source), to = slashes(target);
+  struct stat st {};
+  if (flag && ::stat(to.c_str(), &st) == 0) return 0;
+  std::FILE* in = std::fopen(from.c_str(), "rb");
+  if (!in) return 0;
+  std::string temp = to + ".XXXXXX";
+  const int fd = ::mkstemp(temp.data());
+  std::FILE* out = fd >= 0 ? ::fdopen(fd, "wb") : nullptr;
+  if (!out && fd >= 0) ::close(fd);
+  bool ok = out != nullptr;
+  char buffer[65536];
+  while (ok) {
+    const std::size_t n = std::fread(buffer, 1, sizeof buffer, in);
+    if (n && std::fwrite(buffer, 1, n, out) != n) ok = false;
+    if (n < sizeof buffer) {
+      ok = ok && !std::ferror(in);
+      break;
+    }
+  }
+  std::fclose(in);
+  if (out && std::fclose(out) != 0) ok = false;
+  // A new copy carries the source's permission bits, not mkstemp's 0600.
+  if (ok && ::stat(from.c_str(), &st) == 0) ::chmod(temp.c_str(), st.st_mode & 07777);
+  if (ok && std::rename(temp.c_str(), to.c_str()) != 0) ok = false;
+  if (!ok && fd >= 0) std::remove(temp.c_str());
+  return ok ? 1 : 0;
+}

@@ -50,6 +50,12 @@ const void* ZEPGetStdioFctPtr(void);
 int ZEPSpawnv(int mode, const char* path, const char* const* argv);
 int FindZEPWindow(const char* title, int length);
 
+// Copies the file `source` to `target` (backslashes taken as separators). flag non-zero:
+// an existing target is kept and the copy fails. The copy goes to a temporary file beside
+// the target, every read, write and the close checked, and is renamed over the target only
+// when complete, so a failed copy leaves no half file. Non-zero on success, 0 on failure.
+int ZEPCopyFile(const char* source, const char* target, int flag);
+
 // Clipboard inside the process. Get copies at most size - 1 bytes and returns their count.
 void ZEPSetClipboardText(const char* text);
 int ZEPGetClipboardText(char* buffer, int size);

@@ -15,6 +15,8 @@ struct WinlibDrawnText {
 
 // Drops every sheet, box, event, drawing and cached path: the state of a fresh process.
 void Winlib_Reset(void);
+// The sheets' call-sometimes function (Set_CallSometimesFunc_to_PS), null when none.
+void (*Winlib_CallSometimesFunc(void))(void);
 // Installs a backend with a user in front of it whose only actions are the queued events:
 // a press is held until its release and waiting really waits. Winlib_Reset drops it.
 void Winlib_Use_Watched_Backend(void);

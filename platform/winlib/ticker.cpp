@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "platform/winlib/internal.h"
+#include "platform/winlib/testing.h"
 
 namespace {
 
@@ -20,7 +21,10 @@ struct Ticker {
 struct Tickers {
   std::vector<Ticker> list;
   bool running = false;
+  void (*sometimes)(void) = nullptr;
 };
+
+constexpr int kSometimesPeriod = 100;
 
 Tickers& state() {
   static Tickers t;
@@ -47,6 +51,15 @@ void Remove_Event_Loop_Ticker(void (*fct)(void)) {
       std::remove_if(list.begin(), list.end(), [&](const Ticker& t) { return t.fct == fct; }),
       list.end());
 }
+
+void Set_CallSometimesFunc_to_PS(void (*fct)(void)) {
+  Tickers& t = state();
+  if (t.sometimes) Remove_Event_Loop_Ticker(t.sometimes);
+  t.sometimes = fct;
+  if (fct) Add_Event_Loop_Ticker(fct, kSometimesPeriod);
+}
+
+void (*Winlib_CallSometimesFunc(void))(void) { return state().sometimes; }
 
 namespace winlib_detail {
 

@@ -8,9 +8,15 @@
 // at most its period before the functions run again. The function decides for itself
 // whether there is something to do; it may remove itself.
 //
-// Module state (ticker.cpp): the registered functions. Winlib_Reset drops them.
+// Module state (ticker.cpp): the registered functions and the sheets' call-sometimes
+// function. Winlib_Reset drops them.
 #pragma once
 
 // Registers the function (once; a second registration only changes its period).
 void Add_Event_Loop_Ticker(void (*fct)(void), int period_milliseconds);
 void Remove_Event_Loop_Ticker(void (*fct)(void));
+
+// The sheets' "call sometimes" function: one function at a time that runs from the event
+// loop like a ticker (every 100 ms while a sheet waits); a new one replaces the old, null
+// removes it.
+void Set_CallSometimesFunc_to_PS(void (*fct)(void));

@@ -18,6 +18,8 @@
 #include <set>
 #include <system_error>
 
+#include "platform/winlib/environment.h"
+
 namespace {
 
 struct TempSlot {
@@ -212,6 +214,14 @@ int Rename_Component_File(const char* suffix_from, const char* suffix_to) {
   const char* to_name = full_name(suffix_to);
   if (to_name == nullptr) return 0;
   return std::rename(from.c_str(), Host_Path(to_name).c_str()) == 0 ? 1 : 0;
+}
+
+int Copy_Component_File(const char* suffix_from, const char* suffix_to, int flag) {
+  char from[kComponentNameSize], to[kComponentNameSize];
+  if (!Make_Component_Filename(from, suffix_from, sizeof from) ||
+      !Make_Component_Filename(to, suffix_to, sizeof to))
+    return 0;
+  return ZEPCopyFile(from, to, flag) ? 1 : 0;
 }
 
 int Remove_Component_Files(const char* pattern) {

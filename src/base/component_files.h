@@ -50,6 +50,10 @@ int Component_File_Exists(const char* suffix);
 int Remove_Component_File(const char* suffix);
 // 1 when renamed, 0 on failure or a name too long.
 int Rename_Component_File(const char* suffix_from, const char* suffix_to);
+// Copies the component file of suffix 1 to that of suffix 2 through the window library's
+// ZEPCopyFile (flag non-zero: an existing target is kept and the copy fails); 1 when copied,
+// 0 on failure or a name too long.
+int Copy_Component_File(const char* suffix_from, const char* suffix_to, int flag);
 // Removes the component's files whose suffix matches `pattern` (wildcards * and ?, letters
 // in either case as on the host's file system) and returns how many were removed; -1 when
 // prefix + pattern is too long. Only names in the component's own directory that begin

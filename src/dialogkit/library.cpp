@@ -9,6 +9,7 @@
 #include "dialogkit/notice_window.h"
 #include "dialogkit/picture_choice.h"
 #include "dialogkit/progress_bar.h"
+#include "dialogkit/progress_window.h"
 #include "dialogkit/screen_draw.h"
 #include "dialogkit/screen_helpers.h"
 #include "dialogkit/table_editor.h"
@@ -24,6 +25,7 @@ void Register_Dialogkit() {
 }
 
 void Reset_Dialogkit_State() {
+  Reset_Progress_Window();
   Wizard_Reset();
   Table_Editor_Reset();
   Notice_Window_Reset();

@@ -1,6 +1,7 @@
 // Registration and reset of the loads library (see library.h).
 #include "loads/library.h"
 
+#include "loads/action_lookups.h"
 #include "loads/check_model.h"
 #include "loads/extr_info.h"
 #include "loads/load_model.h"
@@ -9,6 +10,7 @@
 void Reset_Loads_State() {
   Reset_Check_Model();
   Reset_Load_Model();
+  Reset_Action_Lookups();
   Reset_ExtrInfo_Module();
   Reset_Result_Array_Module();
 }
