@@ -222,24 +222,31 @@ void Wait_Box_Show(const char* text) {
   s.wait_shown = true;
 }
 
-void Wait_Box_Printf(const char* format, ...) {
+namespace {
+
+// At most 255 characters, shown while the message layer is enabled.
+void show_formatted(const char* format, va_list args) {
   if (!Msg_Is_Enabled() || !format) return;
   char text[256];
-  va_list args;
-  va_start(args, format);
   std::vsnprintf(text, sizeof text, format, args);
-  va_end(args);
   Wait_Box_Show(text);
 }
 
-void Wait_Box_Update(const char* format, ...) {
-  if (!state().wait_shown || !Msg_Is_Enabled() || !format) return;
-  char text[256];
+}  // namespace
+
+void Wait_Box_Printf(const char* format, ...) {
   va_list args;
   va_start(args, format);
-  std::vsnprintf(text, sizeof text, format, args);
+  show_formatted(format, args);
   va_end(args);
-  Wait_Box_Show(text);
+}
+
+void Wait_Box_Update(const char* format, ...) {
+  if (!state().wait_shown) return;
+  va_list args;
+  va_start(args, format);
+  show_formatted(format, args);
+  va_end(args);
 }
 
 void Wait_Box_Close() {
