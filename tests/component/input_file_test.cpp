@@ -301,7 +301,7 @@ TEST_F(Saving, FailedWriteLeavesTheOldFileUntouched) {
 }
 
 TEST_F(Saving, AfterAFailedReadAsksAndKeepsABackup) {
-  EXPECT_EQ(Read_From_Bytes(" 99\n", &c), 1);
+  EXPECT_EQ(Read_From_Bytes(" 32\n x\n", &c), 1);
 
   Winlib_Reset();  // no scripted answer: the preselected "no"
   EXPECT_EQ(Save_Input_File(path.c_str(), &c), 1);
@@ -314,6 +314,42 @@ TEST_F(Saving, AfterAFailedReadAsksAndKeepsABackup) {
   EXPECT_EQ(Read_File_Bytes(path + ".bak"), "old contents\n");
   EXPECT_EQ(Read_File_Bytes(path), Written(&c));
   EXPECT_FALSE(Input_File_Read_Failed());  // the saved file is whole again
+}
+
+// A link planted under the backup's name is replaced, never written through: the file it
+// points to stays as it was, and the backup is a file of its own with the original's bytes
+// and permissions.
+TEST_F(Saving, BackupReplacesALinkPlantedUnderItsName) {
+  const std::string victim = (dir / "victim").string();
+  Write_File_Bytes(victim, "not yours\n");
+  ASSERT_EQ(::symlink(victim.c_str(), (path + ".bak").c_str()), 0);
+  EXPECT_EQ(Read_From_Bytes(" 32\n x\n", &c), 1);
+  ASSERT_TRUE(Winlib_Queue("answer yes"));
+  EXPECT_EQ(Save_Input_File(path.c_str(), &c), 0);
+  EXPECT_EQ(Read_File_Bytes(victim), "not yours\n");
+  struct stat st;
+  ASSERT_EQ(::lstat((path + ".bak").c_str(), &st), 0);
+  EXPECT_TRUE(S_ISREG(st.st_mode));
+  EXPECT_EQ(st.st_mode & 0777, 0640u);
+  EXPECT_EQ(Read_File_Bytes(path + ".bak"), "old contents\n");
+  EXPECT_EQ(Files(), 3u);  // input, backup, victim: no temporary file left
+}
+
+// A file of a newer program opens for viewing only: no answer makes a save replace it with
+// the old layout's defaults, and no backup or temporary file is made.
+TEST_F(Saving, NewerDataVersionIsNeverWritten) {
+  Write_File_Bytes(path, " 33\n newer\n");
+  EXPECT_EQ(Read_From_Bytes(" 33\n newer\n", &c), 1);
+  for (const char* answer : {"answer yes", "answer no"}) {
+    Winlib_Reset();
+    ASSERT_TRUE(Winlib_Queue(answer));
+    EXPECT_EQ(Save_Input_File(path.c_str(), &c), 1);
+    ASSERT_EQ(Winlib_Boxes().size(), 1u);
+    EXPECT_FALSE(Winlib_Boxes()[0].question);
+    EXPECT_EQ(Winlib_Boxes()[0].lines[2], "Sie ist nur zur Ansicht geöffnet und wird nicht gespeichert."_cp);
+  }
+  EXPECT_EQ(Read_File_Bytes(path), " 33\n newer\n");
+  EXPECT_EQ(Files(), 1u);
 }
 
 }  // namespace
