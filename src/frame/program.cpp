@@ -213,7 +213,14 @@ int Main_Loop(void) {
   FILE* file = Open_Component_Input_File();
   if (!file) Fatal_Exit(EXIT_FAILURE);
   Read_Input_File(file, Cur_Component);  // what was read, with defaults for the rest
+  // A file the disk could not deliver whole is no damaged file the user may choose to
+  // replace: the program ends and leaves it alone.
+  const bool failed = std::ferror(file) != 0;
   std::fclose(file);
+  if (failed) {
+    unreadable_input(std::string(Get_Component_Path()) + ".INP", EIO);
+    Fatal_Exit(EXIT_FAILURE);
+  }
 
   Register_Stdio_And_Wheel();
   NPIXEL_X = Main_Screen_Width;

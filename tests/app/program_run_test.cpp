@@ -83,13 +83,19 @@ TEST(ProgramRun, ExampleWallIsSavedUnchangedAndTheRunEndsWithZero) {
   const std::string original = Read_File_Bytes(kExamples + "/baugrube/WAND.INP");
   ASSERT_FALSE(original.empty());
   const std::string input = dir.write("WAND.INP", original);
-  const ino_t before = inode_of(input);
+  // Held open, the file that was read keeps its inode, which the saves' files cannot reuse.
+  const int read_file = ::open(input.c_str(), O_RDONLY);
+  ASSERT_GE(read_file, 0);
 
   const ProgramResult run = run_program(dir, dir.file("WAND"), kExamples + "/baugrube/WAND.script");
 
   EXPECT_EQ(run.exit_code, 0) << run.output;
   EXPECT_TRUE(Bytes_Equal(Read_File_Bytes(input), original));
-  EXPECT_NE(inode_of(input), before) << "the script saves: the file must have been rewritten";
+  struct stat st {};
+  ASSERT_EQ(::fstat(read_file, &st), 0);
+  ::close(read_file);
+  EXPECT_NE(inode_of(input), st.st_ino) << "the script saves: the file must have been rewritten";
+  EXPECT_EQ(st.st_nlink, 0u) << "the file that was read is replaced, not kept beside";
 }
 
 // An input file with a line that does not scan: the user is told which line, saving asks

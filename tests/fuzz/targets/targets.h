@@ -1,10 +1,10 @@
 // Fuzz targets: one for each reader the program exposes to files. A target takes any bytes
 // as the whole file, reads them with the program's own reader, and where the reader gives
 // something back writes it and reads that again, so a damaged file can never crash, leak or
-// run away. The targets run in two ways: replayed over the seed corpus and the fixtures (with
-// a few cuts and changed bytes of each) by the test executable test_fuzz under the sanitizers
-// of the test build, on every ./test.sh; and, where clang's libFuzzer is at hand, as fuzzers
-// of their own (see CMakeLists.txt).
+// run away. The targets are replayed over the seed corpus and the fixtures (with a few cuts
+// and changed bytes of each) by the test executable test_fuzz under the sanitizers of the
+// test build, on every ./test.sh; each is the one-function-of-the-bytes shape that a
+// coverage-guided fuzzer calls.
 //
 // Owns no module state; each run starts from Reset_All_State (support/reset_all.h) of the
 // executable that links the targets.
