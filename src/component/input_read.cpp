@@ -6,8 +6,13 @@
 // files imply) are applied right after their line. Counts taken from the file are held to
 // what the record holds; a count beyond it refuses the file at that line.
 //
+// A NUL byte, which no writer of this file puts there, makes its line a line that cannot be
+// read, on the wall's own lines and in the blocks alike.
+//
 // Module state: `read_failed`, set when a read did not get through the whole file or a block
-// of another subsystem could not be read, so that saving asks before it overwrites.
+// of another subsystem could not be read, so that saving asks before it overwrites; and
+// `newer_version`, the data version of a file newer than this program, which opens for
+// viewing only and is never written.
 #include <algorithm>
 #include <array>
 #include <climits>
