@@ -22,6 +22,64 @@ constexpr double kPointsPerCm = 72.0 / 2.54;
 
 double unit(double v) { return std::clamp(v, 0.0, 1.0); }
 
+// A dash pattern finer than this many periods on one stroke is drawn solid: it would be
+// a grey line on paper anyway, and the graphics library would build every dash.
+constexpr double kMaxDashPeriods = 20000;
+
+// The part of the segment (x1,y1)-(x2,y2) inside the rectangle [lo_x, hi_x] x [lo_y, hi_y]
+// as parameters t0 <= t1 of 0..1 (Liang and Barsky's clipping); false when none is inside.
+bool clip_segment(double x1, double y1, double x2, double y2, double lo_x, double lo_y,
+                  double hi_x, double hi_y, double* t0, double* t1) {
+  *t0 = 0;
+  *t1 = 1;
+  const double dx = x2 - x1, dy = y2 - y1;
+  const double p[4] = {-dx, dx, -dy, dy};
+  const double q[4] = {x1 - lo_x, hi_x - x1, y1 - lo_y, hi_y - y1};
+  for (int k = 0; k < 4; ++k) {
+    if (p[k] == 0) {
+      if (q[k] < 0) return false;
+      continue;
+    }
+    const double r = q[k] / p[k];
+    if (p[k] < 0)
+      *t0 = std::max(*t0, r);
+    else
+      *t1 = std::min(*t1, r);
+    if (*t0 > *t1) return false;
+  }
+  return std::isfinite(*t0) && std::isfinite(*t1);
+}
+
+// A dashed line: each segment is clipped to the page (with room for the line's width)
+// before it is dashed, so a line of any length costs only the dashes that can be seen; the
+// dash phase runs on along the whole line as if it had been drawn in full.
+void stroke_dashed(cairo_t* cr, const OliItem& it) {
+  double period = 0;
+  for (double d : it.dash) period += d;
+  const double room = it.width + period;
+  const double lo_x = -room, lo_y = -room, hi_x = kOliPageWidth + room, hi_y = kOliPageHeight + room;
+  double along = 0;  // length of the line before the current segment
+  for (std::size_t k = 0; k + 3 < it.points.size(); k += 2) {
+    const double x1 = it.points[k], y1 = it.points[k + 1];
+    const double x2 = it.points[k + 2], y2 = it.points[k + 3];
+    const double length = std::hypot(x2 - x1, y2 - y1);
+    double t0 = 0, t1 = 0;
+    if (std::isfinite(length) &&
+        clip_segment(x1, y1, x2, y2, lo_x, lo_y, hi_x, hi_y, &t0, &t1)) {
+      const double shown = (t1 - t0) * length;
+      const bool dashed = period > 0 && shown / period < kMaxDashPeriods;
+      cairo_set_dash(cr, dashed ? it.dash.data() : nullptr,
+                     dashed ? static_cast<int>(it.dash.size()) : 0,
+                     dashed ? std::fmod(along + t0 * length, period) : 0);
+      cairo_move_to(cr, x1 + t0 * (x2 - x1), y1 + t0 * (y2 - y1));
+      cairo_line_to(cr, x1 + t1 * (x2 - x1), y1 + t1 * (y2 - y1));
+      cairo_stroke(cr);
+    }
+    along += std::isfinite(length) ? length : 0;
+  }
+  cairo_set_dash(cr, nullptr, 0, 0);
+}
+
 void draw_item(cairo_t* cr, const OliItem& it) {
   cairo_set_source_rgb(cr, unit(it.colour.r), unit(it.colour.g), unit(it.colour.b));
   if (it.kind == OliItemKind::Text) {
@@ -39,6 +97,17 @@ void draw_item(cairo_t* cr, const OliItem& it) {
     return;
   }
   if (it.points.size() < 4) return;
+  const bool dashed = !it.dash.empty() &&
+                      std::any_of(it.dash.begin(), it.dash.end(), [](double d) { return d > 0; });
+  if (it.kind != OliItemKind::Fill) {
+    cairo_set_line_width(cr, it.width);
+    cairo_set_line_cap(cr, CAIRO_LINE_CAP_ROUND);
+    cairo_set_line_join(cr, CAIRO_LINE_JOIN_ROUND);
+  }
+  if (it.kind == OliItemKind::Line && dashed) {
+    stroke_dashed(cr, it);
+    return;
+  }
   cairo_move_to(cr, it.points[0], it.points[1]);
   for (std::size_t k = 2; k + 1 < it.points.size(); k += 2)
     cairo_line_to(cr, it.points[k], it.points[k + 1]);
@@ -49,15 +118,7 @@ void draw_item(cairo_t* cr, const OliItem& it) {
     cairo_fill(cr);
     return;
   }
-  cairo_set_line_width(cr, it.width);
-  cairo_set_line_cap(cr, CAIRO_LINE_CAP_ROUND);
-  cairo_set_line_join(cr, CAIRO_LINE_JOIN_ROUND);
-  const bool dashed = !it.dash.empty() &&
-                      std::any_of(it.dash.begin(), it.dash.end(), [](double d) { return d > 0; });
-  cairo_set_dash(cr, dashed ? it.dash.data() : nullptr,
-                 dashed ? static_cast<int>(it.dash.size()) : 0, 0);
   cairo_stroke(cr);
-  cairo_set_dash(cr, nullptr, 0, 0);
 }
 
 void draw_page(cairo_t* cr, const OliPage& page, double scale) {

@@ -4,7 +4,9 @@
 // from the event script named by WINLIB_SCRIPT, queued when the backend is made; once they
 // are used up no event will ever come, so a sheet edit ends with the sheet's close code.
 // Every box is written to standard error with its title and lines and answered from the
-// script (an "answer" at the head of the queue) or by its preselection.
+// script (an "answer" at the head of the queue) or by its preselection; once the script is
+// used up, each question takes its preselection once and the same question asked again ends
+// the run.
 //
 // Owns no state besides the backend object itself.
 #include <cstdio>
@@ -12,6 +14,7 @@
 
 #include "platform/text/cp850.h"
 #include "platform/winlib/backend.h"
+#include "platform/winlib/internal.h"
 
 namespace {
 
@@ -33,6 +36,8 @@ class Headless final : public WinlibBackend {
       if (box->scripted) Winlib_Take_Event(&ev);
       box->answer = box->scripted ? ev.code : (box->preselected ? 1 : 0);
     }
+    // Shown before the run may end on it, so the log says what was asked.
+    const bool alone = box->question && !box->scripted && !Winlib_Peek_Event(nullptr);
     std::string out = box->question ? "[Frage] " : "[Meldung] ";
     out += Cp850_To_Display_Utf8(box->title);
     out += '\n';
@@ -41,6 +46,7 @@ class Headless final : public WinlibBackend {
       out += std::string("  -> ") + (box->answer ? "ja" : "nein") +
              (box->scripted ? " (Skript)\n" : " (Vorwahl)\n");
     std::fputs(out.c_str(), stderr);
+    if (alone) winlib_detail::Answered_Alone(*box);
   }
 
   void Show_Help(const char* topic) override {

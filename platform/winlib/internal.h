@@ -65,6 +65,13 @@ bool Mouse_Held();
 void Apply_Mouse_Event(const WinlibEvent& event);
 void Release_Scripted_Click();
 
+// A run whose user is gone (no event will ever come): a question answered by its
+// preselection is noted, and the same question asked again ends the run with a failure, as
+// a sheet that ends a second time does (sheet.cpp); both only when the program registered
+// its run end.
+void Answered_Alone(const WinlibBox& box);
+[[noreturn]] void End_Run_Keeps_Asking();
+
 // Boxes and help shown as sheets on the virtual screen, for a backend with a user in front
 // of it (modal.cpp).
 void Run_Box_Sheet(WinlibBox* box);

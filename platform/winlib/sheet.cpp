@@ -5,13 +5,15 @@
 // start-up settings. Invariants: calls act on the innermost sheet; an element's handle is
 // its index in its sheet plus one (register members answer with their position instead);
 // an event changes a bound variable before Edit_Prop_Sheet returns the element's code; when
-// no event will ever come, Edit_Prop_Sheet returns the sheet's close code, so a headless
-// run always ends.
+// no event will ever come, Edit_Prop_Sheet returns the sheet's close code, once for each
+// sheet: a sheet ended so a second time ends the run, so a headless run always ends.
 #include <algorithm>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
 #include <map>
+#include <set>
+#include <string>
 
 #include "platform/text/cp850.h"
 #include "platform/winlib/draw.h"
@@ -51,6 +53,8 @@ struct Settings {
 struct Sheets {
   std::vector<Sheet> stack;
   int ends_without_events = 0;  // sheets ended in a row with no event taken
+  // Sheets and questions answered by their preselection since no event came any more.
+  std::set<std::string> answered_alone;
   Settings settings;
 };
 
@@ -103,11 +107,11 @@ int close_code(const Sheet& s) {
   return 0;
 }
 
-// Sheets ended in a row because no event will ever come. A program that keeps asking once
-// its user is gone would wait for ever: after this many the run ends. A program that
-// winds down closes each of its open sheets once or twice; a program that keeps asking
-// (a save that fails on every attempt to end) goes round its main loop through two or
-// three sheets a turn, so it is stopped after a few dozen turns.
+// Sheets ended in a row because no event will ever come. Once the user is gone every sheet
+// and every question takes its preselection once; the same one asked again means the program
+// keeps asking (a save that fails on every attempt to end), and the run ends there with a
+// failure, since it could not do what was asked. The count is the bound for a program that
+// keeps asking with ever new sheets.
 constexpr int kMaxEndsWithoutEvents = 100;
 
 // How a run ends that cannot go on: through the program's registered end, else at once.
@@ -118,11 +122,22 @@ void (*run_end)(int status) = nullptr;
   std::abort();  // a run end that returned, or none registered: nothing else is safe
 }
 
+// False when the sheet or question was already answered by its preselection with nobody
+// there. Only a run the program ends itself (a registered run end) is held to it; code that
+// drives the library in-process may ask the same question as often as it likes.
+bool first_alone(const std::string& key) {
+  return !run_end || state().answered_alone.insert(key).second;
+}
+
+// A sheet is known again by its title and place.
+std::string sheet_key(const Sheet& s) {
+  return "S" + std::to_string(s.x1) + "," + std::to_string(s.y1) + "," + std::to_string(s.x2) +
+         "," + std::to_string(s.y2) + ":" + s.title;
+}
+
 int ended(const Sheet& s) {
-  if (++state().ends_without_events > kMaxEndsWithoutEvents) {
-    std::fprintf(stderr, "Keine Ereignisse mehr, das Programm fragt weiter: Lauf beendet\n");
-    end_run(EXIT_FAILURE);
-  }
+  if (++state().ends_without_events > kMaxEndsWithoutEvents || !first_alone(sheet_key(s)))
+    winlib_detail::End_Run_Keeps_Asking();
   return close_code(s);
 }
 
@@ -554,6 +569,21 @@ int Quick_Check_Prop_Sheet(void) {
 }
 
 void Set_Winlib_Run_End(void (*end)(int status)) { run_end = end; }
+
+namespace winlib_detail {
+
+void Answered_Alone(const WinlibBox& box) {
+  std::string key = "Q" + box.title;
+  for (const std::string& line : box.lines) key += "\n" + line;
+  if (!first_alone(key)) End_Run_Keeps_Asking();
+}
+
+void End_Run_Keeps_Asking() {
+  std::fprintf(stderr, "Keine Ereignisse mehr, das Programm fragt weiter: Lauf beendet\n");
+  end_run(EXIT_FAILURE);
+}
+
+}  // namespace winlib_detail
 
 void Put_Signal_Response_to_Event_Loop(volatile int* record, void (*response)(void)) {
   state().settings.signal_record = record;

@@ -73,8 +73,9 @@ void Set_Forced_Next_Event_to_Prop_Sheet(int code);
 // response (which clears it) before it looks at the next event.
 void Put_Signal_Response_to_Event_Loop(volatile int* record, void (*response)(void));
 
-// The program's end of a run that cannot go on (a headless run whose sheets keep ending
-// without events); it must not return. Without one the library aborts.
+// The program's end of a run that cannot go on (a headless run whose user is gone and that
+// asks a sheet or question again, or whose sheets keep ending without events); it must not
+// return. Without one the library aborts after many sheets and lets questions repeat.
 void Set_Winlib_Run_End(void (*end)(int status));
 
 // A function the library calls on every turn of Edit_Prop_Sheet while activated.

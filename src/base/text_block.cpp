@@ -49,7 +49,7 @@ int Write_Text_Block(std::FILE* file, const char* text) {
 char* Read_Text_Block(std::FILE* file) {
   if (file == nullptr || Skip_Blanks(file) != 'T') return nullptr;
   long long announced = 0;
-  if (std::fscanf(file, "XB%lld", &announced) != 1 || announced <= 0 || announced > INT_MAX)
+  if (std::fscanf(file, "XB%lld", &announced) != 1 || announced < 0 || announced > INT_MAX)
     return nullptr;
   auto remaining = static_cast<std::size_t>(announced);
   std::string text;

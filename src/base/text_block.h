@@ -17,9 +17,10 @@
 // Writes the block of `text` (null = empty); 0 on success, 1 on a write error or a null
 // file.
 int Write_Text_Block(std::FILE* file, const char* text);
-// Reads the block at the file's position; null when no block is there, its length is not
-// positive or memory runs out. Never holds more than the announced length; a block that
-// ends early gives the text read so far.
+// Reads the block at the file's position; null when no block is there, its length is
+// negative or memory runs out. "TXB0" is the empty text, so an empty text is written and read
+// back the same. Never holds more than the announced length; a block that ends early gives
+// the text read so far.
 char* Read_Text_Block(std::FILE* file);
 // Frees a text of Read_Text_Block; returns null for the caller to assign.
 char* Free_Text_Block(char* text);

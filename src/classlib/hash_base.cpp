@@ -26,9 +26,10 @@ constexpr char kDeleted = 'D';
 constexpr int kMaxSlots = 536870911;
 // The largest load limit whose slot count stays within it.
 constexpr int kMaxLimit = 357913940;
-// A limit read from a text stream is reserved at once only up to this size; a larger one
-// is reserved once the items it announces have arrived.
-constexpr int kTrustedLimit = 1 << 16;
+// A limit read from a text stream is taken as it stands only up to this size; a larger one
+// only as far as the items that really arrived could have grown the table (twice their
+// number), so a few bytes of a damaged stream never reserve more than a small table.
+constexpr int kTrustedLimit = 1 << 10;
 
 Thing* newHashFromText(std::istream& is) { return new HashBase(is, nullptr); }
 Thing* newHashFromBinary(std::streambuf* sb) { return new HashBase(sb, nullptr); }
@@ -388,7 +389,7 @@ void HashBase::readTableText(std::istream& is) {
     is.setstate(std::ios::badbit);
     return;
   }
-  reserve(storedLimit <= kTrustedLimit ? storedLimit : 0);
+  reserve(std::min(storedLimit, kTrustedLimit));
   for (int k = 0; k < n; ++k) {
     void* item = elemOps->readText(is);
     if (!item) {
@@ -403,7 +404,8 @@ void HashBase::readTableText(std::istream& is) {
       return;
     }
   }
-  if (storedLimit > limit) reserve(storedLimit);
+  const int grown = itemCount <= kMaxLimit / 2 ? 2 * itemCount : kMaxLimit;
+  if (storedLimit > limit) reserve(std::min(storedLimit, std::max(kTrustedLimit, grown)));
 }
 
 void HashBase::storeTableBinary(std::streambuf* sb) const {

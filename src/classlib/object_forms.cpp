@@ -5,12 +5,14 @@
 
 #include <cstring>
 #include <iomanip>
+#include <new>
 #include <istream>
 #include <ostream>
 
 #include "classlib/class_lists.h"
 #include "classlib/id_context.h"
 #include "classlib/persist.h"
+#include "classlib/tool_error.h"
 
 namespace {
 
@@ -74,7 +76,15 @@ Thing* readObjectText(std::istream& is) {
   }
   const ClassDesc* desc = findClassDescByName(word);
   if (!desc || !desc->prototype) return nullptr;
-  Thing* obj = desc->prototype->textReader()(is);
+  Thing* obj = nullptr;
+  try {
+    obj = desc->prototype->textReader()(is);
+  } catch (const std::bad_alloc&) {
+    // The library's own error, never an exception that ends the program past its handler.
+    raiseNoMemory();
+    is.setstate(std::ios::badbit);
+    return nullptr;
+  }
   if (is.good()) return obj;
   delete obj;
   is.setstate(std::ios::badbit);
@@ -94,7 +104,13 @@ Thing* readObjectBinary(std::streambuf* sb) {
   if (!PersistStreamOk || number == 0) return nullptr;
   const ClassDesc* desc = findClassDescByNumber(number);
   if (!desc || !desc->prototype) return nullptr;
-  return desc->prototype->binaryReader()(sb);
+  try {
+    return desc->prototype->binaryReader()(sb);
+  } catch (const std::bad_alloc&) {
+    raiseNoMemory();
+    PersistStreamOk = 0;
+    return nullptr;
+  }
 }
 
 void writeRefText(std::ostream& os, const Thing* obj) {

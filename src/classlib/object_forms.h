@@ -4,6 +4,8 @@
 // null object is "*NULL*" and a line feed. Binary form: the 4-byte class number, then the
 // fields; the null object is the number 0. A header is resolved through the registry's
 // look-ups; a class that is unknown or abstract reads as null without marking the stream.
+// Memory that runs out while an object is read raises the library's error kErrNoMem
+// (through the installed handler) and gives null with the stream marked failed.
 //
 // The reference operations are what a class uses for an object it only points to (which
 // may be shared); while no id context is active they write and read exactly the object

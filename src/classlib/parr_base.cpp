@@ -24,6 +24,8 @@ namespace {
 // A stored capacity above this is a damaged stream: the largest storage of pointer-size
 // slots that the arrays of the library ever ask for.
 constexpr std::int32_t kMaxStoredSlots = 0x0FFFFFFF;
+// A stored capacity up to this many slots is taken as it stands.
+constexpr std::int32_t kTrustedSlots = 4096;
 
 PArrBase* sortingArray = nullptr;
 PArrBase::ItemComparison sortComparison = nullptr;
@@ -193,10 +195,13 @@ void PArrBase::readItems(std::istream* is, std::streambuf* sb) {
     }
     read.push_back(item);
   }
-  items = new void*[cap];
+  // The stored capacity is only a reservation; it is taken as far as the items that arrived
+  // could have grown the array, so a damaged count of slots reserves nothing.
+  const std::int32_t slots = std::min<std::int64_t>(cap, std::max<std::int64_t>(2 * std::int64_t{n}, kTrustedSlots));
+  items = new void*[slots];
   std::copy(read.begin(), read.end(), items);
   itemCount = n;
-  slotCount = cap;
+  slotCount = slots;
   start = 0;
 }
 

@@ -32,6 +32,11 @@ struct HeldTexts {
 
 HeldTexts held;
 
+// Kept texts are written by their length: a text is bytes, never a C string.
+int put(FILE* file, const std::string& text) {
+  return std::fwrite(text.data(), 1, text.size(), file) == text.size() ? 1 : 0;
+}
+
 // The lines of one block as a stream of tokens. Lines are taken from the file only when a
 // token needs them, so the file stands right behind the last line the block used.
 class Capture {
@@ -261,8 +266,7 @@ int stand_in_read_einwirkungen(FILE* file, ComponentData*) {
 }
 
 int stand_in_write_einwirkungen(FILE* file, ComponentData*) {
-  const std::string& text = held.einwirkungen ? *held.einwirkungen : std::string("0\n");
-  return std::fputs(text.c_str(), file) >= 0 ? 1 : 0;
+  return put(file, held.einwirkungen ? *held.einwirkungen : std::string("0\n"));
 }
 
 int read_options_block(FILE* file) {
@@ -286,7 +290,7 @@ int stand_in_read_options(FILE* file, ComponentData*) {
 int stand_in_write_options(FILE* file, ComponentData*) {
   // A block version below 0 stands for a record with its defaults.
   for (const std::optional<std::string>& text : held.options)
-    if (std::fputs(text ? text->c_str() : "0 -1\n", file) < 0) return 0;
+    if (!put(file, text ? *text : std::string("0 -1\n"))) return 0;
   return 1;
 }
 
@@ -301,34 +305,43 @@ int stand_in_read_tabellen(FILE* file, ComponentData*) {
 
 int stand_in_write_tabellen(FILE* file, ComponentData*) {
   // Both views at their default settings.
-  const std::string& text = held.tabellen ? *held.tabellen : std::string("\n2\n0\n#\n0\n#\n");
-  return std::fputs(text.c_str(), file) >= 0 ? 1 : 0;
+  return put(file, held.tabellen ? *held.tabellen : std::string("\n2\n0\n#\n0\n#\n"));
 }
 
+// The block stands where the table properties ended: blank lines, the keyword alone on its
+// line, then the name between « and » on the next line. It is looked for there and nowhere
+// else: in a damaged file another block's text may hold such lines. A file without the block
+// activates "Deutschland" and leaves the position for the next block.
 int stand_in_read_nad_name(FILE* file, ComponentData*) {
   held.nad_name = "Deutschland";
-  std::rewind(file);
   std::string line;
-  while (Read_Whole_Line(file, &line)) {
-    // The keyword stands alone on its line; an anchor, support or profile line begins with
-    // a name the user typed, which may begin with the same letters.
-    if (line != "ACTIV_NADNAME") continue;
-    Capture in(file);
-    if (!in.Quoted()) return 1;
-    const std::string text = in.Text();
-    const std::size_t open = text.find(kOpenName);
-    const std::size_t close = text.find(kCloseName, open + 1);
-    std::string name = text.substr(open + 1, close - open - 1);
-    if (name.size() > kMaxNadName) name.resize(kMaxNadName);
-    if (!name.empty()) held.nad_name = name;
-    return 1;
+  long at = std::ftell(file);
+  while (at >= 0 && Read_Whole_Line(file, &line) && line.empty()) at = std::ftell(file);
+  if (at < 0) return 0;
+  if (line != "ACTIV_NADNAME") return std::fseek(file, at, SEEK_SET) == 0 ? 1 : 0;
+  // The name is read whole or the block fails: an unclosed name would swallow the blocks
+  // behind it.
+  const long name_at = std::ftell(file);
+  if (!Read_Whole_Line(file, &line)) return 0;
+  const std::size_t open = line.find_first_not_of(" \t");
+  const std::size_t close = line.find(kCloseName, open == std::string::npos ? 0 : open + 1);
+  const bool whole = open != std::string::npos && line[open] == kOpenName &&
+                     close != std::string::npos &&
+                     line.find_first_not_of(" \t", close + 1) == std::string::npos;
+  if (!whole) {
+    std::fseek(file, name_at, SEEK_SET);  // the line stays for the next block
+    return 0;
   }
+  std::string name = line.substr(open + 1, close - open - 1);
+  if (name.size() > kMaxNadName) name.resize(kMaxNadName);
+  if (!name.empty()) held.nad_name = name;
   return 1;
 }
 
 int stand_in_write_nad_name(FILE* file, ComponentData*) {
-  return std::fprintf(file, "\n\nACTIV_NADNAME\n%c%s%c\n", kOpenName, held.nad_name.c_str(),
-                      kCloseName) >= 0;
+  const std::string block =
+      std::string("\n\nACTIV_NADNAME\n") + kOpenName + held.nad_name + kCloseName + '\n';
+  return put(file, block);
 }
 
 int stand_in_read_sicherheitsbeiwerte(FILE* file, ComponentData*) {
@@ -340,7 +353,7 @@ int stand_in_read_sicherheitsbeiwerte(FILE* file, ComponentData*) {
 
 int stand_in_write_sicherheitsbeiwerte(FILE* file, ComponentData*) {
   if (!held.sicherheitsbeiwerte) return 1;
-  return std::fputs(held.sicherheitsbeiwerte->c_str(), file) >= 0 ? 1 : 0;
+  return put(file, *held.sicherheitsbeiwerte);
 }
 
 constexpr std::array<InputBlockOps, Input_Block_Count> kStandIns = {{

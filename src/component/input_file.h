@@ -8,8 +8,9 @@
 // over the input file, so a failed save leaves the old file as it was.
 //
 // Module state: whether the last read failed (then the file is not overwritten without the
-// user's consent, and the original is kept as "<name>.bak" when it is). Reset_Input_File_State
-// clears it for tests.
+// user's consent, and the original is kept as "<name>.bak" when it is), and the data version
+// of a file newer than this program (then it is never overwritten). Reset_Input_File_State
+// clears both for tests.
 #pragma once
 
 #include <cstdio>
@@ -28,10 +29,17 @@ int Read_Input_File(FILE* file, ComponentData* component);
 // The box "Fehler beim Lesen der Eingabedatei in Zeile:" with the offending line; returns 1.
 int Show_Input_Read_Error(const char* line);
 
+// The box for a file of a newer data version: read (it opens for viewing only) or saved
+// (the save is refused).
+void Show_Newer_Version_Box(int version, bool saving);
+
 // Saves the record to `path` through a temporary file. 0 when saved; 1 when the user chose
-// not to overwrite a file that could not be read; 102 when writing failed (reported).
+// not to overwrite a file that could not be read, or the file is of a newer data version
+// (never written, with the version box); 102 when writing failed (reported).
 int Save_Input_File(const char* path, ComponentData* component);
 
 // True after a read that did not get through the whole file.
 bool Input_File_Read_Failed();
+// The data version of the file read when it is newer than this program's, else 0.
+int Input_File_Newer_Version();
 void Reset_Input_File_State();

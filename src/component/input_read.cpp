@@ -6,8 +6,13 @@
 // files imply) are applied right after their line. Counts taken from the file are held to
 // what the record holds; a count beyond it refuses the file at that line.
 //
+// A NUL byte, which no writer of this file puts there, makes its line a line that cannot be
+// read, on the wall's own lines and in the blocks alike.
+//
 // Module state: `read_failed`, set when a read did not get through the whole file or a block
-// of another subsystem could not be read, so that saving asks before it overwrites.
+// of another subsystem could not be read, so that saving asks before it overwrites; and
+// `newer_version`, the data version of a file newer than this program, which opens for
+// viewing only and is never written.
 #include <algorithm>
 #include <array>
 #include <climits>
@@ -26,6 +31,7 @@ using namespace input_layout;
 namespace {
 
 bool read_failed = false;
+int newer_version = 0;  // the data version of a file too new to be written, else 0
 
 // Layers and berms are taken one line at a time, so a count that promises more than the file
 // holds costs nothing: the line that is not a layer ends the reading. The writer stores as many
@@ -51,9 +57,9 @@ class Reader {
 
   int Run() {
     const Outcome o = run();
-    if (o == Outcome::Bad) Show_Input_Read_Error(line_.c_str());
-    if (o == Outcome::End && cut_) show_cut();
-    return o == Outcome::Read && !table_failed_ ? 0 : 1;
+    if (o == Outcome::Bad || bad_byte_) Show_Input_Read_Error(line_.c_str());
+    if (o == Outcome::End && cut_ && !bad_byte_) show_cut();
+    return o == Outcome::Read && !table_failed_ && !bad_byte_ ? 0 : 1;
   }
 
   bool Block_Failed() const { return block_failed_; }
@@ -65,6 +71,12 @@ class Reader {
       return false;
     }
     ++lines_read_;
+    // A NUL is no byte this file ever holds: the line is damaged, and whatever stands behind
+    // it would be lost by any writer that stops at the first NUL.
+    if (line_.find('\0') != std::string::npos) {
+      bad_byte_ = true;
+      return false;
+    }
     return true;
   }
 
@@ -135,6 +147,7 @@ class Reader {
   int version_ = 0;
   int lines_read_ = 0;
   bool cut_ = false;
+  bool bad_byte_ = false;
   bool block_failed_ = false;
   bool table_failed_ = false;
 };
@@ -148,13 +161,10 @@ Outcome Reader::version() {
   }
   if (version_ <= 0) return Outcome::End;
   if (version_ > Input_Data_Version) {
-    // Reading on would take newer lines for older ones and store garbage on the next save.
-    const std::string found = "Die Eingabedatei hat die Datenversion " + std::to_string(version_) + ".";
-    Init_Message();
-    Fill_Message(found.c_str());
-    Fill_Message("Dieses Programm liest Eingabedateien bis zur Datenversion 32.");
-    Fill_Message("Bitte verwenden Sie die neuere Programmversion.");
-    Draw_Message();
+    // Reading on would take newer lines for older ones and store garbage on the next save;
+    // the file is opened for viewing only, and no save may replace it.
+    newer_version = version_;
+    Show_Newer_Version_Box(version_, false);
     return Outcome::End;
   }
   return Outcome::Read;
@@ -316,6 +326,21 @@ Outcome Reader::tail() {
 }
 
 void Reader::blocks() {
+  // The blocks are read by their owners' own readers; a line of theirs holding a NUL is
+  // refused here for all of them, before any of them keeps its text.
+  const long start = std::ftell(file_);
+  std::string line;
+  while (Read_Whole_Line(file_, &line))
+    if (line.find('\0') != std::string::npos) {
+      line_ = line;
+      bad_byte_ = true;
+      block_failed_ = true;
+      break;
+    }
+  if (start < 0 || std::fseek(file_, start, SEEK_SET) != 0) {
+    block_failed_ = true;
+    return;
+  }
   for (const InputBlockRow& row : Input_Block_Table) {
     const InputBlockOps ops = Get_Input_Block(row.id);
     if (version_ < row.read_version || !ops.read) continue;
@@ -349,8 +374,22 @@ int Show_Input_Read_Error(const char* line) {
   return 1;
 }
 
+void Show_Newer_Version_Box(int version, bool saving) {
+  const std::string found = "Die Eingabedatei hat die Datenversion " + std::to_string(version) + ".";
+  const std::string known = "Dieses Programm liest Eingabedateien bis zur Datenversion " +
+                            std::to_string(Input_Data_Version) + ".";
+  Init_Message();
+  Fill_Message(found.c_str());
+  Fill_Message(known.c_str());
+  Fill_Message(saving ? "Sie ist nur zur Ansicht geöffnet und wird nicht gespeichert."_cp
+                      : "Sie wird nur zur Ansicht geöffnet und nicht gespeichert."_cp);
+  Fill_Message("Bitte verwenden Sie die neuere Programmversion.");
+  Draw_Message();
+}
+
 int Read_Input_File(FILE* file, ComponentData* component) {
   std::rewind(file);
+  newer_version = 0;
   Init_ComponentData(component);
   if (const InputReaderHooks hooks = Get_Input_Reader_Hooks(); hooks.init_safety_factors)
     hooks.init_safety_factors(component);
@@ -363,4 +402,9 @@ int Read_Input_File(FILE* file, ComponentData* component) {
 
 bool Input_File_Read_Failed() { return read_failed; }
 
-void Reset_Input_File_State() { read_failed = false; }
+int Input_File_Newer_Version() { return newer_version; }
+
+void Reset_Input_File_State() {
+  read_failed = false;
+  newer_version = 0;
+}

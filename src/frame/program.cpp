@@ -6,6 +6,11 @@
 // non-zero exit code, since no window is there to show a box.
 #include "frame/program.h"
 
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <cerrno>
 #include <cstdlib>
 #include <cstring>
 #include <string>
@@ -84,12 +89,44 @@ bool copy_template(FILE* from, FILE* to) {
   return !std::ferror(from);
 }
 
+// The console line for an input file that exists but cannot be read, with the reason in
+// the user's words.
+void unreadable_input(const std::string& input, int error) {
+  const char* reason = nullptr;
+  switch (error) {
+    case EACCES:
+    case EPERM: reason = "keine Leseberechtigung"; break;
+    case EISDIR: reason = "keine Datei, sondern ein Verzeichnis"; break;
+    case EIO: reason = "Ein-/Ausgabefehler"; break;
+    case ELOOP: reason = "zu viele symbolische Verweise"; break;
+    case ENAMETOOLONG: reason = "Name zu lang"; break;
+    default: reason = std::strerror(error);
+  }
+  std::printf("Die Eingabedatei '%s' kann nicht gelesen werden (%s).\n"
+              "Die Datei bleibt unveraendert; das Programm wird beendet.\n",
+              input.c_str(), reason);
+}
+
 }  // namespace
 
 FILE* Open_Component_Input_File(void) {
   const std::string input = std::string(Get_Component_Path()) + ".INP";
   const std::string input_path = Host_Path(input.c_str());
-  if (FILE* file = std::fopen(input_path.c_str(), "r")) return file;
+  if (FILE* file = std::fopen(input_path.c_str(), "r")) {
+    // A directory opens for reading here and then fails on every read, which would look
+    // like an empty file whose save replaces it.
+    struct stat st {};
+    if (::fstat(::fileno(file), &st) == 0 && S_ISREG(st.st_mode)) return file;
+    std::fclose(file);
+    unreadable_input(input, EISDIR);
+    return nullptr;
+  }
+  // Only a file that is not there is made from the template; one that is there but cannot
+  // be read (no permission, an I/O error) holds the user's work and is never touched.
+  if (errno != ENOENT) {
+    unreadable_input(input, errno);
+    return nullptr;
+  }
 
   const std::string templ = std::string(CurOb_Programpath()) + "\\LEER_001.INP";
   const char* kMessage = "Datei '%s' kann nicht geoeffnet werden.\n";
@@ -98,8 +135,11 @@ FILE* Open_Component_Input_File(void) {
     std::printf(kMessage, Host_Path(templ.c_str()).c_str());
     return nullptr;
   }
-  FILE* to = std::fopen(input_path.c_str(), "w");
+  // O_EXCL: a file (or a link) that appeared meanwhile is never truncated.
+  const int fd = ::open(input_path.c_str(), O_WRONLY | O_CREAT | O_EXCL, 0666);
+  FILE* to = fd >= 0 ? ::fdopen(fd, "w") : nullptr;
   if (!to) {
+    if (fd >= 0) ::close(fd);
     std::fclose(from);
     std::printf(kMessage, input.c_str());
     return nullptr;
@@ -173,7 +213,14 @@ int Main_Loop(void) {
   FILE* file = Open_Component_Input_File();
   if (!file) Fatal_Exit(EXIT_FAILURE);
   Read_Input_File(file, Cur_Component);  // what was read, with defaults for the rest
+  // A file the disk could not deliver whole is no damaged file the user may choose to
+  // replace: the program ends and leaves it alone.
+  const bool failed = std::ferror(file) != 0;
   std::fclose(file);
+  if (failed) {
+    unreadable_input(std::string(Get_Component_Path()) + ".INP", EIO);
+    Fatal_Exit(EXIT_FAILURE);
+  }
 
   Register_Stdio_And_Wheel();
   NPIXEL_X = Main_Screen_Width;

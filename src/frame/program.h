@@ -53,5 +53,7 @@ int Main_Loop(void);
 void Init_Screen_Settings(void);
 
 // Opens the component's input file for reading, made from the installation's template
-// when it does not exist yet. Null after the console message when neither can be opened.
+// when it does not exist yet. Null after the console message when neither can be opened,
+// and when a file of that name exists but cannot be read (no permission, a directory, an
+// I/O error): such a file is left exactly as it is.
 FILE* Open_Component_Input_File(void);

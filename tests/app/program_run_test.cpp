@@ -3,7 +3,8 @@
 // a run: its exit code, its messages and the input file afterwards.
 #include <gtest/gtest.h>
 #include <fcntl.h>
-#include <spawn.h>
+#include <grp.h>
+#include <unistd.h>
 #include <sys/stat.h>
 #include <sys/wait.h>
 
@@ -23,9 +24,17 @@ struct ProgramResult {
   std::string output;  // standard output and standard error together
 };
 
+// Who runs the program: the user of the tests, or (when the tests run as root, who reads
+// every file) the unprivileged user "nobody", so that a file without read permission is
+// really unreadable to the program.
+enum class RunAs { Tester, Nobody };
+constexpr uid_t kNobody = 65534;
+constexpr int kCouldNotDrop = 125;  // exit code of the child that could not become nobody
+
 // Runs tarno_ec on the component (path without ".INP") headless with the event script;
 // the installation is the source tree's data/, as for every test.
-ProgramResult run_program(const TempDir& dir, const std::string& component, const std::string& script) {
+ProgramResult run_program(const TempDir& dir, const std::string& component, const std::string& script,
+                          RunAs who = RunAs::Tester) {
   std::vector<std::string> env;
   for (char** e = environ; *e; ++e) {
     const std::string entry = *e;
@@ -38,19 +47,22 @@ ProgramResult run_program(const TempDir& dir, const std::string& component, cons
   envp.push_back(nullptr);
 
   const std::string out = dir.file("run.log");
-  posix_spawn_file_actions_t actions;
-  posix_spawn_file_actions_init(&actions);
-  posix_spawn_file_actions_addopen(&actions, 1, out.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0600);
-  posix_spawn_file_actions_adddup2(&actions, 1, 2);
   std::string program = TARNO_EC_PATH, argument = component;
   char* argv[] = {program.data(), argument.data(), nullptr};
-  pid_t pid = 0;
   ProgramResult run;
-  if (posix_spawn(&pid, program.c_str(), &actions, nullptr, argv, envp.data()) == 0) {
-    int status = 0;
-    if (waitpid(pid, &status, 0) == pid && WIFEXITED(status)) run.exit_code = WEXITSTATUS(status);
+  const pid_t pid = ::fork();
+  if (pid == 0) {
+    const int fd = ::open(out.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0666);
+    if (fd < 0 || ::dup2(fd, 1) < 0 || ::dup2(fd, 2) < 0) ::_exit(127);
+    if (who == RunAs::Nobody && (::setgroups(0, nullptr) != 0 || ::setgid(kNobody) != 0 ||
+                                 ::setuid(kNobody) != 0))
+      ::_exit(kCouldNotDrop);
+    ::execve(program.c_str(), argv, envp.data());
+    ::_exit(127);
   }
-  posix_spawn_file_actions_destroy(&actions);
+  int status = 0;
+  if (pid > 0 && ::waitpid(pid, &status, 0) == pid && WIFEXITED(status))
+    run.exit_code = WEXITSTATUS(status);
   run.output = Read_File_Bytes(out);
   return run;
 }
@@ -71,13 +83,19 @@ TEST(ProgramRun, ExampleWallIsSavedUnchangedAndTheRunEndsWithZero) {
   const std::string original = Read_File_Bytes(kExamples + "/baugrube/WAND.INP");
   ASSERT_FALSE(original.empty());
   const std::string input = dir.write("WAND.INP", original);
-  const ino_t before = inode_of(input);
+  // Held open, the file that was read keeps its inode, which the saves' files cannot reuse.
+  const int read_file = ::open(input.c_str(), O_RDONLY);
+  ASSERT_GE(read_file, 0);
 
   const ProgramResult run = run_program(dir, dir.file("WAND"), kExamples + "/baugrube/WAND.script");
 
   EXPECT_EQ(run.exit_code, 0) << run.output;
   EXPECT_TRUE(Bytes_Equal(Read_File_Bytes(input), original));
-  EXPECT_NE(inode_of(input), before) << "the script saves: the file must have been rewritten";
+  struct stat st {};
+  ASSERT_EQ(::fstat(read_file, &st), 0);
+  ::close(read_file);
+  EXPECT_NE(inode_of(input), st.st_ino) << "the script saves: the file must have been rewritten";
+  EXPECT_EQ(st.st_nlink, 0u) << "the file that was read is replaced, not kept beside";
 }
 
 // An input file with a line that does not scan: the user is told which line, saving asks
@@ -100,6 +118,99 @@ TEST(ProgramRun, DamagedInputFileIsLeftAloneAndTheRunEndsWithAnError) {
         << run.output;
     EXPECT_NE(run.output.find("Lauf beendet"), std::string::npos) << run.output;
     EXPECT_TRUE(Bytes_Equal(Read_File_Bytes(input), damaged));
+    EXPECT_FALSE(std::filesystem::exists(dir.file("WAND.INP.bak")));
+  }
+}
+
+// An input file that exists but cannot be read is the user's work, not a missing file: the
+// program says why, ends with a non-zero code and leaves it exactly as it was; the template
+// is not copied over it. A directory in its place and a file without read permission (the
+// program run as a user who may not read it) are the two cases a user meets.
+TEST(ProgramRun, UnreadableInputFileIsNeverReplacedByTheTemplate) {
+  const std::string end = Fixture_Path("app", "END.script");
+  {
+    TempDir dir("tarno-app");
+    std::filesystem::create_directory(dir.file("WAND.INP"));
+    const std::string inside = dir.write("WAND.INP/keep", "x");
+    const ProgramResult run = run_program(dir, dir.file("WAND"), end);
+    EXPECT_NE(run.exit_code, 0) << run.output;
+    EXPECT_NE(run.exit_code, -1) << run.output;
+    EXPECT_NE(run.output.find("keine Datei, sondern ein Verzeichnis"), std::string::npos) << run.output;
+    EXPECT_TRUE(std::filesystem::is_directory(dir.file("WAND.INP")));
+    EXPECT_EQ(Read_File_Bytes(inside), "x");
+  }
+  {
+    TempDir dir("tarno-app");
+    const std::string original = Read_File_Bytes(kExamples + "/baugrube/WAND.INP");
+    const std::string input = dir.write("WAND.INP", original);
+    ::chmod(dir.path().c_str(), 0777);  // the run.log of the unprivileged run
+    ::chmod(input.c_str(), 0200);
+    const RunAs who = ::geteuid() == 0 ? RunAs::Nobody : RunAs::Tester;
+    const ProgramResult run = run_program(dir, dir.file("WAND"), end, who);
+    if (run.exit_code == kCouldNotDrop) GTEST_SKIP() << "cannot run as an unprivileged user here";
+    EXPECT_NE(run.exit_code, 0) << run.output;
+    EXPECT_NE(run.exit_code, -1) << run.output;
+    EXPECT_NE(run.output.find("keine Leseberechtigung"), std::string::npos) << run.output;
+    ::chmod(input.c_str(), 0600);
+    EXPECT_TRUE(Bytes_Equal(Read_File_Bytes(input), original));
+  }
+}
+
+// A NUL byte in the file is a line that cannot be read: the user is told which, saving asks
+// before the rest of the file is lost, and the default answer keeps the file as it was.
+TEST(ProgramRun, FileWithANulByteIsNotSavedWithoutAsking) {
+  TempDir dir("tarno-app");
+  const std::string damaged = Read_File_Bytes(Fixture_Path("app", "NUL.INP"));
+  ASSERT_NE(damaged.find('\0'), std::string::npos);
+  const std::string input = dir.write("WAND.INP", damaged);
+
+  const ProgramResult run = run_program(dir, dir.file("WAND"), Fixture_Path("app", "SAVE_END.script"));
+
+  EXPECT_NE(run.exit_code, 0) << run.output;
+  EXPECT_NE(run.output.find("Fehler beim Lesen der Eingabedatei in Zeile:"), std::string::npos)
+      << run.output;
+  EXPECT_NE(run.output.find("trotzdem überschrieben werden?"), std::string::npos) << run.output;
+  EXPECT_TRUE(Bytes_Equal(Read_File_Bytes(input), damaged));
+  EXPECT_FALSE(std::filesystem::exists(dir.file("WAND.INP.bak")));
+}
+
+// A damaged file whose table block holds a second annex-name block: each block reads from
+// where the one before it stopped, so three saves in a row write the same file and it does
+// not grow by the text behind the stray lines.
+TEST(ProgramRun, StrayAnnexNameDoesNotGrowTheFileOverThreeSaves) {
+  TempDir dir("tarno-app");
+  const std::string original = Read_File_Bytes(Fixture_Path("app", "NADNAME.INP"));
+  ASSERT_NE(original.find("ACTIV_NADNAME\n\xAESchweiz"), std::string::npos);
+  const std::string input = dir.write("WAND.INP", original);
+  for (int save = 1; save <= 3; ++save) {
+    SCOPED_TRACE("save " + std::to_string(save));
+    const ProgramResult run =
+        run_program(dir, dir.file("WAND"), Fixture_Path("app", "SAVE_END_OK.script"));
+    EXPECT_EQ(run.exit_code, 0) << run.output;
+    const std::string saved = Read_File_Bytes(input);
+    EXPECT_EQ(saved.size(), original.size());
+    EXPECT_TRUE(Bytes_Equal(saved, original));
+  }
+}
+
+// A file of a newer data version is opened for viewing only: whatever the answers, it is
+// never written, no backup is made, and a run that was told to save ends with a failure.
+TEST(ProgramRun, NewerVersionFileIsNeverWritten) {
+  TempDir dir("tarno-app");
+  const std::string newer = Read_File_Bytes(Fixture_Path("app", "V33.INP"));
+  ASSERT_EQ(newer.rfind(" 33\n", 0), 0u);
+  const std::string input = dir.write("WAND.INP", newer);
+  const ino_t before = inode_of(input);
+  for (const char* script : {"END.script", "SAVE_END.script", "SAVE_YES_END.script"}) {
+    SCOPED_TRACE(script);
+    const ProgramResult run = run_program(dir, dir.file("WAND"), Fixture_Path("app", script));
+    EXPECT_NE(run.exit_code, 0) << run.output;
+    EXPECT_NE(run.exit_code, -1) << run.output;
+    EXPECT_NE(run.output.find("Die Eingabedatei hat die Datenversion 33."), std::string::npos)
+        << run.output;
+    EXPECT_NE(run.output.find("nur zur Ansicht"), std::string::npos) << run.output;
+    EXPECT_TRUE(Bytes_Equal(Read_File_Bytes(input), newer));
+    EXPECT_EQ(inode_of(input), before);
     EXPECT_FALSE(std::filesystem::exists(dir.file("WAND.INP.bak")));
   }
 }

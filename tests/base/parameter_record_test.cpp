@@ -106,6 +106,27 @@ TEST(ZEPParamHead, CarriesItsTextBlockAndEveryTypeBit) {
   EXPECT_EQ(Rest_Of(f.get()), "next\n");
 }
 
+// An empty text is written as "TXB0" and must read back as the empty text, or the first two
+// saves of an untouched file differ.
+TEST(ZEPParamHead, EmptyTextReadsBackAndIsWrittenTheSame) {
+  Head h;
+  ZEPParam_Set_Head(1, 2, 3, "E", &h.h);
+  ZEPParam_Set_Text(strdup(""), &h.h);
+  TestFile first = File_With("");
+  ASSERT_EQ(ZEPParam_Write_Head(first.get(), &h.h), 1);
+  const std::string bytes = File_Bytes(first.get());
+  EXPECT_TRUE(Bytes_Equal(bytes, "0x1 2 «E» 3 1\nTXB0\n#EOC\n"_cp));
+
+  std::rewind(first.get());
+  Head back;
+  ASSERT_EQ(ZEPParam_Read_Head(first.get(), &back.h), 1);
+  ASSERT_NE(back.h.text, nullptr);
+  EXPECT_STREQ(back.h.text, "");
+  TestFile second = File_With("");
+  ASSERT_EQ(ZEPParam_Write_Head(second.get(), &back.h), 1);
+  EXPECT_TRUE(Bytes_Equal(File_Bytes(second.get()), bytes));
+}
+
 TEST(ZEPParamHead, ReadsOldAndDamagedHeadLines) {
   struct Case {
     std::string input;

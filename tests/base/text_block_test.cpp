@@ -59,7 +59,8 @@ TEST(TextBlock, ReadsBackWhatWasWritten) {
 
 TEST(TextBlock, AbsentEmptyOrDamagedBlocks) {
   std::string rest;
-  EXPECT_EQ(read_block("TXB0\n#EOC\n", &rest), "<null>");
+  EXPECT_EQ(read_block("TXB0\n#EOC\n", &rest), "");  // the empty text, as it was written
+  EXPECT_EQ(rest, "\n#EOC\n");
   EXPECT_EQ(read_block("X TXB3\n", &rest), "<null>");
   EXPECT_EQ(rest, " TXB3\n");  // only the wrong character is consumed
   EXPECT_EQ(read_block("TXB-4\n\xAE" "abcd\xAF\n"), "<null>");

@@ -210,6 +210,51 @@ TEST_F(DamagedFile, NewerDataVersionIsRefusedWithItsNumber) {
   EXPECT_EQ(c.layer_count, 0);  // nothing of the newer layout was taken
 }
 
+// A NUL byte is no byte the file holds: on a wall line or in a block's text the read fails
+// at that line (so saving asks), and a text kept with it is written whole, not cut at the NUL.
+TEST_F(DamagedFile, NulByteIsAReadErrorOfItsLine) {
+  const std::string whole = Read_File_Bytes(Fixture_Path("component", "v32.INP"));
+  const std::size_t wall_line = whole.find('\n', 4) + 2;               // in the layer line
+  const std::size_t block_line = whole.find("\n0x0 1 ") + 4;            // in the load block
+  for (const std::size_t at : {wall_line, block_line}) {
+    SCOPED_TRACE(at);
+    std::string bytes = whole;
+    bytes.insert(at, 1, '\0');
+    Reset_All_State();
+    EXPECT_EQ(Read_From_Bytes(bytes, &c), 1);
+    EXPECT_TRUE(Input_File_Read_Failed());
+    ASSERT_EQ(Winlib_Boxes().size(), 1u);
+    EXPECT_EQ(Winlib_Boxes()[0].lines[0], "Fehler beim Lesen der Eingabedatei in Zeile:");
+  }
+  // The text behind the NUL is still written when the user chooses to save.
+  EXPECT_NE(Written(&c).find("1567"), std::string::npos);
+  EXPECT_EQ(Written(&c).find('\0'), whole.find("\n0x0 1 ") + 4);
+}
+
+// The annex name is read where the table block ended and nowhere else; a name without its
+// closing bracket fails the block and leaves its line to the next block, which keeps it.
+TEST_F(DamagedFile, AnnexNameIsReadInPlaceAndMustBeClosed) {
+  const std::string whole = Read_File_Bytes(Fixture_Path("component", "v32.INP"));
+  const std::size_t close = whole.find("sterreich\xAF") + 9;
+  ASSERT_NE(close, std::string::npos + 9);
+  std::string unclosed = whole;
+  unclosed.erase(close, 1);
+  EXPECT_EQ(Read_From_Bytes(unclosed, &c), 0);
+  EXPECT_TRUE(Input_File_Read_Failed());
+  EXPECT_EQ(Stand_In_NAD_Name(), "Deutschland");
+  const std::string written = Written(&c);
+  EXPECT_NE(written.find("\xAE\x99sterreich\n1.000000"), std::string::npos);
+  EXPECT_NE(written.find("1567"), std::string::npos);
+
+  // A stray block inside another block's text is that block's text, not the annex name.
+  std::string stray = whole;
+  stray.insert(stray.find("1.5 2.5 3.5 4.5\n") + 16, "ACTIV_NADNAME\n\xAESchweiz\xAF\n");
+  Reset_All_State();
+  EXPECT_EQ(Read_From_Bytes(stray, &c), 0);
+  EXPECT_EQ(Stand_In_NAD_Name(), "\x99sterreich");
+  EXPECT_TRUE(Same_Bytes(stray, Written(&c)));
+}
+
 TEST_F(DamagedFile, BrokenTablePropertiesStopTheReader) {
   std::string bytes = Read_File_Bytes(Fixture_Path("component", "v32.INP"));
   const std::size_t at = bytes.find("\n2\n1 0x4");
@@ -301,7 +346,7 @@ TEST_F(Saving, FailedWriteLeavesTheOldFileUntouched) {
 }
 
 TEST_F(Saving, AfterAFailedReadAsksAndKeepsABackup) {
-  EXPECT_EQ(Read_From_Bytes(" 99\n", &c), 1);
+  EXPECT_EQ(Read_From_Bytes(" 32\n x\n", &c), 1);
 
   Winlib_Reset();  // no scripted answer: the preselected "no"
   EXPECT_EQ(Save_Input_File(path.c_str(), &c), 1);
@@ -314,6 +359,42 @@ TEST_F(Saving, AfterAFailedReadAsksAndKeepsABackup) {
   EXPECT_EQ(Read_File_Bytes(path + ".bak"), "old contents\n");
   EXPECT_EQ(Read_File_Bytes(path), Written(&c));
   EXPECT_FALSE(Input_File_Read_Failed());  // the saved file is whole again
+}
+
+// A link planted under the backup's name is replaced, never written through: the file it
+// points to stays as it was, and the backup is a file of its own with the original's bytes
+// and permissions.
+TEST_F(Saving, BackupReplacesALinkPlantedUnderItsName) {
+  const std::string victim = (dir / "victim").string();
+  Write_File_Bytes(victim, "not yours\n");
+  ASSERT_EQ(::symlink(victim.c_str(), (path + ".bak").c_str()), 0);
+  EXPECT_EQ(Read_From_Bytes(" 32\n x\n", &c), 1);
+  ASSERT_TRUE(Winlib_Queue("answer yes"));
+  EXPECT_EQ(Save_Input_File(path.c_str(), &c), 0);
+  EXPECT_EQ(Read_File_Bytes(victim), "not yours\n");
+  struct stat st;
+  ASSERT_EQ(::lstat((path + ".bak").c_str(), &st), 0);
+  EXPECT_TRUE(S_ISREG(st.st_mode));
+  EXPECT_EQ(st.st_mode & 0777, 0640u);
+  EXPECT_EQ(Read_File_Bytes(path + ".bak"), "old contents\n");
+  EXPECT_EQ(Files(), 3u);  // input, backup, victim: no temporary file left
+}
+
+// A file of a newer program opens for viewing only: no answer makes a save replace it with
+// the old layout's defaults, and no backup or temporary file is made.
+TEST_F(Saving, NewerDataVersionIsNeverWritten) {
+  Write_File_Bytes(path, " 33\n newer\n");
+  EXPECT_EQ(Read_From_Bytes(" 33\n newer\n", &c), 1);
+  for (const char* answer : {"answer yes", "answer no"}) {
+    Winlib_Reset();
+    ASSERT_TRUE(Winlib_Queue(answer));
+    EXPECT_EQ(Save_Input_File(path.c_str(), &c), 1);
+    ASSERT_EQ(Winlib_Boxes().size(), 1u);
+    EXPECT_FALSE(Winlib_Boxes()[0].question);
+    EXPECT_EQ(Winlib_Boxes()[0].lines[2], "Sie ist nur zur Ansicht geöffnet und wird nicht gespeichert."_cp);
+  }
+  EXPECT_EQ(Read_File_Bytes(path), " 33\n newer\n");
+  EXPECT_EQ(Files(), 1u);
 }
 
 }  // namespace

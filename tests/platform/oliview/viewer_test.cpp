@@ -2,6 +2,11 @@
 // table reader of the graphics library. The tests run headless (WINLIB_HEADLESS=1).
 #include <gtest/gtest.h>
 
+#include <sys/resource.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <chrono>
 #include <cstdio>
 #include <filesystem>
 #include <string>
@@ -104,6 +109,56 @@ TEST(Viewer, TableReadBackFromAnOpenList) {
   EXPECT_EQ(readOLITableFromFILE(f), nullptr);
   std::fclose(f);
   EXPECT_EQ(readOLITableFromFILE(nullptr), nullptr);
+}
+
+// What rendering a list costs the process: peak memory beyond what it held before (bytes)
+// and the time, measured in a child so earlier tests do not count.
+struct RenderCost {
+  bool rendered = false;
+  long peak_bytes = -1;
+  double seconds = -1;
+};
+
+RenderCost render_cost(const OliRenderRequest& r) {
+  int pipe_fds[2];
+  if (::pipe(pipe_fds) != 0) return {};
+  const pid_t pid = ::fork();
+  if (pid == 0) {
+    ::close(pipe_fds[0]);
+    struct rusage before {}, after {};
+    ::getrusage(RUSAGE_SELF, &before);
+    const auto start = std::chrono::steady_clock::now();
+    std::string error;
+    RenderCost cost;
+    cost.rendered = Oli_Render_List(r, &error);
+    cost.seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+    ::getrusage(RUSAGE_SELF, &after);
+    cost.peak_bytes = (after.ru_maxrss - before.ru_maxrss) * 1024L;  // kilobytes on Linux
+    const bool sent = ::write(pipe_fds[1], &cost, sizeof cost) == static_cast<ssize_t>(sizeof cost);
+    ::_exit(sent ? 0 : 1);
+  }
+  ::close(pipe_fds[1]);
+  RenderCost cost;
+  if (pid < 0 || ::read(pipe_fds[0], &cost, sizeof cost) != static_cast<ssize_t>(sizeof cost)) cost = {};
+  ::close(pipe_fds[0]);
+  if (pid > 0) ::waitpid(pid, nullptr, 0);
+  return cost;
+}
+
+// A dashed line three quarters of a million units long in a figure of a few centimetres:
+// only the part on the page is dashed, so the list renders quickly with bounded memory.
+TEST(Viewer, LongDashedLineRendersWithBoundedMemory) {
+  TempDir dir;
+  OliRenderRequest r;
+  r.list = Fixture_Path("oliview", "dashed_line.oli");
+  r.pdf = dir.path() + "/dashed.pdf";
+  r.pngDirectory = dir.path();
+  const RenderCost cost = render_cost(r);
+  EXPECT_TRUE(cost.rendered);
+  EXPECT_GE(cost.peak_bytes, 0);
+  EXPECT_LT(cost.peak_bytes, 100L << 20);
+  EXPECT_LT(cost.seconds, 2.0);
+  EXPECT_EQ(Read_File_Bytes(r.pdf).substr(0, 5), "%PDF-");
 }
 
 }  // namespace

@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include <sys/stat.h>
+#include <sys/wait.h>
 #include <unistd.h>
 
 #include <cstdio>
@@ -89,6 +90,43 @@ TEST(EventScript, HeadlessRunFollowsTheScriptFile) {
 
   unsetenv("WINLIB_SCRIPT");
   Winlib_Reset();
+}
+
+// The run end a program registers; here it leaves the child process with the status.
+[[noreturn]] void child_end(int status) { ::_exit(status == 0 ? 0 : 3); }
+
+// In a child process with the program's run end: the script is used up, so a sheet and a
+// question each take their preselection once; the same one asked again ends the run with a
+// failure. Returns the child's exit code (4: nothing ended it).
+int run_alone(bool ask_question_twice) {
+  const pid_t pid = ::fork();
+  if (pid == 0) {
+    Winlib_Reset();
+    Set_Winlib_Run_End(child_end);
+    for (const char* line : {"Speichern fehlgeschlagen.", "Nochmals versuchen?"}) {
+      Init_Message();
+      Fill_Message(line);
+      if (Answer_is_Yes(1) != 1) ::_exit(5);  // the preselection, once each
+    }
+    Define_Prop_Sheet(0, 0, 400, 300, 1, 0, "ENDE", 16, 1);
+    Set_Windows_Break_Button(7);
+    Activate_Prop_Sheet();
+    if (Edit_Prop_Sheet() != 7) ::_exit(5);
+    Init_Message();
+    Fill_Message(ask_question_twice ? "Nochmals versuchen?" : "Ende?");
+    Answer_is_Yes(1);
+    if (ask_question_twice) ::_exit(4);
+    Edit_Prop_Sheet();  // the same sheet again
+    ::_exit(4);
+  }
+  int status = 0;
+  ::waitpid(pid, &status, 0);
+  return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+}
+
+TEST(EventScript, WhenTheScriptIsUsedUpTheSameQuestionOrSheetEndsTheRun) {
+  EXPECT_EQ(run_alone(true), 3);
+  EXPECT_EQ(run_alone(false), 3);
 }
 
 }  // namespace

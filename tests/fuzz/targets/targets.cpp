@@ -1,0 +1,32 @@
+// The table of fuzz targets and the helper they share (see targets.h).
+#include "targets.h"
+
+#include <cstdio>
+
+std::FILE* Fuzz_File(const std::string& bytes) {
+  std::FILE* file = std::tmpfile();
+  if (!file) return nullptr;
+  if (std::fwrite(bytes.data(), 1, bytes.size(), file) != bytes.size()) {
+    std::fclose(file);
+    return nullptr;
+  }
+  std::rewind(file);
+  return file;
+}
+
+std::span<const FuzzTarget> Fuzz_Targets() {
+  static const std::vector<FuzzTarget> targets = {
+      {"input_file", Fuzz_Input_File,
+       {"component/v14.INP", "component/v21.INP", "component/v30.INP", "component/v32.INP",
+        "component/v32_crlf.INP", "app/DAMAGED.INP", "app/NUL.INP", "app/NADNAME.INP",
+        "app/V33.INP"}},
+      {"print_list", Fuzz_Print_List,
+       {"oliview/liste.oli", "oliview/dashed_line.oli", "printlist/no_table.oli"}},
+      {"record_file", Fuzz_Record_File, {}},
+      {"text_blocks", Fuzz_Text_Blocks, {}},
+      {"class_streams", Fuzz_Class_Streams, {}},
+      {"load_blocks", Fuzz_Load_Blocks, {"loads/einwirkungen.txt"}},
+      {"check_blocks", Fuzz_Check_Blocks, {"loads/nachweise.txt"}},
+  };
+  return targets;
+}
