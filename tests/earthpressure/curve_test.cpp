@@ -13,24 +13,9 @@
 #include "printlist/golden.h"
 #include "support/reset_all.h"
 
+#include "diagram_rows.h"
+
 namespace {
-
-ErddruckSchichtErgebnis zeile(double oben, double unten, double e1, double e2) {
-  ErddruckSchichtErgebnis r;
-  Init_Erddruck_Schichtergebnisse(1, &r);
-  r.tiefe_oben = oben;
-  r.tiefe_unten = unten;
-  r.e_h_oben = e1;
-  r.e_h_unten = e2;
-  return r;
-}
-
-int anzahl(const std::string& text, const std::string& teil) {
-  int n = 0;
-  for (std::size_t at = text.find(teil); at != std::string::npos; at = text.find(teil, at + 1))
-    ++n;
-  return n;
-}
 
 class ErddruckKurveTest : public ::testing::Test {
  protected:
@@ -82,7 +67,7 @@ class ErddruckKurveTest : public ::testing::Test {
 };
 
 TEST_F(ErddruckKurveTest, TrapezoidRightOfTheWallWithItsTwoValues) {
-  rows = {zeile(0, 4, 10, 30)};
+  rows = {Diagramm_Zeile(0, 4, 10, 30)};
   const std::string ist = zeichne(kurve(30));
   const std::string soll = erwartet([] {
     const double xs[4] = {10, 30, 0, 0}, zs[4] = {0, 4, 4, 0};
@@ -108,7 +93,7 @@ TEST_F(ErddruckKurveTest, TrapezoidRightOfTheWallWithItsTwoValues) {
 
 TEST_F(ErddruckKurveTest, ChangeOfSignSplitsAtTheZeroCrossing) {
   // -5 -> 15 over 4 m crosses zero at 4 * 5 / 20 = 1 m.
-  rows = {zeile(0, 4, -5, 15)};
+  rows = {Diagramm_Zeile(0, 4, -5, 15)};
   const std::string schwarz = zeichne(kurve(15));
   const std::string negativ = erwartet([] {
     const double xs[3] = {-5, 0, 0}, zs[3] = {0, 1, 0};
@@ -118,9 +103,9 @@ TEST_F(ErddruckKurveTest, ChangeOfSignSplitsAtTheZeroCrossing) {
     const double xs[3] = {0, 15, 0}, zs[3] = {1, 4, 4};
     OliPlot_Fill_Polygon_Coloured(3, xs, zs);
   });
-  EXPECT_EQ(anzahl(schwarz, negativ), 2);
-  EXPECT_EQ(anzahl(schwarz, positiv), 2);
-  EXPECT_EQ(anzahl(schwarz, "«+»"_cp), 0);
+  EXPECT_EQ(golden::Count(schwarz, negativ), 2);
+  EXPECT_EQ(golden::Count(schwarz, positiv), 2);
+  EXPECT_EQ(golden::Count(schwarz, "«+»"_cp), 0);
 
   // Colour variant 1: red outlines on the negative side, blue on the positive one, and a
   // sign mark in the middle of each zone (at 0.5 m: -2.5, at 2.5 m: 7.5, both beyond the
@@ -137,16 +122,16 @@ TEST_F(ErddruckKurveTest, ChangeOfSignSplitsAtTheZeroCrossing) {
   // Each mark at half the ordinate.
   const std::string plus_mitte = erwartet([] { OliPlot_Text_Centred_Rotated(3.75, 2.5, "+"); });
   const std::string minus_mitte = erwartet([] { OliPlot_Text_Centred_Rotated(-1.25, 0.5, "-"); });
-  EXPECT_EQ(anzahl(farbig, plus_mitte), 1);
-  EXPECT_EQ(anzahl(farbig, minus_mitte), 1);
+  EXPECT_EQ(golden::Count(farbig, plus_mitte), 1);
+  EXPECT_EQ(golden::Count(farbig, minus_mitte), 1);
 }
 
 TEST_F(ErddruckKurveTest, RowWithoutValueBecomesLightningSymbols) {
   // 2 m at 1 m per cm are 2 cm of paper: 3 per cm, six plus the one at the bottom.
-  rows = {zeile(0, 2, -1e100, 10)};
+  rows = {Diagramm_Zeile(0, 2, -1e100, 10)};
   const std::string ist = zeichne(kurve(10));
-  EXPECT_EQ(anzahl(ist, " 18 7 "), 7);
-  EXPECT_EQ(anzahl(ist, "«"_cp), 0) << "no value is written";
+  EXPECT_EQ(golden::Count(ist, " 18 7 "), 7);
+  EXPECT_EQ(golden::Count(ist, "«"_cp), 0) << "no value is written";
 
   // Curve 2: the tip on the wall line, the body to the right (x >= 0) and above it.
   const std::string blitz = erwartet([] { Plot_Blitz_Symbol(1, 0, 0, s, t); });
@@ -163,12 +148,12 @@ TEST_F(ErddruckKurveTest, RowWithoutValueBecomesLightningSymbols) {
 }
 
 TEST_F(ErddruckKurveTest, FactorNotAboveZeroDrawsNothing) {
-  rows = {zeile(0, 4, 10, 30)};
+  rows = {Diagramm_Zeile(0, 4, 10, 30)};
   for (double f : {-1.0, 0.0, 0.0004}) EXPECT_EQ(zeichne(kurve(30, 1, f)), "") << f;
 }
 
 TEST_F(ErddruckKurveTest, MinimumEarthPressureMarkAtTheCentroid) {
-  rows = {zeile(0, 4, 10, 30)};
+  rows = {Diagramm_Zeile(0, 4, 10, 30)};
   rows[0].min_massgebend = 1;
   const std::string ist = zeichne(kurve(30));
   // Centroid of the trapezoid of widths a = 10 and b = 30 over h = 4 against the wall:
@@ -179,7 +164,7 @@ TEST_F(ErddruckKurveTest, MinimumEarthPressureMarkAtTheCentroid) {
     OliPlot_Text_Centred(1300.0 / 120.0, 280.0 / 120.0, "M");
     OliPlot_End_Group();
   });
-  EXPECT_EQ(anzahl(ist, m), 1);
+  EXPECT_EQ(golden::Count(ist, m), 1);
   EXPECT_EQ(Mindesterddruck_Markiert, 1);
   EXPECT_STREQ(Mindesterddruck_Zeichen, "M");
 }
@@ -187,7 +172,7 @@ TEST_F(ErddruckKurveTest, MinimumEarthPressureMarkAtTheCentroid) {
 TEST_F(ErddruckKurveTest, JumpBetweenRowsIsLabelledOnBothSides) {
   // 20 at the bottom of the first row, 30 at the top of the second: a jump of 10, more
   // than 5 % of the extent 40.
-  rows = {zeile(0, 2, 10, 20), zeile(2, 4, 30, 40)};
+  rows = {Diagramm_Zeile(0, 2, 10, 20), Diagramm_Zeile(2, 4, 30, 40)};
   const std::string ist = zeichne(kurve(40));
   const std::string sprung = erwartet([] {
     OliPlot_Printf_Centred_Rotated(50, 2 - delta, 2, 1, "%.1f", 20.0);
@@ -199,38 +184,38 @@ TEST_F(ErddruckKurveTest, JumpBetweenRowsIsLabelledOnBothSides) {
     OliPlot_Line(30, 2, 20, 2);  // the jump line between the two tips
     OliPlot_Set_RGB(0);
   });
-  EXPECT_EQ(anzahl(ist, sprung), 1);
-  EXPECT_EQ(anzahl(ist, linie), 1);
+  EXPECT_EQ(golden::Count(ist, sprung), 1);
+  EXPECT_EQ(golden::Count(ist, linie), 1);
   EXPECT_LT(ist.find(sprung), ist.find(linie));
-  EXPECT_EQ(anzahl(ist, "«10.0»"_cp), 1);
-  EXPECT_EQ(anzahl(ist, "«40.0»"_cp), 1);
+  EXPECT_EQ(golden::Count(ist, "«10.0»"_cp), 1);
+  EXPECT_EQ(golden::Count(ist, "«40.0»"_cp), 1);
 }
 
 TEST_F(ErddruckKurveTest, KinksAreLabelledOnlyFromTwoOn) {
   // Slopes 10, 2 and 1 per m: kinks at 2 m and 4 m, the one at 2 m the sharper.
-  rows = {zeile(0, 2, 0, 20), zeile(2, 4, 20, 24), zeile(4, 6, 24, 26)};
+  rows = {Diagramm_Zeile(0, 2, 0, 20), Diagramm_Zeile(2, 4, 20, 24), Diagramm_Zeile(4, 6, 24, 26)};
   const std::string zwei = zeichne(kurve(26));
-  EXPECT_EQ(anzahl(zwei, "«20.0»"_cp), 1);
-  EXPECT_EQ(anzahl(zwei, "«24.0»"_cp), 0);
+  EXPECT_EQ(golden::Count(zwei, "«20.0»"_cp), 1);
+  EXPECT_EQ(golden::Count(zwei, "«24.0»"_cp), 0);
 
   rows.pop_back();
   const std::string einer = zeichne(kurve(24));
-  EXPECT_EQ(anzahl(einer, "«20.0»"_cp), 0) << "a single kink gets no label";
+  EXPECT_EQ(golden::Count(einer, "«20.0»"_cp), 0) << "a single kink gets no label";
 }
 
 TEST_F(ErddruckKurveTest, CurveOneLiesLeftOfTheWall) {
-  rows = {zeile(0, 4, 10, 30)};
+  rows = {Diagramm_Zeile(0, 4, 10, 30)};
   const std::string ist = zeichne(kurve(30, 0));
   const std::string flaeche = erwartet([] {
     const double xs[4] = {-10, -30, 0, 0}, zs[4] = {0, 4, 4, 0};
     OliPlot_Fill_Polygon_Coloured(4, xs, zs);
   });
-  EXPECT_EQ(anzahl(ist, flaeche), 2);
+  EXPECT_EQ(golden::Count(ist, flaeche), 2);
   // Values left-aligned in the column 30 + 1 cm to the left.
   const std::string wert = erwartet([] {
     OliPlot_Printf_Centred_Rotated(-40, delta, 0, 3, "%.1f", 10.0);
   });
-  EXPECT_EQ(anzahl(ist, wert), 1);
+  EXPECT_EQ(golden::Count(ist, wert), 1);
 }
 
 }  // namespace

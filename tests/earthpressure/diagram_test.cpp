@@ -18,24 +18,9 @@
 #include "printlist/writer.h"
 #include "support/reset_all.h"
 
+#include "diagram_rows.h"
+
 namespace {
-
-ErddruckSchichtErgebnis zeile(double oben, double unten, double e1, double e2) {
-  ErddruckSchichtErgebnis r;
-  Init_Erddruck_Schichtergebnisse(1, &r);
-  r.tiefe_oben = oben;
-  r.tiefe_unten = unten;
-  r.e_h_oben = e1;
-  r.e_h_unten = e2;
-  return r;
-}
-
-int anzahl(const std::string& text, const std::string& teil) {
-  int n = 0;
-  for (std::size_t at = text.find(teil); at != std::string::npos; at = text.find(teil, at + 1))
-    ++n;
-  return n;
-}
 
 std::string y_position(float distance) {
   return golden::Record([&](FILE* f) { OLI_setYPositionCM(f, 1, distance); });
@@ -60,7 +45,7 @@ class ErddruckDiagrammTest : public ::testing::Test {
   // n entries with only a curve 2: one row 0-4 m from 10 to `unten`.
   void kurven2(int n, double unten = 30) {
     for (int i = 0; i < n; ++i) {
-      rows.push_back(zeile(0, 4, 10, unten));
+      rows.push_back(Diagramm_Zeile(0, 4, 10, unten));
       ErddruckAusgabe e;
       Init_Erddruck_Ausgabe(&e, 0, 0);
       e.count2 = 1;
@@ -99,7 +84,7 @@ TEST_F(ErddruckDiagrammTest, AutomaticScaleFillsThePageWidth) {
   EXPECT_NE(list.find(" 13 0.200000\n 8 6\n 38 0   0\n"), std::string::npos);
   const std::string ende = " -1\n" + y_position(-0.5f);
   EXPECT_EQ(list.substr(list.size() - ende.size()), ende);
-  EXPECT_EQ(anzahl(list, "#SHOWGRAFIC"), 1);
+  EXPECT_EQ(golden::Count(list, "#SHOWGRAFIC"), 1);
 
   // The layout pass agrees and leaves the caller's options alone.
   int zeilen = 0;
@@ -121,10 +106,10 @@ TEST_F(ErddruckDiagrammTest, EqualWidthsScaleEveryEntryToTheMean) {
   // 16.5 - 2 * 1.0 - 0.8 - 0.5 = 13.2 cm for 40 units; the second wall line stands at
   // 1.0 + 20 * 0.33 + 0.8 = 8.4 cm, from 0 to 4 m at 4.3 cm per 4 m.
   EXPECT_NEAR(Get_Erddruck_Diagramm_Massstab(), 0.33, 1e-12);
-  EXPECT_EQ(anzahl(list, " 1  8.400000 0.000000 8.400000 4.300000\n"), 1);
+  EXPECT_EQ(golden::Count(list, " 1  8.400000 0.000000 8.400000 4.300000\n"), 1);
   // The values keep their own size.
-  EXPECT_EQ(anzahl(list, "«10.0»"_cp), 1);
-  EXPECT_EQ(anzahl(list, "«30.0»"_cp), 1);
+  EXPECT_EQ(golden::Count(list, "«10.0»"_cp), 1);
+  EXPECT_EQ(golden::Count(list, "«30.0»"_cp), 1);
 }
 
 TEST_F(ErddruckDiagrammTest, SpacingShrinksInAtMostFiveSteps) {
@@ -207,10 +192,10 @@ TEST_F(ErddruckDiagrammTest, TooWideDiagramContinuesInParts) {
   ASSERT_EQ(teile.size(), 3u);
   const std::vector<std::vector<int>> soll = {{1, 2}, {3, 4}, {5}};
   for (int i = 0; i < 3; ++i) {
-    EXPECT_EQ(anzahl(teile[i], "#SHOWGRAFIC"), 1);
+    EXPECT_EQ(golden::Count(teile[i], "#SHOWGRAFIC"), 1);
     for (int k = 1; k <= 5; ++k) {
       const bool drin = std::find(soll[i].begin(), soll[i].end(), k) != soll[i].end();
-      EXPECT_EQ(anzahl(teile[i], "«LK"_cp + std::to_string(k) + "»"_cp), drin ? 1 : 0)
+      EXPECT_EQ(golden::Count(teile[i], "«LK"_cp + std::to_string(k) + "»"_cp), drin ? 1 : 0)
           << "part " << i << ", entry " << k;
     }
   }
@@ -240,7 +225,7 @@ TEST_F(ErddruckDiagrammTest, FootnoteWhenTheMinimumEarthPressureGoverns) {
   EXPECT_EQ(r, 0);
   const std::string ende = "Mindesterddruck maßgebend»\n -1\n"_cp + y_position(-0.2f);
   EXPECT_EQ(list.substr(list.size() - ende.size()), ende);
-  EXPECT_EQ(anzahl(list, "«M - Mindesterddruck"_cp), 1);
+  EXPECT_EQ(golden::Count(list, "«M - Mindesterddruck"_cp), 1);
 }
 
 TEST_F(ErddruckDiagrammTest, OrientationTurnsTheDepthUpward) {
@@ -284,14 +269,14 @@ TEST_F(ErddruckDiagrammTest, DepthScaleShowsSurfaceLayersAndWater) {
   std::string list = mit_seite();
   for (const char* text : {"«-0.50 m»"_cp, "«0.00 m»"_cp, "«1.50 m»"_cp, "«2.75 m»"_cp,
                            "«3.50 m»"_cp})
-    EXPECT_EQ(anzahl(list, text), 1) << text;
-  EXPECT_EQ(anzahl(list, "«7.75 m»"_cp), 0);
-  EXPECT_EQ(anzahl(list, "«2.25 m»"_cp), 0) << "water is shown with the vertical kinds only";
+    EXPECT_EQ(golden::Count(list, text), 1) << text;
+  EXPECT_EQ(golden::Count(list, "«7.75 m»"_cp), 0);
+  EXPECT_EQ(golden::Count(list, "«2.25 m»"_cp), 0) << "water is shown with the vertical kinds only";
 
   entries[0].ordinate_kind = 2;
   for (auto& r : rows) r.e_v_oben = 5, r.e_v_unten = 8;
   list = mit_seite();
-  EXPECT_EQ(anzahl(list, "«2.25 m»"_cp), 1);
+  EXPECT_EQ(golden::Count(list, "«2.25 m»"_cp), 1);
   Free_Erddruck_Seite(&side);
 }
 
@@ -303,7 +288,7 @@ namespace {
 std::vector<ErddruckSchichtErgebnis> seite(std::initializer_list<std::array<double, 4>> werte) {
   std::vector<ErddruckSchichtErgebnis> r;
   for (const auto& w : werte) {
-    r.push_back(zeile(w[0], w[1], w[2], w[3]));
+    r.push_back(Diagramm_Zeile(w[0], w[1], w[2], w[3]));
     r.back().e_v_oben = 0.5 * w[2];
     r.back().e_v_unten = 0.5 * w[3];
   }
@@ -349,15 +334,15 @@ TEST(ErddruckDiagrammSeite, TwoLoadCasesAndTheirVerticalLoads) {
   });
   EXPECT_EQ(r[0], 0);
   EXPECT_EQ(r[1], 0);
-  EXPECT_EQ(anzahl(list, "#SHOWGRAFIC"), 2);
+  EXPECT_EQ(golden::Count(list, "#SHOWGRAFIC"), 2);
   // Two boundaries and the foot in both, the top of the figure and the surface at 0 twice
   // in each; the water level in the vertical one.
   for (const char* text : {"«2.00 m»"_cp, "«5.00 m»"_cp, "«8.00 m»"_cp})
-    EXPECT_EQ(anzahl(list, text), 2) << text;
-  EXPECT_EQ(anzahl(list, "«0.00 m»"_cp), 4);
-  EXPECT_EQ(anzahl(list, "«3.50 m»"_cp), 1);
+    EXPECT_EQ(golden::Count(list, text), 2) << text;
+  EXPECT_EQ(golden::Count(list, "«0.00 m»"_cp), 4);
+  EXPECT_EQ(golden::Count(list, "«3.50 m»"_cp), 1);
   // The minimum earth pressure of load case 2 is footnoted in both.
-  EXPECT_EQ(anzahl(list, "«M - Mindesterddruck maßgebend»"_cp), 2);
+  EXPECT_EQ(golden::Count(list, "«M - Mindesterddruck maßgebend»"_cp), 2);
   Free_Erddruck_Seite(&side);
 }
 
