@@ -35,11 +35,16 @@ void Reset_Erddruck_Kurve_State() { Mindesterddruck_Markiert = 0; }
 
 ErddruckOrdinaten Erddruck_Kurve_Ordinaten(const ErddruckSchichtErgebnis& r, int kind) {
   switch (kind) {
-    case 2: return {r.e_v_oben, r.e_v_unten};
-    case 4: return {r.e_w_oben, r.e_w_unten};
-    case 6: return {r.e_koh_oben, r.e_koh_unten};
-    case 7: return {r.e_h_oben - r.e_koh_oben, r.e_h_unten - r.e_koh_unten};
-    default: return {r.e_h_oben, r.e_h_unten};
+    case 2:
+      return {r.e_v_oben, r.e_v_unten};
+    case 4:
+      return {r.e_w_oben, r.e_w_unten};
+    case 6:
+      return {r.e_koh_oben, r.e_koh_unten};
+    case 7:
+      return {r.e_h_oben - r.e_koh_oben, r.e_h_unten - r.e_koh_unten};
+    default:
+      return {r.e_h_oben, r.e_h_unten};
   }
 }
 
@@ -104,10 +109,19 @@ Umrisse umrisse(const ErddruckKurve& k) {
 
 int fill_aussen(int kind) {
   switch (kind) {
-    case 0: return 19;
-    case 2: return 12;
-    case 1: case 3: case 4: case 5: case 6: case 7: return 32;
-    default: return 19;
+    case 0:
+      return 19;
+    case 2:
+      return 12;
+    case 1:
+    case 3:
+    case 4:
+    case 5:
+    case 6:
+    case 7:
+      return 32;
+    default:
+      return 19;
   }
 }
 
@@ -142,8 +156,7 @@ class Zeichner {
         o2_(o_.orientation == 2),
         farben_(umrisse(k)),
         fill_aussen_(k.fill_outer >= 0 ? k.fill_outer : fill_aussen(k.kind)),
-        fill_innen_(k.fill_inner >= 0 ? k.fill_inner
-                                      : (k.kind == 3 || k.kind == 5 ? 29 : 11)) {
+        fill_innen_(k.fill_inner >= 0 ? k.fill_inner : (k.kind == 3 || k.kind == 5 ? 29 : 11)) {
     std::snprintf(format_, sizeof format_, "%%.%df", k.decimals);
   }
 
@@ -287,10 +300,12 @@ class Zeichner {
   }
 
   // Negative or positive part of the ordinates u at za and v at zb; empty when there is none.
-  std::vector<double> teil(double u, double v, const Segment& g, bool neg, std::vector<double>* zs) {
+  std::vector<double> teil(double u, double v, const Segment& g, bool neg,
+                           std::vector<double>* zs) {
     std::vector<double> xs;
     zs->clear();
-    const double zc = g.za - g.dz * u / (v - u);
+    // The zero crossing, needed only where one end has the other sign (then v != u).
+    auto zc = [&] { return g.za - g.dz * u / (v - u); };
     auto punkt = [&](double val, double z) {
       xs.push_back(tip(val));
       zs->push_back(z);
@@ -299,9 +314,9 @@ class Zeichner {
     if (u_in && v_in) {
       punkt(u, g.za), punkt(v, g.zb), punkt(0, g.zb), punkt(0, g.za);
     } else if (u_in) {
-      punkt(u, g.za), punkt(0, zc), punkt(0, g.za);
+      punkt(u, g.za), punkt(0, zc()), punkt(0, g.za);
     } else if (v_in) {
-      punkt(0, zc), punkt(v, g.zb), punkt(0, g.zb);
+      punkt(0, zc()), punkt(v, g.zb), punkt(0, g.zb);
     }
     return xs;
   }

@@ -24,11 +24,11 @@ struct ErddruckKurve {
   int fill_outer, fill_inner, colour_variant;
   double no_value;
   int kind, with_vertical;
-  int side;         // 0: curve 1, left of the wall line; 1: curve 2, right of it
+  int side;  // 0: curve 1, left of the wall line; 1: curve 2, right of it
   double x_wall;
-  double extent;    // the curve's largest scaled ordinate in its direction, >= 0
-  double gap;       // room between the extent and the label column, ordinate units
-  double h;         // text height in depth units
+  double extent;  // the curve's largest scaled ordinate in its direction, >= 0
+  double gap;     // room between the extent and the label column, ordinate units
+  double h;       // text height in depth units
   double s, t;
   const ErddruckPlotOptionen* options;  // z_start, z_end, orientation
 };

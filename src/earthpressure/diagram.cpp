@@ -70,11 +70,10 @@ struct Zeichenbreite {
   int breite;
 };
 constexpr Zeichenbreite kZeichenbreiten[] = {
-    {"ijl", 15}, {" ,/:;I", 18}, {"ft", 19},      {"-", 22},         {"r", 23},
-    {"1", 32},   {"J", 33},      {"cksvxyz", 34}, {"+", 38},         {"FZ", 40},
-    {"ABEKPSVXY", 44},           {"N", 46},       {"CDRUw", 48},     {"H", 49},
-    {"T", 50},   {"G", 51},      {"OQ", 52},      {"m", 55},         {"M", 56},
-    {"W", 62},
+    {"ijl", 15},       {" ,/:;I", 18}, {"ft", 19},      {"-", 22}, {"r", 23},
+    {"1", 32},         {"J", 33},      {"cksvxyz", 34}, {"+", 38}, {"FZ", 40},
+    {"ABEKPSVXY", 44}, {"N", 46},      {"CDRUw", 48},   {"H", 49}, {"T", 50},
+    {"G", 51},         {"OQ", 52},     {"m", 55},       {"M", 56}, {"W", 62},
 };
 
 double zeichenbreite(unsigned char c) {
@@ -303,8 +302,7 @@ void tiefenskala(const ErddruckPlotOptionen& o, const ErddruckSeite& side,
 }
 
 // The symbols of the entry's curves above them.
-void symbole(const ErddruckAusgabe& e, const Umfang& u, double x, double ys, double gap,
-             double s) {
+void symbole(const ErddruckAusgabe& e, const Umfang& u, double x, double ys, double gap, double s) {
   if (hat_kurve1(e)) {
     const double xl = x - u.max1 - gap;
     Fprintf_If_File(Oli_File, " 7 %d\n", 4);
@@ -317,7 +315,8 @@ void symbole(const ErddruckAusgabe& e, const Umfang& u, double x, double ys, dou
     Fprintf_If_File(Oli_File, " 7 %d\n", 3);
     OliPlot_Printf_Centred(xr, ys, 2, 1, "%s", e.subscript2);
     const double w = textbreite(e.subscript2);
-    const double m = static_cast<double>(std::strlen(e.subscript2)) - MT_String_Length(e.subscript2);
+    const double m =
+        static_cast<double>(std::strlen(e.subscript2)) - MT_String_Length(e.subscript2);
     Fprintf_If_File(Oli_File, " 7 %d\n", 4);
     OliPlot_Printf_Centred(xr - 0.145 * s * (w - m), ys, 2, 1, "%s", e.name2);
   }
@@ -384,9 +383,9 @@ int Plot_Erddruck_Diagramm(std::FILE* file, ErddruckPlotOptionen o, const Erddru
   const int n12 = l.n1 + l.n2;
   const double Lw = o.margin_left * s + (side ? o.gap_labels * s : 0.0);
   const double x0 = -Lw;
-  const double x1 = o.packed ? n12 * o.gap_labels * s + (n12 - 1) * o.gap_entries * s +
-                                   o.margin_right * s + l.T
-                             : o.width * s + o.gap_labels * s - Lw;
+  const double x1 =
+      o.packed ? n12 * o.gap_labels * s + (n12 - 1) * o.gap_entries * s + o.margin_right * s + l.T
+               : o.width * s + o.gap_labels * s - Lw;
   const double B = (o.margin_bottom + 0.5) * t;
   const bool o2 = o.orientation == 2;
   const double y0 = o2 ? o.z_end + B : o.z_start - B;
@@ -443,8 +442,7 @@ int Plot_Erddruck_Diagramm(std::FILE* file, ErddruckPlotOptionen o, const Erddru
 }
 
 int Plot_Erddruck_Diagramm_Teile(std::FILE* file, ErddruckPlotOptionen options,
-                                 const ErddruckSeite* side, int n,
-                                 const ErddruckAusgabe* entries) {
+                                 const ErddruckSeite* side, int n, const ErddruckAusgabe* entries) {
   int r = Plot_Erddruck_Diagramm(file, options, side, n, entries);
   if (r <= 0 || options.width <= 0) return r;
   options.scale_x = Erddruck_Diagramm_Massstab;

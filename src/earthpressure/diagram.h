@@ -30,14 +30,13 @@ extern double Erddruck_Diagramm_Breite;
 // spacing stays local. 0: drawn (or n < 1); -1: drawn after the spacing was reduced;
 // 1: does not fit, nothing drawn. With no file the layout and the module state are
 // computed and nothing is written. The side model (may be null) gives the depth scale.
-int Plot_Erddruck_Diagramm(std::FILE* file, ErddruckPlotOptionen options,
-                           const ErddruckSeite* side, int n, const ErddruckAusgabe* entries);
+int Plot_Erddruck_Diagramm(std::FILE* file, ErddruckPlotOptionen options, const ErddruckSeite* side,
+                           int n, const ErddruckAusgabe* entries);
 // The same; a diagram too wide for the page is drawn in parts at the scale found for the
 // whole, each part a figure below the previous one. 1 when a single remaining entry is too
 // wide (nothing more is drawn).
 int Plot_Erddruck_Diagramm_Teile(std::FILE* file, ErddruckPlotOptionen options,
-                                 const ErddruckSeite* side, int n,
-                                 const ErddruckAusgabe* entries);
+                                 const ErddruckSeite* side, int n, const ErddruckAusgabe* entries);
 // The layout of Plot_Erddruck_Diagramm without output: sets the module state and writes
 // the page widths and the ordinate scale where addresses are given. With n < 1 only the
 // outputs are written, from the stored values, and the result is 0.

@@ -1,19 +1,19 @@
 // The earth-pressure curve of one diagram entry as figure commands. The expected streams
 // are written with the figure writer's own calls in the order the curve must make them, on
 // the same window: 10 ordinate units and 1 m of depth per cm of paper.
+#include "earthpressure/curve.h"
+
 #include <gtest/gtest.h>
 
 #include <string>
 #include <vector>
 
 #include "base/console.h"
-#include "earthpressure/curve.h"
+#include "diagram_rows.h"
 #include "platform/text/cp850.h"
 #include "printlist/figure.h"
 #include "printlist/golden.h"
 #include "support/reset_all.h"
-
-#include "diagram_rows.h"
 
 namespace {
 
@@ -212,9 +212,8 @@ TEST_F(ErddruckKurveTest, CurveOneLiesLeftOfTheWall) {
   });
   EXPECT_EQ(golden::Count(ist, flaeche), 2);
   // Values left-aligned in the column 30 + 1 cm to the left.
-  const std::string wert = erwartet([] {
-    OliPlot_Printf_Centred_Rotated(-40, delta, 0, 3, "%.1f", 10.0);
-  });
+  const std::string wert =
+      erwartet([] { OliPlot_Printf_Centred_Rotated(-40, delta, 0, 3, "%.1f", 10.0); });
   EXPECT_EQ(golden::Count(ist, wert), 1);
 }
 

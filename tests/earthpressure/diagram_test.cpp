@@ -2,6 +2,8 @@
 // shrinking of the spacing and the spreading over several page widths, the continuation in
 // parts, the frame and the depth scale. Expected scales are worked out by hand from the
 // default options (margins 0.25 cm, label gap 1.0 cm, text height 0.2 cm, curve 2 room 2 cm).
+#include "earthpressure/diagram.h"
+
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -9,16 +11,13 @@
 #include <string>
 #include <vector>
 
-#include "base/memory.h"
+#include "diagram_rows.h"
 #include "earthpressure/curve.h"
-#include "earthpressure/diagram.h"
 #include "platform/grft/page_layout.h"
 #include "platform/text/cp850.h"
 #include "printlist/golden.h"
 #include "printlist/writer.h"
 #include "support/reset_all.h"
-
-#include "diagram_rows.h"
 
 namespace {
 
@@ -57,9 +56,8 @@ class ErddruckDiagrammTest : public ::testing::Test {
   }
   int n() const { return static_cast<int>(entries.size()); }
   std::string plot(int* result) {
-    return golden::Record([&](FILE* f) {
-      *result = Plot_Erddruck_Diagramm(f, o, nullptr, n(), entries.data());
-    });
+    return golden::Record(
+        [&](FILE* f) { *result = Plot_Erddruck_Diagramm(f, o, nullptr, n(), entries.data()); });
   }
 };
 
@@ -237,14 +235,14 @@ TEST_F(ErddruckDiagrammTest, OrientationTurnsTheDepthUpward) {
   char fenster[200];
   ASSERT_NEAR(Get_Erddruck_Diagramm_Massstab(), 0.5, 1e-15);
   const double x1 = 1.0 + 0.25 + 15;  // label gap, right margin and the curve, in cm
-  std::snprintf(fenster, sizeof fenster, "\n%lf %lf %lf %lf\n", -0.25, x1,
-                (4.0 + 0.7 * t) * sz, (0.0 - 0.5 * t) * sz);
+  std::snprintf(fenster, sizeof fenster, "\n%lf %lf %lf %lf\n", -0.25, x1, (4.0 + 0.7 * t) * sz,
+                (0.0 - 0.5 * t) * sz);
   EXPECT_NE(list.find(fenster), std::string::npos) << list.substr(0, 80);
 
   o.orientation = 0;
   list = plot(&r);
-  std::snprintf(fenster, sizeof fenster, "\n%lf %lf %lf %lf\n", -0.25, x1,
-                (0.0 - 0.7 * t) * sz, (4.0 + 0.5 * t) * sz);
+  std::snprintf(fenster, sizeof fenster, "\n%lf %lf %lf %lf\n", -0.25, x1, (0.0 - 0.7 * t) * sz,
+                (4.0 + 0.5 * t) * sz);
   EXPECT_NE(list.find(fenster), std::string::npos) << list.substr(0, 80);
   // The symbol stands 0.06 cm above the bottom depth z_end.
   char symbol[100];
@@ -267,8 +265,8 @@ TEST_F(ErddruckDiagrammTest, DepthScaleShowsSurfaceLayersAndWater) {
         [&](FILE* f) { Plot_Erddruck_Diagramm(f, o, &side, n(), entries.data()); });
   };
   std::string list = mit_seite();
-  for (const char* text : {"«-0.50 m»"_cp, "«0.00 m»"_cp, "«1.50 m»"_cp, "«2.75 m»"_cp,
-                           "«3.50 m»"_cp})
+  for (const char* text :
+       {"«-0.50 m»"_cp, "«0.00 m»"_cp, "«1.50 m»"_cp, "«2.75 m»"_cp, "«3.50 m»"_cp})
     EXPECT_EQ(golden::Count(list, text), 1) << text;
   EXPECT_EQ(golden::Count(list, "«7.75 m»"_cp), 0);
   EXPECT_EQ(golden::Count(list, "«2.25 m»"_cp), 0) << "water is shown with the vertical kinds only";
