@@ -72,6 +72,9 @@ TEST(ProgramRun, ExampleWallIsSavedUnchangedAndTheRunEndsWithZero) {
   ASSERT_FALSE(original.empty());
   const std::string input = dir.write("WAND.INP", original);
   const ino_t before = inode_of(input);
+  // A second name keeps the original inode in use: the script saves twice, and the file
+  // system may hand the inode that the first save freed to the second save's new file.
+  std::filesystem::create_hard_link(input, dir.file("WAND.ORIG"));
 
   const ProgramResult run = run_program(dir, dir.file("WAND"), kExamples + "/baugrube/WAND.script");
 
