@@ -2,6 +2,8 @@
 #include "earthpressure/library.h"
 
 #include "earthpressure/citations.h"
+#include "earthpressure/curve.h"
+#include "earthpressure/diagram.h"
 #include "earthpressure/soil_profile.h"
 #include "earthpressure/terrain.h"
 #include "earthpressure/work_state.h"
@@ -13,4 +15,6 @@ void Reset_Earthpressure_State() {
   Reset_Erddruck_Quellen_Boden();
   Reset_Erddruck_Quelle_Kohaesion();
   Reset_Erddruck_Quellen_Last();
+  Reset_Erddruck_Diagramm_State();
+  Reset_Erddruck_Kurve_State();
 }

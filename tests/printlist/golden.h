@@ -46,6 +46,13 @@ inline std::string Record(const std::function<void(FILE*)>& call) {
   return s.take();
 }
 
+// Number of times `part` occurs in `text` (overlapping occurrences counted).
+inline int Count(const std::string& text, const std::string& part) {
+  int n = 0;
+  for (size_t at = text.find(part); at != std::string::npos; at = text.find(part, at + 1)) ++n;
+  return n;
+}
+
 // 16 bytes from `from` as hex and as printable characters.
 inline std::string hex_line(const std::string& s, size_t from) {
   std::string hex, chars;

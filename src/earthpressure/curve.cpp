@@ -1,0 +1,559 @@
+// Earth-pressure curve of one diagram entry (see curve.h).
+//
+// Owns Mindesterddruck_Markiert. One call walks the rows from top to bottom: each row that
+// lies in the figure's depth range becomes one segment, clipped to the range; its ordinates
+// are split at zero into a negative and a positive polygon. Which values are written
+// depends on the kind: the horizontal kinds 0, 3 and 5 label only the ends, the jumps, the
+// extreme of each sign zone and the sharpest kinks, so that a diagram of many thin layers
+// stays readable; every other kind labels each segment that is tall enough.
+//
+// The rows are taken to be contiguous and ordered from the top down: the sign zones are
+// placed by the summed thickness of the segments drawn before, counted from the first
+// row's top. Signs are judged on values rounded to 4 decimals, label collisions at 2 and
+// the depths of sign-zone labels at 1.
+#include "earthpressure/curve.h"
+
+#include <algorithm>
+#include <cmath>
+#include <cstdio>
+#include <numbers>
+#include <vector>
+
+#include "base/console.h"
+#include "base/numeric.h"
+#include "base/plane_geometry.h"
+#include "base/polygon_values.h"
+#include "base/sorting.h"
+#include "platform/winlib/draw.h"
+#include "printlist/figure.h"
+#include "printlist/figure_drawings.h"
+
+int Mindesterddruck_Markiert = 0;
+const char* const Mindesterddruck_Zeichen = "M";
+
+void Reset_Erddruck_Kurve_State() { Mindesterddruck_Markiert = 0; }
+
+ErddruckOrdinaten Erddruck_Kurve_Ordinaten(const ErddruckSchichtErgebnis& r, int kind) {
+  switch (kind) {
+    case 2:
+      return {r.e_v_oben, r.e_v_unten};
+    case 4:
+      return {r.e_w_oben, r.e_w_unten};
+    case 6:
+      return {r.e_koh_oben, r.e_koh_unten};
+    case 7:
+      return {r.e_h_oben - r.e_koh_oben, r.e_h_unten - r.e_koh_unten};
+    default:
+      return {r.e_h_oben, r.e_h_unten};
+  }
+}
+
+bool Erddruck_Kurve_Zweites_Paar(int kind, int with_vertical) {
+  return with_vertical != 0 || kind == 5;
+}
+
+void Plot_Blitz_Symbol(int side, double x, double z, double s, double t) {
+  double xs[7] = {0, 10, 5, 11, 5, 0, 4};
+  double zs[7] = {0, 11.5, 11.5, 20, 20, 9, 9};
+  // Map_Points_To_Local turns by the negative of its angle: +90 degrees lays the symbol
+  // into the right half (curve 2), -90 degrees into the left one.
+  const double angle = (side == 1 ? 90.0 : -90.0) * std::numbers::pi / 180.0;
+  Map_Points_To_Local(xs, zs, 7, 0, 0, angle, 1);
+  for (int i = 0; i < 7; ++i) {
+    xs[i] = x + xs[i] * 0.02 * s;
+    zs[i] = z + zs[i] * 0.02 * t;
+  }
+  OliPlot_Begin_Group();
+  OliPlot_Set_Colour(0);
+  OliPlot_Fill_Polygon_Coloured(7, xs, zs);
+  OliPlot_Polyline(7, xs, zs);
+  OliPlot_End_Group();
+}
+
+namespace {
+
+constexpr int kSchwarz = 0x000000;
+
+bool negativ(double v) { return Num_Round(v, 4) < 0; }
+bool positiv(double v) { return Num_Round(v, 4) > 0; }
+bool gleich(double a, double b, int decimals) { return Num_Round(a - b, decimals) == 0; }
+
+// The packed RGB of the palette entry the window library gives for a colour.
+int rgb(int red, int green, int blue) {
+  int r = 0, g = 0, b = 0;
+  pxQCR(Nearest_RGB_Color(red, green, blue), &r, &g, &b);
+  return Pack_RGB(r, g, b);
+}
+
+// Outline colours of the four roles.
+struct Umrisse {
+  int aussen_pos, aussen_neg, innen_pos, innen_neg;
+};
+
+Umrisse umrisse(const ErddruckKurve& k) {
+  const int braunrot = rgb(200, 80, 40), braun = rgb(166, 117, 68);
+  const int rot = rgb(255, 0, 0), hellrot = rgb(255, 100, 100);
+  const int blau = rgb(0, 0, 255), hellblau = rgb(100, 100, 255);
+  Umrisse u{kSchwarz, kSchwarz, kSchwarz, kSchwarz};
+  if (k.kind == 1 || k.kind == 2 || k.kind == 6 || k.kind == 7)
+    u = {braunrot, braun, braunrot, braun};
+  else if (k.colour_variant != 0)
+    u = {blau, rot, hellblau, hellrot};
+  const ErddruckAusgabe& e = *k.entry;
+  if (e.outline_outer_pos >= 0) u.aussen_pos = e.outline_outer_pos;
+  if (e.outline_outer_neg >= 0) u.aussen_neg = e.outline_outer_neg;
+  if (e.outline_inner_pos >= 0) u.innen_pos = e.outline_inner_pos;
+  if (e.outline_inner_neg >= 0) u.innen_neg = e.outline_inner_neg;
+  return u;
+}
+
+int fill_aussen(int kind) {
+  switch (kind) {
+    case 0:
+      return 19;
+    case 2:
+      return 12;
+    case 1:
+    case 3:
+    case 4:
+    case 5:
+    case 6:
+    case 7:
+      return 32;
+    default:
+      return 19;
+  }
+}
+
+bool selektiv(int kind) { return kind == 0 || kind == 3 || kind == 5; }
+
+// A sign zone: its thickness, its extreme and the position of the extreme, counted from the
+// first row's top.
+struct Zone {
+  double dicke = 0, extrem = 0, lage = 0;
+};
+
+struct Knick {
+  double betrag, tiefe, wert;
+};
+
+// One clipped segment: depths and its two ordinate pairs, scaled.
+struct Segment {
+  double za, zb, dz;
+  double e1, e2, f1, f2;  // f: the second pair (equal to e without one)
+};
+
+class Zeichner {
+ public:
+  explicit Zeichner(const ErddruckKurve& k)
+      : k_(k),
+        o_(*k.options),
+        d_(k.side == 0 ? -1.0 : 1.0),
+        x_col_(k.x_wall + d_ * (k.extent + k.gap)),
+        delta_(k.t / 15.0),
+        hcode_(k.side == 0 ? 3 : 1),
+        a_(0.1 * k.s * d_),
+        o2_(o_.orientation == 2),
+        farben_(umrisse(k)),
+        fill_aussen_(k.fill_outer >= 0 ? k.fill_outer : fill_aussen(k.kind)),
+        fill_innen_(k.fill_inner >= 0 ? k.fill_inner : (k.kind == 3 || k.kind == 5 ? 29 : 11)) {
+    std::snprintf(format_, sizeof format_, "%%.%df", k.decimals);
+  }
+
+  void run() {
+    for (int i = 0; i < k_.count; ++i) zeile(i);
+    if (gezeichnet_ == 0) return;
+    const double zl = sel_z_;
+    linie_zur_spalte(zl, wandseitig(sel_e_));
+    if (k_.kind == 1 || k_.kind == 7) kerben(zl);
+    if (!selektiv(k_.kind)) return;
+    zonen_werte();
+    if (k_.colour_variant != 0) vorzeichen();
+    knicke();
+  }
+
+ private:
+  const ErddruckKurve& k_;
+  const ErddruckPlotOptionen& o_;
+  const double d_, x_col_, delta_;
+  const int hcode_;
+  const double a_;
+  const bool o2_;
+  const Umrisse farben_;
+  const int fill_aussen_, fill_innen_;
+  char format_[16];
+
+  int gezeichnet_ = 0;
+  double p_ = 0;
+  std::vector<Zone> zonen_{Zone{}};
+  std::vector<double> beschriftet_, spruenge_, belegt_;
+  std::vector<Knick> knicke_;
+  double letzter_knick_ = 0;
+  bool knick_notiert_ = false;
+  // The previous segment for the selective values: bottom value and depth.
+  double sel_e_ = 0, sel_z_ = 0;
+  // The previous segment with a thickness (or the first), for the connecting lines.
+  double vor_e_ = 0, vor_tip_ = 0, vor_z_ = 0, vor_f_ = 0;
+
+  double tip(double v) const { return k_.x_wall + d_ * v; }
+  // Of the wall line and the tip, the one on the wall side (curve 1: the larger x).
+  double wandseitig(double v) const {
+    return d_ < 0 ? std::max(k_.x_wall, tip(v)) : std::min(k_.x_wall, tip(v));
+  }
+  // The one lying outward (curve 1: the smaller x).
+  double aussen(double v) const {
+    return d_ < 0 ? std::min(k_.x_wall, tip(v)) : std::max(k_.x_wall, tip(v));
+  }
+
+  void wert(double z, int vcode, double v) {
+    OliPlot_Printf_Centred_Rotated(x_col_, z, vcode, hcode_, format_, v / k_.factor);
+  }
+  void linie_zur_spalte(double z, double von) { OliPlot_Line(von, z, x_col_, z); }
+  void kerben(double z) {
+    OliPlot_Line(k_.x_wall, z, k_.x_wall + a_, z + 0.05 * k_.t);
+    OliPlot_Line(k_.x_wall, z, k_.x_wall + a_, z - 0.05 * k_.t);
+  }
+
+  void zeile(int i) {
+    const ErddruckSchichtErgebnis& r = k_.rows[i];
+    const double z1 = r.tiefe_oben, z2 = r.tiefe_unten;
+    const double za = std::max(z1, o_.z_start), zb = std::min(z2, o_.z_end);
+    if (z2 < o_.z_start || za > o_.z_end) return;
+    const ErddruckOrdinaten e = Erddruck_Kurve_Ordinaten(r, k_.kind);
+    if (e.oben == k_.no_value || e.unten == k_.no_value) {
+      blitze(za, zb);
+      return;
+    }
+    const bool zweites = Erddruck_Kurve_Zweites_Paar(k_.kind, k_.with_vertical);
+    const ErddruckOrdinaten f = zweites ? ErddruckOrdinaten{r.e_v_oben, r.e_v_unten} : e;
+    // Ordinates where a bound of the figure cuts the row, by linear interpolation.
+    auto bei = [&](const ErddruckOrdinaten& p, double z) {
+      return z2 != z1 ? p.oben + (p.unten - p.oben) * (z - z1) / (z2 - z1) : p.oben;
+    };
+    const double fk = k_.factor;
+    const Segment g{za,
+                    zb,
+                    zb - za,
+                    (za != z1 ? bei(e, za) : e.oben) * fk,
+                    (zb != z2 ? bei(e, zb) : e.unten) * fk,
+                    (za != z1 ? bei(f, za) : f.oben) * fk,
+                    (zb != z2 ? bei(f, zb) : f.unten) * fk};
+
+    const bool erstes = gezeichnet_ == 0;
+    zone(g, erstes);
+    polygone(g, r.min_massgebend != 0);
+    if (erstes || !selektiv(k_.kind)) {
+      linie_zur_spalte(za, wandseitig(g.e1));
+      if ((k_.kind == 1 || k_.kind == 4 || k_.kind == 6 || k_.kind == 7) && g.e1 > a_ &&
+          g.dz > 0.1 * k_.t)
+        kerben(za);
+    }
+    if (k_.kind == 2 && g.dz > 0.2 * k_.t) pfeil(g);
+    if (selektiv(k_.kind))
+      selektive_werte(g, i, erstes);
+    else
+      segment_werte(g);
+    if (!erstes) verbinden(g);
+
+    sel_e_ = g.e2;
+    sel_z_ = zb;
+    if (!gleich(za, zb, 4) || erstes) {
+      vor_e_ = g.e2;
+      vor_tip_ = tip(g.e2);
+      vor_z_ = zb;
+      vor_f_ = g.f2;
+    }
+    p_ += g.dz;
+    ++gezeichnet_;
+  }
+
+  void blitze(double za, double zb) {
+    const double dz = zb - za;
+    const int k = std::max(1, static_cast<int>(std::floor(3.0 * std::fabs(dz) / k_.t + 0.5)));
+    for (int j = 0; j < k; ++j) Plot_Blitz_Symbol(k_.side, k_.x_wall, za + j * dz / k, k_.s, k_.t);
+    Plot_Blitz_Symbol(k_.side, k_.x_wall, zb, k_.s, k_.t);
+  }
+
+  // Sign zones: each keeps its extreme; a change of sign inside a segment opens a new zone
+  // at the zero crossing. Equal magnitudes go to the later point.
+  void zone(const Segment& g, bool erstes) {
+    Zone& z = zonen_.back();
+    const bool n1 = negativ(g.e1), n2 = negativ(g.e2);
+    if (n1 && n2) {
+      if (g.e2 <= g.e1 && g.e2 <= z.extrem)
+        z.extrem = g.e2, z.lage = p_ + g.dz;
+      else if (g.e2 > g.e1 && g.e1 <= z.extrem)
+        z.extrem = g.e1, z.lage = p_;
+      z.dicke += g.dz;
+    } else if (!n1 && !n2) {
+      if (g.e2 < g.e1 && g.e1 >= z.extrem)
+        z.extrem = g.e1, z.lage = p_;
+      else if (g.e2 >= g.e1 && g.e2 >= z.extrem)
+        z.extrem = g.e2, z.lage = p_ + g.dz;
+      z.dicke += g.dz;
+    } else {
+      const double oben = -g.dz * g.e1 / (g.e2 - g.e1);
+      z.dicke += oben;
+      if (erstes) z.extrem = g.e1, z.lage = 0;
+      zonen_.push_back(Zone{g.dz - oben, g.e2, p_ + g.dz});
+    }
+  }
+
+  // Negative or positive part of the ordinates u at za and v at zb; empty when there is none.
+  std::vector<double> teil(double u, double v, const Segment& g, bool neg,
+                           std::vector<double>* zs) {
+    std::vector<double> xs;
+    zs->clear();
+    // The zero crossing, needed only where one end has the other sign (then v != u).
+    auto zc = [&] { return g.za - g.dz * u / (v - u); };
+    auto punkt = [&](double val, double z) {
+      xs.push_back(tip(val));
+      zs->push_back(z);
+    };
+    const bool u_in = neg ? negativ(u) : positiv(u), v_in = neg ? negativ(v) : positiv(v);
+    if (u_in && v_in) {
+      punkt(u, g.za), punkt(v, g.zb), punkt(0, g.zb), punkt(0, g.za);
+    } else if (u_in) {
+      punkt(u, g.za), punkt(0, zc()), punkt(0, g.za);
+    } else if (v_in) {
+      punkt(0, zc()), punkt(v, g.zb), punkt(0, g.zb);
+    }
+    return xs;
+  }
+
+  void polygone(const Segment& g, bool mindest) {
+    const double lo1 = std::min(g.e1, g.f1), hi1 = std::max(g.e1, g.f1);
+    const double lo2 = std::min(g.e2, g.f2), hi2 = std::max(g.e2, g.f2);
+    struct Schritt {
+      double u, v;
+      bool neg, innen;
+      int fill, umriss, kante;
+    };
+    const Schritt schritte[4] = {
+        {lo1, lo2, true, false, fill_aussen_, farben_.aussen_neg, farben_.aussen_neg},
+        {hi1, hi2, true, true, fill_innen_, farben_.innen_neg, farben_.aussen_neg},
+        {hi1, hi2, false, false, fill_aussen_, farben_.aussen_pos, farben_.aussen_pos},
+        {lo1, lo2, false, true, fill_innen_, farben_.innen_pos, farben_.aussen_pos},
+    };
+    std::vector<double> letzte_x, letzte_z;
+    OliPlot_Begin_Group();
+    for (const Schritt& s : schritte) {
+      std::vector<double> zs;
+      const std::vector<double> xs = teil(s.u, s.v, g, s.neg, &zs);
+      if (xs.empty()) continue;
+      const int n = static_cast<int>(xs.size());
+      OliPlot_Set_Colour(s.fill);
+      OliPlot_Set_RGB(s.umriss);
+      OliPlot_Fill_Polygon_Coloured(n, xs.data(), zs.data());
+      // The inner polygons keep the outer colour on their edge line.
+      if (s.innen) OliPlot_Set_RGB(s.kante);
+      OliPlot_Line(xs[0], zs[0], xs[1], zs[1]);
+      letzte_x = xs;
+      letzte_z = zs;
+    }
+    if (mindest && !letzte_x.empty()) {
+      double cx = 0, cz = 0;
+      Calc_Polygon_Centroid(static_cast<int>(letzte_x.size()), letzte_x.data(), letzte_z.data(),
+                            &cx, &cz);
+      OliPlot_Set_RGB(kSchwarz);
+      Fprintf_If_File(Oli_File, " 7 %d\n", 3);
+      OliPlot_Text_Centred(cx, cz, Mindesterddruck_Zeichen);
+      Mindesterddruck_Markiert = 1;
+    }
+    OliPlot_End_Group();
+  }
+
+  // Kind 2: a vertical arrow beside the wall line, on the side away from the polygon,
+  // pointing down for a downward load.
+  void pfeil(const Segment& g) {
+    const double sigma = g.e2 >= 0 ? 1.0 : -1.0;
+    const double m = k_.s * d_ * sigma;
+    const double xs = k_.x_wall - 0.1 * m;
+    const double oben = g.za + 0.05 * k_.t, unten = g.zb - 0.05 * k_.t;
+    OliPlot_Line(xs, oben, xs, unten);
+    const double kopf = sigma > 0 ? unten : oben;
+    const double basis = sigma > 0 ? g.zb - 0.15 * k_.t : g.za + 0.15 * k_.t;
+    OliPlot_Line(k_.x_wall - 0.05 * m, basis, xs, kopf);
+    OliPlot_Line(k_.x_wall - 0.15 * m, basis, xs, kopf);
+  }
+
+  void segment_werte(const Segment& g) {
+    const double h = k_.h;
+    if (!(g.dz > 2 * delta_ + h)) return;
+    const bool beide = g.dz > 2 * h + 2 * delta_;
+    if (g.e2 < g.e1 || beide) wert(g.za + delta_, 0, g.e1);
+    if (g.e1 < g.e2 || beide) wert(g.zb - delta_, 2, g.e2);
+  }
+
+  void selektive_werte(const Segment& g, int i, bool erstes) {
+    const bool letzte = i == k_.count - 1;
+    if (erstes) {
+      wert(g.za + delta_, o2_ ? 0 : 2, g.e1);
+      beschriftet_.push_back(g.za);
+    } else {
+      const double ep = sel_e_, E = std::fabs(k_.extent);
+      const double sprung = std::fabs(g.e1 - sel_e_);
+      if (Num_Round(sprung, 2) == 0 || E == 0 || sprung / E <= 0.05) {
+        const double innen = std::fabs(g.e1 - g.e2);
+        if (gleich(g.za, g.zb, 2) && Num_Round(innen, 2) != 0 && E != 0 && innen / E > 0.05) {
+          wert(g.za - delta_ / 2 - k_.h, 2, g.e1);
+          linie_zur_spalte(g.za, wandseitig(g.e1));
+          wert(g.za + delta_ / 2 + k_.h, 0, g.e2);
+          beschriftet_.push_back(g.za);
+          spruenge_.push_back(g.za);
+        } else {
+          knick_test(g, i);
+        }
+      } else {
+        wert(sel_z_ - delta_, 2, ep);
+        linie_zur_spalte(g.za, wandseitig(g.e1));
+        wert(g.za + delta_, 0, g.e1);
+        beschriftet_.push_back(g.za);
+        spruenge_.push_back(g.za);
+      }
+    }
+    if (letzte) {
+      wert(g.zb - delta_, o2_ ? 2 : 0, g.e2);
+      beschriftet_.push_back(g.zb);
+    }
+  }
+
+  // A kink is a point where the curve bends towards the wall on paper: the slope below is
+  // smaller than the slope above. Neighbours are the nearest depths that differ from the
+  // point, over rows of zero thickness.
+  void knick_test(const Segment& g, int i) {
+    const double za = g.za;
+    int oben = -1, unten = -1;
+    for (int j = i - 1; j >= 0 && oben < 0; --j)
+      if (!gleich(za, k_.rows[j].tiefe_oben, 2)) oben = j;
+    for (int j = i; j < k_.count && unten < 0; ++j)
+      if (!gleich(za, k_.rows[j].tiefe_unten, 2)) unten = j;
+    if (oben < 0 || unten < 0) return;
+    if (!(std::fabs(g.e1) > 0.1 * std::fabs(k_.extent) / k_.factor)) return;
+    if (knick_notiert_ && gleich(za, letzter_knick_, 2)) return;
+    const double z_o = k_.rows[oben].tiefe_oben, e_o = k_.rows[oben].e_h_oben * k_.factor;
+    const double z_u = k_.rows[unten].tiefe_unten, e_u = k_.rows[unten].e_h_unten * k_.factor;
+    const double r = k_.s / k_.t;
+    const double g1 = (g.e1 - e_o) / ((za - z_o) * r);
+    const double g2 = (e_u - g.e1) / ((z_u - za) * r);
+    if (g2 < g1) {
+      knicke_.push_back(Knick{std::fabs(g2 - g1), za, g.e1});
+      letzter_knick_ = za;
+      knick_notiert_ = true;
+    }
+  }
+
+  // Lines to the previous segment's bottom: one line when both ends have the same sign,
+  // else one from each end to the wall line, each in the colour of its side.
+  void verbinden(const Segment& g) {
+    const double x1 = tip(g.e1);
+    if (!positiv(g.e1) && negativ(vor_e_)) {
+      OliPlot_Set_RGB(farben_.aussen_neg);
+      OliPlot_Line(x1, g.za, vor_tip_, vor_z_);
+    } else if (positiv(g.e1) && positiv(vor_e_)) {
+      OliPlot_Set_RGB(farben_.aussen_pos);
+      OliPlot_Line(x1, g.za, vor_tip_, vor_z_);
+    } else {
+      const bool neg = !positiv(g.e1);
+      OliPlot_Set_RGB(neg ? farben_.aussen_neg : farben_.aussen_pos);
+      OliPlot_Line(x1, g.za, k_.x_wall, vor_z_);
+      OliPlot_Set_RGB(neg ? farben_.aussen_pos : farben_.aussen_neg);
+      OliPlot_Line(k_.x_wall, g.za, vor_tip_, vor_z_);
+    }
+    OliPlot_Set_RGB(kSchwarz);
+    if (!Erddruck_Kurve_Zweites_Paar(k_.kind, k_.with_vertical)) return;
+    const bool neg = negativ(g.f1) || negativ(vor_f_);
+    const bool pos = positiv(g.f1) || positiv(vor_f_);
+    if (!neg)
+      OliPlot_Set_RGB(farben_.aussen_pos);
+    else if (!pos)
+      OliPlot_Set_RGB(farben_.aussen_neg);
+    else
+      return;
+    OliPlot_Line(tip(g.f1), g.za, tip(vor_f_), vor_z_);
+    OliPlot_Set_RGB(kSchwarz);
+  }
+
+  double erste_tiefe() const { return k_.rows[0].tiefe_oben; }
+
+  // The extreme of each sign zone, unless its depth already carries a value.
+  void zonen_werte() {
+    belegt_ = {erste_tiefe(), k_.rows[k_.count - 1].tiefe_unten};
+    belegt_.insert(belegt_.end(), spruenge_.begin(), spruenge_.end());
+    for (const Zone& z : zonen_) {
+      const double D = erste_tiefe() + z.lage;
+      const bool schon = std::any_of(beschriftet_.begin(), beschriftet_.end(),
+                                     [&](double b) { return gleich(b, D, 1); });
+      if (schon) continue;
+      OliPlot_Line(aussen(z.extrem), D, x_col_, D);
+      belegt_.push_back(D);
+      if (z.lage <= 0)
+        wert(o2_ ? D + delta_ : D - delta_, 0, z.extrem);
+      else
+        wert(o2_ ? D - delta_ : D + delta_, 2, z.extrem);
+    }
+  }
+
+  // "+" and "-" in a circle in the middle of each sign zone whose ordinate there is larger
+  // than the circle.
+  void vorzeichen() {
+    if (k_.colour_variant != 2) {
+      OliPlot_Command_61();
+      OliPlot_Command_59();
+    }
+    const double radius = o_.text_height * k_.s;
+    double oben = erste_tiefe();
+    for (const Zone& z : zonen_) {
+      const double dm = oben + z.dicke / 2;
+      oben += z.dicke;
+      double v = 0;
+      for (int i = 0; i < k_.count; ++i) {
+        const ErddruckSchichtErgebnis& r = k_.rows[i];
+        if (!(r.tiefe_oben <= dm && dm < r.tiefe_unten)) continue;
+        const ErddruckOrdinaten e = Erddruck_Kurve_Ordinaten(r, k_.kind);
+        if (e.oben == k_.no_value || e.unten == k_.no_value) continue;
+        v += e.oben + (e.unten - e.oben) * (dm - r.tiefe_oben) / (r.tiefe_unten - r.tiefe_oben);
+      }
+      v *= k_.factor;
+      if (!(std::fabs(v) > radius)) continue;
+      const double x = k_.x_wall + d_ * v / 2;
+      OliPlot_Begin_Group();
+      OliPlot_Set_Colour(0);
+      OliPlot_Fill_Circle(x, dm, 2 * radius);
+      OliPlot_Arc(x, dm, 2 * radius, 0, 360);
+      OliPlot_End_Group();
+      OliPlot_Text_Centred_Rotated(x, dm, z.extrem > 0 ? "+" : "-");
+    }
+    if (k_.colour_variant != 2) OliPlot_Command_60();
+  }
+
+  // The sharpest kinks, at most three and only from two kinks on, where there is room.
+  void knicke() {
+    const int k = static_cast<int>(knicke_.size());
+    if (k == 0) return;
+    std::vector<double> betrag(k);
+    for (int i = 0; i < k; ++i) betrag[i] = knicke_[i].betrag;
+    std::vector<int> folge(k);
+    Sort_Index(k, betrag.data(), folge.data(), 0);
+    const int n = std::min(3, static_cast<int>(std::floor(0.33 * k + 0.5)));
+    const double abstand = 2 * delta_ + k_.h;
+    for (int j = 0; j < n && betrag[folge[j]] >= 0.5; ++j) {
+      const Knick& kn = knicke_[folge[j]];
+      if (Num_Round(kn.tiefe - belegt_[0] - (2 * k_.h + 2 * delta_), 2) < 0) continue;
+      const bool eng = std::any_of(belegt_.begin(), belegt_.end(), [&](double b) {
+        return Num_Round(std::fabs(kn.tiefe - b) - abstand, 2) < 0;
+      });
+      if (eng) continue;
+      wert(kn.tiefe - delta_, o2_ ? 2 : 0, kn.wert);
+      OliPlot_Line(aussen(kn.wert), kn.tiefe, x_col_, kn.tiefe);
+      belegt_.push_back(kn.tiefe);
+    }
+  }
+};
+
+}  // namespace
+
+void Plot_Erddruck_Kurve(const ErddruckKurve& curve) {
+  if (Num_Round(curve.factor, 3) <= 0 || curve.count < 1 || !curve.rows) return;
+  Zeichner(curve).run();
+}

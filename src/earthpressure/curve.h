@@ -1,0 +1,54 @@
+// Earth-pressure curve of one diagram entry: the filled polygons of the layer ordinates
+// beside a wall line, their outlines, boundary lines and arrows, the values written in the
+// label column, the sign marks, the "M" of rows where the minimum earth pressure governs
+// and the lightning symbols of rows without a value.
+//
+// Everything is written as figure commands into the figure the diagram opened (Oli_File of
+// the figure writer). Coordinates are those of that window: x in ordinate units, z the
+// depth in m growing downward. s is ordinate units per cm of paper and t metres of depth per
+// cm of paper, so a paper length of a cm is a*s along x and a*t along z.
+//
+// Module state: Mindesterddruck_Markiert, set when an "M" was written and cleared by the
+// diagram before each figure, and the marker text Mindesterddruck_Zeichen.
+#pragma once
+
+#include "earthpressure/output.h"
+
+// What one curve needs; the diagram fills it from its entry and options.
+struct ErddruckKurve {
+  const ErddruckAusgabe* entry;  // its four outline-colour overrides are read
+  int count;                     // >= 1
+  const ErddruckSchichtErgebnis* rows;
+  double factor;  // 0 or less at 3 decimals: nothing is drawn
+  int decimals;
+  int fill_outer, fill_inner, colour_variant;
+  double no_value;
+  int kind, with_vertical;
+  int side;  // 0: curve 1, left of the wall line; 1: curve 2, right of it
+  double x_wall;
+  double extent;  // the curve's largest scaled ordinate in its direction, >= 0
+  double gap;     // room between the extent and the label column, ordinate units
+  double h;       // text height in depth units
+  double s, t;
+  const ErddruckPlotOptionen* options;  // z_start, z_end, orientation
+};
+
+// Top and bottom ordinate of a row.
+struct ErddruckOrdinaten {
+  double oben, unten;
+};
+
+// The ordinate pair that a kind draws: 2 vertical, 4 water, 6 cohesion, 7 horizontal less
+// cohesion, any other kind horizontal.
+ErddruckOrdinaten Erddruck_Kurve_Ordinaten(const ErddruckSchichtErgebnis& row, int kind);
+// Whether the vertical pair is drawn (and counted) as a second pair.
+bool Erddruck_Kurve_Zweites_Paar(int kind, int with_vertical);
+
+extern int Mindesterddruck_Markiert;
+extern const char* const Mindesterddruck_Zeichen;
+
+void Plot_Erddruck_Kurve(const ErddruckKurve& curve);
+// One lightning symbol with its tip at (x, z), its body in the half of curve `side`.
+void Plot_Blitz_Symbol(int side, double x, double z, double s, double t);
+
+void Reset_Erddruck_Kurve_State();

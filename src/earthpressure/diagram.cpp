@@ -1,0 +1,466 @@
+// Earth-pressure diagram: layout, frame, symbols, wall lines and depth scale (see
+// diagram.h); the curves themselves are drawn by curve.cpp.
+//
+// Owns the module state Erddruck_Diagramm_Rest, _Zeilen, _Massstab and _Breite. The layout
+// of one call (factors, extents, fit test, ordinate scale) is shared by the drawing call and
+// by Calc_Erddruck_Diagramm_Massstab, so the two always agree. Extents start at 0 (min <= 0
+// <= max) and an ordinate equal to the entry's no_value counts as 0.
+//
+// Shrinking the spacing compounds the factors 0.9, 0.8, 0.7, 0.6 and 0.5: the reductions
+// are counted as an integer, since 1.0 - 0.1 taken five times is a little above 0.5 in
+// doubles and would allow a sixth step. The number of page widths is computed, not counted
+// up one at a time, so that a tiny page width cannot keep the loop going; without a page
+// width (width <= 0) every curve simply gets the room it asks for.
+#include "earthpressure/diagram.h"
+
+#include <algorithm>
+#include <cmath>
+#include <cstdarg>
+#include <cstdio>
+#include <cstring>
+#include <vector>
+
+#include "base/console.h"
+#include "base/numeric.h"
+#include "earthpressure/curve.h"
+#include "platform/grft/number_format.h"
+#include "platform/grft/page_layout.h"
+#include "platform/text/cp850.h"
+#include "printlist/figure.h"
+#include "printlist/figure_drawings.h"
+#include "printlist/writer.h"
+
+int Erddruck_Diagramm_Rest = -1;
+int Erddruck_Diagramm_Zeilen = 1;
+double Erddruck_Diagramm_Massstab = -1.0;
+double Erddruck_Diagramm_Breite = 0.0;
+
+void Reset_Erddruck_Diagramm_State() {
+  Erddruck_Diagramm_Rest = -1;
+  Erddruck_Diagramm_Zeilen = 1;
+  Erddruck_Diagramm_Massstab = -1.0;
+  Erddruck_Diagramm_Breite = 0.0;
+}
+
+double Get_Erddruck_Diagramm_Massstab() { return Erddruck_Diagramm_Massstab; }
+double Get_Erddruck_Diagramm_Breite() { return Erddruck_Diagramm_Breite; }
+
+char* Snprintf_Buffer(char* buffer, std::size_t size, const char* format, ...) {
+  if (!buffer || size == 0) return buffer;
+  va_list args;
+  va_start(args, format);
+  std::vsnprintf(buffer, size, format, args);
+  va_end(args);
+  buffer[size - 1] = '\0';
+  return buffer;
+}
+
+namespace {
+
+constexpr int kSchwarz = 0x000000;
+constexpr double kReduktion[] = {0.9, 0.8, 0.7, 0.6, 0.5};
+constexpr int kReduktionen = static_cast<int>(std::size(kReduktion));
+// More page widths than this are not computed: such a diagram does not fit in any case.
+constexpr double kMaxZeilen = 1000.0;
+
+// Widths of the characters of the symbol font in 36ths of the average width; every byte not
+// listed is 36.
+struct Zeichenbreite {
+  const char* zeichen;
+  int breite;
+};
+constexpr Zeichenbreite kZeichenbreiten[] = {
+    {"ijl", 15},       {" ,/:;I", 18}, {"ft", 19},      {"-", 22}, {"r", 23},
+    {"1", 32},         {"J", 33},      {"cksvxyz", 34}, {"+", 38}, {"FZ", 40},
+    {"ABEKPSVXY", 44}, {"N", 46},      {"CDRUw", 48},   {"H", 49}, {"T", 50},
+    {"G", 51},         {"OQ", 52},     {"m", 55},       {"M", 56}, {"W", 62},
+};
+
+double zeichenbreite(unsigned char c) {
+  for (const Zeichenbreite& z : kZeichenbreiten)
+    if (c != 0 && std::strchr(z.zeichen, c)) return z.breite / 36.0;
+  return 1.0;
+}
+
+// Printed width of a text in average widths; the mark-up bytes (0xCE and the byte after
+// it, and an inline object up to its closing brace) count 1.0 each, as they are taken off
+// again with the count of MT_String_Length.
+double textbreite(const char* text) {
+  double w = 0;
+  bool objekt = false;
+  for (const unsigned char* p = reinterpret_cast<const unsigned char*>(text); *p; ++p) {
+    if (*p == 0xCE && p[1]) {
+      ++p;
+      objekt = objekt ? *p != '}' : *p == '{';
+      w += 2.0;
+    } else if (objekt) {
+      if (*p == '}') objekt = false;
+      w += 1.0;
+    } else {
+      w += zeichenbreite(*p);
+    }
+  }
+  return w;
+}
+
+bool hat_kurve1(const ErddruckAusgabe& e) { return e.count1 > 0 && e.results1; }
+bool hat_kurve2(const ErddruckAusgabe& e) { return e.count2 > 0 && e.results2; }
+
+// Every ordinate of a curve that counts for its extent.
+template <typename F>
+void ordinaten(const ErddruckAusgabe& e, int count, const ErddruckSchichtErgebnis* rows, F f) {
+  const bool zweites = Erddruck_Kurve_Zweites_Paar(e.ordinate_kind, e.with_vertical);
+  auto wert = [&](double v) { f(v == e.no_value ? 0.0 : v); };
+  for (int i = 0; i < count && rows; ++i) {
+    const ErddruckOrdinaten p = Erddruck_Kurve_Ordinaten(rows[i], e.ordinate_kind);
+    wert(p.oben);
+    wert(p.unten);
+    if (zweites) {
+      wert(rows[i].e_v_oben);
+      wert(rows[i].e_v_unten);
+    }
+  }
+}
+
+struct Umfang {
+  double min1 = 0, max1 = 0, min2 = 0, max2 = 0;
+};
+
+struct Layout {
+  std::vector<double> f1, f2;
+  std::vector<Umfang> u;
+  int n1 = 0, n2 = 0;
+  double T = 0;
+  double S = 0;
+};
+
+// Equal widths: every shown entry scaled to the mean of the unscaled widths (n counts all
+// entries passed).
+void gleiche_breiten(int n, const ErddruckAusgabe* e, Layout* l) {
+  std::vector<double> w(n, 0.0);
+  double W = 0;
+  for (int i = 0; i < n; ++i) {
+    if (!e[i].shown) continue;
+    double lo1 = 1e100, hi1 = -1e100, lo2 = 1e100, hi2 = -1e100;
+    ordinaten(e[i], e[i].count1, e[i].results1, [&](double v) {
+      lo1 = std::min(lo1, v);
+      hi1 = std::max(hi1, v);
+    });
+    ordinaten(e[i], e[i].count2, e[i].results2, [&](double v) {
+      lo2 = std::min(lo2, v);
+      hi2 = std::max(hi2, v);
+    });
+    const bool c1 = hat_kurve1(e[i]), c2 = hat_kurve2(e[i]);
+    const double L = std::max(c1 ? std::fabs(hi1) : 0.0, c2 ? std::fabs(lo2) : 0.0);
+    const double R = std::max(c1 ? std::fabs(lo1) : 0.0, c2 ? std::fabs(hi2) : 0.0);
+    w[i] = L + R;
+    W += w[i];
+  }
+  for (int i = 0; i < n; ++i) l->f1[i] = l->f2[i] = w[i] > 0 ? W / (n * w[i]) : 1.0;
+}
+
+double platz(const ErddruckPlotOptionen& o, int n12, double zeilen) {
+  return zeilen * o.width - n12 * o.gap_labels - (n12 - 1) * o.gap_entries -
+         (o.margin_left + o.margin_right);
+}
+
+// The automatic ordinate scale: shrinks the spacing of `o` or takes more page widths until
+// the curves get their room. Returns the result the shrinking or spreading gives.
+int automatischer_massstab(ErddruckPlotOptionen* o, Layout* l, int result) {
+  const int n12 = l->n1 + l->n2;
+  const double bedarf = l->n1 * 1.0 + l->n2 * o->room_curve2;
+  if (o->width <= 0) {
+    l->S = bedarf / l->T;
+    return result;
+  }
+  ErddruckPlotOptionen a = *o;
+  auto schrift_halten = [&] {
+    if (a.text_height < 0.15) {
+      a.gap_labels = a.gap_labels * 0.15 / a.text_height;
+      a.text_height = 0.15;
+    }
+  };
+  double zeilen = 1;
+  int reduziert = 0;
+  double verfuegbar = platz(a, n12, zeilen);
+  while (bedarf > verfuegbar) {
+    if (zeilen == 1 && o->no_shrink == 0) {
+      if (reduziert < kReduktionen) {
+        const double f = kReduktion[reduziert++];
+        a.margin_left *= f;
+        a.margin_right *= f;
+        a.gap_entries *= f;
+        a.gap_labels *= f;
+        a.text_height *= f;
+        result = -1;
+      } else {
+        zeilen = 2;
+        result = 1;
+      }
+      schrift_halten();
+    } else {
+      // The fewest page widths that could hold the curves, less one for the rounding of
+      // the quotient; the check at the top of the loop then takes the exact count.
+      const double q = (bedarf - platz(a, n12, 0)) / a.width;
+      zeilen = std::max(zeilen + 1, std::min(kMaxZeilen, std::ceil(q) - 1));
+      result = 1;
+      if (zeilen >= kMaxZeilen) {
+        verfuegbar = platz(a, n12, zeilen);
+        break;
+      }
+    }
+    verfuegbar = platz(a, n12, zeilen);
+  }
+  o->margin_left = a.margin_left;
+  o->margin_right = a.margin_right;
+  o->gap_entries = a.gap_entries;
+  o->gap_labels = a.gap_labels;
+  o->text_height = a.text_height;
+  Erddruck_Diagramm_Zeilen = static_cast<int>(zeilen);
+  l->S = verfuegbar / l->T;
+  return result;
+}
+
+// Curve factors, extents with the fit test, and the ordinate scale (n >= 1). Sets the
+// module state; the spacing of `o` may be reduced.
+int layout(ErddruckPlotOptionen* o, int n, const ErddruckAusgabe* e, Layout* l) {
+  int result = 0;
+  l->f1.assign(n, 1.0);
+  l->f2.assign(n, 1.0);
+  l->u.assign(n, Umfang{});
+  if (o->equal_widths == 1)
+    gleiche_breiten(n, e, l);
+  else
+    for (int i = 0; i < n; ++i) l->f1[i] = e[i].factor1, l->f2[i] = e[i].factor2;
+
+  for (int i = 0; i < n; ++i) {
+    if (!e[i].shown) continue;
+    Umfang& u = l->u[i];
+    ordinaten(e[i], e[i].count1, e[i].results1, [&](double v) {
+      u.min1 = std::min(u.min1, v * l->f1[i]);
+      u.max1 = std::max(u.max1, v * l->f1[i]);
+    });
+    ordinaten(e[i], e[i].count2, e[i].results2, [&](double v) {
+      u.min2 = std::min(u.min2, v * l->f2[i]);
+      u.max2 = std::max(u.max2, v * l->f2[i]);
+    });
+    l->n1 += hat_kurve1(e[i]);
+    l->n2 += hat_kurve2(e[i]);
+    l->T += (u.max1 - u.min1) + (u.max2 - u.min2);
+    if (o->width > 0 && o->scale_x > 0 && Erddruck_Diagramm_Rest < 0 &&
+        o->scale_x * l->T > platz(*o, l->n1 + l->n2, 1)) {
+      result = 1;
+      Erddruck_Diagramm_Rest = i - 1;
+    }
+  }
+
+  Erddruck_Diagramm_Zeilen = 1;
+  if (o->scale_x >= 0)
+    l->S = o->scale_x;
+  else if (l->T <= 0.01)
+    l->S = 10.0;
+  else
+    result = automatischer_massstab(o, l, result);
+  Erddruck_Diagramm_Massstab = l->S;
+  return result;
+}
+
+void tiefenmarke(double x, double z, const char* format, const ErddruckPlotOptionen& o) {
+  char text[50];
+  Snprintf_Buffer(text, sizeof text, format, z - o.z_offset, o.unit);
+  OliPlot_Level_Triangle(x, z, text, 0, 0.6);
+  OliPlot_Line(x, z, 0, z);
+}
+
+bool im_bereich(double z, const ErddruckPlotOptionen& o) {
+  return Num_Round(z - o.z_start, 5) >= 0 && Num_Round(z - o.z_end, 5) <= 0;
+}
+
+// Depth scale at the left: the top of the figure, the side's surface, its layer boundaries
+// and the bottom, and the water level for the kinds that show water.
+void tiefenskala(const ErddruckPlotOptionen& o, const ErddruckSeite& side,
+                 const ErddruckAusgabe& erster, double s) {
+  OliPlot_Set_RGB(kSchwarz);
+  Fprintf_If_File(Oli_File, " 4 %d\n", 1);
+  char format[32];
+  std::snprintf(format, sizeof format, "%%.%df %%s", o.depth_decimals);
+  const double x = -o.gap_labels * s;
+  tiefenmarke(x, o.z_start, format, o);
+  if (Num_Round(side.oberkante - o.z_start, 5) >= 0) tiefenmarke(x, side.oberkante, format, o);
+  double z = side.oberkante;
+  for (int i = 0; i < side.n_schichten && side.schichten; ++i) {
+    z += side.schichten[i].dicke;
+    if (im_bereich(z, o)) tiefenmarke(x, z, format, o);
+  }
+  tiefenmarke(x, o.z_end, format, o);
+  const int kind = erster.ordinate_kind;
+  if ((kind == 1 || kind == 2 || kind == 4) && im_bereich(side.wasserstand, o)) {
+    char text[50];
+    Snprintf_Buffer(text, sizeof text, format, side.wasserstand - o.z_offset, o.unit);
+    OliPlot_Water_Level(0.5 * o.gap_labels * s, side.wasserstand, text, 0.6);
+  }
+}
+
+// The symbols of the entry's curves above them.
+void symbole(const ErddruckAusgabe& e, const Umfang& u, double x, double ys, double gap, double s) {
+  if (hat_kurve1(e)) {
+    const double xl = x - u.max1 - gap;
+    Fprintf_If_File(Oli_File, " 7 %d\n", 4);
+    OliPlot_Printf_Centred(xl, ys, 2, 3, "%s", e.name1);
+    Fprintf_If_File(Oli_File, " 7 %d\n", 3);
+    OliPlot_Printf_Centred(xl + 0.174 * s * std::strlen(e.name1), ys, 2, 3, "%s", e.subscript1);
+  }
+  if (hat_kurve2(e)) {
+    const double xr = x + gap + u.max2;
+    Fprintf_If_File(Oli_File, " 7 %d\n", 3);
+    OliPlot_Printf_Centred(xr, ys, 2, 1, "%s", e.subscript2);
+    const double w = textbreite(e.subscript2);
+    const double m =
+        static_cast<double>(std::strlen(e.subscript2)) - MT_String_Length(e.subscript2);
+    Fprintf_If_File(Oli_File, " 7 %d\n", 4);
+    OliPlot_Printf_Centred(xr - 0.145 * s * (w - m), ys, 2, 1, "%s", e.name2);
+  }
+}
+
+ErddruckKurve kurve(const ErddruckAusgabe& e, const ErddruckPlotOptionen& o, int side, double f,
+                    double x, double extent, double s, double t) {
+  ErddruckKurve k{};
+  k.entry = &e;
+  k.count = side == 0 ? e.count1 : e.count2;
+  k.rows = side == 0 ? e.results1 : e.results2;
+  k.factor = f;
+  k.decimals = side == 0 ? e.decimals1 : e.decimals2;
+  k.fill_outer = e.fill_outer;
+  k.fill_inner = e.fill_inner;
+  k.colour_variant = e.colour_variant;
+  k.no_value = e.no_value;
+  k.kind = e.ordinate_kind;
+  k.with_vertical = e.with_vertical;
+  k.side = side;
+  k.x_wall = x;
+  k.extent = extent;
+  k.gap = o.gap_labels * s;
+  k.h = o.text_height * t;
+  k.s = s;
+  k.t = t;
+  k.options = &o;
+  return k;
+}
+
+}  // namespace
+
+int Calc_Erddruck_Diagramm_Massstab(ErddruckPlotOptionen options, int n,
+                                    const ErddruckAusgabe* entries, int* out_rows,
+                                    double* out_scale) {
+  if (Erddruck_Diagramm_Rest != -100) Erddruck_Diagramm_Rest = -1;
+  int result = 0;
+  if (n >= 1) {
+    Mindesterddruck_Markiert = 0;
+    Layout l;
+    result = layout(&options, n, entries, &l);
+  }
+  if (out_rows) *out_rows = Erddruck_Diagramm_Zeilen;
+  if (out_scale) *out_scale = Erddruck_Diagramm_Massstab;
+  return result;
+}
+
+int Plot_Erddruck_Diagramm(std::FILE* file, ErddruckPlotOptionen o, const ErddruckSeite* side,
+                           int n, const ErddruckAusgabe* entries) {
+  if (Erddruck_Diagramm_Rest != -100) Erddruck_Diagramm_Rest = -1;
+  if (n < 1) return 0;
+  Mindesterddruck_Markiert = 0;
+  Layout l;
+  const int result = layout(&o, n, entries, &l);
+  if (result == 1) return 1;
+  if (o.scale_z < 0) {
+    const double D = o.z_end - o.z_start;
+    o.scale_z = D > 0.01 ? (o.height - o.margin_bottom - o.margin_top) / D : 10.0;
+  }
+  if (!file) return result;
+
+  // Window: s ordinate units and t metres per cm of paper.
+  const double S = l.S, s = 1.0 / S, t = 1.0 / o.scale_z;
+  const int n12 = l.n1 + l.n2;
+  const double Lw = o.margin_left * s + (side ? o.gap_labels * s : 0.0);
+  const double x0 = -Lw;
+  const double x1 =
+      o.packed ? n12 * o.gap_labels * s + (n12 - 1) * o.gap_entries * s + o.margin_right * s + l.T
+               : o.width * s + o.gap_labels * s - Lw;
+  const double B = (o.margin_bottom + 0.5) * t;
+  const bool o2 = o.orientation == 2;
+  const double y0 = o2 ? o.z_end + B : o.z_start - B;
+  const double y1 = o2 ? o.z_start - o.margin_top * t : o.z_end + o.margin_top * t;
+  const double ys = o2 ? o.z_start - 0.06 * t : o.z_end + 0.06 * t;
+  OliPlot_Open_Window(file, x0, y0, x1, y1, S, o.scale_z, 0, nullptr);
+  Erddruck_Diagramm_Breite = S * (Lw + x1);
+
+  Fprintf_If_File(Oli_File, " 13 %lf\n", o.text_height);
+  Fprintf_If_File(Oli_File, " 8 %d\n", 6);
+  Fprintf_If_File(Oli_File, " 38 %d %s %d\n", 0, " ", 0);
+
+  const double gap = o.gap_labels * s;
+  double x = o.packed ? 0.0 : o.first_x * s;
+  for (int i = 0; i < n; ++i) {
+    const ErddruckAusgabe& e = entries[i];
+    if (!e.shown) continue;
+    const Umfang& u = l.u[i];
+    if (o.packed) {
+      if (hat_kurve2(e)) x -= u.min2;
+      if (hat_kurve1(e)) x += gap + u.max1;
+    }
+    OliPlot_Set_RGB(kSchwarz);
+    symbole(e, u, x, ys, gap, s);
+    Fprintf_If_File(Oli_File, " 4 %d\n", 1);
+    Fprintf_If_File(Oli_File, " 7 %d\n", 4);
+    if (hat_kurve1(e)) Plot_Erddruck_Kurve(kurve(e, o, 0, l.f1[i], x, u.max1, s, t));
+    if (hat_kurve2(e)) Plot_Erddruck_Kurve(kurve(e, o, 1, l.f2[i], x, u.max2, s, t));
+    OliPlot_Set_RGB(kSchwarz);
+    Fprintf_If_File(Oli_File, " 4 %d\n", 3);
+    OliPlot_Line(x, o.z_start, x, o.z_end);
+    if (!o.packed) {
+      x += o.pitch * s;
+    } else {
+      if (hat_kurve2(e)) x += gap + u.max2;
+      if (hat_kurve1(e)) x -= u.min1;
+      x += o.gap_entries * s;
+    }
+  }
+
+  if (side) tiefenskala(o, *side, entries[0], s);
+  const bool fussnote = Mindesterddruck_Markiert != 0;
+  if (fussnote) {
+    char text[99];
+    Snprintf_Buffer(text, sizeof text, "%s - Mindesterddruck maßgebend"_cp,
+                    Mindesterddruck_Zeichen);
+    OliPlot_Set_RGB(kSchwarz);
+    Fprintf_If_File(Oli_File, " 7 %d\n", 3);
+    OliPlot_Printf_Centred(0, o.z_end + 0.3 * t, 2, 3, "%s", text);
+  }
+  Fprintf_If_File(Oli_File, " -1\n");
+  OLI_setYPositionCM(file, 1, fussnote ? -0.2f : -0.5f);
+  return result;
+}
+
+int Plot_Erddruck_Diagramm_Teile(std::FILE* file, ErddruckPlotOptionen options,
+                                 const ErddruckSeite* side, int n, const ErddruckAusgabe* entries) {
+  int r = Plot_Erddruck_Diagramm(file, options, side, n, entries);
+  if (r <= 0 || options.width <= 0) return r;
+  options.scale_x = Erddruck_Diagramm_Massstab;
+  int start = 0, left = n;
+  do {
+    Erddruck_Diagramm_Rest = -100;
+    r = Plot_Erddruck_Diagramm(file, options, side, left, entries + start);
+    if (r < 1) {
+      Oli_Move_Below_Grafic(file);
+      return r;
+    }
+    if (Erddruck_Diagramm_Rest < 0) return r;
+    const int k = Erddruck_Diagramm_Rest + 1;
+    r = Plot_Erddruck_Diagramm(file, options, side, k, entries + start);
+    if (r != 0) return r;
+    left -= k;
+    Oli_Move_Below_Grafic(file);
+    start = n - left;
+  } while (left > 0);
+  return r;
+}
