@@ -2,9 +2,15 @@
 #include "loads/library.h"
 
 #include "loads/check_model.h"
+#include "loads/editor_bridge.h"
+#include "loads/einwirk_block.h"
 #include "loads/load_model.h"
+#include "loads/load_selection.h"
 
 void Reset_Loads_State() {
+  Reset_Einw_Editor_Bridge();
+  Reset_Einwirk_Block();
+  Reset_Load_Selection();
   Reset_Check_Model();
   Reset_Load_Model();
 }
