@@ -72,6 +72,29 @@ bool lastfall_shown(const Lastfall* lastfall, int flags) {
   return shown(lastfall, Is_Imperfektion(lastfall) != 0, flags);
 }
 
+// Position of the item among the entries of the list that are shown, or -1.
+template <typename Item>
+int32_t position_of(const PtrArr& list, const Item* item, int flags,
+                    bool (*is_shown)(const Item*, int)) {
+  for (int32_t i = 0, position = 0; i < list.count; ++i) {
+    const auto* each = static_cast<const Item*>(list.items[i]);
+    if (!is_shown(each, flags)) continue;
+    if (each == item) return position;
+    ++position;
+  }
+  return -1;
+}
+
+// The item at a position among the shown entries, or null.
+template <typename Item>
+Item* item_at(const PtrArr& list, int32_t index, int flags, bool (*is_shown)(const Item*, int)) {
+  for (int32_t i = 0, position = 0; i < list.count; ++i) {
+    auto* each = static_cast<Item*>(list.items[i]);
+    if (is_shown(each, flags) && position++ == index) return each;
+  }
+  return nullptr;
+}
+
 void fill(int list, const std::vector<EwListRow>& rows) {
   Truncate_Stringlist_of_PS(list, 0, 10);
   for (const EwListRow& row : rows) Fill_Stringlist_of_PS(list, row.colour, row.text.c_str());
@@ -123,43 +146,23 @@ int32_t Fill_Lastfall_List(int list, const Einwirkung* action, const Lastfall* s
 
 int32_t Get_Einwirkung_List_Index(const Einwirkungsgruppe* set, const Einwirkung* action,
                                   int flags) {
-  if (action == nullptr) return -1;
-  for (int32_t a = 0, position = 0; a < Count_Einwirkung(set); ++a) {
-    const Einwirkung* each = Get_Einwirkung(set, a);
-    if (!action_shown(each, flags)) continue;
-    if (each == action) return position;
-    ++position;
-  }
-  return -1;
+  return action != nullptr && set != nullptr ? position_of(set->actions, action, flags, action_shown)
+                                             : -1;
 }
 
 Einwirkung* Get_Einwirkung_By_List_Index(const Einwirkungsgruppe* set, int32_t index, int flags) {
-  for (int32_t a = 0, position = 0; a < Count_Einwirkung(set); ++a) {
-    Einwirkung* each = Get_Einwirkung(set, a);
-    if (!action_shown(each, flags)) continue;
-    if (position++ == index) return each;
-  }
-  return nullptr;
+  return set != nullptr ? item_at<Einwirkung>(set->actions, index, flags, action_shown) : nullptr;
 }
 
 int32_t Get_Lastfall_List_Index(const Einwirkung* action, const Lastfall* lastfall, int flags) {
-  if (lastfall == nullptr) return -1;
-  for (int32_t i = 0, position = 0; i < Count_Lastfall(action); ++i) {
-    const Lastfall* each = Get_Lastfall(action, i);
-    if (!lastfall_shown(each, flags)) continue;
-    if (each == lastfall) return position;
-    ++position;
-  }
-  return -1;
+  return lastfall != nullptr && action != nullptr
+             ? position_of(action->cases, lastfall, flags, lastfall_shown)
+             : -1;
 }
 
 Lastfall* Get_Lastfall_By_List_Index(const Einwirkung* action, int32_t index, int flags) {
-  for (int32_t i = 0, position = 0; i < Count_Lastfall(action); ++i) {
-    Lastfall* each = Get_Lastfall(action, i);
-    if (!lastfall_shown(each, flags)) continue;
-    if (position++ == index) return each;
-  }
-  return nullptr;
+  return action != nullptr ? item_at<Lastfall>(action->cases, index, flags, lastfall_shown)
+                           : nullptr;
 }
 
 void Init_Einw_Button_Colors() {

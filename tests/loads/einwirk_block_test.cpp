@@ -353,4 +353,117 @@ TEST_F(EinwirkMerge, KeepsTheEngineersStructureAndDropsWhatTheBlockLeftOut) {
   EXPECT_EQ(EwEdit_Variant, 4);
 }
 
+// Everything the block carries of a set, one line per record, with the links by number.
+std::string describe(const Einwirkungsgruppe* set) {
+  std::string out;
+  const auto head = [&out](const ZEPParamHead& h) {
+    out += std::to_string(h.type) + " " + std::to_string(h.id) + " " + std::to_string(h.number) +
+           " [" + (h.name ? h.name : "") + "] {" + (h.text ? h.text : "") + "}";
+  };
+  for (int32_t a = 0; a < Count_Einwirkung(set); ++a) {
+    const Einwirkung* e = Get_Einwirkung(set, a);
+    out += "action ";
+    head(e->head);
+    out += " " + std::to_string(e->kind) + " " + std::to_string(e->category) + " " +
+           std::to_string(e->flags) + " " + std::to_string(e->class_word) + "\n";
+    for (int32_t j = 0; j < Count_Lastfallgruppe(e); ++j) {
+      const Lastfallgruppe* g = Get_Lastfallgruppe(e, j);
+      out += "  group ";
+      head(g->head);
+      out += " value " + std::to_string(g->value) + " parent " +
+             std::to_string(g->parent ? g->parent->head.number : 0) +
+             (g->owner == e ? "" : " foreign owner") + "\n";
+    }
+    for (int32_t i = 0; i < Count_Lastfall(e); ++i) {
+      const Lastfall* l = Get_Lastfall(e, i);
+      out += "  case ";
+      head(l->head);
+      out += " group " + std::to_string(l->group ? l->group->head.number : 0) +
+             (l->owner == e ? "" : " foreign owner");
+      if (l->param_mode == 2) {
+        out += " param";
+        for (int32_t k = 0; k < l->param->int_count; ++k) out += " " + std::to_string(l->param->ints[k]);
+        for (int32_t k = 0; k < l->param->double_count; ++k)
+          out += " " + std::to_string(l->param->doubles[k]);
+      }
+      out += "\n";
+    }
+  }
+  return out;
+}
+
+TEST_F(EinwirkBlock, SelfRoundTripGivesTheSameStructure) {
+  load_set("merge_set.txt");
+  const std::string block = write_block();
+  // Lines of the layout in einwirk_write.cpp, from the fixture's records.
+  const char* lines[] = {
+      "\nEINWIRK-2003 7\n 2 2 4 4 2 3 3 0\n",
+      " 1 1 1 1 0 0 0 2 \xAESt\x84ndige Lasten\xAF\n",
+      " 2 2 2 3 1 3 1 2 \xAEVerkehr\xAF\n -1\n",
+      " 1 0 0 0 0 0 2 \xAE" "Eigenlasten\xAF\n",
+      " 2 5 0 0 0 1 2 \xAEGruppe A\xAF\n",
+      " 1 6 0 0 2 1 2 \xAEUntergruppe\xAF\n -1\n",
+      " 2 2 2 2 0 0 \xAE" "Ausbau\xAF\n",
+      " 4 4 999 1 1 0 \xAEWind\xAF\n -1\n",
+      " 1 1 1 0 0 0 0.0 0.0 \xAEVorkr\x81mmung\xAF\n",
+      " 3 7 2 1 1 1 0.100000 2.500000 \xAESchiefstellung \xAF\n 12 1.000000\n -1\n",
+      " 9 \xAE\xAF\n -1\n 1 0 TXB3\n\xAE" "alt\xAF\n 3 0 TXB9\n\xAEWichte 25\xAF\n -1\n"};
+  for (const char* line : lines) EXPECT_NE(block.find(line), std::string::npos) << line;
+  Einwirkungsgruppe* source = Cur_Einwirkungsgruppe;
+  Cur_Einwirkungsgruppe = Create_Einwirkungsgruppe();
+  ASSERT_EQ(read_block(block), 1);
+  // Modes other than 2 travel as "no parameters" (1) and come back as 0.
+  Get_Lastfall(Get_Einwirkung(source, 2), 0)->param_mode = 0;
+  EXPECT_EQ(describe(Cur_Einwirkungsgruppe), describe(source));
+  EXPECT_TRUE(Bytes_Equal(write_block(), block));
+  EXPECT_NE(describe(source).find("[Schiefstellung ]"), std::string::npos);
+  EXPECT_NE(describe(source).find("parent 2"), std::string::npos) << "the fixture has a tree";
+  Free_Einwirkungsgruppe(source);
+}
+
+TEST_F(EinwirkMerge, ABlockRefusedBeforeItsRecordsChangesNothing) {
+  const std::string before = write_block();
+  const std::string checks = check_text();
+  const std::string tail = " -1\n -1\n -1\n -1\n" + block_tail();
+  const struct {
+    const char* what;
+    std::string bytes;
+  } cases[] = {{"no keyword", "\nEINWIRK-2002 7\n 0 0 0 0 0 0 0 0\n" + tail},
+               {"version 8", "\nEINWIRK-2003 8\n 0 0 0 0 0 0 0 0\n" + tail},
+               {"version 2", "\nEINWIRK-2003 2\n 0 0 0 0 0 0 0 0\n" + tail},
+               {"short header", "\nEINWIRK-2003 7\n 0 0 0\n"},
+               {"negative count", "\nEINWIRK-2003 7\n 0 0 -4 0 0 0 0 0\n" + tail}};
+  for (const auto& c : cases) {
+    EXPECT_EQ(read_block(c.bytes), 0) << c.what;
+    EXPECT_TRUE(Bytes_Equal(write_block(), before)) << c.what;
+    EXPECT_TRUE(Bytes_Equal(check_text(), checks)) << c.what;
+  }
+  EXPECT_EQ(action(2), e2_);
+}
+
+TEST_F(EinwirkMerge, AFailurePartWayKeepsWhatTheBlockHadNotConfirmed) {
+  std::string block = Loads_Fixture("merge_block.txt");
+  const std::string third = "\xAE" "Eigengewicht\xAF";
+  block.replace(block.find(third), third.size(), "\xAE" + std::string(100, 'x') + "\xAF");
+
+  EXPECT_EQ(read_block(block), 0);
+  // Not confirmed and kept: action 2 with its load cases, the imperfections, Eigengewicht.
+  EXPECT_EQ(action(2), e2_);
+  EXPECT_EQ(lastfall(3), kran_);
+  EXPECT_EQ(lastfall(4), wind_);
+  EXPECT_EQ(Index_Of_Lastfall(e1_, eigengewicht_), 0);
+  EXPECT_NE(Find_Lastfall_Number(Cur_Einwirkungsgruppe, 50003), nullptr);
+  EXPECT_EQ(targets(k_->entries), (std::vector<void*>{e1_, eigengewicht_, e2_, kran_}))
+      << "no reference was removed";
+  EXPECT_EQ(targets(vv_->entries), (std::vector<void*>{kran_, ausbau_, e2_}));
+  // What the block had merged stays: the moved load case and the new one.
+  EXPECT_EQ(ausbau_->owner->head.number, 3);
+  EXPECT_NE(lastfall(9), nullptr);
+  expect_group_links_valid();
+  for (int32_t a = 0; a < Count_Einwirkung(Cur_Einwirkungsgruppe); ++a)
+    EXPECT_EQ(Get_Einwirkung(Cur_Einwirkungsgruppe, a)->head.type & kEwMark, 0);
+  // The check set can still be written: no entry refers to a freed record.
+  EXPECT_FALSE(check_text().empty());
+}
+
 }  // namespace

@@ -30,33 +30,13 @@ const EwTypeDesc* lastbild_type(int32_t kind) {
 // The wall's types with a sum hook on the actions.
 const EwTypeProvider kWithSum = {sum_action_type, nullptr, lastfall_type, lastbild_type};
 
-class LoadMaintenance : public ::testing::Test {
+class LoadMaintenance : public WallSetTest {
  protected:
   void SetUp() override {
-    Install_Test_Wall_Types();
+    WallSetTest::SetUp();
     sum_calls.clear();
     sum_answer = 1;
-    set_ = Create_Einwirkungsgruppe();
   }
-  void TearDown() override {
-    Free_Einwirkungsgruppe(set_);
-    Reset_Load_Model();
-    EXPECT_EQ(Wall_Calls.alive, 0) << "application data leaked or freed twice";
-  }
-
-  Einwirkung* action(int32_t type, int32_t id) {
-    return Create_Einwirkung_In(set_, type, type == 0 ? 1 : 2, 1, id, id, "E", 0, nullptr);
-  }
-  static Lastfall* lastfall(Einwirkung* owner, int32_t id, int32_t type = 1,
-                            Lastfallgruppe* group = nullptr) {
-    return Create_Lastfall_In(owner, type, id, id, "L", 1, nullptr, group);
-  }
-  // A load picture of kind 100 holding `value`, or one without record.
-  static Lastbild* picture(Lastfall* owner, int value) {
-    ++Wall_Calls.alive;
-    return Create_Lastbild_In(owner, 100, new TestPictureRecord{value});
-  }
-  static Lastbild* bare_picture(Lastfall* owner) { return Create_Lastbild_In(owner, 0, nullptr); }
 
   static std::vector<int32_t> ids(const PtrArr& list) {
     std::vector<int32_t> out;
@@ -64,8 +44,6 @@ class LoadMaintenance : public ::testing::Test {
       out.push_back(static_cast<const ZEPParamHead*>(list.items[i])->id);
     return out;
   }
-
-  Einwirkungsgruppe* set_ = nullptr;
 };
 
 TEST_F(LoadMaintenance, TidyWithoutFlagsKeepsEmptyRecordsAndSortsById) {
@@ -107,7 +85,7 @@ TEST_F(LoadMaintenance, DeletingFindsRecordsByIdentityOnly) {
   Einwirkung* e = action(1, 1);
   Lastfallgruppe* g = Create_Lastfallgruppe_In(e, 30, 0, 1, 1, "G", 0, nullptr, nullptr);
   Lastfallgruppe* child = Create_Lastfallgruppe_In(e, 30, 0, 2, 2, "U", 0, nullptr, g);
-  Lastfall* in_group = lastfall(e, 1, 1, g);
+  Lastfall* in_group = lastfall(e, 1, g);
   Lastbild* p = picture(in_group, 1);
 
   Einwirkungsgruppe* other = Create_Einwirkungsgruppe();
@@ -192,6 +170,17 @@ TEST_F(LoadMaintenance, SumActionStandsForEveryPermanentLoadCase) {
   using Call = std::pair<Lastbild*, Lastfall*>;
   EXPECT_EQ(sum_calls, (std::vector<Call>{{pa, s}, {pb1, sb}, {pb2, sb}, {pc, sc}}));
 
+  // The copy takes the sum action first and then leaves the permanent actions out (0x80),
+  // unless 0x40 keeps them.
+  Einwirkungsgruppe* copy = Copy_Einwirkungsgruppe(set_, nullptr, nullptr, kCopySumme);
+  ASSERT_NE(copy->summe, nullptr);
+  EXPECT_EQ(Count_Lastfall(copy->summe), 3);
+  EXPECT_EQ(Count_Einwirkung(copy), 1);
+  Free_Einwirkungsgruppe(copy);
+  copy = Copy_Einwirkungsgruppe(set_, nullptr, nullptr, kCopySumme | kCopyPermanentToo);
+  EXPECT_EQ(Count_Einwirkung(copy), 2);
+  Free_Einwirkungsgruppe(copy);
+
   // A sum hook that fails leaves no sum action, also where there was one.
   sum_answer = 0;
   EXPECT_EQ(Build_Summe_Einwirkung(set_), 0);
@@ -204,7 +193,7 @@ TEST_F(LoadMaintenance, CopyWithoutLoadCasesKeepsActionsGroupsAndParents) {
   e->class_word = 0x1000003;
   Lastfallgruppe* top = Create_Lastfallgruppe_In(e, 30, 5, 1, 1, "A", 0, nullptr, nullptr);
   Create_Lastfallgruppe_In(e, 1000, 6, 2, 2, "B", 0, nullptr, top);
-  lastfall(e, 1, 1, top);
+  lastfall(e, 1, top);
 
   Einwirkungsgruppe* copy = Copy_Einwirkungsgruppe(set_, nullptr, nullptr, kCopyNoLastfall);
   ASSERT_NE(copy, nullptr);
@@ -225,7 +214,7 @@ TEST_F(LoadMaintenance, CopyWithoutLoadCasesKeepsActionsGroupsAndParents) {
 TEST_F(LoadMaintenance, CopyRebuildsGroupLinksAndLeavesImperfectionsOutWith0x100) {
   Einwirkung* e = action(1, 1);
   Lastfallgruppe* g = Create_Lastfallgruppe_In(e, 30, 0, 3, 3, "G", 0, nullptr, nullptr);
-  Lastfall* l = lastfall(e, 1, 31, g);
+  Lastfall* l = lastfall(e, 1, g, 31);
   picture(l, 42);
   ZEPParam param{};
   ZEPParam_Resize(&param, 2, 1, 0);
@@ -296,6 +285,39 @@ TEST_F(LoadMaintenance, CopyInstallsItsProviderAndRestoresItOnEveryWayOut) {
   EXPECT_THROW(Copy_Einwirkungsgruppe(set_, &kWithSum, &hooks, 0), Calc_Restart);
   EXPECT_EQ(Ew_Type_Provider, before);
   EXPECT_EQ(Copy_Einwirkungsgruppe(nullptr, &kWithSum, &hooks, 0), nullptr);
+}
+
+TEST_F(LoadMaintenance, CopyTakesThePicturesOfTheStandForActionWith0x20) {
+  Lastfall* l = lastfall(action(1, 1), 1);
+  picture(l, 1);
+  l->stand_for = Create_Einwirkung(1, 2, 1, 9, 9, "F", 0, nullptr);
+  picture(lastfall(l->stand_for, 2), 2);
+  picture(lastfall(l->stand_for, 3), 3);
+  EwCopyHooks hooks{};
+  hooks.lastbild = [](void* data, const EwTypeDesc*, const EwTypeDesc*) -> void* {
+    ++Wall_Calls.alive;
+    return new TestPictureRecord(*static_cast<TestPictureRecord*>(data));
+  };
+  const auto values = [](const Einwirkungsgruppe* copy) {
+    std::vector<int> out;
+    const Lastfall* c = Get_Lastfall(Get_Einwirkung(copy, 0), 0);
+    for (int32_t i = 0; i < Count_Lastbild(c); ++i)
+      out.push_back(static_cast<TestPictureRecord*>(Get_Lastbild(c, i)->record)->value);
+    EXPECT_EQ(c->stand_for, nullptr) << "the stand-for action is not copied";
+    return out;
+  };
+  const struct {
+    int32_t flags;
+    std::vector<int> pictures;
+  } cases[] = {{0, {1}},
+               {kCopyStandForLastbild, {2, 3}},
+               {kCopyStandForLastbild | kCopyOwnLastbildToo, {2, 3, 1}},
+               {kCopyOwnLastbildToo, {1}}};
+  for (const auto& c : cases) {
+    Einwirkungsgruppe* copy = Copy_Einwirkungsgruppe(set_, nullptr, &hooks, c.flags);
+    EXPECT_EQ(values(copy), c.pictures) << "flags " << c.flags;
+    Free_Einwirkungsgruppe(copy);
+  }
 }
 
 TEST_F(LoadMaintenance, ResetOfASumLoadCaseAsksItsOwnSumHook) {
