@@ -78,8 +78,6 @@ class BlockWriter {
       : file_(file), order_(Einwirk_Block_Order(set)) {
     for (std::size_t i = 0; i < order_.groups.size(); ++i)
       group_position_[order_.groups[i]] = static_cast<int32_t>(i) + 1;
-    for (std::size_t i = 0; i < order_.written.size(); ++i)
-      action_index_[order_.written[i]] = static_cast<int32_t>(i);
   }
 
   void Write() {
@@ -100,9 +98,19 @@ class BlockWriter {
                  EwEdit_Variant);
     for (Einwirkung* action : order_.written) Action(action);
     end_section();
-    for (const Lastfallgruppe* group : order_.groups) Group(group);
+    // Groups and load cases action by action, so that each line names the action it is in
+    // whatever its owner link says.
+    for (int32_t a = 0; a < count(order_.written); ++a) {
+      const Einwirkung* action = order_.written[static_cast<std::size_t>(a)];
+      for (int32_t j = 0; j < Count_Lastfallgruppe(action); ++j)
+        if (const Lastfallgruppe* group = Get_Lastfallgruppe(action, j)) Group(group, a);
+    }
     end_section();
-    for (Lastfall* lastfall : order_.cases) Case(lastfall);
+    for (int32_t a = 0; a < count(order_.written); ++a) {
+      const Einwirkung* action = order_.written[static_cast<std::size_t>(a)];
+      for (int32_t i = 0; i < Count_Lastfall(action); ++i)
+        if (Lastfall* lastfall = Get_Lastfall(action, i)) Case(lastfall, a);
+    }
     end_section();
     for (Lastfall* lastfall : order_.imperfections) Imperfection(lastfall);
     end_section();
@@ -123,11 +131,6 @@ class BlockWriter {
 
   void end_section() { std::fputs(" -1\n", file_); }
 
-  int32_t action_index(const Einwirkung* action) const {
-    const auto found = action_index_.find(action);
-    return found != action_index_.end() ? found->second : -1;
-  }
-
   int32_t group_position(const Lastfallgruppe* group) const {
     const auto found = group_position_.find(group);
     return found != group_position_.end() ? found->second : 0;
@@ -144,13 +147,13 @@ class BlockWriter {
     put_name(file_, action->head.name);
   }
 
-  void Group(const Lastfallgruppe* group) {
+  void Group(const Lastfallgruppe* group, int32_t action_index) {
     std::fprintf(file_, " %d %d 0 0 %d %d %d ", group_code(group->head.type), group->value,
-                 group_position(group->parent), action_index(group->owner), 2);
+                 group_position(group->parent), action_index, 2);
     put_name(file_, group->head.name);
   }
 
-  void Case(Lastfall* lastfall) {
+  void Case(Lastfall* lastfall, int32_t action_index) {
     if (lastfall->head.number <= 0) lastfall->head.number = ++next_case_;
     const int32_t type = lastfall->head.type;
     int32_t code = 1;
@@ -162,7 +165,7 @@ class BlockWriter {
       code = 999;
     }
     std::fprintf(file_, " %d %d %d %d %d %d ", lastfall->head.number, lastfall->head.id, code,
-                 alternative, action_index(lastfall->owner), group_position(lastfall->group));
+                 alternative, action_index, group_position(lastfall->group));
     put_name(file_, lastfall->head.name);
   }
 
@@ -213,7 +216,6 @@ class BlockWriter {
   std::FILE* file_;
   EinwirkOrder order_;
   std::unordered_map<const Lastfallgruppe*, int32_t> group_position_;
-  std::unordered_map<const Einwirkung*, int32_t> action_index_;
   int32_t next_action_ = 0;
   int32_t next_case_ = 0;
   int32_t next_imperfection_ = 0;

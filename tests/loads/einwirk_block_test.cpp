@@ -103,6 +103,7 @@ TEST_F(EinwirkBlock, LoadCaseCodesFollowTheTypeWord) {
   const char* names[] = {"A", "B", "C", "D"};
   for (int i = 0; i < 4; ++i)
     Create_Lastfall_In(e, cases[i].type, i + 1, i + 1, names[i], 1, nullptr, nullptr);
+  Get_Lastfall(e, 0)->owner = nullptr;  // the line names the action the load case is in
   const std::string block = write_block();
   EXPECT_NE(block.find(" 1 1 2 1 0 0 0 2 \xAE \xAF\n"), std::string::npos)
       << "an empty name is written as one blank";
@@ -137,13 +138,34 @@ TEST_F(EinwirkBlock, MissingNumbersAreFilledInAndKept) {
   EXPECT_TRUE(Bytes_Equal(write_block(), first)) << "a second write gives the same bytes";
 }
 
+TEST_F(EinwirkBlock, GroupLinksSurviveGapsInGroupNumbers) {
+  // The reader numbers groups by their position in the block, so the writer names parents
+  // and load-case groups by position, not by the numbers the groups have now.
+  Cur_Einwirkungsgruppe = Create_Einwirkungsgruppe();
+  Einwirkung* e = Create_Einwirkung_In(Cur_Einwirkungsgruppe, 1, 2, 1, 1, 1, "E", 0, nullptr);
+  Lastfallgruppe* top = Create_Lastfallgruppe_In(e, 30, 0, 5, 5, "A", 0, nullptr, nullptr);
+  Lastfallgruppe* sub = Create_Lastfallgruppe_In(e, 0, 0, 7, 7, "B", 0, nullptr, top);
+  Create_Lastfall_In(e, 1, 1, 1, "L", 1, nullptr, sub);
+  const std::string block = write_block();
+  EXPECT_NE(block.find(" 0 0 0 0 1 0 2 \xAE" "B\xAF\n"), std::string::npos);
+  EXPECT_NE(block.find(" 1 1 1 1 0 2 \xAEL\xAF\n"), std::string::npos);
+
+  Free_Einwirkungsgruppe(Cur_Einwirkungsgruppe);
+  Cur_Einwirkungsgruppe = nullptr;
+  ASSERT_EQ(read_block(block), 1);
+  Einwirkung* read = action(1);
+  ASSERT_EQ(Count_Lastfallgruppe(read), 2);
+  EXPECT_EQ(Get_Lastfallgruppe(read, 1)->parent, Get_Lastfallgruppe(read, 0));
+  EXPECT_EQ(Get_Lastfall(read, 0)->group, Get_Lastfallgruppe(read, 1));
+}
+
 // --- Reading ------------------------------------------------------------------------------------
 
 TEST_F(EinwirkBlock, GroupCodesGiveTypeWords) {
   const std::string block = "\nEINWIRK-2003 7\n 1 1 0 0 0 0 5 3\n 1 1 1 1 0 0 0 2 \xAE" "E\xAF\n -1\n"
                             " 1 4 0 0 0 0 2 \xAE" "a\xAF\n 2 0 0 0 1 0 2 \xAE" "b\xAF\n"
                             " 999 0 0 0 0 0 2 \xAE" "c\xAF\n 5 0 0 0 0 0 2 \xAE" "d\xAF\n"
-                            " 0 0 0 0 0 0 2 \xAE" "e\xAF\n -1\n -1\n -1\n" + block_tail();
+                            " 0 0 0 0 5 0 2 \xAE" "e\xAF\n -1\n -1\n -1\n" + block_tail();
   ASSERT_EQ(read_block(block), 1);
   Einwirkung* e = action(1);
   ASSERT_EQ(Count_Lastfallgruppe(e), 5);
@@ -156,6 +178,8 @@ TEST_F(EinwirkBlock, GroupCodesGiveTypeWords) {
   }
   EXPECT_EQ(Get_Lastfallgruppe(e, 0)->value, 4);
   EXPECT_EQ(Get_Lastfallgruppe(e, 1)->parent, Get_Lastfallgruppe(e, 0));
+  EXPECT_EQ(Get_Lastfallgruppe(e, 4)->parent, nullptr)
+      << "a group is not its own parent: the input file's reader refuses circles";
   EXPECT_EQ(EwEdit_Variant, 3);
   EXPECT_EQ(e->head.type, 0) << "kind 1 is a permanent action";
 }
