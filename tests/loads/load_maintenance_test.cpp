@@ -125,6 +125,12 @@ TEST_F(LoadMaintenance, LoadPicturesAreRemovedByOwner) {
   EXPECT_EQ(Remove_Lastbild_Of_Lastfall(set_, b, 0), -1);
   EXPECT_EQ(Remove_All_Lastbild(set_, 0), 0) << "no picture left to meet";
   EXPECT_EQ(Remove_Lastbild_Of_Lastfall(nullptr, b, 0), 0);
+
+  // The record filter keeps pictures with a record and drops the others.
+  picture(a, 4);
+  bare_picture(a);
+  EXPECT_EQ(Iterate_All_Lastbild(set_, Lastbild_Has_Record, nullptr, 0), -1);
+  EXPECT_EQ(Count_Lastbild(a), 1);
   EXPECT_EQ(Remove_Lastbild_Of_Einwirkung(set_, nullptr, 0), 0);
 }
 
