@@ -219,6 +219,8 @@ inline constexpr int32_t kResultsVarianten = 0x1000;  // n - 1 for n >= 2 varian
 int32_t Count_Nachweis_Results(const Nachweis* check, int32_t flags);
 int32_t Count_Nachweis_Variant_Results(const Nachweis* check);
 int32_t Count_Nachweis_Extremierung_Gruppe(Nachweis* check);
+// Frees every entry naming the target in the collectives (their variants at every depth
+// included) and the groups, and tells the extremisations' types.
 void Remove_Target_From_Nachweis(Nachweis* check, const void* target);
 void Delete_Lastkollektiv(Nachweis* check, Lastkollektiv* collective);
 void Delete_LastkollektivGruppe(Nachweis* check, LastkollektivGruppe* group);

@@ -57,6 +57,16 @@ void delete_item(PtrArr* list, Item* item, void (*free_item)(Item*)) {
     }
 }
 
+// The entries of the collective and of its variants at every depth (the check-set writer
+// walks them all, so none may keep a freed target). The depth is that of the variants the
+// readers built, which bound it.
+void remove_target_everywhere(Lastkollektiv* collective, const void* target) {
+  if (collective == nullptr) return;
+  for (int32_t v = 0; v < Count_Lastkollektiv_Variante(collective); ++v)
+    remove_target_everywhere(Get_Lastkollektiv_Variante(collective, v), target);
+  Remove_Lastkollektiv_Target(collective, target);
+}
+
 bool init_params(ZEPParam* params) { return ZEPParam_Resize(params, 10, 10, 0) != 0; }
 
 int32_t variant_results(const Nachweis* check) {
@@ -240,13 +250,8 @@ int32_t Count_Nachweis_Extremierung_Gruppe(Nachweis* check) {
 
 void Remove_Target_From_Nachweis(Nachweis* check, const void* target) {
   if (check == nullptr || target == nullptr) return;
-  for (int32_t i = 0; i < Count_Lastkollektiv(check); ++i) {
-    Lastkollektiv* collective = Get_Lastkollektiv(check, i);
-    if (collective == nullptr) continue;
-    for (int32_t v = 0; v < Count_Lastkollektiv_Variante(collective); ++v)
-      Remove_Lastkollektiv_Target(Get_Lastkollektiv_Variante(collective, v), target);
-    Remove_Lastkollektiv_Target(collective, target);
-  }
+  for (int32_t i = 0; i < Count_Lastkollektiv(check); ++i)
+    remove_target_everywhere(Get_Lastkollektiv(check, i), target);
   for (int32_t i = 0; i < Count_LastkollektivGruppe(check); ++i)
     Remove_GruppenEintrag_Target(Get_LastkollektivGruppe(check, i), target);
   for (int32_t i = 0; i < Count_Extremierung(check); ++i)

@@ -3,11 +3,17 @@
 
 #include "loads/action_lookups.h"
 #include "loads/check_model.h"
+#include "loads/editor_bridge.h"
+#include "loads/einwirk_block.h"
 #include "loads/extr_info.h"
 #include "loads/load_model.h"
+#include "loads/load_selection.h"
 #include "loads/result_array.h"
 
 void Reset_Loads_State() {
+  Reset_Einw_Editor_Bridge();
+  Reset_Einwirk_Block();
+  Reset_Load_Selection();
   Reset_Check_Model();
   Reset_Load_Model();
   Reset_Action_Lookups();

@@ -183,6 +183,10 @@ TEST_F(CheckModel, RemovingATargetReachesEntriesVariantsGroupsAndExtremisations)
   Lastkollektiv* vv = Create_Lastkollektiv(2, 1, 1, "VV");
   Add_Lastkollektiv_Eintrag(vv, kEntryLastfall, lf1_, 1, 1, 1, 1);
   Add_Lastkollektiv_Variante(v, vv);
+  Lastkollektiv* vvv = Create_Lastkollektiv(2, 1, 1, "VVV");
+  Add_Lastkollektiv_Eintrag(vvv, kEntryLastfall, lf1_, 1, 1, 1, 1);
+  Add_Lastkollektiv_Eintrag(vvv, kEntryLastfall, lf2_, 1, 1, 1, 1);
+  Add_Lastkollektiv_Variante(vv, vvv);
   LastkollektivGruppe* g = Create_LastkollektivGruppe_In(n, 2, 1, 1, "G");
   Add_GruppenEintrag(g, kEntryLastfall, lf1_, 1, 1);
   Add_GruppenEintrag(g, kEntryEinwirkung, e1_, 1, 1);
@@ -192,7 +196,10 @@ TEST_F(CheckModel, RemovingATargetReachesEntriesVariantsGroupsAndExtremisations)
   ASSERT_EQ(Count_Lastkollektiv_Eintrag(k), 1);
   EXPECT_EQ(Get_Lastkollektiv_Eintrag(k, 0)->target, lf2_);
   EXPECT_EQ(Count_Lastkollektiv_Eintrag(v), 0);
-  EXPECT_EQ(Count_Lastkollektiv_Eintrag(vv), 1) << "variants of variants are not visited";
+  // The check-set writer walks variants at every depth, so the removal must reach them all.
+  EXPECT_EQ(Count_Lastkollektiv_Eintrag(vv), 0) << "a variant of a variant";
+  ASSERT_EQ(Count_Lastkollektiv_Eintrag(vvv), 1) << "three levels down";
+  EXPECT_EQ(Get_Lastkollektiv_Eintrag(vvv, 0)->target, lf2_);
   ASSERT_EQ(Count_GruppenEintrag(g), 1);
   EXPECT_EQ(Get_GruppenEintrag(g, 0)->target, e1_);
   EXPECT_EQ(Rule_Calls.removed, std::vector<const void*>{lf1_});

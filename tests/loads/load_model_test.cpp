@@ -10,27 +10,7 @@
 
 namespace {
 
-class LoadModel : public ::testing::Test {
- protected:
-  void SetUp() override {
-    Install_Test_Wall_Types();
-    set_ = Create_Einwirkungsgruppe();
-  }
-  void TearDown() override {
-    Free_Einwirkungsgruppe(set_);
-    Reset_Load_Model();
-    EXPECT_EQ(Wall_Calls.alive, 0) << "application data leaked or freed twice";
-  }
-
-  Einwirkung* action(int32_t type, int32_t id) {
-    return Create_Einwirkung_In(set_, type, type == 0 ? 1 : 2, 1, id, id, "E", 0, nullptr);
-  }
-  static Lastfall* lastfall(Einwirkung* owner, int32_t id, Lastfallgruppe* group = nullptr) {
-    return Create_Lastfall_In(owner, 1, id, id, "L", 1, nullptr, group);
-  }
-
-  Einwirkungsgruppe* set_ = nullptr;
-};
+using LoadModel = WallSetTest;
 
 // Ids of the load cases in flat order.
 std::vector<int> flat_ids(const Einwirkungsgruppe* set) {
@@ -227,21 +207,16 @@ int visit_picture(Lastbild* picture, int* position, void* user) {
   return 1;
 }
 
-void add_picture(Lastfall* lf, int value) {
-  ++Wall_Calls.alive;
-  ASSERT_NE(Create_Lastbild_In(lf, 100, new TestPictureRecord{value}), nullptr);
-}
-
 TEST_F(LoadModel, IterateAllLastbildByFlags) {
   // Permanent action 1 (load case 10), other action 2 (load case 20, which stands for an
   // action with load case 25); the sum action holds load case 90.
-  add_picture(lastfall(action(0, 1), 10), 10);
+  picture(lastfall(action(0, 1), 10), 10);
   Lastfall* lf20 = lastfall(action(1, 2), 20);
-  add_picture(lf20, 20);
+  picture(lf20, 20);
   lf20->stand_for = Create_Einwirkung(1, 2, 1, 9, 9, "F", 0, nullptr);
-  add_picture(lastfall(lf20->stand_for, 25), 25);
+  picture(lastfall(lf20->stand_for, 25), 25);
   Einwirkung* summe = Create_Einwirkung(0, 1, 1, 0, 0, "Summe", 0, nullptr);
-  add_picture(lastfall(summe, 90), 90);
+  picture(lastfall(summe, 90), 90);
 
   struct Case {
     int flags;

@@ -115,3 +115,32 @@ void Install_Test_Wall_Types() {
 }
 
 std::string Loads_Fixture(const char* name) { return Read_File_Bytes(Fixture_Path("loads", name)); }
+
+void WallSetTest::SetUp() {
+  Install_Test_Wall_Types();
+  set_ = Create_Einwirkungsgruppe();
+}
+
+void WallSetTest::TearDown() {
+  Free_Einwirkungsgruppe(set_);
+  Reset_Load_Model();
+  EXPECT_EQ(Wall_Calls.alive, 0) << "application data leaked or freed twice";
+}
+
+Einwirkung* WallSetTest::action(int32_t type, int32_t id) {
+  return Create_Einwirkung_In(set_, type, type == 0 ? 1 : 2, 1, id, id, "E", 0, nullptr);
+}
+
+Lastfall* WallSetTest::lastfall(Einwirkung* owner, int32_t id, Lastfallgruppe* group,
+                                int32_t type) {
+  return Create_Lastfall_In(owner, type, id, id, "L", 1, nullptr, group);
+}
+
+Lastbild* WallSetTest::picture(Lastfall* owner, int value) {
+  ++Wall_Calls.alive;
+  return Create_Lastbild_In(owner, 100, new TestPictureRecord{value});
+}
+
+Lastbild* WallSetTest::bare_picture(Lastfall* owner) {
+  return Create_Lastbild_In(owner, 0, nullptr);
+}

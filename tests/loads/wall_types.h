@@ -9,6 +9,8 @@
 // tracked so that a test sees leaks and double releases of application data.
 #pragma once
 
+#include <gtest/gtest.h>
+
 #include <array>
 #include <cstdio>
 #include <string>
@@ -44,3 +46,22 @@ void Install_Test_Wall_Types();
 
 // The bytes of tests/fixtures/loads/<name>, as the file holds them.
 std::string Loads_Fixture(const char* name);
+
+// A test with the stand-in installed and one set of actions, freed at the end with a check
+// that no application data leaked or was freed twice.
+class WallSetTest : public ::testing::Test {
+ protected:
+  void SetUp() override;
+  void TearDown() override;
+
+  // An action with id and number `id`; kind 1 for a permanent one (type word 0), else 2.
+  Einwirkung* action(int32_t type, int32_t id);
+  // A load case "L" with id and number `id` and the wall's settings.
+  static Lastfall* lastfall(Einwirkung* owner, int32_t id, Lastfallgruppe* group = nullptr,
+                            int32_t type = 1);
+  // A load picture of kind 100 holding `value`; one without record (kind 0).
+  static Lastbild* picture(Lastfall* owner, int value);
+  static Lastbild* bare_picture(Lastfall* owner);
+
+  Einwirkungsgruppe* set_ = nullptr;
+};

@@ -1,0 +1,44 @@
+// The editor's services (see editor_bridge.h) and the print list of the load structure.
+//
+// Owns the registered table; every slot is null until the editor registers.
+#include "loads/editor_bridge.h"
+
+#include "base/component_files.h"
+#include "loads/einwirk_block.h"
+
+namespace {
+
+EinwEditorBridge& table() {
+  static EinwEditorBridge bridge{};
+  return bridge;
+}
+
+}  // namespace
+
+void Register_Einw_Editor_Bridge(const EinwEditorBridge& bridge) { table() = bridge; }
+
+const EinwEditorBridge& Get_Einw_Editor_Bridge() { return table(); }
+
+void Reset_Einw_Editor_Bridge() { table() = EinwEditorBridge{}; }
+
+int Print_Einwirkungen(std::FILE* print_list) {
+  char name[kComponentNameSize];
+  if (Make_Temp_Filename(name, kComponentNameSize) == nullptr) return 0;
+  const std::string path = Host_Path(name);
+  std::FILE* exchange = std::fopen(path.c_str(), "w+");
+  if (exchange == nullptr) {
+    std::remove(path.c_str());
+    return 0;
+  }
+  const EinwEditorBridge& editor = table();
+  const int written = Write_Einwirkungsgruppe_2003(exchange);
+  if (written) {
+    std::rewind(exchange);
+    if (editor.Read_Einw_2003 != nullptr) editor.Read_Einw_2003(exchange);
+    if (editor.Print_Einw_List != nullptr) editor.Print_Einw_List(print_list);
+  }
+  std::fclose(exchange);
+  std::remove(path.c_str());
+  if (editor.Free_All_Einw != nullptr) editor.Free_All_Einw();
+  return written;
+}

@@ -1,0 +1,38 @@
+// The load-structure editor as this subsystem sees it: the editor lies above the load model
+// and fills this table of its services from the composition root; the model never links to
+// it. Print_Einwirkungen, the print list of the load structure, goes through it.
+//
+// A slot that is not registered does nothing (a missing factor lookup leaves the four
+// factors as they are). Module state: the registered table; Reset_Einw_Editor_Bridge
+// empties it.
+#pragma once
+
+#include <cstdio>
+
+struct EinwEditorBridge {
+  // Reads an EINWIRK-2003 block into the editor's lists, replacing them; read errors show in
+  // the file's error state.
+  int (*Read_Einw_2003)(std::FILE* file);
+  // Writes the editor's load structure as print-list tables into the file.
+  int (*Print_Einw_List)(std::FILE* file);
+  // Frees the editor's actions, folders, load cases and imperfections.
+  void (*Free_All_Einw)();
+  // Copies the editor's lists into the flat row tables of the check editor and the
+  // combination generator (only_with_pictures: 0 in this program).
+  void (*Publish_Einw_Tables)(int only_with_pictures);
+  // The factors of an action type of the active national annex for a check type and the
+  // check's option values: psi of the leading and of the other actions, gamma unfavourable
+  // and favourable.
+  void (*Get_Einw_Factors)(int check_type, int table_type, const int* options, double* psi_lead,
+                           double* psi_other, double* gamma_sup, double* gamma_inf);
+};
+
+void Register_Einw_Editor_Bridge(const EinwEditorBridge& bridge);
+const EinwEditorBridge& Get_Einw_Editor_Bridge();
+void Reset_Einw_Editor_Bridge();
+
+// Hands the current load structure to the editor through an exchange file (a temporary file
+// of the tool layer, removed on every path) and has the editor write its print list of it
+// into `print_list`; the editor's lists are freed afterwards. 1 when the block could be
+// written (also when no editor is registered: nothing is printed then), else 0.
+int Print_Einwirkungen(std::FILE* print_list);
