@@ -20,11 +20,13 @@
 #include "platform/winlib/backend.h"
 #include "platform/winlib/environment.h"
 #include "platform/winlib/internal.h"
+#include "platform/winlib/testing.h"
 
 namespace {
 
 struct Environment {
   const void* stdio_table = nullptr;
+  int application = TARNO_APPLICATION_NUMBER;  // changed only by the tests
   std::string identifier;  // empty until the frame names the component
   std::string basic, filer;
   std::map<std::string, std::string> paths;
@@ -225,7 +227,9 @@ const char* CurOb_Programname(void) { return "tarno_ec"; }
 const char* CurOb_Programstring(void) { return "tarno_ec"; }
 const char* CurOb_Versionstring(void) { return "1.0"; }
 int CurOb_Object_Id(void) { return state().identifier.empty() ? 0 : 1; }
-int CurOb_Application_Number(void) { return TARNO_APPLICATION_NUMBER; }
+int CurOb_Application_Number(void) { return state().application; }
+
+void Winlib_Set_Application_Number(int number) { state().application = number; }
 
 const char* ZEPGetEnv(const char* name) {
   if (!name) return nullptr;

@@ -31,6 +31,9 @@ bool Winlib_Save_Png(const char* path);
 std::string Winlib_Button_Comment(int handle);
 // The values a start-up setting (Set_Menue_Spaces, ...) was last given; empty when never.
 std::vector<double> Winlib_Kept_Setting(const char* name);
+// The application number CurOb_Application_Number answers (81 after Winlib_Reset); the
+// program never changes it, the tests of the host-dependent rules do.
+void Winlib_Set_Application_Number(int number);
 // Colour of one screen pixel as 0xRRGGBB.
 unsigned Winlib_Pixel(int x, int y);
 // How many saved screen rectangles are kept (not yet restored or discarded).

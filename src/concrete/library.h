@@ -1,0 +1,7 @@
+// Concrete library: the reset of its module state.
+//
+// Owns no module state of its own.
+#pragma once
+
+// Every module of the library back to the state of a fresh process (tests).
+void Reset_Concrete_State();
