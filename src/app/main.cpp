@@ -10,6 +10,7 @@
 #include "classlib/library.h"
 #include "dialogkit/library.h"
 #include "frame/program.h"
+#include "wall/library.h"
 
 namespace {
 
@@ -17,6 +18,7 @@ void Register_Libraries() {
   Register_Base();
   Register_Classlib();
   Register_Dialogkit();
+  Register_Wall();
 }
 
 }  // namespace
