@@ -71,13 +71,36 @@ TEST(ProgramRun, ExampleWallIsSavedUnchangedAndTheRunEndsWithZero) {
   const std::string original = Read_File_Bytes(kExamples + "/baugrube/WAND.INP");
   ASSERT_FALSE(original.empty());
   const std::string input = dir.write("WAND.INP", original);
-  const ino_t before = inode_of(input);
+  // A second name keeps the original inode in use, so a save that replaces the file cannot
+  // be handed the same inode number again by the file system.
+  const std::string kept = dir.file("WAND.kept");
+  std::filesystem::create_hard_link(input, kept);
 
   const ProgramResult run = run_program(dir, dir.file("WAND"), kExamples + "/baugrube/WAND.script");
 
   EXPECT_EQ(run.exit_code, 0) << run.output;
   EXPECT_TRUE(Bytes_Equal(Read_File_Bytes(input), original));
-  EXPECT_NE(inode_of(input), before) << "the script saves: the file must have been rewritten";
+  EXPECT_NE(inode_of(input), inode_of(kept)) << "the script saves: the file must have been rewritten";
+}
+
+// A load case whose settings line is cut short: the load structure's box, and saving asks
+// before the rest of the file is lost; the default answer keeps the user's file as it is.
+TEST(ProgramRun, CutLoadCaseSettingsKeepTheUsersFile) {
+  TempDir dir("tarno-app");
+  std::string damaged = Read_File_Bytes(Fixture_Path("component", "v32.INP"));
+  const std::string line = "3   20 1 1 1 1 1 1 1 1 1 1 1 1 1 1 1 1 1 1 1 1 0 1 2 0 \n";
+  const std::size_t at = damaged.find(line);
+  ASSERT_NE(at, std::string::npos);
+  damaged.replace(at, line.size(), "3   20 1 1\n");
+  const std::string input = dir.write("WAND.INP", damaged);
+
+  const ProgramResult run = run_program(dir, dir.file("WAND"), Fixture_Path("app", "SAVE_END.script"));
+
+  EXPECT_NE(run.output.find("Fehler beim Lesen der Einwirkungen und Lastf"), std::string::npos)
+      << run.output;
+  EXPECT_NE(run.output.find("Soll die Eingabedatei trotzdem"), std::string::npos) << run.output;
+  EXPECT_TRUE(Bytes_Equal(Read_File_Bytes(input), damaged));
+  EXPECT_FALSE(std::filesystem::exists(dir.file("WAND.INP.bak")));
 }
 
 // An input file with a line that does not scan: the user is told which line, saving asks

@@ -91,12 +91,14 @@ TEST_F(LastfallData, SurfaceLoadRecordWrittenAndCountsChecked) {
 TEST_F(LastfallData, InputFilesRoundTripWithTheWallsReaders) {
   Register_Einwirkungen_Block();
   for (const std::string& path : {Fixture_Path("component", "v32.INP"),
-                                  std::string(std::getenv("TARNO_HOME")) + "/LEER_001.INP"}) {
+                                  std::string(std::getenv("TARNO_HOME")) + "/LEER_001.INP",
+                                  std::string(std::getenv("TARNO_HOME")) + "/../examples/baugrube/WAND.INP"}) {
     SCOPED_TRACE(path);
     const std::string bytes = Read_File_Bytes(path);
     ASSERT_FALSE(bytes.empty());
     ComponentData d{};
     ASSERT_EQ(Read_From_Bytes(bytes, &d), 0);
+    EXPECT_FALSE(Input_File_Read_Failed());
     EXPECT_TRUE(Same_Bytes(bytes, Written(&d)));
   }
   EXPECT_TRUE(Winlib_Boxes().empty());
