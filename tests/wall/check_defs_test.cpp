@@ -165,6 +165,9 @@ TEST_F(Checks, TablesStayAsTheyAreAcrossStages) {
   EXPECT_EQ(Fakes.made[1].id, 8);
   EXPECT_EQ(Fakes.made[2].id, 1);
   EXPECT_EQ(Fakes.made[1].name, "LF3");
+  // Code 8 under DIN 1054:2005 asks for situation 4: the LF 3 column (γG 1.10).
+  EXPECT_FLOAT_EQ(Fakes.made[1].lastfaelle[0].factor[2], 1.10f);
+  EXPECT_FLOAT_EQ(Fakes.made[0].lastfaelle[0].factor[2], 1.35f);
   int count = 0;
   EXPECT_EQ(Get_Fuss_Nachweise(1, &count)->situation, 7);
 }

@@ -90,6 +90,19 @@ TEST_F(Startup, EditorHandOverCountsAgainWhenChanged) {
   EXPECT_EQ(Edit_Einwirkungen_Lastfaelle(), 0);
 }
 
+// The offered pair: the current set written and read back as the current one.
+TEST_F(Startup, CurrentCheckSetWrittenAndReadBack) {
+  Action(0, 1, {"G"});
+  Cur_Nachweisgruppe = Create_Nachweisgruppe();
+  Create_Nachweis_In(Cur_Nachweisgruppe, 0x10000007, 445, 1, "Fuss", 445, nullptr);
+  TestFile f(std::tmpfile());
+  ASSERT_NE(Write_Current_Nachweisgruppe_Wrap(f.get()), 0);
+  std::rewind(f.get());
+  ASSERT_EQ(Init_Nachweis_Definitions_Read(f.get()), 1);
+  ASSERT_EQ(Count_Nachweis(Cur_Nachweisgruppe), 1);
+  EXPECT_EQ(Get_Nachweis(Cur_Nachweisgruppe, 0)->head.id, 445);
+}
+
 // --- Geometry --------------------------------------------------------------------------
 
 class Geometry : public WallTest {
