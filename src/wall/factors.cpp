@@ -58,8 +58,8 @@ int Get_Teilsicherheitsbeiwerte_DIN1054_2005(FaktorAnfrage* request, double* out
   if (column < 0 || kind > 100 || !rows.known) return zeros(out1, out2, out3, out4);
   const RowPair pair = kind == 1 ? rows.permanent : rows.other;
   auto value = [&](int row) {
-    return row < 0 ? 0.0
-                   : c->partial_factors[static_cast<std::size_t>(row)][static_cast<std::size_t>(column)];
+    if (row < 0) return 0.0;
+    return c->partial_factors[static_cast<std::size_t>(row)][static_cast<std::size_t>(column)];
   };
   const double g = value(pair.g);
   const double b = value(pair.b);

@@ -150,8 +150,8 @@ int add_lastfall(Lastfall* lastfall, int*, void* user) {
     const int32_t s2 = ls->s[2];
     if (c >= 1 && c <= (ec7 ? 4 : 3)) {
       group = (s2 & 0x4000000) != 0 ? 0 : ls->s[3];
-      if (ds >= 0 && ds <= 3) request.design_situation = std::array<int32_t, 4>{1, 2, 8, 16}[static_cast<std::size_t>(ds)];
-      else ask = false;
+      ask = ds >= 0 && ds <= 3;
+      if (ask) request.design_situation = Situation_Code(ds);  // 1, 2, 8, 16
     } else if (c >= 101 && c <= 103) {
       group = ls->s[3];
       const bool a = (s2 & 0x1000000) != 0;
@@ -171,9 +171,11 @@ int add_lastfall(Lastfall* lastfall, int*, void* user) {
   if (ask) {
     if (s->component->design_basis == 0 && c >= 101 && c <= 103)
       request.design_situation = request_situation(ds, ec7);
-    takes_part = ec7 ? Wall_Seams.get_kombinationsbeiwerte_din1054(s->component->safety_factors,
-                                                                    &request, &f[0], &f[1], &f[2], &f[3])
-                     : Wall_Seams.get_psi_factors_app(&request, &f[0], &f[1], &f[2], &f[3]);
+    if (ec7)
+      takes_part = Wall_Seams.get_kombinationsbeiwerte_din1054(s->component->safety_factors,
+                                                              &request, &f[0], &f[1], &f[2], &f[3]);
+    else
+      takes_part = Wall_Seams.get_psi_factors_app(&request, &f[0], &f[1], &f[2], &f[3]);
   }
   const bool active = ls == nullptr || ls->s[kSettingAushub + s->stage] != 0;
   entry.participates = takes_part;

@@ -88,8 +88,9 @@ struct WallSeamTable {
   const double* (*get_nad_ec3)();
   void (*set_stahl_nad_ec3)(const double* block);
   // Hands the set to the editor and back; returns the set to keep (it may be a new one).
-  Nachweisgruppe* (*sync_nachweisgruppe_via_editor)(Nachweisgruppe* set, Einwirkungsgruppe* actions);
-  // The load-structure editor: the new set, or null when nothing changed.
+  Nachweisgruppe* (*sync_nachweisgruppe_via_editor)(Nachweisgruppe* set,
+                                                    Einwirkungsgruppe* actions);
+  // The editors' hand-overs (null: no editor); non-zero when the user changed something.
   int (*edit_einwirkungen_default)(int flags, int mode);
   int (*edit_nachweise_default)(int flags);
   // Framework settings of the one-time set-up.

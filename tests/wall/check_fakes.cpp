@@ -19,7 +19,8 @@ void free_canned(void* param, const NwTypeDesc*) {
 }
 
 int32_t canned_count(Extremierung* e, const NwTypeDesc*) {
-  return e->param != nullptr ? static_cast<int32_t>(static_cast<CannedGroups*>(e->param)->groups.size()) : 0;
+  const auto* canned = static_cast<CannedGroups*>(e->param);
+  return canned != nullptr ? static_cast<int32_t>(canned->groups.size()) : 0;
 }
 
 LastkollektivGruppe* canned_group(Extremierung* e, int32_t index, const NwTypeDesc*) {
