@@ -11,6 +11,7 @@
 #include "dialogkit/library.h"
 #include "frame/program.h"
 #include "loadeditor/library.h"
+#include "wall/library.h"
 
 namespace {
 
@@ -19,6 +20,7 @@ void Register_Libraries() {
   Register_Classlib();
   Register_Dialogkit();
   Register_Loadeditor();
+  Register_Wall();
 }
 
 }  // namespace

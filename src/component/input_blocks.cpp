@@ -186,16 +186,15 @@ bool walk_head(Capture& in) {
   return (text_flag & 1) == 0 || in.Skip_Line_Starting("#EOC");
 }
 
-// The wall program's settings of a load case: a form number, then the values of that form.
+// The wall program's settings of a load case: a form number, then the values of that form
+// (form 3: the redistribution flag, 20 stage flags and 4 settings).
 bool walk_lastfall_settings(Capture& in) {
   long form = 0;
   if (!in.Int(&form)) return false;
   if (form <= 0) return true;
   if (form == 1) return in.Ints(4);
   if (form == 2) return in.Ints(24);
-  if (form != 3) return false;
-  long flags = 0;
-  return in.Int(&flags) && flags >= 0 && flags <= 1000 && in.Ints(flags) && in.Ints(4);
+  return form == 3 && in.Ints(25);
 }
 
 // A count followed by that many values, for the load records of a load case.

@@ -98,6 +98,26 @@ TEST(ProgramRun, ExampleWallIsSavedUnchangedAndTheRunEndsWithZero) {
   EXPECT_EQ(st.st_nlink, 0u) << "the file that was read is replaced, not kept beside";
 }
 
+// A load case whose settings line is cut short: the load structure's box, and saving asks
+// before the rest of the file is lost; the default answer keeps the user's file as it is.
+TEST(ProgramRun, CutLoadCaseSettingsKeepTheUsersFile) {
+  TempDir dir("tarno-app");
+  std::string damaged = Read_File_Bytes(Fixture_Path("component", "v32.INP"));
+  const std::string line = "3   20 1 1 1 1 1 1 1 1 1 1 1 1 1 1 1 1 1 1 1 1 0 1 2 0 \n";
+  const std::size_t at = damaged.find(line);
+  ASSERT_NE(at, std::string::npos);
+  damaged.replace(at, line.size(), "3   20 1 1\n");
+  const std::string input = dir.write("WAND.INP", damaged);
+
+  const ProgramResult run = run_program(dir, dir.file("WAND"), Fixture_Path("app", "SAVE_END.script"));
+
+  EXPECT_NE(run.output.find("Fehler beim Lesen der Einwirkungen und Lastf"), std::string::npos)
+      << run.output;
+  EXPECT_NE(run.output.find("Soll die Eingabedatei trotzdem"), std::string::npos) << run.output;
+  EXPECT_TRUE(Bytes_Equal(Read_File_Bytes(input), damaged));
+  EXPECT_FALSE(std::filesystem::exists(dir.file("WAND.INP.bak")));
+}
+
 // An input file with a line that does not scan: the user is told which line, saving asks
 // before the rest of the file is lost and the default answer keeps it; when the script is
 // used up and the program keeps asking, the run ends with a message and a non-zero code

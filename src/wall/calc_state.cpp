@@ -1,0 +1,99 @@
+// Calculation state of a stage (see calc_state.h).
+#include "wall/calc_state.h"
+
+#include <array>
+
+#include "component/component.h"
+#include "loads/check_model.h"
+
+namespace {
+
+std::array<Ergebnisgruppe, Ergebnisgruppe_Count> make_groups() {
+  return {{{"Biege- und Schubbemessung", 0, 0, {}},
+           {"Spannungsnachweise", 2, 0, {}},
+           {"GZ 1B", 1, 0, {}},
+           {"GZ 2", 1, 0, {}},
+           {"GZ 2B", 1, 0, {}},
+           {"EQU", 1, 0, {}},
+           {"GEO-2", 1, 0, {}},
+           {"GEO-3", 1, 0, {}},
+           {"SLS", 1, 0, {}},
+           {"SLS2", 1, 0, {}}}};
+}
+
+std::array<Ergebnisgruppe, Ergebnisgruppe_Count> groups = make_groups();
+ComponentData* fixed_component = nullptr;
+ComponentData* (*component_source)() = nullptr;
+
+bool bit(int word, int n) { return ((word >> n) & 1) != 0; }
+
+}  // namespace
+
+Aushubzustand* Cur_Aushub = nullptr;
+int Calc_Aushub_Nr = 0;
+int Calc_Nachweis_Count = 0;
+int32_t Calc_Nachweis_Typ = 0;
+Ergebnisgruppe* Cur_Ergebnisgruppe = nullptr;
+LoadModel* Cur_LoadModel = nullptr;
+
+Ergebnisgruppe* Get_Ergebnisgruppe(ErgebnisgruppeId id) {
+  return id >= 0 && id < Ergebnisgruppe_Count ? &groups[id] : nullptr;
+}
+
+ComponentData* Wall_Component() {
+  return component_source != nullptr ? component_source() : fixed_component;
+}
+
+void Set_Wall_Component(ComponentData* component) {
+  component_source = nullptr;
+  fixed_component = component;
+}
+
+void Set_Wall_Component_Source(ComponentData* (*source)()) { component_source = source; }
+
+int Is_Nachweis_Wanted(int32_t id) {
+  const ComponentData* c = Wall_Component();
+  if (c == nullptr) return 0;
+  const WallData& w = c->wall;
+  const int kind = w.wall_kind;
+  int word = 0;
+  if (kind == 0) word = w.sheet_pile_checks;
+  else if (kind == 1) word = w.soldier_checks;
+  else if (kind == 2) word = w.bored_pile_checks;
+  switch (id) {
+    case 415: case 445: case 458:
+      return 1;
+    case 11: case 211:
+      return (kind == 0 || kind == 1) && bit(word, 0) ? 1 : 0;
+    case 410: case 440: case 475:
+      return bit(word, 3) ? 1 : 0;
+    case 413: case 443: case 459:
+      return bit(word, 4) ? 1 : 0;
+    case 409: case 439: case 474:
+      return bit(word, 5) ? 1 : 0;
+    case 411: case 441: case 455:
+      return bit(word, 6) ? 1 : 0;
+    case 414: case 444: case 457:
+      return bit(word, 7) ? 1 : 0;
+    default:
+      return 0;
+  }
+}
+
+int Is_Current_Nachweis(const Nachweis* check) {
+  return check != nullptr && check->check_type == Calc_Nachweis_Typ ? 1 : 0;
+}
+
+int Get_Calc_Aushub_Nr() { return Calc_Aushub_Nr; }
+
+void Reset_Calc_State() {
+  groups = make_groups();
+  fixed_component = nullptr;
+  component_source = nullptr;
+  Cur_Aushub = nullptr;
+  Calc_Aushub_Nr = 0;
+  Calc_Nachweis_Count = 0;
+  Calc_Nachweis_Typ = 0;
+  Cur_Ergebnisgruppe = nullptr;
+  Cur_LoadModel = nullptr;
+}

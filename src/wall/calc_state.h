@@ -1,0 +1,72 @@
+// The working state of a stage calculation that the load model, the beam model, the checks,
+// the check definitions and the result registration all read: the ten result groups of the
+// limit states, the stage and check being calculated, and the test of which checks a stage
+// computes. Also the wall record the wall's modules work on.
+//
+// Module state: the result groups, Cur_Aushub, the current stage number, check count, check
+// type, result group and load model, and the wall record's source. Reset_Calc_State frees the
+// groups and clears the rest (tests).
+#pragma once
+
+#include <cstdint>
+#include <string>
+#include <vector>
+
+struct ComponentData;
+struct Aushubzustand;
+struct Nachweis;
+struct LoadModel;
+
+// One row of a result group: one load collective of a limit state.
+struct ErgebnisZeile {
+  std::string name = "neues Lastkollektiv";
+  int32_t kind = 0;
+  std::vector<double> factor1;       // by load case
+  std::vector<double> factor2;       // by load case
+  std::vector<double> slots;         // anchor forces; max(load cases, anchors) entries
+  std::vector<int32_t> action_type;  // type word of the load case's action
+  int32_t spare = 0;
+};
+
+struct Ergebnisgruppe {
+  const char* name;
+  int32_t kind;  // 0, 1 or 2: how the rows take their kind
+  int32_t row_count = 0;
+  std::vector<ErgebnisZeile> rows;
+};
+
+enum ErgebnisgruppeId {
+  EG_Biegung,
+  EG_Spannung,
+  EG_GZ1B,
+  EG_GZ2,
+  EG_GZ2B,
+  EG_EQU,
+  EG_GEO2,
+  EG_GEO3,
+  EG_SLS,
+  EG_SLS2,
+  Ergebnisgruppe_Count
+};
+
+Ergebnisgruppe* Get_Ergebnisgruppe(ErgebnisgruppeId id);
+
+extern Aushubzustand* Cur_Aushub;
+extern int Calc_Aushub_Nr;          // 1-based while Calc_Aushub runs, else 0
+extern int Calc_Nachweis_Count;     // checks of the current set
+extern int32_t Calc_Nachweis_Typ;   // check-type code of the running check, else 0
+extern Ergebnisgruppe* Cur_Ergebnisgruppe;
+extern LoadModel* Cur_LoadModel;
+
+// The wall record the wall's modules read: the program's record (the start-up function
+// installs a source that answers it) or one a test gives.
+ComponentData* Wall_Component();
+void Set_Wall_Component(ComponentData* component);
+void Set_Wall_Component_Source(ComponentData* (*source)());
+
+// 1 when the check of this type code is to be computed for the wall's kind and checks.
+int Is_Nachweis_Wanted(int32_t id);
+int Is_Current_Nachweis(const Nachweis* check);
+int Get_Calc_Aushub_Nr();
+
+void Reset_Calc_State();

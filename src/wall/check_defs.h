@@ -1,0 +1,171 @@
+// The wall's vocabulary for the check framework: the check tables by standard, the set-up of
+// one excavation stage's check set, the data the wall attaches to every load case
+// (LastfallSettings) and load picture (LastbildDaten), the wall's combination-coefficient
+// functions and the filling of the stage's result groups from a check's collective groups.
+//
+// Module state: the current table row set of a set-up, the sets parked per stage, the kept
+// EC3 factors and the load-case name table. Reset_Check_Defs frees and clears all of it.
+#pragma once
+
+#include <array>
+#include <cstdint>
+#include <cstdio>
+
+#include "loads/load_model.h"
+#include "wall/seams.h"
+
+struct Einwirkungsgruppe;
+struct Lastbild;
+struct Lastfall;
+struct Nachweis;
+struct Nachweisgruppe;
+
+// --- Check tables --------------------------------------------------------------------------
+
+struct NachweisDef {
+  int32_t type_word;  // 0x10000007
+  int32_t id;         // also the check-type code
+  const char* title;
+  int32_t basis;      // 1 actions, 2 load cases
+  int32_t rule;       // one bit: 1 DIN 1055-100, 2 Eurocode, 4 DIN 18800, 8 alte Norm, ...
+  int32_t type;       // 0 or 2 frequent, 1 rare, 4 quasi-permanent
+  int32_t situation;  // overwritten from the stage's design situation for foot and external rows
+};
+
+// The rows of a standard (0 DIN 1054:1976, 1 DIN 1054:2005, 2 DIN EN 1997); count 0 outside.
+const NachweisDef* Get_Fuss_Nachweise(int standard, int* count);
+const NachweisDef* Get_Extern_Nachweise(int standard, int* count);
+const NachweisDef* Get_Stahl_Nachweise(int standard, int* count);
+const NachweisDef* Get_Bohrpfahl_Nachweise(int* count);
+
+// Situation code of a design situation (1 -> 2, 2 -> 8, 3 -> 16, else 1).
+int32_t Situation_Code(int design_situation);
+// Name of the extremisation of a stage's design situation, or null.
+const char* Situation_Name(int standard, int design_situation);
+
+// --- LastfallSettings ----------------------------------------------------------------------
+
+inline constexpr int kLastfallSettingsCount = 26;
+inline constexpr int kSettingAushub = 4;       // settings 4..23: stage 0..19
+inline constexpr int kSettingUmlagerung = 24;  // "bei Umlagerung berücksichtigen"
+
+struct LastfallSettings {
+  std::array<int32_t, kLastfallSettingsCount> s{};
+};
+
+void* Create_LastfallSettings(void* lastfall);
+LastfallSettings* Free_LastfallSettings(LastfallSettings* record);
+LastfallSettings* Read_LastfallSettings(std::FILE* file);
+int Write_LastfallSettings(std::FILE* file, const LastfallSettings* record);
+LastfallSettings* Get_LastfallSettings(const Lastfall* lastfall);
+
+// --- LastbildDaten -------------------------------------------------------------------------
+
+// ints[0] is the kind: 0 surface load, 1 line load, 2 soil weight, 3 water pressure.
+struct LastbildDaten {
+  std::array<int32_t, 10> ints{};
+  std::array<double, 10> values{};
+  Lastbild* owner = nullptr;
+  Lastfall* lastfall = nullptr;
+  Einwirkung* action = nullptr;
+};
+
+inline constexpr int32_t kLastbildDatenType = 100;
+inline constexpr int kLastbildCountLimit = 100;
+
+LastbildDaten* Create_LastbildDaten(Lastbild* owner);
+void Free_LastbildDaten(LastbildDaten* record);
+LastbildDaten* Read_LastbildDaten(std::FILE* file, Lastbild* owner);
+int Write_LastbildDaten(std::FILE* file, const LastbildDaten* record);
+void Init_LastbildDaten(int kind, LastbildDaten* record);
+void Init_LastbildDaten_Default(LastbildDaten* record);
+LastbildDaten* Add_LastbildDaten(Lastfall* lastfall);
+int Add_LastbildDaten_Copy(int index, const LastbildDaten* record);
+void Remove_LastbildDaten(LastbildDaten* record);
+using LastbildDatenFn = int (*)(int index, LastbildDaten* record, void* user);
+int Iterate_LastbildDaten(int kind, LastbildDatenFn fn, void* user);
+int Find_LastbildDaten_Kind(int kind, int match, int other, int* out);
+int Count_LastbildDaten_Aushub(int stage, int minimum);
+
+// --- The wall's application type provider --------------------------------------------------
+
+const EwTypeDesc* Get_Einwirkung_Type(int32_t kind_id);
+const EwTypeDesc* Get_Lastfallgruppe_Type(int32_t kind_id);
+const EwTypeDesc* Get_Lastfall_Type(int32_t kind_id);
+const EwTypeDesc* Get_Lastbild_Type(int32_t kind_id);
+extern const EwTypeProvider Wall_Type_Provider;
+
+// Wall-beam load records of the beam model: type 1 a single load, type 2 an earth-pressure row.
+struct LoadModel;
+struct WallEinzellast {
+  double factor = 0.0;
+  LastbildDaten load{};
+  Lastbild* owner = nullptr;
+  Lastfall* lastfall = nullptr;
+  int32_t value = 0;
+};
+struct WallErddrucklast {
+  int32_t zero = 0;
+  LoadModel* model = nullptr;
+  int32_t row = -1;
+  Lastbild* owner = nullptr;
+  Lastfall* lastfall = nullptr;
+  int32_t value = 0;
+};
+const EwTypeDesc* Get_Wall_Load_Type(int32_t type);
+void* Create_Wall_Einzellast(void* picture);
+void* Free_Wall_Einzellast(void* record);
+void* Create_Wall_Erddrucklast(void* picture);
+void* Free_Wall_Erddrucklast(void* record);
+
+// --- Load-case accessors over Cur_Einwirkungsgruppe, by flat index -------------------------
+
+int Get_Lastfall_Count();
+const char* Get_Lastfall_Name(int index);
+int32_t Get_Lastfall_Einwirkung_Typ(int index);
+int Find_Lastfall_By_Nummer(int32_t number);
+int32_t Get_Lastfall_Nummer(int index);
+int32_t Get_Lastfall_Id(int index);
+int Get_Lastfall_Aushub_Flag(int index, int stage);
+int Set_Lastfall_Aushub_Flag(int index, int stage, int value);
+int Get_Lastfall_Umlagerung(int index);
+int Set_Lastfall_Umlagerung(int index, int value);
+
+int Build_Lastfall_Namen(int width);
+const char* Get_Lastfall_Name_Row(int index);
+void Free_Lastfall_Namen();
+
+// --- Check set of a stage --------------------------------------------------------------------
+
+int Build_Aushub_Nachweise(int do_wall_design, int do_external, int stage);
+// The stage index of the last set-up.
+int Get_Aushub_Nachweise_Stage();
+// The first two partial factors of the EC3-1 block kept at the last set-up of check 211.
+const double* Get_Kept_EC3_Factors();
+
+// The situation marks and codes the set-up gathers over all load cases (the user data of
+// the two walks below).
+struct LastfallMarks {
+  int32_t marks = 0;
+  int32_t codes = 0;
+};
+int Set_Lastfall_Situation(Lastfall* lastfall, int* position, void* user);
+int Merge_Lastfall_Situation(Lastfall* lastfall, int* position, void* user);
+int Merge_Lastfall_Situation_All(int32_t marks, int32_t codes);
+int Merge_Lastfall_Situation_One(Lastfall* lastfall, int32_t marks, int32_t codes);
+
+// --- Coefficient functions -----------------------------------------------------------------
+
+int Get_Kombinationsbeiwerte_App(FaktorAnfrage* request, double* out1, double* out2,
+                                 double* out3, double* out4);
+int Get_Teilsicherheitsbeiwerte_DIN1054_2005(FaktorAnfrage* request, double* out1, double* out2,
+                                             double* out3, double* out4);
+
+// --- Result groups of a check ----------------------------------------------------------------
+
+int Fill_Ergebnisgruppen(int stage, Nachweis* check);
+int Fill_Ergebnisgruppen_All(int stage);
+struct ErgebnisZeile;
+void Init_Ergebnisgruppe_Zeilen(int n, ErgebnisZeile* rows);
+
+void Reset_Check_Defs();

@@ -1,0 +1,119 @@
+// The stage's result groups filled from a check's collective groups (check_defs.h).
+#include <algorithm>
+
+#include "component/component.h"
+#include "loads/check_model.h"
+#include "wall/calc_state.h"
+#include "wall/check_defs.h"
+
+namespace {
+
+// The one or two result groups a check type fills, by the component's settings.
+void groups_of(int32_t t, const ComponentData& c, Ergebnisgruppe** first, Ergebnisgruppe** second) {
+  *first = *second = nullptr;
+  auto set = [&](ErgebnisgruppeId a) { *first = Get_Ergebnisgruppe(a); };
+  switch (t) {
+    case 1: if (c.din_2005_flag == 0) set(EG_Biegung); break;
+    case 31: if (c.din_2005_flag == 1) set(EG_Biegung); break;
+    case 11: case 12: case 211: set(EG_Spannung); break;
+    case 405: case 406: case 409: case 410: case 411: case 413: case 414: case 415:
+      if (c.standard == 0) set(EG_GZ2);
+      break;
+    case 436: case 439: case 440: case 472: set(EG_GZ2); break;
+    case 435: if (c.standard == 1) set(EG_GZ1B); break;
+    case 443: case 444: case 445: case 452: set(EG_GZ1B); break;
+    case 441:
+      set(EG_GZ1B);
+      *second = Get_Ergebnisgruppe(EG_GZ2B);
+      break;
+    case 455:
+      set(EG_GEO2);
+      *second = Get_Ergebnisgruppe(EG_SLS2);
+      break;
+    case 457: case 458: case 459: set(EG_GEO2); break;
+    case 474: case 475: set(EG_SLS); break;
+    default: break;
+  }
+}
+
+void prepare(Ergebnisgruppe* group, int g, int n, int anchors) {
+  if (group == nullptr) return;
+  if (g > 0) {
+    group->rows.assign(static_cast<std::size_t>(g), ErgebnisZeile{});
+    for (ErgebnisZeile& row : group->rows) {
+      row.factor1.assign(static_cast<std::size_t>(n), 0.0);
+      row.factor2.assign(static_cast<std::size_t>(n), 0.0);
+      row.slots.assign(static_cast<std::size_t>(std::max(n, anchors)), 0.0);
+      row.action_type.assign(static_cast<std::size_t>(n), 0);
+    }
+  }
+  group->row_count = g;
+}
+
+int32_t row_kind_of(int32_t kind) {
+  switch (kind) {
+    case 3: return 2;
+    case 4: return 3;
+    case 2: return 1;
+    default: return 0;
+  }
+}
+
+void fill_row(ErgebnisZeile* row, const LastkollektivGruppe* group, int n, bool capped) {
+  const int32_t count = Count_GruppenEintrag(group);
+  for (int32_t k = 0; k < count; ++k) {
+    const GruppenEintrag* entry = Get_GruppenEintrag(group, k);
+    if (entry == nullptr || entry->kind != kEntryLastfall || entry->target == nullptr) continue;
+    const auto* lastfall = static_cast<const Lastfall*>(entry->target);
+    const int index = lastfall->head.number - 1;
+    if (index < 0 || index >= n) continue;
+    const auto at = static_cast<std::size_t>(index);
+    row->factor1[at] = capped ? std::min(entry->factor[0], 1.0) : entry->factor[0];
+    row->factor2[at] = entry->factor[1];
+    row->action_type[at] = lastfall->owner != nullptr ? lastfall->owner->head.type : 0;
+  }
+}
+
+}  // namespace
+
+void Init_Ergebnisgruppe_Zeilen(int n, ErgebnisZeile* rows) {
+  for (int i = 0; rows != nullptr && i < n; ++i) rows[i].name = "neues Lastkollektiv";
+}
+
+int Fill_Ergebnisgruppen(int, Nachweis* check) {
+  const ComponentData* c = Wall_Component();
+  if (check == nullptr || c == nullptr) return 0;
+  const int n = Get_Lastfall_Count();
+  const int g = Count_Nachweis_Extremierung_Gruppe(check);
+  Ergebnisgruppe* first = nullptr;
+  Ergebnisgruppe* second = nullptr;
+  groups_of(check->check_type, *c, &first, &second);
+  prepare(first, g, n, c->anchor_count);
+  prepare(second, g, n, c->anchor_count);
+  if (first == nullptr || g <= 0) return 1;
+  int r = 0;
+  for (int32_t e = 0; e < Count_Extremierung(check); ++e) {
+    Extremierung* extremisation = Get_Extremierung(check, e);
+    const int32_t groups = Count_Extremierung_Gruppe(extremisation);
+    for (int32_t k = 0; k < groups && r < g; ++k, ++r) {
+      const LastkollektivGruppe* group = Get_Extremierung_Gruppe(extremisation, k);
+      ErgebnisZeile& row = first->rows[static_cast<std::size_t>(r)];
+      if (first->kind != 0 && first->kind != 2) {
+        row.kind = row_kind_of(Wall_Seams.get_extremierung_kind(extremisation));
+        if (second != nullptr) second->rows[static_cast<std::size_t>(r)].kind = row.kind;
+      } else {
+        row.kind = Has_LastkollektivGruppe_Sonderlast(group) != 0 ? 1 : 0;
+      }
+      fill_row(&row, group, n, false);
+      if (second != nullptr) fill_row(&second->rows[static_cast<std::size_t>(r)], group, n, true);
+    }
+  }
+  return 1;
+}
+
+int Fill_Ergebnisgruppen_All(int stage) {
+  int result = 0;
+  for (int32_t i = 0; i < Count_Nachweis(Cur_Nachweisgruppe); ++i)
+    result = Fill_Ergebnisgruppen(stage, Get_Nachweis(Cur_Nachweisgruppe, i));
+  return result;
+}

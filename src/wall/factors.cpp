@@ -1,0 +1,101 @@
+// The wall's combination-coefficient functions (check_defs.h).
+#include "component/component.h"
+#include "wall/calc_state.h"
+#include "wall/check_defs.h"
+
+namespace {
+
+constexpr int kEC7 = 2;
+
+int zeros(double* out1, double* out2, double* out3, double* out4) {
+  *out1 = *out2 = *out3 = *out4 = 0.0;
+  return 0;
+}
+
+// Rows (g, b) of the DIN 1054:2005 table by check type: for the permanent action kind 1 and
+// for every other kind. -1: no factor row (zero).
+struct RowPair {
+  int g, b;
+};
+struct TypeRows {
+  RowPair permanent;
+  RowPair other;
+  bool known;
+};
+
+TypeRows rows_of(int32_t type) {
+  switch (type) {
+    case 1: case 11: case 434: case 435: case 441: case 443: case 444: case 445:
+      return {{5, 7}, {8, -1}, true};
+    case 431: case 432: case 436: case 439: case 440:
+      return {{11, 11}, {12, -1}, true};
+    case 433:
+      return {{11, 11}, {-1, -1}, true};
+    case 437:
+      return {{1, 0}, {4, -1}, true};
+    case 438:
+      return {{9, 9}, {10, -1}, true};
+    default:
+      return {{-1, -1}, {-1, -1}, false};
+  }
+}
+
+}  // namespace
+
+int Get_Teilsicherheitsbeiwerte_DIN1054_2005(FaktorAnfrage* request, double* out1, double* out2,
+                                             double* out3, double* out4) {
+  const ComponentData* c = Wall_Component();
+  if (request == nullptr || c == nullptr) return zeros(out1, out2, out3, out4);
+  int column = -1;
+  switch (request->design_situation) {
+    case 1: column = 0; break;
+    case 2: column = 1; break;
+    case 4: column = 2; break;
+    default: break;
+  }
+  const TypeRows rows = rows_of(request->check_type);
+  const int32_t kind = request->action_category;
+  if (column < 0 || kind > 100 || !rows.known) return zeros(out1, out2, out3, out4);
+  const RowPair pair = kind == 1 ? rows.permanent : rows.other;
+  auto value = [&](int row) {
+    if (row < 0) return 0.0;
+    return c->partial_factors[static_cast<std::size_t>(row)][static_cast<std::size_t>(column)];
+  };
+  const double g = value(pair.g);
+  const double b = value(pair.b);
+  if (g == 0.0 && b == 0.0) return zeros(out1, out2, out3, out4);
+  *out1 = *out2 = 1.0;
+  *out3 = g;
+  *out4 = b;
+  return 1;
+}
+
+int Get_Kombinationsbeiwerte_App(FaktorAnfrage* request, double* out1, double* out2,
+                                 double* out3, double* out4) {
+  if (request == nullptr) return zeros(out1, out2, out3, out4);
+  ComponentData* c = Wall_Component();
+  Sicherheitsbeiwerte2010* set = c != nullptr ? c->safety_factors : nullptr;
+  const int32_t t = request->check_type;
+  if (t >= 61 && t <= 79) {
+    const int32_t s = request->design_situation;
+    int32_t type = 0;
+    if (t == 61 && (s == 1 || s == 2 || s == 4)) type = s == 1 ? 331 : s == 2 ? 332 : 333;
+    else if ((t == 62 || t == 63) && s == 1) type = 343;
+    else if (t == 64 && s == 1) type = 361;
+    if (type == 0) return zeros(out1, out2, out3, out4);
+    FaktorAnfrage remapped = *request;
+    remapped.check_type = type;
+    return Wall_Seams.get_psi_factors(&remapped, out1, out2, out3, out4);
+  }
+  if (t >= 401 && t <= 429)
+    return Wall_Seams.get_kombinationsbeiwerte_einfach(request, out1, out2, out3, out4);
+  if (t >= 430 && t <= 449)
+    return Get_Teilsicherheitsbeiwerte_DIN1054_2005(request, out1, out2, out3, out4);
+  if (t >= 450 && t <= 479)
+    return Wall_Seams.get_kombinationsbeiwerte_din1054(set, request, out1, out2, out3, out4);
+  if (c != nullptr && c->design_basis == 1)
+    return Wall_Seams.get_psi_factors(request, out1, out2, out3, out4);
+  if (c == nullptr || c->standard != kEC7)
+    return Get_Teilsicherheitsbeiwerte_DIN1054_2005(request, out1, out2, out3, out4);
+  return Wall_Seams.get_kombinationsbeiwerte_din1054(set, request, out1, out2, out3, out4);
+}

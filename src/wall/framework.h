@@ -1,0 +1,35 @@
+// The wall's one-time set-up of the shared check framework, the hand-over of the load
+// structure to its editor (button 19), and the check engine's progress hooks, which show
+// nothing in this program.
+//
+// Module state: the guard of the one-time set-up. Reset_Framework_Setup clears it (tests).
+#pragma once
+
+#include <cstdio>
+
+// Settings of the load-structure editor, the check blocks and the check catalogue.
+inline constexpr int EwEdit_Flags = 40;
+inline constexpr int EwEdit_Variant_Fixed = 1;
+inline constexpr int NwEdit_Flags = 132;
+inline constexpr int Nw_Block_Flags = 11;
+// The catalogue's name below the private data directory.
+inline constexpr const char* Nachweis_Def_Name = "\\nach0081.def";
+
+// Once per process; later calls return the guard's value and change nothing.
+int Init_Nachweis_Definitions();
+// The same settings, then the check set of the file becomes the current one.
+int Init_Nachweis_Definitions_Read(std::FILE* file);
+int Edit_Einwirkungen_Lastfaelle();
+int Edit_Nachweise_Definitions();
+int Write_Current_Nachweisgruppe_Wrap(std::FILE* file);
+
+void Open_Calc_Progress(void* handle);
+void Set_Calc_Progress_Range(int line, float start, float maximum);
+void Set_Calc_Progress_Text(int line, const char* text);
+void Refresh_Calc_Progress();
+void Begin_Calc_Progress_Section();
+void Reset_Calc_Progress(int level);
+void Close_Calc_Progress();
+void Step_Calc_Progress(int item);
+
+void Reset_Framework_Setup();

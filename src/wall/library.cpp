@@ -1,0 +1,43 @@
+// Start-up and reset of the wall library (see library.h).
+#include "wall/library.h"
+
+#include "frame/main_services.h"
+#include "frame/program.h"
+#include "loads/input_block.h"
+#include "loads/load_model.h"
+#include "wall/calc_state.h"
+#include "wall/check_defs.h"
+#include "wall/framework.h"
+#include "wall/seams.h"
+
+namespace {
+
+ComponentData* program_component() { return Cur_Component; }
+
+void init_definitions() { Init_Nachweis_Definitions(); }
+
+}  // namespace
+
+void Register_Wall() {
+  Set_Wall_Component_Source(program_component);
+  // The provider first: the load cases the reader makes from now on carry the wall's data.
+  Register_Ew_Default_Types(&Wall_Type_Provider);
+  Register_Einwirkungen_Block();
+
+  MainSheetServices services = Main_Sheet_Services();
+  services.init_nachweis_definitions = init_definitions;
+  services.get_lastfall_count = Get_Lastfall_Count;
+  services.get_lastfall_aushub_flag = Get_Lastfall_Aushub_Flag;
+  services.set_lastfall_aushub_flag = Set_Lastfall_Aushub_Flag;
+  // Button 19 stays without a service until the load-structure editor can be handed over.
+  if (Wall_Seams.edit_einwirkungen_default != nullptr)
+    services.edit_einwirkungen_lastfaelle = Edit_Einwirkungen_Lastfaelle;
+  Register_Main_Sheet_Services(services);
+}
+
+void Reset_Wall_State() {
+  Reset_Check_Defs();
+  Reset_Calc_State();
+  Reset_Framework_Setup();
+  Reset_Wall_Seams();
+}

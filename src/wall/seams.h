@@ -1,0 +1,116 @@
+// Calls into the framework's libraries that the wall needs but that are not in the program
+// yet: the generation bridge of standard extremisations, the coefficient lookups, the
+// national-annex blocks, the editors' hand-overs and the framework's settings. Each goes
+// through one pointer of Wall_Seams, whose defaults answer "nothing there": no collective
+// groups, factors of 1.0, no catalogue, no EC3 block. Tests install fakes; once the owners
+// have landed, every pointer is replaced by the direct call and the table goes.
+//
+// Also holds the records those calls take (the coefficient request and the parameter record
+// of a standard extremisation) until their owners provide them.
+//
+// Module state: Wall_Seams. Reset_Wall_Seams puts the defaults back.
+#pragma once
+
+#include <cstdint>
+
+struct Einwirkung;
+struct Einwirkungsgruppe;
+struct Extremierung;
+struct Lastfall;
+struct Nachweisgruppe;
+struct Sicherheitsbeiwerte2010;
+
+// The question to a coefficient function: ten 32-bit fields. The wall passes, in order, the
+// check-type code, the row's combination basis, rule and type words, the situation code,
+// the action kind, the action category, the load case's group code, a default and the check
+// data's ints.
+struct FaktorAnfrage {
+  int32_t check_type = 0;
+  int32_t limit_state = 1;
+  int32_t standard = 1;
+  int32_t combination = 2;
+  int32_t design_situation = 1;
+  int32_t action_category = 2;
+  int32_t psi_category = 1;
+  int32_t annex_action_type = -1;
+  int32_t flags = 0;
+  const int32_t* situation_record = nullptr;
+};
+
+// One load case of a standard extremisation (24 bytes) and one group entry (16 bytes).
+struct NwLastfallEntry {
+  int32_t lastfall_id;
+  int32_t participates;
+  float factor[4];
+};
+struct NwGroupEntry {
+  int32_t kind;  // 2: a load case
+  int32_t lastfall_id;
+  int32_t mode;  // combination mode 0..3
+  int32_t group;
+};
+
+// The parameter record of a standard extremisation.
+struct NwGenerationSettings {
+  int32_t flags = 0;
+  int32_t rule = 0;
+  int32_t basis = 0;
+  int32_t type = 0;
+  int32_t lastfall_count = 0;
+  int32_t count_b = 0;
+  int32_t count_c = 0;
+  int32_t word_a = 2;
+  int32_t word_b = 2;
+  NwLastfallEntry* lastfaelle = nullptr;
+  void* table_b = nullptr;
+  void* table_c = nullptr;
+  int32_t group_count = 0;
+  NwGroupEntry* groups = nullptr;
+};
+
+using CoefficientFn = int (*)(FaktorAnfrage* request, double* out1, double* out2, double* out3,
+                              double* out4);
+
+struct WallSeamTable {
+  // Standard extremisation of type 100 made from the settings (copied by the callee).
+  Extremierung* (*create_standard_extremierung)(int32_t type, int32_t id, int32_t number,
+                                                const char* name, int32_t one,
+                                                const NwGenerationSettings* settings);
+  CoefficientFn get_psi_factors;
+  CoefficientFn get_kombinationsbeiwerte_einfach;
+  int (*get_kombinationsbeiwerte_din1054)(Sicherheitsbeiwerte2010* set, FaktorAnfrage* request,
+                                          double* out1, double* out2, double* out3, double* out4);
+  // The framework's entry that lets the installed hook answer (Get_Kombinationsbeiwerte_App).
+  CoefficientFn get_psi_factors_app;
+  int32_t (*get_lastfall_folder_type)(Einwirkung* action, Lastfall* lastfall);
+  void (*apply_nad_ec2_factors)();
+  // The EC3-1 block of the active annex set: its partial factors, or null.
+  const double* (*get_nad_ec3)();
+  void (*set_stahl_nad_ec3)(const double* block);
+  // Hands the set to the editor and back; returns the set to keep (it may be a new one).
+  Nachweisgruppe* (*sync_nachweisgruppe_via_editor)(Nachweisgruppe* set,
+                                                    Einwirkungsgruppe* actions);
+  // The editors' hand-overs (null: no editor); non-zero when the user changed something.
+  int (*edit_einwirkungen_default)(int flags, int mode);
+  int (*edit_nachweise_default)(int flags);
+  // Framework settings of the one-time set-up.
+  void (*set_load_schemes)(int count, const int* on, int default_scheme);
+  void (*set_lkom_limits)(int a, int b, int c, int d);
+  void (*set_ewedit_flags)(int flags, int variant_fixed, int variant);
+  void (*set_einw_mode)(int mode);
+  void (*set_ew_read_flags)(int flags);
+  void (*set_nw_block_flags)(int flags);
+  void (*set_nwedit_flags)(int flags);
+  void (*set_default_nwtype_extra)(int on);
+  int (*init_nachweis_def_name)(const char* path);
+  void (*set_psi_hook)(CoefficientFn hook);
+  // Reduced combination type of an extremisation's rule (0 rare, 1 frequent, ...); the
+  // result groups take their row kind from it.
+  int32_t (*get_extremierung_kind)(Extremierung* extremisation);
+  // Free of the check data the editor hand-over attaches (Free_Nachweis_Data).
+  void (*free_nachweis_data)(Nachweisgruppe* set);
+};
+
+extern WallSeamTable Wall_Seams;
+
+void Reset_Wall_Seams();

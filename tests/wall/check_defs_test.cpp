@@ -1,0 +1,339 @@
+// The check set of a stage: which checks a wall computes, the tables by standard, the set-up
+// of the load cases and of every load case's entry, the coefficient functions and the result
+// groups filled from a check's collective groups.
+#include <gtest/gtest.h>
+
+#include "check_fakes.h"
+#include "loads/check_data.h"
+#include "platform/text/cp850.h"
+#include "wall/calc_state.h"
+#include "wall_support.h"
+
+namespace {
+
+// The partial factors of DIN 1054:2005-01, Table 2 (columns LF 1, LF 2, LF 3), in the rows
+// the wall record keeps them.
+void Din1054_2005_Table(ComponentData* c) {
+  const double rows[13][3] = {
+      {0.90, 0.90, 0.95}, {1.10, 1.05, 1.00}, {1.20, 1.10, 1.00}, {1.00, 1.00, 1.00},
+      {1.50, 1.30, 1.00}, {1.35, 1.20, 1.10}, {1.20, 1.10, 1.00}, {1.00, 1.00, 1.00},
+      {1.50, 1.30, 1.10}, {1.00, 1.00, 1.00}, {1.30, 1.20, 1.00}, {1.00, 1.00, 1.00},
+      {1.00, 1.00, 1.00}};
+  for (int r = 0; r < 13; ++r)
+    for (int k = 0; k < 3; ++k) c->partial_factors[r][k] = rows[r][k];
+}
+
+class Checks : public WallTest {
+ protected:
+  void SetUp() override {
+    WallTest::SetUp();
+    Install_Check_Fakes();
+    Din1054_2005_Table(&c);
+    c.standard = 1;
+    c.wall.wall_kind = 0;
+    c.wall.sheet_pile_checks = 0xFF;
+  }
+  // One permanent load case, active in every stage.
+  Lastfall* Permanent() {
+    Lastfall* lf = Get_Lastfall(Action(0, 1, {"Eigengewicht"}), 0);
+    for (int s = 0; s < 20; ++s) Settings(lf).s[kSettingAushub + s] = 1;
+    return lf;
+  }
+  std::vector<int> Ids() {
+    std::vector<int> ids;
+    for (int32_t i = 0; i < Count_Nachweis(Cur_Nachweisgruppe); ++i)
+      ids.push_back(Get_Nachweis(Cur_Nachweisgruppe, i)->head.id);
+    return ids;
+  }
+};
+
+TEST_F(Checks, WantedByWallKindAndFlagBits) {
+  struct Case {
+    int kind, bit;
+    std::vector<int> on;
+  };
+  const Case cases[] = {
+      {0, 0, {415, 445, 458, 11, 211}}, {1, 0, {415, 445, 458, 11, 211}},
+      {2, 0, {415, 445, 458}},          {0, 3, {415, 445, 458, 410, 440, 475}},
+      {1, 4, {415, 445, 458, 413, 443, 459}}, {2, 5, {415, 445, 458, 409, 439, 474}},
+      {0, 6, {415, 445, 458, 411, 441, 455}}, {2, 7, {415, 445, 458, 414, 444, 457}},
+  };
+  const int all[] = {415, 445, 458, 11,  211, 410, 440, 475, 413, 443, 459, 409, 439,
+                     474, 411, 441, 455, 414, 444, 457, 31,  32,  33,  34,  35,  999};
+  for (const Case& k : cases) {
+    c.wall.wall_kind = k.kind;
+    // Only the word of the wall's own kind counts.
+    c.wall.sheet_pile_checks = c.wall.soldier_checks = c.wall.bored_pile_checks = 0;
+    int& word = k.kind == 0 ? c.wall.sheet_pile_checks
+                : k.kind == 1 ? c.wall.soldier_checks : c.wall.bored_pile_checks;
+    word = 1 << k.bit;
+    for (int id : all) {
+      SCOPED_TRACE(testing::Message() << "kind " << k.kind << " bit " << k.bit << " id " << id);
+      const bool want = std::find(k.on.begin(), k.on.end(), id) != k.on.end();
+      EXPECT_EQ(Is_Nachweis_Wanted(id), want ? 1 : 0);
+    }
+  }
+}
+
+TEST_F(Checks, SheetPileWallUnderDin1054_2005) {
+  Permanent();
+  ASSERT_EQ(Build_Aushub_Nachweise(1, 1, 0), 1);
+  EXPECT_EQ(Ids(), (std::vector<int>{445, 11, 443, 440, 444, 441, 439}));
+  for (int32_t i = 0; i < 7; ++i) EXPECT_EQ(Get_Nachweis(Cur_Nachweisgruppe, i)->head.number, i + 1);
+  EXPECT_STREQ(Get_Nachweis(Cur_Nachweisgruppe, 0)->head.name, "DIN 1054 2005 Einbindetiefe");
+  EXPECT_STREQ(Get_Nachweis(Cur_Nachweisgruppe, 1)->head.name, "DIN 18800 Tragfähigkeit"_cp);
+  EXPECT_EQ(Get_Nachweis(Cur_Nachweisgruppe, 1)->check_type, 11);
+  EXPECT_EQ(Calc_Nachweis_Count, 7);
+  ASSERT_EQ(Fakes.made.size(), 7u);
+  EXPECT_EQ(Fakes.made[0].id, 1);  // word 7 of design situation 0
+  EXPECT_EQ(Fakes.made[0].name, "LF1");
+  EXPECT_EQ(Fakes.made[1].name, "standard");
+  EXPECT_EQ(Fakes.made[1].id, 2);
+  for (std::size_t k = 2; k < 7; ++k) {
+    EXPECT_EQ(Fakes.made[k].id, 1);
+    EXPECT_EQ(Fakes.made[k].name, "LF1");
+    EXPECT_EQ(Fakes.made[k].number, static_cast<int>(k) + 1);
+  }
+  // Words 4 to 6 go to the framework as they stand in the table.
+  EXPECT_EQ(Fakes.made[0].basis, 1);
+  EXPECT_EQ(Fakes.made[0].rule, 8);
+  EXPECT_EQ(Fakes.made[1].rule, 1);
+  EXPECT_EQ(Fakes.made[1].type, 1);
+  // The foot check's entry: DIN 1054:2005 LF 1 for a permanent action (γG 1.35, γG,inf 1.00).
+  ASSERT_EQ(Fakes.made[0].lastfaelle.size(), 1u);
+  EXPECT_FLOAT_EQ(Fakes.made[0].lastfaelle[0].factor[2], 1.35f);
+  EXPECT_FLOAT_EQ(Fakes.made[0].lastfaelle[0].factor[3], 1.00f);
+  EXPECT_EQ(Fakes.made[0].groups[0].kind, 2);
+  EXPECT_EQ(Fakes.made[0].groups[0].mode, 3);
+  // The steel check keeps its partial factor in its data.
+  NwData* data = Get_Nachweis_Data(Get_Nachweis(Cur_Nachweisgruppe, 1));
+  ASSERT_NE(data, nullptr);
+  EXPECT_DOUBLE_EQ(data->doubles[0], 1.1);
+}
+
+TEST_F(Checks, StandardsAndSituationsNameTheirExtremisations) {
+  Permanent();
+  c.stages[0].design_situation = 3;
+  c.standard = 2;
+  ASSERT_EQ(Build_Aushub_Nachweise(1, 1, 0), 1);
+  EXPECT_EQ(Ids(), (std::vector<int>{458, 211, 459, 475, 457, 455, 474}));
+  ASSERT_EQ(Fakes.made.size(), 7u);
+  EXPECT_EQ(Fakes.made[0].name, "BS-E");
+  EXPECT_EQ(Fakes.made[0].id, 16);
+  EXPECT_EQ(Fakes.made[1].name, "standard");
+
+  Fakes.made.clear();
+  c.standard = 0;
+  ASSERT_EQ(Build_Aushub_Nachweise(1, 1, 0), 1);
+  EXPECT_EQ(Ids(), (std::vector<int>{415, 11, 413, 410, 414, 411, 409}));
+  for (const RecordedExtremierung& e : Fakes.made)
+    if (e.name != "standard") {
+      EXPECT_EQ(e.name, "<null>");
+    }
+
+  // Outside the three standards: the wall-design check only.
+  c.standard = 5;
+  ASSERT_EQ(Build_Aushub_Nachweise(1, 1, 0), 1);
+  EXPECT_EQ(Ids(), (std::vector<int>{11}));
+  // A wall kind outside 0 to 2 has no wall-design checks; a bored pile has its five rows
+  // when they are wanted (none is).
+  c.standard = 1;
+  c.wall.wall_kind = 2;
+  c.wall.bored_pile_checks = 0;
+  ASSERT_EQ(Build_Aushub_Nachweise(1, 0, 0), 1);
+  EXPECT_EQ(Ids(), (std::vector<int>{445}));
+}
+
+TEST_F(Checks, CheckWithoutTakingPartGetsNoExtremisation) {
+  Permanent();
+  c.partial_factors = {};  // no factors: no load case takes part under DIN 1054:2005
+  ASSERT_EQ(Build_Aushub_Nachweise(1, 1, 0), 1);
+  EXPECT_EQ(Count_Nachweis(Cur_Nachweisgruppe), 7);
+  EXPECT_TRUE(Fakes.made.empty());
+  for (int32_t i = 0; i < 7; ++i)
+    EXPECT_EQ(Count_Extremierung(Get_Nachweis(Cur_Nachweisgruppe, i)), 0);
+}
+
+TEST_F(Checks, TablesStayAsTheyAreAcrossStages) {
+  Permanent();
+  c.stages[1].design_situation = 2;
+  ASSERT_EQ(Build_Aushub_Nachweise(0, 0, 0), 1);
+  ASSERT_EQ(Build_Aushub_Nachweise(0, 0, 1), 1);
+  ASSERT_EQ(Build_Aushub_Nachweise(0, 0, 0), 1);
+  ASSERT_EQ(Fakes.made.size(), 3u);
+  EXPECT_EQ(Fakes.made[0].id, 1);
+  EXPECT_EQ(Fakes.made[1].id, 8);
+  EXPECT_EQ(Fakes.made[2].id, 1);
+  EXPECT_EQ(Fakes.made[1].name, "LF3");
+  // Code 8 under DIN 1054:2005 asks for situation 4: the LF 3 column (γG 1.10).
+  EXPECT_FLOAT_EQ(Fakes.made[1].lastfaelle[0].factor[2], 1.10f);
+  EXPECT_FLOAT_EQ(Fakes.made[0].lastfaelle[0].factor[2], 1.35f);
+  int count = 0;
+  EXPECT_EQ(Get_Fuss_Nachweise(1, &count)->situation, 7);
+}
+
+TEST_F(Checks, LoadCaseSetUpMarksSituations) {
+  Einwirkung* permanent = Action(0, 1, {"G1", "G2"});
+  Einwirkung* traffic = Action(1, 2, {"Q"});
+  Einwirkung* impact = Action(1, 6, {"A"});
+  ASSERT_EQ(Build_Aushub_Nachweise(0, 0, 0), 1);
+  const LastfallSettings& a = Settings(Get_Lastfall(impact, 0));
+  EXPECT_EQ(a.s[1], 2);
+  EXPECT_EQ(a.s[2], 8);
+  EXPECT_EQ(a.s[0], 1);  // the action's type word
+  const LastfallSettings& q = Settings(Get_Lastfall(traffic, 0));
+  EXPECT_EQ(q.s[1] & 2, 2);
+  EXPECT_EQ(q.s[2], 2);
+  for (int k = 0; k < 2; ++k) EXPECT_EQ(Settings(Get_Lastfall(permanent, k)).s[2], 8 | 2);
+  EXPECT_EQ(Get_Lastfall(permanent, 0)->head.number, 1);
+  EXPECT_EQ(Get_Lastfall(permanent, 1)->head.number, 2);
+  EXPECT_EQ(Get_Lastfall(traffic, 0)->head.number, 3);
+  EXPECT_EQ(Get_Lastfall(impact, 0)->head.number, 4);
+}
+
+// The wall-design pass (c = 101): the mode from the two bits of setting 2, the group from
+// setting 3, and a load case switched off in the stage takes part with zero factors.
+TEST_F(Checks, WallDesignEntriesTakeModeGroupAndStageActivation) {
+  Einwirkung* traffic = Action(1, 2, {"Q0", "Q1", "Q2", "Q3"});
+  const int32_t words[4] = {0, 0x1000000, 0x2000000, 0x3000000};
+  for (int k = 0; k < 4; ++k) {
+    LastfallSettings& s = Settings(Get_Lastfall(traffic, k));
+    s.s[2] = words[k];
+    s.s[3] = 5 + k;
+    s.s[kSettingAushub] = k == 3 ? 0 : 1;
+  }
+  c.standard = 2;  // every request goes to the DIN 1054 fake: 1.0 four times
+  ASSERT_EQ(Build_Aushub_Nachweise(1, 0, 0), 1);
+  ASSERT_EQ(Fakes.made.size(), 2u);
+  const RecordedExtremierung& steel = Fakes.made[1];
+  ASSERT_EQ(steel.groups.size(), 4u);
+  const int modes[4] = {3, 2, 1, 0};
+  for (int k = 0; k < 4; ++k) {
+    SCOPED_TRACE(k);
+    EXPECT_EQ(steel.groups[k].mode, modes[k]);
+    EXPECT_EQ(steel.groups[k].group, 5 + k);
+    EXPECT_EQ(steel.lastfaelle[k].participates, 1);
+    EXPECT_FLOAT_EQ(steel.lastfaelle[k].factor[0], k == 3 ? 0.0f : 1.0f);
+  }
+  // Foot pass: the stage branch takes group 0 when bit 0x4000000 is set.
+  Settings(Get_Lastfall(traffic, 0)).s[2] = 0x4000000;
+  Fakes.made.clear();
+  ASSERT_EQ(Build_Aushub_Nachweise(0, 0, 0), 1);
+  EXPECT_EQ(Fakes.made[0].groups[0].group, 0);
+  EXPECT_EQ(Fakes.made[0].groups[1].group, 6);
+}
+
+TEST_F(Checks, PartialFactorsOfDin1054_2005) {
+  struct Case {
+    int type, kind, situation;
+    double out3, out4;
+    int result;
+  };
+  const Case cases[] = {
+      {443, 1, 1, 1.35, 1.00, 1}, {443, 2, 1, 1.50, 0.0, 1}, {443, 1, 4, 1.10, 1.00, 1},
+      {443, 1, 8, 0.0, 0.0, 0},   {433, 2, 1, 0.0, 0.0, 0},  {443, 101, 1, 0.0, 0.0, 0},
+      {999, 1, 1, 0.0, 0.0, 0},   {437, 1, 2, 1.05, 0.90, 1},
+  };
+  for (const Case& k : cases) {
+    SCOPED_TRACE(testing::Message() << k.type << " " << k.kind << " " << k.situation);
+    FaktorAnfrage r;
+    r.check_type = k.type;
+    r.action_category = k.kind;
+    r.design_situation = k.situation;
+    double o[4] = {-1, -1, -1, -1};
+    EXPECT_EQ(Get_Teilsicherheitsbeiwerte_DIN1054_2005(&r, &o[0], &o[1], &o[2], &o[3]), k.result);
+    EXPECT_DOUBLE_EQ(o[2], k.out3);
+    EXPECT_DOUBLE_EQ(o[3], k.out4);
+    EXPECT_DOUBLE_EQ(o[0], k.result ? 1.0 : 0.0);
+  }
+}
+
+TEST_F(Checks, ApplicationCoefficientsRouteByCheckType) {
+  struct Case {
+    int type, situation, basis, standard;
+    const char* call;
+  };
+  const Case cases[] = {
+      {61, 1, 0, 1, "psi 331"}, {61, 2, 0, 1, "psi 332"},  {61, 4, 0, 1, "psi 333"},
+      {62, 1, 0, 1, "psi 343"}, {63, 1, 0, 1, "psi 343"},  {64, 1, 0, 1, "psi 361"},
+      {61, 8, 0, 1, ""},        {64, 2, 0, 1, ""},         {401, 1, 0, 1, "einfach 401"},
+      {429, 1, 0, 1, "einfach 429"}, {430, 1, 0, 2, ""},   {450, 1, 0, 1, "din1054 450"},
+      {479, 1, 0, 1, "din1054 479"}, {11, 1, 1, 1, "psi 11"}, {11, 1, 0, 1, ""},
+      {11, 1, 0, 2, "din1054 11"},
+  };
+  for (const Case& k : cases) {
+    SCOPED_TRACE(testing::Message() << k.type << " " << k.situation);
+    Fakes.calls.clear();
+    c.design_basis = k.basis;
+    c.standard = k.standard;
+    FaktorAnfrage r;
+    r.check_type = k.type;
+    r.design_situation = k.situation;
+    r.action_category = 3;  // no DIN 1054:2005 row: that route answers zeros without a call
+    double o[4];
+    Get_Kombinationsbeiwerte_App(&r, &o[0], &o[1], &o[2], &o[3]);
+    EXPECT_EQ(Fakes.calls.empty() ? std::string() : Fakes.calls.front(), k.call);
+  }
+}
+
+TEST_F(Checks, ResultGroupsFromTheCollectiveGroups) {
+  Permanent();
+  Action(1, 2, {"Verkehr"});
+  c.anchor_count = 3;
+  c.wall.sheet_pile_checks = 1 << 6;  // the deep slip joint
+  ASSERT_EQ(Build_Aushub_Nachweise(0, 1, 0), 1);
+  Nachweis* check = Find_Nachweis(Cur_Nachweisgruppe, 441);
+  ASSERT_NE(check, nullptr);
+  ASSERT_EQ(Fill_Ergebnisgruppen(0, check), 1);
+  Ergebnisgruppe* gz1b = Get_Ergebnisgruppe(EG_GZ1B);
+  Ergebnisgruppe* gz2b = Get_Ergebnisgruppe(EG_GZ2B);
+  ASSERT_EQ(gz1b->row_count, 2);
+  ASSERT_EQ(gz2b->row_count, 2);
+  EXPECT_EQ(gz1b->rows[0].name, "neues Lastkollektiv");
+  EXPECT_EQ(gz1b->rows[0].factor1.size(), 2u);
+  EXPECT_EQ(gz1b->rows[0].slots.size(), 3u);  // max(2 load cases, 3 anchors)
+  EXPECT_DOUBLE_EQ(gz1b->rows[0].factor1[0], 1.35);
+  EXPECT_DOUBLE_EQ(gz2b->rows[0].factor1[0], 1.0);  // capped in the second group only
+  EXPECT_DOUBLE_EQ(gz1b->rows[1].factor1[1], 1.5);
+  EXPECT_DOUBLE_EQ(gz2b->rows[1].factor1[1], 1.0);
+  EXPECT_DOUBLE_EQ(gz2b->rows[0].factor2[0], 1.0);
+  EXPECT_EQ(gz1b->rows[1].action_type[1], 1);
+  EXPECT_EQ(Fill_Ergebnisgruppen(0, nullptr), 0);
+
+  // A check without collective groups leaves its group with row count 0.
+  Nachweis* foot = Find_Nachweis(Cur_Nachweisgruppe, 445);
+  ASSERT_NE(foot, nullptr);
+  for (int32_t e = Count_Extremierung(foot) - 1; e >= 0; --e)
+    Delete_Extremierung(foot, Get_Extremierung(foot, e));
+  ASSERT_EQ(Fill_Ergebnisgruppen(0, foot), 1);
+  EXPECT_EQ(gz1b->row_count, 0);
+}
+
+// Parked sets: each replaced one goes with its check data first; a stage index of 20 frees
+// the set at once. The sanitizers see any set lost or freed twice.
+TEST_F(Checks, ParkedSetsAreFreedWhenReplaced) {
+  Permanent();
+  for (int round = 0; round < 2; ++round)
+    for (int stage = 0; stage <= 20; ++stage) ASSERT_EQ(Build_Aushub_Nachweise(1, 1, stage), 1);
+  EXPECT_EQ(Fakes.freed_data, 21);
+  EXPECT_EQ(Get_Aushub_Nachweise_Stage(), 20);
+}
+
+TEST_F(Checks, Ec3FactorKeptForTheSteelCheck) {
+  static const double block[2] = {1.1, 1.25};
+  static const double* stored = nullptr;
+  Wall_Seams.get_nad_ec3 = [] { return static_cast<const double*>(block); };
+  Wall_Seams.set_stahl_nad_ec3 = [](const double* b) { stored = b; };
+  Permanent();
+  c.standard = 2;
+  ASSERT_EQ(Build_Aushub_Nachweise(1, 0, 0), 1);
+  EXPECT_DOUBLE_EQ(Get_Nachweis_Data(Find_Nachweis(Cur_Nachweisgruppe, 211))->doubles[0], 1.1);
+  EXPECT_EQ(stored, block);
+  EXPECT_DOUBLE_EQ(Get_Kept_EC3_Factors()[1], 1.25);
+  // Without a block the last kept factor stands in.
+  Wall_Seams.get_nad_ec3 = [] { return static_cast<const double*>(nullptr); };
+  ASSERT_EQ(Build_Aushub_Nachweise(1, 0, 0), 1);
+  EXPECT_DOUBLE_EQ(Get_Nachweis_Data(Find_Nachweis(Cur_Nachweisgruppe, 211))->doubles[0], 1.1);
+}
+
+}  // namespace

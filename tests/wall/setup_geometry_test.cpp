@@ -1,0 +1,194 @@
+// The wall's start-up and its one-time framework set-up, and the stage geometry.
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <numbers>
+#include <string>
+#include <vector>
+
+#include "frame/main_services.h"
+#include "frame/main_sheet.h"
+#include "platform/winlib/environment.h"
+#include "platform/winlib/testing.h"
+#include "wall/framework.h"
+#include "wall/geometry.h"
+#include "wall/library.h"
+#include "wall_support.h"
+
+namespace {
+
+using Startup = WallTest;
+
+std::vector<std::string> settings_made;
+std::string catalogue;
+
+TEST_F(Startup, ServicesAreSetAndButton19WaitsForTheEditor) {
+  Register_Wall();
+  const MainSheetServices& s = Main_Sheet_Services();
+  EXPECT_NE(s.init_nachweis_definitions, nullptr);
+  EXPECT_NE(s.get_lastfall_count, nullptr);
+  EXPECT_NE(s.get_lastfall_aushub_flag, nullptr);
+  EXPECT_NE(s.set_lastfall_aushub_flag, nullptr);
+  EXPECT_EQ(s.edit_einwirkungen_lastfaelle, nullptr);
+  // The provider is the default from the first record on.
+  Lastfall* lf = Get_Lastfall(Action(0, 1, {"G"}), 0);
+  ASSERT_NE(Get_LastfallSettings(lf), nullptr);
+  EXPECT_EQ(s.get_lastfall_count(), 1);
+  EXPECT_EQ(s.set_lastfall_aushub_flag(0, 2, 1), 1);
+  EXPECT_EQ(s.get_lastfall_aushub_flag(0, 2), 1);
+
+  Handle_Main_Sheet_Code(&c, 19);
+  ASSERT_EQ(Winlib_Boxes().size(), 1u);
+  const std::vector<std::string>& lines = Winlib_Boxes()[0].lines;
+  ASSERT_FALSE(lines.empty());
+  EXPECT_NE(lines.back().find("nicht zur Verf"), std::string::npos);
+}
+
+TEST_F(Startup, FrameworkSettingsAreMadeOnce) {
+  settings_made.clear();
+  catalogue.clear();
+  Wall_Seams.set_lkom_limits = [](int a, int b, int c2, int d) {
+    settings_made.push_back("lkom " + std::to_string(a) + " " + std::to_string(b) + " " +
+                            std::to_string(c2) + " " + std::to_string(d));
+  };
+  Wall_Seams.set_ewedit_flags = [](int f, int fixed, int variant) {
+    settings_made.push_back("ewedit " + std::to_string(f) + " " + std::to_string(fixed) + " " +
+                            std::to_string(variant));
+  };
+  Wall_Seams.set_nw_block_flags = [](int f) { settings_made.push_back("block " + std::to_string(f)); };
+  Wall_Seams.set_nwedit_flags = [](int f) { settings_made.push_back("nwedit " + std::to_string(f)); };
+  Wall_Seams.set_load_schemes = [](int n, const int* on, int def) {
+    settings_made.push_back("schemes " + std::to_string(n) + " " + std::to_string(on[0]) +
+                            std::to_string(on[1]) + " " + std::to_string(def));
+  };
+  static CoefficientFn hook = nullptr;
+  Wall_Seams.set_psi_hook = [](CoefficientFn h) { hook = h; };
+  Wall_Seams.init_nachweis_def_name = [](const char* path) {
+    catalogue = path;
+    return 7;
+  };
+  EXPECT_EQ(Init_Nachweis_Definitions(), 7);
+  EXPECT_EQ(settings_made, (std::vector<std::string>{"schemes 5 10 0", "lkom 5000 5000 1000 100",
+                                                     "ewedit 40 1 0", "block 11", "nwedit 132"}));
+  EXPECT_EQ(hook, Get_Kombinationsbeiwerte_App);
+  EXPECT_EQ(catalogue, std::string(CurOb_Privat_Datapath()) + "\\nach0081.def");
+  EXPECT_EQ(catalogue.rfind(std::getenv("TARNO_HOME"), 0), 0u);
+  // Again: the guard's value, nothing changed.
+  settings_made.clear();
+  catalogue.clear();
+  EXPECT_EQ(Init_Nachweis_Definitions(), 1);
+  EXPECT_TRUE(settings_made.empty());
+  EXPECT_TRUE(catalogue.empty());
+}
+
+TEST_F(Startup, EditorHandOverCountsAgainWhenChanged) {
+  Wall_Seams.edit_einwirkungen_default = [](int flags, int mode) {
+    return flags == (40 | 0xa40) && mode == 1 ? 1 : 0;
+  };
+  EXPECT_EQ(Edit_Einwirkungen_Lastfaelle(), 1);
+  Wall_Seams.edit_einwirkungen_default = nullptr;
+  EXPECT_EQ(Edit_Einwirkungen_Lastfaelle(), 0);
+}
+
+// The offered pair: the current set written and read back as the current one.
+TEST_F(Startup, CurrentCheckSetWrittenAndReadBack) {
+  Action(0, 1, {"G"});
+  Cur_Nachweisgruppe = Create_Nachweisgruppe();
+  Create_Nachweis_In(Cur_Nachweisgruppe, 0x10000007, 445, 1, "Fuss", 445, nullptr);
+  TestFile f(std::tmpfile());
+  ASSERT_NE(Write_Current_Nachweisgruppe_Wrap(f.get()), 0);
+  std::rewind(f.get());
+  ASSERT_EQ(Init_Nachweis_Definitions_Read(f.get()), 1);
+  ASSERT_EQ(Count_Nachweis(Cur_Nachweisgruppe), 1);
+  EXPECT_EQ(Get_Nachweis(Cur_Nachweisgruppe, 0)->head.id, 445);
+}
+
+// --- Geometry --------------------------------------------------------------------------
+
+class Geometry : public WallTest {
+ protected:
+  static constexpr double H = 1500.0;
+  void SetUp() override {
+    WallTest::SetUp();
+    c.wall.wall_kind = 0;
+    c.wall.height = 400.0;  // sheet-pile profile height in mm
+    Build_Wand_Rechteck(40.0, wx, wy, Wand_Breite(c.wall), H);
+  }
+  std::vector<std::pair<double, double>> Terrain(const std::vector<Boeschung>& berms, double yb,
+                                                 double beta, double a) {
+    int n = 0;
+    double x[32], y[32];
+    Build_Gelaendeumriss(&n, x, y, wx, wy, 0, static_cast<int>(berms.size()), berms.data(), yb,
+                         beta, a);
+    std::vector<std::pair<double, double>> points;
+    for (int i = 0; i < n; ++i) points.emplace_back(x[i], std::round(y[i] * 1e4) / 1e4);
+    return points;
+  }
+  double wx[6], wy[6];
+};
+
+TEST_F(Geometry, WallRectangleOfASheetPile) {
+  const double x[6] = {20, 20, 60, 60, 40, 40};
+  const double y[6] = {0, H, H, 0, H, 0};
+  for (int i = 0; i < 6; ++i) {
+    EXPECT_DOUBLE_EQ(wx[i], x[i]);
+    EXPECT_DOUBLE_EQ(wy[i], y[i]);
+  }
+  c.wall.wall_kind = 2;
+  c.wall.pile_diameter = 0.9;
+  EXPECT_DOUBLE_EQ(Wand_Breite(c.wall), 90.0);
+  c.wall.wall_kind = 4;
+  EXPECT_DOUBLE_EQ(Wand_Breite(c.wall), 0.0);
+}
+
+TEST_F(Geometry, TerrainWithBermOrSlope) {
+  Boeschung berm{3.0, 8.0, 2.0, 0.0, 0.0};
+  using P = std::vector<std::pair<double, double>>;
+  EXPECT_EQ(Terrain({berm}, 0.0, 0.0, 200.0),
+            (P{{40, H}, {340, H}, {1140, H + 200}, {1340, H + 200}, {1340, 0}, {60, 0}}));
+  // 200 cm at 10 degrees rise 200 tan 10° = 35.2654 cm.
+  EXPECT_EQ(Terrain({}, 200.0, 10.0, 200.0),
+            (P{{40, H}, {240, H}, {440, H + 35.2654}, {440, 0}, {60, 0}}));
+}
+
+TEST_F(Geometry, AreaLoadsOfActiveLoadCasesLengthenTheTerrain) {
+  Lastfall* lf = Get_Lastfall(Action(1, 2, {"Q"}), 0);
+  LastbildDaten* q = Add_LastbildDaten(lf);
+  q->ints[kLbReference] = 1;
+  q->values[kLbStart] = 1.0;
+  q->values[kLbLength] = 20.0;
+  auto last_x = [&] { return Terrain({}, 0.0, 0.0, 200.0)[1].first; };
+  EXPECT_DOUBLE_EQ(last_x(), 240.0);  // not active in stage 0
+  Settings(lf).s[kSettingAushub] = 1;
+  EXPECT_DOUBLE_EQ(last_x(), 60.0 + 100.0 * 21.0);
+  EXPECT_DOUBLE_EQ(Terrain({}, 0.0, 0.0, 200.0)[2].first, 2160.0);  // the closing point follows
+  q->ints[kLbReference] = 0;  // at the excavation bottom
+  EXPECT_DOUBLE_EQ(last_x(), 240.0);
+  // Referred to the end of berm 1.
+  Boeschung berm{3.0, 8.0, 2.0, 0.0, 0.0};
+  q->ints[kLbReference] = 2;
+  EXPECT_DOUBLE_EQ(Terrain({berm}, 0.0, 0.0, 200.0)[3].first, 1140.0 + 2100.0);
+}
+
+TEST_F(Geometry, ExcavationBlockAndHorizontals) {
+  int n = 0;
+  double x[4], y[4];
+  Build_Aushubumriss(&n, x, y, wx, wy, 100.0 * 4.5);
+  ASSERT_EQ(n, 4);
+  const double ex[4] = {20, -180, -180, 20};
+  const double ey[4] = {0, 0, H - 450, H - 450};
+  for (int i = 0; i < 4; ++i) {
+    EXPECT_DOUBLE_EQ(x[i], ex[i]);
+    EXPECT_DOUBLE_EQ(y[i], ey[i]);
+  }
+  double at = 0.0;
+  ASSERT_EQ(Intersect_Wand_Horizontale(50.0, 0.0, 0.0, 100.0, 100.0, &at), 1);
+  EXPECT_DOUBLE_EQ(at, 50.0);
+  double tx[8] = {40, 240, 440, 440, 60};
+  double ty[8] = {H, H, H + 200, 0, 0};
+  ASSERT_EQ(Intersect_Gelaende_Horizontale(H + 100, tx, ty, 5, &at), 1);
+  EXPECT_DOUBLE_EQ(at, 340.0);
+  EXPECT_EQ(Intersect_Wand_Horizontale(5.0, 0.0, 0.0, 10.0, 0.0, &at), 0);
+}
+
+}  // namespace
