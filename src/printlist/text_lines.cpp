@@ -4,7 +4,10 @@
 // State: the text styles and the column-text fields of oli_writer (writer_internal.h).
 // Column texts run from a begin operation to Oli_End_Columns; the current column goes
 // round from 0 to the last column, which ends the output line.
+#include <algorithm>
+#include <cctype>
 #include <cmath>
+#include <cstring>
 #include <cstdarg>
 #include <cstdio>
 #include <string>
@@ -36,7 +39,38 @@ int write_paragraph(std::FILE* file, int style, const std::string& text) {
   return result < 0 ? result : ended;
 }
 
+// Trailing zeros of the decimals dropped (1.500 -> 1.5, 2.000 -> 2, 3. x -> 3 x); a point
+// that is the last character or follows no digit stays.
+std::string trim_zeros(const std::string& text) {
+  auto digit = [](char c) { return c >= '0' && c <= '9'; };
+  std::string out;
+  std::size_t i = 0;
+  while (i < text.size()) {
+    const char c = text[i];
+    if (c != '.' || i == 0 || !digit(text[i - 1]) || i + 1 == text.size()) {
+      out += c;
+      ++i;
+      continue;
+    }
+    std::size_t end = i + 1;
+    while (end < text.size() && digit(text[end])) ++end;
+    const std::string run = text.substr(i + 1, end - i - 1);
+    if (run.empty()) {
+      ++i;  // the point before a non-digit
+    } else if (run.back() != '0') {
+      out += text.substr(i, end - i);
+      i = end;
+    } else {
+      const std::size_t kept = run.find_last_not_of('0');
+      if (kept != std::string::npos) out += "." + run.substr(0, kept + 1);
+      i = end;
+    }
+  }
+  return out;
+}
+
 int write_text(std::FILE* file, std::string text) {
+  if (oli_writer.trim_zeros) text = trim_zeros(text);
   text = Replace_Keep_Markup(text, '\xFD', kSquared);
   text = Replace_Keep_Markup(text, '\xFA', kCubed);
   if (paragraph_form()) return write_paragraph(file, oli_writer.text_style, text);
@@ -95,25 +129,28 @@ int Oli_Nachweis_Text(std::FILE* file, const char* text, int fulfilled) {
   return fulfilled;
 }
 
-int Oli_Line(std::FILE* file, const char* format, ...) {
-  va_list args;
-  va_start(args, format);
-  std::string text = writer_detail::format_line(format, args);
-  va_end(args);
+namespace {
+
+// One single line: compact (style 3) or large (style 5), in paragraph or table form.
+struct LineLook {
+  int style;
+  const char* table_head;
+  float move;  // cm after the table
+};
+constexpr LineLook kCompactLine = {3, "#SHOWTABLE\n 0 0 1\n", -0.85f};
+constexpr LineLook kLargeLine = {5, "#SHOWTABLE\n 1 0 0\n", -0.9f};
+
+int write_line(std::FILE* file, const LineLook& look, std::string text) {
   if (!file) return 0;
   if (ends_line(text)) text.pop_back();
   text = Oli_User_Text(text) + "\n";
-  if (paragraph_form()) return write_paragraph(file, 3, text);
-  std::fprintf(file, "#SHOWTABLE\n 0 0 1\n %s 0 0 0 0\n", text.c_str());
-  OLI_setYPositionCM(file, 1, -0.85f);
+  if (paragraph_form()) return write_paragraph(file, look.style, text);
+  std::fprintf(file, "%s %s 0 0 0 0\n", look.table_head, text.c_str());
+  OLI_setYPositionCM(file, 1, look.move);
   return 0;
 }
 
-int Oli_Text_Tab_Printf(std::FILE* file, double position, const char* format, ...) {
-  va_list args;
-  va_start(args, format);
-  const std::string text = writer_detail::format_line(format, args);
-  va_end(args);
+int write_tab_text(std::FILE* file, double position, const std::string& text) {
   if (!file) return 0;
   OliPara_Set_Style(oli_writer.text_style);
   OliPara_Set_Tabs(50, nullptr, &position, 1);
@@ -121,6 +158,138 @@ int Oli_Text_Tab_Printf(std::FILE* file, double position, const char* format, ..
   OliPara_Clear_Tabs();
   const int ended = OliPara_End(file);
   return result < 0 ? result : ended;
+}
+
+OliVersionHook version_hook = nullptr;
+
+// The inline objects' vertical places lie in the line's height, 0 to 1.
+double unit(double y) { return std::clamp(y, 0.0, 1.0); }
+
+// Shade colours above 64 fall back to 0; the light form adds 3840.
+int shade_colour(int light, int colour) { return (colour > 64 ? 0 : colour) + (light ? 3840 : 0); }
+
+}  // namespace
+
+int Oli_Line(std::FILE* file, const char* format, ...) {
+  va_list args;
+  va_start(args, format);
+  std::string text = writer_detail::format_line(format, args);
+  va_end(args);
+  return write_line(file, kCompactLine, std::move(text));
+}
+
+int Oli_Line_Always(std::FILE* file, const char* format, ...) {
+  va_list args;
+  va_start(args, format);
+  std::string text = writer_detail::format_line(format, args);
+  va_end(args);
+  return write_line(file, kCompactLine, std::move(text));
+}
+
+int Oli_Large_Line(std::FILE* file, const char* format, ...) {
+  va_list args;
+  va_start(args, format);
+  std::string text = writer_detail::format_line(format, args);
+  va_end(args);
+  return write_line(file, kLargeLine, std::move(text));
+}
+
+void Oli_Set_Version_Hook(OliVersionHook hook) { version_hook = hook; }
+
+int Oli_Version_Line(std::FILE* file, const char* name) {
+  std::string text;
+  const char* version = version_hook && name ? version_hook(name) : nullptr;
+  if (version) {
+    text = version;
+  } else {
+    for (const char* c = name ? name : ""; *c; ++c)
+      text += static_cast<char>(std::toupper(static_cast<unsigned char>(*c)));
+    text += " Version: ???";
+  }
+  if (text.empty() || !file) return 0;
+  const double left = oli_writer.left_margin;
+  Oli_Set_Left_Margin(file, left - 0.13333 * static_cast<double>(text.size()) +
+                                oli_writer.text_width + 1);
+  const int result = Oli_Line(file, "%s", text.c_str());
+  Oli_Set_Left_Margin(file, left);
+  return result;
+}
+
+int Oli_Text_Tab(std::FILE* file, double position, const char* text) {
+  return write_tab_text(file, position, text ? text : "");
+}
+
+void Oli_Set_Text_Style(int style) { oli_writer.text_style = style; }
+int Oli_Get_Text_Style() { return oli_writer.text_style; }
+void Oli_Set_Trim_Zeros(int on) { oli_writer.trim_zeros = on ? 1 : 0; }
+int Oli_Get_Trim_Zeros() { return oli_writer.trim_zeros; }
+void Oli_Set_Text_Width(double width) { oli_writer.text_width = width; }
+
+std::size_t Text_Length_Trimmed(const char* text) {
+  if (!text) return 0;
+  std::size_t n = std::strlen(text);
+  while (n > 0 && text[n - 1] == ' ') --n;
+  return n;
+}
+
+int Oli_Get_Column_Text_Style() { return oli_writer.column_text_style; }
+
+void Oli_Begin_Columns(int n, const double* positions) {
+  if (n <= 0 || !positions) {
+    OliWriterState& w = oli_writer;
+    w.columns = 0;
+    w.current_column = -1;
+    w.first_tab_dropped = 0;
+    w.columns_active = 0;
+    return;
+  }
+  begin_columns(n, positions);
+}
+
+void Oli_Para_Skip_Lines(double n) { OliPara_Add_Space_After(n * kOliLine); }
+
+int Comparison_Sign_Tol(double a, double b, int n, double tolerance) {
+  const int sign = Comparison_Sign(a, b, n);
+  if (sign == '<' && Num_Round(std::fabs(a - b) - tolerance, n) <= 0)
+    return static_cast<signed char>('\xF7');
+  return sign;
+}
+
+void Oli_Inline_Line(std::FILE* file, double x1, double x2, double y1, double y2) {
+  if (file)
+    std::fprintf(file, " \xCE{\xCEL 0 %f %f %f %f } ", x1, x2, unit(y1), unit(y2));
+}
+
+void Oli_Inline_HLine(std::FILE* file, double y) {
+  if (file) std::fprintf(file, " \xCE{\xCEL 0 -1 -1 %f %f }", unit(y), unit(y));
+}
+
+void Oli_Inline_Double_Line(std::FILE* file, double y) {
+  if (!file) return;
+  y = unit(y);
+  for (const double at : {y - 0.1, y + 0.1})
+    std::fprintf(file, " \xCE{\xCEL 0 -1 -1 %f %f } ", at, at);
+}
+
+void Oli_Inline_Shade(std::FILE* file, int light, int colour, double x1, double x2, double y1,
+                      double y2) {
+  if (!file) return;
+  y1 = unit(y1);
+  y2 = unit(y2);
+  std::fprintf(file, " \xCE{\xCER %d %f %f %f %f } ", shade_colour(light, colour), x1, x2,
+               std::min(y1, y2), std::max(y1, y2));
+}
+
+void Oli_Inline_Shade_Line(std::FILE* file, int light, int colour) {
+  if (file) std::fprintf(file, " \xCE{\xCER %d -1 -1 -1 -1} ", shade_colour(light, colour));
+}
+
+int Oli_Text_Tab_Printf(std::FILE* file, double position, const char* format, ...) {
+  va_list args;
+  va_start(args, format);
+  const std::string text = writer_detail::format_line(format, args);
+  va_end(args);
+  return write_tab_text(file, position, text);
 }
 
 void Oli_Set_Column_Text_Style(int style) { oli_writer.column_text_style = style; }
