@@ -118,15 +118,85 @@ int Oli_Text(std::FILE* file, const char* format, ...) {
   return write_text(file, std::move(text));
 }
 
-int Oli_Nachweis_Text(std::FILE* file, const char* text, int fulfilled) {
-  Oli_Text(file, "%s", text ? text : "");
-  if (!file || fulfilled != 0) return fulfilled;
+namespace {
+
+// The bold "!!" at the right edge of the line just written: one line up, the left margin at
+// the text width, and back.
+void failure_mark(std::FILE* file) {
   const double left = oli_writer.left_margin;
   OLI_setYPositionCM(file, 1, static_cast<float>(-kOliLine));
   Oli_Set_Left_Margin(file, oli_writer.text_width);
   Oli_Text(file, "%s", "\xCE" "b!!");
   Oli_Set_Left_Margin(file, left);
+}
+
+// One value with the caller's printf format for it, cut to the line limit.
+std::string format_value(const char* format, ...) {
+  va_list args;
+  va_start(args, format);
+  std::string text = writer_detail::format_line(format ? format : "", args);
+  va_end(args);
+  return text;
+}
+
+std::string fixed(double value, int decimals) {
+  char buffer[64];
+  std::snprintf(buffer, sizeof buffer, "%.*f", decimals, value);
+  return buffer;
+}
+
+// A comparison with units and its conclusion (empty when the condition holds).
+struct UnitComparison {
+  std::string comparison, conclusion;
+};
+
+UnitComparison compare_unit(const char* name, double a, double b, int n, double tolerance,
+                            int kind, const char* unit) {
+  const int decimals = n < 0 ? 0 : n > 20 ? 20 : n;
+  const std::string u = unit ? unit : "";
+  const char sign = static_cast<char>(Comparison_Sign_Tol(a, b, n, tolerance));
+  UnitComparison c;
+  c.comparison = u.empty() ? fixed(a, decimals) + " " + sign + " " + fixed(b, decimals)
+                           : fixed(a, decimals) + " " + u + " " + sign + " " +
+                                 fixed(b, decimals) + " " + u;
+  const double d = Num_Round(a - b, n);
+  bool fails = false;
+  double shown = b;
+  if (kind == 2) fails = d > 0, shown = a;
+  else if (kind == 3) fails = d < 0;
+  else if (kind == 4) fails = d > 0;
+  if (fails)
+    c.conclusion = "  \x88 " + std::string(name ? name : "") + " = " + fixed(shown, decimals) +
+                   " " + u;
+  return c;
+}
+
+}  // namespace
+
+int Oli_Nachweis_Text(std::FILE* file, const char* text, int fulfilled) {
+  Oli_Text(file, "%s", text ? text : "");
+  if (!file || fulfilled != 0) return fulfilled;
+  failure_mark(file);
   return fulfilled;
+}
+
+char* Oli_Compare_Text_Unit(const char* name, double a, double b, int n, double tolerance,
+                            int kind, const char* unit, char* buffer, std::size_t size) {
+  if (!buffer || size == 0) return buffer;
+  const UnitComparison c = compare_unit(name, a, b, n, tolerance, kind, unit);
+  std::snprintf(buffer, size, "%s%s", c.comparison.c_str(), c.conclusion.c_str());
+  return buffer;
+}
+
+int Oli_Compare_Line(std::FILE* file, const char* prefix, const char* name, double a, double b,
+                     int n, double tolerance, int kind, const char* unit, const char* suffix) {
+  const UnitComparison c = compare_unit(name, a, b, n, tolerance, kind, unit);
+  const bool fails = !c.conclusion.empty();
+  const char* bold = fails ? "\xCE" "b" : "";
+  Oli_Text(file, "%s %s%s\xCEr %s %s%s", prefix ? prefix : "", bold, c.comparison.c_str(),
+           suffix ? suffix : "", bold, c.conclusion.c_str());
+  if (file && fails) failure_mark(file);
+  return fails ? 0 : 1;
 }
 
 namespace {
@@ -321,6 +391,33 @@ int Oli_Column_Texts3(std::FILE* file, const char* text1, const char* text2,
   if (column_text(file, text1 ? text1 : "") < 0 || column_text(file, text2 ? text2 : "") < 0)
     return -1;
   return column_text(file, std::move(text));
+}
+
+int Oli_Column_Comparison(std::FILE* file, const char* text1, const char* text2,
+                          const char* format1, double value1, char sign, const char* format2,
+                          double value2) {
+  const std::string third =
+      format_value(format1, value1) + " " + sign + " " + format_value(format2, value2);
+  return Oli_Column_Texts3(file, text1, text2, "%s", third.c_str());
+}
+
+int Oli_Column_Check(std::FILE* file, const char* text1, const char* text2,
+                     const char* format1, double value1, char sign, const char* format2,
+                     double value2, int fulfilled, const char* text) {
+  if (fulfilled) return Oli_Column_Comparison(file, text1, text2, format1, value1, sign,
+                                              format2, value2);
+  const std::string third = "\xCE" "b" + format_value(format1, value1) + " " + sign + " " +
+                            format_value(format2, value2) + "\xCE" "b  " + (text ? text : "");
+  const int result = Oli_Column_Texts3(file, text1, text2, "%s", third.c_str());
+  if (!file || !oli_writer.columns_active) return result;
+  // The mark is a paragraph of its own one line up at the right edge; the columns go on
+  // below it with the margin they had.
+  const double left = OliPara_Get_Left_Margin();
+  OliPara_Add_Space_After(-kOliLine);
+  OliPara_Set_Left_Margin(oli_writer.text_width);
+  OliPara_Printf(file, "%s", "\xCE" "b!!\n");
+  OliPara_Set_Left_Margin(left);
+  return result;
 }
 
 int Oli_End_Columns(std::FILE* file) {

@@ -140,6 +140,16 @@ int Oli_Column_Text(std::FILE* file, const char* format, ...)
 int Oli_Column_Texts3(std::FILE* file, const char* text1, const char* text2,
                       const char* format, ...) __attribute__((format(printf, 4, 5)));
 int Oli_End_Columns(std::FILE* file);
+// Three column texts, the third "value1 sign value2", each value formatted by the caller's
+// printf format for one double.
+int Oli_Column_Comparison(std::FILE* file, const char* text1, const char* text2,
+                          const char* format1, double value1, char sign, const char* format2,
+                          double value2);
+// The same when fulfilled; otherwise the comparison in bold followed by the text, and the
+// bold "!!" at the right edge of the row.
+int Oli_Column_Check(std::FILE* file, const char* text1, const char* text2,
+                     const char* format1, double value1, char sign, const char* format2,
+                     double value2, int fulfilled, const char* text);
 // n lines of 0.38 cm of space after the current paragraph.
 void Oli_Para_Skip_Lines(double n);
 
@@ -155,6 +165,18 @@ int Comparison_Sign_Tol(double a, double b, int n, double tolerance);
 // cut to the buffer's size; returns the buffer.
 char* Oli_Compare_Text(const char* name, double b, const char* relation, double c, int n,
                        char* buffer, std::size_t size);
+
+// "a sign b" to n decimals with the unit after each value (none when null or empty); the
+// sign is 0xF7 when a is below b within the tolerance. The conclusion "  <arrow> name =
+// value unit" follows when the condition of the kind fails: kind 2 when a - b rounds above
+// 0 (value a), 3 when it rounds below 0 (value b), 4 when above 0 (value b); other kinds
+// never fail. Name and unit are written as text. Cut to the buffer; returns the buffer.
+char* Oli_Compare_Text_Unit(const char* name, double a, double b, int n, double tolerance,
+                            int kind, const char* unit, char* buffer, std::size_t size);
+// The comparison as a text line "prefix comparison suffix conclusion", bold and with the
+// "!!" mark when the condition fails. 1 when it holds, else 0.
+int Oli_Compare_Line(std::FILE* file, const char* prefix, const char* name, double a, double b,
+                     int n, double tolerance, int kind, const char* unit, const char* suffix);
 
 // Mark-up --------------------------------------------------------------------------------
 

@@ -262,4 +262,46 @@ TEST_F(WriterForms, StylesWidthsAndNColumns) {
   EXPECT_EQ(Oli_Column_Text(sink.file(), "%s", "x"), 0);
 }
 
+// Units and names are texts: a "%" in them must be printed, never read as a conversion.
+TEST_F(WriterForms, ComparisonWithUnitsTakesThemAsText) {
+  char buffer[120];
+  EXPECT_STREQ(Oli_Compare_Text_Unit("%s", 12.5, 10, 2, 0, 2, "%n", buffer, sizeof buffer),
+               "12.50 %n > 10.00 %n  \x88 %s = 12.50 %n");
+  EXPECT_STREQ(Oli_Compare_Text_Unit("x", 9.96, 10, 1, 0.1, 2, nullptr, buffer, sizeof buffer),
+               "10.0 = 10.0");  // rounds equal: no conclusion
+  EXPECT_STREQ(Oli_Compare_Text_Unit("x", 9.95, 10, 2, 0.1, 3, "m", buffer, sizeof buffer),
+               "9.95 m \xF7 10.00 m  \x88 x = 10.00 m");  // within the tolerance, yet below
+  EXPECT_STREQ(Oli_Compare_Text_Unit("x", 11, 10, 0, 0, 4, "", buffer, sizeof buffer),
+               "11 > 10  \x88 x = 10 ");
+  EXPECT_STREQ(Oli_Compare_Text_Unit("x", 11, 10, 0, 0, 3, "", buffer, sizeof buffer),
+               "11 > 10");
+  char small[6];
+  EXPECT_STREQ(Oli_Compare_Text_Unit("x", 11, 10, 0, 0, 4, "kN", small, sizeof small), "11 kN");
+
+  EXPECT_EQ(Oli_Compare_Line(sink.file(), "Vorh.", "zul", 1, 2, 1, 0, 2, "%", "ok"), 1);
+  EXPECT_NE(sink.take().find(" Vorh. 1.0 % < 2.0 %\xCEr ok \n"), std::string::npos);
+  EXPECT_EQ(Oli_Compare_Line(sink.file(), "Vorh.", "zul", 3, 2, 1, 0, 2, "%", "ok"), 0);
+  const std::string written = sink.take();
+  EXPECT_NE(written.find(" Vorh. \xCE" "b3.0 % > 2.0 %\xCEr ok \xCE" "b  \x88 zul = 3.0 %\n"),
+            std::string::npos)
+      << written;
+  EXPECT_NE(written.find(margins(17, 0)), std::string::npos);  // the "!!" mark
+}
+
+TEST_F(WriterForms, ColumnComparisonAndCheck) {
+  Oli_Begin_Columns3(0, 20, 40);
+  Oli_Column_Comparison(sink.file(), "Moment", "M", "%.1f", 12.34, '<', "%.1f kNm", 20);
+  Oli_Column_Check(sink.file(), "Quer", "V", "%.2f", 3, '>', "%.2f", 2, 0, "nicht erfuellt");
+  Oli_End_Columns(sink.file());
+  const std::string written = sink.take();
+  EXPECT_NE(written.find(" Moment\xCEtM\xCEt" "12.3 < 20.0 kNm\n"), std::string::npos) << written;
+  EXPECT_NE(written.find(" Quer\xCEtV\xCEt\xCE" "b3.00 > 2.00\xCE" "b  nicht erfuellt\n"),
+            std::string::npos);
+  // The mark: the row's paragraph ends 0.38 up, a paragraph at the text width holds "!!".
+  EXPECT_NE(written.find("#END_OF_TEXT\n0x1004\n2 -0.38\n0x60\n7\n2 17 2 0\n0x0 2\n"),
+            std::string::npos)
+      << written;
+  EXPECT_NE(written.find(" \xCE" "b!!\n"), std::string::npos);
+}
+
 }  // namespace
