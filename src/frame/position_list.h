@@ -29,9 +29,9 @@ const char* Position_Title();
 std::FILE* Open_Position_List(const char* suffix, const char* number, const char* title,
                               int no_new_page);
 
-// The picture of the position: the screen area below the menu in light green, the picture
-// "<name>.BMP" drawn into it when it exists (else the drawing "<name>.RPC" at (x, y)), and
-// the name in grey at the bottom right.
+// The picture of the position: the screen area below the menu in light green, the bitmap of
+// the name (suffix BMP) drawn into it when it is installed, else the environment's drawing
+// of the name (suffix RPC) at (x, y), and the name in grey at the bottom right.
 void Show_Position_Picture(const char* name, int x, int y);
 
 void Reset_Position_List();
