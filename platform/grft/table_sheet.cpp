@@ -26,6 +26,11 @@ constexpr int kSliderRoom = 16;
 constexpr int kOk = 1;
 constexpr int kMinWidth = 200, kMinHeight = 150;
 
+constexpr int kStartColours[kOliTableColours] = {WHITE_CI, -1, BLACK_CI, -3, -3};
+int table_colours[kOliTableColours] = {WHITE_CI, -1, BLACK_CI, -3, -3};
+
+int colour(int entry) { return GetZEPColor(table_colours[entry]); }
+
 struct Rows {
   std::vector<std::string> lines;
   int width = 0;  // the longest line in characters
@@ -38,15 +43,25 @@ void add_lines(const std::vector<OliTextLine>& from, Rows* rows) {
   }
 }
 
+// A frame of four lines in the colour.
+void frame(int x1, int y1, int x2, int y2, int c) {
+  Draw_Funny_Line_to_PS(x1, y1, x2, y1, c);
+  Draw_Funny_Line_to_PS(x2, y1, x2, y2, c);
+  Draw_Funny_Line_to_PS(x2, y2, x1, y2, c);
+  Draw_Funny_Line_to_PS(x1, y2, x1, y1, c);
+}
+
 void paint_rows(int, int sx, int sy, int x1, int y1, int x2, int y2, void* record) {
   const Rows* rows = static_cast<const Rows*>(record);
   if (!rows) return;
   int ox1, oy1, ox2, oy2;
   pxQVwp(&ox1, &oy1, &ox2, &oy2);
-  const int colour = pxQFgc();
+  const int saved = pxQFgc();
   pxView(x1, y1, x2, y2);
+  pxFgc(colour(0));
+  pxRect(x1, y1, x2, y2);
   Pop_RFont(kFixedFont);
-  pxFgc(BLACK_CI);
+  pxFgc(colour(2));
   const int first = std::max(0, (sy - kInset) / kRowHeight);
   for (int i = first; i < static_cast<int>(rows->lines.size()); ++i) {
     const int y = y1 + kInset + i * kRowHeight - sy;
@@ -54,11 +69,23 @@ void paint_rows(int, int sx, int sy, int x1, int y1, int x2, int y2, void* recor
     pxText(x1 + kInset - sx, y + kBaseline, rows->lines[i].c_str(), -1);
   }
   Push_RFont();
-  pxFgc(colour);
+  pxFgc(saved);
   pxView(ox1, oy1, ox2, oy2);
 }
 
 }  // namespace
+
+void getOLITableColours(int* colours) {
+  if (colours) std::copy(table_colours, table_colours + kOliTableColours, colours);
+}
+
+void setOLITableColours(const int* colours) {
+  if (colours) std::copy(colours, colours + kOliTableColours, table_colours);
+}
+
+void Reset_OLI_Table_Colours() {
+  std::copy(kStartColours, kStartColours + kOliTableColours, table_colours);
+}
 
 int OLITablePropSheet(const char* title, int, const OLITable* table, int* properties) {
   if (!table || !properties) return 0;
@@ -79,6 +106,9 @@ int OLITablePropSheet(const char* title, int, const OLITable* table, int* proper
   int dx = 0, dy = 0;
   Prop_Sheet_Displacement(&dx, &dy);
   int y = y1 + kTitleBar + 4;
+  if (!titles.lines.empty())
+    Draw_Funny_Area_to_PS(1, x1 + 8, y + 2,  x2 - 8,
+                          y + 4 + static_cast<int>(titles.lines.size()) * kTitleLine, colour(1));
   for (const std::string& line : titles.lines) {
     y += kTitleLine;
     Draw_Funny_Text_to_PS(x1 + 10, y - 4, line.c_str(), 0x1000, 0);
@@ -91,7 +121,10 @@ int OLITablePropSheet(const char* title, int, const OLITable* table, int* proper
   Add_VSlider_to_Scrollable_Area(area, 5, 10, -1, 0);
   Add_HSlider_to_Scrollable_Area(area, 5, 10, -1, 0);
   Set_Scrollable_Area_PS(area, properties[7], properties[8]);
-  Add_Single_Button_to_PS((x1 + x2) / 2 - 17, y2 - 34, 1, kOk, nullptr, SYMBOLIC_OK_RASTER, 0);
+  frame(ax1 - 1, ay1 - 1, ax2 + kSliderRoom + 1, ay2 + kSliderRoom + 1, colour(3));
+  const int bx = (x1 + x2) / 2 - 17, by = y2 - 34;
+  Add_Single_Button_to_PS(bx, by, 1, kOk, nullptr, SYMBOLIC_OK_RASTER, 0);
+  frame(bx - 2, by - 2, bx + 36, by + 26, colour(4));
   Set_Windows_Break_Button(kOk);
   Set_Windows_OK_Button(kOk);
   Activate_Prop_Sheet();

@@ -11,12 +11,29 @@
 // scroll origin in pixels, in which the next showing starts. The other values are kept as
 // the caller gave them.
 //
-// Owns no state.
+// The colours of the sheet are the library's table colour record (getOLITableColours,
+// setOLITableColours), one record for the process, palette indices:
+//   [0] background of the table area (behind the rows)
+//   [1] background of the title lines above the area
+//   [2] text of the rows
+//   [3] frame of the table area
+//   [4] frame of the buttons
+// The start values are white, the environment's sheet background (-1), black, the
+// environment's line colour (-3) twice; environment colours (negative) are resolved when
+// the sheet draws.
+//
+// Owns the colour record; Reset_OLI_Table_Colours returns it to the start values (tests).
 #pragma once
 
 #include "platform/oliview/viewer.h"
 
 inline constexpr int kOliTableSheetValues = 13;
+inline constexpr int kOliTableColours = 5;
+
+// Copies the colour record into / from the caller's array of kOliTableColours values.
+void getOLITableColours(int* colours);
+void setOLITableColours(const int* colours);
+void Reset_OLI_Table_Colours();
 
 // Shows the table under the title; 1 when shown, 0 for a null table or record.
 int OLITablePropSheet(const char* title, int flags, const OLITable* table, int* properties);

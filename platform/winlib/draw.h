@@ -133,6 +133,11 @@ void Discard_Screen_Rectangle(int handle);
 // the source box (sx1, sy1)-(sx2, sy2) of the picture; -1 as sx2 or sy2 means "as large as
 // the target box".
 void pxDrawDIB(const char* file, int x1, int y1, int x2, int y2);
+// 1 when the picture file is found and readable.
+int pxPictureExists(const char* file);
+// A drawing file of the environment's own drawing format at (x, y). That format does not
+// exist on this system: nothing is drawn and the answer is 0, "not available".
+int Draw_RPC_File(const char* file, int x, int y);
 void pxDrawTransparentDIB(const char* file, int x1, int y1, int x2, int y2, int mode, int extra,
                           int r, int g, int b);
 void pxDrawPartialTransparentDIB(const char* file, int sx1, int sy1, int sx2, int sy2, int x1,

@@ -183,6 +183,11 @@ bool Picture_Missing_Under(int x1, int y1, int x2, int y2) {
 
 void ZEPCloseAllDIBs(void) { cache().clear(); }
 
+int pxPictureExists(const char* file) { return load(file) != nullptr ? 1 : 0; }
+
+// The environment's own drawing format is not available on this system: nothing is drawn.
+int Draw_RPC_File(const char*, int, int) { return 0; }
+
 void pxDrawDIB(const char* file, int x1, int y1, int x2, int y2) {
   blit(file, 0, 0, -1, -1, x1, y1, x2, y2, false, 0);
 }

@@ -4,6 +4,8 @@
 // holds a file that this module opened and has not closed.
 #include "classlib/bin_files.h"
 
+#include "base/component_files.h"
+
 #include <unistd.h>
 
 #include <algorithm>
@@ -24,7 +26,7 @@ std::FILE* fileAt(int index) {
 int openSlot(const char* path, const char* mode) {
   const auto free = std::find(files.begin(), files.end(), nullptr);
   if (free == files.end()) return -1;
-  std::FILE* f = std::fopen(path, mode);
+  std::FILE* f = std::fopen(Host_Path(path).c_str(), mode);
   if (!f) return -1;
   *free = f;
   return static_cast<int>(free - files.begin());
@@ -44,7 +46,13 @@ long chunked(int index, Buffer buf, long n, Move move) {
 
 }  // namespace
 
-bool fileExists(const char* path) { return path && access(path, F_OK) == 0; }
+bool fileExists(const char* path) { return path && access(Host_Path(path).c_str(), F_OK) == 0; }
+
+void openComponentStream(std::fstream& stream, const char* suffix, std::ios::openmode mode) {
+  char name[kComponentNameSize];
+  if (Make_Component_Filename(name, suffix, kComponentNameSize) == nullptr) return;
+  stream.open(Host_Path(name), mode);  // sets the fail bit itself when the open fails
+}
 
 int binFileOpenWrite(const char* path) { return openSlot(path, "wb"); }
 

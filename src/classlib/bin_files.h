@@ -2,9 +2,13 @@
 //
 // Up to 20 buffered files are open at a time, addressed by their slot index 0 to 19. Every
 // operation on a bad index or an empty slot fails with -1 instead of touching a file.
+//
+// Paths are the program's own (backslashes allowed); they reach the file system through the
+// tool layer's Host_Path, like every other file name of the program.
 #pragma once
 
 #include <cstdio>
+#include <fstream>
 
 constexpr int kBinFileSlots = 20;
 
@@ -34,6 +38,11 @@ long binFileSeek(int index, long offset, int whence);
 // Full buffering in the caller's buffer when it is given and `size` > 0, else unbuffered;
 // must precede the first transfer. 0, or -1.
 int binFileSetBuffer(int index, char* buf, long size);
+
+// Opens `stream` on the component's file (prefix + suffix, Make_Component_Filename) with
+// `mode`. When the name does not fit in 260 characters nothing is opened and the stream is
+// left as it was; a failed open sets the stream's fail bit.
+void openComponentStream(std::fstream& stream, const char* suffix, std::ios::openmode mode);
 
 // Closes every open file and empties the table, for tests.
 void Bin_File_Reset();

@@ -2,7 +2,11 @@
 // file, copied into other lists, and the note that a check cannot be made; with the names
 // between « » that these lists carry.
 //
-// Owns no module state. Every operation takes a null file as "no list" and does nothing.
+// The list is shown in the graphics library's table sheet titled "Fehlermeldungen".
+//
+// Module state: the once-flag of the table colours and the sheet's settings record;
+// Reset_Error_List clears both (and the library's table colours). Every operation takes a
+// null file as "no list" and does nothing.
 #pragma once
 
 #include <cstdio>
@@ -17,6 +21,16 @@ int Add_Error_List_Line(FILE* file, int value, const char* text);
 int Copy_Error_List(FILE* target, FILE* source);
 // The bold note that the check cannot be made, then the source's lines when given.
 void Write_Check_Not_Possible(FILE* target, FILE* source);
+// Once per process: the two backgrounds of the table sheet become light grey (the palette
+// index of RGB 240, 240, 240) and its button frames the button colour.
+void Set_Table_Colours_Once();
+// Ends the list, reads it back from its start and shows it in the table sheet; the sheet's
+// settings record starts as the whole screen less a border (first showing only).
+void Show_Error_List(FILE* file);
+// The sheet's settings record (13 values), for tests.
+const int* Error_List_Sheet_Settings();
+void Reset_Error_List();
+
 // A name between « and », at most 100 characters (the buffer holds 101); 1 on failure.
 int Read_Quoted_Name(FILE* file, char* text);
 int Write_Quoted_Name(FILE* file, const char* text);

@@ -72,14 +72,27 @@ double tab_position() {
 
 bool tab_stop_used() { return !oli_writer.unnumbered && !oli_writer.number_and_blank; }
 
-int paragraph_heading(std::FILE* file, int level, int kind, const std::string& title) {
+// How a heading treats its bookmark: a kind to set it with, or none at all.
+struct Bookmark {
+  bool on;
+  int kind;
+};
+
+void set_widths_from_flags() {
+  OliWriterState& w = oli_writer;
+  for (int i = 0; i < kLevels; ++i) w.number_widths[i] = w.digit_flags[i] == 1 ? 0.28 : 0.48;
+}
+
+int paragraph_heading(std::FILE* file, int level, Bookmark mark, const std::string& title) {
   OliWriterState& w = oli_writer;
   const LevelLook& look = kLooks[level - 1];
   const std::string number = count_heading(level);
 
-  Oli_Set_Left_Margin(file, 0);
-  OLI_setYPositionCM(file, 1, 0.254f);
-  OLI_reserveSpaceCM(file, 3.0f);
+  if (w.print_headings) {
+    Oli_Set_Left_Margin(file, 0);
+    OLI_setYPositionCM(file, 1, 0.254f);
+    OLI_reserveSpaceCM(file, 3.0f);
+  }
 
   std::string line = title, bookmark = title;
   double offset = 0;
@@ -87,9 +100,11 @@ int paragraph_heading(std::FILE* file, int level, int kind, const std::string& t
     const std::string head = "\xCE@" + number;
     line = head + (w.number_and_blank ? " " : "\xCE" "t") + title;
     bookmark = head + " " + title;
+    w.last_number = number;
     if (tab_stop_used()) offset = tab_position();
   }
-  if (level <= w.bookmark_depth) OLI_setBookmark(file, kind, bookmark.c_str());
+  if (mark.on && level <= w.bookmark_depth) OLI_setBookmark(file, mark.kind, bookmark.c_str());
+  if (!w.print_headings) return 0;
 
   OliPara_Set_Style(look.style);
   if (offset != 0) {
@@ -118,7 +133,7 @@ void figure_text(std::FILE* file, const LevelLook& look, double x, const std::st
   }
 }
 
-int figure_heading(std::FILE* file, int level, int kind, const std::string& title) {
+int figure_heading(std::FILE* file, int level, Bookmark mark, const std::string& title) {
   OliWriterState& w = oli_writer;
   const LevelLook& look = kLooks[level - 1];
   const std::string number = count_heading(level);
@@ -132,17 +147,19 @@ int figure_heading(std::FILE* file, int level, int kind, const std::string& titl
   if (w.unnumbered) {
     figure_text(file, look, 0, title);
   } else if (w.number_and_blank) {
+    w.last_number = number;
     last = number + " " + title;
     figure_text(file, look, 0, last);
   } else {
+    w.last_number = number;
     for (int i = 0; i < level; ++i)
       figure_text(file, look, i * w.number_widths[i], std::to_string(w.counters[i]) + ".");
     margin = tab_position();
     figure_text(file, look, margin, title);
   }
   std::fprintf(file, " -1\n");
-  if (level <= w.bookmark_depth) {
-    OLI_setBookmark(file, kind, last.c_str());
+  if (mark.on && level <= w.bookmark_depth) {
+    OLI_setBookmark(file, mark.kind, last.c_str());
     OLI_setBookmark(file, kBookmarkFigureEnd, "");
   }
   OLI_setYPositionCM(file, 1, -0.6f);
@@ -156,31 +173,34 @@ void Oli_Init_Headings(int depth, int digit_flag, int mode) {
   OliWriterState& w = oli_writer;
   std::fill(std::begin(w.counters), std::end(w.counters), 0);
   w.numbering_depth = std::min(depth, kLevels);
-  std::fill(std::begin(w.number_widths), std::end(w.number_widths),
-            digit_flag == 1 ? 0.28 : 0.48);
+  std::fill(std::begin(w.digit_flags), std::end(w.digit_flags), digit_flag);
+  set_widths_from_flags();
   w.last_bookmark_level = -1;
   w.number_and_blank = mode & 1;
   w.unnumbered = (mode >> 1) & 1;
 }
 
-int Oli_Heading(std::FILE* file, int level, const char* format, ...) {
-  if (!file || level < 0) return 0;
+namespace {
+
+// Opens the bookmark nesting level of a heading and closes the deeper ones still open; the
+// kind its bookmark is set with (16 when it opened a level, else 0).
+int nest_bookmarks(std::FILE* file, int level) {
   OliWriterState& w = oli_writer;
-
-  int kind = 0;
   const int nesting = std::min(w.bookmark_nesting, w.bookmark_depth - 1);
-  if (level >= 1 && level <= nesting) {
-    if (w.last_bookmark_level >= level)
-      for (int i = 0; i < w.last_bookmark_level - level + 1; ++i)
-        OLI_setBookmark(file, kBookmarkClose, nullptr);
-    w.last_bookmark_level = level;
-    kind = kBookmarkOpen;
-  }
+  if (level < 1 || level > nesting) return 0;
+  if (w.last_bookmark_level >= level)
+    for (int i = 0; i < w.last_bookmark_level - level + 1; ++i)
+      OLI_setBookmark(file, kBookmarkClose, nullptr);
+  w.last_bookmark_level = level;
+  return kBookmarkOpen;
+}
 
-  va_list args;
-  va_start(args, format);
+// A heading whose bookmark is `mark`; the nesting rule is applied first when `nest` is set.
+int heading_v(std::FILE* file, int level, bool nest, Bookmark mark, const char* format,
+              va_list args) {
+  if (!file || level < 0) return 0;
+  if (nest) mark = {true, nest_bookmarks(file, level)};
   const std::string text = writer_detail::format_line(format, args);
-  va_end(args);
 
   if (level == 0) {
     const int style = OliPara_Get_Style();
@@ -193,10 +213,73 @@ int Oli_Heading(std::FILE* file, int level, const char* format, ...) {
 
   level = std::min(level, kLevels);
   const std::string title = Oli_User_Text(text);
-  const int result = Oli_Get_Format_Version() > 334 ? paragraph_heading(file, level, kind, title)
-                                                    : figure_heading(file, level, kind, title);
+  const int result = Oli_Get_Format_Version() > 334 ? paragraph_heading(file, level, mark, title)
+                                                    : figure_heading(file, level, mark, title);
   if (level == 1) OLI_setYPositionCM(file, 1, -0.19f);
   return result;
+}
+
+int clamp_level(int level) { return std::clamp(level, 1, kLevels) - 1; }
+
+}  // namespace
+
+int Oli_Heading(std::FILE* file, int level, const char* format, ...) {
+  va_list args;
+  va_start(args, format);
+  const int result = heading_v(file, level, true, {}, format, args);
+  va_end(args);
+  return result;
+}
+
+int Oli_Heading_Bookmark_Only(std::FILE* file, int level, const char* format, ...) {
+  // Only the paragraph form leaves the printing out; level 0 and the figure form print.
+  OliWriterState& w = oli_writer;
+  const int saved = w.print_headings;
+  w.print_headings = 0;
+  va_list args;
+  va_start(args, format);
+  const int result = heading_v(file, level, true, {}, format, args);
+  va_end(args);
+  w.print_headings = saved;
+  return result;
+}
+
+int Oli_Heading_No_Bookmark(std::FILE* file, int level, const char* format, ...) {
+  va_list args;
+  va_start(args, format);
+  const int result = heading_v(file, level, false, {false, 0}, format, args);
+  va_end(args);
+  return result;
+}
+
+int Oli_Heading_With_Bookmark_Kind(std::FILE* file, int level, int kind, const char* format,
+                                   ...) {
+  va_list args;
+  va_start(args, format);
+  const int result = heading_v(file, level, false, {true, kind}, format, args);
+  va_end(args);
+  return result;
+}
+
+void Oli_Set_Heading_Digits(const int* flags) {
+  OliWriterState& w = oli_writer;
+  if (flags)
+    for (int i = 0; i < std::min(w.numbering_depth, kLevels); ++i) w.digit_flags[i] = flags[i];
+  set_widths_from_flags();
+}
+
+void Oli_Numbering_Off() { oli_writer.unnumbered = 1; }
+void Oli_Numbering_On() { oli_writer.unnumbered = 0; }
+void Oli_Set_Bookmark_Depth(int depth) { oli_writer.bookmark_depth = depth; }
+void Oli_Set_Bookmark_Nesting(int depth) { oli_writer.bookmark_nesting = depth; }
+int Oli_Get_Heading_Counter(int level) { return oli_writer.counters[clamp_level(level)]; }
+void Oli_Set_Heading_Counter(int level, int value) {
+  oli_writer.counters[clamp_level(level)] = value;
+}
+void Oli_Inc_Heading_Counter(int level) { ++oli_writer.counters[clamp_level(level)]; }
+
+const char* Oli_Last_Heading_Number() {
+  return oli_writer.unnumbered ? nullptr : oli_writer.last_number.c_str();
 }
 
 void Oli_Close_Bookmarks(std::FILE* file) {

@@ -43,3 +43,17 @@ std::string Replace_Keep_Markup(std::string_view text, char byte, const char* re
   }
   return out;
 }
+
+int In_Subscript(std::string_view text, std::size_t place) {
+  return Markup_Open_At(text, '\\', place);
+}
+int In_Superscript(std::string_view text, std::size_t place) {
+  return Markup_Open_At(text, '/', place);
+}
+int In_Emphasis(std::string_view text, std::size_t place) {
+  return Markup_Open_At(text, '_', place);
+}
+int In_Bold(std::string_view text, std::size_t place) { return Markup_Open_At(text, 'b', place); }
+int In_S_Attribute(std::string_view text, std::size_t place) {
+  return Markup_Open_At(text, 's', place);
+}

@@ -32,6 +32,7 @@ struct Symbol {
 };
 
 std::vector<Symbol> symbols;
+std::size_t symbol_mark = 0;  // the count remembered by Oli_Mark_Symbols
 std::vector<std::string> literatur;
 
 // A text that a format shows as it is.
@@ -55,9 +56,62 @@ int add_symbol(const std::string& symbol, const std::string& entry_format,
   return static_cast<int>(entry.size());
 }
 
+bool format_text(std::string* out, const char* format, ...) {
+  va_list args;
+  va_start(args, format);
+  const bool formatted = Format_Text_V(out, format, args);
+  va_end(args);
+  return formatted;
+}
+
+int add_symbol_f(const std::string& symbol, const std::string& entry_format,
+                 const std::string& meaning, ...) {
+  va_list args;
+  va_start(args, meaning);
+  const int n = add_symbol(symbol, entry_format, meaning, args);
+  va_end(args);
+  return n;
+}
+
+// The literature text is registered; its number fills the meaning format, and the text is
+// the argument of the entry (a "%s" of the meaning format shows it).
+int add_symbol_literatur(const std::string& symbol, const char* meaning_format,
+                         const char* text) {
+  const int number = Oli_Add_Literatur(text);
+  std::string meaning;
+  if (!format_text(&meaning, meaning_format ? meaning_format : "", number)) return 0;
+  return add_symbol_f(symbol, as_literal(symbol) + "\xCEr - " + meaning + "\xCEr", meaning,
+                      text ? text : "");
+}
+
 }  // namespace
 
-void Oli_Reset_Symbols() { symbols.clear(); }
+void Oli_Reset_Symbols() {
+  symbols.clear();
+  symbol_mark = 0;
+}
+
+int Oli_Add_Symbol_Literatur(const char* symbol, const char* meaning_format, const char* text) {
+  return add_symbol_literatur(symbol ? symbol : "", meaning_format, text);
+}
+
+int Oli_Add_Symbol_Literatur_Value(const char* symbol_format, const char* meaning_format,
+                                   int value, const char* text) {
+  std::string symbol;
+  if (!format_text(&symbol, symbol_format ? symbol_format : "", value)) return 0;
+  return add_symbol_literatur(symbol, meaning_format, text);
+}
+
+void Oli_Mark_Symbols() { symbol_mark = symbols.size(); }
+
+void Oli_Back_To_Symbol_Mark() {
+  if (symbol_mark < symbols.size()) symbols.resize(symbol_mark);
+}
+
+void Oli_Drop_Symbols(int n) {
+  if (n <= 0) return;
+  symbols.resize(symbols.size() - std::min(symbols.size(), static_cast<std::size_t>(n)));
+}
 
 int Oli_Add_Symbol(const char* symbol, const char* meaning_format, ...) {
   const std::string s = symbol ? symbol : "", m = meaning_format ? meaning_format : "";

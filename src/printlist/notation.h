@@ -21,7 +21,18 @@ int Oli_Add_Symbol(const char* symbol, const char* meaning_format, ...);
 // The symbol format filled with the one argument is the symbol; the meaning format is filled
 // with the same argument. The filled symbol is taken as text, never as a format.
 int Oli_Add_Symbol_Value(const char* symbol_format, const char* meaning_format, ...);
+// The literature text is registered (Oli_Add_Literatur) and its number fills the meaning
+// format ("nach [%d]"); the symbol is taken as text. The Value form makes the symbol from its
+// format and the int argument. The entry's length, or 0 as for Oli_Add_Symbol.
+int Oli_Add_Symbol_Literatur(const char* symbol, const char* meaning_format, const char* text);
+int Oli_Add_Symbol_Literatur_Value(const char* symbol_format, const char* meaning_format,
+                                   int value, const char* text);
 int Oli_Symbol_Count();
+// Remembers the count; going back drops the entries registered since (a passage taken back).
+void Oli_Mark_Symbols();
+void Oli_Back_To_Symbol_Mark();
+// Drops the last n entries (all when there are fewer).
+void Oli_Drop_Symbols(int n);
 // Packed lines of entries; returns the number of lines written, 0 for a null file.
 int Oli_Print_Symbols(std::FILE* file);
 // Symbols and meanings (as registered, without the arguments) in two tab columns.

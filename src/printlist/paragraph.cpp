@@ -5,7 +5,8 @@
 // yet") so that the defaults never depend on the order of static initialisation.
 //
 // Invariants: state 1 is idle; in states 2 and 3 a paragraph is open, 3 when its last
-// output line is not finished. The tab table holds 0 to 100 stops.
+// output line is not finished. The tab table holds 0 to 100 stops, or -1 for the interval form
+// (one distance).
 #include "printlist/paragraph.h"
 
 #include <algorithm>
@@ -56,18 +57,30 @@ void tab_table_changed() {
   para.current.tabWriter = OliPara_Write_Tabs;
 }
 
-// The end record of the open paragraph; next_follows when another paragraph of the chain
-// begins at once. The collected space goes into it and is used up.
-bool write_end_record(std::FILE* file, bool next_follows) {
-  unsigned flags = next_follows ? kParaNextFollows : 0;
-  if ((para.current.flags & 0x80) && (para.open.flags & 0x80)) flags |= 0x100;
-  flags |= para.open.flags & kParaEndFlag;
-  if (para.current.space != 0) flags |= kParaSpaceLine;
+// Ends the open paragraph: the end of its text and its end record; next_follows when another
+// paragraph of the chain begins at once (its format record follows). The collected space
+// goes into the end record and is used up.
+bool end_paragraph(std::FILE* file, bool next_follows) {
+  OliParaEndRecord end;
+  if ((para.current.flags & 0x80) && (para.open.flags & 0x80)) end.flags |= 0x100;
+  end.flags |= para.open.flags & kParaEndFlag;
+  end.space = para.current.space;
   if (para.state == kInLine && !put(file, "\n")) return false;
-  if (!put(file, "#END_OF_TEXT\n0x%x\n", flags)) return false;
-  if ((flags & kParaSpaceLine) && !put(file, "%d %.6g\n", 2, para.current.space)) return false;
+  if (OliPara_Write_End_Of_Text(file) < 0) return false;
   para.current.space = 0;
-  return true;
+  if (next_follows)
+    return OliPara_Write_Head(file, &end, &para.current) == 0 &&
+           OliPara_Write_End_Marker(file) == 0;
+  return OliPara_Write_End_Record(file, &end) == 0;
+}
+
+// The flag word of an end record and its space line.
+bool write_end_flags(std::FILE* file, const OliParaEndRecord& end, unsigned flags) {
+  if (end.space != 0) flags |= kParaSpaceLine;
+  else flags &= ~kParaSpaceLine;
+  if (!put(file, "0x%x\n", flags)) return false;
+  return !(flags & kParaSpaceLine) ||
+         put(file, "%d %.6g\n", OliPara_Unit_Code(end.spaceUnit), end.space);
 }
 
 // Writes the text, cut into output lines at its line feeds.
@@ -108,14 +121,15 @@ int OliPara_Printf(std::FILE* file, const char* format, ...) {
   if (!formatted) return -1;
 
   if (para.state == kIdle) {
-    if (OliPara_Write_Format(file, &para.current, 1) < 0 || !put(file, "-1\n")) return -1;
+    if (OliPara_Write_Format_Keyword(file, &para.current) < 0 ||
+        OliPara_Write_End_Marker(file) < 0)
+      return -1;
     para.state = kLineStart;
     para.change_counter = para.open_counter = 0;
     para.current.space = 0;
     para.open = para.current;
   } else if (para.current != para.open || para.change_counter != para.open_counter) {
-    if (!write_end_record(file, true)) return -1;
-    if (OliPara_Write_Format(file, &para.current, 0) < 0 || !put(file, "-1\n")) return -1;
+    if (!end_paragraph(file, true)) return -1;
     para.open = para.current;
     para.open_counter = para.change_counter;
     para.state = kLineStart;
@@ -128,7 +142,7 @@ int OliPara_End(std::FILE* file) {
   if (para.state == kUninitialised) {
     ensure_initialised();
   } else if (para.state != kIdle && file) {
-    result = write_end_record(file, false) && put(file, "%d\n", -1) ? 0 : -1;
+    result = end_paragraph(file, false) ? 0 : -1;
   }
   para.current = OliParaFormat{};
   para.open = para.current;
@@ -165,6 +179,43 @@ void OliPara_Add_Space_After(double distance) {
   para.current.space += distance;
 }
 
+void OliPara_Set_Offset(double offset) {
+  ensure_initialised();
+  para.current.offset = offset;
+}
+double OliPara_Get_Offset() {
+  ensure_initialised();
+  return para.current.offset;
+}
+void OliPara_Set_Line_Spacing(double spacing) {
+  ensure_initialised();
+  para.current.lineSpacing = spacing;
+}
+double OliPara_Get_Line_Spacing() {
+  ensure_initialised();
+  return para.current.lineSpacing;
+}
+void OliPara_Set_Left_Margin(double margin) {
+  ensure_initialised();
+  para.current.leftMargin = margin;
+}
+double OliPara_Get_Left_Margin() {
+  ensure_initialised();
+  return para.current.leftMargin;
+}
+void OliPara_Set_Right_Margin(double margin) {
+  ensure_initialised();
+  para.current.rightMargin = margin;
+}
+double OliPara_Get_Right_Margin() {
+  ensure_initialised();
+  return para.current.rightMargin;
+}
+void OliPara_Set_Flag_Bits(unsigned bits) {
+  ensure_initialised();
+  para.current.flags = (para.current.flags & ~kParaCallerFlags) | (bits & kParaCallerFlags);
+}
+
 void OliPara_Set_Tabs(int unit_word, const int* unit_words, const double* positions, int n) {
   ensure_initialised();
   if (n > 0 && positions) {
@@ -178,6 +229,18 @@ void OliPara_Set_Tabs(int unit_word, const int* unit_words, const double* positi
   } else {
     OliPara_Clear_Tabs();
   }
+}
+
+void OliPara_Set_Tab_Interval(int unit_word, double distance) {
+  ensure_initialised();
+  if (distance <= 0) {
+    OliPara_Clear_Tabs();
+    return;
+  }
+  para.tabs.count = -1;
+  para.tabs.positions[0] = distance;
+  para.tabs.units[0] = unit_word;
+  tab_table_changed();
 }
 
 void OliPara_Clear_Tabs() {
@@ -219,12 +282,49 @@ int OliPara_Write_Format(std::FILE* file, const OliParaFormat* format, int with_
   return 0;
 }
 
+int OliPara_Write_Format_Keyword(std::FILE* file, const OliParaFormat* format) {
+  return OliPara_Write_Format(file, format, 1);
+}
+
 int OliPara_Write_Tabs(std::FILE* file, void*) {
   const TabTable& t = para.tabs;
-  if (!put(file, "0x%x %d\n", 0, t.count)) return 0;
-  for (int i = 0; i < t.count; ++i)
-    if (!put(file, "%d %.6g\n", OliPara_Unit_Code(t.units[i]), t.positions[i])) return 0;
-  return 1;
+  if (t.count == -1) return OliPara_Write_Tab_Interval(file, t.units[0], t.positions[0]) == 0;
+  return OliPara_Write_Tab_List(file, 0, t.units, t.positions, t.count) == 0;
+}
+
+int OliPara_Write_Head(std::FILE* file, const OliParaEndRecord* end, const OliParaFormat* format) {
+  const OliParaEndRecord none;
+  const OliParaEndRecord& e = end ? *end : none;
+  if (!write_end_flags(file, e, e.flags | kParaNextFollows)) return -1;
+  return OliPara_Write_Format(file, format, 0);
+}
+
+int OliPara_Write_End_Record(std::FILE* file, const OliParaEndRecord* end) {
+  const OliParaEndRecord none;
+  const OliParaEndRecord& e = end ? *end : none;
+  return write_end_flags(file, e, e.flags & ~kParaNextFollows) && put(file, "%d\n", -1) ? 0
+                                                                                         : -1;
+}
+
+int OliPara_Write_End_Marker(std::FILE* file) { return put(file, "-1\n") ? 0 : -1; }
+
+int OliPara_Write_End_Of_Text(std::FILE* file) { return put(file, "#END_OF_TEXT\n") ? 0 : -1; }
+
+int OliPara_Write_Tab_List(std::FILE* file, int unit_word, const int* unit_words,
+                           const double* positions, int n) {
+  const int count = n < 0 || !positions ? 0 : std::min(n, kParaMaxTabs);
+  if (!put(file, "0x%x %d\n", 0, count)) return -1;
+  for (int i = 0; i < count; ++i)
+    if (!put(file, "%d %.6g\n", OliPara_Unit_Code(unit_words ? unit_words[i] : unit_word),
+             positions[i]))
+      return -1;
+  return 0;
+}
+
+int OliPara_Write_Tab_Interval(std::FILE* file, int unit_word, double distance) {
+  return put(file, "0x%x\n", 2) && put(file, "%d %.6g\n", OliPara_Unit_Code(unit_word), distance)
+             ? 0
+             : -1;
 }
 
 void OliPara_Reset_State() { para = ParaState{}; }

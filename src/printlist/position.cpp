@@ -35,7 +35,10 @@ std::string format_line(const char* format, va_list args) {
 
 }  // namespace writer_detail
 
-void Oli_Reset_Writer_State() { oli_writer = OliWriterState{}; }
+void Oli_Reset_Writer_State() {
+  oli_writer = OliWriterState{};
+  Oli_Set_Version_Hook(nullptr);
+}
 
 double Oli_Get_Text_Width() { return oli_writer.text_width; }
 
@@ -55,10 +58,23 @@ void Oli_Reserve_Lines(std::FILE* file, double n) {
   OLI_reserveSpaceCM(file, static_cast<float>(n * kOliLine));
 }
 
+void Oli_Reserve_Small_Lines(std::FILE* file, double n) {
+  OLI_reserveSpaceCM(file, static_cast<float>(n * kOliSmallLine));
+}
+
+void Oli_Skip_CM(std::FILE* file, double distance) {
+  OLI_setYPositionCM(file, 1, static_cast<float>(distance));
+}
+
 void Oli_Move_Below_Grafic(std::FILE* file) { OLI_setYPositionCM(file, 4, 0); }
 
 void Oli_Set_Left_Margin(std::FILE* file, double left) {
   oli_writer.left_margin = static_cast<float>(left);
+  OLI_setMarginsCM(file, 1, oli_writer.left_margin, oli_writer.right_margin);
+}
+
+void Oli_Set_Right_Margin(std::FILE* file, double right) {
+  oli_writer.right_margin = static_cast<float>(right);
   OLI_setMarginsCM(file, 1, oli_writer.left_margin, oli_writer.right_margin);
 }
 
@@ -83,6 +99,18 @@ void Oli_Restore_Y_Position(std::FILE* file, int slot) {
   if (slot < 0 || slot >= kSlots) return;
   if (oli_writer.slots[slot]) OLI_restoreYPosition(file, slot);
   oli_writer.slots[slot] = 0;
+}
+
+void Oli_Restore_Y_Position_Keep(std::FILE* file, int slot) {
+  if (slot >= 0 && slot < kSlots && oli_writer.slots[slot]) OLI_restoreYPosition(file, slot);
+}
+
+void Oli_Free_Y_Position(int slot) {
+  if (slot >= 0 && slot < kSlots) oli_writer.slots[slot] = 0;
+}
+
+void Oli_Free_All_Y_Positions() {
+  for (int& slot : oli_writer.slots) slot = 0;
 }
 
 int Oli_Close_File(std::FILE* file, const char* name) {

@@ -27,8 +27,9 @@
 
 namespace {
 
-// Tables of this many rows or more get the page flags of long tables.
-constexpr int kRowLimit = 100;
+// Tables of this many rows or more get the page flags of long tables (the setting's start).
+constexpr int kDefaultRowLimit = 100;
+int row_limit = kDefaultRowLimit;
 constexpr int kLongTableFlags = 640;
 constexpr int kTableEndFlags = 896;
 
@@ -477,8 +478,11 @@ int Oli_Text_Width_Index(const char* text) {
 
 void Oli_Reset_Table_State() {
   allocated_columns = 0;
+  row_limit = kDefaultRowLimit;
   Oli_Reset_Footnotes();
 }
+
+void Oli_Set_Table_Row_Limit(int n) { row_limit = n; }
 
 int OliTabelle(std::FILE* file, int ncols, int nrows, const OliSpalte* columns,
                const int* row_on, const int* row_rule, int x, unsigned flags,
@@ -489,7 +493,7 @@ int OliTabelle(std::FILE* file, int ncols, int nrows, const OliSpalte* columns,
   if (file && ncols >= 1 && nrows >= 1 && columns) {
     if (ncols > allocated_columns) end_with_too_few_columns();
     if (flags & kTabPageFlagsBefore) result = OLI_setFlags(file, kTableEndFlags);
-    else if ((low & kTabPageFlags) || nrows >= kRowLimit)
+    else if ((low & kTabPageFlags) || nrows >= row_limit)
       result = OLI_setFlags(file, kLongTableFlags);
 
     Layout t;

@@ -86,6 +86,10 @@ int Oli_Spalte_Is_Numeric(const OliSpalte* column);
 // text to 199 characters).
 void Oli_Add_Footnote(int key, const char* label, const char* text);
 void Oli_Reset_Footnotes();
+int Oli_Footnote_Count();
+
+// Tables of this many rows or more get the page flags of long tables (100 at start).
+void Oli_Set_Table_Row_Limit(int n);
 
 // Display width less the integer part of 0.2 times the number of raised or lowered
 // characters: the width the table uses to align texts.

@@ -205,3 +205,5 @@ void Oli_Add_Footnote(int key, const char* label, const char* text) {
 }
 
 void Oli_Reset_Footnotes() { registry = {}; }
+
+int Oli_Footnote_Count() { return static_cast<int>(registry.size()); }

@@ -18,8 +18,12 @@ struct OliWriterState {
   int last_bookmark_level = -1;
   int unnumbered = 0;
   int number_and_blank = 0;
+  int digit_flags[6] = {1, 1, 1, 1, 1, 1};
+  std::string last_number = "???";  // number text of the last numbered heading
+  int print_headings = 1;           // 0: a heading only counts and sets its bookmark
 
   int text_style = 7;
+  int trim_zeros = 0;
   int column_text_style = 7;
 
   // Column texts.

@@ -5,7 +5,10 @@
 #include <string>
 #include <vector>
 
+#include "base/component_files.h"
 #include "classlib/bin_files.h"
+#include "support/files.h"
+#include "support/reset_all.h"
 
 namespace {
 
@@ -78,6 +81,70 @@ TEST_F(BinFileTest, ChunkedTransfersSeekAndShortRead) {
   in.resize(out.size());
   EXPECT_EQ(in, out);
   EXPECT_EQ(binFileRead(r, in.data(), 10), 0);
+}
+
+// The program writes its names with backslashes; the table and the existence test must find
+// the file the tool layer maps such a name to.
+TEST_F(BinFileTest, BackslashNamesReachTheMappedFile) {
+  fs::create_directories(dir_ / "sub");
+  const std::string slashed = path("sub/data.bin");
+  std::string backslashed = slashed;
+  for (char& c : backslashed)
+    if (c == '/') c = '\\';
+  EXPECT_FALSE(fileExists(backslashed.c_str()));
+  const int w = binFileOpenWrite(backslashed.c_str());
+  ASSERT_GE(w, 0);
+  EXPECT_EQ(binFileWrite(w, "abc", 3), 3);
+  EXPECT_EQ(binFileClose(w), 0);
+  EXPECT_TRUE(fs::exists(slashed));
+  EXPECT_TRUE(fileExists(backslashed.c_str()));
+  const int r = binFileOpen(backslashed.c_str(), 0);
+  ASSERT_GE(r, 0);
+  char in[4] = {};
+  EXPECT_EQ(binFileRead(r, in, 3), 3);
+  EXPECT_STREQ(in, "abc");
+}
+
+class ComponentStreamTest : public testing::Test {
+ protected:
+  void SetUp() override { Reset_All_State(); }
+  void TearDown() override { Reset_All_State(); }
+  TempDir dir_{"classlib_stream"};
+};
+
+TEST_F(ComponentStreamTest, OpensPrefixPlusSuffix) {
+  dir_.write("W1.DAT", "12 34\n");
+  Set_Component_Path(dir_.file("W1").c_str());
+  std::fstream in;
+  openComponentStream(in, ".DAT", std::ios::in);
+  ASSERT_TRUE(in.is_open());
+  int a = 0, b = 0;
+  in >> a >> b;
+  EXPECT_EQ(a, 12);
+  EXPECT_EQ(b, 34);
+
+  std::fstream out;
+  openComponentStream(out, ".OUT", std::ios::out);
+  ASSERT_TRUE(out.is_open());
+  out << "x";
+  out.close();
+  EXPECT_EQ(Read_File_Bytes(dir_.file("W1.OUT")), "x");
+}
+
+TEST_F(ComponentStreamTest, NameTooLongOpensNothingAndFailedOpenSetsFailBit) {
+  Set_Component_Path(dir_.file("W1").c_str());
+  const std::string prefix = dir_.file("W1");
+  const std::string suffix(kComponentPathMax - prefix.size() + 1, 'X');  // 261 characters
+  std::fstream tooLong;
+  openComponentStream(tooLong, suffix.c_str(), std::ios::out);
+  EXPECT_FALSE(tooLong.is_open());
+  EXPECT_TRUE(tooLong.good());  // nothing was tried
+  EXPECT_FALSE(fs::exists(prefix + suffix));
+
+  std::fstream missing;
+  openComponentStream(missing, ".NONE", std::ios::in);
+  EXPECT_FALSE(missing.is_open());
+  EXPECT_TRUE(missing.fail());
 }
 
 }  // namespace

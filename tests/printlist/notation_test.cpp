@@ -107,4 +107,37 @@ TEST_F(Notation, LiteratureRegister) {
   EXPECT_EQ(Oli_Add_Literatur("21"), 0);  // the register is full
 }
 
+TEST_F(Notation, SymbolsCitingTheLiteratureRegister) {
+  Oli_Add_Literatur("DIN 4085");
+  // The number of the registered text fills the meaning; the text is the entry's argument.
+  const std::string entry = "K\xCEr - Beiwert nach [2] EAU 2012\xCEr";
+  EXPECT_EQ(Oli_Add_Symbol_Literatur("K", "Beiwert nach [%d] %%s", "EAU 2012"),
+            static_cast<int>(entry.size()));
+  EXPECT_EQ(Oli_Add_Literatur("EAU 2012"), 2);
+  EXPECT_GT(Oli_Add_Symbol_Literatur_Value("K%d", "Tabelle [%d]", 7, "DIN 4085"), 0);
+  Oli_Print_Symbols(sink.file());
+  const std::string written = sink.take();
+  EXPECT_NE(written.find(entry + "     K7\xCEr - Tabelle [1]\xCEr  \n"), std::string::npos)
+      << written;
+}
+
+TEST_F(Notation, MarkGoBackAndDrop) {
+  Oli_Add_Symbol("a", "x");
+  Oli_Mark_Symbols();
+  Oli_Add_Symbol("b", "x");
+  Oli_Add_Symbol("c", "x");
+  Oli_Back_To_Symbol_Mark();
+  EXPECT_EQ(Oli_Symbol_Count(), 1);
+  EXPECT_GT(Oli_Add_Symbol("b", "y"), 0);  // registered again after the passage was dropped
+  Oli_Add_Symbol("c", "x");
+  Oli_Drop_Symbols(5);
+  EXPECT_EQ(Oli_Symbol_Count(), 0);
+  Oli_Back_To_Symbol_Mark();  // the mark lies beyond the count: nothing comes back
+  EXPECT_EQ(Oli_Symbol_Count(), 0);
+  Oli_Add_Symbol("a", "x");
+  Oli_Add_Symbol("b", "x");
+  Oli_Drop_Symbols(1);
+  EXPECT_EQ(Oli_Symbol_Count(), 1);
+}
+
 }  // namespace

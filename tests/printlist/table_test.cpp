@@ -378,6 +378,7 @@ TEST_F(Table, FootnotesFollowTheTable) {
   EXPECT_EQ(l[6], "   2.50\xCE/\xCEr  ");
   EXPECT_NE(written.find(" \xCE/a\xCEr nach DIN 4085\n"), std::string::npos);
   EXPECT_EQ(written.find("nie benutzt"), std::string::npos);
+  EXPECT_EQ(Oli_Footnote_Count(), 2);  // the second "a" was refused
 }
 
 TEST_F(Table, PageFlagsAroundLongTables) {
@@ -397,6 +398,13 @@ TEST_F(Table, PageFlagsAroundLongTables) {
   EXPECT_EQ(written.substr(written.size() - page_flags(896).size()), page_flags(896));
   write(1, 0, 0, kTabPageFlags);
   EXPECT_BYTES(sink.take(), page_flags(896));
+
+  // A lower row limit makes a table of 12 rows long; 9 rows stay below it.
+  Oli_Set_Table_Row_Limit(10);
+  write(1, 12, 0, kTabNoPositionMoves);
+  EXPECT_EQ(sink.take().rfind(page_flags(640), 0), 0u);
+  write(1, 9, 0, kTabNoPositionMoves);
+  EXPECT_EQ(occurrences(sink.take(), page_flags(640)), 0);
 }
 
 TEST_F(Table, TitleAndFootLines) {
