@@ -79,6 +79,22 @@ class Painter {
     return y_ + (Y - f_.window[3]) * dir * scale_;
   }
 
+  // The figure writers place a text's bottom and top in the figure's own y direction: in a
+  // window whose y grows downward (a depth axis) the text's bottom is its side towards the
+  // smaller y, which is the upper side on the page. The glyphs stay upright, so the bottom
+  // and top bits (8 and 32; codes 2 and 3 anchor at the top) trade places on the page. This
+  // is what keeps the writers' mirrored placements apart from their lines: the tick labels
+  // of a curve diagram below the axis at +1.5 mm "bottom" in a downward window and at
+  // -2 mm "top" in an upward one, a level mark's text over its triangle, the symbols of an
+  // earth-pressure diagram over its first depth.
+  int page_anchor(int anchor) const {
+    const bool downward = !(f_.window[3] > f_.window[2]);
+    if (!downward || (anchor & 16)) return anchor;
+    const bool bottom = anchor & 8;
+    anchor &= ~(8 | 32);
+    return anchor | (bottom ? 32 : 8);
+  }
+
   void line(double x1, double y1, double x2, double y2) {
     OliItem it;
     it.kind = OliItemKind::Line;
@@ -105,6 +121,7 @@ class Painter {
   // A text at the point: anchor bits 1/2/4 left/centre/right, 8/16/32 bottom/middle/top,
   // 256 turned by 90 degrees.
   void text(double X, double Y, int anchor, double angle, const std::string& cp850) {
+    anchor = page_anchor(anchor);
     unsigned style = 0;
     const OliTextLine line = Oli_Parse_Text_Line(cp850, &style);
     const double height = s_.text_height;

@@ -3,7 +3,8 @@
 // One Layout object walks the blocks in order with a writing position (page, y), the
 // margins inside the text area, a stack of kept margins, ten stored positions (and one for
 // the older position blocks), the lowest content written since the last stored position
-// (for continuing below two tables side by side) and the chain of open bookmarks.
+// (for continuing below two tables side by side), the bottom of the last table and the
+// chain of open bookmarks.
 // Invariants: the writing position is never above the top of the text area; a line is
 // placed only where it fits above the bottom, otherwise on a new page; a table continued on
 // a new page repeats its heading and unit lines.
@@ -102,9 +103,13 @@ class Layout {
       else if (keep_.blocks > 2)
         keep_.active = false;
     }
+    if (content) table_end_.used = false;
     switch (b.kind) {
       case OliBlockKind::Paragraph: paragraph(b.paragraph); break;
-      case OliBlockKind::Table: table(b.table); break;
+      case OliBlockKind::Table:
+        table(b.table);
+        table_end_ = {true, page_index(), y_};
+        break;
       case OliBlockKind::Figure: figure(b.figure); break;
       case OliBlockKind::Contents: bookmark(0, b.text); break;
       case OliBlockKind::Layout: record(b); break;
@@ -122,6 +127,8 @@ class Layout {
   Slot slots_[11];
   double lowest_ = kOliPageTop;
   std::vector<int> open_bookmarks_;
+  // The bottom of a table block, until the next content block; see move().
+  Slot table_end_;
   // Room kept for a heading and what follows it.
   struct Keep {
     bool active = false;
@@ -450,8 +457,16 @@ class Layout {
     if (kind == 16) open_bookmarks_.push_back(static_cast<int>(out_.outline.size()) - 1);
   }
 
+  // A relative move. The writers move up after every table block (0.4 cm after a table,
+  // 0.85 cm after a single line, 0.3 lines more before the force lines of an earth-pressure
+  // table): they take back the white space that the environment's viewer sets below such a
+  // block. This layout sets the next line directly below the last row, so a move upwards
+  // before the next content block ends at the table's bottom instead of in its rows.
   void move(double d) {
-    y_ = std::max(kOliPageTop, y_ + d);
+    double target = y_ + d;
+    if (d < 0 && table_end_.used && table_end_.page == page_index())
+      target = std::max(target, table_end_.y);
+    y_ = std::max(kOliPageTop, target);
     if (y_ > kOliPageBottom) new_page();
   }
 
