@@ -10,6 +10,7 @@
 //
 // Owns no module state.
 #include <algorithm>
+#include <cctype>
 #include <cmath>
 
 #include "platform/oliview/layout.h"
@@ -145,9 +146,92 @@ class Painter {
     Oli_Emit_Runs(line.runs, x, y, size, 0, angle, s_.line, m_, page_);
   }
 
+  // The symbol files of the environment's font directory ("%FONT%\\name", the name in any
+  // case) that the program places: the user-comment logo (in its 1.2 cm figure) and the
+  // diameter sign of a rebar label (one text height). A symbol covers the quarter of its
+  // point towards growing x and y of the window and is drawn upright on the page. False for
+  // any other name.
+  bool font_symbol(double x, double y, const std::string& name) {
+    static constexpr char kFont[] = "%font%\\";
+    std::string key;
+    for (char c : name) key += static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+    if (key.rfind(kFont, 0) != 0) return false;
+    key.erase(0, std::size(kFont) - 1);
+    const bool logo = key == "usercommentlogo.ocm";
+    if (!logo && key != "durchm.ocm") return false;
+    const double size = logo ? 1.2 : 1.2 * s_.text_height;
+    const double left = f_.window[1] >= f_.window[0] ? x : x - size;
+    const double top = f_.window[3] > f_.window[2] ? y - size : y;
+    // Page points of the symbol's unit square, (0, 0) its top-left corner.
+    auto at = [&](std::vector<double> pts) {
+      for (std::size_t k = 0; k + 1 < pts.size(); k += 2) {
+        pts[k] = left + pts[k] * size;
+        pts[k + 1] = top + pts[k + 1] * size;
+      }
+      return pts;
+    };
+    auto stroke = [&](std::vector<double> pts, double width, const OliColour& colour) {
+      OliItem it;
+      it.kind = OliItemKind::Line;
+      it.points = std::move(pts);
+      it.width = width;
+      it.colour = colour;
+      page_->items.push_back(std::move(it));
+    };
+    if (logo) {
+      // A speech bubble with three lines of writing: a comment of the user.
+      const OliColour ink{0.1, 0.25, 0.55};
+      std::vector<double> bubble;
+      const double l = 0.08, r = 0.92, t = 0.1, b = 0.72, round = 0.1;
+      for (int k = 0; k <= 6; ++k) {  // corners rounded in quarter circles
+        const double a = k * M_PI / 12;
+        bubble.insert(bubble.end(),
+                      {r - round + round * std::sin(a), t + round - round * std::cos(a)});
+      }
+      for (int k = 0; k <= 6; ++k) {
+        const double a = k * M_PI / 12;
+        bubble.insert(bubble.end(),
+                      {r - round + round * std::cos(a), b - round + round * std::sin(a)});
+      }
+      bubble.insert(bubble.end(), {0.42, b, 0.2, 0.92, 0.26, b});  // the tail
+      for (int k = 0; k <= 6; ++k) {
+        const double a = k * M_PI / 12;
+        bubble.insert(bubble.end(),
+                      {l + round - round * std::sin(a), b - round + round * std::cos(a)});
+      }
+      for (int k = 0; k <= 6; ++k) {
+        const double a = k * M_PI / 12;
+        bubble.insert(bubble.end(),
+                      {l + round - round * std::cos(a), t + round - round * std::sin(a)});
+      }
+      const std::vector<double> pts = at(bubble);
+      outline(OliItemKind::Fill, pts, OliColour{0.86, 0.91, 1});
+      OliItem frame;
+      frame.kind = OliItemKind::Stroke;
+      frame.points = pts;
+      frame.width = 0.03;
+      frame.colour = ink;
+      page_->items.push_back(std::move(frame));
+      for (int k = 0; k < 3; ++k) {
+        const double v = 0.27 + 0.16 * k;
+        stroke(at({0.22, v, k == 2 ? 0.55 : 0.78, v}), 0.04, ink);
+      }
+    } else {
+      // The diameter sign: a circle struck through from lower left to upper right.
+      std::vector<double> ring;
+      for (int k = 0; k <= 32; ++k)
+        ring.insert(ring.end(), {0.5 + 0.34 * std::cos(k * M_PI / 16),
+                                 0.5 + 0.34 * std::sin(k * M_PI / 16)});
+      stroke(at(ring), s_.width, s_.line);
+      stroke(at({0.1, 0.9, 0.9, 0.1}), s_.width, s_.line);
+    }
+    return true;
+  }
+
   // The symbols of the environment's libraries that the program places by name.
   void symbol(double X, double Y, const std::string& name) {
     const double x = px(X), y = py(Y);
+    if (font_symbol(x, y, name)) return;
     if (name == "Okay_Box" || name == "Empty_Box") {
       box(OliItemKind::Stroke, x, y - 0.1, 0.35, 0.35);
       if (name == "Okay_Box") {
