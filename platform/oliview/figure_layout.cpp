@@ -13,6 +13,7 @@
 #include <cctype>
 #include <cmath>
 
+#include "platform/oliview/hatch.h"
 #include "platform/oliview/layout.h"
 
 namespace {
@@ -50,6 +51,7 @@ struct State {
   std::vector<double> dash;
   OliColour line;
   OliColour fill;
+  int hatch = -1;  // the palette entry of the fill when it is a pattern (hatch.h)
   double text_height = 0.3;
   double angle = 0;
 };
@@ -113,6 +115,22 @@ class Painter {
     it.width = s_.width;
     it.colour = colour;
     page_->items.push_back(std::move(it));
+  }
+
+  // The fill of a palette entry: a pattern entry fills with a light tint of its colour
+  // under its strokes; an RGB fill colour (command 51) set later keeps the pattern.
+  void fill_entry(int index) {
+    OliHatch hatch;
+    const bool patterned = Oli_Hatch_Of(index, &hatch);
+    const OliColour c = palette(index);
+    s_.fill = patterned ? OliColour{0.35 * c.r + 0.65, 0.35 * c.g + 0.65, 0.35 * c.b + 0.65} : c;
+    s_.hatch = patterned ? index : -1;
+  }
+
+  // An area of the fill commands 18 and 24, with the current pattern.
+  void fill_area(std::vector<double> points) {
+    outline(OliItemKind::Fill, std::move(points), s_.fill);
+    page_->items.back().hatch = s_.hatch;
   }
 
   void box(OliItemKind kind, double cx, double cy, double w, double h) {
@@ -289,14 +307,13 @@ class Painter {
         std::vector<double> pts;
         for (std::size_t k = 1; k + 1 < n.size(); k += 2)
           pts.insert(pts.end(), {px(n[k]), py(n[k + 1])});
-        if (pts.size() >= 6) outline(OliItemKind::Fill, pts, s_.fill);
+        if (pts.size() >= 6) fill_area(std::move(pts));
         break;
       }
-      case 20: s_.fill = palette(static_cast<int>(n[0])); break;
+      case 20: fill_entry(static_cast<int>(n[0])); break;
       case 24:
-        outline(OliItemKind::Fill,
-                {px(n[0]), py(n[1]), px(n[2]), py(n[1]), px(n[2]), py(n[3]), px(n[0]), py(n[3])},
-                s_.fill);
+        fill_area(
+            {px(n[0]), py(n[1]), px(n[2]), py(n[1]), px(n[2]), py(n[3]), px(n[0]), py(n[3])});
         break;
       case 27:
       case 34: symbol(n[0], n[1], c.text); break;

@@ -50,7 +50,9 @@ TEST(Note, RefusedIncludeWrapsWithinTheTextArea) {
   EXPECT_GT(frame->points[5], lines.back()->y);
   // The text after the note starts below its frame.
   for (const OliItem& it : pages.pages[0].items)
-    if (it.kind == OliItemKind::Text && it.text == "Danach") EXPECT_GT(it.y, frame->points[5]);
+    if (it.kind == OliItemKind::Text && it.text == "Danach") {
+      EXPECT_GT(it.y, frame->points[5]);
+    }
 }
 
 }  // namespace
