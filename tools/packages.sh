@@ -1,6 +1,8 @@
-# Debian packages of the build, installed by ./test.sh and ./tarno.sh when run as root.
+# Debian packages of the build, installed by ./test.sh and ./tarno.sh when run as root
+# (poppler-utils: the PDF tools with which the tests read back rendered print lists).
 TARNO_PACKAGES=(build-essential cmake ninja-build ccache pkg-config libgtest-dev libgmock-dev
-                libbenchmark-dev libcairo2-dev libsdl2-dev fonts-dejavu-core)
+                libbenchmark-dev libcairo2-dev libsdl2-dev fonts-dejavu-core
+                poppler-utils)
 
 tarno_install_packages() {
   local missing=()

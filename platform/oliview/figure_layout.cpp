@@ -10,8 +10,10 @@
 //
 // Owns no module state.
 #include <algorithm>
+#include <cctype>
 #include <cmath>
 
+#include "platform/oliview/hatch.h"
 #include "platform/oliview/layout.h"
 
 namespace {
@@ -49,6 +51,7 @@ struct State {
   std::vector<double> dash;
   OliColour line;
   OliColour fill;
+  int hatch = -1;  // the palette entry of the fill when it is a pattern (hatch.h)
   double text_height = 0.3;
   double angle = 0;
 };
@@ -79,6 +82,22 @@ class Painter {
     return y_ + (Y - f_.window[3]) * dir * scale_;
   }
 
+  // The figure writers place a text's bottom and top in the figure's own y direction: in a
+  // window whose y grows downward (a depth axis) the text's bottom is its side towards the
+  // smaller y, which is the upper side on the page. The glyphs stay upright, so the bottom
+  // and top bits (8 and 32; codes 2 and 3 anchor at the top) trade places on the page. This
+  // is what keeps the writers' mirrored placements apart from their lines: the tick labels
+  // of a curve diagram below the axis at +1.5 mm "bottom" in a downward window and at
+  // -2 mm "top" in an upward one, a level mark's text over its triangle, the symbols of an
+  // earth-pressure diagram over its first depth.
+  int page_anchor(int anchor) const {
+    const bool downward = !(f_.window[3] > f_.window[2]);
+    if (!downward || (anchor & 16)) return anchor;
+    const bool bottom = anchor & 8;
+    anchor &= ~(8 | 32);
+    return anchor | (bottom ? 32 : 8);
+  }
+
   void line(double x1, double y1, double x2, double y2) {
     OliItem it;
     it.kind = OliItemKind::Line;
@@ -98,6 +117,22 @@ class Painter {
     page_->items.push_back(std::move(it));
   }
 
+  // The fill of a palette entry: a pattern entry fills with a light tint of its colour
+  // under its strokes; an RGB fill colour (command 51) set later keeps the pattern.
+  void fill_entry(int index) {
+    OliHatch hatch;
+    const bool patterned = Oli_Hatch_Of(index, &hatch);
+    const OliColour c = palette(index);
+    s_.fill = patterned ? OliColour{0.35 * c.r + 0.65, 0.35 * c.g + 0.65, 0.35 * c.b + 0.65} : c;
+    s_.hatch = patterned ? index : -1;
+  }
+
+  // An area of the fill commands 18 and 24, with the current pattern.
+  void fill_area(std::vector<double> points) {
+    outline(OliItemKind::Fill, std::move(points), s_.fill);
+    page_->items.back().hatch = s_.hatch;
+  }
+
   void box(OliItemKind kind, double cx, double cy, double w, double h) {
     outline(kind, {cx, cy, cx + w, cy, cx + w, cy + h, cx, cy + h}, s_.line);
   }
@@ -105,6 +140,7 @@ class Painter {
   // A text at the point: anchor bits 1/2/4 left/centre/right, 8/16/32 bottom/middle/top,
   // 256 turned by 90 degrees.
   void text(double X, double Y, int anchor, double angle, const std::string& cp850) {
+    anchor = page_anchor(anchor);
     unsigned style = 0;
     const OliTextLine line = Oli_Parse_Text_Line(cp850, &style);
     const double height = s_.text_height;
@@ -128,9 +164,92 @@ class Painter {
     Oli_Emit_Runs(line.runs, x, y, size, 0, angle, s_.line, m_, page_);
   }
 
+  // The symbol files of the environment's font directory ("%FONT%\\name", the name in any
+  // case) that the program places: the user-comment logo (in its 1.2 cm figure) and the
+  // diameter sign of a rebar label (one text height). A symbol covers the quarter of its
+  // point towards growing x and y of the window and is drawn upright on the page. False for
+  // any other name.
+  bool font_symbol(double x, double y, const std::string& name) {
+    static constexpr char kFont[] = "%font%\\";
+    std::string key;
+    for (char c : name) key += static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+    if (key.rfind(kFont, 0) != 0) return false;
+    key.erase(0, std::size(kFont) - 1);
+    const bool logo = key == "usercommentlogo.ocm";
+    if (!logo && key != "durchm.ocm") return false;
+    const double size = logo ? 1.2 : 1.2 * s_.text_height;
+    const double left = f_.window[1] >= f_.window[0] ? x : x - size;
+    const double top = f_.window[3] > f_.window[2] ? y - size : y;
+    // Page points of the symbol's unit square, (0, 0) its top-left corner.
+    auto at = [&](std::vector<double> pts) {
+      for (std::size_t k = 0; k + 1 < pts.size(); k += 2) {
+        pts[k] = left + pts[k] * size;
+        pts[k + 1] = top + pts[k + 1] * size;
+      }
+      return pts;
+    };
+    auto stroke = [&](std::vector<double> pts, double width, const OliColour& colour) {
+      OliItem it;
+      it.kind = OliItemKind::Line;
+      it.points = std::move(pts);
+      it.width = width;
+      it.colour = colour;
+      page_->items.push_back(std::move(it));
+    };
+    if (logo) {
+      // A speech bubble with three lines of writing: a comment of the user.
+      const OliColour ink{0.1, 0.25, 0.55};
+      std::vector<double> bubble;
+      const double l = 0.08, r = 0.92, t = 0.1, b = 0.72, round = 0.1;
+      for (int k = 0; k <= 6; ++k) {  // corners rounded in quarter circles
+        const double a = k * M_PI / 12;
+        bubble.insert(bubble.end(),
+                      {r - round + round * std::sin(a), t + round - round * std::cos(a)});
+      }
+      for (int k = 0; k <= 6; ++k) {
+        const double a = k * M_PI / 12;
+        bubble.insert(bubble.end(),
+                      {r - round + round * std::cos(a), b - round + round * std::sin(a)});
+      }
+      bubble.insert(bubble.end(), {0.42, b, 0.2, 0.92, 0.26, b});  // the tail
+      for (int k = 0; k <= 6; ++k) {
+        const double a = k * M_PI / 12;
+        bubble.insert(bubble.end(),
+                      {l + round - round * std::sin(a), b - round + round * std::cos(a)});
+      }
+      for (int k = 0; k <= 6; ++k) {
+        const double a = k * M_PI / 12;
+        bubble.insert(bubble.end(),
+                      {l + round - round * std::cos(a), t + round - round * std::sin(a)});
+      }
+      const std::vector<double> pts = at(bubble);
+      outline(OliItemKind::Fill, pts, OliColour{0.86, 0.91, 1});
+      OliItem frame;
+      frame.kind = OliItemKind::Stroke;
+      frame.points = pts;
+      frame.width = 0.03;
+      frame.colour = ink;
+      page_->items.push_back(std::move(frame));
+      for (int k = 0; k < 3; ++k) {
+        const double v = 0.27 + 0.16 * k;
+        stroke(at({0.22, v, k == 2 ? 0.55 : 0.78, v}), 0.04, ink);
+      }
+    } else {
+      // The diameter sign: a circle struck through from lower left to upper right.
+      std::vector<double> ring;
+      for (int k = 0; k <= 32; ++k)
+        ring.insert(ring.end(), {0.5 + 0.34 * std::cos(k * M_PI / 16),
+                                 0.5 + 0.34 * std::sin(k * M_PI / 16)});
+      stroke(at(ring), s_.width, s_.line);
+      stroke(at({0.1, 0.9, 0.9, 0.1}), s_.width, s_.line);
+    }
+    return true;
+  }
+
   // The symbols of the environment's libraries that the program places by name.
   void symbol(double X, double Y, const std::string& name) {
     const double x = px(X), y = py(Y);
+    if (font_symbol(x, y, name)) return;
     if (name == "Okay_Box" || name == "Empty_Box") {
       box(OliItemKind::Stroke, x, y - 0.1, 0.35, 0.35);
       if (name == "Okay_Box") {
@@ -188,14 +307,13 @@ class Painter {
         std::vector<double> pts;
         for (std::size_t k = 1; k + 1 < n.size(); k += 2)
           pts.insert(pts.end(), {px(n[k]), py(n[k + 1])});
-        if (pts.size() >= 6) outline(OliItemKind::Fill, pts, s_.fill);
+        if (pts.size() >= 6) fill_area(std::move(pts));
         break;
       }
-      case 20: s_.fill = palette(static_cast<int>(n[0])); break;
+      case 20: fill_entry(static_cast<int>(n[0])); break;
       case 24:
-        outline(OliItemKind::Fill,
-                {px(n[0]), py(n[1]), px(n[2]), py(n[1]), px(n[2]), py(n[3]), px(n[0]), py(n[3])},
-                s_.fill);
+        fill_area(
+            {px(n[0]), py(n[1]), px(n[2]), py(n[1]), px(n[2]), py(n[3]), px(n[0]), py(n[3])});
         break;
       case 27:
       case 34: symbol(n[0], n[1], c.text); break;

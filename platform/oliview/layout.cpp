@@ -3,7 +3,8 @@
 // One Layout object walks the blocks in order with a writing position (page, y), the
 // margins inside the text area, a stack of kept margins, ten stored positions (and one for
 // the older position blocks), the lowest content written since the last stored position
-// (for continuing below two tables side by side) and the chain of open bookmarks.
+// (for continuing below two tables side by side), the bottom of the last table and the
+// chain of open bookmarks.
 // Invariants: the writing position is never above the top of the text area; a line is
 // placed only where it fits above the bottom, otherwise on a new page; a table continued on
 // a new page repeats its heading and unit lines.
@@ -102,9 +103,13 @@ class Layout {
       else if (keep_.blocks > 2)
         keep_.active = false;
     }
+    if (content) table_end_.used = false;
     switch (b.kind) {
       case OliBlockKind::Paragraph: paragraph(b.paragraph); break;
-      case OliBlockKind::Table: table(b.table); break;
+      case OliBlockKind::Table:
+        table(b.table);
+        table_end_ = {true, page_index(), y_};
+        break;
       case OliBlockKind::Figure: figure(b.figure); break;
       case OliBlockKind::Contents: bookmark(0, b.text); break;
       case OliBlockKind::Layout: record(b); break;
@@ -122,6 +127,8 @@ class Layout {
   Slot slots_[11];
   double lowest_ = kOliPageTop;
   std::vector<int> open_bookmarks_;
+  // The bottom of a table block, until the next content block; see move().
+  Slot table_end_;
   // Room kept for a heading and what follows it.
   struct Keep {
     bool active = false;
@@ -413,24 +420,71 @@ class Layout {
     advance(h * scale);
   }
 
+  // The renderer's own note (a block cut off, an include refused) in a red frame, wrapped
+  // within the column; a word wider than the column (a long path) is broken anywhere.
   void note(const std::string& text) {
-    const double size = 8.5 * kPoint, pitch = 0.45;
-    room(pitch + 0.1);
+    const double size = 8.5 * kPoint, first = 0.45, pitch = 0.36;
+    const unsigned font = kOliFontItalic;
+    const std::vector<std::string> lines =
+        wrap_note(display(text), font, size, column_width() - 0.3);
+    const double height = first + pitch * static_cast<double>(lines.size() - 1);
+    room(height + 0.1);
     const OliColour red{0.75, 0, 0};
-    OliItem it;
-    it.kind = OliItemKind::Text;
-    it.x = x0() + 0.15;
-    it.y = y_ + 0.33;
-    it.size = size;
-    it.font = kOliFontItalic;
-    it.text = display(text);
-    it.colour = red;
-    const double w = measure_.width(it.text, it.font, size);
-    OliItem frame =
-        rect_item(OliItemKind::Stroke, x0(), y_ + 0.02, x0() + w + 0.3, y_ + pitch, red);
-    page().items.push_back(frame);
-    page().items.push_back(it);
-    advance(pitch + 0.1);
+    double widest = 0;
+    for (std::size_t k = 0; k < lines.size(); ++k) {
+      OliItem it;
+      it.kind = OliItemKind::Text;
+      it.x = x0() + 0.15;
+      it.y = y_ + 0.33 + pitch * static_cast<double>(k);
+      it.size = size;
+      it.font = font;
+      it.text = lines[k];
+      it.colour = red;
+      widest = std::max(widest, measure_.width(it.text, font, size));
+      page().items.push_back(std::move(it));
+    }
+    page().items.push_back(
+        rect_item(OliItemKind::Stroke, x0(), y_ + 0.02, x0() + widest + 0.3, y_ + height, red));
+    advance(height + 0.1);
+  }
+
+  // Greedy lines of at most `width` cm: blanks separate words; a word that alone is wider
+  // is cut between characters (UTF-8 sequences stay whole). Never empty.
+  std::vector<std::string> wrap_note(const std::string& utf8, unsigned font, double size,
+                                     double width) {
+    std::vector<std::string> lines(1);
+    auto fits = [&](const std::string& t) { return measure_.width(t, font, size) <= width; };
+    std::size_t i = 0;
+    while (i < utf8.size()) {
+      if (utf8[i] == ' ') {
+        ++i;
+        continue;
+      }
+      std::size_t end = utf8.find(' ', i);
+      if (end == std::string::npos) end = utf8.size();
+      std::string word = utf8.substr(i, end - i);
+      i = end;
+      std::string& line = lines.back();
+      if (fits(line.empty() ? word : line + " " + word)) {
+        line += (line.empty() ? "" : " ") + word;
+        continue;
+      }
+      if (!line.empty()) lines.emplace_back();
+      while (!fits(word)) {
+        // The longest head of the word that fits, at least one character.
+        std::size_t cut = 0;
+        for (std::size_t k = 1; k <= word.size(); ++k) {
+          if (k < word.size() && (static_cast<unsigned char>(word[k]) & 0xC0) == 0x80) continue;
+          if (cut > 0 && !fits(word.substr(0, k))) break;
+          cut = k;
+        }
+        lines.back() = word.substr(0, cut);
+        lines.emplace_back();
+        word.erase(0, cut);
+      }
+      lines.back() = word;
+    }
+    return lines;
   }
 
   void bookmark(int kind, const std::string& cp850) {
@@ -450,8 +504,16 @@ class Layout {
     if (kind == 16) open_bookmarks_.push_back(static_cast<int>(out_.outline.size()) - 1);
   }
 
+  // A relative move. The writers move up after every table block (0.4 cm after a table,
+  // 0.85 cm after a single line, 0.3 lines more before the force lines of an earth-pressure
+  // table): they take back the white space that the environment's viewer sets below such a
+  // block. This layout sets the next line directly below the last row, so a move upwards
+  // before the next content block ends at the table's bottom instead of in its rows.
   void move(double d) {
-    y_ = std::max(kOliPageTop, y_ + d);
+    double target = y_ + d;
+    if (d < 0 && table_end_.used && table_end_.page == page_index())
+      target = std::max(target, table_end_.y);
+    y_ = std::max(kOliPageTop, target);
     if (y_ > kOliPageBottom) new_page();
   }
 

@@ -50,6 +50,8 @@ struct OliItem {
   double width = 0.02;
   std::vector<double> dash;
   OliColour colour;
+  // Fill: the palette entry whose pattern is drawn over the colour (hatch.h); -1 none.
+  int hatch = -1;
 };
 
 struct OliPage {

@@ -14,6 +14,7 @@
 #include <cmath>
 #include <cstdio>
 
+#include "platform/oliview/hatch.h"
 #include "platform/text/cp850.h"
 
 namespace {
@@ -80,6 +81,24 @@ void stroke_dashed(cairo_t* cr, const OliItem& it) {
   cairo_set_dash(cr, nullptr, 0, 0);
 }
 
+// A patterned area: its tint, then the pattern's strokes clipped to the area, as vector
+// paths in the PDF. The strokes are drawn in a dark shade of the tint.
+void fill_hatched(cairo_t* cr, const OliItem& it) {
+  cairo_fill_preserve(cr);
+  OliHatch hatch;
+  if (!Oli_Hatch_Of(it.hatch, &hatch)) {
+    cairo_new_path(cr);
+    return;
+  }
+  cairo_save(cr);
+  cairo_clip(cr);
+  double x1 = 0, y1 = 0, x2 = 0, y2 = 0;
+  cairo_clip_extents(cr, &x1, &y1, &x2, &y2);
+  const OliColour ink{0.4 * unit(it.colour.r), 0.4 * unit(it.colour.g), 0.4 * unit(it.colour.b)};
+  Oli_Draw_Hatch(cr, hatch, ink, x1, y1, x2, y2);
+  cairo_restore(cr);
+}
+
 void draw_item(cairo_t* cr, const OliItem& it) {
   cairo_set_source_rgb(cr, unit(it.colour.r), unit(it.colour.g), unit(it.colour.b));
   if (it.kind == OliItemKind::Text) {
@@ -115,6 +134,10 @@ void draw_item(cairo_t* cr, const OliItem& it) {
   if (it.kind == OliItemKind::Fill) {
     // A ring is one outline of its outer and inner circle: the inner one stays open.
     cairo_set_fill_rule(cr, CAIRO_FILL_RULE_EVEN_ODD);
+    if (it.hatch >= 0) {
+      fill_hatched(cr, it);
+      return;
+    }
     cairo_fill(cr);
     return;
   }

@@ -11,6 +11,8 @@
 #include <unistd.h>
 
 #include <cstdlib>
+#include <filesystem>
+#include <system_error>
 
 #include "platform/oliview/layout.h"
 #include "platform/oliview/render.h"
@@ -39,6 +41,17 @@ std::vector<std::string> roots_of(const char* component) {
   roots.push_back(directory_of(component ? component : "."));
   if (const char* home = std::getenv("TARNO_HOME"); home && *home) roots.push_back(home);
   return roots;
+}
+
+// The directory of the PNG pages with any missing parents; made before the PDF is written,
+// so that a directory that cannot be made leaves no PDF behind.
+bool make_png_directory(const std::string& directory, std::string* error) {
+  std::error_code ec;
+  std::filesystem::create_directories(directory, ec);
+  if (!ec && std::filesystem::is_directory(directory, ec)) return true;
+  if (error)
+    *error = "Verzeichnis für die Bilddateien kann nicht angelegt werden: "_cp + directory;
+  return false;
 }
 
 void say(const std::string& cp850) { std::fprintf(stderr, "%s\n", Cp850_To_Utf8(cp850).c_str()); }
@@ -81,6 +94,8 @@ bool Oli_Render_List(const OliRenderRequest& request, std::string* error) {
   const OliDocument doc = Oli_Read_Document(request.list, options);
   const OliPages pages =
       Oli_Layout_Document(doc, request.title.empty() ? name_of(request.list) : request.title);
+  if (!request.pngDirectory.empty() && !make_png_directory(request.pngDirectory, error))
+    return false;
   if (!request.pdf.empty() && !Oli_Render_Pdf(pages, request.pdf, error)) return false;
   if (!request.pngDirectory.empty()) {
     std::string stem = name_of(request.list);

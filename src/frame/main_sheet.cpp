@@ -338,6 +338,8 @@ void Build_Main_Sheet(ComponentData* component) {
   if (s.add_log_row) s.add_log_row(1, 0, "Ttest");
 }
 
+int Stage_Face_Row(int stage) { return 94 + 24 * std::clamp(stage, 0, 15); }
+
 void Fill_Stage_Chooser(void) {
   MainSheetState& m = Main_Sheet();
   const int n = m.Stage_Count, slot = m.chooser;
@@ -356,9 +358,9 @@ void Fill_Stage_Chooser(void) {
                                  "aktuellen\nAushubzustand\nlöschen"_cp, 99, &m.Delete_Request,
                                  &m.delete_allowed);
   for (int i = 0; i < n; ++i)
-    Add_Bitmap_Button_to_View_Area(slot, 0, 55 + 24 * i, 93, 24, "BZ_Buts.bmp", 94 + 24 * i,
-                                   transparent, 0, nullptr, i, &m.Chosen_Stage,
-                                   &m.stage_active[i]);
+    Add_Bitmap_Button_to_View_Area(slot, 0, 55 + 24 * i, 93, 24, "BZ_Buts.bmp",
+                                   Stage_Face_Row(i), transparent, 0, nullptr, i,
+                                   &m.Chosen_Stage, &m.stage_active[i]);
   Add_Bitmap_Button_to_View_Area(slot, 0, 62 + 24 * n, 93, 31, "BZ_Buts.bmp", 481, transparent,
                                  0, nullptr, n, &m.Chosen_Stage, &m.stage_active[n]);
   Update_View_Area(slot);

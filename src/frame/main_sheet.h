@@ -49,6 +49,10 @@ void Build_Main_Sheet(ComponentData* component);
 int Handle_Main_Sheet_Code(ComponentData* component, int code);
 // Rebuilds the stage chooser for the next pass.
 void Fill_Stage_Chooser(void);
+// The first row of a stage's face (stage from 0) in "BZ_Buts.bmp": the picture has sixteen
+// stage faces above the summary face at row 481; the faces are plain frames (the chooser
+// writes the stage's name into them), so the stages beyond the sixteenth take the last one.
+int Stage_Face_Row(int stage);
 
 void Redraw_Main_Panes(void);
 void Draw_System_Pane(int unused, int s1, int s2, int x1, int y1, int x2, int y2,

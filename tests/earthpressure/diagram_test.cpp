@@ -332,6 +332,11 @@ TEST(ErddruckDiagrammSeite, TwoLoadCasesAndTheirVerticalLoads) {
   });
   EXPECT_EQ(r[0], 0);
   EXPECT_EQ(r[1], 0);
+  // Kept in the test's working directory for rendering (oli2pdf diagram.oli --png DIR).
+  if (std::FILE* f = std::fopen("diagram.oli", "wb")) {
+    std::fwrite(list.data(), 1, list.size(), f);
+    std::fclose(f);
+  }
   EXPECT_EQ(golden::Count(list, "#SHOWGRAFIC"), 2);
   // Two boundaries and the foot in both, the top of the figure and the surface at 0 twice
   // in each; the water level in the vertical one.

@@ -330,3 +330,15 @@ TEST_F(MainSheet, EndEditingSheetAnswers) {
 }
 
 }  // namespace
+
+namespace {
+
+// "BZ_Buts.bmp" holds sixteen stage faces of 24 rows from row 94 and the summary face from
+// row 481 (data/README); stages up to 20 must not read into the summary face.
+TEST(StageFaces, StagesBeyondTheSixteenthTakeTheLastFace) {
+  for (int i = 0; i < 16; ++i) EXPECT_EQ(Stage_Face_Row(i), 94 + 24 * i) << i;
+  for (int i = 16; i < 20; ++i) EXPECT_EQ(Stage_Face_Row(i), 94 + 24 * 15) << i;
+  for (int i = 0; i < 20; ++i) EXPECT_LE(Stage_Face_Row(i) + 24, 481) << i;
+}
+
+}  // namespace

@@ -2,9 +2,10 @@
 //
 //   oli2pdf LIST [-o OUT.pdf] [--png DIR]
 //
-// Without -o the PDF is written beside the list. Includes are followed inside the list's
-// directory and the installation (TARNO_HOME). Exit code 0 on success and for the usage
-// line, 1 on every failure.
+// Without -o the PDF is written beside the list. The PNG directory is made with its parents,
+// before the PDF, so a directory that cannot be made leaves no PDF behind. Includes are
+// followed inside the list's directory and the installation (TARNO_HOME). Exit code 0 on
+// success and for the usage line, 1 on every failure.
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>

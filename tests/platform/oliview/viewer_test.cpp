@@ -36,6 +36,21 @@ TEST(Viewer, ListRendersToPdfAndOnePngPerPage) {
   EXPECT_FALSE(std::filesystem::exists(dir.path() + "/lang-003.png"));
 }
 
+TEST(Viewer, PngDirectoryIsMadeWithItsParents) {
+  TempDir dir;
+  const std::string list = dir.write("a.oli", "#SHOWTEXT\n x\n#END_OF_TEXT\n");
+  OliRenderRequest r;
+  r.list = list;
+  r.pdf = dir.path() + "/a.pdf";
+  r.pngDirectory = dir.path() + "/aus/seiten";
+  std::string error;
+  ASSERT_TRUE(Oli_Render_List(r, &error)) << error;
+  EXPECT_TRUE(std::filesystem::exists(r.pdf));
+  EXPECT_EQ(Read_File_Bytes(r.pngDirectory + "/a-001.png").substr(1, 3), "PNG");
+  // An existing directory is used as it is.
+  ASSERT_TRUE(Oli_Render_List(r, &error)) << error;
+}
+
 TEST(Viewer, FailuresAreReportedNotHidden) {
   TempDir dir;
   const std::string list = dir.write("a.oli", "#SHOWTEXT\n x\n#END_OF_TEXT\n");
@@ -47,7 +62,9 @@ TEST(Viewer, FailuresAreReportedNotHidden) {
       {dir.path() + "/fehlt.oli", dir.path() + "/a.pdf", "",
        "Druckliste kann nicht gelesen werden"},
       {list, dir.path() + "/nicht/da/a.pdf", "", "PDF-Datei kann nicht geschrieben werden"},
-      {list, "", dir.path() + "/nicht/da", "Bilddatei kann nicht geschrieben werden"},
+      // Below a file no directory can be made, whoever runs the test.
+      {list, dir.path() + "/b.pdf", list + "/bilder",
+       "Verzeichnis für die Bilddateien kann nicht angelegt werden"},
   };
   for (const Case& c : cases) {
     OliRenderRequest r;
@@ -56,8 +73,10 @@ TEST(Viewer, FailuresAreReportedNotHidden) {
     r.pngDirectory = c.png;
     std::string error;
     EXPECT_FALSE(Oli_Render_List(r, &error)) << c.message;
-    EXPECT_EQ(error.rfind(c.message, 0), 0u) << error;
+    EXPECT_EQ(Cp850_To_Utf8(error).rfind(c.message, 0), 0u) << error;
   }
+  // The PNG directory is made before the PDF: no PDF is left when it cannot be made.
+  EXPECT_FALSE(std::filesystem::exists(dir.path() + "/b.pdf"));
 }
 
 TEST(Viewer, PdfNameBesideTheList) {
