@@ -1,9 +1,14 @@
 // The check of the deep slip joint of a wall with five grouted anchors over 50 load
 // collectives: 31 slip bodies each, every one sliced and with the earth pressure on its
-// substitute wall computed. No print list.
+// substitute wall computed; without a print list, and with a print list and a table file
+// (written to /dev/null, so the writers' formatting is measured, not the disk), printing
+// every collective (argument 1) or only the governing one (argument 0).
 #include <benchmark/benchmark.h>
 
+#include <cstdio>
+
 #include "geotech/slip_joint_check.h"
+#include "printlist/message_block.h"
 
 namespace {
 
@@ -60,5 +65,25 @@ void BM_DeepSlipJoint(benchmark::State& state) {
   Free_Gleitfuge_Daten(&d);
 }
 BENCHMARK(BM_DeepSlipJoint)->Unit(benchmark::kMillisecond);
+
+void BM_DeepSlipJointPrinted(benchmark::State& state) {
+  GleitfugeDaten d{};
+  fill(&d);
+  d.alle_kollektive = static_cast<int>(state.range(0));
+  std::FILE* liste = std::fopen("/dev/null", "w");
+  std::FILE* tabelle = std::fopen("/dev/null", "w");
+  double ergebnis = 0.0;
+  for (auto _ : state) {
+    Oli_Open_Message_Block(2);
+    Check_Tiefe_Gleitfuge(liste, tabelle, 2, 1, &d, &ergebnis);
+    Oli_Print_Message_Block(2, 0, nullptr);
+    benchmark::DoNotOptimize(ergebnis);
+  }
+  std::fclose(tabelle);
+  std::fclose(liste);
+  Reset_Gleitfuge_Modul();
+  Free_Gleitfuge_Daten(&d);
+}
+BENCHMARK(BM_DeepSlipJointPrinted)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
 
 }  // namespace

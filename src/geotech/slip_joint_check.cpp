@@ -16,7 +16,11 @@
 #include "earthpressure/side_loads.h"
 #include "earthpressure/side_ordinates.h"
 #include "earthpressure/soil_profile.h"
+#include "geotech/slip_body_print.h"
+#include "geotech/slip_joint_results.h"
+#include "platform/grft/page_layout.h"
 #include "platform/text/cp850.h"
+#include "printlist/notation.h"
 #include "printlist/writer.h"
 
 namespace {
@@ -463,41 +467,76 @@ void check_body(int c, Gleitkoerper* k) {
 
   k->moegl_a_h = kol.e_ah - k->e_1h + k->summe_q_h + k->summe_c_h;
   // Without an anchor force inside the body there is nothing to compare: the check of the
-  // body is not made (and gives no 0/0).
-  if (Num_Round(k->summe_vorh_a_h, 2) == 0.0) {
+  // body is not made (and gives no 0/0). Its possible force is still what the body can
+  // take (unreduced, as no anchor force weights the spacing ratios), so the print shows it.
+  const bool ohne = Num_Round(k->summe_vorh_a_h, 2) == 0.0;
+  k->f_ma_red = l.abminderung && !ohne ? summe_r / k->summe_vorh_a_h : 1.0;
+  k->moegl_a_h_red = k->f_ma_red * k->moegl_a_h;
+  const double faktor = d.sicherheit ? d.sicherheit[c] : 1.5;
+  k->moegl_a_h_d = d.norm == 0 || faktor <= 0.0 ? k->moegl_a_h_red : k->moegl_a_h_red / faktor;
+  if (ohne) {
     k->ohne_ankerkraft = 1;
     return;
   }
-  k->f_ma_red = l.abminderung ? summe_r / k->summe_vorh_a_h : 1.0;
-  k->moegl_a_h_red = k->f_ma_red * k->moegl_a_h;
-  const double faktor = d.sicherheit ? d.sicherheit[c] : 1.5;
   if (d.norm == 0) {
-    k->moegl_a_h_d = k->moegl_a_h_red;
     k->verhaeltnis = k->moegl_a_h_red / k->summe_vorh_a_h;
     k->verhaeltnis_norm = faktor > 0.0 ? k->verhaeltnis / faktor : k->verhaeltnis;
   } else {
-    k->moegl_a_h_d = faktor > 0.0 ? k->moegl_a_h_red / faktor : k->moegl_a_h_red;
     k->verhaeltnis = k->moegl_a_h_d / k->summe_vorh_a_h;
     k->verhaeltnis_norm = k->verhaeltnis;
   }
   k->ausnutzung = k->verhaeltnis <= 0.0 ? 999.0 : 1.0 / k->verhaeltnis;
 }
 
-void print_not_needed(std::FILE* liste) {
+// The texts when no slip body forms. Without anchors (or soil) there is no anchoring point
+// to speak of: only the closing sentence.
+void print_not_needed(std::FILE* liste, bool mit_grund) {
   const GleitfugeDaten& d = lauf().d;
   if (!liste) return;
-  if (d.n_anker > 1) {
+  if (mit_grund && d.n_anker > 1) {
     Oli_Text(liste, "%s",
              "Bei allen Anker liegen der Mittelpunkt der Mindestverankerungslänge unterhalb des "
              "Querkraftnullpunkts."_cp);
-  } else if (d.n_anker == 1 && d.anker[0].art == 1) {
+  } else if (mit_grund && d.anker[0].art == 1) {
     Oli_Text(liste, "%s", "Die Ankertafel endet unterhalb des Querkraftnullpunkts."_cp);
-  } else {
+  } else if (mit_grund) {
     Oli_Text(liste, "%s",
              "Der Mittelpunkt der Mindestverankerungslänge liegt unterhalb des "
              "Querkraftnullpunkts."_cp);
   }
   Oli_Text(liste, "\x88  \xCE" "bDer Nachweis ist nicht erforderlich!");
+}
+
+// Page flags of the list around the check's output.
+constexpr int kSeitenAnfang = 0x280;
+constexpr int kSeitenEnde = 0x380;
+
+// The output of a run in which bodies formed: the slip bodies of every collective or of the
+// governing one, the table over all collectives (also into the table file) and the result.
+// Returns the smallest normalised ratio, 1e100 when no body could be checked.
+double print_run(std::FILE* liste, std::FILE* tabelle, int ebene, int* kc) {
+  const Lauf& l = lauf();
+  const int n = static_cast<int>(l.kollektive.size());
+  if (liste) Set_Gleitkoerper_Ausschnitt();
+  OLI_setFlags(liste, kSeitenAnfang);
+  Set_Gleitkoerper_Erklaerungen();
+  int kb = -1;
+  double r;
+  if (l.d.alle_kollektive) {
+    for (int c = 0; c < n; ++c) {
+      Oli_Heading(liste, ebene + 1, "Lastkollektiv %d", c + 1);
+      Print_Gleitkoerper(liste, ebene + 2, &l.kollektive[c], c);
+    }
+    r = Print_Gleitfuge_Ausnutzungen(n >= 2 ? liste : nullptr, tabelle, ebene + 1, kc, &kb);
+  } else {
+    r = Print_Gleitfuge_Ausnutzungen(liste, tabelle, ebene + 1, kc, &kb);
+    // Without a checked body no collective governs.
+    if (*kc >= 0) {
+      Oli_Heading(liste, ebene + 1, "Maßgebendes Lastkollektiv %d"_cp, *kc + 1);
+      Print_Gleitkoerper(liste, ebene + 2, &l.kollektive[*kc], *kc);
+    }
+  }
+  return r;
 }
 
 }  // namespace
@@ -596,18 +635,19 @@ double Find_Gleitfuge_Massgebend(int* kollektiv, int* koerper) {
   return r;
 }
 
-int Check_Tiefe_Gleitfuge(std::FILE* liste, std::FILE* /*tabelle*/, int /*meldeblock*/,
-                          int /*ebene*/, const GleitfugeDaten* eingabe, double* ergebnis) {
+int Check_Tiefe_Gleitfuge(std::FILE* liste, std::FILE* tabelle, int meldeblock, int ebene,
+                          const GleitfugeDaten* eingabe, double* ergebnis) {
   clear_run();
   Lauf& l = lauf();
   Init_Gleitfuge_Daten(&l.d, 0, 0, 0, 0);
   l.d_angelegt = true;
   Copy_Gleitfuge_Daten(&l.d, eingabe);
   GleitfugeDaten& d = l.d;
+  Oli_Reset_Symbols();
 
   // Without layers there is no soil to slide and no anchors give no slip body.
   if (d.n_schichten < 1 || d.n_anker < 1) {
-    print_not_needed(liste);
+    print_not_needed(liste, false);
     return 0;
   }
   d.schichten[d.n_schichten - 1].dicke = 1000.0;
@@ -646,21 +686,22 @@ int Check_Tiefe_Gleitfuge(std::FILE* liste, std::FILE* /*tabelle*/, int /*meldeb
     }
   }
 
-  int kc, kb;
-  const double r = Find_Gleitfuge_Massgebend(&kc, &kb);
-  if (!ein_koerper) {
-    bool geformt = false;
-    for (const GleitfugeKollektiv& c : l.kollektive)
-      for (const Gleitkoerper& k : c.koerper) geformt = geformt || k.gueltig;
-    if (!geformt) {
-      print_not_needed(liste);
-    } else if (liste) {
-      Oli_Text(liste, "%s",
-               "Nachweis nicht geführt: im Gleitkörper wirkt keine Ankerkraft."_cp);
-    }
+  bool geformt = false;
+  for (const GleitfugeKollektiv& c : l.kollektive)
+    for (const Gleitkoerper& k : c.koerper) geformt = geformt || k.gueltig;
+  if (!geformt) {
+    print_not_needed(liste, true);
     return 0;
   }
-  *ergebnis = Num_Round(r, 2) <= 0.0 ? 999.0 : 1.0 / r;
+  int kc = -1;
+  const double r = print_run(liste, tabelle, ebene, &kc);
+  if (ein_koerper) {
+    *ergebnis = Num_Round(r, 2) <= 0.0 ? 999.0 : 1.0 / r;
+    Print_Gleitfuge_Ergebnis(liste, meldeblock, r, *ergebnis);
+  } else {
+    Oli_Text(liste, "%s", "Nachweis nicht geführt: im Gleitkörper wirkt keine Ankerkraft."_cp);
+  }
+  OLI_setFlags(liste, kSeitenEnde);
   return 0;
 }
 

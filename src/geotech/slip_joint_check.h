@@ -3,6 +3,10 @@
 // take is found and compared with the anchor forces acting inside it; the smallest safety
 // of all bodies governs.
 //
+// With a print list the run writes its chapter: the slip bodies (slip_body_print.h), the
+// table over all collectives and the result sentence (slip_joint_results.h); the chapter
+// heading with its literature is the caller's (Print_Gleitfuge_Literatur, before the run).
+//
 // Module state: the working data of the last run (a working copy of the input, the anchor
 // geometry and the collectives with their slip bodies). It is kept after a run so that the
 // print chapters and tests can read it, and released at the start of the next run or by
@@ -85,7 +89,10 @@ struct GleitfugeKollektiv {
   std::vector<Gleitkoerper> koerper;
 };
 
-// Always 0. Sets *ergebnis only when at least one slip body formed and was checked.
+// Always 0. Sets *ergebnis only when at least one slip body formed and was checked. The
+// table file (may be null) receives a copy of the table over all collectives; a failed
+// check adds its line to the message block. Headings one level below `ebene`, the
+// slip-body sections two levels below.
 int Check_Tiefe_Gleitfuge(std::FILE* liste, std::FILE* tabelle, int meldeblock, int ebene,
                           const GleitfugeDaten* eingabe, double* ergebnis);
 void Calc_Gleitkoerper_Lamellen(int kollektiv, Gleitkoerper* koerper);

@@ -1,0 +1,151 @@
+// Heading with literature, table over all collectives and result sentence of the deep
+// slip joint chapter (see slip_joint_results.h).
+//
+// Owns no state. The bodies are read from the last run; a body that formed but carried no
+// anchor force was not checked and shows "n.e." in the table.
+#include "geotech/slip_joint_results.h"
+
+#include <string>
+#include <vector>
+
+#include "base/numeric.h"
+#include "geotech/slip_joint_check.h"
+#include "platform/text/cp850.h"
+#include "printlist/message_block.h"
+#include "printlist/notation.h"
+#include "printlist/table.h"
+#include "printlist/writer.h"
+
+namespace {
+
+constexpr double KEIN_WERT = 1e100;
+constexpr double NICHT_GEFUEHRT = 2e100;  // the table writer's "n.e."
+
+// Editions of the two recommendations by the wall's standard: DIN 1054:1976 and 2005 cite
+// the editions of 2006 and 2004, DIN 1054:2010 those of 2013 and 2012.
+struct Empfehlungen {
+  const char* baugruben;
+  const char* ufer;
+};
+constexpr Empfehlungen kEmpfehlungen[] = {
+    {"Empf. des Arbeitskreises 'Baugruben', Ernst und Sohn, 4.Aufl., 2006",
+     "Empf. des Arbeitsausschusses 'Ufereinfassungen', Häfen und Wasserstraßen, Ernst und "
+     "Sohn, 10.Aufl., 2004"_cp},
+    {"Empf. des Arbeitskreises 'Baugruben', Ernst und Sohn, 5.Aufl., 2013",
+     "Empf. des Arbeitsausschusses 'Ufereinfassungen', Häfen und Wasserstraßen, Ernst und "
+     "Sohn, 11.Aufl., 2012"_cp},
+};
+
+}  // namespace
+
+void Print_Gleitfuge_Literatur(std::FILE* liste, int ebene, const GleitfugeDaten* eingabe) {
+  if (!liste) return;
+  const int kranz = Oli_Add_Literatur(
+      "Kranz, E.: Über die Verankerung von Spundwänden, Ernst und Sohn, 2.Aufl., 1953"_cp);
+  const int handbuch = Oli_Add_Literatur(
+      "Hoesch Spundwand und Profil: Spundwand-Hanbuch Berechnung, Hamburg 2007");
+  Oli_Heading(liste, ebene, "%s",
+              "Nachweis der Standsicherheit von Verankerungen in der tiefen Gleitfuge");
+  const bool alt = eingabe->norm <= 1;
+  const Empfehlungen& e = kEmpfehlungen[alt ? 0 : 1];
+  const int eab = Oli_Add_Literatur(e.baugruben);
+  const int eau = Oli_Add_Literatur(e.ufer);
+  if (alt) {
+    Oli_Line(liste,
+             "Berechung basierend auf dem Verfahren von Kranz [%d], Vorgehensweise und "
+             "Bezeichnungen analog [%d].",
+             kranz, handbuch);
+  } else {
+    Oli_Line(liste, "Berechung basierend auf dem Verfahren von Kranz [%d], Vorgehensweise analog [%d].",
+             kranz, handbuch);
+  }
+  char zusatz[120] = "";
+  if (eingabe->anteil_modus != 0)
+    std::snprintf(zusatz, sizeof zusatz,
+                  " ,unter Berücksichtigung von EB44 aus [%d] und E10 aus [%d]"_cp, eab, eau);
+  const int ranke = Oli_Add_Literatur(
+      "Ranke, A.; Ostermayer, H.: Beitrag zur Stabilitätsuntersuchung mehrfach verankerter "
+      "Baugrubenumschließungen, Bautechnik, Heft 10, 1968"_cp);
+  Oli_Line(liste, "Bei mehrfacher Verankerung entsprechend [%d]%s. ", ranke, zusatz);
+}
+
+double Print_Gleitfuge_Ausnutzungen(std::FILE* liste, std::FILE* tabelle, int ebene,
+                                    int* kollektiv, int* koerper) {
+  const double r = Find_Gleitfuge_Massgebend(kollektiv, koerper);
+  if (!liste && !tabelle) return r;
+  const GleitfugeDaten& d = *Get_Gleitfuge_Arbeitskopie();
+  const GleitfugeKollektiv* kol = nullptr;
+  const int n_kol = Get_Gleitfuge_Kollektive(&kol);
+  std::vector<double> lk, nr, wert;
+  for (int c = 0; c < n_kol; ++c) {
+    for (std::size_t k = 0; k < kol[c].koerper.size(); ++k) {
+      const Gleitkoerper& b = kol[c].koerper[k];
+      if (!b.gueltig) continue;
+      lk.push_back(c + 1);
+      nr.push_back(static_cast<double>(k + 1));
+      wert.push_back(b.ohne_ankerkraft ? NICHT_GEFUEHRT
+                     : d.norm == 0     ? b.verhaeltnis_norm
+                                       : b.ausnutzung);
+    }
+  }
+  if (lk.empty()) return r;
+
+  std::vector<OliSpalte> spalten;
+  Oli_Alloc_Spalten(3, &spalten);
+  int n = 0;
+  const auto spalte = [&](const char* titel, int breite, int stellen, const double* daten) {
+    OliSpalte& s = spalten[n++];
+    std::snprintf(s.title, sizeof s.title, "%s", titel);
+    std::snprintf(s.unit, sizeof s.unit, "%s", "-");
+    s.width = breite;
+    s.decimals = stellen;
+    s.data = daten;
+  };
+  spalte("LK", 5, 0, lk.data());
+  if (d.n_anker >= 2) spalte("Gleitk.", 3, 0, nr.data());
+  spalte(d.norm == 0 ? "┴╬\\vorh╬r/┴╬\\erf"_cp : "\xC6", 5, 2, wert.data());
+  const int zeilen = static_cast<int>(lk.size());
+  const int markiert = d.norm == 0 ? -n : n;
+
+  if (liste) {
+    Oli_Reserve_Lines(liste, 4);
+    Oli_Heading(liste, ebene, "%s",
+                d.norm == 0 ? "Sicherheiten aller Lastkollektive"
+                            : "Ausnutzung aller Lastkollektive");
+    OliTabelle(liste, n, zeilen, spalten.data(), nullptr, nullptr, markiert, 1, nullptr,
+               nullptr, 0, nullptr);
+  }
+  if (tabelle)
+    OliTabelle(tabelle, n, zeilen, spalten.data(), nullptr, nullptr, markiert, 5, nullptr,
+               nullptr, 0, nullptr);
+  return r;
+}
+
+void Print_Gleitfuge_Ergebnis(std::FILE* liste, int meldeblock, double r, double u) {
+  if (!liste || r >= KEIN_WERT) return;
+  const int norm = Get_Gleitfuge_Arbeitskopie()->norm;
+  const bool erfuellt = Num_Round(r - 1.0, 2) >= 0.0;
+  const char* fett = erfuellt ? "" : "\xCE" "b";
+  char formel[160];
+  if (norm == 0) {
+    char wert[32];
+    std::snprintf(wert, sizeof wert, "%.2f", r);
+    std::snprintf(formel, sizeof formel, "(%s╬\\vorh╬r/%s╬\\erf╬r)╬\\min╬r = %s%s %c 1.0"_cp,
+                  "\xC1", "\xC1", fett, wert, Comparison_Sign(r, 1.0, 2));
+  } else {
+    std::snprintf(formel, sizeof formel, "%s╬\\max╬r = %s%.2f %c 1.0"_cp, "\xC6", fett, u,
+                  Comparison_Sign(u, 1.0, 2));
+  }
+  const char* satz = norm == 0 ? (erfuellt ? "Sicherheit in der tiefen Gleitfuge ausreichend"
+                                           : "Keine ausreichende Sicherheit in der tiefen Gleitfuge")
+                               : (erfuellt ? "Maximale Ausnutzung in der tiefen Gleitfuge eingehalten"
+                                           : "Maximale Ausnutzung in der tiefen Gleitfuge überschritten"_cp);
+  char text[320];
+  std::snprintf(text, sizeof text, "%s  ╬b%s %s"_cp, formel, "\x88", satz);
+  if (erfuellt) {
+    Oli_Text(liste, "%s", text);
+    return;
+  }
+  Oli_Nachweis_Text(liste, text, 0);
+  Oli_Add_Message_Line(static_cast<unsigned>(meldeblock), "%s.", satz);
+}
