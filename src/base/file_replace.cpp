@@ -11,8 +11,7 @@
 
 namespace {
 
-// The mode a new file gets, so the replaced file keeps the permissions of the one it
-// replaces (a new file gets what the umask allows).
+// The permissions of an existing file, else what the umask allows a new one.
 mode_t file_mode(const char* path) {
   struct stat st;
   if (::stat(path, &st) == 0) return st.st_mode & 07777;
@@ -24,7 +23,9 @@ mode_t file_mode(const char* path) {
 // The directory entry of a rename is only on the disk once the directory itself is synced.
 bool sync_directory(const std::string& name) {
   const std::size_t slash = name.rfind('/');
-  const std::string dir = slash == std::string::npos ? "." : slash == 0 ? "/" : name.substr(0, slash);
+  const std::string dir = slash == std::string::npos ? "."
+                          : slash == 0               ? "/"
+                                                     : name.substr(0, slash);
   const int fd = ::open(dir.c_str(), O_RDONLY | O_DIRECTORY);
   if (fd < 0) return false;
   const bool synced = ::fsync(fd) == 0;
@@ -33,10 +34,11 @@ bool sync_directory(const std::string& name) {
 
 }  // namespace
 
-int Replace_File_Checked(const char* path, const std::function<int(std::FILE*)>& content) {
+int Replace_File_Checked(const char* path, const std::function<int(std::FILE*)>& content,
+                         const char* mode_of) {
   if (path == nullptr || *path == '\0') return kReplaceFailed;
   const std::string target = Host_Path(path);
-  const mode_t mode = file_mode(target.c_str());
+  const mode_t mode = file_mode(mode_of != nullptr ? Host_Path(mode_of).c_str() : target.c_str());
   std::string temp = target + ".XXXXXX";
   const int fd = ::mkstemp(temp.data());
   if (fd < 0) return kReplaceFailed;

@@ -21,5 +21,8 @@
 inline constexpr int kReplaceFailed = -1;
 
 // Writes `path` anew: content(file) writes what the file holds and gives 0, or a non-zero
-// result that ends the replacement and is handed back. 0 when the file was replaced.
-int Replace_File_Checked(const char* path, const std::function<int(std::FILE*)>& content);
+// result that ends the replacement and is handed back. 0 when the file was replaced. The new
+// file takes the permissions of `mode_of` (a backup those of its original), by default
+// those of the file it replaces; a new file gets what the umask allows.
+int Replace_File_Checked(const char* path, const std::function<int(std::FILE*)>& content,
+                         const char* mode_of = nullptr);

@@ -196,8 +196,8 @@ void Enable_Nchw_Annotations(int value);
 // The block reader found neither keyword of the NACHWEISE block.
 using NchwNoBlockHook = void (*)();
 // The check print list: once per scope with object 0 and once per object of the scope.
-using PrintNchwObjectHook = void (*)(std::FILE* file, int typ_id, int nchw_nr,
-                                     const int* options, int object_kind, int object_nr);
+using PrintNchwObjectHook = void (*)(std::FILE* file, int typ_id, int nchw_nr, const int* options,
+                                     int object_kind, int object_nr);
 void Set_Nchw_No_Block_Hook(NchwNoBlockHook hook);  // null: the do-nothing default
 void Set_Print_Nchw_Object_Hook(PrintNchwObjectHook hook);
 void Nchw_No_Block_Hook();

@@ -25,8 +25,7 @@ char Lkom_Limit_Program[kLkomProgramNameMax + 1] = "";
 NchwTypFilter Nchw_Editor_Filter = nullptr;
 NchwExtraButton Nchw_Extra_Buttons[kNchwExtraButtons] = {};
 int Nchw_Extra_Button_Count = 0;
-int Nchw_Print_Options = 1, Nchw_Print_Rules = 1, Nchw_Print_Objects = 1,
-    Nchw_Print_Lkom_Table = 1;
+int Nchw_Print_Options = 1, Nchw_Print_Rules = 1, Nchw_Print_Objects = 1, Nchw_Print_Lkom_Table = 1;
 int Nchw_Print_Bookmarks = 0;
 char Nchw_Print_Prefix[kNchwPrintPrefixMax + 1] = "";
 
@@ -159,8 +158,7 @@ int Read_Nchw_State(std::FILE* file, NchwState* s) {
   return 1;
 }
 
-int Nchw_Options_To_Editor(int typ_id, const int* values, int n_values, int* slots,
-                           int n_slots) {
+int Nchw_Options_To_Editor(int typ_id, const int* values, int n_values, int* slots, int n_slots) {
   zero(slots, n_slots);
   const NchwTyp* t = catalogue_type(typ_id);
   if (t == nullptr || slots == nullptr) return 0;
@@ -170,8 +168,7 @@ int Nchw_Options_To_Editor(int typ_id, const int* values, int n_values, int* slo
   return k;
 }
 
-int Nchw_Options_From_Editor(int typ_id, const int* slots, int n_slots, int* values,
-                             int n_values) {
+int Nchw_Options_From_Editor(int typ_id, const int* slots, int n_slots, int* values, int n_values) {
   zero(values, n_values);
   const NchwTyp* t = catalogue_type(typ_id);
   if (t == nullptr || values == nullptr) return 0;
@@ -221,10 +218,12 @@ void Warn_Lkom_Total_Limit() {
   Init_Message();
   Set_Message_Title("Warnung");
   Set_Message_Symbol(2, 0, 0, 0);
-  std::snprintf(line, sizeof line, "Das Programm %s beschränkt die mögliche Anzahl der Lastkollektive"_cp,
+  std::snprintf(line, sizeof line,
+                "Das Programm %s beschränkt die mögliche Anzahl der Lastkollektive"_cp,
                 Lkom_Limit_Program);
   Fill_Message(line);
-  std::snprintf(line, sizeof line, "auf insgesamt %d. Es sind aktuell %ld Lastkollektive definiert."_cp,
+  std::snprintf(line, sizeof line,
+                "auf insgesamt %d. Es sind aktuell %ld Lastkollektive definiert."_cp,
                 Lkom_Total_Limit, total);
   Fill_Message(line);
   Fill_Message("Bitte reduzieren Sie die Anzahl der Lastkollektive, um einen");

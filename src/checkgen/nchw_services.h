@@ -92,11 +92,9 @@ int Read_Nchw_State(std::FILE* file, NchwState* state);
 // type with id p and kind 1 or 2 takes values[p-1] into slots[j]; the other slots are 0.
 // Returns min(n_buttons, n_slots), or 0 with zeroed slots when the catalogue cannot be read
 // or has no such type.
-int Nchw_Options_To_Editor(int typ_id, const int* values, int n_values, int* slots,
-                           int n_slots);
+int Nchw_Options_To_Editor(int typ_id, const int* values, int n_values, int* slots, int n_slots);
 // The reverse: values[p-1] = slots[j] for the same button j; parameters without one are 0.
-int Nchw_Options_From_Editor(int typ_id, const int* slots, int n_slots, int* values,
-                             int n_values);
+int Nchw_Options_From_Editor(int typ_id, const int* slots, int n_slots, int* values, int n_values);
 
 // --- Counts --------------------------------------------------------------------------------------
 
@@ -105,14 +103,16 @@ int Count_Active_Nchw_Of_Type(int typ_id);
 // By the rechenmodus of each check's type: 1 linear, 2 nonlinear, 3 both.
 void Count_Nchw_By_Rechenmodus(int* n_linear, int* n_nonlinear);
 
-// --- Limit warning ---------------------------------------------------------------------------------
+// --- Limit warning
+// ---------------------------------------------------------------------------------
 
 void Set_Lkom_Total_Limit(int limit, const char* program_name);
 // Shows the box "Warnung" when the collectives of all checks (collectives, the counts of
 // their generation rules taken absolute, one for each check) exceed Lkom_Total_Limit.
 void Warn_Lkom_Total_Limit();
 
-// --- Settings and switches -------------------------------------------------------------------------
+// --- Settings and switches
+// -------------------------------------------------------------------------
 
 void Set_Nchw_Flags(int value);
 void Set_Nchw_Use_Extr(int value);
@@ -128,7 +128,8 @@ void Set_Nchw_Print_Bookmarks(int value, const char* prefix);
 // Appended while fewer than four exist; otherwise ignored.
 void Add_Nchw_Extra_Button(const char* picture, const char* label, void (*handler)());
 
-// --- Pages and tree -----------------------------------------------------------------------------------
+// --- Pages and tree
+// -----------------------------------------------------------------------------------
 
 // The rule page of the editor dialog installs its redraw here while it is shown.
 void Set_Extr_Page_Redraw(int (*redraw)());

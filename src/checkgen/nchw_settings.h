@@ -42,7 +42,8 @@ extern int Holz_Grenzwerte_Standard;
 // Denominators v of l / v: rare situation wQ,inst span, cantilever; wfin - wG,inst span,
 // cantilever; quasi-permanent wfin - w0 span, cantilever.
 extern std::array<double, kHolzGrenzwerte> Holz_Grenzwerte;
-extern int Auto_Extr_Mask;  // 1 persistent/transient, 2 accidental, 4 North German plain, 8 earthquake
+extern int
+    Auto_Extr_Mask;  // 1 persistent/transient, 2 accidental, 4 North German plain, 8 earthquake
 
 // The standard kmod of the five load durations and kdef of a service class 0..2
 // (DIN 1052:2008); null outside.
@@ -60,8 +61,7 @@ double Get_Kmod(unsigned kled);
 // the six limits one by one. Null pointers are skipped.
 void Get_Holz_Settings(int** nutzungsklasse, int** gamma_standard, int** kmod_standard,
                        int** grenzwerte_standard, double** gamma_m, double** gamma_m_erdbeben,
-                       double** gamma_m_sonderlast, double** kmod_table, double** kdef,
-                       double** w1, double** w2, double** w3, double** w4, double** w5,
-                       double** w6);
+                       double** gamma_m_sonderlast, double** kmod_table, double** kdef, double** w1,
+                       double** w2, double** w3, double** w4, double** w5, double** w6);
 
 void Reset_Nchw_Settings();

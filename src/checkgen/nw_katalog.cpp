@@ -18,8 +18,8 @@
 #include "base/tokens.h"
 #include "checkgen/nchw_model.h"
 #include "checkgen/nchw_services.h"
-#include "loadeditor/einw_model.h"
 #include "dialogkit/view_area.h"
+#include "loadeditor/einw_model.h"
 #include "platform/text/cp850.h"
 #include "platform/winlib/draw.h"
 #include "platform/winlib/environment.h"
@@ -67,9 +67,7 @@ void copy_cut(char* field, const std::string& text, std::size_t max) {
 // A help file is appended to the data directory: only a bare file name can be meant, so a
 // name that would lead elsewhere (a separator, "..") is not registered.
 void register_help_file(const std::string& name) {
-  if (name.empty() || name.find_first_of("\\/:") != std::string::npos ||
-      name.find("..") != std::string::npos)
-    return;
+  if (name.empty() || !Check_File_Name(name.c_str(), 0)) return;
   Append_Helpfile((std::string(CurOb_Privat_Datapath()) + "\\" + name).c_str());
 }
 
@@ -98,8 +96,7 @@ bool read_button_fields(std::FILE* file, int letter, NchwTypButton* b) {
     case 'A':
       b->kind = 2;
       return std::fscanf(file, "%d%d%d", &b->default_value, &b->group, &b->value) == 3 &&
-             read_dependency(file, b) && std::fscanf(file, "%d", &b->x) == 1 &&
-             read_label(file, b);
+             read_dependency(file, b) && std::fscanf(file, "%d", &b->x) == 1 && read_label(file, b);
     case 'T':
       b->kind = 3;
       return std::fscanf(file, "%d%d%d", &b->dy, &b->value, &b->x) == 3 && read_label(file, b);
@@ -141,8 +138,7 @@ void read_scopes(std::FILE* file, NchwTyp* t) {
   for (int i = 0; i < n; ++i) {
     int kind = 0, choice = 0;
     std::string name;
-    if (std::fscanf(file, "%d%d", &kind, &choice) != 2 || !read_framed(file, &name) ||
-        name.empty())
+    if (std::fscanf(file, "%d%d", &kind, &choice) != 2 || !read_framed(file, &name) || name.empty())
       return;
     if (i >= kNchwMaxScopes) continue;
     t->scope_kind[i] = kind;
@@ -171,8 +167,8 @@ void append_typ(NchwTyp* t) {
 // One record; false when the records end here.
 bool read_record(std::FILE* file) {
   int id = 0, v[10] = {};
-  if (std::fscanf(file, "%d%i%i%i%i%i%i%i%i%i%i", &id, &v[0], &v[1], &v[2], &v[3], &v[4],
-                  &v[5], &v[6], &v[7], &v[8], &v[9]) != 11)
+  if (std::fscanf(file, "%d%i%i%i%i%i%i%i%i%i%i", &id, &v[0], &v[1], &v[2], &v[3], &v[4], &v[5],
+                  &v[6], &v[7], &v[8], &v[9]) != 11)
     return false;
   NchwTyp* t = new (std::nothrow) NchwTyp{};
   if (t == nullptr) return false;
@@ -363,14 +359,16 @@ void draw_chain(int area, int indent, int* y, NwStrukturKnoten* node) {
   for (NwStrukturKnoten* n = node; n != nullptr; n = n->sibling) {
     const bool selected = n == Nw_Struktur_Auswahl && n->id != 0;
     const int row = *y;
-    Add_Box_to_View_Area(area, 0, row, 295, row + 13, selected ? n->selected_colour : n->back_colour);
-    Add_Text_to_View_Area(area, indent, row + 11, n->text, n->font, selected ? white : n->text_colour, 0);
+    Add_Box_to_View_Area(area, 0, row, 295, row + 13,
+                         selected ? n->selected_colour : n->back_colour);
+    Add_Text_to_View_Area(area, indent, row + 11, n->text, n->font,
+                          selected ? white : n->text_colour, 0);
     Add_Box_to_View_Area(area, indent - 13, row + 3, indent - 5, row + 11,
                          selected ? white : n->icon_colour);
     if (n->id == 0) {
       Add_Box_to_View_Area(area, indent - 28, row + 3, indent - 20, row + 11, white);
-      Add_Text_to_View_Area(area, indent - 27, row + 11, n->expanded ? "-" : "+", 0,
-                            n->text_colour, 0);
+      Add_Text_to_View_Area(area, indent - 27, row + 11, n->expanded ? "-" : "+", 0, n->text_colour,
+                            0);
     }
     drawn_rows.push_back(n);
     Add_Click_Area_to_View_Area(area, 0, row, 295, row + 13, int(drawn_rows.size()) - 1,

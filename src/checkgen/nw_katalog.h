@@ -25,7 +25,7 @@
 inline constexpr int kNchwTypNameLength = 50;
 inline constexpr int kNchwTypTextLength = 70;
 inline constexpr int kNchwTypHelpLength = 29;
-inline constexpr int kNchwMaxButtons = 19;   // the 20th slot is the reader's spare
+inline constexpr int kNchwMaxButtons = 19;  // the 20th slot is the reader's spare
 inline constexpr int kNchwButtonSlots = 20;
 inline constexpr int kNchwButtonLabelLength = 63;
 inline constexpr int kNchwMaxScopes = 3;
@@ -38,9 +38,9 @@ inline constexpr int kNchwSheetFont = 4096;
 
 struct NchwTypButton {
   int id;
-  int kind;       // 1 check box, 2 alternative of a group, 3 text line, 0 none
-  int group;      // group of an alternative
-  int value;      // value of an alternative; font word of a text line
+  int kind;   // 1 check box, 2 alternative of a group, 3 text line, 0 none
+  int group;  // group of an alternative
+  int value;  // value of an alternative; font word of a text line
   int default_value;
   int dep_id;     // button that enables this one, 0 none
   int dep_value;  // kept as read

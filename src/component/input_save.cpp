@@ -33,10 +33,11 @@ bool confirm_overwrite() {
   return Answer_is_Yes(0) != 0;
 }
 
-// Replaces the file through the tool layer's checked replacement; a failure of the file
-// system shows the write-error box.
-int replace_file(const std::string& target, const std::function<int(FILE*)>& content) {
-  const int result = Replace_File_Checked(target.c_str(), content);
+// Replaces the file through the tool layer's checked replacement with the permissions of the
+// input file; a failure of the file system shows the write-error box.
+int replace_file(const std::string& target, const std::string& input,
+                 const std::function<int(FILE*)>& content) {
+  const int result = Replace_File_Checked(target.c_str(), content, input.c_str());
   return result == kReplaceFailed ? Show_Write_Error_Box() : result;
 }
 
@@ -66,12 +67,12 @@ int Save_Input_File(const char* path, ComponentData* component) {
   if (Input_File_Read_Failed()) {
     if (!confirm_overwrite()) return 1;
     if (::access(name.c_str(), F_OK) == 0)
-      if (const int result = replace_file(name + ".bak",
+      if (const int result = replace_file(name + ".bak", name,
                                           [&](FILE* to) { return copy_of(name, to); }))
         return result;
   }
   // The temporary file lies beside the input file, so the rename stays on one file system.
-  if (const int result = replace_file(name,
+  if (const int result = replace_file(name, name,
                                       [&](FILE* to) { return Write_Input_File(to, component); }))
     return result;
   Reset_Input_File_State();  // the file on disk is now the record (never a newer file)

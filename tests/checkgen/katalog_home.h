@@ -30,7 +30,8 @@ class KatalogHome : public ::testing::Test {
   }
   // Copies the fixture into the data directory as `name`.
   void Install(const std::string& fixture, const std::string& name) {
-    ASSERT_TRUE(Write_File_Bytes(dir_.file(name), Read_File_Bytes(Fixture_Path("checkgen", fixture))));
+    ASSERT_TRUE(
+        Write_File_Bytes(dir_.file(name), Read_File_Bytes(Fixture_Path("checkgen", fixture))));
   }
 
   TempDir dir_{"nchw"};

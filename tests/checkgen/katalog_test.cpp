@@ -18,8 +18,7 @@ namespace {
 
 int occurrences(const std::string& text, const std::string& what) {
   int n = 0;
-  for (std::size_t at = text.find(what); at != std::string::npos; at = text.find(what, at + 1))
-    ++n;
+  for (std::size_t at = text.find(what); at != std::string::npos; at = text.find(what, at + 1)) ++n;
   return n;
 }
 
@@ -37,7 +36,8 @@ class Katalog : public KatalogHome {
   std::string StructureMessages() const {
     std::string rest = out;
     const std::string limit = "maximale Anzahl von <IndivNachweisPropsButtons> erreicht!!\n";
-    for (std::size_t at; (at = rest.find(limit)) != std::string::npos;) rest.erase(at, limit.size());
+    for (std::size_t at; (at = rest.find(limit)) != std::string::npos;)
+      rest.erase(at, limit.size());
     return rest;
   }
   std::string out;
@@ -49,7 +49,7 @@ TEST_F(Katalog, RecordsWithEveryFieldForm) {
   EXPECT_EQ(Nw_Katalog_Count, 5);  // 81, 90, 50, 60, 70; 99 stopped after its numbers
   const NchwTyp* t = Find_NchwTyp(81);
   ASSERT_NE(t, nullptr);
-  EXPECT_EQ(t->material, 16);   // written 0x10
+  EXPECT_EQ(t->material, 16);    // written 0x10
   EXPECT_EQ(t->lkom_modes, 8u);  // written 010
   EXPECT_EQ(std::string(t->name), "Biegebemessung" + std::string(36, ' '));
   EXPECT_EQ(std::string(t->text), "Biegung mit Längskraft"_cp);

@@ -4,7 +4,6 @@
 
 #include <cstdlib>
 #include <cstring>
-
 #include <string>
 #include <vector>
 
@@ -169,9 +168,8 @@ TEST_F(NchwModel, HooksDefaultToNothing) {
   calls = 0;
   Set_Nchw_No_Block_Hook([] { ++calls; });
   Nchw_No_Block_Hook();
-  Set_Print_Nchw_Object_Hook([](std::FILE*, int, int nr, const int*, int, int object) {
-    calls += nr * 10 + object;
-  });
+  Set_Print_Nchw_Object_Hook(
+      [](std::FILE*, int, int nr, const int*, int, int object) { calls += nr * 10 + object; });
   Print_Nchw_Object_Hook(nullptr, 81, 2, nullptr, 1, 3);
   EXPECT_EQ(calls, 24);
   Set_Nchw_No_Block_Hook(nullptr);

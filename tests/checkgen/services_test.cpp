@@ -2,7 +2,6 @@
 // the state record, the scope renumbering, the automatic-rule test, "_BOP.EIN", and the
 // general check settings with the timber lookups.
 #include <gtest/gtest.h>
-
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -100,11 +99,12 @@ TEST_F(Services, LimitWarningCountsStoppedRulesWhole) {
   const WinlibBox& box = Winlib_Boxes()[0];
   EXPECT_EQ(box.title, "Warnung");
   EXPECT_EQ(box.symbol, 2);
-  EXPECT_EQ(box.lines, (std::vector<std::string>{
-                           "Das Programm TARNO beschränkt die mögliche Anzahl der Lastkollektive"_cp,
-                           "auf insgesamt 10. Es sind aktuell 11 Lastkollektive definiert.",
-                           "Bitte reduzieren Sie die Anzahl der Lastkollektive, um einen",
-                           "konfliktfreien nachfolgenden Rechenlauf zu gewährleisten."_cp}));
+  EXPECT_EQ(box.lines,
+            (std::vector<std::string>{
+                "Das Programm TARNO beschränkt die mögliche Anzahl der Lastkollektive"_cp,
+                "auf insgesamt 10. Es sind aktuell 11 Lastkollektive definiert.",
+                "Bitte reduzieren Sie die Anzahl der Lastkollektive, um einen",
+                "konfliktfreien nachfolgenden Rechenlauf zu gewährleisten."_cp}));
   // A rule stopped at its limit stores "more than 3" as -3: it adds 3, not -3.
   a->n_lkom = 4;
   LkomGen* g = Create_LkomGen(a);
@@ -161,8 +161,15 @@ TEST_F(Services, StateBlockLimits) {
     const char* text;
     int result;
   } cases[] = {
-      {"NACHWEISE-STATE 0\n31\n1 2 3 4\n0\n0 0 0 1 1\n0\n\xAE" "a\xAF\n\xAE" "b\xAF\n1\n\xAE" "k\xAF\n-1\n", 1},
-      {"NACHWEISE-STATE 0\n31\n1 2 3 4\n0\n0 0 0 1 1\n0\n\xAE" "a\xAF\n\xAE" "b\xAF\nx\n", 0},
+      {"NACHWEISE-STATE 0\n31\n1 2 3 4\n0\n0 0 0 1 1\n0\n\xAE"
+       "a\xAF\n\xAE"
+       "b\xAF\n1\n\xAE"
+       "k\xAF\n-1\n",
+       1},
+      {"NACHWEISE-STATE 0\n31\n1 2 3 4\n0\n0 0 0 1 1\n0\n\xAE"
+       "a\xAF\n\xAE"
+       "b\xAF\nx\n",
+       0},
       {"kein Block\n", 0},
   };
   for (const Case& c : cases) {
@@ -294,8 +301,8 @@ TEST_F(Services, GeneralSettingsAndTimberValues) {
   int *klasse = nullptr, *gs = nullptr, *ks = nullptr, *ws = nullptr;
   double *gm = nullptr, *ge = nullptr, *ga = nullptr, *kt = nullptr, *kdef = nullptr;
   double* w[6] = {};
-  Get_Holz_Settings(&klasse, &gs, &ks, &ws, &gm, &ge, &ga, &kt, &kdef, &w[0], &w[1], &w[2],
-                    &w[3], &w[4], &w[5]);
+  Get_Holz_Settings(&klasse, &gs, &ks, &ws, &gm, &ge, &ga, &kt, &kdef, &w[0], &w[1], &w[2], &w[3],
+                    &w[4], &w[5]);
   EXPECT_EQ(klasse, &Holz_Nutzungsklasse);
   EXPECT_EQ(ws, &Holz_Grenzwerte_Standard);
   EXPECT_EQ(kt, Kmod_Table.data());
