@@ -9,6 +9,7 @@
 #include <cstring>
 #include <new>
 
+#include "base/linked_list.h"
 #include "base/tokens.h"
 #include "platform/winlib/draw.h"
 #include "platform/winlib/message.h"
@@ -67,41 +68,6 @@ void creation_failed(const char* what) {
   Draw_Message();
 }
 
-template <class T>
-void link_back(T* r, T*& first, T*& last) {
-  r->prev = last;
-  r->next = nullptr;
-  if (last != nullptr)
-    last->next = r;
-  else
-    first = r;
-  last = r;
-}
-
-template <class T>
-void link_front(T* r, T*& first, T*& last) {
-  r->prev = nullptr;
-  r->next = first;
-  if (first != nullptr)
-    first->prev = r;
-  else
-    last = r;
-  first = r;
-}
-
-template <class T>
-void unlink(T* r, T*& first, T*& last) {
-  if (r->prev != nullptr)
-    r->prev->next = r->next;
-  else
-    first = r->next;
-  if (r->next != nullptr)
-    r->next->prev = r->prev;
-  else
-    last = r->prev;
-  r->prev = r->next = nullptr;
-}
-
 // Repeatedly moves the later record of the first pair out of order in front of the earlier
 // one; records with equal numbers never change places.
 template <class T>
@@ -111,7 +77,7 @@ void sort_by_nr(T*& first, T*& last) {
     for (T* r = first; r != nullptr && r->next != nullptr; r = r->next) {
       T* later = r->next;
       if (later->nr >= r->nr) continue;
-      unlink(later, first, last);
+      List_Unlink(later, first, last);
       later->prev = r->prev;
       later->next = r;
       if (r->prev != nullptr)
@@ -152,7 +118,7 @@ Nchw* Create_Nchw() {
     creation_failed("Nachweis kann nicht erzeugt werden!");
     return nullptr;
   }
-  link_back(n, Nchw_Head, Nchw_Tail);
+  List_Append(n, Nchw_Head, Nchw_Tail);
   return n;
 }
 
@@ -169,13 +135,13 @@ Extr* new_extr(Nchw* nchw) {
 
 Extr* Create_Extr(Nchw* nchw) {
   Extr* e = new_extr(nchw);
-  if (e != nullptr) link_back(e, nchw->extr_first, nchw->extr_last);
+  if (e != nullptr) List_Append(e, nchw->extr_first, nchw->extr_last);
   return e;
 }
 
 Extr* Create_Extr_First(Nchw* nchw) {
   Extr* e = new_extr(nchw);
-  if (e != nullptr) link_front(e, nchw->extr_first, nchw->extr_last);
+  if (e != nullptr) List_Prepend(e, nchw->extr_first, nchw->extr_last);
   return e;
 }
 
@@ -186,7 +152,7 @@ Lkom* Create_Lkom(Nchw* nchw) {
     creation_failed("Lastkollektiv kann nicht erzeugt werden!");
     return nullptr;
   }
-  link_back(l, nchw->lkom_first, nchw->lkom_last);
+  List_Append(l, nchw->lkom_first, nchw->lkom_last);
   return l;
 }
 
@@ -198,40 +164,41 @@ LkomGen* Create_LkomGen(Nchw* nchw) {
     return nullptr;
   }
   g->mode_a = g->mode_b = 1;
-  link_back(g, nchw->gen_first, nchw->gen_last);
+  List_Append(g, nchw->gen_first, nchw->gen_last);
   return g;
 }
 
-void Free_Extr(Extr* e) {
-  if (e == nullptr) return;
-  if (e->nchw != nullptr) {
-    unlink(e, e->nchw->extr_first, e->nchw->extr_last);
-    --e->nchw->n_extr;
-  } else {
-    std::fputs("Free_Extr: keine Nachweiszuordnung\n", stdout);
+namespace {
+
+// Unlinks a record from the list of its check (the check's count follows), forgets it as
+// the shown page and frees it; false when it belonged to no check.
+template <class T>
+bool free_record(T* r, T* Nchw::*first, T* Nchw::*last, int Nchw::*count, T*& page) {
+  Nchw* owner = r->nchw;
+  if (owner != nullptr) {
+    List_Unlink(r, owner->*first, owner->*last);
+    --(owner->*count);
   }
-  if (Extr_Page == e) Extr_Page = nullptr;
-  delete e;
+  if (page == r) page = nullptr;
+  delete r;
+  return owner != nullptr;
+}
+
+}  // namespace
+
+void Free_Extr(Extr* e) {
+  if (e != nullptr &&
+      !free_record(e, &Nchw::extr_first, &Nchw::extr_last, &Nchw::n_extr, Extr_Page))
+    std::fputs("Free_Extr: keine Nachweiszuordnung\n", stdout);
 }
 
 void Free_Lkom(Lkom* l) {
-  if (l == nullptr) return;
-  if (l->nchw != nullptr) {
-    unlink(l, l->nchw->lkom_first, l->nchw->lkom_last);
-    --l->nchw->n_lkom;
-  }
-  if (Lkom_Page == l) Lkom_Page = nullptr;
-  delete l;
+  if (l != nullptr) free_record(l, &Nchw::lkom_first, &Nchw::lkom_last, &Nchw::n_lkom, Lkom_Page);
 }
 
 void Free_LkomGen(LkomGen* g) {
-  if (g == nullptr) return;
-  if (g->nchw != nullptr) {
-    unlink(g, g->nchw->gen_first, g->nchw->gen_last);
-    --g->nchw->n_lkomgen;
-  }
-  if (LkomGen_Page == g) LkomGen_Page = nullptr;
-  delete g;
+  if (g != nullptr)
+    free_record(g, &Nchw::gen_first, &Nchw::gen_last, &Nchw::n_lkomgen, LkomGen_Page);
 }
 
 void Free_Nchw_List() {

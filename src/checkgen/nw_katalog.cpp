@@ -13,6 +13,7 @@
 #include <vector>
 
 #include "base/component_files.h"
+#include "base/linked_list.h"
 #include "base/screen_text.h"
 #include "base/text_file.h"
 #include "base/tokens.h"
@@ -154,16 +155,6 @@ int sheet_label_width(const char* label) {
   return Get_Text_Width(trimmed);
 }
 
-void append_typ(NchwTyp* t) {
-  t->prev = Nw_Katalog_Tail;
-  t->next = nullptr;
-  if (Nw_Katalog_Tail != nullptr)
-    Nw_Katalog_Tail->next = t;
-  else
-    Nw_Katalog = t;
-  Nw_Katalog_Tail = t;
-}
-
 // One record; false when the records end here.
 bool read_record(std::FILE* file) {
   int id = 0, v[10] = {};
@@ -184,7 +175,7 @@ bool read_record(std::FILE* file) {
   t->rule_default = v[8];
   t->rechenmodus = v[9];
   Set_Padded_Name(t->name, kNchwTypNameLength, "");
-  append_typ(t);
+  List_Append(t, Nw_Katalog, Nw_Katalog_Tail);
 
   std::string name, text, help;
   if (!read_framed(file, &name) || !read_framed(file, &text) || !read_framed(file, &help))

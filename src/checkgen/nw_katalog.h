@@ -105,13 +105,14 @@ int Read_Nachweis_Def();
 // structure tree (the old one is freed); 1 when the structure ended with "#".
 int Read_Nw_Struktur(std::FILE* file);
 // One node after its token: kind 1 a group ("*", framed name), 2 a type ("+", id). Null on a
-// format error (printed) or without memory. The node is the caller's (Free_Nw_Struktur
-// frees a tree).
+// format error (printed) or without memory. The module keeps every node it made until
+// Free_Nw_Struktur.
 NwStrukturKnoten* Read_Nw_Struktur_Knoten(std::FILE* file, int kind);
 void Free_Nw_Struktur();
 // Adds the node chain from `node` (with the children of expanded nodes, indented by 14) to
-// the view area, one row of 14 pixels each starting at *y; *y ends below the last row. A
-// click on a row sets Nw_Struktur_Auswahl through the area's click target.
+// the view area, one row of 14 pixels each starting at *y; *y ends below the last row. Each
+// row gets a click area whose value Nw_Struktur_Node_Of_Click turns back into its node; the
+// selection dialog makes that node Nw_Struktur_Auswahl.
 void Draw_Nw_Struktur(int area, int indent, int* y, NwStrukturKnoten* node);
 // The node of a click value handed out by Draw_Nw_Struktur (its row index), null if none.
 NwStrukturKnoten* Nw_Struktur_Node_Of_Click(int value);
