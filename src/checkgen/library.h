@@ -1,0 +1,11 @@
+// Checkgen library: how the program takes the check editor in, and the reset of its module
+// state.
+//
+// Owns no module state of its own.
+#pragma once
+
+// Called once by the program's composition root: the generation limits of the wall program
+// (5000, 5000, 1000, 100). The wall names its catalogue itself (Set_Nachweis_Def_Name).
+void Register_Checkgen();
+// Every module of the library back to the state of a fresh process (tests).
+void Reset_Checkgen_State();
