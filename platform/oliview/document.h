@@ -75,12 +75,26 @@ struct OliFigureCommand {
   std::string text;  // the text of the codes 2, 3, 9, 10; the symbol name of 27 and 34
 };
 
+// One row of a strip figure: its own window in strip units (x1, x2, y1, y2, y upwards; a
+// row given by its height alone has x1 = x2 = 0), the height that must still fit on the
+// page when the row is placed (it keeps an action row with the rows below it), and its
+// commands.
+struct OliStripRow {
+  double window[4] = {0, 0, 0, 0};
+  double keep = 0;
+  std::vector<OliFigureCommand> commands;
+};
+
 struct OliFigure {
   std::vector<OliTextLine> captions;  // caption lines of both groups, in order
   std::vector<OliTextLine> head;      // text head of a strip figure
+  bool headTitle = false;             // the head's first line is its title
   int size = -1;                      // -1: the window is in paper centimetres
   double window[4] = {0, 0, 0, 0};    // x1, x2, y1, y2 as written
   std::vector<OliFigureCommand> commands;
+  // A strip drawn row by row (the size line "-2"); window and commands are then unused.
+  bool strip = false;
+  std::vector<OliStripRow> rows;
 };
 
 enum class OliBlockKind { Paragraph, Table, Figure, Contents, Layout, Note };

@@ -20,9 +20,6 @@ namespace {
 
 constexpr double kPoint = 2.54 / 72.0;
 
-// Text heights of the size command 7, by index (cm).
-constexpr double kTextHeights[] = {0.25, 0.18, 0.2, 0.25, 0.3, 0.4, 0.45, 0.5, 0.55, 0.6, 0.7};
-
 // The palette of fill colours 0..64: white, black, the primaries, then light shades that
 // keep soil layers and areas apart.
 OliColour palette(int index) {
@@ -295,12 +292,7 @@ class Painter {
       case 9: text(n[0], n[1], static_cast<int>(n[4]), 0, c.text); break;
       case 10: text(n[0], n[1], static_cast<int>(n[4]), s_.angle, c.text); break;
       case 6: s_.width = std::clamp(n[0], 0.005, 0.3); break;
-      case 7: {
-        const int k = static_cast<int>(n[0]);
-        s_.text_height =
-            kTextHeights[k >= 0 && k < static_cast<int>(std::size(kTextHeights)) ? k : 0];
-        break;
-      }
+      case 7: s_.text_height = Oli_Figure_Text_Height(static_cast<int>(n[0])); break;
       case 13: s_.text_height = std::clamp(n[0], 0.05, 3.0); break;
       case 14: s_.angle = n[0]; break;
       case 18: {
@@ -338,6 +330,13 @@ class Painter {
 };
 
 }  // namespace
+
+double Oli_Figure_Text_Height(int index) {
+  // Text heights of the size command 7, by index (cm).
+  static constexpr double kTextHeights[] = {0.25, 0.18, 0.2,  0.25, 0.3, 0.4,
+                                            0.45, 0.5,  0.55, 0.6,  0.7};
+  return kTextHeights[index >= 0 && index < static_cast<int>(std::size(kTextHeights)) ? index : 0];
+}
 
 void Oli_Figure_Size(const OliFigure& figure, double* width, double* height) {
   *width = std::fabs(figure.window[1] - figure.window[0]);

@@ -9,8 +9,6 @@
 // token that is no number ends it early as cut.
 //
 // Owns no module state.
-#include <cstdio>
-
 #include "platform/oliview/reader_internal.h"
 
 namespace oliview_detail {
@@ -136,26 +134,42 @@ bool read_command(Tokens* t, const CodeShape& shape, OliFigureCommand* c) {
 
 }  // namespace
 
-void Read_Figure(Reader* r, bool strip) {
+bool Read_Figure_Commands(Reader* r, std::vector<OliFigureCommand>* out) {
+  Tokens t(r);
+  for (;;) {
+    t.end_line();
+    const std::string_view token = t.next();
+    int code = 0;
+    if (!To_Int(token, &code)) {
+      // A keyword line or the end of the file before " -1", or an unreadable token.
+      if (!token.empty()) skip_to_keyword(r);
+      return false;
+    }
+    if (code == -1 || code == 0) {
+      t.end_line();
+      return true;
+    }
+    const CodeShape* shape = shape_of(code);
+    if (!shape) {
+      t.rest();
+      continue;
+    }
+    OliFigureCommand c;
+    c.code = code;
+    if (!read_command(&t, *shape, &c)) {
+      skip_to_keyword(r);
+      return false;
+    }
+    out->push_back(std::move(c));
+  }
+}
+
+void Read_Figure(Reader* r, OliFigure head) {
   OliBlock b;
   b.kind = OliBlockKind::Figure;
+  b.figure = std::move(head);
   OliFigure& f = b.figure;
   std::vector<double> v;
-  if (strip) {
-    // The strip head: three numbers, then text lines up to the caption flags of the figure.
-    if (!r->numbers_line(3, &v)) return r->cut(&b, "Grafik");
-    while (r->at_ < r->lines_.size()) {
-      const std::string_view line = r->lines_[r->at_];
-      if (!line.empty() && line[0] == '#') break;
-      int a = 0, c = 0, d = 0;
-      char rest = 0;
-      const std::string s(line);
-      if (std::sscanf(s.c_str(), "%d %d %d %c", &a, &c, &d, &rest) == 3) break;
-      unsigned style = 0;
-      f.head.push_back(Oli_Parse_Text_Line(line.empty() ? line : line.substr(1), &style));
-      ++r->at_;
-    }
-  }
   for (int group = 0; group < 2; ++group) {
     if (!r->numbers_line(3, &v)) return r->cut(&b, "Grafik");
     int count = 0;
@@ -167,32 +181,8 @@ void Read_Figure(Reader* r, bool strip) {
   Tokens t(r);
   for (double& w : f.window)
     if (!t.number(&w)) return r->cut(&b, "Grafik");
-  for (;;) {
-    t.end_line();
-    const std::string_view token = t.next();
-    int code = 0;
-    if (!To_Int(token, &code)) {
-      // A keyword line or the end of the file before " -1", or an unreadable token.
-      if (!token.empty()) skip_to_keyword(r);
-      return r->cut(&b, "Grafik");
-    }
-    if (code == -1 || code == 0) {
-      t.end_line();
-      break;
-    }
-    const CodeShape* shape = shape_of(code);
-    if (!shape) {
-      t.rest();
-      continue;
-    }
-    OliFigureCommand c;
-    c.code = code;
-    if (!read_command(&t, *shape, &c)) {
-      skip_to_keyword(r);
-      return r->cut(&b, "Grafik");
-    }
-    f.commands.push_back(std::move(c));
-  }
+  t.end_line();
+  if (!Read_Figure_Commands(r, &f.commands)) return r->cut(&b, "Grafik");
   r->doc_->blocks.push_back(std::move(b));
 }
 

@@ -406,6 +406,7 @@ class Layout {
   }
 
   void figure(const OliFigure& f) {
+    if (f.strip) return strip(f);
     for (const OliTextLine& l : f.head) title_line(l, 9, 0);
     for (const OliTextLine& l : f.captions) title_line(l, 9, kOliFontBold);
     double w = 0, h = 0;
@@ -418,6 +419,37 @@ class Layout {
     room(h * scale);
     Oli_Layout_Figure(f, x0(), y_, scale, &measure_, &page());
     advance(h * scale);
+  }
+
+  // A strip: its head (the title, then the text lines run together into paragraphs that a
+  // blank line parts), its captions, then its rows reduced to the column's width.
+  void strip(const OliFigure& f) {
+    std::size_t k = 0;
+    if (f.headTitle && !f.head.empty()) title_line(f.head[k++], 11, kOliFontBold);
+    OliParagraph p;
+    for (; k < f.head.size(); ++k) {
+      const bool blank = Oli_Plain_Text(f.head[k]).find_first_not_of(' ') == std::string::npos;
+      const bool joins = !blank && k > 0 && !p.lines.empty() && !p.lines.back().runs.empty();
+      if (joins) {
+        p.lines.back().runs.push_back(OliRun{" ", 0, false});
+        for (const OliRun& r : f.head[k].runs) p.lines.back().runs.push_back(r);
+      } else {
+        p.lines.push_back(blank ? OliTextLine{} : f.head[k]);
+      }
+    }
+    paragraph(p);
+    for (const OliTextLine& l : f.captions) title_line(l, 9, kOliFontBold);
+    // The rows' width: the widest row window, else the writers' strip of 2200 units.
+    double units = 0;
+    for (const OliStripRow& r : f.rows) units = std::max(units, r.window[1] - r.window[0]);
+    const double scale = column_width() / (units > 0 ? units : 2200);
+    const double page_height = kOliPageBottom - kOliPageTop;
+    for (const OliStripRow& r : f.rows) {
+      const double h = std::min(std::fabs(r.window[3] - r.window[2]) * scale, page_height);
+      room(std::clamp(r.keep * scale, h, page_height));
+      Oli_Layout_Strip_Row(r, x0(), y_, scale, &measure_, &page());
+      advance(h);
+    }
   }
 
   // The renderer's own note (a block cut off, an include refused) in a red frame, wrapped

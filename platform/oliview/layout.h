@@ -101,5 +101,11 @@ double Oli_Runs_Width(const std::vector<OliRun>& runs, double size, unsigned fon
 // paper cm.
 void Oli_Layout_Figure(const OliFigure& figure, double x, double y, double scale, OliMeasure* m,
                        OliPage* page);
+// Text height (cm) of a size index of the figure command 7 (index 0's height outside).
+double Oli_Figure_Text_Height(int index);
+// Places one row of a strip figure with its top-left corner at (x, y), at `scale` page cm
+// per strip unit (strip_layout.cpp).
+void Oli_Layout_Strip_Row(const OliStripRow& row, double x, double y, double scale,
+                          OliMeasure* m, OliPage* page);
 // The figure's paper width and height (cm) as its window gives them.
 void Oli_Figure_Size(const OliFigure& figure, double* width, double* height);

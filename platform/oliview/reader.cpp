@@ -5,7 +5,8 @@
 // writer spread over lines, or wrote with or without leading blanks, reads the same. Counts
 // taken from the file are bounded. A block that ends before its end line keeps what was
 // read, is marked as cut and is followed by a note; reading goes on at the next keyword
-// line. Figures are read by figure_reader.cpp, includes are resolved by include.cpp.
+// line. Figures are read by figure_reader.cpp, strips by strip_reader.cpp, includes are
+// resolved by include.cpp.
 //
 // Owns no module state; one Reader object per file read.
 #include <cmath>
@@ -138,9 +139,9 @@ void Reader::run() {
     else if (key == "#SHOWTEXT")
       read_text();
     else if (key == "#SHOWGRAFIC")
-      Read_Figure(this, false);
+      Read_Figure(this, OliFigure{});
     else if (key == "#STRIPEGRAFIC")
-      Read_Figure(this, true);
+      Read_Strip(this);
     else if (key == "#CONTENTS")
       read_contents();
     else if (key == "#INCLUDE")

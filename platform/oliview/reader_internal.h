@@ -52,8 +52,14 @@ class Reader {
   void read_include();
 };
 
-// Reads a figure block whose keyword line was just read; `strip` for "#STRIPEGRAFIC".
-void Read_Figure(Reader* reader, bool strip);
+// Reads a figure block from its caption flags on (the keyword line, and a strip's head, were
+// just read into `head`).
+void Read_Figure(Reader* reader, OliFigure head);
+// Reads the commands of a figure or of a strip row up to their end (" -1" or "0"); false
+// when they break off (the lines up to the next keyword line are passed over).
+bool Read_Figure_Commands(Reader* reader, std::vector<OliFigureCommand>* out);
+// Reads a "#STRIPEGRAFIC" block whose keyword line was just read (strip_reader.cpp).
+void Read_Strip(Reader* reader);
 // Reads the file into `doc` (a note when it cannot be read).
 void Read_List_File(const std::string& path, const OliReadOptions& options,
                     std::vector<std::string>* chain, OliDocument* doc);

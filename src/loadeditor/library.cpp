@@ -4,6 +4,7 @@
 #include "loadeditor/einw_block.h"
 #include "loadeditor/einw_edit.h"
 #include "loadeditor/einw_model.h"
+#include "loadeditor/einw_print.h"
 #include "loadeditor/einw_settings.h"
 #include "loadeditor/einw_tables.h"
 #include "loadeditor/einw_texts.h"
@@ -20,6 +21,7 @@ void Reset_Loadeditor_State() {
   Reset_Einw_Tables();
   Reset_Einw_Model();
   Reset_Einw_Edit();
+  Reset_Einw_Print();
   Reset_Einw_Texts();
   Reset_Einw_Settings();
   Set_Einw_Keyless_Blocks(0, kEinwBlockVersion);
