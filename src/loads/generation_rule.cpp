@@ -204,6 +204,11 @@ int Write_NwGenerationRule(std::FILE* file, void*, void* param, const NwTypeDesc
   std::fprintf(file, "%d %d %d %d %d %d %d %d %d %d %d\n", rule->version, rule->group_count,
                rule->row_count, rule->choice_a, rule->choice_b, rule->choice_c, rule->switches[0],
                rule->switches[1], rule->switches[2], rule->switches[3], rule->switches[4]);
+  Write_NwGenerationRule_Body(file, rule);
+  return std::ferror(file) ? 0 : 1;
+}
+
+void Write_NwGenerationRule_Body(std::FILE* file, const NwGenerationRule* rule) {
   for (int32_t r = 0; r < rule->row_count && rule->rows != nullptr; ++r)
     std::fprintf(file, "%d %d %d %d\n", rule->rows[r][0], rule->rows[r][1], rule->rows[r][2],
                  rule->rows[r][3]);
@@ -214,7 +219,6 @@ int Write_NwGenerationRule(std::FILE* file, void*, void* param, const NwTypeDesc
     std::fprintf(file, "%d %d %.4f %.4f %.4f %.4f\n", item.ints[0], item.ints[1], item.values[0],
                  item.values[1], item.values[2], item.values[3]);
   }
-  return std::ferror(file) ? 0 : 1;
 }
 
 namespace {

@@ -77,6 +77,9 @@ void Free_NwGenerationRule_All(NwGenerationRule* rule);
 void* Read_NwGenerationRule(std::FILE* file, void* extremisation, Einwirkungsgruppe* actions);
 int Write_NwGenerationRule(std::FILE* file, void* extremisation, void* rule,
                            const NwTypeDesc* table);
+// The lines behind the rule's head line: rows, item counts and values, items (the check
+// editor's block carries them the same way).
+void Write_NwGenerationRule_Body(std::FILE* file, const NwGenerationRule* rule);
 int32_t Count_Standard_Gruppen(Extremierung* extremisation, const NwTypeDesc* table);
 LastkollektivGruppe* Get_Standard_Gruppe(Extremierung* extremisation, int32_t index,
                                          const NwTypeDesc* table);

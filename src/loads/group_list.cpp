@@ -232,16 +232,12 @@ void* Read_GruppenListe_Hook(std::FILE* file, void* owner, Einwirkungsgruppe* ac
   return Read_GruppenListe(file, static_cast<Extremierung*>(owner), actions);
 }
 
-namespace {
-
-int32_t target_code(int32_t kind, const void* target) {
+int32_t Nw_Target_Id(int32_t kind, const void* target) {
   if (target == nullptr) return 0;
   if (kind == kEntryEinwirkung) return static_cast<const Einwirkung*>(target)->head.id;
   if (kind == kEntryLastfall) return static_cast<const Lastfall*>(target)->head.id;
   return 0;
 }
-
-}  // namespace
 
 int Write_GruppenListe(std::FILE* file, Extremierung* extremisation) {
   if (file == nullptr || extremisation == nullptr) return 0;
@@ -263,7 +259,7 @@ int Write_GruppenListe(std::FILE* file, Extremierung* extremisation) {
         std::fprintf(file, "0 %.6f %.6f /\n", 0.0, 0.0);
         continue;
       }
-      std::fprintf(file, "%d %.6f %.6f /\n", target_code(entry->kind, entry->target),
+      std::fprintf(file, "%d %.6f %.6f /\n", Nw_Target_Id(entry->kind, entry->target),
                    entry->factor[1], entry->factor[0]);
     }
   }

@@ -66,6 +66,9 @@ int Add_Generic_Gruppe(Extremierung* extremisation, LastkollektivGruppe* group);
 // every standard extremisation of Cur_Nachweisgruppe not generated yet. 1 or 0.
 int Generate_LastkollektivGruppen(Extremierung* extremisation, NwGenerationRule* rule, int all);
 
+// The id of an entry's action or load case; 0 for another kind or no target.
+int32_t Nw_Target_Id(int32_t kind, const void* target);
+
 // Bytes left between the file position and the end (0 when it cannot be told). Readers
 // bound the counts they read with it before they allocate.
 long Remaining_File_Bytes(std::FILE* file);

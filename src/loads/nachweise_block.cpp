@@ -37,12 +37,11 @@ const char* name_of(const ZEPParamHead& head) {
   return head.name != nullptr && head.name[0] != '\0' ? head.name : " ";
 }
 
+// An imperfection is named by minus its imperfection number.
 int32_t target_code(int32_t kind, const void* target) {
-  if (target == nullptr) return 0;
-  if (kind == kEntryEinwirkung) return static_cast<const Einwirkung*>(target)->head.id;
-  if (kind != kEntryLastfall) return 0;
-  const auto* lastfall = static_cast<const Lastfall*>(target);
-  return Is_Imperfektion(lastfall) ? -Get_Imperfektion_Nummer(lastfall) : lastfall->head.id;
+  if (target != nullptr && kind == kEntryLastfall && Is_Imperfektion(static_cast<const Lastfall*>(target)))
+    return -Get_Imperfektion_Nummer(static_cast<const Lastfall*>(target));
+  return Nw_Target_Id(kind, target);
 }
 
 // The row of the table at `row` when it carries the record's id; null otherwise.
@@ -133,16 +132,7 @@ void write_rule(std::FILE* file, const Extremierung* e, const NwGenerationRule* 
                rule->group_count, rule->row_count, rule->choice_a, rule->choice_b,
                rule->choice_c, rule->switches[0], rule->switches[1], rule->switches[2],
                rule->switches[3], rule->switches[4], name_of(e->head));
-  for (int32_t r = 0; r < rule->row_count && rule->rows != nullptr; ++r)
-    std::fprintf(file, "%d %d %d %d\n", rule->rows[r][0], rule->rows[r][1], rule->rows[r][2],
-                 rule->rows[r][3]);
-  std::fprintf(file, "%d %d %d %d %d\n", rule->item_count[0], rule->item_count[1], rule->value_d,
-               rule->value_e, rule->item_count[2]);
-  for (int32_t i = 0; i < Total_Item_Count(rule) && rule->items != nullptr; ++i) {
-    const NwGenItem& item = rule->items[i];
-    std::fprintf(file, "%d %d %.4f %.4f %.4f %.4f\n", item.ints[0], item.ints[1], item.values[0],
-                 item.values[1], item.values[2], item.values[3]);
-  }
+  Write_NwGenerationRule_Body(file, rule);
 }
 
 template <typename T, typename Get>
