@@ -15,6 +15,7 @@
 #include <new>
 
 #include "base/alloc.h"
+#include "loads/generation_rule.h"
 
 namespace {
 
@@ -259,6 +260,8 @@ int Reserve_NwPairs(NwRowTable* table, int32_t n) {
 
 const NwTypeDesc* Get_Nachweis_Type(int32_t) { return &NwTyp_Default; }
 
-// No extremisation type is built into the check model itself: an extremisation of an
-// unknown type keeps no parameter record and stands for no group.
-const NwTypeDesc* Get_Extremierung_Type(int32_t) { return nullptr; }
+// Id 0 the generic type, 100 the standard type; an extremisation of any other type keeps no
+// parameter record and stands for no group.
+const NwTypeDesc* Get_Extremierung_Type(int32_t type_id) {
+  return Get_Generic_Extremierung_Type(type_id);
+}

@@ -13,13 +13,25 @@ EinwEditorBridge& table() {
   return bridge;
 }
 
+NchwEditorBridge& nchw_table() {
+  static NchwEditorBridge bridge{};
+  return bridge;
+}
+
 }  // namespace
 
 void Register_Einw_Editor_Bridge(const EinwEditorBridge& bridge) { table() = bridge; }
 
 const EinwEditorBridge& Get_Einw_Editor_Bridge() { return table(); }
 
-void Reset_Einw_Editor_Bridge() { table() = EinwEditorBridge{}; }
+void Reset_Einw_Editor_Bridge() {
+  table() = EinwEditorBridge{};
+  nchw_table() = NchwEditorBridge{};
+}
+
+void Register_Nchw_Editor_Bridge(const NchwEditorBridge& bridge) { nchw_table() = bridge; }
+
+const NchwEditorBridge& Get_Nchw_Editor_Bridge() { return nchw_table(); }
 
 int Print_Einwirkungen(std::FILE* print_list) {
   char name[kComponentNameSize];

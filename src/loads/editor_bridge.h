@@ -3,10 +3,11 @@
 // it. Print_Einwirkungen, the print list of the load structure, goes through it.
 //
 // A slot that is not registered does nothing (a missing factor lookup leaves the four
-// factors as they are). Module state: the registered table; Reset_Einw_Editor_Bridge
-// empties it.
+// factors as they are). Module state: the registered tables; Reset_Einw_Editor_Bridge
+// empties both.
 #pragma once
 
+#include <cstdint>
 #include <cstdio>
 
 struct EinwEditorBridge {
@@ -36,3 +37,26 @@ void Reset_Einw_Editor_Bridge();
 // into `print_list`; the editor's lists are freed afterwards. 1 when the block could be
 // written (also when no editor is registered: nothing is printed then), else 0.
 int Print_Einwirkungen(std::FILE* print_list);
+
+// The check editor and the combination generator as this subsystem sees them: registered by
+// the check editor from the composition root. Unregistered, a generation writes and reads
+// nothing and finds 0 groups, and a check's value list is empty.
+struct NchwEditorBridge {
+  // Reads a NACHWEISE-2003 block into the editor's check list, replacing it; read errors
+  // show in the file's error state.
+  int (*Read_Nchw_2003)(std::FILE* file);
+  // Brings every check of the editor's list up to date (factor rows, generated collectives).
+  int (*Sync_Nchw_Generation)();
+  // Writes the groups generated for extremisation `rule` of check `check` (positions in the
+  // editor's lists) as a group list into the file; their number, 0 when none.
+  int (*Write_LkomGen_Lkoms)(int check, int rule, std::FILE* file);
+  // The value list of a check type from the check's data ints (see the check catalogue):
+  // the out values are zeroed, the number of values returned (at most out_size).
+  int (*Nchw_Options_To_Editor)(int type_code, const int32_t* ints, int int_count,
+                                int32_t* out, int out_size);
+  // Sets the file name of the check catalogue; its result is handed back.
+  int (*Set_Nachweis_Def_Name)(const char* file_name);
+};
+
+void Register_Nchw_Editor_Bridge(const NchwEditorBridge& bridge);
+const NchwEditorBridge& Get_Nchw_Editor_Bridge();

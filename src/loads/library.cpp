@@ -6,8 +6,11 @@
 #include "loads/editor_bridge.h"
 #include "loads/einwirk_block.h"
 #include "loads/extr_info.h"
+#include "loads/generation_rule.h"
+#include "loads/group_list.h"
 #include "loads/load_model.h"
 #include "loads/load_selection.h"
+#include "loads/nachweise_block.h"
 #include "loads/result_array.h"
 
 void Reset_Loads_State() {
@@ -15,6 +18,9 @@ void Reset_Loads_State() {
   Reset_Einwirk_Block();
   Reset_Load_Selection();
   Reset_Check_Model();
+  Reset_Nachweise_Block();
+  Reset_Generation_Rule();
+  Reset_Group_List();
   Reset_Load_Model();
   Reset_Action_Lookups();
   Reset_ExtrInfo_Module();

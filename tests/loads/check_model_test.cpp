@@ -7,6 +7,7 @@
 
 #include "check_fakes.h"
 #include "loads/check_data.h"
+#include "loads/generation_rule.h"
 #include "wall_types.h"
 
 namespace {
@@ -65,8 +66,9 @@ TEST_F(CheckModel, NewRecordsTakeTheirTablesAndDefaults) {
 
   Extremierung* e = Create_Extremierung(0x123, 4, 5, "standard", 100, nullptr);
   EXPECT_EQ(e->head.type, 0x123) << "the type word is not touched";
-  EXPECT_EQ(e->table, nullptr) << "no extremisation type is built in";
-  EXPECT_EQ(e->param, nullptr);
+  EXPECT_EQ(e->table, &NwTyp_Param) << "the built-in standard extremisation type";
+  ASSERT_NE(e->param, nullptr);
+  EXPECT_EQ(static_cast<NwGenerationRule*>(e->param)->version, 4) << "a default rule";
   ASSERT_NE(e->lastfaelle, nullptr);
   EXPECT_EQ(e->lastfaelle->head.type, 0x40000);
   EXPECT_EQ(e->lastfaelle->head.id, 4);

@@ -1,0 +1,305 @@
+// The collective-group list, its text form and the generic extremisation type (see
+// group_list.h).
+#include "loads/group_list.h"
+
+#include <cstdlib>
+#include <cstring>
+#include <string>
+
+#include "base/tokens.h"
+#include "loads/einwirk_block.h"
+#include "loads/load_model.h"
+#include "platform/winlib/message.h"
+
+const NwTypeDesc NwTyp_Generic = {0,
+                                  [](void* owner) -> void* { return Create_GruppenListe(owner); },
+                                  Free_GruppenListe,
+                                  Read_GruppenListe_Hook,
+                                  Write_GruppenListe_Hook,
+                                  [](Extremierung*, const void*, const NwTypeDesc*) {},
+                                  Count_Generic_Gruppen,
+                                  Get_Generic_Gruppe,
+                                  Generic_Extremierung_Flags,
+                                  nullptr};
+
+const NwTypeDesc* NwTyp_Current = &NwTyp_Generic;
+
+void Reset_Group_List() { NwTyp_Current = &NwTyp_Generic; }
+
+long Remaining_File_Bytes(std::FILE* file) {
+  if (file == nullptr) return 0;
+  const long here = std::ftell(file);
+  if (here < 0 || std::fseek(file, 0, SEEK_END) != 0) return 0;
+  const long end = std::ftell(file);
+  std::fseek(file, here, SEEK_SET);
+  return end > here ? end - here : 0;
+}
+
+GruppenListe* Create_GruppenListe_Size(int32_t capacity) {
+  auto* list = static_cast<GruppenListe*>(std::calloc(1, sizeof(GruppenListe)));
+  if (list == nullptr) return nullptr;
+  if (!PtrArr_Init(&list->groups, capacity > 0 ? capacity : 0)) {
+    std::free(list);
+    return nullptr;
+  }
+  list->type_id = NwTyp_Generic.id;
+  return list;
+}
+
+GruppenListe* Create_GruppenListe(void* owner) {
+  return owner != nullptr ? Create_GruppenListe_Size(0) : nullptr;
+}
+
+void Free_GruppenListe_All(GruppenListe* list) {
+  if (list == nullptr) return;
+  for (int32_t i = PtrArr_Count(&list->groups) - 1; i >= 0; --i)
+    Free_LastkollektivGruppe(static_cast<LastkollektivGruppe*>(PtrArr_Get(&list->groups, i)));
+  PtrArr_Release(&list->groups);
+  std::free(list);
+}
+
+void Free_GruppenListe(void* param, const NwTypeDesc* table) {
+  auto* list = static_cast<GruppenListe*>(param);
+  if (list == nullptr) return;
+  if (table != nullptr && list->type_id == table->id) {
+    Free_GruppenListe_All(list);
+    return;
+  }
+  PtrArr_Release(&list->groups);
+  std::free(list);
+}
+
+int32_t Count_GruppenListe(const GruppenListe* list) {
+  return list != nullptr ? PtrArr_Count(&list->groups) : 0;
+}
+
+LastkollektivGruppe* Get_GruppenListe_Gruppe(const GruppenListe* list, int32_t index) {
+  if (list == nullptr || index < 0 || index >= PtrArr_Count(&list->groups)) return nullptr;
+  return static_cast<LastkollektivGruppe*>(PtrArr_Get(&list->groups, index));
+}
+
+namespace {
+
+bool append(GruppenListe* list, LastkollektivGruppe* group) {
+  return PtrArr_Insert(&list->groups, PtrArr_Count(&list->groups), group) != nullptr;
+}
+
+// Reads blanks and tabs of the current line; returns the next character (not consumed).
+int peek_in_line(std::FILE* file) {
+  int c = std::fgetc(file);
+  while (c == ' ' || c == '\t') c = std::fgetc(file);
+  if (c != EOF) std::ungetc(c, file);
+  return c;
+}
+
+// The name between two ' characters: at most 99 characters kept, trailing blanks removed;
+// when the first character after the blanks is not ', it is skipped and the name is empty.
+std::string read_group_name(std::FILE* file) {
+  std::string name;
+  int c = Skip_Blanks(file);
+  if (c != '\'') return name;
+  while ((c = std::fgetc(file)) != EOF && c != '\'')
+    if (name.size() < kQuotedMax) name.push_back(static_cast<char>(c));
+  while (!name.empty() && name.back() == ' ') name.pop_back();
+  return name;
+}
+
+// The parameter flag behind the name when the line holds one; 0 otherwise.
+int read_parameter_flag(std::FILE* file) {
+  const int c = peek_in_line(file);
+  if (c == EOF || !(c == '-' || c == '+' || (c >= '0' && c <= '9'))) return 0;
+  int flag = 0;
+  return std::fscanf(file, "%d", &flag) == 1 ? flag : 0;
+}
+
+// Shows a read error: the text is formatted here and shown as it is.
+template <typename... Args>
+void show_error(const char* format, Args... args) {
+  char text[200];
+  std::snprintf(text, sizeof text, format, args...);
+  PrintMessage(text);
+}
+
+// The smallest text of a group line and of an entry line: three numbers with a separator.
+constexpr long kMinRecordBytes = 6;
+
+// One group with its parameters and entries; false when the reading must stop (a message
+// has been shown unless the parameters failed).
+bool read_group(std::FILE* file, Extremierung* e, Einwirkungsgruppe* actions, int32_t position,
+                GruppenListe* list) {
+  const int32_t eid = e->head.id;
+  int id = 0, flags = 0, entries = 0;
+  if (std::fscanf(file, " %d %d %d", &id, &flags, &entries) != 3) {
+    show_error("Lesefehler: Lastkollektivgruppe %d: %d. Lastkollektiv.", eid, position + 1);
+    return false;
+  }
+  const std::string name = read_group_name(file);
+  const int parameter_flag = read_parameter_flag(file);
+  if (Skip_Line(file) == EOF && entries > 0) {
+    show_error("Lesefehler: Lastkollektivgruppe %d: %d. Lastkollektiv.", eid, position + 1);
+    return false;
+  }
+  int32_t type = 0;
+  if (flags & kGroupFlagSonderlast) type |= kLkSonderlast;
+  if (flags & kGroupFlagErdbeben) type |= kLkErdbeben;
+  const int32_t kind =
+      (flags & ~(kGroupFlagSonderlast | kGroupFlagErdbeben)) == 0 ? kEntryLastfall
+                                                                   : kEntryEinwirkung;
+  LastkollektivGruppe* group =
+      Create_LastkollektivGruppe(type | kind, id, e->head.number + position, name.c_str());
+  if (group == nullptr || !append(list, group)) {
+    Free_LastkollektivGruppe(group);
+    show_error("Interner Fehler: Lastkollektivgruppe %d: Lastkollektiv %d.", eid, id);
+    return false;
+  }
+  group->check = e->check;
+  group->extremisation = e;
+  if (parameter_flag & 0x1) {
+    ZEPParam values{};
+    const bool ok = ZEPParam_Read(file, 10, 10, 0, &values, 0) &&
+                    ZEPParam_Copy(&group->params, &values);
+    ZEPParam_Free(&values);
+    if (!ok) return false;
+    Skip_Line(file);
+    Skip_Line(file);
+  } else if (parameter_flag != 0) {
+    Skip_Line(file);
+  }
+  if (entries < 0) entries = 0;
+  if (entries > Remaining_File_Bytes(file) / kMinRecordBytes + 1) {
+    show_error("Lesefehler: Lastkollektivgruppe %d: Lastkollektiv %d.", eid, id);
+    return false;
+  }
+  for (int32_t k = 0; k < entries; ++k) {
+    int target_id = 0;
+    float second = 0.0F, first = 0.0F;
+    if (std::fscanf(file, " %d %f %f", &target_id, &second, &first) != 3) {
+      show_error("Lesefehler: Lastkollektivgruppe %d: Lastkollektiv %d.", eid, id);
+      return false;
+    }
+    Skip_Line(file);
+    void* target = nullptr;
+    if (kind == kEntryEinwirkung) {
+      target = Find_Einwirkung(actions, target_id);
+      if (target == nullptr) {
+        show_error("Fehler: Lastkollektivgruppe %d: Lastkollektiv %d: Einwirkung %d existiert nicht.",
+                   eid, id, target_id);
+        return false;
+      }
+    } else {
+      const int32_t case_id = target_id < 0 ? Make_Imperfektion_Id(-target_id) : target_id;
+      target = Find_Lastfall(actions, case_id);
+      if (target == nullptr) {
+        if (target_id < 0)
+          show_error("Fehler: Nachweis %d: Lastkollektiv %d: Imperfektion %d existiert nicht.",
+                     eid, id, target_id);
+        else
+          show_error("Fehler: Nachweis %d: Lastkollektiv %d: Lastfall %d existiert nicht.", eid,
+                     id, target_id);
+        return false;
+      }
+    }
+    if (!Add_GruppenEintrag(group, kind, target, first, second)) {
+      show_error("Interner Fehler: Nachweis %d: Lastkollektiv %d: %d. Zeile", eid, id, k + 1);
+      return false;
+    }
+  }
+  return true;
+}
+
+}  // namespace
+
+GruppenListe* Read_GruppenListe(std::FILE* file, Extremierung* extremisation,
+                                Einwirkungsgruppe* actions) {
+  if (file == nullptr || extremisation == nullptr) return nullptr;
+  int count = 0;
+  if (std::fscanf(file, " %d", &count) != 1) return nullptr;
+  Skip_Line(file);
+  if (count > 0 && count > Remaining_File_Bytes(file) / kMinRecordBytes + 1) return nullptr;
+  GruppenListe* list = Create_GruppenListe_Size(0);
+  if (list == nullptr) return nullptr;
+  for (int32_t i = 0; i < count; ++i) {
+    if (!read_group(file, extremisation, actions, i, list)) {
+      Free_GruppenListe_All(list);
+      return nullptr;
+    }
+  }
+  return list;
+}
+
+void* Read_GruppenListe_Hook(std::FILE* file, void* owner, Einwirkungsgruppe* actions) {
+  if (owner == nullptr) return nullptr;
+  return Read_GruppenListe(file, static_cast<Extremierung*>(owner), actions);
+}
+
+int32_t Nw_Target_Id(int32_t kind, const void* target) {
+  if (target == nullptr) return 0;
+  if (kind == kEntryEinwirkung) return static_cast<const Einwirkung*>(target)->head.id;
+  if (kind == kEntryLastfall) return static_cast<const Lastfall*>(target)->head.id;
+  return 0;
+}
+
+int Write_GruppenListe(std::FILE* file, Extremierung* extremisation) {
+  if (file == nullptr || extremisation == nullptr) return 0;
+  const int32_t count = Count_Extremierung_Gruppe(extremisation);
+  std::fprintf(file, "%d /\n", count);
+  for (int32_t i = 0; i < count; ++i) {
+    const LastkollektivGruppe* group = Get_Extremierung_Gruppe(extremisation, i);
+    if (group == nullptr) continue;
+    int32_t flags = 0;
+    if (group->head.type & kLkSonderlast) flags |= kGroupFlagSonderlast;
+    if (group->head.type & kLkErdbeben) flags |= kGroupFlagErdbeben;
+    if ((group->head.type & 0xFFFF) == kEntryEinwirkung) flags += kGroupFlagActions;
+    const int32_t entries = Count_GruppenEintrag(group);
+    std::fprintf(file, "%d %d %d '%s' /\n", group->head.id, flags, entries,
+                 group->head.name != nullptr ? group->head.name : "");
+    for (int32_t k = 0; k < entries; ++k) {
+      const GruppenEintrag* entry = Get_GruppenEintrag(group, k);
+      if (entry == nullptr) {
+        std::fprintf(file, "0 %.6f %.6f /\n", 0.0, 0.0);
+        continue;
+      }
+      std::fprintf(file, "%d %.6f %.6f /\n", Nw_Target_Id(entry->kind, entry->target),
+                   entry->factor[1], entry->factor[0]);
+    }
+  }
+  return std::ferror(file) ? 0 : 1;
+}
+
+int Write_GruppenListe_Hook(std::FILE* file, void* owner, void*, const NwTypeDesc*) {
+  return Write_GruppenListe(file, static_cast<Extremierung*>(owner));
+}
+
+int Write_GruppenListe_Export(std::FILE* file, void* owner, void*, const NwTypeDesc*) {
+  return Write_GruppenListe(file, static_cast<Extremierung*>(owner));
+}
+
+namespace {
+
+GruppenListe* generic_list(Extremierung* e, const NwTypeDesc* table) {
+  if (e == nullptr || table == nullptr) return nullptr;
+  auto* list = static_cast<GruppenListe*>(e->param);
+  return list != nullptr && list->type_id == table->id ? list : nullptr;
+}
+
+}  // namespace
+
+int32_t Count_Generic_Gruppen(Extremierung* extremisation, const NwTypeDesc* table) {
+  return Count_GruppenListe(generic_list(extremisation, table));
+}
+
+LastkollektivGruppe* Get_Generic_Gruppe(Extremierung* extremisation, int32_t index,
+                                        const NwTypeDesc* table) {
+  return Get_GruppenListe_Gruppe(generic_list(extremisation, table), index);
+}
+
+int32_t Generic_Extremierung_Flags(Extremierung*, const NwTypeDesc*) { return 0; }
+
+int Add_Generic_Gruppe(Extremierung* extremisation, LastkollektivGruppe* group) {
+  if (extremisation == nullptr || group == nullptr || extremisation->type_id != NwTyp_Generic.id)
+    return 0;
+  auto* list = static_cast<GruppenListe*>(extremisation->param);
+  if (list == nullptr || !append(list, group)) return 0;
+  group->check = extremisation->check;
+  return 1;
+}
