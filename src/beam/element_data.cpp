@@ -202,6 +202,15 @@ TruvElementData* Element_Data(const TruvInterval* element) {
   return element ? static_cast<TruvElementData*>(element->work) : nullptr;
 }
 
+void Element_Multiply(const double* M, double* v, int order, bool transposed) {
+  double r[kDofMaxOrder];
+  if (transposed)
+    MatT_Vec_Square(M, order, v, r, order);
+  else
+    Mat_Vec_Square(M, order, v, r, order);
+  Copy_Doubles(r, v, order);
+}
+
 int Elem_Update(TruvInterval* element) {
   if (!element) return 1;
   if (element->section)

@@ -45,7 +45,10 @@ enum : int {
   kElemTransformed = 0x20,  // T is not the identity
 };
 
-// Case flags.
+// Case flags. The five load bits also say which load arrays of the case hold values in the
+// current solution: the arrays of a load kind whose bit is clear count as 0 whatever they
+// hold, and the first load of a kind that a solution enters clears them (Begin_Case_Loads).
+// A recalculation therefore resets only the flags, not the arrays.
 enum : int {
   kCaseLineLoads = 2,
   kCaseNodalLoads = 4,
@@ -59,23 +62,19 @@ enum : int {
 // A run of doubles inside an element's case block (TruvElementData::case_block): its place
 // and length. A view never changes its length: assigning to it copies values into its place
 // (as many as both sides hold), so the block's layout stays as Elem_IterBegin laid it out.
-// Moving a view hands its place on; a view is not copied, so no two records share a place.
+// The case records make their views on demand; a view is moved, never copied.
 class TruvCaseArray {
  public:
   TruvCaseArray() = default;
+  TruvCaseArray(double* place, std::size_t length) : p_(place), n_(length) {}
   TruvCaseArray(TruvCaseArray&& other) noexcept : p_(other.p_), n_(other.n_) {
-    other.point_at(nullptr, 0);
+    other.p_ = nullptr;
+    other.n_ = 0;
   }
   TruvCaseArray(const TruvCaseArray&) = delete;
   TruvCaseArray& operator=(const TruvCaseArray& other) { return take(other.p_, other.n_); }
   TruvCaseArray& operator=(const std::vector<double>& v) { return take(v.data(), v.size()); }
   TruvCaseArray& operator=(std::initializer_list<double> v) { return take(v.begin(), v.size()); }
-
-  // Gives the view its place in the block (only the layout of the block does this).
-  void point_at(double* place, std::size_t length) {
-    p_ = place;
-    n_ = length;
-  }
 
   double* data() { return p_; }
   const double* data() const { return p_; }
@@ -97,27 +96,67 @@ class TruvCaseArray {
   std::size_t n_ = 0;
 };
 
+// The arrays of a case in their order in its place in the block: those that every load
+// case reads and writes come first, so that a solution touches as few cache lines as it can.
+enum TruvCaseArrayId : int {
+  kCaseLineStart, kCaseLineEnd, kCaseLoadVector, kCaseState, kCaseEndForces, kCaseEndStates,
+  kCaseNodalStart, kCaseNodalEnd, kCaseImposedStart, kCaseImposedEnd, kCaseStrainStart,
+  kCaseStrainEnd, kCasePredeformStart, kCasePredeformEnd, kCasePrevState, kCasePrevEndForces,
+  kCaseLineMatrixStart, kCaseLineMatrixEnd, kCaseNodalMatrixStart, kCaseNodalMatrixEnd,
+  kCaseImposedMatrixStart, kCaseImposedMatrixEnd, kCasePreDeformation,
+  kCasePreDeformationInverse, kCaseArrayCount
+};
+
+// Where each array of a case lies in the case's place, and what the block was laid out for
+// (case count, Dof_Count, iteration mode; -1 before the first layout).
+struct TruvCaseLayout {
+  int count = -1, n = -1, mode = -1;
+  std::size_t length = 0;  // doubles per case
+  std::size_t offset[kCaseArrayCount]{};
+  std::size_t size[kCaseArrayCount]{};
+};
+
 // What an element keeps of one right-hand side of the current solution (vectors by slot,
-// n = Dof_Count). The arrays are views into the element's case block, in the order of the
-// fields below. The previous-step copies exist only in the iteration modes, the six
-// matrices and the two transformations only in second-order mode; absent ones are empty.
+// n = Dof_Count): the flags and the place of its arrays in the element's case block, whose
+// views the functions below make. The previous-step copies exist only in the iteration
+// modes, the six matrices and the two transformations only in second-order mode; absent
+// ones are empty, as is every array of a record that was never laid out. The load arrays
+// (line to strain and their matrices) hold values only under their flag.
 struct TruvElementCase {
   int flags = 0;
-  TruvCaseArray state;        // 2n: start block, end block
-  TruvCaseArray end_forces;   // 2n
-  double end_states[56]{};    // 4 rows of 14, the input of the result evaluation
   double end_extras[2]{};
-  TruvCaseArray line_start, line_end;
-  TruvCaseArray nodal_start, nodal_end;
-  TruvCaseArray imposed_start, imposed_end;
-  TruvCaseArray predeform_start, predeform_end;
-  TruvCaseArray strain_start, strain_end;
-  TruvCaseArray line_matrix_start, line_matrix_end;        // n x n
-  TruvCaseArray nodal_matrix_start, nodal_matrix_end;
-  TruvCaseArray imposed_matrix_start, imposed_matrix_end;
-  TruvCaseArray load_vector;  // 2n
-  TruvCaseArray prev_state, prev_end_forces;               // 2n
-  TruvCaseArray pre_deformation, pre_deformation_inverse;  // 2n x 2n
+  double* place = nullptr;
+  const TruvCaseLayout* layout = nullptr;
+
+  TruvCaseArray array(TruvCaseArrayId id) const {
+    return layout && layout->size[id] ? TruvCaseArray(place + layout->offset[id], layout->size[id])
+                                      : TruvCaseArray();
+  }
+  TruvCaseArray state() const { return array(kCaseState); }            // 2n: start, end
+  TruvCaseArray end_forces() const { return array(kCaseEndForces); }   // 2n
+  // The input of the result evaluation: 4 rows of 2n values (setup.h, End_State_Index).
+  double* end_states() const { return array(kCaseEndStates).data(); }
+  TruvCaseArray line_start() const { return array(kCaseLineStart); }  // n each
+  TruvCaseArray line_end() const { return array(kCaseLineEnd); }
+  TruvCaseArray nodal_start() const { return array(kCaseNodalStart); }
+  TruvCaseArray nodal_end() const { return array(kCaseNodalEnd); }
+  TruvCaseArray imposed_start() const { return array(kCaseImposedStart); }
+  TruvCaseArray imposed_end() const { return array(kCaseImposedEnd); }
+  TruvCaseArray predeform_start() const { return array(kCasePredeformStart); }
+  TruvCaseArray predeform_end() const { return array(kCasePredeformEnd); }
+  TruvCaseArray strain_start() const { return array(kCaseStrainStart); }
+  TruvCaseArray strain_end() const { return array(kCaseStrainEnd); }
+  TruvCaseArray line_matrix_start() const { return array(kCaseLineMatrixStart); }  // n x n
+  TruvCaseArray line_matrix_end() const { return array(kCaseLineMatrixEnd); }
+  TruvCaseArray nodal_matrix_start() const { return array(kCaseNodalMatrixStart); }
+  TruvCaseArray nodal_matrix_end() const { return array(kCaseNodalMatrixEnd); }
+  TruvCaseArray imposed_matrix_start() const { return array(kCaseImposedMatrixStart); }
+  TruvCaseArray imposed_matrix_end() const { return array(kCaseImposedMatrixEnd); }
+  TruvCaseArray load_vector() const { return array(kCaseLoadVector); }  // 2n
+  TruvCaseArray prev_state() const { return array(kCasePrevState); }    // 2n
+  TruvCaseArray prev_end_forces() const { return array(kCasePrevEndForces); }
+  TruvCaseArray pre_deformation() const { return array(kCasePreDeformation); }  // 2n x 2n
+  TruvCaseArray pre_deformation_inverse() const { return array(kCasePreDeformationInverse); }
 };
 
 struct TruvElementData {
@@ -139,14 +178,17 @@ struct TruvElementData {
   std::vector<double> Ka, T, Tinv, Kb;  // 2n x 2n each
   std::vector<double> work;             // 2n
   std::vector<TruvElementCase> cases;   // one per right-hand side
-  // The arrays of all cases, one case after the other, and the layout they were laid out
-  // for (case count, Dof_Count, iteration mode); a later solution of the same layout
-  // clears and reuses them.
+  // The arrays of all cases, one case after the other, and their layout; a later solution
+  // of the same layout reuses them.
   std::vector<double> case_block;
-  int case_layout[3] = {-1, -1, -1};
+  TruvCaseLayout case_layout;
 };
 
 TruvElementData* Element_Data(const TruvInterval* element);
+
+// v := M v, or M^T v when transposed, for a square M of the given order (at most
+// kDofMaxOrder): the element routines turn their vectors in place, without a heap copy.
+void Element_Multiply(const double* M, double* v, int order, bool transposed);
 
 // Element slots 0 and 2.
 int Elem_Update(TruvInterval* element);

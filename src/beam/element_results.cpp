@@ -5,7 +5,6 @@
 #include "beam/element_results.h"
 
 #include <algorithm>
-#include <vector>
 
 #include "beam/array_ops.h"
 #include "beam/element_data.h"
@@ -20,16 +19,19 @@
 
 namespace {
 
-using Vec = std::vector<double>;
-
-// (1 - xi) of the start block plus xi of the end block of a 2n x 2n matrix.
-Vec blend_blocks(const TruvCaseArray& M, int n, double xi) {
+// (1 - xi) of the start block plus xi of the end block of a 2n x 2n matrix, as n x n.
+void blend_blocks(const TruvCaseArray& M, int n, double xi, double* out) {
   const int order = 2 * n;
-  Vec out(static_cast<std::size_t>(n * n));
   for (int r = 0; r < n; ++r)
     for (int c = 0; c < n; ++c)
       out[r * n + c] = (1 - xi) * M[r * order + c] + xi * M[(n + r) * order + n + c];
-  return out;
+}
+
+// v := blend^T v (transposed) or blend v of the case matrix M at xi.
+void turn_by_blend(const TruvCaseArray& M, int n, double xi, double* v, bool transposed) {
+  double B[kDofCodes * kDofCodes];
+  blend_blocks(M, n, xi, B);
+  Element_Multiply(B, v, n, transposed);
 }
 
 // Section forces at the deformed position (second-order mode), by code.
@@ -60,66 +62,76 @@ int Elem_PointValues(TruvInterval* element, double x, double* out, int nrhs, int
   const int n = t.count, order = 2 * n;
   const double L = element->xe - element->xa;
   const double xi = L != 0 ? (x - element->xa) / L : 0;
-  const bool second = Truv_Iter_Mode & kIterSecondOrder;
+  const int mode = Truv_Iter_Mode;
+  const bool second = mode & kIterSecondOrder;
+  const bool warping = Get_Problem_Flags() & kDofWarping;
   const int groups = std::min(5, (2 * n + Truv_Extra_Point_Values) / std::max(n, 1));
-  for (int r = 0; r < nrhs && r < static_cast<int>(d->cases.size()); ++r) {
+  // What the point is, whatever the load case: its shape-function values, its section
+  // values and where the torsion values go.
+  const FE_EvalSet& eval = Truv_Element_Desc().eval;
+  double shapes[kFeMaxEvalShapes];
+  FE_Eval_Shapes(&eval, xi, shapes);
+  TruvSectionValues sv;
+  Section_Values_Cached(element, 1, &sv, xi);
+  Tilt_Section_Values(d, &sv);
+  int own[4];
+  for (int k = 0; k < 4; ++k) own[k] = ClcTruv_GetOwnValueIndex(k);
+  const bool bedding = (d->spring_flags & 4) && !d->spring_matrices.empty() && L != 0;
+  const bool tilted = d->geometry_flags & kElemNodeTilt;
+  const bool transformed = d->geometry_flags & kElemTransformed;
+  const int count = std::min(nrhs, static_cast<int>(d->cases.size()));
+  for (int r = 0; r < count; ++r) {
     TruvElementCase& c = d->cases[r];
     double e[kInterpValues] = {};
-    FE_Eval_Element_Values(&Truv_Element_Desc().eval, xi, c.end_states, e);
-    TruvSectionValues sv;
-    Section_Values_Cached(element, 1, &sv, xi);
-    Tilt_Section_Values(d, &sv);
+    FE_Eval_Element_Values_From(&eval, shapes, c.end_states(), e);
     double def[7], frc[7], tor[4];
-    Section_Results_At(element, &sv, e, Truv_Iter_Mode, def, nullptr, frc, tor);
-    Vec P1(static_cast<std::size_t>(n)), P2(P1.size()), q0(P1.size(), 0.0);
+    Section_Results_At(element, &sv, e, mode, def, nullptr, frc, tor);
+    double P1[kDofCodes], P2[kDofCodes], q0[kDofCodes] = {};
     for (int j = 0; j < n; ++j) {
       P1[j] = def[t.order[j]];
       P2[j] = frc[t.order[j]];
     }
     const bool pre = c.flags & kCasePreDeformed;
-    if (pre) Interpolate_Element_State(c.predeform_start.data(), c.predeform_end.data(), q0.data(), L, xi);
+    if (pre) Interpolate_Element_State(c.predeform_start().data(), c.predeform_end().data(), q0, L, xi);
 
-    Vec RA(P1.size(), 0.0), RB(P1.size(), 0.0);
-    if ((d->spring_flags & 4) && !d->spring_matrices.empty() && L != 0) {
-      Vec s = P1;
-      Scale_Doubles(d->Lc / L, s.data(), n);
-      RA = Mat_Vec_Square_Of(d->spring_matrices.data(), s, n, true);
-      RB = Mat_Vec_Square_Of(d->spring_matrices.data() + n * n, s, n, true);
+    double RA[kDofCodes] = {}, RB[kDofCodes] = {};
+    if (bedding) {
+      double s[kDofCodes];
+      Copy_Doubles(P1, s, n);
+      Scale_Doubles(d->Lc / L, s, n);
+      MatT_Vec_Square(d->spring_matrices.data(), n, s, RA, n);
+      MatT_Vec_Square(d->spring_matrices.data() + n * n, n, s, RB, n);
     }
     if (second && pre) {
-      std::vector<double> scratch(static_cast<std::size_t>(order));
-      Ensure_Displacement_Transform(&c, scratch.data(), d->Lc);
-      if (!c.pre_deformation_inverse.empty())
-        P1 = Mat_Vec_Square_Of(blend_blocks(c.pre_deformation_inverse, n, xi).data(), P1, n, true);
-      if (!c.pre_deformation.empty())
-        P2 = Mat_Vec_Square_Of(blend_blocks(c.pre_deformation, n, xi).data(), P2, n, false);
+      Ensure_Displacement_Transform(&c, d->Lc);
+      if (!c.pre_deformation_inverse().empty()) turn_by_blend(c.pre_deformation_inverse(), n, xi, P1, true);
+      if (!c.pre_deformation().empty()) turn_by_blend(c.pre_deformation(), n, xi, P2, false);
     }
-    if (pre && !Truv_Omit_Load_Deformation) Add_Doubles(q0.data(), P1.data(), n);
+    if (pre && !Truv_Omit_Load_Deformation) Add_Doubles(q0, P1, n);
 
-    Vec G3 = P2;
+    double G3[kDofCodes];
+    Copy_Doubles(P2, G3, n);
     if (second) {
       double D[7] = {}, F[7] = {};
       for (int j = 0; j < n; ++j) D[t.order[j]] = P1[j], F[t.order[j]] = P2[j];
       const double vL = t.active[1] ? q0[t.index[1]] : 0;
       const double wL = t.active[2] ? q0[t.index[2]] : 0;
-      deformed_forces(D, F, vL, wL, tor, Get_Problem_Flags() & kDofWarping);
+      deformed_forces(D, F, vL, wL, tor, warping);
       for (int j = 0; j < n; ++j) G3[j] = F[t.order[j]];
     }
-    Vec G2 = P1;
-    if (d->geometry_flags & kElemNodeTilt) {
-      G2 = Mat_Vec_Square_Of(d->node_tilt.data(), G2, n, true);
-      G3 = Mat_Vec_Square_Of(d->node_tilt.data(), G3, n, true);
-      RA = Mat_Vec_Square_Of(d->node_tilt.data(), RA, n, true);
-      RB = Mat_Vec_Square_Of(d->node_tilt.data(), RB, n, true);
+    double G2[kDofCodes];
+    Copy_Doubles(P1, G2, n);
+    if (tilted) {
+      for (double* v : {G2, G3, RA, RB}) Element_Multiply(d->node_tilt.data(), v, n, true);
     }
-    Vec A(static_cast<std::size_t>(order)), B(A.size());
-    std::copy(P1.begin(), P1.end(), A.begin());
-    std::copy(P1.begin(), P1.end(), A.begin() + n);
-    std::copy(P2.begin(), P2.end(), B.begin());
-    std::copy(P2.begin(), P2.end(), B.begin() + n);
-    if (d->geometry_flags & kElemTransformed) {
-      A = Mat_Vec_Square_Of(d->Tinv.data(), A, order, true);
-      B = Mat_Vec_Square_Of(d->T.data(), B, order, false);
+    double A[kDofMaxOrder], B[kDofMaxOrder];
+    Copy_Doubles(P1, A, n);
+    Copy_Doubles(P1, A + n, n);
+    Copy_Doubles(P2, B, n);
+    Copy_Doubles(P2, B + n, n);
+    if (transformed) {
+      Element_Multiply(d->Tinv.data(), A, order, true);
+      Element_Multiply(d->T.data(), B, order, false);
     }
     double* o = out + static_cast<std::ptrdiff_t>(r) * case_stride;
     auto put = [&](int group, int k, double v) {
@@ -132,10 +144,8 @@ int Elem_PointValues(TruvInterval* element, double x, double* out, int nrhs, int
       put(3, k, G3[k]);
       put(4, k, (1 - xi) * RA[k] + xi * RB[k]);
     }
-    for (int k = 0; k < 4; ++k) {
-      const int index = ClcTruv_GetOwnValueIndex(k);
-      if (index >= 0) o[index * step] = tor[k];
-    }
+    for (int k = 0; k < 4; ++k)
+      if (own[k] >= 0) o[own[k] * step] = tor[k];
   }
   return 1;
 }
@@ -149,25 +159,25 @@ int Elem_EndForces(TruvInterval* element, int nrhs, double* node_a, double* node
   const int count = std::min(nrhs, static_cast<int>(d->cases.size()));
   for (int r = 0; r < count; ++r) {
     TruvElementCase& c = d->cases[r];
-    Vec f(c.end_forces.begin(), c.end_forces.end());
+    double f[kDofMaxOrder];
+    Copy_Doubles(c.end_forces().data(), f, order);
     if (c.flags & kCaseNodalLoads) {
-      Vec g(static_cast<std::size_t>(order));
-      std::copy(c.nodal_start.begin(), c.nodal_start.end(), g.begin());
-      std::copy(c.nodal_end.begin(), c.nodal_end.end(), g.begin() + n);
-      if (second && !c.nodal_matrix_start.empty()) {
-        Vec sa(c.state.begin(), c.state.begin() + n), sb(c.state.begin() + n, c.state.end());
-        const Vec ga = Mat_Vec_Square_Of(c.nodal_matrix_start.data(), sa, n, true);
-        const Vec gb = Mat_Vec_Square_Of(c.nodal_matrix_end.data(), sb, n, true);
+      double g[kDofMaxOrder];
+      Copy_Doubles(c.nodal_start().data(), g, n);
+      Copy_Doubles(c.nodal_end().data(), g + n, n);
+      if (second && !c.nodal_matrix_start().empty()) {
+        double ga[kDofCodes], gb[kDofCodes];
+        MatT_Vec_Square(c.nodal_matrix_start().data(), n, c.state().data(), ga, n);
+        MatT_Vec_Square(c.nodal_matrix_end().data(), n, c.state().data() + n, gb, n);
         for (int j = 0; j < n; ++j) g[j] -= ga[j], g[n + j] -= gb[j];
       }
-      Sub_Doubles(g.data(), f.data(), order);
+      Sub_Doubles(g, f, order);
     }
-    if (second && (c.flags & kCasePreDeformed) && !c.pre_deformation.empty()) {
-      std::vector<double> scratch(static_cast<std::size_t>(order));
-      Ensure_Displacement_Transform(&c, scratch.data(), d->Lc);
-      f = Mat_Vec_Square_Of(c.pre_deformation.data(), f, order, false);
+    if (second && (c.flags & kCasePreDeformed) && !c.pre_deformation().empty()) {
+      Ensure_Displacement_Transform(&c, d->Lc);
+      Element_Multiply(c.pre_deformation().data(), f, order, false);
     }
-    if (d->geometry_flags & kElemTransformed) f = Mat_Vec_Square_Of(d->T.data(), f, order, false);
+    if (d->geometry_flags & kElemTransformed) Element_Multiply(d->T.data(), f, order, false);
     for (int j = 0; j < n; ++j) {
       node_a[j * stride + r * step] += f[j];
       node_b[j * stride + r * step] += f[n + j];

@@ -109,6 +109,25 @@ void accumulate_stiffness(const FE_Rule* rule, int result, int norders, double* 
   }
 }
 
+// Every polynomial set of an evaluation set with its function count and the place of its
+// first value among the shapes, in the order of the groups.
+template <class Visit>
+void walk_eval_set(const FE_EvalSet* set, Visit&& visit) {
+  int k = 0;
+  for (int g = 0; g < set->ngroups; ++g) {
+    const FE_EvalGroup* group = set->groups[g];
+    if (!group || !group->outpos || !group->dofpos) continue;
+    const int nfun = std::min(group->nfun, kFeMaxValues);
+    for (int q = 0; q < group->count; ++q) {
+      const FE_Polynom* polynom = group->polynom[q];
+      if (!polynom) continue;
+      if (k + nfun > kFeMaxEvalShapes) return;
+      visit(group, q, polynom, nfun, k);
+      k += nfun;
+    }
+  }
+}
+
 }  // namespace
 
 const double* FE_Scratch() { return g_work.scratch; }
@@ -144,6 +163,30 @@ void FE_Integrate_Load(const FE_Rule* rule, FE_Load_Fn callback, void* context, 
                                 g_work.pair_flags);
     accumulate_load(rule, clamped_count(result, norders), g_work.pair_table, g_work.pair_flags, s,
                     p, f);
+  }
+}
+
+void FE_Integrate_Linear_Load(const FE_Rule* rule, const FE_Linear_Term* terms, int nterms,
+                              double length, const double* a, const double* b, double* f) {
+  Zero_Doubles(f, rule->ndof);
+  const int norders = std::min(rule->norders, kFeMaxOrders);
+  const int nblocks = std::min(rule->nblocks, kFeMaxBlocks);
+  for (int p = 0; p < rule->npoints; ++p) {
+    double s[5];
+    scale_factors(rule->weights[p], length, s);
+    const double x = rule->points[p];
+    // The terms in the order in which accumulate_load visits orders and blocks.
+    for (int k = 0; k < nterms; ++k) {
+      const FE_Linear_Term& t = terms[k];
+      if (t.order < 0 || t.order >= norders || t.block < 0 || t.block >= nblocks) continue;
+      const FE_Block* block = rule->blocks[t.block];
+      const FE_Table* table = block ? block->table[t.order] : nullptr;
+      if (!table || !block->dofpos) continue;
+      const double v = t.sign * ((1 - x) * a[t.slot] + x * b[t.slot]);
+      if (v == 0) continue;
+      for (int i = 0; i < block->nfun; ++i)
+        f[block->dofpos[i]] += v * s[t.order] * table_value(table, p, i);
+    }
   }
 }
 
@@ -187,22 +230,26 @@ void FE_Integrate_Stiffness_Load(const FE_Rule* rule, FE_Combined_Fn callback, v
 }
 
 void FE_Eval_Element_Values(const FE_EvalSet* set, double xi, const double* u, double* out) {
+  double shapes[kFeMaxEvalShapes];
+  FE_Eval_Shapes(set, xi, shapes);
+  FE_Eval_Element_Values_From(set, shapes, u, out);
+}
+
+void FE_Eval_Shapes(const FE_EvalSet* set, double xi, double* shapes) {
+  walk_eval_set(set, [&](const FE_EvalGroup*, int, const FE_Polynom* polynom, int nfun, int k) {
+    for (int j = 0; j < nfun; ++j)
+      shapes[k + j] = FE_Polynom_Eval(polynom, static_cast<unsigned>(j), 1, &xi);
+  });
+}
+
+void FE_Eval_Element_Values_From(const FE_EvalSet* set, const double* shapes, const double* u,
+                                 double* out) {
   Zero_Doubles(out, set->nout);
-  for (int g = 0; g < set->ngroups; ++g) {
-    const FE_EvalGroup* group = set->groups[g];
-    if (!group || !group->outpos || !group->dofpos) continue;
-    const int nfun = std::min(group->nfun, kFeMaxValues);
-    for (int q = 0; q < group->count; ++q) {
-      const FE_Polynom* polynom = group->polynom[q];
-      if (!polynom) continue;
-      double sum = 0;
-      for (int j = 0; j < nfun; ++j) {
-        g_work.scratch[j] = FE_Polynom_Eval(polynom, static_cast<unsigned>(j), 1, &xi);
-        sum += u[group->dofpos[j]] * g_work.scratch[j];
-      }
-      out[group->outpos[q]] = sum;
-    }
-  }
+  walk_eval_set(set, [&](const FE_EvalGroup* group, int q, const FE_Polynom*, int nfun, int k) {
+    double sum = 0;
+    for (int j = 0; j < nfun; ++j) sum += u[group->dofpos[j]] * shapes[k + j];
+    out[group->outpos[q]] = sum;
+  });
 }
 
 double FE_Polynom_Eval_Dims(int d, int degree, const double* coef, const double* x) {

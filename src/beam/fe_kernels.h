@@ -90,15 +90,36 @@ using FE_Combined_Fn = int (*)(int p, double x, const double* values, void* cont
                                int* stiffness_count, double** matrices, int* pair_flags,
                                int* load_count, double** vectors, int* order_flags, int norders);
 
+// One term of a load that varies linearly along the element: at x it puts
+// sign * ((1 - x) a[slot] + x b[slot]) on derivative order `order` of field block `block`.
+struct FE_Linear_Term {
+  int order;
+  int block;
+  int slot;
+  double sign;
+};
+
 // scratch[outpos[t]] := sum_i state[dofpos[i]] * table[t](p, i) for every field of the blocks.
 void FE_Interpolate_State(const FE_Block* const* blocks, int nblocks, const double* state, int p);
 void FE_Integrate_Load(const FE_Rule* rule, FE_Load_Fn callback, void* context, double length,
                        const double* state, double* f);
+// The vector FE_Integrate_Load gives for a callback that sets exactly these terms at every
+// point (zero terms left out), bit for bit, without the callback and its work areas: the
+// terms must be sorted by order and, within an order, by block.
+void FE_Integrate_Linear_Load(const FE_Rule* rule, const FE_Linear_Term* terms, int nterms,
+                              double length, const double* a, const double* b, double* f);
 void FE_Integrate_Stiffness(const FE_Rule* rule, FE_Stiffness_Fn callback, void* context,
                             double length, const double* state, double* K);
 void FE_Integrate_Stiffness_Load(const FE_Rule* rule, FE_Combined_Fn callback, void* context,
                                  double length, const double* state, double* K, double* f);
 void FE_Eval_Element_Values(const FE_EvalSet* set, double xi, const double* u, double* out);
+// The same in two steps, for many states at one point: the polynomial values of the set at
+// xi once (at most kFeMaxEvalShapes; the groups past that bound stay out of both steps),
+// then the outputs of each state from them.
+inline constexpr int kFeMaxEvalShapes = 128;
+void FE_Eval_Shapes(const FE_EvalSet* set, double xi, double* shapes);
+void FE_Eval_Element_Values_From(const FE_EvalSet* set, const double* shapes, const double* u,
+                                 double* out);
 
 // Function i of a polynomial set at x (n variables given; surplus variables are ignored).
 double FE_Polynom_Eval(const FE_Polynom* polynom, unsigned i, unsigned n, const double* x);

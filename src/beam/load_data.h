@@ -39,6 +39,11 @@ int Offset_Load_Vector(const double* values, const double* point, double* target
 int Offset_Load_Ends(const TruvLoadData* data, TruvElementCase* c, double factor);
 int Integrate_Element_Load(FE_Load_Fn integrand, TruvInterval* element, const double* state,
                            const double* start, const double* end, double* out);
+// The element load vector of a distributed load with the start and end values given: what
+// Integrate_Element_Load gives with Distributed_Load_Integrand, bit for bit, done by the
+// kernel of linear loads.
+int Integrate_Distributed_Load(TruvInterval* element, const double* start, const double* end,
+                               double* out);
 int Distributed_Load_Integrand(int p, double x, const double* values, void* context,
                                double** vectors, int* flags);
 int Imposed_Strain_Integrand(int p, double x, const double* values, void* context,

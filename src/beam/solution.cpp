@@ -8,6 +8,7 @@
 #include "beam/solution.h"
 
 #include <algorithm>
+#include <new>
 #include <vector>
 
 #include "beam/array_ops.h"
@@ -81,6 +82,36 @@ void store_solution() {
     const double* b = a + static_cast<std::size_t>(s.nc) * s.nrhs;
     c.ops.Elem_StoreSolution(&n->interval, s.nrhs, a, b, s.nrhs, 1);
   }
+}
+
+// The load items of the load cases 0 ... nrhs - 1 grouped by case, in list order within a
+// case: those of case l are items[first[l]] ... items[first[l + 1] - 1]. Rebuilt by every
+// solution of all load cases; the arrays keep their capacity, so that solving the same
+// problem again allocates nothing.
+struct ItemsByCase {
+  std::vector<TruvLoadItem*> items;
+  std::vector<int> first;
+};
+ItemsByCase g_by_case;
+
+void sort_items_by_case(int nrhs) {
+  ItemsByCase& g = g_by_case;
+  const TruvCore& c = Truv_Core();
+  nrhs = std::max(nrhs, 0);
+  try {
+    g.first.assign(static_cast<std::size_t>(nrhs) + 2, 0);
+    for (TruvNode* n = c.first; n; n = n->next)
+      for (auto& item : n->loads)
+        if (item->index >= 0 && item->index < nrhs) ++g.first[item->index + 2];
+    for (int l = 0; l < nrhs; ++l) g.first[l + 2] += g.first[l + 1];
+    g.items.resize(static_cast<std::size_t>(g.first[nrhs + 1]));
+  } catch (const std::bad_alloc&) {
+    Out_Of_Memory_Stop();
+  }
+  // first[l + 1] is the next free place of case l while filling, its end afterwards.
+  for (TruvNode* n = c.first; n; n = n->next)
+    for (auto& item : n->loads)
+      if (item->index >= 0 && item->index < nrhs) g.items[g.first[item->index + 1]++] = item.get();
 }
 
 // Every load item of a load-case index, in list order.
@@ -162,20 +193,15 @@ void solve_all_loadcases() {
   ClcTruv_Notify(8, 2, steps, nrhs);
   reset_springs();
 
-  std::vector<std::vector<TruvLoadItem*>> by_case;
-  if (c.ops.Load_Scale) {
-    by_case.resize(static_cast<std::size_t>(std::max(nrhs, 0)));
-    for (TruvNode* n = c.first; n; n = n->next)
-      for (auto& item : n->loads)
-        if (item->index >= 0 && item->index < nrhs) by_case[item->index].push_back(item.get());
-  }
+  if (c.ops.Load_Scale) sort_items_by_case(nrhs);
   int k = 0;
   for (; k < steps; ++k) {
     begin_step(k, nrhs);
     Assemble_System();
     for (int l = 0; l < nrhs; ++l) {
       if (c.ops.Load_Scale)
-        for (TruvLoadItem* item : by_case[l]) c.ops.Load_Scale(item, l, 1.0);
+        for (int i = g_by_case.first[l]; i < g_by_case.first[l + 1]; ++i)
+          c.ops.Load_Scale(g_by_case.items[i], l, 1.0);
       Add_Load_Vectors(l);
     }
     Solve_Band_System(&status);
