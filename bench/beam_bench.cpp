@@ -228,8 +228,8 @@ void BM_WallBeam(benchmark::State& state) {
 }
 BENCHMARK(BM_WallBeam)->Unit(benchmark::kMillisecond);
 
-// The console report, keeping the time per load case (real time) of every benchmark for the
-// ratio.
+// The console report, keeping the CPU time per load case of every benchmark (steadier than
+// the real time on a shared machine) for the ratio.
 class RatioReporter : public benchmark::ConsoleReporter {
  public:
   // Colours only on a terminal, as the library's own report.
@@ -238,10 +238,11 @@ class RatioReporter : public benchmark::ConsoleReporter {
   void ReportRuns(const std::vector<Run>& runs) override {
     for (const Run& run : runs) {
       const auto cases = run.counters.find("loadcases");
-      if (run.error_occurred || run.run_type != Run::RT_Iteration || cases == run.counters.end())
-        continue;
+      // The runs themselves, or their median when only the aggregates are reported.
+      const bool take = run.run_type == Run::RT_Iteration || run.aggregate_name == "median";
+      if (run.error_occurred || !take || cases == run.counters.end()) continue;
       // With repetitions the quickest run counts: the others met a busier machine.
-      const double per_case = run.GetAdjustedRealTime() / cases->second.value;
+      const double per_case = run.GetAdjustedCPUTime() / cases->second.value;
       const auto [place, first] = per_case_.emplace(run.run_name.function_name, per_case);
       if (!first) place->second = std::min(place->second, per_case);
     }
@@ -253,7 +254,7 @@ class RatioReporter : public benchmark::ConsoleReporter {
     const auto wall = per_case_.find("BM_WallBeam");
     const auto core = per_case_.find("BM_SolveAllLoadcases");
     if (wall == per_case_.end() || core == per_case_.end() || core->second <= 0) return;
-    std::printf("Time per load case: BM_SolveAllLoadcases %.2f us, BM_WallBeam %.2f us, "
+    std::printf("CPU time per load case: BM_SolveAllLoadcases %.2f us, BM_WallBeam %.2f us, "
                 "ratio %.1f\n",
                 1000 * core->second, 1000 * wall->second, wall->second / core->second);
   }

@@ -1,7 +1,8 @@
 // Evaluating an element at a result point and adding its end forces to the nodes.
 //
 // Owns no state. Deformations go from element to beam axes with Tinv^T, forces with T; in
-// second-order mode the section forces are corrected for the deformed position.
+// second-order mode the section forces are corrected for the deformed position. Between the
+// nodes the deformations take in the particular solution of the element's line load.
 #include "beam/element_results.h"
 
 #include <algorithm>
@@ -52,6 +53,82 @@ void deformed_forces(const double* D, double* F, double vL, double wL, double* t
   if (warping) tor[1] = Mx - tor[0] - tor[2];
 }
 
+// The particular solution of the element's line load at a point: the deflection of the
+// element clamped at both ends under the load (EI w'''' = q with w = w' = 0 at both ends),
+// which the interpolated end states lack. For q = qa (1 - xi) + qb xi over the length h,
+// with c(xi) = xi^2 (1 - xi)^2,
+//   w = h^4 / (120 EI) c(xi) (qa (3 - xi) + qb (2 + xi))
+// (the fixed-fixed beam under a uniform and a triangular load, Roark's Formulas for Stress
+// and Strain, table 8.1), and the rotations phi-y = -w', phi-z = +v'. A line moment m acts
+// as the load dm/dx in w (-dm/dx in v). With both bending planes the loads are divided by
+// the section's bending stiffness [[EIy, EIyz], [EIyz, EIz]] together. Element axes; zero
+// at the element's ends.
+class Particular {
+ public:
+  Particular(const TruvElementData& d, const TruvSectionValues& sv, double xi) {
+    const TruvDofTables& t = Truv_Dofs();
+    const int flags = Get_Problem_Flags();
+    const double h = d.Lc;
+    if (xi <= 0 || xi >= 1 || h <= 0) return;
+    w_ = flags & kDofBending1 ? t.index[2] : -1;
+    phi_y_ = flags & kDofBending1 ? t.index[4] : -1;
+    v_ = flags & kDofBending2 ? t.index[1] : -1;
+    phi_z_ = flags & kDofBending2 ? t.index[5] : -1;
+    // The compliance of the planes that take part.
+    if (w_ >= 0 && v_ >= 0) {
+      const double det = d.E * (sv.Iy * sv.Iz - sv.Iyz * sv.Iyz);
+      if (det == 0) return;
+      cww_ = sv.Iz / det, cvv_ = sv.Iy / det, cwv_ = -sv.Iyz / det;
+    } else if (w_ >= 0) {
+      if (d.E * sv.Iy == 0) return;
+      cww_ = 1 / (d.E * sv.Iy);
+    } else if (v_ >= 0) {
+      if (d.E * sv.Iz == 0) return;
+      cvv_ = 1 / (d.E * sv.Iz);
+    } else {
+      return;
+    }
+    const double c = xi * xi * (1 - xi) * (1 - xi);
+    const double dc = 2 * xi * (1 - xi) * (1 - 2 * xi);  // c'(xi)
+    const double h3 = h * h * h / 120, h4 = h3 * h;
+    wa_ = h4 * c * (3 - xi);
+    wb_ = h4 * c * (2 + xi);
+    sa_ = h3 * (dc * (3 - xi) - c);  // the slopes d/dx
+    sb_ = h3 * (dc * (2 + xi) + c);
+    inv_h_ = 1 / h;
+    active_ = true;
+  }
+
+  // Adds the particular solution of the case's line load to the deformations P (by slot).
+  void add(const TruvElementCase& c, double* P) const {
+    if (!active_) return;
+    const TruvCaseArray a = c.line_start(), b = c.line_end();
+    auto at = [](const TruvCaseArray& q, int slot) { return slot >= 0 ? q[slot] : 0.0; };
+    // The loads in w and v at both ends, a line moment's slope included.
+    const double dm_y = (at(b, phi_y_) - at(a, phi_y_)) * inv_h_;
+    const double dm_z = (at(b, phi_z_) - at(a, phi_z_)) * inv_h_;
+    const double qwa = at(a, w_) + dm_y, qwb = at(b, w_) + dm_y;
+    const double qva = at(a, v_) - dm_z, qvb = at(b, v_) - dm_z;
+    // Divided by the bending stiffness: the fourth derivatives of w and v at both ends.
+    const double wa = cww_ * qwa + cwv_ * qva, wb = cww_ * qwb + cwv_ * qvb;
+    const double va = cwv_ * qwa + cvv_ * qva, vb = cwv_ * qwb + cvv_ * qvb;
+    if (w_ >= 0) {
+      P[w_] += wa_ * wa + wb_ * wb;
+      P[phi_y_] -= sa_ * wa + sb_ * wb;
+    }
+    if (v_ >= 0) {
+      P[v_] += wa_ * va + wb_ * vb;
+      P[phi_z_] += sa_ * va + sb_ * vb;
+    }
+  }
+
+ private:
+  bool active_ = false;
+  int w_ = -1, phi_y_ = -1, v_ = -1, phi_z_ = -1;
+  double cww_ = 0, cvv_ = 0, cwv_ = 0;
+  double wa_ = 0, wb_ = 0, sa_ = 0, sb_ = 0, inv_h_ = 0;
+};
+
 }  // namespace
 
 int Elem_PointValues(TruvInterval* element, double x, double* out, int nrhs, int step,
@@ -67,13 +144,13 @@ int Elem_PointValues(TruvInterval* element, double x, double* out, int nrhs, int
   const bool warping = Get_Problem_Flags() & kDofWarping;
   const int groups = std::min(5, (2 * n + Truv_Extra_Point_Values) / std::max(n, 1));
   // What the point is, whatever the load case: its shape-function values, its section
-  // values and where the torsion values go.
-  const FE_EvalSet& eval = Truv_Element_Desc().eval;
-  double shapes[kFeMaxEvalShapes];
-  FE_Eval_Shapes(&eval, xi, shapes);
+  // values, the particular solution of unit loads and where the torsion values go.
+  FE_EvalPoint shapes;
+  FE_Eval_Shapes(&Truv_Element_Desc().eval, xi, &shapes);
   TruvSectionValues sv;
   Section_Values_Cached(element, 1, &sv, xi);
   Tilt_Section_Values(d, &sv);
+  const Particular particular(*d, sv, xi);
   int own[4];
   for (int k = 0; k < 4; ++k) own[k] = ClcTruv_GetOwnValueIndex(k);
   const bool bedding = (d->spring_flags & 4) && !d->spring_matrices.empty() && L != 0;
@@ -82,15 +159,17 @@ int Elem_PointValues(TruvInterval* element, double x, double* out, int nrhs, int
   const int count = std::min(nrhs, static_cast<int>(d->cases.size()));
   for (int r = 0; r < count; ++r) {
     TruvElementCase& c = d->cases[r];
-    double e[kInterpValues] = {};
-    FE_Eval_Element_Values_From(&eval, shapes, c.end_states(), e);
+    double e[kInterpValues];
+    FE_Eval_Element_Values_From(&shapes, c.end_states(), e);
     double def[7], frc[7], tor[4];
     Section_Results_At(element, &sv, e, mode, def, nullptr, frc, tor);
+    // P1, P2: deformations and section forces in element axes; q0: the pre-deformation.
     double P1[kDofCodes], P2[kDofCodes], q0[kDofCodes] = {};
     for (int j = 0; j < n; ++j) {
       P1[j] = def[t.order[j]];
       P2[j] = frc[t.order[j]];
     }
+    if (c.flags & kCaseLineLoads) particular.add(c, P1);
     const bool pre = c.flags & kCasePreDeformed;
     if (pre) Interpolate_Element_State(c.predeform_start().data(), c.predeform_end().data(), q0, L, xi);
 
@@ -104,12 +183,15 @@ int Elem_PointValues(TruvInterval* element, double x, double* out, int nrhs, int
     }
     if (second && pre) {
       Ensure_Displacement_Transform(&c, d->Lc);
-      if (!c.pre_deformation_inverse().empty()) turn_by_blend(c.pre_deformation_inverse(), n, xi, P1, true);
+      if (!c.pre_deformation_inverse().empty())
+        turn_by_blend(c.pre_deformation_inverse(), n, xi, P1, true);
       if (!c.pre_deformation().empty()) turn_by_blend(c.pre_deformation(), n, xi, P2, false);
     }
     if (pre && !Truv_Omit_Load_Deformation) Add_Doubles(q0, P1, n);
 
-    double G3[kDofCodes];
+    // G2, G3: the same at the nodes' axes, the forces at the deformed position.
+    double G2[kDofCodes], G3[kDofCodes];
+    Copy_Doubles(P1, G2, n);
     Copy_Doubles(P2, G3, n);
     if (second) {
       double D[7] = {}, F[7] = {};
@@ -119,11 +201,9 @@ int Elem_PointValues(TruvInterval* element, double x, double* out, int nrhs, int
       deformed_forces(D, F, vL, wL, tor, warping);
       for (int j = 0; j < n; ++j) G3[j] = F[t.order[j]];
     }
-    double G2[kDofCodes];
-    Copy_Doubles(P1, G2, n);
-    if (tilted) {
+    if (tilted)
       for (double* v : {G2, G3, RA, RB}) Element_Multiply(d->node_tilt.data(), v, n, true);
-    }
+    // A, B: both ends' deformations and forces in beam axes, interpolated to the point.
     double A[kDofMaxOrder], B[kDofMaxOrder];
     Copy_Doubles(P1, A, n);
     Copy_Doubles(P1, A + n, n);
@@ -134,15 +214,19 @@ int Elem_PointValues(TruvInterval* element, double x, double* out, int nrhs, int
       Element_Multiply(d->T.data(), B, order, false);
     }
     double* o = out + static_cast<std::ptrdiff_t>(r) * case_stride;
-    auto put = [&](int group, int k, double v) {
-      if (group < groups) o[(group * n + k) * step] = v;
-    };
-    for (int k = 0; k < n; ++k) {
-      put(0, k, (1 - xi) * A[k] + xi * A[n + k]);
-      put(1, k, (1 - xi) * B[k] + xi * B[n + k]);
-      put(2, k, G2[k]);
-      put(3, k, G3[k]);
-      put(4, k, (1 - xi) * RA[k] + xi * RB[k]);
+    for (int g = 0; g < groups; ++g) {
+      double* to = o + g * n * step;
+      for (int k = 0; k < n; ++k) {
+        double v = 0;
+        switch (g) {
+          case 0: v = (1 - xi) * A[k] + xi * A[n + k]; break;
+          case 1: v = (1 - xi) * B[k] + xi * B[n + k]; break;
+          case 2: v = G2[k]; break;
+          case 3: v = G3[k]; break;
+          default: v = (1 - xi) * RA[k] + xi * RB[k]; break;
+        }
+        to[k * step] = v;
+      }
     }
     for (int k = 0; k < 4; ++k)
       if (own[k] >= 0) o[own[k] * step] = tor[k];

@@ -36,9 +36,11 @@ WorkStorage g_work = [] {
   return w;
 }();
 
-// s(k) = w L^(1 - k) for k = 0 ... 4; with L = 0 the reciprocal counts as 0.
-void scale_factors(double w, double length, double* s) {
-  const double inv = length != 0 ? 1 / length : 0;
+// 1 / L, or 0 for L = 0.
+double reciprocal(double length) { return length != 0 ? 1 / length : 0; }
+
+// s(k) = w L^(1 - k) for k = 0 ... 4, with inv = reciprocal(L).
+void scale_factors(double w, double length, double inv, double* s) {
   s[0] = w * length;
   s[1] = w;
   s[2] = w * inv;
@@ -109,25 +111,6 @@ void accumulate_stiffness(const FE_Rule* rule, int result, int norders, double* 
   }
 }
 
-// Every polynomial set of an evaluation set with its function count and the place of its
-// first value among the shapes, in the order of the groups.
-template <class Visit>
-void walk_eval_set(const FE_EvalSet* set, Visit&& visit) {
-  int k = 0;
-  for (int g = 0; g < set->ngroups; ++g) {
-    const FE_EvalGroup* group = set->groups[g];
-    if (!group || !group->outpos || !group->dofpos) continue;
-    const int nfun = std::min(group->nfun, kFeMaxValues);
-    for (int q = 0; q < group->count; ++q) {
-      const FE_Polynom* polynom = group->polynom[q];
-      if (!polynom) continue;
-      if (k + nfun > kFeMaxEvalShapes) return;
-      visit(group, q, polynom, nfun, k);
-      k += nfun;
-    }
-  }
-}
-
 }  // namespace
 
 const double* FE_Scratch() { return g_work.scratch; }
@@ -152,11 +135,12 @@ void FE_Interpolate_State(const FE_Block* const* blocks, int nblocks, const doub
 
 void FE_Integrate_Load(const FE_Rule* rule, FE_Load_Fn callback, void* context, double length,
                        const double* state, double* f) {
+  const double inv = reciprocal(length);
   Zero_Doubles(f, rule->ndof);
   const int norders = std::min(rule->norders, kFeMaxOrders);
   for (int p = 0; p < rule->npoints; ++p) {
     double s[5];
-    scale_factors(rule->weights[p], length, s);
+    scale_factors(rule->weights[p], length, inv, s);
     prepare_point(rule, state, p);
     clear_area(g_work.pair_area, g_work.pair_flags, norders);
     const int result = callback(p, rule->points[p], g_work.scratch, context, g_work.pair_table,
@@ -166,37 +150,51 @@ void FE_Integrate_Load(const FE_Rule* rule, FE_Load_Fn callback, void* context, 
   }
 }
 
+int FE_Resolve_Linear_Terms(const FE_Rule* rule, FE_Linear_Term* terms, int nterms) {
+  const int norders = std::min(rule->norders, kFeMaxOrders);
+  const int nblocks = std::min(rule->nblocks, kFeMaxBlocks);
+  int count = 0;
+  for (int k = 0; k < nterms; ++k) {
+    FE_Linear_Term t = terms[k];
+    if (t.order < 0 || t.order >= norders || t.block < 0 || t.block >= nblocks) continue;
+    const FE_Block* block = rule->blocks[t.block];
+    t.table = block ? block->table[t.order] : nullptr;
+    if (!t.table || !block->dofpos) continue;
+    t.dofpos = block->dofpos;
+    t.nfun = block->nfun;
+    terms[count++] = t;
+  }
+  return count;
+}
+
 void FE_Integrate_Linear_Load(const FE_Rule* rule, const FE_Linear_Term* terms, int nterms,
                               double length, const double* a, const double* b, double* f) {
   Zero_Doubles(f, rule->ndof);
-  const int norders = std::min(rule->norders, kFeMaxOrders);
-  const int nblocks = std::min(rule->nblocks, kFeMaxBlocks);
+  const double inv = reciprocal(length);
   for (int p = 0; p < rule->npoints; ++p) {
     double s[5];
-    scale_factors(rule->weights[p], length, s);
+    scale_factors(rule->weights[p], length, inv, s);
     const double x = rule->points[p];
     // The terms in the order in which accumulate_load visits orders and blocks.
     for (int k = 0; k < nterms; ++k) {
       const FE_Linear_Term& t = terms[k];
-      if (t.order < 0 || t.order >= norders || t.block < 0 || t.block >= nblocks) continue;
-      const FE_Block* block = rule->blocks[t.block];
-      const FE_Table* table = block ? block->table[t.order] : nullptr;
-      if (!table || !block->dofpos) continue;
       const double v = t.sign * ((1 - x) * a[t.slot] + x * b[t.slot]);
       if (v == 0) continue;
-      for (int i = 0; i < block->nfun; ++i)
-        f[block->dofpos[i]] += v * s[t.order] * table_value(table, p, i);
+      const double vs = v * s[t.order];
+      const double* row = t.table->values + p * t.table->stride;
+      for (int i = 0; i < t.nfun; ++i) f[t.dofpos[i]] += vs * row[i];
     }
   }
 }
 
 void FE_Integrate_Stiffness(const FE_Rule* rule, FE_Stiffness_Fn callback, void* context,
                             double length, const double* state, double* K) {
+  const double inv = reciprocal(length);
   Zero_Doubles(K, rule->ndof * rule->ndof);
   const int norders = std::min(rule->norders, kFeMaxOrders);
   for (int p = 0; p < rule->npoints; ++p) {
     double s[5];
-    scale_factors(rule->weights[p], length, s);
+    scale_factors(rule->weights[p], length, inv, s);
     prepare_point(rule, state, p);
     clear_area(g_work.pair_area, g_work.pair_flags, norders * norders);
     const int result = callback(p, rule->points[p], g_work.scratch, context, g_work.pair_table,
@@ -207,12 +205,13 @@ void FE_Integrate_Stiffness(const FE_Rule* rule, FE_Stiffness_Fn callback, void*
 
 void FE_Integrate_Stiffness_Load(const FE_Rule* rule, FE_Combined_Fn callback, void* context,
                                  double length, const double* state, double* K, double* f) {
+  const double inv = reciprocal(length);
   Zero_Doubles(K, rule->ndof * rule->ndof);
   Zero_Doubles(f, rule->ndof);
   const int norders = std::min(rule->norders, kFeMaxOrders);
   for (int p = 0; p < rule->npoints; ++p) {
     double s[5];
-    scale_factors(rule->weights[p], length, s);
+    scale_factors(rule->weights[p], length, inv, s);
     prepare_point(rule, state, p);
     clear_area(g_work.pair_area, g_work.pair_flags, norders * norders);
     clear_area(g_work.load_area, g_work.load_flags, norders);
@@ -230,26 +229,43 @@ void FE_Integrate_Stiffness_Load(const FE_Rule* rule, FE_Combined_Fn callback, v
 }
 
 void FE_Eval_Element_Values(const FE_EvalSet* set, double xi, const double* u, double* out) {
-  double shapes[kFeMaxEvalShapes];
-  FE_Eval_Shapes(set, xi, shapes);
-  FE_Eval_Element_Values_From(set, shapes, u, out);
+  FE_EvalPoint point;
+  FE_Eval_Shapes(set, xi, &point);
+  FE_Eval_Element_Values_From(&point, u, out);
 }
 
-void FE_Eval_Shapes(const FE_EvalSet* set, double xi, double* shapes) {
-  walk_eval_set(set, [&](const FE_EvalGroup*, int, const FE_Polynom* polynom, int nfun, int k) {
-    for (int j = 0; j < nfun; ++j)
-      shapes[k + j] = FE_Polynom_Eval(polynom, static_cast<unsigned>(j), 1, &xi);
-  });
+void FE_Eval_Shapes(const FE_EvalSet* set, double xi, FE_EvalPoint* point) {
+  point->nout = set->nout;
+  point->count = 0;
+  int k = 0;
+  for (int g = 0; g < set->ngroups; ++g) {
+    const FE_EvalGroup* group = set->groups[g];
+    if (!group || !group->outpos || !group->dofpos) continue;
+    const int nfun = std::min(group->nfun, kFeMaxValues);
+    for (int q = 0; q < group->count; ++q) {
+      const FE_Polynom* polynom = group->polynom[q];
+      if (!polynom) continue;
+      if (point->count == kFeMaxEvalOutputs || k + nfun > kFeMaxEvalShapes) return;
+      const int e = point->count++;
+      point->out[e] = group->outpos[q];
+      point->nfun[e] = nfun;
+      point->dofpos[e] = group->dofpos;
+      for (int j = 0; j < nfun; ++j)
+        point->shapes[k++] = FE_Polynom_Eval(polynom, static_cast<unsigned>(j), 1, &xi);
+    }
+  }
 }
 
-void FE_Eval_Element_Values_From(const FE_EvalSet* set, const double* shapes, const double* u,
-                                 double* out) {
-  Zero_Doubles(out, set->nout);
-  walk_eval_set(set, [&](const FE_EvalGroup* group, int q, const FE_Polynom*, int nfun, int k) {
+void FE_Eval_Element_Values_From(const FE_EvalPoint* point, const double* u, double* out) {
+  Zero_Doubles(out, point->nout);
+  const double* shape = point->shapes;
+  for (int e = 0; e < point->count; ++e) {
+    const int* dofpos = point->dofpos[e];
     double sum = 0;
-    for (int j = 0; j < nfun; ++j) sum += u[group->dofpos[j]] * shapes[k + j];
-    out[group->outpos[q]] = sum;
-  });
+    for (int j = 0; j < point->nfun[e]; ++j) sum += u[dofpos[j]] * shape[j];
+    out[point->out[e]] = sum;
+    shape += point->nfun[e];
+  }
 }
 
 double FE_Polynom_Eval_Dims(int d, int degree, const double* coef, const double* x) {

@@ -64,6 +64,20 @@ int scale_rotations(double Lc, double* out) {
   return flags;
 }
 
+// o (by code) := the values (by slot) times the factor, carried to the offset point; G
+// collects the geometric terms of forces when given.
+void move_values(const double* values, const double* point, double lever, double factor,
+                 int motion, double* o, double* G) {
+  const TruvDofTables& t = Truv_Dofs();
+  double v[11] = {};
+  Zero_Doubles(o, 11);
+  for (int j = 0; j < t.count; ++j) v[t.order[j]] = values[j] * factor;
+  if (motion == 1)
+    Transport_Motion_Vector(point, lever, v, o);
+  else
+    Transport_Force_Vector(point, lever, v, o, G, 11);
+}
+
 double chord_length(const TruvInterval* element) {
   const TruvElementData* d = Element_Data(element);
   return d ? d->Lc : element->xe - element->xa;
@@ -136,13 +150,9 @@ int Offset_Load_Vector(const double* values, const double* point, double* target
                        double factor, double* matrix, int m, int motion) {
   const TruvDofTables& t = Truv_Dofs();
   const int n = t.count;
-  double v[11] = {}, o[11] = {}, G[121];
+  double o[11], G[121];
   if (matrix) Zero_Doubles(G, 121);
-  for (int j = 0; j < n; ++j) v[t.order[j]] = values[j] * factor;
-  if (motion == 1)
-    Transport_Motion_Vector(point, lever, v, o);
-  else
-    Transport_Force_Vector(point, lever, v, o, matrix ? G : nullptr, 11);
+  move_values(values, point, lever, factor, motion, o, matrix ? G : nullptr);
   for (int code = 0; code < 11; ++code) {
     const int r = t.index[code];
     if (r < 0 || r >= n) continue;
@@ -156,12 +166,30 @@ int Offset_Load_Vector(const double* values, const double* point, double* target
   return 1;
 }
 
-int Offset_Load_Ends(const TruvLoadData* data, TruvElementCase* c, double factor) {
+void Add_Moved_Load(TruvLoadData* data, int end, double lever, double factor, int motion,
+                    double* target) {
+  const TruvDofTables& t = Truv_Dofs();
+  const int n = t.count;
+  TruvMovedLoad& key = data->moved_key[end];
+  double* moved = data->moved + end * n;
+  if (!key.valid || key.factor != factor || key.lever != lever || key.motion != motion) {
+    double o[11];
+    move_values(end ? data->end.data() : data->start.data(), end ? data->point_b : data->point_a,
+                lever, factor, motion, o, nullptr);
+    // Each slot takes the one code it stands for, as Offset_Load_Vector adds it.
+    for (int code = 0; code < 11; ++code) {
+      const int r = t.index[code];
+      if (r >= 0 && r < n) moved[r] = o[code];
+    }
+    key = {true, factor, lever, motion};
+  }
+  for (int j = 0; j < n; ++j) target[j] += moved[j];
+}
+
+int Offset_Load_Ends(TruvLoadData* data, TruvElementCase* c, double factor) {
   Begin_Case_Loads(c, kCasePreDeformed);
-  Offset_Load_Vector(data->start.data(), data->point_a, c->predeform_start().data(), data->lever_a,
-                     factor, nullptr, 0, 1);
-  Offset_Load_Vector(data->end.data(), data->point_b, c->predeform_end().data(), data->lever_b,
-                     factor, nullptr, 0, 1);
+  Add_Moved_Load(data, 0, data->lever_a, factor, 1, c->predeform_start().data());
+  Add_Moved_Load(data, 1, data->lever_b, factor, 1, c->predeform_end().data());
   return 1;
 }
 
@@ -172,6 +200,7 @@ TruvLoadData* Prepare_Element_Load(TruvLoadItem* item) {
   TruvElementData* d = Prepare_Element(element);
   if (!ld || !d || d->state != 1) return nullptr;
   if (ld->state == 1) return ld;
+  ld->moved_key[0].valid = ld->moved_key[1].valid = false;
   const TruvLoad& load = *item->load;
   const int n = Truv_Dofs().count;
   ld->start.assign(static_cast<std::size_t>(n), 0.0);

@@ -17,8 +17,6 @@
 
 namespace {
 
-double* or_null(TruvCaseArray v) { return v.empty() ? nullptr : v.data(); }
-
 // The start half a and the end half b as one element vector.
 void join(const TruvCaseArray& a, const TruvCaseArray& b, double* out) {
   std::copy(a.begin(), a.end(), out);
@@ -76,21 +74,28 @@ int Load_Scale(TruvLoadItem* item, int column, double factor) {
   const int n = Truv_Dofs().count;
   const double c = factor;
   const bool end = item->side == 2;
+  // target += one end of the load moved to the element axis; in second-order mode the
+  // geometric matrix of the case is built alongside.
+  auto enter = [&](int at_end, double lever, double factor, int motion, TruvCaseArray target,
+                   TruvCaseArray matrix) {
+    if (matrix.empty())
+      Add_Moved_Load(ld, at_end, lever, factor, motion, target.data());
+    else
+      Offset_Load_Vector(at_end ? ld->end.data() : ld->start.data(),
+                         at_end ? ld->point_b : ld->point_a, target.data(), lever, factor,
+                         matrix.data(), n, motion);
+  };
   switch (ld->kind) {
     case 1:
       if (item->side != 1 && item->side != 2) return 0;
       Begin_Case_Loads(&r, kCaseNodalLoads);
-      Offset_Load_Vector(end ? ld->end.data() : ld->start.data(), end ? ld->point_b : ld->point_a,
-                         end ? r.nodal_end().data() : r.nodal_start().data(),
-                         end ? ld->lever_b : ld->lever_a, c,
-                         or_null(end ? r.nodal_matrix_end() : r.nodal_matrix_start()), n, 0);
+      enter(end, end ? ld->lever_b : ld->lever_a, c, 0, end ? r.nodal_end() : r.nodal_start(),
+            end ? r.nodal_matrix_end() : r.nodal_matrix_start());
       return 1;
     case 2:
       Begin_Case_Loads(&r, kCaseLineLoads);
-      Offset_Load_Vector(ld->start.data(), ld->point_a, r.line_start().data(), ld->lever_a, c,
-                         or_null(r.line_matrix_start()), n, 0);
-      Offset_Load_Vector(ld->end.data(), ld->point_b, r.line_end().data(), ld->lever_b, c,
-                         or_null(r.line_matrix_end()), n, 0);
+      enter(0, ld->lever_a, c, 0, r.line_start(), r.line_matrix_start());
+      enter(1, ld->lever_b, c, 0, r.line_end(), r.line_matrix_end());
       return 1;
     case 3:
       Begin_Case_Loads(&r, kCaseStrains);
@@ -99,15 +104,13 @@ int Load_Scale(TruvLoadItem* item, int column, double factor) {
       return 1;
     case 4:
       Begin_Case_Loads(&r, kCaseImposed);
-      Offset_Load_Vector(end ? ld->end.data() : ld->start.data(), end ? ld->point_b : ld->point_a,
-                         end ? r.imposed_end().data() : r.imposed_start().data(), 0, 0.001 * c,
-                         or_null(end ? r.imposed_matrix_end() : r.imposed_matrix_start()), n, 1);
+      enter(end, 0, 0.001 * c, 1, end ? r.imposed_end() : r.imposed_start(),
+            end ? r.imposed_matrix_end() : r.imposed_matrix_start());
       return 1;
     case 5:
       if (!end) return 0;
       Begin_Case_Loads(&r, kCaseImposed);
-      Offset_Load_Vector(ld->end.data(), ld->point_b, r.imposed_end().data(), 0, -0.001 * c,
-                         or_null(r.imposed_matrix_end()), n, 1);
+      enter(1, 0, -0.001 * c, 1, r.imposed_end(), r.imposed_matrix_end());
       return 1;
     case 6:
       return Offset_Load_Ends(ld, &r, 0.001 * c);
@@ -121,45 +124,41 @@ int Compute_Element_Load_Vector(TruvInterval* element, int a, double* f) {
   if (!d || d->state != 1 || a < 0 || a >= static_cast<int>(d->cases.size())) return 0;
   TruvElementCase& r = d->cases[a];
   const int n = Truv_Dofs().count, order = 2 * n;
-  std::fill(r.load_vector().begin(), r.load_vector().end(), 0.0);
-  double b[kDofMaxOrder] = {};
   const bool nonlinear = Truv_Iter_Mode & kIterNonlinearSection;
   constexpr int kLoadFlags = kCaseLineLoads | kCaseNodalLoads | kCaseImposed | kCaseStrains |
                              kCasePreDeformed;
-  if (r.flags & kLoadFlags) {
-    if (r.flags & kCasePreDeformed) Rotate_Work_Loads(&r, d->Lc);
+  if (r.flags & kCasePreDeformed) Rotate_Work_Loads(&r, d->Lc);
+  // The loads along the element: what the stored solution takes off the end forces.
+  double* load = r.load_vector().data();
+  const bool line = r.flags & kCaseLineLoads, strains = r.flags & kCaseStrains;
+  if (line) Integrate_Distributed_Load(element, r.line_start().data(), r.line_end().data(), load);
+  if (strains) {
+    // The strain integrand reads no interpolated state.
     double part[kDofMaxOrder];
-    if (r.flags & kCaseLineLoads) {
-      Integrate_Distributed_Load(element, r.line_start().data(), r.line_end().data(), part);
-      Add_Doubles(part, r.load_vector().data(), order);
-    }
-    if (r.flags & kCaseStrains) {
-      // The strain integrand reads no interpolated state.
-      Integrate_Element_Load(Imposed_Strain_Integrand, element, nullptr, r.strain_start().data(),
-                             r.strain_end().data(), part);
-      Add_Doubles(part, r.load_vector().data(), order);
-    }
-    std::copy(r.load_vector().begin(), r.load_vector().end(), b);
-    if (r.flags & kCaseImposed) {
-      double imposed[kDofMaxOrder];
-      join(r.imposed_start(), r.imposed_end(), imposed);
-      Element_Multiply(d->Ka.data(), imposed, order, true);
-      Sub_Doubles(imposed, b, order);
-    }
-    if (r.flags & kCaseNodalLoads) {
-      double nodal[kDofMaxOrder];
-      join(r.nodal_start(), r.nodal_end(), nodal);
-      Add_Doubles(nodal, b, order);
-    }
-    if (nonlinear) Sub_Doubles(d->work.data(), b, order);
-  } else if (nonlinear) {
-    for (int i = 0; i < order; ++i) b[i] = -d->work[i];
-  } else {
-    return 0;
+    Integrate_Element_Load(Imposed_Strain_Integrand, element, nullptr, r.strain_start().data(),
+                           r.strain_end().data(), part);
+    if (line)
+      Add_Doubles(part, load, order);
+    else
+      Copy_Doubles(part, load, order);
   }
-  if (const double* P = pre_deformation(r, d->Lc)) Element_Multiply(P, b, order, false);
-  if (d->geometry_flags & kElemTransformed) Element_Multiply(d->T.data(), b, order, false);
-  Copy_Doubles(b, f, order);
+  if (!line && !strains) Zero_Doubles(load, order);
+  if (!(r.flags & kLoadFlags) && !nonlinear) return 0;
+  Copy_Doubles(load, f, order);
+  if (r.flags & kCaseImposed) {
+    double imposed[kDofMaxOrder];
+    join(r.imposed_start(), r.imposed_end(), imposed);
+    Element_Multiply(d->Ka.data(), imposed, order, true);
+    Sub_Doubles(imposed, f, order);
+  }
+  if (r.flags & kCaseNodalLoads) {
+    double nodal[kDofMaxOrder];
+    join(r.nodal_start(), r.nodal_end(), nodal);
+    Add_Doubles(nodal, f, order);
+  }
+  if (nonlinear) Sub_Doubles(d->work.data(), f, order);
+  if (const double* P = pre_deformation(r, d->Lc)) Element_Multiply(P, f, order, false);
+  if (d->geometry_flags & kElemTransformed) Element_Multiply(d->T.data(), f, order, false);
   return 1;
 }
 

@@ -178,12 +178,13 @@ void build_description(SetupState& s) {
   for (const LineLoadRow& row : kLineLoadRows) {
     const int b = t.field_block[row.field], slot = t.index[row.code];
     if (b < 0 || slot < 0 || slot >= n) continue;
-    desc.line_load[desc.line_load_terms++] = {row.order, b, slot, row.sign};
+    desc.line_load[desc.line_load_terms++] = {row.order, b, slot, row.sign, nullptr, nullptr, 0};
   }
   std::sort(desc.line_load, desc.line_load + desc.line_load_terms,
             [](const FE_Linear_Term& a, const FE_Linear_Term& b) {
               return a.order != b.order ? a.order < b.order : a.block < b.block;
             });
+  desc.line_load_terms = FE_Resolve_Linear_Terms(&desc.rule, desc.line_load, desc.line_load_terms);
 }
 
 }  // namespace

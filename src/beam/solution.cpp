@@ -143,27 +143,30 @@ void remove_items(int index) {
 }
 
 // Node forces at the boundary-condition points; `add_actions` puts the point actions into
-// the state copy.
+// the state copy. Only the blocks of those points are read, so only they are filled, and
+// only the intervals next to them add their end forces.
 template <class AddActions>
 void boundary_values(AddActions add_actions) {
   const TruvCore& c = Truv_Core();
   TruvSystem& s = Truv_System();
   if (ClcTruv_GetNumBoundConds() == 0 || s.nrhs <= 0 || s.neq == 0) return;
   Clear_BoundCond_Values();
-  const std::size_t cols = static_cast<std::size_t>(s.neq) * s.nrhs;
-  Copy_Doubles(s.rhs, s.state_copy, static_cast<int>(cols));
-  Zero_Doubles(s.node_forces, static_cast<int>(cols));
+  const int per_block = s.nc * s.nrhs;
+  auto block = [&](double* base, int b) { return base + static_cast<std::size_t>(b) * per_block; };
   int i = 0;
-  for (TruvNode* n = c.first; n; n = n->next, ++i)
+  for (TruvNode* n = c.first; n; n = n->next, ++i) {
+    if (!n->interval.bound_cond) continue;
+    Copy_Doubles(block(s.rhs, s.node[i]), block(s.state_copy, s.node[i]), per_block);
+    Zero_Doubles(block(s.node_forces, s.node[i]), per_block);
     for (auto& action : n->actions)
-      if (action->kind == 2)
-        add_actions(*action, s.state_copy + static_cast<std::size_t>(s.node[i]) * s.nc * s.nrhs);
-  auto block = [&](double* base, int b) { return base + static_cast<std::size_t>(b) * s.nc * s.nrhs; };
+      if (action->kind == 2) add_actions(*action, block(s.state_copy, s.node[i]));
+  }
   if (c.ops.Elem_EndForces) {
     i = 0;
     for (TruvNode* n = c.first; n != c.end; n = n->next, ++i)
-      c.ops.Elem_EndForces(&n->interval, s.nrhs, block(s.node_forces, s.node[i]),
-                           block(s.node_forces, s.node[i + 1]), s.nrhs, 1);
+      if (n->interval.bound_cond || n->next->interval.bound_cond)
+        c.ops.Elem_EndForces(&n->interval, s.nrhs, block(s.node_forces, s.node[i]),
+                             block(s.node_forces, s.node[i + 1]), s.nrhs, 1);
   }
   if (!c.ops.Node_Reactions) return;
   i = 0;

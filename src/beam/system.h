@@ -24,8 +24,8 @@ struct TruvSystem {
   double* diag_elements = nullptr;  // |diagonal| after the element matrices
   double* diag_assembled = nullptr; // |diagonal| after the whole assembly
   double* rhs = nullptr;            // right-hand sides, overwritten by the solution
-  double* state_copy = nullptr;     // the solution with the point actions
-  double* node_forces = nullptr;
+  double* state_copy = nullptr;     // the solution with the point actions, and
+  double* node_forces = nullptr;    // the node forces: both at boundary-condition points only
   std::vector<int> node;       // T: block of the node at each interval's start
   std::vector<int> start;      // S: block of each interval's own start
 };
