@@ -16,6 +16,8 @@
 #include <initializer_list>
 #include <vector>
 
+#include "beam/setup.h"
+
 struct TruvInterval;
 struct TruvSpringItem;
 
@@ -96,43 +98,54 @@ class TruvCaseArray {
   std::size_t n_ = 0;
 };
 
-// The arrays of a case in their order in its place in the block: those that every load
-// case reads and writes come first, so that a solution touches as few cache lines as it can.
+// The arrays of a case. The block keeps them in three regions, each holding its arrays for
+// one case after the other, so that a pass over the cases reads only what it needs: the
+// loads and end forces (entering the loads, storing the solution), the end-state rows
+// (storing the solution, the result points) and the rest.
 enum TruvCaseArrayId : int {
-  kCaseLineStart, kCaseLineEnd, kCaseLoadVector, kCaseState, kCaseEndForces, kCaseEndStates,
-  kCaseNodalStart, kCaseNodalEnd, kCaseImposedStart, kCaseImposedEnd, kCaseStrainStart,
-  kCaseStrainEnd, kCasePredeformStart, kCasePredeformEnd, kCasePrevState, kCasePrevEndForces,
-  kCaseLineMatrixStart, kCaseLineMatrixEnd, kCaseNodalMatrixStart, kCaseNodalMatrixEnd,
-  kCaseImposedMatrixStart, kCaseImposedMatrixEnd, kCasePreDeformation,
+  kCaseLineStart, kCaseLineEnd, kCaseLoadVector, kCaseEndForces,  // region 0
+  kCaseEndStates,                                                  // region 1
+  kCaseState, kCaseNodalStart, kCaseNodalEnd, kCaseImposedStart, kCaseImposedEnd,
+  kCaseStrainStart, kCaseStrainEnd, kCasePredeformStart, kCasePredeformEnd, kCasePrevState,
+  kCasePrevEndForces, kCaseLineMatrixStart, kCaseLineMatrixEnd, kCaseNodalMatrixStart,
+  kCaseNodalMatrixEnd, kCaseImposedMatrixStart, kCaseImposedMatrixEnd, kCasePreDeformation,
   kCasePreDeformationInverse, kCaseArrayCount
 };
 
-// Where each array of a case lies in the case's place, and what the block was laid out for
-// (case count, Dof_Count, iteration mode; -1 before the first layout).
+// Where each array of case i lies in the block: at start + i * stride (in doubles), with
+// its size; and what the block was laid out for (case count, Dof_Count, iteration mode; -1
+// before the first layout).
 struct TruvCaseLayout {
   int count = -1, n = -1, mode = -1;
-  std::size_t length = 0;  // doubles per case
-  std::size_t offset[kCaseArrayCount]{};
+  std::size_t length = 0;  // doubles of the whole block
+  std::size_t start[kCaseArrayCount]{};
+  std::size_t stride[kCaseArrayCount]{};
   std::size_t size[kCaseArrayCount]{};
+
+  double* at(double* block, int i, TruvCaseArrayId id) const {
+    return block + start[id] + static_cast<std::size_t>(i) * stride[id];
+  }
 };
 
 // What an element keeps of one right-hand side of the current solution (vectors by slot,
-// n = Dof_Count): the flags and the place of its arrays in the element's case block, whose
-// views the functions below make. The previous-step copies exist only in the iteration
-// modes, the six matrices and the two transformations only in second-order mode; absent
-// ones are empty, as is every array of a record that was never laid out. The load arrays
-// (line to strain and their matrices) hold values only under their flag.
+// n = Dof_Count): the flags and its index in the element's case block, whose views the
+// functions below make. The state and the previous-step copies exist only in the
+// iteration modes, the six matrices and the two transformations only in second-order mode;
+// absent ones are empty, as is every array of a record that was never laid out. The load
+// arrays (line to strain and their matrices) hold values only under their flag.
 struct TruvElementCase {
   int flags = 0;
+  int index = 0;  // of the case in the block
   double end_extras[2]{};
-  double* place = nullptr;
+  double* block = nullptr;
   const TruvCaseLayout* layout = nullptr;
 
   TruvCaseArray array(TruvCaseArrayId id) const {
-    return layout && layout->size[id] ? TruvCaseArray(place + layout->offset[id], layout->size[id])
-                                      : TruvCaseArray();
+    return layout && layout->size[id]
+               ? TruvCaseArray(layout->at(block, index, id), layout->size[id])
+               : TruvCaseArray();
   }
-  TruvCaseArray state() const { return array(kCaseState); }            // 2n: start, end
+  TruvCaseArray state() const { return array(kCaseState); }  // 2n: start, end; iterating only
   TruvCaseArray end_forces() const { return array(kCaseEndForces); }   // 2n
   // The input of the result evaluation: 4 rows of 2n values (setup.h, End_State_Index).
   double* end_states() const { return array(kCaseEndStates).data(); }
@@ -164,6 +177,7 @@ struct TruvElementData {
   int varies = 1;
   double E = 0, G = 0, alphaT = 0;
   double L = 0, Lc = 0;
+  double inverse_Lc = 0;  // 1 / Lc, 0 for Lc = 0
   TruvSectionValues start_values{};
   TruvSectionValues end_values{};
   std::vector<TruvSectionValues> cache;
@@ -189,6 +203,27 @@ TruvElementData* Element_Data(const TruvInterval* element);
 // v := M v, or M^T v when transposed, for a square M of the given order (at most
 // kDofMaxOrder): the element routines turn their vectors in place, without a heap copy.
 void Element_Multiply(const double* M, double* v, int order, bool transposed);
+
+// The non-zero entries of a square matrix M of order m (at most kDofMaxOrder) column by
+// column, for the products M^T v of many load cases: out(c) = sum over j of M(j, c) v(j), in
+// the order of j, the zero entries left out (they add nothing).
+class Element_Columns {
+ public:
+  Element_Columns(const double* M, int m);
+  void times(const double* v, double* out) const {
+    for (int c = 0; c < m_; ++c) {
+      double sum = 0;
+      for (int k = first_[c]; k < first_[c + 1]; ++k) sum += value_[k] * v[row_[k]];
+      out[c] = sum;
+    }
+  }
+
+ private:
+  int m_;
+  int first_[kDofMaxOrder + 1];
+  int row_[kDofMaxOrder * kDofMaxOrder];
+  double value_[kDofMaxOrder * kDofMaxOrder];
+};
 
 // Element slots 0 and 2.
 int Elem_Update(TruvInterval* element);

@@ -151,9 +151,21 @@ int Elem_PointValues(TruvInterval* element, double x, double* out, int nrhs, int
   Section_Values_Cached(element, 1, &sv, xi);
   Tilt_Section_Values(d, &sv);
   const Particular particular(*d, sv, xi);
+  // Without torsion and second-order terms the deformations and forces are the evaluated
+  // fields themselves, the rotations scaled from slopes per unit xi (as Section_Results_At
+  // does: phi-y = -e / Lc, phi-z = +e / Lc).
+  const bool direct = !second && !(Get_Problem_Flags() & (kDofTorsion | kDofWarping));
+  double factor[kDofCodes];
+  for (int j = 0; j < n; ++j)
+    factor[j] = t.order[j] == 4 ? -d->inverse_Lc : t.order[j] == 5 ? d->inverse_Lc : 1;
   int own[4];
-  for (int k = 0; k < 4; ++k) own[k] = ClcTruv_GetOwnValueIndex(k);
+  bool any_own = false;
+  for (int k = 0; k < 4; ++k) any_own |= (own[k] = ClcTruv_GetOwnValueIndex(k)) >= 0;
   const bool bedding = (d->spring_flags & 4) && !d->spring_matrices.empty() && L != 0;
+  const double* S = d->spring_matrices.data();
+  const double bedding_scale = bedding ? d->Lc / L : 0;
+  const Element_Columns bedding_a(S, bedding ? n : 0), bedding_b(S + (bedding ? n * n : 0),
+                                                                 bedding ? n : 0);
   const bool tilted = d->geometry_flags & kElemNodeTilt;
   const bool transformed = d->geometry_flags & kElemTransformed;
   const int count = std::min(nrhs, static_cast<int>(d->cases.size()));
@@ -161,25 +173,38 @@ int Elem_PointValues(TruvInterval* element, double x, double* out, int nrhs, int
     TruvElementCase& c = d->cases[r];
     double e[kInterpValues];
     FE_Eval_Element_Values_From(&shapes, c.end_states(), e);
-    double def[7], frc[7], tor[4];
-    Section_Results_At(element, &sv, e, mode, def, nullptr, frc, tor);
     // P1, P2: deformations and section forces in element axes; q0: the pre-deformation.
-    double P1[kDofCodes], P2[kDofCodes], q0[kDofCodes] = {};
-    for (int j = 0; j < n; ++j) {
-      P1[j] = def[t.order[j]];
-      P2[j] = frc[t.order[j]];
+    double P1[kDofCodes], P2[kDofCodes], q0[kDofCodes];
+    double tor[4] = {};
+    if (direct) {
+      for (int j = 0; j < n; ++j) {
+        P1[j] = factor[j] * e[t.order[j]];
+        P2[j] = e[7 + t.order[j]];
+      }
+    } else {
+      double def[7], frc[7];
+      Section_Results_At(element, &sv, e, mode, def, nullptr, frc, tor);
+      for (int j = 0; j < n; ++j) {
+        P1[j] = def[t.order[j]];
+        P2[j] = frc[t.order[j]];
+      }
     }
     if (c.flags & kCaseLineLoads) particular.add(c, P1);
     const bool pre = c.flags & kCasePreDeformed;
-    if (pre) Interpolate_Element_State(c.predeform_start().data(), c.predeform_end().data(), q0, L, xi);
+    if (pre)
+      Interpolate_Element_State(c.predeform_start().data(), c.predeform_end().data(), q0, L, xi);
+    else if (second)
+      for (int j = 0; j < n; ++j) q0[j] = 0;
 
-    double RA[kDofCodes] = {}, RB[kDofCodes] = {};
+    // RA, RB: the bedding reactions of the deformations at both ends' springs.
+    double RA[kDofCodes], RB[kDofCodes];
     if (bedding) {
       double s[kDofCodes];
-      Copy_Doubles(P1, s, n);
-      Scale_Doubles(d->Lc / L, s, n);
-      MatT_Vec_Square(d->spring_matrices.data(), n, s, RA, n);
-      MatT_Vec_Square(d->spring_matrices.data() + n * n, n, s, RB, n);
+      for (int j = 0; j < n; ++j) s[j] = P1[j] * bedding_scale;
+      bedding_a.times(s, RA);
+      bedding_b.times(s, RB);
+    } else if (groups > 4 || tilted) {
+      for (int j = 0; j < n; ++j) RA[j] = RB[j] = 0;
     }
     if (second && pre) {
       Ensure_Displacement_Transform(&c, d->Lc);
@@ -191,8 +216,8 @@ int Elem_PointValues(TruvInterval* element, double x, double* out, int nrhs, int
 
     // G2, G3: the same at the nodes' axes, the forces at the deformed position.
     double G2[kDofCodes], G3[kDofCodes];
-    Copy_Doubles(P1, G2, n);
-    Copy_Doubles(P2, G3, n);
+    const double* g2 = P1;
+    const double* g3 = P2;
     if (second) {
       double D[7] = {}, F[7] = {};
       for (int j = 0; j < n; ++j) D[t.order[j]] = P1[j], F[t.order[j]] = P2[j];
@@ -200,36 +225,55 @@ int Elem_PointValues(TruvInterval* element, double x, double* out, int nrhs, int
       const double wL = t.active[2] ? q0[t.index[2]] : 0;
       deformed_forces(D, F, vL, wL, tor, warping);
       for (int j = 0; j < n; ++j) G3[j] = F[t.order[j]];
+      g3 = G3;
     }
-    if (tilted)
+    if (tilted) {
+      Copy_Doubles(P1, G2, n);
+      if (g3 != G3) Copy_Doubles(P2, G3, n);
+      g2 = G2;
+      g3 = G3;
       for (double* v : {G2, G3, RA, RB}) Element_Multiply(d->node_tilt.data(), v, n, true);
-    // A, B: both ends' deformations and forces in beam axes, interpolated to the point.
+    }
+    // A, B: both ends' deformations and forces in beam axes, interpolated to the point; the
+    // same as the point's own values when the element lies in the beam axes.
     double A[kDofMaxOrder], B[kDofMaxOrder];
-    Copy_Doubles(P1, A, n);
-    Copy_Doubles(P1, A + n, n);
-    Copy_Doubles(P2, B, n);
-    Copy_Doubles(P2, B + n, n);
+    const double* a0 = P1;
+    const double* a1 = P1;
+    const double* b0 = P2;
+    const double* b1 = P2;
     if (transformed) {
+      Copy_Doubles(P1, A, n);
+      Copy_Doubles(P1, A + n, n);
+      Copy_Doubles(P2, B, n);
+      Copy_Doubles(P2, B + n, n);
       Element_Multiply(d->Tinv.data(), A, order, true);
       Element_Multiply(d->T.data(), B, order, false);
+      a0 = A, a1 = A + n, b0 = B, b1 = B + n;
     }
     double* o = out + static_cast<std::ptrdiff_t>(r) * case_stride;
     for (int g = 0; g < groups; ++g) {
       double* to = o + g * n * step;
-      for (int k = 0; k < n; ++k) {
-        double v = 0;
-        switch (g) {
-          case 0: v = (1 - xi) * A[k] + xi * A[n + k]; break;
-          case 1: v = (1 - xi) * B[k] + xi * B[n + k]; break;
-          case 2: v = G2[k]; break;
-          case 3: v = G3[k]; break;
-          default: v = (1 - xi) * RA[k] + xi * RB[k]; break;
-        }
-        to[k * step] = v;
+      switch (g) {
+        case 0:
+          for (int k = 0; k < n; ++k) to[k * step] = (1 - xi) * a0[k] + xi * a1[k];
+          break;
+        case 1:
+          for (int k = 0; k < n; ++k) to[k * step] = (1 - xi) * b0[k] + xi * b1[k];
+          break;
+        case 2:
+          for (int k = 0; k < n; ++k) to[k * step] = g2[k];
+          break;
+        case 3:
+          for (int k = 0; k < n; ++k) to[k * step] = g3[k];
+          break;
+        default:
+          for (int k = 0; k < n; ++k) to[k * step] = (1 - xi) * RA[k] + xi * RB[k];
+          break;
       }
     }
-    for (int k = 0; k < 4; ++k)
-      if (own[k] >= 0) o[own[k] * step] = tor[k];
+    if (any_own)
+      for (int k = 0; k < 4; ++k)
+        if (own[k] >= 0) o[own[k] * step] = tor[k];
   }
   return 1;
 }

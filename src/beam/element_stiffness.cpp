@@ -92,7 +92,7 @@ void Section_Results_At(TruvInterval* element, const TruvSectionValues* sv, cons
   for (int k = 0; k < 4; ++k) tor[k] = 0;
   const TruvElementData* data = Element_Data(element);
   const double Lc = data ? data->Lc : element->xe - element->xa;
-  const double d = Lc != 0 ? 1 / Lc : 0, c = d * d;
+  const double d = data && data->state == 1 ? data->inverse_Lc : Lc != 0 ? 1 / Lc : 0, c = d * d;
   const int flags = Get_Problem_Flags();
   const bool second = (flags & kTorsionCoefficientFlag) && (mode & kIterSecondOrder);
   auto put_der = [&](int k, double v) {
@@ -124,6 +124,7 @@ void Section_Results_At(TruvInterval* element, const TruvSectionValues* sv, cons
     frc[6] = e[13];
     put_der(6, -c * e[20]);
   }
+  if (!warping && !(flags & kDofTorsion)) return;
   const double l = ((flags & kDofAxial) ? sv->p * frc[0] : 0) +
                    ((flags & (kDofBending1 | kDofBending2)) ? sv->pz * frc[4] - sv->py * frc[5] : 0);
   if (warping) {

@@ -170,19 +170,65 @@ int FE_Resolve_Linear_Terms(const FE_Rule* rule, FE_Linear_Term* terms, int nter
 void FE_Integrate_Linear_Load(const FE_Rule* rule, const FE_Linear_Term* terms, int nterms,
                               double length, const double* a, const double* b, double* f) {
   Zero_Doubles(f, rule->ndof);
+  // The terms whose load is not zero at both ends, with their end values; the others put 0
+  // everywhere and are left out as the callback's zero terms are.
+  constexpr int kMaxTerms = kFeMaxOrders * kFeMaxBlocks;
+  const FE_Linear_Term* used[kMaxTerms];
+  double va[kMaxTerms], vb[kMaxTerms];
+  int count = 0;
+  for (int k = 0; k < nterms && count < kMaxTerms; ++k) {
+    const FE_Linear_Term& t = terms[k];
+    if (a[t.slot] == 0 && b[t.slot] == 0) continue;
+    used[count] = &t;
+    va[count] = a[t.slot];
+    vb[count++] = b[t.slot];
+  }
+  if (count == 0) return;
   const double inv = reciprocal(length);
+  if (count == 1 && used[0]->nfun == 4) {
+    // One cubic field alone (a load in one direction): the four sums stay in registers,
+    // each still taking the points in their order.
+    const FE_Linear_Term& t = *used[0];
+    double f0 = 0, f1 = 0, f2 = 0, f3 = 0;
+    for (int p = 0; p < rule->npoints; ++p) {
+      const double x = rule->points[p];
+      const double v = t.sign * ((1 - x) * va[0] + x * vb[0]);
+      if (v == 0) continue;
+      // s(order) of scale_factors
+      const double w = rule->weights[p];
+      const double vs = v * (t.order == 0 ? w * length : t.order == 1 ? w : w * inv);
+      const double* row = t.table->values + p * t.table->stride;
+      f0 += vs * row[0];
+      f1 += vs * row[1];
+      f2 += vs * row[2];
+      f3 += vs * row[3];
+    }
+    f[t.dofpos[0]] = f0;
+    f[t.dofpos[1]] = f1;
+    f[t.dofpos[2]] = f2;
+    f[t.dofpos[3]] = f3;
+    return;
+  }
   for (int p = 0; p < rule->npoints; ++p) {
     double s[5];
     scale_factors(rule->weights[p], length, inv, s);
     const double x = rule->points[p];
     // The terms in the order in which accumulate_load visits orders and blocks.
-    for (int k = 0; k < nterms; ++k) {
-      const FE_Linear_Term& t = terms[k];
-      const double v = t.sign * ((1 - x) * a[t.slot] + x * b[t.slot]);
+    for (int k = 0; k < count; ++k) {
+      const FE_Linear_Term& t = *used[k];
+      const double v = t.sign * ((1 - x) * va[k] + x * vb[k]);
       if (v == 0) continue;
       const double vs = v * s[t.order];
       const double* row = t.table->values + p * t.table->stride;
-      for (int i = 0; i < t.nfun; ++i) f[t.dofpos[i]] += vs * row[i];
+      const int* dofpos = t.dofpos;
+      if (t.nfun == 4) {  // the cubic fields, spelt out
+        f[dofpos[0]] += vs * row[0];
+        f[dofpos[1]] += vs * row[1];
+        f[dofpos[2]] += vs * row[2];
+        f[dofpos[3]] += vs * row[3];
+      } else {
+        for (int i = 0; i < t.nfun; ++i) f[dofpos[i]] += vs * row[i];
+      }
     }
   }
 }
@@ -248,23 +294,26 @@ void FE_Eval_Shapes(const FE_EvalSet* set, double xi, FE_EvalPoint* point) {
       if (point->count == kFeMaxEvalOutputs || k + nfun > kFeMaxEvalShapes) return;
       const int e = point->count++;
       point->out[e] = group->outpos[q];
-      point->nfun[e] = nfun;
-      point->dofpos[e] = group->dofpos;
-      for (int j = 0; j < nfun; ++j)
-        point->shapes[k++] = FE_Polynom_Eval(polynom, static_cast<unsigned>(j), 1, &xi);
+      point->terms[e] = 0;
+      for (int j = 0; j < nfun; ++j) {
+        const double value = FE_Polynom_Eval(polynom, static_cast<unsigned>(j), 1, &xi);
+        if (value == 0) continue;
+        point->dof[k] = group->dofpos[j];
+        point->shapes[k++] = value;
+        ++point->terms[e];
+      }
     }
   }
 }
 
 void FE_Eval_Element_Values_From(const FE_EvalPoint* point, const double* u, double* out) {
   Zero_Doubles(out, point->nout);
-  const double* shape = point->shapes;
+  int k = 0;
   for (int e = 0; e < point->count; ++e) {
-    const int* dofpos = point->dofpos[e];
     double sum = 0;
-    for (int j = 0; j < point->nfun[e]; ++j) sum += u[dofpos[j]] * shape[j];
+    for (const int end = k + point->terms[e]; k < end; ++k)
+      sum += u[point->dof[k]] * point->shapes[k];
     out[point->out[e]] = sum;
-    shape += point->nfun[e];
   }
 }
 

@@ -122,17 +122,19 @@ void FE_Integrate_Stiffness_Load(const FE_Rule* rule, FE_Combined_Fn callback, v
                                  double length, const double* state, double* K, double* f);
 void FE_Eval_Element_Values(const FE_EvalSet* set, double xi, const double* u, double* out);
 // The same in two steps, for many states at one point: the polynomial values of the set at
-// xi once, then the outputs of each state from them. A set needing more than
-// kFeMaxEvalOutputs outputs or kFeMaxEvalShapes values keeps only the groups within them.
+// xi once, then the outputs of each state from them. The functions that are exactly 0 at xi
+// (all but one of each set at an element's end) are left out of the sums: they add nothing.
+// A set needing more than kFeMaxEvalOutputs outputs or kFeMaxEvalShapes values keeps only
+// the groups within them.
 inline constexpr int kFeMaxEvalOutputs = 32;
 inline constexpr int kFeMaxEvalShapes = 128;
 struct FE_EvalPoint {
   int nout;                                // outputs cleared before the entries are written
   int count;                               // entries, in the order of the groups
   int out[kFeMaxEvalOutputs];              // output position of each entry
-  int nfun[kFeMaxEvalOutputs];
-  const int* dofpos[kFeMaxEvalOutputs];    // nfun positions in the state array
-  double shapes[kFeMaxEvalShapes];         // the nfun values of each entry, one after the other
+  int terms[kFeMaxEvalOutputs];            // its non-zero functions
+  int dof[kFeMaxEvalShapes];               // their positions in the state array, entry by entry
+  double shapes[kFeMaxEvalShapes];         // and their values
 };
 void FE_Eval_Shapes(const FE_EvalSet* set, double xi, FE_EvalPoint* point);
 void FE_Eval_Element_Values_From(const FE_EvalPoint* point, const double* u, double* out);

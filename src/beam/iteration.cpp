@@ -28,7 +28,9 @@ void size_arrays(TruvCaseLayout& l, int n, int mode) {
   const std::size_t v = static_cast<std::size_t>(n), e = 2 * v, m = v * v, M = 4 * m;
   const bool iterating = mode & (kIterSecondOrder | kIterNonlinearSection);
   const bool second = mode & kIterSecondOrder;
-  for (int id : {kCaseState, kCaseEndForces, kCaseLoadVector}) l.size[id] = e;
+  for (int id : {kCaseEndForces, kCaseLoadVector}) l.size[id] = e;
+  // Only the iteration modes read a stored state again (the next step, the convergence test).
+  l.size[kCaseState] = iterating ? e : 0;
   l.size[kCaseEndStates] = 8 * v;
   for (int id : {kCaseLineStart, kCaseLineEnd, kCaseNodalStart, kCaseNodalEnd, kCaseImposedStart,
                  kCaseImposedEnd, kCasePredeformStart, kCasePredeformEnd, kCaseStrainStart,
@@ -39,10 +41,21 @@ void size_arrays(TruvCaseLayout& l, int n, int mode) {
     l.size[id] = second ? m : 0;
   l.size[kCasePrevState] = l.size[kCasePrevEndForces] = iterating ? e : 0;
   l.size[kCasePreDeformation] = l.size[kCasePreDeformationInverse] = second ? M : 0;
+}
+
+// The regions of the block (element_data.h) for count cases: each array's start and stride.
+void place_arrays(TruvCaseLayout& l, int count) {
+  static constexpr int kRegionEnd[] = {kCaseEndStates, kCaseState, kCaseArrayCount};
   l.length = 0;
-  for (int id = 0; id < kCaseArrayCount; ++id) {
-    l.offset[id] = l.length;
-    l.length += l.size[id];
+  int id = 0;
+  for (int end : kRegionEnd) {
+    std::size_t per_case = 0;
+    for (int k = id; k < end; ++k) {
+      l.start[k] = l.length + per_case;
+      per_case += l.size[k];
+    }
+    for (; id < end; ++id) l.stride[id] = per_case;
+    l.length += per_case * static_cast<std::size_t>(count);
   }
 }
 
@@ -57,13 +70,14 @@ void lay_out_cases(TruvElementData* d, int count, int n, int mode) {
     l.count = -1;  // no case points into the block until it stands
     d->cases.clear();
     size_arrays(l, n, mode);
-    d->case_block.assign(l.length * static_cast<std::size_t>(count), 0.0);
+    place_arrays(l, count);
+    d->case_block.assign(l.length, 0.0);
     d->cases.resize(static_cast<std::size_t>(count));
-    double* place = d->case_block.data();
-    for (TruvElementCase& c : d->cases) {
-      c.place = place;
+    for (int i = 0; i < count; ++i) {
+      TruvElementCase& c = d->cases[i];
+      c.index = i;
+      c.block = d->case_block.data();
       c.layout = &l;
-      place += l.length;
     }
     l.count = count;
     l.n = n;
@@ -76,7 +90,9 @@ void lay_out_cases(TruvElementData* d, int count, int n, int mode) {
   for (TruvElementCase& c : d->cases) c.end_extras[0] = c.end_extras[1] = 0;
 }
 
-void zero(TruvCaseArray a) { std::fill(a.begin(), a.end(), 0.0); }
+void zero(TruvCaseArray a) {
+  for (double& v : a) v = 0;
+}
 
 double active(const TruvCaseArray& v, int code) {
   const TruvDofTables& t = Truv_Dofs();
@@ -187,24 +203,33 @@ void Begin_Case_Loads(TruvElementCase* c, int flag) {
   c->flags |= flag;
   // The arrays of each load kind; the pre-deformation transformations are rebuilt under
   // their own flag.
-  struct KindArrays {
-    int flag;
-    int count;
-    TruvCaseArrayId ids[4];
-  };
-  static constexpr KindArrays kKinds[] = {
-      {kCaseLineLoads, 4,
-       {kCaseLineStart, kCaseLineEnd, kCaseLineMatrixStart, kCaseLineMatrixEnd}},
-      {kCaseNodalLoads, 4,
-       {kCaseNodalStart, kCaseNodalEnd, kCaseNodalMatrixStart, kCaseNodalMatrixEnd}},
-      {kCaseImposed, 4,
-       {kCaseImposedStart, kCaseImposedEnd, kCaseImposedMatrixStart, kCaseImposedMatrixEnd}},
-      {kCaseStrains, 2, {kCaseStrainStart, kCaseStrainEnd}},
-      {kCasePreDeformed, 2, {kCasePredeformStart, kCasePredeformEnd}},
-  };
-  for (const KindArrays& kind : kKinds)
-    if (kind.flag == flag)
-      for (int k = 0; k < kind.count; ++k) zero(c->array(kind.ids[k]));
+  switch (flag) {
+    case kCaseLineLoads:
+      for (TruvCaseArrayId id :
+           {kCaseLineStart, kCaseLineEnd, kCaseLineMatrixStart, kCaseLineMatrixEnd})
+        zero(c->array(id));
+      break;
+    case kCaseNodalLoads:
+      for (TruvCaseArrayId id :
+           {kCaseNodalStart, kCaseNodalEnd, kCaseNodalMatrixStart, kCaseNodalMatrixEnd})
+        zero(c->array(id));
+      break;
+    case kCaseImposed:
+      for (TruvCaseArrayId id : {kCaseImposedStart, kCaseImposedEnd, kCaseImposedMatrixStart,
+                                 kCaseImposedMatrixEnd})
+        zero(c->array(id));
+      break;
+    case kCaseStrains:
+      zero(c->strain_start());
+      zero(c->strain_end());
+      break;
+    case kCasePreDeformed:
+      zero(c->predeform_start());
+      zero(c->predeform_end());
+      break;
+    default:
+      break;
+  }
 }
 
 void Build_Displacement_Transform(TruvElementCase* c, double* T, double* Tinv, double Lc,

@@ -181,7 +181,7 @@ void Add_Moved_Load(TruvLoadData* data, int end, double lever, double factor, in
       const int r = t.index[code];
       if (r >= 0 && r < n) moved[r] = o[code];
     }
-    key = {true, factor, lever, motion};
+    key = {factor, lever, motion, true};
   }
   for (int j = 0; j < n; ++j) target[j] += moved[j];
 }

@@ -21,20 +21,21 @@ struct TruvSectionValues;
 // the factor, lever and kind of transport they were moved with: the load enters the same
 // element case in every solution, mostly with the same factor.
 struct TruvMovedLoad {
-  bool valid = false;
   double factor = 0, lever = 0;
   int motion = 0;
+  bool valid = false;
 };
 
+// What a solution reads of a prepared load comes first: one or two cache lines per item.
 struct TruvLoadData {
   int state = 0;          // 0 to be prepared, 1 prepared
   int kind = 0;           // of the TruvLoad; 10 becomes 2 when prepared
   int refs = 1;
+  TruvMovedLoad moved_key[2];      // start, end; none valid after preparing
+  double moved[kDofMaxOrder]{};    // the moved start values (n), then the end values
   std::vector<double> start, end;  // n values each
   double point_a[3]{}, point_b[3]{};
   double lever_a = 0, lever_b = 0;
-  TruvMovedLoad moved_key[2];      // start, end; none valid after preparing
-  double moved[kDofMaxOrder]{};    // the moved start values (n), then the end values
 };
 
 // Element slots 3 and 4.

@@ -23,16 +23,6 @@ void join(const TruvCaseArray& a, const TruvCaseArray& b, double* out) {
   std::copy(b.begin(), b.end(), out + a.size());
 }
 
-// The start half a and the end half b as one element vector; zeros when the case holds no
-// load of the kind `flag`.
-void join_loads(const TruvElementCase& c, int flag, const TruvCaseArray& a,
-                const TruvCaseArray& b, double* out) {
-  if (c.flags & flag)
-    join(a, b, out);
-  else
-    std::fill(out, out + a.size() + b.size(), 0.0);
-}
-
 // q -= (A^T qa, B^T qb) for the halves qa and qb of an element vector and two n x n blocks.
 void subtract_halves(const double* A, const double* B, const double* state, double* q, int n) {
   double qa[kDofCodes], qb[kDofCodes];
@@ -61,6 +51,89 @@ const double* pre_deformation(TruvElementCase& c, double Lc) {
   Ensure_Displacement_Transform(&c, Lc);
   return c.pre_deformation().data();
 }
+
+// The end-state rows of one end (load_vectors.h), with what every case of an element
+// shares found once: the slots of the codes 0-6 (-1 when absent), the problem's fields and
+// the chord length.
+class EndRows {
+ public:
+  EndRows(const TruvElementData& d, int mode)
+      : n_(Truv_Dofs().count),
+        flags_(Get_Problem_Flags()),
+        second_(mode & kIterSecondOrder),
+        coefficient_(second_ && (flags_ & 0x10000000)),
+        Lc_(d.Lc),
+        G_(d.G) {
+    const TruvDofTables& t = Truv_Dofs();
+    for (int code = 0; code < 7; ++code)
+      slot_[code] = t.index[code] >= 0 && t.index[code] < n_ ? t.index[code] : -1;
+  }
+
+  void build(const TruvSectionValues& sv, double sign, const double* state, const double* forces,
+             const double* q, const double* m, double* rows, double* extra) const {
+    const int n = n_;
+    // Every slot belongs to a field, whose branch below writes its four entries.
+    auto s = [&](const double* v, int code) { return slot_[code] >= 0 ? v[slot_[code]] : 0.0; };
+    // The kinematic value and the force of a code in row 0 (values) or 1 (xi-derivatives):
+    // only codes of the problem's fields are written.
+    double* K0 = rows;
+    double* F0 = rows + n;
+    double* K1 = rows + 2 * n;
+    double* F1 = rows + 3 * n;
+    auto f = [&](int code) { return sign * s(forces, code); };
+    const double Lc = Lc_;
+    const double N = f(0), Vy = f(1), Vz = f(2), Mx = f(3), My = f(4), Mz = f(5), Mw = f(6);
+    const double phx = s(state, 3), phy = s(state, 4), phz = s(state, 5), psi = s(state, 6);
+    if (flags_ & kDofAxial) {
+      const int u = slot_[0];
+      K0[u] = K1[u] = s(state, 0);
+      F0[u] = N;
+      F1[u] = -Lc * s(q, 0);
+    }
+    if (flags_ & kDofBending1) {
+      const int w = slot_[2], p = slot_[4];
+      K0[w] = K1[w] = s(state, 2);
+      K0[p] = K1[p] = -Lc * phy;
+      F0[w] = Vz;
+      F1[w] = -Lc * s(q, 2);
+      F0[p] = My;
+      F1[p] = Lc * (Vz - s(q, 4) + (second_ ? N * phy : 0));
+    }
+    if (flags_ & kDofBending2) {
+      const int v = slot_[1], p = slot_[5];
+      K0[v] = K1[v] = s(state, 1);
+      K0[p] = K1[p] = Lc * phz;
+      F0[v] = Vy;
+      F1[v] = -Lc * s(q, 1);
+      F0[p] = Mz;
+      F1[p] = Lc * (-(s(q, 5) + Vy) + (second_ ? N * phz : 0));
+    }
+    if (!(flags_ & (kDofWarping | kDofTorsion))) return;
+    const double lever = ((flags_ & kDofAxial) ? sv.p * N : 0) +
+                         ((flags_ & (kDofBending1 | kDofBending2)) ? sv.pz * My - sv.py * Mz : 0);
+    const double torsion_slope = Lc * (-s(q, 3) - (second_ ? phz * Vz + phy * Vy : 0));
+    const int x = slot_[3];
+    K0[x] = K1[x] = phx;
+    F0[x] = Mx;
+    F1[x] = torsion_slope;
+    if (flags_ & kDofWarping) {
+      const int p = slot_[6];
+      K0[p] = K1[p] = -Lc * psi;
+      F0[p] = Mw;
+      const double GIt = G_ * sv.IT + (coefficient_ ? *extra : 0);
+      F1[p] = Lc * ((Mx - s(q, 6)) + (psi - s(m, 3)) * GIt);
+      if (coefficient_) *extra = sv.s25 * Mw + lever;
+    } else if (coefficient_) {
+      *extra = lever;
+    }
+  }
+
+ private:
+  int n_, flags_;
+  bool second_, coefficient_;
+  double Lc_, G_;
+  int slot_[7];
+};
 
 }  // namespace
 
@@ -163,73 +236,20 @@ int Compute_Element_Load_Vector(TruvInterval* element, int a, double* f) {
 }
 
 int Elem_LoadVector(TruvInterval* element, int column, double* f) {
-  if (!element) return 0;
+  if (element && Compute_Element_Load_Vector(element, column, f)) return 1;
   Zero_Doubles(f, 2 * Truv_Dofs().count);
-  return Compute_Element_Load_Vector(element, column, f);
+  return 0;
 }
 
 void Build_End_State_Rows(TruvInterval* element, const TruvSectionValues* end, double sign,
                           const double* state, const double* forces, const double* q,
                           const double* m, int mode, double* rows, double* extra) {
-  const TruvDofTables& t = Truv_Dofs();
-  const int n = t.count;
-  Zero_Doubles(rows, 4 * n);
-  TruvElementData* d = Element_Data(element);
-  if (!d) return;
-  const TruvSectionValues& sv = *end;
-  const int flags = Get_Problem_Flags();
-  const bool second = mode & kIterSecondOrder;
-  const bool coefficient = second && (flags & 0x10000000);
-  const double Lc = d->Lc;
-  auto s = [&](const double* v, int code) {
-    const int slot = t.index[code];
-    return slot >= 0 && slot < n ? v[slot] : 0.0;
-  };
-  // The kinematic value and the force of a code in row 0 (values) or 1 (xi-derivatives).
-  auto K = [&](int row, int code) -> double& { return rows[row * 2 * n + t.index[code]]; };
-  auto F = [&](int row, int code) -> double& { return rows[row * 2 * n + n + t.index[code]]; };
-  auto f = [&](int code) { return sign * s(forces, code); };
-  const double N = f(0), Vy = f(1), Vz = f(2), Mx = f(3), My = f(4), Mz = f(5), Mw = f(6);
-  const double phx = s(state, 3), phy = s(state, 4), phz = s(state, 5), psi = s(state, 6);
-  if (flags & kDofAxial) {
-    K(0, 0) = K(1, 0) = s(state, 0);
-    F(0, 0) = N;
-    F(1, 0) = -Lc * s(q, 0);
+  const TruvElementData* d = Element_Data(element);
+  if (!d) {
+    Zero_Doubles(rows, 4 * Truv_Dofs().count);
+    return;
   }
-  if (flags & kDofBending1) {
-    K(0, 2) = K(1, 2) = s(state, 2);
-    K(0, 4) = K(1, 4) = -Lc * phy;
-    F(0, 2) = Vz;
-    F(1, 2) = -Lc * s(q, 2);
-    F(0, 4) = My;
-    F(1, 4) = Lc * (Vz - s(q, 4) + (second ? N * phy : 0));
-  }
-  if (flags & kDofBending2) {
-    K(0, 1) = K(1, 1) = s(state, 1);
-    K(0, 5) = K(1, 5) = Lc * phz;
-    F(0, 1) = Vy;
-    F(1, 1) = -Lc * s(q, 1);
-    F(0, 5) = Mz;
-    F(1, 5) = Lc * (-(s(q, 5) + Vy) + (second ? N * phz : 0));
-  }
-  const double lever = ((flags & kDofAxial) ? sv.p * N : 0) +
-                       ((flags & (kDofBending1 | kDofBending2)) ? sv.pz * My - sv.py * Mz : 0);
-  const double torsion_slope = Lc * (-s(q, 3) - (second ? phz * Vz + phy * Vy : 0));
-  if (flags & kDofWarping) {
-    K(0, 3) = K(1, 3) = phx;
-    K(0, 6) = K(1, 6) = -Lc * psi;
-    F(0, 3) = Mx;
-    F(1, 3) = torsion_slope;
-    F(0, 6) = Mw;
-    const double GIt = d->G * sv.IT + (coefficient ? *extra : 0);
-    F(1, 6) = Lc * ((Mx - s(q, 6)) + (psi - s(m, 3)) * GIt);
-    if (coefficient) *extra = sv.s25 * Mw + lever;
-  } else if (flags & kDofTorsion) {
-    K(0, 3) = K(1, 3) = phx;
-    F(0, 3) = Mx;
-    F(1, 3) = torsion_slope;
-    if (coefficient) *extra = lever;
-  }
+  EndRows(*d, mode).build(*end, sign, state, forces, q, m, rows, extra);
 }
 
 int Store_Element_Solution(TruvInterval* element, int nrhs, const double* start,
@@ -242,49 +262,74 @@ int Store_Element_Solution(TruvInterval* element, int nrhs, const double* start,
   const bool transformed = d->geometry_flags & kElemTransformed;
   TruvSectionValues ends[2] = {d->start_values, d->end_values};
   for (TruvSectionValues& sv : ends) Tilt_Section_Values(d, &sv);
+  const EndRows end_rows(*d, mode);
+  // The element's matrices are the same for every case: their non-zero entries once.
+  const Element_Columns stiffness(d->Ka.data(), order);
+  const double* S = bedding ? d->spring_matrices.data() : nullptr;
+  const Element_Columns bedding_end(bedding ? S + 4 * n * n : S, bedding ? order : 0);
+  const Element_Columns bedding_a(S, bedding ? n : 0);
+  const Element_Columns bedding_b(bedding ? S + n * n : S, bedding ? n : 0);
+  // Where the arrays of case i lie; the start and end halves of the line loads and of the
+  // strains follow each other.
+  const TruvCaseLayout& l = d->case_layout;
+  double* block = d->case_block.data();
+  const double zeros[kDofMaxOrder] = {};
   for (int i = 0; i < nrhs; ++i) {
     TruvElementCase& r = d->cases[i];
     if (mode) {
       if (!r.prev_state().empty()) r.prev_state() = r.state();
       if (!r.prev_end_forces().empty()) r.prev_end_forces() = r.end_forces();
     }
-    const double* P = pre_deformation(r, d->Lc);
-    double state[kDofMaxOrder];
+    const double* P = (mode & kIterSecondOrder) && (r.flags & kCasePreDeformed)
+                          ? pre_deformation(r, d->Lc)
+                          : nullptr;
+    double own_state[kDofMaxOrder];
+    double* state = l.size[kCaseState] ? l.at(block, i, kCaseState) : own_state;
     for (int j = 0; j < n; ++j) {
       state[j] = start[j * stride + i * step];
       state[n + j] = end[j * stride + i * step];
     }
     if (transformed) Element_Multiply(d->T.data(), state, order, true);
     if (P) Element_Multiply(P, state, order, true);
+    // s0: the state without the imposed displacements, which the springs see.
     double s0[kDofMaxOrder];
-    std::copy(state, state + order, s0);
+    const double* springs_see = state;
     if (r.flags & kCaseImposed) {
+      std::copy(state, state + order, s0);
+      springs_see = s0;
       double imposed[kDofMaxOrder];
       join(r.imposed_start(), r.imposed_end(), imposed);
-      Add_Doubles(imposed, state, order);
+      for (int j = 0; j < order; ++j) state[j] += imposed[j];
     }
-    std::copy(state, state + order, r.state().begin());
-    MatT_Vec_Square(d->Ka.data(), order, state, r.end_forces().data(), order);
-    if (mode & kIterNonlinearSection) Add_Doubles(d->work.data(), r.end_forces().data(), order);
-    Sub_Doubles(r.load_vector().data(), r.end_forces().data(), order);
-    double q[kDofMaxOrder];
-    join_loads(r, kCaseLineLoads, r.line_start(), r.line_end(), q);
-    if ((mode & kIterSecondOrder) && (r.flags & kCaseLineLoads) && !r.line_matrix_start().empty())
-      subtract_halves(r.line_matrix_start().data(), r.line_matrix_end().data(), state, q, n);
+    double* forces = l.at(block, i, kCaseEndForces);
+    stiffness.times(state, forces);
+    if (mode & kIterNonlinearSection) Add_Doubles(d->work.data(), forces, order);
+    const double* load = l.at(block, i, kCaseLoadVector);
+    for (int j = 0; j < order; ++j) forces[j] -= load[j];
+    // q: the line loads, less what the springs and the second-order terms take of them.
+    const bool line = r.flags & kCaseLineLoads;
+    const double* q = line ? l.at(block, i, kCaseLineStart) : zeros;
+    double changed[kDofMaxOrder];
+    const bool second_line = (mode & kIterSecondOrder) && line && !r.line_matrix_start().empty();
+    if (second_line || bedding) {
+      std::copy(q, q + order, changed);
+      q = changed;
+    }
+    if (second_line)
+      subtract_halves(r.line_matrix_start().data(), r.line_matrix_end().data(), state, changed, n);
     if (bedding) {
-      const double* S = d->spring_matrices.data();
-      double e[kDofMaxOrder];
-      MatT_Vec_Square(S + 4 * n * n, order, s0, e, order);
-      Add_Doubles(e, r.end_forces().data(), order);
-      subtract_halves(S, S + n * n, s0, q, n);
+      double e[kDofMaxOrder], qa[kDofCodes], qb[kDofCodes];
+      bedding_end.times(springs_see, e);
+      for (int j = 0; j < order; ++j) forces[j] += e[j];
+      bedding_a.times(springs_see, qa);
+      bedding_b.times(springs_see + n, qb);
+      for (int j = 0; j < n; ++j) changed[j] -= qa[j], changed[n + j] -= qb[j];
     }
-    double m[kDofMaxOrder];
-    join_loads(r, kCaseStrains, r.strain_start(), r.strain_end(), m);
-    double* rows = r.end_states();
-    Build_End_State_Rows(element, &ends[0], -1, r.state().data(), r.end_forces().data(), q, m,
-                         mode, rows, &r.end_extras[0]);
-    Build_End_State_Rows(element, &ends[1], 1, r.state().data() + n, r.end_forces().data() + n,
-                         q + n, m + n, mode, rows + 4 * n, &r.end_extras[1]);
+    const double* m = r.flags & kCaseStrains ? l.at(block, i, kCaseStrainStart) : zeros;
+    double* rows = l.at(block, i, kCaseEndStates);
+    end_rows.build(ends[0], -1, state, forces, q, m, rows, &r.end_extras[0]);
+    end_rows.build(ends[1], 1, state + n, forces + n, q + n, m + n, rows + 4 * n,
+                   &r.end_extras[1]);
   }
   return 1;
 }

@@ -57,9 +57,10 @@ int points_in(const TruvInterval& iv, double dx) {
   return static_cast<int>(m) + (iv.kind == 1 ? 1 : 0);
 }
 
-// Sizes a family of count points with v values each for the system's right-hand sides,
-// every value 0. The arrays keep their capacity, so that solving the same problem again
-// allocates nothing.
+// Sizes a family of count points with v values each for the system's right-hand sides.
+// The arrays keep their capacity and a family of the same size its values, so that solving
+// the same problem again allocates and clears nothing here: the solution clears the values
+// it fills (Compute_Point_Results and the others).
 void size_family(Family& f, int count, int v) {
   f.count = 0;
   f.per_point = v;
@@ -70,7 +71,7 @@ void size_family(Family& f, int count, int v) {
                                               static_cast<std::size_t>(v) *
                                               static_cast<std::size_t>(f.nrhs)
                                         : 0;
-  f.values.assign(values, 0.0);
+  if (f.values.size() != values) f.values.assign(values, 0.0);
   f.count = count;
 }
 

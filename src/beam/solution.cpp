@@ -8,7 +8,6 @@
 #include "beam/solution.h"
 
 #include <algorithm>
-#include <new>
 #include <vector>
 
 #include "beam/array_ops.h"
@@ -84,49 +83,29 @@ void store_solution() {
   }
 }
 
-// The load items of the load cases 0 ... nrhs - 1 grouped by case, in list order within a
-// case: those of case l are items[first[l]] ... items[first[l + 1] - 1]. Rebuilt by every
-// solution of all load cases; the arrays keep their capacity, so that solving the same
-// problem again allocates nothing.
-struct ItemsByCase {
-  std::vector<TruvLoadItem*> items;
-  std::vector<int> first;
-};
-ItemsByCase g_by_case;
-
-void sort_items_by_case(int nrhs) {
-  ItemsByCase& g = g_by_case;
-  const TruvCore& c = Truv_Core();
-  nrhs = std::max(nrhs, 0);
-  try {
-    g.first.assign(static_cast<std::size_t>(nrhs) + 2, 0);
-    for (TruvNode* n = c.first; n; n = n->next)
-      for (auto& item : n->loads)
-        if (item->index >= 0 && item->index < nrhs) ++g.first[item->index + 2];
-    for (int l = 0; l < nrhs; ++l) g.first[l + 2] += g.first[l + 1];
-    g.items.resize(static_cast<std::size_t>(g.first[nrhs + 1]));
-  } catch (const std::bad_alloc&) {
-    Out_Of_Memory_Stop();
+// Each load item of a node enters the right-hand side of its load case: done interval by
+// interval just before the interval's load vectors, while its element's cases are at hand.
+void enter_items(TruvNode* n, int nrhs) {
+  const TruvElementOps& ops = Truv_Core().ops;
+  const auto& loads = n->loads;
+  const std::size_t count = loads.size();
+  for (std::size_t k = 0; k < count; ++k) {
+    // The items of one interval were made load case by load case, far apart in memory:
+    // fetching the next ones (and their element data) ahead hides the wait for them.
+    if (k + 8 < count) __builtin_prefetch(loads[k + 8].get());
+    if (k + 4 < count) __builtin_prefetch(loads[k + 4]->priv);
+    TruvLoadItem* item = loads[k].get();
+    if (item->index >= 0 && item->index < nrhs) ops.Load_Scale(item, item->index, 1.0);
   }
-  // first[l + 1] is the next free place of case l while filling, its end afterwards.
-  for (TruvNode* n = c.first; n; n = n->next)
-    for (auto& item : n->loads)
-      if (item->index >= 0 && item->index < nrhs) g.items[g.first[item->index + 1]++] = item.get();
 }
 
-// Every load item of a load-case index, in list order.
-std::vector<TruvLoadItem*> items_of(int index) {
-  std::vector<TruvLoadItem*> items;
-  for (TruvNode* n = Truv_Core().first; n; n = n->next)
-    for (auto& item : n->loads)
-      if (item->index == index) items.push_back(item.get());
-  return items;
-}
-
+// Scales every load item of a load-case index, in list order.
 void scale_items(int index, int column, double factor) {
   const TruvElementOps& ops = Truv_Core().ops;
   if (!ops.Load_Scale) return;
-  for (TruvLoadItem* item : items_of(index)) ops.Load_Scale(item, column, factor);
+  for (TruvNode* n = Truv_Core().first; n; n = n->next)
+    for (auto& item : n->loads)
+      if (item->index == index) ops.Load_Scale(item.get(), column, factor);
 }
 
 // Frees the load items of a reserved load case (temporary loads).
@@ -196,17 +175,11 @@ void solve_all_loadcases() {
   ClcTruv_Notify(8, 2, steps, nrhs);
   reset_springs();
 
-  if (c.ops.Load_Scale) sort_items_by_case(nrhs);
   int k = 0;
   for (; k < steps; ++k) {
     begin_step(k, nrhs);
     Assemble_System();
-    for (int l = 0; l < nrhs; ++l) {
-      if (c.ops.Load_Scale)
-        for (int i = g_by_case.first[l]; i < g_by_case.first[l + 1]; ++i)
-          c.ops.Load_Scale(g_by_case.items[i], l, 1.0);
-      Add_Load_Vectors(l);
-    }
+    Add_Load_Vectors(c.ops.Load_Scale ? enter_items : nullptr);
     Solve_Band_System(&status);
     store_solution();
     if (!c.ops.Elem_Converged) {
@@ -320,7 +293,7 @@ int solve_collective(const Lastkollektiv* collective, const TruvTempLoads& temp)
     begin_step(k, 1);
     scale_collective(entries, temp);
     Assemble_System();
-    if (s.nrhs > 0) Add_Load_Vectors(0);
+    Add_Load_Vectors(nullptr);
     Solve_Band_System(&status);
     store_solution();
     converged = true;

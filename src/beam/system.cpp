@@ -118,7 +118,8 @@ int ClcTruv_AllocEquations(int nrhs) {
     const std::size_t neq = static_cast<std::size_t>(s.neq);
     const std::size_t cols = neq * static_cast<std::size_t>(nrhs);
     const std::size_t size = neq * static_cast<std::size_t>(s.band) + 2 * neq + 3 * cols;
-    s.storage.assign(size, 0.0);
+    // Clear_System sets every value the assembly adds to: the storage is only sized here.
+    if (s.storage.size() != size) s.storage.assign(size, 0.0);
     if (size == 0) return 1;
   } catch (const std::bad_alloc&) {
     Truv_Free_System();
@@ -136,7 +137,13 @@ int ClcTruv_AllocEquations(int nrhs) {
   return 1;
 }
 
-void Clear_System() { std::fill(g_system.storage.begin(), g_system.storage.end(), 0.0); }
+void Clear_System() {
+  // The state copy and the node forces are filled where they are read (boundary-condition
+  // points) by the solutions themselves.
+  TruvSystem& s = g_system;
+  const std::size_t cleared = s.storage.size() - 2 * static_cast<std::size_t>(s.neq) * s.nrhs;
+  std::fill(s.storage.begin(), s.storage.begin() + static_cast<std::ptrdiff_t>(cleared), 0.0);
+}
 
 void Assemble_System() {
   const TruvCore& c = Truv_Core();
@@ -188,7 +195,7 @@ void Assemble_System() {
   record_diagonal(s.diag_assembled);
 }
 
-void Add_Load_Vectors(int l) {
+void Add_Load_Vectors(void (*enter)(TruvNode* node, int nrhs)) {
   const TruvCore& c = Truv_Core();
   TruvSystem& s = g_system;
   if (!c.ops.Elem_LoadVector || s.neq == 0) return;
@@ -196,12 +203,15 @@ void Add_Load_Vectors(int l) {
   double f[2 * kTruvCodes];
   int i = 0;
   for (TruvNode* n = c.first; n; n = n->next, ++i) {
-    Zero_Doubles(f, m);
-    if (!c.ops.Elem_LoadVector(&n->interval, l, f)) continue;
+    if (enter) enter(n, s.nrhs);
     // The end point has no end block of its own: its vector ends at the last row.
     const int r0 = s.start[i] * s.nc;
     const int count = std::min(m, s.neq - r0);
-    for (int j = 0; j < count; ++j) s.rhs[(r0 + j) * s.nrhs + l] += f[j];
+    for (int l = 0; l < s.nrhs; ++l) {
+      Zero_Doubles(f, m);
+      if (!c.ops.Elem_LoadVector(&n->interval, l, f)) continue;
+      for (int j = 0; j < count; ++j) s.rhs[(r0 + j) * s.nrhs + l] += f[j];
+    }
   }
 }
 

@@ -11,6 +11,8 @@
 
 #include "beam/solution.h"
 
+struct TruvNode;
+
 struct TruvSystem {
   int nrhs = 0;
   int band = 0;
@@ -33,11 +35,13 @@ struct TruvSystem {
 TruvSystem& Truv_System();
 void Truv_Free_System();
 
-// The system with every value zeroed.
+// The system with every value zeroed that the assembly adds to: the matrix, the diagonals
+// and the right-hand sides.
 void Clear_System();
 void Assemble_System();
-// Adds the load vectors of right-hand side l.
-void Add_Load_Vectors(int l);
+// Adds the load vectors of every right-hand side, interval by interval; `enter` (null for
+// none) runs for each node before its vectors, while the element's cases are at hand.
+void Add_Load_Vectors(void (*enter)(TruvNode* node, int nrhs));
 Truv_Status Truv_Initial_Status();
 // Solves every right-hand side at once into the status given.
 void Solve_Band_System(Truv_Status* status);
