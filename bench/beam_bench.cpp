@@ -1,14 +1,30 @@
-// The beam solver's solution of all load cases: a 20 m beam in 200 elements on three
-// supports, 1000 load cases.
+// The beam solver's solution of all load cases, in two benchmarks of 500 load cases each:
+// the most the solver's load-case table holds.
 //
-// BM_SolveAllLoadcases measures the solver core alone, with a plain bending element written
-// here (w and phi-y, the cubic textbook matrix) and one point load per load case.
-// BM_WallBeam measures the whole element calculation: the wall problem (u, w, phi-y) with
-// soil bedding, three rigid supports and a linear line load in each of 500 load cases.
+// BM_SolveAllLoadcases measures the solver core alone: a 20 m beam in 200 elements on three
+// supports, with a plain bending element written here (w and phi-y, the cubic textbook
+// matrix) and one point load per load case.
+// BM_WallBeam measures the whole element calculation: the wall problem (u, w, phi-y) in 210
+// elements with soil bedding, three rigid supports and a linear line load in each load case.
+//
+// Both measure the steady state, as the embedment search of a wall meets it: the problem
+// stands and has been solved once (that first solution lays out every array; its time is
+// the counter first_solve_ms). Besides the time per solution, each reports the allocations
+// of one steady-state solution per load case, counted by the replacement of malloc below.
+// After the runs the program prints the ratio the element calculation is judged by: its time
+// per load case over that of the solver core, from the same run.
 #include <benchmark/benchmark.h>
 
+#include <algorithm>
+#include <chrono>
+#include <cstddef>
+#include <cstdio>
+#include <map>
+#include <string>
 #include <unordered_map>
 #include <vector>
+
+#include <unistd.h>
 
 #include "beam/bond.h"
 #include "beam/bond_springs.h"
@@ -29,10 +45,27 @@ namespace {
 
 constexpr double kLength = 20;
 constexpr int kElements = 200;
-constexpr int kLoadcases = 1000;
-// The wall goes through the solver's load-case table, which holds 500 cases.
-constexpr int kWallLoadcases = 500;
+// Both problems fill the solver's load-case table.
+constexpr int kLoadcases = kTruvMaxLoadcases;
 constexpr double kEI = 21000;
+
+// Allocations of the program so far (the replacements of malloc at the end count them).
+long g_allocations = 0;
+
+// The first solution of a problem that stands (it lays out the arrays), then the
+// allocations of a second one per load case: the counters every benchmark reports.
+template <class Solve>
+void warm_up(benchmark::State& state, Solve solve) {
+  const auto start = std::chrono::steady_clock::now();
+  solve();
+  const std::chrono::duration<double, std::milli> first = std::chrono::steady_clock::now() - start;
+  const long before = g_allocations;
+  solve();
+  const long allocations = g_allocations - before;
+  state.counters["loadcases"] = kLoadcases;
+  state.counters["first_solve_ms"] = first.count();
+  state.counters["allocs_per_case"] = static_cast<double>(allocations) / kLoadcases;
+}
 
 struct Support {
   double d[2];
@@ -120,6 +153,7 @@ struct Problem {
 
 void BM_SolveAllLoadcases(benchmark::State& state) {
   Problem problem;
+  warm_up(state, [] { ClcTruv_Solve(0.1); });
   for (auto _ : state) {
     ClcTruv_Solve(0.1);
     benchmark::DoNotOptimize(ClcTruv_GetLoadcaseResults(&problem.cases.back()));
@@ -142,7 +176,7 @@ int wall_profile(const TruvSection*, double, int, double* r) {
 struct WallBeam {
   TruvSectionOps ops{};
   TruvSection section{};
-  std::vector<char> cases = std::vector<char>(kWallLoadcases);
+  std::vector<char> cases = std::vector<char>(kLoadcases);
 
   WallBeam() {
     ops.material = wall_material;
@@ -166,7 +200,7 @@ struct WallBeam {
     Setup_Beam_Problem(0x09, kLength, nullptr);
     Define_Section(0, kLength, &section);
     Define_Bond_Springs(0, kLength, &section);
-    for (int l = 0; l < kWallLoadcases; ++l) {
+    for (int l = 0; l < kLoadcases; ++l) {
       double qa[11] = {}, qb[11] = {};
       qa[2] = 1 + l % 5;
       qb[2] = 10 + l % 11;
@@ -186,6 +220,7 @@ void BM_WallBeam(benchmark::State& state) {
   int elements = 0;
   for (TruvNode* n = Truv_Core().first; n != Truv_Core().end; n = n->next) ++elements;
   state.counters["elements"] = elements;
+  warm_up(state, [] { ClcTruv_Solve(0.05 * kLength); });
   for (auto _ : state) {
     ClcTruv_Solve(0.05 * kLength);
     benchmark::DoNotOptimize(ClcTruv_GetLoadcaseResults(&wall.cases.back()));
@@ -193,4 +228,80 @@ void BM_WallBeam(benchmark::State& state) {
 }
 BENCHMARK(BM_WallBeam)->Unit(benchmark::kMillisecond);
 
+// The console report, keeping the CPU time per load case of every benchmark (steadier than
+// the real time on a shared machine) for the ratio.
+class RatioReporter : public benchmark::ConsoleReporter {
+ public:
+  // Colours only on a terminal, as the library's own report.
+  RatioReporter() : ConsoleReporter(isatty(STDOUT_FILENO) ? OO_Color : OO_None) {}
+
+  void ReportRuns(const std::vector<Run>& runs) override {
+    for (const Run& run : runs) {
+      const auto cases = run.counters.find("loadcases");
+      // The runs themselves, or their median when only the aggregates are reported.
+      const bool take = run.run_type == Run::RT_Iteration || run.aggregate_name == "median";
+      if (run.error_occurred || !take || cases == run.counters.end()) continue;
+      // With repetitions the quickest run counts: the others met a busier machine.
+      const double per_case = run.GetAdjustedCPUTime() / cases->second.value;
+      const auto [place, first] = per_case_.emplace(run.run_name.function_name, per_case);
+      if (!first) place->second = std::min(place->second, per_case);
+    }
+    ConsoleReporter::ReportRuns(runs);
+  }
+
+  // Both times per load case and their ratio, when both benchmarks ran (times in ms).
+  void Print_Ratio() const {
+    const auto wall = per_case_.find("BM_WallBeam");
+    const auto core = per_case_.find("BM_SolveAllLoadcases");
+    if (wall == per_case_.end() || core == per_case_.end() || core->second <= 0) return;
+    std::printf("CPU time per load case: BM_SolveAllLoadcases %.2f us, BM_WallBeam %.2f us, "
+                "ratio %.1f\n",
+                1000 * core->second, 1000 * wall->second, wall->second / core->second);
+  }
+
+ private:
+  std::map<std::string, double> per_case_;
+};
+
 }  // namespace
+
+// Every allocation of the program goes through these: operator new of the C++ library
+// allocates with malloc. They count and hand over to the C library's own allocator.
+extern "C" {
+void* __libc_malloc(std::size_t size);
+void* __libc_calloc(std::size_t count, std::size_t size);
+void* __libc_realloc(void* block, std::size_t size);
+void* __libc_memalign(std::size_t alignment, std::size_t size);
+
+void* malloc(std::size_t size) {
+  ++g_allocations;
+  return __libc_malloc(size);
+}
+void* calloc(std::size_t count, std::size_t size) {
+  ++g_allocations;
+  return __libc_calloc(count, size);
+}
+void* realloc(void* block, std::size_t size) {
+  ++g_allocations;
+  return __libc_realloc(block, size);
+}
+void* aligned_alloc(std::size_t alignment, std::size_t size) {
+  ++g_allocations;
+  return __libc_memalign(alignment, size);
+}
+int posix_memalign(void** block, std::size_t alignment, std::size_t size) {
+  ++g_allocations;
+  *block = __libc_memalign(alignment, size);
+  return *block || size == 0 ? 0 : 12;  // ENOMEM
+}
+}
+
+int main(int argc, char** argv) {
+  benchmark::Initialize(&argc, argv);
+  if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
+  RatioReporter reporter;
+  benchmark::RunSpecifiedBenchmarks(&reporter);
+  reporter.Print_Ratio();
+  benchmark::Shutdown();
+  return 0;
+}

@@ -82,8 +82,21 @@ void Scatter_Add_Matrix_All(int n, int stride, const int* idx, const double* M, 
     for (int j = 0; j < n; ++j) K[idx[i] * stride + idx[j]] += M[i * n + j];
 }
 
+// The products below take two outputs at a time; each sum still runs over j in order.
 void Mat_Vec(const double* A, int s, const double* x, int k, double* out, int m) {
-  for (int r = 0; r < m; ++r) {
+  int r = 0;
+  for (; r + 1 < m; r += 2) {
+    const double* a = A + r * s;
+    const double* b = a + s;
+    double sa = 0, sb = 0;
+    for (int j = 0; j < k; ++j) {
+      sa += a[j] * x[j];
+      sb += b[j] * x[j];
+    }
+    out[r] = sa;
+    out[r + 1] = sb;
+  }
+  for (; r < m; ++r) {
     double sum = 0;
     for (int j = 0; j < k; ++j) sum += A[r * s + j] * x[j];
     out[r] = sum;
@@ -95,7 +108,18 @@ void Mat_Vec_Square(const double* A, int s, const double* x, double* out, int n)
 }
 
 void MatT_Vec(const double* A, int s, const double* x, int k, double* out, int m) {
-  for (int c = 0; c < m; ++c) {
+  int c = 0;
+  for (; c + 1 < m; c += 2) {
+    double sa = 0, sb = 0;
+    for (int j = 0; j < k; ++j) {
+      const double* a = A + j * s + c;
+      sa += a[0] * x[j];
+      sb += a[1] * x[j];
+    }
+    out[c] = sa;
+    out[c + 1] = sb;
+  }
+  for (; c < m; ++c) {
     double sum = 0;
     for (int j = 0; j < k; ++j) sum += A[j * s + c] * x[j];
     out[c] = sum;

@@ -202,6 +202,28 @@ TruvElementData* Element_Data(const TruvInterval* element) {
   return element ? static_cast<TruvElementData*>(element->work) : nullptr;
 }
 
+void Element_Multiply(const double* M, double* v, int order, bool transposed) {
+  double r[kDofMaxOrder];
+  if (transposed)
+    MatT_Vec_Square(M, order, v, r, order);
+  else
+    Mat_Vec_Square(M, order, v, r, order);
+  Copy_Doubles(r, v, order);
+}
+
+Element_Columns::Element_Columns(const double* M, int m) : m_(m) {
+  int k = 0;
+  for (int c = 0; c < m; ++c) {
+    first_[c] = k;
+    for (int j = 0; j < m; ++j) {
+      if (M[j * m + c] == 0) continue;
+      row_[k] = j;
+      value_[k++] = M[j * m + c];
+    }
+  }
+  first_[m] = k;
+}
+
 int Elem_Update(TruvInterval* element) {
   if (!element) return 1;
   if (element->section)
@@ -279,6 +301,7 @@ TruvElementData* Prepare_Element(TruvInterval* element) {
 
   size_matrices(*d, Truv_Dofs().count);
   build_transforms(*d, section->rotation);
+  d->inverse_Lc = d->Lc != 0 ? 1 / d->Lc : 0;
   d->state = 1;
   return d;
 }

@@ -16,6 +16,8 @@
 #include <initializer_list>
 #include <vector>
 
+#include "beam/setup.h"
+
 struct TruvInterval;
 struct TruvSpringItem;
 
@@ -45,7 +47,10 @@ enum : int {
   kElemTransformed = 0x20,  // T is not the identity
 };
 
-// Case flags.
+// Case flags. The five load bits also say which load arrays of the case hold values in the
+// current solution: the arrays of a load kind whose bit is clear count as 0 whatever they
+// hold, and the first load of a kind that a solution enters clears them (Begin_Case_Loads).
+// A recalculation therefore resets only the flags, not the arrays.
 enum : int {
   kCaseLineLoads = 2,
   kCaseNodalLoads = 4,
@@ -59,23 +64,19 @@ enum : int {
 // A run of doubles inside an element's case block (TruvElementData::case_block): its place
 // and length. A view never changes its length: assigning to it copies values into its place
 // (as many as both sides hold), so the block's layout stays as Elem_IterBegin laid it out.
-// Moving a view hands its place on; a view is not copied, so no two records share a place.
+// The case records make their views on demand; a view is moved, never copied.
 class TruvCaseArray {
  public:
   TruvCaseArray() = default;
+  TruvCaseArray(double* place, std::size_t length) : p_(place), n_(length) {}
   TruvCaseArray(TruvCaseArray&& other) noexcept : p_(other.p_), n_(other.n_) {
-    other.point_at(nullptr, 0);
+    other.p_ = nullptr;
+    other.n_ = 0;
   }
   TruvCaseArray(const TruvCaseArray&) = delete;
   TruvCaseArray& operator=(const TruvCaseArray& other) { return take(other.p_, other.n_); }
   TruvCaseArray& operator=(const std::vector<double>& v) { return take(v.data(), v.size()); }
   TruvCaseArray& operator=(std::initializer_list<double> v) { return take(v.begin(), v.size()); }
-
-  // Gives the view its place in the block (only the layout of the block does this).
-  void point_at(double* place, std::size_t length) {
-    p_ = place;
-    n_ = length;
-  }
 
   double* data() { return p_; }
   const double* data() const { return p_; }
@@ -97,27 +98,78 @@ class TruvCaseArray {
   std::size_t n_ = 0;
 };
 
+// The arrays of a case. The block keeps them in three regions, each holding its arrays for
+// one case after the other, so that a pass over the cases reads only what it needs: the
+// loads and end forces (entering the loads, storing the solution), the end-state rows
+// (storing the solution, the result points) and the rest.
+enum TruvCaseArrayId : int {
+  kCaseLineStart, kCaseLineEnd, kCaseLoadVector, kCaseEndForces,  // region 0
+  kCaseEndStates,                                                  // region 1
+  kCaseState, kCaseNodalStart, kCaseNodalEnd, kCaseImposedStart, kCaseImposedEnd,
+  kCaseStrainStart, kCaseStrainEnd, kCasePredeformStart, kCasePredeformEnd, kCasePrevState,
+  kCasePrevEndForces, kCaseLineMatrixStart, kCaseLineMatrixEnd, kCaseNodalMatrixStart,
+  kCaseNodalMatrixEnd, kCaseImposedMatrixStart, kCaseImposedMatrixEnd, kCasePreDeformation,
+  kCasePreDeformationInverse, kCaseArrayCount
+};
+
+// Where each array of case i lies in the block: at start + i * stride (in doubles), with
+// its size; and what the block was laid out for (case count, Dof_Count, iteration mode; -1
+// before the first layout).
+struct TruvCaseLayout {
+  int count = -1, n = -1, mode = -1;
+  std::size_t length = 0;  // doubles of the whole block
+  std::size_t start[kCaseArrayCount]{};
+  std::size_t stride[kCaseArrayCount]{};
+  std::size_t size[kCaseArrayCount]{};
+
+  double* at(double* block, int i, TruvCaseArrayId id) const {
+    return block + start[id] + static_cast<std::size_t>(i) * stride[id];
+  }
+};
+
 // What an element keeps of one right-hand side of the current solution (vectors by slot,
-// n = Dof_Count). The arrays are views into the element's case block, in the order of the
-// fields below. The previous-step copies exist only in the iteration modes, the six
-// matrices and the two transformations only in second-order mode; absent ones are empty.
+// n = Dof_Count): the flags and its index in the element's case block, whose views the
+// functions below make. The state and the previous-step copies exist only in the
+// iteration modes, the six matrices and the two transformations only in second-order mode;
+// absent ones are empty, as is every array of a record that was never laid out. The load
+// arrays (line to strain and their matrices) hold values only under their flag.
 struct TruvElementCase {
   int flags = 0;
-  TruvCaseArray state;        // 2n: start block, end block
-  TruvCaseArray end_forces;   // 2n
-  double end_states[56]{};    // 4 rows of 14, the input of the result evaluation
+  int index = 0;  // of the case in the block
   double end_extras[2]{};
-  TruvCaseArray line_start, line_end;
-  TruvCaseArray nodal_start, nodal_end;
-  TruvCaseArray imposed_start, imposed_end;
-  TruvCaseArray predeform_start, predeform_end;
-  TruvCaseArray strain_start, strain_end;
-  TruvCaseArray line_matrix_start, line_matrix_end;        // n x n
-  TruvCaseArray nodal_matrix_start, nodal_matrix_end;
-  TruvCaseArray imposed_matrix_start, imposed_matrix_end;
-  TruvCaseArray load_vector;  // 2n
-  TruvCaseArray prev_state, prev_end_forces;               // 2n
-  TruvCaseArray pre_deformation, pre_deformation_inverse;  // 2n x 2n
+  double* block = nullptr;
+  const TruvCaseLayout* layout = nullptr;
+
+  TruvCaseArray array(TruvCaseArrayId id) const {
+    return layout && layout->size[id]
+               ? TruvCaseArray(layout->at(block, index, id), layout->size[id])
+               : TruvCaseArray();
+  }
+  TruvCaseArray state() const { return array(kCaseState); }  // 2n: start, end; iterating only
+  TruvCaseArray end_forces() const { return array(kCaseEndForces); }   // 2n
+  // The input of the result evaluation: 4 rows of 2n values (setup.h, End_State_Index).
+  double* end_states() const { return array(kCaseEndStates).data(); }
+  TruvCaseArray line_start() const { return array(kCaseLineStart); }  // n each
+  TruvCaseArray line_end() const { return array(kCaseLineEnd); }
+  TruvCaseArray nodal_start() const { return array(kCaseNodalStart); }
+  TruvCaseArray nodal_end() const { return array(kCaseNodalEnd); }
+  TruvCaseArray imposed_start() const { return array(kCaseImposedStart); }
+  TruvCaseArray imposed_end() const { return array(kCaseImposedEnd); }
+  TruvCaseArray predeform_start() const { return array(kCasePredeformStart); }
+  TruvCaseArray predeform_end() const { return array(kCasePredeformEnd); }
+  TruvCaseArray strain_start() const { return array(kCaseStrainStart); }
+  TruvCaseArray strain_end() const { return array(kCaseStrainEnd); }
+  TruvCaseArray line_matrix_start() const { return array(kCaseLineMatrixStart); }  // n x n
+  TruvCaseArray line_matrix_end() const { return array(kCaseLineMatrixEnd); }
+  TruvCaseArray nodal_matrix_start() const { return array(kCaseNodalMatrixStart); }
+  TruvCaseArray nodal_matrix_end() const { return array(kCaseNodalMatrixEnd); }
+  TruvCaseArray imposed_matrix_start() const { return array(kCaseImposedMatrixStart); }
+  TruvCaseArray imposed_matrix_end() const { return array(kCaseImposedMatrixEnd); }
+  TruvCaseArray load_vector() const { return array(kCaseLoadVector); }  // 2n
+  TruvCaseArray prev_state() const { return array(kCasePrevState); }    // 2n
+  TruvCaseArray prev_end_forces() const { return array(kCasePrevEndForces); }
+  TruvCaseArray pre_deformation() const { return array(kCasePreDeformation); }  // 2n x 2n
+  TruvCaseArray pre_deformation_inverse() const { return array(kCasePreDeformationInverse); }
 };
 
 struct TruvElementData {
@@ -125,6 +177,7 @@ struct TruvElementData {
   int varies = 1;
   double E = 0, G = 0, alphaT = 0;
   double L = 0, Lc = 0;
+  double inverse_Lc = 0;  // 1 / Lc, 0 for Lc = 0
   TruvSectionValues start_values{};
   TruvSectionValues end_values{};
   std::vector<TruvSectionValues> cache;
@@ -139,14 +192,38 @@ struct TruvElementData {
   std::vector<double> Ka, T, Tinv, Kb;  // 2n x 2n each
   std::vector<double> work;             // 2n
   std::vector<TruvElementCase> cases;   // one per right-hand side
-  // The arrays of all cases, one case after the other, and the layout they were laid out
-  // for (case count, Dof_Count, iteration mode); a later solution of the same layout
-  // clears and reuses them.
+  // The arrays of all cases, one case after the other, and their layout; a later solution
+  // of the same layout reuses them.
   std::vector<double> case_block;
-  int case_layout[3] = {-1, -1, -1};
+  TruvCaseLayout case_layout;
 };
 
 TruvElementData* Element_Data(const TruvInterval* element);
+
+// v := M v, or M^T v when transposed, for a square M of the given order (at most
+// kDofMaxOrder): the element routines turn their vectors in place, without a heap copy.
+void Element_Multiply(const double* M, double* v, int order, bool transposed);
+
+// The non-zero entries of a square matrix M of order m (at most kDofMaxOrder) column by
+// column, for the products M^T v of many load cases: out(c) = sum over j of M(j, c) v(j), in
+// the order of j, the zero entries left out (they add nothing).
+class Element_Columns {
+ public:
+  Element_Columns(const double* M, int m);
+  void times(const double* v, double* out) const {
+    for (int c = 0; c < m_; ++c) {
+      double sum = 0;
+      for (int k = first_[c]; k < first_[c + 1]; ++k) sum += value_[k] * v[row_[k]];
+      out[c] = sum;
+    }
+  }
+
+ private:
+  int m_;
+  int first_[kDofMaxOrder + 1];
+  int row_[kDofMaxOrder * kDofMaxOrder];
+  double value_[kDofMaxOrder * kDofMaxOrder];
+};
 
 // Element slots 0 and 2.
 int Elem_Update(TruvInterval* element);

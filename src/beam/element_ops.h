@@ -67,7 +67,8 @@ struct TruvElementOps {
   // 12: every interval after every solution of the equation system.
   int (*Elem_StoreSolution)(TruvInterval* interval, int nrhs, const double* start,
                             const double* end, int stride, int step);
-  // 13: every interval once after the last step, when boundary-condition points exist.
+  // 13: every interval that starts or ends at a boundary-condition point, once after the
+  //     last step: only the node forces at those points are read.
   int (*Elem_EndForces)(TruvInterval* interval, int nrhs, double* node_a, double* node_b,
                         int stride, int step);
   // 14: every result point once after the solution.

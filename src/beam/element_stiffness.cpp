@@ -7,7 +7,6 @@
 
 #include <algorithm>
 #include <cmath>
-#include <vector>
 
 #include "beam/array_ops.h"
 #include "beam/core.h"
@@ -55,11 +54,12 @@ struct Coefficients {
   }
 };
 
-// K := M K M^T for square matrices of the given order.
-void congruence(const double* M, std::vector<double>& K, int order) {
-  std::vector<double> out(K.size()), w(static_cast<std::size_t>(order));
-  Mat_Congruence(M, order, K.data(), out.data(), order, w.data());
-  K.swap(out);
+// K := M K M^T for the m x m matrix K and the m x m matrix M stored with row stride
+// `stride` (a block of a larger matrix when m < stride).
+void congruence(const double* M, int stride, double* K, int m) {
+  double out[kDofMaxOrder * kDofMaxOrder], w[kDofMaxOrder];
+  Mat_Congruence(M, stride, K, out, m, w);
+  Copy_Doubles(out, K, m * m);
 }
 
 TruvElementCase* first_case(TruvElementData* d) {
@@ -70,11 +70,10 @@ TruvElementCase* first_case(TruvElementData* d) {
 const double* pre_deformation(TruvElementData* d) {
   TruvElementCase* c = first_case(d);
   if (!c || !(Truv_Iter_Mode & kIterSecondOrder) || !(c->flags & kCasePreDeformed) ||
-      c->pre_deformation.empty())
+      c->pre_deformation().empty())
     return nullptr;
-  std::vector<double> scratch(static_cast<std::size_t>(2 * Truv_Dofs().count));
-  Ensure_Displacement_Transform(c, scratch.data(), d->Lc);
-  return c->pre_deformation.data();
+  Ensure_Displacement_Transform(c, d->Lc);
+  return c->pre_deformation().data();
 }
 
 TruvElementData* prepared(TruvInterval* element) {
@@ -93,7 +92,7 @@ void Section_Results_At(TruvInterval* element, const TruvSectionValues* sv, cons
   for (int k = 0; k < 4; ++k) tor[k] = 0;
   const TruvElementData* data = Element_Data(element);
   const double Lc = data ? data->Lc : element->xe - element->xa;
-  const double d = Lc != 0 ? 1 / Lc : 0, c = d * d;
+  const double d = data && data->state == 1 ? data->inverse_Lc : Lc != 0 ? 1 / Lc : 0, c = d * d;
   const int flags = Get_Problem_Flags();
   const bool second = (flags & kTorsionCoefficientFlag) && (mode & kIterSecondOrder);
   auto put_der = [&](int k, double v) {
@@ -125,6 +124,7 @@ void Section_Results_At(TruvInterval* element, const TruvSectionValues* sv, cons
     frc[6] = e[13];
     put_der(6, -c * e[20]);
   }
+  if (!warping && !(flags & kDofTorsion)) return;
   const double l = ((flags & kDofAxial) ? sv->p * frc[0] : 0) +
                    ((flags & (kDofBending1 | kDofBending2)) ? sv->pz * frc[4] - sv->py * frc[5] : 0);
   if (warping) {
@@ -217,14 +217,16 @@ int Elem_Stiffness(TruvInterval* element, double* K) {
   if (!d) return 0;
   TruvElementCase* c = first_case(d);
   const int mode = Truv_Iter_Mode;
-  const double* state = c ? c->end_states : nullptr;
-  std::vector<double> Q;
-  if (c && (c->flags & kCaseLineLoads) && (mode & kIterSecondOrder) &&
-      !c->line_matrix_start.empty()) {
-    Q.assign(c->line_matrix_start.begin(), c->line_matrix_start.end());
-    Q.insert(Q.end(), c->line_matrix_end.begin(), c->line_matrix_end.end());
+  const double* state = c ? c->end_states() : nullptr;
+  // The line-load matrices of both ends, one after the other.
+  double Q[2 * kDofCodes * kDofCodes];
+  const bool line = c && (c->flags & kCaseLineLoads) && (mode & kIterSecondOrder) &&
+                    !c->line_matrix_start().empty();
+  if (line) {
+    Copy_Doubles(c->line_matrix_start().data(), Q, n * n);
+    Copy_Doubles(c->line_matrix_end().data(), Q + n * n, n * n);
   }
-  const bool nodal = c && (c->flags & kCaseNodalLoads) && !c->nodal_matrix_start.empty();
+  const bool nodal = c && (c->flags & kCaseNodalLoads) && !c->nodal_matrix_start().empty();
   const double* P = pre_deformation(d);
 
   if (mode & kIterSecondOrder)
@@ -233,20 +235,18 @@ int Elem_Stiffness(TruvInterval* element, double* K) {
   std::fill(d->work.begin(), d->work.end(), 0.0);
   // Sections carry no state of their own here: the nonlinear-section mode integrates the
   // same terms with the previous step's state and no internal-force vector.
-  std::vector<double> M(static_cast<std::size_t>(order * order));
-  Integrate_Element_Stiffness(element, state, nullptr, Q.empty() ? nullptr : Q.data(), mode,
-                              Stiffness_Integrand, M.data());
-  d->Ka = M;
+  Integrate_Element_Stiffness(element, state, nullptr, line ? Q : nullptr, mode,
+                              Stiffness_Integrand, K);
+  Copy_Doubles(K, d->Ka.data(), order * order);
   if (nodal) {
     for (int r = 0; r < n; ++r)
       for (int s = 0; s < n; ++s) {
-        M[r * order + s] += c->nodal_matrix_start[r * n + s];
-        M[(n + r) * order + n + s] += c->nodal_matrix_end[r * n + s];
+        K[r * order + s] += c->nodal_matrix_start()[r * n + s];
+        K[(n + r) * order + n + s] += c->nodal_matrix_end()[r * n + s];
       }
   }
-  if (P) congruence(P, M, order);
-  if (d->geometry_flags & kElemTransformed) congruence(d->T.data(), M, order);
-  Copy_Doubles(M.data(), K, order * order);
+  if (P) congruence(P, order, K, order);
+  if (d->geometry_flags & kElemTransformed) congruence(d->T.data(), order, K, order);
   return 1;
 }
 
@@ -257,17 +257,10 @@ int PointSpring_Stiffness(TruvSpringItem* item, double* K) {
   TruvElementData* d = prepared(item->owner);
   TruvSpring* s = d ? Prepare_Spring(item) : nullptr;
   if (!s) return 0;
-  std::vector<double> B = s->KA, w(static_cast<std::size_t>(n)), out(B.size());
+  Copy_Doubles(s->KA.data(), K, n * n);
   const int at = s->kind == kSpringPointEnd ? n * order + n : 0;
-  if (const double* P = pre_deformation(d)) {
-    Mat_Congruence(P + at, order, B.data(), out.data(), n, w.data());
-    B.swap(out);
-  }
-  if (d->geometry_flags & kElemTransformed) {
-    Mat_Congruence(d->T.data() + at, order, B.data(), out.data(), n, w.data());
-    B.swap(out);
-  }
-  Copy_Doubles(B.data(), K, n * n);
+  if (const double* P = pre_deformation(d)) congruence(P + at, order, K, n);
+  if (d->geometry_flags & kElemTransformed) congruence(d->T.data() + at, order, K, n);
   return 1;
 }
 
@@ -286,9 +279,8 @@ int Spring_Stiffness(TruvSpringItem* item, double* K) {
     Add_Doubles(s->KB.data(), m + n * n, n * n);
     Add_Doubles(s->M1.data(), m + 4 * n * n, order * order);
   }
-  std::vector<double> B = s->M1;
-  if (const double* P = pre_deformation(d)) congruence(P, B, order);
-  if (d->geometry_flags & kElemTransformed) congruence(d->T.data(), B, order);
-  Copy_Doubles(B.data(), K, order * order);
+  Copy_Doubles(s->M1.data(), K, order * order);
+  if (const double* P = pre_deformation(d)) congruence(P, order, K, order);
+  if (d->geometry_flags & kElemTransformed) congruence(d->T.data(), order, K, order);
   return 1;
 }

@@ -36,9 +36,11 @@ WorkStorage g_work = [] {
   return w;
 }();
 
-// s(k) = w L^(1 - k) for k = 0 ... 4; with L = 0 the reciprocal counts as 0.
-void scale_factors(double w, double length, double* s) {
-  const double inv = length != 0 ? 1 / length : 0;
+// 1 / L, or 0 for L = 0.
+double reciprocal(double length) { return length != 0 ? 1 / length : 0; }
+
+// s(k) = w L^(1 - k) for k = 0 ... 4, with inv = reciprocal(L).
+void scale_factors(double w, double length, double inv, double* s) {
   s[0] = w * length;
   s[1] = w;
   s[2] = w * inv;
@@ -133,11 +135,12 @@ void FE_Interpolate_State(const FE_Block* const* blocks, int nblocks, const doub
 
 void FE_Integrate_Load(const FE_Rule* rule, FE_Load_Fn callback, void* context, double length,
                        const double* state, double* f) {
+  const double inv = reciprocal(length);
   Zero_Doubles(f, rule->ndof);
   const int norders = std::min(rule->norders, kFeMaxOrders);
   for (int p = 0; p < rule->npoints; ++p) {
     double s[5];
-    scale_factors(rule->weights[p], length, s);
+    scale_factors(rule->weights[p], length, inv, s);
     prepare_point(rule, state, p);
     clear_area(g_work.pair_area, g_work.pair_flags, norders);
     const int result = callback(p, rule->points[p], g_work.scratch, context, g_work.pair_table,
@@ -147,13 +150,97 @@ void FE_Integrate_Load(const FE_Rule* rule, FE_Load_Fn callback, void* context, 
   }
 }
 
+int FE_Resolve_Linear_Terms(const FE_Rule* rule, FE_Linear_Term* terms, int nterms) {
+  const int norders = std::min(rule->norders, kFeMaxOrders);
+  const int nblocks = std::min(rule->nblocks, kFeMaxBlocks);
+  int count = 0;
+  for (int k = 0; k < nterms; ++k) {
+    FE_Linear_Term t = terms[k];
+    if (t.order < 0 || t.order >= norders || t.block < 0 || t.block >= nblocks) continue;
+    const FE_Block* block = rule->blocks[t.block];
+    t.table = block ? block->table[t.order] : nullptr;
+    if (!t.table || !block->dofpos) continue;
+    t.dofpos = block->dofpos;
+    t.nfun = block->nfun;
+    terms[count++] = t;
+  }
+  return count;
+}
+
+void FE_Integrate_Linear_Load(const FE_Rule* rule, const FE_Linear_Term* terms, int nterms,
+                              double length, const double* a, const double* b, double* f) {
+  Zero_Doubles(f, rule->ndof);
+  // The terms whose load is not zero at both ends, with their end values; the others put 0
+  // everywhere and are left out as the callback's zero terms are.
+  constexpr int kMaxTerms = kFeMaxOrders * kFeMaxBlocks;
+  const FE_Linear_Term* used[kMaxTerms];
+  double va[kMaxTerms], vb[kMaxTerms];
+  int count = 0;
+  for (int k = 0; k < nterms && count < kMaxTerms; ++k) {
+    const FE_Linear_Term& t = terms[k];
+    if (a[t.slot] == 0 && b[t.slot] == 0) continue;
+    used[count] = &t;
+    va[count] = a[t.slot];
+    vb[count++] = b[t.slot];
+  }
+  if (count == 0) return;
+  const double inv = reciprocal(length);
+  if (count == 1 && used[0]->nfun == 4) {
+    // One cubic field alone (a load in one direction): the four sums stay in registers,
+    // each still taking the points in their order.
+    const FE_Linear_Term& t = *used[0];
+    double f0 = 0, f1 = 0, f2 = 0, f3 = 0;
+    for (int p = 0; p < rule->npoints; ++p) {
+      const double x = rule->points[p];
+      const double v = t.sign * ((1 - x) * va[0] + x * vb[0]);
+      if (v == 0) continue;
+      // s(order) of scale_factors
+      const double w = rule->weights[p];
+      const double vs = v * (t.order == 0 ? w * length : t.order == 1 ? w : w * inv);
+      const double* row = t.table->values + p * t.table->stride;
+      f0 += vs * row[0];
+      f1 += vs * row[1];
+      f2 += vs * row[2];
+      f3 += vs * row[3];
+    }
+    f[t.dofpos[0]] = f0;
+    f[t.dofpos[1]] = f1;
+    f[t.dofpos[2]] = f2;
+    f[t.dofpos[3]] = f3;
+    return;
+  }
+  for (int p = 0; p < rule->npoints; ++p) {
+    double s[5];
+    scale_factors(rule->weights[p], length, inv, s);
+    const double x = rule->points[p];
+    // The terms in the order in which accumulate_load visits orders and blocks.
+    for (int k = 0; k < count; ++k) {
+      const FE_Linear_Term& t = *used[k];
+      const double v = t.sign * ((1 - x) * va[k] + x * vb[k]);
+      if (v == 0) continue;
+      const double vs = v * s[t.order];
+      const double* row = t.table->values + p * t.table->stride;
+      const int* dofpos = t.dofpos;
+      if (t.nfun == 4) {  // the cubic fields, spelt out
+        f[dofpos[0]] += vs * row[0];
+        f[dofpos[1]] += vs * row[1];
+        f[dofpos[2]] += vs * row[2];
+        f[dofpos[3]] += vs * row[3];
+      } else {
+        for (int i = 0; i < t.nfun; ++i) f[dofpos[i]] += vs * row[i];
+      }
+    }
+  }
+}
+
 void FE_Integrate_Stiffness(const FE_Rule* rule, FE_Stiffness_Fn callback, void* context,
                             double length, const double* state, double* K) {
+  const double inv = reciprocal(length);
   Zero_Doubles(K, rule->ndof * rule->ndof);
   const int norders = std::min(rule->norders, kFeMaxOrders);
   for (int p = 0; p < rule->npoints; ++p) {
     double s[5];
-    scale_factors(rule->weights[p], length, s);
+    scale_factors(rule->weights[p], length, inv, s);
     prepare_point(rule, state, p);
     clear_area(g_work.pair_area, g_work.pair_flags, norders * norders);
     const int result = callback(p, rule->points[p], g_work.scratch, context, g_work.pair_table,
@@ -164,12 +251,13 @@ void FE_Integrate_Stiffness(const FE_Rule* rule, FE_Stiffness_Fn callback, void*
 
 void FE_Integrate_Stiffness_Load(const FE_Rule* rule, FE_Combined_Fn callback, void* context,
                                  double length, const double* state, double* K, double* f) {
+  const double inv = reciprocal(length);
   Zero_Doubles(K, rule->ndof * rule->ndof);
   Zero_Doubles(f, rule->ndof);
   const int norders = std::min(rule->norders, kFeMaxOrders);
   for (int p = 0; p < rule->npoints; ++p) {
     double s[5];
-    scale_factors(rule->weights[p], length, s);
+    scale_factors(rule->weights[p], length, inv, s);
     prepare_point(rule, state, p);
     clear_area(g_work.pair_area, g_work.pair_flags, norders * norders);
     clear_area(g_work.load_area, g_work.load_flags, norders);
@@ -187,7 +275,15 @@ void FE_Integrate_Stiffness_Load(const FE_Rule* rule, FE_Combined_Fn callback, v
 }
 
 void FE_Eval_Element_Values(const FE_EvalSet* set, double xi, const double* u, double* out) {
-  Zero_Doubles(out, set->nout);
+  FE_EvalPoint point;
+  FE_Eval_Shapes(set, xi, &point);
+  FE_Eval_Element_Values_From(&point, u, out);
+}
+
+void FE_Eval_Shapes(const FE_EvalSet* set, double xi, FE_EvalPoint* point) {
+  point->nout = set->nout;
+  point->count = 0;
+  int k = 0;
   for (int g = 0; g < set->ngroups; ++g) {
     const FE_EvalGroup* group = set->groups[g];
     if (!group || !group->outpos || !group->dofpos) continue;
@@ -195,13 +291,29 @@ void FE_Eval_Element_Values(const FE_EvalSet* set, double xi, const double* u, d
     for (int q = 0; q < group->count; ++q) {
       const FE_Polynom* polynom = group->polynom[q];
       if (!polynom) continue;
-      double sum = 0;
+      if (point->count == kFeMaxEvalOutputs || k + nfun > kFeMaxEvalShapes) return;
+      const int e = point->count++;
+      point->out[e] = group->outpos[q];
+      point->terms[e] = 0;
       for (int j = 0; j < nfun; ++j) {
-        g_work.scratch[j] = FE_Polynom_Eval(polynom, static_cast<unsigned>(j), 1, &xi);
-        sum += u[group->dofpos[j]] * g_work.scratch[j];
+        const double value = FE_Polynom_Eval(polynom, static_cast<unsigned>(j), 1, &xi);
+        if (value == 0) continue;
+        point->dof[k] = group->dofpos[j];
+        point->shapes[k++] = value;
+        ++point->terms[e];
       }
-      out[group->outpos[q]] = sum;
     }
+  }
+}
+
+void FE_Eval_Element_Values_From(const FE_EvalPoint* point, const double* u, double* out) {
+  Zero_Doubles(out, point->nout);
+  int k = 0;
+  for (int e = 0; e < point->count; ++e) {
+    double sum = 0;
+    for (const int end = k + point->terms[e]; k < end; ++k)
+      sum += u[point->dof[k]] * point->shapes[k];
+    out[point->out[e]] = sum;
   }
 }
 

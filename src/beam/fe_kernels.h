@@ -90,15 +90,54 @@ using FE_Combined_Fn = int (*)(int p, double x, const double* values, void* cont
                                int* stiffness_count, double** matrices, int* pair_flags,
                                int* load_count, double** vectors, int* order_flags, int norders);
 
+// One term of a load that varies linearly along the element: at x it puts
+// sign * ((1 - x) a[slot] + x b[slot]) on derivative order `order` of field block `block`.
+// FE_Resolve_Linear_Terms fills in where the block's table and positions lie in the rule.
+struct FE_Linear_Term {
+  int order;
+  int block;
+  int slot;
+  double sign;
+  const FE_Table* table;
+  const int* dofpos;
+  int nfun;
+};
+
 // scratch[outpos[t]] := sum_i state[dofpos[i]] * table[t](p, i) for every field of the blocks.
 void FE_Interpolate_State(const FE_Block* const* blocks, int nblocks, const double* state, int p);
 void FE_Integrate_Load(const FE_Rule* rule, FE_Load_Fn callback, void* context, double length,
                        const double* state, double* f);
+// Looks up the table and positions of each term in the rule and keeps, in their order, the
+// terms that take part (a block and a table of their order exist); answers their count.
+int FE_Resolve_Linear_Terms(const FE_Rule* rule, FE_Linear_Term* terms, int nterms);
+// The vector FE_Integrate_Load gives for a callback that sets exactly these terms at every
+// point (zero terms left out), bit for bit, without the callback and its work areas: the
+// terms must be resolved against the rule and sorted by order and, within an order, by
+// block (one term per order and block).
+void FE_Integrate_Linear_Load(const FE_Rule* rule, const FE_Linear_Term* terms, int nterms,
+                              double length, const double* a, const double* b, double* f);
 void FE_Integrate_Stiffness(const FE_Rule* rule, FE_Stiffness_Fn callback, void* context,
                             double length, const double* state, double* K);
 void FE_Integrate_Stiffness_Load(const FE_Rule* rule, FE_Combined_Fn callback, void* context,
                                  double length, const double* state, double* K, double* f);
 void FE_Eval_Element_Values(const FE_EvalSet* set, double xi, const double* u, double* out);
+// The same in two steps, for many states at one point: the polynomial values of the set at
+// xi once, then the outputs of each state from them. The functions that are exactly 0 at xi
+// (all but one of each set at an element's end) are left out of the sums: they add nothing.
+// A set needing more than kFeMaxEvalOutputs outputs or kFeMaxEvalShapes values keeps only
+// the groups within them.
+inline constexpr int kFeMaxEvalOutputs = 32;
+inline constexpr int kFeMaxEvalShapes = 128;
+struct FE_EvalPoint {
+  int nout;                                // outputs cleared before the entries are written
+  int count;                               // entries, in the order of the groups
+  int out[kFeMaxEvalOutputs];              // output position of each entry
+  int terms[kFeMaxEvalOutputs];            // its non-zero functions
+  int dof[kFeMaxEvalShapes];               // their positions in the state array, entry by entry
+  double shapes[kFeMaxEvalShapes];         // and their values
+};
+void FE_Eval_Shapes(const FE_EvalSet* set, double xi, FE_EvalPoint* point);
+void FE_Eval_Element_Values_From(const FE_EvalPoint* point, const double* u, double* out);
 
 // Function i of a polynomial set at x (n variables given; surplus variables are ignored).
 double FE_Polynom_Eval(const FE_Polynom* polynom, unsigned i, unsigned n, const double* x);

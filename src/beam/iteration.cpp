@@ -23,61 +23,75 @@ int Truv_Omit_Load_Deformation = 0;
 
 namespace {
 
-// The arrays of a case in their order in the block with their lengths for n slots and the
-// mode (0: absent). Laying out and counting walk the same list.
-template <typename Visit>
-void walk_case(TruvElementCase& c, int n, int mode, Visit&& visit) {
+// The length of each array of a case for n slots and the mode (0: absent).
+void size_arrays(TruvCaseLayout& l, int n, int mode) {
   const std::size_t v = static_cast<std::size_t>(n), e = 2 * v, m = v * v, M = 4 * m;
   const bool iterating = mode & (kIterSecondOrder | kIterNonlinearSection);
   const bool second = mode & kIterSecondOrder;
-  visit(c.state, e);
-  visit(c.end_forces, e);
-  for (auto* p : {&c.line_start, &c.line_end, &c.nodal_start, &c.nodal_end, &c.imposed_start,
-                  &c.imposed_end, &c.predeform_start, &c.predeform_end, &c.strain_start,
-                  &c.strain_end})
-    visit(*p, v);
-  for (auto* p : {&c.line_matrix_start, &c.line_matrix_end, &c.nodal_matrix_start,
-                  &c.nodal_matrix_end, &c.imposed_matrix_start, &c.imposed_matrix_end})
-    visit(*p, second ? m : 0);
-  visit(c.load_vector, e);
-  visit(c.prev_state, iterating ? e : 0);
-  visit(c.prev_end_forces, iterating ? e : 0);
-  visit(c.pre_deformation, second ? M : 0);
-  visit(c.pre_deformation_inverse, second ? M : 0);
+  for (int id : {kCaseEndForces, kCaseLoadVector}) l.size[id] = e;
+  // Only the iteration modes read a stored state again (the next step, the convergence test).
+  l.size[kCaseState] = iterating ? e : 0;
+  l.size[kCaseEndStates] = 8 * v;
+  for (int id : {kCaseLineStart, kCaseLineEnd, kCaseNodalStart, kCaseNodalEnd, kCaseImposedStart,
+                 kCaseImposedEnd, kCasePredeformStart, kCasePredeformEnd, kCaseStrainStart,
+                 kCaseStrainEnd})
+    l.size[id] = v;
+  for (int id : {kCaseLineMatrixStart, kCaseLineMatrixEnd, kCaseNodalMatrixStart,
+                 kCaseNodalMatrixEnd, kCaseImposedMatrixStart, kCaseImposedMatrixEnd})
+    l.size[id] = second ? m : 0;
+  l.size[kCasePrevState] = l.size[kCasePrevEndForces] = iterating ? e : 0;
+  l.size[kCasePreDeformation] = l.size[kCasePreDeformationInverse] = second ? M : 0;
 }
 
-std::size_t case_length(int n, int mode) {
-  TruvElementCase probe;
-  std::size_t length = 0;
-  walk_case(probe, n, mode, [&](TruvCaseArray&, std::size_t size) { length += size; });
-  return length;
+// The regions of the block (element_data.h) for count cases: each array's start and stride.
+void place_arrays(TruvCaseLayout& l, int count) {
+  static constexpr int kRegionEnd[] = {kCaseEndStates, kCaseState, kCaseArrayCount};
+  l.length = 0;
+  int id = 0;
+  for (int end : kRegionEnd) {
+    std::size_t per_case = 0;
+    for (int k = id; k < end; ++k) {
+      l.start[k] = l.length + per_case;
+      per_case += l.size[k];
+    }
+    for (; id < end; ++id) l.stride[id] = per_case;
+    l.length += per_case * static_cast<std::size_t>(count);
+  }
 }
 
 // Lays the element's cases out for count right-hand sides, n slots and the mode, every value
-// 0. A block of the same layout is only cleared: a recalculation allocates nothing.
+// 0. A block of the same layout is reused and a recalculation allocates nothing: its flags
+// are cleared, which voids the load arrays (element_data.h); in the iteration modes, whose
+// steps read the previous step's state, the whole block is cleared as well. Outside them
+// every other array is written by a step before anything reads it.
 void lay_out_cases(TruvElementData* d, int count, int n, int mode) {
-  const int layout[3] = {count, n, mode};
-  if (!std::equal(std::begin(layout), std::end(layout), std::begin(d->case_layout))) {
-    const std::size_t length = case_length(n, mode);
-    d->case_layout[0] = -1;  // no case points into the block until it stands
+  TruvCaseLayout& l = d->case_layout;
+  if (l.count != count || l.n != n || l.mode != mode) {
+    l.count = -1;  // no case points into the block until it stands
     d->cases.clear();
-    d->case_block.assign(length * static_cast<std::size_t>(count), 0.0);
+    size_arrays(l, n, mode);
+    place_arrays(l, count);
+    d->case_block.assign(l.length, 0.0);
     d->cases.resize(static_cast<std::size_t>(count));
-    double* place = d->case_block.data();
-    for (TruvElementCase& c : d->cases)
-      walk_case(c, n, mode, [&](TruvCaseArray& a, std::size_t size) {
-        a.point_at(size ? place : nullptr, size);
-        place += size;
-      });
-    std::copy(std::begin(layout), std::end(layout), d->case_layout);
+    for (int i = 0; i < count; ++i) {
+      TruvElementCase& c = d->cases[i];
+      c.index = i;
+      c.block = d->case_block.data();
+      c.layout = &l;
+    }
+    l.count = count;
+    l.n = n;
+    l.mode = mode;
     return;  // the new records and the new block are all 0
   }
+  for (TruvElementCase& c : d->cases) c.flags = 0;
+  if (!(mode & (kIterSecondOrder | kIterNonlinearSection))) return;
   std::fill(d->case_block.begin(), d->case_block.end(), 0.0);
-  for (TruvElementCase& c : d->cases) {
-    c.flags = 0;
-    std::fill(std::begin(c.end_states), std::end(c.end_states), 0.0);
-    c.end_extras[0] = c.end_extras[1] = 0;
-  }
+  for (TruvElementCase& c : d->cases) c.end_extras[0] = c.end_extras[1] = 0;
+}
+
+void zero(TruvCaseArray a) {
+  for (double& v : a) v = 0;
 }
 
 double active(const TruvCaseArray& v, int code) {
@@ -89,12 +103,12 @@ double active(const TruvCaseArray& v, int code) {
 Element_Geometry deflection(const TruvElementCase& c, double length, double sign) {
   Element_Geometry g{};
   g.length = length;
-  g.offset_a[1] = sign * active(c.predeform_start, 1);
-  g.offset_a[2] = sign * active(c.predeform_start, 2);
-  g.offset_b[1] = sign * active(c.predeform_end, 1);
-  g.offset_b[2] = sign * active(c.predeform_end, 2);
+  g.offset_a[1] = sign * active(c.predeform_start(), 1);
+  g.offset_a[2] = sign * active(c.predeform_start(), 2);
+  g.offset_b[1] = sign * active(c.predeform_end(), 1);
+  g.offset_b[2] = sign * active(c.predeform_end(), 2);
   if (Truv_Dofs().active[3])
-    g.angle_a = g.angle_b = sign * (active(c.predeform_start, 3) + active(c.predeform_end, 3)) / 2;
+    g.angle_a = g.angle_b = sign * (active(c.predeform_start(), 3) + active(c.predeform_end(), 3)) / 2;
   g.dof_index = Truv_Dofs().index;
   g.dof_count = Truv_Dofs().count;
   return g;
@@ -163,8 +177,8 @@ int Elem_Converged(TruvInterval* element, Truv_Deviation_Record* record) {
   };
   for (int i = 0; i < n; ++i) {
     const int code = t.order[i];
-    test(c.state, c.prev_state, i, Truv_Params().state_tol[code], code, def);
-    test(c.end_forces, c.prev_end_forces, i, Truv_Params().force_tol[code], code, frc);
+    test(c.state(), c.prev_state(), i, Truv_Params().state_tol[code], code, def);
+    test(c.end_forces(), c.prev_end_forces(), i, Truv_Params().force_tol[code], code, frc);
   }
   const char* def_name = def.code >= 0 ? Truv_Kinematic_Names[def.code] : "???";
   const char* frc_name = frc.code >= 0 ? Truv_Force_Names[frc.code] : "???";
@@ -182,6 +196,40 @@ int Elem_Converged(TruvInterval* element, Truv_Deviation_Record* record) {
   }
   if (Truv_Iter_Step[0] >= Truv_Params().max_steps) return 1;
   return def.ratio <= 1 && frc.ratio <= 1 ? 1 : 0;
+}
+
+void Begin_Case_Loads(TruvElementCase* c, int flag) {
+  if (c->flags & flag) return;
+  c->flags |= flag;
+  // The arrays of each load kind; the pre-deformation transformations are rebuilt under
+  // their own flag.
+  switch (flag) {
+    case kCaseLineLoads:
+      for (TruvCaseArrayId id :
+           {kCaseLineStart, kCaseLineEnd, kCaseLineMatrixStart, kCaseLineMatrixEnd})
+        zero(c->array(id));
+      break;
+    case kCaseNodalLoads:
+      for (TruvCaseArrayId id :
+           {kCaseNodalStart, kCaseNodalEnd, kCaseNodalMatrixStart, kCaseNodalMatrixEnd})
+        zero(c->array(id));
+      break;
+    case kCaseImposed:
+      for (TruvCaseArrayId id : {kCaseImposedStart, kCaseImposedEnd, kCaseImposedMatrixStart,
+                                 kCaseImposedMatrixEnd})
+        zero(c->array(id));
+      break;
+    case kCaseStrains:
+      zero(c->strain_start());
+      zero(c->strain_end());
+      break;
+    case kCasePreDeformed:
+      zero(c->predeform_start());
+      zero(c->predeform_end());
+      break;
+    default:
+      break;
+  }
 }
 
 void Build_Displacement_Transform(TruvElementCase* c, double* T, double* Tinv, double Lc,
@@ -215,12 +263,11 @@ void Build_Displacement_Transform(TruvElementCase* c, double* T, double* Tinv, d
   }
 }
 
-void Ensure_Displacement_Transform(TruvElementCase* c, double* out, double Lc) {
-  Zero_Doubles(out, 2 * Truv_Dofs().count);
-  if (!(c->flags & kCasePreDeformed) || c->pre_deformation.empty() ||
+void Ensure_Displacement_Transform(TruvElementCase* c, double Lc) {
+  if (!(c->flags & kCasePreDeformed) || c->pre_deformation().empty() ||
       (c->flags & kCaseTransformBuilt))
     return;
-  Build_Displacement_Transform(c, c->pre_deformation.data(), c->pre_deformation_inverse.data(),
+  Build_Displacement_Transform(c, c->pre_deformation().data(), c->pre_deformation_inverse().data(),
                                Lc, 7);
   c->flags |= kCaseTransformBuilt;
 }
@@ -228,30 +275,30 @@ void Ensure_Displacement_Transform(TruvElementCase* c, double* out, double Lc) {
 void Rotate_Work_Loads(TruvElementCase* c, double Lc) {
   if (c->flags & kCaseLoadsTurned) return;
   const int n = Truv_Dofs().count;
-  std::vector<double> M(static_cast<std::size_t>(4 * n * n));
+  double M[kDofMaxOrder * kDofMaxOrder];
   Element_Geometry g = deflection(*c, Lc, -1);
   if (Truv_Dofs().active[3]) {
     g.flags = kGeoIdentity | kGeoRotateX;
-    Build_Element_Transform(&g, M.data(), nullptr);
+    Build_Element_Transform(&g, M, nullptr);
     g.flags = kGeoIncline;
   } else {
     g.flags = kGeoIdentity | kGeoIncline;
   }
-  Build_Element_Transform(&g, M.data(), nullptr);
-  std::vector<double> v(static_cast<std::size_t>(2 * n)), r(v.size());
-  auto turn = [&](TruvCaseArray& a, TruvCaseArray& b, bool transposed) {
-    std::copy(a.begin(), a.end(), v.begin());
-    std::copy(b.begin(), b.end(), v.begin() + n);
+  Build_Element_Transform(&g, M, nullptr);
+  double v[kDofMaxOrder], r[kDofMaxOrder];
+  auto turn = [&](TruvCaseArray a, TruvCaseArray b, bool transposed) {
+    std::copy(a.begin(), a.end(), v);
+    std::copy(b.begin(), b.end(), v + n);
     if (transposed)
-      MatT_Vec_Square(M.data(), 2 * n, v.data(), r.data(), 2 * n);
+      MatT_Vec_Square(M, 2 * n, v, r, 2 * n);
     else
-      Mat_Vec_Square(M.data(), 2 * n, v.data(), r.data(), 2 * n);
-    std::copy(r.begin(), r.begin() + n, a.begin());
-    std::copy(r.begin() + n, r.end(), b.begin());
+      Mat_Vec_Square(M, 2 * n, v, r, 2 * n);
+    std::copy(r, r + n, a.begin());
+    std::copy(r + n, r + 2 * n, b.begin());
   };
-  if (c->flags & kCaseLineLoads) turn(c->line_start, c->line_end, false);
-  if (c->flags & kCaseNodalLoads) turn(c->nodal_start, c->nodal_end, false);
-  if (c->flags & kCaseImposed) turn(c->imposed_start, c->imposed_end, true);
+  if (c->flags & kCaseLineLoads) turn(c->line_start(), c->line_end(), false);
+  if (c->flags & kCaseNodalLoads) turn(c->nodal_start(), c->nodal_end(), false);
+  if (c->flags & kCaseImposed) turn(c->imposed_start(), c->imposed_end(), true);
   c->flags |= kCaseLoadsTurned;
 }
 
@@ -259,7 +306,7 @@ void Deflection_Node_Transform(const TruvElementCase* c, double* M, int end) {
   const int n = Truv_Dofs().count;
   Set_Identity(M, n);
   if (!(c->flags & kCasePreDeformed)) return;
-  const TruvCaseArray& p = end <= 0 ? c->predeform_start : c->predeform_end;
+  const TruvCaseArray& p = end <= 0 ? c->predeform_start() : c->predeform_end();
   Element_Geometry g{};
   g.flags = kGeoIdentity | kGeoOffsets;
   g.length = 1;

@@ -31,10 +31,16 @@ int Node_BoundCond(TruvInterval* element, double* d, double* K);
 int Elem_IterBegin(TruvInterval* element);
 int Elem_Converged(TruvInterval* element, Truv_Deviation_Record* record);
 
+// Before a load of the kind `flag` (one of the five load bits of the case flags) enters the
+// case: clears the arrays of that kind when the case holds none of it yet in this solution,
+// and sets the flag.
+void Begin_Case_Loads(TruvElementCase* c, int flag);
+
 // Parts: 1 shift, 2 chord tilt, 4 mean twist. T and Tinv are 2n x 2n (either may be null).
 void Build_Displacement_Transform(TruvElementCase* c, double* T, double* Tinv, double Lc,
                                   int parts);
-void Ensure_Displacement_Transform(TruvElementCase* c, double* out, double Lc);
+// Builds the case's pre-deformation matrix and its inverse once (second-order mode).
+void Ensure_Displacement_Transform(TruvElementCase* c, double Lc);
 void Rotate_Work_Loads(TruvElementCase* c, double Lc);
 void Deflection_Node_Transform(const TruvElementCase* c, double* M, int end);
 

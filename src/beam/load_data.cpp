@@ -12,6 +12,7 @@
 #include "beam/core.h"
 #include "beam/element_data.h"
 #include "beam/element_state.h"
+#include "beam/iteration.h"
 #include "beam/section.h"
 #include "beam/setup.h"
 #include "beam/springs.h"
@@ -43,6 +44,43 @@ void predeform_at(const double* a, const double* b, double* out, double V, doubl
     out[s] = (1 - xi) * a[s] + xi * b[s];
     if (t.active[6]) out[t.index[6]] = V != 0 ? (a[s] - b[s]) / V : 0;
   }
+}
+
+// The rotation rows of an integrated load vector from slopes per unit xi to the element's
+// rotations (phi-y = -w', phi-z = +v', psi = -phi-x'); answers the problem flags.
+int scale_rotations(double Lc, double* out) {
+  const TruvDofTables& t = Truv_Dofs();
+  const int n = t.count;
+  const int flags = Get_Problem_Flags();
+  auto scale = [&](int code, double f) {
+    const int s = t.index[code];
+    if (s < 0 || s >= n) return;
+    out[s] *= f;
+    out[n + s] *= f;
+  };
+  if (flags & kDofBending1) scale(4, -Lc);
+  if (flags & kDofBending2) scale(5, Lc);
+  if (flags & kDofWarping) scale(6, -Lc);
+  return flags;
+}
+
+// o (by code) := the values (by slot) times the factor, carried to the offset point; G
+// collects the geometric terms of forces when given.
+void move_values(const double* values, const double* point, double lever, double factor,
+                 int motion, double* o, double* G) {
+  const TruvDofTables& t = Truv_Dofs();
+  double v[11] = {};
+  Zero_Doubles(o, 11);
+  for (int j = 0; j < t.count; ++j) v[t.order[j]] = values[j] * factor;
+  if (motion == 1)
+    Transport_Motion_Vector(point, lever, v, o);
+  else
+    Transport_Force_Vector(point, lever, v, o, G, 11);
+}
+
+double chord_length(const TruvInterval* element) {
+  const TruvElementData* d = Element_Data(element);
+  return d ? d->Lc : element->xe - element->xa;
 }
 
 }  // namespace
@@ -112,12 +150,9 @@ int Offset_Load_Vector(const double* values, const double* point, double* target
                        double factor, double* matrix, int m, int motion) {
   const TruvDofTables& t = Truv_Dofs();
   const int n = t.count;
-  double v[11] = {}, o[11] = {}, G[121] = {};
-  for (int j = 0; j < n; ++j) v[t.order[j]] = values[j] * factor;
-  if (motion == 1)
-    Transport_Motion_Vector(point, lever, v, o);
-  else
-    Transport_Force_Vector(point, lever, v, o, matrix ? G : nullptr, 11);
+  double o[11], G[121];
+  if (matrix) Zero_Doubles(G, 121);
+  move_values(values, point, lever, factor, motion, o, matrix ? G : nullptr);
   for (int code = 0; code < 11; ++code) {
     const int r = t.index[code];
     if (r < 0 || r >= n) continue;
@@ -131,12 +166,30 @@ int Offset_Load_Vector(const double* values, const double* point, double* target
   return 1;
 }
 
-int Offset_Load_Ends(const TruvLoadData* data, TruvElementCase* c, double factor) {
-  Offset_Load_Vector(data->start.data(), data->point_a, c->predeform_start.data(), data->lever_a,
-                     factor, nullptr, 0, 1);
-  Offset_Load_Vector(data->end.data(), data->point_b, c->predeform_end.data(), data->lever_b,
-                     factor, nullptr, 0, 1);
-  c->flags |= kCasePreDeformed;
+void Add_Moved_Load(TruvLoadData* data, int end, double lever, double factor, int motion,
+                    double* target) {
+  const TruvDofTables& t = Truv_Dofs();
+  const int n = t.count;
+  TruvMovedLoad& key = data->moved_key[end];
+  double* moved = data->moved + end * n;
+  if (!key.valid || key.factor != factor || key.lever != lever || key.motion != motion) {
+    double o[11];
+    move_values(end ? data->end.data() : data->start.data(), end ? data->point_b : data->point_a,
+                lever, factor, motion, o, nullptr);
+    // Each slot takes the one code it stands for, as Offset_Load_Vector adds it.
+    for (int code = 0; code < 11; ++code) {
+      const int r = t.index[code];
+      if (r >= 0 && r < n) moved[r] = o[code];
+    }
+    key = {factor, lever, motion, true};
+  }
+  for (int j = 0; j < n; ++j) target[j] += moved[j];
+}
+
+int Offset_Load_Ends(TruvLoadData* data, TruvElementCase* c, double factor) {
+  Begin_Case_Loads(c, kCasePreDeformed);
+  Add_Moved_Load(data, 0, data->lever_a, factor, 1, c->predeform_start().data());
+  Add_Moved_Load(data, 1, data->lever_b, factor, 1, c->predeform_end().data());
   return 1;
 }
 
@@ -147,6 +200,7 @@ TruvLoadData* Prepare_Element_Load(TruvLoadItem* item) {
   TruvElementData* d = Prepare_Element(element);
   if (!ld || !d || d->state != 1) return nullptr;
   if (ld->state == 1) return ld;
+  ld->moved_key[0].valid = ld->moved_key[1].valid = false;
   const TruvLoad& load = *item->load;
   const int n = Truv_Dofs().count;
   ld->start.assign(static_cast<std::size_t>(n), 0.0);
@@ -214,50 +268,34 @@ TruvLoadData* Prepare_Element_Load(TruvLoadItem* item) {
 
 int Integrate_Element_Load(FE_Load_Fn integrand, TruvInterval* element, const double* state,
                            const double* start, const double* end, double* out) {
-  TruvElementData* d = Element_Data(element);
-  const double Lc = d ? d->Lc : element->xe - element->xa;
+  const double Lc = chord_length(element);
   Truv_Integrand_Context ctx{element, 0, Lc, Lc != 0 ? 1 / Lc : 0, start, end, 0};
   FE_Integrate_Load(&Truv_Element_Desc().rule, integrand, &ctx, Lc, state, out);
-  const TruvDofTables& t = Truv_Dofs();
-  const int n = t.count;
-  const int flags = Get_Problem_Flags();
-  auto scale = [&](int code, double f) {
-    const int s = t.index[code];
-    if (s < 0 || s >= n) return;
-    out[s] *= f;
-    out[n + s] *= f;
-  };
-  if (flags & kDofBending1) scale(4, -Lc);
-  if (flags & kDofBending2) scale(5, Lc);
-  if (flags & kDofWarping) scale(6, -Lc);
-  return flags;
+  return scale_rotations(Lc, out);
+}
+
+int Integrate_Distributed_Load(TruvInterval* element, const double* start, const double* end,
+                               double* out) {
+  const double Lc = chord_length(element);
+  const TruvElementDesc& desc = Truv_Element_Desc();
+  FE_Integrate_Linear_Load(&desc.rule, desc.line_load, desc.line_load_terms, Lc, start, end, out);
+  return scale_rotations(Lc, out);
 }
 
 int Distributed_Load_Integrand(int, double x, const double*, void* context, double** vectors,
                                int* flags) {
   const auto* ctx = static_cast<const Truv_Integrand_Context*>(context);
   if (!ctx->a || !ctx->b) return 0;
-  const TruvDofTables& t = Truv_Dofs();
-  auto q = [&](int code) {
-    const int s = t.index[code];
-    return s >= 0 && s < t.count ? (1 - x) * ctx->a[s] + x * ctx->b[s] : 0.0;
-  };
+  const TruvElementDesc& desc = Truv_Element_Desc();
   int result = 0;
-  auto set = [&](int order, int field, double v) {
-    const int block = t.field_block[field];
-    if (block < 0 || v == 0) return;
-    vectors[order][block] = v;
-    flags[order] |= 1;
-    result = std::max(result, order + 1);
-  };
-  set(0, kFieldBending1, q(2));
-  set(1, kFieldBending1, -q(4));
-  set(0, kFieldBending2, q(1));
-  set(1, kFieldBending2, q(5));
-  set(0, kFieldWarping, q(3));
-  set(1, kFieldWarping, q(6));
-  set(0, kFieldTorsion, q(3));
-  set(0, kFieldAxial, q(0));
+  for (int k = 0; k < desc.line_load_terms; ++k) {
+    const FE_Linear_Term& t = desc.line_load[k];
+    const double v = t.sign * ((1 - x) * ctx->a[t.slot] + x * ctx->b[t.slot]);
+    if (v == 0) continue;
+    vectors[t.order][t.block] = v;
+    flags[t.order] |= 1;
+    result = std::max(result, t.order + 1);
+  }
   return result;
 }
 

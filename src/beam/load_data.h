@@ -10,16 +10,29 @@
 #include <vector>
 
 #include "beam/fe_kernels.h"
+#include "beam/setup.h"
 
 struct TruvElementCase;
 struct TruvInterval;
 struct TruvLoadItem;
 struct TruvSectionValues;
 
+// The values of one end of a load moved to the element axis (Offset_Load_Vector), kept for
+// the factor, lever and kind of transport they were moved with: the load enters the same
+// element case in every solution, mostly with the same factor.
+struct TruvMovedLoad {
+  double factor = 0, lever = 0;
+  int motion = 0;
+  bool valid = false;
+};
+
+// What a solution reads of a prepared load comes first: one or two cache lines per item.
 struct TruvLoadData {
   int state = 0;          // 0 to be prepared, 1 prepared
   int kind = 0;           // of the TruvLoad; 10 becomes 2 when prepared
   int refs = 1;
+  TruvMovedLoad moved_key[2];      // start, end; none valid after preparing
+  double moved[kDofMaxOrder]{};    // the moved start values (n), then the end values
   std::vector<double> start, end;  // n values each
   double point_a[3]{}, point_b[3]{};
   double lever_a = 0, lever_b = 0;
@@ -36,9 +49,18 @@ int Load_Warping_Lever(TruvInterval* element, const TruvSectionValues* sv, doubl
                        double xi, double y, double z);
 int Offset_Load_Vector(const double* values, const double* point, double* target, double lever,
                        double factor, double* matrix, int m, int motion);
-int Offset_Load_Ends(const TruvLoadData* data, TruvElementCase* c, double factor);
+// target += what Offset_Load_Vector adds without a matrix for one end of the load (0 start,
+// 1 end), bit for bit, from the load's moved values.
+void Add_Moved_Load(TruvLoadData* data, int end, double lever, double factor, int motion,
+                    double* target);
+int Offset_Load_Ends(TruvLoadData* data, TruvElementCase* c, double factor);
 int Integrate_Element_Load(FE_Load_Fn integrand, TruvInterval* element, const double* state,
                            const double* start, const double* end, double* out);
+// The element load vector of a distributed load with the start and end values given: what
+// Integrate_Element_Load gives with Distributed_Load_Integrand, bit for bit, done by the
+// kernel of linear loads.
+int Integrate_Distributed_Load(TruvInterval* element, const double* start, const double* end,
+                               double* out);
 int Distributed_Load_Integrand(int p, double x, const double* values, void* context,
                                double** vectors, int* flags);
 int Imposed_Strain_Integrand(int p, double x, const double* values, void* context,

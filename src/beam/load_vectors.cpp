@@ -6,7 +6,6 @@
 #include "beam/load_vectors.h"
 
 #include <algorithm>
-#include <vector>
 
 #include "beam/array_ops.h"
 #include "beam/element_data.h"
@@ -18,17 +17,22 @@
 
 namespace {
 
-using Vec = std::vector<double>;
-
-double* or_null(TruvCaseArray& v) { return v.empty() ? nullptr : v.data(); }
-
-Vec joined(const TruvCaseArray& a, const TruvCaseArray& b) {
-  Vec v(a.begin(), a.end());
-  v.insert(v.end(), b.begin(), b.end());
-  return v;
+// The start half a and the end half b as one element vector.
+void join(const TruvCaseArray& a, const TruvCaseArray& b, double* out) {
+  std::copy(a.begin(), a.end(), out);
+  std::copy(b.begin(), b.end(), out + a.size());
 }
 
-void temperature_strains(const double* values, const double* point, double factor, TruvCaseArray& target) {
+// q -= (A^T qa, B^T qb) for the halves qa and qb of an element vector and two n x n blocks.
+void subtract_halves(const double* A, const double* B, const double* state, double* q, int n) {
+  double qa[kDofCodes], qb[kDofCodes];
+  MatT_Vec_Square(A, n, state, qa, n);
+  MatT_Vec_Square(B, n, state + n, qb, n);
+  for (int j = 0; j < n; ++j) q[j] -= qa[j], q[n + j] -= qb[j];
+}
+
+void temperature_strains(const double* values, const double* point, double factor,
+                         TruvCaseArray target) {
   const TruvDofTables& t = Truv_Dofs();
   double v[11] = {};
   for (int j = 0; j < t.count; ++j) v[t.order[j]] = values[j] * factor;
@@ -42,12 +46,94 @@ void temperature_strains(const double* values, const double* point, double facto
 // The pre-deformation matrix of a case in second-order mode, built once.
 const double* pre_deformation(TruvElementCase& c, double Lc) {
   if (!(Truv_Iter_Mode & kIterSecondOrder) || !(c.flags & kCasePreDeformed) ||
-      c.pre_deformation.empty())
+      c.pre_deformation().empty())
     return nullptr;
-  Vec scratch(static_cast<std::size_t>(2 * Truv_Dofs().count));
-  Ensure_Displacement_Transform(&c, scratch.data(), Lc);
-  return c.pre_deformation.data();
+  Ensure_Displacement_Transform(&c, Lc);
+  return c.pre_deformation().data();
 }
+
+// The end-state rows of one end (load_vectors.h), with what every case of an element
+// shares found once: the slots of the codes 0-6 (-1 when absent), the problem's fields and
+// the chord length.
+class EndRows {
+ public:
+  EndRows(const TruvElementData& d, int mode)
+      : n_(Truv_Dofs().count),
+        flags_(Get_Problem_Flags()),
+        second_(mode & kIterSecondOrder),
+        coefficient_(second_ && (flags_ & 0x10000000)),
+        Lc_(d.Lc),
+        G_(d.G) {
+    const TruvDofTables& t = Truv_Dofs();
+    for (int code = 0; code < 7; ++code)
+      slot_[code] = t.index[code] >= 0 && t.index[code] < n_ ? t.index[code] : -1;
+  }
+
+  void build(const TruvSectionValues& sv, double sign, const double* state, const double* forces,
+             const double* q, const double* m, double* rows, double* extra) const {
+    const int n = n_;
+    // Every slot belongs to a field, whose branch below writes its four entries.
+    auto s = [&](const double* v, int code) { return slot_[code] >= 0 ? v[slot_[code]] : 0.0; };
+    // The kinematic value and the force of a code in row 0 (values) or 1 (xi-derivatives):
+    // only codes of the problem's fields are written.
+    double* K0 = rows;
+    double* F0 = rows + n;
+    double* K1 = rows + 2 * n;
+    double* F1 = rows + 3 * n;
+    auto f = [&](int code) { return sign * s(forces, code); };
+    const double Lc = Lc_;
+    const double N = f(0), Vy = f(1), Vz = f(2), Mx = f(3), My = f(4), Mz = f(5), Mw = f(6);
+    const double phx = s(state, 3), phy = s(state, 4), phz = s(state, 5), psi = s(state, 6);
+    if (flags_ & kDofAxial) {
+      const int u = slot_[0];
+      K0[u] = K1[u] = s(state, 0);
+      F0[u] = N;
+      F1[u] = -Lc * s(q, 0);
+    }
+    if (flags_ & kDofBending1) {
+      const int w = slot_[2], p = slot_[4];
+      K0[w] = K1[w] = s(state, 2);
+      K0[p] = K1[p] = -Lc * phy;
+      F0[w] = Vz;
+      F1[w] = -Lc * s(q, 2);
+      F0[p] = My;
+      F1[p] = Lc * (Vz - s(q, 4) + (second_ ? N * phy : 0));
+    }
+    if (flags_ & kDofBending2) {
+      const int v = slot_[1], p = slot_[5];
+      K0[v] = K1[v] = s(state, 1);
+      K0[p] = K1[p] = Lc * phz;
+      F0[v] = Vy;
+      F1[v] = -Lc * s(q, 1);
+      F0[p] = Mz;
+      F1[p] = Lc * (-(s(q, 5) + Vy) + (second_ ? N * phz : 0));
+    }
+    if (!(flags_ & (kDofWarping | kDofTorsion))) return;
+    const double lever = ((flags_ & kDofAxial) ? sv.p * N : 0) +
+                         ((flags_ & (kDofBending1 | kDofBending2)) ? sv.pz * My - sv.py * Mz : 0);
+    const double torsion_slope = Lc * (-s(q, 3) - (second_ ? phz * Vz + phy * Vy : 0));
+    const int x = slot_[3];
+    K0[x] = K1[x] = phx;
+    F0[x] = Mx;
+    F1[x] = torsion_slope;
+    if (flags_ & kDofWarping) {
+      const int p = slot_[6];
+      K0[p] = K1[p] = -Lc * psi;
+      F0[p] = Mw;
+      const double GIt = G_ * sv.IT + (coefficient_ ? *extra : 0);
+      F1[p] = Lc * ((Mx - s(q, 6)) + (psi - s(m, 3)) * GIt);
+      if (coefficient_) *extra = sv.s25 * Mw + lever;
+    } else if (coefficient_) {
+      *extra = lever;
+    }
+  }
+
+ private:
+  int n_, flags_;
+  bool second_, coefficient_;
+  double Lc_, G_;
+  int slot_[7];
+};
 
 }  // namespace
 
@@ -61,38 +147,43 @@ int Load_Scale(TruvLoadItem* item, int column, double factor) {
   const int n = Truv_Dofs().count;
   const double c = factor;
   const bool end = item->side == 2;
+  // target += one end of the load moved to the element axis; in second-order mode the
+  // geometric matrix of the case is built alongside.
+  auto enter = [&](int at_end, double lever, double factor, int motion, TruvCaseArray target,
+                   TruvCaseArray matrix) {
+    if (matrix.empty())
+      Add_Moved_Load(ld, at_end, lever, factor, motion, target.data());
+    else
+      Offset_Load_Vector(at_end ? ld->end.data() : ld->start.data(),
+                         at_end ? ld->point_b : ld->point_a, target.data(), lever, factor,
+                         matrix.data(), n, motion);
+  };
   switch (ld->kind) {
     case 1:
       if (item->side != 1 && item->side != 2) return 0;
-      Offset_Load_Vector(end ? ld->end.data() : ld->start.data(), end ? ld->point_b : ld->point_a,
-                         end ? r.nodal_end.data() : r.nodal_start.data(),
-                         end ? ld->lever_b : ld->lever_a, c,
-                         or_null(end ? r.nodal_matrix_end : r.nodal_matrix_start), n, 0);
-      r.flags |= kCaseNodalLoads;
+      Begin_Case_Loads(&r, kCaseNodalLoads);
+      enter(end, end ? ld->lever_b : ld->lever_a, c, 0, end ? r.nodal_end() : r.nodal_start(),
+            end ? r.nodal_matrix_end() : r.nodal_matrix_start());
       return 1;
     case 2:
-      Offset_Load_Vector(ld->start.data(), ld->point_a, r.line_start.data(), ld->lever_a, c,
-                         or_null(r.line_matrix_start), n, 0);
-      Offset_Load_Vector(ld->end.data(), ld->point_b, r.line_end.data(), ld->lever_b, c,
-                         or_null(r.line_matrix_end), n, 0);
-      r.flags |= kCaseLineLoads;
+      Begin_Case_Loads(&r, kCaseLineLoads);
+      enter(0, ld->lever_a, c, 0, r.line_start(), r.line_matrix_start());
+      enter(1, ld->lever_b, c, 0, r.line_end(), r.line_matrix_end());
       return 1;
     case 3:
-      temperature_strains(ld->start.data(), ld->point_a, c * d->alphaT, r.strain_start);
-      temperature_strains(ld->end.data(), ld->point_b, c * d->alphaT, r.strain_end);
-      r.flags |= kCaseStrains;
+      Begin_Case_Loads(&r, kCaseStrains);
+      temperature_strains(ld->start.data(), ld->point_a, c * d->alphaT, r.strain_start());
+      temperature_strains(ld->end.data(), ld->point_b, c * d->alphaT, r.strain_end());
       return 1;
     case 4:
-      Offset_Load_Vector(end ? ld->end.data() : ld->start.data(), end ? ld->point_b : ld->point_a,
-                         end ? r.imposed_end.data() : r.imposed_start.data(), 0, 0.001 * c,
-                         or_null(end ? r.imposed_matrix_end : r.imposed_matrix_start), n, 1);
-      r.flags |= kCaseImposed;
+      Begin_Case_Loads(&r, kCaseImposed);
+      enter(end, 0, 0.001 * c, 1, end ? r.imposed_end() : r.imposed_start(),
+            end ? r.imposed_matrix_end() : r.imposed_matrix_start());
       return 1;
     case 5:
       if (!end) return 0;
-      Offset_Load_Vector(ld->end.data(), ld->point_b, r.imposed_end.data(), 0, -0.001 * c,
-                         or_null(r.imposed_matrix_end), n, 1);
-      r.flags |= kCaseImposed;
+      Begin_Case_Loads(&r, kCaseImposed);
+      enter(1, 0, -0.001 * c, 1, r.imposed_end(), r.imposed_matrix_end());
       return 1;
     case 6:
       return Offset_Load_Ends(ld, &r, 0.001 * c);
@@ -106,111 +197,59 @@ int Compute_Element_Load_Vector(TruvInterval* element, int a, double* f) {
   if (!d || d->state != 1 || a < 0 || a >= static_cast<int>(d->cases.size())) return 0;
   TruvElementCase& r = d->cases[a];
   const int n = Truv_Dofs().count, order = 2 * n;
-  std::fill(r.load_vector.begin(), r.load_vector.end(), 0.0);
-  Vec b(static_cast<std::size_t>(order), 0.0);
   const bool nonlinear = Truv_Iter_Mode & kIterNonlinearSection;
   constexpr int kLoadFlags = kCaseLineLoads | kCaseNodalLoads | kCaseImposed | kCaseStrains |
                              kCasePreDeformed;
-  if (r.flags & kLoadFlags) {
-    if (r.flags & kCasePreDeformed) Rotate_Work_Loads(&r, d->Lc);
-    Vec part(static_cast<std::size_t>(order));
-    if (r.flags & kCaseLineLoads) {
-      Integrate_Element_Load(Distributed_Load_Integrand, element, r.end_states, r.line_start.data(),
-                             r.line_end.data(), part.data());
-      Add_Doubles(part.data(), r.load_vector.data(), order);
-    }
-    if (r.flags & kCaseStrains) {
-      Integrate_Element_Load(Imposed_Strain_Integrand, element, r.end_states,
-                             r.strain_start.data(), r.strain_end.data(), part.data());
-      Add_Doubles(part.data(), r.load_vector.data(), order);
-    }
-    b.assign(r.load_vector.begin(), r.load_vector.end());
-    if (r.flags & kCaseImposed) {
-      const Vec imposed =
-          Mat_Vec_Square_Of(d->Ka.data(), joined(r.imposed_start, r.imposed_end), order, true);
-      Sub_Doubles(imposed.data(), b.data(), order);
-    }
-    if (r.flags & kCaseNodalLoads) {
-      const Vec nodal = joined(r.nodal_start, r.nodal_end);
-      Add_Doubles(nodal.data(), b.data(), order);
-    }
-    if (nonlinear) Sub_Doubles(d->work.data(), b.data(), order);
-  } else if (nonlinear) {
-    for (int i = 0; i < order; ++i) b[i] = -d->work[i];
-  } else {
-    return 0;
+  if (r.flags & kCasePreDeformed) Rotate_Work_Loads(&r, d->Lc);
+  // The loads along the element: what the stored solution takes off the end forces.
+  double* load = r.load_vector().data();
+  const bool line = r.flags & kCaseLineLoads, strains = r.flags & kCaseStrains;
+  if (line) Integrate_Distributed_Load(element, r.line_start().data(), r.line_end().data(), load);
+  if (strains) {
+    // The strain integrand reads no interpolated state.
+    double part[kDofMaxOrder];
+    Integrate_Element_Load(Imposed_Strain_Integrand, element, nullptr, r.strain_start().data(),
+                           r.strain_end().data(), part);
+    if (line)
+      Add_Doubles(part, load, order);
+    else
+      Copy_Doubles(part, load, order);
   }
-  if (const double* P = pre_deformation(r, d->Lc)) b = Mat_Vec_Square_Of(P, b, order, false);
-  if (d->geometry_flags & kElemTransformed) b = Mat_Vec_Square_Of(d->T.data(), b, order, false);
-  Copy_Doubles(b.data(), f, order);
+  if (!line && !strains) Zero_Doubles(load, order);
+  if (!(r.flags & kLoadFlags) && !nonlinear) return 0;
+  Copy_Doubles(load, f, order);
+  if (r.flags & kCaseImposed) {
+    double imposed[kDofMaxOrder];
+    join(r.imposed_start(), r.imposed_end(), imposed);
+    Element_Multiply(d->Ka.data(), imposed, order, true);
+    Sub_Doubles(imposed, f, order);
+  }
+  if (r.flags & kCaseNodalLoads) {
+    double nodal[kDofMaxOrder];
+    join(r.nodal_start(), r.nodal_end(), nodal);
+    Add_Doubles(nodal, f, order);
+  }
+  if (nonlinear) Sub_Doubles(d->work.data(), f, order);
+  if (const double* P = pre_deformation(r, d->Lc)) Element_Multiply(P, f, order, false);
+  if (d->geometry_flags & kElemTransformed) Element_Multiply(d->T.data(), f, order, false);
   return 1;
 }
 
 int Elem_LoadVector(TruvInterval* element, int column, double* f) {
-  if (!element) return 0;
+  if (element && Compute_Element_Load_Vector(element, column, f)) return 1;
   Zero_Doubles(f, 2 * Truv_Dofs().count);
-  return Compute_Element_Load_Vector(element, column, f);
+  return 0;
 }
 
-void Build_End_State_Rows(TruvInterval* element, int side, double sign, const double* state,
-                          const double* forces, const double* q, const double* m, int mode,
-                          double* rows, double* extra) {
-  Zero_Doubles(rows, 28);
-  TruvElementData* d = Element_Data(element);
-  if (!d) return;
-  const TruvDofTables& t = Truv_Dofs();
-  const int flags = Get_Problem_Flags();
-  const bool second = mode & kIterSecondOrder;
-  const bool coefficient = second && (flags & 0x10000000);
-  const double Lc = d->Lc;
-  TruvSectionValues sv = side ? d->end_values : d->start_values;
-  Tilt_Section_Values(d, &sv);
-  auto s = [&](const double* v, int code) {
-    const int slot = t.index[code];
-    return slot >= 0 && slot < t.count ? v[slot] : 0.0;
-  };
-  auto f = [&](int code) { return sign * s(forces, code); };
-  const double N = f(0), Vy = f(1), Vz = f(2), Mx = f(3), My = f(4), Mz = f(5), Mw = f(6);
-  const double phx = s(state, 3), phy = s(state, 4), phz = s(state, 5), psi = s(state, 6);
-  if (flags & kDofAxial) {
-    rows[0] = rows[14] = s(state, 0);
-    rows[7] = N;
-    rows[21] = -Lc * s(q, 0);
+void Build_End_State_Rows(TruvInterval* element, const TruvSectionValues* end, double sign,
+                          const double* state, const double* forces, const double* q,
+                          const double* m, int mode, double* rows, double* extra) {
+  const TruvElementData* d = Element_Data(element);
+  if (!d) {
+    Zero_Doubles(rows, 4 * Truv_Dofs().count);
+    return;
   }
-  if (flags & kDofBending1) {
-    rows[2] = rows[16] = s(state, 2);
-    rows[4] = rows[18] = -Lc * phy;
-    rows[9] = Vz;
-    rows[23] = -Lc * s(q, 2);
-    rows[11] = My;
-    rows[25] = Lc * (Vz - s(q, 4) + (second ? N * phy : 0));
-  }
-  if (flags & kDofBending2) {
-    rows[1] = rows[15] = s(state, 1);
-    rows[5] = rows[19] = Lc * phz;
-    rows[8] = Vy;
-    rows[22] = -Lc * s(q, 1);
-    rows[12] = Mz;
-    rows[26] = Lc * (-(s(q, 5) + Vy) + (second ? N * phz : 0));
-  }
-  const double lever = ((flags & kDofAxial) ? sv.p * N : 0) +
-                       ((flags & (kDofBending1 | kDofBending2)) ? sv.pz * My - sv.py * Mz : 0);
-  const double torsion_slope = Lc * (-s(q, 3) - (second ? phz * Vz + phy * Vy : 0));
-  if (flags & kDofWarping) {
-    rows[3] = rows[17] = phx;
-    rows[6] = rows[20] = -Lc * psi;
-    rows[10] = Mx;
-    rows[24] = torsion_slope;
-    rows[13] = Mw;
-    const double GIt = d->G * sv.IT + (coefficient ? *extra : 0);
-    rows[27] = Lc * ((Mx - s(q, 6)) + (psi - s(m, 3)) * GIt);
-    if (coefficient) *extra = sv.s25 * Mw + lever;
-  } else if (flags & kDofTorsion) {
-    rows[3] = rows[17] = phx;
-    rows[10] = Mx;
-    rows[24] = torsion_slope;
-    if (coefficient) *extra = lever;
-  }
+  EndRows(*d, mode).build(*end, sign, state, forces, q, m, rows, extra);
 }
 
 int Store_Element_Solution(TruvInterval* element, int nrhs, const double* start,
@@ -220,52 +259,77 @@ int Store_Element_Solution(TruvInterval* element, int nrhs, const double* start,
   const int n = Truv_Dofs().count, order = 2 * n;
   const int mode = Truv_Iter_Mode;
   const bool bedding = (d->spring_flags & 4) && !d->spring_matrices.empty();
+  const bool transformed = d->geometry_flags & kElemTransformed;
+  TruvSectionValues ends[2] = {d->start_values, d->end_values};
+  for (TruvSectionValues& sv : ends) Tilt_Section_Values(d, &sv);
+  const EndRows end_rows(*d, mode);
+  // The element's matrices are the same for every case: their non-zero entries once.
+  const Element_Columns stiffness(d->Ka.data(), order);
+  const double* S = bedding ? d->spring_matrices.data() : nullptr;
+  const Element_Columns bedding_end(bedding ? S + 4 * n * n : S, bedding ? order : 0);
+  const Element_Columns bedding_a(S, bedding ? n : 0);
+  const Element_Columns bedding_b(bedding ? S + n * n : S, bedding ? n : 0);
+  // Where the arrays of case i lie; the start and end halves of the line loads and of the
+  // strains follow each other.
+  const TruvCaseLayout& l = d->case_layout;
+  double* block = d->case_block.data();
+  const double zeros[kDofMaxOrder] = {};
   for (int i = 0; i < nrhs; ++i) {
     TruvElementCase& r = d->cases[i];
     if (mode) {
-      if (!r.prev_state.empty()) r.prev_state = r.state;
-      if (!r.prev_end_forces.empty()) r.prev_end_forces = r.end_forces;
+      if (!r.prev_state().empty()) r.prev_state() = r.state();
+      if (!r.prev_end_forces().empty()) r.prev_end_forces() = r.end_forces();
     }
-    const double* P = pre_deformation(r, d->Lc);
-    Vec u(static_cast<std::size_t>(order));
+    const double* P = (mode & kIterSecondOrder) && (r.flags & kCasePreDeformed)
+                          ? pre_deformation(r, d->Lc)
+                          : nullptr;
+    double own_state[kDofMaxOrder];
+    double* state = l.size[kCaseState] ? l.at(block, i, kCaseState) : own_state;
     for (int j = 0; j < n; ++j) {
-      u[j] = start[j * stride + i * step];
-      u[n + j] = end[j * stride + i * step];
+      state[j] = start[j * stride + i * step];
+      state[n + j] = end[j * stride + i * step];
     }
-    Vec state = (d->geometry_flags & kElemTransformed)
-                    ? Mat_Vec_Square_Of(d->T.data(), u, order, true)
-                    : u;
-    if (P) state = Mat_Vec_Square_Of(P, state, order, true);
-    const Vec s0 = state;
+    if (transformed) Element_Multiply(d->T.data(), state, order, true);
+    if (P) Element_Multiply(P, state, order, true);
+    // s0: the state without the imposed displacements, which the springs see.
+    double s0[kDofMaxOrder];
+    const double* springs_see = state;
     if (r.flags & kCaseImposed) {
-      const Vec imposed = joined(r.imposed_start, r.imposed_end);
-      Add_Doubles(imposed.data(), state.data(), order);
+      std::copy(state, state + order, s0);
+      springs_see = s0;
+      double imposed[kDofMaxOrder];
+      join(r.imposed_start(), r.imposed_end(), imposed);
+      for (int j = 0; j < order; ++j) state[j] += imposed[j];
     }
-    r.state = state;
-    r.end_forces = Mat_Vec_Square_Of(d->Ka.data(), state, order, true);
-    if (mode & kIterNonlinearSection) Add_Doubles(d->work.data(), r.end_forces.data(), order);
-    Sub_Doubles(r.load_vector.data(), r.end_forces.data(), order);
-    Vec q = joined(r.line_start, r.line_end);
-    if ((mode & kIterSecondOrder) && (r.flags & kCaseLineLoads) && !r.line_matrix_start.empty()) {
-      const Vec sa(state.begin(), state.begin() + n), sb(state.begin() + n, state.end());
-      const Vec qa = Mat_Vec_Square_Of(r.line_matrix_start.data(), sa, n, true);
-      const Vec qb = Mat_Vec_Square_Of(r.line_matrix_end.data(), sb, n, true);
-      for (int j = 0; j < n; ++j) q[j] -= qa[j], q[n + j] -= qb[j];
+    double* forces = l.at(block, i, kCaseEndForces);
+    stiffness.times(state, forces);
+    if (mode & kIterNonlinearSection) Add_Doubles(d->work.data(), forces, order);
+    const double* load = l.at(block, i, kCaseLoadVector);
+    for (int j = 0; j < order; ++j) forces[j] -= load[j];
+    // q: the line loads, less what the springs and the second-order terms take of them.
+    const bool line = r.flags & kCaseLineLoads;
+    const double* q = line ? l.at(block, i, kCaseLineStart) : zeros;
+    double changed[kDofMaxOrder];
+    const bool second_line = (mode & kIterSecondOrder) && line && !r.line_matrix_start().empty();
+    if (second_line || bedding) {
+      std::copy(q, q + order, changed);
+      q = changed;
     }
+    if (second_line)
+      subtract_halves(r.line_matrix_start().data(), r.line_matrix_end().data(), state, changed, n);
     if (bedding) {
-      const double* S = d->spring_matrices.data();
-      const Vec e = Mat_Vec_Square_Of(S + 4 * n * n, s0, order, true);
-      Add_Doubles(e.data(), r.end_forces.data(), order);
-      const Vec sa(s0.begin(), s0.begin() + n), sb(s0.begin() + n, s0.end());
-      const Vec qa = Mat_Vec_Square_Of(S, sa, n, true);
-      const Vec qb = Mat_Vec_Square_Of(S + n * n, sb, n, true);
-      for (int j = 0; j < n; ++j) q[j] -= qa[j], q[n + j] -= qb[j];
+      double e[kDofMaxOrder], qa[kDofCodes], qb[kDofCodes];
+      bedding_end.times(springs_see, e);
+      for (int j = 0; j < order; ++j) forces[j] += e[j];
+      bedding_a.times(springs_see, qa);
+      bedding_b.times(springs_see + n, qb);
+      for (int j = 0; j < n; ++j) changed[j] -= qa[j], changed[n + j] -= qb[j];
     }
-    const Vec m = joined(r.strain_start, r.strain_end);
-    Build_End_State_Rows(element, 0, -1, r.state.data(), r.end_forces.data(), q.data(), m.data(),
-                         mode, r.end_states, &r.end_extras[0]);
-    Build_End_State_Rows(element, 1, 1, r.state.data() + n, r.end_forces.data() + n, q.data() + n,
-                         m.data() + n, mode, r.end_states + 28, &r.end_extras[1]);
+    const double* m = r.flags & kCaseStrains ? l.at(block, i, kCaseStrainStart) : zeros;
+    double* rows = l.at(block, i, kCaseEndStates);
+    end_rows.build(ends[0], -1, state, forces, q, m, rows, &r.end_extras[0]);
+    end_rows.build(ends[1], 1, state + n, forces + n, q + n, m + n, rows + 4 * n,
+                   &r.end_extras[1]);
   }
   return 1;
 }

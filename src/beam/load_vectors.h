@@ -7,6 +7,7 @@
 
 struct TruvInterval;
 struct TruvLoadItem;
+struct TruvSectionValues;
 
 // Element slots 5, 9 and 12.
 int Load_Scale(TruvLoadItem* item, int column, double factor);
@@ -17,7 +18,9 @@ int Elem_StoreSolution(TruvInterval* element, int nrhs, const double* start, con
 int Compute_Element_Load_Vector(TruvInterval* element, int column, double* f);
 int Store_Element_Solution(TruvInterval* element, int nrhs, const double* start,
                            const double* end, int stride, int step);
-// The two rows (28 values) of one end: values and xi-derivatives of states and forces.
-void Build_End_State_Rows(TruvInterval* element, int side, double sign, const double* state,
-                          const double* forces, const double* line_loads, const double* strains,
-                          int mode, double* rows, double* extra);
+// The two rows (4n values) of one end in the end-state array: values and xi-derivatives of
+// states and forces; sv holds the section values of that end, tilted to the chord
+// (Tilt_Section_Values).
+void Build_End_State_Rows(TruvInterval* element, const TruvSectionValues* sv, double sign,
+                          const double* state, const double* forces, const double* line_loads,
+                          const double* strains, int mode, double* rows, double* extra);

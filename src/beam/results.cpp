@@ -58,17 +58,21 @@ int points_in(const TruvInterval& iv, double dx) {
 }
 
 // Sizes a family of count points with v values each for the system's right-hand sides.
+// The arrays keep their capacity and a family of the same size its values, so that solving
+// the same problem again allocates and clears nothing here: the solution clears the values
+// it fills (Compute_Point_Results and the others).
 void size_family(Family& f, int count, int v) {
-  f = Family{};
-  f.count = count;
+  f.count = 0;
   f.per_point = v;
   f.nrhs = Truv_System().nrhs;
-  f.x.resize(static_cast<std::size_t>(count));
-  f.intervals.resize(static_cast<std::size_t>(count));
-  if (f.nrhs > 0)
-    f.values.assign(static_cast<std::size_t>(count) * static_cast<std::size_t>(v) *
-                        static_cast<std::size_t>(f.nrhs),
-                    0.0);
+  f.x.assign(static_cast<std::size_t>(count), 0.0);
+  f.intervals.assign(static_cast<std::size_t>(count), nullptr);
+  const std::size_t values = f.nrhs > 0 ? static_cast<std::size_t>(count) *
+                                              static_cast<std::size_t>(v) *
+                                              static_cast<std::size_t>(f.nrhs)
+                                        : 0;
+  if (f.values.size() != values) f.values.assign(values, 0.0);
+  f.count = count;
 }
 
 // Boundary-condition (field bound_cond) or spring-condition (spring_cond) nodes.
@@ -173,8 +177,10 @@ int ClcTruv_InitResults(double spacing) {
 
 int ClcTruv_AllocPointResults(double spacing) {
   const TruvCore& c = Truv_Core();
-  g_points = Family{};
-  if (!c.first || c.first == c.end) return 1;
+  if (!c.first || c.first == c.end) {
+    g_points = Family{};
+    return 1;
+  }
   try {
     long long total = 0;
     for (TruvNode* n = c.first; n != c.end; n = n->next) {

@@ -7,7 +7,8 @@
 // values each). Value k of point p of right-hand side r lies at r * N * v + p * v + k.
 //
 // Module state (results.cpp): the three families and the component name tables. The arrays
-// stay valid until the next allocation of their family or the next problem.
+// stay valid until the next allocation of their family or the next problem; the values are
+// those of the last solution until the next one fills them.
 #pragma once
 
 struct TruvInterval;

@@ -27,6 +27,21 @@ constexpr FieldRow kFields[] = {
     {kFieldTorsion, false, 3, -1}, {kFieldAxial, false, 0, -1},
 };
 
+// How a distributed load enters the fields: the load value of `code` on derivative order
+// `order` of `field`, times `sign`. A line moment m_y acts against the slope w' (phi-y = -w'),
+// m_z with v' (phi-z = +v'); the torsion moment acts on phi-x, the bimoment on its slope.
+struct LineLoadRow {
+  int code;
+  TruvField field;
+  int order;
+  double sign;
+};
+constexpr LineLoadRow kLineLoadRows[kLineLoadTerms] = {
+    {2, kFieldBending1, 0, 1}, {4, kFieldBending1, 1, -1}, {1, kFieldBending2, 0, 1},
+    {5, kFieldBending2, 1, 1}, {3, kFieldWarping, 0, 1},   {6, kFieldWarping, 1, 1},
+    {3, kFieldTorsion, 0, 1},  {0, kFieldAxial, 0, 1},
+};
+
 // Positions and tables of one field block.
 struct FieldDesc {
   int dofpos[4];
@@ -83,15 +98,19 @@ void set_interp(FieldDesc& d, int k, int norders, int nfun,
   d.interp_ptr[k] = &d.interp[k];
 }
 
+// Positions in the end-state array: kinematic value and force of a code in a row.
+int value_at(int row, int code) { return End_State_Index(row, code, 0); }
+int force_at(int row, int code) { return End_State_Index(row, code, 1); }
+
 void build_hermite(FieldDesc& d, int a, int b) {
-  set_interp(d, 0, 2, 4, {a, b}, {a, b, 28 + a, 28 + b},
+  set_interp(d, 0, 2, 4, {a, b}, {value_at(0, a), value_at(0, b), value_at(2, a), value_at(2, b)},
              {&FE_INT_FUNCT_LINE7_HLINE2, &FE_INT_FUNCT_LINE7_dHLINE2},
              {&FE_POLYNOM_HLINE2, &FE_POLYNOM_dHLINE2});
-  set_interp(d, 1, 1, 4, {7 + b}, {7 + b, 21 + b, 35 + b, 49 + b}, {&FE_INT_FUNCT_LINE7_HLINE2},
-             {&FE_POLYNOM_HLINE2});
-  set_interp(d, 2, 1, 4, {7 + a}, {7 + a, 21 + a, 35 + a, 49 + a}, {&FE_INT_FUNCT_LINE7_LINE2P},
-             {&FE_POLYNOM_LINE2P});
-  set_interp(d, 3, 2, 4, {14 + a, 14 + b}, {14 + a, 14 + b, 42 + a, 42 + b},
+  set_interp(d, 1, 1, 4, {7 + b}, {force_at(0, b), force_at(1, b), force_at(2, b), force_at(3, b)},
+             {&FE_INT_FUNCT_LINE7_HLINE2}, {&FE_POLYNOM_HLINE2});
+  set_interp(d, 2, 1, 4, {7 + a}, {force_at(0, a), force_at(1, a), force_at(2, a), force_at(3, a)},
+             {&FE_INT_FUNCT_LINE7_LINE2P}, {&FE_POLYNOM_LINE2P});
+  set_interp(d, 3, 2, 4, {14 + a, 14 + b}, {value_at(1, a), value_at(1, b), value_at(3, a), value_at(3, b)},
              {&FE_INT_FUNCT_LINE7_dHLINE2, &FE_INT_FUNCT_LINE7_d2HLINE2},
              {&FE_POLYNOM_dHLINE2, &FE_POLYNOM_d2HLINE2});
   d.block = {4, d.dofpos, 3,
@@ -101,10 +120,11 @@ void build_hermite(FieldDesc& d, int a, int b) {
 }
 
 void build_linear(FieldDesc& d, int a) {
-  set_interp(d, 0, 1, 2, {a}, {a, 28 + a}, {&FE_INT_FUNCT_LINE7_LINE2}, {&FE_POLYNOM_LINE2});
-  set_interp(d, 1, 1, 4, {7 + a}, {7 + a, 21 + a, 35 + a, 49 + a}, {&FE_INT_FUNCT_LINE7_LINE2P},
-             {&FE_POLYNOM_LINE2P});
-  set_interp(d, 2, 1, 2, {14 + a}, {14 + a, 42 + a}, {&FE_INT_FUNCT_LINE7_dLINE2},
+  set_interp(d, 0, 1, 2, {a}, {value_at(0, a), value_at(2, a)}, {&FE_INT_FUNCT_LINE7_LINE2},
+             {&FE_POLYNOM_LINE2});
+  set_interp(d, 1, 1, 4, {7 + a}, {force_at(0, a), force_at(1, a), force_at(2, a), force_at(3, a)},
+             {&FE_INT_FUNCT_LINE7_LINE2P}, {&FE_POLYNOM_LINE2P});
+  set_interp(d, 2, 1, 2, {14 + a}, {value_at(1, a), value_at(3, a)}, {&FE_INT_FUNCT_LINE7_dLINE2},
              {&FE_POLYNOM_dLINE2});
   d.block = {2, d.dofpos, 0, {&FE_INT_FUNCT_LINE7_LINE2, &FE_INT_FUNCT_LINE7_dLINE2, nullptr}, 3,
              d.interp_ptr};
@@ -152,6 +172,19 @@ void build_description(SetupState& s) {
   desc.rule.nblocks = block;
   t.block_count = block;
   desc.eval = FE_EvalSet{kEvalOutputs, ngroups, s.groups};
+
+  // The load terms of the enabled fields and codes, sorted by order, then block.
+  desc.line_load_terms = 0;
+  for (const LineLoadRow& row : kLineLoadRows) {
+    const int b = t.field_block[row.field], slot = t.index[row.code];
+    if (b < 0 || slot < 0 || slot >= n) continue;
+    desc.line_load[desc.line_load_terms++] = {row.order, b, slot, row.sign, nullptr, nullptr, 0};
+  }
+  std::sort(desc.line_load, desc.line_load + desc.line_load_terms,
+            [](const FE_Linear_Term& a, const FE_Linear_Term& b) {
+              return a.order != b.order ? a.order < b.order : a.block < b.block;
+            });
+  desc.line_load_terms = FE_Resolve_Linear_Terms(&desc.rule, desc.line_load, desc.line_load_terms);
 }
 
 }  // namespace
@@ -227,6 +260,13 @@ int Get_Element_Options(TruvElementOptions* options) {
   if (!options) return 0;
   *options = g_setup.options;
   return 1;
+}
+
+int End_State_Index(int row, int code, int force) {
+  const TruvDofTables& t = g_setup.dofs;
+  const int slot = code >= 0 && code < kDofCodes ? t.index[code] : kDofUnused;
+  if (slot < 0 || slot >= t.count || row < 0 || row > 3) return -1;
+  return row * 2 * t.count + (force ? t.count : 0) + slot;
 }
 
 int Get_Result_Value_Index(int code, int kind) {

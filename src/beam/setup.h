@@ -25,6 +25,9 @@ enum TruvField { kFieldBending1, kFieldBending2, kFieldWarping, kFieldTorsion, k
                  kFieldCount };
 
 inline constexpr int kDofCodes = 11;
+// Length of an element vector of the largest problem (2 x Dof_Count): the element routines
+// keep their vectors and matrices in fixed arrays of this order, never on the heap.
+inline constexpr int kDofMaxOrder = 2 * kDofCodes;
 inline constexpr int kDofUnused = 99999;
 
 // The slots of the problem: Dof_Count enabled codes in ascending order.
@@ -62,15 +65,20 @@ struct TruvElementOptions {
 };
 
 // The element's description: the rule with its blocks and the evaluation set for results.
-// The end-state array the interpolation reads holds 4 rows of 14 values (kinematic values
-// of codes 0-6, then the forces of the same codes): rows 0 and 1 the start, 2 and 3 the end,
-// rows 1 and 3 the xi-derivatives.
+// The end-state array the interpolation reads holds 4 rows of 2n values (n = Dof_Count: the
+// kinematic values by slot, then the conjugate forces by slot): rows 0 and 1 the start, 2
+// and 3 the end, rows 1 and 3 the xi-derivatives. It never exceeds kEndStateValues (n = 7).
 inline constexpr int kEndStateValues = 56;
 inline constexpr int kInterpValues = 21;
 inline constexpr int kEvalOutputs = 14;
+// The terms of a distributed load (the value of a code on a field's value or slope), those
+// of the problem's fields in the order FE_Integrate_Linear_Load needs.
+inline constexpr int kLineLoadTerms = 8;
 struct TruvElementDesc {
   FE_Rule rule;
   FE_EvalSet eval;
+  FE_Linear_Term line_load[kLineLoadTerms];
+  int line_load_terms;
 };
 
 // The element table of the element calculation (element_table.cpp).
@@ -90,6 +98,10 @@ int Set_Element_Options(const TruvElementOptions* options);
 int Get_Element_Options(TruvElementOptions* options);
 const TruvElementParams& Truv_Params();
 const TruvElementOptions& Truv_Options();
+
+// Position in the end-state array of the kinematic value (force 0) or the conjugate force
+// (force 1) of a code in row 0-3; -1 when the problem has no such value.
+int End_State_Index(int row, int code, int force);
 
 // Position of a value in a result point's value vector: kinds 0-4 the state (even kinds)
 // or the conjugate force (odd kinds) of a code, kind 5 the problem's own value `code`;

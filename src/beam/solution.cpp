@@ -84,19 +84,29 @@ void store_solution() {
   }
 }
 
-// Every load item of a load-case index, in list order.
-std::vector<TruvLoadItem*> items_of(int index) {
-  std::vector<TruvLoadItem*> items;
-  for (TruvNode* n = Truv_Core().first; n; n = n->next)
-    for (auto& item : n->loads)
-      if (item->index == index) items.push_back(item.get());
-  return items;
+// Each load item of a node enters the right-hand side of its load case: done interval by
+// interval just before the interval's load vectors, while its element's cases are at hand.
+void enter_items(TruvNode* n, int nrhs) {
+  const TruvElementOps& ops = Truv_Core().ops;
+  const auto& loads = n->loads;
+  const std::size_t count = loads.size();
+  for (std::size_t k = 0; k < count; ++k) {
+    // The items of one interval were made load case by load case, far apart in memory:
+    // fetching the next ones (and their element data) ahead hides the wait for them.
+    if (k + 8 < count) __builtin_prefetch(loads[k + 8].get());
+    if (k + 4 < count) __builtin_prefetch(loads[k + 4]->priv);
+    TruvLoadItem* item = loads[k].get();
+    if (item->index >= 0 && item->index < nrhs) ops.Load_Scale(item, item->index, 1.0);
+  }
 }
 
+// Scales every load item of a load-case index, in list order.
 void scale_items(int index, int column, double factor) {
   const TruvElementOps& ops = Truv_Core().ops;
   if (!ops.Load_Scale) return;
-  for (TruvLoadItem* item : items_of(index)) ops.Load_Scale(item, column, factor);
+  for (TruvNode* n = Truv_Core().first; n; n = n->next)
+    for (auto& item : n->loads)
+      if (item->index == index) ops.Load_Scale(item.get(), column, factor);
 }
 
 // Frees the load items of a reserved load case (temporary loads).
@@ -113,27 +123,30 @@ void remove_items(int index) {
 }
 
 // Node forces at the boundary-condition points; `add_actions` puts the point actions into
-// the state copy.
+// the state copy. Only the blocks of those points are read, so only they are filled, and
+// only the intervals next to them add their end forces.
 template <class AddActions>
 void boundary_values(AddActions add_actions) {
   const TruvCore& c = Truv_Core();
   TruvSystem& s = Truv_System();
   if (ClcTruv_GetNumBoundConds() == 0 || s.nrhs <= 0 || s.neq == 0) return;
   Clear_BoundCond_Values();
-  const std::size_t cols = static_cast<std::size_t>(s.neq) * s.nrhs;
-  Copy_Doubles(s.rhs, s.state_copy, static_cast<int>(cols));
-  Zero_Doubles(s.node_forces, static_cast<int>(cols));
+  const int per_block = s.nc * s.nrhs;
+  auto block = [&](double* base, int b) { return base + static_cast<std::size_t>(b) * per_block; };
   int i = 0;
-  for (TruvNode* n = c.first; n; n = n->next, ++i)
+  for (TruvNode* n = c.first; n; n = n->next, ++i) {
+    if (!n->interval.bound_cond) continue;
+    Copy_Doubles(block(s.rhs, s.node[i]), block(s.state_copy, s.node[i]), per_block);
+    Zero_Doubles(block(s.node_forces, s.node[i]), per_block);
     for (auto& action : n->actions)
-      if (action->kind == 2)
-        add_actions(*action, s.state_copy + static_cast<std::size_t>(s.node[i]) * s.nc * s.nrhs);
-  auto block = [&](double* base, int b) { return base + static_cast<std::size_t>(b) * s.nc * s.nrhs; };
+      if (action->kind == 2) add_actions(*action, block(s.state_copy, s.node[i]));
+  }
   if (c.ops.Elem_EndForces) {
     i = 0;
     for (TruvNode* n = c.first; n != c.end; n = n->next, ++i)
-      c.ops.Elem_EndForces(&n->interval, s.nrhs, block(s.node_forces, s.node[i]),
-                           block(s.node_forces, s.node[i + 1]), s.nrhs, 1);
+      if (n->interval.bound_cond || n->next->interval.bound_cond)
+        c.ops.Elem_EndForces(&n->interval, s.nrhs, block(s.node_forces, s.node[i]),
+                             block(s.node_forces, s.node[i + 1]), s.nrhs, 1);
   }
   if (!c.ops.Node_Reactions) return;
   i = 0;
@@ -163,22 +176,11 @@ void solve_all_loadcases() {
   ClcTruv_Notify(8, 2, steps, nrhs);
   reset_springs();
 
-  std::vector<std::vector<TruvLoadItem*>> by_case;
-  if (c.ops.Load_Scale) {
-    by_case.resize(static_cast<std::size_t>(std::max(nrhs, 0)));
-    for (TruvNode* n = c.first; n; n = n->next)
-      for (auto& item : n->loads)
-        if (item->index >= 0 && item->index < nrhs) by_case[item->index].push_back(item.get());
-  }
   int k = 0;
   for (; k < steps; ++k) {
     begin_step(k, nrhs);
     Assemble_System();
-    for (int l = 0; l < nrhs; ++l) {
-      if (c.ops.Load_Scale)
-        for (TruvLoadItem* item : by_case[l]) c.ops.Load_Scale(item, l, 1.0);
-      Add_Load_Vectors(l);
-    }
+    Add_Load_Vectors(c.ops.Load_Scale ? enter_items : nullptr);
     Solve_Band_System(&status);
     store_solution();
     if (!c.ops.Elem_Converged) {
@@ -292,7 +294,7 @@ int solve_collective(const Lastkollektiv* collective, const TruvTempLoads& temp)
     begin_step(k, 1);
     scale_collective(entries, temp);
     Assemble_System();
-    if (s.nrhs > 0) Add_Load_Vectors(0);
+    Add_Load_Vectors(nullptr);
     Solve_Band_System(&status);
     store_solution();
     converged = true;

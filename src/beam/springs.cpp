@@ -133,8 +133,8 @@ void prepare_point(TruvSpring& s, const TruvSpring& def, const TruvInterval& iv,
     g.offset_a[3] = at.lever;
     request(kGeoWarpingLever, 0);
   }
-  std::vector<double> w(static_cast<std::size_t>(n));
-  Mat_Congruence_Diag(s.T.data(), n, s.kA.data(), s.KA.data(), n, w.data());
+  double w[kDofCodes];
+  Mat_Congruence_Diag(s.T.data(), n, s.kA.data(), s.KA.data(), n, w);
 }
 
 void prepare_line(TruvSpring& s, const TruvSpring& def, const TruvSpringItem& item,
@@ -175,10 +175,10 @@ void prepare_line(TruvSpring& s, const TruvSpring& def, const TruvSpringItem& it
     g.offset_b[3] = at_b.lever;
     request(kGeoWarpingLever, 0, 0);
   }
-  std::vector<double> w(static_cast<std::size_t>(n));
+  double w[kDofCodes];
   const int order = 2 * n;
-  Mat_Congruence_Diag(s.T.data(), order, s.kA.data(), s.KA.data(), n, w.data());
-  Mat_Congruence_Diag(s.T.data() + n * order + n, order, s.kB.data(), s.KB.data(), n, w.data());
+  Mat_Congruence_Diag(s.T.data(), order, s.kA.data(), s.KA.data(), n, w);
+  Mat_Congruence_Diag(s.T.data() + n * order + n, order, s.kB.data(), s.KB.data(), n, w);
   if (tilted && d.Lc != 0) {
     // The bedding acts along the beam's length, the element integrates over its chord.
     Scale_Doubles(d.L / d.Lc, s.KA.data(), n * n);
@@ -302,7 +302,8 @@ void Integrate_Element_Stiffness(TruvInterval* element, const double* state, con
   const TruvDofTables& t = Truv_Dofs();
   const int n = t.count;
   const int flags = Get_Problem_Flags();
-  std::vector<double> D(static_cast<std::size_t>(2 * n), 1.0);
+  double D[kDofMaxOrder];
+  Fill_Doubles(D, 2 * n, 1.0);
   bool any = false;
   auto set = [&](int code, double v) {
     const int slot = t.index[code];
@@ -313,5 +314,5 @@ void Integrate_Element_Stiffness(TruvInterval* element, const double* state, con
   if (flags & kDofBending1) set(4, -Lc);
   if (flags & kDofBending2) set(5, Lc);
   if (flags & kDofWarping) set(6, -Lc);
-  if (any) Scale_Matrix_Diag(D.data(), K, 2 * n);
+  if (any) Scale_Matrix_Diag(D, K, 2 * n);
 }

@@ -7,6 +7,7 @@
 #include "beam/system.h"
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <cstdio>
 #include <new>
@@ -48,7 +49,10 @@ void record_diagonal(double* out) {
   for (int r = 0; r < s.neq; ++r) out[r] = std::fabs(s.band_matrix[r * s.band]);
 }
 
-void assemble_springs(std::vector<double>& K) {
+// An element matrix of the largest problem (2nc x 2nc), on the stack of the assembly.
+using ElementMatrix = std::array<double, 4 * kTruvCodes * kTruvCodes>;
+
+void assemble_springs(ElementMatrix& K) {
   const TruvCore& c = Truv_Core();
   TruvSystem& s = g_system;
   const int nc = s.nc;
@@ -83,10 +87,17 @@ TruvSystem& Truv_System() { return g_system; }
 void Truv_Free_System() { g_system = TruvSystem{}; }
 
 int ClcTruv_AllocEquations(int nrhs) {
-  Truv_Free_System();
   const TruvCore& c = Truv_Core();
   TruvSystem& s = g_system;
   nrhs = std::max(nrhs, 0);
+  // The block lists and the storage keep their capacity: solving the same problem again
+  // allocates nothing.
+  s.node.clear();
+  s.start.clear();
+  s.couplings = s.intervals = 0;
+  s.threshold = 0;
+  s.band_matrix = s.diag_elements = s.diag_assembled = s.rhs = s.state_copy = s.node_forces =
+      nullptr;
   try {
     int b = 0;
     for (TruvNode* n = c.first; n && n != c.end; n = n->next) {
@@ -107,8 +118,9 @@ int ClcTruv_AllocEquations(int nrhs) {
     const std::size_t neq = static_cast<std::size_t>(s.neq);
     const std::size_t cols = neq * static_cast<std::size_t>(nrhs);
     const std::size_t size = neq * static_cast<std::size_t>(s.band) + 2 * neq + 3 * cols;
+    // Clear_System sets every value the assembly adds to: the storage is only sized here.
+    if (s.storage.size() != size) s.storage.assign(size, 0.0);
     if (size == 0) return 1;
-    s.storage.assign(size, 0.0);
   } catch (const std::bad_alloc&) {
     Truv_Free_System();
     Truv_Report("Speicher für Gleichungssystem kann nicht allokiert werden"_cp);
@@ -125,19 +137,20 @@ int ClcTruv_AllocEquations(int nrhs) {
   return 1;
 }
 
-void Clear_System() { std::fill(g_system.storage.begin(), g_system.storage.end(), 0.0); }
+void Clear_System() {
+  // The state copy and the node forces are filled where they are read (boundary-condition
+  // points) by the solutions themselves.
+  TruvSystem& s = g_system;
+  const std::size_t cleared = s.storage.size() - 2 * static_cast<std::size_t>(s.neq) * s.nrhs;
+  std::fill(s.storage.begin(), s.storage.begin() + static_cast<std::ptrdiff_t>(cleared), 0.0);
+}
 
 void Assemble_System() {
   const TruvCore& c = Truv_Core();
   TruvSystem& s = g_system;
   if (s.neq == 0) return;
   const int nc = s.nc;
-  std::vector<double> K;
-  try {
-    K.assign(static_cast<std::size_t>(4 * nc * nc), 0.0);
-  } catch (const std::bad_alloc&) {
-    Out_Of_Memory_Stop();
-  }
+  ElementMatrix K;
   int i = 0;
   for (TruvNode* n = c.first; n != c.end; n = n->next, ++i) {
     Zero_Doubles(K.data(), 4 * nc * nc);
@@ -182,25 +195,23 @@ void Assemble_System() {
   record_diagonal(s.diag_assembled);
 }
 
-void Add_Load_Vectors(int l) {
+void Add_Load_Vectors(void (*enter)(TruvNode* node, int nrhs)) {
   const TruvCore& c = Truv_Core();
   TruvSystem& s = g_system;
   if (!c.ops.Elem_LoadVector || s.neq == 0) return;
   const int m = 2 * s.nc;
-  std::vector<double> f;
-  try {
-    f.assign(static_cast<std::size_t>(m), 0.0);
-  } catch (const std::bad_alloc&) {
-    Out_Of_Memory_Stop();
-  }
+  double f[2 * kTruvCodes];
   int i = 0;
   for (TruvNode* n = c.first; n; n = n->next, ++i) {
-    Zero_Doubles(f.data(), m);
-    if (!c.ops.Elem_LoadVector(&n->interval, l, f.data())) continue;
+    if (enter) enter(n, s.nrhs);
     // The end point has no end block of its own: its vector ends at the last row.
     const int r0 = s.start[i] * s.nc;
     const int count = std::min(m, s.neq - r0);
-    for (int j = 0; j < count; ++j) s.rhs[(r0 + j) * s.nrhs + l] += f[j];
+    for (int l = 0; l < s.nrhs; ++l) {
+      Zero_Doubles(f, m);
+      if (!c.ops.Elem_LoadVector(&n->interval, l, f)) continue;
+      for (int j = 0; j < count; ++j) s.rhs[(r0 + j) * s.nrhs + l] += f[j];
+    }
   }
 }
 

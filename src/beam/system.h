@@ -11,6 +11,8 @@
 
 #include "beam/solution.h"
 
+struct TruvNode;
+
 struct TruvSystem {
   int nrhs = 0;
   int band = 0;
@@ -24,8 +26,8 @@ struct TruvSystem {
   double* diag_elements = nullptr;  // |diagonal| after the element matrices
   double* diag_assembled = nullptr; // |diagonal| after the whole assembly
   double* rhs = nullptr;            // right-hand sides, overwritten by the solution
-  double* state_copy = nullptr;     // the solution with the point actions
-  double* node_forces = nullptr;
+  double* state_copy = nullptr;     // the solution with the point actions, and
+  double* node_forces = nullptr;    // the node forces: both at boundary-condition points only
   std::vector<int> node;       // T: block of the node at each interval's start
   std::vector<int> start;      // S: block of each interval's own start
 };
@@ -33,11 +35,13 @@ struct TruvSystem {
 TruvSystem& Truv_System();
 void Truv_Free_System();
 
-// The system with every value zeroed.
+// The system with every value zeroed that the assembly adds to: the matrix, the diagonals
+// and the right-hand sides.
 void Clear_System();
 void Assemble_System();
-// Adds the load vectors of right-hand side l.
-void Add_Load_Vectors(int l);
+// Adds the load vectors of every right-hand side, interval by interval; `enter` (null for
+// none) runs for each node before its vectors, while the element's cases are at hand.
+void Add_Load_Vectors(void (*enter)(TruvNode* node, int nrhs));
 Truv_Status Truv_Initial_Status();
 // Solves every right-hand side at once into the status given.
 void Solve_Band_System(Truv_Status* status);

@@ -1,8 +1,10 @@
 // The beam solved end to end with the element calculation, against closed-form solutions
 // of the Euler-Bernoulli beam: simply supported under a uniform load, the cantilever with
-// a tip load, and the infinite beam on an elastic (Winkler) foundation after Hetenyi.
+// a tip load, the infinite beam on an elastic (Winkler) foundation after Hetenyi, and the
+// deflections between the nodes.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <cstring>
 #include <functional>
@@ -420,6 +422,117 @@ TEST_F(ClosedFormTest, TwoEqualSpansUnderUniformLoad) {
   const double reaction[3] = {3 * q * l / 8, 10 * q * l / 8, 3 * q * l / 8};
   for (int i = 0; i < 3; ++i)
     EXPECT_NEAR(std::fabs(values[i * vpb + 3 + 1]), reaction[i], 1e-6 * 50) << "support " << i;
+}
+
+// Deflections and rotations between the nodes: the interpolated end states plus the
+// particular solution of the element load make the element exact for the Euler-Bernoulli
+// beam under a linear load. Closed forms (any beam-deflection table, e.g. Roark's Formulas
+// for Stress and Strain, table 8.1) on the solver's rigid supports, which are springs of
+// k = ClcTruv_GetRigidValue() = 1e12 and give way by about 1e-8 of the deflection: the
+// closed forms take that in.
+// Propped cantilever, clamped at 0 (springs k on w and phi-y), propped at L (k on w), uniform
+// q: the force method gives the prop force R from w(L) = R / k with
+// w(x) = dA + tA x + q x^2 (6L^2 - 4Lx + x^2) / (24EI) - R x^2 (3L - x) / (6EI),
+// dA = (qL - R) / k, tA = (qL^2/2 - RL) / k.
+struct Deflection {
+  double w, slope;  // w and w'
+};
+Deflection propped_cantilever(double L, double q, double x) {
+  const double k = ClcTruv_GetRigidValue();
+  const double R = (q * L / k + q * L * L * L / (2 * k) + q * std::pow(L, 4) / (8 * kEI)) /
+                   (2 / k + L * L / k + L * L * L / (3 * kEI));
+  const double dA = (q * L - R) / k, tA = (q * L * L / 2 - R * L) / k;
+  return {dA + tA * x + q * x * x * (6 * L * L - 4 * L * x + x * x) / (24 * kEI) -
+              R * x * x * (3 * L - x) / (6 * kEI),
+          tA + q * x * (3 * L * L - 3 * L * x + x * x) / (6 * kEI) - R * x * (2 * L - x) / (2 * kEI)};
+}
+// Simply supported beam under the trapezoidal load qa ... qb: the uniform part
+// qa x (L^3 - 2Lx^2 + x^3) / (24EI), the triangular part
+// (qb - qa) x (7L^4 - 10L^2x^2 + 3x^4) / (360 EI L), and the supports' give under the
+// reactions RA, RB.
+Deflection simply_supported(double L, double qa, double qb, double RA, double RB, double x) {
+  const double k = ClcTruv_GetRigidValue(), t = qb - qa;
+  const double dA = RA / k, dB = RB / k;
+  return {dA + (dB - dA) * x / L + qa * x * (L * L * L - 2 * L * x * x + x * x * x) / (24 * kEI) +
+              t * x * (7 * std::pow(L, 4) - 10 * L * L * x * x + 3 * std::pow(x, 4)) / (360 * kEI * L),
+          (dB - dA) / L + qa * (L * L * L - 6 * L * x * x + 4 * x * x * x) / (24 * kEI) +
+              t * (7 * std::pow(L, 4) - 30 * L * L * x * x + 15 * std::pow(x, 4)) / (360 * kEI * L)};
+}
+
+// The load of each case: a line load in w (code 2), in v (code 1, bending about z with
+// phi-z = +v') or a line moment m_y (code 4) growing linearly from 0 to qb. The moment acts
+// on w as the uniform load dm/dx = qb / L plus the force -qb at the end (virtual work of
+// m_y phi-y = -m_y w', integrated by parts), so the reactions are qb/2 and -qb/2.
+struct InteriorCase {
+  const char* name;
+  int code;
+  bool clamped;  // propped cantilever, else simply supported
+  double L, qa, qb;
+  int divisions;
+};
+
+TEST_F(ClosedFormTest, DeflectionsBetweenTheNodes) {
+  // The value the propped cantilever had at x = 1.25 m before (the end states alone):
+  // 0.00087184 m against the closed form on rigid supports, q x^2 (3L^2 - 5Lx + 2x^2) / (48EI).
+  EXPECT_NEAR(12 * 1.5625 * (75 - 5 * 5 * 1.25 + 2 * 1.5625) / (48 * kEI), 0.00087193, 5e-9);
+  EXPECT_NEAR(propped_cantilever(5, 12, 1.25).w, 0.00087193, 5e-9);
+  const InteriorCase cases[] = {
+      {"propped cantilever, uniform load", 2, true, 5, 12, 12, 2},
+      {"simply supported, trapezoidal load", 2, false, 6, 4, 16, 3},
+      {"simply supported, trapezoidal load in v", 1, false, 6, 4, 16, 3},
+      {"simply supported, linearly growing line moment", 4, false, 6, 0, 30, 3},
+  };
+  for (const InteriorCase& c : cases) {
+    SCOPED_TRACE(c.name);
+    TearDown();
+    SetUp();
+    const bool in_v = c.code == 1;
+    Support(1, 0);
+    for (double t : {0.0, 1.0}) {
+      Support(3, t);
+      if (in_v) Support(2, t);
+    }
+    if (c.clamped) Support(5, 0);
+    Setup_Beam_Problem(in_v ? 0x0B : 0x09, c.L, nullptr);
+    Define_Section(0, c.L, &section_);
+    Define_Bond_Springs(0, c.L, &section_);
+    double a[11] = {}, b[11] = {};
+    a[c.code] = c.qa;
+    b[c.code] = c.qb;
+    Add_Line_Load(&case_, 0, c.L, a, nullptr, b, nullptr);
+    ASSERT_EQ(Check_System_and_Loadcases(c.divisions), 1);
+    ASSERT_EQ(ClcTruv_Solve(0.25), 1);
+    const double L = c.L;
+    auto closed = [&](double x) {
+      if (c.clamped) return propped_cantilever(L, c.qa, x);
+      if (c.code == 4) return simply_supported(L, c.qb / L, c.qb / L, c.qb / 2, -c.qb / 2, x);
+      return simply_supported(L, c.qa, c.qb, L * (2 * c.qa + c.qb) / 6, L * (c.qa + 2 * c.qb) / 6, x);
+    };
+    // Deflection and rotation among the point's values: w, phi-y = -w' (slots 1, 2 of u, w,
+    // phi-y), or v, phi-z = +v' (slots 1, 4 of u, v, w, phi-y, phi-z).
+    const int deflection = 1, rotation = in_v ? 4 : 2;
+    const double sign = in_v ? 1 : -1;
+    double w_max = 0, slope_max = 0;
+    for (double x = 0; x <= L; x += 0.01) {
+      w_max = std::max(w_max, std::fabs(closed(x).w));
+      slope_max = std::max(slope_max, std::fabs(closed(x).slope));
+    }
+    double* xs;
+    double* values;
+    int count, nrhs, vpp;
+    ClcTruv_GetResults(&xs, &values, &count, &nrhs, &vpp);
+    TruvInterval** intervals = ClcTruv_GetPointIntervals();
+    int interior = 0;
+    for (int p = 0; p < count; ++p) {
+      const TruvInterval* iv = intervals[p];
+      if (xs[p] - iv->xa < 1e-9 || iv->xe - xs[p] < 1e-9) continue;
+      SCOPED_TRACE(xs[p]);
+      ++interior;
+      EXPECT_NEAR(values[p * vpp + deflection], closed(xs[p]).w, 1e-9 * w_max);
+      EXPECT_NEAR(values[p * vpp + rotation], sign * closed(xs[p]).slope, 1e-9 * slope_max);
+    }
+    EXPECT_GE(interior, 4);
+  }
 }
 
 // Solving the same problem again reuses every element's per-case storage: nothing of the

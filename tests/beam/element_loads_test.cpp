@@ -133,7 +133,7 @@ TEST_F(ElementLoadsTest, LoadScaleAndStorageFollowTheSteps) {
   Iter_Begin(1, 1);
   EXPECT_EQ(Load_Scale(item, 0, 1.0), 0);
   TruvElementCase& c = Element_Data(&first->interval)->cases.at(0);
-  EXPECT_EQ(c.line_start[1], 5);
+  EXPECT_EQ(c.line_start()[1], 5);
   double f[6];
   ASSERT_EQ(Elem_LoadVector(&first->interval, 0, f), 1);
   EXPECT_NEAR(f[1], 5 * 4 / 2.0, 1e-12);
@@ -142,7 +142,7 @@ TEST_F(ElementLoadsTest, LoadScaleAndStorageFollowTheSteps) {
   EXPECT_EQ(Elem_StoreSolution(&first->interval, 2, states, states, 1, 1), 0);
   EXPECT_EQ(Elem_StoreSolution(&first->interval, 1, states, states, 1, 1), 1);
   // Nothing moves: the end forces balance the load vector.
-  EXPECT_NEAR(c.end_forces[1], -10, 1e-12);
+  EXPECT_NEAR(c.end_forces()[1], -10, 1e-12);
   EXPECT_EQ(Elem_LoadVector(&Truv_Core().end->interval, 0, f), 0);
 }
 

@@ -43,12 +43,13 @@ class ElementResultsTest : public BeamTest {
 // A plain element: beam axes and element axes agree; values interpolate the end states.
 TEST_F(ElementResultsTest, PlainElementReportsTheEvaluatedFields) {
   TruvElementCase& c = Element_Data(iv_)->cases.at(0);
-  c.end_states[2] = 1;             // w at A
-  c.end_states[28 + 2] = 3;        // w at B
-  c.end_states[7 + 4] = 5;         // My at A
-  c.end_states[28 + 7 + 4] = 7;    // My at B
-  c.end_states[7 + 0] = -4;        // N at A
-  c.end_states[28 + 7 + 0] = -4;
+  double* rows = c.end_states();
+  rows[End_State_Index(0, 2, 0)] = 1;   // w at A
+  rows[End_State_Index(2, 2, 0)] = 3;   // w at B
+  rows[End_State_Index(0, 4, 1)] = 5;   // My at A
+  rows[End_State_Index(2, 4, 1)] = 7;   // My at B
+  rows[End_State_Index(0, 0, 1)] = -4;  // N at A
+  rows[End_State_Index(2, 0, 1)] = -4;
   const int v = 2 * 3 + 21;
   std::vector<double> out(v, 0.0);
   ASSERT_EQ(Elem_PointValues(iv_, 1.0, out.data(), 1, 1, v), 1);
@@ -65,7 +66,7 @@ TEST_F(ElementResultsTest, PlainElementReportsTheEvaluatedFields) {
 
 TEST_F(ElementResultsTest, EndForcesOfTheCasesThereAre) {
   TruvElementCase& c = Element_Data(iv_)->cases.at(0);
-  c.end_forces = {1, 2, 3, 4, 5, 6};
+  c.end_forces() = {1, 2, 3, 4, 5, 6};
   double a[9] = {}, b[9] = {};
   ASSERT_EQ(Elem_EndForces(iv_, 3, a, b, 3, 1), 1);
   EXPECT_EQ(a[0], 1);
@@ -77,7 +78,7 @@ TEST_F(ElementResultsTest, EndForcesOfTheCasesThereAre) {
 
   // Nodal loads are taken off the end forces.
   c.flags |= kCaseNodalLoads;
-  c.nodal_start = {0.5, 0, 0};
+  c.nodal_start() = {0.5, 0, 0};
   double a2[3] = {}, b2[3] = {};
   Elem_EndForces(iv_, 1, a2, b2, 1, 1);
   EXPECT_EQ(a2[0], 0.5);

@@ -115,8 +115,8 @@ TEST_F(ElementStiffnessTest, SecondOrderMatrixIsTheGeometricStiffness) {
   ASSERT_EQ(Iter_MaxSteps(1), 50);
   Iter_Begin(0, 1);
   ASSERT_EQ(Elem_IterBegin(iv), 1);
-  double* rows = Element_Data(iv)->cases[0].end_states;
-  rows[7] = rows[2 * 14 + 7] = N;  // N at both ends, no slope
+  double* rows = Element_Data(iv)->cases[0].end_states();
+  rows[End_State_Index(0, 0, 1)] = rows[End_State_Index(2, 0, 1)] = N;  // N at both ends, no slope
   double K[36];
   ASSERT_EQ(Elem_Stiffness(iv, K), 1);
   const double g[4][4] = {{36, -3 * L, -36, -3 * L},
@@ -210,12 +210,12 @@ TEST_F(ElementStiffnessTest, ConvergenceOfAnElement) {
   Elem_IterBegin(iv);
   TruvElementCase& c = Element_Data(iv)->cases.at(0);
   Truv_Deviation_Record record{};
-  c.state[0] = 1e-7;  // u at A: exactly the tolerance
+  c.state()[0] = 1e-7;  // u at A: exactly the tolerance
   Iter_Begin(1, 1);
   EXPECT_EQ(Elem_Converged(iv, &record), 1);
   EXPECT_EQ(record.group[0].deviation, 1e-7);
   EXPECT_STREQ(record.group[0].name, "uX");
-  c.state[3 + 1] = 3e-7;  // w at B: three times the tolerance
+  c.state()[3 + 1] = 3e-7;  // w at B: three times the tolerance
   EXPECT_EQ(Elem_Converged(iv, &record), 0);
   EXPECT_EQ(record.group[0].x, 2);
   EXPECT_STREQ(record.group[0].name, "uZ");

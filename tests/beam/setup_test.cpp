@@ -64,12 +64,18 @@ TEST_F(SetupTest, BendingBlockPositionsAndInterpolation) {
   EXPECT_EQ(t.field_block[kFieldTorsion], -1);
   EXPECT_EQ(Truv_Element_Desc().eval.ngroups, 5);
 
+  // Rows of 2n = 6 values, kinematic values by slot (u, w, phi-y), then forces (N, Vz, My).
+  EXPECT_EQ(End_State_Index(0, 2, 0), 1);
+  EXPECT_EQ(End_State_Index(2, 4, 1), 2 * 6 + 3 + 2);
+  EXPECT_EQ(End_State_Index(0, 1, 0), -1);  // no v in this problem
+  EXPECT_EQ(End_State_Index(4, 2, 0), -1);
+
   // The end state with w = 1 at the start: w interpolates with the first Hermite function,
   // the moment (force of code 4) from its end values with the same functions.
   double state[kEndStateValues] = {};
-  state[2] = 1;
-  state[7 + 4] = 3;
-  state[28 + 7 + 4] = 5;
+  state[End_State_Index(0, 2, 0)] = 1;
+  state[End_State_Index(0, 4, 1)] = 3;
+  state[End_State_Index(2, 4, 1)] = 5;
   const TruvElementDesc& d = Truv_Element_Desc();
   FE_Interpolate_State(d.rule.blocks, d.rule.nblocks, state, 3);
   EXPECT_DOUBLE_EQ(FE_Scratch()[2], 0.5);
