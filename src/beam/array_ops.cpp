@@ -267,12 +267,3 @@ void Find_Min_Max(const double* a, const double* b, int n, int step, double* min
   if (iabs) *iabs = kbig;
 }
 
-std::vector<double> Mat_Vec_Square_Of(const double* M, const std::vector<double>& v, int m,
-                                      bool transposed) {
-  std::vector<double> out(static_cast<std::size_t>(m));
-  if (transposed)
-    MatT_Vec_Square(M, m, v.data(), out.data(), m);
-  else
-    Mat_Vec_Square(M, m, v.data(), out.data(), m);
-  return out;
-}

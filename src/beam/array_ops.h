@@ -9,8 +9,6 @@
 // Owns no state.
 #pragma once
 
-#include <vector>
-
 // Fill, copy and element-wise operations.
 void Zero_Doubles(double* p, int n);
 void Fill_Doubles(double* p, int n, double x);
@@ -43,9 +41,6 @@ void Mat_Vec_Square(const double* A, int s, const double* x, double* out, int n)
 // out := A^T x (k rows of A, m results).
 void MatT_Vec(const double* A, int s, const double* x, int k, double* out, int m);
 void MatT_Vec_Square(const double* A, int s, const double* x, double* out, int n);
-// M v, or M^T v when transposed, for a square M of order m, as a new vector.
-std::vector<double> Mat_Vec_Square_Of(const double* M, const std::vector<double>& v, int m,
-                                      bool transposed);
 // Out := X A: Out(i, c) = sum_{j<k} X(i, j) A(j, c) for i < n, c < a.
 void Mat_Mul(const double* A, int s, int a, int k, const double* X, int xs, int n, double* Out,
              int os);

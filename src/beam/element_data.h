@@ -6,7 +6,9 @@
 // through Prepare_Element (state 1), a later Elem_Update sets it back to 0, Elem_Free frees
 // it. Section values at inner positions are computed on demand and cached per element.
 // The record also keeps one TruvElementCase per right-hand side (iteration.h); the arrays of
-// all its cases lie in one block of the record, laid out by Elem_IterBegin.
+// all its cases lie in one block of the record, laid out by Elem_IterBegin. The element
+// routines keep their vectors and matrices in fixed arrays (kDofMaxOrder): a solution of a
+// problem already laid out allocates nothing.
 //
 // Owns no module state; reads the problem's slot tables (setup.h).
 #pragma once
@@ -192,8 +194,8 @@ struct TruvElementData {
   std::vector<double> Ka, T, Tinv, Kb;  // 2n x 2n each
   std::vector<double> work;             // 2n
   std::vector<TruvElementCase> cases;   // one per right-hand side
-  // The arrays of all cases, one case after the other, and their layout; a later solution
-  // of the same layout reuses them.
+  // The arrays of all cases in the regions of their layout; a later solution of the same
+  // layout reuses them.
   std::vector<double> case_block;
   TruvCaseLayout case_layout;
 };

@@ -71,7 +71,9 @@ struct TruvElementOps {
   //     last step: only the node forces at those points are read.
   int (*Elem_EndForces)(TruvInterval* interval, int nrhs, double* node_a, double* node_b,
                         int stride, int step);
-  // 14: every result point once after the solution.
+  // 14: every result point once after the solution: in the solution of all load cases the
+  //     points of an interval right after its Elem_StoreSolution of the last step possible,
+  //     else after Iter_Done.
   int (*Elem_PointValues)(TruvInterval* interval, double x, double* out, int nrhs, int step,
                           int case_stride);
   // 15: every boundary-condition point once after Elem_EndForces.

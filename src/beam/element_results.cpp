@@ -144,7 +144,7 @@ int Elem_PointValues(TruvInterval* element, double x, double* out, int nrhs, int
   const bool warping = Get_Problem_Flags() & kDofWarping;
   const int groups = std::min(5, (2 * n + Truv_Extra_Point_Values) / std::max(n, 1));
   // What the point is, whatever the load case: its shape-function values, its section
-  // values, the particular solution of unit loads and where the torsion values go.
+  // values, the shape of the particular solution and where the torsion values go.
   FE_EvalPoint shapes;
   FE_Eval_Shapes(&Truv_Element_Desc().eval, xi, &shapes);
   TruvSectionValues sv;
@@ -164,8 +164,8 @@ int Elem_PointValues(TruvInterval* element, double x, double* out, int nrhs, int
   const bool bedding = (d->spring_flags & 4) && !d->spring_matrices.empty() && L != 0;
   const double* S = d->spring_matrices.data();
   const double bedding_scale = bedding ? d->Lc / L : 0;
-  const Element_Columns bedding_a(S, bedding ? n : 0), bedding_b(S + (bedding ? n * n : 0),
-                                                                 bedding ? n : 0);
+  const Element_Columns bedding_a(S, bedding ? n : 0);
+  const Element_Columns bedding_b(bedding ? S + n * n : S, bedding ? n : 0);
   const bool tilted = d->geometry_flags & kElemNodeTilt;
   const bool transformed = d->geometry_flags & kElemTransformed;
   const int count = std::min(nrhs, static_cast<int>(d->cases.size()));

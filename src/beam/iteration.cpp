@@ -108,7 +108,8 @@ Element_Geometry deflection(const TruvElementCase& c, double length, double sign
   g.offset_b[1] = sign * active(c.predeform_end(), 1);
   g.offset_b[2] = sign * active(c.predeform_end(), 2);
   if (Truv_Dofs().active[3])
-    g.angle_a = g.angle_b = sign * (active(c.predeform_start(), 3) + active(c.predeform_end(), 3)) / 2;
+    g.angle_a = g.angle_b =
+        sign * (active(c.predeform_start(), 3) + active(c.predeform_end(), 3)) / 2;
   g.dof_index = Truv_Dofs().index;
   g.dof_count = Truv_Dofs().count;
   return g;

@@ -167,7 +167,7 @@ int Offset_Load_Vector(const double* values, const double* point, double* target
 }
 
 void Add_Moved_Load(TruvLoadData* data, int end, double lever, double factor, int motion,
-                    double* target) {
+                    double* target, bool replace) {
   const TruvDofTables& t = Truv_Dofs();
   const int n = t.count;
   TruvMovedLoad& key = data->moved_key[end];
@@ -183,7 +183,10 @@ void Add_Moved_Load(TruvLoadData* data, int end, double lever, double factor, in
     }
     key = {factor, lever, motion, true};
   }
-  for (int j = 0; j < n; ++j) target[j] += moved[j];
+  if (replace)
+    for (int j = 0; j < n; ++j) target[j] = moved[j];
+  else
+    for (int j = 0; j < n; ++j) target[j] += moved[j];
 }
 
 int Offset_Load_Ends(TruvLoadData* data, TruvElementCase* c, double factor) {

@@ -50,9 +50,10 @@ int Load_Warping_Lever(TruvInterval* element, const TruvSectionValues* sv, doubl
 int Offset_Load_Vector(const double* values, const double* point, double* target, double lever,
                        double factor, double* matrix, int m, int motion);
 // target += what Offset_Load_Vector adds without a matrix for one end of the load (0 start,
-// 1 end), bit for bit, from the load's moved values.
+// 1 end), bit for bit, from the load's moved values; with `replace` target := those values
+// (the first load entering target, which then holds zeros).
 void Add_Moved_Load(TruvLoadData* data, int end, double lever, double factor, int motion,
-                    double* target);
+                    double* target, bool replace = false);
 int Offset_Load_Ends(TruvLoadData* data, TruvElementCase* c, double factor);
 int Integrate_Element_Load(FE_Load_Fn integrand, TruvInterval* element, const double* state,
                            const double* start, const double* end, double* out);

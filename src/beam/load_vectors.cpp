@@ -72,10 +72,9 @@ class EndRows {
   void build(const TruvSectionValues& sv, double sign, const double* state, const double* forces,
              const double* q, const double* m, double* rows, double* extra) const {
     const int n = n_;
-    // Every slot belongs to a field, whose branch below writes its four entries.
     auto s = [&](const double* v, int code) { return slot_[code] >= 0 ? v[slot_[code]] : 0.0; };
-    // The kinematic value and the force of a code in row 0 (values) or 1 (xi-derivatives):
-    // only codes of the problem's fields are written.
+    // The kinematic values and the forces by slot in row 0 (values) and 1 (xi-derivatives).
+    // Every slot belongs to a field, whose branch below writes its four entries.
     double* K0 = rows;
     double* F0 = rows + n;
     double* K1 = rows + 2 * n;
@@ -141,10 +140,12 @@ int Load_Scale(TruvLoadItem* item, int column, double factor) {
   if (!item || column < 0 || Truv_Iter_Step[0] != 0) return 0;
   TruvElementData* d = Element_Data(item->owner);
   if (!d || d->state != 1 || column >= static_cast<int>(d->cases.size())) return 0;
-  TruvLoadData* ld = Prepare_Element_Load(item);
+  // A prepared load of a prepared element is what Prepare_Element_Load would answer.
+  auto* ld = static_cast<TruvLoadData*>(item->priv);
+  if (!ld || ld->state != 1 || !item->load) ld = Prepare_Element_Load(item);
   if (!ld) return 0;
   TruvElementCase& r = d->cases[column];
-  const int n = Truv_Dofs().count;
+  const int n = d->case_layout.n;
   const double c = factor;
   const bool end = item->side == 2;
   // target += one end of the load moved to the element axis; in second-order mode the
@@ -166,6 +167,14 @@ int Load_Scale(TruvLoadItem* item, int column, double factor) {
             end ? r.nodal_matrix_end() : r.nodal_matrix_start());
       return 1;
     case 2:
+      if (!(r.flags & kCaseLineLoads) && r.line_matrix_start().empty()) {
+        // The case's first line load without second-order terms: both arrays take its
+        // values as they are, with nothing to clear.
+        r.flags |= kCaseLineLoads;
+        Add_Moved_Load(ld, 0, ld->lever_a, c, 0, r.line_start().data(), true);
+        Add_Moved_Load(ld, 1, ld->lever_b, c, 0, r.line_end().data(), true);
+        return 1;
+      }
       Begin_Case_Loads(&r, kCaseLineLoads);
       enter(0, ld->lever_a, c, 0, r.line_start(), r.line_matrix_start());
       enter(1, ld->lever_b, c, 0, r.line_end(), r.line_matrix_end());

@@ -230,6 +230,27 @@ int Compute_Point_Results() {
   return 1;
 }
 
+bool Truv_Point_Results_Ready() {
+  const Family& f = g_points;
+  return f.count > 0 && f.nrhs > 0 && !f.values.empty() && !f.x.empty() &&
+         Truv_Core().ops.Elem_PointValues;
+}
+
+void Compute_Point_Results_Of(int first, int count) {
+  Family& f = g_points;
+  const TruvElementOps& ops = Truv_Core().ops;
+  first = std::max(first, 0);
+  count = std::min(count, f.count - first);
+  if (count <= 0 || f.nrhs <= 0 || f.values.empty() || !ops.Elem_PointValues) return;
+  const std::size_t stride = static_cast<std::size_t>(f.case_stride());
+  double* values = f.values.data() + static_cast<std::size_t>(first) * f.per_point;
+  for (int r = 0; r < f.nrhs; ++r)
+    std::fill_n(values + r * stride, static_cast<std::size_t>(count) * f.per_point, 0.0);
+  for (int p = first; p < first + count; ++p)
+    ops.Elem_PointValues(f.intervals[p], f.x[p], f.values.data() + p * f.per_point, f.nrhs, 1,
+                         f.case_stride());
+}
+
 int Compute_SpringCond_Results() {
   Family& f = g_spring;
   const TruvCore& c = Truv_Core();

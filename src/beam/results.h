@@ -29,6 +29,12 @@ void ClcTruv_AllocSpringCondResults();
 
 // Filled by the solutions.
 int Compute_Point_Results();
+// True when Compute_Point_Results would fill values (points, right-hand sides, values and
+// the element slot exist).
+bool Truv_Point_Results_Ready();
+// Compute_Point_Results for the points first ... first + count - 1 alone (those of one
+// interval): their values cleared, then filled.
+void Compute_Point_Results_Of(int first, int count);
 int Compute_SpringCond_Results();
 // The values of boundary-condition point c for right-hand side 0, and the case stride.
 double* Truv_BoundCond_Values(int c, int* case_stride);

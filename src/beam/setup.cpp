@@ -110,7 +110,8 @@ void build_hermite(FieldDesc& d, int a, int b) {
              {&FE_INT_FUNCT_LINE7_HLINE2}, {&FE_POLYNOM_HLINE2});
   set_interp(d, 2, 1, 4, {7 + a}, {force_at(0, a), force_at(1, a), force_at(2, a), force_at(3, a)},
              {&FE_INT_FUNCT_LINE7_LINE2P}, {&FE_POLYNOM_LINE2P});
-  set_interp(d, 3, 2, 4, {14 + a, 14 + b}, {value_at(1, a), value_at(1, b), value_at(3, a), value_at(3, b)},
+  set_interp(d, 3, 2, 4, {14 + a, 14 + b},
+             {value_at(1, a), value_at(1, b), value_at(3, a), value_at(3, b)},
              {&FE_INT_FUNCT_LINE7_dHLINE2, &FE_INT_FUNCT_LINE7_d2HLINE2},
              {&FE_POLYNOM_dHLINE2, &FE_POLYNOM_d2HLINE2});
   d.block = {4, d.dofpos, 3,

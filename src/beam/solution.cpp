@@ -72,16 +72,23 @@ void begin_step(int k, int nrhs) {
   Clear_System();
 }
 
-void store_solution() {
+// Stores the solution in every interval. In the last step possible the result points of an
+// interval follow right after it, while the element's cases are at hand (answers true
+// then): nothing that comes after the step changes them.
+bool store_solution(bool last_step) {
   const TruvCore& c = Truv_Core();
   const TruvSystem& s = Truv_System();
-  if (!c.ops.Elem_StoreSolution || s.nrhs <= 0 || s.neq == 0) return;
-  int i = 0;
+  if (!c.ops.Elem_StoreSolution || s.nrhs <= 0 || s.neq == 0) return false;
+  const bool points = last_step && Truv_Point_Results_Ready();
+  int i = 0, first_point = 0;
   for (TruvNode* n = c.first; n != c.end; n = n->next, ++i) {
     const double* a = s.rhs + static_cast<std::size_t>(s.start[i]) * s.nc * s.nrhs;
     const double* b = a + static_cast<std::size_t>(s.nc) * s.nrhs;
     c.ops.Elem_StoreSolution(&n->interval, s.nrhs, a, b, s.nrhs, 1);
+    if (points) Compute_Point_Results_Of(first_point, n->point_count);
+    first_point += n->point_count;
   }
+  return points;
 }
 
 // Each load item of a node enters the right-hand side of its load case: done interval by
@@ -94,7 +101,12 @@ void enter_items(TruvNode* n, int nrhs) {
     // The items of one interval were made load case by load case, far apart in memory:
     // fetching the next ones (and their element data) ahead hides the wait for them.
     if (k + 8 < count) __builtin_prefetch(loads[k + 8].get());
-    if (k + 4 < count) __builtin_prefetch(loads[k + 4]->priv);
+    if (k + 4 < count) {
+      if (const char* priv = static_cast<const char*>(loads[k + 4]->priv)) {
+        __builtin_prefetch(priv);
+        __builtin_prefetch(priv + 64);
+      }
+    }
     TruvLoadItem* item = loads[k].get();
     if (item->index >= 0 && item->index < nrhs) ops.Load_Scale(item, item->index, 1.0);
   }
@@ -142,9 +154,19 @@ void boundary_values(AddActions add_actions) {
       if (action->kind == 2) add_actions(*action, block(s.state_copy, s.node[i]));
   }
   if (c.ops.Elem_EndForces) {
+    auto next_to_point = [](const TruvNode* n) {
+      return n->interval.bound_cond || n->next->interval.bound_cond;
+    };
+    // The intervals there add to the blocks at both their ends: all start from zero.
     i = 0;
     for (TruvNode* n = c.first; n != c.end; n = n->next, ++i)
-      if (n->interval.bound_cond || n->next->interval.bound_cond)
+      if (next_to_point(n)) {
+        Zero_Doubles(block(s.node_forces, s.node[i]), per_block);
+        Zero_Doubles(block(s.node_forces, s.node[i + 1]), per_block);
+      }
+    i = 0;
+    for (TruvNode* n = c.first; n != c.end; n = n->next, ++i)
+      if (next_to_point(n))
         c.ops.Elem_EndForces(&n->interval, s.nrhs, block(s.node_forces, s.node[i]),
                              block(s.node_forces, s.node[i + 1]), s.nrhs, 1);
   }
@@ -160,10 +182,10 @@ void boundary_values(AddActions add_actions) {
   }
 }
 
-void finish(const Truv_Status& status) {
+void finish(const Truv_Status& status, bool points_done) {
   g_status = status;
   report_status(status);
-  Compute_Point_Results();
+  if (!points_done) Compute_Point_Results();
 }
 
 void solve_all_loadcases() {
@@ -177,12 +199,13 @@ void solve_all_loadcases() {
   reset_springs();
 
   int k = 0;
+  bool points_done = false;
   for (; k < steps; ++k) {
     begin_step(k, nrhs);
     Assemble_System();
     Add_Load_Vectors(c.ops.Load_Scale ? enter_items : nullptr);
     Solve_Band_System(&status);
-    store_solution();
+    points_done = store_solution(k + 1 == steps);
     if (!c.ops.Elem_Converged) {
       if (c.ops.Iter_End) c.ops.Iter_End();
       break;
@@ -197,7 +220,7 @@ void solve_all_loadcases() {
     if (converged) break;
   }
   if (c.ops.Iter_Done) c.ops.Iter_Done(k, steps);
-  finish(status);
+  finish(status, points_done);
   boundary_values([&](const TruvPointAction& action, double* node) {
     if (action.index < 0 || action.index >= nrhs) return;
     for (int j = 0; j < s.nc && j < static_cast<int>(action.values.size()); ++j)
@@ -296,7 +319,7 @@ int solve_collective(const Lastkollektiv* collective, const TruvTempLoads& temp)
     Assemble_System();
     Add_Load_Vectors(nullptr);
     Solve_Band_System(&status);
-    store_solution();
+    store_solution(false);
     converged = true;
     if (c.ops.Elem_Converged) take_deviations(status, &converged);
     if (c.ops.Iter_End) c.ops.Iter_End();
@@ -307,7 +330,7 @@ int solve_collective(const Lastkollektiv* collective, const TruvTempLoads& temp)
   if (!converged) status.flags |= kTruvNotConverged;
   status.steps_done = k;
   status.step_limit = steps;
-  finish(status);
+  finish(status, false);
   boundary_values([&](const TruvPointAction& action, double* node) {
     for (const Entry& e : entries) {
       const bool hit = e.kind == 1   ? belongs_to_action(action.loadcase, e.target)

@@ -444,19 +444,20 @@ Deflection propped_cantilever(double L, double q, double x) {
   const double dA = (q * L - R) / k, tA = (q * L * L / 2 - R * L) / k;
   return {dA + tA * x + q * x * x * (6 * L * L - 4 * L * x + x * x) / (24 * kEI) -
               R * x * x * (3 * L - x) / (6 * kEI),
-          tA + q * x * (3 * L * L - 3 * L * x + x * x) / (6 * kEI) - R * x * (2 * L - x) / (2 * kEI)};
+          tA + q * x * (3 * L * L - 3 * L * x + x * x) / (6 * kEI) -
+              R * x * (2 * L - x) / (2 * kEI)};
 }
 // Simply supported beam under the trapezoidal load qa ... qb: the uniform part
 // qa x (L^3 - 2Lx^2 + x^3) / (24EI), the triangular part
 // (qb - qa) x (7L^4 - 10L^2x^2 + 3x^4) / (360 EI L), and the supports' give under the
 // reactions RA, RB.
 Deflection simply_supported(double L, double qa, double qb, double RA, double RB, double x) {
-  const double k = ClcTruv_GetRigidValue(), t = qb - qa;
+  const double k = ClcTruv_GetRigidValue(), t = qb - qa, L4 = std::pow(L, 4);
   const double dA = RA / k, dB = RB / k;
   return {dA + (dB - dA) * x / L + qa * x * (L * L * L - 2 * L * x * x + x * x * x) / (24 * kEI) +
-              t * x * (7 * std::pow(L, 4) - 10 * L * L * x * x + 3 * std::pow(x, 4)) / (360 * kEI * L),
+              t * x * (7 * L4 - 10 * L * L * x * x + 3 * std::pow(x, 4)) / (360 * kEI * L),
           (dB - dA) / L + qa * (L * L * L - 6 * L * x * x + 4 * x * x * x) / (24 * kEI) +
-              t * (7 * std::pow(L, 4) - 30 * L * L * x * x + 15 * std::pow(x, 4)) / (360 * kEI * L)};
+              t * (7 * L4 - 30 * L * L * x * x + 15 * std::pow(x, 4)) / (360 * kEI * L)};
 }
 
 // The load of each case: a line load in w (code 2), in v (code 1, bending about z with
@@ -506,7 +507,8 @@ TEST_F(ClosedFormTest, DeflectionsBetweenTheNodes) {
     auto closed = [&](double x) {
       if (c.clamped) return propped_cantilever(L, c.qa, x);
       if (c.code == 4) return simply_supported(L, c.qb / L, c.qb / L, c.qb / 2, -c.qb / 2, x);
-      return simply_supported(L, c.qa, c.qb, L * (2 * c.qa + c.qb) / 6, L * (c.qa + 2 * c.qb) / 6, x);
+      const double RA = L * (2 * c.qa + c.qb) / 6, RB = L * (c.qa + 2 * c.qb) / 6;
+      return simply_supported(L, c.qa, c.qb, RA, RB, x);
     };
     // Deflection and rotation among the point's values: w, phi-y = -w' (slots 1, 2 of u, w,
     // phi-y), or v, phi-z = +v' (slots 1, 4 of u, v, w, phi-y, phi-z).

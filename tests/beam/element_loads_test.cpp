@@ -120,6 +120,29 @@ TEST_F(ElementLoadsTest, ConsistentLoadVectors) {
   }
 }
 
+// The kernel of linear loads does the generic integration's arithmetic in its order: the
+// two vectors agree bit for bit, for a load in one direction and for several at once.
+TEST_F(ElementLoadsTest, LinearLoadKernelGivesTheIntegratedVectorBitForBit) {
+  TruvInterval* iv = &Wall(2.5)->interval;
+  Prepare_Element(iv);
+  struct Case {
+    const char* what;
+    double a[3], b[3];  // u, w, phi-y (a line moment m_y)
+  } cases[] = {
+      {"w alone", {0, 8, 0}, {0, 3.7, 0}},
+      {"w and a line moment", {0, 1.3, 0.7}, {0, -2.9, 5.1}},
+      {"u, w and m_y, zero at the start", {0, 0, 0}, {4.4, 0.1, -1.9}},
+      {"no load", {0, 0, 0}, {0, 0, 0}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    double kernel[6], generic[6];
+    EXPECT_EQ(Integrate_Distributed_Load(iv, c.a, c.b, kernel),
+              Integrate_Element_Load(Distributed_Load_Integrand, iv, nullptr, c.a, c.b, generic));
+    for (int k = 0; k < 6; ++k) EXPECT_EQ(kernel[k], generic[k]) << k;
+  }
+}
+
 TEST_F(ElementLoadsTest, LoadScaleAndStorageFollowTheSteps) {
   TruvNode* first = Wall(4);
   double v[11] = {};
