@@ -11,8 +11,9 @@
 // stands and has been solved once (that first solution lays out every array; its time is
 // the counter first_solve_ms). Besides the time per solution, each reports the allocations
 // of one steady-state solution per load case, counted by the replacement of malloc below.
-// After the runs the program prints the ratio the element calculation is judged by: its time
-// per load case over that of the solver core, from the same run.
+// After the runs the program prints the ratio the element calculation is judged by: its CPU
+// time per load case over that of the solver core, from the same run (with repetitions, the
+// quickest of each: on a shared machine the others met a busier one).
 #include <benchmark/benchmark.h>
 
 #include <algorithm>

@@ -73,41 +73,46 @@ class EndRows {
              const double* q, const double* m, double* rows, double* extra) const {
     const int n = n_;
     auto s = [&](const double* v, int code) { return slot_[code] >= 0 ? v[slot_[code]] : 0.0; };
+    auto f = [&](int code) { return sign * s(forces, code); };
     // The kinematic values and the forces by slot in row 0 (values) and 1 (xi-derivatives).
-    // Every slot belongs to a field, whose branch below writes its four entries.
+    // Every slot belongs to a field, whose branch below writes its four entries; each branch
+    // reads only what it needs.
     double* K0 = rows;
     double* F0 = rows + n;
     double* K1 = rows + 2 * n;
     double* F1 = rows + 3 * n;
-    auto f = [&](int code) { return sign * s(forces, code); };
     const double Lc = Lc_;
-    const double N = f(0), Vy = f(1), Vz = f(2), Mx = f(3), My = f(4), Mz = f(5), Mw = f(6);
-    const double phx = s(state, 3), phy = s(state, 4), phz = s(state, 5), psi = s(state, 6);
+    // The normal force enters the bending rows in second-order mode.
+    const double N = (flags_ & kDofAxial) || second_ ? f(0) : 0;
     if (flags_ & kDofAxial) {
       const int u = slot_[0];
-      K0[u] = K1[u] = s(state, 0);
+      K0[u] = K1[u] = state[u];
       F0[u] = N;
-      F1[u] = -Lc * s(q, 0);
+      F1[u] = -Lc * q[u];
     }
     if (flags_ & kDofBending1) {
       const int w = slot_[2], p = slot_[4];
-      K0[w] = K1[w] = s(state, 2);
+      const double phy = state[p], Vz = sign * forces[w];
+      K0[w] = K1[w] = state[w];
       K0[p] = K1[p] = -Lc * phy;
       F0[w] = Vz;
-      F1[w] = -Lc * s(q, 2);
-      F0[p] = My;
-      F1[p] = Lc * (Vz - s(q, 4) + (second_ ? N * phy : 0));
+      F1[w] = -Lc * q[w];
+      F0[p] = sign * forces[p];
+      F1[p] = Lc * (Vz - q[p] + (second_ ? N * phy : 0));
     }
     if (flags_ & kDofBending2) {
       const int v = slot_[1], p = slot_[5];
-      K0[v] = K1[v] = s(state, 1);
+      const double phz = state[p], Vy = sign * forces[v];
+      K0[v] = K1[v] = state[v];
       K0[p] = K1[p] = Lc * phz;
       F0[v] = Vy;
-      F1[v] = -Lc * s(q, 1);
-      F0[p] = Mz;
-      F1[p] = Lc * (-(s(q, 5) + Vy) + (second_ ? N * phz : 0));
+      F1[v] = -Lc * q[v];
+      F0[p] = sign * forces[p];
+      F1[p] = Lc * (-(q[p] + Vy) + (second_ ? N * phz : 0));
     }
     if (!(flags_ & (kDofWarping | kDofTorsion))) return;
+    const double Vy = f(1), Vz = f(2), Mx = f(3), My = f(4), Mz = f(5), Mw = f(6);
+    const double phx = s(state, 3), phy = s(state, 4), phz = s(state, 5), psi = s(state, 6);
     const double lever = ((flags_ & kDofAxial) ? sv.p * N : 0) +
                          ((flags_ & (kDofBending1 | kDofBending2)) ? sv.pz * My - sv.py * Mz : 0);
     const double torsion_slope = Lc * (-s(q, 3) - (second_ ? phz * Vz + phy * Vy : 0));

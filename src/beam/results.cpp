@@ -215,25 +215,21 @@ void ClcTruv_AllocBoundCondResults() { alloc_conditions(g_bound, &TruvInterval::
 void ClcTruv_AllocSpringCondResults() { alloc_conditions(g_spring, &TruvInterval::spring_cond); }
 
 int Compute_Point_Results() {
-  Family& f = g_points;
-  const TruvElementOps& ops = Truv_Core().ops;
+  const Family& f = g_points;
   if (f.count == 0 || f.nrhs <= 0) return 1;
   if (f.values.empty() || f.x.empty()) {
     Truv_Report("Speicher für Ergebnisse ist nicht allokiert"_cp);
     return 0;
   }
-  std::fill(f.values.begin(), f.values.end(), 0.0);
-  if (!ops.Elem_PointValues) return 1;
-  for (int p = 0; p < f.count; ++p)
-    ops.Elem_PointValues(f.intervals[p], f.x[p], f.values.data() + p * f.per_point, f.nrhs, 1,
-                         f.case_stride());
+  if (Begin_Point_Results()) Compute_Point_Results_Of(0, f.count);
   return 1;
 }
 
-bool Truv_Point_Results_Ready() {
-  const Family& f = g_points;
-  return f.count > 0 && f.nrhs > 0 && !f.values.empty() && !f.x.empty() &&
-         Truv_Core().ops.Elem_PointValues;
+bool Begin_Point_Results() {
+  Family& f = g_points;
+  if (f.count == 0 || f.nrhs <= 0 || f.values.empty() || f.x.empty()) return false;
+  std::fill(f.values.begin(), f.values.end(), 0.0);
+  return Truv_Core().ops.Elem_PointValues != nullptr;
 }
 
 void Compute_Point_Results_Of(int first, int count) {
@@ -242,10 +238,6 @@ void Compute_Point_Results_Of(int first, int count) {
   first = std::max(first, 0);
   count = std::min(count, f.count - first);
   if (count <= 0 || f.nrhs <= 0 || f.values.empty() || !ops.Elem_PointValues) return;
-  const std::size_t stride = static_cast<std::size_t>(f.case_stride());
-  double* values = f.values.data() + static_cast<std::size_t>(first) * f.per_point;
-  for (int r = 0; r < f.nrhs; ++r)
-    std::fill_n(values + r * stride, static_cast<std::size_t>(count) * f.per_point, 0.0);
   for (int p = first; p < first + count; ++p)
     ops.Elem_PointValues(f.intervals[p], f.x[p], f.values.data() + p * f.per_point, f.nrhs, 1,
                          f.case_stride());

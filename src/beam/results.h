@@ -29,11 +29,11 @@ void ClcTruv_AllocSpringCondResults();
 
 // Filled by the solutions.
 int Compute_Point_Results();
-// True when Compute_Point_Results would fill values (points, right-hand sides, values and
-// the element slot exist).
-bool Truv_Point_Results_Ready();
-// Compute_Point_Results for the points first ... first + count - 1 alone (those of one
-// interval): their values cleared, then filled.
+// Compute_Point_Results in parts: Begin_Point_Results clears the values and answers whether
+// there are points to fill (points, right-hand sides, values and the element slot exist);
+// Compute_Point_Results_Of then fills the points first ... first + count - 1 (all, or those
+// of one interval).
+bool Begin_Point_Results();
 void Compute_Point_Results_Of(int first, int count);
 int Compute_SpringCond_Results();
 // The values of boundary-condition point c for right-hand side 0, and the case stride.

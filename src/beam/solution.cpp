@@ -79,7 +79,7 @@ bool store_solution(bool last_step) {
   const TruvCore& c = Truv_Core();
   const TruvSystem& s = Truv_System();
   if (!c.ops.Elem_StoreSolution || s.nrhs <= 0 || s.neq == 0) return false;
-  const bool points = last_step && Truv_Point_Results_Ready();
+  const bool points = last_step && Begin_Point_Results();
   int i = 0, first_point = 0;
   for (TruvNode* n = c.first; n != c.end; n = n->next, ++i) {
     const double* a = s.rhs + static_cast<std::size_t>(s.start[i]) * s.nc * s.nrhs;
