@@ -6,6 +6,7 @@
 #include <utility>
 #include <vector>
 
+#include "base/linked_list.h"
 #include "loadeditor/einw_model.h"
 #include "platform/text/cp850.h"
 #include "platform/winlib/message.h"
@@ -163,15 +164,7 @@ void sort_by_nr(T*& head, T*& tail) {
         j = i;  // look again from just behind position i
       }
   head = tail = nullptr;
-  for (T* r : items) {
-    r->prev = tail;
-    r->next = nullptr;
-    if (tail != nullptr)
-      tail->next = r;
-    else
-      head = r;
-    tail = r;
-  }
+  for (T* r : items) List_Append(r, head, tail);
 }
 
 }  // namespace

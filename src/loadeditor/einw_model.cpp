@@ -12,6 +12,7 @@
 #include <new>
 
 #include "base/fatal_exit.h"
+#include "base/linked_list.h"
 #include "base/text_block.h"
 #include "platform/winlib/draw.h"
 #include "platform/winlib/message.h"
@@ -55,30 +56,15 @@ std::vector<EinwChoice> choice_list;
 
 template <class T>
 void append(T* record, T*& head, T*& tail, int& count) {
-  record->prev = tail;
-  record->next = nullptr;
-  if (tail != nullptr)
-    tail->next = record;
-  else
-    head = record;
-  tail = record;
+  List_Append(record, head, tail);
   ++count;
 }
 
+// A record that is not in the list (no predecessor, yet not the head) is left alone.
 template <class T>
 void unlink(T* record, T*& head, T*& tail, int& count) {
-  if (record == nullptr) return;
-  if (record->prev != nullptr)
-    record->prev->next = record->next;
-  else if (head == record)
-    head = record->next;
-  else
-    return;  // not in the list
-  if (record->next != nullptr)
-    record->next->prev = record->prev;
-  else
-    tail = record->prev;
-  record->prev = record->next = nullptr;
+  if (record == nullptr || (record->prev == nullptr && head != record)) return;
+  List_Unlink(record, head, tail);
   --count;
 }
 
