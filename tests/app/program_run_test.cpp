@@ -29,7 +29,7 @@ struct ProgramResult {
 // really unreadable to the program.
 enum class RunAs { Tester, Nobody };
 constexpr uid_t kNobody = 65534;
-constexpr int kCouldNotDrop = 125;  // exit code of the child that could not become nobody
+constexpr int kCouldNotDrop = 125;  // exit code of the child that could not run as nobody
 
 // Runs tarno_ec on the component (path without ".INP") headless with the event script;
 // the installation is the source tree's data/, as for every test.
@@ -56,6 +56,11 @@ ProgramResult run_program(const TempDir& dir, const std::string& component, cons
     if (fd < 0 || ::dup2(fd, 1) < 0 || ::dup2(fd, 2) < 0) ::_exit(127);
     if (who == RunAs::Nobody && (::setgroups(0, nullptr) != 0 || ::setgid(kNobody) != 0 ||
                                  ::setuid(kNobody) != 0))
+      ::_exit(kCouldNotDrop);
+    // A build tree below a private directory (a clone in mktemp's directory) is out of
+    // nobody's reach: that is this machine's limit, not the program's answer.
+    if (who == RunAs::Nobody &&
+        (::access(program.c_str(), X_OK) != 0 || ::access(script.c_str(), R_OK) != 0))
       ::_exit(kCouldNotDrop);
     ::execve(program.c_str(), argv, envp.data());
     ::_exit(127);
