@@ -184,9 +184,9 @@ std::string Oli_Combination_Text(const OliCombinationTable& table, int i) {
     }
     // Parentheses bind the common factors; unfactored load cases are a plain sum.
     const bool gathered = group.size() > 1 && !factors.empty();
-    text += factors + (gathered ? "(" : "");
-    for (const int j : group) text += name(j) + "+";
-    if (gathered) text.back() = ')', text += "+";
+    std::string members;
+    for (std::size_t g = 0; g < group.size(); ++g) members += (g > 0 ? "+" : "") + name(group[g]);
+    text += factors + (gathered ? "(" + members + ")" : members) + "+";
   }
   if (!text.empty()) text.pop_back();
   return text;
