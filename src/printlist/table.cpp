@@ -27,11 +27,13 @@
 
 namespace {
 
+using table_detail::blanks;
+using table_detail::kLongTableFlags;
+using table_detail::kTableEndFlags;
+
 // Tables of this many rows or more get the page flags of long tables (the setting's start).
 constexpr int kDefaultRowLimit = 100;
 int row_limit = kDefaultRowLimit;
-constexpr int kLongTableFlags = 640;
-constexpr int kTableEndFlags = 896;
 
 int allocated_columns = 0;
 
@@ -39,18 +41,8 @@ using table_detail::Kind;
 
 Kind kind_of(const OliSpalte& c) { return table_detail::kind_of(c.unit); }
 
-// Address of a row's item: at the stride, or next to each other at the natural size.
 const void* item_at(const OliSpalte& c, int row) {
-  if (!c.data) return nullptr;
-  std::size_t size = sizeof(double);
-  switch (kind_of(c)) {
-    case Kind::kText: size = static_cast<std::size_t>(std::max({c.width, c.decimals, 1})); break;
-    case Kind::kChar: size = 1; break;
-    case Kind::kBar: size = sizeof(OliBarChoice); break;
-    default: break;
-  }
-  const std::size_t step = c.stride > 0 ? static_cast<std::size_t>(c.stride) : size;
-  return static_cast<const char*>(c.data) + static_cast<std::size_t>(row) * step;
+  return table_detail::item_of(c.unit, c.data, row, c.width, c.decimals, c.stride);
 }
 
 double value_at(const OliSpalte& c, int row) {
@@ -110,8 +102,6 @@ struct Plan {
   double sum = 0;
 };
 
-std::string blanks(int n) { return std::string(static_cast<std::size_t>(std::max(n, 0)), ' '); }
-
 // Blanks, the reset pair, the text and blanks up to `field` display characters.
 std::string heading_field(const std::string& text, int before, int field, bool reset) {
   std::string out = blanks(before) + (reset ? "\xCEr" : "") + text;
@@ -128,7 +118,7 @@ int centred_start(const std::string& text, int width, int decimals) {
 }
 
 std::vector<char> select_rows(int ncols, int nrows, const OliSpalte* columns,
-                              const int* row_on, unsigned flags) {
+                              const int* row_on, unsigned flags, int mark_column) {
   std::vector<char> on(static_cast<std::size_t>(nrows), 1);
   if (flags & (kTabCharacteristicRows | kTabExtremeRows)) {
     std::fill(on.begin(), on.end(), 0);
@@ -152,6 +142,14 @@ std::vector<char> select_rows(int ncols, int nrows, const OliSpalte* columns,
       }
       for (int i = 1; i < nrows; ++i)
         if (v(i) != 0 && v(i - 1) != 0 && ((v(i) < 0) != (v(i - 1) < 0))) on[i - 1] = on[i] = 1;
+      // Two rows at the same mark (e.g. the same depth) with different values are a jump
+      // of the column: both of its sides are kept.
+      if (mark_column >= 0 && mark_column < ncols) {
+        const OliSpalte& mark = columns[mark_column];
+        const auto m = [&](int r) { return Num_Round(value_at(mark, r), mark.decimals); };
+        for (int i = 1; i < nrows; ++i)
+          if (m(i) == m(i - 1) && v(i) != v(i - 1)) on[i - 1] = on[i] = 1;
+      }
     }
   }
   if (row_on)
@@ -377,7 +375,8 @@ std::vector<int> output_rows(const Layout& t) {
   return rows;
 }
 
-void write_rows(std::FILE* file, const Layout& t, const int* row_rule) {
+void write_rows(std::FILE* file, const Layout& t, const int* row_rule,
+                const int* row_separators) {
   const std::vector<int> rows = output_rows(t);
   for (std::size_t i = 0; i < rows.size(); ++i) {
     const int r = rows[i];
@@ -397,6 +396,8 @@ void write_rows(std::FILE* file, const Layout& t, const int* row_rule) {
                               col.footnoteKeys ? &col.footnoteKeys[r] : nullptr);
     }
     std::fputs(line.c_str(), file);
+    if (row_separators && row_separators[i])
+      std::fprintf(file, "\n \xCE{\xCEL 0 -1 -1 %f %f }", 0.5, 0.5);
     if (row_rule && row_rule[r] && i + 1 < rows.size())
       std::fprintf(file, " \xCE{\xCEL 0 -1 -1 %f %f }", 1.0, 1.0);
     std::fprintf(file, "\n");
@@ -484,10 +485,10 @@ void Oli_Reset_Table_State() {
 
 void Oli_Set_Table_Row_Limit(int n) { row_limit = n; }
 
-int OliTabelle(std::FILE* file, int ncols, int nrows, const OliSpalte* columns,
-               const int* row_on, const int* row_rule, int x, unsigned flags,
-               const int* title_counts, const char* const* title_lines, int nfoot,
-               const char* const* foot_lines) {
+int table_detail::write_table(std::FILE* file, int ncols, int nrows, const OliSpalte* columns,
+                              const int* row_on, const int* row_rule, int x, unsigned flags,
+                              const int* title_counts, const char* const* title_lines,
+                              int nfoot, const char* const* foot_lines, const Extras& extras) {
   const unsigned low = flags & 0xFFFF;
   int result = 0;
   if (file && ncols >= 1 && nrows >= 1 && columns) {
@@ -502,14 +503,22 @@ int OliTabelle(std::FILE* file, int ncols, int nrows, const OliSpalte* columns,
     t.columns = columns;
     t.flags = low;
     t.selector = x;
-    t.on = select_rows(ncols, nrows, columns, row_on, low);
+    t.on = select_rows(ncols, nrows, columns, row_on, low, extras.mark_column);
     plan_columns(&t);
     build_heading_lines(&t);
     write_header(file, t, title_counts, title_lines);
-    write_rows(file, t, row_rule);
+    write_rows(file, t, row_rule, extras.row_separators);
     if (t.any_sum) write_sums(file, t);
     write_end(file, low, nfoot, foot_lines);
   }
   if (low & kTabPageFlags) result = OLI_setFlags(file, kTableEndFlags);
   return result;
+}
+
+int OliTabelle(std::FILE* file, int ncols, int nrows, const OliSpalte* columns,
+               const int* row_on, const int* row_rule, int x, unsigned flags,
+               const int* title_counts, const char* const* title_lines, int nfoot,
+               const char* const* foot_lines) {
+  return table_detail::write_table(file, ncols, nrows, columns, row_on, row_rule, x, flags,
+                                   title_counts, title_lines, nfoot, foot_lines, {});
 }

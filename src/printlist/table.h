@@ -19,6 +19,7 @@
 #pragma once
 
 #include <cstdio>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -80,6 +81,11 @@ std::string Oli_Format_Cell(const char* kind, const void* item, int row, int wid
                             int width_field, int decimals, double factor, int underline,
                             int bold, const int* footnote_key);
 
+// The same rules without footnote marks and without bold (the cells of the transposed
+// table).
+std::string Oli_Format_Cell_Old(const char* kind, const void* item, int row, int width,
+                                int width_field, int decimals, double factor, int underline);
+
 int Oli_Spalte_Is_Numeric(const OliSpalte* column);
 
 // Registers a footnote unless one with the same label or key exists (label cut to 9,
@@ -94,6 +100,78 @@ void Oli_Set_Table_Row_Limit(int n);
 // Display width less the integer part of 0.2 times the number of raised or lowered
 // characters: the width the table uses to align texts.
 int Oli_Text_Width_Index(const char* text);
+
+// Options wrapper -------------------------------------------------------------------------
+
+// Everything of OliTabelle beyond the columns, in one record. The arrays hold one entry
+// per row.
+struct OliTableOptions {
+  unsigned flags = 0;
+  std::vector<int> rowOn;         // 0: the row is left out
+  std::vector<int> rowRule;       // not 0: a rule at the bottom of the row
+  std::vector<int> rowSeparator;  // not 0: a rule on its own line after the n-th written row
+  int markColumn = -1;            // with flag 0x10 a change of a column at an equal value
+                                  // of this column keeps both rows; -1 none
+  std::vector<std::string> footLines;
+};
+
+// Defaults for a table of nrows rows: flags 0, every row on, no rules, no separators, no
+// mark column, no foot lines.
+void Oli_Init_Table_Options(OliTableOptions* options, int nrows);
+void Oli_Free_Table_Options(OliTableOptions* options);
+// OliTabelle with the record's arrays, flags and foot lines; the row separators and the
+// mark column hold for this call only. Arrays shorter than nrows count as not given.
+int Oli_Table_With_Options(std::FILE* file, int ncols, int nrows, const OliSpalte* columns,
+                           const OliTableOptions& options);
+
+// Transposed table ------------------------------------------------------------------------
+
+// One line of the transposed table: a quantity with one value per value column.
+struct OliQuantity {
+  std::string name;
+  std::string unit;    // shown after the name; none for bar choices
+  std::string kind;    // cell kind, as the unit of a column: "TXT", "CHAR", "GEW", "ZZ" or
+                       // a unit text for numbers
+  int width = 4;
+  int decimals = 0;
+  const void* data = nullptr;  // the values next to each other
+  double factor = 1.0;
+};
+
+// A table with one line per quantity: its name in bold, its unit and its values, the
+// lines divided by rules.
+void Oli_Transposed_Table(std::FILE* file, int nquantities, int nvalues,
+                          const OliQuantity* quantities);
+
+// Combination table -----------------------------------------------------------------------
+
+// Load combinations as factored sums of load cases. Each combination has two factors per
+// load case (e.g. a partial factor and a combination factor); the load case counts with
+// their product.
+struct OliCombinationTable {
+  int loadCases = 0;
+  int combinations = 0;
+  std::vector<int> numbers;                    // per load case: "Lf<number>"
+  std::vector<std::vector<double>> factors1;   // per combination, per load case
+  std::vector<std::vector<double>> factors2;
+  std::vector<std::string> names;              // per combination
+  int noNames = 1;                             // not 0: no column "Bezeichnung"
+  int noSituations = 0;                        // not 0: no column "Bemessungssit."
+  std::function<std::string(int number)> loadCaseName;   // instead of "Lf<number>"
+  std::function<std::string(int combination)> situation;  // the design situation's text
+};
+
+// n load cases numbered 1 to n, m combinations with every factor 1, names off, design
+// situations on.
+void Oli_Init_Combination_Table(OliCombinationTable* table, int n, int m);
+void Oli_Free_Combination_Table(OliCombinationTable* table);
+// The sum of combination i (from 0): the load cases with non-zero factors, each after its
+// factors that are not 1 ("1.35<raised dot>"), load cases of equal factors gathered in
+// parentheses behind their common factors. "???" for i out of range.
+std::string Oli_Combination_Text(const OliCombinationTable& table, int i);
+// The table of all combinations: number, name, design situation and the sum. More than 10
+// combinations get the page flags of long tables around it.
+void Oli_Combination_Table(std::FILE* file, const OliCombinationTable& table);
 
 // Back to the state of program start (tests).
 void Oli_Reset_Table_State();

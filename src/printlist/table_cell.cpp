@@ -18,6 +18,8 @@
 
 namespace {
 
+using table_detail::blanks;
+
 // Marker values of result arrays and what a cell shows for them.
 struct Marker {
   double value;
@@ -34,8 +36,6 @@ constexpr double kBarDiameters[] = {6, 8, 10, 12, 14, 16, 20, 25, 28, 32, 18, 22
 constexpr std::size_t kTextLimit = 1000;
 
 std::vector<table_detail::Footnote> registry;
-
-std::string blanks(int n) { return std::string(static_cast<std::size_t>(std::max(n, 0)), ' '); }
 
 // Right-aligned in `width` display characters by blanks in front.
 std::string right_aligned(const std::string& text, int width) {
@@ -98,6 +98,8 @@ double read_double(const void* item) {
 
 namespace table_detail {
 
+std::string blanks(int n) { return std::string(static_cast<std::size_t>(std::max(n, 0)), ' '); }
+
 Kind kind_of(const char* unit) {
   const char* u = unit ? unit : "";
   if (std::strncmp(u, "TXT", 3) == 0) return Kind::kText;
@@ -105,6 +107,20 @@ Kind kind_of(const char* unit) {
   if (std::strncmp(u, "GEW", 3) == 0) return Kind::kBar;
   if (std::strcmp(u, "ZZ") == 0) return Kind::kRowNumber;
   return Kind::kNumber;
+}
+
+const void* item_of(const char* kind, const void* data, int row, int width, int decimals,
+                    int stride) {
+  if (!data) return nullptr;
+  std::size_t size = sizeof(double);
+  switch (kind_of(kind)) {
+    case Kind::kText: size = static_cast<std::size_t>(std::max({width, decimals, 1})); break;
+    case Kind::kChar: size = 1; break;
+    case Kind::kBar: size = sizeof(OliBarChoice); break;
+    default: break;
+  }
+  const std::size_t step = stride > 0 ? static_cast<std::size_t>(stride) : size;
+  return static_cast<const char*>(data) + static_cast<std::size_t>(row) * step;
 }
 
 const std::vector<Footnote>& footnotes() { return registry; }
@@ -144,6 +160,12 @@ std::string number_field(double value, double factor, int width, int decimals,
 }
 
 }  // namespace table_detail
+
+std::string Oli_Format_Cell_Old(const char* kind, const void* item, int row, int width,
+                                int width_field, int decimals, double factor, int underline) {
+  return Oli_Format_Cell(kind, item, row, width, width_field, decimals, factor, underline, 0,
+                         nullptr);
+}
 
 std::string Oli_Format_Cell(const char* kind, const void* item, int row, int width,
                             int width_field, int decimals, double factor, int underline,

@@ -1,10 +1,20 @@
 // Helpers shared by the files of the table writer (not for callers outside it).
 #pragma once
 
+#include <cstdio>
 #include <string>
 #include <vector>
 
+struct OliSpalte;
+
 namespace table_detail {
+
+// Page flags around long tables: 640 before, 896 after.
+inline constexpr int kLongTableFlags = 640;
+inline constexpr int kTableEndFlags = 896;
+
+// n blanks (none for n <= 0).
+std::string blanks(int n);
 
 // Cell kinds, chosen by the unit text of a column.
 enum class Kind { kText, kChar, kBar, kRowNumber, kNumber };
@@ -28,5 +38,22 @@ const char* marker_text(double value);
 // at its right end.
 std::string number_field(double value, double factor, int width, int decimals,
                          bool square_centimetres);
+
+// Address of a row's item in `data`: `stride` bytes apart when above 0, otherwise next to
+// each other at the kind's natural size (a double, a character, a text row of
+// max(width, decimals) bytes, a bar choice). Null without data.
+const void* item_of(const char* kind, const void* data, int row, int width, int decimals,
+                    int stride);
+
+// What the options wrapper adds to a table for the duration of one call.
+struct Extras {
+  const int* row_separators = nullptr;  // per output row: a rule on its own line after it
+  int mark_column = -1;                 // -1: none
+};
+
+int write_table(std::FILE* file, int ncols, int nrows, const OliSpalte* columns,
+                const int* row_on, const int* row_rule, int x, unsigned flags,
+                const int* title_counts, const char* const* title_lines, int nfoot,
+                const char* const* foot_lines, const Extras& extras);
 
 }  // namespace table_detail

@@ -5,6 +5,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
@@ -419,6 +420,149 @@ TEST_F(Table, TitleAndFootLines) {
                          " 1 0 -1 -1 0\n"),
             ypos(1, 0.1f).size());
   EXPECT_NE(written.find(" 100% ausgenutzt\n"), std::string::npos);
+}
+
+TEST_F(Table, OptionsRecordPassesItsArraysAndHoldsOnlyForItsCall) {
+  const double depth[] = {0, 1, 2, 2, 3, 4};
+  const double moment[] = {0, 1, 2, 5, 6, 7};
+  OliTableOptions options;
+  Oli_Init_Table_Options(&options, 6);
+  ASSERT_EQ(options.rowOn, std::vector<int>(6, 1));
+  ASSERT_EQ(options.rowSeparator, std::vector<int>(6, 0));
+  EXPECT_EQ(options.markColumn, -1);
+
+  // The defaults write the same bytes as the writer without any arrays.
+  Oli_Alloc_Spalten(2, &cols);
+  numeric(&cols[0], "z", "m", 4, 1, depth);
+  numeric(&cols[1], "M", "kNm", 4, 1, moment);
+  Oli_Table_With_Options(sink.file(), 2, 6, cols.data(), options);
+  const std::string plain = sink.take();
+  write(2, 6);
+  EXPECT_BYTES(plain, sink.take());
+
+  // Characteristic rows: the moment rises steadily, so only the ends and the extremes
+  // would stay; the mark column (depth) keeps both sides of the jump at z = 2.
+  options.flags = kTabCharacteristicRows | kTabNoPositionMoves;
+  options.markColumn = 0;
+  options.rowSeparator[1] = 1;  // after the second written row
+  options.footLines = {"Sprung bei z = 2 m"};
+  Oli_Table_With_Options(sink.file(), 2, 6, cols.data(), options);
+  std::vector<std::string> l = lines_of(sink.take());
+  const std::string separator = " \xCE{\xCEL 0 -1 -1 0.500000 0.500000 }";
+  EXPECT_EQ(std::vector<std::string>(l.begin() + 6, l.begin() + 11),
+            (std::vector<std::string>{"  0.0  0.0", "  2.0  2.0", separator,
+                                      "  2.0  5.0", "  4.0  7.0"}));
+  EXPECT_EQ(l[11], "#END_OF_TEXT");
+  EXPECT_NE(std::find(l.begin(), l.end(), " Sprung bei z = 2 m"), l.end());
+
+  // The mark column was for that call only.
+  write(2, 6, 0, options.flags);
+  l = lines_of(sink.take());
+  EXPECT_EQ(std::vector<std::string>(l.begin() + 6, l.end() - 1),
+            (std::vector<std::string>{"  0.0  0.0", "  4.0  7.0"}));
+
+  Oli_Free_Table_Options(&options);
+  EXPECT_TRUE(options.rowOn.empty());
+  EXPECT_TRUE(options.footLines.empty());
+}
+
+TEST_F(Table, TransposedTableOneLinePerQuantity) {
+  const double m[] = {1.25, -2, 10};
+  const double q[] = {0.5, 1, 2e100};
+  const OliQuantity quantities[] = {
+      {.name = "M", .unit = "kNm", .kind = "kNm", .width = 6, .decimals = 1, .data = m},
+      {.name = "Q", .unit = "kN", .kind = "kN", .width = 6, .decimals = 2, .data = q},
+  };
+  Oli_Transposed_Table(sink.file(), 2, 3, quantities);
+  // Tabs: longest name + 1, name + unit + 3, then steps of the widest cell (6) + 1. Cells
+  // round halves up; the marker 2e100 prints "n.e.". A rule follows every line but the last.
+  EXPECT_BYTES(sink.take(),
+               ypos(1, 0.1f) +
+                   "#SHOWTABLE\n 0 0 0\n 0 0 -1 -1 4\n"
+                   " 2.000000 7.000000 14.000000 21.000000\n"
+                   " \xCE" "bM\xCEr  kNm\xCEr    1.3   -2.0   10.0"
+                   " \xCE{\xCEL 0 -1 -1 1.000000 1.000000 }\n"
+                   " \xCE" "bQ\xCEr  kN\xCEr    0.50   1.00  n.e. \n"
+                   "#END_OF_TEXT\n" +
+                   ypos(1, -0.4f));
+
+  // A bar choice: its name underlined and bold, no unit; the cell right-aligned in 11.
+  const OliBarChoice bars[] = {{4, 1, 5}};
+  const OliQuantity bar[] = {{.name = "As", .unit = "", .kind = "GEW", .width = 10, .data = bars}};
+  Oli_Transposed_Table(sink.file(), 1, 1, bar);
+  EXPECT_EQ(lines_of(sink.take())[5], " \xCEu\xCE" "bAs\xCEr\xCEu       \xCE" "b\xCEu" "4 \x8C 16\xCEr");
+}
+
+TEST_F(Table, CombinationTextsAreFactoredSums) {
+  struct Case {
+    std::vector<double> f1, f2;
+    bool names;
+    const char* text;
+  };
+  const Case cases[] = {
+      // Lf1 at 1.0/1.0 stands alone; Lf2 at 1.5/1.5 carries both factors, each followed
+      // by the raised dot.
+      {{1.0, 1.5}, {1.0, 1.5}, false, "Lf1+1.50\xCE/.\xCEr" "1.50\xCE/.\xCEr" "Lf2"},
+      // Equal pairs gather in parentheses behind their factors that are not 1; a zero
+      // factor leaves its load case out; unfactored load cases need no parentheses.
+      {{1.35, 0, 1.35}, {1.0, 1.0, 1.0}, false, "1.35\xCE/.\xCEr(Lf1+Lf3)"},
+      {{1.0, 1.0, 1.5}, {1.0, 1.0, 1.0}, false, "Lf1+Lf2+1.50\xCE/.\xCErLf3"},
+      // Names from the callback are text, never a format.
+      {{1.0, 0.7}, {1.0, 1.0}, true, "Erddruck 100%+0.70\xCE/.\xCEr" "Verkehr %s"},
+      {{0, 0}, {1, 1}, false, ""},
+  };
+  for (const Case& k : cases) {
+    OliCombinationTable t;
+    const int n = static_cast<int>(k.f1.size());
+    Oli_Init_Combination_Table(&t, n, 1);
+    t.factors1[0] = k.f1;
+    t.factors2[0] = k.f2;
+    if (k.names)
+      t.loadCaseName = [](int number) {
+        return std::string(number == 1 ? "Erddruck 100%" : "Verkehr %s");
+      };
+    EXPECT_EQ(Oli_Combination_Text(t, 0), k.text) << k.text;
+    EXPECT_EQ(Oli_Combination_Text(t, 1), "???");
+    EXPECT_EQ(Oli_Combination_Text(t, -1), "???");
+    Oli_Free_Combination_Table(&t);
+    EXPECT_EQ(Oli_Combination_Text(t, 0), "???");
+  }
+}
+
+TEST_F(Table, CombinationTableColumnsAndPageFlags) {
+  OliCombinationTable t;
+  Oli_Init_Combination_Table(&t, 2, 2);
+  t.factors1[1] = {1.35, 1.5};
+  t.factors2[1] = {1.35, 1.5};
+  Oli_Combination_Table(sink.file(), t);
+  std::vector<std::string> l = lines_of(sink.take());
+  // Row number, design situation ("???" without a callback) and the sum; no unit line.
+  ASSERT_GE(l.size(), 8u);
+  EXPECT_EQ(l[3], " 1 0 -1 -1 2 0 0 0 0 0 0 0 2");
+  EXPECT_NE(l[5].find("\xCErBemessungssit."), std::string::npos);
+  EXPECT_EQ(l[6].substr(0, 9), "   1  ???");
+  EXPECT_NE(l[6].find("  Lf1+Lf2 "), std::string::npos);
+  EXPECT_NE(l[7].find("  1.35\xCE/.\xCEr1.35\xCE/.\xCErLf1+1.50"), std::string::npos);
+
+  // Names on, situations off: the name column instead.
+  t.noNames = 0;
+  t.noSituations = 1;
+  t.names = {"Grundkombination", "GZ 1B"};
+  Oli_Combination_Table(sink.file(), t);
+  l = lines_of(sink.take());
+  EXPECT_EQ(l[3], " 1 0 -1 -1 2");
+  EXPECT_NE(l[5].find("\xCErBezeichnung"), std::string::npos);
+  EXPECT_EQ(l[5].find("Bemessungssit."), std::string::npos);
+  EXPECT_NE(l[7].find("  GZ 1B "), std::string::npos);
+
+  // More than ten combinations: the page flags of long tables before and after.
+  for (const int m : {10, 11}) {
+    Oli_Init_Combination_Table(&t, 1, m);
+    Oli_Combination_Table(sink.file(), t);
+    const std::string written = sink.take();
+    EXPECT_EQ(written.rfind(page_flags(640), 0) == 0, m > 10) << m;
+    EXPECT_EQ(occurrences(written, page_flags(896)), m > 10 ? 1 : 0) << m;
+  }
 }
 
 using TableDeathTest = Table;
