@@ -115,21 +115,37 @@ int collective_terms(const Lastkollektiv* collective, ExtrInfoSlot* slot, double
   return 1;
 }
 
+int group_terms(const LastkollektivGruppe* group, ExtrInfoSlot* slot) {
+  const int32_t n = PtrArr_Count(&group->entries);
+  for (int32_t i = 0; i < n; ++i) {
+    const auto* entry = static_cast<const GruppenEintrag*>(PtrArr_Get(&group->entries, i));
+    uint32_t kind = 0;
+    if (entry->kind == kEntryEinwirkung) kind = kExtrActionTerm;
+    else if (entry->kind == kEntryLastfall) kind = kExtrLoadCaseTerm;
+    else continue;
+    if (!add_entry(slot, kind, float(entry->factor[0]), float(entry->factor[1]), entry->target))
+      return 0;
+  }
+  return 1;
+}
+
 int append_context(const ExtrInfoSource* source, ExtrInfoSlot* slot) {
   const auto* c = static_cast<const ExtrInfoContext*>(source->object);
   if (!c) return 0;
-  const bool no_collective = c->collective && (source->flags & kExtrNoCollectiveLabels);
+  const void* named = c->collective ? static_cast<const void*>(c->collective)
+                                    : static_cast<const void*>(c->group_sum);
+  const bool no_collective = named && (source->flags & kExtrNoCollectiveLabels);
   const float component = float(c->component), side = float(c->side);
   if (c->check && !add_entry(slot, kExtrCheck, 1, 1, c->check)) return 0;
   if (c->extremisation && !add_entry(slot, kExtrExtremisation, component, side, c->extremisation))
     return 0;
   if (c->group && !no_collective && !add_entry(slot, kExtrGroup, component, side, c->group))
     return 0;
-  if (c->collective && !no_collective && !add_entry(slot, kExtrCollective, 0, 0, c->collective))
-    return 0;
-  if (c->collective && (source->flags & kExtrCollectiveTerms) &&
-      !collective_terms(c->collective, slot, 1.0))
-    return 0;
+  if (named && !no_collective && !add_entry(slot, kExtrCollective, 0, 0, named)) return 0;
+  if (source->flags & kExtrCollectiveTerms) {
+    if (c->collective && !collective_terms(c->collective, slot, 1.0)) return 0;
+    if (!c->collective && c->group_sum && !group_terms(c->group_sum, slot)) return 0;
+  }
   return c->slot ? append_chain(c->slot, slot, source->value1) : 1;
 }
 
@@ -409,7 +425,8 @@ int Append_ExtrInfo_Kollektiv(const Lastkollektiv* collective, ExtrInfoSlot* slo
 int Add_ExtrInfo_Beam_Source(Nachweis* check, Lastkollektiv* extremisation,
                              Lastkollektiv* collective, LastkollektivGruppe* group, int component,
                              int side, uint32_t flags, ExtrInfoSlot* slot) {
-  const ExtrInfoContext context{nullptr, component, side, collective, extremisation, group, check};
+  const ExtrInfoContext context{nullptr, component, side, collective, extremisation, group, check,
+                                nullptr};
   const ExtrInfoSource source{
       kExtrFromContext | (flags & (kExtrNoCollectiveLabels | kExtrCollectiveTerms)), 1, 1, &context};
   return append_source(&source, slot);
