@@ -100,10 +100,14 @@ int append_chain(const ExtrInfoSlot* from, ExtrInfoSlot* to, double factor) {
   return 1;
 }
 
-int collective_terms(const Lastkollektiv* collective, ExtrInfoSlot* slot, double factor) {
-  const int32_t n = PtrArr_Count(&collective->entries);
+// One term per entry of a collective or a group: an action entry as an action term, a
+// load-case entry as a load-case term, value1 = factor × the entry's first factor, value2 =
+// its second factor; entries of other kinds are skipped.
+template <typename Entry>
+int entry_terms(const PtrArr& entries, ExtrInfoSlot* slot, double factor) {
+  const int32_t n = PtrArr_Count(&entries);
   for (int32_t i = 0; i < n; ++i) {
-    const auto* entry = static_cast<const LastkollektivEintrag*>(PtrArr_Get(&collective->entries, i));
+    const auto* entry = static_cast<const Entry*>(PtrArr_Get(&entries, i));
     uint32_t kind = 0;
     if (entry->kind == kEntryEinwirkung) kind = kExtrActionTerm;
     else if (entry->kind == kEntryLastfall) kind = kExtrLoadCaseTerm;
@@ -115,18 +119,8 @@ int collective_terms(const Lastkollektiv* collective, ExtrInfoSlot* slot, double
   return 1;
 }
 
-int group_terms(const LastkollektivGruppe* group, ExtrInfoSlot* slot) {
-  const int32_t n = PtrArr_Count(&group->entries);
-  for (int32_t i = 0; i < n; ++i) {
-    const auto* entry = static_cast<const GruppenEintrag*>(PtrArr_Get(&group->entries, i));
-    uint32_t kind = 0;
-    if (entry->kind == kEntryEinwirkung) kind = kExtrActionTerm;
-    else if (entry->kind == kEntryLastfall) kind = kExtrLoadCaseTerm;
-    else continue;
-    if (!add_entry(slot, kind, float(entry->factor[0]), float(entry->factor[1]), entry->target))
-      return 0;
-  }
-  return 1;
+int collective_terms(const Lastkollektiv* collective, ExtrInfoSlot* slot, double factor) {
+  return entry_terms<LastkollektivEintrag>(collective->entries, slot, factor);
 }
 
 int append_context(const ExtrInfoSource* source, ExtrInfoSlot* slot) {
@@ -144,7 +138,9 @@ int append_context(const ExtrInfoSource* source, ExtrInfoSlot* slot) {
   if (named && !no_collective && !add_entry(slot, kExtrCollective, 0, 0, named)) return 0;
   if (source->flags & kExtrCollectiveTerms) {
     if (c->collective && !collective_terms(c->collective, slot, 1.0)) return 0;
-    if (!c->collective && c->group_sum && !group_terms(c->group_sum, slot)) return 0;
+    if (!c->collective && c->group_sum &&
+        !entry_terms<GruppenEintrag>(c->group_sum->entries, slot, 1.0))
+      return 0;
   }
   return c->slot ? append_chain(c->slot, slot, source->value1) : 1;
 }

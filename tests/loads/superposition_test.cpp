@@ -389,6 +389,7 @@ TEST_F(SuperpositionTest, Extremisation_Envelopes_Groups_And_Keeps_Sums) {
   Add_GruppenEintrag(a, kEntryLastfall, lastfall(action(0), 1, 10), 1.35, 1);  // (13.5, −13.5)
   Add_GruppenEintrag(b, kEntryLastfall, lastfall(action(1), 2, -4), 1.5, 1);   // (−6, 6)
   Test_Rule_Groups = {a, b};
+  x.pool = Create_ExtrInfo(1, 2, 0);
   ASSERT_EQ(Compute_Extremierung(e, &x, kExtrKeepGroups), 1);
   EXPECT_EQ(x.filled, 1);
   EXPECT_EQ(x.store_stride, 4);
@@ -399,6 +400,9 @@ TEST_F(SuperpositionTest, Extremisation_Envelopes_Groups_And_Keeps_Sums) {
   EXPECT_DOUBLE_EQ(d.data[d.maxOffset + 0], 13.5);
   EXPECT_DOUBLE_EQ(d.data[d.maxOffset + 1], -13.5);  // accompanying value of the max
   EXPECT_DOUBLE_EQ(d.data[d.maxOffset + 3], 6);
+  // A group's sum is told by its terms, without labels.
+  EXPECT_EQ(text(Get_ExtrInfo_Slot(x.pool, 0, 0, 1)), "1.35*Lf1");
+  EXPECT_EQ(text(Get_ExtrInfo_Slot(x.pool, 0, 0, 0)), "1.5*Lf2");
 
   // The check's envelope over a collective, a group and the extremisation.
   Nachweis* check = Create_Nachweis(0, 1, 1, "N", 1, nullptr);
@@ -419,6 +423,7 @@ TEST_F(SuperpositionTest, Extremisation_Envelopes_Groups_And_Keeps_Sums) {
 
   Mem_Free(__FILE__, __LINE__, "null", x.destination.data);
   Mem_Free(__FILE__, __LINE__, "null", x.group_store);
+  Free_ExtrInfo(x.pool);
   Free_Nachweis(check);
   Free_Extremierung(e);
 }
