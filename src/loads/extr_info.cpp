@@ -100,10 +100,14 @@ int append_chain(const ExtrInfoSlot* from, ExtrInfoSlot* to, double factor) {
   return 1;
 }
 
-int collective_terms(const Lastkollektiv* collective, ExtrInfoSlot* slot, double factor) {
-  const int32_t n = PtrArr_Count(&collective->entries);
+// One term per entry of a collective or a group: an action entry as an action term, a
+// load-case entry as a load-case term, value1 = factor × the entry's first factor, value2 =
+// its second factor; entries of other kinds are skipped.
+template <typename Entry>
+int entry_terms(const PtrArr& entries, ExtrInfoSlot* slot, double factor) {
+  const int32_t n = PtrArr_Count(&entries);
   for (int32_t i = 0; i < n; ++i) {
-    const auto* entry = static_cast<const LastkollektivEintrag*>(PtrArr_Get(&collective->entries, i));
+    const auto* entry = static_cast<const Entry*>(PtrArr_Get(&entries, i));
     uint32_t kind = 0;
     if (entry->kind == kEntryEinwirkung) kind = kExtrActionTerm;
     else if (entry->kind == kEntryLastfall) kind = kExtrLoadCaseTerm;
@@ -115,21 +119,29 @@ int collective_terms(const Lastkollektiv* collective, ExtrInfoSlot* slot, double
   return 1;
 }
 
+int collective_terms(const Lastkollektiv* collective, ExtrInfoSlot* slot, double factor) {
+  return entry_terms<LastkollektivEintrag>(collective->entries, slot, factor);
+}
+
 int append_context(const ExtrInfoSource* source, ExtrInfoSlot* slot) {
   const auto* c = static_cast<const ExtrInfoContext*>(source->object);
   if (!c) return 0;
-  const bool no_collective = c->collective && (source->flags & kExtrNoCollectiveLabels);
+  const void* named = c->collective ? static_cast<const void*>(c->collective)
+                                    : static_cast<const void*>(c->group_sum);
+  const bool no_collective = named && (source->flags & kExtrNoCollectiveLabels);
   const float component = float(c->component), side = float(c->side);
   if (c->check && !add_entry(slot, kExtrCheck, 1, 1, c->check)) return 0;
   if (c->extremisation && !add_entry(slot, kExtrExtremisation, component, side, c->extremisation))
     return 0;
   if (c->group && !no_collective && !add_entry(slot, kExtrGroup, component, side, c->group))
     return 0;
-  if (c->collective && !no_collective && !add_entry(slot, kExtrCollective, 0, 0, c->collective))
-    return 0;
-  if (c->collective && (source->flags & kExtrCollectiveTerms) &&
-      !collective_terms(c->collective, slot, 1.0))
-    return 0;
+  if (named && !no_collective && !add_entry(slot, kExtrCollective, 0, 0, named)) return 0;
+  if (source->flags & kExtrCollectiveTerms) {
+    if (c->collective && !collective_terms(c->collective, slot, 1.0)) return 0;
+    if (!c->collective && c->group_sum &&
+        !entry_terms<GruppenEintrag>(c->group_sum->entries, slot, 1.0))
+      return 0;
+  }
   return c->slot ? append_chain(c->slot, slot, source->value1) : 1;
 }
 
@@ -409,7 +421,8 @@ int Append_ExtrInfo_Kollektiv(const Lastkollektiv* collective, ExtrInfoSlot* slo
 int Add_ExtrInfo_Beam_Source(Nachweis* check, Lastkollektiv* extremisation,
                              Lastkollektiv* collective, LastkollektivGruppe* group, int component,
                              int side, uint32_t flags, ExtrInfoSlot* slot) {
-  const ExtrInfoContext context{nullptr, component, side, collective, extremisation, group, check};
+  const ExtrInfoContext context{nullptr, component, side, collective, extremisation, group, check,
+                                nullptr};
   const ExtrInfoSource source{
       kExtrFromContext | (flags & (kExtrNoCollectiveLabels | kExtrCollectiveTerms)), 1, 1, &context};
   return append_source(&source, slot);

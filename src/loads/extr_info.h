@@ -82,6 +82,9 @@ struct ExtrInfoContext {
   Lastkollektiv* extremisation;
   LastkollektivGruppe* group;
   Nachweis* check;
+  // A group's sum standing in the collective's place (the collective then null): its
+  // collective label and its terms come from the group and its entries.
+  LastkollektivGruppe* group_sum;
 };
 
 // A node block of the check engine: a point number, k + 2m words, and its pools.

@@ -7,6 +7,7 @@
 #include "loads/einwirk_block.h"
 #include "loads/extr_info.h"
 #include "loads/generation_rule.h"
+#include "loads/keyed_blocks.h"
 #include "loads/group_list.h"
 #include "loads/load_model.h"
 #include "loads/load_selection.h"
@@ -25,4 +26,5 @@ void Reset_Loads_State() {
   Reset_Action_Lookups();
   Reset_ExtrInfo_Module();
   Reset_Result_Array_Module();
+  Reset_Keyed_Blocks();
 }

@@ -123,7 +123,7 @@ TEST_F(ExtrInfoTest, PoolsSlotsAndTheFreeList) {
 // "Nw3:Lk2:1.35*Lf1+0.7*1.5*(Lf4+Lf5)": a check, a collective, then the terms.
 TEST_F(ExtrInfoTest, FormulaOfASlot) {
   ExtrInfoSlot* s = Get_ExtrInfo_Slot(pool, 0, 0, 1);
-  const ExtrInfoContext context{nullptr, 0, 1, &r.collective2, nullptr, nullptr, &r.check3};
+  const ExtrInfoContext context{nullptr, 0, 1, &r.collective2, nullptr, nullptr, &r.check3, nullptr};
   const ExtrInfoSource labels{kExtrFromContext, 1, 1, &context};
   ASSERT_EQ(Append_ExtrInfo_Source(&labels, s), 1);
   for (const ExtrInfoSource& t : {term(r.lf(1), 1.35f, 1), term(r.lf(4), 1.5f, 0.7f),
