@@ -71,6 +71,26 @@ TEST_F(Anteile, ShareOfActivePressureSplitsIntoActiveAndAtRestParts) {
   EXPECT_EQ(side.anteil_aktiv, 0.75) << "the caller's side is not changed";
 }
 
+TEST_F(Anteile, ResultantIsTheRedistributedPressurePlusTheCompaction) {
+  side.anteil_aktiv = 0.75;
+  ErddrVerdichtung v;
+  ErddrUmlagerung u;
+  Init_Erddr_Verdichtung(&v);
+  Init_Erddr_Umlagerung(&u);
+  u.art = 1;
+  ErddruckSchichtErgebnis* aus = nullptr;
+  const int m = Calc_Erddruck_Anteile(1, 1, &side, &params, &v, &u, &aus);
+  ASSERT_GT(Get_Erddruck_Aufteilung_Wert(1, 7, nullptr), 0);
+  ASSERT_GT(Get_Erddruck_Aufteilung_Wert(1, 8, nullptr), 0);
+  EXPECT_NEAR(eintrag(1, 7), eintrag(1, 6), 1e-9) << "the figure keeps the resultant";
+  EXPECT_NEAR(eh(m, aus), eintrag(1, 7) + eintrag(1, 8), 1e-9);
+  const ErddruckAusgabe* e8 = Get_Erddruck_Aufteilung_Zeile(8);
+  EXPECT_STREQ(e8->name2, "\xA3" "e");
+  EXPECT_STREQ(e8->subscript2, "vh");
+  EXPECT_STREQ(e8->text2, "horiz. Erddruckerhöhung infolge Verdichtung"_cp);
+  EXPECT_STREQ(Get_Erddruck_Aufteilung_Zeile(7)->subscript2, "agh,Uml");
+}
+
 TEST_F(Anteile, CohesionWithAShareGivesTheCohesionEntries) {
   side.schichten[0].kohaesion = 10.0;
   for (double mu : {1.0, 0.75}) {
