@@ -191,14 +191,13 @@ TEST_F(SeitenDatei, AFileOfVersion1_12TakesTheDefaultsOfLaterFields) {
   EXPECT_EQ(std::tuple(c.delta_max, c.delta_abzug, c.delta_regel, c.k0_vorgabe, c.teilschichten),
             std::tuple(99.0, 0.0, 0, -1.0, 1));
   EXPECT_EQ(std::tuple(c.wandneigung, c.k_vorgabe, c.kch_vorgabe), std::tuple(0.0, 0.3, 5.0));
-  EXPECT_EQ(side.lastschalter, 1);
-  EXPECT_EQ(side.kohaesion_faktor_passiv, 1.0);
-  EXPECT_EQ(side.kohaesion_faktor_aktiv, 1.0);
-  EXPECT_EQ(side.verfahren_kohaesion, 0);
-  EXPECT_EQ(side.verfahren_schmal, 2);
-  EXPECT_EQ(side.ordinaten_teilen, 1);
-  EXPECT_EQ(side.faktor_min, 1.25);
-  EXPECT_EQ(side.verfahren_passiv, 1);
+  EXPECT_EQ(std::tuple(side.lastschalter, side.kohaesion_faktor_passiv,
+                       side.kohaesion_faktor_aktiv, side.verfahren_kohaesion, side.verfahren_schmal,
+                       side.ordinaten_teilen),
+            std::tuple(1, 1.0, 1.0, 0, 2, 1));
+  // Fields the file holds.
+  EXPECT_EQ(std::tuple(side.wasserstand, side.anteil_aktiv, side.faktor_min, side.verfahren_passiv),
+            std::tuple(3.0, 0.5, 1.25, 1));
   EXPECT_EQ(felder(params), felder(ErddruckSeitenparameter{0.5, 8.0, 0.0, -1.0, -1.0, -1.0, -1.0, 0}));
 }
 
