@@ -11,7 +11,6 @@
 #include <vector>
 
 #include "base/memory.h"
-#include "base/numeric.h"
 #include "earthpressure/coefficients.h"
 #include "earthpressure/layer_table.h"
 #include "earthpressure/output.h"
