@@ -2,6 +2,7 @@
 #include "earthpressure/library.h"
 
 #include "earthpressure/citations.h"
+#include "earthpressure/components.h"
 #include "earthpressure/curve.h"
 #include "earthpressure/diagram.h"
 #include "earthpressure/soil_profile.h"
@@ -17,4 +18,5 @@ void Reset_Earthpressure_State() {
   Reset_Erddruck_Quellen_Last();
   Reset_Erddruck_Diagramm_State();
   Reset_Erddruck_Kurve_State();
+  Reset_Erddruck_Anteile_State();
 }
