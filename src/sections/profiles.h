@@ -42,6 +42,10 @@ int Get_Profile_Values(const char* name, float* values, char* kind);
 // kind "ERR").
 int Search_Profile_Library(const char* name, std::FILE* library, int count, float* values,
                            char* kind);
+// The first of the first `count` records (fewer when the file is shorter) whose name is not
+// below `name` in byte order, found by bisection over the sorted names; the record after the
+// last when there is none. 1-based.
+int Profile_Library_Lower_Bound(std::FILE* library, const char* name, int count);
 int Profile_Not_In_Library(const char* name, std::FILE* library, int count, float* values,
                            char* kind);
 // The shape code: 1 double-T, 2 T, 3 channel, 4 rectangular hollow, 5 angle, 6 Z, 7 round
