@@ -10,8 +10,8 @@
 int main(int argc, char** argv) {
   const std::string path =
       argc > 1 ? argv[1] : std::string(TARNO_SOURCE_DIR) + "/data/DATA/PROFIL";
-  const auto records = profil::Make_Records(profil::Default_Tables());
-  const std::string bytes = profil::Profil_Bytes(records);
+  const auto records = profile_library::Make_Records(profile_library::Default_Tables());
+  const std::string bytes = profile_library::Profil_Bytes(records);
   std::FILE* f = std::fopen(path.c_str(), "wb");
   const bool ok = f && std::fwrite(bytes.data(), 1, bytes.size(), f) == bytes.size();
   if ((f && std::fclose(f) != 0) || !ok) {

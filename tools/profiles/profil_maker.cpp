@@ -17,7 +17,7 @@
 
 #include "sections/round_tubes.h"
 
-namespace profil {
+namespace profile_library {
 namespace {
 
 constexpr double kPi = 3.14159265358979323846;
@@ -294,4 +294,4 @@ std::string Profil_Bytes(const std::vector<Record>& records) {
 
 std::string Default_Tables() { return std::string(TARNO_SOURCE_DIR) + "/tools/profiles/tables"; }
 
-}  // namespace profil
+}  // namespace profile_library

@@ -9,7 +9,7 @@
 #include <string>
 #include <vector>
 
-namespace profil {
+namespace profile_library {
 
 inline constexpr int kValues = 35;
 
@@ -40,4 +40,4 @@ std::string Profil_Bytes(const std::vector<Record>& records);
 // The folder of the tables in the source tree.
 std::string Default_Tables();
 
-}  // namespace profil
+}  // namespace profile_library
