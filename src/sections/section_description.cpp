@@ -405,9 +405,12 @@ int Change_Querschnitt_Kind(int kind, Querschnittsbeschreibung* q) {
   }
   q->kind = kind;
   if (kind == 6) {
+    // The thickness is brought into the range of the diameter, not only into the list of
+    // thicknesses: a thickness the diameter does not come in would name no tube.
+    int diameter = s[Qs_Position], thickness = s[Qs_Second_Position];
+    Clamp_Round_Tube_Indices(&diameter, &thickness, nullptr);
     char name[16];
-    Get_Round_Tube_Name(std::clamp(s[Qs_Position], 0, kRoundTubeDiameters - 1),
-                        std::clamp(s[Qs_Second_Position], 0, kRoundTubeThicknesses - 1), name);
+    Get_Round_Tube_Name(diameter, thickness, name);
     std::snprintf(q->name, sizeof q->name, "%s", name);
     return Update_Querschnittsbeschreibung_From_Library(q);
   }

@@ -17,6 +17,7 @@
 #include "sections/profile_series.h"
 #include "sections/profiles.h"
 #include "sections/round_tubes.h"
+#include "sections/section_description.h"
 #include "support/file_bytes.h"
 #include "support/files.h"
 #include "support/reset_all.h"
@@ -175,6 +176,122 @@ TEST_F(ProfilFile, HalfBeamsAreHalvesOfTheirParents) {
     const double lever = P[0] / 2 - H[6];
     EXPECT_NEAR(P[13], 2 * (H[13] + H[4] * lever * lever), 1e-4 * P[13]);
   }
+}
+
+}  // namespace
+
+namespace {
+
+// Changing a description's shape kind against the installed library: the series of the
+// kind, its entry at the stored position, the refresh of the dimensions from the library.
+TEST_F(ProfilFile, ChangingTheKindNamesTheSeriesEntry) {
+  struct Case {
+    int series, position, second, kind;
+    const char* name;  // expected afterwards
+    int series_after;
+  } const cases[] = {
+      {5, 32, 0, 0, "IPE300", 5},     // a new description keeps its profile
+      {4, 5, 0, 0, "HE100M", 4},      // kind 0 keeps series 4
+      {2, 3, 0, 0, "I160", 5},        // ... and takes 5 from any other
+      {4, 500, 0, 0, "HE900M", 4},    // clamped to the last entry
+      {4, -4, 0, 0, "HE1000A", 4},    // negative gives 0
+      {5, 32, 0, 1, "IPE300", 8},     // series 8 has no names: name and number stay
+      {1, 40, 0, 3, "1/2IPE80", 1},   // kind 3 keeps the half beams
+      {5, 28, 15, 6, "R114.3X6.3", 5},
+      {5, 99, -1, 6, "R1016.0X4.5", 5},  // indices clamped into the table
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(std::string("to kind ") + std::to_string(c.kind) + ": " + c.name);
+    Querschnittsbeschreibung q;
+    Init_Querschnittsbeschreibung(&q);
+    Update_Querschnittsbeschreibung(&q);
+    const int ipe300 = q.settings[Qs_Library_Number];
+    q.settings[Qs_Series] = c.series;
+    q.settings[Qs_Position] = c.position;
+    q.settings[Qs_Second_Position] = c.second;
+    ASSERT_EQ(Change_Querschnitt_Kind(c.kind, &q), 1);
+    EXPECT_EQ(q.kind, c.kind);
+    EXPECT_STREQ(q.name, c.name);
+    EXPECT_EQ(q.settings[Qs_Series], c.series_after);
+    EXPECT_EQ(q.settings[Qs_Parametric], 0);
+    float L[kProfileValues];
+    char kind[5];
+    const int record = Get_Profile_Values(c.name, L, kind);
+    EXPECT_EQ(q.settings[Qs_Library_Number], c.kind == 1 ? ipe300 : record);
+    EXPECT_FLOAT_EQ(float(q.A[0]), L[0]) << "height refreshed from the library";
+    EXPECT_FLOAT_EQ(float(q.A[5]), L[3]) << "flange thickness";
+  }
+}
+
+TEST_F(ProfilFile, ChangingTheKindOfOtherDescriptions) {
+  Querschnittsbeschreibung q;
+  // Kinds 7 to 12 make a library profile parametric, filled from its outline.
+  Init_Querschnittsbeschreibung(&q);
+  ASSERT_EQ(Change_Querschnitt_Kind(10, &q), 1);
+  EXPECT_EQ(q.settings[Qs_Parametric], 1);
+  EXPECT_DOUBLE_EQ(q.A[0], 30.0f) << "flat bar: width = height of IPE300";
+  EXPECT_DOUBLE_EQ(q.A[1], 0.71f) << "thickness = its web";
+  EXPECT_STREQ(q.name, "IPE300");
+
+  // A parametric description stays parametric; a round tube is never tapered.
+  const double start[10] = {40, 20, 1, 2, 20, 8, 4, 4, 2, 2};
+  const double end[10] = {30, 20, 1, 2, 20, 8, 4, 4, 2, 2};
+  Set_Querschnitt_Parametric(&q, 5, 110, 0, 1, start, end);
+  ASSERT_EQ(Change_Querschnitt_Kind(6, &q), 1);
+  EXPECT_EQ(q.kind, 6);
+  EXPECT_EQ(q.settings[Qs_Parametric], 1);
+  EXPECT_EQ(q.settings[Qs_Tapered], 0);
+  EXPECT_DOUBLE_EQ(q.A[0], 40);
+  EXPECT_DOUBLE_EQ(q.B[0], 40);
+
+  // A profile of the profile manager keeps its name; tubes and flat bars get their series.
+  Init_Querschnittsbeschreibung(&q);
+  std::strcpy(q.name, "MANAGED");
+  q.settings[Qs_Position] = 65536;
+  for (auto [kind, series] : {std::pair{6, 4096}, std::pair{10, 4097}}) {
+    ASSERT_EQ(Change_Querschnitt_Kind(kind, &q), 1);
+    EXPECT_EQ(q.settings[Qs_Series], series);
+    EXPECT_STREQ(q.name, "MANAGED");
+    EXPECT_EQ(q.settings[Qs_Parametric], 0);
+  }
+  ASSERT_EQ(Change_Querschnitt_Kind(999, &q), 1);
+  EXPECT_EQ(q.kind, 999);
+  EXPECT_STREQ(q.name, "MANAGED");
+}
+
+// A library cut inside a record: names in whole records before the cut are found with their
+// values, the cut record and those after it are not; a missing library gives the fallback.
+TEST_F(ProfilFile, ShortOrMissingLibrary) {
+  float full[kProfileValues], L[kProfileValues];
+  char kind[5];
+  const int ipe300 = Get_Profile_Values("IPE300", full, kind);
+  const int he300b = Get_Profile_Values("HE300B", L, kind);
+  ASSERT_GT(ipe300, he300b);
+  TempDir dir("profil");
+  dir.write("PROFIL", bytes.substr(0, size_t(ipe300 - 1) * 160 + 80));
+  setenv("ZEP_DATA", dir.path().c_str(), 1);
+  Winlib_Reset();
+  Reset_All_State();
+  EXPECT_EQ(Get_Profile_Values("HE300B", L, kind), he300b);
+  EXPECT_EQ(Get_Profile_Values("IPE300", L, kind), 0);
+  EXPECT_STREQ(kind, "ERR");
+  for (const char* beyond : {"IPE600", "IPN80", "R1016.0X40.0"})
+    EXPECT_EQ(Get_Profile_Values(beyond, L, kind), 0) << beyond;
+  char tube[16];
+  Get_Round_Tube_Name(28, 15, tube);
+  EXPECT_STREQ(tube, " ??? ");
+
+  dir.write("PROFIL", "");
+  std::remove(dir.file("PROFIL").c_str());
+  Reset_All_State();
+  Querschnittsbeschreibung q;
+  Init_Querschnittsbeschreibung(&q);
+  Update_Querschnittsbeschreibung(&q);
+  EXPECT_EQ(q.settings[Qs_Library_Number], 0);
+  EXPECT_DOUBLE_EQ(q.A[0], 20);
+  EXPECT_DOUBLE_EQ(q.A[1], 10);
+  EXPECT_DOUBLE_EQ(q.A[5], 1);
+  EXPECT_DOUBLE_EQ(q.A[6], 1);
 }
 
 }  // namespace
