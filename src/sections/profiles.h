@@ -6,8 +6,9 @@
 // PROFIL: records of 160 bytes, byte-sorted by name. Bytes 0-15 the name, upper case,
 // padded with blanks (it ends at the first blank; 15 characters at most); 16-155 the 35
 // profile values as little-endian 32-bit floats; 156-159 the kind text. The first 2364
-// records are searched (fewer when the file is shorter); records 895 to 2131 hold the round
-// tubes "R<diameter>X<thickness>".
+// records are searched (fewer when the file is shorter). The round tubes
+// "R<diameter>X<thickness>" follow each other from the first name not below "R0"; where that
+// is depends on how many names sort before them (the installed library: data/README).
 //
 // The profile manager belongs to the host-environment link, which is switched off in this
 // program: its two services come through a registered table whose defaults answer "not in

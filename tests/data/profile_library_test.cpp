@@ -239,6 +239,38 @@ TEST(SheetPileLibrary, MatchesPublishedSectionTables) {
     }
 }
 
+// The producer's catalogue of hot-rolled U sheet piles (table "U-Sections": width b,
+// height h, flange t and web s thickness, sectional area per metre of wall, mass of one
+// pile and per m2 of wall, moment of inertia and elastic section modulus per metre), met
+// within the catalogue's last printed digit.
+TEST(SheetPileLibrary, MatchesTheProducersUSectionCatalogue) {
+    struct Row {
+        const char* name;
+        double width, height, flange, web, area, single_mass, weight, inertia_y, modulus_y;
+    };
+    constexpr Row rows[] = {
+        {"AU 16", 750, 411, 11.5, 9.3, 147, 86.3, 115, 32850, 1600},
+        {"AU 18", 750, 441, 10.5, 9.1, 150, 88.5, 118, 39300, 1780},
+        {"AU 23", 750, 447, 13.0, 9.5, 173, 102.1, 136, 50700, 2270},
+        {"PU 12", 600, 360, 9.8, 9.0, 140, 66.1, 110, 21600, 1200},
+    };
+    const auto file = read_sheet_piles();
+    for (const auto& row : rows) {
+        SCOPED_TRACE(row.name);
+        const SheetPile* p = find_pile(file.piles, row.name);
+        ASSERT_NE(p, nullptr);
+        EXPECT_DOUBLE_EQ(p->width, row.width);
+        EXPECT_DOUBLE_EQ(p->height, row.height);
+        EXPECT_DOUBLE_EQ(p->flange, row.flange);
+        EXPECT_DOUBLE_EQ(p->web, row.web);
+        EXPECT_NEAR(p->area, row.area, 0.5);
+        EXPECT_NEAR(p->single_mass, row.single_mass, 0.05);
+        EXPECT_NEAR(p->weight, row.weight, 0.5);
+        EXPECT_DOUBLE_EQ(p->inertia_y, row.inertia_y);
+        EXPECT_DOUBLE_EQ(p->modulus_y, row.modulus_y);
+    }
+}
+
 TEST(RolledProfileLibrary, EveryRowFollowsTheLayoutAndAgreesWithItself) {
     const auto file = read_rolled_profiles();
     ASSERT_FALSE(file.profiles.empty()) << "library missing: " << library_path("Walzprofile.txt");
