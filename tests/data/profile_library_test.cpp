@@ -213,46 +213,29 @@ TEST(SheetPileLibrary, ValuesOfEveryRowAgreeWithEachOther) {
     }
 }
 
-// Per metre of wall, from the producers' online section data sheets for hot-rolled U piles
-// (sectional area, mass, moment of inertia, elastic section modulus).
+// Rows compared with the producers' published tables of hot-rolled U sheet piles: the
+// general catalogue's table "U-Sections" (b, h, t, s, sectional area per metre of wall,
+// mass of one pile and per m2, Iy and Wy per metre; printed to 3 digits for the area and
+// the mass per m2) and the online section data sheets (per metre of wall and per single
+// pile, to one decimal). A dimension a source does not print is 0 here.
 TEST(SheetPileLibrary, MatchesPublishedSectionTables) {
     struct Row {
         const char* name;
-        double area, weight, inertia_y, modulus_y, width;
+        double width, height, flange, web;    // mm
+        double area, single_mass, weight;     // cm2/m, kg/m, kg/m2
+        double inertia_y, modulus_y;          // cm4/m, cm3/m
+        double last_digit;                    // of the area and the mass per m2
     };
     constexpr Row rows[] = {
-        {"AU 16", 146.5, 115.0, 32850, 1600, 750},
-        {"AU 23", 173.4, 136.1, 50700, 2270, 750},
-        {"GU 6N", 89.0, 69.9, 9670, 625, 600},
-    };
-    const auto file = read_sheet_piles();
-    for (const auto& row : rows) {
-        SCOPED_TRACE(row.name);
-        const SheetPile* p = find_pile(file.piles, row.name);
-        ASSERT_NE(p, nullptr);
-        EXPECT_DOUBLE_EQ(p->area, row.area);
-        EXPECT_DOUBLE_EQ(p->weight, row.weight);
-        EXPECT_DOUBLE_EQ(p->inertia_y, row.inertia_y);
-        EXPECT_DOUBLE_EQ(p->modulus_y, row.modulus_y);
-        EXPECT_DOUBLE_EQ(p->width, row.width);
-        EXPECT_EQ(p->lock, 0) << "U piles interlock in the wall axis";
-    }
-}
-
-// The producer's catalogue of hot-rolled U sheet piles (table "U-Sections": width b,
-// height h, flange t and web s thickness, sectional area per metre of wall, mass of one
-// pile and per m2 of wall, moment of inertia and elastic section modulus per metre), met
-// within the catalogue's last printed digit.
-TEST(SheetPileLibrary, MatchesTheProducersUSectionCatalogue) {
-    struct Row {
-        const char* name;
-        double width, height, flange, web, area, single_mass, weight, inertia_y, modulus_y;
-    };
-    constexpr Row rows[] = {
-        {"AU 16", 750, 411, 11.5, 9.3, 147, 86.3, 115, 32850, 1600},
-        {"AU 18", 750, 441, 10.5, 9.1, 150, 88.5, 118, 39300, 1780},
-        {"AU 23", 750, 447, 13.0, 9.5, 173, 102.1, 136, 50700, 2270},
-        {"PU 12", 600, 360, 9.8, 9.0, 140, 66.1, 110, 21600, 1200},
+        // catalogue, table "U-Sections"
+        {"AU 16", 750, 411, 11.5, 9.3, 147, 86.3, 115, 32850, 1600, 0.5},
+        {"AU 18", 750, 441, 10.5, 9.1, 150, 88.5, 118, 39300, 1780, 0.5},
+        {"AU 23", 750, 447, 13.0, 9.5, 173, 102.1, 136, 50700, 2270, 0.5},
+        {"PU 12", 600, 360, 9.8, 9.0, 140, 66.1, 110, 21600, 1200, 0.5},
+        // online section data sheets
+        {"AU 16", 750, 0, 0, 0, 146.5, 86.3, 115.0, 32850, 1600, 0.05},
+        {"AU 23", 750, 0, 0, 0, 173.4, 102.1, 136.1, 50700, 2270, 0.05},
+        {"GU 6N", 600, 0, 0, 0, 89.0, 41.9, 69.9, 9670, 625, 0.05},
     };
     const auto file = read_sheet_piles();
     for (const auto& row : rows) {
@@ -260,14 +243,17 @@ TEST(SheetPileLibrary, MatchesTheProducersUSectionCatalogue) {
         const SheetPile* p = find_pile(file.piles, row.name);
         ASSERT_NE(p, nullptr);
         EXPECT_DOUBLE_EQ(p->width, row.width);
-        EXPECT_DOUBLE_EQ(p->height, row.height);
-        EXPECT_DOUBLE_EQ(p->flange, row.flange);
-        EXPECT_DOUBLE_EQ(p->web, row.web);
-        EXPECT_NEAR(p->area, row.area, 0.5);
+        if (row.height > 0) {
+            EXPECT_DOUBLE_EQ(p->height, row.height);
+            EXPECT_DOUBLE_EQ(p->flange, row.flange);
+            EXPECT_DOUBLE_EQ(p->web, row.web);
+        }
+        EXPECT_NEAR(p->area, row.area, row.last_digit);
         EXPECT_NEAR(p->single_mass, row.single_mass, 0.05);
-        EXPECT_NEAR(p->weight, row.weight, 0.5);
+        EXPECT_NEAR(p->weight, row.weight, row.last_digit);
         EXPECT_DOUBLE_EQ(p->inertia_y, row.inertia_y);
         EXPECT_DOUBLE_EQ(p->modulus_y, row.modulus_y);
+        EXPECT_EQ(p->lock, 0) << "U piles interlock in the wall axis";
     }
 }
 
