@@ -199,6 +199,22 @@ int Search_Profile_Library(const char* name, std::FILE* library, int count, floa
   return found;
 }
 
+int Profile_Library_Lower_Bound(std::FILE* library, const char* name, int count) {
+  if (!library || std::fseek(library, 0, SEEK_END) != 0) return 1;
+  const long size = std::ftell(library);
+  count = std::min<long>(count, size > 0 ? size / kProfileRecordSize : 0);
+  const std::string wanted = name ? name : "";
+  int lower = 1, upper = count + 1;  // the answer lies in [lower, upper]
+  unsigned char bytes[16];
+  while (lower < upper) {
+    const int middle = (lower + upper) / 2;
+    if (!read_record(library, middle, bytes, sizeof bytes)) return count + 1;
+    if (record_name(bytes).compare(wanted) < 0) lower = middle + 1;
+    else upper = middle;
+  }
+  return lower;
+}
+
 int Profile_Not_In_Library(const char* name, std::FILE* library, int count, float* values,
                            char* kind) {
   return Search_Profile_Library(name, library, count, values, kind) == 0 ? 1 : 0;

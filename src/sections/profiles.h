@@ -6,8 +6,9 @@
 // PROFIL: records of 160 bytes, byte-sorted by name. Bytes 0-15 the name, upper case,
 // padded with blanks (it ends at the first blank; 15 characters at most); 16-155 the 35
 // profile values as little-endian 32-bit floats; 156-159 the kind text. The first 2364
-// records are searched (fewer when the file is shorter); records 895 to 2131 hold the round
-// tubes "R<diameter>X<thickness>".
+// records are searched (fewer when the file is shorter). The round tubes
+// "R<diameter>X<thickness>" follow each other from the first name not below "R0"; where that
+// is depends on how many names sort before them (the installed library: data/README).
 //
 // The profile manager belongs to the host-environment link, which is switched off in this
 // program: its two services come through a registered table whose defaults answer "not in
@@ -42,6 +43,10 @@ int Get_Profile_Values(const char* name, float* values, char* kind);
 // kind "ERR").
 int Search_Profile_Library(const char* name, std::FILE* library, int count, float* values,
                            char* kind);
+// The first of the first `count` records (fewer when the file is shorter) whose name is not
+// below `name` in byte order, found by bisection over the sorted names; the record after the
+// last when there is none. 1-based.
+int Profile_Library_Lower_Bound(std::FILE* library, const char* name, int count);
 int Profile_Not_In_Library(const char* name, std::FILE* library, int count, float* values,
                            char* kind);
 // The shape code: 1 double-T, 2 T, 3 channel, 4 rectangular hollow, 5 angle, 6 Z, 7 round

@@ -41,8 +41,6 @@ constexpr Diameter kDiameters[kRoundTubeDiameters] = {
     {" 660.0", 12, 37}, {" 711.0", 12, 30}, {" 762.0", 12, 31}, {" 813.0", 12, 32},
     {" 864.0", 12, 32}, {" 914.0", 12, 32}, {"1016.0", 12, 32}};
 
-// Record 895 (from 1) is the first round tube of the profile library.
-constexpr long kFirstTubeByte = 894L * kProfileRecordSize;
 constexpr int kTubeRecords = 1237;
 
 double number(const char* text) { return std::strtod(text, nullptr); }
@@ -73,7 +71,10 @@ void Get_Round_Tube_Name(int d, int t, char* name) {
   if (!data) return;
   std::FILE* f = std::fopen(Host_Path((std::string(data) + "\\PROFIL").c_str()).c_str(), "rb");
   if (!f) return;
-  if (std::fseek(f, kFirstTubeByte, SEEK_SET) == 0) {
+  // The tubes follow every name that sorts before "R0": how many that are depends on the
+  // library's content, so the first tube is looked up rather than taken at a fixed record.
+  const int first = Profile_Library_Lower_Bound(f, "R0", kProfileRecords);
+  if (std::fseek(f, long(first - 1) * kProfileRecordSize, SEEK_SET) == 0) {
     unsigned char record[kProfileRecordSize];
     for (int i = 0; i < kTubeRecords; ++i) {
       if (std::fread(record, 1, sizeof record, f) != sizeof record) break;

@@ -11,7 +11,9 @@
 
 #include "base/tokens.h"
 #include "sections/imported_sections.h"
+#include "sections/profile_series.h"
 #include "sections/profiles.h"
+#include "sections/round_tubes.h"
 
 namespace {
 
@@ -20,6 +22,10 @@ constexpr int32_t kDefaultSettings[10] = {0, 5, 32, 0, 0, 311, 0, 0, 0, 7319};
 constexpr int kShapeOfKind[13] = {1, 4, 3, 2, 5, 6, 7, 8, 9, 10, 11, 12, 13};
 constexpr double kFallbackOutline[10] = {20, 10, 1, 1, 10, 10, 2, 2, 1, 1};
 constexpr double kTolerance = 1e-6;
+// Position of a profile found through the profile manager, and the series such a profile
+// takes as a round tube and as a flat bar.
+constexpr int32_t kManagerPosition = 65536;
+constexpr int32_t kManagerTubeSeries = 4096, kManagerFlatSeries = 4097;
 
 bool parametric(const Querschnittsbeschreibung* q) { return q->settings[Qs_Parametric] == 1; }
 bool tapered(const Querschnittsbeschreibung* q) { return q->settings[Qs_Tapered] == 1; }
@@ -345,4 +351,75 @@ int Get_Flat_Bar_Dimensions(const Querschnittsbeschreibung* q, double x, double*
   *width = mirrored(q) ? values[1] : values[0];
   *thickness = mirrored(q) ? values[0] : values[1];
   return 1;
+}
+
+namespace {
+
+// The chooser series a library profile of the kind belongs in, given its current series.
+int series_for_kind(int kind, int series) {
+  switch (kind) {
+    case 0: return series == 3 || series == 4 || series == 5 || series == 7 || series == 9 ||
+                           series == 12
+                       ? series
+                       : 5;
+    case 1: return 8;
+    case 2: return series == 11 ? series : 2;
+    case 3: return series == 10 || series == 1 ? series : 10;
+    case 4: return 6;
+    case 5: return 13;
+    default: return series;
+  }
+}
+
+}  // namespace
+
+int Change_Querschnitt_Kind(int kind, Querschnittsbeschreibung* q) {
+  if (!q) return 0;
+  double o[10];
+  Get_Querschnitt_Outline(q, o, nullptr);
+  if (kind == kQsImported) {
+    q->kind = kind;
+    return 1;
+  }
+  if (parametric(q)) {
+    q->kind = kind;
+    if (kind == 6) q->settings[Qs_Tapered] = 0;
+    Set_Querschnitt_Outline(q, o, o);
+    return 1;
+  }
+  int32_t* s = q->settings;
+  if (s[Qs_Position] == kManagerPosition) {
+    // A profile of the profile manager keeps its name; only round tubes and flat bars are
+    // told apart by their series.
+    q->kind = kind;
+    if (kind == 6) s[Qs_Series] = kManagerTubeSeries;
+    if (kind == 10) s[Qs_Series] = kManagerFlatSeries;
+    return 1;
+  }
+  if (kind >= 7 && kind <= 12) {
+    q->kind = kind;
+    s[Qs_Parametric] = 1;
+    s[Qs_Tapered] = 0;
+    Set_Querschnitt_Outline(q, o, o);
+    return 1;
+  }
+  q->kind = kind;
+  if (kind == 6) {
+    // The thickness is brought into the range of the diameter, not only into the list of
+    // thicknesses: a thickness the diameter does not come in would name no tube.
+    int diameter = s[Qs_Position], thickness = s[Qs_Second_Position];
+    Clamp_Round_Tube_Indices(&diameter, &thickness, nullptr);
+    char name[16];
+    Get_Round_Tube_Name(diameter, thickness, name);
+    std::snprintf(q->name, sizeof q->name, "%s", name);
+    return Update_Querschnittsbeschreibung_From_Library(q);
+  }
+  if (kind < 0 || kind > 5) return 1;
+  s[Qs_Series] = series_for_kind(kind, s[Qs_Series]);
+  const int count = Profile_Series_Count(s[Qs_Series]);
+  // A series without names names nothing: name and library number stay.
+  if (count == 0) return 1;
+  s[Qs_Position] = std::clamp(s[Qs_Position], 0, count - 1);
+  std::snprintf(q->name, sizeof q->name, "%s", Profile_Series_Name(s[Qs_Series], s[Qs_Position]));
+  return Update_Querschnittsbeschreibung_From_Library(q);
 }

@@ -93,5 +93,11 @@ int Get_Querschnitt_Request_At(const Querschnittsbeschreibung* q, double x,
                                SectionRequest* request, float* values, char* text);
 // The kind of the shape code the name gives, -1 for none.
 int Get_Querschnitt_Kind_Of_Name(const char* name);
+// Converts the description to another kind: a library profile takes the series of the new
+// kind and names its entry at the stored position (round tubes: the tube of the stored
+// diameter and thickness indices; profile-manager profiles keep their name); kinds 7 to 12
+// and every parametric description are filled from the current outline. A series without
+// names keeps the name and library number. 0 for null, else 1.
+int Change_Querschnitt_Kind(int kind, Querschnittsbeschreibung* q);
 int Get_Flat_Bar_Dimensions(const Querschnittsbeschreibung* q, double x, double* width,
                             double* thickness);

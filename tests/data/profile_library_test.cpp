@@ -14,6 +14,8 @@
 #include <string>
 #include <vector>
 
+#include "tools/profiles/profil_maker.h"
+
 namespace {
 
 constexpr int kMaxProfiles = 100;
@@ -211,28 +213,46 @@ TEST(SheetPileLibrary, ValuesOfEveryRowAgreeWithEachOther) {
     }
 }
 
-// Per metre of wall, from the producers' online section data sheets for hot-rolled U piles
-// (sectional area, mass, moment of inertia, elastic section modulus).
+// Rows compared with the producers' published tables of hot-rolled U sheet piles: the
+// general catalogue's table "U-Sections" (b, h, t, s, sectional area per metre of wall,
+// mass of one pile and per m2, Iy and Wy per metre; printed to 3 digits for the area and
+// the mass per m2) and the online section data sheets (per metre of wall and per single
+// pile, to one decimal). A dimension a source does not print is 0 here.
 TEST(SheetPileLibrary, MatchesPublishedSectionTables) {
     struct Row {
         const char* name;
-        double area, weight, inertia_y, modulus_y, width;
+        double width, height, flange, web;    // mm
+        double area, single_mass, weight;     // cm2/m, kg/m, kg/m2
+        double inertia_y, modulus_y;          // cm4/m, cm3/m
+        double last_digit;                    // of the area and the mass per m2
     };
     constexpr Row rows[] = {
-        {"AU 16", 146.5, 115.0, 32850, 1600, 750},
-        {"AU 23", 173.4, 136.1, 50700, 2270, 750},
-        {"GU 6N", 89.0, 69.9, 9670, 625, 600},
+        // catalogue, table "U-Sections"
+        {"AU 16", 750, 411, 11.5, 9.3, 147, 86.3, 115, 32850, 1600, 0.5},
+        {"AU 18", 750, 441, 10.5, 9.1, 150, 88.5, 118, 39300, 1780, 0.5},
+        {"AU 23", 750, 447, 13.0, 9.5, 173, 102.1, 136, 50700, 2270, 0.5},
+        {"PU 12", 600, 360, 9.8, 9.0, 140, 66.1, 110, 21600, 1200, 0.5},
+        // online section data sheets
+        {"AU 16", 750, 0, 0, 0, 146.5, 86.3, 115.0, 32850, 1600, 0.05},
+        {"AU 23", 750, 0, 0, 0, 173.4, 102.1, 136.1, 50700, 2270, 0.05},
+        {"GU 6N", 600, 0, 0, 0, 89.0, 41.9, 69.9, 9670, 625, 0.05},
     };
     const auto file = read_sheet_piles();
     for (const auto& row : rows) {
         SCOPED_TRACE(row.name);
         const SheetPile* p = find_pile(file.piles, row.name);
         ASSERT_NE(p, nullptr);
-        EXPECT_DOUBLE_EQ(p->area, row.area);
-        EXPECT_DOUBLE_EQ(p->weight, row.weight);
+        EXPECT_DOUBLE_EQ(p->width, row.width);
+        if (row.height > 0) {
+            EXPECT_DOUBLE_EQ(p->height, row.height);
+            EXPECT_DOUBLE_EQ(p->flange, row.flange);
+            EXPECT_DOUBLE_EQ(p->web, row.web);
+        }
+        EXPECT_NEAR(p->area, row.area, row.last_digit);
+        EXPECT_NEAR(p->single_mass, row.single_mass, 0.05);
+        EXPECT_NEAR(p->weight, row.weight, row.last_digit);
         EXPECT_DOUBLE_EQ(p->inertia_y, row.inertia_y);
         EXPECT_DOUBLE_EQ(p->modulus_y, row.modulus_y);
-        EXPECT_DOUBLE_EQ(p->width, row.width);
         EXPECT_EQ(p->lock, 0) << "U piles interlock in the wall axis";
     }
 }
@@ -297,60 +317,22 @@ TEST(RolledProfileLibrary, MatchesPublishedSectionTables) {
 // (EN 1993-1-1 6.2.6 for the shear area Avz): a wrong digit or a shifted column in any row of
 // the file, not only in the rows printed above, shows up here.
 TEST(RolledProfileLibrary, EveryRowAgreesWithTheNominalDimensions) {
+    // The generator of PROFIL reads the same table: one table for both libraries.
     struct Dimensions {
-        const char* name;
+        std::string name;
         double h, b, tw, tf, r;  // mm
     };
-    constexpr Dimensions rows[] = {
-        {"IPE 80", 80, 46, 3.8, 5.2, 5}, {"IPE 100", 100, 55, 4.1, 5.7, 7},
-        {"IPE 120", 120, 64, 4.4, 6.3, 7}, {"IPE 140", 140, 73, 4.7, 6.9, 7},
-        {"IPE 160", 160, 82, 5, 7.4, 9}, {"IPE 180", 180, 91, 5.3, 8, 9},
-        {"IPE 200", 200, 100, 5.6, 8.5, 12}, {"IPE 220", 220, 110, 5.9, 9.2, 12},
-        {"IPE 240", 240, 120, 6.2, 9.8, 15}, {"IPE 270", 270, 135, 6.6, 10.2, 15},
-        {"IPE 300", 300, 150, 7.1, 10.7, 15}, {"IPE 330", 330, 160, 7.5, 11.5, 18},
-        {"IPE 360", 360, 170, 8, 12.7, 18}, {"IPE 400", 400, 180, 8.6, 13.5, 21},
-        {"IPE 450", 450, 190, 9.4, 14.6, 21}, {"IPE 500", 500, 200, 10.2, 16, 21},
-        {"IPE 550", 550, 210, 11.1, 17.2, 24}, {"IPE 600", 600, 220, 12, 19, 24},
-        {"HEA 100", 96, 100, 5, 8, 12}, {"HEA 120", 114, 120, 5, 8, 12},
-        {"HEA 140", 133, 140, 5.5, 8.5, 12}, {"HEA 160", 152, 160, 6, 9, 15},
-        {"HEA 180", 171, 180, 6, 9.5, 15}, {"HEA 200", 190, 200, 6.5, 10, 18},
-        {"HEA 220", 210, 220, 7, 11, 18}, {"HEA 240", 230, 240, 7.5, 12, 21},
-        {"HEA 260", 250, 260, 7.5, 12.5, 24}, {"HEA 280", 270, 280, 8, 13, 24},
-        {"HEA 300", 290, 300, 8.5, 14, 27}, {"HEA 320", 310, 300, 9, 15.5, 27},
-        {"HEA 340", 330, 300, 9.5, 16.5, 27}, {"HEA 360", 350, 300, 10, 17.5, 27},
-        {"HEA 400", 390, 300, 11, 19, 27}, {"HEA 450", 440, 300, 11.5, 21, 27},
-        {"HEA 500", 490, 300, 12, 23, 27}, {"HEA 550", 540, 300, 12.5, 24, 27},
-        {"HEA 600", 590, 300, 13, 25, 27}, {"HEA 650", 640, 300, 13.5, 26, 27},
-        {"HEA 700", 690, 300, 14.5, 27, 27}, {"HEA 800", 790, 300, 15, 28, 30},
-        {"HEA 900", 890, 300, 16, 30, 30}, {"HEA 1000", 990, 300, 16.5, 31, 30},
-        {"HEB 100", 100, 100, 6, 10, 12}, {"HEB 120", 120, 120, 6.5, 11, 12},
-        {"HEB 140", 140, 140, 7, 12, 12}, {"HEB 160", 160, 160, 8, 13, 15},
-        {"HEB 180", 180, 180, 8.5, 14, 15}, {"HEB 200", 200, 200, 9, 15, 18},
-        {"HEB 220", 220, 220, 9.5, 16, 18}, {"HEB 240", 240, 240, 10, 17, 21},
-        {"HEB 260", 260, 260, 10, 17.5, 24}, {"HEB 280", 280, 280, 10.5, 18, 24},
-        {"HEB 300", 300, 300, 11, 19, 27}, {"HEB 320", 320, 300, 11.5, 20.5, 27},
-        {"HEB 340", 340, 300, 12, 21.5, 27}, {"HEB 360", 360, 300, 12.5, 22.5, 27},
-        {"HEB 400", 400, 300, 13.5, 24, 27}, {"HEB 450", 450, 300, 14, 26, 27},
-        {"HEB 500", 500, 300, 14.5, 28, 27}, {"HEB 550", 550, 300, 15, 29, 27},
-        {"HEB 600", 600, 300, 15.5, 30, 27}, {"HEB 650", 650, 300, 16, 31, 27},
-        {"HEB 700", 700, 300, 17, 32, 27}, {"HEB 800", 800, 300, 17.5, 33, 30},
-        {"HEB 900", 900, 300, 18.5, 35, 30}, {"HEB 1000", 1000, 300, 19, 36, 30},
-        {"HEM 100", 120, 106, 12, 20, 12}, {"HEM 120", 140, 126, 12.5, 21, 12},
-        {"HEM 140", 160, 146, 13, 22, 12}, {"HEM 160", 180, 166, 14, 23, 15},
-        {"HEM 180", 200, 186, 14.5, 24, 15}, {"HEM 200", 220, 206, 15, 25, 18},
-        {"HEM 220", 240, 226, 15.5, 26, 18}, {"HEM 240", 270, 248, 18, 32, 21},
-        {"HEM 260", 290, 268, 18, 32.5, 24}, {"HEM 280", 310, 288, 18.5, 33, 24},
-        {"HEM 300", 340, 310, 21, 39, 27}, {"HEM 320", 359, 309, 21, 40, 27},
-        {"HEM 340", 377, 309, 21, 40, 27}, {"HEM 360", 395, 308, 21, 40, 27},
-        {"HEM 400", 432, 307, 21, 40, 27}, {"HEM 450", 478, 307, 21, 40, 27},
-        {"HEM 500", 524, 306, 21, 40, 27}, {"HEM 550", 572, 306, 21, 40, 27},
-        {"HEM 600", 620, 305, 21, 40, 27}, {"HEM 650", 668, 305, 21, 40, 27},
-        {"HEM 700", 716, 304, 21, 40, 27}, {"HEM 800", 814, 303, 21, 40, 30},
-        {"HEM 900", 910, 302, 21, 40, 30}, {"HEM 1000", 1008, 302, 21, 40, 30},
-    };
+    std::vector<Dimensions> rows;
+    for (const auto& row :
+         profile_library::Read_Table(profile_library::Default_Tables() + "/en10365_parallel_flange.txt")) {
+        ASSERT_EQ(row.numbers.size(), 5u) << row.designation;
+        const auto& n = row.numbers;
+        rows.push_back({row.designation, n[0], n[1], n[2], n[3], n[4]});
+    }
+    ASSERT_EQ(rows.size(), 90u);
     constexpr double kPi = 3.14159265358979323846;
     const auto file = read_rolled_profiles();
-    EXPECT_EQ(file.profiles.size(), std::size(rows));
+    EXPECT_EQ(file.profiles.size(), rows.size());
     for (const auto& row : rows) {
         SCOPED_TRACE(row.name);
         const RolledProfile* p = find_rolled(file.profiles, row.name);

@@ -1,0 +1,65 @@
+// The profile series of the cross-section chooser (see profile_series.h).
+#include "sections/profile_series.h"
+
+namespace {
+
+// Series 1: half beams cut from the narrow I beams and the IPE beams.
+constexpr const char* kHalfBeams[] = {
+    "1/2I100", "1/2I120", "1/2I140", "1/2I160", "1/2I180", "1/2I200", "1/2I220", "1/2I240",
+    "1/2I260", "1/2I280", "1/2I300", "1/2I320", "1/2I340", "1/2I360", "1/2I380", "1/2I400",
+    "1/2I425", "1/2I450", "1/2I475", "1/2I500", "1/2I550", "1/2I600", "1/2I80", "1/2IPE100",
+    "1/2IPE120", "1/2IPE140", "1/2IPE160", "1/2IPE180", "1/2IPE200", "1/2IPE220", "1/2IPE240",
+    "1/2IPE270", "1/2IPE300", "1/2IPE330", "1/2IPE360", "1/2IPE400", "1/2IPE450", "1/2IPE500",
+    "1/2IPE550", "1/2IPE600", "1/2IPE80",
+};
+
+// Series 4: the wide-flange H beams HE A, HE B and HE M.
+constexpr const char* kWideFlange[] = {
+    "HE1000A", "HE1000B", "HE1000M", "HE100A", "HE100B", "HE100M", "HE120A", "HE120B", "HE120M",
+    "HE140A", "HE140B", "HE140M", "HE160A", "HE160B", "HE160M", "HE180A", "HE180B", "HE180M",
+    "HE200A", "HE200B", "HE200M", "HE220A", "HE220B", "HE220M", "HE240A", "HE240B", "HE240M",
+    "HE260A", "HE260B", "HE260M", "HE280A", "HE280B", "HE280M", "HE300A", "HE300B", "HE300M",
+    "HE320A", "HE320B", "HE320M", "HE340A", "HE340B", "HE340M", "HE360A", "HE360B", "HE360M",
+    "HE400A", "HE400B", "HE400M", "HE450A", "HE450B", "HE450M", "HE500A", "HE500B", "HE500M",
+    "HE550A", "HE550B", "HE550M", "HE600A", "HE600B", "HE600M", "HE650A", "HE650B", "HE650M",
+    "HE700A", "HE700B", "HE700M", "HE800A", "HE800B", "HE800M", "HE900A", "HE900B", "HE900M",
+};
+
+// Series 5: the narrow I beams (DIN 1025-1 names and their EN 10365 IPN names) and the IPE
+// beams. "IPE300" stands at position 32, the position every new description stores.
+constexpr const char* kNarrowAndMedium[] = {
+    "I100", "I120", "I140", "I160", "I180", "I200", "I220", "I240", "I260", "I280", "I300",
+    "I320", "I340", "I360", "I380", "I400", "I425", "I450", "I475", "I500", "I550", "I600", "I80",
+    "IPE100", "IPE120", "IPE140", "IPE160", "IPE180", "IPE200", "IPE220", "IPE240", "IPE270",
+    "IPE300", "IPE330", "IPE360", "IPE400", "IPE450", "IPE500", "IPE550", "IPE600", "IPE80",
+    "IPN100", "IPN120", "IPN140", "IPN160", "IPN180", "IPN200", "IPN220", "IPN240", "IPN260",
+    "IPN280", "IPN300", "IPN320", "IPN340", "IPN360", "IPN380", "IPN400", "IPN425", "IPN450",
+    "IPN475", "IPN500", "IPN550", "IPN600", "IPN80",
+};
+
+struct Series {
+  const char* const* names;
+  int count;
+};
+
+template <int N>
+constexpr Series of(const char* const (&names)[N]) {
+  return {names, N};
+}
+
+// Index 1 to 13; series without names (none yet sourced) are empty.
+constexpr Series kSeries[kProfileSeries + 1] = {
+    {nullptr, 0},      of(kHalfBeams), {nullptr, 0}, {nullptr, 0}, of(kWideFlange),
+    of(kNarrowAndMedium), {nullptr, 0}, {nullptr, 0}, {nullptr, 0}, {nullptr, 0},
+    {nullptr, 0},      {nullptr, 0},   {nullptr, 0}, {nullptr, 0}};
+
+}  // namespace
+
+int Profile_Series_Count(int series) {
+  return series >= 1 && series <= kProfileSeries ? kSeries[series].count : 0;
+}
+
+const char* Profile_Series_Name(int series, int position) {
+  if (position < 0 || position >= Profile_Series_Count(series)) return nullptr;
+  return kSeries[series].names[position];
+}

@@ -1,0 +1,297 @@
+// Checks of the steel-profile library data/DATA/PROFIL: the layout both of the program's
+// readers rely on, the round tubes of the chooser's table, the chooser series, the section
+// values against the standards, and that the generator under tools/profiles makes the
+// stored file again byte for byte.
+#include <gtest/gtest.h>
+
+#include <cctype>
+#include <cmath>
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+#include <set>
+#include <string>
+#include <utility>
+
+#include "platform/winlib/testing.h"
+#include "sections/profile_series.h"
+#include "sections/profiles.h"
+#include "sections/round_tubes.h"
+#include "sections/section_description.h"
+#include "support/file_bytes.h"
+#include "support/files.h"
+#include "support/reset_all.h"
+#include "tools/profiles/profil_maker.h"
+
+namespace {
+
+constexpr double kPi = 3.14159265358979323846;
+
+std::string data_dir() {
+  const char* home = std::getenv("TARNO_HOME");
+  return std::string(home ? home : "data") + "/DATA";
+}
+
+// The installed DATA directory as the program finds it, for the lookups.
+class ProfilFile : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    Reset_All_State();
+    setenv("ZEP_DATA", data_dir().c_str(), 1);
+    Winlib_Reset();
+    bytes = Read_File_Bytes(data_dir() + "/PROFIL");
+    ASSERT_FALSE(bytes.empty()) << "library missing: " << data_dir() << "/PROFIL";
+  }
+  void TearDown() override {
+    unsetenv("ZEP_DATA");
+    Winlib_Reset();
+  }
+  int records() const { return int(bytes.size() / 160); }
+  std::string name(int record) const {  // 0-based
+    std::string n = bytes.substr(size_t(record) * 160, 16);
+    return n.substr(0, n.find(' '));
+  }
+  std::string bytes;
+};
+
+TEST_F(ProfilFile, GeneratorRemakesTheStoredFile) {
+  const std::string made = profile_library::Profil_Bytes(profile_library::Make_Records(profile_library::Default_Tables()));
+  EXPECT_TRUE(Bytes_Equal(made, bytes)) << "data/DATA/PROFIL differs from what make_profil makes";
+}
+
+TEST_F(ProfilFile, RecordsFollowTheLayoutOfBothReaders) {
+  EXPECT_EQ(bytes.size() % 160, 0u);
+  EXPECT_LE(records(), kProfileRecords) << "the lookup searches no further";
+  for (int r = 0; r < records(); ++r) {
+    const char* record = bytes.data() + size_t(r) * 160;
+    SCOPED_TRACE(name(r));
+    EXPECT_EQ(record[15], ' ') << "the older reader takes 15 name bytes";
+    EXPECT_EQ(std::string(record + 156, 3), "   ");
+    EXPECT_NE(std::strchr("DKT", record[159]), nullptr) << "kind letter";
+    const std::string n = bytes.substr(size_t(r) * 160, 16);
+    for (char c : n.substr(0, n.find(' '))) {
+      EXPECT_FALSE(std::islower(static_cast<unsigned char>(c)));
+    }
+    if (r > 0) {
+      EXPECT_LT(name(r - 1), name(r)) << "names strictly ascending by bytes";
+    }
+  }
+}
+
+TEST_F(ProfilFile, RoundTubesAreTheChoosersTable) {
+  // Pairs in tenths of a millimetre, the precision of the table's texts.
+  std::set<std::pair<long, long>> stored, table;
+  for (int r = 0; r < records(); ++r) {
+    if (name(r)[0] != 'R') continue;
+    float d = 0, t = 0;
+    ASSERT_EQ(std::sscanf(name(r).c_str(), "R%fX%f", &d, &t), 2) << name(r);
+    stored.insert({std::lround(d * 10), std::lround(t * 10)});
+  }
+  char found[16];
+  for (int d = 0; d < kRoundTubeDiameters; ++d) {
+    int first = 0, last = 0;
+    Round_Tube_Range(d, &first, &last);
+    for (int t = first; t <= last; ++t) {
+      const double D = std::strtod(Round_Tube_Diameter_Text(d), nullptr);
+      const double wall = std::strtod(Round_Tube_Thickness_Text(t), nullptr);
+      table.insert({std::lround(D * 10), std::lround(wall * 10)});
+      Get_Round_Tube_Name(d, t, found);
+      EXPECT_NE(std::string(found), " ??? ") << D << " x " << wall;
+    }
+  }
+  EXPECT_EQ(table.size(), 1237u);
+  EXPECT_EQ(stored, table);
+}
+
+TEST_F(ProfilFile, EveryNameOfTheSeriesIsFound) {
+  float values[kProfileValues];
+  char kind[5];
+  for (int series : {1, 3, 4, 5})
+    for (int p = 0; p < Profile_Series_Count(series); ++p) {
+      const char* n = Profile_Series_Name(series, p);
+      EXPECT_GT(Get_Profile_Values(n, values, kind), 0) << "series " << series << ": " << n;
+    }
+  EXPECT_STREQ(Profile_Series_Name(5, 32), "IPE300") << "the position of every new description";
+  const int record = Get_Profile_Values("IPE300", values, kind);
+  EXPECT_GT(record, 0);
+  std::printf("IPE300 is record %d of %d\n", record, records());
+}
+
+// Values 1-4 h, b, tw, tf (cm), 5 A (cm2), 14 I_y (cm4), 15/16 W_y (cm3), 19 I_z (cm4).
+TEST_F(ProfilFile, SectionValuesAgreeWithTheStandards) {
+  struct Case {
+    const char* name;
+    const char* source;
+    double h, b, tw, tf, area, inertia_y;
+    double tolerance;  // relative, the last digit the source prints
+  };
+  const double D = 114.3, t = 6.3, d = D - 2 * t;
+  const Case cases[] = {
+      {"IPE300", "EN 10365 / DIN 1025-5 section table", 30, 15, 0.71, 1.07, 53.8, 8356, 0.001},
+      {"HE300B", "EN 10365 / DIN 1025-2 section table", 30, 30, 1.1, 1.9, 149.1, 25170, 0.001},
+      {"I300", "DIN 1025-1 Table 1", 30, 12.5, 1.08, 1.62, 69.0, 9800, 0.002},
+      {"I80", "DIN 1025-1 Table 1", 8, 4.2, 0.39, 0.59, 7.57, 77.8, 0.002},
+      // EN 10220 tube: A = pi (D^2 - d^2) / 4 = 21.4 cm2, I = pi (D^4 - d^4) / 64 = 313 cm4.
+      {"R114.3X6.3", "closed form", 11.43, 11.43, 0.63, 0.63, kPi * (D * D - d * d) / 400,
+       kPi * (std::pow(D, 4) - std::pow(d, 4)) / 64e4, 1e-6},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(std::string(c.name) + ", " + c.source);
+    float L[kProfileValues];
+    char kind[5];
+    ASSERT_GT(Get_Profile_Values(c.name, L, kind), 0);
+    EXPECT_FLOAT_EQ(L[0], float(c.h));
+    EXPECT_FLOAT_EQ(L[1], float(c.b));
+    EXPECT_FLOAT_EQ(L[2], float(c.tw));
+    EXPECT_FLOAT_EQ(L[3], float(c.tf));
+    EXPECT_NEAR(L[4], c.area, c.area * std::max(c.tolerance, 0.0006));
+    EXPECT_NEAR(L[13], c.inertia_y, c.inertia_y * c.tolerance);
+    EXPECT_NEAR(L[14], 2 * L[13] / L[0], 1e-3 * L[14]) << "doubly symmetric: W = 2 I / h";
+    EXPECT_FLOAT_EQ(L[14], L[15]);
+  }
+  float L[kProfileValues];
+  char kind[5];
+  EXPECT_NEAR((Get_Profile_Values("R114.3X6.3", L, kind), L[4]), 21.4, 0.05);
+  EXPECT_NEAR(L[13], 313, 0.5);
+}
+
+// A half beam is the upper half of its parent: half the area, the same flange, the centroid
+// inside the half and the moduli at its two fibres I / e.
+TEST_F(ProfilFile, HalfBeamsAreHalvesOfTheirParents) {
+  for (const char* parent : {"IPE300", "I300"}) {
+    SCOPED_TRACE(parent);
+    float P[kProfileValues], H[kProfileValues];
+    char kind[5];
+    ASSERT_GT(Get_Profile_Values(parent, P, kind), 0);
+    ASSERT_GT(Get_Profile_Values((std::string("1/2") + parent).c_str(), H, kind), 0);
+    EXPECT_STREQ(kind, "   T");
+    EXPECT_FLOAT_EQ(H[0], P[0] / 2);
+    EXPECT_NEAR(H[4], P[4] / 2, 1e-4 * P[4]);
+    EXPECT_NEAR(H[18], P[18] / 2, 1e-4 * P[18]);
+    EXPECT_GT(H[6], 0);
+    EXPECT_LT(H[6], H[0] / 2) << "centroid nearer the flange";
+    EXPECT_NEAR(H[14], H[13] / H[6], 1e-4 * H[14]);
+    EXPECT_NEAR(H[15], H[13] / (H[0] - H[6]), 1e-4 * H[15]);
+    // Parallel-axis theorem: the parent's I_y from its two halves.
+    const double lever = P[0] / 2 - H[6];
+    EXPECT_NEAR(P[13], 2 * (H[13] + H[4] * lever * lever), 1e-4 * P[13]);
+  }
+}
+
+}  // namespace
+
+namespace {
+
+// Changing a description's shape kind against the installed library: the series of the
+// kind, its entry at the stored position, the refresh of the dimensions from the library.
+TEST_F(ProfilFile, ChangingTheKindNamesTheSeriesEntry) {
+  struct Case {
+    int series, position, second, kind;
+    const char* name;  // expected afterwards
+    int series_after;
+  } const cases[] = {
+      {5, 32, 0, 0, "IPE300", 5},     // a new description keeps its profile
+      {4, 5, 0, 0, "HE100M", 4},      // kind 0 keeps series 4
+      {2, 3, 0, 0, "I160", 5},        // ... and takes 5 from any other
+      {4, 500, 0, 0, "HE900M", 4},    // clamped to the last entry
+      {4, -4, 0, 0, "HE1000A", 4},    // negative gives 0
+      {5, 32, 0, 1, "IPE300", 8},     // series 8 has no names: name and number stay
+      {1, 40, 0, 3, "1/2IPE80", 1},   // kind 3 keeps the half beams
+      {5, 28, 15, 6, "R114.3X6.3", 5},
+      {5, 99, -1, 6, "R1016.0X4.5", 5},  // indices clamped into the table
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(std::string("to kind ") + std::to_string(c.kind) + ": " + c.name);
+    Querschnittsbeschreibung q;
+    Init_Querschnittsbeschreibung(&q);
+    Update_Querschnittsbeschreibung(&q);
+    const int ipe300 = q.settings[Qs_Library_Number];
+    q.settings[Qs_Series] = c.series;
+    q.settings[Qs_Position] = c.position;
+    q.settings[Qs_Second_Position] = c.second;
+    ASSERT_EQ(Change_Querschnitt_Kind(c.kind, &q), 1);
+    EXPECT_EQ(q.kind, c.kind);
+    EXPECT_STREQ(q.name, c.name);
+    EXPECT_EQ(q.settings[Qs_Series], c.series_after);
+    EXPECT_EQ(q.settings[Qs_Parametric], 0);
+    float L[kProfileValues];
+    char kind[5];
+    const int record = Get_Profile_Values(c.name, L, kind);
+    EXPECT_EQ(q.settings[Qs_Library_Number], c.kind == 1 ? ipe300 : record);
+    EXPECT_FLOAT_EQ(float(q.A[0]), L[0]) << "height refreshed from the library";
+    EXPECT_FLOAT_EQ(float(q.A[5]), L[3]) << "flange thickness";
+  }
+}
+
+TEST_F(ProfilFile, ChangingTheKindOfOtherDescriptions) {
+  Querschnittsbeschreibung q;
+  // Kinds 7 to 12 make a library profile parametric, filled from its outline.
+  Init_Querschnittsbeschreibung(&q);
+  ASSERT_EQ(Change_Querschnitt_Kind(10, &q), 1);
+  EXPECT_EQ(q.settings[Qs_Parametric], 1);
+  EXPECT_DOUBLE_EQ(q.A[0], 30.0f) << "flat bar: width = height of IPE300";
+  EXPECT_DOUBLE_EQ(q.A[1], 0.71f) << "thickness = its web";
+  EXPECT_STREQ(q.name, "IPE300");
+
+  // A parametric description stays parametric; a round tube is never tapered.
+  const double start[10] = {40, 20, 1, 2, 20, 8, 4, 4, 2, 2};
+  const double end[10] = {30, 20, 1, 2, 20, 8, 4, 4, 2, 2};
+  Set_Querschnitt_Parametric(&q, 5, 110, 0, 1, start, end);
+  ASSERT_EQ(Change_Querschnitt_Kind(6, &q), 1);
+  EXPECT_EQ(q.kind, 6);
+  EXPECT_EQ(q.settings[Qs_Parametric], 1);
+  EXPECT_EQ(q.settings[Qs_Tapered], 0);
+  EXPECT_DOUBLE_EQ(q.A[0], 40);
+  EXPECT_DOUBLE_EQ(q.B[0], 40);
+
+  // A profile of the profile manager keeps its name; tubes and flat bars get their series.
+  Init_Querschnittsbeschreibung(&q);
+  std::strcpy(q.name, "MANAGED");
+  q.settings[Qs_Position] = 65536;
+  for (auto [kind, series] : {std::pair{6, 4096}, std::pair{10, 4097}}) {
+    ASSERT_EQ(Change_Querschnitt_Kind(kind, &q), 1);
+    EXPECT_EQ(q.settings[Qs_Series], series);
+    EXPECT_STREQ(q.name, "MANAGED");
+    EXPECT_EQ(q.settings[Qs_Parametric], 0);
+  }
+  ASSERT_EQ(Change_Querschnitt_Kind(999, &q), 1);
+  EXPECT_EQ(q.kind, 999);
+  EXPECT_STREQ(q.name, "MANAGED");
+}
+
+// A library cut inside a record: names in whole records before the cut are found with their
+// values, the cut record and those after it are not; a missing library gives the fallback.
+TEST_F(ProfilFile, ShortOrMissingLibrary) {
+  float full[kProfileValues], L[kProfileValues];
+  char kind[5];
+  const int ipe300 = Get_Profile_Values("IPE300", full, kind);
+  const int he300b = Get_Profile_Values("HE300B", L, kind);
+  ASSERT_GT(ipe300, he300b);
+  TempDir dir("profil");
+  dir.write("PROFIL", bytes.substr(0, size_t(ipe300 - 1) * 160 + 80));
+  setenv("ZEP_DATA", dir.path().c_str(), 1);
+  Winlib_Reset();
+  Reset_All_State();
+  EXPECT_EQ(Get_Profile_Values("HE300B", L, kind), he300b);
+  EXPECT_EQ(Get_Profile_Values("IPE300", L, kind), 0);
+  EXPECT_STREQ(kind, "ERR");
+  for (const char* beyond : {"IPE600", "IPN80", "R1016.0X40.0"})
+    EXPECT_EQ(Get_Profile_Values(beyond, L, kind), 0) << beyond;
+  char tube[16];
+  Get_Round_Tube_Name(28, 15, tube);
+  EXPECT_STREQ(tube, " ??? ");
+
+  dir.write("PROFIL", "");
+  std::remove(dir.file("PROFIL").c_str());
+  Reset_All_State();
+  Querschnittsbeschreibung q;
+  Init_Querschnittsbeschreibung(&q);
+  Update_Querschnittsbeschreibung(&q);
+  EXPECT_EQ(q.settings[Qs_Library_Number], 0);
+  EXPECT_DOUBLE_EQ(q.A[0], 20);
+  EXPECT_DOUBLE_EQ(q.A[1], 10);
+  EXPECT_DOUBLE_EQ(q.A[5], 1);
+  EXPECT_DOUBLE_EQ(q.A[6], 1);
+}
+
+}  // namespace

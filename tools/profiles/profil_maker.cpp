@@ -1,0 +1,297 @@
+// The generator of PROFIL (see profil_maker.h).
+//
+// Section values of the rolled I and H sections come from the nominal dimensions the way the
+// published section tables work them out: the outline, root fillets (and, for sections with
+// tapered flanges, toe fillets) included, integrated exactly as a polygon whose fillet arcs
+// are divided finely enough that the values agree with the exact arcs far below the
+// tables' last digit. Round tubes follow from D and t in closed form.
+#include "tools/profiles/profil_maker.h"
+
+#include <algorithm>
+#include <cmath>
+#include <cstdint>
+#include <cstdio>
+#include <cstring>
+#include <fstream>
+#include <sstream>
+
+#include "sections/round_tubes.h"
+
+namespace profile_library {
+namespace {
+
+constexpr double kPi = 3.14159265358979323846;
+// Steel of 7850 kg/m3: 1 cm2 of section weighs 0.785 kg per metre.
+constexpr double kKgPerCm2M = 0.785;
+// Slope of the inner flange faces of the narrow I sections (DIN 1025-1): 14 %.
+constexpr double kFlangeSlope = 0.14;
+constexpr int kArcSegments = 512;
+
+struct Point {
+  double x, y;
+};
+using Path = std::vector<Point>;
+
+Point operator+(Point a, Point b) { return {a.x + b.x, a.y + b.y}; }
+Point operator*(double s, Point a) { return {s * a.x, s * a.y}; }
+Point unit(Point a) {
+  const double l = std::hypot(a.x, a.y);
+  return {a.x / l, a.y / l};
+}
+
+// Rounds the corner p between the edge arriving from direction `in` (unit vector pointing
+// back along the edge already drawn) and the edge leaving along `out` with radius r; a
+// radius of 0 keeps the sharp corner.
+void corner(Path& path, Point p, Point in, Point out, double r) {
+  if (r <= 0) {
+    path.push_back(p);
+    return;
+  }
+  const double phi = std::acos(std::clamp(in.x * out.x + in.y * out.y, -1.0, 1.0));
+  const double tangent = r / std::tan(phi / 2);
+  const Point t1 = p + tangent * in, t2 = p + tangent * out;
+  const Point centre = p + (r / std::sin(phi / 2)) * unit(in + out);
+  const double a1 = std::atan2(t1.y - centre.y, t1.x - centre.x);
+  double a2 = std::atan2(t2.y - centre.y, t2.x - centre.x);
+  if (a2 - a1 > kPi) a2 -= 2 * kPi;
+  if (a1 - a2 > kPi) a2 += 2 * kPi;
+  for (int i = 0; i <= kArcSegments; ++i) {
+    const double a = a1 + (a2 - a1) * i / kArcSegments;
+    path.push_back({centre.x + r * std::cos(a), centre.y + r * std::sin(a)});
+  }
+}
+
+// The quarter outline of a double-T (origin at the centre, y up): from the top of the web
+// axis along the outer flange face to the tip, down the tip, along the inner flange face to
+// the web and down the web face to the middle.
+struct DoubleT {
+  double h, b, tw, tf, r1, r2 = 0;
+  bool tapered = false;
+};
+
+Path quarter(const DoubleT& s) {
+  const double slope = s.tapered ? kFlangeSlope : 0.0;
+  // Inner flange face: thickness tf at b/4 from the edge, growing towards the web.
+  auto face = [&](double x) { return s.h / 2 - s.tf - slope * (s.b / 4 - x); };
+  const Point along = unit({-1, -slope});  // along the inner face towards the web
+  Path path{{0, s.h / 2}, {s.b / 2, s.h / 2}};
+  corner(path, {s.b / 2, face(s.b / 2)}, {0, 1}, along, s.r2);
+  corner(path, {s.tw / 2, face(s.tw / 2)}, {-along.x, -along.y}, {0, -1}, s.r1);
+  path.push_back({s.tw / 2, 0});
+  return path;
+}
+
+Path mirrored(Path path, double sx, double sy, bool reverse) {
+  for (Point& p : path) p = {sx * p.x, sy * p.y};
+  if (reverse) std::reverse(path.begin(), path.end());
+  return path;
+}
+
+Path whole(const DoubleT& s) {
+  const Path q = quarter(s);
+  Path all = q;
+  for (const Path& part : {mirrored(q, 1, -1, true), mirrored(q, -1, -1, false),
+                           mirrored(q, -1, 1, true)})
+    all.insert(all.end(), part.begin(), part.end());
+  return all;
+}
+
+// The upper half of the double-T, cut through the web at mid-height: the half beam.
+Path half(const DoubleT& s) {
+  Path all = quarter(s);
+  const Path left = mirrored(quarter(s), -1, 1, true);
+  all.insert(all.end(), left.begin(), left.end());
+  return all;
+}
+
+// Area, centroid and second moments of a closed polygon (Green's theorem), in mm.
+struct Plane {
+  double area = 0, cx = 0, cy = 0, ixx = 0, iyy = 0;  // ixx = integral of y^2 about centroid
+  double top = 0, bottom = 0, left = 0, right = 0;
+};
+
+Plane integrate(const Path& path) {
+  double a = 0, sx = 0, sy = 0, ixx = 0, iyy = 0;
+  Plane p;
+  p.top = p.right = -1e300;
+  p.bottom = p.left = 1e300;
+  for (size_t i = 0; i < path.size(); ++i) {
+    const Point u = path[i], v = path[(i + 1) % path.size()];
+    const double c = u.x * v.y - v.x * u.y;
+    a += c;
+    sx += (u.x + v.x) * c;
+    sy += (u.y + v.y) * c;
+    ixx += (u.y * u.y + u.y * v.y + v.y * v.y) * c;
+    iyy += (u.x * u.x + u.x * v.x + v.x * v.x) * c;
+    p.top = std::max(p.top, u.y);
+    p.bottom = std::min(p.bottom, u.y);
+    p.right = std::max(p.right, u.x);
+    p.left = std::min(p.left, u.x);
+  }
+  a /= 2;
+  p.area = std::fabs(a);
+  p.cx = sx / (6 * a);
+  p.cy = sy / (6 * a);
+  p.ixx = std::fabs(ixx / 12) - p.area * p.cy * p.cy;
+  p.iyy = std::fabs(iyy / 12) - p.area * p.cx * p.cx;
+  return p;
+}
+
+// The 35 values of a section from its outline (see data/README): dimensions in cm, areas
+// cm2, moments of inertia cm4, moduli cm3, radii of gyration cm.
+void fill_values(double* L, double h, double b, double tw, double tf, const Plane& p, double r1,
+                 double r2) {
+  std::fill(L, L + kValues, 0.0);
+  L[0] = h / 10;
+  L[1] = b / 10;
+  L[2] = tw / 10;
+  L[3] = tf / 10;
+  L[4] = p.area / 100;
+  L[5] = kKgPerCm2M * p.area / 100;
+  L[6] = (p.top - p.cy) / 10;   // centroid below the outer face of the (top) flange
+  L[7] = (p.cx - p.left) / 10;  // centroid from the left flange edge
+  L[8] = 0;                     // tan of the principal axis angle: symmetric sections
+  L[13] = p.ixx / 1e4;
+  L[14] = p.ixx / (p.top - p.cy) / 1e3;
+  L[15] = p.ixx / (p.cy - p.bottom) / 1e3;
+  L[16] = std::sqrt(p.ixx / p.area) / 10;
+  L[18] = p.iyy / 1e4;
+  L[19] = p.iyy / (p.cx - p.left) / 1e3;
+  L[20] = p.iyy / (p.right - p.cx) / 1e3;
+  L[21] = std::sqrt(p.iyy / p.area) / 10;
+  L[25] = r1 / 10;
+  L[26] = r2 / 10;
+}
+
+std::string compact(const std::string& designation) {
+  std::string s;
+  for (char c : designation)
+    if (c != ' ') s += char(std::toupper(static_cast<unsigned char>(c)));
+  return s;
+}
+
+// "IPE 300" -> "IPE300"; "HEA 300" -> "HE300A" (the HE names carry the series letter last).
+std::string library_name(const std::string& designation) {
+  const std::string s = compact(designation);
+  if (s.size() > 3 && s[0] == 'H' && s[1] == 'E' && std::isalpha(static_cast<unsigned char>(s[2])))
+    return "HE" + s.substr(3) + s[2];
+  return s;
+}
+
+void add_double_t(std::vector<Record>& out, const std::string& name, const DoubleT& s) {
+  Record whole_beam{name, {}, 'D'};
+  fill_values(whole_beam.values, s.h, s.b, s.tw, s.tf, integrate(whole(s)), s.r1, s.r2);
+  out.push_back(whole_beam);
+  // The half beam: cut at mid-height, its outline the upper half of the parent.
+  Record half_beam{"1/2" + name, {}, 'T'};
+  fill_values(half_beam.values, s.h / 2, s.b, s.tw, s.tf, integrate(half(s)), s.r1, s.r2);
+  out.push_back(half_beam);
+}
+
+std::string trimmed(const char* text) {
+  std::string s = text;
+  s.erase(0, s.find_first_not_of(' '));
+  return s;
+}
+
+void add_round_tubes(std::vector<Record>& out) {
+  for (int d = 0; d < kRoundTubeDiameters; ++d) {
+    int first = 0, last = -1;
+    Round_Tube_Range(d, &first, &last);
+    for (int t = first; t <= last; ++t) {
+      const std::string dt = trimmed(Round_Tube_Diameter_Text(d));
+      const std::string tt = trimmed(Round_Tube_Thickness_Text(t));
+      const double D = std::strtod(dt.c_str(), nullptr), wall = std::strtod(tt.c_str(), nullptr);
+      const double inner = D - 2 * wall;
+      Record r{"R" + dt + "X" + tt, {}, 'K'};
+      double* L = r.values;
+      std::fill(L, L + kValues, 0.0);
+      const double area = kPi * (D * D - inner * inner) / 4;                         // mm2
+      const double inertia = kPi * (std::pow(D, 4) - std::pow(inner, 4)) / 64;       // mm4
+      L[0] = L[1] = D / 10;
+      L[2] = L[3] = wall / 10;
+      L[4] = area / 100;
+      L[5] = kKgPerCm2M * area / 100;
+      L[6] = L[7] = D / 20;
+      L[13] = L[18] = inertia / 1e4;
+      L[14] = L[15] = L[19] = L[20] = 2 * inertia / D / 1e3;
+      L[16] = L[21] = std::sqrt(inertia / area) / 10;
+      L[23] = 2 * inertia / 1e4;  // torsion constant of a closed circular tube: the polar moment
+      out.push_back(r);
+    }
+  }
+}
+
+void put_float(std::string& bytes, double value) {
+  const float f = static_cast<float>(value);
+  uint32_t bits;
+  std::memcpy(&bits, &f, sizeof bits);
+  for (int b = 0; b < 4; ++b) bytes.push_back(char((bits >> (8 * b)) & 0xFF));
+}
+
+}  // namespace
+
+std::vector<TableRow> Read_Table(const std::string& path) {
+  std::vector<TableRow> rows;
+  std::ifstream in(path);
+  std::string line;
+  while (std::getline(in, line)) {
+    if (line.empty() || line[0] == '#') continue;
+    std::istringstream fields(line);
+    std::string family, size;
+    if (!(fields >> family >> size)) continue;
+    TableRow row{family + " " + size, {}};
+    for (double v; fields >> v;) row.numbers.push_back(v);
+    rows.push_back(row);
+  }
+  return rows;
+}
+
+std::vector<Record> Make_Records(const std::string& tables) {
+  std::vector<Record> out;
+  for (const TableRow& row : Read_Table(tables + "/en10365_parallel_flange.txt")) {
+    if (row.numbers.size() != 5) continue;
+    const auto& n = row.numbers;
+    const std::string name = library_name(row.designation);
+    DoubleT s{n[0], n[1], n[2], n[3], n[4]};
+    if (name.rfind("IPE", 0) == 0) {
+      add_double_t(out, name, s);
+    } else {  // HE sections have no half beams in the chooser
+      Record r{name, {}, 'D'};
+      fill_values(r.values, s.h, s.b, s.tw, s.tf, integrate(whole(s)), s.r1, 0);
+      out.push_back(r);
+    }
+  }
+  for (const TableRow& row : Read_Table(tables + "/din1025_1_narrow_i.txt")) {
+    if (row.numbers.size() != 6) continue;
+    const auto& n = row.numbers;
+    const DoubleT s{n[0], n[1], n[2], n[3], n[4], n[5], true};
+    const std::string name = compact(row.designation);
+    add_double_t(out, name, s);
+    // The same sections under their EN 10365 name.
+    Record ipn{"IPN" + name.substr(1), {}, 'D'};
+    fill_values(ipn.values, s.h, s.b, s.tw, s.tf, integrate(whole(s)), s.r1, s.r2);
+    out.push_back(ipn);
+  }
+  add_round_tubes(out);
+  std::sort(out.begin(), out.end(),
+            [](const Record& a, const Record& b) { return a.name < b.name; });
+  return out;
+}
+
+std::string Profil_Bytes(const std::vector<Record>& records) {
+  std::string bytes;
+  for (const Record& r : records) {
+    std::string name = r.name.substr(0, 15);
+    name.resize(16, ' ');
+    bytes += name;
+    for (double v : r.values) put_float(bytes, v);
+    bytes += "   ";
+    bytes.push_back(r.kind);
+  }
+  return bytes;
+}
+
+std::string Default_Tables() { return std::string(TARNO_SOURCE_DIR) + "/tools/profiles/tables"; }
+
+}  // namespace profile_library
