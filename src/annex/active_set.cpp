@@ -4,6 +4,7 @@
 // at its first use.
 #include "annex/active_set.h"
 
+#include "annex/app_catalogue.h"
 #include "annex/ec0_factors.h"
 
 namespace {
@@ -16,6 +17,7 @@ bool default_ec0_set = false;
 }  // namespace
 
 NadEC0* Get_NAD_EC0() {
+  Read_App_Catalogue();
   if (ec0_stand_in != nullptr) return ec0_stand_in;
   if (!default_ec0_set) {
     Init_NAD_EC0(&default_ec0);
@@ -24,7 +26,10 @@ NadEC0* Get_NAD_EC0() {
   return &default_ec0;
 }
 
-NadEC1* Get_NAD_EC1() { return ec1_stand_in; }
+NadEC1* Get_NAD_EC1() {
+  Read_App_Catalogue();
+  return ec1_stand_in;
+}
 
 void Set_NAD_EC0_Stand_In(NadEC0* block) { ec0_stand_in = block; }
 

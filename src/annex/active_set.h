@@ -5,6 +5,8 @@
 // defaults (what an activation leaves when no annex file can be read), and the EC1 accessor
 // none (the combination coefficients then keep their table values).
 //
+// Every accessor reads the application catalogue first (once).
+//
 // Module state: the stand-in pointers and the default EC0 block; Reset_Active_Set clears them.
 #pragma once
 
