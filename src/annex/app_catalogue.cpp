@@ -7,7 +7,6 @@
 
 #include <cctype>
 #include <cstdio>
-#include <cstring>
 #include <string>
 
 #include "base/component_files.h"

@@ -7,8 +7,8 @@
 // takes the values of a set "AB" that is present beside it.
 #include "annex/ec1_tables.h"
 
+#include <algorithm>
 #include <cmath>
-#include <cstring>
 #include <string>
 
 #include "annex/active_set.h"
