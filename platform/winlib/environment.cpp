@@ -154,6 +154,8 @@ int find_first(const char* pattern, DOSFindRecord* record, bool directories) {
   auto search = std::make_unique<Search>();
   search->directory = cut == std::string::npos ? "." : (cut == 0 ? "/" : path.substr(0, cut));
   search->pattern = cut == std::string::npos ? path : path.substr(cut + 1);
+  // As on the host, "*.*" matches every name, also one without a dot.
+  if (search->pattern == "*.*") search->pattern = "*";
   search->directories = directories;
   const std::string found = winlib_detail::Find_File(search->directory);
   search->dir = opendir(found.empty() ? search->directory.c_str() : found.c_str());

@@ -6,12 +6,14 @@
 // Owns nothing. A library joins the program by adding its Register_<Library>() below; no
 // library registers itself. Until a subsystem registers its main-sheet services, the
 // buttons that need them tell the user that the function is not available yet.
+#include "annex/library.h"
 #include "base/library.h"
 #include "checkgen/library.h"
 #include "classlib/library.h"
 #include "dialogkit/library.h"
 #include "frame/program.h"
 #include "loadeditor/library.h"
+#include "loads/library.h"
 #include "wall/library.h"
 
 namespace {
@@ -20,6 +22,8 @@ void Register_Libraries() {
   Register_Base();
   Register_Classlib();
   Register_Dialogkit();
+  Register_Annex();
+  Register_Loads();
   Register_Loadeditor();
   Register_Checkgen();
   Register_Wall();

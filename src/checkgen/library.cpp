@@ -1,13 +1,27 @@
 // Registration and reset of the checkgen library (see library.h).
 #include "checkgen/library.h"
 
+#include "annex/client_hooks.h"
 #include "checkgen/lkom_limits.h"
 #include "checkgen/nchw_model.h"
 #include "checkgen/nchw_services.h"
 #include "checkgen/nchw_settings.h"
 #include "checkgen/nw_katalog.h"
+#include "loadeditor/einw_model.h"
 
-void Register_Checkgen() { Set_Lkom_Limits(5000, 5000, 1000, 100); }
+namespace {
+
+int schnee_option() { return Schnee_Option; }
+
+}  // namespace
+
+void Register_Checkgen() {
+  Set_Lkom_Limits(5000, 5000, 1000, 100);
+  AnnexClientHooks hooks{};
+  hooks.schnee_option = schnee_option;
+  hooks.count_active_nchw_of_type = Count_Active_Nchw_Of_Type;
+  Register_Annex_Client_Hooks(hooks);
+}
 
 void Reset_Checkgen_State() {
   Reset_Nchw_Model();  // the checks point into the catalogue: they go first

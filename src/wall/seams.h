@@ -5,13 +5,15 @@
 // groups, factors of 1.0, no catalogue, no EC3 block. Tests install fakes; once the owners
 // have landed, every pointer is replaced by the direct call and the table goes.
 //
-// Also holds the records those calls take (the coefficient request and the parameter record
-// of a standard extremisation) until their owners provide them.
+// Also holds the record those calls take (the parameter record of a standard extremisation)
+// until its owner provides it; the coefficient request is the loads library's FaktorAnfrage.
 //
 // Module state: Wall_Seams. Reset_Wall_Seams puts the defaults back.
 #pragma once
 
 #include <cstdint>
+
+#include "loads/combination_factors.h"
 
 struct Einwirkung;
 struct Einwirkungsgruppe;
@@ -19,23 +21,6 @@ struct Extremierung;
 struct Lastfall;
 struct Nachweisgruppe;
 struct Sicherheitsbeiwerte2010;
-
-// The question to a coefficient function: ten 32-bit fields. The wall passes, in order, the
-// check-type code, the row's combination basis, rule and type words, the situation code,
-// the action kind, the action category, the load case's group code, a default and the check
-// data's ints.
-struct FaktorAnfrage {
-  int32_t check_type = 0;
-  int32_t limit_state = 1;
-  int32_t standard = 1;
-  int32_t combination = 2;
-  int32_t design_situation = 1;
-  int32_t action_category = 2;
-  int32_t psi_category = 1;
-  int32_t annex_action_type = -1;
-  int32_t flags = 0;
-  const int32_t* situation_record = nullptr;
-};
 
 // One load case of a standard extremisation (24 bytes) and one group entry (16 bytes).
 struct NwLastfallEntry {

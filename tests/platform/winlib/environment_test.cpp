@@ -87,6 +87,13 @@ TEST_F(Environment, FileSearchMatchesWildcardsWithoutRegardToCase) {
     found.insert(record.name);
   DOSFindClose(&record);
   EXPECT_EQ(found, (std::set<std::string>{"APP0081.DEF", "app0082.def"}));
+  write("README", "");  // "*.*" takes names without a dot too
+  found.clear();
+  for (int r = DOSFindFirstFile((std::string(dir_) + "/*.*").c_str(), &record); r == 0;
+       r = DOSFindNext(&record))
+    found.insert(record.name);
+  DOSFindClose(&record);
+  EXPECT_EQ(found.size(), 4u);
   EXPECT_NE(DOSFindFirstFile((std::string(dir_) + "/*.xyz").c_str(), &record), 0);
   DOSFindClose(&record);
   EXPECT_NE(DOSFindFirstFile("/gibt/es/nicht/*.*", &record), 0);

@@ -1,0 +1,11 @@
+// Annex library: how the program takes the national-annex sets in, and the reset of their
+// module state.
+//
+// Owns no module state of its own; its modules reset theirs through Reset_Annex_State.
+#pragma once
+
+// Called once by the program's composition root. The annex sets register nothing of their
+// own yet; the layers above fill their hook table (client_hooks.h) in their registration.
+void Register_Annex();
+// Every module of the library back to the state of a fresh process (tests).
+void Reset_Annex_State();
