@@ -16,7 +16,8 @@
 //   - Names are NUL-terminated within their 24-byte fields (at most 23 characters).
 //   - The blocks that other subsystems own (design options, the safety-factor set, the
 //     earth-pressure side parameters) are reached through pointers that those subsystems
-//     fill and release; the record only places them.
+//     fill and release; the record only places them. The wall's earth-pressure build points
+//     the side parameters at two records of its own (src/wall/earth_model.h).
 #pragma once
 
 #include <array>

@@ -34,7 +34,6 @@ constexpr int kSoldierPile = 1;
 constexpr int kPassiveRuleSetting = 5;  // "Passiv delta = -(phi - 2,5) ..."
 
 struct State {
-  int stage = -1;
   Gelaendemodell terrain{};
   ErddruckSeitenparameter active{};
   ErddruckSeitenparameter passive{};
@@ -142,9 +141,12 @@ void add_buoyancy(ErddruckSeite& side, double increase) {
 
 const Gelaendemodell& Get_Gelaendemodell() { return state.terrain; }
 
-int Get_Erddruck_Stage() { return state.stage; }
-
-void Reset_Earth_Model_State() { state = State{}; }
+void Reset_Earth_Model_State() {
+  state = State{};
+  // A wall record may still point to the two records: give them their defaults again.
+  Init_Erddruck_Seitenparameter(&state.active, nullptr);
+  Init_Erddruck_Seitenparameter(&state.passive, nullptr);
+}
 
 double Get_Erddruck_Anteil(int approach, double f) {
   // "Erddruckansatz für Wandbemessung": active pressure, 0.75/0.5/0.25 of it with the rest at
@@ -189,7 +191,6 @@ int Build_Gelaendemodell(int stage) {
   ComponentData& c = *Wall_Component();
   Aushubzustand* s = stage_at(c, stage);
   if (s == nullptr) return 0;
-  state.stage = stage;
   const int berms = std::clamp(c.berm_count, 0, kMaxTerrainBerms);
 
   const double beta = c.terrain_angle;

@@ -9,7 +9,7 @@
 // process-wide working copy of a side, so these operations run one at a time, and a row is
 // built completely before the next model is initialised.
 //
-// Module state: the current stage and the terrain model of that stage, in cm with y upwards
+// Module state: the terrain model of the stage last initialised, in cm with y upwards
 // and the origin at the wall foot (the wall's axis at x = 40; outline point 4 is the wall
 // head, point 5 the foot), and the two side-parameter records the wall record points to.
 // Every Init_Load_Model rebuilds the terrain model. Reset_Earth_Model_State clears it.
@@ -87,7 +87,5 @@ struct Gelaendemodell {
   double excavation_x[4], excavation_y[4];
 };
 const Gelaendemodell& Get_Gelaendemodell();
-// The stage of the last terrain model, -1 before the first.
-int Get_Erddruck_Stage();
 
 void Reset_Earth_Model_State();

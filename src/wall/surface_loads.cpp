@@ -1,6 +1,6 @@
 // The loads of a load case on the two sides of a load-model row, and the layer results of
 // the surface-load items (earth_model.h). Owns no module state: it reads the terrain model
-// and the current stage of earth_model.cpp.
+// of earth_model.cpp.
 //
 // A surface load lies on the terrain polyline of the stage: on terrain that is not flat it
 // is cut into one item per terrain point it crosses, each item with the depth of its start
@@ -8,7 +8,6 @@
 // follow the berms and slopes.
 #include <algorithm>
 #include <cmath>
-#include <cstring>
 
 #include "base/memory.h"
 #include "component/component.h"

@@ -10,6 +10,7 @@
 #include "component/input_file.h"
 #include "earthpressure/side_coefficients.h"
 #include "earthpressure/side_loads.h"
+#include "tests/earthpressure/diagram_rows.h"
 #include "wall/earth_model.h"
 #include "wall/geometry.h"
 #include "wall/load_model.h"
@@ -573,12 +574,7 @@ TEST_F(EarthModel, WaterPressureOnlyWhenTheFootReachesTheWater) {
 // --- The record ---------------------------------------------------------------------------
 
 ErddruckSchichtErgebnis Record(double top, double bottom, double e_top, double e_bottom) {
-  ErddruckSchichtErgebnis r;
-  Init_Erddruck_Schichtergebnisse(1, &r);
-  r.tiefe_oben = top;
-  r.tiefe_unten = bottom;
-  r.e_h_oben = e_top;
-  r.e_h_unten = e_bottom;
+  ErddruckSchichtErgebnis r = Diagramm_Zeile(top, bottom, e_top, e_bottom);
   r.e_v_oben = e_top / 2;
   r.e_v_unten = e_bottom / 2;
   r.e_w_oben = r.e_w_unten = 7.0;
