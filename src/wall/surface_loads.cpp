@@ -195,7 +195,7 @@ ErddruckLastelement* Add_Flaechenlast_Elemente(const Flaechenlast& load,
     ys = head;
   } else {
     const int end_of_berm = 2 * (load.reference - 1);
-    if (load.reference < 0 || end_of_berm > last) return items;  // a berm that is gone
+    if (load.reference - 1 > c.berm_count || end_of_berm > last) return items;  // berm gone
     xs = g.x[end_of_berm] + load.a;
     ys = g.y[end_of_berm];
   }

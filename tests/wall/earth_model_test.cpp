@@ -240,10 +240,14 @@ TEST_F(EarthModel, ExcavationOnALayerBoundaryOrBelowAllLayers) {
 }
 
 TEST_F(EarthModel, NoSoilLayerGivesSidesWithoutSoilItems) {
+  Load(2);
   Sides();
   EXPECT_EQ(Active().n_schichten, 0);
   EXPECT_EQ(Passive().n_schichten, 0);
   EXPECT_EQ(c.layer_count, 0);
+  EXPECT_TRUE(c.layers.empty());
+  Build_Erddruck_Lastfaelle(0, &model);  // runs through without touching a layer
+  EXPECT_EQ(model.active_row_count, 1);
 }
 
 TEST_F(EarthModel, FootBelowTheLastLayerLengthensItInTheSavedFile) {
@@ -378,6 +382,7 @@ TEST_F(EarthModel, SurfaceLoadFollowsTheBerm) {
       {0.0, -1.0, 1, {{0, -1, 0, 0, 1}, {3, 11, 0, -2, 0}, {11, 100, -2, 0, 1}}},
       // On the berm's end (reference 2), 1 m out, 2 m long.
       {1.0, 2.0, 2, {{12, 14, -2, 0, 0}}},
+      {1.0, 2.0, 3, {}},  // a berm that is not there
   };
   LastbildDaten* d = Surface(10.0);
   for (const Case& k : cases) {
