@@ -52,6 +52,14 @@ void attach_parameters(ComponentData& c) {
   }
 }
 
+// Berms and layers in use: never more than the record holds.
+int berms_of(const ComponentData& c) {
+  return std::clamp(c.berm_count, 0, static_cast<int>(c.berms.size()));
+}
+int layers_of(const ComponentData& c) {
+  return std::clamp(c.layer_count, 0, static_cast<int>(c.layers.size()));
+}
+
 Aushubzustand* stage_at(ComponentData& c, int stage) {
   return stage >= 0 && stage < Max_Stages ? &c.stages[static_cast<std::size_t>(stage)] : nullptr;
 }
@@ -187,11 +195,90 @@ ErddruckSchicht* Split_Erddruck_Schichten(ErddruckSchicht* layers, int* count, d
   return result;
 }
 
+namespace {
+
+// One terrain segment per berm and one for the general slope beyond them, each with the
+// top soil layer's friction angle and unit weight.
+void terrain_items(ErddruckSeite& side, const ComponentData& c) {
+  const Bodenschicht* top = layers_of(c) > 0 ? &c.layers[0] : nullptr;
+  const int berms = berms_of(c);
+  const bool inclined = std::fabs(c.terrain_angle) >= kTolerance;
+  side.n_gelaende = berms + (inclined ? 1 : 0);
+  side.gelaende = new_items<ErddruckGelaendeabschnitt>(side.n_gelaende);
+  for (int k = 0; k < side.n_gelaende; ++k) {
+    ErddruckGelaendeabschnitt& t = side.gelaende[k];
+    Init_Erddruck_Gelaendeabschnitt(&t, nullptr);
+    if (k < berms) {
+      const Boeschung& b = c.berms[static_cast<std::size_t>(k)];
+      t.abstand = b.berm_start_y;
+      t.laenge = b.berm_length;
+      t.hoehe = b.berm_height;
+    } else {
+      // The library counts each segment's distance from the end of the one before.
+      t.abstand = c.terrain_edge_y;
+      t.laenge = 100.0;
+      t.hoehe = 100.0 * std::tan(c.terrain_angle * std::numbers::pi / 180.0);
+    }
+    if (top != nullptr) {
+      t.reibungswinkel = top->friction_angle;
+      t.wichte = top->soil_weight;
+    }
+  }
+}
+
+// Every soil layer, split at the excavation level and, where the wall needs the level of the
+// free redistribution figure's last point, there too.
+void active_layers(ErddruckSeite& side, const ComponentData& c, const Aushubzustand& s) {
+  const int layers = layers_of(c);
+  side.n_schichten = layers;
+  side.schichten = new_items<ErddruckSchicht>(layers);
+  const double delta_ratio = Get_Wandreibungsfaktor(c.wall_friction_active);
+  for (int i = 0; i < layers; ++i) {
+    const Bodenschicht& b = c.layers[static_cast<std::size_t>(i)];
+    ErddruckSchicht item = soil_item(b, b.thickness);
+    item.delta = (b.flags & kBitDeltaA) ? b.delta_a : -1.0;
+    item.delta_faktor_aktiv = delta_ratio;
+    item.delta_regel = c.wall_friction_passive == kPassiveRuleSetting ? 1 : 0;
+    item.k_vorgabe = item.k0_vorgabe = (b.flags & kBitKah) ? b.k_ah : -1.0;
+    side.schichten[i] = item;
+  }
+  side.schichten = Split_Erddruck_Schichten(side.schichten, &side.n_schichten, s.excavation_level);
+  const bool free_figure = s.redistribution_active != 0 && s.redistribution_figure == 4;
+  const int points = std::clamp(s.redistribution_rows, 0, Max_Redistribution_Rows);
+  if ((c.wall.wall_kind == kSoldierPile || free_figure) && points > 0)
+    side.schichten = Split_Erddruck_Schichten(
+        side.schichten, &side.n_schichten, s.redistribution_a[static_cast<std::size_t>(points - 1)]);
+}
+
+// The soil layers below the excavation level; the first counts from that level.
+void passive_layers(ErddruckSeite& side, const ComponentData& c, double t_e) {
+  const int layers = layers_of(c);
+  int first = 0;
+  while (first < layers && c.layers[static_cast<std::size_t>(first)].bottom_level < t_e - kTolerance)
+    ++first;
+  side.n_schichten = layers - first;
+  side.schichten = new_items<ErddruckSchicht>(side.n_schichten);
+  const double delta_ratio = -Get_Wandreibungsfaktor(c.wall_friction_passive);
+  for (int i = first; i < layers; ++i) {
+    const Bodenschicht& b = c.layers[static_cast<std::size_t>(i)];
+    const double thickness = i == first ? std::max(b.bottom_level - t_e, 0.0) : b.thickness;
+    ErddruckSchicht item = soil_item(b, thickness);
+    const bool delta_given = (b.flags & kBitDeltaP) != 0;
+    item.delta = delta_given ? std::fabs(b.delta_p) : -1.0;
+    item.delta_faktor_passiv = delta_ratio;
+    item.delta_regel = !delta_given && c.wall_friction_passive == kPassiveRuleSetting ? 1 : 0;
+    item.k_vorgabe = item.k0_vorgabe = (b.flags & kBitKph) ? b.k_ph : -1.0;
+    side.schichten[i - first] = item;
+  }
+}
+
+}  // namespace
+
 int Build_Gelaendemodell(int stage) {
   ComponentData& c = *Wall_Component();
   Aushubzustand* s = stage_at(c, stage);
   if (s == nullptr) return 0;
-  const int berms = std::clamp(c.berm_count, 0, kMaxTerrainBerms);
+  const int berms = std::min(berms_of(c), kMaxTerrainBerms);
 
   const double beta = c.terrain_angle;
   c.terrain_slope_max = beta;
@@ -217,8 +304,8 @@ int Build_Gelaendemodell(int stage) {
   c.passive_side_parameters->tiefe_bis = s->foot_level;
 
   // The library takes the layers down to the foot: the last one reaches at least there.
-  if (c.layer_count > 0 && static_cast<int>(c.layers.size()) >= c.layer_count) {
-    Bodenschicht& last = c.layers[static_cast<std::size_t>(c.layer_count - 1)];
+  if (layers_of(c) > 0) {
+    Bodenschicht& last = c.layers[static_cast<std::size_t>(layers_of(c) - 1)];
     if (s->foot_level > last.bottom_level) {
       last.thickness += s->foot_level - last.bottom_level;
       last.bottom_level = s->foot_level;
@@ -259,50 +346,8 @@ int Build_Erddruck_Aktivseite(int row, int stage, LoadModel* model, double facto
   common_fields(side, c);
   side.wasserstand = s->water_level_earth_side;
 
-  const int layers = std::min(c.layer_count, static_cast<int>(c.layers.size()));
-  const Bodenschicht* top = layers > 0 ? &c.layers[0] : nullptr;
-  const int berms = std::max(c.berm_count, 0);
-  const bool inclined = std::fabs(c.terrain_angle) >= kTolerance;
-  side.n_gelaende = berms + (inclined ? 1 : 0);
-  side.gelaende = new_items<ErddruckGelaendeabschnitt>(side.n_gelaende);
-  for (int k = 0; k < side.n_gelaende; ++k) {
-    ErddruckGelaendeabschnitt& t = side.gelaende[k];
-    Init_Erddruck_Gelaendeabschnitt(&t, nullptr);
-    if (k < berms) {
-      const Boeschung& b = c.berms[static_cast<std::size_t>(k)];
-      t.abstand = b.berm_start_y;
-      t.laenge = b.berm_length;
-      t.hoehe = b.berm_height;
-    } else {
-      // The library counts each segment's distance from the end of the one before.
-      t.abstand = c.terrain_edge_y;
-      t.laenge = 100.0;
-      t.hoehe = 100.0 * std::tan(c.terrain_angle * std::numbers::pi / 180.0);
-    }
-    if (top != nullptr) {
-      t.reibungswinkel = top->friction_angle;
-      t.wichte = top->soil_weight;
-    }
-  }
-
-  side.n_schichten = layers;
-  side.schichten = new_items<ErddruckSchicht>(layers);
-  const double delta_ratio = Get_Wandreibungsfaktor(c.wall_friction_active);
-  for (int i = 0; i < layers; ++i) {
-    const Bodenschicht& b = c.layers[static_cast<std::size_t>(i)];
-    ErddruckSchicht item = soil_item(b, b.thickness);
-    item.delta = (b.flags & kBitDeltaA) ? b.delta_a : -1.0;
-    item.delta_faktor_aktiv = delta_ratio;
-    item.delta_regel = c.wall_friction_passive == kPassiveRuleSetting ? 1 : 0;
-    item.k_vorgabe = item.k0_vorgabe = (b.flags & kBitKah) ? b.k_ah : -1.0;
-    side.schichten[i] = item;
-  }
-  side.schichten = Split_Erddruck_Schichten(side.schichten, &side.n_schichten, s->excavation_level);
-  const bool free_figure = s->redistribution_active != 0 && s->redistribution_figure == 4;
-  const int points = std::clamp(s->redistribution_rows, 0, Max_Redistribution_Rows);
-  if ((c.wall.wall_kind == kSoldierPile || free_figure) && points > 0)
-    side.schichten = Split_Erddruck_Schichten(side.schichten, &side.n_schichten,
-                                              s->redistribution_a[static_cast<std::size_t>(points - 1)]);
+  terrain_items(side, c);
+  active_layers(side, c, *s);
 
   c.water_unit_weight_active = kWaterUnitWeight;
   c.water_unit_weight_passive = kWaterUnitWeight;
@@ -348,24 +393,7 @@ int Build_Erddruck_Passivseite(int row, int stage, LoadModel* model) {
   common_fields(side, c);
   side.wasserstand = s->water_level_air_side;
 
-  const int layers = std::min(c.layer_count, static_cast<int>(c.layers.size()));
-  int first = 0;
-  while (first < layers && c.layers[static_cast<std::size_t>(first)].bottom_level < t_e - kTolerance)
-    ++first;
-  side.n_schichten = layers - first;
-  side.schichten = new_items<ErddruckSchicht>(side.n_schichten);
-  const double delta_ratio = -Get_Wandreibungsfaktor(c.wall_friction_passive);
-  for (int i = first; i < layers; ++i) {
-    const Bodenschicht& b = c.layers[static_cast<std::size_t>(i)];
-    const double thickness = i == first ? std::max(b.bottom_level - t_e, 0.0) : b.thickness;
-    ErddruckSchicht item = soil_item(b, thickness);
-    const bool delta_given = (b.flags & kBitDeltaP) != 0;
-    item.delta = delta_given ? std::fabs(b.delta_p) : -1.0;
-    item.delta_faktor_passiv = delta_ratio;
-    item.delta_regel = !delta_given && c.wall_friction_passive == kPassiveRuleSetting ? 1 : 0;
-    item.k_vorgabe = item.k0_vorgabe = (b.flags & kBitKph) ? b.k_ph : -1.0;
-    side.schichten[i - first] = item;
-  }
+  passive_layers(side, c, t_e);
   if (c.wall.wall_kind == kSoldierPile)
     side.schichten = Split_Erddruck_Schichten(side.schichten, &side.n_schichten, p.tiefe_bis - t_e);
 

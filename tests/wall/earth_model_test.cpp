@@ -447,8 +447,9 @@ TEST_F(EarthModel, LoadInFrontOfTheWallOnThePassiveSide) {
 
 // --- Results ---------------------------------------------------------------------------------
 
-// E_ah = 1/2 gamma H^2 K_ah with its point of action at 2/3 H, and e_ah = q K_ah for an
-// unlimited surface load (classical earth pressure, e.g. EAB EB 4 / DIN 4085).
+// Classical active earth pressure with a given coefficient (Rankine; DIN 4085 with K_ah
+// given): E_ah = 1/2 gamma H^2 K_ah acting at 2/3 H below the head, and e_ah = q K_ah under
+// an unlimited surcharge q.
 TEST_F(EarthModel, CharacteristicModelAgainstClassicalEarthPressure) {
   Bodenschicht& b = Layer(10.0, 30.0, 18.0);
   b.flags = 1 << 1;
