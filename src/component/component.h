@@ -16,7 +16,8 @@
 //   - Names are NUL-terminated within their 24-byte fields (at most 23 characters).
 //   - The blocks that other subsystems own (design options, the safety-factor set, the
 //     earth-pressure side parameters) are reached through pointers that those subsystems
-//     fill and release; the record only places them.
+//     fill and release; the record only places them. The wall's earth-pressure build points
+//     the side parameters at two records of its own (src/wall/earth_model.h).
 #pragma once
 
 #include <array>
@@ -133,7 +134,7 @@ struct Aushubzustand {
   int foot_support;
   double foot_level;
   double fixity_degree;
-  double stage_value_9;
+  double driving_depth_addition;  // written by the stage calculation (m)
   double embedment_increase;
   int redistribution_active;
   int redistribution_figure;
@@ -268,10 +269,18 @@ struct ComponentData {
   double terrain_angle;
   double terrain_edge_y;
   double terrain_unit_weight;
-  std::array<double, 2> calculation_values_a;
+  // Steepest and flattest slope of the terrain in degrees, the general inclination included;
+  // written by the earth-pressure build of a stage.
+  double terrain_slope_max;
+  double terrain_slope_min;
   double terrain_value_4;
   double terrain_value_5;
-  std::array<double, 4> calculation_values_b;
+  // Unit weights of water (kN/m3) and seepage gradients of the two wall sides, written by
+  // the earth-pressure build of a stage (10.0 and 0.0 without seepage).
+  double water_unit_weight_active;
+  double water_unit_weight_passive;
+  double seepage_gradient_active;
+  double seepage_gradient_passive;
 
   WallData wall;
 

@@ -167,7 +167,7 @@ inline constexpr LineLayout<C> Load_Case_Line{true, Load_Case_Items};
 inline constexpr Item<A> Stage_Items[] = {
     S(&A::name), I(&A::active), D(&A::excavation_level), D(&A::water_level_earth_side),
     D(&A::water_level_air_side), I(&A::design_situation), I(&A::foot_support),
-    D(&A::foot_level), D(&A::stage_value_9), D(&A::fixity_degree),
+    D(&A::foot_level), D(&A::driving_depth_addition), D(&A::fixity_degree),
     I(&A::design_earth_pressure), D(&A::design_pressure_factor), D(&A::stage_factor),
     I(&A::wall_yielding), I(&A::compaction_pressure), D(&A::compaction_ev),
     I(&A::driving_depth_mode), D(&A::driving_depth_factor), I(&A::zero_shear_given),

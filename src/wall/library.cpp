@@ -7,6 +7,7 @@
 #include "loads/load_model.h"
 #include "wall/calc_state.h"
 #include "wall/check_defs.h"
+#include "wall/earth_model.h"
 #include "wall/framework.h"
 #include "wall/seams.h"
 
@@ -40,4 +41,5 @@ void Reset_Wall_State() {
   Reset_Calc_State();
   Reset_Framework_Setup();
   Reset_Wall_Seams();
+  Reset_Earth_Model_State();
 }
