@@ -12,6 +12,7 @@
 #include "dialogkit/library.h"
 #include "frame/program.h"
 #include "loadeditor/library.h"
+#include "resultout/library.h"
 #include "wall/library.h"
 
 namespace {
@@ -22,6 +23,7 @@ void Register_Libraries() {
   Register_Dialogkit();
   Register_Loadeditor();
   Register_Checkgen();
+  Register_Resultout();
   Register_Wall();
 }
 
