@@ -199,3 +199,19 @@ TEST(SelectionFiles, DamagedFilesFailAndTheDefaultsFillTheRest) {
     EXPECT_EQ(Is_Output_Selected(0, 50), 0);
   }
 }
+
+// Result views repeat an object per view object: the view object's number picks the
+// instance by id2, a match callback picks it by anything, and without a decision the last
+// instance with id2 0 (else 1) answers.
+TEST(OutputQuery, InstanceSelectionOfAViewObject) {
+  const OutputInstance general{nullptr, "", 0, 0, 0, 1}, first{nullptr, "", 5, 1, 1, 1},
+      second{nullptr, "", 5, 2, 2, 1};
+  OutputObjectState st{nullptr, {{&general, 0}, {&first, 1}, {&second, 0}}, 1, nullptr, nullptr};
+  EXPECT_EQ(Is_Instance_Selected(1, &st), 1);
+  EXPECT_EQ(Is_Instance_Selected(2, &st), 0);
+  EXPECT_EQ(Is_Instance_Selected(9, &st), 0) << "no id2 9: the instance with id2 0 answers";
+  EXPECT_EQ(Is_Instance_Selected(0, &st), 1) << "number 0: one instance on is enough";
+  EXPECT_EQ(Is_Instance_Selected(0, &st, [](const OutputInstance& i) { return i.number == 2; }), 0);
+  st.instances.erase(st.instances.begin());
+  EXPECT_EQ(Is_Instance_Selected(9, &st), 1) << "nothing decides";
+}
