@@ -37,15 +37,27 @@ int state_of(const OutputSelection& s, const char* node, int key) {
   return -99;
 }
 
+// A selection loaded from a print definition of tests/fixtures/resultout.
+class Loaded : public ::testing::Test {
+ protected:
+  OutputSelection* load(const char* print) {
+    inst_.put_files("control.psl", print);
+    EXPECT_EQ(Load_Selections(), 1);
+    return Output_Selection(0);
+  }
+  Installation inst_;
+};
+using OutputQueryLoaded = Loaded;
+using SelectionFilesLoaded = Loaded;
+
 }  // namespace
 
 // Node N1: 10 on, switch 20 (level 1) off, 21 on, switch 30 (level 0) off, 31 on, 40 off;
 // node N2: 10 off, 50 on.
-TEST(OutputQuery, SwitchesGateTheLaterObjectsOfTheirNode) {
-  Installation inst;
-  inst.put_files("control.psl", "print_gates.psl");
-  ASSERT_EQ(Load_Selections(), 1);
-  read_states(Output_Selection(0),
+TEST_F(OutputQueryLoaded, SwitchesGateTheLaterObjectsOfTheirNode) {
+  OutputSelection* s = load("print_gates.psl");
+  ASSERT_NE(s, nullptr);
+  read_states(s,
               "0 1 1 10 0x2 0\n0\n#\n0 1 1 20 0x0 0\n0\n#\n0 1 1 21 0x2 0\n0\n#\n"
               "0 1 1 30 0x0 0\n0\n#\n0 1 1 31 0x2 0\n0\n#\n0 1 1 40 0x0 0\n0\n#\n"
               "0 2 1 10 0x0 0\n0\n#\n0 2 1 50 0x2 0\n0\n#\n-1\n");
@@ -69,37 +81,33 @@ TEST(OutputQuery, SwitchesGateTheLaterObjectsOfTheirNode) {
   EXPECT_EQ(Is_Output_Selected(0, 21), 1);
 }
 
-TEST(OutputQuery, BeforeTheDefaultsEveryObjectCountsAsOn) {
-  Installation inst;
-  inst.put_files("control.psl", "print_gates.psl");
-  ASSERT_EQ(Load_Selections(), 1);
+TEST_F(OutputQueryLoaded, BeforeTheDefaultsEveryObjectCountsAsOn) {
+  OutputSelection* s = load("print_gates.psl");
+  ASSERT_NE(s, nullptr);
   EXPECT_EQ(Is_Output_Selected(0, 21), 1);
-  Default_Selection_States(Output_Selection(0));
+  Default_Selection_States(s);
   EXPECT_EQ(Is_Output_Selected(0, 21), 0) << "an object no file names is off after the defaults";
 }
 
-TEST(SelectionFiles, ObjectLinesPropertiesAndTheEnd) {
-  Installation inst;
-  inst.put_files("control.psl", "print_gates.psl");
-  ASSERT_EQ(Load_Selections(), 1);
-  read_states(Output_Selection(0), "0 1 1 10 0x6 0\n0\n#\n-1\n");
-  const std::string text = written(Output_Selection(0));
+TEST_F(SelectionFilesLoaded, ObjectLinesPropertiesAndTheEnd) {
+  OutputSelection* s = load("print_gates.psl");
+  ASSERT_NE(s, nullptr);
+  read_states(s, "0 1 1 10 0x6 0\n0\n#\n-1\n");
+  const std::string text = written(s);
   EXPECT_EQ(text.substr(0, 21), "0 1 1 10 0x6 0\n0\n#\n0 ");
   EXPECT_EQ(text.substr(21, 14), "1 1 20 0x4 0\n0");
   EXPECT_EQ(written(Output_Selection(1)), "-1\n") << "an empty selection";
   // A full write after a full read gives the same bytes.
-  read_states(Output_Selection(0), text);
-  EXPECT_TRUE(Bytes_Equal(written(Output_Selection(0)), text));
+  read_states(s, text);
+  EXPECT_TRUE(Bytes_Equal(written(s), text));
 }
 
 // Nodes of print_selection.psl, result 1: tree node Baum (id 3) with children Kind 1 and
 // Kind 2 (mask 1), then Alle (id 0, mask 1) and Sieben (id 7) at the top; object 101 has
 // mask 2, so it does not apply to the nodes of mask 1.
-TEST(SelectionFiles, ReadingDecidesEachStateByItsFirstLine) {
-  Installation inst;
-  inst.put_files("control.psl", "print_selection.psl");
-  ASSERT_EQ(Load_Selections(), 1);
-  OutputSelection* s = Output_Selection(0);
+TEST_F(SelectionFilesLoaded, ReadingDecidesEachStateByItsFirstLine) {
+  OutputSelection* s = load("print_selection.psl");
+  ASSERT_NE(s, nullptr);
 
   // A second line for the same object changes nothing, and its properties are consumed
   // even when they are not a number the default kind reads.
@@ -127,11 +135,9 @@ TEST(SelectionFiles, ReadingDecidesEachStateByItsFirstLine) {
   EXPECT_EQ(state_of(*s, "Sieben", 102), 0);
 }
 
-TEST(SelectionFiles, ParentPathsAreWrittenAndReadBack) {
-  Installation inst;
-  inst.put_files("control.psl", "print_selection.psl");
-  ASSERT_EQ(Load_Selections(), 1);
-  OutputSelection* s = Output_Selection(0);
+TEST_F(SelectionFilesLoaded, ParentPathsAreWrittenAndReadBack) {
+  OutputSelection* s = load("print_selection.psl");
+  ASSERT_NE(s, nullptr);
   read_states(s, "1 3 -1\n0 1 2 102 0x2 0\n0\n#\n-1\n");
   const std::string text = written(s);
   EXPECT_NE(text.find("1 3 -1\n0 1 1 100 "), std::string::npos) << text;
@@ -145,11 +151,9 @@ TEST(SelectionFiles, ParentPathsAreWrittenAndReadBack) {
 // In the short form the lines of a grouping result with a node id above 0 go through the
 // redirects only (node 9 of result 2001 leads to its node 0); in the full form the same line
 // reaches node 9 itself.
-TEST(SelectionFiles, ShortFormReachesGroupingNodesThroughTheRedirects) {
-  Installation inst;
-  inst.put_files("control.psl", "print_selection.psl");
-  ASSERT_EQ(Load_Selections(), 1);
-  OutputSelection* s = Output_Selection(0);
+TEST_F(SelectionFilesLoaded, ShortFormReachesGroupingNodesThroughTheRedirects) {
+  OutputSelection* s = load("print_selection.psl");
+  ASSERT_NE(s, nullptr);
   const std::string line = "0 2001 9 200 0x2 0\n0\n#\n-1\n";
   read_states(s, line, 1);
   EXPECT_EQ(state_of(*s, "Gruppe 0", 200), 1);
@@ -161,11 +165,9 @@ TEST(SelectionFiles, ShortFormReachesGroupingNodesThroughTheRedirects) {
   EXPECT_NE(written(s, 1).find("0 2001 0 "), std::string::npos);
 }
 
-TEST(SelectionFiles, InstancesAreListedOnlyWhenOneIsOff) {
-  Installation inst;
-  inst.put_files("control.psl", "print_selection.psl");
-  ASSERT_EQ(Load_Selections(), 1);
-  OutputSelection* s = Output_Selection(0);
+TEST_F(SelectionFilesLoaded, InstancesAreListedOnlyWhenOneIsOff) {
+  OutputSelection* s = load("print_selection.psl");
+  ASSERT_NE(s, nullptr);
   // Tree node Baum (id 3 with the tree bit) comes before Alle, whose node id 0 would
   // stand for the nodes after it.
   read_states(s, "0 1 1073741827 100 0x6 0\n0\n#\n-1\n");
@@ -184,11 +186,9 @@ TEST(SelectionFiles, InstancesAreListedOnlyWhenOneIsOff) {
   EXPECT_TRUE(Bytes_Equal(written(s), text));
 }
 
-TEST(SelectionFiles, DamagedFilesFailAndTheDefaultsFillTheRest) {
-  Installation inst;
-  inst.put_files("control.psl", "print_gates.psl");
-  ASSERT_EQ(Load_Selections(), 1);
-  OutputSelection* s = Output_Selection(0);
+TEST_F(SelectionFilesLoaded, DamagedFilesFailAndTheDefaultsFillTheRest) {
+  OutputSelection* s = load("print_gates.psl");
+  ASSERT_NE(s, nullptr);
   for (const char* text : {"0 1 1 10 0x2 0\n0\n", "1 1 2 3 4 5 6 7 8 9 10 11 -1\n-1\n",
                            "0 1 1 10 0x2\n", "0 1 1 10 0x2 -5\n0\n#\n-1\n", "0 1 1 10 0x2 0\n"}) {
     SCOPED_TRACE(text);
