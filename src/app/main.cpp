@@ -14,6 +14,7 @@
 #include "frame/program.h"
 #include "loadeditor/library.h"
 #include "loads/library.h"
+#include "resultout/library.h"
 #include "wall/library.h"
 
 namespace {
@@ -26,6 +27,7 @@ void Register_Libraries() {
   Register_Loads();
   Register_Loadeditor();
   Register_Checkgen();
+  Register_Resultout();
   Register_Wall();
 }
 

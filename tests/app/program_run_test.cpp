@@ -103,6 +103,28 @@ TEST(ProgramRun, ExampleWallIsSavedUnchangedAndTheRunEndsWithZero) {
   EXPECT_EQ(st.st_nlink, 0u) << "the file that was read is replaced, not kept beside";
 }
 
+// The output selections are saved beside the input file with it, without a box, and a
+// second run reads them and writes them back unchanged.
+TEST(ProgramRun, ExampleWallKeepsItsOutputSelections) {
+  TempDir dir("tarno-app");
+  dir.write("WAND.INP", Read_File_Bytes(kExamples + "/baugrube/WAND.INP"));
+  const std::string script = kExamples + "/baugrube/WAND.script";
+
+  ProgramResult run = run_program(dir, dir.file("WAND"), script);
+  ASSERT_EQ(run.exit_code, 0) << run.output;
+  EXPECT_EQ(run.output.find("Auswahldatei"), std::string::npos) << run.output;
+  EXPECT_EQ(run.output.find("Steuerdatei"), std::string::npos) << run.output;
+  const std::string print = Read_File_Bytes(dir.file("WANDS000.PSL"));
+  const std::string screen = Read_File_Bytes(dir.file("WANDY000.PSL"));
+  EXPECT_NE(print.find("0 1 1 1001 0x6 0\n0\n#\n"), std::string::npos);
+  EXPECT_EQ(screen, "-1\n");
+
+  run = run_program(dir, dir.file("WAND"), script);
+  ASSERT_EQ(run.exit_code, 0) << run.output;
+  EXPECT_TRUE(Bytes_Equal(Read_File_Bytes(dir.file("WANDS000.PSL")), print));
+  EXPECT_TRUE(Bytes_Equal(Read_File_Bytes(dir.file("WANDY000.PSL")), screen));
+}
+
 // A load case whose settings line is cut short: the load structure's box, and saving asks
 // before the rest of the file is lost; the default answer keeps the user's file as it is.
 TEST(ProgramRun, CutLoadCaseSettingsKeepTheUsersFile) {

@@ -27,6 +27,8 @@ std::span<const FuzzTarget> Fuzz_Targets() {
       {"class_streams", Fuzz_Class_Streams, {}},
       {"load_blocks", Fuzz_Load_Blocks, {"loads/einwirkungen.txt"}},
       {"check_blocks", Fuzz_Check_Blocks, {"loads/nachweise.txt"}},
+      {"output_selections", Fuzz_Output_Selections,
+       {"resultout/print_selection.psl", "resultout/print_nodes.psl", "resultout/control.psl"}},
   };
   return targets;
 }
