@@ -222,6 +222,11 @@ int ZEPParam_Read(std::FILE* file, int32_t ints, int32_t doubles, int32_t texts,
   int32_t in_file[3] = {0, 0, 0};
   for (int k = 0; k < 3; ++k)
     if (asked[k] >= 0 && !read_count(file, &in_file[k])) return 0;
+  // Sizes taken from the file come from whoever wrote it: every value takes at least one
+  // byte, so counts the rest of the file cannot hold fail before anything is allocated.
+  if ((flags & kParamSizesFromFile) &&
+      static_cast<long long>(in_file[0]) + in_file[1] + in_file[2] > Remaining_File_Bytes(file))
+    return 0;
   int32_t size[3];
   for (int k = 0; k < 3; ++k)
     size[k] = (flags & kParamSizesFromFile) ? in_file[k] : std::max(asked[k], 0);

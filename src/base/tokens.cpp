@@ -163,6 +163,15 @@ int Skip_To_Keyword_Line(std::FILE* file, const char* keyword, int rewind) {
   return 0;
 }
 
+long Remaining_File_Bytes(std::FILE* file) {
+  if (file == nullptr) return 0;
+  const long here = std::ftell(file);
+  if (here < 0 || std::fseek(file, 0, SEEK_END) != 0) return 0;
+  const long end = std::ftell(file);
+  std::fseek(file, here, SEEK_SET);
+  return end > here ? end - here : 0;
+}
+
 int Skip_Line(std::FILE* file) {
   if (file == nullptr) return EOF;
   int c = std::getc(file);

@@ -60,6 +60,10 @@ int Copy_String(const char* source, char* destination, int size, int flags);
 // (its first 100 characters); the file then stands at the start of the following line.
 int Skip_To_Keyword_Line(std::FILE* file, const char* keyword, int rewind);
 
+// Bytes left between the file position and the end (0 when it cannot be told). Readers
+// bound the counts they read with it before they allocate.
+long Remaining_File_Bytes(std::FILE* file);
+
 // Skips the rest of the current line and its line end; returns '\n' or EOF.
 int Skip_Line(std::FILE* file);
 

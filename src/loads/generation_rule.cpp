@@ -5,6 +5,8 @@
 #include <cstdlib>
 #include <cstring>
 
+#include "base/tokens.h"
+
 const NwGenerationSettings Nw_Default_Generation_Settings = {
     0, -1, -1, -1, {0, 0, 0}, 1, 1, {nullptr, nullptr, nullptr}, 0, nullptr};
 

@@ -26,15 +26,6 @@ const NwTypeDesc* NwTyp_Current = &NwTyp_Generic;
 
 void Reset_Group_List() { NwTyp_Current = &NwTyp_Generic; }
 
-long Remaining_File_Bytes(std::FILE* file) {
-  if (file == nullptr) return 0;
-  const long here = std::ftell(file);
-  if (here < 0 || std::fseek(file, 0, SEEK_END) != 0) return 0;
-  const long end = std::ftell(file);
-  std::fseek(file, here, SEEK_SET);
-  return end > here ? end - here : 0;
-}
-
 GruppenListe* Create_GruppenListe_Size(int32_t capacity) {
   auto* list = static_cast<GruppenListe*>(std::calloc(1, sizeof(GruppenListe)));
   if (list == nullptr) return nullptr;

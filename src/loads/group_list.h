@@ -69,6 +69,3 @@ int Generate_LastkollektivGruppen(Extremierung* extremisation, NwGenerationRule*
 // The id of an entry's action or load case; 0 for another kind or no target.
 int32_t Nw_Target_Id(int32_t kind, const void* target);
 
-// Bytes left between the file position and the end (0 when it cannot be told). Readers
-// bound the counts they read with it before they allocate.
-long Remaining_File_Bytes(std::FILE* file);

@@ -181,6 +181,7 @@ TEST(ZEPParamRead, SizesFromTheCallerOrFromTheFile) {
       {"3 0 0\n 1 2\n", 3, 0, 0, 0, 0, {1, 2, 0}},  // fewer values than announced
       {"-1 0 0\n", 3, 0, 0, 0, 0, {}},               // damaged counts
       {"99999999 0 0\n", 3, 0, 0, kParamSizesFromFile, 0, {}},
+      {"0 500000 0\n 1.0\n", 0, 0, 0, kParamSizesFromFile, 0, {}},  // more than the file holds
       {"", 0, 0, 0, 0, 0, {}},
   };
   for (const Case& c : cases) {
