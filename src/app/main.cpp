@@ -7,6 +7,7 @@
 // library registers itself. Until a subsystem registers its main-sheet services, the
 // buttons that need them tell the user that the function is not available yet.
 #include "base/library.h"
+#include "checkengine/library.h"
 #include "checkgen/library.h"
 #include "classlib/library.h"
 #include "dialogkit/library.h"
@@ -22,6 +23,7 @@ void Register_Libraries() {
   Register_Dialogkit();
   Register_Loadeditor();
   Register_Checkgen();
+  Register_Checkengine();
   Register_Wall();
 }
 
