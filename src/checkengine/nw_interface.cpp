@@ -24,6 +24,17 @@ const NwNodeCall* node_of(void* call) {
   return node && node->source ? node : nullptr;
 }
 
+// A source with a collective getter delivers sums whole; otherwise they are superposed from
+// the load cases.
+void choose_sum_getters(const NwResultSource* source, LastfallResultFn* lastfall,
+                        GruppeResultFn* whole) {
+  *lastfall = nullptr;
+  *whole = nullptr;
+  if (!source) return;
+  if (source->lastkollektiv) *whole = Call_Source_Lastkollektiv;
+  else if (source->lastfall) *lastfall = Call_Source_Lastfall;
+}
+
 }  // namespace
 
 const NwResultLayout* Get_NwResultLayout(const Nachweis* check) {
@@ -109,11 +120,7 @@ int Call_Source_Node_Extremierung(Einwirkung* action, void* call, ResultArray* v
 void Set_Nw_Lastkollektiv_Getters(const NwResultSource* source, SumSuperposition* request) {
   if (!request) return;
   request->user = const_cast<NwResultSource*>(source);
-  request->lastfall_result = nullptr;
-  request->group_result = nullptr;
-  if (!source) return;
-  if (source->lastkollektiv) request->group_result = Call_Source_Lastkollektiv;
-  else if (source->lastfall) request->lastfall_result = Call_Source_Lastfall;
+  choose_sum_getters(source, &request->lastfall_result, &request->group_result);
 }
 
 void Set_Nw_Extremierung_Getters(const NwResultSource* source, MinMaxSuperposition* request) {
@@ -126,10 +133,6 @@ void Set_Nw_Extremierung_Getters(const NwResultSource* source, MinMaxSuperpositi
 void Set_Nw_Gruppe_Getters(const NwResultSource* source, ExtremierungSuperposition* request) {
   if (!request) return;
   request->user = const_cast<NwResultSource*>(source);
-  request->lastfall_result = nullptr;
-  request->group_result = nullptr;
-  if (!source) return;
   // The groups' sums have no action path, so the extremisation getter has no slot here.
-  if (source->lastkollektiv) request->group_result = Call_Source_Lastkollektiv;
-  else if (source->lastfall) request->lastfall_result = Call_Source_Lastfall;
+  choose_sum_getters(source, &request->lastfall_result, &request->group_result);
 }
