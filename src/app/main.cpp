@@ -8,6 +8,7 @@
 // buttons that need them tell the user that the function is not available yet.
 #include "annex/library.h"
 #include "base/library.h"
+#include "checkengine/library.h"
 #include "checkgen/library.h"
 #include "classlib/library.h"
 #include "dialogkit/library.h"
@@ -28,6 +29,7 @@ void Register_Libraries() {
   Register_Loadeditor();
   Register_Checkgen();
   Register_Resultout();
+  Register_Checkengine();
   Register_Wall();
 }
 

@@ -1,6 +1,15 @@
-// Reset of the check-engine library (see library.h).
+// Registration and reset of the check-engine library (see library.h).
 #include "checkengine/library.h"
 
 #include "checkengine/nachweis_info.h"
+#include "checkengine/nw_errors.h"
+#include "checkengine/nw_results.h"
+#include "loads/extr_info.h"
 
-void Reset_Checkengine_State() { Reset_Nachweis_Info(); }
+void Register_Checkengine() { Register_ExtrInfo_Running_Check(Get_Current_Nachweis); }
+
+void Reset_Checkengine_State() {
+  Reset_Nachweis_Info();
+  Reset_Nw_Results();
+  Reset_Nw_Errors();
+}

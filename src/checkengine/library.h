@@ -1,9 +1,11 @@
-// Check-engine library: the binary result files, the load-case result files and the check
-// information of a run, and the reset of its module state.
+// Check-engine library: the binary result files, the load-case result files, the check
+// information of a run, the engine's result records with their interface to the check
+// types, and its error list.
 //
-// Registers nothing: the calculation driver and the wall program's check runs call the
-// writers and readers directly.
+// Register_Checkengine gives the provenance copy of the check model (loads/extr_info.h)
+// the getter of the check the engine is merging, so that a copied chain is headed by it.
 #pragma once
 
+void Register_Checkengine();
 // Every module of the library back to the state of a fresh process (tests).
 void Reset_Checkengine_State();
