@@ -6,7 +6,6 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
-#include <chrono>
 #include <cstdio>
 #include <filesystem>
 #include <string>
@@ -146,12 +145,16 @@ RenderCost render_cost(const OliRenderRequest& r) {
     ::close(pipe_fds[0]);
     struct rusage before {}, after {};
     ::getrusage(RUSAGE_SELF, &before);
-    const auto start = std::chrono::steady_clock::now();
     std::string error;
     RenderCost cost;
     cost.rendered = Oli_Render_List(r, &error);
-    cost.seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
     ::getrusage(RUSAGE_SELF, &after);
+    // Processor time, not wall time: a busy machine must not fail the bound.
+    const auto cpu = [](const struct rusage& u) {
+      return static_cast<double>(u.ru_utime.tv_sec + u.ru_stime.tv_sec) +
+             static_cast<double>(u.ru_utime.tv_usec + u.ru_stime.tv_usec) * 1e-6;
+    };
+    cost.seconds = cpu(after) - cpu(before);
     cost.peak_bytes = (after.ru_maxrss - before.ru_maxrss) * 1024L;  // kilobytes on Linux
     const bool sent = ::write(pipe_fds[1], &cost, sizeof cost) == static_cast<ssize_t>(sizeof cost);
     ::_exit(sent ? 0 : 1);
