@@ -412,13 +412,17 @@ void Draw_Schichttabelle_Zeile(int area, int x, int y, void* row) {
   }
 }
 
+void Schichttabelle_Zelle(int, int area, int x, int y, void* row) {
+  Draw_Schichttabelle_Zeile(area, x, y, row);
+}
+
 namespace {
-void kopf_liste(ColumnHeaderList* liste, int von) {
+void kopf_liste(ColumnHeaderList* liste) {
   Init_Column_Headers(liste, 0);
   liste->start_x = 0;
   int vorher = kZeilenKnoepfe - 8;
   for (int c = 0; c < N; ++c) {
-    if (!tab.spalten[c] || c < von) continue;
+    if (!tab.spalten[c]) continue;
     const Bodenparameter_Name* n = Get_Bodenparameter_Name(c);
     const int breite = 8 * zeichen(c) + 15;
     Add_Column_Header(liste, n->text, n->symbol, n->subscript, n->unit, tab.x[c] - vorher, breite,
@@ -430,7 +434,7 @@ void kopf_liste(ColumnHeaderList* liste, int von) {
 
 void Draw_Schichttabelle_Kopf(int x, int y) {
   ColumnHeaderList liste;
-  kopf_liste(&liste, 0);
+  kopf_liste(&liste);
   Draw_Column_Header_List(x, y, &liste);
   Free_Column_Headers(&liste);
 }
@@ -503,8 +507,9 @@ void Print_Schichttabelle(std::FILE* file, const Bodenprofil* p, const int* swit
     c.data = daten;
     c.stride = stride;
   };
-  if (s[1]) text_spalte("-Schicht", zeilen[0].name, std::min(namenslaenge, 20));
-  if (s[0]) text_spalte("Typ", zeilen[0].typ, 12);
+  // A text column shows one character less than its width.
+  if (s[1]) text_spalte("-Schicht", zeilen[0].name, std::min(namenslaenge, 20) + 1);
+  if (s[0]) text_spalte("Typ", zeilen[0].typ, 13);
   for (int c = 3; c < N; ++c) {
     if (!s[c]) continue;
     const Bodenparameter_Name* nm = Get_Bodenparameter_Name(c);

@@ -55,8 +55,10 @@ int Store_Schichttabelle(int table, int reallocate, Bodenprofil* profile, const 
 // For every target row the source row of the same number gives the selected columns.
 void Copy_Schichttabelle_Spalten(int target, int source, const int* columns);
 
-// The row callback of the table editor.
+// The row callback: the row's fields at the columns' places.
 void Draw_Schichttabelle_Zeile(int area, int x, int y, void* row);
+// The same in the form the table editor calls (TableEditor_Create's cell function).
+void Schichttabelle_Zelle(int pass, int area, int x, int y, void* row);
 // Captions and units over the shown columns of a table at x; a line under them.
 void Draw_Schichttabelle_Kopf(int x, int y);
 // The legend of the shown columns 3 to 32, one line each.
