@@ -417,17 +417,22 @@ void Schichttabelle_Zelle(int, int area, int x, int y, void* row) {
 }
 
 namespace {
+// One header entry per shown column: the list places an entry at the widths and gaps of
+// the entries before it, so each gap reaches to the next shown column.
 void kopf_liste(ColumnHeaderList* liste) {
   Init_Column_Headers(liste, 0);
-  liste->start_x = 0;
-  int vorher = kZeilenKnoepfe - 8;
-  for (int c = 0; c < N; ++c) {
-    if (!tab.spalten[c]) continue;
-    const Bodenparameter_Name* n = Get_Bodenparameter_Name(c);
-    const int breite = 8 * zeichen(c) + 15;
-    Add_Column_Header(liste, n->text, n->symbol, n->subscript, n->unit, tab.x[c] - vorher, breite,
-                      0);
-    vorher = tab.x[c] + breite;
+  int vorige = -1;
+  for (int c = 0; c <= N; ++c) {
+    if (c < N && !tab.spalten[c]) continue;
+    if (vorige >= 0) {
+      const Bodenparameter_Name* n = Get_Bodenparameter_Name(vorige);
+      const int breite = 8 * zeichen(vorige) + 15;
+      const int luecke = c < N ? tab.x[c] - tab.x[vorige] - breite : 4;
+      Add_Column_Header(liste, n->text, n->symbol, n->subscript, n->unit, 0, breite, luecke);
+    } else if (c < N) {
+      liste->start_x = tab.x[c] - 8;
+    }
+    vorige = c;
   }
 }
 }  // namespace
