@@ -257,22 +257,21 @@ int Width_Schichttabelle(const int* columns) { return Layout_Schichttabelle(colu
 
 int Get_Schichttabelle_Spalte_X(int c) { return c >= 0 && c < N ? tab.x[c] : -1; }
 
-void Set_Spalte_Name(int c, const char* text) {
+namespace {
+// One text of a column's entry in the names table, cut to its field.
+template <std::size_t K>
+void setze_name(int c, char (Bodenparameter_Name::*feld)[K], const char* text) {
   if (auto* n = const_cast<Bodenparameter_Name*>(Get_Bodenparameter_Name(c)))
-    kopiere(n->symbol, sizeof n->symbol, text);
+    kopiere(n->*feld, K, text);
 }
+}  // namespace
+
+void Set_Spalte_Name(int c, const char* text) { setze_name(c, &Bodenparameter_Name::symbol, text); }
 void Set_Spalte_Symbol(int c, const char* text) {
-  if (auto* n = const_cast<Bodenparameter_Name*>(Get_Bodenparameter_Name(c)))
-    kopiere(n->subscript, sizeof n->subscript, text);
+  setze_name(c, &Bodenparameter_Name::subscript, text);
 }
-void Set_Spalte_Einheit(int c, const char* text) {
-  if (auto* n = const_cast<Bodenparameter_Name*>(Get_Bodenparameter_Name(c)))
-    kopiere(n->unit, sizeof n->unit, text);
-}
-void Set_Spalte_Text(int c, const char* text) {
-  if (auto* n = const_cast<Bodenparameter_Name*>(Get_Bodenparameter_Name(c)))
-    kopiere(n->text, sizeof n->text, text);
-}
+void Set_Spalte_Einheit(int c, const char* text) { setze_name(c, &Bodenparameter_Name::unit, text); }
+void Set_Spalte_Text(int c, const char* text) { setze_name(c, &Bodenparameter_Name::text, text); }
 
 void Load_Schichttabelle(int table, int buttons, const Bodenprofil* profile) {
   Schichtzeile neu = neue_zeile();

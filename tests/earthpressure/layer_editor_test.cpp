@@ -245,6 +245,13 @@ TEST_F(SchichtDruck, ValuesAppearOnlyForTheirSoilKind) {
     EXPECT_EQ(z[25 - 3], "auto");
     EXPECT_EQ(z[29 - 3], i == 0 ? "0.321" : "auto");
   }
+  // A caller's own names reach the table and its symbol list; each is cut to its field.
+  Set_Spalte_Name(6, "g");
+  Set_Spalte_Text(6, std::string(120, 'W').c_str());
+  Set_Spalte_Einheit(6, "kN/m3 sehr lang gesetzt");
+  const std::string neu = druck();
+  EXPECT_NE(neu.find(" g\xCE" "r - " + std::string(99, 'W') + "\xCE" "r"), std::string::npos);
+  EXPECT_NE(neu.find("kN/m3 sehr lan "), std::string::npos);
   // The symbol list follows the table.
   const std::size_t ende = out.find("#END_OF_TEXT");
   const std::size_t symbol = out.find("Reibungswinkel");
