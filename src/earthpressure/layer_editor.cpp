@@ -183,6 +183,7 @@ constexpr const char* kEin = "switch_on.bmp";
 constexpr const char* kAusInaktiv = "switch_off_inaktive.bmp";
 constexpr const char* kEinInaktiv = "switch_on_inaktive.bmp";
 const int kAktiv = 1;
+const int kNurLesen = -1;
 
 // The default row "neue Schicht". K_pgh and K_pch start at 0.5 here although a new layer
 // record has 1.0.
@@ -319,6 +320,10 @@ int Store_Schichttabelle(int table, int reallocate, Bodenprofil* profile, const 
     Msg_Printf("Es muß mindestens eine Schicht beschrieben werden"_cp);
     return 1;
   }
+  // The modulus-input switches are the layers' own, whatever the rows say.
+  std::vector<int> eingabe(static_cast<std::size_t>(n), 0);
+  for (int i = 0; i < std::min(n, profile->layers ? profile->count : 0); ++i)
+    eingabe[static_cast<std::size_t>(i)] = profile->layers[i].modulus_input;
   if (reallocate || !profile->layers) {
     Free_Block(&profile->layers);
     Create_Profilschichten(n, &profile->layers);
@@ -333,9 +338,8 @@ int Store_Schichttabelle(int table, int reallocate, Bodenprofil* profile, const 
   for (auto* z = static_cast<Schichtzeile*>(TableEditor_First_Row(table)); z;
        z = static_cast<Schichtzeile*>(TableEditor_Next_Row(table)), ++i) {
     Profilschicht& l = profile->layers[i];
-    const int modulus = l.modulus_input;
     uebertrage(&l, z->layer, s, -1);
-    l.modulus_input = modulus;
+    l.modulus_input = eingabe[static_cast<std::size_t>(i)];
     l.number = i + 1;
   }
   profile->count = n;
@@ -398,7 +402,7 @@ void Draw_Schichttabelle_Zeile(int area, int x, int y, void* row) {
       Draw_Bitmap_Toggle(area, xc - kSchalterBreite, y, gegeben, kAus, kEin, kAusInaktiv,
                          kEinInaktiv, &kAktiv);
       if (!*gegeben) {
-        Draw_Text_Field_Padded(xc, y, z->automatic, zeichen(c), &z->state[4]);
+        Draw_Text_Field_Padded(xc, y, z->automatic, zeichen(c), &kNurLesen);
         continue;
       }
     }

@@ -131,7 +131,7 @@ TEST_F(SchichtEditor, ModuliAndStrengthsAreEditedInMNAndStoredInKN) {
             std::tuple(0, 0, 1, 0));
   EXPECT_EQ(std::tuple(z->state[18], z->state[21]), std::tuple(0, 1));
   z->layer.modulus_input = 1;  // the switch in the editor does not reach the layer
-  ASSERT_EQ(Store_Schichttabelle(t, 0, &p, nullptr), 0);
+  ASSERT_EQ(Store_Schichttabelle(t, 1, &p, nullptr), 0);  // made anew, too
   EXPECT_DOUBLE_EQ(p.layers[0].Es_top, 12000.0);
   EXPECT_DOUBLE_EQ(p.layers[0].cone_resistance, 15000.0);
   EXPECT_EQ(p.layers[0].modulus_input, 2);
