@@ -240,3 +240,33 @@ void Draw_Picture_Check_Box(int area, int x, int y, int* value, int active) {
   switch_picture(area, x, y, kCheckPicture, kCheckOff, kCheckOn, *value != 0, active,
                  *value != 0 ? 0 : 1, value);
 }
+
+namespace {
+// The caller's switch pictures are 36 x 18 pixels.
+constexpr int kBitmapSwitchWidth = 36;
+constexpr int kBitmapSwitchHeight = 18;
+
+void bitmap_switch(int area, int x, int y, bool set, int click_value, int* target,
+                   const char* off, const char* on, const char* off_inactive,
+                   const char* on_inactive, const int* active) {
+  const int aktiv = active ? *active : 1;
+  Draw_Picture_Button_Plain(area, x, y - 14, kBitmapSwitchWidth, kBitmapSwitchHeight, 0, 0,
+                            set ? on : off, set ? on_inactive : off_inactive, 0, click_value,
+                            target, aktiv);
+}
+}  // namespace
+
+void Draw_Bitmap_Switch(int area, int x, int y, int value, int* target, const char* off,
+                        const char* on, const char* off_inactive, const char* on_inactive,
+                        const int* active) {
+  if (!target) return;
+  bitmap_switch(area, x, y, *target == value, value, target, off, on, off_inactive, on_inactive,
+                active);
+}
+
+void Draw_Bitmap_Toggle(int area, int x, int y, int* value, const char* off, const char* on,
+                        const char* off_inactive, const char* on_inactive, const int* active) {
+  if (!value) return;
+  bitmap_switch(area, x, y, *value != 0, *value != 0 ? 0 : 1, value, off, on, off_inactive,
+                on_inactive, active);
+}

@@ -39,3 +39,12 @@ void Draw_Framed_Button(int area, double x, double y, double width, int vertical
 // stores value into selected; clicking an active check box turns its int between 0 and 1.
 void Draw_Picture_Radio_Button(int area, int x, int y, int value, int* selected, int active);
 void Draw_Picture_Check_Box(int area, int x, int y, int* value, int active);
+// Picture switches of a caller's pictures, 36 x 18 at (x, y - 14): the on picture when the
+// switch is set, else the off picture, each in its inactive form when *active is 0.
+// Clicking an active switch stores value into target (a radio button); clicking an active
+// toggle turns its int between 0 and 1.
+void Draw_Bitmap_Switch(int area, int x, int y, int value, int* target, const char* off,
+                        const char* on, const char* off_inactive, const char* on_inactive,
+                        const int* active);
+void Draw_Bitmap_Toggle(int area, int x, int y, int* value, const char* off, const char* on,
+                        const char* off_inactive, const char* on_inactive, const int* active);

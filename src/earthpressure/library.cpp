@@ -5,6 +5,7 @@
 #include "earthpressure/components.h"
 #include "earthpressure/curve.h"
 #include "earthpressure/diagram.h"
+#include "earthpressure/layer_editor.h"
 #include "earthpressure/soil_profile.h"
 #include "earthpressure/terrain.h"
 #include "earthpressure/work_state.h"
@@ -19,4 +20,5 @@ void Reset_Earthpressure_State() {
   Reset_Erddruck_Diagramm_State();
   Reset_Erddruck_Kurve_State();
   Reset_Erddruck_Anteile_State();
+  Reset_Schichttabelle();
 }

@@ -1,25 +1,18 @@
 // Writing and reading the side model with its parameters (see side_file.h).
 //
 // Owns no state (the record files keep the current file and version). Every record is
-// described by a table of its stored fields in file order: type letter, position, the
-// version the field first appeared in (0: always there) and the default an older file
-// gives. The tables are the file format; the code that walks them stays the same for
-// every record kind.
+// described by a table of its stored fields (earthpressure/record_fields.h).
 #include "earthpressure/side_file.h"
 
 #include <cstddef>
 
 #include "base/memory.h"
 #include "base/record_file.h"
+#include "earthpressure/record_fields.h"
 
 namespace {
 
-struct Feld {
-  int typ;             // 'd' or 'i'
-  std::size_t lage;    // offset in the record
-  double seit;         // version the field first appeared in
-  double vorgabe;      // value taken from an older file
-};
+using Feld = Record_Feld;
 
 #define D(R, f) Feld{'d', offsetof(R, f), 0.0, 0.0}
 #define I(R, f) Feld{'i', offsetof(R, f), 0.0, 0.0}
@@ -88,18 +81,12 @@ constexpr Feld kParameter[] = {
 
 template <typename Record, std::size_t N>
 int schreibe(const Record* record, const Feld (&felder)[N]) {
-  const char* base = reinterpret_cast<const char*>(record);
-  for (const Feld& f : felder)
-    if (DFile_Write_Field(base + f.lage, f.typ)) return 1;
-  return 0;
+  return Write_Record_Fields(record, felder);
 }
 
 template <typename Record, std::size_t N>
 int lese(Record* record, const Feld (&felder)[N]) {
-  char* base = reinterpret_cast<char*>(record);
-  for (const Feld& f : felder)
-    if (DFile_Read_Field(base + f.lage, f.typ, f.seit, f.vorgabe)) return 1;
-  return 0;
+  return Read_Record_Fields(record, felder);
 }
 
 // Runs the write hook after the record's fields were written.

@@ -3,6 +3,7 @@
 // what it painted over.
 #include <algorithm>
 #include <string>
+#include <tuple>
 #include <vector>
 
 #include "dialogkit/text_button.h"
@@ -348,3 +349,50 @@ TEST_F(TextButton, ATooltipAtTheTopOfThePageIsDrawnAboveItOverTheFrame) {
 }
 
 }  // namespace
+
+namespace {
+// The caller's pictures a page put into the area, in order.
+std::vector<std::string> pictures(int area) {
+  std::vector<std::string> names;
+  for (const ViewAreaItem* i = View_Area_Record(area)->first; i; i = i->next)
+    if (i->text.size() > 4 && i->text.compare(i->text.size() - 4, 4, ".bmp") == 0)
+      names.push_back(i->text);
+  return names;
+}
+}  // namespace
+
+TEST_F(TextButton, BitmapSwitchesShowTheCallersPicturesOfTheirState) {
+  struct Case {
+    int choice, on, active;
+    std::vector<std::string> shown;
+    int choice_after, on_after;  // after clicks on the second switch and on the toggle
+  };
+  const Case cases[] = {
+      {1, 0, 1, {"on.bmp", "off.bmp", "off.bmp"}, 2, 1},
+      {2, 1, 1, {"off.bmp", "on.bmp", "on.bmp"}, 2, 0},
+      {1, 1, 0, {"on_in.bmp", "off_in.bmp", "on_in.bmp"}, 1, 1},
+  };
+  for (const Case& c : cases) {
+    Clear_View_Area(area_);
+    int choice = c.choice, on = c.on;
+    // Three 36 x 18 pictures at (20, 16), (70, 16) and (120, 16).
+    Draw_Bitmap_Switch(area_, 20, 30, 1, &choice, "off.bmp", "on.bmp", "off_in.bmp",
+                       "on_in.bmp", &c.active);
+    Draw_Bitmap_Switch(area_, 70, 30, 2, &choice, "off.bmp", "on.bmp", "off_in.bmp",
+                       "on_in.bmp", &c.active);
+    Draw_Bitmap_Toggle(area_, 120, 30, &on, "off.bmp", "on.bmp", "off_in.bmp", "on_in.bmp",
+                       &c.active);
+    EXPECT_EQ(pictures(area_), c.shown);
+    EXPECT_EQ(clicks(), c.active ? 3 : 0);
+    const LastElement& last = Last_Element();
+    EXPECT_EQ((std::vector<int>{last.x1, last.y1, last.x2, last.y2}),
+              (std::vector<int>{120, 16, 155, 33}));
+    show();
+    for (const char* click : {"click 180 125", "click 230 125"}) {
+      queue({click});
+      EXPECT_EQ(Edit_Prop_Sheet(), 2000);
+      Handle_View_Area_Event(area_);
+    }
+    EXPECT_EQ(std::tuple(choice, on), std::tuple(c.choice_after, c.on_after));
+  }
+}
