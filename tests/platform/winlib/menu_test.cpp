@@ -15,7 +15,7 @@
 #include "platform/text/cp850.h"
 #include "platform/winlib/internal.h"
 #include "platform/winlib/testing.h"
-#include "tests/platform/winlib/in_window.h"
+#include "support/window_cases.h"
 #include "platform/winlib/winlib.h"
 
 namespace {

@@ -17,7 +17,7 @@
 #include "platform/winlib/message.h"
 #include "platform/winlib/sheet.h"
 #include "platform/winlib/testing.h"
-#include "tests/platform/winlib/in_window.h"
+#include "support/window_cases.h"
 
 namespace {
 
