@@ -10,6 +10,7 @@
 #include "platform/winlib/input.h"
 #include "platform/winlib/sheet.h"
 #include "platform/winlib/testing.h"
+#include "tests/platform/winlib/number_sheet.h"
 
 namespace {
 
@@ -125,18 +126,13 @@ TEST_F(Sheets, NumberFieldsAreEditedFromTheKeyboard) {
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
     Winlib_Reset();
-    double number = 1.0;
-    char text[8] = "alt";
-    Define_Prop_Sheet(0, 0, 400, 200, 1, 0, "Werte", 16, 1);
-    Add_Float_to_PS(10, 40, 8, 1, 41, &number, "%.2f");
-    Add_Text_to_PS(10, 70, 6, 1, 0, text, sizeof text);
-    Set_Windows_Break_Button(99);
-    Activate_Prop_Sheet();
+    NumberSheet sheet;
+    Open_Number_Sheet(&sheet, 41);
     queue({"click 15 45"});
     queue_keys(c.keys);
     EXPECT_EQ(Edit_Prop_Sheet(), c.code);
-    EXPECT_DOUBLE_EQ(number, c.want);
-    EXPECT_STREQ(text, c.text_after);
+    EXPECT_DOUBLE_EQ(sheet.number, c.want);
+    EXPECT_STREQ(sheet.text, c.text_after);
     const std::vector<WinlibBox>& boxes = Winlib_Boxes();
     if (*c.message) {
       ASSERT_EQ(boxes.size(), 1u);
@@ -150,13 +146,8 @@ TEST_F(Sheets, NumberFieldsAreEditedFromTheKeyboard) {
 }
 
 TEST_F(Sheets, NumberFieldShowsTypedTextUntilLeftThenItsValueInItsFormat) {
-  double number = 1.0;
-  char text[8] = "";
-  Define_Prop_Sheet(0, 0, 400, 200, 1, 0, "Werte", 16, 1);
-  Add_Float_to_PS(10, 40, 8, 1, 0, &number, "%.2f");
-  Add_Text_to_PS(10, 70, 6, 1, 0, text, sizeof text);
-  Set_Windows_Break_Button(99);
-  Activate_Prop_Sheet();
+  NumberSheet sheet;
+  Open_Number_Sheet(&sheet, 0);
   const auto shown = [] {
     std::string last;
     for (const WinlibDrawnText& t : Winlib_Drawn_Texts())
@@ -168,16 +159,16 @@ TEST_F(Sheets, NumberFieldShowsTypedTextUntilLeftThenItsValueInItsFormat) {
   queue_keys("3,2");
   EXPECT_EQ(Edit_Prop_Sheet(), 99);
   EXPECT_EQ(shown(), "3,2");  // typed, not yet taken
-  EXPECT_DOUBLE_EQ(number, 1.0);
+  EXPECT_DOUBLE_EQ(sheet.number, 1.0);
   // Leaving the field by a click on the text field takes the value; the text field then
   // takes keys as before.
   queue_keys("5");
   queue({"click 15 75"});
   queue_keys("ab\b");
   EXPECT_EQ(Edit_Prop_Sheet(), 99);
-  EXPECT_DOUBLE_EQ(number, 3.25);
+  EXPECT_DOUBLE_EQ(sheet.number, 3.25);
   EXPECT_EQ(shown(), "3.25");
-  EXPECT_STREQ(text, "a");
+  EXPECT_STREQ(sheet.text, "alta");
   Undefine_Prop_Sheet();
 }
 

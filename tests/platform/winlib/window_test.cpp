@@ -18,6 +18,7 @@
 #include "platform/winlib/sheet.h"
 #include "platform/winlib/testing.h"
 #include "support/window_cases.h"
+#include "tests/platform/winlib/number_sheet.h"
 
 namespace {
 
@@ -371,20 +372,15 @@ TEST(SheetInWindow, NumberFieldTakesWhatTheUserTypes) {
   Winlib_Reset();
   TARNO_OPEN_TEST_WINDOW(window);
   Winlib_Set_Backend(std::move(window));
-  double number = 1.0;
-  char text[8] = "alt";
-  Define_Prop_Sheet(0, 0, 400, 200, 1, 0, "Werte", 16, 1);
-  Add_Float_to_PS(10, 40, 8, 1, 41, &number, "%.2f");
-  Add_Text_to_PS(10, 70, 6, 1, 0, text, sizeof text);
-  Set_Windows_Break_Button(99);
-  Activate_Prop_Sheet();
+  NumberSheet sheet;
+  Open_Number_Sheet(&sheet, 41);
   // The window shows the screen one to one (MenuInWindow checks it).
   user_clicks(15, 45);
   user_types("2,57");
   user_presses(SDLK_BACKSPACE);
   user_presses(SDLK_RETURN);
   EXPECT_EQ(Edit_Prop_Sheet(), 41);
-  EXPECT_DOUBLE_EQ(number, 2.5);
+  EXPECT_DOUBLE_EQ(sheet.number, 2.5);
 
   user_clicks(15, 45);
   user_types("abc");
@@ -392,7 +388,7 @@ TEST(SheetInWindow, NumberFieldTakesWhatTheUserTypes) {
   user_presses(SDLK_RETURN);  // acknowledges the message
   user_presses(SDLK_ESCAPE);
   EXPECT_EQ(Edit_Prop_Sheet(), 99);
-  EXPECT_DOUBLE_EQ(number, 2.5);
+  EXPECT_DOUBLE_EQ(sheet.number, 2.5);
   ASSERT_EQ(Winlib_Boxes().size(), 1u);
   EXPECT_EQ(Winlib_Boxes()[0].lines.at(0), "\"abc\" ist keine Zahl");
 
@@ -400,7 +396,7 @@ TEST(SheetInWindow, NumberFieldTakesWhatTheUserTypes) {
   user_types("x");
   user_presses(SDLK_ESCAPE);
   EXPECT_EQ(Edit_Prop_Sheet(), 99);
-  EXPECT_STREQ(text, "altx");
+  EXPECT_STREQ(sheet.text, "altx");
   Undefine_Prop_Sheet();
   Winlib_Reset();
 }
