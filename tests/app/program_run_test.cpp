@@ -337,17 +337,16 @@ Window find_window(Display* d, Window parent, const char* name) {
   return found;
 }
 
-// The window's picture once it has stopped changing (the program draws its main sheet in
-// steps); the last one after the limit.
-Picture settled(Display* d, Window w, int limit_ms = 15000) {
-  Picture last = grab(d, w);
-  for (int waited = 0; waited < limit_ms; waited += 300) {
-    ::usleep(300 * 1000);
-    Picture now = grab(d, w);
-    if (differing_pixels(now, last) == 0) return now;
-    last = std::move(now);
+// How many pixels of the window differ from the wanted picture (-1: another size) once it
+// shows it, or when the limit is reached: the program starts and draws in steps, slowly
+// under the sanitizers, and its window is black until then.
+int differing_when_shown(Display* d, Window w, const Picture& wanted, int limit_ms = 30000) {
+  int differing = differing_pixels(grab(d, w), wanted);
+  for (int waited = 0; differing != 0 && waited < limit_ms; waited += 200) {
+    ::usleep(200 * 1000);
+    differing = differing_pixels(grab(d, w), wanted);
   }
-  return last;
+  return differing;
 }
 
 // The user's mouse, through the X server's test extension.
@@ -420,13 +419,13 @@ TEST(ProgramInWindow, ExampleWallShowsTheMainSheetAndEndsByTheUsersClicks) {
       const ProgramResult run = finish_program(dir, pid);
       FAIL() << "kein Fenster: " << run.output;
     }
-    const Picture shown = settled(d.get(), w);
-    EXPECT_EQ(shown.width, 1050);
-    EXPECT_EQ(shown.height, 750);
-    EXPECT_EQ(differing_pixels(shown, main_sheet), 0);
+    const Picture first = grab(d.get(), w);
+    EXPECT_EQ(first.width, 1050);
+    EXPECT_EQ(first.height, 750);
+    EXPECT_EQ(differing_when_shown(d.get(), w, main_sheet), 0);
     if (by_closing) {
       user_closes(d.get(), w);
-      EXPECT_EQ(differing_pixels(settled(d.get(), w), end_sheet), 0);
+      EXPECT_EQ(differing_when_shown(d.get(), w, end_sheet), 0);
     } else {
       user_clicks(w, kEndX, kEndY);
     }

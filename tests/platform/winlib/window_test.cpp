@@ -431,10 +431,14 @@ TEST(PointerInWindow, ShapesAndMovesReachTheRealPointer) {
   };
   for (const Case& c : {Case{300, 200, 300, 200}, Case{5000, -30, NPIXEL_X - 1, 0}}) {
     msStCu(c.x, c.y);
-    SDL_Delay(50);
-    SDL_PumpEvents();
+    // The X server moves the pointer in its own time: wait for it (2 s at most).
     int gx = 0, gy = 0;
-    SDL_GetGlobalMouseState(&gx, &gy);
+    for (int waited = 0; waited <= 2000; waited += 50) {
+      SDL_PumpEvents();
+      SDL_GetGlobalMouseState(&gx, &gy);
+      if (std::abs(gx - wx - c.want_x) <= 1 && std::abs(gy - wy - c.want_y) <= 1) break;
+      SDL_Delay(50);
+    }
     EXPECT_NEAR(gx - wx, c.want_x, 1) << c.x;
     EXPECT_NEAR(gy - wy, c.want_y, 1) << c.y;
   }
