@@ -97,3 +97,15 @@ function(tarno_tests name)
   set_tests_properties(${name} PROPERTIES TIMEOUT 900 ENVIRONMENT
     "TARNO_HOME=${CMAKE_SOURCE_DIR}/data;TARNO_FIXTURES=${CMAKE_SOURCE_DIR}/tests/fixtures;WINLIB_HEADLESS=1;GTEST_BRIEF=1")
 endfunction()
+
+# The cases of a test executable that need the real window (suites named ...InWindow) run
+# once more in an entry of their own on a virtual X server (tools/in_xserver.sh starts and
+# stops it); in the executable's own entry they skip, as WINLIB_HEADLESS is set there.
+function(tarno_window_tests name)
+  add_test(NAME ${name}_in_window
+           COMMAND ${CMAKE_SOURCE_DIR}/tools/in_xserver.sh $<TARGET_FILE:${name}>
+                   --gtest_filter=*InWindow*
+           WORKING_DIRECTORY ${CMAKE_CURRENT_BINARY_DIR})
+  set_tests_properties(${name}_in_window PROPERTIES TIMEOUT 300 ENVIRONMENT
+    "TARNO_HOME=${CMAKE_SOURCE_DIR}/data;TARNO_FIXTURES=${CMAKE_SOURCE_DIR}/tests/fixtures;GTEST_BRIEF=1")
+endfunction()

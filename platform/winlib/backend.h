@@ -60,6 +60,11 @@ class WinlibBackend {
   virtual void Show_Help(const char* topic) = 0;
   // Whether waiting (ZEPSleep) has a use: false when nobody watches.
   virtual bool Watched() const = 0;
+  // The pointer, for a backend that has one: its shape (setMouseCursor's numbers: 6
+  // waiting, 18 hand, any other the normal arrow) and a move of it by the program to a
+  // position of the virtual screen.
+  virtual void Show_Pointer(int /*shape*/) {}
+  virtual void Move_Pointer(int /*x*/, int /*y*/) {}
 };
 
 // The backend in use; the headless one is installed on first use when none was set.

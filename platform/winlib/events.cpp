@@ -346,7 +346,11 @@ int Get_Mouse_Event(void) {
   return (M_LEFT ? 1 : 0) | (M_RIGHT ? 2 : 0);
 }
 
-void msStCu(int x, int y) { winlib_detail::Place_Mouse(x, y); }
+// The program moves the pointer: the real one follows, where there is one.
+void msStCu(int x, int y) {
+  winlib_detail::Place_Mouse(x, y);
+  Winlib_Backend().Move_Pointer(M_XPOS, M_YPOS);
+}
 
 int msStat(int* x, int* y) {
   if (x) *x = M_XPOS;
@@ -373,7 +377,10 @@ void Restore_Mouse_Position(void) {
   e.saved_positions.pop_back();
 }
 
-void setMouseCursor(int shape, int restore) { state().cursor = restore ? 0 : shape; }
+void setMouseCursor(int shape, int restore) {
+  state().cursor = restore ? 0 : shape;
+  Winlib_Backend().Show_Pointer(state().cursor);
+}
 int currentMouseCursor(void) { return state().cursor; }
 void msVisi(int) {}
 void Init_Mouse_Move_Restriction(int, int, int, int) {}

@@ -90,6 +90,11 @@ void Window_To_Screen(const Letterbox& box, int screen_width, int screen_height,
                       int* x, int* y);
 int Window_Key(int key, int modifiers);
 
+// Reads a number as the user types it (the German decimal comma taken as the point, blanks
+// around it allowed, an exponent after e or E); false, leaving *value alone, for any other
+// text, an empty one included.
+bool Parse_Number(const std::string& text, double* value);
+
 // Resets of the files' module state.
 void Reset_Screen();
 void Reset_Graphic_Text();

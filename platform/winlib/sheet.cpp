@@ -19,6 +19,7 @@
 #include "platform/winlib/draw.h"
 #include "platform/winlib/input.h"
 #include "platform/winlib/internal.h"
+#include "platform/winlib/message.h"
 #include "platform/winlib/sheet_model.h"
 #include "platform/winlib/testing.h"
 
@@ -52,6 +53,9 @@ struct Settings {
 
 struct Sheets {
   std::vector<Sheet> stack;
+  // A message for the user that waits until the event that caused it is handled: a box
+  // is a sheet of its own, and opening it moves the stack under the handler's feet.
+  std::string pending_message;  // code page 850
   int ends_without_events = 0;  // sheets ended in a row with no event taken
   // Sheets and questions answered by their preselection since no event came any more.
   std::set<std::string> answered_alone;
@@ -223,6 +227,17 @@ bool click(Sheet& s, int x, int y, int* code) {
   return false;
 }
 
+// The focus goes to the next live field after the element at index at, or to none.
+void move_focus_on(Sheet& s, std::size_t at) {
+  s.focus = 0;
+  for (std::size_t i = at + 1; i < s.elements.size(); ++i)
+    if ((s.elements[i].kind == Kind::Text || s.elements[i].kind == Kind::Float) &&
+        live(s.elements[i])) {
+      s.focus = static_cast<int>(i) + 1;
+      return;
+    }
+}
+
 Element* typing_target(Sheet& s) {
   if (Element* e = element(&s, s.focus); e && live(*e)) return e;
   for (Element& e : s.elements)
@@ -246,13 +261,9 @@ bool type(Sheet& s, const std::string& utf8, int* code) {
       e->buffer[n] = '\0';
     }
   } else {
-    std::string number = utf8;
-    for (char& c : number)
-      if (c == ',') c = '.';  // German decimal comma
-    char* end = nullptr;
-    const double v = std::strtod(number.c_str(), &end);
-    while (end && (*end == ' ' || *end == '\t')) ++end;
-    if (number.empty() || !end || *end != '\0') {
+    e->typed.reset();
+    double v = 0;
+    if (!winlib_detail::Parse_Number(Utf8_To_Cp850(utf8), &v)) {
       std::fprintf(stderr, "Ereignisskript: \"%s\" ist keine Zahl\n", utf8.c_str());
       return false;
     }
@@ -261,15 +272,75 @@ bool type(Sheet& s, const std::string& utf8, int* code) {
   repaint(s, *e);
   *code = e->code;
   // Like a form: the next typed text goes into the next field.
-  const std::size_t at = static_cast<std::size_t>(e - s.elements.data());
-  s.focus = 0;
-  for (std::size_t i = at + 1; i < s.elements.size(); ++i)
-    if ((s.elements[i].kind == Kind::Text || s.elements[i].kind == Kind::Float) &&
-        live(s.elements[i])) {
-      s.focus = static_cast<int>(i) + 1;
-      break;
-    }
+  move_focus_on(s, static_cast<std::size_t>(e - s.elements.data()));
   return e->code != 0;
+}
+
+// Takes the text typed into the number field with the focus into its variable. A text
+// that is not a number leaves the variable as it was and tells the user so; false then.
+// Either way the field shows its value in its format again.
+bool take_typed(Sheet& s) {
+  Element* e = element(&s, s.focus);
+  if (!e || e->kind != Kind::Float || !e->typed) return true;
+  const std::string text = *e->typed;
+  e->typed.reset();
+  double v = 0;
+  const bool ok = winlib_detail::Parse_Number(text, &v);
+  if (ok && e->dvalue) *e->dvalue = v;
+  if (!ok) state().pending_message = "\"" + text + "\" ist keine Zahl";
+  repaint(s, *e);
+  return ok;
+}
+
+void drop_typed(Sheet& s) {
+  Element* e = element(&s, s.focus);
+  if (!e || !e->typed) return;
+  e->typed.reset();
+  repaint(s, *e);
+}
+
+// Longest text a number field takes from the keyboard.
+constexpr std::size_t kMaxNumberText = 40;
+
+enum class Keyed { Taken, Passed, Ends };
+
+// A key for the number field with the focus: characters and Backspace edit its text (the
+// first character typed replaces what the field shows), Enter and Tab take the text, Esc
+// drops it. Keys it has no use for go on to the sheet.
+Keyed number_key(Sheet& s, Element& e, int k, int* code) {
+  switch (k) {
+    case KEY_ESC:
+      drop_typed(s);
+      return Keyed::Passed;
+    case KEY_TAB:
+    case KEY_ENTER: {
+      const bool typed = e.typed.has_value();
+      if (!take_typed(s)) return Keyed::Taken;
+      if (k == KEY_TAB) {
+        move_focus_on(s, static_cast<std::size_t>(&e - s.elements.data()));
+        return Keyed::Taken;
+      }
+      if (s.ok_code || !typed) return Keyed::Passed;
+      *code = e.code;
+      return e.code != 0 ? Keyed::Ends : Keyed::Taken;
+    }
+    case KEY_BACKSPACE:
+      if (!e.typed) {
+        // Backspace first edits the shown value, as in any text field.
+        std::string shown = winlib_detail::Float_Text(e);
+        shown.erase(0, shown.find_first_not_of(' '));
+        e.typed = shown;
+      }
+      if (!e.typed->empty()) e.typed->pop_back();
+      repaint(s, e);
+      return Keyed::Taken;
+    default:
+      if (k < 32 || k > 255 || k == 127) return Keyed::Passed;
+      if (!e.typed) e.typed.emplace();
+      if (e.typed->size() < kMaxNumberText) e.typed->push_back(static_cast<char>(k));
+      repaint(s, e);
+      return Keyed::Taken;
+  }
 }
 
 bool key(Sheet& s, int k, int* code) {
@@ -279,6 +350,13 @@ bool key(Sheet& s, int k, int* code) {
     *code = *s.key_code;
     return true;
   }
+  if (Element* number = element(&s, s.focus);
+      number && number->kind == Kind::Float && live(*number))
+    switch (number_key(s, *number, k, code)) {
+      case Keyed::Taken: return false;
+      case Keyed::Ends: return true;
+      case Keyed::Passed: break;
+    }
   if (k == KEY_ESC && s.break_code) {
     *code = *s.break_code;
     return true;
@@ -379,6 +457,12 @@ bool drag(Sheet& s, const WinlibEvent& ev, int* code) {
 }
 
 bool handle(Sheet& s, const WinlibEvent& ev, int* code) {
+  // Anything but a key leaves a number field being typed into: a click, a button or a
+  // scripted text takes what was typed, closing the window drops it.
+  if (ev.kind == WinlibEvent::Close) drop_typed(s);
+  else if (ev.kind == WinlibEvent::Button || ev.kind == WinlibEvent::Click ||
+           ev.kind == WinlibEvent::Press || ev.kind == WinlibEvent::Type)
+    take_typed(s);
   switch (ev.kind) {
     case WinlibEvent::Button: return button(s, ev.code, code);
     case WinlibEvent::Key: return key(s, ev.code, code);
@@ -403,6 +487,18 @@ bool handle(Sheet& s, const WinlibEvent& ev, int* code) {
     case WinlibEvent::Pause: return false;
   }
   return false;
+}
+
+// Handles one event, then shows the message it left for the user, when the sheet's
+// elements are no longer in use.
+bool handle_and_tell(Sheet& s, const WinlibEvent& ev, int* code) {
+  const bool ends = handle(s, ev, code);
+  if (!state().pending_message.empty()) {
+    const std::string message = std::move(state().pending_message);
+    state().pending_message.clear();
+    PrintMessage(message.c_str());
+  }
+  return ends;
 }
 
 void clamp_scroll(Element& area) {
@@ -540,7 +636,7 @@ int Edit_Prop_Sheet(void) {
     }
     state().ends_without_events = 0;
     int code = 0;
-    if (handle(*s, ev, &code)) return code;
+    if (handle_and_tell(*s, ev, &code)) return code;
   }
 }
 
@@ -565,7 +661,7 @@ int Quick_Check_Prop_Sheet(void) {
   }
   state().ends_without_events = 0;
   int code = 0;
-  return handle(*s, ev, &code) ? code : 0;
+  return handle_and_tell(*s, ev, &code) ? code : 0;
 }
 
 void Set_Winlib_Run_End(void (*end)(int status)) { run_end = end; }

@@ -100,7 +100,11 @@ int Add_Logical_Button_to_PS(int x, int y, int state, int code, int* value,
                              const RasterPicture* yes_picture, const RasterPicture* no_picture);
 // Radio button: choosing it writes its own value into the bound int.
 int Add_Alternativ_Button_to_PS(int x, int y, int state, int code, int* value, int own_value);
-// Number field of chars characters showing the bound double with a printf format.
+// Number field of chars characters showing the bound double with a printf format. Clicked,
+// it takes typed text (the first character replaces what it shows; Backspace edits), read
+// with the German decimal comma as the point; Enter, Tab or leaving the field takes the
+// value (Enter returns the field's code unless the sheet has an OK key), and a text that is
+// not a number leaves the value as it was and tells the user so.
 int Add_Float_to_PS(int x, int y, int chars, int state, int code, double* value,
                     const char* format);
 // Text field of chars characters editing the caller's buffer of size bytes in place.

@@ -278,12 +278,17 @@ void paint_slider(Paint& p, const Sheet& s, const Element& e) {
   }
 }
 
-std::string float_text(const Element& e) {
+}  // namespace
+
+std::string Float_Text(const Element& e) {
+  if (e.typed) return *e.typed;
   if (!e.dvalue) return {};
   char buf[64];
   std::snprintf(buf, sizeof buf, e.format.c_str(), *e.dvalue);
   return buf;
 }
+
+namespace {
 
 void paint(Paint& p, const Sheet& s, const Element& e) {
   if (e.state == 0) {
@@ -322,7 +327,7 @@ void paint(Paint& p, const Sheet& s, const Element& e) {
       cairo_restore(cr);
       break;
     }
-    case Kind::Float: paint_field(p, e, float_text(e), true); break;
+    case Kind::Float: paint_field(p, e, Float_Text(e), true); break;
     case Kind::Text: paint_field(p, e, e.buffer ? e.buffer : "", false); break;
     case Kind::Stringlist: paint_list(p, e); break;
     case Kind::Register: paint_register(p, e); break;

@@ -30,6 +30,9 @@ struct Element {
   int own_value = 0;      // alternativ
   double* dvalue = nullptr;
   std::string format;
+  // Number field: the text typed so far (code page 850), shown instead of the value until
+  // Enter, Tab or leaving the field takes it; empty optional between edits.
+  std::optional<std::string> typed;
   char* buffer = nullptr;  // text field, edited in place
   int size = 0;
   std::vector<ListRow> rows;
@@ -87,6 +90,8 @@ void Paint_Decoration(const Sheet& sheet, const Decoration& decoration);
 void Paint_Shadow(const Sheet& sheet);
 // Size of a picture button's face.
 void Button_Size(const Element& element, int* width, int* height);
+// What a number field shows: the text being typed, else its value in its format.
+std::string Float_Text(const Element& element);
 // True when the printf format shows exactly one double.
 bool Is_Double_Format(const std::string& format);
 

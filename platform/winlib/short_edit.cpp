@@ -98,11 +98,29 @@ int Short_Edit_Float(int x, int y, const char* format, double* value) {
   const int r = edit(x, y, static_cast<int>(std::max<std::size_t>(text.size(), 6)), &text,
                      sizeof shown - 1, &cancelled);
   if (cancelled) return 0;
-  for (char& c : text)
-    if (c == ',') c = '.';  // German decimal comma
-  char* end = nullptr;
-  const double v = std::strtod(text.c_str(), &end);
-  while (end && *end == ' ') ++end;
-  if (!text.empty() && end && *end == '\0') *value = v;
+  winlib_detail::Parse_Number(text, value);
   return r;
 }
+
+namespace winlib_detail {
+
+bool Parse_Number(const std::string& text, double* value) {
+  std::string number = text;
+  for (char& c : number) {
+    if (c == ',') c = '.';  // German decimal comma
+    // Only what a decimal number is written with: strtod would also take "inf", "nan"
+    // and hexadecimal numbers, which no field of the program means.
+    if (c == '\0' || !std::strchr("0123456789+-.eE \t", c)) return false;
+  }
+  const char* p = number.c_str();
+  while (*p == ' ' || *p == '\t') ++p;
+  if (!*p) return false;
+  char* end = nullptr;
+  const double v = std::strtod(p, &end);
+  while (*end == ' ' || *end == '\t') ++end;
+  if (*end != '\0' || end == p) return false;
+  *value = v;
+  return true;
+}
+
+}  // namespace winlib_detail

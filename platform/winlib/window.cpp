@@ -15,11 +15,17 @@
 // Owns the window, its renderer and the texture with the last screen shown.
 #include <SDL.h>
 
+#if defined(__SANITIZE_ADDRESS__)
+#include <dlfcn.h>
+#include <link.h>
+#endif
+
 #include <algorithm>
 #include <cerrno>
 #include <cstdio>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "platform/text/cp850.h"
 #include "platform/winlib/draw.h"
@@ -30,6 +36,10 @@ namespace {
 
 // Longest single wait for the window system, in milliseconds.
 constexpr int kLongestWait = 1000;
+
+// The pointer shapes the program asks for by number (setMouseCursor).
+constexpr int kWaitPointer = 6;
+constexpr int kHandPointer = 18;
 
 // Keys that do not come as text, with the library's codes (256 + scan code for extended
 // keys).
@@ -53,6 +63,8 @@ class Window final : public WinlibBackend {
  public:
   Window(SDL_Window* window, SDL_Renderer* renderer) : window_(window), renderer_(renderer) {}
   ~Window() override {
+    for (SDL_Cursor* c : cursors_)
+      if (c) SDL_FreeCursor(c);
     if (texture_) SDL_DestroyTexture(texture_);
     SDL_DestroyRenderer(renderer_);
     SDL_DestroyWindow(window_);
@@ -91,6 +103,28 @@ class Window final : public WinlibBackend {
   void Show_Box(WinlibBox* box) override { winlib_detail::Run_Box_Sheet(box); }
   void Show_Help(const char* topic) override { winlib_detail::Run_Help_Sheet(topic); }
   bool Watched() const override { return true; }
+
+  void Show_Pointer(int shape) override {
+    const SDL_SystemCursor id = shape == kWaitPointer   ? SDL_SYSTEM_CURSOR_WAIT
+                                : shape == kHandPointer ? SDL_SYSTEM_CURSOR_HAND
+                                                        : SDL_SYSTEM_CURSOR_ARROW;
+    SDL_Cursor*& cursor = cursors_[id];
+    if (!cursor) cursor = SDL_CreateSystemCursor(id);
+    if (cursor) SDL_SetCursor(cursor);
+  }
+
+  // To the middle of the window pixels that show the virtual pixel, kept on the screen:
+  // the program never takes the pointer out of its window.
+  void Move_Pointer(int x, int y) override {
+    int w = 0, h = 0;
+    SDL_GetWindowSize(window_, &w, &h);
+    const int sw = width_ > 0 ? width_ : NPIXEL_X, sh = height_ > 0 ? height_ : NPIXEL_Y;
+    const winlib_detail::Letterbox box = winlib_detail::Fit_Screen(w, h, sw, sh);
+    x = std::clamp(x, 0, std::max(0, sw - 1));
+    y = std::clamp(y, 0, std::max(0, sh - 1));
+    SDL_WarpMouseInWindow(window_, box.x + static_cast<int>((2L * x + 1) * box.w / (2L * sw)),
+                          box.y + static_cast<int>((2L * y + 1) * box.h / (2L * sh)));
+  }
 
  private:
   void render() {
@@ -189,9 +223,32 @@ class Window final : public WinlibBackend {
   SDL_Renderer* renderer_;
   SDL_Texture* texture_ = nullptr;
   int width_ = 0, height_ = 0;
+  SDL_Cursor* cursors_[SDL_NUM_SYSTEM_CURSORS] = {};
   bool move_pending_ = false;
   int move_x_ = 0, move_y_ = 0;
 };
+
+#if defined(__SANITIZE_ADDRESS__)
+// Sanitized builds: the window system loads the graphics driver's libraries itself and
+// unloads them when it quits. The blocks the driver keeps for the life of the process are
+// then no longer reachable from its data, and the leak check at exit reports them, with
+// frames of an unknown module that no suppression can name. Pinning every library loaded
+// by then keeps the driver's data, and so its blocks, until the check: only what is lost
+// for real is reported, the program's own code included.
+void pin_loaded_libraries() {
+  std::vector<std::string> names;
+  dl_iterate_phdr(
+      [](dl_phdr_info* info, std::size_t, void* out) {
+        if (info->dlpi_name && *info->dlpi_name)
+          static_cast<std::vector<std::string>*>(out)->emplace_back(info->dlpi_name);
+        return 0;
+      },
+      &names);
+  for (const std::string& name : names) dlopen(name.c_str(), RTLD_NOW | RTLD_NOLOAD | RTLD_NODELETE);
+}
+#else
+void pin_loaded_libraries() {}
+#endif
 
 }  // namespace
 
@@ -254,6 +311,7 @@ std::unique_ptr<WinlibBackend> Winlib_Make_Window_Backend(void) {
     SDL_Quit();
     return nullptr;
   }
+  pin_loaded_libraries();
   SDL_StartTextInput();
   return std::make_unique<Window>(window, renderer);
 }

@@ -111,6 +111,23 @@ void add_centred_text(int slot, int x, int y, const char* text, int font, int co
                         0);
 }
 
+// Width of the chooser's faces, and the room for a label on them: a pixel to spare on
+// each side.
+constexpr int kChooserFaceWidth = 93;
+constexpr int kChooserLabelRoom = kChooserFaceWidth - 2;
+
+// The summary face's label. In the label font the word is a pixel wider than the face, so
+// it stands on two lines, broken where the compound is joined, when it does not fit whole.
+void add_summary_label(int slot, int top, int height) {
+  const char* whole = "Zusammenfassung";
+  if (Get_Text_Width_In_Font(whole, kLabelFont) <= kChooserLabelRoom) {
+    add_centred_text(slot, 46, top + height / 2 + 4, whole, kLabelFont, BLACK_CI);
+    return;
+  }
+  add_centred_text(slot, 46, top + height / 2 - 2, "Zusammen-", kLabelFont, BLACK_CI);
+  add_centred_text(slot, 46, top + height / 2 + 10, "fassung", kLabelFont, BLACK_CI);
+}
+
 void add_chooser_labels(int slot, int n, int chosen, int highlight) {
   const MainSheetState& m = Main_Sheet();
   add_centred_text(slot, 25, 36, "neu", kLabelFont, m.insert_allowed ? BLACK_CI : MGREY_CI);
@@ -120,9 +137,12 @@ void add_chooser_labels(int slot, int n, int chosen, int highlight) {
     const int top = i < n ? 55 + 24 * i : 62 + 24 * n;
     const int height = i < n ? 24 : 31;
     if (i == chosen) Add_Box_to_View_Area(slot, 2, top + 1, 90, top + height - 2, highlight);
+    if (i == n) {
+      add_summary_label(slot, top, height);
+      continue;
+    }
     char text[32];
-    if (i < n) std::snprintf(text, sizeof text, "Aushub %d", i + 1);
-    else std::snprintf(text, sizeof text, "Zusammenfassung");
+    std::snprintf(text, sizeof text, "Aushub %d", i + 1);
     add_centred_text(slot, 46, top + height / 2 + 4, text, kLabelFont, BLACK_CI);
   }
 }
@@ -358,10 +378,10 @@ void Fill_Stage_Chooser(void) {
                                  "aktuellen\nAushubzustand\nlöschen"_cp, 99, &m.Delete_Request,
                                  &m.delete_allowed);
   for (int i = 0; i < n; ++i)
-    Add_Bitmap_Button_to_View_Area(slot, 0, 55 + 24 * i, 93, 24, "BZ_Buts.bmp",
+    Add_Bitmap_Button_to_View_Area(slot, 0, 55 + 24 * i, kChooserFaceWidth, 24, "BZ_Buts.bmp",
                                    Stage_Face_Row(i), transparent, 0, nullptr, i,
                                    &m.Chosen_Stage, &m.stage_active[i]);
-  Add_Bitmap_Button_to_View_Area(slot, 0, 62 + 24 * n, 93, 31, "BZ_Buts.bmp", 481, transparent,
+  Add_Bitmap_Button_to_View_Area(slot, 0, 62 + 24 * n, kChooserFaceWidth, 31, "BZ_Buts.bmp", 481, transparent,
                                  0, nullptr, n, &m.Chosen_Stage, &m.stage_active[n]);
   Update_View_Area(slot);
 }

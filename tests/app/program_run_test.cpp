@@ -8,12 +8,20 @@
 #include <sys/stat.h>
 #include <sys/wait.h>
 
+#include <csignal>
+
 #include <filesystem>
 #include <string>
 #include <vector>
 
+#include <X11/Xatom.h>
+#include <X11/Xlib.h>
+#include <X11/Xutil.h>
+#include <cairo.h>
+
 #include "support/file_bytes.h"
 #include "support/files.h"
+#include "support/window_cases.h"
 
 extern char** environ;
 
@@ -31,17 +39,20 @@ enum class RunAs { Tester, Nobody };
 constexpr uid_t kNobody = 65534;
 constexpr int kCouldNotDrop = 125;  // exit code of the child that could not run as nobody
 
-// Runs tarno_ec on the component (path without ".INP") headless with the event script;
-// the installation is the source tree's data/, as for every test.
-ProgramResult run_program(const TempDir& dir, const std::string& component, const std::string& script,
-                          RunAs who = RunAs::Tester) {
+// Starts tarno_ec on the component (path without ".INP") with its output into dir's
+// run.log: headless with the event script, or, with no script, in its window on the
+// display there is. The installation is the source tree's data/, as for every test.
+pid_t start_program(const TempDir& dir, const std::string& component, const std::string& script,
+                    RunAs who = RunAs::Tester) {
   std::vector<std::string> env;
   for (char** e = environ; *e; ++e) {
     const std::string entry = *e;
     if (entry.rfind("WINLIB_", 0) != 0) env.push_back(entry);
   }
-  env.push_back("WINLIB_HEADLESS=1");
-  env.push_back("WINLIB_SCRIPT=" + script);
+  if (!script.empty()) {
+    env.push_back("WINLIB_HEADLESS=1");
+    env.push_back("WINLIB_SCRIPT=" + script);
+  }
   std::vector<char*> envp;
   for (std::string& e : env) envp.push_back(e.data());
   envp.push_back(nullptr);
@@ -49,7 +60,6 @@ ProgramResult run_program(const TempDir& dir, const std::string& component, cons
   const std::string out = dir.file("run.log");
   std::string program = TARNO_EC_PATH, argument = component;
   char* argv[] = {program.data(), argument.data(), nullptr};
-  ProgramResult run;
   const pid_t pid = ::fork();
   if (pid == 0) {
     const int fd = ::open(out.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0666);
@@ -65,11 +75,31 @@ ProgramResult run_program(const TempDir& dir, const std::string& component, cons
     ::execve(program.c_str(), argv, envp.data());
     ::_exit(127);
   }
+  return pid;
+}
+
+// Waits for the run's end; a run still going after the limit is killed (exit code -1).
+ProgramResult finish_program(const TempDir& dir, pid_t pid, int limit_seconds = 600) {
+  ProgramResult run;
   int status = 0;
-  if (pid > 0 && ::waitpid(pid, &status, 0) == pid && WIFEXITED(status))
-    run.exit_code = WEXITSTATUS(status);
-  run.output = Read_File_Bytes(out);
+  pid_t got = 0;
+  for (int waited = 0; pid > 0 && (got = ::waitpid(pid, &status, WNOHANG)) == 0; waited += 50) {
+    if (waited >= limit_seconds * 1000) {
+      ::kill(pid, SIGKILL);
+      got = ::waitpid(pid, &status, 0);
+      status = -1;
+      break;
+    }
+    ::usleep(50 * 1000);
+  }
+  if (got == pid && status != -1 && WIFEXITED(status)) run.exit_code = WEXITSTATUS(status);
+  run.output = Read_File_Bytes(dir.file("run.log"));
   return run;
+}
+
+ProgramResult run_program(const TempDir& dir, const std::string& component, const std::string& script,
+                          RunAs who = RunAs::Tester) {
+  return finish_program(dir, start_program(dir, component, script, who));
 }
 
 ino_t inode_of(const std::string& path) {
@@ -259,5 +289,171 @@ TEST(ProgramRun, NewerVersionFileIsNeverWritten) {
     EXPECT_TRUE(Bytes_Equal(Read_File_Bytes(input), newer));
     EXPECT_EQ(inode_of(input), before);
     EXPECT_FALSE(std::filesystem::exists(dir.file("WAND.INP.bak")));
+  }
+}
+
+namespace {
+
+// A picture as rows of 0xRRGGBB.
+struct Picture {
+  int width = 0, height = 0;
+  std::vector<unsigned> pixels;
+};
+
+Picture read_png(const std::string& path) {
+  Picture p;
+  cairo_surface_t* s = cairo_image_surface_create_from_png(path.c_str());
+  if (cairo_surface_status(s) == CAIRO_STATUS_SUCCESS) {
+    cairo_surface_flush(s);
+    p.width = cairo_image_surface_get_width(s);
+    p.height = cairo_image_surface_get_height(s);
+    const int stride = cairo_image_surface_get_stride(s);
+    const unsigned char* data = cairo_image_surface_get_data(s);
+    for (int y = 0; y < p.height; ++y)
+      for (int x = 0; x < p.width; ++x)
+        p.pixels.push_back(reinterpret_cast<const std::uint32_t*>(data + y * stride)[x] &
+                           0xFFFFFF);
+  }
+  cairo_surface_destroy(s);
+  return p;
+}
+
+// What the X server shows of the window.
+Picture grab(Display* d, Window w) {
+  Picture p;
+  XWindowAttributes a{};
+  if (!XGetWindowAttributes(d, w, &a)) return p;
+  XImage* image = XGetImage(d, w, 0, 0, a.width, a.height, AllPlanes, ZPixmap);
+  if (!image) return p;
+  p.width = a.width;
+  p.height = a.height;
+  for (int y = 0; y < p.height; ++y)
+    for (int x = 0; x < p.width; ++x) p.pixels.push_back(XGetPixel(image, x, y) & 0xFFFFFF);
+  XDestroyImage(image);
+  return p;
+}
+
+int differing_pixels(const Picture& a, const Picture& b) {
+  if (a.width != b.width || a.height != b.height) return -1;
+  int n = 0;
+  for (std::size_t i = 0; i < a.pixels.size(); ++i) n += a.pixels[i] != b.pixels[i];
+  return n;
+}
+
+// The viewable window with the name, searched below the root; 0 when there is none.
+Window find_window(Display* d, Window parent, const char* name) {
+  Window root = 0, up = 0, *children = nullptr;
+  unsigned count = 0;
+  if (!XQueryTree(d, parent, &root, &up, &children, &count)) return 0;
+  Window found = 0;
+  for (unsigned i = 0; i < count && !found; ++i) {
+    char* title = nullptr;
+    XWindowAttributes a{};
+    if (XFetchName(d, children[i], &title) && title && std::string(title) == name &&
+        XGetWindowAttributes(d, children[i], &a) && a.map_state == IsViewable)
+      found = children[i];
+    if (title) XFree(title);
+    if (!found) found = find_window(d, children[i], name);
+  }
+  if (children) XFree(children);
+  return found;
+}
+
+// How many pixels of the window differ from the wanted picture (-1: another size) once it
+// shows it, or when the limit is reached: the program starts and draws in steps, slowly
+// under the sanitizers, and its window is black until then.
+int differing_when_shown(Display* d, Window w, const Picture& wanted, int limit_ms = 30000) {
+  int differing = differing_pixels(grab(d, w), wanted);
+  for (int waited = 0; differing != 0 && waited < limit_ms; waited += 200) {
+    ::usleep(200 * 1000);
+    differing = differing_pixels(grab(d, w), wanted);
+  }
+  return differing;
+}
+
+// The user's mouse, through the X server's test extension.
+void user_clicks(Window w, int x, int y) {
+  const std::string command = "xdotool mousemove --sync --window " + std::to_string(w) + " " +
+                              std::to_string(x) + " " + std::to_string(y) + " click 1";
+  ASSERT_EQ(std::system(command.c_str()), 0) << command;
+}
+
+// The window manager's close button: the window is asked to close itself.
+void user_closes(Display* d, Window w) {
+  XEvent ev{};
+  ev.xclient.type = ClientMessage;
+  ev.xclient.window = w;
+  ev.xclient.message_type = XInternAtom(d, "WM_PROTOCOLS", False);
+  ev.xclient.format = 32;
+  ev.xclient.data.l[0] = static_cast<long>(XInternAtom(d, "WM_DELETE_WINDOW", False));
+  ev.xclient.data.l[1] = CurrentTime;
+  XSendEvent(d, w, False, NoEventMask, &ev);
+  XFlush(d);
+}
+
+// The main sheet's "Ende" button and the end sheet's confirm button, in screen pixels.
+constexpr int kEndX = 1002 + 20, kEndY = 20;
+constexpr int kConfirmX = 1050 / 2 + 78, kConfirmY = 750 / 2 + 37;
+
+struct DisplayCloser {
+  void operator()(Display* d) const { XCloseDisplay(d); }
+};
+
+}  // namespace
+
+// The example wall in the real window: the window shows what the headless run draws,
+// pixel for pixel, and the user's clicks on "Ende" and on the confirm button end the run
+// with the input file saved; closing the window asks as "Ende" does.
+TEST(ProgramInWindow, ExampleWallShowsTheMainSheetAndEndsByTheUsersClicks) {
+  TARNO_REQUIRE_WINDOW();
+  std::unique_ptr<Display, DisplayCloser> d(XOpenDisplay(nullptr));
+  ASSERT_TRUE(d) << "X-Server nicht erreichbar";
+  // Windows come and go while the tree is searched: an error about one that went is no
+  // reason to end the test process (the default handler would).
+  XSetErrorHandler([](Display*, XErrorEvent*) { return 0; });
+  TempDir dir("tarno-app");
+  const std::string original = Read_File_Bytes(kExamples + "/baugrube/WAND.INP");
+  const std::string input = dir.write("WAND.INP", original);
+
+  // What the headless run shows: the main sheet, and the end sheet that closing asks.
+  const std::string script = dir.write("SHOTS.script", "shot " + dir.file("main.png") +
+                                                           "\nclose\nshot " +
+                                                           dir.file("end.png") + "\nbutton 3\n" +
+                                                           "button 28\nbutton 1\n");
+  const ProgramResult headless = run_program(dir, dir.file("WAND"), script);
+  ASSERT_EQ(headless.exit_code, 0) << headless.output;
+  const Picture main_sheet = read_png(dir.file("main.png"));
+  const Picture end_sheet = read_png(dir.file("end.png"));
+  ASSERT_EQ(main_sheet.width, 1050);
+  ASSERT_EQ(differing_pixels(main_sheet, end_sheet) > 0, true) << "closing asks nothing";
+
+  for (const bool by_closing : {false, true}) {
+    SCOPED_TRACE(by_closing ? "closing the window" : "Ende");
+    dir.write("WAND.INP", original);
+    const pid_t pid = start_program(dir, dir.file("WAND"), "");
+    Window w = 0;
+    for (int waited = 0; !w && waited < 20000; waited += 100) {
+      ::usleep(100 * 1000);
+      w = find_window(d.get(), DefaultRootWindow(d.get()), "tarno_ec");
+    }
+    if (!w) {
+      ::kill(pid, SIGKILL);
+      const ProgramResult run = finish_program(dir, pid);
+      FAIL() << "kein Fenster: " << run.output;
+    }
+    const Picture first = grab(d.get(), w);
+    EXPECT_EQ(first.width, 1050);
+    EXPECT_EQ(first.height, 750);
+    EXPECT_EQ(differing_when_shown(d.get(), w, main_sheet), 0);
+    if (by_closing) {
+      user_closes(d.get(), w);
+      EXPECT_EQ(differing_when_shown(d.get(), w, end_sheet), 0);
+    } else {
+      user_clicks(w, kEndX, kEndY);
+    }
+    user_clicks(w, kConfirmX, kConfirmY);
+    const ProgramResult run = finish_program(dir, pid, 60);
+    EXPECT_EQ(run.exit_code, 0) << run.output;
+    EXPECT_TRUE(Bytes_Equal(Read_File_Bytes(input), original));
   }
 }

@@ -12,6 +12,7 @@
 #include "frame/end_editing.h"
 #include "main_support.h"
 #include "platform/text/cp850.h"
+#include "base/screen_text.h"
 
 namespace {
 
@@ -107,6 +108,30 @@ TEST_F(MainSheet, StagesGoUpToTwentyAndTheSummaryAppendsACopyOfTheLast) {
 }
 
 // Through the sheet: choose stage 2 of 4, insert, save, end with saving.
+// The chooser's labels stand inside their 93-pixel faces (screen x 5 to 97) with a pixel
+// to spare on each side, the summary's too, with one stage and with twenty.
+TEST_F(MainSheet, ChooserLabelsStandInsideTheirFaces) {
+  for (const int stages : {1, 20}) {
+    SCOPED_TRACE(stages);
+    Reset_All_State();
+    Cur_Component = &c;
+    name_stages(stages);
+    build();
+    Fill_Stage_Chooser();
+    std::string summary;
+    int labels = 0;
+    for (const WinlibDrawnText& t : Winlib_Drawn_Texts()) {
+      if (t.x > 100 || t.y < 90) continue;  // the chooser's faces only
+      ++labels;
+      if (t.text.rfind("Aushub", 0) != 0) summary += t.text;
+      EXPECT_GE(t.x, 6) << t.text;
+      EXPECT_LE(t.x + Get_Text_Width_In_Font(t.text.c_str(), 0x1002), 96) << t.text;
+    }
+    EXPECT_EQ(summary, "Zusammen-fassung");
+    EXPECT_EQ(labels, stages + 2);
+  }
+}
+
 TEST_F(MainSheet, InsertingBehindStageTwoOfFourIsSavedWithFiveStages) {
   name_stages(4);
   ASSERT_EQ(Save_Input_File(input_path().c_str(), &c), 0);

@@ -15,6 +15,7 @@
 #include "platform/text/cp850.h"
 #include "platform/winlib/internal.h"
 #include "platform/winlib/testing.h"
+#include "support/window_cases.h"
 #include "platform/winlib/winlib.h"
 
 namespace {
@@ -318,15 +319,9 @@ TEST_F(Menu, RightClickIsDownForTheOneWaitThatReportsIt) {
 }  // namespace
 
 // In the window: what the user does with mouse and keys in the window reaches the menu.
-// Runs only where a window is wanted (WINLIB_HEADLESS unset or 0) and a display is there,
-// e.g. WINLIB_HEADLESS=0 xvfb-run test_platform_winlib --gtest_filter='MenuInWindow*'.
 TEST(MenuInWindow, UserChoosesWithMouseAndKeys) {
-  const char* headless = std::getenv("WINLIB_HEADLESS");
-  if (!std::getenv("DISPLAY") || (headless && std::string(headless) != "0"))
-    GTEST_SKIP() << "no window wanted";
   Winlib_Reset();
-  std::unique_ptr<WinlibBackend> window = Winlib_Make_Window_Backend();
-  if (!window) GTEST_SKIP() << "no window";
+  TARNO_OPEN_TEST_WINDOW(window);
   Winlib_Set_Backend(std::move(window));
   calls().clear();
   const auto push_button = [](Uint32 type, Uint8 button, int x, int y) {

@@ -10,6 +10,7 @@
 #include "platform/winlib/input.h"
 #include "platform/winlib/sheet.h"
 #include "platform/winlib/testing.h"
+#include "tests/platform/winlib/number_sheet.h"
 
 namespace {
 
@@ -93,6 +94,81 @@ TEST_F(Sheets, EventsWriteBoundVariablesBeforeTheCodeIsReturned) {
   queue({"click 15 45"});
   EXPECT_EQ(Edit_Prop_Sheet(), 99);
   EXPECT_EQ(check, 1);
+  Undefine_Prop_Sheet();
+}
+
+// Keys typed into a number field, as the window sends them: characters as their codes,
+// "\b" Backspace, "\t" Tab, "\r" Enter, "\x1b" Esc.
+void queue_keys(const std::string& keys) {
+  for (const unsigned char c : keys) {
+    const int code = c == '\b' ? KEY_BACKSPACE : c == '\t' ? KEY_TAB : c == '\r' ? KEY_ENTER : c;
+    ASSERT_TRUE(Winlib_Queue("key " + std::to_string(code)));
+  }
+}
+
+TEST_F(Sheets, NumberFieldsAreEditedFromTheKeyboard) {
+  struct Case {
+    const char* what;
+    const char* keys;  // after a click on the number field
+    double want;
+    int code;                 // what the edit returns first
+    const char* message;      // box shown, "" for none
+    const char* text_after;   // the text field after further keys "x"
+  };
+  const Case cases[] = {
+      {"German comma and Enter", "2,5\r", 2.5, 41, "", "alt"},
+      {"Backspace removes the last character", "2,57\b\r", 2.5, 41, "", "alt"},
+      {"Backspace first edits the shown value", "\b7\r", 1.07, 41, "", "alt"},
+      {"sign and exponent, Tab moves on", "-1.5e2\tx", -150.0, 99, "", "altx"},
+      {"not a number keeps the value", "abc\r", 1.0, 99, "\"abc\" ist keine Zahl", "alt"},
+      {"Esc drops the typed text", "9\x1b", 1.0, 99, "", "alt"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    Winlib_Reset();
+    NumberSheet sheet;
+    Open_Number_Sheet(&sheet, 41);
+    queue({"click 15 45"});
+    queue_keys(c.keys);
+    EXPECT_EQ(Edit_Prop_Sheet(), c.code);
+    EXPECT_DOUBLE_EQ(sheet.number, c.want);
+    EXPECT_STREQ(sheet.text, c.text_after);
+    const std::vector<WinlibBox>& boxes = Winlib_Boxes();
+    if (*c.message) {
+      ASSERT_EQ(boxes.size(), 1u);
+      ASSERT_EQ(boxes[0].lines.size(), 1u);
+      EXPECT_EQ(boxes[0].lines[0], c.message);
+    } else {
+      EXPECT_TRUE(boxes.empty());
+    }
+    Undefine_Prop_Sheet();
+  }
+}
+
+TEST_F(Sheets, NumberFieldShowsTypedTextUntilLeftThenItsValueInItsFormat) {
+  NumberSheet sheet;
+  Open_Number_Sheet(&sheet, 0);
+  const auto shown = [] {
+    std::string last;
+    for (const WinlibDrawnText& t : Winlib_Drawn_Texts())
+      if (t.y > 40 && t.y < 60) last = t.text;
+    return last;
+  };
+  EXPECT_EQ(shown(), "1.00");
+  queue({"click 15 45"});
+  queue_keys("3,2");
+  EXPECT_EQ(Edit_Prop_Sheet(), 99);
+  EXPECT_EQ(shown(), "3,2");  // typed, not yet taken
+  EXPECT_DOUBLE_EQ(sheet.number, 1.0);
+  // Leaving the field by a click on the text field takes the value; the text field then
+  // takes keys as before.
+  queue_keys("5");
+  queue({"click 15 75"});
+  queue_keys("ab\b");
+  EXPECT_EQ(Edit_Prop_Sheet(), 99);
+  EXPECT_DOUBLE_EQ(sheet.number, 3.25);
+  EXPECT_EQ(shown(), "3.25");
+  EXPECT_STREQ(sheet.text, "alta");
   Undefine_Prop_Sheet();
 }
 
