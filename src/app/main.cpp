@@ -12,6 +12,7 @@
 #include "classlib/library.h"
 #include "dialogkit/library.h"
 #include "frame/program.h"
+#include "geotech/library.h"
 #include "loadeditor/library.h"
 #include "loads/library.h"
 #include "wall/library.h"
@@ -26,6 +27,7 @@ void Register_Libraries() {
   Register_Loads();
   Register_Loadeditor();
   Register_Checkgen();
+  Register_Geotech();
   Register_Wall();
 }
 
