@@ -13,6 +13,7 @@
 #include "classlib/library.h"
 #include "dialogkit/library.h"
 #include "frame/program.h"
+#include "geotech/library.h"
 #include "loadeditor/library.h"
 #include "loads/library.h"
 #include "resultout/library.h"
@@ -30,6 +31,7 @@ void Register_Libraries() {
   Register_Checkgen();
   Register_Resultout();
   Register_Checkengine();
+  Register_Geotech();
   Register_Wall();
 }
 

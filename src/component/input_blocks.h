@@ -47,7 +47,7 @@ inline constexpr InputBlockRow Input_Block_Table[Input_Block_Count] = {
     {Block_Ausgabeauswahl, "Read_Output_Selection_Files", 0, false, false},
     {Block_Tabellen, "Read_All_TARNOTableProps", 21, true, true},
     {Block_NAD_Name, "Read_Active_NAD_Name", 30, false, false},
-    {Block_Sicherheitsbeiwerte, "Read_Sicherheitsbeiwerte_2010", 30, false, false},
+    {Block_Sicherheitsbeiwerte, "Read_Sicherheitsbeiwerte_2010", 30, false, true},
 };
 
 // A block's reader starts at the file position where the previous block ended and leaves the

@@ -7,6 +7,10 @@
 // the same directory, checks every write, the flush and the close, and only then renames it
 // over the input file, so a failed save leaves the old file as it was.
 //
+// A file read and saved again keeps its content; what a round trip normalises:
+//   - the partial-safety-factor block: values written by older programs with three-digit
+//     exponents ("1.350000e+000") are written back with two ("1.350000e+00").
+//
 // Module state: whether the last read failed (then the file is not overwritten without the
 // user's consent, and the original is kept as "<name>.bak" when it is), and the data version
 // of a file newer than this program (then it is never overwritten). Reset_Input_File_State

@@ -1,10 +1,16 @@
 // Registration and reset of the geotech library (see library.h).
 #include "geotech/library.h"
 
+#include "geotech/combination_din1054.h"
+#include "geotech/safety_factors_block.h"
 #include "geotech/slip_body_print.h"
 #include "geotech/slip_joint_check.h"
+
+void Register_Geotech() { Register_Safety_Factors_Block(); }
 
 void Reset_Geotech_State() {
   Reset_Gleitfuge_Modul();
   Reset_Gleitkoerper_Druck();
+  Reset_Kombinationsbeiwerte_DIN1054();
+  Reset_Safety_Factors_Block();
 }

@@ -1,9 +1,11 @@
 // Calls into the framework's libraries that the wall needs but that are not in the program
 // yet: the generation bridge of standard extremisations, the coefficient lookups, the
 // national-annex blocks, the editors' hand-overs and the framework's settings. Each goes
-// through one pointer of Wall_Seams, whose defaults answer "nothing there": no collective
-// groups, factors of 1.0, no catalogue, no EC3 block. Tests install fakes; once the owners
-// have landed, every pointer is replaced by the direct call and the table goes.
+// through one pointer of Wall_Seams. The coefficient lookups, the psi hook and the transfer of
+// the annex's EC0 factors already go to their owners (loads, annex, geotech); the other
+// defaults answer "nothing there": no collective groups, no catalogue, no EC3 block. Tests
+// install fakes; once the owners have landed, every pointer is replaced by the direct call
+// and the table goes.
 //
 // Also holds the record those calls take (the parameter record of a standard extremisation)
 // until its owner provides it; the coefficient request is the loads library's FaktorAnfrage.

@@ -6,7 +6,9 @@
 #include "check_fakes.h"
 #include "loads/check_data.h"
 #include "platform/text/cp850.h"
+#include "geotech/safety_factors.h"
 #include "wall/calc_state.h"
+#include "wall/seams.h"
 #include "wall_support.h"
 
 namespace {
@@ -334,6 +336,37 @@ TEST_F(Checks, Ec3FactorKeptForTheSteelCheck) {
   Wall_Seams.get_nad_ec3 = [] { return static_cast<const double*>(nullptr); };
   ASSERT_EQ(Build_Aushub_Nachweise(1, 0, 0), 1);
   EXPECT_DOUBLE_EQ(Get_Nachweis_Data(Find_Nachweis(Cur_Nachweisgruppe, 211))->doubles[0], 1.1);
+}
+
+}  // namespace
+
+namespace {
+
+// Under EC 7 the load-case entries take their partial factors from the component's DIN 1054
+// set through the geotechnical lookup (DIN 1054:2010-12 Tab. A 2.1, column BS-P).
+TEST_F(Checks, Ec7EntriesTakeTheComponentsDin1054Set) {
+  const WallSeamTable fakes = Wall_Seams;
+  Reset_Wall_Seams();
+  const auto real = Wall_Seams.get_kombinationsbeiwerte_din1054;
+  Wall_Seams = fakes;
+  Wall_Seams.get_kombinationsbeiwerte_din1054 = real;
+  Sicherheitsbeiwerte2010 set;
+  Init_Sicherheitsbeiwerte_2010(&set, 1, 1, kSbWallFlags);
+  set.actions[4 * 7 + 0] = 1.05;  // GEO-3 γG, BS-P, off its standard value
+  c.safety_factors = &set;
+  c.standard = 2;
+  Permanent();
+  ASSERT_EQ(Build_Aushub_Nachweise(1, 1, 0), 1);
+  const std::vector<int> ids = Ids();
+  ASSERT_EQ(Fakes.made.size(), ids.size());
+  auto entry = [&](int id) {
+    const std::size_t k = static_cast<std::size_t>(std::find(ids.begin(), ids.end(), id) - ids.begin());
+    return Fakes.made.at(k).lastfaelle.at(0);
+  };
+  EXPECT_FLOAT_EQ(entry(458).factor[2], 1.35f) << "GEO-2 γG";
+  EXPECT_FLOAT_EQ(entry(458).factor[3], 1.00f) << "GEO-2 γG,inf";
+  EXPECT_FLOAT_EQ(entry(457).factor[2], 1.05f) << "GEO-3 γG of the component's set";
+  EXPECT_FLOAT_EQ(entry(457).factor[3], 1.05f);
 }
 
 }  // namespace

@@ -2,7 +2,9 @@
 #include "check_fakes.h"
 
 #include "loads/check_model.h"
+#include "loads/combination_factors.h"
 #include "loads/load_model.h"
+#include "wall/check_defs.h"
 
 CheckFakes Fakes;
 
@@ -97,4 +99,6 @@ void Install_Check_Fakes() {
   Wall_Seams.get_kombinationsbeiwerte_einfach = einfach;
   Wall_Seams.get_kombinationsbeiwerte_din1054 = din1054;
   Wall_Seams.free_nachweis_data = count_free;
+  // The framework asks the wall's coefficient function, as the one-time set-up installs it.
+  Set_Psi_Hook(Get_Kombinationsbeiwerte_App);
 }
