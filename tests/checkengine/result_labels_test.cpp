@@ -118,6 +118,34 @@ TEST_F(ResultLabelsTest, ShortLabelsAndSourceCodes) {
   EXPECT_EQ(Get_Result_Source_Group(23), 21);
 }
 
+TEST_F(ResultLabelsTest, LongLabelsBySourceCode) {
+  Lastkollektiv outer = Named<Lastkollektiv>(4, "");
+  outer.check = &check1;
+  Lastkollektiv variant = Named<Lastkollektiv>(2, "Bau  ");
+  variant.parent = &outer;
+  const struct {
+    int flags, code;
+    const void* object;
+    const char* text;
+    int answer;
+  } rows[] = {
+      {0x11, 106, &variant, "Nachweis 1: Extremierung 4/2: Bau", 1},  // name trimmed
+      {0x30, 2, &ordinary, "Einwirkung 2: Lastfall 3", 1},
+      {0x10, 2, &imperfection, "Imperfektion 3: a", 1},
+      {0x20, 5, nullptr, "Zusammenfassung aller Nachweise", 1},
+      {0x00, 5, nullptr, "", 0},
+      {0x10, 60, &imperfections, "Imperfektion", 1},
+      {0x10, 99, &action2, "", 0},
+  };
+  for (const auto& row : rows) {
+    SCOPED_TRACE(row.text);
+    char buffer[64] = "x";
+    EXPECT_EQ(Label_Result_Source(buffer, sizeof buffer, row.flags, row.code, row.object),
+              row.answer);
+    EXPECT_STREQ(buffer, row.text);
+  }
+}
+
 TEST_F(ResultLabelsTest, NullObjectsBuffersAndShortBuffers) {
   char buffer[8] = "x";
   EXPECT_EQ(Label_Extremierung(buffer, sizeof buffer, 7, nullptr), 0);
