@@ -4,6 +4,8 @@
 // BM_SolveAllLoadcases measures the solver core alone: a 20 m beam in 200 elements on three
 // supports, with a plain bending element written here (w and phi-y, the cubic textbook
 // matrix) and one point load per load case.
+// BM_WallExtremieren and BM_WallSuperpose measure what follows every solution of the wall
+// beam: the envelope per action and the superposition of the envelopes.
 // BM_WallBeam measures the whole element calculation: the wall problem (u, w, phi-y) in 210
 // elements with soil bedding, three rigid supports and a linear line load in each load case.
 //
@@ -30,6 +32,7 @@
 #include "beam/bond.h"
 #include "beam/bond_springs.h"
 #include "beam/core.h"
+#include "beam/extremisation.h"
 #include "beam/load_wrappers.h"
 #include "beam/loads.h"
 #include "beam/problem.h"
@@ -37,6 +40,7 @@
 #include "beam/section.h"
 #include "beam/setup.h"
 #include "beam/solution.h"
+#include "loads/load_model.h"
 #include "printlist/viewer.h"
 
 // The benchmark shows no tables.
@@ -179,7 +183,8 @@ struct WallBeam {
   TruvSection section{};
   std::vector<char> cases = std::vector<char>(kLoadcases);
 
-  WallBeam() {
+  // The load case of index l is handles[l] when given, else &cases[l].
+  explicit WallBeam(const std::vector<const void*>* handles = nullptr) {
     ops.material = wall_material;
     ops.values = wall_profile;
     Init_TruvSection(&section, &ops, nullptr);
@@ -206,7 +211,7 @@ struct WallBeam {
       qa[2] = 1 + l % 5;
       qb[2] = 10 + l % 11;
       const double xa = (l % 10) * 0.5;
-      Add_Line_Load(&cases[l], xa, kLength, qa, nullptr, qb, nullptr);
+      Add_Line_Load(handles ? (*handles)[l] : &cases[l], xa, kLength, qa, nullptr, qb, nullptr);
     }
     Check_System_and_Loadcases(kElements);
   }
@@ -228,6 +233,64 @@ void BM_WallBeam(benchmark::State& state) {
   }
 }
 BENCHMARK(BM_WallBeam)->Unit(benchmark::kMillisecond);
+
+// The wall beam's 500 load cases in 10 actions (the first permanent) with the wall
+// calculation's 21 additional values per point (27 in all), solved once: the envelope of
+// every action, and the superposition of the envelopes after EN 1990 eq. (6.10), both of
+// which run after every beam solution.
+struct WallActions {
+  static constexpr int kActions = 10;
+  Einwirkungsgruppe* set = Create_Einwirkungsgruppe();
+  std::vector<const void*> handles;
+  int saved_extra = Truv_Extra_Point_Values;
+
+  WallActions() {
+    Truv_Extra_Point_Values = 21;
+    std::vector<Einwirkung*> actions;
+    for (int a = 0; a < kActions; ++a)
+      actions.push_back(Create_Einwirkung_In(set, a == 0 ? 0 : 1, 1, 0, a + 1, a + 1, "", 0,
+                                             nullptr));
+    for (int l = 0; l < kLoadcases; ++l)
+      handles.push_back(Create_Lastfall_In(actions[l % kActions], 1, l + 1, l + 1, "", 0,
+                                           nullptr, nullptr));
+  }
+  ~WallActions() {
+    Free_Einwirkungsgruppe(set);
+    Truv_Extra_Point_Values = saved_extra;
+  }
+};
+
+void report_envelope(benchmark::State& state) {
+  double* x;
+  double* values;
+  int points, count, stride;
+  ClcTruv_GetExtrResults(&x, &values, &points, &count, &stride);
+  state.counters["points"] = points;
+  state.counters["actions"] = count;
+  state.counters["values"] = ClcTruv_GetNumPointValues();
+  state.counters["loadcases"] = kLoadcases;
+}
+
+void BM_WallExtremieren(benchmark::State& state) {
+  WallActions actions;
+  WallBeam wall(&actions.handles);
+  ClcTruv_Solve(0.05 * kLength);
+  for (auto _ : state) ClcTruv_Extremieren();
+  report_envelope(state);
+  ClcTruv_FreeProblem();
+}
+BENCHMARK(BM_WallExtremieren)->Unit(benchmark::kMillisecond);
+
+void BM_WallSuperpose(benchmark::State& state) {
+  WallActions actions;
+  WallBeam wall(&actions.handles);
+  ClcTruv_Solve(0.05 * kLength);
+  ClcTruv_Extremieren();
+  for (auto _ : state) ClcTruv_Superpose(1.35, 1.35, 1.5, 0.7);
+  report_envelope(state);
+  ClcTruv_FreeProblem();
+}
+BENCHMARK(BM_WallSuperpose)->Unit(benchmark::kMillisecond);
 
 // The console report, keeping the CPU time per load case of every benchmark (steadier than
 // the real time on a shared machine) for the ratio.

@@ -210,6 +210,33 @@ int Stiffness_Integrand(int, double x, const double* values, void* context, doub
   return k.orders;
 }
 
+int Section_State_Integrand(int p, double x, const double* values, void* context,
+                            int* stiffness_count, double** matrices, int* pair_flags,
+                            int* load_count, double** vectors, int* order_flags, int norders) {
+  const auto* ctx = static_cast<const Truv_State_Context*>(context);
+  Truv_Integrand_Context k{ctx->element, 0, ctx->Lc, ctx->inverse_Lc, nullptr, ctx->b, ctx->mode};
+  *stiffness_count = Stiffness_Integrand(p, x, values, &k, matrices, pair_flags, norders);
+  // The section forces s0 ... s6 of the point by code, as a section state would give them.
+  const double s[7] = {};
+  const Blocks b;
+  int orders = 0;
+  auto load = [&](int order, int block, double v) {
+    if (block < 0 || v == 0 || order >= norders) return;
+    vectors[order][block] += v;
+    order_flags[order] |= 1;
+    orders = std::max(orders, order + 1);
+  };
+  load(1, b.ba, s[0]);
+  load(1, b.b2, s[1]);
+  load(1, b.b1, s[2]);
+  load(1, b.f, s[3]);
+  load(2, b.b1, -s[4]);
+  load(2, b.b2, s[5]);
+  load(2, b.bw, -s[6]);
+  *load_count = orders;
+  return 1;
+}
+
 int Elem_Stiffness(TruvInterval* element, double* K) {
   const int n = Truv_Dofs().count, order = 2 * n;
   Zero_Doubles(K, order * order);

@@ -3,6 +3,7 @@
 
 #include "beam/calc_log.h"
 #include "beam/core.h"
+#include "beam/extremisation.h"
 #include "beam/iteration.h"
 #include "beam/results.h"
 #include "beam/setup.h"
@@ -10,6 +11,7 @@
 #include "beam/solver_events.h"
 
 void Reset_Beam_State() {
+  Reset_Truv_Extremisation();
   Reset_Truv_Core();
   Reset_Truv_Solution();
   Reset_Truv_Results();

@@ -13,6 +13,7 @@
 
 #include "beam/array_ops.h"
 #include "beam/core.h"
+#include "beam/extremisation.h"
 #include "beam/loads.h"
 #include "beam/system.h"
 #include "platform/text/cp850.h"
@@ -77,6 +78,8 @@ void size_family(Family& f, int count, int v) {
 
 // Boundary-condition (field bound_cond) or spring-condition (spring_cond) nodes.
 void alloc_conditions(Family& f, void* TruvInterval::*field) {
+  // The envelopes refer to the positions about to be replaced.
+  Truv_Drop_Derived_Results();
   const TruvCore& c = Truv_Core();
   int count = 0;
   for (TruvNode* n = c.first; n; n = n->next)
@@ -176,6 +179,7 @@ int ClcTruv_InitResults(double spacing) {
 }
 
 int ClcTruv_AllocPointResults(double spacing) {
+  Truv_Drop_Derived_Results();
   const TruvCore& c = Truv_Core();
   if (!c.first || c.first == c.end) {
     g_points = Family{};
@@ -277,6 +281,7 @@ double* Truv_BoundCond_Values(int c, int* case_stride) {
 void Clear_BoundCond_Values() { std::fill(g_bound.values.begin(), g_bound.values.end(), 0.0); }
 
 void Truv_Free_Results() {
+  Truv_Drop_Derived_Results();
   g_points = Family{};
   g_bound = Family{};
   g_spring = Family{};

@@ -12,6 +12,8 @@
 
 const TruvSectionOps* Truv_Default_Section_Ops = nullptr;
 
+const TruvSectionOps* Get_Default_Section_Ops() { return Truv_Default_Section_Ops; }
+
 const char* const Truv_Section_Y_Ref_Names[kSectionRefCodes] = {
     "Nullpunkt", "rechter Rand", "linker Rand", "Schwerpunkt", "Schubmittelpunkt"};
 const char* const Truv_Section_Z_Ref_Names[kSectionRefCodes] = {

@@ -79,6 +79,8 @@ struct TruvSection {
 enum : int { kSectionCopyValues = 1, kSectionCopyHooks = 2, kSectionCopyBond = 4 };
 
 extern const TruvSectionOps* Truv_Default_Section_Ops;
+// The same table through a call, for callers outside the solver.
+const TruvSectionOps* Get_Default_Section_Ops();
 
 int Init_TruvSection(TruvSection* section, const TruvSectionOps* ops, void* user);
 int Init_TruvSection_From(TruvSection* destination, const TruvSection* source, void* user,

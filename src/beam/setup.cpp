@@ -286,4 +286,25 @@ int Get_Result_Value_Index(int code, int kind) {
   return kind * s.dofs.count + slot;
 }
 
-void Reset_Beam_Setup() { g_setup = SetupState{}; }
+namespace {
+TruvValueHook g_value_hook = nullptr;
+}  // namespace
+
+TruvValueHook Set_Truv_Value_Hook(TruvValueHook hook) {
+  const TruvValueHook before = g_value_hook;
+  g_value_hook = hook;
+  return before;
+}
+
+int Default_Value_Hook(void* a1, void* a2, void* a3, void* a4, void* a5, void* a6, void* a7,
+                       double* value) {
+  if (g_value_hook) return g_value_hook(a1, a2, a3, a4, a5, a6, a7, value);
+  if (!value) return 0;
+  *value = 0.0;
+  return 1;
+}
+
+void Reset_Beam_Setup() {
+  g_setup = SetupState{};
+  g_value_hook = nullptr;
+}

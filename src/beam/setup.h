@@ -108,4 +108,15 @@ int End_State_Index(int row, int code, int force);
 // -1 when the problem has no such value.
 int Get_Result_Value_Index(int code, int kind);
 
+// A value the element calculation may ask the application for: seven words whose meaning
+// the hook and its caller agree on, and the value out. No hook is installed in this
+// program, so Default_Value_Hook answers 0.0.
+using TruvValueHook = int (*)(void* a1, void* a2, void* a3, void* a4, void* a5, void* a6,
+                              void* a7, double* value);
+// Returns the hook installed before; null removes it.
+TruvValueHook Set_Truv_Value_Hook(TruvValueHook hook);
+// The installed hook's answer; without one 0.0 through `value` and 1 (0 for a null value).
+int Default_Value_Hook(void* a1, void* a2, void* a3, void* a4, void* a5, void* a6, void* a7,
+                       double* value);
+
 void Reset_Beam_Setup();

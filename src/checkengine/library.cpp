@@ -4,6 +4,7 @@
 #include "checkengine/nachweis_info.h"
 #include "checkengine/nw_errors.h"
 #include "checkengine/nw_results.h"
+#include "checkengine/result_store.h"
 #include "loads/extr_info.h"
 
 void Register_Checkengine() { Register_ExtrInfo_Running_Check(Get_Current_Nachweis); }
@@ -12,4 +13,5 @@ void Reset_Checkengine_State() {
   Reset_Nachweis_Info();
   Reset_Nw_Results();
   Reset_Nw_Errors();
+  Reset_Result_Store();
 }

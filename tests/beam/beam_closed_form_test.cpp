@@ -25,23 +25,13 @@ namespace {
 // E = 2.1e8 kN/m2, Iy = 10000 cm4: EI = 21000 kNm2; A = 100 cm2.
 constexpr double kEI = 21000;
 
-int steel(const TruvSection*, TruvMaterial* m) {
-  *m = {1, 2.1e8, 8.1e7, 1.2e-5, 1};
-  return 1;
-}
-int profile(const TruvSection*, double, int, double* r) {
-  r[kSvArea] = 100;
-  r[kSvIy] = 10000;
-  r[kSvIz] = 10000;
-  return 1;
-}
 
 class ClosedFormTest : public BeamTest {
  protected:
   void SetUp() override {
     BeamTest::SetUp();
-    ops_.material = steel;
-    ops_.values = profile;
+    ops_.material = Steel_Material;
+    ops_.values = Steel_Profile;
     Init_TruvSection(&section_, &ops_, nullptr);
     Update_TruvSection(&section_);
     Attach_TruvBond(Create_TruvBond(&section_, 2), &section_);

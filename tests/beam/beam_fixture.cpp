@@ -6,11 +6,24 @@
 
 #include "beam/iteration.h"
 #include "beam/results.h"
+#include "beam/section.h"
 #include "beam/setup.h"
 #include "beam/solution.h"
 #include "platform/winlib/testing.h"
 #include "beam/library.h"
 #include "support/reset_all.h"
+
+int Steel_Material(const TruvSection*, TruvMaterial* m) {
+  *m = {1, 2.1e8, 8.1e7, 1.2e-5, 1};
+  return 1;
+}
+
+int Steel_Profile(const TruvSection*, double, int, double* r) {
+  r[kSvArea] = 100;
+  r[kSvIy] = 10000;
+  r[kSvIz] = 10000;
+  return 1;
+}
 
 namespace {
 

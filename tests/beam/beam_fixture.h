@@ -30,9 +30,16 @@ struct SubdivideAnswer {
 SubdivideAnswer& Subdivide_Answer();
 
 // A section record for the tests: its first int is the subdivision flag.
+struct TruvSection;
 struct TestSection {
   int subdivide;
 };
+
+struct TruvMaterial;
+// A steel section of the end-to-end tests: E = 2.1e8 kN/m2, G = 8.1e7 kN/m2, A = 100 cm2,
+// Iy = Iz = 10000 cm4, so EI = 21000 kNm2.
+int Steel_Material(const TruvSection* section, TruvMaterial* material);
+int Steel_Profile(const TruvSection* section, double r, int kind, double* values);
 
 class BeamTest : public ::testing::Test {
  protected:

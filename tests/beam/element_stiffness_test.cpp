@@ -9,6 +9,7 @@
 #include "beam/bond_springs.h"
 #include "beam/element_data.h"
 #include "beam/element_stiffness.h"
+#include "beam/fe_kernels.h"
 #include "beam/iteration.h"
 #include "beam/section.h"
 #include "beam/setup.h"
@@ -155,6 +156,41 @@ TEST_F(ElementStiffnessTest, WarpingTorsionElement) {
     EXPECT_NEAR(K[0], phi, 1e-9 * phi);
     EXPECT_NEAR(K[1 * 4 + 1], psi, 1e-9 * psi);
     EXPECT_NEAR(K[0 * 4 + 2], -phi, 1e-9 * phi);
+  }
+}
+
+// Sections have no state of their own: the nonlinear-section integrand is the stiffness
+// integrand of the same mode, and its load vector is empty.
+TEST_F(ElementStiffnessTest, SectionStateIntegrandWithoutSectionState) {
+  g_sy = 50;
+  TruvInterval* element = Wall(2.0);
+  double K[36];
+  ASSERT_EQ(Elem_Stiffness(element, K), 1);
+  const int norders = kFeMaxOrders, area = kFeMaxBlocks * kFeMaxBlocks;
+  double values[kFeMaxValues];
+  for (int i = 0; i < kFeMaxValues; ++i) values[i] = 1e-3 * (i + 1);
+  for (int mode : {0, kIterSecondOrder | kIterNonlinearSection}) {
+    SCOPED_TRACE(mode);
+    std::vector<double> a(norders * norders * area), b(a.size()), f(norders * area, 0.0);
+    std::vector<double*> ma, mb, vf;
+    for (int k = 0; k < norders * norders; ++k) {
+      ma.push_back(&a[k * area]);
+      mb.push_back(&b[k * area]);
+    }
+    for (int k = 0; k < norders; ++k) vf.push_back(&f[k * area]);
+    int fa[9] = {}, fb[9] = {}, order_flags[3] = {}, stiffness = -1, loads = -1;
+    Truv_Integrand_Context plain{element, 0, 2.0, 0.5, nullptr, nullptr, mode};
+    const int orders = Stiffness_Integrand(3, 0.3, values, &plain, ma.data(), fa, norders);
+    Truv_State_Context state{element, -2.0, 2.0, 0.5, mode, nullptr};
+    ASSERT_EQ(Section_State_Integrand(3, 0.3, values, &state, &stiffness, mb.data(), fb, &loads,
+                                      vf.data(), order_flags, norders),
+              1);
+    EXPECT_EQ(stiffness, orders);
+    EXPECT_GT(orders, 0);
+    EXPECT_EQ(a, b);
+    EXPECT_EQ(std::vector<int>(fa, fa + 9), std::vector<int>(fb, fb + 9));
+    EXPECT_EQ(loads, 0);
+    EXPECT_EQ(f, std::vector<double>(f.size(), 0.0));
   }
 }
 

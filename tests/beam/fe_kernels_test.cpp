@@ -96,6 +96,47 @@ TEST(FeTables, PointTablesAreThePolynomialsAtTheRulePoints) {
   EXPECT_EQ(FE_Polynom_Eval(&FE_POLYNOM_HLINE2, 0, 0, &half), 0);
 }
 
+// Each function of the degree-7 Hermite set is 1 for its own end condition (value, first to
+// third derivative at 0, then at 1) and 0 for the seven others; the point tables agree.
+TEST(FeTables, DegreeSevenHermiteFunctionsMeetTheirEndConditions) {
+  const FE_Polynom* derivatives[] = {&FE_POLYNOM_H3LINE2, &FE_POLYNOM_dH3LINE2,
+                                     &FE_POLYNOM_d2H3LINE2, &FE_POLYNOM_d3H3LINE2};
+  for (int end = 0; end < 2; ++end) {
+    const double xi = end;
+    for (int d = 0; d < 4; ++d)
+      for (unsigned i = 0; i < 8; ++i)
+        EXPECT_NEAR(FE_Polynom_Eval(derivatives[d], i, 1, &xi), i == unsigned(4 * end + d) ? 1 : 0,
+                    1e-12)
+            << "end " << end << ", derivative " << d << ", function " << i;
+  }
+  const double xi = FE_INT_POINT_LINE7[2];
+  EXPECT_DOUBLE_EQ(FE_INT_FUNCT_LINE7_d2H3LINE2.values[2 * 8 + 5],
+                   FE_Polynom_Eval(&FE_POLYNOM_d2H3LINE2, 5, 1, &xi));
+}
+
+// The exact integrals against the textbook: the consistent mass matrix of a unit Euler-
+// Bernoulli beam element (Przemieniecki, Theory of Matrix Structural Analysis), and the
+// bending stiffness matrix [12, 6, -12, 6; 4, -6, 2; 12, -6; 4] of a unit beam.
+TEST(FeTables, ExactIntegralsAreTheTextbookMatrices) {
+  const double mass[4][4] = {{156, 22, 54, -13}, {22, 4, 13, -3}, {54, 13, 156, -22},
+                             {-13, -3, -22, 4}};
+  const double bending[4][4] = {{12, 6, -12, 6}, {6, 4, -6, 2}, {-12, -6, 12, -6},
+                                {6, 2, -6, 4}};
+  for (int j = 0; j < 4; ++j)
+    for (int i = 0; i <= j; ++i) {
+      EXPECT_NEAR(FE_INT_HLINE2_HLINE2.values[j * (j + 1) / 2 + i], mass[i][j] / 420, 1e-15);
+      EXPECT_NEAR(FE_INT_d2HLINE2_d2HLINE2.values[j * (j + 1) / 2 + i], bending[i][j], 1e-12);
+    }
+  // A uniform load on a unit beam: end forces 1/2, end moments 1/12.
+  const double load[] = {0.5, 1.0 / 12, 0.5, -1.0 / 12};
+  for (int i = 0; i < 4; ++i) EXPECT_NEAR(FE_INT_HLINE2.values[i], load[i], 1e-15);
+  // Weighted with xi: the integral of xi (1 - xi) is 1/6, of xi^2 is 1/3.
+  EXPECT_EQ(FE_INT_LINE2_BASIS2.rows, 2);
+  EXPECT_NEAR(FE_INT_LINE2_BASIS2.values[2 + 0], 1.0 / 6, 1e-15);
+  EXPECT_NEAR(FE_INT_LINE2_BASIS2.values[2 + 1], 1.0 / 3, 1e-15);
+  EXPECT_NEAR(FE_INT_dLINE2_dLINE2.values[1], -1, 1e-15);
+}
+
 TEST(FeKernels, TwoVariablePolynomialIgnoresSurplusVariables) {
   // 1 + 2x + 3y + 4xy: the power of x runs fastest.
   static const double coef[] = {1, 2, 3, 4};

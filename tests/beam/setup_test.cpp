@@ -125,6 +125,25 @@ TEST_F(SetupTest, ElementParametersAndOptions) {
   EXPECT_EQ(Get_Element_Options(nullptr), 0);
 }
 
+TEST_F(SetupTest, DefaultValueHookAnswersZeroWithoutAnInstalledHook) {
+  double value = 7;
+  EXPECT_EQ(Default_Value_Hook(nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr,
+                               &value),
+            1);
+  EXPECT_EQ(value, 0.0);
+  EXPECT_EQ(Default_Value_Hook(&value, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr,
+                               nullptr),
+            0);
+  // An installed hook gets every argument.
+  Set_Truv_Value_Hook([](void* a1, void*, void*, void*, void*, void*, void* a7, double* v) {
+    *v = *static_cast<double*>(a1) + *static_cast<double*>(a7);
+    return 5;
+  });
+  double a = 1.5, b = 2;
+  EXPECT_EQ(Default_Value_Hook(&a, nullptr, nullptr, nullptr, nullptr, nullptr, &b, &value), 5);
+  EXPECT_EQ(value, 3.5);
+}
+
 TEST_F(SetupTest, CallbacksGoToTheProblem) {
   TruvElementOps ops = Recording_Ops();
   Setup_Beam_Problem(0x09, 4, &ops);
