@@ -14,6 +14,8 @@
 #include <limits>
 #include <string>
 
+#include "base/text_file.h"
+
 namespace {
 
 constexpr std::size_t kMaxToken = 64;
@@ -46,8 +48,7 @@ class Tokens {
   std::string word() {
     std::string text;
     if (!ok_) return text;
-    int c = std::fgetc(file_);
-    while (c != EOF && std::isspace(c)) c = std::fgetc(file_);
+    int c = Skip_White_Space(file_);
     while (c != EOF && !std::isspace(c)) {
       if (text.size() == kMaxToken) {
         ok_ = false;

@@ -261,19 +261,21 @@ TEST_F(Ec2Params, GermanValuesKeepTheBridgeStressLimitsAndScatterACopyGave) {
   EXPECT_EQ(material.format_number, 1);
 }
 
+template <std::size_t N, std::size_t M>
+void expect_texts(const char* const (&actual)[N], const char* const (&expected)[M]) {
+  ASSERT_EQ(N, M);
+  for (std::size_t i = 0; i < N; ++i) EXPECT_STREQ(actual[i], expected[i]) << i;
+}
+
 TEST_F(Ec2Params, ExposureClassTables) {
   const char* const expo[] = {"---", "X0 ", "XC1", "XC2", "XC3", "XC4",
                               "XD1", "XD2", "XD3", "XS1", "XS2", "XS3"};
-  ASSERT_EQ(std::size(Expo_Klassen_Namen), std::size(expo));
-  for (std::size_t i = 0; i < std::size(expo); ++i) EXPECT_STREQ(Expo_Klassen_Namen[i], expo[i]);
+  expect_texts(Expo_Klassen_Namen, expo);
   const char* const xf[] = {"---", "XF1", "XF2", "XF3", "XF4", "XA1",
                             "XA2", "XA3", "XM1", "XM2", "XM3"};
-  ASSERT_EQ(std::size(Expo_Klassen_XF_XA), std::size(xf));
-  for (std::size_t i = 0; i < std::size(xf); ++i) EXPECT_STREQ(Expo_Klassen_XF_XA[i], xf[i]);
+  expect_texts(Expo_Klassen_XF_XA, xf);
   const char* const moisture[] = {"---", "WO ", "WF ", "WA ", "WS "};
-  ASSERT_EQ(std::size(Expo_Klassen_Feuchte), std::size(moisture));
-  for (std::size_t i = 0; i < std::size(moisture); ++i)
-    EXPECT_STREQ(Expo_Klassen_Feuchte[i], moisture[i]);
+  expect_texts(Expo_Klassen_Feuchte, moisture);
 }
 
 // Every value and every switch different, so that two items swapped between writer and
