@@ -97,7 +97,8 @@ bool read_items(std::FILE* file, NadEC5* b, int f) {
                  std::fscanf(file, " %lf %lf %lf %lf %lf", &b->gamma_mdf,
                              &b->gamma_soft_fibreboard, &b->gamma_connections,
                              &b->gamma_punched_plates, &drop[0]) != 5 ||
-                 std::fscanf(file, " %lf %lf", &b->gamma_steel_connections, &b->gamma_gypsum) != 2 ||
+                 std::fscanf(file, " %lf %lf", &b->gamma_steel_connections,
+                             &b->gamma_gypsum) != 2 ||
                  std::fscanf(file, "%d", &b->na_4) != 1))
     return false;
   if (f >= 4 && std::fscanf(file, "%d", &b->na_15) != 1) return false;

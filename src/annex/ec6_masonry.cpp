@@ -33,7 +33,8 @@ NadEC6* Init_NAD_EC6_Deutschland(NadEC6* block) {
 int Write_NAD_EC6(std::FILE* file, const NadEC6* block) {
   if (file == nullptr || block == nullptr) return 0;
   bool ok = std::fprintf(file, " %d\n %d\n", 1, block->variant) >= 0;
-  for (double NadEC6::*factor : kFactors) ok = ok && std::fprintf(file, " %lf", block->*factor) >= 0;
+  for (double NadEC6::*factor : kFactors)
+    ok = ok && std::fprintf(file, " %lf", block->*factor) >= 0;
   ok = ok && std::fputs("\n", file) >= 0;
   return ok && !std::ferror(file) ? 1 : 0;
 }

@@ -94,6 +94,14 @@ TEST(Ec3Steel, GermanDefaultsWrittenAndReadBackKeepAllButTheVariant) {
   EXPECT_DOUBLE_EQ(back.general.gamma_m2_accidental, 1.15);
   Set_NAD_EC3_Variant(&back, 1);
   EXPECT_EQ(Differs_NAD_EC3(&back, &g), 0);
+
+  // The same with CR LF line ends.
+  std::string crlf;
+  for (char c : kGermanText) crlf += c == '\n' ? std::string("\r\n") : std::string(1, c);
+  back = read_block(crlf, 1, &result);
+  EXPECT_EQ(result, 0);
+  EXPECT_EQ(back.connection.format, 4);
+  EXPECT_DOUBLE_EQ(back.connection.gamma_m_ser, 1.0);
 }
 
 TEST(Ec3Steel, GeneralPartOfFormat1TakesTheRecommendedRestAndComparesEqual) {
