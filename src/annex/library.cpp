@@ -4,6 +4,7 @@
 #include "annex/active_set.h"
 #include "annex/app_catalogue.h"
 #include "annex/client_hooks.h"
+#include "annex/ec3_steel.h"
 #include "annex/norm_titles.h"
 
 void Register_Annex() {}
@@ -13,4 +14,5 @@ void Reset_Annex_State() {
   Reset_App_Catalogue();
   Reset_Norm_Titles();
   Reset_Annex_Client_Hooks();
+  Reset_NAD_EC3();
 }
