@@ -293,7 +293,8 @@ void draw_outlines(const Plot& p) {
   } else if (selected(kKeyLevels)) {
     level_mark(p, p.tx[end], p.ty[end], berm_level);
   }
-  if (selected(kKeyLabels)) OliPlot_Number_Circle(p.far() - 1.4 * p.D, p.H - 0.4 * p.D, kLabelText, 1.0 / p.D, 1);
+  if (selected(kKeyLabels))
+    OliPlot_Number_Circle(p.far() - 1.4 * p.D, p.H - 0.4 * p.D, kLabelText, 1.0 / p.D, 1);
 }
 
 void draw_layer_boundaries(const Plot& p) {

@@ -14,6 +14,8 @@
 #include "platform/oliview/document.h"
 #include "platform/oliview/viewer.h"
 #include "platform/text/cp850.h"
+#include "printlist/figure.h"
+#include "earthpressure/soil_profile.h"
 #include "resultout/output_selection.h"
 #include "support/files.h"
 #include "wall/earth_model.h"
@@ -214,6 +216,33 @@ TEST_F(SystemPlot, AnchorsAndSupportsOnlyWhenSwitchedOnInTheStage) {
   EXPECT_EQ(Figure(), bare);
 }
 
+// Layer band i takes colour index (i modulo the list's length) of the display list and the
+// RGB colour of its own soil; without a display list every band takes index 3. A layer whose
+// top lies below the foot has no band.
+TEST_F(SystemPlot, LayerBandsTakeTheirColours) {
+  Layer(3.0, 30.0, 0.0);
+  Layer(6.0, 22.5, 10.0);
+  Layer(9.0, 35.0, 0.0);
+  Layer(30.0, 27.5, 5.0);  // its top at 9 m lies above the 12 m foot: drawn
+  Layer(40.0, 20.0, 2.0);  // below the foot
+  auto band = [&](int index, int layer) {
+    int r = 0, g = 0, b = 0;
+    Unpack_RGB(Get_Schicht_Farbe(c.layers[layer].friction_angle, c.layers[layer].cohesion, 0), &r,
+               &g, &b);
+    return " 20  " + std::to_string(index) + "\n50 " + std::to_string(r) + " " +
+           std::to_string(g) + " " + std::to_string(b) + "\n 18 4 ";
+  };
+  c.layer_display_colours = {12, 27};
+  c.layer_display_count = 2;
+  std::string list = Figure();
+  for (int i : {0, 1, 2, 3}) EXPECT_EQ(Count(list, band(i % 2 == 0 ? 12 : 27, i)), 1) << i;
+  EXPECT_EQ(Count(list, band(12, 4)) + Count(list, band(27, 4)), 0);
+  c.layer_display_colours.clear();
+  c.layer_display_count = 0;
+  list = Figure();
+  for (int i : {0, 1, 2, 3}) EXPECT_EQ(Count(list, band(3, i)), 1) << i;
+}
+
 // Input the engineer should not give still makes a figure the renderer reads: no "inf" or
 // "nan" in it, closed with " -1".
 TEST_F(SystemPlot, BadInputStillGivesAReadableFigure) {
@@ -260,6 +289,7 @@ TEST_F(SystemPlot, ExampleWallsRender) {
   struct Case {
     const char* name;
     std::function<void()> set;
+    int foot_outlines;  // the eight-point outline of a concreted foot, filled
   } cases[] = {
       {"sheet_pile",
        [this] {
@@ -278,7 +308,8 @@ TEST_F(SystemPlot, ExampleWallsRender) {
          Anchor(0, true);
          Area(10.0, 0.5, 3.0);
          Line(5.0, 10.0, 3.0, 1.0);
-       }},
+       },
+       0},
       {"soldier_pile",
        [this] {
          c.wall.wall_kind = 1;
@@ -290,12 +321,15 @@ TEST_F(SystemPlot, ExampleWallsRender) {
          Stage().excavation_level = 6.0;
          Layer(9.0, 32.5, 0.0);
          Support(true);
-       }},
+       },
+       1},
   };
   for (const Case& k : cases) {
     SetUp();
     k.set();
-    const std::string list = dir.write(std::string(k.name) + ".oli", Plot());
+    const std::string figure = Plot();
+    EXPECT_EQ(Count(figure, " 18 8 "), k.foot_outlines) << k.name;
+    const std::string list = dir.write(std::string(k.name) + ".oli", figure);
     OliRenderRequest r;
     r.list = list;
     r.pngDirectory = dir.file(std::string(k.name) + "_png");
