@@ -55,23 +55,6 @@ class SystemPlot : public WallTest {
     c.berms.push_back({start, length, height, 0.0, 19.0});
     c.berm_count = static_cast<int>(c.berms.size());
   }
-  // A load case switched on in stage 0 with one load record of the kind.
-  LastbildDaten* Load(int kind) {
-    Lastfall* lf = Get_Lastfall(Action(1, 2, {"LF"}), 0);
-    Settings(lf).s[kSettingAushub] = 1;
-    LastbildDaten* d = Add_LastbildDaten(lf);
-    Init_LastbildDaten(kind, d);
-    return d;
-  }
-  LastbildDaten* Area(double q, double start, double length, int reference = 1) {
-    LastbildDaten* d = Load(0);
-    d->ints[kLbReference] = reference;
-    d->ints[kLbLengthGiven] = length >= 0.0 ? 1 : 0;
-    d->values[kLbStart] = start;
-    d->values[kLbLength] = length;
-    d->values[kLbQ] = q;
-    return d;
-  }
   // A line load: Py, Pz, M at the depth z.
   void Line(double py, double pz, double m, double z) {
     LastbildDaten* d = Load(1);
@@ -162,7 +145,7 @@ TEST_F(SystemPlot, ScaleAndWindowOfAPlainWall) {
 // Key 1103 decides whether the area loads are drawn and the window is raised by 0.6 D for
 // each of them; the load still widens nothing here (it ends before the terrain's end).
 TEST_F(SystemPlot, AreaLoadsFollowTheirOutputKey) {
-  Area(10.0, 0.0, 3.0);
+  Surface(10.0, 0.0, 3.0);
   EXPECT_EQ(Window(Plot()), "-3.077778 13.555556 -1.400000 13.933333");
   EXPECT_EQ(Count(Plot(), "10.00 kN/m\xFD"), 1);
   Set_Output_Selected(0, 1103, 0);
@@ -175,7 +158,7 @@ TEST_F(SystemPlot, AreaLoadsFollowTheirOutputKey) {
 // the flat piece before the berm, one up its rise, one on the berm top (D = 125).
 TEST_F(SystemPlot, AreaLoadFollowsTheTerrainOverABerm) {
   Berm(2.0, 2.0, 1.0);
-  Area(10.0, 1.0, 4.0);
+  Surface(10.0, 1.0, 4.0);
   const std::string list = Plot();
   ASSERT_NE(list.find("1:125"), std::string::npos);
   EXPECT_EQ(Count(list, "10.00 kN/m\xFD"), 3);
@@ -257,9 +240,9 @@ TEST_F(SystemPlot, BadInputStillGivesAReadableFigure) {
       {"load longer than the terrain",
        [this] {
          Berm(1.0, 1.0, 1.0);
-         Area(10.0, 0.0, 50.0, 2);
-         Area(5.0, 0.0, 80.0, 0);
-         Area(5.0, 1.0, -1.0, 7);  // a berm the wall does not have
+         Surface(10.0, 0.0, 50.0, 2);
+         Surface(5.0, 0.0, 80.0, 0);
+         Surface(5.0, 1.0, -1.0, 7);  // a berm the wall does not have
        }},
   };
   for (const Case& k : cases) {
@@ -306,7 +289,7 @@ TEST_F(SystemPlot, ExampleWallsRender) {
          Layer(12.0, 25.0, 10.0);
          Berm(1.0, 2.0, 1.0);
          Anchor(0, true);
-         Area(10.0, 0.5, 3.0);
+         Surface(10.0, 0.5, 3.0);
          Line(5.0, 10.0, 3.0, 1.0);
        },
        0},
