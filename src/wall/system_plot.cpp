@@ -378,7 +378,7 @@ void load_on_terrain(const Plot& p, std::size_t from, double xs, double xe, doub
   const double g = 0.6 * p.D;
   std::size_t i = from;
   while (i + 1 < last && p.tx[i + 1] <= xs) ++i;
-  if (i >= last || xe <= p.tx[i]) return;
+  if (i >= last || xs >= p.tx[last] || xe <= p.tx[i]) return;
   double cx = xs, cy = on_segment(p, i, xs);
   for (; i < last; ++i) {
     if (xe > p.tx[i + 1] && i + 1 < last) {
