@@ -48,23 +48,6 @@ class EarthModel : public WallTest {
     c.layer_count = static_cast<int>(c.layers.size());
     return b;
   }
-  // A load case active in stage 0 with one load record of the kind.
-  LastbildDaten* Load(int kind, const char* name = "LF") {
-    Lastfall* lf = Get_Lastfall(Action(1, 2, {name}), 0);
-    Settings(lf).s[kSettingAushub] = 1;
-    LastbildDaten* d = Add_LastbildDaten(lf);
-    Init_LastbildDaten(kind, d);
-    return d;
-  }
-  LastbildDaten* Surface(double q, double start = 0.0, double length = -1.0, int reference = 1) {
-    LastbildDaten* d = Load(0);
-    d->ints[kLbReference] = reference;
-    d->ints[kLbLengthGiven] = length >= 0.0 ? 1 : 0;
-    d->values[kLbStart] = start;
-    d->values[kLbLength] = length;
-    d->values[kLbQ] = q;
-    return d;
-  }
   const ErddruckSeite& Active(int row = 0) { return model.active_sides[row]; }
   const ErddruckSeite& Passive(int row = 0) { return model.passive_sides[row]; }
   void Sides(int rows = 1) {

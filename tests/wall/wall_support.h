@@ -14,6 +14,8 @@
 #include "support/reset_all.h"
 #include "wall/calc_state.h"
 #include "wall/check_defs.h"
+#include "wall/earth_model.h"
+#include "wall/geometry.h"
 
 class WallTest : public ::testing::Test {
  protected:
@@ -39,6 +41,25 @@ class WallTest : public ::testing::Test {
     return Create_Lastfall_In(a, 0, id, id, name, 1, nullptr, nullptr);
   }
   LastfallSettings& Settings(Lastfall* lf) { return *Get_LastfallSettings(lf); }
+  // A load case switched on in stage 0 with one load record of the kind.
+  LastbildDaten* Load(int kind, const char* name = "LF") {
+    Lastfall* lf = Get_Lastfall(Action(1, 2, {name}), 0);
+    Settings(lf).s[kSettingAushub] = 1;
+    LastbildDaten* d = Add_LastbildDaten(lf);
+    Init_LastbildDaten(kind, d);
+    return d;
+  }
+  // An area load q from `start` with `length` (-1: not given) at the reference point
+  // (0 excavation bottom, 1 wall head, k + 1 berm k).
+  LastbildDaten* Surface(double q, double start = 0.0, double length = -1.0, int reference = 1) {
+    LastbildDaten* d = Load(0);
+    d->ints[kLbReference] = reference;
+    d->ints[kLbLengthGiven] = length >= 0.0 ? 1 : 0;
+    d->values[kLbStart] = start;
+    d->values[kLbLength] = length;
+    d->values[kLbQ] = q;
+    return d;
+  }
 
   ComponentData c{};
   int ids = 0;
