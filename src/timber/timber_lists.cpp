@@ -7,6 +7,7 @@
 #include "base/text_edit.h"
 #include "platform/winlib/draw.h"
 #include "sections/steel_grades.h"
+#include "timber/aluminium_grades.h"
 #include "timber/timber_grades.h"
 
 namespace {
@@ -46,13 +47,13 @@ constexpr int Count(const T (&)[N]) {
 struct List {
   int width;
   int count;
-  HolzListenEintrag entries[19];
+  HolzListenEintrag entries[kAlugueteSheetRows];  // the longest list: aluminium sheets
 };
 
 // Index of each list in the store, by list code.
 enum Slot {
   kSoft, kHard, kGlEc, kGlDin, kOsbL, kGypL, kPlyL, kPartL, kFibL, kFermL, kKsL, kKqL,
-  kSteelL, kDash14, kDash15, kBeechL, kBeechPanelL, kVeneerL, kCat4, kCat9, kCatGrey,
+  kSteelL, kAluL, kDash14, kDash15, kBeechL, kBeechPanelL, kVeneerL, kCat4, kCat9, kCatGrey,
   kKinds, kClasses, kSlots
 };
 
@@ -137,6 +138,11 @@ void Build() {
   Fill(l[kKqL], 7, kKertoQ, Count(kKertoQ));
   const char* steel[] = {Get_Stahlguete_Name(5), Get_Stahlguete_Name(7)};
   Fill(l[kSteelL], 9, steel, 2);
+  // The sheet grades only: the extruded rows are no plates.
+  l[kAluL].width = 15;
+  l[kAluL].count = kAlugueteSheetRows;
+  for (int i = 0; i < kAlugueteSheetRows; ++i)
+    l[kAluL].entries[i] = {BLACK_CI, Get_Aluguete_Name(i)};
   Fill(l[kDash14], 4, &kDashes, 1);
   Fill(l[kDash15], 4, &kDashes, 1);
   l[kDash14].entries[0].colour = l[kDash15].entries[0].colour = 0;
@@ -170,6 +176,7 @@ List* List_Of(int code) {
     case 12: return &l[kSteelL];
     case 14: return &l[kDash14];
     case 15: return &l[kDash15];
+    case 16: return &l[kAluL];
     case 17: return &l[kBeechL];
     case 18: return &l[kBeechPanelL];
     case 19:
@@ -257,6 +264,10 @@ const char* Get_Holz_Materialname(int category, int grade) {
     case 12:
       if (grade < 0) return std::strcpy(out, "Stahlblech ");
       std::snprintf(out, size, "Stahlblech %s", Get_Stahlguete_Name(Steel_Code(grade)));
+      return out;
+    case 16:
+      if (grade < 0) return std::strcpy(out, "Aluminiumblech ");
+      std::snprintf(out, size, "Aluminiumblech %s", Get_Aluguete_Name(grade));
       return out;
     case 14: return std::strcpy(out, "frei ");
     case 15: return std::strcpy(out, "ohne");
