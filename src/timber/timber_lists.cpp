@@ -8,6 +8,7 @@
 #include "platform/winlib/draw.h"
 #include "sections/steel_grades.h"
 #include "timber/aluminium_grades.h"
+#include "timber/product_tables.h"
 #include "timber/timber_grades.h"
 
 namespace {
@@ -67,8 +68,8 @@ struct State {
   char* planking_texts[10] = {};
   char kind_buffers[kHolzArtPuffer][kHolzPufferLaenge] = {};
   char size_buffers[3][kHolzMassPuffer][kHolzPufferLaenge] = {};
-  char name[128] = {};
-  char name_ext[128] = {};
+  char name[300] = {};  // the longest: a prefix and a 256-character designation
+  char name_ext[320] = {};
   char grade_name[64] = {};
 };
 
@@ -193,6 +194,8 @@ List* List_Of(int code) {
 }  // namespace
 
 int Init_Holz_Listen() {
+  Ensure_Steico_Wall(1000);
+  Ensure_Steico_Joist(1000);
   if (!state.built_screw43) {
     // Head, thread and tip forms and diameters of the user screw type 43: filled with the
     // fastener types.
@@ -218,6 +221,19 @@ HolzListenEintrag* Get_Holz_Klassenliste(int list, int* width, int* count, int c
     for (int i = 0; i < state.lists[s].count; ++i) state.lists[s].entries[i].colour = colour;
   }
   state.lists[kCatGrey].entries[2].colour = Nearest_RGB_Color(190, 190, 190);
+  int product_width = 0, product_count = 0;
+  HolzListenEintrag* walls = Get_Steico_Wall_Liste(&product_width, &product_count, colour);
+  if (list == -12) {
+    *width = 16;
+    *count = product_count;
+    return walls;
+  }
+  HolzListenEintrag* joists = Get_Steico_Joist_Liste(&product_width, &product_count, colour);
+  if (list == -13) {
+    *width = 17;
+    *count = product_count;
+    return joists;
+  }
   List* found = List_Of(list);
   if (!found) return nullptr;
   *width = found->width;
@@ -272,6 +288,14 @@ const char* Get_Holz_Materialname(int category, int grade) {
     case 14: return std::strcpy(out, "frei ");
     case 15: return std::strcpy(out, "ohne");
     default: return kUndefined;
+  }
+  if (category == -12 || category == -13) {
+    const SteicoFamilie* f = category == -12 ? Ensure_Steico_Wall(1000) : Ensure_Steico_Joist(1000);
+    if (grade >= 0 && grade < f->count)
+      std::snprintf(out, size, "%s%s", prefix, f->rows[grade].designation);
+    else
+      std::snprintf(out, size, "%s", prefix);
+    return out;
   }
   const char* const* texts = Text_List(category, &n);
   if (grade >= 0 && grade < n) {
