@@ -3,7 +3,7 @@
 #include <array>
 #include <cstring>
 
-#include "base/alloc.h"
+#include "base/user_rows.h"
 #include "platform/text/cp850.h"
 #include "platform/winlib/draw.h"
 #include "platform/winlib/sheet.h"
@@ -115,78 +115,23 @@ const Table& Rows() {
 constexpr Aluguete kFallback = {-1, kUnknown, kUnknown, kUnknown, 0, 0, 0, 0, 0, 0,
                                 0,  0,        0,        0,        0, 0, 0, kUnknown};
 
-struct Users {
-  Aluguete* rows = nullptr;
-  int count = 0;
-  int capacity = 0;
-  int last = -1;
-};
-
-Users users;
-
-int Find_User(int32_t code) {
-  const int32_t wanted = (code & 0x7FFF) | kAlugueteUserBit;
-  if (users.last >= 0 && users.last < users.count && users.rows[users.last].code == wanted)
-    return users.last;
-  for (int i = 0; i < users.count; ++i)
-    if (users.rows[i].code == wanted) return users.last = i;
-  return -1;
-}
-
-void Release_Name(Aluguete* r) {
-  if (r->name != kUnknown) Mem_Free(__FILE__, __LINE__, "null", const_cast<char*>(r->name));
-  r->name = kUnknown;
-}
+UserRows<Aluguete> users;
 
 }  // namespace
 
 int32_t Set_Aluguete(const Aluguete* row) {
-  if (!row) return 0;
-  int slot = Find_User(row->code);
-  if (slot >= 0) {
-    Release_Name(&users.rows[slot]);
-  } else {
-    if (users.count == users.capacity) {
-      const int capacity = users.capacity + 10;
-      void* grown = Mem_Realloc(__FILE__, __LINE__, "null", users.rows,
-                                sizeof(Aluguete) * static_cast<std::size_t>(capacity));
-      if (!grown) return 0;
-      users.rows = static_cast<Aluguete*>(grown);
-      users.capacity = capacity;
-    }
-    slot = users.count++;
-  }
-  users.last = slot;
-  Aluguete& r = users.rows[slot];
-  r = *row;
-  char* name = Mem_Strdup(__FILE__, __LINE__, "null", row->name ? row->name : kUnknown);
-  r.name = name ? name : kUnknown;
-  r.code = (row->code & 0x7FFF) | kAlugueteUserBit;
-  return r.code;
+  return row ? User_Rows_Store(users, *row, kUnknown) : 0;
 }
 
-int Delete_Aluguete(int32_t code) {
-  const int i = Find_User(code);
-  if (i < 0) return 0;
-  Release_Name(&users.rows[i]);
-  std::memmove(&users.rows[i], &users.rows[i + 1],
-               sizeof(Aluguete) * static_cast<std::size_t>(users.count - i - 1));
-  --users.count;
-  users.last = -1;
-  return 1;
-}
+int Delete_Aluguete(int32_t code) { return User_Rows_Remove(users, code, kUnknown); }
 
-void Clear_Aluguete() {
-  for (int i = 0; i < users.count; ++i) Release_Name(&users.rows[i]);
-  users.count = 0;
-  users.last = -1;
-}
+void Clear_Aluguete() { User_Rows_Clear(users, kUnknown); }
 
 int Count_Aluguete() { return users.count; }
 
 const Aluguete* Get_Aluguete(int32_t code) {
   if (code & kAlugueteUserBit) {
-    const int i = Find_User(code);
+    const int i = User_Rows_Find(users, code);
     return i >= 0 ? &users.rows[i] : &kFallback;
   }
   if (code < 0 || code >= kAlugueteRows) return &kFallback;
@@ -219,8 +164,4 @@ int Get_Int_aus_Liste(int index, const int* values, int count) {
   return values && index >= 0 && index < count ? values[index] : 0;
 }
 
-void Reset_Aluguete() {
-  Clear_Aluguete();
-  Mem_Free(__FILE__, __LINE__, "null", users.rows);
-  users = Users{};
-}
+void Reset_Aluguete() { User_Rows_Free(users, kUnknown); }
