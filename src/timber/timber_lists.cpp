@@ -221,18 +221,13 @@ HolzListenEintrag* Get_Holz_Klassenliste(int list, int* width, int* count, int c
     for (int i = 0; i < state.lists[s].count; ++i) state.lists[s].entries[i].colour = colour;
   }
   state.lists[kCatGrey].entries[2].colour = Nearest_RGB_Color(190, 190, 190);
-  int product_width = 0, product_count = 0;
-  HolzListenEintrag* walls = Get_Steico_Wall_Liste(&product_width, &product_count, colour);
-  if (list == -12) {
-    *width = 16;
-    *count = product_count;
-    return walls;
-  }
-  HolzListenEintrag* joists = Get_Steico_Joist_Liste(&product_width, &product_count, colour);
-  if (list == -13) {
-    *width = 17;
-    *count = product_count;
-    return joists;
+  int product_width = 0, wall_count = 0, joist_count = 0;
+  HolzListenEintrag* walls = Get_Steico_Wall_Liste(&product_width, &wall_count, colour);
+  HolzListenEintrag* joists = Get_Steico_Joist_Liste(&product_width, &joist_count, colour);
+  if (list == -12 || list == -13) {
+    *width = list == -12 ? 16 : 17;
+    *count = list == -12 ? wall_count : joist_count;
+    return list == -12 ? walls : joists;
   }
   List* found = List_Of(list);
   if (!found) return nullptr;

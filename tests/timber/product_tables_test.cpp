@@ -66,6 +66,10 @@ TEST_F(ProductTables, ListsAndNames) {
   e = Get_Holz_Klassenliste(-13, &width, &count, BLACK_CI);
   EXPECT_EQ(width, 17);
   EXPECT_STREQ(e[0].text, "SJ LVL,HB 45/200");
+  // Every list takes the colour of the call, whichever list it asks for.
+  const int red = Nearest_RGB_Color(255, 0, 0);
+  Get_Holz_Klassenliste(-12, &width, &count, red);
+  EXPECT_EQ(e[0].colour, red);
   EXPECT_STREQ(Get_Holz_Materialname(-12, 0), "Steico Wall SW LVL,HB 45/160");
   EXPECT_STREQ(Get_Holz_Materialname(-13, 99), "Steico Joist ");
 }
