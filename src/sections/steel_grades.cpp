@@ -15,14 +15,14 @@
 #include <cmath>
 #include <cstring>
 
-#include "base/alloc.h"
+#include "base/user_rows.h"
 #include "platform/winlib/draw.h"
 #include "platform/winlib/sheet.h"
 
 namespace {
 
 constexpr int kRows = 44;
-constexpr int32_t kUserBit = 0x8000;
+constexpr int32_t kUserBit = kUserRowBit;
 constexpr const char* kUnknown = "?????";
 
 struct Row {
@@ -103,14 +103,7 @@ constexpr Tables make_tables() {
 
 constexpr Tables kTables = make_tables();
 
-struct UserTable {
-  Stahlguete* grades = nullptr;
-  int count = 0;
-  int capacity = 0;
-  int last = -1;
-};
-
-UserTable users;
+UserRows<Stahlguete> users;
 
 bool eurocode(int32_t code) { return (static_cast<uint32_t>(code) >> 16) == 1; }
 
@@ -118,27 +111,12 @@ const Stahlguete& fallback(int32_t code) {
   return eurocode(code) ? kTables.fallback_ec : kTables.fallback_din;
 }
 
-// Position of the user grade with the code's number, -1 when none; remembered when found.
-int find_user(int32_t code) {
-  const int32_t wanted = (code & 0x7FFF) | kUserBit;
-  if (users.last >= 0 && users.last < users.count && users.grades[users.last].code == wanted)
-    return users.last;
-  for (int i = 0; i < users.count; ++i)
-    if (users.grades[i].code == wanted) return users.last = i;
-  return -1;
-}
-
-void release_name(Stahlguete* g) {
-  if (g->name != kUnknown) Mem_Free(__FILE__, __LINE__, "null", const_cast<char*>(g->name));
-  g->name = kUnknown;
-}
-
 }  // namespace
 
 const Stahlguete* Get_Stahlguete(int32_t code) {
   if (code & kUserBit) {
-    const int i = find_user(code);
-    return i >= 0 ? &users.grades[i] : &fallback(code);
+    const int i = User_Rows_Find(users, code);
+    return i >= 0 ? &users.rows[i] : &fallback(code);
   }
   const int row = code & 0xFFFF;
   if (row >= kRows) return &fallback(code);
@@ -187,61 +165,22 @@ int Fill_Stahlguete_List(int list, const int32_t* codes, int count, int32_t find
 }
 
 int32_t Add_Stahlguete(const Stahlguete* grade) {
-  if (!grade) return 0;
-  int slot = users.count > 0 ? find_user(grade->code) : -1;
-  if (slot >= 0) {
-    release_name(&users.grades[slot]);
-  } else {
-    if (users.count == users.capacity) {
-      const int capacity = users.count + 10;
-      void* grown = Mem_Realloc(__FILE__, __LINE__, "null", users.grades,
-                                sizeof(Stahlguete) * static_cast<std::size_t>(capacity));
-      if (!grown) return 0;
-      users.grades = static_cast<Stahlguete*>(grown);
-      users.capacity = capacity;
-    }
-    slot = users.count++;
-  }
-  users.last = slot;
-  Stahlguete& g = users.grades[slot];
-  g = *grade;
-  char* name = Mem_Strdup(__FILE__, __LINE__, "null", grade->name ? grade->name : kUnknown);
-  g.name = name ? name : kUnknown;
-  g.code = (grade->code & 0x7FFF) | kUserBit;
-  return g.code;
+  return grade ? User_Rows_Store(users, *grade, kUnknown) : 0;
 }
 
-int Remove_Stahlguete(int32_t code) {
-  if (users.count == 0) return 0;
-  const int i = find_user(code | kUserBit);
-  if (i < 0) return 0;
-  release_name(&users.grades[i]);
-  std::memmove(&users.grades[i], &users.grades[i + 1],
-               sizeof(Stahlguete) * static_cast<std::size_t>(users.count - i - 1));
-  --users.count;
-  users.last = -1;
-  return 1;
-}
+int Remove_Stahlguete(int32_t code) { return User_Rows_Remove(users, code, kUnknown); }
 
-void Clear_Stahlgueten() {
-  for (int i = 0; i < users.count; ++i) release_name(&users.grades[i]);
-  users.count = 0;
-  users.last = -1;
-}
+void Clear_Stahlgueten() { User_Rows_Clear(users, kUnknown); }
 
 int Get_Stahlgueten_Count() { return users.count; }
 
 const Stahlguete* Get_User_Stahlguete(int position) {
   if (position < 0 || position >= users.count) return &kTables.fallback_ec;
-  return &users.grades[position];
+  return &users.rows[position];
 }
 
 const Stahlguete* Get_Stahlguete_Default(int kind) {
   return kind == 1 ? &kTables.fallback_ec : &kTables.fallback_din;
 }
 
-void Reset_Stahlgueten() {
-  Clear_Stahlgueten();
-  Mem_Free(__FILE__, __LINE__, "null", users.grades);
-  users = UserTable{};
-}
+void Reset_Stahlgueten() { User_Rows_Free(users, kUnknown); }

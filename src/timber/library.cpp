@@ -1,0 +1,14 @@
+// Reset of the timber library (see library.h).
+#include "timber/library.h"
+
+#include "timber/aluminium_grades.h"
+#include "timber/product_tables.h"
+#include "timber/timber_grades.h"
+#include "timber/timber_lists.h"
+
+void Reset_Timber_State() {
+  Reset_Timber_Grades();
+  Reset_Timber_Lists();
+  Reset_Aluguete();
+  Reset_Steico_Tables();
+}
