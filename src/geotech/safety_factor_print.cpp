@@ -1,6 +1,7 @@
 // Print-list tables of the DIN 1054 safety-factor sets (see safety_factor_print.h).
 #include "geotech/safety_factor_print.h"
 
+#include <algorithm>
 #include <cmath>
 #include <cstdarg>
 #include <cstring>
@@ -36,6 +37,12 @@ std::string format(int limit, const char* fmt, ...) {
   std::vsnprintf(b.data(), b.size(), fmt, args);
   va_end(args);
   return b.data();
+}
+
+// A serviceability factor with three decimals; a value too large for that (a damaged set)
+// in exponent form, so that its row text stays within the slot.
+std::string sls_factor(double value) {
+  return format(24, std::fabs(value) < 1e10 ? "%.3lf" : "%.3le", value);
 }
 
 bool differs(double value, double standard) {
@@ -88,12 +95,17 @@ class FactorTable {
       std::snprintf(c.unit, sizeof c.unit, "%s", kind);
       c.width = width;
     };
-    caption(columns[0], text_title, "TXT", 65);
+    // Wide enough for the longest row text (the GEO-3 heading), which the table writer
+    // would otherwise cut at the column's width.
+    int text_width = 65;
+    for (const Row& r : rows_)
+      text_width = std::max(text_width, Oli_Text_Width_Index(r.text.c_str()) + 1);
+    caption(columns[0], text_title, "TXT", text_width);
     columns[0].data = texts.data();
-    columns[0].stride = kTextSlot;
+    columns[0].decimals = kTextSlot;  // a text cell's row length beyond its width
     caption(columns[1], "Formel", "TXT", 8);
     columns[1].data = symbols.data();
-    columns[1].stride = symbol_slot_;
+    columns[1].decimals = symbol_slot_;
     for (int k = 0; k < nvalues_; ++k) {
       OliSpalte& c = columns[2 + k];
       caption(c, value_titles[k], "-", 5);
@@ -117,6 +129,19 @@ class FactorTable {
   int symbol_slot_;
   std::vector<Row> rows_;
 };
+
+// The serviceability rows of either edition: the factors appear only in the row texts,
+// never bold.
+void sls_rows(FactorTable* t, const char* heading, const double* factors) {
+  t->marker(heading, kEmpty);
+  t->marker(format(kTextSlot, "%s╬\\G╬r = %s für ständige Einwirkungen bzw. Beanspruchungen"_cp,
+                   kGamma, sls_factor(factors[0]).c_str()),
+            kEmpty);
+  t->marker(format(kTextSlot,
+                   "%s╬\\Q╬r = %s für veränderliche Einwirkungen bzw. Beanspruchungen"_cp,
+                   kGamma, sls_factor(factors[1]).c_str()),
+            kEmpty);
+}
 
 // DIN 1054:2010 and 2021 -------------------------------------------------------------------
 
@@ -194,14 +219,7 @@ void print_actions_2010(std::FILE* file, int level, const Sicherheitsbeiwerte201
     row("Ungünstige veränderliche Einwirkungen"_cp, "  %s╬\\Q╬r  "_cp, 9);
   }
   if (f & kSbFlagSls) {
-    t.marker("╬b╬_SLS: Grenzzustand der Gebrauchstauglichkeit╬r"_cp, kEmpty);
-    t.marker(format(kTextSlot, "%s╬\\G╬r = %.3lf für ständige Einwirkungen bzw. Beanspruchungen"_cp,
-                    kGamma, set->sls[0]),
-             kEmpty);
-    t.marker(format(kTextSlot,
-                    "%s╬\\Q╬r = %.3lf für veränderliche Einwirkungen bzw. Beanspruchungen"_cp,
-                    kGamma, set->sls[1]),
-             kEmpty);
+    sls_rows(&t, "╬b╬_SLS: Grenzzustand der Gebrauchstauglichkeit╬r"_cp, set->sls);
   }
   t.write(file, kTextTitle, kSituations);
 }
@@ -352,14 +370,7 @@ void Print_Sicherheitsbeiwerte_2005_Einwirkungen(std::FILE* file, int level,
     row("Ungünstige veränderliche Einwirkungen"_cp, "  %s╬\\Q╬r  "_cp, 11);
   }
   if (f & 0x8) {
-    t.marker("╬b╬_GZ 2: Grenzzustand der Gebrauchstauglichkeit╬r"_cp, kEmpty);
-    t.marker(format(kTextSlot, "%s╬\\G╬r = %.3lf für ständige Einwirkungen bzw. Beanspruchungen"_cp,
-                    kGamma, set->gz2[0]),
-             kEmpty);
-    t.marker(format(kTextSlot,
-                    "%s╬\\Q╬r = %.3lf für veränderliche Einwirkungen bzw. Beanspruchungen"_cp,
-                    kGamma, set->gz2[1]),
-             kEmpty);
+    sls_rows(&t, "╬b╬_GZ 2: Grenzzustand der Gebrauchstauglichkeit╬r"_cp, set->gz2);
   }
   t.write(file, kTextTitle, kLoadCases);
 }
