@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "base/numeric.h"
+#include "platform/grft/number_format.h"
 #include "platform/text/cp850.h"
 #include "printlist/notation.h"
 #include "printlist/table.h"
@@ -95,15 +96,19 @@ class FactorTable {
       std::snprintf(c.unit, sizeof c.unit, "%s", kind);
       c.width = width;
     };
-    // Wide enough for the longest row text (the GEO-3 heading), which the table writer
-    // would otherwise cut at the column's width.
+    // A text column shows its slot cut to the column's width: each column is one character
+    // wider than its longest text (mark-up takes no room), so the full GEO-3 heading and
+    // the closing mark-up of every symbol are printed.
     int text_width = 65;
-    for (const Row& r : rows_)
-      text_width = std::max(text_width, Oli_Text_Width_Index(r.text.c_str()) + 1);
+    int symbol_width = 8;
+    for (const Row& r : rows_) {
+      text_width = std::max(text_width, MT_String_Length(r.text.c_str()) + 1);
+      symbol_width = std::max(symbol_width, MT_String_Length(r.symbol.c_str()) + 1);
+    }
     caption(columns[0], text_title, "TXT", text_width);
     columns[0].data = texts.data();
     columns[0].decimals = kTextSlot;  // a text cell's row length beyond its width
-    caption(columns[1], "Formel", "TXT", 8);
+    caption(columns[1], "Formel", "TXT", symbol_width);
     columns[1].data = symbols.data();
     columns[1].decimals = symbol_slot_;
     for (int k = 0; k < nvalues_; ++k) {
