@@ -109,9 +109,12 @@ TEST_F(SafetyFactorPrint, GroupFlagsChooseTheActionRows) {
     const auto rows = Table_Rows(text);
     EXPECT_EQ(rows.size(), c.rows) << c.flags;
     EXPECT_EQ(Bold_Cells(rows), c.bold) << c.flags;
-    if (c.rows == 0) EXPECT_EQ(Count(text, "entsprechen [1] Tabelle A 2.1"), 1);
-    if (c.flags == kSbWallFlags)
+    if (c.rows == 0) {
+      EXPECT_EQ(Count(text, "entsprechen [1] Tabelle A 2.1"), 1);
+    }
+    if (c.flags == kSbWallFlags) {
       EXPECT_NE(Row_With(rows, "\xC0\xCE\\G\xCEr = 1.353 für ständige"_cp), nullptr);
+    }
   }
 }
 
