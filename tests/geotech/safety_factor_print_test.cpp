@@ -82,6 +82,8 @@ TEST_F(SafetyFactorPrint, ChangedActionFactorIsBoldInTheFullActionTable) {
   ASSERT_NE(geo2, nullptr);
   EXPECT_NE(geo2->find(kBold + " 1.40"), std::string::npos);
   EXPECT_NE(geo2->find(" 1.20 "), std::string::npos);
+  // GEO-2 lists γE0g (Tab. A 2.1: 1.20, 1.10, 1.00, 1.00) before γG,inf.
+  EXPECT_NE(Row_With(rows, "Erdruhedruck")->find("1.20  1.10  1.00  1.00"), std::string::npos);
   for (const char* heading : {"EQU:", "GEO-2:", "GEO-3:"})
     EXPECT_EQ(Count(*Row_With(rows, heading), "---"), 4) << heading;
   EXPECT_EQ(Count(*Row_With(rows, "SLS:"), "---"), 0);
@@ -150,6 +152,8 @@ TEST_F(SafetyFactorPrint, ResistanceRowsFollowFlagsAndSwitches) {
     const auto rows = Table_Rows(text);
     EXPECT_EQ(rows.size(), c.rows) << c.flags;
     EXPECT_EQ(Bold_Cells(rows), 1);
+    EXPECT_NE(Row_With(rows, "Erdwiderstand und Grundbruchwiderstand")->find(kBold + " 1.50"),
+              std::string::npos);
     EXPECT_EQ(Count(text, "Verpresskörper von Verpressankern"_cp), (c.flags & 0x8) && !c.off_switch ? 2 : 1);
   }
 }
