@@ -255,3 +255,80 @@ TEST_F(ErddruckModel, PassiveDivisorAndActiveFactor) {
     EXPECT_EQ(c.stages[0].redistribution_range, k.kind == 1 ? 0 : 2);
   }
 }
+
+class ErddruckBuild : public ErddruckModel {
+ protected:
+  void SetUp() override {
+    ErddruckModel::SetUp();
+    c.wall.wall_kind = 0;
+    c.wall.height = 400.0;
+    c.standard = 1;
+    c.wall_friction_active = 0;
+    c.partial_factors[13] = {1.40, 1.30, 1.20};
+    Stage().foot_level = 10.0;
+    Stage().excavation_level = 6.0;
+    c.layers.emplace_back();
+    Bodenschicht& b = c.layers.back();
+    Init_Bodenschicht(&b);
+    b.flags = 1 << 1;  // given K_ah
+    b.k_ah = 0.3;
+    b.thickness = 12.0;
+    b.bottom_level = 12.0;
+    b.friction_angle = 30.0;
+    b.soil_weight = 18.0;
+    b.buoyant_weight = 10.0;
+    c.layer_count = 1;
+    Lastfall* lf = Get_Lastfall(Action(0, 2, {"Boden"}), 0);
+    Settings(lf).s[kSettingAushub] = 1;
+    Init_LastbildDaten(2, Add_LastbildDaten(lf));
+    group.rows.resize(1);
+    group.rows[0].factor1 = {1.0};
+    group.rows[0].factor2 = {1.0};
+  }
+  void TearDown() override {
+    Free_Load_Model(&model);
+    ErddruckModel::TearDown();
+  }
+  Aushubzustand& Stage() { return c.stages[0]; }
+  // Horizontal active ordinate just below depth z.
+  double Active_At(double z) {
+    const ErddruckSchichtErgebnis* r = model.active_results[0];
+    for (int i = 0; i < model.active_counts[0]; ++i)
+      if (r[i].tiefe_oben <= z + 1e-9 && z < r[i].tiefe_unten - 1e-9)
+        return r[i].e_h_oben + (z - r[i].tiefe_oben) * (r[i].e_h_unten - r[i].e_h_oben) /
+                                   (r[i].tiefe_unten - r[i].tiefe_oben);
+    return -1.0;
+  }
+  Ergebnisgruppe group{"GZ 1B", 0};
+  LoadModel model;
+};
+
+// EAB, EB 69: the rectangular redistribution keeps the resultant of the active pressure
+// above the excavation level as a uniform ordinate, below it the classical pressure goes on.
+TEST_F(ErddruckBuild, RectangleAfterEabAboveTheExcavation) {
+  Stage().redistribution_active = 1;
+  Stage().redistribution_figure = 0;
+  Stage().redistribution_range = 0;
+  Set_Lastfall_Umlagerung(0, 1);
+  Build_Erddruck_Model(0, &group, &model, 1, 0.0, 1.0, 0, 0);
+  ASSERT_EQ(model.active_row_count, 1);
+  EXPECT_STREQ(model.active_names[0].data(), "LK 1, Aktivseite ");
+  EXPECT_DOUBLE_EQ(model.passive_factor, 1.40);
+  for (double z : {0.0, 3.0, 5.9}) EXPECT_NEAR(Active_At(z), 97.2 / 6.0, 1e-6) << z;
+  for (double z : {6.0, 8.0, 9.5}) EXPECT_NEAR(Active_At(z), 18.0 * z * 0.3, 1e-6) << z;
+  ASSERT_GT(model.collected_active_counts[0], 0);
+
+  // Without the redistribution: the triangle, 18 z 0.3 from the top.
+  Stage().redistribution_active = 0;
+  Build_Erddruck_Model(0, &group, &model, 1, 0.0, 1.0, 0, 0);
+  for (double z : {0.0, 3.0, 8.0}) EXPECT_NEAR(Active_At(z), 18.0 * z * 0.3, 1e-6) << z;
+}
+
+TEST_F(ErddruckBuild, ActiveFactorFollowsThePermanentLoadFactor) {
+  c.min_pressure_mode = 2;  // the factor reaches the side through the DIN 4085 minimum
+  for (double g : {1.0, 1.35}) {
+    group.rows[0].factor1 = {g};
+    Build_Erddruck_Model(0, &group, &model, 1, 0.0, 1.0, 0, 0);
+    EXPECT_DOUBLE_EQ(model.active_sides[0].faktor_min, g == 1.0 ? 1.0 : 1.35) << g;
+  }
+}
