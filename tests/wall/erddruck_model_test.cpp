@@ -1,5 +1,6 @@
 // The earth-pressure load model of a check: partial factors, redistribution figures, the
 // load zero point and the anchor levels of the trapezoid figure.
+#include <algorithm>
 #include <cmath>
 #include <vector>
 
@@ -320,6 +321,25 @@ TEST_F(ErddruckBuild, RectangleAfterEabAboveTheExcavation) {
 
   // Without the redistribution: the triangle, 18 z 0.3 from the top.
   Stage().redistribution_active = 0;
+  Build_Erddruck_Model(0, &group, &model, 1, 0.0, 1.0, 0, 0);
+  for (double z : {0.0, 3.0, 8.0}) EXPECT_NEAR(Active_At(z), 18.0 * z * 0.3, 1e-6) << z;
+
+  // Both collected sets carry both pairs, paired index by index.
+  const int n = std::min(model.collected_active_counts[0], model.collected_vertical_counts[0]);
+  ASSERT_GT(n, 0);
+  for (int i = 0; i < n; ++i) {
+    const ErddruckSchichtErgebnis& a = model.collected_active[0][i];
+    const ErddruckSchichtErgebnis& v = model.collected_vertical[0][i];
+    EXPECT_EQ(a.e_v_unten, v.e_v_unten);
+    EXPECT_EQ(a.e_h_unten, v.e_h_unten);
+  }
+}
+
+TEST_F(ErddruckBuild, NoRedistributionWithoutALoadOfTheFirstPasses) {
+  Stage().redistribution_active = 1;
+  Stage().redistribution_figure = 0;
+  Stage().redistribution_range = 0;
+  Set_Lastfall_Umlagerung(0, 0);  // the soil weight comes in pass 3
   Build_Erddruck_Model(0, &group, &model, 1, 0.0, 1.0, 0, 0);
   for (double z : {0.0, 3.0, 8.0}) EXPECT_NEAR(Active_At(z), 18.0 * z * 0.3, 1e-6) << z;
 }
