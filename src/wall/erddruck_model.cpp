@@ -13,7 +13,6 @@
 #include "component/component.h"
 #include "earthpressure/collected_ordinates.h"
 #include "earthpressure/side_coefficients.h"
-#include "earthpressure/side_ordinates.h"
 #include "geotech/safety_factors.h"
 #include "loads/load_model.h"
 #include "wall/calc_state.h"
@@ -54,21 +53,6 @@ struct Zugaben {
   int passive = 0;
 };
 
-void renew(int aktiv, int row, LoadModel* model) {
-  const ComponentData& c = *Wall_Component();
-  const auto r = static_cast<std::size_t>(row);
-  const ErddruckSeite& side = aktiv ? model->active_sides[r] : model->passive_sides[r];
-  const ErddruckSeitenparameter* params =
-      aktiv ? c.active_side_parameters : c.passive_side_parameters;
-  int& count = aktiv ? model->active_counts[r] : model->passive_counts[r];
-  ErddruckSchichtErgebnis*& results = aktiv ? model->active_results[r] : model->passive_results[r];
-  int& table_rows = aktiv ? model->active_table_rows : model->passive_table_rows;
-  ErddruckSchichtErgebnis*& table = aktiv ? model->active_table : model->passive_table;
-  Free_Erddruck_Schichtergebnisse(table_rows, &table);
-  table_rows = 0;
-  count = Calc_Erddruck_Seite(aktiv, &side, params, count, &results, &table_rows, &table);
-}
-
 // Pass 1 to 4 of row r.
 Zugaben load_pass(int pass, int row, int stage, LoadModel* model, const ErgebnisZeile& zeile,
                   int n_lc, int water, bool redistribution) {
@@ -100,8 +84,8 @@ Zugaben load_pass(int pass, int row, int stage, LoadModel* model, const Ergebnis
       ++z.passive;
     }
   }
-  if (z.active > 0) renew(1, row, model);
-  if (z.passive > 0) renew(0, row, model);
+  if (z.active > 0) Calc_Load_Model_Seite(1, row, model);
+  if (z.passive > 0) Calc_Load_Model_Seite(0, row, model);
   return z;
 }
 
