@@ -79,7 +79,7 @@ void BM_Build_Erddruck_Model(benchmark::State& state) {
     d->values[kLbStart] = 0.5 * k;
     d->values[kLbQ] = 10.0 + 5.0 * k;
   }
-  Ergebnisgruppe group{"GZ 1B", 0};
+  Ergebnisgruppe group{"GZ 1B", 0, 0, {}};
   group.rows.resize(kKollektive);
   for (int r = 0; r < kKollektive; ++r) {
     ErgebnisZeile& z = group.rows[static_cast<std::size_t>(r)];

@@ -300,7 +300,7 @@ class ErddruckBuild : public ErddruckModel {
                                    (r[i].tiefe_unten - r[i].tiefe_oben);
     return -1.0;
   }
-  Ergebnisgruppe group{"GZ 1B", 0};
+  Ergebnisgruppe group{"GZ 1B", 0, 0, {}};
   LoadModel model;
 };
 
