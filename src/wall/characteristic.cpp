@@ -28,18 +28,7 @@ void set_name(char* field, std::size_t size, const char* text) {
 
 // The side's records merged into ordinate rows, and their resultant.
 void side_rows(int aktiv, int row, LoadModel* model) {
-  const ComponentData& c = *Wall_Component();
-  const auto r = static_cast<std::size_t>(row);
-  const ErddruckSeite& side = aktiv ? model->active_sides[r] : model->passive_sides[r];
-  const ErddruckSeitenparameter* params =
-      aktiv ? c.active_side_parameters : c.passive_side_parameters;
-  int& count = aktiv ? model->active_counts[r] : model->passive_counts[r];
-  ErddruckSchichtErgebnis*& results = aktiv ? model->active_results[r] : model->passive_results[r];
-  int& table_rows = aktiv ? model->active_table_rows : model->passive_table_rows;
-  ErddruckSchichtErgebnis*& table = aktiv ? model->active_table : model->passive_table;
-  Free_Erddruck_Schichtergebnisse(table_rows, &table);
-  table_rows = 0;
-  count = Calc_Erddruck_Seite(aktiv, &side, params, count, &results, &table_rows, &table);
+  Calc_Load_Model_Seite(aktiv, row, model);
   Calc_Load_Model_Resultierende(model, row, aktiv);
 }
 
@@ -57,6 +46,21 @@ void to_diagram(int aktiv, int row, LoadModel* model) {
 }
 
 }  // namespace
+
+void Calc_Load_Model_Seite(int aktiv, int row, LoadModel* model) {
+  const ComponentData& c = *Wall_Component();
+  const auto r = static_cast<std::size_t>(row);
+  const ErddruckSeite& side = aktiv ? model->active_sides[r] : model->passive_sides[r];
+  const ErddruckSeitenparameter* params =
+      aktiv ? c.active_side_parameters : c.passive_side_parameters;
+  int& count = aktiv ? model->active_counts[r] : model->passive_counts[r];
+  ErddruckSchichtErgebnis*& results = aktiv ? model->active_results[r] : model->passive_results[r];
+  int& table_rows = aktiv ? model->active_table_rows : model->passive_table_rows;
+  ErddruckSchichtErgebnis*& table = aktiv ? model->active_table : model->passive_table;
+  Free_Erddruck_Schichtergebnisse(table_rows, &table);
+  table_rows = 0;
+  count = Calc_Erddruck_Seite(aktiv, &side, params, count, &results, &table_rows, &table);
+}
 
 int Build_Erddruck_Lastfaelle(int stage, LoadModel* model) {
   std::vector<int> cases;

@@ -76,6 +76,10 @@ int Add_Lastfall_Passiv(int row, int stage, LoadModel* model, int lastfall, doub
 int Calc_Lasten_Aktiv(int row, LoadModel* model, double factor);
 int Calc_Lasten_Passiv(int row, LoadModel* model, double factor);
 
+// The side's records of a row merged into its ordinate rows (Calc_Erddruck_Seite with the
+// wall's side parameters); the row's minimum-pressure table is renewed with them.
+void Calc_Load_Model_Seite(int aktiv, int row, LoadModel* model);
+
 // The characteristic model: one row per load case active in the stage.
 int Build_Erddruck_Lastfaelle(int stage, LoadModel* model);
 

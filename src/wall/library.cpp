@@ -8,6 +8,7 @@
 #include "wall/calc_state.h"
 #include "wall/check_defs.h"
 #include "wall/earth_model.h"
+#include "wall/erddruck_model.h"
 #include "wall/framework.h"
 #include "wall/seams.h"
 
@@ -42,4 +43,5 @@ void Reset_Wall_State() {
   Reset_Framework_Setup();
   Reset_Wall_Seams();
   Reset_Earth_Model_State();
+  Reset_Erddruck_Model_State();
 }

@@ -1,0 +1,299 @@
+// The earth-pressure load model of a check (Build_Erddruck_Model, erddruck_model.h).
+//
+// Per load collective the load cases are added in four passes: the permanent and then the
+// variable ones that take part in the redistribution, then (with the redistribution on) the
+// permanent and the variable ones that do not. The minimum earth pressure of the active
+// side is set only while the permanent loads are added, so the variable loads are taken
+// without it; the redistribution acts on what passes 1 and 2 gave.
+#include <algorithm>
+#include <cmath>
+#include <cstdio>
+#include <cstring>
+
+#include "component/component.h"
+#include "earthpressure/collected_ordinates.h"
+#include "earthpressure/side_coefficients.h"
+#include "geotech/safety_factors.h"
+#include "loads/load_model.h"
+#include "wall/calc_state.h"
+#include "wall/check_defs.h"
+#include "wall/earth_model.h"
+#include "wall/erddruck_model.h"
+#include "wall/load_model.h"
+
+namespace {
+
+constexpr double kTolerance = 1e-5;
+constexpr int kSoldierPile = 1;
+constexpr int kDin1976 = 0;
+constexpr int kDin2005 = 1;
+constexpr int kEC7 = 2;
+constexpr std::size_t kEarthResistanceTriple = 13;  // γEp of DIN 1054:2005 Tab. 3
+constexpr int kEarthResistanceRow2010 = 4;          // γR,e of DIN 1054:2010 Tab. A 2.3
+
+double passive_divisor = 1.0;
+double active_factor = 1.0;
+
+bool is_serviceability(const ComponentData& c, const char* name) {
+  if (name == nullptr) return false;
+  return std::strcmp(name, c.standard == kEC7 ? "SLS" : "GZ 2") == 0;
+}
+
+bool non_zero(double v) { return std::fabs(v) >= kTolerance; }
+
+// The flat load-case index j in row r: both factors non-zero.
+bool factors_given(const ErgebnisZeile& row, int j) {
+  const auto i = static_cast<std::size_t>(j);
+  return i < row.factor1.size() && i < row.factor2.size() && non_zero(row.factor1[i]) &&
+         non_zero(row.factor2[i]);
+}
+
+struct Zugaben {
+  int active = 0;
+  int passive = 0;
+};
+
+// Pass 1 to 4 of row r.
+Zugaben load_pass(int pass, int row, int stage, LoadModel* model, const ErgebnisZeile& zeile,
+                  int n_lc, int water, bool redistribution) {
+  Zugaben z;
+  if (pass >= 3 && !redistribution) return z;
+  const auto r = static_cast<std::size_t>(row);
+  const bool permanent_pass = pass == 1 || pass == 3;
+  for (int j = 0; j < n_lc; ++j) {
+    const Lastfall* lf = Get_Lastfall_By_Index(Cur_Einwirkungsgruppe, j);
+    if (lf == nullptr || lf->owner == nullptr || Get_Lastfall_Aushub_Flag(j, stage) == 0 ||
+        !factors_given(zeile, j) || Count_Lastbild(lf) <= 0)
+      continue;
+    if ((Get_Lastfall_Einwirkung_Typ(j) == 0) != permanent_pass) continue;
+    if (redistribution) {
+      const bool takes_part = Get_Lastfall_Umlagerung(j) != 0;
+      if (takes_part != (pass <= 2)) continue;
+    }
+    const auto i = static_cast<std::size_t>(j);
+    const double factor = zeile.factor1[i] * zeile.factor2[i];
+    if (Add_Lastfall_Aktiv(row, stage, model, j, factor, water) != 0) {
+      std::snprintf(model->active_names[r].data(), kActiveNameSize, "LK %d, Aktivseite ", row + 1);
+      Calc_Lasten_Aktiv(row, model, 1.0);
+      ++z.active;
+    }
+    if (Add_Lastfall_Passiv(row, stage, model, j, 1.0 / passive_divisor) != 0) {
+      std::snprintf(model->passive_names[r].data(), kPassiveNameSize, "LK %d, Passivseite ",
+                    row + 1);
+      Calc_Lasten_Passiv(row, model, 1.0 / passive_divisor);
+      ++z.passive;
+    }
+  }
+  if (z.active > 0) Calc_Load_Model_Seite(1, row, model);
+  if (z.passive > 0) Calc_Load_Model_Seite(0, row, model);
+  return z;
+}
+
+// One figure on a record set; n the last record it replaces.
+void apply_figure(const ComponentData& c, const Aushubzustand& s, int stage,
+                  ErddruckSchichtErgebnis** records, int* count, int n) {
+  switch (s.redistribution_figure) {
+    case 0:
+      Umlagerung_Rechteck(records, count, n, s.redistribution_F);
+      break;
+    case 1:
+      Umlagerung_Rechtecke(records, count, n, s.redistribution_z1, s.redistribution_z2,
+                           s.redistribution_f);
+      break;
+    case 2: {
+      // Kinks at the shallowest anchor or support and the deepest one switched on; without
+      // any switched on in the stage there is no lower kink, and the rectangle stands in.
+      const double lower = Get_Max_Lager_Tiefe_Aushub(stage);
+      if (c.anchor_count + c.support_count > 0 && lower > -9.0e99)
+        Umlagerung_Trapez(records, count, n, Get_Min_Lager_Tiefe(), lower, 0.0,
+                          s.redistribution_F);
+      else
+        Umlagerung_Rechteck(records, count, n, s.redistribution_F);
+      break;
+    }
+    case 3:
+      Umlagerung_Trapez(records, count, n, s.redistribution_z1, s.redistribution_z2,
+                        s.redistribution_f, s.redistribution_F);
+      break;
+    default:
+      break;
+  }
+}
+
+void free_figure(const Aushubzustand& s, ErddruckSchichtErgebnis** records, int* count) {
+  Umlagerung_Frei(records, count, s.redistribution_rows, s.redistribution_a.data(),
+                  s.redistribution_b.data(), s.redistribution_F);
+}
+
+void collect(const ComponentData& c, LoadModel* model, int row) {
+  const auto r = static_cast<std::size_t>(row);
+  Free_Erddruck_Schichtergebnisse(model->collected_active_counts[r], &model->collected_active[r]);
+  Free_Erddruck_Schichtergebnisse(model->collected_vertical_counts[r],
+                                  &model->collected_vertical[r]);
+  Collect_Erddruck_Aktiv(&model->active_sides[r], c.active_side_parameters,
+                         model->active_counts[r], model->active_results[r],
+                         model->passive_counts[r], model->passive_results[r],
+                         &model->collected_active_counts[r], &model->collected_active[r]);
+  Collect_Erddruck_Vertikal(&model->active_sides[r], c.active_side_parameters,
+                            model->active_counts[r], model->active_results[r],
+                            model->passive_counts[r], model->passive_results[r],
+                            &model->collected_vertical_counts[r], &model->collected_vertical[r]);
+}
+
+// Step e; returns true when the row's collected rows were made here.
+bool redistribute(const ComponentData& c, Aushubzustand& s, int stage, LoadModel* model,
+                  int row) {
+  const auto r = static_cast<std::size_t>(row);
+  ErddruckSchichtErgebnis** active = &model->active_results[r];
+  int* n_a = &model->active_counts[r];
+  if (s.redistribution_range == 1) {
+    if (s.redistribution_figure == 4) {
+      free_figure(s, active, n_a);
+      return false;
+    }
+    collect(c, model, row);
+    const int m = Find_Lastnullpunkt(model->collected_active[r], model->collected_active_counts[r]);
+    if (m >= 0) {
+      apply_figure(c, s, stage, &model->collected_active[r], &model->collected_active_counts[r], m);
+      apply_figure(c, s, stage, &model->collected_vertical[r],
+                   &model->collected_vertical_counts[r], m);
+    }
+    return true;
+  }
+  if (s.redistribution_range == 0 || s.redistribution_range == 2) {
+    if (s.redistribution_figure == 4) {
+      free_figure(s, active, n_a);
+    } else {
+      const int n = s.redistribution_range == 2
+                        ? *n_a - 1
+                        : Find_Erddruck_Schicht_Tiefe(*active, *n_a, s.excavation_level);
+      if (n >= 0) apply_figure(c, s, stage, active, n_a, n);
+    }
+    collect(c, model, row);
+    return true;
+  }
+  if (s.redistribution_figure == 4) free_figure(s, active, n_a);
+  return false;
+}
+
+// After collecting: both collected sets carry both ordinate pairs, index by index.
+void swap_collected(LoadModel* model, int row) {
+  const auto r = static_cast<std::size_t>(row);
+  ErddruckSchichtErgebnis* a = model->collected_active[r];
+  ErddruckSchichtErgebnis* v = model->collected_vertical[r];
+  const int n = std::min(model->collected_active_counts[r], model->collected_vertical_counts[r]);
+  for (int i = 0; i < n; ++i) {
+    a[i].e_v_oben = v[i].e_v_oben;
+    a[i].e_v_unten = v[i].e_v_unten;
+    v[i].e_h_oben = a[i].e_h_oben;
+    v[i].e_h_unten = a[i].e_h_unten;
+  }
+}
+
+void set_min_pressure(LoadModel* model, int row, double value) {
+  model->active_sides[static_cast<std::size_t>(row)].k_min_vorgabe = value;
+}
+
+}  // namespace
+
+ErddruckFaktoren Get_Erddruck_Faktoren(ComponentData* component, Aushubzustand* stage,
+                                       const char* group_name, double b, double c, int flag) {
+  const ComponentData& k = *component;
+  double p = 1.0;
+  double o = k.min_pressure_factor;
+  const int situation = stage->design_situation;
+  const bool soldier = k.wall.wall_kind == kSoldierPile;
+  if (soldier) stage->redistribution_range = 0;
+  if (k.standard == kDin2005 || k.standard == kEC7) {
+    if (k.standard == kDin2005) {
+      const int lf = flag == 0 && k.design_basis != 0
+                         ? 0
+                         : (situation >= 0 && situation <= 2 ? situation : 0);
+      p = k.partial_factors[kEarthResistanceTriple][static_cast<std::size_t>(lf)];
+    } else {
+      const int bs = flag == 0 && k.design_basis != 0
+                         ? 0
+                         : (situation >= 0 && situation <= 3 ? situation : 0);
+      p = k.safety_factors != nullptr
+              ? k.safety_factors->resistances[kSb2010Situations * kEarthResistanceRow2010 + bs]
+              : 1.0;
+    }
+    if (b > 0.0) p = b;
+    if (is_serviceability(k, group_name)) {
+      p = 1.0;
+      o = 1.0;
+    }
+  } else {
+    p = b > 0.0 ? b : (soldier ? 1.5 : 1.0);
+    o = 1.0;
+  }
+  if (soldier && c != 0.0) p /= c;
+  return {p, o};
+}
+
+int Build_Erddruck_Model(int stage, Ergebnisgruppe* group, LoadModel* model, int a, double b,
+                         double c, int cut, int flag) {
+  ComponentData* comp = Wall_Component();
+  if (comp == nullptr || model == nullptr || group == nullptr || stage < 0 || stage >= Max_Stages)
+    return 0;
+  Aushubzustand& s = comp->stages[static_cast<std::size_t>(stage)];
+  const int n_lc = Cur_Einwirkungsgruppe != nullptr ? Count_All_Lastfall(Cur_Einwirkungsgruppe) : 0;
+  Free_Load_Model(model);
+  if (comp->active_side_parameters != nullptr)
+    comp->active_side_parameters->tiefe_bis = s.foot_level;
+  if (comp->passive_side_parameters != nullptr)
+    comp->passive_side_parameters->tiefe_bis = s.foot_level;
+
+  const ErddruckFaktoren f = Get_Erddruck_Faktoren(comp, &s, group->name, b, c, flag);
+  passive_divisor = f.passive_divisor;
+  active_factor = f.active_factor;
+  Free_Load_Model(model);
+  const int rows = static_cast<int>(group->rows.size());
+  Init_Load_Model(stage, model, rows);
+  model->passive_factor = passive_divisor;
+
+  const bool serviceability = is_serviceability(*comp, group->name);
+  const bool redistribution = s.redistribution_active != 0;
+  const double min_value = comp->min_pressure_mode == 2 ? -1.0 : comp->min_pressure_coefficient;
+  for (int row = 0; row < rows; ++row) {
+    const ErgebnisZeile& zeile = group->rows[static_cast<std::size_t>(row)];
+    if (!serviceability) {
+      double v = -9999.0;
+      for (int j = 0; j < n_lc; ++j)
+        if (Get_Lastfall_Einwirkung_Typ(j) == 0 && Get_Lastfall_Aushub_Flag(j, stage) != 0 &&
+            factors_given(zeile, j))
+          v = std::max(v, zeile.factor1[static_cast<std::size_t>(j)]);
+      active_factor = v >= comp->min_pressure_factor ? comp->min_pressure_factor : 1.0;
+    }
+    Build_Erddruck_Aktivseite(row, stage, model, active_factor);
+    Build_Erddruck_Passivseite(row, stage, model);
+
+    const Zugaben p1 = load_pass(1, row, stage, model, zeile, n_lc, a, redistribution);
+    set_min_pressure(model, row, 0.0);
+    const Zugaben p2 = load_pass(2, row, stage, model, zeile, n_lc, a, redistribution);
+    set_min_pressure(model, row, min_value);
+    if (cut == 1) Cut_Erddruck_Aktiv(model, row, s.excavation_level);
+    bool collected = false;
+    if (redistribution && p1.active + p1.passive + p2.active + p2.passive > 0)
+      collected = redistribute(*comp, s, stage, model, row);
+    load_pass(3, row, stage, model, zeile, n_lc, a, redistribution);
+    if (cut == 1) Cut_Erddruck_Aktiv(model, row, s.excavation_level);
+    set_min_pressure(model, row, 0.0);
+    load_pass(4, row, stage, model, zeile, n_lc, a, redistribution);
+    if (cut == 1) Cut_Erddruck_Aktiv(model, row, s.excavation_level);
+    set_min_pressure(model, row, min_value);
+
+    if (!collected) {
+      collect(*comp, model, row);
+      swap_collected(model, row);
+    }
+    Calc_Load_Model_Resultierende(model, row, 1);
+    Calc_Load_Model_Resultierende(model, row, 0);
+  }
+  return 0;
+}
+
+void Reset_Erddruck_Model_State() {
+  passive_divisor = 1.0;
+  active_factor = 1.0;
+}
