@@ -9,6 +9,7 @@
 #include "wall/check_defs.h"
 #include "wall/earth_model.h"
 #include "wall/framework.h"
+#include "wall/input_print.h"
 #include "wall/seams.h"
 
 namespace {
@@ -41,5 +42,6 @@ void Reset_Wall_State() {
   Reset_Calc_State();
   Reset_Framework_Setup();
   Reset_Wall_Seams();
+  Reset_Input_Print_State();
   Reset_Earth_Model_State();
 }
