@@ -43,6 +43,12 @@ class InputPrint : public WallTest {
     std::fclose(f);
     return Read_File_Bytes(name);
   }
+  // The whole list against its reviewed copy (TARNO_UPDATE_GOLDEN=1 writes it anew).
+  static void Golden(const std::string& list, const char* name) {
+    const std::string path = Fixture_Path("wall", name);
+    if (std::getenv("TARNO_UPDATE_GOLDEN")) Write_File_Bytes(path, list);
+    EXPECT_TRUE(Bytes_Equal(list, Read_File_Bytes(path))) << name;
+  }
   static int Count(const std::string& list, const std::string& part) {
     int n = 0;
     for (std::size_t at = list.find(part); at != std::string::npos; at = list.find(part, at + 1))
@@ -89,7 +95,7 @@ TEST_F(InputPrint, SheetPileWallListsTheWholeInput) {
   c.stages[0].stage_factor = 1.0001;
 
   const std::string list = List();
-  if (const char* dump = std::getenv("INPUT_PRINT_DUMP")) Write_File_Bytes(dump, list);
+  Golden(list, "input_sheet_pile.oli");
   EXPECT_EQ(list.rfind("#LAYOUT_FLAGS 640\n#LAYOUT_CODE 4115\n\n#CONTENTS\n ", 0), 0u);
   EXPECT_TRUE(Has(list, "\xCE" "bAlle Angaben beziehen sich auf einen Meter laufende Wand\xCEr"));
   EXPECT_TRUE(Has(list, "Eingabedaten für Spundwand DIN 1054 2005-01 und DIN 1054 GZ1B"_cp));
@@ -121,7 +127,18 @@ TEST_F(InputPrint, SoldierPileWithConcretedFoot) {
   c.wall.girder_width = 300.0;
   c.wall.girder_foot_width = 400.0;
   c.wall_friction_passive = 5;
+  Layer("Kies", 3.0, 0, 0.0);
+  Resize_Auflager(1, &c);
+  Store_Name(c.supports[0].name, Name_Field_Size, "Steife");
+  c.supports[0].id = 3;
+  c.supports[0].kind_y = 1;
+  c.supports[0].kind_z = 2;
+  c.supports[0].spring_z = 5000.0;
+  c.supports[0].support_level = 1.5;
+  c.stages[0].support_switches[0] = {3, 1};
   const std::string list = List();
+  Golden(list, "input_soldier_pile.oli");
+  EXPECT_TRUE(Has(list, "Lager"));
   EXPECT_TRUE(Has(list, "Eingabedaten für Trägerbohlwand DIN EN 1997-1 und DIN EN 1993-1"_cp));
   EXPECT_TRUE(Has(list, "Der Träger wird bis zur Aushubsohle einbetoniert"_cp));
   EXPECT_TRUE(Has(list, ", Passivseite \xBD = - (\xDA-2,5) für \xDA \xF3 30, =-27,5 für \xDA > 30"_cp));
