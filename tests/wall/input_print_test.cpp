@@ -10,6 +10,7 @@
 #include <string>
 #include <vector>
 
+#include "platform/oliview/viewer.h"
 #include "platform/text/cp850.h"
 #include "resultout/output_selection.h"
 #include "support/files.h"
@@ -145,6 +146,20 @@ TEST_F(InputPrint, SoldierPileWithConcretedFoot) {
   EXPECT_TRUE(Has(list, " Berechnung erfolgt in BS-P"));
   c.wall.girder_foot_width = 300.000005;
   EXPECT_FALSE(Has(List(), "einbetoniert"));
+}
+
+// Both reviewed lists are read and laid out by the print-list renderer (PNG pages in
+// TARNO_INPUT_PNG when set, to look at).
+TEST(InputPrintRender, GoldenListsRender) {
+  TempDir dir{"tarno-inputrender"};
+  for (const char* name : {"input_sheet_pile.oli", "input_soldier_pile.oli"}) {
+    OliRenderRequest r;
+    r.list = Fixture_Path("wall", name);
+    const char* out = std::getenv("TARNO_INPUT_PNG");
+    r.pngDirectory = out ? out : dir.path();
+    std::string error;
+    EXPECT_TRUE(Oli_Render_List(r, &error)) << name << ": " << error;
+  }
 }
 
 TEST_F(InputPrint, WithoutInputTheHeadLeadsToTheStage) {
