@@ -10,6 +10,7 @@
 #include "wall/earth_model.h"
 #include "wall/erddruck_model.h"
 #include "wall/framework.h"
+#include "wall/input_print.h"
 #include "wall/seams.h"
 
 namespace {
@@ -42,6 +43,7 @@ void Reset_Wall_State() {
   Reset_Calc_State();
   Reset_Framework_Setup();
   Reset_Wall_Seams();
+  Reset_Input_Print_State();
   Reset_Earth_Model_State();
   Reset_Erddruck_Model_State();
 }

@@ -1,0 +1,772 @@
+// Input chapters of a stage's print list (see input_print.h).
+#include "wall/input_print.h"
+
+#include <cmath>
+#include <cstdio>
+#include <cstring>
+#include <string>
+#include <vector>
+
+#include "base/component_files.h"
+#include "component/component.h"
+#include "loads/load_model.h"
+#include "platform/grft/page_layout.h"
+#include "platform/text/cp850.h"
+#include "platform/winlib/environment.h"
+#include "printlist/table.h"
+#include "printlist/user_text.h"
+#include "printlist/writer.h"
+#include "resultout/output_selection.h"
+#include "sections/steel_grades.h"
+#include "wall/check_defs.h"
+#include "wall/earth_model.h"
+#include "wall/geometry.h"
+#include "wall/system_plot.h"
+
+namespace {
+const char* no_version(const char*) { return nullptr; }
+int no_factor_table(std::FILE*, int, const Sicherheitsbeiwerte2010*) { return 0; }
+int no_structure(std::FILE*) { return 0; }
+}  // namespace
+
+InputPrintSeams Input_Print_Seams{no_version, no_factor_table, no_structure};
+
+void Reset_Input_Print_State() {
+  Input_Print_Seams = InputPrintSeams{no_version, no_factor_table, no_structure};
+}
+
+namespace {
+
+// Symbol bytes of the viewer's symbol set.
+const char* const kPhi = "\xDA";
+const char* const kDelta = "\xBD";
+const char* const kBeta = "\xBB";
+const char* const kGamma = "\xC0";
+const char* const kIncline = "\xBA";
+const char* const kGe = "\xF2";
+const char* const kLe = "\xF3";
+
+constexpr double kInfinity = 1e100;  // the table writer's infinity sign
+constexpr double kHeadRow = -2e100;  // "---"
+constexpr double kAuto = 3e100;      // "auto"
+constexpr double kEqual = 0.00001;
+
+bool selected(int key) { return Is_Output_Selected(0, key) != 0; }
+
+// A user's name as list text: the writers' filter, and the mark-up byte made a blank.
+std::string user_name(const char* name) {
+  std::string s = Oli_User_Text(name ? name : "");
+  for (char& ch : s)
+    if (static_cast<unsigned char>(ch) == 0xCE) ch = ' ';
+  return s;
+}
+
+// A column of fixed-length text slots.
+struct TextColumn {
+  int slot;
+  std::vector<char> bytes;
+  TextColumn(int slot_size, int rows)
+      : slot(slot_size), bytes(static_cast<std::size_t>(slot_size * std::max(rows, 1)), '\0') {}
+  void set(int row, const std::string& text) {
+    char* p = &bytes[static_cast<std::size_t>(row * slot)];
+    std::snprintf(p, static_cast<std::size_t>(slot), "%s", text.c_str());
+  }
+};
+
+// Column builder over one table.
+class Table {
+ public:
+  explicit Table(int n) { Oli_Alloc_Spalten(n, &columns_); }
+  void number(const std::string& title, const char* unit, int width, int decimals,
+              const std::vector<double>& values) {
+    OliSpalte& c = next(title, unit, width, decimals);
+    c.data = values.data();
+    c.stride = sizeof(double);
+  }
+  void row_number(int width) { next("Nr", "ZZ", width, 0); }
+  void text(const std::string& title, int width, const TextColumn& t) {
+    OliSpalte& c = next(title, "TXT", width, t.slot);
+    c.data = t.bytes.data();
+    c.stride = t.slot;
+  }
+  void write(std::FILE* file, int rows) {
+    OliTabelle(file, used_, rows, columns_.data(), nullptr, nullptr, 0, 0, nullptr, nullptr, 0,
+               nullptr);
+  }
+
+ private:
+  OliSpalte& next(const std::string& title, const char* unit, int width, int decimals) {
+    OliSpalte& c = columns_[static_cast<std::size_t>(used_++)];
+    std::snprintf(c.title, sizeof c.title, "%s", title.c_str());
+    std::snprintf(c.unit, sizeof c.unit, "%s", unit);
+    c.width = width;
+    c.decimals = decimals;
+    return c;
+  }
+  std::vector<OliSpalte> columns_;
+  int used_ = 0;
+};
+
+const char* const kM3 = "kN/m\xCE/3\xCE" "r";
+const char* const kM2 = "kN/m\xCE/2\xCE" "r";
+
+// --- Standard partial factors of DIN 1054:2005-01, Tables 2 and 3 -----------------------
+
+constexpr double kStandard[25][3] = {
+    {0.95, 0.95, 0.95}, {1.05, 1.05, 1.00}, {1.35, 1.30, 1.20}, {1.80, 1.60, 1.35},
+    {1.50, 1.30, 1.20}, {1.35, 1.20, 1.10}, {1.20, 1.10, 1.00}, {1.00, 1.00, 1.00},
+    {1.50, 1.30, 1.10}, {1.00, 1.00, 1.00}, {1.30, 1.20, 1.00}, {1.00, 1.00, 1.00},
+    {1.00, 1.00, 1.00}, {1.40, 1.30, 1.20}, {1.10, 1.10, 1.10}, {1.20, 1.20, 1.20},
+    {1.30, 1.30, 1.30}, {1.40, 1.40, 1.40}, {1.15, 1.15, 1.15}, {1.10, 1.10, 1.10},
+    {1.25, 1.15, 1.10}, {1.25, 1.15, 1.10}, {1.40, 1.30, 1.20}, {1.10, 1.10, 1.10},
+    {1.40, 1.30, 1.20}};
+
+// Strictly within 0.00001 of the standard value; the small allowance keeps a factor entered
+// exactly 0.00001 away (0.95001, whose binary difference to 0.95 falls a hair short) a
+// deviation.
+bool equals_standard(const double* table, int row, int column, double standard) {
+  return std::fabs(table[row * 3 + column] - standard) < kEqual - 1e-12;
+}
+
+// --- Head and input chapter -----------------------------------------------------------------
+
+std::string input_heading(const ComponentData& c) {
+  std::string h = "Eingabedaten für"_cp;
+  const char* kinds[] = {" Spundwand", " Trägerbohlwand"_cp, " Bohrpfahlwand"};
+  if (c.wall.wall_kind >= 0 && c.wall.wall_kind <= 2) h += kinds[c.wall.wall_kind];
+  if (c.standard == 0) h += " DIN 1054 1976-11";
+  if (c.standard == 1) {
+    h += " DIN 1054 2005-01";
+    h += c.design_basis == 0 ? " und DIN 1054 GZ1B" : " und DIN 1055-100";
+  }
+  if (c.standard == 2) h += " DIN EN 1997-1 und DIN EN 1993-1";
+  return h;
+}
+
+void ramming_paragraph(std::FILE* file, const Aushubzustand& s, double t1) {
+  if (s.driving_depth_mode == 0)
+    Oli_Text(file, " Rammtiefenzuschlag = %.3lf t\xCE\\1\xCEr = %.2lf m", s.driving_depth_factor,
+             s.driving_depth_factor * t1);
+  else if (s.driving_depth_mode == 1)
+    Oli_Text(file, " Rammtiefenzuschlag nach Lackner (EAU 8.2.9)");
+}
+
+void foot_paragraphs(std::FILE* file, const Aushubzustand& s) {
+  const double t1 = s.foot_level - s.excavation_level;
+  Oli_Text(file,
+           " Theoretischer Fußpunkt bei: z\xCE\\0\xCEr = %.2lf m, theoretische Einbindetiefe "
+           "t\xCE\\1\xCEr = %.2lf\n"_cp,
+           s.foot_level, t1);
+  ramming_paragraph(file, s, t1);
+}
+
+void wall_friction(std::FILE* file, const ComponentData& c) {
+  static const char* const active[] = {
+      " Wandreibungswinkel Aktivseite %s = 0", " Wandreibungswinkel Aktivseite %s = 1/3 %s",
+      " Wandreibungswinkel Aktivseite %s = 1/2 %s", " Wandreibungswinkel Aktivseite %s = 2/3 %s",
+      " Wandreibungswinkel Aktivseite %s = %s"};
+  static const char* const passive[] = {
+      ", Passivseite %s = - 0", ", Passivseite %s = - 1/3 %s", ", Passivseite %s = - 1/2 %s",
+      ", Passivseite %s = - 2/3 %s", ", Passivseite %s = - %s"};
+  char a[200] = "";
+  char p[200] = "";
+  if (c.wall_friction_active >= 0 && c.wall_friction_active <= 4)
+    std::snprintf(a, sizeof a, active[c.wall_friction_active], kDelta, kPhi);
+  if (c.wall_friction_passive >= 0 && c.wall_friction_passive <= 4)
+    std::snprintf(p, sizeof p, passive[c.wall_friction_passive], kDelta, kPhi);
+  else if (c.wall_friction_passive == 5)
+    std::snprintf(p, sizeof p, ", Passivseite %s = - (%s-2,5) für %s %s 30, =-27,5 für %s > 30"_cp,
+                  kDelta, kPhi, kPhi, kLe, kPhi);
+  Oli_Text(file, "%s%s", a, p);
+}
+
+void berms_and_terrain(std::FILE* file, const ComponentData& c) {
+  const int n = std::min<int>(c.berm_count, static_cast<int>(c.berms.size()));
+  if (n > 0) {
+    Oli_Heading(file, 2, "Bermen und Geländehöhen"_cp);
+    std::vector<double> y, l, h, g;
+    for (int i = 0; i < n; ++i) {
+      const Boeschung& b = c.berms[static_cast<std::size_t>(i)];
+      y.push_back(b.berm_start_y);
+      l.push_back(b.berm_length);
+      h.push_back(b.berm_height);
+      g.push_back(b.berm_unit_weight);
+    }
+    Table t(5);
+    t.row_number(3);
+    t.number("Y\xCE\\" "Anfang\xCEr", "m", 7, 2, y);
+    t.number("Länge"_cp, "m", 7, 2, l);
+    t.number("Höhe"_cp, "m", 7, 2, h);
+    t.number(kGamma, kM3, 7, 2, g);
+    t.write(file, n);
+  }
+  if (std::fabs(c.terrain_angle) >= kEqual)
+    Oli_Text(file, " Geländeabschluss        : y\xCE\\%s\xCEr = %.2lf m, %s = %.0lf\xB0, %s = %.2lf kN/m\xCE/3\xCEr"_cp,
+             kBeta, c.terrain_edge_y, kBeta, c.terrain_angle, kGamma, c.terrain_unit_weight);
+}
+
+void input_chapter(std::FILE* file, const ComponentData& c, const Aushubzustand& s) {
+  Oli_Heading(file, 1, "%s", input_heading(c).c_str());
+  if (const char* version = Input_Print_Seams.read_program_version(kWallProductName))
+    Oli_Line(file, "%s", version);
+  if (c.passive_method == 0)
+    Oli_Text(file, " Erdwiderstand nach Caquot/Kerisel bei %s %s 30°"_cp, kPhi, kGe);
+  else if (c.passive_method == 1)
+    Oli_Text(file, " Erdwiderstand nach Sokolovsky/Pregl bei %s %s 30°"_cp, kPhi, kGe);
+  else
+    Oli_Text(file, " ");
+  Oli_Text(file, " Ausbreitungswinkel für Blocklasten: %.2lf "_cp, c.block_load_spread_angle);
+  if (c.design_passive_mode == 1)
+    Oli_Text(file, " Bemessung mit überlagertem mobilisiertem Erdwiderstand"_cp);
+  if (c.min_pressure_mode == 1)
+    Oli_Text(file, " Mindesterddruckbeiwert vorgeben mit k\xCE\\gh min\xCEr = %.2lf",
+             c.min_pressure_coefficient);
+  else if (c.min_pressure_mode == 2)
+    Oli_Text(file, " Mindesterddruck gemäß DIN 4085:2007, 6.3.1.5 berechnen"_cp);
+  else
+    Oli_Text(file, " ");
+  wall_friction(file, c);
+  foot_paragraphs(file, s);
+  if (selected(1002)) Print_Profilwerte(file, &c);
+  if (selected(1003)) Print_Bodenparameter(file, c.layer_count, c.layers.data());
+  if (selected(1004)) berms_and_terrain(file, c);
+  if (selected(1005)) {
+    Oli_Heading(file, 2, "Einwirkungsstruktur");
+    Print_Einwirkungsstruktur(file);
+  }
+}
+
+// --- Stage chapter --------------------------------------------------------------------------
+
+void stage_data(std::FILE* file, const ComponentData& c, const Aushubzustand& s) {
+  Oli_Heading(file, 2, "Angaben zum Aushubzustand");
+  if (c.standard == 2) {
+    static const char* const bs[] = {"P", "T", "A", "E"};
+    if (s.design_situation >= 0 && s.design_situation <= 3)
+      Oli_Text(file, " Berechnung erfolgt in BS-%s", bs[s.design_situation]);
+  } else {
+    Oli_Text(file, " Berechnung erfolgt in LF%d", s.design_situation + 1);
+  }
+  if (std::fabs(s.water_level_earth_side - s.water_level_air_side) < kEqual) {
+    Oli_Text(file, " Grundwasserstand        : z = %.2lf m (erd- und luftseitig)",
+             s.water_level_earth_side);
+  } else {
+    Oli_Text(file, " Grundwasserstand erdseitig: z = %.2lf m, luftseitig: z = %.2lf m",
+             s.water_level_earth_side, s.water_level_air_side);
+    if (c.seepage_pressure != 0)
+      Oli_Text(file, "Berechnung mit Berücksichtigung des Strömungsdruckes nach Bent Hansen"_cp);
+  }
+  Oli_Text(file, " Aushubtiefe vor der Wand: z = %.2lf m\n", s.excavation_level);
+  switch (s.foot_support) {
+    case 0: Oli_Text(file, " Fußlagerung:  Einspannung nach BLUM"_cp); break;
+    case 1: Oli_Text(file, " Fußlagerung:  Horizontal fest (auf Fels)"_cp); break;
+    case 2:
+      Oli_Text(file,
+               " Fußlagerung:  Frei beweglich (gelenkig) Einbindetiefe berechnen, Einspanngrad = "
+               "%.2lf"_cp,
+               s.fixity_degree);
+      break;
+    case 3:
+      Oli_Text(file,
+               " Fußlagerung:  Frei beweglich (gelenkig) Einbindetiefe vorgeben, z-Ordinate "
+               "Fußpunkt = %.2lf"_cp,
+               s.foot_level);
+      break;
+    default: Oli_Text(file, " Fußlagerung:  nicht definiert!"_cp);
+  }
+  const double dt = s.driving_depth_addition;
+  if (std::fabs(dt) < kEqual) {
+    Oli_Text(file, " Fußpunkt bei: z\xCE\\0\xCEr = %.2lf m\n"_cp, s.foot_level);
+  } else {
+    foot_paragraphs(file, s);
+    const double t1 = s.foot_level - s.excavation_level;
+    Oli_Text(file, " Fußpunkt bei: z\xCE\\" "F\xCEr = %.2lf + %.2lf + %.2lf = %.2lf m\n"_cp,
+             s.excavation_level, t1, dt, s.foot_level + dt);
+  }
+  static const char* const kinds[] = {
+      "Aktiver Erddruck E\xCE\\" "a\xCEr",
+      "Erhöhter aktiver Erddruck 0,75 E\xCE\\" "a\xCEr + 0,25 E\xCE\\" "0\xCEr"_cp,
+      "Erhöhter aktiver Erddruck 0,5 E\xCE\\" "a\xCEr + 0,5 E\xCE\\" "0\xCEr"_cp,
+      "Erhöhter aktiver Erddruck 0,25 E\xCE\\" "a\xCEr + 0,75 E\xCE\\" "0\xCEr"_cp,
+      "Erdruhedruck E\xCE\\" "0\xCEr"};
+  const int kind = s.design_earth_pressure;
+  if (kind >= 1 && kind <= 5) {
+    Oli_Text(file, " Bemessungserddruck: %s", kinds[kind - 1]);
+  } else if (kind == 6) {
+    char text[160];
+    std::snprintf(text, sizeof text,
+                  "Erhöhter aktiver Erddruck %.3lf E\xCE\\" "a\xCEr + %.3lf E\xCE\\" "0\xCEr"_cp,
+                  s.design_pressure_factor, 1.0 - s.design_pressure_factor);
+    Oli_Text(file, " Bemessungserddruck: %s", text);
+  }
+  if (s.compaction_pressure != 0) {
+    Oli_Text(file, " Berücksichtigung eines Verdichtungserddrucks DIN 4085:2011-05 "_cp);
+    if (s.wall_yielding != 0)
+      Oli_Text(file, " für eine nachgiebige Wand, ev = %.2lf kN/m\xCE/2\xCEr"_cp, s.compaction_ev);
+    else
+      Oli_Text(file, " für eine unnachgiebige Wand, ev = %.2lf kN/m\xCE/2\xCEr"_cp,
+               s.compaction_ev);
+  }
+  static const char* const figures[] = {" Erddruckumlagerung Rechteck", " Erddruckumlagerung Rechtecke",
+                                        " Erddruckumlagerung Trapeze", " Erddruckumlagerung Trapeze",
+                                        " Erddruckumlagerung frei"};
+  if (s.redistribution_figure >= 0 && s.redistribution_figure <= 4)
+    Oli_Text(file, "%s", figures[s.redistribution_figure]);
+  if (s.stage_factor > 1.0)
+    Oli_Text(file, " \xCE" "bAchtung: Der resultieriende Erddruck wird mit dem Faktor %.4lf erhöht"_cp,
+             s.stage_factor);
+  else if (s.stage_factor < 1.0)
+    Oli_Text(file,
+             " \xCE" "bAchtung: Der resultieriende Erddruck wird mit dem Faktor %.4lf reduziert!",
+             s.stage_factor);
+}
+
+void anchors(std::FILE* file, const ComponentData& c, const Aushubzustand& s) {
+  std::vector<const Anker*> on;
+  const int n = std::min<int>(c.anchor_count, static_cast<int>(c.anchors.size()));
+  for (int i = 0; i < n; ++i) {
+    const Anker& a = c.anchors[static_cast<std::size_t>(i)];
+    if (Is_Activated(s.anchor_switches.data(), n, a.id)) on.push_back(&a);
+  }
+  if (on.empty()) return;
+  Oli_Heading(file, 2, "Anker");
+  const int rows = static_cast<int>(on.size());
+  static const char* const types[] = {"Verpressanker          ", "durchgänige Ankerwand  "_cp,
+                                      "unterbrochene Ankerwand"};
+  TextColumn names(13, rows), type(25, rows);
+  std::vector<double> z, angle, lk, lr, p, spacing;
+  for (int i = 0; i < rows; ++i) {
+    const Anker& a = *on[static_cast<std::size_t>(i)];
+    names.set(i, user_name(a.name));
+    if (a.anchor_type >= 0 && a.anchor_type <= 2)
+      type.set(i, types[a.anchor_type]);
+    z.push_back(a.anchor_level);
+    angle.push_back(a.anchor_angle);
+    lk.push_back(a.anchor_length_k);
+    lr.push_back(a.anchor_length_r);
+    p.push_back(a.anchor_force);
+    spacing.push_back(a.anchor_spacing);
+  }
+  Table t(8);
+  t.text("Name", 13, names);
+  t.text("Typ", 25, type);
+  t.number("z", "m", 7, 2, z);
+  t.number(kIncline, "\xCE/o\xCEr", 7, 2, angle);
+  t.number("l\xCE\\k\xCEr", "m", 8, 2, lk);
+  t.number("l\xCE\\r\xCEr", "m", 8, 2, lr);
+  t.number("P", "KN", 8, 2, p);
+  t.number("Abstand", "m", 8, 2, spacing);
+  t.write(file, rows);
+}
+
+void supports(std::FILE* file, const ComponentData& c, const Aushubzustand& s) {
+  std::vector<const Auflager*> on;
+  const int n = std::min<int>(c.support_count, static_cast<int>(c.supports.size()));
+  for (int i = 0; i < n; ++i) {
+    const Auflager& a = c.supports[static_cast<std::size_t>(i)];
+    if (Is_Activated(s.support_switches.data(), n, a.id)) on.push_back(&a);
+  }
+  if (on.empty()) return;
+  Oli_Heading(file, 2, "Lager");
+  const int rows = static_cast<int>(on.size());
+  auto spring = [](int kind, double constant) {
+    return kind == 0 ? 0.0 : kind == 1 ? kInfinity : constant;
+  };
+  TextColumn names(13, rows);
+  std::vector<double> z, angle, cy, cz, cm;
+  for (int i = 0; i < rows; ++i) {
+    const Auflager& a = *on[static_cast<std::size_t>(i)];
+    names.set(i, user_name(a.name));
+    z.push_back(a.support_level);
+    angle.push_back(a.support_angle);
+    cy.push_back(spring(a.kind_y, a.spring_y));
+    cz.push_back(spring(a.kind_z, a.spring_z));
+    cm.push_back(spring(a.kind_m, a.spring_m));
+  }
+  Table t(6);
+  t.text("Name", 13, names);
+  t.number("z", "m", 7, 2, z);
+  t.number(kIncline, "\xCE/o\xCEr", 7, 2, angle);
+  t.number("c\xCE\\y\xCEr", "KN/m", 8, 2, cy);
+  t.number("c\xCE\\z\xCEr", "KN/m", 8, 2, cz);
+  t.number("c\xCE\\m\xCEr", "KN/-", 8, 2, cm);
+  t.write(file, rows);
+}
+
+// One load picture of the wall's kind in a load case active in the stage.
+struct StageLoad {
+  int lastfall;
+  const LastbildDaten* data;
+};
+
+std::vector<StageLoad> stage_loads(int kind, int stage) {
+  std::vector<StageLoad> out;
+  if (Cur_Einwirkungsgruppe == nullptr) return out;
+  const int n = Get_Lastfall_Count();
+  for (int i = 0; i < n; ++i) {
+    if (Get_Lastfall_Aushub_Flag(i, stage) == 0) continue;
+    const Lastfall* lf = Get_Lastfall_By_Index(Cur_Einwirkungsgruppe, i);
+    if (lf == nullptr) continue;
+    for (int j = 0; j < Count_Lastbild(lf); ++j) {
+      const Lastbild* picture = Get_Lastbild(lf, j);
+      if (picture == nullptr || picture->record == nullptr ||
+          picture->table != Get_Lastbild_Type(kLastbildDatenType))
+        continue;
+      const auto* d = static_cast<const LastbildDaten*>(picture->record);
+      if (d->ints[0] == kind) out.push_back({i, d});
+    }
+  }
+  return out;
+}
+
+std::string reference_text(int reference) {
+  if (reference == 0) return "Aushubsohle";
+  if (reference == 1) return "Wandkopf   ";
+  char text[24];
+  std::snprintf(text, sizeof text, "Berme %2d   ", reference - 1);
+  return text;
+}
+
+void load_case_columns(Table* t, const std::vector<StageLoad>& loads, std::vector<double>* ids,
+                       TextColumn* names) {
+  Build_Lastfall_Namen(19);
+  for (std::size_t i = 0; i < loads.size(); ++i) {
+    ids->push_back(Get_Lastfall_Id(loads[i].lastfall));
+    names->set(static_cast<int>(i), user_name(Get_Lastfall_Name_Row(loads[i].lastfall)));
+  }
+  t->number("Nr", "-", 5, 0, *ids);
+  t->text("Lastfall", 20, *names);
+}
+
+void area_loads(std::FILE* file, int stage) {
+  const std::vector<StageLoad> loads = stage_loads(0, stage);
+  if (loads.empty()) return;
+  Oli_Heading(file, 2, "Flächenlasten"_cp);
+  const int rows = static_cast<int>(loads.size());
+  Table t(10);
+  std::vector<double> ids, ya, dz, l, b, q, h;
+  TextColumn names(20, rows), where(13, rows), shape(12, rows);
+  load_case_columns(&t, loads, &ids, &names);
+  for (int i = 0; i < rows; ++i) {
+    const LastbildDaten& d = *loads[static_cast<std::size_t>(i)].data;
+    where.set(i, reference_text(d.ints[kLbReference]));
+    ya.push_back(d.values[kLbStart]);
+    dz.push_back(d.values[kLbDepth]);
+    l.push_back(d.ints[kLbLengthGiven] != 0 ? d.values[kLbLength] : kInfinity);
+    b.push_back(d.ints[kLbBlock] != 0 ? d.values[kLbWidth] : kInfinity);
+    q.push_back(d.values[kLbQ]);
+    h.push_back(d.values[kLbH]);
+    const int form = d.ints[kLbShape];
+    std::string s = form == 0 ? "T" : form == 1 ? "R" : form == 2 ? "E" : "";
+    s += d.ints[kLbLayerMode] != 0 ? "/s" : "/m";
+    shape.set(i, s);
+  }
+  t.text("Ort", 13, where);
+  t.number("y\xCE\\" "A\xCEr", "m", 5, 2, ya);
+  t.number("\xA3z", "m", 5, 2, dz);
+  t.number("l", "m", 5, 2, l);
+  t.number("b", "m", 5, 2, b);
+  t.number("q", kM2, 7, 2, q);
+  t.number("H", "kN/m", 6, 2, h);
+  t.text("Ansatz", 12, shape);
+  t.write(file, rows);
+  Oli_Line(file,
+           " T = Trapezfärmig, R = Rechteckförmig, E = gemäß EAB 2006 EB 7-1a, s = schichtweise, "
+           "m = mitteln"_cp);
+}
+
+void line_loads(std::FILE* file, int stage) {
+  const std::vector<StageLoad> loads = stage_loads(1, stage);
+  if (loads.empty()) return;
+  Oli_Heading(file, 2, "Linienlasten");
+  const int rows = static_cast<int>(loads.size());
+  Table t(6);
+  std::vector<double> ids, z, py, pz, m;
+  TextColumn names(20, rows);
+  load_case_columns(&t, loads, &ids, &names);
+  for (const StageLoad& load : loads) {
+    py.push_back(load.data->values[0]);
+    pz.push_back(load.data->values[1]);
+    m.push_back(load.data->values[2]);
+    z.push_back(load.data->values[3]);
+  }
+  t.number("z", "m", 7, 2, z);
+  t.number("P\xCE\\y\xCEr", "kN", 8, 2, py);
+  t.number("P\xCE\\z\xCEr", "kN", 8, 2, pz);
+  t.number("M", "kNm", 8, 2, m);
+  t.write(file, rows);
+}
+
+// --- Partial factors ------------------------------------------------------------------------
+
+struct FactorRow {
+  const char* text;
+  const char* formula;  // null: a heading row
+};
+
+void factor_table(std::FILE* file, const char* heading, const FactorRow* rows, int count,
+                  const double* values, const double* gz2) {
+  Oli_Heading(file, 2, "%s", heading);
+  std::vector<OliSpalte> spalten;
+  Oli_Alloc_Spalten(11, &spalten);
+  TextColumn text(72, count), formula(16, count);
+  std::vector<double> lf[3];
+  int next = 0;
+  for (int i = 0; i < count; ++i) {
+    const FactorRow& r = rows[i];
+    std::string t = r.text;
+    if (gz2 != nullptr && std::strstr(r.text, "%.3lf") != nullptr) {
+      char buffer[200];
+      std::snprintf(buffer, sizeof buffer, r.text, kGamma, gz2[next++ == 0 ? 0 : 1]);
+      t = buffer;
+    }
+    if (t.size() > 71) t.resize(71);
+    text.set(i, t);
+    if (r.formula == nullptr) {
+      formula.set(i, "            ");
+      for (auto& column : lf) column.push_back(kHeadRow);
+      continue;
+    }
+    char f[32];
+    if (std::strcmp(r.formula, "%s\xCE\\%s\xCEr,%s\xCE\\yu\xCEr") == 0)
+      std::snprintf(f, sizeof f, r.formula, kGamma, kPhi, kGamma);
+    else
+      std::snprintf(f, sizeof f, r.formula, kGamma, kGamma, kGamma);
+    formula.set(i, f);
+    for (int k = 0; k < 3; ++k) lf[k].push_back(*values++);
+  }
+  Table t(5);
+  t.text("Einwirkung bzw. Beanspruchung", 67, text);
+  t.text("Formel", 8, formula);
+  t.number("LF 1", "-", 7, 3, lf[0]);
+  t.number("LF 2", "-", 7, 3, lf[1]);
+  t.number("LF 3", "-", 7, 3, lf[2]);
+  t.write(file, count);
+}
+
+}  // namespace
+
+int Count_Abweichungen_Einwirkungen(const double* table, int row, int column) {
+  if (column == -1) {
+    int n = 0;
+    for (int r = 0; r < 13; ++r)
+      for (int k = 0; k < (r >= 11 ? 1 : 3); ++k) n += Count_Abweichungen_Einwirkungen(table, r, k) == 0;
+    return n;
+  }
+  if (row == 11 || row == 12) return equals_standard(table, row, 0, 1.0) ? 1 : 0;
+  return equals_standard(table, row, column, kStandard[row][column]) ? 1 : 0;
+}
+
+int Count_Abweichungen_Widerstaende(const double* table, int row, int column) {
+  if (column == -1) {
+    int n = 0;
+    for (int r = 0; r < 12; ++r)
+      for (int k = 0; k < 3; ++k) n += Count_Abweichungen_Widerstaende(table, r, k) == 0;
+    return n;
+  }
+  return equals_standard(table, row + 13, column, kStandard[row + 13][column]) ? 1 : 0;
+}
+
+double Standard_Sicherheitsbeiwert_2005(int row, int column) { return kStandard[row][column]; }
+
+void Print_Sicherheitsbeiwerte_Einwirkungen_2005(std::FILE* file, PartialFactorBlock block) {
+  static const FactorRow rows[] = {
+      {"\xCE" "b\xCE_GZ 1A: Grenzzustand des Verlustes der Lagesicherheit\xCEr", nullptr},
+      {"Günstige ständige Einwirkungen"_cp, "%s\xCE\\G,stb\xCEr"},
+      {"Ungünstige ständige Einwirkungen"_cp, "%s\xCE\\G,dst\xCEr"},
+      {"Strömungskraft bei günstigem Untergrund"_cp, "  %s\xCE\\H\xCEr  "},
+      {"Strömungskraft bei ungünstigem Untergrund"_cp, "  %s\xCE\\H\xCEr  "},
+      {"Ungünstige veränderliche Einwirkungen"_cp, "%s\xCE\\Q,dst\xCEr"},
+      {"\n  \xCE" "b\xCE_GZ 1B: Grenzzustand des Versagens von Bauwerken und Bauteilen\xCEr", nullptr},
+      {"Beanspruchungen aus ständige Einwirkungen allgemein"_cp, "  %s\xCE\\G\xCEr  "},
+      {"Beanspruchungen aus ständigen Einwirkungen aus Erdruhedruck"_cp, " %s\xCE\\" "E0g\xCEr "},
+      {"Beanspruchungen aus günstigen ständigen Einwirkungen"_cp, "%s\xCE\\G,inf\xCEr"},
+      {"Beanspruchungen aus ungünstigen veränderlichn Einwirkungen"_cp, "  %s\xCE\\Q\xCEr  "},
+      {"\n  \xCE" "b\xCE_GZ 1C: Grenzzustand des Verlustes der Gesamtstandsicherheit\xCEr", nullptr},
+      {"Ständige Einwirkungen"_cp, "  %s\xCE\\G\xCEr  "},
+      {"Ungünstige veränderliche Einwirkungen"_cp, "  %s\xCE\\Q\xCEr  "},
+      {"\n  \xCE" "b\xCE_GZ 2: Grenzzustand der Gebrauchstauglichkeit\xCEr", nullptr},
+      {"%s\xCE\\G\xCEr = %.3lf für ständige Einwirkungen bzw. Beanspruchungen"_cp, nullptr},
+      {"%s\xCE\\Q\xCEr = %.3lf für veränderliche Einwirkungen bzw. Beanspruchungen"_cp, nullptr}};
+  Oli_Set_Left_Margin(file, 0.0);
+  const double* v = block[0].data();
+  const double gz2[2] = {v[33], v[36]};
+  factor_table(file, "Sicherheitsbeiwerte auf Einwirkungsseite", rows, 17, v, gz2);
+}
+
+void Print_Sicherheitsbeiwerte_Widerstaende_2005(std::FILE* file, PartialFactorBlock block) {
+  static const FactorRow rows[] = {
+      {"\xCE" "b\xCE_GZ 1B: Grenzzustand des Versagens von Bauwerken und Bauteilen\xCEr", nullptr},
+      {"\xCE" "bBodenwiderstände\xCEr"_cp, nullptr},
+      {"Erdwiderstand und Grundbruchwiderstand", "%s\xCE\\" "Ep\xCEr,%s\xCE\\Gr\xCEr"},
+      {"Gleitwiderstand", "%s\xCE\\G,dst\xCEr"},
+      {"\xCE" "bPfahlwiderstände\xCEr"_cp, nullptr},
+      {"Pfahldruckwiderstand bei Probebelastung", "  %s\xCE\\Pc\xCEr "},
+      {"Pfahlzugwiderstand bei Probebelastung", "  %s\xCE\\Pt\xCEr "},
+      {"Pfahlwiderstand auf Druck und Zug aufgr. v. Erfahrungswerten", "  %s\xCE\\P\xCEr  "},
+      {"\xCE" "bVerpressankerwiderstände\xCEr"_cp, nullptr},
+      {"Widerstand des Stahlzuggliedes", "  %s\xCE\\M\xCEr  "},
+      {"Herausziehen des Verpresskörpers"_cp, "  %s\xCE\\" "A\xCEr  "},
+      {"\n  \xCE" "b\xCE_GZ 1C: Grenzzustand des Verlustes der Gesamtstandsicherheit\xCEr", nullptr},
+      {"\xCE" "bScherfestigkeit\xCEr", nullptr},
+      {"Reibungsbeiwert tan \xDA' des dränierten Bodens"_cp, "%s\xCE\\%s\xCEr,%s\xCE\\yu\xCEr"},
+      {"und Reibungsbeiwert tan \xDA  des undränierten Bodens"_cp, nullptr},
+      {"Kohäsion c' des dränierten Bodens"_cp, "%s\xCE\\" "c\xCEr,%s\xCE\\" "cu\xCEr"},
+      {"und Scherfestigkeit c\xCE\\u\xCEr des undränierten Bodens"_cp, nullptr},
+      {"\xCE" "bHerausziehwiderstände\xCEr"_cp, nullptr},
+      {"Boden- bzw. Felsnägel, Ankerzugpfähle"_cp, "%s\xCE\\N\xCEr,%s\xCE\\Z\xCEr"},
+      {"Verpresskörper von Verpressankern"_cp, "  %s\xCE\\" "A\xCEr  "},
+      {"Flexible Bewehrungselemente", "%s\xCE\\%s\xCEr,%s\xCE\\yu\xCEr"}};
+  factor_table(file, "Sicherheitsbeiwerte auf Widerstandsseite", rows, 21, block[0].data() + 39,
+               nullptr);
+}
+
+void Print_Bodenparameter(std::FILE* file, int count, const Bodenschicht* layers) {
+  if (count <= 0 || layers == nullptr) return;
+  Oli_Heading(file, 2, "Bodenparameter");
+  TextColumn names(11, count);
+  std::vector<double> h, z, phi, g, g2, coh, da, dp, kah, kph, kch;
+  auto given = [](const Bodenschicht& l, int bit, double v) {
+    return (l.flags >> bit) & 1 ? v : kAuto;
+  };
+  for (int i = 0; i < count; ++i) {
+    const Bodenschicht& l = layers[i];
+    const bool last = i == count - 1;
+    names.set(i, user_name(l.name));
+    h.push_back(last ? kInfinity : l.thickness);
+    z.push_back(last ? kInfinity : l.bottom_level);
+    phi.push_back(l.friction_angle);
+    g.push_back(l.soil_weight);
+    g2.push_back(l.buoyant_weight);
+    coh.push_back(l.cohesion);
+    da.push_back(given(l, 0, l.delta_a));
+    dp.push_back(given(l, 6, l.delta_p));
+    kah.push_back(given(l, 1, l.k_ah));
+    kph.push_back(given(l, 5, l.k_ph));
+    kch.push_back(given(l, 2, l.k_ch));
+  }
+  Table t(13);
+  t.row_number(3);
+  t.text("Name", 11, names);
+  t.number("h", "m", 7, 2, h);
+  t.number("z", "m", 7, 2, z);
+  t.number(kPhi, "°"_cp, 6, 2, phi);
+  t.number(kGamma, kM3, 6, 2, g);
+  t.number(std::string(kGamma) + "'", kM3, 6, 2, g2);
+  t.number("C", kM2, 6, 2, coh);
+  t.number(std::string(kDelta) + "\xCE\\" "a\xCEr", "°"_cp, 6, 2, da);
+  t.number(std::string(kDelta) + "\xCE\\p\xCEr", "°"_cp, 6, 2, dp);
+  t.number("K\xCE\\" "ah\xCEr", "-", 6, 2, kah);
+  t.number("K\xCE\\ph\xCEr", "-", 6, 2, kph);
+  t.number("K\xCE\\" "ch\xCEr", "-", 6, 2, kch);
+  t.write(file, count);
+}
+
+void Print_Profilwerte(std::FILE* file, const ComponentData* component) {
+  const WallData& w = component->wall;
+  if (w.wall_kind == 0) {
+    const std::string name = user_name(w.profile_name);
+    const char* grade = Get_Stahlguete_Name(w.steel_grade);
+    if (w.profile_index == -1)
+      Oli_Heading(file, 2, "Statische Werte für freies Spundwandprofil: %s (pro lfd. m), %s"_cp,
+                  name.c_str(), grade ? grade : "");
+    else
+      Oli_Heading(file, 2, "Statische Werte für Spundwand: %s (pro lfd. m), %s"_cp, name.c_str(),
+                  grade ? grade : "");
+    const std::vector<double> a{w.section_area}, iy{w.inertia_y}, wy{w.modulus_y},
+        aq{w.shear_area}, h{w.height}, g{w.weight};
+    Table t(6);
+    t.number("A", "cm\xCE/2\xCEr/m", 8, 2, a);
+    t.number("I\xCE\\y\xCEr", "cm\xCE/4\xCEr/m", 12, 2, iy);
+    t.number("W\xCE\\y\xCEr", "cm\xCE/3\xCEr/m", 10, 2, wy);
+    t.number("A\xCE\\Querkraft\xCEr", "cm\xCE/2\xCEr/m", 8, 2, aq);
+    t.number("Höhe"_cp, "mm", 8, 1, h);
+    t.number("G", "KG/m\xCE/2\xCEr", 8, 2, g);
+    t.write(file, 1);
+  } else if (w.wall_kind == 1) {
+    const std::string name = user_name(w.girder_profile_name);
+    const char* grade = Get_Stahlguete_Name(w.girder_steel_grade);
+    if (w.girder_profile_index == -1)
+      Oli_Heading(file, 2, "Daten für Bohlträger (freies Profil): %s, %s"_cp, name.c_str(),
+                  grade ? grade : "");
+    else
+      Oli_Heading(file, 2, "Daten für Bohlträger: %s, %s"_cp, name.c_str(), grade ? grade : "");
+    const std::vector<double> a{w.girder_area}, iy{w.girder_inertia_y}, wy{w.girder_modulus_y},
+        aq{w.girder_shear_area}, h{w.girder_height}, b{w.girder_width},
+        d{w.girder_flange_thickness}, g{w.girder_weight}, bf{w.girder_foot_width},
+        e{w.girder_spacing};
+    Table t(10);
+    t.number("A", "cm\xCE/2\xCEr", 8, 2, a);
+    t.number("I\xCE\\y\xCEr", "cm\xCE/4\xCEr", 12, 2, iy);
+    t.number("W\xCE\\y\xCEr", "cm\xCE/3\xCEr", 10, 2, wy);
+    t.number("A\xCE\\Querkraft\xCEr", "cm\xCE/2\xCEr", 8, 2, aq);
+    t.number("Höhe"_cp, "mm", 8, 1, h);
+    t.number("Breite", "mm", 8, 1, b);
+    t.number("d\xCE\\" "Flansch\xCEr", "mm", 8, 1, d);
+    t.number("G", "KG/m", 8, 2, g);
+    t.number("B\xCE\\" "Fuß\xCEr"_cp, "mm", 8, 1, bf);
+    t.number("Abstand", "m", 8, 2, e);
+    t.write(file, 1);
+    if (std::fabs(w.girder_foot_width - w.girder_width) >= kEqual)
+      Oli_Text(file, "Der Träger wird bis zur Aushubsohle einbetoniert"_cp);
+  }
+  OLI_setYPositionCM(file, 4, 0.0f);
+  Oli_Set_Left_Margin(file, 0.4);
+}
+
+int Print_Einwirkungsstruktur(std::FILE* file) {
+  char name[512];
+  if (Make_Temp_Filename(name, sizeof name) == nullptr) return -1;
+  if (std::FILE* out = std::fopen(name, "wb")) {
+    Input_Print_Seams.print_einw_list(out);
+    std::fclose(out);
+  }
+  if (std::FILE* in = std::fopen(name, "rb")) {
+    char line[4096];
+    bool found = false;
+    while (std::fgets(line, sizeof line, in) != nullptr) {
+      std::fputs(line, file);
+      if (!found && std::strncmp(line, "#STRIPEGRAFIC", 13) == 0) {
+        found = true;
+        for (int k = 0; k < 2 && std::fgets(line, sizeof line, in) != nullptr; ++k) {
+        }
+        std::fputs("0 0 4\n", file);
+      }
+    }
+    std::fclose(in);
+  }
+  return std::remove(name);
+}
+
+int Print_Aushub_Eingabe(std::FILE* file, const ComponentData* component, int stage,
+                         int with_input) {
+  const ComponentData& c = *component;
+  const Aushubzustand& s = c.stages[static_cast<std::size_t>(stage)];
+  Build_Lastfall_Namen(30);
+  OLI_setFlags(file, 640);
+  OLI_setLayout(file, 4115);
+  const char* base = CurOb_Basicname();
+  std::fprintf(file, "\n#CONTENTS\n");
+  std::fprintf(file, " %s\n\n", user_name(base ? base : "").c_str());
+  Oli_Init_Headings(3, 2, 1);
+  Oli_Text(file, "\xCE" "bAlle Angaben beziehen sich auf einen Meter laufende Wand\xCEr");
+  if (with_input == 1 && selected(1001)) input_chapter(file, c, s);
+  const std::string name = user_name(s.name);
+  Oli_Heading(file, 1, "Aushubzustand %d: %s", stage + 1, name.c_str());
+  if (selected(1001002)) Plot_Systemplot(file, component, stage);
+  if (selected(1010)) stage_data(file, c, s);
+  if (selected(1006)) anchors(file, c, s);
+  if (selected(1007)) supports(file, c, s);
+  if (selected(1008)) area_loads(file, stage);
+  if (selected(1009)) line_loads(file, stage);
+  if (c.standard == 1) {
+    const double* v = c.partial_factors[0].data();
+    if (selected(1011) || Count_Abweichungen_Einwirkungen(v, -1, -1) > 0)
+      Print_Sicherheitsbeiwerte_Einwirkungen_2005(file, c.partial_factors);
+    if (selected(1011) || Count_Abweichungen_Widerstaende(v, -1, -1) > 0)
+      Print_Sicherheitsbeiwerte_Widerstaende_2005(file, c.partial_factors);
+  } else if (c.standard == 2 && selected(1011)) {
+    Input_Print_Seams.print_sicherheitsbeiwerte_2010_einwirkungen(file, -1, c.safety_factors);
+  }
+  return 0;
+}

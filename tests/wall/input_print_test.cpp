@@ -1,0 +1,284 @@
+// The input chapters of a stage's print list: head, input chapter, stage chapter, the
+// DIN 1054:2005-01 partial-factor tables and their deviation counters, and the copy of the
+// action-structure graphic.
+#include "wall/input_print.h"
+
+#include <gtest/gtest.h>
+
+#include <cstdio>
+#include <cstdlib>
+#include <string>
+#include <vector>
+
+#include "platform/oliview/viewer.h"
+#include "platform/text/cp850.h"
+#include "resultout/output_selection.h"
+#include "support/files.h"
+#include "wall/earth_model.h"
+#include "wall/geometry.h"
+#include "wall_support.h"
+
+namespace {
+
+class InputPrint : public WallTest {
+ protected:
+  void SetUp() override {
+    WallTest::SetUp();
+    Read_Output_Control_File();
+    Build_Output_Selections();
+    for (int r = 0; r < 25; ++r)
+      for (int k = 0; k < 3; ++k) c.partial_factors[r][k] = Standard_Sicherheitsbeiwert_2005(r, k);
+    Aushubzustand& s = c.stages[0];
+    Store_Name(s.name, Name_Field_Size, "Aushub 1");
+    s.excavation_level = 5.0;
+    s.foot_level = 9.64;
+    s.water_level_earth_side = 3.0;
+    s.water_level_air_side = 3.0;
+    s.design_earth_pressure = 1;
+  }
+  std::string List(int with_input = 1) {
+    const std::string name = dir.file("list.oli");
+    std::FILE* f = std::fopen(name.c_str(), "w");
+    EXPECT_NE(f, nullptr);
+    EXPECT_EQ(Print_Aushub_Eingabe(f, &c, 0, with_input), 0);
+    std::fclose(f);
+    return Read_File_Bytes(name);
+  }
+  // The whole list against its reviewed copy (TARNO_UPDATE_GOLDEN=1 writes it anew).
+  static void Golden(const std::string& list, const char* name) {
+    const std::string path = Fixture_Path("wall", name);
+    if (std::getenv("TARNO_UPDATE_GOLDEN")) Write_File_Bytes(path, list);
+    EXPECT_TRUE(Bytes_Equal(list, Read_File_Bytes(path))) << name;
+  }
+  static int Count(const std::string& list, const std::string& part) {
+    int n = 0;
+    for (std::size_t at = list.find(part); at != std::string::npos; at = list.find(part, at + 1))
+      ++n;
+    return n;
+  }
+  static bool Has(const std::string& list, const std::string& part) {
+    return list.find(part) != std::string::npos;
+  }
+  void Layer(const char* name, double bottom, int flags, double kah) {
+    Bodenschicht b;
+    Init_Bodenschicht(&b);
+    Store_Name(b.name, Name_Field_Size, name);
+    b.bottom_level = bottom;
+    b.thickness = bottom - (c.layers.empty() ? 0.0 : c.layers.back().bottom_level);
+    b.flags = flags;
+    b.k_ah = kah;
+    c.layers.push_back(b);
+    c.layer_count = static_cast<int>(c.layers.size());
+  }
+
+  TempDir dir{"tarno-inputprint"};
+};
+
+// A sheet-pile wall under DIN 1054:2005 with an anchor, a berm, two layers (the first with
+// a given Kah), an area load on berm 11 without length and a line load.
+TEST_F(InputPrint, SheetPileWallListsTheWholeInput) {
+  c.wall.wall_kind = 0;
+  c.standard = 1;
+  c.design_basis = 0;
+  Layer("Sand", 4.0, 1 << 1, 0.27);
+  Layer("Ton", 10.0, 0, 0.0);
+  c.berms.push_back({1.0, 2.0, 1.5, 0.0, 19.0});
+  c.berm_count = 1;
+  Resize_Anker(1, &c);
+  Store_Name(c.anchors[0].name, Name_Field_Size, "#INCLUDE x");
+  c.anchors[0].id = 7;
+  c.stages[0].anchor_switches[0] = {7, 1};
+  LastbildDaten* area = Surface(10.0, 0.5, -1.0, 12);
+  area->ints[kLbShape] = 1;
+  area->ints[kLbLayerMode] = 1;
+  LastbildDaten* line = Load(1, "Kran");
+  line->values[0] = 12.0;
+  c.stages[0].stage_factor = 1.0001;
+
+  const std::string list = List();
+  Golden(list, "input_sheet_pile.oli");
+  EXPECT_EQ(list.rfind("#LAYOUT_FLAGS 640\n#LAYOUT_CODE 4115\n\n#CONTENTS\n ", 0), 0u);
+  EXPECT_TRUE(Has(list, "\xCE" "bAlle Angaben beziehen sich auf einen Meter laufende Wand\xCEr"));
+  EXPECT_TRUE(Has(list, "Eingabedaten für Spundwand DIN 1054 2005-01 und DIN 1054 GZ1B"_cp));
+  EXPECT_TRUE(Has(list, "Aushubzustand 1: Aushub 1"));
+  EXPECT_TRUE(Has(list, "Bodenparameter"));
+  EXPECT_TRUE(Has(list, "auto"));
+  EXPECT_TRUE(Has(list, " 0.27"));
+  EXPECT_TRUE(Has(list, "Bermen und Geländehöhen"_cp));
+  EXPECT_TRUE(Has(list, " Grundwasserstand        : z = 3.00 m (erd- und luftseitig)"));
+  EXPECT_TRUE(Has(list, " \xCE" "bAchtung: Der resultieriende Erddruck wird mit dem Faktor 1.0001 erhöht"_cp));
+  // The anchor's name stays a cell of the table, never a line of its own.
+  EXPECT_TRUE(Has(list, " #INCLUDE x"));
+  EXPECT_FALSE(Has(list, "\n#INCLUDE"));
+  EXPECT_TRUE(Has(list, "Berme 11   "));
+  EXPECT_TRUE(Has(list, "R/s"));
+  EXPECT_TRUE(Has(list, " T = Trapezfärmig, R = Rechteckförmig, E = gemäß EAB 2006 EB 7-1a, s = schichtweise, m = mitteln"_cp));
+  EXPECT_TRUE(Has(list, "Linienlasten"));
+  EXPECT_TRUE(Has(list, "Sicherheitsbeiwerte auf Einwirkungsseite"));
+  EXPECT_TRUE(Has(list, "Sicherheitsbeiwerte auf Widerstandsseite"));
+  // The infinity sign of the last layer's h and z and of the area load's length.
+  EXPECT_GE(Count(list, " \xEC  "), 3);
+  // The input comes before the stage.
+  EXPECT_LT(list.find("Eingabedaten"), list.find("Aushubzustand 1"));
+}
+
+TEST_F(InputPrint, SoldierPileWithConcretedFoot) {
+  c.wall.wall_kind = 1;
+  c.standard = 2;
+  c.wall.girder_width = 300.0;
+  c.wall.girder_foot_width = 400.0;
+  c.wall_friction_passive = 5;
+  Layer("Kies", 3.0, 0, 0.0);
+  Resize_Auflager(1, &c);
+  Store_Name(c.supports[0].name, Name_Field_Size, "Steife");
+  c.supports[0].id = 3;
+  c.supports[0].kind_y = 1;
+  c.supports[0].kind_z = 2;
+  c.supports[0].spring_z = 5000.0;
+  c.supports[0].support_level = 1.5;
+  c.stages[0].support_switches[0] = {3, 1};
+  const std::string list = List();
+  Golden(list, "input_soldier_pile.oli");
+  EXPECT_TRUE(Has(list, "Lager"));
+  EXPECT_TRUE(Has(list, "Eingabedaten für Trägerbohlwand DIN EN 1997-1 und DIN EN 1993-1"_cp));
+  EXPECT_TRUE(Has(list, "Der Träger wird bis zur Aushubsohle einbetoniert"_cp));
+  EXPECT_TRUE(Has(list, ", Passivseite \xBD = - (\xDA-2,5) für \xDA \xF3 30, =-27,5 für \xDA > 30"_cp));
+  EXPECT_TRUE(Has(list, " Berechnung erfolgt in BS-P"));
+  c.wall.girder_foot_width = 300.000005;
+  EXPECT_FALSE(Has(List(), "einbetoniert"));
+}
+
+// Both reviewed lists are read and laid out by the print-list renderer (PNG pages in
+// TARNO_INPUT_PNG when set, to look at).
+TEST(InputPrintRender, GoldenListsRender) {
+  TempDir dir{"tarno-inputrender"};
+  for (const char* name : {"input_sheet_pile.oli", "input_soldier_pile.oli"}) {
+    OliRenderRequest r;
+    r.list = Fixture_Path("wall", name);
+    const char* out = std::getenv("TARNO_INPUT_PNG");
+    r.pngDirectory = out ? out : dir.path();
+    std::string error;
+    EXPECT_TRUE(Oli_Render_List(r, &error)) << name << ": " << error;
+  }
+}
+
+TEST_F(InputPrint, WithoutInputTheHeadLeadsToTheStage) {
+  const std::string list = List(0);
+  EXPECT_FALSE(Has(list, "Eingabedaten"));
+  const std::size_t head = list.find("laufende Wand");
+  const std::size_t stage = list.find("Aushubzustand 1: Aushub 1");
+  ASSERT_LT(head, stage);
+  const std::string between = list.substr(head, stage - head);
+  EXPECT_FALSE(Has(between, "Erdwiderstand"));
+  EXPECT_FALSE(Has(between, "Fußpunkt"_cp));
+}
+
+TEST_F(InputPrint, InputKeyGatesItsSections) {
+  Layer("Sand", 4.0, 0, 0.0);
+  Set_Output_Selected(0, 1001, 0);
+  ASSERT_EQ(Is_Output_Selected(0, 1001), 0);
+  const std::string list = List();
+  EXPECT_FALSE(Has(list, "Eingabedaten"));
+  EXPECT_FALSE(Has(list, "Bodenparameter"));
+}
+
+TEST_F(InputPrint, StageDataTexts) {
+  Aushubzustand& s = c.stages[0];
+  struct Case {
+    double earth, air, factor, dt;
+    int foot;
+    std::vector<std::string> present, absent;
+  } cases[] = {
+      {3.0, 3.000005, 1.0, 0.0, 3,
+       {" Grundwasserstand        : z = 3.00 m (erd- und luftseitig)",
+        " Fußlagerung:  Frei beweglich (gelenkig) Einbindetiefe vorgeben, z-Ordinate Fußpunkt = 9.64"_cp,
+        " Fußpunkt bei: z\xCE\\0\xCEr = 9.64 m\n"_cp},
+       {"Achtung", "Theoretischer"}},
+      {3.0, 4.0, 0.9, 0.93, 0,
+       {" Grundwasserstand erdseitig: z = 3.00 m, luftseitig: z = 4.00 m",
+        " Fußpunkt bei: z\xCE\\" "F\xCEr = 5.00 + 4.64 + 0.93 = 10.57 m\n"_cp,
+        "Faktor 0.9000 reduziert!", " Einspannung nach BLUM"},
+       {}},
+  };
+  for (const Case& k : cases) {
+    s.water_level_earth_side = k.earth;
+    s.water_level_air_side = k.air;
+    s.stage_factor = k.factor;
+    s.driving_depth_addition = k.dt;
+    s.foot_support = k.foot;
+    const std::string list = List(0);
+    for (const std::string& p : k.present) EXPECT_TRUE(Has(list, p)) << p;
+    for (const std::string& p : k.absent) EXPECT_FALSE(Has(list, p)) << p;
+  }
+}
+
+TEST_F(InputPrint, PartialFactorTablesByStandardAndDeviation) {
+  Set_Output_Selected(0, 1011, 0);
+  c.standard = 0;
+  c.partial_factors[0][0] += 0.1;
+  EXPECT_FALSE(Has(List(0), "Sicherheitsbeiwerte"));
+  c.standard = 1;
+  c.partial_factors[0][0] = 0.95 + 0.00001;
+  const std::string list = List(0);
+  EXPECT_TRUE(Has(list, "Sicherheitsbeiwerte auf Einwirkungsseite"));
+  EXPECT_FALSE(Has(list, "Sicherheitsbeiwerte auf Widerstandsseite"));
+  // GZ 2 rows print their value in the text; heading rows "---".
+  EXPECT_TRUE(Has(list, "\xC0\xCE\\G\xCEr = 1.000 für ständige Einwirkungen"_cp));
+  EXPECT_TRUE(Has(list, "---"));
+}
+
+TEST_F(InputPrint, DeviationCounters) {
+  const double* t = c.partial_factors[0].data();
+  EXPECT_EQ(Count_Abweichungen_Einwirkungen(t, -1, -1), 0);
+  EXPECT_EQ(Count_Abweichungen_Widerstaende(t, -1, -1), 0);
+  struct Case {
+    int row, column;
+    double delta;
+    int actions, resistances;
+  } cases[] = {
+      {0, 0, 0.00001, 1, 0},  {0, 0, 0.000005, 0, 0}, {10, 2, -0.00001, 1, 0},
+      {13, 0, 0.00001, 0, 1}, {24, 2, 0.01, 0, 1},
+      {11, 1, 0.5, 0, 0},  // the serviceability rows count by their first value only
+  };
+  for (const Case& k : cases) {
+    const double old = c.partial_factors[k.row][k.column];
+    c.partial_factors[k.row][k.column] += k.delta;
+    EXPECT_EQ(Count_Abweichungen_Einwirkungen(t, -1, -1), k.actions) << k.row;
+    EXPECT_EQ(Count_Abweichungen_Widerstaende(t, -1, -1), k.resistances) << k.row;
+    c.partial_factors[k.row][k.column] = old;
+  }
+  // Rows 11 and 12 compare with 1.0 whatever the column; row 13 is the resistances' row 0.
+  c.partial_factors[12][0] = 1.0;
+  c.partial_factors[12][2] = 1.3;
+  EXPECT_EQ(Count_Abweichungen_Einwirkungen(t, 12, 2), 1);
+  EXPECT_EQ(Count_Abweichungen_Einwirkungen(t, 5, 0), 1);
+  c.partial_factors[13][1] = 1.0;
+  EXPECT_EQ(Count_Abweichungen_Widerstaende(t, 0, 1), 0);
+}
+
+std::string g_structure;
+int fake_structure(std::FILE* file) {
+  std::fputs(g_structure.c_str(), file);
+  return 0;
+}
+
+TEST_F(InputPrint, ActionStructureReplacesTheTwoLinesAfterTheStripKeyword) {
+  Input_Print_Seams.print_einw_list = fake_structure;
+  struct Case {
+    std::string in, out;
+  } cases[] = {
+      {"a\n#STRIPEGRAFIC\n1 2 3\ncaption\nrest\n", "a\n#STRIPEGRAFIC\n0 0 4\nrest\n"},
+      {"a\nb\n", "a\nb\n"},
+  };
+  for (const Case& k : cases) {
+    g_structure = k.in;
+    const std::string name = dir.file("s.oli");
+    std::FILE* f = std::fopen(name.c_str(), "w");
+    ASSERT_NE(f, nullptr);
+    EXPECT_EQ(Print_Einwirkungsstruktur(f), 0);  // the temporary file was removed
+    std::fclose(f);
+    EXPECT_EQ(Read_File_Bytes(name), k.out);
+  }
+}
+
+}  // namespace
