@@ -178,6 +178,37 @@ TEST_F(PileTables, SkinFrictionWithoutValues) {
   EXPECT_DOUBLE_EQ(Get_Mantelreibung_Schicht(&pile, &profile.profile, 0, &v1, &m), 70 * 1.2);
 }
 
+TEST_F(PileTables, GivenBaseValuesAndDinDrivenPile) {
+  pile.resistance_input = 1;
+  pile.settlement_levels[0] = 0.01;
+  pile.settlement_levels[1] = 0.02;
+  pile.settlement_levels[2] = 0.05;
+  profile.layer(0).base_resistance[0] = 1000;
+  profile.layer(0).base_resistance[1] = 1200;
+  profile.layer(0).base_resistance[2] = 2000;
+  struct Case {
+    int mode, count;
+    double s1, s_last;
+  } cases[] = {{1, 4, 0.02, 0.10}, {2, 4, 0.01, 0.05}, {3, 3, 0.035, 0.10}};
+  for (const Case& c : cases) {
+    pile.settlement_levels_mode = c.mode;
+    ASSERT_EQ(Points(), c.count) << c.mode;
+    EXPECT_DOUBLE_EQ(s[1], c.s1);
+    EXPECT_DOUBLE_EQ(s[c.count - 1], c.s_last);
+    EXPECT_DOUBLE_EQ(q[1], 1000.0);  // given values are not reduced for the enlarged base
+    EXPECT_DOUBLE_EQ(q[c.count - 1], 2000.0);
+  }
+  // DIN 1054:2005-01 Tab. C.1: one base value of a driven pile, no settlement dependence.
+  pile.resistance_input = 0;
+  pile.kind = 1;
+  profile.layer(0) = Sand(15000.0);
+  ASSERT_EQ(Points(), 1);
+  EXPECT_DOUBLE_EQ(q[0], 5000.0);
+  profile.layer(0).soil_kind = 1;
+  ASSERT_EQ(Points(), 1);
+  EXPECT_DOUBLE_EQ(q[0], -1.0);
+}
+
 TEST_F(PileTables, SourcesAndLimits) {
   EXPECT_STREQ(Get_Pfahl_Tabellenquelle(0), "DIN 1054:2005-01");
   EXPECT_STREQ(Get_Pfahl_Tabellenquelle(2), "EA-Pf\x84hle 2012");
