@@ -2,6 +2,7 @@
 #include "geotech/library.h"
 
 #include "geotech/combination_din1054.h"
+#include "geotech/pile_geometry.h"
 #include "geotech/safety_factors_block.h"
 #include "geotech/slip_body_print.h"
 #include "geotech/slip_joint_check.h"
@@ -12,5 +13,6 @@ void Reset_Geotech_State() {
   Reset_Gleitfuge_Modul();
   Reset_Gleitkoerper_Druck();
   Reset_Kombinationsbeiwerte_DIN1054();
+  Reset_Pfahl_Geometrie();
   Reset_Safety_Factors_Block();
 }
