@@ -10,6 +10,7 @@
 #include <string>
 #include <vector>
 
+#include "base/calc_abort.h"
 #include "checkengine/nw_errors.h"
 #include "checkengine/nw_interface.h"
 #include "checkengine/nw_results.h"
@@ -51,6 +52,7 @@ struct Seen {
   std::string max_text;     // provenance of the max slot of component 0, point 0
   std::vector<double> states;
   int slots_given = 0;      // non-null provenance slots handed to the check callbacks
+  int32_t merged_check = 0;  // the check published while merging
 };
 Seen g_seen;
 
@@ -118,6 +120,8 @@ int point_cb(NwData*, int32_t k, int32_t, int32_t d, double*, double*) {
 int merge_cb(int32_t first, NwData*, int32_t k, const double* values, double* row,
              ExtrInfoSlot*, ExtrInfo*) {
   g_calls.push_back(with_id("merge", k));
+  g_seen.merged_check = Get_Current_Nachweis() ? Get_Current_Nachweis()->head.id : 0;
+  if (g_answers.count("restart")) throw Calc_Restart{999};
   row[0] = first ? std::max(row[0], values[0]) : values[0];
   return 4;
 }
@@ -439,12 +443,18 @@ TEST_F(NwCalcTest, StoreStopsAtTheLayoutsPoints) {
   Set_Current_Nachweis(&other);
   ASSERT_EQ(_Calc_Nachweis_Result(c, context, -1), 1);
   EXPECT_EQ(Get_Current_Nachweis(), &other);
+  EXPECT_EQ(g_seen.merged_check, 1);
   for (int k = 0; k < kPoints; ++k) {
     EXPECT_DOUBLE_EQ(context->values[k], 3);
     EXPECT_EQ(context->point_flags[k], 5);  // merge 4 | state check 1
   }
   EXPECT_EQ(context->point_flags[kPoints], 0);
   EXPECT_EQ(calls("merge3"), 0);
+  // A calculation abandoned inside the merge: the previous check is back, nothing leaks.
+  g_answers["restart"] = 1;
+  Set_Nachweis_Provenance(1);
+  EXPECT_THROW(_Calc_Nachweis_Result(c, context, -1), Calc_Restart);
+  EXPECT_EQ(Get_Current_Nachweis(), &other);
   Set_Current_Nachweis(nullptr);
   Free_NachweisGruppe_Result(context);
 }
