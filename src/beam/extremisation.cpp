@@ -66,10 +66,6 @@ void zeroed(std::vector<double>& array, std::size_t count) {
 
 void release(std::vector<double>& array) { std::vector<double>().swap(array); }
 
-double* data_or_null(std::vector<double>& array) {
-  return array.empty() ? nullptr : array.data();
-}
-
 Einwirkung* owner_of(const void* loadcase) {
   return loadcase ? static_cast<const Lastfall*>(loadcase)->owner : nullptr;
 }

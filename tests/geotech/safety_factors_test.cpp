@@ -76,9 +76,13 @@ TEST_F(SafetyFactors, Edition2021DiffersOnlyInBsE) {
   Sicherheitsbeiwerte2010 a = wall_set(), b;
   Init_Sicherheitsbeiwerte_2021(&b, 1, 1, kSbWallFlags);
   for (int i = 0; i < 36; ++i)
-    if (i % 4 != 3) EXPECT_EQ(a.actions[i], b.actions[i]) << i;
+    if (i % 4 != 3) {
+      EXPECT_EQ(a.actions[i], b.actions[i]) << i;
+    }
   for (int i = 0; i < 64; ++i)
-    if (i % 4 != 3) EXPECT_EQ(a.resistances[i], b.resistances[i]) << i;
+    if (i % 4 != 3) {
+      EXPECT_EQ(a.resistances[i], b.resistances[i]) << i;
+    }
   EXPECT_DOUBLE_EQ(res(b, 8, 3), 1.10) << "tension piles from load tests";
   EXPECT_DOUBLE_EQ(act(b, 2, 3), 0.95);
   EXPECT_DOUBLE_EQ(res(b, 5, 3), 1.20);
