@@ -38,7 +38,7 @@ inline constexpr int kNadNameMax = 27;
 inline constexpr int kNadListMax = 300;
 
 struct NadSet {
-  int32_t flag_index = -1;  // row of the set's flag in "EuroFlags.bmp"
+  int32_t flag_index = -1;  // row of the set's flag in the picture of flags
   int32_t user_set = -1;    // 1 for a numbered user file, 0 for a built-in set
   int32_t variant = -1;     // non-zero: the set follows the German annex
   char name[kNadNameMax + 1] = {};

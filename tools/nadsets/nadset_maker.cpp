@@ -41,12 +41,14 @@ void Make_Standard_Set(NadSet* set) {
 void Make_German_Set(NadSet* set) {
   Set_NAD_Defaults(set);
   name_set(set, 18, "Deutschland", 1);
-  // The German concrete values over the recommended ones: the values the German annex leaves
-  // unchanged keep the recommended values.
+  // The German concrete values over the recommended ones; for the values the German values
+  // leave unchanged, what the section reader gives a German set that carries none (the
+  // stress limits k1 to k5 stay at the recommended values the reader starts from).
   Init_NAD_EC2(1, &set->ec2);
   Set_NAD_EC2_Variant(&set->ec2, 1);
-  set->ec2.k_fire_column = 1.0;
-  set->ec2.k_m_fire = 1.0;
+  Set_NAD_EC2_German_Bridge_Values(&set->ec2);
+  Set_NAD_EC2_Bridge_Factors(&set->ec2);
+  Check_NAD_EC2_Switches(&set->ec2, 0);  // k_fire_column and k_m_fire of a German set
   Init_NAD_EC3_Deutschland(&set->ec3);
   Set_NAD_EC5_Variant(&set->ec5, 1);
   set->ec5.na_20 = 1;
