@@ -202,7 +202,10 @@ NadSet* Active_NAD_Set() { return &active_set; }
 
 int Read_Active_NAD_Block(std::FILE* file) {
   char name[kQuotedMax + 1] = {};
-  if (file != nullptr && Find_Keyword_Line("ACTIV_NADNAME", file, nullptr)) Read_Quoted(file, name);
+  if (file != nullptr && Find_Keyword_Line("ACTIV_NADNAME", file, nullptr)) {
+    Read_Quoted(file, name);
+    Skip_Line(file);  // the next block starts on the following line
+  }
   if (name[0] != '\0') {
     Select_NAD(name);
   } else {

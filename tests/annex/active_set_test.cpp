@@ -9,8 +9,12 @@
 #include <string>
 
 #include "annex/active_set.h"
+#include "annex/library.h"
 #include "annex/nad_file.h"
+#include "component/component.h"
+#include "component/input_file.h"
 #include "platform/winlib/testing.h"
+#include "support/file_bytes.h"
 #include "support/files.h"
 #include "support/reset_all.h"
 
@@ -245,6 +249,36 @@ TEST_F(ActiveSet, VersionFile) {
   EXPECT_STREQ(Read_Program_Version("QJ-SENKWERK"), "Senkwerk 3.1b7");
   exec.write("QJ-SENKWERK/VERSION", "a\n<b7\n");
   EXPECT_STREQ(Read_Program_Version("QJ-SENKWERK"), "a");
+}
+
+}  // namespace
+
+namespace {
+
+// The program's input file carries the active set's name: a version-32 file naming a user
+// set selects it through the registered block and is written back byte for byte.
+TEST_F(ActiveSet, InputFileNamingAUserSetRoundTrips) {
+  Register_Annex();
+  std::string bytes = Read_File_Bytes(Fixture_Path("component", "v32.INP"));
+  const std::size_t at = bytes.find("\xAE\x99sterreich\xAF");
+  ASSERT_NE(at, std::string::npos);
+  bytes.replace(at, 12, "\xAE" "Eigener Satz\xAF");
+  dram.write("NADS/1.NAD", user_set_file(7, "Eigener Satz"));
+  ComponentData c{};
+  std::FILE* in = std::tmpfile();
+  std::fwrite(bytes.data(), 1, bytes.size(), in);
+  ASSERT_EQ(Read_Input_File(in, &c), 0);
+  std::fclose(in);
+  EXPECT_STREQ(Get_NAD_Name(), "Eigener Satz");
+  EXPECT_EQ(Active_NAD_Set()->user_set, 1);
+  EXPECT_TRUE(NAD_Select_Warnings().empty());
+  std::FILE* out = std::tmpfile();
+  Write_Input_File(out, &c);
+  std::string written(static_cast<std::size_t>(std::ftell(out)), '\0');
+  std::rewind(out);
+  std::fread(written.data(), 1, written.size(), out);
+  std::fclose(out);
+  EXPECT_TRUE(Bytes_Equal(written, bytes));
 }
 
 }  // namespace
