@@ -42,6 +42,22 @@ void ensure_named() {
   Activate_NAD();
 }
 
+// The block at the file's position (after empty lines): its name is read and the file left
+// on the line after it. False, and nothing consumed, when the next line is no block line.
+bool read_block_here(std::FILE* file, char* name) {
+  const long start = std::ftell(file);
+  char line[512];
+  while (std::fgets(line, sizeof line, file) != nullptr) {
+    if (line[0] == '\n' || (line[0] == '\r' && line[1] == '\n')) continue;
+    if (std::strncmp(line, "ACTIV_NADNAME", 13) != 0) break;
+    Read_Quoted(file, name);
+    Skip_Line(file);  // the next block starts on the following line
+    return true;
+  }
+  if (start >= 0) std::fseek(file, start, SEEK_SET);
+  return false;
+}
+
 }  // namespace
 
 void Set_NAD_Defaults(NadSet* set) {
@@ -202,9 +218,12 @@ NadSet* Active_NAD_Set() { return &active_set; }
 
 int Read_Active_NAD_Block(std::FILE* file) {
   char name[kQuotedMax + 1] = {};
-  if (file != nullptr && Find_Keyword_Line("ACTIV_NADNAME", file, nullptr)) {
-    Read_Quoted(file, name);
-    Skip_Line(file);  // the next block starts on the following line
+  if (file != nullptr && !read_block_here(file, name)) {
+    // Not where the block before it ended: search the file from its start, and put the file
+    // back so that the next block reads from its own place.
+    const long start = std::ftell(file);
+    if (Find_Keyword_Line("ACTIV_NADNAME", file, nullptr)) Read_Quoted(file, name);
+    if (start >= 0) std::fseek(file, start, SEEK_SET);
   }
   if (name[0] != '\0') {
     Select_NAD(name);

@@ -99,8 +99,9 @@ int Get_NAD_Variant();
 // The process-wide record itself, without the guard.
 NadSet* Active_NAD_Set();
 
-// The input-file block "ACTIV_NADNAME": the reader searches it from the file's start and
-// selects the name (a missing block or «» activates "Deutschland"); always 1. The writer
+// The input-file block "ACTIV_NADNAME": the reader takes the block where the block before it
+// ended, else searches it from the file's start (leaving the file where it was), and selects
+// the name (a missing block or «» activates "Deutschland"); always 1. The writer
 // writes "\n\nACTIV_NADNAME\n«name»\n"; 0 on a write error.
 int Read_Active_NAD_Block(std::FILE* file);
 int Write_Active_NAD_Block(std::FILE* file);
