@@ -1,34 +1,247 @@
-// The accessors of the active set's blocks (see active_set.h).
-//
-// Owns the stand-in pointers, null at start, and the default EC0 block, set to its defaults
-// at its first use.
+// The active annex set (see active_set.h).
 #include "annex/active_set.h"
 
+#include <cstring>
+#include <string>
+
 #include "annex/app_catalogue.h"
-#include "annex/ec0_factors.h"
+#include "annex/nad_file.h"
+#include "base/component_files.h"
+#include "base/text_file.h"
+#include "base/tokens.h"
+#include "platform/winlib/environment.h"
 
 namespace {
 
+constexpr const char* kStandardName = "EC-Standardparameter";
+constexpr const char* kGermanName = "Deutschland";
+
+NadSet active_set;
+std::vector<NadListEntry> annex_list;
+std::string active_name;
+bool has_active_name = false;
+int active_flag_index = -1;
+bool first_use = true;
+std::vector<NadSelectWarning> warnings;
+std::string display_name;
 NadEC0* ec0_stand_in = nullptr;
 NadEC1* ec1_stand_in = nullptr;
-NadEC0 default_ec0;
-bool default_ec0_set = false;
+
+// Until the warning sheet exists, the warning is recorded and answered as its OK button.
+int Show_NAD_Warning(const std::string& requested, const std::string& active) {
+  warnings.push_back({requested, active});
+  return 0;
+}
+
+// Activation when no set is active: the guard's first two steps.
+void ensure_named() {
+  if (has_active_name) return;
+  List_NAD();
+  active_name = kGermanName;
+  has_active_name = true;
+  Activate_NAD();
+}
+
+// The block at the file's position (after empty lines): its name is read and the file left
+// on the line after it. False, and nothing consumed, when the next line is no block line.
+bool read_block_here(std::FILE* file, char* name) {
+  const long start = std::ftell(file);
+  char line[512];
+  while (std::fgets(line, sizeof line, file) != nullptr) {
+    if (line[0] == '\n' || (line[0] == '\r' && line[1] == '\n')) continue;
+    if (std::strncmp(line, "ACTIV_NADNAME", 13) != 0) break;
+    Read_Quoted(file, name);
+    Skip_Line(file);  // the next block starts on the following line
+    return true;
+  }
+  if (start >= 0) std::fseek(file, start, SEEK_SET);
+  return false;
+}
 
 }  // namespace
 
-NadEC0* Get_NAD_EC0() {
-  Read_App_Catalogue();
-  if (ec0_stand_in != nullptr) return ec0_stand_in;
-  if (!default_ec0_set) {
-    Init_NAD_EC0(&default_ec0);
-    default_ec0_set = true;
+void Set_NAD_Defaults(NadSet* set) {
+  set->flag_index = 19;
+  set->user_set = 0;
+  set->variant = 0;
+  std::strcpy(set->name, "EC-Standard");
+  Init_NAD_EC0(&set->ec0);
+  Init_NAD_EC1(&set->ec1);
+  Init_NAD_EC2_Standard(&set->ec2);
+  Init_NAD_EC3(&set->ec3);
+  Init_NAD_EC5(&set->ec5);
+  Init_NAD_EC6(&set->ec6);
+  Init_NAD_EC9(&set->ec9);
+}
+
+const char* List_NAD() {
+  Safeguard_Proper_Version();
+  annex_list.clear();
+  annex_list.push_back({0, 19, kStandardName});
+  annex_list.push_back({0, 18, kGermanName});
+  const char* dram = NAD_Env_Dir("DRAM");
+  if (dram == nullptr) return nullptr;
+  for (int n = 1; static_cast<int>(annex_list.size()) < kNadListMax; ++n) {
+    const std::string path = std::string(dram) + "\\NADS\\" + std::to_string(n) + ".NAD";
+    std::FILE* file = std::fopen(Host_Path(path.c_str()).c_str(), "r");
+    if (file == nullptr) break;
+    char line[200];
+    int flag = 0;
+    char name[kQuotedMax + 1] = {};
+    if (std::fgets(line, sizeof line, file) == nullptr || std::fscanf(file, " %d", &flag) != 1)
+      flag = 0;
+    Read_Quoted(file, name);
+    annex_list.push_back({n, flag, name});
+    std::fclose(file);
   }
-  return &default_ec0;
+  if (!has_active_name) {
+    active_name = kGermanName;
+    has_active_name = true;
+  }
+  return active_name.c_str();
+}
+
+const std::vector<NadListEntry>& NAD_List() { return annex_list; }
+
+int Activate_NAD() {
+  if (annex_list.size() < 2) {
+    annex_list.push_back({0, 19, kStandardName});
+    annex_list.push_back({0, 18, kGermanName});
+  }
+  std::size_t index = 1;
+  bool found = false;
+  for (std::size_t i = 0; i < annex_list.size(); ++i)
+    if (has_active_name && annex_list[i].name == active_name) {
+      index = i;
+      found = true;
+      break;
+    }
+  if (!found) {
+    active_name = kGermanName;
+    has_active_name = true;
+  }
+  const NadListEntry& entry = annex_list[index];
+  active_flag_index = entry.flag_index;
+  const char* file_name = index == 0 ? "Standard" : kGermanName;
+  if (first_use) Read_NAD_EC1_Definitions(&active_set.ec1);
+  Set_NAD_Defaults(&active_set);
+  first_use = false;
+  return Get_NAD_Path(entry.file_number, file_name, &active_set);
+}
+
+int Select_NAD(const char* name) {
+  List_NAD();
+  has_active_name = false;
+  active_name.clear();
+  if (name == nullptr || std::strcmp(name, "lokale Definitionen") == 0) {
+    active_name = kGermanName;
+    has_active_name = true;
+    return Activate_NAD();
+  }
+  active_name = name;
+  has_active_name = true;
+  Activate_NAD();
+  if (active_name == name) return 0;
+  return Show_NAD_Warning(name, active_name);
+}
+
+const std::vector<NadSelectWarning>& NAD_Select_Warnings() { return warnings; }
+
+void Ensure_NAD_Active() {
+  Read_App_Catalogue();
+  ensure_named();
+  if (active_set.flag_index < 0) Set_NAD_Defaults(&active_set);
+}
+
+const char* Get_NAD_Name() {
+  Read_App_Catalogue();
+  ensure_named();
+  return active_name.c_str();
+}
+
+int Get_NAD_Flag_Index() {
+  Read_App_Catalogue();
+  ensure_named();
+  return active_flag_index;
+}
+
+const char* Get_NAD_Display_Name() {
+  const std::string name = Get_NAD_Name();
+  display_name = name == kGermanName || name == kStandardName ? name
+                                                               : name + " (benutzerdefiniert)";
+  return display_name.c_str();
+}
+
+NadEC0* Get_NAD_EC0() {
+  if (ec0_stand_in != nullptr) return ec0_stand_in;
+  Ensure_NAD_Active();
+  return &active_set.ec0;
 }
 
 NadEC1* Get_NAD_EC1() {
-  Read_App_Catalogue();
-  return ec1_stand_in;
+  if (ec1_stand_in != nullptr) return ec1_stand_in;
+  Ensure_NAD_Active();
+  return &active_set.ec1;
+}
+
+NadEC2* Get_NAD_EC2() {
+  Ensure_NAD_Active();
+  return &active_set.ec2;
+}
+
+NadEC3* Get_NAD_EC3() {
+  Ensure_NAD_Active();
+  return &active_set.ec3;
+}
+
+NadEC5* Get_NAD_EC5() {
+  Ensure_NAD_Active();
+  return &active_set.ec5;
+}
+
+NadEC6* Get_NAD_EC6() {
+  Ensure_NAD_Active();
+  return &active_set.ec6;
+}
+
+NadEC9* Get_NAD_EC9() {
+  Ensure_NAD_Active();
+  return &active_set.ec9;
+}
+
+int Get_NAD_Variant() {
+  Ensure_NAD_Active();
+  return active_set.variant;
+}
+
+NadSet* Active_NAD_Set() { return &active_set; }
+
+int Read_Active_NAD_Block(std::FILE* file) {
+  char name[kQuotedMax + 1] = {};
+  if (file != nullptr && !read_block_here(file, name)) {
+    // Not where the block before it ended: search the file from its start, and put the file
+    // back so that the next block reads from its own place.
+    const long start = std::ftell(file);
+    if (Find_Keyword_Line("ACTIV_NADNAME", file, nullptr)) Read_Quoted(file, name);
+    if (start >= 0) std::fseek(file, start, SEEK_SET);
+  }
+  if (name[0] != '\0') {
+    Select_NAD(name);
+  } else {
+    List_NAD();
+    active_name = kGermanName;
+    has_active_name = true;
+    Activate_NAD();
+  }
+  return 1;
+}
+
+int Write_Active_NAD_Block(std::FILE* file) {
+  if (file == nullptr) return 0;
+  ensure_named();
+  if (std::fputs("\n\nACTIV_NADNAME\n", file) < 0) return 0;
+  if (Write_Quoted(file, active_name.c_str()) != 0) return 0;
+  return std::fputc('\n', file) != EOF ? 1 : 0;
 }
 
 void Set_NAD_EC0_Stand_In(NadEC0* block) { ec0_stand_in = block; }
@@ -36,7 +249,18 @@ void Set_NAD_EC0_Stand_In(NadEC0* block) { ec0_stand_in = block; }
 void Set_NAD_EC1_Stand_In(NadEC1* block) { ec1_stand_in = block; }
 
 void Reset_Active_Set() {
+  Free_NAD_EC1_Tables(&active_set.ec1);
+  active_set.flag_index = -1;
+  active_set.user_set = -1;
+  active_set.variant = -1;
+  active_set.name[0] = '\0';
+  annex_list.clear();
+  active_name.clear();
+  has_active_name = false;
+  active_flag_index = -1;
+  first_use = true;
+  warnings.clear();
+  display_name.clear();
   ec0_stand_in = nullptr;
   ec1_stand_in = nullptr;
-  default_ec0_set = false;
 }

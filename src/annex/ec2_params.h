@@ -183,6 +183,12 @@ void Init_NAD_EC2_Standard(NadEC2* block);
 // Every field but format_number, spare_value_1 and spare_value_2.
 void Copy_NAD_EC2(NadEC2* target, const NadEC2* source);
 void Set_NAD_EC2_Variant(NadEC2* block, int variant);
+// The EN 1992-2 values of a German set that carries none of its own (12 bridge values and
+// the three bridge modes).
+void Set_NAD_EC2_German_Bridge_Values(NadEC2* block);
+// The bridge partial factors γc, γs and the scatter factors r of the prestress for a set
+// that carries none: the German ones for a non-zero variant, else the recommended ones.
+void Set_NAD_EC2_Bridge_Factors(NadEC2* block);
 // The body of a "#EC2" section in format 18 (the keyword line is the caller's); 0 on a
 // write error or a missing file or block.
 int Write_NAD_EC2(std::FILE* file, const NadEC2* block);

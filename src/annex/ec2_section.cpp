@@ -174,21 +174,7 @@ bool read_body(Tokens& in, NadEC2& b, int32_t* format) {
   if (!in.ok()) return false;
   if (v <= 14 && b.variant != 0) {
     // A German set before format 15 carried no bridge values: it takes these fixed ones.
-    b.alpha_cc_bridge = 0.85;
-    b.alpha_ct_bridge = 1.0;
-    b.c_rdc_bridge = 0.15;
-    b.v_min_bridge = 0.0525;
-    b.k1_shear_bridge = 0.12;
-    b.cot_theta_min_bridge = 1.0;
-    b.cot_theta_max_bridge = 1.75;
-    b.alpha_cw_bridge = 1.0;
-    b.nu1_bridge = 0.75;
-    b.k1_fatigue_bridge = 1.0;
-    b.as_min_column_bridge = 0.15;
-    b.as_min_column_floor_bridge = 0.003;
-    b.as_min_column_bridge_mode = 2;
-    b.v_min_bridge_mode = 2;
-    b.nu1_bridge_mode = 1;
+    Set_NAD_EC2_German_Bridge_Values(&b);
   }
   if (v >= 16) in.get(b.k1_stress, b.k2_stress, b.k3_stress, b.k4_stress, b.k5_stress);
   if (v >= 17) {
@@ -199,28 +185,52 @@ bool read_body(Tokens& in, NadEC2& b, int32_t* format) {
   if (v <= 16) {
     // Sets before format 17 carried no bridge partial factors and no scatter of the
     // prestress.
-    constexpr double kGammaC[4] = {1.5, 1.5, 1.5, 1.2}, kGammaCGerman[4] = {1.5, 1.5, 1.5, 1.3};
-    for (int i = 0; i < 4; ++i) {
-      b.gamma_c_bridge[i] = b.variant != 0 ? kGammaCGerman[i] : kGammaC[i];
-      b.gamma_s_bridge[i] = i < 3 ? 1.15 : 1.0;
-    }
-    if (b.variant != 0) {
-      b.r_sup_immediate = 1.05;
-      b.r_sup_post = 1.10;
-      b.r_inf_immediate = 0.95;
-      b.r_inf_post = 0.90;
-    } else {
-      // r_inf_post keeps its value.
-      b.r_sup_immediate = 1.0;
-      b.r_sup_post = 1.0;
-      b.r_inf_immediate = 1.0;
-    }
+    Set_NAD_EC2_Bridge_Factors(&b);
   }
   if (v >= 18) in.get(b.theta0_inv);
   return in.ok();
 }
 
 }  // namespace
+
+void Set_NAD_EC2_German_Bridge_Values(NadEC2* block) {
+  NadEC2& b = *block;
+  b.alpha_cc_bridge = 0.85;
+  b.alpha_ct_bridge = 1.0;
+  b.c_rdc_bridge = 0.15;
+  b.v_min_bridge = 0.0525;
+  b.k1_shear_bridge = 0.12;
+  b.cot_theta_min_bridge = 1.0;
+  b.cot_theta_max_bridge = 1.75;
+  b.alpha_cw_bridge = 1.0;
+  b.nu1_bridge = 0.75;
+  b.k1_fatigue_bridge = 1.0;
+  b.as_min_column_bridge = 0.15;
+  b.as_min_column_floor_bridge = 0.003;
+  b.as_min_column_bridge_mode = 2;
+  b.v_min_bridge_mode = 2;
+  b.nu1_bridge_mode = 1;
+}
+
+void Set_NAD_EC2_Bridge_Factors(NadEC2* block) {
+  NadEC2& b = *block;
+  constexpr double kGammaC[4] = {1.5, 1.5, 1.5, 1.2}, kGammaCGerman[4] = {1.5, 1.5, 1.5, 1.3};
+  for (int i = 0; i < 4; ++i) {
+    b.gamma_c_bridge[i] = b.variant != 0 ? kGammaCGerman[i] : kGammaC[i];
+    b.gamma_s_bridge[i] = i < 3 ? 1.15 : 1.0;
+  }
+  if (b.variant != 0) {
+    b.r_sup_immediate = 1.05;
+    b.r_sup_post = 1.10;
+    b.r_inf_immediate = 0.95;
+    b.r_inf_post = 0.90;
+  } else {
+    // r_inf_post keeps its value.
+    b.r_sup_immediate = 1.0;
+    b.r_sup_post = 1.0;
+    b.r_inf_immediate = 1.0;
+  }
+}
 
 int Write_NAD_EC2(std::FILE* file, const NadEC2* block) {
   if (file == nullptr || block == nullptr) return 0;

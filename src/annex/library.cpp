@@ -1,16 +1,28 @@
 // Registration and reset of the annex library (see library.h).
 #include "annex/library.h"
 
+#include <cstdio>
+
 #include "annex/active_set.h"
 #include "annex/app_catalogue.h"
 #include "annex/client_hooks.h"
 #include "annex/ec3_steel.h"
+#include "annex/nad_file.h"
 #include "annex/norm_titles.h"
+#include "component/input_blocks.h"
 
-void Register_Annex() {}
+namespace {
+
+int read_nad_block(FILE* file, ComponentData*) { return Read_Active_NAD_Block(file); }
+int write_nad_block(FILE* file, ComponentData*) { return Write_Active_NAD_Block(file); }
+
+}  // namespace
+
+void Register_Annex() { Register_Input_Block(Block_NAD_Name, {read_nad_block, write_nad_block}); }
 
 void Reset_Annex_State() {
   Reset_Active_Set();
+  Reset_NAD_Files();
   Reset_App_Catalogue();
   Reset_Norm_Titles();
   Reset_Annex_Client_Hooks();

@@ -4,8 +4,9 @@
 // Owns no module state of its own; its modules reset theirs through Reset_Annex_State.
 #pragma once
 
-// Called once by the program's composition root. The annex sets register nothing of their
-// own yet; the layers above fill their hook table (client_hooks.h) in their registration.
+// Called once by the program's composition root: registers the input-file block that
+// carries the active set's name. The layers above fill their hook table (client_hooks.h)
+// in their registration.
 void Register_Annex();
 // Every module of the library back to the state of a fresh process (tests).
 void Reset_Annex_State();

@@ -7,6 +7,7 @@
 // library registers itself. Until a subsystem registers its main-sheet services, the
 // buttons that need them tell the user that the function is not available yet.
 #include "annex/library.h"
+#include "annex/nad_file.h"
 #include "base/library.h"
 #include "checkengine/library.h"
 #include "checkgen/library.h"
@@ -16,6 +17,7 @@
 #include "geotech/library.h"
 #include "loadeditor/library.h"
 #include "loads/library.h"
+#include "printlist/writer.h"
 #include "resultout/library.h"
 #include "wall/library.h"
 
@@ -26,6 +28,9 @@ void Register_Libraries() {
   Register_Classlib();
   Register_Dialogkit();
   Register_Annex();
+  // The print-list writers lie below the annex sets: their version line asks the reader of
+  // the installation's version file.
+  Oli_Set_Version_Hook(Read_Program_Version);
   Register_Loads();
   Register_Loadeditor();
   Register_Checkgen();

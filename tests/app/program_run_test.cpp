@@ -253,12 +253,17 @@ TEST(ProgramRun, FileWithANulByteIsNotSavedWithoutAsking) {
 
 // A damaged file whose table block holds a second annex-name block: each block reads from
 // where the one before it stopped, so three saves in a row write the same file and it does
-// not grow by the text behind the stray lines.
+// not grow by the text behind the stray lines. The file's own annex set is not installed:
+// the program computes with "Deutschland" and saves that name in its place.
 TEST(ProgramRun, StrayAnnexNameDoesNotGrowTheFileOverThreeSaves) {
   TempDir dir("tarno-app");
-  const std::string original = Read_File_Bytes(Fixture_Path("app", "NADNAME.INP"));
+  std::string original = Read_File_Bytes(Fixture_Path("app", "NADNAME.INP"));
   ASSERT_NE(original.find("ACTIV_NADNAME\n\xAESchweiz"), std::string::npos);
+  const std::string block = "ACTIV_NADNAME\n\xAE\x99sterreich\xAF";
+  const std::size_t own = original.rfind(block);
+  ASSERT_NE(own, std::string::npos);
   const std::string input = dir.write("WAND.INP", original);
+  original.replace(own, block.size(), "ACTIV_NADNAME\n\xAE" "Deutschland\xAF");
   for (int save = 1; save <= 3; ++save) {
     SCOPED_TRACE("save " + std::to_string(save));
     const ProgramResult run =

@@ -67,7 +67,9 @@ TEST_F(CombinationFactors, LookupByStandardSituationAndCategory) {
       {"EC type 43 characteristic", question(43, 1, 2, 2, 1, 2, 1), 1, {1, 1, 1, 0}},
       {"EC SLS quasi-permanent", question(0, 2, 2, 4, 1, 2, 2), 1, {0.6, 0.6, 1, 0}},
       {"EC SLS combination 3", question(0, 2, 2, 3, 1, 2, 2), 0, {0, 0, 0, 0}},
-      {"EC type 81 wind", question(81, 1, 2, 2, 1, 2, 8), 1, {0.2, 0.0, 1.0, 0.0}},
+      // Type 81 under the installed German set, whose option word 2 makes ψ of leading wind
+      // that of the others (0): no factor.
+      {"EC type 81 wind", question(81, 1, 2, 2, 1, 2, 8), 0, {0, 0, 0, 0}},
       // DIN 1055-100: combination 2 takes the _nor1 pair.
       {"DIN permanent nor1", question(0, 1, 1, 2, 1, 1, 1), 1, {1.0, 1.0, 1.1, 0.9}},
       {"DIN permanent nor2", question(0, 1, 1, 4, 1, 1, 1), 1, {1.0, 1.0, 1.05, 0.95}},
