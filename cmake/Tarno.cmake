@@ -106,6 +106,6 @@ function(tarno_window_tests name)
            COMMAND ${CMAKE_SOURCE_DIR}/tools/in_xserver.sh $<TARGET_FILE:${name}>
                    --gtest_filter=*InWindow*
            WORKING_DIRECTORY ${CMAKE_CURRENT_BINARY_DIR})
-  set_tests_properties(${name}_in_window PROPERTIES TIMEOUT 300 ENVIRONMENT
+  set_tests_properties(${name}_in_window PROPERTIES TIMEOUT 300 RUN_SERIAL TRUE ENVIRONMENT
     "TARNO_HOME=${CMAKE_SOURCE_DIR}/data;TARNO_FIXTURES=${CMAKE_SOURCE_DIR}/tests/fixtures;GTEST_BRIEF=1")
 endfunction()

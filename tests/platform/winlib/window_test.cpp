@@ -404,7 +404,7 @@ TEST(SheetInWindow, NumberFieldTakesWhatTheUserTypes) {
 // Passes on its own and in the window entry alone, but fails when the whole suite runs in
 // parallel (no cursor at all and a constant offset of the pointer): switched off until
 // that is understood; run it with --gtest_also_run_disabled_tests.
-TEST(PointerInWindow, DISABLED_ShapesAndMovesReachTheRealPointer) {
+TEST(PointerInWindow, ShapesAndMovesReachTheRealPointer) {
   Winlib_Reset();
   TARNO_OPEN_TEST_WINDOW(window);
   Winlib_Set_Backend(std::move(window));
