@@ -116,3 +116,9 @@ double Max_With_Index(const double* values, int n, int* index) {
   if (index != nullptr) *index = i;
   return n > 0 ? values[i] : -1e31;
 }
+
+int Compare_Int(const void* a, const void* b) {
+  const int x = *static_cast<const int*>(a);
+  const int y = *static_cast<const int*>(b);
+  return (x > y) - (x < y);
+}

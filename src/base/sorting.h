@@ -35,3 +35,7 @@ void Index_Of_Min_Max(int n, const double* values, int* min_index, int* max_inde
 // Smallest (largest) value and its first index; 1e31 (-1e31) and index 0 for n <= 0.
 double Min_With_Index(const double* values, int n, int* index);
 double Max_With_Index(const double* values, int n, int* index);
+
+// Ascending order of two ints for qsort/bsearch over key and number tables: negative,
+// 0 or positive. Compares instead of subtracting, so INT_MIN against 1 cannot overflow.
+int Compare_Int(const void* a, const void* b);
