@@ -1,0 +1,130 @@
+// Checked printf formatting (see checked_format.h).
+#include "base/checked_format.h"
+
+#include <algorithm>
+#include <cctype>
+#include <cstdio>
+#include <cstring>
+#include <string>
+
+namespace {
+
+// One conversion: its spec without the length modifier and the conversion letter.
+struct Conversion {
+  std::string spec;  // "%", flags, width, precision
+  char letter = 0;
+  FormatArg::Kind kind = FormatArg::Kind::Int;
+};
+
+// Parses the conversion starting at format[at] == '%' (not "%%"); advances `at` behind it.
+bool parse_conversion(const char* format, std::size_t& at, Conversion* c) {
+  std::size_t k = at + 1;
+  c->spec = "%";
+  while (format[k] != '\0' && std::strchr("-+ #0", format[k]) != nullptr) c->spec += format[k++];
+  while (std::isdigit(static_cast<unsigned char>(format[k]))) c->spec += format[k++];
+  if (format[k] == '.') {
+    c->spec += format[k++];
+    while (std::isdigit(static_cast<unsigned char>(format[k]))) c->spec += format[k++];
+  }
+  bool long_mod = false;
+  if (format[k] == 'l') {
+    long_mod = true;
+    ++k;
+  }
+  const char letter = format[k];
+  if (letter == '\0') return false;
+  if (std::strchr("diuxXc", letter) != nullptr && !long_mod)
+    c->kind = FormatArg::Kind::Int;
+  else if (std::strchr("eEfFgG", letter) != nullptr)
+    c->kind = FormatArg::Kind::Double;
+  else if (letter == 's' && !long_mod)
+    c->kind = FormatArg::Kind::String;
+  else
+    return false;  // %n, *, length modifiers other than l before a double, other letters
+  c->letter = letter;
+  at = k + 1;
+  return true;
+}
+
+// Walks the format; calls piece(literal text) and conv(conversion) in order.
+template <class Literal, class Conv>
+bool walk(const char* format, Literal literal, Conv conv) {
+  if (format == nullptr) return false;
+  std::size_t at = 0;
+  std::size_t start = 0;
+  while (format[at] != '\0') {
+    if (format[at] != '%') {
+      ++at;
+      continue;
+    }
+    literal(format + start, at - start);
+    if (format[at + 1] == '%') {
+      literal("%", 1);
+      at += 2;
+      start = at;
+      continue;
+    }
+    Conversion c;
+    if (!parse_conversion(format, at, &c)) return false;
+    if (!conv(c)) return false;
+    start = at;
+  }
+  literal(format + start, at - start);
+  return true;
+}
+
+}  // namespace
+
+bool Check_Print_Format(const char* format, int* count) {
+  int n = 0;
+  const bool ok = walk(format, [](const char*, std::size_t) {}, [&n](const Conversion&) {
+    ++n;
+    return true;
+  });
+  if (count != nullptr) *count = ok ? n : 0;
+  return ok;
+}
+
+bool Format_Checked(const char* format, const FormatArg* args, int n, char* out,
+                    std::size_t size) {
+  if (out == nullptr || size == 0) return false;
+  std::string result;
+  int used = 0;
+  char piece[512];
+  const bool ok = walk(
+      format, [&result](const char* text, std::size_t len) { result.append(text, len); },
+      [&](const Conversion& c) {
+        if (used >= n || args[used].kind != c.kind) return false;
+        const FormatArg& a = args[used++];
+        std::string spec = c.spec;
+        int written = 0;
+        switch (c.kind) {
+          case FormatArg::Kind::Int:
+            if (c.letter == 'c') {
+              spec += 'c';
+              written = std::snprintf(piece, sizeof piece, spec.c_str(), static_cast<int>(a.i));
+            } else {
+              spec += "ll";
+              spec += c.letter;
+              written = std::snprintf(piece, sizeof piece, spec.c_str(), a.i);
+            }
+            break;
+          case FormatArg::Kind::Double:
+            spec += c.letter;
+            written = std::snprintf(piece, sizeof piece, spec.c_str(), a.d);
+            break;
+          case FormatArg::Kind::String:
+            spec += 's';
+            written = std::snprintf(piece, sizeof piece, spec.c_str(), a.s != nullptr ? a.s : "");
+            break;
+        }
+        if (written < 0) return false;
+        result.append(piece, std::min<std::size_t>(static_cast<std::size_t>(written), sizeof piece - 1));
+        return true;
+      });
+  if (!ok || used != n) return false;
+  const std::size_t len = std::min(result.size(), size - 1);
+  std::memcpy(out, result.data(), len);
+  out[len] = '\0';
+  return true;
+}
