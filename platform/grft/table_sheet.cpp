@@ -100,6 +100,7 @@ int OLITablePropSheet(const char* title, int, const OLITable* table, int* proper
   add_lines(table->table.headings, &rows);
   add_lines(table->table.units, &rows);
   add_lines(table->table.body, &rows);
+  add_lines(table->table.foot, &rows);
 
   const int buffered = pxBuff(-1);
   Define_Prop_Sheet(x1, y1, x2, y2, 1, 0, title && *title ? title : nullptr, 16, 1);

@@ -67,6 +67,7 @@ struct OliTable {
   std::vector<OliTextLine> titles[3];  // title lines of the three kinds
   std::vector<double> tabs;            // tab positions in characters
   std::vector<OliTextLine> headings, units, body;
+  std::vector<OliTextLine> foot;  // foot lines under the rows (extreme values), after a rule
 };
 
 struct OliFigureCommand {

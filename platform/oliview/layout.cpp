@@ -390,6 +390,7 @@ class Layout {
     count(t.headings);
     count(t.units);
     count(t.body);
+    count(t.foot);
     const double width = std::min(column_width(), static_cast<double>(chars) * kOliCharWidth);
     const std::size_t head = t.headings.size() + t.units.size();
     // Heading, units and the first rows stay together.
@@ -402,6 +403,13 @@ class Layout {
         for (const OliTextLine& h : t.units) table_line(h, t.tabs, width);
       }
       table_line(l, t.tabs, width);
+    }
+    if (!t.foot.empty()) {
+      // The foot lines (the extremes of the columns) under a rule, kept together.
+      room(kTablePitch * static_cast<double>(t.foot.size()));
+      page().items.push_back(line_item(x0(), y_ + 0.05, x0() + width, y_ + 0.05, 0.02));
+      advance(0.1);
+      for (const OliTextLine& l : t.foot) table_line(l, t.tabs, width);
     }
   }
 

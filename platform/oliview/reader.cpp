@@ -9,6 +9,8 @@
 // resolved by include.cpp.
 //
 // Owns no module state; one Reader object per file read.
+#include <algorithm>
+#include <iterator>
 #include <cmath>
 #include <cstdlib>
 
@@ -306,13 +308,22 @@ void Reader::read_table() {
     if (!text_lines(static_cast<std::size_t>(counts[k]), &table.titles[k]))
       return cut(&b, "Tabelle");
   if (at_ >= lines_.size() || is_keyword(lines_[at_])) return cut(&b, "Tabelle");
-  const std::vector<std::string_view> column = tokens(lines_[at_++]);
-  int head[5] = {0, 0, 0, 0, 0};
-  for (std::size_t k = 0; k < column.size() && k < 5; ++k)
+  // The column line: h u a b n, optionally followed by l3 … l7, the line counts of the two
+  // foot blocks and a trailer. Writers put it on one line, the table-format writer puts
+  // "h u" on a line of its own: the numbers are taken as tokens across those lines.
+  std::vector<std::string_view> column = tokens(lines_[at_++]);
+  while (column.size() < 4 && at_ < lines_.size() && !is_keyword(lines_[at_])) {
+    const std::vector<std::string_view> more = tokens(lines_[at_++]);
+    column.insert(column.end(), more.begin(), more.end());
+  }
+  int head[13] = {0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0};
+  for (std::size_t k = 0; k < column.size() && k < 13; ++k)
     if (!To_Int(column[k], &head[k])) return cut(&b, "Tabelle");
   if (column.size() < 4 || head[0] < 0 || head[0] > kMaxHeadLines || head[1] < 0 ||
-      head[1] > kMaxHeadLines || head[4] < 0 || head[4] > kMaxTabs)
+      head[1] > kMaxHeadLines || head[4] < 0 || head[4] > kMaxTabs || head[10] < 0 ||
+      head[10] > kMaxHeadLines || head[11] < 0 || head[11] > kMaxHeadLines)
     return cut(&b, "Tabelle");
+  const std::size_t foot_lines = static_cast<std::size_t>(head[10] + head[11]);
   if (head[4] > 0) {
     if (!numbers_line(static_cast<std::size_t>(head[4]), &table.tabs)) return cut(&b, "Tabelle");
   }
@@ -325,6 +336,11 @@ void Reader::read_table() {
     unsigned style = 0;
     table.body.push_back(Oli_Parse_Text_Line(text_of(lines_[at_++]), &style));
   }
+  // The foot lines are the last lines before the end line.
+  const std::size_t foot = std::min(foot_lines, table.body.size());
+  table.foot.assign(std::make_move_iterator(table.body.end() - static_cast<std::ptrdiff_t>(foot)),
+                    std::make_move_iterator(table.body.end()));
+  table.body.resize(table.body.size() - foot);
   if (at_ < lines_.size() && lines_[at_] == "#END_OF_TEXT") {
     ++at_;
   } else if (ends_with_end_line) {

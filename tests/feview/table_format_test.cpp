@@ -177,6 +177,8 @@ TEST_F(TableFormats, RefusedEntriesStopTheReadingAndKeepTheEarlierOnes) {
 
 TEST_F(TableFormats, LoadingTheBeamFormatsOncePerRun) {
   TempDir empty{"prog"};
+  const char* home = std::getenv("TARNO_HOME");
+  const std::string previous = home != nullptr ? home : "";
   setenv("TARNO_HOME", empty.path().c_str(), 1);
   Winlib_Reset();
   EXPECT_EQ(Load_TRUV3D_Table_Formats(), 0);
@@ -193,7 +195,10 @@ TEST_F(TableFormats, LoadingTheBeamFormatsOncePerRun) {
   empty.write("TRUVTAB.DEF", "#X\n" + kFixture.substr(3));
   EXPECT_EQ(Load_TRUV3D_Table_Formats(), 1);  // read once: the changed file is not read again
   EXPECT_EQ(TableFormat::findTableFormat("X"), nullptr);
-  unsetenv("TARNO_HOME");
+  if (home != nullptr)
+    setenv("TARNO_HOME", previous.c_str(), 1);
+  else
+    unsetenv("TARNO_HOME");
   Winlib_Reset();
 }
 
