@@ -1,4 +1,6 @@
 // Registration and reset of the geotech library (see library.h).
+#include "geotech/safety_factor_dialog.h"
+#include "geotech/safety_factor_edit.h"
 #include "geotech/library.h"
 
 #include "geotech/combination_din1054.h"
@@ -15,4 +17,6 @@ void Reset_Geotech_State() {
   Reset_Kombinationsbeiwerte_DIN1054();
   Reset_Pfahl_Geometrie();
   Reset_Safety_Factors_Block();
+  Reset_Safety_Factor_Edit();
+  Reset_Safety_Factor_Dialog();
 }
