@@ -1,4 +1,5 @@
 // Registration and reset of the geotech library (see library.h).
+#include "geotech/design_situation_editor.h"
 #include "geotech/safety_factor_dialog.h"
 #include "geotech/safety_factor_edit.h"
 #include "geotech/library.h"
@@ -19,4 +20,5 @@ void Reset_Geotech_State() {
   Reset_Safety_Factors_Block();
   Reset_Safety_Factor_Edit();
   Reset_Safety_Factor_Dialog();
+  Reset_Design_Situation_Editor();
 }

@@ -298,6 +298,27 @@ std::unique_ptr<Canvas> finder_button() {
   return pic;
 }
 
+// The legend of the design-situation page, 300 x 65 on white: the load cases of DIN 1054
+// (1976, 2005) beside the design situations of DIN 1054:2010, each row with the colour of
+// its situation: persistent, transient, accidental or earthquake.
+std::unique_ptr<Canvas> design_situations() {
+  auto pic = std::make_unique<Canvas>(300, 65, kWhite);
+  struct Row {
+    const char* text;
+    Rgb colour;
+  };
+  const Row rows[] = {{"LF 1 = BS-P", kBlue}, {"LF 2 = BS-T", {230, 150, 40}},
+                      {"LF 3 = BS-A/E", {200, 40, 40}}};
+  for (int k = 0; k < 3; ++k) {
+    const int y = 5 + 21 * k;
+    pic->fill(8, y, 22, y + 13, rows[k].colour);
+    pic->frame(8, y, 22, y + 13, kInk);
+    int x = 34;
+    for (const char* c = rows[k].text; *c; ++c, x += 12) pic->glyph(x, y, *c, 2, kInk);
+  }
+  return pic;
+}
+
 }  // namespace
 
 std::vector<Picture> Make_Pictures() {
@@ -325,6 +346,7 @@ std::vector<Picture> Make_Pictures() {
   add("SniGrImportButton.bmp", import_buttons());
   add("SniQJ.bmp", programs_mark());
   add("deskbuts.bmp", finder_button());
+  add("bemsit1054erl.bmp", design_situations());
   return all;
 }
 
