@@ -522,3 +522,13 @@ TEST_F(ErddruckBuild, CollectionsSplitAtDifferentDepths) {
   EXPECT_EQ(Vertical(1).e_h_unten, 0.0);  // the horizontal ordinate at 6.875 m
   EXPECT_EQ(Collected(2).e_v_unten, 0.0);
 }
+
+// A given minimum coefficient of 0.5 governs over K_ah 0.3 for the soil weight (0.5 * 18 z),
+// while the variable surcharge is added with its own 5.0 and not raised to 0.5 * 15.
+TEST_F(ErddruckBuild, MinimumEarthPressureOnThePermanentLoadsOnly) {
+  c.min_pressure_mode = 1;
+  c.min_pressure_coefficient = 0.5;
+  Surcharge();
+  Build_Erddruck_Model(0, &group, &model, 1, 0.0, 1.0, 0, 0);
+  for (double z : {1.0, 3.0, 8.0}) EXPECT_NEAR(Active_At(z), 0.5 * 18.0 * z + 5.0, 1e-6) << z;
+}
