@@ -161,6 +161,8 @@ bool redistribute(const ComponentData& c, Aushubzustand& s, int stage, LoadModel
     return true;
   }
   if (s.redistribution_range == 0 || s.redistribution_range == 2) {
+    // The layer results carry the figure; the collected rows are made after passes 3 and 4,
+    // so that the loads outside the redistribution reach them too.
     if (s.redistribution_figure == 4) {
       free_figure(s, active, n_a);
     } else {
@@ -169,25 +171,10 @@ bool redistribute(const ComponentData& c, Aushubzustand& s, int stage, LoadModel
                         : Find_Erddruck_Schicht_Tiefe(*active, *n_a, s.excavation_level);
       if (n >= 0) apply_figure(c, s, stage, active, n_a, n);
     }
-    collect(c, model, row);
-    return true;
+    return false;
   }
   if (s.redistribution_figure == 4) free_figure(s, active, n_a);
   return false;
-}
-
-// After collecting: both collected sets carry both ordinate pairs, index by index.
-void swap_collected(LoadModel* model, int row) {
-  const auto r = static_cast<std::size_t>(row);
-  ErddruckSchichtErgebnis* a = model->collected_active[r];
-  ErddruckSchichtErgebnis* v = model->collected_vertical[r];
-  const int n = std::min(model->collected_active_counts[r], model->collected_vertical_counts[r]);
-  for (int i = 0; i < n; ++i) {
-    a[i].e_v_oben = v[i].e_v_oben;
-    a[i].e_v_unten = v[i].e_v_unten;
-    v[i].e_h_oben = a[i].e_h_oben;
-    v[i].e_h_unten = a[i].e_h_unten;
-  }
 }
 
 void set_min_pressure(LoadModel* model, int row, double value) {
@@ -285,12 +272,26 @@ int Build_Erddruck_Model(int stage, Ergebnisgruppe* group, LoadModel* model, int
 
     if (!collected) {
       collect(*comp, model, row);
-      swap_collected(model, row);
+      Swap_Sammel_Ordinaten(model, row);
     }
     Calc_Load_Model_Resultierende(model, row, 1);
     Calc_Load_Model_Resultierende(model, row, 0);
   }
   return 0;
+}
+
+void Swap_Sammel_Ordinaten(LoadModel* model, int row) {
+  if (model == nullptr || row < 0 || row >= model->collected_row_count) return;
+  const auto r = static_cast<std::size_t>(row);
+  ErddruckSchichtErgebnis* a = model->collected_active[r];
+  ErddruckSchichtErgebnis* v = model->collected_vertical[r];
+  const int n = std::min(model->collected_active_counts[r], model->collected_vertical_counts[r]);
+  for (int i = 0; i < n; ++i) {
+    a[i].e_v_oben = v[i].e_v_oben;
+    a[i].e_v_unten = v[i].e_v_unten;
+    v[i].e_h_oben = a[i].e_h_oben;
+    v[i].e_h_unten = a[i].e_h_unten;
+  }
 }
 
 void Reset_Erddruck_Model_State() {

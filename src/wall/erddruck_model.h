@@ -66,4 +66,10 @@ ErddruckFaktoren Get_Erddruck_Faktoren(ComponentData* component, Aushubzustand* 
 int Build_Erddruck_Model(int stage, Ergebnisgruppe* group, LoadModel* model, int a, double b,
                          double c, int cut, int flag);
 
+// Both collected sets of the row carry both ordinate pairs afterwards: for the first
+// min(count) rows the horizontal set takes the vertical pair and the vertical set the
+// horizontal pair, index by index. The horizontal set is also split where its ordinate
+// changes sign, so the pairs of one index can cover different depth ranges.
+void Swap_Sammel_Ordinaten(LoadModel* model, int row);
+
 void Reset_Erddruck_Model_State();

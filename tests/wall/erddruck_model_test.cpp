@@ -300,6 +300,28 @@ class ErddruckBuild : public ErddruckModel {
                                    (r[i].tiefe_unten - r[i].tiefe_oben);
     return -1.0;
   }
+  // The earth resistance with a given K_ph of 3.3: below the excavation 18 (z - 6) 3.3 / P.
+  void Given_Kph() {
+    c.layers[0].flags |= 1 << 5;
+    c.layers[0].k_ph = 3.3;
+  }
+  // A variable area load of 10 kN/m2 on the whole terrain behind the wall, factor 1.5, not
+  // taking part in the redistribution (pass 4). With delta_a 0 and phi 30 its active
+  // ordinate after Rankine is 1.5 * 10 * tan^2(30) = 5.0.
+  void Surcharge() {
+    Surface(10.0);
+    Set_Lastfall_Umlagerung(1, 0);
+    group.rows[0].factor1 = {1.0, 1.5};
+    group.rows[0].factor2 = {1.0, 1.0};
+  }
+  void Redistribute(int figure, int range) {
+    Stage().redistribution_active = 1;
+    Stage().redistribution_figure = figure;
+    Stage().redistribution_range = range;
+    Set_Lastfall_Umlagerung(0, 1);
+  }
+  const ErddruckSchichtErgebnis& Collected(int i) { return model.collected_active[0][i]; }
+  const ErddruckSchichtErgebnis& Vertical(int i) { return model.collected_vertical[0][i]; }
   Ergebnisgruppe group{"GZ 1B", 0, 0, {}};
   LoadModel model;
 };
@@ -344,11 +366,169 @@ TEST_F(ErddruckBuild, NoRedistributionWithoutALoadOfTheFirstPasses) {
   for (double z : {0.0, 3.0, 8.0}) EXPECT_NEAR(Active_At(z), 18.0 * z * 0.3, 1e-6) << z;
 }
 
+// The active factor reaches the side only through the minimum earth pressure computed after
+// DIN 4085, 6.3.1.5 (mode 2); a given minimum coefficient (mode 1) is taken with factor 1.0.
+// After the last pass the side holds the mode's minimum value again.
 TEST_F(ErddruckBuild, ActiveFactorFollowsThePermanentLoadFactor) {
-  c.min_pressure_mode = 2;  // the factor reaches the side through the DIN 4085 minimum
-  for (double g : {1.0, 1.35}) {
-    group.rows[0].factor1 = {g};
+  struct Case {
+    int mode;
+    double g, faktor_min, k_min;
+  };
+  const Case cases[] = {{2, 1.0, 1.0, -1.0}, {2, 1.35, 1.35, -1.0}, {1, 1.35, 1.0, 0.25}};
+  c.min_pressure_coefficient = 0.25;
+  for (const Case& k : cases) {
+    c.min_pressure_mode = k.mode;
+    group.rows[0].factor1 = {k.g};
     Build_Erddruck_Model(0, &group, &model, 1, 0.0, 1.0, 0, 0);
-    EXPECT_DOUBLE_EQ(model.active_sides[0].faktor_min, g == 1.0 ? 1.0 : 1.35) << g;
+    EXPECT_DOUBLE_EQ(model.active_sides[0].faktor_min, k.faktor_min) << k.mode << " " << k.g;
+    EXPECT_DOUBLE_EQ(model.active_sides[0].k_min_vorgabe, k.k_min) << k.mode << " " << k.g;
   }
+}
+
+
+// Anchors at 1.5 and 4.0 m put the kinks of figure 2 there; a stage without any of them
+// switched on, and a wall without any, take the rectangle. The free figure follows its table.
+// Every figure keeps the 97.2 kN/m above the excavation (total 97.2 + 172.8 = 270).
+TEST_F(ErddruckBuild, TrapezoidAtTheAnchorsAndFreeFigure) {
+  // Trapezoid by hand: A = 0.5 (6 - 4) + (4 - 1.5 / 2) = 4.25, G = 97.2 / 4.25, falling to
+  // 0 at the excavation level (f = 0). Free table (0, 0) (2, 1) (6, 1): area 5, scale 19.44.
+  const double g = 97.2 / 4.25;
+  struct Case {
+    const char* what;
+    int figure, anchors, on;
+    double at1, at3, at5;
+  };
+  const Case cases[] = {
+      {"trapezoid", 2, 2, 1, g / 1.5, g, g / 2.0},
+      {"none switched on", 2, 2, 0, 16.2, 16.2, 16.2},
+      {"no anchors", 2, 0, 0, 16.2, 16.2, 16.2},
+      {"free table", 4, 0, 0, 9.72, 19.44, 19.44},
+  };
+  for (const Case& k : cases) {
+    SCOPED_TRACE(k.what);
+    Redistribute(k.figure, 0);
+    Stage().redistribution_rows = 3;
+    Stage().redistribution_a[0] = 0.0, Stage().redistribution_b[0] = 0.0;
+    Stage().redistribution_a[1] = 2.0, Stage().redistribution_b[1] = 1.0;
+    Stage().redistribution_a[2] = 6.0, Stage().redistribution_b[2] = 1.0;
+    if (k.anchors > 0) {
+      Resize_Anker(k.anchors, &c);
+      const double levels[] = {1.5, 4.0};
+      for (int i = 0; i < k.anchors; ++i) {
+        c.anchors[static_cast<std::size_t>(i)].id = i + 1;
+        c.anchors[static_cast<std::size_t>(i)].anchor_level = levels[i];
+        Stage().anchor_switches[static_cast<std::size_t>(i)] = {i + 1, k.on};
+      }
+    }
+    Build_Erddruck_Model(0, &group, &model, 1, 0.0, 1.0, 0, 0);
+    EXPECT_NEAR(Active_At(1.0), k.at1, 1e-6);
+    EXPECT_NEAR(Active_At(3.0), k.at3, 1e-6);
+    EXPECT_NEAR(Active_At(5.0), k.at5, 1e-6);
+    EXPECT_NEAR(Active_At(8.0), 18.0 * 8.0 * 0.3, 1e-6);
+    EXPECT_NEAR(model.active_resultant.e_h[0], 270.0, 1e-6);
+    TearDown();  // a fresh wall for the next case
+    SetUp();
+  }
+}
+
+// A variable load outside the redistribution is added after it with its own ordinates
+// (5.0, see Surcharge), the cut ends the active side at the excavation level after every
+// pass, and a soldier-pile wall always redistributes down to the excavation level.
+TEST_F(ErddruckBuild, CutSoldierPileAndALoadOutsideTheRedistribution) {
+  struct Case {
+    const char* what;
+    int kind, cut, range, range_after;
+    double at3, at8, p;
+  };
+  // Range 2 on the cut side: 97.2 spread over 0..10 m = 9.72, cut again at 6 m. Uncut: 270
+  // over 10 m = 27. Range 0: 97.2 / 6 = 16.2 above, 18 z 0.3 below the excavation.
+  const Case cases[] = {
+      {"sheet pile, range 0", 0, 0, 0, 0, 16.2 + 5.0, 43.2 + 5.0, 1.40},
+      {"sheet pile, range 2", 0, 0, 2, 2, 27.0 + 5.0, 27.0 + 5.0, 1.40},
+      {"sheet pile, range 2, cut", 0, 1, 2, 2, 9.72 + 5.0, 0.0, 1.40},
+      // The soldier piles take no soil-weight pressure below the excavation level.
+      {"soldier pile, range 2", 1, 0, 2, 0, 16.2 + 5.0, 5.0, 1.40 / 0.8},
+      {"soldier pile, range 1, cut", 1, 1, 1, 0, 16.2 + 5.0, 0.0, 1.40 / 0.8},
+  };
+  for (const Case& k : cases) {
+    SCOPED_TRACE(k.what);
+    c.wall.wall_kind = k.kind;
+    Surcharge();
+    Redistribute(0, k.range);
+    Build_Erddruck_Model(0, &group, &model, 1, 0.0, 0.8, k.cut, 0);
+    EXPECT_EQ(Stage().redistribution_range, k.range_after);
+    EXPECT_NEAR(model.passive_factor, k.p, 1e-12);
+    EXPECT_NEAR(Active_At(3.0), k.at3, 1e-6);
+    EXPECT_NEAR(Active_At(8.0), k.at8, 1e-6);
+    // The collected rows are made from the final layer results, the surcharge included,
+    // and carry both pairs.
+    ASSERT_GT(model.collected_active_counts[0], 0);
+    EXPECT_NEAR(Collected(0).e_h_oben, Active_At(0.0), 1e-6);
+    EXPECT_NEAR(Vertical(0).e_h_oben, Active_At(0.0), 1e-6);
+    TearDown();  // a fresh wall for the next case
+    SetUp();
+  }
+}
+
+// Range 1 superposes first: active 18 z 0.3 minus passive 18 (z - 6) 3.3 / 1.4 is zero at
+// z0 = 6 + 32.4 / (42.4286 - 5.4) = 6.875 m. The collected rows down to z0 carry
+// 97.2 + 0.875 * 32.4 / 2 = 111.375 kN/m, the rectangle 111.375 / 6.875 = 16.2 kN/m2; the
+// layer results keep the triangle.
+TEST_F(ErddruckBuild, RangeOneRedistributesTheCollectedRowsToTheLoadZeroPoint) {
+  Given_Kph();
+  c.wall_friction_active = 3;  // delta_a = 20 degrees: vertical ordinates 5.4 z tan 20
+  Redistribute(0, 1);
+  Build_Erddruck_Model(0, &group, &model, 1, 0.0, 1.0, 0, 0);
+  ASSERT_EQ(model.collected_active_counts[0], 2);
+  EXPECT_NEAR(Collected(0).tiefe_unten, 6.875, 1e-9);
+  EXPECT_NEAR(Collected(0).e_h_oben, 16.2, 1e-9);
+  EXPECT_NEAR(Collected(0).e_h_unten, 16.2, 1e-9);
+  EXPECT_NEAR(Collected(1).e_h_unten, 54.0 - 18.0 * 4.0 * 3.3 / 1.4, 1e-9);
+  EXPECT_NEAR(Active_At(2.0), 10.8, 1e-6);
+  EXPECT_NEAR(Active_At(8.0), 43.2, 1e-6);
+  // The zero point's index taken over to the vertical set, which is not split there: its
+  // record 1 ends at the wall foot, so its rectangle covers 0..10 m with
+  // 5.4 tan 20 * 10^2 / 2 / 10 = 9.8272. The pairs are not exchanged on this range.
+  ASSERT_EQ(model.collected_vertical_counts[0], 1);
+  EXPECT_DOUBLE_EQ(Vertical(0).tiefe_unten, 10.0);
+  EXPECT_NEAR(Vertical(0).e_v_oben, 5.4 * std::tan(20.0 * M_PI / 180.0) * 5.0, 1e-9);
+  EXPECT_EQ(Vertical(0).e_h_oben, 0.0);
+
+  // The free figure on range 1 acts on the layer results, which are then collected.
+  Stage().redistribution_figure = 4;
+  Stage().redistribution_rows = 2;
+  Stage().redistribution_a[0] = 0.0, Stage().redistribution_b[0] = 1.0;
+  Stage().redistribution_a[1] = 6.0, Stage().redistribution_b[1] = 1.0;
+  Build_Erddruck_Model(0, &group, &model, 1, 0.0, 1.0, 0, 0);
+  EXPECT_NEAR(Active_At(2.0), 16.2, 1e-6);
+  EXPECT_NEAR(Collected(0).e_h_oben, 16.2, 1e-6);
+  EXPECT_NEAR(Vertical(0).e_h_oben, 16.2, 1e-6);
+}
+
+// The horizontal collection is split where active minus passive changes sign (6.875 m), the
+// vertical one is not: after the exchange index 1 pairs 6..6.875 m with 6..10 m, and the
+// horizontal row 2 has no vertical partner. Kept so: the rows are paired index by index.
+TEST_F(ErddruckBuild, CollectionsSplitAtDifferentDepths) {
+  Given_Kph();
+  c.wall_friction_active = 3;
+  Build_Erddruck_Model(0, &group, &model, 1, 0.0, 1.0, 0, 0);
+  ASSERT_EQ(model.collected_active_counts[0], 3);
+  ASSERT_EQ(model.collected_vertical_counts[0], 2);
+  EXPECT_NEAR(Collected(1).tiefe_unten, 6.875, 1e-9);
+  EXPECT_DOUBLE_EQ(Vertical(1).tiefe_unten, 10.0);
+  const double v10 = 54.0 * std::tan(20.0 * M_PI / 180.0);  // vertical ordinate at 10 m
+  EXPECT_NEAR(Collected(1).e_v_unten, v10, 1e-9);
+  EXPECT_NEAR(Vertical(1).e_h_oben, 32.4, 1e-9);
+  EXPECT_EQ(Vertical(1).e_h_unten, 0.0);  // the horizontal ordinate at 6.875 m
+  EXPECT_EQ(Collected(2).e_v_unten, 0.0);
+}
+
+// A given minimum coefficient of 0.5 governs over K_ah 0.3 for the soil weight (0.5 * 18 z),
+// while the variable surcharge is added with its own 5.0 and not raised to 0.5 * 15.
+TEST_F(ErddruckBuild, MinimumEarthPressureOnThePermanentLoadsOnly) {
+  c.min_pressure_mode = 1;
+  c.min_pressure_coefficient = 0.5;
+  Surcharge();
+  Build_Erddruck_Model(0, &group, &model, 1, 0.0, 1.0, 0, 0);
+  for (double z : {1.0, 3.0, 8.0}) EXPECT_NEAR(Active_At(z), 0.5 * 18.0 * z + 5.0, 1e-6) << z;
 }
