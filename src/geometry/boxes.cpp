@@ -28,10 +28,11 @@ struct Axes<Box3D> {
   }
 };
 
-template <>
-struct Axes<Box2D> {
+// Box2D and IBox2D differ only in their coordinate type.
+template <class Coordinate>
+struct PlaneAxes {
   static constexpr int n = 2;
-  using T = float;
+  using T = Coordinate;
   template <class Q>
   static auto& lo(Q& b, int i) {
     return i == 0 ? b.xmin : b.ymin;
@@ -43,18 +44,10 @@ struct Axes<Box2D> {
 };
 
 template <>
-struct Axes<IBox2D> {
-  static constexpr int n = 2;
-  using T = int16_t;
-  template <class Q>
-  static auto& lo(Q& b, int i) {
-    return i == 0 ? b.xmin : b.ymin;
-  }
-  template <class Q>
-  static auto& hi(Q& b, int i) {
-    return i == 0 ? b.xmax : b.ymax;
-  }
-};
+struct Axes<Box2D> : PlaneAxes<float> {};
+
+template <>
+struct Axes<IBox2D> : PlaneAxes<int16_t> {};
 
 template <>
 struct Axes<Interval1D> {
