@@ -11,20 +11,31 @@ namespace {
 
 // One conversion: its spec without the length modifier and the conversion letter.
 struct Conversion {
-  std::string spec;  // "%", flags, width, precision
+  char spec[24] = {};  // "%", flags, width, precision
+  std::size_t length = 0;
   char letter = 0;
   FormatArg::Kind kind = FormatArg::Kind::Int;
+
+  // False when the spec would not fit (absurd widths are refused, not cut).
+  bool add(char c) {
+    if (length + 4 >= sizeof spec) return false;  // room for "ll", the letter and the NUL
+    spec[length++] = c;
+    return true;
+  }
 };
 
 // Parses the conversion starting at format[at] == '%' (not "%%"); advances `at` behind it.
 bool parse_conversion(const char* format, std::size_t& at, Conversion* c) {
   std::size_t k = at + 1;
-  c->spec = "%";
-  while (format[k] != '\0' && std::strchr("-+ #0", format[k]) != nullptr) c->spec += format[k++];
-  while (std::isdigit(static_cast<unsigned char>(format[k]))) c->spec += format[k++];
+  c->add('%');
+  while (format[k] != '\0' && std::strchr("-+ #0", format[k]) != nullptr)
+    if (!c->add(format[k++])) return false;
+  while (std::isdigit(static_cast<unsigned char>(format[k])))
+    if (!c->add(format[k++])) return false;
   if (format[k] == '.') {
-    c->spec += format[k++];
-    while (std::isdigit(static_cast<unsigned char>(format[k]))) c->spec += format[k++];
+    if (!c->add(format[k++])) return false;
+    while (std::isdigit(static_cast<unsigned char>(format[k])))
+      if (!c->add(format[k++])) return false;
   }
   bool long_mod = false;
   if (format[k] == 'l') {
@@ -96,26 +107,31 @@ bool Format_Checked(const char* format, const FormatArg* args, int n, char* out,
       [&](const Conversion& c) {
         if (used >= n || args[used].kind != c.kind) return false;
         const FormatArg& a = args[used++];
-        std::string spec = c.spec;
+        char spec[sizeof c.spec];
+        std::memcpy(spec, c.spec, c.length);
+        std::size_t len = c.length;
         int written = 0;
         switch (c.kind) {
           case FormatArg::Kind::Int:
-            if (c.letter == 'c') {
-              spec += 'c';
-              written = std::snprintf(piece, sizeof piece, spec.c_str(), static_cast<int>(a.i));
-            } else {
-              spec += "ll";
-              spec += c.letter;
-              written = std::snprintf(piece, sizeof piece, spec.c_str(), a.i);
+            if (c.letter != 'c') {
+              spec[len++] = 'l';
+              spec[len++] = 'l';
             }
+            spec[len++] = c.letter;
+            spec[len] = '\0';
+            written = c.letter == 'c'
+                          ? std::snprintf(piece, sizeof piece, spec, static_cast<int>(a.i))
+                          : std::snprintf(piece, sizeof piece, spec, a.i);
             break;
           case FormatArg::Kind::Double:
-            spec += c.letter;
-            written = std::snprintf(piece, sizeof piece, spec.c_str(), a.d);
+            spec[len++] = c.letter;
+            spec[len] = '\0';
+            written = std::snprintf(piece, sizeof piece, spec, a.d);
             break;
           case FormatArg::Kind::String:
-            spec += 's';
-            written = std::snprintf(piece, sizeof piece, spec.c_str(), a.s != nullptr ? a.s : "");
+            spec[len++] = 's';
+            spec[len] = '\0';
+            written = std::snprintf(piece, sizeof piece, spec, a.s != nullptr ? a.s : "");
             break;
         }
         if (written < 0) return false;
