@@ -1,0 +1,162 @@
+// Stress-strain lines evaluated into segments, checked against the closed forms of the laws:
+// the parabola-rectangle law σ = −f·(1 − (1 − ε/ε_c2)^n) of DIN 1045-1 / EN 1992-1-1 (3.17),
+// the bilinear steel law σ = E·ε up to f_y, and a rigid-plastic law.
+#include <gtest/gtest.h>
+
+#include <cmath>
+
+#include "xsection/materials.h"
+#include "xsection/section_model.h"
+
+namespace {
+
+// The stress a segment table gives at a strain (the evaluation the strength analysis uses).
+double stress(const Spannungsdehnungslinie& l, double eps) {
+  for (int i = 0; i < l.segment_count; ++i) {
+    const Dehnungssegment& s = l.segmente[i];
+    if (eps > s.epsBis) continue;
+    if (s.art < 0) return 0;
+    const double F = (eps - s.eps0) * s.faktor, n = s.parameter;
+    double phi = 0;
+    switch (s.art) {
+      case 0: phi = 0; break;
+      case 1: phi = F; break;
+      case 2: phi = F * (2 - F); break;
+      case 4: phi = F < 1 ? F * (n - F) / (1 + F * (n - 2)) : 1; break;
+      case 5: phi = F < 1 ? 3 * F / (F * F * F + 2) : 1; break;
+      case 6: phi = F < 1 ? 1 - std::sqrt(1 - F * F) : 1; break;
+      default: phi = F < 1 ? 1 - std::pow(1 - F, n) : 1;
+    }
+    return s.sigma0 + s.skala * phi;
+  }
+  return 0;
+}
+
+struct Line {
+  Spannungsdehnungslinie* l;
+  explicit Line(const char* name) : l(Create_Spannungsdehnungslinie(Lookup_Material(name))) {}
+  ~Line() { Free_Spannungsdehnungslinie(l); }
+};
+
+TEST(Materials, BuiltInLinesEvaluateToTheirLaws) {
+  Line c30("C30/37");
+  ASSERT_NE(c30.l, nullptr);
+  EXPECT_EQ(Setup_Spannungsdehnungslinie(c30.l, nullptr), 1);
+  ASSERT_EQ(c30.l->segment_count, 3);
+  EXPECT_EQ(c30.l->segmente[0].art, 0);
+  EXPECT_EQ(c30.l->segmente[0].sigma0, -17500);
+  EXPECT_EQ(c30.l->segmente[0].epsBis, -2);
+  EXPECT_EQ(c30.l->segmente[1].art, 2);
+  EXPECT_EQ(c30.l->segmente[1].faktor, -0.5);
+  EXPECT_EQ(c30.l->segmente[1].skala, -17500);
+  EXPECT_EQ(c30.l->segmente[1].epsBis, 0);
+  EXPECT_EQ(c30.l->segmente[2].art, -1);
+  EXPECT_EQ(c30.l->segmente[2].epsBis, kKeineGrenze);
+  // Parabola-rectangle law, f = 17500, ε_c2 = −2, n = 2.
+  for (double eps : {-3.5, -2.0, -1.0, -0.25})
+    EXPECT_NEAR(stress(*c30.l, eps), -17500 * (1 - std::pow(1 - std::fmin(eps / -2, 1.0), 2)), 1e-9)
+        << eps;
+  EXPECT_NEAR(stress(*c30.l, -1), -13125, 1e-9);
+  EXPECT_EQ(stress(*c30.l, 1.0), 0);
+
+  Line steel("BSt 500 S");
+  Setup_Spannungsdehnungslinie(steel.l, nullptr);
+  ASSERT_EQ(steel.l->segment_count, 3);
+  EXPECT_EQ(steel.l->segmente[0].epsBis, -2.381);
+  EXPECT_EQ(steel.l->segmente[1].epsBis, 2.381);
+  EXPECT_EQ(steel.l->segmente[2].epsBis, kKeineGrenze);
+  const double E = 500000 / 2.381;
+  for (double eps : {-4.0, -2.381, -1.0, 0.5, 2.0, 4.0})
+    EXPECT_NEAR(stress(*steel.l, eps), std::fmax(-500000, std::fmin(500000, E * eps)), 1e-6) << eps;
+  // The kinks are the slope changes: +E at −2.381, −E at 2.381.
+  EXPECT_NEAR(steel.l->segmente[0].knick, E, 1e-6);
+  EXPECT_NEAR(steel.l->segmente[1].knick, -E, 1e-6);
+
+  // Rigid-plastic: two constants with the jump betaD + betaZ at 0.
+  steel.l->werte.exponent = 10000;
+  Setup_Spannungsdehnungslinie(steel.l, nullptr);
+  ASSERT_EQ(steel.l->segment_count, 2);
+  EXPECT_EQ(steel.l->segmente[0].sprung, 1000000);
+  EXPECT_EQ(stress(*steel.l, -0.001), -500000);
+  EXPECT_EQ(stress(*steel.l, 0.001), 500000);
+
+  EXPECT_EQ(Lookup_Material("c30/37"), nullptr);
+  EXPECT_EQ(Lookup_Material("C30/37 "), nullptr);
+  EXPECT_EQ(Lookup_Material(nullptr), nullptr);
+  EXPECT_EQ(Find_Material("BSt 500 SB")->head.number, -5002);
+  EXPECT_EQ(Setup_Spannungsdehnungslinie_Checked(nullptr, nullptr), 0);
+}
+
+TEST(Materials, ExtensionBeyondTheLimits) {
+  // Options 0x1, value 0.01: the outermost segments of a two-sided line become straight with
+  // 0.01 times the secant modulus (1000000 / 4.762); 0x5 excludes two-sided lines.
+  Line steel("BSt 500 S");
+  const Materialoptionen extend{0x1, 0.01};
+  Setup_Spannungsdehnungslinie(steel.l, &extend);
+  const double e1 = 1000000 * 0.01 / 4.762;
+  const Dehnungssegment& first = steel.l->segmente[0];
+  const Dehnungssegment& last = steel.l->segmente[steel.l->segment_count - 1];
+  EXPECT_EQ(first.art, 1);
+  EXPECT_NEAR(first.skala, e1, 1e-9);
+  EXPECT_EQ(last.art, 1);
+  EXPECT_NEAR(last.skala, e1, 1e-9);
+  EXPECT_NEAR(stress(*steel.l, 6), 500000 + e1, 1e-6);
+  EXPECT_NEAR(stress(*steel.l, -6), -500000 - e1, 1e-6);
+  const Materialoptionen excluded{0x5, 0.01};
+  Setup_Spannungsdehnungslinie(steel.l, &excluded);
+  EXPECT_EQ(steel.l->segment_count, 3);
+  EXPECT_EQ(stress(*steel.l, 6), 500000);
+}
+
+TEST(Materials, SteelLawLimitsAndRanges) {
+  Materialwerte w{};
+  EXPECT_EQ(Init_Spannungsdehnungslinie_Stahl(210000, 500, 0, 0, &w), 1);
+  EXPECT_EQ(w.epsu, 150);
+  EXPECT_NEAR(w.epsZ, 500.0 / 210000 * 1000, 1e-9);  // 2.380952 per mille
+  EXPECT_NEAR(w.betaZ, 500000, 1e-6);
+  EXPECT_EQ(w.epsD, -w.epsZ);
+  EXPECT_EQ(Init_Spannungsdehnungslinie_Stahl(210000, 500, 0, 0, nullptr), 0);
+  // Hardening: a line of slope k reaches f at the limit strain.
+  Init_Spannungsdehnungslinie_Stahl(200000, 500, 25, 1000, &w);
+  EXPECT_NEAR(w.betaZ + w.steigung * (25 - w.epsZ), 500000, 1e-6);
+
+  Spannungsdehnungslinie l{};
+  l.flags = 3;
+  l.werte.epsu = -4;
+  double lo = 0, hi = 0;
+  EXPECT_EQ(Get_Dehnungsgrenzen(&l, &lo, &hi), 1);
+  EXPECT_EQ(lo, -4);
+  EXPECT_EQ(hi, 3.4028234663852886e+38);
+  l.werte.epsu = 4;
+  EXPECT_EQ(Get_Dehnungsgrenzen(&l, &lo, &hi), 2);
+  EXPECT_EQ(hi, 4);
+  EXPECT_EQ(Get_Dehnungsgrenzen(nullptr, &lo, &hi), 0);
+}
+
+TEST(Materials, SectionEvaluationAndTheRangesWithoutOneSide) {
+  Querschnitt* q = Create_Querschnitt(1, 0);
+  Spannungsdehnungslinie* concrete = Create_Spannungsdehnungslinie(Lookup_Material("C30/37"));
+  Spannungsdehnungslinie* steel = Create_Spannungsdehnungslinie(Lookup_Material("BSt 500 S"));
+  steel->werte.epsV = 0.5;
+  ASSERT_TRUE(Add_Spannungsdehnungslinie(q, concrete));
+  ASSERT_TRUE(Add_Spannungsdehnungslinie(q, steel));
+  EXPECT_EQ(Calc_Materialwerte(q), 1);
+  EXPECT_NE(q->flags & kQsMaterialGueltig, 0u);
+  EXPECT_NE(q->flags & kQsLinienVordehnung, 0u);
+  EXPECT_EQ(steel->eigen_ebene[1], 0.5);
+  steel->werte.epsV = 0;
+  Calc_Materialwerte_Bereich(q, 1);  // no compression stresses left
+  EXPECT_EQ(q->flags & kQsLinienVordehnung, 0u);
+  EXPECT_EQ(stress(*steel, -3), 0);
+  EXPECT_NEAR(stress(*steel, 1), 500000 / 2.381, 1e-6);
+  EXPECT_EQ(stress(*concrete, -1), 0);
+  Calc_Materialwerte_Bereich(q, 2);  // no tension stresses left
+  EXPECT_EQ(stress(*steel, 3), 0);
+  EXPECT_EQ(stress(*steel, -3), -500000);
+  // The elastic segment of the steel spans zero, so it goes as a whole.
+  EXPECT_EQ(stress(*steel, -1), 0);
+  EXPECT_NEAR(stress(*concrete, -1), -13125, 1e-9);
+  Free_Querschnitt(q);
+}
+
+}  // namespace
