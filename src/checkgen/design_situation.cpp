@@ -9,7 +9,6 @@
 #include "loadeditor/einw_tables.h"
 #include "platform/text/cp850.h"
 #include "platform/winlib/environment.h"
-#include "platform/winlib/message.h"
 
 double Kmod_Sonderlast = 0.0;
 double Kmod_Erdbeben = 0.0;
@@ -22,30 +21,27 @@ constexpr int kTypeSonderlast = 120;
 constexpr int kKindAccidental = 99;
 constexpr int kKindEarthquake = 100;
 
-bool bridge_specific(const LastfRow& row) { return row.ordner != nullptr && row.ordner->type > 100; }
-
-void show(const char* title, std::initializer_list<const char*> lines) {
-  Init_Message();
-  if (title != nullptr) Set_Message_Title(title);
-  for (const char* line : lines) Fill_Message(line);
-  Draw_Message();
+bool bridge_specific(const LastfRow& row) {
+  return row.ordner != nullptr && row.ordner->type > 100;
 }
 
 // The box of step 3 and the situation it names.
 int report_situation(bool accidental, bool earthquake) {
   if (accidental && earthquake) {
-    show("Warnung", {"Die aktuelle Auswahl enthält sowohl Sonderlasten als"_cp,
-                     "auch Lasten vom Typ \"Erdbeben\". Diese Kombination",
-                     "ist von der Norm nicht abgedeckt. Sie wird hier als",
-                     "außergewöhnliche Bemessungssituation behandelt!"_cp});
+    Show_Factor_Box("Warnung", {"Die aktuelle Auswahl enthält sowohl Sonderlasten als"_cp,
+                                "auch Lasten vom Typ \"Erdbeben\". Diese Kombination",
+                                "ist von der Norm nicht abgedeckt. Sie wird hier als",
+                                "außergewöhnliche Bemessungssituation behandelt!"_cp});
     return 1;
   }
   if (earthquake) {
-    show(nullptr, {"Die aktuelle Auswahl bewirkt eine ", "Bemessungssituation vom Typ \"Erdbeben\"."});
+    Show_Factor_Box(nullptr, {"Die aktuelle Auswahl bewirkt eine ",
+                              "Bemessungssituation vom Typ \"Erdbeben\"."});
     return 2;
   }
   if (accidental) {
-    show(nullptr, {"Die aktuelle Auswahl bewirkt eine ", "außergewöhnliche Bemessungssituation."_cp});
+    Show_Factor_Box(nullptr, {"Die aktuelle Auswahl bewirkt eine ",
+                              "außergewöhnliche Bemessungssituation."_cp});
     return 1;
   }
   return 0;
@@ -116,17 +112,17 @@ void Set_Bruecken_Situation(int situation) {
   if (app == 114 || app == 115) Bruecken_Situation = situation;
 }
 
-int Find_Lkom_Sonderlast(const Extr* rule) { return find_kind(rule, kKindAccidental, &Kmod_Sonderlast); }
+int Find_Lkom_Sonderlast(const Extr* rule) {
+  return find_kind(rule, kKindAccidental, &Kmod_Sonderlast);
+}
 
-int Find_Lkom_Erdbeben(const Extr* rule) { return find_kind(rule, kKindEarthquake, &Kmod_Erdbeben); }
+int Find_Lkom_Erdbeben(const Extr* rule) {
+  return find_kind(rule, kKindEarthquake, &Kmod_Erdbeben);
+}
 
 void Warn_Not_Allowed_Items(const char* name) {
-  Init_Message();
-  Fill_Message("Rot dargestellte Listenelemente");
-  Fill_Message("sind im aktuellen Nachweis");
-  Fill_Message(Trim_Blanks(name != nullptr ? name : ""));
-  Fill_Message("nicht erlaubt!");
-  Draw_Message();
+  Show_Factor_Box(nullptr, {"Rot dargestellte Listenelemente", "sind im aktuellen Nachweis",
+                            Trim_Blanks(name != nullptr ? name : ""), "nicht erlaubt!"});
 }
 
 void Reset_Design_Situation() {

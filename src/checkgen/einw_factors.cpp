@@ -6,8 +6,8 @@
 
 int Bruecken_Situation = -1;
 
-void Get_Einw_Factors(int /*typ_id*/, int /*table_type*/, const int* /*options*/,
-                      double* psi_dom, double* psi_sub, double* gamma_sup, double* gamma_inf) {
+void Get_Einw_Factors(int /*typ_id*/, int /*table_type*/, const int* /*options*/, double* psi_dom,
+                      double* psi_sub, double* gamma_sup, double* gamma_inf) {
   *psi_dom = 1.0;
   *psi_sub = 1.0;
   *gamma_sup = 1.0;

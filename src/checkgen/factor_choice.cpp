@@ -9,6 +9,7 @@
 #include "loadeditor/einw_model.h"
 #include "loadeditor/einw_tables.h"
 #include "loads/combination_factors.h"
+#include "platform/winlib/message.h"
 
 namespace {
 
@@ -63,3 +64,10 @@ void Set_Fatigue_Psi(int by_load_case, std::vector<ExtrRow>* rows) {
 }
 
 bool Leading_Psi_Type(int id) { return id == 81 || id == 82 || id == 214 || id == 224; }
+
+void Show_Factor_Box(const char* title, std::initializer_list<const char*> lines) {
+  Init_Message();
+  if (title != nullptr) Set_Message_Title(title);
+  for (const char* line : lines) Fill_Message(line);
+  Draw_Message();
+}

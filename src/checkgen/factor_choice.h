@@ -11,6 +11,7 @@
 
 #include <array>
 #include <cstddef>
+#include <initializer_list>
 #include <vector>
 
 #include "checkgen/nchw_model.h"
@@ -67,3 +68,5 @@ const EinwRow* Factor_Row_Einw(int by_load_case, int nr);
 void Set_Fatigue_Psi(int by_load_case, std::vector<ExtrRow>* rows);
 // Check types under the national annex's rule on ψ of the leading action (81, 82, 214, 224).
 bool Leading_Psi_Type(int id);
+// A message box of the factor code: the title (null: none) and the lines.
+void Show_Factor_Box(const char* title, std::initializer_list<const char*> lines);

@@ -34,10 +34,10 @@ struct KombTyp {
 inline constexpr int kKombTypMaxRows = 100000;
 
 extern std::vector<KombTypRow> KombTyp_Work;
-extern int KombTyp_Mode;            // std_typ of the table being edited
-extern int KombTyp_Std_Available;   // 1 when a standard table can be made
-extern int KombTyp_Edit_Factors;    // 0 ψ and γF are edited, 1 the factors
-extern int KombTyp_Hide_Inactive;   // 1 only active load cases are listed
+extern int KombTyp_Mode;           // std_typ of the table being edited
+extern int KombTyp_Std_Available;  // 1 when a standard table can be made
+extern int KombTyp_Edit_Factors;   // 0 ψ and γF are edited, 1 the factors
+extern int KombTyp_Hide_Inactive;  // 1 only active load cases are listed
 
 // Publishes the load-structure tables and loads the working state from the table: a
 // user-defined table comes back as a fresh copy; a standard table (or none, when a

@@ -5,7 +5,6 @@
 // one (komb_default 1, the fatigue types) takes the "mued" tables whatever the variant.
 #include "checkgen/user_extr.h"
 
-#include <initializer_list>
 #include <iterator>
 
 #include "checkgen/design_situation.h"
@@ -14,7 +13,6 @@
 #include "checkgen/nw_katalog.h"
 #include "loadeditor/einw_tables.h"
 #include "platform/text/cp850.h"
-#include "platform/winlib/message.h"
 
 int Factor_Table_Quiet = 0;
 int Extr_Force_Accidental = 0;
@@ -114,25 +112,15 @@ const FactorChoice kUserChoice[] = {
      .dom = "DIN1045_psi_X", .sub = "DIN1045_psi_X"},
 };
 
-void box(const char* title, std::initializer_list<const char*> lines,
-         std::initializer_list<const char*> more = {}) {
-  Init_Message();
-  if (title != nullptr) Set_Message_Title(title);
-  for (const char* line : lines) Fill_Message(line);
-  for (const char* line : more) Fill_Message(line);
-  Draw_Message();
-}
-
-// The warning added when more than one accidental or earthquake row is selected.
-void warning_box(const char* first, const char* second, bool warn, const char* many,
-                 const char* what) {
+// The situation message, with the warning on more than one accidental or earthquake row.
+void situation_box(const char* first, const char* second, bool warn, const char* many,
+                   const char* what) {
   if (!warn) {
-    box(nullptr, {first, second});
+    Show_Factor_Box(nullptr, {first, second});
     return;
   }
-  box(nullptr, {first, second},
-      {" ", "------- WARNUNG: -------", many, what, "ausgewählt !?!"_cp,
-       "-----------------------------"});
+  Show_Factor_Box(nullptr, {first, second, " ", "------- WARNUNG: -------", many, what,
+                            "ausgewählt !?!"_cp, "-----------------------------"});
 }
 
 void show_message(FactorMessage message, int n_acc, int n_eq) {
@@ -141,31 +129,32 @@ void show_message(FactorMessage message, int n_acc, int n_eq) {
   const bool many_acc = n_acc >= 2 && Extr_Force_Accidental == 0;
   switch (message) {
     case FactorMessage::S1:
-      warning_box(sonder, bemessung, many_acc, "Es sind mehrere", "Sonderlastfälle"_cp);
+      situation_box(sonder, bemessung, many_acc, "Es sind mehrere", "Sonderlastfälle"_cp);
       break;
     case FactorMessage::S3:
-      warning_box(sonder, bemessung, many_acc, "Es sind mehr als eine", "Sonderlasteinwirkung");
+      situation_box(sonder, bemessung, many_acc, "Es sind mehr als eine", "Sonderlasteinwirkung");
       break;
     case FactorMessage::S4:
-      warning_box(sonder, "eine \"außergewöhnliche Kombination\"!"_cp, many_acc, "Es sind mehrere",
-                  "Sonderlastfälle"_cp);
+      situation_box(sonder, "eine \"außergewöhnliche Kombination\"!"_cp, many_acc,
+                    "Es sind mehrere", "Sonderlastfälle"_cp);
       break;
     case FactorMessage::E1:
-      warning_box("Einwirkungen vom Typ \"Erdbeben\" bewirken",
-                  "eine \"Erdbeben-Bemessungssituation\"!", n_eq >= 2, "Es sind mehrere",
-                  "Erdbebenlastfälle"_cp);
+      situation_box("Einwirkungen vom Typ \"Erdbeben\" bewirken",
+                    "eine \"Erdbeben-Bemessungssituation\"!", n_eq >= 2, "Es sind mehrere",
+                    "Erdbebenlastfälle"_cp);
       break;
     case FactorMessage::S2:
-      box("Warnung",
-          {"Sonderlasten werden beim", "Gebrauchstauglichkeitsnachweis", "i.d.R. nicht angesetzt!"});
+      Show_Factor_Box("Warnung", {"Sonderlasten werden beim", "Gebrauchstauglichkeitsnachweis",
+                                  "i.d.R. nicht angesetzt!"});
       break;
     case FactorMessage::G:
-      box("Warnung", {"Sonder- und Erdbebenlasten werden", "beim Gebrauchstauglichkeitsnachweis",
-                      "i.d.R. nicht angesetzt!"});
+      Show_Factor_Box("Warnung", {"Sonder- und Erdbebenlasten werden",
+                                  "beim Gebrauchstauglichkeitsnachweis",
+                                  "i.d.R. nicht angesetzt!"});
       break;
     case FactorMessage::F:
-      box("Warnung", {"Sonder- und Erdbebenlasten werden", "beim Ermüdungsnachweis"_cp,
-                      "i.d.R. nicht angesetzt!"});
+      Show_Factor_Box("Warnung", {"Sonder- und Erdbebenlasten werden",
+                                  "beim Ermüdungsnachweis"_cp, "i.d.R. nicht angesetzt!"});
       break;
     case FactorMessage::none:
       break;

@@ -1,12 +1,13 @@
 // Design situations: the load-case rows of bridge checks with the situation their
 // selection causes, the search for accidental and earthquake actions in a rule with kmod of
 // their load-duration class, and the warning on entries a check does not allow.
+#include "checkgen/design_situation.h"
+
 #include <gtest/gtest.h>
 
 #include <string>
 #include <vector>
 
-#include "checkgen/design_situation.h"
 #include "checkgen/einw_factors.h"
 #include "checkgen/factor_rows.h"
 #include "factor_structure.h"
@@ -15,9 +16,9 @@
 namespace {
 
 // Bridge kinds of folders: table type 101 + kind.
-constexpr int kEigengewichtG1 = 0;         // 101
-constexpr int kErdbebenlast = 18;          // 119 "alternative Erdbebenlast"
-constexpr int kSonderlast = 19;            // 120 "alternative Sonderlast"
+constexpr int kEigengewichtG1 = 0;  // 101
+constexpr int kErdbebenlast = 18;   // 119 "alternative Erdbebenlast"
+constexpr int kSonderlast = 19;     // 120 "alternative Sonderlast"
 
 std::vector<std::string> Lines(const WinlibBox& box) { return box.lines; }
 
@@ -124,7 +125,7 @@ TEST_F(DesignSituation, BridgeRuleChecksTakeLoadCaseRows) {
 
 TEST_F(DesignSituation, SearchForAccidentalAndEarthquakeActionsSetsKmod) {
   Action(1, 1, 1);
-  Action(2, 6, 1, 0, 3);  // accidental, "kurz"
+  Action(2, 6, 1, 0, 3);                // accidental, "kurz"
   Einw* quake = Action(3, 7, 1, 0, 4);  // earthquake, "sehr kurz"
   Make_Lastf(30, quake, nullptr, "Beben");
   Publish_Einw_Tables(0);
@@ -132,7 +133,8 @@ TEST_F(DesignSituation, SearchForAccidentalAndEarthquakeActionsSetsKmod) {
   Extr by_actions{};
   by_actions.rows = {{1, 1, 1, 1, 1}, {2, 1, 1, 1, 1}};
   EXPECT_EQ(Find_Lkom_Sonderlast(&by_actions), 1);
-  EXPECT_DOUBLE_EQ(Kmod_Sonderlast, 0.9);  // EN 1995-1-1 Table 3.1, solid timber, class 1, short-term
+  EXPECT_DOUBLE_EQ(Kmod_Sonderlast,
+                   0.9);  // EN 1995-1-1 Table 3.1, solid timber, class 1, short-term
   EXPECT_EQ(Sonder_EinwRow, Find_EinwRow(2));
   EXPECT_EQ(Find_Lkom_Erdbeben(&by_actions), 0);
 

@@ -1,11 +1,12 @@
 // The factor file "nachweis.val": control words at the line start, the values they take,
 // the format error, and the reading of the file together with the catalogue.
+#include "checkgen/factor_file.h"
+
 #include <gtest/gtest.h>
 
 #include <string>
 #include <vector>
 
-#include "checkgen/factor_file.h"
 #include "checkgen/nw_katalog.h"
 #include "katalog_home.h"
 #include "loads/combination_factors.h"
@@ -21,8 +22,7 @@ std::vector<double> values(const char* name) {
 
 const std::vector<double> kDin1045Psi0 = {0.7, 0.7, 1.0, 0.7, 0.7, 0.0, 0.5, 0.6, 0.6, 1.0, 0.8};
 const char kEleven[] = " 0.1 0.2 0.3 0.4 0.5 0.6 0.7 0.8 0.9 1.0 1.1\n";
-const std::vector<double> kElevenValues = {0.1, 0.2, 0.3, 0.4, 0.5, 0.6,
-                                           0.7, 0.8, 0.9, 1.0, 1.1};
+const std::vector<double> kElevenValues = {0.1, 0.2, 0.3, 0.4, 0.5, 0.6, 0.7, 0.8, 0.9, 1.0, 1.1};
 
 class FactorFile : public KatalogHome {
  protected:
@@ -40,7 +40,8 @@ TEST_F(FactorFile, ControlWordReplacesItsTableAndALaterLineWins) {
       Read(std::string("Eurocode_gamma_sup1_norm: 1.2 1.4 1.3 1.0 1.0 0.0\n") +
            "DIN1045_psi_1:" + kEleven + "DIN1045_psi_1: 9 9 9 9 9 9 9 9 9 9 9\r\n");
   EXPECT_EQ(printed, "");
-  EXPECT_EQ(values("Eurocode_gamma_sup1_norm"), (std::vector<double>{1.2, 1.4, 1.3, 1.0, 1.0, 0.0}));
+  EXPECT_EQ(values("Eurocode_gamma_sup1_norm"),
+            (std::vector<double>{1.2, 1.4, 1.3, 1.0, 1.0, 0.0}));
   EXPECT_EQ(values("DIN1045_psi_1"), std::vector<double>(11, 9.0));
 }
 
@@ -79,8 +80,8 @@ TEST_F(FactorFile, WithoutTheFileNothingChanges) {
 // The catalogue reader reads the factor file from the same directory.
 TEST_F(FactorFile, ReadWithTheCatalogue) {
   Install("katalog.def", "nachweis.def");
-  ASSERT_TRUE(Write_File_Bytes(dir_.file("nachweis.val"),
-                               "gamma_altenorm_NCHW001_sup: 1 1 1 0.5 1 1\n"));
+  ASSERT_TRUE(
+      Write_File_Bytes(dir_.file("nachweis.val"), "gamma_altenorm_NCHW001_sup: 1 1 1 0.5 1 1\n"));
   ASSERT_EQ(Read_Nachweis_Def(), 1);
   EXPECT_EQ(values("gamma_altenorm_NCHW001_sup"), (std::vector<double>{1, 1, 1, 0.5, 1, 1}));
 }

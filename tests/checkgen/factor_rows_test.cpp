@@ -1,13 +1,14 @@
 // Factor rows of a check: the tables chosen by rule, kind, combination and check type, the
 // rows made of the published action rows, the annex rule on ψ of the leading action, the
 // comparison of row sets and the single ψ values of an action row.
+#include "checkgen/factor_rows.h"
+
 #include <gtest/gtest.h>
 
 #include <vector>
 
 #include "annex/active_set.h"
 #include "annex/ec1_tables.h"
-#include "checkgen/factor_rows.h"
 #include "checkgen/nchw_services.h"
 #include "checkgen/nchw_settings.h"
 #include "factor_structure.h"
@@ -197,9 +198,7 @@ TEST_F(FactorRows, NoRowsWhereNoTableApplies) {
   EXPECT_EQ(off.count, 0);
   EXPECT_EQ(off.rule, -1);
 
-  const struct {
-    int rule, kind, komb;
-  } none[] = {{64, 1, 1}, {0, 1, 1}, {1, 3, 1}, {2, 2, 8}};
+  const struct { int rule, kind, komb; } none[] = {{64, 1, 1}, {0, 1, 1}, {1, 3, 1}, {2, 2, 8}};
   for (const auto& c : none) {
     const Result r = Factors(Check(50, c.rule, c.kind, c.komb));
     EXPECT_TRUE(r.rows.empty()) << c.rule << " " << c.kind << " " << c.komb;
@@ -245,13 +244,10 @@ TEST_F(FactorRows, SinglePsiValuesOfAnActionRow) {
     int kind, category;
     double din_psi2, ec_psi2, ec_psi1;
   } cases[] = {
-      {2, kCatWohn, 0.3, 0.3, 0.5},
-      {2, kCatWind, 0.0, 0.0, 0.2},  // DIN 1055-100 ψ1 of wind is 0.5, EN 1990 0.2
-      {4, kCatTemperatur, 0.0, 0.0, 0.5},
-      {4, 10, 1.0, 1.0, 1.0},  // settlement
-      {4, kCatSchnee, 1.0, 1.0, 1.0},
-      {1, kCatWohn, 1.0, 1.0, 1.0},
-      {2, 0, 1.0, 1.0, 1.0},
+      {2, kCatWohn, 0.3, 0.3, 0.5},       {2, kCatWind, 0.0, 0.0, 0.2},  // DIN 1055-100 ψ1 of wind
+                                                                         // is 0.5, EN 1990 0.2
+      {4, kCatTemperatur, 0.0, 0.0, 0.5}, {4, 10, 1.0, 1.0, 1.0},        // settlement
+      {4, kCatSchnee, 1.0, 1.0, 1.0},     {1, kCatWohn, 1.0, 1.0, 1.0}, {2, 0, 1.0, 1.0, 1.0},
   };
   int nr = 0;
   for (const auto& c : cases) Action(++nr, c.kind, c.category);

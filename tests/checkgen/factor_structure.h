@@ -14,8 +14,8 @@
 // Categories of the action page, 1-based as the editor keeps them (the rows hold them
 // 0-based): living rooms 1, assembly 2, storage 3, vehicles up to 30 kN 4, up to 160 kN 5,
 // roofs 6, snow 7, wind 8, temperature 9, settlement 10, other 11.
-inline constexpr int kCatWohn = 1, kCatLager = 3, kCatFahrzeug30 = 4, kCatDach = 6,
-                     kCatSchnee = 7, kCatWind = 8, kCatTemperatur = 9;
+inline constexpr int kCatWohn = 1, kCatLager = 3, kCatFahrzeug30 = 4, kCatDach = 6, kCatSchnee = 7,
+                     kCatWind = 8, kCatTemperatur = 9;
 
 class FactorTest : public EditorTest {
  protected:

@@ -1,13 +1,14 @@
 // Combination-type tables: their text lines, the working state over the published
 // load-case rows, the completion of edited rows and the standard table that cannot be made
 // without user bridge factors.
+#include "checkgen/komb_typ.h"
+
 #include <gtest/gtest.h>
 
 #include <cstdio>
 #include <memory>
 #include <string>
 
-#include "checkgen/komb_typ.h"
 #include "factor_structure.h"
 #include "support/file_bytes.h"
 #include "support/files.h"

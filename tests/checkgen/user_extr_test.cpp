@@ -1,13 +1,14 @@
 // The factor table of a user-defined extremisation rule: the tables by rule, kind,
 // combination, variant and the design situation of the selection, the messages on that
 // situation, and the bridge rows.
+#include "checkgen/user_extr.h"
+
 #include <gtest/gtest.h>
 
 #include <string>
 #include <vector>
 
 #include "checkgen/factor_rows.h"
-#include "checkgen/user_extr.h"
 #include "factor_structure.h"
 #include "platform/text/cp850.h"
 
@@ -44,8 +45,11 @@ class UserExtr : public FactorTest {
 // The short accidental message and the one with the warning on several accidental rows.
 const std::vector<std::string> kS1 = {"Einwirkungen vom Typ \"Sonderlast\" bewirken",
                                       "eine \"außergewöhnliche Bemessungssituation\"!"_cp};
-const std::vector<std::string> kWarnMehrere = {" ", "------- WARNUNG: -------", "Es sind mehrere",
-                                               "Sonderlastfälle"_cp, "ausgewählt !?!"_cp,
+const std::vector<std::string> kWarnMehrere = {" ",
+                                               "------- WARNUNG: -------",
+                                               "Es sind mehrere",
+                                               "Sonderlastfälle"_cp,
+                                               "ausgewählt !?!"_cp,
                                                "-----------------------------"};
 
 std::vector<std::string> Concat(std::vector<std::string> a, const std::vector<std::string>& b) {
@@ -150,10 +154,10 @@ TEST_F(UserExtr, ServiceabilityWithEarthquakeWarnsUnlessQuiet) {
   EXPECT_DOUBLE_EQ(Row(rows, 21).gamma_sup, 0.0);
   ASSERT_EQ(Winlib_Boxes().size(), 1u);
   EXPECT_EQ(Winlib_Boxes()[0].title, "Warnung");
-  EXPECT_EQ(Winlib_Boxes()[0].lines,
-            (std::vector<std::string>{"Sonder- und Erdbebenlasten werden",
-                                      "beim Gebrauchstauglichkeitsnachweis",
-                                      "i.d.R. nicht angesetzt!"}));
+  EXPECT_EQ(
+      Winlib_Boxes()[0].lines,
+      (std::vector<std::string>{"Sonder- und Erdbebenlasten werden",
+                                "beim Gebrauchstauglichkeitsnachweis", "i.d.R. nicht angesetzt!"}));
   Factor_Table_Quiet = 1;
   const std::vector<ExtrRow> quiet = Fill(2, 2, 2, 0);
   EXPECT_EQ(Compare_Factor_Rows(rows.data(), int(rows.size()), quiet.data(), int(quiet.size())), 0);
