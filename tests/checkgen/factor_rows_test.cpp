@@ -80,6 +80,9 @@ TEST_F(FactorRows, UltimateLimitStatePartialFactorsEqualEn1990TableA12) {
   EXPECT_DOUBLE_EQ(Row(eurocode, 2)->gamma_sup, 1.5);
   EXPECT_DOUBLE_EQ(Row(eurocode, 2)->gamma_inf, 0.0);
 
+  Kombi_Norm = 3;
+  EXPECT_DOUBLE_EQ(Row(Factors(Check(50, 1, 1)), 1)->gamma_sup, 1.05);
+  EXPECT_DOUBLE_EQ(Row(Factors(Check(50, 1, 1)), 1)->gamma_inf, 0.95);
   Kombi_Norm = 2;
   const Result din = Factors(Check(50, 1, 1));
   EXPECT_DOUBLE_EQ(Row(din, 1)->gamma_sup, 1.1);
@@ -91,6 +94,32 @@ TEST_F(FactorRows, UltimateLimitStatePartialFactorsEqualEn1990TableA12) {
   EXPECT_EQ(din.kind, 1);
   EXPECT_EQ(din.komb, 1);
   EXPECT_EQ(din.by_load_case, 0);
+}
+
+// Ultimate limit state by check type: the fatigue type 33 under DIN 1055-100 takes the
+// "mued" tables, 71 and 81 their accidental-like rows, an ordinary type ψ 1 leading and ψ0
+// accompanying; under the Eurocode 214 takes ψ1 / ψ2, which the annex's default option
+// words (2, 2) turn into ψ2 / ψ2. Shown for a permanent action and a category A action.
+TEST_F(FactorRows, CheckTypesChooseTheirTables) {
+  Action(1, 1, 1);
+  Action(2, 2, kCatWohn);
+  Publish_Einw_Tables(0);
+  const struct {
+    int id, rule;
+    double permanent_sup, psi_dom, psi_sub;
+  } cases[] = {
+      {33, 1, 1.0, 1.0, 1.0}, {71, 1, 1.0, 0.5, 0.3},  {81, 1, 1.0, 0.3, 0.3},
+      {50, 1, 1.35, 1.0, 0.7}, {214, 2, 1.0, 0.3, 0.3}, {50, 2, 1.35, 1.0, 0.7},
+      {50, 4, 1.35, 1.0, 0.9},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.id * 10 + c.rule);
+    const Result r = Factors(Check(c.id, c.rule, 1));
+    ASSERT_EQ(r.count, 2);
+    EXPECT_DOUBLE_EQ(r.rows[0].gamma_sup, c.permanent_sup);
+    EXPECT_DOUBLE_EQ(r.rows[1].psi_dom, c.psi_dom);
+    EXPECT_DOUBLE_EQ(r.rows[1].psi_sub, c.psi_sub);
+  }
 }
 
 // Frequent serviceability under the Eurocode: wind stays with ψ1 0.2 and ψ2 0 (γsup 1.0),
