@@ -2,11 +2,15 @@
 #include "checkgen/library.h"
 
 #include "annex/client_hooks.h"
+#include "checkgen/design_situation.h"
+#include "checkgen/einw_factors.h"
+#include "checkgen/komb_typ.h"
 #include "checkgen/lkom_limits.h"
 #include "checkgen/nchw_model.h"
 #include "checkgen/nchw_services.h"
 #include "checkgen/nchw_settings.h"
 #include "checkgen/nw_katalog.h"
+#include "checkgen/user_extr.h"
 #include "loadeditor/einw_model.h"
 
 namespace {
@@ -29,4 +33,8 @@ void Reset_Checkgen_State() {
   Reset_Nchw_Services();
   Reset_Nchw_Settings();
   Reset_Lkom_Limits();
+  Reset_Einw_Factors();
+  Reset_Design_Situation();
+  Reset_User_Extr();
+  Reset_KombTyp_State();
 }

@@ -17,6 +17,7 @@
 #include "base/screen_text.h"
 #include "base/text_file.h"
 #include "base/tokens.h"
+#include "checkgen/factor_file.h"
 #include "checkgen/nchw_model.h"
 #include "checkgen/nchw_services.h"
 #include "dialogkit/view_area.h"
@@ -340,6 +341,7 @@ int Read_Nachweis_Def() {
   Nw_Katalog_Loaded = 1;
   Nw_Struktur_Ok = Read_Nw_Struktur(file);
   std::fclose(file);
+  Read_Nachweis_Val();
   return 1;
 }
 

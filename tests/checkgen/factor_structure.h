@@ -1,0 +1,44 @@
+// Load structures and check types for the factor tests: actions, folders and load cases
+// appended to the editor's lists and published, and a check whose type is a record of the
+// test (not of the catalogue).
+#pragma once
+
+#include <gtest/gtest.h>
+
+#include "checkgen/nchw_model.h"
+#include "checkgen/nw_katalog.h"
+#include "loadeditor/einw_tables.h"
+#include "loadeditor/structure.h"
+#include "platform/winlib/testing.h"
+
+// Categories of the action page, 1-based as the editor keeps them (the rows hold them
+// 0-based): living rooms 1, assembly 2, storage 3, vehicles up to 30 kN 4, up to 160 kN 5,
+// roofs 6, snow 7, wind 8, temperature 9, settlement 10, other 11.
+inline constexpr int kCatWohn = 1, kCatLager = 3, kCatFahrzeug30 = 4, kCatDach = 6, kCatSchnee = 7,
+                     kCatWind = 8, kCatTemperatur = 9;
+
+class FactorTest : public EditorTest {
+ protected:
+  // A check of a type with the given id and defaults, allowed in calculation mode 0.
+  Nchw* Check(int id, int rule, int kind = 1, int komb = 1) {
+    typ_.id = id;
+    typ_.extr_modes = 1;
+    typ_.rule_default = rule;
+    typ_.kind_default = kind;
+    typ_.komb_default = komb;
+    check_.typ = &typ_;
+    return &check_;
+  }
+  static Einw* Action(int nr, int kind, int category, int fatigue = 0, int kled = 0) {
+    Einw* e = Make_Einw(nr, kind, category, "E");
+    e->fatigue = fatigue;
+    e->kled = kled;
+    return e;
+  }
+  static void Select_Actions(std::initializer_list<int> nrs) {
+    for (int nr : nrs) Find_EinwRow(nr)->selected = 1;
+  }
+
+  NchwTyp typ_{};
+  Nchw check_{};
+};
