@@ -1,6 +1,7 @@
 // Reset of the sections library (see library.h).
 #include "sections/library.h"
 
+#include "sections/dwqb_model.h"
 #include "sections/imported_sections.h"
 #include "sections/profiles.h"
 #include "sections/steel_grades.h"
@@ -9,4 +10,5 @@ void Reset_Sections_State() {
   Reset_Stahlgueten();
   Reset_Profiles();
   Reset_Imported_Sections();
+  Reset_Dwqb_Model();
 }

@@ -1,0 +1,158 @@
+// The thin-walled section module's model and interface: nodes (y, z) and wall lines between
+// them, straight or circular, with a linearly varying thickness, end-cut angles and rounding
+// radii. Callers clear the model, add nodes, add lines (which refer to nodes by number),
+// calculate, and read the line results: the ten outline pieces of each line, points along
+// them, points inside a wall, per-line values.
+//
+// Faces: face A lies at minus half the thickness along the course normal (right of the
+// direction start → end), face B at plus half the thickness. The outline pieces of a line,
+// in order: 0 start node → midpoint of the face-A start rounding, 1 that rounding's half,
+// 2 face A along the course, 3 half of the face-A end rounding, 4 → end node, 5 end node →
+// midpoint of the face-B end rounding, 6 its half, 7 face B back along the course, 8 half of
+// the face-B start rounding, 9 → start node. A piece is used only while bit 28 of its flags is
+// set and bit 31 clear.
+//
+// Module state (dwqb_model.cpp): one model at a time — the node and line lists with their
+// free lists (records are reused, never returned), the status, the one-entry line cache,
+// the callbacks table, the exchange block of the import and Seko_Import_Done. Dwqb_Clear
+// empties the model; Reset_Dwqb_Model drops everything (tests). Not re-entrant.
+#pragma once
+
+#include <cstdint>
+
+#include "sections/dwqb_curve.h"
+
+struct DwqbLine;
+struct DwqbLineResult;  // the result buffer's record of a line (the calculation driver)
+
+struct DwqbNode {
+  int32_t number;
+  int32_t degree;  // line ends that name the node (a line from the node to itself counts 2)
+  int32_t count;   // working counter; the 0-based position after Dwqb_Export_Model
+  double y, z;
+  double dy, dz;  // relative to the centroid
+  double sum_y, sum_z, sum_w;
+  DwqbNode* prev;
+  DwqbNode* next;
+  int32_t mark;  // 0x1000: a shear sequence passed the node
+  double work1, flow_a, flow_b, work2;
+};
+
+struct DwqbLineProps {
+  double t_start, t_end, rise, angle_start, angle_end;
+  double radius_1;  // face B at the start
+  double radius_2;  // face A at the start
+  double radius_3;  // face B at the end
+  double radius_4;  // face A at the end
+};
+
+inline constexpr int32_t kPieceExists = 1 << 28;
+inline constexpr int32_t kPieceCurved = 1 << 29;
+inline constexpr int32_t kPieceNeighbours = 1 << 30;
+inline constexpr int32_t kPieceUnset = static_cast<int32_t>(0x80000000u);
+
+struct DwqbOutlinePiece {
+  int32_t flags;  // bits 0-15 piece code; 28 exists, 29 curved, 30 node with neighbours, 31 unset
+  int32_t segments;
+  double y0, z0, y1, z1;
+  double rise;    // of a curved piece that follows no course
+  double s0, s1;  // course parameter range along the line
+  double e0, e1;  // face factor at start and end
+  DwqbLine* course_line;  // the line whose course the piece follows, or null
+};
+
+inline constexpr int kDwqbPoints = 11;  // 0, 0.1, … 1.0 of the line's length
+
+struct DwqbLine {
+  int32_t number;
+  DwqbNode* start;
+  DwqbNode* end;
+  int32_t type;  // 0 wall line, 1 auxiliary line
+  double t_start, t_end, angle_start, angle_end;
+  double radius_1, radius_2, radius_3, radius_4;
+  int32_t chain, start_free, end_free, first_position, last_position, support_code;
+  double t_mean, plate_t, plate_c, length, area, omega_start, omega_end, extra;
+  double s_y[kDwqbPoints], s_z[kDwqbPoints], s_w[kDwqbPoints];
+  double q_vz[kDwqbPoints], q_vy[kDwqbPoints], q_w[kDwqbPoints];
+  DwqbLine* prev;
+  DwqbLine* next;
+  int32_t left_flags, right_flags;
+  DwqbLine* start_next;
+  DwqbLine* start_prev;
+  DwqbLine* end_prev;
+  DwqbLine* end_next;
+  DwqbLine* left_owner;
+  DwqbLine* right_owner;
+  DwqbLine* part;
+  DwqbCurve course;
+  DwqbOutlinePiece outline[10];
+  DwqbLineResult* result;
+  double cut_start, cut_end;
+};
+
+struct DwqbCallbacks {
+  void* (*acquire)(double* key, void* user);  // a handle, null for none
+  int (*hook)(int32_t a, int32_t b, int32_t c, int32_t d, int32_t e, int32_t f, void* user);
+  void (*release)(void* handle, void* user);
+  void* user;
+};
+
+inline constexpr int kDwqbExchangeSlots = 100;
+inline constexpr int kDwqbValueSlots = 49;
+
+// The exchange block of the import.
+struct DwqbExchange {
+  char name[28];
+  int32_t kind;
+  int32_t reference_1, reference_2;
+  int32_t flags;  // 0 values wanted, 1 area…, 2 torsion, 3 warping, 4/5 shear centre, 12 outline method
+  int32_t line_count, node_count;
+  int32_t node_numbers[kDwqbExchangeSlots];
+  int32_t line_numbers[kDwqbExchangeSlots];
+  int32_t line_start[kDwqbExchangeSlots];  // 0-based node positions
+  int32_t line_end[kDwqbExchangeSlots];
+  float node_y[kDwqbExchangeSlots];
+  float node_z[kDwqbExchangeSlots];
+  float line_t[kDwqbExchangeSlots];
+  int32_t cells;
+  double values[kDwqbValueSlots];
+};
+
+struct DwqbPlacement {
+  double dy, dz, angle;  // radians
+};
+
+int Dwqb_Status();
+void Dwqb_Set_Status(int status);
+void Dwqb_Clear();
+void Dwqb_Reset();
+DwqbNode* Dwqb_Add_Node(int32_t number, double y, double z);
+DwqbLine* Dwqb_Add_Line(int32_t number, int32_t type, int32_t start_number, int32_t end_number,
+                        const DwqbLineProps* props);
+DwqbLine* Dwqb_Add_Line_Uniform(int32_t number, int32_t start_number, int32_t end_number, double t);
+
+DwqbOutlinePiece* Dwqb_Get_Line_Result(int32_t number);
+DwqbLine* Dwqb_Find_Line(int32_t number);
+void Dwqb_Line_Point(double t, const DwqbOutlinePiece* piece, double* y, double* z);
+int Dwqb_Walk_Outline_Piece(const DwqbOutlinePiece* piece, int n, DwqbSegmentFn fn, void* user);
+int Dwqb_Course_Point(const DwqbLine* line, double t, double* y, double* z);
+int Dwqb_Course_Parameter(const DwqbLine* line, double y, double z, double* t, double* c);
+void Dwqb_Wall_Point(const DwqbLine* line, double t, double c, double* y, double* z);
+int Walk_Cut_Line_Outline(const DwqbLine* line, double d, DwqbSegmentFn fn, void* user);
+int Dwqb_Get_Line_Omega(int32_t number, double* w_start, double* w_end);
+int Dwqb_Get_Plate_Element(int32_t number, int32_t* support_code, int32_t* first_position,
+                           int32_t* start_free, double* cut_start, int32_t* last_position,
+                           int32_t* end_free, double* cut_end, double* plate_c, double* plate_t);
+void Dwqb_Move_Rotate(const DwqbPlacement* offset);
+int Dwqb_Export_Model();
+const DwqbCallbacks* Dwqb_Set_Callbacks(const DwqbCallbacks* table);
+const DwqbCallbacks* Dwqb_Get_Callbacks();
+
+// The lists, for the calculation stages and tests.
+DwqbNode* Dwqb_First_Node();
+DwqbLine* Dwqb_First_Line();
+DwqbExchange& Dwqb_Exchange();
+// The two switches of the profile-manager link and the import (outline method, values).
+int* Seko_Import_Done();
+
+void Reset_Dwqb_Model();
