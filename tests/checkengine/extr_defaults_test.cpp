@@ -18,6 +18,19 @@
 
 namespace {
 
+// The set-up callbacks in their slots of a check type's callback table, as the engine
+// calls them.
+NwCallbacks set_up_slots() {
+  NwCallbacks c{};
+  c.init_extremierung = Extr_Default_Init_Extremierung;
+  c.init_lastkollektiv = Extr_Default_Init_Lastkollektiv;
+  c.init_lastkollektivgruppe = Extr_Default_Init_LastkollektivGruppe;
+  c.init_gruppenlastkollektiv = Extr_Default_Init_LastkollektivGruppenLastkollektiv;
+  c.init_extremierung_total = Extr_Default_Init_ExtremierungTotal;
+  return c;
+}
+const NwCallbacks kSetUp = set_up_slots();
+
 // What the recording hooks saw, one entry per call.
 std::vector<std::string> g_seen;
 
@@ -96,32 +109,32 @@ TEST_F(ExtrDefaultsTest, SetUpCallbacksSetRangeAndText) {
   };
   const Case cases[] = {
       {"extremisation",
-       [&] { return Extr_Default_Init_Extremierung(nullptr, check, &extremierung, nullptr, -1); },
+       [&] { return kSetUp.init_extremierung(nullptr, check, &extremierung, nullptr, -1); },
        {"range 2 0 42", "text 1 Extremierung 3: E"}},
       {"unnamed",
-       [&] { return Extr_Default_Init_Extremierung(nullptr, check, &unnamed, nullptr, -1); },
+       [&] { return kSetUp.init_extremierung(nullptr, check, &unnamed, nullptr, -1); },
        {"range 2 0 42", "text 1 Extremierung 8"}},
       {"variant",
-       [&] { return Extr_Default_Init_Extremierung(nullptr, check, &variant, nullptr, -1); },
+       [&] { return kSetUp.init_extremierung(nullptr, check, &variant, nullptr, -1); },
        {}},
       {"variant total",
-       [&] { return Extr_Default_Init_ExtremierungTotal(nullptr, check, &variant, nullptr, -1); },
+       [&] { return kSetUp.init_extremierung_total(nullptr, check, &variant, nullptr, -1); },
        {"range 2 0 42", "text 1 Extremierung 4: E"}},
       {"no extremisation",
-       [&] { return Extr_Default_Init_ExtremierungTotal(nullptr, check, nullptr, nullptr, -1); },
+       [&] { return kSetUp.init_extremierung_total(nullptr, check, nullptr, nullptr, -1); },
        {"range 2 0 42", "text 1 "}},
       {"collective",
-       [&] { return Extr_Default_Init_Lastkollektiv(nullptr, check, &lastkollektiv, nullptr, -1); },
+       [&] { return kSetUp.init_lastkollektiv(nullptr, check, &lastkollektiv, nullptr, -1); },
        {"range 2 0 42", "text 1 Lastkollektiv 5: L"}},
       {"no collective, no layout",
-       [&] { return Extr_Default_Init_Lastkollektiv(nullptr, nullptr, nullptr, nullptr, -1); },
+       [&] { return kSetUp.init_lastkollektiv(nullptr, nullptr, nullptr, nullptr, -1); },
        {"range 2 0 0", "text 1 "}},
       {"group",
-       [&] { return Extr_Default_Init_LastkollektivGruppe(nullptr, check, &gruppe, nullptr, -1); },
+       [&] { return kSetUp.init_lastkollektivgruppe(nullptr, check, &gruppe, nullptr, -1); },
        {"range 2 0 42"}},
       {"group collective",
        [&] {
-         return Extr_Default_Init_LastkollektivGruppenLastkollektiv(nullptr, check, &gruppe,
+         return kSetUp.init_gruppenlastkollektiv(nullptr, check, &gruppe,
                                                                     &lastkollektiv, nullptr, -1);
        },
        {"range 2 0 42", "text 1 Lastkollektivgruppe 2: G, Lk 5: L"}},
