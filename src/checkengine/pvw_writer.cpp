@@ -5,6 +5,7 @@
 
 #include "base/parameter_record.h"
 #include "checkengine/extr_callbacks.h"
+#include "printlist/user_text.h"
 
 namespace {
 
@@ -85,7 +86,11 @@ int write_line(std::FILE* file, int line, int flag, const PVWSpalte* columns, in
   return 1;
 }
 
-const char* or_blank(const std::string& text) { return text.empty() ? " " : text.c_str(); }
+// A framed text of the head: names are the user's, so they lose line breaks and frame bytes
+// that would end their line or frame early; an empty one is one blank.
+std::string framed(const std::string& text) {
+  return "\xAE" + (text.empty() ? std::string(" ") : Oli_User_Text(text)) + "\xAF\n";
+}
 
 }  // namespace
 
@@ -124,9 +129,9 @@ int Write_PVW_Header(std::FILE* file, void* object, int kind) {
   const int given = slot ? slot(object, kind, &info)
                          : Get_PVW_Header_Info_Default(object, kind, &info);
   if (!given) return 0;
-  std::fprintf(file, "%s %d\n\xAE%d\xAF\n\xAE%s\xAF\n", "ZODIVAZE", 200, info.number,
-               or_blank(info.title));
-  if (info.subtitle) std::fprintf(file, "\xAE%s\xAF\n", or_blank(*info.subtitle));
+  std::fprintf(file, "%s %d\n\xAE%d\xAF\n", "ZODIVAZE", 200, info.number);
+  std::fputs(framed(info.title).c_str(), file);
+  if (info.subtitle) std::fputs(framed(*info.subtitle).c_str(), file);
   return std::ferror(file) ? 0 : 1;
 }
 

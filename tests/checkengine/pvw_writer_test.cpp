@@ -178,10 +178,13 @@ class PvwHeaderTest : public PvwWriterTest {};
 TEST_F(PvwHeaderTest, DefaultHeadsByKind) {
   char wand[] = "Wand";
   char e[] = "E";
+  char framed[] = "W\xAE" "a\xAF\nb";
   Nachweis check{};
   check.head = {5, 4, 1, wand, nullptr};
   Lastkollektiv lk{};
   lk.head = {0, 9, 2, e, nullptr};
+  Nachweis odd{};
+  odd.head = {5, 6, 2, framed, nullptr};
   struct Case {
     void* object;
     int kind;
@@ -193,6 +196,8 @@ TEST_F(PvwHeaderTest, DefaultHeadsByKind) {
       {nullptr, 0, 1, "ZODIVAZE 200\n\xAE" "0\xAF\n\xAEZusammenfassung\xAF\n\xAE \xAF\n"},
       {&check, 3, 1, "ZODIVAZE 200\n\xAE" "0\xAF\n\xAEZusammenfassung\xAF\n\xAE \xAF\n"},
       {&lk, 1, 1, "ZODIVAZE 200\n\xAE" "9\xAF\n\xAE" "E\xAF\n\xAE \xAF\n"},
+      // A name with frame bytes and a line break keeps the head's lines intact.
+      {&odd, 5, 1, "ZODIVAZE 200\n\xAE" "6\xAF\n\xAENachweis 6\xAF\n\xAEW<a> b\xAF\n"},
       {nullptr, 3, 0, ""},  // a missing object answers only for kind 0
       {&check, 6, 0, ""},
       {&check, -1, 0, ""},
