@@ -228,6 +228,9 @@ TEST_F(ExtrDefaultsTest, RecordFillersClampEachPart) {
   EXPECT_EQ(a.ints2[5], 0);
   EXPECT_EQ(a.ints2[129], 0);
   for (unsigned char b : a.bytes) EXPECT_EQ(b, 0);
+  Fill_Record_A(&a, ints.data(), 5, nullptr, 0, nullptr, 0);
+  EXPECT_EQ(a.ints1[4], 5);
+  for (int i = 5; i < 100; ++i) EXPECT_EQ(a.ints1[i], 0) << i;
 
   ExtrRecordB b;
   std::memset(&b, 0xFF, sizeof b);
