@@ -1,9 +1,13 @@
 // Registration and reset of the check-engine library (see library.h).
 #include "checkengine/library.h"
 
+#include "checkengine/calc_progress.h"
+#include "checkengine/detail_points.h"
+#include "checkengine/extr_callbacks.h"
 #include "checkengine/nachweis_info.h"
 #include "checkengine/nw_errors.h"
 #include "checkengine/nw_results.h"
+#include "checkengine/pvw_writer.h"
 #include "checkengine/result_store.h"
 #include "loads/extr_info.h"
 
@@ -14,4 +18,8 @@ void Reset_Checkengine_State() {
   Reset_Nw_Results();
   Reset_Nw_Errors();
   Reset_Result_Store();
+  Reset_PVW_Writer();
+  Reset_Extr_Run();
+  Reset_Detail_Points();
+  Reset_Calc_Progress_Hooks();
 }

@@ -1,6 +1,8 @@
 // Check-engine library: the binary result files, the load-case result files, the check
 // information of a run, the engine's result records with their interface to the check
-// types, the computation of one check (nw_calc.h), and its error list.
+// types, the computation of one check (nw_calc.h), and its error list; the run's curve-file
+// writers, default callbacks and detail point lists, and the progress hooks the
+// application fills (calc_progress.h).
 //
 // Register_Checkengine gives the provenance copy of the check model (loads/extr_info.h)
 // the getter of the check the engine is merging, so that a copied chain is headed by it.

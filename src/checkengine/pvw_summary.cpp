@@ -1,0 +1,116 @@
+// The summary curve file of a run and the detail check-value hand-overs (see pvw_summary.h).
+#include "checkengine/pvw_summary.h"
+
+#include <cstdio>
+
+#include "base/component_files.h"
+#include "checkengine/calc_progress.h"
+#include "checkengine/extr_callbacks.h"
+#include "checkengine/nachweis_info.h"
+#include "checkengine/nw_results.h"
+#include "checkengine/pvw_writer.h"
+#include "loads/extr_info.h"
+#include "loads/keyed_blocks.h"
+
+namespace {
+
+// Detail blocks of points carry the kind 100.
+constexpr int kPointBlockKind = 100;
+
+const double* point_values(const NachweisGruppe_Result* context, int i) {
+  return context->values + static_cast<long>(i) * context->stride;
+}
+
+ExtrInfoSlot* point_provenance(const NachweisGruppe_Result* context, int i) {
+  return context->pool ? Get_ExtrInfo_Extra_Slot(context->pool, i, 0) : nullptr;
+}
+
+// Raw key of window point i; points beyond the information count as delimiters.
+int raw_key(const NachweisSet& points, int i) {
+  const int at = points.window_start + i;
+  return at >= 0 && at < points.count ? points.raw_key[static_cast<size_t>(at)] : -1;
+}
+
+int write_file(const NachweisGruppe_Result* context) {
+  const NachweisInfo& info = Get_Nachweis_Info();
+  const NachweisSet& points = info.points;
+  const bool continued = Extr_Run_State().continue_flag != 0;
+  const bool windowed = points.window_start > 0 || info.nodes.window_start > 0;
+  std::FILE* file = Open_Component_File("BEMS.PVW", continued || windowed ? "a" : "w");
+  if (!file) return 0;
+  if (!continued && !windowed) Write_PVW_Header(file, nullptr, kExtrOutputRun);
+
+  int count = 0;
+  const PVWSpalte* columns = nullptr;
+  if (const auto slot = Extr_Callbacks().point_curve_columns; slot)
+    if (!slot(8, 0, &count, &columns)) count = 0;
+
+  // Lines of the points before the window: one per point, two for an ordinary one.
+  int n = 0;
+  for (int p = 0; p < points.window_start && p < points.count; ++p)
+    n += points.raw_key[static_cast<size_t>(p)] < 0 ? 1 : 2;
+
+  const CalcProgressHooks& progress = Calc_Progress();
+  progress.reset(0);
+  progress.set_text(0, "Zusammenfassung");
+  progress.refresh();
+  const int total = context ? context->points : 0;
+  progress.set_range(2, 0.0f, static_cast<float>(total));
+  for (int i = 0; i < total; ++i) {
+    const int flag = context->point_flags[i];
+    const double* values = point_values(context, i);
+    Write_PVW_Row(file, n + 1, flag, columns, count, values);
+    int lines = 1;
+    if (raw_key(points, i) >= 0) {
+      Write_PVW_Row(file, n + 2, flag, columns, count, values);
+      lines = 2;
+    }
+    progress.step(i);
+    n += lines;
+  }
+  const bool failed = std::ferror(file) != 0;
+  return std::fclose(file) == 0 && !failed ? 1 : 0;
+}
+
+using CheckValuesFn = int (*)(int point, int32_t flag, const double* values,
+                              ExtrInfoSlot* provenance);
+using DetailOf = int (*)(int point);
+using OpenBlock = int (*)(int object, int part, int code);
+
+// Hands the check values of every window point with a detail number of the family to the
+// application, each inside the point's block of the family's keyed-block file.
+void hand_over(const NachweisGruppe_Result* context, const ExtrDetailOutput& output,
+               int assigned, CheckValuesFn slot, DetailOf detail_of, OpenBlock open_block,
+               int (*close_block)(), int sub_key) {
+  if ((output.options & kExtrDetailNoCheckValues) || !output.open || assigned <= 0 || !slot ||
+      !context)
+    return;
+  const int window = Get_Nachweis_Info().points.window_count;
+  for (int i = 0; i < window && i < context->points; ++i) {
+    const int detail = detail_of(i);
+    const int32_t flag = context->point_flags[i];
+    if (detail < 0 || flag == 0) continue;
+    open_block(detail, sub_key, kPointBlockKind);
+    slot(i, flag, point_values(context, i), point_provenance(context, i));
+  }
+  close_block();
+}
+
+}  // namespace
+
+int Write_Summary_PVW(NachweisGruppe_Result* context) {
+  int result = 1;
+  const auto suppress = Extr_Callbacks().suppress_output;
+  if (!(suppress && (suppress(nullptr, kExtrOutputRun, 0) & 1))) result = write_file(context);
+
+  const NachweisInfo& info = Get_Nachweis_Info();
+  const ExtrRunState& run = Extr_Run_State();
+  const ExtrCallbacks& slots = Extr_Callbacks();
+  hand_over(context, run.detail, info.points.detail_count + info.nodes.detail_count,
+            slots.detail_point_check_values, Get_Punkt_Detail, Open_NWDP_Block,
+            Close_NWDP_Block, 0);
+  hand_over(context, run.extr, info.points.extr_count + info.nodes.extr_count,
+            slots.extr_point_check_values, Get_Punkt_ExtrDetail, Open_NWEP_Block,
+            Close_NWEP_Block, run.extr_sub_key);
+  return result;
+}

@@ -1,0 +1,19 @@
+// The default end of a check-group run: the design-result curve file "BEMS.PVW" of the run's
+// points, and the hand-over of the check values of every detail point to the application.
+//
+// The file is a component file. It is created new for the first window of the first run
+// of a calculation and appended to otherwise (continue flag of the run, or a point or node
+// window that does not start at the first entry); only a new file gets the head. Each
+// point of the context gives one summary row, a point whose raw key is not negative two;
+// line numbers continue those of the points before the window.
+//
+// The application's suppress_output slot (kind 0, no object) keeps the file from being
+// written and formatted at all; the detail hand-overs happen all the same.
+//
+// Owns no module state.
+#pragma once
+
+struct NachweisGruppe_Result;
+
+// 1, or 0 when "BEMS.PVW" was to be written and could not be.
+int Write_Summary_PVW(NachweisGruppe_Result* context);

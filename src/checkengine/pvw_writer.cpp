@@ -1,0 +1,171 @@
+// Heads and value lines of ZodiVaze curve files (see pvw_writer.h).
+#include "checkengine/pvw_writer.h"
+
+#include <cmath>
+
+#include "base/parameter_record.h"
+#include "checkengine/extr_callbacks.h"
+#include "printlist/user_text.h"
+
+namespace {
+
+constexpr int kDefaultFlags = kPvwWriteLine | kPvwWriteFlag;
+constexpr int kNumberBits = kPvwWriteCount | kPvwWriteLine | kPvwWriteFlag;
+constexpr int kValuesPerLine = 10;
+
+int g_flags = kDefaultFlags;
+
+// The clamping of every result output: magnitudes below 1e-30 are 0, the rest lies within
+// +-1e30.
+double clamp(double v) {
+  if (std::fabs(v) < 1e-30) return 0.0;
+  if (v > 1e30) return 1e30;
+  if (v < -1e30) return -1e30;
+  return v;
+}
+
+double at(const double* values, long i) { return values ? values[i] : 0.0; }
+
+// The value of a column under Write_PVW_Values' selectors.
+double pick_four(const PVWArrays& arrays, const PVWSpalte& column) {
+  const int s = column.selector;
+  if (s >= 2 && s <= 5) {
+    const int k = s - 2;
+    return at(arrays.values[k], static_cast<long>(arrays.stride[k]) * column.index);
+  }
+  if (s >= 9 && s <= 12) {
+    const int k = s - 9;
+    const long h = column.index >> 16;
+    const long m = column.index & 0xFFFF;
+    return at(arrays.values[k], h + m * (arrays.stride[k] - 1));
+  }
+  return 0.0;
+}
+
+// How a writer lays out its line.
+struct Shape {
+  bool numbers;     // the numbers of the option word first
+  bool wrap;        // a line break after every tenth value
+  bool always_end;  // a line break at the end even when the line is empty
+};
+
+// Writes one line: the numbers (ended by a line break unless kPvwNoWrap), then the
+// columns' values; ends an open line.
+template <typename Pick>
+int write_line(std::FILE* file, int line, int flag, const PVWSpalte* columns, int count,
+               Shape shape, Pick pick) {
+  if (!file) return 1;
+  if (!columns || count < 0) count = 0;
+  const bool wrap = shape.wrap;
+  const bool always_end = shape.always_end;
+  bool open = false;
+  if (shape.numbers) {
+    if (g_flags & kPvwWriteCount) std::fprintf(file, " %d", count);
+    if (g_flags & kPvwWriteLine) std::fprintf(file, " %d", line);
+    if (g_flags & kPvwWriteFlag) std::fprintf(file, " %d", flag);
+    open = (g_flags & kNumberBits) != 0;
+    if (open && !(g_flags & kPvwNoWrap)) {
+      std::fputc('\n', file);
+      open = false;
+    }
+  }
+  int written = 0;
+  for (int i = 0; i < count; ++i) {
+    open = true;
+    if (columns[i].index < 0) {
+      std::fputs(" 0", file);
+      continue;
+    }
+    std::fprintf(file, " %.5le", clamp(pick(columns[i])));
+    if (++written % kValuesPerLine == 0 && wrap) {
+      std::fputc('\n', file);
+      open = false;
+    }
+  }
+  if (open || always_end) std::fputc('\n', file);
+  return 1;
+}
+
+// A framed text of the head: names are the user's, so they lose line breaks and frame bytes
+// that would end their line or frame early; an empty one is one blank.
+std::string framed(const std::string& text) {
+  return "\xAE" + (text.empty() ? std::string(" ") : Oli_User_Text(text)) + "\xAF\n";
+}
+
+}  // namespace
+
+int Set_Extr_Output_Flags(int flags) {
+  const int previous = g_flags;
+  g_flags = flags;
+  return previous;
+}
+
+int Get_Extr_Output_Flags() { return g_flags; }
+
+int Get_PVW_Header_Info_Default(void* object, int kind, PVWHeaderInfo* info) {
+  if (!info || kind < 0 || kind > 5) return 0;
+  if (!object && kind != kExtrOutputRun) return 0;
+  *info = PVWHeaderInfo{};
+  info->subtitle = std::string();
+  if (kind == kExtrOutputRun || kind == kExtrOutputSummary) {
+    info->title = "Zusammenfassung";
+    return 1;
+  }
+  const auto* head = static_cast<const ZEPParamHead*>(object);
+  info->number = head->id;
+  if (kind == kExtrOutputList) {
+    info->title = "Nachweis " + std::to_string(head->id);
+    info->subtitle = head->name ? head->name : "";
+  } else {
+    info->title = head->name ? head->name : "";
+  }
+  return 1;
+}
+
+int Write_PVW_Header(std::FILE* file, void* object, int kind) {
+  if (!file) return 0;
+  PVWHeaderInfo info;
+  const auto slot = Extr_Callbacks().list_header;
+  const int given = slot ? slot(object, kind, &info)
+                         : Get_PVW_Header_Info_Default(object, kind, &info);
+  if (!given) return 0;
+  std::fprintf(file, "%s %d\n\xAE%d\xAF\n", "ZODIVAZE", 200, info.number);
+  std::fputs(framed(info.title).c_str(), file);
+  if (info.subtitle) std::fputs(framed(*info.subtitle).c_str(), file);
+  return std::ferror(file) ? 0 : 1;
+}
+
+int Write_PVW_Values(std::FILE* file, int line, int flag, const PVWSpalte* columns, int count,
+                     const PVWArrays& arrays) {
+  const Shape shape = {true, !(g_flags & kPvwNoWrap), false};
+  return write_line(file, line, flag, columns, count, shape,
+                    [&](const PVWSpalte& c) { return pick_four(arrays, c); });
+}
+
+int Write_PVW_Values_Two(std::FILE* file, int line, int flag, const PVWSpalte* columns,
+                         int count, const double* a, const double* b) {
+  const Shape shape = {true, !(g_flags & kPvwNoWrap), false};
+  return write_line(file, line, flag, columns, count, shape, [&](const PVWSpalte& c) {
+    if (c.selector == 0) return at(a, c.index);
+    if (c.selector == 1) return at(b, c.index);
+    return 0.0;
+  });
+}
+
+int Write_PVW_Values_Plain(std::FILE* file, const PVWSpalte* columns, int count, int stride_a,
+                           const double* a, int stride_b, const double* b) {
+  const PVWArrays arrays = {{a, b, nullptr, nullptr}, {stride_a, stride_b, 0, 0}};
+  const Shape shape = {false, true, false};
+  return write_line(file, 0, 0, columns, count, shape, [&](const PVWSpalte& c) {
+    return c.selector == 2 || c.selector == 3 ? pick_four(arrays, c) : 0.0;
+  });
+}
+
+int Write_PVW_Row(std::FILE* file, int line, int flag, const PVWSpalte* columns, int count,
+                  const double* values) {
+  const Shape shape = {true, false, true};
+  return write_line(file, line, flag, columns, count, shape,
+                    [&](const PVWSpalte& c) { return at(values, c.index); });
+}
+
+void Reset_PVW_Writer() { g_flags = kDefaultFlags; }
