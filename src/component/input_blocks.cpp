@@ -412,5 +412,3 @@ void Reset_Input_Blocks() {
 }
 
 void Clear_Input_Block_Texts() { held = HeldTexts{}; }
-
-const std::string& Stand_In_NAD_Name() { return held.nad_name; }
