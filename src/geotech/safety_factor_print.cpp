@@ -30,6 +30,7 @@ constexpr double kEmpty = -3e100;
 // bytes; the serviceability rows carry a user value and are cut at the slot's end.
 constexpr int kTextSlot = 96;
 constexpr const char* kBlankSymbol = "            ";
+constexpr const char* kSymbolTitle = "Formel";
 // Minimum widths of the columns: row texts, symbols, values.
 constexpr int kTextWidth = 65;
 constexpr int kSymbolWidth = 8;
@@ -134,7 +135,7 @@ class FactorTable {
     const auto field = [](const char* title, int width) {
       return std::max(width, Oli_Text_Width_Index(title) + 1) + 1;
     };
-    int others = field("Formel", symbol_width);
+    int others = field(kSymbolTitle, symbol_width);
     for (int k = 0; k < nvalues_; ++k) others += field(value_titles[k], kValueWidth);
     const int room = static_cast<int>(
         (Oli_Get_Text_Width() - Oli_Get_Left_Margin() - Oli_Get_Right_Margin()) / kOliTableChar +
@@ -185,7 +186,7 @@ class FactorTable {
     caption(columns[0], text_title, "TXT", text_width);
     columns[0].data = texts.data();
     columns[0].decimals = kTextSlot;  // a text cell's row length beyond its width
-    caption(columns[1], "Formel", "TXT", symbol_width);
+    caption(columns[1], kSymbolTitle, "TXT", symbol_width);
     columns[1].data = symbols.data();
     columns[1].decimals = symbol_slot_;
     for (int k = 0; k < nvalues_; ++k) {
