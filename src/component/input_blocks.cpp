@@ -9,6 +9,7 @@
 #include <array>
 #include <cstring>
 #include <optional>
+#include <string>
 #include <vector>
 
 #include "component/input_lines.h"
@@ -412,5 +413,3 @@ void Reset_Input_Blocks() {
 }
 
 void Clear_Input_Block_Texts() { held = HeldTexts{}; }
-
-const std::string& Stand_In_NAD_Name() { return held.nad_name; }

@@ -17,7 +17,6 @@
 #pragma once
 
 #include <cstdio>
-#include <string>
 
 struct ComponentData;
 
@@ -83,6 +82,3 @@ void Clear_Input_Block_Texts();
 // Number of whitespace-separated values after the header of a design-option block of the
 // given block version (the layout of versions 0 to 58).
 int Bemessungsoptionen_Value_Count(int version);
-
-// The name of the national-annex set the stand-in holds ("Deutschland" when none was read).
-const std::string& Stand_In_NAD_Name();

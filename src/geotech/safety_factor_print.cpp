@@ -30,6 +30,13 @@ constexpr double kEmpty = -3e100;
 // bytes; the serviceability rows carry a user value and are cut at the slot's end.
 constexpr int kTextSlot = 96;
 constexpr const char* kBlankSymbol = "            ";
+constexpr const char* kSymbolTitle = "Formel";
+// Minimum widths of the columns: row texts, symbols, values.
+constexpr int kTextWidth = 65;
+constexpr int kSymbolWidth = 8;
+constexpr int kValueWidth = 5;
+// The narrowest text column the wrapping gives, however little room the page leaves.
+constexpr int kNarrowestText = 30;
 
 std::string format(int limit, const char* fmt, ...) {
   std::vector<char> b(static_cast<std::size_t>(limit));
@@ -48,6 +55,43 @@ std::string sls_factor(double value) {
 
 bool differs(double value, double standard) {
   return Num_Round(std::fabs(value - standard), 2) != 0.0;
+}
+
+// The text split at blanks into lines of at most `limit` printed characters (mark-up takes
+// no room). Attributes open at a break (the bold underlined group headings) are closed at
+// the end of the line and opened again at the start of the next, so both lines look alike.
+// A word longer than the limit stays whole.
+std::vector<std::string> wrap(const std::string& text, int limit) {
+  std::vector<std::string> lines;
+  std::string rest = text;
+  while (MT_String_Length(rest.c_str()) > limit) {
+    std::size_t cut = std::string::npos;
+    std::string open, open_at_cut;
+    int printed = 0;
+    for (std::size_t i = 0; i < rest.size() && printed <= limit; ++i) {
+      if (rest[i] == '\xCE' && i + 1 < rest.size()) {
+        if (rest[++i] == 'r') open.clear();
+        else open += rest[i];
+        continue;
+      }
+      if (rest[i] == ' ' && printed > 0) {
+        cut = i;
+        open_at_cut = open;
+      }
+      ++printed;
+    }
+    if (cut == std::string::npos) break;
+    std::string line = rest.substr(0, cut);
+    rest.erase(0, cut + 1);
+    if (!open_at_cut.empty()) {
+      line += "\xCEr";
+      for (auto c = open_at_cut.rbegin(); c != open_at_cut.rend(); ++c)
+        rest.insert(0, std::string{'\xCE', *c});
+    }
+    lines.push_back(line);
+  }
+  lines.push_back(rest);
+  return lines;
 }
 
 // The rows of one table and the writing of it.
@@ -73,18 +117,61 @@ class FactorTable {
   }
   int size() const { return static_cast<int>(rows_.size()); }
 
+  // The table fits the text area between the print list's margins: a row text wider than
+  // the room the symbol and value columns leave goes on over further rows, whose value
+  // cells are blank.
   void write(std::FILE* file, const char* text_title, const char* const* value_titles) const {
-    const std::size_t n = rows_.size();
+    // A text column shows its slot cut to the column's width: each column is one character
+    // wider than its longest text (mark-up takes no room), so the closing mark-up of every
+    // symbol and the last word of every text are printed. Blanks after a symbol (the blank
+    // symbol of the heading rows is nothing else) take no room: cutting them shows the same.
+    int symbol_width = kSymbolWidth;
+    for (const Row& r : rows_) {
+      const std::string symbol = r.symbol.substr(0, r.symbol.find_last_not_of(' ') + 1);
+      symbol_width = std::max(symbol_width, MT_String_Length(symbol.c_str()) + 1);
+    }
+    // Every column takes its width and a leading blank; a title wider than the column
+    // widens it.
+    const auto field = [](const char* title, int width) {
+      return std::max(width, Oli_Text_Width_Index(title) + 1) + 1;
+    };
+    int others = field(kSymbolTitle, symbol_width);
+    for (int k = 0; k < nvalues_; ++k) others += field(value_titles[k], kValueWidth);
+    const int room = static_cast<int>(
+        (Oli_Get_Text_Width() - Oli_Get_Left_Margin() - Oli_Get_Right_Margin()) / kOliTableChar +
+        1e-6);
+    const int text_room = std::max(room - others - 1, kNarrowestText);
+
+    std::vector<Row> lines;
+    int text_width = std::min(kTextWidth, text_room);
+    for (const Row& r : rows_) {
+      const std::vector<std::string> pieces = wrap(r.text, text_room - 1);
+      for (std::size_t i = 0; i < pieces.size(); ++i) {
+        Row line = r;
+        line.text = pieces[i];
+        if (i > 0) {
+          line.symbol = kBlankSymbol;
+          for (int k = 0; k < nvalues_; ++k) {
+            line.values[k] = kEmpty;
+            line.bold[k] = 0;
+          }
+        }
+        text_width = std::max(text_width, MT_String_Length(line.text.c_str()) + 1);
+        lines.push_back(line);
+      }
+    }
+
+    const std::size_t n = lines.size();
     std::vector<char> texts(n * kTextSlot, '\0');
     std::vector<char> symbols(n * static_cast<std::size_t>(symbol_slot_), '\0');
     std::vector<std::vector<double>> values(nvalues_, std::vector<double>(n));
     std::vector<std::vector<int>> bold(nvalues_, std::vector<int>(n));
     for (std::size_t i = 0; i < n; ++i) {
-      std::snprintf(&texts[i * kTextSlot], kTextSlot, "%s", rows_[i].text.c_str());
-      std::snprintf(&symbols[i * symbol_slot_], symbol_slot_, "%s", rows_[i].symbol.c_str());
+      std::snprintf(&texts[i * kTextSlot], kTextSlot, "%s", lines[i].text.c_str());
+      std::snprintf(&symbols[i * symbol_slot_], symbol_slot_, "%s", lines[i].symbol.c_str());
       for (int k = 0; k < nvalues_; ++k) {
-        values[k][i] = rows_[i].values[k];
-        bold[k][i] = rows_[i].bold[k];
+        values[k][i] = lines[i].values[k];
+        bold[k][i] = lines[i].bold[k];
       }
     }
     std::vector<OliSpalte> columns;
@@ -96,24 +183,15 @@ class FactorTable {
       std::snprintf(c.unit, sizeof c.unit, "%s", kind);
       c.width = width;
     };
-    // A text column shows its slot cut to the column's width: each column is one character
-    // wider than its longest text (mark-up takes no room), so the full GEO-3 heading and
-    // the closing mark-up of every symbol are printed.
-    int text_width = 65;
-    int symbol_width = 8;
-    for (const Row& r : rows_) {
-      text_width = std::max(text_width, MT_String_Length(r.text.c_str()) + 1);
-      symbol_width = std::max(symbol_width, MT_String_Length(r.symbol.c_str()) + 1);
-    }
     caption(columns[0], text_title, "TXT", text_width);
     columns[0].data = texts.data();
     columns[0].decimals = kTextSlot;  // a text cell's row length beyond its width
-    caption(columns[1], "Formel", "TXT", symbol_width);
+    caption(columns[1], kSymbolTitle, "TXT", symbol_width);
     columns[1].data = symbols.data();
     columns[1].decimals = symbol_slot_;
     for (int k = 0; k < nvalues_; ++k) {
       OliSpalte& c = columns[2 + k];
-      caption(c, value_titles[k], "-", 5);
+      caption(c, value_titles[k], "-", kValueWidth);
       c.decimals = 2;
       c.data = values[k].data();
       c.factor = 1.0;

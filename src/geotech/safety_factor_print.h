@@ -4,7 +4,9 @@
 // registers its edition of DIN 1054 in the print list's literature register. A set whose
 // values are the standard ones gets one sentence citing the standard; otherwise a line
 // saying that the bold values differ from the standard and a table of the factors, each
-// value bold that differs from its standard value at two decimals.
+// value bold that differs from its standard value at two decimals. The table keeps within
+// the text area between the print list's margins: a row text too wide for the room the
+// symbol and value columns leave goes on in a further row with blank cells.
 //
 // No module state of its own (the literature register belongs to the print list).
 #pragma once

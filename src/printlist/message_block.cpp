@@ -24,8 +24,7 @@ namespace {
 constexpr std::size_t kBlankSpan = 99;
 // A blank line among column texts adds this space after the paragraph, cm.
 constexpr double kColumnBlankSpace = 0.19;
-// Centimetres per character of the width measure, and the indent of a framed block.
-constexpr double kCharWidth = 0.18;
+// The indent of a framed block.
 constexpr double kFrameIndent = 0.3;
 constexpr float kBelowFrame = 0.19f;
 
@@ -134,7 +133,7 @@ void write_framed(std::FILE* file, unsigned slot, double width, double line, int
   const Slot* s = open_slot(slot);
   if (!s) return;
   const double h = height(*s, line);
-  if (width < 0) width = s->width * kCharWidth;
+  if (width < 0) width = s->width * kOliTableChar;
   OLI_reserveSpaceCM(file, static_cast<float>(h + 0.5));
   if (file) {
     // When all position slots are taken the box is drawn all the same (the store has

@@ -31,6 +31,9 @@
 // Line unit of running text and the small line unit of tables and lists, centimetres.
 inline constexpr double kOliLine = 0.38;
 inline constexpr double kOliSmallLine = 0.286;
+// Width of one character of table text, centimetres: the viewer sets tables in a grid of
+// this pitch, so a table of n characters needs n times this of the text area.
+inline constexpr double kOliTableChar = 0.18;
 
 // Headings -------------------------------------------------------------------------------
 

@@ -7,8 +7,10 @@
 #include <string>
 #include <vector>
 
+#include "annex/nad_file.h"
 #include "base/component_files.h"
 #include "component/component.h"
+#include "geotech/safety_factor_print.h"
 #include "loads/load_model.h"
 #include "platform/grft/page_layout.h"
 #include "platform/text/cp850.h"
@@ -24,16 +26,12 @@
 #include "wall/system_plot.h"
 
 namespace {
-const char* no_version(const char*) { return nullptr; }
-int no_factor_table(std::FILE*, int, const Sicherheitsbeiwerte2010*) { return 0; }
 int no_structure(std::FILE*) { return 0; }
 }  // namespace
 
-InputPrintSeams Input_Print_Seams{no_version, no_factor_table, no_structure};
+InputPrintSeams Input_Print_Seams{no_structure};
 
-void Reset_Input_Print_State() {
-  Input_Print_Seams = InputPrintSeams{no_version, no_factor_table, no_structure};
-}
+void Reset_Input_Print_State() { Input_Print_Seams = InputPrintSeams{no_structure}; }
 
 namespace {
 
@@ -207,7 +205,7 @@ void berms_and_terrain(std::FILE* file, const ComponentData& c) {
 
 void input_chapter(std::FILE* file, const ComponentData& c, const Aushubzustand& s) {
   Oli_Heading(file, 1, "%s", input_heading(c).c_str());
-  if (const char* version = Input_Print_Seams.read_program_version(kWallProductName))
+  if (const char* version = Read_Program_Version(kWallProductName))
     Oli_Line(file, "%s", version);
   if (c.passive_method == 0)
     Oli_Text(file, " Erdwiderstand nach Caquot/Kerisel bei %s %s 30°"_cp, kPhi, kGe);
@@ -766,7 +764,7 @@ int Print_Aushub_Eingabe(std::FILE* file, const ComponentData* component, int st
     if (selected(1011) || Count_Abweichungen_Widerstaende(v, -1, -1) > 0)
       Print_Sicherheitsbeiwerte_Widerstaende_2005(file, c.partial_factors);
   } else if (c.standard == 2 && selected(1011)) {
-    Input_Print_Seams.print_sicherheitsbeiwerte_2010_einwirkungen(file, -1, c.safety_factors);
+    Print_Sicherheitsbeiwerte_2010_Einwirkungen(file, -1, c.safety_factors);
   }
   return 0;
 }

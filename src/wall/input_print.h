@@ -1,14 +1,16 @@
 // The input chapters of a stage's print list: the document head, the input data of the whole
 // wall (settings, section values, soil parameters, berms and terrain, action structure), the
 // data of the stage (system plot, stage settings, active anchors and supports, area and line
-// loads) and the tables of the DIN 1054:2005-01 partial safety factors.
+// loads), the tables of the DIN 1054:2005-01 partial safety factors and, under DIN EN 1997-1,
+// the action side of the DIN 1054:2010 set. The input chapter opens with the version text of
+// the installed product (the annex library's reader of its VERSION file).
 //
 // Every chapter is gated by its print-selection key (Is_Output_Selected(0, key)); 1001 gates
 // 1002 to 1005. User texts (names) pass Oli_User_Text and have the mark-up byte 0xCE replaced
 // by a blank; they are written only through "%s" or as table cells, never as a format.
 //
-// Module state: Input_Print_Seams (three calls whose owners are not in the program yet).
-// Reset_Input_Print_State puts the defaults back.
+// Module state: Input_Print_Seams (the call whose owner is not in the program yet).
+// Reset_Input_Print_State puts the default back.
 #pragma once
 
 #include <array>
@@ -16,16 +18,12 @@
 
 struct ComponentData;
 struct Bodenschicht;
-struct Sicherheitsbeiwerte2010;
 
 // The 25 triples of DIN 1054:2005-01 partial factors (rows 0..12 actions, 13..24 resistances).
 using PartialFactorBlock = std::array<std::array<double, 3>, 25>;
 
-// Calls into owners not yet in the program. Defaults: no version text, nothing written.
+// Calls into owners not yet in the program. Default: nothing written.
 struct InputPrintSeams {
-  const char* (*read_program_version)(const char* product);
-  int (*print_sicherheitsbeiwerte_2010_einwirkungen)(std::FILE* file, int lastfall,
-                                                       const Sicherheitsbeiwerte2010* set);
   int (*print_einw_list)(std::FILE* file);
 };
 extern InputPrintSeams Input_Print_Seams;

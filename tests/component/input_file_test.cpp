@@ -49,7 +49,7 @@ TEST_F(RoundTrip, RecordHoldsWhatTheFileSays) {
   EXPECT_DOUBLE_EQ(c.wall.pile_values[9], 10.0);
   EXPECT_EQ(c.stages[1].anchor_switches[1].id, 7);
   EXPECT_EQ(c.stages[1].anchor_switches[1].on, 1);
-  EXPECT_EQ(Stand_In_NAD_Name(), "\x99sterreich");
+  EXPECT_EQ(Written_NAD_Name(&c), "\x99sterreich");
   // Anchor pair lines keep their blank before the line end.
   EXPECT_NE(Written(&c).find("\n3 1 \n7 0 \n4 1\n"), std::string::npos);
 }
@@ -137,7 +137,7 @@ TEST_F(VersionTable, OlderFilesReadWithTheDefaultsOfNewerFields) {
     EXPECT_EQ(c.water_pressure_load_case, k.self_weight_case ? 4 : 0);
     EXPECT_EQ(c.wall.timber_grade_lagging, k.timber_lagging);
     EXPECT_EQ(c.wall.timber_grade_2, k.timber_lagging == 5 ? 3 : 2);
-    EXPECT_EQ(Stand_In_NAD_Name(), k.annex);
+    EXPECT_EQ(Written_NAD_Name(&c), k.annex);
 
     // Written in the current version and read again, it stays the same record.
     const std::string once = Written(&c);
@@ -241,7 +241,7 @@ TEST_F(DamagedFile, AnnexNameIsReadInPlaceAndMustBeClosed) {
   unclosed.erase(close, 1);
   EXPECT_EQ(Read_From_Bytes(unclosed, &c), 0);
   EXPECT_TRUE(Input_File_Read_Failed());
-  EXPECT_EQ(Stand_In_NAD_Name(), "Deutschland");
+  EXPECT_EQ(Written_NAD_Name(&c), "Deutschland");
   const std::string written = Written(&c);
   EXPECT_NE(written.find("\xAE\x99sterreich\n1.000000"), std::string::npos);
   EXPECT_NE(written.find("1567"), std::string::npos);
@@ -251,7 +251,7 @@ TEST_F(DamagedFile, AnnexNameIsReadInPlaceAndMustBeClosed) {
   stray.insert(stray.find("1.5 2.5 3.5 4.5\n") + 16, "ACTIV_NADNAME\n\xAESchweiz\xAF\n");
   Reset_All_State();
   EXPECT_EQ(Read_From_Bytes(stray, &c), 0);
-  EXPECT_EQ(Stand_In_NAD_Name(), "\x99sterreich");
+  EXPECT_EQ(Written_NAD_Name(&c), "\x99sterreich");
   EXPECT_TRUE(Same_Bytes(stray, Written(&c)));
 }
 

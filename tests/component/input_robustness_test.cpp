@@ -261,7 +261,7 @@ TEST_F(InputFileTest, NameLikeTheAnnexKeywordKeepsTheAnnexSet) {
   const std::string bytes = Written(&c);
   Reset_Input_Blocks();
   ASSERT_EQ(Read_From_Bytes(bytes, &c), 0);
-  EXPECT_EQ(Stand_In_NAD_Name(), "\x99sterreich");
+  EXPECT_EQ(Written_NAD_Name(&c), "\x99sterreich");
   EXPECT_TRUE(Same_Bytes(bytes, Written(&c)));
 }
 

@@ -40,6 +40,17 @@ inline std::string Written(ComponentData* c, int* result = nullptr) {
   return bytes;
 }
 
+// The annex set's name in the block the writer puts behind the table properties (the last
+// "ACTIV_NADNAME" block of the written file); "" when there is none.
+inline std::string Written_NAD_Name(ComponentData* c) {
+  const std::string bytes = Written(c);
+  const std::string key = "\n\nACTIV_NADNAME\n\xAE";
+  const std::size_t at = bytes.rfind(key);
+  if (at == std::string::npos) return "";
+  const std::size_t from = at + key.size();
+  return bytes.substr(from, bytes.find('\xAF', from) - from);
+}
+
 inline std::vector<std::string> Lines_Of(const std::string& bytes) {
   std::vector<std::string> lines;
   std::istringstream in(bytes);

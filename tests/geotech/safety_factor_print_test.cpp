@@ -1,6 +1,10 @@
 // Print tables of the DIN 1054 safety-factor sets: sentence or table, bold values (DIN 1054
 // Tab. A 2.1 to A 2.3, Tab. 2 and 3 of 2005, the 1976 global factors), rows chosen by group
-// flags and row switches, literature numbers.
+// flags and row switches, literature numbers, and tables that fit the page.
+//
+// On the 17 cm text area (94 table characters) the 2010 tables leave their texts 59 or 58
+// characters: the GEO-2 and GEO-3 headings and the serviceability row of γQ go on in a
+// second row, which the row counts below include.
 #include "geotech/safety_factor_print.h"
 
 #include <gtest/gtest.h>
@@ -10,6 +14,9 @@
 #include "platform/text/cp850.h"
 #include "printlist/golden.h"
 #include "printlist/notation.h"
+#include "platform/oliview/layout.h"
+#include "support/files.h"
+#include "support/pdf_text.h"
 #include "support/reset_all.h"
 
 namespace {
@@ -76,7 +83,7 @@ TEST_F(SafetyFactorPrint, ChangedActionFactorIsBoldInTheFullActionTable) {
   const std::string text = sink.take();
   EXPECT_EQ(Count(text, "Die fettgedruckten Werte entsprechen nicht [1] Tabelle A 2.1\n"), 1);
   const auto rows = Table_Rows(text);
-  ASSERT_EQ(rows.size(), 15u);
+  ASSERT_EQ(rows.size(), 15u + 3);
   EXPECT_EQ(Bold_Cells(rows), 1);
   const std::string* geo2 = Row_With(rows, "Beanspruchungen aus ständige Einwirkungen allgemein"_cp);
   ASSERT_NE(geo2, nullptr);
@@ -87,8 +94,11 @@ TEST_F(SafetyFactorPrint, ChangedActionFactorIsBoldInTheFullActionTable) {
   for (const char* heading : {"EQU:", "GEO-2:", "GEO-3:"})
     EXPECT_EQ(Count(*Row_With(rows, heading), "---"), 4) << heading;
   EXPECT_EQ(Count(*Row_With(rows, "SLS:"), "---"), 0);
-  // The whole GEO-3 heading with its closing mark-up.
-  EXPECT_NE(Row_With(rows, "Verlustes der Gesamtstandsicherheit\xCEr"), nullptr);
+  // The whole GEO-3 heading over two rows, both bold and underlined, the markers in the first.
+  const std::string* geo3 = Row_With(rows, "\xCE" "b\xCE_GEO-3: Grenzzustand des Versagens durch Verlustes der\xCEr ");
+  ASSERT_NE(geo3, nullptr);
+  EXPECT_EQ(Count(geo3[1], "\xCE" "b\xCE_Gesamtstandsicherheit\xCEr "), 1) << geo3[1];
+  EXPECT_EQ(Count(geo3[1], "---"), 0);
   EXPECT_NE(Row_With(rows, "\xC0\xCE\\G,dst\xCEr"), nullptr);
 }
 
@@ -99,8 +109,8 @@ TEST_F(SafetyFactorPrint, GroupFlagsChooseTheActionRows) {
     size_t rows;  // 0: only the sentence
     int bold;
   };
-  for (const Case c : {Case{0x4, 1.0, 5, 1}, Case{0, 1.0, 0, 0}, Case{kSbWallFlags, 1.353, 15, 0},
-                       Case{0x4, 1.353, 5, 1}}) {
+  for (const Case c : {Case{0x4, 1.0, 5 + 1, 1}, Case{0, 1.0, 0, 0},
+                       Case{kSbWallFlags, 1.353, 15 + 3, 0}, Case{0x4, 1.353, 5 + 1, 1}}) {
     Sicherheitsbeiwerte2010 s;
     Init_Sicherheitsbeiwerte_2010(&s, 1, 1, c.flags);
     s.sls[0] = c.sls_g;
@@ -127,11 +137,13 @@ TEST_F(SafetyFactorPrint, HugeServiceabilityFactorStaysInItsRow) {
   s.sls[1] = 1e300;
   Print_Sicherheitsbeiwerte_2010_Einwirkungen(sink.file(), -1, &s);
   const auto rows = Table_Rows(sink.take());
-  ASSERT_EQ(rows.size(), 15u);
-  EXPECT_NE(Row_With(rows, "= 123456.000 für ständige Einwirkungen bzw. Beanspruchungen"_cp),
-            nullptr);
-  EXPECT_NE(Row_With(rows, "= 1.000e+300 für veränderliche Einwirkungen bzw. Beanspruchungen"_cp),
-            nullptr);
+  ASSERT_EQ(rows.size(), 15u + 4);  // both serviceability rows go on in a second row
+  for (const char* text : {"= 123456.000 für ständige Einwirkungen bzw."_cp,
+                           "= 1.000e+300 für veränderliche Einwirkungen bzw."_cp}) {
+    const std::string* row = Row_With(rows, text);
+    ASSERT_NE(row, nullptr) << text;
+    EXPECT_EQ(row[1].find("  Beanspruchungen "), 0u) << row[1];
+  }
 }
 
 TEST_F(SafetyFactorPrint, ResistanceRowsFollowFlagsAndSwitches) {
@@ -140,8 +152,9 @@ TEST_F(SafetyFactorPrint, ResistanceRowsFollowFlagsAndSwitches) {
     int off_switch;  // 0: all on
     size_t rows;
   };
-  for (const Case c : {Case{kSbPileFlags, 0, 19}, Case{0x4 | 0x8, 0, 29},
-                       Case{0x4 | 0x8, 23, 28}}) {
+  // One more row for each of the GEO-2 and GEO-3 headings.
+  for (const Case c : {Case{kSbPileFlags, 0, 19 + 1}, Case{0x4 | 0x8, 0, 29 + 2},
+                       Case{0x4 | 0x8, 23, 28 + 2}}) {
     Sicherheitsbeiwerte2010 s;
     Init_Sicherheitsbeiwerte_2010(&s, 1, 1, c.flags);
     if (c.off_switch) s.row_switches[c.off_switch - 1] = 0;
@@ -225,6 +238,44 @@ TEST_F(SafetyFactorPrint, Edition1976PrintsOnlyAChangedSet) {
   EXPECT_EQ(rows.size(), 9u);
   EXPECT_EQ(Bold_Cells(rows), 1);
   EXPECT_NE(Row_With(rows, kBold + " 1.40"), nullptr);
+}
+
+// The widest tables in a print list as the reader gets it: the non-standard 2010 action table
+// with every group (the full GEO-3 heading), the resistance table with GEO-2, GEO-3 and piles,
+// and both 2005 tables. Every word of the PDF, the last value column BS-E or LF 3 included,
+// ends inside the text area of the A4 page (left margin 2.2 cm, 17 cm wide).
+TEST_F(SafetyFactorPrint, WidestTablesFitTheRenderedPage) {
+  Sicherheitsbeiwerte2010 s;
+  Init_Sicherheitsbeiwerte_2010(&s, 1, 1, kSbWallFlags & ~kSbFlagHidePiles);
+  s.actions[4 * 3 + 3] = 1.10;      // GEO-2 γG, BS-E: Tab. A 2.1 has 1.00
+  s.resistances[4 * 4 + 3] = 1.20;  // γR,e BS-E: Tab. A 2.2 has 1.00
+  s.sls[1] = 1e300;                 // the longest serviceability row text
+  Print_Sicherheitsbeiwerte_2010_Einwirkungen(sink.file(), 1, &s);
+  Print_Sicherheitsbeiwerte_2010_Widerstaende(sink.file(), 1, &s);
+  Sicherheitsbeiwerte2005 old;
+  Init_Sicherheitsbeiwerte_2005(&old, 1, 1, 0x1 | 0x2 | 0x4 | 0x8);
+  old.actions[3 * 5 + 2] = 1.20;      // GZ 1B γG, LF 3: Tab. 2 has 1.10
+  old.resistances[3 * 7 + 2] = 1.20;  // γφ LF 3: Tab. 3 has 1.10
+  Print_Sicherheitsbeiwerte_2005_Einwirkungen(sink.file(), 1, &old);
+  Print_Sicherheitsbeiwerte_2005_Widerstaende(sink.file(), 1, &old);
+  TempDir dir("tarno-factorpdf");
+  const PdfText pdf = Print_List_Pdf_Text(dir.write("liste.oli", sink.take()));
+  ASSERT_TRUE(pdf.ok);
+  ASSERT_NEAR(pdf.pageWidth, kOliPageWidth / 2.54 * 72, 1.0);
+  const double right = (kOliPageLeft + kOliTextWidth) / 2.54 * 72;
+  std::string outside;
+  for (const PdfWord& w : pdf.boxes)
+    if (w.right > right + 0.5) outside += w.text + " ";
+  EXPECT_EQ(outside, "") << pdf.text;
+  EXPECT_GE(pdf.boxes.size(), 400u);
+  for (const char* text :
+       {"GEO-3: Grenzzustand des Versagens durch Verlustes der --- --- --- ---\n Gesamtstandsicherheit\n",
+        "Beanspruchungen aus ständige Einwirkungen allgemein γG 1.35 1.20 1.10 1.10\n",
+        "γQ = 1.000e+300 für veränderliche Einwirkungen bzw.\n Beanspruchungen\n",
+        "Erdwiderstand und Grundbruchwiderstand γR,e/v 1.40 1.30 1.20 1.20\n",
+        "Beanspruchungen aus ständige Einwirkungen allgemein γG 1.35 1.20 1.20\n",
+        "Reibungsbeiwert tan φ' des dränierten Bodens γφ,γyu 1.25 1.15 1.20\n"})
+    EXPECT_NE(pdf.words.find(text), std::string::npos) << text << "\n" << pdf.text;
 }
 
 }  // namespace

@@ -7,6 +7,7 @@
 #include <sys/wait.h>
 
 #include <cstdlib>
+#include <sstream>
 
 #include "platform/oliview/viewer.h"
 #include "platform/text/cp850.h"
@@ -79,6 +80,29 @@ std::vector<PdfOutlineEntry> outline_of(const std::string& xml) {
   return out;
 }
 
+// The words of pdftotext's TSV: level 1 rows are pages (their width is the page's), level 5
+// rows words (the levels between are flows and lines); the columns are level, page,
+// paragraph, block, line, word, left, top, width, height, confidence, text.
+void boxes_of(const std::string& tsv, PdfText* r) {
+  std::istringstream in(tsv);
+  std::string line;
+  std::getline(in, line);  // the column names
+  while (std::getline(in, line)) {
+    std::istringstream row(line);
+    std::string field[12];
+    for (int k = 0; k < 11 && std::getline(row, field[k], '\t'); ++k) {
+    }
+    std::getline(row, field[11]);
+    const int level = std::atoi(field[0].c_str());
+    const double left = std::atof(field[6].c_str()), top = std::atof(field[7].c_str());
+    const double width = std::atof(field[8].c_str()), height = std::atof(field[9].c_str());
+    if (level == 1 && r->pageWidth == 0) r->pageWidth = width;
+    if (level == 5 && !field[11].empty())
+      r->boxes.push_back({field[11], std::atoi(field[1].c_str()), left, top, left + width,
+                          top + height});
+  }
+}
+
 }  // namespace
 
 PdfText Pdf_Text(const std::string& pdf) {
@@ -92,6 +116,8 @@ PdfText Pdf_Text(const std::string& pdf) {
   for (char c : r.text)
     if (c != ' ' || r.words.empty() || r.words.back() != ' ') r.words += c;
   r.outline = outline_of(Read_File_Bytes(dir.file("outline.xml")));
+  if (!run({"pdftotext", "-q", "-tsv", "-enc", "UTF-8", pdf, dir.file("words.tsv")})) return r;
+  boxes_of(Read_File_Bytes(dir.file("words.tsv")), &r);
   r.ok = true;
   return r;
 }

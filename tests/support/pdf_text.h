@@ -15,6 +15,13 @@ struct PdfOutlineEntry {
   int page = 0;       // from 1
 };
 
+// A word of the PDF with its box, in points from the top-left corner of its page.
+struct PdfWord {
+  std::string text;  // UTF-8
+  int page = 0;      // from 1
+  double left = 0, top = 0, right = 0, bottom = 0;
+};
+
 struct PdfText {
   bool ok = false;    // false: the list was not rendered or the tools failed (a test
                       // failure is added then, with the reason)
@@ -24,6 +31,10 @@ struct PdfText {
   // depending on how the tool spaces columns.
   std::string words;
   std::vector<PdfOutlineEntry> outline;  // in document order
+  // Every word with its box (pdftotext -tsv), and the width of the first page in points:
+  // where a text lies on the page, e.g. whether a table's last column is inside it.
+  std::vector<PdfWord> boxes;
+  double pageWidth = 0;
 };
 
 // The text and outline of a PDF file.

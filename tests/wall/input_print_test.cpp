@@ -1,19 +1,25 @@
-// The input chapters of a stage's print list: head, input chapter, stage chapter, the
-// DIN 1054:2005-01 partial-factor tables and their deviation counters, and the copy of the
-// action-structure graphic.
+// The input chapters of a stage's print list: head, input chapter with the product's version
+// line, stage chapter, the DIN 1054:2005-01 partial-factor tables and their deviation
+// counters, the action side of the DIN 1054:2010 set, and the copy of the action-structure
+// graphic.
 #include "wall/input_print.h"
 
 #include <gtest/gtest.h>
 
 #include <cstdio>
 #include <cstdlib>
+#include <filesystem>
 #include <string>
 #include <vector>
 
+#include "geotech/safety_factors.h"
+#include "platform/oliview/layout.h"
 #include "platform/oliview/viewer.h"
 #include "platform/text/cp850.h"
+#include "platform/winlib/testing.h"
 #include "resultout/output_selection.h"
 #include "support/files.h"
+#include "support/pdf_text.h"
 #include "wall/earth_model.h"
 #include "wall/geometry.h"
 #include "wall_support.h"
@@ -22,8 +28,13 @@ namespace {
 
 class InputPrint : public WallTest {
  protected:
+  // The product's version file of a fixed installation, so that the lists do not change
+  // with the program's version.
   void SetUp() override {
     WallTest::SetUp();
+    exec.write("QJ-SENKWERK/VERSION", "Senkwerk 3.1a1\n<b7\n");
+    setenv("ZEP_EXEC", exec.path().c_str(), 1);
+    Winlib_Reset();
     Read_Output_Control_File();
     Build_Output_Selections();
     for (int r = 0; r < 25; ++r)
@@ -35,6 +46,10 @@ class InputPrint : public WallTest {
     s.water_level_earth_side = 3.0;
     s.water_level_air_side = 3.0;
     s.design_earth_pressure = 1;
+  }
+  void TearDown() override {
+    unsetenv("ZEP_EXEC");
+    WallTest::TearDown();
   }
   std::string List(int with_input = 1) {
     const std::string name = dir.file("list.oli");
@@ -71,6 +86,7 @@ class InputPrint : public WallTest {
     c.layer_count = static_cast<int>(c.layers.size());
   }
 
+  TempDir exec{"tarno-inputexec"};
   TempDir dir{"tarno-inputprint"};
 };
 
@@ -98,6 +114,11 @@ TEST_F(InputPrint, SheetPileWallListsTheWholeInput) {
   const std::string list = List();
   Golden(list, "input_sheet_pile.oli");
   EXPECT_EQ(list.rfind("#LAYOUT_FLAGS 640\n#LAYOUT_CODE 4115\n\n#CONTENTS\n ", 0), 0u);
+  // The version line follows the input heading; "<b7" replaced the last two characters.
+  const std::size_t heading = list.find("Eingabedaten für Spundwand"_cp);
+  const std::size_t version = list.find("\n Senkwerk 3.1b7\n");
+  EXPECT_LT(heading, version);
+  EXPECT_LT(version, list.find("Erdwiderstand nach"));
   EXPECT_TRUE(Has(list, "\xCE" "bAlle Angaben beziehen sich auf einen Meter laufende Wand\xCEr"));
   EXPECT_TRUE(Has(list, "Eingabedaten für Spundwand DIN 1054 2005-01 und DIN 1054 GZ1B"_cp));
   EXPECT_TRUE(Has(list, "Aushubzustand 1: Aushub 1"));
@@ -279,6 +300,44 @@ TEST_F(InputPrint, ActionStructureReplacesTheTwoLinesAfterTheStripKeyword) {
     std::fclose(f);
     EXPECT_EQ(Read_File_Bytes(name), k.out);
   }
+}
+
+// Without the product's version file the input chapter has no version line.
+TEST_F(InputPrint, NoVersionFileNoVersionLine) {
+  std::filesystem::remove(exec.file("QJ-SENKWERK/VERSION"));
+  const std::string list = List();
+  EXPECT_TRUE(Has(list, "Eingabedaten"));
+  EXPECT_FALSE(Has(list, "Senkwerk"));
+}
+
+// Under DIN EN 1997-1 the stage list ends with the action side of the wall's DIN 1054:2010
+// set when selected (key 1011): one sentence for the set of Tab. A 2.1, the table for a
+// changed one. In the list's own margins the table's last column, BS-E, stays on the page.
+TEST_F(InputPrint, En1997ActionFactorsOfTheWallSet) {
+  c.standard = 2;
+  Sicherheitsbeiwerte2010 set;
+  Init_Sicherheitsbeiwerte_2010(&set, 1, 1, kSbWallFlags);
+  c.safety_factors = &set;
+  EXPECT_TRUE(Has(List(0), "\n Teilsicherheitsbeiwerte auf der Einwirkungsseite entsprechen [1] Tabelle A 2.1\n"));
+
+  set.actions[4 * 3 + 3] = 1.10;  // GEO-2 γG, BS-E: Tab. A 2.1 has 1.00
+  const std::string list = List(0);
+  EXPECT_TRUE(Has(list, "Die fettgedruckten Werte entsprechen nicht [1] Tabelle A 2.1"));
+  EXPECT_LT(list.find("Aushubzustand 1"), list.find("#SHOWTABLE", list.find("fettgedruckten")));
+  const std::string path = dir.write("factors.oli", list);
+  const PdfText pdf = Print_List_Pdf_Text(path);
+  ASSERT_TRUE(pdf.ok);
+  const double right = (kOliPageLeft + kOliTextWidth) / 2.54 * 72;
+  std::string outside;
+  for (const PdfWord& w : pdf.boxes)
+    if (w.right > right + 0.5) outside += w.text + " ";
+  EXPECT_EQ(outside, "") << pdf.text;
+  EXPECT_NE(pdf.words.find("Beanspruchungen aus ständige Einwirkungen allgemein γG 1.35 1.20 1.10 1.10\n"),
+            std::string::npos)
+      << pdf.text;
+
+  Set_Output_Selected(0, 1011, 0);
+  EXPECT_FALSE(Has(List(0), "Teilsicherheitsbeiwerte"));
 }
 
 }  // namespace
