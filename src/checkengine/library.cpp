@@ -5,6 +5,7 @@
 #include "checkengine/nw_errors.h"
 #include "checkengine/nw_results.h"
 #include "checkengine/result_store.h"
+#include "checkengine/xy_plot.h"
 #include "loads/extr_info.h"
 
 void Register_Checkengine() { Register_ExtrInfo_Running_Check(Get_Current_Nachweis); }
@@ -14,4 +15,5 @@ void Reset_Checkengine_State() {
   Reset_Nw_Results();
   Reset_Nw_Errors();
   Reset_Result_Store();
+  Reset_XYPlot_State();
 }
