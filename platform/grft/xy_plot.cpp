@@ -138,7 +138,9 @@ int drawXYPlotSimpleFrame(XYPlotFrame* f) {
     pxSLn(0);
   }
   Pop_RFont(0x1002);
-  for (const Label& l : x_labels(f)) {
+  // On the screen only label numbers are written: the range's ends would crowd the texts
+  // that the caller puts into the frame's lower corners.
+  for (const Label& l : (f->flags & kLabelNumbers) ? x_labels(f) : std::vector<Label>{}) {
     const int x = pixel(m.px(l.x));
     pxLine(x, f->y1, x, f->y1 + 2);
     pxBTxt(x, f->y1 + 2, x, f->y1 + 2, l.text.c_str(), -1, 2 + 8);

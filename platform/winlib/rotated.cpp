@@ -65,7 +65,8 @@ void Draw_Aligned_Float(int x, int y, double value, int flags, int, int min_deci
   const int w = pxQTxX(shown, -1, nullptr, nullptr);
   const int h = pxQTxH();
   const int code = alignment & kPlacementBits;
-  int left = x, top = y;
+  // The label stands beside the point, leaving the point's own row to what it marks.
+  int left = x, top = y + 1;
   if (code & 2)
     left = x - w / 2;
   else if (code & 4)
