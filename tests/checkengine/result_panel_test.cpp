@@ -11,11 +11,9 @@
 #include "platform/text/cp850.h"
 #include "platform/winlib/draw.h"
 #include "platform/winlib/testing.h"
-#include "support/reset_all.h"
+#include "grey_screen.h"
 
 namespace {
-
-constexpr unsigned kWhite = 0xFFFFFF, kBlack = 0x000000, kGrey = 0x787878;
 
 // The panel's rectangle and its item area (6 units in from the sides).
 constexpr int X0 = 100, Y0 = 50, X1 = 400, Y1 = 250;
@@ -35,17 +33,13 @@ int height_30(ResultPanelItem*) {
   return 30;
 }
 
-class ResultPanelTest : public ::testing::Test {
+class ResultPanelTest : public GreyScreenTest {
  protected:
   void SetUp() override {
-    Reset_All_State();
-    ASSERT_EQ(Init_Grafik_Mode(), 0);
-    pxFgc(MGREY_CI);
-    pxRect(0, 0, NPIXEL_X - 1, NPIXEL_Y - 1);
+    GreyScreenTest::SetUp();
     calls.clear();
     heights_asked = 0;
   }
-  void TearDown() override { Reset_All_State(); }
 
   ResultPanelItem item(int visibility, int height, ResultItemHeightFn height_of = nullptr) {
     ids_.push_back(static_cast<int>(ids_.size()));

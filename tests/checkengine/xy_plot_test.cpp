@@ -14,24 +14,12 @@
 #include "platform/oliview/document.h"
 #include "platform/winlib/draw.h"
 #include "platform/winlib/testing.h"
+#include "grey_screen.h"
 #include "support/files.h"
-#include "support/reset_all.h"
 
 namespace {
 
-constexpr unsigned kWhite = 0xFFFFFF, kBlack = 0x000000, kGrey = 0x787878;
-constexpr unsigned kBlue = 0x0000FF, kRed = 0xFF0000;
-
-class XYPlotTest : public ::testing::Test {
- protected:
-  void SetUp() override {
-    Reset_All_State();
-    ASSERT_EQ(Init_Grafik_Mode(), 0);
-    pxFgc(MGREY_CI);
-    pxRect(0, 0, NPIXEL_X - 1, NPIXEL_Y - 1);
-  }
-  void TearDown() override { Reset_All_State(); }
-};
+using XYPlotTest = GreyScreenTest;
 
 std::vector<std::string> drawn_texts() {
   std::vector<std::string> out;
