@@ -156,15 +156,17 @@ void pxRotateRect(int* x1, int* y1, int* x2, int* y2);
 void pxInvRotateRect(int* x1, int* y1, int* x2, int* y2);
 void pxRotRect(int x1, int y1, int x2, int y2);
 void pxRotLine(int x1, int y1, int x2, int y2);
-// Placement code of a text at a turned point: the bits of the box form of pxBTxt (1 left,
-// 2 centred, 4 right of the point; 8 below, 16 across, 32 above it), and above them bits
-// the callers carry along (64, 128). pxRotTextAlign gives the code that places the text
-// the same way on the turned window.
+// Placement code of a text at a turned point: the bits of the box form of pxBTxt put the
+// text's left end (1), centre (2) or right end (4), and its top (8), middle (16) or
+// bottom (32) at the point; the bits above them (64, 128) are carried as callers pass
+// them. pxRotTextAlign gives the code that places the text the same way on the turned
+// window.
 int pxRotTextAlign(int code);
 void pxRotBTxt(int x, int y, const char* text, int length, int code);
 // A number as a label at a point: value with `decimals` decimals (flag 0x20 drops trailing
 // zeros down to min_decimals; minus zero loses its sign), written in colour `ink` on a box
-// of colour `paper`, placed at (x, y) by the code of pxRotBTxt. Further flag bits and the
+// of colour `paper`, placed at (x, y) by the code of pxRotBTxt; a label above (32) or
+// below (8) the point leaves the point's own row free. Further flag bits and the
 // field width are carried as callers pass them; a label takes the width of its digits.
 void Draw_Aligned_Float(int x, int y, double value, int flags, int width, int min_decimals,
                         int decimals, int paper, int ink, int alignment);
