@@ -95,8 +95,9 @@ void pxText(int x, int y, const char* text, int length);
 // anything else left to right.
 void pxBTxt(int x, int y, const char* text, int length, int direction);
 // Box form: places the text in the box by the code's bits: 1 left, 2 centred, 4 right;
-// 8 top, 16 middle, 32 bottom (e.g. 210 = centred both ways).
-void pxBTxt(int x1, int y1, int x2, int y2, const char* text, int length, int placement);
+// 8 top, 16 middle, 32 bottom (e.g. 210 = centred both ways). Answers the number of bytes
+// drawn.
+int pxBTxt(int x1, int y1, int x2, int y2, const char* text, int length, int placement);
 // Width of the first length bytes in the current font; left and right extent (may be null).
 int pxQTxX(const char* text, int length, int* left, int* right);
 int pxQTxH(void);  // height of a text line in the current font
@@ -144,3 +145,28 @@ void pxDrawPartialTransparentDIB(const char* file, int sx1, int sy1, int sx2, in
                                  int y1, int x2, int y2, int mode, int extra, int r, int g, int b);
 // Forgets every cached picture; the next draw reads its file again.
 void ZEPCloseAllDIBs(void);
+
+// The window's rotation. Drawing code that may land on a turned window works in unturned
+// coordinates and goes through these calls: pxInvRotateRect turns a screen rectangle back
+// into them, pxRotateRect and pxRotate turn them onto the screen, and the pxRot* primitives
+// draw after turning. This system never turns its window, so the rotation is the identity:
+// every rectangle comes back as (x1, y1, x2, y2) in the order it was given.
+void pxRotate(int* x, int* y);
+void pxRotateRect(int* x1, int* y1, int* x2, int* y2);
+void pxInvRotateRect(int* x1, int* y1, int* x2, int* y2);
+void pxRotRect(int x1, int y1, int x2, int y2);
+void pxRotLine(int x1, int y1, int x2, int y2);
+// Placement code of a text at a turned point: the bits of the box form of pxBTxt put the
+// text's left end (1), centre (2) or right end (4), and its top (8), middle (16) or
+// bottom (32) at the point; the bits above them (64, 128) are carried as callers pass
+// them. pxRotTextAlign gives the code that places the text the same way on the turned
+// window.
+int pxRotTextAlign(int code);
+void pxRotBTxt(int x, int y, const char* text, int length, int code);
+// A number as a label at a point: value with `decimals` decimals (flag 0x20 drops trailing
+// zeros down to min_decimals; minus zero loses its sign), written in colour `ink` on a box
+// of colour `paper`, placed at (x, y) by the code of pxRotBTxt; a label above (32) or
+// below (8) the point leaves the point's own row free. Further flag bits and the
+// field width are carried as callers pass them; a label takes the width of its digits.
+void Draw_Aligned_Float(int x, int y, double value, int flags, int width, int min_decimals,
+                        int decimals, int paper, int ink, int alignment);

@@ -573,7 +573,7 @@ void pxBTxt(int x, int y, const char* text, int length, int direction) {
   draw_text_at(x, y, angle, text_part(text, length));
 }
 
-void pxBTxt(int x1, int y1, int x2, int y2, const char* text, int length, int placement) {
+int pxBTxt(int x1, int y1, int x2, int y2, const char* text, int length, int placement) {
   const std::string_view part = text_part(text, length);
   cairo_t* cr = Canvas();
   cairo_save(cr);
@@ -592,6 +592,7 @@ void pxBTxt(int x1, int y1, int x2, int y2, const char* text, int length, int pl
   if (placement & 16) y = (top + bottom + 1 + fe.ascent - fe.descent) / 2;
   else if (placement & 32) y = bottom + 1 - fe.descent;
   draw_text_at(std::floor(x), std::floor(y), 0.0, part);
+  return static_cast<int>(part.size());
 }
 
 int pxQTxX(const char* text, int length, int* left, int* right) {

@@ -9,6 +9,7 @@
 #include "checkengine/nw_results.h"
 #include "checkengine/pvw_writer.h"
 #include "checkengine/result_store.h"
+#include "checkengine/xy_plot.h"
 #include "loads/extr_info.h"
 
 void Register_Checkengine() { Register_ExtrInfo_Running_Check(Get_Current_Nachweis); }
@@ -22,4 +23,5 @@ void Reset_Checkengine_State() {
   Reset_Extr_Run();
   Reset_Detail_Points();
   Reset_Calc_Progress_Hooks();
+  Reset_XYPlot_State();
 }

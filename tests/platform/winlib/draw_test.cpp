@@ -282,3 +282,52 @@ TEST(GraphicsMode, ColoursLookedUpBeforeTheStartKeepTheirIndices) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(Drawing, NumberLabelsAndPointTextsStandBesideTheirPoint) {
+  struct Case {
+    double value;
+    int flags, min_decimals, decimals;
+    const char* text;
+  };
+  const Case cases[] = {
+      {3.0, 864, 3, 3, "3.000"},  // the bar labels: flags 864, as many decimals as asked
+      {2.5, 0x20, 0, 3, "2.5"},   // trailing zeros dropped
+      {2.0, 0x20, 0, 3, "2"},     // and the point with them
+      {2.0, 0x20, 1, 3, "2.0"},   // down to the minimum
+      {-0.0001, 0, 0, 2, "0.00"},  // no minus zero
+      {-1.26, 0, 0, 1, "-1.3"},
+  };
+  for (const Case& c : cases) {
+    Winlib_Reset();
+    ASSERT_EQ(Init_Grafik_Mode(), 0);
+    Draw_Aligned_Float(100, 100, c.value, c.flags, 8, c.min_decimals, c.decimals, YELLOW_CI,
+                       BLACK_CI, 226);
+    ASSERT_EQ(Winlib_Drawn_Texts().size(), 1u);
+    EXPECT_EQ(Winlib_Drawn_Texts()[0].text, c.text);
+  }
+  // 226: centred above the point on yellow paper, the point's row left free; 202 below.
+  pxFgc(RED_CI);
+  pxRect(0, 0, 299, 299);
+  Draw_Aligned_Float(100, 100, 12.5, 0, 8, 1, 1, YELLOW_CI, BLACK_CI, 226);
+  Draw_Aligned_Float(200, 100, -12.5, 0, 8, 1, 1, YELLOW_CI, BLACK_CI, 202);
+  EXPECT_EQ(pxQFgc(), RED_CI);
+  EXPECT_EQ(Winlib_Pixel(100, 100), 0xD20000u);
+  EXPECT_EQ(Winlib_Pixel(100, 99), 0xFFFF00u);
+  EXPECT_EQ(Winlib_Pixel(200, 100), 0xD20000u);
+  EXPECT_EQ(Winlib_Pixel(200, 101), 0xFFFF00u);
+
+  // Point texts: 225 starts at the point, 228 ends there; both stand on its row.
+  Winlib_Reset();
+  ASSERT_EQ(Init_Grafik_Mode(), 0);
+  pxRotBTxt(50, 80, "links", -1, 225);
+  pxRotBTxt(250, 80, "rechts", -1, 228);
+  ASSERT_EQ(Winlib_Drawn_Texts().size(), 2u);
+  EXPECT_EQ(Winlib_Drawn_Texts()[0].x, 50);
+  EXPECT_NEAR(Winlib_Drawn_Texts()[1].x + pxQTxX("rechts", -1, nullptr, nullptr), 251, 1);
+  EXPECT_LE(Winlib_Drawn_Texts()[0].y, 80);
+  EXPECT_GE(Winlib_Drawn_Texts()[0].y, 75);
+}
+
+}  // namespace
