@@ -19,6 +19,7 @@
 #include "geotech/pile_geometry.h"
 #include "geotech/pile_tables.h"
 #include "geotech/soil_settlement.h"
+#include "geotech/table_columns.h"
 #include "platform/text/cp850.h"
 #include "printlist/notation.h"
 #include "printlist/table.h"
@@ -90,8 +91,8 @@ void neutral_point(std::FILE* file, const Pfahl* pile, const Bodenprofil* profil
   }
   const double z = Calc_Neutraler_Punkt(file, pile, profile, s_pfahl);
   if (z == kNichtErmittelt) return;
+  res->z_np = z;
   if (Num_Round(z - pile->head[2], 5) > 0.0) {
-    res->z_np = z;
     res->negative = true;
   } else if (file != nullptr) {
     Oli_Text(file, "%s", "Der neutrale Punkt liegt oberhalb vom Pfahlkopf.");
@@ -217,29 +218,6 @@ std::vector<char> name_column(const std::vector<Row>& rows, int* width) {
   return names;
 }
 
-// Column descriptors filled one after the other.
-class Columns {
- public:
-  explicit Columns(int n) { Oli_Alloc_Spalten(n, &list_); }
-  OliSpalte& add(const std::string& title, const char* unit, int width, int decimals,
-                 const void* data, int stride) {
-    OliSpalte& c = list_[count_++];
-    std::snprintf(c.title, sizeof c.title, "%s", title.c_str());
-    std::snprintf(c.unit, sizeof c.unit, "%s", unit);
-    c.width = width;
-    c.decimals = decimals;
-    c.data = data;
-    c.stride = stride;
-    return c;
-  }
-  int count() const { return count_; }
-  const OliSpalte* data() const { return list_.data(); }
-
- private:
-  std::vector<OliSpalte> list_;
-  int count_ = 0;
-};
-
 std::string format(const char* f, const char* a, const char* b = "", const char* c = "") {
   char text[200];
   std::snprintf(text, sizeof text, f, a, b, c);
@@ -272,22 +250,22 @@ void print_skin_table(std::FILE* file, const Pfahl* pile, const Symbols& sym, co
   const bool equal = Num_Round(res.r1 - res.r2, 2) == 0.0;
   int width = 0;
   const std::vector<char> names = name_column(rows, &width);
-  Columns c(8);
-  c.add("-Schicht", "TXT", width, kNameSlot, names.data(), -1);
+  Spalten c(8);
+  c.neu("-Schicht", "TXT", width, kNameSlot, names.data(), -1);
   if (n > 0) {
     const Row& r0 = rows[0];
     if (equal) {
-      c.add(sym.q_s, "kN/m²"_cp, 8, 2, &r0.q2, stride);
+      c.neu(sym.q_s, "kN/m²"_cp, 8, 2, &r0.q2, stride);
     } else {
-      c.add(format("%s(%s)", sym.q_s, sym.s_sg), "kN/m²"_cp, 8, 2, &r0.q1, stride);
-      c.add(format("%s(%s)", sym.q_s, sym.s_g), "kN/m²"_cp, 8, 2, &r0.q2, stride);
+      c.neu(format("%s(%s)", sym.q_s, sym.s_sg), "kN/m²"_cp, 8, 2, &r0.q1, stride);
+      c.neu(format("%s(%s)", sym.q_s, sym.s_g), "kN/m²"_cp, 8, 2, &r0.q2, stride);
     }
-    c.add("l╬\\s╬r"_cp, "m", 6, 2, &r0.l, stride);
+    c.neu("l╬\\s╬r"_cp, "m", 6, 2, &r0.l, stride);
     std::string foot_line;
     if (res.footnote) {
       char title[40];
       std::snprintf(title, sizeof title, "l╬\\s,eff╬/%d)"_cp, *footnote);
-      c.add(title, "m", 6, 2, &r0.l_eff, stride);
+      c.neu(title, "m", 6, 2, &r0.l_eff, stride);
       char text[200];
       std::snprintf(text, sizeof text,
                     "%d) l╬\\s,eff╬r %s l╬\\s╬r zur Berücksichtigung von Schutzhülsen, Fußerweiterung"_cp,
@@ -295,19 +273,19 @@ void print_skin_table(std::FILE* file, const Pfahl* pile, const Symbols& sym, co
       foot_line = text;
       ++*footnote;
     }
-    c.add("A╬\\s╬r"_cp, "m²"_cp, 7, 3, &r0.area, stride);
+    c.neu("A╬\\s╬r"_cp, "m²"_cp, 7, 3, &r0.area, stride);
     if (equal) {
-      c.add(format("%s%s╬/.╬rA╬\\s╬r"_cp, eta, sym.q_s), "kN", 10, 2, &r0.r2, stride).sumFlag = 1;
+      c.neu(format("%s%s╬/.╬rA╬\\s╬r"_cp, eta, sym.q_s), "kN", 10, 2, &r0.r2, stride).sumFlag = 1;
     } else {
-      c.add(format("%s%s(%s)╬/.╬rA╬\\s╬r "_cp, eta, sym.q_s, sym.s_sg), "kN", 10, 2, &r0.r1,
+      c.neu(format("%s%s(%s)╬/.╬rA╬\\s╬r "_cp, eta, sym.q_s, sym.s_sg), "kN", 10, 2, &r0.r1,
             stride)
           .sumFlag = 1;
-      c.add(format("%s%s(%s)╬/.╬rA╬\\s╬r "_cp, eta, sym.q_s, sym.s_g), "kN", 10, 2, &r0.r2,
+      c.neu(format("%s%s(%s)╬/.╬rA╬\\s╬r "_cp, eta, sym.q_s, sym.s_g), "kN", 10, 2, &r0.r2,
             stride)
           .sumFlag = 1;
     }
     const char* feet[1] = {foot_line.c_str()};
-    OliTabelle(file, c.count(), n, c.data(), nullptr, nullptr, 0, 0, nullptr, nullptr,
+    OliTabelle(file, c.anzahl(), n, c.daten(), nullptr, nullptr, 0, 0, nullptr, nullptr,
                foot_line.empty() ? 0 : 1, feet);
   }
   if (res.e_n > 0.0) {
@@ -335,38 +313,38 @@ void print_negative_table(std::FILE* file, const Pfahl* pile, const Symbols& sym
   const Row& r0 = rows[0];
   int width = 0;
   const std::vector<char> names = name_column(rows, &width);
-  Columns c(12);
-  c.add("-Schicht", "TXT", width, kNameSlot, names.data(), -1);
+  Spalten c(12);
+  c.neu("-Schicht", "TXT", width, kNameSlot, names.data(), -1);
   if (pile->pile_group) {
-    c.add(format("%s'╬\\v"_cp, kStress), "kN/m²"_cp, 8, 2, &r0.sv, stride);
-    c.add(format("%s'╬\\v,max"_cp, kStress), "kN/m²"_cp, 8, 2, &r0.sv_max, stride);
+    c.neu(format("%s'╬\\v"_cp, kStress), "kN/m²"_cp, 8, 2, &r0.sv, stride);
+    c.neu(format("%s'╬\\v,max"_cp, kStress), "kN/m²"_cp, 8, 2, &r0.sv_max, stride);
   }
-  c.add(format("%s'╬\\v,cal"_cp, kStress), "kN/m²"_cp, 8, 2, &r0.sv_cal, stride);
-  c.add(kPhi, "°"_cp, 6, 2, &r0.phi, stride);
-  c.add("K╬\\0"_cp, "-", 6, 2, &r0.k0, stride);
-  c.add(sym.tau_n, "kN/m²"_cp, 8, 2, &r0.tau, stride);
+  c.neu(format("%s'╬\\v,cal"_cp, kStress), "kN/m²"_cp, 8, 2, &r0.sv_cal, stride);
+  c.neu(kPhi, "°"_cp, 6, 2, &r0.phi, stride);
+  c.neu("K╬\\0"_cp, "-", 6, 2, &r0.k0, stride);
+  c.neu(sym.tau_n, "kN/m²"_cp, 8, 2, &r0.tau, stride);
   if (pile->negative_skin_limit == 1) {
-    c.add(sym.q_s, "kN/m²"_cp, 8, 2, &r0.limit, stride);
+    c.neu(sym.q_s, "kN/m²"_cp, 8, 2, &r0.limit, stride);
   } else if (pile->negative_skin_limit == 2) {
-    c.add(format("%s╬\\,cal"_cp, sym.tau_n), "kN/m²"_cp, 8, 2, &r0.limit, stride);
+    c.neu(format("%s╬\\,cal"_cp, sym.tau_n), "kN/m²"_cp, 8, 2, &r0.limit, stride);
   }
-  c.add("l╬\\s╬r"_cp, "m", 6, 2, &r0.l_n, stride);
+  c.neu("l╬\\s╬r"_cp, "m", 6, 2, &r0.l_n, stride);
   std::string foot_line;
   if (pile->sleeve) {
     char title[40];
     std::snprintf(title, sizeof title, "f╬\\red╬r╬/%d)"_cp, *footnote);
-    c.add(title, "-", 6, 2, &r0.f_red, stride);
+    c.neu(title, "-", 6, 2, &r0.f_red, stride);
     char text[120];
     std::snprintf(text, sizeof text, "%d) reduzierte Wirkung infolge der Schutzhülse"_cp,
                   *footnote);
     foot_line = text;
     ++*footnote;
   }
-  c.add(format("%s╬/.╬rl╬\\s╬r%s"_cp, kTau, pile->sleeve ? "╬/.╬rf╬\\red╬r"_cp : ""), "kN/m",
+  c.neu(format("%s╬/.╬rl╬\\s╬r%s"_cp, kTau, pile->sleeve ? "╬/.╬rf╬\\red╬r"_cp : ""), "kN/m",
         6, 2, &r0.product, stride)
       .sumFlag = n > 1 ? 1 : 0;
   const char* feet[1] = {foot_line.c_str()};
-  OliTabelle(file, c.count(), n, c.data(), nullptr, nullptr, 0, 0, nullptr, nullptr,
+  OliTabelle(file, c.anzahl(), n, c.daten(), nullptr, nullptr, 0, 0, nullptr, nullptr,
              foot_line.empty() ? 0 : 1, feet);
   Oli_Add_Symbol("K╬\\0"_cp, "Erdruhedruckbeiwert");
 }

@@ -25,7 +25,8 @@ inline constexpr int kMantelNegativ = 4;  // neutral point and negative-skin-fri
 // Skin friction of the pile for a head settlement s_pfahl and a ground settlement s_boden
 // (m). Outputs may be null: R_1 and R_2 (kN) the sums of the first and the limit value of
 // the layers' skin friction, E_n (kN) the negative-skin-friction load, z_nP the neutral
-// point (the profile top when there is no negative skin friction).
+// point (the profile top without the pile's negative-skin-friction switch, when the pile
+// settles at least as much as the soil, or when no neutral point can be found).
 void Calc_Mantelreibung(std::FILE* file, int edition, const Pfahl* pile,
                         const Bodenprofil* profile, double s_pfahl, double s_boden, int flags,
                         double* r1, double* r2, double* e_n, double* z_np);

@@ -7,10 +7,10 @@
 #include <vector>
 
 #include "base/numeric.h"
+#include "geotech/table_columns.h"
 #include "platform/text/cp850.h"
 #include "printlist/message_block.h"
 #include "printlist/notation.h"
-#include "printlist/table.h"
 #include "printlist/writer.h"
 
 namespace {
@@ -176,25 +176,13 @@ double Print_Setzung_Boden(std::FILE* file, const Bodenprofil* profile, double s
     modulus[j] = rows[j].modulus / 1000.0;
     settlement[j] = rows[j].s * 1000.0;
   }
-  std::vector<OliSpalte> columns;
-  Oli_Alloc_Spalten(5, &columns);
-  int c = 0;
-  const auto column = [&](const char* title, const char* unit, int w, int decimals,
-                          const void* data) -> OliSpalte& {
-    OliSpalte& col = columns[c++];
-    std::snprintf(col.title, sizeof col.title, "%s", title);
-    std::snprintf(col.unit, sizeof col.unit, "%s", unit);
-    col.width = w;
-    col.decimals = decimals;
-    col.data = data;
-    return col;
-  };
-  column("-Schicht", "TXT", width, slot, names.data());
-  column("z╬\\o╬r"_cp, "m", 8, 2, upper.data());
-  column("z╬\\u╬r"_cp, "m", 8, 2, bottom.data());
-  if (graded) column("E╬\\m,cal╬r"_cp, "MN/m²"_cp, 7, 2, modulus.data());
-  column("s╬\\Boden╬r"_cp, "mm", 6, 1, settlement.data()).sumFlag = n > 1 ? 1 : 0;
-  OliTabelle(file, c, n, columns.data(), nullptr, nullptr, 0, 0, nullptr, nullptr, 0, nullptr);
+  Spalten c(5);
+  c.neu("-Schicht", "TXT", width, slot, names.data());
+  c.neu("z╬\\o╬r"_cp, "m", 8, 2, upper.data());
+  c.neu("z╬\\u╬r"_cp, "m", 8, 2, bottom.data());
+  if (graded) c.neu("E╬\\m,cal╬r"_cp, "MN/m²"_cp, 7, 2, modulus.data());
+  c.neu("s╬\\Boden╬r"_cp, "mm", 6, 1, settlement.data()).sumFlag = n > 1 ? 1 : 0;
+  OliTabelle(file, c.anzahl(), n, c.daten(), nullptr, nullptr, 0, 0, nullptr, nullptr, 0, nullptr);
   if (graded) Oli_Add_Symbol("E╬\\m,cal╬r"_cp, "rechn. mittl. Zusammendrückungsmodul"_cp);
   Oli_Add_Symbol("s╬\\Boden╬r"_cp, "Seztung des umgeb. Bodens");
   return s;

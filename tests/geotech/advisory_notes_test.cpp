@@ -68,15 +68,6 @@ class Notes : public ::testing::Test {
   PfahlEinstellungen settings;
 };
 
-std::string list_with(const std::function<void(std::FILE*)>& write) {
-  TempDir dir;
-  const std::string path = dir.path() + "/list.oli";
-  std::FILE* file = std::fopen(path.c_str(), "wb");
-  write(file);
-  std::fclose(file);
-  return Read_File_Bytes(path);
-}
-
 int count_of(const std::string& text, const std::string& part) {
   int n = 0;
   for (std::size_t at = text.find(part); at != std::string::npos; at = text.find(part, at + 1)) ++n;
@@ -91,7 +82,7 @@ TEST_F(Notes, TickedNoteKeepsItsPrintBlockAndReadingTheInputFileShowsItAgain) {
   EXPECT_EQ(Hinweis_Flags[5], 0);
 
   // Suppressed: no window, but the block still goes into the next print list.
-  const std::string list = list_with([&](std::FILE* f) {
+  const std::string list = List_Written([&](std::FILE* f) {
     Pfh_Hinweis_Voraussetzungen_Rammpfahl(f, &settings, nullptr, &pile);
   });
   EXPECT_EQ(notices.size(), 1u);
@@ -174,7 +165,7 @@ TEST_F(Notes, RockEmbedmentThroughTwoRockLayersPrintsTheNote) {
   p.layer(1).compressive_strength = 1000.0;
   p.layer(2).compressive_strength = 6000.0;
   pile.foot[2] = 3.4;
-  const std::string list = list_with([&](std::FILE* f) {
+  const std::string list = List_Written([&](std::FILE* f) {
     EXPECT_EQ(Pfh_Hinweis_Einbindung_Fels(1, f, 2, &p.profile, &pile), 0);
   });
   EXPECT_EQ(notices.size(), 1u);
@@ -198,7 +189,7 @@ TEST_F(Notes, LayerBelowTheFootTooWeakForTheBaseValues) {
   EXPECT_EQ(Pfh_Hinweis_Voraussetzungen_Spitzenwiderstand(nullptr, 1, &settings, &p.profile,
                                                           &pile), 1);
   p.layer(1).undrained_shear_strength = 99.99;
-  const std::string list = list_with([&](std::FILE* f) {
+  const std::string list = List_Written([&](std::FILE* f) {
     Pfh_Hinweis_Voraussetzungen_Spitzenwiderstand(f, 1, &settings, &p.profile, &pile);
   });
   EXPECT_EQ(count_of(list, "undr\x84nierte Scherfestigkeit von 100 kN/m\xFD nachgewiesen sein."), 1)
@@ -215,7 +206,7 @@ TEST_F(Notes, EmbedmentInBearingLayers) {
   p.layer(0).cone_resistance = 5000.0;   // not bearing
   p.layer(1).cone_resistance = 15000.0;  // bearing
   pile.foot[2] = 7.49;
-  const std::string list = list_with([&](std::FILE* f) {
+  const std::string list = List_Written([&](std::FILE* f) {
     Pfh_Hinweis_Voraussetzungen_Tabellenwerke_Einbindetiefe(f, &settings, &p.profile, &pile);
   });
   EXPECT_EQ(count_of(list, "ist mit 2.49 m zu gering."), 1) << list;
@@ -248,7 +239,7 @@ TEST_F(Notes, PunchingThroughAThinBearingLayer) {
   pile.foot[2] = 13.0;
   EXPECT_EQ(Pfh_Hinweis_Durchstanzen(nullptr, &p.profile, &pile), 0);
   p.layer(2).cone_resistance = 10000.0;
-  const std::string list = list_with(
+  const std::string list = List_Written(
       [&](std::FILE* f) { EXPECT_EQ(Pfh_Hinweis_Durchstanzen(f, &p.profile, &pile), 1); });
   EXPECT_EQ(count_of(list, "nichtweniger als 3 Pfahlfu\xE1" "durchmesser (=2.40m) "), 1) << list;
   EXPECT_EQ(count_of(list, "Der Durchstanzfall ist zu untersuchen!"), 1);

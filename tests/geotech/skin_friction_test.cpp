@@ -4,7 +4,6 @@
 
 #include <cmath>
 #include <cstdio>
-#include <functional>
 #include <numbers>
 #include <string>
 
@@ -12,7 +11,6 @@
 #include "geotech/soil_settlement.h"
 #include "pile_fixture.h"
 #include "printlist/message_block.h"
-#include "support/files.h"
 #include "support/reset_all.h"
 
 namespace {
@@ -43,15 +41,6 @@ class SoilSettlement : public ::testing::Test {
   Pfahl pile;
   PfahlEinstellungen settings;
 };
-
-std::string list_with(const std::function<void(std::FILE*)>& write) {
-  TempDir dir;
-  const std::string path = dir.path() + "/list.oli";
-  std::FILE* file = std::fopen(path.c_str(), "wb");
-  write(file);
-  std::fclose(file);
-  return Read_File_Bytes(path);
-}
 
 bool has(const std::string& text, const std::string& part) {
   return text.find(part) != std::string::npos;
@@ -125,7 +114,7 @@ TEST_F(SoilSettlement, FailedSearchIsShownAsNotComputable) {
   Oli_Open_Message_Block(1);
   pile.negative_skin_friction = 1;
   double e_n = -1.0;
-  const std::string list = list_with([&](std::FILE* f) {
+  const std::string list = List_Written([&](std::FILE* f) {
     Calc_Mantelreibung(f, 1, &pile, &p.profile, 0.001, 0.01, kMantelNegativ, nullptr, nullptr,
                        &e_n, nullptr);
   });
@@ -143,14 +132,14 @@ TEST_F(SoilSettlement, SettlementTableShowsTheModulusOnlyWhenItVaries) {
   p.layer(1).Em_top = p.layer(1).Em_bottom = 10000.0;
   std::snprintf(p.layer(0).name, sizeof p.layer(0).name, "Auffuellung");
   std::snprintf(p.layer(1).name, sizeof p.layer(1).name, "Sand");
-  const std::string uniform_list = list_with([&](std::FILE* f) {
+  const std::string uniform_list = List_Written([&](std::FILE* f) {
     EXPECT_NEAR(Print_Setzung_Boden(f, &p.profile, 20.0, 5.0, 0.0), 0.01, 1e-12);
   });
   EXPECT_TRUE(has(uniform_list, "Auffuellung")) << uniform_list;
   EXPECT_TRUE(has(uniform_list, "6.0")) << "2 m: 4.0 mm + 3 m: 6.0 mm\n" << uniform_list;
   EXPECT_FALSE(has(uniform_list, "E\xCE\\m,cal")) << uniform_list;
   p.layer(1).Em_bottom = 20000.0;
-  const std::string graded = list_with(
+  const std::string graded = List_Written(
       [&](std::FILE* f) { Print_Setzung_Boden(f, &p.profile, 20.0, 5.0, 0.0); });
   EXPECT_TRUE(has(graded, "E\xCE\\m,cal")) << graded;
 }
@@ -162,7 +151,7 @@ TEST_F(SoilSettlement, SkinFrictionOfABoredPileWithEnlargedBase) {
   p.layer(0).cone_resistance = 15000.0;
   double r1 = 0.0;
   double r2 = 0.0;
-  const std::string list = list_with([&](std::FILE* f) {
+  const std::string list = List_Written([&](std::FILE* f) {
     Calc_Mantelreibung(f, 1, &pile, &p.profile, 0.0, 0.0, kMantelTabelle, &r1, &r2, nullptr,
                        nullptr);
   });
@@ -211,11 +200,13 @@ TEST_F(SoilSettlement, NeutralPointAbovePileHeadGivesNoNegativeFriction) {
   pile.negative_skin_friction = 1;
   pile.head[2] = 3.0;  // below the neutral point at 2.76 m
   double e_n = -1.0;
-  const std::string list = list_with([&](std::FILE* f) {
+  double z_np = 0.0;
+  const std::string list = List_Written([&](std::FILE* f) {
     Calc_Mantelreibung(f, 1, &pile, &p.profile, 0.005, 0.0105, kMantelNegativ, nullptr, nullptr,
-                       &e_n, nullptr);
+                       &e_n, &z_np);
   });
   EXPECT_EQ(e_n, 0.0);
+  EXPECT_NEAR(z_np, 2.763, 0.05);
   EXPECT_TRUE(has(list, "Der neutrale Punkt liegt oberhalb vom Pfahlkopf.")) << list;
   EXPECT_TRUE(has(list, "\x88 Es entsteht keine negative Mantelreibung.")) << list;
 }
@@ -263,14 +254,14 @@ TEST_F(SoilSettlement, NegativeSkinFrictionLoadOfTheUltimateLimitState) {
   pile.negative_skin_limit = 2;
   pile.tau_n_max = 1000.0;
   double e_n = 0.0;
-  const std::string list = list_with([&](std::FILE* f) {
+  const std::string list = List_Written([&](std::FILE* f) {
     e_n = Calc_Negative_Mantelreibung(f, 3, &settings, &pile, &p.profile, 1);
   });
   // s_Pfahl = 0.1·D_b = 0.14 m exceeds the soil's 10.5 mm: no drag.
   EXPECT_EQ(e_n, 0.0);
   EXPECT_TRUE(has(list, "s\xCE\\Pfahl,1\xCEr = 0.1\xCE/.\xCEr" "D\xCE\\b\xCEr = 14.00 cm")) << list;
   // Serviceability without a compression line: the pile counts as settling without end.
-  const std::string sls = list_with([&](std::FILE* f) {
+  const std::string sls = List_Written([&](std::FILE* f) {
     e_n = Calc_Negative_Mantelreibung(f, 3, &settings, &pile, &p.profile, 2);
   });
   EXPECT_TRUE(has(sls, "s\xCE\\Pfahl,2\xCEr = \xEC")) << sls;
@@ -278,7 +269,7 @@ TEST_F(SoilSettlement, NegativeSkinFrictionLoadOfTheUltimateLimitState) {
   const double s[] = {0.002, 0.01, 0.088};
   const double r[] = {0.0, 1000.0, 3000.0};
   Set_Pfahl_Drucklinie(3, s, r);
-  const std::string dragged = list_with([&](std::FILE* f) {
+  const std::string dragged = List_Written([&](std::FILE* f) {
     e_n = Calc_Negative_Mantelreibung(f, 3, &settings, &pile, &p.profile, 2);
   });
   EXPECT_GT(e_n, 0.0);
