@@ -120,15 +120,18 @@ int Pfh_Hinweis_Einbindung_Fels(int report, std::FILE* file, int index,
   const bool tension = Is_Zugpfahl() == 1;
 
   double o = pile->foot[2] - Get_Schicht_Oberkante(profile, &layer) - pile->head[2];
-  double r = Num_Round(layer.compressive_strength - kRockStrong, 4) >= 0.0 ? o : 0.0;
+  const auto strong = [](const Profilschicht& l) {
+    return Num_Round(l.compressive_strength - kRockStrong, 4) >= 0.0;
+  };
+  bool all_strong = strong(layer);
+  double r = all_strong ? o : 0.0;
   double q_u = layer.compressive_strength;
-  bool all_strong = Num_Round(layer.compressive_strength - kRockStrong, 4) >= 0.0;
   // Rock directly above adds to the embedment; the walk stops before the profile's first
   // layer (the wall program's pile head stands in it).
   for (int j = index - 1; j >= 1 && profile->layers[j].soil_kind == kRock; --j) {
     const Profilschicht& above = profile->layers[j];
     o += above.thickness;
-    all_strong = all_strong && Num_Round(above.compressive_strength - kRockStrong, 4) >= 0.0;
+    all_strong = all_strong && strong(above);
     if (all_strong) r += above.thickness;
     q_u = std::min(q_u, above.compressive_strength);
   }
@@ -273,7 +276,12 @@ int Pfh_Hinweis_Durchstanzen(std::FILE* file, const Bodenprofil* profile, const 
   const int foot_layer = Get_Fussschicht(profile, pile);
   if (foot_layer < 0 || foot_layer == profile->count - 1) return 0;
   const int n = pile->kind == 0 ? 3 : 5;
-  const double d = Get_Pfahlfussdurchmesser(nullptr, 1, pile);
+  double d;
+  {
+    // Only the value: the symbols of the caller's edition stay.
+    const PfahlSymboleSichern keep;
+    d = Get_Pfahlfussdurchmesser(nullptr, 1, pile);
+  }
   const double t =
       Get_Schicht_Unterkante(profile, &profile->layers[foot_layer]) - pile->foot[2];
   if (t >= kPunchMin && t >= n * d) return 0;

@@ -135,7 +135,7 @@ Result compute(const Pfahl* pile, const Bodenprofil* profile, double s_pfahl, do
     const double bottom = top + layer.thickness;
     const double h_i = h;
     h = std::max(h - layer.thickness, 0.0);
-    const double bottom_f = i == foot_layer ? foot : bottom;
+    const double bottom_f = i == foot_layer ? std::min(foot, bottom) : bottom;
     // Below the head: the part of [a, b] from the layer top plus what lies above the head.
     const double head_i = top + h_i;
     const auto below_head = [&](double a, double b) {

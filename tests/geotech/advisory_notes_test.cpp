@@ -15,6 +15,7 @@
 #include "component/input_file.h"
 #include "geotech/advisory_notes.h"
 #include "geotech/library.h"
+#include "geotech/pile_geometry.h"
 #include "geotech/pile_notes.h"
 #include "pile_fixture.h"
 #include "platform/text/cp850.h"
@@ -227,7 +228,9 @@ TEST_F(Notes, PunchingThroughAThinBearingLayer) {
   p.layer(1).cone_resistance = 15000.0;
   p.layer(2).cone_resistance = 5000.0;  // too weak for the base values
   pile.foot[2] = 13.0;                   // t = 2.0 < 3·0.8
+  Calc_Pfahldurchmesser(nullptr, 0, &pile);  // a DIN 1054:1976 list: the symbol "D"
   EXPECT_EQ(Pfh_Hinweis_Durchstanzen(nullptr, &p.profile, &pile), 1);
+  EXPECT_STREQ(Get_Pfahldurchmesser_Symbol(), "D") << "the note leaves the list's symbols";
   EXPECT_TRUE(notices.empty()) << "without a list only the outcome";
   pile.foot[2] = 12.6;  // t = 2.4 = 3·0.8
   EXPECT_EQ(Pfh_Hinweis_Durchstanzen(nullptr, &p.profile, &pile), 0);
