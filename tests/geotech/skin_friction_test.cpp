@@ -38,6 +38,16 @@ class SoilSettlement : public ::testing::Test {
     p->surcharge_value = sigma_a;
     p->surcharge_factor = 1.0;
   }
+  // The uniform layer as sand (φ 30°, q_c 15 MN/m²) under σ_a 20 kN/m², and a pile with
+  // negative skin friction limited only by a τ_n,k,max out of reach.
+  void dragging_sand(Bodenprofil* p) {
+    uniform(p, 20.0);
+    p->layers[0].friction_angle = 30.0;
+    p->layers[0].cone_resistance = 15000.0;
+    pile.negative_skin_friction = 1;
+    pile.negative_skin_limit = 2;
+    pile.tau_n_max = 1000.0;
+  }
   Pfahl pile;
   PfahlEinstellungen settings;
 };
@@ -165,12 +175,7 @@ TEST_F(SoilSettlement, SkinFrictionOfABoredPileWithEnlargedBase) {
 // τ_n = σ'_v·K_0·tan φ, K_0 = 1 - sin φ (Jáky), σ'_v at the middle of the zone.
 TEST_F(SoilSettlement, NegativeSkinFrictionOfANonCohesiveLayer) {
   PileProfile p({30.0});
-  uniform(&p.profile, 20.0);
-  p.layer(0).friction_angle = 30.0;
-  p.layer(0).cone_resistance = 15000.0;
-  pile.negative_skin_friction = 1;
-  pile.negative_skin_limit = 2;
-  pile.tau_n_max = 1000.0;
+  dragging_sand(&p.profile);
   const double s_0 = Calc_Setzung_Boden(&p.profile, 20.0, Calc_Grenztiefe(&p.profile, 20.0), 0.0);
   double e_n = 0.0;
   double z_np = 0.0;
@@ -247,12 +252,7 @@ TEST_F(SoilSettlement, LayerInsideTheSleeve) {
 
 TEST_F(SoilSettlement, NegativeSkinFrictionLoadOfTheUltimateLimitState) {
   PileProfile p({30.0});
-  uniform(&p.profile, 20.0);
-  p.layer(0).friction_angle = 30.0;
-  p.layer(0).cone_resistance = 15000.0;
-  pile.negative_skin_friction = 1;
-  pile.negative_skin_limit = 2;
-  pile.tau_n_max = 1000.0;
+  dragging_sand(&p.profile);
   double e_n = 0.0;
   const std::string list = List_Written([&](std::FILE* f) {
     e_n = Calc_Negative_Mantelreibung(f, 3, &settings, &pile, &p.profile, 1);
