@@ -113,6 +113,14 @@ int Pfahl_Hinweise_Aktiv(const PfahlEinstellungen* settings, const Pfahl* pile) 
 const char* Get_Pfahldurchmesser_Symbol() { return g_diameter_symbol; }
 const char* Get_Pfahlfussdurchmesser_Symbol() { return g_base_symbol; }
 
+PfahlSymboleSichern::PfahlSymboleSichern()
+    : diameter_(g_diameter_symbol), base_(g_base_symbol) {}
+
+PfahlSymboleSichern::~PfahlSymboleSichern() {
+  g_diameter_symbol = diameter_;
+  g_base_symbol = base_;
+}
+
 void Reset_Pfahl_Geometrie() {
   g_diameter_symbol = kSymbolShaft;
   g_base_symbol = "D╬\\b╬r"_cp;

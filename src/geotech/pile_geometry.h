@@ -29,6 +29,18 @@ int Pfahl_Hinweise_Aktiv(const PfahlEinstellungen* settings, const Pfahl* pile);
 
 const char* Get_Pfahldurchmesser_Symbol();
 const char* Get_Pfahlfussdurchmesser_Symbol();
+// Keeps the two symbols while it lives, for a caller that only wants a diameter's value.
+class PfahlSymboleSichern {
+ public:
+  PfahlSymboleSichern();
+  ~PfahlSymboleSichern();
+  PfahlSymboleSichern(const PfahlSymboleSichern&) = delete;
+  PfahlSymboleSichern& operator=(const PfahlSymboleSichern&) = delete;
+
+ private:
+  const char* diameter_;
+  const char* base_;
+};
 void Reset_Pfahl_Geometrie();
 
 namespace pfahl {

@@ -10,6 +10,7 @@
 // it; everything the collective's symbol list shows is registered after the last body's
 // coefficient table.
 #include "geotech/slip_body_print.h"
+#include "geotech/table_columns.h"
 
 #include <algorithm>
 #include <cstdarg>
@@ -64,30 +65,6 @@ std::string text(const char* format, ...) {
   va_end(args);
   return b;
 }
-
-// Columns of one table, filled in order of appearance.
-class Spalten {
- public:
-  explicit Spalten(int n) { Oli_Alloc_Spalten(n, &s_); }
-  OliSpalte& neu(const std::string& titel, const char* einheit, int breite, int stellen,
-                 const double* daten) {
-    OliSpalte& c = s_[n_++];
-    std::snprintf(c.title, sizeof c.title, "%s", titel.c_str());
-    std::snprintf(c.unit, sizeof c.unit, "%s", einheit);
-    c.width = breite;
-    c.decimals = stellen;
-    c.data = daten;
-    return c;
-  }
-  // A running number from 1.
-  void nummer(const char* titel, int breite) { neu(titel, "ZZ", breite, 0, nullptr); }
-  int anzahl() const { return n_; }
-  const OliSpalte* daten() const { return s_.data(); }
-
- private:
-  std::vector<OliSpalte> s_;
-  int n_ = 0;
-};
 
 void tabelle(std::FILE* f, const Spalten& s, int zeilen, int markiert, int n_fuss = 0,
              const char* const* fuss = nullptr) {

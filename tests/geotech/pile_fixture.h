@@ -1,10 +1,15 @@
-// A soil profile of n default layers with given thicknesses for the pile tests.
+// A soil profile of n default layers with given thicknesses for the pile tests, and the
+// bytes a pile routine writes into a print list.
 #pragma once
 
+#include <cstdio>
+#include <functional>
 #include <initializer_list>
+#include <string>
 
 #include "base/memory.h"
 #include "earthpressure/soil_profile.h"
+#include "support/file_bytes.h"
 
 struct PileProfile {
   Bodenprofil profile;
@@ -22,3 +27,10 @@ struct PileProfile {
   PileProfile& operator=(const PileProfile&) = delete;
   Profilschicht& layer(int i) { return profile.layers[i]; }
 };
+
+// What `write` puts into a print-list file.
+inline std::string List_Written(const std::function<void(std::FILE*)>& write) {
+  TestFile file(std::tmpfile());
+  write(file.get());
+  return File_Bytes(file.get());
+}

@@ -1,0 +1,36 @@
+// Column descriptors of one print table of the geotech lists, filled in the order in which
+// the columns appear (the table writer of printlist/table.h reads them).
+//
+// No module state; each Spalten owns its descriptor array.
+#pragma once
+
+#include <cstdio>
+#include <string>
+#include <vector>
+
+#include "printlist/table.h"
+
+class Spalten {
+ public:
+  explicit Spalten(int n) { Oli_Alloc_Spalten(n, &s_); }
+  // The next column; stride above 0 for data spread over rows of records.
+  OliSpalte& neu(const std::string& titel, const char* einheit, int breite, int stellen,
+                 const void* daten, int stride = -1) {
+    OliSpalte& c = s_[n_++];
+    std::snprintf(c.title, sizeof c.title, "%s", titel.c_str());
+    std::snprintf(c.unit, sizeof c.unit, "%s", einheit);
+    c.width = breite;
+    c.decimals = stellen;
+    c.data = daten;
+    c.stride = stride;
+    return c;
+  }
+  // A running number from 1.
+  void nummer(const char* titel, int breite) { neu(titel, "ZZ", breite, 0, nullptr); }
+  int anzahl() const { return n_; }
+  const OliSpalte* daten() const { return s_.data(); }
+
+ private:
+  std::vector<OliSpalte> s_;
+  int n_ = 0;
+};
