@@ -1,6 +1,7 @@
 // Registration and reset of the check-engine library (see library.h).
 #include "checkengine/library.h"
 
+#include "checkengine/check_input.h"
 #include "checkengine/nachweis_info.h"
 #include "checkengine/nw_errors.h"
 #include "checkengine/nw_results.h"
@@ -10,6 +11,7 @@
 void Register_Checkengine() { Register_ExtrInfo_Running_Check(Get_Current_Nachweis); }
 
 void Reset_Checkengine_State() {
+  Reset_Check_Input_State();
   Reset_Nachweis_Info();
   Reset_Nw_Results();
   Reset_Nw_Errors();
