@@ -32,21 +32,38 @@
 
 namespace {
 
+std::string text_of_v(const char* format, va_list args) {
+  char text[500];
+  std::vsnprintf(text, sizeof text, format, args);
+  return text;
+}
+
+std::string text_of(const char* format, ...) __attribute__((format(printf, 1, 2)));
+std::string text_of(const char* format, ...) {
+  va_list args;
+  va_start(args, format);
+  std::string text = text_of_v(format, args);
+  va_end(args);
+  return text;
+}
+
 // Shows a read error; the text is formatted here and shown as it is.
 void show(const char* format, ...) __attribute__((format(printf, 1, 2)));
 void show(const char* format, ...) {
-  char text[500];
   va_list args;
   va_start(args, format);
-  std::vsnprintf(text, sizeof text, format, args);
+  PrintMessage(text_of_v(format, args).c_str());
   va_end(args);
-  PrintMessage(text);
 }
 
-// A name between apostrophes: at most 99 characters kept, trailing white space removed.
-void read_name(std::FILE* file, char (&name)[kQuotedMax + 1]) {
+// n ints (" %i") and the name between apostrophes behind them (at most 99 characters
+// kept, trailing white space removed); false when the ints are not all there.
+bool read_ints_and_name(std::FILE* file, int* values, int n, char (&name)[kQuotedMax + 1]) {
+  name[0] = '\0';
+  if (Read_Ints(file, values, n) != n) return false;
   Read_Delimited(file, name, sizeof name, '\'', '\'');
   Trim_String(name, kTrimTrailing);
+  return true;
 }
 
 // A count with " %d", the rest of its line skipped.
@@ -70,11 +87,10 @@ bool read_actions(std::FILE* file, Einwirkungsgruppe* set) {
   for (int i = 1; i <= count; ++i) {
     int v[4] = {};
     char name[kQuotedMax + 1];
-    if (Read_Ints(file, v, 4) != 4) {
+    if (!read_ints_and_name(file, v, 4, name)) {
       show("Lesefehler: %d. Einwirkung.", i);
       return false;
     }
-    read_name(file, name);
     const bool variable = v[1] != 0;
     Einwirkung* action = Create_Einwirkung_In(set, variable ? 1 : 0, variable ? 2 : 1, 1, v[0], i,
                                               name, 0, nullptr);
@@ -109,11 +125,10 @@ bool read_groups(std::FILE* file, Einwirkungsgruppe* set, int* count) {
   for (int i = 1; i <= *count; ++i) {
     int v[4] = {};
     char name[kQuotedMax + 1];
-    if (Read_Ints(file, v, 4) != 4) {
+    if (!read_ints_and_name(file, v, 4, name)) {
       show("Lesefehler: %d. Lastfallgruppe.", i);
       return false;
     }
-    read_name(file, name);
     Einwirkung* action = Find_Einwirkung(set, v[2]);
     if (action == nullptr) {
       show("Fehler: %d. Lastfallgruppe: Einwirkung %d existiert nicht.", i, v[2]);
@@ -147,11 +162,10 @@ bool read_lastfaelle(std::FILE* file, Einwirkungsgruppe* set, int count, bool wi
   for (int l = 1; l <= count; ++l) {
     int v[4] = {};
     char name[kQuotedMax + 1];
-    if (Read_Ints(file, v, 4) != 4) {
+    if (!read_ints_and_name(file, v, 4, name)) {
       show("Lesefehler: %d. Lastfall.", l);
       return false;
     }
-    read_name(file, name);
     int group_number = 0;
     if (with_group && Read_Ints(file, &group_number, 1) != 1) {
       show("Lesefehler: %d. Lastfall: Lastfallgruppe.", l);
@@ -318,16 +332,6 @@ bool read_collective_entries(std::FILE* file, Einwirkungsgruppe* actions, Lastko
   return true;
 }
 
-std::string text_of(const char* format, ...) __attribute__((format(printf, 1, 2)));
-std::string text_of(const char* format, ...) {
-  char text[500];
-  va_list args;
-  va_start(args, format);
-  std::vsnprintf(text, sizeof text, format, args);
-  va_end(args);
-  return text;
-}
-
 // The head of an extremisation or collective line: three ints, the name and the option int
 // (the rest of the line; the plain form has none and gives 0).
 struct RecordHead {
@@ -337,11 +341,10 @@ struct RecordHead {
 
 bool read_record_head(std::FILE* file, RecordHead* h) {
   int v[3] = {};
-  if (Read_Ints(file, v, 3) != 3) return false;
+  if (!read_ints_and_name(file, v, 3, h->name)) return false;
   h->id = v[0];
   h->flags = v[1];
   h->entries = v[2];
-  read_name(file, h->name);
   return Read_Line_Ints(file, &h->option, 1) != 0;
 }
 
@@ -406,11 +409,10 @@ class CheckReader {
     const int cid = check->head.id;
     int v[3] = {};
     char name[kQuotedMax + 1];
-    if (Read_Ints(file_, v, 3) != 3) {
+    if (!read_ints_and_name(file_, v, 3, name)) {
       show("Lesefehler: Nachweis %d: %d. Lastkollektivgruppe.", cid, x);
       return false;
     }
-    read_name(file_, name);
     int32_t& number = superposed ? n_->superposed : n_->whole;
     // Every group comes back as the generic type, whatever the file names: its reader is
     // the one that reads the count line and the collectives written here.
@@ -523,11 +525,10 @@ bool read_check(std::FILE* file, Nachweisgruppe* set, int id, Counters* n,
                 const NwInputArgs& a) {
   int v[4] = {};
   char name[kQuotedMax + 1];
-  if (Read_Ints(file, v, 4) != 4) {
+  if (!read_ints_and_name(file, v, 4, name)) {
     show("Lesefehler: Nachweis %d.", id);
     return false;
   }
-  read_name(file, name);
   int groups = 0;
   Read_Line_Ints(file, &groups, 1);
   const int type_code = v[0], extremisations = v[1], collectives = v[2], objects = v[3];
