@@ -17,6 +17,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <string>
+#include <unordered_map>
 #include <vector>
 
 #include "base/line_numbers.h"
@@ -263,11 +264,32 @@ struct EntryTexts {
   bool skip_negative;      // a negative load-case id is an imperfection: skipped
 };
 
+// What entry lines are resolved in: the actions, and their load cases by id (the first in
+// action and list order, as Find_Lastfall finds it), indexed once per check section since
+// every entry line looks one up.
+struct Targets {
+  explicit Targets(Einwirkungsgruppe* set) : actions(set) {
+    for (int32_t a = 0; a < Count_Einwirkung(set); ++a) {
+      const Einwirkung* action = Get_Einwirkung(set, a);
+      for (int32_t l = 0; l < Count_Lastfall(action); ++l) {
+        Lastfall* lastfall = Get_Lastfall(action, l);
+        if (lastfall != nullptr) cases.emplace(lastfall->head.id, lastfall);
+      }
+    }
+  }
+  Lastfall* lastfall(int32_t id) const {
+    const auto it = cases.find(id);
+    return it != cases.end() ? it->second : nullptr;
+  }
+  Einwirkungsgruppe* actions;
+  std::unordered_map<int32_t, Lastfall*> cases;
+};
+
 // Resolves one entry line's target; 1 found, -1 skipped, 0 failed (message shown).
-int resolve(Einwirkungsgruppe* actions, int32_t kind, int id, int line, const EntryTexts& t,
+int resolve(const Targets& targets, int32_t kind, int id, int line, const EntryTexts& t,
             void** target) {
   if (kind == kEntryEinwirkung) {
-    *target = Find_Einwirkung(actions, id);
+    *target = Find_Einwirkung(targets.actions, id);
     if (*target == nullptr) {
       show("Fehler: %s: Einwirkung %d existiert nicht.", t.where.c_str(), id);
       return 0;
@@ -276,7 +298,7 @@ int resolve(Einwirkungsgruppe* actions, int32_t kind, int id, int line, const En
   }
   if (kind == kEntryLastfall) {
     if (id < 0 && t.skip_negative) return -1;
-    *target = Find_Lastfall(actions, id);
+    *target = targets.lastfall(id);
     if (*target == nullptr) {
       show("Fehler: %s: Lastfall %d existiert nicht.", t.where.c_str(), id);
       return 0;
@@ -288,7 +310,7 @@ int resolve(Einwirkungsgruppe* actions, int32_t kind, int id, int line, const En
 }
 
 // n entry lines of an extremisation: "target f4 f3 f2 f1", read as floats.
-bool read_extremierung_entries(std::FILE* file, Einwirkungsgruppe* actions, Lastkollektiv* e,
+bool read_extremierung_entries(std::FILE* file, const Targets& targets, Lastkollektiv* e,
                                int n, const EntryTexts& t) {
   const int32_t kind = e->head.type & 0xFFFF;
   for (int line = 1; line <= n; ++line) {
@@ -300,7 +322,7 @@ bool read_extremierung_entries(std::FILE* file, Einwirkungsgruppe* actions, Last
     }
     Skip_Line(file);
     void* target = nullptr;
-    const int found = resolve(actions, kind, id, line, t, &target);
+    const int found = resolve(targets, kind, id, line, t, &target);
     if (found == 0) return false;
     if (found > 0 && !Add_Lastkollektiv_Eintrag(e, kind, target, f[0], f[1], f[2], f[3])) {
       show("Interner Fehler: %s: %d. Zeile", t.where.c_str(), line);
@@ -310,7 +332,7 @@ bool read_extremierung_entries(std::FILE* file, Einwirkungsgruppe* actions, Last
   return true;
 }
 
-bool read_collective_entries(std::FILE* file, Einwirkungsgruppe* actions, LastkollektivGruppe* c,
+bool read_collective_entries(std::FILE* file, const Targets& targets, LastkollektivGruppe* c,
                              int n, const EntryTexts& t) {
   const int32_t kind = c->head.type & 0xFFFF;
   for (int line = 1; line <= n; ++line) {
@@ -322,7 +344,7 @@ bool read_collective_entries(std::FILE* file, Einwirkungsgruppe* actions, Lastko
     }
     Skip_Line(file);
     void* target = nullptr;
-    const int found = resolve(actions, kind, id, line, t, &target);
+    const int found = resolve(targets, kind, id, line, t, &target);
     if (found == 0) return false;
     if (found > 0 && !Add_GruppenEintrag(c, kind, target, g1, g2)) {
       show("Interner Fehler: %s: %d. Zeile", t.where.c_str(), line);
@@ -350,8 +372,8 @@ bool read_record_head(std::FILE* file, RecordHead* h) {
 
 class CheckReader {
  public:
-  CheckReader(std::FILE* file, Einwirkungsgruppe* actions, Counters* n)
-      : file_(file), actions_(actions), n_(n) {}
+  CheckReader(std::FILE* file, const Targets& targets, Counters* n)
+      : file_(file), targets_(targets), n_(n) {}
 
   bool extremierung(Nachweis* check, int x) {
     const int cid = check->head.id;
@@ -376,7 +398,7 @@ class CheckReader {
     if (h.option != 0) Skip_Line(file_);
     const EntryTexts t{text_of("Nachweis %d: Extremierung %d", cid, e->head.id),
                        text_of("Lesefehler: Nachweis %d: %d. Extremierung.", cid, x), false};
-    return read_extremierung_entries(file_, actions_, e, h.entries, t);
+    return read_extremierung_entries(file_, targets_, e, h.entries, t);
   }
 
   bool lastkollektiv(Nachweis* check, int x, bool superposed) {
@@ -402,7 +424,7 @@ class CheckReader {
       return false;
     }
     if (h.option != 0) Skip_Line(file_);
-    return read_collective_entries(file_, actions_, c, h.entries, t);
+    return read_collective_entries(file_, targets_, c, h.entries, t);
   }
 
   bool gruppe(Nachweis* check, int x, bool superposed) {
@@ -425,7 +447,7 @@ class CheckReader {
     g->check = check;
     Skip_Line(file_);
     if (g->table != nullptr && g->table->read != nullptr) {
-      void* param = g->table->read(file_, g, actions_);
+      void* param = g->table->read(file_, g, targets_.actions);
       if (param == nullptr) return false;
       if (g->param != nullptr && g->table->free != nullptr) g->table->free(g->param, g->table);
       g->param = param;
@@ -467,13 +489,13 @@ class CheckReader {
         PrintMessage(t.read_error.c_str());
         return false;
       }
-      if (!read_extremierung_entries(file_, actions_, sub, h.entries, t)) return false;
+      if (!read_extremierung_entries(file_, targets_, sub, h.entries, t)) return false;
     }
     return true;
   }
 
   std::FILE* file_;
-  Einwirkungsgruppe* actions_;
+  const Targets& targets_;
   Counters* n_;
 };
 
@@ -522,7 +544,7 @@ void select_all_objects(Nachweis* check) {
 
 // One check block behind its id; false after a message (or a failed group reader's own).
 bool read_check(std::FILE* file, Nachweisgruppe* set, int id, Counters* n,
-                const NwInputArgs& a) {
+                const Targets& targets, const NwInputArgs& a) {
   int v[4] = {};
   char name[kQuotedMax + 1];
   if (!read_ints_and_name(file, v, 4, name)) {
@@ -551,7 +573,7 @@ bool read_check(std::FILE* file, Nachweisgruppe* set, int id, Counters* n,
   const NwResultLayout* layout = Get_NwResultLayout(check);
   const bool superposed =
       layout != nullptr && layout->source != nullptr && layout->source->lastkollektiv == nullptr;
-  CheckReader r(file, a.actions, n);
+  CheckReader r(file, targets, n);
   for (int x = 1; x <= extremisations; ++x)
     if (!r.extremierung(check, x)) return false;
   for (int x = 1; x <= collectives; ++x)
@@ -565,6 +587,7 @@ bool read_check(std::FILE* file, Nachweisgruppe* set, int id, Counters* n,
 
 bool read_checks(std::FILE* file, Nachweisgruppe* set, const NwInputArgs& a) {
   Counters n;
+  const Targets targets(a.actions);
   for (;;) {
     int id = 0;
     if (std::fscanf(file, " %d", &id) != 1) return false;
@@ -572,7 +595,7 @@ bool read_checks(std::FILE* file, Nachweisgruppe* set, const NwInputArgs& a) {
       Skip_Line(file);
       return true;
     }
-    if (!read_check(file, set, id, &n, a)) return false;
+    if (!read_check(file, set, id, &n, targets, a)) return false;
   }
 }
 

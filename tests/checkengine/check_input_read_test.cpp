@@ -101,7 +101,8 @@ TEST_F(CheckInputRead, GoldenFileReadBackWritesTheSameRecords) {
 }
 
 TEST_F(CheckInputRead, ActionPartSectionsAreFoundAndNumberedIndependently) {
-  // No "EINWIRK": the other sections are read all the same (and find no action).
+  // No "EINWIRK": an empty action set; that the other sections are still read shows in the
+  // messages of DamagedFilesGiveTheirMessageAndNoSet.
   EXPECT_EQ(read("\nLOADBOXES\n0 /\n\nLOADCASES\n1 /\n1 1 0 0 'L' /\n"), 1);
   EXPECT_EQ(Count_Einwirkung(actions_), 0);
 
