@@ -4,6 +4,7 @@
 #include "checkengine/calc_progress.h"
 #include "checkengine/detail_points.h"
 #include "checkengine/extr_callbacks.h"
+#include "checkengine/check_input.h"
 #include "checkengine/nachweis_info.h"
 #include "checkengine/nw_errors.h"
 #include "checkengine/nw_results.h"
@@ -15,6 +16,7 @@
 void Register_Checkengine() { Register_ExtrInfo_Running_Check(Get_Current_Nachweis); }
 
 void Reset_Checkengine_State() {
+  Reset_Check_Input_State();
   Reset_Nachweis_Info();
   Reset_Nw_Results();
   Reset_Nw_Errors();
