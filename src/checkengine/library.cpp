@@ -3,6 +3,7 @@
 
 #include "checkengine/nachweis_info.h"
 #include "checkengine/nw_errors.h"
+#include "checkengine/nw_node.h"
 #include "checkengine/nw_results.h"
 #include "checkengine/result_store.h"
 #include "loads/extr_info.h"
@@ -13,5 +14,6 @@ void Reset_Checkengine_State() {
   Reset_Nachweis_Info();
   Reset_Nw_Results();
   Reset_Nw_Errors();
+  Reset_Nw_Node();
   Reset_Result_Store();
 }

@@ -345,15 +345,15 @@ TEST_F(NwCalcTest, StepFailures) {
     EXPECT_EQ(messages().back(), "Init_Nachweis: Nachweis 4");
   }
   {
-    SCOPED_TRACE("a check type computed through node data is not available");
+    SCOPED_TRACE("a check type with node data takes the spool, not the stage loops");
     g_calls.clear();
     g_ops.node_data = node_data;
     Nachweis* c = check(5);
-    extremisation(c, 1);
-    EXPECT_EQ(_Calc_Nachweis_Result(c, nullptr, -1), 0);
-    EXPECT_EQ(g_calls, (std::vector<std::string>{"init5", "exit5"}));
-    EXPECT_TRUE(g_seen.total_null);
-    EXPECT_EQ(messages().back(), "_Calc_Nachweis_Result_1: Nachweis 5");
+    Add_Lastkollektiv_Eintrag(extremisation(c, 1), kEntryLastfall, lastfall(1, 3), 1, 1, 1, 1);
+    EXPECT_EQ(_Calc_Nachweis_Result(c, nullptr, -1), 1);
+    // The source has no per-point getters: no states, no state checks, an empty total.
+    EXPECT_EQ(g_calls, (std::vector<std::string>{"init5", "initEx1", "exitEx1", "exit5"}));
+    EXPECT_FALSE(g_seen.total_null);
   }
 }
 
