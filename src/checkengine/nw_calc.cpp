@@ -16,26 +16,13 @@ namespace {
 // Bit of a group type's flags: call the per-collective callbacks of the check type.
 constexpr int32_t kGroupPerCollective = 0x10000000;
 
-// The records of a step, freed on every path (a callback may throw Calc_Restart).
-struct Free_Lk {
-  void operator()(Lastkollektiv_Result* r) const { Free_Lastkollektiv_Result(r); }
-};
-struct Free_Ex {
-  void operator()(Extremierung_Result* r) const { Free_Extremierung_Result(r); }
-};
-struct Free_Gr {
-  void operator()(LastkollektivGruppe_Result* r) const { Free_LastkollektivGruppe_Result(r); }
-};
-struct Free_Nw {
-  void operator()(Nachweis_Result* r) const { Free_Nachweis_Result(r); }
-};
 struct Free_Pool {
   void operator()(ExtrInfo* p) const { Free_ExtrInfo(p); }
 };
-using LkPtr = std::unique_ptr<Lastkollektiv_Result, Free_Lk>;
-using ExPtr = std::unique_ptr<Extremierung_Result, Free_Ex>;
-using GrPtr = std::unique_ptr<LastkollektivGruppe_Result, Free_Gr>;
-using NwPtr = std::unique_ptr<Nachweis_Result, Free_Nw>;
+using LkPtr = Nw_Result_Ptr<Lastkollektiv_Result>;
+using ExPtr = Nw_Result_Ptr<Extremierung_Result>;
+using GrPtr = Nw_Result_Ptr<LastkollektivGruppe_Result>;
+using NwPtr = Nw_Result_Ptr<Nachweis_Result>;
 using PoolPtr = std::unique_ptr<ExtrInfo, Free_Pool>;
 
 // What every step looks up once: the check's data, its layout and the layout's tables.

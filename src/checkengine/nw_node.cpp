@@ -285,11 +285,9 @@ int extremisation_pass(Run& run, Lastkollektiv* e, int32_t at, Nachweis_Result* 
   if (cb && cb->init_extremierung &&
       !cb->init_extremierung(run.data, run.check, e, cb->user, run.selector))
     return 0;
-  Extremierung_Result* r = Create_Extremierung_Result(run.check, run.selector);
-  struct Owner {
-    Extremierung_Result* r;
-    ~Owner() { Free_Extremierung_Result(r); }
-  } owner{r};
+  const Nw_Result_Ptr<Extremierung_Result> owner(
+      Create_Extremierung_Result(run.check, run.selector));
+  Extremierung_Result* r = owner.get();
   if (r) {
     const int32_t a = r->extremes.components, d = r->check_extremes.components;
     run.read_spool([&](int32_t k) {
@@ -329,11 +327,9 @@ int collective_pass(Run& run, LastkollektivGruppe* lk, int32_t at, Nachweis_Resu
   if (cb && cb->init_lastkollektiv &&
       !cb->init_lastkollektiv(run.data, run.check, lk, cb->user, run.selector))
     return 0;
-  Lastkollektiv_Result* r = Create_Lastkollektiv_Result(run.check, run.selector);
-  struct Owner {
-    Lastkollektiv_Result* r;
-    ~Owner() { Free_Lastkollektiv_Result(r); }
-  } owner{r};
+  const Nw_Result_Ptr<Lastkollektiv_Result> owner(
+      Create_Lastkollektiv_Result(run.check, run.selector));
+  Lastkollektiv_Result* r = owner.get();
   if (r) fill_collective(run, at, r);
   if (cb && cb->exit_lastkollektiv &&
       !cb->exit_lastkollektiv(run.data, run.check, lk, r, cb->user, run.selector)) {
@@ -352,11 +348,8 @@ void group_collectives(Run& run, Extremierung* g, int32_t first, int32_t m, int*
     if (cb->init_gruppenlastkollektiv &&
         !cb->init_gruppenlastkollektiv(run.data, run.check, g, lk, cb->user, -1))
       continue;
-    Lastkollektiv_Result* single = Create_Lastkollektiv_Result(run.check, -1);
-    struct Owner {
-      Lastkollektiv_Result* r;
-      ~Owner() { Free_Lastkollektiv_Result(r); }
-    } owner{single};
+    const Nw_Result_Ptr<Lastkollektiv_Result> owner(Create_Lastkollektiv_Result(run.check, -1));
+    Lastkollektiv_Result* single = owner.get();
     if (single) fill_collective(run, first + c, single);
     if (cb->exit_gruppenlastkollektiv &&
         !cb->exit_gruppenlastkollektiv(run.data, run.check, g, lk, single, cb->user, -1)) {
@@ -374,11 +367,9 @@ int group_pass(Run& run, Extremierung* g, int32_t at, Nachweis_Result* total, in
   if (cb && cb->init_lastkollektivgruppe &&
       !cb->init_lastkollektivgruppe(run.data, run.check, g, cb->user, run.selector))
     return 0;
-  LastkollektivGruppe_Result* r = Create_LastkollektivGruppe_Result(g, run.selector);
-  struct Owner {
-    LastkollektivGruppe_Result* r;
-    ~Owner() { Free_LastkollektivGruppe_Result(r); }
-  } owner{r};
+  const Nw_Result_Ptr<LastkollektivGruppe_Result> owner(
+      Create_LastkollektivGruppe_Result(g, run.selector));
+  LastkollektivGruppe_Result* r = owner.get();
   const int32_t a = g_table.components;
   const int32_t m = group_size(g);
   if (r) {

@@ -196,6 +196,16 @@ class NwNodeTest : public ComponentDirTest {
     Add_GruppenEintrag(k, kEntryLastfall, a, 1.0, 1.35);
     Add_GruppenEintrag(k, kEntryLastfall, b, 1.0, 1.5);
   }
+  // Extremisation 1 over a permanent and a variable load case, with collective 2 over both
+  // when asked.
+  Nachweis* basic_check(int32_t id, bool with_collective) {
+    Lastfall* g = lastfall(1, 0);
+    Lastfall* q = lastfall(2);
+    Nachweis* c = check(id);
+    add_extremisation(c, 1, g, q, q);
+    if (with_collective) add_collective(c, 2, g, q);
+    return c;
+  }
   std::vector<std::string> messages() {
     std::vector<std::string> lines;
     const std::string all = exists("QUAVNWER.TMP") ? bytes("QUAVNWER.TMP") : "";
@@ -248,11 +258,7 @@ TEST_F(NwNodeTest, SpoolGivesTheTotalOfTheStageLoops) {
 // One extremisation and one collective with a = 2, d = 1: g = 2a + 1 = 5 nodes, records of
 // 4 + 8·3·5 + 8·5 = 164 bytes. A point without any state writes no record and keeps flag 0.
 TEST_F(NwNodeTest, SpoolRecordsPointsWithStatesOnly) {
-  Lastfall* g = lastfall(1, 0);
-  Lastfall* q = lastfall(2);
-  Nachweis* c = check(1);
-  add_extremisation(c, 1, g, q, q);
-  add_collective(c, 2, g, q);
+  Nachweis* c = basic_check(1, true);
   g_missing_points = {1};
   g_layout.head.point_objects = nullptr;  // every point active
   ASSERT_EQ(_Calc_Nachweis_Result(c, nullptr, -1), 1);
@@ -270,7 +276,9 @@ TEST_F(NwNodeTest, SpoolRecordsPointsWithStatesOnly) {
 
   // The next call replaces the spool: one extremisation alone, g = 4, 132 bytes a record.
   Nachweis* c2 = check(2);
-  add_extremisation(c2, 1, g, q, q);
+  const LastkollektivEintrag* only = Get_Lastkollektiv_Eintrag(Get_Lastkollektiv(c, 0), 0);
+  Add_Lastkollektiv_Eintrag(Create_Lastkollektiv_In(c2, 0, 1, 1, "X"), kEntryLastfall, only->target,
+                            1.0, 1.35, 1, 1);
   g_missing_points.clear();
   ASSERT_EQ(_Calc_Nachweis_Result(c2, nullptr, -1), 1);
   EXPECT_EQ(bytes("temp.xtr").size(), 3u * 132);
@@ -279,10 +287,7 @@ TEST_F(NwNodeTest, SpoolRecordsPointsWithStatesOnly) {
 // An inactive point gets its states (component extremes) but no node-data call and no
 // check values.
 TEST_F(NwNodeTest, InactivePointHasStatesButNoCheckValues) {
-  Lastfall* g = lastfall(1, 0);
-  Lastfall* q = lastfall(2);
-  Nachweis* c = check(1);
-  add_extremisation(c, 1, g, q, q);
+  Nachweis* c = basic_check(1, false);
   ASSERT_EQ(_Calc_Nachweis_Result(c, nullptr, -1), 1);
   EXPECT_EQ(g_node_points, (std::vector<int32_t>{0, 2}));
   const size_t t = 2 * kA * kA + 2 * kD * kD;
@@ -295,11 +300,9 @@ TEST_F(NwNodeTest, InactivePointHasStatesButNoCheckValues) {
 // Init_Extremierung answering 0 ends both passes with 0; the check still ends with
 // Exit_Nachweis and the total made so far.
 TEST_F(NwNodeTest, RefusedExtremisationEndsThePasses) {
-  Lastfall* g = lastfall(1, 0);
-  Lastfall* q = lastfall(2);
-  Nachweis* c = check(7);
-  add_extremisation(c, 1, g, q, q);
-  add_extremisation(c, 2, g, q, q);
+  Nachweis* c = basic_check(7, false);
+  Lastkollektiv* second = Create_Lastkollektiv_In(c, 0, 2, 2, "X");
+  Add_Lastkollektiv_Eintrag(second, kEntryLastfall, lastfall(3), 0, 1.5, 0.7, 1.0);
   g_answers["initEx2"] = 0;
   EXPECT_EQ(_Calc_Nachweis_Result(c, nullptr, -1), 0);
   EXPECT_TRUE(g_total.made);
@@ -309,12 +312,12 @@ TEST_F(NwNodeTest, RefusedExtremisationEndsThePasses) {
 
 // With provenance the records carry the pools; the values stay those without.
 TEST_F(NwNodeTest, ProvenanceKeepsTheValuesAndNamesTheTerms) {
-  Lastfall* g = lastfall(1, 0);
-  Lastfall* q = lastfall(2);
-  Nachweis* c = check(1);
-  add_extremisation(c, 1, g, q, q);
-  add_collective(c, 2, g, q);
-  group(c, 23, {sum(31, {{g, 1.0}}), sum(32, {{q, 1.5}})});
+  Nachweis* c = basic_check(1, true);
+  const LastkollektivEintrag* g = Get_Lastkollektiv_Eintrag(Get_Lastkollektiv(c, 0), 0);
+  const LastkollektivEintrag* q = Get_Lastkollektiv_Eintrag(Get_Lastkollektiv(c, 0), 1);
+  group(c, 23,
+        {sum(31, {{static_cast<Lastfall*>(g->target), 1.0}}),
+         sum(32, {{static_cast<Lastfall*>(q->target), 1.5}})});
   ASSERT_EQ(_Calc_Nachweis_Result(c, nullptr, -1), 1);
   const Total plain = g_total;
   const size_t plain_size = bytes("temp.xtr").size();
