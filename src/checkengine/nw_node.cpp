@@ -247,10 +247,12 @@ bool fill_point(Run& run, int32_t k) {
 void fill_collective(Run& run, int32_t at, Lastkollektiv_Result* r) {
   const int32_t a = g_table.components;
   const int32_t d = std::min(g_table.check_values, r->check_values.components);
+  bool taken = false;
   run.read_spool([&](int32_t k) {
     if (k >= r->states.rows) return;
     const NwNode& node = g_table.nodes[at];
     if (!node.flags[0]) return;
+    taken = true;
     std::memcpy(ResultArray_Row(&r->states, k), node.state, sizeof(double) * extent(a));
     if (r->pool && node.slot)
       Copy_ExtrInfo_Slot(node.slot, Get_ExtrInfo_Extra_Slot(r->pool, k, 0), 1.0);
@@ -259,7 +261,7 @@ void fill_collective(Run& run, int32_t at, Lastkollektiv_Result* r) {
       r->point_flags[k] |= node.flags[1];
     }
   });
-  r->done = 1;
+  r->done = taken;
   if (!run.ops->vector) return;
   for (int32_t k = 0; k < r->states.rows; ++k)
     if (Is_Nw_Point_Active(run.data, k))
@@ -290,12 +292,14 @@ int extremisation_pass(Run& run, Lastkollektiv* e, int32_t at, Nachweis_Result* 
   Extremierung_Result* r = owner.get();
   if (r) {
     const int32_t a = r->extremes.components, d = r->check_extremes.components;
+    bool taken = false;
     run.read_spool([&](int32_t k) {
       if (k >= r->extremes.rows) return;
       for (int32_t j = 0; j < a; ++j)
         for (int32_t side = 0; side < 2; ++side) {
           const NwNode& node = g_table.nodes[at + 2 * j + side];
           if (node.flags[0]) {
+            taken = true;
             double* plane =
                 side ? ResultArray_Max_Row(&r->extremes, k) : ResultArray_Min_Row(&r->extremes, k);
             std::memcpy(plane + std::ptrdiff_t(j) * a, node.state, sizeof(double) * extent(a));
@@ -309,7 +313,7 @@ int extremisation_pass(Run& run, Lastkollektiv* e, int32_t at, Nachweis_Result* 
                             r->point_flags);
         }
     });
-    r->done = 1;
+    r->done = taken;
     run.post(r->point_flags, r->check_extremes);
   }
   if (cb && cb->exit_extremierung &&
@@ -380,12 +384,14 @@ int group_pass(Run& run, Extremierung* g, int32_t at, Nachweis_Result* total, in
     const int32_t d = r->check_extremes.components;
     const int32_t first = rows ? at + 2 * a : at;
     const int32_t count = rows ? std::min(m, r->rows) : 2 * a;
+    bool taken = false;
     run.read_spool([&](int32_t k) {
       if (k >= r->extremes.rows) return;
       bool set = true;
       for (int32_t i = 0; i < count; ++i) {
         const NwNode& node = g_table.nodes[first + i];
         if (!node.flags[0]) continue;
+        taken = true;
         if (rows)
           std::memcpy(ResultArray_Row(&r->states, k) + std::ptrdiff_t(i) * a, node.state,
                       sizeof(double) * extent(a));
@@ -410,7 +416,7 @@ int group_pass(Run& run, Extremierung* g, int32_t at, Nachweis_Result* total, in
                           r->check_pool, r->point_flags);
       }
     });
-    r->done = 1;
+    r->done = taken;
     run.post(r->point_flags, r->check_extremes);
   }
   if (cb && cb->exit_lastkollektivgruppe &&

@@ -24,6 +24,10 @@
 // (1 row, 1 extra column), one spare (1 row, a columns). Provenance off: 4 + 8(a + d)g + 8g
 // bytes per record. The spool stays on disk after a call; the next call replaces it.
 //
+// A record of the second pass counts as done only when the spool gave it a state: an
+// object without any state (no load case answered) leaves the total as it was instead of
+// enveloping zeros into it, as in the stage loops.
+//
 // Module state (nw_node.cpp): the node table whose node array and value area keep their
 // capacity from call to call; Reset_Nw_Node frees it.
 #pragma once

@@ -310,6 +310,21 @@ TEST_F(NwNodeTest, RefusedExtremisationEndsThePasses) {
   EXPECT_EQ(messages(), std::vector<std::string>{"_Calc_Nachweis_Result_1: Nachweis 7"});
 }
 
+// An extremisation none of whose load cases answers leaves the total as it was: its zeros
+// are not enveloped in.
+TEST_F(NwNodeTest, ObjectWithoutStatesLeavesTheTotal) {
+  ASSERT_EQ(_Calc_Nachweis_Result(basic_check(1, false), nullptr, -1), 1);
+  const Total alone = g_total;
+  Nachweis* c = basic_check(2, false);
+  Lastfall* silent = lastfall(9);
+  g_results.erase(9);
+  Add_Lastkollektiv_Eintrag(Create_Lastkollektiv_In(c, 0, 3, 3, "X"), kEntryLastfall, silent, 1,
+                            1, 1, 1);
+  ASSERT_EQ(_Calc_Nachweis_Result(c, nullptr, -1), 1);
+  EXPECT_EQ(g_total.values, alone.values);
+  EXPECT_EQ(g_total.flags, alone.flags);
+}
+
 // With provenance the records carry the pools; the values stay those without.
 TEST_F(NwNodeTest, ProvenanceKeepsTheValuesAndNamesTheTerms) {
   Nachweis* c = basic_check(1, true);
