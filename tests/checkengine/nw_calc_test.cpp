@@ -203,20 +203,6 @@ class NwCalcTest : public ComponentDirTest {
     g_group_members.push_back(g);
     return g;
   }
-  // The messages of the error list, one per line.
-  std::vector<std::string> messages() {
-    std::vector<std::string> lines;
-    const std::string all = exists("QUAVNWER.TMP") ? bytes("QUAVNWER.TMP") : "";
-    size_t at = all.find("-1 -1\n");
-    if (at == std::string::npos) return lines;
-    at += 6;
-    while (at < all.size()) {
-      const size_t end = all.find('\n', at);
-      lines.push_back(all.substr(at + 1, end - at - 1));
-      at = end + 1;
-    }
-    return lines;
-  }
   int calls(const std::string& name) const {
     return int(std::count(g_calls.begin(), g_calls.end(), name));
   }

@@ -206,18 +206,7 @@ class NwNodeTest : public ComponentDirTest {
     if (with_collective) add_collective(c, 2, g, q);
     return c;
   }
-  std::vector<std::string> messages() {
-    std::vector<std::string> lines;
-    const std::string all = exists("QUAVNWER.TMP") ? bytes("QUAVNWER.TMP") : "";
-    size_t at = all.find("-1 -1\n");
-    if (at == std::string::npos) return lines;
-    for (at += 6; at < all.size();) {
-      const size_t end = all.find('\n', at);
-      lines.push_back(all.substr(at + 1, end - at - 1));
-      at = end + 1;
-    }
-    return lines;
-  }
+
 
   Nachweisgruppe* set_ = nullptr;
   Einwirkungsgruppe* actions_ = nullptr;
