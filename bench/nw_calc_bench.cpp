@@ -2,14 +2,19 @@
 // components and 9 check values, load-case results of 100 load cases held in memory, and
 // either 1000 collectives of 3 to 5 factored load cases each, or one collective group that
 // yields the same 1000 collectives and keeps one row per collective. Each with the
-// provenance switch off and on, merged into a context of 200 points.
+// provenance switch off and on, merged into a context of 200 points. The same 1000
+// collectives once more through a check type with a node-data callback, which computes the
+// check point by point through the node spool (provenance off; the spool's size is
+// reported as a counter).
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
 #include <vector>
 
 #include "checkengine/nw_calc.h"
+#include "base/component_files.h"
 #include "checkengine/nw_interface.h"
+#include "checkengine/nw_node.h"
 #include "checkengine/nw_results.h"
 #include "loads/check_data.h"
 #include "loads/check_model.h"
@@ -28,6 +33,13 @@ std::vector<std::vector<double>> g_results;  // by load-case id - 1
 int lastfall_getter(int32_t id, int32_t, void*, ResultArray* view) {
   if (id < 1 || id > kLoadCases) return 0;
   *view = ResultArray{g_results[id - 1].data(), kPoints, kComponents, kComponents, 0, 0};
+  return 1;
+}
+
+int node_getter(int32_t id, int32_t, int32_t point, void*, ResultArray* view) {
+  if (id < 1 || id > kLoadCases) return 0;
+  *view = ResultArray{g_results[id - 1].data() + point * kComponents, 1, kComponents, kComponents,
+                      0, 0};
   return 1;
 }
 
@@ -60,6 +72,23 @@ const NwResultLayout kLayout = {{kPoints, nullptr, 0}, nullptr, &kSource, &kOps,
                                 nullptr};
 const NwDataTypeHead* lookup(int32_t) { return &kLayout.head; }
 
+// The check values of every state of a point in one call.
+int node_data(NwData*, int32_t, NwNodeTable* table) {
+  for (int32_t i = 0; i < table->count; ++i) {
+    NwNode& node = table->nodes[i];
+    if (!node.flags[0]) continue;
+    utilisation(node.state, node.values);
+    node.flags[1] = 1;
+  }
+  return 1;
+}
+const NwResultSource kNodeSource = {kComponents, nullptr, nullptr, nullptr,
+                                    node_getter, nullptr, nullptr, nullptr};
+const NwResultOps kNodeOps = {kCheckValues, node_data, nullptr, nullptr, merge, nullptr, nullptr};
+const NwResultLayout kNodeLayout = {
+    {kPoints, nullptr, 0}, nullptr, &kNodeSource, &kNodeOps, nullptr, 0, nullptr};
+const NwDataTypeHead* node_lookup(int32_t) { return &kNodeLayout.head; }
+
 // The collective-group type: the collectives of the first check, one row each.
 std::vector<LastkollektivGruppe*> g_members;
 int32_t group_count(Extremierung*, const NwTypeDesc*) { return int32_t(g_members.size()); }
@@ -75,6 +104,7 @@ struct Model {
   Nachweisgruppe* set = Create_Nachweisgruppe();
   Nachweis* collectives = nullptr;
   Nachweis* group = nullptr;
+  Nachweis* node = nullptr;
 
   Model() {
     g_results.assign(kLoadCases, std::vector<double>(kPoints * kComponents));
@@ -95,6 +125,15 @@ struct Model {
                            t == 0 ? 1.35 : 1.5, t < 2 ? 1.0 : 0.7);
       g_members.push_back(lk);
     }
+    node = Create_Nachweis_In(set, 0, 3, 3, "N", 0, Create_NwData(0, 0, 0, node_lookup));
+    for (int c = 0; c < kCollectives; ++c) {
+      LastkollektivGruppe* lk = Create_LastkollektivGruppe_In(node, 0, c + 1, c + 1, "K");
+      const LastkollektivGruppe* same = g_members[c];
+      for (int t = 0; t < Count_GruppenEintrag(same); ++t) {
+        const GruppenEintrag* e = Get_GruppenEintrag(same, t);
+        Add_GruppenEintrag(lk, e->kind, e->target, e->factor[0], e->factor[1]);
+      }
+    }
     group = Create_Nachweis_In(set, 0, 2, 2, "N", 0, Create_NwData(0, 0, 0, lookup));
     const NwProviderScope scope(&Nw_Type_Provider, &kGroupTypes);
     Create_Extremierung_In(group, 0, 1, 1, "G", 100, nullptr);
@@ -106,24 +145,37 @@ struct Model {
   }
 };
 
-void Run(benchmark::State& state, bool group) {
+enum class Check { Collectives, Group, NodeData };
+
+void Run(benchmark::State& state, Check which) {
   Model model;
   const int previous = Set_Nachweis_Provenance(int(state.range(0)));
   NachweisGruppe_Result* context = Create_NachweisGruppe_Result(kPoints, kCheckValues);
   for (auto _ : state) {
     context->done = 0;
-    if (!_Calc_Nachweis_Result(group ? model.group : model.collectives, context, -1))
+    Nachweis* check = which == Check::Group      ? model.group
+                      : which == Check::NodeData ? model.node
+                                                 : model.collectives;
+    if (!_Calc_Nachweis_Result(check, context, -1))
       state.SkipWithError("check failed");
     benchmark::DoNotOptimize(context->values);
   }
   Free_NachweisGruppe_Result(context);
   Set_Nachweis_Provenance(previous);
+  if (which == Check::NodeData) {
+    std::FILE* spool = Open_Component_File("temp.xtr", "rb");
+    if (spool && std::fseek(spool, 0, SEEK_END) == 0)
+      state.counters["spool_bytes"] = double(std::ftell(spool));
+    if (spool) std::fclose(spool);
+  }
 }
 
-void BM_Collectives(benchmark::State& state) { Run(state, false); }
-void BM_CollectiveGroup(benchmark::State& state) { Run(state, true); }
+void BM_Collectives(benchmark::State& state) { Run(state, Check::Collectives); }
+void BM_CollectiveGroup(benchmark::State& state) { Run(state, Check::Group); }
+void BM_CollectivesNodeData(benchmark::State& state) { Run(state, Check::NodeData); }
 
 BENCHMARK(BM_Collectives)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_CollectiveGroup)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_CollectivesNodeData)->Arg(0)->Iterations(1)->Unit(benchmark::kMillisecond);
 
 }  // namespace

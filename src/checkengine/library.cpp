@@ -7,6 +7,7 @@
 #include "checkengine/check_input.h"
 #include "checkengine/nachweis_info.h"
 #include "checkengine/nw_errors.h"
+#include "checkengine/nw_node.h"
 #include "checkengine/nw_results.h"
 #include "checkengine/pvw_writer.h"
 #include "checkengine/result_store.h"
@@ -20,6 +21,7 @@ void Reset_Checkengine_State() {
   Reset_Nachweis_Info();
   Reset_Nw_Results();
   Reset_Nw_Errors();
+  Reset_Nw_Node();
   Reset_Result_Store();
   Reset_PVW_Writer();
   Reset_Extr_Run();

@@ -7,6 +7,7 @@
 #include <memory>
 
 #include "checkengine/nw_errors.h"
+#include "checkengine/nw_node.h"
 #include "loads/check_data.h"
 #include "loads/superposition.h"
 
@@ -15,26 +16,13 @@ namespace {
 // Bit of a group type's flags: call the per-collective callbacks of the check type.
 constexpr int32_t kGroupPerCollective = 0x10000000;
 
-// The records of a step, freed on every path (a callback may throw Calc_Restart).
-struct Free_Lk {
-  void operator()(Lastkollektiv_Result* r) const { Free_Lastkollektiv_Result(r); }
-};
-struct Free_Ex {
-  void operator()(Extremierung_Result* r) const { Free_Extremierung_Result(r); }
-};
-struct Free_Gr {
-  void operator()(LastkollektivGruppe_Result* r) const { Free_LastkollektivGruppe_Result(r); }
-};
-struct Free_Nw {
-  void operator()(Nachweis_Result* r) const { Free_Nachweis_Result(r); }
-};
 struct Free_Pool {
   void operator()(ExtrInfo* p) const { Free_ExtrInfo(p); }
 };
-using LkPtr = std::unique_ptr<Lastkollektiv_Result, Free_Lk>;
-using ExPtr = std::unique_ptr<Extremierung_Result, Free_Ex>;
-using GrPtr = std::unique_ptr<LastkollektivGruppe_Result, Free_Gr>;
-using NwPtr = std::unique_ptr<Nachweis_Result, Free_Nw>;
+using LkPtr = Nw_Result_Ptr<Lastkollektiv_Result>;
+using ExPtr = Nw_Result_Ptr<Extremierung_Result>;
+using GrPtr = Nw_Result_Ptr<LastkollektivGruppe_Result>;
+using NwPtr = Nw_Result_Ptr<Nachweis_Result>;
 using PoolPtr = std::unique_ptr<ExtrInfo, Free_Pool>;
 
 // What every step looks up once: the check's data, its layout and the layout's tables.
@@ -61,21 +49,6 @@ int32_t id_of(const Record* r) {
   return r ? r->head.id : 0;
 }
 
-// One vector of d check values set into (or enveloped with) the check-value extremes of a
-// point, with the provenance of `source` when there is one and a check-value pool.
-void put_check_values(ResultArray* extremes, ExtrInfo* pool, int32_t point, double* values,
-                      int32_t d, bool set, const ExtrInfoSource* source) {
-  ResultArray row{values, 1, d, d, 0, 0};
-  if (source && pool) {
-    if (set) Set_MinMax_Lastfall_Info(&row, d, extremes, point, 1, 1, source, source, pool);
-    else Envelope_MinMax_Lastfall_Info(&row, d, extremes, point, 1, 1, source, source, pool);
-  } else if (set) {
-    Set_MinMax_Lastfall(&row, d, extremes, point, 1, 1);
-  } else {
-    Envelope_MinMax_Lastfall(&row, d, extremes, point, 1, 1);
-  }
-}
-
 // The state check over every min and max state of every active point (extremisations and
 // groups without kept rows). Check-value row (j, side) is row side·a + j.
 void run_state_checks(const Check& c, const ResultArray& extremes, ExtrInfo* pool,
@@ -95,8 +68,8 @@ void run_state_checks(const Check& c, const ResultArray& extremes, ExtrInfo* poo
         // The check values stem from the state of component extreme (j, side).
         const ExtrInfoContext context{slot, j, side, nullptr, nullptr, nullptr, nullptr, nullptr};
         const ExtrInfoSource source{kExtrFromContext, 1, 1, &context};
-        put_check_values(check_extremes, check_pool, k, values, d, flags[k] == 0,
-                         slot ? &source : nullptr);
+        Put_Nw_Check_Values(check_extremes, check_pool, k, values, d, flags[k] == 0,
+                            slot ? &source : nullptr);
         flags[k] |= r;
       }
     }
@@ -241,8 +214,8 @@ int group_collective_checks(const Check& c, Extremierung* g, LastkollektivGruppe
       double* values = ResultArray_Row(&r->state_checks, k) + std::ptrdiff_t(m) * d;
       const int rr = c.ops->collective_check(c.data, k, state, values, lk, slot);
       if (rr) {
-        put_check_values(&r->check_extremes, r->check_pool, k, values, d, r->point_flags[k] == 0,
-                         slot ? &from_slot : nullptr);
+        Put_Nw_Check_Values(&r->check_extremes, r->check_pool, k, values, d,
+                            r->point_flags[k] == 0, slot ? &from_slot : nullptr);
         r->point_flags[k] |= rr;
       }
       if (c.ops->vector) r->point_flags[k] |= c.ops->vector(c.data, k, r->point_flags[k], values);
@@ -351,6 +324,19 @@ int group_step(const Check& c, Extremierung* g, Nachweis_Result* total, int32_t 
 }
 
 }  // namespace
+
+void Put_Nw_Check_Values(ResultArray* extremes, ExtrInfo* pool, int32_t point, double* values,
+                         int32_t d, bool set, const ExtrInfoSource* source) {
+  ResultArray row{values, 1, d, d, 0, 0};
+  if (source && pool) {
+    if (set) Set_MinMax_Lastfall_Info(&row, d, extremes, point, 1, 1, source, source, pool);
+    else Envelope_MinMax_Lastfall_Info(&row, d, extremes, point, 1, 1, source, source, pool);
+  } else if (set) {
+    Set_MinMax_Lastfall(&row, d, extremes, point, 1, 1);
+  } else {
+    Envelope_MinMax_Lastfall(&row, d, extremes, point, 1, 1);
+  }
+}
 
 // --- Envelopes into a check total -------------------------------------------------------------
 
@@ -590,8 +576,12 @@ int _Calc_Nachweis_Result(Nachweis* check, NachweisGruppe_Result* context, int32
   NwPtr total;
   int result = 0;
   if (c.complete() && c.ops && c.ops->node_data) {
-    // Checks computed point by point through the node spool are not available yet.
-    Log_Nachweis_Error("_Calc_Nachweis_Result_1: Nachweis %d", c.id());
+    // The check type needs all states of a point at once: both passes through the spool
+    // make the total, also when they fail half-way.
+    Nachweis_Result* made = nullptr;
+    result = Fill_Nachweis_Node_Data(check, &made, selector);
+    total.reset(made);
+    if (!result) Log_Nachweis_Error("_Calc_Nachweis_Result_1: Nachweis %d", c.id());
   } else {
     const int32_t extremisations = Count_Lastkollektiv(check);
     const int32_t collectives = Count_LastkollektivGruppe(check);

@@ -60,6 +60,11 @@ int Envelope_LastkollektivGruppe_Result(const LastkollektivGruppe_Result* source
                                         Nachweis_Result* target);
 int Envelope_Nachweis_Result(const Nachweis_Result* source, Nachweis_Result* target);
 
+// One vector of d check values set into (set) or enveloped with the check-value extremes of
+// a point, with the provenance of `source` when there is one and a check-value pool.
+void Put_Nw_Check_Values(ResultArray* extremes, ExtrInfo* pool, int32_t point, double* values,
+                         int32_t d, bool set, const ExtrInfoSource* source);
+
 using NwVectorFn = int (*)(NwData* data, int32_t point, int32_t point_flags, double* values);
 using NwPointFn = int (*)(NwData* data, int32_t point, int32_t point_flags, int32_t d,
                           double* min_plane, double* max_plane);

@@ -23,6 +23,7 @@
 #pragma once
 
 #include <cstdint>
+#include <memory>
 
 #include "loads/check_model.h"
 #include "loads/extr_info.h"
@@ -96,6 +97,17 @@ void Free_Nachweis_Result(Nachweis_Result* result);
 // Negative counts count as 0.
 NachweisGruppe_Result* Create_NachweisGruppe_Result(int32_t points, int32_t per_point);
 void Free_NachweisGruppe_Result(NachweisGruppe_Result* result);
+
+// Owns a record of a step, so that it is freed on every path (a callback may throw the
+// restart exception).
+struct Nw_Result_Deleter {
+  void operator()(Lastkollektiv_Result* r) const { Free_Lastkollektiv_Result(r); }
+  void operator()(Extremierung_Result* r) const { Free_Extremierung_Result(r); }
+  void operator()(LastkollektivGruppe_Result* r) const { Free_LastkollektivGruppe_Result(r); }
+  void operator()(Nachweis_Result* r) const { Free_Nachweis_Result(r); }
+};
+template <class Record>
+using Nw_Result_Ptr = std::unique_ptr<Record, Nw_Result_Deleter>;
 
 // The provenance switch; Set answers the previous state.
 int Set_Nachweis_Provenance(int on);

@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <vector>
 
 #include "base/component_files.h"
 #include "support/files.h"
@@ -24,6 +25,20 @@ class ComponentDirTest : public ::testing::Test {
   std::string bytes(const std::string& suffix) const { return Read_File_Bytes(path(suffix)); }
   bool exists(const std::string& suffix) const {
     return Component_File_Exists(suffix.c_str()) != 0;
+  }
+  // The messages of the engine's error list ("QUAVNWER.TMP"), one per line, without the
+  // list's header and leading blank.
+  std::vector<std::string> messages() const {
+    std::vector<std::string> lines;
+    const std::string all = exists("QUAVNWER.TMP") ? bytes("QUAVNWER.TMP") : "";
+    size_t at = all.find("-1 -1\n");
+    if (at == std::string::npos) return lines;
+    for (at += 6; at < all.size();) {
+      const size_t end = all.find('\n', at);
+      lines.push_back(all.substr(at + 1, end - at - 1));
+      at = end + 1;
+    }
+    return lines;
   }
   static std::string fixture(const std::string& name) {
     return Read_File_Bytes(Fixture_Path("checkengine", name));

@@ -203,20 +203,6 @@ class NwCalcTest : public ComponentDirTest {
     g_group_members.push_back(g);
     return g;
   }
-  // The messages of the error list, one per line.
-  std::vector<std::string> messages() {
-    std::vector<std::string> lines;
-    const std::string all = exists("QUAVNWER.TMP") ? bytes("QUAVNWER.TMP") : "";
-    size_t at = all.find("-1 -1\n");
-    if (at == std::string::npos) return lines;
-    at += 6;
-    while (at < all.size()) {
-      const size_t end = all.find('\n', at);
-      lines.push_back(all.substr(at + 1, end - at - 1));
-      at = end + 1;
-    }
-    return lines;
-  }
   int calls(const std::string& name) const {
     return int(std::count(g_calls.begin(), g_calls.end(), name));
   }
@@ -345,15 +331,15 @@ TEST_F(NwCalcTest, StepFailures) {
     EXPECT_EQ(messages().back(), "Init_Nachweis: Nachweis 4");
   }
   {
-    SCOPED_TRACE("a check type computed through node data is not available");
+    SCOPED_TRACE("a check type with node data takes the spool, not the stage loops");
     g_calls.clear();
     g_ops.node_data = node_data;
     Nachweis* c = check(5);
-    extremisation(c, 1);
-    EXPECT_EQ(_Calc_Nachweis_Result(c, nullptr, -1), 0);
-    EXPECT_EQ(g_calls, (std::vector<std::string>{"init5", "exit5"}));
-    EXPECT_TRUE(g_seen.total_null);
-    EXPECT_EQ(messages().back(), "_Calc_Nachweis_Result_1: Nachweis 5");
+    Add_Lastkollektiv_Eintrag(extremisation(c, 1), kEntryLastfall, lastfall(1, 3), 1, 1, 1, 1);
+    EXPECT_EQ(_Calc_Nachweis_Result(c, nullptr, -1), 1);
+    // The source has no per-point getters: no states, no state checks, an empty total.
+    EXPECT_EQ(g_calls, (std::vector<std::string>{"init5", "initEx1", "exitEx1", "exit5"}));
+    EXPECT_FALSE(g_seen.total_null);
   }
 }
 
