@@ -6,6 +6,7 @@
 #include <cstring>
 
 #include "base/alloc.h"
+#include "base/linked_list.h"
 
 namespace {
 
@@ -15,15 +16,7 @@ struct List {
   T* tail = nullptr;
   T* free = nullptr;  // chained through next
 
-  void append(T* r) {
-    r->prev = tail;
-    r->next = nullptr;
-    if (tail != nullptr)
-      tail->next = r;
-    else
-      head = r;
-    tail = r;
-  }
+  void append(T* r) { List_Append(r, head, tail); }
   // Moves every record to the free list.
   void release_all() {
     while (head != nullptr) {
