@@ -194,6 +194,15 @@ TreeViewItem* getTreeViewElementItem(TreeViewElement* element) {
   return element ? element->item : nullptr;
 }
 
+TreeViewElement* getTreeViewElementChild(TreeViewElement* element, int index) {
+  if (!element || index < 0 || index >= static_cast<int>(element->children.size())) return nullptr;
+  return element->children[static_cast<std::size_t>(index)].get();
+}
+
+TreeViewElement* getTreeViewElementParent(TreeViewElement* element) {
+  return element ? element->parent : nullptr;
+}
+
 void setTreeViewImages(TreeViewWindow* window, int n_closed, const int* closed, int n_open,
                        const int* open) {
   if (!window) return;

@@ -77,6 +77,9 @@ TreeViewElement* addTreeViewItem(TreeView* tree, TreeViewElement* parent, TreeVi
 int removeTreeViewElement(TreeView* tree, TreeViewElement* element);
 // The caller's record of an element.
 TreeViewItem* getTreeViewElementItem(TreeViewElement* element);
+// The element's child at index from 0 (null past the last), and its parent (null at top).
+TreeViewElement* getTreeViewElementChild(TreeViewElement* element, int index);
+TreeViewElement* getTreeViewElementParent(TreeViewElement* element);
 
 // Copies n_closed and n_open picture numbers (at most ten each) into the window's tables.
 void setTreeViewImages(TreeViewWindow* window, int n_closed, const int* closed, int n_open,

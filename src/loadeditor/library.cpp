@@ -8,6 +8,7 @@
 #include "loadeditor/einw_settings.h"
 #include "loadeditor/einw_tables.h"
 #include "loadeditor/einw_texts.h"
+#include "loadeditor/einw_tree.h"
 
 void Register_Loadeditor() {
   // The wall program offers only "DIN 1055-100 / Eurocode" (slot 0) and lets slots 5 to 9
@@ -18,6 +19,7 @@ void Register_Loadeditor() {
 }
 
 void Reset_Loadeditor_State() {
+  Reset_Einw_Tree();
   Reset_Einw_Tables();
   Reset_Einw_Model();
   Reset_Einw_Edit();
