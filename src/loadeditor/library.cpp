@@ -4,6 +4,7 @@
 #include "loadeditor/einw_block.h"
 #include "loadeditor/einw_edit.h"
 #include "loadeditor/einw_model.h"
+#include "loadeditor/einw_pages.h"
 #include "loadeditor/einw_print.h"
 #include "loadeditor/einw_settings.h"
 #include "loadeditor/einw_tables.h"
@@ -19,6 +20,7 @@ void Register_Loadeditor() {
 }
 
 void Reset_Loadeditor_State() {
+  Reset_Einw_Pages();
   Reset_Einw_Tree();
   Reset_Einw_Tables();
   Reset_Einw_Model();
