@@ -7,6 +7,7 @@
 #include "loadeditor/einw_pages.h"
 #include "loadeditor/einw_print.h"
 #include "loadeditor/einw_settings.h"
+#include "loadeditor/einw_sheets.h"
 #include "loadeditor/einw_tables.h"
 #include "loadeditor/einw_texts.h"
 #include "loadeditor/einw_tree.h"
@@ -17,9 +18,11 @@ void Register_Loadeditor() {
   static const int wall_schemes[] = {1, 0, 0, 0, 0};
   Set_Load_Schemes(wall_schemes, 0, 5);
   Set_Einw_Mode(0, 0);
+  Set_Lastbild_Delete_Sheet(Lastbild_Delete_Sheet);
 }
 
 void Reset_Loadeditor_State() {
+  Reset_Einw_Sheets();
   Reset_Einw_Pages();
   Reset_Einw_Tree();
   Reset_Einw_Tables();

@@ -7,7 +7,9 @@
 
 #include "loadeditor/einw_block.h"
 #include "loadeditor/einw_model.h"
+#include "loadeditor/einw_edit.h"
 #include "loadeditor/einw_pages.h"
+#include "loadeditor/einw_sheets.h"
 #include "loadeditor/einw_tree.h"
 #include "platform/grft/tree_view.h"
 #include "platform/text/cp850.h"
@@ -218,6 +220,67 @@ TEST_F(EinwPages, TypedNamesLoseTheBytesThatBreakTheBlock) {
   EXPECT_EQ(std::string(Lastf_Head->name), "Kran \"neu\"              ");
   EXPECT_EQ(getTreeViewElementItem(static_cast<TreeViewElement*>(Lastf_Head->tree_item))->text,
             std::string("1: Kran \"neu\""));
+}
+
+}  // namespace
+
+namespace {
+
+using EinwSheets = EditorTest;
+
+int three_pictures(int) { return 3; }
+
+TEST_F(EinwSheets, LoadPictureWarningAsksWithItsSheet) {
+  ASSERT_EQ(Init_Grafik_Mode(), 0);
+  Einw* a = Make_Einw(1, 1, 1, "A");
+  Lastf_Cur = Make_Lastf(1, a, nullptr, "x");
+  Set_Lastbild_Count_Hook(three_pictures);
+  Update_Lastbild_Counts();
+  Set_Lastbild_Delete_Sheet(Lastbild_Delete_Sheet);
+  struct Case {
+    const char* button;
+    int consent;
+  };
+  for (const Case& c : {Case{"button 1", 0}, Case{"button 2", 1}}) {
+    ASSERT_TRUE(Winlib_Queue(c.button));
+    EXPECT_EQ(Confirm_Delete_Lastf(), c.consent) << c.button;
+  }
+  bool title = false, count = false;
+  for (const WinlibDrawnText& t : Winlib_Drawn_Texts()) {
+    title = title || t.text == "Warnung";
+    count = count || t.text == "sind 3 Lastbilder";
+  }
+  EXPECT_TRUE(title);
+  EXPECT_TRUE(count);
+}
+
+TEST_F(EinwSheets, RenumberingNumbersTheTickedKindsAndRebuildsTheTree) {
+  ASSERT_EQ(Init_Grafik_Mode(), 0);
+  Einw* a = Make_Einw(7, 1, 1, "A");
+  Einw* b = Make_Einw(3, 2, 1, "B");
+  Make_Lastf(9, b, nullptr, "x");
+  Make_Lastf(4, a, nullptr, "y");
+  Build_Einw_Tree(1);
+  // Cancel first: nothing changes.
+  ASSERT_TRUE(Winlib_Queue("button 1"));
+  EXPECT_EQ(Renumber_Einw_Objects(), 0);
+  EXPECT_EQ(a->nr, 7);
+  // OK with "Lastfälle" unticked (second box; the boxes lie at x + 30, rows 110, 132, 154).
+  const int x1 = (NPIXEL_X - 400) / 2, y1 = (NPIXEL_Y - 230) / 2;
+  ASSERT_TRUE(Winlib_Queue("click " + std::to_string(x1 + 35) + " " + std::to_string(y1 + 137)));
+  ASSERT_TRUE(Winlib_Queue("button 3"));
+  EXPECT_EQ(Renumber_Einw_Objects(), 1);
+  EXPECT_EQ(a->nr, 1);
+  EXPECT_EQ(b->nr, 2);
+  EXPECT_EQ(Lastf_Numbers(), (std::vector<int>{4, 9}));  // kept, sorted
+  EXPECT_EQ(getTreeViewElementItem(getTreeViewElementChild(Einw_Tree_Root(), 0))->text,
+            std::string("1: A"));
+  // All ticked: load cases action by action.
+  ASSERT_TRUE(Winlib_Queue("button 3"));
+  EXPECT_EQ(Renumber_Einw_Objects(), 1);
+  EXPECT_EQ(a->nr, 1);
+  EXPECT_EQ(Lastf_Head->name[0], 'y');
+  EXPECT_EQ(Lastf_Numbers(), (std::vector<int>{1, 2}));
 }
 
 }  // namespace
