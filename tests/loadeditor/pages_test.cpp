@@ -32,9 +32,7 @@ class EinwPages : public EditorTest {
   void SetUp() override {
     EditorTest::SetUp();
     ASSERT_EQ(Init_Grafik_Mode(), 0);
-    const std::string golden = Read_File_Bytes(Fixture_Path("loadeditor", "einwirk_v7.txt"));
-    TestFile in = File_With(golden);
-    ASSERT_EQ(Read_Einw_2003(in.get()), 1);
+    ASSERT_EQ(Read_Fixture_Structure(), 1);
     Define_Prop_Sheet(0, 0, 700, 560, 1, 0, "Verwaltung", 200, 1);
     Define_Einw_Pages(kX, kY);
     Set_Windows_Break_Button(kClose);
@@ -281,6 +279,21 @@ TEST_F(EinwSheets, RenumberingNumbersTheTickedKindsAndRebuildsTheTree) {
   EXPECT_EQ(a->nr, 1);
   EXPECT_EQ(Lastf_Head->name[0], 'y');
   EXPECT_EQ(Lastf_Numbers(), (std::vector<int>{1, 2}));
+}
+
+}  // namespace
+
+namespace {
+
+// The parent list stops before its entry texts pass 2950 characters: "kein Lastfallordner"
+// (19) and 94 names of 31 characters make 2933; the 95th would pass.
+TEST_F(EinwPages, ParentListStopsAtItsTextLimit) {
+  Einw* e = Make_Einw(9, 1, 1, "viele Ordner");
+  Ordner* first = Make_Ordner(e, nullptr, 0, "erster");
+  for (int i = 0; i < 100; ++i) Make_Ordner(e, nullptr, 0, "Ordner mit langem Namen 1234567");
+  Show_Ordner_Page(first);
+  EXPECT_EQ(Einw_Listed_Ordner().size(), 94u);
+  EXPECT_EQ(Ordner_Tail->pos, 0);  // not listed, so not choosable
 }
 
 }  // namespace

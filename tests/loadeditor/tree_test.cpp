@@ -50,9 +50,7 @@ class EinwTree : public EditorTest {
   void SetUp() override {
     EditorTest::SetUp();
     ASSERT_EQ(Init_Grafik_Mode(), 0);
-    const std::string golden = Read_File_Bytes(Fixture_Path("loadeditor", "einwirk_v7.txt"));
-    TestFile in = File_With(golden);
-    ASSERT_EQ(Read_Einw_2003(in.get()), 1);
+    ASSERT_EQ(Read_Fixture_Structure(), 1);
   }
 };
 
