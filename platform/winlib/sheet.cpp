@@ -91,6 +91,72 @@ void repaint(const Sheet& s, const Element& e) {
 
 bool live(const Element& e) { return e.state == 1; }
 
+// --- Tables ----------------------------------------------------------------------------------
+
+Element* table_of(Sheet* s, const Element& column) { return element(s, column.owner); }
+
+std::vector<Element*> columns_of(Sheet* s, int table) {
+  std::vector<Element*> out;
+  if (!s) return out;
+  for (Element& e : s->elements)
+    if (e.kind == Kind::Column && e.owner == table) out.push_back(&e);
+  return out;
+}
+
+int table_length(Sheet* s, int table) {
+  std::size_t n = 0;
+  for (const Element* c : columns_of(s, table)) n = std::max(n, c->cells.size());
+  return static_cast<int>(n);
+}
+
+// Every column to n rows: longer ones cut, shorter ones filled with their new-row value.
+void even_columns(Sheet* s, int table, int n) {
+  for (Element* c : columns_of(s, table)) c->cells.resize(static_cast<std::size_t>(n), c->new_value);
+}
+
+void repaint_table(Sheet& s, int table) {
+  for (Element* c : columns_of(&s, table)) repaint(s, *c);
+}
+
+// The cell under (x, y) in a column (sheet's own pixels): its row, -1 outside the rows
+// that take text (the filled ones and the empty one below them).
+int cell_row(Sheet& s, const Element& column, int y) {
+  const Element* t = table_of(&s, column);
+  if (!t) return -1;
+  const int row = (y - column.y1) / winlib_detail::kTableRowHeight + t->first_row;
+  return row >= 0 && row <= table_length(&s, column.owner) ? row : -1;
+}
+
+// Puts a typed number into the focused cell of the table; false when the text is no
+// number (the cell stays). The focus moves to the next column, after the last to the first
+// column of the next row.
+bool take_cell(Sheet& s, Element& column, const std::string& cp850, int* code) {
+  Element* t = table_of(&s, column);
+  if (!t || t->focus_row < 0) return false;
+  double v = 0;
+  if (!winlib_detail::Parse_Number(cp850, &v)) {
+    state().pending_message = "\"" + cp850 + "\" ist keine Zahl";
+    repaint(s, column);
+    return false;
+  }
+  const int row = t->focus_row;
+  if (row >= table_length(&s, column.owner)) even_columns(&s, column.owner, row + 1);
+  column.cells[static_cast<std::size_t>(row)] = v;
+  const std::vector<Element*> cols = columns_of(&s, column.owner);
+  const auto at = std::find(cols.begin(), cols.end(), &column);
+  if (at + 1 != cols.end()) {
+    t->focus_column = static_cast<int>(*(at + 1) - s.elements.data()) + 1;
+    s.focus = t->focus_column;
+  } else {
+    t->focus_row = row + 1;
+    t->focus_column = static_cast<int>(cols.front() - s.elements.data()) + 1;
+    s.focus = t->focus_column;
+  }
+  repaint_table(s, column.owner);
+  *code = column.column_code != 0 ? column.column_code : t->code;
+  return *code != 0;
+}
+
 // How often the call-always function runs while the user does nothing, in milliseconds.
 constexpr int kCallAlwaysPeriod = 50;
 
@@ -203,9 +269,20 @@ bool click(Sheet& s, int x, int y, int* code) {
     for (auto it = s.elements.rbegin(); it != s.elements.rend(); ++it) {
       Element& e = *it;
       // A register only frames its pages: clicks go to what lies on them.
-      if (e.kind == Kind::Register || click_rank(e.kind) != rank || !live(e) ||
-          !inside(e, x, y))
+      if (e.kind == Kind::Register || e.kind == Kind::Table || click_rank(e.kind) != rank ||
+          !live(e) || !inside(e, x, y))
         continue;
+      if (e.kind == Kind::Column) {
+        Element* t = table_of(&s, e);
+        const int row = cell_row(s, e, y);
+        if (!t || row < 0) return false;
+        t->focus_row = row;
+        t->focus_column = static_cast<int>(&e - s.elements.data()) + 1;
+        s.focus = t->focus_column;
+        e.typed.reset();
+        repaint_table(s, e.owner);
+        return false;
+      }
       if (e.kind == Kind::Slider) return false;
       if (e.kind == Kind::Stringlist) {
         const int count = static_cast<int>(e.rows.size());
@@ -239,7 +316,7 @@ void move_focus_on(Sheet& s, std::size_t at) {
 }
 
 Element* typing_target(Sheet& s) {
-  if (Element* e = element(&s, s.focus); e && live(*e)) return e;
+  if (Element* e = element(&s, s.focus); e && live(*e)) return e;  // field or table column
   for (Element& e : s.elements)
     if ((e.kind == Kind::Text || e.kind == Kind::Float) && live(e)) return &e;
   return nullptr;
@@ -253,6 +330,7 @@ bool type(Sheet& s, const std::string& utf8, int* code) {
     std::fprintf(stderr, "Ereignisskript: kein Eingabefeld für \"%s\"\n", utf8.c_str());
     return false;
   }
+  if (e->kind == Kind::Column) return take_cell(s, *e, Utf8_To_Cp850(utf8), code);
   if (e->kind == Kind::Text) {
     if (e->buffer && e->size > 0) {
       const std::string cp = Utf8_To_Cp850(utf8);
@@ -349,6 +427,23 @@ bool key(Sheet& s, int k, int* code) {
     winlib_detail::Buffer_Key(k);
     *code = *s.key_code;
     return true;
+  }
+  if (Element* column = element(&s, s.focus);
+      column && column->kind == Kind::Column && live(*column)) {
+    if (k == KEY_ENTER || k == KEY_TAB) {
+      const std::string typed = column->typed.value_or("");
+      column->typed.reset();
+      if (!typed.empty()) return take_cell(s, *column, typed, code);
+    } else if (k == KEY_BACKSPACE) {
+      if (column->typed && !column->typed->empty()) column->typed->pop_back();
+      repaint(s, *column);
+      return false;
+    } else if (k >= 32 && k <= 255 && k != 127) {
+      if (!column->typed) column->typed.emplace();
+      if (column->typed->size() < kMaxNumberText) column->typed->push_back(static_cast<char>(k));
+      repaint(s, *column);
+      return false;
+    }
   }
   if (Element* number = element(&s, s.focus);
       number && number->kind == Kind::Float && live(*number))
@@ -1027,6 +1122,12 @@ void Change_Activity_PS(int handle, int st) {
   e->state = st;
   if (s->focus == handle && st != 1) s->focus = 0;
   repaint(*s, *e);
+  if (e->kind == Kind::Table)
+    for (Element* c : columns_of(s, handle)) {
+      c->state = st;
+      if (s->focus == static_cast<int>(c - s->elements.data()) + 1 && st != 1) s->focus = 0;
+      repaint(*s, *c);
+    }
 }
 
 void Change_Action_State_PS(int handle, int pressed) {
@@ -1148,4 +1249,147 @@ std::vector<double> Winlib_Kept_Setting(const char* name) {
   const auto& kept = state().settings.kept;
   const auto it = kept.find(name ? name : "");
   return it == kept.end() ? std::vector<double>{} : it->second;
+}
+
+// --- Tables ----------------------------------------------------------------------------------
+
+namespace {
+
+Element* table_element(int handle) {
+  Element* e = element(top(), handle);
+  return e && e->kind == Kind::Table ? e : nullptr;
+}
+
+Element* column_element(int handle) {
+  Element* e = element(top(), handle);
+  return e && e->kind == Kind::Column ? e : nullptr;
+}
+
+}  // namespace
+
+int Add_Tabel_to_PS(int x, int y, int rows, int st, int code) {
+  Element e;
+  e.kind = Kind::Table;
+  e.state = st;
+  e.code = code;
+  e.visible_rows = std::max(1, rows);
+  e.x1 = x;
+  e.y1 = y;
+  e.x2 = x;
+  e.y2 = y + e.visible_rows * winlib_detail::kTableRowHeight - 1;
+  return add(std::move(e));
+}
+
+int Add_Doub_Column_to_Tabel(int table, int x, int chars, int st, const char* format,
+                             double new_value) {
+  Element* t = table_element(table);
+  if (!t) return 0;
+  Element e;
+  e.kind = Kind::Column;
+  e.owner = table;
+  e.state = st;
+  e.format = format && winlib_detail::Is_Double_Format(format) ? format : "%g";
+  e.new_value = new_value;
+  e.x1 = x;
+  e.y1 = t->y1;
+  e.x2 = x + std::max(1, chars) * 8 + 7;
+  e.y2 = t->y2;
+  e.cells.assign(static_cast<std::size_t>(table_length(top(), table)), new_value);
+  t->x1 = std::min(t->x1, e.x1);
+  t->x2 = std::max(t->x2, e.x2);
+  return add(std::move(e));
+}
+
+void Fill_Doub_Column_of_Tabel(int column, int n, const double* values) {
+  Element* c = column_element(column);
+  if (!c) return;
+  n = values ? std::max(0, n) : 0;
+  c->cells.assign(values, values + n);
+  even_columns(top(), c->owner, n);
+  Set_Tabel_Scroll(c->owner, table_element(c->owner)->first_row);
+  repaint_table(*top(), c->owner);
+}
+
+int Get_Doub_Column_of_Tabel(int column, double* values, int max) {
+  const Element* c = column_element(column);
+  if (!c) return 0;
+  const int n = static_cast<int>(c->cells.size());
+  for (int i = 0; values && i < std::min(n, max); ++i) values[i] = c->cells[static_cast<std::size_t>(i)];
+  return n;
+}
+
+int Inquire_Tabel_Length(int table) {
+  return table_element(table) ? table_length(top(), table) : 0;
+}
+
+void Destroy_Tabel_Contents(int table) {
+  Element* t = table_element(table);
+  if (!t) return;
+  even_columns(top(), table, 0);
+  t->first_row = 0;
+  t->focus_row = -1;
+  repaint_table(*top(), table);
+}
+
+int Inquire_Tabel_Scroll(int table) {
+  const Element* t = table_element(table);
+  return t ? t->first_row : 0;
+}
+
+void Set_Tabel_Scroll(int table, int first_row) {
+  Element* t = table_element(table);
+  if (!t) return;
+  // The empty row below the last stays reachable.
+  const int last = std::max(0, table_length(top(), table) + 1 - t->visible_rows);
+  t->first_row = std::clamp(first_row, 0, last);
+  repaint_table(*top(), table);
+}
+
+void Re_Check_Tabel(int table) {
+  if (!table_element(table)) return;
+  even_columns(top(), table, table_length(top(), table));
+  repaint_table(*top(), table);
+}
+
+void Set_Column_Deactiv_Color(int column, int colour) {
+  if (Element* c = column_element(column)) {
+    c->deactiv_colour = colour;
+    repaint(*top(), *c);
+  }
+}
+
+void Set_Tabel_Column_ReturnCode(int column, int code) {
+  if (Element* c = column_element(column)) c->column_code = code;
+}
+
+// --- Labels tied to buttons ------------------------------------------------------------------
+
+void Add_Aligned_Connected_Text_to_Button_of_PS(int button, int x, int y, const char* text,
+                                                int align) {
+  Sheet* s = top();
+  Element* e = element(s, button);
+  if (!e) return;
+  e->label = text;
+  e->label_x = x;
+  e->label_y = y;
+  e->label_align = align;
+  repaint(*s, *e);
+}
+
+void Add_Connected_Text_to_Button_of_PS(int button, int x, int y, const char* text) {
+  Add_Aligned_Connected_Text_to_Button_of_PS(button, x, y, text, 1);
+}
+
+void Set_TextStyle_of_Button_PS(int button, int font, int colour) {
+  Sheet* s = top();
+  Element* e = element(s, button);
+  if (!e) return;
+  e->label_font = font;
+  e->label_colour = colour;
+  repaint(*s, *e);
+}
+
+const char* Connected_Text_of_Button_PS(int button) {
+  const Element* e = element(top(), button);
+  return e ? e->label : nullptr;
 }

@@ -137,6 +137,45 @@ void Reshape_Scrollable_Area_PS(int area, int x1, int y1, int x2, int y2, int a,
 void Set_Scrollable_Area_PS(int area, int x, int y);
 void Inquire_Scrollable_Area_PS(int area, int* x, int* y);
 
+// Tables: columns of doubles side by side, rows rows high, scrolled by rows. Every column
+// holds the same number of rows. A click on a cell gives it the typed text (the event
+// script's "type", or keys ended by Enter); a text that is no number leaves the cell as it
+// was. Typing into the empty row below the last adds a row, every other column taking its
+// value for new rows. After a change the edit returns the column's return code when it has
+// one, else the table's code (0: the edit goes on). Handles are element handles.
+int Add_Tabel_to_PS(int x, int y, int rows, int state, int code);
+// A column at x, chars characters wide, showing its values with a printf format.
+int Add_Doub_Column_to_Tabel(int table, int x, int chars, int state, const char* format,
+                             double new_value);
+// Replaces the column's values by n values; the other columns are cut or filled with their
+// new-row values to the same length.
+void Fill_Doub_Column_of_Tabel(int column, int n, const double* values);
+// Copies at most max values of the column; the number of rows.
+int Get_Doub_Column_of_Tabel(int column, double* values, int max);
+int Inquire_Tabel_Length(int table);
+// Empties every column of the table.
+void Destroy_Tabel_Contents(int table);
+// First row shown (scroll position) and its change, clamped to the rows.
+int Inquire_Tabel_Scroll(int table);
+void Set_Tabel_Scroll(int table, int first_row);
+// Paints the table again after its columns changed.
+void Re_Check_Tabel(int table);
+// Colour of the values of a shaded column (-1: the library's grey).
+void Set_Column_Deactiv_Color(int column, int colour);
+void Set_Tabel_Column_ReturnCode(int column, int code);
+
+// A label tied to a button: drawn with its base line at (x, y) while the button is shown,
+// hidden with it. The text is referenced, not copied: the caller keeps it alive and may
+// change it (the sheet shows the change when it paints the button again). The aligned
+// form places the text left (1), centred (2) or right (4) of x.
+void Add_Connected_Text_to_Button_of_PS(int button, int x, int y, const char* text);
+void Add_Aligned_Connected_Text_to_Button_of_PS(int button, int x, int y, const char* text,
+                                                int align);
+// Font word (draw.h) and colour index of the label (-1: black, grey while shaded).
+void Set_TextStyle_of_Button_PS(int button, int font, int colour);
+// The label of a button as it stands now (tests and redraws).
+const char* Connected_Text_of_Button_PS(int button);
+
 void Change_Activity_PS(int handle, int state);
 int ActivState_of_Button_PS(int handle);
 // Buttons: the latched (pressed) look, its reset, a repaint, and the hint shown while the

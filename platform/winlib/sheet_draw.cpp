@@ -288,9 +288,58 @@ std::string Float_Text(const Element& e) {
   return buf;
 }
 
+std::string Cell_Text(const Sheet& s, const Element& column, int row) {
+  const int t = column.owner;
+  if (t < 1 || t > static_cast<int>(s.elements.size())) return {};
+  const Element& table = s.elements[static_cast<std::size_t>(t - 1)];
+  const bool editing = table.focus_row == row &&
+                       &s.elements[static_cast<std::size_t>(table.focus_column - 1)] == &column;
+  if (editing && column.typed) return *column.typed;
+  if (row < 0 || row >= static_cast<int>(column.cells.size())) return {};
+  char buf[64];
+  std::snprintf(buf, sizeof buf, column.format.c_str(), column.cells[static_cast<std::size_t>(row)]);
+  return buf;
+}
+
 namespace {
 
+// One column of a table: a framed cell per visible row, the cell being edited framed in
+// the selection colour.
+void paint_column(Paint& p, const Sheet& s, const Element& e) {
+  const bool on = e.state == 1;
+  const Element& table = s.elements[static_cast<std::size_t>(e.owner - 1)];
+  const Colour ink = on ? kBlack : e.deactiv_colour >= 0 ? palette(e.deactiv_colour) : kGrey;
+  for (int i = 0; i < table.visible_rows; ++i) {
+    const int row = table.first_row + i;
+    const int y1 = e.y1 + i * kTableRowHeight, y2 = y1 + kTableRowHeight - 1;
+    p.box(e.x1, y1, e.x2, y2, on ? kField : kFace);
+    p.edge(e.x1, y1, e.x2, y2, false);
+    const bool editing = table.focus_row == row &&
+                         &s.elements[static_cast<std::size_t>(table.focus_column - 1)] == &e;
+    if (editing) p.frame(e.x1 + 1, y1 + 1, e.x2 - 1, y2 - 1, kSelect);
+    const std::string shown = Cell_Text(s, e, row);
+    p.clip(e.x1 + 2, y1 + 1, e.x2 - 2, y2 - 1);
+    p.text(std::floor(e.x2 - 4 - p.width(shown, kNormalFont)), y2 - 4, shown, kNormalFont, ink);
+    p.unclip();
+  }
+}
+
+// The label tied to a button, shown and hidden with it.
+void paint_label(Paint& p, const Element& e) {
+  if (!e.label) return;
+  const std::string text = e.label;
+  const double w = p.width(text, e.label_font);
+  const double x = e.label_align == 4 ? e.label_x - w : e.label_align == 2 ? e.label_x - w / 2
+                                                                           : e.label_x;
+  p.box(static_cast<int>(std::floor(x)), e.label_y - 12, static_cast<int>(std::ceil(x + w)),
+        e.label_y + 4, kFace);
+  if (e.state == 0) return;
+  const Colour ink = e.label_colour >= 0 ? palette(e.label_colour) : e.state == 1 ? kBlack : kGrey;
+  p.text(std::floor(x), e.label_y, text, e.label_font, ink);
+}
+
 void paint(Paint& p, const Sheet& s, const Element& e) {
+  paint_label(p, e);
   if (e.state == 0) {
     if (e.kind != Kind::Escape) p.box(e.x1, e.y1, e.x2, e.y2, kFace);
     return;
@@ -335,6 +384,8 @@ void paint(Paint& p, const Sheet& s, const Element& e) {
     case Kind::Scroll: paint_scroll(p, e); break;
     case Kind::Slider: paint_slider(p, s, e); break;
     case Kind::Escape: break;
+    case Kind::Table: break;  // its columns paint the cells
+    case Kind::Column: paint_column(p, s, e); break;
   }
 }
 

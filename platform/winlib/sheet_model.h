@@ -11,7 +11,7 @@
 namespace winlib_detail {
 
 enum class Kind { Button, Help, Escape, Register, Member, Logical, Alternativ, Float, Text,
-                  Stringlist, Scroll, Slider };
+                  Stringlist, Scroll, Slider, Table, Column };
 
 struct ListRow {
   int colour;
@@ -51,7 +51,21 @@ struct Element {
   std::string comment;  // button: the hint shown when the mouse rests on it
   int action = 0;       // button: latched (pressed) state
   bool frame = true;  // scrollable area: the program frames it
+  // Table column: its values (owner is the table); the value of new rows; the colour of
+  // shaded values (-1 grey); the code after a change (0: the table's).
+  std::vector<double> cells;
+  double new_value = 0;
+  int deactiv_colour = -1;
+  int column_code = 0;
+  // Table: the row of the cell that takes typed text (-1 none) and the column's handle.
+  int focus_row = -1;
+  int focus_column = 0;
+  // Label tied to a button (referenced text), its base-line start, alignment, font, colour.
+  const char* label = nullptr;
+  int label_x = 0, label_y = 0, label_align = 1, label_font = 0x1000, label_colour = -1;
 };
+
+inline constexpr int kTableRowHeight = 18;
 
 struct Decoration {
   enum Kind { Text, Area, Line } kind = Text;
@@ -92,6 +106,9 @@ void Paint_Shadow(const Sheet& sheet);
 void Button_Size(const Element& element, int* width, int* height);
 // What a number field shows: the text being typed, else its value in its format.
 std::string Float_Text(const Element& element);
+// What a table cell shows: the value of that row in the column's format, the typed text
+// of the cell being edited, empty below the last row.
+std::string Cell_Text(const Sheet& sheet, const Element& column, int row);
 // True when the printf format shows exactly one double.
 bool Is_Double_Format(const std::string& format);
 

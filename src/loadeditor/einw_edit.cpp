@@ -296,5 +296,6 @@ void Renumber_Einw_Lists(int einw, int lastf, int imperf) {
 
 void Sort_Einw_By_Nr() { sort_by_nr(Einw_Head, Einw_Tail); }
 void Sort_Lastf_By_Nr() { sort_by_nr(Lastf_Head, Lastf_Tail); }
+void Sort_Imperf_By_Nr() { sort_by_nr(Imperf_Head, Imperf_Tail); }
 
 void Reset_Einw_Edit() { lastbild_delete_sheet = nullptr; }

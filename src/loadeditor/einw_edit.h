@@ -44,5 +44,6 @@ void Renumber_Einw_Lists(int einw, int lastf, int imperf);
 // Reorder a list into ascending numbers (the order of equal numbers is not kept).
 void Sort_Einw_By_Nr();
 void Sort_Lastf_By_Nr();
+void Sort_Imperf_By_Nr();
 
 void Reset_Einw_Edit();

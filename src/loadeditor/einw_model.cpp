@@ -5,6 +5,7 @@
 // own message instead of ending the program. Folder walks recurse along parent links, which
 // never form a cycle (the block reader drops any link that would close one).
 #include "loadeditor/einw_model.h"
+#include "loadeditor/einw_tree.h"
 
 #include <cstdio>
 #include <cstdlib>
@@ -161,6 +162,7 @@ void Free_Imperf(Imperf* imperf) {
 }
 
 void Free_All_Einw() {
+  Clear_Einw_Tree(0);
   view_hooks.clear_tree();
   while (Einw_Head != nullptr) {
     Einw* e = Einw_Head;

@@ -4,10 +4,13 @@
 #include "loadeditor/einw_block.h"
 #include "loadeditor/einw_edit.h"
 #include "loadeditor/einw_model.h"
+#include "loadeditor/einw_pages.h"
 #include "loadeditor/einw_print.h"
 #include "loadeditor/einw_settings.h"
+#include "loadeditor/einw_sheets.h"
 #include "loadeditor/einw_tables.h"
 #include "loadeditor/einw_texts.h"
+#include "loadeditor/einw_tree.h"
 
 void Register_Loadeditor() {
   // The wall program offers only "DIN 1055-100 / Eurocode" (slot 0) and lets slots 5 to 9
@@ -15,9 +18,13 @@ void Register_Loadeditor() {
   static const int wall_schemes[] = {1, 0, 0, 0, 0};
   Set_Load_Schemes(wall_schemes, 0, 5);
   Set_Einw_Mode(0, 0);
+  Set_Lastbild_Delete_Sheet(Lastbild_Delete_Sheet);
 }
 
 void Reset_Loadeditor_State() {
+  Reset_Einw_Sheets();
+  Reset_Einw_Pages();
+  Reset_Einw_Tree();
   Reset_Einw_Tables();
   Reset_Einw_Model();
   Reset_Einw_Edit();

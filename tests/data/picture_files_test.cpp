@@ -76,6 +76,7 @@ TEST(PictureFiles, SizesFitTheCallsThatCutThem) {
       {"SniGrImportButton.bmp", 204, 112, "buttons of 51 wide at rows 0 (33), 36 and 76 (36)"},
       {"SniQJ.bmp", 55, 14, "rectangle (x, y - 12) to (x + 55, y + 2)"},
       {"deskbuts.bmp", 152, 288, "button of 38 x 38 at row 250, four frames"},
+      {"del_lpic.bmp", 64, 64, "picture left of the texts of the load-picture warning"},
   };
   for (const Case& c : cases) {
     const std::string bytes = Read_File_Bytes(data_dir() + "/" + c.name);

@@ -7,7 +7,10 @@
 #include <string>
 #include <vector>
 
+#include "loadeditor/einw_block.h"
 #include "loadeditor/einw_model.h"
+#include "support/file_bytes.h"
+#include "support/files.h"
 #include "support/reset_all.h"
 
 inline Einw* Make_Einw(int nr, int kind, int category, const char* name) {
@@ -64,6 +67,13 @@ inline std::vector<int> Lastf_Numbers() {
   std::vector<int> nrs;
   for (const Lastf* l = Lastf_Head; l != nullptr; l = l->next) nrs.push_back(l->nr);
   return nrs;
+}
+
+// Reads the block fixture einwirk_v7.txt into the editor's lists: two actions, three
+// folders (one nested), seven load cases (one without action), two imperfections.
+inline int Read_Fixture_Structure() {
+  TestFile in = File_With(Read_File_Bytes(Fixture_Path("loadeditor", "einwirk_v7.txt")));
+  return Read_Einw_2003(in.get());
 }
 
 class EditorTest : public ::testing::Test {

@@ -319,6 +319,26 @@ std::unique_ptr<Canvas> design_situations() {
   return pic;
 }
 
+// The picture of the warning before a load case with load pictures is deleted, 64 x 64 on
+// white: a load picture (a beam under load arrows on a sheet) crossed out in red.
+std::unique_ptr<Canvas> delete_load_pictures() {
+  auto pic = std::make_unique<Canvas>(64, 64, kWhite);
+  pic->fill(10, 6, 49, 55, kPanel);
+  pic->frame(10, 6, 49, 55, kInk);
+  pic->fill(14, 40, 45, 43, kSteel);
+  for (int k = 0; k < 4; ++k) {
+    const int x = 17 + 8 * k;
+    pic->line(x, 14, x, 36, kBlue);
+    pic->polygon({x - 3.0, 32.0, x + 3.0, 32.0, double(x), 37.0}, kBlue);
+  }
+  pic->fill(14, 47, 45, 48, kEdge);
+  for (int d = -2; d <= 2; ++d) {
+    pic->line(20 + d, 20, 58 + d, 58, kRed);
+    pic->line(58 + d, 20, 20 + d, 58, kRed);
+  }
+  return pic;
+}
+
 }  // namespace
 
 std::vector<Picture> Make_Pictures() {
@@ -347,6 +367,7 @@ std::vector<Picture> Make_Pictures() {
   add("SniQJ.bmp", programs_mark());
   add("deskbuts.bmp", finder_button());
   add("bemsit1054erl.bmp", design_situations());
+  add("del_lpic.bmp", delete_load_pictures());
   return all;
 }
 
