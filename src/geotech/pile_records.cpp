@@ -8,9 +8,11 @@
 
 namespace {
 
+// Names hold at most 99 characters and their terminator.
 void Copy_Name(char* dst, const char* src) {
-  std::strncpy(dst, src, 99);
-  dst[99] = '\0';
+  const std::size_t n = strnlen(src, 99);
+  std::memmove(dst, src, n);
+  dst[n] = '\0';
 }
 
 // Resizes *dst to n entries and copies the source's; n 0 (or no source) releases it.
