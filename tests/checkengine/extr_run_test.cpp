@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "base/calc_abort.h"
 #include "checkengine/calc_progress.h"
 #include "checkengine/detail_heads.h"
 #include "checkengine/extr_callbacks.h"
@@ -77,8 +78,10 @@ void build_info(int node_coords = 2, int key_capacity = 20) {
 // The fixture's check type: the library's table, Init_Nachweis counted and failing on demand.
 int g_inits = 0;
 bool g_fail = false;
+bool g_restart = false;
 int counting_init(NwData* data, Nachweis* check, void* user, int32_t selector) {
   ++g_inits;
+  if (g_restart) throw Calc_Restart{1};
   if (g_fail) return 0;
   return Extr_Default_Init_Nachweis(data, check, user, selector);
 }
@@ -111,6 +114,7 @@ class ExtrRunTest : public ComponentDirTest {
     g_events.clear();
     g_inits = 0;
     g_fail = false;
+    g_restart = false;
     g_callbacks = Extr_Default_Nachweis_Ops;
     g_callbacks.init_nachweis = counting_init;
     g_layout = NwResultLayout{{3, nullptr, 0}, nullptr, &kSource, &g_ops, &g_callbacks, 0, nullptr};
@@ -233,6 +237,20 @@ TEST_F(ExtrRunTest, FailedComputationIsReportedAndTheRunEnds) {
       EXPECT_EQ(Winlib_Boxes()[0].lines, std::vector<std::string>{text});
     }
   }
+}
+
+// The restart exception passes through a run: the run's context is released on the way
+// (the sanitizer's leak check sees it), the keyed-block reset closes the detail output.
+TEST_F(ExtrRunTest, RestartPassesThroughTheRun) {
+  g_points = {{3, {1.5}, 7}};
+  build_info();
+  g_restart = true;
+  Extr_Callbacks().run_end = record_run_end;
+  Prepare_NachweisGruppe_Result(1);
+  EXPECT_THROW(Calc_NachweisGruppe_Result(), Calc_Restart);
+  EXPECT_TRUE(g_events.size() == 1 && g_events[0] == "open");
+  Reset_Keyed_Blocks();
+  EXPECT_FALSE(exists("NWDP.TMP"));
 }
 
 // Page heads of points and nodes in the detail list; defaults of the label and the key -1
