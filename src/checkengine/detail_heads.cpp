@@ -25,23 +25,22 @@ struct Entry {
   float first(int k) const { return values && k < width ? values[k] : 0.0f; }
 };
 
-Entry point_entry(int point) {
+// The key (-1 when its key index is invalid) and values of window entry i of a set.
+Entry entry_of(int (*get_key)(int, int*, const float**), const float* (*get_values)(int),
+               const NachweisSet& set, int i) {
   Entry e;
-  if (!Get_Punkt_Key(point, &e.key, &e.values)) {
+  if (!get_key(i, &e.key, &e.values)) {
     e.key = -1;
-    e.values = Get_Nachweispunkt_Werte(point);
+    e.values = get_values(i);
   }
-  e.width = Get_Nachweis_Info().points.width;
+  e.width = set.width;
   return e;
 }
+Entry point_entry(int point) {
+  return entry_of(Get_Punkt_Key, Get_Nachweispunkt_Werte, Get_Nachweis_Info().points, point);
+}
 Entry node_entry(int node) {
-  Entry e;
-  if (!Get_Knoten_Key(node, &e.key, &e.values)) {
-    e.key = -1;
-    e.values = Get_Nachweisknoten_Werte(node);
-  }
-  e.width = Get_Nachweis_Info().nodes.width;
-  return e;
+  return entry_of(Get_Knoten_Key, Get_Nachweisknoten_Werte, Get_Nachweis_Info().nodes, node);
 }
 
 // The application's label, cut to the buffer whatever the slot wrote into its end.

@@ -212,6 +212,20 @@ void extr_pass() {
   }
 }
 
+// Opens a family's keyed-block file and builds its two lists; a file that cannot be opened
+// switches the family off for the run and numbers nothing.
+bool open_family(ExtrDetailOutput* output, std::FILE* (*open)(const char*), DetailGetter point,
+                 DetailGetter node, NachweisDetailList* points, NachweisDetailList* nodes,
+                 int* next) {
+  output->open = 0;
+  if (!open(nullptr)) return false;
+  *points = build_list(window_points(), point, next);
+  *nodes = build_list(window_nodes(), node, next);
+  output->open = 1;
+  register_exit_close();
+  return true;
+}
+
 struct ContextDeleter {
   void operator()(NachweisGruppe_Result* r) const { Free_NachweisGruppe_Result(r); }
 };
@@ -325,29 +339,14 @@ int Prepare_NachweisGruppe_Result(int passes) {
   const bool check_details = any_check_detail();
   const bool extr_details = any_extr_detail();
   int result = 1;
-  if (check_details) {
-    if (!Open_NWDP_File(nullptr)) {
-      r.detail.open = 0;
-      result = 0;
-    } else {
-      lists[kPunktDetailList] = build_list(window_points(), Get_Punkt_Detail, &next);
-      lists[kKnotenDetailList] = build_list(window_nodes(), Get_Knoten_Detail, &next);
-      r.detail.open = 1;
-      register_exit_close();
-    }
-  }
-  if (check_details && !r.detail.open) next = 1;
-  if (extr_details) {
-    if (!Open_NWEP_File(nullptr)) {
-      r.extr.open = 0;
-      result = 0;
-    } else {
-      lists[kPunktExtrDetailList] = build_list(window_points(), Get_Punkt_ExtrDetail, &next);
-      lists[kKnotenExtrDetailList] = build_list(window_nodes(), Get_Knoten_ExtrDetail, &next);
-      r.extr.open = 1;
-      register_exit_close();
-    }
-  }
+  if (check_details &&
+      !open_family(&r.detail, Open_NWDP_File, Get_Punkt_Detail, Get_Knoten_Detail,
+                   &lists[kPunktDetailList], &lists[kKnotenDetailList], &next))
+    result = 0;
+  if (extr_details &&
+      !open_family(&r.extr, Open_NWEP_File, Get_Punkt_ExtrDetail, Get_Knoten_ExtrDetail,
+                   &lists[kPunktExtrDetailList], &lists[kKnotenExtrDetailList], &next))
+    result = 0;
   Set_Nachweis_Detail_Lists(std::move(lists));
   return result;
 }
