@@ -244,7 +244,10 @@ void set_check_progress(NwData* data, Nachweis* check) {
   const int collectives = Count_LastkollektivGruppe(check);
   const int groups = Count_Extremierung(check);
   const int held = Count_Nachweis_Extremierung_Gruppe(check);
-  p.set_range(1, 0.0f, float(2 * (extremisations + collectives + held) + 1));
+  // A check type that computes through node data makes one pass more.
+  const NwResultLayout* layout = Get_NwResultLayout(check);
+  const int node_pass = layout && layout->ops && layout->ops->node_data ? 1 : 0;
+  p.set_range(1, 0.0f, float(2 * (extremisations + collectives + held) + 1 + node_pass));
   p.set_range(2, 0.0f, float(data && data->type ? data->type->points : 0));
   char text[kExtrProgressText];
   if (check->head.name && check->head.name[0])
@@ -295,10 +298,13 @@ bool family_active(const ExtrDetailOutput& output, std::FILE* file, const Family
           any_detail(window_nodes(), f.number_of_node));
 }
 
+// A point whose check object the check data leave unselected gets no pages of the check.
+bool skipped(NwData* data, int point) { return data && !Is_Nw_Point_Active(data, point); }
+
 void init_family(const Family& f, NwData* data, Nachweis* check, void* user, int32_t selector) {
   for (int i = 0; i < window_points(); ++i) {
     const int d = f.number_of_point(i);
-    if (d < 0) continue;
+    if (d < 0 || skipped(data, i)) continue;
     if (f.point_init && f.open_block(d, f.sub_key, kPointKind))
       f.point_init(i, data, check, user, selector);
     if (f.point_init_block && f.open_block(d, f.sub_key, kPointKind))
@@ -311,11 +317,12 @@ void init_family(const Family& f, NwData* data, Nachweis* check, void* user, int
   }
 }
 
-void exit_family(const Family& f, std::FILE* file, Nachweis* check, Nachweis_Result* result) {
+void exit_family(const Family& f, std::FILE* file, NwData* data, Nachweis* check,
+                 Nachweis_Result* result) {
   const bool done = result && result->done;
   for (int i = 0; i < window_points(); ++i) {
     const int d = f.number_of_point(i);
-    if (d < 0 || !f.open_block(d, f.sub_key, kPointKind)) continue;
+    if (d < 0 || skipped(data, i) || !f.open_block(d, f.sub_key, kPointKind)) continue;
     if (f.point_exit && done) f.point_exit(i, result->extremes.data, check, nullptr, 0, 0);
     if (f.end_of_text) std::fputs("#END_OF_TEXT\n", file);
   }
@@ -505,12 +512,12 @@ int Extr_Default_Exit_LastkollektivGruppe(NwData*, Nachweis* check, Extremierung
   return curve_step(check, kExtrOutputGruppe);
 }
 
-int Extr_Default_Exit_Nachweis(NwData*, Nachweis* check, Nachweis_Result* result, void*,
+int Extr_Default_Exit_Nachweis(NwData* data, Nachweis* check, Nachweis_Result* result, void*,
                                int32_t) {
   if (family_active(run().detail, Get_NWDP_File(), detail_family()))
-    exit_family(detail_family(), Get_NWDP_File(), check, result);
+    exit_family(detail_family(), Get_NWDP_File(), data, check, result);
   if (family_active(run().extr, Get_NWEP_File(), extr_family()))
-    exit_family(extr_family(), Get_NWEP_File(), check, result);
+    exit_family(extr_family(), Get_NWEP_File(), data, check, result);
   suppressed(check, kExtrOutputSummary);
   suppressed(check, kExtrOutputList);
   return 1;

@@ -273,6 +273,23 @@ TEST_F(ExtrRunTest, DetailPageHeadsReachTheDetailList) {
   EXPECT_EQ(lists[kKnotenDetailList].ranks, (std::vector<int>{3}));
 }
 
+// A point whose check object the check's data leave unselected gets no pages of that check.
+TEST_F(ExtrRunTest, UnselectedPointGetsNoPagesOfTheCheck) {
+  static const int32_t kObjects[3] = {0, 1, 1};
+  g_layout.head = {3, kObjects, 2};
+  Free_Nachweisgruppe(Cur_Nachweisgruppe);
+  Cur_Nachweisgruppe = Create_Nachweisgruppe();
+  NwData* data = Create_NwData(0, 0, 0, layout_lookup);
+  static_cast<int32_t*>(data->extra)[1] = 1;
+  Create_Nachweis_In(Cur_Nachweisgruppe, 0, 1, 1, "N", 0, data);
+  g_points = {{3, {1.5}, 7}, {4, {2.0}, 8}};
+  build_info();
+  run_once(1);
+  EXPECT_EQ(bytes("NWLB.OLI"),
+            "\n#CONTENTS\n Detailnachweispunkt 7:  Stab 3 bei s = 1.50 m\n\n"
+            "\n#CONTENTS\n Detailnachweispunkt 8:  Stab 4 bei s = 2.00 m\n\n#END_OF_TEXT\n");
+}
+
 TEST_F(ExtrRunTest, NodeHeadWithoutCoordinates) {
   g_nodes = {{11, {1.0, 2.0}, 4}};
   build_info(0);
