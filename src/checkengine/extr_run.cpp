@@ -281,15 +281,17 @@ struct Family {
 
 Family detail_family() {
   const ExtrCallbacks& c = slots();
-  return {Get_Punkt_Detail,       Get_Knoten_Detail,   Open_NWDP_Block,    0,
-          c.detail_point_init,    c.detail_point_init_block, c.detail_node_init,
-          c.detail_point_exit,    c.detail_node_exit,  true};
+  return {Get_Punkt_Detail,    Get_Knoten_Detail,         Open_NWDP_Block,
+          0,                   c.detail_point_init,       c.detail_point_init_block,
+          c.detail_node_init,  c.detail_point_exit,       c.detail_node_exit,
+          true};
 }
 Family extr_family() {
   const ExtrCallbacks& c = slots();
-  return {Get_Punkt_ExtrDetail, Get_Knoten_ExtrDetail, Open_NWEP_Block, run().extr_sub_key,
-          c.extr_point_init,    c.extr_point_init_block, c.extr_node_init,
-          c.extr_point_exit,    c.extr_node_exit,        false};
+  return {Get_Punkt_ExtrDetail, Get_Knoten_ExtrDetail,     Open_NWEP_Block,
+          run().extr_sub_key,   c.extr_point_init,         c.extr_point_init_block,
+          c.extr_node_init,     c.extr_point_exit,         c.extr_node_exit,
+          false};
 }
 
 bool family_active(const ExtrDetailOutput& output, std::FILE* file, const Family& f) {
