@@ -16,6 +16,8 @@ void Reset_Extr_Callbacks() {
   g_callbacks = ExtrCallbacks{};
   g_callbacks.detail_point_check_values = kept.detail_point_check_values;
   g_callbacks.extr_point_check_values = kept.extr_point_check_values;
+  g_callbacks.extr_point_object_hook = kept.extr_point_object_hook;
+  g_callbacks.extr_node_object_hook = kept.extr_node_object_hook;
 }
 
 void Reset_Extr_Run() {

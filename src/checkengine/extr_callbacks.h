@@ -17,9 +17,14 @@
 #include <cstdint>
 
 struct ExtrInfoSlot;
+struct Extremierung;
+struct LastkollektivGruppe;
 struct Nachweis;
+struct NachweisGruppe_Result;
+struct NwData;
 struct PVWHeaderInfo;
 struct PVWSpalte;
+struct ZEPExportObject;
 
 // Kinds handed to the output suppression and the header texts.
 enum ExtrOutputKind {
@@ -31,9 +36,86 @@ enum ExtrOutputKind {
   kExtrOutputList = 5           // the check's list file
 };
 
+// Shapes of the slots that several families share.
+using ExtrLabelFn = int (*)(char* buffer, int size, int index, int detail, int key,
+                            const float* values);
+using ExtrContextFn = int (*)(NachweisGruppe_Result* context);
+using ExtrIndexFn = int (*)(int index);
+using ExtrIndexInitFn = int (*)(int index, NwData* data, Nachweis* check, void* user,
+                                int32_t selector);
+using ExtrNodeExitFn = int (*)(int node, const double* values, Nachweis* check,
+                               ExtrInfoSlot* provenance);
+using ExtrNodeValuesFn = int (*)(int node, int collective, int side, const double* values,
+                                 void* group, ExtrInfoSlot** provenance);
+using ExtrCollectiveValuesFn = int (*)(int node, const double* values,
+                                       LastkollektivGruppe* collective,
+                                       ExtrInfoSlot** provenance);
+using ExtrLineTextFn = const char* (*)(int a, int b, void* object);
+using ExtrPointResultFn = int (*)(int point, NwData* data, Nachweis* check, int a, int b,
+                                  int32_t flag, int count1, const double* min1,
+                                  const double* max1, int count2, const double* min2,
+                                  const double* max2, void* extra);
+using ExtrPointExitFn = int (*)(int point, const double* values, Nachweis* check,
+                                ExtrInfoSlot* provenance, int a, int b);
+using ExtrCurveColumnsFn = int (*)(int kind, int check_type, int* count,
+                                   const PVWSpalte** columns);
+
 struct ExtrCallbacks {
+  // --- first table -------------------------------------------------------------------
+  // Titles of detail pages (buffer of `size` characters); unset: the library's heads.
+  ExtrLabelFn node_label;
+  ExtrLabelFn point_label;
+  // Start and end of Calc_NachweisGruppe_Result; RunEnd unset: the run's summary file.
+  ExtrContextFn run_start;
+  ExtrContextFn run_end;
+  // Column table of node rows of a curve file; unset: no columns.
+  ExtrCurveColumnsFn node_curve_columns;
   // Column table of point rows of a curve file (kind, check type); unset: no columns.
-  int (*point_curve_columns)(int kind, int check_type, int* count, const PVWSpalte** columns);
+  ExtrCurveColumnsFn point_curve_columns;
+  // Per extremisation-detail point of a run; unset: the point's export object.
+  ExtrIndexFn extr_point_page;
+  // Before any text of an extremisation-detail page; bit 2 of the answer: write texts.
+  ExtrIndexFn extr_point_filter;
+  ExtrIndexInitFn extr_node_init;
+  ExtrNodeExitFn extr_node_exit;
+  ExtrNodeValuesFn extr_node_values;
+  ExtrNodeValuesFn extr_node_values_owner;
+  ExtrCollectiveValuesFn extr_collective_values;
+  ExtrIndexFn extr_node_done;
+  ExtrIndexFn extr_node_block;
+  ExtrLineTextFn extr_line_text;
+  // --- second table ------------------------------------------------------------------
+  ExtrPointResultFn extr_point_result;
+  ExtrIndexInitFn extr_point_init_text;
+  ExtrIndexInitFn extr_point_init_block;
+  ExtrIndexInitFn extr_point_init;
+  ExtrPointExitFn extr_point_exit;
+  ExtrIndexFn extr_point_done;
+  ExtrIndexFn extr_point_block;
+  ExtrIndexFn detail_point_filter;
+  ExtrIndexInitFn detail_node_init;
+  ExtrNodeExitFn detail_node_exit;
+  ExtrNodeValuesFn detail_node_values;
+  ExtrNodeValuesFn detail_node_values_owner;
+  ExtrCollectiveValuesFn detail_collective_values;
+  ExtrIndexFn detail_node_done;
+  ExtrIndexFn detail_node_block;
+  ExtrLineTextFn detail_line_text;
+  // --- third table -------------------------------------------------------------------
+  ExtrPointResultFn detail_point_result;
+  ExtrIndexInitFn detail_point_init_text;
+  ExtrIndexInitFn detail_point_init_block;
+  ExtrIndexInitFn detail_point_init;
+  ExtrPointExitFn detail_point_exit;
+  ExtrIndexFn detail_point_done;
+  ExtrIndexFn detail_point_block;
+  // Block number of a prepared block for a curve file; negative = none. Unset: no copy.
+  int (*curve_block_number)(Nachweis* check);
+  // A flagged code in a point's curve row; non-zero = handled. Unset: warning 6999.
+  int (*check_value_message)(int key, const float* values, int code, int check_number,
+                             const char* kind_text, int collective_number);
+  // Number in a list-file section head; unset: 0.
+  int (*list_entry_number)(int kind, NwData* data);
   // Per check: non-zero = compute it; unset: compute all.
   int (*check_filter)(Nachweis* check);
   // Number, title and subtitle of a file head; non-zero = use them. Unset: the defaults of
@@ -42,6 +124,8 @@ struct ExtrCallbacks {
   // Before each curve, summary or list file (check or null, kind, 0); bit 0 of the answer:
   // write nothing. Unset: write.
   int (*suppress_output)(Nachweis* check, int kind, int zero);
+  // On request of the application; unset: 0.
+  int (*extra_hook)();
 
   // Outside the cleared tables: the check values of a point of either detail family (the
   // window index, its flag in the run's context, its values there and their provenance).
@@ -49,6 +133,10 @@ struct ExtrCallbacks {
                                    ExtrInfoSlot* provenance);
   int (*extr_point_check_values)(int point, int32_t flag, const double* values,
                                  ExtrInfoSlot* provenance);
+  // Outside the cleared tables too: called with (window index, object) before an
+  // extremisation-detail point's, resp. node's, export object is written.
+  void (*extr_point_object_hook)(int point, ZEPExportObject* object);
+  void (*extr_node_object_hook)(int node, ZEPExportObject* object);
 };
 
 // Option bits of a detail output.
@@ -61,17 +149,40 @@ struct ExtrDetailOutput {
   int options = 0;
 };
 
+// File counters of a run: summary files, collective-group curves, collective curves,
+// extremisation curves (these four are saved and restored per pass) and list files.
+enum ExtrFileCounter {
+  kExtrCountSummary = 0,
+  kExtrCountGruppe = 1,
+  kExtrCountLastkollektiv = 2,
+  kExtrCountExtremierung = 3,
+  kExtrCountList = 4
+};
+inline constexpr int kExtrFileCounters = 5;
+inline constexpr int kExtrSavedCounters = 4;
+
 struct ExtrRunState {
   int continue_flag = 0;
   ExtrDetailOutput detail;  // "NWDP.TMP"
   ExtrDetailOutput extr;    // "NWEP.TMP"
   int extr_sub_key = 0;
+  int counters[kExtrFileCounters] = {};
+  int saved_counters[kExtrSavedCounters] = {};
+  // Outer progress bracket (Begin_Extr_Progress) and the context handed to the opening hook.
+  int progress_open = 0;
+  void* progress_context = nullptr;
+  // Values per point of the run's result context.
+  int values_per_point = 0;
+  // Configured names (null: "NWLB.OLI", resp. the component file with ".EX2"); the caller's
+  // texts, kept as pointers.
+  const char* detail_list_name = nullptr;
+  const char* export_name = nullptr;
 };
 
 ExtrCallbacks& Extr_Callbacks();
 ExtrRunState& Extr_Run_State();
 
-// Every slot of the three tables back to null; the two point check-value writers stay.
+// Every slot of the three tables back to null; the slots outside them stay.
 void Reset_Extr_Callbacks();
 // The callback set (outside slots included) and the run state back to a fresh process.
 void Reset_Extr_Run();

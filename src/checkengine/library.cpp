@@ -4,11 +4,13 @@
 #include "checkengine/calc_progress.h"
 #include "checkengine/detail_points.h"
 #include "checkengine/extr_callbacks.h"
+#include "checkengine/extr_run.h"
 #include "checkengine/check_input.h"
 #include "checkengine/nachweis_info.h"
 #include "checkengine/nw_errors.h"
 #include "checkengine/nw_node.h"
 #include "checkengine/nw_results.h"
+#include "checkengine/punkt_gruppen.h"
 #include "checkengine/pvw_writer.h"
 #include "checkengine/result_store.h"
 #include "checkengine/xy_plot.h"
@@ -25,6 +27,8 @@ void Reset_Checkengine_State() {
   Reset_Result_Store();
   Reset_PVW_Writer();
   Reset_Extr_Run();
+  Reset_Extr_Run_Lists();
+  Free_Punkt_Gruppenwerte();
   Reset_Detail_Points();
   Reset_Calc_Progress_Hooks();
   Reset_XYPlot_State();

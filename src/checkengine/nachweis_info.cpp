@@ -223,6 +223,7 @@ void Set_Nachweis_Detail_Lists(std::array<NachweisDetailList, 4> lists) {
   g_lists = std::move(lists);
 }
 void Clear_Nachweis_Detail_Lists() { g_lists = {}; }
+const std::array<NachweisDetailList, 4>& Get_Nachweis_Detail_Lists() { return g_lists; }
 
 int Punkt_Detail_Rank(int i) { return rank_of(Get_Punkt_Detail(i), kPunktDetailList); }
 int Knoten_Detail_Rank(int j) { return rank_of(Get_Knoten_Detail(j), kKnotenDetailList); }

@@ -142,6 +142,7 @@ enum NachweisDetailListKind {
 };
 void Set_Nachweis_Detail_Lists(std::array<NachweisDetailList, 4> lists);
 void Clear_Nachweis_Detail_Lists();
+const std::array<NachweisDetailList, 4>& Get_Nachweis_Detail_Lists();
 // Running number of the entry's detail number in its list (first equal entry); -1 when
 // the entry has none, it is not listed or the lists do not exist.
 int Punkt_Detail_Rank(int i);

@@ -1,0 +1,446 @@
+// The check-group run: group index of the points, the detail outputs and their lists, the
+// file counters of the two runs of a calculation, the progress bracket and a failed
+// computation, over a small check set whose check type carries the library's callbacks.
+#include "checkengine/extr_run.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "base/calc_abort.h"
+#include "checkengine/calc_progress.h"
+#include "checkengine/detail_heads.h"
+#include "checkengine/extr_callbacks.h"
+#include "checkengine/extr_defaults.h"
+#include "checkengine/nachweis_info.h"
+#include "checkengine/nw_errors.h"
+#include "checkengine/punkt_gruppen.h"
+#include "component_dir.h"
+#include "hostlink/export_object.h"
+#include "loads/check_data.h"
+#include "loads/check_model.h"
+#include "loads/keyed_blocks.h"
+#include "platform/winlib/testing.h"
+
+namespace {
+
+// A check point or node of the fixture: key (negative: group delimiter), values, detail
+// numbers (-1: none).
+struct Pt {
+  int key;
+  std::vector<double> values;
+  int detail = -1;
+  int extr = -1;
+};
+
+std::vector<Pt> g_points, g_nodes;
+
+// The check information of the fixture, built as the application describes it.
+void build_info(int node_coords = 2, int key_capacity = 20) {
+  NachweisInfoDesc d;
+  d.key_capacity = key_capacity;
+  d.node_key_capacity = 20;
+  d.point_count = int(g_points.size());
+  d.node_count = int(g_nodes.size());
+  d.values_per_point = 4;
+  d.values_per_node = 5;
+  d.node_coords = node_coords;
+  auto getter = [](const std::vector<Pt>& set) {
+    return [&set](int i, int* key, int* flags, double* values) {
+      *key = set[i].key < 0 ? -set[i].key : set[i].key;
+      *flags = set[i].key < 0 ? 0 : 1;
+      for (size_t k = 0; k < set[i].values.size(); ++k) values[k] = set[i].values[k];
+      return 1;
+    };
+  };
+  d.get_point = getter(g_points);
+  d.get_node = getter(g_nodes);
+  // The assignments of one kind: (number, index) of every entry that has one.
+  auto assigned = [](const std::vector<Pt>& set, int Pt::*field, int* count) {
+    std::vector<std::pair<int, int>> list;
+    for (size_t i = 0; i < set.size(); ++i)
+      if (set[i].*field >= 0) list.push_back({set[i].*field, int(i)});
+    *count = int(list.size());
+    return [list](int k, int* code, int* index) {
+      *code = list[k].first;
+      *index = list[k].second;
+      return 1;
+    };
+  };
+  d.get_point_detail = assigned(g_points, &Pt::detail, &d.point_details);
+  d.get_point_extr_detail = assigned(g_points, &Pt::extr, &d.point_extr_details);
+  d.get_node_detail = assigned(g_nodes, &Pt::detail, &d.node_details);
+  d.get_node_extr_detail = assigned(g_nodes, &Pt::extr, &d.node_extr_details);
+  ASSERT_EQ(Build_Nachweis_Info(&d), 1);
+}
+
+// The fixture's check type: the library's table, Init_Nachweis counted and failing on demand.
+int g_inits = 0;
+bool g_fail = false;
+bool g_restart = false;
+int counting_init(NwData* data, Nachweis* check, void* user, int32_t selector) {
+  ++g_inits;
+  if (g_restart) throw Calc_Restart{1};
+  if (g_fail) return 0;
+  return Extr_Default_Init_Nachweis(data, check, user, selector);
+}
+NwCallbacks g_callbacks;
+const NwResultSource kSource = {1, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr};
+NwResultOps g_ops{};
+NwResultLayout g_layout;
+const NwDataTypeHead* layout_lookup(int32_t) { return &g_layout.head; }
+
+std::vector<std::string> g_events;
+int record_run_end(NachweisGruppe_Result*) {
+  g_events.push_back("RunEnd");
+  return 1;
+}
+void progress_open(void*) { g_events.push_back("open"); }
+void progress_close() { g_events.push_back("close"); }
+
+int count_of(const std::string& text, const std::string& part) {
+  int n = 0;
+  for (size_t at = text.find(part); at != std::string::npos; at = text.find(part, at + 1)) ++n;
+  return n;
+}
+
+class ExtrRunTest : public ComponentDirTest {
+ protected:
+  void SetUp() override {
+    ComponentDirTest::SetUp();
+    g_points.clear();
+    g_nodes.clear();
+    g_events.clear();
+    g_inits = 0;
+    g_fail = false;
+    g_restart = false;
+    g_callbacks = Extr_Default_Nachweis_Ops;
+    g_callbacks.init_nachweis = counting_init;
+    g_layout = NwResultLayout{{3, nullptr, 0}, nullptr, &kSource, &g_ops, &g_callbacks, 0, nullptr};
+    Cur_Nachweisgruppe = Create_Nachweisgruppe();
+    for (int id : {1, 2})
+      Create_Nachweis_In(Cur_Nachweisgruppe, 0, id, id, "N", 0,
+                         Create_NwData(0, 0, 0, layout_lookup));
+    CalcProgressHooks hooks{};
+    hooks.open = progress_open;
+    hooks.close = progress_close;
+    Register_Calc_Progress_Hooks(hooks);
+  }
+  void TearDown() override {
+    Free_Nachweisgruppe(Cur_Nachweisgruppe);
+    Cur_Nachweisgruppe = nullptr;
+    ComponentDirTest::TearDown();
+  }
+
+  // One run as the wall makes it.
+  void run_once(int first) {
+    Reset_Extr_File_Counters(first);
+    Extr_Callbacks().run_end = record_run_end;
+    Extr_Callbacks().suppress_output = Suppress_Extr_Output;
+    Prepare_NachweisGruppe_Result(1);
+    Calc_NachweisGruppe_Result();
+    Finish_NachweisGruppe_Result();
+  }
+};
+
+TEST_F(ExtrRunTest, GroupIndexFromDelimiterKeys) {
+  struct Case {
+    std::vector<int> keys;
+    std::vector<int> groups;
+  } cases[] = {{{-1, 5, -1, 7, -1, 8, -1}, {0, 0, 0, 0, 1, 1, 1}},
+               {{5, 7, 8}, {-1, -1, -1}}};
+  for (const Case& c : cases) {
+    Free_Punkt_Gruppenwerte();
+    g_points.clear();
+    for (int key : c.keys) g_points.push_back({key, {0}});
+    build_info();
+    ASSERT_EQ(Init_Punkt_Gruppenindex(int(c.keys.size()), 2), 1);
+    std::vector<int> groups;
+    for (size_t i = 0; i < c.keys.size(); ++i) groups.push_back(Get_Punkt_Gruppe(int(i)));
+    EXPECT_EQ(groups, c.groups);
+  }
+  // A second set-up in the same run changes nothing, though the points now differ.
+  g_points = {{-1, {0}}, {-1, {0}}, {-1, {0}}};
+  build_info();
+  Init_Punkt_Gruppenindex(3, 1);
+  EXPECT_EQ(Get_Punkt_Gruppe(0), -1);
+}
+
+TEST_F(ExtrRunTest, GroupValuesRaisedAndCollected) {
+  g_points = {{-1, {0}}, {5, {0}}, {6, {0}}, {-1, {0}}, {9, {0}}};
+  build_info();
+  Init_Punkt_Gruppenindex(5, 2);
+  for (int p = 0; p < 5; ++p) {
+    const double v[2] = {double(p), 10.0 + p};
+    Max_Punkt_Gruppenwerte(p, v, 2);
+  }
+  const double lower[2] = {-5, 100};
+  Max_Punkt_Gruppenwerte(1, lower, 2);
+  double got[3] = {9, 9, 9};
+  ASSERT_EQ(Get_Punkt_Gruppenwerte(1, got, 3), 1);
+  EXPECT_EQ(std::vector<double>(got, got + 3), (std::vector<double>{1, 100, 0}));
+  // The closing delimiter keeps the group number, so group 0 holds all five points; two
+  // rows of width 3 take the first two, zero-padded.
+  double rows[6] = {};
+  int copied = -1;
+  EXPECT_EQ(Collect_Gruppe_Werte(0, rows, 3, 2, &copied), 5);
+  EXPECT_EQ(copied, 2);
+  EXPECT_EQ(std::vector<double>(rows, rows + 6), (std::vector<double>{0, 10, 0, 1, 100, 0}));
+  // A snapshot merged into a fresh buffer brings the values back.
+  PunktGruppenSnapshot* snap = Snapshot_Punkt_Gruppenwerte();
+  Free_Punkt_Gruppenwerte_Buffer();
+  Get_Punkt_Gruppenwerte(1, got, 2);
+  EXPECT_EQ(got[1], 0);
+  Merge_Punkt_Gruppenwerte(snap);
+  Free_Punkt_Gruppenwerte_Snapshot(snap);
+  Get_Punkt_Gruppenwerte(1, got, 2);
+  EXPECT_EQ(got[1], 100);
+  // Not set up: every operation answers 0.
+  Free_Punkt_Gruppenwerte();
+  EXPECT_EQ(Get_Punkt_Gruppenwerte(1, got, 2), 0);
+  EXPECT_EQ(Collect_Gruppe_Werte(0, rows, 3, 2, &copied), 0);
+}
+
+TEST_F(ExtrRunTest, RunWithoutDetailsOpensNoOutputAndComputesTheChecks) {
+  g_points = {{3, {1.5}}, {4, {2.0}}};
+  build_info();
+  Reset_Nachweis_Error_List();
+  run_once(1);
+  EXPECT_EQ(g_inits, 2);
+  for (const char* suffix : {"NWDP.TMP", "NWEP.TMP", "NWLB.OLI", ".EX2"})
+    EXPECT_FALSE(exists(suffix)) << suffix;
+  EXPECT_EQ(g_events, (std::vector<std::string>{"open", "RunEnd", "close"}));
+  EXPECT_TRUE(messages().empty());
+}
+
+TEST_F(ExtrRunTest, FailedComputationIsReportedAndTheRunEnds) {
+  g_points = {{3, {1.5}}};
+  build_info();
+  g_fail = true;
+  for (bool error_list : {true, false}) {
+    SCOPED_TRACE(error_list);
+    g_events.clear();
+    Winlib_Reset();
+    if (error_list) Reset_Nachweis_Error_List();
+    else Reset_Nw_Errors();
+    run_once(1);
+    EXPECT_EQ(g_events, (std::vector<std::string>{"open", "RunEnd", "close"}));
+    const std::string text =
+        "Calc_NachweisGruppe_Result: Fehler beim Berechnen der Nachweisergebnisse !!!";
+    if (error_list) {
+      Close_Nachweis_Error_List();
+      EXPECT_EQ(count_of(bytes("QUAVNWER.TMP"), text), 1);
+      EXPECT_TRUE(Winlib_Boxes().empty());
+    } else {
+      ASSERT_EQ(Winlib_Boxes().size(), 1u);
+      EXPECT_EQ(Winlib_Boxes()[0].lines, std::vector<std::string>{text});
+    }
+  }
+}
+
+// The restart exception passes through a run: the run's context is released on the way
+// (the sanitizer's leak check sees it), the keyed-block reset closes the detail output.
+TEST_F(ExtrRunTest, RestartPassesThroughTheRun) {
+  g_points = {{3, {1.5}, 7}};
+  build_info();
+  g_restart = true;
+  Extr_Callbacks().run_end = record_run_end;
+  Prepare_NachweisGruppe_Result(1);
+  EXPECT_THROW(Calc_NachweisGruppe_Result(), Calc_Restart);
+  EXPECT_TRUE(g_events.size() == 1 && g_events[0] == "open");
+  Reset_Keyed_Blocks();
+  EXPECT_FALSE(exists("NWDP.TMP"));
+}
+
+// Page heads of points and nodes in the detail list; defaults of the label and the key -1
+// of a point whose key did not fit the key table.
+TEST_F(ExtrRunTest, DetailPageHeadsReachTheDetailList) {
+  g_points = {{3, {1.5}, 7}, {4, {2.0}}, {5, {3.25}, 2}};
+  g_nodes = {{11, {1.0, 2.0, 3.0}, 4}};
+  build_info(2, 2);  // key 5 finds the table full
+  run_once(1);
+  EXPECT_FALSE(exists("NWDP.TMP"));
+  EXPECT_EQ(bytes("NWLB.OLI"),
+            "\n#CONTENTS\n Detailnachweispunkt 2:  Stab -1 bei s = 3.25 m\n\n"
+            "#END_OF_TEXT\n#END_OF_TEXT\n"
+            "\n#CONTENTS\n Detailnachweispunkt 7:  Stab 3 bei s = 1.50 m\n\n"
+            "#END_OF_TEXT\n#END_OF_TEXT\n"
+            "\n#CONTENTS\n Detailnachweisknoten 11 bei x = 1.00 m, y = 2.00 m\n");
+  const auto& lists = Get_Nachweis_Detail_Lists();
+  EXPECT_EQ(lists[kPunktDetailList].numbers, (std::vector<int>{2, 7}));
+  EXPECT_EQ(lists[kPunktDetailList].ranks, (std::vector<int>{1, 2}));
+  EXPECT_EQ(lists[kKnotenDetailList].ranks, (std::vector<int>{3}));
+}
+
+// A point whose check object the check's data leave unselected gets no pages of that check.
+TEST_F(ExtrRunTest, UnselectedPointGetsNoPagesOfTheCheck) {
+  static const int32_t kObjects[3] = {0, 1, 1};
+  g_layout.head = {3, kObjects, 2};
+  Free_Nachweisgruppe(Cur_Nachweisgruppe);
+  Cur_Nachweisgruppe = Create_Nachweisgruppe();
+  NwData* data = Create_NwData(0, 0, 0, layout_lookup);
+  static_cast<int32_t*>(data->extra)[1] = 1;
+  Create_Nachweis_In(Cur_Nachweisgruppe, 0, 1, 1, "N", 0, data);
+  g_points = {{3, {1.5}, 7}, {4, {2.0}, 8}};
+  build_info();
+  run_once(1);
+  EXPECT_EQ(bytes("NWLB.OLI"),
+            "\n#CONTENTS\n Detailnachweispunkt 7:  Stab 3 bei s = 1.50 m\n\n"
+            "\n#CONTENTS\n Detailnachweispunkt 8:  Stab 4 bei s = 2.00 m\n\n#END_OF_TEXT\n");
+}
+
+TEST_F(ExtrRunTest, NodeHeadWithoutCoordinates) {
+  g_nodes = {{11, {1.0, 2.0}, 4}};
+  build_info(0);
+  Prepare_NachweisGruppe_Result(1);
+  ASSERT_EQ(Write_Detail_Knoten_Head(0), 1);
+  Close_NWDP_Block();
+  std::fflush(Get_NWDP_File());
+  EXPECT_NE(bytes("NWDP.TMP").find("\n#CONTENTS\n Detailnachweisknoten 11\n#}"),
+            std::string::npos) << bytes("NWDP.TMP");
+}
+
+// The same number on two points: both are listed and the list copies the block twice.
+TEST_F(ExtrRunTest, SameDetailNumberTwiceIsCopiedTwice) {
+  g_points = {{3, {1.5}, 7}, {4, {2.0}, 7}};
+  build_info();
+  run_once(1);
+  EXPECT_EQ(Get_Nachweis_Detail_Lists()[kPunktDetailList].numbers, (std::vector<int>{7, 7}));
+  const std::string list = bytes("NWLB.OLI");
+  EXPECT_EQ(count_of(list, "Stab 3 bei"), 2);
+  EXPECT_EQ(count_of(list, "Stab 4 bei"), 2);
+}
+
+// A label slot that fills its whole buffer is cut to 99 characters.
+TEST_F(ExtrRunTest, ApplicationLabelCutToItsBuffer) {
+  g_points = {{3, {1.5}, 7}};
+  build_info();
+  Extr_Callbacks().point_label = [](char* buffer, int size, int, int, int, const float*) {
+    for (int k = 0; k < size; ++k) buffer[k] = 'A';
+    return 1;
+  };
+  Prepare_NachweisGruppe_Result(1);
+  ASSERT_EQ(Write_Detail_Punkt_Head(0), 1);
+  Close_NWDP_Block();
+  std::fflush(Get_NWDP_File());
+  EXPECT_NE(bytes("NWDP.TMP").find(" " + std::string(99, 'A') + "\n#}"), std::string::npos);
+}
+
+// The second run of a calculation appends to the detail list; its counters start at 0.
+TEST_F(ExtrRunTest, SecondRunAppendsAndRestartsItsCounters) {
+  g_points = {{3, {1.5}, 7}};
+  build_info();
+  run_once(1);
+  const std::string first = bytes("NWLB.OLI");
+  Extr_Run_State().counters[kExtrCountExtremierung] = 5;
+  EXPECT_EQ(Reset_Extr_File_Counters(0), 1);
+  EXPECT_EQ(Extr_Run_State().counters[kExtrCountExtremierung], 0);
+  run_once(0);
+  EXPECT_EQ(bytes("NWLB.OLI"), first + first);
+  run_once(1);
+  EXPECT_EQ(bytes("NWLB.OLI"), first);
+}
+
+// Every pass over a window numbers its files from where the run started.
+TEST_F(ExtrRunTest, CalcRestoresTheCountersPrepareSaved) {
+  build_info();
+  Reset_Extr_File_Counters(1);
+  Extr_Run_State().counters[kExtrCountSummary] = 3;
+  Prepare_NachweisGruppe_Result(1);
+  Extr_Run_State().counters[kExtrCountSummary] = 9;
+  Extr_Callbacks().run_end = record_run_end;
+  Calc_NachweisGruppe_Result();
+  EXPECT_EQ(Extr_Run_State().counters[kExtrCountSummary], 3);
+  Finish_NachweisGruppe_Result();
+}
+
+// A window that does not start at the first point still copies its pages.
+TEST_F(ExtrRunTest, DetailListsComeFromTheWindow) {
+  g_points = {{3, {1.0}, 5}, {4, {2.0}}, {5, {3.0}}, {6, {4.0}, 8}};
+  build_info();
+  Set_Punkt_Window(2, 2);
+  run_once(1);
+  EXPECT_EQ(Get_Nachweis_Detail_Lists()[kPunktDetailList].numbers, std::vector<int>{8});
+  EXPECT_NE(bytes("NWLB.OLI").find("Detailnachweispunkt 8:  Stab 6 bei s = 4.00 m"),
+            std::string::npos);
+  EXPECT_EQ(Get_Nachweis_Info().points.window_start, 0);
+}
+
+// Extremisation details alone: "NWEP.TMP" opens, its lists are numbered from 1, the export
+// file gets its four sections with the objects; a node object carries at most three
+// coordinates.
+TEST_F(ExtrRunTest, ExtremisationDetailsAloneGiveTheExportFile) {
+  g_points = {{3, {1.5}, -1, 9}};
+  g_nodes = {{11, {1.0, 2.0, 3.0, 4.0, 5.0}, -1, 6}};
+  build_info(5);
+  static std::vector<double> node_doubles;
+  static int node_coords = -1;
+  node_doubles.clear();
+  Extr_Callbacks().extr_node_object_hook = [](int, ZEPExportObject* object) {
+    node_coords = object->values.ints[1];
+    node_doubles.assign(object->values.doubles, object->values.doubles + 4);
+  };
+  Reset_Extr_File_Counters(1);
+  Prepare_NachweisGruppe_Result(1);
+  EXPECT_TRUE(exists("NWEP.TMP"));
+  EXPECT_FALSE(exists("NWDP.TMP"));
+  const auto& lists = Get_Nachweis_Detail_Lists();
+  EXPECT_EQ(lists[kPunktExtrDetailList].ranks, std::vector<int>{1});
+  EXPECT_EQ(lists[kKnotenExtrDetailList].ranks, std::vector<int>{2});
+  Extr_Callbacks().run_end = record_run_end;
+  Calc_NachweisGruppe_Result();
+  Finish_NachweisGruppe_Result();
+  EXPECT_FALSE(exists("NWEP.TMP"));
+  EXPECT_FALSE(exists("NWLB.OLI"));
+  EXPECT_EQ(node_coords, 3);
+  EXPECT_EQ(node_doubles, (std::vector<double>{1, 2, 3, 0}));
+  const std::string ex2 = bytes(".EX2");
+  for (const char* section : {"#QEX_HEADER", "#QEX_EINWNCHW", "#QEX_OBJECTS", "#QEX_PARAM"})
+    EXPECT_EQ(count_of(ex2, section), 1) << section;
+  EXPECT_NE(ex2.find("Punkt 9: Stab 3 bei s = 1.50 m"), std::string::npos);
+  EXPECT_NE(ex2.find("Knoten 11 bei x = 1.00 m, y = 2.00 m, z = 3.00 m"), std::string::npos);
+}
+
+TEST_F(ExtrRunTest, OuterProgressBracketKeepsTheDisplayOpen) {
+  build_info();
+  Begin_Extr_Progress(nullptr);
+  EXPECT_EQ(Ensure_Extr_Progress(), 1);
+  run_once(1);
+  run_once(0);
+  EXPECT_EQ(End_Extr_Progress(), 1);
+  EXPECT_EQ(End_Extr_Progress(), 0);
+  EXPECT_EQ(g_events, (std::vector<std::string>{"open", "RunEnd", "RunEnd", "close"}));
+}
+
+TEST_F(ExtrRunTest, ResetKeepsTheOutsideSlots) {
+  auto values = [](int, int32_t, const double*, ExtrInfoSlot*) { return 1; };
+  auto hook = [](int, ZEPExportObject*) {};
+  ExtrCallbacks& c = Extr_Callbacks();
+  c.detail_point_check_values = values;
+  c.extr_point_check_values = values;
+  c.extr_point_object_hook = hook;
+  c.extr_node_object_hook = hook;
+  c.run_end = record_run_end;
+  Xtr_Set_Filter_Hook([](Nachweis*) { return 0; });
+  Reset_Extr_Callbacks();
+  EXPECT_EQ(c.run_end, nullptr);
+  EXPECT_EQ(Xtr_Get_Filter_Hook(), nullptr);
+  EXPECT_NE(c.detail_point_check_values, nullptr);
+  EXPECT_NE(c.extr_point_check_values, nullptr);
+  EXPECT_NE(c.extr_point_object_hook, nullptr);
+  EXPECT_NE(c.extr_node_object_hook, nullptr);
+}
+
+TEST_F(ExtrRunTest, WrittenBlockList) {
+  EXPECT_EQ(Add_Extr_Key(1, 0, 100, 0), 0);  // disabled
+  EXPECT_EQ(Enable_Extr_Key_List(3), 1);
+  for (int k = 0; k < 12; ++k) EXPECT_EQ(Add_Extr_Key(k % 6, 0, 100, 1), 1);
+  EXPECT_EQ(Count_Extr_Keys(), 6);
+  EXPECT_EQ(Add_Extr_Key(1, 0, 100, 0), 1);
+  EXPECT_EQ(Count_Extr_Keys(), 7);
+  EXPECT_EQ(Enable_Extr_Key_List(0), 0);
+  EXPECT_EQ(Count_Extr_Keys(), 0);
+}
+
+}  // namespace
