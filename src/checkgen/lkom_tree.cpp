@@ -15,34 +15,28 @@ namespace {
 
 constexpr double kFactorTolerance = 0.001;
 
-void left_rotate(LkomRBTree* t, LkomRBNode* x) {
-  LkomRBNode* nil = &t->nil_node;
-  LkomRBNode* y = x->right;
-  x->right = y->left;
-  if (y->left != nil) y->left->parent = x;
+using Link = LkomRBNode* LkomRBNode::*;
+
+// Rotation about x: with (near, far) = (left, right) a left rotation, with (right, left) a
+// right one. x's child on the far side takes x's place and x becomes its near child.
+void rotate(LkomRBTree* t, LkomRBNode* x, Link near, Link far, const char* check) {
+  LkomRBNode* y = x->*far;
+  x->*far = y->*near;
+  if (y->*near != &t->nil_node) (y->*near)->parent = x;
   y->parent = x->parent;
   if (x == x->parent->left)
     x->parent->left = y;
   else
     x->parent->right = y;
-  y->left = x;
+  y->*near = x;
   x->parent = y;
-  Lkom_Assert(!t->nil_node.red, "nil_node not red in LeftRotate");
+  Lkom_Assert(!t->nil_node.red, check);
 }
 
-void right_rotate(LkomRBTree* t, LkomRBNode* y) {
-  LkomRBNode* nil = &t->nil_node;
-  LkomRBNode* x = y->left;
-  y->left = x->right;
-  if (x->right != nil) x->right->parent = y;
-  x->parent = y->parent;
-  if (y == y->parent->left)
-    y->parent->left = x;
-  else
-    y->parent->right = x;
-  x->right = y;
-  y->parent = x;
-  Lkom_Assert(!t->nil_node.red, "nil_node not red in RightRotate");
+void rotate_towards(LkomRBTree* t, LkomRBNode* x, Link near, Link far) {
+  rotate(t, x, near, far,
+         near == &LkomRBNode::left ? "nil_node not red in LeftRotate"
+                                   : "nil_node not red in RightRotate");
 }
 
 // Descends from root.left and links the node; false for a duplicate (node not linked).
@@ -73,38 +67,24 @@ void rebalance(LkomRBTree* t, LkomRBNode* x) {
   x->red = 1;
   while (x->parent->red) {
     LkomRBNode* grand = x->parent->parent;
-    if (x->parent == grand->left) {
-      LkomRBNode* uncle = grand->right;
-      if (uncle->red) {
-        x->parent->red = 0;
-        uncle->red = 0;
-        grand->red = 1;
-        x = grand;
-      } else {
-        if (x == x->parent->right) {
-          x = x->parent;
-          left_rotate(t, x);
-        }
-        x->parent->red = 0;
-        x->parent->parent->red = 1;
-        right_rotate(t, x->parent->parent);
-      }
+    // The parent's side of the grandparent and the other side, where the uncle hangs.
+    const bool parent_left = x->parent == grand->left;
+    const Link side = parent_left ? &LkomRBNode::left : &LkomRBNode::right;
+    const Link other = parent_left ? &LkomRBNode::right : &LkomRBNode::left;
+    LkomRBNode* uncle = grand->*other;
+    if (uncle->red) {
+      x->parent->red = 0;
+      uncle->red = 0;
+      grand->red = 1;
+      x = grand;
     } else {
-      LkomRBNode* uncle = grand->left;
-      if (uncle->red) {
-        x->parent->red = 0;
-        uncle->red = 0;
-        grand->red = 1;
-        x = grand;
-      } else {
-        if (x == x->parent->left) {
-          x = x->parent;
-          right_rotate(t, x);
-        }
-        x->parent->red = 0;
-        x->parent->parent->red = 1;
-        left_rotate(t, x->parent->parent);
+      if (x == x->parent->*other) {
+        x = x->parent;
+        rotate_towards(t, x, side, other);
       }
+      x->parent->red = 0;
+      x->parent->parent->red = 1;
+      rotate_towards(t, x->parent->parent, other, side);
     }
   }
   t->root.left->red = 0;
