@@ -172,6 +172,42 @@ TEST_F(NchwBlock, Version2001HasNeitherGenerationRulesNorAnnotations) {
   EXPECT_EQ(Schnee_Option, 1);
 }
 
+// Version 2 rules have neither the eleventh number (settings 5) nor factor lines, version 3
+// adds the factor lines, version 4 the eleventh number.
+TEST_F(NchwBlock, GenerationRuleLinesOfOlderVersions) {
+  const std::string head = " 1 10 1 0 0 1 0 0 0 " + q("Alt") + "\n     0\n     0\n     0\n     0\n";
+  const std::string entry = "          2 7 1 0\n";
+  struct Case {
+    int version;
+    std::string rule;
+    int s5, s6, s7, mode_a, n_list_b;
+  } cases[] = {
+      {2, "     1 3 1 1 0 2 0 1 1 0 " + q("G") + "\n" + entry, 0, 1, 0, 1, 0},
+      {3, "     1 3 1 1 0 2 0 1 1 0 " + q("G") + "\n" + entry + "0 1 2 1 0\n 4 1 1 1 1 1\n", 0, 1,
+       0, 2, 1},
+      {4, "     1 3 1 1 0 2 0 1 1 0 1 " + q("G") + "\n" + entry + "0 0 1 0 0\n", 1, 1, 0, 1, 0},
+  };
+  for (const Case& c : cases) {
+    Schnee_Option = 5;
+    ASSERT_EQ(Read("\nNACHWEISE-2003 1\n" + std::to_string(c.version) + "\n" + head + c.rule +
+                   kSettings),
+              1);
+    ASSERT_EQ(Count_Nchw(), 1) << c.version;
+    const LkomGen* g = Nchw_Head->gen_first;
+    ASSERT_NE(g, nullptr) << c.version;
+    EXPECT_EQ(g->n_result, 3) << c.version;
+    EXPECT_EQ(g->settings[2], 2) << c.version;
+    EXPECT_EQ(g->settings[5], c.s5) << c.version;
+    EXPECT_EQ(g->settings[6], c.s6) << c.version;
+    EXPECT_EQ(g->settings[7], c.s7) << c.version;
+    EXPECT_EQ(g->mode_a, c.mode_a) << c.version;
+    EXPECT_EQ(g->n_list_b, c.n_list_b) << c.version;
+    EXPECT_EQ(g->entries[0].v[1], 7) << c.version;
+    EXPECT_EQ(Nchw_Head->text, nullptr) << c.version;  // annotations from version 5
+    EXPECT_EQ(Schnee_Option, 0) << c.version;  // the settings were reached
+  }
+}
+
 TEST_F(NchwBlock, WithoutKeywordTheListIsEmptyAndSettingsStay) {
   ASSERT_EQ(Read("\nNACHWEISE-2003 1\n5\n" + minus_one_check() + kSettings), 1);
   Schnee_Option = 1;
