@@ -4,8 +4,11 @@
 #include "annex/client_hooks.h"
 #include "checkgen/design_situation.h"
 #include "checkgen/einw_factors.h"
+#include "checkgen/gen_rules.h"
+#include "checkgen/gen_state.h"
 #include "checkgen/komb_typ.h"
 #include "checkgen/lkom_limits.h"
+#include "checkgen/lkom_tree.h"
 #include "checkgen/nchw_model.h"
 #include "checkgen/nchw_services.h"
 #include "checkgen/nchw_settings.h"
@@ -28,7 +31,10 @@ void Register_Checkgen() {
 }
 
 void Reset_Checkgen_State() {
+  Reset_Lkom_Tree();  // the collector's collectives and the tree go before the model
   Reset_Nchw_Model();  // the checks point into the catalogue: they go first
+  Reset_Gen_State();
+  Reset_Gen_Rules();
   Reset_Nw_Katalog();
   Reset_Nchw_Services();
   Reset_Nchw_Settings();

@@ -201,6 +201,17 @@ void Free_LkomGen(LkomGen* g) {
     free_record(g, &Nchw::gen_first, &Nchw::gen_last, &Nchw::n_lkomgen, LkomGen_Page);
 }
 
+void Free_Nchw(Nchw* n) {
+  if (n == nullptr) return;
+  while (n->extr_first != nullptr) Free_Extr(n->extr_first);
+  while (n->lkom_first != nullptr) Free_Lkom(n->lkom_first);
+  while (n->gen_first != nullptr) Free_LkomGen(n->gen_first);
+  List_Unlink(n, Nchw_Head, Nchw_Tail);
+  if (Nchw_Page == n) Nchw_Page = nullptr;
+  std::free(n->text);
+  delete n;
+}
+
 void Free_Nchw_List() {
   while (Nchw_Head != nullptr) {
     Nchw* next = Nchw_Head->next;

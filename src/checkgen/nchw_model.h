@@ -105,8 +105,18 @@ struct Lkom {
   Lkom* next;
 };
 
+// Kind (1 action, 2 load case, 3 imperfection), number, value, grouping.
 struct LkomGenEntry {
   int v[4];
+};
+
+// A user-defined factor row of a generation rule: the number of the load case, action or
+// imperfection, used (0: counts as all factors 0), psi dominant, psi subordinate, gamma sup,
+// gamma inf. An imperfection row uses only its third value, the imperfection's factor.
+struct LkomGenFactor {
+  int nr;
+  int used;
+  double psi_dom, psi_sub, gamma_sup, gamma_inf;
 };
 
 struct LkomGen {
@@ -117,7 +127,7 @@ struct LkomGen {
   int n_list_a, n_list_b, n_list_c, mode_a, mode_b;
   int settings[8];
   std::vector<LkomGenEntry> entries;
-  std::vector<int> list_a, list_b, list_c;
+  std::vector<LkomGenFactor> list_a, list_b, list_c;  // load cases, actions, imperfections
   Nchw* nchw;
   void* tree_item;
   LkomGen* prev;
@@ -162,6 +172,9 @@ void Free_Lkom(Lkom* lkom);
 void Free_LkomGen(LkomGen* gen);
 // Frees every check with all it holds; clears the page pointers.
 void Free_Nchw_List();
+// Unlinks one check from the list and frees it with its rules (through Free_Extr),
+// collectives and generation rules; the page pointers of what it held are cleared.
+void Free_Nchw(Nchw* nchw);
 
 // --- Counts and lookups ---------------------------------------------------------------------
 
