@@ -5,6 +5,7 @@
 #include "geotech/combination_din1054.h"
 #include "geotech/design_situation_editor.h"
 #include "geotech/pile_geometry.h"
+#include "geotech/pile_resistance.h"
 #include "geotech/safety_factor_dialog.h"
 #include "geotech/safety_factor_edit.h"
 #include "geotech/safety_factors_block.h"
@@ -23,6 +24,7 @@ void Reset_Geotech_State() {
   Reset_Gleitkoerper_Druck();
   Reset_Kombinationsbeiwerte_DIN1054();
   Reset_Pfahl_Geometrie();
+  Reset_Pfahl_Widerstand();
   Reset_Safety_Factors_Block();
   Reset_Safety_Factor_Edit();
   Reset_Safety_Factor_Dialog();
