@@ -8,6 +8,7 @@
 #include <string>
 
 #include "base/interpolate.h"
+#include "base/console.h"
 #include "base/memory.h"
 #include "base/numeric.h"
 #include "base/space_geometry.h"
@@ -19,6 +20,7 @@
 #include "geotech/table_columns.h"
 #include "platform/grft/page_layout.h"
 #include "platform/text/cp850.h"
+#include "printlist/figure.h"
 #include "printlist/figure_drawings.h"
 #include "printlist/message_block.h"
 #include "printlist/notation.h"
@@ -417,6 +419,77 @@ void calc_torsion(const Pfahl* pile) {
   }
 }
 
+
+// Polyline of a line in diagram units: R in MN across, s in cm downward.
+void draw_line(const PfahlLinie& l) {
+  if (l.count() < 2) return;
+  std::vector<double> x(l.count()), y(l.count());
+  for (int i = 0; i < l.count(); ++i) {
+    x[i] = l.r[i] / 1000.0;
+    y[i] = l.s[i] * 100.0;
+  }
+  OliPlot_Polyline(l.count(), x.data(), y.data());
+}
+
+// A vertical guide from the resistance axis to the end of the line, with R in MN at -90°.
+void end_guide(const PfahlLinie& l) {
+  if (l.count() == 0) return;
+  const double x = l.last_r() / 1000.0, y = l.s.back() * 100.0;
+  OliPlot_Set_Dash(2);
+  OliPlot_Line(x, 0.0, x, y);
+  OliPlot_Set_Angle(-std::numbers::pi / 2.0);
+  OliPlot_Printf_Centred_Rotated(x, y, 4, 1, " %.3f", x);
+  OliPlot_Set_Angle(0.0);
+}
+
+// The diagram of the lines; true when it was drawn.
+bool draw_diagram(std::FILE* file, const PfahlEinstellungen* settings) {
+  double r_max = 0.0, s_max = 0.0;
+  for (double r : gesamt.r) r_max = std::max(r_max, r);
+  for (double r : zug.r) r_max = std::max(r_max, r);
+  for (double s : gesamt.s) s_max = std::max(s_max, s);
+  OliDiagram d;
+  OliPlot_Init_Diagram(&d);
+  d.width = settings->diagram_width;
+  d.height = settings->diagram_height;
+  d.left_margin = 0.5;
+  d.right_margin = 1.5;
+  d.bottom_margin = 1.2;
+  d.top_margin = 1.0;
+  d.x_min = 0.0;
+  d.x_max = 1.05 * r_max / 1000.0;
+  d.y_min = 0.0;
+  d.y_max = 1.05 * s_max * 100.0;
+  d.x_mode = 1;
+  d.y_mode = 1;
+  std::snprintf(d.x_title, sizeof d.x_title, "%s", settings->edition == 0 ? "Q [MN]" : "R [MN]");
+  std::snprintf(d.y_title, sizeof d.y_title, "%s", "s [cm]");
+  if (OliPlot_Open_Diagram(file, &d) != 0) return false;
+  Fprintf_If_File(Oli_File, " 6 %lf\n", 0.02);  // 0.2 mm
+  OliPlot_Set_RGB3(0, 0, 0);
+  OliPlot_Set_Dash(0);
+  draw_line(gesamt);
+  OliPlot_Set_Dash(1);
+  draw_line(zug);
+  OliPlot_Set_RGB3(0, 0, 200);
+  draw_line(spitze);
+  draw_line(mantel);
+  OliPlot_Set_RGB3(0, 0, 0);
+  const std::vector<int> rows = Select_Kennpunkte(
+      gesamt.count(), gesamt.s.data(), gesamt.r.data(), 0.05 * (gesamt.s.back() - gesamt.s.front()));
+  OliPlot_Set_Dash(2);
+  for (int i = 0; i < gesamt.count(); ++i) {
+    if (!rows[i] || gesamt.s[i] <= 0.0) continue;
+    const double x = gesamt.r[i] / 1000.0, y = gesamt.s[i] * 100.0;
+    OliPlot_Line(0.0, y, x, y);
+    OliPlot_Printf_Centred(0.0, y, 0, 0, " %.2f", y);
+  }
+  for (const PfahlLinie* l : {&gesamt, &zug, &spitze, &mantel}) end_guide(*l);
+  OliPlot_Set_Dash(0);
+  OliPlot_Close_Diagram();
+  return true;
+}
+
 void print_result_tables(std::FILE* file, const Symbole& sym, const Pfahl* pile) {
   const int n = gesamt.count();
   std::vector<double> cm(n), rb(n), rs(n);
@@ -548,7 +621,28 @@ int Calc_Pfahlwiderstand_Axial(std::FILE* file, int level, const PfahlEinstellun
       Oli_Skip_Lines(file, 0.5);
       Oli_Nachweis_Text(file, "Keine sinnvolle Widerstands-Setzungs-Linie ermittelbar.", 0);
     } else {
+      // Beside the diagram when the print width leaves room for the tables.
+      const bool drawn = settings->diagram != 0;
+      const bool beside = drawn && settings->print_width - settings->diagram_width > 4.9;
+      const double margin = Oli_Get_Left_Margin();
+      int top = beside ? Oli_Store_Y_Position(file) : -1;
+      const bool shown = drawn && draw_diagram(file, settings);
+      if (!shown && top >= 0) {
+        Oli_Free_Y_Position(top);
+        top = -1;
+      }
+      if (top >= 0) {
+        Oli_Restore_Y_Position(file, top);
+        Oli_Skip_Lines(file, 1.0);
+        Oli_Set_Left_Margin(file, margin + settings->diagram_width + 0.5);
+      } else if (shown) {
+        Oli_Move_Below_Grafic(file);
+      }
       print_result_tables(file, sym, pile);
+      if (top >= 0) {
+        OLI_setYPositionCM(file, 4, -0.75f);
+        Oli_Set_Left_Margin(file, margin);
+      }
     }
     Oli_Print_Symbols(file);
   }

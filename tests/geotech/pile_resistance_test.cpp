@@ -191,6 +191,40 @@ TEST_F(PileResistance, PunchingBodyReplacesTheBaseLineOnlyWhenLower) {
   }
 }
 
+// With the default settings (print width 15 cm, diagram 10 × 10 cm) the tables stand
+// beside the diagram, 10.5 cm right of the margin, and the list goes on below it.
+TEST_F(PileResistance, TablesBesideTheDiagram) {
+  PileProfile p({30.0});
+  sand(p.layer(0), 15000.0);
+  const std::string list = List_Written([&](std::FILE* f) {
+    EXPECT_EQ(Calc_Pfahlwiderstand_Axial(f, 1, &settings, &pile, &p.profile), 0);
+  });
+  // The margin the tables take and the one restored below the diagram.
+  auto margin_at = [&](std::size_t from, std::size_t* at) {
+    *at = list.find("#LAYOUT_MARGINS 1 ", from);
+    return *at == std::string::npos ? -1.0 : std::stod(list.substr(*at + 18, 8));
+  };
+  const std::size_t figure = list.find("R [MN]");
+  ASSERT_NE(figure, std::string::npos);
+  std::size_t beside = 0, restored = 0;
+  const double m_beside = margin_at(figure, &beside);
+  const std::size_t table = list.find("Druckwiderstand");
+  const std::size_t below = list.find("#LAYOUT_YPOS 4 -0.750");
+  const double m_restored = margin_at(below, &restored);
+  ASSERT_NE(below, std::string::npos);
+  EXPECT_NEAR(m_beside - m_restored, 10.5, 1e-9);
+  EXPECT_LT(beside, table);
+  EXPECT_LT(table, below);
+  EXPECT_LT(below, restored);
+  // A narrow print width puts the tables below the diagram.
+  settings.print_width = 14.8;
+  const std::string narrow = List_Written([&](std::FILE* f) {
+    Calc_Pfahlwiderstand_Axial(f, 1, &settings, &pile, &p.profile);
+  });
+  EXPECT_EQ(narrow.find("#LAYOUT_YPOS 4 -0.750"), std::string::npos);
+  EXPECT_NE(narrow.find("#LAYOUT_YPOS 4 0.000"), std::string::npos);
+}
+
 TEST(SelectKennpunkte, EndsAndLargestSlopeChangesAtMostFive) {
   // Polyline with kinks at s = 3 (slope 2 → 0.5) and s = 7 (0.5 → 0), straight elsewhere.
   std::vector<double> s, r;
