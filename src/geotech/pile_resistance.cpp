@@ -214,8 +214,7 @@ void calc_base(std::FILE* file, int level, const PfahlEinstellungen* settings, c
   Oli_Text(file, "%s(s) = %s%s╬/.╬rA╬\\b╬r   mit s = s╬\\g╬r = 0.1╬/.╬r%s als Bruchsetzung"_cp,
            sym.r_b, eta_symbol ? "\xC1╬\\b╬r╬/.╬r"_cp : "", sym.q_b, d_symbol);
   Oli_Skip_Lines(file, 0.3);
-  const double a_b = Calc_Pfahlfussflaeche(file, edition, pile);
-  Oli_Text(file, "A╬\\b╬r = %.3f m╬/2╬r"_cp, a_b);
+  const double a_b = Calc_Pfahlfussflaeche(file, edition, pile);  // prints "A_b = ... m²"
   const int layer = foot_layer(profile, pile);
   std::vector<double> s, q, eta;
   const int n = base_points(pile, profile, d, layer, &s, &q, &eta);
@@ -382,6 +381,14 @@ void print_negative(std::FILE* file, int level, const PfahlEinstellungen* settin
   Calc_Negative_Mantelreibung(file, level + 1, settings, pile, profile, 2);
 }
 
+// The other line's resistance at a settlement of this one; before its first point its first
+// resistance, so that a line starting a little later (the fine skin line at 10^-6 m) adds
+// no negative resistance at s = 0.
+double at_settlement(const PfahlLinie& l, double s) {
+  if (l.count() > 0 && s < l.s.front()) return l.r.front();
+  return interpolate(l, s);
+}
+
 // Base and skin merged in ascending settlement.
 void merge_lines() {
   gesamt = {};
@@ -398,10 +405,10 @@ void merge_lines() {
       ++i;
       ++j;
     } else if (b.s[i] < m.s[j]) {
-      add(b.s[i], b.r[i] + interpolate(m, b.s[i]));
+      add(b.s[i], b.r[i] + at_settlement(m, b.s[i]));
       ++i;
     } else {
-      add(m.s[j], m.r[j] + interpolate(b, m.s[j]));
+      add(m.s[j], m.r[j] + at_settlement(b, m.s[j]));
       ++j;
     }
   }
@@ -482,7 +489,7 @@ bool draw_diagram(std::FILE* file, const PfahlEinstellungen* settings) {
     if (!rows[i] || gesamt.s[i] <= 0.0) continue;
     const double x = gesamt.r[i] / 1000.0, y = gesamt.s[i] * 100.0;
     OliPlot_Line(0.0, y, x, y);
-    OliPlot_Printf_Centred(0.0, y, 0, 0, " %.2f", y);
+    OliPlot_Printf_Centred(0.0, y, 4, 1, "%.2f ", y);
   }
   for (const PfahlLinie* l : {&gesamt, &zug, &spitze, &mantel}) end_guide(*l);
   OliPlot_Set_Dash(0);
@@ -495,7 +502,7 @@ void print_result_tables(std::FILE* file, const Symbole& sym, const Pfahl* pile)
   std::vector<double> cm(n), rb(n), rs(n);
   for (int i = 0; i < n; ++i) {
     cm[i] = gesamt.s[i] * 100.0;
-    rb[i] = spitze.count() > 0 ? interpolate(spitze, gesamt.s[i]) : 0.0;
+    rb[i] = spitze.count() > 0 ? at_settlement(spitze, gesamt.s[i]) : 0.0;
     rs[i] = gesamt.r[i] - rb[i];
   }
   const std::vector<int> rows = Select_Kennpunkte(
@@ -528,7 +535,10 @@ void print_result_tables(std::FILE* file, const Symbole& sym, const Pfahl* pile)
     Spalten c(2);
     c.neu("\xDA", "°"_cp, 7, 3, torsion.s.data());
     c.neu(sym.t, "kNm", 9, 2, torsion.r.data());
-    OliTabelle(file, c.anzahl(), torsion.count(), c.daten(), nullptr, nullptr, 0, 0, nullptr,
+    const std::vector<int> trows =
+        Select_Kennpunkte(torsion.count(), torsion.s.data(), torsion.r.data(),
+                          0.05 * (torsion.s.back() - torsion.s.front()));
+    OliTabelle(file, c.anzahl(), torsion.count(), c.daten(), trows.data(), nullptr, 0, 0, nullptr,
                nullptr, 0, nullptr);
   }
 }

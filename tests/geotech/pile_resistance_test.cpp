@@ -11,6 +11,8 @@
 #include "geotech/pile_resistance.h"
 #include "pile_fixture.h"
 #include "printlist/message_block.h"
+#include "support/files.h"
+#include "support/pdf_text.h"
 #include "support/reset_all.h"
 
 namespace {
@@ -223,6 +225,38 @@ TEST_F(PileResistance, TablesBesideTheDiagram) {
   });
   EXPECT_EQ(narrow.find("#LAYOUT_YPOS 4 -0.750"), std::string::npos);
   EXPECT_NE(narrow.find("#LAYOUT_YPOS 4 0.000"), std::string::npos);
+}
+
+// The default bored pile with negative skin friction under a surcharge, rendered to PDF:
+// the chapters of the derivation, the fine skin line and the resistance tables reach the
+// page.
+TEST_F(PileResistance, PrintListWithNegativeSkinFrictionRendersToPdf) {
+  PileProfile p({30.0});
+  Profilschicht& l = p.layer(0);
+  sand(l, 15000.0);
+  l.Em_top = l.Em_bottom = 10000.0;
+  p.profile.surcharge_on = 1;
+  p.profile.surcharge_value = 20.0;
+  p.profile.surcharge_factor = 1.0;
+  pile.negative_skin_friction = 1;
+  pile.torsion_resistance = 1;
+  for (unsigned slot : {1u, 2u, 3u}) Oli_Open_Message_Block(slot);
+  const std::string list = List_Written([&](std::FILE* f) {
+    EXPECT_EQ(Calc_Pfahlwiderstand_Axial(f, 1, &settings, &pile, &p.profile), 0);
+  });
+  EXPECT_EQ(line(PfahlLinienArt::Mantel).count(), 281);  // round(2000·0.14 + 1), D_F 1.4 m
+  TempDir dir("tarno-pilepdf");
+  const std::string path = dir.write("pfahl.oli", list);
+  const PdfText pdf = Print_List_Pdf_Text(path);
+  ASSERT_TRUE(pdf.ok);
+  for (const char* text :
+       {"Axialer Pfahlwiderstand aus Erfahrungswerten",
+        "Mantelreibung ohne Berücksichtigung von Setzung des umgebenden Bodens",
+        "Setzungen aus Auflast und Grundwasserabsenkung je Schicht",
+        "Mantelreibung infolge Setzung des umgebenden Bodens", "Widerstands-Setzungs/Hebungs-Linie",
+        "Druckwiderstand", "Zugwiderstand", "Torsionswiderstand", "Auflast Δσa = 20.00"}) {
+    EXPECT_NE(pdf.words.find(text), std::string::npos) << text;
+  }
 }
 
 TEST(SelectKennpunkte, EndsAndLargestSlopeChangesAtMostFive) {
