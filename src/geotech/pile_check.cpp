@@ -48,7 +48,9 @@ void keep_table(int limit_state, OLITable* table) {
 void write_component_list(const char* suffix, int limit_state,
                           const std::function<void(std::FILE*)>& write) {
   const char* name = Component_Filename(suffix);
-  const std::string shown = name != nullptr ? name : std::string(Get_Component_Path()) + suffix;
+  std::string shown = name != nullptr ? name : std::string(Get_Component_Path()) + suffix;
+  // A message line holds 299 characters: a long name keeps its end, where the file is.
+  if (shown.size() > 200) shown = "..." + shown.substr(shown.size() - 200);
   std::FILE* f = name != nullptr ? Open_Component_File(suffix, "w") : nullptr;
   bool ok = f != nullptr;
   if (ok) {

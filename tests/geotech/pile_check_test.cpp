@@ -212,19 +212,52 @@ TEST_F(PileCheck, DrivenPileRules) {
   }
 }
 
-// A component file that cannot be written is named in block 1 and the check goes on.
+// A component file that cannot be written (a missing folder, a name over 260 characters,
+// which is refused, never cut) is named in block 1 and the check goes on.
 TEST_F(PileCheck, UnwritableScreenTableIsReported) {
-  Set_Component_Path(dir.file("fehlt/W1").c_str());
+  for (const std::string& prefix : {dir.file("fehlt/W1"), dir.file(std::string(250, 'W'))}) {
+    SCOPED_TRACE(prefix.size());
+    Reset_All_State();
+    for (unsigned slot : {1u, 2u, 3u}) Oli_Open_Message_Block(slot);
+    Set_Component_Path(prefix.c_str());
+    PileProfile p({20.0});
+    sand(p.layer(0));
+    collectives({3000.0});
+    double mu = 0.0;
+    const std::string out = run(1, &p.profile, &mu, nullptr);
+    EXPECT_NEAR(mu, 0.669, 0.001);
+    ASSERT_EQ(Oli_Message_Block_Lines(1), 1);
+    EXPECT_TRUE(has(Oli_Message_Line(1, 0), "_screen_tab.oli konnte nicht geschrieben werden"));
+    EXPECT_TRUE(has(out, "Axialer Pfahlwiderstand ausreichend"));
+    EXPECT_EQ(Get_Pfahl_Nachweis_Tabelle(1), nullptr);
+  }
+}
+
+// Serviceability of the default bored pile in sand: R(s_zul = 1.5 cm) from the base line
+// (Tab. B.1 points 1212.26 kN at 2.8 cm, linear from 0) and the skin line (3317.52 kN at
+// s_sg = 2.159 cm); E_d = G + E without factors; the head settlement read from the
+// combined line.
+TEST_F(PileCheck, ServiceabilityOfTheDefaultBoredPile) {
   PileProfile p({20.0});
   sand(p.layer(0));
-  collectives({3000.0});
-  double mu = 0.0;
-  const std::string out = run(1, &p.profile, &mu, nullptr);
-  EXPECT_NEAR(mu, 0.669, 0.001);
-  ASSERT_EQ(Oli_Message_Block_Lines(1), 1);
-  EXPECT_TRUE(has(Oli_Message_Line(1, 0), "_screen_tab.oli konnte nicht geschrieben werden"));
-  EXPECT_TRUE(has(out, "Axialer Pfahlwiderstand ausreichend"));
-  EXPECT_EQ(Get_Pfahl_Nachweis_Tabelle(1), nullptr);
+  collectives({2000.0});
+  double mu_s = 0.0;
+  const std::string out = run(2, &p.profile, nullptr, &mu_s);
+  const double r_s = 120.0 * kPi * 0.88 * 10.0;
+  const double s_sg = (0.5 * r_s / 1000.0 + 0.5) / 100.0;
+  const double r_b1 = 0.75 * 1050.0 * kPi / 4.0 * 1.4 * 1.4;  // Tab. B.1 q_b(0.02) 1.05 MN/m²
+  const double r_zul = r_b1 * 0.015 / 0.028 + r_s * 0.015 / s_sg;
+  const double g = Calc_Pfahl_Eigengewicht(&pile);
+  EXPECT_NEAR(mu_s, (2000.0 + g) / r_zul, 1e-4);
+  // Settlement on the first segment of the combined line, up to (s_sg, R_s + R_b(s_sg)).
+  const double s = (2000.0 + g) / (r_s + r_b1 * s_sg / 0.028) * s_sg;
+  EXPECT_TRUE(has(out, "Zul\x84ssige Pfahlkopfsetzung/-hebung wird eingehalten"));
+  ASSERT_EQ(Oli_Message_Block_Lines(3), 1);
+  char expected[40];
+  std::snprintf(expected, sizeof expected, "(SLS): %s%.2f/0.00 cm", std::string(20, ' ').c_str(),
+                s * 100.0);
+  EXPECT_TRUE(has(Oli_Message_Line(3, 0), expected)) << Oli_Message_Line(3, 0);
+  EXPECT_NEAR(Get_Pfahl_Nachweis_Ausnutzung(2), mu_s, 1e-12);
 }
 
 }  // namespace
