@@ -168,6 +168,30 @@ void sentence(std::FILE* file, int limit_state, const char* text, bool cannot) {
   }
 }
 
+// The driven-pile tables hold for one soil kind of the whole profile: in another pure kind
+// the check is not needed, in mixed soil it cannot be made. True when the check goes on.
+bool table_soil(std::FILE* file, int limit_state, const Bodenprofil* profile, int kind,
+                const char* not_needed, const char* impossible, const char* failure,
+                Grenzzustand* out) {
+  const int art = Get_Bodenprofil_Bodenart(profile);
+  if (art == kind) return true;
+  if (art >= 0 && art <= 2) {
+    sentence(file, limit_state, not_needed, false);
+    out->status = 1;
+  } else {
+    sentence(file, limit_state, impossible, true);
+    Oli_Add_Message_Line(1, "%s", failure);
+    out->status = 2;
+  }
+  return false;
+}
+
+// A driven pile in tension under DIN 1054:1976 or 2005-01: a failed check.
+void tension_not_allowed(std::FILE* file) {
+  Oli_Nachweis_Text(file, "╬bEine Zugbelastung ist für Rammpfähle nicht zulässig!"_cp, 0);
+  Oli_Add_Message_Line(1, "%s", "Pfahl auf Zug belastet (für Rammpfähle nicht zulässig)"_cp);
+}
+
 // Verdict line "μ_max = 0.67 < 1.0  ê sentence" (or the ratio for 1976); true when held.
 bool verdict(std::FILE* file, int edition, const Grenzzustand& g, const std::string& ok_text,
              const std::string& failed_text) {
@@ -196,23 +220,15 @@ void check_ultimate(std::FILE* file, int level, const PfahlEinstellungen* s, con
                     Grenzzustand* out) {
   const int edition = s->edition;
   if (driven_with_tables(pile)) {
-    const int art = Get_Bodenprofil_Bodenart(profile);
-    if (art == 1 || art == 2) {
-      sentence(file, 1, "Der Nachweis ist nur für nichtbindige Böden notwendig."_cp, false);
-      out->status = 1;
+    const char* impossible =
+        edition == 0 ? "Der Nachweis ist nur für rein nichtbindige Böden möglich."_cp
+        : edition == 1
+            ? "Die Tabellen C.1 und C.2 sind nur für rein nichtbindige Böden anwendbar."_cp
+            : "Die Tabellen ... und ... sind nur für rein nichtbindige Böden anwendbar."_cp;
+    if (!table_soil(file, 1, profile, 0, "Der Nachweis ist nur für nichtbindige Böden notwendig."_cp,
+                    impossible,
+                    "Nachweis der axialen Tragfähigkeit konnte nicht geführt werden"_cp, out))
       return;
-    }
-    if (art != 0) {
-      const char* text =
-          edition == 0 ? "Der Nachweis ist nur für rein nichtbindige Böden möglich."_cp
-          : edition == 1
-              ? "Die Tabellen C.1 und C.2 sind nur für rein nichtbindige Böden anwendbar."_cp
-              : "Die Tabellen ... und ... sind nur für rein nichtbindige Böden anwendbar."_cp;
-      sentence(file, 1, text, true);
-      Oli_Add_Message_Line(1, "%s", "Nachweis der axialen Tragfähigkeit konnte nicht geführt werden"_cp);
-      out->status = 2;
-      return;
-    }
   }
   const char* sfx = suffix(edition, 1);
   if (edition == 0) {
@@ -274,8 +290,7 @@ void check_ultimate(std::FILE* file, int level, const PfahlEinstellungen* s, con
   write_table(file, edition, 1, rows, false, 0);
   screen_table(edition, 1, rows, false);
   if (driven_without_tension(pile, edition) && any_tension) {
-    Oli_Nachweis_Text(file, "╬bEine Zugbelastung ist für Rammpfähle nicht zulässig!"_cp, 0);
-    Oli_Add_Message_Line(1, "%s", "Pfahl auf Zug belastet (für Rammpfähle nicht zulässig)"_cp);
+    tension_not_allowed(file);
     return;
   }
   if (edition == 0) {
@@ -317,22 +332,14 @@ void check_serviceability(std::FILE* file, int level, const PfahlEinstellungen* 
       Oli_Text(file, "%s", "Ermittlung nach ???");
     }
     Oli_Skip_Lines(file, 0.3);
-    const int art = Get_Bodenprofil_Bodenart(profile);
-    if (art == 0 || art == 2) {
-      sentence(file, 2, "Der Nachweis ist nur für bindige Böden notwendig."_cp, false);
-      out->status = 1;
+    const char* impossible =
+        edition == 0   ? "Der Nachweis ist nur für rein bindige Böden möglich."_cp
+        : edition == 1 ? "Die Tabelle C.4 ist nur für rein bindige Böden anwendbar."_cp
+                       : "Die Tabelle ... ist nur für rein bindige Böden anwendbar."_cp;
+    if (!table_soil(file, 2, profile, 1, "Der Nachweis ist nur für bindige Böden notwendig."_cp,
+                    impossible,
+                    "Nachweis des axialen Pfahlwiderstandes konnte nicht geführt werden"_cp, out))
       return;
-    }
-    if (art != 1) {
-      const char* text =
-          edition == 0   ? "Der Nachweis ist nur für rein bindige Böden möglich."_cp
-          : edition == 1 ? "Die Tabelle C.4 ist nur für rein bindige Böden anwendbar."_cp
-                         : "Die Tabelle ... ist nur für rein bindige Böden anwendbar."_cp;
-      sentence(file, 2, text, true);
-      Oli_Add_Message_Line(1, "%s", "Nachweis des axialen Pfahlwiderstandes konnte nicht geführt werden"_cp);
-      out->status = 2;
-      return;
-    }
     const double t = std::max(0.0, pile->foot[2] - profile->level);
     Oli_Text(file, "Einbindetiefe des Pfahls t = %.2f m╬r"_cp, t);
     const double d = Calc_Pfahldurchmesser(nullptr, edition, pile);
@@ -414,8 +421,7 @@ void check_serviceability(std::FILE* file, int level, const PfahlEinstellungen* 
   write_table(file, edition, 2, rows, settlement, kTabPageFlags);
   screen_table(edition, 2, rows, settlement);
   if (driven_without_tension(pile, edition) && any_tension) {
-    Oli_Nachweis_Text(file, "╬bEine Zugbelastung ist für Rammpfähle nicht zulässig!"_cp, 0);
-    Oli_Add_Message_Line(1, "%s", "Pfahl auf Zug belastet (für Rammpfähle nicht zulässig)"_cp);
+    tension_not_allowed(file);
     return;
   }
   if (!settlement) {

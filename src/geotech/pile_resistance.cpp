@@ -56,16 +56,6 @@ Symbole symbole(int edition) {
           "R╬\\k,Zug╬r"_cp, "s╬\\sg╬r"_cp, "R╬\\T,k╬r"_cp, "E╬\\n,k╬r"_cp};
 }
 
-std::string format(const char* f, ...) __attribute__((format(printf, 1, 2)));
-std::string format(const char* f, ...) {
-  char buffer[400];
-  va_list args;
-  va_start(args, f);
-  std::vsnprintf(buffer, sizeof buffer, f, args);
-  va_end(args);
-  return buffer;
-}
-
 double interpolate(const PfahlLinie& l, double s) {
   return Interpolate_Table(l.count(), l.s.data(), l.r.data(), s);
 }
@@ -180,13 +170,13 @@ void print_base_table(std::FILE* file, const Symbole& sym, const char* d_symbol,
     if (Num_Round(eta[i + 1] - eta[1], 2) != 0.0) eta_differs = true;
   }
   Spalten c(5);
-  c.neu(format("s/%s", d_symbol), "-", 6, 3, ratio.data());
+  c.neu(Spalten_Text("s/%s", d_symbol), "-", 6, 3, ratio.data());
   c.neu("s", "cm", 6, 2, cm.data());
   if (eta_differs) c.neu("\xC1╬\\b╬r"_cp, "-", 5, 2, eta.data() + 1);
   std::string foot;
   if (reduced && footnote != nullptr) {
-    c.neu(format("%s╬/%d)"_cp, sym.q_b, *footnote), "kN/m²"_cp, 9, 2, qt.data());
-    foot = format("%d) Abminderung der Tabellenwerte auf 75%%, auf Grund der Fußerweiterung"_cp,
+    c.neu(Spalten_Text("%s╬/%d)"_cp, sym.q_b, *footnote), "kN/m²"_cp, 9, 2, qt.data());
+    foot = Spalten_Text("%d) Abminderung der Tabellenwerte auf 75%%, auf Grund der Fußerweiterung"_cp,
                   *footnote);
     ++*footnote;
   } else {

@@ -48,6 +48,15 @@ class PileResistance : public ::testing::Test {
     l.skin_friction_limit = q2;
     l.base_resistance[0] = l.base_resistance[1] = l.base_resistance[2] = 0.0;
   }
+  // Sand of q_c 15 MN/m² and E_m 10 MN/m² under a surcharge of 20 kN/m², which settles.
+  static void settling_sand(PileProfile* p) {
+    Profilschicht& l = p->layer(0);
+    sand(l, 15000.0);
+    l.Em_top = l.Em_bottom = 10000.0;
+    p->profile.surcharge_on = 1;
+    p->profile.surcharge_value = 20.0;
+    p->profile.surcharge_factor = 1.0;
+  }
   const PfahlLinie& line(PfahlLinienArt a) { return Get_Pfahl_Linie(a); }
   Pfahl pile;
   PfahlEinstellungen settings;
@@ -146,12 +155,7 @@ TEST_F(PileResistance, FineSkinLineOfNegativeSkinFriction) {
   for (const Case c : {Case{0.88, 177}, Case{0.4, 101}}) {
     SCOPED_TRACE(c.d);
     PileProfile p({30.0});
-    Profilschicht& l = p.layer(0);
-    sand(l, 15000.0);
-    l.Em_top = l.Em_bottom = 10000.0;
-    p.profile.surcharge_on = 1;
-    p.profile.surcharge_value = 20.0;
-    p.profile.surcharge_factor = 1.0;
+    settling_sand(&p);
     pile.enlarged_base = 0;
     pile.shaft_diameter = c.d;
     pile.negative_skin_friction = 1;
@@ -232,12 +236,7 @@ TEST_F(PileResistance, TablesBesideTheDiagram) {
 // page.
 TEST_F(PileResistance, PrintListWithNegativeSkinFrictionRendersToPdf) {
   PileProfile p({30.0});
-  Profilschicht& l = p.layer(0);
-  sand(l, 15000.0);
-  l.Em_top = l.Em_bottom = 10000.0;
-  p.profile.surcharge_on = 1;
-  p.profile.surcharge_value = 20.0;
-  p.profile.surcharge_factor = 1.0;
+  settling_sand(&p);
   pile.negative_skin_friction = 1;
   pile.torsion_resistance = 1;
   for (unsigned slot : {1u, 2u, 3u}) Oli_Open_Message_Block(slot);
