@@ -359,6 +359,9 @@ void print_negative(std::FILE* file, int level, const PfahlEinstellungen* settin
     Oli_Text(file, "Die negative Mantelreibung ist begrenz auf  \xD6╬\\n,k,max╬r = %.2f kN/m²"_cp,
              pile->tau_n_max);
   Oli_Text(file, "Auflast  \xA3\xCC╬\\a╬r = %.2f kN/m╬/2╬r"_cp, sigma_a);
+  if (profile->groundwater_lowering != 0 && profile->no_lowering_amount == 0)
+    Oli_Text(file, "Grundwasserabsenkung  %sz╬\\w╬r = %.2f m"_cp, "\xA3",
+             std::max(0.0, profile->groundwater_depth_lowered - profile->groundwater_depth));
   if (pile->compute_limiting_depth)
     Oli_Text(file, "%s Die zugehörige Grenztiefe liegt bei z╬\\Grenz╬r = %.2f m"_cp, kArrow,
              z_grenz);
