@@ -127,6 +127,16 @@ TEST_F(PileResistance, MobilisationSettlementOfSkinAndTensionLines) {
     EXPECT_NEAR(tension.r[1], c.r1, 1e-6);
     EXPECT_NEAR(tension.r[2], c.r2, 1e-6);
   }
+  // The print shows the uncapped value against its limit, the limit only when exceeded.
+  PileProfile p({30.0});
+  given_skin(p.layer(0), 6000.0 / area, 6000.0 / area);
+  const std::string capped = List_Written(
+      [&](std::FILE* f) { Calc_Pfahlwiderstand_Axial(f, 1, &settings, &pile, &p.profile); });
+  EXPECT_NE(capped.find("= 3.50 > 3.00  \x88  s\xCE\\sg\xCEr = 3.00 cm"), std::string::npos);
+  given_skin(p.layer(0), 4000.0 / area, 4000.0 / area);
+  const std::string within = List_Written(
+      [&](std::FILE* f) { Calc_Pfahlwiderstand_Axial(f, 1, &settings, &pile, &p.profile); });
+  EXPECT_NE(within.find("= 2.50 < 3.00 cm"), std::string::npos);
 }
 
 TEST_F(PileResistance, NoPositiveResistanceGivesNoLine) {
