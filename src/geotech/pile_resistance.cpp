@@ -623,6 +623,7 @@ int Calc_Pfahlwiderstand_Axial(std::FILE* file, int level, const PfahlEinstellun
     if (result != 0) {
       Oli_Skip_Lines(file, 0.5);
       Oli_Nachweis_Text(file, "Keine sinnvolle Widerstands-Setzungs-Linie ermittelbar.", 0);
+      Oli_Add_Message_Line(2, "%s", kNoLine);
     } else {
       // Beside the diagram when the print width leaves room for the tables.
       const bool drawn = settings->diagram != 0;
@@ -649,7 +650,6 @@ int Calc_Pfahlwiderstand_Axial(std::FILE* file, int level, const PfahlEinstellun
     }
     Oli_Print_Symbols(file);
   }
-  if (result != 0) Oli_Add_Message_Line(2, "%s", kNoLine);
   return result;
 }
 

@@ -31,8 +31,9 @@ struct PfahlLinie {
 enum class PfahlLinienArt { Spitze, Mantel, Gesamt, Zug, Torsion };
 
 // Computes the lines and, with a file, prints their derivation (heading level `level`).
-// 0 when a combined line exists; 1 when it has no positive resistance (the sentence of
-// the missing line goes into the list and into message block 2).
+// 0 when a combined line exists; 1 when it has no positive resistance (with a file the
+// sentence of the missing line goes into the list and into message block 2, so that the
+// silent second run of the check adds no second line).
 int Calc_Pfahlwiderstand_Axial(std::FILE* file, int level, const PfahlEinstellungen* settings,
                                const Pfahl* pile, const Bodenprofil* profile);
 

@@ -152,6 +152,9 @@ TEST_F(PileResistance, NoPositiveResistanceGivesNoLine) {
   EXPECT_STREQ(Oli_Message_Line(2, 0), "Keine sinnvolle Widerstands-Setzungs-Linie ermittelbar");
   EXPECT_EQ(Get_Setzung_bei_Last(100.0), 0.0);
   EXPECT_EQ(Get_Grenzwiderstand(0), 0.0);
+  // A silent run (as the check's second one) adds no second line.
+  EXPECT_EQ(Calc_Pfahlwiderstand_Axial(nullptr, -1, &settings, &pile, &p.profile), 1);
+  EXPECT_EQ(Oli_Message_Block_Lines(2), 1);
 }
 
 // Negative skin friction: the fine line has round(2000·0.1·D + 1) points, at least 101; at
