@@ -4,7 +4,9 @@
 #include "geotech/advisory_notes.h"
 #include "geotech/combination_din1054.h"
 #include "geotech/design_situation_editor.h"
+#include "geotech/pile_check.h"
 #include "geotech/pile_geometry.h"
+#include "geotech/pile_resistance.h"
 #include "geotech/safety_factor_dialog.h"
 #include "geotech/safety_factor_edit.h"
 #include "geotech/safety_factors_block.h"
@@ -23,6 +25,8 @@ void Reset_Geotech_State() {
   Reset_Gleitkoerper_Druck();
   Reset_Kombinationsbeiwerte_DIN1054();
   Reset_Pfahl_Geometrie();
+  Reset_Pfahl_Widerstand();
+  Reset_Pfahl_Nachweis();
   Reset_Safety_Factors_Block();
   Reset_Safety_Factor_Edit();
   Reset_Safety_Factor_Dialog();

@@ -56,16 +56,6 @@ Zusatz zusatz(int norm) {
   return {",k", ",d", "\xCE\\k\xCEr", "k", "charakt. "};
 }
 
-std::string text(const char* format, ...) __attribute__((format(printf, 1, 2)));
-std::string text(const char* format, ...) {
-  char b[400];
-  va_list args;
-  va_start(args, format);
-  std::vsnprintf(b, sizeof b, format, args);
-  va_end(args);
-  return b;
-}
-
 void tabelle(std::FILE* f, const Spalten& s, int zeilen, int markiert, int n_fuss = 0,
              const char* const* fuss = nullptr) {
   OliTabelle(f, s.anzahl(), zeilen, s.daten(), nullptr, nullptr, markiert, 0, nullptr, nullptr,
@@ -86,7 +76,7 @@ void bild(std::FILE* f, const GleitfugeDaten& d, const GleitfugeKollektiv& kol,
     for (int a = 0; a < d.n_anker; ++a) {
       verpresst = verpresst && d.anker[a].art == 0;
       if (!k.auswahl[a]) continue;
-      namen += text("A%d", a + 1);
+      namen += Spalten_Text("A%d", a + 1);
       ++gewaehlt;
     }
     if (verpresst) {
@@ -118,13 +108,13 @@ void lamellen(std::FILE* f, const Zusatz& z, const Gleitkoerper& k) {
   Spalten s(9);
   s.nummer("Lamelle", 3);
   s.neu("b", "m", 7, 2, &l->b).stride = stride;
-  s.neu(text("G╬\\i%s"_cp, z.k), "kN/m", 8, 2, &l->g).stride = stride;
+  s.neu(Spalten_Text("G╬\\i%s"_cp, z.k), "kN/m", 8, 2, &l->g).stride = stride;
   s.neu("®╬\\F,i"_cp, "°"_cp, 6, 2, &l->theta).stride = stride;
   s.neu("┌╬\\i╬r"_cp, "°"_cp, 6, 2, &l->phi).stride = stride;
-  s.neu(text("c%s", z.k_ind), "kN/m²"_cp, 8, 2, &l->c).stride = stride;
+  s.neu(Spalten_Text("c%s", z.k_ind), "kN/m²"_cp, 8, 2, &l->c).stride = stride;
   s.neu("l╬\\c"_cp, "m", 8, 2, &l->l_c).stride = stride;
-  s.neu(text("C╬\\h,i%s"_cp, z.k), "kN/m", 8, 2, &l->c_h).stride = stride;
-  s.neu(text("C╬\\v,i%s"_cp, z.k), "kN/m", 8, 2, &l->c_v).stride = stride;
+  s.neu(Spalten_Text("C╬\\h,i%s"_cp, z.k), "kN/m", 8, 2, &l->c_h).stride = stride;
+  s.neu(Spalten_Text("C╬\\v,i%s"_cp, z.k), "kN/m", 8, 2, &l->c_v).stride = stride;
   tabelle(f, s, static_cast<int>(k.lamellen.size()), 0);
 }
 
@@ -221,12 +211,12 @@ void reaktionen(std::FILE* f, const GleitfugeDaten& d, const Zusatz& z, const Gl
   for (const Lamelle& s : k.lamellen) g_p.push_back(s.g + s.p_v_cal);
   Spalten s(7);
   s.nummer("Lamelle", 3);
-  s.neu(text("P╬\\v,i%s"_cp, z.k), "kN/m", 7, 2, &l->p_v).stride = stride;
-  s.neu(text("P╬\\v,i,cal%s"_cp, z.k), "kN/m", 7, 2, &l->p_v_cal).stride = stride;
-  s.neu(text("G╬\\i%s╬r+P╬\\v,i,cal%s"_cp, z.k, z.k), "kN/m", 7, 2, g_p.data());
-  s.neu(text("E╬\\h,i%s"_cp, z.k), "kN/m", 7, 2, &l->e_h).stride = stride;
-  s.neu(text("E╬\\v,i%s"_cp, z.k), "kN/m", 7, 2, &l->e_v).stride = stride;
-  OliSpalte& q = s.neu(text("Q╬\\h,i%s"_cp, z.k), "kN/m", 7, 2, &l->q_h);
+  s.neu(Spalten_Text("P╬\\v,i%s"_cp, z.k), "kN/m", 7, 2, &l->p_v).stride = stride;
+  s.neu(Spalten_Text("P╬\\v,i,cal%s"_cp, z.k), "kN/m", 7, 2, &l->p_v_cal).stride = stride;
+  s.neu(Spalten_Text("G╬\\i%s╬r+P╬\\v,i,cal%s"_cp, z.k, z.k), "kN/m", 7, 2, g_p.data());
+  s.neu(Spalten_Text("E╬\\h,i%s"_cp, z.k), "kN/m", 7, 2, &l->e_h).stride = stride;
+  s.neu(Spalten_Text("E╬\\v,i%s"_cp, z.k), "kN/m", 7, 2, &l->e_v).stride = stride;
+  OliSpalte& q = s.neu(Spalten_Text("Q╬\\h,i%s"_cp, z.k), "kN/m", 7, 2, &l->q_h);
   q.stride = stride;
   q.sumFlag = 1;
   tabelle(f, s, static_cast<int>(k.lamellen.size()), 0);
@@ -269,17 +259,17 @@ void anker(std::FILE* f, const GleitfugeDaten& d, const Zusatz& z, const Gleitko
   const GleitkoerperAnker* g = k.anker.data();
   Spalten s(9);
   s.nummer("Anker", 3);
-  if (d.norm != 0 && mehrere) s.neu(text("A╬\\i%s"_cp, z.k), "kN", 8, 2, a_k.data());
-  s.neu(text("A╬\\i%s"_cp, z.d), "kN", 8, 2, a_d.data());
+  if (d.norm != 0 && mehrere) s.neu(Spalten_Text("A╬\\i%s"_cp, z.k), "kN", 8, 2, a_k.data());
+  s.neu(Spalten_Text("A╬\\i%s"_cp, z.d), "kN", 8, 2, a_d.data());
   s.neu("║"_cp, "°"_cp, 5, 1, alpha.data());
   s.neu("a", "m", 5, 2, abstand.data());
   if (d.norm != 0 && mehrere)
-    s.neu(text("A╬\\h,i%s"_cp, z.k), "kN/m", 8, 2, &g->a_h_k_m).stride = stride;
+    s.neu(Spalten_Text("A╬\\h,i%s"_cp, z.k), "kN/m", 8, 2, &g->a_h_k_m).stride = stride;
   if (mehrere) {
-    s.neu(text("A╬\\h,i%s"_cp, z.d), "kN/m", 8, 2, &g->a_h_d_m).stride = stride;
+    s.neu(Spalten_Text("A╬\\h,i%s"_cp, z.d), "kN/m", 8, 2, &g->a_h_d_m).stride = stride;
     s.neu("f╬\\a"_cp, "-", 5, 2, &g->f_a).stride = stride;
   }
-  OliSpalte& v = s.neu(text("vorh A╬\\h,i%s"_cp, z.d), "kN/m", 8, 2, &g->vorh_a_h);
+  OliSpalte& v = s.neu(Spalten_Text("vorh A╬\\h,i%s"_cp, z.d), "kN/m", 8, 2, &g->vorh_a_h);
   v.stride = stride;
   v.sumFlag = 1;
   tabelle(f, s, d.n_anker, 0);
@@ -314,8 +304,8 @@ void moegliche_kraft(std::FILE* f, int ebene, const GleitfugeDaten& d, const Zus
       Oli_Line(f, "%s",
                "Bemessungswert der möglichen Ankerkraft  mögl A╬\\h,d╬r = "
                "mögl A╬\\h,d╬r/└╬\\Ep╬r"_cp);
-    std::string summe = text("E╬\\ah%s╬r-E╬\\1h%s╬r+▓Q╬\\h%s╬r+▓C╬\\h%s╬r"_cp, z.k, z.k, z.k, z.k);
-    if (d.n_anker >= 2 && d.anteil_modus != 0) summe += text("+▓A╬\\h,out%s"_cp, z.k);
+    std::string summe = Spalten_Text("E╬\\ah%s╬r-E╬\\1h%s╬r+▓Q╬\\h%s╬r+▓C╬\\h%s╬r"_cp, z.k, z.k, z.k, z.k);
+    if (d.n_anker >= 2 && d.anteil_modus != 0) summe += Spalten_Text("+▓A╬\\h,out%s"_cp, z.k);
     if (!reduziert) {
       Oli_Line(f,
                d.norm == 0 ? "Max. mögliche Ankerkraft  mögl A╬\\h,%s╬r = %s"_cp
@@ -343,15 +333,15 @@ void moegliche_kraft(std::FILE* f, int ebene, const GleitfugeDaten& d, const Zus
   for (const Gleitkoerper& k : kk) negativ = negativ || Num_Round(k.moegl_a_h_d, 2) < 0.0;
   Spalten s(9);
   if (d.n_anker >= 2) s.nummer("Gleitk.", 2);
-  s.neu(text("E╬\\ah%s"_cp, z.k), "kN/m", 8, 2, e_ah.data());
-  s.neu(text("E╬\\1h%s"_cp, z.k), "kN/m", 8, 2, &b->e_1h).stride = stride;
-  s.neu(text("▓Q╬\\h%s"_cp, z.k), "kN/m", 8, 2, &b->summe_q_h).stride = stride;
-  s.neu(text("▓C╬\\h%s"_cp, z.k), "kN/m", 8, 2, &b->summe_c_h).stride = stride;
+  s.neu(Spalten_Text("E╬\\ah%s"_cp, z.k), "kN/m", 8, 2, e_ah.data());
+  s.neu(Spalten_Text("E╬\\1h%s"_cp, z.k), "kN/m", 8, 2, &b->e_1h).stride = stride;
+  s.neu(Spalten_Text("▓Q╬\\h%s"_cp, z.k), "kN/m", 8, 2, &b->summe_q_h).stride = stride;
+  s.neu(Spalten_Text("▓C╬\\h%s"_cp, z.k), "kN/m", 8, 2, &b->summe_c_h).stride = stride;
   if (reduziert) s.neu("f╬\\mA,red"_cp, "-", 4, 2, &b->f_ma_red).stride = stride;
-  s.neu(text("mögl A╬\\h%s"_cp, z.k), "kN/m", 8, 2, &b->moegl_a_h_red).stride = stride;
+  s.neu(Spalten_Text("mögl A╬\\h%s"_cp, z.k), "kN/m", 8, 2, &b->moegl_a_h_red).stride = stride;
   if (d.norm != 0) {
-    s.neu(text("└╬\\%s"_cp, d.norm == 1 ? "Ep" : "R,e"), "-", 5, 2, faktor.data());
-    s.neu(text("mögl A╬\\h%s"_cp, z.d), "kN/m", 8, 2, &b->moegl_a_h_d).stride = stride;
+    s.neu(Spalten_Text("└╬\\%s"_cp, d.norm == 1 ? "Ep" : "R,e"), "-", 5, 2, faktor.data());
+    s.neu(Spalten_Text("mögl A╬\\h%s"_cp, z.d), "kN/m", 8, 2, &b->moegl_a_h_d).stride = stride;
   }
   const char* hinweis =
       "Hinweis: ist die mögl. Ankerkraft negativ versagt des System bereits ohne Ankerkraft!"_cp;
@@ -385,18 +375,18 @@ void sicherheit(std::FILE* f, int ebene, const GleitfugeDaten& d, const Zusatz& 
     mu.push_back(k.ohne_ankerkraft ? NICHT_GEFUEHRT : k.ausnutzung);
   }
   Spalten s(9);
-  const std::string moegl_titel = text("mögl A╬\\h%s"_cp, z.d);
+  const std::string moegl_titel = Spalten_Text("mögl A╬\\h%s"_cp, z.d);
   if (eins) {
     std::snprintf(s.neu("lfdm", "kN/m", 8, 2, moegl.data()).groupHeading, 100, "%s",
                   moegl_titel.c_str());
     std::snprintf(s.neu("Anker", "kN", 8, 2, moegl_anker.data()).groupHeading, 100, "%s", "=");
     std::snprintf(s.neu("lfdm", "kN/m", 8, 2, vorh.data()).groupHeading, 100, "%s",
-                  text("vorh A╬\\h%s"_cp, z.d).c_str());
+                  Spalten_Text("vorh A╬\\h%s"_cp, z.d).c_str());
     std::snprintf(s.neu("Anker", "kN", 8, 2, vorh_anker.data()).groupHeading, 100, "%s", "=");
   } else {
     s.nummer("Gleitk.", 2);
     s.neu(moegl_titel, "kN/m", 8, 2, moegl.data());
-    s.neu(text("▓ vorh A╬\\h%s"_cp, z.d), "kN/m", 8, 2, vorh.data());
+    s.neu(Spalten_Text("▓ vorh A╬\\h%s"_cp, z.d), "kN/m", 8, 2, vorh.data());
   }
   if (d.norm == 0) {
     s.neu("┴╬\\vorh"_cp, "-", 5, 2, eta.data());

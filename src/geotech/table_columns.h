@@ -4,11 +4,23 @@
 // No module state; each Spalten owns its descriptor array.
 #pragma once
 
+#include <cstdarg>
 #include <cstdio>
 #include <string>
 #include <vector>
 
 #include "printlist/table.h"
+
+// A formatted title or text of up to 399 bytes.
+inline std::string Spalten_Text(const char* format, ...) __attribute__((format(printf, 1, 2)));
+inline std::string Spalten_Text(const char* format, ...) {
+  char b[400];
+  va_list args;
+  va_start(args, format);
+  std::vsnprintf(b, sizeof b, format, args);
+  va_end(args);
+  return b;
+}
 
 class Spalten {
  public:
