@@ -2,5 +2,9 @@
 #include "concrete/library.h"
 
 #include "concrete/design_options.h"
+#include "concrete/material_lists.h"
 
-void Reset_Concrete_State() { Reset_Design_Options(); }
+void Reset_Concrete_State() {
+  Reset_Design_Options();
+  Reset_Material_Lists();
+}
