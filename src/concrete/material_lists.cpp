@@ -202,37 +202,34 @@ int Init_List_Colors() {
   return Nearest_RGB_Color(190, 190, 190);
 }
 
-const ListEntry* Build_Betonklassen_List(int code, int* count) {
-  build_beton(code);
-  Kind& k = state().kinds[0];
+namespace {
+
+// The entries of a list kind and the number of filled ones.
+const ListEntry* counted(int kind_index, int* count) {
+  Kind& k = state().kinds[kind_index];
   if (count != nullptr) {
     int n = 0;
     while (n < k.capacity && k.entries[n].colour >= 0) ++n;
     *count = n;
   }
   return k.entries;
+}
+
+}  // namespace
+
+const ListEntry* Build_Betonklassen_List(int code, int* count) {
+  build_beton(code);
+  return counted(0, count);
 }
 
 const ListEntry* Build_Stahlsorten_List(int code, int* count, int gitter) {
   build_steel(1, code, gitter);
-  Kind& k = state().kinds[1];
-  if (count != nullptr) {
-    int n = 0;
-    while (n < k.capacity && k.entries[n].colour >= 0) ++n;
-    *count = n;
-  }
-  return k.entries;
+  return counted(1, count);
 }
 
 const ListEntry* Build_Buegel_List(int code, int* count, int gitter) {
   build_steel(2, code, gitter);
-  Kind& k = state().kinds[2];
-  if (count != nullptr) {
-    int n = 0;
-    while (n < k.capacity && k.entries[n].colour >= 0) ++n;
-    *count = n;
-  }
-  return k.entries;
+  return counted(2, count);
 }
 
 int Get_Betonklassen_Frei_Position(int code) { return frei_position(0, code, 0); }

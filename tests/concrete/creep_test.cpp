@@ -16,20 +16,11 @@
 #include "platform/winlib/testing.h"
 #include "support/files.h"
 #include "support/reset_all.h"
+#include "tests/concrete/fresh_process.h"
 
 namespace {
 
-class Creep : public ::testing::Test {
- protected:
-  void SetUp() override {
-    Winlib_Reset();
-    Reset_All_State();
-  }
-  void TearDown() override {
-    Winlib_Reset();
-    Reset_All_State();
-  }
-};
+class Creep : public FreshProcess {};
 
 TEST_F(Creep, CreepCoefficientOfAnnexB) {
   // Code 4, RH 50, "42.5 N", h0 200 mm, t0 28 d, final, f_cm 38: φ_RH 1.77768, β(f_cm) =

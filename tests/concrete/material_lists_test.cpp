@@ -11,20 +11,11 @@
 #include "platform/winlib/draw.h"
 #include "platform/winlib/testing.h"
 #include "support/reset_all.h"
+#include "tests/concrete/fresh_process.h"
 
 namespace {
 
-class MaterialLists : public ::testing::Test {
- protected:
-  void SetUp() override {
-    Winlib_Reset();
-    Reset_All_State();
-  }
-  void TearDown() override {
-    Winlib_Reset();
-    Reset_All_State();
-  }
-};
+class MaterialLists : public FreshProcess {};
 
 TEST_F(MaterialLists, ConcreteListsByCode) {
   struct Case {
