@@ -2,6 +2,7 @@
 // (see gen_rules.h).
 #include "checkgen/gen_rules.h"
 
+#include <cstdio>
 #include <cstring>
 
 #include "base/text_buffers.h"
@@ -77,8 +78,12 @@ bool excludes_accidental(int typ_id) {
   return typ_id == 71 || typ_id == 72 || typ_id == 81 || typ_id == 82 || typ_id == 124;
 }
 
+// The name field: the text cut to its length and padded with blanks.
 void pad_name(char* name, const char* text) {
-  std::snprintf(name, kExtrNameLength + 1, "%-*s", kExtrNameLength, text);
+  const std::size_t n = strnlen(text, kExtrNameLength);
+  std::memcpy(name, text, n);
+  std::memset(name + n, ' ', kExtrNameLength - n);
+  name[kExtrNameLength] = '\0';
 }
 
 // One entry per action, load case and imperfection row; load cases and imperfections get
@@ -271,7 +276,7 @@ LkomGen* Store_LkomGen(Nchw* check, LkomGen* rule) {
     rule = Create_LkomGen(check);
     if (rule == nullptr) return nullptr;
     rule->nr = Max_LkomGen_Nr(check) + 1;
-    char text[kExtrNameLength + 1];
+    char text[48];  // pad_name cuts it to the name field
     std::snprintf(text, sizeof text, "Generierungsvorschrift %d", rule->nr);
     pad_name(rule->name, text);
   } else {
