@@ -9,17 +9,17 @@
 
 namespace {
 
-// One conversion: its spec without the length modifier and the conversion letter.
+// One conversion: its directive without the length modifier and the conversion letter.
 struct Conversion {
-  char spec[24] = {};  // "%", flags, width, precision
+  char directive[24] = {};  // "%", flags, width, precision
   std::size_t length = 0;
   char letter = 0;
   FormatArg::Kind kind = FormatArg::Kind::Int;
 
-  // False when the spec would not fit (absurd widths are refused, not cut).
+  // False when the directive would not fit (absurd widths are refused, not cut).
   bool add(char c) {
-    if (length + 4 >= sizeof spec) return false;  // room for "ll", the letter and the NUL
-    spec[length++] = c;
+    if (length + 4 >= sizeof directive) return false;  // room for "ll", the letter and the NUL
+    directive[length++] = c;
     return true;
   }
 };
@@ -107,31 +107,31 @@ bool Format_Checked(const char* format, const FormatArg* args, int n, char* out,
       [&](const Conversion& c) {
         if (used >= n || args[used].kind != c.kind) return false;
         const FormatArg& a = args[used++];
-        char spec[sizeof c.spec];
-        std::memcpy(spec, c.spec, c.length);
+        char directive[sizeof c.directive];
+        std::memcpy(directive, c.directive, c.length);
         std::size_t len = c.length;
         int written = 0;
         switch (c.kind) {
           case FormatArg::Kind::Int:
             if (c.letter != 'c') {
-              spec[len++] = 'l';
-              spec[len++] = 'l';
+              directive[len++] = 'l';
+              directive[len++] = 'l';
             }
-            spec[len++] = c.letter;
-            spec[len] = '\0';
+            directive[len++] = c.letter;
+            directive[len] = '\0';
             written = c.letter == 'c'
-                          ? std::snprintf(piece, sizeof piece, spec, static_cast<int>(a.i))
-                          : std::snprintf(piece, sizeof piece, spec, a.i);
+                          ? std::snprintf(piece, sizeof piece, directive, static_cast<int>(a.i))
+                          : std::snprintf(piece, sizeof piece, directive, a.i);
             break;
           case FormatArg::Kind::Double:
-            spec[len++] = c.letter;
-            spec[len] = '\0';
-            written = std::snprintf(piece, sizeof piece, spec, a.d);
+            directive[len++] = c.letter;
+            directive[len] = '\0';
+            written = std::snprintf(piece, sizeof piece, directive, a.d);
             break;
           case FormatArg::Kind::String:
-            spec[len++] = 's';
-            spec[len] = '\0';
-            written = std::snprintf(piece, sizeof piece, spec, a.s != nullptr ? a.s : "");
+            directive[len++] = 's';
+            directive[len] = '\0';
+            written = std::snprintf(piece, sizeof piece, directive, a.s != nullptr ? a.s : "");
             break;
         }
         if (written < 0) return false;

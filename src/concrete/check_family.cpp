@@ -113,7 +113,7 @@ const char* Get_Betonklassen_Text_For_Checks(int position) {
 }
 
 void Fill_Betonklassen_Stringlist(int list, int code) {
-  if (code == 1) code = list_code_of(Get_Norm_Of_Active_Checks(0));
+  if (code == 1) code = Get_Listcode_Of_Active_Checks();
   int n = 0;
   const ListEntry* entries = Build_Betonklassen_List(code, &n);
   Truncate_Stringlist_of_PS(list, 0, 20);

@@ -286,20 +286,14 @@ void Copy_StbStahl(const StbStahl* source, StbStahl* target) {
 void Copy_StbMaterial(const StbMaterial* source, StbMaterial* target) {
   if (source == nullptr || target == nullptr || source == target) return;
   Alloc_StbMaterial(target, source->n_beton, source->n_stahl);
-  target->new_rules = source->new_rules;
-  target->bridge_mode = source->bridge_mode;
-  target->austria = source->austria;
-  target->ec2 = source->ec2;
-  target->ec2_bridges = source->ec2_bridges;
-  target->situation = source->situation;
-  target->reserved[0] = source->reserved[0];
-  target->reserved[1] = source->reserved[1];
-  target->gamma_c = source->gamma_c;
-  target->gamma_s = source->gamma_s;
-  target->law = source->law;
-  target->ratio_es_ec = source->ratio_es_ec;
-  target->nonlinear = source->nonlinear;
-  target->xi_lim = source->xi_lim;
+  // The header whole, then the target's own blocks (sized like the source's) back.
+  StbBeton* beton = target->beton;
+  StbStahl* stahl = target->stahl;
+  NadEC2* nad = target->nad_ec2;
+  *target = *source;
+  target->beton = beton;
+  target->stahl = stahl;
+  target->nad_ec2 = nad;
   if (target->beton != nullptr && source->beton != nullptr)
     for (int i = 0; i < source->n_beton; ++i) target->beton[i] = source->beton[i];
   if (target->stahl != nullptr && source->stahl != nullptr)
