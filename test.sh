@@ -8,7 +8,7 @@ source ./tools/packages.sh
 tarno_install_packages
 
 cmake -S . -B build-test -G Ninja -DCMAKE_BUILD_TYPE=Debug \
-      -DTARNO_SANITIZE=ON -DTARNO_TESTS=ON -DTARNO_BENCH=ON
+      -DTARNO_SANITIZE=ON -DTARNO_TESTS=ON -DTARNO_BENCH=OFF
 cmake --build build-test
 cd build-test
 ASAN_OPTIONS=detect_leaks=1 UBSAN_OPTIONS=print_stacktrace=1 \
