@@ -209,11 +209,15 @@ void fill_section_records(const ComponentData& c) {
 
 // --- Supports ---------------------------------------------------------------------------------
 
+// The wall bends in the plane of its axis and the transverse direction, so an inclined anchor
+// or support turns its spring about the axis normal to that plane: the anchor's spring then
+// acts along the anchor, and its pull puts the vertical component A_h tan(alpha) into the
+// wall's axial force and into the support's axial reaction.
 bool add_support(int component, double stiffness, double position, double angle) {
   BondValues v{};
   v.stiffness = stiffness;
   v.position = position;
-  v.ax = angle;
+  v.ay = angle;
   return Add_Bond_Point(&beam.section, component, &v, nullptr) != 0;
 }
 

@@ -264,9 +264,10 @@ int register_werte(NwData* d, Nachweis* c, Extremierung* g, LastkollektivGruppe*
     q.set1 = &r->states;
     q.set2 = &r->check_values;
     q.columns = Get_Result_Columns(run.support, 0, c->check_type, &q.column_count);
-    q.case_value = l ? l->head.number : 0;
+    // The case names its check and collective by id; its source is bound once the check sets
+    // of the run are given back (the records of this run are freed before the run ends).
+    q.case_value = c->head.id;
     q.case_code = Make_Result_Code(g ? g->head.id : 0, l ? l->head.id : 0);
-    q.case_object = l;
     made = Create_ResultBlock_Werte(&q) != nullptr;
   }
   const auto fn = Extr_Default_Nachweis_Ops.exit_gruppenlastkollektiv;
@@ -285,9 +286,8 @@ int register_extrema(NwData* d, Nachweis* c, Nachweis_Result* r, void* u, int32_
     q.set1 = &r->extremes;
     q.set2 = &r->check_extremes;
     q.columns = Get_Result_Columns(run.support, 1, c->check_type, &q.column_count);
-    q.case_value = c->head.number;
+    q.case_value = c->head.id;
     q.case_code = c->head.number;
-    q.case_object = c;
     made = Create_ResultBlock_Extrema(&q) != nullptr;
   }
   const auto fn = Extr_Default_Nachweis_Ops.exit_nachweis;

@@ -12,6 +12,7 @@
 
 #include <cmath>
 #include <filesystem>
+#include <numbers>
 #include <regex>
 #include <sstream>
 #include <string>
@@ -220,8 +221,9 @@ TEST(ProgramRun, BlumWallIsCalculatedPrintedAndSaved) {
 // force 276.5 kN/m at 2.50 m the shear vanishes at z = 7.44 m, where
 // M = 276.5 * 4.94 - 624.6 = 741 kNm/m; PU 22 has W = 2200 cm3/m and A = 182.9 cm2/m
 // (manufacturer's table), S 355 GP f_y = 355 MN/m2 (EN 10248-1), gamma_M0 = 1.0 (EN 1993-5),
-// the anchor's vertical component N = 276.5 * tan 25 = 128.9 kN/m:
-// u = (741 / 2200e-6 + 128.9 / 182.9e-4) / 355e3 = (336.8 + 7.0) / 355 = 0.968.
+// the anchor's vertical component N = 276.5 * tan 15 = 74.1 kN/m:
+// u = (741 / 2200e-6 + 74.1 / 182.9e-4) / 355e3 = (336.8 + 4.1) / 355 = 0.960.
+// The bundled example is a sound design: no check of its summary exceeds 1.
 TEST(ProgramRun, AnchoredSheetPileReportsTheSteelUtilisationOfItsStages) {
   const std::string name = "spundwand_verankert";
   TempDir dir("tarno-app");
@@ -245,7 +247,7 @@ TEST(ProgramRun, AnchoredSheetPileReportsTheSteelUtilisationOfItsStages) {
       numbers(std::regex("Ausnutzung umax = ([0-9.]+) \\S+ 1 bei z"));
   ASSERT_EQ(steel.size(), 2u) << text.words.substr(0, 600);
   EXPECT_GT(steel[0], 0.05);
-  EXPECT_NEAR(steel[1], 0.968, 0.02);
+  EXPECT_NEAR(steel[1], 0.960, 0.02);
   const std::vector<double> deflection = numbers(std::regex("Durchbiegung wmax = ([0-9.]+) mm"));
   ASSERT_EQ(deflection.size(), 2u);
   for (double w : deflection) EXPECT_GT(w, 0.5);
@@ -260,6 +262,79 @@ TEST(ProgramRun, AnchoredSheetPileReportsTheSteelUtilisationOfItsStages) {
                                 std::regex("Nachweis der Verformungen ([0-9.]+) ([0-9.]+)")));
   EXPECT_GT(std::stod(row[1].str()), 0.0);
   EXPECT_GT(std::stod(row[2].str()), 0.0);
+  std::istringstream summary(text.words.substr(text.words.find("Zusammenfassung aller Nachweise")));
+  const std::regex stage_values(" [A-Z].* ([0-9.]+|n\\.e\\.) ([0-9.]+)");
+  int rows = 0;
+  for (std::string line;
+       std::getline(summary, line) && line.find("Literatur") == std::string::npos;) {
+    if (!std::regex_match(line, row, stage_values)) continue;
+    ++rows;
+    for (int stage : {1, 2}) {
+      if (row[stage].str() != "n.e.") {
+        EXPECT_LE(std::stod(row[stage].str()), 1.0) << line;
+      }
+    }
+  }
+  EXPECT_EQ(rows, 6);
+}
+
+// The anchor acts along its axis: every anchor reaction of the document has the vertical
+// component V_z = V_y tan(alpha), which loads the wall's toe. The anchored example with its
+// anchor turned to 0 and 25 degrees; all other values of the final stage stay as they are.
+// Sinking after EB 85 (stage 2, combination 2) by hand from the values the document prints:
+// V_d = 2 G + E_av,k + V_Anker = 2 * 19.83 + 233.47 + 208.87 tan(alpha) and R_d = 341.20 kN/m,
+// so u = (273.13 + 208.87 tan(alpha)) / 341.20: 0.800 at 0 degrees, 1.086 at 25 degrees.
+// Deep slip joint, combination 8: the design anchor force along the anchor is
+// A_d = A_h,d a / cos(alpha) = 277.78 * 2.4 / cos 25 = 735.6 kN, whose horizontal part per
+// metre, vorh A_h,d = 277.78 kN/m, is the anchor's V_y of that combination.
+TEST(ProgramRun, InclinedAnchorLoadsTheToeAndTheSlipJoint) {
+  const std::string name = "spundwand_verankert";
+  const std::string folder = kExamples + "/" + name + "/" + name;
+  const std::string input = Read_File_Bytes(folder + ".INP");
+  const std::string anchor = " 2.500000 15.000000 12.000000";
+  ASSERT_NE(input.find(anchor), std::string::npos);
+  for (const double alpha : {0.0, 25.0}) {
+    SCOPED_TRACE(alpha);
+    TempDir dir("tarno-app");
+    std::string changed = input;
+    char angle[40];
+    std::snprintf(angle, sizeof angle, " 2.500000 %.6f 12.000000", alpha);
+    changed.replace(changed.find(anchor), anchor.size(), angle);
+    dir.write(name + ".INP", changed);
+    const ProgramResult run = run_program(dir, dir.file(name), folder + ".script");
+    ASSERT_EQ(run.exit_code, 0) << run.output;
+    const PdfText text = Pdf_Text(dir.file(name + "_all.pdf"));
+    ASSERT_TRUE(text.ok);
+    const double tan_alpha = std::tan(alpha * std::numbers::pi / 180.0);
+
+    int reactions = 0;
+    const std::regex reaction(
+        "\\n [0-9]+ Anker 1 Verpressanker 2\\.50 ([0-9.]+) (-?[0-9.]+) (-?[0-9.]+) 0\\.00(?=\\n)");
+    for (std::sregex_iterator it(text.words.begin(), text.words.end(), reaction), end; it != end;
+         ++it, ++reactions) {
+      EXPECT_EQ(std::stod((*it)[1].str()), alpha);
+      const double vy = std::stod((*it)[2].str()), vz = std::stod((*it)[3].str());
+      EXPECT_NEAR(vz, vy * tan_alpha, 0.011 + 0.001 * std::fabs(vy)) << it->str();
+    }
+    EXPECT_GE(reactions, 20);
+
+    std::smatch row;
+    ASSERT_TRUE(std::regex_search(text.words, row,
+                                  std::regex("Nachweis gegen Versinken ([0-9.]+) ([0-9.]+)")));
+    EXPECT_NEAR(std::stod(row[2].str()), (273.13 + 208.87 * tan_alpha) / 341.20, 0.002);
+
+    if (alpha == 25.0) {
+      ASSERT_TRUE(std::regex_search(
+          text.words, row, std::regex("\\n 1 ([0-9.]+) 25\\.0 2\\.40 ([0-9.]+)\\n")));
+      EXPECT_NEAR(std::stod(row[1].str()), 735.6, 0.1);
+      EXPECT_NEAR(std::stod(row[2].str()), 277.78, 0.01);
+      ASSERT_TRUE(std::regex_search(
+          text.words, row, std::regex("\\n 8 Anker 1 Verpressanker 2\\.50 25\\.00 277\\.78 ([0-9.]+) 0\\.00")));
+      ASSERT_TRUE(std::regex_search(text.words, row,
+                                    std::regex("Nachweis der tiefen Gleitfuge n\\.e\\. ([0-9.]+)")));
+      EXPECT_NEAR(std::stod(row[1].str()), 277.78 / 421.69, 0.002);
+    }
+  }
 }
 
 // An input file with a line that does not scan: the user is told which line, saving asks

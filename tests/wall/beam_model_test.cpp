@@ -125,7 +125,7 @@ std::vector<Spring> springs() {
   const TruvSection* s = Get_Wall_Beam_Section();
   for (int i = 0; s && i < Count_Bond_Points(s); ++i) {
     const TruvBondPoint* p = Get_Bond_Point(s, i);
-    out.push_back({p->component, p->values.stiffness, p->values.position, p->values.ax});
+    out.push_back({p->component, p->values.stiffness, p->values.position, p->values.ay});
   }
   return out;
 }
@@ -298,6 +298,52 @@ TEST_F(BeamModelTest, AxialStiffnessUnderSelfWeight) {
   const double ea = 2.1e8 * 100e-4;
   const double shortening = 4.0 * 5.0 * 5.0 / (2 * ea) * 1000.0;  // mm
   EXPECT_NEAR(std::fabs(Head(kAxialU)), shortening, shortening * 0.005);
+}
+
+// A simply supported wall under a uniform load, e = 10 kN/m² over L = 5 m, held at its head
+// by a rigid anchor inclined at alpha downwards and at the foot transversely and axially:
+// the anchor takes H = eL/2 = 25 kN/m horizontally and, acting along its axis, V = H tan alpha
+// vertically, which the foot's axial support carries back; the moment stays eL²/8. Between
+// anchor and foot the wall carries N = V, and the head goes down by N L / (E A) as it does
+// under the wall's own weight.
+TEST_F(BeamModelTest, InclinedAnchorActsAlongItsAxis) {
+  constexpr double kAxialReaction = 4;  // support table: axial reaction
+  stage().foot_level = 5.0;
+  stage().foot_support = 3;
+  Row({{0, 5, 10, 10}});
+  Anchor(0.0, 0.0, -1.0);
+  model_.wall_weight = 4.0;  // the reference for "down": the wall's weight on a level anchor
+  model_.wall_weight_top = 0.0;
+  model_.wall_weight_bottom = 5.0;
+  ASSERT_NE(Calc(), 0);
+  double down = 0, weight_at_foot = 0;
+  ASSERT_TRUE(Get_Support_Value_At(0, kAxialReaction, 5.0, &weight_at_foot));
+  down = Head(kAxialU);
+  ASSERT_NE(down, 0.0);
+  model_.wall_weight = 0.0;
+  const double ea = 2.1e8 * 100e-4;
+  for (const double alpha : {0.0, 30.0, 45.0}) {
+    c.anchors[0].anchor_angle = alpha;
+    ASSERT_NE(Calc(), 0) << alpha;
+    const double h = 25.0, v = h * std::tan(alpha * std::numbers::pi / 180.0);
+    double anchor_h = 0, anchor_v = 0, foot_v = 0, m = 0;
+    ASSERT_TRUE(Get_Support_Value_At(0, kReaction, 0.0, &anchor_h));
+    ASSERT_TRUE(Get_Support_Value_At(0, kAxialReaction, 0.0, &anchor_v));
+    ASSERT_TRUE(Get_Support_Value_At(0, kAxialReaction, 5.0, &foot_v));
+    ASSERT_TRUE(Get_Wall_Value_At(0, kMoment, 2.5, &m));
+    EXPECT_NEAR(std::fabs(anchor_h), h, 0.005 * h) << alpha;
+    EXPECT_NEAR(std::fabs(anchor_v), v, 0.005 * h) << alpha;
+    EXPECT_NEAR(anchor_v + foot_v, 0.0, 1e-3 * h) << alpha;
+    EXPECT_NEAR(std::fabs(m), 31.25, 0.005 * 31.25) << alpha;
+    const double shortening = v * 5.0 / ea * 1000.0;  // mm
+    EXPECT_NEAR(std::fabs(Head(kAxialU)), shortening, 0.01 * shortening + 1e-9) << alpha;
+    if (alpha > 0) {
+      // Pulled down: the head moves as under the weight, and the foot pushes back up as it
+      // does against the weight.
+      EXPECT_GT(Head(kAxialU) * down, 0.0) << alpha;
+      EXPECT_GT(foot_v * weight_at_foot, 0.0) << alpha;
+    }
+  }
 }
 
 // Free earth support after Blum's simplification: anchor at a = 1 m, excavation h = 6 m,

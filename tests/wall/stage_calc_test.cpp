@@ -14,6 +14,7 @@
 #include "base/component_files.h"
 #include "base/alloc.h"
 #include "base/memory.h"
+#include "checkengine/result_store.h"
 #include "checkgen/library.h"
 #include "frame/main_services.h"
 #include "frame/main_sheet.h"
@@ -346,6 +347,56 @@ TEST_F(StageCalcTest, CalculationRunReachesThePdfDocument) {
   EXPECT_NE(text.words.find("Aushubzustand 1"), std::string::npos) << text.words;
   EXPECT_NE(text.words.find("Zusammenfassung aller Nachweise"), std::string::npos);
   EXPECT_NE(text.words.find("Nachweis des Erdwiderlagers"), std::string::npos);
+}
+
+// The wall-steel check stores its values per collective and its extremes as result blocks
+// whose cases name their check and collective. The check sets of the run are read from the
+// check input and freed within the calculation; after it every case that has a source points
+// at a record of the user's check set (a freed record would be a use after free under the
+// sanitizers), named by the check's id.
+TEST_F(StageCalcTest, CheckValueBlocksPointAtTheUsersChecks) {
+  c.wall.sheet_pile_checks = 1 << 0;
+  c.wall.steel_grade = 5;  // S235
+  Anchor(1.0);
+  Stage().excavation_level = 6.0;
+  Stage().foot_support = 2;
+  Stage().foot_level = 12.0;
+  Init_Aushub_Results(1, 7);
+  ASSERT_EQ(Calc_Aushub(0, 1), 1) << last_box();
+  struct Seen {
+    int blocks = 0, sources = 0, foreign = 0;
+  } seen;
+  // A collective of a check: directly in it, or in one of its extremisations.
+  static constexpr auto in_check = [](Nachweis* check, const void* source) {
+    const int32_t id = static_cast<const ZEPParamHead*>(source)->id;
+    if (Find_LastkollektivGruppe(check, id) == source) return true;
+    for (int32_t e = 0; e < Count_Extremierung(check); ++e)
+      if (Find_Extremierung_Gruppe(Get_Extremierung(check, e), id) == source) return true;
+    return false;
+  };
+  Iterate_ResultBlock(
+      [](ResultBlock* block, void* user) {
+        auto* s = static_cast<Seen*>(user);
+        const int code = block->sub_kind % 100;
+        if (code != 11 && code != 15) return 1;
+        ++s->blocks;
+        for (int i = 0; i < block->case_count; ++i) {
+          const void* source = block->case_sources[i];
+          if (!source) continue;
+          ++s->sources;
+          // Every source is read, as the result views read it.
+          if (static_cast<const ZEPParamHead*>(source)->id <= 0) ++s->foreign;
+          Nachweis* check = Find_Nachweis(Cur_Nachweisgruppe, block->case_checks[i]);
+          const bool live =
+              check != nullptr && (code == 15 ? source == check : in_check(check, source));
+          if (!live) ++s->foreign;
+        }
+        return 1;
+      },
+      &seen);
+  EXPECT_GT(seen.blocks, 0);
+  EXPECT_GT(seen.sources, 0);
+  EXPECT_EQ(seen.foreign, 0);
 }
 
 // The anchored wall on free earth support calculated check by check on the generated

@@ -208,7 +208,9 @@ bool spundwand_verankert(ComponentData& c) {
   w.sheet_pile_options = kSinkingEb85;
   w.allowed_deflection = 30.0;
   add_layer(c, {"Sand", 20.0, 35.0, 19.0, 11.0, 0.0});
-  add_anchor(c, "Anker 1", 2.5, 25.0, 2.4, 12.0, 6.0);
+  // Inclined 15 degrees: the anchor's vertical component A_h tan(alpha) loads the toe, and
+  // at 25 degrees the wall would sink under the final stage (EB 85: u = 1.09).
+  add_anchor(c, "Anker 1", 2.5, 15.0, 2.4, 12.0, 6.0);
 
   Aushubzustand& s1 = stage(c, 0, "Voraushub", 3.0, kBlum);
   Aushubzustand& s2 = stage(c, 1, "Endaushub", 8.0, kFreeEarthSupport);
