@@ -5,6 +5,7 @@
 // wait.h describes. The key that ended an edit is left in LAST_SHEET_EDIT_KEY (0 when
 // something other than a key ended it), so that tables can follow cursor up and down.
 #include <algorithm>
+#include <cmath>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
@@ -118,7 +119,8 @@ bool Parse_Number(const std::string& text, double* value) {
   char* end = nullptr;
   const double v = std::strtod(p, &end);
   while (*end == ' ' || *end == '\t') ++end;
-  if (*end != '\0' || end == p) return false;
+  // A number beyond the range of a double ("1e999", "-1e400") comes back as infinite.
+  if (*end != '\0' || end == p || !std::isfinite(v)) return false;
   *value = v;
   return true;
 }

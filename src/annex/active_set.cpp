@@ -126,7 +126,9 @@ int Load_NAD_List_Entry(int index, NadSet* set) {
   const NadListEntry& entry = annex_list[index];
   const char* file_name = index == 0 ? "Standard" : kGermanName;
   Set_NAD_Defaults(set);
-  return Get_NAD_Path(entry.file_number, file_name, set);
+  if (Get_NAD_Path(entry.file_number, file_name, set) != 0) return 1;
+  Set_NAD_Defaults(set);  // a damaged file may have been read in part
+  return 0;
 }
 
 int Select_NAD(const char* name) {

@@ -1,19 +1,43 @@
-// Field helpers shared by the readers and comparisons of the annex blocks (EC3, EC5, EC6,
-// EC9): one number read from a section, and the comparison of double fields within 0.0001,
-// the tolerance of every Differs_/Equal_ operation of the annex sets. No module state.
+// Field helpers shared by the readers and comparisons of the annex blocks: the numbers read
+// from a section, and the comparison of double fields within 0.0001, the tolerance of every
+// Differs_/Equal_ operation of the annex sets.
+//
+// Every number an annex reader takes is finite. A word that scans as "nan", "inf" or a
+// number beyond the range of a double is refused: the field keeps what it held, the read
+// fails, and the refusal is counted (module state in block_fields.cpp), so that the file
+// reader can tell a damaged file from a section that is merely short, which counts as read.
 #pragma once
 
 #include <cmath>
 #include <cstddef>
+#include <cstdint>
 #include <cstdio>
 
-// Reads one "%lf" into the field; a failed read leaves it as it was.
-inline bool Nad_Read_Double(std::FILE* file, double* field) {
-  return std::fscanf(file, "%lf", field) == 1;
-}
+// False for a value that is not finite, which is then counted as refused.
+bool Nad_Finite_Number(double value);
+// Numbers refused since the last clear.
+int Nad_Refused_Numbers();
+void Nad_Clear_Refused_Numbers();
+
+// Reads one "%lf" into the field; a failed or refused read leaves it as it was.
+bool Nad_Read_Double(std::FILE* file, double* field);
 
 inline bool Nad_Read_Int(std::FILE* file, int* field) {
   return std::fscanf(file, "%d", field) == 1;
+}
+
+// Reads the fields in order, each as its type says, up to the first that fails; true when
+// all were read.
+inline bool Nad_Read_Items(std::FILE*) { return true; }
+template <typename... Rest>
+bool Nad_Read_Items(std::FILE* file, double* field, Rest*... rest);
+template <typename... Rest>
+bool Nad_Read_Items(std::FILE* file, int* field, Rest*... rest) {
+  return Nad_Read_Int(file, field) && Nad_Read_Items(file, rest...);
+}
+template <typename... Rest>
+bool Nad_Read_Items(std::FILE* file, double* field, Rest*... rest) {
+  return Nad_Read_Double(file, field) && Nad_Read_Items(file, rest...);
 }
 
 // True when any of the listed double fields of a and b differs by more than 0.0001.

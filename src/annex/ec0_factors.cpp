@@ -9,6 +9,7 @@
 #include <cmath>
 #include <cstring>
 
+#include "annex/block_fields.h"
 #include "annex/section_search.h"
 
 namespace {
@@ -121,9 +122,7 @@ struct Reader {
   std::FILE* file;
   bool ok = true;
   bool get(double* v) {
-    double x = 0;
-    ok = ok && std::fscanf(file, "%lf", &x) == 1;
-    if (ok) *v = x;
+    ok = ok && Nad_Read_Double(file, v);
     return ok;
   }
   void pairs(NadGamma* rows, int first, int last) {

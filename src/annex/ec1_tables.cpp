@@ -12,6 +12,7 @@
 #include <string>
 
 #include "annex/active_set.h"
+#include "annex/block_fields.h"
 #include "base/component_files.h"
 #include "component/input_lines.h"
 #include "platform/winlib/environment.h"
@@ -62,7 +63,7 @@ bool read_table_values(std::FILE* file, NadEC1Table* t) {
   if (!Read_Whole_Line(file, &label)) return false;
   std::vector<double> values(t->values.size());
   for (double& v : values)
-    if (std::fscanf(file, "%lf", &v) != 1) return false;
+    if (!Nad_Read_Double(file, &v)) return false;
   t->label = label;
   t->values = std::move(values);
   t->defined = 1;

@@ -4,7 +4,7 @@
 // The annex editor added fields at the end of the section with every format; the reader
 // takes the items of the oldest format (lines 1 to 7), the format number, then what each
 // newer format added, and sets what an older format lacks. Tokens are read whole and bounded:
-// one that is longer than kMaxToken or is no number fails the read there.
+// one that is longer than kMaxToken, is no number or is not finite fails the read there.
 #include "annex/ec2_params.h"
 
 #include <cctype>
@@ -14,6 +14,7 @@
 #include <limits>
 #include <string>
 
+#include "annex/block_fields.h"
 #include "base/text_file.h"
 
 namespace {
@@ -67,7 +68,7 @@ class Tokens {
     if (!ok_) return;
     char* end = nullptr;
     const double x = std::strtod(text.c_str(), &end);
-    ok_ = !text.empty() && *end == '\0';
+    ok_ = !text.empty() && *end == '\0' && Nad_Finite_Number(x);
     if (ok_) *value = x;
   }
   void convert(const std::string& text, int32_t* value) {

@@ -33,7 +33,7 @@ bool read_items(std::FILE* file, NadEC3_8* p, int* format) {
   if (!get(file, &p->gamma_m3) || !get(file, &p->gamma_m4) || !get(file, &p->gamma_m5) ||
       !get(file, &p->gamma_m6_ser) || !get(file, &p->gamma_m7) || !get(file, &p->gamma_m3_ser))
     return false;
-  if (*format > 1 && std::fscanf(file, "%d%lf", &p->shear_lag_note, &p->eta) != 2) return false;
+  if (*format > 1 && !Nad_Read_Items(file, &p->shear_lag_note, &p->eta)) return false;
   if (*format > 2 &&
       (!get(file, &p->gamma_mf_low_tolerant) || !get(file, &p->gamma_mf_low_safe_life) ||
        !get(file, &p->gamma_mf_high_tolerant) || !get(file, &p->gamma_mf_high_safe_life)))

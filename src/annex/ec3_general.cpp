@@ -5,6 +5,7 @@
 // German annex departs in γM1 (1.10) and in γM2 of the accidental situation (1.15).
 // No module state.
 #include <cstdio>
+#include <initializer_list>
 
 #include "annex/ec3_steel.h"
 #include "annex/block_fields.h"
@@ -36,11 +37,17 @@ bool read_items(std::FILE* file, NadEC3_1* p) {
     return false;
   if (format > 1 && !Nad_Read_Int(file, &p->modify_chi_lt)) return false;
   if (format > 2 && !get(file, &p->gamma_m_fi)) return false;
+  if (format <= 3) return true;
   // Files exist whose second line is short; they count as read with the defaults for the
-  // missing values, so only the end of the file fails this line.
-  if (format > 3 && std::fscanf(file, "%lf%lf%d%lf%d%lf", &p->lambda_lt0, &p->beta,
-                                &p->f_given, &p->f, &p->kc_from_table, &p->kc) == EOF)
+  // missing values, so only the end of the file fails this line. A number that is not
+  // finite fails it too, and the line is left as it was.
+  NadEC3_1 line = *p;
+  if (std::fscanf(file, "%lf%lf%d%lf%d%lf", &line.lambda_lt0, &line.beta, &line.f_given, &line.f,
+                  &line.kc_from_table, &line.kc) == EOF)
     return false;
+  for (double v : {line.lambda_lt0, line.beta, line.f, line.kc})
+    if (!Nad_Finite_Number(v)) return false;
+  *p = line;
   return true;
 }
 

@@ -86,53 +86,41 @@ bool read_items(std::FILE* file, NadEC5* b, int f) {
   double drop[3];
   int drop_int = 0;
   if (f < 0) return true;
-  if (f == 0) return std::fscanf(file, "%lf", &drop[0]) == 1;
-  if (std::fscanf(file, "%d", &b->na_1) != 1 ||
-      std::fscanf(file, " %d %lf %lf %lf", &drop_int, &drop[0], &drop[1], &drop[2]) != 4)
+  if (f == 0) return Nad_Read_Items(file, &drop[0]);
+  if (!Nad_Read_Items(file, &b->na_1, &drop_int, &drop[0], &drop[1], &drop[2])) return false;
+  if (f >= 2 && !Nad_Read_Items(file, &b->na_11)) return false;
+  if (f >= 3 && !Nad_Read_Items(file, &drop[0], &drop[1], &b->gamma_lvl, &b->gamma_particleboard,
+                                &b->gamma_hard_fibreboard, &b->gamma_medium_fibreboard,
+                                &b->gamma_mdf, &b->gamma_soft_fibreboard, &b->gamma_connections,
+                                &b->gamma_punched_plates, &drop[0], &b->gamma_steel_connections,
+                                &b->gamma_gypsum, &b->na_4))
     return false;
-  if (f >= 2 && std::fscanf(file, "%d", &b->na_11) != 1) return false;
-  if (f >= 3 && (std::fscanf(file, " %lf %lf %lf %lf %lf %lf", &drop[0], &drop[1], &b->gamma_lvl,
-                             &b->gamma_particleboard, &b->gamma_hard_fibreboard,
-                             &b->gamma_medium_fibreboard) != 6 ||
-                 std::fscanf(file, " %lf %lf %lf %lf %lf", &b->gamma_mdf,
-                             &b->gamma_soft_fibreboard, &b->gamma_connections,
-                             &b->gamma_punched_plates, &drop[0]) != 5 ||
-                 std::fscanf(file, " %lf %lf", &b->gamma_steel_connections,
-                             &b->gamma_gypsum) != 2 ||
-                 std::fscanf(file, "%d", &b->na_4) != 1))
-    return false;
-  if (f >= 4 && std::fscanf(file, "%d", &b->na_15) != 1) return false;
-  if (f >= 5 && std::fscanf(file, "%d", &b->threaded_rods) != 1) return false;
-  if (f >= 6 && std::fscanf(file, " %d %d", &b->buckling_na, &b->simplified_method) != 2)
-    return false;
+  if (f >= 4 && !Nad_Read_Items(file, &b->na_15)) return false;
+  if (f >= 5 && !Nad_Read_Items(file, &b->threaded_rods)) return false;
+  if (f >= 6 && !Nad_Read_Items(file, &b->buckling_na, &b->simplified_method)) return false;
   if (f >= 7) {
-    if (std::fscanf(file, "%d%lf%lf%lf", &b->short_term_mean, &b->gamma_solid, &b->gamma_glulam,
-                    &b->gamma_accidental) != 4)
+    if (!Nad_Read_Items(file, &b->short_term_mean, &b->gamma_solid, &b->gamma_glulam,
+                        &b->gamma_accidental))
       return false;
     for (int s = 0; s < kEc5ServiceClasses; ++s)
-      if (std::fscanf(file, "%lf%lf%lf%lf%lf", &b->kmod[0][s], &b->kmod[1][s], &b->kmod[2][s],
-                      &b->kmod[3][s], &b->kmod[4][s]) != 5)
+      if (!Nad_Read_Items(file, &b->kmod[0][s], &b->kmod[1][s], &b->kmod[2][s], &b->kmod[3][s],
+                          &b->kmod[4][s]))
         return false;
-    if (std::fscanf(file, "%lf%lf%lf", &b->kdef[0], &b->kdef[1], &b->kdef[2]) != 3 ||
-        std::fscanf(file, "%lf%lf%lf", &b->winst_normal, &b->wfin_normal, &b->wnet_normal) != 3 ||
-        std::fscanf(file, "%lf%lf%lf", &b->winst_cantilever, &b->wfin_cantilever,
-                    &b->wnet_cantilever) != 3)
+    if (!Nad_Read_Items(file, &b->kdef[0], &b->kdef[1], &b->kdef[2], &b->winst_normal,
+                        &b->wfin_normal, &b->wnet_normal, &b->winst_cantilever,
+                        &b->wfin_cantilever, &b->wnet_cantilever))
       return false;
   }
-  if (f >= 8 &&
-      std::fscanf(file, "%d%lf%lf", &b->crack_rule, &b->kcr_solid, &b->kcr_other) != 3)
-    return false;
-  if (f >= 9 && std::fscanf(file, "%d", &b->sls_combination) != 1) return false;
-  if (f >= 10 && std::fscanf(file, "%d%lf", &b->fire_switch, &b->gamma_fire) != 2) return false;
-  if (f >= 11 && std::fscanf(file, " %d", &b->na_21) != 1) return false;
-  if (f >= 12 && std::fscanf(file, " %d", &b->na_20) != 1) return false;
-  if (f >= 13 && std::fscanf(file, " %d", &b->na_8_1_6) != 1) return false;
-  if (f >= 14 && std::fscanf(file, " %d", &b->na_7) != 1) return false;
-  if (f >= 15 &&
-      std::fscanf(file, "%lf%lf", &b->kshape_coefficient, &b->kshape_maximum) != 2)
-    return false;
-  if (f >= 16 && std::fscanf(file, "%lf", &b->glulam_slenderness) != 1) return false;
-  if (f >= 17 && std::fscanf(file, " %lf ", &b->gamma_clt) != 1) return false;
+  if (f >= 8 && !Nad_Read_Items(file, &b->crack_rule, &b->kcr_solid, &b->kcr_other)) return false;
+  if (f >= 9 && !Nad_Read_Items(file, &b->sls_combination)) return false;
+  if (f >= 10 && !Nad_Read_Items(file, &b->fire_switch, &b->gamma_fire)) return false;
+  if (f >= 11 && !Nad_Read_Items(file, &b->na_21)) return false;
+  if (f >= 12 && !Nad_Read_Items(file, &b->na_20)) return false;
+  if (f >= 13 && !Nad_Read_Items(file, &b->na_8_1_6)) return false;
+  if (f >= 14 && !Nad_Read_Items(file, &b->na_7)) return false;
+  if (f >= 15 && !Nad_Read_Items(file, &b->kshape_coefficient, &b->kshape_maximum)) return false;
+  if (f >= 16 && !Nad_Read_Items(file, &b->glulam_slenderness)) return false;
+  if (f >= 17 && !Nad_Read_Items(file, &b->gamma_clt)) return false;
   return true;
 }
 

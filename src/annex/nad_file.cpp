@@ -7,6 +7,7 @@
 #include <string>
 
 #include "annex/active_set.h"
+#include "annex/block_fields.h"
 #include "base/component_files.h"
 #include "base/file_replace.h"
 #include "base/text_file.h"
@@ -62,6 +63,7 @@ std::string NAD_Installed_Path(const char* env, const char* relative) {
 int Read_NAD_File(std::FILE* file, NadSet* set) {
   if (file == nullptr || set == nullptr) return 0;
   std::rewind(file);
+  Nad_Clear_Refused_Numbers();
   int version = 0;
   if (std::fscanf(file, "NAD/Version %d", &version) != 1) return 0;
   char name[kQuotedMax + 1] = {};
@@ -75,7 +77,8 @@ int Read_NAD_File(std::FILE* file, NadSet* set) {
   if (Find_Keyword_Line("#EC5", file, nullptr)) Read_NAD_EC5(file, &set->ec5, 1);
   if (Find_Keyword_Line("#EC6", file, nullptr)) Read_NAD_EC6(file, &set->ec6);
   if (Find_Keyword_Line("#EC9", file, nullptr)) Read_NAD_EC9(file, &set->ec9);
-  return 1;
+  // A short section counts as read; a number that is not finite makes the file damaged.
+  return Nad_Refused_Numbers() == 0 ? 1 : 0;
 }
 
 int Write_NAD_File(std::FILE* file, const NadSet* set) {
@@ -219,4 +222,7 @@ const char* Read_Program_Version(const char* name) {
   return version_text;
 }
 
-void Reset_NAD_Files() { version_text[0] = '\0'; }
+void Reset_NAD_Files() {
+  version_text[0] = '\0';
+  Nad_Clear_Refused_Numbers();
+}

@@ -17,13 +17,15 @@
 
 struct NadSet;
 
-// 1 when the first line is an annex line (the set then holds what the file gives), else 0.
+// 1 when the first line is an annex line (the set then holds what the file gives), else 0;
+// 0 also for a file with a number that is not finite (the set is then partly read).
 int Read_NAD_File(std::FILE* file, NadSet* set);
 // 0 on a write error, else 1.
 int Write_NAD_File(std::FILE* file, const NadSet* set);
 // Loads the user set n (n > 0) or the built-in set `file_name`: reads the file, sets the user
 // flag, loads the EC1 values by the header's name and hands the variant to EC1, EC2, EC3,
-// EC5, EC6 and EC9 (EC0 keeps its format number). 1 read, 0 not found or not an annex file.
+// EC5, EC6 and EC9 (EC0 keeps its format number). 1 read, 0 not found, not an annex file
+// or damaged.
 int Get_NAD_Path(int file_number, const char* file_name, NadSet* set);
 // Writes the user set n (n > 0) from `set`, or removes that file when `set` is null. The
 // file is replaced through the checked replacement, so a failed write leaves the old file

@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "annex/block_fields.h"
 #include "annex/nad_file.h"
 #include "base/component_files.h"
 #include "base/text_file.h"
@@ -44,7 +45,7 @@ void building_defaults(OldNadLoadFactors* load) {
 
 bool read_pairs(std::FILE* file, NadGamma* rows, int n) {
   for (int r = 0; r < n; ++r)
-    if (std::fscanf(file, "%lf %lf", &rows[r].sup, &rows[r].inf) != 2) return false;
+    if (!Nad_Read_Items(file, &rows[r].sup, &rows[r].inf)) return false;
   return true;
 }
 
@@ -112,7 +113,7 @@ int Read_Old_Load_Factors(std::FILE* file, OldNadLoadFactors* load) {
                       !read_pairs(file, load->sls, kEc0BuildRows)))
     return 1;
   for (NadPsiBridge& p : load->psi)
-    if (std::fscanf(file, "%lf %lf %lf", &p.psi0, &p.psi1, &p.psi2) != 3) break;
+    if (!Nad_Read_Items(file, &p.psi0, &p.psi1, &p.psi2)) break;
   return 1;
 }
 

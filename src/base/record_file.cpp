@@ -81,19 +81,23 @@ bool read_word_into(std::FILE* f, char* destination, std::size_t size) {
   return read;
 }
 
+// A 'd' field. Only a finite number is a value: strtod also takes "nan", "inf" and
+// words beyond the range ("1e999" gives inf), which no field of any record means and
+// which every comparison of a check would pass; such a word is a damaged field. A
+// refused word leaves the destination as it was.
 bool read_double(std::FILE* f, double* value) {
   std::string word;
   if (!read_word(f, &word, kNumberMax)) return false;
   char* end = nullptr;
-  *value = std::strtod(word.c_str(), &end);
-  return end != word.c_str() && *end == '\0';
+  const double v = std::strtod(word.c_str(), &end);
+  if (end == word.c_str() || *end != '\0' || !std::isfinite(v)) return false;
+  *value = v;
+  return true;
 }
 
-// A data or structure version. "nan" would pass every version test in both directions
-// (never newer than the program, never older than a field), so only a finite number is
-// a version; anything else is a damaged version line.
+// A data or structure version; a damaged version line reads as 0.
 bool read_version(std::FILE* f, double* version) {
-  if (read_double(f, version) && std::isfinite(*version)) return true;
+  if (read_double(f, version)) return true;
   *version = 0;
   return false;
 }
@@ -337,7 +341,11 @@ int DFile_Write_Field(const void* value, int type) {
       if (!readable_word(std::string(1, c))) return 1;
       return put(" %c ", c);
     }
-    case 'd': return put(" %e ", *static_cast<const double*>(value));
+    case 'd': {
+      const double d = *static_cast<const double*>(value);
+      if (!std::isfinite(d)) return 1;  // the reader refuses it
+      return put(" %e ", d);
+    }
     case 'i': return put(" %d ", *static_cast<const int*>(value));
     case 's': {
       const char* word = static_cast<const char*>(value);

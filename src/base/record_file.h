@@ -21,8 +21,9 @@
 //
 // Every reader is bounded: text fields by the caller's buffer (a longer word fails the
 // read), the counted text by the end of the file (a length beyond it fails the read). A
-// word that runs into the end of the file was cut off and fails the read too, and a
-// version must be a finite number.
+// word that runs into the end of the file was cut off and fails the read too. Every
+// number read ('d' fields and versions) is finite: "nan", "inf" and a number beyond the
+// range of a double ("1e999") fail the read like any word that is not a number.
 #pragma once
 
 #include <cstddef>
@@ -84,7 +85,8 @@ int DFile_Write_End_Struct();
 // One field from the value ('c' a char, 'd' a double, 'i' an int, 's' and 't' a text).
 // A value that would not be read back as written fails with 1 and writes nothing: a 'c'
 // or 's' value that is empty, holds a blank or a control byte, and a 'c', 's' or 't'
-// value that begins with '#' (it would be read as a comment).
+// value that begins with '#' (it would be read as a comment), and a 'd' value that is not
+// finite.
 int DFile_Write_Field(const void* value, int type);
 // The placeholder of a field without a value.
 int DFile_Write_Missing_Field(int type);

@@ -5,8 +5,10 @@
 #include "checkgen/gen_state.h"
 #include "checkgen/lkom_gen.h"
 #include "checkgen/lkom_holz.h"
+#include "checkgen/lkom_limits.h"
 #include "checkgen/lkom_tree.h"
 #include "checkgen/nchw_model.h"
+#include "checkgen/nchw_services.h"
 #include "checkgen/nw_katalog.h"
 #include "loadeditor/einw_tables.h"
 
@@ -58,6 +60,15 @@ int Write_Generated_Lkoms(Nchw* check, LkomGen* rule, std::FILE* file) {
   Build_Factor_Tables();
   Load_Factor_Tables(rule);
   Do_Generate_Lkoms();
+  // A run stopped at the limit found only part of the collectives, and a check designed on
+  // them would miss the ones left out: like a run ended by Esc it hands over none, and its
+  // count comes back negated ("more than").
+  if (N_GENERATED_LKOMS_EXIST > Lkom_Limit_Gen && !Gen_Run_Interrupted) {
+    const int cut = N_GENERATED_LKOMS_EXIST;
+    Select_Gen_Nchw();
+    Warn_Lkom_Gen_Limit(check, cut);
+    return -cut;
+  }
   const int count = Gen_Run_Interrupted ? 0 : N_GENERATED_LKOMS_EXIST;
   if (count > 0) {
     std::fprintf(file, " %d /\n", count);

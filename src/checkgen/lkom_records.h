@@ -28,7 +28,9 @@ int Lkom_Record_Flags(const Lkom* lkom);
 int Write_Lkom_Record(std::FILE* file, const Nchw* check, const Lkom* lkom, int flags);
 // Generates the rule's collectives and writes them as a group list; their number, 0 when
 // none were made or the run was interrupted (then nothing is written: the rule's
-// combinations are incomplete). The collectives are freed afterwards.
+// combinations are incomplete). A run stopped at Lkom_Limit_Gen is incomplete as well: it
+// writes nothing, warns the user (Warn_Lkom_Gen_Limit) and returns its count negated. The
+// collectives are freed afterwards.
 int Write_Generated_Lkoms(Nchw* check, LkomGen* rule, std::FILE* file);
 // The same for the k-th rule of the i-th check (both from 0); 0 when either is missing, an
 // index is negative or the file is null.

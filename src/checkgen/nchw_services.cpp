@@ -231,6 +231,22 @@ void Warn_Lkom_Total_Limit() {
   Draw_Message();
 }
 
+void Warn_Lkom_Gen_Limit(const Nchw* check, int count) {
+  char line[160];
+  Init_Message();
+  Set_Message_Title("Warnung");
+  Set_Message_Symbol(2, 0, 0, 0);
+  Fill_Message("Die Generierung der Lastkollektive zum Nachweis");
+  std::snprintf(line, sizeof line, "\"%s\" wurde bei %d Lastkollektiven abgebrochen,",
+                check != nullptr ? check->name : "", count);
+  Fill_Message(line);
+  std::snprintf(line, sizeof line, "die Anzahl ist auf %d beschränkt."_cp, Lkom_Limit_Gen);
+  Fill_Message(line);
+  Fill_Message("Der Nachweis wird nicht geführt (n.e.)."_cp);
+  Fill_Message("Bitte reduzieren Sie die Anzahl der Lastkollektive.");
+  Draw_Message();
+}
+
 void Set_Nchw_Flags(int value) { Nchw_Flags = value; }
 void Set_Nchw_Use_Extr(int value) { Nchw_Use_Extr = value; }
 void Set_Nchw_Auto_LkomGen(int value) { Nchw_Auto_LkomGen = value; }

@@ -110,6 +110,9 @@ void Set_Lkom_Total_Limit(int limit, const char* program_name);
 // Shows the box "Warnung" when the collectives of all checks (collectives, the counts of
 // their generation rules taken absolute, one for each check) exceed Lkom_Total_Limit.
 void Warn_Lkom_Total_Limit();
+// Shows the box "Warnung" for a generation of the check that stopped at Lkom_Limit_Gen
+// with `count` collectives: the check is designed on none of them.
+void Warn_Lkom_Gen_Limit(const Nchw* check, int count);
 
 // --- Settings and switches
 // -------------------------------------------------------------------------

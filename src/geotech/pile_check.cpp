@@ -486,13 +486,18 @@ int Check_Pfahl_GEO2(std::FILE* file, int level, int mode, const PfahlEinstellun
   Create_Bodenprofil(&bp);
   Copy_Bodenprofil(&bp, profile);
   if (bp.count > 0) bp.layers[bp.count - 1].thickness = 1000.0;
-  Calc_Pfahlwiderstand_Axial(nullptr, -1, &s, &p, &bp);
+  const bool refused = Calc_Pfahlwiderstand_Axial(nullptr, -1, &s, &p, &bp) == 2;
   Oli_Reset_Symbols();
 
   const double g = Calc_Pfahl_Eigengewicht(&p);
   Grenzzustand uls, sls;
-  check_ultimate(mode == 1 ? file : nullptr, level, &s, &p, &bp, ultimate, g, &uls);
-  check_serviceability(mode == 2 ? file : nullptr, level, &s, &p, &bp, serviceability, g, &sls);
+  if (refused) {
+    uls.status = sls.status = 2;  // the reason is in message block 1
+  } else {
+    check_ultimate(mode == 1 ? file : nullptr, level, &s, &p, &bp, ultimate, g, &uls);
+    check_serviceability(mode == 2 ? file : nullptr, level, &s, &p, &bp, serviceability, g,
+                         &sls);
+  }
   if (mode == 1) ausnutzung[0] = uls.utilisation();
   if (mode == 2) ausnutzung[1] = sls.utilisation();
   if (mu_ultimate != nullptr) *mu_ultimate = uls.utilisation();

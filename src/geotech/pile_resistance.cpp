@@ -602,9 +602,37 @@ std::vector<int> Select_Kennpunkte(int n, const double* s, const double* r, doub
   return flags;
 }
 
+namespace {
+
+// Why the pile's input gives no resistance at all, or null: a shaft without a positive
+// diameter gives a negative base and skin area, a foot not below the head a negative
+// length, and either a line of negative resistances that every check would pass.
+const char* refused_geometry(const Pfahl* pile) {
+  if (!(pile->shaft_diameter > 0.0)) return "Pfahldurchmesser nicht größer als 0"_cp;
+  if (pile->kind == kBored && pile->enlarged_base && !(pile->foot_diameter > 0.0))
+    return "Fußdurchmesser nicht größer als 0"_cp;
+  if (!(pile->foot[2] > pile->head[2])) return "Pfahlfuß nicht unterhalb des Pfahlkopfes"_cp;
+  return nullptr;
+}
+
+// The reason a pile cannot be checked, into the list and into message block 1.
+int refuse(std::FILE* file, const char* reason) {
+  if (file != nullptr) {
+    char text[200];
+    std::snprintf(text, sizeof text, "%s: %s.", "Pfahlwiderstand nicht ermittelbar", reason);
+    Oli_Nachweis_Text(file, text, 0);
+  }
+  Oli_Add_Message_Line(1, "Pfahlwiderstand nicht ermittelbar: %s", reason);
+  Set_Pfahl_Drucklinie(0, nullptr, nullptr);
+  return 2;
+}
+
+}  // namespace
+
 int Calc_Pfahlwiderstand_Axial(std::FILE* file, int level, const PfahlEinstellungen* settings,
                                const Pfahl* pile, const Bodenprofil* profile) {
   spitze = mantel = gesamt = zug = torsion = {};
+  if (const char* reason = refused_geometry(pile)) return refuse(file, reason);
   const int edition = settings->edition;
   const Symbole sym = symbole(edition);
   int footnote = 1;
@@ -624,6 +652,10 @@ int Calc_Pfahlwiderstand_Axial(std::FILE* file, int level, const PfahlEinstellun
 
   double sigma_a = 0.0, z_grenz = 0.0;
   const double s0 = calc_soil(pile, profile, &sigma_a, &z_grenz);
+  // A layer without stiffness under the surcharge settles without bound: no neutral point,
+  // and a pile given positive skin friction all along would be designed unsafe.
+  if (s0 >= kSetzungOhneModul)
+    return refuse(file, "Setzung des umgebenden Bodens nicht ermittelbar (E╬\\m╬r = 0)"_cp);
   const bool negative = Num_Round(s0, 6) > 0.0;
   Oli_Heading(file, level + 1, "%s",
               negative ? "Mantelreibung ohne Berücksichtigung von Setzung des umgebenden Bodens"_cp

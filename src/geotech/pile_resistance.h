@@ -33,7 +33,10 @@ enum class PfahlLinienArt { Spitze, Mantel, Gesamt, Zug, Torsion };
 // Computes the lines and, with a file, prints their derivation (heading level `level`).
 // 0 when a combined line exists; 1 when it has no positive resistance (with a file the
 // sentence of the missing line goes into the list and into message block 2, so that the
-// silent second run of the check adds no second line).
+// silent second run of the check adds no second line); 2 when the input gives no
+// resistance at all (a shaft or foot diameter not above 0, a foot not below the head, a
+// soil settlement under negative skin friction that cannot be computed): the reason goes
+// into the list and into message block 1, and no line is computed.
 int Calc_Pfahlwiderstand_Axial(std::FILE* file, int level, const PfahlEinstellungen* settings,
                                const Pfahl* pile, const Bodenprofil* profile);
 

@@ -129,6 +129,14 @@ constexpr double kStruct2010 = 1.2;
 
 int write_double(double value) { return DFile_Write_Field(&value, 'd'); }
 
+// One partial factor of a record: 1 on a read error and for a negative factor, which
+// would turn an action into a relief or a resistance into a load; such a block is
+// damaged like one whose number cannot be read.
+int read_factor(double* factor, double since, double fallback) {
+  if (DFile_Read_Field(factor, 'd', since, fallback) != 0) return 1;
+  return *factor < 0.0 ? 1 : 0;
+}
+
 int write_2010(std::FILE* file, const Sicherheitsbeiwerte2010* set) {
   if (set == nullptr) return 1;
   if (file != nullptr) DFile_Write_Begin(file, kDataVersion);
@@ -156,13 +164,13 @@ int read_2010(std::FILE* file, Sicherheitsbeiwerte2010* set, const Edition& e) {
   int failed = 0;
   for (int k = 0; k < kSb2010Situations && failed == 0; ++k) {
     for (int r = 0; r < kSb2010ActionRows && failed == 0; ++r)
-      failed = DFile_Read_Field(&set->actions[4 * r + k], 'd', 1.0, e.actions[4 * r + k]);
+      failed = read_factor(&set->actions[4 * r + k], 1.0, e.actions[4 * r + k]);
     for (int r = 0; r < kSb2010ResistanceRows && failed == 0; ++r)
-      failed = DFile_Read_Field(&set->resistances[4 * r + k], 'd', resistance_since(r),
-                                e.resistances[4 * r + k]);
+      failed = read_factor(&set->resistances[4 * r + k], resistance_since(r),
+                           e.resistances[4 * r + k]);
   }
   for (int i = 0; i < 2 && failed == 0; ++i)
-    failed = DFile_Read_Field(&set->sls[i], 'd', 1.0, kSlsStandard);
+    failed = read_factor(&set->sls[i], 1.0, kSlsStandard);
   int32_t flags = 0;
   if (failed == 0) failed = DFile_Read_Field(&flags, 'i', 1.0, 0.0);
   if (failed == 0) set->flags = flags;
@@ -366,13 +374,12 @@ int Read_Sicherheitsbeiwerte_2005(Sicherheitsbeiwerte2005* set) {
   }
   int failed = 0;
   for (int i = 0; i < 2 && failed == 0; ++i)
-    failed = DFile_Read_Field(&set->gz2[i], 'd', 1.0, kGz2Standard);
+    failed = read_factor(&set->gz2[i], 1.0, kGz2Standard);
   for (int k = 0; k < kSbLoadCases && failed == 0; ++k) {
     for (int r = 0; r < kSb2005ActionRows && failed == 0; ++r)
-      failed = DFile_Read_Field(&set->actions[3 * r + k], 'd', action_2005_since(r),
-                                kActions2005[r][k]);
+      failed = read_factor(&set->actions[3 * r + k], action_2005_since(r), kActions2005[r][k]);
     for (int r = 0; r < kSb2005ResistanceRows && failed == 0; ++r) {
-      failed = DFile_Read_Field(&set->resistances[3 * r + k], 'd', 1.0, kResistances2005[r][k]);
+      failed = read_factor(&set->resistances[3 * r + k], 1.0, kResistances2005[r][k]);
       double placeholder = 0.0;
       if (r == 6 && failed == 0) failed = DFile_Read_Field(&placeholder, 'd', 1.0, 0.0);
     }
@@ -414,7 +421,7 @@ int Read_Sicherheitsbeiwerte_1976(Sicherheitsbeiwerte1976* set) {
   int failed = 0;
   for (int k = 0; k < kSbLoadCases && failed == 0; ++k)
     for (int r = 0; r < kSb1976Rows && failed == 0; ++r)
-      failed = DFile_Read_Field(&set->values[3 * r + k], 'd', 1.0, kValues1976[r][k]);
+      failed = read_factor(&set->values[3 * r + k], 1.0, kValues1976[r][k]);
   DFile_End_Struct();
   return failed != 0 ? 1 : 0;
 }

@@ -17,7 +17,7 @@ namespace {
 
 constexpr double kWaterWeight = 10.0;  // kN/m³
 constexpr double kShare = 0.2;         // added stress = 20 % of the weight stress
-constexpr double kNoModulus = 9999.99;  // settlement of a layer without stiffness, m
+constexpr double kNoModulus = kSetzungOhneModul;
 constexpr int kMaxMoves = 1001;
 constexpr int kNeutralLimit = 1002;  // the neutral-point counter advances by 2 per move
 constexpr unsigned kMessageBlock = 1;

@@ -21,6 +21,9 @@
 #include "geotech/pile_records.h"
 
 inline constexpr double kNichtErmittelt = -1e100;
+// The settlement a layer without stiffness (E_m of 2 MN/m² or less) adds, m: a settlement of
+// this size or more is no settlement but the mark that none could be computed.
+inline constexpr double kSetzungOhneModul = 9999.99;
 
 // The profile's surcharge σ_a: its load times its factor when switched on, else 0.
 double Get_Auflast(const Bodenprofil* profile);

@@ -49,7 +49,8 @@ struct NchwEditorBridge {
   // Brings every check of the editor's list up to date (factor rows, generated collectives).
   int (*Sync_Nchw_Generation)();
   // Writes the groups generated for extremisation `rule` of check `check` (positions in the
-  // editor's lists) as a group list into the file; their number, 0 when none.
+  // editor's lists) as a group list into the file; their number, 0 when none, and the
+  // number negated when the generator stopped at its limit (nothing is written then).
   int (*Write_LkomGen_Lkoms)(int check, int rule, std::FILE* file);
   // The value list of a check type from the check's data ints (see the check catalogue):
   // the out values are zeroed, the number of values returned (at most out_size).

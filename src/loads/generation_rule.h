@@ -21,6 +21,9 @@
 inline constexpr int32_t kNwStandardTypeId = 100;
 inline constexpr int32_t kNwRuleVersion = 4;
 inline constexpr int32_t kNwRuleGenerated = 0x1;
+// The generator stopped at its limit: the rule stands for no group, and a check on it is
+// not made.
+inline constexpr int32_t kNwRuleCut = 0x2;
 // Flags of the standard type: every group's result is kept.
 inline constexpr int32_t kNwStandardFlags = 0x10000001;
 
@@ -33,7 +36,7 @@ using NwGenRow = int32_t[4];
 struct NwGenerationRule {
   int32_t type_id;  // 100
   int32_t version;  // 4
-  int32_t state;    // kNwRuleGenerated
+  int32_t state;    // kNwRuleGenerated, kNwRuleCut
   int32_t group_count;
   int32_t row_count;
   int32_t choice_a;     // -1

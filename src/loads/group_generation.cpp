@@ -17,6 +17,7 @@ void drop_generated(NwGenerationRule* rule) {
   Free_GruppenListe_All(rule->generated);
   rule->generated = nullptr;
   rule->group_count = 0;
+  rule->state &= ~kNwRuleCut;
 }
 
 // Steps of one rule: the generator writes, the groups are read back and attached.
@@ -27,6 +28,7 @@ bool generate_one(EditorExchange& exchange, const NchwEditorBridge& editor, Extr
   if (file == nullptr) return false;
   const int count = editor.Write_LkomGen_Lkoms(check_position, rule_position, file);
   exchange.close();
+  if (count < 0) rule->state |= kNwRuleCut;
   if (count > 0) {
     file = exchange.open("r");
     if (file == nullptr) return false;

@@ -33,6 +33,9 @@ struct Ergebnisgruppe {
   int32_t kind;  // 0, 1 or 2: how the rows take their kind
   int32_t row_count = 0;
   std::vector<ErgebnisZeile> rows;
+  // The generator stopped at its limit for a check filling the group: it holds no rows, and
+  // the check is not made.
+  bool cut = false;
 };
 
 enum ErgebnisgruppeId {

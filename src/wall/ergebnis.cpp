@@ -37,9 +37,18 @@ void groups_of(int32_t t, const ComponentData& c, Ergebnisgruppe** first, Ergebn
   }
 }
 
-void prepare(Ergebnisgruppe* group, int g, int n, int anchors) {
+// A check whose generation was cut takes the group's rows away, so that it is not designed
+// on the collectives of another check that fills the same group.
+void prepare(Ergebnisgruppe* group, int g, int n, int anchors, bool cut) {
   if (group == nullptr) return;
+  if (cut) {
+    group->rows.clear();
+    group->row_count = 0;
+    group->cut = true;
+    return;
+  }
   if (g > 0) {
+    group->cut = false;
     group->rows.assign(static_cast<std::size_t>(g), ErgebnisZeile{});
     for (ErgebnisZeile& row : group->rows) {
       row.factor1.assign(static_cast<std::size_t>(n), 0.0);
@@ -56,6 +65,15 @@ void prepare(Ergebnisgruppe* group, int g, int n, int anchors) {
 int32_t extremisation_kind(const Extremierung* extremisation) {
   const NwGenerationRule* rule = Standard_Rule_Of(extremisation);
   return rule != nullptr ? rule->choice_a : 0;
+}
+
+// Whether the generator stopped at its limit for a rule of the check.
+bool generation_cut(Nachweis* check) {
+  for (int32_t e = 0; e < Count_Extremierung(check); ++e) {
+    const NwGenerationRule* rule = Standard_Rule_Of(Get_Extremierung(check, e));
+    if (rule != nullptr && (rule->state & kNwRuleCut) != 0) return true;
+  }
+  return false;
 }
 
 int32_t row_kind_of(int32_t kind) {
@@ -96,9 +114,10 @@ int Fill_Ergebnisgruppen(int, Nachweis* check) {
   Ergebnisgruppe* first = nullptr;
   Ergebnisgruppe* second = nullptr;
   groups_of(check->check_type, *c, &first, &second);
-  prepare(first, g, n, c->anchor_count);
-  prepare(second, g, n, c->anchor_count);
-  if (first == nullptr || g <= 0) return 1;
+  const bool cut = generation_cut(check);
+  prepare(first, g, n, c->anchor_count, cut);
+  prepare(second, g, n, c->anchor_count, cut);
+  if (first == nullptr || g <= 0 || cut) return 1;
   int r = 0;
   for (int32_t e = 0; e < Count_Extremierung(check); ++e) {
     Extremierung* extremisation = Get_Extremierung(check, e);

@@ -35,6 +35,7 @@
 #include "wall/beam_model.h"
 #include "wall/calc_state.h"
 #include "wall/check_defs.h"
+#include "wall/check_output.h"
 #include "wall/check_runs.h"
 #include "wall/earth_model.h"
 #include "wall/erddruck_model.h"
@@ -858,6 +859,12 @@ void other_check(const std::string& path, int stage, int position, int id, const
   if (Begin_Nachweis_Output(path.c_str(), stage, heading, nullptr, id) == 0) return;
   std::FILE* file = Oli_Plot.Oli_File;
   double value = kNe;
+  if (group != nullptr && group->cut) {
+    Write_Nicht_Gefuehrt(file, "die Generierung der Lastkollektive wurde an ihrer Grenze "
+                               "abgebrochen, die Lastkollektive sind unvollständig"_cp);
+    set_entry(stage, position, b.summary, kNe);
+    return;
+  }
   switch (b.ids[0]) {
     case 11:
       value = Nachweis_Wand_Ausnutzung(file, group, stage, id, &state.maximum,

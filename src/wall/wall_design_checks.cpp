@@ -48,8 +48,14 @@ void write_lagging(std::FILE* file, const ComponentData& c, const LoadModel* cha
   const int grade = c.wall.timber_grade_lagging;
   const double gamma_m = Get_Holz_GammaM(kSolidTimber, 0, 0);
   double fmk = 0.0;
-  Get_Holz_Kennwerte(kSolidTimber, grade, kServiceClass, kLoadingKind, 10.0, 10.0, &fmk, nullptr,
-                     nullptr, nullptr, nullptr, nullptr);
+  const int known = Get_Holz_Kennwerte(kSolidTimber, grade, kServiceClass, kLoadingKind, 10.0,
+                                       10.0, &fmk, nullptr, nullptr, nullptr, nullptr, nullptr);
+  if (known == 0 || !(fmk > 0.0)) {
+    // Without a bending strength every board would do: the design is not made.
+    Oli_Heading(file, 3, "%s", "Bemessung der Verbaubohlen gemäß EAB, (EB 88)"_cp);
+    Write_Nicht_Gefuehrt(file, "Holzgüte der Verbaubohlen unbekannt"_cp);
+    return;
+  }
   fmk *= 0.001;
   const double fmd = gamma_m != 0.0 ? fmk / gamma_m : 0.0;
   const double e = max_e_ah(characteristic);

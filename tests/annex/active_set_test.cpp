@@ -5,6 +5,7 @@
 
 #include <cstdio>
 #include <cstdlib>
+#include <cstring>
 #include <filesystem>
 #include <string>
 
@@ -184,6 +185,46 @@ TEST_F(ActiveSet, AnnexFileVersionAndMissingSections) {
   EXPECT_EQ(set.ec9.variant, 3);
   EXPECT_EQ(set.ec0.format, ec0_format);
   EXPECT_DOUBLE_EQ(set.ec3.general.gamma_m1, 1.0);  // the recommended default
+}
+
+// A number of any section that is not finite makes the whole file damaged, where a short
+// section would count as read: the set is not taken, and the defaults stand in full rather
+// than a mix of read and default values. Each case puts the word in place of the text
+// found first behind the section's keyword in the installed German set.
+TEST_F(ActiveSet, NonFiniteNumberInAnySectionMakesTheFileDamaged) {
+  const std::string german =
+      Read_File_Bytes(std::string(std::getenv("TARNO_HOME")) + "/DATA/NAD/Deutschland.NAD");
+  ASSERT_FALSE(german.empty());
+  struct Case {
+    const char* section;
+    const char* text;
+    const char* word;
+  };
+  const Case cases[] = {
+      {"#EC0", "1.35", "nan"},              {"#EC2", "1.500000", "inf"},
+      {"#EC2", "0.850000", "1e999"},        {"#EC3", "1.100000", "nan"},
+      {"#EC3", "0.400000", "nan"},  // the second line, which may be short
+      {"#EC3", "1.250000", "-inf"},         {"#EC5", "0.670000", "nan"},
+      {"#EC5", "0.60 0.70", "nan 0.70"},    {"#EC6", "1.500000", "1e999"},
+      {"#EC9", "1.100000", "nan"},
+  };
+  std::filesystem::create_directories(dram.file("NADS"));
+  for (const Case& c : cases) {
+    SCOPED_TRACE(std::string(c.section) + " " + c.word);
+    std::string damaged = german;
+    const std::size_t at = damaged.find(c.text, damaged.find(c.section));
+    ASSERT_NE(at, std::string::npos);
+    damaged.replace(at, std::strlen(c.text), c.word);
+    dram.write("NADS/1.NAD", damaged);
+    NadSet set;
+    Set_NAD_Defaults(&set);
+    EXPECT_EQ(Get_NAD_Path(1, nullptr, &set), 0);
+  }
+  // The file as installed reads, so the word alone failed each case.
+  dram.write("NADS/1.NAD", german);
+  NadSet set;
+  Set_NAD_Defaults(&set);
+  EXPECT_EQ(Get_NAD_Path(1, nullptr, &set), 1);
 }
 
 TEST_F(ActiveSet, InstalledSetsSurviveWriteAndRead) {

@@ -361,6 +361,36 @@ TEST(ProgramRun, DamagedInputFileIsLeftAloneAndTheRunEndsWithAnError) {
   }
 }
 
+// The anchored example with γG and γQ of BS-P (GEO-2) set to "nan": the factor block is
+// damaged like one whose number does not scan. The user gets the block's message, saving
+// asks before the file is overwritten and the script's default answer keeps it byte for
+// byte, and the run ends with a failure.
+TEST(ProgramRun, NanPartialFactorsAreAReadErrorOfTheirBlock) {
+  const std::string name = "spundwand_verankert";
+  const std::string folder = kExamples + "/" + name + "/" + name;
+  std::string damaged = Read_File_Bytes(folder + ".INP");
+  const std::string line =
+      " 1.100000e+00  9.000000e-01  1.500000e+00  1.350000e+00  1.000000e+00  1.200000e+00 "
+      " 1.500000e+00 ";
+  const std::size_t at = damaged.find(line);
+  ASSERT_NE(at, std::string::npos);
+  damaged.replace(at, line.size(),
+                  " 1.100000e+00  9.000000e-01  1.500000e+00  nan  1.000000e+00  1.200000e+00 "
+                  " nan ");
+  TempDir dir("tarno-app");
+  const std::string input = dir.write(name + ".INP", damaged);
+
+  const ProgramResult run = run_program(dir, dir.file(name), folder + ".script");
+
+  EXPECT_NE(run.exit_code, 0) << run.output;
+  EXPECT_NE(run.exit_code, -1) << "the run must end by itself, not by a signal";
+  EXPECT_NE(run.output.find("Fehler beim Lesen der Teilsicherheitsbeiwerte"), std::string::npos)
+      << run.output;
+  EXPECT_NE(run.output.find("trotzdem überschrieben werden?"), std::string::npos) << run.output;
+  EXPECT_TRUE(Bytes_Equal(Read_File_Bytes(input), damaged));
+  EXPECT_FALSE(std::filesystem::exists(dir.file(name + ".INP.bak")));
+}
+
 // An input file that exists but cannot be read is the user's work, not a missing file: the
 // program says why, ends with a non-zero code and leaves it exactly as it was; the template
 // is not copied over it. A directory in its place and a file without read permission (the

@@ -243,6 +243,20 @@ TEST_F(RecordFile, DamagedFieldsFailTheReadInsteadOfTheProgram) {
     int i = -5;
     EXPECT_EQ(DFile_Read_Field(&i, 'i', 1.0, 0), 1) << bytes;
   }
+  // A double is a finite number: strtod takes each of these words whole, but no field
+  // means them, and a partial factor of "nan" passes every check. The field keeps what
+  // it held.
+  for (const char* bytes : {" nan ", " -NAN ", " inf ", " -Infinity ", " 1e999 ", " -1e400 ",
+                            " 0x1p2000 ", " 1.3x0000e+00 "}) {
+    double d = 1.35;
+    {
+      TestFile file = open_record(kVersions + bytes);
+      EXPECT_EQ(DFile_Read_Field(&d, 'd', 1.0, 0), 1) << bytes;
+    }
+    EXPECT_EQ(d, 1.35) << bytes;
+    TestFile file = open_record(kVersions + bytes);
+    EXPECT_EQ(DFile_Skip_Field('d'), 1) << bytes;
+  }
   // Counted texts: a length beyond the end of the file, or none at all, fails; a length of
   // 0 or less is the absent text.
   struct Case {
@@ -341,8 +355,10 @@ TEST_F(RecordFile, ValuesThatCannotBeReadBackAreNotWritten) {
     int type;
   };
   static const char blank = ' ', hash = '#', nul = '\0';
-  const Case cases[] = {{&blank, 'c'}, {&hash, 'c'}, {&nul, 'c'},   {"", 's'},
-                        {"a b", 's'},  {"a\tb", 's'}, {"#3", 's'}, {"#3 Wand", 't'}};
+  static const double not_a_number = NAN, infinite = -INFINITY;
+  const Case cases[] = {{&blank, 'c'}, {&hash, 'c'},         {&nul, 'c'},      {"", 's'},
+                        {"a b", 's'},  {"a\tb", 's'},        {"#3", 's'},      {"#3 Wand", 't'},
+                        {&not_a_number, 'd'}, {&infinite, 'd'}};
   TestFile file(std::tmpfile());
   DFile_Write_Begin(file.get(), 1.0);
   const std::string before = File_Bytes(file.get());

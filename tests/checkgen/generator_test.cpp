@@ -261,6 +261,39 @@ TEST_F(Generator, RunStopsBeyondTheLimit) {
   EXPECT_EQ(din->n_result, 0);
 }
 
+// Thirteen load cases under the rule "charakteristisch" (superposition 3): each load case on
+// or off gives 2^13 = 8192 states, and the run stops at 5001 collectives, the one with every
+// load case among those left out. The calculation gets none of them, the user a warning
+// that names the check and the count, and the count comes back negated.
+TEST_F(Generator, RunStoppedAtTheLimitHandsNoCollectiveToTheCalculation) {
+  Set_Lkom_Limits(5000, 5000, 1000, 100);
+  Einw* g = Action(1, 1, 1);
+  for (int nr = 1; nr <= 13; ++nr) Make_Lastf(nr, g, nullptr, "G");
+  Publish_Einw_Tables(0);
+  Nchw* n = Listed_Check(50, 2);
+  std::snprintf(n->name, sizeof n->name, "%s", "Biegung Wand");
+  User_Rule(n, 3, 1, {{1, 1, 1.0, 1.0, 1.35, 1.0}});
+  Winlib_Reset();
+  int count = 0;
+  EXPECT_EQ(Written(0, 0, &count), "");
+  EXPECT_EQ(count, -5001);
+  ASSERT_EQ(Winlib_Boxes().size(), 1u);
+  std::string text;
+  for (const std::string& line : Winlib_Boxes()[0].lines) text += line + "\n";
+  EXPECT_NE(text.find("\"Biegung Wand\" wurde bei 5001 Lastkollektiven abgebrochen"),
+            std::string::npos)
+      << text;
+  EXPECT_NE(text.find("auf 5000 beschr"), std::string::npos) << text;
+  EXPECT_EQ(Lkom_Collector->n_lkom, 0);  // released all the same
+
+  // Below the limit the same rule hands over every collective and warns of nothing.
+  Set_Lkom_Limits(9000, 9000, 1000, 100);
+  Winlib_Reset();
+  EXPECT_NE(Written(0, 0, &count), "");
+  EXPECT_EQ(count, 8192);
+  EXPECT_TRUE(Winlib_Boxes().empty());
+}
+
 // Esc in a leading-action pass: the run is marked interrupted, stored as "more than" and no
 // collective reaches the calculation, so the check is not designed on part of them.
 TEST_F(Eurocode, EscMarksTheRunInterrupted) {

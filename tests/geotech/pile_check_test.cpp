@@ -3,6 +3,7 @@
 // and the files beside the component.
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <numbers>
 #include <string>
 #include <vector>
@@ -237,6 +238,55 @@ TEST_F(PileCheck, UnwritableScreenTableIsReported) {
 // (Tab. B.1 points 1212.26 kN at 2.8 cm, linear from 0) and the skin line (3317.52 kN at
 // s_sg = 2.159 cm); E_d = G + E without factors; the head settlement read from the
 // combined line.
+// Input that gives no resistance at all is refused before any is computed: both limit
+// states are not made (n.e.) with the reason in message block 1, never a line of negative
+// resistances that passes, a utilisation from a negative length, or full positive skin
+// friction where the soil settles without bound.
+TEST_F(PileCheck, InputWithoutAResistanceIsNotChecked) {
+  struct Case {
+    const char* what;
+    std::function<void(Pfahl&, PileProfile&)> change;
+    const char* reason;
+  };
+  const Case cases[] = {
+      {"negative shaft diameter", [](Pfahl& p, PileProfile&) { p.shaft_diameter = -0.5; },
+       "Pfahldurchmesser nicht gr\x94\xE1" "er als 0"},
+      {"foot above the head",
+       [](Pfahl& p, PileProfile&) { std::swap(p.head[2], p.foot[2]); },
+       "Pfahlfu\xE1 nicht unterhalb des Pfahlkopfes"},
+      {"no soil stiffness under a surcharge",
+       [](Pfahl& p, PileProfile& profile) {
+         p.negative_skin_friction = 1;
+         profile.profile.surcharge_on = 1;
+         profile.profile.surcharge_value = 50.0;
+         profile.profile.surcharge_factor = 1.0;
+         profile.layer(0).Em_top = profile.layer(0).Em_bottom = 0.0;
+       },
+       "Setzung des umgebenden Bodens nicht ermittelbar"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    for (unsigned slot : {1u, 2u, 3u}) Oli_Open_Message_Block(slot);
+    Free_Pfahl(&pile);
+    Init_Pfahl(1, &pile);
+    PileProfile p({20.0});
+    sand(p.layer(0));
+    p.layer(0).Em_top = p.layer(0).Em_bottom = 50000.0;
+    c.change(pile, p);
+    collectives({3000.0});
+    const std::string list = List_Written([&](std::FILE* f) {
+      EXPECT_EQ(Calc_Pfahlwiderstand_Axial(f, 1, &settings, &pile, &p.profile), 2);
+    });
+    EXPECT_TRUE(has(list, c.reason)) << list;
+    double mu_u = -1.0, mu_s = -1.0;
+    run(1, &p.profile, &mu_u, &mu_s);
+    EXPECT_EQ(mu_u, kPfahlNichtFuehrbar);
+    EXPECT_EQ(mu_s, kPfahlNichtFuehrbar);
+    ASSERT_GE(Oli_Message_Block_Lines(1), 1);
+    EXPECT_TRUE(has(Oli_Message_Line(1, 0), c.reason)) << Oli_Message_Line(1, 0);
+  }
+}
+
 TEST_F(PileCheck, ServiceabilityOfTheDefaultBoredPile) {
   PileProfile p({20.0});
   sand(p.layer(0));

@@ -306,6 +306,26 @@ TEST_F(SafetyFactors, NewerStructureAndCutBlockFail) {
   EXPECT_EQ(t.flags, 3);
 }
 
+// A factor that is not a finite number, or is negative, makes the block damaged, as a word
+// that is no number does: "nan" would pass every check and a negative γG turns the
+// permanent load into a relief. The first situation's GEO-2 γG (BS-P) is the fourth field.
+TEST_F(SafetyFactors, NonFiniteOrNegativeFactorsFailTheBlock) {
+  const std::string good = written_2010(wall_set());
+  const std::string field = " 1.350000e+00 ";
+  const std::size_t at = good.find(field);
+  ASSERT_NE(at, std::string::npos);
+  for (const char* word : {"nan", "-nan", "inf", "1e999", "-1.350000e+00", "1.3x0000e+00"}) {
+    std::string damaged = good;
+    damaged.replace(at + 1, field.size() - 2, word);
+    Sicherheitsbeiwerte2010 s = wall_set();
+    EXPECT_EQ(read_2010(damaged, &s), 1) << word;
+  }
+  std::string zero = good;
+  zero.replace(at + 1, field.size() - 2, "0.000000e+00");
+  Sicherheitsbeiwerte2010 s = wall_set();
+  EXPECT_EQ(read_2010(zero, &s), 0) << "a factor of 0 leaves an action out; it is no damage";
+}
+
 // The 2005 and 1976 bodies in the current data file.
 template <typename Write>
 std::string body(Write write) {

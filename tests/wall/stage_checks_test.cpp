@@ -358,6 +358,15 @@ TEST_F(StageChecks, LaggingBoardsAfterEb88) {
       &list);
   EXPECT_TRUE(Has(list, "erf h = 0 mm erforderlich")) << list;
 
+  // A grade the timber tables do not know gives no strength: the design is not made, and
+  // no thickness is required of the boards.
+  c.wall.timber_grade_lagging = 9999;
+  Run([&](std::FILE* f) { return Nachweis_Wand_Ausnutzung(f, &group_, 0, 211, &m, &model_); },
+      &list);
+  EXPECT_TRUE(Has(list, "Holzgüte der Verbaubohlen unbekannt"_cp)) << list;
+  EXPECT_FALSE(Has(list, "erf h")) << list;
+  c.wall.timber_grade_lagging = Grade_C24();
+
   c.wall.soldier_design = 0;
   Run([&](std::FILE* f) { return Nachweis_Wand_Ausnutzung(f, &group_, 0, 211, &m, &model_); },
       &list);

@@ -121,6 +121,8 @@ TEST_F(Sheets, NumberFieldsAreEditedFromTheKeyboard) {
       {"Backspace first edits the shown value", "\b7\r", 1.07, 41, "", "alt"},
       {"sign and exponent, Tab moves on", "-1.5e2\tx", -150.0, 99, "", "altx"},
       {"not a number keeps the value", "abc\r", 1.0, 99, "\"abc\" ist keine Zahl", "alt"},
+      {"beyond the range of a double", "1e999\r", 1.0, 99, "\"1e999\" ist keine Zahl", "alt"},
+      {"beyond the range, negative", "-1e400\r", 1.0, 99, "\"-1e400\" ist keine Zahl", "alt"},
       {"Esc drops the typed text", "9\x1b", 1.0, 99, "", "alt"},
   };
   for (const Case& c : cases) {

@@ -1,0 +1,28 @@
+// Numbers of the annex sections (see block_fields.h).
+//
+// Owns the count of refused numbers; Read_NAD_File clears it before a file and reads it
+// after, Reset_NAD_Files clears it for the tests.
+#include "annex/block_fields.h"
+
+namespace {
+
+int refused = 0;
+
+}  // namespace
+
+bool Nad_Finite_Number(double value) {
+  if (std::isfinite(value)) return true;
+  ++refused;
+  return false;
+}
+
+int Nad_Refused_Numbers() { return refused; }
+
+void Nad_Clear_Refused_Numbers() { refused = 0; }
+
+bool Nad_Read_Double(std::FILE* file, double* field) {
+  double value = 0.0;
+  if (std::fscanf(file, "%lf", &value) != 1 || !Nad_Finite_Number(value)) return false;
+  *field = value;
+  return true;
+}
