@@ -362,6 +362,37 @@ TEST(ProgramRun, StrayAnnexNameDoesNotGrowTheFileOverThreeSaves) {
   }
 }
 
+// Text behind the last block of the file (a second annex-name block appended, a stray word
+// without a line end) is part of no block: the file is damaged, saving asks first and the
+// default answer keeps the file as it was. Blank lines behind it are no text.
+TEST(ProgramRun, TextBehindTheLastBlockIsNotDroppedOnSave) {
+  const std::string original = Read_File_Bytes(kExamples + "/baugrube/WAND.INP");
+  ASSERT_FALSE(original.empty());
+  for (const std::string& tail :
+       {std::string("\n\nACTIV_NADNAME\n\xAESchweiz\xAF\n"), std::string("Rest")}) {
+    SCOPED_TRACE(tail);
+    TempDir dir("tarno-app");
+    const std::string input = dir.write("WAND.INP", original + tail);
+    const ProgramResult run =
+        run_program(dir, dir.file("WAND"), Fixture_Path("app", "SAVE_END.script"));
+    EXPECT_NE(run.exit_code, 0) << run.output;
+    EXPECT_NE(run.exit_code, -1) << run.output;
+    const std::string first = tail.substr(tail.find_first_not_of('\n'), 4);
+    EXPECT_NE(run.output.find("Fehler beim Lesen der Eingabedatei in Zeile:\n  " + first),
+              std::string::npos)
+        << run.output;
+    EXPECT_NE(run.output.find("trotzdem überschrieben werden?"), std::string::npos) << run.output;
+    EXPECT_TRUE(Bytes_Equal(Read_File_Bytes(input), original + tail));
+  }
+  TempDir dir("tarno-app");
+  const std::string input = dir.write("WAND.INP", original + "\n \t\r\n\n");
+  const ProgramResult run =
+      run_program(dir, dir.file("WAND"), Fixture_Path("app", "SAVE_END_OK.script"));
+  EXPECT_EQ(run.exit_code, 0) << run.output;
+  EXPECT_EQ(run.output.find("Fehler beim Lesen"), std::string::npos) << run.output;
+  EXPECT_TRUE(Bytes_Equal(Read_File_Bytes(input), original));
+}
+
 // A file of a newer data version is opened for viewing only: whatever the answers, it is
 // never written, no backup is made, and a run that was told to save ends with a failure.
 TEST(ProgramRun, NewerVersionFileIsNeverWritten) {
