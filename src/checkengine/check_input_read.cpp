@@ -33,6 +33,8 @@
 
 namespace {
 
+constexpr int kLastfallKindCodeMax = 55 - 29;
+
 std::string text_of_v(const char* format, va_list args) {
   char text[500];
   std::vsnprintf(text, sizeof text, format, args);
@@ -170,6 +172,11 @@ bool read_lastfaelle(std::FILE* file, Einwirkungsgruppe* set, int count, bool wi
     int group_number = 0;
     if (with_group && Read_Ints(file, &group_number, 1) != 1) {
       show("Lesefehler: %d. Lastfall: Lastfallgruppe.", l);
+      return false;
+    }
+    // The kind code stands for the load-case types 30 to 55; 0 for any other type.
+    if (v[1] < 0 || v[1] > kLastfallKindCodeMax) {
+      show("Lesefehler: %d. Lastfall: Lastfallart %d.", l, v[1]);
       return false;
     }
     const int action_id = v[2];

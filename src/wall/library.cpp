@@ -28,10 +28,6 @@ ComponentData* program_component() { return Cur_Component; }
 
 void init_definitions() { Init_Nachweis_Definitions(); }
 
-void write_summary(int stage_count) { Write_Nachweis_Summary(stage_count); }
-void oli_view(const char* component, const char* file) { Quick_OLI_View(component, file); }
-void oli_print(const char* component, const char* file) { Quick_OLI_Print(component, file); }
-
 }  // namespace
 
 void Register_Wall() {
@@ -50,10 +46,10 @@ void Register_Wall() {
   services.free_calc_results = Free_Calc_Results;
   services.init_aushub_results = Init_Aushub_Results;
   services.calc_aushub = Calc_Aushub;
-  services.write_nachweis_summary = write_summary;
+  services.write_nachweis_summary = Write_Nachweis_Summary;
   services.get_druckliste_name = Get_Druckliste_Name;
-  services.quick_oli_view = oli_view;
-  services.quick_oli_print = oli_print;
+  services.quick_oli_view = Quick_OLI_View;
+  services.quick_oli_print = Quick_OLI_Print;
   services.edit_einwirkungen_lastfaelle = Edit_Einwirkungen_Lastfaelle;
   Register_Main_Sheet_Services(services);
   Register_Wall_Beam_Hooks();

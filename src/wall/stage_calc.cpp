@@ -90,15 +90,40 @@ struct State {
   ProgressBar bar;
   bool blum_by_row = true;
   WallMaximum maximum{};
+  std::string list;  // the name of the list Oli_Plot.Oli_File writes, for its close
 };
 
 State state;
 
 ComponentData* component() { return Wall_Component(); }
 
-void close_list() {
+// The list the writer writes into from now on.
+void take_list(std::FILE* file, const std::string& path) {
+  Oli_Plot.Oli_File = file;
+  state.list = path;
+}
+
+// Closes the writer's list with the print-list writer's checked close: false after its box
+// when the list could not be written whole (a full disk).
+bool close_list() {
+  std::FILE* file = Oli_Plot.Oli_File;
+  Oli_Plot.Oli_File = nullptr;
+  const std::string name = std::move(state.list);
+  state.list.clear();
+  return file == nullptr || Oli_Close_File(file, name.c_str()) != 0;
+}
+
+// A list of the stage that could not be written whole abandons the calculation: its results
+// would stand without their list. The box of the close has said why.
+void close_list_or_abandon() {
+  if (!close_list()) throw Calc_Restart{0};
+}
+
+// The list of an abandoned stage is removed with the run's lists: closed without a check.
+void drop_list() {
   if (Oli_Plot.Oli_File != nullptr) std::fclose(Oli_Plot.Oli_File);
   Oli_Plot.Oli_File = nullptr;
+  state.list.clear();
 }
 
 std::FILE* open_file(const std::string& path, const char* mode) {
@@ -605,7 +630,7 @@ void foot_check(const std::string& path, int stage, int first, int position) {
     cannot_create(path);
     return;
   }
-  Oli_Plot.Oli_File = file;
+  take_list(file, path);
   OliPlot_Set_RGB_Mode(1);
   Print_Aushub_Eingabe(file, c, stage, first);
   Build_Erddruck_Lastfaelle(stage, &result.characteristic);
@@ -613,7 +638,7 @@ void foot_check(const std::string& path, int stage, int first, int position) {
   Print_Erddrucklasten(file, c, &result.characteristic, a.foot_level);
   // The characteristic model stays until the stage ends: the lagging boards of the wall
   // check are designed for its largest active ordinate.
-  close_list();
+  close_list_or_abandon();
   Keep_Stage_Result_Blocks(stage + 1);
 }
 
@@ -717,7 +742,7 @@ int slip_joint_check(const std::string& path, int stage, int position, int id,
   double value = kNe;
   if (Check_Tiefe_Gleitfuge(Oli_Plot.Oli_File, table, 2, 2, record, &value) == 0)
     Free_Gleitfuge_Daten(record);
-  std::fclose(table);
+  if (Oli_Close_File(table, table_path.c_str()) == 0) throw Calc_Restart{0};
   if (group->rows.empty()) value = kNe;
   set_entry(stage, position, b.summary, value);
   return 1;
@@ -955,7 +980,7 @@ int Calc_Aushub_Nachweis(Nachweis* check, int* position, void* context) {
   } else if (b != nullptr) {
     other_check(path, ctx->stage, p, id, *b);
   }
-  close_list();
+  close_list_or_abandon();
   if (Cur_LoadModel != nullptr && !is_foot(id)) Free_Load_Model(Cur_LoadModel);
   Cur_LoadModel = nullptr;
   update_log();
@@ -986,7 +1011,7 @@ class StageScope {
  public:
   explicit StageScope(int stage) : stage_(stage) {}
   ~StageScope() {
-    close_list();
+    drop_list();
     close_log();
     free_models(&state.results[static_cast<std::size_t>(stage_)]);
     free_groups();
@@ -1025,6 +1050,7 @@ int Calc_Aushub(int stage, int first) {
     }
     Context context{stage, first};
     Iterate_Nachweis(Cur_Nachweisgruppe, Calc_Aushub_Nachweis, &context);
+    close_list_or_abandon();
     close_log();
     for (LoadModel& m : state.results[static_cast<std::size_t>(stage)].foot) Free_Load_Model(&m);
     free_groups();
@@ -1117,17 +1143,24 @@ int Write_Nachweis_Summary(int n) {
   if (rows > 0 && names_from >= 0)
     OliTabelle(sum, n + 1, rows, columns.data(), nullptr, nullptr, 0, 4, nullptr, nullptr, 0,
                nullptr);
-  std::fclose(sum);
   std::vector<bool> listed(static_cast<std::size_t>(n));
   for (int k = 0; k < n; ++k) listed[static_cast<std::size_t>(k)] = state.summary[static_cast<std::size_t>(k)].calculated;
   state.summary.clear();
+  // A list cut short is removed after its box: the list of all lists must not include it.
+  const auto not_written = [&] {
+    std::error_code ignored;
+    std::filesystem::remove(Host_Path(sum_path.c_str()), ignored);
+    std::filesystem::remove(Host_Path(all_path.c_str()), ignored);
+    return 1;
+  };
+  if (Oli_Close_File(sum, sum_path.c_str()) == 0) return not_written();
 
   std::FILE* all = open_file(all_path, "w+");
   if (all == nullptr) {
     cannot_create(all_path);
     return 1;
   }
-  Oli_Plot.Oli_File = all;
+  take_list(all, all_path);
   // A stage that was not calculated has no list to include.
   for (int k = 0; k < n; ++k)
     if (listed[static_cast<std::size_t>(k)])
@@ -1137,8 +1170,7 @@ int Write_Nachweis_Summary(int n) {
   std::fprintf(all, "#INCLUDE\n %s\n", sum_path.c_str());
   Oli_Print_Literatur(all);
   Oli_Close_Bookmarks(all);
-  close_list();
-  return 0;
+  return close_list() ? 0 : not_written();
 }
 
 int Begin_Nachweis_Output(const char* path, int stage, const char* heading, void* slip_joint,
@@ -1148,8 +1180,11 @@ int Begin_Nachweis_Output(const char* path, int stage, const char* heading, void
     if (path != nullptr) cannot_create(path);
     return 0;
   }
-  close_list();
-  Oli_Plot.Oli_File = file;
+  if (!close_list()) {
+    std::fclose(file);
+    throw Calc_Restart{0};
+  }
+  take_list(file, path);
   if (heading != nullptr) Oli_Heading(file, 2, "%s", heading);
   const ComponentData* c = component();
   LoadModel* model = Cur_LoadModel;

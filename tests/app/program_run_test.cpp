@@ -5,6 +5,7 @@
 #include <fcntl.h>
 #include <grp.h>
 #include <unistd.h>
+#include <sys/resource.h>
 #include <sys/stat.h>
 #include <sys/wait.h>
 
@@ -46,9 +47,10 @@ constexpr int kCouldNotDrop = 125;  // exit code of the child that could not run
 
 // Starts tarno_ec on the component (path without ".INP") with its output into dir's
 // run.log: headless with the event script, or, with no script, in its window on the
-// display there is. The installation is the source tree's data/, as for every test.
+// display there is. The installation is the source tree's data/, as for every test. A file
+// limit (bytes) lets every write beyond it fail as on a full disk.
 pid_t start_program(const TempDir& dir, const std::string& component, const std::string& script,
-                    RunAs who = RunAs::Tester, const char* cwd = nullptr) {
+                    RunAs who = RunAs::Tester, const char* cwd = nullptr, rlim_t file_limit = 0) {
   std::vector<std::string> env;
   for (char** e = environ; *e; ++e) {
     const std::string entry = *e;
@@ -70,6 +72,10 @@ pid_t start_program(const TempDir& dir, const std::string& component, const std:
     const int fd = ::open(out.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0666);
     if (fd < 0 || ::dup2(fd, 1) < 0 || ::dup2(fd, 2) < 0) ::_exit(127);
     if (cwd != nullptr && ::chdir(cwd) != 0) ::_exit(127);
+    const struct rlimit limit {file_limit, file_limit};
+    if (file_limit > 0 &&
+        (std::signal(SIGXFSZ, SIG_IGN) == SIG_ERR || ::setrlimit(RLIMIT_FSIZE, &limit) != 0))
+      ::_exit(127);
     if (who == RunAs::Nobody && (::setgroups(0, nullptr) != 0 || ::setgid(kNobody) != 0 ||
                                  ::setuid(kNobody) != 0))
       ::_exit(kCouldNotDrop);
@@ -104,8 +110,9 @@ ProgramResult finish_program(const TempDir& dir, pid_t pid, int limit_seconds = 
 }
 
 ProgramResult run_program(const TempDir& dir, const std::string& component, const std::string& script,
-                          RunAs who = RunAs::Tester, const char* cwd = nullptr) {
-  return finish_program(dir, start_program(dir, component, script, who, cwd));
+                          RunAs who = RunAs::Tester, const char* cwd = nullptr,
+                          rlim_t file_limit = 0) {
+  return finish_program(dir, start_program(dir, component, script, who, cwd, file_limit));
 }
 
 ino_t inode_of(const std::string& path) {
@@ -213,6 +220,68 @@ TEST(ProgramRun, BlumWallIsCalculatedPrintedAndSaved) {
   const double t = 5.0 / (std::cbrt(9.0) - 1.0);
   EXPECT_NEAR(foot, 5.0 + t + 0.01, 0.01);
   EXPECT_NEAR(allowance, 0.928, 0.005);
+}
+
+// A disk that fills up (a limit of 32 KiB on every file the program writes: the input file
+// fits, the stage list of 50 KiB and the PDF of 70 KiB do not). The stage list that could
+// not be written is the list's write error and abandons the calculation, which leaves no
+// stage list; the print then finds only the list of all lists of the earlier run, whose PDF
+// cannot be written either: the earlier PDF stays as it was, nothing is announced as
+// written, and the run ends with a failure.
+TEST(ProgramRun, FullDiskReportsTheListsAndKeepsTheEarlierPdf) {
+  TempDir dir("tarno-app");
+  dir.write("BLUM.INP", Read_File_Bytes(Fixture_Path("wall", "BLUM.INP")));
+  const std::string script = Fixture_Path("wall", "BLUM.script");
+  ProgramResult run = run_program(dir, dir.file("BLUM"), script);
+  ASSERT_EQ(run.exit_code, 0) << run.output;
+  const std::string pdf = dir.file("BLUM_all.pdf");
+  const std::string earlier = Read_File_Bytes(pdf);
+  ASSERT_GT(earlier.size(), 32768u);
+  ASSERT_GT(Read_File_Bytes(dir.file("BLUM_0.oli")).size(), 32768u);
+
+  run = run_program(dir, dir.file("BLUM"), script, RunAs::Tester, nullptr, 32768);
+  EXPECT_NE(run.exit_code, 0) << run.output;
+  EXPECT_NE(run.exit_code, -1) << run.output;
+  EXPECT_NE(run.output.find("Die Druckliste\n  " + dir.file("BLUM_0.oli") +
+                            "\n  konnte nicht vollständig geschrieben werden."),
+            std::string::npos)
+      << run.output;
+  EXPECT_FALSE(std::filesystem::exists(dir.file("BLUM_0.oli")));
+  EXPECT_NE(run.output.find("PDF-Datei kann nicht geschrieben werden: " + pdf), std::string::npos)
+      << run.output;
+  EXPECT_EQ(run.output.find("geschrieben: "), std::string::npos) << run.output;
+  EXPECT_TRUE(Bytes_Equal(Read_File_Bytes(pdf), earlier));
+  for (const auto& e : std::filesystem::directory_iterator(dir.path()))
+    EXPECT_EQ(e.path().filename().string().find("BLUM_all.pdf."), std::string::npos) << e.path();
+}
+
+// An installation whose check catalogue is empty or garbage: the editor drops every check
+// of the stage, the foot check included, so the stage cannot be calculated. The run says
+// why once and ends with a failure instead of a document without stages.
+TEST(ProgramRun, CheckCatalogueWithoutTheFootCheckFailsTheCalculation) {
+  const char* home = std::getenv("TARNO_HOME");
+  ASSERT_NE(home, nullptr);
+  const std::string installed = home;
+  for (const std::string& catalogue : {std::string(), std::string("\x01\x02 kein Katalog\n#\n")}) {
+    SCOPED_TRACE(catalogue);
+    TempDir dir("tarno-app");
+    const std::string copy = dir.file("inst");
+    std::filesystem::copy(installed, copy, std::filesystem::copy_options::recursive);
+    dir.write("inst/nach0081.def", catalogue);
+    dir.write("BLUM.INP", Read_File_Bytes(Fixture_Path("wall", "BLUM.INP")));
+    ::setenv("TARNO_HOME", copy.c_str(), 1);
+    const ProgramResult run = run_program(dir, dir.file("BLUM"), Fixture_Path("wall", "BLUM.script"));
+    ::setenv("TARNO_HOME", installed.c_str(), 1);
+    EXPECT_NE(run.exit_code, 0) << run.output;
+    EXPECT_NE(run.exit_code, -1) << run.output;
+    const std::string why =
+        "Berechnung nicht möglich:\n  Der Nachweiskatalog kennt die Nachweisart 415\n"
+        "  (DIN 1054 1976 Einbindetiefe) nicht.\n";
+    const std::size_t at = run.output.find(why);
+    EXPECT_NE(at, std::string::npos) << run.output;
+    EXPECT_EQ(run.output.find("Berechnung nicht möglich", at + 1), std::string::npos) << run.output;
+    EXPECT_FALSE(std::filesystem::exists(dir.file("BLUM_all.pdf")));
+  }
 }
 
 // The anchored sheet-pile example carries moments: its wall-steel check and its deflection
@@ -465,6 +534,37 @@ TEST(ProgramRun, StrayAnnexNameDoesNotGrowTheFileOverThreeSaves) {
     EXPECT_EQ(saved.size(), original.size());
     EXPECT_TRUE(Bytes_Equal(saved, original));
   }
+}
+
+// Text behind the last block of the file (a second annex-name block appended, a stray word
+// without a line end) is part of no block: the file is damaged, saving asks first and the
+// default answer keeps the file as it was. Blank lines behind it are no text.
+TEST(ProgramRun, TextBehindTheLastBlockIsNotDroppedOnSave) {
+  const std::string original = Read_File_Bytes(kExamples + "/baugrube/WAND.INP");
+  ASSERT_FALSE(original.empty());
+  for (const std::string& tail :
+       {std::string("\n\nACTIV_NADNAME\n\xAESchweiz\xAF\n"), std::string("Rest")}) {
+    SCOPED_TRACE(tail);
+    TempDir dir("tarno-app");
+    const std::string input = dir.write("WAND.INP", original + tail);
+    const ProgramResult run =
+        run_program(dir, dir.file("WAND"), Fixture_Path("app", "SAVE_END.script"));
+    EXPECT_NE(run.exit_code, 0) << run.output;
+    EXPECT_NE(run.exit_code, -1) << run.output;
+    const std::string first = tail.substr(tail.find_first_not_of('\n'), 4);
+    EXPECT_NE(run.output.find("Fehler beim Lesen der Eingabedatei in Zeile:\n  " + first),
+              std::string::npos)
+        << run.output;
+    EXPECT_NE(run.output.find("trotzdem überschrieben werden?"), std::string::npos) << run.output;
+    EXPECT_TRUE(Bytes_Equal(Read_File_Bytes(input), original + tail));
+  }
+  TempDir dir("tarno-app");
+  const std::string input = dir.write("WAND.INP", original + "\n \t\r\n\n");
+  const ProgramResult run =
+      run_program(dir, dir.file("WAND"), Fixture_Path("app", "SAVE_END_OK.script"));
+  EXPECT_EQ(run.exit_code, 0) << run.output;
+  EXPECT_EQ(run.output.find("Fehler beim Lesen"), std::string::npos) << run.output;
+  EXPECT_TRUE(Bytes_Equal(Read_File_Bytes(input), original));
 }
 
 // A file of a newer data version is opened for viewing only: whatever the answers, it is

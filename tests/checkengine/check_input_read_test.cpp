@@ -259,6 +259,13 @@ TEST_F(CheckInputRead, DamagedFilesGiveTheirMessageAndNoSet) {
        "\nLOADCASES\n1 /\n1 1 1 0 'L' 2 /\n",
        "Fehler: 1. Lastfall: 2. Lastfallgruppe in Einwirkung 1 existiert nicht."},
       {"\nLOADCASES\n0 /\n\nADDLOADS\n/\n", "Lesefehler: 1. Lastfall: ADDLOADS."},
+      // Kind codes stand for the types 30 to 55 (code 1 to 26) or any other type (0).
+      {"\nEINWIRK\n1 /\n1 0 0 1 'G' /\n\nLOADCASES\n1 /\n1 2147483647 1 0 'L' /\n",
+       "Lesefehler: 1. Lastfall: Lastfallart 2147483647."},
+      {"\nEINWIRK\n1 /\n1 0 0 1 'G' /\n\nLOADCASES\n2 /\n1 26 1 0 'L' /\n2 27 1 0 'M' /\n",
+       "Lesefehler: 2. Lastfall: Lastfallart 27."},
+      {"\nEINWIRK\n1 /\n1 0 0 1 'G' /\n\nLOADCASES\n1 /\n1 -1 1 0 'L' /\n",
+       "Lesefehler: 1. Lastfall: Lastfallart -1."},
       {checks + "409 409 1\n", "Lesefehler: Nachweis 409."},
       {checks + "409 409 0 0 0 'S' 0 /\n", "Lesefehler: Nachweis 409: Nachweisparameter."},
       {checks + "409 409 1 0 0 'S' 0 /\n /\n /\n", "Lesefehler: Nachweis 409: 1. Extremierung."},

@@ -459,6 +459,44 @@ TEST_F(StageCalcTest, ChecksWriteTheirChaptersAndValues) {
   EXPECT_TRUE(std::filesystem::exists(base + "_411.oli"));
 }
 
+// A list that cannot be written whole (a full disk; /dev/full under the list's name) is the
+// print-list writer's write error: a stage list or the slip-joint table abandons the stage,
+// which leaves no list and gives the input back; the summary lists answer 1 and are removed,
+// so no list of all lists includes a list cut short.
+TEST_F(StageCalcTest, ListsThatCannotBeWrittenAreReportedAndNotKept) {
+  if (!std::filesystem::exists("/dev/full")) GTEST_SKIP() << "no /dev/full";
+  c.wall.sheet_pile_checks = (1 << 3) | (1 << 4) | (1 << 6);
+  Anchor(1.0);
+  Stage().excavation_level = 6.0;
+  Stage().foot_support = 2;
+  Stage().fixity_degree = 0.0;
+  const std::string base = temp_.file("W1");
+  for (const char* full : {"_0.oli", "_411.oli", "_sum.oli", "_all.oli"}) {
+    SCOPED_TRACE(full);
+    const std::string path = base + full;
+    Stage().foot_level = 12.0;
+    Init_Aushub_Results(1, 7);
+    std::filesystem::create_symlink("/dev/full", path);
+    const std::size_t boxes = Winlib_Boxes().size();
+    const bool stage_list = std::string(full) == "_0.oli" || std::string(full) == "_411.oli";
+    if (stage_list) {
+      EXPECT_EQ(Calc_Aushub(0, 1), 0);
+      EXPECT_FALSE(std::filesystem::exists(base + "_0.oli"));
+      EXPECT_EQ(Stage().foot_level, 12.0);
+    } else {
+      ASSERT_EQ(Calc_Aushub(0, 1), 1) << last_box();
+      EXPECT_EQ(Write_Nachweis_Summary(1), 1);
+      EXPECT_FALSE(std::filesystem::exists(base + "_sum.oli"));
+      EXPECT_FALSE(std::filesystem::exists(base + "_all.oli"));
+    }
+    EXPECT_EQ(Winlib_Boxes().size(), boxes + 1);
+    EXPECT_EQ(last_box(), "Die Druckliste / " + path + " / " +
+                              "konnte nicht vollständig geschrieben werden."_cp);
+    std::error_code ignored;
+    std::filesystem::remove(path, ignored);
+  }
+}
+
 TEST_F(StageCalcTest, ListNames) {
   const std::string base = temp_.file("W1");
   EXPECT_EQ(Druckliste_Name(3), base + "_3.oli");
