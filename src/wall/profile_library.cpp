@@ -156,16 +156,30 @@ const Walzprofil* Get_Rolled_Profile(int index) {
 }
 
 void Lookup_Sheetpile_Profile(ComponentData* component) {
-  Read_Sheetpile_Library(nullptr);
+  const int count = Read_Sheetpile_Library(nullptr);
   WallData& w = component->wall;
   if (w.profile_index == -1) return;
-  // Only the entry of the wall's number gives its angle: when that row was damaged (and left
-  // out), another profile may stand at the stored index.
-  for (int i = 0; i < Get_Sheetpile_Count(); ++i)
-    if (sheet_piles[i].number == w.profile_id) {
-      w.profile_index = i;
-      w.profile_angle = sheet_piles[i].beta;
-    }
+  int found = -1;
+  for (int i = 0; i < count; ++i)
+    if (sheet_piles[i].number == w.profile_id) found = i;
+  if (found >= 0) {
+    w.profile_index = found;
+    w.profile_angle = sheet_piles[found].beta;
+    return;
+  }
+  // The entry at the stored index is another profile: its angle would pass for this one's
+  // in the point resistance. The stored values stand, and a sheet-pile wall says so (a
+  // missing library has said so already).
+  if (count == 0 || w.wall_kind != 0) return;
+  char line[80];
+  Init_Message();
+  Fill_Message("Fehler:");
+  Fill_Message("Profil in Spundwanddatenbank");
+  Fill_Message("nicht gefunden");
+  std::snprintf(line, sizeof line, "\"%s\" (Nr. %d)", w.profile_name, w.profile_id);
+  Fill_Message(line);
+  Fill_Message("Es werden die gespeicherten Profilwerte verwendet.");
+  Draw_Message();
 }
 
 void Reset_Profile_Libraries() {

@@ -667,6 +667,12 @@ const Branch* branch_of(int id) {
   return nullptr;
 }
 
+// The reason of a check whose generation of load collectives stopped at its limit (its
+// result group is marked cut and holds no rows).
+constexpr const char* kCutReason =
+    "die Generierung der Lastkollektive wurde an ihrer Grenze abgebrochen, die "
+    "Lastkollektive sind unvollständig"_cp;
+
 bool is_foot(int id) { return id == 415 || id == 445 || id == 458; }
 
 int active_anchor_count(const ComponentData& c, const Aushubzustand& a) {
@@ -757,9 +763,13 @@ int slip_joint(const std::string& path, int stage, int position, int id, const B
   set_entry(stage, position, b.summary, kNe);
   if (c->anchor_count <= 0 || active_anchor_count(*c, a) == 0) return 1;
   const int s = std::clamp(c->standard, 0, 2);
-  Ergebnisgruppe* group = Get_Ergebnisgruppe(EG_GZ2);
+  Ergebnisgruppe* group = group_by_standard(s, EG_GZ2, EG_GZ1B, EG_GEO2);
+  if (group->cut) {
+    if (Begin_Nachweis_Output(path.c_str(), stage, b.summary, nullptr, id) != 0)
+      Write_Nicht_Gefuehrt(Oli_Plot.Oli_File, kCutReason);
+    return 1;
+  }
   if (s > 0) {
-    group = Get_Ergebnisgruppe(s == 1 ? EG_GZ1B : EG_GEO2);
     Ergebnisgruppe* second = Get_Ergebnisgruppe(s == 1 ? EG_GZ2B : EG_SLS2);
     Cur_Ergebnisgruppe = group;
     Cur_LoadModel = &result.slip1;
@@ -885,8 +895,7 @@ void other_check(const std::string& path, int stage, int position, int id, const
   std::FILE* file = Oli_Plot.Oli_File;
   double value = kNe;
   if (group != nullptr && group->cut) {
-    Write_Nicht_Gefuehrt(file, "die Generierung der Lastkollektive wurde an ihrer Grenze "
-                               "abgebrochen, die Lastkollektive sind unvollständig"_cp);
+    Write_Nicht_Gefuehrt(file, kCutReason);
     set_entry(stage, position, b.summary, kNe);
     return;
   }

@@ -208,13 +208,31 @@ TEST_F(ProfileLibrary, InputFileTakesBetaOfALibraryProfile) {
   EXPECT_EQ(c.wall.profile_index, -1);
   EXPECT_DOUBLE_EQ(c.wall.profile_angle, 12.5);
 
-  // A number the library does not hold leaves index and angle as stored.
-  c.wall.profile_index = 200;
-  c.wall.profile_id = 9999;
-  c.wall.profile_angle = 33.0;
+  // A number the library does not hold leaves index and angle as stored, also where the
+  // stored index points at another profile (entry 0, Larssen 601 with 45.9 degrees), and
+  // the sheet-pile wall is told; a soldier-pile wall does not use the profile.
+  EXPECT_TRUE(Winlib_Boxes().empty());
+  for (int index : {200, 0}) {
+    c.wall.wall_kind = 0;
+    c.wall.profile_index = index;
+    c.wall.profile_id = 9999;
+    c.wall.profile_angle = 33.0;
+    std::snprintf(c.wall.profile_name, sizeof c.wall.profile_name, "%s", "HE300AA");
+    Winlib_Reset();
+    ASSERT_EQ(Read_Back(&c), 0);
+    EXPECT_EQ(c.wall.profile_index, index);
+    EXPECT_DOUBLE_EQ(c.wall.profile_angle, 33.0);
+    ASSERT_EQ(Winlib_Boxes().size(), 1u) << index;
+    const auto& lines = Winlib_Boxes()[0].lines;
+    ASSERT_EQ(lines.size(), 5u);
+    EXPECT_EQ(lines[1], "Profil in Spundwanddatenbank");
+    EXPECT_EQ(lines[3], "\"HE300AA\" (Nr. 9999)");
+  }
+  c.wall.wall_kind = 1;
+  Winlib_Reset();
   ASSERT_EQ(Read_Back(&c), 0);
-  EXPECT_EQ(c.wall.profile_index, 200);
   EXPECT_DOUBLE_EQ(c.wall.profile_angle, 33.0);
+  EXPECT_TRUE(Winlib_Boxes().empty());
 }
 
 namespace {

@@ -16,6 +16,7 @@
 #include "base/memory.h"
 #include "checkengine/result_store.h"
 #include "checkgen/library.h"
+#include "checkgen/lkom_limits.h"
 #include "frame/main_services.h"
 #include "frame/main_sheet.h"
 #include "platform/oliview/viewer.h"
@@ -495,6 +496,48 @@ TEST_F(StageCalcTest, ListsThatCannotBeWrittenAreReportedAndNotKept) {
     std::error_code ignored;
     std::filesystem::remove(path, ignored);
   }
+}
+
+// A generation stopped at its limit (here: more than no collective at all) hands no
+// collective to the calculation: each check on it, the deep slip joint included, says why in
+// its chapter and stays "n.e." in the summary, and the user is told which check was cut.
+TEST_F(StageCalcTest, ChecksOnACutGenerationAreNotMade) {
+  Set_Lkom_Limits(5000, 0, 5000, 100);
+  c.wall.sheet_pile_checks = (1 << 0) | (1 << 3) | (1 << 4) | (1 << 6);
+  c.wall.steel_grade = 5;
+  Anchor(1.0);
+  Stage().excavation_level = 6.0;
+  Stage().foot_support = 3;  // the given depth: the foot needs no collective
+  Stage().foot_level = 12.0;
+  Init_Aushub_Results(1, 7);
+  ASSERT_EQ(Calc_Aushub(0, 1), 1) << last_box();
+
+  const std::string list = Read_File_Bytes(temp_.file("W1") + "_0.oli");
+  const std::string reason = "die Generierung der Lastkollektive wurde an ihrer Grenze"_cp;
+  int reasons = 0;
+  for (std::size_t at = list.find(reason); at != std::string::npos;
+       at = list.find(reason, at + 1))
+    ++reasons;
+  EXPECT_EQ(reasons, 4) << list;
+  for (const char* name : {"Tragfähigkeit nach DIN EN 1993-1", "Nachweis des Erdwiderlagers",
+                           "Nachweis der Vertikalkomponente", "Nachweis der tiefen Gleitfuge"}) {
+    const std::string wanted = Utf8_To_Cp850(name);
+    int found = 0;
+    for (int k = 1; k < 7; ++k) {
+      const char* row = Get_Nachweis_Summary_Name(0, k);
+      if (row == nullptr || wanted != row) continue;
+      ++found;
+      EXPECT_EQ(Get_Nachweis_Summary_Value(0, k), kNichtErmittelt) << name;
+    }
+    EXPECT_EQ(found, 1) << name;
+  }
+  // The box names the check as the check set calls it, without the padding of its field.
+  bool warned = false;
+  for (const auto& box : Winlib_Boxes())
+    for (const std::string& line : box.lines)
+      warned = warned || line == "\"DIN 1054 1976 Nachweis des Erdwiderlagers\" wurde bei 1 "
+                                 "Lastkollektiven abgebrochen,";
+  EXPECT_TRUE(warned);
 }
 
 TEST_F(StageCalcTest, ListNames) {
