@@ -357,8 +357,11 @@ struct Iteration {
   }
 
   // Solves the wall at depth z; step > 0 moves the bar. A failed solution ends the
-  // iteration: its results are not those of this depth.
+  // iteration: its results are not those of this depth. So does a trial depth at which a
+  // millimetre is lost in the last digit (or no number): the steps and tolerances of the
+  // iterations cannot move there, and a step that vanished would pass for convergence.
   void evaluate(double z, int step, const char* message) {
+    if (message != nullptr && !(z + 0.001 > z)) fail(stage, message);
     a->foot_level = z;
     Build_Erddruck_Model(stage, group, model, 1, args.b, args.c, args.cut, 1);
     if (step > 0) Step_Progress_Bar(15 * step, 2);
@@ -377,6 +380,21 @@ struct Iteration {
     double add = e != 0.0 ? args.b * result->foot_force / (2.0 * e) : lower;
     if (!std::isfinite(add) || add < lower) add = lower;
     a->driving_depth_addition = add;
+  }
+
+  // A trial depth at or above the excavation level is moved back towards (factor > 0) or
+  // mirrored through (factor < 0) the last depth z until it lies below. Where the depths
+  // are so large that the step is lost in their last digit, or z itself lies at the level,
+  // no trial gets there: the iteration has no solution. The bound exceeds the binary orders
+  // of a double, so every move that can succeed does.
+  double below_excavation(double z, double next, double factor, const char* message) const {
+    constexpr int kMaxMoves = 2200;
+    for (int k = 0; next <= a->excavation_level; ++k) {
+      if (k == kMaxMoves) fail(stage, message);
+      next = z + factor * (next - z);
+    }
+    if (!std::isfinite(next)) fail(stage, message);
+    return next;
   }
 
   void steps_log(const char* format, int count) {
@@ -424,7 +442,7 @@ struct Iteration {
         else next = zp - rp * (z - zp) / (r - rp);
         // A flat or undefined secant has no root to go to.
         if (!std::isfinite(next)) fail(stage, no_solution());
-        while (next <= za) next = z - (z - next) * 0.5;
+        next = below_excavation(z, next, 0.5, no_solution());
         Step_Progress_Bar(15 * n, 0);
         if (std::fabs(next - z) <= 0.005) {
           solution = next;
@@ -489,7 +507,7 @@ struct Iteration {
         }
         double next = zp + (target - phip) * (z - zp) / (x - phip);
         if (!std::isfinite(next)) fail(stage, no_solution_2());
-        while (next <= za) next = z - (z - next) * 0.5;
+        next = below_excavation(z, next, 0.5, no_solution_2());
         Step_Progress_Bar(15 * n, 0);
         if (std::fabs(next - z) <= 0.005) {
           solution = next;
@@ -567,10 +585,7 @@ struct Iteration {
         } else {
           next = z - s;
         }
-        while (next <= za) {
-          const double d = 0.8 * (next - z);
-          next = z - d;
-        }
+        next = below_excavation(z, next, -0.8, no_solution());
         Step_Progress_Bar(15 * (j + 1), 0);
         zp = z;
         z = next;
@@ -579,8 +594,9 @@ struct Iteration {
       }
       group = whole;
       total += j;
-      // A row that ends at the cap has no depth; taking its last trial would hide that.
-      if (j == 999 && std::fabs(big_r) > 1.0) fail(stage, no_solution());
+      // A row that ends at the cap, or on a moment that is no number, has no depth; taking
+      // its last trial would hide that.
+      if (!(std::fabs(big_r) <= 1.0)) fail(stage, no_solution());
       zmax = std::max(zmax, z);
     }
     const double t = zmax + 0.01;

@@ -884,3 +884,65 @@ TEST(ProgramRun, RelativeComponentPathThroughAFolderGivesTheWholeDocument) {
   EXPECT_NE(text.words.find("Zusammenfassung aller Nachweise"), std::string::npos);
   EXPECT_EQ(text.words.find("nicht gefunden"), std::string::npos) << text.words.substr(0, 600);
 }
+
+// Single numbers of the anchored example set to values no wall has, each run calculating,
+// printing the list of all lists and ending without saving. Every run ends by itself within
+// a minute (under the sanitizers; seconds in the release build), leaves the input file as it
+// was, and writes no list of more than a few megabytes (a profile 1e300 mm high once wrote
+// its figure at some 30 MB/s, every coordinate with 300 digits). An excavation depth of
+// 1e300 abandons the embedment search with its message and the run fails; a water level,
+// an anchor angle or length of 1e300 the calculation carries. A number that is no number
+// never reaches the calculation once the readers refuse it (the rows marked so); until then
+// the calculation itself must end with a message and a failure.
+TEST(ProgramRun, AbsurdNumbersEndQuicklyWithTheInputFileKept) {
+  struct Case {
+    const char* line;  // the start of the line that holds the number
+    int token;         // its place on the line, counting from 0
+    const char* value;
+    bool abandoned;  // the calculation ends with a message and the run with a failure
+  };
+  const Case cases[] = {
+      {" Voraushub ", 2, "1e300", true},   // excavation depth, Blum
+      {" Endaushub ", 2, "1e300", true},   // excavation depth, free earth support
+      {" Endaushub ", 3, "1e300", false},  // water level on the earth side
+      {"0 PU", 20, "1e300", false},        // profile height: the wall's thickness in the figure
+      {"Anker", 3, "1e300", false},        // anchor inclination
+      {"Anker", 4, "1e300", false},        // anchor length
+      {" Sand", 4, "1e300", true},         // unit weight of the soil
+      // Refused by the readers of the input file:
+      {" Voraushub ", 2, "nan", true},
+      {" Endaushub ", 4, "nan", true},  // water level on the excavation side
+      {"Anker", 4, "nan", true},
+      {" Sand", 4, "nan", true},
+  };
+  const std::string name = "spundwand_verankert";
+  const std::string original = Read_File_Bytes(kExamples + "/" + name + "/" + name + ".INP");
+  for (const Case& c : cases) {
+    const std::string what = std::string(c.line) + " " + std::to_string(c.token) + " " + c.value;
+    SCOPED_TRACE(what);
+    std::string absurd = original;
+    const std::size_t at = absurd.rfind(std::string("\n") + c.line);
+    ASSERT_NE(at, std::string::npos);
+    std::size_t from = at + 1 + (c.line[0] == ' ' ? 1 : 0);
+    for (int k = 0; k < c.token; ++k) from = absurd.find(' ', from) + 1;
+    absurd.replace(from, absurd.find_first_of(" \n", from) - from, c.value);
+    TempDir dir("tarno-app");
+    const std::string input = dir.write(name + ".INP", absurd);
+    // Calculate, print, end, and switch "save" off on the end sheet before confirming.
+    const std::string script =
+        dir.write("RUN.script", "button 23\nbutton 25\nbutton 28\nclick 588 385\nbutton 1\n");
+
+    const ProgramResult run = finish_program(dir, start_program(dir, dir.file(name), script), 60);
+
+    EXPECT_NE(run.exit_code, -1) << "the run must end by itself within the limit";
+    EXPECT_TRUE(Bytes_Equal(Read_File_Bytes(input), absurd));
+    for (const auto& entry : std::filesystem::directory_iterator(dir.path()))
+      EXPECT_LT(entry.file_size(), 5u << 20) << entry.path();
+    if (c.abandoned) {
+      EXPECT_NE(run.exit_code, 0) << run.output;
+      EXPECT_TRUE(run.output.find("Abbruch der Iteration") != std::string::npos ||
+                  run.output.find("Fehler beim Lesen") != std::string::npos)
+          << run.output;
+    }
+  }
+}

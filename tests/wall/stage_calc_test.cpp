@@ -6,6 +6,7 @@
 
 #include <cmath>
 #include <filesystem>
+#include <limits>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -26,6 +27,7 @@
 #include "resultout/output_selection.h"
 #include "support/files.h"
 #include "support/pdf_text.h"
+#include "support/time_limit.h"
 #include "wall/beam_model.h"
 #include "wall/check_runs.h"
 #include "wall/framework.h"
@@ -238,6 +240,30 @@ TEST_F(StageCalcTest, IterationWithoutSolutionAbandonsWithItsBox) {
   c.layers.clear();
   EXPECT_FALSE(Foot());
   EXPECT_EQ(last_box(), "Berechnung nicht möglich: / Es ist keine Bodenschicht definiert."_cp);
+}
+
+// Excavation depths no wall has. At 1e300 the search's steps are lost in the last digit
+// (z_A + 0.1 == z_A): Blum never left its loop, and the free support took its first step
+// z +- 1 == z for convergence and gave a foot depth of 1.5e300. At 1e15 the trial wall is
+// longer than any beam can be cut into elements; a depth that is no number compares false
+// everywhere. Each search ends at once with its message.
+TEST_F(StageCalcTest, AbsurdExcavationDepthsAbandonTheSearchAtOnce) {
+  Store_Name(Stage().name, Name_Field_Size, "Endaushub");
+  Anchor(1.0);
+  const double nan = std::numeric_limits<double>::quiet_NaN();
+  const double inf = std::numeric_limits<double>::infinity();
+  for (int mode : {0, 2}) {
+    for (double depth : {1e300, 1e15, nan, inf}) {
+      SCOPED_TRACE(std::to_string(mode) + " " + std::to_string(depth));
+      Stage().excavation_level = depth;
+      Stage().foot_support = mode;
+      Stage().fixity_degree = 50.0;
+      EXPECT_TRUE(Ends_Within(30, [&] {
+        return !Foot() && last_box() == "Abbruch der Iteration, keine Lösung gefunden: / "
+                                        "Aushubzustand 1: Endaushub"_cp;
+      }));
+    }
+  }
 }
 
 // A run of two stages through the framework's check set and the generated collectives: the
