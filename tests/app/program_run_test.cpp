@@ -914,6 +914,7 @@ TEST(ProgramRun, AbsurdNumbersEndQuicklyWithTheInputFileKept) {
       {" Endaushub ", 4, "nan", true},  // water level on the excavation side
       {"Anker", 4, "nan", true},
       {" Sand", 4, "nan", true},
+      {"10 0.0000 0.0000 -1.0000", 4, "nan", true},  // intensity of the area load
   };
   const std::string name = "spundwand_verankert";
   const std::string original = Read_File_Bytes(kExamples + "/" + name + "/" + name + ".INP");

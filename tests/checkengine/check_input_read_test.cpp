@@ -273,6 +273,9 @@ TEST_F(CheckInputRead, DamagedFilesGiveTheirMessageAndNoSet) {
        "Fehler: Nachweis 409: Extremierung 1: Lastfall 9 existiert nicht."},
       {checks + "409 409 1 0 0 'S' 0 /\n /\n /\n1 0 1 'E' /\n1 1 1\n",
        "Lesefehler: Nachweis 409: 1. Extremierung."},
+      // A factor that is no finite number is a damaged line like a missing one.
+      {checks + "409 409 1 0 0 'S' 0 /\n /\n /\n1 0 1 'E' /\n1 1 nan 1 1 /\n",
+       "Lesefehler: Nachweis 409: 1. Extremierung."},
       {checks + "409 409 1 0 0 'S' 0 /\n /\n /\n1 0 0 'E' 2 /\n1 /\nx\n",
        "Lesefehler: Nachweis 409: Extremierung 1, 1. Unterextremierung."},
       {checks + "409 409 1 0 0 'S' 0 /\n /\n /\n1 0 0 'E' 2 /\n1 /\n6 1 1 'U' /\n3 1 1 1 1 /\n",
@@ -280,6 +283,8 @@ TEST_F(CheckInputRead, DamagedFilesGiveTheirMessageAndNoSet) {
       {checks + "409 409 0 1 0 'S' 0 /\n /\n /\n5 1 1 'K' /\n9 1 1 /\n",
        "Fehler: Nachweis 409: Lastkollektiv 5: Einwirkung 9 existiert nicht."},
       {checks + "409 409 0 1 0 'S' 0 /\n /\n /\n5 0 1 'K' /\n1 1\n",
+       "Lesefehler: Nachweis 409: Lastkollektiv 5."},
+      {checks + "409 409 0 1 0 'S' 0 /\n /\n /\n5 0 1 'K' /\n1 inf 1 /\n",
        "Lesefehler: Nachweis 409: Lastkollektiv 5."},
       {checks + "409 409 0 0 0 'S' 1 /\n /\n /\n", "Lesefehler: Nachweis 409: 1. Lastkollektivgruppe."},
       {checks + "409 503 0 0 1 'S' 0 /\n /\n /\n7 2\n",
