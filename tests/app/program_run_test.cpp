@@ -292,7 +292,6 @@ TEST(ProgramRun, CheckCatalogueWithoutTheFootCheckFailsTheCalculation) {
 // (manufacturer's table), S 355 GP f_y = 355 MN/m2 (EN 10248-1), gamma_M0 = 1.0 (EN 1993-5),
 // the anchor's vertical component N = 276.5 * tan 15 = 74.1 kN/m:
 // u = (741 / 2200e-6 + 74.1 / 182.9e-4) / 355e3 = (336.8 + 4.1) / 355 = 0.960.
-// The bundled example is a sound design: no check of its summary exceeds 1.
 TEST(ProgramRun, AnchoredSheetPileReportsTheSteelUtilisationOfItsStages) {
   const std::string name = "spundwand_verankert";
   TempDir dir("tarno-app");
@@ -331,20 +330,6 @@ TEST(ProgramRun, AnchoredSheetPileReportsTheSteelUtilisationOfItsStages) {
                                 std::regex("Nachweis der Verformungen ([0-9.]+) ([0-9.]+)")));
   EXPECT_GT(std::stod(row[1].str()), 0.0);
   EXPECT_GT(std::stod(row[2].str()), 0.0);
-  std::istringstream summary(text.words.substr(text.words.find("Zusammenfassung aller Nachweise")));
-  const std::regex stage_values(" [A-Z].* ([0-9.]+|n\\.e\\.) ([0-9.]+)");
-  int rows = 0;
-  for (std::string line;
-       std::getline(summary, line) && line.find("Literatur") == std::string::npos;) {
-    if (!std::regex_match(line, row, stage_values)) continue;
-    ++rows;
-    for (int stage : {1, 2}) {
-      if (row[stage].str() != "n.e.") {
-        EXPECT_LE(std::stod(row[stage].str()), 1.0) << line;
-      }
-    }
-  }
-  EXPECT_EQ(rows, 6);
 }
 
 // The anchor acts along its axis: every anchor reaction of the document has the vertical
@@ -812,6 +797,7 @@ TEST(ProgramRun, ExampleComponentsAreSavedByteIdentical) {
 // ends with 0, and the PDF holds the stage, the check headings, the summary of all checks and
 // the literature; no included list is missing from it. A summary cell reads "n.e." only for
 // the deep slip joint of a stage without an active anchor (there is no anchor force to check).
+// The examples are sound designs: no utilisation of their summaries exceeds 1.
 TEST(ProgramRun, ExampleWallsCalculateToTheirDocument) {
   struct Case {
     const char* name;
@@ -853,6 +839,12 @@ TEST(ProgramRun, ExampleWallsCalculateToTheirDocument) {
     std::istringstream summary(text.words.substr(from, to - from));
     int gaps_found = 0;
     for (std::string line; std::getline(summary, line);) {
+      std::istringstream words(line);
+      for (std::string word; words >> word;) {
+        if (word.find_first_not_of("0123456789.") == std::string::npos && word.find('.') == 1) {
+          EXPECT_LE(std::stod(word), 1.0) << line;
+        }
+      }
       int gaps = 0;
       for (std::size_t at = line.find("n.e."); at != std::string::npos;
            at = line.find("n.e.", at + 1))
