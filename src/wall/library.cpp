@@ -7,6 +7,7 @@
 #include "loads/input_block.h"
 #include "loads/load_model.h"
 #include "wall/beam_model.h"
+#include "wall/berm_dialog.h"
 #include "wall/beam_section.h"
 #include "wall/calc_state.h"
 #include "wall/check_runs.h"
@@ -55,6 +56,7 @@ void Register_Wall() {
   services.quick_oli_view = oli_view;
   services.quick_oli_print = oli_print;
   services.edit_einwirkungen_lastfaelle = Edit_Einwirkungen_Lastfaelle;
+  services.edit_bermen_boeschungen = Edit_Bermen_Boeschungen;
   Register_Main_Sheet_Services(services);
   Register_Wall_Beam_Hooks();
 

@@ -391,6 +391,24 @@ TEST(ProgramRun, NanPartialFactorsAreAReadErrorOfTheirBlock) {
   EXPECT_FALSE(std::filesystem::exists(dir.file(name + ".INP.bak")));
 }
 
+// The main sheet's button 13 opens the berms sheet: a new row (3.0, 8.0, 2.0, 19.0 and the
+// hidden 30.0), confirmed, saved with the wall.
+TEST(ProgramRun, BermsSheetFromTheMainSheetIsSavedWithTheWall) {
+  TempDir dir("tarno-app");
+  const std::string input = dir.write("WAND.INP", Read_File_Bytes(kExamples + "/baugrube/WAND.INP"));
+  // The sheet's view area starts at (258, 172); the new-row line of the empty table at
+  // content (48, 228).
+  const std::string script = dir.write("BERMS.script", "button 13\nclick 306 400\nbutton 1\n"
+                                                       "button 26\nbutton 28\nbutton 1\n");
+
+  const ProgramResult run = run_program(dir, dir.file("WAND"), script);
+
+  ASSERT_EQ(run.exit_code, 0) << run.output;
+  const std::string saved = Read_File_Bytes(input);
+  EXPECT_NE(saved.find("\n 1\n 3.000000 8.000000 2.000000 19.000000 30.000000\n"), std::string::npos)
+      << saved.substr(0, 200);
+}
+
 // An input file that exists but cannot be read is the user's work, not a missing file: the
 // program says why, ends with a non-zero code and leaves it exactly as it was; the template
 // is not copied over it. A directory in its place and a file without read permission (the
