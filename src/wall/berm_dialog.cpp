@@ -68,7 +68,8 @@ void number_field(int area, int x, int y, double* value, const char* format) {
 
 void row_cell(int, int area, int x, int y, void* record) {
   auto* row = static_cast<BermRow*>(record);
-  for (const Column& c : kColumns) number_field(area, x + c.dx, y + 15, cell_value(row, c), "%5.2f");
+  for (const Column& c : kColumns)
+    number_field(area, x + c.dx, y + 15, cell_value(row, c), "%5.2f");
 }
 
 struct Terrain {
@@ -81,17 +82,17 @@ void draw_captions(int area) {
   Select_Drawing_Area(area);
   Set_Drawing_Colour(BLACK_CI);
   const int grey = Nearest_RGB_Color(128, 128, 128);
-  Add_Line_to_View_Area(area, 40, 40, 40, 170, BLACK_CI);   // the wall
-  Add_Line_to_View_Area(area, 10, 130, 40, 130, grey);      // excavation level
+  Add_Line_to_View_Area(area, 40, 40, 40, 170, BLACK_CI);    // the wall
+  Add_Line_to_View_Area(area, 10, 130, 40, 130, grey);       // excavation level
   Add_Line_to_View_Area(area, 40, 110, 110, 110, BLACK_CI);  // terrain up to the berm
   Add_Line_to_View_Area(area, 110, 110, 170, 70, BLACK_CI);  // the slope of the berm
   Add_Line_to_View_Area(area, 170, 70, 250, 70, BLACK_CI);   // on top of it
   Add_Line_to_View_Area(area, 250, 70, 330, 40, BLACK_CI);   // terrain end, angle beta
   Add_Line_to_View_Area(area, 250, 70, 330, 70, grey);
-  Add_Line_to_View_Area(area, 40, 150, 110, 150, grey);     // Y_Anfang
-  Add_Line_to_View_Area(area, 110, 125, 170, 125, grey);    // length
-  Add_Line_to_View_Area(area, 185, 70, 185, 110, grey);     // height
-  Add_Line_to_View_Area(area, 40, 25, 250, 25, grey);       // y beta
+  Add_Line_to_View_Area(area, 40, 150, 110, 150, grey);   // Y_Anfang
+  Add_Line_to_View_Area(area, 110, 125, 170, 125, grey);  // length
+  Add_Line_to_View_Area(area, 185, 70, 185, 110, grey);   // height
+  Add_Line_to_View_Area(area, 40, 25, 250, 25, grey);     // y beta
   Draw_Symbol(50, 165, "Y", "Anfang", &on);
   Draw_Text(120, 140, "Länge"_cp, &on);
   Draw_Text(190, 95, "Höhe"_cp, &on);
@@ -123,8 +124,8 @@ void draw(int area, int table, Terrain* t) {
 }
 
 int make_table(int area, int count, const std::vector<Boeschung>& berms) {
-  const int t = TableEditor_Create(area, kTableY, kTableX, kTableRight, kRowHeight,
-                                   sizeof(BermRow), row_cell);
+  const int t = TableEditor_Create(area, kTableY, kTableX, kTableRight, kRowHeight, sizeof(BermRow),
+                                   row_cell);
   TableEditor_Set_Button_Offset(t, TE_DELETE_BUTTON, 0, -2);
   TableEditor_Set_Button_Offset(t, TE_DUPLICATE_BUTTON, 19, -2);
   TableEditor_Set_Button_Offset(t, TE_NEW_ROW_LINE, 3, -2);
@@ -148,8 +149,10 @@ int make_table(int area, int count, const std::vector<Boeschung>& berms) {
 void store(int table, int* count, std::vector<Boeschung>* berms) {
   const int n = TableEditor_Row_Count(table);
   // A count of 0 leaves the array to the resize; the record's count and its array agree.
-  if (n > 0) Resize_Boeschungen(n, berms);
-  else berms->clear();
+  if (n > 0)
+    Resize_Boeschungen(n, berms);
+  else
+    berms->clear();
   *count = n;
   std::size_t i = 0;
   for (auto* row = static_cast<BermRow*>(TableEditor_First_Row(table)); row;

@@ -15,9 +15,11 @@
 #include "wall/earth_model.h"
 #include "wall/erddruck_model.h"
 #include "wall/framework.h"
+#include "wall/global_settings.h"
 #include "wall/print_options.h"
 #include "wall/result_lists.h"
 #include "wall/input_print.h"
+#include "wall/partial_factor_sheets.h"
 #include "wall/profile_library.h"
 #include "wall/slip_joint_input.h"
 #include "wall/stage_calc.h"
@@ -57,6 +59,7 @@ void Register_Wall() {
   services.quick_oli_print = oli_print;
   services.edit_einwirkungen_lastfaelle = Edit_Einwirkungen_Lastfaelle;
   services.edit_bermen_boeschungen = Edit_Bermen_Boeschungen;
+  services.edit_global_settings = Edit_Global_Settings;
   Register_Main_Sheet_Services(services);
   Register_Wall_Beam_Hooks();
 
@@ -80,4 +83,5 @@ void Reset_Wall_State() {
   Reset_Profile_Libraries();
   Reset_Slip_Joint_Input();
   Reset_Stage_Calc();
+  Reset_Partial_Factor_Sheets();
 }

@@ -14,6 +14,7 @@
 #include "dialogkit/table_editor.h"
 #include "platform/winlib/testing.h"
 #include "platform/winlib/winlib.h"
+#include "png_pixels.h"
 #include "support/files.h"
 #include "support/reset_all.h"
 
@@ -27,7 +28,9 @@ constexpr int kRowX = kAreaX + 28;
 constexpr int kFieldDx[4] = {48, 106, 164, 222};
 int row_top(int k) { return kAreaY + 222 + 21 * (k - 1); }
 std::string click(int x, int y) { return "click " + std::to_string(x) + " " + std::to_string(y); }
-std::string field(int k, int column) { return click(kRowX + kFieldDx[column] + 10, row_top(k) + 10); }
+std::string field(int k, int column) {
+  return click(kRowX + kFieldDx[column] + 10, row_top(k) + 10);
+}
 std::string new_row(int k) { return click(kRowX + 20, row_top(k) + 6); }
 std::string delete_row(int k) { return click(kRowX + 7, row_top(k) + 6); }
 std::string duplicate_row(int k) { return click(kRowX + 28, row_top(k) + 6); }
@@ -62,11 +65,11 @@ class BermDialog : public ::testing::Test {
 
 TEST_F(BermDialog, NewRowTakesTheDefaultsAndNegativeEntriesLeaveZero) {
   const std::string shot = dir.file("berms.png");
-  EXPECT_EQ(run({new_row(1), field(1, 0), "type -2", "key enter", field(1, 1), "type -2",
-                 "key enter", field(1, 2), "type -2", "key enter", new_row(2), field(2, 3),
-                 "type -2", "key enter", terrain_field(0), "type -2", "key enter",
-                 terrain_field(1), "type -2", "key enter", terrain_field(2), "type -2", "key enter",
-                 "shot " + shot, "button 1"}),
+  EXPECT_EQ(run({new_row(1),       field(1, 0), "type -2",        "key enter",    field(1, 1),
+                 "type -2",        "key enter", field(1, 2),      "type -2",      "key enter",
+                 new_row(2),       field(2, 3), "type -2",        "key enter",    terrain_field(0),
+                 "type -2",        "key enter", terrain_field(1), "type -2",      "key enter",
+                 terrain_field(2), "type -2",   "key enter",      "shot " + shot, "button 1"}),
             1);
   ASSERT_EQ(count, 2);
   ASSERT_EQ(berms.size(), 2u);
@@ -88,6 +91,21 @@ TEST_F(BermDialog, NewRowTakesTheDefaultsAndNegativeEntriesLeaveZero) {
 }
 
 // Rows beyond the ninth lie below the visible part: the first row is duplicated instead.
+// The sheet's black outline at x 248 and 801, y 136 and 614 (554 x 479); its help topic.
+TEST_F(BermDialog, SheetHasItsSizeAndHelpTopic) {
+  const std::string shot = dir.file("size.png");
+  testing::internal::CaptureStderr();
+  EXPECT_EQ(run({"shot " + shot, "click 530 592", "button 2"}), 0);
+  const std::string err = testing::internal::GetCapturedStderr();
+  EXPECT_NE(err.find("[Hilfe] Bermen_und_Boeschungen"), std::string::npos) << err;
+  EXPECT_EQ(png_pixel(shot, 248, 300), 0u);
+  EXPECT_EQ(png_pixel(shot, 801, 300), 0u);
+  EXPECT_EQ(png_pixel(shot, 500, 136), 0u);
+  EXPECT_EQ(png_pixel(shot, 500, 614), 0u);
+  EXPECT_NE(png_pixel(shot, 247, 300), 0u);
+  EXPECT_NE(png_pixel(shot, 500, 135), 0u);
+}
+
 TEST_F(BermDialog, TableStopsAtTenRows) {
   std::vector<std::string> events = {new_row(1)};
   for (int k = 2; k <= 11; ++k) events.push_back(duplicate_row(1));
@@ -142,8 +160,10 @@ TEST(BermClamps, NegativeBecomesZeroAndTheTwinRaisesToTen) {
     void (*clamp)(int, double*);
     double in, out;
   };
-  const Case cases[] = {{Clamp_Not_Negative, -2.0, 0.0}, {Clamp_Not_Negative, 0.0, 0.0},
-                        {Clamp_Not_Negative, 3.5, 3.5},  {Clamp_Not_Below_Ten, 9.99, 10.0},
+  const Case cases[] = {{Clamp_Not_Negative, -2.0, 0.0},
+                        {Clamp_Not_Negative, 0.0, 0.0},
+                        {Clamp_Not_Negative, 3.5, 3.5},
+                        {Clamp_Not_Below_Ten, 9.99, 10.0},
                         {Clamp_Not_Below_Ten, 12.0, 12.0}};
   for (const Case& c : cases) {
     double v = c.in;
