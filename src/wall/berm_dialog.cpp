@@ -16,6 +16,7 @@
 #include "platform/text/cp850.h"
 #include "platform/winlib/draw.h"
 #include "platform/winlib/sheet.h"
+#include "wall/dialog_sheet.h"
 
 namespace {
 
@@ -126,10 +127,7 @@ void draw(int area, int table, Terrain* t) {
 int make_table(int area, int count, const std::vector<Boeschung>& berms) {
   const int t = TableEditor_Create(area, kTableY, kTableX, kTableRight, kRowHeight, sizeof(BermRow),
                                    row_cell);
-  TableEditor_Set_Button_Offset(t, TE_DELETE_BUTTON, 0, -2);
-  TableEditor_Set_Button_Offset(t, TE_DUPLICATE_BUTTON, 19, -2);
-  TableEditor_Set_Button_Offset(t, TE_NEW_ROW_LINE, 3, -2);
-  TableEditor_Set_Button_Offset(t, TE_ROW_NUMBER, -8, 12);
+  Set_Dialog_Row_Elements(t);
   TableEditor_Set_Max_Rows(t, kMaxRows);
   const BermRow fresh = {3.0, 8.0, 2.0, 19.0, kNewHiddenValue};
   TableEditor_Set_Default_Row(t, &fresh);
@@ -181,20 +179,12 @@ int Edit_Bermen_Boeschungen(int* berm_count, std::vector<Boeschung>* berms, doub
   int x1 = NPIXEL_X / 2 - kWidth / 2, y1 = NPIXEL_Y / 2 - kHeight / 2;
   int x2 = x1 + kWidth - 1, y2 = y1 + kHeight - 1;
   Check_Prop_Sheet_Frames(&x1, &y1, &x2, &y2);
-  Define_Prop_Sheet(x1, y1, x2, y2, 1, 0, "Beschreibung der Bermen", 60, 1);
-  Set_Windows_Break_Button(kCancel);
-  const int cancel =
-      Add_Single_Button_to_PS(x1 + 14, y2 - 28, 1, kCancel, nullptr, SYMBOLIC_BREAK_RASTER, 0);
-  Set_Comment_to_Button_PS(cancel, "abbrechen");
-  Add_Help_to_PS((x1 + x2) / 2, y2 - 28, 1, 0, 0, "Bermen_und_Boeschungen");
-  const int ok =
-      Add_Single_Button_to_PS(x2 - 40, y2 - 28, 1, kConfirm, nullptr, SYMBOLIC_OK_RASTER, 0);
-  Set_Comment_to_Button_PS(ok, "bestätigen"_cp);
-  Add_Escape_Area_to_PS(x1 + 10, y1 + 36, x2 - 10 - 17, y2 - 40, 1, kArea);
-  const int area = Define_Scrollable_View_Area(x1 + 10, y1 + 36, x2 - 10, y2 - 40, 0, 1);
+  const DialogSheet sheet = Define_Dialog_Sheet(x1, y1, x2, y2, "Beschreibung der Bermen", kCancel,
+                                                kConfirm, "Bermen_und_Boeschungen", kArea, 1);
+  const int area = sheet.area;
   const int table = make_table(area, *berm_count, *berms);
   Terrain terrain = {*terrain_angle, *terrain_edge_y, *terrain_unit_weight};
-  Move_Mouse_Cursor_to_Button_of_PS(cancel, 0, 0);
+  Move_Mouse_Cursor_to_Button_of_PS(sheet.cancel, 0, 0);
   Activate_Prop_Sheet();
 
   int result = 0;

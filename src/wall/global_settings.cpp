@@ -38,6 +38,7 @@
 #include "printlist/figure.h"
 #include "printlist/writer.h"
 #include "wall/berm_dialog.h"
+#include "wall/dialog_sheet.h"
 #include "wall/partial_factor_sheets.h"
 
 namespace {
@@ -274,10 +275,7 @@ void display_cell(int, int area, int x, int y, void* record) {
 
 void init_display(int table) {
   const Working& w = *open;
-  TableEditor_Set_Button_Offset(table, TE_DELETE_BUTTON, 0, -2);
-  TableEditor_Set_Button_Offset(table, TE_DUPLICATE_BUTTON, 19, -2);
-  TableEditor_Set_Button_Offset(table, TE_NEW_ROW_LINE, 3, -2);
-  TableEditor_Set_Button_Offset(table, TE_ROW_NUMBER, -8, 12);
+  Set_Dialog_Row_Elements(table);
   TableEditor_Set_Max_Rows(table, Max_Layer_Display_Rows);
   const DisplayRow fresh = {100, 100, 100, 2};
   TableEditor_Set_Default_Row(table, &fresh);

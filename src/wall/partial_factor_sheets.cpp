@@ -17,6 +17,7 @@
 #include "platform/winlib/draw.h"
 #include "platform/winlib/sheet.h"
 #include "wall/berm_dialog.h"
+#include "wall/dialog_sheet.h"
 #include "wall/input_print.h"
 
 namespace {
@@ -197,21 +198,13 @@ int run(const Sheet& s, Centre& centre, PartialFactorTable* f) {
   int x1 = centre.x - s.width / 2, y1 = centre.y - s.height / 2;
   int x2 = x1 + s.width - 1, y2 = y1 + s.height - 1;
   Check_Prop_Sheet_Frames(&x1, &y1, &x2, &y2);
-  Define_Prop_Sheet(x1, y1, x2, y2, 1, 0, s.title, 120, 1);
-  Set_Windows_Break_Button(kCancel);
+  const DialogSheet sheet =
+      Define_Dialog_Sheet(x1, y1, x2, y2, s.title, kCancel, kConfirm, "", kViewCode, 0);
+  const int area = sheet.area;
   int dx = 0, dy = 0;
   Prop_Sheet_Displacement(&dx, &dy);
-  const int cancel =
-      Add_Single_Button_to_PS(x1 + 14, y2 - 28, 1, kCancel, nullptr, SYMBOLIC_BREAK_RASTER, 0);
-  Set_Comment_to_Button_PS(cancel, "abbrechen");
-  Add_Help_to_PS((x1 + x2) / 2, y2 - 28, 1, 0, 0, "");
-  const int ok =
-      Add_Single_Button_to_PS(x2 - 40, y2 - 28, 1, kConfirm, nullptr, SYMBOLIC_OK_RASTER, 0);
-  Set_Comment_to_Button_PS(ok, "bestätigen"_cp);
-  const int escape = Add_Escape_Area_to_PS(x1 + 10, y1 + 36, x2 - 10, y2 - 40, 1, kViewCode);
-  const int area = Define_Scrollable_View_Area(x1 + 10, y1 + 36, x2 - 10, y2 - 40, 0, 0);
-  Register_Hover_Area(escape, area, x1 + 10, y1 + 36, x2 - 10, y2 - 40, &dx, &dy);
-  Move_Mouse_Cursor_to_Button_of_PS(cancel, 0, 0);
+  Register_Hover_Area(sheet.escape, area, x1 + 10, y1 + 36, x2 - 10, y2 - 40, &dx, &dy);
+  Move_Mouse_Cursor_to_Button_of_PS(sheet.cancel, 0, 0);
   Activate_Prop_Sheet();
 
   int code = 0;

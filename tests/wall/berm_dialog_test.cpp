@@ -10,13 +10,9 @@
 #include <vector>
 
 #include "component/component.h"
-#include "dialogkit/hover.h"
-#include "dialogkit/table_editor.h"
+#include "dialog_support.h"
 #include "platform/winlib/testing.h"
-#include "platform/winlib/winlib.h"
-#include "png_pixels.h"
 #include "support/files.h"
-#include "support/reset_all.h"
 
 namespace {
 
@@ -27,7 +23,6 @@ constexpr int kAreaX = 258, kAreaY = 172;
 constexpr int kRowX = kAreaX + 28;
 constexpr int kFieldDx[4] = {48, 106, 164, 222};
 int row_top(int k) { return kAreaY + 222 + 21 * (k - 1); }
-std::string click(int x, int y) { return "click " + std::to_string(x) + " " + std::to_string(y); }
 std::string field(int k, int column) {
   return click(kRowX + kFieldDx[column] + 10, row_top(k) + 10);
 }
@@ -41,17 +36,8 @@ Boeschung berm(double start, double length, double height, double hidden, double
   return Boeschung{start, length, height, hidden, gamma};
 }
 
-class BermDialog : public ::testing::Test {
+class BermDialog : public WallDialogTest {
  protected:
-  void SetUp() override {
-    Reset_All_State();
-    ASSERT_EQ(Init_Grafik_Mode(), 0);
-    Init_Prop_Sheets();
-    Install_Table_Editor_Services();
-    Install_Hover_Services();
-  }
-  void TearDown() override { Reset_All_State(); }
-
   int run(const std::vector<std::string>& events) {
     for (const std::string& e : events) EXPECT_TRUE(Winlib_Queue(e)) << e;
     return Edit_Bermen_Boeschungen(&count, &berms, &angle, &edge_y, &gamma);

@@ -12,18 +12,14 @@
 
 #include "base/component_files.h"
 #include "component/component.h"
-#include "dialogkit/hover.h"
-#include "dialogkit/table_editor.h"
+#include "dialog_support.h"
 #include "geotech/safety_factor_dialog.h"
 #include "geotech/safety_factors.h"
 #include "geotech/safety_factors_block.h"
 #include "platform/text/cp850.h"
 #include "platform/winlib/draw.h"
 #include "platform/winlib/testing.h"
-#include "platform/winlib/winlib.h"
-#include "png_pixels.h"
 #include "support/files.h"
-#include "support/reset_all.h"
 #include "wall/partial_factor_sheets.h"
 
 namespace {
@@ -32,17 +28,12 @@ namespace {
 // sheet (165, 33) to (884, 717); a page's content starts at (185, 113). Buttons: cancel
 // code 1, confirm code 2; the tabs report 1000 and 1001.
 constexpr int kPageX = 185, kPageY = 113;
-std::string click(int x, int y) { return "click " + std::to_string(x) + " " + std::to_string(y); }
 std::string at(int cx, int cy) { return click(kPageX + cx, kPageY + cy); }
 
-class GlobalSettings : public ::testing::Test {
+class GlobalSettings : public WallDialogTest {
  protected:
   void SetUp() override {
-    Reset_All_State();
-    ASSERT_EQ(Init_Grafik_Mode(), 0);
-    Init_Prop_Sheets();
-    Install_Table_Editor_Services();
-    Install_Hover_Services();
+    WallDialogTest::SetUp();
     Set_Component_Path(dir.file("WAND").c_str());
     Init_ComponentData(&c);
     Init_Wall_Safety_Factors(&c);
@@ -51,7 +42,6 @@ class GlobalSettings : public ::testing::Test {
     c.layer_display_contours = {5, 7};
     c.block_load_spread_angle = 35.0;
   }
-  void TearDown() override { Reset_All_State(); }
 
   int run(const std::vector<std::string>& events) {
     for (const std::string& e : events) EXPECT_TRUE(Winlib_Queue(e)) << e;
@@ -336,9 +326,9 @@ TEST_F(GlobalSettings, ContourOverviewIsWrittenAndShown) {
 // confirmation takes the edited value (gamma G,dst of BS-P, the editor's first field).
 TEST_F(GlobalSettings, Ec7OpensTheFactorSetEditorAndTheAnnexSelection) {
   c.standard = 2;
-  const std::vector<std::string> edits = {kParameterFrame, "pause",      "click 620 285",
-                                          "type 1,2",      "key enter",  "button 200",
-                                          kAnnexButton,    "pause",      "button 3"};
+  const std::vector<std::string> edits = {kParameterFrame, "pause",     "click 620 285",
+                                          "type 1,2",      "key enter", "button 200",
+                                          kAnnexButton,    "pause",     "button 3"};
   std::vector<std::string> events = edits;
   events.push_back("button 1");
   EXPECT_EQ(run(events), 0);

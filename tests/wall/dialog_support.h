@@ -1,11 +1,35 @@
-// Pixels of a saved screen (PNG) for the dialog tests: one pixel's colour, and how many
-// pixels of a rectangle are red or near black.
+// Support of the tests of the wall's dialogs: a fixture with the window library, the sheets
+// and the dialog kit's table editor and hover tracker as at program start, the script line of
+// a click, and pixels of a saved screen (PNG): one pixel's colour, and how many pixels of a
+// rectangle are red or near black.
 #pragma once
 
 #include <cairo.h>
+#include <gtest/gtest.h>
 
 #include <cstdint>
 #include <string>
+
+#include "dialogkit/hover.h"
+#include "dialogkit/table_editor.h"
+#include "platform/winlib/winlib.h"
+#include "support/reset_all.h"
+
+class WallDialogTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    Reset_All_State();
+    ASSERT_EQ(Init_Grafik_Mode(), 0);
+    Init_Prop_Sheets();
+    Install_Table_Editor_Services();
+    Install_Hover_Services();
+  }
+  void TearDown() override { Reset_All_State(); }
+};
+
+inline std::string click(int x, int y) {
+  return "click " + std::to_string(x) + " " + std::to_string(y);
+}
 
 // Colour of a pixel of a PNG as 0xRRGGBB.
 inline unsigned png_pixel(const std::string& png, int x, int y) {
