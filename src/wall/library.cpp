@@ -7,6 +7,7 @@
 #include "loads/input_block.h"
 #include "loads/load_model.h"
 #include "wall/beam_model.h"
+#include "wall/berm_dialog.h"
 #include "wall/beam_section.h"
 #include "wall/calc_state.h"
 #include "wall/check_runs.h"
@@ -14,9 +15,11 @@
 #include "wall/earth_model.h"
 #include "wall/erddruck_model.h"
 #include "wall/framework.h"
+#include "wall/global_settings.h"
 #include "wall/print_options.h"
 #include "wall/result_lists.h"
 #include "wall/input_print.h"
+#include "wall/partial_factor_sheets.h"
 #include "wall/profile_library.h"
 #include "wall/slip_joint_input.h"
 #include "wall/stage_calc.h"
@@ -51,6 +54,8 @@ void Register_Wall() {
   services.quick_oli_view = Quick_OLI_View;
   services.quick_oli_print = Quick_OLI_Print;
   services.edit_einwirkungen_lastfaelle = Edit_Einwirkungen_Lastfaelle;
+  services.edit_bermen_boeschungen = Edit_Bermen_Boeschungen;
+  services.edit_global_settings = Edit_Global_Settings;
   Register_Main_Sheet_Services(services);
   Register_Wall_Beam_Hooks();
 
@@ -74,4 +79,5 @@ void Reset_Wall_State() {
   Reset_Profile_Libraries();
   Reset_Slip_Joint_Input();
   Reset_Stage_Calc();
+  Reset_Partial_Factor_Sheets();
 }

@@ -445,6 +445,52 @@ TEST(ProgramRun, NanPartialFactorsAreAReadErrorOfTheirBlock) {
   EXPECT_FALSE(std::filesystem::exists(dir.file(name + ".INP.bak")));
 }
 
+// The main sheet's button 13 opens the berms sheet: a new row (3.0, 8.0, 2.0, 19.0 and the
+// hidden 30.0), confirmed, saved with the wall.
+TEST(ProgramRun, BermsSheetFromTheMainSheetIsSavedWithTheWall) {
+  TempDir dir("tarno-app");
+  const std::string input = dir.write("WAND.INP", Read_File_Bytes(kExamples + "/baugrube/WAND.INP"));
+  // The sheet's view area starts at (258, 172); the new-row line of the empty table at
+  // content (48, 228).
+  const std::string script = dir.write("BERMS.script", "button 13\nclick 306 400\nbutton 1\n"
+                                                       "button 26\nbutton 28\nbutton 1\n");
+
+  const ProgramResult run = run_program(dir, dir.file("WAND"), script);
+
+  ASSERT_EQ(run.exit_code, 0) << run.output;
+  const std::string saved = Read_File_Bytes(input);
+  EXPECT_NE(saved.find("\n 1\n 3.000000 8.000000 2.000000 19.000000 30.000000\n"), std::string::npos)
+      << saved.substr(0, 200);
+}
+
+// The main sheet's button 11 opens "Allgemeine Einstellungen": a spreading angle of 50 is held
+// to 45, EC3 / EC7 is chosen, its "Parameter" open the DIN 1054:2010 factor set (gamma G,dst
+// of BS-P changed to 1.2) and the annex button the annex selection ("EC-Standardparameter");
+// confirmed and saved, the wall's file holds all of it.
+TEST(ProgramRun, GlobalSettingsFromTheMainSheetAreSavedWithTheWall) {
+  TempDir dir("tarno-app");
+  const std::string input = dir.write("WAND.INP", Read_File_Bytes(kExamples + "/baugrube/WAND.INP"));
+  // The dialog's page area starts at (185, 113): the spreading-angle field at content
+  // (250, 278), the radio button EC3 / EC7 at (26, 78), "Parameter" at (60, 108), the annex
+  // button at (50, 135). The factor set's first field and the selection's first row are
+  // where those sheets open on the 1050 x 750 screen.
+  const std::string script = dir.write(
+      "SETTINGS.script",
+      "button 11\nclick 435 391\ntype 50\nkey enter\nclick 211 191\n"
+      "click 245 221\npause\nclick 620 285\ntype 1,2\nkey enter\nbutton 200\n"
+      "click 235 248\npause\nclick 480 305\nbutton 2\n"
+      "button 2\nbutton 26\nbutton 28\nbutton 1\n");
+
+  const ProgramResult run = run_program(dir, dir.file("WAND"), script);
+
+  ASSERT_EQ(run.exit_code, 0) << run.output;
+  const std::string saved = Read_File_Bytes(input);
+  EXPECT_NE(saved.find("\n0 2 0 0 0.000000 0 0 0 0 45.000000 "), std::string::npos)
+      << saved.substr(0, 300);
+  EXPECT_NE(saved.find("\xAE" "EC-Standardparameter\xAF"), std::string::npos);
+  EXPECT_NE(saved.find("\n 1.200000e+00  9.000000e-01  1.500000e+00 "), std::string::npos);
+}
+
 // An input file that exists but cannot be read is the user's work, not a missing file: the
 // program says why, ends with a non-zero code and leaves it exactly as it was; the template
 // is not copied over it. A directory in its place and a file without read permission (the
