@@ -5,6 +5,7 @@
 // tangent in one place (put).
 #include "xsection/integration.h"
 
+#include <algorithm>
 #include <cmath>
 #include <numbers>
 
@@ -15,6 +16,7 @@
 namespace {
 
 constexpr double kPi = std::numbers::pi;
+constexpr double kKreisPaneel = kPi / 16;  // widest panel of a circle piece in θ
 
 // Gauss-Legendre nodes on the unit interval and their weights (Abramowitz & Stegun 25.4.29).
 constexpr double kGauss3x[] = {0.11270166537926, 0.5, 0.88729833462074};
@@ -230,6 +232,9 @@ int Integrate_Linien(double factor, const Spannungsdehnungslinie* line, const Pt
 // The disc in the angle θ ∈ [0, π] with y = yc − r·cos θ: the chord at y has the half length
 // h = r·sin θ and dA = 2h² dθ. The disc is symmetric in z about zc, so the z moments follow
 // from the others; only ∫E(z − zc)² dA = 2/3·∫E·h⁴ dθ needs its own sum.
+// Under a polynomial law the integrands are trigonometric polynomials up to about cos 6θ; one
+// 5-point rule over a whole half turn misses ∫sin²θ·cos²θ by 1.7 %, so every piece of a law is
+// cut into panels of at most π/16, on which the rule is exact to rounding for such terms.
 int Integrate_Kreis(double factor, const Spannungsdehnungslinie* line,
                     const Querschnittsknoten* centre, double radius,
                     Schnittgroessen_Steifigkeit* sum, int what) {
@@ -254,14 +259,17 @@ int Integrate_Kreis(double factor, const Spannungsdehnungslinie* line,
       m.s += g.sigma0 * r * r * bracket;
       m.sy += g.sigma0 * r * r * (yc * bracket + 2.0 / 3 * r * (s1 * s1 * s1 - s2 * s2 * s2));
     } else if (g.art > 0) {
-      for (int k = 0; k < 5; ++k) {
-        const double y = yc - r * std::cos(t1 + kGauss5x[k] * (t2 - t1));
-        const double h2 = (y - (yc - r)) * ((yc + r) - y);
-        double sigma, tangent;
-        law_at(line, g, y, &sigma, &tangent);
-        m.add(2 * (t2 - t1) * kGauss5w[k] * h2, y, 0, sigma, tangent);
-        eh4 += (t2 - t1) * kGauss5w[k] * tangent * h2 * h2;
-      }
+      const int panels = std::max(1, int(std::ceil((t2 - t1) / kKreisPaneel)));
+      const double width = (t2 - t1) / panels;
+      for (int j = 0; j < panels; ++j)
+        for (int k = 0; k < 5; ++k) {
+          const double y = yc - r * std::cos(t1 + (j + kGauss5x[k]) * width);
+          const double h2 = (y - (yc - r)) * ((yc + r) - y);
+          double sigma, tangent;
+          law_at(line, g, y, &sigma, &tangent);
+          m.add(2 * width * kGauss5w[k] * h2, y, 0, sigma, tangent);
+          eh4 += width * kGauss5w[k] * tangent * h2 * h2;
+        }
     }
     t1 = t2;
   };

@@ -90,9 +90,7 @@ TEST_F(Integration, LinearStressOverARectangleIsExactAndFollowsTheOrientation) {
 }
 
 // A disc of radius r at (yc, zc): constant stress 1 gives its area and static moments
-// exactly; the linear law gives ∫y² = A·yc² + πr⁴/4 and ∫z² = A·zc² + πr⁴/4 through the 5-point
-// rule in the angle. Over a whole half turn that rule is good to about 3e-5 for the area
-// (∫sin²θ) but only to about 2 % for the second moments (∫sin²θ·cos²θ, ∫sin⁴θ).
+// exactly; the linear law gives ∫y² = A·yc² + πr⁴/4 and ∫z² = A·zc² + πr⁴/4 to rounding.
 TEST_F(Integration, CircleAreaMomentsAndTheSubtractedDisc) {
   const double r = 0.3, yc = 0.1, zc = 0.2, A = kPi * r * r, I = kPi * r * r * r * r / 4;
   Spannungsdehnungslinie* constant = one_segment_line(q, 0, 1);
@@ -115,11 +113,11 @@ TEST_F(Integration, CircleAreaMomentsAndTheSubtractedDisc) {
   Spannungsdehnungslinie* linear = one_segment_line(q, 1, 0);
   Schnittgroessen_Steifigkeit k{};
   Integrate_Kreis(2, linear, centre, r, &k, 0xff);
-  const double tol = 1e-4;
+  const double tol = 1e-12;
   EXPECT_NEAR(k.s.N, 2 * yc * A, tol * 2 * yc * A);
   EXPECT_NEAR(Tangente(k, 0, 0), 2 * A, tol * 2 * A);
-  EXPECT_NEAR(Tangente(k, 2, 1), -2 * (A * yc * yc + I), 0.02 * 2 * I);
-  EXPECT_NEAR(Tangente(k, 1, 2), 2 * (A * zc * zc + I), 0.02 * 2 * I);
+  EXPECT_NEAR(Tangente(k, 2, 1), -2 * (A * yc * yc + I), tol * 2 * I);
+  EXPECT_NEAR(Tangente(k, 1, 2), 2 * (A * zc * zc + I), tol * 2 * I);
   EXPECT_NEAR(Tangente(k, 1, 1), 2 * A * yc * zc, tol * 2 * A * yc * zc);
 }
 
