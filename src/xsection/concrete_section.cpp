@@ -8,6 +8,7 @@
 
 #include <cmath>
 #include <numbers>
+#include <vector>
 
 #include "xsection/design.h"
 #include "xsection/materials.h"
@@ -76,6 +77,36 @@ bool build_bars(Querschnitt* q, int m, const double* y, const double* z, const d
   }
   return true;
 }
+
+// The steel the design scales. A section whose steel groups carry no mark (the builder's bars,
+// or a user's section where none was chosen) would leave the design nothing to scale: it
+// would report factor 0 or the upper bound as a solution. For the command every steel group
+// is then the design's steel; the marks are taken off again at the end.
+class Design_Steel {
+ public:
+  Design_Steel(Querschnitt* q, bool any_marked) {
+    if (q == nullptr || any_marked) return;
+    for (int i = 0; i < Get_Querschnittsgruppe_Anzahl(q); ++i) {
+      Querschnittsgruppe* g = Get_Querschnittsgruppe(q, i);
+      if (g == nullptr || g->material == nullptr || (g->material->flags & 0x7FFFu) != 2) continue;
+      const Materialoptionen mark{1, g->optionen.value};
+      saved_.push_back({g, Swap_Gruppe_Optionen(g, &mark)});
+    }
+  }
+  ~Design_Steel() {
+    for (const Saved& s : saved_) Swap_Gruppe_Optionen(s.group, &s.options);
+  }
+  Design_Steel(const Design_Steel&) = delete;
+  Design_Steel& operator=(const Design_Steel&) = delete;
+  bool marked() const { return !saved_.empty(); }
+
+ private:
+  struct Saved {
+    Querschnittsgruppe* group;
+    Materialoptionen options;
+  };
+  std::vector<Saved> saved_;
+};
 
 // Calls visit(group, y, z) for every evaluation point in list order; false at a missing
 // member or an unknown group kind.
@@ -204,6 +235,8 @@ int Calc_Querschnitt_Befehl(int command, const Befehlswerte* input, Querschnitts
       double c[kQuerschnittswerte], s[kQuerschnittswerte];
       Calc_Querschnittswerte(q, kWahlBeton, 1, c);
       Calc_Querschnittswerte(q, kWahlStahlOptionen, 1, s);
+      Design_Steel marks(q, s[0] > 0);
+      if (marks.marked()) Calc_Querschnittswerte(q, kWahlStahlOptionen, 1, s);
       const double A_c = c[0], A_s = s[0];
       const Bemessungsvorgaben v{A_s > 0 ? A_c / A_s * 0.01 * in[4] : 0, A_c * in[5] * 100, A_s,
                                  in[3]};

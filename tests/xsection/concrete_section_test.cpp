@@ -261,3 +261,53 @@ TEST_F(ConcreteSection, DesignSearchThroughTheCommand) {
   EXPECT_NEAR(r.stahl_max, 5, 0.1);
   Free_Querschnitt(q);
 }
+
+// Command 4 on a section straight from the builder (its bar group unmarked): 0.4 × 0.8 m of
+// C30/37, one bar of 10 cm² at d = 0.75, γ given as 1. The hand values take the steel at its
+// 5 ‰ limit and the concrete edge strain εc < 3.5 ‰ from the parabola-rectangle block
+// (αR = εc/2 − εc²/12, ka = (8 − εc)/(4·(6 − εc)) for εc ≤ 2 ‰; αR = 1 − 2/(3εc),
+// ka = (3εc² − 4εc + 2)/(2εc·(3εc − 2)) above): with x = d·εc/(εc + 5), ρ·As·fyd = αR·b·x·fcd
+// and M = ρ·As·fyd·(d − ka·x). M = 300 kNm: εc = 1.103 ‰, ρ = 0.854; M = 700 kNm: εc = 2.083 ‰,
+// ρ = 2.100. The bisection below solves the same two equations.
+TEST_F(ConcreteSection, DesignOnABuilderMadeSection) {
+  const double b = 0.4, d = 0.75, As = 0.001, fyd = 500000, fcd = 17500;
+  auto hand = [&](double M) {
+    auto state = [&](double ec, double* F) {  // force and moment at the concrete strain ec
+      const double aR = ec <= 2 ? ec / 2 - ec * ec / 12 : 1 - 2 / (3 * ec);
+      const double ka = ec <= 2 ? (8 - ec) / (4 * (6 - ec))
+                                : (3 * ec * ec - 4 * ec + 2) / (2 * ec * (3 * ec - 2));
+      const double x = d * ec / (ec + 5);
+      *F = aR * b * x * fcd;
+      return *F * (d - ka * x);
+    };
+    double lo = 1e-9, hi = 3.5, F = 0;
+    for (int i = 0; i < 200; ++i) {
+      const double mid = (lo + hi) / 2;
+      (state(mid, &F) < M ? lo : hi) = mid;
+    }
+    state(lo, &F);
+    return F / (As * fyd);
+  };
+  const double y[4] = {-0.2, 0.2, 0.2, -0.2}, z[4] = {-0.4, -0.4, 0.4, 0.4};
+  const double by[1] = {0}, bz[1] = {-0.35}, ba[1] = {As};
+  Querschnitt* q = Create_Stahlbetonquerschnitt(1, 4, y, z, 1, by, bz, ba,
+                                                Lookup_Material("C30/37"),
+                                                Lookup_Material("BSt 500 S"));
+  ASSERT_NE(q, nullptr);
+  Set_Aktueller_Querschnitt(q, 1, 1);
+  struct Case {
+    double M, rho;
+  };
+  for (const Case c : {Case{300, 0.854}, Case{700, 2.100}}) {
+    EXPECT_NEAR(hand(c.M), c.rho, 5e-4) << c.M;
+    const Befehlswerte in{{0, -c.M, 0, 1.0, 0, 40 / (0.32 * 100)}};  // upper factor 40
+    Querschnittsergebnis r{};
+    ASSERT_EQ(Calc_Querschnitt_Befehl(4, &in, &r), 1);
+    EXPECT_NEAR(r.bewehrungsfaktor, hand(c.M), 2e-3 * hand(c.M)) << c.M;
+    EXPECT_NEAR(r.My, -c.M, 1e-3 * c.M) << c.M;
+    EXPECT_NEAR(r.stahl_max, 5, 0.05) << c.M;
+    // The command leaves the section as it found it: the bar group still unmarked.
+    EXPECT_EQ(Get_Querschnittsgruppe(q, 1)->optionen.flags, 0u);
+  }
+  Free_Querschnitt(q);
+}
