@@ -8,6 +8,7 @@
 // Module state: the "_BOP.EIN" factors and whether the file was tried.
 #include "loads/result_array.h"
 
+#include <algorithm>
 #include <cstdio>
 #include <cstring>
 
@@ -74,15 +75,16 @@ void note(const Provenance& p, int row, int j, int side, bool append, const Extr
   }
 }
 
-// A plain source row into the min/max planes of a destination row (Algorithms 2, 4, 5, 6).
+// A plain source row into the min/max planes of a destination row (Algorithms 2, 4, 5, 6):
+// the first n components, into vectors dn apart (the destination's own count).
 template <Op op>
-void plain_row(const double* s, int n, double* lo, double* hi, double f1, double f2,
+void plain_row(const double* s, int n, int dn, double* lo, double* hi, double f1, double f2,
                const Provenance& p, int row, ExtrInfoSlot* row_slot) {
   const bool track = p.on();
   if (op == Op::Set && f1 == 1.0 && f2 == 1.0) {
     for (int j = 0; j < n; ++j) {
-      std::memcpy(lo + j * n, s, sizeof(double) * std::size_t(n));
-      std::memcpy(hi + j * n, s, sizeof(double) * std::size_t(n));
+      std::memcpy(lo + j * dn, s, sizeof(double) * std::size_t(n));
+      std::memcpy(hi + j * dn, s, sizeof(double) * std::size_t(n));
       if (track) {
         note(p, row, j, 1, false, p.d1, row_slot, 1.0);
         note(p, row, j, 0, false, p.d2, row_slot, 1.0);
@@ -92,8 +94,8 @@ void plain_row(const double* s, int n, double* lo, double* hi, double f1, double
   }
   for (int j = 0; j < n; ++j) {
     const double v = s[j];
-    double* min_j = lo + j * n;
-    double* max_j = hi + j * n;
+    double* min_j = lo + j * dn;
+    double* max_j = hi + j * dn;
     if (op == Op::Add && f2 == 0.0) {
       // Only f1 contributes: to the side its sign puts it on, 0 to the max side.
       const bool to_min = f1 * v < 0;
@@ -132,10 +134,16 @@ void plain_row(const double* s, int n, double* lo, double* hi, double f1, double
   }
 }
 
+// The vector length of an array's planes: its component count, or n where it has none.
+int width(const ResultArray* a, int n) { return a->components > 0 ? a->components : n; }
+
 template <Op op>
 void plain_engine(const ResultArray* src, int n, ResultArray* dst, int start, double f1,
                   double f2, const Mask& m, const Provenance& p) {
-  if (!src || !dst || !src->data || !dst->data || n <= 0) return;
+  if (!src || !dst || !src->data || !dst->data) return;
+  const int dn = width(dst, n);
+  n = std::min({n, width(src, n), dn});
+  if (n <= 0) return;
   for (int i = 0; i < src->rows; ++i) {
     if (m.mask && m.mask[i] == 0) continue;
     const int r = start + i;
@@ -146,12 +154,12 @@ void plain_engine(const ResultArray* src, int n, ResultArray* dst, int start, do
     if (m.mask) {
       // The first contributor of a row is copied, later ones enveloped.
       const bool first = op == Op::Set || (m.record && m.record[i] == 0);
-      if (first) plain_row<Op::Set>(s, n, lo, hi, 1.0, 1.0, p, r, row_slot);
-      else plain_row<Op::Envelope>(s, n, lo, hi, 1.0, 1.0, p, r, row_slot);
+      if (first) plain_row<Op::Set>(s, n, dn, lo, hi, 1.0, 1.0, p, r, row_slot);
+      else plain_row<Op::Envelope>(s, n, dn, lo, hi, 1.0, 1.0, p, r, row_slot);
       if (m.record) m.record[i] = op == Op::Set ? m.mask[i] : (m.record[i] | m.mask[i]);
       continue;
     }
-    plain_row<op>(s, n, lo, hi, f1, f2, p, r, row_slot);
+    plain_row<op>(s, n, dn, lo, hi, f1, f2, p, r, row_slot);
   }
 }
 
@@ -164,22 +172,24 @@ struct Candidate {
   double lead;
 };
 
-Candidate low_of(const double* smin, const double* smax, int j, int n, double f) {
-  const double* v = f >= 0 ? smin + j * n : smax + j * n;
+Candidate low_of(const double* smin, const double* smax, int j, int sn, double f) {
+  const double* v = f >= 0 ? smin + j * sn : smax + j * sn;
   return {v, f, f >= 0 ? 0 : 1, f * v[j]};
 }
 
-Candidate high_of(const double* smin, const double* smax, int j, int n, double f) {
-  const double* v = f >= 0 ? smax + j * n : smin + j * n;
+Candidate high_of(const double* smin, const double* smax, int j, int sn, double f) {
+  const double* v = f >= 0 ? smax + j * sn : smin + j * sn;
   return {v, f, f >= 0 ? 1 : 0, f * v[j]};
 }
 
+// A min/max source row into a min/max destination row: the first n components of the first n
+// vectors, the source's vectors sn apart and the destination's dn apart.
 template <Op op>
-void minmax_row(const double* smin, const double* smax, int n, double* lo, double* hi, double f1,
-                double f2, const Provenance& p, int i, int row) {
+void minmax_row(const double* smin, const double* smax, int n, int sn, int dn, double* lo,
+                double* hi, double f1, double f2, const Provenance& p, int i, int row) {
   const bool track = p.on() && p.source_pool;
   auto source_slot = [&](int j, int side) { return Get_ExtrInfo_Slot(p.source_pool, i, j, side); };
-  if (op == Op::Set && f1 == 1.0 && f2 == 1.0) {
+  if (op == Op::Set && f1 == 1.0 && f2 == 1.0 && sn == n && dn == n) {
     std::memcpy(lo, smin, sizeof(double) * std::size_t(n) * std::size_t(n));
     std::memcpy(hi, smax, sizeof(double) * std::size_t(n) * std::size_t(n));
     if (track)
@@ -190,12 +200,12 @@ void minmax_row(const double* smin, const double* smax, int n, double* lo, doubl
     return;
   }
   for (int j = 0; j < n; ++j) {
-    const Candidate l1 = low_of(smin, smax, j, n, f1), l2 = low_of(smin, smax, j, n, f2);
-    const Candidate h1 = high_of(smin, smax, j, n, f1), h2 = high_of(smin, smax, j, n, f2);
+    const Candidate l1 = low_of(smin, smax, j, sn, f1), l2 = low_of(smin, smax, j, sn, f2);
+    const Candidate h1 = high_of(smin, smax, j, sn, f1), h2 = high_of(smin, smax, j, sn, f2);
     const Candidate& cmin = l2.lead <= l1.lead ? l2 : l1;  // f2 wins a tie
     const Candidate& cmax = h1.lead >= h2.lead ? h1 : h2;  // f1 wins a tie
-    double* min_j = lo + j * n;
-    double* max_j = hi + j * n;
+    double* min_j = lo + j * dn;
+    double* max_j = hi + j * dn;
     if (op == Op::Set) {
       scaled(min_j, cmin.vector, cmin.factor, n);
       scaled(max_j, cmax.vector, cmax.factor, n);
@@ -218,7 +228,10 @@ void minmax_row(const double* smin, const double* smax, int n, double* lo, doubl
 template <Op op>
 void minmax_engine(const ResultArray* src, int n, ResultArray* dst, int start, double f1,
                    double f2, const Mask& m, const Provenance& p) {
-  if (!src || !dst || !src->data || !dst->data || n <= 0) return;
+  if (!src || !dst || !src->data || !dst->data) return;
+  const int sn = width(src, n), dn = width(dst, n);
+  n = std::min({n, sn, dn});
+  if (n <= 0) return;
   for (int i = 0; i < src->rows; ++i) {
     if (m.mask && m.mask[i] == 0) continue;
     const int r = start + i;
@@ -228,12 +241,12 @@ void minmax_engine(const ResultArray* src, int n, ResultArray* dst, int start, d
     double* hi = plane(dst, r, dst->maxOffset);
     if (m.mask) {
       const bool first = op == Op::Set || (m.record && m.record[i] == 0);
-      if (first) minmax_row<Op::Set>(smin, smax, n, lo, hi, 1.0, 1.0, p, i, r);
-      else minmax_row<Op::Envelope>(smin, smax, n, lo, hi, 1.0, 1.0, p, i, r);
+      if (first) minmax_row<Op::Set>(smin, smax, n, sn, dn, lo, hi, 1.0, 1.0, p, i, r);
+      else minmax_row<Op::Envelope>(smin, smax, n, sn, dn, lo, hi, 1.0, 1.0, p, i, r);
       if (m.record) m.record[i] = op == Op::Set ? m.mask[i] : (m.record[i] | m.mask[i]);
       continue;
     }
-    minmax_row<op>(smin, smax, n, lo, hi, f1, f2, p, i, r);
+    minmax_row<op>(smin, smax, n, sn, dn, lo, hi, f1, f2, p, i, r);
   }
 }
 

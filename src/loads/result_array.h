@@ -10,7 +10,10 @@
 // always as a whole, so the accompanying values belong to the same combination.
 //
 // Every kernel takes (source, n, destination, destination start row, ...) and writes source
-// row i to destination row start + i. Factors of exactly 1 copy without multiplying. The
+// row i to destination row start + i. n is how many components (and, in min/max form, how
+// many vectors) a kernel processes; the planes keep each array's own layout, vectors spaced
+// by its own component count, so a result of fewer components than the destination fills
+// the head of each vector and leaves the rest as it was. Factors of exactly 1 copy without multiplying. The
 // provenance variants keep, per written vector, the slot (row, j, side) of the destination's
 // pool (extr_info.h). Nothing is allocated in a kernel except provenance entries.
 //

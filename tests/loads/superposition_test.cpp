@@ -165,6 +165,40 @@ TEST_F(SuperpositionTest, Accompanying_Values_Follow_The_Governing_Combination) 
   EXPECT_EQ(vec(0, 1), (std::vector<double>{24.75, -24.75}));
 }
 
+// Results with fewer components than the destination: the k = 2 components given fill the
+// first two of each of the first two vectors, laid out n = 3 apart; the rest stays as it was.
+TEST_F(SuperpositionTest, Results_With_Fewer_Components_Keep_The_Destination_Layout) {
+  constexpr double kOld = -777;
+  for (const bool as_action : {false, true}) {
+    SCOPED_TRACE(as_action);
+    TearDown();
+    SetUp();
+    request_for(1, 3, false);
+    request.destination.data = static_cast<double*>(Mem_Malloc(__FILE__, __LINE__, "null", 18 * sizeof(double)));
+    request.destination.stride = 18;
+    request.destination.maxOffset = 9;
+    std::fill(request.destination.data, request.destination.data + 18, kOld);
+    results.n = 2;
+    Einwirkung* g = action(0);
+    Lastfall* l = lastfall(g, 1, 0);
+    // Plain (10, 20); as the action's min/max result: both planes (10 20 | 10 20).
+    results.values[l] = {10, 20};
+    if (as_action) {
+      results.values[g] = {10, 20, 10, 20, 10, 20, 10, 20};
+      request.action_result = action_result;
+    }
+    Lastkollektiv* c = collective();
+    Add_Lastkollektiv_Eintrag(c, as_action ? kEntryEinwirkung : kEntryLastfall,
+                              as_action ? static_cast<void*>(g) : static_cast<void*>(l), 1, 1, 1, 1);
+    ASSERT_EQ(Envelope_Lastkollektiv_Varianten(c, &request), 1);
+    for (int side = 0; side < 2; ++side) {
+      EXPECT_EQ(vec(side, 0), (std::vector<double>{10, 20, kOld})) << side;
+      EXPECT_EQ(vec(side, 1), (std::vector<double>{10, 20, kOld})) << side;
+      EXPECT_EQ(vec(side, 2), (std::vector<double>{kOld, kOld, kOld})) << side;
+    }
+  }
+}
+
 TEST_F(SuperpositionTest, Provenance_Prints_The_Governing_Terms) {
   request_for(1, 1, true);
   ASSERT_EQ(Envelope_Lastkollektiv_Varianten(en1990(4), &request), 1);
