@@ -452,9 +452,20 @@ int Write_ExtrInfo(std::FILE* f, const ExtrInfo* pool) {
     if (!write_all(f, &r, sizeof r)) return 0;
   }
   if (!write_all(f, &pool->capacity, 4)) return 0;
+  // Entries on the free list hold nothing (a grown buffer's tail was never even written):
+  // they go out as blank links, so that only the chain survives the dump.
+  std::vector<bool> free(std::size_t(pool->capacity), false);
+  int32_t steps = 0;
+  for (int32_t e = pool->freeSlot->first; inside(pool, e) && !free[std::size_t(e)] &&
+                                          steps < pool->freeSlot->count;
+       e = pool->entries[e].next, ++steps)
+    free[std::size_t(e)] = true;
   for (int32_t i = 0; i < pool->capacity; ++i) {
     const ExtrInfoEntry& e = pool->entries[i];
-    const EntryRecord r{e.flags, e.value1, e.value2, object_index(e.object), e.next};
+    const EntryRecord r = free[std::size_t(i)]
+                              ? EntryRecord{0, 0, 0, 0, e.next}
+                              : EntryRecord{e.flags, e.value1, e.value2, object_index(e.object),
+                                            e.next};
     if (!write_all(f, &r, sizeof r)) return 0;
   }
   return 1;

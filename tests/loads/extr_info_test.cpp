@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include <cstdio>
+#include <cstring>
 #include <string>
 #include <vector>
 
@@ -263,6 +264,41 @@ TEST_F(ExtrInfoTest, DumpRestoresChainsAndFreeList) {
   EXPECT_EQ(Read_ExtrInfo(cut.get(), pool), 0);
   EXPECT_EQ(pool->freeSlot->count, pool->capacity);
   for (int i = 0; i < 4 * 7; ++i) EXPECT_EQ(pool->slots[i].count, 0);
+}
+
+// The dump writes the entries on the free list as blank links: a grown buffer's tail was
+// never written (here filled with marks, as stale memory would be), and a released entry's
+// old term no longer belongs to anything. The chains still read back.
+TEST_F(ExtrInfoTest, DumpWritesFreeEntriesBlank) {
+  for (int k = 0; k < 6; ++k) {
+    const ExtrInfoSource t = term(r.lf(4), float(k + 1), 1);
+    Append_ExtrInfo_Source(&t, Get_ExtrInfo_Slot(pool, 0, k % 3, 0));
+  }
+  Replace_ExtrInfo_Slot(nullptr, Get_ExtrInfo_Slot(pool, 0, 1, 0));  // two entries released
+  const std::vector<int> free_list = chain(pool->freeSlot);
+  ASSERT_GE(free_list.size(), 3u);
+  static int stale;
+  for (int e : free_list) pool->entries[e] = {0xDEADBEEF, 7, 7, &stale, pool->entries[e].next};
+  const std::string before = text(Get_ExtrInfo_Slot(pool, 0, 0, 0));
+
+  TestFile f(std::tmpfile());
+  ASSERT_EQ(Write_ExtrInfo(f.get(), pool), 1);
+  const std::string bytes = File_Bytes(f.get());
+  const std::size_t entries = 4 + std::size_t(pool->rows * pool->slotsPerRow + 1) * 16 + 4;
+  ASSERT_EQ(bytes.size(), entries + std::size_t(pool->capacity) * 20);
+  for (int e : free_list) {
+    int32_t record[5];
+    std::memcpy(record, bytes.data() + entries + std::size_t(e) * 20, 20);
+    EXPECT_EQ(record[0], 0) << e;  // flags
+    EXPECT_EQ(record[1], 0) << e;  // value1
+    EXPECT_EQ(record[2], 0) << e;  // value2
+    EXPECT_EQ(record[3], 0) << e;  // object
+    EXPECT_EQ(record[4], pool->entries[e].next) << e;
+  }
+  std::rewind(f.get());
+  ASSERT_EQ(Read_ExtrInfo(f.get(), pool), 1);
+  EXPECT_EQ(text(Get_ExtrInfo_Slot(pool, 0, 0, 0)), before);
+  EXPECT_EQ(chain(pool->freeSlot), free_list);
 }
 
 }  // namespace
