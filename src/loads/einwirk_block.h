@@ -12,9 +12,9 @@
 // Groups are always rebuilt, numbered 1..g in block order.
 //
 // While a block is read, the records not yet confirmed by it carry the mark bit in their type
-// word. A block that cannot be read leaves no mark and deletes nothing: the keyword, version
-// and header are checked before anything is marked, and a later failure unmarks and keeps
-// what the block had not yet confirmed.
+// word. A block that cannot be read whole changes nothing: it is read into an empty scratch
+// set first, and the stream is put back and merged only when that read succeeds. A merge that
+// fails all the same (memory) unmarks and keeps what the block had not yet confirmed.
 //
 // Module state (einwirk_records.cpp): EwEdit_Variant and the creator hooks;
 // Reset_Einwirk_Block returns them to the start-up state.
@@ -68,7 +68,8 @@ void Reset_Einwirk_Block();
 // error afterwards.
 int Write_Einwirkungsgruppe_2003(std::FILE* file);
 // Merges a block of version 3 to 7 into Cur_Einwirkungsgruppe (made empty first when there is
-// none) and tidies it; 1 on success, 0 when the block could not be read whole.
+// none) and tidies it; 1 on success, 0 when the block could not be read whole (the set then
+// as it was).
 int Read_Einwirkungsgruppe_2003(std::FILE* file);
 // The same two; 0 for a null file.
 int Write_Einwirkungsgruppe_2003_File(std::FILE* file);

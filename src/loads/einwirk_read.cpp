@@ -11,6 +11,10 @@
 // instead of moving one the block has placed already; and only actions that the block's
 // action lines placed can own its groups and load cases.
 //
+// A block is first read into an empty scratch set and merged only when it reads to its end,
+// so that a refused block changes nothing in the user's set; a merge that still fails on the
+// way (memory) keeps what it had merged.
+//
 // Everything comes from a file written by another program: names are read up to 99
 // characters (a longer one fails the read), counts allocate nothing ahead of what the file
 // holds, and every loop ends with the file. Module state: none of its own (EwEdit_Variant).
@@ -414,11 +418,30 @@ class BlockReader {
   ZEPParam scratch_{};
 };
 
+// Whether the block reads to its end: merged once into an empty scratch set, the stream put
+// back where it was. Every refusal that the block's content can cause (a cut block, a bad
+// number or name, a group or load case of an action line it lacks) shows here, so a refused
+// block never reaches the user's set. True when the stream cannot be put back: then the
+// merge itself is the only reading.
+bool reads_whole(std::FILE* file) {
+  const long start = std::ftell(file);
+  if (start < 0) return true;
+  Einwirkungsgruppe* scratch = Create_Einwirkungsgruppe();
+  if (scratch == nullptr) return false;
+  const int32_t variant = EwEdit_Variant;
+  const int read = BlockReader(file, scratch).Read();
+  Free_Einwirkungsgruppe(scratch);
+  EwEdit_Variant = variant;
+  std::clearerr(file);
+  return std::fseek(file, start, SEEK_SET) == 0 && read == 1;
+}
+
 }  // namespace
 
 int Read_Einwirkungsgruppe_2003(std::FILE* file) {
   if (file == nullptr) return 0;
   if (Cur_Einwirkungsgruppe == nullptr) Cur_Einwirkungsgruppe = Create_Einwirkungsgruppe();
   if (Cur_Einwirkungsgruppe == nullptr) return 0;
+  if (!reads_whole(file)) return 0;
   return BlockReader(file, Cur_Einwirkungsgruppe).Read();
 }

@@ -465,29 +465,43 @@ TEST_F(EinwirkMerge, ABlockRefusedBeforeItsRecordsChangesNothing) {
   EXPECT_EQ(action(2), e2_);
 }
 
-TEST_F(EinwirkMerge, AFailurePartWayKeepsWhatTheBlockHadNotConfirmed) {
-  std::string block = Loads_Fixture("merge_block.txt");
+// A refused block changes nothing: not the set (its block, written twice so that numbering
+// has settled, stays byte for byte), not the records' identity, not the check set, not the
+// variant number.
+TEST_F(EinwirkMerge, ARefusedBlockChangesNothing) {
+  const std::string good = Loads_Fixture("merge_block.txt");
+  const std::string first_line_end = "\xAF\n";
+  std::string long_name = good;
   const std::string third = "\xAE" "Eigengewicht\xAF";
-  block.replace(block.find(third), third.size(), "\xAE" + std::string(100, 'x') + "\xAF");
-
-  EXPECT_EQ(read_block(block), 0);
-  // Not confirmed and kept: action 2 with its load cases, the imperfections, Eigengewicht.
-  EXPECT_EQ(action(2), e2_);
-  EXPECT_EQ(lastfall(3), kran_);
-  EXPECT_EQ(lastfall(4), wind_);
-  EXPECT_EQ(Index_Of_Lastfall(e1_, eigengewicht_), 0);
-  EXPECT_NE(Find_Lastfall_Number(Cur_Einwirkungsgruppe, 50003), nullptr);
-  EXPECT_EQ(targets(k_->entries), (std::vector<void*>{e1_, eigengewicht_, e2_, kran_}))
-      << "no reference was removed";
-  EXPECT_EQ(targets(vv_->entries), (std::vector<void*>{kran_, ausbau_, e2_}));
-  // What the block had merged stays: the moved load case and the new one.
+  long_name.replace(long_name.find(third), third.size(), "\xAE" + std::string(100, 'x') + "\xAF");
+  std::string bad_owner = good;  // group of a ninth action line the block lacks
+  bad_owner.replace(bad_owner.find(" 0 0 0 0 2 1 2"), 14, " 0 0 0 0 2 8 2");
+  struct Case {
+    const char* what;
+    std::string block;
+  } cases[] = {
+      {"cut after its first action line", good.substr(0, good.find(first_line_end) + 2)},
+      {"a name of 100 characters in the load cases", long_name},
+      {"a group of an action line the block lacks", bad_owner},
+  };
+  write_block();
+  const std::string before = write_block(), checks = check_text();
+  const int32_t variant = EwEdit_Variant;
+  for (const Case& c : cases) {
+    EXPECT_EQ(read_block(c.block), 0) << c.what;
+    EXPECT_TRUE(Bytes_Equal(write_block(), before)) << c.what;
+    EXPECT_TRUE(Bytes_Equal(check_text(), checks)) << c.what;
+    EXPECT_EQ(EwEdit_Variant, variant) << c.what;
+    EXPECT_EQ(action(1), e1_);
+    EXPECT_EQ(action(2), e2_);
+    EXPECT_EQ(lastfall(2), ausbau_);
+    EXPECT_EQ(ausbau_->owner, e1_) << c.what;
+    EXPECT_EQ(targets(k_->entries), (std::vector<void*>{e1_, eigengewicht_, e2_, kran_}));
+    expect_group_links_valid();
+  }
+  // The same stream still merges once it is whole.
+  ASSERT_EQ(read_block(good), 1);
   EXPECT_EQ(ausbau_->owner->head.number, 3);
-  EXPECT_NE(lastfall(9), nullptr);
-  expect_group_links_valid();
-  for (int32_t a = 0; a < Count_Einwirkung(Cur_Einwirkungsgruppe); ++a)
-    EXPECT_EQ(Get_Einwirkung(Cur_Einwirkungsgruppe, a)->head.type & kEwMark, 0);
-  // The check set can still be written: no entry refers to a freed record.
-  EXPECT_FALSE(check_text().empty());
 }
 
 }  // namespace
