@@ -98,6 +98,7 @@ void fatal_cleanup() {
   Release_Nachweis_Info();
   if (g.output_flags_saved) Set_Extr_Output_Flags(g.saved_output_flags);
   g.output_flags_saved = false;
+  Close_Nachweis_Error_List();
   Reset_Nw_Errors();
   Close_All_Files();
   ClcTruv_FreeProblem();
@@ -213,6 +214,9 @@ int Run_Beam_Calculation(double length, int divisions, double spacing, int mode)
 
   remove_curve_and_xtr_files();
   Clear_Calc_Messages();
+  // The check engine's failed steps go to its own list for this run, shown at the end; off
+  // again afterwards, so that nothing outside a run writes to it.
+  Reset_Nachweis_Error_List();
 
   int result = 0;
   {
@@ -220,6 +224,8 @@ int Run_Beam_Calculation(double length, int divisions, double spacing, int mode)
     try {
       result = Calc_Beam_System(length, divisions, spacing, mode);
       Close_Calc_Messages();
+      Close_Nachweis_Error_List();
+      Reset_Nw_Errors();
     } catch (const Calc_Restart&) {
       result = 0;
       fatal_cleanup();

@@ -21,11 +21,13 @@
 #include "checkengine/check_input.h"
 #include "checkengine/extr_callbacks.h"
 #include "checkengine/nachweis_info.h"
+#include "checkengine/nw_errors.h"
 #include "checkengine/pvw_writer.h"
 #include "component_dir.h"
 #include "fake_wall.h"
 #include "loads/check_model.h"
 #include "loads/load_model.h"
+#include "printlist/viewer.h"
 
 namespace {
 
@@ -380,6 +382,31 @@ TEST_F(BeamDriverTest, FatalErrorCleansUpAndTheNextRunSucceeds) {
   EXPECT_FALSE(exists("NMSG.OLI"));
   EXPECT_EQ(bytes("CMSG.OLI").find("old"), std::string::npos);
   EXPECT_NEAR(std::fabs(Wall_Lastfall_Value(1, 2.0, kMy)), 20.0, 1e-6);
+}
+
+// The engine's error list is on for a run: a failed step logged while the checks run reaches
+// the list, which is closed and shown under its title at the end and is off again afterwards.
+TEST_F(BeamDriverTest, EngineErrorsOfARunAreListedAndShown) {
+  static std::vector<std::pair<std::string, std::string>> shown;
+  shown.clear();
+  const TableFileViewer previous = Set_Table_File_Viewer([](const char* file, const char* title) {
+    shown.emplace_back(file, title);
+    return 1;
+  });
+  Two_Uniform_Loads();
+  Fake_Wall().process_wall = [](int) {
+    Log_Nachweis_Error("Nachweis %d: Extremierung %d", 1, 2);
+    return 1;
+  };
+  EXPECT_NE(Run_Beam_Calculation(4.0, 5, 0.2, 0), 0);
+  Set_Table_File_Viewer(previous);
+  EXPECT_EQ(bytes("QUAVNWER.TMP"),
+            "#SHOWTABLE\n0 0 0\n0 0 -1 -1\n Nachweis 1: Extremierung 2\n#END_OF_TEXT\n");
+  const auto list = std::find_if(shown.begin(), shown.end(),
+                                 [&](const auto& s) { return s.first == path("QUAVNWER.TMP"); });
+  ASSERT_NE(list, shown.end());
+  EXPECT_EQ(list->second, "Fehlermeldungen und Warnungen");
+  EXPECT_EQ(Has_Nachweis_Error_List(), 0);
 }
 
 // Load pictures: the flag word decides list (bit value 2, also with bit value 1) or single
