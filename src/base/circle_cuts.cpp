@@ -133,14 +133,13 @@ int Calc_Circle_Overlap(double r1, double r2, double d, double* area, double* wi
                         double* chord) {
   *area = *width = *chord = 0;
   if (r1 + r2 - d < 0) return 0;
-  if (d < r1 && r1 + d <= r2) {
-    *area = kPi * r1 * r1;
-    *width = *chord = 2 * r1;
-    return 1;
-  }
-  if (d < r2 && r2 + d <= r1) {
-    *area = kPi * r2 * r2;
-    *width = *chord = 2 * r2;
+  // The smaller circle lies inside the larger one whenever its far side does, whether or not
+  // it covers the larger one's centre; a circle of radius 0 (and equal circles at distance 0)
+  // end here too, before the chord formula divides by d.
+  const double small = std::min(r1, r2), big = std::max(r1, r2);
+  if (small + d <= big) {
+    *area = kPi * small * small;
+    *width = *chord = 2 * small;
     return 1;
   }
   // Heron's formula for the triangle of the two centres and a chord end gives its height,

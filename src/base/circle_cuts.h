@@ -38,7 +38,8 @@ int Locate_Point_Circle(double xc, double yc, double r, double xp, double yp);
 
 // Two circles of the radii r1, r2 at the centre distance d: 1 when they overlap (r1 + r2 - d
 // >= 0), with the lens area, its width along the centre line and the common chord; 0 and all
-// three 0 otherwise. A circle lying inside the other gives its own area and diameter.
+// three 0 otherwise. A circle lying inside the other (r_small + d <= r_big, a radius of 0
+// included) gives its own area and its diameter as width and chord.
 int Calc_Circle_Overlap(double r1, double r2, double d, double* area, double* width,
                         double* chord);
 // The lens area alone; 0 without overlap.

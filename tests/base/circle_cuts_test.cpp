@@ -118,8 +118,13 @@ TEST(CircleCuts, LensOfTwoCircles) {
       {1, 1, 1, 1, 2 * kPi / 3 - std::sqrt(3.0) / 2, 1, std::sqrt(3.0)},
       {1, 1, 2, 1, 0, 0, 0},    // touching from outside
       {1, 1, 2.1, 0, 0, 0, 0},  // apart
-      {1, 3, 0.5, 1, kPi, 2, 2},  // inside: the small circle whole
-      {3, 1, 2, 1, kPi, 2, 0},    // inside, touching from within: the chord shrinks to 0
+      {1, 3, 0.5, 1, kPi, 2, 2},  // inside: the small circle whole, its diameter as chord
+      {1, 3, 1.5, 1, kPi, 2, 2},  // inside without covering the large centre: the same
+      {3, 1, 2, 1, kPi, 2, 2},    // inside, touching from within: still the whole circle
+      {0, 3, 1, 1, 0, 0, 0},      // a circle of radius 0 inside the other: nothing
+      {2, 0, 2, 1, 0, 0, 0},      // ... on its rim
+      {0, 1, 1.5, 0, 0, 0, 0},    // ... outside
+      {2, 2, 0, 1, 4 * kPi, 4, 4},  // equal circles on one centre
       // Chord beyond the small circle's centre: the width along the centre line is the
       // overlap of [-2, 2] and [0.5, 2.5]; the area by the general lens formula
       // r1^2 acos((d^2 + r1^2 - r2^2) / 2 d r1) + r2^2 acos((d^2 + r2^2 - r1^2) / 2 d r2)
