@@ -123,7 +123,9 @@ class TRUV3DBeam : public FEViewPosition {
  public:
   TRUV3DBeam() = default;
   TRUV3DBeam(std::int32_t number, const char* name) : FEViewPosition(number, name) {}
-  TRUV3DBeam(const TRUV3DBeam& other) = default;
+  // A copy has no children (a part's copy never takes them), so it keeps no vertex of the
+  // original either: its length is 0, as after a read.
+  TRUV3DBeam(const TRUV3DBeam& other) : FEViewPosition(other) {}
   explicit TRUV3DBeam(std::istream& is, const ChildReader* reader = nullptr)
       : FEViewPosition(is, reader) {}
   explicit TRUV3DBeam(std::streambuf* sb, const BinaryChildReader* reader = nullptr)

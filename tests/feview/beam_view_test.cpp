@@ -683,6 +683,21 @@ TEST_F(BeamViewTest, ClonesKeepCallbacksAndVertices) {
   Thing* springCopy = spring.clone();
   EXPECT_EQ(static_cast<TRUV3DSpringNode*>(springCopy)->resultIndex, 4);
   delete springCopy;
+
+  // A beam's copy takes no children, so it keeps none of the original's vertices either: its
+  // length stays readable (0) after the original has gone.
+  fake.points = run_of(1, {0, 1, 2, 3, 4});
+  TRUV3DView* built = build();
+  ASSERT_NE(built, nullptr);
+  const auto* beam = as<TRUV3DBeam>(chain_of(built)->childAt(0));
+  ASSERT_NE(beam, nullptr);
+  auto* beamCopy = static_cast<TRUV3DBeam*>(beam->clone());
+  Delete_TRUV3D_View(built);
+  EXPECT_EQ(beamCopy->childCount(), 0);
+  EXPECT_EQ(beamCopy->firstVertex, nullptr);
+  std::int32_t status = 0;
+  EXPECT_FLOAT_EQ(beamCopy->scalarValue(&status, 1, 0), 0.0f);
+  delete beamCopy;
 }
 
 }  // namespace
