@@ -616,7 +616,8 @@ bool FEViewLayerList::readEntries(std::istream& is, int depth) {
 FEViewLayer* FEViewLayerList::setCurrentLayer(FEViewLayer* layer) {
   FEViewLayer* previous = currentLayer;
   if (layer == previous) return previous;
-  FEViewLayer* start = previous ? previous : layer;
+  // The indices follow the layer that becomes current; only clearing it walks from the old.
+  FEViewLayer* start = layer ? layer : previous;
   if (FEViewLayerType* type = start ? as<FEViewLayerType>(start->owner()) : nullptr) {
     const int index = index_of(type, start);
     if (index >= 0) type->currentIndex = index;

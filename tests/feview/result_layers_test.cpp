@@ -320,6 +320,12 @@ TEST_F(ResultLayersTest, CurrentLayerWalksUpTheListsAndAsksTheSwitch) {
     const std::size_t calls = switches.size();
     EXPECT_EQ(list.setCurrentLayer(layers[1]), layers[1]);  // unchanged: no call
     EXPECT_EQ(switches.size(), calls);
+    // From one current layer to the next: the indices are the new layer's.
+    EXPECT_EQ(list.setCurrentLayer(layers[0]), layers[1]);
+    EXPECT_EQ(type->currentIndex, 0);
+    EXPECT_EQ(sub->currentLayer, layers[0]);
+    EXPECT_EQ(list.setCurrentLayer(layers[1]), layers[0]);
+    EXPECT_EQ(type->currentIndex, 1);
 
     // The switch's answer becomes the current layer.
     substitute = layers[0];
