@@ -985,3 +985,27 @@ TEST(ProgramRun, AbsurdNumbersEndQuicklyWithTheInputFileKept) {
     }
   }
 }
+
+// The main sheet's button 12 opens the soil layers: the friction angle of the only layer of
+// the anchored sheet-pile wall set to 33; confirmed and saved, the layer reaches down to 99 m
+// with its level entered, and the soil-weight and water-pressure records are in the file again.
+TEST(ProgramRun, SoilLayersFromTheMainSheetAreSavedWithTheWall) {
+  TempDir dir("tarno-app");
+  const std::string name = "spundwand_verankert";
+  const std::string input =
+      dir.write(name + ".INP", Read_File_Bytes(kExamples + "/" + name + "/" + name + ".INP"));
+  // The sheet's view area starts at (61, 162); the friction angle of row 1 at content
+  // (25 + 290, 180).
+  const std::string script = dir.write(
+      "LAYERS.script", "button 12\nclick 386 352\ntype 33\nkey enter\nbutton 1\n"
+                       "button 26\nbutton 28\nbutton 1\n");
+
+  const ProgramResult run = run_program(dir, dir.file(name), script);
+
+  ASSERT_EQ(run.exit_code, 0) << run.output;
+  const std::string saved = Read_File_Bytes(input);
+  EXPECT_NE(saved.find(" 99.000000 99.000000 33.000000 19.000000 11.000000 "), std::string::npos)
+      << saved.substr(0, 300);
+  EXPECT_NE(saved.find("\n10 2 0 0 0 0 0 0 0 0 0\n"), std::string::npos);
+  EXPECT_NE(saved.find("\n10 3 0 0 0 0 0 0 0 0 0\n"), std::string::npos);
+}
