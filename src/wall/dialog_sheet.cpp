@@ -31,6 +31,12 @@ DialogSheet Define_Dialog_Sheet(int x1, int y1, int x2, int y2, const char* titl
   return s;
 }
 
+void Close_Dialog_Sheet(const DialogSheet& sheet) {
+  TableEditor_Free(sheet.area);
+  Undefine_View_Area(sheet.area);
+  Undefine_Prop_Sheet();
+}
+
 void Set_Dialog_Row_Elements(int table) {
   TableEditor_Set_Button_Offset(table, TE_DELETE_BUTTON, 0, -2);
   TableEditor_Set_Button_Offset(table, TE_DUPLICATE_BUTTON, 19, -2);

@@ -20,6 +20,9 @@ DialogSheet Define_Dialog_Sheet(int x1, int y1, int x2, int y2, const char* titl
                                 int confirm, const char* help, int area_code, int vslider,
                                 int hslider = 0);
 
+// Releases what Define_Dialog_Sheet made: the tables of the view area, the area, the sheet.
+void Close_Dialog_Sheet(const DialogSheet& sheet);
+
 // The row elements of the wall's tables: delete at (0, -2), duplicate at (19, -2), the new-row
 // line at (3, -2) and the row number at (-8, 12) from the row's corner.
 void Set_Dialog_Row_Elements(int table);

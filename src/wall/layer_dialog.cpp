@@ -442,9 +442,7 @@ int Edit_Bodenschichten(ComponentData* component, std::vector<Bodenschicht>* lay
     if (code == kCancel) break;
     if (code == kArea && TableEditor_Handle_Mouse(table) == 0) Handle_View_Area_Event(area);
   }
-  TableEditor_Free(area);
-  Undefine_View_Area(area);
-  Undefine_Prop_Sheet();
+  Close_Dialog_Sheet(sheet);
   Free_Lastfall_Namen();
   return result;
 }
