@@ -301,6 +301,28 @@ int click_rank(Kind k) {
   }
 }
 
+// A click on a slider's track before or behind its thumb moves the area's content by
+// what the area shows, as far as the content reaches (sheet coordinates).
+void page(Sheet& s, const Element& slider, int x, int y) {
+  if (slider.state != 1 || slider.owner < 1 ||
+      slider.owner > static_cast<int>(s.elements.size()))
+    return;
+  Element& area = s.elements[static_cast<std::size_t>(slider.owner - 1)];
+  const bool v = slider.vertical;
+  const int view = v ? area.y2 - area.y1 : area.x2 - area.x1;
+  const int content = v ? area.content_height : area.content_width;
+  const int track = (v ? slider.y2 - slider.y1 : slider.x2 - slider.x1) - 4;
+  if (content <= view || track <= 0) return;
+  int& scroll = v ? area.scroll_y : area.scroll_x;
+  const int length = std::max(12, track * view / content);
+  const int offset = (track - length) * scroll / std::max(1, content - view);
+  const int at = (v ? y - slider.y1 : x - slider.x1) - 2;
+  if (at >= offset && at <= offset + length) return;
+  scroll = std::clamp(scroll + (at < offset ? -view : view), 0, content - view);
+  repaint(s, area);
+  repaint(s, slider);
+}
+
 bool click(Sheet& s, int x, int y, int* code) {
   M_XPOS = x;
   M_YPOS = y;
@@ -324,7 +346,10 @@ bool click(Sheet& s, int x, int y, int* code) {
         repaint_table(s, e.owner);
         return false;
       }
-      if (e.kind == Kind::Slider) return false;
+      if (e.kind == Kind::Slider) {
+        page(s, e, x, y);
+        return false;
+      }
       if (e.kind == Kind::Stringlist) {
         const int count = static_cast<int>(e.rows.size());
         const int step = e.ivalue && count > 0 ? (*e.ivalue + 1) % count : 0;

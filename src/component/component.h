@@ -57,7 +57,7 @@ struct Bodenschicht {
   double k_ph;
   double k_ch;
   double working_value;
-  double layer_value_14;
+  double stiffness;  // the soil dialog shows it divided by 1000
   int soil_type;
   double c_uk;
   double q_c;

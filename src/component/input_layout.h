@@ -51,7 +51,7 @@ inline constexpr Item<Bodenschicht> Layer_Items[] = {
     D(&Bodenschicht::buoyant_weight), D(&Bodenschicht::cohesion),
     D(&Bodenschicht::layer_value_7), D(&Bodenschicht::delta_a), D(&Bodenschicht::delta_p),
     D(&Bodenschicht::k_ah), D(&Bodenschicht::k_ph), D(&Bodenschicht::k_ch),
-    I(&Bodenschicht::flags), D(&Bodenschicht::layer_value_14),
+    I(&Bodenschicht::flags), D(&Bodenschicht::stiffness),
     I(&Bodenschicht::soil_type, 26), D(&Bodenschicht::c_uk, 26), D(&Bodenschicht::q_c, 26),
     D(&Bodenschicht::q_uk, 26),
 };

@@ -202,8 +202,6 @@ int Edit_Bermen_Boeschungen(int* berm_count, std::vector<Boeschung>* berms, doub
     if (code == kCancel) break;
     if (code == kArea && TableEditor_Handle_Mouse(table) == 0) Handle_View_Area_Event(area);
   }
-  TableEditor_Free(area);
-  Undefine_View_Area(area);
-  Undefine_Prop_Sheet();
+  Close_Dialog_Sheet(sheet);
   return result;
 }

@@ -13,7 +13,8 @@ constexpr int kSliderWidth = 17;
 }  // namespace
 
 DialogSheet Define_Dialog_Sheet(int x1, int y1, int x2, int y2, const char* title, int cancel,
-                                int confirm, const char* help, int area_code, int vslider) {
+                                int confirm, const char* help, int area_code, int vslider,
+                                int hslider) {
   Define_Prop_Sheet(x1, y1, x2, y2, 1, 0, title, 120, 1);
   Set_Windows_Break_Button(cancel);
   DialogSheet s{};
@@ -25,9 +26,15 @@ DialogSheet Define_Dialog_Sheet(int x1, int y1, int x2, int y2, const char* titl
       Add_Single_Button_to_PS(x2 - 40, y2 - 28, 1, confirm, nullptr, SYMBOLIC_OK_RASTER, 0);
   Set_Comment_to_Button_PS(ok, "bestätigen"_cp);
   s.escape = Add_Escape_Area_to_PS(x1 + 10, y1 + 36, x2 - 10 - (vslider ? kSliderWidth : 0),
-                                   y2 - 40, 1, area_code);
-  s.area = Define_Scrollable_View_Area(x1 + 10, y1 + 36, x2 - 10, y2 - 40, 0, vslider);
+                                   y2 - 40 - (hslider ? kSliderWidth : 0), 1, area_code);
+  s.area = Define_Scrollable_View_Area(x1 + 10, y1 + 36, x2 - 10, y2 - 40, hslider, vslider);
   return s;
+}
+
+void Close_Dialog_Sheet(const DialogSheet& sheet) {
+  TableEditor_Free(sheet.area);
+  Undefine_View_Area(sheet.area);
+  Undefine_Prop_Sheet();
 }
 
 void Set_Dialog_Row_Elements(int table) {

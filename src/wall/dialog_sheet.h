@@ -13,10 +13,15 @@ struct DialogSheet {
 };
 
 // Defines the sheet (x1, y1) to (x2, y2) with its buttons, escape area and view area (the
-// area from (x1 + 10, y1 + 36) to (x2 - 10, y2 - 40), with a vertical slider when asked);
-// closing the window answers the cancel code. The caller activates the sheet.
+// area from (x1 + 10, y1 + 36) to (x2 - 10, y2 - 40), with a vertical and a horizontal
+// slider when asked); closing the window answers the cancel code. The caller activates the
+// sheet.
 DialogSheet Define_Dialog_Sheet(int x1, int y1, int x2, int y2, const char* title, int cancel,
-                                int confirm, const char* help, int area_code, int vslider);
+                                int confirm, const char* help, int area_code, int vslider,
+                                int hslider = 0);
+
+// Releases what Define_Dialog_Sheet made: the tables of the view area, the area, the sheet.
+void Close_Dialog_Sheet(const DialogSheet& sheet);
 
 // The row elements of the wall's tables: delete at (0, -2), duplicate at (19, -2), the new-row
 // line at (3, -2) and the row number at (-8, 12) from the row's corner.

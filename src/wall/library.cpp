@@ -19,6 +19,8 @@
 #include "wall/print_options.h"
 #include "wall/result_lists.h"
 #include "wall/input_print.h"
+#include "wall/layer_dialog.h"
+#include "wall/support_dialog.h"
 #include "wall/partial_factor_sheets.h"
 #include "wall/profile_library.h"
 #include "wall/slip_joint_input.h"
@@ -46,6 +48,8 @@ void Register_Wall() {
   services.get_lastfall_aushub_flag = Get_Lastfall_Aushub_Flag;
   services.set_lastfall_aushub_flag = Set_Lastfall_Aushub_Flag;
   services.edit_drucklistensteuerung = Edit_Drucklistensteuerung;
+  services.edit_bodenschichten = Edit_Bodenschichten;
+  services.edit_auflager = Edit_Auflager;
   services.free_calc_results = Free_Calc_Results;
   services.init_aushub_results = Init_Aushub_Results;
   services.calc_aushub = Calc_Aushub;

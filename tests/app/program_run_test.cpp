@@ -985,3 +985,47 @@ TEST(ProgramRun, AbsurdNumbersEndQuicklyWithTheInputFileKept) {
     }
   }
 }
+
+// The main sheet's button 12 opens the soil layers: the friction angle of the only layer of
+// the anchored sheet-pile wall set to 33; confirmed and saved, the layer reaches down to 99 m
+// with its level entered, and the soil-weight and water-pressure records are in the file again.
+TEST(ProgramRun, SoilLayersFromTheMainSheetAreSavedWithTheWall) {
+  TempDir dir("tarno-app");
+  const std::string name = "spundwand_verankert";
+  const std::string input =
+      dir.write(name + ".INP", Read_File_Bytes(kExamples + "/" + name + "/" + name + ".INP"));
+  // The sheet's view area starts at (61, 162); the friction angle of row 1 at content
+  // (25 + 290, 180).
+  const std::string script = dir.write(
+      "LAYERS.script", "button 12\nclick 386 352\ntype 33\nkey enter\nbutton 1\n"
+                       "button 26\nbutton 28\nbutton 1\n");
+
+  const ProgramResult run = run_program(dir, dir.file(name), script);
+
+  ASSERT_EQ(run.exit_code, 0) << run.output;
+  const std::string saved = Read_File_Bytes(input);
+  EXPECT_NE(saved.find(" 99.000000 99.000000 33.000000 19.000000 11.000000 "), std::string::npos)
+      << saved.substr(0, 300);
+  EXPECT_NE(saved.find("\n10 2 0 0 0 0 0 0 0 0 0\n"), std::string::npos);
+  EXPECT_NE(saved.find("\n10 3 0 0 0 0 0 0 0 0 0\n"), std::string::npos);
+}
+
+// The main sheet's button 18 opens "Lager": a new row (z 1.0, fixed in all three degrees,
+// spring constants 100), confirmed and saved with the wall as support 1.
+TEST(ProgramRun, SupportsFromTheMainSheetAreSavedWithTheWall) {
+  TempDir dir("tarno-app");
+  const std::string input = dir.write("WAND.INP", Read_File_Bytes(kExamples + "/baugrube/WAND.INP"));
+  // The page's content starts at (156, 174); the new-row line of the empty table at content
+  // (50, 238). Confirm is code 2.
+  const std::string script = dir.write("SUPPORTS.script", "button 18\nclick 206 412\nbutton 2\n"
+                                                          "button 26\nbutton 28\nbutton 1\n");
+
+  const ProgramResult run = run_program(dir, dir.file("WAND"), script);
+
+  ASSERT_EQ(run.exit_code, 0) << run.output;
+  const std::string saved = Read_File_Bytes(input);
+  EXPECT_NE(saved.find(" 0 1.000000 0.000000 100.000000 100.000000 100.000000 0.000000 0.000000 "
+                       "100.000000 100.000000 100.000000 1 1 0 1 0 1 0\n"),
+            std::string::npos)
+      << saved.substr(0, 400);
+}
