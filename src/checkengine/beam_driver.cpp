@@ -215,17 +215,21 @@ int Run_Beam_Calculation(double length, int divisions, double spacing, int mode)
   Clear_Calc_Messages();
 
   int result = 0;
+  bool stopped_by_user = false;
   {
     Restart_Point_Guard armed;
     try {
       result = Calc_Beam_System(length, divisions, spacing, mode);
       Close_Calc_Messages();
-    } catch (const Calc_Restart&) {
+    } catch (const Calc_Restart& restart) {
       result = 0;
       fatal_cleanup();
+      stopped_by_user = restart.value == kCalcRestartByUser;
     }
   }
   remove_xtr_files();
+  // The user's stop abandons the whole calculation, not only this analysis.
+  if (stopped_by_user) throw Calc_Restart{kCalcRestartByUser};
   return result;
 }
 

@@ -8,6 +8,7 @@
 #include "loads/load_model.h"
 #include "wall/beam_model.h"
 #include "wall/beam_section.h"
+#include "wall/calc_logs.h"
 #include "wall/calc_state.h"
 #include "wall/check_runs.h"
 #include "wall/check_defs.h"
@@ -55,6 +56,9 @@ void Register_Wall() {
   services.quick_oli_view = oli_view;
   services.quick_oli_print = oli_print;
   services.edit_einwirkungen_lastfaelle = Edit_Einwirkungen_Lastfaelle;
+  services.reset_calc_logs = Reset_Calc_Logs;
+  services.set_log_activity = Set_Log_Activity;
+  services.add_log_row = Add_Log_Row;
   Register_Main_Sheet_Services(services);
   Register_Wall_Beam_Hooks();
 
@@ -78,4 +82,5 @@ void Reset_Wall_State() {
   Reset_Profile_Libraries();
   Reset_Slip_Joint_Input();
   Reset_Stage_Calc();
+  Reset_Calc_Logs_State();
 }
