@@ -12,11 +12,13 @@
 #include "wall/calc_state.h"
 #include "wall/check_runs.h"
 #include "wall/check_defs.h"
+#include "wall/check_output.h"
 #include "wall/earth_model.h"
 #include "wall/erddruck_model.h"
 #include "wall/framework.h"
 #include "wall/print_options.h"
 #include "wall/result_lists.h"
+#include "wall/screen_display.h"
 #include "wall/input_print.h"
 #include "wall/profile_library.h"
 #include "wall/slip_joint_input.h"
@@ -59,6 +61,10 @@ void Register_Wall() {
   services.reset_calc_logs = Reset_Calc_Logs;
   services.set_log_activity = Set_Log_Activity;
   services.add_log_row = Add_Log_Row;
+  services.draw_system = Draw_System;
+  services.draw_result_plot = Draw_Result_Plot;
+  services.fill_result_list = Fill_Result_List;
+  services.fill_zusammenfassung_list = Fill_Zusammenfassung_List;
   Register_Main_Sheet_Services(services);
   Register_Wall_Beam_Hooks();
 
@@ -83,4 +89,6 @@ void Reset_Wall_State() {
   Reset_Slip_Joint_Input();
   Reset_Stage_Calc();
   Reset_Calc_Logs_State();
+  Reset_Screen_Results();
+  Reset_Check_Table_Stages();
 }
