@@ -3,16 +3,21 @@
 // The user space of every page is scaled to centimetres, so the items of the layout are
 // drawn as they stand. The PDF gets the outline of the layout as its bookmarks, each
 // pointing at its page and position. Texts are UTF-8 in DejaVu Sans (Mono for tables).
+// A PDF replaces its file only when it was written whole (see PdfFile).
 //
 // Owns no module state.
 #include "platform/oliview/render.h"
 
 #include <cairo-pdf.h>
 #include <cairo.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
 #include <algorithm>
+#include <cerrno>
 #include <cmath>
 #include <cstdio>
+#include <cstring>
 
 #include "platform/oliview/hatch.h"
 #include "platform/text/cp850.h"
@@ -153,11 +158,87 @@ void draw_page(cairo_t* cr, const OliPage& page, double scale) {
 
 std::string status_text(cairo_status_t s) { return cairo_status_to_string(s); }
 
+// The PDF on its way: written into a temporary file beside the target, every write, the
+// flush, the sync and the close checked, and renamed over the target only when all went
+// well, so a full disk never leaves a cut PDF where the previous one stood. Whatever fails
+// removes the temporary file; errno then tells why.
+class PdfFile {
+ public:
+  explicit PdfFile(const std::string& path) : path_(path), temp_(path + ".XXXXXX") {}
+  ~PdfFile() {
+    if (file_) std::fclose(file_);
+    if (!committed_ && opened_) ::unlink(temp_.c_str());
+  }
+  PdfFile(const PdfFile&) = delete;
+  PdfFile& operator=(const PdfFile&) = delete;
+
+  bool open() {
+    const int fd = ::mkstemp(temp_.data());
+    if (fd < 0) return false;
+    opened_ = true;
+    // The new file gets the permissions the old one had, or what the umask gives a new one.
+    struct stat st;
+    mode_t mode = 0;
+    if (::stat(path_.c_str(), &st) == 0) {
+      mode = st.st_mode & 07777;
+    } else {
+      const mode_t mask = ::umask(0);
+      ::umask(mask);
+      mode = 0666 & ~mask;
+    }
+    if (::fchmod(fd, mode) != 0 || (file_ = ::fdopen(fd, "wb")) == nullptr) {
+      const int saved = errno;
+      ::close(fd);
+      errno = saved;
+      return false;
+    }
+    return true;
+  }
+
+  bool write(const unsigned char* data, std::size_t length) {
+    if (write_errno_ != 0) return false;
+    errno = 0;
+    if (std::fwrite(data, 1, length, file_) != length) write_errno_ = errno != 0 ? errno : EIO;
+    return write_errno_ == 0;
+  }
+
+  int write_errno() const { return write_errno_; }
+
+  bool commit() {
+    std::FILE* file = file_;
+    file_ = nullptr;
+    const bool flushed = std::fflush(file) == 0 && !std::ferror(file) && ::fsync(::fileno(file)) == 0;
+    const int saved = errno;
+    const bool closed = std::fclose(file) == 0;
+    if (!flushed) errno = saved;
+    if (!flushed || !closed || std::rename(temp_.c_str(), path_.c_str()) != 0) return false;
+    committed_ = true;
+    return true;
+  }
+
+ private:
+  std::string path_, temp_;
+  std::FILE* file_ = nullptr;
+  bool opened_ = false, committed_ = false;
+  int write_errno_ = 0;
+};
+
+cairo_status_t write_pdf(void* closure, const unsigned char* data, unsigned int length) {
+  return static_cast<PdfFile*>(closure)->write(data, length) ? CAIRO_STATUS_SUCCESS
+                                                            : CAIRO_STATUS_WRITE_ERROR;
+}
+
 }  // namespace
 
 bool Oli_Render_Pdf(const OliPages& pages, const std::string& path, std::string* error) {
+  const auto fail = [&](const std::string& reason) {
+    if (error) *error = "PDF-Datei kann nicht geschrieben werden: "_cp + path + " (" + reason + ")";
+    return false;
+  };
+  PdfFile out(path);
+  if (!out.open()) return fail(std::strerror(errno));
   const double w = kOliPageWidth * kPointsPerCm, h = kOliPageHeight * kPointsPerCm;
-  cairo_surface_t* surface = cairo_pdf_surface_create(path.c_str(), w, h);
+  cairo_surface_t* surface = cairo_pdf_surface_create_for_stream(write_pdf, &out, w, h);
   cairo_t* cr = cairo_create(surface);
   for (std::size_t p = 0; p < pages.pages.size(); ++p) {
     draw_page(cr, pages.pages[p], kPointsPerCm);
@@ -179,12 +260,9 @@ bool Oli_Render_Pdf(const OliPages& pages, const std::string& path, std::string*
   cairo_surface_finish(surface);
   const cairo_status_t status = cairo_surface_status(surface);
   cairo_surface_destroy(surface);
-  if (status != CAIRO_STATUS_SUCCESS) {
-    if (error)
-      *error =
-          "PDF-Datei kann nicht geschrieben werden: "_cp + path + " (" + status_text(status) + ")";
-    return false;
-  }
+  if (out.write_errno() != 0) return fail(std::strerror(out.write_errno()));
+  if (status != CAIRO_STATUS_SUCCESS) return fail(status_text(status));
+  if (!out.commit()) return fail(std::strerror(errno));
   return true;
 }
 

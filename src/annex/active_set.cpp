@@ -27,6 +27,9 @@ std::vector<NadSelectWarning> warnings;
 std::string display_name;
 NadEC0* ec0_stand_in = nullptr;
 NadEC1* ec1_stand_in = nullptr;
+// The sets whose unreadable file the user was told of: the geotechnical factors select
+// "Deutschland" twice per evaluation, and one warning per set is enough.
+std::vector<std::string> unreadable_told;
 
 // Activation when no set is active: the guard's first two steps.
 void ensure_named() {
@@ -67,6 +70,21 @@ void Set_NAD_Defaults(NadSet* set) {
   Init_NAD_EC5(&set->ec5);
   Init_NAD_EC6(&set->ec6);
   Init_NAD_EC9(&set->ec9);
+}
+
+void Set_NAD_German_Values(NadSet* set) {
+  Set_NAD_Defaults(set);
+  set->flag_index = 18;
+  set->variant = 1;
+  std::strcpy(set->name, kGermanName);
+  Init_NAD_EC2(1, &set->ec2);
+  Init_NAD_EC3_Deutschland(&set->ec3);
+  Init_NAD_EC6_Deutschland(&set->ec6);
+  Init_NAD_EC9_Deutschland(&set->ec9);
+  Load_NAD_EC1_Values(0, kGermanName, &set->ec1);
+  Set_NAD_EC1_Mode(&set->ec1, set->variant);
+  Set_NAD_EC2_Variant(&set->ec2, set->variant);
+  Set_NAD_EC5_Variant(&set->ec5, set->variant);
 }
 
 const char* List_NAD() {
@@ -118,7 +136,19 @@ int Activate_NAD() {
   active_flag_index = annex_list[index].flag_index;
   if (first_use) Read_NAD_EC1_Definitions(&active_set.ec1);
   first_use = false;
-  return Load_NAD_List_Entry(static_cast<int>(index), &active_set);
+  if (Load_NAD_List_Entry(static_cast<int>(index), &active_set) != 0) return 1;
+  // The recommended values would replace the national ones without a word (the concrete's
+  // alpha_cc 1.0 for the German 0.85): a national set takes the German values built in.
+  const bool standard = index == 0;
+  if (!standard) Set_NAD_German_Values(&active_set);
+  const std::string& name = annex_list[index].name;
+  bool told = false;
+  for (const std::string& t : unreadable_told) told = told || t == name;
+  if (!told) {
+    unreadable_told.push_back(name);
+    Show_NAD_File_Warning(name.c_str(), standard ? 0 : 1);
+  }
+  return 0;
 }
 
 int Load_NAD_List_Entry(int index, NadSet* set) {
@@ -274,4 +304,5 @@ void Reset_Active_Set() {
   display_name.clear();
   ec0_stand_in = nullptr;
   ec1_stand_in = nullptr;
+  unreadable_told.clear();
 }

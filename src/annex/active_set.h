@@ -60,13 +60,22 @@ struct NadListEntry {
 // The defaults of a whole record: flag index 19, user set 0, variant 0, name "EC-Standard"
 // and the defaults of every block (EC2 with the recommended values).
 void Set_NAD_Defaults(NadSet* set);
+// The German values the program carries itself, for a set whose file cannot be read:
+// flag index 18, user set 0, variant 1, name "Deutschland"; EC0 (its defaults hold the
+// German departures), the German values of EC2, EC3, EC6 and EC9 and the EC1 tables of the
+// built-in set. EC5 has no German values built in: it keeps the recommended ones.
+void Set_NAD_German_Values(NadSet* set);
 
 // Rebuilds the list; the active annex name ("Deutschland" when none existed), or null when
 // DRAM is not answered (the list then holds the two built-in sets).
 const char* List_NAD();
 const std::vector<NadListEntry>& NAD_List();
 // Loads the set named by the active annex name (an unknown name falls back to
-// "Deutschland"); 1 when its file was read, 0 when only the defaults stand.
+// "Deutschland"); 1 when its file was read, 0 when it could not be read. A file that is
+// missing or damaged leaves no set of recommended values standing in for a national one:
+// "EC-Standardparameter" takes the defaults (its own values), every other set the German
+// values built in (Set_NAD_German_Values), and the user is warned once per set name
+// (Show_NAD_File_Warning).
 int Activate_NAD();
 // Loads list entry `index` (0 and 1 the built-in sets) into `set` from its defaults on, as
 // the activation does; 1 when its file was read, 0 for a bad index or when only the

@@ -1,12 +1,16 @@
 // The warning sheet of a missing annex set (see nad_warning.h).
 #include "annex/nad_warning.h"
 
+#include <cstdio>
 #include <optional>
 #include <string>
+#include <utility>
+#include <vector>
 
 #include "annex/nad_selection.h"
 #include "dialogkit/view_area.h"
 #include "platform/text/cp850.h"
+#include "platform/winlib/message.h"
 #include "platform/winlib/winlib.h"
 
 namespace {
@@ -22,11 +26,17 @@ struct Kept {
   std::string requested, active;
 };
 
+struct KeptFile {
+  std::string set;
+  int german;
+};
+
 struct Warning {
   bool known = false;
   int cx = 0, cy = 0;
   bool window_up = false;
   std::optional<Kept> kept;
+  std::vector<KeptFile> kept_files;
 };
 
 Warning& warn() {
@@ -101,7 +111,36 @@ int show(const std::string& requested, const std::string& active) {
   return pressed ? Edit_NAD_Selection() : 0;
 }
 
+void show_file(const KeptFile& kept) {
+  char line[160];
+  Init_Message();
+  Set_Message_Title("Warnung");
+  Set_Message_Symbol(2, 0, 0, 0);
+  std::snprintf(line, sizeof line, "Die Datei des NAD \"%s\"", kept.set.c_str());
+  Fill_Message(line);
+  Fill_Message("fehlt oder ist beschädigt."_cp);
+  if (kept.german != 0) {
+    Fill_Message("Es wird mit den im Programm hinterlegten Werten");
+    Fill_Message("für Deutschland gerechnet (EC 0 bis EC 3, EC 6, EC 9);"_cp);
+    Fill_Message("für EC 5 gelten die empfohlenen Werte der Eurocodes."_cp);
+  } else {
+    Fill_Message("Es wird mit den empfohlenen Werten der Eurocodes gerechnet."_cp);
+  }
+  Fill_Message("Bitte prüfen Sie die Installation."_cp);
+  Draw_Message();
+}
+
 }  // namespace
+
+void Show_NAD_File_Warning(const char* set_name, int german) {
+  Warning& w = warn();
+  const KeptFile kept{set_name != nullptr ? set_name : "", german};
+  if (!w.window_up) {
+    w.kept_files.push_back(kept);
+    return;
+  }
+  show_file(kept);
+}
 
 int Show_NAD_Warning(const char* requested, const char* active) {
   Warning& w = warn();
@@ -117,6 +156,9 @@ int Show_NAD_Warning(const char* requested, const char* active) {
 void Show_Deferred_NAD_Warning() {
   Warning& w = warn();
   w.window_up = true;
+  const std::vector<KeptFile> files = std::move(w.kept_files);
+  w.kept_files.clear();
+  for (const KeptFile& kept : files) show_file(kept);
   if (!w.kept) return;
   const Kept kept = *w.kept;
   w.kept.reset();

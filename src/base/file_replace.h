@@ -6,7 +6,11 @@
 // file system) that takes over the target's permissions; every write (through the content
 // callback), the flush, the sync and the close are checked, and only then is the temporary
 // file renamed over the target, which the file system does whole or not at all. The
-// directory is synced afterwards so the rename itself survives a crash. Whatever stood under
+// directory is synced afterwards so the rename itself survives a crash. The temporary file
+// is named after the target: its name, kReplaceTempMarker and six characters of mkstemp,
+// and is locked (flock) while it is written. A replacement killed before its rename leaves
+// that file behind; the next replacement of the same target removes every such file that
+// nobody holds locked, and nothing else. Whatever stood under
 // the name, a file or a planted link, is replaced as a whole and never written through. On
 // any failure the temporary file is removed and the old file stays as it was.
 //
@@ -19,6 +23,10 @@
 // The result of Replace_File_Checked when the file system failed it (mkstemp, fdopen,
 // flush, sync, close, rename, directory sync); the caller decides what to tell the user.
 inline constexpr int kReplaceFailed = -1;
+
+// What stands between the target's name and the six characters of a temporary file
+// ("WAND.INP.tarno-tmp-k3Xa9Q").
+inline constexpr char kReplaceTempMarker[] = ".tarno-tmp-";
 
 // Writes `path` anew: content(file) writes what the file holds and gives 0, or a non-zero
 // result that ends the replacement and is handed back. 0 when the file was replaced. The new

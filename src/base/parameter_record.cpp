@@ -7,6 +7,7 @@
 // would leave its rest in the file and misalign every later value.
 #include "base/parameter_record.h"
 
+#include <cmath>
 #include <algorithm>
 #include <climits>
 #include <cstring>
@@ -239,7 +240,7 @@ int ZEPParam_Read(std::FILE* file, int32_t ints, int32_t doubles, int32_t texts,
   }
   for (int32_t i = 0; i < in_file[1]; ++i) {
     double value = 0.0;
-    if (std::fscanf(file, " %lf", &value) != 1) return 0;
+    if (std::fscanf(file, " %lf", &value) != 1 || !std::isfinite(value)) return 0;
     if (i < size[1]) record->doubles[i] = value;
   }
   std::string text;

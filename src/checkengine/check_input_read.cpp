@@ -13,6 +13,8 @@
 // using it, and its collectives advance the sequence by their count.
 //
 // No module state.
+#include <algorithm>
+#include <cmath>
 #include <cstdarg>
 #include <cstdio>
 #include <cstdlib>
@@ -32,6 +34,8 @@
 #include "platform/winlib/message.h"
 
 namespace {
+
+constexpr int kLastfallKindCodeMax = 55 - 29;
 
 std::string text_of_v(const char* format, va_list args) {
   char text[500];
@@ -170,6 +174,11 @@ bool read_lastfaelle(std::FILE* file, Einwirkungsgruppe* set, int count, bool wi
     int group_number = 0;
     if (with_group && Read_Ints(file, &group_number, 1) != 1) {
       show("Lesefehler: %d. Lastfall: Lastfallgruppe.", l);
+      return false;
+    }
+    // The kind code stands for the load-case types 30 to 55; 0 for any other type.
+    if (v[1] < 0 || v[1] > kLastfallKindCodeMax) {
+      show("Lesefehler: %d. Lastfall: Lastfallart %d.", l, v[1]);
       return false;
     }
     const int action_id = v[2];
@@ -316,7 +325,8 @@ bool read_extremierung_entries(std::FILE* file, const Targets& targets, Lastkoll
   for (int line = 1; line <= n; ++line) {
     int id = 0;
     float f[4] = {};
-    if (std::fscanf(file, " %d %f %f %f %f", &id, &f[3], &f[2], &f[1], &f[0]) != 5) {
+    if (std::fscanf(file, " %d %f %f %f %f", &id, &f[3], &f[2], &f[1], &f[0]) != 5 ||
+        !std::all_of(f, f + 4, [](float x) { return std::isfinite(x); })) {
       PrintMessage(t.read_error.c_str());
       return false;
     }
@@ -338,7 +348,8 @@ bool read_collective_entries(std::FILE* file, const Targets& targets, Lastkollek
   for (int line = 1; line <= n; ++line) {
     int id = 0;
     float g2 = 0.0F, g1 = 0.0F;
-    if (std::fscanf(file, " %d %f %f", &id, &g2, &g1) != 3) {
+    if (std::fscanf(file, " %d %f %f", &id, &g2, &g1) != 3 || !std::isfinite(g2) ||
+        !std::isfinite(g1)) {
       PrintMessage(t.read_error.c_str());
       return false;
     }

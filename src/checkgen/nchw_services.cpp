@@ -237,8 +237,12 @@ void Warn_Lkom_Gen_Limit(const Nchw* check, int count) {
   Set_Message_Title("Warnung");
   Set_Message_Symbol(2, 0, 0, 0);
   Fill_Message("Die Generierung der Lastkollektive zum Nachweis");
-  std::snprintf(line, sizeof line, "\"%s\" wurde bei %d Lastkollektiven abgebrochen,",
-                check != nullptr ? check->name : "", count);
+  // The name field is padded with blanks.
+  char name[sizeof check->name];
+  Copy_String(check != nullptr ? check->name : "", name, static_cast<int>(sizeof name),
+              kTrimTrailing);
+  std::snprintf(line, sizeof line, "\"%s\" wurde bei %d Lastkollektiven abgebrochen,", name,
+                count);
   Fill_Message(line);
   std::snprintf(line, sizeof line, "die Anzahl ist auf %d beschränkt."_cp, Lkom_Limit_Gen);
   Fill_Message(line);

@@ -44,6 +44,8 @@ constexpr const char* kButtonLimitMessage =
 constexpr const char* kTokenMessage =
     "Formatfehler in Nachweis.def (Kap. STRUCTURE); erwarte * + { }\n";
 constexpr const char* kIdMessage = "Formatfehler in Nachweis.def (Kap. STRUCTURE); Nachweis-Id?\n";
+constexpr const char* kOffsetMessage =
+    "Formatfehler in Nachweis.def (Typ %d); Abstand %d eines Knopfes nicht in 0 bis %d\n";
 
 // The nodes of the structure tree in reading order; the tree links point into them.
 std::vector<std::unique_ptr<NwStrukturKnoten>> nodes;
@@ -88,8 +90,8 @@ bool read_label(std::FILE* file, NchwTypButton* b) {
   return true;
 }
 
-// One button after its id and letter.
-bool read_button_fields(std::FILE* file, int letter, NchwTypButton* b) {
+// The fields of a button after its id and letter.
+bool read_button_values(std::FILE* file, int letter, NchwTypButton* b) {
   switch (letter) {
     case 'L':
       b->kind = 1;
@@ -108,6 +110,20 @@ bool read_button_fields(std::FILE* file, int letter, NchwTypButton* b) {
   }
 }
 
+// An indent or extra space of a button: a distance inside the options sheet, or the file is
+// damaged (and the sheet's size would overflow).
+bool offset_in_range(int type, int value) {
+  if (value >= 0 && value <= kNchwButtonOffsetMax) return true;
+  std::printf(kOffsetMessage, type, value, kNchwButtonOffsetMax);
+  return false;
+}
+
+// One button after its id and letter; its distances are checked once all are read.
+bool read_button_fields(std::FILE* file, int type, int letter, NchwTypButton* b) {
+  return read_button_values(file, letter, b) && offset_in_range(type, b->x) &&
+         offset_in_range(type, b->dy);
+}
+
 // The buttons of a type up to the negative id; false on a format error.
 bool read_buttons(std::FILE* file, NchwTyp* t) {
   for (;;) {
@@ -124,7 +140,7 @@ bool read_buttons(std::FILE* file, NchwTyp* t) {
       if (std::fscanf(file, "%d%d", &b->dy, &id) != 2) return false;
     }
     b->id = id;
-    if (!read_button_fields(file, letter, b)) return false;
+    if (!read_button_fields(file, t->id, letter, b)) return false;
     if (t->n_buttons < kNchwMaxButtons)
       ++t->n_buttons;
     else

@@ -10,8 +10,10 @@
 // rechenmodus "%i"), three framed texts (name, description, help topic), three numbers
 // (colour of the type in lists), the option buttons (each an id, a letter L, A, T or Y and
 // its fields; a negative id ends them), the scopes (a count, then per scope kind, default
-// choice and framed name) and char_factor, which completes the record. Any failure ends the
-// records; a record that got its eleven numbers stays in the list with what it has.
+// choice and framed name) and char_factor, which completes the record. A button's indent and
+// extra space lie in 0 .. kNchwButtonOffsetMax pixels; anything else is a failure. Any
+// failure ends the records; a record that got its eleven numbers stays in the list with what
+// it has.
 //
 // Module state (nw_katalog.cpp): the type list Nw_Katalog .. Nw_Katalog_Tail with its count
 // and loaded flag, the colour table Nw_Farben, and the structure tree with its selection.
@@ -28,6 +30,7 @@ inline constexpr int kNchwTypHelpLength = 29;
 inline constexpr int kNchwMaxButtons = 19;  // the 20th slot is the reader's spare
 inline constexpr int kNchwButtonSlots = 20;
 inline constexpr int kNchwButtonLabelLength = 63;
+inline constexpr int kNchwButtonOffsetMax = 2000;  // pixels, far beyond any options sheet
 inline constexpr int kNchwMaxScopes = 3;
 inline constexpr int kNchwScopeNameLength = 39;
 inline constexpr int kNwFarben = 33;

@@ -6,6 +6,7 @@
 #include <cctype>
 #include <cerrno>
 #include <climits>
+#include <cmath>
 #include <cstdlib>
 
 bool Read_Whole_Line(FILE* file, std::string* line) {
@@ -55,7 +56,9 @@ bool LineScan::Real(double* value) {
   skip_blanks();
   char* end = nullptr;
   const double v = std::strtod(p_, &end);
-  if (end == p_) return ok_ = false;
+  // "nan", "inf" and words beyond the range ("1e999") scan as numbers, but no value of the
+  // file means them and every comparison of a check would pass on them: a damaged line.
+  if (end == p_ || !std::isfinite(v)) return ok_ = false;
   *value = v;
   p_ = end;
   return true;

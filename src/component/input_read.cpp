@@ -7,7 +7,8 @@
 // what the record holds; a count beyond it refuses the file at that line.
 //
 // A NUL byte, which no writer of this file puts there, makes its line a line that cannot be
-// read, on the wall's own lines and in the blocks alike.
+// read, on the wall's own lines and in the blocks alike. So is any text behind the last
+// block: a file read whole ends there, with nothing but blanks and line ends after it.
 //
 // Module state: `read_failed`, set when a read did not get through the whole file or a block
 // of another subsystem could not be read, so that saving asks before it overwrites; and
@@ -57,9 +58,9 @@ class Reader {
 
   int Run() {
     const Outcome o = run();
-    if (o == Outcome::Bad || bad_byte_) Show_Input_Read_Error(line_.c_str());
+    if (o == Outcome::Bad || bad_byte_ || stray_) Show_Input_Read_Error(line_.c_str());
     if (o == Outcome::End && cut_ && !bad_byte_) show_cut();
-    return o == Outcome::Read && !table_failed_ && !bad_byte_ ? 0 : 1;
+    return o == Outcome::Read && !table_failed_ && !bad_byte_ && !stray_ ? 0 : 1;
   }
 
   bool Block_Failed() const { return block_failed_; }
@@ -150,6 +151,7 @@ class Reader {
   bool bad_byte_ = false;
   bool block_failed_ = false;
   bool table_failed_ = false;
+  bool stray_ = false;  // text behind the last block
 };
 
 Outcome Reader::version() {
@@ -358,6 +360,16 @@ void Reader::blocks() {
       return;
     }
   }
+  // Text behind the last block belongs to no block: no writer puts it there and a save would
+  // drop it, so the file is damaged (a failed block has said so already).
+  if (block_failed_) return;
+  while (Read_Whole_Line(file_, &line))
+    if (line.find_first_not_of(" \t\r\f\v") != std::string::npos) {
+      line_ = line;
+      stray_ = true;
+      block_failed_ = true;
+      return;
+    }
 }
 
 Outcome Reader::run() {

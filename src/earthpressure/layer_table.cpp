@@ -16,6 +16,10 @@
 
 namespace {
 
+// More layers than any wall cut at its levels, loads and terrain lines can have; a table
+// that would grow beyond is cut no further, so a walk that cuts as it goes always ends.
+constexpr int kMaxSchichten = 2000;
+
 template <typename Record>
 Record* resize(Record* block, int n) {
   return static_cast<Record*>(Realloc_Block(block, sizeof(Record) * n, 0));
@@ -96,9 +100,12 @@ Breiten ersatzbreiten(int verfahren, double b, double t, double tp) {
 int Split_Erddruck_Schicht(int i, double z) {
   ErddruckArbeitsstand* a = Get_Erddruck_Arbeitsstand();
   ErddruckSeite& side = a->seite;
-  if (Num_Round(z, 3) <= 0.0) return 0;
+  // Asked as "inside", so that a depth or a thickness that is no number cuts nothing: the
+  // walks over the table that cut as they go would otherwise cut the piece again and again.
+  if (!(Num_Round(z, 3) > 0.0)) return 0;
   if (i < 0 || i >= side.n_schichten) return 0;
-  if (Num_Round(z - side.schichten[i].dicke, 3) >= 0.0) return 0;
+  if (!(Num_Round(z - side.schichten[i].dicke, 3) < 0.0)) return 0;
+  if (side.n_schichten >= kMaxSchichten) return 0;
 
   if (side.n_schichten + 1 > a->kapazitaet) grow_table(a, side.n_schichten + 10);
   for (int k = side.n_schichten - 1; k >= i; --k) {

@@ -9,7 +9,8 @@
 #include "earthpressure/earth_side.h"
 
 // Cuts layer i so that it ends z below its own top; 0 without a change when z is not
-// inside the layer (3 decimals) or i is no layer.
+// inside the layer (3 decimals; a z or thickness that is no number never is), i is no
+// layer or the table holds its most layers.
 int Split_Erddruck_Schicht(int i, double z);
 // Cuts every layer into `teilschichten` equal sub-layers; layers with 0 are dropped.
 void Teile_Erddruck_Schichten();

@@ -93,11 +93,14 @@ void schneide_bei(double z) {
   }
 }
 
+// The water level cuts the one layer it lies in; the walk cuts no more than that, so it ends
+// whatever the level and the thicknesses are.
 void setze_wichten() {
   ErddruckArbeitsstand* a = ws();
   double top = a->seite.oberkante;
+  bool geschnitten = false;
   for (int i = 0; i < a->seite.n_schichten; ++i) {
-    Split_Erddruck_Schicht(i, a->seite.wasserstand - top);
+    if (!geschnitten) geschnitten = Split_Erddruck_Schicht(i, a->seite.wasserstand - top) != 0;
     const ErddruckSchicht& l = a->seite.schichten[i];
     const double bottom = top + l.dicke;
     a->gelaendewerte[i].wichte_wirksam =

@@ -39,6 +39,7 @@ int Find_Unsupported_Stage(const ComponentData* component, int count) {
 
 int Run_Calculation(ComponentData* component) {
   MainSheetState& m = Main_Sheet();
+  m.Calculation_Failed = 1;
   const int n = m.Stage_Count;
   const int unsupported = Find_Unsupported_Stage(component, n);
   if (unsupported >= 0) {
@@ -64,10 +65,11 @@ int Run_Calculation(ComponentData* component) {
     // An abandoned stage ends the run: no later stage, no summary, the results stay outdated.
     for (int i = 0; i < n; ++i)
       if (component->stages[i].active && s.calc_aushub(i, i == 0 ? 1 : 0) == 0) return 0;
-    if (s.write_nachweis_summary) s.write_nachweis_summary(n);
+    if (s.write_nachweis_summary && s.write_nachweis_summary(n) != 0) return 0;
   } catch (const Calc_Restart&) {
     return 0;
   }
   m.Results_Outdated = 0;
+  m.Calculation_Failed = 0;
   return 1;
 }

@@ -39,11 +39,12 @@ struct MainSheetServices {
   // The calculation and its print lists. Names of print lists come from get_druckliste_name
   // (k >= 0 a stage, -1 the summary, -2 the list that includes all) and are released with
   // Mem_Free. calc_aushub answers 1 when the stage was calculated and 0 when its calculation
-  // was abandoned (the user has been told why); the run then stops.
+  // was abandoned (the user has been told why); the run then stops. write_nachweis_summary
+  // answers 0 when the summary lists were written, non-zero after the box that says why not.
   void (*free_calc_results)();
   void (*init_aushub_results)(int stage_count, int rows);
   int (*calc_aushub)(int stage, int first);
-  void (*write_nachweis_summary)(int stage_count);
+  int (*write_nachweis_summary)(int stage_count);
   char* (*get_druckliste_name)(int k);
   void (*init_nachweis_definitions)();
   void (*reset_calc_logs)();
@@ -62,9 +63,10 @@ struct MainSheetServices {
   int (*get_lastfall_aushub_flag)(int load_case, int stage);
   int (*set_lastfall_aushub_flag)(int load_case, int stage, int value);
 
-  // The environment's viewer of print lists.
-  void (*quick_oli_view)(const char* identifier, const char* name);
-  void (*quick_oli_print)(const char* identifier, const char* name);
+  // The environment's viewer of print lists: 1 when the list was shown or written for
+  // printing, 0 after the message why not.
+  int (*quick_oli_view)(const char* identifier, const char* name);
+  int (*quick_oli_print)(const char* identifier, const char* name);
 
   // Run once right after the graphics and the sheets have started, before the main sheet:
   // what the input file had to tell the user while no window existed.

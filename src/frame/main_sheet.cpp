@@ -204,7 +204,7 @@ void show_print_list(bool print) {
   const MainSheetState& m = Main_Sheet();
   const int k = print || m.Chosen_Stage >= m.Stage_Count ? -2 : m.Chosen_Stage;
   char* name = s.get_druckliste_name(k);
-  show(Get_Component_Path(), name);
+  Main_Sheet().Print_Failed = show(Get_Component_Path(), name) ? 0 : 1;
   Mem_Free(__FILE__, __LINE__, "null", name);
 }
 

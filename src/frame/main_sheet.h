@@ -35,6 +35,11 @@ struct MainSheetState {
   int insert_allowed = 0;     // activity of the chooser's items
   int delete_allowed = 0;
   int stage_active[21] = {};  // stages and the summary: 1 unless chosen
+  // The last calculation run ended without its results (abandoned, or its lists not
+  // written), the last print list asked for was not shown or written: a run that ends so
+  // ends with a failure code.
+  int Calculation_Failed = 0;
+  int Print_Failed = 0;
 };
 
 MainSheetState& Main_Sheet();

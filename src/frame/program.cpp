@@ -3,7 +3,9 @@
 // Owns the one wall record of the process (a static record that Cur_Component points to),
 // the program colours and the environment colours. Start-up runs once, in the order
 // order; a failure before the main sheet exists ends the process on the console with a
-// non-zero exit code, since no window is there to show a box.
+// non-zero exit code, since no window is there to show a box. A run whose last calculation
+// could not be completed, or whose last print list was not written, ends with a non-zero exit
+// code too.
 #include "frame/program.h"
 
 #include <fcntl.h>
@@ -257,5 +259,9 @@ int Program_Main(int argc, char** argv) {
   Set_Component_Path(component.c_str());
   CurOb_Set_Component(Get_Component_Path());
   Main_Loop();
-  return 0;
+  // A run whose last calculation could not be completed, or whose last print list was not
+  // written, has failed, whatever came after it: a script that calculates, prints, saves and
+  // ends must not see success.
+  const MainSheetState& m = Main_Sheet();
+  return m.Calculation_Failed || m.Print_Failed ? EXIT_FAILURE : 0;
 }

@@ -5,6 +5,7 @@
 // trusted: counts only bound loops that also stop at a list's " -1", lists grow as their
 // entries arrive, a damaged line ends the reading with what was read so far, and a folder
 // parent link that would close a cycle is dropped (every folder walk recurses along them).
+#include <cmath>
 #include <cctype>
 #include <new>
 
@@ -37,7 +38,7 @@ class Reader {
     return true;
   }
 
-  bool real(double& value) { return std::fscanf(f_, "%lf", &value) == 1; }
+  bool real(double& value) { return std::fscanf(f_, "%lf", &value) == 1 && std::isfinite(value); }
 
   // The framed name cut and padded to the field's length.
   bool name(char* field, int length) {
@@ -178,7 +179,8 @@ class Reader {
     char line[512];
     int used = 0;
     if (Read_Text_Line(line, sizeof line, f_) != nullptr &&
-        std::sscanf(line, "%d %lf %n", &p.lastf_nr, &p.factor, &used) == 2 && line[used] == '\0')
+        std::sscanf(line, "%d %lf %n", &p.lastf_nr, &p.factor, &used) == 2 && line[used] == '\0' &&
+        std::isfinite(p.factor))
       return true;
     if (at >= 0) std::fseek(f_, at, SEEK_SET);
     return false;

@@ -7,6 +7,7 @@
 // recursion, so their depth is bounded: a deeper nesting can only come from a damaged file.
 // The 0x80000 of a collective's or group's head stays in the type word read. Module state:
 // none of its own; Read_Nachweisgruppe_With_Ops swaps Nw_Type_Provider for the read.
+#include <cmath>
 #include <cstring>
 #include <new>
 
@@ -38,7 +39,7 @@ bool read_entry(std::FILE* file, Einwirkungsgruppe* actions, int32_t* kind, void
     return false;
   for (int i = 0; i < Factors; ++i) {
     float value = 0.0f;
-    if (std::fscanf(file, " %f", &value) != 1) return false;
+    if (std::fscanf(file, " %f", &value) != 1 || !std::isfinite(value)) return false;
     factors[i] = value;
   }
   return true;

@@ -14,6 +14,7 @@
 // Everything comes from a file written by another program: names are read up to 99
 // characters (a longer one fails the read), counts allocate nothing ahead of what the file
 // holds, and every loop ends with the file. Module state: none of its own (EwEdit_Variant).
+#include <cmath>
 #include <vector>
 
 #include "base/text_block.h"
@@ -320,7 +321,7 @@ class BlockReader {
     for (int32_t k = 0; k < n; ++k) {
       int32_t i = 0;
       double x = 0.0;
-      if (std::fscanf(file_, " %d %lf", &i, &x) != 2) return false;
+      if (std::fscanf(file_, " %d %lf", &i, &x) != 2 || !std::isfinite(x)) return false;
       ints.push_back(i);
       doubles.push_back(x);
     }
@@ -346,7 +347,7 @@ class BlockReader {
       double d = 0.0;
       char name[kNameMax + 1];
       if (!read_ints(file_, v, 6) || std::fscanf(file_, " %lf %lf", &c, &d) != 2 ||
-          !read_name(file_, name, false))
+          !std::isfinite(c) || !std::isfinite(d) || !read_name(file_, name, false))
         return false;
       int32_t mode = v[2];
       if (mode == 2) {

@@ -4,6 +4,7 @@
 // The eight partial factors are kept in record order but written and read in the order of
 // the text form, which a table maps. The reader starts from the defaults, so a version-1
 // record keeps the timber and further values at theirs. No module state.
+#include <cmath>
 #include <new>
 
 #include "loads/check_data.h"
@@ -30,7 +31,7 @@ constexpr NwPartialFactors kDefaults = {
 
 bool read_doubles(std::FILE* file, double* values, int n) {
   for (int i = 0; i < n; ++i)
-    if (std::fscanf(file, " %lf", &values[i]) != 1) return false;
+    if (std::fscanf(file, " %lf", &values[i]) != 1 || !std::isfinite(values[i])) return false;
   return true;
 }
 
@@ -38,7 +39,8 @@ bool read_record(std::FILE* file, int32_t version, NwPartialFactors* r) {
   if (std::fscanf(file, " %d %d %d", &r->snow, &r->kombi_parameter, &r->kombi_norm) != 3)
     return false;
   for (int index : kFactorOrder)
-    if (std::fscanf(file, " %lf", &r->factors[index]) != 1) return false;
+    if (std::fscanf(file, " %lf", &r->factors[index]) != 1 || !std::isfinite(r->factors[index]))
+      return false;
   if (version == 1) return true;
   return std::fscanf(file, " %d %d %d %d", &r->service_class, &r->timber_switches[0],
                      &r->timber_switches[1], &r->timber_switches[2]) == 4 &&

@@ -63,8 +63,9 @@ void round_segment(double cx, double cy, double r, double a1, double a2) {
   figure_detail::turn(&cx, &cy);
   figure_detail::turn(&dx1, &dy1);
   figure_detail::turn(&dx2, &dy2);
-  Fprintf_If_File(Oli_File, " 1  %lf %lf %lf %lf\n", (cx + dx1) * s.sx, cy * s.sy + dy1 * s.sx,
-                  (cx + dx2) * s.sx, cy * s.sy + dy2 * s.sx);
+  Fprintf_If_File(Oli_File, " 1  %lf %lf %lf %lf\n", OliPlot_On_Paper((cx + dx1) * s.sx),
+                  OliPlot_On_Paper(cy * s.sy + dy1 * s.sx), OliPlot_On_Paper((cx + dx2) * s.sx),
+                  OliPlot_On_Paper(cy * s.sy + dy2 * s.sx));
   // The plot file has one scale for both axes: the world arc is round there already.
   figure_detail::vector_line(cx + dx1, cy + dy1, cx + dx2, cy + dy2);
 }
@@ -108,8 +109,8 @@ void fill_circle(double x, double y, double d, double ry_scale) {
   Fprintf_If_File(Oli_File, " 18 %d", kCirclePoints);
   for (int k = 0; k < kCirclePoints; ++k) {
     const double t = k * kPi / 16;
-    Fprintf_If_File(Oli_File, " %lf %lf", (x + r * std::cos(t)) * s.sx,
-                    y * s.sy + r * std::sin(t) * ry_scale);
+    Fprintf_If_File(Oli_File, " %lf %lf", OliPlot_On_Paper((x + r * std::cos(t)) * s.sx),
+                    OliPlot_On_Paper(y * s.sy + r * std::sin(t) * ry_scale));
   }
   Fprintf_If_File(Oli_File, "\n");
   if (!figure_detail::vector_open()) return;
@@ -125,7 +126,8 @@ void fill_circle(double x, double y, double d, double ry_scale) {
 void write_curve_polygon(const std::vector<double>& xs, const std::vector<double>& ys) {
   Fprintf_If_File(Oli_File, " 18 %d", static_cast<int>(xs.size()));
   for (size_t i = 0; i < xs.size(); ++i)
-    Fprintf_If_File(Oli_File, " %lf %lf", xs[i] * Oli_Plot.sx, ys[i] * Oli_Plot.sy);
+    Fprintf_If_File(Oli_File, " %lf %lf", OliPlot_On_Paper(xs[i] * Oli_Plot.sx),
+                    OliPlot_On_Paper(ys[i] * Oli_Plot.sy));
   Fprintf_If_File(Oli_File, "\n");
 }
 

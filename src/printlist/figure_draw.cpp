@@ -1,7 +1,7 @@
 // Figure writer: lines, rectangles, polygons, dash patterns and groups.
 //
 // Every primitive widens the bounding box by its world points, turns them by the figure's
-// rotation and writes paper coordinates (x times sx, y times sy). The caller's point
+// rotation and writes paper coordinates (x times sx, y times sy, held to the paper limit). The caller's point
 // arrays are never changed. Groups share the single save slot of Oli_Plot: with nested
 // groups the outer end restores what the inner begin saved.
 #include <algorithm>
@@ -30,7 +30,8 @@ constexpr DashPattern kSolid = {0, " "};
 void write_polygon(int n, const double* xs, const double* ys, const char* end) {
   Fprintf_If_File(Oli_File, " 18 %d", n);
   for (int i = 0; i < n; ++i)
-    Fprintf_If_File(Oli_File, " %lf %lf", xs[i] * Oli_Plot.sx, ys[i] * Oli_Plot.sy);
+    Fprintf_If_File(Oli_File, " %lf %lf", OliPlot_On_Paper(xs[i] * Oli_Plot.sx),
+                    OliPlot_On_Paper(ys[i] * Oli_Plot.sy));
   Fprintf_If_File(Oli_File, "%s", end);
 }
 
@@ -80,8 +81,9 @@ namespace figure_detail {
 
 void write_line(double x1, double y1, double x2, double y2) {
   const OliPlotState& s = Oli_Plot;
-  Fprintf_If_File(Oli_File, " 1  %lf %lf %lf %lf\n", x1 * s.sx, y1 * s.sy, x2 * s.sx,
-                  y2 * s.sy);
+  Fprintf_If_File(Oli_File, " 1  %lf %lf %lf %lf\n", OliPlot_On_Paper(x1 * s.sx),
+                  OliPlot_On_Paper(y1 * s.sy), OliPlot_On_Paper(x2 * s.sx),
+                  OliPlot_On_Paper(y2 * s.sy));
 }
 
 Corners write_fill_rectangle(double x1, double y1, double x2, double y2) {
@@ -93,8 +95,9 @@ Corners write_fill_rectangle(double x1, double y1, double x2, double y2) {
   const bool x_up = s.x_direction == 1, y_up = s.y_direction == 0;
   if ((x_up && x1 > x2) || (!x_up && x1 < x2)) std::swap(x1, x2);
   if ((y_up && y1 > y2) || (!y_up && y1 < y2)) std::swap(y1, y2);
-  Fprintf_If_File(Oli_File, " 24  %lf %lf %lf %lf\n", x1 * s.sx, y2 * s.sy, x2 * s.sx,
-                  y1 * s.sy);
+  Fprintf_If_File(Oli_File, " 24  %lf %lf %lf %lf\n", OliPlot_On_Paper(x1 * s.sx),
+                  OliPlot_On_Paper(y2 * s.sy), OliPlot_On_Paper(x2 * s.sx),
+                  OliPlot_On_Paper(y1 * s.sy));
   return {x1, y1, x2, y2};
 }
 

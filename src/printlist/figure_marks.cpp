@@ -112,11 +112,11 @@ void load_arrow(double x, double y, double g) {
   OliPlot_End_Group();
 }
 
-// Number of arrows of a load row: one per `per_cm` of paper, at least 3.
+// Number of arrows of a load row: one per `per_cm` of paper, at least 3; a row longer than
+// the paper limit reaches across (twice the limit), no further.
 int arrow_count(double dx, double per_cm) {
-  const double n = std::min(dx * Oli_Plot.scale_max * per_cm + 0.0001, 1e6);
-  const int whole = static_cast<int>(std::max(n, -1.0));
-  return whole < 2 ? 3 : whole + 1;
+  const double n = std::min(dx * Oli_Plot.scale_max, 2 * OliPlot_Paper_Limit) * per_cm + 0.0001;
+  return n >= 2 ? static_cast<int>(n) + 1 : 3;
 }
 
 // A row of load arrows from q1 at the first point to q2 at the second, with its lines and

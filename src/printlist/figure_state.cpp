@@ -62,6 +62,10 @@ void widen_box(double x, double y) {
 
 void OliPlot_Reset_State() { Oli_Plot = OliPlotState{}; }
 
+double OliPlot_On_Paper(double v) {
+  return std::isnan(v) ? v : std::clamp(v, -OliPlot_Paper_Limit, OliPlot_Paper_Limit);
+}
+
 void OliPlot_Open_Window(FILE* file, double x1, double y1, double x2, double y2, double sx,
                          double sy, double rotation, const OliPlotCaptions* captions) {
   OliPlotState& s = Oli_Plot;
@@ -97,7 +101,8 @@ void OliPlot_Open_Window(FILE* file, double x1, double y1, double x2, double y2,
   write_caption_group(captions, 0);
   write_caption_group(captions, 3);
   Fprintf_If_File(Oli_File, "-1\n");
-  Fprintf_If_File(Oli_File, "%lf %lf %lf %lf\n", x1 * sx, x2 * sx, y1 * sy, y2 * sy);
+  Fprintf_If_File(Oli_File, "%lf %lf %lf %lf\n", OliPlot_On_Paper(x1 * sx),
+                  OliPlot_On_Paper(x2 * sx), OliPlot_On_Paper(y1 * sy), OliPlot_On_Paper(y2 * sy));
 }
 
 void OliPlot_Open(FILE* file, double x1, double y1, double x2, double y2, double scale,
@@ -124,8 +129,8 @@ void OliPlot_Paper_to_World(double length, double* wx, double* wy) {
 
 void OliPlot_World_To_Paper(double x, double y, double* px, double* py) {
   figure_detail::turn(&x, &y);
-  if (px) *px = x * Oli_Plot.sx;
-  if (py) *py = y * Oli_Plot.sy;
+  if (px) *px = OliPlot_On_Paper(x * Oli_Plot.sx);
+  if (py) *py = OliPlot_On_Paper(y * Oli_Plot.sy);
 }
 
 int OliPlot_Choose_Scale(double paper_w, double paper_h, double world_w, double world_h) {

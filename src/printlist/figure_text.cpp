@@ -45,13 +45,13 @@ void write_angle() {
 
 void write_text(int code, double x, double y, const char* text) {
   const std::string t = Oli_User_Text(text ? text : "");
-  Fprintf_If_File(Oli_File, " %d %lf %lf «%s»\n"_cp, code, x * Oli_Plot.sx, y * Oli_Plot.sy,
-                  t.c_str());
+  Fprintf_If_File(Oli_File, " %d %lf %lf «%s»\n"_cp, code, OliPlot_On_Paper(x * Oli_Plot.sx),
+                  OliPlot_On_Paper(y * Oli_Plot.sy), t.c_str());
 }
 
 void write_anchored(int code, double x, double y, int anchor, const char* text) {
   const std::string t = Oli_User_Text(text ? text : "");
-  const double px = x * Oli_Plot.sx, py = y * Oli_Plot.sy;
+  const double px = OliPlot_On_Paper(x * Oli_Plot.sx), py = OliPlot_On_Paper(y * Oli_Plot.sy);
   Fprintf_If_File(Oli_File, " %d %lf %lf %lf %lf %d «%s»\n"_cp, code, px, py, px, py, anchor,
                   t.c_str());
 }

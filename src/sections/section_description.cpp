@@ -184,13 +184,14 @@ int Update_Querschnittsbeschreibung_From_Library(Querschnittsbeschreibung* q) {
   if (!q) return 0;
   double o[4];
   int number = 0;
-  library_outline(q, o, &number);
+  const bool found = library_outline(q, o, &number);
   q->settings[Qs_Library_Number] = number;
   if (parametric(q)) return 1;
   if (q->kind == kQsImported) std::copy(kFallbackOutline, kFallbackOutline + 4, o);
   set_from_outline(0, false, o, q->A);
   std::copy(q->A, q->A + 10, q->B);
-  return 1;
+  // The stand-in outline keeps drawings going; it is no profile to compute with.
+  return found || q->kind == kQsImported ? 1 : 0;
 }
 
 int Cut_Querschnittsbeschreibung(Querschnittsbeschreibung* q, double a, double b) {
@@ -290,6 +291,10 @@ int Get_Querschnitt_Request(const Querschnittsbeschreibung* q, double x, Section
     return 1;
   }
   if (!parametric(q)) {
+    // A name the library does not hold has no values: no section is built for it.
+    float found[kProfileValues];
+    char kind[5];
+    if (Get_Profile_Values(q->name, found, kind) <= 0) return 0;
     std::snprintf(text, 40, "    %-35.35s", q->name);
     if (mirrored(q)) text[0] = '-';
     request->shape_code = 0;

@@ -66,11 +66,15 @@ ImportedSection* Release_Querschnittsbeschreibung(Querschnittsbeschreibung* q);
 // imported section's non-zero key names no stored section.
 int Read_Querschnittsbeschreibung(std::FILE* file, Querschnittsbeschreibung* q);
 int Write_Querschnittsbeschreibung(std::FILE* file, const Querschnittsbeschreibung* q);
+// 1 when the description stands for a section: 0 for null, and 0 for a library profile
+// that the library does not hold (its sets then hold the stand-in outline 20, 10, 1, 1
+// and the library number 0, which no calculation may take for the profile's).
 int Update_Querschnittsbeschreibung(Querschnittsbeschreibung* q);
 int Cut_Querschnittsbeschreibung(Querschnittsbeschreibung* q, double a, double b);
 int Get_Querschnittsbeschreibung_At(Querschnittsbeschreibung* target,
                                     const Querschnittsbeschreibung* source, double x);
 
+// The same refresh for any description that is not parametric; 0 as above.
 int Update_Querschnittsbeschreibung_From_Library(Querschnittsbeschreibung* q);
 int Set_Querschnitt_Library_Profile(Querschnittsbeschreibung* q, int32_t grade,
                                     int32_t application, const char* name);
@@ -86,7 +90,8 @@ int Get_Querschnitt_Outline(const Querschnittsbeschreibung* q, double* outline,
 void Set_Querschnitt_Outline(Querschnittsbeschreibung* q, const double* outline,
                              const double* outline_end);
 // The request of the section builder for the description at x; `text` holds 40
-// characters. 0 for a kind outside 0..12 and 999, or an imported section without key.
+// characters. 0 for a kind outside 0..12 and 999, an imported section without key, or a
+// library profile that the library does not hold.
 int Get_Querschnitt_Request(const Querschnittsbeschreibung* q, double x, SectionRequest* request,
                             float* values, char* text);
 int Get_Querschnitt_Request_At(const Querschnittsbeschreibung* q, double x,

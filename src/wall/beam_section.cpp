@@ -95,6 +95,8 @@ int Write_Section_Data(std::FILE* file, const TruvSection* section) {
 
 int Prepare_Section_Data(TruvSection* section) {
   if (!section) return 0;
+  // The wall's section values come from its own record (Wall_Section_Values), never from
+  // the description's library profile, so a profile the library lacks changes no value.
   if (Querschnittsbeschreibung* q = description(section)) Update_Querschnittsbeschreibung(q);
   return 1;
 }

@@ -179,7 +179,9 @@ void Free_Lastfall_Namen();
 // --- Check set of a stage --------------------------------------------------------------------
 
 // The stage's check set as the wall makes it (the previous one parked or freed), then handed
-// through the check editor, which generates the collectives and gives the set back.
+// through the check editor, which generates the collectives and gives the set back. When the
+// editor's catalogue lacks the foot check (an empty or damaged catalogue file), the stage
+// cannot be calculated: a box says so and Calc_Restart abandons the calculation.
 int Build_Aushub_Nachweise(int do_wall_design, int do_external, int stage);
 // The first part alone: the check set with one standard extremisation per check, not yet
 // through the editor.

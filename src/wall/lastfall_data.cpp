@@ -1,5 +1,6 @@
 // The data the wall attaches to load cases and load pictures, the wall's type provider, the
 // wall-beam load records and the accessors over the current load structure (check_defs.h).
+#include <cmath>
 #include <cstdlib>
 #include <cstring>
 #include <new>
@@ -166,7 +167,7 @@ LastbildDaten* Read_LastbildDaten(std::FILE* file, Lastbild* owner) {
   ok = ok && read_count(file, &count);
   for (int i = 0; ok && i < count; ++i) {
     double value = 0.0;
-    ok = std::fscanf(file, " %lf", &value) == 1;
+    ok = std::fscanf(file, " %lf", &value) == 1 && std::isfinite(value);
     if (ok && i < 10) record->values[static_cast<std::size_t>(i)] = value;
   }
   if (!ok) {

@@ -7,6 +7,7 @@
 #include "loads/input_block.h"
 #include "loads/load_model.h"
 #include "wall/beam_model.h"
+#include "wall/berm_dialog.h"
 #include "wall/beam_section.h"
 #include "wall/calc_logs.h"
 #include "wall/calc_state.h"
@@ -16,10 +17,12 @@
 #include "wall/earth_model.h"
 #include "wall/erddruck_model.h"
 #include "wall/framework.h"
+#include "wall/global_settings.h"
 #include "wall/print_options.h"
 #include "wall/result_lists.h"
 #include "wall/screen_display.h"
 #include "wall/input_print.h"
+#include "wall/partial_factor_sheets.h"
 #include "wall/profile_library.h"
 #include "wall/slip_joint_input.h"
 #include "wall/stage_calc.h"
@@ -30,10 +33,6 @@ namespace {
 ComponentData* program_component() { return Cur_Component; }
 
 void init_definitions() { Init_Nachweis_Definitions(); }
-
-void write_summary(int stage_count) { Write_Nachweis_Summary(stage_count); }
-void oli_view(const char* component, const char* file) { Quick_OLI_View(component, file); }
-void oli_print(const char* component, const char* file) { Quick_OLI_Print(component, file); }
 
 }  // namespace
 
@@ -53,10 +52,10 @@ void Register_Wall() {
   services.free_calc_results = Free_Calc_Results;
   services.init_aushub_results = Init_Aushub_Results;
   services.calc_aushub = Calc_Aushub;
-  services.write_nachweis_summary = write_summary;
+  services.write_nachweis_summary = Write_Nachweis_Summary;
   services.get_druckliste_name = Get_Druckliste_Name;
-  services.quick_oli_view = oli_view;
-  services.quick_oli_print = oli_print;
+  services.quick_oli_view = Quick_OLI_View;
+  services.quick_oli_print = Quick_OLI_Print;
   services.edit_einwirkungen_lastfaelle = Edit_Einwirkungen_Lastfaelle;
   services.reset_calc_logs = Reset_Calc_Logs;
   services.set_log_activity = Set_Log_Activity;
@@ -65,6 +64,8 @@ void Register_Wall() {
   services.draw_result_plot = Draw_Result_Plot;
   services.fill_result_list = Fill_Result_List;
   services.fill_zusammenfassung_list = Fill_Zusammenfassung_List;
+  services.edit_bermen_boeschungen = Edit_Bermen_Boeschungen;
+  services.edit_global_settings = Edit_Global_Settings;
   Register_Main_Sheet_Services(services);
   Register_Wall_Beam_Hooks();
 
@@ -91,4 +92,5 @@ void Reset_Wall_State() {
   Reset_Calc_Logs_State();
   Reset_Screen_Results();
   Reset_Check_Table_Stages();
+  Reset_Partial_Factor_Sheets();
 }

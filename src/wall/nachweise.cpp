@@ -1,11 +1,14 @@
 // The check tables of the wall and the set-up of a stage's check set (check_defs.h).
 #include <algorithm>
 #include <array>
+#include <cstdio>
 #include <cstring>
 #include <memory>
+#include <string>
 #include <vector>
 
 #include "annex/active_set.h"
+#include "base/calc_abort.h"
 #include "annex/ec0_factors.h"
 #include "checkgen/calc_exchange.h"
 #include "checkengine/nw_services.h"
@@ -18,6 +21,7 @@
 #include "loads/load_model.h"
 #include "loads/result_array.h"
 #include "platform/text/cp850.h"
+#include "platform/winlib/message.h"
 #include "wall/calc_state.h"
 #include "wall/check_defs.h"
 
@@ -354,6 +358,26 @@ int Merge_Lastfall_Situation_All(int32_t marks, int32_t codes) {
 
 // --- The check set of a stage -----------------------------------------------------------------
 
+namespace {
+
+// The foot check of the component's standard when the set lacks it, else null. The editor
+// drops the checks its catalogue does not know; without the foot check nothing of the stage
+// can be calculated, since every other check stands on its embedment.
+const NachweisDef* lost_foot_check(Nachweisgruppe* set) {
+  const ComponentData* component = Wall_Component();
+  int count = 0;
+  const NachweisDef* foot =
+      component != nullptr ? Get_Fuss_Nachweise(component->standard, &count) : nullptr;
+  if (foot == nullptr || count == 0) return nullptr;
+  for (int32_t i = 0; set != nullptr && i < Count_Nachweis(set); ++i) {
+    const Nachweis* check = Get_Nachweis(set, i);
+    if (check != nullptr && check->check_type == foot->id) return nullptr;
+  }
+  return foot;
+}
+
+}  // namespace
+
 int Make_Aushub_Nachweise(int do_wall_design, int do_external, int stage) {
   ComponentData* component = Wall_Component();
   state.stage = stage;
@@ -412,6 +436,17 @@ int Build_Aushub_Nachweise(int do_wall_design, int do_external, int stage) {
   if (synced != nullptr && synced != Cur_Nachweisgruppe) {
     free_set(Cur_Nachweisgruppe);
     Cur_Nachweisgruppe = synced;
+  }
+  if (const NachweisDef* foot = lost_foot_check(Cur_Nachweisgruppe)) {
+    char line[120];
+    std::snprintf(line, sizeof line, "Der Nachweiskatalog kennt die Nachweisart %d", foot->id);
+    const std::string title = std::string("(") + foot->title + ") nicht.";
+    Init_Message();
+    Fill_Message("Berechnung nicht möglich:"_cp);
+    Fill_Message(line);
+    Fill_Message(title.c_str());
+    Draw_Message();
+    throw Calc_Restart{0};
   }
   Count_Nachweisgruppe_Extremierung_Gruppe(Cur_Nachweisgruppe);
   Calc_Nachweis_Count = Count_Nachweis(Cur_Nachweisgruppe);

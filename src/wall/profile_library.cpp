@@ -2,12 +2,14 @@
 #include "wall/profile_library.h"
 
 #include <algorithm>
+#include <cmath>
 #include <cstdio>
 #include <cstring>
 #include <string>
 
 #include "base/component_files.h"
 #include "component/component.h"
+#include "platform/text/cp850.h"
 #include "platform/winlib/environment.h"
 #include "platform/winlib/message.h"
 
@@ -42,6 +44,13 @@ const char* split_name(const std::string& line, ProfileName* name) {
   return line.c_str() + close + 1;
 }
 
+// True when every number of the row is finite: "nan" and "inf" read as numbers, but a
+// profile with them would give any result without a word.
+template <class... Values>
+bool all_finite(Values... values) {
+  return (std::isfinite(values) && ...);
+}
+
 bool parse_sheet_pile(const std::string& line, SpundwandProfil* p) {
   const char* rest = split_name(line, &p->name);
   return rest != nullptr &&
@@ -50,7 +59,11 @@ bool parse_sheet_pile(const std::string& line, SpundwandProfil* p) {
                      &p->weight, &p->single_width, &p->beta, &p->single_weight,
                      &p->web_thickness, &p->flange_thickness, &p->single_area,
                      &p->single_modulus_y, &p->single_shear_area, &p->single_iy,
-                     &p->lock_position) == 17;
+                     &p->lock_position) == 17 &&
+         all_finite(p->iy, p->height, p->area, p->modulus_y, p->shear_area, p->weight,
+                    p->single_width, p->beta, p->single_weight, p->web_thickness,
+                    p->flange_thickness, p->single_area, p->single_modulus_y,
+                    p->single_shear_area, p->single_iy);
 }
 
 bool parse_rolled(const std::string& line, Walzprofil* p) {
@@ -58,11 +71,36 @@ bool parse_rolled(const std::string& line, Walzprofil* p) {
   return rest != nullptr &&
          std::sscanf(rest, "%d %lf %lf %lf %lf %lf %lf %lf %lf", &p->number, &p->iy,
                      &p->height, &p->width, &p->area, &p->modulus_y, &p->shear_area,
-                     &p->weight, &p->flange_thickness) == 9;
+                     &p->weight, &p->flange_thickness) == 9 &&
+         all_finite(p->iy, p->height, p->width, p->area, p->modulus_y, p->shear_area, p->weight,
+                    p->flange_thickness);
+}
+
+bool blank(const std::string& line) {
+  return line.find_first_not_of(" \t\r\f\v") == std::string::npos;
+}
+
+// One box for all damaged rows of a read: the library, the first such row and how many
+// there are.
+void show_damaged_rows(const char* library, const std::string& path, int first, int count) {
+  char line[160];
+  Init_Message();
+  std::snprintf(line, sizeof line, "%s beschädigt:"_cp, library);
+  Fill_Message(line);
+  Fill_Message(path.c_str());
+  std::snprintf(line, sizeof line, "Zeile %d enthält kein vollständiges Profil."_cp, first);
+  Fill_Message(line);
+  if (count > 1) {
+    std::snprintf(line, sizeof line, "%d Zeilen werden nicht verwendet."_cp, count);
+    Fill_Message(line);
+  } else {
+    Fill_Message("Die Zeile wird nicht verwendet.");
+  }
+  Draw_Message();
 }
 
 template <class Profile>
-int read_library(const char* file_name, bool header, const char* missing,
+int read_library(const char* file_name, bool header, const char* library,
                  bool (*parse)(const std::string&, Profile*), std::vector<Profile>* table,
                  std::vector<ProfileName>* names) {
   table->clear();
@@ -71,30 +109,37 @@ int read_library(const char* file_name, bool header, const char* missing,
   const std::string path = std::string(dir != nullptr ? dir : "") + "\\DATA\\80\\" + file_name;
   std::FILE* file = std::fopen(Host_Path(path.c_str()).c_str(), "r");
   if (file == nullptr) {
-    PrintMessage(missing);
+    const std::string missing = std::string(library) + " nicht installiert!";
+    PrintMessage(missing.c_str());
     return 0;
   }
   std::string line;
-  if (header) read_line(file, &line);
+  int row = 0, first_damaged = 0, damaged = 0;
+  if (header && read_line(file, &line)) ++row;
   while (static_cast<int>(table->size()) < kProfileLibraryMax && read_line(file, &line)) {
+    ++row;
     Profile p;
-    if (!parse(line, &p)) continue;
+    if (!parse(line, &p)) {
+      if (!blank(line) && damaged++ == 0) first_damaged = row;
+      continue;
+    }
     table->push_back(p);
     if (names != nullptr) names->push_back(p.name);
   }
   std::fclose(file);
+  if (damaged > 0) show_damaged_rows(library, Host_Path(path.c_str()), first_damaged, damaged);
   return static_cast<int>(table->size());
 }
 
 }  // namespace
 
 int Read_Sheetpile_Library(std::vector<ProfileName>* names) {
-  return read_library("Spundwand3.txt", true, "Spundwandbibliothek nicht installiert!",
+  return read_library("Spundwand3.txt", true, "Spundwandbibliothek",
                       parse_sheet_pile, &sheet_piles, names);
 }
 
 int Read_Rolled_Profile_Library(std::vector<ProfileName>* names) {
-  return read_library("Walzprofile.txt", false, "Walzprofilbibliothek nicht installiert!",
+  return read_library("Walzprofile.txt", false, "Walzprofilbibliothek",
                       parse_rolled, &rolled, names);
 }
 
@@ -111,12 +156,30 @@ const Walzprofil* Get_Rolled_Profile(int index) {
 }
 
 void Lookup_Sheetpile_Profile(ComponentData* component) {
-  Read_Sheetpile_Library(nullptr);
+  const int count = Read_Sheetpile_Library(nullptr);
   WallData& w = component->wall;
   if (w.profile_index == -1) return;
-  for (int i = 0; i < Get_Sheetpile_Count(); ++i)
-    if (sheet_piles[i].number == w.profile_id) w.profile_index = i;
-  if (const SpundwandProfil* p = Get_Sheetpile_Profile(w.profile_index)) w.profile_angle = p->beta;
+  int found = -1;
+  for (int i = 0; i < count; ++i)
+    if (sheet_piles[i].number == w.profile_id) found = i;
+  if (found >= 0) {
+    w.profile_index = found;
+    w.profile_angle = sheet_piles[found].beta;
+    return;
+  }
+  // The entry at the stored index is another profile: its angle would pass for this one's
+  // in the point resistance. The stored values stand, and a sheet-pile wall says so (a
+  // missing library has said so already).
+  if (count == 0 || w.wall_kind != 0) return;
+  char line[80];
+  Init_Message();
+  Fill_Message("Fehler:");
+  Fill_Message("Profil in Spundwanddatenbank");
+  Fill_Message("nicht gefunden");
+  std::snprintf(line, sizeof line, "\"%s\" (Nr. %d)", w.profile_name, w.profile_id);
+  Fill_Message(line);
+  Fill_Message("Es werden die gespeicherten Profilwerte verwendet.");
+  Draw_Message();
 }
 
 void Reset_Profile_Libraries() {

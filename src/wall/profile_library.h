@@ -5,8 +5,10 @@
 // Module state (profile_library.cpp): the table of each library as last read. A reader
 // replaces its table whole; a missing file leaves it empty. At most kProfileLibraryMax
 // profiles are kept (further lines are ignored) and names are cut to
-// kProfileNameSize - 1 bytes. A line without the quoted name or without all its numbers is
-// skipped, so a damaged line never shifts the values of the next profile.
+// kProfileNameSize - 1 bytes. A line without the quoted name or without all its numbers as
+// finite values is a damaged row: it is skipped, so it never shifts the values of the next
+// profile, and one box per read names the first damaged row and their count. Blank lines
+// are no rows.
 // Reset_Profile_Libraries empties both tables (tests).
 #pragma once
 
@@ -58,7 +60,7 @@ struct Walzprofil {
 
 // Reads the sheet-pile library; with a name list, the list gets one name per profile.
 // Returns the number of profiles read; a missing file shows "Spundwandbibliothek nicht
-// installiert!" and gives 0.
+// installiert!" and gives 0, damaged rows "Spundwandbibliothek beschädigt:" with the path.
 int Read_Sheetpile_Library(std::vector<ProfileName>* names);
 // The same for the rolled profiles ("Walzprofilbibliothek nicht installiert!").
 int Read_Rolled_Profile_Library(std::vector<ProfileName>* names = nullptr);
@@ -70,7 +72,9 @@ const Walzprofil* Get_Rolled_Profile(int index);
 
 // The input-file reader's hook after the wall line: reads the sheet-pile library and, unless
 // the wall holds a free profile (index -1), points the index at the last entry with the
-// stored profile number and takes the entry's beta into the wall block.
+// stored profile number and takes the entry's beta into the wall block. A number the
+// library does not hold leaves index and beta as stored; for a sheet-pile wall the box
+// "Fehler:" / "Profil in Spundwanddatenbank" / "nicht gefunden" names the profile.
 void Lookup_Sheetpile_Profile(ComponentData* component);
 
 void Reset_Profile_Libraries();

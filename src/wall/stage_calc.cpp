@@ -91,15 +91,40 @@ struct State {
   ProgressBar bar;
   bool blum_by_row = true;
   WallMaximum maximum{};
+  std::string list;  // the name of the list Oli_Plot.Oli_File writes, for its close
 };
 
 State state;
 
 ComponentData* component() { return Wall_Component(); }
 
-void close_list() {
+// The list the writer writes into from now on.
+void take_list(std::FILE* file, const std::string& path) {
+  Oli_Plot.Oli_File = file;
+  state.list = path;
+}
+
+// Closes the writer's list with the print-list writer's checked close: false after its box
+// when the list could not be written whole (a full disk).
+bool close_list() {
+  std::FILE* file = Oli_Plot.Oli_File;
+  Oli_Plot.Oli_File = nullptr;
+  const std::string name = std::move(state.list);
+  state.list.clear();
+  return file == nullptr || Oli_Close_File(file, name.c_str()) != 0;
+}
+
+// A list of the stage that could not be written whole abandons the calculation: its results
+// would stand without their list. The box of the close has said why.
+void close_list_or_abandon() {
+  if (!close_list()) throw Calc_Restart{0};
+}
+
+// The list of an abandoned stage is removed with the run's lists: closed without a check.
+void drop_list() {
   if (Oli_Plot.Oli_File != nullptr) std::fclose(Oli_Plot.Oli_File);
   Oli_Plot.Oli_File = nullptr;
+  state.list.clear();
 }
 
 std::FILE* open_file(const std::string& path, const char* mode) {
@@ -333,8 +358,11 @@ struct Iteration {
   }
 
   // Solves the wall at depth z; step > 0 moves the bar. A failed solution ends the
-  // iteration: its results are not those of this depth.
+  // iteration: its results are not those of this depth. So does a trial depth at which a
+  // millimetre is lost in the last digit (or no number): the steps and tolerances of the
+  // iterations cannot move there, and a step that vanished would pass for convergence.
   void evaluate(double z, int step, const char* message) {
+    if (message != nullptr && !(z + 0.001 > z)) fail(stage, message);
     a->foot_level = z;
     Build_Erddruck_Model(stage, group, model, 1, args.b, args.c, args.cut, 1);
     if (step > 0) Step_Progress_Bar(15 * step, 2);
@@ -353,6 +381,21 @@ struct Iteration {
     double add = e != 0.0 ? args.b * result->foot_force / (2.0 * e) : lower;
     if (!std::isfinite(add) || add < lower) add = lower;
     a->driving_depth_addition = add;
+  }
+
+  // A trial depth at or above the excavation level is moved back towards (factor > 0) or
+  // mirrored through (factor < 0) the last depth z until it lies below. Where the depths
+  // are so large that the step is lost in their last digit, or z itself lies at the level,
+  // no trial gets there: the iteration has no solution. The bound exceeds the binary orders
+  // of a double, so every move that can succeed does.
+  double below_excavation(double z, double next, double factor, const char* message) const {
+    constexpr int kMaxMoves = 2200;
+    for (int k = 0; next <= a->excavation_level; ++k) {
+      if (k == kMaxMoves) fail(stage, message);
+      next = z + factor * (next - z);
+    }
+    if (!std::isfinite(next)) fail(stage, message);
+    return next;
   }
 
   void steps_log(const char* format, int count) {
@@ -400,7 +443,7 @@ struct Iteration {
         else next = zp - rp * (z - zp) / (r - rp);
         // A flat or undefined secant has no root to go to.
         if (!std::isfinite(next)) fail(stage, no_solution());
-        while (next <= za) next = z - (z - next) * 0.5;
+        next = below_excavation(z, next, 0.5, no_solution());
         Step_Progress_Bar(15 * n, 0);
         if (std::fabs(next - z) <= 0.005) {
           solution = next;
@@ -465,7 +508,7 @@ struct Iteration {
         }
         double next = zp + (target - phip) * (z - zp) / (x - phip);
         if (!std::isfinite(next)) fail(stage, no_solution_2());
-        while (next <= za) next = z - (z - next) * 0.5;
+        next = below_excavation(z, next, 0.5, no_solution_2());
         Step_Progress_Bar(15 * n, 0);
         if (std::fabs(next - z) <= 0.005) {
           solution = next;
@@ -543,10 +586,7 @@ struct Iteration {
         } else {
           next = z - s;
         }
-        while (next <= za) {
-          const double d = 0.8 * (next - z);
-          next = z - d;
-        }
+        next = below_excavation(z, next, -0.8, no_solution());
         Step_Progress_Bar(15 * (j + 1), 0);
         zp = z;
         z = next;
@@ -555,8 +595,9 @@ struct Iteration {
       }
       group = whole;
       total += j;
-      // A row that ends at the cap has no depth; taking its last trial would hide that.
-      if (j == 999 && std::fabs(big_r) > 1.0) fail(stage, no_solution());
+      // A row that ends at the cap, or on a moment that is no number, has no depth; taking
+      // its last trial would hide that.
+      if (!(std::fabs(big_r) <= 1.0)) fail(stage, no_solution());
       zmax = std::max(zmax, z);
     }
     const double t = zmax + 0.01;
@@ -606,7 +647,7 @@ void foot_check(const std::string& path, int stage, int first, int position) {
     cannot_create(path);
     return;
   }
-  Oli_Plot.Oli_File = file;
+  take_list(file, path);
   OliPlot_Set_RGB_Mode(1);
   Print_Aushub_Eingabe(file, c, stage, first);
   Build_Erddruck_Lastfaelle(stage, &result.characteristic);
@@ -614,7 +655,7 @@ void foot_check(const std::string& path, int stage, int first, int position) {
   Print_Erddrucklasten(file, c, &result.characteristic, a.foot_level);
   // The characteristic model stays until the stage ends: the lagging boards of the wall
   // check are designed for its largest active ordinate.
-  close_list();
+  close_list_or_abandon();
   Keep_Stage_Result_Blocks(stage + 1);
 }
 
@@ -642,6 +683,12 @@ const Branch* branch_of(int id) {
       if (k == id) return &b;
   return nullptr;
 }
+
+// The reason of a check whose generation of load collectives stopped at its limit (its
+// result group is marked cut and holds no rows).
+constexpr const char* kCutReason =
+    "die Generierung der Lastkollektive wurde an ihrer Grenze abgebrochen, die "
+    "Lastkollektive sind unvollständig"_cp;
 
 bool is_foot(int id) { return id == 415 || id == 445 || id == 458; }
 
@@ -718,7 +765,7 @@ int slip_joint_check(const std::string& path, int stage, int position, int id,
   double value = kNe;
   if (Check_Tiefe_Gleitfuge(Oli_Plot.Oli_File, table, 2, 2, record, &value) == 0)
     Free_Gleitfuge_Daten(record);
-  std::fclose(table);
+  if (Oli_Close_File(table, table_path.c_str()) == 0) throw Calc_Restart{0};
   if (group->rows.empty()) value = kNe;
   set_entry(stage, position, b.summary, value);
   return 1;
@@ -733,9 +780,13 @@ int slip_joint(const std::string& path, int stage, int position, int id, const B
   set_entry(stage, position, b.summary, kNe);
   if (c->anchor_count <= 0 || active_anchor_count(*c, a) == 0) return 1;
   const int s = std::clamp(c->standard, 0, 2);
-  Ergebnisgruppe* group = Get_Ergebnisgruppe(EG_GZ2);
+  Ergebnisgruppe* group = group_by_standard(s, EG_GZ2, EG_GZ1B, EG_GEO2);
+  if (group->cut) {
+    if (Begin_Nachweis_Output(path.c_str(), stage, b.summary, nullptr, id) != 0)
+      Write_Nicht_Gefuehrt(Oli_Plot.Oli_File, kCutReason);
+    return 1;
+  }
   if (s > 0) {
-    group = Get_Ergebnisgruppe(s == 1 ? EG_GZ1B : EG_GEO2);
     Ergebnisgruppe* second = Get_Ergebnisgruppe(s == 1 ? EG_GZ2B : EG_SLS2);
     Cur_Ergebnisgruppe = group;
     Cur_LoadModel = &result.slip1;
@@ -861,8 +912,7 @@ void other_check(const std::string& path, int stage, int position, int id, const
   std::FILE* file = Oli_Plot.Oli_File;
   double value = kNe;
   if (group != nullptr && group->cut) {
-    Write_Nicht_Gefuehrt(file, "die Generierung der Lastkollektive wurde an ihrer Grenze "
-                               "abgebrochen, die Lastkollektive sind unvollständig"_cp);
+    Write_Nicht_Gefuehrt(file, kCutReason);
     set_entry(stage, position, b.summary, kNe);
     return;
   }
@@ -956,7 +1006,7 @@ int Calc_Aushub_Nachweis(Nachweis* check, int* position, void* context) {
   } else if (b != nullptr) {
     other_check(path, ctx->stage, p, id, *b);
   }
-  close_list();
+  close_list_or_abandon();
   if (Cur_LoadModel != nullptr && !is_foot(id)) Free_Load_Model(Cur_LoadModel);
   Cur_LoadModel = nullptr;
   update_log();
@@ -987,7 +1037,7 @@ class StageScope {
  public:
   explicit StageScope(int stage) : stage_(stage) {}
   ~StageScope() {
-    close_list();
+    drop_list();
     close_log();
     free_models(&state.results[static_cast<std::size_t>(stage_)]);
     free_groups();
@@ -1027,6 +1077,7 @@ int Calc_Aushub(int stage, int first) {
     }
     Context context{stage, first};
     Iterate_Nachweis(Cur_Nachweisgruppe, Calc_Aushub_Nachweis, &context);
+    close_list_or_abandon();
     close_log();
     for (LoadModel& m : state.results[static_cast<std::size_t>(stage)].foot) Free_Load_Model(&m);
     free_groups();
@@ -1119,17 +1170,24 @@ int Write_Nachweis_Summary(int n) {
   if (rows > 0 && names_from >= 0)
     OliTabelle(sum, n + 1, rows, columns.data(), nullptr, nullptr, 0, 4, nullptr, nullptr, 0,
                nullptr);
-  std::fclose(sum);
   std::vector<bool> listed(static_cast<std::size_t>(n));
   for (int k = 0; k < n; ++k) listed[static_cast<std::size_t>(k)] = state.summary[static_cast<std::size_t>(k)].calculated;
   state.summary.clear();
+  // A list cut short is removed after its box: the list of all lists must not include it.
+  const auto not_written = [&] {
+    std::error_code ignored;
+    std::filesystem::remove(Host_Path(sum_path.c_str()), ignored);
+    std::filesystem::remove(Host_Path(all_path.c_str()), ignored);
+    return 1;
+  };
+  if (Oli_Close_File(sum, sum_path.c_str()) == 0) return not_written();
 
   std::FILE* all = open_file(all_path, "w+");
   if (all == nullptr) {
     cannot_create(all_path);
     return 1;
   }
-  Oli_Plot.Oli_File = all;
+  take_list(all, all_path);
   // A stage that was not calculated has no list to include.
   for (int k = 0; k < n; ++k)
     if (listed[static_cast<std::size_t>(k)])
@@ -1139,8 +1197,7 @@ int Write_Nachweis_Summary(int n) {
   std::fprintf(all, "#INCLUDE\n %s\n", sum_path.c_str());
   Oli_Print_Literatur(all);
   Oli_Close_Bookmarks(all);
-  close_list();
-  return 0;
+  return close_list() ? 0 : not_written();
 }
 
 int Begin_Nachweis_Output(const char* path, int stage, const char* heading, void* slip_joint,
@@ -1150,8 +1207,11 @@ int Begin_Nachweis_Output(const char* path, int stage, const char* heading, void
     if (path != nullptr) cannot_create(path);
     return 0;
   }
-  close_list();
-  Oli_Plot.Oli_File = file;
+  if (!close_list()) {
+    std::fclose(file);
+    throw Calc_Restart{0};
+  }
+  take_list(file, path);
   if (heading != nullptr) Oli_Heading(file, 2, "%s", heading);
   const ComponentData* c = component();
   LoadModel* model = Cur_LoadModel;

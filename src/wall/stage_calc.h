@@ -11,7 +11,9 @@
 //
 // An iteration without a solution shows its box and throws Calc_Restart; Calc_Aushub catches
 // it, releases everything the stage holds, removes the stage lists of the run, gives the
-// input its values from before the run back and answers 0.
+// input its values from before the run back and answers 0. A stage list that could not be
+// written whole (the print-list writer's checked close shows its box) abandons the stage the
+// same way. Every list is closed through that checked close.
 #pragma once
 
 #include <array>
@@ -51,14 +53,16 @@ int Calc_Aushub_Nachweis(Nachweis* check, int* position, void* context);
 std::string Druckliste_Name(int k);
 // The same as a block the caller releases with Mem_Free.
 char* Get_Druckliste_Name(int k);
-// 0 on success, 1 after the message that a list cannot be created.
+// 0 on success, 1 after the message that a list cannot be created or was not written whole
+// (then neither the summary list nor the list of all lists is left).
 int Write_Nachweis_Summary(int stage_count);
 // The summary value of stage i, entry p (the check's position); kNichtErmittelt when none.
 double Get_Nachweis_Summary_Value(int stage, int position);
 const char* Get_Nachweis_Summary_Name(int stage, int position);
 
 // Opens the stage list for appending as Oli_File and writes the heading (level 2) and the
-// common chapters of a check; the caller closes it. 0 when the list cannot be opened.
+// common chapters of a check; the caller closes it. 0 when the list cannot be opened. Throws
+// Calc_Restart when the list it still held could not be written whole.
 int Begin_Nachweis_Output(const char* path, int stage, const char* heading, void* slip_joint,
                           int check_type);
 

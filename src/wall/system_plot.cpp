@@ -463,7 +463,8 @@ void draw_line_loads(const Plot& p) {
       OliPlot_Text_Centred_Rotated(x, y - 0.25 * p.D, label);
       // The moment arrow is the symbol "MomPf-" of the list's symbol library, placed at
       // the point's paper position.
-      Fprintf_If_File(Oli_File, "34 %f %f MomPf-\n", x / p.D, y / p.D);
+      Fprintf_If_File(Oli_File, "34 %f %f MomPf-\n", OliPlot_On_Paper(x / p.D),
+                      OliPlot_On_Paper(y / p.D));
       OliPlot_End_Group();
     }
   }

@@ -12,8 +12,10 @@
 #include "annex/active_set.h"
 #include "annex/library.h"
 #include "annex/nad_file.h"
+#include "annex/nad_warning.h"
 #include "component/component.h"
 #include "component/input_file.h"
+#include "platform/text/cp850.h"
 #include "platform/winlib/testing.h"
 #include "support/file_bytes.h"
 #include "support/files.h"
@@ -37,6 +39,7 @@ class ActiveSet : public ::testing::Test {
   }
   void TearDown() override {
     unsetenv("ZEP_DRAM");
+    unsetenv("ZEP_DATA");
     unsetenv("ZEP_EXEC");
     Winlib_Reset();
     Reset_All_State();
@@ -225,6 +228,78 @@ TEST_F(ActiveSet, NonFiniteNumberInAnySectionMakesTheFileDamaged) {
   NadSet set;
   Set_NAD_Defaults(&set);
   EXPECT_EQ(Get_NAD_Path(1, nullptr, &set), 1);
+}
+
+// The German values the program carries itself are those of the installed German set
+// (Deutschland.NAD) wherever the calculation reads them: EN 1992-1-1 3.1.6(1)P with the
+// German annex alpha_cc = 0.85, γc 1.5, γs 1.15; EN 1993-1-1 6.1 with the German annex
+// γM0 = 1.0, γM1 = 1.1, γM2 = 1.25.
+TEST_F(ActiveSet, GermanValuesBuiltInMatchTheInstalledGermanSet) {
+  NadSet file, built_in;
+  Set_NAD_Defaults(&file);
+  ASSERT_EQ(Get_NAD_Path(0, "Deutschland", &file), 1);
+  Set_NAD_German_Values(&built_in);
+  EXPECT_DOUBLE_EQ(built_in.ec2.alpha_cc, 0.85);
+  EXPECT_DOUBLE_EQ(built_in.ec2.alpha_cc, file.ec2.alpha_cc);
+  EXPECT_DOUBLE_EQ(built_in.ec2.alpha_ct, file.ec2.alpha_ct);
+  EXPECT_DOUBLE_EQ(built_in.ec2.gamma_c[0], 1.5);
+  EXPECT_DOUBLE_EQ(built_in.ec2.gamma_s[0], 1.15);
+  for (int i = 0; i < kNadEC2Situations; ++i) {
+    EXPECT_DOUBLE_EQ(built_in.ec2.gamma_c[i], file.ec2.gamma_c[i]) << i;
+    EXPECT_DOUBLE_EQ(built_in.ec2.gamma_s[i], file.ec2.gamma_s[i]) << i;
+  }
+  EXPECT_DOUBLE_EQ(built_in.ec3.general.gamma_m0, 1.0);
+  EXPECT_DOUBLE_EQ(built_in.ec3.general.gamma_m1, 1.1);
+  EXPECT_DOUBLE_EQ(built_in.ec3.general.gamma_m2, 1.25);
+  EXPECT_EQ(Differs_NAD_EC3(&built_in.ec3, &file.ec3), 0);
+  EXPECT_EQ(built_in.variant, file.variant);
+  EXPECT_EQ(built_in.ec2.variant, 1);
+  EXPECT_EQ(built_in.flag_index, 18);
+  EXPECT_STREQ(built_in.name, "Deutschland");
+}
+
+// A set whose file is missing or damaged: the German set and a user set compute with the
+// German values built in rather than the recommended ones (alpha_cc 1.0, γM1 1.0), the
+// recommended set with its own defaults; the user is told once per set, after the window is
+// up, and a later selection of the same set warns no more.
+TEST_F(ActiveSet, UnreadableSetFileWarnsAndKeepsTheGermanValues) {
+  TempDir data{"data"};
+  std::filesystem::create_directories(data.file("NAD"));
+  setenv("ZEP_DATA", data.path().c_str(), 1);
+  dram.write("NADS/1.NAD", user_set_file(7, "Satz", "\n\n#EC3\n EC3-1 Parameter\n 4 nan\n"));
+  Winlib_Reset();
+  Reset_All_State();
+  struct Case {
+    const char* name;
+    double alpha_cc, gamma_m1;
+    const char* values;  // the line of the box that says which values stand
+  };
+  const Case cases[] = {
+      {"Deutschland", 0.85, 1.1, "Es wird mit den im Programm hinterlegten Werten"},
+      {"Satz", 0.85, 1.1, "Es wird mit den im Programm hinterlegten Werten"},
+      {"EC-Standardparameter", 1.0, 1.0,
+       "Es wird mit den empfohlenen Werten der Eurocodes gerechnet."},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    Winlib_Reset();
+    Select_NAD(c.name);
+    EXPECT_STREQ(Get_NAD_Name(), c.name);
+    EXPECT_DOUBLE_EQ(Get_NAD_EC2()->alpha_cc, c.alpha_cc);
+    EXPECT_DOUBLE_EQ(Get_NAD_EC3()->general.gamma_m1, c.gamma_m1);
+    EXPECT_TRUE(Winlib_Boxes().empty());  // the window is not up yet
+    Show_Deferred_NAD_Warning();
+    ASSERT_EQ(Winlib_Boxes().size(), 1u);
+    const auto& lines = Winlib_Boxes()[0].lines;
+    ASSERT_GE(lines.size(), 3u);
+    EXPECT_EQ(lines[0], "Die Datei des NAD \"" + std::string(c.name) + "\"");
+    EXPECT_EQ(lines[1], "fehlt oder ist beschädigt."_cp);
+    EXPECT_EQ(lines[2], c.values);
+    Select_NAD(c.name);
+    EXPECT_EQ(Winlib_Boxes().size(), 1u);
+    Reset_NAD_Warning();
+  }
+  unsetenv("ZEP_DATA");
 }
 
 TEST_F(ActiveSet, InstalledSetsSurviveWriteAndRead) {

@@ -5,6 +5,7 @@
 #include <fcntl.h>
 #include <grp.h>
 #include <unistd.h>
+#include <sys/resource.h>
 #include <sys/stat.h>
 #include <sys/wait.h>
 
@@ -46,9 +47,10 @@ constexpr int kCouldNotDrop = 125;  // exit code of the child that could not run
 
 // Starts tarno_ec on the component (path without ".INP") with its output into dir's
 // run.log: headless with the event script, or, with no script, in its window on the
-// display there is. The installation is the source tree's data/, as for every test.
+// display there is. The installation is the source tree's data/, as for every test. A file
+// limit (bytes) lets every write beyond it fail as on a full disk.
 pid_t start_program(const TempDir& dir, const std::string& component, const std::string& script,
-                    RunAs who = RunAs::Tester, const char* cwd = nullptr) {
+                    RunAs who = RunAs::Tester, const char* cwd = nullptr, rlim_t file_limit = 0) {
   std::vector<std::string> env;
   for (char** e = environ; *e; ++e) {
     const std::string entry = *e;
@@ -70,6 +72,10 @@ pid_t start_program(const TempDir& dir, const std::string& component, const std:
     const int fd = ::open(out.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0666);
     if (fd < 0 || ::dup2(fd, 1) < 0 || ::dup2(fd, 2) < 0) ::_exit(127);
     if (cwd != nullptr && ::chdir(cwd) != 0) ::_exit(127);
+    const struct rlimit limit {file_limit, file_limit};
+    if (file_limit > 0 &&
+        (std::signal(SIGXFSZ, SIG_IGN) == SIG_ERR || ::setrlimit(RLIMIT_FSIZE, &limit) != 0))
+      ::_exit(127);
     if (who == RunAs::Nobody && (::setgroups(0, nullptr) != 0 || ::setgid(kNobody) != 0 ||
                                  ::setuid(kNobody) != 0))
       ::_exit(kCouldNotDrop);
@@ -104,8 +110,9 @@ ProgramResult finish_program(const TempDir& dir, pid_t pid, int limit_seconds = 
 }
 
 ProgramResult run_program(const TempDir& dir, const std::string& component, const std::string& script,
-                          RunAs who = RunAs::Tester, const char* cwd = nullptr) {
-  return finish_program(dir, start_program(dir, component, script, who, cwd));
+                          RunAs who = RunAs::Tester, const char* cwd = nullptr,
+                          rlim_t file_limit = 0) {
+  return finish_program(dir, start_program(dir, component, script, who, cwd, file_limit));
 }
 
 ino_t inode_of(const std::string& path) {
@@ -215,6 +222,68 @@ TEST(ProgramRun, BlumWallIsCalculatedPrintedAndSaved) {
   EXPECT_NEAR(allowance, 0.928, 0.005);
 }
 
+// A disk that fills up (a limit of 32 KiB on every file the program writes: the input file
+// fits, the stage list of 50 KiB and the PDF of 70 KiB do not). The stage list that could
+// not be written is the list's write error and abandons the calculation, which leaves no
+// stage list; the print then finds only the list of all lists of the earlier run, whose PDF
+// cannot be written either: the earlier PDF stays as it was, nothing is announced as
+// written, and the run ends with a failure.
+TEST(ProgramRun, FullDiskReportsTheListsAndKeepsTheEarlierPdf) {
+  TempDir dir("tarno-app");
+  dir.write("BLUM.INP", Read_File_Bytes(Fixture_Path("wall", "BLUM.INP")));
+  const std::string script = Fixture_Path("wall", "BLUM.script");
+  ProgramResult run = run_program(dir, dir.file("BLUM"), script);
+  ASSERT_EQ(run.exit_code, 0) << run.output;
+  const std::string pdf = dir.file("BLUM_all.pdf");
+  const std::string earlier = Read_File_Bytes(pdf);
+  ASSERT_GT(earlier.size(), 32768u);
+  ASSERT_GT(Read_File_Bytes(dir.file("BLUM_0.oli")).size(), 32768u);
+
+  run = run_program(dir, dir.file("BLUM"), script, RunAs::Tester, nullptr, 32768);
+  EXPECT_NE(run.exit_code, 0) << run.output;
+  EXPECT_NE(run.exit_code, -1) << run.output;
+  EXPECT_NE(run.output.find("Die Druckliste\n  " + dir.file("BLUM_0.oli") +
+                            "\n  konnte nicht vollständig geschrieben werden."),
+            std::string::npos)
+      << run.output;
+  EXPECT_FALSE(std::filesystem::exists(dir.file("BLUM_0.oli")));
+  EXPECT_NE(run.output.find("PDF-Datei kann nicht geschrieben werden: " + pdf), std::string::npos)
+      << run.output;
+  EXPECT_EQ(run.output.find("geschrieben: "), std::string::npos) << run.output;
+  EXPECT_TRUE(Bytes_Equal(Read_File_Bytes(pdf), earlier));
+  for (const auto& e : std::filesystem::directory_iterator(dir.path()))
+    EXPECT_EQ(e.path().filename().string().find("BLUM_all.pdf."), std::string::npos) << e.path();
+}
+
+// An installation whose check catalogue is empty or garbage: the editor drops every check
+// of the stage, the foot check included, so the stage cannot be calculated. The run says
+// why once and ends with a failure instead of a document without stages.
+TEST(ProgramRun, CheckCatalogueWithoutTheFootCheckFailsTheCalculation) {
+  const char* home = std::getenv("TARNO_HOME");
+  ASSERT_NE(home, nullptr);
+  const std::string installed = home;
+  for (const std::string& catalogue : {std::string(), std::string("\x01\x02 kein Katalog\n#\n")}) {
+    SCOPED_TRACE(catalogue);
+    TempDir dir("tarno-app");
+    const std::string copy = dir.file("inst");
+    std::filesystem::copy(installed, copy, std::filesystem::copy_options::recursive);
+    dir.write("inst/nach0081.def", catalogue);
+    dir.write("BLUM.INP", Read_File_Bytes(Fixture_Path("wall", "BLUM.INP")));
+    ::setenv("TARNO_HOME", copy.c_str(), 1);
+    const ProgramResult run = run_program(dir, dir.file("BLUM"), Fixture_Path("wall", "BLUM.script"));
+    ::setenv("TARNO_HOME", installed.c_str(), 1);
+    EXPECT_NE(run.exit_code, 0) << run.output;
+    EXPECT_NE(run.exit_code, -1) << run.output;
+    const std::string why =
+        "Berechnung nicht möglich:\n  Der Nachweiskatalog kennt die Nachweisart 415\n"
+        "  (DIN 1054 1976 Einbindetiefe) nicht.\n";
+    const std::size_t at = run.output.find(why);
+    EXPECT_NE(at, std::string::npos) << run.output;
+    EXPECT_EQ(run.output.find("Berechnung nicht möglich", at + 1), std::string::npos) << run.output;
+    EXPECT_FALSE(std::filesystem::exists(dir.file("BLUM_all.pdf")));
+  }
+}
+
 // The anchored sheet-pile example carries moments: its wall-steel check and its deflection
 // check report the utilisation of the real stage, never 0. Hand value for the final stage
 // (hand_calculation.md beside the example, combination LK 8): with the anchor's horizontal
@@ -223,7 +292,6 @@ TEST(ProgramRun, BlumWallIsCalculatedPrintedAndSaved) {
 // (manufacturer's table), S 355 GP f_y = 355 MN/m2 (EN 10248-1), gamma_M0 = 1.0 (EN 1993-5),
 // the anchor's vertical component N = 276.5 * tan 15 = 74.1 kN/m:
 // u = (741 / 2200e-6 + 74.1 / 182.9e-4) / 355e3 = (336.8 + 4.1) / 355 = 0.960.
-// The bundled example is a sound design: no check of its summary exceeds 1.
 TEST(ProgramRun, AnchoredSheetPileReportsTheSteelUtilisationOfItsStages) {
   const std::string name = "spundwand_verankert";
   TempDir dir("tarno-app");
@@ -262,20 +330,6 @@ TEST(ProgramRun, AnchoredSheetPileReportsTheSteelUtilisationOfItsStages) {
                                 std::regex("Nachweis der Verformungen ([0-9.]+) ([0-9.]+)")));
   EXPECT_GT(std::stod(row[1].str()), 0.0);
   EXPECT_GT(std::stod(row[2].str()), 0.0);
-  std::istringstream summary(text.words.substr(text.words.find("Zusammenfassung aller Nachweise")));
-  const std::regex stage_values(" [A-Z].* ([0-9.]+|n\\.e\\.) ([0-9.]+)");
-  int rows = 0;
-  for (std::string line;
-       std::getline(summary, line) && line.find("Literatur") == std::string::npos;) {
-    if (!std::regex_match(line, row, stage_values)) continue;
-    ++rows;
-    for (int stage : {1, 2}) {
-      if (row[stage].str() != "n.e.") {
-        EXPECT_LE(std::stod(row[stage].str()), 1.0) << line;
-      }
-    }
-  }
-  EXPECT_EQ(rows, 6);
 }
 
 // The anchor acts along its axis: every anchor reaction of the document has the vertical
@@ -391,6 +445,52 @@ TEST(ProgramRun, NanPartialFactorsAreAReadErrorOfTheirBlock) {
   EXPECT_FALSE(std::filesystem::exists(dir.file(name + ".INP.bak")));
 }
 
+// The main sheet's button 13 opens the berms sheet: a new row (3.0, 8.0, 2.0, 19.0 and the
+// hidden 30.0), confirmed, saved with the wall.
+TEST(ProgramRun, BermsSheetFromTheMainSheetIsSavedWithTheWall) {
+  TempDir dir("tarno-app");
+  const std::string input = dir.write("WAND.INP", Read_File_Bytes(kExamples + "/baugrube/WAND.INP"));
+  // The sheet's view area starts at (258, 172); the new-row line of the empty table at
+  // content (48, 228).
+  const std::string script = dir.write("BERMS.script", "button 13\nclick 306 400\nbutton 1\n"
+                                                       "button 26\nbutton 28\nbutton 1\n");
+
+  const ProgramResult run = run_program(dir, dir.file("WAND"), script);
+
+  ASSERT_EQ(run.exit_code, 0) << run.output;
+  const std::string saved = Read_File_Bytes(input);
+  EXPECT_NE(saved.find("\n 1\n 3.000000 8.000000 2.000000 19.000000 30.000000\n"), std::string::npos)
+      << saved.substr(0, 200);
+}
+
+// The main sheet's button 11 opens "Allgemeine Einstellungen": a spreading angle of 50 is held
+// to 45, EC3 / EC7 is chosen, its "Parameter" open the DIN 1054:2010 factor set (gamma G,dst
+// of BS-P changed to 1.2) and the annex button the annex selection ("EC-Standardparameter");
+// confirmed and saved, the wall's file holds all of it.
+TEST(ProgramRun, GlobalSettingsFromTheMainSheetAreSavedWithTheWall) {
+  TempDir dir("tarno-app");
+  const std::string input = dir.write("WAND.INP", Read_File_Bytes(kExamples + "/baugrube/WAND.INP"));
+  // The dialog's page area starts at (185, 113): the spreading-angle field at content
+  // (250, 278), the radio button EC3 / EC7 at (26, 78), "Parameter" at (60, 108), the annex
+  // button at (50, 135). The factor set's first field and the selection's first row are
+  // where those sheets open on the 1050 x 750 screen.
+  const std::string script = dir.write(
+      "SETTINGS.script",
+      "button 11\nclick 435 391\ntype 50\nkey enter\nclick 211 191\n"
+      "click 245 221\npause\nclick 620 285\ntype 1,2\nkey enter\nbutton 200\n"
+      "click 235 248\npause\nclick 480 305\nbutton 2\n"
+      "button 2\nbutton 26\nbutton 28\nbutton 1\n");
+
+  const ProgramResult run = run_program(dir, dir.file("WAND"), script);
+
+  ASSERT_EQ(run.exit_code, 0) << run.output;
+  const std::string saved = Read_File_Bytes(input);
+  EXPECT_NE(saved.find("\n0 2 0 0 0.000000 0 0 0 0 45.000000 "), std::string::npos)
+      << saved.substr(0, 300);
+  EXPECT_NE(saved.find("\xAE" "EC-Standardparameter\xAF"), std::string::npos);
+  EXPECT_NE(saved.find("\n 1.200000e+00  9.000000e-01  1.500000e+00 "), std::string::npos);
+}
+
 // An input file that exists but cannot be read is the user's work, not a missing file: the
 // program says why, ends with a non-zero code and leaves it exactly as it was; the template
 // is not copied over it. A directory in its place and a file without read permission (the
@@ -465,6 +565,37 @@ TEST(ProgramRun, StrayAnnexNameDoesNotGrowTheFileOverThreeSaves) {
     EXPECT_EQ(saved.size(), original.size());
     EXPECT_TRUE(Bytes_Equal(saved, original));
   }
+}
+
+// Text behind the last block of the file (a second annex-name block appended, a stray word
+// without a line end) is part of no block: the file is damaged, saving asks first and the
+// default answer keeps the file as it was. Blank lines behind it are no text.
+TEST(ProgramRun, TextBehindTheLastBlockIsNotDroppedOnSave) {
+  const std::string original = Read_File_Bytes(kExamples + "/baugrube/WAND.INP");
+  ASSERT_FALSE(original.empty());
+  for (const std::string& tail :
+       {std::string("\n\nACTIV_NADNAME\n\xAESchweiz\xAF\n"), std::string("Rest")}) {
+    SCOPED_TRACE(tail);
+    TempDir dir("tarno-app");
+    const std::string input = dir.write("WAND.INP", original + tail);
+    const ProgramResult run =
+        run_program(dir, dir.file("WAND"), Fixture_Path("app", "SAVE_END.script"));
+    EXPECT_NE(run.exit_code, 0) << run.output;
+    EXPECT_NE(run.exit_code, -1) << run.output;
+    const std::string first = tail.substr(tail.find_first_not_of('\n'), 4);
+    EXPECT_NE(run.output.find("Fehler beim Lesen der Eingabedatei in Zeile:\n  " + first),
+              std::string::npos)
+        << run.output;
+    EXPECT_NE(run.output.find("trotzdem überschrieben werden?"), std::string::npos) << run.output;
+    EXPECT_TRUE(Bytes_Equal(Read_File_Bytes(input), original + tail));
+  }
+  TempDir dir("tarno-app");
+  const std::string input = dir.write("WAND.INP", original + "\n \t\r\n\n");
+  const ProgramResult run =
+      run_program(dir, dir.file("WAND"), Fixture_Path("app", "SAVE_END_OK.script"));
+  EXPECT_EQ(run.exit_code, 0) << run.output;
+  EXPECT_EQ(run.output.find("Fehler beim Lesen"), std::string::npos) << run.output;
+  EXPECT_TRUE(Bytes_Equal(Read_File_Bytes(input), original));
 }
 
 // A file of a newer data version is opened for viewing only: whatever the answers, it is
@@ -712,6 +843,7 @@ TEST(ProgramRun, ExampleComponentsAreSavedByteIdentical) {
 // ends with 0, and the PDF holds the stage, the check headings, the summary of all checks and
 // the literature; no included list is missing from it. A summary cell reads "n.e." only for
 // the deep slip joint of a stage without an active anchor (there is no anchor force to check).
+// The examples are sound designs: no utilisation of their summaries exceeds 1.
 TEST(ProgramRun, ExampleWallsCalculateToTheirDocument) {
   struct Case {
     const char* name;
@@ -753,6 +885,12 @@ TEST(ProgramRun, ExampleWallsCalculateToTheirDocument) {
     std::istringstream summary(text.words.substr(from, to - from));
     int gaps_found = 0;
     for (std::string line; std::getline(summary, line);) {
+      std::istringstream words(line);
+      for (std::string word; words >> word;) {
+        if (word.find_first_not_of("0123456789.") == std::string::npos && word.find('.') == 1) {
+          EXPECT_LE(std::stod(word), 1.0) << line;
+        }
+      }
       int gaps = 0;
       for (std::size_t at = line.find("n.e."); at != std::string::npos;
            at = line.find("n.e.", at + 1))
@@ -845,4 +983,67 @@ TEST(ProgramRun, MainSheetPanesShowSystemAndResultsAfterTheCalculation) {
   EXPECT_GT(count_pixels(s, 296, 176, 1008, 284, reddish), 50);  // V
   EXPECT_GT(count_pixels(z, 270, 50, 700, 135, dark), 300);
   EXPECT_EQ(count_pixels(z, 296, 48, 1008, 700, reddish), 0);
+}
+
+// Single numbers of the anchored example set to values no wall has, each run calculating,
+// printing the list of all lists and ending without saving. Every run ends by itself within
+// a minute (under the sanitizers; seconds in the release build), leaves the input file as it
+// was, and writes no list of more than a few megabytes (a profile 1e300 mm high once wrote
+// its figure at some 30 MB/s, every coordinate with 300 digits). An excavation depth of
+// 1e300 abandons the embedment search with its message and the run fails; a water level,
+// an anchor angle or length of 1e300 the calculation carries. A number that is no number
+// never reaches the calculation once the readers refuse it (the rows marked so); until then
+// the calculation itself must end with a message and a failure.
+TEST(ProgramRun, AbsurdNumbersEndQuicklyWithTheInputFileKept) {
+  struct Case {
+    const char* line;  // the start of the line that holds the number
+    int token;         // its place on the line, counting from 0
+    const char* value;
+    bool abandoned;  // the calculation ends with a message and the run with a failure
+  };
+  const Case cases[] = {
+      {" Voraushub ", 2, "1e300", true},   // excavation depth, Blum
+      {" Endaushub ", 2, "1e300", true},   // excavation depth, free earth support
+      {" Endaushub ", 3, "1e300", false},  // water level on the earth side
+      {"0 PU", 20, "1e300", false},        // profile height: the wall's thickness in the figure
+      {"Anker", 3, "1e300", false},        // anchor inclination
+      {"Anker", 4, "1e300", false},        // anchor length
+      {" Sand", 4, "1e300", true},         // unit weight of the soil
+      // Refused by the readers of the input file:
+      {" Voraushub ", 2, "nan", true},
+      {" Endaushub ", 4, "nan", true},  // water level on the excavation side
+      {"Anker", 4, "nan", true},
+      {" Sand", 4, "nan", true},
+      {"10 0.0000 0.0000 -1.0000", 4, "nan", true},  // intensity of the area load
+  };
+  const std::string name = "spundwand_verankert";
+  const std::string original = Read_File_Bytes(kExamples + "/" + name + "/" + name + ".INP");
+  for (const Case& c : cases) {
+    const std::string what = std::string(c.line) + " " + std::to_string(c.token) + " " + c.value;
+    SCOPED_TRACE(what);
+    std::string absurd = original;
+    const std::size_t at = absurd.rfind(std::string("\n") + c.line);
+    ASSERT_NE(at, std::string::npos);
+    std::size_t from = at + 1 + (c.line[0] == ' ' ? 1 : 0);
+    for (int k = 0; k < c.token; ++k) from = absurd.find(' ', from) + 1;
+    absurd.replace(from, absurd.find_first_of(" \n", from) - from, c.value);
+    TempDir dir("tarno-app");
+    const std::string input = dir.write(name + ".INP", absurd);
+    // Calculate, print, end, and switch "save" off on the end sheet before confirming.
+    const std::string script =
+        dir.write("RUN.script", "button 23\nbutton 25\nbutton 28\nclick 588 385\nbutton 1\n");
+
+    const ProgramResult run = finish_program(dir, start_program(dir, dir.file(name), script), 60);
+
+    EXPECT_NE(run.exit_code, -1) << "the run must end by itself within the limit";
+    EXPECT_TRUE(Bytes_Equal(Read_File_Bytes(input), absurd));
+    for (const auto& entry : std::filesystem::directory_iterator(dir.path()))
+      EXPECT_LT(entry.file_size(), 5u << 20) << entry.path();
+    if (c.abandoned) {
+      EXPECT_NE(run.exit_code, 0) << run.output;
+      EXPECT_TRUE(run.output.find("Abbruch der Iteration") != std::string::npos ||
+                  run.output.find("Fehler beim Lesen") != std::string::npos)
+          << run.output;
+    }
+  }
 }

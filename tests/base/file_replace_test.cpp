@@ -4,10 +4,17 @@
 #include "base/file_replace.h"
 
 #include <dirent.h>
+#include <fcntl.h>
 #include <gtest/gtest.h>
+#include <sys/file.h>
 #include <sys/stat.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
+#include <csignal>
 #include <cstdio>
+#include <filesystem>
+#include <set>
 #include <string>
 
 #include "support/file_bytes.h"
@@ -63,6 +70,71 @@ TEST(FileReplace, ProgramNamesWithBackslashes) {
   EXPECT_EQ(Replace_File_Checked(name.c_str(), [](std::FILE* f) { return std::fputs("x", f) < 0; }),
             0);
   EXPECT_TRUE(Bytes_Equal(Read_File_Bytes(dir.file("neu.txt")), "x"));
+}
+
+std::set<std::string> names(const std::string& dir) {
+  std::set<std::string> found;
+  for (const auto& e : std::filesystem::directory_iterator(dir))
+    found.insert(e.path().filename().string());
+  return found;
+}
+
+// A save killed with SIGKILL half-way leaves its temporary file under the program's own
+// name; the next save of the same file removes it, and only it: another file's temporary
+// file, names that merely look alike, a link and one that a running save holds stay.
+TEST(FileReplace, NextSaveRemovesTheLeftoverOfAKilledSave) {
+  TempDir dir;
+  const std::string path = dir.write("WAND.INP", "alt\n");
+  const pid_t child = ::fork();
+  ASSERT_GE(child, 0);
+  if (child == 0) {
+    Replace_File_Checked(path.c_str(), [](std::FILE* f) {
+      std::fputs("halb", f);
+      std::fflush(f);
+      ::raise(SIGKILL);
+      return 0;
+    });
+    ::_exit(0);
+  }
+  int status = 0;
+  ASSERT_EQ(::waitpid(child, &status, 0), child);
+  ASSERT_TRUE(WIFSIGNALED(status));
+  std::set<std::string> left = names(dir.path());
+  left.erase("WAND.INP");
+  ASSERT_EQ(left.size(), 1u);
+  const std::string leftover = *left.begin();
+  EXPECT_EQ(leftover.rfind(std::string("WAND.INP") + kReplaceTempMarker, 0), 0u) << leftover;
+  EXPECT_TRUE(Bytes_Equal(Read_File_Bytes(path), "alt\n"));
+
+  const std::string marker = kReplaceTempMarker;
+  const std::set<std::string> kept = {
+      "WANDS000.PSL" + marker + "a1B2c3",  // another file of the component
+      "WAND.INP" + marker + "a1B2c",       // five characters
+      "WAND.INP" + marker + "a1B2c3d",     // seven
+      "WAND.INP" + marker + "a1B-c3",      // not mkstemp's letters
+      "XWAND.INP" + marker + "a1B2c3",     // a longer name
+      "WAND.INP.a1B2c3",                   // without the marker
+  };
+  for (const std::string& name : kept) dir.write(name, "x");
+  const std::string outside = dir.write("draussen", "bleibt");
+  const std::string link = dir.file("WAND.INP" + marker + "Link00");
+  ASSERT_EQ(::symlink(outside.c_str(), link.c_str()), 0);
+  // A save under way in another process holds its file locked.
+  const std::string running = dir.write("WAND.INP" + marker + "Laeuft", "x");
+  const int held = ::open(running.c_str(), O_RDONLY);
+  ASSERT_GE(held, 0);
+  ASSERT_EQ(::flock(held, LOCK_EX), 0);
+
+  EXPECT_EQ(Replace_File_Checked(path.c_str(),
+                                 [](std::FILE* f) { return std::fputs("neu\n", f) < 0 ? 1 : 0; }),
+            0);
+  ::close(held);
+  EXPECT_TRUE(Bytes_Equal(Read_File_Bytes(path), "neu\n"));
+  std::set<std::string> expected = kept;
+  expected.insert({"WAND.INP", "draussen", "WAND.INP" + marker + "Link00",
+                   "WAND.INP" + marker + "Laeuft"});
+  EXPECT_EQ(names(dir.path()), expected);
+  EXPECT_EQ(Read_File_Bytes(outside), "bleibt");
 }
 
 }  // namespace

@@ -202,6 +202,41 @@ TEST_F(Katalog, StructureFailuresLeaveTheCatalogueUsable) {
   EXPECT_EQ(Nw_Struktur_Root != nullptr, true);  // the last one read up to its bad id
 }
 
+// A button's indent or extra space outside the options sheet is a damaged record: the
+// buttons before it stay, the catalogue ends there, and the sheet's size is the sum of what
+// was read (these values overflowed the size's arithmetic before).
+TEST_F(Katalog, ButtonDistancesOutsideTheSheetEndTheRecords) {
+  struct Case {
+    const char* button;
+    int value;
+  } cases[] = {
+      {"2 L 1 # 2147483647 \xAEweit\xAF", 2147483647},
+      {"2 A 0 1 1 # -5 \xAElinks\xAF", -5},
+      {"2 T 2147483647 4096 0 \xAEhoch\xAF", 2147483647},
+      {"2 Y 2001 2 L 1 # 0 \xAEhoch\xAF", 2001},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.button);
+    Free_Nw_Katalog();
+    const std::string text = std::string("\xAE\xAF\n81 1 1 1 1 1 1 1 1 1 1\n") +
+                             "\xAE" "Typ\xAF \xAE\xAF \xAE\xAF\n0 0 0\n" +
+                             "1 L 1 # 2000 \xAE" "breit\xAF\n" + c.button + "\n-1\n0\n1.0\n" +
+                             "82 1 1 1 1 1 1 1 1 1 1\n\xAE" "danach\xAF \xAE\xAF \xAE\xAF\n0 0 0\n-1\n0\n1.0\n";
+    ASSERT_TRUE(Write_File_Bytes(dir_.file("nachweis.def"), text));
+    testing::internal::CaptureStdout();
+    ASSERT_EQ(Read_Nachweis_Def(), 1);
+    out = testing::internal::GetCapturedStdout();
+    EXPECT_EQ(out, "Formatfehler in Nachweis.def (Typ 81); Abstand " + std::to_string(c.value) +
+                       " eines Knopfes nicht in 0 bis 2000\n");
+    const NchwTyp* t = Find_NchwTyp(81);
+    ASSERT_NE(t, nullptr);
+    EXPECT_EQ(t->n_buttons, 1);
+    EXPECT_EQ(t->sheet_height, 90 + 19);
+    EXPECT_GE(t->sheet_width, 2000 + 50 + 20);
+    EXPECT_EQ(Find_NchwTyp(82), nullptr);
+  }
+}
+
 TEST_F(Katalog, MissingCatalogueShowsItsPath) {
   EXPECT_EQ(Read_Nachweis_Def(), 0);
   EXPECT_EQ(Nw_Katalog_Loaded, 0);

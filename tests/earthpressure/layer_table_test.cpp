@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <limits>
 #include <string>
 #include <vector>
 
@@ -61,6 +62,27 @@ TEST_F(ErddruckSchichtTabelle, SplitCutsInsideTheLayerOnly) {
   const ErddruckSeite& s = Get_Erddruck_Arbeitsstand()->seite;
   EXPECT_EQ(thicknesses(s), (std::vector<double>{1.5, 2.5}));
   EXPECT_DOUBLE_EQ(s.schichten[1].phi, s.schichten[0].phi);
+}
+
+// A depth or a thickness that is no number never lies inside a layer, and a table at its
+// most layers is cut no further: the walks that cut as they go always end.
+TEST_F(ErddruckSchichtTabelle, SplitRefusesWhatIsNoNumberAndStopsAtTheTableLimit) {
+  const double nan = std::numeric_limits<double>::quiet_NaN();
+  const double inf = std::numeric_limits<double>::infinity();
+  open({4.0, nan});
+  for (double z : {nan, inf, -inf}) EXPECT_EQ(Split_Erddruck_Schicht(0, z), 0) << z;
+  EXPECT_EQ(Split_Erddruck_Schicht(1, 1.0), 0);
+  const ErddruckSeite& s = Get_Erddruck_Arbeitsstand()->seite;
+  ASSERT_EQ(s.n_schichten, 2);
+  EXPECT_EQ(s.schichten[0].dicke, 4.0);
+
+  Reset_Erddruck_Arbeitsstand();
+  open({1e6});
+  const ErddruckSeite& t = Get_Erddruck_Arbeitsstand()->seite;
+  int cuts = 0;
+  while (cuts < 5000 && Split_Erddruck_Schicht(t.n_schichten - 1, 1.0)) ++cuts;
+  EXPECT_EQ(cuts, 1999);
+  EXPECT_EQ(t.n_schichten, 2000);
 }
 
 TEST_F(ErddruckSchichtTabelle, SplitGrowsTheTableAndMovesTheTerrainRecords) {

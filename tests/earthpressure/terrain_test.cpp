@@ -3,10 +3,12 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <limits>
 
 #include "earthpressure/coefficients.h"
 #include "earthpressure/work_state.h"
 #include "side_fixture.h"
+#include "support/time_limit.h"
 
 namespace {
 
@@ -34,6 +36,16 @@ TEST_F(ErddruckGelaende, LevelGroundKeepsDefaultsAndGroundwaterCutsTheLayer) {
   // The caller's side keeps its one layer.
   EXPECT_EQ(side.n_schichten, 1);
   EXPECT_DOUBLE_EQ(side.schichten[0].dicke, 10.0);
+}
+
+// A water level that is no number cuts no layer; before, every cut left a piece of no number
+// behind, the walk cut it again, and the table grew until the memory ran out.
+TEST_F(ErddruckGelaende, WaterLevelThatIsNoNumberCutsNothing) {
+  side.wasserstand = std::numeric_limits<double>::quiet_NaN();
+  EXPECT_TRUE(Ends_Within(30, [&] {
+    Calc_Erddruck_Gelaendewerte(1, &side, &params);
+    return a()->seite.n_schichten == 1 && a()->seite.schichten[0].dicke == 10.0;
+  }));
 }
 
 TEST_F(ErddruckGelaende, FallingSlopeAndBermSetOnlyTheInclination) {

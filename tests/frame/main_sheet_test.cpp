@@ -291,7 +291,7 @@ TEST_F(MainSheet, StageAnsweringAbandonedStopsTheRun) {
       calculated.emplace_back(stage, first);
       return stage == 1 ? 0 : 1;
     };
-    s.write_nachweis_summary = [](int) { ++summaries; };
+    s.write_nachweis_summary = [](int) { return ++summaries, 0; };
     Register_Main_Sheet_Services(s);
   }
   name_stages(3);
@@ -303,6 +303,31 @@ TEST_F(MainSheet, StageAnsweringAbandonedStopsTheRun) {
   EXPECT_EQ(summaries, 0);
   EXPECT_EQ(Main_Sheet().Results_Outdated, 1);
   EXPECT_EQ(Get_Calc_Restart_Armed(), 0);
+}
+
+// Summary lists that could not be written fail the run like an abandoned stage: the results
+// stay outdated and the run is marked failed (its exit code); a later complete run clears
+// the mark.
+int summary_result;
+TEST_F(MainSheet, SummaryListsNotWrittenFailTheRun) {
+  {
+    MainSheetServices s{};
+    s.calc_aushub = [](int, int) { return 1; };
+    s.write_nachweis_summary = [](int) { return summary_result; };
+    Register_Main_Sheet_Services(s);
+  }
+  name_stages(2);
+  build();
+  for (int i = 0; i < 2; ++i) c.stages[i].foot_support = 0;
+  Main_Sheet().Results_Outdated = 1;
+  summary_result = 1;
+  EXPECT_EQ(Run_Calculation(&c), 0);
+  EXPECT_EQ(Main_Sheet().Results_Outdated, 1);
+  EXPECT_EQ(Main_Sheet().Calculation_Failed, 1);
+  summary_result = 0;
+  EXPECT_EQ(Run_Calculation(&c), 1);
+  EXPECT_EQ(Main_Sheet().Results_Outdated, 0);
+  EXPECT_EQ(Main_Sheet().Calculation_Failed, 0);
 }
 
 // Start-up removes the stage print lists once; afterwards only the first change after a

@@ -3,6 +3,7 @@
 // arrow count of line loads and the drawings without colours.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <numbers>
 #include <sstream>
 #include <string>
@@ -12,6 +13,7 @@
 #include "printlist/figure.h"
 #include "printlist/figure_drawings.h"
 #include "printlist/golden.h"
+#include "support/time_limit.h"
 
 namespace {
 
@@ -186,6 +188,27 @@ TEST_F(Marks, LineLoadOneArrowPerTwoMillimetres) {
                      " 24  0.425000 0.230000 0.575000 -0.030000\n 14 0.000000 0\n"
                      " 10 0.500000 0.100000 0.500000 0.100000 210 "),
             std::string::npos);
+}
+
+// A drawing of absurd size (a wall 1e300 m thick): every coordinate is written within the
+// paper limit, so no number runs to hundreds of digits, and a load row far longer than the
+// paper gets the arrows of a row across the limit, not a million with such numbers.
+TEST_F(Marks, AbsurdCoordinatesStayWithinThePaperLimit) {
+  EXPECT_TRUE(Ends_Within(30, [&] {
+    OliPlot_Open(sink.file(), -1e300, 0, 1e300, 1e300, 0.05, 0, nullptr);
+    OliPlot_Line(0, 0, 1e300, -1e300);
+    OliPlot_Fill_Rectangle(-1e300, 0, 1e300, 1e300);
+    OliPlot_Text_Centred_Rotated(1e300, 1e300, "t");
+    OliPlot_Line_Load(0, 0, 1e300, 0, 4, 0.2, "q");
+    const std::string out = sink.take();
+    std::istringstream tokens(out);
+    std::size_t longest = 0;
+    for (std::string t; tokens >> t;) longest = std::max(longest, t.size());
+    const int limit = static_cast<int>(OliPlot_Paper_Limit);
+    return out.find("\n-1000.000000 1000.000000 0.000000 1000.000000\n") != std::string::npos &&
+           out.find(" 1  0.000000 0.000000 1000.000000 -1000.000000\n") != std::string::npos &&
+           longest <= 12 && count_of(out, " 18 3 ") == 2 * limit * 5 + 1;
+  }));
 }
 
 TEST_F(Marks, WithoutColoursNoFilledHeads) {

@@ -165,6 +165,21 @@ TEST_F(Description, LibraryProfilesTakeTheirOutlineFromTheLibrary) {
   EXPECT_EQ(q.A[1], 10);
   EXPECT_EQ(q.A[5], 1);
   EXPECT_EQ(q.A[6], 1);
+
+  // Names near a library profile's are no profile: the refresh and the builder's request
+  // say so, so nobody computes with the stand-in outline above as if it were the profile.
+  SectionRequest r{};
+  float v[8];
+  char text[40];
+  for (const char* name : {"HE300AA", "IPE300A", "HEB300", "NIX"}) {
+    ASSERT_EQ(profil.Record_Of(name), 0) << name;
+    Set_Querschnitt_Library_Profile(&q, 5, 110, name);
+    EXPECT_EQ(Update_Querschnittsbeschreibung(&q), 0) << name;
+    EXPECT_EQ(Get_Querschnitt_Request(&q, 0, &r, v, text), 0) << name;
+  }
+  Set_Querschnitt_Library_Profile(&q, 5, 110, "IPE300");
+  EXPECT_EQ(Update_Querschnittsbeschreibung(&q), 1);
+  EXPECT_EQ(Get_Querschnitt_Request(&q, 0, &r, v, text), 1);
 }
 
 TEST_F(Description, RequestsOfTheSectionBuilder) {
@@ -180,6 +195,7 @@ TEST_F(Description, RequestsOfTheSectionBuilder) {
   Set_Querschnitt_Imported(&q, 7, 110, nullptr);
   EXPECT_EQ(Get_Querschnitt_Request(&q, 0, &r, v, text), 0) << "no key";
 
+  ProfilFixture profil;  // the request of a library profile needs the profile in it
   Set_Querschnitt_Library_Profile(&q, 5, 110, nullptr);
   q.settings[Qs_Mirrored] = 1;
   ASSERT_EQ(Get_Querschnitt_Request(&q, 0, &r, v, text), 1);

@@ -2,6 +2,7 @@
 // library and the look-up of the input-file reader.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
@@ -11,6 +12,7 @@
 #include "component/component.h"
 #include "component/input_blocks.h"
 #include "component/input_file.h"
+#include "platform/text/cp850.h"
 #include "platform/winlib/testing.h"
 #include "support/files.h"
 #include "support/reset_all.h"
@@ -123,6 +125,54 @@ TEST_F(ProfileLibrary, DamagedAndOversizedFilesAreReadBounded) {
   EXPECT_DOUBLE_EQ(Get_Rolled_Profile(0)->flange_thickness, 10.0);
   EXPECT_EQ(std::string(Get_Rolled_Profile(1)->name.data()), std::string(19, 'Y'));
   EXPECT_EQ(Get_Rolled_Profile(1)->number, 202);
+  // One box per library names the first damaged row (the header is row 1) and the count.
+  ASSERT_EQ(Winlib_Boxes().size(), 2u);
+  const std::vector<std::string>& sheet_box = Winlib_Boxes()[0].lines;
+  ASSERT_EQ(sheet_box.size(), 4u);
+  EXPECT_EQ(sheet_box[0], "Spundwandbibliothek beschädigt:"_cp);
+  EXPECT_EQ(sheet_box[2], "Zeile 2 enthält kein vollständiges Profil."_cp);
+  EXPECT_EQ(sheet_box[3], "2 Zeilen werden nicht verwendet.");
+  EXPECT_EQ(Winlib_Boxes()[1].lines.at(2), "Zeile 2 enthält kein vollständiges Profil."_cp);
+  EXPECT_EQ(Winlib_Boxes()[1].lines.at(3), "Die Zeile wird nicht verwendet.");
+}
+
+// Numbers that read but are no finite values ("nan", "inf") make a damaged row like missing
+// ones: the row is not used, the user is told, and a wall of that profile keeps the angle
+// its input file holds. With the angle of the file, 62.6 degrees, the point-resistance factor
+// is 0.1 + 0.015 (62.6 - 30) = 0.59 (EAB EB 85); a NaN angle gave 0.05 without a word.
+TEST_F(ProfileLibrary, RowsWithNonFiniteNumbersAreNotUsed) {
+  Home home;
+  std::string sheet = "#4\n" + Sheet_Line("A", 0, 45.9) + "\n";  // a blank line is no row
+  std::string nan_row = Sheet_Line("PU 22", 31, 62.6);
+  nan_row.replace(nan_row.find("99.4"), 4, "nan");
+  sheet += nan_row;
+  std::string inf_row = Sheet_Line("B", 32, 50.0);
+  inf_row.replace(inf_row.find("6912"), 4, "inf");
+  sheet += inf_row + Sheet_Line("C", 33, 40.0);
+  home.put("Spundwand3.txt", sheet);
+  home.put("Walzprofile.txt", "'HEB 100' 200 450 100 nan 26 89.9 9.04 20.4 10\n");
+
+  InputReaderHooks hooks = Get_Input_Reader_Hooks();
+  hooks.lookup_sheetpile_profile = Lookup_Sheetpile_Profile;
+  Register_Input_Reader_Hooks(hooks);
+  ComponentData c{};
+  Init_ComponentData(&c);
+  c.wall.profile_index = 1;  // where the profile stood in the intact library
+  c.wall.profile_id = 31;
+  c.wall.profile_angle = 62.6;
+  Read_Back(&c);
+  EXPECT_EQ(Get_Sheetpile_Count(), 2);
+  EXPECT_STREQ(Get_Sheetpile_Profile(1)->name.data(), "C");
+  EXPECT_DOUBLE_EQ(c.wall.profile_angle, 62.6);
+  const auto damaged = std::find_if(Winlib_Boxes().begin(), Winlib_Boxes().end(), [](const WinlibBox& b) {
+    return !b.lines.empty() && b.lines[0] == "Spundwandbibliothek beschädigt:"_cp;
+  });
+  ASSERT_NE(damaged, Winlib_Boxes().end());
+  EXPECT_EQ(damaged->lines.at(2), "Zeile 4 enthält kein vollständiges Profil."_cp);
+  EXPECT_EQ(damaged->lines.at(3), "2 Zeilen werden nicht verwendet.");
+
+  EXPECT_EQ(Read_Rolled_Profile_Library(), 0);
+  EXPECT_EQ(Winlib_Boxes().back().lines.at(0), "Walzprofilbibliothek beschädigt:"_cp);
 }
 
 TEST_F(ProfileLibrary, MissingLibrariesGiveNoProfilesAndSaySo) {
@@ -158,13 +208,31 @@ TEST_F(ProfileLibrary, InputFileTakesBetaOfALibraryProfile) {
   EXPECT_EQ(c.wall.profile_index, -1);
   EXPECT_DOUBLE_EQ(c.wall.profile_angle, 12.5);
 
-  // A number the library does not hold leaves index and angle as stored.
-  c.wall.profile_index = 200;
-  c.wall.profile_id = 9999;
-  c.wall.profile_angle = 33.0;
+  // A number the library does not hold leaves index and angle as stored, also where the
+  // stored index points at another profile (entry 0, Larssen 601 with 45.9 degrees), and
+  // the sheet-pile wall is told; a soldier-pile wall does not use the profile.
+  EXPECT_TRUE(Winlib_Boxes().empty());
+  for (int index : {200, 0}) {
+    c.wall.wall_kind = 0;
+    c.wall.profile_index = index;
+    c.wall.profile_id = 9999;
+    c.wall.profile_angle = 33.0;
+    std::snprintf(c.wall.profile_name, sizeof c.wall.profile_name, "%s", "HE300AA");
+    Winlib_Reset();
+    ASSERT_EQ(Read_Back(&c), 0);
+    EXPECT_EQ(c.wall.profile_index, index);
+    EXPECT_DOUBLE_EQ(c.wall.profile_angle, 33.0);
+    ASSERT_EQ(Winlib_Boxes().size(), 1u) << index;
+    const auto& lines = Winlib_Boxes()[0].lines;
+    ASSERT_EQ(lines.size(), 5u);
+    EXPECT_EQ(lines[1], "Profil in Spundwanddatenbank");
+    EXPECT_EQ(lines[3], "\"HE300AA\" (Nr. 9999)");
+  }
+  c.wall.wall_kind = 1;
+  Winlib_Reset();
   ASSERT_EQ(Read_Back(&c), 0);
-  EXPECT_EQ(c.wall.profile_index, 200);
   EXPECT_DOUBLE_EQ(c.wall.profile_angle, 33.0);
+  EXPECT_TRUE(Winlib_Boxes().empty());
 }
 
 namespace {

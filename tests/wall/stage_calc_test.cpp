@@ -6,6 +6,7 @@
 
 #include <cmath>
 #include <filesystem>
+#include <limits>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -18,6 +19,7 @@
 #include "checkengine/result_store.h"
 #include "component/input_file.h"
 #include "checkgen/library.h"
+#include "checkgen/lkom_limits.h"
 #include "frame/main_services.h"
 #include "frame/main_sheet.h"
 #include "platform/oliview/viewer.h"
@@ -28,6 +30,7 @@
 #include "resultout/output_selection.h"
 #include "support/files.h"
 #include "support/pdf_text.h"
+#include "support/time_limit.h"
 #include "wall/beam_model.h"
 #include "wall/calc_logs.h"
 #include "wall/check_runs.h"
@@ -241,6 +244,30 @@ TEST_F(StageCalcTest, IterationWithoutSolutionAbandonsWithItsBox) {
   c.layers.clear();
   EXPECT_FALSE(Foot());
   EXPECT_EQ(last_box(), "Berechnung nicht möglich: / Es ist keine Bodenschicht definiert."_cp);
+}
+
+// Excavation depths no wall has. At 1e300 the search's steps are lost in the last digit
+// (z_A + 0.1 == z_A): Blum never left its loop, and the free support took its first step
+// z +- 1 == z for convergence and gave a foot depth of 1.5e300. At 1e15 the trial wall is
+// longer than any beam can be cut into elements; a depth that is no number compares false
+// everywhere. Each search ends at once with its message.
+TEST_F(StageCalcTest, AbsurdExcavationDepthsAbandonTheSearchAtOnce) {
+  Store_Name(Stage().name, Name_Field_Size, "Endaushub");
+  Anchor(1.0);
+  const double nan = std::numeric_limits<double>::quiet_NaN();
+  const double inf = std::numeric_limits<double>::infinity();
+  for (int mode : {0, 2}) {
+    for (double depth : {1e300, 1e15, nan, inf}) {
+      SCOPED_TRACE(std::to_string(mode) + " " + std::to_string(depth));
+      Stage().excavation_level = depth;
+      Stage().foot_support = mode;
+      Stage().fixity_degree = 50.0;
+      EXPECT_TRUE(Ends_Within(30, [&] {
+        return !Foot() && last_box() == "Abbruch der Iteration, keine Lösung gefunden: / "
+                                        "Aushubzustand 1: Endaushub"_cp;
+      }));
+    }
+  }
 }
 
 // A run of two stages through the framework's check set and the generated collectives: the
@@ -512,6 +539,86 @@ TEST_F(StageCalcTest, ChecksWriteTheirChaptersAndValues) {
   EXPECT_STREQ(Get_Nachweis_Summary_Name(0, 3), "Nachweis der tiefen Gleitfuge");
   EXPECT_NEAR(Get_Nachweis_Summary_Value(0, 3), 1.0 / 1.42, 0.005);  // the list shows 1.42
   EXPECT_TRUE(std::filesystem::exists(base + "_411.oli"));
+}
+
+// A list that cannot be written whole (a full disk; /dev/full under the list's name) is the
+// print-list writer's write error: a stage list or the slip-joint table abandons the stage,
+// which leaves no list and gives the input back; the summary lists answer 1 and are removed,
+// so no list of all lists includes a list cut short.
+TEST_F(StageCalcTest, ListsThatCannotBeWrittenAreReportedAndNotKept) {
+  if (!std::filesystem::exists("/dev/full")) GTEST_SKIP() << "no /dev/full";
+  c.wall.sheet_pile_checks = (1 << 3) | (1 << 4) | (1 << 6);
+  Anchor(1.0);
+  Stage().excavation_level = 6.0;
+  Stage().foot_support = 2;
+  Stage().fixity_degree = 0.0;
+  const std::string base = temp_.file("W1");
+  for (const char* full : {"_0.oli", "_411.oli", "_sum.oli", "_all.oli"}) {
+    SCOPED_TRACE(full);
+    const std::string path = base + full;
+    Stage().foot_level = 12.0;
+    Init_Aushub_Results(1, 7);
+    std::filesystem::create_symlink("/dev/full", path);
+    const std::size_t boxes = Winlib_Boxes().size();
+    const bool stage_list = std::string(full) == "_0.oli" || std::string(full) == "_411.oli";
+    if (stage_list) {
+      EXPECT_EQ(Calc_Aushub(0, 1), 0);
+      EXPECT_FALSE(std::filesystem::exists(base + "_0.oli"));
+      EXPECT_EQ(Stage().foot_level, 12.0);
+    } else {
+      ASSERT_EQ(Calc_Aushub(0, 1), 1) << last_box();
+      EXPECT_EQ(Write_Nachweis_Summary(1), 1);
+      EXPECT_FALSE(std::filesystem::exists(base + "_sum.oli"));
+      EXPECT_FALSE(std::filesystem::exists(base + "_all.oli"));
+    }
+    EXPECT_EQ(Winlib_Boxes().size(), boxes + 1);
+    EXPECT_EQ(last_box(), "Die Druckliste / " + path + " / " +
+                              "konnte nicht vollständig geschrieben werden."_cp);
+    std::error_code ignored;
+    std::filesystem::remove(path, ignored);
+  }
+}
+
+// A generation stopped at its limit (here: more than no collective at all) hands no
+// collective to the calculation: each check on it, the deep slip joint included, says why in
+// its chapter and stays "n.e." in the summary, and the user is told which check was cut.
+TEST_F(StageCalcTest, ChecksOnACutGenerationAreNotMade) {
+  Set_Lkom_Limits(5000, 0, 5000, 100);
+  c.wall.sheet_pile_checks = (1 << 0) | (1 << 3) | (1 << 4) | (1 << 6);
+  c.wall.steel_grade = 5;
+  Anchor(1.0);
+  Stage().excavation_level = 6.0;
+  Stage().foot_support = 3;  // the given depth: the foot needs no collective
+  Stage().foot_level = 12.0;
+  Init_Aushub_Results(1, 7);
+  ASSERT_EQ(Calc_Aushub(0, 1), 1) << last_box();
+
+  const std::string list = Read_File_Bytes(temp_.file("W1") + "_0.oli");
+  const std::string reason = "die Generierung der Lastkollektive wurde an ihrer Grenze"_cp;
+  int reasons = 0;
+  for (std::size_t at = list.find(reason); at != std::string::npos;
+       at = list.find(reason, at + 1))
+    ++reasons;
+  EXPECT_EQ(reasons, 4) << list;
+  for (const char* name : {"Tragfähigkeit nach DIN EN 1993-1", "Nachweis des Erdwiderlagers",
+                           "Nachweis der Vertikalkomponente", "Nachweis der tiefen Gleitfuge"}) {
+    const std::string wanted = Utf8_To_Cp850(name);
+    int found = 0;
+    for (int k = 1; k < 7; ++k) {
+      const char* row = Get_Nachweis_Summary_Name(0, k);
+      if (row == nullptr || wanted != row) continue;
+      ++found;
+      EXPECT_EQ(Get_Nachweis_Summary_Value(0, k), kNichtErmittelt) << name;
+    }
+    EXPECT_EQ(found, 1) << name;
+  }
+  // The box names the check as the check set calls it, without the padding of its field.
+  bool warned = false;
+  for (const auto& box : Winlib_Boxes())
+    for (const std::string& line : box.lines)
+      warned = warned || line == "\"DIN 1054 1976 Nachweis des Erdwiderlagers\" wurde bei 1 "
+                                 "Lastkollektiven abgebrochen,";
+  EXPECT_TRUE(warned);
 }
 
 TEST_F(StageCalcTest, ListNames) {

@@ -230,11 +230,15 @@ bool traegerbohlwand_eab(ComponentData& c) {
   c.din_2005_flag = 1;
   c.wall_friction_active = kWallFrictionTwoThirds;
   c.wall_friction_passive = kWallFrictionThird;
-  if (!soldier_pile(c.wall, "HEB 240", 2.0)) return false;
+  if (!soldier_pile(c.wall, "HEB 260", 2.0)) return false;
   WallData& w = c.wall;
   w.girder_steel_grade = kS235;
   w.soldier_checks = kAlwaysSet | kWallSteel | kVertical | kResistance | kDeformations;
   w.soldier_design = kLaggingEb88;
+  // The cantilever stage's embedment takes the active pressure below the excavation into
+  // account, as its earth-resistance check does: without it the Blum depth falls short of
+  // that check (u = 1.11); HEB 260 then carries the larger moment.
+  c.soldier_pile_delta_eah = 1;
   w.timber_grade_lagging = kC24;
   w.girder_allowed_deflection = 30.0;
   add_layer(c, {"Auffüllung"_cp, 2.0, 30.0, 18.0, 10.0, 0.0});

@@ -6,6 +6,7 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <csignal>
 #include <cstdio>
 #include <filesystem>
 #include <string>
@@ -76,6 +77,58 @@ TEST(Viewer, FailuresAreReportedNotHidden) {
   }
   // The PNG directory is made before the PDF: no PDF is left when it cannot be made.
   EXPECT_FALSE(std::filesystem::exists(dir.path() + "/b.pdf"));
+}
+
+// A disk that fills while the PDF is written (a file-size limit of the process stands in
+// for it): the render fails with its message, the PDF that stood there before is kept byte
+// for byte and no temporary file is left beside it.
+TEST(Viewer, PdfThatCannotBeWrittenKeepsThePreviousOne) {
+  TempDir dir;
+  std::string text = "#SHOWTEXT\n";
+  for (int k = 0; k < 400; ++k) text += " Zeile " + std::to_string(k) + " mit etwas Text\n";
+  const std::string list = dir.write("lang.oli", text + "#END_OF_TEXT\n");
+  const std::string before = "%PDF-1.5 die vorige Fassung\n";
+  const std::string pdf = dir.write("lang.pdf", before);
+  int pipe_fds[2];
+  ASSERT_EQ(::pipe(pipe_fds), 0);
+  const pid_t pid = ::fork();
+  ASSERT_GE(pid, 0);
+  if (pid == 0) {
+    ::close(pipe_fds[0]);
+    std::signal(SIGXFSZ, SIG_IGN);  // the write fails with EFBIG instead
+    const struct rlimit limit {8192, 8192};
+    if (::setrlimit(RLIMIT_FSIZE, &limit) != 0) ::_exit(2);
+    OliRenderRequest r;
+    r.list = list;
+    r.pdf = pdf;
+    std::string error;
+    const bool rendered = Oli_Render_List(r, &error);
+    const bool sent = ::write(pipe_fds[1], error.data(), error.size()) ==
+                      static_cast<ssize_t>(error.size());
+    ::_exit(rendered ? 0 : sent ? 1 : 3);
+  }
+  ::close(pipe_fds[1]);
+  std::string error;
+  char buffer[512];
+  for (ssize_t n; (n = ::read(pipe_fds[0], buffer, sizeof buffer)) > 0;) error.append(buffer, n);
+  ::close(pipe_fds[0]);
+  int status = 0;
+  ASSERT_EQ(::waitpid(pid, &status, 0), pid);
+  ASSERT_TRUE(WIFEXITED(status));
+  EXPECT_EQ(WEXITSTATUS(status), 1);
+  EXPECT_EQ(Cp850_To_Utf8(error).rfind("PDF-Datei kann nicht geschrieben werden: " + pdf, 0), 0u)
+      << error;
+  EXPECT_EQ(Read_File_Bytes(pdf), before);
+  int entries = 0;
+  for ([[maybe_unused]] const auto& e : std::filesystem::directory_iterator(dir.path())) ++entries;
+  EXPECT_EQ(entries, 2);  // the list and the PDF
+  // Without the limit the same list replaces it.
+  OliRenderRequest r;
+  r.list = list;
+  r.pdf = pdf;
+  ASSERT_TRUE(Oli_Render_List(r, &error)) << error;
+  EXPECT_EQ(Read_File_Bytes(pdf).substr(0, 5), "%PDF-");
+  EXPECT_GT(Read_File_Bytes(pdf).size(), 8192u);
 }
 
 TEST(Viewer, PdfNameBesideTheList) {

@@ -1,0 +1,23 @@
+// The frame that the wall's own modal sheets share: a titled sheet with the buttons
+// "abbrechen" (bottom left), help (bottom middle) and "bestätigen" (bottom right), one
+// scrollable view area over the rest with an escape area that reports clicks into it, and
+// the row elements its tables take.
+//
+// No module state.
+#pragma once
+
+struct DialogSheet {
+  int area;    // the view area's slot
+  int escape;  // the escape area over it
+  int cancel;  // the cancel button, where the mouse starts
+};
+
+// Defines the sheet (x1, y1) to (x2, y2) with its buttons, escape area and view area (the
+// area from (x1 + 10, y1 + 36) to (x2 - 10, y2 - 40), with a vertical slider when asked);
+// closing the window answers the cancel code. The caller activates the sheet.
+DialogSheet Define_Dialog_Sheet(int x1, int y1, int x2, int y2, const char* title, int cancel,
+                                int confirm, const char* help, int area_code, int vslider);
+
+// The row elements of the wall's tables: delete at (0, -2), duplicate at (19, -2), the new-row
+// line at (3, -2) and the row number at (-8, 12) from the row's corner.
+void Set_Dialog_Row_Elements(int table);
