@@ -743,8 +743,11 @@ TEST(ProgramInWindow, ExampleWallShowsTheMainSheetAndEndsByTheUsersClicks) {
   const std::string original = Read_File_Bytes(kExamples + "/baugrube/WAND.INP");
   const std::string input = dir.write("WAND.INP", original);
 
-  // What the headless run shows: the main sheet, and the end sheet that closing asks.
-  const std::string script = dir.write("SHOTS.script", "shot " + dir.file("main.png") +
+  // What the headless run shows: the main sheet, and the end sheet that closing asks. The
+  // main sheet is taken once the program waits for the user ("pause"): its start-up log row
+  // polls the keyboard before the stage chooser is filled, and a shot at the head of the
+  // queue would be taken at that poll, showing a sheet the window never presents.
+  const std::string script = dir.write("SHOTS.script", "pause\nshot " + dir.file("main.png") +
                                                            "\nclose\nshot " +
                                                            dir.file("end.png") + "\nbutton 3\n" +
                                                            "button 28\nbutton 1\n");
