@@ -151,15 +151,12 @@ double value(const ResultBlock* b, int group, int point, int column) {
                         static_cast<std::size_t>(point) * b->point_stride + column];
 }
 
-// The check points' flag words of the group, joined.
+// The chosen group's flag word of the check points, joined over its points: -1 without a
+// block (every diagram passes), 0 for a block that keeps no flag words.
 int flag_word(const ResultBlock* b, int group) {
-  if (!has_group(b, group) || b->point_case_flags == nullptr || b->ints_per_point_case <= 0)
-    return -1;
-  int word = 0;
-  for (int p = 0; p < b->point_count; ++p)
-    word |= b->point_case_flags[(static_cast<std::size_t>(group) * b->point_count + p) *
-                                b->ints_per_point_case];
-  return word;
+  if (b == nullptr) return -1;
+  if (!has_group(b, group) || b->merged_flags == nullptr || b->ints_per_point_case <= 0) return 0;
+  return b->merged_flags[static_cast<std::size_t>(group) * b->ints_per_point_case];
 }
 
 int columns(const Diagram& d, int out[2]) {
@@ -290,7 +287,7 @@ int prepare(ResultPanel* panel, int, int, int, int, int) {
   c.flag_word = flag_word(wall, c.entry.group);
   for (int i = 0; i < panel->item_count; ++i) {
     const Diagram& d = *c.items[static_cast<std::size_t>(i)].diagram;
-    panel->items[i].visibility = d.mask == -1 || (c.flag_word != -1 && (d.mask & c.flag_word)) ? 1 : 0;
+    panel->items[i].visibility = d.mask == -1 || (d.mask & c.flag_word) != 0 ? 1 : 0;
   }
   for (Item& it : c.items) {
     if (it.diagram->kind != kXY) continue;
