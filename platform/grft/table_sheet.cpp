@@ -91,6 +91,17 @@ void paint_rows(int, int sx, int sy, int x1, int y1, int x2, int y2, void* recor
   pxView(ox1, oy1, ox2, oy2);
 }
 
+// Every line of the table, titles first.
+Rows all_rows(const OLITable* table, Rows* titles) {
+  Rows rows;
+  for (const auto& lines : table->table.titles) add_lines(lines, titles ? titles : &rows);
+  add_lines(table->table.headings, &rows);
+  add_lines(table->table.units, &rows);
+  add_lines(table->table.body, &rows);
+  add_lines(table->table.foot, &rows);
+  return rows;
+}
+
 // The one sheet behind both entries; table and record are given.
 int show_sheet(const char* title, const OLITable* table, int* properties,
                const OLITableSheetHooks* hooks) {
@@ -101,12 +112,8 @@ int show_sheet(const char* title, const OLITable* table, int* properties,
   if (y2 - y1 < kMinHeight) y2 = y1 + kMinHeight;
   Check_Prop_Sheet_Frames(&x1, &y1, &x2, &y2);
 
-  Rows titles, rows;
-  for (const auto& lines : table->table.titles) add_lines(lines, &titles);
-  add_lines(table->table.headings, &rows);
-  add_lines(table->table.units, &rows);
-  add_lines(table->table.body, &rows);
-  add_lines(table->table.foot, &rows);
+  Rows titles;
+  Rows rows = all_rows(table, &titles);
 
   const int buffered = pxBuff(-1);
   Define_Prop_Sheet(x1, y1, x2, y2, 1, 0, title && *title ? title : nullptr, 16, 1);
@@ -179,3 +186,14 @@ void Reset_OLI_Table_Colours() {
   std::copy(kStartColours, kStartColours + kOliTableColours, table_colours);
 }
 
+
+int activateOLITable(const OLITable* table, const OLITableLayout* layout) {
+  if (!table || !layout) return 0;
+  Rows rows = all_rows(table, nullptr);
+  const int x1 = layout->x1, y1 = layout->y1, x2 = layout->x2, y2 = layout->y2;
+  paint_rows(0, 0, 0, x1, y1, x2, y2, &rows);
+  frame(x1, y1, x2, y2, colour(3));
+  return 1;
+}
+
+void deactivateOLITable(const OLITable*) {}

@@ -1,5 +1,6 @@
 // Graphics and tree library: the table sheet, which shows a table read from a print list
-// (readOLITableFromFILE) in a modal sheet until the user closes it.
+// (readOLITableFromFILE) in a modal sheet until the user closes it, and the same table
+// drawn once into a rectangle of a sheet (activateOLITable).
 //
 // The sheet shows the table's title lines above a scrollable area that holds the column
 // headings, the unit lines and the body, one text line a row in the fixed font, with
@@ -58,3 +59,16 @@ int OLITablePropSheetEx(const char* title, int flags, const OLITable* table, int
                         const OLITableSheetHooks* hooks);
 // The sheet's own record: its start values again at the next showing without a record.
 void Reset_OLI_Table_Sheet_Record();
+
+// A table shown in a rectangle of a sheet: flag word (524: framed, white paper, from the
+// top), four spare words and the rectangle's corners.
+struct OLITableLayout {
+  int flags;
+  int spare[4];
+  int x1, y1, x2, y2;
+};
+// Draws the table's lines into the rectangle in the table colours, clipped to it; 1 when
+// drawn, 0 for a null table or layout. deactivateOLITable takes nothing away: the owner of
+// the rectangle draws over it.
+int activateOLITable(const OLITable* table, const OLITableLayout* layout);
+void deactivateOLITable(const OLITable* table);

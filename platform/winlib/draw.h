@@ -151,6 +151,17 @@ void ZEPCloseAllDIBs(void);
 // into them, pxRotateRect and pxRotate turn them onto the screen, and the pxRot* primitives
 // draw after turning. This system never turns its window, so the rotation is the identity:
 // every rectangle comes back as (x1, y1, x2, y2) in the order it was given.
+//
+// The rotation record: a flag word (0x1000 turned drawing of a pane, 0x400 unit scale, as
+// the program sets them) carried with the identity turn. The program sets it around the
+// drawing of a pane and gives back what it found.
+struct PxRotation {
+  int flags;
+};
+void pxQRotation(PxRotation* rotation);
+void pxSRotation(const PxRotation* rotation);
+// The unit rotation: the identity with no flags.
+void pxUnitRotation(PxRotation* rotation);
 void pxRotate(int* x, int* y);
 void pxRotateRect(int* x1, int* y1, int* x2, int* y2);
 void pxInvRotateRect(int* x1, int* y1, int* x2, int* y2);

@@ -2,18 +2,37 @@
 //
 // The window of this system is never turned, so the turning calls hand coordinates and
 // placement codes back unchanged; the primitives behind them are those of screen.cpp.
-// Owns no state.
+// Owns the rotation record the program set last (Reset_Rotation: the unit rotation).
 #include <cstdio>
 #include <cstring>
 
 #include "platform/winlib/draw.h"
+#include "platform/winlib/internal.h"
 
 namespace {
 
 // The placement bits of a point text: horizontal 1, 2, 4 and vertical 8, 16, 32.
 constexpr int kPlacementBits = 63;
 
+PxRotation current{0};
+
 }  // namespace
+
+void pxQRotation(PxRotation* rotation) {
+  if (rotation) *rotation = current;
+}
+
+void pxSRotation(const PxRotation* rotation) {
+  if (rotation) current = *rotation;
+}
+
+void pxUnitRotation(PxRotation* rotation) {
+  if (rotation) *rotation = PxRotation{0};
+}
+
+namespace winlib_detail {
+void Reset_Rotation() { current = PxRotation{0}; }
+}  // namespace winlib_detail
 
 void pxRotate(int*, int*) {}
 

@@ -1246,6 +1246,13 @@ void Set_Comment_to_Button_PS(int handle, const char* comment) {
   if (Element* e = element(top(), handle)) e->comment = comment ? comment : "";
 }
 
+std::vector<std::string> Winlib_Stringlist_Rows(int list) {
+  std::vector<std::string> rows;
+  if (const Element* e = element(top(), list); e && e->kind == Kind::Stringlist)
+    for (const winlib_detail::ListRow& r : e->rows) rows.push_back(r.text);
+  return rows;
+}
+
 std::string Winlib_Button_Comment(int handle) {
   const Element* e = element(top(), handle);
   return e ? e->comment : std::string();

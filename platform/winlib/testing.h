@@ -29,6 +29,8 @@ const std::vector<WinlibBox>& Winlib_Boxes(void);
 const std::vector<WinlibDrawnText>& Winlib_Drawn_Texts(void);
 // Writes the virtual screen as PNG; false when it cannot be written.
 bool Winlib_Save_Png(const char* path);
+// The rows of a string list of the innermost sheet (code page 850); empty when none.
+std::vector<std::string> Winlib_Stringlist_Rows(int list);
 // The hint of a button of the innermost sheet.
 std::string Winlib_Button_Comment(int handle);
 // The values a start-up setting (Set_Menue_Spaces, ...) was last given; empty when never.

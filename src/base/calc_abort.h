@@ -18,6 +18,10 @@ struct Calc_Restart {
   int value;
 };
 
+// The value of the user's stop (Esc confirmed while the calculation runs): the restart
+// points inside the calculation pass it on, so the whole calculation is abandoned.
+inline constexpr int kCalcRestartByUser = 27;
+
 void Set_Calc_Restart_Armed(int armed);
 int Get_Calc_Restart_Armed();
 

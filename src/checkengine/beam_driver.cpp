@@ -219,6 +219,7 @@ int Run_Beam_Calculation(double length, int divisions, double spacing, int mode)
   Reset_Nachweis_Error_List();
 
   int result = 0;
+  bool stopped_by_user = false;
   {
     Restart_Point_Guard armed;
     try {
@@ -226,12 +227,15 @@ int Run_Beam_Calculation(double length, int divisions, double spacing, int mode)
       Close_Calc_Messages();
       Close_Nachweis_Error_List();
       Reset_Nw_Errors();
-    } catch (const Calc_Restart&) {
+    } catch (const Calc_Restart& restart) {
       result = 0;
       fatal_cleanup();
+      stopped_by_user = restart.value == kCalcRestartByUser;
     }
   }
   remove_xtr_files();
+  // The user's stop abandons the whole calculation, not only this analysis.
+  if (stopped_by_user) throw Calc_Restart{kCalcRestartByUser};
   return result;
 }
 

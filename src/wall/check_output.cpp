@@ -4,6 +4,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstring>
+#include <map>
 #include <string>
 
 #include "base/component_files.h"
@@ -51,13 +52,24 @@ bool sum_at(const std::vector<Item>& items, int count, const StageSwitch* switch
   return true;
 }
 
+std::map<int32_t, int> table_stages;
+
 }  // namespace
+
+int Check_Table_Stage(int32_t check_type) {
+  const auto it = table_stages.find(check_type);
+  return it == table_stages.end() ? -1 : it->second;
+}
+
+void Reset_Check_Table_Stages() { table_stages.clear(); }
 
 CheckTableFile::CheckTableFile(int32_t check_type) {
   const char* prefix = Get_Component_Path();
   const std::string name =
       std::string(prefix != nullptr ? prefix : "") + "_" + std::to_string(check_type) + ".oli";
   file_ = std::fopen(Host_Path(name.c_str()).c_str(), "w");
+  // Whatever the file held before belongs to no stage any more.
+  table_stages[check_type] = file_ != nullptr ? Calc_Aushub_Nr - 1 : -1;
   if (file_ == nullptr)
     PrintMessage(("Fehler! Druckdatei " + name + " kann nicht angelegt werden").c_str());
 }

@@ -3,8 +3,9 @@
 // paragraph of a check that could not be made, and the sums over the beam results and the
 // line loads that several checks take per load collective.
 //
-// No module state. A CheckTableFile owns its file for its scope, so it is closed on every
-// return of a check.
+// A CheckTableFile owns its file for its scope, so it is closed on every return of a check.
+// Module state: the stage that wrote each check type's table file last (the file holds only
+// that stage's table); Reset_Check_Table_Stages forgets them (tests).
 #pragma once
 
 #include <cstdint>
@@ -32,6 +33,11 @@ class CheckTableFile {
  private:
   std::FILE* file_ = nullptr;
 };
+
+// The stage index whose calculation wrote the table file of the check type last, -1 when
+// none of this run of the program did.
+int Check_Table_Stage(int32_t check_type);
+void Reset_Check_Table_Stages();
 
 // The result table into the stage list and into the table file.
 void Write_Check_Table(std::FILE* file, const CheckTableFile& table, int ncols, int nrows,

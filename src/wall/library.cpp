@@ -9,15 +9,18 @@
 #include "wall/beam_model.h"
 #include "wall/berm_dialog.h"
 #include "wall/beam_section.h"
+#include "wall/calc_logs.h"
 #include "wall/calc_state.h"
 #include "wall/check_runs.h"
 #include "wall/check_defs.h"
+#include "wall/check_output.h"
 #include "wall/earth_model.h"
 #include "wall/erddruck_model.h"
 #include "wall/framework.h"
 #include "wall/global_settings.h"
 #include "wall/print_options.h"
 #include "wall/result_lists.h"
+#include "wall/screen_display.h"
 #include "wall/input_print.h"
 #include "wall/layer_dialog.h"
 #include "wall/support_dialog.h"
@@ -58,6 +61,13 @@ void Register_Wall() {
   services.quick_oli_view = Quick_OLI_View;
   services.quick_oli_print = Quick_OLI_Print;
   services.edit_einwirkungen_lastfaelle = Edit_Einwirkungen_Lastfaelle;
+  services.reset_calc_logs = Reset_Calc_Logs;
+  services.set_log_activity = Set_Log_Activity;
+  services.add_log_row = Add_Log_Row;
+  services.draw_system = Draw_System;
+  services.draw_result_plot = Draw_Result_Plot;
+  services.fill_result_list = Fill_Result_List;
+  services.fill_zusammenfassung_list = Fill_Zusammenfassung_List;
   services.edit_bermen_boeschungen = Edit_Bermen_Boeschungen;
   services.edit_global_settings = Edit_Global_Settings;
   Register_Main_Sheet_Services(services);
@@ -83,5 +93,8 @@ void Reset_Wall_State() {
   Reset_Profile_Libraries();
   Reset_Slip_Joint_Input();
   Reset_Stage_Calc();
+  Reset_Calc_Logs_State();
+  Reset_Screen_Results();
+  Reset_Check_Table_Stages();
   Reset_Partial_Factor_Sheets();
 }

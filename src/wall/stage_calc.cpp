@@ -39,6 +39,7 @@
 #include "wall/check_runs.h"
 #include "wall/earth_model.h"
 #include "wall/erddruck_model.h"
+#include "wall/calc_logs.h"
 #include "wall/input_print.h"
 #include "wall/result_print.h"
 #include "wall/slip_joint_input.h"
@@ -1059,6 +1060,7 @@ int Calc_Aushub(int stage, int first) {
   ComponentData* c = component();
   if (c == nullptr || stage < 0 || stage >= Max_Stages) return 0;
   try {
+    const Wall_Calc_Running_Guard running;  // a confirmed Esc in a log row abandons the stage
     StageScope scope(stage);
     open_log();
     Drop_Aushub_Results(stage);

@@ -743,8 +743,11 @@ TEST(ProgramInWindow, ExampleWallShowsTheMainSheetAndEndsByTheUsersClicks) {
   const std::string original = Read_File_Bytes(kExamples + "/baugrube/WAND.INP");
   const std::string input = dir.write("WAND.INP", original);
 
-  // What the headless run shows: the main sheet, and the end sheet that closing asks.
-  const std::string script = dir.write("SHOTS.script", "shot " + dir.file("main.png") +
+  // What the headless run shows: the main sheet, and the end sheet that closing asks. The
+  // main sheet is taken once the program waits for the user ("pause"): its start-up log row
+  // polls the keyboard before the stage chooser is filled, and a shot at the head of the
+  // queue would be taken at that poll, showing a sheet the window never presents.
+  const std::string script = dir.write("SHOTS.script", "pause\nshot " + dir.file("main.png") +
                                                            "\nclose\nshot " +
                                                            dir.file("end.png") + "\nbutton 3\n" +
                                                            "button 28\nbutton 1\n");
@@ -921,6 +924,68 @@ TEST(ProgramRun, RelativeComponentPathThroughAFolderGivesTheWholeDocument) {
   ASSERT_TRUE(text.ok);
   EXPECT_NE(text.words.find("Zusammenfassung aller Nachweise"), std::string::npos);
   EXPECT_EQ(text.words.find("nicht gefunden"), std::string::npos) << text.words.substr(0, 600);
+}
+
+namespace {
+
+// Pixels of the rectangle (corners inclusive) for which the test holds.
+template <typename Test>
+int count_pixels(const Picture& p, int x1, int y1, int x2, int y2, Test test) {
+  int n = 0;
+  for (int y = y1; y <= y2; ++y)
+    for (int x = x1; x <= x2; ++x) n += test(p.pixels[static_cast<std::size_t>(y * p.width + x)]) ? 1 : 0;
+  return n;
+}
+
+bool reddish(unsigned c) { return (c >> 16 & 0xFF) > 180 && (c >> 8 & 0xFF) < 90 && (c & 0xFF) < 90; }
+bool dark(unsigned c) { return (c >> 16 & 0xFF) < 80 && (c >> 8 & 0xFF) < 80 && (c & 0xFF) < 80; }
+
+}  // namespace
+
+// The main sheet after calculating the soldier-pile example: stage 1 with its first result,
+// "Stahl Tragfähigkeit E-E", then the summary. The left pane shows the stage (system pane
+// 103..253 scrolled by 40: the wall at x = 103 + 115 - 40 = 178, from the head at
+// y = 40 + 36 = 76 down to the foot at 729 - 34 = 695; soil on the earth side, in front of the
+// wall only below the excavation: 2.50 m in stage 1, 6.00 m in stage 2, which the summary
+// shows). The right pane shows the steel set's diagrams along the wall, each framed and
+// titled, or the summary list's table.
+TEST(ProgramRun, MainSheetPanesShowSystemAndResultsAfterTheCalculation) {
+  const std::string name = "traegerbohlwand_eab";
+  TempDir dir("tarno-app");
+  dir.write(name + ".INP", Read_File_Bytes(kExamples + "/" + name + "/" + name + ".INP"));
+  const std::string steel = dir.file("steel.png"), summary = dir.file("summary.png");
+  const std::string script = dir.write(
+      "PANES.script", "button 23\npause\nshot " + steel + "\nclick 50 165\npause\nshot " +
+                          summary + "\nbutton 28\nanswer no\n");
+
+  const ProgramResult run = run_program(dir, dir.file(name), script);
+  EXPECT_EQ(run.exit_code, 0) << run.output;
+  const Picture s = read_png(steel), z = read_png(summary);
+  ASSERT_EQ(s.width, 1050);
+  ASSERT_EQ(z.width, 1050);
+  const auto at = [](const Picture& p, int x, int y) {
+    return p.pixels[static_cast<std::size_t>(y * p.width + x)];
+  };
+
+  // The wall: black from head to foot, white above the head.
+  for (int y : {80, 400, 690}) EXPECT_TRUE(dark(at(s, 178, y))) << y;
+  EXPECT_EQ(at(s, 178, 70), 0xFFFFFFu);
+  // Soil on the earth side over the whole height; in front of the wall below 2.50 m
+  // (y = 76 + 2.5 / L * 619) only.
+  const unsigned soil = at(s, 230, 600);
+  EXPECT_NE(soil, 0xFFFFFFu);
+  EXPECT_FALSE(dark(soil));
+  EXPECT_EQ(at(s, 140, 200), 0xFFFFFFu);
+  EXPECT_EQ(at(s, 140, 600), soil);
+  EXPECT_EQ(at(z, 140, 500), 0xFFFFFFu);  // stage 2 is dug to 6.00 m
+  EXPECT_EQ(at(z, 140, 650), soil);
+
+  // The first diagram of the steel set (eah from y = 46) has its curves drawn in red, the
+  // panel its dotted frames; the summary draws the table's text and no curve.
+  EXPECT_GT(count_pixels(s, 296, 48, 1008, 156, reddish), 50);
+  EXPECT_GT(count_pixels(s, 296, 176, 1008, 284, reddish), 50);  // V
+  EXPECT_GT(count_pixels(z, 270, 50, 700, 135, dark), 300);
+  EXPECT_EQ(count_pixels(z, 296, 48, 1008, 700, reddish), 0);
 }
 
 // Single numbers of the anchored example set to values no wall has, each run calculating,

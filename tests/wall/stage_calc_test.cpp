@@ -15,13 +15,16 @@
 #include "base/component_files.h"
 #include "base/alloc.h"
 #include "base/memory.h"
+#include "checkengine/calc_progress.h"
 #include "checkengine/result_store.h"
+#include "component/input_file.h"
 #include "checkgen/library.h"
 #include "checkgen/lkom_limits.h"
 #include "frame/main_services.h"
 #include "frame/main_sheet.h"
 #include "platform/oliview/viewer.h"
 #include "platform/text/cp850.h"
+#include "platform/grft/info_text.h"
 #include "printlist/notation.h"
 #include "platform/winlib/testing.h"
 #include "resultout/output_selection.h"
@@ -29,6 +32,7 @@
 #include "support/pdf_text.h"
 #include "support/time_limit.h"
 #include "wall/beam_model.h"
+#include "wall/calc_logs.h"
 #include "wall/check_runs.h"
 #include "wall/framework.h"
 #include "wall/library.h"
@@ -374,6 +378,57 @@ TEST_F(StageCalcTest, CalculationRunReachesThePdfDocument) {
   EXPECT_NE(text.words.find("Aushubzustand 1"), std::string::npos) << text.words;
   EXPECT_NE(text.words.find("Zusammenfassung aller Nachweise"), std::string::npos);
   EXPECT_NE(text.words.find("Nachweis des Erdwiderlagers"), std::string::npos);
+}
+
+// A row written to the logs while the calculation runs polls the keyboard: a confirmed Esc
+// writes the abort row into both logs and abandons the run, which returns to the main sheet
+// with the input as before it; a declined Esc lets the run go on. The calculation itself
+// writes no row, so the check engine's progress start writes one here.
+TEST_F(StageCalcTest, ConfirmedEscInALogRowAbandonsTheRunAndKeepsTheInput) {
+  Register_Wall();
+  Set_Wall_Component(&c);
+  c.wall.sheet_pile_checks = 1 << 0;
+  c.wall.steel_grade = 5;
+  Anchor(1.0);
+  Stage().excavation_level = 6.0;
+  Stage().foot_support = 2;
+  Stage().foot_level = 12.0;
+  Main_Sheet().Stage_Count = 1;
+  // The user presses Esc while the engine starts and answers the question.
+  static const char* answer = nullptr;
+  CalcProgressHooks progress = Calc_Progress();
+  progress.open = [](void*) {
+    Winlib_Queue("key 27");
+    Winlib_Queue(answer);
+    Add_Log_Row(kLogProgress, 0, "Extremierung");
+  };
+  Register_Calc_Progress_Hooks(progress);
+  Reset_Calc_Logs();
+  const std::string before = temp_.file("before.INP"), after = temp_.file("after.INP");
+
+  // The declined run first: it goes on and numbers the fixture's load structure as a file
+  // read from disk has it.
+  for (const bool yes : {false, true}) {
+    SCOPED_TRACE(yes ? "yes" : "no");
+    Main_Sheet().Results_Outdated = 1;
+    answer = yes ? "answer yes" : "answer no";
+    if (yes) {
+      ASSERT_EQ(Save_Input_File(before.c_str(), &c), 0);
+    }
+    EXPECT_EQ(Run_Calculation(&c), yes ? 0 : 1) << last_box();
+    EXPECT_EQ(Main_Sheet().Results_Outdated, yes ? 1 : 0);
+    EXPECT_EQ(Wall_Calc_Running(), 0);
+    const int h = Calc_Log_Handle(1);
+    const std::string last = getInfoText(h, nInfoTextRows(h) - 1);
+    EXPECT_EQ(last, yes ? "**** Abbruch der Berechnung durch den Anwender ****" : "Extremierung");
+    if (yes) {
+      EXPECT_EQ(getInfoTextStyle(h, nInfoTextRows(h) - 1), 2);
+      EXPECT_EQ(getInfoText(Calc_Log_Handle(2), 0), last);
+      ASSERT_EQ(Save_Input_File(after.c_str(), &c), 0);
+      EXPECT_TRUE(Bytes_Equal(Read_File_Bytes(after), Read_File_Bytes(before)));
+      EXPECT_FALSE(std::filesystem::exists(Druckliste_Name(0)));
+    }
+  }
 }
 
 // The wall-steel check stores its values per collective and its extremes as result blocks

@@ -1,0 +1,260 @@
+// The main sheet's panes: the stage's system in the left pane (mapping, clamping, what lies
+// below the wall foot) and the result list of a stage with the diagrams its entries draw.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <string>
+#include <vector>
+
+#include "checkengine/result_store.h"
+#include "platform/text/cp850.h"
+#include "platform/winlib/testing.h"
+#include "platform/winlib/winlib.h"
+#include "wall/screen_display.h"
+#include "wall_support.h"
+
+namespace {
+
+// The left pane of the main sheet.
+constexpr int kX1 = 103, kY1 = 40, kX2 = 253, kY2 = 729;
+
+bool drawn(const std::string& text) {
+  return std::any_of(Winlib_Drawn_Texts().begin(), Winlib_Drawn_Texts().end(),
+                     [&](const WinlibDrawnText& t) { return t.text == text; });
+}
+int count_drawn(const std::string& text) {
+  return static_cast<int>(std::count_if(Winlib_Drawn_Texts().begin(), Winlib_Drawn_Texts().end(),
+                                        [&](const WinlibDrawnText& t) { return t.text == text; }));
+}
+// Where the level text was drawn; (-1, -1) when it was not.
+std::pair<int, int> drawn_at(const std::string& text) {
+  for (const WinlibDrawnText& t : Winlib_Drawn_Texts())
+    if (t.text == text) return {t.x, t.y};
+  return {-1, -1};
+}
+
+class SystemPane : public WallTest {
+ protected:
+  void SetUp() override {
+    WallTest::SetUp();
+    // Three layer colours: the terrain and the first layer take the first.
+    c.layer_display_colours = {Nearest_RGB_Color(200, 40, 40), Nearest_RGB_Color(40, 200, 40),
+                               Nearest_RGB_Color(230, 230, 0)};
+    c.layer_display_count = 3;
+    Stage().excavation_level = 3.0;
+    Stage().water_level_earth_side = 20.0;
+    Stage().water_level_air_side = 20.0;
+  }
+  Aushubzustand& Stage() { return c.stages[0]; }
+  void Layer(double bottom, double thickness) {
+    c.layers.emplace_back();
+    Init_Bodenschicht(&c.layers.back());
+    c.layers.back().bottom_level = bottom;
+    c.layers.back().thickness = thickness;
+    c.layer_count = static_cast<int>(c.layers.size());
+  }
+  void Draw(int offset = 0) { Draw_System(offset, 0, kX1, kY1, kX2, kY2, 0, &c); }
+};
+
+// Foot at 10 m: L = 1000 cm, s = ((729 - 34) - (40 + 36)) / 1000 = 0.619 pixels per cm; a
+// depth z in cm goes to y = round(76 + 0.619 z), the wall axis to x = 103 + 115 - offset.
+// The levels are written at x + 7 of their marks (65 % of the width: x = 200; 10 %: 118)
+// and one pixel above the level's row.
+TEST_F(SystemPane, PointsMapByTheFootLengthRoundedAndClampedIntoThePane) {
+  Stage().foot_level = 10.0;
+  Layer(4.0, 6.0);   // its top 2 m above the head: clamped to y1 + 5
+  Layer(12.0, 8.0);  // reaches below the foot: drawn to the foot and marked there
+  Layer(15.0, 3.0);  // wholly below the foot: not drawn
+  Stage().water_level_earth_side = 10.0;  // at the foot: no line
+  Stage().water_level_air_side = 6.0;
+  Draw();
+
+  EXPECT_EQ(drawn_at("4.00"), std::make_pair(207, 323));    // 76 + 247.6
+  EXPECT_EQ(drawn_at("3.00"), std::make_pair(125, 261));    // the excavation, 76 + 185.7
+  EXPECT_EQ(drawn_at("10.00"), std::make_pair(207, 694));   // the second layer cut at the foot
+  EXPECT_EQ(count_drawn("10.00"), 1);                       // and no water mark there
+  EXPECT_EQ(drawn_at("6.00"), std::make_pair(125, 446));    // 76 + 371.4
+  EXPECT_FALSE(drawn("12.00"));
+  EXPECT_FALSE(drawn("15.00"));
+
+  const unsigned white = 0xFFFFFF, wall = Winlib_Pixel(218, 400);
+  EXPECT_EQ(wall, 0u);  // black from the head ...
+  EXPECT_EQ(Winlib_Pixel(218, 76), 0u);
+  EXPECT_EQ(Winlib_Pixel(218, 695), 0u);  // ... to the foot
+  EXPECT_EQ(Winlib_Pixel(218, 74), white);
+  EXPECT_EQ(Winlib_Pixel(218, 697), white);
+  const unsigned first = Winlib_Pixel(230, 300), second = Winlib_Pixel(230, 600);
+  EXPECT_NE(first, white);
+  EXPECT_NE(second, white);
+  EXPECT_NE(first, second);
+  // The first layer's top clamped to y1 + 5, the terrain's end 3 m beyond to x2 - 5.
+  EXPECT_EQ(Winlib_Pixel(230, kY1 + 5), first);
+  EXPECT_EQ(Winlib_Pixel(230, kY1 + 4), white);
+  EXPECT_EQ(Winlib_Pixel(kX2 - 5, 600), second);
+  EXPECT_EQ(Winlib_Pixel(kX2 - 4, 600), white);
+  // Below the foot the earth side stays white: the third layer is not drawn.
+  EXPECT_EQ(Winlib_Pixel(230, 694), second);
+  EXPECT_EQ(Winlib_Pixel(230, 697), white);
+  // Water: a line in front of the wall only.
+  const unsigned water = Winlib_Pixel(150, 447);
+  EXPECT_GT(water & 0xFF, water >> 16 & 0xFF);
+  EXPECT_NE(Winlib_Pixel(150, 500), water);
+  for (int x = 220; x < kX2 - 4; ++x) EXPECT_EQ(Winlib_Pixel(x, 695) & 0xFF0000, second & 0xFF0000);
+
+  // Scrolled by 200 pixels the wall axis lies left of the pane: clamped to x1 + 5.
+  Winlib_Reset();
+  Draw(200);
+  EXPECT_EQ(Winlib_Pixel(kX1 + 5, 400), 0u);
+  EXPECT_EQ(Winlib_Pixel(kX1 + 4, 400), white);
+}
+
+// Before the first calculation the foot is not known: the deepest of the excavation level,
+// the layer bottoms and 1 m stands for L.
+TEST_F(SystemPane, WithoutAFootTheDeepestGivenLevelStandsForTheLength) {
+  struct Case {
+    double foot, excavation;
+    std::vector<double> bottoms;
+    double length;
+  };
+  const Case cases[] = {
+      {10.0, 3.0, {4.0, 12.0}, 1000.0},  // the foot wins when known
+      {0.0, 3.0, {4.0, 6.0}, 600.0},
+      {0.0, 7.5, {4.0, 6.0}, 750.0},
+      {0.0, 0.5, {}, 100.0},
+      {0.0, 0.0, {0.3}, 100.0},
+  };
+  for (const Case& k : cases) {
+    Stage().foot_level = k.foot;
+    Stage().excavation_level = k.excavation;
+    c.layers.clear();
+    double top = 0.0;
+    for (double b : k.bottoms) Layer(b, b - std::exchange(top, b));
+    c.layer_count = static_cast<int>(c.layers.size());
+    EXPECT_DOUBLE_EQ(System_Pane_Length(c, 0), k.length) << k.foot << " " << k.excavation;
+  }
+  // Drawn: the deepest layer's bottom at the foot's row, the wall down to it.
+  Stage().foot_level = 0.0;
+  Stage().excavation_level = 3.0;
+  c.layers.clear();
+  Layer(4.0, 4.0);
+  Layer(6.0, 2.0);
+  Winlib_Reset();
+  Draw();
+  EXPECT_EQ(drawn_at("6.00"), std::make_pair(207, 694));
+  EXPECT_EQ(Winlib_Pixel(218, 695), 0u);
+}
+
+// --- The result list ---------------------------------------------------------------------
+
+constexpr int kColumns = 45;
+
+class ResultList : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    Reset_All_State();
+    Define_Prop_Sheet(0, 0, 1049, 749, 0, 0, nullptr, 250, 1);
+    list = Add_Stringlist_to_PS(529, 15, 1, 110, 20, 11, 10, &chosen);
+  }
+  void TearDown() override { Reset_All_State(); }
+
+  // A block of the stage over three points 0, 1, 2 m with the values of every column rising
+  // along the wall; flag words 0 or the given word on the middle point.
+  static ResultBlock* Block(int stage, int kind, int sub_kind, int flags = -1) {
+    ResultBlock* b = Create_ResultBlock(((stage + 1) << 16) | kind, sub_kind, 3,
+                                        flags >= 0 ? 1 : 0, 1, kColumns, 1);
+    for (int p = 0; p < 3; ++p) {
+      b->point_values[p] = 100.0 * p;
+      for (int j = 0; j < kColumns; ++j) b->case_values[p * b->point_stride + j] = 1.0 + p + j;
+    }
+    if (flags >= 0) {
+      b->point_case_flags[1] = flags;
+      Merge_ResultBlock_Flags(b);
+    }
+    return b;
+  }
+  std::vector<std::string> Rows() const { return Winlib_Stringlist_Rows(list); }
+  void Plot() {
+    mark = Winlib_Drawn_Texts().size();
+    Draw_Result_Plot(0, 0, 259, 40, 1044, 729, 0);
+  }
+  // Whether a text holding the part was drawn by the last plot.
+  bool Titled(const char* part) const {
+    const auto& texts = Winlib_Drawn_Texts();
+    return std::any_of(texts.begin() + static_cast<std::ptrdiff_t>(std::min(mark, texts.size())),
+                       texts.end(), [&](const WinlibDrawnText& t) {
+                         return t.text.find(part) != std::string::npos;
+                       });
+  }
+
+  int list = 0;
+  int chosen = 0;
+  std::size_t mark = 0;
+};
+
+// One entry per point group of the stage's extreme-value blocks, the wall and support
+// blocks of one check in one entry, labelled by the check type; collective values, other
+// stages and other kinds stay out. A stage without blocks: an empty, inactive list.
+TEST_F(ResultList, EntriesOfTheStagesExtremeBlocksLabelledByCheckType) {
+  ResultBlock* steel = Block(0, kBlockWallPoints, 1115);
+  ResultBlock* steel_support = Block(0, kBlockSupportPoints, 1115);
+  Block(0, kBlockWallPoints, 21115);
+  Block(0, kBlockWallPoints, 44315);
+  Block(0, kBlockWallPoints, 44515);
+  Block(0, kBlockWallPoints, 1111);   // collective values
+  Block(1, kBlockWallPoints, 41415);  // another stage
+  Block(0, kBlockWallPoints, 15);     // no check type
+
+  chosen = 7;
+  EXPECT_EQ(Fill_Result_List(0, list, &chosen), 4);
+  EXPECT_EQ(Rows(), (std::vector<std::string>{"Stahl Tragfähigkeit E-E"_cp, "Stahl Tragfähigkeit"_cp,
+                                              "Erdwiderlager", "Einbindetiefe"}));
+  EXPECT_EQ(chosen, 3);
+  EXPECT_EQ(ActivState_of_Button_PS(list), 1);
+  ResultEntryView first{};
+  ASSERT_TRUE(Get_Result_Entry(0, &first));
+  EXPECT_EQ(first.wall, steel);
+  EXPECT_EQ(first.support, steel_support);
+
+  EXPECT_EQ(Fill_Result_List(2, list, &chosen), 0);
+  EXPECT_TRUE(Rows().empty());
+  EXPECT_EQ(chosen, 0);
+  EXPECT_NE(ActivState_of_Button_PS(list), 1);
+
+  EXPECT_EQ(Fill_Zusammenfassung_List(list, &chosen), 1);
+  EXPECT_EQ(Rows(), std::vector<std::string>{"Zusammenfassung"});
+  EXPECT_EQ(ActivState_of_Button_PS(list), 1);
+}
+
+// The steel set of the chosen entry: the forces always, each stress diagram only where a
+// check point of the group carries its bit (the pane's height shows the first six of the
+// set's diagrams); an index beyond the list draws the template
+// entry, which has no diagrams.
+TEST_F(ResultList, ChosenEntryDrawsItsSetWithTheStressesOfTheCheckPointsFlags) {
+  struct Case {
+    int flags;  // -1: the block keeps no flag words
+    std::vector<const char*> shown, hidden;
+  };
+  const Case cases[] = {
+      {-1, {"M: Moment"}, {"max. Schubspannung", "extr. Randspannungen", "U: Ausnutzung"}},
+      {0x200, {"max. Schubspannung"}, {"extr. Randspannungen", "elastische Nachweisspannung"}},
+      {0x100 | 0x2000,
+       {"extr. Randspannungen", "elastische Nachweisspannung"},
+       {"max. Schubspannung", "max. Vergleichsspannung"}},
+  };
+  for (const Case& k : cases) {
+    SCOPED_TRACE(k.flags);
+    Free_All_ResultBlocks();
+    Block(0, kBlockWallPoints, 1115, k.flags);
+    Fill_Result_List(0, list, &chosen);
+    chosen = 0;
+    Plot();
+    EXPECT_TRUE(Titled("eah: horizontaler Erddruck"));
+    for (const char* t : k.shown) EXPECT_TRUE(Titled(t)) << t;
+    for (const char* t : k.hidden) EXPECT_FALSE(Titled(t)) << t;
+  }
+  chosen = 5;
+  Plot();
+  EXPECT_FALSE(Titled("eah: horizontaler Erddruck"));
+}
+
+}  // namespace
