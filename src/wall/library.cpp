@@ -6,6 +6,7 @@
 #include "frame/program.h"
 #include "loads/input_block.h"
 #include "loads/load_model.h"
+#include "wall/anchor_dialog.h"
 #include "wall/beam_model.h"
 #include "wall/berm_dialog.h"
 #include "wall/beam_section.h"
@@ -56,6 +57,7 @@ void Register_Wall() {
   services.edit_einwirkungen_lastfaelle = Edit_Einwirkungen_Lastfaelle;
   services.edit_bermen_boeschungen = Edit_Bermen_Boeschungen;
   services.edit_global_settings = Edit_Global_Settings;
+  services.edit_anker = Edit_Anker;
   Register_Main_Sheet_Services(services);
   Register_Wall_Beam_Hooks();
 
