@@ -23,6 +23,7 @@
 #include "wall/partial_factor_sheets.h"
 #include "wall/profile_library.h"
 #include "wall/slip_joint_input.h"
+#include "wall/stage_dialog.h"
 #include "wall/stage_calc.h"
 #include "platform/oliview/viewer.h"
 
@@ -58,6 +59,7 @@ void Register_Wall() {
   services.edit_bermen_boeschungen = Edit_Bermen_Boeschungen;
   services.edit_global_settings = Edit_Global_Settings;
   services.edit_anker = Edit_Anker;
+  services.edit_aushub = Edit_Aushub;
   Register_Main_Sheet_Services(services);
   Register_Wall_Beam_Hooks();
 
