@@ -6,6 +6,7 @@
 #include "frame/program.h"
 #include "loads/input_block.h"
 #include "loads/load_model.h"
+#include "wall/anchor_dialog.h"
 #include "wall/beam_model.h"
 #include "wall/berm_dialog.h"
 #include "wall/beam_section.h"
@@ -27,6 +28,7 @@
 #include "wall/partial_factor_sheets.h"
 #include "wall/profile_library.h"
 #include "wall/slip_joint_input.h"
+#include "wall/stage_dialog.h"
 #include "wall/stage_calc.h"
 #include "platform/oliview/viewer.h"
 
@@ -70,6 +72,8 @@ void Register_Wall() {
   services.fill_zusammenfassung_list = Fill_Zusammenfassung_List;
   services.edit_bermen_boeschungen = Edit_Bermen_Boeschungen;
   services.edit_global_settings = Edit_Global_Settings;
+  services.edit_anker = Edit_Anker;
+  services.edit_aushub = Edit_Aushub;
   Register_Main_Sheet_Services(services);
   Register_Wall_Beam_Hooks();
 

@@ -491,6 +491,51 @@ TEST(ProgramRun, GlobalSettingsFromTheMainSheetAreSavedWithTheWall) {
   EXPECT_NE(saved.find("\n 1.200000e+00  9.000000e-01  1.500000e+00 "), std::string::npos);
 }
 
+// The main sheet's button 17 opens the anchors sheet: a new row (a grouted anchor, rigid, with
+// the defaults) moved to z = 3.5, confirmed, saved with the wall under the first id.
+TEST(ProgramRun, AnchorsSheetFromTheMainSheetIsSavedWithTheWall) {
+  TempDir dir("tarno-app");
+  const std::string input = dir.write("WAND.INP", Read_File_Bytes(kExamples + "/baugrube/WAND.INP"));
+  // The sheet's view area starts at (91, 172): the new-row line of the empty table at content
+  // (30, 236), the level field of the first row at (368, 240).
+  const std::string script = dir.write("ANCHORS.script", "button 17\nclick 121 408\nclick 459 412\n"
+                                                         "type 3,5\nkey enter\nbutton 1\n"
+                                                         "button 26\nbutton 28\nbutton 1\n");
+
+  const ProgramResult run = run_program(dir, dir.file("WAND"), script);
+
+  ASSERT_EQ(run.exit_code, 0) << run.output;
+  const std::string saved = Read_File_Bytes(input);
+  EXPECT_NE(saved.find("\n" + std::string(10, '\xFE') +
+                       " 0 3.500000 0.000000 6.000000 4.000000 -1.000000 0.000000 2.000000 "
+                       "1.000000 1.000000 1\n"),
+            std::string::npos)
+      << saved.substr(0, 1400);
+}
+
+// The main sheet's button 16 opens "Aushub 1": the excavation level moved to 3.5 and the
+// compaction pressure switched on, confirmed, saved with the stage.
+TEST(ProgramRun, StageDialogFromTheMainSheetIsSavedWithTheStage) {
+  TempDir dir("tarno-app");
+  const std::string input = dir.write("WAND.INP", Read_File_Bytes(kExamples + "/baugrube/WAND.INP"));
+  // The dialog's page area starts at (183, 123): the level field at content (184, 68), the
+  // box of the compaction pressure at (364, 190). The dialog confirms with code 2.
+  const std::string script = dir.write("STAGE.script", "button 16\nclick 377 186\ntype 3,5\n"
+                                                       "key enter\nclick 547 313\nbutton 2\n"
+                                                       "button 26\nbutton 28\nbutton 1\n");
+
+  const ProgramResult run = run_program(dir, dir.file("WAND"), script);
+
+  ASSERT_EQ(run.exit_code, 0) << run.output;
+  const std::string saved = Read_File_Bytes(input);
+  // The compaction flag stands after the approach, its factor, the stage factor and the
+  // yielding; the position mode 0 of the earth resistance has set x to 2/3.
+  const std::string line = std::string(20, '\xFE') +
+                           " 1 3.500000 99.000000 99.000000 0 1 0.000000 0.000000 0.000000 0 "
+                           "0.000000 1.000000 0 1 0.000000 0 0.200000 0 0.000000 0 0.666667\n";
+  EXPECT_NE(saved.find(line), std::string::npos) << saved.substr(0, 1400);
+}
+
 // An input file that exists but cannot be read is the user's work, not a missing file: the
 // program says why, ends with a non-zero code and leaves it exactly as it was; the template
 // is not copied over it. A directory in its place and a file without read permission (the

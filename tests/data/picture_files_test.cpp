@@ -85,6 +85,7 @@ TEST(PictureFiles, SizesFitTheCallsThatCutThem) {
       {"Work_PSC_Data.bmp", 96, 96, "as the other two mode pictures"},
       {"Del_PSC_Data.bmp", 112, 24, "button of 28 x 24, four frames"},
       {"Item_PSC_Data.bmp", 20, 24, "rectangle (5, y + 4) to (24, y + 27) of a 31-pixel row"},
+      {"mbutinfi.bmp", 80, 18, "toggle of 20 x 18 in an anchor row, four frames"},
       {"Nagel.bmp", 153, 100, "fastener picture, frame (x, y) to (x + 153, y + 100)"},
       {"Scheibenduebel_C11.bmp", 153, 100, "the same frame for the connectors"},
   };

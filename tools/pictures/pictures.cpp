@@ -533,6 +533,29 @@ std::unique_ptr<Canvas> scheme_row_icon() {
   return pic;
 }
 
+// The stiffness toggle of an anchor row, four frames of 20 x 18 on the transparent grey: a
+// spring (the stiffness is given) or the sign of infinity (the anchor is rigid).
+std::unique_ptr<Canvas> stiffness_button(bool given) {
+  auto pic = std::make_unique<Canvas>(4 * 20, 18, kClear);
+  for (int s = kInactive; s <= kPressed; ++s) {
+    const State st = static_cast<State>(s);
+    const Rgb ink = st == kInactive ? kGrey : given ? kInk : kBlue;
+    const int x = 20 * s, d = st == kPressed ? 1 : 0;
+    face(*pic, x, 0, x + 19, 17, st, kClear);
+    if (given) {
+      pic->line(x + 3 + d, 9 + d, x + 5 + d, 9 + d, ink);
+      pic->polyline({x + 5.0 + d, 9.0 + d, x + 7.0 + d, 4.0 + d, x + 9.0 + d, 14.0 + d,
+                     x + 11.0 + d, 4.0 + d, x + 13.0 + d, 14.0 + d, x + 14.0 + d, 9.0 + d},
+                    ink);
+      pic->line(x + 14 + d, 9 + d, x + 16 + d, 9 + d, ink);
+    } else {
+      pic->ring(x + 6.5 + d, 8.5 + d, 3.5, ink);
+      pic->ring(x + 13.5 + d, 8.5 + d, 3.5, ink);
+    }
+  }
+  return pic;
+}
+
 }  // namespace
 
 std::vector<Picture> Make_Pictures() {
@@ -571,6 +594,8 @@ std::vector<Picture> Make_Pictures() {
   add("Work_PSC_Data.bmp", scheme_mode(2));
   add("Del_PSC_Data.bmp", scheme_delete_button());
   add("Item_PSC_Data.bmp", scheme_row_icon());
+  add("mbutedit.bmp", stiffness_button(true));
+  add("mbutinfi.bmp", stiffness_button(false));
   Add_Fastener_Pictures(all);
   return all;
 }
