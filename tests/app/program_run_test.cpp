@@ -849,13 +849,15 @@ TEST(ProgramRun, ExampleWallsCalculateToTheirDocument) {
     const char* name;
     std::vector<const char*> extra_headings;
     int slip_joint_gaps;  // stages that check the slip joint but have no active anchor
+    int stages;
+    bool redistributes;   // a stage of the example redistributes the earth pressure
   };
   const Case cases[] = {
-      {"spundwand_verankert", {}, 1},
+      {"spundwand_verankert", {}, 1, 2, false},
       {"traegerbohlwand_eab",
        {"Bemessung der Verbaubohlen gemäß EAB, (EB 88)", "Erddruckumlagerung Trapeze"},
-       0},
-      {"bohrpfahlwand_kragarm", {}, 0},
+       0, 2, true},
+      {"bohrpfahlwand_kragarm", {}, 0, 1, false},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
@@ -900,6 +902,33 @@ TEST(ProgramRun, ExampleWallsCalculateToTheirDocument) {
       gaps_found += gaps;
     }
     EXPECT_EQ(gaps_found, c.slip_joint_gaps);
+
+    // The tables agree with the calculation: the redistribution is named only where a stage
+    // redistributes, and the foot row of every support-reaction table, whatever the check's
+    // mode, stands at the depth of the beam's foot support below the excavation, with its
+    // reactions read there (no "n.e.").
+    EXPECT_EQ(text.words.find("Erddruckumlagerung") != std::string::npos, c.redistributes);
+    EXPECT_EQ(text.words.find("Trapezfärmig"), std::string::npos);
+    EXPECT_NE(text.words.find("T = Trapezförmig"), std::string::npos);
+    for (int stage = 0; stage < c.stages; ++stage) {
+      const std::string list = Read_File_Bytes(dir.file(name + "_" + std::to_string(stage) + ".oli"));
+      ASSERT_FALSE(list.empty()) << stage;
+      const std::string foot = "Fu\xE1" "auflager";
+      int rows = 0;
+      for (std::size_t at = list.find(foot); at != std::string::npos;
+           at = list.find(foot, at + 1)) {
+        const std::string row = list.substr(at, list.find('\n', at) - at);
+        ++rows;
+        EXPECT_EQ(row.find("n.e."), std::string::npos) << row;
+        // z is the fourth number from the end: z, angle, V_y, V_z, M_x.
+        std::istringstream words(row);
+        std::vector<std::string> cells;
+        for (std::string w; words >> w;) cells.push_back(w);
+        ASSERT_GE(cells.size(), 5u) << row;
+        EXPECT_GT(std::stod(cells[cells.size() - 5]), 2.5) << row;  // the shallowest excavation
+      }
+      EXPECT_GT(rows, 0) << stage;
+    }
   }
 }
 

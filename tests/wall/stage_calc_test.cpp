@@ -376,6 +376,28 @@ TEST_F(StageCalcTest, CalculationRunReachesThePdfDocument) {
   EXPECT_NE(text.words.find("Nachweis des Erdwiderlagers"), std::string::npos);
 }
 
+// Stage 1 switched off: the frame's calculation run hands the input chapter to the first
+// stage it calculates, so the document still opens with the input data.
+TEST_F(StageCalcTest, FirstCalculatedStagePrintsTheInputChapter) {
+  Read_Output_Control_File();
+  Build_Output_Selections();
+  Register_Wall();
+  Set_Wall_Component(&c);
+  c.stage_count = 2;
+  c.wall.sheet_pile_checks = 1 << 4;
+  Anchor(1.0);
+  Stage().foot_support = 3;
+  Stage().foot_level = 9.0;
+  Stage(1) = Stage(0);
+  Stage(0).active = 0;
+  Stage(1).excavation_level = 4.0;
+  Main_Sheet().Stage_Count = 2;
+  ASSERT_EQ(Run_Calculation(&c), 1) << last_box();
+  const std::string list = Read_File_Bytes(temp_.file("W1") + "_1.oli");
+  EXPECT_NE(list.find("Eingabedaten"), std::string::npos);
+  EXPECT_FALSE(std::filesystem::exists(temp_.file("W1") + "_0.oli"));
+}
+
 // The wall-steel check stores its values per collective and its extremes as result blocks
 // whose cases name their check and collective. The check sets of the run are read from the
 // check input and freed within the calculation; after it every case that has a source points
