@@ -326,8 +326,12 @@ void draw_water(const Plot& p) {
   if (yp > 0.0) {
     line_width(0.05);
     OliPlot_Line(p.block_left(), yp, p.left(), yp);
+    // A water level at (or just by) the excavation level would write its number over the
+    // excavation's level mark at block left + 9: it moves right by 1.2 cm on paper.
+    const bool at_excavation = std::fabs(yp - p.ye) < 0.5 * p.D;
     if (std::fabs(earth - air) >= kTolerance)
-      OliPlot_Water_Level(p.block_left() + 12.0, yp, level_text(air).c_str(), p.text);
+      OliPlot_Water_Level(p.block_left() + 12.0 + (at_excavation ? 1.2 * p.D : 0.0), yp,
+                          level_text(air).c_str(), p.text);
   }
 }
 

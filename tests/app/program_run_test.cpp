@@ -11,6 +11,7 @@
 
 #include <csignal>
 
+#include <algorithm>
 #include <cmath>
 #include <filesystem>
 #include <numbers>
@@ -902,6 +903,26 @@ TEST(ProgramRun, ExampleWallsCalculateToTheirDocument) {
       gaps_found += gaps;
     }
     EXPECT_EQ(gaps_found, c.slip_joint_gaps);
+
+    // No text is drawn over another: no two words of a page overlap by more than half a
+    // point across and half the smaller word's height (the word boxes hold the font's ascent
+    // and descent, so the lines of a paragraph touch without overlapping). Caught here: the
+    // row names over narrow diagrams, an index written over its symbol ("LK 4: e" over
+    // "ah,d"), the values at the ends of a thin layer, a water level over a level mark.
+    ASSERT_FALSE(text.boxes.empty());
+    int overlaps = 0;
+    for (std::size_t i = 0; i < text.boxes.size(); ++i) {
+      const PdfWord& a = text.boxes[i];
+      for (std::size_t j = i + 1; j < text.boxes.size() && text.boxes[j].page == a.page; ++j) {
+        const PdfWord& b = text.boxes[j];
+        const double across = std::min(a.right, b.right) - std::max(a.left, b.left);
+        const double down = std::min(a.bottom, b.bottom) - std::max(a.top, b.top);
+        const double height = std::min(a.bottom - a.top, b.bottom - b.top);
+        if (across > 0.5 && down > 0.5 * height && ++overlaps <= 5)
+          ADD_FAILURE() << "page " << a.page << ": \"" << a.text << "\" over \"" << b.text << "\"";
+      }
+    }
+    EXPECT_EQ(overlaps, 0);
 
     // The tables agree with the calculation: the redistribution is named only where a stage
     // redistributes, and the foot row of every support-reaction table, whatever the check's
