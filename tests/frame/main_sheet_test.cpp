@@ -250,8 +250,8 @@ TEST_F(MainSheet, CalculationRunsActiveStagesOnlyWhenEveryStageIsHeld) {
   EXPECT_TRUE(calculated.empty());
   c.stages[2].foot_support = 0;
   Handle_Main_Sheet_Code(&c, 23);
-  // Stage 0 is not active, so no stage is calculated as the first.
-  EXPECT_EQ(calculated, (std::vector<std::pair<int, int>>{{1, 0}, {2, 0}}));
+  // Stage 0 is not active: stage 1 is the first calculated and prints the input chapter.
+  EXPECT_EQ(calculated, (std::vector<std::pair<int, int>>{{1, 1}, {2, 0}}));
   EXPECT_EQ(Main_Sheet().Results_Outdated, 0);
 }
 
