@@ -222,9 +222,10 @@ TEST_F(StageCalcTest, GivenFootDepthIsKept) {
 }
 
 // K_ph below K_ah: the earth resistance never balances the active pressure. On free earth
-// support the secant settles at the excavation level; without soil nothing can be built.
-// (The Blum search of the same wall walks its 999 steps down to some 2000 m before it gives
-// up, which takes minutes under the sanitizers; the example walls run it.)
+// support the secant settles at the excavation level; the Blum search gives up once its
+// trial embedment passes ten times the excavation depth (it walked 999 steps of 2 m, for
+// minutes, before), and both leave the foot depth as it was; without soil nothing can be
+// built.
 TEST_F(StageCalcTest, IterationWithoutSolutionAbandonsWithItsBox) {
   Store_Name(Stage().name, Name_Field_Size, "Voraushub");
   c.layers[0].k_ph = 0.2;
@@ -235,6 +236,15 @@ TEST_F(StageCalcTest, IterationWithoutSolutionAbandonsWithItsBox) {
   EXPECT_FALSE(Foot());
   EXPECT_EQ(last_box(),
             "Keine sinnvolle Lösung der Einbindetiefe gefunden / Aushubzustand 1: Voraushub"_cp);
+
+  Stage().foot_support = 0;
+  Stage().foot_level = 12.0;
+  Init_Aushub_Results(1, 7);
+  EXPECT_TRUE(Ends_Within(20, [&] {
+    return Calc_Aushub(0, 1) == 0 &&
+           last_box() == "Abbruch der Iteration, keine Lösung gefunden: / Aushubzustand 1: Voraushub"_cp;
+  })) << last_box();
+  EXPECT_EQ(Stage().foot_level, 12.0);
 
   c.layer_count = 0;
   c.layers.clear();
