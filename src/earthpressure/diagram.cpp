@@ -313,7 +313,7 @@ constexpr char kKuerzung[] = ".";
 
 std::string beschriftung(const char* name, const char* index) {
   std::string text = name;
-  if (index && *index) text += std::string("\xCE\\") + index + "\xCEr";
+  if (index && *index) text += *name ? std::string("\xCE\\") + index + "\xCEr" : std::string(index);
   return text;
 }
 
