@@ -1,8 +1,10 @@
 #!/usr/bin/env bash
 # Runs the wall program on a component: ./tarno.sh [component]. Without an argument it works
-# on a copy of the bundled example wall in work/ (made when missing), so the bundled files
-# never change. Without a display, or with WINLIB_HEADLESS=1, the program runs headless and
-# follows the component's event script (<component>.script) when there is one.
+# on a copy of the anchored sheet-pile example in work/spundwand_verankert/ (made when
+# missing), so the bundled files never change; headless, its script calculates every stage
+# and prints the path of the calculation document. Without a display, or with
+# WINLIB_HEADLESS=1, the program runs headless and follows the component's event script
+# (<component>.script) when there is one.
 set -euo pipefail
 cd "$(dirname "$0")"
 root=$PWD
@@ -15,12 +17,13 @@ cmake --build build --target tarno_ec
 if [ $# -ge 1 ]; then
   component=$1
 else
-  work=$root/work
+  example=spundwand_verankert
+  work=$root/work/$example
   mkdir -p "$work"
-  for file in WAND.INP WAND.script; do
-    [ -e "$work/$file" ] || cp "examples/baugrube/$file" "$work/$file"
+  for file in $example.INP $example.script; do
+    [ -e "$work/$file" ] || cp "examples/$example/$file" "$work/$file"
   done
-  component=$work/WAND
+  component=$work/$example
 fi
 
 export TARNO_HOME=${TARNO_HOME:-$root/data}

@@ -28,6 +28,11 @@
 #include "printlist/figure.h"
 #include "printlist/figure_drawings.h"
 
+namespace {
+// The font size of a figure text on the page, in text heights (the renderer's text layout).
+constexpr double kSchriftgrad = 1.3;
+}  // namespace
+
 int Mindesterddruck_Markiert = 0;
 const char* const Mindesterddruck_Zeichen = "M";
 
@@ -380,7 +385,9 @@ class Zeichner {
   void segment_werte(const Segment& g) {
     const double h = k_.h;
     if (!(g.dz > 2 * delta_ + h)) return;
-    const bool beide = g.dz > 2 * h + 2 * delta_;
+    // Two values need the room of two printed lines: the page sets a text of height h in a
+    // font of kSchriftgrad h.
+    const bool beide = g.dz > 2 * kSchriftgrad * h + 2 * delta_;
     if (g.e2 < g.e1 || beide) wert(g.za + delta_, 0, g.e1);
     if (g.e1 < g.e2 || beide) wert(g.zb - delta_, 2, g.e2);
   }
@@ -407,7 +414,9 @@ class Zeichner {
       } else {
         wert(sel_z_ - delta_, 2, ep);
         linie_zur_spalte(g.za, wandseitig(g.e1));
-        wert(g.za + delta_, 0, g.e1);
+        // A segment too thin for a value at each end keeps the one at its foot (the value
+        // above the next jump, or the last value), which would be written over this one.
+        if (g.dz > 2 * kSchriftgrad * k_.h + 2 * delta_) wert(g.za + delta_, 0, g.e1);
         beschriftet_.push_back(g.za);
         spruenge_.push_back(g.za);
       }

@@ -18,6 +18,7 @@
 #include <cstdarg>
 #include <cstdio>
 #include <cstring>
+#include <string>
 #include <vector>
 
 #include "base/console.h"
@@ -301,24 +302,49 @@ void tiefenskala(const ErddruckPlotOptionen& o, const ErddruckSeite& side,
   }
 }
 
-// The symbols of the entry's curves above them.
-void symbole(const ErddruckAusgabe& e, const Umfang& u, double x, double ys, double gap, double s) {
+// The captions of the entries: a symbol with its index (e.g. "LK 4: e" and "ah,d") or a
+// row name. A symbol and its index are one text in the list's index notation, so that the
+// renderer sets the index beside and below the symbol with the font's own widths. A
+// caption that would reach into the caption before it (long row names over narrow curves)
+// is shortened to its room and ends with a full stop. Widths are estimated at the average
+// width of a character of the caption's size on the rendered page, taken generously.
+constexpr double kZeichenCm = 0.25;
+constexpr char kKuerzung[] = ".";
+
+std::string beschriftung(const char* name, const char* index) {
+  std::string text = name;
+  if (index && *index) text += *name ? std::string("\xCE\\") + index + "\xCEr" : std::string(index);
+  return text;
+}
+
+// The caption cut to `breite` average widths, its index kept; the whole caption when it fits.
+std::string gekuerzt(const char* name, const char* index, double breite) {
+  std::string text = beschriftung(name, index);
+  if (textbreite(text.c_str()) <= breite) return text;
+  const double rest = breite - (textbreite(text.c_str()) - textbreite(name)) - textbreite(kKuerzung);
+  std::string kurz;
+  for (const char* p = name; *p && textbreite((kurz + *p).c_str()) <= rest; ++p) kurz += *p;
+  if (kurz.empty() && *name) kurz = name[0];
+  return beschriftung((kurz + kKuerzung).c_str(), index);
+}
+
+// Draws the entry's captions above its curves; `frei` is the x where the caption before
+// ends, and becomes the end of this entry's last caption.
+void symbole(const ErddruckAusgabe& e, const Umfang& u, double x, double ys, double gap, double s,
+             double* frei) {
+  const double cm = kZeichenCm * s;  // diagram units of one average width
+  Fprintf_If_File(Oli_File, " 7 %d\n", 4);
   if (hat_kurve1(e)) {
-    const double xl = x - u.max1 - gap;
-    Fprintf_If_File(Oli_File, " 7 %d\n", 4);
-    OliPlot_Printf_Centred(xl, ys, 2, 3, "%s", e.name1);
-    Fprintf_If_File(Oli_File, " 7 %d\n", 3);
-    OliPlot_Printf_Centred(xl + 0.174 * s * std::strlen(e.name1), ys, 2, 3, "%s", e.subscript1);
+    const double xl = std::max(x - u.max1 - gap, *frei);
+    const std::string text = beschriftung(e.name1, e.subscript1);
+    OliPlot_Printf_Centred(xl, ys, 2, 3, "%s", text.c_str());
+    *frei = xl + textbreite(text.c_str()) * cm;
   }
   if (hat_kurve2(e)) {
     const double xr = x + gap + u.max2;
-    Fprintf_If_File(Oli_File, " 7 %d\n", 3);
-    OliPlot_Printf_Centred(xr, ys, 2, 1, "%s", e.subscript2);
-    const double w = textbreite(e.subscript2);
-    const double m =
-        static_cast<double>(std::strlen(e.subscript2)) - MT_String_Length(e.subscript2);
-    Fprintf_If_File(Oli_File, " 7 %d\n", 4);
-    OliPlot_Printf_Centred(xr - 0.145 * s * (w - m), ys, 2, 1, "%s", e.name2);
+    const std::string text = gekuerzt(e.name2, e.subscript2, (xr - *frei) / cm);
+    OliPlot_Printf_Centred(xr, ys, 2, 1, "%s", text.c_str());
+    *frei = xr;
   }
 }
 
@@ -400,6 +426,7 @@ int Plot_Erddruck_Diagramm(std::FILE* file, ErddruckPlotOptionen o, const Erddru
 
   const double gap = o.gap_labels * s;
   double x = o.packed ? 0.0 : o.first_x * s;
+  double frei = x0;
   for (int i = 0; i < n; ++i) {
     const ErddruckAusgabe& e = entries[i];
     if (!e.shown) continue;
@@ -409,7 +436,7 @@ int Plot_Erddruck_Diagramm(std::FILE* file, ErddruckPlotOptionen o, const Erddru
       if (hat_kurve1(e)) x += gap + u.max1;
     }
     OliPlot_Set_RGB(kSchwarz);
-    symbole(e, u, x, ys, gap, s);
+    symbole(e, u, x, ys, gap, s, &frei);
     Fprintf_If_File(Oli_File, " 4 %d\n", 1);
     Fprintf_If_File(Oli_File, " 7 %d\n", 4);
     if (hat_kurve1(e)) Plot_Erddruck_Kurve(kurve(e, o, 0, l.f1[i], x, u.max1, s, t));

@@ -63,8 +63,13 @@ int Run_Calculation(ComponentData* component) {
     // the run returns to the main sheet with the results still outdated.
     Restart_Point_Guard restart_point;
     // An abandoned stage ends the run: no later stage, no summary, the results stay outdated.
-    for (int i = 0; i < n; ++i)
-      if (component->stages[i].active && s.calc_aushub(i, i == 0 ? 1 : 0) == 0) return 0;
+    // The first stage calculated prints the input chapter, also when stage 1 is switched off.
+    bool first = true;
+    for (int i = 0; i < n; ++i) {
+      if (!component->stages[i].active) continue;
+      if (s.calc_aushub(i, first ? 1 : 0) == 0) return 0;
+      first = false;
+    }
     if (s.write_nachweis_summary && s.write_nachweis_summary(n) != 0) return 0;
   } catch (const Calc_Restart&) {
     return 0;

@@ -448,8 +448,10 @@ int Handle_Main_Sheet_Code(ComponentData* component, int code) {
     case 28: return end_program(component);
     case 29: show_print_list(false); return 0;
     case 30:
-      if (s.edit_drucklistensteuerung) s.edit_drucklistensteuerung();
-      else Show_Not_Available_Box(comment_of(code));
+      // The sheet's marks reach the selection when it closes: the stage lists written with
+      // the old options are dropped, so that the next print follows the new ones.
+      if (!s.edit_drucklistensteuerung) Show_Not_Available_Box(comment_of(code));
+      else if (s.edit_drucklistensteuerung()) Redraw_Main_Panes();
       return 0;
     case 110:
       draw_result_pane(m.Results_Outdated);

@@ -94,16 +94,26 @@ int section(int area, const OutputNode& node, std::size_t first, bool drawn, int
     Add_Line_to_View_Area(area, list.left, y + 3, list.left + w, y + 3, underline);
     y += 9;
   }
-  // The last switch of this node: its level and mark, and whether it hides what follows.
+  // The enclosing switches of this node, as Is_Output_Selected nests them: a switch lies
+  // under the last switch of a lower level, so two switches of one level do not hide or
+  // grey each other. `level` is the last switch's level, for the indent.
+  struct Enclosing {
+    int level;
+    int* gate;
+    bool hidden;
+  };
+  std::vector<Enclosing> enclosing;
   int level = 0;
-  int* gate = &always_active;
-  bool hidden = false;
   for (std::size_t i = 0; i < node.objectStates.size(); ++i) {
     ObjectListMark& mark = list.marks[first + i];
     const OutputObjectDef* def = node.objectStates[i].def;
-    mark.active = level > 0 ? gate : &always_active;
+    const bool is_switch = def && def->kind < 0;
+    const int own = is_switch ? switch_level(def) : 16;
+    while (!enclosing.empty() && enclosing.back().level >= own) enclosing.pop_back();
+    const bool gated = !enclosing.empty() && enclosing.back().level > 0;
+    mark.active = gated ? enclosing.back().gate : &always_active;
+    const bool hidden = !enclosing.empty() && enclosing.back().hidden;
     if (!def) continue;
-    const bool is_switch = def->kind < 0;
     const bool shown = drawn && !hidden && !(is_switch && def->kind == -2);
     if (shown) {
       y += m.height + 3;
@@ -112,9 +122,8 @@ int section(int area, const OutputNode& node, std::size_t first, bool drawn, int
                                  mark.active);
     }
     if (is_switch) {
-      level = switch_level(def);
-      gate = &mark.mark;
-      hidden = def->kind != -2 && (hidden || !mark.mark);
+      level = own;
+      enclosing.push_back({own, &mark.mark, def->kind != -2 && (hidden || !mark.mark)});
     }
   }
   return drawn ? y + 10 : y;

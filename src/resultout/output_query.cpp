@@ -5,6 +5,8 @@
 // back from one number. The other kinds are rows of kPropsKinds, added by the properties
 // they belong to. No module state beyond those constants.
 #include <array>
+#include <utility>
+#include <vector>
 
 #include "resultout/output_selection.h"
 #include "resultout/selection_text.h"
@@ -60,11 +62,17 @@ int Is_Output_Selected(int which, int key) {
   if (!s) return 0;
   if (s->nodes.empty()) return 1;
   for (const auto& node : s->nodes) {
-    // A switch gates the objects after it in its node, up to the next switch.
-    int gate = 1;
+    // A switch gates the objects after it in its node, up to the next switch of its level or
+    // a lower one; a switch itself lies under the last switch of a lower level, so two
+    // switches of one level are independent. A switch of level 0 gates nothing.
+    std::vector<std::pair<int, int>> gates;  // (level, gate) of the enclosing switches
     for (const OutputObjectState& state : node->objectStates) {
+      const bool is_switch = state.def->kind < 0;
+      const int level = is_switch ? switch_level(*state.def) : 16;
+      while (!gates.empty() && gates.back().first >= level) gates.pop_back();
+      const int gate = gates.empty() ? 1 : gates.back().second;
       if (state.def->key == key) return gate == 1 && state.state != 0;
-      if (state.def->kind < 0) gate = switch_level(*state.def) == 0 ? 1 : state.state != 0;
+      if (is_switch && level > 0) gates.emplace_back(level, gate == 1 && state.state != 0);
     }
   }
   return 1;

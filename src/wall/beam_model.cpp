@@ -259,10 +259,7 @@ int adjust_passive(bool check_run) {
     for (int r = 0; r < rows; ++r) {
       const auto i = static_cast<std::size_t>(r);
       double z = beam_length();
-      if (beam.mode == kBeamPassiveAtCentroid) {
-        z = passive_centroid(m);
-        beam.foot_spring_depth[static_cast<std::size_t>(beam.stage)] = z;
-      }
+      if (beam.mode == kBeamPassiveAtCentroid) z = passive_centroid(m);
       Get_Support_Value_At(r, 3, z, &m->foot_reaction[i]);
       const double reaction = m->foot_reaction[i];
       if (std::fabs(reaction) > kSettled && total < kMaxAdjustments) {
@@ -399,6 +396,10 @@ int Define_Wall_Supports() {
   if (!beam.section_made || !c || !s) return 0;
   const bool at_spring = beam.mode == 1 || beam.mode == 2 || beam.mode == 4;
   if (!add_support(kAxial, kRigid, 1.0, 0.0)) return 0;
+  // The depth of the transverse foot support, where the reactions table reads the foot's
+  // reactions: the wall's foot, or the spring that replaces it. The Blum foot keeps its
+  // reaction at the foot even when a spring takes the place of the clamping.
+  double foot = beam_length();
   switch (s->foot_support) {
     case 0:
       if (!add_support(kTransverse, kRigid, 1.0, 0.0)) return 0;
@@ -412,10 +413,12 @@ int Define_Wall_Supports() {
       if (!add_support(kTransverse, kRigid, at_spring ? Get_Foot_Spring_Pos(s->foot_support) : 1.0,
                        0.0))
         return 0;
+      if (at_spring) foot = Get_Foot_Spring_Depth(beam.stage);
       break;
     default:
       break;
   }
+  beam.foot_spring_depth[static_cast<std::size_t>(beam.stage)] = foot;
   const int anchors = std::min(c->anchor_count, static_cast<int>(c->anchors.size()));
   for (int i = 0; i < anchors; ++i) {
     const Anker& a = c->anchors[static_cast<std::size_t>(i)];

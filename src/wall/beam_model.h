@@ -59,7 +59,8 @@ void Release_Wall_Beam();
 int Define_Wall_Supports();
 // Relative position of the foot spring for the foot-support mode; stores its depth.
 double Get_Foot_Spring_Pos(int foot_mode);
-// The foot-spring depth last stored for the stage (0-based), 0 before any.
+// The depth of the foot support in the stage's last beam calculation (the foot, or the spring
+// that replaces it; 0-based stage), 0 before any.
 double Get_Foot_Spring_Depth(int stage);
 int Count_Lager_Punkte();
 int Get_Wall_Beam_Count();

@@ -245,7 +245,8 @@ void stage_data(std::FILE* file, const ComponentData& c, const Aushubzustand& s)
   static const char* const figures[] = {" Erddruckumlagerung Rechteck", " Erddruckumlagerung Rechtecke",
                                         " Erddruckumlagerung Trapeze", " Erddruckumlagerung Trapeze",
                                         " Erddruckumlagerung frei"};
-  if (s.redistribution_figure >= 0 && s.redistribution_figure <= 4)
+  // The figure is kept while the redistribution is off; only a stage that redistributes names it.
+  if (s.redistribution_active != 0 && s.redistribution_figure >= 0 && s.redistribution_figure <= 4)
     Oli_Text(file, "%s", figures[s.redistribution_figure]);
   if (s.stage_factor > 1.0)
     Oli_Text(file, " \xCE" "bAchtung: Der resultieriende Erddruck wird mit dem Faktor %.4lf erhöht"_cp,
@@ -403,7 +404,7 @@ void area_loads(std::FILE* file, int stage) {
   t.text("Ansatz", 12, shape);
   t.write(file, rows);
   Oli_Line(file,
-           " T = Trapezfärmig, R = Rechteckförmig, E = gemäß EAB 2006 EB 7-1a, s = schichtweise, "
+           " T = Trapezförmig, R = Rechteckförmig, E = gemäß EAB 2006 EB 7-1a, s = schichtweise, "
            "m = mitteln"_cp);
 }
 

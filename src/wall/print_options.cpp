@@ -59,7 +59,8 @@ int Edit_Drucklistensteuerung() {
   for (;;) {
     const int code = Edit_Prop_Sheet();
     if (code == kListCode) {
-      Handle_View_Area_Event(area);
+      // The list's own handler: a node selector redraws the list at once.
+      Handle_Output_Object_List(area, nullptr);
     } else if (code == kSaveLoad) {
       Save_Load_Output_Selection(0);
       Redraw_Output_Object_List(area, nullptr);

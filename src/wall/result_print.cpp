@@ -427,8 +427,9 @@ void Print_Auflagerreaktionen(std::FILE* file, const ComponentData* component, i
   const int rows = std::max(model->active_row_count, 0);
   const int per_row = static_cast<int>(on_anchors.size() + on_supports.size()) + 1;
   ReactionRows r(rows * per_row);
+  // The depth of the beam's foot support in the calculation just made, whatever the mode
+  // of its check: the foot row reads its reactions where they act.
   const double foot_depth = Get_Foot_Spring_Depth(stage);
-  const bool at_z0 = s->foot_support == 0 || s->foot_support == 1;
   const bool defined = s->foot_support >= 0 && s->foot_support <= 3;
   for (int k = 0; k < rows; ++k) {
     for (const Anker* a : on_anchors)
@@ -437,8 +438,7 @@ void Print_Auflagerreaktionen(std::FILE* file, const ComponentData* component, i
     for (const Auflager* a : on_supports)
       r.add(Wall_List_Name(a->name), "Lager", a->support_level, a->support_angle, k, true,
             a->support_level, true);
-    r.add("Fußauflager"_cp, foot_type(*s), foot_depth, 0.0, k, defined,
-          at_z0 ? s->foot_level : foot_depth, true);
+    r.add("Fußauflager"_cp, foot_type(*s), foot_depth, 0.0, k, defined, foot_depth, true);
   }
   Oli_Heading(file, level, "%s", "Auflagerreaktionen");
   Table t(8);

@@ -545,6 +545,9 @@ struct Iteration {
     double zp = -9.9e100;
     int total = 0;
     const int y_first = state.bar.y - 20;
+    // No wall is embedded ten times its height above the excavation (at least 10 m): a
+    // passive side that cannot hold the wall would otherwise walk its 999 steps of 2 m.
+    const double deepest = za + 10.0 * std::max(za, 1.0);
     for (int n = count - 1; n >= 0; --n) {
       step_bar_at(y_first, (n + 1) * (600 - 60) / count, 0);
       // The rows are independent (linear beam, no passive adjustment in this mode): row n
@@ -587,6 +590,7 @@ struct Iteration {
           next = z - s;
         }
         next = below_excavation(z, next, -0.8, no_solution());
+        if (next > deepest) fail(stage, no_solution());
         Step_Progress_Bar(15 * (j + 1), 0);
         zp = z;
         z = next;

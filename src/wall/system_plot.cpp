@@ -254,7 +254,13 @@ void draw_soil(const Plot& p) {
     if (top < 0.0) continue;
     OliPlot_Set_Colour(colours > 0 ? c.layer_display_colours[static_cast<std::size_t>(i % colours)]
                                    : kDefaultSoilColour);
-    OliPlot_Set_RGB(Get_Schicht_Farbe(b.friction_angle, b.cohesion, 0));
+    const int colour = Get_Schicht_Farbe(b.friction_angle, b.cohesion, 0);
+    OliPlot_Set_RGB(colour);
+    // The band is filled in the layer's colour, not in the palette entry (white while the
+    // figure's colours are off).
+    int red = 0, green = 0, blue = 0;
+    Unpack_RGB(colour, &red, &green, &blue);
+    OliPlot_Set_Fill_RGB3(red, green, blue);
     // Plain bands: the terrain and the excavation drawn over them keep the picture true.
     fill_rectangle(p.soil_right(), top, p.far(), bottom);
     if (bottom < p.ye) fill_rectangle(p.block_left(), std::min(top, p.ye), p.soil_left(), bottom);
@@ -326,8 +332,12 @@ void draw_water(const Plot& p) {
   if (yp > 0.0) {
     line_width(0.05);
     OliPlot_Line(p.block_left(), yp, p.left(), yp);
+    // A water level at (or just by) the excavation level would write its number over the
+    // excavation's level mark at block left + 9: it moves right by 1.2 cm on paper.
+    const bool at_excavation = std::fabs(yp - p.ye) < 0.5 * p.D;
     if (std::fabs(earth - air) >= kTolerance)
-      OliPlot_Water_Level(p.block_left() + 12.0, yp, level_text(air).c_str(), p.text);
+      OliPlot_Water_Level(p.block_left() + 12.0 + (at_excavation ? 1.2 * p.D : 0.0), yp,
+                          level_text(air).c_str(), p.text);
   }
 }
 

@@ -11,6 +11,7 @@
 
 #include <csignal>
 
+#include <algorithm>
 #include <cmath>
 #include <filesystem>
 #include <numbers>
@@ -897,13 +898,15 @@ TEST(ProgramRun, ExampleWallsCalculateToTheirDocument) {
     const char* name;
     std::vector<const char*> extra_headings;
     int slip_joint_gaps;  // stages that check the slip joint but have no active anchor
+    int stages;
+    bool redistributes;   // a stage of the example redistributes the earth pressure
   };
   const Case cases[] = {
-      {"spundwand_verankert", {}, 1},
+      {"spundwand_verankert", {}, 1, 2, false},
       {"traegerbohlwand_eab",
        {"Bemessung der Verbaubohlen gemäß EAB, (EB 88)", "Erddruckumlagerung Trapeze"},
-       0},
-      {"bohrpfahlwand_kragarm", {}, 0},
+       0, 2, true},
+      {"bohrpfahlwand_kragarm", {}, 0, 1, false},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
@@ -948,6 +951,53 @@ TEST(ProgramRun, ExampleWallsCalculateToTheirDocument) {
       gaps_found += gaps;
     }
     EXPECT_EQ(gaps_found, c.slip_joint_gaps);
+
+    // No text is drawn over another: no two words of a page overlap by more than half a
+    // point across and half the smaller word's height (the word boxes hold the font's ascent
+    // and descent, so the lines of a paragraph touch without overlapping). Caught here: the
+    // row names over narrow diagrams, an index written over its symbol ("LK 4: e" over
+    // "ah,d"), the values at the ends of a thin layer, a water level over a level mark.
+    ASSERT_FALSE(text.boxes.empty());
+    int overlaps = 0;
+    for (std::size_t i = 0; i < text.boxes.size(); ++i) {
+      const PdfWord& a = text.boxes[i];
+      for (std::size_t j = i + 1; j < text.boxes.size() && text.boxes[j].page == a.page; ++j) {
+        const PdfWord& b = text.boxes[j];
+        const double across = std::min(a.right, b.right) - std::max(a.left, b.left);
+        const double down = std::min(a.bottom, b.bottom) - std::max(a.top, b.top);
+        const double height = std::min(a.bottom - a.top, b.bottom - b.top);
+        if (across > 0.5 && down > 0.5 * height && ++overlaps <= 5)
+          ADD_FAILURE() << "page " << a.page << ": \"" << a.text << "\" over \"" << b.text << "\"";
+      }
+    }
+    EXPECT_EQ(overlaps, 0);
+
+    // The tables agree with the calculation: the redistribution is named only where a stage
+    // redistributes, and the foot row of every support-reaction table, whatever the check's
+    // mode, stands at the depth of the beam's foot support below the excavation, with its
+    // reactions read there (no "n.e.").
+    EXPECT_EQ(text.words.find("Erddruckumlagerung") != std::string::npos, c.redistributes);
+    EXPECT_EQ(text.words.find("Trapezfärmig"), std::string::npos);
+    EXPECT_NE(text.words.find("T = Trapezförmig"), std::string::npos);
+    for (int stage = 0; stage < c.stages; ++stage) {
+      const std::string list = Read_File_Bytes(dir.file(name + "_" + std::to_string(stage) + ".oli"));
+      ASSERT_FALSE(list.empty()) << stage;
+      const std::string foot = "Fu\xE1" "auflager";
+      int rows = 0;
+      for (std::size_t at = list.find(foot); at != std::string::npos;
+           at = list.find(foot, at + 1)) {
+        const std::string row = list.substr(at, list.find('\n', at) - at);
+        ++rows;
+        EXPECT_EQ(row.find("n.e."), std::string::npos) << row;
+        // z is the fourth number from the end: z, angle, V_y, V_z, M_x.
+        std::istringstream words(row);
+        std::vector<std::string> cells;
+        for (std::string w; words >> w;) cells.push_back(w);
+        ASSERT_GE(cells.size(), 5u) << row;
+        EXPECT_GT(std::stod(cells[cells.size() - 5]), 2.5) << row;  // the shallowest excavation
+      }
+      EXPECT_GT(rows, 0) << stage;
+    }
   }
 }
 

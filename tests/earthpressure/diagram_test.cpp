@@ -250,7 +250,8 @@ TEST_F(ErddruckDiagrammTest, TooWideDiagramContinuesInParts) {
     EXPECT_EQ(golden::Count(teile[i], "#SHOWGRAFIC"), 1);
     for (int k = 1; k <= 5; ++k) {
       const bool drin = std::find(soll[i].begin(), soll[i].end(), k) != soll[i].end();
-      EXPECT_EQ(golden::Count(teile[i], "«LK"_cp + std::to_string(k) + "»"_cp), drin ? 1 : 0)
+      EXPECT_EQ(golden::Count(teile[i], "«e\xCE\\LK"_cp + std::to_string(k) + "\xCEr»"_cp),
+                drin ? 1 : 0)
           << "part " << i << ", entry " << k;
     }
   }
@@ -301,9 +302,10 @@ TEST_F(ErddruckDiagrammTest, OrientationTurnsTheDepthUpward) {
   std::snprintf(fenster, sizeof fenster, "\n%lf %lf %lf %lf\n", -0.25, x1, (0.0 - 0.7 * t) * sz,
                 (4.0 + 0.5 * t) * sz);
   EXPECT_NE(list.find(fenster), std::string::npos) << list.substr(0, 80);
-  // The symbol stands 0.06 cm above the bottom depth z_end.
+  // The symbol with its index, one text in index notation, stands 0.06 cm above the bottom
+  // depth z_end.
   char symbol[100];
-  std::snprintf(symbol, sizeof symbol, " %lf 228 «LK1»"_cp, (4.0 + 0.06 * t) * sz);
+  std::snprintf(symbol, sizeof symbol, " %lf 228 «e\xCE\\LK1\xCEr»"_cp, (4.0 + 0.06 * t) * sz);
   EXPECT_NE(list.find(symbol), std::string::npos);
 }
 

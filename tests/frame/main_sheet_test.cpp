@@ -250,8 +250,8 @@ TEST_F(MainSheet, CalculationRunsActiveStagesOnlyWhenEveryStageIsHeld) {
   EXPECT_TRUE(calculated.empty());
   c.stages[2].foot_support = 0;
   Handle_Main_Sheet_Code(&c, 23);
-  // Stage 0 is not active, so no stage is calculated as the first.
-  EXPECT_EQ(calculated, (std::vector<std::pair<int, int>>{{1, 0}, {2, 0}}));
+  // Stage 0 is not active: stage 1 is the first calculated and prints the input chapter.
+  EXPECT_EQ(calculated, (std::vector<std::pair<int, int>>{{1, 1}, {2, 0}}));
   EXPECT_EQ(Main_Sheet().Results_Outdated, 0);
 }
 
@@ -341,6 +341,7 @@ TEST_F(MainSheet, StagePrintListsGoWithTheFirstChangeOnly) {
     s.free_calc_results = fake_free;
     s.calc_aushub = fake_calc;
     s.get_druckliste_name = fake_list_name;
+    s.edit_drucklistensteuerung = [] { return 1; };
     Register_Main_Sheet_Services(s);
   }
   const std::string list = dir + "/WAND_0.oli";
@@ -357,6 +358,15 @@ TEST_F(MainSheet, StagePrintListsGoWithTheFirstChangeOnly) {
   Handle_Main_Sheet_Code(&c, 17);
   EXPECT_FALSE(list_exists());
   EXPECT_EQ(freed_results, 3);  // start-up, the calculation, the change after it
+
+  // The print options (30) change what the lists hold: the next print must not show the
+  // lists written before.
+  Handle_Main_Sheet_Code(&c, 23);
+  make_list();
+  EXPECT_EQ(Main_Sheet().Results_Outdated, 0);
+  Handle_Main_Sheet_Code(&c, 30);
+  EXPECT_FALSE(list_exists());
+  EXPECT_EQ(Main_Sheet().Results_Outdated, 1);
 }
 
 TEST_F(MainSheet, SaveStoresStageCountAndChoice) {

@@ -11,6 +11,7 @@
 #include <fstream>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "base/component_files.h"
 #include "component/component.h"
@@ -113,6 +114,26 @@ TEST_F(WallSelections, SwitchedOffChapterIsSavedBesideTheInputFileAndReadBack) {
   read_input_file();
   EXPECT_EQ(Is_Output_Selected(0, 1002), 1);
   EXPECT_TRUE(Winlib_Boxes().empty());
+}
+
+// The superposed active loads and the passive/active and resulting loads are two switches
+// of one level in the installed print definition: switching off either leaves the other
+// and its chapters selected.
+TEST_F(WallSelections, SuperposedLoadSwitchesAreIndependent) {
+  read_input_file();
+  const struct {
+    int off;
+    std::vector<int> gone, kept;
+  } cases[] = {
+      {1014005, {1014005, 14011, 14012, 14013}, {1011005, 11011, 11012, 11006, 11013, 11014, 11007}},
+      {1011005, {1011005, 11011, 11012, 11006, 11013, 11014, 11007}, {1014005, 14011, 14012, 14013}},
+  };
+  for (const auto& c : cases) {
+    Set_Output_Selected(0, c.off, 0);
+    for (int key : c.gone) EXPECT_EQ(Is_Output_Selected(0, key), 0) << c.off << ": " << key;
+    for (int key : c.kept) EXPECT_EQ(Is_Output_Selected(0, key), 1) << c.off << ": " << key;
+    Set_Output_Selected(0, c.off, 1);
+  }
 }
 
 // The print file cannot be replaced (a directory stands under its name): its box, and the

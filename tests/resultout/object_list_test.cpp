@@ -159,6 +159,23 @@ TEST_F(ObjectList, DrawnSwitchOffHidesItsObjectsAtTheNextBuild) {
   EXPECT_TRUE(shows(texts, "Angaben zum Aushubzustand"));
 }
 
+// The superposed active loads and the passive/active and resulting loads are switches of
+// one level: switching off the first hides its own objects only; the second and its
+// objects stay shown and can be clicked.
+TEST_F(ObjectList, SwitchOfOneLevelLeavesItsSiblingShown) {
+  open();
+  const std::size_t section = press_selector("Nachweise");
+  click_box("Überlagerte Erddrucklasten (aktiv)"_cp, section);
+  const auto texts = last_paint();
+  EXPECT_EQ(state_of(1014005), 0);
+  EXPECT_FALSE(shows(texts, "horizontal"));
+  EXPECT_TRUE(shows(texts, "Überlagerte Erddrucklasten (passiv/aktiv, resultierend)"_cp));
+  EXPECT_TRUE(shows(texts, "passiv/aktiv: horizontal"));
+  EXPECT_TRUE(shows(texts, "resultierend: Tabellen"));
+  click_box("resultierend: Tabellen", Winlib_Drawn_Texts().size() - texts.size());
+  EXPECT_EQ(state_of(11007), 0);
+}
+
 TEST_F(ObjectList, PressedNodeDrawsOnlyItsSectionWhileAllMarksAreApplied) {
   open("print_object_list.psl");
   // N2's result has no objects: no selector, no section.

@@ -54,4 +54,33 @@ TEST_F(PrintOptions, ClickedBoxReachesTheSelectionWhenTheSheetCloses) {
   EXPECT_EQ(Is_Output_Selected(0, 1004), 1);
 }
 
+// A node's selector in the real sheet shows that node's section at once: the list answers
+// its own events (it did nothing until another redraw).
+TEST_F(PrintOptions, NodeSelectorShowsItsSectionAtOnce) {
+  Winlib_Queue("button 9");
+  ASSERT_EQ(Edit_Drucklistensteuerung(), 1);
+  // The selector is the first "Nachweise" drawn (its section's heading follows).
+  std::string selector;
+  for (const WinlibDrawnText& t : Winlib_Drawn_Texts())
+    if (selector.empty() && t.text == "Nachweise")
+      selector = std::to_string(t.x + 2) + " " + std::to_string(t.y - 4);
+  ASSERT_FALSE(selector.empty());
+  Winlib_Queue("click " + selector);
+  Winlib_Queue("button 8");
+  const std::size_t before = Winlib_Drawn_Texts().size();
+  ASSERT_EQ(Edit_Drucklistensteuerung(), 1);
+  // The texts of the list's last full paint, which starts with its first selector.
+  const auto& all = Winlib_Drawn_Texts();
+  std::size_t start = before;
+  for (std::size_t i = before; i < all.size(); ++i)
+    if (all[i].text == "ALLES ANZEIGEN") start = i;
+  bool checks = false, soil = false;
+  for (std::size_t i = start; i < all.size(); ++i) {
+    checks = checks || all[i].text == "Faktorisierungen der Lastfallkombinationen";
+    soil = soil || all[i].text == "Bodenparameter";
+  }
+  EXPECT_TRUE(checks);
+  EXPECT_FALSE(soil);
+}
+
 }  // namespace

@@ -459,9 +459,9 @@ TEST_F(ResultPrint, DiagramSides) {
       {&characteristic, "Charakteristische vertikale Erddrucklasten",
        " L:Passiv 1 R:Aktiv 1 <R> | R:Aktiv 2 <R>"},
       {&superposed, "Überlagerte horizontale Erddrucklasten (passiv/aktiv)"_cp,
-       " L:ph,d R:ah,d R:LK 1: e <L> <R> | R:ah,d R:LK 2: e <R>"},
+       " L:ph,d R:LK 1: e\xCE\\ah,d\xCEr <L> <R> | R:LK 2: e\xCE\\ah,d\xCEr <R>"},
       {&superposed, "Überlagerte vertikale Erddrucklasten (passiv/aktiv)"_cp,
-       " L:ph,d R:ah,d R:LK 1: e <R> | R:ah,d R:LK 2: e <R>"},
+       " L:ph,d R:LK 1: e\xCE\\ah,d\xCEr <R> | R:LK 2: e\xCE\\ah,d\xCEr <R>"},
   };
   for (const Case& k : cases) EXPECT_EQ(Sides(*k.list, k.heading), k.sides) << k.heading;
 }

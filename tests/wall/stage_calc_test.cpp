@@ -226,9 +226,10 @@ TEST_F(StageCalcTest, GivenFootDepthIsKept) {
 }
 
 // K_ph below K_ah: the earth resistance never balances the active pressure. On free earth
-// support the secant settles at the excavation level; without soil nothing can be built.
-// (The Blum search of the same wall walks its 999 steps down to some 2000 m before it gives
-// up, which takes minutes under the sanitizers; the example walls run it.)
+// support the secant settles at the excavation level; the Blum search gives up once its
+// trial embedment passes ten times the excavation depth (it walked 999 steps of 2 m, for
+// minutes, before), and both leave the foot depth as it was; without soil nothing can be
+// built.
 TEST_F(StageCalcTest, IterationWithoutSolutionAbandonsWithItsBox) {
   Store_Name(Stage().name, Name_Field_Size, "Voraushub");
   c.layers[0].k_ph = 0.2;
@@ -239,6 +240,15 @@ TEST_F(StageCalcTest, IterationWithoutSolutionAbandonsWithItsBox) {
   EXPECT_FALSE(Foot());
   EXPECT_EQ(last_box(),
             "Keine sinnvolle Lösung der Einbindetiefe gefunden / Aushubzustand 1: Voraushub"_cp);
+
+  Stage().foot_support = 0;
+  Stage().foot_level = 12.0;
+  Init_Aushub_Results(1, 7);
+  EXPECT_TRUE(Ends_Within(20, [&] {
+    return Calc_Aushub(0, 1) == 0 &&
+           last_box() == "Abbruch der Iteration, keine Lösung gefunden: / Aushubzustand 1: Voraushub"_cp;
+  })) << last_box();
+  EXPECT_EQ(Stage().foot_level, 12.0);
 
   c.layer_count = 0;
   c.layers.clear();
@@ -429,6 +439,28 @@ TEST_F(StageCalcTest, ConfirmedEscInALogRowAbandonsTheRunAndKeepsTheInput) {
       EXPECT_FALSE(std::filesystem::exists(Druckliste_Name(0)));
     }
   }
+}
+
+// Stage 1 switched off: the frame's calculation run hands the input chapter to the first
+// stage it calculates, so the document still opens with the input data.
+TEST_F(StageCalcTest, FirstCalculatedStagePrintsTheInputChapter) {
+  Read_Output_Control_File();
+  Build_Output_Selections();
+  Register_Wall();
+  Set_Wall_Component(&c);
+  c.stage_count = 2;
+  c.wall.sheet_pile_checks = 1 << 4;
+  Anchor(1.0);
+  Stage().foot_support = 3;
+  Stage().foot_level = 9.0;
+  Stage(1) = Stage(0);
+  Stage(0).active = 0;
+  Stage(1).excavation_level = 4.0;
+  Main_Sheet().Stage_Count = 2;
+  ASSERT_EQ(Run_Calculation(&c), 1) << last_box();
+  const std::string list = Read_File_Bytes(temp_.file("W1") + "_1.oli");
+  EXPECT_NE(list.find("Eingabedaten"), std::string::npos);
+  EXPECT_FALSE(std::filesystem::exists(temp_.file("W1") + "_0.oli"));
 }
 
 // The wall-steel check stores its values per collective and its extremes as result blocks

@@ -200,7 +200,8 @@ TEST_F(SystemPlot, AnchorsAndSupportsOnlyWhenSwitchedOnInTheStage) {
 }
 
 // Layer band i takes colour index (i modulo the list's length) of the display list and the
-// RGB colour of its own soil; without a display list every band takes index 3. A layer whose
+// RGB colour of its own soil, for its outline and its fill (the palette entry alone renders
+// white); without a display list every band takes index 3. A layer whose
 // top lies below the foot has no band.
 TEST_F(SystemPlot, LayerBandsTakeTheirColours) {
   Layer(3.0, 30.0, 0.0);
@@ -212,8 +213,8 @@ TEST_F(SystemPlot, LayerBandsTakeTheirColours) {
     int r = 0, g = 0, b = 0;
     Unpack_RGB(Get_Schicht_Farbe(c.layers[layer].friction_angle, c.layers[layer].cohesion, 0), &r,
                &g, &b);
-    return " 20  " + std::to_string(index) + "\n50 " + std::to_string(r) + " " +
-           std::to_string(g) + " " + std::to_string(b) + "\n 18 4 ";
+    const std::string rgb = std::to_string(r) + " " + std::to_string(g) + " " + std::to_string(b);
+    return " 20  " + std::to_string(index) + "\n50 " + rgb + "\n51 " + rgb + "\n 18 4 ";
   };
   c.layer_display_colours = {12, 27};
   c.layer_display_count = 2;
