@@ -14,7 +14,7 @@ constexpr int kSliderWidth = 17;
 
 DialogSheet Define_Dialog_Sheet(int x1, int y1, int x2, int y2, const char* title, int cancel,
                                 int confirm, const char* help, int area_code, int vslider,
-                                int hslider) {
+                                int hslider, int top) {
   Define_Prop_Sheet(x1, y1, x2, y2, 1, 0, title, 120, 1);
   Set_Windows_Break_Button(cancel);
   DialogSheet s{};
@@ -25,9 +25,9 @@ DialogSheet Define_Dialog_Sheet(int x1, int y1, int x2, int y2, const char* titl
   const int ok =
       Add_Single_Button_to_PS(x2 - 40, y2 - 28, 1, confirm, nullptr, SYMBOLIC_OK_RASTER, 0);
   Set_Comment_to_Button_PS(ok, "bestätigen"_cp);
-  s.escape = Add_Escape_Area_to_PS(x1 + 10, y1 + 36, x2 - 10 - (vslider ? kSliderWidth : 0),
+  s.escape = Add_Escape_Area_to_PS(x1 + 10, y1 + top, x2 - 10 - (vslider ? kSliderWidth : 0),
                                    y2 - 40 - (hslider ? kSliderWidth : 0), 1, area_code);
-  s.area = Define_Scrollable_View_Area(x1 + 10, y1 + 36, x2 - 10, y2 - 40, hslider, vslider);
+  s.area = Define_Scrollable_View_Area(x1 + 10, y1 + top, x2 - 10, y2 - 40, hslider, vslider);
   return s;
 }
 

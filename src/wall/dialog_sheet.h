@@ -13,12 +13,12 @@ struct DialogSheet {
 };
 
 // Defines the sheet (x1, y1) to (x2, y2) with its buttons, escape area and view area (the
-// area from (x1 + 10, y1 + 36) to (x2 - 10, y2 - 40), with a vertical and a horizontal
-// slider when asked); closing the window answers the cancel code. The caller activates the
-// sheet.
+// area from (x1 + 10, y1 + top) to (x2 - 10, y2 - 40), with a vertical and a horizontal
+// slider when asked; a sheet with tabs under its title starts the area lower); closing the
+// window answers the cancel code. The caller activates the sheet.
 DialogSheet Define_Dialog_Sheet(int x1, int y1, int x2, int y2, const char* title, int cancel,
                                 int confirm, const char* help, int area_code, int vslider,
-                                int hslider = 0);
+                                int hslider = 0, int top = 36);
 
 // Releases what Define_Dialog_Sheet made: the tables of the view area, the area, the sheet.
 void Close_Dialog_Sheet(const DialogSheet& sheet);

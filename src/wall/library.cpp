@@ -25,6 +25,7 @@
 #include "wall/input_print.h"
 #include "wall/layer_dialog.h"
 #include "wall/support_dialog.h"
+#include "wall/load_dialog.h"
 #include "wall/partial_factor_sheets.h"
 #include "wall/profile_library.h"
 #include "wall/slip_joint_input.h"
@@ -55,6 +56,7 @@ void Register_Wall() {
   services.edit_drucklistensteuerung = Edit_Drucklistensteuerung;
   services.edit_bodenschichten = Edit_Bodenschichten;
   services.edit_auflager = Edit_Auflager;
+  services.edit_belastungen = Edit_Belastungen;
   services.free_calc_results = Free_Calc_Results;
   services.init_aushub_results = Init_Aushub_Results;
   services.calc_aushub = Calc_Aushub;
@@ -101,4 +103,5 @@ void Reset_Wall_State() {
   Reset_Screen_Results();
   Reset_Check_Table_Stages();
   Reset_Partial_Factor_Sheets();
+  Reset_Load_Dialog();
 }

@@ -1189,3 +1189,25 @@ TEST(ProgramRun, SupportsFromTheMainSheetAreSavedWithTheWall) {
             std::string::npos)
       << saved.substr(0, 400);
 }
+
+// The main sheet's button 14 opens "Belastung": the area load of the anchored sheet-pile wall
+// set to q 25; confirmed and saved, the record is in the file with its other values as they
+// were (wall head, unlimited length -1, the two marker ints).
+TEST(ProgramRun, LoadsFromTheMainSheetAreSavedWithTheWall) {
+  TempDir dir("tarno-app");
+  const std::string name = "spundwand_verankert";
+  const std::string input =
+      dir.write(name + ".INP", Read_File_Bytes(kExamples + "/" + name + "/" + name + ".INP"));
+  // The sheet's view area starts at (116, 198); q of area-load row 1 at content (140 + 542,
+  // 200).
+  const std::string script = dir.write(
+      "LOADS.script", "button 14\nclick 808 408\ntype 25\nkey enter\nbutton 1\n"
+                      "button 26\nbutton 28\nbutton 1\n");
+
+  const ProgramResult run = run_program(dir, dir.file(name), script);
+
+  ASSERT_EQ(run.exit_code, 0) << run.output;
+  const std::string saved = Read_File_Bytes(input);
+  EXPECT_NE(saved.find("\n10 0 1 0 0 0 0 0 1 1 0\n10 0.0000 0.0000 -1.0000 25.0000 0.0000 "),
+            std::string::npos);
+}
