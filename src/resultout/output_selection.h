@@ -186,6 +186,9 @@ struct OutputSelection {
   std::vector<std::unique_ptr<OutputNode>> nodes;
   int screen = 0;
   std::vector<OutputRedirect> redirects;
+  // The component's selection file could not be read: its bytes are kept aside before the
+  // next write replaces it.
+  bool fileDamaged = false;
 };
 
 // The process-wide records; null while they do not exist. `which` > 0 names the screen
@@ -227,6 +230,9 @@ int Write_Selection_File(std::FILE* file, const OutputSelection* selection, int 
 int Read_Selection_States(std::FILE* file, OutputSelection* selection, int shortForm);
 void Clear_Selection_States(OutputSelection* selection);
 void Default_Selection_States(OutputSelection* selection);
+// A component file that cannot be read is named in the box and marked: the next write
+// first copies it to "<file>.bak" (a failed copy leaves it as it is and counts as a failed
+// write).
 int Read_Output_Selection_Files(int defaultsOnly);
 int Write_Output_Selection_Files();
 // A selection into and out of a key file record through the component's "_PSL.TMP"; 1 on

@@ -8,9 +8,11 @@
 // cleared states and the defaults fill whatever no line reached.
 //
 // The component's files are replaced whole through the tool layer's checked replacement, so
-// a failed save never leaves the engineer's choices cut. No module state of its own.
+// a failed save never leaves the engineer's choices cut; a file that could not be read is
+// copied to "<file>.bak" before its replacement. No module state of its own.
 #include <algorithm>
 #include <cstdio>
+#include <string>
 
 #include "base/component_files.h"
 #include "base/file_replace.h"
@@ -230,6 +232,9 @@ struct SelectionFileTexts {
   const char* unwritable;
 };
 
+// The damaged component file is kept under its name with this added.
+constexpr char kKeptAsideSuffix[] = ".bak";
+
 constexpr SelectionFileTexts kSelectionFileTexts[2] = {
     {"Fehler beim Lesen\nder Auswahldatei (Druckausgabe) !!!",
      "Fehler beim Schreiben\nder Auswahldatei (Druckausgabe) !!!"},
@@ -320,17 +325,28 @@ int Read_Output_Selection_Files(int defaultsOnly) {
     OutputSelection* s = Output_Selection(which);
     if (!s) continue;
     Clear_Selection_States(s);
+    const char* suffix = which ? componentScreenSelection() : componentPrintSelection();
     OutputFile file;
-    if (!defaultsOnly)
-      file.reset(Open_Output_Component_File(
-          which ? componentScreenSelection() : componentPrintSelection(), kOutputSuffixSize));
+    if (!defaultsOnly) file.reset(Open_Output_Component_File(suffix, kOutputSuffixSize));
+    const bool own = file != nullptr;
+    if (own) s->fileDamaged = false;
     if (!file) {
       const std::string path = Installed_Output_File(
           which ? screenDefaultSelectionFile() : printDefaultSelectionFile(), kOutputFileNameSize);
       if (!path.empty()) file.reset(std::fopen(path.c_str(), "r"));
     }
     if (file && !Read_Selection_States(file.get(), s, 0)) {
-      PrintMessage(kSelectionFileTexts[which].unreadable);
+      std::string text = kSelectionFileTexts[which].unreadable;
+      // The engineer's own file: what was not read is switched off, and a save would make
+      // that the file; the damaged file is kept for the engineer to look at.
+      if (own) {
+        s->fileDamaged = true;
+        text += "\nNicht gelesene Ausgaben sind ausgeschaltet.\n"
+                "Die bisherige Datei wird beim Speichern aufbewahrt als\n  ";
+        const char* name = Component_Filename(suffix);
+        text += std::string(name ? name : suffix) + kKeptAsideSuffix;
+      }
+      PrintMessage(text.c_str());
       result = 0;
     }
     Default_Selection_States(s);
@@ -341,12 +357,16 @@ int Read_Output_Selection_Files(int defaultsOnly) {
 int Write_Output_Selection_Files() {
   int result = 1;
   for (int which : {0, 1}) {
-    const OutputSelection* s = Output_Selection(which);
+    OutputSelection* s = Output_Selection(which);
     if (!s) continue;
     const char* suffix = which ? componentScreenSelection() : componentPrintSelection();
     char name[kComponentNameSize];
     bool ok = Plain_File_Name(suffix, kOutputSuffixSize) &&
               Make_Component_Filename(name, suffix, sizeof name) != nullptr;
+    if (ok && s->fileDamaged && Component_File_Exists(suffix)) {
+      ok = Copy_Component_File(suffix, (std::string(suffix) + kKeptAsideSuffix).c_str(), 0) != 0;
+      s->fileDamaged = !ok;
+    }
     ok = ok && Replace_File_Checked(name, [s](std::FILE* f) {
                  return Write_Selection_File(f, s, 0) ? 0 : 1;
                }) == 0;

@@ -169,6 +169,34 @@ TEST(ProgramRun, ExampleWallKeepsItsOutputSelections) {
   EXPECT_TRUE(Bytes_Equal(Read_File_Bytes(dir.file("WANDY000.PSL")), screen));
 }
 
+// A print selection cut off in its sixth object line: the unread chapters are off, and the
+// save would make that the engineer's file. The box says so and where the old file stays;
+// the save keeps it there byte for byte before writing the selection anew.
+TEST(ProgramRun, DamagedOutputSelectionIsKeptAsideBeforeTheSave) {
+  TempDir dir("tarno-app");
+  dir.write("WAND.INP", Read_File_Bytes(kExamples + "/baugrube/WAND.INP"));
+  const std::string installed =
+      Read_File_Bytes(std::string(std::getenv("TARNO_HOME")) + "/S0000081.PSL");
+  const std::size_t cut = installed.find("0 2 1 1010 0x6");
+  ASSERT_NE(cut, std::string::npos);
+  const std::string damaged = installed.substr(0, cut + 10);
+  const std::string selection = dir.write("WANDS000.PSL", damaged);
+
+  const ProgramResult run = run_program(dir, dir.file("WAND"), kExamples + "/baugrube/WAND.script");
+
+  EXPECT_EQ(run.exit_code, 0) << run.output;
+  EXPECT_NE(run.output.find("der Auswahldatei (Druckausgabe) !!!\n"
+                            "  Nicht gelesene Ausgaben sind ausgeschaltet.\n"
+                            "  Die bisherige Datei wird beim Speichern aufbewahrt als\n"
+                            "    " + selection + ".bak\n"),
+            std::string::npos)
+      << run.output;
+  EXPECT_TRUE(Bytes_Equal(Read_File_Bytes(selection + ".bak"), damaged));
+  const std::string saved = Read_File_Bytes(selection);
+  EXPECT_NE(saved.find("0 1 1 1005 0x6 0\n"), std::string::npos) << saved;
+  EXPECT_TRUE(saved.ends_with("-1\n")) << saved;
+}
+
 // A load case whose settings line is cut short: the load structure's box, and saving asks
 // before the rest of the file is lost; the default answer keeps the user's file as it is.
 TEST(ProgramRun, CutLoadCaseSettingsKeepTheUsersFile) {

@@ -148,6 +148,22 @@ TEST_F(WallSelections, FailedPrintFileStillWritesTheScreenFile) {
   EXPECT_EQ(Read_File_Bytes(dir_.file("WANDY000.PSL")), "-1\n");
 }
 
+// A damaged print file whose copy cannot be made (a directory stands under the copy's
+// name) is not replaced: the save fails with its box and the file stays as it was.
+TEST_F(WallSelections, DamagedFileThatCannotBeKeptAsideIsNotReplaced) {
+  const std::string damaged = "0 1 1 1001 0x6";
+  const std::string file = dir_.write("WANDS000.PSL", damaged);
+  std::filesystem::create_directory(file + ".bak");
+  read_input_file();
+  const std::size_t read_boxes = Winlib_Boxes().size();
+  EXPECT_EQ(Write_Output_Selection_Files(), 0);
+  ASSERT_EQ(Winlib_Boxes().size(), read_boxes + 1);
+  EXPECT_EQ(Winlib_Boxes().back().lines,
+            (std::vector<std::string>{"Fehler beim Schreiben", "der Auswahldatei (Druckausgabe) !!!"}));
+  EXPECT_EQ(Read_File_Bytes(file), damaged);
+  EXPECT_EQ(Read_File_Bytes(dir_.file("WANDY000.PSL")), "-1\n");
+}
+
 TEST_F(WallSelections, ReadOnlyComponentDirectoryKeepsTheOldSelectionFile) {
   if (::geteuid() == 0) GTEST_SKIP() << "root writes into a read-only directory";
   read_input_file();
