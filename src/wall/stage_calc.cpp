@@ -140,9 +140,16 @@ void cannot_create(const std::string& path) {
 
 // --- Log window ---------------------------------------------------------------------------
 
+// A log row is placed by the top of its text (the bars are laid out around that: the first
+// row above the first bar, the step count just below the second), while the view area draws
+// a text on its baseline: the row goes down by the ascent of the log's font (12 pixels,
+// 11 of them above the baseline).
+constexpr int kTextAboveBaseline = 11;
+
 void log_row(const char* text) {
-  if (state.log.slot >= 0) Add_Text_to_View_Area(state.log.slot, 20, state.log.row, text,
-                                                  0x11000, BLACK_CI, 0);
+  if (state.log.slot >= 0)
+    Add_Text_to_View_Area(state.log.slot, 20, state.log.row + kTextAboveBaseline, text, 0x11000,
+                          BLACK_CI, 0);
   state.log.row += 20;
 }
 
