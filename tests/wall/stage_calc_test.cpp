@@ -471,7 +471,8 @@ TEST_F(StageCalcTest, StepCountOfTheLogStandsBelowTheProgressBar) {
   static std::string png;
   shot = Shot{};
   png = temp_.file("log.png");
-  static int on_bar = -1, below_bar = -1, on_first_bar = -1, above_first_bar = -1;
+  static int on_bar = -1, below_bar = -1, on_first_bar = -1, above_first_bar = -1,
+             over_first_bar = -1;
   CalcProgressHooks progress = Calc_Progress();
   progress.open = [](void*) {
     if (shot.taken) return;
@@ -491,6 +492,9 @@ TEST_F(StageCalcTest, StepCountOfTheLogStandsBelowTheProgressBar) {
     below_bar = shot.dark(20, 61, 200, 79);
     on_first_bar = shot.dark(19, 31, 561, 40);
     above_first_bar = shot.dark(20, 5, 250, 30);
+    // The first row ends above the bar: the rows just above it are free of text, so no
+    // descender runs under the bar's paint.
+    over_first_bar = shot.dark(19, 25, 561, 30);
   };
   Register_Calc_Progress_Hooks(progress);
   Init_Aushub_Results(1, 7);
@@ -500,8 +504,7 @@ TEST_F(StageCalcTest, StepCountOfTheLogStandsBelowTheProgressBar) {
   EXPECT_GT(below_bar, 20);
   EXPECT_EQ(on_first_bar, 0);
   EXPECT_GT(above_first_bar, 20);
-  std::filesystem::copy_file(png, "/tmp/e09b_log.png",
-                             std::filesystem::copy_options::overwrite_existing);
+  EXPECT_EQ(over_first_bar, 0);
 }
 
 // Stage 1 switched off: the frame's calculation run hands the input chapter to the first
