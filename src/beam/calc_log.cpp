@@ -14,6 +14,7 @@
 #include "base/component_files.h"
 #include "base/fatal_exit.h"
 #include "base/memory.h"
+#include "base/va_list_end.h"
 #include "printlist/viewer.h"
 #include "platform/text/cp850.h"
 #include "platform/winlib/message.h"
@@ -104,10 +105,7 @@ int Log_Calc_Message(int code, int severity, const char* format, ...) {
   va_list args;
   va_start(args, format);
   // An error leaves through the restart point's exception; the list is ended on the way.
-  struct End {
-    va_list& a;
-    ~End() { va_end(a); }
-  } end{args};
+  const VaListEnd end{args};
   return Log_Calc_Message_V(code, severity, format, args);
 }
 

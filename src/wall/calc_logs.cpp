@@ -8,6 +8,7 @@
 
 #include "base/calc_abort.h"
 #include "base/component_files.h"
+#include "base/va_list_end.h"
 #include "beam/solver_events.h"
 #include "platform/grft/info_text.h"
 #include "platform/text/cp850.h"
@@ -173,40 +174,28 @@ void Drop_Last_Log_Row(int log, int row) {
 void Log_Printf_Plain(const char* format, ...) {
   va_list args;
   va_start(args, format);
-  struct End {
-    va_list& a;
-    ~End() { va_end(a); }
-  } end{args};
+  const VaListEnd end{args};
   write_formatted(kLogProgress, 0, format, args);
 }
 
 void Log_Printf(int flags, const char* format, ...) {
   va_list args;
   va_start(args, format);
-  struct End {
-    va_list& a;
-    ~End() { va_end(a); }
-  } end{args};
+  const VaListEnd end{args};
   write_formatted(flags, 1, format, args);
 }
 
 void Log_Printf_Marked(int flags, const char* format, ...) {
   va_list args;
   va_start(args, format);
-  struct End {
-    va_list& a;
-    ~End() { va_end(a); }
-  } end{args};
+  const VaListEnd end{args};
   write_formatted(flags, 2, format, args);
 }
 
 void Log_Printf_Kind(int flags, int kind, const char* format, ...) {
   va_list args;
   va_start(args, format);
-  struct End {
-    va_list& a;
-    ~End() { va_end(a); }
-  } end{args};
+  const VaListEnd end{args};
   write_formatted(flags, style_of(kind), format, args);
 }
 

@@ -140,9 +140,18 @@ void cannot_create(const std::string& path) {
 
 // --- Log window ---------------------------------------------------------------------------
 
+// The view area draws a text on its baseline. The first row stands above the progress bars
+// with its baseline at its y: the 11 pixels the bars leave above the first bar hold no
+// 12-pixel text placed by its top, whose descenders the bar would paint over. The rows from
+// the step count on are placed by the top of their text, below the second bar (y 51 to 60):
+// they go down by the ascent of the log's font (11 of its 12 pixels above the baseline).
+constexpr int kTextAboveBaseline = 11;
+constexpr int kBelowTheBars = 60;
+
 void log_row(const char* text) {
-  if (state.log.slot >= 0) Add_Text_to_View_Area(state.log.slot, 20, state.log.row, text,
-                                                  0x11000, BLACK_CI, 0);
+  const int y = state.log.row + (state.log.row >= kBelowTheBars ? kTextAboveBaseline : 0);
+  if (state.log.slot >= 0)
+    Add_Text_to_View_Area(state.log.slot, 20, y, text, 0x11000, BLACK_CI, 0);
   state.log.row += 20;
 }
 

@@ -20,6 +20,8 @@
 #include "component/input_file.h"
 #include "checkgen/library.h"
 #include "checkgen/lkom_limits.h"
+#include "dialogkit/view_area.h"
+#include "dialogkit/view_item.h"
 #include "frame/main_services.h"
 #include "frame/main_sheet.h"
 #include "platform/oliview/viewer.h"
@@ -439,6 +441,70 @@ TEST_F(StageCalcTest, ConfirmedEscInALogRowAbandonsTheRunAndKeepsTheInput) {
       EXPECT_FALSE(std::filesystem::exists(Druckliste_Name(0)));
     }
   }
+}
+
+// The log window during a calculation: the step count of the Blum search stands below the
+// second progress bar, not on it. The screen is read while the log is up, from the check
+// engine's progress start of the steel check that follows the foot check.
+TEST_F(StageCalcTest, StepCountOfTheLogStandsBelowTheProgressBar) {
+  c.wall.sheet_pile_checks = 1 << 0;
+  c.wall.steel_grade = 5;
+  Stage().excavation_level = 5.0;
+  Stage().foot_support = 0;
+  Stage().foot_level = 12.0;
+  // Text pixels are the dark ones; the bar's colours (greys, red and the colour ramps) all
+  // have a channel of at least 89. Rectangles in the log's coordinates.
+  struct Shot {
+    bool taken = false;
+    int x = 0, y = 0;  // screen position of the log's view area
+    int dark(int x1, int y1, int x2, int y2) const {
+      int n = 0;
+      for (int v = y + y1; v <= y + y2; ++v)
+        for (int u = x + x1; u <= x + x2; ++u) {
+          const unsigned p = Winlib_Pixel(u, v);
+          if (((p >> 16) & 0xFF) < 60 && ((p >> 8) & 0xFF) < 60 && (p & 0xFF) < 60) ++n;
+        }
+      return n;
+    }
+  };
+  static Shot shot;
+  static std::string png;
+  shot = Shot{};
+  png = temp_.file("log.png");
+  static int on_bar = -1, below_bar = -1, on_first_bar = -1, above_first_bar = -1,
+             over_first_bar = -1;
+  CalcProgressHooks progress = Calc_Progress();
+  progress.open = [](void*) {
+    if (shot.taken) return;
+    for (int slot = 0; slot < kViewAreaSlots; ++slot) {
+      const ScrollableViewArea* a = View_Area_Record(slot);
+      for (const ViewAreaItem* i = a ? a->first : nullptr; i && !shot.taken; i = i->next)
+        if (i->kind == VA_TEXT && i->text.find("Iterationsschritte") != std::string::npos) {
+          Inquire_View_Area_Position(slot, &shot.x, &shot.y);
+          shot.taken = Winlib_Save_Png(png.c_str());
+        }
+    }
+    if (!shot.taken) return;
+    // The second bar spans rows 51 to 60 of the log from x = 19 to 561 with its frame; the
+    // step count is the row below it. The first bar spans rows 31 to 40, the first row
+    // stands above it.
+    on_bar = shot.dark(19, 51, 561, 60);
+    below_bar = shot.dark(20, 61, 200, 79);
+    on_first_bar = shot.dark(19, 31, 561, 40);
+    above_first_bar = shot.dark(20, 5, 250, 30);
+    // The first row ends above the bar: the rows just above it are free of text, so no
+    // descender runs under the bar's paint.
+    over_first_bar = shot.dark(19, 25, 561, 30);
+  };
+  Register_Calc_Progress_Hooks(progress);
+  Init_Aushub_Results(1, 7);
+  ASSERT_EQ(Calc_Aushub(0, 1), 1) << last_box();
+  ASSERT_TRUE(shot.taken);
+  EXPECT_EQ(on_bar, 0);
+  EXPECT_GT(below_bar, 20);
+  EXPECT_EQ(on_first_bar, 0);
+  EXPECT_GT(above_first_bar, 20);
+  EXPECT_EQ(over_first_bar, 0);
 }
 
 // Stage 1 switched off: the frame's calculation run hands the input chapter to the first
