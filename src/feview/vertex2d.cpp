@@ -19,7 +19,7 @@ namespace {
 constexpr int kTitleText = 40;  // the node's name in the table's title, terminator included
 
 using vertex_chain::read_float;
-using vertex_chain::read_int;
+using vertex_chain::read_last_int;
 
 }  // namespace
 
@@ -185,7 +185,7 @@ GEOMETRY_PERSISTENT_FACTORIES(FEViewLineVertex2D)
 void FEViewLineVertex2D::constructFromText(std::istream& is) {
   readVertexText(is);
   read_float(is, &lineParam);
-  read_int(is, &tag);
+  read_last_int(is, &tag);
 }
 
 void FEViewLineVertex2D::constructFromBinary(std::streambuf* sb) {

@@ -19,7 +19,7 @@ namespace {
 constexpr int kTitleText = 40;  // the node's name in the table's title, terminator included
 
 using vertex_chain::read_float;
-using vertex_chain::read_int;
+using vertex_chain::read_last_int;
 
 }  // namespace
 
@@ -204,7 +204,7 @@ GEOMETRY_PERSISTENT_FACTORIES(FEViewLineVertex3D)
 void FEViewLineVertex3D::constructFromText(std::istream& is) {
   readVertexText(is);
   read_float(is, &lineParam);
-  read_int(is, &tag);
+  read_last_int(is, &tag);
 }
 
 void FEViewLineVertex3D::constructFromBinary(std::streambuf* sb) {

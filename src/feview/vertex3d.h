@@ -21,8 +21,8 @@
 //
 // Text forms, after the value-node descriptor (number, valueIndex) and the position line:
 // an area vertex adds "areaU areaV" on a line; a line vertex lineParam on a line, then tag
-// with no line feed after it (the object reader of the class library takes it only when
-// the stream goes on after it, as it does inside a part); a node the count of its vertex
+// with no line feed after it (read at the very end of a stream, the record is whole and the
+// stream stays good); a node the count of its vertex
 // nodes and per vertex node a line with two numbers: its owner's number in the part being
 // read and its own number. The reader looks each pair up in FEView_Reading_Part (only
 // vertex nodes read before the node are found) and attaches what it finds; pairs read

@@ -23,9 +23,15 @@ inline void read_float(std::istream& is, float* value) {
   if (is >> read) *value = static_cast<float>(read);
 }
 
-inline void read_int(std::istream& is, std::int32_t* value) {
+// The last number of a record that ends without a line feed (a line vertex's tag). When
+// it was read and the stream ends right after it, the end mark is cleared: the record is
+// whole, and the object reader takes an object only from a stream that is still good. A
+// further read at the end marks the stream again.
+inline void read_last_int(std::istream& is, std::int32_t* value) {
   std::int32_t read = 0;
-  if (is >> read) *value = read;
+  if (!(is >> read)) return;
+  *value = read;
+  if (is.eof()) is.clear(is.rdstate() & ~std::ios::eofbit);
 }
 
 template <class VertexNode>

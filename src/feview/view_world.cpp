@@ -2,9 +2,11 @@
 #include "feview/view_world.h"
 
 #include <istream>
+#include <ostream>
 
 #include "classlib/persist.h"
 #include "geometry/persistence.h"
+#include "geometry/text_forms.h"
 #include "platform/winlib/environment.h"
 
 THING_CLASS_DEFINE(FEViewWorld, FEViewPart)
@@ -57,6 +59,17 @@ void FEViewWorld::takeHostState() {
 }
 
 GEOMETRY_READER_FACTORIES(FEViewWorld)
+
+void FEViewWorld::storeText(std::ostream& os) const {
+  FEViewPartDesc::storeText(os);
+  os << childCount() << '\n';
+  for (int i = 0; i < childCount(); ++i) {
+    const Geometric* child = childAt(i);
+    writeGuillemetString(os, child->classDesc()->className);
+    child->storeText(os);
+    os << '\n';
+  }
+}
 
 void FEViewWorld::readText(std::istream& is) {
   clearValueTables();

@@ -4,10 +4,10 @@
 // blocks of the view.
 //
 // FEViewWorld (class 564) is a FEViewPart; typeName answers the base name and label the
-// suffix name. Its text form is the part's (number, name, children), and the reader behind
-// textReader reads the children with FEViewPart::readChildrenDefault: a count and tagged
-// objects. The binary reader reads the children as the part stores them. Names and value
-// tables are never stored.
+// suffix name. Its text form is the part's number and name, then the children as
+// FEViewPart::readChildrenDefault reads them (a count and tagged objects), so that a stored
+// world reads back through textReader as a result file's world does. The binary form is the
+// part's, read back as the part stores it. Names and value tables are never stored.
 // Every construction, read and reset leaves exactly one empty value table; a clone owns
 // copies of the names and the tables (and, as every part's clone, no children).
 //
@@ -38,6 +38,9 @@ class FEViewWorld : public FEViewPart {
   Thing* clone() const override;
   TextReader textReader() const override;
   BinaryReader binaryReader() const override;
+  // Number and name, then the child count and each child tagged with its class name: the
+  // form the text reader reads.
+  void storeText(std::ostream& os) const override;
   void readText(std::istream& is) override;
   void readBinary(std::streambuf* sb) override;
 

@@ -268,9 +268,8 @@ TEST_F(Vertex3DTest, EveryClassRoundTripsThroughAnIdContext) {
   const Thing* originals[] = {&vertex, &hanging, &area, &line, &node};
   for (const Thing* original : originals) {
     SCOPED_TRACE(original->classDesc()->className);
-    // A line feed after the text: a line vertex ends on its tag; the object reader wants
-    // the stream on.
-    const ReadBack back = Read_Back(original, true, true);
+    // Nothing after the text: a line vertex ends on its tag, at the very end of the stream.
+    const ReadBack back = Read_Back(original, true);
     EXPECT_TRUE(back.textGood);
     EXPECT_TRUE(PersistStreamOk);
     for (Thing* read : {back.fromText, back.fromBinary}) {

@@ -258,6 +258,17 @@ TEST_F(ViewElementsTest, AreaVertex2DWritesWhatAVertexNodeWrites) {
   std::ostringstream lineForm;
   line.storeText(lineForm);
   EXPECT_NE(lineForm.str().find("1 2\n2.5\n-1"), std::string::npos) << lineForm.str();
+  // Its tag may end the stream: the object is read and the stream stays good.
+  const ReadBack lineBack = Read_Back(&line, false);
+  EXPECT_TRUE(lineBack.textGood);
+  ASSERT_NE(lineBack.fromText, nullptr);
+  const auto* lineRead =
+      static_cast<FEViewLineVertex2D*>(lineBack.fromText->castTo(&FEViewLineVertex2D::desc));
+  ASSERT_NE(lineRead, nullptr);
+  EXPECT_EQ(lineRead->lineParam, 2.5f);
+  EXPECT_EQ(lineRead->tag, -1);
+  delete lineBack.fromText;
+  delete lineBack.fromBinary;
 }
 
 class Node2DInfoTest : public NodeInfoFixture {};

@@ -9,6 +9,8 @@
 
 #include "classlib/persist.h"
 #include "feview/feview_fixture.h"
+#include "feview/vertex3d.h"
+#include "geometry/point.h"
 #include "platform/winlib/environment.h"
 
 namespace {
@@ -217,6 +219,41 @@ TEST_F(ViewWorldTest, ResizeRefillsInPlaceAndCloneOwnsItsTables) {
   EXPECT_NE(clone->baseName, world.baseName);
   delete copy;
   EXPECT_EQ(row_of(world, 0, 0), (std::vector<float>{9, 8, 7}));
+}
+
+// A world with a part holding a vertex, a position and a free point: both stored forms read
+// back to a world with the same children, and the text read stops where the world ends.
+TEST_F(ViewWorldTest, WorldWithChildrenRoundTripsThroughTextAndBinary) {
+  FEViewWorld world(3, "Welt");
+  auto* part = new FEViewPart(2, "Wand");
+  part->addChild(new FEViewVertex3D(11, 1.5f, -2, 0));
+  world.addChild(part);
+  world.addChild(new FEViewLine(4, "Schnitt"));
+  world.addChild(new Point3D(1, 2, 3));
+  std::ostringstream want;
+  world.storeText(want);
+
+  const ReadBack back = Read_Back(&world, false, true);
+  EXPECT_TRUE(back.textGood);
+  EXPECT_TRUE(PersistStreamOk);
+  for (Thing* read : {back.fromText, back.fromBinary}) {
+    ASSERT_NE(read, nullptr);
+    auto* copy = static_cast<FEViewWorld*>(read->castTo(&FEViewWorld::desc));
+    ASSERT_NE(copy, nullptr);
+    EXPECT_EQ(copy->number(), 3);
+    ASSERT_EQ(copy->childCount(), 3);
+    EXPECT_EQ(copy->childAt(0)->classDesc(), &FEViewPart::desc);
+    EXPECT_EQ(copy->childAt(0)->owner(), copy);
+    ASSERT_EQ(copy->childAt(0)->asGroup()->childCount(), 1);
+    EXPECT_EQ(copy->childAt(0)->asGroup()->childAt(0)->number(), 11);
+    EXPECT_EQ(copy->childAt(1)->classDesc(), &FEViewLine::desc);
+    EXPECT_EQ(copy->childAt(2)->classDesc(), &Point3D::desc);
+    std::ostringstream again;
+    copy->storeText(again);
+    EXPECT_EQ(again.str(), want.str());
+    EXPECT_EQ(copy->valueTableCount(), 1);
+    delete read;
+  }
 }
 
 }  // namespace

@@ -35,6 +35,12 @@ std::span<const FuzzTarget> Fuzz_Targets() {
         "timber/sizes/ec5_schduebel_B1.dat", "timber/sizes/ec5_schduebel_c1.dat"}},
       {"key_files", Fuzz_Key_Files, {}},
       {"section_store", Fuzz_Section_Store, {}},
+      {"check_input", Fuzz_Check_Input, {"checkengine/nwin_two_actions.tmp"}},
+      {"annex_sets", Fuzz_Annex_Sets, {}},
+      {"exchange_calc", Fuzz_Exchange_Calculation,
+       {"loads/merge_block.txt", "loads/nachweise_2003.txt"}},
+      {"exchange_editor", Fuzz_Exchange_Editor,
+       {"loadeditor/einwirk_v7.txt", "checkgen/nchw_block.txt"}},
   };
   return targets;
 }

@@ -37,3 +37,7 @@ void Fuzz_Output_Selections(const std::string& bytes);
 void Fuzz_Fastener_Sizes(const std::string& bytes);
 void Fuzz_Key_Files(const std::string& bytes);
 void Fuzz_Section_Store(const std::string& bytes);
+void Fuzz_Check_Input(const std::string& bytes);
+void Fuzz_Annex_Sets(const std::string& bytes);
+void Fuzz_Exchange_Calculation(const std::string& bytes);
+void Fuzz_Exchange_Editor(const std::string& bytes);
