@@ -16,6 +16,7 @@
 
 #include "base/alloc.h"
 #include "base/calc_abort.h"
+#include "base/calc_parts.h"
 #include "base/component_files.h"
 #include "checkengine/beam_driver.h"
 #include "component/component.h"
@@ -684,10 +685,16 @@ void foot_check(const std::string& path, int stage, int first, int position) {
   }
   take_list(file, path);
   OliPlot_Set_RGB_Mode(1);
-  Print_Aushub_Eingabe(file, c, stage, first);
+  {
+    Calc_Part_Scope timed(kPartPrint);
+    Print_Aushub_Eingabe(file, c, stage, first);
+  }
   Build_Erddruck_Lastfaelle(stage, &result.characteristic);
   Cur_LoadModel = &result.characteristic;
-  Print_Erddrucklasten(file, c, &result.characteristic, a.foot_level);
+  {
+    Calc_Part_Scope timed(kPartPrint);
+    Print_Erddrucklasten(file, c, &result.characteristic, a.foot_level);
+  }
   // The characteristic model stays until the stage ends: the lagging boards of the wall
   // check are designed for its largest active ordinate.
   close_list_or_abandon();
@@ -1153,6 +1160,7 @@ const char* Get_Nachweis_Summary_Name(int stage, int position) {
 }
 
 int Write_Nachweis_Summary(int n) {
+  Calc_Part_Scope timed(kPartPrint);
   n = std::clamp(n, 0, static_cast<int>(state.summary.size()));
   const std::string sum_path = Druckliste_Name(-1);
   const std::string all_path = Druckliste_Name(-2);
@@ -1236,6 +1244,7 @@ int Write_Nachweis_Summary(int n) {
 
 int Begin_Nachweis_Output(const char* path, int stage, const char* heading, void* slip_joint,
                           int check_type) {
+  Calc_Part_Scope timed(kPartPrint);
   std::FILE* file = path != nullptr ? open_file(path, "a+") : nullptr;
   if (file == nullptr) {
     if (path != nullptr) cannot_create(path);
