@@ -1,10 +1,11 @@
 // The whole calculation of each example component under examples/ and of the largest wall
-// the program takes (bench/grosse_baugrube, made by bench/make_large_wall.sh): the input file
-// read as the program reads it, then the calculation run of the button "Berechnung
-// durchführen" (all stages, all checks switched on in the wall, the stage and summary lists
-// written) on a copy in a temporary directory, so the walls never change. After the timings
-// one more run of each wall prints the CPU time of every stage and the shares of the main
-// parts: earth-pressure models, beam analyses, print lists and the rest of the check runs.
+// the program takes (bench/grosse_baugrube, made by tools/examples/make_examples.sh): the
+// input file read as the program reads it, then the calculation run of the button
+// "Berechnung durchführen" (all stages, all checks switched on in the wall, the stage and
+// summary lists written) on a copy in a temporary directory, so the walls never change.
+// After the timings one more run of each wall prints the CPU time of every stage and the
+// shares of the main parts: earth-pressure models, beam analyses, print lists and the rest
+// of the check runs.
 //
 // Run from the source tree's root in a release build, headless, on one core:
 //   TARNO_HOME=data WINLIB_HEADLESS=1 taskset -c 7 build/bench/bench_examples

@@ -7,7 +7,7 @@
 //
 // <example> is one of the names in kExamples below; <component> is the path without
 // ".INP" (it must not exist yet). TARNO_HOME names the installation (data/). The largest
-// wall of the benchmark, grosse_baugrube, is made the same way by bench/make_large_wall.sh.
+// wall of the benchmark, grosse_baugrube, is made the same way by make_examples.sh.
 //
 // The values are chosen to make realistic demonstrations, not test oracles: the soils are
 // typical sand and clay values, the profiles come from the installation's libraries.
@@ -124,6 +124,17 @@ Lastfall* load_case(const ComponentData& c, int type, int kind, int category, co
   return lf;
 }
 
+// A surface load q behind the wall head from `start` over `length` (unlimited for -1).
+void surcharge(Lastfall* lf, double start, double length, double q) {
+  LastbildDaten* d = Add_LastbildDaten(lf);
+  Init_LastbildDaten(0, d);
+  d->ints[kLbReference] = 1;
+  d->ints[kLbLengthGiven] = length < 0.0 ? 0 : 1;
+  d->values[kLbStart] = start;
+  d->values[kLbLength] = length;
+  d->values[kLbQ] = q;
+}
+
 // The soil's own weight and the water pressure as permanent load cases, and an unlimited
 // variable surface load q behind the wall head (none when q is 0).
 void loads(ComponentData& c, double q, bool redistribute) {
@@ -136,13 +147,7 @@ void loads(ComponentData& c, double q, bool redistribute) {
   if (q <= 0.0) return;
   Lastfall* traffic =
       load_case(c, 1, 2, 11, "Verkehrslast", "Flächenlast"_cp, redistribute);
-  LastbildDaten* d = Add_LastbildDaten(traffic);
-  Init_LastbildDaten(0, d);
-  d->ints[kLbReference] = 1;
-  d->ints[kLbLengthGiven] = 0;
-  d->values[kLbStart] = 0.0;
-  d->values[kLbLength] = -1.0;
-  d->values[kLbQ] = q;
+  surcharge(traffic, 0.0, -1.0, q);
 }
 
 bool sheet_pile(WallData& w, const char* name) {
@@ -369,14 +374,8 @@ bool grosse_baugrube(ComponentData& c) {
                                           {1.0, 10.0, 5.0}};
   for (std::size_t k = 0; k < std::size(kStrips); ++k) {
     std::snprintf(name, sizeof name, "Streifenlast %zu", k + 1);
-    Lastfall* lf = load_case(c, 1, 2, 11, name, name, false);
-    LastbildDaten* d = Add_LastbildDaten(lf);
-    Init_LastbildDaten(0, d);
-    d->ints[kLbReference] = 1;
-    d->ints[kLbLengthGiven] = 1;
-    d->values[kLbStart] = kStrips[k][0];
-    d->values[kLbLength] = kStrips[k][1];
-    d->values[kLbQ] = kStrips[k][2];
+    surcharge(load_case(c, 1, 2, 11, name, name, false), kStrips[k][0], kStrips[k][1],
+              kStrips[k][2]);
   }
   return true;
 }
