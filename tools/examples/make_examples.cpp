@@ -201,20 +201,27 @@ bool soldier_pile(WallData& w, const char* name, double spacing) {
   return false;
 }
 
-// Single-anchored sheet-pile wall in sand with groundwater (DIN EN 1997, BS-P).
-bool spundwand_verankert(ComponentData& c) {
+// A sheet-pile wall of S 355 GP after DIN EN 1997 with the seepage pressure and every check
+// of the sheet-pile wall switched on, sinking after EB 85; w_zul in mm.
+bool sheet_pile_wall(ComponentData& c, const char* profile, double allowed_deflection) {
   c.standard = kDinEn1997;
   c.din_2005_flag = 1;
   c.seepage_pressure = 1;
   c.wall_friction_active = kWallFrictionTwoThirds;
   c.wall_friction_passive = kWallFrictionThird;
-  if (!sheet_pile(c.wall, "PU 22")) return false;
+  if (!sheet_pile(c.wall, profile)) return false;
   WallData& w = c.wall;
   w.steel_grade = kS355GP;
   w.sheet_pile_checks =
       kAlwaysSet | kWallSteel | kVertical | kResistance | kDeformations | kSlipJoint | kSinking;
   w.sheet_pile_options = kSinkingEb85;
-  w.allowed_deflection = 30.0;
+  w.allowed_deflection = allowed_deflection;
+  return true;
+}
+
+// Single-anchored sheet-pile wall in sand with groundwater (DIN EN 1997, BS-P).
+bool spundwand_verankert(ComponentData& c) {
+  if (!sheet_pile_wall(c, "PU 22", 30.0)) return false;
   add_layer(c, {"Sand", 20.0, 35.0, 19.0, 11.0, 0.0});
   // Inclined 15 degrees: the anchor's vertical component A_h tan(alpha) loads the toe, and
   // at 25 degrees the wall would sink under the final stage (EB 85: u = 1.09).
@@ -310,22 +317,7 @@ Auflager& add_strut(ComponentData& c, const char* name, double level, double spr
 }
 
 bool grosse_baugrube(ComponentData& c) {
-  c.berms.clear();
-  c.berm_count = 0;
-  c.supports.clear();
-  c.support_count = 0;
-  c.standard = kDinEn1997;
-  c.din_2005_flag = 1;
-  c.seepage_pressure = 1;
-  c.wall_friction_active = kWallFrictionTwoThirds;
-  c.wall_friction_passive = kWallFrictionThird;
-  if (!sheet_pile(c.wall, "AZ 36-700N")) return false;
-  WallData& w = c.wall;
-  w.steel_grade = kS355GP;
-  w.sheet_pile_checks =
-      kAlwaysSet | kWallSteel | kVertical | kResistance | kDeformations | kSlipJoint | kSinking;
-  w.sheet_pile_options = kSinkingEb85;
-  w.allowed_deflection = 50.0;
+  if (!sheet_pile_wall(c, "AZ 36-700N", 50.0)) return false;
   static const Soil kSoils[] = {
       {"Auffüllung"_cp, 2.0, 30.0, 18.0, 10.0, 0.0}, {"Sand", 4.0, 32.5, 19.0, 11.0, 0.0},
       {"Kies", 3.0, 37.5, 20.0, 12.0, 0.0},        {"Schluff", 3.0, 27.5, 20.0, 10.0, 5.0},
@@ -380,12 +372,16 @@ bool grosse_baugrube(ComponentData& c) {
   return true;
 }
 
-// The template's layers and anchors give way to those of the example.
+// The template's layers, berms, anchors and supports give way to those of the example.
 void clear_soil_and_anchors(ComponentData& c) {
   c.layers.clear();
   c.layer_count = 0;
+  c.berms.clear();
+  c.berm_count = 0;
   c.anchors.clear();
   c.anchor_count = 0;
+  c.supports.clear();
+  c.support_count = 0;
 }
 
 struct Example {
