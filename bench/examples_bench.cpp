@@ -3,9 +3,9 @@
 // input file read as the program reads it, then the calculation run of the button
 // "Berechnung durchführen" (all stages, all checks switched on in the wall, the stage and
 // summary lists written) on a copy in a temporary directory, so the walls never change.
-// After the timings one more run of each wall prints the CPU time of every stage and the
-// shares of the main parts: earth-pressure models, beam analyses, print lists and the rest
-// of the check runs.
+// One more run of each wall (the examples before the timings, the large wall after them)
+// prints the CPU time of every stage and the shares of the main parts: earth-pressure
+// models, beam analyses, print lists and the rest of the check runs.
 //
 // Run from the source tree's root in a release build, headless, on one core:
 //   TARNO_HOME=data WINLIB_HEADLESS=1 taskset -c 7 build/bench/bench_examples
@@ -169,8 +169,12 @@ int main(int argc, char** argv) {
   if (Main_Sheet_Services().init_nachweis_definitions)
     Main_Sheet_Services().init_nachweis_definitions();
   benchmark::Initialize(&argc, argv);
+  // The examples are reported before the large wall is calculated: the deep slip joint
+  // keeps the slip bodies of its last run until the next one starts, and freeing the large
+  // wall's would be booked to the next wall's check runs.
+  for (std::size_t k = 0; k + 1 < std::size(kWalls); ++k) report_parts(kWalls[k]);
   benchmark::RunSpecifiedBenchmarks();
   benchmark::Shutdown();
-  for (const Wall& wall : kWalls) report_parts(wall);
+  report_parts(kWalls[std::size(kWalls) - 1]);
   return 0;
 }
