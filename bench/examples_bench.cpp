@@ -1,39 +1,55 @@
-// The whole calculation of each example component under examples/: the input file read as
-// the program reads it, then the calculation run of the button "Berechnung durchführen"
-// (all stages, all checks switched on in the example, the stage and summary lists written)
-// on a copy in a temporary directory, so the examples never change. The program's goal is
-// under half a second per wall.
+// The whole calculation of each example component under examples/ and of the largest wall
+// the program takes (bench/grosse_baugrube, made by tools/examples/make_examples.sh): the
+// input file read as the program reads it, then the calculation run of the button
+// "Berechnung durchführen" (all stages, all checks switched on in the wall, the stage and
+// summary lists written) on a copy in a temporary directory, so the walls never change.
+// One more run of each wall (the examples before the timings, the large wall after them)
+// prints the CPU time of every stage and the shares of the main parts: earth-pressure
+// models, beam analyses, print lists and the rest of the check runs.
 //
-// Run from the source tree's root in a release build, headless:
-//   TARNO_HOME=data WINLIB_HEADLESS=1 build/bench/bench_examples
+// Run from the source tree's root in a release build, headless, on one core:
+//   TARNO_HOME=data WINLIB_HEADLESS=1 taskset -c 7 build/bench/bench_examples
 #include <benchmark/benchmark.h>
 
 #include <cstdio>
 #include <cstdlib>
+#include <ctime>
+#include <iterator>
 #include <filesystem>
 #include <string>
+#include <vector>
 
 #include "app/libraries.h"
+#include "base/calc_parts.h"
 #include "base/component_files.h"
 #include "component/component.h"
 #include "component/input_file.h"
 #include "frame/main_services.h"
 #include "frame/main_sheet.h"
 #include "frame/program.h"
+#include "loads/load_model.h"
 #include "platform/winlib/environment.h"
 
 namespace {
 
 namespace fs = std::filesystem;
 
-const char* const kExamples[] = {"spundwand_verankert", "traegerbohlwand_eab",
-                                 "bohrpfahlwand_kragarm"};
+struct Wall {
+  const char* folder;  // TARNO_EXAMPLES or TARNO_BENCH_WALLS
+  const char* name;
+};
+
+const Wall kWalls[] = {{TARNO_EXAMPLES, "spundwand_verankert"},
+                       {TARNO_EXAMPLES, "traegerbohlwand_eab"},
+                       {TARNO_EXAMPLES, "bohrpfahlwand_kragarm"},
+                       {TARNO_BENCH_WALLS, "grosse_baugrube"}};
 
 ComponentData record;
 
 // Copies the example into a fresh directory and reads it as the program's record.
-bool load_example(const std::string& name, const fs::path& work) {
-  const fs::path source = fs::path(TARNO_EXAMPLES) / name / (name + ".INP");
+bool load_example(const Wall& wall, const fs::path& work) {
+  const std::string name = wall.name;
+  const fs::path source = fs::path(wall.folder) / name / (name + ".INP");
   fs::create_directories(work);
   const fs::path copy = work / (name + ".INP");
   std::error_code error;
@@ -43,6 +59,9 @@ bool load_example(const std::string& name, const fs::path& work) {
   Set_Component_Path(component.c_str());
   CurOb_Set_Component(Get_Component_Path());
   Cur_Component = &record;
+  // The reader adds the file's actions to the load structure: a wall read before would
+  // otherwise stay in it and multiply the collectives.
+  Cur_Einwirkungsgruppe = Free_Einwirkungsgruppe(Cur_Einwirkungsgruppe);
   std::FILE* file = std::fopen(copy.c_str(), "r");
   if (file == nullptr) return false;
   const int failed = Read_Input_File(file, &record);
@@ -53,9 +72,10 @@ bool load_example(const std::string& name, const fs::path& work) {
 }
 
 void BM_WholeCalculation(benchmark::State& state) {
-  const std::string name = kExamples[state.range(0)];
+  const Wall& wall = kWalls[state.range(0)];
+  const std::string name = wall.name;
   const fs::path work = fs::temp_directory_path() / ("tarno_bench_" + name);
-  if (!load_example(name, work)) {
+  if (!load_example(wall, work)) {
     state.SkipWithError(("cannot read the example " + name).c_str());
     return;
   }
@@ -69,7 +89,76 @@ void BM_WholeCalculation(benchmark::State& state) {
   }
   fs::remove_all(work);
 }
-BENCHMARK(BM_WholeCalculation)->DenseRange(0, 2)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_WholeCalculation)->DenseRange(0, std::size(kWalls) - 1)->Unit(benchmark::kMillisecond);
+
+// --- Time per stage and shares of the parts ---------------------------------------------------
+
+double cpu_seconds() {
+  timespec t{};
+  clock_gettime(CLOCK_THREAD_CPUTIME_ID, &t);
+  return static_cast<double>(t.tv_sec) + 1e-9 * static_cast<double>(t.tv_nsec);
+}
+
+std::vector<double> stage_seconds;
+double summary_seconds = 0.0;
+int (*calc_stage)(int, int) = nullptr;
+int (*write_summary)(int) = nullptr;
+
+int timed_stage(int stage, int first) {
+  const double start = cpu_seconds();
+  const int answer = calc_stage(stage, first);
+  stage_seconds.push_back(cpu_seconds() - start);
+  return answer;
+}
+
+int timed_summary(int n) {
+  const double start = cpu_seconds();
+  const int answer = write_summary(n);
+  summary_seconds = cpu_seconds() - start;
+  return answer;
+}
+
+// One run of the wall with the stages and the parts timed; the table goes to standard output.
+void report_parts(const Wall& wall) {
+  const fs::path work = fs::temp_directory_path() / (std::string("tarno_parts_") + wall.name);
+  if (!load_example(wall, work)) return;
+  MainSheetServices services = Main_Sheet_Services();
+  calc_stage = services.calc_aushub;
+  write_summary = services.write_nachweis_summary;
+  services.calc_aushub = timed_stage;
+  services.write_nachweis_summary = timed_summary;
+  Register_Main_Sheet_Services(services);
+  stage_seconds.clear();
+  summary_seconds = 0.0;
+  Reset_Calc_Parts();
+  Calc_Parts_Switch(1);
+  Main_Sheet().Results_Outdated = 1;
+  const double start = cpu_seconds();
+  const int done = Run_Calculation(&record);
+  const double total = cpu_seconds() - start;
+  Calc_Parts_Switch(0);
+  services.calc_aushub = calc_stage;
+  services.write_nachweis_summary = write_summary;
+  Register_Main_Sheet_Services(services);
+  fs::remove_all(work);
+
+  std::printf("\n%s: %s, %.3f s CPU\n", wall.name, done == 1 ? "calculated" : "ABANDONED", total);
+  std::printf("  stage  CPU s\n");
+  for (std::size_t k = 0; k < stage_seconds.size(); ++k)
+    std::printf("  %5zu  %6.3f\n", k + 1, stage_seconds[k]);
+  std::printf("  summary %6.3f\n", summary_seconds);
+  const double earth = Calc_Part_Seconds(kPartEarthPressure);
+  const double beam = Calc_Part_Seconds(kPartBeam);
+  const double print = Calc_Part_Seconds(kPartPrint);
+  const double checks = total - earth - beam - print;
+  const auto share = [&](const char* part, double s) {
+    std::printf("  %-24s %7.3f s %5.1f %%\n", part, s, total > 0.0 ? 100.0 * s / total : 0.0);
+  };
+  share("earth-pressure models", earth);
+  share("beam analyses", beam);
+  share("check runs (the rest)", checks);
+  share("print lists", print);
+}
 
 }  // namespace
 
@@ -80,7 +169,12 @@ int main(int argc, char** argv) {
   if (Main_Sheet_Services().init_nachweis_definitions)
     Main_Sheet_Services().init_nachweis_definitions();
   benchmark::Initialize(&argc, argv);
+  // The examples are reported before the large wall is calculated: the deep slip joint
+  // keeps the slip bodies of its last run until the next one starts, and freeing the large
+  // wall's would be booked to the next wall's check runs.
+  for (std::size_t k = 0; k + 1 < std::size(kWalls); ++k) report_parts(kWalls[k]);
   benchmark::RunSpecifiedBenchmarks();
   benchmark::Shutdown();
+  report_parts(kWalls[std::size(kWalls) - 1]);
   return 0;
 }

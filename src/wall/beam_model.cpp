@@ -7,6 +7,7 @@
 #include <cstring>
 #include <numbers>
 
+#include "base/calc_parts.h"
 #include "beam/bond.h"
 #include "beam/bond_springs.h"
 #include "beam/section.h"
@@ -364,6 +365,7 @@ void Release_Wall_Beam() {
 
 int Calc_Wall_Beam(Ergebnisgruppe* group, LoadModel* model, int stage, int mode, int kind,
                    WallMaximum* maximum) {
+  Calc_Part_Scope timed(kPartBeam);
   const bool check_run = kind >= 1 && kind <= 3;
   CalcScope scope(check_run, maximum);
   if (!Setup_Wall_Beam(group, model, stage, mode)) return 0;

@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "component/component.h"
+#include "base/calc_parts.h"
 #include "earthpressure/side_coefficients.h"
 #include "earthpressure/side_ordinates.h"
 #include "loads/load_model.h"
@@ -63,6 +64,7 @@ void Calc_Load_Model_Seite(int aktiv, int row, LoadModel* model) {
 }
 
 int Build_Erddruck_Lastfaelle(int stage, LoadModel* model) {
+  Calc_Part_Scope timed(kPartEarthPressure);
   std::vector<int> cases;
   const int all = Cur_Einwirkungsgruppe != nullptr ? Get_Lastfall_Count() : 0;
   for (int i = 0; i < all; ++i) {

@@ -11,6 +11,7 @@
 #include <cstring>
 
 #include "component/component.h"
+#include "base/calc_parts.h"
 #include "earthpressure/collected_ordinates.h"
 #include "earthpressure/side_coefficients.h"
 #include "geotech/safety_factors.h"
@@ -220,6 +221,7 @@ ErddruckFaktoren Get_Erddruck_Faktoren(ComponentData* component, Aushubzustand* 
 
 int Build_Erddruck_Model(int stage, Ergebnisgruppe* group, LoadModel* model, int a, double b,
                          double c, int cut, int flag) {
+  Calc_Part_Scope timed(kPartEarthPressure);
   ComponentData* comp = Wall_Component();
   if (comp == nullptr || model == nullptr || group == nullptr || stage < 0 || stage >= Max_Stages)
     return 0;

@@ -10,11 +10,13 @@
 #include <cmath>
 #include <cstdio>
 #include <filesystem>
+#include <list>
 #include <string>
 #include <vector>
 
 #include "base/alloc.h"
 #include "base/calc_abort.h"
+#include "base/calc_parts.h"
 #include "base/component_files.h"
 #include "checkengine/beam_driver.h"
 #include "component/component.h"
@@ -82,6 +84,16 @@ struct ProgressBar {
   std::array<std::array<int, 10>, 3> shades{};
 };
 
+// One bar of the log window as it stands: its fill reaches `position` pixels in the shades
+// `set`. The window holds one drawing item per bar that paints this record, so a step
+// changes the record instead of piling ten more lines on the window (an iteration of
+// thousands of steps would otherwise repaint every line it ever drew at every step).
+struct BarFill {
+  int x1 = 0, y = 0, width = 0;
+  int position = -1;  // no fill yet
+  int set = 0;
+};
+
 struct State {
   std::vector<SummaryRows> summary;
   int entries = 7;
@@ -89,6 +101,7 @@ struct State {
   InputSnapshot input;
   LogWindow log;
   ProgressBar bar;
+  std::list<BarFill> bars;  // the bars of the open log window (their items point here)
   bool blum_by_row = true;
   WallMaximum maximum{};
   std::string list;  // the name of the list Oli_Plot.Oli_File writes, for its close
@@ -175,6 +188,7 @@ void open_log() {
   Prop_Sheet_Displacement(&w.dx, &w.dy);
   w.row = 20;
   w.open = true;
+  state.bars.clear();
 }
 
 void close_log() {
@@ -186,6 +200,7 @@ void close_log() {
   Undefine_Prop_Sheet();
   w.slot = -1;
   w.open = false;
+  state.bars.clear();
 }
 
 void update_log() {
@@ -211,24 +226,46 @@ void make_colours() {
   b.coloured = true;
 }
 
-void red_box() {
+// Background, frame and the red of the empty bar, then the fill of its last step.
+void paint_bar(int x1, int y1, int, int, void* data) {
+  const BarFill& f = *static_cast<const BarFill*>(data);
   const ProgressBar& b = state.bar;
-  if (state.log.slot < 0) return;
-  Add_Box_to_View_Area(state.log.slot, b.x1, b.y - 8, b.x1 + b.width, b.y - 1, b.red);
+  const int dx = x1 - (f.x1 - 1), dy = y1 - (f.y - 9);
+  const int left = f.x1 + dx, right = f.x1 + f.width + dx, y = f.y + dy;
+  pxFgc(b.background);
+  pxRect(left, y - 9, right, y);
+  pxFgc(b.frame);
+  pxLine(left, y - 9, right, y - 9);
+  pxLine(left, y, right, y);
+  pxLine(right + 1, y - 9, right + 1, y);
+  pxLine(left - 1, y - 9, left - 1, y);
+  pxFgc(b.red);
+  pxRect(left, y - 8, right, y - 1);
+  if (f.position < 0) return;
+  for (int k = 0; k < 10; ++k) {
+    pxFgc(b.shades[static_cast<std::size_t>(f.set)][static_cast<std::size_t>(k)]);
+    pxLine(left, y - 9 + k, left + f.position, y - 9 + k);
+  }
 }
 
-void draw_bar() {
+// The bar of the log window at the current row, made on first use; null without a window.
+BarFill* current_bar() {
   const ProgressBar& b = state.bar;
-  const int s = state.log.slot;
-  if (s >= 0) {
-    const int x2 = b.x1 + b.width;
-    Add_Box_to_View_Area(s, b.x1, b.y - 9, x2, b.y, b.background);
-    Add_Line_to_View_Area(s, b.x1, b.y - 9, x2, b.y - 9, b.frame);
-    Add_Line_to_View_Area(s, b.x1, b.y, x2, b.y, b.frame);
-    Add_Line_to_View_Area(s, x2 + 1, b.y - 9, x2 + 1, b.y, b.frame);
-    Add_Line_to_View_Area(s, b.x1 - 1, b.y - 9, b.x1 - 1, b.y, b.frame);
+  if (state.log.slot < 0) return nullptr;
+  for (BarFill& f : state.bars)
+    if (f.y == b.y && f.x1 == b.x1) return &f;
+  BarFill& f = state.bars.emplace_back(BarFill{b.x1, b.y, b.width});
+  Add_Draw_Function_to_View_Area(state.log.slot, f.x1 - 1, f.y - 9, f.x1 + f.width + 1, f.y,
+                                 &f, paint_bar);
+  return &f;
+}
+
+// A bar drawn anew is empty.
+void draw_bar() {
+  if (BarFill* f = current_bar()) {
+    f->width = state.bar.width;
+    f->position = -1;
   }
-  red_box();
   update_log();
 }
 
@@ -662,10 +699,16 @@ void foot_check(const std::string& path, int stage, int first, int position) {
   }
   take_list(file, path);
   OliPlot_Set_RGB_Mode(1);
-  Print_Aushub_Eingabe(file, c, stage, first);
+  {
+    Calc_Part_Scope timed(kPartPrint);
+    Print_Aushub_Eingabe(file, c, stage, first);
+  }
   Build_Erddruck_Lastfaelle(stage, &result.characteristic);
   Cur_LoadModel = &result.characteristic;
-  Print_Erddrucklasten(file, c, &result.characteristic, a.foot_level);
+  {
+    Calc_Part_Scope timed(kPartPrint);
+    Print_Erddrucklasten(file, c, &result.characteristic, a.foot_level);
+  }
   // The characteristic model stays until the stage ends: the lagging boards of the wall
   // check are designed for its largest active ordinate.
   close_list_or_abandon();
@@ -1132,6 +1175,7 @@ const char* Get_Nachweis_Summary_Name(int stage, int position) {
 }
 
 int Write_Nachweis_Summary(int n) {
+  Calc_Part_Scope timed(kPartPrint);
   n = std::clamp(n, 0, static_cast<int>(state.summary.size()));
   const std::string sum_path = Druckliste_Name(-1);
   const std::string all_path = Druckliste_Name(-2);
@@ -1215,6 +1259,7 @@ int Write_Nachweis_Summary(int n) {
 
 int Begin_Nachweis_Output(const char* path, int stage, const char* heading, void* slip_joint,
                           int check_type) {
+  Calc_Part_Scope timed(kPartPrint);
   std::FILE* file = path != nullptr ? open_file(path, "a+") : nullptr;
   if (file == nullptr) {
     if (path != nullptr) cannot_create(path);
@@ -1260,20 +1305,17 @@ void Draw_Progress_Bar(int x1, int y, int x2) {
 
 void Step_Progress_Bar(int position, int colours) {
   make_colours();
-  ProgressBar& b = state.bar;
+  const ProgressBar& b = state.bar;
   if (position < 0) {
     draw_bar();
     return;
   }
-  if (b.width > 0 && position > b.width) {
-    red_box();
-    while (position > b.width) position -= b.width;
+  // A bar that overflows starts again from its left end.
+  if (b.width > 0 && position > b.width) position = (position - 1) % b.width + 1;
+  if (BarFill* f = current_bar()) {
+    f->position = position;
+    f->set = std::clamp(colours, 0, 2);
   }
-  const int set = std::clamp(colours, 0, 2);
-  if (state.log.slot >= 0)
-    for (int k = 0; k < 10; ++k)
-      Add_Line_to_View_Area(state.log.slot, b.x1, b.y - 9 + k, b.x1 + position, b.y - 9 + k,
-                            b.shades[static_cast<std::size_t>(set)][static_cast<std::size_t>(k)]);
   update_log();
 }
 

@@ -18,6 +18,7 @@
 #include <regex>
 #include <sstream>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include <X11/Xatom.h>
@@ -897,15 +898,18 @@ const char* const kExampleWalls[] = {"spundwand_verankert", "traegerbohlwand_eab
 
 }  // namespace
 
-// Each example component survives the program's read and save byte for byte, so a damaged
-// or hand-edited example is caught here.
+// Each example component, and the largest wall of the benchmark, survives the program's
+// read and save byte for byte, so a damaged or hand-edited wall is caught here.
 TEST(ProgramRun, ExampleComponentsAreSavedByteIdentical) {
-  for (const char* name : kExampleWalls) {
+  std::vector<std::pair<std::string, std::string>> walls;
+  for (const char* name : kExampleWalls) walls.emplace_back(kExamples, name);
+  walls.emplace_back(TARNO_BENCH_WALLS, "grosse_baugrube");
+  for (const auto& [folder, name] : walls) {
     SCOPED_TRACE(name);
     TempDir dir("tarno-app");
-    const std::string original = Read_File_Bytes(kExamples + "/" + name + "/" + name + ".INP");
+    const std::string original = Read_File_Bytes(folder + "/" + name + "/" + name + ".INP");
     ASSERT_FALSE(original.empty());
-    const std::string input = dir.write(std::string(name) + ".INP", original);
+    const std::string input = dir.write(name + ".INP", original);
 
     // The bundled wall's script saves and ends.
     const ProgramResult run =

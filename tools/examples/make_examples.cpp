@@ -6,12 +6,15 @@
 //   make_example_walls <example> <component>
 //
 // <example> is one of the names in kExamples below; <component> is the path without
-// ".INP" (it must not exist yet). TARNO_HOME names the installation (data/).
+// ".INP" (it must not exist yet). TARNO_HOME names the installation (data/). The largest
+// wall of the benchmark, grosse_baugrube, is made the same way by make_examples.sh.
 //
 // The values are chosen to make realistic demonstrations, not test oracles: the soils are
 // typical sand and clay values, the profiles come from the installation's libraries.
+#include <algorithm>
 #include <cstdio>
 #include <cstring>
+#include <iterator>
 #include <string>
 
 #include "app/libraries.h"
@@ -121,6 +124,17 @@ Lastfall* load_case(const ComponentData& c, int type, int kind, int category, co
   return lf;
 }
 
+// A surface load q behind the wall head from `start` over `length` (unlimited for -1).
+void surcharge(Lastfall* lf, double start, double length, double q) {
+  LastbildDaten* d = Add_LastbildDaten(lf);
+  Init_LastbildDaten(0, d);
+  d->ints[kLbReference] = 1;
+  d->ints[kLbLengthGiven] = length < 0.0 ? 0 : 1;
+  d->values[kLbStart] = start;
+  d->values[kLbLength] = length;
+  d->values[kLbQ] = q;
+}
+
 // The soil's own weight and the water pressure as permanent load cases, and an unlimited
 // variable surface load q behind the wall head (none when q is 0).
 void loads(ComponentData& c, double q, bool redistribute) {
@@ -133,13 +147,7 @@ void loads(ComponentData& c, double q, bool redistribute) {
   if (q <= 0.0) return;
   Lastfall* traffic =
       load_case(c, 1, 2, 11, "Verkehrslast", "Flächenlast"_cp, redistribute);
-  LastbildDaten* d = Add_LastbildDaten(traffic);
-  Init_LastbildDaten(0, d);
-  d->ints[kLbReference] = 1;
-  d->ints[kLbLengthGiven] = 0;
-  d->values[kLbStart] = 0.0;
-  d->values[kLbLength] = -1.0;
-  d->values[kLbQ] = q;
+  surcharge(traffic, 0.0, -1.0, q);
 }
 
 bool sheet_pile(WallData& w, const char* name) {
@@ -193,20 +201,27 @@ bool soldier_pile(WallData& w, const char* name, double spacing) {
   return false;
 }
 
-// Single-anchored sheet-pile wall in sand with groundwater (DIN EN 1997, BS-P).
-bool spundwand_verankert(ComponentData& c) {
+// A sheet-pile wall of S 355 GP after DIN EN 1997 with the seepage pressure and every check
+// of the sheet-pile wall switched on, sinking after EB 85; w_zul in mm.
+bool sheet_pile_wall(ComponentData& c, const char* profile, double allowed_deflection) {
   c.standard = kDinEn1997;
   c.din_2005_flag = 1;
   c.seepage_pressure = 1;
   c.wall_friction_active = kWallFrictionTwoThirds;
   c.wall_friction_passive = kWallFrictionThird;
-  if (!sheet_pile(c.wall, "PU 22")) return false;
+  if (!sheet_pile(c.wall, profile)) return false;
   WallData& w = c.wall;
   w.steel_grade = kS355GP;
   w.sheet_pile_checks =
       kAlwaysSet | kWallSteel | kVertical | kResistance | kDeformations | kSlipJoint | kSinking;
   w.sheet_pile_options = kSinkingEb85;
-  w.allowed_deflection = 30.0;
+  w.allowed_deflection = allowed_deflection;
+  return true;
+}
+
+// Single-anchored sheet-pile wall in sand with groundwater (DIN EN 1997, BS-P).
+bool spundwand_verankert(ComponentData& c) {
+  if (!sheet_pile_wall(c, "PU 22", 30.0)) return false;
   add_layer(c, {"Sand", 20.0, 35.0, 19.0, 11.0, 0.0});
   // Inclined 15 degrees: the anchor's vertical component A_h tan(alpha) loads the toe, and
   // at 25 degrees the wall would sink under the final stage (EB 85: u = 1.09).
@@ -279,12 +294,94 @@ bool bohrpfahlwand_kragarm(ComponentData& c) {
   return true;
 }
 
-// The template's layers and anchors give way to those of the example.
+// The largest wall the program calculates in earnest, for the benchmark of the whole
+// calculation (bench/grosse_baugrube): a deep sheet-pile excavation of 20 stages down to 20 m
+// in ten layers with groundwater, three berms behind the wall, ten anchor rows and ten strut
+// levels, every check of the sheet-pile wall switched on, and besides the soil's weight and
+// the water pressure five variable surcharges: the STR combinations of the wall check then
+// number 444, the largest set below the beam analysis's 500 load cases (a sixth surcharge
+// gives 1020). More anchors per stage do not calculate: the deep slip joint tries every
+// subset of the active anchors (2^n - 1 slip bodies per collective, none beyond 30 anchors).
+constexpr int kAnchorRows = 10;
+
+Auflager& add_strut(ComponentData& c, const char* name, double level, double spring) {
+  Resize_Auflager(c.support_count + 1, &c);
+  Auflager& s = c.supports.back();
+  Store_Name(s.name, Name_Field_Size, name);
+  s.id = c.support_count;
+  c.next_support_id = c.support_count + 1;
+  s.kind_y = 2;  // a horizontal spring
+  s.spring_y = spring;
+  s.support_level = level;
+  return s;
+}
+
+bool grosse_baugrube(ComponentData& c) {
+  if (!sheet_pile_wall(c, "AZ 36-700N", 50.0)) return false;
+  static const Soil kSoils[] = {
+      {"Auffüllung"_cp, 2.0, 30.0, 18.0, 10.0, 0.0}, {"Sand", 4.0, 32.5, 19.0, 11.0, 0.0},
+      {"Kies", 3.0, 37.5, 20.0, 12.0, 0.0},        {"Schluff", 3.0, 27.5, 20.0, 10.0, 5.0},
+      {"Sand", 4.0, 35.0, 19.0, 11.0, 0.0},        {"Ton", 3.0, 25.0, 20.0, 10.0, 15.0},
+      {"Kies", 5.0, 37.5, 20.0, 12.0, 0.0},        {"Sand", 6.0, 35.0, 19.5, 11.5, 0.0},
+      {"Mergel", 10.0, 30.0, 21.0, 11.0, 20.0},    {"Sand", 40.0, 36.0, 19.5, 11.5, 0.0},
+  };
+  for (const Soil& s : kSoils) add_layer(c, s);
+  static constexpr double kBerms[][3] = {{3.0, 4.0, 1.0}, {2.0, 3.0, 1.5}, {4.0, 6.0, 1.0}};
+  for (const auto& b : kBerms) {
+    Resize_Boeschungen(c.berm_count + 1, &c.berms);
+    c.berm_count += 1;
+    Boeschung& berm = c.berms.back();
+    berm.berm_start_y = b[0];
+    berm.berm_length = b[1];
+    berm.berm_height = b[2];
+  }
+  // Row k lies at 1.5 + 2k m, its anchors 2.5 m apart and shorter with depth; a strut level
+  // (a horizontal spring) lies half-way to the next row.
+  char name[Name_Field_Size];
+  for (int k = 0; k < kAnchorRows; ++k) {
+    std::snprintf(name, sizeof name, "Anker %d", k + 1);
+    add_anchor(c, name, 1.5 + 2.0 * k, 25.0, 2.5, 16.0 - 0.5 * k, 7.0);
+    std::snprintf(name, sizeof name, "Steife %d", k + 1);
+    add_strut(c, name, 2.5 + 2.0 * k, 2000.0);
+  }
+  // Stage i is excavated to 1 + i m; an anchor row or strut level takes load once the
+  // excavation lies half a metre below it. The groundwater is lowered with the pit.
+  for (int i = 0; i < Max_Stages; ++i) {
+    std::snprintf(name, sizeof name, "Aushub %d", i + 1);
+    const double level = 1.0 + i;
+    Aushubzustand& s = stage(c, i, name, level, i == 0 ? kBlum : kFreeEarthSupport);
+    s.water_level_earth_side = 4.0;
+    s.water_level_air_side = std::max(4.0, level + 0.5);
+    s.design_situation = i < 10 ? 0 : 1;  // BS-P, then BS-T
+    for (int k = 0; k < kAnchorRows; ++k) {
+      const Anker& a = c.anchors[static_cast<std::size_t>(k)];
+      s.anchor_switches[static_cast<std::size_t>(k)] = {a.id, a.anchor_level + 0.5 <= level};
+      const Auflager& t = c.supports[static_cast<std::size_t>(k)];
+      s.support_switches[static_cast<std::size_t>(k)] = {t.id, t.support_level + 0.5 <= level};
+    }
+  }
+  loads(c, 10.0, false);
+  // Surcharges of the site: strips behind the wall (start, length, q), each its own action.
+  static constexpr double kStrips[][3] = {{0.5, 2.0, 20.0}, {3.0, 4.0, 30.0}, {8.0, 6.0, 15.0},
+                                          {1.0, 10.0, 5.0}};
+  for (std::size_t k = 0; k < std::size(kStrips); ++k) {
+    std::snprintf(name, sizeof name, "Streifenlast %zu", k + 1);
+    surcharge(load_case(c, 1, 2, 11, name, name, false), kStrips[k][0], kStrips[k][1],
+              kStrips[k][2]);
+  }
+  return true;
+}
+
+// The template's layers, berms, anchors and supports give way to those of the example.
 void clear_soil_and_anchors(ComponentData& c) {
   c.layers.clear();
   c.layer_count = 0;
+  c.berms.clear();
+  c.berm_count = 0;
   c.anchors.clear();
   c.anchor_count = 0;
+  c.supports.clear();
+  c.support_count = 0;
 }
 
 struct Example {
@@ -296,6 +393,7 @@ constexpr Example kExamples[] = {
     {"spundwand_verankert", spundwand_verankert},
     {"traegerbohlwand_eab", traegerbohlwand_eab},
     {"bohrpfahlwand_kragarm", bohrpfahlwand_kragarm},
+    {"grosse_baugrube", grosse_baugrube},
 };
 
 }  // namespace
