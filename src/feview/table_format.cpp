@@ -3,6 +3,7 @@
 
 #include <algorithm>
 #include <cerrno>
+#include <cmath>
 #include <cstdlib>
 #include <cstring>
 #include <string>
@@ -15,6 +16,9 @@ namespace {
 
 constexpr std::size_t kLineBuffer = 1000;     // a joined definition line, LF and NUL included
 constexpr std::size_t kFormatBuffer = 1000;   // a formatted text, cut at 999 characters
+// The largest magnitude of a number the "#SHOWTABLE" head carries (column positions,
+// layout numbers, trailer) that the print list takes.
+constexpr long kHeadNumberMax = 1000000000L;
 constexpr long kMaxFileBytes = 16L << 20;     // a definition file larger than this is refused
 
 // The registry counts one initialisation of the class library while it lives.
@@ -80,7 +84,8 @@ class DefReader {
     const char* start = s_.c_str() + pos_;
     char* end = nullptr;
     const float value = std::strtof(start, &end);
-    if (end == start) return false;
+    // A position written as inf or nan or beyond what a print-list head carries is damage.
+    if (end == start || !std::isfinite(value) || std::fabs(value) > kHeadNumberMax) return false;
     pos_ += static_cast<std::size_t>(end - start);
     *v = value;
     return true;
@@ -178,7 +183,7 @@ bool read_body(DefReader& r, TableFormat* f) {
     if (!r.read_float(&p)) return false;
 
   for (long& x : v)
-    if (!r.read_long(&x)) return false;
+    if (!r.read_long(&x) || x < -kHeadNumberMax || x > kHeadNumberMax) return false;
   f->layout1 = static_cast<int32_t>(v[0]);
   f->layout2 = static_cast<int32_t>(v[1]);
   f->layout3 = static_cast<int32_t>(v[2]);
@@ -192,6 +197,7 @@ bool read_body(DefReader& r, TableFormat* f) {
   if (got == 0) rest[0] = 1;
   if (rest[0] > kTableFormatMaxLines || rest[0] < 0) return false;
   if (got >= 2) f->flags = static_cast<int32_t>(rest[1]);
+  if (got >= 3 && (rest[2] < -kHeadNumberMax || rest[2] > kHeadNumberMax)) return false;
   if (got >= 3) f->trailer = static_cast<int32_t>(rest[2]);
   f->rowFormatCount = static_cast<int32_t>(rest[0] < 1 ? 0 : rest[0]);
   if (!read_lines(r, f->rowFormatCount, &f->rowFormats)) return false;

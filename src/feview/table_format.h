@@ -9,7 +9,9 @@
 // blank; a shown text with line feeds counts as that many physical lines plus one.
 //
 // Formats come from a file the user can edit, so every format is checked when it is read
-// (base/checked_format.h) and applied only to typed arguments that match it.
+// (base/checked_format.h) and applied only to typed arguments that match it. Column
+// positions, layout numbers and the trailer must be numbers a print-list head carries
+// (finite, at most 1e9 in magnitude); an entry with another is refused.
 //
 // Producers: find the format, fill or clear the title lines through the locators,
 // writeShowTable, one writeRow per row, fill the foot lines, writeEndOfText. Formats keep

@@ -161,6 +161,20 @@ TEST_F(TableFormats, RefusedEntriesStopTheReadingAndKeepTheEarlierOnes) {
       {kFixture + "#N\n -1 0 0\n0 0\n0 0\n0\n-1 0 0 0 0 0 0\n%d\n",
        "Fehler bei TableFormat::addTableFormatFromFILE: \"#N\"\n"},
       {kFixture + "#N\n 0 0 0\n0 0\n0 0\n1000000\n", "Fehler bei TableFormat::addTableFormatFromFILE: \"#N\"\n"},
+      // Head numbers the print list would refuse: column positions that are no finite
+      // number or beyond 1e9, layout numbers and the trailer beyond 1e9.
+      {kFixture + "#N\n 0 0 0\n0 0\n0 0\n2 10 inf\n-1 0 0 0 0 0 0\n%d\n",
+       "Fehler bei TableFormat::addTableFormatFromFILE: \"#N\"\n"},
+      {kFixture + "#N\n 0 0 0\n0 0\n0 0\n2 nan 10\n-1 0 0 0 0 0 0\n%d\n",
+       "Fehler bei TableFormat::addTableFormatFromFILE: \"#N\"\n"},
+      {kFixture + "#N\n 0 0 0\n0 0\n0 0\n1 1e39\n-1 0 0 0 0 0 0\n%d\n",
+       "Fehler bei TableFormat::addTableFormatFromFILE: \"#N\"\n"},
+      {kFixture + "#N\n 0 0 0\n0 0\n0 0\n1 1.5e23\n-1 0 0 0 0 0 0\n%d\n",
+       "Fehler bei TableFormat::addTableFormatFromFILE: \"#N\"\n"},
+      {kFixture + "#N\n 0 0 0\n0 0\n0 0\n0\n-1 3000000000 0 0 0 0 0\n%d\n",
+       "Fehler bei TableFormat::addTableFormatFromFILE: \"#N\"\n"},
+      {kFixture + "#N\n 0 0 0\n0 0\n0 0\n0\n-1 0 0 0 0 0 0 1 0 2000000000\n%d\n",
+       "Fehler bei TableFormat::addTableFormatFromFILE: \"#N\"\n"},
       // The last line without its line feed.
       {kFixture + "#N\n 0 0 0\n0 0\n0 0\n0\n-1 0 0 0 0 0 0\n%d",
        "Fehler bei TableFormat::addTableFormatFromFILE: \"#N\"\n"},

@@ -2,6 +2,7 @@
 #include "targets.h"
 
 #include <cstdio>
+#include <cstdlib>
 
 std::FILE* Fuzz_File(const std::string& bytes) {
   std::FILE* file = std::tmpfile();
@@ -12,6 +13,12 @@ std::FILE* Fuzz_File(const std::string& bytes) {
   }
   std::rewind(file);
   return file;
+}
+
+void Fuzz_Expect(bool holds, const char* what) {
+  if (holds) return;
+  std::fprintf(stderr, "fuzz target: %s\n", what);
+  std::abort();
 }
 
 std::span<const FuzzTarget> Fuzz_Targets() {
@@ -41,6 +48,12 @@ std::span<const FuzzTarget> Fuzz_Targets() {
        {"loads/merge_block.txt", "loads/nachweise_2003.txt"}},
       {"exchange_editor", Fuzz_Exchange_Editor,
        {"loadeditor/einwirk_v7.txt", "checkgen/nchw_block.txt"}},
+      {"group_lists", Fuzz_Group_Lists, {}},
+      {"check_catalogue", Fuzz_Check_Catalogue,
+       {"checkgen/katalog.def", "checkgen/nchw_katalog.def"}},
+      {"point_files", Fuzz_Point_Files,
+       {"checkengine/sys4_three_supports.xtr", "checkengine/extended_blobs.xtr"}},
+      {"table_formats", Fuzz_Table_Formats, {"resultout/tables.def"}},
   };
   return targets;
 }

@@ -26,6 +26,10 @@ std::span<const FuzzTarget> Fuzz_Targets();
 // The bytes as a temporary file, positioned at its start; null when none can be made.
 std::FILE* Fuzz_File(const std::string& bytes);
 
+// A read-write-read target's comparison: when it fails, the message on standard error and
+// an abort, the finding a fuzzer reports like a crash.
+void Fuzz_Expect(bool holds, const char* what);
+
 void Fuzz_Input_File(const std::string& bytes);
 void Fuzz_Print_List(const std::string& bytes);
 void Fuzz_Record_File(const std::string& bytes);
@@ -41,3 +45,7 @@ void Fuzz_Check_Input(const std::string& bytes);
 void Fuzz_Annex_Sets(const std::string& bytes);
 void Fuzz_Exchange_Calculation(const std::string& bytes);
 void Fuzz_Exchange_Editor(const std::string& bytes);
+void Fuzz_Group_Lists(const std::string& bytes);
+void Fuzz_Check_Catalogue(const std::string& bytes);
+void Fuzz_Point_Files(const std::string& bytes);
+void Fuzz_Table_Formats(const std::string& bytes);
