@@ -5,6 +5,7 @@
 // "DIN1045_psi_0snow:". The number of values of a word is the size of its table.
 #include "checkgen/factor_file.h"
 
+#include <cmath>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
@@ -79,7 +80,9 @@ void take_values(const char* word, const char* text) {
   for (int i = 0; i < size; ++i) {
     char* end = nullptr;
     values[i] = std::strtod(text, &end);
-    if (end == text) {
+    // A factor that is no finite number ("nan", "inf", "1e999") is a format error as a
+    // missing one is: the table keeps its values.
+    if (end == text || !std::isfinite(values[i])) {
       std::printf("Formatfehler in NACHWEIS.VAL bei Steuerwort %s\n", word);
       return;
     }

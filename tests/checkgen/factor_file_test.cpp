@@ -45,11 +45,17 @@ TEST_F(FactorFile, ControlWordReplacesItsTableAndALaterLineWins) {
   EXPECT_EQ(values("DIN1045_psi_1"), std::vector<double>(11, 9.0));
 }
 
-// Too few numbers: the table keeps its values and the word is named on standard output.
+// Too few numbers, or one that is no finite number: the table keeps its values and the word
+// is named on standard output.
 TEST_F(FactorFile, TooFewNumbersKeepTheTableAndPrintTheFormatError) {
-  const std::string printed = Read("DIN1045_psi_0: 0.1 0.2 0.3\n");
-  EXPECT_EQ(printed, "Formatfehler in NACHWEIS.VAL bei Steuerwort DIN1045_psi_0:\n");
-  EXPECT_EQ(values("DIN1045_psi_0"), kDin1045Psi0);
+  for (const char* line : {"DIN1045_psi_0: 0.1 0.2 0.3\n",
+                           "DIN1045_psi_0: 0.1 0.2 nan 0.4 0.5 0.6 0.7 0.8 0.9 1.0 1.1\n",
+                           "DIN1045_psi_0: 0.1 0.2 0.3 0.4 inf 0.6 0.7 0.8 0.9 1.0 1.1\n",
+                           "DIN1045_psi_0: 0.1 0.2 0.3 0.4 0.5 0.6 0.7 0.8 0.9 1.0 1e999\n"}) {
+    const std::string printed = Read(line);
+    EXPECT_EQ(printed, "Formatfehler in NACHWEIS.VAL bei Steuerwort DIN1045_psi_0:\n") << line;
+    EXPECT_EQ(values("DIN1045_psi_0"), kDin1045Psi0) << line;
+  }
 }
 
 // The colon belongs to the word: the snow line sets only the snow table; a line that does
