@@ -12,6 +12,7 @@
 #include <climits>
 #include <cstdio>
 #include <cstring>
+#include <iterator>
 #include <vector>
 
 #include "component/component.h"
@@ -135,23 +136,14 @@ void draw_sketch(int area) {
   Draw_Symbol(130, 128, "l", "k", &on);
   Draw_Symbol(250, 160, "l", "r", &on);
 
-  struct Caption {
-    int dx;
-    const char* symbol;
-    const char* index;
-    const char* unit;
-  };
-  const Caption captions[] = {
+  const ColumnCaption captions[] = {
       {kNameX + 40, "Name", "", ""},          {kTypeX + 75, "Typ", "", ""},
       {kLevelX + 20, "z", "", "[m]"},         {kAngleX + 20, "\xBA", "", "[°]"_cp},
       {kLengthKX + 20, "l", "k", "[m]"},      {kLengthRX + 20, "l", "r", "[m]"},
       {kStiffnessX + 20, "c", "", "[kN/m]"},  {kSpacingX + 20, "Abstand", "", "[m]"},
       {kWallWidthX + 20, "b", "", "[m]"},     {kWallHeightX + 20, "h", "", "[m]"},
   };
-  for (const Caption& c : captions) {
-    Draw_Symbol_Aligned(kTableX + c.dx, 203, c.symbol, c.index, -1, 4, &on);
-    Draw_Text_Aligned(kTableX + c.dx, 218, c.unit, -1, 4, &on);
-  }
+  Draw_Column_Captions(kTableX, 203, 218, captions, static_cast<int>(std::size(captions)), &on);
   Draw_Text_Aligned(kTableX + kWallWidthX + 47, 186, "Ankerwand", -1, 4, &on);
   Add_Line_to_View_Area(area, kTableX + kWallWidthX, 190, kTableX + kWallHeightX + 45, 190, grey);
 }

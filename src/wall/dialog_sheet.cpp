@@ -1,6 +1,7 @@
 // The shared frame of the wall's sheets (see dialog_sheet.h).
 #include "wall/dialog_sheet.h"
 
+#include "dialogkit/drawing_area.h"
 #include "dialogkit/table_editor.h"
 #include "dialogkit/view_area.h"
 #include "platform/text/cp850.h"
@@ -42,4 +43,13 @@ void Set_Dialog_Row_Elements(int table) {
   TableEditor_Set_Button_Offset(table, TE_DUPLICATE_BUTTON, 19, -2);
   TableEditor_Set_Button_Offset(table, TE_NEW_ROW_LINE, 3, -2);
   TableEditor_Set_Button_Offset(table, TE_ROW_NUMBER, -8, 12);
+}
+
+void Draw_Column_Captions(int x, int symbol_y, int unit_y, const ColumnCaption* captions,
+                          int count, const int* active) {
+  for (int i = 0; i < count; ++i) {
+    const ColumnCaption& c = captions[i];
+    Draw_Symbol_Aligned(x + c.dx, symbol_y, c.symbol, c.index, -1, 4, active);
+    if (*c.unit != '\0') Draw_Text_Aligned(x + c.dx, unit_y, c.unit, -1, 4, active);
+  }
 }

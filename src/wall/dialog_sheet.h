@@ -1,7 +1,7 @@
 // The frame that the wall's own modal sheets share: a titled sheet with the buttons
 // "abbrechen" (bottom left), help (bottom middle) and "bestätigen" (bottom right), one
-// scrollable view area over the rest with an escape area that reports clicks into it, and
-// the row elements its tables take.
+// scrollable view area over the rest with an escape area that reports clicks into it, the
+// row elements its tables take, and the captions over their columns.
 //
 // No module state.
 #pragma once
@@ -26,3 +26,16 @@ void Close_Dialog_Sheet(const DialogSheet& sheet);
 // The row elements of the wall's tables: delete at (0, -2), duplicate at (19, -2), the new-row
 // line at (3, -2) and the row number at (-8, 12) from the row's corner.
 void Set_Dialog_Row_Elements(int table);
+
+// A column caption: the symbol with its index on the upper line, the unit (may be empty) on
+// the lower, both centred on the column's x.
+struct ColumnCaption {
+  int dx;  // from the table's x
+  const char* symbol;
+  const char* index;
+  const char* unit;
+};
+
+// Draws the captions of a table at x into the current drawing area.
+void Draw_Column_Captions(int x, int symbol_y, int unit_y, const ColumnCaption* captions,
+                          int count, const int* active);

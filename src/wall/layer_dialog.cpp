@@ -21,6 +21,7 @@
 #include <cstddef>
 #include <cstdio>
 #include <cstring>
+#include <iterator>
 #include <vector>
 
 #include "component/component.h"
@@ -218,13 +219,7 @@ void draw_captions(int area, const Offered& o, Choices* ch) {
   }
 
   // Captions: symbol and index on the upper line, unit on the lower.
-  struct Caption {
-    int dx;
-    const char* symbol;
-    const char* index;
-    const char* unit;
-  };
-  const Caption captions[] = {
+  const ColumnCaption captions[] = {
       {kNameDx + 40, "Name", "", ""},
       {kLevelDx + kCaptionDx, "z", "", "[m]"},
       {kThicknessDx + kCaptionDx, "h", "", "[m]"},
@@ -240,10 +235,7 @@ void draw_captions(int area, const Offered& o, Choices* ch) {
       {kKindDx + 55, "Bodenart", "", ""},
       {kStrengthDx + 10, "Festigkeit", "", "[kN/m²]"_cp},
   };
-  for (const Caption& c : captions) {
-    Draw_Symbol_Aligned(x + c.dx, 140, c.symbol, c.index, -1, 4, &on);
-    if (*c.unit != '\0') Draw_Text_Aligned(x + c.dx, 154, c.unit, -1, 4, &on);
-  }
+  Draw_Column_Captions(x, 140, 154, captions, static_cast<int>(std::size(captions)), &on);
   Draw_Text(x + 20, 96,
             "Kreis vor z oder h: dieser Wert wird eingegeben, der andere folgt aus der Schicht darüber"_cp,
             &on);
