@@ -10,6 +10,7 @@
 
 #include "resultout/output_selection.h"
 #include "resultout/selection_text.h"
+#include "resultout/table_props.h"
 
 namespace {
 
@@ -34,9 +35,6 @@ struct PropsKindRow {
   const PropsOps* ops;
 };
 
-// Kinds with properties of their own; every other kind takes kDefaultKind.
-constexpr std::array<PropsKindRow, 0> kPropsKinds{};
-
 constexpr int kSwitchLevelShift = 24;
 
 int switch_level(const OutputObjectDef& def) { return (def.mask >> kSwitchLevelShift) & 0xF; }
@@ -44,6 +42,9 @@ int switch_level(const OutputObjectDef& def) { return (def.mask >> kSwitchLevelS
 }  // namespace
 
 const PropsOps* propsOpsForKind(int kind) {
+  // Kinds with properties of their own; every other kind takes kDefaultKind.
+  static const std::array<PropsKindRow, 2> kPropsKinds{
+      {{1, Table_Props_Ops()}, {2, Line_Table_Props_Ops()}}};
   for (const PropsKindRow& row : kPropsKinds)
     if (row.kind == kind) return row.ops;
   return &kDefaultKind;
