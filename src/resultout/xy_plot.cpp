@@ -38,10 +38,10 @@ bool locator(const TableFormat* format, int index, int block, int line, int* b, 
 }
 
 // Locator 0: the cut's description, or the object's type name, label and scalar value 1.
-void fill_object_line(TableFormat* format, const Geometric* view) {
+void fill_object_line(TableFormat* format, Geometric* view) {
   int b = 0, l = 0;
   if (!locator(format, 0, 1, 0, &b, &l)) return;
-  if (Thing* cut = const_cast<Geometric*>(view)->castTo(&FEViewLineCut::desc)) {
+  if (Thing* cut = view->castTo(&FEViewLineCut::desc)) {
     fillCutDescription(format, b, l, static_cast<FEViewLineCut*>(cut));
     return;
   }

@@ -74,7 +74,7 @@ class Wall : public GeoGroup {
       addChild(segments.back().get());
     }
   }
-  int number() const override { return 1; }
+  int number() const override { return num; }
   const char* typeName() const override { return "Wand"; }
   const char* label() const override { return "W1"; }
   float scalarValue(std::int32_t* status, std::int32_t key, std::int32_t) const override {
@@ -104,6 +104,7 @@ class Wall : public GeoGroup {
   }
   std::vector<std::unique_ptr<WallPoint>> points;
   std::vector<std::unique_ptr<WallPiece>> segments;
+  int num = 1;
 };
 
 XYPlotCurve curve(std::int32_t id, std::uint32_t flags, const char* format = nullptr) {
@@ -296,6 +297,13 @@ TEST_F(XYPlots, MomentPlotWithFormatsMatchesTheGoldenBlock) {
   ASSERT_EQ(writeXYPlot(again.get(), &wall, &row), 1);
   EXPECT_EQ(again.text().find("max"), std::string::npos) << again.text();
   EXPECT_NE(again.text().find(" 1 0 0\n M [kNm/m]\n0x50000\n"), std::string::npos);
+
+  // an object without a number has no object line: the earlier one is cleared
+  wall.num = 0;
+  MemoryFile unnumbered;
+  ASSERT_EQ(writeXYPlot(unnumbered.get(), &wall, &row), 1);
+  EXPECT_EQ(unnumbered.text().rfind("#SHOWXYPLOT\n 1 0 0\n Momentenlinie\n0 0.00", 0), 0u)
+      << unnumbered.text();
 }
 
 }  // namespace
