@@ -135,6 +135,44 @@ TEST_F(ProfilFile, EveryNameOfTheSeriesIsFound) {
                 kFullSeries[series]);
 }
 
+// The variants of the I and H sections (IPE AA, A, O, V, 750; HE AA, C, by mass; HD): each
+// row of the table against the sectional area EN 10365 prints beside the dimensions, so a
+// wrong digit in h, b, tw, tf or r shows up (an r of 30 mm instead of 27 mm moves HE 700 x
+// 352 by 1.5 cm2), and the record the library holds under the row's name.
+TEST_F(ProfilFile, VariantsAgreeWithTheAreasEn10365Prints) {
+  namespace pl = profile_library;
+  const struct {
+    const char* designation;
+    const char* name;
+  } names[] = {{"HEA 300", "HE300A"},        {"HEAA 300", "HE300AA"},   {"HEC 100", "HE100C"},
+               {"HE 600X337", "HE600X337"},   {"IPEA 300", "IPEA300"},   {"IPEAA 80", "IPEAA80"},
+               {"IPE 750X134", "IPE750X134"}, {"HD 260X54.1", "HD260X54.1"}};
+  for (const auto& n : names) EXPECT_EQ(pl::Library_Name(n.designation), n.name);
+
+  const auto rows = pl::Read_Table(pl::Default_Tables() + "/en10365_variants.txt");
+  ASSERT_EQ(rows.size(), 143u);
+  for (const auto& row : rows) {
+    SCOPED_TRACE(row.designation);
+    ASSERT_EQ(row.numbers.size(), 6u);
+    const double h = row.numbers[0], b = row.numbers[1], tw = row.numbers[2],
+                 tf = row.numbers[3], r = row.numbers[4], printed = row.numbers[5];
+    // Flanges, web and the four root fillets (a square r x r less a quarter circle each).
+    const double area = (2 * b * tf + (h - 2 * tf) * tw + (4 - kPi) * r * r) / 100;
+    // The printed area is rounded to a tenth (one unit of its last digit for the smallest
+    // sections, whose tables round the dimensions too).
+    EXPECT_NEAR(area, printed, 0.055 + 1e-3 * printed);
+    float L[kProfileValues];
+    char kind[5];
+    ASSERT_GT(Get_Profile_Values(pl::Library_Name(row.designation).c_str(), L, kind), 0);
+    EXPECT_STREQ(kind, "   D");
+    EXPECT_FLOAT_EQ(L[0], float(h / 10));
+    EXPECT_FLOAT_EQ(L[1], float(b / 10));
+    EXPECT_FLOAT_EQ(L[2], float(tw / 10));
+    EXPECT_FLOAT_EQ(L[3], float(tf / 10));
+    EXPECT_NEAR(L[4], area, 1e-3 * area) << "the outline integrated with its fillet arcs";
+  }
+}
+
 // Values 1-4 h, b, tw, tf (cm), 5 A (cm2), 14 I_y (cm4), 15/16 W_y (cm3), 19 I_z (cm4).
 TEST_F(ProfilFile, SectionValuesAgreeWithTheStandards) {
   struct Case {
@@ -350,10 +388,10 @@ TEST_F(ProfilFile, ChangingTheKindNamesTheSeriesEntry) {
     int series_after;
   } const cases[] = {
       {5, 32, 0, 0, "IPE300", 5},     // a new description keeps its profile
-      {4, 5, 0, 0, "HE100M", 4},      // kind 0 keeps series 4
+      {4, 5, 0, 0, "HD260X54.1", 4},  // kind 0 keeps series 4
       {2, 3, 0, 0, "I160", 5},        // ... and takes 5 from any other
-      {4, 500, 0, 0, "HE900M", 4},    // clamped to the last entry
-      {4, -4, 0, 0, "HE1000A", 4},    // negative gives 0
+      {4, 500, 0, 0, "HE900X466", 4}, // clamped to the last entry
+      {4, -4, 0, 0, "HD260X114", 4},  // negative gives 0
       {5, 32, 0, 1, "MSH180X180X16.0", 8},  // kind 1: the hollow sections, in byte order
       {1, 40, 0, 3, "1/2IPE80", 1},   // kind 3 keeps the half beams
       {11, 9, 0, 2, "U100", 11},      // kind 2 keeps the channels

@@ -171,7 +171,7 @@ TEST_F(Description, LibraryProfilesTakeTheirOutlineFromTheLibrary) {
   SectionRequest r{};
   float v[8];
   char text[40];
-  for (const char* name : {"HE300AA", "IPE300A", "HEB300", "NIX"}) {
+  for (const char* name : {"HE300X", "IPE300A", "HEB300", "NIX"}) {
     ASSERT_EQ(profil.Record_Of(name), 0) << name;
     Set_Querschnitt_Library_Profile(&q, 5, 110, name);
     EXPECT_EQ(Update_Querschnittsbeschreibung(&q), 0) << name;

@@ -222,11 +222,15 @@ std::string compact(const std::string& designation) {
   return s;
 }
 
-// "IPE 300" -> "IPE300"; "HEA 300" -> "HE300A" (the HE names carry the series letter last).
-std::string library_name(const std::string& designation) {
+// "IPE 300" -> "IPE300"; "HEA 300" -> "HE300A", "HEAA 300" -> "HE300AA" (the HE names carry
+// the series letters last); "HE 600X337", "IPEA 300" and "HD 260X54.1" lose only the blank.
+std::string library_name_of(const std::string& designation) {
   const std::string s = compact(designation);
-  if (s.size() > 3 && s[0] == 'H' && s[1] == 'E' && std::isalpha(static_cast<unsigned char>(s[2])))
-    return "HE" + s.substr(3) + s[2];
+  if (s.size() > 3 && s[0] == 'H' && s[1] == 'E' && std::isalpha(static_cast<unsigned char>(s[2]))) {
+    size_t digits = 2;
+    while (digits < s.size() && std::isalpha(static_cast<unsigned char>(s[digits]))) ++digits;
+    return "HE" + s.substr(digits) + s.substr(2, digits - 2);
+  }
   return s;
 }
 
@@ -314,7 +318,7 @@ std::vector<Record> Make_Records(const std::string& tables) {
   for (const TableRow& row : Read_Table(tables + "/en10365_parallel_flange.txt")) {
     if (row.numbers.size() != 5) continue;
     const auto& n = row.numbers;
-    const std::string name = library_name(row.designation);
+    const std::string name = library_name_of(row.designation);
     DoubleT s{n[0], n[1], n[2], n[3], n[4]};
     if (name.rfind("IPE", 0) == 0) {
       add_double_t(out, name, s);
@@ -323,6 +327,16 @@ std::vector<Record> Make_Records(const std::string& tables) {
       fill_values(r.values, s.h, s.b, s.tw, s.tf, integrate(whole(s)), s.r1, 0);
       out.push_back(r);
     }
+  }
+  // The lighter and heavier variants: whole sections only (the chooser cuts half beams from
+  // the IPE series itself); the last column, the area the standard prints, is for the tests.
+  for (const TableRow& row : Read_Table(tables + "/en10365_variants.txt")) {
+    if (row.numbers.size() != 6) continue;
+    const auto& n = row.numbers;
+    const DoubleT s{n[0], n[1], n[2], n[3], n[4]};
+    Record r{library_name_of(row.designation), {}, 'D'};
+    fill_values(r.values, s.h, s.b, s.tw, s.tf, integrate(whole(s)), s.r1, 0);
+    out.push_back(r);
   }
   for (const TableRow& row : Read_Table(tables + "/din1025_1_narrow_i.txt")) {
     if (row.numbers.size() != 6) continue;
@@ -403,6 +417,8 @@ std::string Profil_Bytes(const std::vector<Record>& records) {
   }
   return bytes;
 }
+
+std::string Library_Name(const std::string& designation) { return library_name_of(designation); }
 
 std::string Default_Tables() { return std::string(TARNO_SOURCE_DIR) + "/tools/profiles/tables"; }
 

@@ -31,6 +31,11 @@ struct TableRow {
 // cannot be read.
 std::vector<TableRow> Read_Table(const std::string& path);
 
+// The library name of a designation of the I and H section tables: "IPE 300" -> "IPE300",
+// "HEA 300" -> "HE300A", "HEAA 300" -> "HE300AA" (the HE series letters last), "IPEA 300"
+// -> "IPEA300", "HE 600X337" -> "HE600X337", "HD 260X54.1" -> "HD260X54.1".
+std::string Library_Name(const std::string& designation);
+
 // Every record of the library, sorted by the bytes of their names. `tables` is the folder
 // of the text tables.
 std::vector<Record> Make_Records(const std::string& tables);
