@@ -25,6 +25,9 @@ constexpr int kCasesPerAction = 50;
 constexpr int kChecks = 20;
 constexpr int kCollectives = 100;
 constexpr int kEntries = 10;
+// A plain check type and the timber types, whose records the option bit writes in their
+// timber forms (kmod cases, deflection parts, creep factor).
+constexpr int32_t kTypes[] = {409, 121, 122, 123, 221, 222};
 
 struct BenchModel {
   BenchModel() {
@@ -36,6 +39,7 @@ struct BenchModel {
       Einwirkung* action = Create_Einwirkung_In(Cur_Einwirkungsgruppe, a == 0 ? 0 : 1,
                                                 a == 0 ? 1 : 2, 1, a + 1, a + 1, "Einwirkung",
                                                 0, nullptr);
+      action->class_word = a % 5;  // load-duration classes permanent to instantaneous
       for (int l = 0; l < kCasesPerAction; ++l) {
         const int id = a * kCasesPerAction + l + 1;
         cases.push_back(Create_Lastfall_In(action, 30, id, id, "Lastfall", 0, nullptr, nullptr));
@@ -43,8 +47,9 @@ struct BenchModel {
     }
     Cur_Nachweisgruppe = Create_Nachweisgruppe();
     for (int c = 0; c < kChecks; ++c) {
-      Nachweis* check = Create_Nachweis_In(Cur_Nachweisgruppe, 0, c + 1, c + 1, "Nachweis", 409,
-                                           Create_NwData(409, 10, 10, nullptr));
+      const int32_t type = kTypes[c % 6];
+      Nachweis* check = Create_Nachweis_In(Cur_Nachweisgruppe, 0, c + 1, c + 1, "Nachweis", type,
+                                           Create_NwData(type, 10, 10, nullptr));
       Lastkollektiv* e = Create_Lastkollektiv_In(check, kEntryLastfall, 1, 1, "Extremierung");
       for (Lastfall* lf : cases) Add_Lastkollektiv_Eintrag(e, kEntryLastfall, lf, 0.0, 1.5, 1.0, 1.0);
       for (int k = 0; k < kCollectives; ++k) {

@@ -21,6 +21,15 @@
 // (bit 0 a parameter record, bit 1 sub-extremisations, a non-zero option then one line
 // "/ #EOF" to skip) and O check-object lines "object kind" behind a check's records.
 //
+// Timber forms (option record bit 0, check types 121 to 125, 221, 222, 224, 225): an
+// extremisation ends its first line with " 2 /" and is written as sub-extremisations
+// ("  count / ", per sub-record "  n flags count 'name' 1 /", a parameter line and its
+// entries with two leading blanks), then "/ #EOF" and its own entries: kmod cases (121, 124,
+// 221, 224), deflection parts A and B (122) or A, B and C (222), the creep factor (123). A
+// collective of 121, 124, 125, 221, 224, 225 ends its line with " 1 /" and carries the
+// parameter line "0 3 0 γ1 kmod γ2" and "/ #EOF" before its entries; one of 222 carries the
+// creep factors when the option record's bit 1 asks for them.
+//
 // Flag word of an extremisation or collective: 1 when the entries are actions, 16 for the
 // type bit 0x10000 (extremisations only), 256 accidental, 512 earthquake.
 //

@@ -8,6 +8,7 @@
 #include "checkengine/detail_points.h"
 #include "checkengine/extr_callbacks.h"
 #include "checkengine/extr_run.h"
+#include "checkengine/holz_beiwerte.h"
 #include "checkengine/check_input.h"
 #include "checkengine/nachweis_info.h"
 #include "checkengine/nw_errors.h"
@@ -38,4 +39,5 @@ void Reset_Checkengine_State() {
   Reset_Detail_Points();
   Reset_Calc_Progress_Hooks();
   Reset_XYPlot_State();
+  Reset_Holz_Beiwerte();
 }
