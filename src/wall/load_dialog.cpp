@@ -78,7 +78,7 @@ constexpr double kDefaultWidth = 2.4;
 
 struct AreaRow {
   int load_case;  // position in the list of all load cases
-  int reference;  // 0 wall head, k berm k
+  int reference;  // entry of the reference list (0 wall head, k berm k, then the others)
   double start, length, q;
   int length_given;
   double depth, width, horizontal;
@@ -105,11 +105,36 @@ struct State {
 };
 State state;
 
-// The open sheet's choice lists.
+// The open sheet's choice lists. The reference list names the wall head and each berm;
+// a load that refers to a point the list lacks (the excavation bottom, or a berm that has
+// since been removed) adds its own entry, so the row shows where the load stands and
+// keeps its reference on confirmation.
 struct Working {
   std::vector<ViewAreaChoice> cases;
   std::vector<std::string> reference_texts;
+  std::vector<int> reference_of;  // the record's reference point of each entry
   std::vector<ViewAreaChoice> references;
+
+  int reference_index(int reference) {
+    for (std::size_t i = 0; i < reference_of.size(); ++i)
+      if (reference_of[i] == reference) return static_cast<int>(i);
+    char text[32];
+    if (reference == 0)
+      std::snprintf(text, sizeof text, "Aushubsohle");
+    else
+      std::snprintf(text, sizeof text, "Berme %2d   ", reference - 1);
+    reference_texts.push_back(text);
+    reference_of.push_back(reference);
+    return static_cast<int>(reference_of.size()) - 1;
+  }
+  int reference_point(int index) const {
+    return index >= 0 && index < static_cast<int>(reference_of.size()) ? reference_of[index] : 1;
+  }
+  // The choice entries point into the texts: rebuilt once the rows have added theirs.
+  void refresh_references() {
+    references.clear();
+    for (const std::string& t : reference_texts) references.push_back({BLACK_CI, t.c_str()});
+  }
 };
 Working* open = nullptr;
 int on = 1;
@@ -192,7 +217,8 @@ AreaRow area_row(const LastbildDaten& d, int load_case) {
   AreaRow r{};
   r.record = detached(d);
   r.load_case = load_case;
-  r.reference = std::max(0, d.ints[kLbReference] - 1);
+  r.reference = open != nullptr ? open->reference_index(d.ints[kLbReference])
+                                : std::max(0, d.ints[kLbReference] - 1);
   r.start = d.values[kLbStart];
   r.length_given = d.ints[kLbLengthGiven] != 0 ? 1 : 0;
   r.length = std::max(0.0, d.values[kLbLength]);
@@ -209,7 +235,7 @@ AreaRow area_row(const LastbildDaten& d, int load_case) {
 LastbildDaten area_record(const AreaRow& r) {
   LastbildDaten d = r.record;
   d.ints[0] = kAreaLoad;
-  d.ints[kLbReference] = r.reference + 1;
+  d.ints[kLbReference] = open != nullptr ? open->reference_point(r.reference) : r.reference + 1;
   d.ints[kLbLengthGiven] = r.length_given;
   d.ints[kLbBlock] = r.width_given;
   d.ints[kLbShape] = r.shape;
@@ -324,12 +350,14 @@ Working choice_lists(const ComponentData& c) {
   for (int i = 0; i < n; ++i) w.cases.push_back({BLACK_CI, Get_Lastfall_Name_Row(i)});
   const int berms = std::max(0, std::min(c.berm_count, static_cast<int>(c.berms.size())));
   w.reference_texts.push_back("Wandkopf ");
+  w.reference_of.push_back(1);
   for (int k = 1; k <= berms; ++k) {
     char text[32];
     std::snprintf(text, sizeof text, "Berme %2d   ", k);
     w.reference_texts.push_back(text);
+    w.reference_of.push_back(k + 1);
   }
-  for (const std::string& s : w.reference_texts) w.references.push_back({BLACK_CI, s.c_str()});
+  w.refresh_references();
   return w;
 }
 
@@ -501,6 +529,7 @@ int Edit_Belastungen(ComponentData* component) {
   Add_Member_to_Register(reg, x1 + 12 + kTabWidth, x1 + 12 + 2 * kTabWidth, 1, kLineTab);
   Set_Selected_Register_Member(state.tab + 1);
   const Tables tables = make_tables(sheet.area);
+  w.refresh_references();
   Move_Mouse_Cursor_to_Button_of_PS(sheet.cancel, 0, 0);
   Activate_Prop_Sheet();
   int dx = 0, dy = 0;

@@ -252,6 +252,27 @@ TEST_F(LoadDialog, ConfirmingReplacesTheRecordsByTheRows) {
   EXPECT_EQ(records(2).size(), 1u);
 }
 
+// Loads on the excavation bottom (reference 0, which the list of wall head and berms does
+// not offer) and on a berm that has since been removed show where they stand and keep their
+// reference through a confirmation; before, they came back as wall-head loads.
+TEST_F(LoadDialog, ReferencesTheListLacksAreKept) {
+  c.berm_count = 1;
+  c.berms.resize(1);
+  for (int reference : {0, 4, 2, 0})
+    area_load(Get_Lastfall(q, 0), 10.0 + reference)->ints[kLbReference] = reference;
+  EXPECT_EQ(run({"pause", "button 1"}), 1);
+  EXPECT_TRUE(drawn("Aushubsohle"));
+  EXPECT_TRUE(drawn("Berme  3   "));
+  EXPECT_TRUE(drawn("Berme  1   "));
+  const std::vector<Found> area = records(0);
+  ASSERT_EQ(area.size(), 4u);
+  const int expected[] = {0, 4, 2, 0};
+  for (std::size_t i = 0; i < area.size(); ++i) {
+    EXPECT_EQ(area[i].data.ints[kLbReference], expected[i]) << i;
+    EXPECT_DOUBLE_EQ(area[i].data.values[kLbQ], 10.0 + expected[i]) << i;
+  }
+}
+
 // Cancel after deleting rows of both tables leaves every record as it was.
 TEST_F(LoadDialog, CancelAfterDeletingKeepsEveryRecord) {
   area_load(Get_Lastfall(q, 0), 10.0);
