@@ -554,15 +554,15 @@ TEST_F(AnnexFactors, EveryTableTypeHasARow) {
 }
 
 // With the defaults, values checked against EN 1990 Annex A2 through the tables that read
-// them.
+// them (γ of road and foot traffic is the defaults' 1.50; serviceability γ 1.00 and 0).
 TEST_F(AnnexFactors, DefaultsAgreeWithTheEurocode) {
   Check_Cases({
       // Table A2.4(B): permanent actions γG,sup 1.35, γG,inf 1.00.
       {531, kRoad, 101, {1, 1, 1.35, 1}},
       // Table A2.4(B), note: γQ 1.45 for rail traffic; Table A2.3: ψ0 of LM71 0.80.
       {531, kRail, 123, {1, 0.8, 1.45, 0}},
-      // Table A2.1: ψ0 of the tandem system 0.75, ψ1 0.75 and ψ2 0 in the frequent
-      // combination; thermal actions ψ0 0.6, ψ1 0.6, ψ2 0.5.
+      // Table A2.1: ψ0 of the tandem system 0.75, ψ1 0.75 and ψ2 0; thermal actions ψ0 0.6,
+      // ψ1 0.6, ψ2 0.5.
       {536, kRoad, 118, {1, 0.75, 1.5, 0}},
       {92, kRoad, 118, {0.75, 0, 1, 0}},
       {94, kRoad, 110, {1, 0.6, 1, 0}},
