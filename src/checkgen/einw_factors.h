@@ -4,11 +4,14 @@
 // unfavourable, γ favourable, in the order of an ExtrRow.
 //
 // Each check type with a factor family reads one table of factor_families.h: C1 to C9 with
-// fixed numbers, B1 to B17 over the built-in bridge parameters (bruecken_param.h). Check type
-// 61 chooses B1, B2 or B3 by Bruecken_Situation, 371 to 373 choose by the check's options[0],
-// 343 and 543 set γsup of table type 121 by options[3]. Check types without a family give 1,
-// 1, 1, 0 for every table type; so do, for now, the ids whose values come from the national
-// annex's bridge rows.
+// fixed numbers, B1 to B17 over the built-in bridge parameters (bruecken_param.h), N1 to N17
+// over the active national annex's EC0 and EC2 blocks, fetched anew on every call. Check
+// types 61 and 91 choose B1 to B3 and N1 to N3 by Bruecken_Situation, 371 to 373, 571 and 572
+// choose by the check's options[0], 343 and 543 set γsup of table type 121 by options[3].
+// Check types without a family give 1, 1, 1, 0 for every table type; 571 and 572 with an
+// options[0] for which no table is listed give 0, 0, 0, 0. The annex tables give fixed values
+// for a table type outside 101 to 127: 0, 0, 1.5, 1 in N1 to N3, zeros in N5, 1, 1, 1, 1 in
+// the others.
 //
 // Every call counts the load cases of the editor's list in folders of table types 108 and
 // 122 (load cases without folder do not count). For a railway bridge with load cases of type
