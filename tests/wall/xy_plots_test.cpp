@@ -1,6 +1,7 @@
 // The wall's XY plots on a fake wall of four pieces along z = 0 … 4 whose values come from
-// closed forms: each plot writes one block through the installed formats and its curve
-// titles show the minimum and maximum.
+// closed forms: each plot writes one block through the installed formats, its curve titles
+// show the minimum and maximum, and the print list renders with the plots' titles and
+// value lines and a table after them.
 #include "wall/xy_plots.h"
 
 #include <gtest/gtest.h>
@@ -17,6 +18,7 @@
 #include "resultout/xy_plot.h"
 #include "support/file_bytes.h"
 #include "support/files.h"
+#include "support/pdf_text.h"
 #include "support/reset_all.h"
 
 namespace {
@@ -144,6 +146,42 @@ TEST_F(WallXYPlots, EachPlotWritesOneBlockWithItsExtremes) {
     Write_File_Bytes("xy_plots.oli.new", written);
     ADD_FAILURE() << "tests/fixtures/wall/xy_plots.oli differs; see xy_plots.oli.new";
   }
+}
+
+// The list of the five plots and a table after them, rendered: the PDF shows the plots'
+// titles, the object line and every curve's caption with its minimum and maximum, and the
+// table.
+TEST_F(WallXYPlots, PlotsAndATableAfterThemRender) {
+  const std::string list = dir_.file("XY_0.oli");
+  std::FILE* out = std::fopen(list.c_str(), "w");
+  ASSERT_NE(out, nullptr);
+  for (const PlotCase& p : kPlots) ASSERT_EQ(write(out, p.menu, p.row), 1);
+  std::fputs("#SHOWTABLE\n 1 0 0\n Tabelle nach den Diagrammen\n0 0 0 0\n Zeile 1 der Tabelle\n"
+             "#END_OF_TEXT\n",
+             out);
+  ASSERT_EQ(std::fclose(out), 0);
+  const PdfText pdf = Print_List_Pdf_Text(list);
+  ASSERT_TRUE(pdf.ok);
+  std::vector<std::string> expected = {"Wand W1, Länge 12.50 m",
+                                       "Verschiebung w [mm]",
+                                       "Verdrehung φ [mrad]",
+                                       "Moment M [kNm/m]",
+                                       "Erdwiderstand eph [kN/m²]",
+                                       "Vergleichsspannung σv [MN/m²]",
+                                       "Schubspannung τ [MN/m²]",
+                                       "Ausnutzung U [-]",
+                                       "Tabelle nach den Diagrammen",
+                                       "Zeile 1 der Tabelle"};
+  for (const PlotCase& p : kPlots) {
+    expected.push_back(p.title);
+    for (const std::string& e : p.extremes) {
+      expected.push_back("min = " + e.substr(0, e.find('/')));
+      expected.push_back("max = " + e.substr(e.find('/') + 1));
+    }
+  }
+  for (const std::string& e : expected)
+    EXPECT_NE(pdf.words.find(e), std::string::npos) << e << "\n" << pdf.words;
+  EXPECT_EQ(pdf.words.find("besch\xC3\xA4" "digt"), std::string::npos) << pdf.words;
 }
 
 }  // namespace
