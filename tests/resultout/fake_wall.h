@@ -22,9 +22,11 @@ class FakeWallPoint : public Point3D {
  public:
   FakeWallPoint(const FakeWallLaws* laws, float z, int label)
       : Point3D(0, z, 0), z(z), label(label), laws_(laws) {}
-  float scalarValue(std::int32_t* status, std::int32_t key, std::int32_t) const override {
-    *status = key == 2 ? 1 : 8;
-    return key == 2 ? float(label) + 0.5f : 0.0f;  // the label code plus one half
+  // Key 2: the label code plus one half; the others are the node values.
+  float scalarValue(std::int32_t* status, std::int32_t key, std::int32_t source) const override {
+    if (key != 2) return nodeScalarValue(status, key, source);
+    *status = 1;
+    return float(label) + 0.5f;
   }
   float nodeScalarValue(std::int32_t* status, std::int32_t key, std::int32_t) const override {
     const auto it = laws_->find(key);

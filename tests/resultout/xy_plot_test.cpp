@@ -8,7 +8,10 @@
 #include <vector>
 
 #include "classlib/tool_error.h"
+#include "feview/beam_table_formats.h"
+#include "feview/line_cut.h"
 #include "resultout/fake_wall.h"
+#include "resultout/library.h"
 #include "resultout/table_output.h"
 #include "resultout/view_list.h"
 #include "resultout/xy_plot.h"
@@ -230,6 +233,56 @@ TEST_F(XYPlots, MomentPlotWithFormatsMatchesTheGoldenBlock) {
   ASSERT_EQ(writeXYPlot(unnumbered.get(), &wall, &row), 1);
   EXPECT_EQ(unnumbered.text().rfind("#SHOWXYPLOT\n 1 0 0\n Momentenlinie\n0 0.00", 0), 0u)
       << unnumbered.text();
+}
+
+// A line cut as the view object: the object line of the plot's title is the cut's
+// description (the installed XY_CUT_DESC; the cut from (0, 0) to (3, 4) is 5 long).
+TEST_F(XYPlots, LineCutTitleIsTheCutDescription) {
+  ASSERT_EQ(Load_TRUV3D_Table_Formats(), 1);
+  FEViewLineCut cut(0, "", Vec3D{0, 0, 0}, Vec3D{3, 4, 0});
+  for (int i = 0; i < 4; ++i)  // the cut deletes its pieces
+    cut.addChild(new FakeWallPiece(wall.points[std::size_t(i)].get(),
+                                   wall.points[std::size_t(i) + 1].get(), float(i), float(i + 1)));
+  XYPlotCurve m = curve(11, 0);
+  XYPlotCurve* curves[] = {&m};
+  XYPlotDescriptor d;
+  d.formatName = "T_XYPLOT";
+  d.curves = curves;
+  d.curveCount = 1;
+  ViewSelectionListRow row;
+  row.data = &d;
+  for (Geometric* view : {static_cast<Geometric*>(&wall), static_cast<Geometric*>(&cut)}) {
+    MemoryFile out;
+    ASSERT_EQ(writeXYPlot(out.get(), view, &row), 1);
+    const std::vector<std::string> lines = out.lines();
+    ASSERT_GT(lines.size(), 4u);
+    EXPECT_EQ(lines[3], view == &cut
+                            ? "       0.000      0.000      3.000      4.000      5.000"
+                            : " Wand W1 12.50");
+    EXPECT_EQ(lines[5], "4 0 4");
+  }
+}
+
+// The library's reset forgets the view object of the last plot: a curve block written
+// afterwards asks nothing of it, even when it is gone.
+TEST_F(XYPlots, ResetForgetsTheLastViewObject) {
+  auto gone = std::make_unique<Wall>();
+  XYPlotCurve m = curve(11, 0x1 | 0x2 | 0x4 | 0x8, "T_XYCURVE_M");
+  XYPlotCurve* curves[] = {&m};
+  XYPlotDescriptor d;
+  d.curves = curves;
+  d.curveCount = 1;
+  ViewSelectionListRow row;
+  row.data = &d;
+  MemoryFile plot;
+  ASSERT_EQ(writeXYPlot(plot.get(), gone.get(), &row), 1);
+  EXPECT_NE(plot.text().find(" max 24.00\n"), std::string::npos);
+  gone.reset();
+  Reset_Resultout_State();
+  XYPlotCollector none;
+  MemoryFile out;
+  writeXYPlotCurveBlock(out.get(), &m, &none, 0);
+  EXPECT_EQ(out.text(), " 1 0 0\n M [kNm/m]\n0xf\n");
 }
 
 }  // namespace
