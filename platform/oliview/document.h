@@ -2,7 +2,8 @@
 //
 // A print list is read into a flat sequence of blocks in file order: paragraphs (one per
 // paragraph of a "#SHOWPARA" chain, with its format), tables and text blocks ("#SHOWTABLE",
-// "#SHOWTEXT"), figures ("#SHOWGRAFIC", "#STRIPEGRAFIC"), contents entries, page-layout
+// "#SHOWTEXT"), figures ("#SHOWGRAFIC", "#STRIPEGRAFIC"), XY plots ("#SHOWXYPLOT", see
+// docs/printlist-xy-plots.md), contents entries, page-layout
 // records (the graphics library's "#LAYOUT_" lines and the older "#SETYPOS", "#SETMARGINS",
 // "#SETFLAGS", "#NEWPAGE" blocks) and notes that the reader puts in itself: where a block
 // was cut off, where an include was refused or could not be read. Included lists are read
@@ -98,13 +99,39 @@ struct OliFigure {
   std::vector<OliStripRow> rows;
 };
 
-enum class OliBlockKind { Paragraph, Table, Figure, Contents, Layout, Note };
+// One curve of an XY plot: the title of its format (three blocks of lines), its flag word
+// and its values at the start and the end of each piece, in the plot's piece order.
+struct OliXYCurve {
+  std::vector<OliTextLine> titles[3];
+  unsigned long flags = 0;
+  std::vector<double> values;  // two per piece
+};
+
+// One entry of an XY plot: one strip with its own value range across; a group entry holds
+// several curves.
+struct OliXYEntry {
+  std::vector<OliTextLine> titles[3];
+  unsigned long style = 0;  // 0x1: the area between the curve and the zero line is filled
+  double lo = 0, hi = 0;    // the range as written (lo may lie above hi)
+  std::vector<OliXYCurve> curves;
+};
+
+struct OliXYPlot {
+  std::vector<OliTextLine> titles[3];
+  std::vector<double> stations;  // start and end station of each piece
+  double start = 0, end = 0;     // the smallest start and the largest end
+  unsigned long flags = 0;       // the plot's flag word, as written
+  std::vector<OliXYEntry> entries;
+};
+
+enum class OliBlockKind { Paragraph, Table, Figure, Contents, Layout, Note, XYPlot };
 
 struct OliBlock {
   OliBlockKind kind = OliBlockKind::Note;
   OliParagraph paragraph;
   OliTable table;
   OliFigure figure;
+  OliXYPlot plot;
   // Layout: the record's name ("YPOS", "MARGINS", "BOOKMARK", "NEWPAGE", "LIBMASK", ...),
   // its numbers and its text. Contents and notes keep their text in `text`.
   std::string what;

@@ -94,7 +94,8 @@ class Layout {
 
   void block(const OliBlock& b) {
     const bool content = b.kind == OliBlockKind::Paragraph || b.kind == OliBlockKind::Table ||
-                         b.kind == OliBlockKind::Figure || b.kind == OliBlockKind::Note;
+                         b.kind == OliBlockKind::Figure || b.kind == OliBlockKind::Note ||
+                         b.kind == OliBlockKind::XYPlot;
     if (content && keep_.active) {
       // The first block after the kept room is the heading; the one after it is what the
       // heading must not be parted from.
@@ -114,6 +115,7 @@ class Layout {
       case OliBlockKind::Contents: bookmark(0, b.text); break;
       case OliBlockKind::Layout: record(b); break;
       case OliBlockKind::Note: note(b.text); break;
+      case OliBlockKind::XYPlot: xy_plot(b.plot); break;
     }
   }
 
@@ -427,6 +429,26 @@ class Layout {
     room(h * scale);
     Oli_Layout_Figure(f, x0(), y_, scale, &measure_, &page());
     advance(h * scale);
+  }
+
+  // An XY plot: its title lines as a table's, then its entries' strips, a row of them at
+  // a time, each row kept on one page.
+  void xy_plot(const OliXYPlot& p) {
+    // The title stays with the first row of strips.
+    const double title = kPoint * 1.45 *
+                         (11.0 * static_cast<double>(p.titles[0].size()) +
+                          9.0 * static_cast<double>(p.titles[1].size() + p.titles[2].size()));
+    room(title + Oli_XY_Strips_Height(p, 0, std::min(kOliXYStripsPerRow, p.entries.size())));
+    for (const OliTextLine& l : p.titles[0]) title_line(l, 11, kOliFontBold);
+    for (const OliTextLine& l : p.titles[1]) title_line(l, 9, kOliFontBold);
+    for (const OliTextLine& l : p.titles[2]) title_line(l, 9, 0);
+    for (std::size_t first = 0; first < p.entries.size(); first += kOliXYStripsPerRow) {
+      const std::size_t count = std::min(kOliXYStripsPerRow, p.entries.size() - first);
+      room(Oli_XY_Strips_Height(p, first, count));
+      advance(Oli_Layout_XY_Strips(p, first, count, x0(), y_, column_width(), &measure_,
+                                   &page()));
+    }
+    advance(0.3);
   }
 
   // A strip: its head (the title, then the text lines run together into paragraphs that a

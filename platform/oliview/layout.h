@@ -5,7 +5,8 @@
 // the top-left corner of the page, ready for any surface. Paragraph and table texts run in
 // the text area of 17 cm; the page-layout records of the list move the writing position,
 // keep room, set margins and open bookmarks; figures keep their own window and scale,
-// reduced only when they would not fit the text area. Texts in the items are UTF-8 (the
+// reduced only when they would not fit the text area; XY plots are drawn as strips along
+// the stations (docs/printlist-xy-plots.md). Texts in the items are UTF-8 (the
 // display glyphs of code page 850).
 //
 // Text is measured through a private Cairo context per layout; the font caches are given
@@ -107,5 +108,13 @@ double Oli_Figure_Text_Height(int index);
 // per strip unit (strip_layout.cpp).
 void Oli_Layout_Strip_Row(const OliStripRow& row, double x, double y, double scale,
                           OliMeasure* m, OliPage* page);
+// XY plots (xy_plot_layout.cpp): at most this many entries' strips stand side by side.
+inline constexpr std::size_t kOliXYStripsPerRow = 6;
+// Places the strips of the entries [first, first + count) side by side, their title lines
+// from (x, y) on, within `width`; returns the height taken, which Oli_XY_Strips_Height
+// gives beforehand.
+double Oli_Layout_XY_Strips(const OliXYPlot& plot, std::size_t first, std::size_t count,
+                            double x, double y, double width, OliMeasure* m, OliPage* page);
+double Oli_XY_Strips_Height(const OliXYPlot& plot, std::size_t first, std::size_t count);
 // The figure's paper width and height (cm) as its window gives them.
 void Oli_Figure_Size(const OliFigure& figure, double* width, double* height);

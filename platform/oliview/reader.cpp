@@ -5,8 +5,8 @@
 // writer spread over lines, or wrote with or without leading blanks, reads the same. Counts
 // taken from the file are bounded. A block that ends before its end line keeps what was
 // read, is marked as cut and is followed by a note; reading goes on at the next keyword
-// line. Figures are read by figure_reader.cpp, strips by strip_reader.cpp, includes are
-// resolved by include.cpp.
+// line. Figures are read by figure_reader.cpp, strips by strip_reader.cpp, XY plots by
+// xy_plot_reader.cpp, includes are resolved by include.cpp.
 //
 // Owns no module state; one Reader object per file read.
 #include <algorithm>
@@ -31,27 +31,6 @@ std::string_view text_of(std::string_view line) {
   return (!line.empty() && line[0] == ' ') ? line.substr(1) : line;
 }
 
-// Blank-separated tokens of a line.
-std::vector<std::string_view> tokens(std::string_view line) {
-  std::vector<std::string_view> out;
-  std::size_t i = 0;
-  while (i < line.size()) {
-    while (i < line.size() && (line[i] == ' ' || line[i] == '\t')) ++i;
-    const std::size_t start = i;
-    while (i < line.size() && line[i] != ' ' && line[i] != '\t') ++i;
-    if (i > start) out.push_back(line.substr(start, i - start));
-  }
-  return out;
-}
-
-// Reads a flag word written "0x%x" (or plain decimal).
-bool to_word(std::string_view token, unsigned long* value) {
-  const std::string s(token);
-  char* end = nullptr;
-  *value = std::strtoul(s.c_str(), &end, 0);
-  return end != s.c_str() && *end == '\0';
-}
-
 }  // namespace
 
 // Numbers beyond 1e9 are not lengths or counts of any list; refusing them keeps every later
@@ -68,6 +47,26 @@ bool To_Int(std::string_view token, int* value) {
   if (!To_Number(token, &d) || d < -1e9 || d > 1e9) return false;
   *value = static_cast<int>(d);
   return *value == d;
+}
+
+// Blank-separated tokens of a line.
+std::vector<std::string_view> Line_Tokens(std::string_view line) {
+  std::vector<std::string_view> out;
+  std::size_t i = 0;
+  while (i < line.size()) {
+    while (i < line.size() && (line[i] == ' ' || line[i] == '\t')) ++i;
+    const std::size_t start = i;
+    while (i < line.size() && line[i] != ' ' && line[i] != '\t') ++i;
+    if (i > start) out.push_back(line.substr(start, i - start));
+  }
+  return out;
+}
+
+bool To_Flag_Word(std::string_view token, unsigned long* value) {
+  const std::string s(token);
+  char* end = nullptr;
+  *value = std::strtoul(s.c_str(), &end, 0);
+  return end != s.c_str() && *end == '\0';
 }
 
 std::vector<std::string_view> Split_Lines(std::string_view text) {
@@ -109,7 +108,7 @@ bool Reader::numbers_line(std::size_t count, std::vector<double>* out) {
   out->clear();
   while (out->size() < count) {
     if (at_ >= lines_.size() || is_keyword(lines_[at_])) return false;
-    for (std::string_view t : tokens(lines_[at_])) {
+    for (std::string_view t : Line_Tokens(lines_[at_])) {
       double v = 0;
       if (!To_Number(t, &v)) return false;
       if (out->size() < count) out->push_back(v);
@@ -132,7 +131,7 @@ void Reader::run() {
   while (at_ < lines_.size()) {
     const std::string_view line = lines_[at_++];
     if (!is_keyword(line)) continue;
-    const std::vector<std::string_view> t = tokens(line);
+    const std::vector<std::string_view> t = Line_Tokens(line);
     const std::string_view key = t.empty() ? line : t[0];
     if (key == "#SHOWPARA")
       read_paragraphs();
@@ -144,6 +143,8 @@ void Reader::run() {
       Read_Figure(this, OliFigure{});
     else if (key == "#STRIPEGRAFIC")
       Read_Strip(this);
+    else if (key == "#SHOWXYPLOT")
+      Read_XY_Plot(this);
     else if (key == "#CONTENTS")
       read_contents();
     else if (key == "#INCLUDE")
@@ -182,7 +183,7 @@ void Reader::read_layout_record(std::string_view line) {
         open + 1, close == std::string_view::npos ? std::string_view::npos : close - open - 1));
     line = line.substr(0, open);
   }
-  const std::vector<std::string_view> t = tokens(line);
+  const std::vector<std::string_view> t = Line_Tokens(line);
   std::vector<double> numbers;
   for (std::size_t k = 1; k < t.size(); ++k) {
     double v = 0;
@@ -193,7 +194,7 @@ void Reader::read_layout_record(std::string_view line) {
 
 // The older blocks whose value stands on the next non-empty line.
 void Reader::read_simple(const std::string& what) {
-  while (at_ < lines_.size() && tokens(lines_[at_]).empty()) ++at_;
+  while (at_ < lines_.size() && Line_Tokens(lines_[at_]).empty()) ++at_;
   if (at_ >= lines_.size() || is_keyword(lines_[at_])) return;
   const std::string_view line = lines_[at_++];
   if (what == "LIBMASK") {
@@ -201,7 +202,7 @@ void Reader::read_simple(const std::string& what) {
     return;
   }
   std::vector<double> numbers;
-  for (std::string_view t : tokens(line)) {
+  for (std::string_view t : Line_Tokens(line)) {
     double v = 0;
     if (To_Number(t, &v)) numbers.push_back(v);
   }
@@ -220,9 +221,9 @@ void Reader::read_contents() {
 // One format record of a paragraph; false when it cannot be read.
 bool Reader::format_record(OliParagraph* p) {
   if (at_ >= lines_.size()) return false;
-  std::vector<std::string_view> t = tokens(lines_[at_++]);
+  std::vector<std::string_view> t = Line_Tokens(lines_[at_++]);
   unsigned long flags = 0;
-  if (t.size() != 1 || !to_word(t[0], &flags)) return false;
+  if (t.size() != 1 || !To_Flag_Word(t[0], &flags)) return false;
   // Writer lines of unknown length cannot be skipped.
   if (flags & 0x3) return false;
   std::vector<double> v;
@@ -241,9 +242,9 @@ bool Reader::format_record(OliParagraph* p) {
   }
   if (flags & 0x40) {
     if (at_ >= lines_.size()) return false;
-    t = tokens(lines_[at_++]);
+    t = Line_Tokens(lines_[at_++]);
     unsigned long kind = 0;
-    if (t.empty() || !to_word(t[0], &kind)) return false;
+    if (t.empty() || !To_Flag_Word(t[0], &kind)) return false;
     if (kind == 2) {
       if (!numbers_line(2, &v)) return false;
       p->tabIntervalUnit = static_cast<int>(v[0]);
@@ -278,7 +279,7 @@ void Reader::read_paragraphs() {
     ++at_;
     std::vector<std::string_view> t;
     unsigned long flags = 0;
-    if (at_ >= lines_.size() || (t = tokens(lines_[at_++])).size() != 1 || !to_word(t[0], &flags))
+    if (at_ >= lines_.size() || (t = Line_Tokens(lines_[at_++])).size() != 1 || !To_Flag_Word(t[0], &flags))
       return cut(&b, "Absatz");
     std::vector<double> v;
     if (flags & 0x1000) {
@@ -311,9 +312,9 @@ void Reader::read_table() {
   // The column line: h u a b n, optionally followed by l3 … l7, the line counts of the two
   // foot blocks and a trailer. Writers put it on one line, the table-format writer puts
   // "h u" on a line of its own: the numbers are taken as tokens across those lines.
-  std::vector<std::string_view> column = tokens(lines_[at_++]);
+  std::vector<std::string_view> column = Line_Tokens(lines_[at_++]);
   while (column.size() < 4 && at_ < lines_.size() && !is_keyword(lines_[at_])) {
-    const std::vector<std::string_view> more = tokens(lines_[at_++]);
+    const std::vector<std::string_view> more = Line_Tokens(lines_[at_++]);
     column.insert(column.end(), more.begin(), more.end());
   }
   int head[13] = {0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0};

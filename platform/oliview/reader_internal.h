@@ -17,6 +17,10 @@ namespace oliview_detail {
 bool To_Number(std::string_view token, double* value);
 bool To_Int(std::string_view token, int* value);
 std::vector<std::string_view> Split_Lines(std::string_view text);
+// Blank-separated tokens of a line.
+std::vector<std::string_view> Line_Tokens(std::string_view line);
+// Reads a flag word written "0x%x" (or plain decimal).
+bool To_Flag_Word(std::string_view token, unsigned long* value);
 
 class Reader {
  public:
@@ -60,6 +64,8 @@ void Read_Figure(Reader* reader, OliFigure head);
 bool Read_Figure_Commands(Reader* reader, std::vector<OliFigureCommand>* out);
 // Reads a "#STRIPEGRAFIC" block whose keyword line was just read (strip_reader.cpp).
 void Read_Strip(Reader* reader);
+// Reads a "#SHOWXYPLOT" block whose keyword line was just read (xy_plot_reader.cpp).
+void Read_XY_Plot(Reader* reader);
 // Reads the file into `doc` (a note when it cannot be read).
 void Read_List_File(const std::string& path, const OliReadOptions& options,
                     std::vector<std::string>* chain, OliDocument* doc);

@@ -11,6 +11,7 @@
 #include "resultout/print_control.h"
 #include "resultout/print_hooks.h"
 #include "resultout/view_tree.h"
+#include "resultout/xy_plot.h"
 
 namespace {
 
@@ -42,5 +43,6 @@ void Reset_Resultout_State() {
   Reset_Print_Control();
   Reset_View_Trees();
   Reset_Result_Print_Hooks();
+  Reset_XY_Plot_State();
   control_loaded = false;
 }

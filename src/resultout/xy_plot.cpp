@@ -204,7 +204,8 @@ void writeXYPlotCurveBlock(std::FILE* file, const XYPlotCurve* curve,
       has[i] = locator(format, i, 2, i, &b[i], &l[i]);
       if (has[i]) format->clearLine(b[i], l[i]);
     }
-    const std::uint32_t f = curve->flags;
+    // Without a view object (none written yet, or forgotten) the value lines stay empty.
+    const std::uint32_t f = current_view != nullptr ? curve->flags : 0;
     if (f & (kXYCurveFillMin | kXYCurveFillMax)) {
       std::int32_t status = 0;
       const Interval1D r = current_view->valueRange(&status, curve->valueId, 0);
@@ -321,6 +322,8 @@ int writeXYPlotTitled(std::FILE* file, Geometric* view, const ViewSelectionListR
   }
   return 1;
 }
+
+void Reset_XY_Plot_State() { current_view = nullptr; }
 
 int writeXYPlot(std::FILE* file, Geometric* view, const ViewSelectionListRow* resultRow) {
   return writeXYPlotTitled(file, view, resultRow, nullptr);

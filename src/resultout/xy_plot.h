@@ -3,8 +3,8 @@
 // its ends), and per curve its value range, a style code and the values at the ends of every
 // piece. The block ends before the next keyword line (no "#END_OF_TEXT").
 //
-// Module state (xy_plot.cpp): the view object being written, kept after the call; the
-// writer is not re-entrant.
+// Module state (xy_plot.cpp): the view object being written, kept after the call until the
+// library's reset; the writer is not re-entrant.
 #pragma once
 
 #include <cstdint>
@@ -53,8 +53,11 @@ int writeXYPlotTitled(std::FILE* file, Geometric* view, const ViewSelectionListR
                       const XYPlotHeader* header);
 int writeXYPlot(std::FILE* file, Geometric* view, const ViewSelectionListRow* resultRow);
 // One curve block: the curve format's title with its minimum, maximum, mean and integral
-// lines, the flags, and the curve's values at both ends of every collected segment.
+// lines (taken from the remembered view object; left empty without one), the flags, and the
+// curve's values at both ends of every collected segment.
 void writeXYPlotCurveBlock(std::FILE* file, const XYPlotCurve* curve,
                            const XYPlotCollector* collector, int segmentCount);
 // The visiting callback of the collection: takes line segments; always continues.
 bool collectXYPlotSegment(Geometric* object, void* collector);
+// Forgets the remembered view object (the library's reset).
+void Reset_XY_Plot_State();

@@ -4,9 +4,12 @@
 #include <gtest/gtest.h>
 
 #include <cstdio>
+#include <cstring>
+#include <iterator>
 #include <string>
 #include <vector>
 
+#include "base/checked_format.h"
 #include "feview/beam_table_formats.h"
 #include "feview/table_format.h"
 #include "platform/oliview/viewer.h"
@@ -126,6 +129,61 @@ TEST_F(InstalledFormats, EveryResultRowFindsAFormatThatTakesItsValues) {
   EXPECT_TRUE(desc->writeRow(2, sink, "a", "b", 0.0, 0.0, 1.0, 1.0, 1.4));
   EXPECT_TRUE(desc->writeRow(3, sink, "a", "b", "c", "d", 0.0, 0.0, 1.0, 1.0, 1.4));
   std::fclose(sink);
+}
+
+// The XY plots' formats: a plot format names its plot in title block 0 and has the object
+// line (type name, label, length) and the result-set line hidden until the writer fills
+// them; a curve format names its quantity with the unit and has the minimum, maximum, mean
+// and integral lines hidden, each taking one value. Names as the beam view's XY rows look
+// them up.
+TEST_F(InstalledFormats, EveryXYPlotFormatTakesTheWritersValues) {
+  const char* const plots[] = {
+      "XY_BEAM_UALL",   "XY_BEAM_STAHL_RESULT", "XY_BEAM_XEA",     "XY_BEAM_XBett",
+      "XY_BEAM_XSchni", "XY_BEAM_XgSchni",      "XY_BEAM_XDeform", "XY_BEAM_XgDeform",
+      "XY_BEAM_EA",     "XY_BEAM_Bett",         "XY_BEAM_Schni",   "XY_BEAM_gSchni",
+      "XY_BEAM_Deform", "XY_BEAM_gDeform"};
+  const char* const curves[] = {
+      "U",    "BT",   "BT_0", "BT00", "USP",  "SX",   "SV",   "TAU",  "SUO",  "MAX", "MIN",
+      "XeQZ", "XeQX", "XbQZ", "XbQX", "XMY",  "XQZ",  "XQX",  "XgMX", "XgQZ", "XgQY",
+      "XVY",  "XUZ",  "XUX",  "XgVX", "XgUY", "eQZ",  "eQX",  "bQZ",  "bQX",  "MY",
+      "QZ",   "QX",   "gMX",  "gQZ",  "gQY",  "VY",   "UZ",   "UX",   "gVX",  "gUY"};
+  EXPECT_EQ(std::size(plots) + std::size(curves), 55u);
+  // The variable line of locator `index` at its default place: hidden, and formatted with
+  // exactly `args` into a visible line.
+  auto variable = [](TableFormat* f, int index, int block, int line,
+                     std::vector<FormatArg> args) {
+    int b = block, l = line;
+    ASSERT_TRUE(TableFormat::locate(f, index, &b, &l)) << "locator " << index;
+    EXPECT_EQ(b * 10 + l, block * 10 + line) << "locator " << index;
+    EXPECT_FALSE(f->titleLines[b][l].visible()) << "locator " << index;
+    int count = 0;
+    ASSERT_NE(f->titleLines[b][l].format, nullptr);
+    EXPECT_TRUE(Check_Print_Format(f->titleLines[b][l].format, &count));
+    EXPECT_EQ(count, static_cast<int>(args.size())) << "locator " << index;
+    EXPECT_TRUE(f->formatLineArgs(b, l, args.data(), static_cast<int>(args.size())));
+    EXPECT_TRUE(f->titleLines[b][l].visible());
+    EXPECT_TRUE(f->clearLine(b, l));
+  };
+  for (const char* name : plots) {
+    SCOPED_TRACE(name);
+    TableFormat* f = TableFormat::findTableFormat(name);
+    ASSERT_NE(f, nullptr);
+    ASSERT_EQ(f->titleCount[0], 1);
+    EXPECT_TRUE(f->titleLines[0][0].visible());
+    EXPECT_GT(std::strlen(f->titleLines[0][0].text), 5u);
+    variable(f, 0, 1, 0, {FormatArg("Stab"), FormatArg("1"), FormatArg(10.0)});
+    variable(f, 1, 2, 0, {FormatArg("Lastfall"), FormatArg("LF 1")});
+  }
+  for (const char* key : curves) {
+    const std::string name = std::string("XY_BEAM_FRM_") + key;
+    SCOPED_TRACE(name);
+    TableFormat* f = TableFormat::findTableFormat(name.c_str());
+    ASSERT_NE(f, nullptr);
+    ASSERT_EQ(f->titleCount[0], 1);
+    EXPECT_TRUE(f->titleLines[0][0].visible());
+    EXPECT_NE(std::strchr(f->titleLines[0][0].text, '['), nullptr);  // with its unit
+    for (int locator = 0; locator < 4; ++locator) variable(f, locator, 2, locator, {FormatArg(-1.25)});
+  }
 }
 
 // A producer's line table of 40 rows and a support table, read back and rendered.

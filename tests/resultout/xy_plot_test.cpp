@@ -3,18 +3,15 @@
 // xy_plots.def).
 #include <gtest/gtest.h>
 
-#include <cmath>
 #include <cstdint>
-#include <functional>
-#include <map>
-#include <memory>
 #include <string>
 #include <vector>
 
 #include "classlib/tool_error.h"
-#include "geometry/curve_segment.h"
-#include "geometry/geo_group.h"
-#include "geometry/point.h"
+#include "feview/beam_table_formats.h"
+#include "feview/line_cut.h"
+#include "resultout/fake_wall.h"
+#include "resultout/library.h"
 #include "resultout/table_output.h"
 #include "resultout/view_list.h"
 #include "resultout/xy_plot.h"
@@ -22,89 +19,21 @@
 
 namespace {
 
-using Law = std::function<float(float z)>;
-
 // The closed forms per value id; ids without one have no values (status 8).
-const std::map<std::int32_t, Law>& laws() {
-  static const std::map<std::int32_t, Law> m = {
-      {11, [](float z) { return z * (10 - z); }},  // M(z) = z (10 - z): 0, 9, 16, 21, 24
-      {12, [](float z) { return 2 + 0.75f * z; }},  // 2 … 5
-      {13, [](float z) { return z - 3; }},          // -3 … 1
-      {15, [](float z) { return 10 + 0.5f * z; }},  // 10 … 12
-      {16, [](float z) { return -1 + 0.25f * z; }}, // -1 … 0
-  };
-  return m;
-}
-
-class WallPoint : public Point3D {
- public:
-  WallPoint(float z, int label) : Point3D(0, z, 0), z(z), label(label) {}
-  float scalarValue(std::int32_t* status, std::int32_t key, std::int32_t) const override {
-    *status = key == 2 ? 1 : 8;
-    return key == 2 ? float(label) + 0.5f : 0.0f;  // the label code plus one half
-  }
-  float nodeScalarValue(std::int32_t* status, std::int32_t key, std::int32_t) const override {
-    const auto it = laws().find(key);
-    *status = it != laws().end() ? 1 : 8;
-    return it != laws().end() ? it->second(z) : 0.0f;
-  }
-  float z;
-  int label;
+const FakeWallLaws kLaws = {
+    {11, [](float z) { return z * (10 - z); }},  // M(z) = z (10 - z): 0, 9, 16, 21, 24
+    {12, [](float z) { return 2 + 0.75f * z; }},  // 2 … 5
+    {13, [](float z) { return z - 3; }},          // -3 … 1
+    {15, [](float z) { return 10 + 0.5f * z; }},  // 10 … 12
+    {16, [](float z) { return -1 + 0.25f * z; }}, // -1 … 0
 };
 
-// A piece of the wall with the stations of its ends.
-class WallPiece : public LineSegment {
- public:
-  WallPiece(Point* a, Point* b, float s0, float s1) : LineSegment(a, b), s0(s0), s1(s1) {}
-  float startParam() const override { return s0; }
-  float endParam() const override { return s1; }
-  float s0, s1;
-};
+using WallPoint = FakeWallPoint;
 
-// The wall: its value ranges and integrals are those of the points (trapezoids).
-class Wall : public GeoGroup {
+// The wall of four pieces (or as many as asked) with the closed forms above.
+class Wall : public FakeWall {
  public:
-  explicit Wall(int pieces = 4) {
-    for (int i = 0; i <= pieces; ++i)
-      points.push_back(std::make_unique<WallPoint>(float(i), i == 0 ? 65 : i == pieces ? 66 : 0));
-    for (int i = 0; i < pieces; ++i) {
-      segments.push_back(std::make_unique<WallPiece>(points[std::size_t(i)].get(),
-                                                     points[std::size_t(i) + 1].get(), float(i),
-                                                     float(i + 1)));
-      addChild(segments.back().get());
-    }
-  }
-  int number() const override { return num; }
-  const char* typeName() const override { return "Wand"; }
-  const char* label() const override { return "W1"; }
-  float scalarValue(std::int32_t* status, std::int32_t key, std::int32_t) const override {
-    *status = 1;
-    return key == 1 ? 12.5f : 0.0f;
-  }
-  Interval1D valueRange(std::int32_t* status, std::int32_t key, std::int32_t) const override {
-    Interval1D r;
-    const auto it = laws().find(key);
-    *status = it != laws().end() && !points.empty() ? 1 : 8;
-    if (*status != 1) return r;
-    r.min = r.max = it->second(points[0]->z);
-    for (const auto& p : points) {
-      r.min = std::min(r.min, it->second(p->z));
-      r.max = std::max(r.max, it->second(p->z));
-    }
-    r.empty = 0;
-    return r;
-  }
-  ValueIntegral integrate(std::int32_t key, std::int32_t) const override {
-    const auto it = laws().find(key);
-    if (it == laws().end()) return {8, 0, 0};
-    float sum = 0;
-    for (std::size_t i = 0; i + 1 < points.size(); ++i)
-      sum += (it->second(points[i]->z) + it->second(points[i + 1]->z)) / 2;
-    return {1, sum, float(points.size() - 1)};
-  }
-  std::vector<std::unique_ptr<WallPoint>> points;
-  std::vector<std::unique_ptr<WallPiece>> segments;
-  int num = 1;
+  explicit Wall(int pieces = 4) : FakeWall(&kLaws, pieces) {}
 };
 
 XYPlotCurve curve(std::int32_t id, std::uint32_t flags, const char* format = nullptr) {
@@ -255,7 +184,7 @@ TEST_F(XYPlots, NothingToDrawAlong) {
   MemoryFile out;
   EXPECT_EQ(writeXYPlot(nullptr, &wall, &row), 0);
   EXPECT_EQ(writeXYPlot(out.get(), nullptr, &row), 0);
-  WallPoint lone(0, 0);  // no group
+  WallPoint lone(&kLaws, 0, 0);  // no group
   EXPECT_EQ(writeXYPlot(out.get(), &lone, &row), 1);
   EXPECT_EQ(out.text(), "");
 
@@ -304,6 +233,56 @@ TEST_F(XYPlots, MomentPlotWithFormatsMatchesTheGoldenBlock) {
   ASSERT_EQ(writeXYPlot(unnumbered.get(), &wall, &row), 1);
   EXPECT_EQ(unnumbered.text().rfind("#SHOWXYPLOT\n 1 0 0\n Momentenlinie\n0 0.00", 0), 0u)
       << unnumbered.text();
+}
+
+// A line cut as the view object: the object line of the plot's title is the cut's
+// description (the installed XY_CUT_DESC; the cut from (0, 0) to (3, 4) is 5 long).
+TEST_F(XYPlots, LineCutTitleIsTheCutDescription) {
+  ASSERT_EQ(Load_TRUV3D_Table_Formats(), 1);
+  FEViewLineCut cut(0, "", Vec3D{0, 0, 0}, Vec3D{3, 4, 0});
+  for (int i = 0; i < 4; ++i)  // the cut deletes its pieces
+    cut.addChild(new FakeWallPiece(wall.points[std::size_t(i)].get(),
+                                   wall.points[std::size_t(i) + 1].get(), float(i), float(i + 1)));
+  XYPlotCurve m = curve(11, 0);
+  XYPlotCurve* curves[] = {&m};
+  XYPlotDescriptor d;
+  d.formatName = "T_XYPLOT";
+  d.curves = curves;
+  d.curveCount = 1;
+  ViewSelectionListRow row;
+  row.data = &d;
+  for (Geometric* view : {static_cast<Geometric*>(&wall), static_cast<Geometric*>(&cut)}) {
+    MemoryFile out;
+    ASSERT_EQ(writeXYPlot(out.get(), view, &row), 1);
+    const std::vector<std::string> lines = out.lines();
+    ASSERT_GT(lines.size(), 4u);
+    EXPECT_EQ(lines[3], view == &cut
+                            ? "       0.000      0.000      3.000      4.000      5.000"
+                            : " Wand W1 12.50");
+    EXPECT_EQ(lines[5], "4 0 4");
+  }
+}
+
+// The library's reset forgets the view object of the last plot: a curve block written
+// afterwards asks nothing of it, even when it is gone.
+TEST_F(XYPlots, ResetForgetsTheLastViewObject) {
+  auto gone = std::make_unique<Wall>();
+  XYPlotCurve m = curve(11, 0x1 | 0x2 | 0x4 | 0x8, "T_XYCURVE_M");
+  XYPlotCurve* curves[] = {&m};
+  XYPlotDescriptor d;
+  d.curves = curves;
+  d.curveCount = 1;
+  ViewSelectionListRow row;
+  row.data = &d;
+  MemoryFile plot;
+  ASSERT_EQ(writeXYPlot(plot.get(), gone.get(), &row), 1);
+  EXPECT_NE(plot.text().find(" max 24.00\n"), std::string::npos);
+  gone.reset();
+  Reset_Resultout_State();
+  XYPlotCollector none;
+  MemoryFile out;
+  writeXYPlotCurveBlock(out.get(), &m, &none, 0);
+  EXPECT_EQ(out.text(), " 1 0 0\n M [kNm/m]\n0xf\n");
 }
 
 }  // namespace
