@@ -60,6 +60,11 @@ int TableProps::setSettings(const TableSettings* record) {
   options = record->optionsAndValueKind / 16;
   valueKind = static_cast<int>(record->optionsAndValueKind & 0xF);
   valuePart = valueKind == 1 ? subPart : part;
+  if (valuePart && selectionList) {
+    clearNew();
+    recompute();
+    zeroSpacingRule();
+  }
   return 1;
 }
 

@@ -8,6 +8,12 @@
 // never stored (kTableFlagsNotStored). Two records are "equal" when their 56
 // bytes are.
 //
+// Updating ties the properties to a part of a result view: the value range and the
+// automatic grid spacing follow the values of `valuePart` (the sub-part or the part, by
+// valueKind) unless flags 0x4 and 0x2 fix them, and every update ends with the
+// zero-spacing rule (a spacing of 0 becomes 1, except spacingY of line tables, which is
+// their absolute deviation and may stay 0).
+//
 // Module state (table_props.cpp): four process-wide default records, zeros with
 // the empty flag until the first operation of a properties kind builds them
 // (once per run).
@@ -18,9 +24,60 @@
 #include <string>
 
 #include "geometry/boxes.h"
+#include "resultout/result_tables.h"
 
 class GeoGroup;
+class Geometric;
 struct PropsOps;
+struct ViewSelectionList;
+struct ViewSelectionListRow;
+struct ViewTree;
+
+// Value sources of the tables. The grid getters are handed on to the grid writers, which
+// give them their meaning.
+using TableGridGetter = Geometric* (*)(Geometric* element, float x, float y);
+using TableGridRangeGetter = int (*)(Geometric* element, void* raster);
+// Which elements count for the value range (and, for parts tables, which are listed).
+using TableElementFilter = bool (*)(Geometric* element, void* data);
+// The value box of an element for the value range.
+using TableElementRange = void (*)(Box3D* out, Geometric* element, void* data);
+
+// Points of 2-D and 3-D area vertices; none for every other object.
+Point* Standard_Node_Getter(Geometric* object);
+
+// What a result row of a selection list carries: the request that the view answers with
+// the result's key list, the base name of its table format and the flags of the entry.
+inline constexpr int32_t kEntryPairedColumns = 0x20;  // count / 2 columns, ids paired
+inline constexpr int32_t kEntryOwnElementFn = 0x80;   // parts tables take entryElementFn
+struct ResultTableEntry {
+  int32_t reserved;
+  int32_t requestCode;
+  const char* formatName;
+  int32_t entryFlags;
+  ElementFilter entryElementFn;
+};
+
+// The tree view made from the selection list; a copy starts without one, and an
+// assignment drops the target's own.
+class OwnedViewTree {
+ public:
+  OwnedViewTree() = default;
+  OwnedViewTree(const OwnedViewTree&) {}
+  OwnedViewTree& operator=(const OwnedViewTree&) {
+    reset();
+    return *this;
+  }
+  ~OwnedViewTree() { reset(); }
+  ViewTree* get() const { return tree_; }
+  void set(ViewTree* tree) {
+    reset();
+    tree_ = tree;
+  }
+  void reset();
+
+ private:
+  ViewTree* tree_ = nullptr;
+};
 
 // Flag bits of TableProps::flags.
 inline constexpr uint32_t kTableNew = 0x1;           // not updated since it was made
@@ -72,7 +129,31 @@ class TableProps {
   int getSettings(TableSettings* record) const;
   // Takes the record; the properties keep their own bits of
   // kTableFlagsNotStored.
+  // Recomputes when a part and a selection list are set.
   int setSettings(const TableSettings* record);
+
+  // A null getter installs the standard node getter; the others are taken as given.
+  void setValueCallbacks(NodeGetter node, TableGridGetter grid, TableGridRangeGetter gridRange,
+                         TableElementFilter filter, TableElementRange elementRange_,
+                         void* writerArg_, void* callbackData_);
+  // Called by the result-table window after its properties sheet returned OK.
+  void edited() {}
+  // The tree of the selection list, made on first use; null without a list.
+  ViewTree* selectionTree();
+  // elementRange's box of the element when set, else the element's bounding box.
+  void elementBox(Box3D* out, Geometric* element) const;
+
+  // Ties the properties to part (and subPart, the part itself for null) and recomputes.
+  // A null part raises the class library's null-pointer error; when its handler returns,
+  // the properties have no part and keep their values.
+  void update(GeoGroup* part_, GeoGroup* subPart_ = nullptr);
+  void updateWithList(GeoGroup* part_, ViewSelectionList* list, GeoGroup* subPart_);
+  void setSelectionList(ViewSelectionList* list);
+  // Nothing without a value part or a list; otherwise clears the new flag when forced or
+  // set, and recomputes. The flags.
+  uint32_t refresh(bool force);
+  // Recomputes for the current value part; the new flag stays.
+  void recalculate();
 
   Box2D range;
   float spacingX = 1.0f, spacingY = 1.0f, originX = 0.0f, originY = 0.0f;
@@ -84,9 +165,22 @@ class TableProps {
   GeoGroup* valuePart = nullptr;  // subPart when valueKind is 1, else part
   GeoGroup* part = nullptr;
   GeoGroup* subPart = nullptr;
+  ViewSelectionList* selectionList = nullptr;
+  NodeGetter nodeGetter = Standard_Node_Getter;
+  TableGridGetter gridGetter = nullptr;
+  TableGridRangeGetter gridRangeGetter = nullptr;
+  TableElementFilter elementFilter = nullptr;
+  TableElementRange elementRange = nullptr;
+  void* writerArg = nullptr;
+  void* callbackData = nullptr;
 
  private:
+  void recompute();
+  void zeroSpacingRule();
+  void takeList(ViewSelectionList* list);
+
   std::string name_;
+  OwnedViewTree tree_;
 };
 
 // The properties kinds 1 (table properties) and 2 (line-table properties);
