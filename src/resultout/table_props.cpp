@@ -242,3 +242,5 @@ struct KindOps {
 
 const PropsOps* Table_Props_Ops() { return &KindOps<0>::ops; }
 const PropsOps* Line_Table_Props_Ops() { return &KindOps<1>::ops; }
+const PropsOps* Variant_Table_Props_Ops() { return &KindOps<2>::ops; }
+const PropsOps* Parts_Table_Props_Ops() { return &KindOps<3>::ops; }

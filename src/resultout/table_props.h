@@ -28,6 +28,7 @@
 
 class GeoGroup;
 class Geometric;
+struct OLITable;
 struct PropsOps;
 struct ViewSelectionList;
 struct ViewSelectionListRow;
@@ -155,6 +156,23 @@ class TableProps {
   // Recomputes for the current value part; the new flag stays.
   void recalculate();
 
+  // Stores the settings record under the name in the key file (an existing record is kept
+  // as a backup until the new one is written) and takes the name. 0, or -1 after a failure
+  // (told to the user; the old record stays).
+  int saveToKeyFile(int keyFile, int recordType, const char* name);
+
+  // The table of the result row (the list's current row for none when a list is set) into
+  // the print-list file, by table kind. 1 when written or when no key of the result has
+  // values; 0 when the file, row, entry, key list, value part, format name or writer is
+  // missing or the writer failed.
+  int writeLineTable(std::FILE* file, ViewSelectionListRow* row);
+  // The same table read back from the component file "TAB.TMP" (removed again) as a table
+  // to show; null when it could not be written or read.
+  OLITable* showLineTable(ViewSelectionListRow* row);
+  // How many keys of the row's result the group (valuePart for null) has values for; the
+  // key list is asked of the group (part for null).
+  int countAvailableComponents(ViewSelectionListRow* row, GeoGroup* group);
+
   Box2D range;
   float spacingX = 1.0f, spacingY = 1.0f, originX = 0.0f, originY = 0.0f;
   uint32_t flags = 0;
@@ -187,3 +205,7 @@ class TableProps {
 // their records are TableSettings, the default record shared until a change.
 const PropsOps* Table_Props_Ops();
 const PropsOps* Line_Table_Props_Ops();
+// The operations of the further variants (flags 0x10 and 0x40), which no kind number
+// selects; they have no sheet.
+const PropsOps* Variant_Table_Props_Ops();
+const PropsOps* Parts_Table_Props_Ops();
