@@ -10,6 +10,7 @@
 #include "resultout/output_selection.h"
 #include "resultout/print_control.h"
 #include "resultout/print_hooks.h"
+#include "resultout/table_props.h"
 #include "resultout/view_tree.h"
 
 namespace {
@@ -42,5 +43,6 @@ void Reset_Resultout_State() {
   Reset_Print_Control();
   Reset_View_Trees();
   Reset_Result_Print_Hooks();
+  Reset_Table_Sheets();
   control_loaded = false;
 }

@@ -235,7 +235,10 @@ struct KindOps {
   static void reset(void* p) {
     if (p && p != &def()) *static_cast<TableSettings*>(p) = def();
   }
-  static constexpr PropsOps ops = {defaults, release, read, write, copy, reset, nullptr};
+  static void* edit(void* p) { return Edit_Table_Settings(p, &def(), kDefaultFlags[Which]); }
+  // Only the table and line-table properties have a sheet.
+  static constexpr PropsOps ops = {defaults, release, read, write, copy, reset,
+                                   Which <= 1 ? edit : nullptr};
 };
 
 }  // namespace

@@ -156,6 +156,11 @@ class TableProps {
   // Recomputes for the current value part; the new flag stays.
   void recalculate();
 
+  // The property sheet: "Linientabelleneigenschaften" for line tables, else
+  // "Tabelleneigenschaften". 1 after OK with the edited values; 0 after cancel with the
+  // values from before the sheet.
+  int editSheet();
+
   // Stores the settings record under the name in the key file (an existing record is kept
   // as a backup until the new one is written) and takes the name. 0, or -1 after a failure
   // (told to the user; the old record stays).
@@ -209,3 +214,10 @@ const PropsOps* Line_Table_Props_Ops();
 // selects; they have no sheet.
 const PropsOps* Variant_Table_Props_Ops();
 const PropsOps* Parts_Table_Props_Ops();
+
+// The edit operation of kinds 1 and 2: the sheet of properties made with `flags` on the
+// record; after OK the record with the new settings (a new one for the kind's shared
+// record), null after cancel, for a null record or when no record can be made.
+void* Edit_Table_Settings(void* record, void* shared, uint32_t flags);
+// The sheets' remembered places and read buffer back to a fresh process (tests).
+void Reset_Table_Sheets();
