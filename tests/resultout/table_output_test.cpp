@@ -92,7 +92,8 @@ class TableOutput : public ::testing::Test {
     ASSERT_NE(view, nullptr);
     view->setServiceCallback(service);
     list.init("Ergebnisse", nullptr, 5, 0, 0);
-    deform_row = ViewSelectionListRow::init(&list, nullptr, "Verformungen", 1, 1, 0, &deform_entry, -1);
+    deform_row =
+        ViewSelectionListRow::init(&list, nullptr, "Verformungen", 1, 1, 0, &deform_entry, -1);
     reaction_row =
         ViewSelectionListRow::init(&list, nullptr, "Lagerreaktionen", 2, 1, 0, &reaction_entry, -1);
   }

@@ -166,6 +166,21 @@ TEST_F(TableSheets, LineSheetWritesTheSwitchesAtOkOnly) {
   EXPECT_EQ(bytes_of(p), before);
 }
 
+// A sheet dragged by the user opens the next time where it was left.
+TEST_F(TableSheets, SheetOpensWhereTheUserLeftIt) {
+  TableProps p("", 0x8, 0, 0);
+  const auto title = [](int x, int y) {
+    return std::to_string(kLineX + x) + " " + std::to_string(kLineY + y);
+  };
+  queue({"press " + title(100, 8), "move " + title(140, 28), "release " + title(140, 28),
+         "button 2"});
+  EXPECT_EQ(p.editSheet(), 0);
+  // "Randwerte" at (33, 70) of the sheet, now 40 to the right and 20 down.
+  queue({at("click", kLineX + 40, kLineY + 20, Spot{35, 72}), "button 4"});
+  ASSERT_EQ(p.editSheet(), 1);
+  EXPECT_EQ(p.options, 0x106u);
+}
+
 TEST_F(TableSheets, CancelAfterALoadRestoresTheSettingsAndTheName) {
   const int keyFile = Open_Desk_Key_File();
   ASSERT_GE(keyFile, 0);
