@@ -19,12 +19,7 @@ Point* Standard_Node_Getter(Geometric* object) {
   return nullptr;
 }
 
-void OwnedViewTree::reset() {
-  if (!tree_) return;
-  tree_->destroy();
-  delete tree_;
-  tree_ = nullptr;
-}
+void OwnedViewTree::reset() { Delete_Selection_List_Tree(tree_); }
 
 namespace {
 

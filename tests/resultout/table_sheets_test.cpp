@@ -75,6 +75,8 @@ class TableSheets : public ::testing::Test {
     Winlib_Reset();
     Reset_All_State();
     ASSERT_EQ(Init_Grafik_Mode(), 0);
+    part.addChild(&a);
+    part.addChild(&b);
     seen.clear();
     watched = nullptr;
   }
@@ -110,6 +112,9 @@ class TableSheets : public ::testing::Test {
   }
 
   TempDir dram{"tarno-sheets"};
+  // A part whose values lie from 0 to 10 in x: range (-0.01, -0.01, 10.01, 0.01), spacing 0.5.
+  Point2D a{0, 0}, b{10, 0};
+  GeoGroup part;
 };
 
 TEST_F(TableSheets, LineSheetFieldsFollowIntermediateValuesAndTheirMode) {
@@ -242,10 +247,6 @@ TEST_F(TableSheets, FixingTheRangeKeepsItAndANewMinimumIsNormalised) {
   const std::vector<std::pair<std::string, Spot>> spots = {{"x min", kRangeX0},
                                                            {"x max", kRangeX1}};
   watch(spots, kTableX, kTableY);
-  Point2D a(0, 0), b(10, 0);
-  GeoGroup part;
-  part.addChild(&a);
-  part.addChild(&b);
   TableProps p("", 0x1, 0, 0);
   p.update(&part);
   queue({at("click", kTableX, kTableY, kAutoRange), at("click", kTableX, kTableY, kRangeX0),
@@ -262,10 +263,6 @@ TEST_F(TableSheets, FixingTheRangeKeepsItAndANewMinimumIsNormalised) {
 }
 
 TEST_F(TableSheets, GridSpacingOfZeroIsRefused) {
-  Point2D a(0, 0), b(10, 0);
-  GeoGroup part;
-  part.addChild(&a);
-  part.addChild(&b);
   TableProps p("", 0x1, 1, 0);
   p.update(&part);
   ASSERT_FLOAT_EQ(p.spacingX, 0.5f);
