@@ -14,9 +14,14 @@
 // zero-spacing rule (a spacing of 0 becomes 1, except spacingY of line tables, which is
 // their absolute deviation and may stay 0).
 //
-// Module state (table_props.cpp): four process-wide default records, zeros with
-// the empty flag until the first operation of a properties kind builds them
-// (once per run).
+// Files: table_props.cpp (fields, settings record, text form, kind operations),
+// table_update.cpp (updates and callbacks), table_output.cpp (the tables of a result
+// row), table_key_file.cpp (saving by name), table_sheets.cpp (the two sheets).
+//
+// Module state: four process-wide default records (table_props.cpp), zeros with the
+// empty flag until the first operation of a properties kind builds them (once per run);
+// the element filter of the parts table being written (table_output.cpp); the sheets'
+// remembered centres and key-file read buffer (table_sheets.cpp, Reset_Table_Sheets).
 #pragma once
 
 #include <cstdint>
