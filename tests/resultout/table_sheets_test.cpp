@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 #include <stdlib.h>
 
+#include <cmath>
 #include <cstdlib>
 #include <cstring>
 #include <map>
@@ -227,6 +228,37 @@ TEST_F(TableSheets, SavingAndLoadingAMissingName) {
   TableSettings saved;
   ASSERT_EQ(ZEPKeyFileRead(keyFile, &saved, sizeof saved), 56);
   EXPECT_EQ(saved.spacingX, 2.5f);
+}
+
+// Records that no sheet could have made are refused like missing ones.
+TEST_F(TableSheets, DamagedRecordIsNotLoaded) {
+  const int keyFile = Open_Desk_Key_File();
+  ASSERT_GE(keyFile, 0);
+  TableSettings good;
+  TableProps("", 0x1, 0, 0).getSettings(&good);
+  TableSettings kind = good, nan = good, value = good, shortened = good;
+  kind.tableKind = 9;
+  nan.spacingX = std::nanf("");
+  value.optionsAndValueKind = 2;
+  const struct {
+    const char* name;
+    const TableSettings* record;
+    int size;
+  } damaged[] = {{"Art", &kind, 56}, {"NaN", &nan, 56}, {"Wert", &value, 56},
+                 {"kurz", &shortened, 40}};
+  for (const auto& d : damaged) {
+    ASSERT_EQ(ZEPKeyFileNew(keyFile, 1002, d.name), 0);
+    ASSERT_EQ(ZEPKeyFileWrite(keyFile, d.record, d.size), d.size);
+  }
+  TableProps p("", 0x1, 0, 0);
+  const std::string before = bytes_of(p);
+  for (const auto& d : damaged) {
+    SCOPED_TRACE(d.name);
+    queue({"button 3", std::string("type ") + d.name, "button 2", "button 4"});
+    EXPECT_EQ(p.editSheet(), 1);
+    EXPECT_EQ(bytes_of(p), before);
+  }
+  EXPECT_EQ(Winlib_Boxes().size(), 4u);
 }
 
 TEST_F(TableSheets, PartsVariantOffersPartsButLetsNeitherListNorRangeChange) {
