@@ -787,6 +787,22 @@ TEST_F(StageCalcTest, FootSearchOnACutBeamAnalysis) {
   EXPECT_TRUE(Foot()) << last_box();
 }
 
+// A foot group without collectives (its generation cut at the limit) gives no depth: every
+// foot search stops with its box instead of putting the foot just below the wall head.
+TEST_F(StageCalcTest, FootSearchWithoutCollectivesHasNoSolution) {
+  Stage().excavation_level = 6.0;
+  Anchor(1.0);
+  group_.rows.clear();
+  group_.row_count = 0;
+  for (int support : {0, 2}) {  // Blum and free support; rock and a given depth keep theirs
+    SCOPED_TRACE(support);
+    Stage().foot_support = support;
+    Stage().foot_level = 12.0;
+    EXPECT_FALSE(Foot());
+    EXPECT_EQ(last_box().rfind("Abbruch der Iteration, keine Lösung"_cp, 0), 0u) << last_box();
+  }
+}
+
 // Every group of the active anchors is a slip body; beyond 30 anchors none can form, and the
 // check is not made (it is not "not needed").
 TEST_F(StageCalcTest, SlipJointBeyondThirtyActiveAnchorsIsNotMade) {
