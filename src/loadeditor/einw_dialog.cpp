@@ -168,6 +168,15 @@ void refresh_view() {
 
 void clear_tree() { Clear_Einw_Tree(0); }
 
+void show_current_page() {
+  if (Einw_Cur != nullptr) Show_Einw_Page(Einw_Cur);
+  else if (Ordner_Cur != nullptr) Show_Ordner_Page(Ordner_Cur);
+  else if (Lastf_Cur != nullptr) Show_Lastf_Page(Lastf_Cur);
+  else if (Imperf_Cur != nullptr) Show_Imperf_Page(Imperf_Cur);
+  else if (Einw_Unassigned_Chosen) Show_Unassigned_Hint();
+  else Show_Start_Hint();
+}
+
 // The rows of the tree from the top down as they are shown (children of closed nodes left
 // out).
 void visible_rows(TreeViewElement* element, std::vector<TreeViewElement*>& rows) {
@@ -367,6 +376,8 @@ void handle_key() {
 
 // --- The sheet -------------------------------------------------------------------------------
 
+void draw_strip();
+
 // The tree window follows the moved sheet with its size.
 void move_tree_window() {
   TreeViewWindow* w = Einw_Tree_Window();
@@ -376,6 +387,7 @@ void move_tree_window() {
   w->x2 = w->x1 + width;
   w->y2 = w->y1 + height;
   w->flags &= ~0x8000;
+  draw_strip();
   if (Einw_Tree_View() != nullptr) redrawTreeViewEx(Einw_Tree_View(), w);
 }
 
@@ -437,7 +449,10 @@ void dispatch(int code) {
     case 14: Edit_Alt_Group_Names(); break;
     case 17: Edit_Einw_View_Options(run().args.modes); break;
     case 18: edit_annotation(); break;
-    case kMoved: move_tree_window(); return;
+    case kMoved:
+      move_tree_window();
+      show_current_page();  // the sheet was painted anew where it lies now
+      return;
     case kKey: handle_key(); return;
     default:
       if (code >= 19 && code <= 47) Handle_Einw_Page_Code(code);
@@ -508,11 +523,21 @@ void place_sheet() {
   r.y2 = y2;
 }
 
+// The strip beneath the buttons, drawn on the active sheet (activating paints the sheet
+// anew), and the buttons over it.
+void draw_strip() {
+  Run& r = run();
+  const int x = r.x0 + r.dx, y = r.y0 + r.dy;
+  pxDrawTransparentDIB("Einwbuts.bmp", x + 10, y + 38,
+                       Einw_Import_Hook != nullptr ? r.x2 + r.dx - 10 : x + 585, y + 70, 201, -1,
+                       192, 192, 192);
+  for (const StripButton& b : kStrip)
+    if (r.button[b.code] > 0) Reset_Button_State(r.button[b.code], 1, b.tooltip);
+}
+
 void add_strip() {
   Run& r = run();
   const bool import = Einw_Import_Hook != nullptr;
-  pxDrawTransparentDIB("Einwbuts.bmp", r.x0 + 10, r.y0 + 38, import ? r.x2 - 10 : r.x0 + 585,
-                       r.y0 + 70, 201, -1, 192, 192, 192);
   const EinwArgs& a = r.args;
   for (const StripButton& b : kStrip) {
     int on = 1;
@@ -529,10 +554,8 @@ void add_strip() {
         break;
       default: break;
     }
-    const int handle = Add_Single_Button_to_PS(r.x0 + b.x, r.y0 + 38, on ? 1 : -1, b.code, nullptr,
-                                               kBlankFace, 0);
-    r.button[b.code] = handle;
-    Reset_Button_State(handle, 1, b.tooltip);
+    r.button[b.code] = Add_Single_Button_to_PS(r.x0 + b.x, r.y0 + 38, on ? 1 : -1, b.code,
+                                               nullptr, kBlankFace, 0);
   }
 }
 
@@ -636,6 +659,8 @@ int Edit_Einw(EinwArgs* args) {
   Set_KeyboardBreakEvent_to_PS(kKey);
   Set_ShortKeyOK_Returnvalue(kOk);
   Activate_Prop_Sheet();
+  draw_strip();
+  if (Einw_Tree_View() != nullptr) redrawTreeView(Einw_Tree_View());
   pxBuff(buffered);
   Prop_Sheet_Displacement(&r.dx, &r.dy);
   open_first_page();
