@@ -3,6 +3,7 @@
 
 #include <algorithm>
 #include <cstdio>
+#include <type_traits>
 #include <vector>
 
 #include "base/text_buffers.h"
@@ -640,10 +641,8 @@ int On_Einw_Tree_Event(TreeView* tree, TreeViewElement* item, int event, void* e
 
 int Edit_Einw(EinwArgs* args) {
   Run& r = run();
-  getTreeViewColours(&r.colours);
-  const TreeViewColours saved = r.colours;
   take_args(args);
-  r.colours = saved;
+  getTreeViewColours(&r.colours);
   const EinwViewHooks hooks{clear_tree, refresh_view};
   Set_Einw_View_Hooks(&hooks);
 

@@ -63,6 +63,17 @@ TEST_F(Startup, ServicesAreSetAndButton19OpensTheEditor) {
   Cur_Component = nullptr;
 }
 
+// The wall hears the editors' exchange errors: a failed adjustment of the checks is told,
+// the edit's code 1, which a cancel gives as well, is not.
+TEST_F(Startup, ExchangeErrorsOfTheChecksAreTold) {
+  Register_Wall();
+  Call_Exchange_Error_Hook(1);
+  EXPECT_TRUE(Winlib_Boxes().empty());
+  Call_Exchange_Error_Hook(3);
+  ASSERT_EQ(Winlib_Boxes().size(), 1u);
+  EXPECT_EQ(Winlib_Boxes()[0].lines.back(), "sie bleiben, wie sie waren.");
+}
+
 TEST_F(Startup, FrameworkSettingsAreMadeOnce) {
   Register_Checkgen();
   EXPECT_EQ(Init_Nachweis_Definitions(), 1);
