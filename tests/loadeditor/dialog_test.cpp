@@ -6,6 +6,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdlib>
 #include <initializer_list>
 #include <string>
 
@@ -256,6 +257,23 @@ TEST_F(EditorDialog, CancelKeepsTheEditsOkWritesTheChosenIdentities) {
   // The run's protection is gone with the dialog.
   EXPECT_EQ(Einw_Page_Settings().keep_lastf_id, -1);
   EXPECT_EQ(Einw_Page_Settings().lastf_need_einw, 0);
+}
+
+// The report, the overview, the renumbering, the group-name and the save-and-load sheets
+// open from the strip and return to the dialog.
+TEST_F(EditorDialog, StripButtonsOpenTheirSheets) {
+  structure();
+  TempDir dram;
+  setenv("ZEP_DRAM", dram.path().c_str(), 1);
+  EXPECT_EQ(run(nullptr, {"button 9", "close", "button 8", "close", "button 6", "close",
+                          "button 14", "close", "button 1", "close", "button 12"}),
+            1);
+  for (const char* title :
+       {"Überpüfung des aktuellen Zustandes", "Übersicht über alle definierten Lastfälle",
+        "Objekte neu durchnumerieren", "Bezeichnungen der alternativen Gruppen",
+        "Import / Export"})
+    EXPECT_TRUE(drawn(Utf8_To_Cp850(title))) << title;
+  unsetenv("ZEP_DRAM");
 }
 
 TEST_F(EditorDialog, ExistingChecksAreNamedOnOpening) {
