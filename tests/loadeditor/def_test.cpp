@@ -16,6 +16,7 @@
 #include "platform/text/cp850.h"
 #include "platform/winlib/draw.h"
 #include "platform/winlib/testing.h"
+#include "screen_checks.h"
 #include "structure.h"
 
 namespace {
@@ -42,13 +43,6 @@ std::string header(int nr, const std::string& name) {
 const std::string kVersion1Block = " 1 1 1 1 0 0\n 1 1 1 1 2 " + kOpen + "Altlast" + kClose +
                                    "\n -1\n 1 1 1 1 0 " + kOpen + "LF alt" + kClose +
                                    "\n -1\n -1\n -1\n";
-
-const WinlibBox* box_with(const std::string& line) {
-  for (const WinlibBox& b : Winlib_Boxes())
-    for (const std::string& l : b.lines)
-      if (l == line) return &b;
-  return nullptr;
-}
 
 class SavedDefinitions : public EditorTest {
  protected:
@@ -88,7 +82,7 @@ TEST_F(SavedDefinitions, SaveAppendsTheHeaderAndTheBlockWithoutKeyword) {
   EXPECT_TRUE(Bytes_Equal(bytes(), first + header(1, "Zweites") + keyless_block()));
   // A name of blanks is refused with a message.
   EXPECT_EQ(save("   "), 0);
-  EXPECT_NE(box_with("Bitte wählen Sie eine lesbare Bezeichnung."_cp), nullptr);
+  EXPECT_NE(Box_With_Line("Bitte wählen Sie eine lesbare Bezeichnung."_cp), nullptr);
   ASSERT_EQ(Read_Einw_Def_Index(), 2);
   EXPECT_EQ(std::string(Einw_Def_Index()[1].name), padded("Zweites"));
   EXPECT_EQ(Einw_Def_Index()[1].version, 7);
@@ -124,7 +118,7 @@ TEST_F(SavedDefinitions, LoadWarnsThenReplacesObjectsAndGroupNamesAndDropsImperf
   Read_Einw_Def_Index();
   ASSERT_TRUE(Winlib_Queue("answer yes"));
   EXPECT_EQ(Load_Einw_Def(0), 1);
-  const WinlibBox* box = box_with("wird die aktuellen Definitionen überschreiben!"_cp);
+  const WinlibBox* box = Box_With_Line("wird die aktuellen Definitionen überschreiben!"_cp);
   ASSERT_NE(box, nullptr);
   EXPECT_EQ(box->lines.size(), 8u);
   EXPECT_EQ(box->lines.back(), "Wollen Sie das wirklich?");
@@ -216,7 +210,7 @@ TEST_F(SavedDefinitions, ASaveThatCannotBeWrittenLeavesTheFileAndSaysSo) {
   std::signal(SIGXFSZ, old_handler);
   EXPECT_EQ(saved, 0);
   EXPECT_TRUE(Bytes_Equal(bytes(), before));
-  EXPECT_NE(box_with("konnte nicht geschrieben werden; sie bleibt, wie sie war."), nullptr);
+  EXPECT_NE(Box_With_Line("konnte nicht geschrieben werden; sie bleibt, wie sie war."), nullptr);
 }
 
 }  // namespace

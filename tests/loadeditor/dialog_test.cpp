@@ -18,6 +18,7 @@
 #include "platform/text/cp850.h"
 #include "platform/winlib/draw.h"
 #include "platform/winlib/testing.h"
+#include "screen_checks.h"
 #include "structure.h"
 
 namespace {
@@ -41,19 +42,6 @@ EinwArgs wall_args() {
   args.lastf_types = {1, 999, 2};
   args.ordner_kinds = {0, 999, 1, 2};
   return args;
-}
-
-const WinlibBox* box_with(const std::string& line) {
-  for (const WinlibBox& b : Winlib_Boxes())
-    for (const std::string& l : b.lines)
-      if (l == line) return &b;
-  return nullptr;
-}
-
-bool drawn(const std::string& text) {
-  for (const WinlibDrawnText& t : Winlib_Drawn_Texts())
-    if (t.text == text) return true;
-  return false;
 }
 
 class EditorDialog : public EditorTest {
@@ -88,8 +76,8 @@ class EditorDialog : public EditorTest {
 TEST_F(EditorDialog, EmptyStructureRunsTheAssistantBeforeTheFirstEvent) {
   // "close" ends the assistant; were the dialog first, it would end it instead.
   EXPECT_EQ(run(nullptr, {"close", "button 10"}), 0);
-  EXPECT_TRUE(drawn("DIN 1055-100 / Eurocode"));  // the assistant's scheme list
-  EXPECT_TRUE(drawn("Klicken Sie auf den nebenstehend"));
+  EXPECT_TRUE(Was_Drawn("DIN 1055-100 / Eurocode"));  // the assistant's scheme list
+  EXPECT_TRUE(Was_Drawn("Klicken Sie auf den nebenstehend"));
   EXPECT_EQ(Einw_Count, 0);
 }
 
@@ -158,7 +146,7 @@ TEST_F(EditorDialog, LoadCasesThatNeedAnActionWaitForAShownFolder) {
 
 TEST_F(EditorDialog, NewFolderNeedsAnAction) {
   EXPECT_EQ(run(nullptr, {"close", "button 7", "button 10"}), 0);
-  EXPECT_NE(box_with("Erzeugen Sie bitte zunächst eine Einwirkung"_cp), nullptr);
+  EXPECT_NE(Box_With_Line("Erzeugen Sie bitte zunächst eine Einwirkung"_cp), nullptr);
   EXPECT_EQ(Ordner_Count, 0);
   // With an action shown the folder goes under it with the remembered kind.
   Reset_All_State();
@@ -238,7 +226,8 @@ TEST_F(EditorDialog, TheEndWarnsAboutTooManyLoadCasesAndStillCloses) {
   structure();
   Set_Einw_Lastf_Limit(2, "Baugrube");
   EXPECT_EQ(run(nullptr, {"button 10"}), 0);
-  const WinlibBox* box = box_with("Lastfälle auf maximal 2. Es sind aktuell 3 Lastfälle definiert."_cp);
+  const WinlibBox* box =
+      Box_With_Line("Lastfälle auf maximal 2. Es sind aktuell 3 Lastfälle definiert."_cp);
   ASSERT_NE(box, nullptr);
   EXPECT_EQ(box->title, "Warnung");
   EXPECT_EQ(box->lines.front(), "Das Programm Baugrube beschränkt die mögliche Anzahl der"_cp);
@@ -272,7 +261,7 @@ TEST_F(EditorDialog, StripButtonsOpenTheirSheets) {
        {"Überpüfung des aktuellen Zustandes", "Übersicht über alle definierten Lastfälle",
         "Objekte neu durchnumerieren", "Bezeichnungen der alternativen Gruppen",
         "Import / Export"})
-    EXPECT_TRUE(drawn(Utf8_To_Cp850(title))) << title;
+    EXPECT_TRUE(Was_Drawn(Utf8_To_Cp850(title))) << title;
   unsetenv("ZEP_DRAM");
 }
 
@@ -280,8 +269,8 @@ TEST_F(EditorDialog, ExistingChecksAreNamedOnOpening) {
   structure();
   Set_Nchw_Count_Hook([] { return 2; });
   EXPECT_EQ(run(nullptr, {"button 10"}), 0);
-  EXPECT_TRUE(drawn("Es sind bereits Nachweise definiert!"));
-  EXPECT_TRUE(drawn("Nachweise überprüfen."_cp));
+  EXPECT_TRUE(Was_Drawn("Es sind bereits Nachweise definiert!"));
+  EXPECT_TRUE(Was_Drawn("Nachweise überprüfen."_cp));
 }
 
 }  // namespace

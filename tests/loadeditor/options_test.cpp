@@ -12,15 +12,10 @@
 #include "loadeditor/einw_texts.h"
 #include "platform/winlib/draw.h"
 #include "platform/winlib/testing.h"
+#include "screen_checks.h"
 #include "structure.h"
 
 namespace {
-
-bool drawn(const std::string& text) {
-  for (const WinlibDrawnText& t : Winlib_Drawn_Texts())
-    if (t.text == text) return true;
-  return false;
-}
 
 class EditorOptions : public EditorTest {
  protected:
@@ -37,9 +32,9 @@ TEST_F(EditorOptions, ViewOptionsOfferTheAllowedModesAndChooseTheFirstForAnOther
   Einw_Mode = 0;
   queue({"button 2"});
   EXPECT_EQ(Edit_Einw_View_Options({2, 3}), 0);
-  EXPECT_TRUE(drawn("DIN 18800"));
-  EXPECT_TRUE(drawn("DIN 1045 (1988)"));
-  EXPECT_FALSE(drawn("Eurocode"));
+  EXPECT_TRUE(Was_Drawn("DIN 18800"));
+  EXPECT_TRUE(Was_Drawn("DIN 1045 (1988)"));
+  EXPECT_FALSE(Was_Drawn("Eurocode"));
   EXPECT_EQ(Einw_Mode, 0);  // cancelled
   queue({"button 1"});
   EXPECT_EQ(Edit_Einw_View_Options({2, 3}), 1);
