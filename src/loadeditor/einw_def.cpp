@@ -292,9 +292,17 @@ void text_marked(int x, int y, const char* line, const char* bold) {
   text(x + Get_Text_Width(before.c_str()) + 1, y, bold);
 }
 
+// The tab symbols, drawn over the tabs of the active sheet (painting a tab covers them).
+void draw_tab_symbols() {
+  const Sheet& s = sheet();
+  const int x = s.x0 + s.dx, y = s.y0 + s.dy;
+  pxDrawTransparentDIB("copysave.bmp", x + 13, y + 47, x + 266, y + 70, 201, -1, 192, 192, 192);
+}
+
 void switch_tab(int tab) {
   Sheet& s = sheet();
   state().tab = tab;
+  draw_tab_symbols();
   if (tab == s.shown) return;
   s.shown = tab;
   const int entries = state().index.empty() ? -1 : 1;
@@ -346,8 +354,6 @@ void open_sheet() {
   s.y0 = y1;
   Define_Prop_Sheet(x1, y1, x2, y2, 1, 0, "Import / Export", 40, 1);
   Prop_Sheet_Displacement(&s.dx, &s.dy);
-  pxDrawTransparentDIB("copysave.bmp", x1 + 13, y1 + 47, x1 + 266, y1 + 70, 201, -1, 192, 192,
-                       192);
   s.reg = Add_Register_to_PS(x1 + 9, y1 + 43, x1 + 299, y1 + 245, y1 + 75);
   static const struct {
     int from, to;
@@ -375,6 +381,7 @@ void open_sheet() {
   s.delete_list = Add_Stringlist_to_PS(x1 + 26, y1 + 156, 0, 0, 23, 5, 0, &s.delete_choice);
   s.delete_ok =
       Add_Single_Button_to_PS(x1 + 259, y1 + 155, 0, kDelete, nullptr, SYMBOLIC_REMOVE_RASTER, 0);
+  for (int list : {s.load_list, s.rename_list, s.delete_list}) Add_SingleStep_to_Stringlist(list);
   fill_lists();
   msStCu((x1 + x2) / 2, (y1 + y2) / 2);
   Set_Windows_Break_Button(kClose);
