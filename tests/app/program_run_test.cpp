@@ -493,6 +493,26 @@ TEST(ProgramRun, BermsSheetFromTheMainSheetIsSavedWithTheWall) {
       << saved.substr(0, 200);
 }
 
+// The main sheet's button 19 opens "Verwaltung der Einwirkungen" on the anchored example:
+// its first action chosen in the tree (row 1 of the tree window at (221, 181)), a new load
+// case under it named "Wind" in its marked name field, confirmed and saved with the wall.
+TEST(ProgramRun, LoadStructureEditorFromTheMainSheetIsSavedWithTheWall) {
+  TempDir dir("tarno-app");
+  const std::string input = dir.write(
+      "spundwand_verankert.INP",
+      Read_File_Bytes(kExamples + "/spundwand_verankert/spundwand_verankert.INP"));
+  const std::string shot = dir.file("einw.png");
+  const std::string script =
+      dir.write("EINW.script", "button 19\nclick 255 210\nbutton 3\ntype Wind\nshot " + shot +
+                                   "\nbutton 12\nbutton 26\nbutton 28\nbutton 1\n");
+
+  const ProgramResult run = run_program(dir, dir.file("spundwand_verankert"), script);
+
+  ASSERT_EQ(run.exit_code, 0) << run.output;
+  EXPECT_TRUE(std::filesystem::exists(shot));
+  EXPECT_NE(Read_File_Bytes(input).find("Wind"), std::string::npos);
+}
+
 // The main sheet's button 11 opens "Allgemeine Einstellungen": a spreading angle of 50 is held
 // to 45, EC3 / EC7 is chosen, its "Parameter" open the DIN 1054:2010 factor set (gamma G,dst
 // of BS-P changed to 1.2) and the annex button the annex selection ("EC-Standardparameter");
