@@ -156,12 +156,6 @@ struct Item {
   const BemopField* field;
 };
 
-const BemopField* field_named(const std::string& name) {
-  for (int k = 0; k < Bemop_Field_Count; ++k)
-    if (name == Bemop_Fields[k].name) return &Bemop_Fields[k];
-  return nullptr;
-}
-
 std::vector<Item> resolve() {
   std::vector<Item> items;
   for (const BlockLine& row : kBlockLines) {
@@ -170,7 +164,7 @@ std::vector<Item> resolve() {
       const char* end = std::strchr(p, ' ');
       if (end == nullptr) end = p + std::strlen(p);
       const std::string name(p, end);
-      items.push_back({&row, name == "0" ? nullptr : field_named(name)});
+      items.push_back({&row, name == "0" ? nullptr : Find_Bemop_Field(name.c_str())});
       p = *end == ' ' ? end + 1 : end;
     }
   }

@@ -11,6 +11,7 @@
 #include "tools/pictures/faces.h"
 #include "tools/pictures/fasteners.h"
 #include "tools/pictures/palette.h"
+#include "tools/pictures/sections.h"
 
 namespace pictures {
 namespace {
@@ -597,6 +598,7 @@ std::vector<Picture> Make_Pictures() {
   add("mbutedit.bmp", stiffness_button(true));
   add("mbutinfi.bmp", stiffness_button(false));
   Add_Fastener_Pictures(all);
+  Add_Section_Pictures(all);
   return all;
 }
 
