@@ -93,6 +93,7 @@ TEST_F(OptionPages, TheWallsPileShowsItsRowsAndItsPicture) {
   EXPECT_EQ(item_with(VA_BITMAP, "tools\\stbemop_Kv.bmp"), nullptr) << "the page is rebuilt";
   EXPECT_FALSE(drawn("Bewehrungsanordnung")) << "no arrangement for circles";
   EXPECT_FALSE(drawn("mitwirkende Plattenbreite"));
+  EXPECT_FALSE(drawn("Bügelbewehrung"_cp)) << "no stirrup module in this program";
   if (const char* shots = std::getenv("TARNO_SCREENSHOTS")) {
     EXPECT_TRUE(Winlib_Save_Png((std::string(shots) + "/general_page.png").c_str()));
   }
@@ -202,6 +203,34 @@ TEST_F(OptionPages, CreepAndShrinkageBoxesComputeFromTheirInputs) {
   Clear_View_Area(slot);
   Add_Kriechzahl_Inputs(slot, 300, 10, &y, 28, 1);
   EXPECT_TRUE(drawn("h  = 2 A  / u"));
+}
+
+TEST_F(OptionPages, TheSectionDrawsTheInputsOnceForBothValues) {
+  Set_Kriech_Schwind_Concrete(1, 20, 2400);  // C20/25, fcm 28 as in the boxes above
+  int y = 40;
+  const int end = Add_Kriech_Schwind_Section(slot, 320, 30, &y);
+  EXPECT_EQ(end, y);
+  EXPECT_EQ(y, 40 + 4 * 21);
+  EXPECT_FALSE(drawn("Zementfestigkeitsklasse")) << "no box while nothing is computed";
+
+  // Tick both "berechnen" boxes: the creep box comes under the first, the shrinkage uses
+  // its inputs without a box of its own.
+  for (const ViewAreaItem* i = View_Area_Record(slot)->first; i != nullptr; i = i->next)
+    if (i->kind == VA_CHECK_BOX) *i->value = 1;
+  Clear_View_Area(slot);
+  y = 40;
+  Add_Kriech_Schwind_Section(slot, 320, 30, &y);
+  EXPECT_EQ(y, 40 + 21 + 92 + 21 + 21 + 21);
+  int boxes = 0;
+  for (const ViewAreaItem* i = View_Area_Record(slot)->first; i != nullptr; i = i->next)
+    boxes += i->kind == VA_TEXT && i->text == "Zementfestigkeitsklasse";
+  EXPECT_EQ(boxes, 1);
+  std::vector<double> shown;
+  for (const ViewAreaItem* i = View_Area_Record(slot)->first; i != nullptr; i = i->next)
+    if (i->kind == VA_FLOAT_FIELD && *i->active == 0) shown.push_back(*i->number);
+  ASSERT_EQ(shown.size(), 2u) << "both computed values are shown, not edited";
+  EXPECT_NEAR(shown[0], 3.37747, 5e-6);
+  EXPECT_NEAR(shown[1], -0.67002, 5e-6);
 }
 
 TEST_F(OptionPages, PageWidthCountsOnlyAboveTheStandardWidth) {
