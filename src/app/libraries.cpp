@@ -8,6 +8,7 @@
 #include "checkengine/library.h"
 #include "checkgen/library.h"
 #include "classlib/library.h"
+#include "concrete/library.h"
 #include "dialogkit/library.h"
 #include "feview/library.h"
 #include "frame/main_services.h"
@@ -36,6 +37,7 @@ void Register_Libraries() {
   Register_Checkengine();
   Register_Geotech();
   Register_Wall();
+  Register_Concrete();
   // The warning of an annex set the input file names but the installation lacks is asked
   // for while the file is read, before any window exists; the start-up shows it.
   MainSheetServices services = Main_Sheet_Services();

@@ -12,6 +12,7 @@
 #include "tools/pictures/fasteners.h"
 #include "tools/pictures/load_editor.h"
 #include "tools/pictures/palette.h"
+#include "tools/pictures/sections.h"
 
 namespace pictures {
 namespace {
@@ -599,6 +600,7 @@ std::vector<Picture> Make_Pictures() {
   add("mbutinfi.bmp", stiffness_button(false));
   Add_Fastener_Pictures(all);
   Add_Load_Editor_Pictures(all);
+  Add_Section_Pictures(all);
   return all;
 }
 
