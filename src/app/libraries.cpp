@@ -16,6 +16,7 @@
 #include "loads/library.h"
 #include "printlist/writer.h"
 #include "resultout/library.h"
+#include "sections/library.h"
 #include "wall/library.h"
 
 void Register_Libraries() {
@@ -35,6 +36,7 @@ void Register_Libraries() {
   Register_Resultout();
   Register_Checkengine();
   Register_Geotech();
+  Register_Sections();
   Register_Wall();
   // The warning of an annex set the input file names but the installation lacks is asked
   // for while the file is read, before any window exists; the start-up shows it.

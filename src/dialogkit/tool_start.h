@@ -28,6 +28,11 @@ struct Component_Pick {
   char archive_path[256];
 };
 
+// A byte below 0x20 or 0x7F: such a text is never handed to a tool.
+bool Has_Control_Character(const std::string& text);
+// The environment directory ("EXEC", "TEMP", ...) when it is set and exists, else null.
+const char* Known_Tool_Directory(const char* key);
+
 // Starts the picker with the mode, waits with the wait box while its window is open and
 // reads its result. The record is overwritten by each run that reads a result; null when
 // the picker is already open (with a box), EXEC is unknown, the tool does not start, no
