@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "base/component_files.h"
+#include "base/le_bytes.h"
 #include "base/text_buffers.h"
 #include "hostlink/tool_files.h"
 #include "platform/winlib/environment.h"
@@ -67,14 +68,6 @@ bool same_name(const std::string& stored, const char* key) {
 unsigned char rotate_right(unsigned char b, int n) {
   if (n == 0 || n == 8) return b;
   return static_cast<unsigned char>(((b << (8 - n)) & 0xFF) | (b >> n));
-}
-
-float le_float(const unsigned char* p) {
-  const uint32_t bits = uint32_t(p[0]) | uint32_t(p[1]) << 8 | uint32_t(p[2]) << 16 |
-                        uint32_t(p[3]) << 24;
-  float v;
-  std::memcpy(&v, &bits, sizeof v);
-  return v;
 }
 
 void put_word(unsigned char* record, int word, uint32_t bits) {
@@ -214,7 +207,7 @@ int Read_Profile_Library_Record(std::FILE* file, ProfilEintrag* entry) {
     e.second_name.assign(reinterpret_cast<const char*>(names + name_length),
                          std::size_t(second_length));
   }
-  for (int v = 0; v < kProfilLibraryValues; ++v) e.values[v] = le_float(values + 4 * v);
+  for (int v = 0; v < kProfilLibraryValues; ++v) e.values[v] = Le_Float(values + 4 * v);
   e.values[12] *= 0.1f;
   e.values[13] *= 0.1f;
   if (e.kind == 'Z') e.values[1] = 2 * e.values[1] - e.values[2];
@@ -312,7 +305,7 @@ ProfilTabellenSatz* Get_Profile_Table_Record(const char* name) {
   s.table_record.kind = static_cast<char>(record[159]);
   std::memcpy(s.table_record.name, key.c_str(), kTableName + 1);
   for (int v = 0; v < kProfilTableValues; ++v)
-    s.table_record.values[v] = le_float(record + 16 + 4 * v);
+    s.table_record.values[v] = Le_Float(record + 16 + 4 * v);
   static_assert(16 + 4 * kTableValues == 156);
   return &s.table_record;
 }

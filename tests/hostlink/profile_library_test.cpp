@@ -95,6 +95,10 @@ TEST_F(ProfileLibrary, SmallAndUnsortedLibraries) {
   EXPECT_EQ(reads_to_find("B 2", nullptr), -1);
   EXPECT_EQ(reads_to_find("Bee", "B 2"), 2 + 3 + 4);
 
+  // Bytes above 0x7F sort after the letters (compared unsigned): bisection goes up from "Z".
+  library({{"A", ""}, {"B", ""}, {"Z", ""}, {"\x8E" "1", ""}, {"\x99" "2", ""}});
+  EXPECT_EQ(reads_to_find("\x8E" "1", "\x8E" "1"), 2 + 2);
+
   // Unreadable sources: no library, a file shorter than a record, no DATA directory.
   EXPECT_EQ(std::remove(data.file("ProfilData.bin").c_str()), 0);
   EXPECT_EQ(reads_to_find("A 1", nullptr), -1);
