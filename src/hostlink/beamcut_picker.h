@@ -5,7 +5,7 @@
 // The component is the one given, or the last one (after the question "wie zuvor?"), or a
 // new one from the component picker. An archived component's export file is the member
 // "AAAA.EX2" unpacked into the tool layer's private temporary directory and removed after
-// the run. The picker gets, each as one argument: its path, the export file, the options
+// the run; when it cannot be unpacked the import ends with 0. The picker gets, each as one argument: its path, the export file, the options
 // a, b, c and d, with several cuts the count n and the n texts, and last the name of its
 // result file, a new file of the private temporary directory. Arguments holding control
 // characters are refused, and so is a picker that is not a regular executable file.

@@ -5,7 +5,6 @@
 // address of an entry never changes while the list grows.
 #include "hostlink/profile_library.h"
 
-#include <cmath>
 #include <cstdint>
 #include <cstring>
 #include <numbers>
@@ -269,8 +268,6 @@ void Enable_Profile_Manager() {
   st().manager_switch = 1;
   if (st().hooks.profile_manager_enabled) st().hooks.profile_manager_enabled();
 }
-
-int Profile_Manager_Switch() { return st().manager_switch; }
 
 int Check_Modeller_Installed() {
   State& s = st();

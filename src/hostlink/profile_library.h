@@ -64,8 +64,8 @@ int Read_Profile_Library_Record(std::FILE* file, ProfilEintrag* entry);
 
 namespace hostlink {
 // The profile of the name (or, failing that, of the second name) from DATA\ProfilData.bin:
-// the first and the last record, then bisection, then a scan of the second names. Null when
-// DATA, the file or the profile is missing.
+// the first and the last whole record, then bisection, then a scan of the second names. Null
+// when DATA, the file or the profile is missing.
 std::unique_ptr<ProfilEintrag> Search_Profile_Library(const char* name);
 }  // namespace hostlink
 
@@ -82,7 +82,6 @@ int Use_Profile_Manager();
 // EXEC\Stabrix.exe a regular executable file: 1, else 0; the answer is cached.
 int Check_Profile_Manager_Installed();
 void Enable_Profile_Manager();
-int Profile_Manager_Switch();
 // EXEC\QJ-Seko\Ravelbox.exe a regular executable file; tested once.
 int Check_Modeller_Installed();
 

@@ -227,7 +227,6 @@ TEST_F(ProfileLibrary, EnablingTheManagerCallsTheRegisteredHook) {
   Register_Profile_Library_Hooks({[] { ++calls; }});
   Enable_Profile_Manager();
   EXPECT_EQ(calls, 1);
-  EXPECT_EQ(Profile_Manager_Switch(), 1);
 }
 
 class ProfileTable : public ProfileLibrary {
