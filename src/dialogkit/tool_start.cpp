@@ -101,17 +101,6 @@ void frame(int x1, int y1, int x2, int y2, int colour) {
   pxLine(x1, y2, x1, y1);
 }
 
-void wait_for_window(const char* title, int length, const char* text, int text_x_offset) {
-  Open_Tool_Wait_Box(text, text_x_offset);
-  for (int poll = 0; poll < kOpenPolls && !FindZEPWindow(title, length); ++poll)
-    ZEPSleep(kOpenPollMs);
-  while (FindZEPWindow(title, length)) {
-    Step_Tool_Wait_Box();
-    ZEPSleep(kStepMs);
-  }
-  Close_Tool_Wait_Box();
-}
-
 // The picker's result file, read without following a link and only when it is a regular
 // file; false when it cannot be read that way.
 bool read_result_file(const std::string& name, std::string& bytes) {
@@ -209,7 +198,7 @@ int run_plan_editor(const std::vector<std::string>& arguments) {
   for (const std::string& argument : arguments) argv.push_back(argument.c_str());
   argv.push_back(nullptr);
   if (ZEPSpawnv(1, path.c_str(), argv.data()) < 0) return 0;
-  wait_for_window(kEditorTitle, kEditorTitleLength,
+  Wait_For_Tool_Window(kEditorTitle, kEditorTitleLength,
                   "Warte auf Ende des Planerstellungsmoduls", 130);
   return 1;
 }
@@ -251,7 +240,8 @@ Component_Pick* Run_Component_Picker(int mode) {
     std::remove(result);
     return nullptr;
   }
-  wait_for_window(kPickerTitle, kPickerTitleLength, "Bitte wählen Sie ein Bauteil aus"_cp, 110);
+  Wait_For_Tool_Window(kPickerTitle, kPickerTitleLength, "Bitte wählen Sie ein Bauteil aus"_cp,
+                       110);
 
   std::string bytes;
   const bool read = read_result_file(result, bytes);
@@ -350,6 +340,17 @@ int Extract_7z_Archive(const char* archive, const std::vector<std::string>& name
 
   setMouseCursor(cursor, 0);
   return status == 0 ? 0 : 5;
+}
+
+void Wait_For_Tool_Window(const char* title, int length, const char* text, int text_x_offset) {
+  Open_Tool_Wait_Box(text, text_x_offset);
+  for (int poll = 0; poll < kOpenPolls && !FindZEPWindow(title, length); ++poll)
+    ZEPSleep(kOpenPollMs);
+  while (FindZEPWindow(title, length)) {
+    Step_Tool_Wait_Box();
+    ZEPSleep(kStepMs);
+  }
+  Close_Tool_Wait_Box();
 }
 
 void Open_Tool_Wait_Box(const char* text, int text_x_offset) {

@@ -63,6 +63,9 @@ int Extract_7z_Archive(const char* archive, const std::vector<std::string>& name
 // the first again). Closing sets the cursor 0 and puts the screen under the box back.
 // `text_x_offset` is the text's distance left of the centre (110 picker, 130 plan editor).
 void Open_Tool_Wait_Box(const char* text, int text_x_offset);
+// The wait box while a started tool's window is awaited (30 polls 100 ms apart) and while
+// it stays open (a step every 120 ms); the title's first `length` characters are compared.
+void Wait_For_Tool_Window(const char* title, int length, const char* text, int text_x_offset);
 void Step_Tool_Wait_Box(void);
 void Close_Tool_Wait_Box(void);
 

@@ -31,9 +31,6 @@ namespace {
 constexpr const char* kPickerTitle = "ZEP - Schnittgr\xF6\xDF" "enauswahl";
 constexpr int kPickerTitleLength = 26;
 constexpr const char* kArchiveMember = "AAAA.EX2";
-constexpr int kOpenPolls = 30;
-constexpr int kOpenPollMs = 100;
-constexpr int kStepMs = 120;
 constexpr int kValuesPerCut = 6;
 // Bounds of the counts a result file may give; a real selection is a few dozen rows.
 constexpr int kMaxRows = 10000;
@@ -206,18 +203,6 @@ std::string export_file(const Component_Pick& component, RunFiles& files) {
   return files.unpacked;
 }
 
-void wait_for_picker() {
-  Open_Tool_Wait_Box("Bitte wählen Sie Schnittgrößen aus"_cp, 110);
-  for (int poll = 0; poll < kOpenPolls && !FindZEPWindow(kPickerTitle, kPickerTitleLength);
-       ++poll)
-    ZEPSleep(kOpenPollMs);
-  while (FindZEPWindow(kPickerTitle, kPickerTitleLength)) {
-    Step_Tool_Wait_Box();
-    ZEPSleep(kStepMs);
-  }
-  Close_Tool_Wait_Box();
-}
-
 // Both variants; n < 0 for single sets.
 int import_results(const Component_Pick* component, const int (&options)[4], int n,
                    const char* const* texts) {
@@ -266,7 +251,8 @@ int import_results(const Component_Pick* component, const int (&options)[4], int
   argv.push_back(nullptr);
   std::fflush(nullptr);
   if (ZEPSpawnv(1, path.c_str(), argv.data()) < 0) return 0;
-  wait_for_picker();
+  Wait_For_Tool_Window(kPickerTitle, kPickerTitleLength,
+                       "Bitte wählen Sie Schnittgrößen aus"_cp, 110);
   if (!files.unpacked.empty()) {
     unlink(files.unpacked.c_str());
     files.unpacked.clear();

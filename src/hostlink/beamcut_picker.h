@@ -2,13 +2,14 @@
 // (EXEC\KrfPickr.exe) on that component's export file and read from the picker's result
 // file into a process-wide table.
 //
-// The component is the one given, or the last one (after the question "wie zuvor?"), or a
-// new one from the component picker. An archived component's export file is the member
-// "AAAA.EX2" unpacked into the tool layer's private temporary directory and removed after
-// the run; when it cannot be unpacked the import ends with 0. The picker gets, each as one argument: its path, the export file, the options
-// a, b, c and d, with several cuts the count n and the n texts, and last the name of its
-// result file, a new file of the private temporary directory. Arguments holding control
-// characters are refused, and so is a picker that is not a regular executable file.
+// The component is the one given, or the last one (after the question "wie zuvor?"), or a new
+// one from the component picker. An archived component's export file is the member "AAAA.EX2"
+// unpacked into the tool layer's private temporary directory and removed after the run; when it
+// cannot be unpacked the import ends with 0. The picker gets, each as one argument: its path,
+// the export file, the options a, b, c and d, with several cuts the count n and the n texts,
+// and last the name of its result file, a new file of the private temporary directory.
+// Arguments holding control characters are refused, and so is a picker that is not a regular
+// executable file.
 //
 // Result file, single sets: "V:<n>"; row count and values per row; per row the values, the
 // number and the position, text 1 and text 2 (each framed by 0xAE and 0xAF, an empty one

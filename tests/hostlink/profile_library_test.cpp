@@ -76,7 +76,8 @@ TEST_F(ProfileLibrary, FirstAndLastByDirectReadsTheRestByBisectionOrSecondName) 
       {"IPE 500", nullptr, -1},
       {"", nullptr, -1},
   };
-  for (const Case& c : cases) EXPECT_EQ(reads_to_find(c.key, c.name ? c.name : ""), c.reads) << c.key;
+  for (const Case& c : cases)
+    EXPECT_EQ(reads_to_find(c.key, c.name ? c.name : ""), c.reads) << c.key;
 }
 
 TEST_F(ProfileLibrary, SmallAndUnsortedLibraries) {
@@ -274,7 +275,8 @@ TEST_F(ProfileTable, KeysAreTrimmedUpperCasedAndMatchTheBeginningOfAName) {
 TEST_F(ProfileTable, LibraryProfilesInTheOlderLayout) {
   std::vector<float> values;
   for (int v = 0; v < 39; ++v) values.push_back(float(v));
-  library({{"HEB 200", "", 0, 1, 0, values}, {"IPE 300", "IPE 300 (neu) mit langem Namen", 0, 1, 0, values}});
+  library({{"HEB 200", "", 0, 1, 0, values},
+           {"IPE 300", "IPE 300 (neu) mit langem Namen", 0, 1, 0, values}});
   ProfilTabellenSatz r{};
   EXPECT_EQ(Copy_Profile_Table_Record("HEB 200", &r), 1);
   EXPECT_STREQ(r.name, "neues Profil   ");
