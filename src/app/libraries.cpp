@@ -17,6 +17,7 @@
 #include "loads/library.h"
 #include "printlist/writer.h"
 #include "resultout/library.h"
+#include "sections/library.h"
 #include "wall/library.h"
 
 void Register_Libraries() {
@@ -36,6 +37,7 @@ void Register_Libraries() {
   Register_Resultout();
   Register_Checkengine();
   Register_Geotech();
+  Register_Sections();
   Register_Wall();
   Register_Concrete();
   // The warning of an annex set the input file names but the installation lacks is asked
