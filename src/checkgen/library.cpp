@@ -11,6 +11,7 @@
 #include "checkgen/gen_rules.h"
 #include "checkgen/gen_state.h"
 #include "checkgen/komb_typ.h"
+#include "checkgen/komb_typ_edit.h"
 #include "checkgen/lkom_gen.h"
 #include "checkgen/lkom_limits.h"
 #include "checkgen/lkom_tree.h"
@@ -47,4 +48,5 @@ void Reset_Checkgen_State() {
   Reset_Design_Situation();
   Reset_User_Extr();
   Reset_KombTyp_State();
+  Reset_KombTyp_Edit();
 }
