@@ -12,6 +12,7 @@
 #include "checkgen/gen_state.h"
 #include "checkgen/komb_typ.h"
 #include "checkgen/komb_typ_edit.h"
+#include "checkgen/lastf_selection.h"
 #include "checkgen/lkom_gen.h"
 #include "checkgen/lkom_limits.h"
 #include "checkgen/lkom_tree.h"
@@ -49,4 +50,5 @@ void Reset_Checkgen_State() {
   Reset_User_Extr();
   Reset_KombTyp_State();
   Reset_KombTyp_Edit();
+  Reset_Lastf_Selection();
 }
