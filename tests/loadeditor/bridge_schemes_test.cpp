@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdlib>
 #include <map>
 #include <string>
 #include <vector>
@@ -11,6 +12,7 @@
 #include "dialogkit/view_area.h"
 #include "loadeditor/einw_model.h"
 #include "platform/text/cp850.h"
+#include "platform/winlib/testing.h"
 #include "structure.h"
 #include "view_harness.h"
 
@@ -278,6 +280,11 @@ TEST_F(BridgePages, LaneCountIsClampedToNineByTheRebuild) {
   EXPECT_EQ(count("Anzahl Tandem-Stellungen in Spur 9"), 1);
   EXPECT_EQ(count("Anzahl LM3-Stellungen in Spur 9"), 1);
   EXPECT_EQ(count("Anzahl LM3-Stellungen in Spur 10"), 0);
+  if (const char* dir = std::getenv("TARNO_SHOTS")) {
+    Activate_Prop_Sheet();
+    Update_View_Area(area);
+    Winlib_Save_Png((std::string(dir) + "/bridge_page.png").c_str());
+  }
 }
 
 TEST_F(BridgePages, PrestressingRowFollowsTheBondedBoxes) {
