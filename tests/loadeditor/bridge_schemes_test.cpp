@@ -255,11 +255,6 @@ TEST_F(BridgeSchemes, AllSchemesAreInTheTable) {
 
 class BridgePages : public ViewHarness {
  protected:
-  int count(const std::string& text) const {
-    int n = 0;
-    for (const std::string& t : texts()) n += t == text;
-    return n;
-  }
   int boxes() const {
     int n = 0;
     for (const ViewAreaItem* i = View_Area_Record(area)->first; i; i = i->next)
