@@ -15,6 +15,7 @@
 #include "checkgen/lastf_selection.h"
 #include "checkgen/lkom_gen.h"
 #include "checkgen/lkom_limits.h"
+#include "checkgen/lkom_table.h"
 #include "checkgen/lkom_tree.h"
 #include "checkgen/nchw_model.h"
 #include "checkgen/nchw_objects.h"
@@ -51,4 +52,5 @@ void Reset_Checkgen_State() {
   Reset_KombTyp_State();
   Reset_KombTyp_Edit();
   Reset_Lastf_Selection();
+  Reset_Lkom_Table();
 }
