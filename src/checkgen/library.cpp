@@ -15,6 +15,7 @@
 #include "checkgen/lastf_selection.h"
 #include "checkgen/lkom_gen.h"
 #include "checkgen/lkom_limits.h"
+#include "checkgen/lkom_overview.h"
 #include "checkgen/lkom_table.h"
 #include "checkgen/lkom_tree.h"
 #include "checkgen/nchw_model.h"
@@ -53,4 +54,5 @@ void Reset_Checkgen_State() {
   Reset_KombTyp_Edit();
   Reset_Lastf_Selection();
   Reset_Lkom_Table();
+  Reset_Lkom_Overview();
 }
