@@ -17,6 +17,7 @@
 #include "checkgen/lkom_limits.h"
 #include "checkgen/lkom_overview.h"
 #include "checkgen/lkom_table.h"
+#include "checkgen/lkom_table_edit.h"
 #include "checkgen/lkom_tree.h"
 #include "checkgen/nchw_model.h"
 #include "checkgen/nchw_objects.h"
@@ -55,4 +56,5 @@ void Reset_Checkgen_State() {
   Reset_Lastf_Selection();
   Reset_Lkom_Table();
   Reset_Lkom_Overview();
+  Reset_Lkom_Table_Edit();
 }
