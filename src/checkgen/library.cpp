@@ -18,6 +18,7 @@
 #include "checkgen/lkom_overview.h"
 #include "checkgen/lkom_table.h"
 #include "checkgen/lkom_table_edit.h"
+#include "checkgen/lkom_takeover.h"
 #include "checkgen/lkom_tree.h"
 #include "checkgen/nchw_model.h"
 #include "checkgen/nchw_objects.h"
@@ -57,4 +58,5 @@ void Reset_Checkgen_State() {
   Reset_Lkom_Table();
   Reset_Lkom_Overview();
   Reset_Lkom_Table_Edit();
+  Reset_Lkom_Takeover();
 }
