@@ -10,6 +10,7 @@
 #include "checkgen/einw_factors.h"
 #include "checkgen/gen_rules.h"
 #include "checkgen/gen_state.h"
+#include "checkgen/gen_windows.h"
 #include "checkgen/komb_typ.h"
 #include "checkgen/komb_typ_edit.h"
 #include "checkgen/lastf_selection.h"
@@ -59,4 +60,5 @@ void Reset_Checkgen_State() {
   Reset_Lkom_Overview();
   Reset_Lkom_Table_Edit();
   Reset_Lkom_Takeover();
+  Reset_Gen_Windows();
 }
