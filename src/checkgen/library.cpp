@@ -8,6 +8,7 @@
 #include "checkgen/edit_buttons.h"
 #include "checkgen/editor_hooks.h"
 #include "checkgen/einw_factors.h"
+#include "checkgen/gen_factor_page.h"
 #include "checkgen/gen_rules.h"
 #include "checkgen/gen_state.h"
 #include "checkgen/gen_windows.h"
@@ -61,4 +62,5 @@ void Reset_Checkgen_State() {
   Reset_Lkom_Table_Edit();
   Reset_Lkom_Takeover();
   Reset_Gen_Windows();
+  Reset_Gen_Factor_Page();
 }
