@@ -16,6 +16,7 @@
 #include "checkgen/komb_typ_edit.h"
 #include "checkgen/lastf_selection.h"
 #include "checkgen/lkom_gen.h"
+#include "checkgen/lkom_generation.h"
 #include "checkgen/lkom_limits.h"
 #include "checkgen/lkom_overview.h"
 #include "checkgen/lkom_table.h"
@@ -63,4 +64,5 @@ void Reset_Checkgen_State() {
   Reset_Lkom_Takeover();
   Reset_Gen_Windows();
   Reset_Gen_Factor_Page();
+  Reset_Lkom_Generation();
 }
