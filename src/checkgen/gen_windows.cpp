@@ -84,16 +84,6 @@ int code_at(int x, int y) {
   return 0;
 }
 
-int& row_mode(const GenRef& r) {
-  return r.kind == 2 ? Lastf_Rows[r.row].work[kLastfWorkMode]
-                     : Imperf_Rows[r.row].work[kImperfWorkMode];
-}
-
-int& row_grouping(const GenRef& r) {
-  return r.kind == 2 ? Lastf_Rows[r.row].work[kLastfWorkGrouping]
-                     : Imperf_Rows[r.row].work[kImperfWorkGrouping];
-}
-
 }  // namespace
 
 std::vector<GenRef>* Gen_Window_List(int code) {
@@ -174,20 +164,20 @@ void Apply_Window_Modes() {
       if (r.kind == 1)
         Gen_Groupings[r.row].mode = m;
       else
-        row_mode(r) = m;
+        Gen_Row_Mode(r) = m;
     }
-  for (const GenRef& r : Gen_Ungrouped_List) row_grouping(r) = 0;
+  for (const GenRef& r : Gen_Ungrouped_List) Gen_Row_Grouping(r) = 0;
   for (int g = 0; g < kGenGroupings; ++g)
-    for (const GenRef& r : Gen_Grouping_Lists[g]) row_grouping(r) = g + 1;
+    for (const GenRef& r : Gen_Grouping_Lists[g]) Gen_Row_Grouping(r) = g + 1;
   for (auto& list : Gen_Mode_Lists) list.clear();
   for (int g = 0; g < kGenGroupings; ++g) {
     if (Gen_Grouping_Lists[g].empty()) continue;
     const int m = Gen_Groupings[g].mode;
     if (m >= 1 && m <= 3) Gen_Mode_Lists[m - 1].push_back({1, g});
-    for (const GenRef& r : Gen_Grouping_Lists[g]) row_mode(r) = m;
+    for (const GenRef& r : Gen_Grouping_Lists[g]) Gen_Row_Mode(r) = m;
   }
   for (const GenRef& r : Gen_Ungrouped_List) {
-    const int m = row_mode(r);
+    const int m = Gen_Row_Mode(r);
     if (m >= 1 && m <= 3) Gen_Mode_Lists[m - 1].push_back(r);
   }
 }

@@ -20,6 +20,7 @@
 #include "checkgen/lastf_selection.h"
 #include "checkgen/lkom_gen.h"
 #include "checkgen/lkom_limits.h"
+#include "checkgen/lkom_table.h"
 #include "checkgen/lkom_takeover.h"
 #include "checkgen/lkom_tree.h"
 #include "checkgen/nchw_model.h"
@@ -74,15 +75,6 @@ Nchw* opening_check(const LkomGen* rule) {
                 : Lkom_Page != nullptr     ? Lkom_Page->nchw
                                            : nullptr;
   return allows_collectives(shown) ? shown : first;
-}
-
-int index_of_bit(int value) {
-  int i = 0;
-  while (value >= 2) {
-    value >>= 1;
-    ++i;
-  }
-  return i;
 }
 
 // The sheet: its corner, the elements of each page and the handles the events need.
@@ -167,9 +159,9 @@ void fill_rules_and_kinds(Sheet& s) {
 void type_defaults(Sheet& s) {
   const NchwTyp* typ = typ_of(s);
   if (typ == nullptr) return;
-  s.superposition = std::min(index_of_bit(typ->rule_default), 3);
-  s.check_kind = std::min(index_of_bit(typ->kind_default), 1);
-  s.combination = std::min(index_of_bit(typ->komb_default), 2);
+  s.superposition = std::min(Lkom_Bit_Index(typ->rule_default), 3);
+  s.check_kind = std::min(Lkom_Bit_Index(typ->kind_default), 1);
+  s.combination = std::min(Lkom_Bit_Index(typ->komb_default), 2);
   if (s.superposition == 0 && s.check_kind == 0)
     s.combination = typ->komb_default == 1 ? 0 : std::clamp(Kombi_Norm - 1, 0, 2);
 }

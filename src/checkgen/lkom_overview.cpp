@@ -8,6 +8,7 @@
 #include "base/screen_text.h"
 #include "base/text_buffers.h"
 #include "checkgen/lkom_gen.h"
+#include "checkgen/lkom_table.h"
 #include "checkgen/nchw_model.h"
 #include "checkgen/nw_katalog.h"
 #include "dialogkit/view_area.h"
@@ -38,12 +39,6 @@ Overview& state() {
 int columns_of(const Nchw* check) {
   const bool imperfections = check->typ != nullptr && check->typ->rechenmodus == 2;
   return Lastf_Rows_Used + (imperfections ? Imperf_Rows_Used : 0);
-}
-
-const LkomEntry* entry_of(const Lkom* lkom, int nr) {
-  for (const LkomEntry& e : lkom->entries)
-    if (e.lastf_nr == nr) return &e;
-  return nullptr;
 }
 
 // The table: heads, one row per collective, the grid.
@@ -78,7 +73,7 @@ void fill(int area, const Nchw* check) {
     for (int j = 0; j < n_lastf + n_imperf; ++j) {
       const int nr = j < n_lastf ? Lastf_Rows[j].nr : -Imperf_Rows[j - n_lastf].nr;
       const int x = kNameWidth + kColumn * j;
-      if (const LkomEntry* e = entry_of(l, nr)) {
+      if (const LkomEntry* e = Find_Lkom_Entry(l, nr)) {
         std::snprintf(text, sizeof text, "%.2f", e->factor);
         Add_Text_to_View_Area(area, x + 4, y, text, kFont, o.blue, 0);
       } else {

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "checkgen/lkom_gen.h"
+#include "checkgen/lkom_table.h"
 #include "checkgen/lkom_holz.h"
 #include "checkgen/lkom_records.h"
 #include "checkgen/nchw_model.h"
@@ -34,12 +35,6 @@ const char* situation_of(const Lkom* lkom) {
   if (Lkom_Has_Sonderlast(lkom)) return "A ";
   if (Lkom_Has_Erdbeben(lkom)) return "E ";
   return "SV";
-}
-
-const LkomEntry* entry_of(const Lkom* lkom, int nr) {
-  for (const LkomEntry& e : lkom->entries)
-    if (e.lastf_nr == nr) return &e;
-  return nullptr;
 }
 
 double kmod_of(const Lkom* lkom, Extra extra) {
@@ -81,7 +76,7 @@ void matrix(std::FILE* file, const Nchw* check, Extra extra, bool imperfections)
   for (const Lkom* l = check->lkom_first; l != nullptr; l = l->next) {
     std::fprintf(file, "%5d  ", l->nr);
     const auto cell = [&](int nr) {
-      const LkomEntry* e = entry_of(l, nr);
+      const LkomEntry* e = Find_Lkom_Entry(l, nr);
       if (e != nullptr)
         std::fprintf(file, "%5.2f", e->factor);
       else
@@ -150,7 +145,7 @@ void Print_Gen_Lkom_Rows(std::FILE* file) {
   for (const Lkom* l = check->lkom_first; l != nullptr; l = l->next) {
     std::fprintf(file, "%5d  ", running++);
     const auto cell = [&](int nr) {
-      const LkomEntry* e = entry_of(l, nr);
+      const LkomEntry* e = Find_Lkom_Entry(l, nr);
       if (e != nullptr)
         std::fprintf(file, " %.2f", e->factor);
       else

@@ -33,12 +33,6 @@ constexpr int kCategoryWind = 7;
 // The messages of the table builder.
 enum Message { kNone, kMsgA, kMsgK, kMsgE, kMsgS, kMsgF };
 
-constexpr std::array<const char*, 3> kDinSpecSup{
-    "DIN1045_gamma_sup1_linear_spec", "DIN1045_gamma_sup1_linear_spe1",
-    "DIN1045_gamma_sup1_linear_spe2"};
-constexpr std::array<const char*, 3> kDinSpecInf{
-    "DIN1045_gamma_inf1_linear_spec", "DIN1045_gamma_inf1_linear_spe1",
-    "DIN1045_gamma_inf1_linear_spe2"};
 constexpr std::array<const char*, 3> kDinNormInf{
     "DIN1045_gamma_inf1_linear_norm", "DIN1045_gamma_inf1_linear_nor1",
     "DIN1045_gamma_inf1_linear_nor2"};
@@ -301,6 +295,18 @@ std::vector<LkomEntry> Make_Lkom_Rows_Bruecke(const NchwTyp* typ, int* count, in
   }
   *count = static_cast<int>(entries.size());
   return entries;
+}
+
+const LkomEntry* Find_Lkom_Entry(const Lkom* lkom, int nr) {
+  for (const LkomEntry& e : lkom->entries)
+    if (e.lastf_nr == nr) return &e;
+  return nullptr;
+}
+
+int Lkom_Bit_Index(int value) {
+  int i = 0;
+  for (; value >= 2; value >>= 1) ++i;
+  return i;
 }
 
 void Reset_Lkom_Table() { Lkom_Table_Nchw = nullptr; }

@@ -44,4 +44,10 @@ std::vector<LkomEntry> Make_Lkom_Table_If_Allowed(const NchwTyp* typ, int* count
 // unfavourable, as the calculation side takes an entry without mark.
 std::vector<LkomEntry> Make_Lkom_Rows_Bruecke(const NchwTyp* typ, int* count, int lead);
 
+// The collective's entry for a load case (an imperfection as minus its number), or null.
+const LkomEntry* Find_Lkom_Entry(const Lkom* lkom, int nr);
+// The position of the highest set bit of a rule, kind or combination value (0 below 2): the
+// index of its entry in the dialogs' lists.
+int Lkom_Bit_Index(int value);
+
 void Reset_Lkom_Table();

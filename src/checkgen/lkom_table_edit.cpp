@@ -52,15 +52,6 @@ constexpr const char* kVariants[] = {"└(G) = 1.00 / 1.35"_cp, "└(G) = 0.90 /
                                      "└(G) = 0.95 / 1.05"_cp};
 constexpr const char* kDin18800[] = {"Hauptkombination", "Nebenkombination"};
 
-int bit_position(int value) {
-  int r = 0;
-  while (value >= 2) {
-    value >>= 1;
-    ++r;
-  }
-  return r;
-}
-
 // The action rows that may lead: all but the permanent ones, in table order.
 std::vector<int> leading_rows() {
   std::vector<int> rows;
@@ -94,11 +85,7 @@ Choices load(const Lkom* lkom, const NchwTyp* typ) {
   Einw_View_Lastf = 1;
   Einw_View_Mode = typ->rechenmodus == 2 ? 2 : 1;
   Einw_View_Column_Rows = 14;
-  const auto entry = [&](int nr) -> const LkomEntry* {
-    for (const LkomEntry& e : lkom->entries)
-      if (e.lastf_nr == nr) return &e;
-    return nullptr;
-  };
+  const auto entry = [&](int nr) { return Find_Lkom_Entry(lkom, nr); };
   for (int i = 0; i < Lastf_Rows_Used; ++i) {
     const LkomEntry* e = entry(Lastf_Rows[i].nr);
     Lastf_Rows[i].selected = e != nullptr ? 1 : 0;
@@ -109,7 +96,7 @@ Choices load(const Lkom* lkom, const NchwTyp* typ) {
       Imperf_Rows[i].selected = entry(-Imperf_Rows[i].nr) != nullptr ? 1 : 0;
   Set_Einw_Column_X();
   Choices c;
-  c.rule = bit_position(lkom->rule);
+  c.rule = Lkom_Bit_Index(lkom->rule);
   c.kind = lkom->kind / 2;
   c.komb = lkom->komb / 2;
   c.variant = lkom->komb_index;
@@ -243,7 +230,7 @@ int Edit_Lkom_Table(const NchwTyp* typ, Lkom* lkom) {
       }
     }
     if (code == kStandard) {
-      c.rule = bit_position(lkom->rule_default);
+      c.rule = Lkom_Bit_Index(lkom->rule_default);
       c.kind = lkom->kind_default / 2;
       c.komb = lkom->komb_default / 2;
       c.variant = 0;

@@ -17,12 +17,10 @@
 
 namespace {
 
-class GenFactorPage : public FactorTest {
+class GenFactorPage : public FactorWindowTest {
  protected:
   void SetUp() override {
-    FactorTest::SetUp();
-    Winlib_Reset();
-    ASSERT_EQ(Init_Grafik_Mode(), 0);
+    FactorWindowTest::SetUp();
     Make_Lastf(1, Action(1, 1, 1), nullptr, "G");
     Make_Lastf(2, Action(2, 2, kCatWohn), nullptr, "Q");
     Publish_Einw_Tables(0);
@@ -35,8 +33,7 @@ class GenFactorPage : public FactorTest {
   void TearDown() override {
     Undefine_View_Area(area);
     Undefine_Prop_Sheet();
-    FactorTest::TearDown();
-    Winlib_Reset();
+    FactorWindowTest::TearDown();
   }
   std::vector<std::string> Texts() const {
     std::vector<std::string> all;

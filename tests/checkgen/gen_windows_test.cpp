@@ -15,12 +15,10 @@ namespace {
 
 // Windows 31 (ungrouped) at x 100, 32 (first grouping shown) at x 300, 21 (mode 3) at x 500;
 // entry k of a window has its base line at y 116 + 16 k.
-class GenWindows : public FactorTest {
+class GenWindows : public FactorWindowTest {
  protected:
   void SetUp() override {
-    FactorTest::SetUp();
-    Winlib_Reset();
-    ASSERT_EQ(Init_Grafik_Mode(), 0);
+    FactorWindowTest::SetUp();
     Einw* e = Action(1, 2, kCatWohn);
     for (int nr = 1; nr <= 3; ++nr) Make_Lastf(nr, e, nullptr, "LF");
     Make_Imperf(1, 1, "Schief");
@@ -29,10 +27,6 @@ class GenWindows : public FactorTest {
     Set_Gen_Window(31, 100, 100, 250, 300);
     Set_Gen_Window(32, 300, 100, 450, 300);
     Set_Gen_Window(21, 500, 100, 650, 300);
-  }
-  void TearDown() override {
-    FactorTest::TearDown();
-    Winlib_Reset();
   }
   // Presses on entry k of the window at x and lets go at (to_x, 150).
   static int Drag(int code, int x, int k, int to_x) {

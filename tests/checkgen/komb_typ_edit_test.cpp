@@ -32,17 +32,8 @@ std::string factor_click(int row) {
          std::to_string(kAreaY + 89 + 18 * row - 3);
 }
 
-class KombTypEditor : public FactorTest {
+class KombTypEditor : public FactorWindowTest {
  protected:
-  void SetUp() override {
-    FactorTest::SetUp();
-    Winlib_Reset();
-    ASSERT_EQ(Init_Grafik_Mode(), 0);
-  }
-  void TearDown() override {
-    FactorTest::TearDown();
-    Winlib_Reset();
-  }
   // Load cases 1 and 2 in a folder of table type 101 ("Eigengewicht G1"), 3 outside folders.
   static void Structure() {
     Einw* e = Action(1, 1, 1);
@@ -56,14 +47,6 @@ class KombTypEditor : public FactorTest {
     t->rows = std::move(rows);
     t->n_rows = static_cast<int>(t->rows.size());
     return t;
-  }
-  static void Script(const std::vector<std::string>& lines) {
-    for (const std::string& line : lines) ASSERT_TRUE(Winlib_Queue(line)) << line;
-  }
-  static void Shot(const char* name) {
-    if (const char* dir = std::getenv("TARNO_SHOTS")) {
-      ASSERT_TRUE(Winlib_Queue("shot " + std::string(dir) + "/" + name));
-    }
   }
   static bool Drawn(const std::string& text) {
     for (const WinlibDrawnText& t : Winlib_Drawn_Texts())

@@ -24,12 +24,10 @@ namespace {
 constexpr int kX1 = 100, kY1 = 100, kX2 = 600, kY2 = 400, kCode = 5;
 constexpr int kTextX = 124, kBase = 118;
 
-class LastfSelection : public FactorTest {
+class LastfSelection : public FactorWindowTest {
  protected:
   void SetUp() override {
-    FactorTest::SetUp();
-    Winlib_Reset();
-    ASSERT_EQ(Init_Grafik_Mode(), 0);
+    FactorWindowTest::SetUp();
     // Action 1 permanent with load cases 1 and 2, action 2 variable with load case 3, one
     // imperfection.
     Einw* g = Action(1, 1, 1);
@@ -48,8 +46,7 @@ class LastfSelection : public FactorTest {
   }
   void TearDown() override {
     Undefine_Prop_Sheet();
-    FactorTest::TearDown();
-    Winlib_Reset();
+    FactorWindowTest::TearDown();
   }
   // Runs the script of one press (a click or a drag) through the sheet to Drag_List_Item.
   static void Mouse(const std::vector<std::string>& lines) {
@@ -83,7 +80,8 @@ class LastfSelection : public FactorTest {
     Redraw_Lastf_Selection(kX1, kY1, kX2, kY2);
   }
   std::size_t from_ = 0;
-  static void Shot(const char* name) {
+  // The screen as it stands now.
+  static void Picture(const char* name) {
     if (const char* dir = std::getenv("TARNO_SHOTS"))
       Winlib_Save_Png((std::string(dir) + "/" + name).c_str());
   }
@@ -150,7 +148,7 @@ TEST_F(LastfSelection, ImperfectionsLegendAndActions) {
   Lastf_Rows[0].selected = 1;
   Lastf_Rows[1].unfavourable = 0;
   Redraw();
-  Shot("lastf_selection.png");
+  Picture("lastf_selection.png");
   // Two rows below the last load case, drawn twice one unit apart, then the imperfection.
   const std::vector<WinlibDrawnText>& all = Winlib_Drawn_Texts();
   std::vector<WinlibDrawnText> heading;

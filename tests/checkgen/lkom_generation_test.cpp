@@ -22,12 +22,10 @@ namespace {
 // The takeover sheet's "jetzt" row on the 1050 x 750 screen.
 const std::string kNowRow = "click 351 409";
 
-class LkomGeneration : public FactorTest {
+class LkomGeneration : public FactorWindowTest {
  protected:
   void SetUp() override {
-    FactorTest::SetUp();
-    Winlib_Reset();
-    ASSERT_EQ(Init_Grafik_Mode(), 0);
+    FactorWindowTest::SetUp();
     Make_Lastf(1, Action(1, 1, 1), nullptr, "Eigengewicht");
     Einw* q = Action(2, 2, kCatWohn);
     Make_Lastf(2, q, nullptr, "Nutzlast 1");
@@ -43,16 +41,6 @@ class LkomGeneration : public FactorTest {
     typ_.kind_default = 1;
     typ_.komb_default = 2;
     Build_Factor_Tables();
-  }
-  void TearDown() override {
-    FactorTest::TearDown();
-    Winlib_Reset();
-  }
-  static void Script(const std::vector<std::string>& lines) {
-    for (const std::string& line : lines) ASSERT_TRUE(Winlib_Queue(line)) << line;
-  }
-  static void Shot(const std::string& name) {
-    if (const char* dir = std::getenv("TARNO_SHOTS")) Script({"shot " + std::string(dir) + "/" + name});
   }
   Nchw* check_ = nullptr;
 };

@@ -15,17 +15,8 @@
 
 namespace {
 
-class LkomOverview : public FactorTest {
+class LkomOverview : public FactorWindowTest {
  protected:
-  void SetUp() override {
-    FactorTest::SetUp();
-    Winlib_Reset();
-    ASSERT_EQ(Init_Grafik_Mode(), 0);
-  }
-  void TearDown() override {
-    FactorTest::TearDown();
-    Winlib_Reset();
-  }
   // n load cases of one action and k collectives; collective c holds load case c with factor
   // 1 + c/100 (load cases beyond the count stay empty).
   Nchw* Run(int n, int k) {
@@ -74,9 +65,7 @@ TEST_F(LkomOverview, ShowsTheFactorsOfTheRun) {
   EXPECT_TRUE(Winlib_Drawn_Texts().empty());
   Nchw* check = Run(4, 5);
   Gen_First_Lkom = check->lkom_first;
-  if (const char* dir = std::getenv("TARNO_SHOTS")) {
-    ASSERT_TRUE(Winlib_Queue("shot " + std::string(dir) + "/lkom_overview.png"));
-  }
+  Shot("lkom_overview.png");
   ASSERT_TRUE(Winlib_Queue("click 525 375"));  // into the table: the window stays
   Show_Lkom_Overview();
   EXPECT_TRUE(Drawn("1.01"));

@@ -21,12 +21,10 @@ constexpr int kX1 = 229, kY1 = 203;
 
 std::string At(int x, int y) { return "click " + std::to_string(x) + " " + std::to_string(y); }
 
-class LkomTableEdit : public FactorTest {
+class LkomTableEdit : public FactorWindowTest {
  protected:
   void SetUp() override {
-    FactorTest::SetUp();
-    Winlib_Reset();
-    ASSERT_EQ(Init_Grafik_Mode(), 0);
+    FactorWindowTest::SetUp();
     Einw* g = Action(1, 1, 1);
     Make_Lastf(1, g, nullptr, "Eigengewicht");
     Make_Lastf(2, g, nullptr, "Ausbau");
@@ -48,13 +46,6 @@ class LkomTableEdit : public FactorTest {
     lkom_->entries = {{1, 0, 1.0, 1.0, 1.0}};
     lkom_->n_rows = 1;
   }
-  void TearDown() override {
-    FactorTest::TearDown();
-    Winlib_Reset();
-  }
-  static void Script(const std::vector<std::string>& lines) {
-    for (const std::string& line : lines) ASSERT_TRUE(Winlib_Queue(line)) << line;
-  }
   Nchw* check_ = nullptr;
   Lkom* lkom_ = nullptr;
 };
@@ -63,9 +54,7 @@ TEST_F(LkomTableEdit, RedRuleIsRefusedAndCreateFillsTheCollective) {
   const int rule_row2 = kY1 + 50 + 2 + 2 * 16 + 8;  // "DIN 18800", not allowed
   const int load_case3 = kY1 + 50 + 18 + 2 * 16 - 3;
   Script({At(kX1 + 40, rule_row2), At(kX1 + 170 + 30, load_case3)});
-  if (const char* dir = std::getenv("TARNO_SHOTS")) {
-    Script({"shot " + std::string(dir) + "/lkom_table_edit.png"});
-  }
+  Shot("lkom_table_edit.png");
   Script({"button 32"});
   EXPECT_EQ(Edit_Lkom_Table(&typ_, lkom_), 32);
   ASSERT_EQ(Winlib_Boxes().size(), 1u);

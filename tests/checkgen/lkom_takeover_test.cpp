@@ -23,21 +23,12 @@ namespace {
 // and 425, the box that clears the check's collectives at (327, 369).
 const std::string kNowRow = "click 351 409", kSaveRow = "click 351 425", kTick = "click 332 374";
 
-class LkomTakeover : public FactorTest {
+class LkomTakeover : public FactorWindowTest {
  protected:
   void SetUp() override {
-    FactorTest::SetUp();
-    Winlib_Reset();
-    ASSERT_EQ(Init_Grafik_Mode(), 0);
+    FactorWindowTest::SetUp();
     Set_Lkom_Limits(5000, 5000, 1000, 100);  // now 100, rule 5000, a run stops beyond 5000
     check_ = Listed_Check(500, 1);
-  }
-  void TearDown() override {
-    FactorTest::TearDown();
-    Winlib_Reset();
-  }
-  static void Script(const std::vector<std::string>& lines) {
-    for (const std::string& line : lines) ASSERT_TRUE(Winlib_Queue(line)) << line;
   }
   static bool Drawn(const std::string& text) {
     for (const WinlibDrawnText& t : Winlib_Drawn_Texts())
@@ -55,9 +46,7 @@ class LkomTakeover : public FactorTest {
 
 TEST_F(LkomTakeover, TooManyForNowAreSaved) {
   Script({kNowRow});
-  if (const char* dir = std::getenv("TARNO_SHOTS")) {
-    Script({"shot " + std::string(dir) + "/lkom_takeover.png"});
-  }
+  Shot("lkom_takeover.png");
   Script({"button 1"});
   int choice = -1, delete_old = -1;
   EXPECT_EQ(Edit_Lkom_Takeover(check_, nullptr, 150, &choice, &delete_old), 1);
