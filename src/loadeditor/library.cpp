@@ -1,6 +1,7 @@
 // Registration and reset of the loadeditor library (see library.h).
 #include "loadeditor/library.h"
 
+#include "loadeditor/bridge_schemes.h"
 #include "loadeditor/einw_block.h"
 #include "loadeditor/einw_check.h"
 #include "loadeditor/einw_def.h"
@@ -33,6 +34,7 @@ void Reset_Loadeditor_State() {
   Reset_Einw_Options();
   Reset_Load_Assistant();
   Reset_Load_Schemes();
+  Reset_Bridge_Schemes();
   Reset_Einw_Check();
   Reset_Einw_Sheets();
   Reset_Einw_Pages();
