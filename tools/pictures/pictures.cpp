@@ -172,6 +172,23 @@ std::unique_ptr<Canvas> busy_frames() {
   return pic;
 }
 
+// The profile manager's busy picture: eighteen frames of 62 x 62 at a pitch of 63, a ring of
+// eighteen dots whose dark head runs round once over the frames.
+std::unique_ptr<Canvas> profile_manager_busy() {
+  auto pic = std::make_unique<Canvas>(63 * 18, 62, kPale);
+  for (int k = 0; k < 18; ++k) {
+    const int x = 63 * k;
+    pic->fill(x, 0, x + 61, 61, kPanel);
+    for (int i = 0; i < 18; ++i) {
+      const double a = (i - 4.5) * M_PI / 9;
+      const int behind = (k - i + 18) % 18;
+      const Rgb c = behind == 0 ? kBlue : behind <= 3 ? kSky : kPale;
+      pic->disc(x + 30.5 + 22 * std::cos(a), 30.5 + 22 * std::sin(a), behind == 0 ? 4 : 3, c);
+    }
+  }
+  return pic;
+}
+
 // Sand clock: twelve frames at a pitch of 31 pixels, each 32 x 62; the sand runs down.
 std::unique_ptr<Canvas> sand_clock() {
   auto pic = std::make_unique<Canvas>(31 * 11 + 32, 62, kClear);
@@ -624,6 +641,7 @@ std::vector<Picture> Make_Pictures() {
   add("TextButtonBgInaktive_ro.bmp", background(600, 19, {236, 236, 234}, {246, 246, 244}));
   add("Glory3.bmp", sheet_buttons());
   add("UComment.bmp", comment_pad());
+  add("Anima1.bmp", profile_manager_busy());
   add("Anima2.bmp", busy_frames());
   add("animsandclock.bmp", sand_clock());
   add("but_hinweise_reaktivieren.bmp", notes_button());
