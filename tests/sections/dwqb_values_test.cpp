@@ -59,11 +59,11 @@ TEST(DwqbSectionValues, ExtentsWidenByBothPointsOfEveryEdge) {
   EXPECT_DOUBLE_EQ(s.y_max, 1);
   EXPECT_DOUBLE_EQ(s.z_min, 3);
   EXPECT_DOUBLE_EQ(s.z_max, 5);
-  Moments_Segment(0, 0, 4, -1, 0, 0, &s);
+  Moments_Segment(5, 6, 4, -1, 0, 0, &s);
   EXPECT_DOUBLE_EQ(s.y_min, -2);
-  EXPECT_DOUBLE_EQ(s.y_max, 4);
+  EXPECT_DOUBLE_EQ(s.y_max, 5);
   EXPECT_DOUBLE_EQ(s.z_min, -1);
-  EXPECT_DOUBLE_EQ(s.z_max, 5);
+  EXPECT_DOUBLE_EQ(s.z_max, 6);
 }
 
 TEST(DwqbSectionValues, AreaMomentsReportAJumpBetweenEdgesAndGoOn) {
