@@ -410,3 +410,100 @@ int Stress_Coefficients_At(double* c, double y, double z) {
   c[2] = over(-dy, s->I_2);
   return 1;
 }
+
+int Dwqb_Values_Flag() { return (Seko_Import_Done()[1] != 0 || (Dwqb_Exchange().flags & 1) != 0) ? 1 : 0; }
+
+namespace {
+
+// ∫y², ∫z², ∫yz of the centre-line strips with the coordinates reduced by (y0, z0); as
+// rectangles of the line thickness when `strips`.
+void centre_line_moments(double y0, double z0, bool strips, double* Syy, double* Szz, double* Syz) {
+  *Syy = *Szz = *Syz = 0;
+  for (const DwqbLine* l = Dwqb_First_Line(); l != nullptr; l = l->next) {
+    const double y1 = l->start->y - y0, z1 = l->start->z - z0;
+    const double y2 = l->end->y - y0, z2 = l->end->z - z0;
+    if (strips) {
+      double zz, yy, yz;
+      Strip_Moments(&zz, &yy, &yz, y1, y2, z1, z2, l->t_mean);
+      *Syy += yy / 12;
+      *Szz += zz / 12;
+      *Syz += yz / 12;
+      continue;
+    }
+    const double A = std::hypot(y2 - y1, z2 - z1) * l->t_mean;
+    *Syy += A * (y1 * y1 + y1 * y2 + y2 * y2) / 3;
+    *Szz += A * (z1 * z1 + z1 * z2 + z2 * z2) / 3;
+    *Syz += A * (2 * y1 * z1 + 2 * y2 * z2 + y1 * z2 + y2 * z1) / 6;
+  }
+}
+
+// A modulus, 0 unless the distance exceeds 0.001 in magnitude.
+double modulus(double I, double d) { return std::fabs(d) > 0.001 ? I / d : 0; }
+
+}  // namespace
+
+void Centre_Line_Values() {
+  double* v = Dwqb_Exchange().values;
+  const int32_t flags = Dwqb_Exchange().flags;
+  const bool strips = Dwqb_Values_Flag() != 0 && (flags & 2) == 0;
+  const bool faces = Dwqb_Values_Flag() != 0;
+  const double ys = v[1], zs = v[2];
+  centre_line_moments(0, 0, strips, &v[6], &v[5], &v[7]);
+  double Iz, Iy, Iyz;
+  centre_line_moments(ys, zs, strips, &Iz, &Iy, &Iyz);
+  v[9] = Iy;
+  v[10] = Iz;
+  v[11] = Iyz;
+  double alpha, I1, I2;
+  principal_axes(Iy, Iz, Iyz, &alpha, &I1, &I2);
+  v[13] = alpha;
+  v[14] = I1;
+  v[15] = I2;
+  const double ca = std::cos(alpha), sa = std::sin(alpha);
+  // Coordinates in the principal frame about the centroid.
+  auto frame = [&](double y, double z, double* dy, double* dz) {
+    *dy = ca * (y - ys) + sa * (z - zs);
+    *dz = ca * (z - zs) - sa * (y - ys);
+  };
+  double dy_min = 0, dy_max = 0, dz_min = 0, dz_max = 0;
+  bool first = true;
+  auto widen_by = [&](double y, double z) {
+    double dy, dz;
+    frame(y, z, &dy, &dz);
+    dy_min = first ? dy : std::min(dy_min, dy);
+    dy_max = first ? dy : std::max(dy_max, dy);
+    dz_min = first ? dz : std::min(dz_min, dz);
+    dz_max = first ? dz : std::max(dz_max, dz);
+    first = false;
+  };
+  for (const DwqbNode* n = Dwqb_First_Node(); n != nullptr; n = n->next) widen_by(n->y, n->z);
+  double r1 = 0, r2 = 0;
+  for (const DwqbLine* l = Dwqb_First_Line(); l != nullptr; l = l->next) {
+    const double ly = l->end->y - l->start->y, lz = l->end->z - l->start->z;
+    const double L = std::hypot(ly, lz);
+    if (faces && L > 0) {
+      const double ny = -lz / L * l->t_mean / 2, nz = ly / L * l->t_mean / 2;
+      for (const DwqbNode* n : {l->start, l->end}) {
+        widen_by(n->y + ny, n->z + nz);
+        widen_by(n->y - ny, n->z - nz);
+      }
+    }
+    double dy1, dz1, dy2, dz2;
+    frame(l->start->y, l->start->z, &dy1, &dz1);
+    frame(l->end->y, l->end->z, &dy2, &dz2);
+    const double A = L * l->t_mean;
+    r1 += A * ((3 * (dz1 * dz1 + dz2 * dz2) + (dy1 + dy2) * (dy1 + dy2)) * (dz1 + dz2) +
+               2 * (dy1 * dy1 * dz1 + dy2 * dy2 * dz2));
+    r2 += A * ((3 * (dy1 * dy1 + dy2 * dy2) + (dz1 + dz2) * (dz1 + dz2)) * (dy1 + dy2) +
+               2 * (dz1 * dz1 * dy1 + dz2 * dz2 * dy2));
+  }
+  if ((flags & 2) == 0) {
+    v[16] = modulus(I1, dz_max);
+    v[17] = modulus(I1, dz_min);
+    v[18] = modulus(I2, dy_max);
+    v[19] = modulus(I2, dy_min);
+  }
+  if (std::fabs(I1) < 0.0001 || std::fabs(I2) < 0.0001) Dwqb_Set_Status(5);
+  v[20] = std::fabs(I1) > 0.001 ? r1 / (12 * I1) : 0;
+  v[21] = std::fabs(I2) > 0.001 ? r2 / (12 * I2) : 0;
+}

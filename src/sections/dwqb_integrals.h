@@ -4,7 +4,8 @@
 // and principal values, moduli and Wagner integrals. Sums over result groups and shear-table
 // records live here too, as they only add values up.
 //
-// Owns no state. Stress_Coefficients_At reads the section's centroidal record through
+// Owns no state. Centre_Line_Values reads the model and writes the exchange block's value area
+// (dwqb_model.h); Stress_Coefficients_At reads the section's centroidal record through
 // Dwqb_Results (dwqb_results.h).
 //
 // The first principal axis is always the one within ±45° of the y axis; I_1 is the moment
@@ -103,6 +104,16 @@ void Outline_Section_Values(const double* values, OutlineValues* out);
 // output may be null.
 void Line_Partial_Values(const DwqbLine* line, double* A, double* Sy, double tau, double* Sz,
                          double* Iz, double* Iy, double* Iyz);
+
+// Whether the calculation wants values of its own: the import's values switch or bit 0 of the
+// exchange block's flags word.
+int Dwqb_Values_Flag();
+// The centre-line stage: every line a straight strip of length·t_mean between its nodes,
+// about the centroid in exchange slots 1 and 2. Writes the origin and centroidal moments
+// (slots 5 to 7, 9 to 11), α, I_1, I_2 (13 to 15), the moduli (16 to 19, unless bit 1 of the
+// flags word gives them) and the Wagner integrals ∫z'r²/I_1 and ∫y'r²/I_2 (20, 21). A
+// principal moment below 0.0001 sets status 5.
+void Centre_Line_Values();
 
 // Sums over the members of a group of kind 3 (member groups first, recursively).
 void Sum_Group_Values(DwqbResultGroup* group);

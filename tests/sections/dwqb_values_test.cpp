@@ -393,3 +393,74 @@ TEST(DwqbGroupSums, StressCoefficientsInThePrincipalFrame) {
 }
 
 }  // namespace
+
+namespace {
+
+// A T of thin lines: flange 999 × 0.01 on z = 0, web 1 × 0.01 down from its middle. The
+// centroid lies e = 0.01·0.5/10 = 0.0005 below the flange, so the modulus about the flange
+// side has a distance of 0.0005.
+class DwqbCentreLineTest : public DwqbFixture {
+ protected:
+  static constexpr double t = 0.01, e = 0.0005, half = 499.5;
+  void SetUp() override {
+    DwqbFixture::SetUp();
+    nodes({{-half, 0}, {half, 0}, {0, 0}, {0, -1}});
+    Dwqb_Add_Line_Uniform(1, 1, 2, t);
+    Dwqb_Add_Line_Uniform(2, 3, 4, t);
+    Dwqb_Exchange().values[0] = 10;
+    Dwqb_Exchange().values[2] = -e;
+  }
+};
+
+TEST_F(DwqbCentreLineTest, MomentsModuliAndWagnerIntegralsOfAT) {
+  Centre_Line_Values();
+  const double* v = Dwqb_Exchange().values;
+  // I_y = A_f·e² + t·d³/12 + A_w·(d/2 − e)²; I_z = t·L³/12 of the flange.
+  const double Iy = 9.99 * e * e + t / 12 + t * (0.5 - e) * (0.5 - e);
+  const double Iz = t * 999.0 * 999 * 999 / 12;
+  EXPECT_NEAR(v[9], Iy, 1e-12);
+  EXPECT_NEAR(v[10], Iz, 1e-6);
+  EXPECT_NEAR(v[11], 0, 1e-12);
+  EXPECT_NEAR(v[5], t / 3, 1e-12);  // ∫z² about the origin: the web alone
+  EXPECT_EQ(v[13], 0);
+  EXPECT_NEAR(v[14], Iy, 1e-12);
+  EXPECT_EQ(v[16], 0);  // distance 0.0005 to the flange
+  EXPECT_NEAR(v[17], Iy / -(1 - e), 1e-12);
+  EXPECT_NEAR(v[18], Iz / half, 1e-9);
+  EXPECT_NEAR(v[19], -Iz / half, 1e-9);
+  // ∫z'(y'² + z'²)dA: flange A_f·e·(L²/12 + e²), web t·(e⁴ − (1 − e)⁴)/4; the web adds
+  // nothing to ∫y'r² and the flange is symmetric.
+  const double zr = 9.99 * e * (999.0 * 999 / 12 + e * e) + t * (std::pow(e, 4) - std::pow(1 - e, 4)) / 4;
+  EXPECT_NEAR(v[20], zr / Iy, 1e-9);
+  EXPECT_NEAR(v[21], 0, 1e-9);
+  EXPECT_EQ(Dwqb_Status(), 0);
+}
+
+TEST_F(DwqbCentreLineTest, WithItsOwnValuesTheLinesAreRectangles) {
+  Seko_Import_Done()[1] = 1;
+  Centre_Line_Values();
+  const double* v = Dwqb_Exchange().values;
+  // The flange adds its own L·t³/12, the web t³/12 about its axis; the faces reach t/2 above.
+  const double Iy = 9.99 * e * e + t / 12 + t * (0.5 - e) * (0.5 - e) + 999 * t * t * t / 12;
+  EXPECT_NEAR(v[14], Iy, 1e-12);
+  EXPECT_NEAR(v[16], Iy / (e + t / 2), 1e-12);
+  // Given moduli (bit 1) are left alone.
+  Dwqb_Exchange().values[16] = 42;
+  Dwqb_Exchange().flags = 2;
+  Centre_Line_Values();
+  EXPECT_EQ(Dwqb_Exchange().values[16], 42);
+  EXPECT_NEAR(Dwqb_Exchange().values[14], Iy - 999 * t * t * t / 12, 1e-12);  // centre lines again
+}
+
+TEST_F(DwqbCentreLineTest, ANearZeroPrincipalMomentSetsStatusFive) {
+  Dwqb_Clear();
+  nodes({{0, 0}, {4, 0}});
+  Dwqb_Add_Line_Uniform(1, 1, 2, 0.1);
+  Dwqb_Exchange().values[1] = 2;
+  Dwqb_Exchange().values[2] = 0;
+  Centre_Line_Values();
+  EXPECT_EQ(Dwqb_Status(), 5);
+  EXPECT_EQ(Dwqb_Exchange().values[16], 0);
+}
+
+}  // namespace
