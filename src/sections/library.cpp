@@ -4,6 +4,7 @@
 #include "hostlink/profile_library.h"
 #include "sections/dwqb_model.h"
 #include "sections/dwqb_outline.h"
+#include "sections/dwqb_results.h"
 #include "sections/dwqb_topology.h"
 #include "sections/imported_sections.h"
 #include "sections/profiles.h"
@@ -25,6 +26,7 @@ void Reset_Sections_State() {
   Reset_Stahlgueten();
   Reset_Profiles();
   Reset_Imported_Sections();
+  Reset_Dwqb_Results();
   Reset_Dwqb_Outline();
   Reset_Dwqb_Topology();
   Reset_Section_Settings();
