@@ -59,6 +59,14 @@ TEST_F(JointEmbedding, NailRules) {
   const Werte platte = rechne({0, 4, 1, 0, 0}, glied(-12, 500, 0, 3), glied(-12, 500, 0, 3, 1));
   EXPECT_NEAR(platte.fh1, 0.8 * 0.082 * 500 * 0.96, 1e-9);
   EXPECT_NEAR(platte.fh2, platte.fh1 / 3, 1e-9);
+  // LVL (8.33, 1.30 + 0.015·d): the notice of member 2 at 8.000005 mm is cleared by member 1;
+  // at 6 mm both take k90 = 1 and the notice stays.
+  const double d = 8.000005;
+  const Werte lvl = rechne({0, d, 1, 0, 0}, glied(10, 480, kPi2), glied(10, 480, kPi2));
+  EXPECT_EQ(lvl.code, 0);
+  EXPECT_NEAR(lvl.fh2, 37 * (1 - 0.01 * d), 1e-9);
+  EXPECT_NEAR(lvl.fh1, 37 * (1 - 0.01 * d) / (1.30 + 0.015 * d), 1e-9);
+  EXPECT_EQ(rechne({0, 6, 1, 0, 0}, glied(10, 480, kPi2), glied(10, 480, kPi2)).code, 1008);
 }
 
 TEST_F(JointEmbedding, DowelRulesWithK90) {
