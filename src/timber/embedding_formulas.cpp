@@ -1,6 +1,6 @@
 // Embedding-strength formulas, k90 and displacement modulus (see embedding_formulas.h).
 // The embedding strengths are EN 1995-1-1 (8.15), (8.20), (8.22), (8.23), (8.32) and their
-// DIN 1052 twins; k90 is (8.33); K_ser is Table 7.1 (DIN 1052 Table G.1 without the annex).
+// DIN 1052 twins; k90 is (8.33); K_ser is Table 7.1 (with ρ_k and d/20 under DIN 1052).
 #include "timber/embedding_formulas.h"
 
 #include <algorithm>

@@ -150,7 +150,7 @@ int ringDuebel(const Pruefung& p) {
 }
 
 // The splitting thicknesses of nails: t_min = max(k·d, (13·d - 30)·ρ / teiler), with k 14
-// and teiler 200 (DIN 1052 (12.10), EN 1995-1-1 (8.18)), or 7 and 400 with kennungD.
+// and teiler 200 (EN 1995-1-1 (8.19)), or 7 and 400 with kennungD ((8.18)).
 double tMin(const Pruefung& p, double rho) {
   const double d = p.e.d;
   return p.e.kennungD == 0 ? std::max(14 * d, (13 * d - 30) * rho / 200)

@@ -1,5 +1,5 @@
 // Penetration check of nails and screws (see penetration.h). The minimum penetration of
-// 4·d (DIN 1052 12.5.2, EN 1995-1-1 8.3.1.2) counts the length beyond member 1; a point
+// 4·d (EN 1995-1-1 8.3.1.2 and its DIN 1052 twin) counts the length beyond member 1; a point
 // shorter than that carries no shear plane. With the EC5 annex block, note 137 marks every
 // penetration below 8·d.
 #include "timber/penetration.h"

@@ -15,8 +15,9 @@
 
 // Case codes of Calc_Eindringtiefe:
 //   0 the fastener ends in member 1 (fault 84), or n is neither 1 nor 2
-//   1 single shear, the point ends in member 2 (or meets its far face)
-//   2 double shear with the point in member 2, or a point well inside member 2
+//   1 the point ends in member 2 in single shear
+//   2 the point ends in member 2 in double shear, or so early that member 2 beyond it is at
+//     least as long as the fastener's depth
 //   3 double shear, the point ends in the third member
 //   4 the fastener passes through the last member it reaches (fault 88 in double shear)
 // The penetration length and the effective number of shear planes are written where the

@@ -20,7 +20,7 @@ TEST_F(EmbeddingFormulas, EmbeddingStrengthOfTimberAndPanels) {
   // (8.20), (8.21): 0.11·ρ·(1 - 0.01·d) and 0.11·ρ·d^-0.3.
   EXPECT_NEAR(Calc_Lochleibung_Sperrholz(10, 400, 1), 0.11 * 400 * 0.9, 1e-9);
   EXPECT_NEAR(Calc_Lochleibung_Sperrholz(4, 400, 0), 0.11 * 400 * std::pow(4, -0.3), 1e-9);
-  // (8.22), (8.23): particleboard predrilled and not, fibreboard after 8.3.1.3.
+  // (8.22), (8.23): particleboard and OSB predrilled and not; then fibreboard and gypsum.
   EXPECT_NEAR(Calc_Lochleibung_Spanplatte(10, 32, 1), 50 * std::pow(10, -0.6) * std::pow(32, 0.2),
               1e-9);
   EXPECT_NEAR(Calc_Lochleibung_Spanplatte(4, 32, 0), 65 * std::pow(4, -0.7) * std::pow(32, 0.1),

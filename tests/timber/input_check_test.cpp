@@ -1,6 +1,6 @@
 // Input check of a fastener design: each family's rules in their order, the thresholds
 // that are strict for one member and inclusive for the other, and the splitting thicknesses
-// of nails after DIN 1052 (12.10) / EN 1995-1-1 (8.18).
+// of nails after EN 1995-1-1 (8.18) and (8.19).
 #include <gtest/gtest.h>
 
 #include <functional>

@@ -16,7 +16,7 @@ class Penetration : public AnnexFixture {};
 std::vector<int> codes(const VmCodeliste& l) { return {l.codes, l.codes + l.anzahl}; }
 
 TEST_F(Penetration, CaseLengthShearPlanesAndNotes) {
-  // d 4: minimum penetration 4·d = 16 under DIN 1052 12.5.2 / EN 1995-1-1 8.3.1.2.
+  // d 4: minimum penetration 4·d = 16 (EN 1995-1-1 8.3.1.2), DIN rules.
   struct Case {
     const char* what;
     int n;
