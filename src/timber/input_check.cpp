@@ -22,17 +22,31 @@ bool fichteEc5(int art) { return fichteDin(art) || art == 2 || art == 17; }
 bool duebelHolz(int art) { return fichteEc5(art); }
 
 struct Pruefung {
+  explicit Pruefung(const VmEingabe& eingabe)
+      : e(eingabe),
+        din(Holz_NAD_EC5 == nullptr),
+        vorgebohrt(eingabe.vorgebohrt != 0),
+        platte1(Is_Plattenwerkstoff(eingabe.art1)),
+        platte2(Is_Plattenwerkstoff(eingabe.art2)),
+        blech1(Is_Blech(eingabe.art1)),
+        blech2(Is_Blech(eingabe.art2)),
+        ohneFurnier1(Is_Platte_ohne_Furnier(eingabe.art1)),
+        ohneFurnier2(Is_Platte_ohne_Furnier(eingabe.art2)) {
+    Get_Holz_Rohdichte(e.art1, e.guete1, e.t1, &rho1, &e.materialFrei);
+    Get_Holz_Rohdichte(e.art2, e.guete2, e.t2, &rho2, &e.materialFrei);
+  }
+
   const VmEingabe& e;
-  bool din;          // no EC5 annex block
+  bool din;  // no EC5 annex block
   bool vorgebohrt;
+  bool platte1;  // wood-based panel
+  bool platte2;
+  bool blech1;  // metal plate
+  bool blech2;
+  bool ohneFurnier1;  // panel without veneer
+  bool ohneFurnier2;
   double rho1 = 0;
   double rho2 = 0;
-  bool platte1;      // wood-based panel
-  bool platte2;
-  bool blech1;       // metal plate
-  bool blech2;
-  bool ohneFurnier1; // panel without veneer
-  bool ohneFurnier2;
 
   bool beide(int art) const { return e.art1 == art || e.art2 == art; }
   bool klasse3() const { return e.nutzungsklasse1 == 3 || e.nutzungsklasse2 == 3; }
@@ -199,23 +213,11 @@ int Vm_Eingabepruefung(VmEingabe e) {
   if (din && Is_Vollholz(e.art1) && e.t1 < 24) return 21;
   if (Is_Blech(e.art1) && Is_Blech(e.art2)) return 12;
 
-  Pruefung p{e,
-             din,
-             e.vorgebohrt != 0,
-             0,
-             0,
-             Is_Plattenwerkstoff(e.art1) != 0,
-             Is_Plattenwerkstoff(e.art2) != 0,
-             Is_Blech(e.art1) != 0,
-             Is_Blech(e.art2) != 0,
-             Is_Platte_ohne_Furnier(e.art1) != 0,
-             Is_Platte_ohne_Furnier(e.art2) != 0};
-  Get_Holz_Rohdichte(e.art1, e.guete1, e.t1, &p.rho1, &e.materialFrei);
-  Get_Holz_Rohdichte(e.art2, e.guete2, e.t2, &p.rho2, &e.materialFrei);
-
+  const Pruefung p(e);
   const int code = typRegeln(p);
   if (code < 0) return 0;
-  // Ring dowels, screws and the wood-screw rules return their fault at once.
+  // A fault of a screw or a ring dowel stands; a nail's code waits for the DIN minimum
+  // thicknesses below.
   const bool naegelTyp = e.typ == 0 || e.typ == 1 || Is_Sondernagel(e.typ);
   if (code != 0 && !naegelTyp) return code;
   if (din) {
