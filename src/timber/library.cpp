@@ -6,6 +6,7 @@
 #include "timber/fastener_messages.h"
 #include "timber/fastener_sizes.h"
 #include "timber/fastener_types.h"
+#include "timber/message_lists.h"
 #include "timber/product_tables.h"
 #include "timber/timber_grades.h"
 #include "timber/timber_lists.h"
@@ -19,4 +20,5 @@ void Reset_Timber_State() {
   Reset_Fastener_Forms();
   Reset_Fastener_Messages();
   Reset_Fastener_Sizes();
+  Clear_Vm_Codelisten();
 }

@@ -2,31 +2,14 @@
 // ones, and the accessors and lists.
 #include <gtest/gtest.h>
 
-#include <cstdlib>
 #include <string>
 
-#include "platform/winlib/testing.h"
+#include "installation.h"
 #include "support/files.h"
 #include "support/reset_all.h"
 #include "timber/fastener_sizes.h"
 
 namespace {
-
-// Points the installation (and so the private data directory) at a directory for the scope.
-class Installation {
- public:
-  explicit Installation(const std::string& dir) : old_(std::getenv("TARNO_HOME")) {
-    setenv("TARNO_HOME", dir.c_str(), 1);
-    Winlib_Reset();
-  }
-  ~Installation() {
-    setenv("TARNO_HOME", old_.c_str(), 1);
-    Winlib_Reset();
-  }
-
- private:
-  std::string old_;
-};
 
 class FastenerSizes : public ::testing::Test {
  protected:
