@@ -300,6 +300,33 @@ TEST_F(GleitfugeTest, InclinedAnchorAndCohesionMatchAnIndependentRecomputation) 
   EXPECT_NEAR(ergebnis, 1.0 / 1.05030, 1e-5);
 }
 
+TEST_F(GleitfugeTest, CollectivesWithTheSameSurchargesShareTheSubstituteWall) {
+  // Collectives 0 and 2 carry the same surcharge, collective 1 a larger one; all reach far
+  // behind the substitute wall at x 8. E_1h = 1/2 * 18 * 3^2 / 3 + q * 3 / 3 (K_a = 1/3,
+  // no wall friction): 37 for q 10, 47 for q 20. Collective 2 differs from 0 only in its
+  // anchor force, which must not change the earth pressure on the substitute wall.
+  anlegen(1, 3);
+  const double q[3] = {10.0, 20.0, 10.0};
+  for (int c = 0; c < 3; ++c) {
+    GleitfugeLastkollektiv& lk = d.kollektive[c];
+    Create_Gleitfuge_Auflasten(1, &lk.auflasten);
+    lk.n_auflasten = 1;
+    lk.auflasten[0] = GleitfugeAuflast{1, 0.0, 100.0, 0.0, 0.0, q[c]};
+  }
+  d.ankerkraft_d[2] = d.ankerkraft_k[2] = 150.0;
+  Check_Tiefe_Gleitfuge(nullptr, nullptr, 2, 1, &d, &ergebnis);
+  const Gleitkoerper& k0 = koerper(0, 0);
+  const Gleitkoerper& k1 = koerper(1, 0);
+  const Gleitkoerper& k2 = koerper(2, 0);
+  EXPECT_NEAR(k0.e_1h, 37.0, 1e-6);
+  EXPECT_NEAR(k1.e_1h, 47.0, 1e-6);
+  EXPECT_EQ(k2.e_1h, k0.e_1h);
+  EXPECT_EQ(k2.ergebnisse, k0.ergebnisse);
+  EXPECT_NE(k1.ergebnisse, k0.ergebnisse);
+  EXPECT_NEAR(k2.summe_vorh_a_h, 150.0, 1e-9);
+  EXPECT_NEAR(k2.verhaeltnis, k0.verhaeltnis * 100.0 / 150.0, 1e-12);
+}
+
 TEST_F(GleitfugeTest, InputRecordIsUnchangedAfterTheRun) {
   // The run thickens the last layer, raises the top level to the highest ground point,
   // copies characteristic into design forces (standard 0) and lengthens the minimum
