@@ -465,7 +465,6 @@ void check_body(int c, Gleitkoerper* k) {
   const GleitfugeKollektiv& kol = l.kollektive[c];
   const GleitfugeLastkollektiv& lk = d.kollektive[c];
 
-  Calc_Gleitkoerper_Lamellen(c, k);
   k->summe_c_h = 0.0;
   for (const Lamelle& s : k->lamellen) k->summe_c_h += s.c_h;
   apply_surcharges(lk, k);
@@ -531,6 +530,27 @@ void check_body(int c, Gleitkoerper* k) {
     k->verhaeltnis_norm = k->verhaeltnis;
   }
   k->ausnutzung = k->verhaeltnis <= 0.0 ? 999.0 : 1.0 / k->verhaeltnis;
+}
+
+// An earlier collective with the same zero-shear point to the bit, or -1. The polygon, the
+// active wedge and the slices of a body depend on the collective only through that point,
+// so such a collective's bodies take them over instead of building them again.
+int same_geometry(int c) {
+  const std::vector<GleitfugeKollektiv>& k = lauf().kollektive;
+  for (int p = 0; p < c; ++p)
+    if (std::bit_cast<std::uint64_t>(k[p].x_null) == std::bit_cast<std::uint64_t>(k[c].x_null) &&
+        std::bit_cast<std::uint64_t>(k[p].y_null) == std::bit_cast<std::uint64_t>(k[c].y_null))
+      return p;
+  return -1;
+}
+
+void copy_geometry(const Gleitkoerper& v, Gleitkoerper* k) {
+  k->alpha_cal = v.alpha_cal;
+  k->x = v.x;
+  k->y = v.y;
+  k->x_erw = v.x_erw;
+  k->y_erw = v.y_erw;
+  k->lamellen = v.lamellen;
 }
 
 // The texts when no slip body forms. Without anchors (or soil) there is no anchoring point
@@ -719,11 +739,19 @@ int Check_Tiefe_Gleitfuge(std::FILE* liste, std::FILE* tabelle, int meldeblock, 
     std::vector<unsigned char> auswahl(d.n_anker, 0);
     int nummer = 0;
     l.kollektive[c].koerper.resize(n_koerper);
+    const int vorbild = same_geometry(c);
     for (int b = 0; b < n_koerper; ++b) {
       Gleitkoerper& k = l.kollektive[c].koerper[b];
       next_selection(&auswahl);
       k.auswahl = auswahl;
-      if (!build_geometry(l.kollektive[c], &k)) continue;
+      if (vorbild >= 0) {
+        const Gleitkoerper& v = l.kollektive[vorbild].koerper[b];
+        if (!v.gueltig) continue;
+        copy_geometry(v, &k);
+      } else {
+        if (!build_geometry(l.kollektive[c], &k)) continue;
+        Calc_Gleitkoerper_Lamellen(c, &k);
+      }
       k.gueltig = 1;
       k.nummer = ++nummer;
       check_body(c, &k);

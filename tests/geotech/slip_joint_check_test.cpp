@@ -327,6 +327,36 @@ TEST_F(GleitfugeTest, CollectivesWithTheSameSurchargesShareTheSubstituteWall) {
   EXPECT_NEAR(k2.verhaeltnis, k0.verhaeltnis * 100.0 / 150.0, 1e-12);
 }
 
+TEST_F(GleitfugeTest, EachZeroShearPointGivesItsOwnSlipLine) {
+  // Collectives 0 and 2 turn at the zero-shear point (0, 5), collective 1 at (0, 4): its
+  // joint to the anchoring point (8, 3) falls by 1 m instead of 2 m, theta = atan(1/8),
+  // G = 18 * 8 * 3.5 = 504 against 576. The wall stands upright, so every collective has the
+  // same x of the zero-shear point; only the depth tells them apart.
+  anlegen(1, 3);
+  d.tiefe_querkraft_null[1] = 4.0;
+  Check_Tiefe_Gleitfuge(nullptr, nullptr, 2, 1, &d, &ergebnis);
+  struct Fall {
+    int c;
+    double y_null, theta, g;
+  };
+  for (const Fall f : {Fall{0, 5.0, std::atan(2.0 / 8.0), 576.0},
+                       Fall{1, 4.0, std::atan(1.0 / 8.0), 504.0},
+                       Fall{2, 5.0, std::atan(2.0 / 8.0), 576.0}}) {
+    SCOPED_TRACE(f.c);
+    const Gleitkoerper& k = koerper(f.c, 0);
+    ASSERT_TRUE(k.gueltig);
+    ASSERT_FALSE(k.lamellen.empty());
+    EXPECT_NEAR(k.y.front(), f.y_null, 1e-12);
+    EXPECT_NEAR(k.lamellen.front().tiefe_links, f.y_null, 1e-9);
+    double g = 0.0;
+    for (const Lamelle& s : k.lamellen) {
+      g += s.g;
+      EXPECT_NEAR(s.theta, f.theta * 57.29577951308232, 1e-9);
+    }
+    EXPECT_NEAR(g, f.g, 1e-6);
+  }
+}
+
 TEST_F(GleitfugeTest, InputRecordIsUnchangedAfterTheRun) {
   // The run thickens the last layer, raises the top level to the highest ground point,
   // copies characteristic into design forces (standard 0) and lengthens the minimum
