@@ -31,16 +31,12 @@ void scan_extremes(int count, const double* values) {
   Num_Last_Max = hi;
 }
 
-}  // namespace
-
-double Num_Round(double x, int n) {
+// Rounding to tens, hundreds, ... and to more than 13 decimals. Kept out of Num_Round so
+// that the common path, called millions of times in a calculation, needs no stack frame.
+[[gnu::noinline]] double round_rare(double x, int n) {
   if (n < 0) {
     // Rounding to tens, hundreds, ...: the same rule with a negative power.
     const double p = std::pow(10.0, n);
-    return std::floor(x * p + 0.5) / p;
-  }
-  if (n <= kLastTablePower) {
-    const double p = kPowersOfTen[n];
     return std::floor(x * p + 0.5) / p;
   }
   // The small nudge pushes a printed ...4999 over the half so that the conversion's own
@@ -49,6 +45,14 @@ double Num_Round(double x, int n) {
   std::string text(std::snprintf(nullptr, 0, "%.*f", n, nudged) + 1, '\0');
   std::snprintf(text.data(), text.size(), "%.*f", n, nudged);
   return std::strtod(text.c_str(), nullptr);
+}
+
+}  // namespace
+
+double Num_Round(double x, int n) {
+  if (n < 0 || n > kLastTablePower) return round_rare(x, n);
+  const double p = kPowersOfTen[n];
+  return std::floor(x * p + 0.5) / p;
 }
 
 double Num_Power(double x, double y) {

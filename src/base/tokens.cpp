@@ -7,6 +7,7 @@
 #include "base/tokens.h"
 
 #include <stdio.h>
+#include <sys/stat.h>
 
 #include <cstdint>
 #include <cstring>
@@ -166,9 +167,11 @@ int Skip_To_Keyword_Line(std::FILE* file, const char* keyword, int rewind) {
 long Remaining_File_Bytes(std::FILE* file) {
   if (file == nullptr) return 0;
   const long here = std::ftell(file);
-  if (here < 0 || std::fseek(file, 0, SEEK_END) != 0) return 0;
-  const long end = std::ftell(file);
-  std::fseek(file, here, SEEK_SET);
+  // The size from the file itself: seeking to the end and back would throw the stream's
+  // read buffer away and read it again, and readers ask before every record.
+  struct stat st {};
+  if (here < 0 || fstat(fileno(file), &st) != 0 || !S_ISREG(st.st_mode)) return 0;
+  const long end = static_cast<long>(st.st_size);
   return end > here ? end - here : 0;
 }
 

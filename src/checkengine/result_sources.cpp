@@ -46,8 +46,10 @@ void* find_source(Nachweisgruppe* set, int code, int32_t check_id, int32_t numbe
   return nullptr;
 }
 
-int bind_one(ResultBlock* block, void* set) {
-  return Bind_ResultBlock_Sources(block, static_cast<Nachweisgruppe*>(set));
+bool all_bound(const ResultBlock* block) {
+  for (int i = 0; i < block->case_count; ++i)
+    if (!block->case_sources[i]) return false;
+  return true;
 }
 
 }  // namespace
@@ -70,6 +72,18 @@ int Resolve_ResultBlock_Sources(Nachweisgruppe* set, ResultBlock* block) {
 }
 
 int Resolve_All_ResultBlocks(Nachweisgruppe* set) {
-  Iterate_ResultBlock(bind_one, set);
+  // The store keeps the blocks of every beam analysis of a calculation and each analysis
+  // binds them all: the leading run bound before has nothing left to find.
+  ResultBlock* mark = Get_ResultBlock_Bound_Mark();
+  bool run = true;
+  for (ResultBlock* b = mark ? mark->next : First_ResultBlock(); b; b = b->next) {
+    Bind_ResultBlock_Sources(b, set);
+    if (run && all_bound(b)) {
+      mark = b;
+    } else {
+      run = false;
+    }
+  }
+  Set_ResultBlock_Bound_Mark(mark);
   return 1;
 }

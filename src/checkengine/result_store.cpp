@@ -11,6 +11,14 @@ namespace {
 
 ResultBlockList g_store{};
 int g_serial = 0;
+// The last block of the store's leading run whose cases all have their sources (null: no
+// such run known). Every change that could break the run moves it back or clears it.
+ResultBlock* g_bound_mark = nullptr;
+
+// The store loses `block`: the mark steps back to the block before it.
+void forget(const ResultBlockList* list, const ResultBlock* block) {
+  if (list == &g_store && block == g_bound_mark) g_bound_mark = block->previous;
+}
 
 int at_least_0(int value) { return value < 0 ? 0 : value; }
 
@@ -66,6 +74,7 @@ int iterate(ResultBlockList* list, ResultBlockFn callback, void* user) {
     // The next block is taken before the answer is acted on.
     ResultBlock* next = b->next;
     if (answer < 0) {
+      forget(list, b);
       unlink(list, b);
       destroy(b);
       answer = -answer;
@@ -149,18 +158,24 @@ ResultBlock* Create_ResultBlock(int kind, int sub_kind, int points, int ints_per
 
 int Free_ResultBlock(ResultBlock* block) {
   if (!block) return 0;
+  forget(&g_store, block);
   unlink(&g_store, block);
   destroy(block);
   return 1;
 }
 
-void Free_All_ResultBlocks() { free_list(&g_store); }
+void Free_All_ResultBlocks() {
+  free_list(&g_store);
+  g_bound_mark = nullptr;
+}
 
 ResultBlock* Find_ResultBlock(int kind, int sub_kind) {
   for (ResultBlock* b = g_store.head; b; b = b->next)
     if (b->kind == kind && b->sub_kind == sub_kind) return b;
   return nullptr;
 }
+
+ResultBlock* First_ResultBlock() { return g_store.head; }
 
 int Count_ResultBlocks() {
   int count = 0;
@@ -177,6 +192,10 @@ int Count_ResultBlock_Cases() {
 int Iterate_ResultBlock(ResultBlockFn callback, void* user) {
   return iterate(&g_store, callback, user);
 }
+
+ResultBlock* Get_ResultBlock_Bound_Mark() { return g_bound_mark; }
+
+void Set_ResultBlock_Bound_Mark(ResultBlock* block) { g_bound_mark = block; }
 
 int Merge_ResultBlock_Flags(ResultBlock* block) {
   if (!block) return 0;
@@ -231,12 +250,14 @@ int Save_ResultBlock_List(ResultBlockList* list) {
   // and must not reach the saved ones through a stale head.
   *list = g_store;
   g_store = ResultBlockList{};
+  g_bound_mark = nullptr;
   return 1;
 }
 
 int Restore_ResultBlock_List(const ResultBlockList* list) {
   free_list(&g_store);
   if (list) g_store = *list;
+  g_bound_mark = nullptr;
   return 1;
 }
 
@@ -292,5 +313,6 @@ ResultBlockList Extract_ResultBlocks(ResultBlockList* list, ResultBlockFn callba
 
 void Reset_Result_Store() {
   free_list(&g_store);
+  g_bound_mark = nullptr;
   g_serial = 0;
 }

@@ -61,10 +61,19 @@ ResultBlock* Create_ResultBlock(int kind, int sub_kind, int points, int ints_per
 int Free_ResultBlock(ResultBlock* block);
 void Free_All_ResultBlocks();
 ResultBlock* Find_ResultBlock(int kind, int sub_kind);
+// The store's first block (null when empty); the rest follow through `next`.
+ResultBlock* First_ResultBlock();
 int Count_ResultBlocks();
 int Count_ResultBlock_Cases();
 // The last answer (its magnitude), 0 when stopped, 1 when nothing was walked.
 int Iterate_ResultBlock(ResultBlockFn callback, void* user);
+// The bound mark: the last block of the store's leading run of blocks whose cases all have
+// their sources, kept for the binding (result_sources.h) so that it need not walk that run
+// again. Null when unknown; freeing the marked block moves the mark to the block before
+// it, saving or restoring the store's list clears it, and whoever gives a case of a
+// block in the run a null source must clear it.
+ResultBlock* Get_ResultBlock_Bound_Mark();
+void Set_ResultBlock_Bound_Mark(ResultBlock* block);
 int Merge_ResultBlock_Flags(ResultBlock* block);
 
 // Views: 1, or 0 with the view zeroed for a null block or an index outside its range.

@@ -70,5 +70,6 @@ int Set_ResultBlock_Case(ResultBlock* block, int a, int number, void* source,
   if (!copy_row(block, a, table, b)) return 0;
   block->case_numbers[a] = number;
   block->case_sources[a] = source;
+  if (!source) Set_ResultBlock_Bound_Mark(nullptr);
   return 1;
 }

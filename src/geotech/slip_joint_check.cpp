@@ -7,7 +7,11 @@
 #include "geotech/slip_joint_check.h"
 
 #include <algorithm>
+#include <bit>
 #include <cmath>
+#include <cstdint>
+#include <map>
+#include <memory>
 
 #include "base/numeric.h"
 #include "base/plane_geometry.h"
@@ -28,6 +32,17 @@ namespace {
 constexpr double RAD = 0.017453292519943295;
 constexpr double KEIN_WERT = 1e100;
 
+// Earth pressure on one substitute wall. It depends only on the wall's place and depths, the
+// wall friction of the body's first anchor and the collective's surcharges, so the bodies of
+// all collectives with the same surcharges share one (the run computes each once).
+struct Ersatzwand {
+  ErddruckSeite seite{};
+  ErddruckSeitenparameter parameter{};
+  int n_ergebnisse = 0;
+  ErddruckSchichtErgebnis* ergebnisse = nullptr;
+  double e_1h = 0.0, e_1v = 0.0;
+};
+
 struct Lauf {
   GleitfugeDaten d{};
   bool d_angelegt = false;
@@ -35,6 +50,9 @@ struct Lauf {
   std::vector<AnkerGeometrie> anker;
   std::vector<GleitfugeKollektiv> kollektive;
   bool abminderung = false;  // long-spacing reduction active
+  // The substitute walls by the bit patterns of their input; the bodies hold shallow copies.
+  std::map<std::vector<std::uint64_t>, std::unique_ptr<Ersatzwand>> ersatzwaende;
+  std::vector<std::uint64_t> schluessel;  // reused for the lookup
 };
 
 // The run outlives the process's static destructors: its bodies hold blocks that only
@@ -44,17 +62,13 @@ Lauf& lauf() {
   return *l;
 }
 
-void free_body(Gleitkoerper* k) {
-  if (!k->gueltig) return;
-  Free_Erddruck_Seite(&k->seite);
-  Free_Erddruck_Schichtergebnisse(k->n_ergebnisse, &k->ergebnisse);
-  k->n_ergebnisse = 0;
-}
-
 void clear_run() {
   Lauf& l = lauf();
-  for (GleitfugeKollektiv& c : l.kollektive)
-    for (Gleitkoerper& k : c.koerper) free_body(&k);
+  for (auto& [schluessel, w] : l.ersatzwaende) {
+    Free_Erddruck_Seite(&w->seite);
+    Free_Erddruck_Schichtergebnisse(w->n_ergebnisse, &w->ergebnisse);
+  }
+  l.ersatzwaende.clear();
   l.kollektive.clear();
   l.anker.clear();
   l.gx.clear();
@@ -289,17 +303,12 @@ void apply_surcharges(const GleitfugeLastkollektiv& lk, Gleitkoerper* k) {
   }
 }
 
-// Earth pressure on the substitute wall from its ground point down to the anchoring point.
-void substitute_wall(const GleitfugeLastkollektiv& lk, Gleitkoerper* k) {
+// Earth pressure on the substitute wall at x_sw from its ground point `top` down to the
+// anchoring point `bottom`.
+void substitute_wall(const GleitfugeLastkollektiv& lk, double x_sw, double top, double bottom,
+                     int mit_reibung, Ersatzwand* w) {
   Lauf& l = lauf();
   const GleitfugeDaten& d = l.d;
-  const double x_sw = k->x.back();
-  const double top = k->y.back();
-  const double bottom = k->y[k->y.size() - 2];
-  int first = 0;
-  while (!k->auswahl[first]) ++first;
-  const int mit_reibung = d.anker[first].ohne_wandreibung == 0;
-
   std::vector<ErddruckLastelement> lasten;
   for (int j = 0; j < lk.n_auflasten; ++j) {
     GleitfugeAuflast a = lk.auflasten[j];
@@ -351,7 +360,7 @@ void substitute_wall(const GleitfugeLastkollektiv& lk, Gleitkoerper* k) {
   while (i0 < d.n_schichten - 1 && Num_Round(layer_bottom(i0) - top, 2) <= 0.0) ++i0;
   const int n_schichten = d.n_schichten - i0;
 
-  ErddruckSeite& s = k->seite;
+  ErddruckSeite& s = w->seite;
   Init_Erddruck_Seite(&s, static_cast<int>(lasten.size()), static_cast<int>(gelaende.size()),
                       n_schichten, nullptr);
   std::copy(lasten.begin(), lasten.end(), s.lasten);
@@ -369,32 +378,66 @@ void substitute_wall(const GleitfugeLastkollektiv& lk, Gleitkoerper* k) {
   s.oberkante = top;
   s.wasserstand = d.wasserstand;
   s.k_min_vorgabe = d.seitenwert;
-  Init_Erddruck_Seitenparameter(&k->parameter, nullptr);
-  k->parameter.tiefe_von = top;
-  k->parameter.tiefe_bis = bottom;
+  Init_Erddruck_Seitenparameter(&w->parameter, nullptr);
+  w->parameter.tiefe_von = top;
+  w->parameter.tiefe_bis = bottom;
 
   ErddruckSchichtErgebnis* rows = nullptr;
-  int n = Calc_Erddruck_Beiwerte(1, &s, &k->parameter, &rows);
+  int n = Calc_Erddruck_Beiwerte(1, &s, &w->parameter, &rows);
   for (int j = 0; j < s.n_lasten; ++j) {
     ErddruckSchichtErgebnis* neu = nullptr;
-    const int m = Calc_Erddruck_Last(1, j, &s, &k->parameter, &neu);
+    const int m = Calc_Erddruck_Last(1, j, &s, &w->parameter, &neu);
     n = Append_Erddruck_Ergebnisse(n, &rows, m, neu);
     Free_Erddruck_Schichtergebnisse(m, &neu);
   }
-  n = Calc_Erddruck_Seite(1, &s, &k->parameter, n, &rows, nullptr, nullptr);
-  k->e_1h = 0.0;
-  k->e_1v = 0.0;
+  n = Calc_Erddruck_Seite(1, &s, &w->parameter, n, &rows, nullptr, nullptr);
+  w->e_1h = 0.0;
+  w->e_1v = 0.0;
   if (n < 1) {
     Free_Erddruck_Schichtergebnisse(n, &rows);
     return;
   }
   for (int r = 0; r < n; ++r) {
     const double h = rows[r].tiefe_unten - rows[r].tiefe_oben;
-    k->e_1h += (rows[r].e_h_oben + rows[r].e_h_unten) * h / 2.0;
-    k->e_1v += (rows[r].e_v_oben + rows[r].e_v_unten) * h / 2.0;
+    w->e_1h += (rows[r].e_h_oben + rows[r].e_h_unten) * h / 2.0;
+    w->e_1v += (rows[r].e_v_oben + rows[r].e_v_unten) * h / 2.0;
   }
-  k->n_ergebnisse = n;
-  k->ergebnisse = rows;
+  w->n_ergebnisse = n;
+  w->ergebnisse = rows;
+}
+
+// The body's substitute wall, computed when no body of the run had the same input before.
+void shared_substitute_wall(const GleitfugeLastkollektiv& lk, Gleitkoerper* k) {
+  Lauf& l = lauf();
+  const double x_sw = k->x.back();
+  const double top = k->y.back();
+  const double bottom = k->y[k->y.size() - 2];
+  int first = 0;
+  while (!k->auswahl[first]) ++first;
+  const int mit_reibung = l.d.anker[first].ohne_wandreibung == 0;
+
+  // Bit patterns, not values: the wall is shared only where its input is the same to the bit.
+  std::vector<std::uint64_t>& key = l.schluessel;
+  key.clear();
+  for (double v : {x_sw, top, bottom}) key.push_back(std::bit_cast<std::uint64_t>(v));
+  key.push_back(static_cast<std::uint64_t>(mit_reibung));
+  for (int j = 0; j < lk.n_auflasten; ++j) {
+    const GleitfugeAuflast& a = lk.auflasten[j];
+    for (double v : {a.x1, a.x2, a.y1, a.y2, a.q}) key.push_back(std::bit_cast<std::uint64_t>(v));
+  }
+  auto found = l.ersatzwaende.find(key);
+  if (found == l.ersatzwaende.end()) {
+    auto w = std::make_unique<Ersatzwand>();
+    substitute_wall(lk, x_sw, top, bottom, mit_reibung, w.get());
+    found = l.ersatzwaende.emplace(key, std::move(w)).first;
+  }
+  const Ersatzwand& w = *found->second;
+  k->seite = w.seite;
+  k->parameter = w.parameter;
+  k->n_ergebnisse = w.n_ergebnisse;
+  k->ergebnisse = w.ergebnisse;
+  k->e_1h = w.e_1h;
+  k->e_1v = w.e_1v;
 }
 
 // Effectiveness of an anchor that is not a vertex of the slip line: the share of its
@@ -422,11 +465,10 @@ void check_body(int c, Gleitkoerper* k) {
   const GleitfugeKollektiv& kol = l.kollektive[c];
   const GleitfugeLastkollektiv& lk = d.kollektive[c];
 
-  Calc_Gleitkoerper_Lamellen(c, k);
   k->summe_c_h = 0.0;
   for (const Lamelle& s : k->lamellen) k->summe_c_h += s.c_h;
   apply_surcharges(lk, k);
-  substitute_wall(lk, k);
+  shared_substitute_wall(lk, k);
 
   const double ac = k->alpha_cal * RAD;
   k->summe_q_h = 0.0;
@@ -488,6 +530,27 @@ void check_body(int c, Gleitkoerper* k) {
     k->verhaeltnis_norm = k->verhaeltnis;
   }
   k->ausnutzung = k->verhaeltnis <= 0.0 ? 999.0 : 1.0 / k->verhaeltnis;
+}
+
+// An earlier collective with the same zero-shear point to the bit, or -1. The polygon, the
+// active wedge and the slices of a body depend on the collective only through that point,
+// so such a collective's bodies take them over instead of building them again.
+int same_geometry(int c) {
+  const std::vector<GleitfugeKollektiv>& k = lauf().kollektive;
+  for (int p = 0; p < c; ++p)
+    if (std::bit_cast<std::uint64_t>(k[p].x_null) == std::bit_cast<std::uint64_t>(k[c].x_null) &&
+        std::bit_cast<std::uint64_t>(k[p].y_null) == std::bit_cast<std::uint64_t>(k[c].y_null))
+      return p;
+  return -1;
+}
+
+void copy_geometry(const Gleitkoerper& v, Gleitkoerper* k) {
+  k->alpha_cal = v.alpha_cal;
+  k->x = v.x;
+  k->y = v.y;
+  k->x_erw = v.x_erw;
+  k->y_erw = v.y_erw;
+  k->lamellen = v.lamellen;
 }
 
 // The texts when no slip body forms. Without anchors (or soil) there is no anchoring point
@@ -675,11 +738,19 @@ int Check_Tiefe_Gleitfuge(std::FILE* liste, std::FILE* tabelle, int meldeblock, 
     std::vector<unsigned char> auswahl(d.n_anker, 0);
     int nummer = 0;
     l.kollektive[c].koerper.resize(n_koerper);
+    const int vorbild = same_geometry(c);
     for (int b = 0; b < n_koerper; ++b) {
       Gleitkoerper& k = l.kollektive[c].koerper[b];
       next_selection(&auswahl);
       k.auswahl = auswahl;
-      if (!build_geometry(l.kollektive[c], &k)) continue;
+      if (vorbild >= 0) {
+        const Gleitkoerper& v = l.kollektive[vorbild].koerper[b];
+        if (!v.gueltig) continue;
+        copy_geometry(v, &k);
+      } else {
+        if (!build_geometry(l.kollektive[c], &k)) continue;
+        Calc_Gleitkoerper_Lamellen(c, &k);
+      }
       k.gueltig = 1;
       k.nummer = ++nummer;
       check_body(c, &k);

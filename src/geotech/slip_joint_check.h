@@ -81,6 +81,8 @@ struct Gleitkoerper {
   double verhaeltnis_norm = 1e100;  // decides; 1e100 while not computed
   double ausnutzung = 1e100;
   int ohne_ankerkraft = 0;  // no anchor force counts: the check of this body is not made
+  // Earth pressure on the substitute wall: shallow copies of the run's record, which bodies
+  // with the same substitute wall and surcharges share; released with the run.
   ErddruckSeite seite{};
   ErddruckSeitenparameter parameter{};
   int n_ergebnisse = 0;

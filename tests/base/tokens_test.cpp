@@ -131,6 +131,21 @@ TEST(SkipToKeywordLine, ComparesTheKeywordsLengthAndStopsBehindTheLine) {
   EXPECT_EQ(Rest_Of(long_line.get()), "after\n");
 }
 
+TEST(RemainingFileBytes, CountsFromThePositionToTheEndAndKeepsThePosition) {
+  TestFile f = File_With("0123456789");
+  EXPECT_EQ(Remaining_File_Bytes(f.get()), 10);
+  for (int i = 0; i < 3; ++i) std::getc(f.get());
+  EXPECT_EQ(Remaining_File_Bytes(f.get()), 7);
+  EXPECT_EQ(Rest_Of(f.get()), "3456789");
+  EXPECT_EQ(Remaining_File_Bytes(f.get()), 0);
+  EXPECT_EQ(Remaining_File_Bytes(nullptr), 0);
+  // A pipe has no end to tell.
+  std::FILE* pipe = popen("echo 12345", "r");
+  ASSERT_NE(pipe, nullptr);
+  EXPECT_EQ(Remaining_File_Bytes(pipe), 0);
+  pclose(pipe);
+}
+
 TEST(ReadLine, ReadsWholeLinesIntoBoundedBuffers) {
   TestFile f = File_With("abcdef\nxy\r\n\nend");
   char buffer[4];

@@ -6,6 +6,7 @@
 
 #include "checkengine/result_codes.h"
 #include "checkengine/result_sources.h"
+#include "checkengine/result_tables.h"
 #include "rule_members.h"
 #include "support/reset_all.h"
 
@@ -110,6 +111,53 @@ TEST_F(ResultSourcesTest, BoundCasesKeepTheirObjectAndAllBlocksAreBound) {
   Resolve_All_ResultBlocks(set_);
   EXPECT_EQ(a->case_sources[1], steel_);
   EXPECT_EQ(a->case_numbers[1], 409);
+}
+
+TEST_F(ResultSourcesTest, BindingSkipsTheLeadingRunBoundBeforeAndSeeksOpenCasesAgain) {
+  // a and b bind fully; c names check 77, which the set does not hold, so the run ends at
+  // b and d behind c is bound all the same. Once c names check 12 the next binding finds
+  // it. A source set back to null, a freed marked block and a restored list each make the
+  // binding look at the blocks again.
+  ResultBlock* a = Create_ResultBlock(1, 40915, 0, 0, 0, 0, 1);
+  ResultBlock* b = Create_ResultBlock(1, 1215, 0, 0, 0, 0, 1);
+  ResultBlock* c = Create_ResultBlock(1, 1215, 0, 0, 0, 0, 2);
+  ResultBlock* d = Create_ResultBlock(1, 40915, 0, 0, 0, 0, 1);
+  a->case_checks[0] = d->case_checks[0] = 409;
+  b->case_checks[0] = c->case_checks[0] = 12;
+  c->case_checks[1] = 77;
+  Resolve_All_ResultBlocks(set_);
+  EXPECT_EQ(Get_ResultBlock_Bound_Mark(), b);
+  EXPECT_EQ(c->case_sources[0], other_);
+  EXPECT_EQ(c->case_sources[1], nullptr);
+  EXPECT_EQ(d->case_sources[0], steel_);
+  c->case_checks[1] = 12;
+  Resolve_All_ResultBlocks(set_);
+  EXPECT_EQ(c->case_sources[1], other_);
+  EXPECT_EQ(Get_ResultBlock_Bound_Mark(), d);
+
+  ResultTableDesc table;
+  table.rows = 1;
+  table.get_values = [](int, int) -> const double* { return nullptr; };
+  ASSERT_EQ(Set_ResultBlock_Case(a, 0, 409, nullptr, &table, 0), 1);
+  EXPECT_EQ(Get_ResultBlock_Bound_Mark(), nullptr);
+  Resolve_All_ResultBlocks(set_);
+  EXPECT_EQ(a->case_sources[0], steel_);
+  EXPECT_EQ(Get_ResultBlock_Bound_Mark(), d);
+
+  Free_ResultBlock(d);
+  EXPECT_EQ(Get_ResultBlock_Bound_Mark(), c);
+  ResultBlock* e = Create_ResultBlock(1, 40915, 0, 0, 0, 0, 1);
+  e->case_checks[0] = 409;
+  Resolve_All_ResultBlocks(set_);
+  EXPECT_EQ(e->case_sources[0], steel_);
+
+  ResultBlockList saved{};
+  Save_ResultBlock_List(&saved);
+  EXPECT_EQ(Get_ResultBlock_Bound_Mark(), nullptr);
+  Restore_ResultBlock_List(&saved);
+  EXPECT_EQ(Get_ResultBlock_Bound_Mark(), nullptr);
+  Resolve_All_ResultBlocks(set_);
+  EXPECT_EQ(Get_ResultBlock_Bound_Mark(), e);
 }
 
 }  // namespace

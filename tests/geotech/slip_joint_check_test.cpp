@@ -300,6 +300,63 @@ TEST_F(GleitfugeTest, InclinedAnchorAndCohesionMatchAnIndependentRecomputation) 
   EXPECT_NEAR(ergebnis, 1.0 / 1.05030, 1e-5);
 }
 
+TEST_F(GleitfugeTest, CollectivesWithTheSameSurchargesShareTheSubstituteWall) {
+  // Collectives 0 and 2 carry the same surcharge, collective 1 a larger one; all reach far
+  // behind the substitute wall at x 8. E_1h = 1/2 * 18 * 3^2 / 3 + q * 3 / 3 (K_a = 1/3,
+  // no wall friction): 37 for q 10, 47 for q 20. Collective 2 differs from 0 only in its
+  // anchor force, which must not change the earth pressure on the substitute wall.
+  anlegen(1, 3);
+  const double q[3] = {10.0, 20.0, 10.0};
+  for (int c = 0; c < 3; ++c) {
+    GleitfugeLastkollektiv& lk = d.kollektive[c];
+    Create_Gleitfuge_Auflasten(1, &lk.auflasten);
+    lk.n_auflasten = 1;
+    lk.auflasten[0] = GleitfugeAuflast{1, 0.0, 100.0, 0.0, 0.0, q[c]};
+  }
+  d.ankerkraft_d[2] = d.ankerkraft_k[2] = 150.0;
+  Check_Tiefe_Gleitfuge(nullptr, nullptr, 2, 1, &d, &ergebnis);
+  const Gleitkoerper& k0 = koerper(0, 0);
+  const Gleitkoerper& k1 = koerper(1, 0);
+  const Gleitkoerper& k2 = koerper(2, 0);
+  EXPECT_NEAR(k0.e_1h, 37.0, 1e-6);
+  EXPECT_NEAR(k1.e_1h, 47.0, 1e-6);
+  EXPECT_EQ(k2.e_1h, k0.e_1h);
+  EXPECT_EQ(k2.ergebnisse, k0.ergebnisse);
+  EXPECT_NE(k1.ergebnisse, k0.ergebnisse);
+  EXPECT_NEAR(k2.summe_vorh_a_h, 150.0, 1e-9);
+  EXPECT_NEAR(k2.verhaeltnis, k0.verhaeltnis * 100.0 / 150.0, 1e-12);
+}
+
+TEST_F(GleitfugeTest, EachZeroShearPointGivesItsOwnSlipLine) {
+  // Collectives 0 and 2 turn at the zero-shear point (0, 5), collective 1 at (0, 4): its
+  // joint to the anchoring point (8, 3) falls by 1 m instead of 2 m, theta = atan(1/8),
+  // G = 18 * 8 * 3.5 = 504 against 576. The wall stands upright, so every collective has the
+  // same x of the zero-shear point; only the depth tells them apart.
+  anlegen(1, 3);
+  d.tiefe_querkraft_null[1] = 4.0;
+  Check_Tiefe_Gleitfuge(nullptr, nullptr, 2, 1, &d, &ergebnis);
+  struct Fall {
+    int c;
+    double y_null, theta, g;
+  };
+  for (const Fall f : {Fall{0, 5.0, std::atan(2.0 / 8.0), 576.0},
+                       Fall{1, 4.0, std::atan(1.0 / 8.0), 504.0},
+                       Fall{2, 5.0, std::atan(2.0 / 8.0), 576.0}}) {
+    SCOPED_TRACE(f.c);
+    const Gleitkoerper& k = koerper(f.c, 0);
+    ASSERT_TRUE(k.gueltig);
+    ASSERT_FALSE(k.lamellen.empty());
+    EXPECT_NEAR(k.y.front(), f.y_null, 1e-12);
+    EXPECT_NEAR(k.lamellen.front().tiefe_links, f.y_null, 1e-9);
+    double g = 0.0;
+    for (const Lamelle& s : k.lamellen) {
+      g += s.g;
+      EXPECT_NEAR(s.theta, f.theta * 57.29577951308232, 1e-9);
+    }
+    EXPECT_NEAR(g, f.g, 1e-6);
+  }
+}
+
 TEST_F(GleitfugeTest, InputRecordIsUnchangedAfterTheRun) {
   // The run thickens the last layer, raises the top level to the highest ground point,
   // copies characteristic into design forces (standard 0) and lengthens the minimum
