@@ -16,7 +16,9 @@
 #include "loads/library.h"
 #include "printlist/writer.h"
 #include "resultout/library.h"
+#include "resultout/print_hooks.h"
 #include "wall/library.h"
+#include "wall/result_outputs.h"
 
 void Register_Libraries() {
   Register_Base();
@@ -36,6 +38,8 @@ void Register_Libraries() {
   Register_Checkengine();
   Register_Geotech();
   Register_Wall();
+  // The result tables' print hooks are the wall's: it owns the print file.
+  Register_Result_Print_Hooks(Wall_Result_Print_Hooks());
   // The warning of an annex set the input file names but the installation lacks is asked
   // for while the file is read, before any window exists; the start-up shows it.
   MainSheetServices services = Main_Sheet_Services();
