@@ -5,6 +5,7 @@
 // its contents; `current` indexes the records or is -1; `position` never exceeds the current
 // record's size. Deleting a record forgets the current record of every handle of the file.
 #include "platform/winlib/keyfile.h"
+#include "platform/winlib/testing.h"
 
 #include <sys/stat.h>
 #include <unistd.h>
@@ -190,13 +191,19 @@ bool write_atomically(const std::string& path, const std::string& bytes) {
   return ok;
 }
 
+// Writes that the test API asked to fail (a full disk where the host keeps the store).
+int failing_writes = 0;
+
 }  // namespace
 
 namespace winlib_detail {
 void Reset_Key_Files() {
   for (Store& s : stores) s = Store{};
+  failing_writes = 0;
 }
 }  // namespace winlib_detail
+
+void Winlib_Fail_KeyFile_Writes(int count) { failing_writes = count > 0 ? count : 0; }
 
 int ZEPKeyFileOpen(const char* path) {
   if (!path || !*path) return -1;
@@ -273,6 +280,10 @@ int ZEPKeyFileRead(int handle, void* buffer, int size) {
 int ZEPKeyFileWrite(int handle, const void* buffer, int size) {
   Store* s = open_store(handle);
   if (!s || s->current < 0 || !buffer || size <= 0) return 0;
+  if (failing_writes > 0) {
+    --failing_writes;
+    return 0;
+  }
   std::string& data = records_of(s)[s->current].data;
   if (data.size() + std::size_t(size) > std::size_t(kMaxStoreBytes)) return 0;
   const std::size_t end = s->position + std::size_t(size);

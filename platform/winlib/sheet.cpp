@@ -350,6 +350,14 @@ bool click(Sheet& s, int x, int y, int* code) {
         page(s, e, x, y);
         return false;
       }
+      if (e.kind == Kind::Float && e.stepped && x > e.field_x2) {
+        if (!e.dvalue) return false;
+        const bool up = y <= (e.y1 + e.y2) / 2;
+        *e.dvalue = std::clamp(*e.dvalue + (up ? e.step : -e.step), e.step_lo, e.step_hi);
+        repaint(s, e);
+        *code = e.code;
+        return e.code != 0;
+      }
       if (e.kind == Kind::Stringlist) {
         const int count = static_cast<int>(e.rows.size());
         const int step = e.ivalue && count > 0 ? (*e.ivalue + 1) % count : 0;
@@ -1070,6 +1078,27 @@ int Add_Float_to_PS(int x, int y, int chars, int st, int code, double* value,
   e.x2 = x + std::max(1, chars) * 8 + 7;
   e.y2 = y + 19;
   return add(std::move(e));
+}
+
+void Add_SingleStep_to_Float(int field, double lower, double step, double upper) {
+  Sheet* s = top();
+  Element* e = element(s, field);
+  if (!e || e->kind != Kind::Float) return;
+  if (!e->stepped) e->field_x2 = e->x2;
+  e->stepped = true;
+  e->x2 = e->field_x2 + 14;
+  e->step_lo = std::min(lower, upper);
+  e->step_hi = std::max(lower, upper);
+  e->step = step;
+  repaint(*s, *e);
+}
+
+int Add_Copy_Button_to_PS(int x, int y, int code, int) {
+  return Add_Single_Button_to_PS(x, y, 1, code, nullptr, SYMBOLIC_COPY_RASTER, 0);
+}
+
+void Set_Prop_Sheet_Edit_Float_Auto_Mode(void) {
+  if (top()) keep("Set_Prop_Sheet_Edit_Float_Auto_Mode", {double(state().stack.size())});
 }
 
 int Add_Text_to_PS(int x, int y, int chars, int st, int code, char* buffer, int size) {

@@ -108,6 +108,17 @@ int Add_Alternativ_Button_to_PS(int x, int y, int state, int code, int* value, i
 // not a number leaves the value as it was and tells the user so.
 int Add_Float_to_PS(int x, int y, int chars, int state, int code, double* value,
                     const char* format);
+// Step arrows right of a number field: a click on the upper (lower) arrow adds (takes)
+// step to (from) the value, kept between lower and upper, and returns the field's code
+// like a typed value.
+void Add_SingleStep_to_Float(int field, double lower, double step, double upper);
+// The picture button COPY (saving or loading the sheet's values under a name) returning
+// code; the second number is accepted and has no effect here.
+int Add_Copy_Button_to_PS(int x, int y, int code, int number);
+// The automatic edit mode of the innermost sheet's number fields. The stand-in changes
+// nothing else: typed values reach the fields as before. The test API reads the setting
+// under its name as the depth of the sheet it was given to (1 the outermost).
+void Set_Prop_Sheet_Edit_Float_Auto_Mode(void);
 // Text field of chars characters editing the caller's buffer of size bytes in place.
 int Add_Text_to_PS(int x, int y, int chars, int state, int code, char* buffer, int size);
 // Choice list chars characters wide and rows rows high; the bound int is the chosen

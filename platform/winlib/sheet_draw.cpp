@@ -205,12 +205,33 @@ void paint_button(Paint& p, const Element& e) {
 
 void paint_field(Paint& p, const Element& e, const std::string& shown, bool right) {
   const bool on = e.state == 1;
-  p.box(e.x1, e.y1, e.x2, e.y2, on ? kField : kFace);
-  p.edge(e.x1, e.y1, e.x2, e.y2, false);
-  p.clip(e.x1 + 2, e.y1 + 1, e.x2 - 2, e.y2 - 1);
-  const double x = right ? e.x2 - 4 - p.width(shown, kNormalFont) : e.x1 + 4;
+  const int x2 = e.stepped ? e.field_x2 : e.x2;
+  p.box(e.x1, e.y1, x2, e.y2, on ? kField : kFace);
+  p.edge(e.x1, e.y1, x2, e.y2, false);
+  p.clip(e.x1 + 2, e.y1 + 1, x2 - 2, e.y2 - 1);
+  const double x = right ? x2 - 4 - p.width(shown, kNormalFont) : e.x1 + 4;
   p.text(std::floor(x), e.y2 - 5, shown, kNormalFont, on ? kBlack : kGrey);
   p.unclip();
+}
+
+// The two step arrows of a number field, upper and lower half of the column beside it.
+void paint_steps(Paint& p, const Element& e) {
+  const bool on = e.state == 1;
+  const int x1 = e.field_x2 + 1, mid = (e.y1 + e.y2) / 2;
+  for (const bool up : {true, false}) {
+    const int top = up ? e.y1 : mid + 1, bottom = up ? mid : e.y2;
+    p.box(x1, top, e.x2, bottom, kButton);
+    p.edge(x1, top, e.x2, bottom, true);
+    const double cx = (x1 + e.x2) / 2.0, cy = (top + bottom) / 2.0;
+    cairo_t* cr = p.cr();
+    cairo_move_to(cr, cx - 3.5, up ? cy + 2 : cy - 2);
+    cairo_line_to(cr, cx + 4.5, up ? cy + 2 : cy - 2);
+    cairo_line_to(cr, cx + 0.5, up ? cy - 2 : cy + 2);
+    cairo_close_path(cr);
+    const Colour ink = on ? kBlack : kGrey;
+    cairo_set_source_rgb(cr, ink.r, ink.g, ink.b);
+    cairo_fill(cr);
+  }
 }
 
 void paint_list(Paint& p, const Element& e) {
@@ -380,7 +401,10 @@ void paint(Paint& p, const Sheet& s, const Element& e) {
       cairo_restore(cr);
       break;
     }
-    case Kind::Float: paint_field(p, e, Float_Text(e), true); break;
+    case Kind::Float:
+      paint_field(p, e, Float_Text(e), true);
+      if (e.stepped) paint_steps(p, e);
+      break;
     case Kind::Text: paint_field(p, e, e.buffer ? e.buffer : "", false); break;
     case Kind::Stringlist: paint_list(p, e); break;
     case Kind::Register: paint_register(p, e); break;

@@ -39,6 +39,11 @@ struct Element {
   int visible_rows = 0;
   int first_row = 0;
   bool single_step = false;  // string list: one row, a click steps to the next entry
+  // Number field with step arrows: the field ends at field_x2, the arrows fill the rest of
+  // the box up to x2; a click steps the value by step within [step_lo, step_hi].
+  bool stepped = false;
+  int field_x2 = 0;
+  double step_lo = 0, step = 0, step_hi = 0;
   int owner = 0;  // register of a member, area of a slider (element handles)
   int position = 0;  // member: position in its register from 1
   int selected = 0;  // register: selected member position

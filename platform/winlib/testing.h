@@ -35,6 +35,8 @@ std::vector<std::string> Winlib_Stringlist_Rows(int list);
 std::string Winlib_Button_Comment(int handle);
 // The values a start-up setting (Set_Menue_Spaces, ...) was last given; empty when never.
 std::vector<double> Winlib_Kept_Setting(const char* name);
+// The next count calls of ZEPKeyFileWrite move no bytes, as on a full disk.
+void Winlib_Fail_KeyFile_Writes(int count);
 // The application number CurOb_Application_Number answers (81 after Winlib_Reset); the
 // program never changes it, the tests of the host-dependent rules do.
 void Winlib_Set_Application_Number(int number);

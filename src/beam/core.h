@@ -5,7 +5,8 @@
 // include this header; callers go through the ClcTruv_ functions.
 //
 // Invariants: first and end are both null (no problem) or both set; loadcase_count never
-// exceeds kTruvMaxLoadcases; slot_of_code and code_of_slot are inverse on the codes used.
+// exceeds loadcase_limit (at most kTruvMaxLoadcases); loadcases_cut is set once the problem
+// turned a load case away; slot_of_code and code_of_slot are inverse on the codes used.
 #pragma once
 
 #include <array>
@@ -14,15 +15,15 @@
 #include <vector>
 
 #include "beam/calc_log.h"
+#include "beam/loads.h"
 #include "beam/problem.h"
 
 struct LastkollektivGruppe;
 
 inline constexpr int kTruvCodes = 11;
 inline constexpr int kTruvUnusedSlot = 99999;
-inline constexpr int kTruvMaxLoadcases = 500;
 // Indexes of the three reserved load cases, which never enter the table.
-inline constexpr int kTruvReservedFirst = 500;
+inline constexpr int kTruvReservedFirst = kTruvMaxLoadcases;
 inline constexpr int kTruvReservedCount = 3;
 
 struct TruvCore {
@@ -40,6 +41,8 @@ struct TruvCore {
   TruvNode* first = nullptr;
   TruvNode* end = nullptr;
   int loadcase_count = 0;
+  int loadcase_limit = kTruvMaxLoadcases;
+  bool loadcases_cut = false;  // a load case was turned away: its loads are missing
   std::array<const void*, kTruvMaxLoadcases> loadcases{};
   // The load collective being solved, null in the solution of all load cases.
   const LastkollektivGruppe* current_collective = nullptr;

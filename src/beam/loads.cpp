@@ -5,7 +5,9 @@
 // adds nothing; positions of loads of ordinary load cases split intervals as needed.
 #include "beam/loads.h"
 
+#include <algorithm>
 #include <cmath>
+#include <cstdio>
 
 #include "beam/core.h"
 #include "platform/text/cp850.h"
@@ -24,16 +26,26 @@ int reserved_slot(const void* loadcase) {
 bool is_reserved(const void* loadcase) { return reserved_slot(loadcase) >= 0; }
 
 // Index of the handle, entering a new one into the table; -1 after the caller's message.
+// A full table turns away every further load case of the problem, and a large set of
+// collectives defines thousands of loads beyond the limit: the problem says so once and
+// remembers that its results lack them.
 int register_loadcase(const void* loadcase, const char* failure) {
   TruvCore& c = Truv_Core();
   if (loadcase) {
     const int index = ClcTruv_GetLoadcaseIndex(loadcase);
     if (index >= 0) return index;
-    if (c.loadcase_count < kTruvMaxLoadcases) {
+    if (c.loadcase_count < c.loadcase_limit) {
       c.loadcases[c.loadcase_count] = loadcase;
       return c.loadcase_count++;
     }
-    Truv_Report("maximale Anzahl von Lastfällen erreicht"_cp);
+    if (c.loadcases_cut) return -1;
+    c.loadcases_cut = true;
+    char line[160];
+    std::snprintf(line, sizeof line,
+                  "maximale Anzahl von Lastfällen erreicht: die Berechnung nimmt höchstens %d "
+                  "Lastfälle auf, die weiteren bleiben ohne Ergebnis"_cp,
+                  c.loadcase_limit);
+    Truv_Report(line);
   }
   Truv_Report(failure);
   return -1;
@@ -61,6 +73,14 @@ void ClcTruv_GetLoadcaseTable(int* count, const void* const** table) {
 const void* ClcTruv_GetLoadcase(int i) {
   const TruvCore& c = Truv_Core();
   return i >= 0 && i < c.loadcase_count ? c.loadcases[i] : nullptr;
+}
+
+int ClcTruv_LoadcasesCut() { return Truv_Core().loadcases_cut ? 1 : 0; }
+
+int ClcTruv_GetLoadcaseLimit() { return Truv_Core().loadcase_limit; }
+
+void Set_Truv_Loadcase_Limit(int limit) {
+  Truv_Core().loadcase_limit = std::clamp(limit, 0, kTruvMaxLoadcases);
 }
 
 const void* Truv_Reserved_Loadcase(int index) {

@@ -11,6 +11,11 @@
 
 #include "beam/problem.h"
 
+// The load cases one problem takes. A problem that is given more says so once (standard
+// output), defines nothing for the load cases beyond the limit and is marked as cut
+// (ClcTruv_LoadcasesCut) until the next problem is defined or the problem is reset.
+inline constexpr int kTruvMaxLoadcases = 500;
+
 // Spring types 1 distributed; 2/3 point spring at the start/end node; 4/5 coupling spring
 // at the start/end.
 void ClcTruv_DefineSpring(int type, TruvSpring* spring, double xa, double xe);
@@ -35,3 +40,10 @@ void ClcTruv_GetLoadcaseTable(int* count, const void* const** table);
 const void* ClcTruv_GetLoadcase(int i);
 // The reserved handle of index 500, 501 or 502; null for any other index.
 const void* Truv_Reserved_Loadcase(int index);
+// 1 when the current problem turned a load case away (its table was full).
+int ClcTruv_LoadcasesCut();
+// The table's limit: kTruvMaxLoadcases, unless lowered (tests: reaching the limit without 500
+// load cases) to a value clamped to 0 ... kTruvMaxLoadcases; the core's reset brings back
+// kTruvMaxLoadcases.
+int ClcTruv_GetLoadcaseLimit();
+void Set_Truv_Loadcase_Limit(int limit);

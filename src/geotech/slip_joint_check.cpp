@@ -669,8 +669,7 @@ int Check_Tiefe_Gleitfuge(std::FILE* liste, std::FILE* tabelle, int meldeblock, 
   prepare_terrain();
   prepare_anchors();
 
-  // Bodies of more than 30 anchors would not fit the count.
-  const int n_koerper = d.n_anker < 31 ? (1 << d.n_anker) - 1 : 0;
+  const int n_koerper = d.n_anker <= kGleitfugeMaxAnker ? (1 << d.n_anker) - 1 : 0;
   bool ein_koerper = false;
   for (int c = 0; c < d.n_kollektive; ++c) {
     std::vector<unsigned char> auswahl(d.n_anker, 0);

@@ -21,6 +21,10 @@
 #include "earthpressure/earth_side.h"
 #include "geotech/slip_joint_data.h"
 
+// Every group of the anchors is a slip body (2^n - 1 of them); beyond this many anchors the
+// count does not fit and no body forms, so the check cannot be made.
+inline constexpr int kGleitfugeMaxAnker = 30;
+
 struct Lamelle {
   double x_links, x_rechts;
   double tiefe_links, tiefe_rechts;  // depth of the slip joint at the edges

@@ -10,6 +10,7 @@
 #include "resultout/output_selection.h"
 #include "resultout/print_control.h"
 #include "resultout/print_hooks.h"
+#include "resultout/table_props.h"
 #include "resultout/view_tree.h"
 #include "resultout/xy_plot.h"
 
@@ -44,5 +45,6 @@ void Reset_Resultout_State() {
   Reset_View_Trees();
   Reset_Result_Print_Hooks();
   Reset_XY_Plot_State();
+  Reset_Table_Sheets();
   control_loaded = false;
 }

@@ -60,6 +60,11 @@ int TableProps::setSettings(const TableSettings* record) {
   options = record->optionsAndValueKind / 16;
   valueKind = static_cast<int>(record->optionsAndValueKind & 0xF);
   valuePart = valueKind == 1 ? subPart : part;
+  if (valuePart && selectionList) {
+    clearNew();
+    recompute();
+    zeroSpacingRule();
+  }
   return 1;
 }
 
@@ -230,10 +235,15 @@ struct KindOps {
   static void reset(void* p) {
     if (p && p != &def()) *static_cast<TableSettings*>(p) = def();
   }
-  static constexpr PropsOps ops = {defaults, release, read, write, copy, reset, nullptr};
+  static void* edit(void* p) { return Edit_Table_Settings(p, &def(), kDefaultFlags[Which]); }
+  // Only the table and line-table properties have a sheet.
+  static constexpr PropsOps ops = {defaults, release, read, write, copy, reset,
+                                   Which <= 1 ? edit : nullptr};
 };
 
 }  // namespace
 
 const PropsOps* Table_Props_Ops() { return &KindOps<0>::ops; }
 const PropsOps* Line_Table_Props_Ops() { return &KindOps<1>::ops; }
+const PropsOps* Variant_Table_Props_Ops() { return &KindOps<2>::ops; }
+const PropsOps* Parts_Table_Props_Ops() { return &KindOps<3>::ops; }

@@ -8,9 +8,20 @@
 // never stored (kTableFlagsNotStored). Two records are "equal" when their 56
 // bytes are.
 //
-// Module state (table_props.cpp): four process-wide default records, zeros with
-// the empty flag until the first operation of a properties kind builds them
-// (once per run).
+// Updating ties the properties to a part of a result view: the value range and the
+// automatic grid spacing follow the values of `valuePart` (the sub-part or the part, by
+// valueKind) unless flags 0x4 and 0x2 fix them, and every update ends with the
+// zero-spacing rule (a spacing of 0 becomes 1, except spacingY of line tables, which is
+// their absolute deviation and may stay 0).
+//
+// Files: table_props.cpp (fields, settings record, text form, kind operations),
+// table_update.cpp (updates and callbacks), table_output.cpp (the tables of a result
+// row), table_key_file.cpp (saving by name), table_sheets.cpp (the two sheets).
+//
+// Module state: four process-wide default records (table_props.cpp), zeros with the
+// empty flag until the first operation of a properties kind builds them (once per run);
+// the element filter of the parts table being written (table_output.cpp); the sheets'
+// remembered centres and key-file read buffer (table_sheets.cpp, Reset_Table_Sheets).
 #pragma once
 
 #include <cstdint>
@@ -18,9 +29,61 @@
 #include <string>
 
 #include "geometry/boxes.h"
+#include "resultout/result_tables.h"
 
 class GeoGroup;
+class Geometric;
+struct OLITable;
 struct PropsOps;
+struct ViewSelectionList;
+struct ViewSelectionListRow;
+struct ViewTree;
+
+// Value sources of the tables. The grid getters are handed on to the grid writers, which
+// give them their meaning.
+using TableGridGetter = Geometric* (*)(Geometric* element, float x, float y);
+using TableGridRangeGetter = int (*)(Geometric* element, void* raster);
+// Which elements count for the value range (and, for parts tables, which are listed).
+using TableElementFilter = bool (*)(Geometric* element, void* data);
+// The value box of an element for the value range.
+using TableElementRange = void (*)(Box3D* out, Geometric* element, void* data);
+
+// Points of 2-D and 3-D area vertices; none for every other object.
+Point* Standard_Node_Getter(Geometric* object);
+
+// What a result row of a selection list carries: the request that the view answers with
+// the result's key list, the base name of its table format and the flags of the entry.
+inline constexpr int32_t kEntryPairedColumns = 0x20;  // count / 2 columns, ids paired
+inline constexpr int32_t kEntryOwnElementFn = 0x80;   // parts tables take entryElementFn
+struct ResultTableEntry {
+  int32_t reserved;
+  int32_t requestCode;
+  const char* formatName;
+  int32_t entryFlags;
+  ElementFilter entryElementFn;
+};
+
+// The tree view made from the selection list; a copy starts without one, and an
+// assignment drops the target's own.
+class OwnedViewTree {
+ public:
+  OwnedViewTree() = default;
+  OwnedViewTree(const OwnedViewTree&) {}
+  OwnedViewTree& operator=(const OwnedViewTree&) {
+    reset();
+    return *this;
+  }
+  ~OwnedViewTree() { reset(); }
+  ViewTree* get() const { return tree_; }
+  void set(ViewTree* tree) {
+    reset();
+    tree_ = tree;
+  }
+  void reset();
+
+ private:
+  ViewTree* tree_ = nullptr;
+};
 
 // Flag bits of TableProps::flags.
 inline constexpr uint32_t kTableNew = 0x1;           // not updated since it was made
@@ -72,7 +135,53 @@ class TableProps {
   int getSettings(TableSettings* record) const;
   // Takes the record; the properties keep their own bits of
   // kTableFlagsNotStored.
+  // Recomputes when a part and a selection list are set.
   int setSettings(const TableSettings* record);
+
+  // A null getter installs the standard node getter; the others are taken as given.
+  void setValueCallbacks(NodeGetter node, TableGridGetter grid, TableGridRangeGetter gridRange,
+                         TableElementFilter filter, TableElementRange elementRange_,
+                         void* writerArg_, void* callbackData_);
+  // Called by the result-table window after its properties sheet returned OK.
+  void edited() {}
+  // The tree of the selection list, made on first use; null without a list.
+  ViewTree* selectionTree();
+  // elementRange's box of the element when set, else the element's bounding box.
+  void elementBox(Box3D* out, Geometric* element) const;
+
+  // Ties the properties to part (and subPart, the part itself for null) and recomputes.
+  // A null part raises the class library's null-pointer error; when its handler returns,
+  // the properties have no part and keep their values.
+  void update(GeoGroup* part_, GeoGroup* subPart_ = nullptr);
+  void updateWithList(GeoGroup* part_, ViewSelectionList* list, GeoGroup* subPart_);
+  void setSelectionList(ViewSelectionList* list);
+  // Nothing without a value part or a list; otherwise clears the new flag when forced or
+  // set, and recomputes. The flags.
+  uint32_t refresh(bool force);
+  // Recomputes for the current value part; the new flag stays.
+  void recalculate();
+
+  // The property sheet: "Linientabelleneigenschaften" for line tables, else
+  // "Tabelleneigenschaften". 1 after OK with the edited values; 0 after cancel with the
+  // values from before the sheet.
+  int editSheet();
+
+  // Stores the settings record under the name in the key file (an existing record is kept
+  // as a backup until the new one is written) and takes the name. 0, or -1 after a failure
+  // (told to the user; the old record stays).
+  int saveToKeyFile(int keyFile, int recordType, const char* name);
+
+  // The table of the result row (the list's current row for none when a list is set) into
+  // the print-list file, by table kind. 1 when written or when no key of the result has
+  // values; 0 when the file, row, entry, key list, value part, format name or writer is
+  // missing or the writer failed.
+  int writeLineTable(std::FILE* file, ViewSelectionListRow* row);
+  // The same table read back from the component file "TAB.TMP" (removed again) as a table
+  // to show; null when it could not be written or read.
+  OLITable* showLineTable(ViewSelectionListRow* row);
+  // How many keys of the row's result the group (valuePart for null) has values for; the
+  // key list is asked of the group (part for null).
+  int countAvailableComponents(ViewSelectionListRow* row, GeoGroup* group);
 
   Box2D range;
   float spacingX = 1.0f, spacingY = 1.0f, originX = 0.0f, originY = 0.0f;
@@ -84,12 +193,36 @@ class TableProps {
   GeoGroup* valuePart = nullptr;  // subPart when valueKind is 1, else part
   GeoGroup* part = nullptr;
   GeoGroup* subPart = nullptr;
+  ViewSelectionList* selectionList = nullptr;
+  NodeGetter nodeGetter = Standard_Node_Getter;
+  TableGridGetter gridGetter = nullptr;
+  TableGridRangeGetter gridRangeGetter = nullptr;
+  TableElementFilter elementFilter = nullptr;
+  TableElementRange elementRange = nullptr;
+  void* writerArg = nullptr;
+  void* callbackData = nullptr;
 
  private:
+  void recompute();
+  void zeroSpacingRule();
+  void takeList(ViewSelectionList* list);
+
   std::string name_;
+  OwnedViewTree tree_;
 };
 
 // The properties kinds 1 (table properties) and 2 (line-table properties);
 // their records are TableSettings, the default record shared until a change.
 const PropsOps* Table_Props_Ops();
 const PropsOps* Line_Table_Props_Ops();
+// The operations of the further variants (flags 0x10 and 0x40), which no kind number
+// selects; they have no sheet.
+const PropsOps* Variant_Table_Props_Ops();
+const PropsOps* Parts_Table_Props_Ops();
+
+// The edit operation of kinds 1 and 2: the sheet of properties made with `flags` on the
+// record; after OK the record with the new settings (a new one for the kind's shared
+// record), null after cancel, for a null record or when no record can be made.
+void* Edit_Table_Settings(void* record, void* shared, uint32_t flags);
+// The sheets' remembered places and read buffer back to a fresh process (tests).
+void Reset_Table_Sheets();

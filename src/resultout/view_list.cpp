@@ -479,3 +479,10 @@ ViewTree* Selection_List_Tree(const ViewSelectionList* list, int flags) {
   add_rows(TreeFill{tree, flags & (kListShortNames | kListTexts)}, list, root, 0);
   return tree;
 }
+
+void Delete_Selection_List_Tree(ViewTree*& tree) {
+  if (!tree) return;
+  tree->destroy();
+  delete tree;
+  tree = nullptr;
+}

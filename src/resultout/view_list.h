@@ -141,3 +141,5 @@ int Show_Selection_List(ViewSelectionList* list, int flags);
 // A tree view with the list's name as root and one item per row (labels as in the string
 // list); rows with id -2 have their sub-list below them. The caller destroys the tree.
 ViewTree* Selection_List_Tree(const ViewSelectionList* list, int flags);
+// Destroys and frees such a tree (nothing for null); the pointer becomes null.
+void Delete_Selection_List_Tree(ViewTree*& tree);

@@ -114,12 +114,7 @@ ViewTree* XYPlotProps::selectionTree() {
   return tree_;
 }
 
-void XYPlotProps::dropTree() {
-  if (!tree_) return;
-  tree_->destroy();
-  delete tree_;
-  tree_ = nullptr;
-}
+void XYPlotProps::dropTree() { Delete_Selection_List_Tree(tree_); }
 
 void XYPlot_Module_Open() {}
 void XYPlot_Module_Close() {}

@@ -10,6 +10,7 @@
 #include "base/calc_parts.h"
 #include "beam/bond.h"
 #include "beam/bond_springs.h"
+#include "beam/loads.h"
 #include "beam/section.h"
 #include "beam/solution.h"
 #include "checkengine/beam_driver.h"
@@ -55,6 +56,7 @@ struct BeamState {
   Einwirkungsgruppe* saved = nullptr;  // the user's set while the temporary one is current
   bool actions_switched = false;
   std::array<double, Max_Stages> foot_spring_depth{};
+  bool cut = false;  // the last calculation's rows exceeded the beam analysis's load cases
 };
 BeamState beam;
 
@@ -368,6 +370,7 @@ int Calc_Wall_Beam(Ergebnisgruppe* group, LoadModel* model, int stage, int mode,
   Calc_Part_Scope timed(kPartBeam);
   const bool check_run = kind >= 1 && kind <= 3;
   CalcScope scope(check_run, maximum);
+  beam.cut = false;
   if (!Setup_Wall_Beam(group, model, stage, mode)) return 0;
 
   const int no_check = check_run ? 0 : 1;
@@ -385,8 +388,13 @@ int Calc_Wall_Beam(Ergebnisgruppe* group, LoadModel* model, int stage, int mode,
   }
   // A mechanism (the solver dropped a degree of freedom) has no meaningful results.
   if (result && system_singular()) result = 0;
+  beam.cut = ClcTruv_LoadcasesCut() != 0;
   return result;
 }
+
+bool Wall_Beam_Cut() { return beam.cut; }
+
+int Wall_Beam_Row_Limit() { return ClcTruv_GetLoadcaseLimit(); }
 
 int Calc_Wall_Beam_Kollektive(Ergebnisgruppe* group, LoadModel* model, int stage, int mode) {
   return Calc_Wall_Beam(group, model, stage, mode, 0, nullptr);

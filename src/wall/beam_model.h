@@ -45,6 +45,11 @@ enum WallBeamMode {
 int Calc_Wall_Beam(Ergebnisgruppe* group, LoadModel* model, int stage, int mode, int kind,
                    WallMaximum* maximum);
 int Calc_Wall_Beam_Kollektive(Ergebnisgruppe* group, LoadModel* model, int stage, int mode);
+// True when the last Calc_Wall_Beam had more rows than the beam analysis takes load cases
+// (Wall_Beam_Row_Limit): the rows beyond the limit have no results, so nothing may be checked
+// or iterated on them.
+bool Wall_Beam_Cut();
+int Wall_Beam_Row_Limit();
 
 // The steps of Calc_Wall_Beam before the calculation: stage, mode, group and model become
 // current, the temporary action set becomes Cur_Einwirkungsgruppe, the material and section

@@ -407,6 +407,8 @@ struct Iteration {
   // iteration: its results are not those of this depth. So does a trial depth at which a
   // millimetre is lost in the last digit (or no number): the steps and tolerances of the
   // iterations cannot move there, and a step that vanished would pass for convergence.
+  // A step compares the rows, so it also ends when the beam analysis left rows out: the
+  // depth would follow the rows it kept.
   void evaluate(double z, int step, const char* message) {
     if (message != nullptr && !(z + 0.001 > z)) fail(stage, message);
     a->foot_level = z;
@@ -415,6 +417,14 @@ struct Iteration {
     const int ok = Calc_Wall_Beam_Kollektive(group, model, stage, 0);
     if (step > 0) Step_Progress_Bar(15 * step, 1);
     if (ok == 0 && message != nullptr) fail(stage, message);
+    if (step > 0 && Wall_Beam_Cut()) {
+      char line[160];
+      std::snprintf(line, sizeof line,
+                    "Abbruch der Iteration, die Stabwerksberechnung nimmt höchstens %d der "
+                    "%d Lastkollektive auf:"_cp,
+                    Wall_Beam_Row_Limit(), rows());
+      fail(stage, line);
+    }
   }
 
   // Pile-driving allowance for the computed foot depth t.
@@ -746,6 +756,24 @@ constexpr const char* kCutReason =
     "die Generierung der Lastkollektive wurde an ihrer Grenze abgebrochen, die "
     "Lastkollektive sind unvollständig"_cp;
 
+// The reason of a check whose beam analysis had more rows than it takes load cases.
+std::string beam_cut_reason(const Ergebnisgruppe& group) {
+  char reason[200];
+  std::snprintf(reason, sizeof reason,
+                "die Stabwerksberechnung nimmt höchstens %d Lastkollektive auf, es sind %zu, "
+                "die Ergebnisse sind unvollständig"_cp,
+                Wall_Beam_Row_Limit(), group.rows.size());
+  return reason;
+}
+
+// The chapter of a check that is not made, with its reason; its summary entry stays "n.e.".
+void not_made(const std::string& path, int stage, int position, int id, const Branch& b,
+              const char* reason) {
+  set_entry(stage, position, b.summary, kNe);
+  if (Begin_Nachweis_Output(path.c_str(), stage, b.summary, nullptr, id) != 0)
+    Write_Nicht_Gefuehrt(Oli_Plot.Oli_File, reason);
+}
+
 bool is_foot(int id) { return id == 415 || id == 445 || id == 458; }
 
 int active_anchor_count(const ComponentData& c, const Aushubzustand& a) {
@@ -834,12 +862,20 @@ int slip_joint(const std::string& path, int stage, int position, int id, const B
   AushubErgebnis& result = state.results[static_cast<std::size_t>(stage)];
   log_row(b.log);
   set_entry(stage, position, b.summary, kNe);
-  if (c->anchor_count <= 0 || active_anchor_count(*c, a) == 0) return 1;
+  const int anchors = c->anchor_count > 0 ? active_anchor_count(*c, a) : 0;
+  if (anchors == 0) return 1;
+  if (anchors > kGleitfugeMaxAnker) {
+    char reason[160];
+    std::snprintf(reason, sizeof reason,
+                  "die tiefe Gleitfuge wird für höchstens %d aktive Anker untersucht, es sind %d"_cp,
+                  kGleitfugeMaxAnker, anchors);
+    not_made(path, stage, position, id, b, reason);
+    return 1;
+  }
   const int s = std::clamp(c->standard, 0, 2);
   Ergebnisgruppe* group = group_by_standard(s, EG_GZ2, EG_GZ1B, EG_GEO2);
   if (group->cut) {
-    if (Begin_Nachweis_Output(path.c_str(), stage, b.summary, nullptr, id) != 0)
-      Write_Nicht_Gefuehrt(Oli_Plot.Oli_File, kCutReason);
+    not_made(path, stage, position, id, b, kCutReason);
     return 1;
   }
   if (s > 0) {
@@ -848,6 +884,10 @@ int slip_joint(const std::string& path, int stage, int position, int id, const B
     Cur_LoadModel = &result.slip1;
     Build_Erddruck_Model(stage, group, &result.slip1, 1, -1.0, 1.0, c->wall.wall_kind == 1, 1);
     Calc_Wall_Beam_Kollektive(group, &result.slip1, stage, 4);
+    if (Wall_Beam_Cut()) {
+      not_made(path, stage, position, id, b, beam_cut_reason(*group).c_str());
+      return 1;
+    }
     for (std::size_t r = 0; r < group->rows.size(); ++r) {
       int k = 0;
       for (int n = 0; n < c->anchor_count; ++n) {
@@ -873,6 +913,10 @@ int slip_joint(const std::string& path, int stage, int position, int id, const B
   Cur_LoadModel = &result.slip2;
   Build_Erddruck_Model(stage, group, &result.slip2, 0, -1.0, 1.0, c->wall.wall_kind == 1, 1);
   Calc_Wall_Beam(group, &result.slip2, stage, 4, 1, nullptr);
+  if (Wall_Beam_Cut()) {
+    not_made(path, stage, position, id, b, beam_cut_reason(*group).c_str());
+    return 1;
+  }
   slip_joint_foot_points(stage, &result.slip2, static_cast<int>(group->rows.size()));
   const int answer = slip_joint_check(path, stage, position, id, group, &result.slip2, b);
   Free_Load_Model(&result.slip2);
@@ -969,6 +1013,11 @@ void other_check(const std::string& path, int stage, int position, int id, const
   double value = kNe;
   if (group != nullptr && group->cut) {
     Write_Nicht_Gefuehrt(file, kCutReason);
+    set_entry(stage, position, b.summary, kNe);
+    return;
+  }
+  if (group != nullptr && Wall_Beam_Cut()) {
+    Write_Nicht_Gefuehrt(file, beam_cut_reason(*group).c_str());
     set_entry(stage, position, b.summary, kNe);
     return;
   }

@@ -58,20 +58,24 @@ TEST_F(LoadsTest, TheFiveHundredAndFirstLoadCaseIsRefused) {
   ClcTruv_DefineLoad(&handles[7], 2, 1, 5, 5, some_load());  // known handle: keeps index 7
   EXPECT_EQ(Node_Starting_At(5)->loads.back()->index, 7);
 
+  EXPECT_EQ(ClcTruv_LoadcasesCut(), 0);
   ::testing::internal::CaptureStdout();
   ClcTruv_DefineLoad(&handles[500], 2, 1, 5, 5, some_load());
   EXPECT_EQ(::testing::internal::GetCapturedStdout(),
-            std::string("maximale Anzahl von Lastfällen erreicht\n"_cp) +
+            std::string("maximale Anzahl von Lastfällen erreicht: die Berechnung nimmt "
+                        "höchstens 500 Lastfälle auf, die weiteren bleiben ohne Ergebnis\n"_cp) +
                 "ClcTruv_DefineLoad: ilf < 0\n");
+  EXPECT_EQ(ClcTruv_LoadcasesCut(), 1);
   EXPECT_EQ(Truv_Core().loadcase_count, 500);
   EXPECT_EQ(ClcTruv_GetLoadcaseIndex(&handles[500]), -1);
   EXPECT_EQ(Node_Starting_At(5)->loads.size(), 501u);
 
+  // The problem has said it: the loads turned away after the first go unreported (a large
+  // set of collectives defines thousands of them).
   ::testing::internal::CaptureStdout();
   ClcTruv_DefineStuev(&handles[500], 5, some_load());
-  EXPECT_THAT(::testing::internal::GetCapturedStdout(),
-              ::testing::EndsWith("maximale Anzahl von Lastf\x84llen erreicht\n"
-                                  "ClcTruv_DefineStuev: ilf < 0\n"));
+  ClcTruv_DefineLoad(&handles[500], 2, 1, 6, 6, some_load());
+  EXPECT_EQ(::testing::internal::GetCapturedStdout(), "");
   EXPECT_TRUE(Node_Starting_At(5)->actions.empty());
 
   // The reserved load cases have their own indexes and never enter the table.
@@ -94,6 +98,19 @@ TEST_F(LoadsTest, TheFiveHundredAndFirstLoadCaseIsRefused) {
   EXPECT_EQ(ClcTruv_GetLoadcase(500), nullptr);
   EXPECT_EQ(ClcTruv_GetLoadcase(-1), nullptr);
   EXPECT_EQ(ClcTruv_GetLoadcaseIndex(nullptr), -1);
+
+  // A new problem starts with an empty table and says it again when it is full.
+  Define(10);
+  EXPECT_EQ(ClcTruv_LoadcasesCut(), 0);
+  Set_Truv_Loadcase_Limit(1);
+  ::testing::internal::CaptureStdout();
+  for (int i = 0; i < 3; ++i) ClcTruv_DefineLoad(&handles[i], 2, 1, 5, 5, some_load());
+  EXPECT_EQ(::testing::internal::GetCapturedStdout(),
+            std::string("maximale Anzahl von Lastfällen erreicht: die Berechnung nimmt "
+                        "höchstens 1 Lastfälle auf, die weiteren bleiben ohne Ergebnis\n"_cp) +
+                "ClcTruv_DefineLoad: ilf < 0\n");
+  EXPECT_EQ(ClcTruv_LoadcasesCut(), 1);
+  EXPECT_EQ(Truv_Core().loadcase_count, 1);
 }
 
 TEST_F(LoadsTest, NullLoadCaseIsRefused) {

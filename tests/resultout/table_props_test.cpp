@@ -9,6 +9,7 @@
 #include <cstdint>
 #include <cstring>
 #include <string>
+#include <utility>
 
 #include "resultout/output_selection.h"
 
@@ -100,6 +101,16 @@ TEST(TableProps, KindsOneAndTwoAreTableProperties) {
   EXPECT_EQ(propsOpsForKind(1), Table_Props_Ops());
   EXPECT_EQ(propsOpsForKind(2), Line_Table_Props_Ops());
   EXPECT_NE(propsOpsForKind(4), Line_Table_Props_Ops());
+
+  // The two further variants: defaults of their own flags, no sheet, selected by no kind.
+  const std::pair<const PropsOps*, uint32_t> variants[] = {{Variant_Table_Props_Ops(), 0x10u},
+                                                           {Parts_Table_Props_Ops(), 0x40u}};
+  for (const auto& [ops, flags] : variants) {
+    SCOPED_TRACE(flags);
+    EXPECT_EQ(static_cast<const TableSettings*>(ops->defaults())->flags, flags);
+    EXPECT_EQ(ops->edit, nullptr);
+    for (int kind = 0; kind < 40; ++kind) EXPECT_NE(propsOpsForKind(kind), ops);
+  }
 }
 
 TEST(TableProps, TextFormHasTheExactBytes) {

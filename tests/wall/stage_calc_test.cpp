@@ -15,6 +15,7 @@
 #include "base/component_files.h"
 #include "base/alloc.h"
 #include "base/memory.h"
+#include "beam/loads.h"
 #include "checkengine/calc_progress.h"
 #include "checkengine/result_store.h"
 #include "component/input_file.h"
@@ -44,6 +45,13 @@
 namespace {
 
 constexpr double kGamma = 18.0;
+
+int count_of(const std::string& text, const std::string& part) {
+  int n = 0;
+  for (std::size_t at = text.find(part); at != std::string::npos; at = text.find(part, at + 1))
+    ++n;
+  return n;
+}
 
 class StageCalcTest : public WallTest {
  protected:
@@ -717,6 +725,87 @@ TEST_F(StageCalcTest, ChecksOnACutGenerationAreNotMade) {
       warned = warned || line == "\"DIN 1054 1976 Nachweis des Erdwiderlagers\" wurde bei 1 "
                                  "Lastkollektiven abgebrochen,";
   EXPECT_TRUE(warned);
+}
+
+// More collectives than the beam analysis takes load cases (the limit lowered from 500 to 1,
+// two collectives from a surcharge): the analysis says so once and leaves the second row
+// without results. Each check on such an analysis is not made, with its reason in the chapter
+// and "n.e." in the summary.
+TEST_F(StageCalcTest, ChecksOnACutBeamAnalysisAreNotMade) {
+  c.wall.sheet_pile_checks = (1 << 0) | (1 << 3) | (1 << 4) | (1 << 6);
+  c.wall.steel_grade = 5;
+  Surface(10.0);
+  Anchor(1.0);
+  Stage().excavation_level = 6.0;
+  Stage().foot_support = 3;  // the given depth: no iteration
+  Stage().foot_level = 12.0;
+  Set_Truv_Loadcase_Limit(1);
+  Init_Aushub_Results(1, 7);
+  ::testing::internal::CaptureStdout();
+  const int calculated = Calc_Aushub(0, 1);
+  const std::string log = ::testing::internal::GetCapturedStdout();
+  ASSERT_EQ(calculated, 1) << last_box();
+
+  const std::string list = Read_File_Bytes(temp_.file("W1") + "_0.oli");
+  const std::string reason = "die Stabwerksberechnung nimmt höchstens 1 Lastkollektive auf"_cp;
+  EXPECT_EQ(count_of(list, reason), 4) << list;
+  for (const char* name : {"Tragfähigkeit nach DIN EN 1993-1", "Nachweis des Erdwiderlagers",
+                           "Nachweis der Vertikalkomponente", "Nachweis der tiefen Gleitfuge"}) {
+    const std::string wanted = Utf8_To_Cp850(name);
+    int found = 0;
+    for (int k = 1; k < 7; ++k) {
+      const char* row = Get_Nachweis_Summary_Name(0, k);
+      if (row == nullptr || wanted != row) continue;
+      ++found;
+      EXPECT_EQ(Get_Nachweis_Summary_Value(0, k), kNichtErmittelt) << name;
+    }
+    EXPECT_EQ(found, 1) << name;
+  }
+  // Each analysis says it once (the passive adjustment of the earth-resistance check runs
+  // several), with the refused load's line after it and nothing for the loads that follow.
+  const int said = count_of(log, "maximale Anzahl von Lastf\x84llen erreicht");
+  EXPECT_GE(said, 4);
+  EXPECT_EQ(count_of(log, "\n"), 2 * said) << log;
+}
+
+// An iteration step compares the rows, so a free-support search on a cut analysis has no
+// depth; Blum solves one row at a time and keeps finding its depth.
+TEST_F(StageCalcTest, FootSearchOnACutBeamAnalysis) {
+  Stage().excavation_level = 6.0;
+  Stage().foot_level = 12.0;
+  Anchor(1.0);
+  group_.rows.resize(2, group_.rows[0]);
+  group_.row_count = 2;
+  Set_Truv_Loadcase_Limit(1);
+  Stage().foot_support = 2;
+  EXPECT_FALSE(Foot());
+  EXPECT_EQ(last_box(),
+            "Abbruch der Iteration, die Stabwerksberechnung nimmt höchstens 1 der 2 "
+            "Lastkollektive auf: / Aushubzustand 1: "_cp);
+  Stage().foot_support = 0;
+  Stage().foot_level = 12.0;
+  EXPECT_TRUE(Foot()) << last_box();
+}
+
+// Every group of the active anchors is a slip body; beyond 30 anchors none can form, and the
+// check is not made (it is not "not needed").
+TEST_F(StageCalcTest, SlipJointBeyondThirtyActiveAnchorsIsNotMade) {
+  c.wall.sheet_pile_checks = 1 << 6;
+  for (int k = 0; k < 31; ++k) Anchor(0.1 * (k + 1));
+  Stage().excavation_level = 6.0;
+  Stage().foot_support = 3;
+  Stage().foot_level = 12.0;
+  Init_Aushub_Results(1, 7);
+  ASSERT_EQ(Calc_Aushub(0, 1), 1) << last_box();
+
+  const std::string list = Read_File_Bytes(temp_.file("W1") + "_0.oli");
+  EXPECT_EQ(count_of(list, "Nachweis nicht geführt (n.e.)╬r: die tiefe Gleitfuge wird für "
+                           "höchstens 30 aktive Anker untersucht, es sind 31"_cp),
+            1)
+      << list;
+  EXPECT_EQ(count_of(list, "nicht erforderlich"), 0);
+  EXPECT_STREQ(Get_Nachweis_Summary_Name(0, 1), "Nachweis der tiefen Gleitfuge");
+  EXPECT_EQ(Get_Nachweis_Summary_Value(0, 1), kNichtErmittelt);
 }
 
 TEST_F(StageCalcTest, ListNames) {

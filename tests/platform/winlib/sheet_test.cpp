@@ -452,3 +452,62 @@ TEST_F(Sheets, StartUpSettingsAreKept) {
 }
 
 }  // namespace
+
+namespace {
+
+// Step arrows of a number field: a field at (10, 100), 6 characters (box to x 63), arrows
+// from x 64 to 77, the upper one from y 100 to 109, the lower one from 110 to 119.
+TEST_F(Sheets, StepArrowsMoveANumberWithinItsBounds) {
+  double number = 0.6;
+  Define_Prop_Sheet(0, 0, 400, 300, 1, 0, "Schritte", 16, 1);
+  const int field = Add_Float_to_PS(10, 100, 6, 1, 41, &number, "%6.2f");
+  Add_SingleStep_to_Float(field, 0.5, 0.1, 100.0);
+  Set_Windows_Break_Button(99);
+  Activate_Prop_Sheet();
+  queue({"click 70 103", "click 70 115", "click 70 115", "click 70 115", "click 30 105",
+         "type 99,95", "click 70 103"});
+  EXPECT_EQ(Edit_Prop_Sheet(), 41);
+  EXPECT_DOUBLE_EQ(number, 0.7);
+  EXPECT_EQ(Edit_Prop_Sheet(), 41);
+  EXPECT_EQ(Edit_Prop_Sheet(), 41);
+  EXPECT_NEAR(number, 0.5, 1e-12);
+  EXPECT_EQ(Edit_Prop_Sheet(), 41);
+  EXPECT_DOUBLE_EQ(number, 0.5) << "the lower bound holds";
+  // A click on the field itself still takes typed text.
+  EXPECT_EQ(Edit_Prop_Sheet(), 41);
+  EXPECT_DOUBLE_EQ(number, 99.95);
+  EXPECT_EQ(Edit_Prop_Sheet(), 41);
+  EXPECT_DOUBLE_EQ(number, 100.0) << "the upper bound holds";
+
+  // An inactive field takes no steps.
+  Change_Activity_PS(field, -1);
+  queue({"click 70 115"});
+  EXPECT_EQ(Edit_Prop_Sheet(), 99);
+  EXPECT_DOUBLE_EQ(number, 100.0);
+  Undefine_Prop_Sheet();
+}
+
+TEST_F(Sheets, CopyButtonAndFloatAutoModeOfASheet) {
+  EXPECT_TRUE(Winlib_Kept_Setting("Set_Prop_Sheet_Edit_Float_Auto_Mode").empty());
+  Set_Prop_Sheet_Edit_Float_Auto_Mode();  // no sheet: nothing to keep it for
+  EXPECT_TRUE(Winlib_Kept_Setting("Set_Prop_Sheet_Edit_Float_Auto_Mode").empty());
+
+  double number = 1;
+  Define_Prop_Sheet(0, 0, 400, 300, 1, 0, "Kopie", 16, 1);
+  Define_Prop_Sheet(20, 20, 380, 280, 1, 0, "innen", 16, 1);
+  Add_Float_to_PS(40, 60, 8, 1, 0, &number, "%8.2f");
+  const int copy = Add_Copy_Button_to_PS(129, 200, 36, 9999);
+  EXPECT_GT(copy, 0);
+  Set_Prop_Sheet_Edit_Float_Auto_Mode();
+  EXPECT_EQ(Winlib_Kept_Setting("Set_Prop_Sheet_Edit_Float_Auto_Mode"), std::vector<double>{2});
+  Activate_Prop_Sheet();
+  // The number field takes typed values as before; the copy button answers its code when
+  // clicked.
+  queue({"type 3,25", "click 135 205"});
+  EXPECT_EQ(Edit_Prop_Sheet(), 36);
+  EXPECT_DOUBLE_EQ(number, 3.25);
+  Undefine_Prop_Sheet();
+  Undefine_Prop_Sheet();
+}
+
+}  // namespace

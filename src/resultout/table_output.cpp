@@ -1,0 +1,131 @@
+// Table properties writing their tables: the result row's key list asked of the view, the
+// format looked up by the row's base name and the table kind, and the writer of the kind
+// (see table_props.h). The grid tables (kinds 1 and 2) have no writer yet and answer 0.
+//
+// Module state: the two-argument element filter of the parts table being written (the
+// writer takes a filter of one argument); the writers are not re-entrant anyway.
+#include <cstdint>
+
+#include "base/component_files.h"
+#include "feview/table_format.h"
+#include "feview/view_part.h"
+#include "geometry/geo_group.h"
+#include "platform/oliview/viewer.h"
+#include "resultout/line_tables.h"
+#include "resultout/result_tables.h"
+#include "resultout/table_props.h"
+#include "resultout/view_list.h"
+
+namespace {
+
+// Options bits that are copied into the format's option bits before every table: formats
+// are shared between tables, so each table sets or clears them.
+struct FormatSwitch {
+  uint32_t option;
+  int32_t formatFlag;
+};
+constexpr FormatSwitch kFormatSwitches[] = {
+    {0x10000, 0x1000}, {0x20000, 0x2000}, {0x40000, 0x4000}};
+
+struct PartsFilter {
+  TableElementFilter filter = nullptr;
+  void* data = nullptr;
+};
+PartsFilter parts_filter;
+
+bool filter_with_data(Geometric* object) {
+  return parts_filter.filter(object, parts_filter.data);
+}
+
+const ResultTableEntry* entry_of(const ViewSelectionListRow* row) {
+  return row ? static_cast<const ResultTableEntry*>(row->data) : nullptr;
+}
+
+const ValueKeyList* key_list(const GeoGroup* owner, const ResultTableEntry* entry) {
+  if (!owner || !entry) return nullptr;
+  return reinterpret_cast<const ValueKeyList*>(owner->askOwner(entry->requestCode));
+}
+
+}  // namespace
+
+int TableProps::countAvailableComponents(ViewSelectionListRow* row, GeoGroup* group) {
+  if (!row && selectionList) row = ViewSelectionList::currentRowDeep(selectionList);
+  const ValueKeyList* keys = key_list(group ? group : part, entry_of(row));
+  const GeoGroup* asked = group ? group : valuePart;
+  if (!keys || !keys->keys || !asked) return 0;
+  int available = 0;
+  for (int32_t i = 0; i < keys->count; ++i) {
+    int32_t status = 0;
+    asked->valueRange(&status, keys->keys[i], 0);
+    if (status == kValueOk) ++available;
+  }
+  return available;
+}
+
+int TableProps::writeLineTable(std::FILE* file, ViewSelectionListRow* row) {
+  if (!file || !valuePart) return 0;
+  if (!row && selectionList) row = ViewSelectionList::currentRowDeep(selectionList);
+  const ResultTableEntry* entry = entry_of(row);
+  if (!entry) return 0;
+  const ValueKeyList* keys = key_list(part, entry);
+  if (!keys || !keys->keys) return 0;
+  if (countAvailableComponents(row, nullptr) < 1) return 1;
+  auto* group = dynamic_cast<FEViewPart*>(valuePart);
+  if (!group || !entry->formatName) return 0;
+
+  TableFormat* format = TableFormat::findTableFormatNumbered(entry->formatName, tableKind);
+  if (format)
+    for (const FormatSwitch& s : kFormatSwitches) {
+      if (options & s.option) format->flags |= s.formatFlag;
+      else format->flags &= ~s.formatFlag;
+    }
+  const bool paired = (entry->entryFlags & kEntryPairedColumns) != 0;
+  switch (tableKind) {
+    case 0:
+      if (!nodeGetter) return 0;
+      if (flags & kTableLineTable) {
+        const LineTableParams params{static_cast<int32_t>(options),
+                                     format ? format->flags : 0,
+                                     nullptr,
+                                     limitPercent,
+                                     limitAbsolute,
+                                     spacingY,
+                                     originY,
+                                     spacingX,
+                                     originX};
+        return (paired ? writeLineValueTablePaired : writeLineValueTable)(
+            file, format, *keys, group, nodeGetter, &params, nullptr, writerArg, callbackData);
+      }
+      return (paired ? writeNodeTablePaired : writeNodeTable)(
+          file, format, *keys, group, range, nodeGetter, limitPercent, limitAbsolute);
+    case 3: {
+      ElementFilter filter = nullptr;
+      if (entry->entryFlags & kEntryOwnElementFn) {
+        filter = entry->entryElementFn;
+      } else if (elementFilter) {
+        parts_filter = PartsFilter{elementFilter, callbackData};
+        filter = filter_with_data;
+      }
+      const int32_t partsOptions = entry->entryFlags | static_cast<int32_t>(flags);
+      const int written = (paired ? writePartsTablePaired : writePartsTable)(
+          file, format, *keys, group, filter, partsOptions);
+      parts_filter = PartsFilter{};
+      return written;
+    }
+    default:  // the grid tables have no writer here
+      return 0;
+  }
+}
+
+OLITable* TableProps::showLineTable(ViewSelectionListRow* row) {
+  std::FILE* file = Open_Component_File("TAB.TMP", "w+");
+  if (!file) return nullptr;
+  OLITable* table = nullptr;
+  if (writeLineTable(file, row) && std::fflush(file) == 0) {
+    std::rewind(file);
+    table = readOLITableFromFILE(file);
+  }
+  std::fclose(file);
+  Remove_Component_File("TAB.TMP");
+  return table;
+}
