@@ -82,16 +82,23 @@ class CurrentRecord {
 
 bool selected(int key) { return Is_Output_Selected(0, key) != 0; }
 
-int write_one(std::FILE* file, const TypeOutputs& type, const Output& o) {
+void write_one(std::FILE* file, const TypeOutputs& type, const Output& o) {
   ViewSelectionList* menu = Wall_Result_Menu(type.menus[std::size_t(o.kind)]);
-  if (!menu || o.row > menu->count) return 1;
+  if (!menu || o.row > menu->count) return;
   ViewSelectionListRow* row = menu->row(o.row - 1);
-  const int key = type.key_base + o.item;
   if (o.kind == kPlot) {
+    const int key = type.key_base + o.item;
     Write_XY_Output(file, row, &key, 1, FEView_Cur_Position);
-    return 1;
+    return;
   }
-  return 1;
+  // The beam's rows lie on its chain, the support nodes beside the chain in the view.
+  TableProps* view = Get_Result_View(o.kind == kBeamTable ? 0 : 1);
+  GeoGroup* part = o.kind == kBeamTable ? static_cast<GeoGroup*>(FEView_Cur_Position)
+                                        : static_cast<GeoGroup*>(TRUV3DView_Current);
+  if (!view || !part) return;
+  view->update(part);
+  view->writeLineTable(file, row);
+  view->update(Result_View_Position());
 }
 
 void no_progress(const char*, int) {}

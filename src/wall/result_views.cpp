@@ -6,6 +6,7 @@
 #include <memory>
 
 #include "feview/beam_view.h"
+#include "geometry/point.h"
 #include "platform/text/cp850.h"
 #include "resultout/output_selection.h"
 #include "resultout/table_props.h"
@@ -92,44 +93,40 @@ const CodeLists* lists_of(int code) {
 
 // --- Menus -------------------------------------------------------------------------------
 
-// A table row's entry: its code (the request the view answers with the components) and the
-// base name of its table format.
-struct TableRow {
-  int code;
-  const char* base;
+// The table rows' entries: the code (the request the view answers with the components) and
+// the base name of the row's table format.
+constexpr ResultTableEntry entry(int code, const char* base) { return {0, code, base, 0, nullptr}; }
+
+ResultTableEntry kTableRows[] = {
+    entry(32768, "B_DEFORM"),      entry(32796, "B_DEFORM"),      entry(32769, "B_UI"),
+    entry(32797, "B_UI"),          entry(32770, "B_SCHNI"),       entry(32798, "B_SCHNI"),
+    entry(32771, "B_VI"),          entry(32799, "B_VI"),          entry(32772, "B_MI"),
+    entry(32800, "B_MI"),          entry(32774, "B_BETT"),        entry(32802, "B_BETT"),
+    entry(32775, "B_EA"),          entry(32803, "B_EA"),          entry(32776, "B_gDEFORM"),
+    entry(32804, "B_gDEFORM"),     entry(32777, "B_gUI"),         entry(32805, "B_gUI"),
+    entry(32778, "B_gSCHNI"),      entry(32806, "B_gSCHNI"),      entry(32779, "B_gVI"),
+    entry(32807, "B_gVI"),         entry(32780, "B_gMI"),         entry(32808, "B_gMI"),
+    entry(32810, "B_StahlResult"), entry(32828, "B_StahlResult"), entry(32811, "B_StahlSpann"),
+    entry(32829, "B_StahlSpann"),  entry(32812, "B_UALL"),        entry(32830, "B_UALL"),
+    entry(32834, "B_UALL"),        entry(32813, "B_LKOM_SCHNI"),  entry(32831, "B_LKOM_SCHNI"),
+    entry(32835, "B_LKOM_SCHNI"),  entry(32814, "B_XDEFORM"),     entry(32815, "B_XUI"),
+    entry(32816, "B_XSCHNI"),      entry(32832, "B_LKOM_XSCHNI"), entry(32817, "B_XVI"),
+    entry(32818, "B_XMI"),         entry(32820, "B_XBETT"),       entry(32821, "B_XEA"),
+    entry(32822, "B_XgDEFORM"),    entry(32823, "B_XgUI"),        entry(32824, "B_XgSCHNI"),
+    entry(32825, "B_XgVI"),        entry(32826, "B_XgMI"),        entry(65536, "C_RESULT"),
+    entry(65537, "C_DEFORM"),      entry(65549, "C_DEFORM"),      entry(65538, "C_UI"),
+    entry(65550, "C_UI"),          entry(65539, "C_REACT"),       entry(65540, "C_VI"),
+    entry(65541, "C_MI"),          entry(65548, "C_LRESULT"),     entry(65551, "C_LREACT"),
+    entry(65552, "C_LVI"),         entry(65553, "C_LMI"),         entry(65554, "C_XRESULT"),
+    entry(65555, "C_XDEFORM"),     entry(65556, "C_XUI"),         entry(65557, "C_XREACT"),
+    entry(65558, "C_XVI"),         entry(65559, "C_XMI"),
 };
 
-constexpr TableRow kTableRows[] = {
-    {32768, "B_DEFORM"},      {32796, "B_DEFORM"},     {32769, "B_UI"},
-    {32797, "B_UI"},          {32770, "B_SCHNI"},      {32798, "B_SCHNI"},
-    {32771, "B_VI"},          {32799, "B_VI"},         {32772, "B_MI"},
-    {32800, "B_MI"},          {32774, "B_BETT"},       {32802, "B_BETT"},
-    {32775, "B_EA"},          {32803, "B_EA"},         {32776, "B_gDEFORM"},
-    {32804, "B_gDEFORM"},     {32777, "B_gUI"},        {32805, "B_gUI"},
-    {32778, "B_gSCHNI"},      {32806, "B_gSCHNI"},     {32779, "B_gVI"},
-    {32807, "B_gVI"},         {32780, "B_gMI"},        {32808, "B_gMI"},
-    {32810, "B_StahlResult"}, {32828, "B_StahlResult"}, {32811, "B_StahlSpann"},
-    {32829, "B_StahlSpann"},  {32812, "B_UALL"},       {32830, "B_UALL"},
-    {32834, "B_UALL"},        {32813, "B_LKOM_SCHNI"}, {32831, "B_LKOM_SCHNI"},
-    {32835, "B_LKOM_SCHNI"},  {32814, "B_XDEFORM"},    {32815, "B_XUI"},
-    {32816, "B_XSCHNI"},      {32832, "B_LKOM_XSCHNI"}, {32817, "B_XVI"},
-    {32818, "B_XMI"},         {32820, "B_XBETT"},      {32821, "B_XEA"},
-    {32822, "B_XgDEFORM"},    {32823, "B_XgUI"},       {32824, "B_XgSCHNI"},
-    {32825, "B_XgVI"},        {32826, "B_XgMI"},       {65536, "C_RESULT"},
-    {65537, "C_DEFORM"},      {65549, "C_DEFORM"},     {65538, "C_UI"},
-    {65550, "C_UI"},          {65539, "C_REACT"},      {65540, "C_VI"},
-    {65541, "C_MI"},          {65548, "C_LRESULT"},    {65551, "C_LREACT"},
-    {65552, "C_LVI"},         {65553, "C_LMI"},        {65554, "C_XRESULT"},
-    {65555, "C_XDEFORM"},     {65556, "C_XUI"},        {65557, "C_XREACT"},
-    {65558, "C_XVI"},         {65559, "C_XMI"},
-};
-
-const TableRow* table_row(int code) {
-  for (const TableRow& r : kTableRows)
-    if (r.code == code) return &r;
+ResultTableEntry* table_row(int code) {
+  for (ResultTableEntry& r : kTableRows)
+    if (r.requestCode == code) return &r;
   return nullptr;
 }
-
 
 struct RowText {
   const char* shortName;  // none for the table rows
@@ -211,7 +208,7 @@ void add_plot_rows(ViewSelectionList* list, int menu, const RowText (&rows)[N]) 
 }
 
 void add_table_row(ViewSelectionList* list, const char* text, int code) {
-  add_row(list, nullptr, text, code, const_cast<TableRow*>(table_row(code)));
+  add_row(list, nullptr, text, code, table_row(code));
 }
 
 void add_beam_rows(ViewSelectionList* list, const int (&codes)[12]) {
@@ -265,6 +262,15 @@ void free_view(View& v) {
   v = View{};
 }
 
+// The beam view's rows are the points of the beam, the support view's the support nodes.
+Point* as_point(Geometric* object, const ClassDesc* kind) {
+  if (!object || !object->isKindOf(kind)) return nullptr;
+  return static_cast<Point*>(checkedCast(object, &Point::desc));
+}
+Point* beam_vertex(Geometric* object) { return as_point(object, &TRUV3DBeamVertex::desc); }
+Point* support_node(Geometric* object) { return as_point(object, &TRUV3DNode::desc); }
+bool is_support_node(Geometric* object, void*) { return support_node(object) != nullptr; }
+
 // The view afresh: its properties, its kind's operations and its own settings record.
 View& create_view(int index) {
   View& v = held.views[std::size_t(index)];
@@ -272,14 +278,18 @@ View& create_view(int index) {
   if (index == kBeamView) {
     v.props = std::make_unique<TableProps>("", 9, 0, 0);
     v.props->options = kBeamViewOptions;
+    v.props->setValueCallbacks(beam_vertex, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr);
     v.ops = propsOpsForKind(kLineTableKind);
     const TableSettings s = settings_of(*v.props);
     v.settings = v.ops->copy(v.ops->defaults(), &s);
   } else {
     v.props = std::make_unique<TableProps>("", 65, 3, 0);
+    v.props->setValueCallbacks(support_node, nullptr, nullptr, is_support_node, nullptr, nullptr,
+                               nullptr);
     v.ops = propsOpsForKind(kDefaultKind);
     v.settings = v.ops->defaults();
   }
+  if (held.position) v.props->update(held.position.get());
   return v;
 }
 
