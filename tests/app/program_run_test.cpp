@@ -362,6 +362,87 @@ TEST(ProgramRun, AnchoredSheetPileReportsTheSteelUtilisationOfItsStages) {
   EXPECT_GT(std::stod(row[2].str()), 0.0);
 }
 
+// The document shows the internal forces along the wall: stage 2 of the anchored example
+// draws the moment line with its extreme and lists M and N in the table of the internal
+// forces. Hand calculation from the printed values at the check point of the steel check
+// (z of "umax"): u = (|M| / W + |N| / A) / f_y with PU 22, W = 2200 cm3/m, A = 182.9 cm2/m
+// (manufacturer's table) and S 355 GP, f_y = 355 MN/m2 (EN 10248-1), gamma_M0 = 1.0
+// (EN 1993-5), reproduces the printed utilisation to 1 %.
+TEST(ProgramRun, AnchoredSheetPilePrintsTheInternalForcesOfItsWall) {
+  const std::string name = "spundwand_verankert";
+  TempDir dir("tarno-app");
+  const std::string folder = kExamples + "/" + name + "/" + name;
+  dir.write(name + ".INP", Read_File_Bytes(folder + ".INP"));
+
+  const ProgramResult run = run_program(dir, dir.file(name), folder + ".script");
+  ASSERT_EQ(run.exit_code, 0) << run.output;
+
+  // The stage's list without the highlighting of extremes (0xCE "(" 0xCE "u" ... 0xCE ")").
+  std::string list = Read_File_Bytes(dir.file(name + "_1.oli"));
+  for (const char* mark : {"\xCE(\xCEu", "\xCE)"})
+    for (std::size_t at; (at = list.find(mark)) != std::string::npos;)
+      list.erase(at, std::string(mark).size());
+  const std::string forces = "Schnittgr\x94\xE1" "en der Tr\x84gerachse (Extremwerte)";
+
+  // The plot: the moment's curve first, with its minimum, the largest moment of the stage.
+  const std::size_t plot = list.find("#SHOWXYPLOT\n 1 0 0\n " + forces);
+  ASSERT_NE(plot, std::string::npos);
+  const std::size_t caption = list.find(" Moment M [kNm/m]\n min = ", plot);
+  ASSERT_NE(caption, std::string::npos);
+  const double plotted = std::stod(list.substr(list.find("min = ", caption) + 6));
+  EXPECT_LT(plotted, -500.0);
+
+  // The table of the internal forces: z, min N, min V, min M, max N, max V, max M.
+  const std::size_t table = list.find("#SHOWTABLE\n 1 0 0\n " + forces);
+  ASSERT_NE(table, std::string::npos);
+  std::istringstream rows(list.substr(table, list.find("#END_OF_TEXT", table) - table));
+  std::vector<std::vector<double>> values;
+  double foot_min_m = 0.0;
+  bool body = false;  // the rows follow the line of the units
+  for (std::string line; std::getline(rows, line);) {
+    if (!body) {
+      body = line.find("[m]") != std::string::npos;
+      continue;
+    }
+    std::istringstream words(line);
+    std::string first;
+    words >> first;
+    std::vector<double> row;
+    for (double v; words >> v;) row.push_back(v);
+    if (first == "min" && row.size() == 7) foot_min_m = row[3];
+    if (first != "min" && first != "max" && row.size() == 6 &&
+        first.find_first_not_of("0123456789.-") == std::string::npos) {
+      row.insert(row.begin(), std::stod(first));
+      values.push_back(row);
+    }
+  }
+  ASSERT_GT(values.size(), 3u);
+  EXPECT_NEAR(foot_min_m, plotted, 0.01);
+
+  std::smatch check;
+  ASSERT_TRUE(std::regex_search(list, check,
+                                std::regex("Maximale Ausnutzung u\xCE\\\\max\xCEr = ([0-9.]+) "
+                                           "\xF3 1 bei z = ([0-9.]+) m")));
+  const double u = std::stod(check[1].str()), z = std::stod(check[2].str());
+  const auto at = std::find_if(values.begin(), values.end(),
+                               [z](const std::vector<double>& r) { return std::fabs(r[0] - z) < 0.005; });
+  ASSERT_NE(at, values.end()) << z;
+  const double n = (*at)[1], m = (*at)[3];
+  const double hand = (std::fabs(m) * 1e3 / 2200.0 + std::fabs(n) * 10.0 / 182.9) / 355.0;
+  EXPECT_NEAR(hand, u, 0.01 * u) << "M = " << m << ", N = " << n;
+  EXPECT_NEAR(m, plotted, 0.01);
+
+  // The PDF draws the plot with its extreme and the anchor's reactions.
+  const PdfText text = Pdf_Text(dir.file(name + "_all.pdf"));
+  ASSERT_TRUE(text.ok);
+  char extreme[32];
+  std::snprintf(extreme, sizeof extreme, "min = %.2f", plotted);
+  for (const std::string& word : {std::string("Moment M [kNm/m]"), std::string(extreme),
+                                  std::string("Lagerreaktionen (Extremwerte)"),
+                                  std::string("Stahlnachweisergebnisse")})
+    EXPECT_NE(text.words.find(word), std::string::npos) << word;
+}
+
 // The anchor acts along its axis: every anchor reaction of the document has the vertical
 // component V_z = V_y tan(alpha), which loads the wall's toe. The anchored example with its
 // anchor turned to 0 and 25 degrees; all other values of the final stage stay as they are.
@@ -620,8 +701,10 @@ TEST(ProgramRun, FileWithANulByteIsNotSavedWithoutAsking) {
 
 // A damaged file whose table block holds a second annex-name block: each block reads from
 // where the one before it stopped, so three saves in a row write the same file and it does
-// not grow by the text behind the stray lines. The file's own annex set is not installed:
-// the program computes with "Deutschland" and saves that name in its place.
+// not grow by the text behind the stray lines. The table block's reader skips everything up
+// to its "#", so the stray lines inside it are not written again. The file's own annex set
+// is not installed: the program computes with "Deutschland" and saves that name in its
+// place.
 TEST(ProgramRun, StrayAnnexNameDoesNotGrowTheFileOverThreeSaves) {
   TempDir dir("tarno-app");
   std::string original = Read_File_Bytes(Fixture_Path("app", "NADNAME.INP"));
@@ -631,6 +714,8 @@ TEST(ProgramRun, StrayAnnexNameDoesNotGrowTheFileOverThreeSaves) {
   ASSERT_NE(own, std::string::npos);
   const std::string input = dir.write("WAND.INP", original);
   original.replace(own, block.size(), "ACTIV_NADNAME\n\xAE" "Deutschland\xAF");
+  const std::string stray = "ACTIV_NADNAME\n\xAESchweiz\xAF\n#";
+  original.replace(original.find(stray), stray.size(), "#");
   for (int save = 1; save <= 3; ++save) {
     SCOPED_TRACE("save " + std::to_string(save));
     const ProgramResult run =
