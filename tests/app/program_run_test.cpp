@@ -124,6 +124,13 @@ ino_t inode_of(const std::string& path) {
 
 const std::string kExamples = TARNO_EXAMPLES;
 
+// An example component copied into the directory and run by its own script.
+ProgramResult run_example(const TempDir& dir, const std::string& name) {
+  const std::string folder = kExamples + "/" + name + "/" + name;
+  dir.write(name + ".INP", Read_File_Bytes(folder + ".INP"));
+  return run_program(dir, dir.file(name), folder + ".script");
+}
+
 }  // namespace
 
 // The bundled example wall, saved and ended by its own script: the saved file is the file
@@ -325,10 +332,7 @@ TEST(ProgramRun, CheckCatalogueWithoutTheFootCheckFailsTheCalculation) {
 TEST(ProgramRun, AnchoredSheetPileReportsTheSteelUtilisationOfItsStages) {
   const std::string name = "spundwand_verankert";
   TempDir dir("tarno-app");
-  const std::string folder = kExamples + "/" + name + "/" + name;
-  dir.write(name + ".INP", Read_File_Bytes(folder + ".INP"));
-
-  const ProgramResult run = run_program(dir, dir.file(name), folder + ".script");
+  const ProgramResult run = run_example(dir, name);
 
   ASSERT_EQ(run.exit_code, 0) << run.output;
   const PdfText text = Pdf_Text(dir.file(name + "_all.pdf"));
@@ -371,10 +375,7 @@ TEST(ProgramRun, AnchoredSheetPileReportsTheSteelUtilisationOfItsStages) {
 TEST(ProgramRun, AnchoredSheetPilePrintsTheInternalForcesOfItsWall) {
   const std::string name = "spundwand_verankert";
   TempDir dir("tarno-app");
-  const std::string folder = kExamples + "/" + name + "/" + name;
-  dir.write(name + ".INP", Read_File_Bytes(folder + ".INP"));
-
-  const ProgramResult run = run_program(dir, dir.file(name), folder + ".script");
+  const ProgramResult run = run_example(dir, name);
   ASSERT_EQ(run.exit_code, 0) << run.output;
 
   // The stage's list without the highlighting of extremes (0xCE "(" 0xCE "u" ... 0xCE ")").

@@ -166,6 +166,7 @@ TEST_F(ResultDiagram, ComponentChoiceAndFiltersDecideTheOutputs) {
     int mask;
     int stage, type;  // of the diagram asked
     int outputs;
+    int off = 0;      // a key of the print selection switched off
   };
   const Case cases[] = {
       {"all components", 15, kSteelFlags, 9, kStage, kCheckType, 20},
@@ -175,6 +176,8 @@ TEST_F(ResultDiagram, ComponentChoiceAndFiltersDecideTheOutputs) {
       {"another stage", 15, kSteelFlags, 9, 0, kCheckType, 0},
       {"another check", 15, kSteelFlags, 9, kStage, 409, 0},
       {"every stage and check", 15, kSteelFlags, 9, -1, -1, 20},
+      {"plot of the internal forces off", 15, kSteelFlags, 9, kStage, kCheckType, 19, 15714},
+      {"support reactions off", 15, kSteelFlags, 9, kStage, kCheckType, 19, 15403},
       // The summary of all checks: its flag chooses the first utilisation only, so the
       // plot and the table of all four show, the table of the last one does not.
       {"summary", 5, 0x2000, 9, kStage, kCheckType, 2},
@@ -185,9 +188,11 @@ TEST_F(ResultDiagram, ComponentChoiceAndFiltersDecideTheOutputs) {
     SCOPED_TRACE(c.name);
     Reset_Result_Store();
     Set_Xtr_Result_Mask(c.mask);
+    if (c.off) Set_Output_Selected(0, c.off, 0);
     wall_block(kStage, kCheckType, c.result_type, &check_, c.flags);
     support_block(kStage, kCheckType, &check_);
     EXPECT_EQ(int(titles(plot(c.stage, c.type)).size()), c.outputs);
+    if (c.off) Set_Output_Selected(0, c.off, 1);
   }
   // A row without its record writes nothing.
   Reset_Result_Store();
