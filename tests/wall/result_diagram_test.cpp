@@ -34,14 +34,14 @@ constexpr int kSteelFlags = 0x2f00;  // the steel check's flag word of a point w
 // (36 to 44) are 100 + k. Every point carries `flags`. A summary of all checks (result
 // type 5) has its four utilisations 0.1 + k.
 ResultBlock* wall_block(int stage, int type, int result_type, Nachweis* source, int flags,
-                        double length = 2.0) {
+                        double length = 2.0, bool middle_only = false) {
   const int components = result_type == 5 ? 4 : 45;
   ResultBlock* b = Create_ResultBlock(((stage + 1) << 16) | kBlockWallPoints,
                                       type * 100 + result_type, 3, 1, 1, components, 1);
   for (int p = 0; p < 3; ++p) {
     const double z = p * length / 2;
     b->point_values[p] = z;
-    b->point_case_flags[p] = flags;
+    b->point_case_flags[p] = middle_only && p != 1 ? 0 : flags;
     double* v = b->case_values + p * b->point_stride;
     if (components == 4) {
       for (int k = 0; k < 4; ++k) v[k] = 0.1 + k;
@@ -198,6 +198,23 @@ TEST_F(ResultDiagram, ComponentChoiceAndFiltersDecideTheOutputs) {
   Reset_Result_Store();
   wall_block(kStage, kCheckType, 15, nullptr, kSteelFlags);
   EXPECT_TRUE(titles(plot()).empty());
+}
+
+// A check value shows only at the points whose flag word has its bit: the steel stresses of
+// a block whose middle point alone was checked have that one row.
+TEST_F(ResultDiagram, CheckValuesShowWhereThePointsFlagsHaveThem) {
+  wall_block(kStage, kCheckType, 15, &check_, kSteelFlags, 2.0, true);
+  support_block(kStage, kCheckType, &check_);
+  const std::string list = plot();
+  const std::size_t at = list.find(" Stahlspannungen\n");
+  ASSERT_NE(at, std::string::npos);
+  const std::size_t units = list.find("[m]", at);
+  const std::size_t rows = list.find('\n', units) + 1;
+  const std::string body = list.substr(rows, list.find(" min", rows) - rows);
+  // z, sigma min (component 36), sigma max (37), tau (39), sigma v (40): 100 + k
+  EXPECT_EQ(body.find('\n'), body.size() - 1) << body;
+  for (const char* value : {"1.00", "136.00", "137.00", "139.00", "140.00"})
+    EXPECT_NE(body.find(value), std::string::npos) << value << "\n" << body;
 }
 
 // The first wall block gives the geometry: a later one of the same stage and check is
