@@ -603,6 +603,26 @@ TEST(ProgramRun, GlobalSettingsFromTheMainSheetAreSavedWithTheWall) {
   EXPECT_NE(saved.find("\n 1.200000e+00  9.000000e-01  1.500000e+00 "), std::string::npos);
 }
 
+// The main sheet's button 30 opens "Darstellungsoptionen (Drucker)"; its button 10 opens
+// the line-table settings of the beam view, where "Zwischenwerte" is switched off. The
+// settings are saved with the wall in its table-properties block (options 0x103: boundary
+// and extreme values, optimised intermediate values switched off).
+TEST(ProgramRun, LineTableSettingsFromThePrintOptionsAreSavedWithTheWall) {
+  TempDir dir("tarno-app");
+  const std::string input = dir.write("WAND.INP", Read_File_Bytes(kExamples + "/baugrube/WAND.INP"));
+  ASSERT_NE(Read_File_Bytes(input).find("\n2\n0\n#\n0\n#\n"), std::string::npos);
+  const std::string script = dir.write("TABLES.script", "button 30\nbutton 10\nbutton 23\n"
+                                                        "button 4\nbutton 8\n"
+                                                        "button 26\nbutton 28\nbutton 1\n");
+
+  const ProgramResult run = run_program(dir, dir.file("WAND"), script);
+
+  ASSERT_EQ(run.exit_code, 0) << run.output;
+  const std::string saved = Read_File_Bytes(input);
+  EXPECT_NE(saved.find("\n2\n1 0xa 0x0 0x1030\n0 0\n#\n0\n#\n"), std::string::npos)
+      << saved.substr(saved.size() > 600 ? saved.size() - 600 : 0);
+}
+
 // The main sheet's button 17 opens the anchors sheet: a new row (a grouted anchor, rigid, with
 // the defaults) moved to z = 3.5, confirmed, saved with the wall under the first id.
 TEST(ProgramRun, AnchorsSheetFromTheMainSheetIsSavedWithTheWall) {
