@@ -281,6 +281,7 @@ bool fire(Sheet& s, Element& e) {
     case Kind::Float:
     case Kind::Text:
       s.focus = static_cast<int>(&e - s.elements.data()) + 1;
+      e.marked = false;  // a click puts the cursor into the text
       return false;
     default:
       break;
@@ -495,9 +496,18 @@ Keyed number_key(Sheet& s, Element& e, int k, int* code) {
   }
 }
 
+// A character or Backspace for the field or table cell being typed into.
+bool field_takes(Sheet& s, int k) {
+  const Element* e = element(&s, s.focus);
+  if (!e || !live(*e) || (e->kind != Kind::Text && e->kind != Kind::Float && e->kind != Kind::Column))
+    return false;
+  return k == KEY_BACKSPACE || (k >= 32 && k <= 255 && k != 127);
+}
+
 bool key(Sheet& s, int k, int* code) {
   LAST_SHEET_EDIT_KEY = k;
-  if (s.key_code) {
+  // A sheet that hears every key still lets the field being typed into have its characters.
+  if (s.key_code && !field_takes(s, k)) {
     winlib_detail::Buffer_Key(k);
     *code = *s.key_code;
     return true;
@@ -542,6 +552,9 @@ bool key(Sheet& s, int k, int* code) {
       }
   Element* field = element(&s, s.focus);
   if (!field || field->kind != Kind::Text || !field->buffer || field->size <= 0) return false;
+  if (field->marked && (k == KEY_BACKSPACE || (k >= 32 && k <= 255 && k != 127)))
+    field->buffer[0] = '\0';
+  field->marked = false;
   const std::size_t len = std::strlen(field->buffer);
   if (k == KEY_BACKSPACE && len > 0) field->buffer[len - 1] = '\0';
   else if (k >= 32 && k <= 255 && k != 127 && len + 1 < static_cast<std::size_t>(field->size)) {
@@ -1252,6 +1265,15 @@ void Change_Activity_PS(int handle, int st) {
       if (s->focus == static_cast<int>(c - s->elements.data()) + 1 && st != 1) s->focus = 0;
       repaint(*s, *c);
     }
+}
+
+void Mark_Text_of_PS(int handle) {
+  Sheet* s = top();
+  Element* e = element(s, handle);
+  if (!e || e->kind != Kind::Text || !live(*e)) return;
+  s->focus = handle;
+  e->marked = true;
+  repaint(*s, *e);
 }
 
 void Change_Action_State_PS(int handle, int pressed) {

@@ -60,8 +60,9 @@ void Draw_Prop_Sheet_Box(int x1, int y1, int x2, int y2);
 void Set_NoFrameFlag_to_Next_PropSheet(void);
 
 // Sheet codes of the innermost sheet: closing the window, the OK short key (Enter), moving
-// the sheet, any key (then read with hitkey/getkey), a click outside the sheet, and one
-// code that the next Edit_Prop_Sheet returns at once.
+// the sheet, any key (then read with hitkey/getkey; characters and Backspace for the field
+// that has the focus stay with the field), a click outside the sheet, and one code that
+// the next Edit_Prop_Sheet returns at once.
 void Set_Windows_Break_Button(int code);
 void Set_Windows_OK_Button(int code);
 void Set_ShortKeyOK_Returnvalue(int code);
@@ -121,6 +122,9 @@ int Add_Copy_Button_to_PS(int x, int y, int code, int number);
 void Set_Prop_Sheet_Edit_Float_Auto_Mode(void);
 // Text field of chars characters editing the caller's buffer of size bytes in place.
 int Add_Text_to_PS(int x, int y, int chars, int state, int code, char* buffer, int size);
+// Gives an active text field the focus with its whole text marked, so that the next
+// character typed (or a script's "type") replaces the text.
+void Mark_Text_of_PS(int handle);
 // Choice list chars characters wide and rows rows high; the bound int is the chosen
 // entry's index from 0. style is accepted.
 int Add_Stringlist_to_PS(int x, int y, int state, int code, int chars, int rows, int style,

@@ -35,6 +35,7 @@ struct Element {
   std::optional<std::string> typed;
   char* buffer = nullptr;  // text field, edited in place
   int size = 0;
+  bool marked = false;  // text field: its whole text is marked, the next character replaces it
   std::vector<ListRow> rows;
   int visible_rows = 0;
   int first_row = 0;

@@ -8,6 +8,7 @@
 #include "checkengine/library.h"
 #include "checkgen/library.h"
 #include "classlib/library.h"
+#include "concrete/library.h"
 #include "dialogkit/library.h"
 #include "feview/library.h"
 #include "frame/main_services.h"
@@ -17,6 +18,7 @@
 #include "printlist/writer.h"
 #include "resultout/library.h"
 #include "resultout/print_hooks.h"
+#include "sections/library.h"
 #include "wall/library.h"
 #include "wall/result_outputs.h"
 
@@ -37,9 +39,11 @@ void Register_Libraries() {
   Register_Resultout();
   Register_Checkengine();
   Register_Geotech();
+  Register_Sections();
   Register_Wall();
   // The result tables' print hooks are the wall's: it owns the print file.
   Register_Result_Print_Hooks(Wall_Result_Print_Hooks());
+  Register_Concrete();
   // The warning of an annex set the input file names but the installation lacks is asked
   // for while the file is read, before any window exists; the start-up shows it.
   MainSheetServices services = Main_Sheet_Services();

@@ -11,6 +11,7 @@
 #include "checkgen/nchw_block.h"
 #include "checkgen/nw_katalog.h"
 #include "loadeditor/einw_block.h"
+#include "loadeditor/einw_dialog.h"
 #include "loadeditor/einw_model.h"
 #include "loads/check_file.h"
 #include "loads/check_model.h"
@@ -46,9 +47,7 @@ std::set<int> reported_types;
 int ew_edit_flags = kWallEwEditFlags;
 int ew_edit_variant_fixed = kWallEwEditVariantFixed;
 
-// Until the editor's dialog is in the program, the edit is cancelled.
-int provisional_dialog(EinwArgs*) { return 0; }
-EinwDialog einw_dialog = provisional_dialog;
+EinwDialog einw_dialog = Edit_Einw;
 
 int edit_failed() {
   Free_All_Einw();
@@ -133,7 +132,7 @@ int Sync_Nachweisgruppe_Via_Editor() {
 }
 
 void Set_Einw_Dialog(EinwDialog dialog) {
-  einw_dialog = dialog != nullptr ? dialog : provisional_dialog;
+  einw_dialog = dialog != nullptr ? dialog : Edit_Einw;
 }
 
 void Set_EwEdit_Flags(int flags, int variant_fixed, int variant) {
@@ -344,7 +343,7 @@ int Write_Nachweisgruppe_If_File(std::FILE* file) {
 
 void Reset_Calc_Exchange() {
   error_hook = nullptr;
-  einw_dialog = provisional_dialog;
+  einw_dialog = Edit_Einw;
   ew_edit_flags = kWallEwEditFlags;
   ew_edit_variant_fixed = kWallEwEditVariantFixed;
   reported_types.clear();

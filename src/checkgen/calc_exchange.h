@@ -42,7 +42,7 @@ struct EinwEditRequest {
 
 // The load-structure editor's dialog on the editor's lists: 1 when the user confirmed,
 // 0 when cancelled; it leaves the shown action and load case in the arguments. Null restores
-// the provisional dialog, which cancels.
+// the editor's own dialog (Edit_Einw); tests put a scripted one in its place.
 using EinwDialog = int (*)(EinwArgs* args);
 void Set_Einw_Dialog(EinwDialog dialog);
 // The wall program's option word and fixed mode word (40 and 1) and the superposition mode

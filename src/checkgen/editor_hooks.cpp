@@ -4,6 +4,7 @@
 #include "annex/client_hooks.h"
 #include "checkgen/calc_exchange.h"
 #include "checkgen/einw_factors.h"
+#include "checkgen/lastf_selection.h"
 #include "checkgen/lkom_records.h"
 #include "checkgen/nchw_model.h"
 #include "checkgen/nchw_block.h"
@@ -52,6 +53,7 @@ void Register_Editor_Hooks() {
   Register_Nchw_Editor_Bridge(nchw);
   Register_Nachweisgruppe_Editor_Copy(Copy_Nachweisgruppe_Via_Editor);
   Set_Nchw_Count_Hook(Count_Nchw);
+  Set_Lastf_Selection_Redraw_Hook(Redraw_Shown_Lastf_Selection);
 
   AnnexClientHooks annex{};
   annex.schnee_option = schnee_option;

@@ -43,6 +43,14 @@ struct FactorChoice {
   int message_when = 0;  // situation bits that show the message; 0 always
 };
 
+// The γ tables of the accidental situation of DIN 1055-100 by γ(G) variant.
+inline constexpr std::array<const char*, 3> kDinSpecSup{
+    "DIN1045_gamma_sup1_linear_spec", "DIN1045_gamma_sup1_linear_spe1",
+    "DIN1045_gamma_sup1_linear_spe2"};
+inline constexpr std::array<const char*, 3> kDinSpecInf{
+    "DIN1045_gamma_inf1_linear_spec", "DIN1045_gamma_inf1_linear_spe1",
+    "DIN1045_gamma_inf1_linear_spe2"};
+
 struct FactorQuery {
   int rule, kind, komb, komb_default, id, situation;
 };

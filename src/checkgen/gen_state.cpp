@@ -29,16 +29,6 @@ int Gen_Run_Interrupted = 0;
 
 namespace {
 
-int& row_mode(const GenRef& r) {
-  return r.kind == 2 ? Lastf_Rows[r.row].work[kLastfWorkMode]
-                     : Imperf_Rows[r.row].work[kImperfWorkMode];
-}
-
-int& row_grouping(const GenRef& r) {
-  return r.kind == 2 ? Lastf_Rows[r.row].work[kLastfWorkGrouping]
-                     : Imperf_Rows[r.row].work[kImperfWorkGrouping];
-}
-
 // Load cases in row order, then imperfections in row order.
 std::vector<GenRef> all_members() {
   std::vector<GenRef> refs;
@@ -60,7 +50,7 @@ void Alloc_Gen_Lists() {
   for (auto& list : Gen_Mode_Lists) list.clear();
   Gen_Mode_Lists[2] = all_members();
   Gen_Ungrouped_List = Gen_Mode_Lists[2];
-  for (const GenRef& r : Gen_Ungrouped_List) row_mode(r) = 3;
+  for (const GenRef& r : Gen_Ungrouped_List) Gen_Row_Mode(r) = 3;
   for (GenGrouping& g : Gen_Groupings) g.mode = 3;
 }
 
@@ -69,8 +59,8 @@ void Load_LkomGen(const LkomGen* rule) {
   for (int i = 0; i < Einw_Rows_Used; ++i)
     Einw_Rows[i].selected = Einw_Rows[i].kind == 2 || Einw_Rows[i].kind == 4 ? 1 : 0;
   for (const GenRef& r : Gen_Ungrouped_List) {
-    row_mode(r) = 3;
-    row_grouping(r) = 0;
+    Gen_Row_Mode(r) = 3;
+    Gen_Row_Grouping(r) = 0;
   }
   if (rule != nullptr) {
     for (const LkomGenEntry& e : rule->entries) {
@@ -93,9 +83,9 @@ void Load_LkomGen(const LkomGen* rule) {
   Gen_Mode_Lists[2].clear();
   Gen_Ungrouped_List.clear();
   for (const GenRef& r : all_members()) {
-    const int g = row_grouping(r);
+    const int g = Gen_Row_Grouping(r);
     if (g >= 1 && g <= kGenGroupings) {
-      Gen_Groupings[g - 1].mode = row_mode(r);
+      Gen_Groupings[g - 1].mode = Gen_Row_Mode(r);
       Gen_Grouping_Lists[g - 1].push_back(r);
     } else {
       // A grouping above 9 can only come from a damaged block: the member stays ungrouped.
@@ -104,7 +94,7 @@ void Load_LkomGen(const LkomGen* rule) {
   }
   for (int g = 0; g < kGenGroupings; ++g)
     if (!Gen_Grouping_Lists[g].empty()) add_to_mode_list(Gen_Groupings[g].mode, {1, g});
-  for (const GenRef& r : Gen_Ungrouped_List) add_to_mode_list(row_mode(r), r);
+  for (const GenRef& r : Gen_Ungrouped_List) add_to_mode_list(Gen_Row_Mode(r), r);
 
   if (rule == nullptr) return;
   Gen_Nchw_Index = Get_Nchw_Index(rule->nchw);
@@ -116,6 +106,16 @@ void Load_LkomGen(const LkomGen* rule) {
   Gen_Imperf_Signs = rule->settings[5];
   Gen_Lead_Unfavourable = rule->settings[6];
   Gen_Main_Combinations = rule->settings[7];
+}
+
+int& Gen_Row_Mode(const GenRef& r) {
+  return r.kind == 2 ? Lastf_Rows[r.row].work[kLastfWorkMode]
+                     : Imperf_Rows[r.row].work[kImperfWorkMode];
+}
+
+int& Gen_Row_Grouping(const GenRef& r) {
+  return r.kind == 2 ? Lastf_Rows[r.row].work[kLastfWorkGrouping]
+                     : Imperf_Rows[r.row].work[kImperfWorkGrouping];
 }
 
 Nchw* Gen_Nchw() {

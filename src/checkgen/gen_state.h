@@ -69,6 +69,10 @@ void Load_LkomGen(const LkomGen* rule);
 Nchw* Gen_Nchw();
 NchwTyp* Gen_Nchw_Typ();
 
+// The mode and grouping working fields of a load-case or imperfection member.
+int& Gen_Row_Mode(const GenRef& r);
+int& Gen_Row_Grouping(const GenRef& r);
+
 // The grouping 1..9 whose list holds the row (kind 2 or 3), else 0.
 int Gen_Grouping_Of(int kind, int row);
 

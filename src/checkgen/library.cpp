@@ -8,11 +8,20 @@
 #include "checkgen/edit_buttons.h"
 #include "checkgen/editor_hooks.h"
 #include "checkgen/einw_factors.h"
+#include "checkgen/gen_factor_page.h"
 #include "checkgen/gen_rules.h"
 #include "checkgen/gen_state.h"
+#include "checkgen/gen_windows.h"
 #include "checkgen/komb_typ.h"
+#include "checkgen/komb_typ_edit.h"
+#include "checkgen/lastf_selection.h"
 #include "checkgen/lkom_gen.h"
+#include "checkgen/lkom_generation.h"
 #include "checkgen/lkom_limits.h"
+#include "checkgen/lkom_overview.h"
+#include "checkgen/lkom_table.h"
+#include "checkgen/lkom_table_edit.h"
+#include "checkgen/lkom_takeover.h"
 #include "checkgen/lkom_tree.h"
 #include "checkgen/nchw_model.h"
 #include "checkgen/nchw_objects.h"
@@ -47,4 +56,13 @@ void Reset_Checkgen_State() {
   Reset_Design_Situation();
   Reset_User_Extr();
   Reset_KombTyp_State();
+  Reset_KombTyp_Edit();
+  Reset_Lastf_Selection();
+  Reset_Lkom_Table();
+  Reset_Lkom_Overview();
+  Reset_Lkom_Table_Edit();
+  Reset_Lkom_Takeover();
+  Reset_Gen_Windows();
+  Reset_Gen_Factor_Page();
+  Reset_Lkom_Generation();
 }

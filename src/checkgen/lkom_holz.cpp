@@ -72,13 +72,22 @@ void Write_Lkom_Entries(std::FILE* file, const Lkom* lkom) {
     std::fprintf(file, "        %d %f %f /\n", e.lastf_nr, e.psi, e.gamma);
 }
 
-int Write_Lkom_Holz(std::FILE* file, const Nchw*, const Lkom* lkom, int flags) {
+double Get_Lkom_Gamma_M(const Lkom* lkom) {
   const Situation s = situation_of(lkom);
-  const double gamma_m = s == Situation::kAccidental   ? Holz_Gamma_M_Sonderlast
-                         : s == Situation::kEarthquake ? Holz_Gamma_M_Erdbeben
-                                                       : Holz_Gamma_M;
+  return s == Situation::kAccidental   ? Holz_Gamma_M_Sonderlast
+         : s == Situation::kEarthquake ? Holz_Gamma_M_Erdbeben
+                                       : Holz_Gamma_M;
+}
+
+double Get_Lkom_Gamma_M_NAD(const Lkom* lkom) {
+  const NadEC5* nad = Get_NAD_EC5();
+  if (nad == nullptr) return 1.0;
+  return situation_of(lkom) == Situation::kAccidental ? nad->gamma_accidental : nad->gamma_solid;
+}
+
+int Write_Lkom_Holz(std::FILE* file, const Nchw*, const Lkom* lkom, int flags) {
   write_form1_head(file, lkom, flags);
-  std::fprintf(file, "    0 2 0 %f %f \n", gamma_m, lkom_kmod(lkom, table_kmod));
+  std::fprintf(file, "    0 2 0 %f %f \n", Get_Lkom_Gamma_M(lkom), lkom_kmod(lkom, table_kmod));
   write_form1_tail(file, lkom);
   return 1;
 }
@@ -86,12 +95,11 @@ int Write_Lkom_Holz(std::FILE* file, const Nchw*, const Lkom* lkom, int flags) {
 int Write_Lkom_Holz_EC5(std::FILE* file, const Nchw*, const Lkom* lkom, int flags) {
   const NadEC5* nad = Get_NAD_EC5();
   const double kmod = lkom_kmod(lkom, Get_Kmod_NAD);
-  double first = 1.0, second = 1.0;
-  if (nad != nullptr) {
-    const bool accidental = situation_of(lkom) == Situation::kAccidental;
-    first = accidental ? nad->gamma_accidental : nad->gamma_solid;
-    second = accidental ? nad->gamma_accidental : nad->gamma_glulam;
-  }
+  const double first = Get_Lkom_Gamma_M_NAD(lkom);
+  double second = 1.0;
+  if (nad != nullptr)
+    second = situation_of(lkom) == Situation::kAccidental ? nad->gamma_accidental
+                                                          : nad->gamma_glulam;
   write_form1_head(file, lkom, flags);
   std::fprintf(file, "    0 3 0 %f %f %f \n", first, kmod, second);
   write_form1_tail(file, lkom);

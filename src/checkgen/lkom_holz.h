@@ -31,6 +31,12 @@ double Get_Kmod_NAD(const EinwRow* row);
 double Get_Lkom_Kmod(int n, const LkomEntry* entries);
 double Get_Lkom_Kmod_NAD(int n, const LkomEntry* entries);
 
+// γM of the collective's design situation: the check settings' values (Holz_Gamma_M, ..._
+// Erdbeben, ..._Sonderlast), or the annex's for solid timber, accidental for an accidental
+// collective (1 without annex).
+double Get_Lkom_Gamma_M(const Lkom* lkom);
+double Get_Lkom_Gamma_M_NAD(const Lkom* lkom);
+
 // The entry lines of a record.
 void Write_Lkom_Entries(std::FILE* file, const Lkom* lkom);
 // One record each; 1.

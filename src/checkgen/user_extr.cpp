@@ -23,12 +23,6 @@ constexpr int kAcc = kSituationAccidental;
 constexpr int kEq = kSituationEarthquake;
 constexpr int kFatigueType = 43;
 
-constexpr std::array<const char*, 3> kDinSpecSup{
-    "DIN1045_gamma_sup1_linear_spec", "DIN1045_gamma_sup1_linear_spe1",
-    "DIN1045_gamma_sup1_linear_spe2"};
-constexpr std::array<const char*, 3> kDinSpecInf{
-    "DIN1045_gamma_inf1_linear_spec", "DIN1045_gamma_inf1_linear_spe1",
-    "DIN1045_gamma_inf1_linear_spe2"};
 
 const FactorChoice kUserChoice[] = {
     // DIN 1055-100

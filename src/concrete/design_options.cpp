@@ -5,6 +5,8 @@
 // host applications), its copy groups and whether the file block stores it.
 #include "concrete/design_options.h"
 
+#include <cstring>
+
 #include "base/alloc.h"
 #include "platform/winlib/environment.h"
 
@@ -377,6 +379,12 @@ const BemopField Bemop_Fields[] = {
 };
 
 const int Bemop_Field_Count = static_cast<int>(sizeof Bemop_Fields / sizeof Bemop_Fields[0]);
+
+const BemopField* Find_Bemop_Field(const char* name) {
+  for (int k = 0; k < Bemop_Field_Count; ++k)
+    if (std::strcmp(name, Bemop_Fields[k].name) == 0) return &Bemop_Fields[k];
+  return nullptr;
+}
 
 Bemessungsoptionen* Create_Bemessungsoptionen() {
   auto* r = static_cast<Bemessungsoptionen*>(

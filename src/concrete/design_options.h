@@ -347,6 +347,9 @@ struct BemopField {
 extern const BemopField Bemop_Fields[];
 extern const int Bemop_Field_Count;
 
+// The row of the field of that name; null when there is none.
+const BemopField* Find_Bemop_Field(const char* name);
+
 // A new record equal to the template (built at the first call); null when no memory.
 Bemessungsoptionen* Create_Bemessungsoptionen();
 // Copies by the source's copy_mask (0: every group). keep 0: the source's mask is cleared

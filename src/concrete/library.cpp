@@ -1,14 +1,27 @@
-// Reset of the concrete library (see library.h).
+// Registration and reset of the concrete library (see library.h).
 #include "concrete/library.h"
 
 #include "concrete/check_family.h"
 #include "concrete/creep.h"
+#include "concrete/creep_inputs.h"
 #include "concrete/design_options.h"
+#include "concrete/input_block.h"
 #include "concrete/material_lists.h"
+#include "concrete/options_block.h"
+#include "concrete/page_layout.h"
+#include "concrete/page_style.h"
+#include "concrete/page_state.h"
+
+void Register_Concrete() { Register_Bemessungsoptionen_Block(); }
 
 void Reset_Concrete_State() {
   Reset_Design_Options();
+  Reset_Options_Block();
+  Reset_Page_State();
+  Reset_Page_Layout();
+  Reset_Page_Style();
   Reset_Material_Lists();
   Reset_Check_Family();
   Reset_Creep();
+  Reset_Creep_Inputs();
 }

@@ -55,18 +55,10 @@ ToolStarts& st() {
   return s;
 }
 
-bool has_control_character(const std::string& text) {
-  for (const char c : text) {
-    const auto byte = static_cast<unsigned char>(c);
-    if (byte < 0x20 || byte == 0x7F) return true;
-  }
-  return false;
-}
-
 // A path the program may use as given: no control character and no ".." part that would
 // lead out of the directory it names.
 bool is_plain_path(const std::string& path) {
-  if (has_control_character(path)) return false;
+  if (Has_Control_Character(path)) return false;
   std::size_t begin = 0;
   while (begin <= path.size()) {
     std::size_t end = path.find_first_of("/\\", begin);
@@ -96,16 +88,6 @@ void already_active(const char* first_line) {
                 "das Fenster und versuchen es erneut."_cp});
 }
 
-// The environment directory when it is set and exists; an installation whose EXEC or TEMP
-// names no directory has none.
-const char* known_directory(const char* key) {
-  const char* dir = ZEPGetEnv(key);
-  struct stat info;
-  if (!dir || !*dir || stat(Host_Path(dir).c_str(), &info) != 0 || !S_ISDIR(info.st_mode))
-    return nullptr;
-  return dir;
-}
-
 std::string tool_path(const char* exec, const char* name) {
   return Host_Path((std::string(exec) + "\\" + name).c_str());
 }
@@ -117,17 +99,6 @@ void frame(int x1, int y1, int x2, int y2, int colour) {
   pxLine(x2, y1, x2, y2);
   pxLine(x2, y2, x1, y2);
   pxLine(x1, y2, x1, y1);
-}
-
-void wait_for_window(const char* title, int length, const char* text, int text_x_offset) {
-  Open_Tool_Wait_Box(text, text_x_offset);
-  for (int poll = 0; poll < kOpenPolls && !FindZEPWindow(title, length); ++poll)
-    ZEPSleep(kOpenPollMs);
-  while (FindZEPWindow(title, length)) {
-    Step_Tool_Wait_Box();
-    ZEPSleep(kStepMs);
-  }
-  Close_Tool_Wait_Box();
 }
 
 // The picker's result file, read without following a link and only when it is a regular
@@ -217,29 +188,46 @@ int run_plan_editor(const std::vector<std::string>& arguments) {
     already_active("Das ZEP-Werkzeug zur Planbearbeitung"_cp);
     return 0;
   }
-  const char* exec = known_directory("EXEC");
+  const char* exec = Known_Tool_Directory("EXEC");
   if (!exec) return 0;
   for (const std::string& argument : arguments)
-    if (has_control_character(argument)) return 0;
+    if (Has_Control_Character(argument)) return 0;
   std::fflush(nullptr);
   const std::string path = tool_path(exec, "Grafodex.exe");
   std::vector<const char*> argv = {path.c_str()};
   for (const std::string& argument : arguments) argv.push_back(argument.c_str());
   argv.push_back(nullptr);
   if (ZEPSpawnv(1, path.c_str(), argv.data()) < 0) return 0;
-  wait_for_window(kEditorTitle, kEditorTitleLength,
+  Wait_For_Tool_Window(kEditorTitle, kEditorTitleLength,
                   "Warte auf Ende des Planerstellungsmoduls", 130);
   return 1;
 }
 
 }  // namespace
 
+bool Has_Control_Character(const std::string& text) {
+  for (const char c : text) {
+    const auto byte = static_cast<unsigned char>(c);
+    if (byte < 0x20 || byte == 0x7F) return true;
+  }
+  return false;
+}
+
+// An installation whose EXEC or TEMP names no directory has none.
+const char* Known_Tool_Directory(const char* key) {
+  const char* dir = ZEPGetEnv(key);
+  struct stat info;
+  if (!dir || !*dir || stat(Host_Path(dir).c_str(), &info) != 0 || !S_ISDIR(info.st_mode))
+    return nullptr;
+  return dir;
+}
+
 Component_Pick* Run_Component_Picker(int mode) {
   if (FindZEPWindow(kPickerTitle, kPickerTitleLength)) {
     already_active("Das ZEP-Werkzeug zur Auswahl von Bauteilen"_cp);
     return nullptr;
   }
-  const char* exec = known_directory("EXEC");
+  const char* exec = Known_Tool_Directory("EXEC");
   if (!exec) return nullptr;
   char result[kComponentNameSize];
   if (!Make_Temp_Filename(result, sizeof result)) return nullptr;
@@ -252,7 +240,8 @@ Component_Pick* Run_Component_Picker(int mode) {
     std::remove(result);
     return nullptr;
   }
-  wait_for_window(kPickerTitle, kPickerTitleLength, "Bitte wählen Sie ein Bauteil aus"_cp, 110);
+  Wait_For_Tool_Window(kPickerTitle, kPickerTitleLength, "Bitte wählen Sie ein Bauteil aus"_cp,
+                       110);
 
   std::string bytes;
   const bool read = read_result_file(result, bytes);
@@ -281,13 +270,13 @@ int Run_Photo_Viewer(const char* argument) {
     ShowZEPProcessWindow(s.viewer, 4);
     return s.viewer;
   }
-  const char* exec = known_directory("EXEC");
+  const char* exec = Known_Tool_Directory("EXEC");
   if (!exec) {
     box("Installationsfehler", {"Das EXEC-Verzeichnis", "ist nicht ermittelbar!"});
     return 0;
   }
   const std::string text = argument ? argument : "";
-  if (has_control_character(text)) {
+  if (Has_Control_Character(text)) {
     box(nullptr, {"Der Name des Bildes enthält Steuerzeichen:"_cp, shown(text).c_str()});
     return 0;
   }
@@ -305,20 +294,20 @@ int Run_Photo_Viewer(const char* argument) {
 int Extract_7z_Archive(const char* archive, const std::vector<std::string>& names,
                        const char* target) {
   const std::string archive_path = Host_Path(archive ? archive : "");
-  if (archive_path.empty() || has_control_character(archive_path) ||
+  if (archive_path.empty() || Has_Control_Character(archive_path) ||
       access(archive_path.c_str(), R_OK) != 0)
     return 1;
   const std::string target_path = Host_Path(target ? target : "");
   struct stat info;
-  if (target_path.empty() || has_control_character(target_path) ||
+  if (target_path.empty() || Has_Control_Character(target_path) ||
       stat(target_path.c_str(), &info) != 0 || !S_ISDIR(info.st_mode) ||
       access(target_path.c_str(), W_OK | X_OK) != 0)
     return 2;
-  const char* exec = known_directory("EXEC");
+  const char* exec = Known_Tool_Directory("EXEC");
   if (!exec) return 3;
-  if (!known_directory("TEMP")) return 4;
+  if (!Known_Tool_Directory("TEMP")) return 4;
   for (const std::string& name : names)
-    if (name.empty() || name[0] == '-' || has_control_character(name)) return 5;
+    if (name.empty() || name[0] == '-' || Has_Control_Character(name)) return 5;
 
   char log[kComponentNameSize];
   if (!Make_Temp_Filename(log, sizeof log)) return 4;
@@ -351,6 +340,17 @@ int Extract_7z_Archive(const char* archive, const std::vector<std::string>& name
 
   setMouseCursor(cursor, 0);
   return status == 0 ? 0 : 5;
+}
+
+void Wait_For_Tool_Window(const char* title, int length, const char* text, int text_x_offset) {
+  Open_Tool_Wait_Box(text, text_x_offset);
+  for (int poll = 0; poll < kOpenPolls && !FindZEPWindow(title, length); ++poll)
+    ZEPSleep(kOpenPollMs);
+  while (FindZEPWindow(title, length)) {
+    Step_Tool_Wait_Box();
+    ZEPSleep(kStepMs);
+  }
+  Close_Tool_Wait_Box();
 }
 
 void Open_Tool_Wait_Box(const char* text, int text_x_offset) {

@@ -28,6 +28,11 @@ struct Component_Pick {
   char archive_path[256];
 };
 
+// A byte below 0x20 or 0x7F: such a text is never handed to a tool.
+bool Has_Control_Character(const std::string& text);
+// The environment directory ("EXEC", "TEMP", ...) when it is set and exists, else null.
+const char* Known_Tool_Directory(const char* key);
+
 // Starts the picker with the mode, waits with the wait box while its window is open and
 // reads its result. The record is overwritten by each run that reads a result; null when
 // the picker is already open (with a box), EXEC is unknown, the tool does not start, no
@@ -58,6 +63,9 @@ int Extract_7z_Archive(const char* archive, const std::vector<std::string>& name
 // the first again). Closing sets the cursor 0 and puts the screen under the box back.
 // `text_x_offset` is the text's distance left of the centre (110 picker, 130 plan editor).
 void Open_Tool_Wait_Box(const char* text, int text_x_offset);
+// The wait box while a started tool's window is awaited (30 polls 100 ms apart) and while
+// it stays open (a step every 120 ms); the title's first `length` characters are compared.
+void Wait_For_Tool_Window(const char* title, int length, const char* text, int text_x_offset);
 void Step_Tool_Wait_Box(void);
 void Close_Tool_Wait_Box(void);
 

@@ -1,8 +1,11 @@
 // Host-environment link library: the export file of a check run (its objects, parameter
-// records and reader), and the reset of its module state.
+// records and reader), the steel-profile library and the profile manager, the
+// internal-force set picker, and the reset of their module state.
 //
-// Nothing is registered: the check engine writes the export file through export_object.h
-// and export_param.h, and readers of export files call export_param.h directly.
+// Nothing is registered here: the check engine writes the export file through
+// export_object.h and export_param.h, readers of export files call export_param.h directly,
+// and the cross-section library, which lies above, registers its hook of the profile
+// library (profile_library.h) and takes the profile lookups as its manager services.
 #pragma once
 
 // Every module of the library back to the state of a fresh process (tests).

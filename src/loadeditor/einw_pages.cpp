@@ -510,6 +510,11 @@ void Define_Einw_Pages(int x, int y) {
   Make_Einw_Kind_Labels(1);
 }
 
+void Set_Einw_Page_Origin(int x, int y) {
+  pages().x = x;
+  pages().y = y;
+}
+
 // --- Showing ---------------------------------------------------------------------------------
 
 void Show_Einw_Page(Einw* e) {

@@ -44,6 +44,9 @@ void Define_Lastf_Page(int x, int y);
 void Define_Imperf_Page(int x, int y);
 // All four at once, with the kind labels attached.
 void Define_Einw_Pages(int x, int y);
+// The page origin after the user moved the dialog's sheet: the elements move with the
+// sheet, what the pages draw themselves follows this point.
+void Set_Einw_Page_Origin(int x, int y);
 
 void Show_Einw_Page(Einw* einw);
 void Show_Ordner_Page(Ordner* ordner);

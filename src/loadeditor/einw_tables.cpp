@@ -92,13 +92,6 @@ void group_pass() {
   }
 }
 
-void set_column_x() {
-  if (Einw_View_Lastf == 1)
-    Einw_Column_X = Lastf_Rows_Width + (Einw_View_Mode > 0 ? 40 : 30);
-  else
-    Einw_Column_X = Einw_View_Mode <= 0 ? Einw_Rows_Width + 30 : Lastf_Rows_Width + 40;
-}
-
 // op: 1 set, 0 clear, -1 invert.
 void mark_rows(int op) {
   const auto apply = [op](int& selected) { selected = op < 0 ? !selected : op; };
@@ -108,7 +101,7 @@ void mark_rows(int op) {
   } else {
     for (int i = 0; i < Einw_Rows_Used; ++i) apply(Einw_Rows[i].selected);
   }
-  set_column_x();
+  Set_Einw_Column_X();
   if (redraw_hook != nullptr) redraw_hook();
 }
 
@@ -216,6 +209,13 @@ void Publish_Einw_Tables(int only_with_pictures) {
 EinwRow* Find_EinwRow(int nr) { return find_nr(Einw_Rows, Einw_Rows_Used, nr); }
 LastfRow* Find_LastfRow(int nr) { return find_nr(Lastf_Rows, Lastf_Rows_Used, nr); }
 ImperfRow* Find_ImperfRow(int nr) { return find_nr(Imperf_Rows, Imperf_Rows_Used, nr); }
+
+void Set_Einw_Column_X() {
+  if (Einw_View_Lastf == 1)
+    Einw_Column_X = Lastf_Rows_Width + (Einw_View_Mode > 0 ? 40 : 30);
+  else
+    Einw_Column_X = Einw_View_Mode <= 0 ? Einw_Rows_Width + 30 : Lastf_Rows_Width + 40;
+}
 
 void Select_All_Rows() { mark_rows(1); }
 void Select_No_Rows() { mark_rows(0); }

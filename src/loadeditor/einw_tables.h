@@ -103,6 +103,10 @@ void Add_Lastf_Row(int nr, const Lastf* lastf, int einw_row, int group_code);
 void Alloc_Imperf_Rows(int count);
 void Add_Imperf_Row(int nr, const Imperf* imperf);
 
+// The column step of the selection lists for what they list: the widest load-case label
+// + 40 while load cases are listed with their symbol (Einw_View_Mode above 0), + 30 without;
+// the widest action label + 30 for actions.
+void Set_Einw_Column_X();
 // Button reactions of the selection views: set, clear or invert the marks of the load-case
 // and imperfection rows (Einw_View_Lastf 1) or of the action rows, set Einw_Column_X and
 // redraw the selection list through the hook.

@@ -1,10 +1,14 @@
 // Registration and reset of the loadeditor library (see library.h).
 #include "loadeditor/library.h"
 
+#include "loadeditor/bridge_schemes.h"
 #include "loadeditor/einw_block.h"
 #include "loadeditor/einw_check.h"
+#include "loadeditor/einw_def.h"
+#include "loadeditor/einw_dialog.h"
 #include "loadeditor/einw_edit.h"
 #include "loadeditor/einw_model.h"
+#include "loadeditor/einw_options.h"
 #include "loadeditor/einw_pages.h"
 #include "loadeditor/einw_print.h"
 #include "loadeditor/einw_settings.h"
@@ -25,8 +29,12 @@ void Register_Loadeditor() {
 }
 
 void Reset_Loadeditor_State() {
+  Reset_Einw_Dialog();
+  Reset_Einw_Def();
+  Reset_Einw_Options();
   Reset_Load_Assistant();
   Reset_Load_Schemes();
+  Reset_Bridge_Schemes();
   Reset_Einw_Check();
   Reset_Einw_Sheets();
   Reset_Einw_Pages();

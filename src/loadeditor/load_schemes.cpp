@@ -9,6 +9,7 @@
 #include "base/screen_text.h"
 #include "base/text_buffers.h"
 #include "dialogkit/view_area.h"
+#include "loadeditor/bridge_schemes.h"
 #include "loadeditor/einw_model.h"
 #include "loadeditor/einw_pages.h"
 #include "loadeditor/einw_texts.h"
@@ -473,10 +474,25 @@ void Set_Load_Scheme(int slot, const char* name, void (*page_fn)(int, int), void
 }
 
 void Fill_Load_Schemes() {
-  if (!state().filled[0])
-    Set_Load_Scheme(0, "DIN 1055-100 / Eurocode", Draw_Buildings_Page, Build_Buildings_Scheme);
-  if (!state().filled[2])
-    Set_Load_Scheme(2, "Stahlbau nach DIN 18800", Draw_Steel_Page, Build_Steel_Scheme);
+  static const struct {
+    int slot;
+    const char* name;
+    void (*page)(int, int);
+    void (*build)();
+  } kSchemes[] = {
+      {0, "DIN 1055-100 / Eurocode", Draw_Buildings_Page, Build_Buildings_Scheme},
+      {1, "Straßenbrücken (EC1/FB101)"_cp, Draw_Road_Bridge_EC_Page, Build_Road_Bridge_EC_Scheme},
+      {2, "Stahlbau nach DIN 18800", Draw_Steel_Page, Build_Steel_Scheme},
+      {3, "Eisenbahnbrücken (EC1/FB101)"_cp, Draw_Rail_Bridge_EC_Page,
+       Build_Rail_Bridge_EC_Scheme},
+      {4, "Straßenbrücken (DIN 1072)"_cp, Draw_Road_Bridge_DIN_Page, Build_Road_Bridge_DIN_Scheme},
+      {5, "Gehwegbrücken (DIN 1072)"_cp, Draw_Foot_Bridge_DIN_Page, Build_Foot_Bridge_DIN_Scheme},
+      {6, "Gehwegbrücken (EC1/FB101)"_cp, Draw_Foot_Bridge_EC_Page, Build_Foot_Bridge_EC_Scheme},
+      {7, "Eisenbahnbrücken (DIN 1072)"_cp, Draw_Rail_Bridge_DIN_Page,
+       Build_Rail_Bridge_DIN_Scheme},
+  };
+  for (const auto& s : kSchemes)
+    if (!state().filled[s.slot]) Set_Load_Scheme(s.slot, s.name, s.page, s.build);
 }
 
 int Load_Scheme_Offered(int slot) {

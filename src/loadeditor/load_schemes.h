@@ -4,9 +4,9 @@
 //
 // The table has ten slots; whether a slot is offered is its switch (Load_Scheme_Enabled of
 // einw_settings.h) together with its page. Fill_Load_Schemes gives slot 0 "DIN 1055-100 /
-// Eurocode" (buildings) and slot 2 "Stahlbau nach DIN 18800" (steel with crane runways);
-// the bridge slots 1 and 3 to 7 take their schemes through Set_Load_Scheme; 8 and 9 never
-// get one.
+// Eurocode" (buildings), slot 2 "Stahlbau nach DIN 18800" (steel with crane runways) and
+// the bridge slots 1 and 3 to 7 (bridge_schemes.h) their schemes; 8 and 9 never get one.
+// The wall switches on slot 0 alone.
 //
 // Every builder follows the same rules: action and load-case numbers run from 1 over the
 // whole build; identities continue after the highest identity in the lists, so load cases
@@ -38,9 +38,9 @@ extern LoadScheme Load_Schemes[kLoadSchemes];
 // The slot chosen in the last run of the assistant; -1 before the first.
 extern int Load_Scheme_Current;
 
-// Fills the slots that have a scheme here, each once.
+// Fills slots 0 to 7, each once.
 void Fill_Load_Schemes();
-// Gives a slot its scheme (the bridge schemes).
+// Gives a slot its scheme.
 void Set_Load_Scheme(int slot, const char* name, void (*page)(int area, int mode),
                      void (*build)());
 // 1 when the slot's switch is on and it has a page.

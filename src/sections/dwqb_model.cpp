@@ -78,31 +78,6 @@ void build_course(DwqbLine* l) {
 
 bool used(const DwqbOutlinePiece& p) { return (p.flags & kPieceExists) && !(p.flags & kPieceUnset); }
 
-// Cuts the chords of a walk at course parameter d (see Walk_Cut_Line_Outline).
-struct CutWalk {
-  const DwqbLine* line;
-  double d;
-  double py, pz;  // the course point at d
-  DwqbSegmentFn fn;
-  void* user;
-  int result = 1;
-};
-
-int cut_chord(double ya, double za, double yb, double zb, double sa, double sb, void* data) {
-  auto* w = static_cast<CutWalk*>(data);
-  const bool a_in = sa <= w->d, b_in = sb <= w->d;
-  if (a_in && b_in) return w->result = w->fn(ya, za, yb, zb, sa, sb, w->user);
-  if (!a_in && !b_in) return 1;
-  const double f = (w->d - sa) / (sb - sa);
-  const double yc = ya + f * (yb - ya), zc = za + f * (zb - za);
-  if (a_in) {  // leaving the part: to the cut, then to the course point at d
-    if ((w->result = w->fn(ya, za, yc, zc, sa, w->d, w->user)) == 0) return 0;
-    return w->result = w->fn(yc, zc, w->py, w->pz, w->d, w->d, w->user);
-  }
-  if ((w->result = w->fn(w->py, w->pz, yc, zc, w->d, w->d, w->user)) == 0) return 0;
-  return w->result = w->fn(yc, zc, yb, zb, w->d, sb, w->user);
-}
-
 }  // namespace
 
 int Dwqb_Status() { return state().status; }
@@ -289,15 +264,34 @@ void Dwqb_Wall_Point(const DwqbLine* line, double t, double c, double* y, double
   if (z != nullptr) *z = pz;
 }
 
+int Clip_Segments_To_Parameter(double ya, double za, double yb, double zb, double sa, double sb,
+                               void* state) {
+  auto* w = static_cast<ClipState*>(state);
+  const bool a_in = sa <= w->limit, b_in = sb <= w->limit;
+  if (a_in && b_in) return w->result = w->fn(ya, za, yb, zb, sa, sb, w->user);
+  if (!a_in && !b_in) return 1;
+  const double f = (w->limit - sa) / (sb - sa);
+  const double yc = ya + f * (yb - ya), zc = za + f * (zb - za);
+  if (a_in) {  // leaving the part: to the cut, then to the course point at the limit
+    if ((w->result = w->fn(ya, za, yc, zc, sa, w->limit, w->user)) == 0) return 0;
+    w->phase = 2;
+    return w->result = w->fn(yc, zc, w->y, w->z, w->limit, w->limit, w->user);
+  }
+  w->phase = 3;
+  if ((w->result = w->fn(w->y, w->z, yc, zc, w->limit, w->limit, w->user)) == 0) return 0;
+  w->phase = 4;
+  return w->result = w->fn(yc, zc, yb, zb, w->limit, sb, w->user);
+}
+
 int Walk_Cut_Line_Outline(const DwqbLine* line, double d, DwqbSegmentFn fn, void* user) {
   if (line == nullptr) return 0;
   if (fn == nullptr) return 1;
-  CutWalk w{line, std::clamp(d, -1.0, 1.0), 0, 0, fn, user};
-  Curve_Point(&line->course, w.d, &w.py, &w.pz);
+  ClipState w{std::clamp(d, -1.0, 1.0), 0, 0, fn, user, 1, 1};
+  Curve_Point(&line->course, w.limit, &w.y, &w.z);
   for (const DwqbOutlinePiece& p : line->outline) {
     if (!used(p)) continue;
     const int n = (p.flags & kPieceCurved) ? 2 * p.segments : 1;
-    if (Dwqb_Walk_Outline_Piece(&p, n, cut_chord, &w) == 0 && w.result == 0) break;
+    if (Dwqb_Walk_Outline_Piece(&p, n, Clip_Segments_To_Parameter, &w) == 0 && w.result == 0) break;
   }
   return 1;
 }

@@ -138,6 +138,21 @@ int Dwqb_Walk_Outline_Piece(const DwqbOutlinePiece* piece, int n, DwqbSegmentFn 
 int Dwqb_Course_Point(const DwqbLine* line, double t, double* y, double* z);
 int Dwqb_Course_Parameter(const DwqbLine* line, double y, double z, double* t, double* c);
 void Dwqb_Wall_Point(const DwqbLine* line, double t, double c, double* y, double* z);
+// The state of Clip_Segments_To_Parameter: the chords go on to fn(…, user) only where their
+// course parameter does not exceed the limit (within [−1, 1]); each cut is joined to the
+// course point (y, z) at the limit. phase: 1 before any cut, 2 after the chord that closes
+// the part, 3 and 4 while a chord cut at its start is passed on. result: fn's last result.
+struct ClipState {
+  double limit;
+  double y, z;
+  DwqbSegmentFn fn;
+  void* user;
+  int32_t phase;
+  int result;
+};
+// Segment callback (state: a ClipState).
+int Clip_Segments_To_Parameter(double ya, double za, double yb, double zb, double sa, double sb,
+                               void* state);
 int Walk_Cut_Line_Outline(const DwqbLine* line, double d, DwqbSegmentFn fn, void* user);
 int Dwqb_Get_Line_Omega(int32_t number, double* w_start, double* w_end);
 int Dwqb_Get_Plate_Element(int32_t number, int32_t* support_code, int32_t* first_position,

@@ -1,7 +1,11 @@
-// Sections library: the reset of its module state.
+// Sections library: its registration and the reset of its module state.
 //
 // Owns no module state of its own.
 #pragma once
+
+// Takes the host link's profile lookups as the profile-manager services and lets the host
+// link mark the thin-walled import as done when the profile manager is switched on.
+void Register_Sections();
 
 // Every module of the library back to the state of a fresh process (tests).
 void Reset_Sections_State();

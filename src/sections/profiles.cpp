@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "base/component_files.h"
+#include "base/le_bytes.h"
 #include "base/tokens.h"
 #include "platform/winlib/environment.h"
 
@@ -64,14 +65,6 @@ void not_found(float* values, char* kind) {
   std::strcpy(kind, "ERR");
 }
 
-float le_float(const unsigned char* p) {
-  const uint32_t bits = uint32_t(p[0]) | uint32_t(p[1]) << 8 | uint32_t(p[2]) << 16 |
-                        uint32_t(p[3]) << 24;
-  float v;
-  std::memcpy(&v, &bits, sizeof v);
-  return v;
-}
-
 // The stored name of a record: cut at its first blank, 15 characters at most.
 std::string record_name(const unsigned char* bytes) {
   std::string name;
@@ -86,7 +79,7 @@ bool read_record(std::FILE* f, int record, unsigned char* bytes, int size) {
 
 // Values from the manager's record (words counted from 1, as the record is described).
 void values_from_manager(const unsigned char* record, float* values) {
-  auto word = [record](int w) { return le_float(record + 4 * (w - 1)); };
+  auto word = [record](int w) { return Le_Float(record + 4 * (w - 1)); };
   for (int v = 1; v <= 9; ++v) values[v - 1] = word(v + 9);
   for (int v = 10; v <= 27; ++v) values[v - 1] = word(v + 10);
   values[27] = word(39);
@@ -193,7 +186,7 @@ int Search_Profile_Library(const char* name, std::FILE* library, int count, floa
     not_found(values, kind);
     return 0;
   }
-  for (int i = 0; i < kProfileValues; ++i) values[i] = le_float(bytes + 16 + 4 * i);
+  for (int i = 0; i < kProfileValues; ++i) values[i] = Le_Float(bytes + 16 + 4 * i);
   std::memcpy(kind, bytes + 156, 4);
   kind[4] = '\0';
   return found;

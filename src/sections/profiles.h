@@ -12,7 +12,7 @@
 //
 // The profile manager belongs to the host-environment link, which is switched off in this
 // program: its two services come through a registered table whose defaults answer "not in
-// use" and "no record".
+// use" and "no record"; Register_Sections puts the host link's profile library there.
 //
 // Module state (profiles.cpp): the registered manager services, the remembered last lookup
 // (name, values, kind, result) and the registered profiles. Reset_Profiles returns to a

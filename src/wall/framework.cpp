@@ -12,6 +12,8 @@
 #include "loads/combination_factors.h"
 #include "loads/nachweise_block.h"
 #include "loads/check_model.h"
+#include "platform/text/cp850.h"
+#include "platform/winlib/message.h"
 #include "wall/check_defs.h"
 
 namespace {
@@ -54,6 +56,20 @@ int Edit_Einwirkungen_Lastfaelle() {
   const int changed = Edit_Einwirkungen_Default();
   if (changed != 0) Get_Lastfall_Count();
   return changed;
+}
+
+void Report_Exchange_Error(int code) {
+  if (code != 2 && code != 3) return;
+  Init_Message();
+  Set_Message_Title("Fehler");
+  if (code == 3) {
+    Fill_Message("Die Nachweise konnten nicht an die aktuellen");
+    Fill_Message("Einwirkungen und Lastfälle angepasst werden;"_cp);
+    Fill_Message("sie bleiben, wie sie waren.");
+  } else {
+    Fill_Message("Die Nachweise konnten nicht bearbeitet werden.");
+  }
+  Draw_Message();
 }
 
 // Offered, not called: the check editor has no hand-over of the definitions of its own.

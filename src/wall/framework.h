@@ -20,6 +20,11 @@ int Init_Nachweis_Definitions();
 // The same settings, then the check set of the file becomes the current one.
 int Init_Nachweis_Definitions_Read(std::FILE* file);
 int Edit_Einwirkungen_Lastfaelle();
+// The exchange error hook of the editors' hand-over: a failed adjustment of the checks to
+// the load structure (3) or a failed check edit (2) is told to the user. A failed edit of
+// the load structure (1) comes the same way as a cancelled one and leaves the structure as
+// it was: nothing to tell.
+void Report_Exchange_Error(int code);
 int Edit_Nachweise_Definitions();
 int Write_Current_Nachweisgruppe_Wrap(std::FILE* file);
 

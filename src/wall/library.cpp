@@ -3,6 +3,7 @@
 
 #include "component/input_blocks.h"
 #include "frame/main_services.h"
+#include "checkgen/calc_exchange.h"
 #include "frame/program.h"
 #include "loads/input_block.h"
 #include "loads/load_model.h"
@@ -74,6 +75,7 @@ void Register_Wall() {
   services.quick_oli_view = Quick_OLI_View;
   services.quick_oli_print = Quick_OLI_Print;
   services.edit_einwirkungen_lastfaelle = Edit_Einwirkungen_Lastfaelle;
+  Set_Exchange_Error_Hook(Report_Exchange_Error);
   services.reset_calc_logs = Reset_Calc_Logs;
   services.set_log_activity = Set_Log_Activity;
   services.add_log_row = Add_Log_Row;

@@ -595,6 +595,9 @@ struct Iteration {
   void blum() {
     const double za = a->excavation_level;
     const int count = rows();
+    // Without a collective (a generation cut at its limit) no row gives a depth; the foot
+    // would otherwise be put 0.01 m below the wall head.
+    if (count == 0) fail(stage, no_solution());
     result->blum_force.assign(static_cast<std::size_t>(count), 0.0);
     result->blum_support.assign(static_cast<std::size_t>(count), 0.0);
     double zmax = 0.0;

@@ -131,14 +131,54 @@ ProgramResult run_example(const TempDir& dir, const std::string& name) {
   return run_program(dir, dir.file(name), folder + ".script");
 }
 
+// The example files hold both design-option records in their empty form, a block header
+// "0 -1" each; the program saves them as the blocks of version 58 of the normalised default
+// record. The expected file of the example wall (WAND_SAVED.INP) holds these blocks there.
+const char kEmptyOptionBlocks[] = "\n0 -1\n0 -1\n";
+constexpr std::size_t kEmptyOptionBlocksSize = sizeof kEmptyOptionBlocks - 2;  // from "0 -1"
+
+// The two written blocks: the bytes of the expected file where the example has its two
+// empty ones.
+std::string default_option_blocks() {
+  const std::string original = Read_File_Bytes(kExamples + "/baugrube/WAND.INP");
+  const std::string saved = Read_File_Bytes(Fixture_Path("app", "WAND_SAVED.INP"));
+  const std::size_t at = original.find(kEmptyOptionBlocks) + 1;
+  const std::size_t tail = original.size() - at - kEmptyOptionBlocksSize;
+  return saved.substr(at, saved.size() - tail - at);
+}
+
+// A file with empty design-option blocks as the program saves it.
+std::string saved_form(std::string file) {
+  const std::size_t at = file.find(kEmptyOptionBlocks);
+  if (at != std::string::npos)
+    file.replace(at + 1, kEmptyOptionBlocksSize, default_option_blocks());
+  return file;
+}
+
 }  // namespace
 
 // The bundled example wall, saved and ended by its own script: the saved file is the file
-// that was read, byte for byte (a new file put in place by the save, not the old one left).
+// that was read with its two empty design-option blocks written out at version 58, byte for
+// byte (a new file put in place by the save, not the old one left).
 TEST(ProgramRun, ExampleWallIsSavedUnchangedAndTheRunEndsWithZero) {
   TempDir dir("tarno-app");
   const std::string original = Read_File_Bytes(kExamples + "/baugrube/WAND.INP");
   ASSERT_FALSE(original.empty());
+  const std::string expected = Read_File_Bytes(Fixture_Path("app", "WAND_SAVED.INP"));
+  // The expected file differs from the example by exactly the two blocks: 48 lines each,
+  // headed "0 58", where the example has "0 -1" twice.
+  const std::size_t at = original.find(kEmptyOptionBlocks) + 1;
+  ASSERT_NE(at, 0u);
+  const std::size_t tail = original.size() - at - kEmptyOptionBlocksSize;
+  ASSERT_GT(expected.size(), original.size());
+  EXPECT_TRUE(Bytes_Equal(expected.substr(0, at), original.substr(0, at)));
+  EXPECT_TRUE(Bytes_Equal(expected.substr(expected.size() - tail),
+                          original.substr(original.size() - tail)));
+  const std::string blocks = default_option_blocks();
+  EXPECT_EQ(std::count(blocks.begin(), blocks.end(), '\n'), 96);
+  EXPECT_EQ(blocks.rfind("0 58\n", 0), 0u);
+  EXPECT_EQ(blocks.find("\n0 58\n"), blocks.size() / 2 - 1) << "two blocks of the same record";
+
   const std::string input = dir.write("WAND.INP", original);
   // Held open, the file that was read keeps its inode, which the saves' files cannot reuse.
   const int read_file = ::open(input.c_str(), O_RDONLY);
@@ -147,7 +187,7 @@ TEST(ProgramRun, ExampleWallIsSavedUnchangedAndTheRunEndsWithZero) {
   const ProgramResult run = run_program(dir, dir.file("WAND"), kExamples + "/baugrube/WAND.script");
 
   EXPECT_EQ(run.exit_code, 0) << run.output;
-  EXPECT_TRUE(Bytes_Equal(Read_File_Bytes(input), original));
+  EXPECT_TRUE(Bytes_Equal(Read_File_Bytes(input), expected));
   struct stat st {};
   ASSERT_EQ(::fstat(read_file, &st), 0);
   ::close(read_file);
@@ -575,6 +615,26 @@ TEST(ProgramRun, BermsSheetFromTheMainSheetIsSavedWithTheWall) {
       << saved.substr(0, 200);
 }
 
+// The main sheet's button 19 opens "Verwaltung der Einwirkungen" on the anchored example:
+// its first action chosen in the tree (row 1 of the tree window at (221, 181)), a new load
+// case under it named "Wind" in its marked name field, confirmed and saved with the wall.
+TEST(ProgramRun, LoadStructureEditorFromTheMainSheetIsSavedWithTheWall) {
+  TempDir dir("tarno-app");
+  const std::string input = dir.write(
+      "spundwand_verankert.INP",
+      Read_File_Bytes(kExamples + "/spundwand_verankert/spundwand_verankert.INP"));
+  const std::string shot = dir.file("einw.png");
+  const std::string script =
+      dir.write("EINW.script", "button 19\nclick 255 210\nbutton 3\ntype Wind\nshot " + shot +
+                                   "\nbutton 12\nbutton 26\nbutton 28\nbutton 1\n");
+
+  const ProgramResult run = run_program(dir, dir.file("spundwand_verankert"), script);
+
+  ASSERT_EQ(run.exit_code, 0) << run.output;
+  EXPECT_TRUE(std::filesystem::exists(shot));
+  EXPECT_NE(Read_File_Bytes(input).find("Wind"), std::string::npos);
+}
+
 // The main sheet's button 11 opens "Allgemeine Einstellungen": a spreading angle of 50 is held
 // to 45, EC3 / EC7 is chosen, its "Parameter" open the DIN 1054:2010 factor set (gamma G,dst
 // of BS-P changed to 1.2) and the annex button the annex selection ("EC-Standardparameter");
@@ -776,7 +836,7 @@ TEST(ProgramRun, TextBehindTheLastBlockIsNotDroppedOnSave) {
       run_program(dir, dir.file("WAND"), Fixture_Path("app", "SAVE_END_OK.script"));
   EXPECT_EQ(run.exit_code, 0) << run.output;
   EXPECT_EQ(run.output.find("Fehler beim Lesen"), std::string::npos) << run.output;
-  EXPECT_TRUE(Bytes_Equal(Read_File_Bytes(input), original));
+  EXPECT_TRUE(Bytes_Equal(Read_File_Bytes(input), saved_form(original)));
 }
 
 // A file of a newer data version is opened for viewing only: whatever the answers, it is
@@ -966,7 +1026,7 @@ TEST(ProgramInWindow, ExampleWallShowsTheMainSheetAndEndsByTheUsersClicks) {
     user_clicks(w, kConfirmX, kConfirmY);
     const ProgramResult run = finish_program(dir, pid, 60);
     EXPECT_EQ(run.exit_code, 0) << run.output;
-    EXPECT_TRUE(Bytes_Equal(Read_File_Bytes(input), original));
+    EXPECT_TRUE(Bytes_Equal(Read_File_Bytes(input), saved_form(original)));
   }
 }
 
@@ -1005,7 +1065,8 @@ const char* const kExampleWalls[] = {"spundwand_verankert", "traegerbohlwand_eab
 }  // namespace
 
 // Each example component, and the largest wall of the benchmark, survives the program's
-// read and save byte for byte, so a damaged or hand-edited wall is caught here.
+// read and save byte for byte (their empty design-option blocks written out), so a damaged
+// or hand-edited wall is caught here.
 TEST(ProgramRun, ExampleComponentsAreSavedByteIdentical) {
   std::vector<std::pair<std::string, std::string>> walls;
   for (const char* name : kExampleWalls) walls.emplace_back(kExamples, name);
@@ -1022,7 +1083,7 @@ TEST(ProgramRun, ExampleComponentsAreSavedByteIdentical) {
         run_program(dir, dir.file(name), kExamples + "/baugrube/WAND.script");
 
     EXPECT_EQ(run.exit_code, 0) << run.output;
-    EXPECT_TRUE(Bytes_Equal(Read_File_Bytes(input), original));
+    EXPECT_TRUE(Bytes_Equal(Read_File_Bytes(input), saved_form(original)));
   }
 }
 

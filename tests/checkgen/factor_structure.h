@@ -5,6 +5,10 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdlib>
+#include <string>
+#include <vector>
+
 #include "checkgen/gen_rules.h"
 #include "checkgen/gen_state.h"
 #include "checkgen/nchw_model.h"
@@ -12,6 +16,7 @@
 #include "loadeditor/einw_tables.h"
 #include "loadeditor/structure.h"
 #include "platform/winlib/testing.h"
+#include "platform/winlib/winlib.h"
 
 // Categories of the action page, 1-based as the editor keeps them (the rows hold them
 // 0-based): living rooms 1, assembly 2, storage 3, vehicles up to 30 kN 4, up to 160 kN 5,
@@ -58,4 +63,26 @@ class FactorTest : public EditorTest {
 
   NchwTyp typ_{};
   Nchw check_{};
+};
+
+// The factor tests of the dialogs: a fresh window library with the screen started, a script
+// of events, and pictures of the screen kept where TARNO_SHOTS names a folder.
+class FactorWindowTest : public FactorTest {
+ protected:
+  void SetUp() override {
+    FactorTest::SetUp();
+    Winlib_Reset();
+    ASSERT_EQ(Init_Grafik_Mode(), 0);
+  }
+  void TearDown() override {
+    FactorTest::TearDown();
+    Winlib_Reset();
+  }
+  static void Script(const std::vector<std::string>& lines) {
+    for (const std::string& line : lines) ASSERT_TRUE(Winlib_Queue(line)) << line;
+  }
+  // Queued: the screen as it stands at this point of the script.
+  static void Shot(const std::string& name) {
+    if (const char* dir = std::getenv("TARNO_SHOTS")) Script({"shot " + std::string(dir) + "/" + name});
+  }
 };

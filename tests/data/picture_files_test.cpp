@@ -70,6 +70,7 @@ TEST(PictureFiles, SizesFitTheCallsThatCutThem) {
       {"Button300i.bmp", 300, 20, "as the active face"},
       {"Glory3.bmp", 144, 108, "buttons of 36 x 36 at rows 0, 36, 72, four frames"},
       {"UComment.bmp", 62, 66, "rectangle (14, 5) to (75, 70)"},
+      {"Anima1.bmp", 1134, 62, "eighteen frames of 62 x 62 at (63 k, 0)"},
       {"Anima2.bmp", 1021, 86, "twelve frames of 84 x 84 at (1 + 85 k, 1)"},
       {"animsandclock.bmp", 373, 62, "twelve frames at 31 k, each 32 x 62"},
       {"but_hinweise_reaktivieren.bmp", 848, 21, "button of 212 x 21, four frames"},

@@ -65,8 +65,8 @@ TEST_F(LoadSchemes, WallSwitchesOfferOnlyTheBuildingScheme) {
   // Switched on, a slot without a page is still not offered.
   const int all_on[] = {1, 1, 1, 1, 1, 1, 1, 1, 1, 1};
   Set_Load_Schemes(all_on, 0, 10);
-  EXPECT_EQ(Offered_Load_Scheme(1), 2);
-  EXPECT_EQ(Offered_Load_Scheme(2), -1);
+  EXPECT_EQ(Offered_Load_Scheme(7), 7);
+  EXPECT_EQ(Offered_Load_Scheme(8), -1);
 }
 
 TEST_F(LoadSchemes, BuildingsWithPermanentImposedAndOneLane) {
@@ -236,11 +236,6 @@ TEST_F(LoadSchemes, ImperfectionsOnlyWhereTheEditorMayCreateThem) {
 
 class SchemePages : public ViewHarness {
  protected:
-  int count(const std::string& text) const {
-    int n = 0;
-    for (const std::string& t : texts()) n += t == text;
-    return n;
-  }
   int items() const {
     int n = 0;
     for (const ViewAreaItem* i = View_Area_Record(area)->first; i; i = i->next) ++n;

@@ -41,5 +41,11 @@ class ViewHarness : public EditorTest {
     for (const ViewAreaItem* i : text_items()) all.push_back(i->text);
     return all;
   }
+  // How many text items show exactly this text.
+  int count(const std::string& text) const {
+    int n = 0;
+    for (const std::string& t : texts()) n += t == text;
+    return n;
+  }
   int area = -1;
 };

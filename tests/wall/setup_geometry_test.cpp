@@ -16,6 +16,7 @@
 #include "loads/nachweise_block.h"
 #include "frame/main_sheet.h"
 #include "frame/program.h"
+#include "platform/winlib/draw.h"
 #include "platform/winlib/environment.h"
 #include "platform/winlib/testing.h"
 #include "wall/framework.h"
@@ -62,6 +63,17 @@ TEST_F(Startup, ServicesAreSetAndButton19OpensTheEditor) {
   Cur_Component = nullptr;
 }
 
+// The wall hears the editors' exchange errors: a failed adjustment of the checks is told,
+// the edit's code 1, which a cancel gives as well, is not.
+TEST_F(Startup, ExchangeErrorsOfTheChecksAreTold) {
+  Register_Wall();
+  Call_Exchange_Error_Hook(1);
+  EXPECT_TRUE(Winlib_Boxes().empty());
+  Call_Exchange_Error_Hook(3);
+  ASSERT_EQ(Winlib_Boxes().size(), 1u);
+  EXPECT_EQ(Winlib_Boxes()[0].lines.back(), "sie bleiben, wie sie waren.");
+}
+
 TEST_F(Startup, FrameworkSettingsAreMadeOnce) {
   Register_Checkgen();
   EXPECT_EQ(Init_Nachweis_Definitions(), 1);
@@ -84,8 +96,48 @@ TEST_F(Startup, EditorHandOverCountsAgainWhenChanged) {
   Register_Checkgen();
   Set_Einw_Dialog(confirm);
   EXPECT_EQ(Edit_Einwirkungen_Lastfaelle(), 1);
-  Set_Einw_Dialog(nullptr);  // the provisional dialog cancels
+  Set_Einw_Dialog(nullptr);  // the editor's own dialog, its assistant and itself cancelled
+  ASSERT_TRUE(Winlib_Queue("close"));
+  ASSERT_TRUE(Winlib_Queue("button 10"));
   EXPECT_EQ(Edit_Einwirkungen_Lastfaelle(), 0);
+}
+
+// The dialog "Verwaltung der Einwirkungen" (630 x 530, centred on the 1050 x 750 screen)
+// clicked like a user: tree rows of 18 pixels from (221, 183), the load-case page's name
+// field at (610, 211).
+std::string tree_row(int index, int depth) {
+  return "click " + std::to_string(225 + 18 * depth + 30) + " " + std::to_string(192 + 18 * index);
+}
+
+TEST_F(Startup, Button19EditsTheStructureInTheEditorDialog) {
+  Register_Checkgen();
+  Register_Wall();
+  ASSERT_EQ(Init_Grafik_Mode(), 0);
+  Einwirkung* action = Action(0, 1, {"G", "Erddruck"});
+  Lastfall* renamed = Get_Lastfall(action, 1);
+  const int renamed_id = renamed->head.id;
+  Settings(renamed).s[kSettingAushub] = 1;
+  // A new load case under the action, named as typed; then the second one renamed.
+  for (const std::string& e : {tree_row(1, 1), std::string("button 3"), std::string("type Wind"),
+                               tree_row(3, 2), std::string("click 615 216"),
+                               std::string("type Erddruck neu"), std::string("button 12")})
+    ASSERT_TRUE(Winlib_Queue(e)) << e;
+  EXPECT_EQ(Edit_Einwirkungen_Lastfaelle(), 1);
+  EXPECT_EQ(Winlib_Queued_Events(), 0);
+  ASSERT_EQ(Count_All_Lastfall(Cur_Einwirkungsgruppe), 3);
+  EXPECT_EQ(Find_Lastfall(Cur_Einwirkungsgruppe, renamed_id), renamed) << "the same record";
+  EXPECT_STREQ(renamed->head.name, "Erddruck neu");
+  EXPECT_EQ(Settings(renamed).s[kSettingAushub], 1);
+  Lastfall* added = Get_Lastfall(action, 2);
+  ASSERT_NE(added, nullptr);
+  EXPECT_STREQ(added->head.name, "Wind");
+
+  // Cancelled, nothing changes.
+  ASSERT_TRUE(Winlib_Queue("button 3"));
+  ASSERT_TRUE(Winlib_Queue("button 10"));
+  EXPECT_EQ(Edit_Einwirkungen_Lastfaelle(), 0);
+  EXPECT_EQ(Count_All_Lastfall(Cur_Einwirkungsgruppe), 3);
+  EXPECT_EQ(Find_Lastfall(Cur_Einwirkungsgruppe, renamed_id), renamed);
 }
 
 // The offered pair: the current set written and read back as the current one.

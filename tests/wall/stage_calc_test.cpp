@@ -685,6 +685,22 @@ TEST_F(StageCalcTest, ListsThatCannotBeWrittenAreReportedAndNotKept) {
   }
 }
 
+// The stage summary names each of the four checks once, with "n.e." as its value.
+void Expect_Four_Checks_Not_Made() {
+  for (const char* name : {"Tragfähigkeit nach DIN EN 1993-1", "Nachweis des Erdwiderlagers",
+                           "Nachweis der Vertikalkomponente", "Nachweis der tiefen Gleitfuge"}) {
+    const std::string wanted = Utf8_To_Cp850(name);
+    int found = 0;
+    for (int k = 1; k < 7; ++k) {
+      const char* row = Get_Nachweis_Summary_Name(0, k);
+      if (row == nullptr || wanted != row) continue;
+      ++found;
+      EXPECT_EQ(Get_Nachweis_Summary_Value(0, k), kNichtErmittelt) << name;
+    }
+    EXPECT_EQ(found, 1) << name;
+  }
+}
+
 // A generation stopped at its limit (here: more than no collective at all) hands no
 // collective to the calculation: each check on it, the deep slip joint included, says why in
 // its chapter and stays "n.e." in the summary, and the user is told which check was cut.
@@ -706,18 +722,7 @@ TEST_F(StageCalcTest, ChecksOnACutGenerationAreNotMade) {
        at = list.find(reason, at + 1))
     ++reasons;
   EXPECT_EQ(reasons, 4) << list;
-  for (const char* name : {"Tragfähigkeit nach DIN EN 1993-1", "Nachweis des Erdwiderlagers",
-                           "Nachweis der Vertikalkomponente", "Nachweis der tiefen Gleitfuge"}) {
-    const std::string wanted = Utf8_To_Cp850(name);
-    int found = 0;
-    for (int k = 1; k < 7; ++k) {
-      const char* row = Get_Nachweis_Summary_Name(0, k);
-      if (row == nullptr || wanted != row) continue;
-      ++found;
-      EXPECT_EQ(Get_Nachweis_Summary_Value(0, k), kNichtErmittelt) << name;
-    }
-    EXPECT_EQ(found, 1) << name;
-  }
+  Expect_Four_Checks_Not_Made();
   // The box names the check as the check set calls it, without the padding of its field.
   bool warned = false;
   for (const auto& box : Winlib_Boxes())
@@ -749,18 +754,7 @@ TEST_F(StageCalcTest, ChecksOnACutBeamAnalysisAreNotMade) {
   const std::string list = Read_File_Bytes(temp_.file("W1") + "_0.oli");
   const std::string reason = "die Stabwerksberechnung nimmt höchstens 1 Lastkollektive auf"_cp;
   EXPECT_EQ(count_of(list, reason), 4) << list;
-  for (const char* name : {"Tragfähigkeit nach DIN EN 1993-1", "Nachweis des Erdwiderlagers",
-                           "Nachweis der Vertikalkomponente", "Nachweis der tiefen Gleitfuge"}) {
-    const std::string wanted = Utf8_To_Cp850(name);
-    int found = 0;
-    for (int k = 1; k < 7; ++k) {
-      const char* row = Get_Nachweis_Summary_Name(0, k);
-      if (row == nullptr || wanted != row) continue;
-      ++found;
-      EXPECT_EQ(Get_Nachweis_Summary_Value(0, k), kNichtErmittelt) << name;
-    }
-    EXPECT_EQ(found, 1) << name;
-  }
+  Expect_Four_Checks_Not_Made();
   // Each analysis says it once (the passive adjustment of the earth-resistance check runs
   // several), with the refused load's line after it and nothing for the loads that follow.
   const int said = count_of(log, "maximale Anzahl von Lastf\x84llen erreicht");
@@ -785,6 +779,22 @@ TEST_F(StageCalcTest, FootSearchOnACutBeamAnalysis) {
   Stage().foot_support = 0;
   Stage().foot_level = 12.0;
   EXPECT_TRUE(Foot()) << last_box();
+}
+
+// A foot group without collectives (its generation cut at the limit) gives no depth: every
+// foot search stops with its box instead of putting the foot just below the wall head.
+TEST_F(StageCalcTest, FootSearchWithoutCollectivesHasNoSolution) {
+  Stage().excavation_level = 6.0;
+  Anchor(1.0);
+  group_.rows.clear();
+  group_.row_count = 0;
+  for (int support : {0, 2}) {  // Blum and free support; rock and a given depth keep theirs
+    SCOPED_TRACE(support);
+    Stage().foot_support = support;
+    Stage().foot_level = 12.0;
+    EXPECT_FALSE(Foot());
+    EXPECT_EQ(last_box().rfind("Abbruch der Iteration, keine Lösung"_cp, 0), 0u) << last_box();
+  }
 }
 
 // Every group of the active anchors is a slip body; beyond 30 anchors none can form, and the

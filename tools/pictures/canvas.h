@@ -42,7 +42,8 @@ class Canvas {
   void ring(double cx, double cy, double r, Rgb c);
   void arc(double cx, double cy, double r, double a1, double a2, Rgb c);
   // A glyph of the picture font (the digits 1 to 3, the capitals of the design situations,
-  // '-', '/', '=', 'i' and '?', see canvas.cpp), scaled by an integer; others draw nothing.
+  // '-', '/', '=', 'i', 'a', 'r' and '?', see canvas.cpp), scaled by an integer; others draw
+  // nothing.
   void glyph(int x, int y, char ch, int scale, Rgb c);
   // Copies another canvas with its top left corner at (x, y).
   void paste(const Canvas& other, int x, int y);

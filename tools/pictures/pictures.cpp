@@ -10,7 +10,9 @@
 
 #include "tools/pictures/faces.h"
 #include "tools/pictures/fasteners.h"
+#include "tools/pictures/load_editor.h"
 #include "tools/pictures/palette.h"
+#include "tools/pictures/sections.h"
 
 namespace pictures {
 namespace {
@@ -165,6 +167,23 @@ std::unique_ptr<Canvas> busy_frames() {
       const int behind = (k - i + 12) % 12;
       const Rgb c = behind == 0 ? kBlue : behind <= 2 ? kSky : kPale;
       pic->disc(x + 41.5 + 28 * std::cos(a), 42.5 + 28 * std::sin(a), behind == 0 ? 6 : 5, c);
+    }
+  }
+  return pic;
+}
+
+// The profile manager's busy picture: eighteen frames of 62 x 62 at a pitch of 63, a ring of
+// eighteen dots whose dark head runs round once over the frames.
+std::unique_ptr<Canvas> profile_manager_busy() {
+  auto pic = std::make_unique<Canvas>(63 * 18, 62, kPale);
+  for (int k = 0; k < 18; ++k) {
+    const int x = 63 * k;
+    pic->fill(x, 0, x + 61, 61, kPanel);
+    for (int i = 0; i < 18; ++i) {
+      const double a = (i - 4.5) * M_PI / 9;
+      const int behind = (k - i + 18) % 18;
+      const Rgb c = behind == 0 ? kBlue : behind <= 3 ? kSky : kPale;
+      pic->disc(x + 30.5 + 22 * std::cos(a), 30.5 + 22 * std::sin(a), behind == 0 ? 4 : 3, c);
     }
   }
   return pic;
@@ -556,6 +575,55 @@ std::unique_ptr<Canvas> stiffness_button(bool given) {
   return pic;
 }
 
+// The digits 1 to 9 of the grouping windows, 48 pixels apart (digit n from x = 48 (n - 1)):
+// seven bars each, on the transparent grey.
+std::unique_ptr<Canvas> big_digits() {
+  // Bars a (top), b, c (right, top down), d (bottom), e, f (left, bottom up), g (middle).
+  constexpr const char* kBars[] = {"bc", "abged", "abgcd", "fgbc", "afgcd",
+                                   "afgedc", "abc", "abcdefg", "abcdfg"};
+  auto pic = std::make_unique<Canvas>(9 * 48, 48, kClear);
+  for (int n = 1; n <= 9; ++n) {
+    const int x = 48 * (n - 1) + 12, t = 5;
+    for (const char* bar = kBars[n - 1]; *bar != '\0'; ++bar) {
+      switch (*bar) {
+        case 'a': pic->fill(x, 4, x + 23, 4 + t - 1, kSky); break;
+        case 'b': pic->fill(x + 24 - t, 4, x + 23, 23, kSky); break;
+        case 'c': pic->fill(x + 24 - t, 23, x + 23, 43, kSky); break;
+        case 'd': pic->fill(x, 44 - t, x + 23, 43, kSky); break;
+        case 'e': pic->fill(x, 23, x + t - 1, 43, kSky); break;
+        case 'f': pic->fill(x, 4, x + t - 1, 23, kSky); break;
+        case 'g': pic->fill(x, 21, x + 23, 21 + t - 1, kSky); break;
+      }
+    }
+  }
+  return pic;
+}
+
+// A sheet of paper with ruled lines at (x, y), w x h.
+void ruled_sheet(Canvas& c, int x, int y, int w, int h) {
+  c.fill(x, y, x + w - 1, y + h - 1, kWhite);
+  c.frame(x, y, x + w - 1, y + h - 1, kInk);
+  for (int ly = y + 5; ly < y + h - 3; ly += 4) c.line(x + 3, ly, x + w - 4, ly, kPale);
+}
+
+// The generation's symbols on the transparent grey, 48 pixels each: left the collectives
+// of a run (a stack of sheets), right a stored generation rule (a sheet with a cog).
+std::unique_ptr<Canvas> generation_symbols() {
+  auto pic = std::make_unique<Canvas>(96, 48, kClear);
+  for (int k = 2; k >= 0; --k) ruled_sheet(*pic, 6 + 6 * k, 4 + 6 * k, 24, 30);
+  ruled_sheet(*pic, 56, 4, 30, 38);
+  const double cx = 80, cy = 34;
+  for (int a = 0; a < 8; ++a) {
+    const double phi = a * 3.14159265358979 / 4;
+    const int tx = static_cast<int>(std::lround(cx + 8 * std::cos(phi)));
+    const int ty = static_cast<int>(std::lround(cy + 8 * std::sin(phi)));
+    pic->fill(tx - 1, ty - 1, tx + 1, ty + 1, kBlue);
+  }
+  pic->disc(cx, cy, 7, kBlue);
+  pic->disc(cx, cy, 3, kWhite);
+  return pic;
+}
+
 }  // namespace
 
 std::vector<Picture> Make_Pictures() {
@@ -573,6 +641,7 @@ std::vector<Picture> Make_Pictures() {
   add("TextButtonBgInaktive_ro.bmp", background(600, 19, {236, 236, 234}, {246, 246, 244}));
   add("Glory3.bmp", sheet_buttons());
   add("UComment.bmp", comment_pad());
+  add("Anima1.bmp", profile_manager_busy());
   add("Anima2.bmp", busy_frames());
   add("animsandclock.bmp", sand_clock());
   add("but_hinweise_reaktivieren.bmp", notes_button());
@@ -596,7 +665,11 @@ std::vector<Picture> Make_Pictures() {
   add("Item_PSC_Data.bmp", scheme_row_icon());
   add("mbutedit.bmp", stiffness_button(true));
   add("mbutinfi.bmp", stiffness_button(false));
+  add("bigdigit.bmp", big_digits());
+  add("nchwgene.bmp", generation_symbols());
   Add_Fastener_Pictures(all);
+  Add_Load_Editor_Pictures(all);
+  Add_Section_Pictures(all);
   return all;
 }
 

@@ -55,6 +55,7 @@ std::span<const FuzzTarget> Fuzz_Targets() {
       {"point_files", Fuzz_Point_Files,
        {"checkengine/sys4_three_supports.xtr", "checkengine/extended_blobs.xtr"}},
       {"table_formats", Fuzz_Table_Formats, {"resultout/tables.def"}},
+      {"saved_definitions", Fuzz_Saved_Definitions, {}},
   };
   return targets;
 }

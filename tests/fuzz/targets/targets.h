@@ -49,3 +49,4 @@ void Fuzz_Group_Lists(const std::string& bytes);
 void Fuzz_Check_Catalogue(const std::string& bytes);
 void Fuzz_Point_Files(const std::string& bytes);
 void Fuzz_Table_Formats(const std::string& bytes);
+void Fuzz_Saved_Definitions(const std::string& bytes);

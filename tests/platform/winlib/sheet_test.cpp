@@ -212,6 +212,30 @@ TEST_F(Sheets, KeysReachTheSheetOrTheKeyBuffer) {
   Undefine_Prop_Sheet();
 }
 
+// A marked text field gives way to the first character typed; while a field has the focus
+// its characters stay with it even on a sheet that hears every key, other keys go on.
+TEST_F(Sheets, MarkedTextIsReplacedByTypingAndKeepsItsCharacters) {
+  Define_Prop_Sheet(0, 0, 300, 200, 1, 0, nullptr, 16, 1);
+  Set_Windows_Break_Button(2);
+  char first[25] = "neue Einwirkung", second[25] = "bleibt";
+  Add_Text_to_PS(10, 40, 24, 1, 0, first, sizeof first);
+  const int field = Add_Text_to_PS(10, 80, 24, 1, 0, second, sizeof second);
+  Set_KeyboardBreakEvent_to_PS(9);
+  Activate_Prop_Sheet();
+  Mark_Text_of_PS(field);
+  queue({"key 87", "key 105", "key down"});
+  EXPECT_EQ(Edit_Prop_Sheet(), 9);
+  EXPECT_STREQ(second, "Wi");
+  EXPECT_STREQ(first, "neue Einwirkung");
+  EXPECT_EQ(getkey(), KEY_DOWN);
+  // Marked again, a script's typed text replaces it as well.
+  Mark_Text_of_PS(field);
+  queue({"type Wind", "button 2"});
+  EXPECT_EQ(Edit_Prop_Sheet(), 2);
+  EXPECT_STREQ(second, "Wind");
+  Undefine_Prop_Sheet();
+}
+
 TEST_F(Sheets, ForcedEventComesFirstAndOnce) {
   Define_Prop_Sheet(0, 0, 300, 200, 1, 0, nullptr, 16, 1);
   Set_Windows_Break_Button(2);

@@ -1,0 +1,70 @@
+// The profile lookup of the cross sections through the host link's profile library, as the
+// program registers it: the library's values reach the section values and the manager's
+// switch marks the thin-walled import as done.
+#include <sys/stat.h>
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "hostlink/profile_library.h"
+#include "sections/dwqb_model.h"
+#include "sections/library.h"
+#include "sections/profiles.h"
+#include "tests/hostlink/profil_data.h"
+#include "tests/support/files.h"
+#include "tests/support/reset_all.h"
+
+namespace {
+
+class ProfileManagerLink : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    setenv("ZEP_DATA", data.path().c_str(), 1);
+    setenv("ZEP_EXEC", exec.path().c_str(), 1);
+    Reset_All_State();
+    Register_Sections();
+  }
+  void TearDown() override {
+    Reset_All_State();
+    unsetenv("ZEP_DATA");
+    unsetenv("ZEP_EXEC");
+  }
+  TempDir data{"data"};
+  TempDir exec{"exec"};
+};
+
+TEST_F(ProfileManagerLink, LibraryValuesReachTheSectionValues) {
+  std::vector<float> stored;
+  for (int v = 0; v < 39; ++v) stored.push_back(float(100 + v));
+  data.write("ProfilData.bin", Library_File({{"IPE 300", "", 0, 1, 4, stored},
+                                             {"Z 100", "", 6, 44, 0, stored}}));
+  data.write("PROFIL", Table_Record("IPE300", {30}, 'D'));
+  float values[35];
+  char kind[5];
+  ASSERT_EQ(Get_Profile_Values("IPE300", values, kind), 1) << "switched off: PROFIL";
+  EXPECT_EQ(values[0], 30.0f);
+
+  chmod(exec.write("Stabrix.exe", "").c_str(), 0755);
+  EXPECT_EQ(Seko_Import_Done()[0], 0);
+  Enable_Profile_Manager();
+  EXPECT_EQ(Seko_Import_Done()[0], 1);
+  ASSERT_EQ(Get_Profile_Values("ipe 300", values, kind), 65536);
+  EXPECT_STREQ(kind, "0   ");
+  // Section values 1-9 are library values 0-8, 10-27 are 10-27, 28 is 29, 30-34 are 30-34
+  // (the library's values 12 and 13 scaled by 0.1); 29 and 35 the library does not hold.
+  for (int v = 0; v < 9; ++v) EXPECT_EQ(values[v], 100.0f + v) << v;
+  EXPECT_EQ(values[9], 110.0f);
+  EXPECT_FLOAT_EQ(values[11], 11.2f);
+  EXPECT_FLOAT_EQ(values[12], 11.3f);
+  EXPECT_EQ(values[26], 127.0f);
+  EXPECT_EQ(values[27], 129.0f);
+  EXPECT_EQ(values[28], 0.0f);
+  EXPECT_EQ(values[33], 134.0f);
+  EXPECT_EQ(values[34], 0.0f);
+  EXPECT_EQ(Get_Profile_Shape_Code("Z 100"), 6) << "from the kind letter";
+  EXPECT_EQ(Get_Profile_Values("IPE 400", values, kind), 0);
+  EXPECT_STREQ(kind, "ERR");
+}
+
+}  // namespace
