@@ -17,8 +17,10 @@
 #include "loads/library.h"
 #include "printlist/writer.h"
 #include "resultout/library.h"
+#include "resultout/print_hooks.h"
 #include "sections/library.h"
 #include "wall/library.h"
+#include "wall/result_outputs.h"
 
 void Register_Libraries() {
   Register_Base();
@@ -39,6 +41,8 @@ void Register_Libraries() {
   Register_Geotech();
   Register_Sections();
   Register_Wall();
+  // The result tables' print hooks are the wall's: it owns the print file.
+  Register_Result_Print_Hooks(Wall_Result_Print_Hooks());
   Register_Concrete();
   // The warning of an annex set the input file names but the installation lacks is asked
   // for while the file is read, before any window exists; the start-up shows it.

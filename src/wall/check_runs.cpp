@@ -283,6 +283,10 @@ int register_extrema(NwData* d, Nachweis* c, Nachweis_Result* r, void* u, int32_
     q.kind = block_kind();
     q.sub_kind = c->check_type * 100 + 15;
     point_data(&q, r->extremes);
+    // The engine's flag words of the points say which check values a point has; the
+    // result diagram shows a value only where its flag is set.
+    q.ints = r->point_flags;
+    q.ints_per_point = r->point_flags ? 1 : 0;
     q.set1 = &r->extremes;
     q.set2 = &r->check_extremes;
     q.columns = Get_Result_Columns(run.support, 1, c->check_type, &q.column_count);

@@ -22,6 +22,8 @@
 #include "wall/global_settings.h"
 #include "wall/print_options.h"
 #include "wall/result_lists.h"
+#include "wall/result_outputs.h"
+#include "wall/result_views.h"
 #include "wall/screen_display.h"
 #include "wall/input_print.h"
 #include "wall/layer_dialog.h"
@@ -33,6 +35,8 @@
 #include "wall/stage_dialog.h"
 #include "wall/stage_calc.h"
 #include "platform/oliview/viewer.h"
+
+#include <cstdlib>
 
 namespace {
 
@@ -48,6 +52,11 @@ void Register_Wall() {
   Register_Ew_Default_Types(&Wall_Type_Provider);
   Register_Einwirkungen_Block();
   Define_Wall_Result_Lists();
+  // The result menus and views after the class libraries (their view position is a class
+  // object); the table properties of the views live in the input file.
+  Init_Wall_Result_Views();
+  std::atexit(Exit_Wall_Result_Views);
+  Register_Input_Block(Block_Tabellen, {Read_All_TARNOTableProps, Write_All_TARNOTableProps});
 
   MainSheetServices services = Main_Sheet_Services();
   services.init_nachweis_definitions = init_definitions;
@@ -98,6 +107,8 @@ void Reset_Wall_State() {
   Reset_Wall_Section_Records();
   Reset_Wall_Result_Lists();
   Reset_Print_Options();
+  Exit_Wall_Result_Views();
+  Reset_Result_Outputs();
   Reset_Profile_Libraries();
   Reset_Slip_Joint_Input();
   Reset_Stage_Calc();

@@ -3,7 +3,8 @@
 #pragma once
 
 // Registers the wall's type provider, then the real reader and writer of the load structure
-// in the input file (they need the provider), the wall's result lists, its main-sheet
+// in the input file (they need the provider), the wall's result lists, its result menus and
+// views with the table-properties block of the input file (freed at exit), its main-sheet
 // services, and the hook table of the beam calculation driver with the check engine's
 // progress hooks. Called once by the composition root before the program runs.
 void Register_Wall();

@@ -8,6 +8,7 @@
 #include "platform/winlib/draw.h"
 #include "platform/winlib/sheet.h"
 #include "resultout/print_control.h"
+#include "wall/result_views.h"
 
 namespace {
 
@@ -49,8 +50,7 @@ int Edit_Drucklistensteuerung() {
   Add_Escape_Area_to_PS(x1 + 10, y1 + 42, x2 - 30, y2 - 68, 1, kListCode);
   const int area = Define_Scrollable_View_Area(x1 + 10, y1 + 42, x2 - 10, y2 - 68, 0, 1);
   Draw_Funny_Text_to_PS(cx - 72, y2 - 46, "Linientabellen", 0x1000, 0);
-  // The line-table settings of the beam view have no sheet yet: the button stays grey.
-  Add_Single_Button_to_PS(cx + 15, y2 - 60, -1, kMore, nullptr, SYMBOLIC_MORE_RASTER, 0);
+  Add_Single_Button_to_PS(cx + 15, y2 - 60, 1, kMore, nullptr, SYMBOLIC_MORE_RASTER, 0);
   Init_Output_Object_List(area, 0, 10, 10, nullptr);
   Backup_Output_Object_List();
   Move_Mouse_Cursor_to_Button_of_PS(cancel, 0, 0);
@@ -61,6 +61,8 @@ int Edit_Drucklistensteuerung() {
     if (code == kListCode) {
       // The list's own handler: a node selector redraws the list at once.
       Handle_Output_Object_List(area, nullptr);
+    } else if (code == kMore) {
+      Edit_Result_View_Settings(0);
     } else if (code == kSaveLoad) {
       Save_Load_Output_Selection(0);
       Redraw_Output_Object_List(area, nullptr);

@@ -1143,8 +1143,14 @@ void free_models(AushubErgebnis* r) {
 // groups are freed.
 class StageScope {
  public:
-  explicit StageScope(int stage) : stage_(stage) {}
+  // The check outputs of the stage choose the result components of their diagrams by the
+  // result kinds of the wall's calculation (wall points and check values), also after a
+  // beam calculation has ended.
+  explicit StageScope(int stage) : stage_(stage), result_kinds_(Xtr_Result_Mask()) {
+    Set_Xtr_Result_Mask(kWallResultKinds);
+  }
   ~StageScope() {
+    Set_Xtr_Result_Mask(result_kinds_);
     drop_list();
     close_log();
     free_models(&state.results[static_cast<std::size_t>(stage_)]);
@@ -1159,7 +1165,9 @@ class StageScope {
   StageScope& operator=(const StageScope&) = delete;
 
  private:
+  static constexpr int kWallResultKinds = 9;
   int stage_;
+  int result_kinds_;
 };
 
 }  // namespace

@@ -34,8 +34,10 @@ double Nachweis_Wand_Ausnutzung(std::FILE* file, const Ergebnisgruppe* group, in
 // allowed deflection).
 double Nachweis_Verformung(std::FILE* file, const Ergebnisgruppe* group, int stage,
                            int32_t check_type, const WallMaximum* result);
-// The wall result diagram of a check (drawn by the result diagrams; nothing yet).
-void Plot_Wand_Ergebnis(std::FILE* file, int stage, int32_t check_type);
+// The wall result diagram of a check: the XY plots and line tables of the beam view that the
+// result blocks of the stage and check give (result_diagram.cpp); a negative stage or check
+// type matches every block. The beam view's answer (0 without a file or formats).
+int Plot_Wand_Ergebnis(std::FILE* file, int stage, int32_t check_type);
 
 // Sinking of a sheet-pile wall (EAB EB 85 or the sheet-pile handbook, by the wall's option).
 double Nachweis_Versinken(std::FILE* file, const Ergebnisgruppe* group, const LoadModel* model,

@@ -93,8 +93,6 @@ double allowed_deflection(const WallData& w) {
 
 }  // namespace
 
-void Plot_Wand_Ergebnis(std::FILE*, int, int32_t) {}
-
 double Nachweis_Wand_Ausnutzung(std::FILE* file, const Ergebnisgruppe*, int stage,
                                 int32_t check_type, const WallMaximum* result,
                                 const LoadModel* characteristic) {

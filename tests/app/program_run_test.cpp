@@ -124,6 +124,13 @@ ino_t inode_of(const std::string& path) {
 
 const std::string kExamples = TARNO_EXAMPLES;
 
+// An example component copied into the directory and run by its own script.
+ProgramResult run_example(const TempDir& dir, const std::string& name) {
+  const std::string folder = kExamples + "/" + name + "/" + name;
+  dir.write(name + ".INP", Read_File_Bytes(folder + ".INP"));
+  return run_program(dir, dir.file(name), folder + ".script");
+}
+
 // The example files hold both design-option records in their empty form, a block header
 // "0 -1" each; the program saves them as the blocks of version 58 of the normalised default
 // record. The expected file of the example wall (WAND_SAVED.INP) holds these blocks there.
@@ -365,10 +372,7 @@ TEST(ProgramRun, CheckCatalogueWithoutTheFootCheckFailsTheCalculation) {
 TEST(ProgramRun, AnchoredSheetPileReportsTheSteelUtilisationOfItsStages) {
   const std::string name = "spundwand_verankert";
   TempDir dir("tarno-app");
-  const std::string folder = kExamples + "/" + name + "/" + name;
-  dir.write(name + ".INP", Read_File_Bytes(folder + ".INP"));
-
-  const ProgramResult run = run_program(dir, dir.file(name), folder + ".script");
+  const ProgramResult run = run_example(dir, name);
 
   ASSERT_EQ(run.exit_code, 0) << run.output;
   const PdfText text = Pdf_Text(dir.file(name + "_all.pdf"));
@@ -400,6 +404,84 @@ TEST(ProgramRun, AnchoredSheetPileReportsTheSteelUtilisationOfItsStages) {
                                 std::regex("Nachweis der Verformungen ([0-9.]+) ([0-9.]+)")));
   EXPECT_GT(std::stod(row[1].str()), 0.0);
   EXPECT_GT(std::stod(row[2].str()), 0.0);
+}
+
+// The document shows the internal forces along the wall: stage 2 of the anchored example
+// draws the moment line with its extreme and lists M and N in the table of the internal
+// forces. Hand calculation from the printed values at the check point of the steel check
+// (z of "umax"): u = (|M| / W + |N| / A) / f_y with PU 22, W = 2200 cm3/m, A = 182.9 cm2/m
+// (manufacturer's table) and S 355 GP, f_y = 355 MN/m2 (EN 10248-1), gamma_M0 = 1.0
+// (EN 1993-5), reproduces the printed utilisation to 1 %.
+TEST(ProgramRun, AnchoredSheetPilePrintsTheInternalForcesOfItsWall) {
+  const std::string name = "spundwand_verankert";
+  TempDir dir("tarno-app");
+  const ProgramResult run = run_example(dir, name);
+  ASSERT_EQ(run.exit_code, 0) << run.output;
+
+  // The stage's list without the highlighting of extremes (0xCE "(" 0xCE "u" ... 0xCE ")").
+  std::string list = Read_File_Bytes(dir.file(name + "_1.oli"));
+  for (const char* mark : {"\xCE(\xCEu", "\xCE)"})
+    for (std::size_t at; (at = list.find(mark)) != std::string::npos;)
+      list.erase(at, std::string(mark).size());
+  const std::string forces = "Schnittgr\x94\xE1" "en der Tr\x84gerachse (Extremwerte)";
+
+  // The plot: the moment's curve first, with its minimum, the largest moment of the stage.
+  const std::size_t plot = list.find("#SHOWXYPLOT\n 1 0 0\n " + forces);
+  ASSERT_NE(plot, std::string::npos);
+  const std::size_t caption = list.find(" Moment M [kNm/m]\n min = ", plot);
+  ASSERT_NE(caption, std::string::npos);
+  const double plotted = std::stod(list.substr(list.find("min = ", caption) + 6));
+  EXPECT_LT(plotted, -500.0);
+
+  // The table of the internal forces: z, min N, min V, min M, max N, max V, max M.
+  const std::size_t table = list.find("#SHOWTABLE\n 1 0 0\n " + forces);
+  ASSERT_NE(table, std::string::npos);
+  std::istringstream rows(list.substr(table, list.find("#END_OF_TEXT", table) - table));
+  std::vector<std::vector<double>> values;
+  double foot_min_m = 0.0;
+  bool body = false;  // the rows follow the line of the units
+  for (std::string line; std::getline(rows, line);) {
+    if (!body) {
+      body = line.find("[m]") != std::string::npos;
+      continue;
+    }
+    std::istringstream words(line);
+    std::string first;
+    words >> first;
+    std::vector<double> row;
+    for (double v; words >> v;) row.push_back(v);
+    if (first == "min" && row.size() == 7) foot_min_m = row[3];
+    if (first != "min" && first != "max" && row.size() == 6 &&
+        first.find_first_not_of("0123456789.-") == std::string::npos) {
+      row.insert(row.begin(), std::stod(first));
+      values.push_back(row);
+    }
+  }
+  ASSERT_GT(values.size(), 3u);
+  EXPECT_NEAR(foot_min_m, plotted, 0.01);
+
+  std::smatch check;
+  ASSERT_TRUE(std::regex_search(list, check,
+                                std::regex("Maximale Ausnutzung u\xCE\\\\max\xCEr = ([0-9.]+) "
+                                           "\xF3 1 bei z = ([0-9.]+) m")));
+  const double u = std::stod(check[1].str()), z = std::stod(check[2].str());
+  const auto at = std::find_if(values.begin(), values.end(),
+                               [z](const std::vector<double>& r) { return std::fabs(r[0] - z) < 0.005; });
+  ASSERT_NE(at, values.end()) << z;
+  const double n = (*at)[1], m = (*at)[3];
+  const double hand = (std::fabs(m) * 1e3 / 2200.0 + std::fabs(n) * 10.0 / 182.9) / 355.0;
+  EXPECT_NEAR(hand, u, 0.01 * u) << "M = " << m << ", N = " << n;
+  EXPECT_NEAR(m, plotted, 0.01);
+
+  // The PDF draws the plot with its extreme and the anchor's reactions.
+  const PdfText text = Pdf_Text(dir.file(name + "_all.pdf"));
+  ASSERT_TRUE(text.ok);
+  char extreme[32];
+  std::snprintf(extreme, sizeof extreme, "min = %.2f", plotted);
+  for (const std::string& word : {std::string("Moment M [kNm/m]"), std::string(extreme),
+                                  std::string("Lagerreaktionen (Extremwerte)"),
+                                  std::string("Stahlnachweisergebnisse")})
+    EXPECT_NE(text.words.find(word), std::string::npos) << word;
 }
 
 // The anchor acts along its axis: every anchor reaction of the document has the vertical
@@ -581,6 +663,26 @@ TEST(ProgramRun, GlobalSettingsFromTheMainSheetAreSavedWithTheWall) {
   EXPECT_NE(saved.find("\n 1.200000e+00  9.000000e-01  1.500000e+00 "), std::string::npos);
 }
 
+// The main sheet's button 30 opens "Darstellungsoptionen (Drucker)"; its button 10 opens
+// the line-table settings of the beam view, where "Zwischenwerte" is switched off. The
+// settings are saved with the wall in its table-properties block (options 0x103: boundary
+// and extreme values, optimised intermediate values switched off).
+TEST(ProgramRun, LineTableSettingsFromThePrintOptionsAreSavedWithTheWall) {
+  TempDir dir("tarno-app");
+  const std::string input = dir.write("WAND.INP", Read_File_Bytes(kExamples + "/baugrube/WAND.INP"));
+  ASSERT_NE(Read_File_Bytes(input).find("\n2\n0\n#\n0\n#\n"), std::string::npos);
+  const std::string script = dir.write("TABLES.script", "button 30\nbutton 10\nbutton 23\n"
+                                                        "button 4\nbutton 8\n"
+                                                        "button 26\nbutton 28\nbutton 1\n");
+
+  const ProgramResult run = run_program(dir, dir.file("WAND"), script);
+
+  ASSERT_EQ(run.exit_code, 0) << run.output;
+  const std::string saved = Read_File_Bytes(input);
+  EXPECT_NE(saved.find("\n2\n1 0xa 0x0 0x1030\n0 0\n#\n0\n#\n"), std::string::npos)
+      << saved.substr(saved.size() > 600 ? saved.size() - 600 : 0);
+}
+
 // The main sheet's button 17 opens the anchors sheet: a new row (a grouted anchor, rigid, with
 // the defaults) moved to z = 3.5, confirmed, saved with the wall under the first id.
 TEST(ProgramRun, AnchorsSheetFromTheMainSheetIsSavedWithTheWall) {
@@ -680,8 +782,10 @@ TEST(ProgramRun, FileWithANulByteIsNotSavedWithoutAsking) {
 
 // A damaged file whose table block holds a second annex-name block: each block reads from
 // where the one before it stopped, so three saves in a row write the same file and it does
-// not grow by the text behind the stray lines. The file's own annex set is not installed:
-// the program computes with "Deutschland" and saves that name in its place.
+// not grow by the text behind the stray lines. The table block's reader skips everything up
+// to its "#", so the stray lines inside it are not written again. The file's own annex set
+// is not installed: the program computes with "Deutschland" and saves that name in its
+// place.
 TEST(ProgramRun, StrayAnnexNameDoesNotGrowTheFileOverThreeSaves) {
   TempDir dir("tarno-app");
   std::string original = Read_File_Bytes(Fixture_Path("app", "NADNAME.INP"));
@@ -691,6 +795,8 @@ TEST(ProgramRun, StrayAnnexNameDoesNotGrowTheFileOverThreeSaves) {
   ASSERT_NE(own, std::string::npos);
   const std::string input = dir.write("WAND.INP", original);
   original.replace(own, block.size(), "ACTIV_NADNAME\n\xAE" "Deutschland\xAF");
+  const std::string stray = "ACTIV_NADNAME\n\xAESchweiz\xAF\n#";
+  original.replace(original.find(stray), stray.size(), "#");
   for (int save = 1; save <= 3; ++save) {
     SCOPED_TRACE("save " + std::to_string(save));
     const ProgramResult run =

@@ -12,8 +12,10 @@
 #include "platform/winlib/draw.h"
 #include "platform/winlib/testing.h"
 #include "resultout/output_selection.h"
+#include "resultout/table_props.h"
 #include "support/files.h"
 #include "support/reset_all.h"
+#include "wall/result_views.h"
 
 namespace {
 
@@ -81,6 +83,23 @@ TEST_F(PrintOptions, NodeSelectorShowsItsSectionAtOnce) {
   }
   EXPECT_TRUE(checks);
   EXPECT_FALSE(soil);
+}
+
+// The button beside "Linientabellen" opens the line-table settings of the beam view; what
+// the user confirms there stays with the view, next to the wall's own switch.
+TEST_F(PrintOptions, MoreButtonEditsTheBeamViewsLineTables) {
+  Init_Wall_Result_Views();
+  const TableProps* beam = Get_Result_View(0);
+  ASSERT_NE(beam, nullptr);
+  ASSERT_NE(beam->options & kLineIntermediateValues, 0u);
+  Winlib_Queue("button 10");
+  Winlib_Queue("button 23");  // "Zwischenwerte" off
+  Winlib_Queue("button 4");   // OK of the line-table sheet
+  Winlib_Queue("button 8");
+  EXPECT_EQ(Edit_Drucklistensteuerung(), 1);
+  EXPECT_EQ(beam->options & kLineIntermediateValues, 0u);
+  EXPECT_NE(beam->options & kWallLineTableSwitch, 0u);
+  EXPECT_TRUE(Winlib_Boxes().empty());
 }
 
 }  // namespace
