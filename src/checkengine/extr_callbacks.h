@@ -188,3 +188,6 @@ ExtrRunState& Extr_Run_State();
 void Reset_Extr_Callbacks();
 // The callback set (outside slots included) and the run state back to a fresh process.
 void Reset_Extr_Run();
+
+// The application's extra_hook, 0 when unset.
+int Call_ExtraHook();

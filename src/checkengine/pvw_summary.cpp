@@ -102,3 +102,7 @@ int Write_Summary_PVW(NachweisGruppe_Result* context) {
             Close_NWEP_Block, run.extr_sub_key);
   return result;
 }
+
+int Write_Run_Result_Curve(NachweisGruppe_Result* context) {
+  return context && context->done ? Write_Summary_PVW(context) : 1;
+}

@@ -17,3 +17,6 @@ struct NachweisGruppe_Result;
 
 // 1, or 0 when "BEMS.PVW" was to be written and could not be.
 int Write_Summary_PVW(NachweisGruppe_Result* context);
+// The default end of a run (also for an application's own run_end): the file above when the
+// context holds results; 1 without results.
+int Write_Run_Result_Curve(NachweisGruppe_Result* context);

@@ -733,6 +733,21 @@ TEST(CurveFileName, Base36CounterThenDecimal) {
   for (const auto& [counter, name] : cases) EXPECT_EQ(Curve_File_Name('N', counter), name);
 }
 
+// Points -3, 4, 4, -3 take rows 1; 2, 3; 4, 5; 6: a window numbers on after the rows of
+// the points before it, one for a delimiter and two for an ordinary point.
+TEST_F(ExtrRunTest, RowNumbersRunOnAcrossWindows) {
+  g_points = {{-3, {0}}, {4, {1}}, {4, {2}}, {-3, {3}}};
+  build_info();
+  const struct {
+    int start, offset, rows;
+  } cases[] = {{0, 0, 1}, {1, 1, 2}, {2, 3, 2}, {3, 5, 1}};
+  for (const auto& c : cases) {
+    Set_Punkt_Window(c.start, 4 - c.start);
+    EXPECT_EQ(Punkt_Row_Offset(), c.offset) << c.start;
+    EXPECT_EQ(Punkt_Row_Count(0), c.rows) << c.start;
+  }
+}
+
 // Load-case results of the fixture's sources: 10 × id at every point, 100 × id at every node.
 std::map<int, std::vector<double>> g_source_values;
 int source_values(int32_t id, double factor, int rows, ResultArray* view) {

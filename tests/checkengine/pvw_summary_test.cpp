@@ -115,6 +115,17 @@ TEST_F(PvwSummaryTest, NewFileWithHeadAndRows) {
   EXPECT_TRUE(Bytes_Equal(bytes("BEMS.PVW"), want));
 }
 
+// The run's default end writes the file only for a context that holds results.
+TEST_F(PvwSummaryTest, RunResultCurveOnlyWithResults) {
+  context(3)->done = 0;
+  EXPECT_EQ(Write_Run_Result_Curve(context_), 1);
+  EXPECT_EQ(Write_Run_Result_Curve(nullptr), 1);
+  EXPECT_FALSE(exists("BEMS.PVW"));
+  context_->done = 1;
+  EXPECT_EQ(Write_Run_Result_Curve(context_), 1);
+  EXPECT_EQ(bytes("BEMS.PVW").rfind("ZODIVAZE 200\n", 0), 0u);
+}
+
 // A window after the first point appends without head and numbers on from the lines the
 // points before it took; so does the second run of a calculation.
 TEST_F(PvwSummaryTest, LaterWindowAndSecondRunAppend) {
