@@ -15,6 +15,7 @@
 #pragma once
 
 #include <cstdint>
+#include <cstdio>
 
 struct ExtrInfoSlot;
 struct Extremierung;
@@ -177,6 +178,10 @@ struct ExtrRunState {
   // texts, kept as pointers.
   const char* detail_list_name = nullptr;
   const char* export_name = nullptr;
+  // The application's prepared blocks ("#{%10.10d" ... "#}%10.10d"), copied into a
+  // collective's curve file by the window that ends the run's points and nodes; the
+  // application opens and closes the file. Null: none.
+  std::FILE* prepared_blocks = nullptr;
 };
 
 ExtrCallbacks& Extr_Callbacks();

@@ -29,6 +29,7 @@
 #include "loads/keyed_blocks.h"
 #include "loads/load_model.h"
 #include "platform/winlib/testing.h"
+#include "support/file_bytes.h"
 
 namespace {
 
@@ -1001,6 +1002,33 @@ TEST_F(ExtrRunTest, GroupCurveAndNodeValues) {
                                             "extr 0 0 100 table", "extr 0 1 100 table"}));
   Free_LastkollektivGruppe(g_member);
   g_member = nullptr;
+  Free_Einwirkungsgruppe(actions);
+}
+
+// The prepared block of the check (every block of its number, markers left out) follows
+// the collective's rows, but only from the window that ends the run's points.
+TEST_F(ExtrRunTest, PreparedBlockFollowsTheLastWindowsRows) {
+  Einwirkungsgruppe* actions = add_collective();
+  g_points = {{3, {1.5}}, {4, {2.0}}};
+  build_info();
+  TestFile prepared = File_With("#{0000000001\nA\n#}0000000001\n#{0000000002\nB\n"
+                                "#}0000000002\n#{0000000001\nC\n#}0000000001\n");
+  auto run_window = [&](int start) {
+    Extr_Callbacks().curve_block_number = [](Nachweis* check) { return check->head.id; };
+    Extr_Run_State().prepared_blocks = prepared.get();
+    Set_Punkt_Window(start, 1);
+    Prepare_NachweisGruppe_Result(1);
+    Calc_NachweisGruppe_Result();
+    Finish_NachweisGruppe_Result();
+  };
+  Reset_Extr_File_Counters(1);
+  run_window(0);
+  ASSERT_TRUE(exists("N000.PVW"));
+  EXPECT_EQ(bytes("N000.PVW").find("A\n"), std::string::npos) << "not the last window";
+  Extr_Run_State().continue_flag = 1;
+  run_window(1);
+  const std::string curve = bytes("N001.PVW");
+  EXPECT_EQ(curve.substr(curve.size() - 4), "A\nC\n") << curve;
   Free_Einwirkungsgruppe(actions);
 }
 
