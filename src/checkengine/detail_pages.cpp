@@ -2,6 +2,7 @@
 #include "checkengine/detail_pages.h"
 
 #include <cstdio>
+#include <string>
 
 #include "base/component_files.h"
 #include "checkengine/extr_callbacks.h"
@@ -9,6 +10,8 @@
 #include "checkengine/nw_results.h"
 #include "loads/check_model.h"
 #include "loads/keyed_blocks.h"
+#include "platform/grft/page_layout.h"
+#include "printlist/user_text.h"
 #include "platform/text/cp850.h"
 
 namespace {
@@ -35,7 +38,9 @@ struct Family {
   int (*point_number)(int point);
   int (*node_number)(int node);
   ExtrDetailOutput ExtrRunState::*output;
-  bool end_of_text;  // the check-detail pages end every block of a check with "#END_OF_TEXT"
+  // The check-detail pages end every block of a check with "#END_OF_TEXT" and put the
+  // print-list flags of a point's text back after it.
+  bool end_of_text;
 };
 
 const Family kFamilies[2] = {
@@ -110,6 +115,9 @@ std::FILE* point_block(const Family& f, int point) {
   return g_page;
 }
 
+// A name typed by the user, fit for a line of the print list.
+std::string user_text(const ZEPParamHead& head) { return Oli_User_Text(head.name ? head.name : ""); }
+
 int write_lastkollektiv(const Family& f, int point, LastkollektivGruppe* collective) {
   std::FILE* page = text_page(f, point);
   if (!page) return 0;
@@ -117,11 +125,10 @@ int write_lastkollektiv(const Family& f, int point, LastkollektivGruppe* collect
     std::fprintf(page, "  %sLastkollektiv %d:%s %s\n", kBold, 0, kNormal, "");
   else if (const Extremierung* group = collective->extremisation)
     std::fprintf(page, "  %sLastkollektiv %d, Lastkollektivgruppe %d:%s %s\n", kBold,
-                 collective->head.id, group->head.id, kNormal,
-                 group->head.name ? group->head.name : "");
+                 collective->head.id, group->head.id, kNormal, user_text(group->head).c_str());
   else
     std::fprintf(page, "  %sLastkollektiv %d:%s %s\n", kBold, collective->head.id, kNormal,
-                 collective->head.name ? collective->head.name : "");
+                 user_text(collective->head).c_str());
   return 1;
 }
 
@@ -239,7 +246,10 @@ void exit_family(const Family& f, NwData* data, Nachweis* check, Nachweis_Result
     if (d < 0 || skipped(data, i)) continue;
     if (text && point_block(f, i)) {
       point_result(f, i, data, check, r);
-      if (f.end_of_text) std::fputs(kEndOfText, text);
+      if (f.end_of_text) {
+        std::fputs(kEndOfText, text);
+        OLI_setFlags(text, 0);
+      }
       g_page = nullptr;
     }
     if (!f.open_block(d, sub, kPointKind)) continue;

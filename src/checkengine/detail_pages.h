@@ -35,7 +35,9 @@ struct Nachweis_Result;
 // of their points and nodes run.
 void Init_Detail_Pages(NwData* data, Nachweis* check, void* user, int32_t selector);
 // The exit callbacks and result lines of both families, each text file appended to its
-// keyed-block file and deleted. `result` is the check total.
+// keyed-block file and deleted. `result` is the check total. A check-detail point's text
+// block ends with "#END_OF_TEXT" and the print-list flags put back to 0; the extremisation
+// family writes neither.
 void Exit_Detail_Pages(NwData* data, Nachweis* check, Nachweis_Result* result);
 
 // The check's node result (null when the run has no nodes or it could not be made), and
@@ -56,7 +58,8 @@ int Select_ExtrDetail_Punkt(int point, int mask);
 // The page file the text functions write to at the moment; null when none.
 std::FILE* Get_Detail_Page_File();
 
-// The heading of a collective (the engine's Lastkollektiv; null: "Lastkollektiv 0:").
+// The heading of a collective (the engine's Lastkollektiv; null: "Lastkollektiv 0:"), with
+// the name of its group or its own name as a user text (no line breaks, no name brackets).
 // Nothing when the filter slot is set and its answer lacks bit 2. 1 when written.
 int Write_Detail_Lastkollektiv(int point, LastkollektivGruppe* collective);
 int Write_ExtrDetail_Lastkollektiv(int point, LastkollektivGruppe* collective);

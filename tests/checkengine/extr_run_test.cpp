@@ -282,9 +282,10 @@ TEST_F(ExtrRunTest, DetailPageHeadsReachTheDetailList) {
   build_info(2, 2);  // key 5 finds the table full
   run_once(1);
   EXPECT_FALSE(exists("NWDP.TMP"));
-  // Per check and point: the end of its exit block and of its text block; per check and
-  // node the end of its exit block.
-  const std::string four_ends = "#END_OF_TEXT\n#END_OF_TEXT\n#END_OF_TEXT\n#END_OF_TEXT\n";
+  // Per check and point: the end of its exit block and of its text block (with the
+  // print-list flags put back); per check and node the end of its exit block.
+  const std::string per_check = "#END_OF_TEXT\n#END_OF_TEXT\n#LAYOUT_FLAGS 0\n";
+  const std::string four_ends = per_check + per_check;
   EXPECT_EQ(bytes("NWLB.OLI"),
             "\n#CONTENTS\n Detailnachweispunkt 2:  Stab -1 bei s = 3.25 m\n\n" + four_ends +
                 "\n#CONTENTS\n Detailnachweispunkt 7:  Stab 3 bei s = 1.50 m\n\n" + four_ends +
@@ -311,7 +312,7 @@ TEST_F(ExtrRunTest, UnselectedPointGetsNoPagesOfTheCheck) {
   EXPECT_EQ(bytes("NWLB.OLI"),
             "\n#CONTENTS\n Detailnachweispunkt 7:  Stab 3 bei s = 1.50 m\n\n"
             "\n#CONTENTS\n Detailnachweispunkt 8:  Stab 4 bei s = 2.00 m\n\n"
-            "#END_OF_TEXT\n#END_OF_TEXT\n");
+            "#END_OF_TEXT\n#END_OF_TEXT\n#LAYOUT_FLAGS 0\n");
 }
 
 TEST_F(ExtrRunTest, NodeHeadWithoutCoordinates) {
@@ -501,13 +502,14 @@ TEST_F(ExtrRunTest, ChecksAppendInitExitAndTextBlocksToThePage) {
   EXPECT_EQ(calls, (std::vector<std::string>{"init 0", "init 1", "init 0", "init 1"}));
   const std::string max_line =
       "   Max. Ausnutzung:  U = 0.500  \xF3  1   \x88   \xCE" "bNachweis erf\x81llt\xCE" "r\n";
-  const std::string end = "#END_OF_TEXT\n";
+  // A point's text block ends with the print-list flags put back.
+  const std::string end = "#END_OF_TEXT\n", text_end = end + "#LAYOUT_FLAGS 0\n";
   EXPECT_EQ(bytes("NWLB.OLI"),
             "\n#CONTENTS\n Detailnachweispunkt 7:  Stab 3 bei s = 1.50 m\n\n"
-            "init 1\n" + end + "  \xCE" "bBiegung\xCE" "r\n" + max_line + end +
-            "init 2\n" + end + "  \xCE" "bSchub\xCE" "r\n" + max_line + end +
+            "init 1\n" + end + "  \xCE" "bBiegung\xCE" "r\n" + max_line + text_end +
+            "init 2\n" + end + "  \xCE" "bSchub\xCE" "r\n" + max_line + text_end +
             "\n#CONTENTS\n Detailnachweispunkt 8:  Stab 4 bei s = 2.00 m\n\n"
-            "init 1\n" + end + end + "init 2\n" + end + end);
+            "init 1\n" + end + text_end + "init 2\n" + end + text_end);
 }
 
 // The utilisation line turns at 1.0005, the first value shown above 1.000.
@@ -546,7 +548,8 @@ TEST_F(ExtrRunTest, CollectiveAndExtremisationHeadings) {
   Extremierung* group = Create_Extremierung_In(check, 0, 3, 3, "EG", 100, nullptr);
   LastkollektivGruppe* in_group = Create_LastkollektivGruppe_In(check, 0, 5, 5, "Lk5");
   in_group->extremisation = group;
-  LastkollektivGruppe* alone = Create_LastkollektivGruppe_In(check, 0, 6, 6, "Lk6");
+  // A typed name with a line break and name brackets stays on its line.
+  LastkollektivGruppe* alone = Create_LastkollektivGruppe_In(check, 0, 6, 6, "Lk\n\xAE" "6\xAF");
   Lastkollektiv table{};
   table.head.type = kLkLoadCaseTable;
   table.head.id = 9;
@@ -570,11 +573,11 @@ TEST_F(ExtrRunTest, CollectiveAndExtremisationHeadings) {
             "#END_OF_TEXT\n"
             "  " + b + "Lastkollektiv 0:" + r + " \n"
             "  " + b + "Lastkollektiv 5, Lastkollektivgruppe 3:" + r + " EG\n"
-            "  " + b + "Lastkollektiv 6:" + r + " Lk6\n"
+            "  " + b + "Lastkollektiv 6:" + r + " Lk <6>\n"
             "  " + b + "Extremierung 4:" + r + " max M\n"
             "  " + b + "Extremierung 4/2:" + r + " min M\n"
             "  " + b + "Lastkollektivgruppe 9:" + r + " min M\n"
-            "#END_OF_TEXT\n");
+            "#END_OF_TEXT\n#LAYOUT_FLAGS 0\n");
 }
 
 // The exit slots get the point's own row of the check total (not the first row), its
