@@ -166,6 +166,26 @@ TEST_F(PvwSummaryTest, SuppressedFileStillHandsOverDetailValues) {
   EXPECT_NE(nwep.find(Get_NWEP_Key(3, 2, 100, 1)), std::string::npos) << nwep;
 }
 
+// One point at a time, as a check type hands its detail points over itself: only a point
+// of the family with a flag in the context, inside the window.
+TEST_F(PvwSummaryTest, OnePointsHandOver) {
+  open_detail_outputs();
+  context(3);
+  EXPECT_EQ(Write_Detail_Punkt_Values(1, context_), 1);
+  EXPECT_EQ(Write_ExtrDetail_Punkt_Values(2, context_), 1);
+  for (int point : {0, 2, 3, -1}) EXPECT_EQ(Write_Detail_Punkt_Values(point, context_), 0);
+  EXPECT_EQ(Write_ExtrDetail_Punkt_Values(1, context_), 0);
+  context_->point_flags[1] = 0;
+  EXPECT_EQ(Write_Detail_Punkt_Values(1, context_), 0);
+  EXPECT_EQ(Write_Detail_Punkt_Values(1, nullptr), 0);
+  ASSERT_EQ(g_handed.size(), 2u);
+  EXPECT_EQ(g_handed[0].family, 'D');
+  EXPECT_EQ(g_handed[0].first, 20.0);
+  EXPECT_EQ(g_handed[1].family, 'E');
+  EXPECT_EQ(g_handed[1].first, 30.0);
+  EXPECT_EQ(File_Bytes(Get_NWDP_File()).rfind(Get_NWDP_Key(7, 0, 100, 1), 0), 0u);
+}
+
 // No hand-over when the family's option bit 3 is set, its output is closed, or the point's
 // flag in the context is 0.
 TEST_F(PvwSummaryTest, DetailHandOverConditions) {
