@@ -76,11 +76,42 @@ int Write_Max_Ausnutzung(std::FILE* file, const char* prefix, double utilisation
 // The same with three blanks as prefix into the point's check-detail text.
 int Write_Detail_Max_Ausnutzung(int point, double utilisation);
 
-// --- one node, for callers that walk the nodes themselves -----------------------------------------
+// --- one point or node, for callers that walk them themselves ---------------------------------------
+// Each has an extremisation twin (ExtrDetail in place of Detail). A point without a number
+// of the family, or one whose check object the check data leave unselected, gets nothing
+// (answer 0).
 
-// The check-detail init slot of the node in its block (detail, 0, 101).
+// The init and the init-block slot of the point, each in its block of the keyed-block file
+// (only while the family takes part in the run).
+int Init_Detail_Punkt(int point, NwData* data, Nachweis* check, void* user, int32_t selector);
+int Init_ExtrDetail_Punkt(int point, NwData* data, Nachweis* check, void* user,
+                          int32_t selector);
+// The init-text slot in the point's block of the text file, when the check type has point
+// callbacks.
+int Init_Detail_Punkt_Texts(int point, NwData* data, Nachweis* check, void* user,
+                            int32_t selector);
+int Init_ExtrDetail_Punkt_Texts(int point, NwData* data, Nachweis* check, void* user,
+                                int32_t selector);
+// The result slot with the point's rows of the check total (when its flag there is set) in
+// the point's block of the text file; then, check details only, "#END_OF_TEXT" and the
+// print-list flags back to 0.
+int Write_Detail_Punkt_Result(int point, NwData* data, Nachweis* check, Nachweis_Result* total,
+                              int a, int b);
+int Write_ExtrDetail_Punkt_Result(int point, NwData* data, Nachweis* check,
+                                  Nachweis_Result* total, int a, int b);
+// The exit slot with the point's row of the check total in its block of the keyed-block
+// file; then, check details only, "#END_OF_TEXT".
+int Exit_Detail_Punkt(int point, NwData* data, Nachweis* check, Nachweis_Result* total, int a,
+                      int b);
+int Exit_ExtrDetail_Punkt(int point, NwData* data, Nachweis* check, Nachweis_Result* total,
+                          int a, int b);
+
+// The init slot of the node in its block (detail, sub-key, 101).
 int Init_Detail_Knoten(int node, NwData* data, Nachweis* check, void* user, int32_t selector);
-// The check-detail exit slot with the node's row of the node result, then "#END_OF_TEXT".
+int Init_ExtrDetail_Knoten(int node, NwData* data, Nachweis* check, void* user,
+                           int32_t selector);
+// The exit slot with the node's row of the node result, then (check details) "#END_OF_TEXT".
 int Exit_Detail_Knoten(int node, Nachweis* check, Nachweis_Result* node_result);
+int Exit_ExtrDetail_Knoten(int node, Nachweis* check, Nachweis_Result* node_result);
 
 void Reset_Detail_Pages();

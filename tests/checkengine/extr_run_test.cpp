@@ -580,6 +580,34 @@ TEST_F(ExtrRunTest, CollectiveAndExtremisationHeadings) {
             "#END_OF_TEXT\n#LAYOUT_FLAGS 0\n");
 }
 
+// A check type that walks its points itself: the per-point routines write into the same
+// blocks as the check's own init and exit, and a point without number gets nothing.
+TEST_F(ExtrRunTest, PerPointRoutinesOfACallerThatWalksItsPoints) {
+  g_points = {{3, {1.5}, 7}, {4, {2.0}}};
+  build_info();
+  Nachweis* check = static_cast<Nachweis*>(Cur_Nachweisgruppe->checks.items[0]);
+  Prepare_NachweisGruppe_Result(1);
+  Init_Detail_Pages(nullptr, check, nullptr, 0);
+  Extr_Callbacks().detail_point_init = [](int point, NwData*, Nachweis*, void*, int32_t) {
+    std::fprintf(Get_NWDP_File(), "init %d\n", point);
+    return 1;
+  };
+  EXPECT_EQ(Init_Detail_Punkt(0, nullptr, check, nullptr, 0), 1);
+  EXPECT_EQ(Write_Detail_Punkt_Result(0, nullptr, check, nullptr, 0, 0), 1);
+  EXPECT_EQ(Exit_Detail_Punkt(0, nullptr, check, nullptr, 0, 0), 1);
+  EXPECT_EQ(Init_Detail_Punkt(1, nullptr, check, nullptr, 0), 0);
+  EXPECT_EQ(Write_Detail_Punkt_Result(1, nullptr, check, nullptr, 0, 0), 0);
+  EXPECT_EQ(Exit_Detail_Punkt(1, nullptr, check, nullptr, 0, 0), 0);
+  EXPECT_EQ(Init_ExtrDetail_Punkt(0, nullptr, check, nullptr, 0), 0);  // no such family here
+  Extr_Callbacks().detail_point_init = nullptr;
+  Exit_Detail_Pages(nullptr, check, nullptr);
+  Finish_NachweisGruppe_Result();
+  const std::string end = "#END_OF_TEXT\n", text_end = end + "#LAYOUT_FLAGS 0\n";
+  // The point's block: its init and exit, the check's exit, then the text file's block
+  // with the result end written here and the check's own.
+  EXPECT_EQ(bytes("NWLB.OLI"), "init 0\n" + end + end + text_end + text_end);
+}
+
 // The exit slots get the point's own row of the check total (not the first row), its
 // flag and provenance; the result lines come only for a point with a flag; a node gets
 // its row of the check's node result.
