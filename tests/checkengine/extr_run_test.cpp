@@ -430,6 +430,25 @@ TEST_F(ExtrRunTest, ExtremisationDetailsAloneGiveTheExportFile) {
   EXPECT_NE(ex2.find("Knoten 11 bei x = 1.00 m, y = 2.00 m, z = 3.00 m"), std::string::npos);
 }
 
+// A check point written as a node object: its key, its values as coordinates (as many as
+// the nodes show) and its own number.
+TEST_F(ExtrRunTest, PointAsNodeObject) {
+  g_points = {{3, {1.5, 2.5, 3.5}, -1, 9}};
+  build_info(2);
+  static std::vector<int32_t> ints;
+  static std::vector<double> doubles;
+  Extr_Callbacks().extr_node_object_hook = [](int, ZEPExportObject* object) {
+    ints.assign(object->values.ints, object->values.ints + 3);
+    doubles.assign(object->values.doubles, object->values.doubles + 3);
+  };
+  ASSERT_NE(Open_NWEP_File(nullptr), nullptr);
+  ASSERT_EQ(Write_ExtrDetail_Punkt_Knoten_Object(0), 1);
+  EXPECT_EQ(ints, (std::vector<int32_t>{3, 2, 0}));
+  EXPECT_EQ(doubles, (std::vector<double>{1.5, 2.5, 0}));
+  const std::string nwep = File_Bytes(Get_NWEP_File());
+  EXPECT_NE(nwep.find("Knoten 3 bei x = 1.50 m, y = 2.50 m"), std::string::npos) << nwep;
+}
+
 TEST_F(ExtrRunTest, OuterProgressBracketKeepsTheDisplayOpen) {
   build_info();
   Begin_Extr_Progress(nullptr);
