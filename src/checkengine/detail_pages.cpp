@@ -301,6 +301,17 @@ void exit_family(const Family& f, NwData* data, Nachweis* check, Nachweis_Result
   close_text(f);
 }
 
+// One node for a caller that walks the nodes itself: only while the family takes part.
+int init_node_of(const Family& f, int node, NwData* data, Nachweis* check, void* user,
+                 int32_t selector) {
+  return active(f) ? init_node(f, node, data, check, user, selector) : 0;
+}
+int exit_node_of(const Family& f, int node, Nachweis* check, const Nachweis_Result* nodes) {
+  if (!active(f) || f.node_number(node) < 0) return 0;
+  exit_node(f, node, check, nodes);
+  return 1;
+}
+
 }  // namespace
 
 void Release_Detail_Node_Result() {
@@ -406,26 +417,17 @@ int Exit_ExtrDetail_Punkt(int point, NwData* data, Nachweis* check, Nachweis_Res
 }
 
 int Init_Detail_Knoten(int node, NwData* data, Nachweis* check, void* user, int32_t selector) {
-  const Family& f = kFamilies[kCheckDetail];
-  return active(f) ? init_node(f, node, data, check, user, selector) : 0;
+  return init_node_of(kFamilies[kCheckDetail], node, data, check, user, selector);
 }
 int Init_ExtrDetail_Knoten(int node, NwData* data, Nachweis* check, void* user,
                            int32_t selector) {
-  const Family& f = kFamilies[kExtrDetail];
-  return active(f) ? init_node(f, node, data, check, user, selector) : 0;
+  return init_node_of(kFamilies[kExtrDetail], node, data, check, user, selector);
 }
-
 int Exit_Detail_Knoten(int node, Nachweis* check, Nachweis_Result* node_result) {
-  const Family& f = kFamilies[kCheckDetail];
-  if (!active(f) || f.node_number(node) < 0) return 0;
-  exit_node(f, node, check, node_result);
-  return 1;
+  return exit_node_of(kFamilies[kCheckDetail], node, check, node_result);
 }
 int Exit_ExtrDetail_Knoten(int node, Nachweis* check, Nachweis_Result* node_result) {
-  const Family& f = kFamilies[kExtrDetail];
-  if (!active(f) || f.node_number(node) < 0) return 0;
-  exit_node(f, node, check, node_result);
-  return 1;
+  return exit_node_of(kFamilies[kExtrDetail], node, check, node_result);
 }
 
 void Reset_Detail_Pages() {
