@@ -12,6 +12,7 @@
 #include "checkengine/nachweis_info.h"
 #include "checkengine/nw_calc.h"
 #include "checkengine/pvw_writer.h"
+#include "loads/keyed_blocks.h"
 #include "printlist/user_text.h"
 
 namespace {
@@ -111,6 +112,20 @@ Curve open_curve(const Writer& w, Nachweis* check, void* object) {
   c.file = c.owner.get();
   if (c.file && create) Write_PVW_Header(c.file, object, w.kind);
   return c;
+}
+
+// The application's prepared block of the check, once the window has reached the last
+// point and the last node: the block then follows the rows of the whole run.
+void copy_prepared_block(std::FILE* file, Nachweis* check) {
+  std::FILE* prepared = Extr_Run_State().prepared_blocks;
+  const auto number_of = slots().curve_block_number;
+  if (!file || !prepared || !number_of) return;
+  const auto at_end = [](const NachweisSet& set) {
+    return set.window_start + set.window_count >= set.count;
+  };
+  if (!at_end(info().points) || !at_end(info().nodes)) return;
+  const int number = number_of(check);
+  if (number >= 0) Copy_Numbered_Block(prepared, file, number);
 }
 
 // Closes the file; a file written without error is named in the list.
@@ -340,6 +355,7 @@ int Write_Lastkollektiv_Curve(NwData* data, Nachweis* check, LastkollektivGruppe
   node_pass(check, selector, c.file, [&](Nachweis_Result* nodes) {
     Calc_Lastkollektiv_Nachweis_Result(check, collective, nodes, 0);
   });
+  copy_prepared_block(c.file, check);
   if (with_file) close_curve(kCollective, data, c);
   return 1;
 }

@@ -11,6 +11,10 @@
 //
 // Curve file: head, then per check point of the window one row (two for a point that is no
 // group delimiter; row numbers run on from earlier windows), then one row per check node.
+// A collective's curve file written by the window that ends the run's points and nodes also
+// gets, after its rows, the body of the application's prepared block of the check
+// (ExtrRunState::prepared_blocks, number from the curve_block_number slot; none when the
+// slot is unset or answers a negative number).
 // List file: head, then sections (extremisation, collective, collective group, summary),
 // each naming its curve files; one section is open at a time.
 //

@@ -92,6 +92,24 @@ bool write_object(int32_t type, int kind, int id, int number, const char* label,
   return sized;
 }
 
+// A node object of window entry `index` (a node, or a point written as a node).
+int write_node_object(int index, int detail, const Entry& e, int number,
+                      const Detailpunkt* record) {
+  const int coords = std::min(node_coords(), 3);
+  char label[kExtrLabelSize] = "";
+  if (!app_label(Extr_Callbacks().node_label, label, index, detail, e)) {
+    std::snprintf(label, sizeof label, "Knoten %d", e.key);
+    append_coords(label, coords, e);
+  }
+  const int32_t ints[3] = {e.key, coords, record ? record->ints[3] : 0};
+  double doubles[12] = {};
+  for (int k = 0; k < coords; ++k) doubles[k] = double(e.first(k));
+  return write_object(kExportPointObject, kNodeKind, detail, number, label, ints, doubles, 12,
+                      Extr_Callbacks().extr_node_object_hook, index)
+             ? 1
+             : 0;
+}
+
 }  // namespace
 
 int Write_Detail_Punkt_Head(int point) {
@@ -134,20 +152,11 @@ int Write_ExtrDetail_Punkt_Object(int point) {
 }
 
 int Write_ExtrDetail_Knoten_Object(int node) {
-  const int detail = Get_Knoten_ExtrDetail(node);
-  const Entry e = node_entry(node);
-  const int coords = std::min(node_coords(), 3);
-  char label[kExtrLabelSize] = "";
-  if (!app_label(Extr_Callbacks().node_label, label, node, detail, e)) {
-    std::snprintf(label, sizeof label, "Knoten %d", e.key);
-    append_coords(label, coords, e);
-  }
-  const Detailpunkt* record = Find_Kontrollpunkt(node);
-  const int32_t ints[3] = {e.key, coords, record ? record->ints[3] : 0};
-  double doubles[12] = {};
-  for (int k = 0; k < coords; ++k) doubles[k] = double(e.first(k));
-  return write_object(kExportPointObject, kNodeKind, detail, Knoten_Number(node), label, ints,
-                      doubles, 12, Extr_Callbacks().extr_node_object_hook, node)
-             ? 1
-             : 0;
+  return write_node_object(node, Get_Knoten_ExtrDetail(node), node_entry(node), Knoten_Number(node),
+                           Find_Kontrollpunkt(node));
+}
+
+int Write_ExtrDetail_Punkt_Knoten_Object(int point) {
+  return write_node_object(point, Get_Punkt_ExtrDetail(point), point_entry(point),
+                           Punkt_Number(point), Find_Detailpunkt(point));
 }

@@ -26,3 +26,7 @@ int Write_ExtrDetail_Punkt_Object(int point);
 // x, y, z, zero beyond the count) into (-3, sub-key, 101); default name "Knoten <key>" with
 // the coordinate texts.
 int Write_ExtrDetail_Knoten_Object(int node);
+// A check point written as such a node object: the point's key, its values as coordinates,
+// its running number and its detail-point record; the node label slot and the node hook
+// (with the point's index).
+int Write_ExtrDetail_Punkt_Knoten_Object(int point);

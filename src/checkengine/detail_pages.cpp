@@ -2,6 +2,7 @@
 #include "checkengine/detail_pages.h"
 
 #include <cstdio>
+#include <string>
 
 #include "base/component_files.h"
 #include "checkengine/extr_callbacks.h"
@@ -9,6 +10,8 @@
 #include "checkengine/nw_results.h"
 #include "loads/check_model.h"
 #include "loads/keyed_blocks.h"
+#include "platform/grft/page_layout.h"
+#include "printlist/user_text.h"
 #include "platform/text/cp850.h"
 
 namespace {
@@ -35,7 +38,9 @@ struct Family {
   int (*point_number)(int point);
   int (*node_number)(int node);
   ExtrDetailOutput ExtrRunState::*output;
-  bool end_of_text;  // the check-detail pages end every block of a check with "#END_OF_TEXT"
+  // The check-detail pages end every block of a check with "#END_OF_TEXT" and put the
+  // print-list flags of a point's text back after it.
+  bool end_of_text;
 };
 
 const Family kFamilies[2] = {
@@ -110,6 +115,9 @@ std::FILE* point_block(const Family& f, int point) {
   return g_page;
 }
 
+// A name typed by the user, fit for a line of the print list.
+std::string user_text(const ZEPParamHead& head) { return Oli_User_Text(head.name ? head.name : ""); }
+
 int write_lastkollektiv(const Family& f, int point, LastkollektivGruppe* collective) {
   std::FILE* page = text_page(f, point);
   if (!page) return 0;
@@ -117,11 +125,10 @@ int write_lastkollektiv(const Family& f, int point, LastkollektivGruppe* collect
     std::fprintf(page, "  %sLastkollektiv %d:%s %s\n", kBold, 0, kNormal, "");
   else if (const Extremierung* group = collective->extremisation)
     std::fprintf(page, "  %sLastkollektiv %d, Lastkollektivgruppe %d:%s %s\n", kBold,
-                 collective->head.id, group->head.id, kNormal,
-                 group->head.name ? group->head.name : "");
+                 collective->head.id, group->head.id, kNormal, user_text(group->head).c_str());
   else
     std::fprintf(page, "  %sLastkollektiv %d:%s %s\n", kBold, collective->head.id, kNormal,
-                 collective->head.name ? collective->head.name : "");
+                 user_text(collective->head).c_str());
   return 1;
 }
 
@@ -170,29 +177,54 @@ InitSlots init_slots(const Family& f) {
   return {c.extr_point_init, c.extr_point_init_block, c.extr_point_init_text, c.extr_node_init};
 }
 
+// The init and init-block slots of a point, each in the point's block of the keyed-block
+// file. 0 for a point without number of the family or one the check data skip.
+int init_point(const Family& f, int i, NwData* data, Nachweis* check, void* user,
+               int32_t selector) {
+  const int d = f.point_number(i);
+  if (d < 0 || skipped(data, i)) return 0;
+  const InitSlots s = init_slots(f);
+  const int sub = sub_key(f);
+  if (s.point_init && f.open_block(d, sub, kPointKind)) s.point_init(i, data, check, user, selector);
+  if (s.point_init_block && f.open_block(d, sub, kPointKind))
+    s.point_init_block(i, data, check, user, selector);
+  g_page = nullptr;
+  return 1;
+}
+
+// The init-text slot of a point in its block of the text file, when the check type has
+// point callbacks.
+int init_point_texts(const Family& f, int i, NwData* data, Nachweis* check, void* user,
+                     int32_t selector) {
+  if (f.point_number(i) < 0 || skipped(data, i)) return 0;
+  const InitSlots s = init_slots(f);
+  const NwResultLayout* layout = Get_NwResultLayout(check);
+  int done = 0;
+  if (layout && layout->ops && s.point_init_text && point_block(f, i)) {
+    s.point_init_text(i, data, check, user, selector);
+    done = 1;
+  }
+  g_page = nullptr;
+  return done;
+}
+
+int init_node(const Family& f, int j, NwData* data, Nachweis* check, void* user,
+              int32_t selector) {
+  const int d = f.node_number(j);
+  const ExtrIndexInitFn slot = init_slots(f).node_init;
+  if (d < 0 || !slot || !check || !f.open_block(d, sub_key(f), kNodeKind)) return 0;
+  g_page = nullptr;
+  return slot(j, data, check, user, selector);
+}
+
 void init_family(const Family& f, NwData* data, Nachweis* check, void* user, int32_t selector) {
   close_text(f);
   g_text[f.index] = Open_Component_File(f.text_name, "w+");
-  const InitSlots s = init_slots(f);
-  const NwResultLayout* layout = Get_NwResultLayout(check);
-  const bool point_callbacks = layout && layout->ops;
-  const int sub = sub_key(f);
   for (int i = 0; i < window_points(); ++i) {
-    const int d = f.point_number(i);
-    if (d < 0 || skipped(data, i)) continue;
-    if (s.point_init && f.open_block(d, sub, kPointKind))
-      s.point_init(i, data, check, user, selector);
-    if (s.point_init_block && f.open_block(d, sub, kPointKind))
-      s.point_init_block(i, data, check, user, selector);
-    if (point_callbacks && s.point_init_text && point_block(f, i))
-      s.point_init_text(i, data, check, user, selector);
-    g_page = nullptr;
+    init_point(f, i, data, check, user, selector);
+    init_point_texts(f, i, data, check, user, selector);
   }
-  for (int j = 0; j < window_nodes(); ++j) {
-    const int d = f.node_number(j);
-    if (d >= 0 && s.node_init && check && f.open_block(d, sub, kNodeKind))
-      s.node_init(j, data, check, user, selector);
-  }
+  for (int j = 0; j < window_nodes(); ++j) init_node(f, j, data, check, user, selector);
   g_page = nullptr;
 }
 
@@ -208,16 +240,40 @@ bool holds_row(const Nachweis_Result* r, int i) {
   return r && r->done && i >= 0 && i < r->extremes.rows;
 }
 
-// The result lines of a point from the check total: both arrays' minimum and maximum rows.
-void point_result(const Family& f, int i, NwData* data, Nachweis* check, const Nachweis_Result* r) {
+// The result lines of a point from the check total (both arrays' minimum and maximum rows)
+// in its block of the text file, ended for the check-detail family.
+int point_result(const Family& f, int i, NwData* data, Nachweis* check, const Nachweis_Result* r,
+                 int a, int b) {
+  if (f.point_number(i) < 0 || skipped(data, i) || !g_text[f.index] || !point_block(f, i))
+    return 0;
   const ExtrPointResultFn slot =
       f.index == kCheckDetail ? slots().detail_point_result : slots().extr_point_result;
-  if (!slot || !r || i < 0 || i >= r->extremes.rows || !r->point_flags[i]) return;
-  const ResultArray& one = r->extremes;
-  const ResultArray& two = r->check_extremes;
-  slot(i, data, check, 0, 0, r->point_flags[i], one.components + 1,
-       ResultArray_Min_Row(&one, i), ResultArray_Max_Row(&one, i), two.components + 1,
-       ResultArray_Min_Row(&two, i), ResultArray_Max_Row(&two, i), nullptr);
+  if (slot && r && i < r->extremes.rows && r->point_flags[i]) {
+    const ResultArray& one = r->extremes;
+    const ResultArray& two = r->check_extremes;
+    slot(i, data, check, a, b, r->point_flags[i], one.components + 1,
+         ResultArray_Min_Row(&one, i), ResultArray_Max_Row(&one, i), two.components + 1,
+         ResultArray_Min_Row(&two, i), ResultArray_Max_Row(&two, i), nullptr);
+  }
+  if (f.end_of_text) {
+    std::fputs(kEndOfText, g_text[f.index]);
+    OLI_setFlags(g_text[f.index], 0);
+  }
+  g_page = nullptr;
+  return 1;
+}
+
+// The exit slot of a point with its row of the check total, in its block of the keyed-block
+// file.
+int exit_point(const Family& f, int i, NwData* data, Nachweis* check, const Nachweis_Result* r,
+               int a, int b) {
+  const int d = f.point_number(i);
+  if (d < 0 || skipped(data, i) || !f.open_block(d, sub_key(f), kPointKind)) return 0;
+  const ExtrPointExitFn slot =
+      f.index == kCheckDetail ? slots().detail_point_exit : slots().extr_point_exit;
+  if (slot && holds_row(r, i)) slot(i, total_row(r, i), check, total_provenance(r, i), a, b);
+  if (f.end_of_text) std::fputs(kEndOfText, f.keyed_file());
+  return 1;
 }
 
 void exit_node(const Family& f, int j, Nachweis* check, const Nachweis_Result* nodes) {
@@ -230,22 +286,10 @@ void exit_node(const Family& f, int j, Nachweis* check, const Nachweis_Result* n
 }
 
 void exit_family(const Family& f, NwData* data, Nachweis* check, Nachweis_Result* r) {
-  const ExtrPointExitFn exit_slot =
-      f.index == kCheckDetail ? slots().detail_point_exit : slots().extr_point_exit;
   std::FILE* text = g_text[f.index];
-  const int sub = sub_key(f);
   for (int i = 0; i < window_points(); ++i) {
-    const int d = f.point_number(i);
-    if (d < 0 || skipped(data, i)) continue;
-    if (text && point_block(f, i)) {
-      point_result(f, i, data, check, r);
-      if (f.end_of_text) std::fputs(kEndOfText, text);
-      g_page = nullptr;
-    }
-    if (!f.open_block(d, sub, kPointKind)) continue;
-    if (exit_slot && holds_row(r, i))
-      exit_slot(i, total_row(r, i), check, total_provenance(r, i), 0, 0);
-    if (f.end_of_text) std::fputs(kEndOfText, f.keyed_file());
+    point_result(f, i, data, check, r, 0, 0);
+    exit_point(f, i, data, check, r, 0, 0);
   }
   if (g_node_result)
     for (int j = 0; j < window_nodes(); ++j) exit_node(f, j, check, g_node_result);
@@ -255,6 +299,17 @@ void exit_family(const Family& f, NwData* data, Nachweis* check, Nachweis_Result
     f.append(text, nullptr);
   }
   close_text(f);
+}
+
+// One node for a caller that walks the nodes itself: only while the family takes part.
+int init_node_of(const Family& f, int node, NwData* data, Nachweis* check, void* user,
+                 int32_t selector) {
+  return active(f) ? init_node(f, node, data, check, user, selector) : 0;
+}
+int exit_node_of(const Family& f, int node, Nachweis* check, const Nachweis_Result* nodes) {
+  if (!active(f) || f.node_number(node) < 0) return 0;
+  exit_node(f, node, check, nodes);
+  return 1;
 }
 
 }  // namespace
@@ -327,20 +382,52 @@ int Write_Detail_Max_Ausnutzung(int point, double utilisation) {
   return page ? Write_Max_Ausnutzung(page, "   ", utilisation) : 0;
 }
 
-int Init_Detail_Knoten(int node, NwData* data, Nachweis* check, void* user, int32_t selector) {
+int Init_Detail_Punkt(int point, NwData* data, Nachweis* check, void* user, int32_t selector) {
   const Family& f = kFamilies[kCheckDetail];
-  const int d = f.node_number(node);
-  const ExtrIndexInitFn slot = slots().detail_node_init;
-  if (d < 0 || !slot || !check || !active(f) || !f.open_block(d, 0, kNodeKind)) return 0;
-  g_page = nullptr;
-  return slot(node, data, check, user, selector);
+  return active(f) ? init_point(f, point, data, check, user, selector) : 0;
+}
+int Init_ExtrDetail_Punkt(int point, NwData* data, Nachweis* check, void* user,
+                          int32_t selector) {
+  const Family& f = kFamilies[kExtrDetail];
+  return active(f) ? init_point(f, point, data, check, user, selector) : 0;
+}
+int Init_Detail_Punkt_Texts(int point, NwData* data, Nachweis* check, void* user,
+                            int32_t selector) {
+  return init_point_texts(kFamilies[kCheckDetail], point, data, check, user, selector);
+}
+int Init_ExtrDetail_Punkt_Texts(int point, NwData* data, Nachweis* check, void* user,
+                                int32_t selector) {
+  return init_point_texts(kFamilies[kExtrDetail], point, data, check, user, selector);
+}
+int Write_Detail_Punkt_Result(int point, NwData* data, Nachweis* check, Nachweis_Result* total,
+                              int a, int b) {
+  return point_result(kFamilies[kCheckDetail], point, data, check, total, a, b);
+}
+int Write_ExtrDetail_Punkt_Result(int point, NwData* data, Nachweis* check,
+                                  Nachweis_Result* total, int a, int b) {
+  return point_result(kFamilies[kExtrDetail], point, data, check, total, a, b);
+}
+int Exit_Detail_Punkt(int point, NwData* data, Nachweis* check, Nachweis_Result* total, int a,
+                      int b) {
+  return exit_point(kFamilies[kCheckDetail], point, data, check, total, a, b);
+}
+int Exit_ExtrDetail_Punkt(int point, NwData* data, Nachweis* check, Nachweis_Result* total,
+                          int a, int b) {
+  return exit_point(kFamilies[kExtrDetail], point, data, check, total, a, b);
 }
 
+int Init_Detail_Knoten(int node, NwData* data, Nachweis* check, void* user, int32_t selector) {
+  return init_node_of(kFamilies[kCheckDetail], node, data, check, user, selector);
+}
+int Init_ExtrDetail_Knoten(int node, NwData* data, Nachweis* check, void* user,
+                           int32_t selector) {
+  return init_node_of(kFamilies[kExtrDetail], node, data, check, user, selector);
+}
 int Exit_Detail_Knoten(int node, Nachweis* check, Nachweis_Result* node_result) {
-  const Family& f = kFamilies[kCheckDetail];
-  if (!active(f) || f.node_number(node) < 0) return 0;
-  exit_node(f, node, check, node_result);
-  return 1;
+  return exit_node_of(kFamilies[kCheckDetail], node, check, node_result);
+}
+int Exit_ExtrDetail_Knoten(int node, Nachweis* check, Nachweis_Result* node_result) {
+  return exit_node_of(kFamilies[kExtrDetail], node, check, node_result);
 }
 
 void Reset_Detail_Pages() {

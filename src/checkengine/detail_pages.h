@@ -35,7 +35,9 @@ struct Nachweis_Result;
 // of their points and nodes run.
 void Init_Detail_Pages(NwData* data, Nachweis* check, void* user, int32_t selector);
 // The exit callbacks and result lines of both families, each text file appended to its
-// keyed-block file and deleted. `result` is the check total.
+// keyed-block file and deleted. `result` is the check total. A check-detail point's text
+// block ends with "#END_OF_TEXT" and the print-list flags put back to 0; the extremisation
+// family writes neither.
 void Exit_Detail_Pages(NwData* data, Nachweis* check, Nachweis_Result* result);
 
 // The check's node result (null when the run has no nodes or it could not be made), and
@@ -56,7 +58,8 @@ int Select_ExtrDetail_Punkt(int point, int mask);
 // The page file the text functions write to at the moment; null when none.
 std::FILE* Get_Detail_Page_File();
 
-// The heading of a collective (the engine's Lastkollektiv; null: "Lastkollektiv 0:").
+// The heading of a collective (the engine's Lastkollektiv; null: "Lastkollektiv 0:"), with
+// the name of its group or its own name as a user text (no line breaks, no name brackets).
 // Nothing when the filter slot is set and its answer lacks bit 2. 1 when written.
 int Write_Detail_Lastkollektiv(int point, LastkollektivGruppe* collective);
 int Write_ExtrDetail_Lastkollektiv(int point, LastkollektivGruppe* collective);
@@ -73,11 +76,42 @@ int Write_Max_Ausnutzung(std::FILE* file, const char* prefix, double utilisation
 // The same with three blanks as prefix into the point's check-detail text.
 int Write_Detail_Max_Ausnutzung(int point, double utilisation);
 
-// --- one node, for callers that walk the nodes themselves -----------------------------------------
+// --- one point or node, for callers that walk them themselves ---------------------------------------
+// Each has an extremisation twin (ExtrDetail in place of Detail). A point without a number
+// of the family, or one whose check object the check data leave unselected, gets nothing
+// (answer 0).
 
-// The check-detail init slot of the node in its block (detail, 0, 101).
+// The init and the init-block slot of the point, each in its block of the keyed-block file
+// (only while the family takes part in the run).
+int Init_Detail_Punkt(int point, NwData* data, Nachweis* check, void* user, int32_t selector);
+int Init_ExtrDetail_Punkt(int point, NwData* data, Nachweis* check, void* user,
+                          int32_t selector);
+// The init-text slot in the point's block of the text file, when the check type has point
+// callbacks.
+int Init_Detail_Punkt_Texts(int point, NwData* data, Nachweis* check, void* user,
+                            int32_t selector);
+int Init_ExtrDetail_Punkt_Texts(int point, NwData* data, Nachweis* check, void* user,
+                                int32_t selector);
+// The result slot with the point's rows of the check total (when its flag there is set) in
+// the point's block of the text file; then, check details only, "#END_OF_TEXT" and the
+// print-list flags back to 0.
+int Write_Detail_Punkt_Result(int point, NwData* data, Nachweis* check, Nachweis_Result* total,
+                              int a, int b);
+int Write_ExtrDetail_Punkt_Result(int point, NwData* data, Nachweis* check,
+                                  Nachweis_Result* total, int a, int b);
+// The exit slot with the point's row of the check total in its block of the keyed-block
+// file; then, check details only, "#END_OF_TEXT".
+int Exit_Detail_Punkt(int point, NwData* data, Nachweis* check, Nachweis_Result* total, int a,
+                      int b);
+int Exit_ExtrDetail_Punkt(int point, NwData* data, Nachweis* check, Nachweis_Result* total,
+                          int a, int b);
+
+// The init slot of the node in its block (detail, sub-key, 101).
 int Init_Detail_Knoten(int node, NwData* data, Nachweis* check, void* user, int32_t selector);
-// The check-detail exit slot with the node's row of the node result, then "#END_OF_TEXT".
+int Init_ExtrDetail_Knoten(int node, NwData* data, Nachweis* check, void* user,
+                           int32_t selector);
+// The exit slot with the node's row of the node result, then (check details) "#END_OF_TEXT".
 int Exit_Detail_Knoten(int node, Nachweis* check, Nachweis_Result* node_result);
+int Exit_ExtrDetail_Knoten(int node, Nachweis* check, Nachweis_Result* node_result);
 
 void Reset_Detail_Pages();

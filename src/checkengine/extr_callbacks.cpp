@@ -35,3 +35,5 @@ void Reset_Extr_Run() {
   g_callbacks = ExtrCallbacks{};
   g_run = ExtrRunState{};
 }
+
+int Call_ExtraHook() { return g_callbacks.extra_hook ? g_callbacks.extra_hook() : 0; }

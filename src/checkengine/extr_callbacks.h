@@ -15,6 +15,7 @@
 #pragma once
 
 #include <cstdint>
+#include <cstdio>
 
 struct ExtrInfoSlot;
 struct Extremierung;
@@ -177,6 +178,10 @@ struct ExtrRunState {
   // texts, kept as pointers.
   const char* detail_list_name = nullptr;
   const char* export_name = nullptr;
+  // The application's prepared blocks ("#{%10.10d" ... "#}%10.10d"), copied into a
+  // collective's curve file by the window that ends the run's points and nodes; the
+  // application opens and closes the file. Null: none.
+  std::FILE* prepared_blocks = nullptr;
 };
 
 ExtrCallbacks& Extr_Callbacks();
@@ -188,3 +193,6 @@ ExtrRunState& Extr_Run_State();
 void Reset_Extr_Callbacks();
 // The callback set (outside slots included) and the run state back to a fresh process.
 void Reset_Extr_Run();
+
+// The application's extra_hook, 0 when unset.
+int Call_ExtraHook();

@@ -313,8 +313,8 @@ void Calc_NachweisGruppe_Result() {
   }
   if (slots().run_end)
     slots().run_end(context.get());
-  else if (context && context->done)
-    Write_Summary_PVW(context.get());
+  else
+    Write_Run_Result_Curve(context.get());
 }
 
 void Finish_NachweisGruppe_Result() {

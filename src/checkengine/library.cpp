@@ -9,6 +9,7 @@
 #include "checkengine/extr_callbacks.h"
 #include "checkengine/extr_run.h"
 #include "checkengine/holz_beiwerte.h"
+#include "checkengine/mappings.h"
 #include "checkengine/check_input.h"
 #include "checkengine/nachweis_info.h"
 #include "checkengine/nw_errors.h"
@@ -40,4 +41,5 @@ void Reset_Checkengine_State() {
   Reset_Calc_Progress_Hooks();
   Reset_XYPlot_State();
   Reset_Holz_Beiwerte();
+  Clear_Mappings();
 }

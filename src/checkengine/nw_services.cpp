@@ -123,6 +123,14 @@ int Merge_NachweisGruppe_Result(NachweisGruppe_Result* source, NachweisGruppe_Re
 
 // --- Objects and ids ------------------------------------------------------------------------
 
+int Has_Several_Results(int kind, int, Nachweis* check) {
+  if (kind == 1) return 1;
+  if (!check) return 0;
+  const int32_t sets = Count_Nachweis_Results(
+      check, kResultsLastkollektive | kResultsGruppen | kResultsExtremierungen | kResultsVarianten);
+  return sets > 1 || Count_Nachweis_Extremierung_Gruppe(check) > 1 ? 1 : 0;
+}
+
 int Select_All_Nachweis_Objects(NwData* data) {
   if (!data || !data->type || !data->extra) return 0;
   auto* flags = static_cast<int32_t*>(data->extra);

@@ -67,6 +67,12 @@ using NwContextMergeFn = int (*)(int32_t source_flags, int32_t target_flags, int
 int Merge_NachweisGruppe_Result(NachweisGruppe_Result* source, NachweisGruppe_Result* target,
                                 int32_t offset, NwContextMergeFn callback);
 
+// 1 when a result page must tell several results apart: always for kind 1; else when the
+// check has more than one result set (collectives, groups, extremisations, the variants
+// beyond the first) or its collective groups (the engine's word; Extremierung records of
+// the check model) hold more than one collective in all. 0 without check.
+int Has_Several_Results(int kind, int flag, Nachweis* check);
+
 // Bit 0 of every object's selection word; 0 when the data have no selection words or no
 // layout.
 int Select_All_Nachweis_Objects(NwData* data);

@@ -62,26 +62,44 @@ int write_file(const NachweisGruppe_Result* context) {
 
 using CheckValuesFn = int (*)(int point, int32_t flag, const double* values,
                               ExtrInfoSlot* provenance);
-using DetailOf = int (*)(int point);
-using OpenBlock = int (*)(int object, int part, int code);
+
+// What tells the two detail families apart here.
+struct ValuesFamily {
+  CheckValuesFn ExtrCallbacks::*slot;
+  int (*detail_of)(int point);
+  int (*open_block)(int object, int part, int code);
+  int (*close_block)();
+  ExtrDetailOutput ExtrRunState::*output;
+  bool extr;
+};
+
+const ValuesFamily kDetailValues = {&ExtrCallbacks::detail_point_check_values, Get_Punkt_Detail,
+                                    Open_NWDP_Block, Close_NWDP_Block, &ExtrRunState::detail,
+                                    false};
+const ValuesFamily kExtrValues = {&ExtrCallbacks::extr_point_check_values, Get_Punkt_ExtrDetail,
+                                  Open_NWEP_Block, Close_NWEP_Block, &ExtrRunState::extr, true};
+
+int point_values_to(const ValuesFamily& f, int point, const NachweisGruppe_Result* context) {
+  const CheckValuesFn slot = Extr_Callbacks().*f.slot;
+  if (!slot || !context || point < 0 || point >= context->points) return 0;
+  const int detail = f.detail_of(point);
+  const int32_t flag = context->point_flags[point];
+  if (detail < 0 || flag == 0) return 0;
+  f.open_block(detail, f.extr ? Extr_Run_State().extr_sub_key : 0, kPointBlockKind);
+  slot(point, flag, point_values(context, point), point_provenance(context, point));
+  return 1;
+}
 
 // Hands the check values of every window point with a detail number of the family to the
 // application, each inside the point's block of the family's keyed-block file.
-void hand_over(const NachweisGruppe_Result* context, const ExtrDetailOutput& output,
-               int assigned, CheckValuesFn slot, DetailOf detail_of, OpenBlock open_block,
-               int (*close_block)(), int sub_key) {
-  if ((output.options & kExtrDetailNoCheckValues) || !output.open || assigned <= 0 || !slot ||
-      !context)
+void hand_over(const NachweisGruppe_Result* context, const ValuesFamily& f, int assigned) {
+  const ExtrDetailOutput& output = Extr_Run_State().*f.output;
+  if ((output.options & kExtrDetailNoCheckValues) || !output.open || assigned <= 0 ||
+      !(Extr_Callbacks().*f.slot) || !context)
     return;
   const int window = Get_Nachweis_Info().points.window_count;
-  for (int i = 0; i < window && i < context->points; ++i) {
-    const int detail = detail_of(i);
-    const int32_t flag = context->point_flags[i];
-    if (detail < 0 || flag == 0) continue;
-    open_block(detail, sub_key, kPointBlockKind);
-    slot(i, flag, point_values(context, i), point_provenance(context, i));
-  }
-  close_block();
+  for (int i = 0; i < window; ++i) point_values_to(f, i, context);
+  f.close_block();
 }
 
 }  // namespace
@@ -92,13 +110,18 @@ int Write_Summary_PVW(NachweisGruppe_Result* context) {
   if (!(suppress && (suppress(nullptr, kExtrOutputRun, 0) & 1))) result = write_file(context);
 
   const NachweisInfo& info = Get_Nachweis_Info();
-  const ExtrRunState& run = Extr_Run_State();
-  const ExtrCallbacks& slots = Extr_Callbacks();
-  hand_over(context, run.detail, info.points.detail_count + info.nodes.detail_count,
-            slots.detail_point_check_values, Get_Punkt_Detail, Open_NWDP_Block,
-            Close_NWDP_Block, 0);
-  hand_over(context, run.extr, info.points.extr_count + info.nodes.extr_count,
-            slots.extr_point_check_values, Get_Punkt_ExtrDetail, Open_NWEP_Block,
-            Close_NWEP_Block, run.extr_sub_key);
+  hand_over(context, kDetailValues, info.points.detail_count + info.nodes.detail_count);
+  hand_over(context, kExtrValues, info.points.extr_count + info.nodes.extr_count);
   return result;
+}
+
+int Write_Detail_Punkt_Values(int point, const NachweisGruppe_Result* context) {
+  return point_values_to(kDetailValues, point, context);
+}
+int Write_ExtrDetail_Punkt_Values(int point, const NachweisGruppe_Result* context) {
+  return point_values_to(kExtrValues, point, context);
+}
+
+int Write_Run_Result_Curve(NachweisGruppe_Result* context) {
+  return context && context->done ? Write_Summary_PVW(context) : 1;
 }

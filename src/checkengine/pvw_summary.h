@@ -17,3 +17,12 @@ struct NachweisGruppe_Result;
 
 // 1, or 0 when "BEMS.PVW" was to be written and could not be.
 int Write_Summary_PVW(NachweisGruppe_Result* context);
+// One point's hand-over: with the family's check-values slot set and a non-zero flag of the
+// window point in the context, the point's block of "NWDP.TMP" (resp. "NWEP.TMP") is
+// selected and the slot called with the point's flag, its row and its provenance; 1 when
+// called. The block stays open for the caller.
+int Write_Detail_Punkt_Values(int point, const NachweisGruppe_Result* context);
+int Write_ExtrDetail_Punkt_Values(int point, const NachweisGruppe_Result* context);
+// The default end of a run (also for an application's own run_end): the file above when the
+// context holds results; 1 without results.
+int Write_Run_Result_Curve(NachweisGruppe_Result* context);

@@ -140,11 +140,11 @@ int append_file(KeyedFile& k, std::FILE* file, const char* prefix) {
   return 1;
 }
 
-int copy_block(std::FILE* source, std::FILE* target, int object, int part, int code,
-               bool star_negative) {
+// The body lines of every block from a line beginning with `start` to the next beginning
+// with `end`.
+int copy_between(std::FILE* source, std::FILE* target, const std::string& start,
+                 const std::string& end) {
   if (!source || !target) return 0;
-  const std::string start = marker(object, part, code, 1, star_negative).substr(0, kMarkerMatch);
-  const std::string end = marker(object, part, code, 2, star_negative).substr(0, kMarkerMatch);
   std::rewind(source);
   std::string line;
   bool inside = false;
@@ -156,6 +156,13 @@ int copy_block(std::FILE* source, std::FILE* target, int object, int part, int c
   }
   std::clearerr(source);
   return ok;
+}
+
+int copy_block(std::FILE* source, std::FILE* target, int object, int part, int code,
+               bool star_negative) {
+  return copy_between(source, target,
+                      marker(object, part, code, 1, star_negative).substr(0, kMarkerMatch),
+                      marker(object, part, code, 2, star_negative).substr(0, kMarkerMatch));
 }
 
 int close_file(KeyedFile& k, bool end_block) {
@@ -225,6 +232,13 @@ const char* Get_NWDP_Key(int object, int part, int code, int kind) {
 
 int Copy_Keyed_Block(std::FILE* source, std::FILE* target, int object, int part, int code) {
   return copy_block(source, target, object, part, code, false);
+}
+
+int Copy_Numbered_Block(std::FILE* source, std::FILE* target, int number) {
+  char start[16], end[16];
+  std::snprintf(start, sizeof start, "#{%10.10d", number);
+  std::snprintf(end, sizeof end, "#}%10.10d", number);
+  return copy_between(source, target, start, end);
 }
 
 int Eval_Point_Flags(NwPointFlags* points, int count, NwPointFlagsFn callback,

@@ -66,6 +66,8 @@ const char* Get_NWDP_Key(int object, int part, int code, int kind);
 // of every block of the key to the target and clears the source's end-of-file and error
 // state; 1, or 0 when a write failed.
 int Copy_Keyed_Block(std::FILE* source, std::FILE* target, int object, int part, int code);
+// The same for the blocks keyed by a number alone ("#{%10.10d" ... "#}%10.10d").
+int Copy_Numbered_Block(std::FILE* source, std::FILE* target, int number);
 
 // A point record whose flag word is set gets its second word: the callback's answer (when
 // the filter, if any, agrees) or the given value.

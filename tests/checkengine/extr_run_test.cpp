@@ -29,6 +29,7 @@
 #include "loads/keyed_blocks.h"
 #include "loads/load_model.h"
 #include "platform/winlib/testing.h"
+#include "support/file_bytes.h"
 
 namespace {
 
@@ -281,9 +282,10 @@ TEST_F(ExtrRunTest, DetailPageHeadsReachTheDetailList) {
   build_info(2, 2);  // key 5 finds the table full
   run_once(1);
   EXPECT_FALSE(exists("NWDP.TMP"));
-  // Per check and point: the end of its exit block and of its text block; per check and
-  // node the end of its exit block.
-  const std::string four_ends = "#END_OF_TEXT\n#END_OF_TEXT\n#END_OF_TEXT\n#END_OF_TEXT\n";
+  // Per check and point: the end of its exit block and of its text block (with the
+  // print-list flags put back); per check and node the end of its exit block.
+  const std::string per_check = "#END_OF_TEXT\n#END_OF_TEXT\n#LAYOUT_FLAGS 0\n";
+  const std::string four_ends = per_check + per_check;
   EXPECT_EQ(bytes("NWLB.OLI"),
             "\n#CONTENTS\n Detailnachweispunkt 2:  Stab -1 bei s = 3.25 m\n\n" + four_ends +
                 "\n#CONTENTS\n Detailnachweispunkt 7:  Stab 3 bei s = 1.50 m\n\n" + four_ends +
@@ -310,7 +312,7 @@ TEST_F(ExtrRunTest, UnselectedPointGetsNoPagesOfTheCheck) {
   EXPECT_EQ(bytes("NWLB.OLI"),
             "\n#CONTENTS\n Detailnachweispunkt 7:  Stab 3 bei s = 1.50 m\n\n"
             "\n#CONTENTS\n Detailnachweispunkt 8:  Stab 4 bei s = 2.00 m\n\n"
-            "#END_OF_TEXT\n#END_OF_TEXT\n");
+            "#END_OF_TEXT\n#END_OF_TEXT\n#LAYOUT_FLAGS 0\n");
 }
 
 TEST_F(ExtrRunTest, NodeHeadWithoutCoordinates) {
@@ -428,6 +430,25 @@ TEST_F(ExtrRunTest, ExtremisationDetailsAloneGiveTheExportFile) {
   EXPECT_NE(ex2.find("Knoten 11 bei x = 1.00 m, y = 2.00 m, z = 3.00 m"), std::string::npos);
 }
 
+// A check point written as a node object: its key, its values as coordinates (as many as
+// the nodes show) and its own number.
+TEST_F(ExtrRunTest, PointAsNodeObject) {
+  g_points = {{3, {1.5, 2.5, 3.5}, -1, 9}};
+  build_info(2);
+  static std::vector<int32_t> ints;
+  static std::vector<double> doubles;
+  Extr_Callbacks().extr_node_object_hook = [](int, ZEPExportObject* object) {
+    ints.assign(object->values.ints, object->values.ints + 3);
+    doubles.assign(object->values.doubles, object->values.doubles + 3);
+  };
+  ASSERT_NE(Open_NWEP_File(nullptr), nullptr);
+  ASSERT_EQ(Write_ExtrDetail_Punkt_Knoten_Object(0), 1);
+  EXPECT_EQ(ints, (std::vector<int32_t>{3, 2, 0}));
+  EXPECT_EQ(doubles, (std::vector<double>{1.5, 2.5, 0}));
+  const std::string nwep = File_Bytes(Get_NWEP_File());
+  EXPECT_NE(nwep.find("Knoten 3 bei x = 1.50 m, y = 2.50 m"), std::string::npos) << nwep;
+}
+
 TEST_F(ExtrRunTest, OuterProgressBracketKeepsTheDisplayOpen) {
   build_info();
   Begin_Extr_Progress(nullptr);
@@ -500,13 +521,14 @@ TEST_F(ExtrRunTest, ChecksAppendInitExitAndTextBlocksToThePage) {
   EXPECT_EQ(calls, (std::vector<std::string>{"init 0", "init 1", "init 0", "init 1"}));
   const std::string max_line =
       "   Max. Ausnutzung:  U = 0.500  \xF3  1   \x88   \xCE" "bNachweis erf\x81llt\xCE" "r\n";
-  const std::string end = "#END_OF_TEXT\n";
+  // A point's text block ends with the print-list flags put back.
+  const std::string end = "#END_OF_TEXT\n", text_end = end + "#LAYOUT_FLAGS 0\n";
   EXPECT_EQ(bytes("NWLB.OLI"),
             "\n#CONTENTS\n Detailnachweispunkt 7:  Stab 3 bei s = 1.50 m\n\n"
-            "init 1\n" + end + "  \xCE" "bBiegung\xCE" "r\n" + max_line + end +
-            "init 2\n" + end + "  \xCE" "bSchub\xCE" "r\n" + max_line + end +
+            "init 1\n" + end + "  \xCE" "bBiegung\xCE" "r\n" + max_line + text_end +
+            "init 2\n" + end + "  \xCE" "bSchub\xCE" "r\n" + max_line + text_end +
             "\n#CONTENTS\n Detailnachweispunkt 8:  Stab 4 bei s = 2.00 m\n\n"
-            "init 1\n" + end + end + "init 2\n" + end + end);
+            "init 1\n" + end + text_end + "init 2\n" + end + text_end);
 }
 
 // The utilisation line turns at 1.0005, the first value shown above 1.000.
@@ -545,7 +567,8 @@ TEST_F(ExtrRunTest, CollectiveAndExtremisationHeadings) {
   Extremierung* group = Create_Extremierung_In(check, 0, 3, 3, "EG", 100, nullptr);
   LastkollektivGruppe* in_group = Create_LastkollektivGruppe_In(check, 0, 5, 5, "Lk5");
   in_group->extremisation = group;
-  LastkollektivGruppe* alone = Create_LastkollektivGruppe_In(check, 0, 6, 6, "Lk6");
+  // A typed name with a line break and name brackets stays on its line.
+  LastkollektivGruppe* alone = Create_LastkollektivGruppe_In(check, 0, 6, 6, "Lk\n\xAE" "6\xAF");
   Lastkollektiv table{};
   table.head.type = kLkLoadCaseTable;
   table.head.id = 9;
@@ -569,11 +592,39 @@ TEST_F(ExtrRunTest, CollectiveAndExtremisationHeadings) {
             "#END_OF_TEXT\n"
             "  " + b + "Lastkollektiv 0:" + r + " \n"
             "  " + b + "Lastkollektiv 5, Lastkollektivgruppe 3:" + r + " EG\n"
-            "  " + b + "Lastkollektiv 6:" + r + " Lk6\n"
+            "  " + b + "Lastkollektiv 6:" + r + " Lk <6>\n"
             "  " + b + "Extremierung 4:" + r + " max M\n"
             "  " + b + "Extremierung 4/2:" + r + " min M\n"
             "  " + b + "Lastkollektivgruppe 9:" + r + " min M\n"
-            "#END_OF_TEXT\n");
+            "#END_OF_TEXT\n#LAYOUT_FLAGS 0\n");
+}
+
+// A check type that walks its points itself: the per-point routines write into the same
+// blocks as the check's own init and exit, and a point without number gets nothing.
+TEST_F(ExtrRunTest, PerPointRoutinesOfACallerThatWalksItsPoints) {
+  g_points = {{3, {1.5}, 7}, {4, {2.0}}};
+  build_info();
+  Nachweis* check = static_cast<Nachweis*>(Cur_Nachweisgruppe->checks.items[0]);
+  Prepare_NachweisGruppe_Result(1);
+  Init_Detail_Pages(nullptr, check, nullptr, 0);
+  Extr_Callbacks().detail_point_init = [](int point, NwData*, Nachweis*, void*, int32_t) {
+    std::fprintf(Get_NWDP_File(), "init %d\n", point);
+    return 1;
+  };
+  EXPECT_EQ(Init_Detail_Punkt(0, nullptr, check, nullptr, 0), 1);
+  EXPECT_EQ(Write_Detail_Punkt_Result(0, nullptr, check, nullptr, 0, 0), 1);
+  EXPECT_EQ(Exit_Detail_Punkt(0, nullptr, check, nullptr, 0, 0), 1);
+  EXPECT_EQ(Init_Detail_Punkt(1, nullptr, check, nullptr, 0), 0);
+  EXPECT_EQ(Write_Detail_Punkt_Result(1, nullptr, check, nullptr, 0, 0), 0);
+  EXPECT_EQ(Exit_Detail_Punkt(1, nullptr, check, nullptr, 0, 0), 0);
+  EXPECT_EQ(Init_ExtrDetail_Punkt(0, nullptr, check, nullptr, 0), 0);  // no such family here
+  Extr_Callbacks().detail_point_init = nullptr;
+  Exit_Detail_Pages(nullptr, check, nullptr);
+  Finish_NachweisGruppe_Result();
+  const std::string end = "#END_OF_TEXT\n", text_end = end + "#LAYOUT_FLAGS 0\n";
+  // The point's block: its init and exit, the check's exit, then the text file's block
+  // with the result end written here and the check's own.
+  EXPECT_EQ(bytes("NWLB.OLI"), "init 0\n" + end + end + text_end + text_end);
 }
 
 // The exit slots get the point's own row of the check total (not the first row), its
@@ -731,6 +782,21 @@ TEST(CurveFileName, Base36CounterThenDecimal) {
                                                {36, "N010.PVW"},    {37, "N011.PVW"},
                                                {46655, "NZZZ.PVW"}, {46656, "N_46656.PVW"}};
   for (const auto& [counter, name] : cases) EXPECT_EQ(Curve_File_Name('N', counter), name);
+}
+
+// Points -3, 4, 4, -3 take rows 1; 2, 3; 4, 5; 6: a window numbers on after the rows of
+// the points before it, one for a delimiter and two for an ordinary point.
+TEST_F(ExtrRunTest, RowNumbersRunOnAcrossWindows) {
+  g_points = {{-3, {0}}, {4, {1}}, {4, {2}}, {-3, {3}}};
+  build_info();
+  const struct {
+    int start, offset, rows;
+  } cases[] = {{0, 0, 1}, {1, 1, 2}, {2, 3, 2}, {3, 5, 1}};
+  for (const auto& c : cases) {
+    Set_Punkt_Window(c.start, 4 - c.start);
+    EXPECT_EQ(Punkt_Row_Offset(), c.offset) << c.start;
+    EXPECT_EQ(Punkt_Row_Count(0), c.rows) << c.start;
+  }
 }
 
 // Load-case results of the fixture's sources: 10 × id at every point, 100 × id at every node.
@@ -986,6 +1052,33 @@ TEST_F(ExtrRunTest, GroupCurveAndNodeValues) {
                                             "extr 0 0 100 table", "extr 0 1 100 table"}));
   Free_LastkollektivGruppe(g_member);
   g_member = nullptr;
+  Free_Einwirkungsgruppe(actions);
+}
+
+// The prepared block of the check (every block of its number, markers left out) follows
+// the collective's rows, but only from the window that ends the run's points.
+TEST_F(ExtrRunTest, PreparedBlockFollowsTheLastWindowsRows) {
+  Einwirkungsgruppe* actions = add_collective();
+  g_points = {{3, {1.5}}, {4, {2.0}}};
+  build_info();
+  TestFile prepared = File_With("#{0000000001\nA\n#}0000000001\n#{0000000002\nB\n"
+                                "#}0000000002\n#{0000000001\nC\n#}0000000001\n");
+  auto run_window = [&](int start) {
+    Extr_Callbacks().curve_block_number = [](Nachweis* check) { return check->head.id; };
+    Extr_Run_State().prepared_blocks = prepared.get();
+    Set_Punkt_Window(start, 1);
+    Prepare_NachweisGruppe_Result(1);
+    Calc_NachweisGruppe_Result();
+    Finish_NachweisGruppe_Result();
+  };
+  Reset_Extr_File_Counters(1);
+  run_window(0);
+  ASSERT_TRUE(exists("N000.PVW"));
+  EXPECT_EQ(bytes("N000.PVW").find("A\n"), std::string::npos) << "not the last window";
+  Extr_Run_State().continue_flag = 1;
+  run_window(1);
+  const std::string curve = bytes("N001.PVW");
+  EXPECT_EQ(curve.substr(curve.size() - 4), "A\nC\n") << curve;
   Free_Einwirkungsgruppe(actions);
 }
 

@@ -115,6 +115,17 @@ TEST_F(PvwSummaryTest, NewFileWithHeadAndRows) {
   EXPECT_TRUE(Bytes_Equal(bytes("BEMS.PVW"), want));
 }
 
+// The run's default end writes the file only for a context that holds results.
+TEST_F(PvwSummaryTest, RunResultCurveOnlyWithResults) {
+  context(3)->done = 0;
+  EXPECT_EQ(Write_Run_Result_Curve(context_), 1);
+  EXPECT_EQ(Write_Run_Result_Curve(nullptr), 1);
+  EXPECT_FALSE(exists("BEMS.PVW"));
+  context_->done = 1;
+  EXPECT_EQ(Write_Run_Result_Curve(context_), 1);
+  EXPECT_EQ(bytes("BEMS.PVW").rfind("ZODIVAZE 200\n", 0), 0u);
+}
+
 // A window after the first point appends without head and numbers on from the lines the
 // points before it took; so does the second run of a calculation.
 TEST_F(PvwSummaryTest, LaterWindowAndSecondRunAppend) {
@@ -153,6 +164,26 @@ TEST_F(PvwSummaryTest, SuppressedFileStillHandsOverDetailValues) {
   EXPECT_NE(nwdp.find(Get_NWDP_Key(7, 0, 100, 1)), std::string::npos) << nwdp;
   const std::string nwep = File_Bytes(Get_NWEP_File());
   EXPECT_NE(nwep.find(Get_NWEP_Key(3, 2, 100, 1)), std::string::npos) << nwep;
+}
+
+// One point at a time, as a check type hands its detail points over itself: only a point
+// of the family with a flag in the context, inside the window.
+TEST_F(PvwSummaryTest, OnePointsHandOver) {
+  open_detail_outputs();
+  context(3);
+  EXPECT_EQ(Write_Detail_Punkt_Values(1, context_), 1);
+  EXPECT_EQ(Write_ExtrDetail_Punkt_Values(2, context_), 1);
+  for (int point : {0, 2, 3, -1}) EXPECT_EQ(Write_Detail_Punkt_Values(point, context_), 0);
+  EXPECT_EQ(Write_ExtrDetail_Punkt_Values(1, context_), 0);
+  context_->point_flags[1] = 0;
+  EXPECT_EQ(Write_Detail_Punkt_Values(1, context_), 0);
+  EXPECT_EQ(Write_Detail_Punkt_Values(1, nullptr), 0);
+  ASSERT_EQ(g_handed.size(), 2u);
+  EXPECT_EQ(g_handed[0].family, 'D');
+  EXPECT_EQ(g_handed[0].first, 20.0);
+  EXPECT_EQ(g_handed[1].family, 'E');
+  EXPECT_EQ(g_handed[1].first, 30.0);
+  EXPECT_EQ(File_Bytes(Get_NWDP_File()).rfind(Get_NWDP_Key(7, 0, 100, 1), 0), 0u);
 }
 
 // No hand-over when the family's option bit 3 is set, its output is closed, or the point's
