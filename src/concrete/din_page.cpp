@@ -132,7 +132,7 @@ struct ValueRow {
 };
 
 void value_row(Page& p, const ValueRow& r) {
-  p.indexed(0, r.symbol, 7, r.index);
+  p.indexed(0, r.symbol, r.symbol[0] == 'f' ? 4 : 7, r.index);  // the f is narrow
   p.label(kDash, "-");
   p.field(kField, r.value, r.format, Always_Active());
   p.label(kUnit, r.unit);
@@ -252,7 +252,8 @@ void creep_section(Page& p, const DinPageVariant& w) {
                                p.style.normal, 0, &v.din_creep_on, Always_Active());
     if (v.din_creep_on != 0) {
       const bool long_form = w.app == 94 || w.app == 33 || w.app == 220;
-      p.label(165, long_form ? long_remark : "(nur für Nachweise im GZG)"_cp);
+      // Behind the label of the check box, in the small font so that it fits the page.
+      p.text(190, 0, long_form ? long_remark : "(nur für Nachweise im GZG)"_cp, p.style.index);
     }
   }
   p.next();
@@ -269,7 +270,7 @@ void creep_section(Page& p, const DinPageVariant& w) {
   p.field(kField, &v.din_creep_coeff, "   %5.3f", &m.creep_active);
   Set_Field_Change_Function(p.slot, Clamp_Non_Negative);
   p.note_box();
-  Add_Check_Box_to_View_Area(p.slot, p.x + m.right_text, p.y, "\xDA(\xEC,t  ) berechnen",
+  Add_Check_Box_to_View_Area(p.slot, p.x + m.right_text, p.y, "\xDA(\xEC,t0) berechnen",
                              p.style.normal, 0, &s.creep_auto[0], Always_Active());
   if (s.creep_auto[0] != 0)
     v.din_creep_coeff = Add_Kriechzahl_Inputs(p.slot, Page_Width() - 20, p.x + kBoxIndent,
@@ -286,8 +287,10 @@ void creep_section(Page& p, const DinPageVariant& w) {
     char product[40];
     std::snprintf(product, sizeof product, "= %.3lf", v.din_creep_coeff * v.din_m_ratio);
     p.indexed(0, "\xDA", 7, "eff");
-    p.label(22, "= \xDA(\xEC,t  ) \xFA M  /M");
-    p.text(190, 0, product, p.style.emphasised);
+    p.indexed(24, "= \xDA(\xEC,t  ) *", 46, "0");
+    p.indexed(100, "M", 10, "1perm");
+    p.indexed(132, "/M", 14, "1Ed");
+    p.text(200, 0, product, p.style.emphasised);
     p.next(kHeading);
   }
 
@@ -297,7 +300,7 @@ void creep_section(Page& p, const DinPageVariant& w) {
   Set_Field_Change_Function(p.slot, Clamp_Non_Positive);
   p.label(kUnit, kPerMille);
   p.note_box();
-  Add_Check_Box_to_View_Area(p.slot, p.x + m.right_text, p.y, "\xBE      berechnen",
+  Add_Check_Box_to_View_Area(p.slot, p.x + m.right_text, p.y, "\xBE" "cs,\xEC berechnen",
                              p.style.normal, 0, &s.shrinkage_auto[0], Always_Active());
   if (s.shrinkage_auto[0] != 0)
     v.din_shrinkage = Add_Schwindmass_Inputs(p.slot, Page_Width() - 20, p.x + kBoxIndent, &p.y,

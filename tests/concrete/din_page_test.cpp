@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "annex/norm_titles.h"
 #include "concrete/din_page.h"
 #include "concrete/material_rules.h"
 #include "concrete/page_state.h"
@@ -107,8 +108,8 @@ TEST_F(DinPage, TheWallShowsTitleConcreteAlphaAndSteel) {
   const int x0 = 12;
   const ViewAreaItem* title = View_Area_Record(slot)->first->next;
   ASSERT_EQ(title->kind, VA_TEXT);
-  EXPECT_EQ(title->text.rfind("Nachweise nach ", 0), 0u) << title->text;
-  EXPECT_GT(title->text.size(), std::string("Nachweise nach ").size());
+  EXPECT_EQ(title->text, std::string("Nachweise nach ") + Get_Norm_Title(1, 0, 1));
+  EXPECT_EQ(title->text, "Nachweise nach DIN 1045-1");
   EXPECT_EQ(title->font, 0x1000);
   EXPECT_EQ(title->x2, 1) << "the heading font is the bold normal font (style 1)";
 
@@ -279,6 +280,9 @@ TEST_F(DinPage, CreepSectionClampsAndComputesTheCoefficient) {
   char product[40];
   std::snprintf(product, sizeof product, "= %.3lf", 3.37747 * 0.5);
   EXPECT_TRUE(drawn(product)) << product;
+  if (const char* shots = std::getenv("TARNO_SCREENSHOTS")) {
+    EXPECT_TRUE(Winlib_Save_Png((std::string(shots) + "/din_page_creep.png").c_str()));
+  }
 }
 
 TEST_F(DinPage, ExposureClassesOfferThreeLists) {
