@@ -2,6 +2,7 @@
 // area of a sheet on the headless window library for the wall and for other hosts.
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <cstdio>
 #include <cstdlib>
 #include <string>
@@ -61,12 +62,8 @@ class DinPage : public FreshProcess {
  protected:
   void SetUp() override {
     FreshProcess::SetUp();
-    Init_Grafik_Mode();
-    Define_Prop_Sheet(0, 0, NPIXEL_X - 1, NPIXEL_Y - 1, 0, 0, nullptr, 100, 1);
-    Activate_Prop_Sheet();
-    slot = Define_Scrollable_View_Area(20, 20, 520, 700, 0, 1);
+    slot = Define_Option_Page_Area(700);
     ASSERT_GE(slot, 0);
-    Set_View_Area_Colour(slot, Nearest_RGB_Color(255, 255, 255));
     Load_Bemessungsoptionen_Page(r, 4);
   }
   void TearDown() override {
@@ -197,7 +194,16 @@ TEST_F(DinPage, UserDefinedConcreteShowsItsRowsAndComputesEcmOnClick) {
   }
   EXPECT_FALSE(drawn("Abminderungsbeiwert"));
   EXPECT_NE(find(VA_BITMAP, "tools\\bemop_fcd.bmp"), nullptr);
-  EXPECT_NE(find(VA_MASK_IMAGE, ""), nullptr);
+  const ViewAreaItem* calculator = find(VA_MASK_IMAGE, "");
+  ASSERT_NE(calculator, nullptr);
+  const auto* mask = static_cast<const ViewAreaMask*>(calculator->data);
+  EXPECT_EQ(mask->width, 19);
+  EXPECT_EQ(mask->height, 19);
+  EXPECT_EQ(mask->bits, Calculator_Mask_Bits());
+  const ViewAreaItem* click = calculator->next;
+  ASSERT_EQ(click->kind, VA_CLICK_AREA);
+  EXPECT_EQ(click->target, Din_Page_Clicked_Button());
+  EXPECT_EQ(click->item_value, kCalcEcmButton);
   EXPECT_EQ(v.din_ecm, 1) << "nothing computed before a click";
 
   *Din_Page_Clicked_Button() = kCalcEcmButton;
@@ -205,6 +211,43 @@ TEST_F(DinPage, UserDefinedConcreteShowsItsRowsAndComputesEcmOnClick) {
   EXPECT_NEAR(v.din_ecm, 28309.36, 0.01);
   EXPECT_DOUBLE_EQ(v.din_ecm, Calc_Ecm(1, 30, 30, 2200, nullptr));
   EXPECT_EQ(*Din_Page_Clicked_Button(), 0) << "the click is used once";
+}
+
+TEST_F(DinPage, FctmButtonFromEditionLevel2) {
+  Set_Stb_Edition_Level(2);
+  v.din_concrete_class = 34;
+  v.din_fck = 30;
+  build();
+  const ViewAreaItem* fctm = bound_to(&v.din_concrete_value);
+  ASSERT_NE(fctm, nullptr);
+  EXPECT_EQ(fctm->text, "%8.2f");
+  *Din_Page_Clicked_Button() = kCalcFctmButton;
+  build();
+  // f_ctm = 0.30 f_ck^(2/3) = 2.896 for f_ck 30 (DIN 1045-1 Table 9).
+  EXPECT_NEAR(v.din_concrete_value, 0.30 * std::cbrt(30.0 * 30.0), 1e-3);
+  EXPECT_EQ(*Din_Page_Clicked_Button(), 0);
+}
+
+TEST_F(DinPage, ClassFromTheComponentsMaterialData) {
+  page.class_from_component = 1;
+  page.component_concrete_class = 22;  // a lightweight class
+  page.component_density = 1500;
+  v.din_concrete_from_material = 1;
+  build();
+  EXPECT_NE(find(VA_CHECK_BOX, "Betongüte entspr. Materialdaten"_cp), nullptr);
+  EXPECT_EQ(v.din_concrete_class, 22);
+  EXPECT_EQ(*bound_to(&v.din_concrete_class)->active, 0);
+  EXPECT_EQ(v.din_density, 1500);
+  EXPECT_EQ(*bound_to(&v.din_density)->active, 0);
+}
+
+TEST_F(DinPage, BridgeModeNamesTheB500Grade) {
+  Winlib_Set_Application_Number(114);
+  v.din_long_steel = 2;
+  build();
+  EXPECT_TRUE(drawn("= B500B"));
+  EXPECT_EQ(View_Area_Record(slot)->first->next->text,
+            std::string("Nachweise nach ") + Get_Norm_Title(2, 0, 1));
 }
 
 TEST_F(DinPage, UserDefinedSteelMovesTheHeadingAndShowsItsRows) {
