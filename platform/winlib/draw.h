@@ -73,6 +73,10 @@ void pxSFA(int pattern);
 // Draws the set bits of a one-bit image (rows of bytes_per_row bytes, most significant bit
 // left) into the box from (x1, y1) to (x2, y2).
 void pxMask(int x1, int y1, int x2, int y2, const unsigned char* bits, int bytes_per_row);
+// The calculator picture of the "berechnen" buttons: 19 x 19 bits in rows of 3 bytes.
+inline constexpr int kCalculatorMaskSize = 19;
+inline constexpr int kCalculatorMaskBytesPerRow = 3;
+const unsigned char* Calculator_Mask_Bits();
 
 // Fonts: a font word selects face and size (low bits: 0 fixed 8-pixel font; 0x1000 + n
 // proportional fonts, 0x1000 normal, 0x1002 small index font), 0x10000 bold, 0x20000

@@ -5,6 +5,7 @@
 #include "concrete/creep.h"
 #include "concrete/creep_inputs.h"
 #include "concrete/design_options.h"
+#include "concrete/din_page.h"
 #include "concrete/input_block.h"
 #include "concrete/material_lists.h"
 #include "concrete/options_block.h"
@@ -24,4 +25,5 @@ void Reset_Concrete_State() {
   Reset_Check_Family();
   Reset_Creep();
   Reset_Creep_Inputs();
+  Reset_Din_Page();
 }

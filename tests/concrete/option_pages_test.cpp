@@ -25,12 +25,8 @@ class OptionPages : public FreshProcess {
  protected:
   void SetUp() override {
     FreshProcess::SetUp();
-    Init_Grafik_Mode();
-    Define_Prop_Sheet(0, 0, NPIXEL_X - 1, NPIXEL_Y - 1, 0, 0, nullptr, 100, 1);
-    Activate_Prop_Sheet();
-    slot = Define_Scrollable_View_Area(20, 20, 520, 560, 0, 1);
+    slot = Define_Option_Page_Area(560);
     ASSERT_GE(slot, 0);
-    Set_View_Area_Colour(slot, Nearest_RGB_Color(255, 255, 255));
   }
   void TearDown() override {
     Free_Bemessungsoptionen(r);

@@ -1,4 +1,4 @@
-// Section pictures of the member option pages (see sections.h).
+// Section pictures and stress-strain sketches of the member option pages (see sections.h).
 //
 // A picture stands in the right half of a page, drawn at its natural size from the top left
 // of its box: 200 x 200 for the sections, 119 x 156 for the four arrangement entries of 39
@@ -6,6 +6,7 @@
 // the page's row "ra"): from the outer edge of the pile to the centre of its bars.
 #include "tools/pictures/sections.h"
 
+#include <algorithm>
 #include <cmath>
 #include <memory>
 
@@ -192,6 +193,53 @@ std::unique_ptr<Canvas> arrangements() {
   return c;
 }
 
+// Axes of a stress-strain sketch: strain to the right from (x0, y0), stress upwards, with
+// arrow heads.
+void axes(Canvas& c, int x0, int y0, int x_end, int y_top) {
+  c.line(x0, y0, x_end, y0, kInk);
+  c.line(x0, y0, x0, y_top, kInk);
+  c.polygon({x_end + 1.0, y0 + 0.5, x_end - 6.0, y0 - 3.0, x_end - 6.0, y0 + 4.0}, kInk);
+  c.polygon({x0 + 0.5, y_top - 1.0, x0 - 3.0, y_top + 6.0, x0 + 4.0, y_top + 6.0}, kInk);
+}
+
+// A dashed vertical helper line from y1 down to y2.
+void dashed_v(Canvas& c, int x, int y1, int y2) {
+  for (int y = y1; y < y2; y += 6) c.line(x, y, x, std::min(y + 3, y2), kBlue);
+}
+
+// The concrete's parabola-rectangle law: the parabola of degree n = 2 up to eps_c2, then
+// constant up to eps_c2u (at 2/3.5 of the strain axis).
+std::unique_ptr<Canvas> concrete_law() {
+  auto c = blank(220, 195);
+  const int x0 = 20, y0 = 170, top = 60;
+  axes(*c, x0, y0, 205, 12);
+  const double e2 = 100, eu = 175;
+  std::vector<double> curve;
+  for (int i = 0; i <= 40; ++i) {
+    const double e = e2 * i / 40;
+    const double r = 1 - (1 - e / e2) * (1 - e / e2);
+    curve.push_back(x0 + e);
+    curve.push_back(y0 - (y0 - top) * r);
+  }
+  curve.push_back(x0 + eu);
+  curve.push_back(top);
+  c->polyline(curve, kRed);
+  c->line(x0 + eu, top, x0 + eu, y0, kRed);
+  dashed_v(*c, x0 + static_cast<int>(e2), top, y0);
+  return c;
+}
+
+// The reinforcing steel's bilinear law: elastic up to f_yk, then rising to f_tk at eps_su.
+std::unique_ptr<Canvas> steel_law() {
+  auto c = blank(220, 142);
+  const int x0 = 20, y0 = 125, yk = 45, tk = 30;
+  axes(*c, x0, y0, 205, 8);
+  c->polyline({x0 + 0.0, y0 + 0.0, x0 + 30.0, yk + 0.0, x0 + 170.0, tk + 0.0}, kRed);
+  dashed_v(*c, x0 + 30, yk, y0);
+  dashed_v(*c, x0 + 170, tk, y0);
+  return c;
+}
+
 }  // namespace
 
 void Add_Section_Pictures(std::vector<Picture>& all) {
@@ -215,6 +263,8 @@ void Add_Section_Pictures(std::vector<Picture>& all) {
   add("tools/stbemop_Winkl.bmp", angle_wall());
   add("tools/stbemop_Wand.bmp", wall(false));
   add("tools/stbemop_Wand2.bmp", wall(true));
+  add("tools/bemop_fcd.bmp", concrete_law());
+  add("tools/bemop_fyk.bmp", steel_law());
 }
 
 }  // namespace pictures

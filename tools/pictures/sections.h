@@ -1,6 +1,7 @@
 // Picture drawing: the section pictures of the member option pages (tools/stbemop_*.bmp),
 // drawn on the transparent light grey: the concrete in pale grey, reinforcing bars in steel
-// blue, dimensions in blue. Owns nothing.
+// blue, dimensions in blue; and the stress-strain sketches of the design page
+// (tools/bemop_fcd.bmp, tools/bemop_fyk.bmp), the law in red. Owns nothing.
 #pragma once
 
 #include <vector>

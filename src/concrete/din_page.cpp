@@ -1,0 +1,460 @@
+// The DIN 1045-1 design page (see din_page.h).
+//
+// Layout: labels at the page origin x0, a "-" at x0 + 72, fields at x0 + 90, units at
+// x0 + 168; note boxes fill the right column from x0 + 220 to the right edge with their
+// texts at x0 + 225. A row advances y by 21, a heading by 25. Some later sections shift the
+// right column by -20 while they draw; every build starts from the unshifted values.
+#include "concrete/din_page.h"
+
+#include <algorithm>
+#include <cstdio>
+#include <cstring>
+
+#include "annex/ec2_params.h"
+#include "annex/norm_titles.h"
+#include "concrete/creep_inputs.h"
+#include "concrete/general_page.h"
+#include "concrete/material_lists.h"
+#include "concrete/material_rules.h"
+#include "concrete/page_layout.h"
+#include "concrete/page_state.h"
+#include "concrete/page_style.h"
+#include "dialogkit/view_area.h"
+#include "platform/text/cp850.h"
+#include "platform/winlib/draw.h"
+#include "platform/winlib/environment.h"
+
+namespace {
+
+constexpr int kDash = 72;
+constexpr int kField = 90;
+constexpr int kUnit = 168;
+constexpr int kBoxIndent = 20;
+constexpr int kRow = 21;
+constexpr int kHeading = 25;
+constexpr int kGap = 8;
+constexpr const char* kMNm2 = "MN/m\xFD";
+constexpr const char* kPerMille = "\x89";
+
+struct Switches {
+  int edition = 0;
+  int creep = 1;
+  int exposure = 0;
+};
+
+// Lists handed to the choice fields: the view area keeps their address until the next build.
+struct Lists {
+  char exposure_text[11 + 11 + 5][5];
+  ViewAreaChoice corrosion[11];
+  ViewAreaChoice attack[11];
+  ViewAreaChoice moisture[5];
+  ViewAreaChoice bars[12];
+  ViewAreaChoice classes[kBetonListEntries];
+  ViewAreaChoice steels[kStahlListEntries];
+};
+
+struct Module {
+  Switches sw;
+  int clicked = 0;
+  int right_box = 220;
+  int right_text = 225;
+  Lists lists;
+  // Activity of the fields whose state follows the page state.
+  int class_active = 1;
+  int density_active = 1;
+  int steel_active = 1;
+  int creep_active = 1;
+  int shrinkage_active = 1;
+};
+
+Module& mod() {
+  static Module m;
+  return m;
+}
+
+void copy_exposure(ViewAreaChoice* out, char (*text)[5], const char* const* names, int from,
+                   int count, bool none_last) {
+  for (int i = 0; i < count; ++i) {
+    const char* name = none_last && i == count - 1 ? names[0] : names[from + i];
+    std::snprintf(text[i], sizeof text[i], "%s", name);
+    out[i] = {0, text[i]};
+  }
+}
+
+void rebuild_lists(Lists& l) {
+  copy_exposure(l.corrosion, l.exposure_text, Expo_Klassen_Namen, 1, 11, false);
+  copy_exposure(l.attack, l.exposure_text + 11, Expo_Klassen_XF_XA, 1, 11, true);
+  copy_exposure(l.moisture, l.exposure_text + 22, Expo_Klassen_Feuchte, 1, 5, true);
+  static constexpr const char* kBars[12] = {" 6", " 7", " 8", " 9", "10", "12",
+                                            "14", "16", "20", "25", "28", "32"};
+  for (int i = 0; i < 12; ++i) l.bars[i] = {BLUE_CI, kBars[i]};
+}
+
+void copy_list(ViewAreaChoice* out, const ListEntry* entries, int count) {
+  for (int i = 0; i < count; ++i) out[i] = {entries[i].colour, entries[i].text};
+}
+
+// The page being built: its area, style, origin, running row and colours.
+struct Page {
+  int slot;
+  const OptionPageStyle& style;
+  int x;
+  int y;
+  int right;  // right edge of note boxes and bars
+  int title_colour, bar_colour, note_colour;
+
+  void text(int dx, int dy, const char* s, int font, int colour = 0) const {
+    Add_Text_to_View_Area(slot, x + dx, y + dy, s, font, colour, 0);
+  }
+  void label(int dx, const char* s) const { text(dx, 0, s, style.normal); }
+  void heading(int dx, const char* s) const { text(dx, 0, s, style.emphasised); }
+  // A letter with its subscript written 2 pixels lower in the index font.
+  void indexed(int dx, const char* s, int at, const char* index) const {
+    label(dx, s);
+    if (*index != '\0') text(dx + at, 2, index, style.index);
+  }
+  void field(int dx, double* value, const char* format, int* active) const {
+    Add_Float_Field_to_View_Area(slot, x + dx, y, value, format, style.normal, 0, active);
+  }
+  void note_box() const {
+    Add_Box_to_View_Area(slot, x + mod().right_box, y - 13, right, y + 5, note_colour);
+  }
+  void next(int dy = kRow) { y += dy; }
+};
+
+// A row of a user-defined value: symbol with its index, "-", field and unit.
+struct ValueRow {
+  const char* symbol;
+  const char* index;
+  double* value;
+  const char* format;
+  const char* unit;
+};
+
+void value_row(Page& p, const ValueRow& r) {
+  p.indexed(0, r.symbol, r.symbol[0] == 'f' ? 4 : 7, r.index);  // the f is narrow
+  p.label(kDash, "-");
+  p.field(kField, r.value, r.format, Always_Active());
+  p.label(kUnit, r.unit);
+}
+
+// A note box with the calculator button at x0 + 225 and its label behind it; the click
+// records `button` in the module word.
+void calculator_button(Page& p, int button, const char* symbol, const char* index) {
+  static const ViewAreaMask mask{kCalculatorMaskSize, kCalculatorMaskSize,
+                                 kCalculatorMaskBytesPerRow, Calculator_Mask_Bits()};
+  p.note_box();
+  const int bx = p.x + mod().right_text;
+  const int by = p.y - 13;
+  Add_Box_to_View_Area(p.slot, bx, by, bx + 18, by + 18, Nearest_RGB_Color(255, 255, 255));
+  Add_Mask_Image_to_View_Area(p.slot, bx, by, &mask, Nearest_RGB_Color(0, 0, 0));
+  Add_Click_Area_to_View_Area(p.slot, bx, by, bx + 18, by + 18, button, &mod().clicked);
+  Set_Click_Area_Key(p.slot, 18);
+  p.indexed(mod().right_text + 24, symbol, 7, index);
+  p.label(mod().right_text + 50, "berechnen");
+}
+
+void picture(const Page& p, const char* file, int top, int bottom) {
+  Add_Bitmap_to_View_Area(p.slot, file, p.x + mod().right_box, top, p.right, bottom,
+                          Option_Picture_Transparent());
+}
+
+// The material block; answers the kind of the chosen class.
+int material_block(Page& p, const DinPageVariant& w, int classes) {
+  Module& m = mod();
+  OptionPageState& s = *Option_Page_State();
+  Bemessungsoptionen& v = s.v;
+  const bool from_material = v.din_concrete_from_material != 0;
+
+  p.heading(0, "Betongüte"_cp);
+  if (from_material) v.din_concrete_class = s.component_concrete_class;
+  m.class_active = !from_material && w.app != 80;
+  Add_Choice_Field_to_View_Area(p.slot, p.x + kField, p.y, m.lists.classes, p.style.normal, 10,
+                                classes, &v.din_concrete_class, &m.class_active);
+  p.next();
+
+  int kind = -1;
+  Get_Betonklasse_Kind(w.bridge ? 2 : 1, v.din_concrete_class, v.din_density, &kind, nullptr,
+                       nullptr, nullptr);
+  if (kind == 0) v.din_density = 2200;
+  if (kind == 1 || kind == 2) {
+    if (kind == 1) {
+      if (from_material) v.din_density = s.component_density;
+      v.din_density = std::clamp(v.din_density, 800.0, 2000.0);
+      m.density_active = !from_material;
+    } else {
+      m.density_active = w.app != 80;
+    }
+    p.label(0, "Rohdichte");
+    p.field(kField, &v.din_density, "    %4.0f", &m.density_active);
+    p.label(kUnit, "kg/m\xFA");
+    p.next();
+  }
+
+  p.indexed(0, "\xBA", 7, "");
+  p.field(kField, &v.din_alpha, "   %5.3f", Always_Active());
+  if (kind != 2) {
+    p.note_box();
+    p.label(m.right_text, "Abminderungsbeiwert");
+  }
+  p.next();
+
+  if (kind == 2 && w.app != 80) {
+    const ValueRow rows[] = {{"f", "ck", &v.din_fck, "   %5.1f", kMNm2},
+                             {"\xBE", "c2", &v.din_eps_c2, "   %5.3f", kPerMille},
+                             {"\xBE", "c2u", &v.din_eps_c2u, "   %5.3f", kPerMille},
+                             {"n", "c", &v.din_n, "   %5.2f", "-"}};
+    for (const ValueRow& r : rows) {
+      value_row(p, r);
+      p.next();
+    }
+    p.next();
+    calculator_button(p, kCalcEcmButton, "E", "cm");
+    if (m.clicked == kCalcEcmButton) {
+      v.din_ecm = Calc_Ecm(1, 30, v.din_fck, v.din_density, nullptr);
+      m.clicked = 0;
+    }
+    p.next();
+    value_row(p, {"E", "cm", &v.din_ecm, "%8.1f", kMNm2});
+    picture(p, "tools\\bemop_fcd.bmp", p.y - 210, p.y - 15);
+    if (Stb_Edition_Level() >= 2) {
+      p.next();
+      calculator_button(p, kCalcFctmButton, "f", "ctm");
+      if (m.clicked == kCalcFctmButton) {
+        v.din_concrete_value =
+            Calc_fctm(1, 30, v.din_fck, v.din_density, v.din_concrete_value);
+        m.clicked = 0;
+      }
+      p.next();
+      value_row(p, {"f", "ctm", &v.din_concrete_value, "%8.2f", kMNm2});
+    }
+    p.next();
+  }
+  return kind;
+}
+
+void creep_section(Page& p, const DinPageVariant& w) {
+  Module& m = mod();
+  OptionPageState& s = *Option_Page_State();
+  Bemessungsoptionen& v = s.v;
+  const char* long_remark = "(nur für Knicknachweise und Nachweise im GZG)"_cp;
+
+  p.next(4);
+  if (w.app == 94) {
+    Add_Box_to_View_Area(p.slot, p.x - 5, p.y - 13, p.right, p.y + 5, p.bar_colour);
+    p.heading(0, "Allgemeines");
+    p.next(kHeading);
+  }
+  if (w.app == 80) {
+    p.label(0, "Kriechen und Schwinden");
+  } else {
+    Add_Check_Box_to_View_Area(p.slot, p.x + kBoxIndent, p.y, "Kriechen und Schwinden",
+                               p.style.normal, 0, &v.din_creep_on, Always_Active());
+    if (v.din_creep_on != 0) {
+      const bool long_form = w.app == 94 || w.app == 33 || w.app == 220;
+      // Behind the label of the check box, in the small font so that it fits the page.
+      p.text(190, 0, long_form ? long_remark : "(nur für Nachweise im GZG)"_cp, p.style.index);
+    }
+  }
+  p.next();
+  if (v.din_creep_on == 0) {
+    p.next(kRow + kGap);
+    return;
+  }
+
+  const double f = -Get_fck_Of_List_Position(v.din_concrete_class, v.din_fck, w.code);
+  const double fcm = Calc_fcm(1, f, v.din_density);
+  const char* phi = "\xDA(\xEC,t  )";
+  p.indexed(0, phi, 32, "0");
+  m.creep_active = w.app != 80 && s.creep_auto[0] == 0;
+  p.field(kField, &v.din_creep_coeff, "   %5.3f", &m.creep_active);
+  Set_Field_Change_Function(p.slot, Clamp_Non_Negative);
+  p.note_box();
+  Add_Check_Box_to_View_Area(p.slot, p.x + m.right_text, p.y, "\xDA(\xEC,t0) berechnen",
+                             p.style.normal, 0, &s.creep_auto[0], Always_Active());
+  if (s.creep_auto[0] != 0)
+    v.din_creep_coeff = Add_Kriechzahl_Inputs(p.slot, Page_Width() - 20, p.x + kBoxIndent,
+                                              &p.y, fcm, 1);
+  p.next();
+
+  if (w.app == 33 || w.app == 94) {
+    p.label(0, "für Knicknachweise:"_cp);
+    p.next();
+    p.indexed(0, "M", 7, "1perm");
+    p.indexed(34, "/M", 14, "1Ed");
+    p.field(kField, &v.din_m_ratio, "  %6.3f", Always_Active());
+    p.next(23);
+    char product[40];
+    std::snprintf(product, sizeof product, "= %.3lf", v.din_creep_coeff * v.din_m_ratio);
+    p.indexed(0, "\xDA", 7, "eff");
+    p.indexed(24, "= \xDA(\xEC,t  ) *", 46, "0");
+    p.indexed(100, "M", 10, "1perm");
+    p.indexed(132, "/M", 14, "1Ed");
+    p.text(200, 0, product, p.style.emphasised);
+    p.next(kHeading);
+  }
+
+  p.indexed(0, "\xBE", 7, "cs,\xEC");
+  m.shrinkage_active = w.app != 80 && s.shrinkage_auto[0] == 0;
+  p.field(kField, &v.din_shrinkage, "  %6.3f", &m.shrinkage_active);
+  Set_Field_Change_Function(p.slot, Clamp_Non_Positive);
+  p.label(kUnit, kPerMille);
+  p.note_box();
+  Add_Check_Box_to_View_Area(p.slot, p.x + m.right_text, p.y, "\xBE" "cs,\xEC berechnen",
+                             p.style.normal, 0, &s.shrinkage_auto[0], Always_Active());
+  if (s.shrinkage_auto[0] != 0)
+    v.din_shrinkage = Add_Schwindmass_Inputs(p.slot, Page_Width() - 20, p.x + kBoxIndent, &p.y,
+                                             fcm, f, 1, s.creep_auto[0]);
+  p.next();
+  p.next(kGap);
+}
+
+void steel_section(Page& p, const DinPageVariant& w, int steels) {
+  Module& m = mod();
+  Bemessungsoptionen& v = Option_Page_State()->v;
+  const bool frei = v.din_long_steel == Get_Stahlsorten_Frei_Position(w.code, w.slab);
+
+  if (frei) p.next(7);
+  p.text(0, -6, "Längs-"_cp, p.style.emphasised);
+  p.text(0, 6, "bewehrung", p.style.emphasised);
+  m.steel_active = w.app != 80;
+  Add_Choice_Field_to_View_Area(p.slot, p.x + kField, p.y, m.lists.steels, p.style.normal, 10,
+                                steels, &v.din_long_steel, &m.steel_active);
+  if (v.din_long_steel == 2 && w.b500_note) {
+    p.note_box();
+    p.label(m.right_text, w.code == 4 ? "= B500B" : "= B500A");
+  }
+  p.next();
+
+  if (w.app != 80 && frei) {
+    const ValueRow rows[] = {{"f", "yk", &v.din_fyk, "   %5.1f", kMNm2},
+                             {"f", "tk", &v.din_ftk, "   %5.1f", kMNm2},
+                             {"\xBE", "su", &v.din_eps_su, "   %5.2f", kPerMille},
+                             {"E", "s", &v.din_es, "%8.1f", kMNm2}};
+    for (int i = 0; i < 4; ++i) {
+      if (i > 0) p.next();
+      value_row(p, rows[i]);
+    }
+    picture(p, "tools\\bemop_fyk.bmp", p.y - 111, p.y + 31);
+    p.next(33);
+  }
+  p.next(kGap);
+}
+
+void exposure_section(Page& p) {
+  Module& m = mod();
+  OptionPageState& s = *Option_Page_State();
+  Add_Box_to_View_Area(p.slot, p.x - 5, p.y - 13, p.right, p.y + 5, p.note_colour);
+  Add_Check_Box_to_View_Area(p.slot, p.x + kBoxIndent, p.y, "Expositionsklasse", p.style.normal,
+                             0, &s.exposure_on[0], Always_Active());
+  p.label(m.right_text, "ohne Einfluss auf die Bemessung");
+  p.next();
+  if (s.exposure_on[0] == 0) return;
+  struct Row {
+    const char* label;
+    const ViewAreaChoice* entries;
+    int count;
+  } const rows[] = {{"für Bewehrungskorrosion"_cp, m.lists.corrosion, 11},
+                    {"für Betonangriff"_cp, m.lists.attack, 11},
+                    {"für Betonkorrosion"_cp, m.lists.moisture, 5}};
+  for (int i = 0; i < 3; ++i) {
+    p.label(kBoxIndent, rows[i].label);
+    Add_Choice_Field_to_View_Area(p.slot, p.x + 180, p.y, rows[i].entries, p.style.normal, 3,
+                                  rows[i].count, &s.exposure_index[0][i], Always_Active());
+    p.next();
+  }
+}
+
+}  // namespace
+
+DinPageVariant Din_Page_Variant(int application, int member_type, int edition_level) {
+  DinPageVariant w{};
+  int a = application;
+  w.bridge = a == 114 || a == 115;
+  if (w.bridge) a -= 10;
+  if (a == 35) a = 33;
+  w.app = a;
+  const int t = member_type;
+  const bool e2 = edition_level >= 2;
+  w.code = w.bridge ? 4 : a == 94 ? 7 : a == 32 || a == 56 ? 2 : 1;
+  w.slab = e2 && (a == 32 || (a == 220 && t == 3));
+  w.b500_note = w.bridge || a == 94;
+  w.p = a != 32;
+  w.q = a != 56;
+  w.r = e2 && (a == 32 || (a == 220 && t == 3) || ((a == 104 || a == 220) && (t == 1 || t == 2)));
+  w.u = !(a == 242 && !e2);
+  return w;
+}
+
+void Build_Bemessungsoptionen_Page(int slot, int member_type) {
+  Module& m = mod();
+  const DinPageVariant w =
+      Din_Page_Variant(CurOb_Application_Number(), member_type, m.sw.edition);
+  OptionPageState& s = *Option_Page_State();
+  Bemessungsoptionen& v = s.v;
+  m.right_box = 220;
+  m.right_text = 225;
+
+  rebuild_lists(m.lists);
+  Page p{slot,
+         Set_Option_Page_Style(),
+         Page_Origin_X(),
+         Page_Origin_Y(),
+         Page_Origin_X() + Page_Width() - 10,
+         Nearest_RGB_Color(26, 187, 196),
+         Nearest_RGB_Color(203, 248, 235),
+         Nearest_RGB_Color(234, 244, 215)};
+  if (w.app != 58) Clear_View_Area(slot);
+  if (v.design_member == 0) return;
+
+  if (w.app != 94) {
+    Add_Box_to_View_Area(slot, p.x - 5, p.y - 12, p.right, p.y + 4, p.title_colour);
+    char title[160];
+    std::snprintf(title, sizeof title, "Nachweise nach %s",
+                  Get_Norm_Title(w.bridge ? 2 : 1, 0, 1));
+    p.text(0, 0, title, p.style.emphasised, Nearest_RGB_Color(255, 255, 255));
+    p.next(kHeading);
+  }
+
+  int classes = 0;
+  int steels = 0;
+  const ListEntry* class_list = Build_Betonklassen_List(w.code, &classes);
+  copy_list(m.lists.classes, class_list, classes);
+  const ListEntry* steel_list = Build_Stahlsorten_List(w.code, &steels, w.slab);
+  copy_list(m.lists.steels, steel_list, steels);
+  v.din_concrete_class = Skip_Betonklassen_Separator(v.din_concrete_class, w.code);
+  v.din_long_steel = Skip_Stahlsorten_Separator(v.din_long_steel, w.code);
+
+  if (s.class_from_component != 0) {
+    Add_Check_Box_to_View_Area(slot, p.x + kBoxIndent, p.y, "Betongüte entspr. Materialdaten"_cp,
+                               p.style.normal, 0, &v.din_concrete_from_material,
+                               Always_Active());
+    p.next();
+  } else {
+    v.din_concrete_from_material = 0;
+  }
+
+  if (w.p && w.app != 58 && w.app != 94)
+    material_block(p, w, classes);
+  else
+    v.din_density = 2200;
+
+  if (m.sw.creep != 0 && m.sw.edition >= 2) creep_section(p, w);
+  if (w.p && w.app != 94 && w.app != 58) steel_section(p, w, steels);
+  if (m.sw.exposure != 0) exposure_section(p);
+
+  // The bending, fire, shear, crack, fatigue, stress and deflection sections follow here.
+  m.right_box = 220;
+  m.right_text = 225;
+  Update_View_Area(slot);
+}
+
+int Stb_Edition_Level() { return mod().sw.edition; }
+int Stb_Show_Creep() { return mod().sw.creep; }
+int Stb_Show_Exposure() { return mod().sw.exposure; }
+void Set_Stb_Edition_Level(int level) { mod().sw.edition = level; }
+void Set_Stb_Show_Creep(int on) { mod().sw.creep = on; }
+void Set_Stb_Show_Exposure(int on) { mod().sw.exposure = on; }
+int* Din_Page_Clicked_Button() { return &mod().clicked; }
+
+void Reset_Din_Page() { mod() = Module{}; }

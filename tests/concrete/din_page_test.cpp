@@ -1,0 +1,354 @@
+// The DIN 1045-1 design page "Bemessung": its variant rules, and the items it adds to a view
+// area of a sheet on the headless window library for the wall and for other hosts.
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <cstdio>
+#include <cstdlib>
+#include <string>
+#include <vector>
+
+#include "annex/norm_titles.h"
+#include "concrete/din_page.h"
+#include "concrete/material_rules.h"
+#include "concrete/page_state.h"
+#include "dialogkit/view_area.h"
+#include "dialogkit/view_item.h"
+#include "fresh_process.h"
+#include "platform/text/cp850.h"
+#include "platform/winlib/draw.h"
+#include "platform/winlib/sheet.h"
+
+namespace {
+
+TEST(DinPageVariant, ConditionsFollowApplicationMemberTypeAndEdition) {
+  struct Case {
+    int a, t, e;
+    int app, code;
+    bool bridge, slab, b500, p, q, r, u;
+  } const cases[] = {
+      // A  T  E   app code bridge slab  b500   p      q      r      u
+      {81, 4, 0, 81, 1, false, false, false, true, true, false, true},    // the wall
+      {114, 1, 2, 104, 4, true, false, true, true, true, true, true},     // bridge, R by 104/T1
+      {115, 3, 0, 105, 4, true, false, true, true, true, false, true},
+      {35, 4, 0, 33, 1, false, false, false, true, true, false, true},
+      {94, 4, 0, 94, 7, false, false, true, true, true, false, true},
+      {32, 4, 2, 32, 2, false, true, false, false, true, true, true},     // slab, no P
+      {32, 4, 1, 32, 2, false, false, false, false, true, false, true},   // E < 2: no S, R
+      {56, 4, 0, 56, 2, false, false, false, true, false, false, true},   // no Q
+      {220, 3, 2, 220, 1, false, true, false, true, true, true, true},
+      {220, 2, 2, 220, 1, false, false, false, true, true, true, true},
+      {220, 4, 2, 220, 1, false, false, false, true, true, false, true},
+      {104, 5, 2, 104, 1, false, false, false, true, true, false, true},
+      {242, 4, 1, 242, 1, false, false, false, true, true, false, false}, // U off below E 2
+      {242, 4, 2, 242, 1, false, false, false, true, true, false, true},
+  };
+  for (const Case& c : cases) {
+    const DinPageVariant w = Din_Page_Variant(c.a, c.t, c.e);
+    SCOPED_TRACE(testing::Message() << "A " << c.a << " T " << c.t << " E " << c.e);
+    EXPECT_EQ(w.app, c.app);
+    EXPECT_EQ(w.code, c.code);
+    EXPECT_EQ(w.bridge, c.bridge);
+    EXPECT_EQ(w.slab, c.slab);
+    EXPECT_EQ(w.b500_note, c.b500);
+    EXPECT_EQ(w.p, c.p);
+    EXPECT_EQ(w.q, c.q);
+    EXPECT_EQ(w.r, c.r);
+    EXPECT_EQ(w.u, c.u);
+  }
+}
+
+class DinPage : public FreshProcess {
+ protected:
+  void SetUp() override {
+    FreshProcess::SetUp();
+    slot = Define_Option_Page_Area(700);
+    ASSERT_GE(slot, 0);
+    Load_Bemessungsoptionen_Page(r, 4);
+  }
+  void TearDown() override {
+    Free_Bemessungsoptionen(r);
+    FreshProcess::TearDown();
+  }
+  void build() { Build_Bemessungsoptionen_Page(slot, 4); }
+  const ViewAreaItem* find(int kind, const std::string& text) const {
+    for (const ViewAreaItem* i = View_Area_Record(slot)->first; i != nullptr; i = i->next)
+      if (i->kind == kind && i->text == text) return i;
+    return nullptr;
+  }
+  const ViewAreaItem* bound_to(const void* value) const {
+    for (const ViewAreaItem* i = View_Area_Record(slot)->first; i != nullptr; i = i->next)
+      if (i->value == value || i->number == value) return i;
+    return nullptr;
+  }
+  bool drawn(const std::string& text) const { return find(VA_TEXT, text) != nullptr; }
+  int count() const {
+    int n = 0;
+    for (const ViewAreaItem* i = View_Area_Record(slot)->first; i != nullptr; i = i->next) ++n;
+    return n;
+  }
+  int slot = -1;
+  Bemessungsoptionen* r = Create_Bemessungsoptionen();
+  OptionPageState& page = *Option_Page_State();
+  Bemessungsoptionen& v = page.v;
+};
+
+TEST_F(DinPage, NotDesignedLeavesTheAreaEmpty) {
+  Add_Text_to_View_Area(slot, 0, 0, "alt", 0, 0, 0);
+  v.design_member = 0;
+  build();
+  EXPECT_EQ(count(), 0);
+}
+
+TEST_F(DinPage, TheWallShowsTitleConcreteAlphaAndSteel) {
+  build();
+  const int x0 = 12;
+  const ViewAreaItem* title = View_Area_Record(slot)->first->next;
+  ASSERT_EQ(title->kind, VA_TEXT);
+  EXPECT_EQ(title->text, std::string("Nachweise nach ") + Get_Norm_Title(1, 0, 1));
+  EXPECT_EQ(title->text, "Nachweise nach DIN 1045-1");
+  EXPECT_EQ(title->font, 0x1000);
+  EXPECT_EQ(title->x2, 1) << "the heading font is the bold normal font (style 1)";
+
+  const ViewAreaItem* heading = find(VA_TEXT, "Betongüte"_cp);
+  ASSERT_NE(heading, nullptr);
+  EXPECT_EQ(heading->x2, 1);
+  const ViewAreaItem* concrete = bound_to(&v.din_concrete_class);
+  ASSERT_NE(concrete, nullptr);
+  EXPECT_EQ(concrete->kind, VA_CHOICE_FIELD);
+  EXPECT_EQ(concrete->x1, x0 + 90);
+  EXPECT_EQ(concrete->colour, 10) << "10 characters wide";
+  EXPECT_EQ(concrete->aux, 35);
+  EXPECT_NE(*concrete->active, 0);
+  ASSERT_GE(v.din_concrete_class, 0);
+  ASSERT_LT(v.din_concrete_class, 35);
+  EXPECT_STREQ(concrete->entries[v.din_concrete_class].text, " C20/25") << v.din_concrete_class;
+
+  EXPECT_EQ(v.din_density, 2200) << "normal-weight class";
+  EXPECT_FALSE(drawn("Rohdichte"));
+  const ViewAreaItem* alpha = bound_to(&v.din_alpha);
+  ASSERT_NE(alpha, nullptr);
+  EXPECT_EQ(alpha->text, "   %5.3f");
+  EXPECT_TRUE(drawn("\xBA"));
+  EXPECT_TRUE(drawn("Abminderungsbeiwert"));
+
+  EXPECT_TRUE(drawn("Längs-"_cp));
+  EXPECT_TRUE(drawn("bewehrung"));
+  const ViewAreaItem* steel = bound_to(&v.din_long_steel);
+  ASSERT_NE(steel, nullptr);
+  EXPECT_EQ(steel->aux, 5);
+
+  EXPECT_FALSE(drawn("Betongüte entspr. Materialdaten"_cp));
+  EXPECT_EQ(find(VA_CHECK_BOX, "Kriechen und Schwinden"), nullptr);
+  EXPECT_FALSE(drawn("Kriechen und Schwinden"));
+  EXPECT_EQ(find(VA_CHECK_BOX, "Expositionsklasse"), nullptr);
+  EXPECT_EQ(bound_to(&v.din_concrete_value), nullptr) << "no f_ctm below edition level 2";
+  EXPECT_EQ(bound_to(&v.din_ecm), nullptr);
+
+  // With the user-defined concrete and steel, for a look at the glyphs (alpha, epsilon,
+  // per mille, m³).
+  v.din_concrete_class = 34;
+  v.din_long_steel = 4;
+  build();
+  if (const char* shots = std::getenv("TARNO_SCREENSHOTS")) {
+    EXPECT_TRUE(Winlib_Save_Png((std::string(shots) + "/din_page.png").c_str()));
+  }
+}
+
+TEST_F(DinPage, LightweightDensityIsHeldBetween800And2000) {
+  // Positions of list code 1: 6 ... 20 normal weight (8 C20/25), 22 ... 32 lightweight.
+  struct Case {
+    int position;
+    double typed, shown;
+  } const cases[] = {{22, 500, 800}, {22, 2500, 2000}, {30, 1500, 1500}, {8, 1500, 2200}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.position);
+    v.din_concrete_class = c.position;
+    v.din_density = c.typed;
+    build();
+    EXPECT_EQ(v.din_density, c.shown);
+    const ViewAreaItem* density = bound_to(&v.din_density);
+    EXPECT_EQ(drawn("Rohdichte"), c.position != 8);
+    if (c.position != 8) {
+      ASSERT_NE(density, nullptr);
+      EXPECT_EQ(density->text, "    %4.0f");
+      EXPECT_TRUE(drawn("kg/m\xFA"));
+    }
+  }
+}
+
+TEST_F(DinPage, UserDefinedConcreteShowsItsRowsAndComputesEcmOnClick) {
+  v.din_concrete_class = 34;  // " frei"
+  v.din_fck = 30;
+  v.din_ecm = 1;
+  build();
+  for (const auto& [value, format] : std::vector<std::pair<double*, std::string>>{
+           {&v.din_fck, "   %5.1f"},
+           {&v.din_eps_c2, "   %5.3f"},
+           {&v.din_eps_c2u, "   %5.3f"},
+           {&v.din_n, "   %5.2f"},
+           {&v.din_ecm, "%8.1f"}}) {
+    const ViewAreaItem* f = bound_to(value);
+    ASSERT_NE(f, nullptr) << format;
+    EXPECT_EQ(f->text, format);
+  }
+  EXPECT_FALSE(drawn("Abminderungsbeiwert"));
+  EXPECT_NE(find(VA_BITMAP, "tools\\bemop_fcd.bmp"), nullptr);
+  const ViewAreaItem* calculator = find(VA_MASK_IMAGE, "");
+  ASSERT_NE(calculator, nullptr);
+  const auto* mask = static_cast<const ViewAreaMask*>(calculator->data);
+  EXPECT_EQ(mask->width, 19);
+  EXPECT_EQ(mask->height, 19);
+  EXPECT_EQ(mask->bits, Calculator_Mask_Bits());
+  const ViewAreaItem* click = calculator->next;
+  ASSERT_EQ(click->kind, VA_CLICK_AREA);
+  EXPECT_EQ(click->target, Din_Page_Clicked_Button());
+  EXPECT_EQ(click->item_value, kCalcEcmButton);
+  EXPECT_EQ(v.din_ecm, 1) << "nothing computed before a click";
+
+  *Din_Page_Clicked_Button() = kCalcEcmButton;
+  build();
+  EXPECT_NEAR(v.din_ecm, 28309.36, 0.01);
+  EXPECT_DOUBLE_EQ(v.din_ecm, Calc_Ecm(1, 30, 30, 2200, nullptr));
+  EXPECT_EQ(*Din_Page_Clicked_Button(), 0) << "the click is used once";
+}
+
+TEST_F(DinPage, FctmButtonFromEditionLevel2) {
+  Set_Stb_Edition_Level(2);
+  v.din_concrete_class = 34;
+  v.din_fck = 30;
+  build();
+  const ViewAreaItem* fctm = bound_to(&v.din_concrete_value);
+  ASSERT_NE(fctm, nullptr);
+  EXPECT_EQ(fctm->text, "%8.2f");
+  *Din_Page_Clicked_Button() = kCalcFctmButton;
+  build();
+  // f_ctm = 0.30 f_ck^(2/3) = 2.896 for f_ck 30 (DIN 1045-1 Table 9).
+  EXPECT_NEAR(v.din_concrete_value, 0.30 * std::cbrt(30.0 * 30.0), 1e-3);
+  EXPECT_EQ(*Din_Page_Clicked_Button(), 0);
+}
+
+TEST_F(DinPage, ClassFromTheComponentsMaterialData) {
+  page.class_from_component = 1;
+  page.component_concrete_class = 22;  // a lightweight class
+  page.component_density = 1500;
+  v.din_concrete_from_material = 1;
+  build();
+  EXPECT_NE(find(VA_CHECK_BOX, "Betongüte entspr. Materialdaten"_cp), nullptr);
+  EXPECT_EQ(v.din_concrete_class, 22);
+  EXPECT_EQ(*bound_to(&v.din_concrete_class)->active, 0);
+  EXPECT_EQ(v.din_density, 1500);
+  EXPECT_EQ(*bound_to(&v.din_density)->active, 0);
+}
+
+TEST_F(DinPage, BridgeModeNamesTheB500Grade) {
+  Winlib_Set_Application_Number(114);
+  v.din_long_steel = 2;
+  build();
+  EXPECT_TRUE(drawn("= B500B"));
+  EXPECT_EQ(View_Area_Record(slot)->first->next->text,
+            std::string("Nachweise nach ") + Get_Norm_Title(2, 0, 1));
+}
+
+TEST_F(DinPage, UserDefinedSteelMovesTheHeadingAndShowsItsRows) {
+  build();
+  const int y_plain = find(VA_TEXT, "Längs-"_cp)->y1;
+  v.din_long_steel = 4;  // " frei"
+  build();
+  EXPECT_EQ(find(VA_TEXT, "Längs-"_cp)->y1, y_plain + 7);
+  const std::pair<double*, const char*> rows[] = {{&v.din_fyk, "   %5.1f"},
+                                                  {&v.din_ftk, "   %5.1f"},
+                                                  {&v.din_eps_su, "   %5.2f"},
+                                                  {&v.din_es, "%8.1f"}};
+  for (const auto& [value, format] : rows) {
+    const ViewAreaItem* f = bound_to(value);
+    ASSERT_NE(f, nullptr) << format;
+    EXPECT_EQ(f->text, format);
+  }
+  EXPECT_NE(find(VA_BITMAP, "tools\\bemop_fyk.bmp"), nullptr);
+}
+
+TEST_F(DinPage, PositionOnASeparatorMovesBeforeBinding) {
+  v.din_concrete_class = 5;
+  build();
+  EXPECT_EQ(v.din_concrete_class, 4);
+}
+
+TEST_F(DinPage, Application80ShowsChoicesWithoutEditing) {
+  Winlib_Set_Application_Number(80);
+  v.din_concrete_class = 34;
+  v.din_long_steel = 4;
+  build();
+  EXPECT_EQ(*bound_to(&v.din_concrete_class)->active, 0);
+  EXPECT_EQ(*bound_to(&v.din_long_steel)->active, 0);
+  EXPECT_EQ(*bound_to(&v.din_density)->active, 0);
+  EXPECT_EQ(bound_to(&v.din_fck), nullptr);
+  EXPECT_EQ(bound_to(&v.din_fyk), nullptr);
+
+  Set_Stb_Edition_Level(2);
+  build();
+  EXPECT_TRUE(drawn("Kriechen und Schwinden"));
+  EXPECT_EQ(find(VA_CHECK_BOX, "Kriechen und Schwinden"), nullptr);
+}
+
+TEST_F(DinPage, CreepSectionClampsAndComputesTheCoefficient) {
+  Set_Stb_Edition_Level(2);
+  v.din_creep_on = 1;
+  build();
+  EXPECT_NE(find(VA_CHECK_BOX, "Kriechen und Schwinden"), nullptr);
+  EXPECT_TRUE(drawn("(nur für Nachweise im GZG)"_cp));
+
+  const ViewAreaItem* phi = bound_to(&v.din_creep_coeff);
+  ASSERT_NE(phi, nullptr);
+  ASSERT_NE(phi->change, nullptr);
+  v.din_creep_coeff = -0.5;
+  phi->change(0, &v.din_creep_coeff);
+  EXPECT_EQ(v.din_creep_coeff, 0);
+  v.din_shrinkage = 0.3;
+  bound_to(&v.din_shrinkage)->change(0, &v.din_shrinkage);
+  EXPECT_EQ(v.din_shrinkage, 0);
+
+  // C20/25: f_cm = 20 + 8 = 28 (DIN 1045-1 Table 9); phi of the initial inputs (RH 50 %,
+  // h0 150 mm, t0 28 d, 42.5 N) is 3.37747 as in the creep tests.
+  EXPECT_DOUBLE_EQ(Calc_fcm(1, 20, 2200), 28);
+  page.creep_auto[0] = 1;
+  build();
+  EXPECT_NEAR(v.din_creep_coeff, 3.37747, 5e-6);
+  EXPECT_EQ(*bound_to(&v.din_creep_coeff)->active, 0);
+
+  Winlib_Set_Application_Number(33);
+  v.din_m_ratio = 0.5;
+  build();
+  EXPECT_TRUE(drawn("(nur für Knicknachweise und Nachweise im GZG)"_cp));
+  char product[40];
+  std::snprintf(product, sizeof product, "= %.3lf", 3.37747 * 0.5);
+  EXPECT_TRUE(drawn(product)) << product;
+  if (const char* shots = std::getenv("TARNO_SCREENSHOTS")) {
+    EXPECT_TRUE(Winlib_Save_Png((std::string(shots) + "/din_page_creep.png").c_str()));
+  }
+}
+
+TEST_F(DinPage, ExposureClassesOfferThreeLists) {
+  Set_Stb_Show_Exposure(1);
+  build();
+  ASSERT_NE(find(VA_CHECK_BOX, "Expositionsklasse"), nullptr);
+  EXPECT_TRUE(drawn("ohne Einfluss auf die Bemessung"));
+  EXPECT_EQ(bound_to(&page.exposure_index[0][0]), nullptr) << "rows only when switched on";
+  page.exposure_on[0] = 1;
+  build();
+  struct Case {
+    int count;
+    const char* first;
+    const char* last;
+  } const lists[] = {{11, "X0 ", "XS3"}, {11, "XF1", "---"}, {5, "WO ", "---"}};
+  for (int i = 0; i < 3; ++i) {
+    const ViewAreaItem* c = bound_to(&page.exposure_index[0][i]);
+    ASSERT_NE(c, nullptr) << i;
+    EXPECT_EQ(c->aux, lists[i].count);
+    EXPECT_STREQ(c->entries[0].text, lists[i].first);
+    EXPECT_STREQ(c->entries[lists[i].count - 1].text, lists[i].last);
+  }
+  EXPECT_STREQ(bound_to(&page.exposure_index[0][1])->entries[9].text, "XM3");
+}
+
+}  // namespace
