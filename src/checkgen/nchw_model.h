@@ -196,6 +196,8 @@ void Sort_Lkom_By_Nr(Nchw* nchw);
 void Build_Nchw_Tree(int rebuild);
 void Clear_Nchw_Tree(int redraw);
 void Redraw_Nchw_Tree();
+// Deletes the tree view with its item records (the tree window stays the dialog's).
+void Reset_Nchw_Tree();
 // Colour set 1..8 as palette indices (-1 no colour), filled once on first use; null for
 // another number. `count` receives the number of entries.
 const int* Nchw_Color_Set(int set, int* count);
