@@ -18,6 +18,7 @@
 #include "checkgen/lkom_gen.h"
 #include "checkgen/lkom_generation.h"
 #include "checkgen/lkom_limits.h"
+#include "checkgen/nchw_pages.h"
 #include "checkgen/lkom_overview.h"
 #include "checkgen/lkom_table.h"
 #include "checkgen/lkom_table_edit.h"
@@ -65,4 +66,5 @@ void Reset_Checkgen_State() {
   Reset_Gen_Windows();
   Reset_Gen_Factor_Page();
   Reset_Lkom_Generation();
+  Reset_Nchw_Pages();
 }

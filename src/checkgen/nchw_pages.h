@@ -1,0 +1,66 @@
+// The pages of the check editor's dialog: right of the tree one page for the object chosen
+// in the tree. The dialog creates the controls of its pages once, bound to the page
+// variables below, and records their handles in Nchw_Page_Controls; the pages only fill
+// the variables, switch the controls and draw their texts into the page pane. The
+// collective page's controls are made here (Add_Lkom_Page_Controls), the dialog places them.
+//
+// Module state (nchw_pages.cpp): the pane origin, the page variables and the control
+// handles; Reset_Nchw_Pages.
+#pragma once
+
+#include <vector>
+
+#include "checkgen/nchw_model.h"
+
+// What the dialog's controls edit.
+struct NchwPageVars {
+  double lkom_nr = 0;
+  char lkom_name[kExtrNameLength + 1] = {};
+  int lkom_mode = 0;  // 0 table not edited, 1 psi and gamma, 2 factor (psi follows),
+                      // 3 factor (gamma follows)
+  double gen_nr = 0;
+  char gen_name[kExtrNameLength + 1] = {};
+};
+NchwPageVars& Nchw_Page_Vars();
+
+// Handles of the page controls (0: none). The collective page's are set by
+// Add_Lkom_Page_Controls; the generation-rule page's four by the dialog.
+struct NchwPageControls {
+  int lkom_nr = 0, lkom_name = 0, lkom_table = 0;
+  int lkom_columns[4] = {};  // load case, psi, gamma, factor
+  int lkom_buttons[9] = {};  // return codes 33 to 41
+  int gen[4] = {};
+  // The check and rule pages' controls, switched off when another page is shown.
+  std::vector<int> nchw, extr;
+};
+NchwPageControls& Nchw_Page_Controls();
+
+// The dialog's origin: the pane runs from (263, 73) to (599, 424) relative to it.
+void Set_Nchw_Page_Origin(int x, int y);
+
+// Creates the collective page's controls (switched off) with the table's top left corner
+// at (x, y): number (code 31), name (32), the table of 16 rows with load case, psi, gamma
+// and factor (42), and the buttons 33 next, 34 previous, 35 duplicate, 36 overview, 37 table
+// not edited, 38 table (re)made, 39 psi/gamma edited, 40 factor with psi, 41 factor with
+// gamma.
+void Add_Lkom_Page_Controls(int x, int y);
+
+// The collective page: the other object pages hidden, number and name filled, the table
+// filled from the entries with the columns of the edit mode editable, the buttons switched;
+// the collective and its check become current.
+void Show_Lkom_Page(Lkom* lkom);
+void Hide_Lkom_Page();
+// Takes the table back into the current collective: mode 1 factor = psi * gamma, mode 2
+// psi = factor / gamma (gamma 0: gamma 1, psi the factor), mode 3 gamma = factor / psi (psi
+// 0: psi 1, gamma the factor). An empty table leaves no entries.
+void Store_Lkom_Table();
+// which 1 the next, 0 the previous collective of the current one: selected in the tree and
+// shown; nothing when there is none.
+void Show_Neighbour_Lkom(int which);
+
+// The generation-rule page: how many collectives the rule gives ("über %d" for a result of
+// 0 or less), a red "zu viele Lastkollektive" beyond the generation limit.
+void Show_LkomGen_Page(LkomGen* gen);
+void Hide_LkomGen_Page();
+
+void Reset_Nchw_Pages();
