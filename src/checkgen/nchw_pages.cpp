@@ -1,6 +1,7 @@
 // The pages of the check editor's dialog (see nchw_pages.h).
 #include "checkgen/nchw_pages.h"
 
+#include <algorithm>
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
@@ -9,6 +10,11 @@
 
 #include "base/text_buffers.h"
 #include "checkgen/lkom_limits.h"
+#include "checkgen/nchw_services.h"
+#include "checkgen/nchw_settings.h"
+#include "checkgen/nw_katalog.h"
+#include "dialogkit/view_area.h"
+#include "platform/grft/tree_images.h"
 #include "platform/grft/tree_view.h"
 #include "platform/text/cp850.h"
 #include "platform/winlib/draw.h"
@@ -59,15 +65,24 @@ std::vector<int> lkom_handles() {
   return v;
 }
 
-void hide_check_page() {
-  switch_off(pages().controls.nchw);
-  Nchw_Page = nullptr;
+std::vector<int> nchw_handles() {
+  const NchwPageControls& c = pages().controls;
+  std::vector<int> v{c.nchw_nr, c.nchw_name, c.nchw_active, c.nchw_options};
+  v.insert(v.end(), std::begin(c.scope_list), std::end(c.scope_list));
+  v.insert(v.end(), std::begin(c.scope_select), std::end(c.scope_select));
+  return v;
 }
 
-void hide_rule_page() {
-  switch_off(pages().controls.extr);
-  Extr_Page = nullptr;
+std::vector<int> extr_handles() {
+  const NchwPageControls& c = pages().controls;
+  std::vector<int> v{c.extr_nr, c.extr_name, c.extr_origin[0], c.extr_origin[1],
+                     c.extr_contents, c.extr_table};
+  v.insert(v.end(), std::begin(c.extr_columns), std::end(c.extr_columns));
+  return v;
 }
+
+void hide_check_page() { Hide_Nchw_Page(); }
+void hide_rule_page() { Hide_Extr_Page(); }
 
 void copy_name(char* to, const char* from) {
   std::snprintf(to, kExtrNameLength + 1, "%s", from);
@@ -282,4 +297,376 @@ void Show_LkomGen_Page(LkomGen* gen) {
   make_current(gen->nchw, &Cur_LkomGen_Nr, gen->nr);
 }
 
-void Reset_Nchw_Pages() { pages() = Pages{}; }
+int Nchw_Scopes_Hidden = 0;
+
+namespace {
+
+constexpr int kLabelFont = 4098;
+constexpr int kScopeRowY[3] = {330, 360, 390};  // the three scope rows, top first
+constexpr int kDescriptionTop = 150, kDescriptionBottom = 420;
+
+const char* material_text(NchwTyp* typ) {
+  switch (typ->material) {
+    case 1: return "Stahlbeton";
+    case 2: return "Stahl";
+    case 3: return "Stahlbeton und Stahl";
+    case 4: return "Holz";
+    case 5: return "Stahlbeton und Holz";
+    case 6: return "Stahl und Holz";
+    case 7: return "Stahlbeton, Stahl und Holz";
+    case 8: return "benutzerdefinierte Materialien";
+    case 16: return "Stahlbeton (Brückenbau)"_cp;
+    default: typ->material = 15; return "alle Materialien";
+  }
+}
+
+const char* combination_text(NchwTyp* typ) {
+  switch (typ->komb_mask) {
+    case 1: return "für seltene Kombinationen"_cp;
+    case 2: return "für häufige Kombinationen"_cp;
+    case 3: return "für seltene oder häufige Kombinationen"_cp;
+    case 4: return "für quasiständige Kombinationen"_cp;
+    case 5: return "für seltene oder quasiständige Kombinationen"_cp;
+    case 6: return "für häufige oder quasiständige Kombinationen"_cp;
+    case 8: return "für nicht-häufige Kombinationen"_cp;
+    default: typ->komb_mask = 7; return "für frei wählbare Kombinationen"_cp;
+  }
+}
+
+const char* rule_text(int rules) {
+  switch (rules) {
+    case 1: return "Kombinationsregel: DIN1055-100";
+    case 2: return "Kombinationsregel: Eurocode";
+    case 4: return "Kombinationsregel: DIN 18800";
+    case 8: return "Kombinationsregel: charakteristisch";
+    case 16: return "Kombinationsregel: DIN 1072";
+    case 32: return "Kombinationsregel: Brückenbau"_cp;
+    default: return "Kombinationsregel: einstellbar";
+  }
+}
+
+// Whether a button's option is on: a check box by its own slot, an alternative when its
+// group's value (kept in the slot of the group's first button) is its own value.
+bool option_on(const Nchw* check, int slot) {
+  const NchwTypButton* b = check->typ->IndivNachweisPropsButtons;
+  if (b[slot].kind != 2) return check->options[slot] != 0;
+  for (int i = 0; i < check->typ->n_buttons && i < kNchwOptions; ++i)
+    if (b[i].kind == 2 && b[i].group == b[slot].group) return check->options[i] == b[slot].value;
+  return false;
+}
+
+// A button whose enabling button is off is shown inactive.
+bool option_enabled(const Nchw* check, int slot) {
+  const NchwTyp* t = check->typ;
+  const int dep = t->IndivNachweisPropsButtons[slot].dep_id;
+  if (dep == 0) return true;
+  for (int i = 0; i < t->n_buttons && i < kNchwOptions; ++i)
+    if (t->IndivNachweisPropsButtons[i].id == dep) return option_on(check, i);
+  return true;
+}
+
+void draw_switch(int x1, int y1, int, int, void* data) {
+  Draw_TreeViewImage(data != nullptr ? 1 : 0, x1 + 6, y1 + 6, -1);
+}
+
+// The redraw that Refresh_Extr_Page calls while a rule's page is shown (after the annex
+// factors changed the rule's rows).
+int redraw_rule_page() {
+  if (Extr_Page == nullptr) return 0;
+  Show_Extr_Page(Extr_Page);
+  return 1;
+}
+
+int scope_row(const NchwTyp* typ, int scope) { return 3 - typ->n_scopes + scope; }
+
+bool scopes_shown(const NchwTyp* typ) {
+  return typ != nullptr && typ->n_scopes > 0 && !Nchw_Scopes_Hidden;
+}
+
+}  // namespace
+
+void Show_Hint_Page() {
+  Hide_Nchw_Page();
+  Hide_Extr_Page();
+  Hide_Lkom_Page();
+  Hide_LkomGen_Page();
+  text(330, 150, "Klicken Sie auf den nebenstehend");
+  text(330, 165, "dargestellten Button, um einen");
+  text(330, 180, "neuen Nachweis zu erzeugen.");
+  Draw_TreeViewImage(Nchw_Tree_Picture(0), pages().x + 290, pages().y + 165, -1);
+  text(270, 170, "<\xC4\xC4");  // the arrow to the button
+  if (Nchw_Head != nullptr) {
+    text(330, 240, "Klicken Sie im Baumfenster auf einen");
+    text(330, 255, "der bereits eingerichteten Nachweise,");
+    text(330, 270, "um dessen Eigenschaften zu bearbeiten.");
+    text(270, 255, "<\xC4\xC4");
+  }
+  Cur_Nchw_Nr = Cur_Extr_Nr = Cur_Lkom_Nr = Cur_LkomGen_Nr = -1;
+}
+
+void Hide_Nchw_Page() {
+  switch_off(nchw_handles());
+  if (pages().controls.description >= 0) Change_View_Area_Activity(pages().controls.description, 0);
+  clear_pane();
+  Nchw_Page = nullptr;
+}
+
+void Hide_Extr_Page() {
+  switch_off(extr_handles());
+  clear_pane();
+  Extr_Page = nullptr;
+  Set_Extr_Page_Redraw(nullptr);
+}
+
+void Show_Nchw_Page(Nchw* check) {
+  if (check == nullptr) return;
+  Hide_Extr_Page();
+  Hide_Lkom_Page();
+  Hide_LkomGen_Page();
+  NchwPageVars& v = pages().vars;
+  const NchwPageControls& c = pages().controls;
+  v.nchw_nr = check->nr;
+  std::snprintf(v.nchw_name, sizeof v.nchw_name, "%s", check->name);
+  v.nchw_active = (check->flags & 1u) ? 1 : 0;
+  text(270, 90, "Nachweis   (Nummer und Bezeichnung)", kBold);
+  text(270, 110, "Nachweis");
+  text(520, 110, "aktiviert");
+  text(270, 135, "Typ:");
+  if (check->typ != nullptr) text(310, 135, Trim_Blanks(check->typ->name));
+  text(420, 90, "optionale Einstellungen");
+  set(c.nchw_nr, 1);
+  set(c.nchw_name, 1);
+  set(c.nchw_active, 1);
+  set(c.nchw_options, check->typ != nullptr && check->typ->n_buttons > 0 ? 1 : -1);
+  // Rows of a check shown before stay off unless this check's scopes take them.
+  for (int row = 0; row < 3; ++row) {
+    set(c.scope_list[row], 0);
+    set(c.scope_select[row], 0);
+  }
+  int bottom = kDescriptionBottom;
+  if (scopes_shown(check->typ)) {
+    const int n = std::min(check->typ->n_scopes, kNchwMaxScopes);
+    const int first_row = 3 - n;
+    bottom = kScopeRowY[first_row] - 30;
+    text(270, kScopeRowY[first_row] - 12, "Der Nachweis wird geführt ......."_cp);
+    for (int i = 0; i < n; ++i) {
+      const int row = scope_row(check->typ, i);
+      char entry[96];
+      Truncate_Stringlist_of_PS(c.scope_list[row], 0, 3);
+      for (const char* form : {"für alle %s"_cp, "nicht für %s"_cp, "für ausgewählte %s"_cp}) {
+        std::snprintf(entry, sizeof entry, form, Trim_Blanks(check->typ->scope_name[i]));
+        Fill_Stringlist_of_PS(c.scope_list[row], BLACK_CI, entry);
+      }
+      v.scope[row] = check->scope[i];
+      set(c.scope_list[row], 1);
+      set(c.scope_select[row], check->scope[i] == 2 ? 1 : -1);
+    }
+  }
+  if (c.description >= 0) {
+    Reshape_View_Area(c.description, pages().x + 265, pages().y + kDescriptionTop,
+                      pages().x + 597, pages().y + bottom);
+    Change_View_Area_Activity(c.description, 1);
+  }
+  Nchw_Page = check;
+  Draw_Nchw_Description();
+  make_current(check, &Cur_Nchw_Nr, check->nr);
+}
+
+void Set_Nchw_Scope_Choice(int code) {
+  Nchw* check = Nchw_Page;
+  if (check == nullptr || code < 0 || code > 2 || !scopes_shown(check->typ)) return;
+  const int scope = code - (3 - std::min(check->typ->n_scopes, kNchwMaxScopes));
+  if (scope < 0) return;
+  check->scope[scope] = pages().vars.scope[code];
+  set(pages().controls.scope_select[code], check->scope[scope] == 2 ? 1 : -1);
+}
+
+void Draw_Nchw_Description() {
+  const Nchw* check = Nchw_Page;
+  const int area = pages().controls.description;
+  if (check == nullptr || area < 0 || check->typ == nullptr) return;
+  NchwTyp* t = check->typ;
+  const int green = Nearest_Color_Index(50, 170, 50);
+  Clear_View_Area(area);
+  int y = 14;
+  const auto label = [&](const char* s) {
+    y += 6;
+    Add_Text_to_View_Area(area, 4, y, s, kLabelFont, green, 0);
+    y += 14;
+  };
+  const auto line = [&](const char* s) {
+    Add_Text_to_View_Area(area, 14, y, s, kFont, BLACK_CI, 0);
+    y += 14;
+  };
+  if ((check->flags & 1u) == 0) {
+    Add_Text_to_View_Area(area, 4, y, "Der Nachweis ist deaktiviert!", kBold, RED_CI, 0);
+    y += 20;
+  }
+  label("NACHWEISTYP:");
+  line(material_text(t));
+  line(t->text);
+  if (t->kinds == 2) {
+    line("Gebrauchstauglichkeitsnachweis");
+    line(combination_text(t));
+  } else if (t->kinds == 3) {
+    line("Nachweistyp frei wählbar"_cp);
+  } else if (t->kinds == 1) {
+    line("Tragfähigkeitsnachweis"_cp);
+  } else {
+    t->kinds = 0;
+    line("Nachweistyp irelevant");
+  }
+  label("LASTKOMBINATIONEN:");
+  const bool extr = (t->extr_modes >> Nchw_Calc_Mode) & 1u, lkom = (t->lkom_modes >> Nchw_Calc_Mode) & 1u;
+  line(!extr ? "Extremierungen nicht möglich"_cp
+             : lkom ? "Extremierungen erlaubt" : "Extremierungen erforderlich");
+  line(!lkom ? "Lastkollektive nicht möglich"_cp
+             : extr ? "Lastkollektive erlaubt" : "Lastkollektive erforderlich");
+  line(rule_text(t->rules));
+  label("RECHENMODUS:");
+  line(t->rechenmodus == 1   ? "lineare Schnittgrößenberechnung"_cp
+       : t->rechenmodus == 2 ? "nichtlineare Schnittgrößenberechnung"_cp
+                             : "keine Angaben");
+  label("OPTIONALE EINSTELLUNGEN:");
+  if (t->n_buttons <= 0) {
+    line("nicht vorhanden");
+  } else {
+    y -= 15;
+    for (int i = 0; i < t->n_buttons && i < kNchwOptions; ++i) {
+      const NchwTypButton& b = t->IndivNachweisPropsButtons[i];
+      y += 15 + b.dy * 15 / 19;
+      const int colour = option_enabled(check, i) ? BLACK_CI : MGREY_CI;
+      if (b.kind == 1 || b.kind == 2) {
+        Add_Draw_Function_to_View_Area(area, b.x + 15, y - 11, b.x + 27, y + 1,
+                                       option_on(check, i) ? &pages() : nullptr, draw_switch);
+        Add_Text_to_View_Area(area, b.x + 31, y, b.label, kFont, colour, 0);
+      } else if (b.kind == 3) {
+        Add_Text_to_View_Area(area, b.x + 15, y, b.label, b.value != 0 ? b.value : kFont, colour,
+                              0);
+      }
+    }
+  }
+  Update_View_Area(area);
+}
+
+void Show_Extr_Page(Extr* extr) {
+  if (extr == nullptr) return;
+  Hide_Nchw_Page();
+  Hide_Lkom_Page();
+  if (LkomGen_Page != nullptr) Hide_LkomGen_Page();
+  NchwPageVars& v = pages().vars;
+  const NchwPageControls& c = pages().controls;
+  v.extr_nr = extr->nr;
+  copy_name(v.extr_name, extr->name);
+  v.extr_origin = extr->origin == 1 ? 1 : 2;
+  text(270, 90, "Extremierungsvorschrift   (Nummer und Bezeichnung)", kBold);
+  text(270, 110, "Extremierungsvorschrift");
+  text(270, 150, "zum Nachweis:");
+  if (extr->nchw != nullptr) text(370, 150, Trim_Blanks(extr->nchw->name));
+  text(270, 170, "Überlagerungsregel:"_cp);
+  text(270, 185, "formuliert auf der Basis von");
+  text(270, 200, "Typ:");
+  text(480, 185, extr->basis ? "Lastfällen"_cp : "Einwirkungen");
+  const char* rule = extr->rule == 1    ? "DIN 1055-100"
+                     : extr->rule == 2  ? "Eurocode"
+                     : extr->rule == 4  ? "DIN 18800"
+                     : extr->rule == 8  ? "\"charakteristisch\""
+                     : extr->rule == 16 ? "DIN 1072"
+                     : extr->rule == 32 ? "Brückenbau"_cp
+                                        : nullptr;
+  if (rule != nullptr) text(420, 170, rule);
+  // Column heads: the number, psi with its subscripts, gamma F sup and inf.
+  const int head_y = 245;
+  text(270, head_y, extr->basis ? "Lf." : "Einw.");
+  const bool psi = extr->rule != 8;
+  text(320, head_y, "\xB8");
+  text(380, head_y, "\xB8");
+  if (extr->rule == 1 || extr->rule == 2 || extr->rule == 16 || extr->rule == 32) {
+    text(328, head_y + 3, "dom", kLabelFont);
+    text(388, head_y + 3, "sub", kLabelFont);
+  } else if (extr->rule == 4) {
+    text(328, head_y + 3, "NK", kLabelFont);
+    text(388, head_y + 3, "HK", kLabelFont);
+  }
+  text(440, head_y, "\xC0" "F");
+  text(456, head_y + 3, "sup", kLabelFont);
+  text(500, head_y, "\xC0" "F");
+  text(516, head_y + 3, "inf", kLabelFont);
+  if (Auto_Extr_Mask != 0 && extr->auto_kind != 0) {
+    v.extr_origin = extr->origin = 1;
+    const char* kind = extr->auto_kind == 1   ? "automatisch, ständig und vorübergehend"_cp
+                       : extr->auto_kind == 2 ? "automatisch, außergewöhnlich"_cp
+                       : extr->auto_kind == 4 ? "automatisch, Norddeutsche Tiefebene"
+                                              : "automatisch, Erdbeben";
+    text(270, 225, kind);
+    set(c.extr_origin[0], 0);
+    set(c.extr_origin[1], 0);
+    set(c.extr_contents, 0);
+  } else {
+    if (Auto_Extr_Mask == 0) extr->auto_kind = 0;
+    const bool auto_check = Nchw_Has_Auto_Extr(extr->nchw) != 0;
+    if (auto_check) v.extr_origin = extr->origin = 2;
+    set(c.extr_origin[0], auto_check ? -1 : 1);
+    set(c.extr_origin[1], 1);
+    set(c.extr_contents, v.extr_origin != 1 ? 1 : -1);
+  }
+  set(c.extr_nr, 1);
+  set(c.extr_name, 1);
+  if (c.extr_table > 0) {
+    const std::size_t n = extr->rows.size();
+    std::vector<double> column[5];
+    for (const ExtrRow& r : extr->rows) {
+      column[0].push_back(r.nr);
+      column[1].push_back(r.psi_dom);
+      column[2].push_back(r.psi_sub);
+      column[3].push_back(r.gamma_sup);
+      column[4].push_back(r.gamma_inf);
+    }
+    Destroy_Tabel_Contents(c.extr_table);
+    for (int k = 0; k < 5; ++k)
+      Fill_Doub_Column_of_Tabel(c.extr_columns[k], static_cast<int>(n), column[k].data());
+    set(c.extr_table, 1);
+    const int editable = v.extr_origin != 1 ? 1 : -1;
+    for (int k = 0; k < 5; ++k) set(c.extr_columns[k], editable);
+    if (!psi) {
+      set(c.extr_columns[1], 0);
+      set(c.extr_columns[2], 0);
+      for (int k = 0; k < 9; ++k)
+        Draw_Funny_Line_to_PS(pages().x + 318 + 12 * k, pages().y + 255, pages().x + 306 + 12 * k,
+                              pages().y + 410, MGREY_CI);
+    }
+    Re_Check_Tabel(c.extr_table);
+  }
+  Extr_Page = extr;
+  Set_Extr_Page_Redraw(redraw_rule_page);
+  make_current(extr->nchw, &Cur_Extr_Nr, extr->nr);
+}
+
+int Nchw_Tree_Event(void* view, void* item, int event, void* extra) {
+  auto* tree = static_cast<TreeView*>(view);
+  auto* element = static_cast<TreeViewElement*>(item);
+  if (element == nullptr || (event & (TREEVIEW_EVENT_CHOOSE | TREEVIEW_EVENT_OPEN)) == 0)
+    return 0;
+  setTreeViewSelection(tree, element);
+  const TreeViewItem* it = getTreeViewElementItem(element);
+  if (it == nullptr || it->object == nullptr) {
+    Show_Hint_Page();
+  } else if (it->image_closed == 1) {
+    Show_Extr_Page(static_cast<Extr*>(it->object));
+  } else if (it->image_closed == 2) {
+    Show_Lkom_Page(static_cast<Lkom*>(it->object));
+  } else if (it->image_closed == 3) {
+    Show_LkomGen_Page(static_cast<LkomGen*>(it->object));
+  } else {
+    auto* check = static_cast<Nchw*>(it->object);
+    Show_Nchw_Page(check);
+    if (event & TREEVIEW_EVENT_OPEN) check->tree_style = isTreeViewElementOpen(element) ? 0 : 2;
+  }
+  if (event & TREEVIEW_EVENT_OPEN) return Default_TreeView_Check_Event_Fct(tree, element, event, extra);
+  return 0;
+}
+
+void Reset_Nchw_Pages() {
+  pages() = Pages{};
+  Nchw_Scopes_Hidden = 0;
+}

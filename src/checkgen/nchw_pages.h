@@ -8,12 +8,17 @@
 // handles; Reset_Nchw_Pages.
 #pragma once
 
-#include <vector>
-
 #include "checkgen/nchw_model.h"
 
 // What the dialog's controls edit.
 struct NchwPageVars {
+  double nchw_nr = 0;
+  char nchw_name[kNchwNameLength + 1] = {};
+  int nchw_active = 0;
+  int scope[3] = {};  // the choice of each scope row, top row first
+  double extr_nr = 0;
+  char extr_name[kExtrNameLength + 1] = {};
+  int extr_origin = 1;  // 1 "standard", 2 "benutzerdefiniert"
   double lkom_nr = 0;
   char lkom_name[kExtrNameLength + 1] = {};
   int lkom_mode = 0;  // 0 table not edited, 1 psi and gamma, 2 factor (psi follows),
@@ -30,8 +35,15 @@ struct NchwPageControls {
   int lkom_columns[4] = {};  // load case, psi, gamma, factor
   int lkom_buttons[9] = {};  // return codes 33 to 41
   int gen[4] = {};
-  // The check and rule pages' controls, switched off when another page is shown.
-  std::vector<int> nchw, extr;
+  // Check page: number, name, active box, the options button, the three scope rows (choice
+  // list and selection button, top row first) and the view area of the description.
+  int nchw_nr = 0, nchw_name = 0, nchw_active = 0, nchw_options = 0;
+  int scope_list[3] = {}, scope_select[3] = {};
+  int description = -1;  // view-area slot, -1 none
+  // Rule page: number, name, the two origin choices, the table-contents button and the
+  // factor table with its columns (number, psi dom, psi sub, gamma sup, gamma inf).
+  int extr_nr = 0, extr_name = 0, extr_origin[2] = {}, extr_contents = 0, extr_table = 0;
+  int extr_columns[5] = {};
 };
 NchwPageControls& Nchw_Page_Controls();
 
@@ -62,5 +74,31 @@ void Show_Neighbour_Lkom(int which);
 // 0 or less), a red "zu viele Lastkollektive" beyond the generation limit.
 void Show_LkomGen_Page(LkomGen* gen);
 void Hide_LkomGen_Page();
+
+// The hint page: how to make a check and, when checks exist, how to choose one.
+void Show_Hint_Page();
+// The check page: number, name, active box, type, the options button (active when the
+// type has buttons), a row per scope (from the bottom of three) unless the scopes are
+// hidden, and the description.
+void Show_Nchw_Page(Nchw* check);
+void Hide_Nchw_Page();
+// Fills the description area with the current check's type, kind, combinations, rule,
+// analysis and options.
+void Draw_Nchw_Description();
+// The scopes are hidden (the scope rows stay off) while this is 1.
+extern int Nchw_Scopes_Hidden;
+// A scope row's choice list changed (code: the row, 0 the top one): the choice goes into
+// the current check and the row's selection button follows it.
+void Set_Nchw_Scope_Choice(int code);
+
+// The rule page: origin choices or the text of an automatic rule, the column heads of the
+// rule, and the factor table (editable unless origin is 1; psi struck through under rule 8).
+void Show_Extr_Page(Extr* extr);
+void Hide_Extr_Page();
+
+// Tree-view callback of the editor's tree: a click or an expand event chooses the item's
+// page (an expand event on a check also turns its tree_style); expand events then go to
+// the library's default handling.
+int Nchw_Tree_Event(void* view, void* item, int event, void* extra);
 
 void Reset_Nchw_Pages();

@@ -213,6 +213,11 @@ void Redraw_Nchw_Tree() {
   if (Nchw_Tree_Window != nullptr && Nchw_Tree != nullptr) redrawTreeView(view());
 }
 
+int Nchw_Tree_Picture(int kind) {
+  make_pictures();
+  return kNchwPictureBase + kind;
+}
+
 void Reset_Nchw_Tree() {
   delete_view();
   pictures_made = false;

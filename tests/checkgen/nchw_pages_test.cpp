@@ -10,6 +10,11 @@
 #include "checkgen/lkom_limits.h"
 #include "checkgen/nchw_model.h"
 #include "checkgen/nchw_pages.h"
+#include "checkgen/nchw_services.h"
+#include "checkgen/nchw_settings.h"
+#include "checkgen/nw_katalog.h"
+#include "dialogkit/view_area.h"
+#include "platform/grft/tree_view.h"
 #include "platform/text/cp850.h"
 #include "platform/winlib/sheet.h"
 #include "platform/winlib/testing.h"
@@ -23,6 +28,7 @@ class NchwPages : public ::testing::Test {
     Reset_All_State();
     Define_Prop_Sheet(0, 0, 800, 600, 1, 0, "Verwaltung der Nachweise", 200, 1);
     Add_Lkom_Page_Controls(270, 200);
+    add_dialog_controls();
     Activate_Prop_Sheet();
     check_ = Create_Nchw();
     check_->nr = 4;
@@ -31,6 +37,32 @@ class NchwPages : public ::testing::Test {
   void TearDown() override {
     Undefine_Prop_Sheet();
     Reset_All_State();
+  }
+
+  // The controls the editor's dialog makes for the check and rule pages.
+  static void add_dialog_controls() {
+    NchwPageVars& v = Nchw_Page_Vars();
+    NchwPageControls& c = Nchw_Page_Controls();
+    c.nchw_nr = Add_Float_to_PS(270, 120, 3, 0, 11, &v.nchw_nr, "%3.0f");
+    c.nchw_name = Add_Text_to_PS(310, 120, 50, 0, 12, v.nchw_name, sizeof v.nchw_name);
+    c.nchw_active = Add_Logical_Button_to_PS(520, 120, 0, 13, &v.nchw_active, nullptr, nullptr);
+    c.nchw_options = Add_Single_Button_to_PS(420, 95, 0, 14, "Optionen", nullptr, 0);
+    for (int row = 0; row < 3; ++row) {
+      c.scope_list[row] = Add_Stringlist_to_PS(270, 330 + 30 * row, 0, 15 + row, 30, 3, 0,
+                                               &v.scope[row]);
+      c.scope_select[row] = Add_Single_Button_to_PS(540, 330 + 30 * row, 0, 18 + row, "...",
+                                                    nullptr, 0);
+    }
+    c.description = Define_Scrollable_View_Area(265, 150, 597, 420, 0, 1);
+    c.extr_nr = Add_Float_to_PS(270, 120, 3, 0, 21, &v.extr_nr, "%3.0f");
+    c.extr_name = Add_Text_to_PS(310, 120, 30, 0, 22, v.extr_name, sizeof v.extr_name);
+    c.extr_origin[0] = Add_Alternativ_Button_to_PS(270, 225, 0, 23, &v.extr_origin, 1);
+    c.extr_origin[1] = Add_Alternativ_Button_to_PS(370, 225, 0, 23, &v.extr_origin, 2);
+    c.extr_contents = Add_Single_Button_to_PS(470, 225, 0, 24, "Tabelle", nullptr, 0);
+    c.extr_table = Add_Tabel_to_PS(270, 260, 9, 0, 25);
+    for (int k = 0; k < 5; ++k)
+      c.extr_columns[k] =
+          Add_Doub_Column_to_Tabel(c.extr_table, 270 + 60 * k, 5, 0, "%5.2f", 0.0);
   }
 
   Lkom* collective(int nr, std::vector<LkomEntry> entries) {
@@ -59,6 +91,16 @@ class NchwPages : public ::testing::Test {
     return false;
   }
   static int state(int handle) { return ActivState_of_Button_PS(handle); }
+  // Texts drawn since `from`.
+  static std::vector<std::string> texts_since(std::size_t from) {
+    std::vector<std::string> texts;
+    for (std::size_t i = from; i < Winlib_Drawn_Texts().size(); ++i)
+      texts.push_back(Winlib_Drawn_Texts()[i].text);
+    return texts;
+  }
+  static bool has(const std::vector<std::string>& texts, const char* utf8) {
+    return std::find(texts.begin(), texts.end(), Utf8_To_Cp850(utf8)) != texts.end();
+  }
 
   Nchw* check_ = nullptr;
 };
@@ -171,6 +213,123 @@ TEST_F(NchwPages, GenerationRulePageShowsTheResultOrTooMany) {
     EXPECT_EQ(LkomGen_Page, g);
     EXPECT_EQ(Cur_LkomGen_Nr, 2);
   }
+}
+
+TEST_F(NchwPages, CheckPageTakesTheLowerScopeRowsAndFollowsTheChoice) {
+  NchwTyp typ{};
+  std::strcpy(typ.name, "Standsicherheit");
+  typ.kinds = 1;
+  typ.n_scopes = 2;
+  std::strcpy(typ.scope_name[0], "Wände"_cp);
+  std::strcpy(typ.scope_name[1], "Anker");
+  check_->typ = &typ;
+  check_->flags = 1;
+  check_->scope[0] = 1;
+  check_->scope[1] = 2;
+  const NchwPageControls& c = Nchw_Page_Controls();
+  Show_Nchw_Page(check_);
+  EXPECT_EQ(Nchw_Page, check_);
+  EXPECT_EQ(Cur_Nchw_Nr, 4);
+  EXPECT_EQ(Nchw_Page_Vars().nchw_active, 1);
+  EXPECT_EQ(state(c.nchw_options), -1);  // the type has no buttons
+  EXPECT_EQ(state(c.scope_list[0]), 0);
+  EXPECT_EQ(state(c.scope_list[1]), 1);
+  EXPECT_EQ(state(c.scope_list[2]), 1);
+  EXPECT_EQ(state(c.scope_select[1]), -1);
+  EXPECT_EQ(state(c.scope_select[2]), 1);
+  EXPECT_EQ(Nchw_Page_Vars().scope[1], 1);
+  const std::vector<std::string> rows = Winlib_Stringlist_Rows(c.scope_list[1]);
+  ASSERT_EQ(rows.size(), 3u);
+  EXPECT_EQ(rows[1], Utf8_To_Cp850("nicht für Wände"));
+  // The first scope becomes "für ausgewählte Wände": its selection button follows.
+  Nchw_Page_Vars().scope[1] = 2;
+  Set_Nchw_Scope_Choice(1);
+  EXPECT_EQ(check_->scope[0], 2);
+  EXPECT_EQ(state(c.scope_select[1]), 1);
+  // Hidden scopes leave every row off.
+  Nchw_Scopes_Hidden = 1;
+  Show_Nchw_Page(check_);
+  for (int row = 0; row < 3; ++row) EXPECT_EQ(state(c.scope_list[row]), 0) << row;
+}
+
+TEST_F(NchwPages, DescriptionNamesStateKindAndOptions) {
+  NchwTyp typ{};
+  typ.material = 99;
+  typ.kinds = 2;
+  typ.komb_mask = 9;
+  typ.rules = 3;
+  typ.n_buttons = 2;
+  typ.IndivNachweisPropsButtons[0] = {1, 1, 0, 0, 0, 0, 0, 0, 0, "Schub"};
+  typ.IndivNachweisPropsButtons[1] = {2, 1, 0, 0, 0, 1, 0, 10, 0, "Torsion"};
+  check_->typ = &typ;
+  check_->flags = 0;
+  const std::size_t before = Winlib_Drawn_Texts().size();
+  Show_Nchw_Page(check_);
+  const std::vector<std::string> texts = texts_since(before);
+  for (const char* t : {"Der Nachweis ist deaktiviert!", "alle Materialien",
+                        "Gebrauchstauglichkeitsnachweis", "für frei wählbare Kombinationen",
+                        "Kombinationsregel: einstellbar", "keine Angaben", "Schub", "Torsion"})
+    EXPECT_TRUE(has(texts, t)) << t;
+  EXPECT_EQ(typ.material, 15);
+  EXPECT_EQ(typ.komb_mask, 7);
+}
+
+TEST_F(NchwPages, RulePageShowsSubscriptsAutomaticTextAndStrikesPsiUnderRule8) {
+  Extr* e = Create_Extr(check_);
+  ++check_->n_extr;
+  e->nr = 3;
+  e->origin = 2;
+  e->rows = {{1, 1.0, 0.7, 1.35, 1.0}};
+  const NchwPageControls& c = Nchw_Page_Controls();
+  struct Case {
+    int rule, auto_kind, mask;
+    bool subscripts, automatic;
+  } cases[] = {{1, 0, 0, true, false}, {8, 0, 0, false, false}, {2, 2, 1, true, true}};
+  for (const Case& k : cases) {
+    e->rule = k.rule;
+    e->auto_kind = k.auto_kind;
+    e->origin = 2;
+    Auto_Extr_Mask = k.mask;
+    const std::size_t before = Winlib_Drawn_Texts().size();
+    Show_Extr_Page(e);
+    const std::vector<std::string> texts = texts_since(before);
+    EXPECT_EQ(has(texts, "dom"), k.subscripts) << k.rule;
+    EXPECT_EQ(has(texts, "sub"), k.subscripts) << k.rule;
+    EXPECT_EQ(state(c.extr_columns[1]), k.rule == 8 ? 0 : k.automatic ? -1 : 1) << k.rule;
+    EXPECT_EQ(has(texts, "automatisch, außergewöhnlich"), k.automatic);
+    EXPECT_EQ(state(c.extr_origin[0]), k.automatic ? 0 : 1);
+    EXPECT_EQ(Nchw_Page_Vars().extr_origin, k.automatic ? 1 : 2);
+    EXPECT_EQ(Inquire_Tabel_Length(c.extr_table), 1);
+    EXPECT_EQ(Extr_Page, e);
+    EXPECT_EQ(Cur_Extr_Nr, 3);
+  }
+  // New factors reach a shown page through the refresh; a hidden page is left alone.
+  e->rows.push_back({2, 1.0, 0.5, 1.5, 0.0});
+  EXPECT_EQ(Refresh_Extr_Page(), 1);
+  EXPECT_EQ(Inquire_Tabel_Length(c.extr_table), 2);
+  Hide_Extr_Page();
+  EXPECT_EQ(Refresh_Extr_Page(), 0);
+}
+
+TEST_F(NchwPages, TreeEventChoosesThePageAndTurnsTheCheck) {
+  TreeViewWindow window{};
+  window.x2 = 250;
+  window.y2 = 400;
+  Nchw_Tree_Window = &window;
+  check_->tree_style = 2;
+  Lkom* l = collective(5, {});
+  Build_Nchw_Tree(0);
+  auto* tree = static_cast<TreeView*>(Nchw_Tree);
+  Nchw_Tree_Event(tree, l->tree_item, TREEVIEW_EVENT_CHOOSE, nullptr);
+  EXPECT_EQ(Lkom_Page, l);
+  Nchw_Tree_Event(tree, check_->tree_item, TREEVIEW_EVENT_OPEN, nullptr);
+  EXPECT_EQ(Nchw_Page, check_);
+  EXPECT_EQ(Lkom_Page, nullptr);
+  EXPECT_EQ(check_->tree_style, 0);
+  EXPECT_EQ(isTreeViewElementOpen(static_cast<TreeViewElement*>(check_->tree_item)), 0);
+  Nchw_Tree_Event(tree, Nchw_Tree_Root_Item, TREEVIEW_EVENT_CHOOSE, nullptr);
+  EXPECT_EQ(Nchw_Page, nullptr);
+  EXPECT_EQ(Cur_Nchw_Nr, -1);
 }
 
 }  // namespace
