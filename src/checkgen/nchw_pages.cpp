@@ -10,6 +10,7 @@
 
 #include "base/text_buffers.h"
 #include "checkgen/lkom_limits.h"
+#include "checkgen/nchw_objects.h"
 #include "checkgen/nchw_services.h"
 #include "checkgen/nchw_settings.h"
 #include "checkgen/nw_katalog.h"
@@ -479,6 +480,16 @@ void Set_Nchw_Scope_Choice(int code) {
   if (scope < 0) return;
   check->scope[scope] = pages().vars.scope[code];
   set(pages().controls.scope_select[code], check->scope[scope] == 2 ? 1 : -1);
+}
+
+void Select_Nchw_Scope_Objects(int code) {
+  Nchw* check = Nchw_Page;
+  if (check == nullptr || code < 0 || code > 2 || !scopes_shown(check->typ)) return;
+  const int scope = code - (3 - std::min(check->typ->n_scopes, kNchwMaxScopes));
+  if (scope < 0) return;
+  check->scope_list[scope] =
+      Select_Nchw_Objects(check->typ->scope_kind[scope], Trim_Blanks(check->typ->scope_name[scope]),
+                          std::move(check->scope_list[scope]));
 }
 
 void Draw_Nchw_Description() {

@@ -90,6 +90,9 @@ extern int Nchw_Scopes_Hidden;
 // A scope row's choice list changed (code: the row, 0 the top one): the choice goes into
 // the current check and the row's selection button follows it.
 void Set_Nchw_Scope_Choice(int code);
+// A scope row's selection button: the user picks the scope's objects (Select_Nchw_Objects)
+// and the current check keeps the new list (code: the row, 0 the top one).
+void Select_Nchw_Scope_Objects(int code);
 
 // The rule page: origin choices or the text of an automatic rule, the column heads of the
 // rule, and the factor table (editable unless origin is 1; psi struck through under rule 8).

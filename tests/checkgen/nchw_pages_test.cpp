@@ -9,6 +9,7 @@
 
 #include "checkgen/lkom_limits.h"
 #include "checkgen/nchw_model.h"
+#include "checkgen/nchw_objects.h"
 #include "checkgen/nchw_pages.h"
 #include "checkgen/nchw_services.h"
 #include "checkgen/nchw_settings.h"
@@ -246,6 +247,15 @@ TEST_F(NchwPages, CheckPageTakesTheLowerScopeRowsAndFollowsTheChoice) {
   Set_Nchw_Scope_Choice(1);
   EXPECT_EQ(check_->scope[0], 2);
   EXPECT_EQ(state(c.scope_select[1]), 1);
+  // The second scope's button picks its objects into the check.
+  typ.scope_kind[1] = 4;
+  Alloc_Nchw_Objects(4, 2);
+  Add_Nchw_Object(4, 7, "A7");
+  Add_Nchw_Object(4, 9, "A9");
+  ASSERT_TRUE(Winlib_Queue("button 3"));
+  ASSERT_TRUE(Winlib_Queue("button 1"));
+  Select_Nchw_Scope_Objects(2);
+  EXPECT_EQ(check_->scope_list[1], (std::vector<int>{2, 7, 9}));
   // Hidden scopes leave every row off.
   Nchw_Scopes_Hidden = 1;
   Show_Nchw_Page(check_);
