@@ -19,6 +19,7 @@
 #include "checkgen/lkom_generation.h"
 #include "checkgen/lkom_limits.h"
 #include "checkgen/nchw_pages.h"
+#include "checkgen/nchw_settings_sheet.h"
 #include "checkgen/nchw_sheets.h"
 #include "checkgen/lkom_overview.h"
 #include "checkgen/lkom_table.h"
@@ -69,4 +70,5 @@ void Reset_Checkgen_State() {
   Reset_Lkom_Generation();
   Reset_Nchw_Pages();
   Reset_Nchw_Sheets();
+  Reset_Nchw_Settings_Sheet();
 }
