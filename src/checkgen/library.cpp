@@ -18,6 +18,7 @@
 #include "checkgen/lkom_gen.h"
 #include "checkgen/lkom_generation.h"
 #include "checkgen/lkom_limits.h"
+#include "checkgen/nchw_check.h"
 #include "checkgen/nchw_pages.h"
 #include "checkgen/nchw_settings_sheet.h"
 #include "checkgen/nchw_sheets.h"
@@ -71,4 +72,5 @@ void Reset_Checkgen_State() {
   Reset_Nchw_Pages();
   Reset_Nchw_Sheets();
   Reset_Nchw_Settings_Sheet();
+  Reset_Nchw_Check();
 }
