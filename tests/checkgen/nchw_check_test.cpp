@@ -133,6 +133,27 @@ TEST_F(NchwCheck, CollectivesReportMissingPermanentRepeatedGroupsAndImperfection
   EXPECT_EQ(Check_Nchw_Lkoms(area_, &y), 4);
 }
 
+TEST_F(NchwCheck, RulesReportEmptyTablesMissingActionsAndDepartures) {
+  Make_Einw(1, 1, 1, "G");
+  Make_Lastf(1, Einw_Head, nullptr, "Eigengewicht");
+  Publish_Einw_Tables(0);
+  Nchw* c = check(3);
+  c->scope[0] = 0;
+  Extr* empty = Create_Extr(c);
+  empty->nr = 1;
+  Extr* own = Create_Extr(c);
+  own->nr = 2;
+  own->origin = 2;
+  own->rows = {{1, 1.0, 1.0, 1.35, 1.0}, {9, 1.0, 1.0, 1.5, 0.0}};
+  own->n_rows = 2;
+  c->n_extr = 2;
+  int y = 0;
+  EXPECT_EQ(Check_Nchw_Extrs(area_, &y), 3);
+  EXPECT_EQ(lines(), cp({"Nachweis 3 - Extremierung 1: Die Tabelle ist leer.",
+                         "Nachweis 3 - Extremierung 2: Die Einwirkung 9 existiert nicht.",
+                         "Nachweis 3 - Extremierung 2: Der Tabelleninhalt entspricht nicht dem Standard."}));
+}
+
 TEST_F(NchwCheck, SelectedObjectsThatAreNotRegisteredAreReported) {
   Nchw* c = check(5);
   c->scope[0] = 0;

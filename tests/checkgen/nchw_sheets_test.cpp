@@ -119,6 +119,17 @@ TEST_F(NchwSheets, ChoosingACheckWithoutCollectivesIsRefused) {
   EXPECT_EQ(Winlib_Boxes().back().lines.size(), 3u);
 }
 
+TEST_F(NchwSheets, TypedNameLosesNameBracketsAndLineMarks) {
+  // The name field lies at (100, 57) of the sheet around the screen centre.
+  script({"click 500 345", "key 8", "key 8", "key 8", "type \u00abA\u00bbB", "button 1"});
+  New_Lkom_Sheet();
+  ASSERT_EQ(check_->n_lkom, 1);
+  const std::string name = check_->lkom_first->name;
+  EXPECT_EQ(name.find('\xAE'), std::string::npos) << name;
+  EXPECT_EQ(name.find('\xAF'), std::string::npos) << name;
+  EXPECT_NE(name.find("\"A\"B"), std::string::npos) << name;
+}
+
 TEST_F(NchwSheets, NewRuleUnderAutomaticRulesIsUserDefined) {
   Auto_Extr_Mask = 1;
   script({"button 1"});
