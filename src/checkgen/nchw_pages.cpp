@@ -306,21 +306,6 @@ constexpr int kLabelFont = 4098;
 constexpr int kScopeRowY[3] = {330, 360, 390};  // the three scope rows, top first
 constexpr int kDescriptionTop = 150, kDescriptionBottom = 420;
 
-const char* material_text(NchwTyp* typ) {
-  switch (typ->material) {
-    case 1: return "Stahlbeton";
-    case 2: return "Stahl";
-    case 3: return "Stahlbeton und Stahl";
-    case 4: return "Holz";
-    case 5: return "Stahlbeton und Holz";
-    case 6: return "Stahl und Holz";
-    case 7: return "Stahlbeton, Stahl und Holz";
-    case 8: return "benutzerdefinierte Materialien";
-    case 16: return "Stahlbeton (Brückenbau)"_cp;
-    default: typ->material = 15; return "alle Materialien";
-  }
-}
-
 const char* combination_text(NchwTyp* typ) {
   switch (typ->komb_mask) {
     case 1: return "für seltene Kombinationen"_cp;
@@ -385,6 +370,41 @@ bool scopes_shown(const NchwTyp* typ) {
 }
 
 }  // namespace
+
+const char* NchwTyp_Material_Text(NchwTyp* typ) {
+  switch (typ->material) {
+    case 1: return "Stahlbeton";
+    case 2: return "Stahl";
+    case 3: return "Stahlbeton und Stahl";
+    case 4: return "Holz";
+    case 5: return "Stahlbeton und Holz";
+    case 6: return "Stahl und Holz";
+    case 7: return "Stahlbeton, Stahl und Holz";
+    case 8: return "benutzerdefinierte Materialien";
+    case 16: return "Stahlbeton (Brückenbau)"_cp;
+    default: typ->material = 15; return "alle Materialien";
+  }
+}
+
+const char* NchwTyp_Extr_Text(const NchwTyp* typ) {
+  const bool extr = (typ->extr_modes >> Nchw_Calc_Mode) & 1u;
+  const bool lkom = (typ->lkom_modes >> Nchw_Calc_Mode) & 1u;
+  return !extr ? "Extremierungen nicht möglich"_cp
+               : lkom ? "Extremierungen erlaubt" : "Extremierungen erforderlich";
+}
+
+const char* NchwTyp_Lkom_Text(const NchwTyp* typ) {
+  const bool extr = (typ->extr_modes >> Nchw_Calc_Mode) & 1u;
+  const bool lkom = (typ->lkom_modes >> Nchw_Calc_Mode) & 1u;
+  return !lkom ? "Lastkollektive nicht möglich"_cp
+               : extr ? "Lastkollektive erlaubt" : "Lastkollektive erforderlich";
+}
+
+const char* NchwTyp_Analysis_Text(const NchwTyp* typ) {
+  return typ->rechenmodus == 1   ? "lineare Schnittgrößenberechnung"_cp
+         : typ->rechenmodus == 2 ? "nichtlineare Schnittgrößenberechnung"_cp
+                                 : "keine Angaben";
+}
 
 void Show_Hint_Page() {
   Hide_Nchw_Page();
@@ -514,7 +534,7 @@ void Draw_Nchw_Description() {
     y += 20;
   }
   label("NACHWEISTYP:");
-  line(material_text(t));
+  line(NchwTyp_Material_Text(t));
   line(t->text);
   if (t->kinds == 2) {
     line("Gebrauchstauglichkeitsnachweis");
@@ -528,16 +548,11 @@ void Draw_Nchw_Description() {
     line("Nachweistyp irelevant");
   }
   label("LASTKOMBINATIONEN:");
-  const bool extr = (t->extr_modes >> Nchw_Calc_Mode) & 1u, lkom = (t->lkom_modes >> Nchw_Calc_Mode) & 1u;
-  line(!extr ? "Extremierungen nicht möglich"_cp
-             : lkom ? "Extremierungen erlaubt" : "Extremierungen erforderlich");
-  line(!lkom ? "Lastkollektive nicht möglich"_cp
-             : extr ? "Lastkollektive erlaubt" : "Lastkollektive erforderlich");
+  line(NchwTyp_Extr_Text(t));
+  line(NchwTyp_Lkom_Text(t));
   line(rule_text(t->rules));
   label("RECHENMODUS:");
-  line(t->rechenmodus == 1   ? "lineare Schnittgrößenberechnung"_cp
-       : t->rechenmodus == 2 ? "nichtlineare Schnittgrößenberechnung"_cp
-                             : "keine Angaben");
+  line(NchwTyp_Analysis_Text(t));
   label("OPTIONALE EINSTELLUNGEN:");
   if (t->n_buttons <= 0) {
     line("nicht vorhanden");

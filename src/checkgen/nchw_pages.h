@@ -10,6 +10,8 @@
 
 #include "checkgen/nchw_model.h"
 
+struct NchwTyp;
+
 // What the dialog's controls edit.
 struct NchwPageVars {
   double nchw_nr = 0;
@@ -103,5 +105,13 @@ void Hide_Extr_Page();
 // page (an expand event on a check also turns its tree_style); expand events then go to
 // the library's default handling.
 int Nchw_Tree_Event(void* view, void* item, int event, void* extra);
+
+// Texts of a type's description: its material (a value without text becomes 15, "alle
+// Materialien"), whether rules and collectives are allowed in the current calculation mode,
+// and its analysis.
+const char* NchwTyp_Material_Text(NchwTyp* typ);
+const char* NchwTyp_Extr_Text(const NchwTyp* typ);
+const char* NchwTyp_Lkom_Text(const NchwTyp* typ);
+const char* NchwTyp_Analysis_Text(const NchwTyp* typ);
 
 void Reset_Nchw_Pages();

@@ -225,22 +225,24 @@ void new_object_sheet(const NewKind& k) {
     make_extr(checks[choice], number, Trim_Blanks(name));
 }
 
-// --- Type description -----------------------------------------------------------------------
-
-const char* material(NchwTyp* t) {
-  static const char* const kTexts[] = {nullptr,
-                                       "Stahlbeton",
-                                       "Stahl",
-                                       "Stahlbeton und Stahl",
-                                       "Holz",
-                                       "Stahlbeton und Holz",
-                                       "Stahl und Holz",
-                                       "Stahlbeton, Stahl und Holz",
-                                       "benutzerdefinierte Materialien"};
-  if (t->material >= 1 && t->material <= 8) return kTexts[t->material];
-  if (t->material == 16) return "Stahlbeton (Brückenbau)"_cp;
-  t->material = 15;
-  return "alle Materialien";
+// Deletes a rule, collective or generation rule whose page is shown; its neighbour's page
+// follows, else its check's (the hint page when the check has no item in the tree).
+template <class T>
+void delete_member(T* object, void (*hide)(), void (*free_object)(T*), void (*show)(T*)) {
+  Nchw* owner = object->nchw;
+  T* next = object->next != nullptr ? object->next : object->prev;
+  hide();
+  free_object(object);
+  Build_Nchw_Tree(0);
+  if (next != nullptr) {
+    show_in_tree(next->tree_item);
+    show(next);
+  } else if (owner != nullptr && owner->tree_item != nullptr) {
+    show_in_tree(owner->tree_item);
+    Show_Nchw_Page(owner);
+  } else {
+    Show_Hint_Page();
+  }
 }
 
 }  // namespace
@@ -359,53 +361,11 @@ void Delete_Current_Object() {
   if (!Answer_is_Yes(1)) return;
   Clear_Nchw_Tree(0);
   if (Extr_Page != nullptr) {
-    Extr* e = Extr_Page;
-    Nchw* owner = e->nchw;
-    Extr* next = e->next != nullptr ? e->next : e->prev;
-    Hide_Extr_Page();
-    Free_Extr(e);
-    Build_Nchw_Tree(0);
-    if (next != nullptr) {
-      show_in_tree(next->tree_item);
-      Show_Extr_Page(next);
-    } else if (owner != nullptr && owner->tree_item != nullptr) {
-      show_in_tree(owner->tree_item);
-      Show_Nchw_Page(owner);
-    } else {
-      Show_Hint_Page();
-    }
+    delete_member(Extr_Page, Hide_Extr_Page, Free_Extr, Show_Extr_Page);
   } else if (Lkom_Page != nullptr) {
-    Lkom* l = Lkom_Page;
-    Nchw* owner = l->nchw;
-    Lkom* next = l->next != nullptr ? l->next : l->prev;
-    Hide_Lkom_Page();
-    Free_Lkom(l);
-    Build_Nchw_Tree(0);
-    if (next != nullptr) {
-      show_in_tree(next->tree_item);
-      Show_Lkom_Page(next);
-    } else if (owner != nullptr && owner->tree_item != nullptr) {
-      show_in_tree(owner->tree_item);
-      Show_Nchw_Page(owner);
-    } else {
-      Show_Hint_Page();
-    }
+    delete_member(Lkom_Page, Hide_Lkom_Page, Free_Lkom, Show_Lkom_Page);
   } else if (LkomGen_Page != nullptr) {
-    LkomGen* g = LkomGen_Page;
-    Nchw* owner = g->nchw;
-    LkomGen* next = g->next != nullptr ? g->next : g->prev;
-    Hide_LkomGen_Page();
-    Free_LkomGen(g);
-    Build_Nchw_Tree(0);
-    if (next != nullptr) {
-      show_in_tree(next->tree_item);
-      Show_LkomGen_Page(next);
-    } else if (owner != nullptr && owner->tree_item != nullptr) {
-      show_in_tree(owner->tree_item);
-      Show_Nchw_Page(owner);
-    } else {
-      Show_Hint_Page();
-    }
+    delete_member(LkomGen_Page, Hide_LkomGen_Page, Free_LkomGen, Show_LkomGen_Page);
   } else {
     Nchw* c = Nchw_Page;
     Nchw* next = c->next != nullptr ? c->next : c->prev;
@@ -452,13 +412,10 @@ void Draw_NchwTyp_Description(int x0, int y0, int x1, int y1, int index) {
   std::snprintf(buffer, sizeof buffer, "interne Nummer = %d", t->id);
   line(buffer);
   label("MATERIAL:");
-  line(material(t));
+  line(NchwTyp_Material_Text(t));
   label("KOMBI-TYPEN:");
-  const bool extr = (t->extr_modes >> Nchw_Calc_Mode) & 1u, lkom = (t->lkom_modes >> Nchw_Calc_Mode) & 1u;
-  line(!extr ? "Extremierungen nicht möglich"_cp
-             : lkom ? "Extremierungen erlaubt" : "Extremierungen erforderlich");
-  line(!lkom ? "Lastkollektive nicht möglich"_cp
-             : extr ? "Lastkollektive erlaubt" : "Lastkollektive erforderlich");
+  line(NchwTyp_Extr_Text(t));
+  line(NchwTyp_Lkom_Text(t));
   label("NACHWEISTYP:");
   if (t->kinds == 1) {
     line("Tragfähigkeitsnachweis"_cp);
@@ -487,9 +444,7 @@ void Draw_NchwTyp_Description(int x0, int y0, int x1, int y1, int index) {
   label("OPTIONEN:");
   line(t->n_buttons > 0 ? "einstellbar" : "keine");
   label("RECHENMODUS:");
-  line(t->rechenmodus == 1   ? "lineare Schnittgrößenberechnung"_cp
-       : t->rechenmodus == 2 ? "nichtlineare Schnittgrößenberechnung"_cp
-                             : "keine Angaben");
+  line(NchwTyp_Analysis_Text(t));
 }
 
 void Reset_Nchw_Sheets() { lkom_centre = extr_centre = Centre{}; }
