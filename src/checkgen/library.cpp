@@ -18,6 +18,10 @@
 #include "checkgen/lkom_gen.h"
 #include "checkgen/lkom_generation.h"
 #include "checkgen/lkom_limits.h"
+#include "checkgen/nchw_check.h"
+#include "checkgen/nchw_pages.h"
+#include "checkgen/nchw_settings_sheet.h"
+#include "checkgen/nchw_sheets.h"
 #include "checkgen/lkom_overview.h"
 #include "checkgen/lkom_table.h"
 #include "checkgen/lkom_table_edit.h"
@@ -65,4 +69,8 @@ void Reset_Checkgen_State() {
   Reset_Gen_Windows();
   Reset_Gen_Factor_Page();
   Reset_Lkom_Generation();
+  Reset_Nchw_Pages();
+  Reset_Nchw_Sheets();
+  Reset_Nchw_Settings_Sheet();
+  Reset_Nchw_Check();
 }

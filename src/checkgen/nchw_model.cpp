@@ -261,13 +261,6 @@ void Sort_Lkom_By_Nr(Nchw* nchw) {
   if (nchw != nullptr) sort_by_nr(nchw->lkom_first, nchw->lkom_last);
 }
 
-// The tree view belongs to the editor's dialog, which owns Nchw_Tree_Window and fills these
-// in; outside it (a calculation's pass through the model) there is no tree to build, empty
-// or redraw.
-void Build_Nchw_Tree(int) {}
-void Clear_Nchw_Tree(int) {}
-void Redraw_Nchw_Tree() {}
-
 const int* Nchw_Color_Set(int set, int* count) {
   if (set < 1 || set > kColourSets) return nullptr;
   const ColourSet& s = kColourSetTable[set - 1];
@@ -301,6 +294,7 @@ void Print_Nchw_Object_Hook(std::FILE* file, int typ_id, int nchw_nr, const int*
 }
 
 void Reset_Nchw_Model() {
+  Reset_Nchw_Tree();
   Free_Nchw_List();
   Cur_Nchw_Nr = Cur_Extr_Nr = Cur_Lkom_Nr = Cur_LkomGen_Nr = -1;
   Nchw_Tree = Nchw_Tree_Root_Item = Nchw_Tree_Window = nullptr;

@@ -196,6 +196,11 @@ void Sort_Lkom_By_Nr(Nchw* nchw);
 void Build_Nchw_Tree(int rebuild);
 void Clear_Nchw_Tree(int redraw);
 void Redraw_Nchw_Tree();
+// Picture number of an item kind (0 check, 1 rule, 2 collective, 3 generation rule), the
+// pictures defined on first use.
+int Nchw_Tree_Picture(int kind);
+// Deletes the tree view with its item records (the tree window stays the dialog's).
+void Reset_Nchw_Tree();
 // Colour set 1..8 as palette indices (-1 no colour), filled once on first use; null for
 // another number. `count` receives the number of entries.
 const int* Nchw_Color_Set(int set, int* count);

@@ -41,3 +41,13 @@ int Nchw_Object_Exists(int nr, int kind);
 std::vector<int> Filter_Nchw_Scope_List(std::vector<int> list, int kind);
 
 void Reset_Nchw_Objects();
+
+// The sheet "Auswahl der %s" (kind name) in which the user picks objects of a kind for a
+// scope: the kind's objects in columns of 20, the listed ones selected. OK gives the
+// selected numbers in table order (counted first; empty when none), cancel the list
+// unchanged. A kind above 9 or without objects gives an empty list (the latter after a
+// message).
+std::vector<int> Select_Nchw_Objects(int kind, const char* kind_name, std::vector<int> list);
+// Where an entry lies in the selection sheet's content: column of 20 rows, 16 pixels apart.
+inline constexpr int kNchwObjectRows = 20;
+inline constexpr int kNchwObjectRowStep = 16;

@@ -624,6 +624,21 @@ std::unique_ptr<Canvas> generation_symbols() {
   return pic;
 }
 
+// The collective page of the check editor: a ruled sheet (the table of the collective) and
+// three load arrows of different length onto a beam (its load cases with their factors).
+std::unique_ptr<Canvas> collective_symbol() {
+  auto pic = std::make_unique<Canvas>(72, 48, kClear);
+  ruled_sheet(*pic, 4, 4, 26, 38);
+  pic->fill(36, 40, 68, 42, kSteel);
+  const int lengths[3] = {30, 22, 14};
+  for (int k = 0; k < 3; ++k) {
+    const int ax = 41 + 11 * k, top = 38 - lengths[k];
+    pic->fill(ax - 1, top, ax, 33, kRed);
+    pic->polygon({ax - 4.0, 33.0, ax + 3.0, 33.0, ax - 0.5, 38.0}, kRed);
+  }
+  return pic;
+}
+
 }  // namespace
 
 std::vector<Picture> Make_Pictures() {
@@ -667,6 +682,7 @@ std::vector<Picture> Make_Pictures() {
   add("mbutinfi.bmp", stiffness_button(false));
   add("bigdigit.bmp", big_digits());
   add("nchwgene.bmp", generation_symbols());
+  add("nchwlkom.bmp", collective_symbol());
   Add_Fastener_Pictures(all);
   Add_Load_Editor_Pictures(all);
   Add_Section_Pictures(all);

@@ -1,0 +1,26 @@
+// The small sheets and commands of the check editor: the options sheet of a check, the
+// sheets that add a collective or an extremisation rule, the deletion of the shown object
+// and the description of a check type while a new check is chosen.
+//
+// Module state (nchw_sheets.cpp): the remembered centres of the two sheets for new objects
+// (the screen centre at first use); Reset_Nchw_Sheets.
+#pragma once
+
+// "Nachweisoptionen" of the check whose page is shown (only when its type has buttons):
+// the option buttons with their dependency chains; OK stores check boxes in their slots and
+// a group's value in the slot of its first button, cancel stores nothing.
+void Edit_Nchw_Options();
+// "ein neues Lastkollektiv hinzufügen": number, name and check; OK appends the collective
+// (defaults of the check's type), opens its table dialog and shows its page.
+void New_Lkom_Sheet();
+// "eine neue Extremierung hinzufügen": as above; the new rule takes the standard factors of
+// its check (origin 2 while automatic rules are in force, else 1).
+void New_Extr_Sheet();
+// Deletes the object whose page is shown after the question; a neighbour (or the check, or
+// the hint page) is shown next.
+void Delete_Current_Object();
+// The description of the index-th type that the editor's type filter accepts (the first
+// type for an index beyond them) in the rectangle.
+void Draw_NchwTyp_Description(int x0, int y0, int x1, int y1, int index);
+
+void Reset_Nchw_Sheets();
