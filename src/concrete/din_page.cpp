@@ -365,6 +365,111 @@ void exposure_section(Page& p) {
   }
 }
 
+
+// The note of the minimum bending reinforcement; nullptr where none is cited.
+const char* min_reinf_note(const DinPageVariant& w, int rule) {
+  static const char* const kBridge[] = {"gemäß DIN-Fb 102, 5.4.2.1.1/5.4.1.2.1"_cp,
+                                        "gemäß DIN-Fb 102, 5.4.2.1.1"_cp,
+                                        "gemäß DIN-Fb 102, 5.4.1.2.1"_cp};
+  static const char* const kSlab[] = {"gemäß DIN 1045-1, 13.1.1/13.7.1"_cp,
+                                      "gemäß DIN 1045-1, 13.1.1"_cp, "gemäß DIN 1045-1, 13.7.1"_cp};
+  static const char* const kOther[] = {"gemäß DIN 1045-1, 13.1.1/13.5.2"_cp,
+                                       "gemäß DIN 1045-1, 13.1.1"_cp, "gemäß DIN 1045-1, 13.5.2"_cp};
+  const bool entry = rule >= 1 && rule <= 3;
+  if (w.bridge && w.app == 104) return "gemäß DIN-Fb 102, 5.4.2.1.1"_cp;
+  if (w.bridge) return entry ? kBridge[rule - 1] : nullptr;
+  if (w.app == 33) return "gemäß DIN 1045-1, 13.5.2"_cp;
+  if (w.app == 104 || w.app == 32 || w.app == 58) return "gemäß DIN 1045-1, 13.1.1"_cp;
+  if (w.app == 56) return "gemäß DIN 1045-1, 13.7.1"_cp;
+  if (w.app == 80) return entry ? kSlab[rule - 1] : nullptr;
+  return entry ? kOther[rule - 1] : nullptr;
+}
+
+// A check box at x0 + `dx` with a note box that cites `note` while the box is on.
+void noted_check_box(Page& p, int dx, const char* label, int* value, const char* note) {
+  Add_Check_Box_to_View_Area(p.slot, p.x + dx, p.y, label, p.style.normal, 0, value,
+                             Always_Active());
+  p.note_box();
+  if (*value != 0) p.label(mod().right_text, note);
+}
+
+void bending_section(Page& p, const DinPageVariant& w) {
+  Bemessungsoptionen& v = Option_Page_State()->v;
+  if (w.app == 84) {
+    if (v.din_min_reinf_off == 0)
+      v.din_min_reinf_rule = 0;
+    else
+      p.next(kGap);
+    return;
+  }
+  Add_Box_to_View_Area(p.slot, p.x - 5, p.y - 13, p.right, p.y + 5, p.bar_colour);
+  p.heading(0, "Biegebemessung");
+  if (v.din_min_reinf_off != 0) {
+    p.next(kHeading + kGap);
+    return;
+  }
+  p.next(kHeading);
+  p.text(0, -6, "Mindest-", p.style.normal);
+  p.text(0, 6, "bewehrung", p.style.normal);
+  const char* box = nullptr;
+  switch (w.app) {
+    case 56: box = "für Wände"_cp; break;
+    case 104: box = "für Träger"_cp; break;
+    case 32: box = "für Träger/Platten"_cp; break;
+    case 58: box = "für Platten"_cp; break;
+    case 33:
+    case 94: box = "für Stützen"_cp; break;
+    default: break;
+  }
+  if (box != nullptr) {
+    Add_Check_Box_to_View_Area(p.slot, p.x + 103, p.y, box, p.style.normal, 0,
+                               &v.din_min_reinf_rule, Always_Active());
+  } else {
+    static const ViewAreaChoice kMembers[4] = {{0, "    keine    "},
+                                               {0, "Träger/Stütze"_cp},
+                                               {0, "    Träger   "_cp},
+                                               {0, "    Stütze   "_cp}};
+    static const ViewAreaChoice kSlabs[4] = {{0, "    keine    "},
+                                             {0, "Platte/Wand  "},
+                                             {0, "    Platte   "},
+                                             {0, "    Wand     "}};
+    Add_Choice_Field_to_View_Area(p.slot, p.x + kField, p.y, w.app == 80 ? kSlabs : kMembers,
+                                  p.style.normal, 10, 4, &v.din_min_reinf_rule, Always_Active());
+  }
+  if (w.app != 94) {
+    p.note_box();
+    const char* note = v.din_min_reinf_rule != 0 ? min_reinf_note(w, v.din_min_reinf_rule)
+                                                 : nullptr;
+    if (note != nullptr) p.label(mod().right_text, note);
+  }
+  if (w.app == 32) {
+    p.next(kHeading);
+    p.label(0, "Mindestmoment");
+    p.next();
+    noted_check_box(p, 40, "am Auflageranschnitt", &v.din_min_moment_face,
+                    "gemäß DIN 1045-1, 8.2(5)"_cp);
+    p.next();
+    noted_check_box(p, 40, "am frei drehbaren Endauflager", &v.din_min_moment_end,
+                    "gemäß DIN 1045-1, 13.2.1(1)"_cp);
+    p.next(kHeading);
+    noted_check_box(p, kBoxIndent, "max. Druckzonenverhältnis"_cp, &v.din_max_x_ratio,
+                    "gemäß DIN 1045-1, 8.2(3)"_cp);
+  }
+  if (w.app == 32 || w.app == 33) {
+    p.next(30);
+    Add_Check_Box_to_View_Area(p.slot, p.x + kBoxIndent, p.y,
+                               "Querschnittsausnutzung (Sicherheitsnachweis)", p.style.normal, 0,
+                               &v.din_utilisation_on, Always_Active());
+  } else if (w.app == 94) {
+    p.next(30);
+    Add_Check_Box_to_View_Area(p.slot, p.x + kBoxIndent, p.y, "Knicknachweis", p.style.normal,
+                               0, &v.din_buckling_on, Always_Active());
+    p.note_box();
+    p.label(mod().right_text, "mit dem Modellstützenverfahren"_cp);
+  }
+  p.next(kHeading + kGap);
+}
+
 }  // namespace
 
 DinPageVariant Din_Page_Variant(int application, int member_type, int edition_level) {
@@ -443,7 +548,8 @@ void Build_Bemessungsoptionen_Page(int slot, int member_type) {
   if (w.p && w.app != 94 && w.app != 58) steel_section(p, w, steels);
   if (m.sw.exposure != 0) exposure_section(p);
 
-  // The bending, fire, shear, crack, fatigue, stress and deflection sections follow here.
+  bending_section(p, w);
+  // The fire, shear, crack, fatigue, stress and deflection sections follow here.
   m.right_box = 220;
   m.right_text = 225;
   Update_View_Area(slot);

@@ -352,3 +352,110 @@ TEST_F(DinPage, ExposureClassesOfferThreeLists) {
 }
 
 }  // namespace
+
+namespace {
+
+// The bending section: the minimum-reinforcement item and its note follow the application.
+class DinPageBending : public DinPage {
+ protected:
+  // The text in the right column of the row of the item bound to `value` ("" when none).
+  std::string note_of(const void* value) const {
+    const ViewAreaItem* item = bound_to(value);
+    if (item == nullptr) return "<no item>";
+    for (const ViewAreaItem* i = View_Area_Record(slot)->first; i != nullptr; i = i->next)
+      if (i->kind == VA_TEXT && i->y1 == item->y1 && i->x1 == 12 + 225) return i->text;
+    return "";
+  }
+};
+
+TEST_F(DinPageBending, TheWallOffersTheMemberKindsWithTheirNote) {
+  build();
+  ASSERT_EQ(v.din_min_reinf_rule, 1);
+  const ViewAreaItem* heading = find(VA_TEXT, "Biegebemessung");
+  ASSERT_NE(heading, nullptr);
+  EXPECT_EQ(heading->x2, 1) << "heading font";
+  EXPECT_TRUE(drawn("Mindest-"));
+  EXPECT_TRUE(drawn("bewehrung"));
+  const ViewAreaItem* rule = bound_to(&v.din_min_reinf_rule);
+  ASSERT_NE(rule, nullptr);
+  ASSERT_EQ(rule->kind, VA_CHOICE_FIELD);
+  EXPECT_EQ(rule->x1, 12 + 90);
+  EXPECT_EQ(rule->aux, 4);
+  const char* const texts[4] = {"    keine    ", "Träger/Stütze"_cp, "    Träger   "_cp,
+                                "    Stütze   "_cp};
+  for (int i = 0; i < 4; ++i) EXPECT_STREQ(rule->entries[i].text, texts[i]) << i;
+  EXPECT_EQ(note_of(&v.din_min_reinf_rule), "gemäß DIN 1045-1, 13.1.1/13.5.2"_cp);
+  EXPECT_EQ(bound_to(&v.din_utilisation_on), nullptr);
+  EXPECT_EQ(bound_to(&v.din_buckling_on), nullptr);
+  EXPECT_EQ(bound_to(&v.din_min_moment_face), nullptr);
+}
+
+TEST_F(DinPageBending, NoteFollowsApplicationBridgeModeAndEntry) {
+  struct Case {
+    int a, rule;
+    int kind;  // item of the minimum reinforcement
+    const char* note;
+  } const cases[] = {
+      {81, 2, VA_CHOICE_FIELD, "gemäß DIN 1045-1, 13.1.1"_cp},
+      {81, 3, VA_CHOICE_FIELD, "gemäß DIN 1045-1, 13.5.2"_cp},
+      {81, 0, VA_CHOICE_FIELD, ""},
+      {80, 1, VA_CHOICE_FIELD, "gemäß DIN 1045-1, 13.1.1/13.7.1"_cp},
+      {80, 3, VA_CHOICE_FIELD, "gemäß DIN 1045-1, 13.7.1"_cp},
+      {114, 1, VA_CHECK_BOX, "gemäß DIN-Fb 102, 5.4.2.1.1"_cp},
+      {115, 1, VA_CHOICE_FIELD, "gemäß DIN-Fb 102, 5.4.2.1.1/5.4.1.2.1"_cp},
+      {115, 3, VA_CHOICE_FIELD, "gemäß DIN-Fb 102, 5.4.1.2.1"_cp},
+      {33, 1, VA_CHECK_BOX, "gemäß DIN 1045-1, 13.5.2"_cp},
+      {104, 1, VA_CHECK_BOX, "gemäß DIN 1045-1, 13.1.1"_cp},
+      {56, 1, VA_CHECK_BOX, "gemäß DIN 1045-1, 13.7.1"_cp},
+      {56, 0, VA_CHECK_BOX, ""},
+      {94, 1, VA_CHECK_BOX, ""},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(testing::Message() << "A " << c.a << " entry " << c.rule);
+    Winlib_Set_Application_Number(c.a);
+    v.din_min_reinf_rule = c.rule;
+    build();
+    const ViewAreaItem* rule = bound_to(&v.din_min_reinf_rule);
+    ASSERT_NE(rule, nullptr);
+    EXPECT_EQ(rule->kind, c.kind);
+    EXPECT_EQ(note_of(&v.din_min_reinf_rule), c.note);
+  }
+  EXPECT_NE(find(VA_CHECK_BOX, "für Stützen"_cp), nullptr) << "A 94 asks for columns";
+  EXPECT_EQ(note_of(&v.din_buckling_on), "mit dem Modellstützenverfahren"_cp);
+}
+
+TEST_F(DinPageBending, Application32ShowsMinimumMomentsAndUtilisation) {
+  Winlib_Set_Application_Number(32);
+  v.din_min_moment_face = 1;
+  v.din_min_moment_end = 0;
+  v.din_max_x_ratio = 1;
+  build();
+  EXPECT_TRUE(drawn("Mindestmoment"));
+  EXPECT_EQ(bound_to(&v.din_min_moment_face)->x1, 12 + 40);
+  EXPECT_EQ(note_of(&v.din_min_moment_face), "gemäß DIN 1045-1, 8.2(5)"_cp);
+  EXPECT_EQ(note_of(&v.din_min_moment_end), "");
+  EXPECT_EQ(note_of(&v.din_max_x_ratio), "gemäß DIN 1045-1, 8.2(3)"_cp);
+  const ViewAreaItem* use = bound_to(&v.din_utilisation_on);
+  ASSERT_NE(use, nullptr);
+  EXPECT_EQ(use->text, "Querschnittsausnutzung (Sicherheitsnachweis)");
+  EXPECT_EQ(use->y1 - bound_to(&v.din_max_x_ratio)->y1, 30);
+}
+
+TEST_F(DinPageBending, SwitchedOffDetailsAndApplication84) {
+  v.din_min_reinf_off = 1;
+  build();
+  EXPECT_TRUE(drawn("Biegebemessung"));
+  EXPECT_EQ(bound_to(&v.din_min_reinf_rule), nullptr);
+  EXPECT_EQ(v.din_min_reinf_rule, 1);
+
+  Winlib_Set_Application_Number(84);
+  build();
+  EXPECT_FALSE(drawn("Biegebemessung")) << "with the details switched off: a gap only";
+  EXPECT_EQ(v.din_min_reinf_rule, 1);
+  v.din_min_reinf_off = 0;
+  build();
+  EXPECT_FALSE(drawn("Biegebemessung"));
+  EXPECT_EQ(v.din_min_reinf_rule, 0) << "A 84 has no minimum bending reinforcement";
+}
+
+}  // namespace
