@@ -51,6 +51,7 @@ struct Lists {
   ViewAreaChoice bars[12];
   ViewAreaChoice classes[kBetonListEntries];
   ViewAreaChoice steels[kStahlListEntries];
+  ViewAreaChoice stirrups[kStahlListEntries];
 };
 
 struct Module {
@@ -65,6 +66,11 @@ struct Module {
   int steel_active = 1;
   int creep_active = 1;
   int shrinkage_active = 1;
+  int shear_steel_active = 1;
+  int basic_area_active = 1;
+  int basic_bar_active = 1;
+  int lever_cover_active = 1;
+  int strut_active = 1;
 };
 
 Module& mod() {
@@ -470,6 +476,296 @@ void bending_section(Page& p, const DinPageVariant& w) {
   p.next(kHeading + kGap);
 }
 
+// A label of two lines around the row.
+void two_lines(const Page& p, int dx, const char* first, const char* second, int font) {
+  p.text(dx, -6, first, font);
+  p.text(dx, 6, second, font);
+}
+
+// The basic shear reinforcement, given as an area or as bar and spacing; the group not
+// chosen is drawn in dark grey.
+void basic_reinforcement(Page& p) {
+  Module& m = mod();
+  OptionPageState& s = *Option_Page_State();
+  Bemessungsoptionen& v = s.v;
+  int& kind = s.basic_spacing_on[0];
+  if (kind != 0) {
+    static constexpr double kDiameterCm[12] = {0.6, 0.7, 0.8, 0.9, 1.0, 1.2,
+                                               1.4, 1.6, 2.0, 2.5, 2.8, 3.2};
+    const double d = kDiameterCm[std::clamp(v.din_basic_bar, 0, 11)];
+    v.din_basic_area =
+        v.din_basic_spacing > 0.001 ? d * d * 1.5707963267948966 / (v.din_basic_spacing * 0.01)
+                                    : 0.0;
+  }
+  const int grey = Nearest_RGB_Color(128, 128, 128);
+  const int area_colour = kind == 0 ? 0 : grey;
+  const int bar_colour = kind == 1 ? 0 : grey;
+  m.basic_area_active = kind == 0;
+  m.basic_bar_active = kind == 1;
+  two_lines(p, 0, "Grund-", "bewehrung", p.style.normal);
+  Add_Radio_Button_to_View_Area(p.slot, p.x + 103, p.y, "", p.style.normal, 0, 0, &kind,
+                                Always_Active());
+  Add_Float_Field_to_View_Area(p.slot, p.x + 120, p.y, &v.din_basic_area, "%6.2f",
+                               p.style.normal, area_colour, &m.basic_area_active);
+  p.text(175, 0, "cm\xFD/m", p.style.normal, area_colour);
+  Add_Radio_Button_to_View_Area(p.slot, p.x + 250, p.y, "  ", p.style.normal, 0, 1, &kind,
+                                Always_Active());
+  p.text(270, 0, "\x9D", p.style.normal, bar_colour);
+  Add_Choice_Field_to_View_Area(p.slot, p.x + 282, p.y, m.lists.bars, p.style.normal, 2, 12,
+                                &v.din_basic_bar, &m.basic_bar_active);
+  p.text(322, 0, "/", p.style.normal, bar_colour);
+  Add_Float_Field_to_View_Area(p.slot, p.x + 330, p.y, &v.din_basic_spacing, "%4.0f",
+                               p.style.normal, bar_colour, &m.basic_bar_active);
+  p.text(370, 0, "cm", p.style.normal, bar_colour);
+  p.next(kHeading);
+}
+
+// "OHNE Mindestbewehrung" or, in slab mode, "Bemessung als Plattenstreifen".
+void shear_minimum_line(Page& p, const DinPageVariant& w) {
+  Bemessungsoptionen& v = Option_Page_State()->v;
+  const int on = v.din_shear_min_on;
+  const char* note = nullptr;
+  if (!w.slab) {
+    Add_Check_Box_to_View_Area(p.slot, p.x + kBoxIndent, p.y, "OHNE Mindestbewehrung",
+                               p.style.normal, 0, &v.din_shear_min_on, Always_Active());
+    if (on == 0)
+      note = w.bridge      ? "gemäß DIN-Fb 102, 5.4.2.2(3)*P"_cp
+             : w.app == 80 ? "gemäß DIN 1045-1, 13.3.3(2)"_cp
+                           : "gemäß DIN 1045-1, 13.2.3(5)"_cp;
+  } else {
+    Add_Check_Box_to_View_Area(p.slot, p.x + kBoxIndent, p.y, "Bemessung als Plattenstreifen",
+                               p.style.normal, 0, &v.din_shear_min_on, Always_Active());
+    if (on != 0)
+      note = w.bridge ? "gemäß DIN-Fb 102, 5.4.3.3(2)*P"_cp : "gemäß DIN 1045-1, 13.3.3(2)"_cp;
+    else if (w.app == 80)
+      note = "gemäß DIN 1045-1, 13.3.3(2)"_cp;
+  }
+  p.note_box();
+  if (note != nullptr) p.label(mod().right_text, note);
+}
+
+// The lever arm: chosen for A 32, 56 and 58, shown with its cover for the E >= 2 variants.
+void lever_arm(Page& p, const DinPageVariant& w, int edition) {
+  Module& m = mod();
+  Bemessungsoptionen& v = Option_Page_State()->v;
+  const bool chosen = w.app == 32 || w.app == 56 || w.app == 58;
+  const bool shown = edition >= 2 && (w.app == 103 || w.app == 104 || w.app == 220 ||
+                                      w.app == 105 || w.app == 242 || w.app == 33);
+  if (!chosen && !shown) return;
+  if (chosen) {
+    two_lines(p, 0, "innerer", "Hebelarm", p.style.normal);
+    const char* const rules[3] = {"z aus Biegebemessung", "z = 0.9 d \xF3 d - 2 c",
+                                  "z aus Biegebemessung \xF3 d - 2 c"};
+    for (int i = 0; i < 3; ++i) {
+      Add_Radio_Button_to_View_Area(p.slot, p.x + 103, p.y, rules[i], p.style.normal, 0, i,
+                                    &v.din_lever_arm, Always_Active());
+      if (i == 1) p.text(240, 2, "v,D", p.style.index);
+      if (i == 2) p.text(296, 2, "v,D", p.style.index);
+      p.next(15);
+    }
+    p.next(6);
+    p.indexed(0, "mit c", 37, "v,D");
+    if (w.app == 32) {
+      p.label(kField, "Betondeckung auf der Druckseite");
+      p.next();
+      noted_check_box(p, kBoxIndent, "auflagernahe Einzellasten", &v.din_near_support_loads,
+                      "gemäß DIN 1045-1, 10.3.2(2)"_cp);
+      p.next(kHeading);
+      return;
+    }
+    m.lever_cover_active = v.din_lever_arm == 1 || v.din_lever_arm == 2;
+    p.field(kField, &v.din_z_limit, " %3.1f", &m.lever_cover_active);
+    p.label(kUnit, "cm");
+    p.next();
+    Add_Check_Box_to_View_Area(p.slot, p.x + kBoxIndent, p.y, "OHNE min V", p.style.normal, 0,
+                               &v.din_min_vrdct_on, Always_Active());
+    p.text(kBoxIndent + 104, 2, "Rdct", p.style.index);
+    p.note_box();
+    if (v.din_min_vrdct_on == 0)
+      p.label(m.right_text, Get_Betonnorm_Variante() == 1 ? "gemäß DIN-Fb 102, 4.3.2.3 (1)*P"_cp
+                                                          : "gemäß DIN 1045-1, 10.3.3(1)"_cp);
+    p.next(kHeading);
+    return;
+  }
+  if (v.din_z_limit < 0.01) v.din_z_limit = 3.0;
+  two_lines(p, 0, "innerer", "Hebelarm", p.style.normal);
+  if (w.app == 103 || w.app == 104 || w.app == 220) {
+    const char* const rules[3] = {"z aus Biegebemessung", "z = 0.9 d \xF3 d - 2 c",
+                                  "z aus Biegebemessung \xF3 d - 2 c"};
+    for (int i = 0; i < 3; ++i) {
+      p.label(103, rules[i]);
+      if (i == 0) {
+        p.note_box();
+        p.label(m.right_text, "s. Nachweisoptionen");
+      }
+      p.next(15);
+    }
+  } else {
+    p.label(103, "z = 0.9 d (je Richtung)");
+    p.note_box();
+    p.label(m.right_text, "s. Nachweisoptionen");
+    p.next(15);
+    p.label(103, "z = 0.9 d - 2 c");
+    p.next(15);
+  }
+  p.next(6);
+  p.indexed(0, "mit c", 37, "v,D");
+  p.field(kField, &v.din_z_limit, " %3.1f", Always_Active());
+  p.label(kUnit, "cm");
+  p.note_box();
+  p.label(m.right_text, "Betondeckung zur Druckbew. (c    > 0)");
+  p.text(m.right_text + 166, 2, "v,D", p.style.index);
+  p.next(kHeading);
+}
+
+void shear_section(Page& p, const DinPageVariant& w, int member_type) {
+  Module& m = mod();
+  OptionPageState& s = *Option_Page_State();
+  Bemessungsoptionen& v = s.v;
+  const int t = member_type;
+  const int edition = m.sw.edition;
+  Add_Box_to_View_Area(p.slot, p.x - 5, p.y - 13, p.right, p.y + 5, p.bar_colour);
+  Add_Check_Box_to_View_Area(p.slot, p.x + kBoxIndent, p.y, "Schubbemessung",
+                             p.style.emphasised, 0, &v.din_shear_on, Always_Active());
+  p.next(kHeading);
+  if (v.din_shear_on == 0 || v.din_min_reinf_off != 0) return;
+
+  if (w.app != 32) {
+    int count = 0;
+    const ListEntry* list = Build_Buegel_List(w.code, &count, w.slab);
+    count = std::min(count, kStahlListEntries);
+    copy_list(m.lists.stirrups, list, count);
+    v.din_shear_steel = Skip_Stahlsorten_Separator(v.din_shear_steel, w.code);
+    two_lines(p, 0, "Schub-", "bewehrung", p.style.emphasised);
+    m.shear_steel_active = w.app != 80;
+    Add_Choice_Field_to_View_Area(p.slot, p.x + kField, p.y, m.lists.stirrups, p.style.normal,
+                                  10, count, &v.din_shear_steel, &m.shear_steel_active);
+    p.next(kHeading);
+  }
+  if (w.app == 33) basic_reinforcement(p);
+  const bool strip = w.slab && v.din_shear_min_on != 0;
+  if (w.app != 32 && w.app != 56 && w.app != 58) {
+    shear_minimum_line(p, w);
+    p.next();
+  }
+  if (w.app == 80 || strip || (w.app == 32 && t == 7)) {
+    p.next(-1);
+    Add_Check_Box_to_View_Area(p.slot, p.x + kBoxIndent, p.y, "Schubbewehrung vermeiden",
+                               p.style.normal, 0, &v.din_avoid_shear_reinf, Always_Active());
+    if (v.din_avoid_shear_reinf != 0)
+      p.text(m.right_text, 0, "Erhöhung der Längsbewehrung !!"_cp, p.style.normal,
+             Nearest_RGB_Color(255, 0, 0));
+    p.next(kHeading);
+  }
+  lever_arm(p, w, edition);
+
+  int& minimised = s.strut_degrees_auto[0];
+  p.text(0, 0, "Druck-", p.style.normal);
+  p.text(0, 12, "streben-", p.style.normal);
+  p.text(0, 24, "winkel", p.style.normal);
+  Add_Check_Box_to_View_Area(p.slot, p.x + 103, p.y, "minimiert", p.style.normal, 0, &minimised,
+                             Always_Active());
+  if (w.app != 32 && minimised != 0)
+    Add_Check_Box_to_View_Area(p.slot, p.x + 203, p.y, "vereinfacht", p.style.normal, 0,
+                               &v.din_strut_angle, Always_Active());
+  p.next(20);
+  m.strut_active = minimised == 0;
+  p.field(kField, &v.din_strut_degrees, "  %6.2f", &m.strut_active);
+  p.label(kUnit, "\xF8");
+  p.next(kHeading);
+
+  if (w.app == 80 || strip) {
+    two_lines(p, 0, "Bewehrungs-", "winkel", p.style.normal);
+    p.field(kField, &v.din_joint_angle, "  %6.2f", Always_Active());
+    p.label(kUnit, "\xF8");
+    p.next(kHeading);
+  }
+
+  if (w.r || strip) {
+    Add_Check_Box_to_View_Area(p.slot, p.x + kBoxIndent, p.y, "Verbundfuge", p.style.normal, 0,
+                               &v.din_joint_on, Always_Active());
+    p.next(kHeading);
+    if (v.din_joint_on != 0) {
+      static const ViewAreaChoice kSurfaces[4] = {
+          {0, "verzahnt  "}, {0, "rau       "}, {0, "glatt     "}, {0, "sehr glatt"}};
+      two_lines(p, 0, "Ober-", "fläche"_cp, p.style.normal);
+      Add_Choice_Field_to_View_Area(p.slot, p.x + kField, p.y, kSurfaces, p.style.normal, 10, 4,
+                                    &v.din_joint_surface, Always_Active());
+      if (w.app != 32)
+        Add_Check_Box_to_View_Area(p.slot, p.x + 243, p.y, "Zug senkrecht zur Fuge",
+                                   p.style.normal, 0, &v.din_joint_tension, Always_Active());
+      p.next(kHeading);
+      if (w.r) {
+        two_lines(p, 0, "Fugen-", "breite", p.style.normal);
+        p.field(kField, &v.din_joint_width, "  %6.1f", Always_Active());
+        p.label(kUnit, "cm");
+        p.note_box();
+        p.label(m.right_text, "(= 0: Stegbreite)");
+        p.next(kHeading);
+        if (w.app == 32) {
+          two_lines(p, 0, "Lage der", "Fuge", p.style.normal);
+          p.field(kField, &v.din_joint_position, "  %6.1f", Always_Active());
+          p.label(kUnit, "cm");
+          p.note_box();
+          p.text(m.right_text, -6, "von oben, Überzug: von unten"_cp, p.style.normal);
+          p.text(m.right_text, 6, "(= 0: im Zugbereich)", p.style.normal);
+          p.next(kHeading);
+        }
+      }
+    }
+  }
+
+  if (w.app == 32) {
+    Add_Box_to_View_Area(p.slot, p.x, p.y - 5, p.right, p.y - 4, 0);
+    p.next(kRow - 5);
+    noted_check_box(p, kBoxIndent, "gestaffelte Bügelbewehrung"_cp, &v.din_staggered_stirrups,
+                    "gemäß DIN 1045-1, Tabelle 31"_cp);
+    p.next();
+    noted_check_box(p, kBoxIndent, "Deckungslinie einschneiden", &v.din_cut_envelope,
+                    "gemäß DIN 1045-1, 13.2.3(9)"_cp);
+    p.next(kHeading);
+    if (t == 1 || t == 2) {
+      p.heading(0, "Plattenbalken / Überzug"_cp);
+      p.next();
+      p.label(0, "Anteil der in die Flansche");
+      p.next(15);
+      p.label(0, "ausgelagerten Bewehrung");
+      p.next(15);
+      p.label(0, "je Flanschseite");
+      p.field(kField + 78, &v.din_flange_share, "%4.1f", Always_Active());
+      p.label(kUnit + 50, "%");
+      p.next(15);
+      p.label(0, "(wird           bemessen)");
+      p.heading(34, "nicht");
+      p.next(kHeading);
+    }
+  }
+
+  if (edition >= 2) {
+    if (t == 4 || t == 5) {
+      two_lines(p, 0, "Wirksamkeits-", "faktor", p.style.normal);
+      p.field(kField, &v.din_efficiency, "    %4.2f", Always_Active());
+      if (w.app == 33) {
+        p.note_box();
+        p.label(m.right_text, "gilt nur für Kreisquerschnitte"_cp);
+      }
+      p.next(kHeading);
+    }
+    if (w.app == 242 || w.app == 33 || w.app == 104 || w.app == 105) {
+      p.heading(0, "Torsion:");
+      p.next(kHeading);
+      two_lines(p, 0, "effektive", "Wanddicke", p.style.normal);
+      p.field(kField, &v.din_torsion_wall, "  %6.2f", Always_Active());
+      p.label(kUnit, "cm");
+      p.note_box();
+      p.label(m.right_text, w.bridge ? "(= 0: gemäß DIN-Fb 102, 4.3.3.1(6)*P)"_cp
+                                     : "(= 0: gemäß DIN 1045-1, 10.4.2(2))"_cp);
+      p.next(kHeading);
+    }
+  }
+  p.next(kGap);
+}
+
 }  // namespace
 
 DinPageVariant Din_Page_Variant(int application, int member_type, int edition_level) {
@@ -549,7 +845,8 @@ void Build_Bemessungsoptionen_Page(int slot, int member_type) {
   if (m.sw.exposure != 0) exposure_section(p);
 
   bending_section(p, w);
-  // The fire, shear, crack, fatigue, stress and deflection sections follow here.
+  if (w.app != 94) shear_section(p, w, member_type);
+  // The fire, crack, fatigue, stress and deflection sections follow here.
   m.right_box = 220;
   m.right_text = 225;
   Update_View_Area(slot);

@@ -459,3 +459,134 @@ TEST_F(DinPageBending, SwitchedOffDetailsAndApplication84) {
 }
 
 }  // namespace
+
+namespace {
+
+// The shear section: transverse steel, minimum-reinforcement line, basic reinforcement,
+// lever arm and strut angle.
+class DinPageShear : public DinPageBending {
+ protected:
+  void build_as(int application, int member_type, int edition) {
+    Winlib_Set_Application_Number(application);
+    Set_Stb_Edition_Level(edition);
+    Build_Bemessungsoptionen_Page(slot, member_type);
+  }
+};
+
+TEST_F(DinPageShear, TheWallOffersSteelMinimumLineAndStrutAngle) {
+  build();
+  const ViewAreaItem* on = bound_to(&v.din_shear_on);
+  ASSERT_NE(on, nullptr);
+  EXPECT_EQ(on->text, "Schubbemessung");
+  ASSERT_NE(v.din_shear_on, 0);
+  EXPECT_TRUE(drawn("Schub-"));
+  const ViewAreaItem* steel = bound_to(&v.din_shear_steel);
+  ASSERT_NE(steel, nullptr);
+  EXPECT_EQ(steel->kind, VA_CHOICE_FIELD);
+  EXPECT_NE(*steel->active, 0);
+  EXPECT_EQ(v.din_shear_min_on, 0);
+  EXPECT_EQ(bound_to(&v.din_shear_min_on)->text, "OHNE Mindestbewehrung");
+  EXPECT_EQ(note_of(&v.din_shear_min_on), "gemäß DIN 1045-1, 13.2.3(5)"_cp);
+  EXPECT_TRUE(drawn("streben-"));
+  ASSERT_NE(page.strut_degrees_auto[0], 0);
+  EXPECT_NE(bound_to(&v.din_strut_angle), nullptr) << "vereinfacht";
+  const ViewAreaItem* angle = bound_to(&v.din_strut_degrees);
+  ASSERT_NE(angle, nullptr);
+  EXPECT_EQ(angle->text, "  %6.2f");
+  EXPECT_EQ(*angle->active, 0);
+  EXPECT_EQ(bound_to(&v.din_z_limit), nullptr) << "no lever arm below edition level 2";
+
+  page.strut_degrees_auto[0] = 0;
+  build();
+  EXPECT_EQ(bound_to(&v.din_strut_angle), nullptr);
+  EXPECT_NE(*bound_to(&v.din_strut_degrees)->active, 0);
+
+  v.din_shear_on = 0;
+  build();
+  EXPECT_EQ(bound_to(&v.din_shear_steel), nullptr);
+  EXPECT_NE(bound_to(&v.din_shear_on), nullptr);
+}
+
+TEST_F(DinPageShear, MinimumLineNoteFollowsBridgeAndSlabMode) {
+  struct Case {
+    int a, t, e, on;
+    const char* label;
+    const char* note;
+  } const cases[] = {
+      {81, 4, 0, 1, "OHNE Mindestbewehrung", ""},
+      {114, 4, 0, 0, "OHNE Mindestbewehrung", "gemäß DIN-Fb 102, 5.4.2.2(3)*P"_cp},
+      {80, 4, 0, 0, "OHNE Mindestbewehrung", "gemäß DIN 1045-1, 13.3.3(2)"_cp},
+      {220, 3, 2, 0, "Bemessung als Plattenstreifen", ""},
+      {220, 3, 2, 1, "Bemessung als Plattenstreifen", "gemäß DIN 1045-1, 13.3.3(2)"_cp},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(testing::Message() << "A " << c.a << " T " << c.t << " on " << c.on);
+    v.din_shear_on = 1;
+    v.din_shear_min_on = c.on;
+    build_as(c.a, c.t, c.e);
+    const ViewAreaItem* box = bound_to(&v.din_shear_min_on);
+    ASSERT_NE(box, nullptr);
+    EXPECT_EQ(box->text, c.label);
+    EXPECT_EQ(note_of(&v.din_shear_min_on), c.note);
+  }
+  EXPECT_NE(bound_to(&v.din_avoid_shear_reinf), nullptr) << "slab strip on offers it";
+  EXPECT_NE(bound_to(&v.din_joint_angle), nullptr) << "reinforcement angle of the slab strip";
+}
+
+TEST_F(DinPageShear, BasicReinforcementAreaFromBarAndSpacing) {
+  v.din_shear_on = 1;
+  page.basic_spacing_on[0] = 1;
+  v.din_basic_bar = 5;  // 12 mm
+  v.din_basic_spacing = 15;
+  build_as(33, 4, 0);
+  // two legs of 12 mm every 15 cm: 1.2^2 * pi / 2 / 0.15 = 15.0796 cm2/m
+  EXPECT_NEAR(v.din_basic_area, 15.0796, 1e-4);
+  const ViewAreaItem* area = bound_to(&v.din_basic_area);
+  ASSERT_NE(area, nullptr);
+  EXPECT_EQ(*area->active, 0);
+  EXPECT_NE(area->colour, 0) << "the group not chosen is grey";
+  EXPECT_EQ(bound_to(&v.din_basic_spacing)->colour, 0);
+
+  v.din_basic_spacing = 0;
+  build_as(33, 4, 0);
+  EXPECT_EQ(v.din_basic_area, 0.0);
+
+  page.basic_spacing_on[0] = 0;
+  v.din_basic_area = 7.5;
+  build_as(33, 4, 0);
+  EXPECT_EQ(v.din_basic_area, 7.5) << "a given area is kept";
+  EXPECT_EQ(*bound_to(&v.din_basic_spacing)->active, 0);
+}
+
+TEST_F(DinPageShear, LeverArmCoverDefaultsAndChoice) {
+  v.din_shear_on = 1;
+  for (int a : {103, 104, 220, 105, 242, 33}) {
+    SCOPED_TRACE(a);
+    v.din_z_limit = 0;
+    build_as(a, 4, 2);
+    EXPECT_EQ(v.din_z_limit, 3.0);
+    ASSERT_NE(bound_to(&v.din_z_limit), nullptr);
+  }
+  v.din_z_limit = 0;
+  build_as(33, 4, 0);
+  EXPECT_EQ(v.din_z_limit, 0.0) << "below edition level 2 the cover is left alone";
+
+  v.din_lever_arm = 0;
+  v.din_min_vrdct_on = 0;
+  Set_Betonnorm_Variante(0);
+  build_as(56, 4, 0);
+  EXPECT_EQ(*bound_to(&v.din_z_limit)->active, 0) << "only the rules with c_v,D use it";
+  EXPECT_EQ(note_of(&v.din_min_vrdct_on), "gemäß DIN 1045-1, 10.3.3(1)"_cp);
+  EXPECT_NE(find(VA_RADIO_BUTTON, "z = 0.9 d \xF3 d - 2 c"), nullptr);
+  Set_Betonnorm_Variante(1);
+  build_as(56, 4, 0);
+  EXPECT_EQ(note_of(&v.din_min_vrdct_on), "gemäß DIN-Fb 102, 4.3.2.3 (1)*P"_cp);
+  EXPECT_EQ(bound_to(&v.din_shear_min_on), nullptr) << "no minimum line for walls";
+
+  page.strut_degrees_auto[0] = 1;
+  build_as(32, 4, 0);
+  EXPECT_EQ(bound_to(&v.din_strut_angle), nullptr) << "A 32 never simplifies";
+  EXPECT_NE(bound_to(&v.din_near_support_loads), nullptr);
+}
+
+}  // namespace
