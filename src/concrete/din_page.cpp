@@ -766,6 +766,39 @@ void shear_section(Page& p, const DinPageVariant& w, int member_type) {
   p.next(kGap);
 }
 
+// Fire protection of walls (A 56): the right column moves 20 to the left while it is drawn.
+void wall_fire_section(Page& p) {
+  Module& m = mod();
+  Bemessungsoptionen& v = Option_Page_State()->v;
+  m.right_box -= 20;
+  m.right_text -= 20;
+  Add_Box_to_View_Area(p.slot, p.x - 5, p.y - 13, p.right, p.y + 5, p.bar_colour);
+  Add_Check_Box_to_View_Area(p.slot, p.x + kBoxIndent, p.y,
+                             "Brandschutz für Stahlbetonwände (DIN 4102, Teil 4)"_cp,
+                             p.style.emphasised, 0, &v.din_utilisation_on, Always_Active());
+  p.next(kHeading);
+  if (v.din_utilisation_on != 0) {
+    p.label(0, "zulässige Ausnutzung "_cp);
+    p.indexed(150, "\xBA", 9, "1");
+    p.field(194, &v.din_utilisation, "%5.2f", Always_Active());
+    p.next();
+    p.label(0, "Anpassungsfaktor ");
+    p.label(130, "\xBA*");
+    p.label(kBoxIndent + 230, "zur Anwendung von Tabelle 35");
+    p.next(15);
+    p.field(194, &v.din_alpha_star, "%5.2f", Always_Active());
+    p.next();
+    p.indexed(0, "Abminderungsfaktor f", 140, "Ed");
+    p.next(15);
+    p.label(0, "der Bemessungsgrößen"_cp);
+    p.field(194, &v.din_reduction_ed, "%5.3f", Always_Active());
+    p.next(kHeading);
+  }
+  m.right_box += 20;
+  m.right_text += 20;
+  p.next(kGap);
+}
+
 }  // namespace
 
 DinPageVariant Din_Page_Variant(int application, int member_type, int edition_level) {
@@ -846,6 +879,7 @@ void Build_Bemessungsoptionen_Page(int slot, int member_type) {
 
   bending_section(p, w);
   if (w.app != 94) shear_section(p, w, member_type);
+  if (w.app == 56) wall_fire_section(p);
   // The fire, crack, fatigue, stress and deflection sections follow here.
   m.right_box = 220;
   m.right_text = 225;

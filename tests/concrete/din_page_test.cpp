@@ -590,3 +590,35 @@ TEST_F(DinPageShear, LeverArmCoverDefaultsAndChoice) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(DinPageShear, WallFireProtectionOfApplication56) {
+  v.din_utilisation_on = 0;
+  build_as(56, 4, 0);
+  const ViewAreaItem* on = bound_to(&v.din_utilisation_on);
+  ASSERT_NE(on, nullptr);
+  EXPECT_EQ(on->text, "Brandschutz für Stahlbetonwände (DIN 4102, Teil 4)"_cp);
+  EXPECT_EQ(bound_to(&v.din_utilisation), nullptr);
+
+  v.din_utilisation_on = 1;
+  build_as(56, 4, 0);
+  const struct {
+    const double* value;
+    const char* format;
+  } fields[] = {{&v.din_utilisation, "%5.2f"},
+                {&v.din_alpha_star, "%5.2f"},
+                {&v.din_reduction_ed, "%5.3f"}};
+  for (const auto& f : fields) {
+    const ViewAreaItem* item = bound_to(f.value);
+    ASSERT_NE(item, nullptr) << f.format;
+    EXPECT_EQ(item->text, f.format);
+    EXPECT_EQ(item->x1, 12 + 194);
+  }
+  EXPECT_TRUE(drawn("zur Anwendung von Tabelle 35"));
+
+  build_as(81, 4, 0);
+  EXPECT_EQ(bound_to(&v.din_utilisation_on), nullptr) << "the wall has neither";
+}
+
+}  // namespace
