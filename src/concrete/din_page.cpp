@@ -71,6 +71,8 @@ struct Module {
   int basic_bar_active = 1;
   int lever_cover_active = 1;
   int strut_active = 1;
+  int stress_factor_active = 1;
+  int stress_limit_active = 1;
 };
 
 Module& mod() {
@@ -510,7 +512,7 @@ void basic_reinforcement(Page& p) {
   p.text(175, 0, "cm\xFD/m", p.style.normal, area_colour);
   Add_Radio_Button_to_View_Area(p.slot, p.x + 250, p.y, "  ", p.style.normal, 0, 1, &kind,
                                 Always_Active());
-  p.text(270, 0, "\x9D", p.style.normal, bar_colour);
+  p.text(270, 0, "\x8C", p.style.normal, bar_colour);
   Add_Choice_Field_to_View_Area(p.slot, p.x + 282, p.y, m.lists.bars, p.style.normal, 2, 12,
                                 &v.din_basic_bar, &m.basic_bar_active);
   p.text(322, 0, "/", p.style.normal, bar_colour);
@@ -799,6 +801,116 @@ void wall_fire_section(Page& p) {
   p.next(kGap);
 }
 
+// A note of two lines in the right column of the row.
+void two_line_note(const Page& p, const char* first, const char* second) {
+  Add_Box_to_View_Area(p.slot, p.x + mod().right_box, p.y - 19, p.right, p.y + 11,
+                       p.note_colour);
+  p.text(mod().right_text, -6, first, p.style.normal);
+  p.text(mod().right_text, 6, second, p.style.normal);
+}
+
+void fatigue_section(Page& p, const DinPageVariant& w) {
+  OptionPageState& s = *Option_Page_State();
+  Bemessungsoptionen& v = s.v;
+  if (!w.q || w.app == 84 || w.app == 94 || w.app == 58) {
+    v.din_fatigue_on = 0;
+    return;
+  }
+  Add_Box_to_View_Area(p.slot, p.x - 5, p.y - 13, p.right, p.y + 5, p.bar_colour);
+  Add_Check_Box_to_View_Area(p.slot, p.x + kBoxIndent, p.y, "Ermüdungsnachweis"_cp,
+                             p.style.emphasised, 0, &v.din_fatigue_on, Always_Active());
+  p.next(kHeading);
+  if (v.din_fatigue_on == 0) return;
+  if (w.bridge) {
+    p.indexed(0, "\xA3\xCC/\xC5", 24, "s");
+    p.text(11, 2, "Rsk", p.style.index);
+  } else {
+    p.indexed(0, "\xA3\xCC", 13, "Rsk");
+  }
+  p.field(70, &v.din_d_sigma_rsk, "%5.1f", Always_Active());
+  p.label(125, "N/mm\xFD");
+  if (w.bridge)
+    two_line_note(p, "bezogene Spannungsschwingbreite der", "Längsbewehrung (s. Anhang 106)"_cp);
+  else
+    two_line_note(p, "Spannungsschwingbreite der", "Längsbewehrung"_cp);
+  p.next(kHeading);
+  if (mod().sw.edition >= 2 && w.app != 220) {
+    p.indexed(0, "\xA3\xCC", 13, "RskV");
+    p.field(70, &v.din_d_sigma_rskv, "%5.1f", Always_Active());
+    p.label(125, "N/mm\xFD");
+    Add_Box_to_View_Area(p.slot, p.x + mod().right_box, p.y - 19, p.right, p.y + 29,
+                         p.note_colour);
+    p.text(mod().right_text, -6, "Spannungsschwingbreite der Querkraftbewehrung", p.style.normal);
+    p.text(mod().right_text, 6, "Bei 90\xF8-B\x81geln mit B\x81gelh\x94hen \xF2 60 cm",
+           p.style.normal);
+    p.text(mod().right_text, 18, "und \x8C" "b\x81 \xF3 16 mm gilt i.d.R. ", p.style.normal);
+    p.text(mod().right_text + 150, 18, "\xA3\xCC" "RskV = \xA3\xCC" "Rsk", p.style.normal);
+    p.next(kHeading + 12);
+  }
+  p.indexed(0, "t", 6, "0");
+  p.field(70, &s.fatigue_bar_dia[0], "%5.0f", Always_Active());
+  p.label(125, "d");
+  two_line_note(p, "Zeitpunkt der Erstbelastung des", "Betons");
+  p.next(kHeading);
+  p.next(kGap);
+}
+
+// Keeps factor and limit of the stress check consistent: the side not given follows the one
+// given. A strength of 0 (an empty user-defined entry) keeps the old factor.
+void stress_limits(const DinPageVariant& w) {
+  Bemessungsoptionen& v = Option_Page_State()->v;
+  const double gc = Get_fck_Of_List_Position(v.din_concrete_class, v.din_fck, w.code);
+  const double gs = Get_fyk_Of_List_Position(v.din_long_steel, v.din_fyk, w.code);
+  if (v.din_stress_as_factor == 1) {
+    v.din_conc_stress_limit = v.din_conc_stress_factor * gc;
+    v.din_steel_stress_limit = v.din_steel_stress_factor * gs;
+    return;
+  }
+  if (gc != 0.0) v.din_conc_stress_factor = v.din_conc_stress_limit / gc;
+  if (gs != 0.0) v.din_steel_stress_factor = v.din_steel_stress_limit / gs;
+}
+
+void stress_section(Page& p, const DinPageVariant& w) {
+  Module& m = mod();
+  Bemessungsoptionen& v = Option_Page_State()->v;
+  if (w.app == 94) {
+    v.din_stress_on = 0;
+    return;
+  }
+  Add_Box_to_View_Area(p.slot, p.x - 5, p.y - 13, p.right, p.y + 5, p.bar_colour);
+  Add_Check_Box_to_View_Area(p.slot, p.x + kBoxIndent, p.y, "Spannungsnachweis",
+                             p.style.emphasised, 0, &v.din_stress_on, Always_Active());
+  p.next(kHeading);
+  if (v.din_stress_on == 0) return;
+  stress_limits(w);
+  if (w.app != 84) {
+    p.label(0, "Vorgabe:");
+    Add_Radio_Button_to_View_Area(p.slot, p.x + 85, p.y, "Faktor", p.style.normal, 0, 1,
+                                  &v.din_stress_as_factor, Always_Active());
+    Add_Radio_Button_to_View_Area(p.slot, p.x + 190, p.y, "zul \xCC", p.style.normal, 0, 2,
+                                  &v.din_stress_as_factor, Always_Active());
+    p.next();
+  }
+  m.stress_factor_active = v.din_stress_as_factor == 1;
+  m.stress_limit_active = v.din_stress_as_factor == 2;
+  const struct {
+    const char* index;
+    double* factor;
+    const char* strength;
+    double* limit;
+  } rows[] = {{"c", &v.din_conc_stress_factor, "ck", &v.din_conc_stress_limit},
+              {"s", &v.din_steel_stress_factor, "yk", &v.din_steel_stress_limit}};
+  for (const auto& r : rows) {
+    p.indexed(0, "zul \xCC   =", 30, r.index);
+    p.field(70, r.factor, "%5.2f", &m.stress_factor_active);
+    p.indexed(112, "* f   =", 18, r.strength);
+    p.field(174, r.limit, "%5.1f", &m.stress_limit_active);
+    p.label(220, "N/mm\xFD");
+    p.next();
+  }
+  p.next(kGap);
+}
+
 }  // namespace
 
 DinPageVariant Din_Page_Variant(int application, int member_type, int edition_level) {
@@ -880,6 +992,8 @@ void Build_Bemessungsoptionen_Page(int slot, int member_type) {
   bending_section(p, w);
   if (w.app != 94) shear_section(p, w, member_type);
   if (w.app == 56) wall_fire_section(p);
+  fatigue_section(p, w);
+  stress_section(p, w);
   // The fire, crack, fatigue, stress and deflection sections follow here.
   m.right_box = 220;
   m.right_text = 225;

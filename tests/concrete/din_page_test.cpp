@@ -10,6 +10,7 @@
 
 #include "annex/norm_titles.h"
 #include "concrete/din_page.h"
+#include "concrete/material_lists.h"
 #include "concrete/material_rules.h"
 #include "concrete/page_state.h"
 #include "dialogkit/view_area.h"
@@ -619,6 +620,67 @@ TEST_F(DinPageShear, WallFireProtectionOfApplication56) {
 
   build_as(81, 4, 0);
   EXPECT_EQ(bound_to(&v.din_utilisation_on), nullptr) << "the wall has neither";
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(DinPageShear, FatigueRangeAndAgeAtFirstLoading) {
+  v.din_fatigue_on = 1;
+  build();
+  EXPECT_EQ(bound_to(&v.din_fatigue_on)->text, "Ermüdungsnachweis"_cp);
+  EXPECT_EQ(bound_to(&v.din_d_sigma_rsk)->text, "%5.1f");
+  const ViewAreaItem* t0 = bound_to(&page.fatigue_bar_dia[0]);
+  ASSERT_NE(t0, nullptr);
+  EXPECT_EQ(t0->text, "%5.0f");
+  EXPECT_TRUE(drawn("Zeitpunkt der Erstbelastung des"));
+  EXPECT_EQ(bound_to(&v.din_d_sigma_rskv), nullptr) << "edition level 2 only";
+
+  build_as(33, 4, 2);
+  EXPECT_NE(bound_to(&v.din_d_sigma_rskv), nullptr);
+  for (int a : {84, 94, 58, 56}) {
+    SCOPED_TRACE(a);
+    v.din_fatigue_on = 1;
+    build_as(a, 4, 0);
+    EXPECT_EQ(v.din_fatigue_on, 0);
+    EXPECT_EQ(bound_to(&v.din_d_sigma_rsk), nullptr);
+  }
+}
+
+TEST_F(DinPageShear, StressFactorAndLimitFollowEachOther) {
+  v.din_stress_on = 1;
+  v.din_concrete_class = Get_Betonklassen_Frei_Position(1);
+  v.din_long_steel = Get_Stahlsorten_Frei_Position(1, 0);
+  v.din_fck = 30;
+  v.din_fyk = 500;
+  v.din_stress_as_factor = 1;
+  v.din_conc_stress_factor = 0.45;
+  v.din_steel_stress_factor = 0.8;
+  build();
+  EXPECT_DOUBLE_EQ(v.din_conc_stress_limit, -13.5);  // -0.45 * 30
+  EXPECT_DOUBLE_EQ(v.din_steel_stress_limit, 400.0);  // 0.8 * 500
+  EXPECT_EQ(*bound_to(&v.din_conc_stress_limit)->active, 0);
+  EXPECT_NE(find(VA_RADIO_BUTTON, "zul \xCC"), nullptr);
+
+  v.din_stress_as_factor = 2;
+  v.din_conc_stress_limit = -15;
+  build();
+  EXPECT_DOUBLE_EQ(v.din_conc_stress_factor, 0.5);
+  EXPECT_EQ(*bound_to(&v.din_conc_stress_factor)->active, 0);
+  EXPECT_NE(*bound_to(&v.din_conc_stress_limit)->active, 0);
+
+  // An empty user-defined entry has no strength: the factor stays instead of dividing by 0.
+  v.din_fck = 0;
+  v.din_fyk = 0;
+  v.din_conc_stress_limit = -20;
+  build();
+  EXPECT_DOUBLE_EQ(v.din_conc_stress_factor, 0.5);
+  EXPECT_DOUBLE_EQ(v.din_steel_stress_factor, 0.8);
+
+  build_as(94, 4, 0);
+  EXPECT_EQ(v.din_stress_on, 0);
+  EXPECT_EQ(bound_to(&v.din_stress_on), nullptr);
 }
 
 }  // namespace
