@@ -73,6 +73,7 @@ struct Module {
   int strut_active = 1;
   int stress_factor_active = 1;
   int stress_limit_active = 1;
+  int crack_dia_active[4] = {1, 1, 1, 1};
 };
 
 Module& mod() {
@@ -911,6 +912,217 @@ void stress_section(Page& p, const DinPageVariant& w) {
   p.next(kGap);
 }
 
+// A diameter field of the crack-distributing bars.
+void crack_diameter(Page& p, int dx, double* value, int* active) {
+  p.field(dx, value, "%3.0f", active);
+}
+
+// The bar diameters of the crack check; the stored values follow the symmetry of the layout.
+void crack_diameters(Page& p, const DinPageVariant& w, int member_type) {
+  Module& m = mod();
+  Bemessungsoptionen& v = Option_Page_State()->v;
+  double* d[4] = {&v.din_crack_dia_1, &v.din_crack_dia_2, &v.din_crack_dia_3,
+                  &v.din_crack_dia_4};
+  const auto row = [&](const char* label, double* value) {
+    p.label(kBoxIndent, label);
+    crack_diameter(p, kField, value, Always_Active());
+    p.label(kUnit - 30, "mm");
+    p.next();
+  };
+  if (member_type == 4 || member_type == 5) {
+    row("außen"_cp, d[0]);
+  } else if (w.app == 105 || w.app == 242 || w.app == 33 || w.app == 84) {
+    const int sym = v.arrangement;
+    if (sym == 0) *d[1] = *d[2] = *d[3] = *d[0];
+    if (sym == 1) {
+      *d[1] = *d[0];
+      *d[3] = *d[2];
+    }
+    if (sym == 2) {
+      *d[2] = *d[0];
+      *d[3] = *d[1];
+    }
+    m.crack_dia_active[0] = 1;
+    m.crack_dia_active[1] = sym == 2 || sym == 3;
+    m.crack_dia_active[2] = sym == 1 || sym == 3;
+    m.crack_dia_active[3] = sym == 3;
+    p.label(kField + 4, "links   rechts");
+    p.next(17);
+    for (int r = 0; r < 2; ++r) {
+      p.label(kBoxIndent, r == 0 ? "oben" : "unten");
+      crack_diameter(p, kField, d[2 * r], &m.crack_dia_active[2 * r]);
+      crack_diameter(p, 133, d[2 * r + 1], &m.crack_dia_active[2 * r + 1]);
+      p.label(175, "mm");
+      p.next();
+    }
+  } else if (w.app == 56) {
+    if (v.spiral_on == 0) {
+      row("außen"_cp, d[0]);
+      row("innen", d[2]);
+    } else {
+      p.label(kField + 4, "vertikal horizontal");
+      p.next(17);
+      for (int r = 0; r < 2; ++r) {
+        p.label(kBoxIndent, r == 0 ? "außen"_cp : "innen");
+        crack_diameter(p, kField, d[2 * r], Always_Active());
+        crack_diameter(p, 143, d[2 * r + 1], Always_Active());
+        p.label(185, "mm");
+        p.next();
+      }
+    }
+  } else if (w.app == 94) {
+    *d[2] = *d[0];
+    crack_diameter(p, kField, d[0], Always_Active());
+    p.label(kUnit - 30, "mm");
+    p.next();
+  } else {
+    row("oben", d[0]);
+    row("unten", d[2]);
+  }
+}
+
+void crack_width_field(Page& p, double* value) {
+  p.field(kField, value, "%5.2f", Always_Active());
+  Set_Field_Change_Function(p.slot, Clamp_Tenth_To_One);
+  p.label(kUnit - 20, "mm");
+}
+
+// The minimum reinforcement for restraint: k_zt, first cracking, induction and the options.
+void restraint_part(Page& p, const DinPageVariant& w) {
+  Module& m = mod();
+  OptionPageState& s = *Option_Page_State();
+  Bemessungsoptionen& v = s.v;
+  Add_Check_Box_to_View_Area(p.slot, p.x + kBoxIndent, p.y,
+                             "Mindestbewehrung (Erstrissbildung aus unbeabsichtigtem Zwang) ",
+                             p.style.normal, 0, &s.k_induction_on[0], Always_Active());
+  p.next(kHeading);
+  if (s.k_induction_on[0] == 0) return;
+  if (w.app != 84 && w.app != 94) {
+    p.indexed(0, "Beiwert k", 58, "zt");
+    p.field(kField, &v.din_k_zt, "%6.2f", Always_Active());
+    two_line_note(p, "zur Berücksichtigung des Betonalters"_cp,
+                  "(\xF7" "0.65: frühes Betonalter, Abfluss der Hydratationswärme)"_cp);
+    p.next(kHeading + 4);
+    two_lines(p, 0, "Erstriss-", "bildung", p.style.normal);
+    Add_Radio_Button_to_View_Area(p.slot, p.x + 105, p.y - 7, "unter zentr. Zwang",
+                                  p.style.normal, 0, 1, &v.din_k_induction, Always_Active());
+    Add_Radio_Button_to_View_Area(p.slot, p.x + 105, p.y + 8, "unter Biegezwang",
+                                  p.style.normal, 0, 2, &v.din_k_induction, Always_Active());
+    p.next(kHeading + 8);
+    two_lines(p, 0, "Indu-", "zierung", p.style.normal);
+    Add_Radio_Button_to_View_Area(p.slot, p.x + 105, p.y - 7, "innerhalb", p.style.normal, 0,
+                                  0, &v.din_k_given, Always_Active());
+    Add_Radio_Button_to_View_Area(p.slot, p.x + 105, p.y + 8, "außerhalb"_cp, p.style.normal,
+                                  0, 1, &v.din_k_given, Always_Active());
+    two_line_note(p, v.din_k_given == 0 ? "Erm. des Beiwerts k zur Berücksichtigung von"_cp
+                                        : "(außerhalb induz., z.B. Stützensenkung: k=1.0)"_cp,
+                  v.din_k_given == 0 ? "nichtlinear verteilten Betonzugspannungen" : "");
+    p.next(kHeading + 8);
+  }
+  if (w.app == 32 || w.app == 33) {
+    Add_Check_Box_to_View_Area(p.slot, p.x + kBoxIndent, p.y,
+                               "Mindestzugfestigkeit einhalten, wenn k   \xF2 1", p.style.normal,
+                               0, &v.din_min_tensile, Always_Active());
+    p.text(kBoxIndent + 262, 2, "zt", p.style.index);
+    p.next();
+  }
+  if (w.app != 94) {
+    Add_Check_Box_to_View_Area(p.slot, p.x + kBoxIndent, p.y, "langsam erhärtender Beton"_cp,
+                               p.style.normal, 0, &v.din_slow_concrete, Always_Active());
+    p.note_box();
+    p.label(m.right_text, "Reduktion der Mindestbewehrung");
+    p.next();
+  }
+}
+
+void crack_section(Page& p, const DinPageVariant& w, int member_type) {
+  Module& m = mod();
+  OptionPageState& s = *Option_Page_State();
+  Bemessungsoptionen& v = s.v;
+  const int edition = m.sw.edition;
+  Add_Box_to_View_Area(p.slot, p.x - 5, p.y - 13, p.right, p.y + 5, p.bar_colour);
+  Add_Check_Box_to_View_Area(p.slot, p.x + kBoxIndent, p.y, "Rissnachweis", p.style.emphasised,
+                             0, &v.din_crack_on, Always_Active());
+  p.next(kHeading);
+  if (v.din_crack_on == 0) return;
+
+  if (w.app == 56 || w.app == 58) {
+    static const char* const kMethods[4] = {"DIN, 11.2.2 + 3", "DIN, 11.2.2 + 4",
+                                            "P. Schie\xE1l", "P. Noakowski"};
+    two_lines(p, 0, "Nachweis-", "verfahren", p.style.normal);
+    for (int i = 0; i < 4; ++i) {
+      Add_Radio_Button_to_View_Area(p.slot, p.x + 103, p.y, kMethods[i],
+                                    p.style.normal, 0, i, &v.din_crack_method, Always_Active());
+      p.next(15);
+    }
+    p.next(10);
+  }
+  if (w.app != 32) {
+    p.label(0, "\x8C der rissverteilenden L\x84ngsbewehrung:");
+    p.next();
+    crack_diameters(p, w, member_type);
+  }
+  if (w.app == 56) {
+    p.indexed(0, "Rissbreite w", 70, "k");
+    p.next();
+    p.label(kBoxIndent, "außen"_cp);
+    crack_width_field(p, &v.din_crack_width_2);
+    p.next();
+    p.label(kBoxIndent, "innen");
+    crack_width_field(p, &v.din_crack_width);
+  } else {
+    p.indexed(0, "Rissbreite w", 70, "k");
+    crack_width_field(p, &v.din_crack_width);
+  }
+  p.next();
+  if (w.app != 56 && w.app != 94) {
+    Add_Box_to_View_Area(p.slot, p.x + m.right_box, p.y - 40, p.right, p.y - 12,
+                         p.note_colour);
+    p.text(m.right_text, -30, "wk < 0.30 mm: häufige oder seltene Ewk"_cp, p.style.index);
+    p.text(m.right_text, -18, "wk \xF2 0.30 mm: quasi-st\x84ndige Ewk", p.style.index);
+    if (w.q && edition >= 2) {
+      noted_check_box(p, kBoxIndent, "kurzfristige Lasteinwirkung", &v.din_short_term,
+                      "Dauerstandeffekt");
+      p.next();
+    }
+  }
+  p.next(4);
+  if (w.app != 84 && w.app != 94) {
+    static const ViewAreaChoice kBond[2] = {{0, "   gut  "}, {0, "schlecht"}};
+    p.label(0, "Verbund");
+    Add_Choice_Field_to_View_Area(p.slot, p.x + kField, p.y, kBond, p.style.normal, 6, 2,
+                                  &v.din_bond, Always_Active());
+    two_line_note(p, "zur Berücksichtigung der Verbund-"_cp, "eigenschaften der Bewehrung");
+    p.next(kHeading + 4);
+  }
+  if (!w.u) return;
+  if (edition >= 2) {
+    Add_Check_Box_to_View_Area(p.slot, p.x + kBoxIndent, p.y,
+                               "Begrenzung der Rissbreite (aus Lastbeanspruchung)",
+                               p.style.normal, 0, &v.din_crack_load_on, Always_Active());
+    p.next(kHeading);
+    if (v.din_crack_load_on != 0) {
+      if (w.app == 84 || w.app == 94) {
+        v.din_k_zt0 = 1.0;
+      } else {
+        if (s.k_induction_on[0] != 0 && v.din_k_zt0 < v.din_k_zt) v.din_k_zt0 = v.din_k_zt;
+        p.indexed(0, "Beiwert k", 58, "zt0");
+        p.field(kField, &v.din_k_zt0, "%6.2f", Always_Active());
+        Set_Field_Change_Function(p.slot, Clamp_Non_Negative);
+        m.right_box -= 20;
+        m.right_text -= 20;
+        two_line_note(p, "zur Berücksichtigung des Betonalters (kzt0 \xF2 kzt)"_cp,
+                      "bei Verkehrslastaufbringung (=1.0: 28 Tage)");
+        m.right_box += 20;
+        m.right_text += 20;
+        p.next(kHeading + 4);
+      }
+    }
+  }
+  restraint_part(p, w);
+  p.next(kGap);
+}
+
 }  // namespace
 
 DinPageVariant Din_Page_Variant(int application, int member_type, int edition_level) {
@@ -992,6 +1204,7 @@ void Build_Bemessungsoptionen_Page(int slot, int member_type) {
   bending_section(p, w);
   if (w.app != 94) shear_section(p, w, member_type);
   if (w.app == 56) wall_fire_section(p);
+  crack_section(p, w, member_type);
   fatigue_section(p, w);
   stress_section(p, w);
   // The fire, crack, fatigue, stress and deflection sections follow here.

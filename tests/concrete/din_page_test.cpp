@@ -684,3 +684,99 @@ TEST_F(DinPageShear, StressFactorAndLimitFollowEachOther) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(DinPageShear, TheWallShowsCrackControlWithRestraint) {
+  v.din_crack_on = 1;
+  page.k_induction_on[0] = 1;
+  build();
+  EXPECT_EQ(bound_to(&v.din_crack_on)->text, "Rissnachweis");
+  EXPECT_TRUE(drawn("\x8C der rissverteilenden Längsbewehrung:"_cp));
+  EXPECT_TRUE(drawn("außen"_cp));
+  EXPECT_EQ(bound_to(&v.din_crack_dia_1)->text, "%3.0f");
+  EXPECT_EQ(bound_to(&v.din_crack_dia_3), nullptr) << "a wall has one face of bars here";
+  EXPECT_TRUE(drawn("wk < 0.30 mm: häufige oder seltene Ewk"_cp));
+  EXPECT_TRUE(drawn("wk \xF2 0.30 mm: quasi-ständige Ewk"_cp));
+  const ViewAreaItem* bond = bound_to(&v.din_bond);
+  ASSERT_NE(bond, nullptr);
+  EXPECT_EQ(bond->colour, 6);
+  EXPECT_EQ(bond->aux, 2);
+  EXPECT_EQ(bound_to(&page.k_induction_on[0])->text,
+            "Mindestbewehrung (Erstrissbildung aus unbeabsichtigtem Zwang) ");
+  EXPECT_EQ(bound_to(&v.din_k_zt)->text, "%6.2f");
+  EXPECT_NE(find(VA_RADIO_BUTTON, "unter Biegezwang"), nullptr);
+  EXPECT_NE(find(VA_RADIO_BUTTON, "außerhalb"_cp), nullptr);
+  EXPECT_NE(bound_to(&v.din_slow_concrete), nullptr);
+  EXPECT_EQ(bound_to(&v.din_k_zt0), nullptr) << "edition level 2 only";
+  EXPECT_EQ(bound_to(&v.din_min_tensile), nullptr) << "A 32 and 33 only";
+
+  // the crack width is held within 0.1 .. 1 mm
+  const ViewAreaItem* width = bound_to(&v.din_crack_width);
+  ASSERT_NE(width, nullptr);
+  EXPECT_EQ(width->text, "%5.2f");
+  ASSERT_NE(width->change, nullptr);
+  for (auto [typed, kept] : {std::pair{0.05, 0.1}, {2.0, 1.0}, {0.3, 0.3}}) {
+    double value = typed;
+    width->change(0, &value);
+    EXPECT_DOUBLE_EQ(value, kept) << typed;
+  }
+}
+
+TEST_F(DinPageShear, CrackDiametersFollowTheSymmetryOfTheLayout) {
+  struct Case {
+    int a, sym;
+    double dia[4];
+    int active[4];
+  } const cases[] = {
+      {105, 0, {12, 12, 12, 12}, {1, 0, 0, 0}},
+      {242, 0, {12, 12, 12, 12}, {1, 0, 0, 0}},
+      {33, 1, {12, 12, 20, 20}, {1, 0, 1, 0}},
+      {84, 2, {12, 16, 12, 16}, {1, 1, 0, 0}},
+      {33, 3, {12, 16, 20, 25}, {1, 1, 1, 1}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(testing::Message() << "A " << c.a << " symmetry " << c.sym);
+    v.din_crack_on = 1;
+    v.arrangement = c.sym;
+    double* d[4] = {&v.din_crack_dia_1, &v.din_crack_dia_2, &v.din_crack_dia_3,
+                    &v.din_crack_dia_4};
+    const double given[4] = {12, 16, 20, 25};
+    for (int i = 0; i < 4; ++i) *d[i] = given[i];
+    build_as(c.a, 3, 0);
+    for (int i = 0; i < 4; ++i) {
+      EXPECT_EQ(*d[i], c.dia[i]) << i;
+      const ViewAreaItem* field = bound_to(d[i]);
+      ASSERT_NE(field, nullptr) << i;
+      EXPECT_EQ(*field->active != 0, c.active[i] != 0) << i;
+    }
+  }
+}
+
+TEST_F(DinPageShear, AgeFactorAtLoadingFollowsFirstCrackingWhileBothAreOn) {
+  v.din_crack_on = 1;
+  v.din_crack_load_on = 1;
+  v.din_k_zt = 0.8;
+  v.din_k_zt0 = 0.5;
+  page.k_induction_on[0] = 0;
+  build_as(33, 4, 2);
+  EXPECT_EQ(v.din_k_zt0, 0.5);
+  ASSERT_NE(bound_to(&v.din_k_zt0), nullptr);
+  EXPECT_NE(bound_to(&v.din_k_zt0)->change, nullptr);
+
+  page.k_induction_on[0] = 1;
+  build_as(33, 4, 2);
+  EXPECT_EQ(v.din_k_zt0, 0.8);
+  EXPECT_NE(bound_to(&v.din_min_tensile), nullptr);
+
+  v.din_k_zt0 = 0.5;
+  build_as(84, 4, 2);
+  EXPECT_EQ(v.din_k_zt0, 1.0) << "A 84 loads at 28 days";
+  EXPECT_EQ(bound_to(&v.din_bond), nullptr);
+
+  v.din_crack_load_on = 0;
+  build_as(242, 4, 0);
+  EXPECT_EQ(bound_to(&page.k_induction_on[0]), nullptr) << "no restraint part for A 242, E 0";
+}
+
+}  // namespace
