@@ -1123,6 +1123,88 @@ void crack_section(Page& p, const DinPageVariant& w, int member_type) {
   p.next(kGap);
 }
 
+void deflection_section(Page& p, const DinPageVariant& w) {
+  Module& m = mod();
+  Bemessungsoptionen& v = Option_Page_State()->v;
+  Add_Box_to_View_Area(p.slot, p.x - 5, p.y - 13, p.right, p.y + 5, p.bar_colour);
+  if (w.app == 58) {
+    Add_Check_Box_to_View_Area(p.slot, p.x + kBoxIndent, p.y,
+                               "Nachweis der Biegeschlankheit (Treppenlauf) / charakt. "
+                               "Durchbiegungen (Podestplatte)",
+                               p.style.emphasised, 0, &v.din_deflection_on, Always_Active());
+    p.next(kHeading);
+    return;
+  }
+  Add_Check_Box_to_View_Area(p.slot, p.x + kBoxIndent, p.y, "Verformungsnachweis",
+                             p.style.emphasised, 0, &v.din_deflection_on, Always_Active());
+  p.next(kHeading);
+  if (v.din_deflection_on == 0) return;
+  p.heading(0, "nach Heft 240, DAfStb");
+  p.next();
+  p.label(0, "Verkehrslastanteile:");
+  p.next();
+  const struct {
+    const char* label;
+    double* value;
+  } shares[] = {{"unterer Grenzwert (Zust. 1)", &v.din_live_low},
+                {"oberer Grenzwert (Zust. 2)", &v.din_live_high},
+                {"kriecherzeugende Dauerlast", &v.din_creep_load}};
+  for (const auto& r : shares) {
+    p.label(kBoxIndent, r.label);
+    p.field(200, r.value, "%5.2f", Always_Active());
+    Set_Field_Change_Function(p.slot, Clamp_Unit_Range);
+    p.next();
+  }
+  p.next(4);
+  p.heading(0, "nach DIN 1045-1, 11.3.2");
+  p.next();
+  p.label(0, "Biegeschlankheit:");
+  p.next();
+  static const ViewAreaChoice kRules[3] = {{0, "  35  "}, {0, "150/li"}, {0, "  \xC5" "d   "}};
+  p.indexed(kBoxIndent, "l  /d \xF3", 6, "i");
+  Add_Choice_Field_to_View_Area(p.slot, p.x + kField, p.y, kRules, p.style.normal, 4, 3,
+                                &v.din_slenderness_i, Always_Active());
+  p.next();
+  if (v.din_slenderness_i == 2) {
+    p.indexed(kBoxIndent, "\xC5", 7, "d");
+    p.label(kBoxIndent + 30, "=");
+    p.field(kField, &v.din_slenderness_limit, "%5.2f", Always_Active());
+    p.next();
+  }
+  p.label(kBoxIndent, "\xBA");
+  p.label(kBoxIndent + 8, " = l  /l     =");
+  p.text(kBoxIndent + 24, 2, "i", p.style.index);
+  p.text(kBoxIndent + 42, 2, "eff", p.style.index);
+  p.field(kField + 20, &v.din_alpha_l, "%5.2f", Always_Active());
+  Add_Box_to_View_Area(p.slot, p.x + m.right_box, p.y - 19, p.right, p.y + 11, p.note_colour);
+  p.text(m.right_text, -6, "\xBA = 0: Ersatzstützweite li wird"_cp, p.style.normal);
+  p.text(m.right_text, 6, "vom Programm ermittelt", p.style.normal);
+  p.next(kHeading);
+}
+
+// For the applications that design after both codes, the material block and the options
+// both codes share go over to the Eurocode 2 block.
+void hand_over_to_ec2(const DinPageVariant& w, int member_type) {
+  Bemessungsoptionen& v = Option_Page_State()->v;
+  if (w.app != 33 && w.app != 84 && w.app != 94) return;
+  v.ec_density = v.din_density;
+  v.ec_concrete_from_material = v.din_concrete_from_material;
+  v.ec_concrete_class = v.din_concrete_class;
+  v.ec_long_steel = v.din_long_steel;
+  v.ec_shear_steel = v.din_shear_steel;
+  v.ec_fck = v.din_fck;
+  v.ec_eps_c2 = v.din_eps_c2;
+  v.ec_eps_c2u = v.din_eps_c2u;
+  v.ec_n = v.din_n;
+  v.ec_ecm = v.din_ecm;
+  v.ec_concrete_value = v.din_concrete_value;
+  v.ec_fyk = v.din_fyk;
+  v.ec_ftk = v.din_ftk;
+  v.ec_eps_su = v.din_eps_su;
+  v.ec_es = v.din_es;
+  Transfer_Norm_Page_Settings(1, 4, member_type);
+}
+
 }  // namespace
 
 DinPageVariant Din_Page_Variant(int application, int member_type, int edition_level) {
@@ -1207,7 +1289,12 @@ void Build_Bemessungsoptionen_Page(int slot, int member_type) {
   crack_section(p, w, member_type);
   fatigue_section(p, w);
   stress_section(p, w);
-  // The fire, crack, fatigue, stress and deflection sections follow here.
+  if (w.app == 32 || w.app == 58) {
+    deflection_section(p, w);
+  } else {
+    v.din_deflection_on = 0;
+    hand_over_to_ec2(w, member_type);
+  }
   m.right_box = 220;
   m.right_text = 225;
   Update_View_Area(slot);

@@ -780,3 +780,51 @@ TEST_F(DinPageShear, AgeFactorAtLoadingFollowsFirstCrackingWhileBothAreOn) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(DinPageShear, DeflectionOfApplication32AndSwitchOffElsewhere) {
+  v.din_deflection_on = 1;
+  v.din_slenderness_i = 2;
+  build_as(32, 4, 0);
+  EXPECT_TRUE(drawn("l  /d \xF3"));
+  const ViewAreaItem* rule = bound_to(&v.din_slenderness_i);
+  ASSERT_NE(rule, nullptr);
+  EXPECT_EQ(rule->aux, 3);
+  EXPECT_EQ(rule->colour, 4);
+  EXPECT_NE(bound_to(&v.din_slenderness_limit), nullptr) << "rule 2: lambda_d given";
+  for (double* share : {&v.din_live_low, &v.din_live_high, &v.din_creep_load}) {
+    const ViewAreaItem* field = bound_to(share);
+    ASSERT_NE(field, nullptr);
+    ASSERT_NE(field->change, nullptr);
+    double value = 1.5;
+    field->change(0, &value);
+    EXPECT_EQ(value, 1.0);
+  }
+  EXPECT_EQ(v.din_deflection_on, 1);
+
+  build_as(81, 4, 0);
+  EXPECT_EQ(v.din_deflection_on, 0) << "the wall has no deflection check";
+  EXPECT_EQ(bound_to(&v.din_live_low), nullptr);
+}
+
+TEST_F(DinPageShear, Application33HandsTheMaterialToTheEc2Block) {
+  v.din_concrete_class = Get_Betonklassen_Frei_Position(1);
+  v.din_fck = 37;
+  v.din_fyk = 450;
+  v.din_alpha = 0.85;
+  v.ec_alpha = 1.0;
+  v.ec_fck = 0;
+  v.ec_fyk = 0;
+  build_as(33, 4, 0);
+  EXPECT_EQ(v.ec_fck, 37.0);
+  EXPECT_EQ(v.ec_fyk, 450.0);
+  EXPECT_EQ(v.ec_concrete_class, v.din_concrete_class);
+  EXPECT_EQ(v.ec_alpha, 1.0) << "the reduction coefficient stays with its code";
+
+  v.ec_fck = 0;
+  build_as(81, 4, 0);
+  EXPECT_EQ(v.ec_fck, 0.0) << "the wall designs after one code only";
+}
+
+}  // namespace
