@@ -803,11 +803,12 @@ void wall_fire_section(Page& p) {
 }
 
 // A note of two lines in the right column of the row.
-void two_line_note(const Page& p, const char* first, const char* second) {
+void two_line_note(const Page& p, const char* first, const char* second, bool small = false) {
   Add_Box_to_View_Area(p.slot, p.x + mod().right_box, p.y - 19, p.right, p.y + 11,
                        p.note_colour);
-  p.text(mod().right_text, -6, first, p.style.normal);
-  p.text(mod().right_text, 6, second, p.style.normal);
+  const int font = small ? p.style.index : p.style.normal;
+  p.text(mod().right_text, small ? -5 : -6, first, font);
+  p.text(mod().right_text, small ? 5 : 6, second, font);
 }
 
 void fatigue_section(Page& p, const DinPageVariant& w) {
@@ -834,7 +835,7 @@ void fatigue_section(Page& p, const DinPageVariant& w) {
     two_line_note(p, "bezogene Spannungsschwingbreite der", "Längsbewehrung (s. Anhang 106)"_cp);
   else
     two_line_note(p, "Spannungsschwingbreite der", "Längsbewehrung"_cp);
-  p.next(kHeading);
+  p.next(kHeading + 8);
   if (mod().sw.edition >= 2 && w.app != 220) {
     p.indexed(0, "\xA3\xCC", 13, "RskV");
     p.field(70, &v.din_d_sigma_rskv, "%5.1f", Always_Active());
@@ -1001,7 +1002,7 @@ void restraint_part(Page& p, const DinPageVariant& w) {
     p.indexed(0, "Beiwert k", 58, "zt");
     p.field(kField, &v.din_k_zt, "%6.2f", Always_Active());
     two_line_note(p, "zur Berücksichtigung des Betonalters"_cp,
-                  "(\xF7" "0.65: frühes Betonalter, Abfluss der Hydratationswärme)"_cp);
+                  "(\xF7" "0.65: frühes Betonalter, Abfluss der Hydratationswärme)"_cp, true);
     p.next(kHeading + 4);
     two_lines(p, 0, "Erstriss-", "bildung", p.style.normal);
     Add_Radio_Button_to_View_Area(p.slot, p.x + 105, p.y - 7, "unter zentr. Zwang",
@@ -1016,7 +1017,7 @@ void restraint_part(Page& p, const DinPageVariant& w) {
                                   0, 1, &v.din_k_given, Always_Active());
     two_line_note(p, v.din_k_given == 0 ? "Erm. des Beiwerts k zur Berücksichtigung von"_cp
                                         : "(außerhalb induz., z.B. Stützensenkung: k=1.0)"_cp,
-                  v.din_k_given == 0 ? "nichtlinear verteilten Betonzugspannungen" : "");
+                  v.din_k_given == 0 ? "nichtlinear verteilten Betonzugspannungen" : "", true);
     p.next(kHeading + 8);
   }
   if (w.app == 32 || w.app == 33) {
@@ -1112,7 +1113,7 @@ void crack_section(Page& p, const DinPageVariant& w, int member_type) {
         m.right_box -= 20;
         m.right_text -= 20;
         two_line_note(p, "zur Berücksichtigung des Betonalters (kzt0 \xF2 kzt)"_cp,
-                      "bei Verkehrslastaufbringung (=1.0: 28 Tage)");
+                      "bei Verkehrslastaufbringung (=1.0: 28 Tage)", true);
         m.right_box += 20;
         m.right_text += 20;
         p.next(kHeading + 4);

@@ -721,6 +721,15 @@ TEST_F(DinPageShear, TheWallShowsCrackControlWithRestraint) {
     width->change(0, &value);
     EXPECT_DOUBLE_EQ(value, kept) << typed;
   }
+
+  // The checks of the wall below the material block, for a look at the glyphs.
+  v.din_fatigue_on = 1;
+  v.din_stress_on = 1;
+  build();
+  if (const char* shots = std::getenv("TARNO_SCREENSHOTS")) {
+    Set_View_Area_Scroll_Fraction(slot, 0, 1);
+    EXPECT_TRUE(Winlib_Save_Png((std::string(shots) + "/din_page_checks.png").c_str()));
+  }
 }
 
 TEST_F(DinPageShear, CrackDiametersFollowTheSymmetryOfTheLayout) {
