@@ -51,6 +51,7 @@ struct Lists {
   ViewAreaChoice bars[12];
   ViewAreaChoice classes[kBetonListEntries];
   ViewAreaChoice steels[kStahlListEntries];
+  ViewAreaChoice stirrups[kStahlListEntries];
 };
 
 struct Module {
@@ -65,6 +66,14 @@ struct Module {
   int steel_active = 1;
   int creep_active = 1;
   int shrinkage_active = 1;
+  int shear_steel_active = 1;
+  int basic_area_active = 1;
+  int basic_bar_active = 1;
+  int lever_cover_active = 1;
+  int strut_active = 1;
+  int stress_factor_active = 1;
+  int stress_limit_active = 1;
+  int crack_dia_active[4] = {1, 1, 1, 1};
 };
 
 Module& mod() {
@@ -365,6 +374,838 @@ void exposure_section(Page& p) {
   }
 }
 
+
+// The note of the minimum bending reinforcement; nullptr where none is cited.
+const char* min_reinf_note(const DinPageVariant& w, int rule) {
+  static const char* const kBridge[] = {"gemäß DIN-Fb 102, 5.4.2.1.1/5.4.1.2.1"_cp,
+                                        "gemäß DIN-Fb 102, 5.4.2.1.1"_cp,
+                                        "gemäß DIN-Fb 102, 5.4.1.2.1"_cp};
+  static const char* const kSlab[] = {"gemäß DIN 1045-1, 13.1.1/13.7.1"_cp,
+                                      "gemäß DIN 1045-1, 13.1.1"_cp, "gemäß DIN 1045-1, 13.7.1"_cp};
+  static const char* const kOther[] = {"gemäß DIN 1045-1, 13.1.1/13.5.2"_cp,
+                                       "gemäß DIN 1045-1, 13.1.1"_cp, "gemäß DIN 1045-1, 13.5.2"_cp};
+  const bool entry = rule >= 1 && rule <= 3;
+  if (w.bridge && w.app == 104) return "gemäß DIN-Fb 102, 5.4.2.1.1"_cp;
+  if (w.bridge) return entry ? kBridge[rule - 1] : nullptr;
+  if (w.app == 33) return "gemäß DIN 1045-1, 13.5.2"_cp;
+  if (w.app == 104 || w.app == 32 || w.app == 58) return "gemäß DIN 1045-1, 13.1.1"_cp;
+  if (w.app == 56) return "gemäß DIN 1045-1, 13.7.1"_cp;
+  if (w.app == 80) return entry ? kSlab[rule - 1] : nullptr;
+  return entry ? kOther[rule - 1] : nullptr;
+}
+
+// A check box at x0 + `dx` with a note box that cites `note` while the box is on.
+void noted_check_box(Page& p, int dx, const char* label, int* value, const char* note) {
+  Add_Check_Box_to_View_Area(p.slot, p.x + dx, p.y, label, p.style.normal, 0, value,
+                             Always_Active());
+  p.note_box();
+  if (*value != 0) p.label(mod().right_text, note);
+}
+
+void bending_section(Page& p, const DinPageVariant& w) {
+  Bemessungsoptionen& v = Option_Page_State()->v;
+  if (w.app == 84) {
+    if (v.din_min_reinf_off == 0)
+      v.din_min_reinf_rule = 0;
+    else
+      p.next(kGap);
+    return;
+  }
+  Add_Box_to_View_Area(p.slot, p.x - 5, p.y - 13, p.right, p.y + 5, p.bar_colour);
+  p.heading(0, "Biegebemessung");
+  if (v.din_min_reinf_off != 0) {
+    p.next(kHeading + kGap);
+    return;
+  }
+  p.next(kHeading);
+  p.text(0, -6, "Mindest-", p.style.normal);
+  p.text(0, 6, "bewehrung", p.style.normal);
+  const char* box = nullptr;
+  switch (w.app) {
+    case 56: box = "für Wände"_cp; break;
+    case 104: box = "für Träger"_cp; break;
+    case 32: box = "für Träger/Platten"_cp; break;
+    case 58: box = "für Platten"_cp; break;
+    case 33:
+    case 94: box = "für Stützen"_cp; break;
+    default: break;
+  }
+  if (box != nullptr) {
+    Add_Check_Box_to_View_Area(p.slot, p.x + 103, p.y, box, p.style.normal, 0,
+                               &v.din_min_reinf_rule, Always_Active());
+  } else {
+    static const ViewAreaChoice kMembers[4] = {{0, "    keine    "},
+                                               {0, "Träger/Stütze"_cp},
+                                               {0, "    Träger   "_cp},
+                                               {0, "    Stütze   "_cp}};
+    static const ViewAreaChoice kSlabs[4] = {{0, "    keine    "},
+                                             {0, "Platte/Wand  "},
+                                             {0, "    Platte   "},
+                                             {0, "    Wand     "}};
+    Add_Choice_Field_to_View_Area(p.slot, p.x + kField, p.y, w.app == 80 ? kSlabs : kMembers,
+                                  p.style.normal, 10, 4, &v.din_min_reinf_rule, Always_Active());
+  }
+  if (w.app != 94) {
+    p.note_box();
+    const char* note = v.din_min_reinf_rule != 0 ? min_reinf_note(w, v.din_min_reinf_rule)
+                                                 : nullptr;
+    if (note != nullptr) p.label(mod().right_text, note);
+  }
+  if (w.app == 32) {
+    p.next(kHeading);
+    p.label(0, "Mindestmoment");
+    p.next();
+    noted_check_box(p, 40, "am Auflageranschnitt", &v.din_min_moment_face,
+                    "gemäß DIN 1045-1, 8.2(5)"_cp);
+    p.next();
+    noted_check_box(p, 40, "am frei drehbaren Endauflager", &v.din_min_moment_end,
+                    "gemäß DIN 1045-1, 13.2.1(1)"_cp);
+    p.next(kHeading);
+    noted_check_box(p, kBoxIndent, "max. Druckzonenverhältnis"_cp, &v.din_max_x_ratio,
+                    "gemäß DIN 1045-1, 8.2(3)"_cp);
+  }
+  if (w.app == 32 || w.app == 33) {
+    p.next(30);
+    Add_Check_Box_to_View_Area(p.slot, p.x + kBoxIndent, p.y,
+                               "Querschnittsausnutzung (Sicherheitsnachweis)", p.style.normal, 0,
+                               &v.din_utilisation_on, Always_Active());
+  } else if (w.app == 94) {
+    p.next(30);
+    Add_Check_Box_to_View_Area(p.slot, p.x + kBoxIndent, p.y, "Knicknachweis", p.style.normal,
+                               0, &v.din_buckling_on, Always_Active());
+    p.note_box();
+    p.label(mod().right_text, "mit dem Modellstützenverfahren"_cp);
+  }
+  p.next(kHeading + kGap);
+}
+
+// A label of two lines around the row.
+void two_lines(const Page& p, int dx, const char* first, const char* second, int font) {
+  p.text(dx, -6, first, font);
+  p.text(dx, 6, second, font);
+}
+
+// The basic shear reinforcement, given as an area or as bar and spacing; the group not
+// chosen is drawn in dark grey.
+void basic_reinforcement(Page& p) {
+  Module& m = mod();
+  OptionPageState& s = *Option_Page_State();
+  Bemessungsoptionen& v = s.v;
+  int& kind = s.basic_spacing_on[0];
+  if (kind != 0) {
+    static constexpr double kDiameterCm[12] = {0.6, 0.7, 0.8, 0.9, 1.0, 1.2,
+                                               1.4, 1.6, 2.0, 2.5, 2.8, 3.2};
+    const double d = kDiameterCm[std::clamp(v.din_basic_bar, 0, 11)];
+    v.din_basic_area =
+        v.din_basic_spacing > 0.001 ? d * d * 1.5707963267948966 / (v.din_basic_spacing * 0.01)
+                                    : 0.0;
+  }
+  const int grey = Nearest_RGB_Color(128, 128, 128);
+  const int area_colour = kind == 0 ? 0 : grey;
+  const int bar_colour = kind == 1 ? 0 : grey;
+  m.basic_area_active = kind == 0;
+  m.basic_bar_active = kind == 1;
+  two_lines(p, 0, "Grund-", "bewehrung", p.style.normal);
+  Add_Radio_Button_to_View_Area(p.slot, p.x + 103, p.y, "", p.style.normal, 0, 0, &kind,
+                                Always_Active());
+  Add_Float_Field_to_View_Area(p.slot, p.x + 120, p.y, &v.din_basic_area, "%6.2f",
+                               p.style.normal, area_colour, &m.basic_area_active);
+  p.text(175, 0, "cm\xFD/m", p.style.normal, area_colour);
+  Add_Radio_Button_to_View_Area(p.slot, p.x + 250, p.y, "  ", p.style.normal, 0, 1, &kind,
+                                Always_Active());
+  p.text(270, 0, "\x8C", p.style.normal, bar_colour);
+  Add_Choice_Field_to_View_Area(p.slot, p.x + 282, p.y, m.lists.bars, p.style.normal, 2, 12,
+                                &v.din_basic_bar, &m.basic_bar_active);
+  p.text(322, 0, "/", p.style.normal, bar_colour);
+  Add_Float_Field_to_View_Area(p.slot, p.x + 330, p.y, &v.din_basic_spacing, "%4.0f",
+                               p.style.normal, bar_colour, &m.basic_bar_active);
+  p.text(370, 0, "cm", p.style.normal, bar_colour);
+  p.next(kHeading);
+}
+
+// "OHNE Mindestbewehrung" or, in slab mode, "Bemessung als Plattenstreifen".
+void shear_minimum_line(Page& p, const DinPageVariant& w) {
+  Bemessungsoptionen& v = Option_Page_State()->v;
+  const int on = v.din_shear_min_on;
+  const char* note = nullptr;
+  if (!w.slab) {
+    Add_Check_Box_to_View_Area(p.slot, p.x + kBoxIndent, p.y, "OHNE Mindestbewehrung",
+                               p.style.normal, 0, &v.din_shear_min_on, Always_Active());
+    if (on == 0)
+      note = w.bridge      ? "gemäß DIN-Fb 102, 5.4.2.2(3)*P"_cp
+             : w.app == 80 ? "gemäß DIN 1045-1, 13.3.3(2)"_cp
+                           : "gemäß DIN 1045-1, 13.2.3(5)"_cp;
+  } else {
+    Add_Check_Box_to_View_Area(p.slot, p.x + kBoxIndent, p.y, "Bemessung als Plattenstreifen",
+                               p.style.normal, 0, &v.din_shear_min_on, Always_Active());
+    if (on != 0)
+      note = w.bridge ? "gemäß DIN-Fb 102, 5.4.3.3(2)*P"_cp : "gemäß DIN 1045-1, 13.3.3(2)"_cp;
+    else if (w.app == 80)
+      note = "gemäß DIN 1045-1, 13.3.3(2)"_cp;
+  }
+  p.note_box();
+  if (note != nullptr) p.label(mod().right_text, note);
+}
+
+// The lever arm: chosen for A 32, 56 and 58, shown with its cover for the E >= 2 variants.
+void lever_arm(Page& p, const DinPageVariant& w, int edition) {
+  Module& m = mod();
+  Bemessungsoptionen& v = Option_Page_State()->v;
+  const bool chosen = w.app == 32 || w.app == 56 || w.app == 58;
+  const bool shown = edition >= 2 && (w.app == 103 || w.app == 104 || w.app == 220 ||
+                                      w.app == 105 || w.app == 242 || w.app == 33);
+  if (!chosen && !shown) return;
+  if (chosen) {
+    two_lines(p, 0, "innerer", "Hebelarm", p.style.normal);
+    const char* const rules[3] = {"z aus Biegebemessung", "z = 0.9 d \xF3 d - 2 c",
+                                  "z aus Biegebemessung \xF3 d - 2 c"};
+    for (int i = 0; i < 3; ++i) {
+      Add_Radio_Button_to_View_Area(p.slot, p.x + 103, p.y, rules[i], p.style.normal, 0, i,
+                                    &v.din_lever_arm, Always_Active());
+      if (i == 1) p.text(240, 2, "v,D", p.style.index);
+      if (i == 2) p.text(296, 2, "v,D", p.style.index);
+      p.next(15);
+    }
+    p.next(6);
+    p.indexed(0, "mit c", 37, "v,D");
+    if (w.app == 32) {
+      p.label(kField, "Betondeckung auf der Druckseite");
+      p.next();
+      noted_check_box(p, kBoxIndent, "auflagernahe Einzellasten", &v.din_near_support_loads,
+                      "gemäß DIN 1045-1, 10.3.2(2)"_cp);
+      p.next(kHeading);
+      return;
+    }
+    m.lever_cover_active = v.din_lever_arm == 1 || v.din_lever_arm == 2;
+    p.field(kField, &v.din_z_limit, " %3.1f", &m.lever_cover_active);
+    p.label(kUnit, "cm");
+    p.next();
+    Add_Check_Box_to_View_Area(p.slot, p.x + kBoxIndent, p.y, "OHNE min V", p.style.normal, 0,
+                               &v.din_min_vrdct_on, Always_Active());
+    p.text(kBoxIndent + 104, 2, "Rdct", p.style.index);
+    p.note_box();
+    if (v.din_min_vrdct_on == 0)
+      p.label(m.right_text, Get_Betonnorm_Variante() == 1 ? "gemäß DIN-Fb 102, 4.3.2.3 (1)*P"_cp
+                                                          : "gemäß DIN 1045-1, 10.3.3(1)"_cp);
+    p.next(kHeading);
+    return;
+  }
+  if (v.din_z_limit < 0.01) v.din_z_limit = 3.0;
+  two_lines(p, 0, "innerer", "Hebelarm", p.style.normal);
+  if (w.app == 103 || w.app == 104 || w.app == 220) {
+    const char* const rules[3] = {"z aus Biegebemessung", "z = 0.9 d \xF3 d - 2 c",
+                                  "z aus Biegebemessung \xF3 d - 2 c"};
+    for (int i = 0; i < 3; ++i) {
+      p.label(103, rules[i]);
+      if (i == 0) {
+        p.note_box();
+        p.label(m.right_text, "s. Nachweisoptionen");
+      }
+      p.next(15);
+    }
+  } else {
+    p.label(103, "z = 0.9 d (je Richtung)");
+    p.note_box();
+    p.label(m.right_text, "s. Nachweisoptionen");
+    p.next(15);
+    p.label(103, "z = 0.9 d - 2 c");
+    p.next(15);
+  }
+  p.next(6);
+  p.indexed(0, "mit c", 37, "v,D");
+  p.field(kField, &v.din_z_limit, " %3.1f", Always_Active());
+  p.label(kUnit, "cm");
+  p.note_box();
+  p.label(m.right_text, "Betondeckung zur Druckbew. (c    > 0)");
+  p.text(m.right_text + 166, 2, "v,D", p.style.index);
+  p.next(kHeading);
+}
+
+void shear_section(Page& p, const DinPageVariant& w, int member_type) {
+  Module& m = mod();
+  OptionPageState& s = *Option_Page_State();
+  Bemessungsoptionen& v = s.v;
+  const int t = member_type;
+  const int edition = m.sw.edition;
+  Add_Box_to_View_Area(p.slot, p.x - 5, p.y - 13, p.right, p.y + 5, p.bar_colour);
+  Add_Check_Box_to_View_Area(p.slot, p.x + kBoxIndent, p.y, "Schubbemessung",
+                             p.style.emphasised, 0, &v.din_shear_on, Always_Active());
+  p.next(kHeading);
+  if (v.din_shear_on == 0 || v.din_min_reinf_off != 0) return;
+
+  if (w.app != 32) {
+    int count = 0;
+    const ListEntry* list = Build_Buegel_List(w.code, &count, w.slab);
+    count = std::min(count, kStahlListEntries);
+    copy_list(m.lists.stirrups, list, count);
+    v.din_shear_steel = Skip_Stahlsorten_Separator(v.din_shear_steel, w.code);
+    two_lines(p, 0, "Schub-", "bewehrung", p.style.emphasised);
+    m.shear_steel_active = w.app != 80;
+    Add_Choice_Field_to_View_Area(p.slot, p.x + kField, p.y, m.lists.stirrups, p.style.normal,
+                                  10, count, &v.din_shear_steel, &m.shear_steel_active);
+    p.next(kHeading);
+  }
+  if (w.app == 33) basic_reinforcement(p);
+  const bool strip = w.slab && v.din_shear_min_on != 0;
+  if (w.app != 32 && w.app != 56 && w.app != 58) {
+    shear_minimum_line(p, w);
+    p.next();
+  }
+  if (w.app == 80 || strip || (w.app == 32 && t == 7)) {
+    p.next(-1);
+    Add_Check_Box_to_View_Area(p.slot, p.x + kBoxIndent, p.y, "Schubbewehrung vermeiden",
+                               p.style.normal, 0, &v.din_avoid_shear_reinf, Always_Active());
+    if (v.din_avoid_shear_reinf != 0)
+      p.text(m.right_text, 0, "Erhöhung der Längsbewehrung !!"_cp, p.style.normal,
+             Nearest_RGB_Color(255, 0, 0));
+    p.next(kHeading);
+  }
+  lever_arm(p, w, edition);
+
+  int& minimised = s.strut_degrees_auto[0];
+  p.text(0, 0, "Druck-", p.style.normal);
+  p.text(0, 12, "streben-", p.style.normal);
+  p.text(0, 24, "winkel", p.style.normal);
+  Add_Check_Box_to_View_Area(p.slot, p.x + 103, p.y, "minimiert", p.style.normal, 0, &minimised,
+                             Always_Active());
+  if (w.app != 32 && minimised != 0)
+    Add_Check_Box_to_View_Area(p.slot, p.x + 203, p.y, "vereinfacht", p.style.normal, 0,
+                               &v.din_strut_angle, Always_Active());
+  p.next(20);
+  m.strut_active = minimised == 0;
+  p.field(kField, &v.din_strut_degrees, "  %6.2f", &m.strut_active);
+  p.label(kUnit, "\xF8");
+  p.next(kHeading);
+
+  if (w.app == 80 || strip) {
+    two_lines(p, 0, "Bewehrungs-", "winkel", p.style.normal);
+    p.field(kField, &v.din_joint_angle, "  %6.2f", Always_Active());
+    p.label(kUnit, "\xF8");
+    p.next(kHeading);
+  }
+
+  if (w.r || strip) {
+    Add_Check_Box_to_View_Area(p.slot, p.x + kBoxIndent, p.y, "Verbundfuge", p.style.normal, 0,
+                               &v.din_joint_on, Always_Active());
+    p.next(kHeading);
+    if (v.din_joint_on != 0) {
+      static const ViewAreaChoice kSurfaces[4] = {
+          {0, "verzahnt  "}, {0, "rau       "}, {0, "glatt     "}, {0, "sehr glatt"}};
+      two_lines(p, 0, "Ober-", "fläche"_cp, p.style.normal);
+      Add_Choice_Field_to_View_Area(p.slot, p.x + kField, p.y, kSurfaces, p.style.normal, 10, 4,
+                                    &v.din_joint_surface, Always_Active());
+      if (w.app != 32)
+        Add_Check_Box_to_View_Area(p.slot, p.x + 243, p.y, "Zug senkrecht zur Fuge",
+                                   p.style.normal, 0, &v.din_joint_tension, Always_Active());
+      p.next(kHeading);
+      if (w.r) {
+        two_lines(p, 0, "Fugen-", "breite", p.style.normal);
+        p.field(kField, &v.din_joint_width, "  %6.1f", Always_Active());
+        p.label(kUnit, "cm");
+        p.note_box();
+        p.label(m.right_text, "(= 0: Stegbreite)");
+        p.next(kHeading);
+        if (w.app == 32) {
+          two_lines(p, 0, "Lage der", "Fuge", p.style.normal);
+          p.field(kField, &v.din_joint_position, "  %6.1f", Always_Active());
+          p.label(kUnit, "cm");
+          p.note_box();
+          p.text(m.right_text, -6, "von oben, Überzug: von unten"_cp, p.style.normal);
+          p.text(m.right_text, 6, "(= 0: im Zugbereich)", p.style.normal);
+          p.next(kHeading);
+        }
+      }
+    }
+  }
+
+  if (w.app == 32) {
+    Add_Box_to_View_Area(p.slot, p.x, p.y - 5, p.right, p.y - 4, 0);
+    p.next(kRow - 5);
+    noted_check_box(p, kBoxIndent, "gestaffelte Bügelbewehrung"_cp, &v.din_staggered_stirrups,
+                    "gemäß DIN 1045-1, Tabelle 31"_cp);
+    p.next();
+    noted_check_box(p, kBoxIndent, "Deckungslinie einschneiden", &v.din_cut_envelope,
+                    "gemäß DIN 1045-1, 13.2.3(9)"_cp);
+    p.next(kHeading);
+    if (t == 1 || t == 2) {
+      p.heading(0, "Plattenbalken / Überzug"_cp);
+      p.next();
+      p.label(0, "Anteil der in die Flansche");
+      p.next(15);
+      p.label(0, "ausgelagerten Bewehrung");
+      p.next(15);
+      p.label(0, "je Flanschseite");
+      p.field(kField + 78, &v.din_flange_share, "%4.1f", Always_Active());
+      p.label(kUnit + 50, "%");
+      p.next(15);
+      p.label(0, "(wird           bemessen)");
+      p.heading(34, "nicht");
+      p.next(kHeading);
+    }
+  }
+
+  if (edition >= 2) {
+    if (t == 4 || t == 5) {
+      two_lines(p, 0, "Wirksamkeits-", "faktor", p.style.normal);
+      p.field(kField, &v.din_efficiency, "    %4.2f", Always_Active());
+      if (w.app == 33) {
+        p.note_box();
+        p.label(m.right_text, "gilt nur für Kreisquerschnitte"_cp);
+      }
+      p.next(kHeading);
+    }
+    if (w.app == 242 || w.app == 33 || w.app == 104 || w.app == 105) {
+      p.heading(0, "Torsion:");
+      p.next(kHeading);
+      two_lines(p, 0, "effektive", "Wanddicke", p.style.normal);
+      p.field(kField, &v.din_torsion_wall, "  %6.2f", Always_Active());
+      p.label(kUnit, "cm");
+      p.note_box();
+      p.label(m.right_text, w.bridge ? "(= 0: gemäß DIN-Fb 102, 4.3.3.1(6)*P)"_cp
+                                     : "(= 0: gemäß DIN 1045-1, 10.4.2(2))"_cp);
+      p.next(kHeading);
+    }
+  }
+  p.next(kGap);
+}
+
+// Fire protection of walls (A 56): the right column moves 20 to the left while it is drawn.
+void wall_fire_section(Page& p) {
+  Module& m = mod();
+  Bemessungsoptionen& v = Option_Page_State()->v;
+  m.right_box -= 20;
+  m.right_text -= 20;
+  Add_Box_to_View_Area(p.slot, p.x - 5, p.y - 13, p.right, p.y + 5, p.bar_colour);
+  Add_Check_Box_to_View_Area(p.slot, p.x + kBoxIndent, p.y,
+                             "Brandschutz für Stahlbetonwände (DIN 4102, Teil 4)"_cp,
+                             p.style.emphasised, 0, &v.din_utilisation_on, Always_Active());
+  p.next(kHeading);
+  if (v.din_utilisation_on != 0) {
+    p.label(0, "zulässige Ausnutzung "_cp);
+    p.indexed(150, "\xBA", 9, "1");
+    p.field(194, &v.din_utilisation, "%5.2f", Always_Active());
+    p.next();
+    p.label(0, "Anpassungsfaktor ");
+    p.label(130, "\xBA*");
+    p.label(kBoxIndent + 230, "zur Anwendung von Tabelle 35");
+    p.next(15);
+    p.field(194, &v.din_alpha_star, "%5.2f", Always_Active());
+    p.next();
+    p.indexed(0, "Abminderungsfaktor f", 140, "Ed");
+    p.next(15);
+    p.label(0, "der Bemessungsgrößen"_cp);
+    p.field(194, &v.din_reduction_ed, "%5.3f", Always_Active());
+    p.next(kHeading);
+  }
+  m.right_box += 20;
+  m.right_text += 20;
+  p.next(kGap);
+}
+
+// A note of two lines in the right column of the row.
+void two_line_note(const Page& p, const char* first, const char* second, bool small = false) {
+  Add_Box_to_View_Area(p.slot, p.x + mod().right_box, p.y - 19, p.right, p.y + 11,
+                       p.note_colour);
+  const int font = small ? p.style.index : p.style.normal;
+  p.text(mod().right_text, small ? -5 : -6, first, font);
+  p.text(mod().right_text, small ? 5 : 6, second, font);
+}
+
+void fatigue_section(Page& p, const DinPageVariant& w) {
+  OptionPageState& s = *Option_Page_State();
+  Bemessungsoptionen& v = s.v;
+  if (!w.q || w.app == 84 || w.app == 94 || w.app == 58) {
+    v.din_fatigue_on = 0;
+    return;
+  }
+  Add_Box_to_View_Area(p.slot, p.x - 5, p.y - 13, p.right, p.y + 5, p.bar_colour);
+  Add_Check_Box_to_View_Area(p.slot, p.x + kBoxIndent, p.y, "Ermüdungsnachweis"_cp,
+                             p.style.emphasised, 0, &v.din_fatigue_on, Always_Active());
+  p.next(kHeading);
+  if (v.din_fatigue_on == 0) return;
+  if (w.bridge) {
+    p.indexed(0, "\xA3\xCC/\xC5", 24, "s");
+    p.text(11, 2, "Rsk", p.style.index);
+  } else {
+    p.indexed(0, "\xA3\xCC", 13, "Rsk");
+  }
+  p.field(70, &v.din_d_sigma_rsk, "%5.1f", Always_Active());
+  p.label(125, "N/mm\xFD");
+  if (w.bridge)
+    two_line_note(p, "bezogene Spannungsschwingbreite der", "Längsbewehrung (s. Anhang 106)"_cp);
+  else
+    two_line_note(p, "Spannungsschwingbreite der", "Längsbewehrung"_cp);
+  p.next(kHeading + 8);
+  if (mod().sw.edition >= 2 && w.app != 220) {
+    p.indexed(0, "\xA3\xCC", 13, "RskV");
+    p.field(70, &v.din_d_sigma_rskv, "%5.1f", Always_Active());
+    p.label(125, "N/mm\xFD");
+    Add_Box_to_View_Area(p.slot, p.x + mod().right_box, p.y - 19, p.right, p.y + 29,
+                         p.note_colour);
+    p.text(mod().right_text, -6, "Spannungsschwingbreite der Querkraftbewehrung", p.style.normal);
+    p.text(mod().right_text, 6, "Bei 90\xF8-B\x81geln mit B\x81gelh\x94hen \xF2 60 cm",
+           p.style.normal);
+    p.text(mod().right_text, 18, "und \x8C" "b\x81 \xF3 16 mm gilt i.d.R. ", p.style.normal);
+    p.text(mod().right_text + 150, 18, "\xA3\xCC" "RskV = \xA3\xCC" "Rsk", p.style.normal);
+    p.next(kHeading + 12);
+  }
+  p.indexed(0, "t", 6, "0");
+  p.field(70, &s.fatigue_bar_dia[0], "%5.0f", Always_Active());
+  p.label(125, "d");
+  two_line_note(p, "Zeitpunkt der Erstbelastung des", "Betons");
+  p.next(kHeading);
+  p.next(kGap);
+}
+
+// Keeps factor and limit of the stress check consistent: the side not given follows the one
+// given. A strength of 0 (an empty user-defined entry) keeps the old factor.
+void stress_limits(const DinPageVariant& w) {
+  Bemessungsoptionen& v = Option_Page_State()->v;
+  const double gc = Get_fck_Of_List_Position(v.din_concrete_class, v.din_fck, w.code);
+  const double gs = Get_fyk_Of_List_Position(v.din_long_steel, v.din_fyk, w.code);
+  if (v.din_stress_as_factor == 1) {
+    v.din_conc_stress_limit = v.din_conc_stress_factor * gc;
+    v.din_steel_stress_limit = v.din_steel_stress_factor * gs;
+    return;
+  }
+  if (gc != 0.0) v.din_conc_stress_factor = v.din_conc_stress_limit / gc;
+  if (gs != 0.0) v.din_steel_stress_factor = v.din_steel_stress_limit / gs;
+}
+
+void stress_section(Page& p, const DinPageVariant& w) {
+  Module& m = mod();
+  Bemessungsoptionen& v = Option_Page_State()->v;
+  if (w.app == 94) {
+    v.din_stress_on = 0;
+    return;
+  }
+  Add_Box_to_View_Area(p.slot, p.x - 5, p.y - 13, p.right, p.y + 5, p.bar_colour);
+  Add_Check_Box_to_View_Area(p.slot, p.x + kBoxIndent, p.y, "Spannungsnachweis",
+                             p.style.emphasised, 0, &v.din_stress_on, Always_Active());
+  p.next(kHeading);
+  if (v.din_stress_on == 0) return;
+  stress_limits(w);
+  if (w.app != 84) {
+    p.label(0, "Vorgabe:");
+    Add_Radio_Button_to_View_Area(p.slot, p.x + 85, p.y, "Faktor", p.style.normal, 0, 1,
+                                  &v.din_stress_as_factor, Always_Active());
+    Add_Radio_Button_to_View_Area(p.slot, p.x + 190, p.y, "zul \xCC", p.style.normal, 0, 2,
+                                  &v.din_stress_as_factor, Always_Active());
+    p.next();
+  }
+  m.stress_factor_active = v.din_stress_as_factor == 1;
+  m.stress_limit_active = v.din_stress_as_factor == 2;
+  const struct {
+    const char* index;
+    double* factor;
+    const char* strength;
+    double* limit;
+  } rows[] = {{"c", &v.din_conc_stress_factor, "ck", &v.din_conc_stress_limit},
+              {"s", &v.din_steel_stress_factor, "yk", &v.din_steel_stress_limit}};
+  for (const auto& r : rows) {
+    p.indexed(0, "zul \xCC   =", 30, r.index);
+    p.field(70, r.factor, "%5.2f", &m.stress_factor_active);
+    p.indexed(112, "* f   =", 18, r.strength);
+    p.field(174, r.limit, "%5.1f", &m.stress_limit_active);
+    p.label(220, "N/mm\xFD");
+    p.next();
+  }
+  p.next(kGap);
+}
+
+// A diameter field of the crack-distributing bars.
+void crack_diameter(Page& p, int dx, double* value, int* active) {
+  p.field(dx, value, "%3.0f", active);
+}
+
+// The bar diameters of the crack check; the stored values follow the symmetry of the layout.
+void crack_diameters(Page& p, const DinPageVariant& w, int member_type) {
+  Module& m = mod();
+  Bemessungsoptionen& v = Option_Page_State()->v;
+  double* d[4] = {&v.din_crack_dia_1, &v.din_crack_dia_2, &v.din_crack_dia_3,
+                  &v.din_crack_dia_4};
+  const auto row = [&](const char* label, double* value) {
+    p.label(kBoxIndent, label);
+    crack_diameter(p, kField, value, Always_Active());
+    p.label(kUnit - 30, "mm");
+    p.next();
+  };
+  if (member_type == 4 || member_type == 5) {
+    row("außen"_cp, d[0]);
+  } else if (w.app == 105 || w.app == 242 || w.app == 33 || w.app == 84) {
+    const int sym = v.arrangement;
+    if (sym == 0) *d[1] = *d[2] = *d[3] = *d[0];
+    if (sym == 1) {
+      *d[1] = *d[0];
+      *d[3] = *d[2];
+    }
+    if (sym == 2) {
+      *d[2] = *d[0];
+      *d[3] = *d[1];
+    }
+    m.crack_dia_active[0] = 1;
+    m.crack_dia_active[1] = sym == 2 || sym == 3;
+    m.crack_dia_active[2] = sym == 1 || sym == 3;
+    m.crack_dia_active[3] = sym == 3;
+    p.label(kField + 4, "links   rechts");
+    p.next(17);
+    for (int r = 0; r < 2; ++r) {
+      p.label(kBoxIndent, r == 0 ? "oben" : "unten");
+      crack_diameter(p, kField, d[2 * r], &m.crack_dia_active[2 * r]);
+      crack_diameter(p, 133, d[2 * r + 1], &m.crack_dia_active[2 * r + 1]);
+      p.label(175, "mm");
+      p.next();
+    }
+  } else if (w.app == 56) {
+    if (v.spiral_on == 0) {
+      row("außen"_cp, d[0]);
+      row("innen", d[2]);
+    } else {
+      p.label(kField + 4, "vertikal horizontal");
+      p.next(17);
+      for (int r = 0; r < 2; ++r) {
+        p.label(kBoxIndent, r == 0 ? "außen"_cp : "innen");
+        crack_diameter(p, kField, d[2 * r], Always_Active());
+        crack_diameter(p, 143, d[2 * r + 1], Always_Active());
+        p.label(185, "mm");
+        p.next();
+      }
+    }
+  } else if (w.app == 94) {
+    *d[2] = *d[0];
+    crack_diameter(p, kField, d[0], Always_Active());
+    p.label(kUnit - 30, "mm");
+    p.next();
+  } else {
+    row("oben", d[0]);
+    row("unten", d[2]);
+  }
+}
+
+void crack_width_field(Page& p, double* value) {
+  p.field(kField, value, "%5.2f", Always_Active());
+  Set_Field_Change_Function(p.slot, Clamp_Tenth_To_One);
+  p.label(kUnit - 20, "mm");
+}
+
+// The minimum reinforcement for restraint: k_zt, first cracking, induction and the options.
+void restraint_part(Page& p, const DinPageVariant& w) {
+  Module& m = mod();
+  OptionPageState& s = *Option_Page_State();
+  Bemessungsoptionen& v = s.v;
+  Add_Check_Box_to_View_Area(p.slot, p.x + kBoxIndent, p.y,
+                             "Mindestbewehrung (Erstrissbildung aus unbeabsichtigtem Zwang) ",
+                             p.style.normal, 0, &s.k_induction_on[0], Always_Active());
+  p.next(kHeading);
+  if (s.k_induction_on[0] == 0) return;
+  if (w.app != 84 && w.app != 94) {
+    p.indexed(0, "Beiwert k", 58, "zt");
+    p.field(kField, &v.din_k_zt, "%6.2f", Always_Active());
+    two_line_note(p, "zur Berücksichtigung des Betonalters"_cp,
+                  "(\xF7" "0.65: frühes Betonalter, Abfluss der Hydratationswärme)"_cp, true);
+    p.next(kHeading + 4);
+    two_lines(p, 0, "Erstriss-", "bildung", p.style.normal);
+    Add_Radio_Button_to_View_Area(p.slot, p.x + 105, p.y - 7, "unter zentr. Zwang",
+                                  p.style.normal, 0, 1, &v.din_k_induction, Always_Active());
+    Add_Radio_Button_to_View_Area(p.slot, p.x + 105, p.y + 8, "unter Biegezwang",
+                                  p.style.normal, 0, 2, &v.din_k_induction, Always_Active());
+    p.next(kHeading + 8);
+    two_lines(p, 0, "Indu-", "zierung", p.style.normal);
+    Add_Radio_Button_to_View_Area(p.slot, p.x + 105, p.y - 7, "innerhalb", p.style.normal, 0,
+                                  0, &v.din_k_given, Always_Active());
+    Add_Radio_Button_to_View_Area(p.slot, p.x + 105, p.y + 8, "außerhalb"_cp, p.style.normal,
+                                  0, 1, &v.din_k_given, Always_Active());
+    two_line_note(p, v.din_k_given == 0 ? "Erm. des Beiwerts k zur Berücksichtigung von"_cp
+                                        : "(außerhalb induz., z.B. Stützensenkung: k=1.0)"_cp,
+                  v.din_k_given == 0 ? "nichtlinear verteilten Betonzugspannungen" : "", true);
+    p.next(kHeading + 8);
+  }
+  if (w.app == 32 || w.app == 33) {
+    Add_Check_Box_to_View_Area(p.slot, p.x + kBoxIndent, p.y,
+                               "Mindestzugfestigkeit einhalten, wenn k   \xF2 1", p.style.normal,
+                               0, &v.din_min_tensile, Always_Active());
+    p.text(kBoxIndent + 262, 2, "zt", p.style.index);
+    p.next();
+  }
+  if (w.app != 94) {
+    Add_Check_Box_to_View_Area(p.slot, p.x + kBoxIndent, p.y, "langsam erhärtender Beton"_cp,
+                               p.style.normal, 0, &v.din_slow_concrete, Always_Active());
+    p.note_box();
+    p.label(m.right_text, "Reduktion der Mindestbewehrung");
+    p.next();
+  }
+}
+
+void crack_section(Page& p, const DinPageVariant& w, int member_type) {
+  Module& m = mod();
+  OptionPageState& s = *Option_Page_State();
+  Bemessungsoptionen& v = s.v;
+  const int edition = m.sw.edition;
+  Add_Box_to_View_Area(p.slot, p.x - 5, p.y - 13, p.right, p.y + 5, p.bar_colour);
+  Add_Check_Box_to_View_Area(p.slot, p.x + kBoxIndent, p.y, "Rissnachweis", p.style.emphasised,
+                             0, &v.din_crack_on, Always_Active());
+  p.next(kHeading);
+  if (v.din_crack_on == 0) return;
+
+  if (w.app == 56 || w.app == 58) {
+    static const char* const kMethods[4] = {"DIN, 11.2.2 + 3", "DIN, 11.2.2 + 4",
+                                            "P. Schie\xE1l", "P. Noakowski"};
+    two_lines(p, 0, "Nachweis-", "verfahren", p.style.normal);
+    for (int i = 0; i < 4; ++i) {
+      Add_Radio_Button_to_View_Area(p.slot, p.x + 103, p.y, kMethods[i],
+                                    p.style.normal, 0, i, &v.din_crack_method, Always_Active());
+      p.next(15);
+    }
+    p.next(10);
+  }
+  if (w.app != 32) {
+    p.label(0, "\x8C der rissverteilenden L\x84ngsbewehrung:");
+    p.next();
+    crack_diameters(p, w, member_type);
+  }
+  if (w.app == 56) {
+    p.indexed(0, "Rissbreite w", 70, "k");
+    p.next();
+    p.label(kBoxIndent, "außen"_cp);
+    crack_width_field(p, &v.din_crack_width_2);
+    p.next();
+    p.label(kBoxIndent, "innen");
+    crack_width_field(p, &v.din_crack_width);
+  } else {
+    p.indexed(0, "Rissbreite w", 70, "k");
+    crack_width_field(p, &v.din_crack_width);
+  }
+  p.next();
+  if (w.app != 56 && w.app != 94) {
+    Add_Box_to_View_Area(p.slot, p.x + m.right_box, p.y - 40, p.right, p.y - 12,
+                         p.note_colour);
+    p.text(m.right_text, -30, "wk < 0.30 mm: häufige oder seltene Ewk"_cp, p.style.index);
+    p.text(m.right_text, -18, "wk \xF2 0.30 mm: quasi-st\x84ndige Ewk", p.style.index);
+    if (w.q && edition >= 2) {
+      noted_check_box(p, kBoxIndent, "kurzfristige Lasteinwirkung", &v.din_short_term,
+                      "Dauerstandeffekt");
+      p.next();
+    }
+  }
+  p.next(4);
+  if (w.app != 84 && w.app != 94) {
+    static const ViewAreaChoice kBond[2] = {{0, "   gut  "}, {0, "schlecht"}};
+    p.label(0, "Verbund");
+    Add_Choice_Field_to_View_Area(p.slot, p.x + kField, p.y, kBond, p.style.normal, 6, 2,
+                                  &v.din_bond, Always_Active());
+    two_line_note(p, "zur Berücksichtigung der Verbund-"_cp, "eigenschaften der Bewehrung");
+    p.next(kHeading + 4);
+  }
+  if (!w.u) return;
+  if (edition >= 2) {
+    Add_Check_Box_to_View_Area(p.slot, p.x + kBoxIndent, p.y,
+                               "Begrenzung der Rissbreite (aus Lastbeanspruchung)",
+                               p.style.normal, 0, &v.din_crack_load_on, Always_Active());
+    p.next(kHeading);
+    if (v.din_crack_load_on != 0) {
+      if (w.app == 84 || w.app == 94) {
+        v.din_k_zt0 = 1.0;
+      } else {
+        if (s.k_induction_on[0] != 0 && v.din_k_zt0 < v.din_k_zt) v.din_k_zt0 = v.din_k_zt;
+        p.indexed(0, "Beiwert k", 58, "zt0");
+        p.field(kField, &v.din_k_zt0, "%6.2f", Always_Active());
+        Set_Field_Change_Function(p.slot, Clamp_Non_Negative);
+        m.right_box -= 20;
+        m.right_text -= 20;
+        two_line_note(p, "zur Berücksichtigung des Betonalters (kzt0 \xF2 kzt)"_cp,
+                      "bei Verkehrslastaufbringung (=1.0: 28 Tage)", true);
+        m.right_box += 20;
+        m.right_text += 20;
+        p.next(kHeading + 4);
+      }
+    }
+  }
+  restraint_part(p, w);
+  p.next(kGap);
+}
+
+void deflection_section(Page& p, const DinPageVariant& w) {
+  Module& m = mod();
+  Bemessungsoptionen& v = Option_Page_State()->v;
+  Add_Box_to_View_Area(p.slot, p.x - 5, p.y - 13, p.right, p.y + 5, p.bar_colour);
+  if (w.app == 58) {
+    Add_Check_Box_to_View_Area(p.slot, p.x + kBoxIndent, p.y,
+                               "Nachweis der Biegeschlankheit (Treppenlauf) / charakt. "
+                               "Durchbiegungen (Podestplatte)",
+                               p.style.emphasised, 0, &v.din_deflection_on, Always_Active());
+    p.next(kHeading);
+    return;
+  }
+  Add_Check_Box_to_View_Area(p.slot, p.x + kBoxIndent, p.y, "Verformungsnachweis",
+                             p.style.emphasised, 0, &v.din_deflection_on, Always_Active());
+  p.next(kHeading);
+  if (v.din_deflection_on == 0) return;
+  p.heading(0, "nach Heft 240, DAfStb");
+  p.next();
+  p.label(0, "Verkehrslastanteile:");
+  p.next();
+  const struct {
+    const char* label;
+    double* value;
+  } shares[] = {{"unterer Grenzwert (Zust. 1)", &v.din_live_low},
+                {"oberer Grenzwert (Zust. 2)", &v.din_live_high},
+                {"kriecherzeugende Dauerlast", &v.din_creep_load}};
+  for (const auto& r : shares) {
+    p.label(kBoxIndent, r.label);
+    p.field(200, r.value, "%5.2f", Always_Active());
+    Set_Field_Change_Function(p.slot, Clamp_Unit_Range);
+    p.next();
+  }
+  p.next(4);
+  p.heading(0, "nach DIN 1045-1, 11.3.2");
+  p.next();
+  p.label(0, "Biegeschlankheit:");
+  p.next();
+  static const ViewAreaChoice kRules[3] = {{0, "  35  "}, {0, "150/li"}, {0, "  \xC5" "d   "}};
+  p.indexed(kBoxIndent, "l  /d \xF3", 6, "i");
+  Add_Choice_Field_to_View_Area(p.slot, p.x + kField, p.y, kRules, p.style.normal, 4, 3,
+                                &v.din_slenderness_i, Always_Active());
+  p.next();
+  if (v.din_slenderness_i == 2) {
+    p.indexed(kBoxIndent, "\xC5", 7, "d");
+    p.label(kBoxIndent + 30, "=");
+    p.field(kField, &v.din_slenderness_limit, "%5.2f", Always_Active());
+    p.next();
+  }
+  p.label(kBoxIndent, "\xBA");
+  p.label(kBoxIndent + 8, " = l  /l     =");
+  p.text(kBoxIndent + 24, 2, "i", p.style.index);
+  p.text(kBoxIndent + 42, 2, "eff", p.style.index);
+  p.field(kField + 20, &v.din_alpha_l, "%5.2f", Always_Active());
+  Add_Box_to_View_Area(p.slot, p.x + m.right_box, p.y - 19, p.right, p.y + 11, p.note_colour);
+  p.text(m.right_text, -6, "\xBA = 0: Ersatzstützweite li wird"_cp, p.style.normal);
+  p.text(m.right_text, 6, "vom Programm ermittelt", p.style.normal);
+  p.next(kHeading);
+}
+
+// For the applications that design after both codes, the material block and the options
+// both codes share go over to the Eurocode 2 block.
+void hand_over_to_ec2(const DinPageVariant& w, int member_type) {
+  Bemessungsoptionen& v = Option_Page_State()->v;
+  if (w.app != 33 && w.app != 84 && w.app != 94) return;
+  v.ec_density = v.din_density;
+  v.ec_concrete_from_material = v.din_concrete_from_material;
+  v.ec_concrete_class = v.din_concrete_class;
+  v.ec_long_steel = v.din_long_steel;
+  v.ec_shear_steel = v.din_shear_steel;
+  v.ec_fck = v.din_fck;
+  v.ec_eps_c2 = v.din_eps_c2;
+  v.ec_eps_c2u = v.din_eps_c2u;
+  v.ec_n = v.din_n;
+  v.ec_ecm = v.din_ecm;
+  v.ec_concrete_value = v.din_concrete_value;
+  v.ec_fyk = v.din_fyk;
+  v.ec_ftk = v.din_ftk;
+  v.ec_eps_su = v.din_eps_su;
+  v.ec_es = v.din_es;
+  Transfer_Norm_Page_Settings(1, 4, member_type);
+}
+
 }  // namespace
 
 DinPageVariant Din_Page_Variant(int application, int member_type, int edition_level) {
@@ -443,7 +1284,18 @@ void Build_Bemessungsoptionen_Page(int slot, int member_type) {
   if (w.p && w.app != 94 && w.app != 58) steel_section(p, w, steels);
   if (m.sw.exposure != 0) exposure_section(p);
 
-  // The bending, fire, shear, crack, fatigue, stress and deflection sections follow here.
+  bending_section(p, w);
+  if (w.app != 94) shear_section(p, w, member_type);
+  if (w.app == 56) wall_fire_section(p);
+  crack_section(p, w, member_type);
+  fatigue_section(p, w);
+  stress_section(p, w);
+  if (w.app == 32 || w.app == 58) {
+    deflection_section(p, w);
+  } else {
+    v.din_deflection_on = 0;
+    hand_over_to_ec2(w, member_type);
+  }
   m.right_box = 220;
   m.right_text = 225;
   Update_View_Area(slot);

@@ -10,6 +10,7 @@
 
 #include "annex/norm_titles.h"
 #include "concrete/din_page.h"
+#include "concrete/material_lists.h"
 #include "concrete/material_rules.h"
 #include "concrete/page_state.h"
 #include "dialogkit/view_area.h"
@@ -349,6 +350,490 @@ TEST_F(DinPage, ExposureClassesOfferThreeLists) {
     EXPECT_STREQ(c->entries[lists[i].count - 1].text, lists[i].last);
   }
   EXPECT_STREQ(bound_to(&page.exposure_index[0][1])->entries[9].text, "XM3");
+}
+
+}  // namespace
+
+namespace {
+
+// The bending section: the minimum-reinforcement item and its note follow the application.
+class DinPageBending : public DinPage {
+ protected:
+  // The text in the right column of the row of the item bound to `value` ("" when none).
+  std::string note_of(const void* value) const {
+    const ViewAreaItem* item = bound_to(value);
+    if (item == nullptr) return "<no item>";
+    for (const ViewAreaItem* i = View_Area_Record(slot)->first; i != nullptr; i = i->next)
+      if (i->kind == VA_TEXT && i->y1 == item->y1 && i->x1 == 12 + 225) return i->text;
+    return "";
+  }
+};
+
+TEST_F(DinPageBending, TheWallOffersTheMemberKindsWithTheirNote) {
+  build();
+  ASSERT_EQ(v.din_min_reinf_rule, 1);
+  const ViewAreaItem* heading = find(VA_TEXT, "Biegebemessung");
+  ASSERT_NE(heading, nullptr);
+  EXPECT_EQ(heading->x2, 1) << "heading font";
+  EXPECT_TRUE(drawn("Mindest-"));
+  EXPECT_TRUE(drawn("bewehrung"));
+  const ViewAreaItem* rule = bound_to(&v.din_min_reinf_rule);
+  ASSERT_NE(rule, nullptr);
+  ASSERT_EQ(rule->kind, VA_CHOICE_FIELD);
+  EXPECT_EQ(rule->x1, 12 + 90);
+  EXPECT_EQ(rule->aux, 4);
+  const char* const texts[4] = {"    keine    ", "Träger/Stütze"_cp, "    Träger   "_cp,
+                                "    Stütze   "_cp};
+  for (int i = 0; i < 4; ++i) EXPECT_STREQ(rule->entries[i].text, texts[i]) << i;
+  EXPECT_EQ(note_of(&v.din_min_reinf_rule), "gemäß DIN 1045-1, 13.1.1/13.5.2"_cp);
+  EXPECT_EQ(bound_to(&v.din_utilisation_on), nullptr);
+  EXPECT_EQ(bound_to(&v.din_buckling_on), nullptr);
+  EXPECT_EQ(bound_to(&v.din_min_moment_face), nullptr);
+}
+
+TEST_F(DinPageBending, NoteFollowsApplicationBridgeModeAndEntry) {
+  struct Case {
+    int a, rule;
+    int kind;  // item of the minimum reinforcement
+    const char* note;
+  } const cases[] = {
+      {81, 2, VA_CHOICE_FIELD, "gemäß DIN 1045-1, 13.1.1"_cp},
+      {81, 3, VA_CHOICE_FIELD, "gemäß DIN 1045-1, 13.5.2"_cp},
+      {81, 0, VA_CHOICE_FIELD, ""},
+      {80, 1, VA_CHOICE_FIELD, "gemäß DIN 1045-1, 13.1.1/13.7.1"_cp},
+      {80, 3, VA_CHOICE_FIELD, "gemäß DIN 1045-1, 13.7.1"_cp},
+      {114, 1, VA_CHECK_BOX, "gemäß DIN-Fb 102, 5.4.2.1.1"_cp},
+      {115, 1, VA_CHOICE_FIELD, "gemäß DIN-Fb 102, 5.4.2.1.1/5.4.1.2.1"_cp},
+      {115, 3, VA_CHOICE_FIELD, "gemäß DIN-Fb 102, 5.4.1.2.1"_cp},
+      {33, 1, VA_CHECK_BOX, "gemäß DIN 1045-1, 13.5.2"_cp},
+      {104, 1, VA_CHECK_BOX, "gemäß DIN 1045-1, 13.1.1"_cp},
+      {56, 1, VA_CHECK_BOX, "gemäß DIN 1045-1, 13.7.1"_cp},
+      {56, 0, VA_CHECK_BOX, ""},
+      {94, 1, VA_CHECK_BOX, ""},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(testing::Message() << "A " << c.a << " entry " << c.rule);
+    Winlib_Set_Application_Number(c.a);
+    v.din_min_reinf_rule = c.rule;
+    build();
+    const ViewAreaItem* rule = bound_to(&v.din_min_reinf_rule);
+    ASSERT_NE(rule, nullptr);
+    EXPECT_EQ(rule->kind, c.kind);
+    EXPECT_EQ(note_of(&v.din_min_reinf_rule), c.note);
+  }
+  EXPECT_NE(find(VA_CHECK_BOX, "für Stützen"_cp), nullptr) << "A 94 asks for columns";
+  EXPECT_EQ(note_of(&v.din_buckling_on), "mit dem Modellstützenverfahren"_cp);
+}
+
+TEST_F(DinPageBending, Application32ShowsMinimumMomentsAndUtilisation) {
+  Winlib_Set_Application_Number(32);
+  v.din_min_moment_face = 1;
+  v.din_min_moment_end = 0;
+  v.din_max_x_ratio = 1;
+  build();
+  EXPECT_TRUE(drawn("Mindestmoment"));
+  EXPECT_EQ(bound_to(&v.din_min_moment_face)->x1, 12 + 40);
+  EXPECT_EQ(note_of(&v.din_min_moment_face), "gemäß DIN 1045-1, 8.2(5)"_cp);
+  EXPECT_EQ(note_of(&v.din_min_moment_end), "");
+  EXPECT_EQ(note_of(&v.din_max_x_ratio), "gemäß DIN 1045-1, 8.2(3)"_cp);
+  const ViewAreaItem* use = bound_to(&v.din_utilisation_on);
+  ASSERT_NE(use, nullptr);
+  EXPECT_EQ(use->text, "Querschnittsausnutzung (Sicherheitsnachweis)");
+  EXPECT_EQ(use->y1 - bound_to(&v.din_max_x_ratio)->y1, 30);
+}
+
+TEST_F(DinPageBending, SwitchedOffDetailsAndApplication84) {
+  v.din_min_reinf_off = 1;
+  build();
+  EXPECT_TRUE(drawn("Biegebemessung"));
+  EXPECT_EQ(bound_to(&v.din_min_reinf_rule), nullptr);
+  EXPECT_EQ(v.din_min_reinf_rule, 1);
+
+  Winlib_Set_Application_Number(84);
+  build();
+  EXPECT_FALSE(drawn("Biegebemessung")) << "with the details switched off: a gap only";
+  EXPECT_EQ(v.din_min_reinf_rule, 1);
+  v.din_min_reinf_off = 0;
+  build();
+  EXPECT_FALSE(drawn("Biegebemessung"));
+  EXPECT_EQ(v.din_min_reinf_rule, 0) << "A 84 has no minimum bending reinforcement";
+}
+
+}  // namespace
+
+namespace {
+
+// The shear section: transverse steel, minimum-reinforcement line, basic reinforcement,
+// lever arm and strut angle.
+class DinPageShear : public DinPageBending {
+ protected:
+  void build_as(int application, int member_type, int edition) {
+    Winlib_Set_Application_Number(application);
+    Set_Stb_Edition_Level(edition);
+    Build_Bemessungsoptionen_Page(slot, member_type);
+  }
+};
+
+TEST_F(DinPageShear, TheWallOffersSteelMinimumLineAndStrutAngle) {
+  build();
+  const ViewAreaItem* on = bound_to(&v.din_shear_on);
+  ASSERT_NE(on, nullptr);
+  EXPECT_EQ(on->text, "Schubbemessung");
+  ASSERT_NE(v.din_shear_on, 0);
+  EXPECT_TRUE(drawn("Schub-"));
+  const ViewAreaItem* steel = bound_to(&v.din_shear_steel);
+  ASSERT_NE(steel, nullptr);
+  EXPECT_EQ(steel->kind, VA_CHOICE_FIELD);
+  EXPECT_NE(*steel->active, 0);
+  EXPECT_EQ(v.din_shear_min_on, 0);
+  EXPECT_EQ(bound_to(&v.din_shear_min_on)->text, "OHNE Mindestbewehrung");
+  EXPECT_EQ(note_of(&v.din_shear_min_on), "gemäß DIN 1045-1, 13.2.3(5)"_cp);
+  EXPECT_TRUE(drawn("streben-"));
+  ASSERT_NE(page.strut_degrees_auto[0], 0);
+  EXPECT_NE(bound_to(&v.din_strut_angle), nullptr) << "vereinfacht";
+  const ViewAreaItem* angle = bound_to(&v.din_strut_degrees);
+  ASSERT_NE(angle, nullptr);
+  EXPECT_EQ(angle->text, "  %6.2f");
+  EXPECT_EQ(*angle->active, 0);
+  EXPECT_EQ(bound_to(&v.din_z_limit), nullptr) << "no lever arm below edition level 2";
+
+  page.strut_degrees_auto[0] = 0;
+  build();
+  EXPECT_EQ(bound_to(&v.din_strut_angle), nullptr);
+  EXPECT_NE(*bound_to(&v.din_strut_degrees)->active, 0);
+
+  v.din_shear_on = 0;
+  build();
+  EXPECT_EQ(bound_to(&v.din_shear_steel), nullptr);
+  EXPECT_NE(bound_to(&v.din_shear_on), nullptr);
+}
+
+TEST_F(DinPageShear, MinimumLineNoteFollowsBridgeAndSlabMode) {
+  struct Case {
+    int a, t, e, on;
+    const char* label;
+    const char* note;
+  } const cases[] = {
+      {81, 4, 0, 1, "OHNE Mindestbewehrung", ""},
+      {114, 4, 0, 0, "OHNE Mindestbewehrung", "gemäß DIN-Fb 102, 5.4.2.2(3)*P"_cp},
+      {80, 4, 0, 0, "OHNE Mindestbewehrung", "gemäß DIN 1045-1, 13.3.3(2)"_cp},
+      {220, 3, 2, 0, "Bemessung als Plattenstreifen", ""},
+      {220, 3, 2, 1, "Bemessung als Plattenstreifen", "gemäß DIN 1045-1, 13.3.3(2)"_cp},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(testing::Message() << "A " << c.a << " T " << c.t << " on " << c.on);
+    v.din_shear_on = 1;
+    v.din_shear_min_on = c.on;
+    build_as(c.a, c.t, c.e);
+    const ViewAreaItem* box = bound_to(&v.din_shear_min_on);
+    ASSERT_NE(box, nullptr);
+    EXPECT_EQ(box->text, c.label);
+    EXPECT_EQ(note_of(&v.din_shear_min_on), c.note);
+  }
+  EXPECT_NE(bound_to(&v.din_avoid_shear_reinf), nullptr) << "slab strip on offers it";
+  EXPECT_NE(bound_to(&v.din_joint_angle), nullptr) << "reinforcement angle of the slab strip";
+}
+
+TEST_F(DinPageShear, BasicReinforcementAreaFromBarAndSpacing) {
+  v.din_shear_on = 1;
+  page.basic_spacing_on[0] = 1;
+  v.din_basic_bar = 5;  // 12 mm
+  v.din_basic_spacing = 15;
+  build_as(33, 4, 0);
+  // two legs of 12 mm every 15 cm: 1.2^2 * pi / 2 / 0.15 = 15.0796 cm2/m
+  EXPECT_NEAR(v.din_basic_area, 15.0796, 1e-4);
+  const ViewAreaItem* area = bound_to(&v.din_basic_area);
+  ASSERT_NE(area, nullptr);
+  EXPECT_EQ(*area->active, 0);
+  EXPECT_NE(area->colour, 0) << "the group not chosen is grey";
+  EXPECT_EQ(bound_to(&v.din_basic_spacing)->colour, 0);
+
+  v.din_basic_spacing = 0;
+  build_as(33, 4, 0);
+  EXPECT_EQ(v.din_basic_area, 0.0);
+
+  page.basic_spacing_on[0] = 0;
+  v.din_basic_area = 7.5;
+  build_as(33, 4, 0);
+  EXPECT_EQ(v.din_basic_area, 7.5) << "a given area is kept";
+  EXPECT_EQ(*bound_to(&v.din_basic_spacing)->active, 0);
+}
+
+TEST_F(DinPageShear, LeverArmCoverDefaultsAndChoice) {
+  v.din_shear_on = 1;
+  for (int a : {103, 104, 220, 105, 242, 33}) {
+    SCOPED_TRACE(a);
+    v.din_z_limit = 0;
+    build_as(a, 4, 2);
+    EXPECT_EQ(v.din_z_limit, 3.0);
+    ASSERT_NE(bound_to(&v.din_z_limit), nullptr);
+  }
+  v.din_z_limit = 0;
+  build_as(33, 4, 0);
+  EXPECT_EQ(v.din_z_limit, 0.0) << "below edition level 2 the cover is left alone";
+
+  v.din_lever_arm = 0;
+  v.din_min_vrdct_on = 0;
+  Set_Betonnorm_Variante(0);
+  build_as(56, 4, 0);
+  EXPECT_EQ(*bound_to(&v.din_z_limit)->active, 0) << "only the rules with c_v,D use it";
+  EXPECT_EQ(note_of(&v.din_min_vrdct_on), "gemäß DIN 1045-1, 10.3.3(1)"_cp);
+  EXPECT_NE(find(VA_RADIO_BUTTON, "z = 0.9 d \xF3 d - 2 c"), nullptr);
+  Set_Betonnorm_Variante(1);
+  build_as(56, 4, 0);
+  EXPECT_EQ(note_of(&v.din_min_vrdct_on), "gemäß DIN-Fb 102, 4.3.2.3 (1)*P"_cp);
+  EXPECT_EQ(bound_to(&v.din_shear_min_on), nullptr) << "no minimum line for walls";
+
+  page.strut_degrees_auto[0] = 1;
+  build_as(32, 4, 0);
+  EXPECT_EQ(bound_to(&v.din_strut_angle), nullptr) << "A 32 never simplifies";
+  EXPECT_NE(bound_to(&v.din_near_support_loads), nullptr);
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(DinPageShear, WallFireProtectionOfApplication56) {
+  v.din_utilisation_on = 0;
+  build_as(56, 4, 0);
+  const ViewAreaItem* on = bound_to(&v.din_utilisation_on);
+  ASSERT_NE(on, nullptr);
+  EXPECT_EQ(on->text, "Brandschutz für Stahlbetonwände (DIN 4102, Teil 4)"_cp);
+  EXPECT_EQ(bound_to(&v.din_utilisation), nullptr);
+
+  v.din_utilisation_on = 1;
+  build_as(56, 4, 0);
+  const struct {
+    const double* value;
+    const char* format;
+  } fields[] = {{&v.din_utilisation, "%5.2f"},
+                {&v.din_alpha_star, "%5.2f"},
+                {&v.din_reduction_ed, "%5.3f"}};
+  for (const auto& f : fields) {
+    const ViewAreaItem* item = bound_to(f.value);
+    ASSERT_NE(item, nullptr) << f.format;
+    EXPECT_EQ(item->text, f.format);
+    EXPECT_EQ(item->x1, 12 + 194);
+  }
+  EXPECT_TRUE(drawn("zur Anwendung von Tabelle 35"));
+
+  build_as(81, 4, 0);
+  EXPECT_EQ(bound_to(&v.din_utilisation_on), nullptr) << "the wall has neither";
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(DinPageShear, FatigueRangeAndAgeAtFirstLoading) {
+  v.din_fatigue_on = 1;
+  build();
+  EXPECT_EQ(bound_to(&v.din_fatigue_on)->text, "Ermüdungsnachweis"_cp);
+  EXPECT_EQ(bound_to(&v.din_d_sigma_rsk)->text, "%5.1f");
+  const ViewAreaItem* t0 = bound_to(&page.fatigue_bar_dia[0]);
+  ASSERT_NE(t0, nullptr);
+  EXPECT_EQ(t0->text, "%5.0f");
+  EXPECT_TRUE(drawn("Zeitpunkt der Erstbelastung des"));
+  EXPECT_EQ(bound_to(&v.din_d_sigma_rskv), nullptr) << "edition level 2 only";
+
+  build_as(33, 4, 2);
+  EXPECT_NE(bound_to(&v.din_d_sigma_rskv), nullptr);
+  for (int a : {84, 94, 58, 56}) {
+    SCOPED_TRACE(a);
+    v.din_fatigue_on = 1;
+    build_as(a, 4, 0);
+    EXPECT_EQ(v.din_fatigue_on, 0);
+    EXPECT_EQ(bound_to(&v.din_d_sigma_rsk), nullptr);
+  }
+}
+
+TEST_F(DinPageShear, StressFactorAndLimitFollowEachOther) {
+  v.din_stress_on = 1;
+  v.din_concrete_class = Get_Betonklassen_Frei_Position(1);
+  v.din_long_steel = Get_Stahlsorten_Frei_Position(1, 0);
+  v.din_fck = 30;
+  v.din_fyk = 500;
+  v.din_stress_as_factor = 1;
+  v.din_conc_stress_factor = 0.45;
+  v.din_steel_stress_factor = 0.8;
+  build();
+  EXPECT_DOUBLE_EQ(v.din_conc_stress_limit, -13.5);  // -0.45 * 30
+  EXPECT_DOUBLE_EQ(v.din_steel_stress_limit, 400.0);  // 0.8 * 500
+  EXPECT_EQ(*bound_to(&v.din_conc_stress_limit)->active, 0);
+  EXPECT_NE(find(VA_RADIO_BUTTON, "zul \xCC"), nullptr);
+
+  v.din_stress_as_factor = 2;
+  v.din_conc_stress_limit = -15;
+  build();
+  EXPECT_DOUBLE_EQ(v.din_conc_stress_factor, 0.5);
+  EXPECT_EQ(*bound_to(&v.din_conc_stress_factor)->active, 0);
+  EXPECT_NE(*bound_to(&v.din_conc_stress_limit)->active, 0);
+
+  // An empty user-defined entry has no strength: the factor stays instead of dividing by 0.
+  v.din_fck = 0;
+  v.din_fyk = 0;
+  v.din_conc_stress_limit = -20;
+  build();
+  EXPECT_DOUBLE_EQ(v.din_conc_stress_factor, 0.5);
+  EXPECT_DOUBLE_EQ(v.din_steel_stress_factor, 0.8);
+
+  build_as(94, 4, 0);
+  EXPECT_EQ(v.din_stress_on, 0);
+  EXPECT_EQ(bound_to(&v.din_stress_on), nullptr);
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(DinPageShear, TheWallShowsCrackControlWithRestraint) {
+  v.din_crack_on = 1;
+  page.k_induction_on[0] = 1;
+  build();
+  EXPECT_EQ(bound_to(&v.din_crack_on)->text, "Rissnachweis");
+  EXPECT_TRUE(drawn("\x8C der rissverteilenden Längsbewehrung:"_cp));
+  EXPECT_TRUE(drawn("außen"_cp));
+  EXPECT_EQ(bound_to(&v.din_crack_dia_1)->text, "%3.0f");
+  EXPECT_EQ(bound_to(&v.din_crack_dia_3), nullptr) << "a wall has one face of bars here";
+  EXPECT_TRUE(drawn("wk < 0.30 mm: häufige oder seltene Ewk"_cp));
+  EXPECT_TRUE(drawn("wk \xF2 0.30 mm: quasi-ständige Ewk"_cp));
+  const ViewAreaItem* bond = bound_to(&v.din_bond);
+  ASSERT_NE(bond, nullptr);
+  EXPECT_EQ(bond->colour, 6);
+  EXPECT_EQ(bond->aux, 2);
+  EXPECT_EQ(bound_to(&page.k_induction_on[0])->text,
+            "Mindestbewehrung (Erstrissbildung aus unbeabsichtigtem Zwang) ");
+  EXPECT_EQ(bound_to(&v.din_k_zt)->text, "%6.2f");
+  EXPECT_NE(find(VA_RADIO_BUTTON, "unter Biegezwang"), nullptr);
+  EXPECT_NE(find(VA_RADIO_BUTTON, "außerhalb"_cp), nullptr);
+  EXPECT_NE(bound_to(&v.din_slow_concrete), nullptr);
+  EXPECT_EQ(bound_to(&v.din_k_zt0), nullptr) << "edition level 2 only";
+  EXPECT_EQ(bound_to(&v.din_min_tensile), nullptr) << "A 32 and 33 only";
+
+  // the crack width is held within 0.1 .. 1 mm
+  const ViewAreaItem* width = bound_to(&v.din_crack_width);
+  ASSERT_NE(width, nullptr);
+  EXPECT_EQ(width->text, "%5.2f");
+  ASSERT_NE(width->change, nullptr);
+  for (auto [typed, kept] : {std::pair{0.05, 0.1}, {2.0, 1.0}, {0.3, 0.3}}) {
+    double value = typed;
+    width->change(0, &value);
+    EXPECT_DOUBLE_EQ(value, kept) << typed;
+  }
+
+  // The checks of the wall below the material block, for a look at the glyphs.
+  v.din_fatigue_on = 1;
+  v.din_stress_on = 1;
+  build();
+  if (const char* shots = std::getenv("TARNO_SCREENSHOTS")) {
+    Set_View_Area_Scroll_Fraction(slot, 0, 1);
+    EXPECT_TRUE(Winlib_Save_Png((std::string(shots) + "/din_page_checks.png").c_str()));
+  }
+}
+
+TEST_F(DinPageShear, CrackDiametersFollowTheSymmetryOfTheLayout) {
+  struct Case {
+    int a, sym;
+    double dia[4];
+    int active[4];
+  } const cases[] = {
+      {105, 0, {12, 12, 12, 12}, {1, 0, 0, 0}},
+      {242, 0, {12, 12, 12, 12}, {1, 0, 0, 0}},
+      {33, 1, {12, 12, 20, 20}, {1, 0, 1, 0}},
+      {84, 2, {12, 16, 12, 16}, {1, 1, 0, 0}},
+      {33, 3, {12, 16, 20, 25}, {1, 1, 1, 1}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(testing::Message() << "A " << c.a << " symmetry " << c.sym);
+    v.din_crack_on = 1;
+    v.arrangement = c.sym;
+    double* d[4] = {&v.din_crack_dia_1, &v.din_crack_dia_2, &v.din_crack_dia_3,
+                    &v.din_crack_dia_4};
+    const double given[4] = {12, 16, 20, 25};
+    for (int i = 0; i < 4; ++i) *d[i] = given[i];
+    build_as(c.a, 3, 0);
+    for (int i = 0; i < 4; ++i) {
+      EXPECT_EQ(*d[i], c.dia[i]) << i;
+      const ViewAreaItem* field = bound_to(d[i]);
+      ASSERT_NE(field, nullptr) << i;
+      EXPECT_EQ(*field->active != 0, c.active[i] != 0) << i;
+    }
+  }
+}
+
+TEST_F(DinPageShear, AgeFactorAtLoadingFollowsFirstCrackingWhileBothAreOn) {
+  v.din_crack_on = 1;
+  v.din_crack_load_on = 1;
+  v.din_k_zt = 0.8;
+  v.din_k_zt0 = 0.5;
+  page.k_induction_on[0] = 0;
+  build_as(33, 4, 2);
+  EXPECT_EQ(v.din_k_zt0, 0.5);
+  ASSERT_NE(bound_to(&v.din_k_zt0), nullptr);
+  EXPECT_NE(bound_to(&v.din_k_zt0)->change, nullptr);
+
+  page.k_induction_on[0] = 1;
+  build_as(33, 4, 2);
+  EXPECT_EQ(v.din_k_zt0, 0.8);
+  EXPECT_NE(bound_to(&v.din_min_tensile), nullptr);
+
+  v.din_k_zt0 = 0.5;
+  build_as(84, 4, 2);
+  EXPECT_EQ(v.din_k_zt0, 1.0) << "A 84 loads at 28 days";
+  EXPECT_EQ(bound_to(&v.din_bond), nullptr);
+
+  v.din_crack_load_on = 0;
+  build_as(242, 4, 0);
+  EXPECT_EQ(bound_to(&page.k_induction_on[0]), nullptr) << "no restraint part for A 242, E 0";
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(DinPageShear, DeflectionOfApplication32AndSwitchOffElsewhere) {
+  v.din_deflection_on = 1;
+  v.din_slenderness_i = 2;
+  build_as(32, 4, 0);
+  EXPECT_TRUE(drawn("l  /d \xF3"));
+  const ViewAreaItem* rule = bound_to(&v.din_slenderness_i);
+  ASSERT_NE(rule, nullptr);
+  EXPECT_EQ(rule->aux, 3);
+  EXPECT_EQ(rule->colour, 4);
+  EXPECT_NE(bound_to(&v.din_slenderness_limit), nullptr) << "rule 2: lambda_d given";
+  for (double* share : {&v.din_live_low, &v.din_live_high, &v.din_creep_load}) {
+    const ViewAreaItem* field = bound_to(share);
+    ASSERT_NE(field, nullptr);
+    ASSERT_NE(field->change, nullptr);
+    double value = 1.5;
+    field->change(0, &value);
+    EXPECT_EQ(value, 1.0);
+  }
+  EXPECT_EQ(v.din_deflection_on, 1);
+
+  build_as(81, 4, 0);
+  EXPECT_EQ(v.din_deflection_on, 0) << "the wall has no deflection check";
+  EXPECT_EQ(bound_to(&v.din_live_low), nullptr);
+}
+
+TEST_F(DinPageShear, Application33HandsTheMaterialToTheEc2Block) {
+  v.din_concrete_class = Get_Betonklassen_Frei_Position(1);
+  v.din_fck = 37;
+  v.din_fyk = 450;
+  v.din_alpha = 0.85;
+  v.ec_alpha = 1.0;
+  v.ec_fck = 0;
+  v.ec_fyk = 0;
+  build_as(33, 4, 0);
+  EXPECT_EQ(v.ec_fck, 37.0);
+  EXPECT_EQ(v.ec_fyk, 450.0);
+  EXPECT_EQ(v.ec_concrete_class, v.din_concrete_class);
+  EXPECT_EQ(v.ec_alpha, 1.0) << "the reduction coefficient stays with its code";
+
+  v.ec_fck = 0;
+  build_as(81, 4, 0);
+  EXPECT_EQ(v.ec_fck, 0.0) << "the wall designs after one code only";
 }
 
 }  // namespace
