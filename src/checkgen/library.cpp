@@ -33,6 +33,7 @@
 #include "checkgen/nchw_settings.h"
 #include "checkgen/nchw_update.h"
 #include "checkgen/nw_katalog.h"
+#include "checkgen/type_selection.h"
 #include "checkgen/user_extr.h"
 
 void Register_Checkgen() {
@@ -73,4 +74,5 @@ void Reset_Checkgen_State() {
   Reset_Nchw_Sheets();
   Reset_Nchw_Settings_Sheet();
   Reset_Nchw_Check();
+  Reset_Type_Selection();
 }
