@@ -35,6 +35,7 @@
 #include "checkgen/nw_katalog.h"
 #include "checkgen/type_selection.h"
 #include "checkgen/user_extr.h"
+#include "checkgen/user_extr_edit.h"
 
 void Register_Checkgen() {
   Set_Lkom_Limits(5000, 5000, 1000, 100);
@@ -75,4 +76,5 @@ void Reset_Checkgen_State() {
   Reset_Nchw_Settings_Sheet();
   Reset_Nchw_Check();
   Reset_Type_Selection();
+  Reset_User_Extr_Edit();
 }
