@@ -90,7 +90,7 @@ void mark_rows(const Extr* e) {
 
 void draw_heading(const Sheet& s, int basis) {
   pxFgc(GetZEPColor(-1));
-  pxRect(s.x1 + 170, s.y1 + 32, s.x1 + 580, s.y1 + 47);
+  pxRect(s.x1 + 170, s.y1 + 32, s.x1 + 425, s.y1 + 47);
   Draw_Funny_Text_to_PS(s.x1 + 170, s.y1 + 44,
                         basis != 0 ? "Auswahl der an der Extremierung beteiligten Lastfälle"_cp
                                    : "Auswahl der an der Extremierung beteiligten Einwirkungen",
@@ -142,18 +142,18 @@ int Edit_User_Extr(Nchw* check, Extr* extr) {
   s.rule = string_list(x1 + 12, y1 + 50, kRuleCode, 18, 6, &c.rule, kRules, typ->rules);
   Draw_Funny_Text_to_PS(x1 + 12, y1 + 160, "Überlagerungsbasis:"_cp, kFont, 0);
   s.basis = string_list(x1 + 12, y1 + 166, kBasisCode, 18, 2, &c.basis, kBases, 3);
-  Draw_Funny_Text_to_PS(x1 + 12, y1 + 214, "Nachweistyp:", kFont, 0);
-  s.kind = string_list(x1 + 12, y1 + 220, kKindCode, 18, 2, &c.kind, kKinds, typ->kinds);
-  Draw_Funny_Text_to_PS(x1 + 12, y1 + 268, "Kombinationstyp:", kFont, 0);
-  s.komb = string_list(x1 + 12, y1 + 274, kKombCode, 18, 3, &c.komb, kKombs, typ->komb_mask);
-  // The pair of partial factors shares the place of the combination list.
-  s.variant = string_list(x1 + 12, y1 + 274, 0, 18, 3, &c.variant, kVariants, 7);
+  // Right: check kind, combination or the pair of partial factors at its place, standard.
+  Draw_Funny_Text_to_PS(x1 + 440, y1 + 44, "Nachweistyp:", kFont, 0);
+  s.kind = string_list(x1 + 440, y1 + 50, kKindCode, 17, 2, &c.kind, kKinds, typ->kinds);
+  Draw_Funny_Text_to_PS(x1 + 440, y1 + 104, "Kombinationstyp:", kFont, 0);
+  s.komb = string_list(x1 + 440, y1 + 110, kKombCode, 17, 3, &c.komb, kKombs, typ->komb_mask);
+  s.variant = string_list(x1 + 440, y1 + 110, 0, 17, 3, &c.variant, kVariants, 7);
 
   draw_heading(s, c.basis);
   s.area_x1 = x1 + 170;
   s.area_y1 = y1 + 50;
-  s.area_x2 = x1 + 580;
-  s.area_y2 = y1 + 270;
+  s.area_x2 = x1 + 425;
+  s.area_y2 = y1 + 290;
   const int entries = std::max(Lastf_Rows_Used, Einw_Rows_Used);
   const int columns = std::max(1, (entries + 13) / 14);
   const int area = Add_Scrollable_Area_to_PS(s.area_x1, s.area_y1, s.area_x2, s.area_y2,
@@ -161,13 +161,14 @@ int Edit_User_Extr(Nchw* check, Extr* extr) {
                                              s.area_y2 - s.area_y1, Draw_Lastf_Selection,
                                              nullptr, 1);
   Add_HSlider_to_Scrollable_Area(area, 5, 10, -1, 0);
+  pxDrawTransparentDIB("nchwexud.bmp", x1 + 12, y2 - 56, x1 + 83, y2 - 9, 201, -1, 192, 192, 192);
 
   const int bottom = y2 - 34;
   Add_Single_Button_to_PS(x1 + 170, bottom, 1, kCancel, "abbrechen", nullptr, 0);
   Add_Single_Button_to_PS(x1 + 260, bottom, 1, kHelp, "Hilfe", nullptr, 0);
-  Add_Single_Button_to_PS(x1 + 330, y1 + 280, 1, kStandard, "Standard", nullptr, 0);
-  Draw_Funny_Text_to_PS(x1 + 405, y1 + 288, "alle Einstellungen", kFont, 0);
-  Draw_Funny_Text_to_PS(x1 + 405, y1 + 301, "auf Standard setzen", kFont, 0);
+  Add_Single_Button_to_PS(x1 + 440, y1 + 190, 1, kStandard, "Standard", nullptr, 0);
+  Draw_Funny_Text_to_PS(x1 + 440, y1 + 232, "alle Einstellungen", kFont, 0);
+  Draw_Funny_Text_to_PS(x1 + 440, y1 + 245, "auf Standard setzen", kFont, 0);
   Set_Comment_to_Button_PS(
       Add_Single_Button_to_PS(x2 - 50, bottom, 1, kCreate, nullptr, SYMBOLIC_OK_RASTER, 0),
       "Extremierungstabelle\nentsprechend der\naktuellen Einstellungen\nerzeugen");
