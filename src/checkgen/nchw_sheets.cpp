@@ -418,7 +418,8 @@ bool new_nchw_sheet(NchwTyp** typ, double* nr, char* name, int name_size) {
   Add_Float_to_PS(x1 + 10, y1 + 156, 4, 1, 0, nr, "%4.0f");
   const int name_field = Add_Text_to_PS(x1 + 60, y1 + 156, 30, 1, 0, name, name_size);
   Set_Comment_to_Button_PS(
-      Add_Single_Button_to_PS(x2 - 34, y1 + 152, 1, kNewNchwTakeName, nullptr, SYMBOLIC_OK_RASTER, 0),
+      Add_Single_Button_to_PS(x2 - 34, y1 + 152, 1, kNewNchwTakeName, nullptr,
+                              SYMBOLIC_OK_RASTER, 0),
       "Bezeichnung des\nNachweistyps als\nNachweisbezeichnung\nübernehmen"_cp);
   Add_Single_Button_to_PS(x1 + 10, y2 - 34, 1, kNewNchwCancel, "abbrechen", nullptr, 0);
   Add_Help_to_PS(x1 + 160, y2 - 34, 1, 0, 0, "XNCHW_NEWNCHW");

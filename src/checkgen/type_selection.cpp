@@ -133,7 +133,8 @@ NchwTyp* Select_Nchw_Typ() {
   int moved_x = 0, moved_y = 0;
   Prop_Sheet_Displacement(&moved_x, &moved_y);
   Add_Single_Button_to_PS(x1 + 8, y1 + 357, 1, kCancel, nullptr, SYMBOLIC_BREAK_RASTER, 0);
-  const int ok = Add_Single_Button_to_PS(x1 + 552, y1 + 357, 0, kOk, nullptr, SYMBOLIC_OK_RASTER, 0);
+  const int ok =
+      Add_Single_Button_to_PS(x1 + 552, y1 + 357, 0, kOk, nullptr, SYMBOLIC_OK_RASTER, 0);
   Add_Help_to_PS(x1 + 280, y1 + 357, 1, 0, 0, "XNCHW_GLOBAL");
   Add_Escape_Area_to_PS(x1 + 8, y1 + 39, x1 + 322, y1 + 344, 1, kTree);
   const int area = Define_Scrollable_View_Area(x1 + 8, y1 + 39, x1 + 322, y1 + 344, 0, 1);

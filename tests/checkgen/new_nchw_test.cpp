@@ -24,7 +24,8 @@ class NewNchw : public FactorWindowTest {
     FactorWindowTest::SetUp();
     for (int i = 0; i < 3; ++i) {
       types_[i].id = 81 + i;
-      std::snprintf(types_[i].name, sizeof types_[i].name, "%-50s", ("Typ " + std::to_string(i)).c_str());
+      const std::string name = "Typ " + std::to_string(i);
+      std::snprintf(types_[i].name, sizeof types_[i].name, "%-50s", name.c_str());
       types_[i].extr_modes = 1;
       types_[i].rule_default = 2;
       types_[i].kind_default = 1;

@@ -18,7 +18,8 @@ namespace {
 // pixels start at 43 inside the view area at (8, 39).
 std::string row_click(int row) {
   const int x1 = 525 - 589 / 2, y1 = 375 - 385 / 2;
-  return "click " + std::to_string(x1 + 8 + 100) + " " + std::to_string(y1 + 39 + 43 + 14 * row + 6);
+  return "click " + std::to_string(x1 + 8 + 100) + " " +
+         std::to_string(y1 + 39 + 43 + 14 * row + 6);
 }
 
 // Root > "Gruppe" (collapsed) > types 81 and 77 (77 not in the catalogue).
