@@ -126,12 +126,6 @@ void store(Lkom* lkom, const NchwTyp* typ, const Choices& c) {
   Lkom_Table_Nchw = before;
 }
 
-void redraw_list(const Sheet& s) {
-  int dx = 0, dy = 0;
-  Inquire_Prop_Sheet_Displacement(&dx, &dy);
-  Redraw_Lastf_Selection(s.area_x1 + dx, s.area_y1 + dy, s.area_x2 + dx, s.area_y2 + dy);
-}
-
 }  // namespace
 
 int Edit_Lkom_Table(const NchwTyp* typ, Lkom* lkom) {
@@ -228,13 +222,9 @@ int Edit_Lkom_Table(const NchwTyp* typ, Lkom* lkom) {
       c.komb = lkom->komb_default / 2;
       c.variant = 0;
     }
-    if (code == kAreaCode) {
-      int dx = 0, dy = 0;
-      Inquire_Prop_Sheet_Displacement(&dx, &dy);
-      Drag_List_Item(s.area_x1 + dx, s.area_y1 + dy, s.area_x2 + dx, s.area_y2 + dy);
-    }
+    if (code == kAreaCode) Drag_List_Item_In_Sheet(s.area_x1, s.area_y1, s.area_x2, s.area_y2);
     set_activities(s, c);
-    redraw_list(s);
+    Redraw_Lastf_Selection_In_Sheet(s.area_x1, s.area_y1, s.area_x2, s.area_y2);
     before = c;
   }
   Undefine_Prop_Sheet();

@@ -85,18 +85,14 @@ void mark_rows(const Extr* e) {
 }
 
 void draw_heading(const Sheet& s, int basis) {
+  int dx = 0, dy = 0;
+  Inquire_Prop_Sheet_Displacement(&dx, &dy);
   pxFgc(GetZEPColor(-1));
-  pxRect(s.x1 + 170, s.y1 + 32, s.x1 + 425, s.y1 + 47);
+  pxRect(s.x1 + 170 + dx, s.y1 + 32 + dy, s.x1 + 425 + dx, s.y1 + 47 + dy);
   Draw_Funny_Text_to_PS(s.x1 + 170, s.y1 + 44,
                         basis != 0 ? "Auswahl der an der Extremierung beteiligten Lastfälle"_cp
                                    : "Auswahl der an der Extremierung beteiligten Einwirkungen",
                         kSmallFont, 0);
-}
-
-void redraw_list(const Sheet& s) {
-  int dx = 0, dy = 0;
-  Inquire_Prop_Sheet_Displacement(&dx, &dy);
-  Redraw_Lastf_Selection(s.area_x1 + dx, s.area_y1 + dy, s.area_x2 + dx, s.area_y2 + dy);
 }
 
 }  // namespace
@@ -189,10 +185,7 @@ int Edit_User_Extr(Nchw* check, Extr* extr) {
       result = kCreate;
       break;
     }
-    if (code == kMoved) {
-      Inquire_Prop_Sheet_Displacement(&moved_x, &moved_y);
-      continue;
-    }
+    if (code == kMoved) continue;  // the displacement is kept in moved_x, moved_y
     if (code == kHelp) Helpview("XNCHW_UDEFEXTR");
     if (code == kRuleCode || code == kKindCode || code == kKombCode) {
       const int mask = code == kRuleCode ? typ->rules : code == kKindCode ? typ->kinds
@@ -216,13 +209,9 @@ int Edit_User_Extr(Nchw* check, Extr* extr) {
       Einw_View_Lastf = c.basis;
       Set_Einw_Column_X();
     }
-    if (code == kAreaCode) {
-      int dx = 0, dy = 0;
-      Inquire_Prop_Sheet_Displacement(&dx, &dy);
-      Drag_List_Item(s.area_x1 + dx, s.area_y1 + dy, s.area_x2 + dx, s.area_y2 + dy);
-    }
+    if (code == kAreaCode) Drag_List_Item_In_Sheet(s.area_x1, s.area_y1, s.area_x2, s.area_y2);
     set_activities(s, c);
-    redraw_list(s);
+    Redraw_Lastf_Selection_In_Sheet(s.area_x1, s.area_y1, s.area_x2, s.area_y2);
     before = c;
   }
   Undefine_Prop_Sheet();
