@@ -84,6 +84,30 @@ TEST_F(NewNchw, FilteredListNamesTheChosenTypeAndCancelAddsNothing) {
   EXPECT_EQ(Nchw_Head->next, nullptr);
 }
 
+TEST_F(NewNchw, CompleteStructureChapterChoosesTheTypeInTheTree) {
+  NwStrukturKnoten root{}, group{}, type{};
+  root.expanded = 1;
+  root.child = &group;
+  group.parent = &root;
+  group.child = &type;
+  type = {82, 0, 0x1000, 0, 0, 0, 0, "Typ 1", nullptr, nullptr, &group};
+  Nw_Struktur_Root = &root;
+  Nw_Struktur_Ok = 1;
+  // The tree's sheet of 589 x 385 around the screen centre: rows of 14 from 43 in its view
+  // area at (8, 39); the group first, then its type.
+  const auto row = [](int r) {
+    return "click " + std::to_string(231 + 8 + 100) + " " +
+           std::to_string(183 + 39 + 43 + 14 * r + 6);
+  };
+  Script({"button 2"});
+  EXPECT_EQ(New_Nchw(), 0);
+  Script({row(0), row(1), "button 1"});
+  ASSERT_EQ(New_Nchw(), 1);
+  EXPECT_EQ(Nchw_Head->typ, &types_[1]);
+  EXPECT_EQ(Nchw_Head->next, nullptr);
+  Nw_Struktur_Root = nullptr;  // the nodes are the test's own
+}
+
 // EN 1990 Eq. 6.10 with Table A1.2(B) over G and Q: 1.00 G + 1.50 Q and 1.35 G + 1.50 Q.
 TEST_F(NewNchw, TypeWithoutExtremisationStartsWithTheGeneratedStandardRule) {
   types_[0].id = 211;
