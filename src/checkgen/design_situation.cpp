@@ -9,6 +9,7 @@
 #include "loadeditor/einw_tables.h"
 #include "platform/text/cp850.h"
 #include "platform/winlib/environment.h"
+#include "platform/winlib/winlib.h"
 
 double Kmod_Sonderlast = 0.0;
 double Kmod_Erdbeben = 0.0;
@@ -123,6 +124,25 @@ int Find_Lkom_Erdbeben(const Extr* rule) {
 void Warn_Not_Allowed_Items(const char* name) {
   Show_Factor_Box(nullptr, {"Rot dargestellte Listenelemente", "sind im aktuellen Nachweis",
                             Trim_Blanks(name != nullptr ? name : ""), "nicht erlaubt!"});
+}
+
+int Add_Allowed_Stringlist(int x, int y, int code, int chars, int rows, int* choice,
+                           const char* const* texts, int count, int allowed) {
+  const int list = Add_Stringlist_to_PS(x, y, 1, code, chars, rows, 0, choice);
+  const int red = Nearest_Color_Index(220, 0, 0);
+  for (int i = 0; i < count; ++i)
+    Fill_Stringlist_of_PS(list, allowed & (1 << i) ? BLACK_CI : red, texts[i]);
+  return list;
+}
+
+int Refuse_Not_Allowed_Choice(int list, int allowed, int* chosen, int previous, const char* name) {
+  if (allowed & (1 << *chosen)) return 0;
+  Warn_Not_Allowed_Items(name);
+  *chosen = previous;
+  // Only a change of activity paints a list again: shade it and bring it back.
+  Change_Activity_PS(list, -3);
+  Change_Activity_PS(list, 1);
+  return 1;
 }
 
 void Reset_Design_Situation() {

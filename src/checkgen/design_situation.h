@@ -45,5 +45,12 @@ int Find_Lkom_Erdbeben(const Extr* rule);
 
 // The box that says the red entries of a list are not allowed in the named check.
 void Warn_Not_Allowed_Items(const char* name);
+// A string list of the current sheet whose entry i is black when bit i of `allowed` is set,
+// else red; the list's handle.
+int Add_Allowed_Stringlist(int x, int y, int code, int chars, int rows, int* choice,
+                           const char* const* texts, int count, int allowed);
+// After a choice in such a list: a red entry is refused with Warn_Not_Allowed_Items, the
+// previous choice comes back and the list shows it. 1 when refused.
+int Refuse_Not_Allowed_Choice(int list, int allowed, int* chosen, int previous, const char* name);
 
 void Reset_Design_Situation();

@@ -311,3 +311,15 @@ void Reset_Lastf_Selection() {
   colours() = Colours{};
   shown() = Shown{};
 }
+
+void Drag_List_Item_In_Sheet(int x1, int y1, int x2, int y2) {
+  int dx = 0, dy = 0;
+  Inquire_Prop_Sheet_Displacement(&dx, &dy);
+  Drag_List_Item(x1 + dx, y1 + dy, x2 + dx, y2 + dy);
+}
+
+void Redraw_Lastf_Selection_In_Sheet(int x1, int y1, int x2, int y2) {
+  int dx = 0, dy = 0;
+  Inquire_Prop_Sheet_Displacement(&dx, &dy);
+  Redraw_Lastf_Selection(x1 + dx, y1 + dy, x2 + dx, y2 + dy);
+}

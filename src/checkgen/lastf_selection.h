@@ -47,6 +47,10 @@ void Redraw_Lastf_Selection(int x1, int y1, int x2, int y2);
 // mouse; a move of more than 8 across or 9 or more down or up draws a rubber band, and what
 // it covers at the release is turned over. The list is drawn again with the new marks.
 void Drag_List_Item(int x1, int y1, int x2, int y2);
+// Drag_List_Item and Redraw_Lastf_Selection for an area given in the coordinates the
+// current sheet was defined with: the user's displacement of the sheet is added.
+void Drag_List_Item_In_Sheet(int x1, int y1, int x2, int y2);
+void Redraw_Lastf_Selection_In_Sheet(int x1, int y1, int x2, int y2);
 // The redraw of the selection buttons (Select_All_Rows, ...): the area of the last drawing
 // cleared, framed and drawn again; nothing before the list was drawn.
 void Redraw_Shown_Lastf_Selection();

@@ -33,7 +33,9 @@
 #include "checkgen/nchw_settings.h"
 #include "checkgen/nchw_update.h"
 #include "checkgen/nw_katalog.h"
+#include "checkgen/type_selection.h"
 #include "checkgen/user_extr.h"
+#include "checkgen/user_extr_edit.h"
 
 void Register_Checkgen() {
   Set_Lkom_Limits(5000, 5000, 1000, 100);
@@ -73,4 +75,6 @@ void Reset_Checkgen_State() {
   Reset_Nchw_Sheets();
   Reset_Nchw_Settings_Sheet();
   Reset_Nchw_Check();
+  Reset_Type_Selection();
+  Reset_User_Extr_Edit();
 }

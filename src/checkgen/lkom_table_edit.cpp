@@ -60,15 +60,11 @@ std::vector<int> leading_rows() {
   return rows;
 }
 
-int red() { return Nearest_Color_Index(220, 0, 0); }
-
 template <std::size_t N>
 int string_list(int x, int y, int code, int chars, int rows, int* choice,
                 const char* const (&texts)[N], int allowed_mask) {
-  const int list = Add_Stringlist_to_PS(x, y, 1, code, chars, rows, 0, choice);
-  for (std::size_t i = 0; i < N; ++i)
-    Fill_Stringlist_of_PS(list, allowed_mask & (1 << i) ? BLACK_CI : red(), texts[i]);
-  return list;
+  return Add_Allowed_Stringlist(x, y, code, chars, rows, choice, texts, static_cast<int>(N),
+                                allowed_mask);
 }
 
 void set_activities(const Sheet& s, const Choices& c) {
@@ -128,12 +124,6 @@ void store(Lkom* lkom, const NchwTyp* typ, const Choices& c) {
                                              lkom->kind, lkom->komb, lkom->komb_index);
   lkom->n_rows = count;
   Lkom_Table_Nchw = before;
-}
-
-void redraw_list(const Sheet& s) {
-  int dx = 0, dy = 0;
-  Inquire_Prop_Sheet_Displacement(&dx, &dy);
-  Redraw_Lastf_Selection(s.area_x1 + dx, s.area_y1 + dy, s.area_x2 + dx, s.area_y2 + dy);
 }
 
 }  // namespace
@@ -220,14 +210,11 @@ int Edit_Lkom_Table(const NchwTyp* typ, Lkom* lkom) {
       const int mask = code == kRuleCode ? typ->rules : code == kKindCode ? typ->kinds
                                                                           : typ->komb_mask;
       int& chosen = code == kRuleCode ? c.rule : code == kKindCode ? c.kind : c.komb;
-      if ((mask & (1 << chosen)) == 0) {
-        Warn_Not_Allowed_Items(lkom->nchw != nullptr ? lkom->nchw->name : "");
-        chosen = code == kRuleCode ? before.rule : code == kKindCode ? before.kind : before.komb;
-        // Only a change of activity paints a list again: shade it and bring it back.
-        const int list = code == kRuleCode ? s.rule : code == kKindCode ? s.kind : s.komb;
-        Change_Activity_PS(list, -3);
-        Change_Activity_PS(list, 1);
-      }
+      const int previous =
+          code == kRuleCode ? before.rule : code == kKindCode ? before.kind : before.komb;
+      const int list = code == kRuleCode ? s.rule : code == kKindCode ? s.kind : s.komb;
+      Refuse_Not_Allowed_Choice(list, mask, &chosen, previous,
+                                lkom->nchw != nullptr ? lkom->nchw->name : "");
     }
     if (code == kStandard) {
       c.rule = Lkom_Bit_Index(lkom->rule_default);
@@ -235,13 +222,9 @@ int Edit_Lkom_Table(const NchwTyp* typ, Lkom* lkom) {
       c.komb = lkom->komb_default / 2;
       c.variant = 0;
     }
-    if (code == kAreaCode) {
-      int dx = 0, dy = 0;
-      Inquire_Prop_Sheet_Displacement(&dx, &dy);
-      Drag_List_Item(s.area_x1 + dx, s.area_y1 + dy, s.area_x2 + dx, s.area_y2 + dy);
-    }
+    if (code == kAreaCode) Drag_List_Item_In_Sheet(s.area_x1, s.area_y1, s.area_x2, s.area_y2);
     set_activities(s, c);
-    redraw_list(s);
+    Redraw_Lastf_Selection_In_Sheet(s.area_x1, s.area_y1, s.area_x2, s.area_y2);
     before = c;
   }
   Undefine_Prop_Sheet();

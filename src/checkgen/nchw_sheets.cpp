@@ -7,13 +7,17 @@
 #include <vector>
 
 #include "base/text_buffers.h"
+#include "checkgen/auto_extr.h"
 #include "checkgen/factor_rows.h"
+#include "checkgen/gen_rules.h"
 #include "checkgen/lkom_table_edit.h"
 #include "checkgen/nchw_model.h"
 #include "checkgen/nchw_pages.h"
 #include "checkgen/nchw_services.h"
 #include "checkgen/nchw_settings.h"
+#include "checkgen/nchw_update.h"
 #include "checkgen/nw_katalog.h"
+#include "checkgen/type_selection.h"
 #include "loadeditor/einw_pages.h"
 #include "loadeditor/einw_tables.h"
 #include "platform/grft/tree_view.h"
@@ -27,7 +31,7 @@ constexpr int kFont = 4096, kLabelFont = 4098;
 struct Centre {
   int x = -1, y = -1;
 };
-Centre lkom_centre, extr_centre;
+Centre lkom_centre, extr_centre, nchw_centre;
 
 void message(std::initializer_list<const char*> lines) {
   Init_Message();
@@ -382,6 +386,136 @@ void Delete_Current_Object() {
   Redraw_Nchw_Tree();
 }
 
+namespace {
+
+constexpr int kNewNchwOk = 11, kNewNchwCancel = 12, kNewNchwTypeList = 1, kNewNchwTakeName = 2;
+
+// The sheet for a catalogue without a complete structure chapter: the type list filtered
+// by the editor's type filter, number and name. False on cancel.
+bool new_nchw_sheet(NchwTyp** typ, double* nr, char* name, int name_size) {
+  std::vector<NchwTyp*> types;
+  for (NchwTyp* t = Nw_Katalog; t != nullptr; t = t->next)
+    if (Nchw_Editor_Filter == nullptr || Nchw_Editor_Filter(t->id) != 0) types.push_back(t);
+  Centre& m = nchw_centre;
+  if (m.x < 0) {
+    m.x = NPIXEL_X / 2;
+    m.y = NPIXEL_Y / 2;
+  }
+  int x1 = m.x - 172, y1 = m.y - 184, x2 = m.x + 171, y2 = m.y + 184;
+  Check_Prop_Sheet_Frames(&x1, &y1, &x2, &y2);
+  Define_Prop_Sheet(x1, y1, x2, y2, 1, 0, "einen neuen Nachweis hinzufügen"_cp, 20, 1);
+  Set_Windows_Break_Button(kNewNchwCancel);
+  int moved_x = 0, moved_y = 0;
+  Prop_Sheet_Displacement(&moved_x, &moved_y);
+  Draw_Funny_Text_to_PS(x1 + 10, y1 + 45, "Zuordnung zum Nachweistyp", kLabelFont, 0);
+  int choice = 0;
+  const int list = Add_Stringlist_to_PS(x1 + 10, y1 + 52, 1, kNewNchwTypeList, 38, 5, 0, &choice);
+  for (NchwTyp* t : types)
+    Fill_Stringlist_of_PS(list, Nearest_Color_Index(t->extra[0], t->extra[1], t->extra[2]),
+                          Trim_Blanks(t->name));
+  Draw_Funny_Text_to_PS(x1 + 10, y1 + 148, "Nummer und Bezeichung des neuen Nachweises",
+                        kLabelFont, 0);
+  Add_Float_to_PS(x1 + 10, y1 + 156, 4, 1, 0, nr, "%4.0f");
+  const int name_field = Add_Text_to_PS(x1 + 60, y1 + 156, 30, 1, 0, name, name_size);
+  Set_Comment_to_Button_PS(
+      Add_Single_Button_to_PS(x2 - 34, y1 + 152, 1, kNewNchwTakeName, nullptr,
+                              SYMBOLIC_OK_RASTER, 0),
+      "Bezeichnung des\nNachweistyps als\nNachweisbezeichnung\nübernehmen"_cp);
+  Add_Single_Button_to_PS(x1 + 10, y2 - 34, 1, kNewNchwCancel, "abbrechen", nullptr, 0);
+  Add_Help_to_PS(x1 + 160, y2 - 34, 1, 0, 0, "XNCHW_NEWNCHW");
+  Add_Single_Button_to_PS(x2 - 50, y2 - 34, 1, kNewNchwOk, "OK", nullptr, 0);
+  Activate_Prop_Sheet();
+  const auto selected = [&]() -> NchwTyp* {
+    if (choice >= 0 && choice < static_cast<int>(types.size())) return types[choice];
+    return Nw_Katalog;
+  };
+  int code = 0;
+  for (;;) {
+    code = Edit_Prop_Sheet();
+    if (code == kNewNchwOk || code == kNewNchwCancel || code <= 0) break;
+    if (code == kNewNchwTypeList) {
+      Draw_NchwTyp_Description(x1 + 10, y1 + 182, x2 - 10, y2 - 42, choice);
+    } else if (code == kNewNchwTakeName && selected() != nullptr) {
+      std::snprintf(name, name_size, "%-*s", name_size - 1, selected()->name);
+      Change_Activity_PS(name_field, 1);  // shows the new text
+    }
+  }
+  m.x = (x1 + x2) / 2 + moved_x;
+  m.y = (y1 + y2) / 2 + moved_y;
+  Undefine_Prop_Sheet();
+  *typ = selected();
+  return code == kNewNchwOk && *typ != nullptr;
+}
+
+// "Standardkombination": the standard factors of the check's type.
+void add_standard_extr(Nchw* check) {
+  Extr* e = Create_Extr(check);
+  if (e == nullptr) return;
+  std::snprintf(e->name, sizeof e->name, "%-*s", kExtrNameLength, "Standardkombination");
+  e->nr = 1;
+  e->origin = 1;
+  e->auto_kind = 0;
+  int count = 0, rule = 0, by_load_case = 0, kind = 0, komb = 0;
+  e->rows = Get_Nchw_Factors(check, &count, &rule, &by_load_case, &kind, &komb);
+  e->n_rows = static_cast<int>(e->rows.size());
+  e->rule = e->rule2 = rule;
+  e->basis = e->basis2 = by_load_case;
+  e->kind = e->kind2 = kind;
+  e->komb = e->komb2 = komb;
+  e->norm = e->norm2 = 0;
+  check->n_extr = 1;
+}
+
+}  // namespace
+
+int New_Nchw() {
+  double nr = 1;
+  for (const Nchw* c = Nchw_Head; c != nullptr; c = c->next) nr = std::max(nr, c->nr + 1.0);
+  char name[kNchwNameLength + 1];
+  std::snprintf(name, sizeof name, "%-30s", "");
+  NchwTyp* typ = nullptr;
+  if (Nw_Struktur_Ok) {
+    typ = Select_Nchw_Typ();
+    if (typ == nullptr) return 0;
+  } else if (!new_nchw_sheet(&typ, &nr, name, sizeof name)) {
+    return 0;
+  }
+  Nchw* check = Create_Nchw();
+  if (check == nullptr) return 0;
+  // Name brackets and line marks would break the text blocks the name is written into.
+  Clean_Typed_Name(name);
+  std::snprintf(check->name, sizeof check->name, "%-*s", kNchwNameLength,
+                Trim_Blanks(name)[0] != '\0' ? name : typ->name);
+  if (nr < 1) {
+    message({"Nachweisnummer muß"_cp, "größer als 0 sein!"_cp});
+    nr = 1;
+  }
+  check->nr = static_cast<int>(nr);
+  check->typ = typ;
+  for (int i = 0; i < kNchwOptions && i < kNchwButtonSlots; ++i)
+    check->options[i] = typ->IndivNachweisPropsButtons[i].default_value;
+  check->flags = 1;
+  for (int i = 0; i < kNchwMaxScopes; ++i) check->scope[i] = typ->scope_default[i];
+  check->tree_style = 2;
+  Clear_Nchw_Tree(0);
+  Sort_Nchw_By_Nr();
+  if ((typ->extr_modes >> Nchw_Calc_Mode) & 1u) {
+    if (Nchw_Has_Auto_Extr(check))
+      Create_Auto_Extr(check);
+    else
+      add_standard_extr(check);
+  } else if (Nchw_Auto_LkomGen) {
+    if (LkomGen* rule = Create_Standard_LkomGen(check)) {
+      check->n_lkomgen = 1;
+      Run_Nchw_LkomGen(check, rule);
+    }
+  }
+  rebuild_tree();
+  show_in_tree(check->tree_item);
+  Show_Nchw_Page(check);
+  return 1;
+}
+
 void Draw_NchwTyp_Description(int x0, int y0, int x1, int y1, int index) {
   std::vector<NchwTyp*> types;
   for (NchwTyp* t = Nw_Katalog; t != nullptr; t = t->next)
@@ -447,4 +581,4 @@ void Draw_NchwTyp_Description(int x0, int y0, int x1, int y1, int index) {
   line(NchwTyp_Analysis_Text(t));
 }
 
-void Reset_Nchw_Sheets() { lkom_centre = extr_centre = Centre{}; }
+void Reset_Nchw_Sheets() { lkom_centre = extr_centre = nchw_centre = Centre{}; }

@@ -22,5 +22,11 @@ void Delete_Current_Object();
 // The description of the index-th type that the editor's type filter accepts (the first
 // type for an index beyond them) in the rectangle.
 void Draw_NchwTyp_Description(int x0, int y0, int x1, int y1, int index);
+// Adds a check: its type from the structure tree (Select_Nchw_Typ) when the catalogue's
+// structure chapter is complete, else from the sheet "einen neuen Nachweis hinzufügen" with
+// number and name; then the type's defaults and a first rule (automatic rules,
+// "Standardkombination", or with Nchw_Auto_LkomGen the generated standard generation rule
+// for a type without extremisation rules). 1 when a check was added.
+int New_Nchw();
 
 void Reset_Nchw_Sheets();

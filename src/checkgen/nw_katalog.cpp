@@ -400,6 +400,12 @@ NwStrukturKnoten* Nw_Struktur_Node_Of_Click(int value) {
   return drawn_rows[std::size_t(value)];
 }
 
+NwStrukturKnoten* Take_Nw_Struktur_Click() {
+  NwStrukturKnoten* node = Nw_Struktur_Node_Of_Click(click_value);
+  click_value = -1;
+  return node;
+}
+
 void Free_Nw_Katalog_Types() {
   while (Nw_Katalog != nullptr) {
     NchwTyp* next = Nw_Katalog->next;

@@ -119,6 +119,8 @@ void Free_Nw_Struktur();
 void Draw_Nw_Struktur(int area, int indent, int* y, NwStrukturKnoten* node);
 // The node of a click value handed out by Draw_Nw_Struktur (its row index), null if none.
 NwStrukturKnoten* Nw_Struktur_Node_Of_Click(int value);
+// The node of the row clicked last in the drawn tree (null if none) and forgets the click.
+NwStrukturKnoten* Take_Nw_Struktur_Click();
 
 // The type with that id, or null.
 NchwTyp* Find_NchwTyp(int id);

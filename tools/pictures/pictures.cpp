@@ -639,6 +639,21 @@ std::unique_ptr<Canvas> collective_symbol() {
   return pic;
 }
 
+// The rule's table made from the marked rows: a ruled sheet beside a column of three boxes,
+// the upper two ticked.
+std::unique_ptr<Canvas> user_rule_symbol() {
+  auto pic = std::make_unique<Canvas>(72, 48, kClear);
+  ruled_sheet(*pic, 40, 4, 26, 38);
+  for (int k = 0; k < 3; ++k) {
+    const int y = 6 + 13 * k;
+    pic->fill(6, y, 15, y + 9, kWhite);
+    pic->frame(6, y, 15, y + 9, kInk);
+    if (k < 2) pic->polyline({8.0, y + 4.0, 10.0, y + 7.0, 14.0, y + 1.0}, kGreen);
+    pic->fill(19, y + 4, 33, y + 5, kSteel);
+  }
+  return pic;
+}
+
 }  // namespace
 
 std::vector<Picture> Make_Pictures() {
@@ -683,6 +698,7 @@ std::vector<Picture> Make_Pictures() {
   add("bigdigit.bmp", big_digits());
   add("nchwgene.bmp", generation_symbols());
   add("nchwlkom.bmp", collective_symbol());
+  add("nchwexud.bmp", user_rule_symbol());
   Add_Fastener_Pictures(all);
   Add_Load_Editor_Pictures(all);
   Add_Section_Pictures(all);

@@ -1,0 +1,18 @@
+// "Generierung benutzerdefinierter Extremierungsvorschriften": the dialog that makes a rule's
+// factor table from a superposition rule, basis, check kind, combination, pair of partial
+// factors for permanent actions and the rows chosen in the selection list.
+//
+// The rule's default fields are its second members: rule2 the default rule, basis2 the
+// default basis, kind2 and komb2 the default kind and combination; norm2 holds the chosen
+// pair (0 to 2).
+//
+// Module state (user_extr_edit.cpp): the sheet's centre, remembered for the run;
+// Reset_User_Extr_Edit.
+#pragma once
+
+#include "checkgen/nchw_model.h"
+
+// Code 32 when the table was made anew, 30 when the rule was left unchanged.
+int Edit_User_Extr(Nchw* check, Extr* extr);
+
+void Reset_User_Extr_Edit();
