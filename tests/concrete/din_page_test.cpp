@@ -837,3 +837,135 @@ TEST_F(DinPageShear, Application33HandsTheMaterialToTheEc2Block) {
 }
 
 }  // namespace
+
+namespace {
+
+// The fire design between bending and shear: offered for A 32 and 33 only, with the heated
+// sides, their picture and one flame per heated side.
+class DinPageFire : public DinPageShear {
+ protected:
+  int bitmaps(const std::string& file) const {
+    int n = 0;
+    for (const ViewAreaItem* i = View_Area_Record(slot)->first; i != nullptr; i = i->next)
+      n += i->kind == VA_BITMAP && i->text == file;
+    return n;
+  }
+  int flames() const {
+    return bitmaps("tools\\edt_flamme.bmp") + bitmaps("tools\\edt_flammo.bmp");
+  }
+  int* side = page.fire_side[0];  // left, right, top, bottom
+};
+
+TEST_F(DinPageFire, OfferedForApplications32And33BetweenBendingAndShear) {
+  const struct {
+    int a;
+    bool offered;
+  } cases[] = {{81, false}, {94, false}, {56, false}, {32, true}, {33, true}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.a);
+    v.din_fire_on = 0;
+    v.din_shear_on = 1;
+    build_as(c.a, 3, 0);
+    const ViewAreaItem* fire = bound_to(&v.din_fire_on);
+    ASSERT_EQ(fire != nullptr, c.offered);
+    if (!c.offered) continue;
+    EXPECT_EQ(fire->text, "Brandbemessung");
+    EXPECT_EQ(fire->x2, 1) << "heading font";
+    EXPECT_LT(bound_to(&v.din_utilisation_on)->y1, fire->y1);
+    EXPECT_LT(fire->y1, bound_to(&v.din_shear_on)->y1);
+    EXPECT_FALSE(drawn("instationärer Wärmetransport"_cp)) << "only while switched on";
+  }
+}
+
+TEST_F(DinPageFire, ColumnWithProfileOffersTableSidesAndFlames) {
+  v.din_fire_on = 1;
+  v.din_fire_mean_temps = 1;  // "Profil ermitteln"
+  side[0] = side[2] = 1;
+  side[1] = side[3] = 0;
+  build_as(33, 3, 0);
+  EXPECT_TRUE(drawn("Tabelle:"));
+  EXPECT_EQ(bound_to(&v.din_col_length_fire)->x1, 12 + 240);
+  const ViewAreaItem* resistance = bound_to(&v.din_fire_resistance);
+  ASSERT_NE(resistance, nullptr);
+  EXPECT_EQ(resistance->aux, 5) << "F 240 is listed but not offered";
+  EXPECT_EQ(bound_to(&v.din_fire_accuracy)->kind, VA_RADIO_BUTTON);
+  for (int bit = 0; bit < 4; ++bit) EXPECT_NE(bound_to(&side[bit]), nullptr) << bit;
+  EXPECT_EQ(bitmaps("tools\\edt_brand.bmp"), 1);
+  EXPECT_EQ(bitmaps("tools\\edt_flammo.bmp"), 1) << "top";
+  EXPECT_EQ(bitmaps("tools\\edt_flamme.bmp"), 1) << "left";
+  EXPECT_NE(bound_to(&v.din_density_rc), nullptr);
+  EXPECT_NE(bound_to(&page.fire_minutes[0]), nullptr);
+  EXPECT_NE(bound_to(&page.fire_zones[0]), nullptr);
+  EXPECT_EQ(bound_to(&v.din_concrete_temp), nullptr) << "temperatures only without profile";
+  EXPECT_EQ(bound_to(&v.din_strength_reduction), nullptr) << "not for the column";
+  EXPECT_EQ(bound_to(&v.din_edge_zone_2), nullptr) << "given edge zone only while on";
+  page.edge_zone_2_on[0] = 1;
+  build_as(33, 3, 0);
+  EXPECT_NE(bound_to(&v.din_edge_zone_2), nullptr);
+  if (const char* shots = std::getenv("TARNO_SCREENSHOTS")) {
+    Set_View_Area_Scroll_Fraction(slot, 0, 0.35);
+    EXPECT_TRUE(Winlib_Save_Png((std::string(shots) + "/din_page_fire.png").c_str()));
+  }
+}
+
+TEST_F(DinPageFire, BeamDerivesLeftAndRightFromTopAndBottom) {
+  const struct {
+    int t, top, bottom;
+    int left_right;
+    bool combined_box;
+    int flames;
+  } cases[] = {
+      {1, 0, 1, 1, false, 3},  // T-beam: sides follow the bottom
+      {2, 1, 0, 1, false, 3},  // upstand: sides follow the top
+      {2, 0, 1, 0, false, 1},  // top off removes both side flames
+      {3, 1, 0, 1, true, 3},   // rectangle: "links/rechts" while top or bottom is on
+      {3, 0, 0, 0, false, 0},
+      {6, 1, 1, 0, false, 2},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(testing::Message() << "T " << c.t << " top " << c.top << " bottom " << c.bottom);
+    v.din_fire_on = 1;
+    v.din_fire_mean_temps = 1;
+    side[0] = side[1] = 1;
+    side[2] = c.top;
+    side[3] = c.bottom;
+    build_as(32, c.t, 0);
+    EXPECT_EQ(side[0], c.left_right);
+    EXPECT_EQ(side[1], c.left_right);
+    EXPECT_EQ(find(VA_CHECK_BOX, "links/rechts") != nullptr, c.combined_box);
+    EXPECT_EQ(bitmaps("tools\\edt_brand_1.bmp"), 1);
+    EXPECT_EQ(flames(), c.flames);
+  }
+  build_as(32, 4, 0);
+  EXPECT_EQ(bound_to(&side[2]), nullptr) << "round members have no sides to choose";
+  EXPECT_EQ(flames(), 0);
+}
+
+TEST_F(DinPageFire, MeanTemperaturesWithoutProfile) {
+  v.din_fire_on = 1;
+  v.din_fire_mean_temps = 0;
+  build_as(32, 3, 0);
+  EXPECT_EQ(bound_to(&v.din_steel_temp_o)->x1, 12 + 220);
+  EXPECT_NE(bound_to(&v.din_steel_temp), nullptr);
+  EXPECT_NE(bound_to(&v.din_edge_zone_o), nullptr);
+  EXPECT_NE(bound_to(&v.din_edge_zone_u), nullptr);
+  EXPECT_EQ(bound_to(&page.fire_minutes[0]), nullptr);
+  EXPECT_EQ(bitmaps("tools\\edt_brand_1.bmp"), 0);
+  const ViewAreaItem* simplified = bound_to(&v.din_strength_reduction);
+  ASSERT_NE(simplified, nullptr);
+  EXPECT_EQ(simplified->text, "vereinfacht (EC 2-1-2, Kap. 4.2.4)");
+  EXPECT_EQ(simplified->extra, 2) << "vereinfacht is value 2, genau 1";
+
+  build_as(33, 3, 0);
+  EXPECT_TRUE(drawn("Beflammung von allen Seiten"));
+  EXPECT_EQ(bound_to(&v.din_steel_temp_o), nullptr);
+  EXPECT_EQ(bound_to(&v.din_steel_temp)->x1, 12 + 240);
+  EXPECT_EQ(bound_to(&v.din_aggregate)->text, "Quarz");
+  build_as(32, 3, 0);
+  if (const char* shots = std::getenv("TARNO_SCREENSHOTS")) {
+    Set_View_Area_Scroll_Fraction(slot, 0, 0.3);
+    EXPECT_TRUE(Winlib_Save_Png((std::string(shots) + "/din_page_fire_temps.png").c_str()));
+  }
+}
+
+}  // namespace

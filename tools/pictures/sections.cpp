@@ -240,6 +240,30 @@ std::unique_ptr<Canvas> steel_law() {
   return c;
 }
 
+// The heated section of the fire design: 100 x 60 with the section from (20, 15) to
+// (80, 45); the page puts a flame of 16 x 14 into the margin of each heated side. The column
+// has bars all round, the beam or slab one row at the top and one at the bottom.
+std::unique_ptr<Canvas> fire_section(bool column) {
+  auto c = blank(100, 60);
+  block(*c, 20, 15, 80, 45);
+  bar_row(*c, 26, 74, 21, column ? 5 : 6);
+  bar_row(*c, 26, 74, 39, column ? 5 : 6);
+  if (column) {
+    c->disc(26, 30, 3, kBar);
+    c->disc(74, 30, 3, kBar);
+  }
+  return c;
+}
+
+// A flame of 16 x 14 rising from its base line; hanging, it points down (a heated top side).
+std::unique_ptr<Canvas> flame(bool hanging) {
+  auto c = blank(16, 14);
+  const auto y = [hanging](double v) { return hanging ? 13.0 - v : v; };
+  c->polygon({1, y(13), 4, y(5), 6, y(9), 8, y(0), 10, y(8), 12, y(4), 15, y(13)}, kRed);
+  c->polygon({4, y(13), 7, y(7), 8, y(10), 10, y(6), 12, y(13)}, kSand);
+  return c;
+}
+
 }  // namespace
 
 void Add_Section_Pictures(std::vector<Picture>& all) {
@@ -265,6 +289,10 @@ void Add_Section_Pictures(std::vector<Picture>& all) {
   add("tools/stbemop_Wand2.bmp", wall(true));
   add("tools/bemop_fcd.bmp", concrete_law());
   add("tools/bemop_fyk.bmp", steel_law());
+  add("tools/edt_brand.bmp", fire_section(true));
+  add("tools/edt_brand_1.bmp", fire_section(false));
+  add("tools/edt_flamme.bmp", flame(false));
+  add("tools/edt_flammo.bmp", flame(true));
 }
 
 }  // namespace pictures
