@@ -224,7 +224,7 @@ double psi2_or_one(const Timber& t, const Einwirkung* action) {
 // The share of the creep factor an action carries besides the permanent ones: ψ2 · kdef
 // where ψ2 applies, kdef otherwise (and for a load case without action).
 double creep_share(const Timber& t, const Einwirkung* action) {
-  return psi2_applies(action) ? psi2_or_one(t, action) * t.f->kdef : t.f->kdef;
+  return psi2_or_one(t, action) * t.f->kdef;
 }
 
 const Einwirkung* action_of(const LastkollektivEintrag* entry) {

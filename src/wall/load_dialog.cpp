@@ -213,12 +213,12 @@ LastbildDaten detached(const LastbildDaten& d) {
   return copy;
 }
 
+// Rows are made and stored only while the sheet is open (its choice lists exist).
 AreaRow area_row(const LastbildDaten& d, int load_case) {
   AreaRow r{};
   r.record = detached(d);
   r.load_case = load_case;
-  r.reference = open != nullptr ? open->reference_index(d.ints[kLbReference])
-                                : std::max(0, d.ints[kLbReference] - 1);
+  r.reference = open->reference_index(d.ints[kLbReference]);
   r.start = d.values[kLbStart];
   r.length_given = d.ints[kLbLengthGiven] != 0 ? 1 : 0;
   r.length = std::max(0.0, d.values[kLbLength]);
@@ -235,7 +235,7 @@ AreaRow area_row(const LastbildDaten& d, int load_case) {
 LastbildDaten area_record(const AreaRow& r) {
   LastbildDaten d = r.record;
   d.ints[0] = kAreaLoad;
-  d.ints[kLbReference] = open != nullptr ? open->reference_point(r.reference) : r.reference + 1;
+  d.ints[kLbReference] = open->reference_point(r.reference);
   d.ints[kLbLengthGiven] = r.length_given;
   d.ints[kLbBlock] = r.width_given;
   d.ints[kLbShape] = r.shape;
