@@ -88,6 +88,26 @@ TEST_F(DwqbIntegrationTest, FreeRectangularStripGivesTheRectangleIntegrals) {
   EXPECT_NEAR(c.y_s, y0 + b / 2, 1e-9);
 }
 
+TEST_F(DwqbIntegrationTest, SharpCornerAddsTheWallRoundTheNodeToTheTorsionConstant) {
+  // An L of thickness 10: line 1 from (0, 100) down to the corner (0, 0), line 2 on to
+  // (100, 0). At the corner each face of a line ends 5 beyond the node (F = 5), the wall is
+  // 10 wide there (W_tan) and the two corner points lie 10·√2 apart (W_mid); the rounding
+  // pieces have no length. Each piece adds R·(S²/4 + R²)·F/12 with R = (W_mid + W_tan)/2 and
+  // S = W_tan − W_mid; line 1's piece 6 gives back X³·F/6 with X = (W_tan + t)/2 = 10.
+  nodes({{0, 100}, {0, 0}, {100, 0}});
+  Dwqb_Add_Line_Uniform(1, 1, 2, 10);
+  Dwqb_Add_Line_Uniform(2, 2, 3, 10);
+  ASSERT_EQ(calc(), 0);
+  const double W_mid = 10 * std::sqrt(2.0), R = (W_mid + 10) / 2, S = 10 - W_mid;
+  const double share = R * (S * S / 4 + R * R) * 5 / 12;
+  const DwqbLine* l1 = Dwqb_First_Line();
+  const DwqbLine* l2 = l1->next;
+  for (const DwqbLine* l : {l1, l2}) EXPECT_NEAR(l->result->values[kValTorsion], 100 * 1000 / 3.0, 1e-6);
+  EXPECT_NEAR(l1->result->values[kValTorsionJoints] - l1->result->values[kValTorsion],
+              2 * share - 1000 * 5 / 6.0, 1e-6);
+  EXPECT_NEAR(l2->result->values[kValTorsionJoints] - l2->result->values[kValTorsion], 2 * share, 1e-6);
+}
+
 TEST_F(DwqbIntegrationTest, PrincipalExtentsOfAStripAt30DegreesAreItsHalfSides) {
   const double b = 40, t = 2, a = kPi / 6;
   nodes({{5, 5}, {5 + b * std::cos(a), 5 + b * std::sin(a)}});
