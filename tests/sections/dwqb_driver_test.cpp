@@ -115,11 +115,15 @@ TEST_F(DwqbDriverTest, ClosedRectangleIsCutAtItsFirstNodeAndWalkedRound) {
   expect_entries(part(0), {{1, F | Cell}, {2, F}, {3, F}, {4, F | Last}});
 }
 
-TEST_F(DwqbDriverTest, EveryLineOfABoxWithTwoCellsIsPlacedOnceInChainedSequences) {
-  // A box 200 × 100 with a middle web; lines listed against the walking order.
+TEST_F(DwqbDriverTest, BoxWithTwoCellsIsCutAwayFromTheCellsAlreadyCut) {
+  // A box 200 × 100 with a middle web (line 2). Every line first has priority 21 (it borders
+  // a cell that shares the web with the other one). Line 1 is cut at its end node 1, the
+  // node of smaller count, and ends at once at node 2 (two ends left); node 1 is then free:
+  // [3, 4] up to node 5. Of the rest, the web borders the cell already walked (+1000000),
+  // so line 5 starts the cut round the second cell: [5, 6, 7 backward, 2].
   nodes({{0, 0}, {100, 0}, {200, 0}, {200, 100}, {100, 100}, {0, 100}});
   Dwqb_Add_Line_Uniform(1, 2, 1, 5);
-  Dwqb_Add_Line_Uniform(2, 5, 2, 5);  // the middle web
+  Dwqb_Add_Line_Uniform(2, 5, 2, 5);
   Dwqb_Add_Line_Uniform(3, 1, 6, 5);
   Dwqb_Add_Line_Uniform(4, 6, 5, 5);
   Dwqb_Add_Line_Uniform(5, 2, 3, 5);
@@ -128,27 +132,13 @@ TEST_F(DwqbDriverTest, EveryLineOfABoxWithTwoCellsIsPlacedOnceInChainedSequences
   std::string printed;
   ASSERT_EQ(calc(&printed), 0);
   EXPECT_EQ(printed, "");
-  const DwqbResultGroup* g = part(0);
-  ASSERT_EQ(g->shear_count, 7);
-  std::vector<int> seen(8, 0);
-  const DwqbNode* arrived = nullptr;
-  for (int i = 0; i < g->shear_count; ++i) {
-    const DwqbShearEntry& e = g->shear[i];
-    ++seen[e.line->number];
-    const bool first = i == 0 || (g->shear[i - 1].flags & Last);
-    const DwqbNode* from = (e.flags & B) ? e.line->end : e.line->start;
-    if (first)
-      EXPECT_TRUE((e.flags & Cell) == Cell || (e.flags & Cell) == Free) << "entry " << i;
-    else
-      EXPECT_EQ(from, arrived) << "entry " << i << " does not go on where the last one arrived";
-    arrived = (e.flags & B) ? e.line->start : e.line->end;
-  }
-  EXPECT_TRUE(g->shear[6].flags & Last);
-  for (int n = 1; n <= 7; ++n) EXPECT_EQ(seen[n], 1) << "line " << n;
-  // Two cells need two cuts.
-  int cuts = 0;
-  for (int i = 0; i < g->shear_count; ++i) cuts += (g->shear[i].flags & Cell) == Cell;
-  EXPECT_EQ(cuts, 2);
+  expect_entries(part(0), {{1, B | Cell | Last},
+                           {3, F | Free},
+                           {4, F | Last},
+                           {5, F | Cell},
+                           {6, F},
+                           {7, B},
+                           {2, F | Last}});
 }
 
 TEST_F(DwqbDriverTest, TwoPartsKeepTheirLinesTogetherPartAfterPart) {
