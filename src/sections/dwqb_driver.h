@@ -25,17 +25,17 @@
 #include "sections/dwqb_integrals.h"
 #include "sections/dwqb_results.h"
 
-// The exchange block's given values, copied at the start of every calculation (slots of the
-// value area in brackets).
+// The exchange block's given values, copied at the start of every calculation; each comment
+// names the slots of the value area.
 struct DwqbGivenValues {
-  double A, y_S, z_S;                 // 0 … 2
-  double alpha, I_1, I_2;             // 13 … 15
+  double A, y_S, z_S;                         // 0 … 2
+  double alpha, I_1, I_2;                     // 13 … 15
   double W_1_max, W_1_min, W_2_max, W_2_min;  // 16 … 19
-  double I_T;                         // 8
-  double I_w, I_w_total;              // 29, 28
-  double y_M, z_M;                    // 22, 23
-  double r_w, D, E;                   // 25 … 27
-  double shear_1, shear_2;            // 34, 35
+  double I_T;                                 // 8
+  double I_w, I_w_total;                      // 29, 28
+  double y_M, z_M;                            // 22, 23
+  double r_w, D, E;                           // 25 … 27
+  double shear_1, shear_2;                    // 34, 35
 };
 
 // What the driver decided at the start of the last calculation.
