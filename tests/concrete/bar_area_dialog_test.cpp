@@ -93,4 +93,18 @@ TEST_F(BarAreaDialog, ReopensWhereTheUserMovedIt) {
   EXPECT_EQ(drawn_at(left() + 123, text_y(3)), "  1.13 cm²"_cp) << "drawn at the new place";
 }
 
+TEST_F(BarAreaDialog, KeepsItsSizeInTheScreensCorner) {
+  // Dragged far beyond the bottom right corner the sheet stops at the screen's edge; the
+  // next call opens it there, 218 x 330, with its cancel picture 12 and 301 pixels in.
+  queue("press " + std::to_string(left() + 60) + " " + std::to_string(top() + 8));
+  queue("release " + std::to_string(left() + 2000) + " " + std::to_string(top() + 2000));
+  queue("button 2");
+  Edit_Bar_Area_Dialog();
+  cx = NPIXEL_X - 1 - 108;
+  cy = NPIXEL_Y - 1 - 164;
+  queue("click " + std::to_string(left() + 12 + 4) + " " + std::to_string(top() + 301 + 4));
+  EXPECT_EQ(Edit_Bar_Area_Dialog(), -1);
+  EXPECT_EQ(drawn_at(NPIXEL_X - 218 + 123, NPIXEL_Y - 330 + 283), "  0.00 cm²"_cp);
+}
+
 }  // namespace
