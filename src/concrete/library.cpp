@@ -1,11 +1,13 @@
 // Registration and reset of the concrete library (see library.h).
 #include "concrete/library.h"
 
+#include "concrete/bar_area_dialog.h"
 #include "concrete/check_family.h"
 #include "concrete/creep.h"
 #include "concrete/creep_inputs.h"
 #include "concrete/design_options.h"
 #include "concrete/din_page.h"
+#include "concrete/ec2_factors.h"
 #include "concrete/input_block.h"
 #include "concrete/material_lists.h"
 #include "concrete/options_block.h"
@@ -26,4 +28,6 @@ void Reset_Concrete_State() {
   Reset_Creep();
   Reset_Creep_Inputs();
   Reset_Din_Page();
+  Reset_EC2_Factors();
+  Reset_Bar_Area_Dialog();
 }
