@@ -116,18 +116,6 @@ double gleich(const VmMittel& m, int screwTable, double h, double fuk, const VmG
   return faktor * wurzel(my, fh2, m.d);
 }
 
-// The required penetration beside a metal plate as member 1 for the nail types: 9·d in a thin
-// plate, 10·d in a thick one, linear between.
-double nagel_blech_l(int typ, int art, double d, double t1) {
-  const double X = art == 16 ? kAluDicke * d : d;
-  if (in(typ, 22, 24) && t1 >= (art == 16 ? 2 * kAluDicke : 2.0)) return 10 * d;
-  if (typ == 45 || typ == 46) return 8 * d;
-  if (t1 + 0.0005 >= X) return 10 * d;
-  if (t1 - 0.0005 <= X / 2) return 9 * d;
-  const double x = 2 * t1 / X - 1;
-  return (10 * x + 9 * (1 - x)) * d;
-}
-
 // The panel minimum of the side member by its category; Fermacell takes 7·d outright.
 double seiten_minimum(int typ, const VmGlied& g1, double d, double t, bool schraubenregel) {
   if (g1.art == 9) return 7 * d;
@@ -176,6 +164,18 @@ VmGlied quer(VmGlied g) {
 }
 
 }  // namespace
+
+// The required penetration beside a metal plate as member 1 for the nail types: 9·d in a thin
+// plate, 10·d in a thick one, linear between.
+double Calc_Nagel_Blech_Einschlagtiefe(int typ, int art, double d, double t1) {
+  const double X = art == 16 ? kAluDicke * d : d;
+  if (in(typ, 22, 24) && t1 >= (art == 16 ? 2 * kAluDicke : 2.0)) return 10 * d;
+  if (typ == 45 || typ == 46) return 8 * d;
+  if (t1 + 0.0005 >= X) return 10 * d;
+  if (t1 - 0.0005 <= X / 2) return 9 * d;
+  const double x = 2 * t1 / X - 1;
+  return (10 * x + 9 * (1 - x)) * d;
+}
 
 double Calc_Fliessmoment_Mindestdicke(const VmMittel& mittel, int screwTable, double fuk) {
   return fliessmoment(mittel, screwTable, fuk, true);
@@ -266,7 +266,7 @@ int Calc_Dicke_Einschlagtiefe(const VmMittel& mittel, double fuk, int n, double 
     lochleibung(gewinde, g1, g2, formel1, formel2, &fh1, &fh2);
     e.lErf = mittenholz_formel(typ, fall, fliessmoment(gewinde, screwTable, fuk, true), fh1, fh2, d);
   } else if (Is_Nagel(typ)) {
-    e.lErf = nagel_blech_l(typ, g1.art, d, g1.t);
+    e.lErf = Calc_Nagel_Blech_Einschlagtiefe(typ, g1.art, d, g1.t);
   } else {
     const double my = fliessmoment(mittel, screwTable, fuk, false);
     double fh2 = 0;
@@ -305,7 +305,7 @@ void Calc_Nagel_Rk_DIN(int n, const VmMittel& mittel, double l, double fuk, cons
 
   double lErf = 0;
   if (blech1)
-    lErf = nagel_blech_l(0, glied1.art, d, glied1.t);
+    lErf = Calc_Nagel_Blech_Einschlagtiefe(0, glied1.art, d, glied1.t);
   else if (fall == 1 || fall == 2)
     lErf = gueltig(q1, q2) ? 1.15 * (2 / std::sqrt(1 + beta(q1, q2)) + 2) * wurzel(my, q2, d)
                            : kUnendlich;

@@ -31,6 +31,12 @@ struct VmMittel;
 // thread diameter, the connector screws 3500 or 5000, every other type 0.3·f_u,k·d^2.6.
 double Calc_Fliessmoment_Mindestdicke(const VmMittel& mittel, int screwTable, double fuk);
 
+// The penetration a nail (or special nail of type typ) needs beside a metal plate of
+// thickness t1 as member 1 (category 12 steel, 16 aluminium): 10·d in a plate at least d
+// thick (aluminium 1.4422·d), 9·d in one at most half as thick, linear between; special
+// nails 22-24 in a plate of 2 mm (aluminium 2.88 mm) or more 10·d, types 45 and 46 8·d.
+double Calc_Nagel_Blech_Einschlagtiefe(int typ, int art, double d, double t1);
+
 // Side member (member 1). Screws 11-15, 43 and 44 with a panel as member 1: at least 1.2·d.
 double Calc_Mindestdicke_Seitenholz(const VmMittel& mittel, int screwTable, double h, double fuk,
                                     const VmGlied& glied1, const VmGlied& glied2,
