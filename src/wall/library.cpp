@@ -14,6 +14,7 @@
 #include "wall/calc_logs.h"
 #include "wall/calc_state.h"
 #include "wall/check_runs.h"
+#include "wall/check_settings.h"
 #include "wall/check_defs.h"
 #include "wall/check_output.h"
 #include "wall/earth_model.h"
@@ -87,6 +88,7 @@ void Register_Wall() {
   services.edit_global_settings = Edit_Global_Settings;
   services.edit_anker = Edit_Anker;
   services.edit_aushub = Edit_Aushub;
+  services.edit_nachweiseinstellungen = Edit_Nachweiseinstellungen;
   Register_Main_Sheet_Services(services);
   Register_Wall_Beam_Hooks();
 
