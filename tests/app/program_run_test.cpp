@@ -761,6 +761,35 @@ TEST(ProgramRun, CheckSettingsFromTheMainSheetAreSavedWithTheWall) {
   }
 }
 
+// The main sheet's button 15 opens "WANDPARAMETER" (view area from (266, 169)); what it edits
+// is saved with the wall: the sheet-pile choice at content (274, 52) stepped to "Larssen 602"
+// (number 1), the soldier pile's "freies Profil" at (26, 52) ticked (index -1), and the
+// spacing of the touching bored piles (D = 0.8) at (150, 106) typed as 0.95 and held to 0.9.
+TEST(ProgramRun, WallParametersFromTheMainSheetAreSavedWithTheWall) {
+  struct Case {
+    std::string example, events, line;
+  } cases[] = {
+      {"baugrube", "click 540 221\npause\nkey down\nkey enter\n", "0 Larssen\xFE" "602 1 1 "},
+      {"traegerbohlwand_eab", "click 292 221\n", "HEB\xFE" "260 -1 0 5 63 "},
+      {"bohrpfahlwand_kragarm", "click 416 275\ntype 0,95\nkey enter\n",
+       "Bohrpahlwand 1 1 0.800000 0.900000 "},
+  };
+  for (const Case& k : cases) {
+    TempDir dir("tarno-app");
+    const std::string name = k.example == "baugrube" ? "WAND" : k.example;
+    const std::string input =
+        dir.write(name + ".INP", Read_File_Bytes(kExamples + "/" + k.example + "/" + name + ".INP"));
+    const std::string script = dir.write(
+        "WALL.script", "button 15\n" + k.events + "button 8\nbutton 26\nbutton 28\nbutton 1\n");
+
+    const ProgramResult run = run_program(dir, dir.file(name), script);
+
+    ASSERT_EQ(run.exit_code, 0) << k.example << run.output;
+    const std::string saved = Read_File_Bytes(input);
+    EXPECT_NE(saved.find("\n" + k.line), std::string::npos) << k.example << "\n" << saved.substr(0, 900);
+  }
+}
+
 // An input file that exists but cannot be read is the user's work, not a missing file: the
 // program says why, ends with a non-zero code and leaves it exactly as it was; the template
 // is not copied over it. A directory in its place and a file without read permission (the
