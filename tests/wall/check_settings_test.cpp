@@ -101,8 +101,8 @@ TEST_F(CheckSettings, PagesFollowTheWallKindAndTheArrangement) {
   EXPECT_EQ(run({}), 0);
 }
 
-// The single page is 500 wide for sheet piles and 520 for soldier piles: the sheet's black
-// outline at x 261 / 788 (528 wide) and 251 / 798 (548 wide).
+// The single page is 500 wide for sheet piles and 520 for soldier piles, 620 high: the
+// sheet's black outline at x 261 / 788 (528 wide) and 251 / 798 (548 wide), y 26 / 724.
 TEST_F(CheckSettings, SoldierPilePageIsWider) {
   const std::string sheet = dir.file("sheet.png"), soldier = dir.file("soldier.png");
   EXPECT_EQ(run({"shot " + sheet, "button 1"}), 0);
@@ -112,6 +112,8 @@ TEST_F(CheckSettings, SoldierPilePageIsWider) {
   EXPECT_EQ(png_pixel(sheet, 788, 300), 0u);
   EXPECT_EQ(png_pixel(soldier, 251, 300), 0u);
   EXPECT_EQ(png_pixel(soldier, 798, 300), 0u);
+  EXPECT_EQ(png_pixel(sheet, 500, 26), 0u);
+  EXPECT_EQ(png_pixel(sheet, 500, 724), 0u);
 }
 
 // Every element of the sheet-pile page reaches the wall on confirmation; bits 1 and 2 are set
