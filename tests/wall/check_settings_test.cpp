@@ -252,6 +252,19 @@ TEST_F(CheckSettings, BoredPilePageStoresItsChecks) {
   EXPECT_DOUBLE_EQ(w.bored_value_9, 5.0);
 }
 
+// The pages of the concrete piles edit the wall's first design-option record: "Der Stab soll
+// bemessen werden" (its box at (293, 109) on "Allgemein") unticked reaches the record when the
+// dialog is confirmed, not when it is cancelled.
+TEST_F(CheckSettings, ConcretePagesEditTheFirstDesignOptionRecord) {
+  c.wall.wall_kind = 2;
+  EXPECT_EQ(run({"button 1001", "click 293 109", "button 1"}), 0);
+  ASSERT_NE(c.wall.design_options_2, nullptr);
+  EXPECT_EQ(c.wall.design_options_2->design_member, 1);
+  EXPECT_EQ(c.wall.design_options_1, nullptr);
+  EXPECT_EQ(run({"button 1001", "click 293 109", "button 2"}), 1);
+  EXPECT_EQ(c.wall.design_options_2->design_member, 0);
+}
+
 // Page "Primärpfahl" of secant piles: without the DIN 2005 flag the five B classes (a stored
 // index above 4 becomes 4); with it the 21 classes, "frei" with its picture button. Applying
 // the page twice leaves the five hidden values of the primary piles as they were.

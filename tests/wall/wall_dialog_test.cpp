@@ -69,6 +69,16 @@ TEST_F(WallDialog, SheetHasItsSizeAndHelpTopic) {
   EXPECT_EQ(png_pixel(png, 500, 616), 0u);
 }
 
+// The sheet reopens where the user left it: dragged by its title 40 pixels right and down,
+// its outline stands at x 296 the next time.
+TEST_F(WallDialog, SheetReopensWhereItWasLeft) {
+  const std::string png = dir.file("moved.png");
+  EXPECT_EQ(run({"press 400 145", "move 440 185", "release 440 185", "button 9"}), 1);
+  EXPECT_EQ(run({"shot " + png, "button 9"}), 1);
+  EXPECT_EQ(png_pixel(png, 296, 340), 0u);
+  EXPECT_NE(png_pixel(png, 256, 340), 0u);
+}
+
 // Choosing "Larssen 602" copies its library row into the block (data/DATA/80/Spundwand3.txt:
 // 'Larssen 602' 1 12870 310 113.4 830 40.23 89 600 45.9 53.4 8 8.2 68.04 498 24.14 7722 0);
 // Iz and Wz are not in the library, and the values the sheet does not show stay.
