@@ -22,7 +22,7 @@ DialogSheet Define_Dialog_Sheet(int x1, int y1, int x2, int y2, const char* titl
   s.cancel =
       Add_Single_Button_to_PS(x1 + 14, y2 - 28, 1, cancel, nullptr, SYMBOLIC_BREAK_RASTER, 0);
   Set_Comment_to_Button_PS(s.cancel, "abbrechen");
-  Add_Help_to_PS((x1 + x2) / 2, y2 - 28, 1, 0, 0, help);
+  s.help = Add_Help_to_PS((x1 + x2) / 2, y2 - 28, 1, 0, 0, help);
   const int ok =
       Add_Single_Button_to_PS(x2 - 40, y2 - 28, 1, confirm, nullptr, SYMBOLIC_OK_RASTER, 0);
   Set_Comment_to_Button_PS(ok, "bestätigen"_cp);

@@ -10,6 +10,7 @@ struct DialogSheet {
   int area;    // the view area's slot
   int escape;  // the escape area over it
   int cancel;  // the cancel button, where the mouse starts
+  int help;    // the help button
 };
 
 // Defines the sheet (x1, y1) to (x2, y2) with its buttons, escape area and view area (the

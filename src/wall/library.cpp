@@ -14,6 +14,7 @@
 #include "wall/calc_logs.h"
 #include "wall/calc_state.h"
 #include "wall/check_runs.h"
+#include "wall/check_settings.h"
 #include "wall/check_defs.h"
 #include "wall/check_output.h"
 #include "wall/earth_model.h"
@@ -34,6 +35,7 @@
 #include "wall/slip_joint_input.h"
 #include "wall/stage_dialog.h"
 #include "wall/stage_calc.h"
+#include "wall/wall_dialog.h"
 #include "platform/oliview/viewer.h"
 
 #include <cstdlib>
@@ -87,6 +89,8 @@ void Register_Wall() {
   services.edit_global_settings = Edit_Global_Settings;
   services.edit_anker = Edit_Anker;
   services.edit_aushub = Edit_Aushub;
+  services.edit_nachweiseinstellungen = Edit_Nachweiseinstellungen;
+  services.edit_wandparameter = Edit_Wandparameter;
   Register_Main_Sheet_Services(services);
   Register_Wall_Beam_Hooks();
 
@@ -117,4 +121,5 @@ void Reset_Wall_State() {
   Reset_Check_Table_Stages();
   Reset_Partial_Factor_Sheets();
   Reset_Load_Dialog();
+  Reset_Wall_Dialog();
 }

@@ -728,6 +728,65 @@ TEST(ProgramRun, StageDialogFromTheMainSheetIsSavedWithTheStage) {
   EXPECT_NE(saved.find(line), std::string::npos) << saved.substr(0, 1400);
 }
 
+// One dialog of the main sheet on each example wall: its button, the events, the confirming
+// code, then save and end; the saved wall holds the line the dialog stored.
+namespace {
+
+struct DialogCase {
+  std::string example, events, line;
+};
+
+void expect_saved_after_dialog(int button, int confirm, const std::vector<DialogCase>& cases) {
+  for (const DialogCase& k : cases) {
+    TempDir dir("tarno-app");
+    const std::string name = k.example == "baugrube" ? "WAND" : k.example;
+    const std::string input =
+        dir.write(name + ".INP", Read_File_Bytes(kExamples + "/" + k.example + "/" + name + ".INP"));
+    const std::string script =
+        dir.write("DIALOG.script", "button " + std::to_string(button) + "\n" + k.events +
+                                       "button " + std::to_string(confirm) +
+                                       "\nbutton 26\nbutton 28\nbutton 1\n");
+
+    const ProgramResult run = run_program(dir, dir.file(name), script);
+
+    ASSERT_EQ(run.exit_code, 0) << k.example << run.output;
+    const std::string saved = Read_File_Bytes(input);
+    EXPECT_NE(saved.find("\n" + k.line), std::string::npos) << k.example << "\n" << saved.substr(0, 900);
+  }
+}
+
+}  // namespace
+
+// The main sheet's button 20 opens "Nachweiseinstellungen" with the pages of the wall kind; a
+// confirmed change is saved with the wall. Sheet piles (standard 0, content of the single
+// page from (275, 68)): the steel check ticked at (26, 98), the first of the eight grades
+// (code 14) stored. Soldier piles (548 wide, content from (265, 68)): the grade choice at
+// (430, 105) stepped to S275 (code 6), the check word 63 kept. Bored piles (standard 2,
+// content from (275, 93)): the pages "Allgemein" and "Bemessung" of the concrete piles shown,
+// "Verformungen" at (26, 146) unticked on "Nachweis": the word 56 becomes 24.
+TEST(ProgramRun, CheckSettingsFromTheMainSheetAreSavedWithTheWall) {
+  expect_saved_after_dialog(
+      20, 2,
+      {{"baugrube", "click 301 166\n", "0 Larssen\xFE" "601 0 0 14 7 0 0 "},
+       {"traegerbohlwand_eab", "click 430 105\npause\nkey down\nkey enter\n",
+        "HEB\xFE" "260 50 0 6 63 "},
+       {"bohrpfahlwand_kragarm", "button 1001\nbutton 1002\nbutton 1000\nclick 301 235\n",
+        "Bohrpahlwand 1 1 0.800000 0.820000 0.000000 24 "}});
+}
+
+// The main sheet's button 15 opens "WANDPARAMETER" (view area from (266, 169)); what it edits
+// is saved with the wall: the sheet-pile choice at content (274, 52) stepped to "Larssen 602"
+// (number 1), the soldier pile's "freies Profil" at (26, 52) ticked (index -1), and the
+// spacing of the touching bored piles (D = 0.8) at (150, 106) typed as 0.95 and held to 0.9.
+TEST(ProgramRun, WallParametersFromTheMainSheetAreSavedWithTheWall) {
+  expect_saved_after_dialog(
+      15, 8,
+      {{"baugrube", "click 540 221\npause\nkey down\nkey enter\n", "0 Larssen\xFE" "602 1 1 "},
+       {"traegerbohlwand_eab", "click 292 221\n", "HEB\xFE" "260 -1 0 5 63 "},
+       {"bohrpfahlwand_kragarm", "click 416 275\ntype 0,95\nkey enter\n",
+        "Bohrpahlwand 1 1 0.800000 0.900000 "}});
+}
+
 // An input file that exists but cannot be read is the user's work, not a missing file: the
 // program says why, ends with a non-zero code and leaves it exactly as it was; the template
 // is not copied over it. A directory in its place and a file without read permission (the

@@ -1,0 +1,555 @@
+// The check settings dialog (see check_settings.h).
+//
+// The pages draw from one working copy (`Working`), reached through the module's pointer
+// `open` because the page callbacks of the settings dialog carry no context. Each flag
+// word is split into one int per bit while the dialog is open (check boxes bind ints) and
+// joined again on confirmation. Every event redraws the current page: the activity of the
+// dependent elements follows the ticked boxes, the standard and the wall's anchors. The
+// design-option pages of the concrete piles edit the concrete library's page state, which
+// is loaded from the wall's first design-option record when the dialog opens and stored
+// back into it on confirmation.
+#include "wall/check_settings.h"
+
+#include <algorithm>
+#include <array>
+#include <cstdint>
+#include <cstdio>
+#include <string>
+#include <vector>
+
+#include "component/component.h"
+#include "concrete/design_options.h"
+#include "concrete/din_page.h"
+#include "concrete/general_page.h"
+#include "concrete/page_state.h"
+#include "dialogkit/dialog_level.h"
+#include "dialogkit/drawing_area.h"
+#include "dialogkit/table_editor.h"
+#include "dialogkit/text_button.h"
+#include "dialogkit/view_area.h"
+#include "frame/view_texts.h"
+#include "platform/text/cp850.h"
+#include "platform/winlib/draw.h"
+#include "sections/steel_grades.h"
+#include "timber/timber_lists.h"
+#include "wall/berm_dialog.h"
+#include "wall/framework.h"
+
+namespace {
+
+constexpr int kFont = 0x1000;
+constexpr int kHeight = 620;
+constexpr int kWidth = 500;
+constexpr int kSoldierWidth = 520;
+// Headings start at kHead, check boxes and radio buttons (box left of the label) at kLeft,
+// their dependent elements at kInner; references stand below their check box.
+constexpr int kHead = 14;
+constexpr int kLeft = 34;
+constexpr int kInner = 54;
+constexpr int kRow = 20;
+constexpr const char* kGamma = "\xC0";
+constexpr const char* kTau = "\xD6";
+
+// Sheet-pile grades (codes 14 to 21) and soldier-pile grades (S235, S275, S355).
+constexpr std::array<int32_t, 8> kSheetPileGrades = {14, 15, 16, 17, 18, 19, 20, 21};
+constexpr std::array<int32_t, 3> kSoldierGrades = {5, 6, 7};
+
+// The modes of the steel and of the deformation check.
+constexpr int kWithResistance = 1;
+constexpr int kWithoutResistance = 4;
+
+// Concrete classes of the primary piles: the five B classes come first.
+constexpr int kShortClasses = 5;
+constexpr int kFree = 20;
+const ViewAreaChoice* concrete_classes() {
+  static const int grey = Nearest_RGB_Color(128, 128, 128);
+  static const ViewAreaChoice list[] = {
+      {grey, "B15"},        {BLACK_CI, "B25"},     {BLACK_CI, "B35"},     {BLACK_CI, "B45"},
+      {BLACK_CI, "B55"},    {BLUE_CI, "C12/15"},   {BLUE_CI, "C16/20"},   {BLUE_CI, "C20/25"},
+      {BLUE_CI, "C25/30"},  {BLUE_CI, "C30/37"},   {BLUE_CI, "C35/45"},   {BLUE_CI, "C40/50"},
+      {BLUE_CI, "C45/55"},  {BLUE_CI, "C50/60"},   {grey, "C55/67"},      {grey, "C60/75"},
+      {grey, "C70/85"},     {grey, "C80/95"},      {grey, "C90/105"},     {grey, "C100/115"},
+      {RED_CI, "frei"}};
+  return list;
+}
+constexpr int kConcreteClasses = 21;
+
+// References of the checks by standard (1 DIN 1054:2005-01, 2 DIN 1054:2010-12); the
+// standard 0 shows none.
+struct Reference {
+  const char* din2005;
+  const char* din2010;
+};
+constexpr Reference kEarthResistanceRef = {"gemäß DIN 1054:2005-01, 10.6.3 (2)"_cp,
+                                           "gemäß DIN 1054:2010-12, A(9.5)"_cp};
+constexpr Reference kVerticalRef = {"gemäß DIN 1054:2005-01, 10.6.3 (5)"_cp,
+                                    "gemäß DIN 1054:2010-12, A(9.8)"_cp};
+constexpr Reference kSinkingRef = {"gemäß DIN 1054:2005-01, 10.6.6"_cp,
+                                   "gemäß DIN 1054:2010-12, A(9.6)"_cp};
+constexpr Reference kSlipJointRef = {"gemäß DIN 1054:2005-01, 10.6.7"_cp,
+                                     "gemäß DIN 1054:2010-12, A 9.7.9"_cp};
+constexpr Reference kSinkingTitle = {"Nachweis gegen Versinken der Bauteile",
+                                     "Nachweis gegen Versagen durch Vertikalbewegung"};
+
+// One flag word as one int per bit.
+struct Bits {
+  std::array<int, 8> bit{};
+  void take(int word) {
+    for (int i = 0; i < 8; ++i) bit[i] = (word >> i) & 1;
+  }
+  // The word with bits 0 and 3 to 7 replaced; bits 1 and 2 and bits above 7 are kept.
+  int give(int word) const {
+    for (int i : {0, 3, 4, 5, 6, 7}) word = (word & ~(1 << i)) | (bit[i] != 0 ? 1 << i : 0);
+    return word;
+  }
+};
+
+struct Working {
+  ComponentData* c = nullptr;
+  int standard = 0;
+  int anchored = 0;
+  int design_mode = kWithResistance;
+  int deformation_mode = kWithResistance;
+  // Sheet piles.
+  int sheet_grade = 0;  // position in kSheetPileGrades
+  Bits sheet;
+  int detailed = 0;     // second word, bit 0
+  int eb85 = 0;         // second word, bit 1
+  double gp = 0, qbk = 0, n = 0, allowed = 0;
+  // Soldier piles.
+  int soldier_grade = 0;  // position in kSoldierGrades
+  int timber = 0;
+  Bits soldier;
+  int soldier_detailed = 0;  // second word, bit 0
+  int lagging = 0;           // second word, bit 2
+  double soldier_gp = 0, tau = 0, lagging_weight = 0, fd = 0, soldier_allowed = 0;
+  std::vector<ViewAreaChoice> timber_list;
+  // Bored piles.
+  Bits bored;
+  double bored_allowed = 0;
+  int full_classes = 0;
+  int concrete = 0;  // position in the list shown
+  // Activity of the dependent elements; the items point at them.
+  int steel_active = 0, sinking_active = 0, handbook_active = 0, slip_active = 0;
+  int deformation_active = 0, always = 1;
+  int request = 0;
+  int pile_button = 0;
+};
+
+constexpr int kDefinitions = 1;
+
+Working* open = nullptr;
+
+int width(const char* text) { return Text_Width_in_Font(text, kFont); }
+
+const char* reference(const Reference& r, int standard) {
+  return standard == 1 ? r.din2005 : standard == 2 ? r.din2010 : nullptr;
+}
+
+// A grey box from y - 16 to bottom across the page with its underlined heading.
+void group(int area, int y, int bottom, int page_width, const char* heading) {
+  Add_Box_to_View_Area(area, 6, y - 16, page_width - 16, bottom, Nearest_RGB_Color(224, 224, 224));
+  Add_Underlined_Text(area, kHead, y, kFont, BLACK_CI, 1, "%s", heading);
+}
+
+void text(int area, int x, int y, const char* s) {
+  Add_Text_to_View_Area(area, x, y, s, kFont, BLACK_CI, 0);
+}
+
+void check(int area, int x, int y, const char* label, int* state, int* active) {
+  Add_Check_Box_to_View_Area(area, x, y, label, kFont, BLACK_CI, state, active);
+}
+
+// A labelled number field: the whole label, the field over the blanks behind `prefix`.
+void field(int area, int x, int y, const char* label, const char* prefix, double* value,
+           const char* format, int* active) {
+  text(area, x, y, label);
+  Add_Float_Field_to_View_Area(area, x + width(prefix) + 4, y, value, format, kFont, BLACK_CI,
+                               active);
+  Set_Field_Change_Function(area, Clamp_Not_Negative);
+}
+
+// Height of a check box with its reference below it.
+int referenced_rows(const char* ref) { return kRow + (ref != nullptr ? kRow - 4 : 0); }
+
+// The check box with its reference below it; the next row's y.
+int referenced(int area, int y, const char* label, int* state, int* active,
+               const char* ref) {
+  check(area, kLeft, y, label, state, active);
+  y += kRow;
+  if (ref == nullptr) return y;
+  Add_Text_to_View_Area(area, kInner, y - 4, ref, kFont, DGREY_CI, 0);
+  return y + kRow - 4;
+}
+
+// The two modes of a check: with the mobilised earth resistance or without it.
+int mode_radios(int area, int y, int* mode, int* active) {
+  Add_Radio_Button_to_View_Area(area, kInner, y, "mit mobilisierten Erdwiderstand", kFont,
+                                BLACK_CI, kWithResistance, mode, active);
+  Add_Radio_Button_to_View_Area(area, kInner + 260, y, "ohne Erdwiderstand", kFont, BLACK_CI,
+                                kWithoutResistance, mode, active);
+  return y + kRow;
+}
+
+// The deep slip joint with its detailed output: only a wall with anchors has one.
+int slip_joint(int area, int y, Working& w, int* state, int* detailed, const char* ref) {
+  w.slip_active = w.anchored;
+  y = referenced(area, y, "Nachweis des Versagens in der tiefen Gleitfuge", state, &w.slip_active,
+                 ref);
+  check(area, kInner, y, "Ausführliche Ausgabe"_cp, detailed, &w.slip_active);
+  return y + kRow;
+}
+
+// "Verformungen" with its mode and the allowed deflection (standards 1 and 2).
+int deformation(int area, int y, Working& w, int* state, double* allowed) {
+  check(area, kLeft, y, "Verformungen", state, &w.always);
+  w.deformation_active = *state;
+  y = mode_radios(area, y + kRow, &w.deformation_mode, &w.deformation_active);
+  field(area, kInner, y, "zul w =              mm", "zul w =", allowed, "%4.0lf",
+        &w.deformation_active);
+  return y + kRow;
+}
+
+// The button to the check definitions and the line that says what becomes of changes there.
+int definitions_button(int area, int y, Working& w) {
+  Draw_Text_Button(area, kHead, y - 13, 200, 0, 0, "Nachweisdefinitionen ...", kDefinitions,
+                   &w.request, 1);
+  Add_Text_to_View_Area(area, kHead, y + kRow,
+                        "Änderungen an den Nachweisdefinitionen werden nicht gespeichert."_cp,
+                        kFont, DGREY_CI, 0);
+  return y + 2 * kRow;
+}
+
+void serve_request(Working& w) {
+  const int request = w.request;
+  w.request = 0;
+  // The wall builds its check sets anew for every calculation: what the editor changes is
+  // not kept, and the dialog's own values stay as they are.
+  if (request == kDefinitions) Edit_Nachweise_Definitions();
+}
+
+// --- Page "Bemessungsangaben" of a sheet-pile wall ------------------------------------------
+
+void draw_sheet_pile(int area, int) {
+  Working& w = *open;
+  serve_request(w);
+  const int page = kWidth;
+  const bool din = w.standard == 1 || w.standard == 2;
+
+  group(area, 20, 52, page, "Angaben zur Spundwandbemessung");
+  text(area, kLeft, 42, "Stahlgüte"_cp);
+  static std::array<ViewAreaChoice, kSheetPileGrades.size()> grades;
+  for (std::size_t i = 0; i < grades.size(); ++i)
+    grades[i] = {BLACK_CI, Get_Stahlguete_Name(kSheetPileGrades[i])};
+  Add_Choice_Field_to_View_Area(area, 130, 42, grades.data(), kFont, 7,
+                                static_cast<int>(grades.size()), &w.sheet_grade, &w.always);
+
+  int y = 80;
+  group(area, y, y + 68, page,
+        w.standard == 2 ? "Nachweise DIN EN 1993" : "Nachweise DIN 18 800");
+  y += 22;
+  check(area, kLeft, y,
+        w.standard == 2 ? "Nachweis der Tragfähgigkeit nach DIN EN 1993-1"_cp
+                        : "Nachweis der Tragfähgigkeit nach DIN 18800 E-E"_cp,
+        &w.sheet.bit[0], &w.always);
+  w.steel_active = w.sheet.bit[0];
+  y = mode_radios(area, y + kRow, &w.design_mode, &w.steel_active);
+
+  y += 22;
+  const int rows = referenced_rows(reference(kEarthResistanceRef, w.standard)) +
+                   referenced_rows(reference(kVerticalRef, w.standard)) +
+                   (din ? referenced_rows(reference(kSinkingRef, w.standard)) + kRow : 0) +
+                   (din && w.eb85 == 0 ? 3 * kRow : 0) +
+                   referenced_rows(reference(kSlipJointRef, w.standard)) + kRow +
+                   (din ? 3 * kRow : 0);
+  group(area, y, y + 22 + rows - 12, page, "Nachweise der äußeren Standsicherheit"_cp);
+  y += 22;
+  y = referenced(area, y, "Nachweis gegen Versagen des Erdwiderlagers", &w.sheet.bit[4], &w.always,
+                 reference(kEarthResistanceRef, w.standard));
+  y = referenced(area, y, "Nachweis der Vertikalkomponente der Auflagerkraft", &w.sheet.bit[3],
+                 &w.always, reference(kVerticalRef, w.standard));
+  if (din) {
+    y = referenced(area, y, reference(kSinkingTitle, w.standard), &w.sheet.bit[7], &w.always,
+                   reference(kSinkingRef, w.standard));
+    w.sinking_active = w.sheet.bit[7];
+    Add_Radio_Button_to_View_Area(area, kInner, y, "nach Spundwandhandbuch", kFont, BLACK_CI, 0,
+                                  &w.eb85, &w.sinking_active);
+    Add_Radio_Button_to_View_Area(area, kInner + 260, y, "nach EAB, EB 85  ", kFont, BLACK_CI, 1,
+                                  &w.eb85, &w.sinking_active);
+    y += kRow;
+    if (w.eb85 == 0) {
+      w.handbook_active = w.sinking_active;
+      field(area, kInner + 20, y, "\xC0 p  =", "\xC0 p  =", &w.gp, "%5.2f", &w.handbook_active);
+      field(area, kInner + 20, y + kRow, "qb,k =                 MN/m2", "qb,k =", &w.qbk, "%5.2f",
+            &w.handbook_active);
+      field(area, kInner + 20, y + 2 * kRow, "n =         -", "n =", &w.n, "%1.0f",
+            &w.handbook_active);
+      y += 3 * kRow;
+    }
+  }
+  y = slip_joint(area, y, w, &w.sheet.bit[6], &w.detailed, reference(kSlipJointRef, w.standard));
+  if (din) y = deformation(area, y, w, &w.sheet.bit[5], &w.allowed);
+  definitions_button(area, y + 14, w);
+}
+
+// --- Page "Bemessungsangaben" of a soldier-pile wall ----------------------------------------
+
+void draw_soldier_pile(int area, int) {
+  Working& w = *open;
+  serve_request(w);
+  const int page = kSoldierWidth;
+  const bool din = w.standard == 1 || w.standard == 2;
+
+  group(area, 20, 74, page, "Angaben zur Bemessung der Träger und der Ausbohlung"_cp);
+  text(area, kLeft, 42, "Stahlgüte"_cp);
+  static std::array<ViewAreaChoice, kSoldierGrades.size()> grades;
+  for (std::size_t i = 0; i < grades.size(); ++i)
+    grades[i] = {BLACK_CI, Get_Stahlguete_Name(kSoldierGrades[i])};
+  Add_Choice_Field_to_View_Area(area, 130, 42, grades.data(), kFont, 7,
+                                static_cast<int>(grades.size()), &w.soldier_grade, &w.always);
+  text(area, kLeft, 64, "Holzgüte"_cp);
+  if (!w.timber_list.empty())
+    Add_Choice_Field_to_View_Area(area, 130, 64, w.timber_list.data(), kFont, 12,
+                                  static_cast<int>(w.timber_list.size()), &w.timber, &w.always);
+
+  int y = 102;
+  group(area, y, y + 88, page, "Nachweise DIN 18 800 / DIN 1052");
+  y += 22;
+  check(area, kLeft, y, "Nachweis der Tragfähgigkeit nach DIN 18800 E-E"_cp, &w.soldier.bit[0],
+        &w.always);
+  w.steel_active = w.soldier.bit[0];
+  y = mode_radios(area, y + kRow, &w.design_mode, &w.steel_active);
+  check(area, kInner, y, "Bemessung der Verbaubohlen gemäß EAB, (EB 88)"_cp, &w.lagging,
+        &w.steel_active);
+  y += kRow;
+
+  y += 22;
+  const int rows = referenced_rows(reference(kEarthResistanceRef, w.standard)) +
+                   referenced_rows(reference(kVerticalRef, w.standard)) +
+                   referenced_rows(din ? "" : nullptr) + 4 * kRow +
+                   referenced_rows(kSlipJointRef.din2005) + kRow + (din ? 3 * kRow : 0);
+  group(area, y, y + 22 + rows - 12, page, "Nachweise der äußeren Standsicherheit"_cp);
+  y += 22;
+  y = referenced(area, y, "Nachweis gegen Versagen des Erdwiderlagers", &w.soldier.bit[4],
+                 &w.always, reference(kEarthResistanceRef, w.standard));
+  y = referenced(area, y, "Nachweis der Vertikalkomponente der Auflagerkraft", &w.soldier.bit[3],
+                 &w.always, reference(kVerticalRef, w.standard));
+  y = referenced(area, y, "Nachweis gegen Versagen durch Vertikalbewegung", &w.soldier.bit[7],
+                 &w.always, din ? "entsprechend DIN EN 1997-1, 9.7.5" : nullptr);
+  w.sinking_active = w.soldier.bit[7];
+  const std::string gamma = std::string(kGamma) +
+                            "p   =                            -   (Sicherheitsbeiwert für den "
+                            "Widerstand)"_cp;
+  const std::string tau = std::string(kTau) + "m  =                            kN/m2 (mittlerer "
+                                              "Mantelreibungswert)";
+  struct Row {
+    const char* label;
+    const char* prefix;
+    double* value;
+    const char* format;
+  } fields[] = {
+      {gamma.c_str(), "\xC0p   =", &w.soldier_gp, "%6.2f"},
+      {tau.c_str(), "\xD6m  =", &w.tau, "%6.2f"},
+      {"G Bohlen =                    kN/m2 (Eigengewicht der Verbaubohlen)", "G Bohlen =",
+       &w.lagging_weight, "%6.3f"},
+      {"fD   =                            -   (Beiwert für den Einfluss der Lagerungsdichte)"_cp,
+       "fD   =", &w.fd, "%6.2f"}};
+  for (const Row& r : fields) {
+    field(area, kInner, y, r.label, r.prefix, r.value, r.format, &w.sinking_active);
+    y += kRow;
+  }
+  y = slip_joint(area, y, w, &w.soldier.bit[6], &w.soldier_detailed, kSlipJointRef.din2005);
+  if (din) y = deformation(area, y, w, &w.soldier.bit[5], &w.soldier_allowed);
+  definitions_button(area, y + 14, w);
+}
+
+// --- Pages of a bored-pile wall -------------------------------------------------------------
+
+void draw_bored_pile(int area, int) {
+  Working& w = *open;
+  serve_request(w);
+  const bool din = w.standard == 1 || w.standard == 2;
+  const int rows = 2 * referenced_rows("") + referenced_rows(din ? "" : nullptr) +
+                   (din ? 3 * kRow : 0);
+  group(area, 20, 42 + rows - 12, kWidth, "Nachweise der äußeren Standsicherheit"_cp);
+  int y = 42;
+  y = referenced(area, y, "Nachweis gegen Versagen des Erdwiderlagers", &w.bored.bit[4], &w.always,
+                 kEarthResistanceRef.din2005);
+  y = referenced(area, y, "Nachweis der Vertikalkomponente der Auflagerkraft", &w.bored.bit[3],
+                 &w.always, kVerticalRef.din2005);
+  w.slip_active = w.anchored;
+  y = referenced(area, y, "Nachweis des Versagens in der tiefen Gleitfuge", &w.bored.bit[6],
+                 &w.slip_active, din ? kSlipJointRef.din2005 : nullptr);
+  if (din) y = deformation(area, y, w, &w.bored.bit[5], &w.bored_allowed);
+  definitions_button(area, y + 14, w);
+}
+
+void draw_primary_pile(int area, int) {
+  Working& w = *open;
+  group(area, 20, 60, kWidth, "Angaben zu den Primärpfählen (unbewehrt)"_cp);
+  text(area, kLeft, 44, "Betongüte"_cp);
+  const int count = w.full_classes != 0 ? kConcreteClasses : kShortClasses;
+  w.concrete = std::clamp(w.concrete, 0, count - 1);
+  Add_Choice_Field_to_View_Area(area, 130, 44, concrete_classes(), kFont, 9, count, &w.concrete,
+                                &w.always);
+  // The picture beside "frei" has no function of its own.
+  if (w.full_classes != 0 && w.concrete == kFree)
+    Draw_Framed_Button(area, 250, 30, 60, 0, 0, BLACK_CI, BLACK_CI, "Beton", 1, &w.pile_button, 1);
+}
+
+void draw_general(int area, int) { Draw_General_Option_Page(area, 4); }
+void draw_design(int area, int) { Build_Bemessungsoptionen_Page(area, 4); }
+
+// --- Opening and confirming -----------------------------------------------------------------
+
+template <std::size_t N>
+int position(const std::array<int32_t, N>& codes, int32_t code) {
+  for (std::size_t i = 0; i < N; ++i)
+    if (codes[i] == code) return static_cast<int>(i);
+  return 0;
+}
+
+void take(ComponentData& c, Working& w) {
+  const WallData& d = c.wall;
+  w.c = &c;
+  w.standard = c.standard;
+  w.anchored = c.anchor_count > 0 ? 1 : 0;
+  w.design_mode = c.design_passive_mode == kWithoutResistance ? kWithoutResistance
+                                                              : kWithResistance;
+  w.deformation_mode = c.deformation_passive_mode == kWithoutResistance ? kWithoutResistance
+                                                                        : kWithResistance;
+  w.sheet_grade = position(kSheetPileGrades, d.steel_grade);
+  w.sheet.take(d.sheet_pile_checks);
+  w.detailed = d.sheet_pile_options & 1;
+  w.eb85 = (d.sheet_pile_options >> 1) & 1;
+  w.gp = d.partial_factor_p;
+  w.qbk = d.base_resistance;
+  w.n = d.factor_n;
+  w.allowed = d.allowed_deflection;
+
+  w.soldier_grade = position(kSoldierGrades, d.girder_steel_grade);
+  w.soldier.take(d.soldier_checks);
+  w.soldier_detailed = d.soldier_design & 1;
+  w.lagging = (d.soldier_design >> 2) & 1;
+  w.soldier_gp = d.girder_partial_factor_p;
+  w.tau = d.skin_friction;
+  w.lagging_weight = d.lagging_weight;
+  w.fd = d.density_factor;
+  w.soldier_allowed = d.girder_allowed_deflection;
+  int list_width = 0, count = 0;
+  if (const HolzListenEintrag* list = Get_Holz_Klassenliste(0, &list_width, &count, BLACK_CI))
+    for (int i = 0; i < count; ++i) w.timber_list.push_back({list[i].colour, list[i].text});
+  w.timber = std::clamp(d.timber_grade_lagging, 0, std::max(count - 1, 0));
+
+  w.bored.take(d.bored_pile_checks);
+  w.bored_allowed = d.bored_allowed_deflection;
+  w.full_classes = c.din_2005_flag != 0 ? 1 : 0;
+  w.concrete = w.full_classes != 0 ? d.concrete_grade : std::min(d.concrete_grade_b, 4);
+}
+
+void give(const Working& w, ComponentData& c) {
+  WallData& d = c.wall;
+  switch (d.wall_kind) {
+    case 0:
+      c.design_passive_mode = w.design_mode;
+      c.deformation_passive_mode = w.deformation_mode;
+      d.steel_grade = Get_Stahlguete_Code(w.sheet_grade, kSheetPileGrades.data(),
+                                          static_cast<int>(kSheetPileGrades.size()));
+      d.sheet_pile_checks = w.sheet.give(d.sheet_pile_checks) | 0x6;
+      d.sheet_pile_options = (d.sheet_pile_options & ~3) | w.detailed | (w.eb85 << 1);
+      d.partial_factor_p = w.gp;
+      d.base_resistance = w.qbk;
+      d.factor_n = w.n;
+      d.allowed_deflection = w.allowed;
+      break;
+    case 1:
+      c.design_passive_mode = w.design_mode;
+      c.deformation_passive_mode = w.deformation_mode;
+      d.girder_steel_grade = Get_Stahlguete_Code(w.soldier_grade, kSoldierGrades.data(),
+                                                 static_cast<int>(kSoldierGrades.size()));
+      d.timber_grade_lagging = w.timber;
+      d.soldier_checks = w.soldier.give(d.soldier_checks);
+      d.soldier_design = (d.soldier_design & ~5) | w.soldier_detailed | (w.lagging << 2);
+      d.girder_partial_factor_p = w.soldier_gp;
+      d.skin_friction = w.tau;
+      d.lagging_weight = w.lagging_weight;
+      d.density_factor = w.fd;
+      d.girder_allowed_deflection = w.soldier_allowed;
+      break;
+    default: {
+      // The steel mode, the sinking bit and the further word stay as they are.
+      c.deformation_passive_mode = w.deformation_mode;
+      Bits bits = w.bored;
+      bits.bit[0] = (d.bored_pile_checks & kCheckSteel) != 0;
+      bits.bit[7] = (d.bored_pile_checks & kCheckSinking) != 0;
+      d.bored_pile_checks = bits.give(d.bored_pile_checks);
+      d.bored_allowed_deflection = w.bored_allowed;
+      if (d.pile_arrangement == 2) {
+        if (w.full_classes != 0) {
+          d.concrete_grade = w.concrete;
+          d.concrete_grade_2 = w.concrete;
+        } else {
+          d.concrete_grade_b = w.concrete;
+        }
+      }
+      if (d.design_options_2 != nullptr) Store_Bemessungsoptionen_Page(d.design_options_2, 4);
+      break;
+    }
+  }
+}
+
+void set_page(DialogPage& page, const char* title, void (*draw)(int, int), int vslider = 0) {
+  std::snprintf(page.title, sizeof page.title, "%s", title);
+  page.draw = draw;
+  page.vslider = vslider;
+}
+
+// The table editor is not used by these pages.
+void no_table(int table) { TableEditor_Destroy(table); }
+
+}  // namespace
+
+int Edit_Nachweiseinstellungen(ComponentData* component) {
+  if (component == nullptr) return 0;
+  WallData& d = component->wall;
+  DialogPage pages[4];
+  Init_Dialog_Pages(4, pages);
+  int n = 0, width = kWidth;
+  switch (d.wall_kind) {
+    case 0:
+      set_page(pages[n++], "Bemessungsangaben", draw_sheet_pile);
+      break;
+    case 1:
+      set_page(pages[n++], "Bemessungsangaben", draw_soldier_pile);
+      width = kSoldierWidth;
+      break;
+    case 2:
+      set_page(pages[n++], "Nachweis", draw_bored_pile);
+      if (d.pile_arrangement == 2) {
+        set_page(pages[n++], "Primärpfahl"_cp, draw_primary_pile);
+        set_page(pages[n++], "Sekundärpfahl"_cp, draw_general);
+      } else {
+        set_page(pages[n++], "Allgemein", draw_general);
+      }
+      set_page(pages[n++], "Bemessung", draw_design, 1);
+      break;
+    default:
+      return 0;
+  }
+  for (int i = 0; i < n; ++i) pages[i].init = no_table;
+
+  if (d.wall_kind == 2) {
+    if (d.design_options_2 == nullptr) d.design_options_2 = Create_Bemessungsoptionen();
+    if (d.design_options_2 == nullptr) return 0;
+    Load_Bemessungsoptionen_Page(d.design_options_2, 4);
+  }
+  Working w;
+  take(*component, w);
+  open = &w;
+  const int confirmed =
+      Run_Settings_Dialog(kHeight, width, "Nachweiseinstellungen", n, pages, nullptr, "DIN");
+  open = nullptr;
+  if (confirmed != 1) return 0;
+  give(w, *component);
+  return 1;
+}
