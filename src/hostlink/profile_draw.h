@@ -22,7 +22,8 @@
 // The colour value that Set_Profile_Draw_Colours replaces by the colour's default.
 inline constexpr int kProfileDefaultColour = 0x40000000;
 
-// Window-library colours and the ruler switch.
+// Window-library colours and the ruler switch. A colour that still holds
+// kProfileDefaultColour (fill and ruler colours at start) is drawn in its default.
 struct ProfileDrawSettings {
   int fill, edge, ruler, ruler_colour_1, ruler_colour_2;
 };
