@@ -185,3 +185,19 @@ void pxRotBTxt(int x, int y, const char* text, int length, int code);
 // field width are carried as callers pass them; a label takes the width of its digits.
 void Draw_Aligned_Float(int x, int y, double value, int flags, int width, int min_decimals,
                         int decimals, int paper, int ink, int alignment);
+
+// The ruler: a scale along the edges of a viewport, in the caller's unit. Set_Lineal_Type
+// chooses the edges that carry a band (bits 1 top, 2 bottom, 4 left, 8 right; 15 all);
+// Set_Lineal_Color the band's colour, the colour of ticks and digits, and the length of the
+// half-step ticks in pixels (whole steps twice as long, labelled); Set_Lineal_Viewport the
+// band's width in pixels and the viewport's corners, the bands lying inside it along its
+// edges. Set_Lineal_Transform hands over the caller's transforms: its x and y values to
+// screen pixels and back. Draw_Lineal paints the bands and puts a tick at every half of a
+// tidy step (calcNumberStep, labels at least 60 pixels apart) that lies between the corner
+// squares; without all four transforms it draws nothing.
+void Set_Lineal_Type(int edges);
+void Set_Lineal_Color(int band, int ink, int tick);
+void Set_Lineal_Viewport(int width, int x1, int y1, int x2, int y2);
+void Set_Lineal_Transform(int (*to_screen_x)(float), int (*to_screen_y)(float),
+                          float (*from_screen_x)(int), float (*from_screen_y)(int));
+void Draw_Lineal(void);

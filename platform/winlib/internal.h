@@ -110,6 +110,7 @@ void Flush_Deferred_Paints();
 void Reset_Screen();
 void Reset_Graphic_Text();
 void Reset_Rotation();
+void Reset_Ruler();
 void Reset_Pictures();
 // Whether a picture that could not be found was to be drawn over the whole box since the
 // screen was last cleared; and forgetting those places when it is cleared.

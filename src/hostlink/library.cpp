@@ -3,6 +3,7 @@
 
 #include "hostlink/beamcut_picker.h"
 #include "hostlink/export_object.h"
+#include "hostlink/profile_draw.h"
 #include "hostlink/profile_library.h"
 #include "hostlink/profile_manager.h"
 
@@ -10,6 +11,7 @@ void Reset_Hostlink_State() {
   Reset_BeamCut_Picker();
   Reset_Profile_Manager();
   Reset_Profile_Library();
+  Reset_Profile_Draw();
   Reset_Export_Block_End();
   Reset_Export_Extremierung_Type();
 }

@@ -175,6 +175,7 @@ const ShearRow* shear_row(int type) {
 }  // namespace
 
 void Register_Profile_Library_Hooks(const ProfileLibraryHooks& hooks) { st().hooks = hooks; }
+const ProfileLibraryHooks& Profile_Library_Hooks() { return st().hooks; }
 
 int Read_Profile_Library_Record(std::FILE* file, ProfilEintrag* entry) {
   if (!file || !entry) return 0;

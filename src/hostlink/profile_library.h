@@ -23,6 +23,7 @@
 // library and the count of library records read. No lookup shows a message.
 #pragma once
 
+#include <cstdint>
 #include <cstdio>
 #include <memory>
 #include <string>
@@ -52,12 +53,44 @@ struct ProfilTabellenSatz {
   float values[kProfilTableValues];
 };
 
-// What the cross-section library does when the profile manager is switched on (it marks
-// its import as done). Unregistered: nothing.
+// The properties of a wall line as the thin-walled section analysis takes them: the
+// thicknesses at both ends, the arc rise, the end-cut angles in radians and the rounding
+// radii of face B and face A at the start, then of face B and face A at the end.
+struct ProfileLineProps {
+  double t_start, t_end, rise, angle_start, angle_end;
+  double radius_1, radius_2, radius_3, radius_4;
+};
+
+// One of the ten outline pieces of an analysed line: its flag word (0x10000000 present,
+// 0x20000000 curved, sign bit: unset), the number of points a curved piece is drawn with,
+// and the piece itself for the point hook.
+struct ProfileOutlinePiece {
+  int32_t flags;
+  int32_t points;
+  const void* piece;
+};
+inline constexpr int kProfileOutlinePieces = 10;
+
+// The cross-section library's services that lie above this one: what it does when the
+// profile manager is switched on (it marks its import as done), and the thin-walled section
+// analysis through which profile models get their outlines. dwqb_get_values answers the
+// centroid of the last calculation (1, or 0 without one); dwqb_get_line_result fills the
+// ten pieces of the line with that number (1, or 0 when it has none); dwqb_line_point gives
+// a piece's point at the parameter t in [-1, 1]. Unregistered entries do nothing: profile
+// models then get no outline.
 struct ProfileLibraryHooks {
   void (*profile_manager_enabled)();
+  void (*dwqb_clear)() = nullptr;
+  void (*dwqb_add_node)(int32_t number, double y, double z) = nullptr;
+  void (*dwqb_add_line)(int32_t number, int32_t type, int32_t start_number, int32_t end_number,
+                        const ProfileLineProps* props) = nullptr;
+  int (*dwqb_calc)() = nullptr;
+  int (*dwqb_get_values)(double* y_centroid, double* z_centroid) = nullptr;
+  int (*dwqb_get_line_result)(int32_t number, ProfileOutlinePiece* pieces) = nullptr;
+  void (*dwqb_line_point)(double t, const void* piece, double* y, double* z) = nullptr;
 };
 void Register_Profile_Library_Hooks(const ProfileLibraryHooks& hooks);
+const ProfileLibraryHooks& Profile_Library_Hooks();
 
 // Reads one record at the file's position: 1 when all 200 bytes were read, else 0.
 int Read_Profile_Library_Record(std::FILE* file, ProfilEintrag* entry);
