@@ -8,7 +8,10 @@
 
 #include "base/alloc.h"
 #include "concrete/design_options.h"
+#include "concrete/options_block.h"
 #include "concrete/page_state.h"
+#include "dialogkit/scheme_store.h"
+#include "platform/text/cp850.h"
 
 namespace {
 
@@ -68,4 +71,26 @@ int Copy_Material_Between_Working_Copies(int from, int to) {
   write_block(v, to, *scratch);
   Mem_Free(__FILE__, __LINE__, "null", scratch);
   return 1;
+}
+
+int Read_Stbem_Scheme(std::FILE* file, void* member_kind) {
+  Bemessungsoptionen* record = Read_Bemessungsoptionen(nullptr, file);
+  if (record == nullptr) return 0;
+  Load_Bemessungsoptionen_Page(record, *static_cast<int*>(member_kind));
+  Free_Bemessungsoptionen(record);
+  return 1;
+}
+
+int Write_Stbem_Scheme(std::FILE* file, void* member_kind) {
+  Bemessungsoptionen* record = Create_Bemessungsoptionen();
+  if (record == nullptr) return 0;
+  Store_Bemessungsoptionen_Page(record, *static_cast<int*>(member_kind));
+  const int written = Write_Bemessungsoptionen_Block(record, 0, file);
+  Free_Bemessungsoptionen(record);
+  return written;
+}
+
+int Edit_Bemessungsangaben_Sets(int member_kind) {
+  return Edit_Lastschemata("STBEM_DATA", "Bemessungsangaben für Stäbe"_cp, &member_kind,
+                           Read_Stbem_Scheme, Write_Stbem_Scheme);
 }
