@@ -4,6 +4,7 @@
 #include "concrete/check_family.h"
 #include "concrete/creep.h"
 #include "concrete/creep_inputs.h"
+#include "concrete/creep_sheet.h"
 #include "concrete/design_options.h"
 #include "concrete/din_page.h"
 #include "concrete/input_block.h"
@@ -25,5 +26,6 @@ void Reset_Concrete_State() {
   Reset_Check_Family();
   Reset_Creep();
   Reset_Creep_Inputs();
+  Reset_Creep_Sheet();
   Reset_Din_Page();
 }
