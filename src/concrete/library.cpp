@@ -1,6 +1,7 @@
 // Registration and reset of the concrete library (see library.h).
 #include "concrete/library.h"
 
+#include "concrete/analysis_material.h"
 #include "concrete/check_family.h"
 #include "concrete/creep.h"
 #include "concrete/creep_inputs.h"
@@ -28,4 +29,5 @@ void Reset_Concrete_State() {
   Reset_Creep_Inputs();
   Reset_Creep_Sheet();
   Reset_Din_Page();
+  Reset_Analysis_Material();
 }
