@@ -1040,7 +1040,7 @@ void shear_section(Page& p, const DinPageVariant& w, int member_type) {
         p.label(240, "% je Flanschseite");
         p.next(15);
         p.label(0, "(Anschluss wird           nachgewiesen)");
-        p.heading(91, "nicht");
+        p.heading(104, "nicht");
       } else {
         p.next(15);
         p.label(0, "je Flanschseite");
