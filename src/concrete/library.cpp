@@ -2,12 +2,14 @@
 #include "concrete/library.h"
 
 #include "concrete/analysis_material.h"
+#include "concrete/bar_area_dialog.h"
 #include "concrete/check_family.h"
 #include "concrete/creep.h"
 #include "concrete/creep_inputs.h"
 #include "concrete/creep_sheet.h"
 #include "concrete/design_options.h"
 #include "concrete/din_page.h"
+#include "concrete/ec2_factors.h"
 #include "concrete/input_block.h"
 #include "concrete/material_lists.h"
 #include "concrete/options_block.h"
@@ -30,4 +32,6 @@ void Reset_Concrete_State() {
   Reset_Creep_Sheet();
   Reset_Din_Page();
   Reset_Analysis_Material();
+  Reset_EC2_Factors();
+  Reset_Bar_Area_Dialog();
 }

@@ -45,7 +45,13 @@ struct OutlineValues {
   double dy_min, dy_max, dz_min, dz_max;  // extents relative to the centroid
   double t_min, t_max;                    // copied from values 14 and 15
   double W_z_min, W_z_max, W_y_min, W_y_max;  // I_y/dz_min, I_y/dz_max, I_z/dy_min, I_z/dy_max
-  double reserve[12];
+  // Set from the outline points by Build_Section_Values: the reciprocals of the smallest and
+  // largest stress per unit bending moment about y and about z; the smallest and largest
+  // first and second principal coordinate; I_1 over the smallest and largest second
+  // coordinate, I_2 over the smallest and largest first one.
+  double W_skew_y_min, W_skew_y_max, W_skew_z_min, W_skew_z_max;
+  double p1_min, p1_max, p2_min, p2_max;
+  double W_1_min, W_1_max, W_2_min, W_2_max;
 };
 static_assert(sizeof(OutlineValues) == 38 * sizeof(double));
 

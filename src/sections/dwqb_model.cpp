@@ -76,8 +76,6 @@ void build_course(DwqbLine* l) {
               l->t_end, kDwqbTolerance, &l->course);
 }
 
-bool used(const DwqbOutlinePiece& p) { return (p.flags & kPieceExists) && !(p.flags & kPieceUnset); }
-
 }  // namespace
 
 int Dwqb_Status() { return state().status; }
@@ -249,7 +247,7 @@ void Dwqb_Wall_Point(const DwqbLine* line, double t, double c, double* y, double
     bool found = false;
     for (int k = 0; k < 3 && !found; ++k) {
       const DwqbOutlinePiece& p = line->outline[order[k]];
-      if (!used(p) || std::min(p.s0, p.s1) > t || std::max(p.s0, p.s1) < t) continue;
+      if (!Dwqb_Piece_Used(p) || std::min(p.s0, p.s1) > t || std::max(p.s0, p.s1) < t) continue;
       const double local = p.s1 != p.s0 ? -1 + 2 * (t - p.s0) / (p.s1 - p.s0) : -1;
       Dwqb_Line_Point(local, &p, &fy, &fz);
       found = true;
@@ -289,7 +287,7 @@ int Walk_Cut_Line_Outline(const DwqbLine* line, double d, DwqbSegmentFn fn, void
   ClipState w{std::clamp(d, -1.0, 1.0), 0, 0, fn, user, 1, 1};
   Curve_Point(&line->course, w.limit, &w.y, &w.z);
   for (const DwqbOutlinePiece& p : line->outline) {
-    if (!used(p)) continue;
+    if (!Dwqb_Piece_Used(p)) continue;
     const int n = (p.flags & kPieceCurved) ? 2 * p.segments : 1;
     if (Dwqb_Walk_Outline_Piece(&p, n, Clip_Segments_To_Parameter, &w) == 0 && w.result == 0) break;
   }

@@ -61,6 +61,10 @@ struct DwqbOutlinePiece {
   DwqbLine* course_line;  // the line whose course the piece follows, or null
 };
 
+inline bool Dwqb_Piece_Used(const DwqbOutlinePiece& p) {
+  return (p.flags & kPieceExists) && !(p.flags & kPieceUnset);
+}
+
 inline constexpr int kDwqbPoints = 11;  // 0, 0.1, … 1.0 of the line's length
 
 struct DwqbLine {

@@ -27,7 +27,13 @@ inline constexpr int kValCentreArea = 18;  // 18 … 23: A, ∫y, ∫z, ∫y², 
 inline constexpr int kValOmega = 28;       // 28 … 34: ∫ω, ∫yω, ∫zω, ∫ω², ∫ωy², ∫ωyz, ∫ωz²
 inline constexpr int kValFlows = 35;       // 35 … 40: resultants of the unit, second and warping flows
 inline constexpr int kValTorsion = 45;     // 45, 46: torsion constant shares
-// Further doubles of a line: the torsion flow at its start and end.
+// Further doubles of a line: the sectorial ordinates at its start and end (0 and twice the
+// area swept by the course after the outline integration), the first and the second open
+// flow (each: start, end, then the deviations from the straight line between them at
+// τ = −0.6, −0.2, 0.2, 0.6), and the torsion flow at its start and end.
+inline constexpr int kExtraOmega = 0;
+inline constexpr int kExtraFlow1 = 4;
+inline constexpr int kExtraFlow2 = 10;
 inline constexpr int kExtraTorsionFlow = 22;
 
 // Flags of a shear entry.
@@ -83,8 +89,10 @@ using DwqbStressAtFn = int (*)(const DwqbLine* line, int reference_kind, double*
 
 struct DwqbResults {
   DwqbResultGroup* section = nullptr;  // the whole-section group
-  const CentroidalValues* centroidal = nullptr;
-  const ShearCentreValues* shear_centre = nullptr;
+  DwqbResultGroup* lines = nullptr;    // the all-lines group
+  OutlineValues* outline = nullptr;    // the section-value record
+  CentroidalValues* centroidal = nullptr;
+  ShearCentreValues* shear_centre = nullptr;
   DwqbFlowAtFn flow_at = nullptr;
   DwqbStressAtFn stress_at = nullptr;
 };

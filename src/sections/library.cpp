@@ -2,12 +2,14 @@
 #include "sections/library.h"
 
 #include "hostlink/profile_library.h"
+#include "sections/dwqb_driver.h"
 #include "sections/dwqb_model.h"
 #include "sections/dwqb_outline.h"
 #include "sections/dwqb_results.h"
 #include "sections/dwqb_topology.h"
 #include "sections/imported_sections.h"
 #include "sections/profiles.h"
+#include "sections/section_request.h"
 #include "sections/section_settings.h"
 #include "sections/steel_grades.h"
 
@@ -26,9 +28,11 @@ void Reset_Sections_State() {
   Reset_Stahlgueten();
   Reset_Profiles();
   Reset_Imported_Sections();
+  Reset_Dwqb_Driver();
   Reset_Dwqb_Results();
   Reset_Dwqb_Outline();
   Reset_Dwqb_Topology();
   Reset_Section_Settings();
+  Reset_Section_Request();
   Reset_Dwqb_Model();
 }
