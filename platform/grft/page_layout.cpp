@@ -63,6 +63,12 @@ int OLI_setMarginsCM(FILE* file, int mode, float left, float right) {
   return write(file, "#LAYOUT_MARGINS" + num(mode) + cm(left) + cm(right) + "\n");
 }
 
+int OLI_setMarginsChar(FILE* file, int mode, float left, int first_indent, int right,
+                       int indent) {
+  return write(file, "#LAYOUT_MARGINSCHAR" + num(mode) + cm(left) + num(first_indent) +
+                         num(right) + num(indent) + "\n");
+}
+
 int OLI_pushMargins(FILE* file) { return write(file, "#LAYOUT_PUSHMARGINS\n"); }
 
 int OLI_popMargins(FILE* file, int flags) {

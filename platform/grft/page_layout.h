@@ -25,6 +25,12 @@ int OLI_restoreYPosition(FILE* file, int slot);
 // Mode 1 with (0, 0) puts the margins back to the page; a left margin indents what
 // follows (mode 0x10001 places it beside the content before it).
 int OLI_setMarginsCM(FILE* file, int mode, float left, float right);
+// The margins in characters of the table grid: left (may hold a fraction), right, and the
+// indents of a paragraph's first and following lines. Mode 1 measures the left margin from
+// the page's text edge, mode 0x80001 from the right edge of the widest content written since
+// the last stored position, which places what follows beside that content (a second table).
+int OLI_setMarginsChar(FILE* file, int mode, float left, int first_indent, int right,
+                       int indent);
 int OLI_pushMargins(FILE* file);
 int OLI_popMargins(FILE* file, int flags = 0);
 int OLI_resetMaxMargin(FILE* file);

@@ -105,6 +105,13 @@ class Layout {
         keep_.active = false;
     }
     if (content) table_end_.used = false;
+    if (content && beside_.pending) {
+      beside_.pending = false;
+      if (b.kind == OliBlockKind::Table && !fits_beside(b.table)) {
+        left_ = beside_.left_before;
+        move(std::max(lowest_, y_) - y_);
+      }
+    }
     switch (b.kind) {
       case OliBlockKind::Paragraph: paragraph(b.paragraph); break;
       case OliBlockKind::Table:
@@ -128,6 +135,14 @@ class Layout {
   std::vector<std::pair<double, double>> kept_margins_;
   Slot slots_[11];
   double lowest_ = kOliPageTop;
+  // Right edge (inside the text area) of the widest table since the last stored position,
+  // its title lines included: where a table set beside it starts.
+  double widest_ = 0;
+  // A table placed beside the widest one goes below all of it when it does not fit there.
+  struct Beside {
+    bool pending = false;
+    double left_before = 0;
+  } beside_;
   std::vector<int> open_bookmarks_;
   // The bottom of a table block, until the next content block; see move().
   Slot table_end_;
@@ -376,24 +391,32 @@ class Layout {
   void title_line(const OliTextLine& line, double points, unsigned font) {
     const double pitch = points * kPoint * 1.45;
     room(pitch);
-    Oli_Emit_Runs(line.runs, x0(), y_ + 0.75 * pitch, points * kPoint, font, 0, {}, &measure_,
-                  &page());
+    const double w = Oli_Emit_Runs(line.runs, x0(), y_ + 0.75 * pitch, points * kPoint, font, 0,
+                                   {}, &measure_, &page());
+    widest_ = std::max(widest_, left_ + w);
     advance(pitch);
+  }
+
+  // The characters of a table's widest line of the character grid.
+  static std::size_t table_chars(const OliTable& t) {
+    std::size_t chars = 0;
+    for (const auto* lines : {&t.headings, &t.units, &t.body, &t.foot})
+      for (const OliTextLine& l : *lines) chars = std::max(chars, Oli_Plain_Text(l).size());
+    return chars;
+  }
+
+  bool fits_beside(const OliTable& t) const {
+    return left_ + static_cast<double>(table_chars(t)) * kOliCharWidth <=
+           kOliTextWidth - right_ + 1e-9;
   }
 
   void table(const OliTable& t) {
     for (const OliTextLine& l : t.titles[0]) title_line(l, 11, kOliFontBold);
     for (const OliTextLine& l : t.titles[1]) title_line(l, 9, kOliFontBold);
     for (const OliTextLine& l : t.titles[2]) title_line(l, 9, 0);
-    std::size_t chars = 0;
-    auto count = [&](const std::vector<OliTextLine>& lines) {
-      for (const OliTextLine& l : lines) chars = std::max(chars, Oli_Plain_Text(l).size());
-    };
-    count(t.headings);
-    count(t.units);
-    count(t.body);
-    count(t.foot);
-    const double width = std::min(column_width(), static_cast<double>(chars) * kOliCharWidth);
+    const double width =
+        std::min(column_width(), static_cast<double>(table_chars(t)) * kOliCharWidth);
+    widest_ = std::max(widest_, left_ + width);
     const std::size_t head = t.headings.size() + t.units.size();
     // Heading, units and the first rows stay together.
     room(kTablePitch * static_cast<double>(head + std::min<std::size_t>(t.body.size(), 2)));
@@ -581,7 +604,12 @@ class Layout {
 
   void store(int slot) {
     slots_[slot] = {true, page_index(), y_};
+    forget_extent();
+  }
+
+  void forget_extent() {
     lowest_ = y_;
+    widest_ = 0;
   }
 
   void restore(int slot) {
@@ -608,8 +636,10 @@ class Layout {
       kept_margins_.push_back({left_, right_});
     else if (w == "POPMARGINS")
       pop_margins();
+    else if (w == "MARGINSCHAR")
+      margins_in_characters(static_cast<int>(num(0)), num(1), num(3));
     else if (w == "RESETMAXMARGIN")
-      lowest_ = y_;
+      forget_extent();
     else if (w == "BOOKMARK")
       bookmark(static_cast<int>(num(0)), b.text);
     else if (w == "NEWPAGE" && !page_empty())
@@ -628,6 +658,14 @@ class Layout {
     // into the right page margin.
     left_ = std::clamp(l, 0.0, kOliTextWidth);
     right_ = std::clamp(r, 0.0, kOliTextWidth - left_);
+  }
+
+  // Mode 1 from the text edge, mode 0x80001 beside the widest table since the stored position.
+  void margins_in_characters(int mode, double left, double right) {
+    if (mode == 1) margins(left * kOliCharWidth, right * kOliCharWidth);
+    if (mode != 0x80001) return;
+    beside_ = {true, left_};
+    margins(widest_ + left * kOliCharWidth, right * kOliCharWidth);
   }
 
   void pop_margins() {

@@ -387,6 +387,7 @@ void paint(Paint& p, const Sheet& s, const Element& e) {
       cairo_save(cr);
       cairo_set_antialias(cr, CAIRO_ANTIALIAS_DEFAULT);
       const double cx = e.x1 + 8, cy = e.y1 + 8;
+      cairo_new_path(cr);  // no line from where the last drawing ended
       cairo_arc(cr, cx, cy, 6.5, 0, 2 * M_PI);
       cairo_set_source_rgb(cr, on ? 1 : kFace.r, on ? 1 : kFace.g, on ? 1 : kFace.b);
       cairo_fill_preserve(cr);

@@ -1,4 +1,4 @@
-// The DIN 1045-1 design page (see din_page.h).
+// The DIN 1045-1 and EC 2 design pages (see din_page.h).
 //
 // Layout: labels at the page origin x0, a "-" at x0 + 72, fields at x0 + 90, units at
 // x0 + 168; note boxes fill the right column from x0 + 220 to the right edge with their
@@ -16,6 +16,7 @@
 #include "concrete/general_page.h"
 #include "concrete/material_lists.h"
 #include "concrete/material_rules.h"
+#include "concrete/option_sets.h"
 #include "concrete/page_layout.h"
 #include "concrete/page_state.h"
 #include "concrete/page_style.h"
@@ -54,13 +55,10 @@ struct Lists {
   ViewAreaChoice stirrups[kStahlListEntries];
 };
 
-struct Module {
-  Switches sw;
-  int clicked = 0;
-  int right_box = 220;
-  int right_text = 225;
+// Activity flags and lists of one page; each code has its own, so that the two pages can be
+// shown side by side.
+struct Cells {
   Lists lists;
-  // Activity of the fields whose state follows the page state.
   int class_active = 1;
   int density_active = 1;
   int steel_active = 1;
@@ -74,6 +72,14 @@ struct Module {
   int stress_factor_active = 1;
   int stress_limit_active = 1;
   int crack_dia_active[4] = {1, 1, 1, 1};
+};
+
+struct Module {
+  Switches sw;
+  int clicked = 0;
+  int right_box = 220;
+  int right_text = 225;
+  Cells cells[2];  // [0] DIN 1045-1 page, [1] EC 2 page
 };
 
 Module& mod() {
@@ -103,8 +109,65 @@ void copy_list(ViewAreaChoice* out, const ListEntry* entries, int count) {
   for (int i = 0; i < count; ++i) out[i] = {entries[i].colour, entries[i].text};
 }
 
-// The page being built: its area, style, origin, running row and colours.
+// One code block of the page state: the fields of the page reached by their name without
+// the prefix ("din_" or "ec_"), as the page state reaches them. Every name the page uses
+// exists in both blocks (the wall fire protection, DIN only, reaches its fields directly).
+struct Block {
+  Bemessungsoptionen& v;
+  int k;  // 0 DIN 1045-1, 1 EC 2
+
+  int32_t& i(const char* name) const { return v.*field(name)->i; }
+  double& d(const char* name) const { return v.*field(name)->d; }
+  const BemopField* field(const char* name) const {
+    char full[48];
+    std::snprintf(full, sizeof full, "%s%s", k == 0 ? "din_" : "ec_", name);
+    return Find_Bemop_Field(full);
+  }
+};
+
+// The texts in which the two pages differ and that need no rule of their own.
+struct NormTexts {
+  int material_code;  // of the strength and creep formulas and of the class kinds
+  int title_norm, bridge_title_norm;
+  const char* min_moment_face;
+  const char* min_moment_end;
+  const char* max_x_ratio;
+  const char* near_support_loads;
+  const char* staggered_stirrups;
+  const char* crack_methods[2];
+  const char* crack_width_notes[2];
+  const char* bond_notes[2];
+  const char* restraint;
+  const char* fatigue_bridge_note;
+  const char* deflection_rule;
+};
+
+const NormTexts& norm_texts(int k) {
+  static const NormTexts kTexts[2] = {
+      {1, 1, 2, "gemäß DIN 1045-1, 8.2(5)"_cp, "gemäß DIN 1045-1, 13.2.1(1)"_cp,
+       "gemäß DIN 1045-1, 8.2(3)"_cp, "gemäß DIN 1045-1, 10.3.2(2)"_cp,
+       "gemäß DIN 1045-1, Tabelle 31"_cp,
+       {"DIN, 11.2.2 + 3", "DIN, 11.2.2 + 4"},
+       {"wk < 0.30 mm: häufige oder seltene Ewk"_cp, "wk \xF2 0.30 mm: quasi-st\x84ndige Ewk"},
+       {"zur Berücksichtigung der Verbund-"_cp, "eigenschaften der Bewehrung"},
+       "Mindestbewehrung (Erstrissbildung aus unbeabsichtigtem Zwang) ",
+       "Längsbewehrung (s. Anhang 106)"_cp, "nach DIN 1045-1, 11.3.2"},
+      {4, 4, 21, "gemäß EC 2, 5.3.2.2(3)"_cp, "gemäß EC 2, 9.2.1.2(1)"_cp,
+       "gemäß EC 2, 5.6.3(2)"_cp, "gemäß EC 2, 6.2.2(6)"_cp, "gemäß EC 2, 9.3.2(3)"_cp,
+       {"EC 2, 7.3.2 + 3", "EC 2, 7.3.2 + 4"},
+       {"wk < 0.30 mm: häufige oder seltene BemSit"_cp,
+        "wk \xF2 0.30 mm: quasi-st\x84ndige BemSit"},
+       {"Verbundeigenschaften der Bewehrung", "=gut: Betonrippenstahl"},
+       "Mindestbewehrung (Erstrissbildung aus unbeabsichtigtem Zwang)",
+       "Längsbewehrung"_cp, "nach EC 2, 7.4.2"}};
+  return kTexts[k];
+}
+
+// The page being built: its code block, area, style, origin, running row and colours.
 struct Page {
+  Block b;
+  Cells& c;
+  const NormTexts& t;
   int slot;
   const OptionPageStyle& style;
   int x;
@@ -112,6 +175,7 @@ struct Page {
   int right;  // right edge of note boxes and bars
   int title_colour, bar_colour, note_colour;
 
+  bool ec() const { return b.k == 1; }
   void text(int dx, int dy, const char* s, int font, int colour = 0) const {
     Add_Text_to_View_Area(slot, x + dx, y + dy, s, font, colour, 0);
   }
@@ -172,47 +236,50 @@ void picture(const Page& p, const char* file, int top, int bottom) {
 int material_block(Page& p, const DinPageVariant& w, int classes) {
   Module& m = mod();
   OptionPageState& s = *Option_Page_State();
-  Bemessungsoptionen& v = s.v;
-  const bool from_material = v.din_concrete_from_material != 0;
+  const Block& b = p.b;
+  const bool from_material = b.i("concrete_from_material") != 0;
 
   p.heading(0, "Betongüte"_cp);
-  if (from_material) v.din_concrete_class = s.component_concrete_class;
-  m.class_active = !from_material && w.app != 80;
-  Add_Choice_Field_to_View_Area(p.slot, p.x + kField, p.y, m.lists.classes, p.style.normal, 10,
-                                classes, &v.din_concrete_class, &m.class_active);
+  if (from_material) b.i("concrete_class") = s.component_concrete_class;
+  p.c.class_active = !from_material && w.app != 80;
+  Add_Choice_Field_to_View_Area(p.slot, p.x + kField, p.y, p.c.lists.classes, p.style.normal, 10,
+                                classes, &b.i("concrete_class"), &p.c.class_active);
   p.next();
 
   int kind = -1;
-  Get_Betonklasse_Kind(w.bridge ? 2 : 1, v.din_concrete_class, v.din_density, &kind, nullptr,
-                       nullptr, nullptr);
-  if (kind == 0) v.din_density = 2200;
+  const int family = w.bridge ? p.t.bridge_title_norm : p.t.title_norm;
+  Get_Betonklasse_Kind(family, b.i("concrete_class"), b.d("density"), &kind, nullptr, nullptr,
+                       nullptr);
+  if (kind == 0) b.d("density") = 2200;
   if (kind == 1 || kind == 2) {
     if (kind == 1) {
-      if (from_material) v.din_density = s.component_density;
-      v.din_density = std::clamp(v.din_density, 800.0, 2000.0);
-      m.density_active = !from_material;
+      if (from_material) b.d("density") = s.component_density;
+      b.d("density") = std::clamp(b.d("density"), 800.0, 2000.0);
+      p.c.density_active = !from_material;
     } else {
-      m.density_active = w.app != 80;
+      p.c.density_active = w.app != 80;
     }
     p.label(0, "Rohdichte");
-    p.field(kField, &v.din_density, "    %4.0f", &m.density_active);
+    p.field(kField, &b.d("density"), "    %4.0f", &p.c.density_active);
     p.label(kUnit, "kg/m\xFA");
     p.next();
   }
 
-  p.indexed(0, "\xBA", 7, "");
-  p.field(kField, &v.din_alpha, "   %5.3f", Always_Active());
-  if (kind != 2) {
-    p.note_box();
-    p.label(m.right_text, "Abminderungsbeiwert");
+  if (!p.ec()) {  // EC 2 has no long-term reduction coefficient on this page
+    p.indexed(0, "\xBA", 7, "");
+    p.field(kField, &b.d("alpha"), "   %5.3f", Always_Active());
+    if (kind != 2) {
+      p.note_box();
+      p.label(m.right_text, "Abminderungsbeiwert");
+    }
+    p.next();
   }
-  p.next();
 
   if (kind == 2 && w.app != 80) {
-    const ValueRow rows[] = {{"f", "ck", &v.din_fck, "   %5.1f", kMNm2},
-                             {"\xBE", "c2", &v.din_eps_c2, "   %5.3f", kPerMille},
-                             {"\xBE", "c2u", &v.din_eps_c2u, "   %5.3f", kPerMille},
-                             {"n", "c", &v.din_n, "   %5.2f", "-"}};
+    const ValueRow rows[] = {{"f", "ck", &b.d("fck"), "   %5.1f", kMNm2},
+                             {"\xBE", "c2", &b.d("eps_c2"), "   %5.3f", kPerMille},
+                             {"\xBE", "c2u", &b.d("eps_c2u"), "   %5.3f", kPerMille},
+                             {"n", "c", &b.d("n"), "   %5.2f", "-"}};
     for (const ValueRow& r : rows) {
       value_row(p, r);
       p.next();
@@ -220,22 +287,22 @@ int material_block(Page& p, const DinPageVariant& w, int classes) {
     p.next();
     calculator_button(p, kCalcEcmButton, "E", "cm");
     if (m.clicked == kCalcEcmButton) {
-      v.din_ecm = Calc_Ecm(1, 30, v.din_fck, v.din_density, nullptr);
+      b.d("ecm") = Calc_Ecm(p.t.material_code, 30, b.d("fck"), b.d("density"), nullptr);
       m.clicked = 0;
     }
     p.next();
-    value_row(p, {"E", "cm", &v.din_ecm, "%8.1f", kMNm2});
+    value_row(p, {"E", "cm", &b.d("ecm"), "%8.1f", kMNm2});
     picture(p, "tools\\bemop_fcd.bmp", p.y - 210, p.y - 15);
     if (Stb_Edition_Level() >= 2) {
       p.next();
       calculator_button(p, kCalcFctmButton, "f", "ctm");
       if (m.clicked == kCalcFctmButton) {
-        v.din_concrete_value =
-            Calc_fctm(1, 30, v.din_fck, v.din_density, v.din_concrete_value);
+        b.d("concrete_value") =
+            Calc_fctm(p.t.material_code, 30, b.d("fck"), b.d("density"), b.d("concrete_value"));
         m.clicked = 0;
       }
       p.next();
-      value_row(p, {"f", "ctm", &v.din_concrete_value, "%8.2f", kMNm2});
+      value_row(p, {"f", "ctm", &b.d("concrete_value"), "%8.2f", kMNm2});
     }
     p.next();
   }
@@ -245,11 +312,12 @@ int material_block(Page& p, const DinPageVariant& w, int classes) {
 void creep_section(Page& p, const DinPageVariant& w) {
   Module& m = mod();
   OptionPageState& s = *Option_Page_State();
-  Bemessungsoptionen& v = s.v;
+  const Block& b = p.b;
   const char* long_remark = "(nur für Knicknachweise und Nachweise im GZG)"_cp;
 
   p.next(4);
-  if (w.app == 94) {
+  const bool general = w.app == 94 && !p.ec();  // the DIN page opens its own section for A 94
+  if (general) {
     Add_Box_to_View_Area(p.slot, p.x - 5, p.y - 13, p.right, p.y + 5, p.bar_colour);
     p.heading(0, "Allgemeines");
     p.next(kHeading);
@@ -258,32 +326,32 @@ void creep_section(Page& p, const DinPageVariant& w) {
     p.label(0, "Kriechen und Schwinden");
   } else {
     Add_Check_Box_to_View_Area(p.slot, p.x + kBoxIndent, p.y, "Kriechen und Schwinden",
-                               p.style.normal, 0, &v.din_creep_on, Always_Active());
-    if (v.din_creep_on != 0) {
-      const bool long_form = w.app == 94 || w.app == 33 || w.app == 220;
+                               p.style.normal, 0, &b.i("creep_on"), Always_Active());
+    if (b.i("creep_on") != 0) {
+      const bool long_form = general || w.app == 33 || w.app == 220;
       // Behind the label of the check box, in the small font so that it fits the page.
       p.text(190, 0, long_form ? long_remark : "(nur für Nachweise im GZG)"_cp, p.style.index);
     }
   }
   p.next();
-  if (v.din_creep_on == 0) {
+  if (b.i("creep_on") == 0) {
     p.next(kRow + kGap);
     return;
   }
 
-  const double f = -Get_fck_Of_List_Position(v.din_concrete_class, v.din_fck, w.code);
-  const double fcm = Calc_fcm(1, f, v.din_density);
+  const double f = -Get_fck_Of_List_Position(b.i("concrete_class"), b.d("fck"), w.code);
+  const double fcm = Calc_fcm(p.t.material_code, f, b.d("density"));
   const char* phi = "\xDA(\xEC,t  )";
   p.indexed(0, phi, 32, "0");
-  m.creep_active = w.app != 80 && s.creep_auto[0] == 0;
-  p.field(kField, &v.din_creep_coeff, "   %5.3f", &m.creep_active);
+  p.c.creep_active = w.app != 80 && s.creep_auto[b.k] == 0;
+  p.field(kField, &b.d("creep_coeff"), "   %5.3f", &p.c.creep_active);
   Set_Field_Change_Function(p.slot, Clamp_Non_Negative);
   p.note_box();
   Add_Check_Box_to_View_Area(p.slot, p.x + m.right_text, p.y, "\xDA(\xEC,t0) berechnen",
-                             p.style.normal, 0, &s.creep_auto[0], Always_Active());
-  if (s.creep_auto[0] != 0)
-    v.din_creep_coeff = Add_Kriechzahl_Inputs(p.slot, Page_Width() - 20, p.x + kBoxIndent,
-                                              &p.y, fcm, 1);
+                             p.style.normal, 0, &s.creep_auto[b.k], Always_Active());
+  if (s.creep_auto[b.k] != 0)
+    b.d("creep_coeff") = Add_Kriechzahl_Inputs(p.slot, Page_Width() - 20, p.x + kBoxIndent,
+                                              &p.y, fcm, p.t.material_code);
   p.next();
 
   if (w.app == 33 || w.app == 94) {
@@ -291,10 +359,10 @@ void creep_section(Page& p, const DinPageVariant& w) {
     p.next();
     p.indexed(0, "M", 7, "1perm");
     p.indexed(34, "/M", 14, "1Ed");
-    p.field(kField, &v.din_m_ratio, "  %6.3f", Always_Active());
+    p.field(kField, &b.d("m_ratio"), "  %6.3f", Always_Active());
     p.next(23);
     char product[40];
-    std::snprintf(product, sizeof product, "= %.3lf", v.din_creep_coeff * v.din_m_ratio);
+    std::snprintf(product, sizeof product, "= %.3lf", b.d("creep_coeff") * b.d("m_ratio"));
     p.indexed(0, "\xDA", 7, "eff");
     p.indexed(24, "= \xDA(\xEC,t  ) *", 46, "0");
     p.indexed(100, "M", 10, "1perm");
@@ -304,42 +372,42 @@ void creep_section(Page& p, const DinPageVariant& w) {
   }
 
   p.indexed(0, "\xBE", 7, "cs,\xEC");
-  m.shrinkage_active = w.app != 80 && s.shrinkage_auto[0] == 0;
-  p.field(kField, &v.din_shrinkage, "  %6.3f", &m.shrinkage_active);
+  p.c.shrinkage_active = w.app != 80 && s.shrinkage_auto[b.k] == 0;
+  p.field(kField, &b.d("shrinkage"), "  %6.3f", &p.c.shrinkage_active);
   Set_Field_Change_Function(p.slot, Clamp_Non_Positive);
   p.label(kUnit, kPerMille);
   p.note_box();
   Add_Check_Box_to_View_Area(p.slot, p.x + m.right_text, p.y, "\xBE" "cs,\xEC berechnen",
-                             p.style.normal, 0, &s.shrinkage_auto[0], Always_Active());
-  if (s.shrinkage_auto[0] != 0)
-    v.din_shrinkage = Add_Schwindmass_Inputs(p.slot, Page_Width() - 20, p.x + kBoxIndent, &p.y,
-                                             fcm, f, 1, s.creep_auto[0]);
+                             p.style.normal, 0, &s.shrinkage_auto[b.k], Always_Active());
+  if (s.shrinkage_auto[b.k] != 0)
+    b.d("shrinkage") = Add_Schwindmass_Inputs(p.slot, Page_Width() - 20, p.x + kBoxIndent, &p.y,
+                                             fcm, f, p.t.material_code, s.creep_auto[b.k]);
   p.next();
   p.next(kGap);
 }
 
 void steel_section(Page& p, const DinPageVariant& w, int steels) {
   Module& m = mod();
-  Bemessungsoptionen& v = Option_Page_State()->v;
-  const bool frei = v.din_long_steel == Get_Stahlsorten_Frei_Position(w.code, w.slab);
+  const Block& b = p.b;
+  const bool frei = b.i("long_steel") == Get_Stahlsorten_Frei_Position(w.code, w.slab);
 
   if (frei) p.next(7);
   p.text(0, -6, "Längs-"_cp, p.style.emphasised);
   p.text(0, 6, "bewehrung", p.style.emphasised);
-  m.steel_active = w.app != 80;
-  Add_Choice_Field_to_View_Area(p.slot, p.x + kField, p.y, m.lists.steels, p.style.normal, 10,
-                                steels, &v.din_long_steel, &m.steel_active);
-  if (v.din_long_steel == 2 && w.b500_note) {
+  p.c.steel_active = w.app != 80;
+  Add_Choice_Field_to_View_Area(p.slot, p.x + kField, p.y, p.c.lists.steels, p.style.normal, 10,
+                                steels, &b.i("long_steel"), &p.c.steel_active);
+  if (b.i("long_steel") == 2 && w.b500_note) {
     p.note_box();
     p.label(m.right_text, w.code == 4 ? "= B500B" : "= B500A");
   }
   p.next();
 
   if (w.app != 80 && frei) {
-    const ValueRow rows[] = {{"f", "yk", &v.din_fyk, "   %5.1f", kMNm2},
-                             {"f", "tk", &v.din_ftk, "   %5.1f", kMNm2},
-                             {"\xBE", "su", &v.din_eps_su, "   %5.2f", kPerMille},
-                             {"E", "s", &v.din_es, "%8.1f", kMNm2}};
+    const ValueRow rows[] = {{"f", "yk", &b.d("fyk"), "   %5.1f", kMNm2},
+                             {"f", "tk", &b.d("ftk"), "   %5.1f", kMNm2},
+                             {"\xBE", "su", &b.d("eps_su"), "   %5.2f", kPerMille},
+                             {"E", "s", &b.d("es"), "%8.1f", kMNm2}};
     for (int i = 0; i < 4; ++i) {
       if (i > 0) p.next();
       value_row(p, rows[i]);
@@ -353,30 +421,46 @@ void steel_section(Page& p, const DinPageVariant& w, int steels) {
 void exposure_section(Page& p) {
   Module& m = mod();
   OptionPageState& s = *Option_Page_State();
+  const Block& b = p.b;
   Add_Box_to_View_Area(p.slot, p.x - 5, p.y - 13, p.right, p.y + 5, p.note_colour);
   Add_Check_Box_to_View_Area(p.slot, p.x + kBoxIndent, p.y, "Expositionsklasse", p.style.normal,
-                             0, &s.exposure_on[0], Always_Active());
+                             0, &s.exposure_on[b.k], Always_Active());
   p.label(m.right_text, "ohne Einfluss auf die Bemessung");
   p.next();
-  if (s.exposure_on[0] == 0) return;
+  if (s.exposure_on[b.k] == 0) return;
   struct Row {
     const char* label;
     const ViewAreaChoice* entries;
     int count;
-  } const rows[] = {{"für Bewehrungskorrosion"_cp, m.lists.corrosion, 11},
-                    {"für Betonangriff"_cp, m.lists.attack, 11},
-                    {"für Betonkorrosion"_cp, m.lists.moisture, 5}};
+  } const rows[] = {{"für Bewehrungskorrosion"_cp, p.c.lists.corrosion, 11},
+                    {"für Betonangriff"_cp, p.c.lists.attack, 11},
+                    {"für Betonkorrosion"_cp, p.c.lists.moisture, 5}};
   for (int i = 0; i < 3; ++i) {
     p.label(kBoxIndent, rows[i].label);
     Add_Choice_Field_to_View_Area(p.slot, p.x + 180, p.y, rows[i].entries, p.style.normal, 3,
-                                  rows[i].count, &s.exposure_index[0][i], Always_Active());
+                                  rows[i].count, &s.exposure_index[b.k][i], Always_Active());
     p.next();
   }
 }
 
 
+// The note of the minimum bending reinforcement on the EC 2 page (it has no bridge notes).
+const char* ec_min_reinf_note(const DinPageVariant& w, int rule) {
+  static const char* const kSlab[] = {"gemäß EC 2, 9.2.1.1 und 9.6.2"_cp,
+                                      "gemäß EC 2, 9.2.1.1"_cp, "gemäß EC 2, 9.6.2"_cp};
+  static const char* const kOther[] = {"gemäß EC 2, 9.2.1.1 und 9.5.2"_cp,
+                                       "gemäß EC 2, 9.2.1.1"_cp, "gemäß EC 2, 9.5.2"_cp};
+  const bool entry = rule >= 1 && rule <= 3;
+  if (w.app == 32 || w.app == 104 || w.app == 58) return "gemäß EC 2, 9.2.1.1"_cp;
+  if (w.app == 56) return "gemäß EC 2, 9.6.2"_cp;
+  if (w.app == 33 || w.app == 94) return "gemäß EC 2, 9.5.2"_cp;
+  if (w.app == 80) return entry ? kSlab[rule - 1] : nullptr;
+  return entry ? kOther[rule - 1] : nullptr;
+}
+
 // The note of the minimum bending reinforcement; nullptr where none is cited.
-const char* min_reinf_note(const DinPageVariant& w, int rule) {
+const char* min_reinf_note(const DinPageVariant& w, int rule, bool ec) {
+  if (ec) return ec_min_reinf_note(w, rule);
   static const char* const kBridge[] = {"gemäß DIN-Fb 102, 5.4.2.1.1/5.4.1.2.1"_cp,
                                         "gemäß DIN-Fb 102, 5.4.2.1.1"_cp,
                                         "gemäß DIN-Fb 102, 5.4.1.2.1"_cp};
@@ -403,17 +487,17 @@ void noted_check_box(Page& p, int dx, const char* label, int* value, const char*
 }
 
 void bending_section(Page& p, const DinPageVariant& w) {
-  Bemessungsoptionen& v = Option_Page_State()->v;
+  const Block& b = p.b;
   if (w.app == 84) {
-    if (v.din_min_reinf_off == 0)
-      v.din_min_reinf_rule = 0;
+    if (b.i("min_reinf_off") == 0)
+      b.i("min_reinf_rule") = 0;
     else
       p.next(kGap);
     return;
   }
   Add_Box_to_View_Area(p.slot, p.x - 5, p.y - 13, p.right, p.y + 5, p.bar_colour);
   p.heading(0, "Biegebemessung");
-  if (v.din_min_reinf_off != 0) {
+  if (b.i("min_reinf_off") != 0) {
     p.next(kHeading + kGap);
     return;
   }
@@ -432,7 +516,7 @@ void bending_section(Page& p, const DinPageVariant& w) {
   }
   if (box != nullptr) {
     Add_Check_Box_to_View_Area(p.slot, p.x + 103, p.y, box, p.style.normal, 0,
-                               &v.din_min_reinf_rule, Always_Active());
+                               &b.i("min_reinf_rule"), Always_Active());
   } else {
     static const ViewAreaChoice kMembers[4] = {{0, "    keine    "},
                                                {0, "Träger/Stütze"_cp},
@@ -443,36 +527,36 @@ void bending_section(Page& p, const DinPageVariant& w) {
                                              {0, "    Platte   "},
                                              {0, "    Wand     "}};
     Add_Choice_Field_to_View_Area(p.slot, p.x + kField, p.y, w.app == 80 ? kSlabs : kMembers,
-                                  p.style.normal, 10, 4, &v.din_min_reinf_rule, Always_Active());
+                                  p.style.normal, 10, 4, &b.i("min_reinf_rule"), Always_Active());
   }
-  if (w.app != 94) {
+  if (w.app != 94 || p.ec()) {
     p.note_box();
-    const char* note = v.din_min_reinf_rule != 0 ? min_reinf_note(w, v.din_min_reinf_rule)
-                                                 : nullptr;
+    const int rule = b.i("min_reinf_rule");
+    const char* note = rule != 0 ? min_reinf_note(w, rule, p.ec()) : nullptr;
     if (note != nullptr) p.label(mod().right_text, note);
   }
   if (w.app == 32) {
     p.next(kHeading);
     p.label(0, "Mindestmoment");
     p.next();
-    noted_check_box(p, 40, "am Auflageranschnitt", &v.din_min_moment_face,
-                    "gemäß DIN 1045-1, 8.2(5)"_cp);
+    noted_check_box(p, 40, "am Auflageranschnitt", &b.i("min_moment_face"),
+                    p.t.min_moment_face);
     p.next();
-    noted_check_box(p, 40, "am frei drehbaren Endauflager", &v.din_min_moment_end,
-                    "gemäß DIN 1045-1, 13.2.1(1)"_cp);
+    noted_check_box(p, 40, "am frei drehbaren Endauflager", &b.i("min_moment_end"),
+                    p.t.min_moment_end);
     p.next(kHeading);
-    noted_check_box(p, kBoxIndent, "max. Druckzonenverhältnis"_cp, &v.din_max_x_ratio,
-                    "gemäß DIN 1045-1, 8.2(3)"_cp);
+    noted_check_box(p, kBoxIndent, "max. Druckzonenverhältnis"_cp, &b.i("max_x_ratio"),
+                    p.t.max_x_ratio);
   }
   if (w.app == 32 || w.app == 33) {
-    p.next(30);
+    p.next(p.ec() ? 25 : 30);
     Add_Check_Box_to_View_Area(p.slot, p.x + kBoxIndent, p.y,
                                "Querschnittsausnutzung (Sicherheitsnachweis)", p.style.normal, 0,
-                               &v.din_utilisation_on, Always_Active());
+                               &b.i("utilisation_on"), Always_Active());
   } else if (w.app == 94) {
     p.next(30);
     Add_Check_Box_to_View_Area(p.slot, p.x + kBoxIndent, p.y, "Knicknachweis", p.style.normal,
-                               0, &v.din_buckling_on, Always_Active());
+                               0, &b.i("buckling_on"), Always_Active());
     p.note_box();
     p.label(mod().right_text, "mit dem Modellstützenverfahren"_cp);
   }
@@ -488,60 +572,62 @@ void two_lines(const Page& p, int dx, const char* first, const char* second, int
 // The basic shear reinforcement, given as an area or as bar and spacing; the group not
 // chosen is drawn in dark grey.
 void basic_reinforcement(Page& p) {
-  Module& m = mod();
   OptionPageState& s = *Option_Page_State();
-  Bemessungsoptionen& v = s.v;
-  int& kind = s.basic_spacing_on[0];
+  const Block& b = p.b;
+  int& kind = s.basic_spacing_on[b.k];
   if (kind != 0) {
     static constexpr double kDiameterCm[12] = {0.6, 0.7, 0.8, 0.9, 1.0, 1.2,
                                                1.4, 1.6, 2.0, 2.5, 2.8, 3.2};
-    const double d = kDiameterCm[std::clamp(v.din_basic_bar, 0, 11)];
-    v.din_basic_area =
-        v.din_basic_spacing > 0.001 ? d * d * 1.5707963267948966 / (v.din_basic_spacing * 0.01)
+    const double d = kDiameterCm[std::clamp(b.i("basic_bar"), 0, 11)];
+    b.d("basic_area") =
+        b.d("basic_spacing") > 0.001 ? d * d * 1.5707963267948966 / (b.d("basic_spacing") * 0.01)
                                     : 0.0;
   }
   const int grey = Nearest_RGB_Color(128, 128, 128);
   const int area_colour = kind == 0 ? 0 : grey;
   const int bar_colour = kind == 1 ? 0 : grey;
-  m.basic_area_active = kind == 0;
-  m.basic_bar_active = kind == 1;
+  p.c.basic_area_active = kind == 0;
+  p.c.basic_bar_active = kind == 1;
   two_lines(p, 0, "Grund-", "bewehrung", p.style.normal);
   Add_Radio_Button_to_View_Area(p.slot, p.x + 103, p.y, "", p.style.normal, 0, 0, &kind,
                                 Always_Active());
-  Add_Float_Field_to_View_Area(p.slot, p.x + 120, p.y, &v.din_basic_area, "%6.2f",
-                               p.style.normal, area_colour, &m.basic_area_active);
+  Add_Float_Field_to_View_Area(p.slot, p.x + 120, p.y, &b.d("basic_area"), "%6.2f",
+                               p.style.normal, area_colour, &p.c.basic_area_active);
   p.text(175, 0, "cm\xFD/m", p.style.normal, area_colour);
   Add_Radio_Button_to_View_Area(p.slot, p.x + 250, p.y, "  ", p.style.normal, 0, 1, &kind,
                                 Always_Active());
   p.text(270, 0, "\x8C", p.style.normal, bar_colour);
-  Add_Choice_Field_to_View_Area(p.slot, p.x + 282, p.y, m.lists.bars, p.style.normal, 2, 12,
-                                &v.din_basic_bar, &m.basic_bar_active);
+  Add_Choice_Field_to_View_Area(p.slot, p.x + 282, p.y, p.c.lists.bars, p.style.normal, 2, 12,
+                                &b.i("basic_bar"), &p.c.basic_bar_active);
   p.text(322, 0, "/", p.style.normal, bar_colour);
-  Add_Float_Field_to_View_Area(p.slot, p.x + 330, p.y, &v.din_basic_spacing, "%4.0f",
-                               p.style.normal, bar_colour, &m.basic_bar_active);
+  Add_Float_Field_to_View_Area(p.slot, p.x + 330, p.y, &b.d("basic_spacing"), "%4.0f",
+                               p.style.normal, bar_colour, &p.c.basic_bar_active);
   p.text(370, 0, "cm", p.style.normal, bar_colour);
   p.next(kHeading);
 }
 
 // "OHNE Mindestbewehrung" or, in slab mode, "Bemessung als Plattenstreifen".
 void shear_minimum_line(Page& p, const DinPageVariant& w) {
-  Bemessungsoptionen& v = Option_Page_State()->v;
-  const int on = v.din_shear_min_on;
+  const Block& b = p.b;
+  const int on = b.i("shear_min_on");
+  const bool bridge = w.bridge && !p.ec();  // the EC 2 page cites no bridge rules here
+  const char* slab_note = p.ec() ? "gemäß EC 2, 9.3.2(2)"_cp : "gemäß DIN 1045-1, 13.3.3(2)"_cp;
   const char* note = nullptr;
   if (!w.slab) {
     Add_Check_Box_to_View_Area(p.slot, p.x + kBoxIndent, p.y, "OHNE Mindestbewehrung",
-                               p.style.normal, 0, &v.din_shear_min_on, Always_Active());
+                               p.style.normal, 0, &b.i("shear_min_on"), Always_Active());
     if (on == 0)
-      note = w.bridge      ? "gemäß DIN-Fb 102, 5.4.2.2(3)*P"_cp
-             : w.app == 80 ? "gemäß DIN 1045-1, 13.3.3(2)"_cp
+      note = bridge        ? "gemäß DIN-Fb 102, 5.4.2.2(3)*P"_cp
+             : w.app == 80 ? slab_note
+             : p.ec()      ? "gemäß EC 2, 9.2.2(5)"_cp
                            : "gemäß DIN 1045-1, 13.2.3(5)"_cp;
   } else {
     Add_Check_Box_to_View_Area(p.slot, p.x + kBoxIndent, p.y, "Bemessung als Plattenstreifen",
-                               p.style.normal, 0, &v.din_shear_min_on, Always_Active());
+                               p.style.normal, 0, &b.i("shear_min_on"), Always_Active());
     if (on != 0)
-      note = w.bridge ? "gemäß DIN-Fb 102, 5.4.3.3(2)*P"_cp : "gemäß DIN 1045-1, 13.3.3(2)"_cp;
+      note = bridge ? "gemäß DIN-Fb 102, 5.4.3.3(2)*P"_cp : slab_note;
     else if (w.app == 80)
-      note = "gemäß DIN 1045-1, 13.3.3(2)"_cp;
+      note = slab_note;
   }
   p.note_box();
   if (note != nullptr) p.label(mod().right_text, note);
@@ -550,7 +636,7 @@ void shear_minimum_line(Page& p, const DinPageVariant& w) {
 // The lever arm: chosen for A 32, 56 and 58, shown with its cover for the E >= 2 variants.
 void lever_arm(Page& p, const DinPageVariant& w, int edition) {
   Module& m = mod();
-  Bemessungsoptionen& v = Option_Page_State()->v;
+  const Block& b = p.b;
   const bool chosen = w.app == 32 || w.app == 56 || w.app == 58;
   const bool shown = edition >= 2 && (w.app == 103 || w.app == 104 || w.app == 220 ||
                                       w.app == 105 || w.app == 242 || w.app == 33);
@@ -561,7 +647,7 @@ void lever_arm(Page& p, const DinPageVariant& w, int edition) {
                                   "z aus Biegebemessung \xF3 d - 2 c"};
     for (int i = 0; i < 3; ++i) {
       Add_Radio_Button_to_View_Area(p.slot, p.x + 103, p.y, rules[i], p.style.normal, 0, i,
-                                    &v.din_lever_arm, Always_Active());
+                                    &b.i("lever_arm"), Always_Active());
       if (i == 1) p.text(240, 2, "v,D", p.style.index);
       if (i == 2) p.text(296, 2, "v,D", p.style.index);
       p.next(15);
@@ -571,26 +657,27 @@ void lever_arm(Page& p, const DinPageVariant& w, int edition) {
     if (w.app == 32) {
       p.label(kField, "Betondeckung auf der Druckseite");
       p.next();
-      noted_check_box(p, kBoxIndent, "auflagernahe Einzellasten", &v.din_near_support_loads,
-                      "gemäß DIN 1045-1, 10.3.2(2)"_cp);
+      noted_check_box(p, kBoxIndent, "auflagernahe Einzellasten", &b.i("near_support_loads"),
+                      p.t.near_support_loads);
       p.next(kHeading);
       return;
     }
-    m.lever_cover_active = v.din_lever_arm == 1 || v.din_lever_arm == 2;
-    p.field(kField, &v.din_z_limit, " %3.1f", &m.lever_cover_active);
+    p.c.lever_cover_active = b.i("lever_arm") == 1 || b.i("lever_arm") == 2;
+    p.field(kField, &b.d("z_limit"), " %3.1f", &p.c.lever_cover_active);
     p.label(kUnit, "cm");
     p.next();
     Add_Check_Box_to_View_Area(p.slot, p.x + kBoxIndent, p.y, "OHNE min V", p.style.normal, 0,
-                               &v.din_min_vrdct_on, Always_Active());
+                               &b.i("min_vrdct_on"), Always_Active());
     p.text(kBoxIndent + 104, 2, "Rdct", p.style.index);
     p.note_box();
-    if (v.din_min_vrdct_on == 0)
-      p.label(m.right_text, Get_Betonnorm_Variante() == 1 ? "gemäß DIN-Fb 102, 4.3.2.3 (1)*P"_cp
-                                                          : "gemäß DIN 1045-1, 10.3.3(1)"_cp);
+    if (b.i("min_vrdct_on") == 0)
+      p.label(m.right_text, p.ec()                          ? "gemäß EC 2, 6.2.2(1)"_cp
+                            : Get_Betonnorm_Variante() == 1 ? "gemäß DIN-Fb 102, 4.3.2.3 (1)*P"_cp
+                                                            : "gemäß DIN 1045-1, 10.3.3(1)"_cp);
     p.next(kHeading);
     return;
   }
-  if (v.din_z_limit < 0.01) v.din_z_limit = 3.0;
+  if (b.d("z_limit") < 0.01) b.d("z_limit") = 3.0;
   two_lines(p, 0, "innerer", "Hebelarm", p.style.normal);
   if (w.app == 103 || w.app == 104 || w.app == 220) {
     const char* const rules[3] = {"z aus Biegebemessung", "z = 0.9 d \xF3 d - 2 c",
@@ -613,7 +700,7 @@ void lever_arm(Page& p, const DinPageVariant& w, int edition) {
   }
   p.next(6);
   p.indexed(0, "mit c", 37, "v,D");
-  p.field(kField, &v.din_z_limit, " %3.1f", Always_Active());
+  p.field(kField, &b.d("z_limit"), " %3.1f", Always_Active());
   p.label(kUnit, "cm");
   p.note_box();
   p.label(m.right_text, "Betondeckung zur Druckbew. (c    > 0)");
@@ -663,7 +750,7 @@ void fire_symbol_value(Page& p, const FireGrid& g, const char* label, const char
 // and right are derived from top and bottom outside A 33.
 void fire_sides(Page& p, const DinPageVariant& w, const FireGrid& g, int member_type) {
   OptionPageState& s = *Option_Page_State();
-  int* side = s.fire_side[0];  // 0 left, 1 right, 2 top, 3 bottom
+  int* side = s.fire_side[p.b.k];  // 0 left, 1 right, 2 top, 3 bottom
   const int t = member_type;
   const int top = p.y - 13;
   p.label(g.label, "Brandseiten");
@@ -715,13 +802,13 @@ void fire_sides(Page& p, const DinPageVariant& w, const FireGrid& g, int member_
 
 void fire_section(Page& p, const DinPageVariant& w, int member_type) {
   OptionPageState& s = *Option_Page_State();
-  Bemessungsoptionen& v = s.v;
+  const Block& b = p.b;
   const bool column = w.app == 33;
   Add_Box_to_View_Area(p.slot, p.x - 5, p.y - 13, p.right, p.y + 5, p.bar_colour);
   Add_Check_Box_to_View_Area(p.slot, p.x + kBoxIndent, p.y, "Brandbemessung", p.style.emphasised,
-                             0, &v.din_fire_on, Always_Active());
+                             0, &b.i("fire_on"), Always_Active());
   p.next(kHeading);
-  if (v.din_fire_on == 0) return;
+  if (b.i("fire_on") == 0) return;
 
   FireGrid g{0, 220, 370};
   if (column) {
@@ -730,22 +817,25 @@ void fire_section(Page& p, const DinPageVariant& w, int member_type) {
     g = {0, 240, 370};
     p.heading(0, "Tabelle:");
     p.next();
-    p.indexed(0, "Stützenlänge im Brandfall l"_cp, 172, "col,fi");
-    p.field(g.field, &v.din_col_length_fire, "%6.2f", Always_Active());
+    if (p.ec())
+      p.indexed(0, "Ersatzlänge im Brandfall l"_cp, 166, "0,fi");
+    else
+      p.indexed(0, "Stützenlänge im Brandfall l"_cp, 172, "col,fi");
+    p.field(g.field, &b.d("col_length_fire"), "%6.2f", Always_Active());
     p.label(g.field + 60, "m");
     p.next();
     p.label(0, "geforderter Feuerwiderstand");
     Add_Choice_Field_to_View_Area(p.slot, p.x + g.field, p.y, kResistance, p.style.normal, 4,
-                                  5, &v.din_fire_resistance, Always_Active());
+                                  5, &b.i("fire_resistance"), Always_Active());
     p.next(kHeading);
     p.heading(0, "Heißbemessung:"_cp);
     p.next();
     g.label = 20;
   }
-  const bool profile = v.din_fire_mean_temps != 0;
+  const bool profile = b.i("fire_mean_temps") != 0;
   p.heading(g.label, "instationärer Wärmetransport"_cp);
   Add_Check_Box_to_View_Area(p.slot, p.x + g.field, p.y, "Profil ermitteln", p.style.normal, 0,
-                             &v.din_fire_mean_temps, Always_Active());
+                             &b.i("fire_mean_temps"), Always_Active());
   p.next();
   if (profile) {
     if (column) {
@@ -753,21 +843,21 @@ void fire_section(Page& p, const DinPageVariant& w, int member_type) {
       static constexpr const char* kAccuracy[3] = {"gering", "mittel", "hoch"};
       for (int i = 0; i < 3; ++i)
         Add_Radio_Button_to_View_Area(p.slot, p.x + g.field + 75 * i, p.y, kAccuracy[i],
-                                      p.style.normal, 0, i, &v.din_fire_accuracy,
+                                      p.style.normal, 0, i, &b.i("fire_accuracy"),
                                       Always_Active());
       p.next();
     }
     if (member_type != 4 && member_type != 5) fire_sides(p, w, g, member_type);
     p.label(g.label, "Beflammungsdauer");
-    p.field(g.field, &s.fire_minutes[0], "%6.0f", Always_Active());
+    p.field(g.field, &s.fire_minutes[b.k], "%6.0f", Always_Active());
     p.label(g.field + 60, "min");
     p.next();
-    fire_value(p, g, "Anfangsfeuchte (Beton)", &v.din_moisture, "%6.1f", "%");
+    fire_value(p, g, "Anfangsfeuchte (Beton)", &b.d("moisture"), "%6.1f", "%");
     if (column)
-      fire_value(p, g, "Rohdichte (Stahlbeton)", &v.din_density_rc, "%6.0f", "kg/m\xFC");
+      fire_value(p, g, "Rohdichte (Stahlbeton)", &b.d("density_rc"), "%6.0f", "kg/m\xFC");
     p.text(g.second, -11, "EC 2-1-2 / NA-DE:", p.style.index, BLUE_CI);  // over "obere Grenze"
     fire_radio_pair(p, g, "therm. Leitfähigkeit (Beton)"_cp, "untere Grenze", 1, "obere Grenze",
-                    2, &v.din_conductivity);
+                    2, &b.i("conductivity"));
   } else {
     if (column) {
       p.text(g.label, 0,
@@ -778,39 +868,39 @@ void fire_section(Page& p, const DinPageVariant& w, int member_type) {
       p.label(g.label, "Beflammung von allen Seiten");
       p.next();
     }
-    fire_symbol_value(p, g, "mittlere Betontemperatur", "\xB0", "c", &v.din_concrete_temp,
+    fire_symbol_value(p, g, "mittlere Betontemperatur", "\xB0", "c", &b.d("concrete_temp"),
                       "%6.0f", "\xF8" "C");
     if (w.app == 32) {
-      fire_symbol_value(p, g, "Stahltemperaturen", "\xB0", "so", &v.din_steel_temp_o, "%6.0f",
+      fire_symbol_value(p, g, "Stahltemperaturen", "\xB0", "so", &b.d("steel_temp_o"), "%6.0f",
                         "\xF8" "C");
-      fire_symbol_value(p, g, "", "\xB0", "su", &v.din_steel_temp, "%6.0f", "\xF8" "C");
-      fire_symbol_value(p, g, "stat. unwirksame Randzonen", "a", "zo", &v.din_edge_zone_o,
+      fire_symbol_value(p, g, "", "\xB0", "su", &b.d("steel_temp"), "%6.0f", "\xF8" "C");
+      fire_symbol_value(p, g, "stat. unwirksame Randzonen", "a", "zo", &b.d("edge_zone_o"),
                         "%6.2f", "cm");
-      fire_symbol_value(p, g, "", "a", "zu", &v.din_edge_zone_u, "%6.2f", "cm");
+      fire_symbol_value(p, g, "", "a", "zu", &b.d("edge_zone_u"), "%6.2f", "cm");
     } else {
-      fire_symbol_value(p, g, "mittlere Stahltemperatur", "\xB0", "s", &v.din_steel_temp,
+      fire_symbol_value(p, g, "mittlere Stahltemperatur", "\xB0", "s", &b.d("steel_temp"),
                         "%6.0f", "\xF8" "C");
-      fire_symbol_value(p, g, "stat. unwirksame Randzone", "a", "z", &v.din_edge_zone_u,
+      fire_symbol_value(p, g, "stat. unwirksame Randzone", "a", "z", &b.d("edge_zone_u"),
                         "%6.2f", "cm");
     }
   }
-  fire_radio_pair(p, g, "Zuschlagstoff (Beton)", "Quarz", 1, "Kalkstein", 2, &v.din_aggregate);
+  fire_radio_pair(p, g, "Zuschlagstoff (Beton)", "Quarz", 1, "Kalkstein", 2, &b.i("aggregate"));
   fire_radio_pair(p, g, "Herstellart (Stahl)", "warmgewalzt", 1, "kaltverformt", 2,
-                  &v.din_steel_make);
+                  &b.i("steel_make"));
   if (profile) {
     p.heading(g.label, "Zonenmethode:");
     p.next();
     p.label(g.label, "Anzahl Zonen");
-    p.field(g.field, &s.fire_zones[0], "%6.0f", Always_Active());
+    p.field(g.field, &s.fire_zones[b.k], "%6.0f", Always_Active());
     p.next();
     p.heading(g.label, "Isothermenmethode:");
     p.next();
-    fire_value(p, g, "kritische Temperatur", &v.din_crit_temp, "%6.0f", "\xF8" "C");
+    fire_value(p, g, "kritische Temperatur", &b.d("crit_temp"), "%6.0f", "\xF8" "C");
     Add_Check_Box_to_View_Area(p.slot, p.x + g.label, p.y, "stat. unwirksame Randzone",
-                               p.style.normal, 0, &s.edge_zone_2_on[0], Always_Active());
-    if (s.edge_zone_2_on[0] != 0) {
+                               p.style.normal, 0, &s.edge_zone_2_on[b.k], Always_Active());
+    if (s.edge_zone_2_on[b.k] != 0) {
       p.indexed(g.field - 40, "a", 7, "z");
-      p.field(g.field, &v.din_edge_zone_2, "%6.2f", Always_Active());
+      p.field(g.field, &b.d("edge_zone_2"), "%6.2f", Always_Active());
       p.label(g.field + 60, "cm  (Vorgabe)");
     }
     p.next();
@@ -819,10 +909,10 @@ void fire_section(Page& p, const DinPageVariant& w, int member_type) {
     p.label(g.label, "Festigkeitsabminderung");
     Add_Radio_Button_to_View_Area(p.slot, p.x + g.field, p.y,
                                   "vereinfacht (EC 2-1-2, Kap. 4.2.4)", p.style.normal, 0, 2,
-                                  &v.din_strength_reduction, Always_Active());
+                                  &b.i("strength_reduction"), Always_Active());
     p.next(18);
     Add_Radio_Button_to_View_Area(p.slot, p.x + g.field, p.y, "genau (EC 2-1-2, Kap. 3.2.2)",
-                                  p.style.normal, 0, 1, &v.din_strength_reduction,
+                                  p.style.normal, 0, 1, &b.i("strength_reduction"),
                                   Always_Active());
     p.next();
   }
@@ -832,29 +922,29 @@ void fire_section(Page& p, const DinPageVariant& w, int member_type) {
 void shear_section(Page& p, const DinPageVariant& w, int member_type) {
   Module& m = mod();
   OptionPageState& s = *Option_Page_State();
-  Bemessungsoptionen& v = s.v;
+  const Block& b = p.b;
   const int t = member_type;
   const int edition = m.sw.edition;
   Add_Box_to_View_Area(p.slot, p.x - 5, p.y - 13, p.right, p.y + 5, p.bar_colour);
   Add_Check_Box_to_View_Area(p.slot, p.x + kBoxIndent, p.y, "Schubbemessung",
-                             p.style.emphasised, 0, &v.din_shear_on, Always_Active());
+                             p.style.emphasised, 0, &b.i("shear_on"), Always_Active());
   p.next(kHeading);
-  if (v.din_shear_on == 0 || v.din_min_reinf_off != 0) return;
+  if (b.i("shear_on") == 0 || b.i("min_reinf_off") != 0) return;
 
   if (w.app != 32) {
     int count = 0;
     const ListEntry* list = Build_Buegel_List(w.code, &count, w.slab);
     count = std::min(count, kStahlListEntries);
-    copy_list(m.lists.stirrups, list, count);
-    v.din_shear_steel = Skip_Stahlsorten_Separator(v.din_shear_steel, w.code);
+    copy_list(p.c.lists.stirrups, list, count);
+    b.i("shear_steel") = Skip_Stahlsorten_Separator(b.i("shear_steel"), w.code);
     two_lines(p, 0, "Schub-", "bewehrung", p.style.emphasised);
-    m.shear_steel_active = w.app != 80;
-    Add_Choice_Field_to_View_Area(p.slot, p.x + kField, p.y, m.lists.stirrups, p.style.normal,
-                                  10, count, &v.din_shear_steel, &m.shear_steel_active);
+    p.c.shear_steel_active = w.app != 80;
+    Add_Choice_Field_to_View_Area(p.slot, p.x + kField, p.y, p.c.lists.stirrups, p.style.normal,
+                                  10, count, &b.i("shear_steel"), &p.c.shear_steel_active);
     p.next(kHeading);
   }
   if (w.app == 33) basic_reinforcement(p);
-  const bool strip = w.slab && v.din_shear_min_on != 0;
+  const bool strip = w.slab && b.i("shear_min_on") != 0;
   if (w.app != 32 && w.app != 56 && w.app != 58) {
     shear_minimum_line(p, w);
     p.next();
@@ -862,15 +952,15 @@ void shear_section(Page& p, const DinPageVariant& w, int member_type) {
   if (w.app == 80 || strip || (w.app == 32 && t == 7)) {
     p.next(-1);
     Add_Check_Box_to_View_Area(p.slot, p.x + kBoxIndent, p.y, "Schubbewehrung vermeiden",
-                               p.style.normal, 0, &v.din_avoid_shear_reinf, Always_Active());
-    if (v.din_avoid_shear_reinf != 0)
+                               p.style.normal, 0, &b.i("avoid_shear_reinf"), Always_Active());
+    if (b.i("avoid_shear_reinf") != 0)
       p.text(m.right_text, 0, "Erhöhung der Längsbewehrung !!"_cp, p.style.normal,
              Nearest_RGB_Color(255, 0, 0));
     p.next(kHeading);
   }
   lever_arm(p, w, edition);
 
-  int& minimised = s.strut_degrees_auto[0];
+  int& minimised = s.strut_degrees_auto[b.k];
   p.text(0, 0, "Druck-", p.style.normal);
   p.text(0, 12, "streben-", p.style.normal);
   p.text(0, 24, "winkel", p.style.normal);
@@ -878,44 +968,44 @@ void shear_section(Page& p, const DinPageVariant& w, int member_type) {
                              Always_Active());
   if (w.app != 32 && minimised != 0)
     Add_Check_Box_to_View_Area(p.slot, p.x + 203, p.y, "vereinfacht", p.style.normal, 0,
-                               &v.din_strut_angle, Always_Active());
+                               &b.i("strut_angle"), Always_Active());
   p.next(20);
-  m.strut_active = minimised == 0;
-  p.field(kField, &v.din_strut_degrees, "  %6.2f", &m.strut_active);
+  p.c.strut_active = minimised == 0;
+  p.field(kField, &b.d("strut_degrees"), "  %6.2f", &p.c.strut_active);
   p.label(kUnit, "\xF8");
   p.next(kHeading);
 
   if (w.app == 80 || strip) {
     two_lines(p, 0, "Bewehrungs-", "winkel", p.style.normal);
-    p.field(kField, &v.din_joint_angle, "  %6.2f", Always_Active());
+    p.field(kField, &b.d("joint_angle"), "  %6.2f", Always_Active());
     p.label(kUnit, "\xF8");
     p.next(kHeading);
   }
 
   if (w.r || strip) {
     Add_Check_Box_to_View_Area(p.slot, p.x + kBoxIndent, p.y, "Verbundfuge", p.style.normal, 0,
-                               &v.din_joint_on, Always_Active());
+                               &b.i("joint_on"), Always_Active());
     p.next(kHeading);
-    if (v.din_joint_on != 0) {
+    if (b.i("joint_on") != 0) {
       static const ViewAreaChoice kSurfaces[4] = {
           {0, "verzahnt  "}, {0, "rau       "}, {0, "glatt     "}, {0, "sehr glatt"}};
       two_lines(p, 0, "Ober-", "fläche"_cp, p.style.normal);
       Add_Choice_Field_to_View_Area(p.slot, p.x + kField, p.y, kSurfaces, p.style.normal, 10, 4,
-                                    &v.din_joint_surface, Always_Active());
+                                    &b.i("joint_surface"), Always_Active());
       if (w.app != 32)
         Add_Check_Box_to_View_Area(p.slot, p.x + 243, p.y, "Zug senkrecht zur Fuge",
-                                   p.style.normal, 0, &v.din_joint_tension, Always_Active());
+                                   p.style.normal, 0, &b.i("joint_tension"), Always_Active());
       p.next(kHeading);
       if (w.r) {
         two_lines(p, 0, "Fugen-", "breite", p.style.normal);
-        p.field(kField, &v.din_joint_width, "  %6.1f", Always_Active());
+        p.field(kField, &b.d("joint_width"), "  %6.1f", Always_Active());
         p.label(kUnit, "cm");
         p.note_box();
         p.label(m.right_text, "(= 0: Stegbreite)");
         p.next(kHeading);
         if (w.app == 32) {
           two_lines(p, 0, "Lage der", "Fuge", p.style.normal);
-          p.field(kField, &v.din_joint_position, "  %6.1f", Always_Active());
+          p.field(kField, &b.d("joint_position"), "  %6.1f", Always_Active());
           p.label(kUnit, "cm");
           p.note_box();
           p.text(m.right_text, -6, "von oben, Überzug: von unten"_cp, p.style.normal);
@@ -929,25 +1019,37 @@ void shear_section(Page& p, const DinPageVariant& w, int member_type) {
   if (w.app == 32) {
     Add_Box_to_View_Area(p.slot, p.x, p.y - 5, p.right, p.y - 4, 0);
     p.next(kRow - 5);
-    noted_check_box(p, kBoxIndent, "gestaffelte Bügelbewehrung"_cp, &v.din_staggered_stirrups,
-                    "gemäß DIN 1045-1, Tabelle 31"_cp);
-    p.next();
-    noted_check_box(p, kBoxIndent, "Deckungslinie einschneiden", &v.din_cut_envelope,
-                    "gemäß DIN 1045-1, 13.2.3(9)"_cp);
-    p.next(kHeading);
+    noted_check_box(p, kBoxIndent, "gestaffelte Bügelbewehrung"_cp, &b.i("staggered_stirrups"),
+                    p.t.staggered_stirrups);
+    if (p.ec()) {
+      p.next(kHeading);
+    } else {
+      p.next();
+      noted_check_box(p, kBoxIndent, "Deckungslinie einschneiden", &b.i("cut_envelope"),
+                      "gemäß DIN 1045-1, 13.2.3(9)"_cp);
+      p.next(kHeading);
+    }
     if (t == 1 || t == 2) {
       p.heading(0, "Plattenbalken / Überzug"_cp);
       p.next();
       p.label(0, "Anteil der in die Flansche");
       p.next(15);
       p.label(0, "ausgelagerten Bewehrung");
-      p.next(15);
-      p.label(0, "je Flanschseite");
-      p.field(kField + 78, &v.din_flange_share, "%4.1f", Always_Active());
-      p.label(kUnit + 50, "%");
-      p.next(15);
-      p.label(0, "(wird           bemessen)");
-      p.heading(34, "nicht");
+      if (p.ec()) {
+        p.field(200, &b.d("flange_share"), "%4.1f", Always_Active());
+        p.label(240, "% je Flanschseite");
+        p.next(15);
+        p.label(0, "(Anschluss wird           nachgewiesen)");
+        p.heading(104, "nicht");
+      } else {
+        p.next(15);
+        p.label(0, "je Flanschseite");
+        p.field(kField + 78, &b.d("flange_share"), "%4.1f", Always_Active());
+        p.label(kUnit + 50, "%");
+        p.next(15);
+        p.label(0, "(wird           bemessen)");
+        p.heading(34, "nicht");
+      }
       p.next(kHeading);
     }
   }
@@ -955,7 +1057,7 @@ void shear_section(Page& p, const DinPageVariant& w, int member_type) {
   if (edition >= 2) {
     if (t == 4 || t == 5) {
       two_lines(p, 0, "Wirksamkeits-", "faktor", p.style.normal);
-      p.field(kField, &v.din_efficiency, "    %4.2f", Always_Active());
+      p.field(kField, &b.d("efficiency"), "    %4.2f", Always_Active());
       if (w.app == 33) {
         p.note_box();
         p.label(m.right_text, "gilt nur für Kreisquerschnitte"_cp);
@@ -966,11 +1068,12 @@ void shear_section(Page& p, const DinPageVariant& w, int member_type) {
       p.heading(0, "Torsion:");
       p.next(kHeading);
       two_lines(p, 0, "effektive", "Wanddicke", p.style.normal);
-      p.field(kField, &v.din_torsion_wall, "  %6.2f", Always_Active());
+      p.field(kField, &b.d("torsion_wall"), "  %6.2f", Always_Active());
       p.label(kUnit, "cm");
       p.note_box();
-      p.label(m.right_text, w.bridge ? "(= 0: gemäß DIN-Fb 102, 4.3.3.1(6)*P)"_cp
-                                     : "(= 0: gemäß DIN 1045-1, 10.4.2(2))"_cp);
+      p.label(m.right_text, p.ec()     ? "(= 0: gemäß EC 2, 6.3.2(1))"_cp
+                            : w.bridge ? "(= 0: gemäß DIN-Fb 102, 4.3.3.1(6)*P)"_cp
+                                       : "(= 0: gemäß DIN 1045-1, 10.4.2(2))"_cp);
       p.next(kHeading);
     }
   }
@@ -1021,32 +1124,32 @@ void two_line_note(const Page& p, const char* first, const char* second, bool sm
 
 void fatigue_section(Page& p, const DinPageVariant& w) {
   OptionPageState& s = *Option_Page_State();
-  Bemessungsoptionen& v = s.v;
+  const Block& b = p.b;
   if (!w.q || w.app == 84 || w.app == 94 || w.app == 58) {
-    v.din_fatigue_on = 0;
+    b.i("fatigue_on") = 0;
     return;
   }
   Add_Box_to_View_Area(p.slot, p.x - 5, p.y - 13, p.right, p.y + 5, p.bar_colour);
   Add_Check_Box_to_View_Area(p.slot, p.x + kBoxIndent, p.y, "Ermüdungsnachweis"_cp,
-                             p.style.emphasised, 0, &v.din_fatigue_on, Always_Active());
+                             p.style.emphasised, 0, &b.i("fatigue_on"), Always_Active());
   p.next(kHeading);
-  if (v.din_fatigue_on == 0) return;
+  if (b.i("fatigue_on") == 0) return;
   if (w.bridge) {
     p.indexed(0, "\xA3\xCC/\xC5", 24, "s");
     p.text(11, 2, "Rsk", p.style.index);
   } else {
     p.indexed(0, "\xA3\xCC", 13, "Rsk");
   }
-  p.field(70, &v.din_d_sigma_rsk, "%5.1f", Always_Active());
+  p.field(70, &b.d("d_sigma_rsk"), "%5.1f", Always_Active());
   p.label(125, "N/mm\xFD");
   if (w.bridge)
-    two_line_note(p, "bezogene Spannungsschwingbreite der", "Längsbewehrung (s. Anhang 106)"_cp);
+    two_line_note(p, "bezogene Spannungsschwingbreite der", p.t.fatigue_bridge_note);
   else
     two_line_note(p, "Spannungsschwingbreite der", "Längsbewehrung"_cp);
   p.next(kHeading + 8);
   if (mod().sw.edition >= 2 && w.app != 220) {
     p.indexed(0, "\xA3\xCC", 13, "RskV");
-    p.field(70, &v.din_d_sigma_rskv, "%5.1f", Always_Active());
+    p.field(70, &b.d("d_sigma_rskv"), "%5.1f", Always_Active());
     p.label(125, "N/mm\xFD");
     Add_Box_to_View_Area(p.slot, p.x + mod().right_box, p.y - 19, p.right, p.y + 29,
                          p.note_colour);
@@ -1058,7 +1161,7 @@ void fatigue_section(Page& p, const DinPageVariant& w) {
     p.next(kHeading + 12);
   }
   p.indexed(0, "t", 6, "0");
-  p.field(70, &s.fatigue_bar_dia[0], "%5.0f", Always_Active());
+  p.field(70, &s.fatigue_bar_dia[b.k], "%5.0f", Always_Active());
   p.label(125, "d");
   two_line_note(p, "Zeitpunkt der Erstbelastung des", "Betons");
   p.next(kHeading);
@@ -1067,54 +1170,53 @@ void fatigue_section(Page& p, const DinPageVariant& w) {
 
 // Keeps factor and limit of the stress check consistent: the side not given follows the one
 // given. A strength of 0 (an empty user-defined entry) keeps the old factor.
-void stress_limits(const DinPageVariant& w) {
-  Bemessungsoptionen& v = Option_Page_State()->v;
-  const double gc = Get_fck_Of_List_Position(v.din_concrete_class, v.din_fck, w.code);
-  const double gs = Get_fyk_Of_List_Position(v.din_long_steel, v.din_fyk, w.code);
-  if (v.din_stress_as_factor == 1) {
-    v.din_conc_stress_limit = v.din_conc_stress_factor * gc;
-    v.din_steel_stress_limit = v.din_steel_stress_factor * gs;
+void stress_limits(const Page& p, const DinPageVariant& w) {
+  const Block& b = p.b;
+  const double gc = Get_fck_Of_List_Position(b.i("concrete_class"), b.d("fck"), w.code);
+  const double gs = Get_fyk_Of_List_Position(b.i("long_steel"), b.d("fyk"), w.code);
+  if (b.i("stress_as_factor") == 1) {
+    b.d("conc_stress_limit") = b.d("conc_stress_factor") * gc;
+    b.d("steel_stress_limit") = b.d("steel_stress_factor") * gs;
     return;
   }
-  if (gc != 0.0) v.din_conc_stress_factor = v.din_conc_stress_limit / gc;
-  if (gs != 0.0) v.din_steel_stress_factor = v.din_steel_stress_limit / gs;
+  if (gc != 0.0) b.d("conc_stress_factor") = b.d("conc_stress_limit") / gc;
+  if (gs != 0.0) b.d("steel_stress_factor") = b.d("steel_stress_limit") / gs;
 }
 
 void stress_section(Page& p, const DinPageVariant& w) {
-  Module& m = mod();
-  Bemessungsoptionen& v = Option_Page_State()->v;
+  const Block& b = p.b;
   if (w.app == 94) {
-    v.din_stress_on = 0;
+    b.i("stress_on") = 0;
     return;
   }
   Add_Box_to_View_Area(p.slot, p.x - 5, p.y - 13, p.right, p.y + 5, p.bar_colour);
   Add_Check_Box_to_View_Area(p.slot, p.x + kBoxIndent, p.y, "Spannungsnachweis",
-                             p.style.emphasised, 0, &v.din_stress_on, Always_Active());
+                             p.style.emphasised, 0, &b.i("stress_on"), Always_Active());
   p.next(kHeading);
-  if (v.din_stress_on == 0) return;
-  stress_limits(w);
+  if (b.i("stress_on") == 0) return;
+  stress_limits(p, w);
   if (w.app != 84) {
     p.label(0, "Vorgabe:");
     Add_Radio_Button_to_View_Area(p.slot, p.x + 85, p.y, "Faktor", p.style.normal, 0, 1,
-                                  &v.din_stress_as_factor, Always_Active());
+                                  &b.i("stress_as_factor"), Always_Active());
     Add_Radio_Button_to_View_Area(p.slot, p.x + 190, p.y, "zul \xCC", p.style.normal, 0, 2,
-                                  &v.din_stress_as_factor, Always_Active());
+                                  &b.i("stress_as_factor"), Always_Active());
     p.next();
   }
-  m.stress_factor_active = v.din_stress_as_factor == 1;
-  m.stress_limit_active = v.din_stress_as_factor == 2;
+  p.c.stress_factor_active = b.i("stress_as_factor") == 1;
+  p.c.stress_limit_active = b.i("stress_as_factor") == 2;
   const struct {
     const char* index;
     double* factor;
     const char* strength;
     double* limit;
-  } rows[] = {{"c", &v.din_conc_stress_factor, "ck", &v.din_conc_stress_limit},
-              {"s", &v.din_steel_stress_factor, "yk", &v.din_steel_stress_limit}};
+  } rows[] = {{"c", &b.d("conc_stress_factor"), "ck", &b.d("conc_stress_limit")},
+              {"s", &b.d("steel_stress_factor"), "yk", &b.d("steel_stress_limit")}};
   for (const auto& r : rows) {
     p.indexed(0, "zul \xCC   =", 30, r.index);
-    p.field(70, r.factor, "%5.2f", &m.stress_factor_active);
+    p.field(70, r.factor, "%5.2f", &p.c.stress_factor_active);
     p.indexed(112, "* f   =", 18, r.strength);
-    p.field(174, r.limit, "%5.1f", &m.stress_limit_active);
+    p.field(174, r.limit, "%5.1f", &p.c.stress_limit_active);
     p.label(220, "N/mm\xFD");
     p.next();
   }
@@ -1128,10 +1230,9 @@ void crack_diameter(Page& p, int dx, double* value, int* active) {
 
 // The bar diameters of the crack check; the stored values follow the symmetry of the layout.
 void crack_diameters(Page& p, const DinPageVariant& w, int member_type) {
-  Module& m = mod();
-  Bemessungsoptionen& v = Option_Page_State()->v;
-  double* d[4] = {&v.din_crack_dia_1, &v.din_crack_dia_2, &v.din_crack_dia_3,
-                  &v.din_crack_dia_4};
+  const Block& b = p.b;
+  double* d[4] = {&b.d("crack_dia_1"), &b.d("crack_dia_2"), &b.d("crack_dia_3"),
+                  &b.d("crack_dia_4")};
   const auto row = [&](const char* label, double* value) {
     p.label(kBoxIndent, label);
     crack_diameter(p, kField, value, Always_Active());
@@ -1141,7 +1242,7 @@ void crack_diameters(Page& p, const DinPageVariant& w, int member_type) {
   if (member_type == 4 || member_type == 5) {
     row("außen"_cp, d[0]);
   } else if (w.app == 105 || w.app == 242 || w.app == 33 || w.app == 84) {
-    const int sym = v.arrangement;
+    const int sym = b.v.arrangement;
     if (sym == 0) *d[1] = *d[2] = *d[3] = *d[0];
     if (sym == 1) {
       *d[1] = *d[0];
@@ -1151,21 +1252,21 @@ void crack_diameters(Page& p, const DinPageVariant& w, int member_type) {
       *d[2] = *d[0];
       *d[3] = *d[1];
     }
-    m.crack_dia_active[0] = 1;
-    m.crack_dia_active[1] = sym == 2 || sym == 3;
-    m.crack_dia_active[2] = sym == 1 || sym == 3;
-    m.crack_dia_active[3] = sym == 3;
+    p.c.crack_dia_active[0] = 1;
+    p.c.crack_dia_active[1] = sym == 2 || sym == 3;
+    p.c.crack_dia_active[2] = sym == 1 || sym == 3;
+    p.c.crack_dia_active[3] = sym == 3;
     p.label(kField + 4, "links   rechts");
     p.next(17);
     for (int r = 0; r < 2; ++r) {
       p.label(kBoxIndent, r == 0 ? "oben" : "unten");
-      crack_diameter(p, kField, d[2 * r], &m.crack_dia_active[2 * r]);
-      crack_diameter(p, 133, d[2 * r + 1], &m.crack_dia_active[2 * r + 1]);
+      crack_diameter(p, kField, d[2 * r], &p.c.crack_dia_active[2 * r]);
+      crack_diameter(p, 133, d[2 * r + 1], &p.c.crack_dia_active[2 * r + 1]);
       p.label(175, "mm");
       p.next();
     }
   } else if (w.app == 56) {
-    if (v.spiral_on == 0) {
+    if (b.v.spiral_on == 0) {
       row("außen"_cp, d[0]);
       row("innen", d[2]);
     } else {
@@ -1200,44 +1301,43 @@ void crack_width_field(Page& p, double* value) {
 void restraint_part(Page& p, const DinPageVariant& w) {
   Module& m = mod();
   OptionPageState& s = *Option_Page_State();
-  Bemessungsoptionen& v = s.v;
-  Add_Check_Box_to_View_Area(p.slot, p.x + kBoxIndent, p.y,
-                             "Mindestbewehrung (Erstrissbildung aus unbeabsichtigtem Zwang) ",
-                             p.style.normal, 0, &s.k_induction_on[0], Always_Active());
+  const Block& b = p.b;
+  Add_Check_Box_to_View_Area(p.slot, p.x + kBoxIndent, p.y, p.t.restraint, p.style.normal, 0,
+                             &s.k_induction_on[b.k], Always_Active());
   p.next(kHeading);
-  if (s.k_induction_on[0] == 0) return;
+  if (s.k_induction_on[b.k] == 0) return;
   if (w.app != 84 && w.app != 94) {
     p.indexed(0, "Beiwert k", 58, "zt");
-    p.field(kField, &v.din_k_zt, "%6.2f", Always_Active());
+    p.field(kField, &b.d("k_zt"), "%6.2f", Always_Active());
     two_line_note(p, "zur Berücksichtigung des Betonalters"_cp,
                   "(\xF7" "0.65: frühes Betonalter, Abfluss der Hydratationswärme)"_cp, true);
     p.next(kHeading + 4);
     two_lines(p, 0, "Erstriss-", "bildung", p.style.normal);
     Add_Radio_Button_to_View_Area(p.slot, p.x + 105, p.y - 7, "unter zentr. Zwang",
-                                  p.style.normal, 0, 1, &v.din_k_induction, Always_Active());
+                                  p.style.normal, 0, 1, &b.i("k_induction"), Always_Active());
     Add_Radio_Button_to_View_Area(p.slot, p.x + 105, p.y + 8, "unter Biegezwang",
-                                  p.style.normal, 0, 2, &v.din_k_induction, Always_Active());
+                                  p.style.normal, 0, 2, &b.i("k_induction"), Always_Active());
     p.next(kHeading + 8);
     two_lines(p, 0, "Indu-", "zierung", p.style.normal);
     Add_Radio_Button_to_View_Area(p.slot, p.x + 105, p.y - 7, "innerhalb", p.style.normal, 0,
-                                  0, &v.din_k_given, Always_Active());
+                                  0, &b.i("k_given"), Always_Active());
     Add_Radio_Button_to_View_Area(p.slot, p.x + 105, p.y + 8, "außerhalb"_cp, p.style.normal,
-                                  0, 1, &v.din_k_given, Always_Active());
-    two_line_note(p, v.din_k_given == 0 ? "Erm. des Beiwerts k zur Berücksichtigung von"_cp
+                                  0, 1, &b.i("k_given"), Always_Active());
+    two_line_note(p, b.i("k_given") == 0 ? "Erm. des Beiwerts k zur Berücksichtigung von"_cp
                                         : "(außerhalb induz., z.B. Stützensenkung: k=1.0)"_cp,
-                  v.din_k_given == 0 ? "nichtlinear verteilten Betonzugspannungen" : "", true);
+                  b.i("k_given") == 0 ? "nichtlinear verteilten Betonzugspannungen" : "", true);
     p.next(kHeading + 8);
   }
   if (w.app == 32 || w.app == 33) {
     Add_Check_Box_to_View_Area(p.slot, p.x + kBoxIndent, p.y,
                                "Mindestzugfestigkeit einhalten, wenn k   \xF2 1", p.style.normal,
-                               0, &v.din_min_tensile, Always_Active());
+                               0, &b.i("min_tensile"), Always_Active());
     p.text(kBoxIndent + 262, 2, "zt", p.style.index);
     p.next();
   }
   if (w.app != 94) {
     Add_Check_Box_to_View_Area(p.slot, p.x + kBoxIndent, p.y, "langsam erhärtender Beton"_cp,
-                               p.style.normal, 0, &v.din_slow_concrete, Always_Active());
+                               p.style.normal, 0, &b.i("slow_concrete"), Always_Active());
     p.note_box();
     p.label(m.right_text, "Reduktion der Mindestbewehrung");
     p.next();
@@ -1247,21 +1347,21 @@ void restraint_part(Page& p, const DinPageVariant& w) {
 void crack_section(Page& p, const DinPageVariant& w, int member_type) {
   Module& m = mod();
   OptionPageState& s = *Option_Page_State();
-  Bemessungsoptionen& v = s.v;
+  const Block& b = p.b;
   const int edition = m.sw.edition;
   Add_Box_to_View_Area(p.slot, p.x - 5, p.y - 13, p.right, p.y + 5, p.bar_colour);
   Add_Check_Box_to_View_Area(p.slot, p.x + kBoxIndent, p.y, "Rissnachweis", p.style.emphasised,
-                             0, &v.din_crack_on, Always_Active());
+                             0, &b.i("crack_on"), Always_Active());
   p.next(kHeading);
-  if (v.din_crack_on == 0) return;
+  if (b.i("crack_on") == 0) return;
 
   if (w.app == 56 || w.app == 58) {
-    static const char* const kMethods[4] = {"DIN, 11.2.2 + 3", "DIN, 11.2.2 + 4",
-                                            "P. Schie\xE1l", "P. Noakowski"};
+    const char* const methods[4] = {p.t.crack_methods[0], p.t.crack_methods[1], "P. Schie\xE1l",
+                                    "P. Noakowski"};
     two_lines(p, 0, "Nachweis-", "verfahren", p.style.normal);
     for (int i = 0; i < 4; ++i) {
-      Add_Radio_Button_to_View_Area(p.slot, p.x + 103, p.y, kMethods[i],
-                                    p.style.normal, 0, i, &v.din_crack_method, Always_Active());
+      Add_Radio_Button_to_View_Area(p.slot, p.x + 103, p.y, methods[i],
+                                    p.style.normal, 0, i, &b.i("crack_method"), Always_Active());
       p.next(15);
     }
     p.next(10);
@@ -1275,22 +1375,22 @@ void crack_section(Page& p, const DinPageVariant& w, int member_type) {
     p.indexed(0, "Rissbreite w", 70, "k");
     p.next();
     p.label(kBoxIndent, "außen"_cp);
-    crack_width_field(p, &v.din_crack_width_2);
+    crack_width_field(p, &b.d("crack_width_2"));
     p.next();
     p.label(kBoxIndent, "innen");
-    crack_width_field(p, &v.din_crack_width);
+    crack_width_field(p, &b.d("crack_width"));
   } else {
     p.indexed(0, "Rissbreite w", 70, "k");
-    crack_width_field(p, &v.din_crack_width);
+    crack_width_field(p, &b.d("crack_width"));
   }
   p.next();
   if (w.app != 56 && w.app != 94) {
     Add_Box_to_View_Area(p.slot, p.x + m.right_box, p.y - 40, p.right, p.y - 12,
                          p.note_colour);
-    p.text(m.right_text, -30, "wk < 0.30 mm: häufige oder seltene Ewk"_cp, p.style.index);
-    p.text(m.right_text, -18, "wk \xF2 0.30 mm: quasi-st\x84ndige Ewk", p.style.index);
+    p.text(m.right_text, -30, p.t.crack_width_notes[0], p.style.index);
+    p.text(m.right_text, -18, p.t.crack_width_notes[1], p.style.index);
     if (w.q && edition >= 2) {
-      noted_check_box(p, kBoxIndent, "kurzfristige Lasteinwirkung", &v.din_short_term,
+      noted_check_box(p, kBoxIndent, "kurzfristige Lasteinwirkung", &b.i("short_term"),
                       "Dauerstandeffekt");
       p.next();
     }
@@ -1300,23 +1400,23 @@ void crack_section(Page& p, const DinPageVariant& w, int member_type) {
     static const ViewAreaChoice kBond[2] = {{0, "   gut  "}, {0, "schlecht"}};
     p.label(0, "Verbund");
     Add_Choice_Field_to_View_Area(p.slot, p.x + kField, p.y, kBond, p.style.normal, 6, 2,
-                                  &v.din_bond, Always_Active());
-    two_line_note(p, "zur Berücksichtigung der Verbund-"_cp, "eigenschaften der Bewehrung");
+                                  &b.i("bond"), Always_Active());
+    two_line_note(p, p.t.bond_notes[0], p.t.bond_notes[1]);
     p.next(kHeading + 4);
   }
   if (!w.u) return;
   if (edition >= 2) {
     Add_Check_Box_to_View_Area(p.slot, p.x + kBoxIndent, p.y,
                                "Begrenzung der Rissbreite (aus Lastbeanspruchung)",
-                               p.style.normal, 0, &v.din_crack_load_on, Always_Active());
+                               p.style.normal, 0, &b.i("crack_load_on"), Always_Active());
     p.next(kHeading);
-    if (v.din_crack_load_on != 0) {
+    if (b.i("crack_load_on") != 0) {
       if (w.app == 84 || w.app == 94) {
-        v.din_k_zt0 = 1.0;
+        b.d("k_zt0") = 1.0;
       } else {
-        if (s.k_induction_on[0] != 0 && v.din_k_zt0 < v.din_k_zt) v.din_k_zt0 = v.din_k_zt;
+        if (s.k_induction_on[b.k] != 0 && b.d("k_zt0") < b.d("k_zt")) b.d("k_zt0") = b.d("k_zt");
         p.indexed(0, "Beiwert k", 58, "zt0");
-        p.field(kField, &v.din_k_zt0, "%6.2f", Always_Active());
+        p.field(kField, &b.d("k_zt0"), "%6.2f", Always_Active());
         Set_Field_Change_Function(p.slot, Clamp_Non_Negative);
         m.right_box -= 20;
         m.right_text -= 20;
@@ -1334,20 +1434,20 @@ void crack_section(Page& p, const DinPageVariant& w, int member_type) {
 
 void deflection_section(Page& p, const DinPageVariant& w) {
   Module& m = mod();
-  Bemessungsoptionen& v = Option_Page_State()->v;
+  const Block& b = p.b;
   Add_Box_to_View_Area(p.slot, p.x - 5, p.y - 13, p.right, p.y + 5, p.bar_colour);
   if (w.app == 58) {
     Add_Check_Box_to_View_Area(p.slot, p.x + kBoxIndent, p.y,
                                "Nachweis der Biegeschlankheit (Treppenlauf) / charakt. "
                                "Durchbiegungen (Podestplatte)",
-                               p.style.emphasised, 0, &v.din_deflection_on, Always_Active());
+                               p.style.emphasised, 0, &b.i("deflection_on"), Always_Active());
     p.next(kHeading);
     return;
   }
   Add_Check_Box_to_View_Area(p.slot, p.x + kBoxIndent, p.y, "Verformungsnachweis",
-                             p.style.emphasised, 0, &v.din_deflection_on, Always_Active());
+                             p.style.emphasised, 0, &b.i("deflection_on"), Always_Active());
   p.next(kHeading);
-  if (v.din_deflection_on == 0) return;
+  if (b.i("deflection_on") == 0) return;
   p.heading(0, "nach Heft 240, DAfStb");
   p.next();
   p.label(0, "Verkehrslastanteile:");
@@ -1355,9 +1455,9 @@ void deflection_section(Page& p, const DinPageVariant& w) {
   const struct {
     const char* label;
     double* value;
-  } shares[] = {{"unterer Grenzwert (Zust. 1)", &v.din_live_low},
-                {"oberer Grenzwert (Zust. 2)", &v.din_live_high},
-                {"kriecherzeugende Dauerlast", &v.din_creep_load}};
+  } shares[] = {{"unterer Grenzwert (Zust. 1)", &b.d("live_low")},
+                {"oberer Grenzwert (Zust. 2)", &b.d("live_high")},
+                {"kriecherzeugende Dauerlast", &b.d("creep_load")}};
   for (const auto& r : shares) {
     p.label(kBoxIndent, r.label);
     p.field(200, r.value, "%5.2f", Always_Active());
@@ -1365,26 +1465,44 @@ void deflection_section(Page& p, const DinPageVariant& w) {
     p.next();
   }
   p.next(4);
-  p.heading(0, "nach DIN 1045-1, 11.3.2");
+  p.heading(0, p.t.deflection_rule);
   p.next();
   p.label(0, "Biegeschlankheit:");
   p.next();
   static const ViewAreaChoice kRules[3] = {{0, "  35  "}, {0, "150/li"}, {0, "  \xC5" "d   "}};
-  p.indexed(kBoxIndent, "l  /d \xF3", 6, "i");
-  Add_Choice_Field_to_View_Area(p.slot, p.x + kField, p.y, kRules, p.style.normal, 4, 3,
-                                &v.din_slenderness_i, Always_Active());
+  static const ViewAreaChoice kEcRules[3] = {
+      {0, " Gl. 7.16 "}, {0, "Trennwände"_cp}, {0, "    \xC5" "d     "}};
+  if (p.ec())
+    p.indexed(kBoxIndent, "l    /d \xF3", 6, "eff");
+  else
+    p.indexed(kBoxIndent, "l  /d \xF3", 6, "i");
+  Add_Choice_Field_to_View_Area(p.slot, p.x + kField, p.y, p.ec() ? kEcRules : kRules,
+                                p.style.normal, p.ec() ? 8 : 4, 3, &b.i("slenderness_i"),
+                                Always_Active());
   p.next();
-  if (v.din_slenderness_i == 2) {
+  if (b.i("slenderness_i") == 2) {
     p.indexed(kBoxIndent, "\xC5", 7, "d");
     p.label(kBoxIndent + 30, "=");
-    p.field(kField, &v.din_slenderness_limit, "%5.2f", Always_Active());
+    p.field(kField, &b.d("slenderness_limit"), "%5.2f", Always_Active());
     p.next();
+  }
+  if (p.ec()) {
+    if (b.i("slenderness_i") != 2) {
+      p.label(kBoxIndent, "K =");
+      p.field(kField, &b.d("alpha_l"), "%5.2f", Always_Active());
+      Add_Box_to_View_Area(p.slot, p.x + m.right_box, p.y - 19, p.right, p.y + 11,
+                           p.note_colour);
+      p.text(m.right_text, -6, "K = 0: Beiwert zur Ber. des stat. Systems", p.style.normal);
+      p.text(m.right_text, 6, "wird vom Programm ermittelt", p.style.normal);
+      p.next(kHeading);
+    }
+    return;
   }
   p.label(kBoxIndent, "\xBA");
   p.label(kBoxIndent + 8, " = l  /l     =");
   p.text(kBoxIndent + 24, 2, "i", p.style.index);
   p.text(kBoxIndent + 42, 2, "eff", p.style.index);
-  p.field(kField + 20, &v.din_alpha_l, "%5.2f", Always_Active());
+  p.field(kField + 20, &b.d("alpha_l"), "%5.2f", Always_Active());
   Add_Box_to_View_Area(p.slot, p.x + m.right_box, p.y - 19, p.right, p.y + 11, p.note_colour);
   p.text(m.right_text, -6, "\xBA = 0: Ersatzstützweite li wird"_cp, p.style.normal);
   p.text(m.right_text, 6, "vom Programm ermittelt", p.style.normal);
@@ -1392,26 +1510,13 @@ void deflection_section(Page& p, const DinPageVariant& w) {
 }
 
 // For the applications that design after both codes, the material block and the options
-// both codes share go over to the Eurocode 2 block.
-void hand_over_to_ec2(const DinPageVariant& w, int member_type) {
-  Bemessungsoptionen& v = Option_Page_State()->v;
+// both codes share go over to the block of the other code.
+void hand_over(const Page& p, const DinPageVariant& w, int member_type) {
   if (w.app != 33 && w.app != 84 && w.app != 94) return;
-  v.ec_density = v.din_density;
-  v.ec_concrete_from_material = v.din_concrete_from_material;
-  v.ec_concrete_class = v.din_concrete_class;
-  v.ec_long_steel = v.din_long_steel;
-  v.ec_shear_steel = v.din_shear_steel;
-  v.ec_fck = v.din_fck;
-  v.ec_eps_c2 = v.din_eps_c2;
-  v.ec_eps_c2u = v.din_eps_c2u;
-  v.ec_n = v.din_n;
-  v.ec_ecm = v.din_ecm;
-  v.ec_concrete_value = v.din_concrete_value;
-  v.ec_fyk = v.din_fyk;
-  v.ec_ftk = v.din_ftk;
-  v.ec_eps_su = v.din_eps_su;
-  v.ec_es = v.din_es;
-  Transfer_Norm_Page_Settings(1, 4, member_type);
+  const int from = p.ec() ? 4 : 1;
+  const int to = p.ec() ? 1 : 4;
+  Copy_Material_Between_Working_Copies(from, to);
+  Transfer_Norm_Page_Settings(from, to, member_type);
 }
 
 }  // namespace
@@ -1435,17 +1540,22 @@ DinPageVariant Din_Page_Variant(int application, int member_type, int edition_le
   return w;
 }
 
-void Build_Bemessungsoptionen_Page(int slot, int member_type) {
+namespace {
+
+// Both pages: k 0 builds the DIN 1045-1 page, k 1 the EC 2 page.
+void build_page(int slot, int member_type, int k) {
   Module& m = mod();
   const DinPageVariant w =
       Din_Page_Variant(CurOb_Application_Number(), member_type, m.sw.edition);
   OptionPageState& s = *Option_Page_State();
-  Bemessungsoptionen& v = s.v;
   m.right_box = 220;
   m.right_text = 225;
 
-  rebuild_lists(m.lists);
-  Page p{slot,
+  rebuild_lists(m.cells[k].lists);
+  Page p{{s.v, k},
+         m.cells[k],
+         norm_texts(k),
+         slot,
          Set_Option_Page_Style(),
          Page_Origin_X(),
          Page_Origin_Y(),
@@ -1454,13 +1564,14 @@ void Build_Bemessungsoptionen_Page(int slot, int member_type) {
          Nearest_RGB_Color(203, 248, 235),
          Nearest_RGB_Color(234, 244, 215)};
   if (w.app != 58) Clear_View_Area(slot);
-  if (v.design_member == 0) return;
+  if (s.v.design_member == 0) return;
+  const Block& b = p.b;
 
   if (w.app != 94) {
     Add_Box_to_View_Area(slot, p.x - 5, p.y - 12, p.right, p.y + 4, p.title_colour);
     char title[160];
     std::snprintf(title, sizeof title, "Nachweise nach %s",
-                  Get_Norm_Title(w.bridge ? 2 : 1, 0, 1));
+                  Get_Norm_Title(w.bridge ? p.t.bridge_title_norm : p.t.title_norm, 0, 1));
     p.text(0, 0, title, p.style.emphasised, Nearest_RGB_Color(255, 255, 255));
     p.next(kHeading);
   }
@@ -1468,25 +1579,25 @@ void Build_Bemessungsoptionen_Page(int slot, int member_type) {
   int classes = 0;
   int steels = 0;
   const ListEntry* class_list = Build_Betonklassen_List(w.code, &classes);
-  copy_list(m.lists.classes, class_list, classes);
+  copy_list(p.c.lists.classes, class_list, classes);
   const ListEntry* steel_list = Build_Stahlsorten_List(w.code, &steels, w.slab);
-  copy_list(m.lists.steels, steel_list, steels);
-  v.din_concrete_class = Skip_Betonklassen_Separator(v.din_concrete_class, w.code);
-  v.din_long_steel = Skip_Stahlsorten_Separator(v.din_long_steel, w.code);
+  copy_list(p.c.lists.steels, steel_list, steels);
+  b.i("concrete_class") = Skip_Betonklassen_Separator(b.i("concrete_class"), w.code);
+  b.i("long_steel") = Skip_Stahlsorten_Separator(b.i("long_steel"), w.code);
 
   if (s.class_from_component != 0) {
     Add_Check_Box_to_View_Area(slot, p.x + kBoxIndent, p.y, "Betongüte entspr. Materialdaten"_cp,
-                               p.style.normal, 0, &v.din_concrete_from_material,
+                               p.style.normal, 0, &b.i("concrete_from_material"),
                                Always_Active());
     p.next();
   } else {
-    v.din_concrete_from_material = 0;
+    b.i("concrete_from_material") = 0;
   }
 
   if (w.p && w.app != 58 && w.app != 94)
     material_block(p, w, classes);
   else
-    v.din_density = 2200;
+    b.d("density") = 2200;
 
   if (m.sw.creep != 0 && m.sw.edition >= 2) creep_section(p, w);
   if (w.p && w.app != 94 && w.app != 58) steel_section(p, w, steels);
@@ -1495,19 +1606,27 @@ void Build_Bemessungsoptionen_Page(int slot, int member_type) {
   bending_section(p, w);
   if (w.app == 32 || w.app == 33) fire_section(p, w, member_type);
   if (w.app != 94) shear_section(p, w, member_type);
-  if (w.app == 56) wall_fire_section(p);
+  if (w.app == 56 && !p.ec()) wall_fire_section(p);
   crack_section(p, w, member_type);
   fatigue_section(p, w);
   stress_section(p, w);
   if (w.app == 32 || w.app == 58) {
     deflection_section(p, w);
   } else {
-    v.din_deflection_on = 0;
-    hand_over_to_ec2(w, member_type);
+    b.i("deflection_on") = 0;
+    hand_over(p, w, member_type);
   }
   m.right_box = 220;
   m.right_text = 225;
   Update_View_Area(slot);
+}
+
+}  // namespace
+
+void Build_Bemessungsoptionen_Page(int slot, int member_type) { build_page(slot, member_type, 0); }
+
+void Build_Bemessungsoptionen_Page_EC2(int slot, int member_type) {
+  build_page(slot, member_type, 1);
 }
 
 int Stb_Edition_Level() { return mod().sw.edition; }

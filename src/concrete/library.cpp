@@ -1,10 +1,12 @@
 // Registration and reset of the concrete library (see library.h).
 #include "concrete/library.h"
 
+#include "concrete/analysis_material.h"
 #include "concrete/bar_area_dialog.h"
 #include "concrete/check_family.h"
 #include "concrete/creep.h"
 #include "concrete/creep_inputs.h"
+#include "concrete/creep_sheet.h"
 #include "concrete/design_options.h"
 #include "concrete/din_page.h"
 #include "concrete/ec2_factors.h"
@@ -27,7 +29,9 @@ void Reset_Concrete_State() {
   Reset_Check_Family();
   Reset_Creep();
   Reset_Creep_Inputs();
+  Reset_Creep_Sheet();
   Reset_Din_Page();
+  Reset_Analysis_Material();
   Reset_EC2_Factors();
   Reset_Bar_Area_Dialog();
 }

@@ -969,3 +969,146 @@ TEST_F(DinPageFire, MeanTemperaturesWithoutProfile) {
 }
 
 }  // namespace
+
+namespace {
+
+// The Eurocode 2 page: the same builder on the EC 2 block, with its own standard, notes and
+// material code, and the hand-over of the material back to the DIN block.
+class Ec2Page : public DinPageFire {
+ protected:
+  void build_ec(int application, int member_type = 4, int edition = 0) {
+    Winlib_Set_Application_Number(application);
+    Set_Stb_Edition_Level(edition);
+    Build_Bemessungsoptionen_Page_EC2(slot, member_type);
+  }
+};
+
+TEST_F(Ec2Page, TheWallEditsTheEc2BlockWithoutReductionCoefficient) {
+  v.ec_crack_on = 1;
+  page.k_induction_on[1] = 1;
+  build_ec(81);
+  const ViewAreaItem* title = View_Area_Record(slot)->first->next;
+  EXPECT_EQ(title->text, std::string("Nachweise nach ") + Get_Norm_Title(4, 0, 1));
+  const ViewAreaItem* concrete = bound_to(&v.ec_concrete_class);
+  ASSERT_NE(concrete, nullptr);
+  EXPECT_EQ(concrete->kind, VA_CHOICE_FIELD);
+  EXPECT_EQ(bound_to(&v.din_concrete_class), nullptr);
+  EXPECT_EQ(bound_to(&v.ec_alpha), nullptr);
+  EXPECT_EQ(bound_to(&v.din_alpha), nullptr);
+  EXPECT_FALSE(drawn("Abminderungsbeiwert"));
+  // The restraint label loses the trailing blank of the DIN page.
+  EXPECT_NE(find(VA_CHECK_BOX, "Mindestbewehrung (Erstrissbildung aus unbeabsichtigtem Zwang)"),
+            nullptr);
+  EXPECT_TRUE(drawn("wk < 0.30 mm: häufige oder seltene BemSit"_cp));
+  EXPECT_TRUE(drawn("wk \xF2 0.30 mm: quasi-st\x84ndige BemSit"));
+  EXPECT_TRUE(drawn("Verbundeigenschaften der Bewehrung"));
+  EXPECT_TRUE(drawn("=gut: Betonrippenstahl"));
+  EXPECT_NE(bound_to(&v.ec_k_zt), nullptr);
+  EXPECT_EQ(bound_to(&v.din_k_zt), nullptr);
+}
+
+TEST_F(Ec2Page, MinimumReinforcementNotesCiteEc2) {
+  const struct {
+    int a, rule;
+    const char* note;
+  } cases[] = {
+      {94, 1, "gemäß EC 2, 9.5.2"_cp},  // the DIN page shows no note for A 94
+      {33, 1, "gemäß EC 2, 9.5.2"_cp},
+      {32, 1, "gemäß EC 2, 9.2.1.1"_cp},
+      {56, 1, "gemäß EC 2, 9.6.2"_cp},
+      {80, 1, "gemäß EC 2, 9.2.1.1 und 9.6.2"_cp},
+      {80, 3, "gemäß EC 2, 9.6.2"_cp},
+      {81, 1, "gemäß EC 2, 9.2.1.1 und 9.5.2"_cp},
+      {81, 3, "gemäß EC 2, 9.5.2"_cp},
+      {114, 1, "gemäß EC 2, 9.2.1.1"_cp},  // no bridge notes on this page
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(testing::Message() << "A " << c.a << " entry " << c.rule);
+    v.ec_min_reinf_rule = c.rule;
+    build_ec(c.a);
+    EXPECT_EQ(note_of(&v.ec_min_reinf_rule), c.note);
+  }
+}
+
+TEST_F(Ec2Page, Application33HandsTheMaterialBackKeepingTheDinAlpha) {
+  v.ec_concrete_class = Get_Betonklassen_Frei_Position(1);
+  v.ec_fck = 41;
+  v.ec_fyk = 470;
+  v.din_alpha = 0.85;
+  v.ec_crack_width = 0.25;
+  v.din_crack_width = 0.4;
+  v.ec_fire_on = 1;
+  build_ec(33);
+  EXPECT_EQ(v.din_fck, 41.0);
+  EXPECT_EQ(v.din_fyk, 470.0);
+  EXPECT_EQ(v.din_concrete_class, v.ec_concrete_class);
+  EXPECT_EQ(v.din_alpha, 0.85) << "the DIN reduction coefficient is left as it was";
+  EXPECT_EQ(v.din_crack_width, 0.25) << "the shared check settings go over 4 -> 1";
+  EXPECT_TRUE(drawn("Ersatzlänge im Brandfall l"_cp));
+  EXPECT_NE(bound_to(&v.ec_col_length_fire), nullptr);
+
+  v.din_fck = 0;
+  build_ec(81);
+  EXPECT_EQ(v.din_fck, 0.0) << "the wall designs after one code only";
+}
+
+TEST_F(Ec2Page, ShearCitesEc2WithoutAskingTheConcreteVariant) {
+  Set_Betonnorm_Variante(1);  // would make the DIN page cite the bridge rules
+  v.ec_shear_on = 1;
+  v.ec_min_vrdct_on = 0;
+  v.ec_shear_min_on = 0;
+  build_ec(56, 4, 0);
+  EXPECT_EQ(note_of(&v.ec_min_vrdct_on), "gemäß EC 2, 6.2.2(1)"_cp);
+  EXPECT_EQ(find(VA_CHECK_BOX, "Brandschutz für Stahlbetonwände (DIN 4102, Teil 4)"_cp),
+            nullptr);
+
+  build_ec(81, 4, 2);
+  EXPECT_EQ(note_of(&v.ec_shear_min_on), "gemäß EC 2, 9.2.2(5)"_cp);
+  build_ec(33, 4, 2);
+  EXPECT_EQ(note_of(&v.ec_torsion_wall), "(= 0: gemäß EC 2, 6.3.2(1))"_cp);
+
+  v.ec_staggered_stirrups = 1;
+  build_ec(32, 1, 0);
+  EXPECT_EQ(note_of(&v.ec_staggered_stirrups), "gemäß EC 2, 9.3.2(3)"_cp);
+  EXPECT_EQ(find(VA_CHECK_BOX, "Deckungslinie einschneiden"), nullptr);
+  const ViewAreaItem* share = bound_to(&v.ec_flange_share);
+  ASSERT_NE(share, nullptr);
+  EXPECT_EQ(share->x1, 12 + 200);
+  EXPECT_TRUE(drawn("% je Flanschseite"));
+  EXPECT_TRUE(drawn("(Anschluss wird           nachgewiesen)"));
+}
+
+TEST_F(Ec2Page, DeflectionOffersEquation716PartitionsAndFactorK) {
+  v.ec_deflection_on = 1;
+  v.ec_slenderness_i = 0;
+  build_ec(32);
+  EXPECT_TRUE(drawn("nach EC 2, 7.4.2"));
+  EXPECT_TRUE(drawn("l    /d \xF3"));
+  const ViewAreaItem* rule = bound_to(&v.ec_slenderness_i);
+  ASSERT_NE(rule, nullptr);
+  EXPECT_EQ(rule->colour, 8) << "8 characters wide";
+  EXPECT_STREQ(rule->entries[0].text, " Gl. 7.16 ");
+  EXPECT_STREQ(rule->entries[1].text, "Trennwände"_cp);
+  const ViewAreaItem* k = bound_to(&v.ec_alpha_l);
+  ASSERT_NE(k, nullptr);
+  EXPECT_EQ(k->text, "%5.2f");
+  EXPECT_TRUE(drawn("K ="));
+  EXPECT_FALSE(drawn(" = l  /l     ="));
+
+  v.ec_slenderness_i = 2;
+  build_ec(32);
+  EXPECT_NE(bound_to(&v.ec_slenderness_limit), nullptr);
+  EXPECT_EQ(bound_to(&v.ec_alpha_l), nullptr);
+}
+
+TEST_F(Ec2Page, CreepOfApplication94HasNoSectionOfItsOwn) {
+  v.ec_creep_on = 1;
+  build_ec(94, 4, 2);
+  EXPECT_FALSE(drawn("Allgemeines"));
+  EXPECT_NE(find(VA_CHECK_BOX, "Kriechen und Schwinden"), nullptr);
+  EXPECT_TRUE(drawn("(nur für Nachweise im GZG)"_cp));
+  EXPECT_NE(bound_to(&v.ec_creep_coeff), nullptr);
+  EXPECT_EQ(bound_to(&v.din_creep_coeff), nullptr);
+}
+
+}  // namespace

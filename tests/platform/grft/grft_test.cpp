@@ -66,6 +66,7 @@ TEST(PageLayout, EachCallWritesOneRecordLine) {
   OLI_setYPositionCM(f, 1, -0.5f);
   OLI_restoreYPosition(f, 4);
   OLI_setMarginsCM(f, 0x10001, 9.5f, 0.0f);
+  OLI_setMarginsChar(f, 0x80001, 1.5f, 7, 0, 7);
   OLI_pushMargins(f);
   OLI_popMargins(f, 0x100000);
   OLI_setYPositionCM(f, 4, 0.0f);
@@ -86,6 +87,7 @@ TEST(PageLayout, EachCallWritesOneRecordLine) {
             "#LAYOUT_YPOS 1 -0.500\n"
             "#LAYOUT_RESTOREY 4\n"
             "#LAYOUT_MARGINS 65537 9.500 0.000\n"
+            "#LAYOUT_MARGINSCHAR 524289 1.500 7 0 7\n"
             "#LAYOUT_PUSHMARGINS\n"
             "#LAYOUT_POPMARGINS 1048576\n"
             "#LAYOUT_YPOS 4 0.000\n"

@@ -175,6 +175,41 @@ TEST(Layout, TwoTablesSideBySideThenBelowBoth) {
   }
 }
 
+// Margins in characters: mode 0x80001 sets the second table beside the widest one since the
+// stored position (its 10 characters of 0.18 cm and a gap of 1.5), mode 1 goes back.
+TEST(Layout, MarginsInCharactersPlaceATableBesideTheWidest) {
+  const std::string a = "#SHOWTABLE\n 0 0 0\n 0 0 -1 -1\n 1234567890\n kurz\n#END_OF_TEXT\n";
+  const std::string b = "#SHOWTABLE\n 0 0 0\n 0 0 -1 -1\n rechts\n#END_OF_TEXT\n";
+  const OliPages p = lay_out("#LAYOUT_MARGINSCHAR 1 2.000 0 0 0\n#LAYOUT_STOREY 8\n" + a +
+                             "#LAYOUT_RESTOREY 8\n#LAYOUT_MARGINSCHAR 524289 1.500 7 0 7\n" + b +
+                             "#LAYOUT_MARGINSCHAR 1 0.000 0 0 0\n#LAYOUT_YPOS 4 0.000\n"
+                             "#SHOWTEXT\n darunter\n#END_OF_TEXT\n");
+  ASSERT_EQ(p.pages.size(), 1u);
+  const OliPage& page = p.pages[0];
+  EXPECT_NEAR(text(page, "1234567890").x, kOliPageLeft + 2 * kOliCharWidth, 1e-9);
+  EXPECT_DOUBLE_EQ(text(page, "rechts").y, text(page, "1234567890").y);
+  EXPECT_NEAR(text(page, "rechts").x, kOliPageLeft + (2 + 10 + 1.5) * kOliCharWidth, 1e-9);
+  EXPECT_NEAR(text(page, "darunter").x, kOliPageLeft, 1e-9);
+  EXPECT_GT(text(page, "darunter").y, text(page, "kurz").y);
+}
+
+// A table that would not fit beside the widest one (here its long title line) goes below
+// everything written since the stored position, at the margin it had before.
+TEST(Layout, ATableWithoutRoomBesideGoesBelow) {
+  const std::string title(80, 'T');
+  const std::string a = "#SHOWTABLE\n 0 0 0\n 0 0 -1 -1\n links\n#END_OF_TEXT\n"
+                        "#SHOWTABLE\n 0 0 1\n " + title + "\n 0 0 -1 -1\n#END_OF_TEXT\n";
+  const std::string b = "#SHOWTABLE\n 0 0 0\n 0 0 -1 -1\n rechts " + std::string(30, 'r') +
+                        "\n#END_OF_TEXT\n";
+  const OliPages p = lay_out("#LAYOUT_STOREY 8\n" + a +
+                             "#LAYOUT_RESTOREY 8\n#LAYOUT_MARGINSCHAR 524289 1.500 7 0 7\n" + b);
+  ASSERT_EQ(p.pages.size(), 1u);
+  const OliPage& page = p.pages[0];
+  const OliItem& right = text(page, "rechts " + std::string(30, 'r'));
+  EXPECT_NEAR(right.x, kOliPageLeft, 1e-9);
+  EXPECT_GT(right.y, text(page, title).y);
+}
+
 TEST(Layout, LongTableRepeatsItsHeadOnTheNextPage) {
   const OliPages p = lay_out(
       "#SHOWTABLE\n 0 0 0\n 1 1 -1 -1 1\n 5.000000\n  Nr   Wert\n"
