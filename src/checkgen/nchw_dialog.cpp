@@ -28,6 +28,7 @@
 #include "checkgen/nw_katalog.h"
 #include "checkgen/user_extr_edit.h"
 #include "dialogkit/screen_helpers.h"
+#include "dialogkit/tree_window.h"
 #include "dialogkit/user_comment.h"
 #include "dialogkit/view_area.h"
 #include "loadeditor/einw_model.h"
@@ -141,44 +142,14 @@ void open_selected_page() {
     Show_Hint_Page();
 }
 
-// The rows of the tree from the top down as they are shown (children of closed nodes left
-// out).
-void visible_rows(TreeViewElement* element, std::vector<TreeViewElement*>& rows) {
-  rows.push_back(element);
-  if (!isTreeViewElementOpen(element)) return;
-  for (int i = 0; TreeViewElement* child = getTreeViewElementChild(element, i); ++i)
-    visible_rows(child, rows);
-}
-
 // A cursor key: the row above or below the selection gets selected and its page shown.
 void walk_tree(int step) {
   auto* tree = static_cast<TreeView*>(Nchw_Tree);
-  TreeViewElement* selected = nullptr;
-  if (tree == nullptr || Nchw_Tree_Root_Item == nullptr || !getTreeViewSelection(tree, &selected))
-    return;
-  std::vector<TreeViewElement*> rows;
-  visible_rows(static_cast<TreeViewElement*>(Nchw_Tree_Root_Item), rows);
-  const auto at = std::find(rows.begin(), rows.end(), selected);
-  if (at == rows.end()) return;
-  const long index = (at - rows.begin()) + step;
-  if (index < 0 || index >= static_cast<long>(rows.size())) return;
-  TreeViewElement* target = rows[static_cast<std::size_t>(index)];
+  TreeViewElement* target =
+      Tree_Row_Beside_Selection(tree, static_cast<TreeViewElement*>(Nchw_Tree_Root_Item), step);
+  if (target == nullptr) return;
   showTreeViewElement(tree, target, 1);
   Nchw_Tree_Event(tree, target, TREEVIEW_EVENT_CHOOSE, nullptr);
-}
-
-// A sheet code of the tree window. The tree library finds the row under the mouse in the
-// coordinates the sheet had before the user moved it, while the window follows the sheet
-// on the screen: for the look-up the rectangle goes back by the displacement.
-void tree_event(int code) {
-  auto* tree = static_cast<TreeView*>(Nchw_Tree);
-  if (tree == nullptr) return;
-  TreeViewWindow& w = run().window;
-  const int dx = run().dx, dy = run().dy;
-  w.x1 -= dx, w.x2 -= dx, w.y1 -= dy, w.y2 -= dy;
-  updateTreeView(tree, 0, 0, code);
-  w.x1 += dx, w.x2 += dx, w.y1 += dy, w.y2 += dy;
-  if (dx != 0 || dy != 0) redrawTreeView(tree);
 }
 
 // --- The bar -------------------------------------------------------------------------------------
@@ -597,7 +568,8 @@ void dispatch(int code) {
     case 14: check_annotation(); break;
     default:
       if (code > 50) {
-        tree_event(code);
+        Update_Moved_Tree_View(static_cast<TreeView*>(Nchw_Tree), &run().window, run().dx,
+                               run().dy, code);
       } else if (code >= kFirstExtra) {
         if (code - kFirstExtra < Nchw_Extra_Button_Count) {
           if (Nchw_Extra_Buttons[code - kFirstExtra].handler != nullptr)

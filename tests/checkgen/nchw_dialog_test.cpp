@@ -140,6 +140,29 @@ TEST_F(NchwDialog, CancelAndCloseKeepTheRecordAndEndHandsBackTheShownNumbers) {
   EXPECT_EQ(std::vector<int>(a.current, a.current + 4), (std::vector<int>{4, 1, -1, -1}));
 }
 
+// The cursor keys step through the rows the tree shows: check 4, its rule 1, collective 2.
+TEST_F(NchwDialog, CursorKeysShowTheRowAboveOrBelow) {
+  Publish_G_Q();
+  Make_Check();
+  struct Case {
+    std::vector<const char*> keys;
+    std::vector<int> shown;
+  };
+  const Case cases[] = {{{"key down"}, {4, 1, -1, -1}},
+                        {{"key down", "key down"}, {4, -1, 2, -1}},
+                        {{"key down", "key up"}, {4, -1, -1, -1}},
+                        {{"key up", "key up", "key up"}, {-1, -1, -1, -1}}};
+  for (const Case& k : cases) {
+    NchwArgs a = Args(4);
+    for (const char* key : k.keys) Script({key});
+    Script({"button 11"});
+    EXPECT_EQ(Edit_Nchw(&a), 1);
+    EXPECT_EQ(std::vector<int>(a.current, a.current + 3),
+              std::vector<int>(k.shown.begin(), k.shown.begin() + 3))
+        << k.keys.size();
+  }
+}
+
 TEST_F(NchwDialog, EmptyListOpensTheSettingsFirstAndBit40ShortensThem) {
   Publish_G_Q();
   const int all = kNchwFlagSnow | kNchwFlagDin18800 | kNchwFlagDin1045 | kNchwFlagDin1055 |
