@@ -493,7 +493,11 @@ void Paint_Sheet(const Sheet& s) {
     }
     for (const Decoration& d : s.decorations) paint_decoration(p, d);
   }
-  for (const Element& e : s.elements) Paint_Element(s, e);
+  // On a sheet painted with its background a switched-off element has nothing to clear;
+  // painting its box would cover an element that shares its place (pages of a dialog).
+  const bool cleared = s.frame || s.background;
+  for (const Element& e : s.elements)
+    if (e.state != 0 || !cleared) Paint_Element(s, e);
 }
 
 void Paint_Element(const Sheet& s, const Element& e) {

@@ -4,11 +4,15 @@
 #include <algorithm>
 #include <set>
 #include <string>
+#include <type_traits>
 #include <vector>
 
 #include "base/component_files.h"
+#include "annex/nad_selection.h"
 #include "checkgen/nachweis_reader.h"
 #include "checkgen/nchw_block.h"
+#include "checkgen/nchw_dialog.h"
+#include "checkgen/nchw_services.h"
 #include "checkgen/nw_katalog.h"
 #include "loadeditor/einw_block.h"
 #include "loadeditor/einw_dialog.h"
@@ -42,7 +46,10 @@ constexpr int kWallEwEditVariantFixed = 1;
 const std::vector<int> kDefaultLastfTypes = {1, 999, 2};
 const std::vector<int> kDefaultOrdnerKinds = {0, 999, 1, 2};
 
+constexpr int kNchwEditError = 2;
+
 void (*error_hook)(int code) = nullptr;
+bool extra_buttons_added = false;
 std::set<int> reported_types;
 int ew_edit_flags = kWallEwEditFlags;
 int ew_edit_variant_fixed = kWallEwEditVariantFixed;
@@ -248,6 +255,107 @@ int Edit_Einwirkungen_For_Lists(int einw_list, int lastf_list, Einwirkung** acti
   return result;
 }
 
+namespace {
+
+int nchw_edit_failed() {
+  Call_Exchange_Error_Hook(kNchwEditError);
+  return 0;
+}
+
+void annex_selection() { Run_NAD_Selection(); }
+void annex_button() { Run_Annex_Button_Hook(); }
+void detail_points() { Run_Detail_Points_Hook(); }
+
+void add_extra_buttons(int options) {
+  if (extra_buttons_added) return;
+  extra_buttons_added = true;
+  if (options & kNwReqNadEc2)
+    Add_Nchw_Extra_Button("NAD\\Nad-EC2-Button.bmp",
+                          "Parameter der nationalen\nAnwendungsdokumente (EC2)", annex_selection);
+  else if ((options & kNwReqNad) && Nw_Annex_Hook != nullptr)
+    Add_Nchw_Extra_Button("NAD\\Nad-EC2-Button.bmp",
+                          "Parameter der nationalen\nAnwendungsdokumente", annex_button);
+  if (options & kNwReqDetailPoints)
+    Add_Nchw_Extra_Button("dtlnchwb.bmp",
+                          (options & kNwReqControlPoints) ? "Kontrollpunkte\nbearbeiten"
+                                                          : "Detailnachweispunkte\nbearbeiten",
+                          detail_points);
+}
+
+int id_of(const ZEPParamHead* head) { return head != nullptr ? head->id : -1; }
+
+NchwArgs args_of(const NchwEditRequest& request) {
+  NchwArgs args = Nchw_Args_Default();
+  args.options = request.options | kNwArgsBits;
+  args.current[0] = id_of(request.check != nullptr ? &request.check->head : nullptr);
+  args.current[1] = id_of(request.rule != nullptr ? &request.rule->head : nullptr);
+  args.current[2] = id_of(request.collective != nullptr ? &request.collective->head : nullptr);
+  args.current[3] = id_of(request.generation != nullptr ? &request.generation->head : nullptr);
+  args.filter = request.filter;
+  return args;
+}
+
+}  // namespace
+
+int Edit_Nachweise(NchwEditRequest* request) {
+  // The separate editor program is not started: the edit ends as when none is installed.
+  if (request != nullptr && (request->options & kNwReqProgram)) return nchw_edit_failed();
+  EditorExchange exchange;
+  if (!fill_editors(exchange, false)) return nchw_edit_failed();
+  add_extra_buttons(request != nullptr ? request->options : 0);
+  NchwArgs args = Nchw_Args_Default();
+  if (request != nullptr) args = args_of(*request);
+  if (!Edit_Nchw(request != nullptr ? &args : nullptr)) return 0;
+  std::FILE* file = exchange.open("w");
+  if (file == nullptr) return nchw_edit_failed();
+  Write_Nchw_2003(file);
+  if (std::ferror(file) || (file = exchange.open("r")) == nullptr) return nchw_edit_failed();
+  if (!Read_Nachweisgruppe_2003(file)) return nchw_edit_failed();
+  if (request != nullptr) {
+    request->check = Find_Nachweis(Cur_Nachweisgruppe, args.current[0]);
+    request->rule = nullptr;
+    request->collective = nullptr;
+    request->generation = nullptr;
+  }
+  return 1;
+}
+
+namespace {
+
+NchwEditRequest wall_nchw_request() {
+  NchwEditRequest request;
+  request.options = kWallNwEditFlags;
+  request.filter = NwDef_Type_Filter;
+  return request;
+}
+
+template <class Item>
+int edit_at_item(Item* item) {
+  NchwEditRequest request = wall_nchw_request();
+  if (item != nullptr) request.check = item->check;
+  if constexpr (std::is_same_v<Item, Lastkollektiv>) request.rule = item;
+  else if constexpr (std::is_same_v<Item, LastkollektivGruppe>) request.collective = item;
+  else request.generation = item;
+  return Edit_Nachweise(&request);
+}
+
+}  // namespace
+
+int Edit_Nachweise_Default() {
+  NchwEditRequest request = wall_nchw_request();
+  return Edit_Nachweise(&request);
+}
+
+int Edit_Nachweise_At_Nachweis(Nachweis* check) {
+  NchwEditRequest request = wall_nchw_request();
+  request.check = check;
+  return Edit_Nachweise(&request);
+}
+
+int Edit_Nachweise_At_Item(Lastkollektiv* rule) { return edit_at_item(rule); }
+int Edit_Nachweise_At_Item(LastkollektivGruppe* collective) { return edit_at_item(collective); }
+int Edit_Nachweise_At_Item(Extremierung* generation) { return edit_at_item(generation); }
+
 int Read_Current_Nachweisgruppe(std::FILE* file) {
   Init_Nachweis_Def_Name();
   Free_Nachweisgruppe(Cur_Nachweisgruppe);
@@ -343,6 +451,7 @@ int Write_Nachweisgruppe_If_File(std::FILE* file) {
 
 void Reset_Calc_Exchange() {
   error_hook = nullptr;
+  extra_buttons_added = false;
   einw_dialog = Edit_Einw;
   ew_edit_flags = kWallEwEditFlags;
   ew_edit_variant_fixed = kWallEwEditVariantFixed;

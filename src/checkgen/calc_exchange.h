@@ -6,9 +6,10 @@
 // loads/editor_bridge.h), removed before the operation returns, failed or not; nothing is
 // made beside the component.
 //
-// Module state (calc_exchange.cpp): the application's error hook (none in this program) and
-// the check types already reported as unknown to the catalogue, the load-structure dialog
-// and the wall's option words; Reset_Calc_Exchange restores all of them.
+// Module state (calc_exchange.cpp): the application's error hook (none in this program),
+// the check types already reported as unknown to the catalogue, the load-structure dialog,
+// the wall's option words and whether the check editor's extra buttons were added;
+// Reset_Calc_Exchange restores all of them.
 #pragma once
 
 #include <cstdio>
@@ -18,6 +19,10 @@ struct Einwirkung;
 struct Einwirkungsgruppe;
 struct Lastfall;
 struct Nachweisgruppe;
+struct Nachweis;
+struct Lastkollektiv;
+struct LastkollektivGruppe;
+struct Extremierung;
 struct EinwArgs;
 
 // Option bits of a load-structure edit request.
@@ -108,6 +113,47 @@ int Edit_Einwirkungen_For_Lists(int einw_list, int lastf_list, Einwirkung** acti
                                 Lastfall** lastfall, int* einw_pos, int* lastf_pos);
 // The editor arguments made from a request, as Edit_Einwirkungen hands them on.
 EinwArgs Einw_Args_From_Request(const EinwEditRequest& request);
+
+// Option bits of a check edit request (the others go on to the check editor's dialog).
+inline constexpr int kNwReqDetailPoints = 0x08;  // extra button for detail check points
+inline constexpr int kNwReqNadEc2 = 0x10;        // extra button for the annex selection (EC2)
+inline constexpr int kNwReqNad = 0x20;           // the same while Nw_Annex_Hook is set
+inline constexpr int kNwReqControlPoints = 0x40;  // the detail button names control points
+inline constexpr int kNwReqProgram = 0x1000;     // the separate editor program (never started)
+// Added to a request's option word for the check editor: a check's scopes stay as they are.
+inline constexpr int kNwArgsBits = 0x80;
+// The wall program's option word.
+inline constexpr int kWallNwEditFlags = 132;
+
+// The calling record of Edit_Nachweise. The check and the three records of a check (the
+// calculation side's forms of an extremisation rule, a collective and a generation rule of
+// the editor) name what the editor shows first; afterwards check is the check the editor
+// left, found again by identity in the new set, and the three records are null (their set
+// is freed). The filter limits the check types the editor offers (null: all).
+struct NchwEditRequest {
+  int options = 0;
+  Nachweis* check = nullptr;
+  Lastkollektiv* rule = nullptr;
+  LastkollektivGruppe* collective = nullptr;
+  Extremierung* generation = nullptr;
+  int (*filter)(int type_id) = nullptr;
+};
+
+// Opens the check editor on both current sets (with the request, or the editor's defaults
+// without one); when the user ends it with "Ende Nachweise", the checks come back as the new
+// Cur_Nachweisgruppe (the old one freed). On the first call the extra buttons of the request's
+// option bits are added to the editor: 0x10 the annex selection (EC2), else 0x20 the same
+// while Nw_Annex_Hook is set, and 0x08 the detail check points (control points with 0x40).
+// 1 when the checks came back; 0 when cancelled, and 0 after the error hook with 2 when the
+// exchange failed or the separate editor program was asked for (it is never started).
+int Edit_Nachweise(NchwEditRequest* request);
+// With the wall program's request: option word 132, the check-type filter NwDef_Type_Filter,
+// the given check, or the check of the given record, shown first.
+int Edit_Nachweise_Default();
+int Edit_Nachweise_At_Nachweis(Nachweis* check);
+int Edit_Nachweise_At_Item(Lastkollektiv* rule);
+int Edit_Nachweise_At_Item(LastkollektivGruppe* collective);
+int Edit_Nachweise_At_Item(Extremierung* generation);
 
 // The folder type of a load case: -1 without a folder; else the folder's bridge kind, plus
 // 101 for a bridge-specific folder. The action is the load case's owner (not read).

@@ -2,6 +2,7 @@
 #include "checkgen/editor_hooks.h"
 
 #include "annex/client_hooks.h"
+#include "annex/nad_selection.h"
 #include "checkgen/calc_exchange.h"
 #include "checkgen/einw_factors.h"
 #include "checkgen/lastf_selection.h"
@@ -16,6 +17,7 @@
 #include "loadeditor/einw_tables.h"
 #include "loads/check_model.h"
 #include "loads/editor_bridge.h"
+#include "loads/nachweise_block.h"
 
 namespace {
 
@@ -60,4 +62,7 @@ void Register_Editor_Hooks() {
   annex.count_active_nchw_of_type = Count_Active_Nchw_Of_Type;
   annex.after_apply = after_annex_apply;
   Register_Annex_Client_Hooks(annex);
+  // The check editor's annex button opens the selection of the annex sets and from there
+  // their editor.
+  Nw_Annex_Hook = Run_NAD_Selection;
 }

@@ -12,6 +12,7 @@
 // checks the check editor holds (Count_Nchw), the redraw of the selection list after its
 // buttons (Redraw_Shown_Lastf_Selection) and the annex client slots of the check editor:
 // its snow option, its count of active checks by type and the call after an annex factor
-// transfer (regenerate every rule, then the rule page's redraw, whose result is handed back).
+// transfer (regenerate every rule, then the rule page's redraw, whose result is handed back),
+// and the annex hook of the check model (Nw_Annex_Hook: the annex selection).
 // Called by Register_Checkgen and by tests in their fixture.
 void Register_Editor_Hooks();

@@ -19,6 +19,7 @@
 #include "checkgen/lkom_generation.h"
 #include "checkgen/lkom_limits.h"
 #include "checkgen/nchw_check.h"
+#include "checkgen/nchw_dialog.h"
 #include "checkgen/nchw_pages.h"
 #include "checkgen/nchw_settings_sheet.h"
 #include "checkgen/nchw_sheets.h"
@@ -71,6 +72,7 @@ void Reset_Checkgen_State() {
   Reset_Gen_Windows();
   Reset_Gen_Factor_Page();
   Reset_Lkom_Generation();
+  Reset_Nchw_Dialog();
   Reset_Nchw_Pages();
   Reset_Nchw_Sheets();
   Reset_Nchw_Settings_Sheet();

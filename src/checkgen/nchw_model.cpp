@@ -260,6 +260,9 @@ void Sort_Extr_By_Nr(Nchw* nchw) {
 void Sort_Lkom_By_Nr(Nchw* nchw) {
   if (nchw != nullptr) sort_by_nr(nchw->lkom_first, nchw->lkom_last);
 }
+void Sort_LkomGen_By_Nr(Nchw* nchw) {
+  if (nchw != nullptr) sort_by_nr(nchw->gen_first, nchw->gen_last);
+}
 
 const int* Nchw_Color_Set(int set, int* count) {
   if (set < 1 || set > kColourSets) return nullptr;

@@ -189,6 +189,7 @@ int Max_LkomGen_Nr(const Nchw* nchw);
 void Sort_Nchw_By_Nr();
 void Sort_Extr_By_Nr(Nchw* nchw);
 void Sort_Lkom_By_Nr(Nchw* nchw);
+void Sort_LkomGen_By_Nr(Nchw* nchw);
 
 // --- Tree and colours ------------------------------------------------------------------------
 

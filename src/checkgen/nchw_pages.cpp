@@ -68,7 +68,7 @@ std::vector<int> lkom_handles() {
 
 std::vector<int> nchw_handles() {
   const NchwPageControls& c = pages().controls;
-  std::vector<int> v{c.nchw_nr, c.nchw_name, c.nchw_active, c.nchw_options};
+  std::vector<int> v{c.nchw_nr, c.nchw_name, c.nchw_active, c.nchw_help, c.nchw_options};
   v.insert(v.end(), std::begin(c.scope_list), std::end(c.scope_list));
   v.insert(v.end(), std::begin(c.scope_select), std::end(c.scope_select));
   return v;
@@ -293,6 +293,8 @@ void Show_LkomGen_Page(LkomGen* gen) {
   } else {
     text(270, 243, line, kBold);
   }
+  pxDrawTransparentDIB("nchwrule.bmp", pages().x + 470, pages().y + 290, pages().x + 541,
+                       pages().y + 337, 201, -1, 192, 192, 192);
   for (int h : pages().controls.gen) set(h, 1);
   LkomGen_Page = gen;
   make_current(gen->nchw, &Cur_LkomGen_Nr, gen->nr);
@@ -449,6 +451,19 @@ void Show_Nchw_Page(Nchw* check) {
   v.nchw_nr = check->nr;
   std::snprintf(v.nchw_name, sizeof v.nchw_name, "%s", check->name);
   v.nchw_active = (check->flags & 1u) ? 1 : 0;
+  // The description ends above the scope rows. Reshaping paints the whole sheet anew, so it
+  // comes first, only when the height changes, and the tree is drawn again after it.
+  const int n_scopes = scopes_shown(check->typ) ? std::min(check->typ->n_scopes, kNchwMaxScopes) : 0;
+  const int bottom = n_scopes > 0 ? kScopeRowY[3 - n_scopes] - 30 : kDescriptionBottom;
+  if (c.description >= 0) {
+    int width = 0, height = 0;
+    Inquire_View_Area_Size(c.description, &width, &height);
+    if (height != bottom - kDescriptionTop) {
+      Reshape_View_Area(c.description, pages().x + 265, pages().y + kDescriptionTop,
+                        pages().x + 597, pages().y + bottom);
+      Redraw_Nchw_Tree();
+    }
+  }
   text(270, 90, "Nachweis   (Nummer und Bezeichnung)", kBold);
   text(270, 110, "Nachweis");
   text(520, 110, "aktiviert");
@@ -458,19 +473,16 @@ void Show_Nchw_Page(Nchw* check) {
   set(c.nchw_nr, 1);
   set(c.nchw_name, 1);
   set(c.nchw_active, 1);
+  set(c.nchw_help, 1);
   set(c.nchw_options, check->typ != nullptr && check->typ->n_buttons > 0 ? 1 : -1);
   // Rows of a check shown before stay off unless this check's scopes take them.
   for (int row = 0; row < 3; ++row) {
     set(c.scope_list[row], 0);
     set(c.scope_select[row], 0);
   }
-  int bottom = kDescriptionBottom;
-  if (scopes_shown(check->typ)) {
-    const int n = std::min(check->typ->n_scopes, kNchwMaxScopes);
-    const int first_row = 3 - n;
-    bottom = kScopeRowY[first_row] - 30;
-    text(270, kScopeRowY[first_row] - 12, "Der Nachweis wird geführt ......."_cp);
-    for (int i = 0; i < n; ++i) {
+  if (n_scopes > 0) {
+    text(270, kScopeRowY[3 - n_scopes] - 12, "Der Nachweis wird geführt ......."_cp);
+    for (int i = 0; i < n_scopes; ++i) {
       const int row = scope_row(check->typ, i);
       char entry[96];
       Truncate_Stringlist_of_PS(c.scope_list[row], 0, 3);
@@ -483,11 +495,7 @@ void Show_Nchw_Page(Nchw* check) {
       set(c.scope_select[row], check->scope[i] == 2 ? 1 : -1);
     }
   }
-  if (c.description >= 0) {
-    Reshape_View_Area(c.description, pages().x + 265, pages().y + kDescriptionTop,
-                      pages().x + 597, pages().y + bottom);
-    Change_View_Area_Activity(c.description, 1);
-  }
+  if (c.description >= 0) Change_View_Area_Activity(c.description, 1);
   Nchw_Page = check;
   Draw_Nchw_Description();
   make_current(check, &Cur_Nchw_Nr, check->nr);

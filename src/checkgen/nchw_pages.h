@@ -37,9 +37,10 @@ struct NchwPageControls {
   int lkom_columns[4] = {};  // load case, psi, gamma, factor
   int lkom_buttons[9] = {};  // return codes 33 to 41
   int gen[4] = {};
-  // Check page: number, name, active box, the options button, the three scope rows (choice
-  // list and selection button, top row first) and the view area of the description.
-  int nchw_nr = 0, nchw_name = 0, nchw_active = 0, nchw_options = 0;
+  // Check page: number, name, active box, the type's help button, the options button, the
+  // three scope rows (choice list and selection button, top row first) and the view area of
+  // the description.
+  int nchw_nr = 0, nchw_name = 0, nchw_active = 0, nchw_help = 0, nchw_options = 0;
   int scope_list[3] = {}, scope_select[3] = {};
   int description = -1;  // view-area slot, -1 none
   // Rule page: number, name, the two origin choices, the table-contents button and the

@@ -29,7 +29,7 @@ constexpr int kSectionFlag[kSections] = {kNchwFlagEurocode, kNchwFlagSnow,     k
                                          kNchwFlagDin18800, kNchwFlagDin1045, kNchwFlagHolz,
                                          kNchwFlagDin1055};
 constexpr const char* kSectionTitle[kSections] = {
-    "Tragfähigkeitsnachweise nach Eurocode", "Höhe über NN:", "Holzbau",
+    "Tragfähigkeitsnachweise nach Eurocode"_cp, "Höhe über NN:"_cp, "Holzbau",
     "DIN 18800 (Stahlbau):", "DIN 1045-1 (Stahlbeton):", "DIN 1052:2008 (Holzbau)",
     "DIN 1055-100"};
 constexpr bool kOpenAtStart[kSections] = {true, true, true, false, false, false, false};

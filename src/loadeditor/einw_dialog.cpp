@@ -8,6 +8,7 @@
 
 #include "base/text_buffers.h"
 #include "dialogkit/screen_helpers.h"
+#include "dialogkit/tree_window.h"
 #include "dialogkit/user_comment.h"
 #include "loadeditor/einw_block.h"
 #include "loadeditor/einw_check.h"
@@ -178,28 +179,10 @@ void show_current_page() {
   else Show_Start_Hint();
 }
 
-// The rows of the tree from the top down as they are shown (children of closed nodes left
-// out).
-void visible_rows(TreeViewElement* element, std::vector<TreeViewElement*>& rows) {
-  rows.push_back(element);
-  if (!isTreeViewElementOpen(element)) return;
-  for (int i = 0; TreeViewElement* child = getTreeViewElementChild(element, i); ++i)
-    visible_rows(child, rows);
-}
-
 // An arrow key: the row above or below the selection, when it holds an object.
 void walk_tree(int step) {
-  TreeView* tree = Einw_Tree_View();
-  TreeViewElement* selected = nullptr;
-  if (tree == nullptr || Einw_Tree_Root() == nullptr || !getTreeViewSelection(tree, &selected))
-    return;
-  std::vector<TreeViewElement*> rows;
-  visible_rows(Einw_Tree_Root(), rows);
-  const auto at = std::find(rows.begin(), rows.end(), selected);
-  if (at == rows.end()) return;
-  const long index = (at - rows.begin()) + step;
-  if (index < 0 || index >= static_cast<long>(rows.size())) return;
-  void* target = rows[static_cast<std::size_t>(index)];
+  void* target = Tree_Row_Beside_Selection(Einw_Tree_View(), Einw_Tree_Root(), step);
+  if (target == nullptr) return;
   for (Einw* e = Einw_Head; e != nullptr; e = e->next)
     if (e->tree_item == target) return show_object(e);
   for (Ordner* o = Ordner_Head; o != nullptr; o = o->next)
@@ -392,24 +375,8 @@ void move_tree_window() {
   if (Einw_Tree_View() != nullptr) redrawTreeViewEx(Einw_Tree_View(), w);
 }
 
-// A sheet code of the tree window. The tree library finds the row under the mouse in the
-// coordinates the sheet had before the user moved it, while the window follows the sheet
-// on the screen: for the look-up the rectangle goes back by the displacement.
 void tree_event(int code) {
-  TreeView* tree = Einw_Tree_View();
-  if (tree == nullptr) return;
-  TreeViewWindow* w = Einw_Tree_Window();
-  const int dx = run().dx, dy = run().dy;
-  if (dx == 0 && dy == 0) {
-    updateTreeView(tree, 0, 0, code);
-    return;
-  }
-  w->x1 -= dx, w->x2 -= dx, w->y1 -= dy, w->y2 -= dy;
-  const int buffered = pxBuff(-1);
-  updateTreeView(tree, 0, 0, code);
-  w->x1 += dx, w->x2 += dx, w->y1 += dy, w->y2 += dy;
-  redrawTreeView(tree);
-  pxBuff(buffered);
+  Update_Moved_Tree_View(Einw_Tree_View(), Einw_Tree_Window(), run().dx, run().dy, code);
 }
 
 void update_buttons() {

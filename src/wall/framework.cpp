@@ -72,8 +72,7 @@ void Report_Exchange_Error(int code) {
   Draw_Message();
 }
 
-// Offered, not called: the check editor has no hand-over of the definitions of its own.
-int Edit_Nachweise_Definitions() { return 0; }
+int Edit_Nachweise_Definitions() { return Edit_Nachweise_Default(); }
 
 int Write_Current_Nachweisgruppe_Wrap(std::FILE* file) {
   return Write_Nachweisgruppe(file, Cur_Nachweisgruppe);

@@ -25,6 +25,8 @@ int Edit_Einwirkungen_Lastfaelle();
 // the load structure (1) comes the same way as a cancelled one and leaves the structure as
 // it was: nothing to tell.
 void Report_Exchange_Error(int code);
+// The check editor on the current sets with the wall's option word (Edit_Nachweise_Default):
+// 1 when the checks came back as the new current set.
 int Edit_Nachweise_Definitions();
 int Write_Current_Nachweisgruppe_Wrap(std::FILE* file);
 

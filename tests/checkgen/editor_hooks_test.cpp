@@ -462,4 +462,114 @@ TEST_F(EditEinwirkungen, TheSeparateEditorProgramIsNeverStarted) {
   Expect_No_Exchange_File();
 }
 
+// The check editor's dialog on the exchanged sets, driven by scripted events.
+int edit_errors = 0;
+void count_edit_error(int code) { edit_errors += code == 2; }
+
+class EditNachweise : public Sync {
+ protected:
+  void SetUp() override {
+    Sync::SetUp();
+    edit_errors = 0;
+    Set_Exchange_Error_Hook(count_edit_error);
+    ASSERT_EQ(Init_Grafik_Mode(), 0);
+  }
+  static void Script(std::initializer_list<const char*> lines) {
+    for (const char* line : lines) ASSERT_TRUE(Winlib_Queue(line)) << line;
+  }
+  static bool Drawn(const char* text) {
+    return std::any_of(Winlib_Drawn_Texts().begin(), Winlib_Drawn_Texts().end(),
+                       [&](const WinlibDrawnText& t) { return t.text == text; });
+  }
+};
+
+TEST_F(EditNachweise, CheckDeactivatedInTheEditorComesBackInactive) {
+  Nachweis* check = Get_Nachweis(Cur_Nachweisgruppe, 0);
+  ASSERT_EQ(check->head.type & kNwInactive, 0);
+  NchwEditRequest request;
+  request.options = kWallNwEditFlags;
+  request.check = check;
+  // The check's page is shown first: its box "aktiviert" (16), then "Ende Nachweise".
+  Script({"button 16", "button 11"});
+  EXPECT_EQ(Edit_Nachweise(&request), 1);
+  ASSERT_EQ(Count_Nachweis(Cur_Nachweisgruppe), 1);
+  Nachweis* back = Get_Nachweis(Cur_Nachweisgruppe, 0);
+  EXPECT_NE(back->head.type & kNwInactive, 0);
+  EXPECT_EQ(request.check, back) << "the check the editor left, in the new set";
+  EXPECT_EQ(edit_errors, 0);
+  Expect_No_Exchange_File();
+}
+
+// A record of a check opens the editor at the editor's object of that identity: the check's
+// standard extremisation is the editor's generation rule with its id.
+TEST_F(EditNachweise, ItemOfACheckIsShownFirst) {
+  const int id = extr_->head.id;
+  ASSERT_NE(id, Cur_LkomGen_Nr);
+  Script({"button 11"});
+  EXPECT_EQ(Edit_Nachweise_At_Item(extr_), 1);
+  EXPECT_EQ(Cur_Nchw_Nr, 1);
+  EXPECT_EQ(Cur_LkomGen_Nr, id);
+}
+
+TEST_F(EditNachweise, CancelAndTheSeparateProgramLeaveTheSet) {
+  Nachweisgruppe* before = Cur_Nachweisgruppe;
+  Script({"button 16", "button 8"});
+  EXPECT_EQ(Edit_Nachweise_Default(), 0);
+  EXPECT_EQ(Cur_Nachweisgruppe, before);
+  EXPECT_EQ(edit_errors, 0) << "cancelling is no failure";
+  NchwEditRequest request;
+  request.options = kNwReqProgram;
+  EXPECT_EQ(Edit_Nachweise(&request), 0);
+  EXPECT_EQ(edit_errors, 1);
+  EXPECT_TRUE(Winlib_Tool_Calls().empty());
+  EXPECT_EQ(Winlib_Queued_Events(), 0);
+  EXPECT_EQ(Cur_Nachweisgruppe, before);
+  Expect_No_Exchange_File();
+}
+
+TEST_F(EditNachweise, ExtraButtonsFollowTheOptionBitsOnce) {
+  struct Case {
+    int options;
+    bool annex_hook;
+    std::vector<std::string> labels;
+  };
+  const std::string ec2 = "Parameter der nationalen\nAnwendungsdokumente (EC2)";
+  const std::string nad = "Parameter der nationalen\nAnwendungsdokumente";
+  const Case cases[] = {
+      {0x10, false, {ec2}},
+      {0x30, true, {ec2}},
+      {0x20, true, {nad}},
+      {0x20, false, {}},
+      {0x08, false, {"Detailnachweispunkte\nbearbeiten"}},
+      {0x58, false, {ec2, "Kontrollpunkte\nbearbeiten"}},
+  };
+  for (const Case& k : cases) {
+    Reset_Calc_Exchange();
+    Reset_Nchw_Services();
+    Nw_Annex_Hook = k.annex_hook ? Run_Annex_Button_Hook : nullptr;
+    NchwEditRequest request;
+    request.options = k.options;
+    Script({"button 8"});
+    EXPECT_EQ(Edit_Nachweise(&request), 0);
+    std::vector<std::string> labels;
+    for (int i = 0; i < Nchw_Extra_Button_Count; ++i) labels.push_back(Nchw_Extra_Buttons[i].label);
+    EXPECT_EQ(labels, k.labels) << k.options;
+    // Only the first call adds them.
+    Script({"button 8"});
+    Edit_Nachweise(&request);
+    EXPECT_EQ(Nchw_Extra_Button_Count, static_cast<int>(k.labels.size())) << k.options;
+  }
+}
+
+TEST_F(EditNachweise, AnnexButtonOpensTheAnnexSelection) {
+  ASSERT_NE(Nw_Annex_Hook, nullptr) << "set by the registration";
+  NchwEditRequest request;
+  request.options = kNwReqNad;
+  Script({"button 47", "close", "button 8"});
+  EXPECT_EQ(Edit_Nachweise(&request), 0);
+  EXPECT_STREQ(Nchw_Extra_Buttons[0].picture, "NAD\\Nad-EC2-Button.bmp");
+  EXPECT_TRUE(Drawn("Nationale Anwendungsdokumente"));
+  EXPECT_EQ(Winlib_Queued_Events(), 0);
+}
+
 }  // namespace

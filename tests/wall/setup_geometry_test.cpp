@@ -1,6 +1,7 @@
 // The wall's start-up and its one-time framework set-up, and the stage geometry.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <numbers>
 #include <string>
@@ -19,6 +20,7 @@
 #include "platform/winlib/draw.h"
 #include "platform/winlib/environment.h"
 #include "platform/winlib/testing.h"
+#include "platform/winlib/winlib.h"
 #include "wall/framework.h"
 #include "wall/geometry.h"
 #include "wall/library.h"
@@ -138,6 +140,31 @@ TEST_F(Startup, Button19EditsTheStructureInTheEditorDialog) {
   EXPECT_EQ(Edit_Einwirkungen_Lastfaelle(), 0);
   EXPECT_EQ(Count_All_Lastfall(Cur_Einwirkungsgruppe), 3);
   EXPECT_EQ(Find_Lastfall(Cur_Einwirkungsgruppe, renamed_id), renamed);
+}
+
+// The wall's way into the check editor: the stage's checks with the wall's catalogue,
+// "Ende Nachweise" brings them back as the current set, cancelling leaves it.
+TEST_F(Startup, CheckDefinitionsOpenTheCheckEditor) {
+  Register_Checkgen();
+  ASSERT_EQ(Init_Nachweis_Definitions(), 1);
+  ASSERT_EQ(Init_Grafik_Mode(), 0);
+  Action(0, 1, {"G"});
+  Cur_Nachweisgruppe = Create_Nachweisgruppe();
+  Create_Nachweis_In(Cur_Nachweisgruppe, 0x10000007, 445, 1, "Fuss", 445, nullptr);
+  Nachweisgruppe* before = Cur_Nachweisgruppe;
+  ASSERT_TRUE(Winlib_Queue("button 8"));
+  EXPECT_EQ(Edit_Nachweise_Definitions(), 0);
+  EXPECT_EQ(Cur_Nachweisgruppe, before);
+  ASSERT_TRUE(Winlib_Queue("button 11"));
+  EXPECT_EQ(Edit_Nachweise_Definitions(), 1);
+  EXPECT_NE(Cur_Nachweisgruppe, before);
+  ASSERT_EQ(Count_Nachweis(Cur_Nachweisgruppe), 1);
+  EXPECT_EQ(Get_Nachweis(Cur_Nachweisgruppe, 0)->head.id, 445);
+  const auto& drawn = Winlib_Drawn_Texts();
+  EXPECT_GE(std::count_if(drawn.begin(), drawn.end(),
+                          [](const WinlibDrawnText& t) { return t.text == "Verwaltung der Nachweise"; }),
+            2);  // the sheet of each call
+  EXPECT_TRUE(Winlib_Boxes().empty());
 }
 
 // The offered pair: the current set written and read back as the current one.

@@ -4,7 +4,12 @@
 // dialog's left edge; each button is 32 x 25 at the top, its face at the button's x - 10.
 // "infospot.bmp" is 32 x 32 on cyan, the dialog's transparent colour for it.
 // "copysave.bmp" is 254 x 24 on the grey, one symbol above each of the four tabs.
+// "nchwbuts.bmp" is 430 x 32 on the grey, drawn like "Einwbuts.bmp" from 10 pixels right of
+// the check editor's left edge, a face for each button at x - 10. "nchwrule.bmp" is 72 x 48
+// and the two faces of the check editor's extra buttons 32 x 25, all on the grey.
 #include "tools/pictures/load_editor.h"
+
+#include <cmath>
 
 #include "tools/pictures/palette.h"
 
@@ -192,7 +197,128 @@ std::unique_ptr<Canvas> copy_save() {
   return pic;
 }
 
+// A cog wheel of radius r around (cx, cy).
+void cog(Canvas& c, double cx, double cy, double r, Rgb ink) {
+  for (int a = 0; a < 8; ++a) {
+    const double phi = a * 3.14159265358979 / 4;
+    const int tx = static_cast<int>(std::lround(cx + r * std::cos(phi)));
+    const int ty = static_cast<int>(std::lround(cy + r * std::sin(phi)));
+    c.fill(tx - 1, ty - 1, tx + 1, ty + 1, ink);
+  }
+  c.disc(cx, cy, r - 1, ink);
+  c.disc(cx, cy, r / 3, kWhite);
+}
+
+// A check: a sheet with a tick.
+void check_sheet(Canvas& c, int x, int y) {
+  page(c, x, y, kSky);
+  tick(c, x + 1, y + 4, kGreen);
+}
+
+// A table of factors: a header row over three rows of cells.
+void factor_table(Canvas& c, int x, int y) {
+  c.fill(x, y, x + 15, y + 13, kWhite);
+  c.frame(x, y, x + 15, y + 13, kInk);
+  c.fill(x + 1, y + 1, x + 14, y + 3, kBlue);
+  for (int k = 1; k < 4; ++k) c.line(x + 1, y + 3 + 3 * k, x + 14, y + 3 + 3 * k, kEdge);
+  c.line(x + 5, y + 4, x + 5, y + 12, kEdge);
+}
+
+// The check editor's face symbols by the button's return code.
+void check_symbol(Canvas& c, int code, int x) {
+  switch (code) {
+    case 1:
+      check_sheet(c, x + 6, 4);
+      plus(c, x);
+      break;
+    case 2:
+      factor_table(c, x + 4, 5);
+      plus(c, x);
+      break;
+    case 3:
+      action(c, x + 4, 4, kRed);
+      plus(c, x);
+      break;
+    case 5: cog(c, x + 16, 12, 7, kBlue); break;
+    case 14:
+      page(c, x + 5, 4, kGrey);
+      pencil(c, x + 11, 4);
+      break;
+    case 6: trash(c, x + 10, 3); break;
+    case 4:  // general settings: three sliders
+      for (int k = 0; k < 3; ++k) {
+        c.fill(x + 7, 6 + 6 * k, x + 25, 6 + 6 * k, kEdge);
+        c.fill(x + 10 + 6 * k, 4 + 6 * k, x + 12 + 6 * k, 8 + 6 * k, kBlue);
+      }
+      break;
+    case 7: magnifier(c, x + 8, 4); break;
+    case 8: cross(c, x + 10, 6, 11, kRed); break;
+    case 10: c.glyph(x + 11, 5, '?', 2, kBlue); break;
+    case 11: tick(c, x + 10, 7, kGreen); break;
+    default: break;
+  }
+}
+
+constexpr Button kCheckButtons[] = {{11, 1},  {47, 2},  {83, 3},  {119, 5},  {166, 14}, {202, 6},
+                                    {249, 4}, {285, 7}, {332, 8}, {368, 10}, {404, 11}};
+
+std::unique_ptr<Canvas> check_bar() {
+  auto pic = std::make_unique<Canvas>(430, 32, kClear);
+  for (const Button& b : kCheckButtons) {
+    face(*pic, b.x - 10);
+    check_symbol(*pic, b.code, b.x - 10);
+  }
+  return pic;
+}
+
+// The generation-rule page: a stored rule (a ruled sheet with a cog) and the collectives it
+// yields (a stack of sheets).
+std::unique_ptr<Canvas> rule_symbol() {
+  auto pic = std::make_unique<Canvas>(72, 48, kClear);
+  for (int k = 2; k >= 0; --k) page(*pic, 44 + 5 * k, 8 + 5 * k, kSky);
+  pic->fill(4, 4, 31, 43, kWhite);
+  pic->frame(4, 4, 31, 43, kInk);
+  for (int y = 9; y < 40; y += 4) pic->line(7, y, 28, y, kPale);
+  cog(*pic, 22, 33, 7, kBlue);
+  arrow_right(*pic, 33, 20, kGreen);
+  return pic;
+}
+
+// Detail check points: a beam with marked points.
+std::unique_ptr<Canvas> detail_points_face() {
+  auto pic = std::make_unique<Canvas>(kFaceW, kFaceH, kClear);
+  face(*pic, 0);
+  pic->fill(4, 14, 27, 16, kSteel);
+  for (int k = 0; k < 3; ++k) {
+    pic->ring(8 + 8 * k, 15, 3, kRed);
+    pic->line(8 + 8 * k, 4, 8 + 8 * k, 10, kRed);
+  }
+  return pic;
+}
+
+// The national annex parameters: a flag of blue with a ring of yellow stars.
+std::unique_ptr<Canvas> annex_face() {
+  constexpr Rgb kStar{250, 210, 30};
+  auto pic = std::make_unique<Canvas>(kFaceW, kFaceH, kClear);
+  face(*pic, 0);
+  pic->fill(6, 4, 25, 20, kBlue);
+  pic->frame(6, 4, 25, 20, kInk);
+  for (int a = 0; a < 12; ++a) {
+    const double phi = a * 3.14159265358979 / 6;
+    pic->point(static_cast<int>(std::lround(15.5 + 5.5 * std::cos(phi))),
+               static_cast<int>(std::lround(12 + 5.5 * std::sin(phi))), kStar);
+  }
+  return pic;
+}
+
 }  // namespace
+
+void Add_Check_Editor_Pictures(std::vector<Picture>& all) {
+  all.push_back({"nchwbuts.bmp", check_bar()});
+  all.push_back({"nchwrule.bmp", rule_symbol()});
+  all.push_back({"dtlnchwb.bmp", detail_points_face()});
+  all.push_back({"NAD/Nad-EC2-Button.bmp", annex_face()});
+}
 
 void Add_Load_Editor_Pictures(std::vector<Picture>& all) {
   all.push_back({"Einwbuts.bmp", button_strip()});

@@ -701,6 +701,7 @@ std::vector<Picture> Make_Pictures() {
   add("nchwexud.bmp", user_rule_symbol());
   Add_Fastener_Pictures(all);
   Add_Load_Editor_Pictures(all);
+  Add_Check_Editor_Pictures(all);
   Add_Section_Pictures(all);
   return all;
 }

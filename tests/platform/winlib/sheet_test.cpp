@@ -262,6 +262,28 @@ TEST_F(Sheets, CallAlwaysFunctionRunsWhileActivatedOnly) {
   Undefine_Prop_Sheet();
 }
 
+// Pages of a dialog put their fields at the same place and switch off those of the other
+// pages: painting the whole sheet leaves the shown field visible.
+TEST_F(Sheets, SwitchedOffFieldDoesNotCoverTheFieldAtItsPlace) {
+  char shown[16] = "12", hidden[16] = "";
+  const auto field_pixel = [&](bool with_hidden) {
+    Define_Prop_Sheet(100, 100, 400, 300, 1, 0, "Seiten", 16, 1);
+    Add_Text_to_PS(150, 150, 10, 1, 5, shown, sizeof shown);
+    if (with_hidden) Add_Text_to_PS(150, 150, 10, 0, 6, hidden, sizeof hidden);
+    Activate_Prop_Sheet();
+    const unsigned pixel = Winlib_Pixel(200, 165);
+    Undefine_Prop_Sheet();
+    return pixel;
+  };
+  const unsigned alone = field_pixel(false);
+  Define_Prop_Sheet(100, 100, 400, 300, 1, 0, "Seiten", 16, 1);
+  Activate_Prop_Sheet();
+  const unsigned face = Winlib_Pixel(200, 165);
+  Undefine_Prop_Sheet();
+  ASSERT_NE(alone, face);
+  EXPECT_EQ(field_pixel(true), alone);
+}
+
 TEST_F(Sheets, NestedSheetActsOnTheInnermostAndRestoresTheScreen) {
   Define_Prop_Sheet(0, 0, 1049, 749, 0, 0, nullptr, 16, 1);
   Set_Windows_Break_Button(1);
