@@ -35,9 +35,6 @@ constexpr int kFrameFont = 0x1000, kLabelFont = 0x1002;
 constexpr int kHalfWidth = 128, kHalfHeight = 178;
 constexpr int kTableRows = 8;
 
-// No user types a line feed, carriage return and tab as a name.
-constexpr char kBackupName[] = "\n\r\t";
-
 enum SheetEnd { kCancelled, kConfirmed, kRebuild };
 
 int activity(bool on) { return on ? 1 : -1; }
@@ -219,28 +216,13 @@ struct Sheet {
     return true;
   }
 
-  bool save(int keyFile, const char* name) {
+  void save(int keyFile, const char* name) {
     takeTable();
-    const bool backup = ZEPKeyFileSearch(keyFile, kContourRecordType, name) == 0;
-    if (backup && ZEPKeyFileRename(keyFile, kContourRecordType, name, kBackupName) != 0)
-      return false;
     ContourRecord record;
     p.getData(&record);
-    if (ZEPKeyFileNew(keyFile, kContourRecordType, name) != 0 ||
-        ZEPKeyFileWrite(keyFile, &record, sizeof record) != static_cast<int>(sizeof record)) {
-      ZEPKeyFileDelete(keyFile, kContourRecordType, name);
-      if (backup) ZEPKeyFileRename(keyFile, kContourRecordType, kBackupName, name);
-      PrintMessage("Fehler\nbeim Schreiben\nder Kontureigenschaften\n");
-      return false;
-    }
-    if (backup) ZEPKeyFileDelete(keyFile, kContourRecordType, kBackupName);
-    // The store on disk is the old one until the flush: a failed flush is a failed save.
-    if (ZEPKeyFileFlush(keyFile) != 0) {
-      PrintMessage("Fehler\nbeim Schreiben\nder Kontureigenschaften\n");
-      return false;
-    }
-    p.setName(name);
-    return true;
+    if (Save_Key_File_Record(keyFile, kContourRecordType, name, &record, sizeof record,
+                             "Fehler\nbeim Schreiben\nder Kontureigenschaften\n") == 0)
+      p.setName(name);
   }
 
   // The copy button; true when a record was loaded (the sheet is then built again).
