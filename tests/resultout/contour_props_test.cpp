@@ -140,24 +140,29 @@ TEST_F(ContourPropsTest, AutomaticLevelsAreTheMiddlesOfEqualBands) {
 TEST_F(ContourPropsTest, RoundedAndManualLevels) {
   Palette pal(6);
   Values v({{0, 1}, {10, 1}});
-  // calcNumberStep(0, 10, 4) = 2.5, start 0 = 2.5 * trunc(0 / 2.5), centring offset
-  // ((0 + 10) - 2.5 * 4) / 2 - 0 = 0.
-  ContourProps rounded("", &pal.palette, 0, kContourRoundStep, 0);
-  rounded.update(&v.group, &v.list);
-  EXPECT_FLOAT_EQ(rounded.difference, 2.5f);
-  EXPECT_EQ(levels_of(rounded), (std::vector<float>{0, 2.5f, 5, 7.5f, 10}));
-
-  // 0.3 ... 9.7: step 1.88, start 0.3, calcNumberStep(0.3, 9.7, 4) = 2.5, first 0;
-  // offset (10 - 10) / 2 - 0 = 0.
-  Values shifted({{0.3f, 1}, {9.7f, 1}});
-  rounded.update(&shifted.group, &shifted.list);
-  EXPECT_EQ(levels_of(rounded), (std::vector<float>{0, 2.5f, 5, 7.5f, 10}));
-
-  // -7 ... -3: step 0.8, start -7, calcNumberStep(-7, -3, 4) = 1, first trunc(-7) = -7;
-  // offset ((-10) - 4) / 2 + 7 = 0.
-  Values negative({{-7, 1}, {-3, 1}});
-  rounded.update(&negative.group, &negative.list);
-  EXPECT_EQ(levels_of(rounded), (std::vector<float>{-7, -6, -5, -4, -3}));
+  // Five levels of a range lo ... hi: start = lo, d = calcNumberStep(lo, hi, 4), first =
+  // d * trunc(lo / d), then first += d * round(c / d) with c = ((lo + hi) - 4d) / 2 - first,
+  // halves away from zero.
+  struct Case {
+    float lo, hi;
+    std::vector<float> levels;
+  };
+  const Case cases[] = {
+      {0, 10, {0, 2.5f, 5, 7.5f, 10}},          // d 2.5, c 0
+      {0.3f, 9.7f, {0, 2.5f, 5, 7.5f, 10}},     // d 2.5 (span 9.4 / 4), c 0
+      {2, 12, {2.5f, 5, 7.5f, 10, 12.5f}},      // first 0, c 2: round(0.8) = 1
+      {-12, -2, {-12.5f, -10, -7.5f, -5, -2.5f}},  // first -10, c -2: round(-0.8) = -1
+      {1.25f, 11.25f, {2.5f, 5, 7.5f, 10, 12.5f}},  // c / d = 0.5 goes up
+      {-1.25f, 8.75f, {-2.5f, 0, 2.5f, 5, 7.5f}},   // c / d = -0.5 goes down
+      {-7, -3, {-7, -6, -5, -4, -3}},             // d 1, first trunc(-7), c 0
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.lo);
+    Values range({{c.lo, 1}, {c.hi, 1}});
+    ContourProps rounded("", &pal.palette, 0, kContourRoundStep, 0);
+    rounded.update(&range.group, &range.list);
+    EXPECT_EQ(levels_of(rounded), c.levels);
+  }
 
   // Manual: the first level is the reference minus (n - 1) * difference * f.
   ContourProps manual("", &pal.palette, 0, kContourManualLevels, 0);
