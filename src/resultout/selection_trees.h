@@ -66,7 +66,8 @@ int Ask_Take_Over_For_All_Instance(const char* instanceLabel, const OutputNode* 
 int Ask_Take_Over_For_All_Types(const OutputResultType* type, const OutputNode* node);
 int Ask_Take_Over_For_All_Results(const OutputResultType* type, const OutputNode* node);
 
-// After the user changed the item of a node in the node tree: when the node is the own node
+// After the user changed the item of a node in the node tree (of Build_Selection_Trees,
+// whose owner is the selection): when the node is the own node
 // of a grouping result, a tree node or a node with id 0, and another node of its result
 // (below it, for a tree node) differs in the tree, asks once; a yes copies the node's mode,
 // object and instance states into the items of those nodes. 1 when copied.

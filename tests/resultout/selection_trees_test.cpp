@@ -159,9 +159,10 @@ TEST_F(SelectionTreesTest, ResultTypeAndSelectionTrees) {
 }
 
 // The changed node must be the own node of a grouping result, a tree node or a node with
-// id 0, and another node of its result must differ.
+// id 0, and another node of its result must differ. print_group_anchors.psl is
+// print_selection.psl with the anchor layers as instances of "Gruppenobjekt".
 TEST_F(SelectionTreesTest, TakeOverOfANodeChange) {
-  OutputSelection& s = load("control_trees.psl", "print_selection.psl");
+  OutputSelection& s = load("control_trees.psl", "print_group_anchors.psl");
   for (auto& n : s.nodes) {
     n->mode = 1;
     for (OutputObjectState& st : n->objectStates) st.state = 1;
@@ -190,6 +191,9 @@ TEST_F(SelectionTreesTest, TakeOverOfANodeChange) {
   ViewTreeItem* object = tree->findById(200, zero, -1);
   ASSERT_NE(object, nullptr);
   object->setState(0, kTreeItemChecked);
+  ViewTreeItem* layer = tree->findById(2, object, -1);
+  ASSERT_NE(layer, nullptr);
+  layer->setState(0, kTreeItemChecked);
   ASSERT_TRUE(Winlib_Queue("answer no"));
   EXPECT_EQ(Take_Over_Node_Change(Output_Control(), tree, zero), 0);
   ASSERT_EQ(Winlib_Boxes().size(), 1u);
@@ -202,7 +206,10 @@ TEST_F(SelectionTreesTest, TakeOverOfANodeChange) {
   EXPECT_EQ(Take_Over_Node_Change(Output_Control(), tree, zero), 1);
   for (ViewTreeItem* other : {own, nine}) {
     EXPECT_EQ(other->state & 0x5, kTreeItemMode2);
-    EXPECT_EQ(tree->findById(200, other, -1)->state & kTreeItemChecked, 0);
+    ViewTreeItem* copied = tree->findById(200, other, -1);
+    EXPECT_EQ(copied->state & kTreeItemChecked, 0);
+    EXPECT_EQ(tree->findById(2, copied, -1)->state & kTreeItemChecked, 0);
+    EXPECT_EQ(tree->findById(3, copied, -1)->state & kTreeItemChecked, kTreeItemChecked);
   }
   // Back into the selection.
   OutputNode& target = node_named(s, "Gruppe 9");
