@@ -78,6 +78,14 @@ inline constexpr int kCalculatorMaskSize = 19;
 inline constexpr int kCalculatorMaskBytesPerRow = 3;
 const unsigned char* Calculator_Mask_Bits();
 
+// The set-up of the next contour drawing: mode, count levels ascending, the palette of
+// colourCount colours (0xRRGGBB words) and steps, the intermediate levels per colour step
+// in its low byte. With bit 256 of steps the table holds two values, the first level and
+// the distance of equidistant levels, in place of the count levels. The stand-in keeps the
+// set-up (the test API reads it back) and draws nothing; 1 when kept, 0 without a table.
+int pxSCnt(int mode, int count, const float* levels, int colourCount, const int* colours,
+           int steps);
+
 // Fonts: a font word selects face and size (low bits: 0 fixed 8-pixel font; 0x1000 + n
 // proportional fonts, 0x1000 normal, 0x1002 small index font), 0x10000 bold, 0x20000
 // italic, 0x40000 underlined. Pop_RFont selects a font and remembers the previous one,

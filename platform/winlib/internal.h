@@ -123,5 +123,6 @@ void Reset_Environment();
 void Reset_Help();
 void Reset_Tickers();
 void Reset_Key_Files();
+void Reset_Contour_Setup();
 
 }  // namespace winlib_detail

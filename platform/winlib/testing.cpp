@@ -27,6 +27,7 @@ void Winlib_Reset(void) {
   winlib_detail::Reset_Help();
   winlib_detail::Reset_Tickers();
   winlib_detail::Reset_Key_Files();
+  winlib_detail::Reset_Contour_Setup();
   winlib_detail::Reset_Screen();
   winlib_detail::Reset_Graphic_Text();
   winlib_detail::Reset_Rotation();

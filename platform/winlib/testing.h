@@ -37,6 +37,16 @@ std::string Winlib_Button_Comment(int handle);
 std::vector<double> Winlib_Kept_Setting(const char* name);
 // The next count calls of ZEPKeyFileWrite move no bytes, as on a full disk.
 void Winlib_Fail_KeyFile_Writes(int count);
+// The last contour set-up given to pxSCnt (count -1 before the first): its arguments, with
+// the levels and colours copied (two levels when steps has bit 256).
+struct WinlibContourSetup {
+  int mode = 0;
+  int count = -1;
+  std::vector<float> levels;
+  std::vector<int> colours;
+  int steps = 0;
+};
+const WinlibContourSetup& Winlib_Contour_Setup(void);
 // The application number CurOb_Application_Number answers (81 after Winlib_Reset); the
 // program never changes it, the tests of the host-dependent rules do.
 void Winlib_Set_Application_Number(int number);

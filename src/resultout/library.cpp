@@ -7,6 +7,7 @@
 #include "resultout/library.h"
 
 #include "component/input_blocks.h"
+#include "resultout/contour_props.h"
 #include "resultout/output_selection.h"
 #include "resultout/print_control.h"
 #include "resultout/print_hooks.h"
@@ -36,6 +37,9 @@ int write_output_selections(FILE*, ComponentData*) {
 }  // namespace
 
 void Register_Resultout() {
+  // Contour records (properties kind 30) are read and edited on properties over the
+  // default palette; without one the first such record would end the program.
+  Set_Default_Contour_Palette();
   Register_Input_Block(Block_Ausgabeauswahl, {read_output_selections, write_output_selections});
 }
 
@@ -46,5 +50,6 @@ void Reset_Resultout_State() {
   Reset_Result_Print_Hooks();
   Reset_XY_Plot_State();
   Reset_Table_Sheets();
+  Reset_Contour_Props();
   control_loaded = false;
 }

@@ -19,6 +19,7 @@
 #include "platform/winlib/message.h"
 #include "resultout/output_selection.h"
 #include "resultout/selection_text.h"
+#include "resultout/selection_trees.h"
 
 namespace {
 
@@ -463,6 +464,7 @@ void Build_Output_Selections() {
 
 void Reset_Output_Selections() {
   Selections& h = held();
+  Destroy_Result_Type_Trees(h.control.get());
   for (OutputSelection* s : {h.print.get(), h.screen.get()})
     if (s)
       for (auto& node : s->nodes)

@@ -8,6 +8,7 @@
 #include <utility>
 #include <vector>
 
+#include "resultout/contour_props.h"
 #include "resultout/output_selection.h"
 #include "resultout/selection_text.h"
 #include "resultout/table_props.h"
@@ -43,8 +44,8 @@ int switch_level(const OutputObjectDef& def) { return (def.mask >> kSwitchLevelS
 
 const PropsOps* propsOpsForKind(int kind) {
   // Kinds with properties of their own; every other kind takes kDefaultKind.
-  static const std::array<PropsKindRow, 2> kPropsKinds{
-      {{1, Table_Props_Ops()}, {2, Line_Table_Props_Ops()}}};
+  static const std::array<PropsKindRow, 3> kPropsKinds{
+      {{1, Table_Props_Ops()}, {2, Line_Table_Props_Ops()}, {30, Contour_Props_Ops()}}};
   for (const PropsKindRow& row : kPropsKinds)
     if (row.kind == kind) return row.ops;
   return &kDefaultKind;

@@ -49,6 +49,11 @@ int Edit_Selection_Save_Load(OutputSelection* selection, int recordType);
 // The desk-wide key file "<DRAM>/<program name>", opened on the first call and kept; a
 // negative handle when it cannot be opened, and then tried again on the next call.
 int Open_Desk_Key_File();
+// Writes a property record of `size` bytes under the name: an existing record is kept under
+// a backup name until the new one is written whole and flushed. 0, or -1 after a failure,
+// which shows `failure` when the write failed (the old record stays under the name).
+int Save_Key_File_Record(int keyFile, int recordType, const char* name, const void* record,
+                         int size, const char* failure);
 
 // The marks into the object states (the save/load dialog's first step).
 void Apply_Output_Object_List_Marks();
