@@ -430,6 +430,15 @@ void fillLimitLine(TableFormat* format, float limitPercent, float limitAbsolute)
   format->clearLine(b, l);
 }
 
+void fillGridLine(TableFormat* format, float spacingX, float spacingY, float originX,
+                  float originY) {
+  int b = 0, l = 0;
+  if (format == nullptr || !locate_line(format, 2, 2, 1, &b, &l)) return;
+  const FormatArg args[] = {static_cast<double>(spacingX), static_cast<double>(spacingY),
+                            static_cast<double>(originX), static_cast<double>(originY)};
+  if (!format_line(format, false, b, l, args, 4)) format->clearLine(b, l);
+}
+
 void fillCutDescription(TableFormat* format, int block, int line, const FEViewLineCut* cut) {
   if (format == nullptr || (format->flags & 0x2000)) return;
   const TableFormat* desc = TableFormat::findTableFormat("XY_CUT_DESC");

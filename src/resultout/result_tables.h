@@ -55,6 +55,9 @@ void fillObjectLine(TableFormat* format, const Geometric* object);
 void fillResultSetLine(TableFormat* format);
 // The limit line: formatted with both limits when one of them is positive, else cleared.
 void fillLimitLine(TableFormat* format, float limitPercent, float limitAbsolute);
+// The same line of a grid table: always formatted with the spacings and origins.
+void fillGridLine(TableFormat* format, float spacingX, float spacingY, float originX,
+                  float originY);
 // The description of a line cut into title line (block, line), written with the row
 // formats of "XY_CUT_DESC"; nothing with the format's flag 0x2000.
 void fillCutDescription(TableFormat* format, int block, int line, const FEViewLineCut* cut);

@@ -1,6 +1,6 @@
 // Table properties writing their tables: the result row's key list asked of the view, the
 // format looked up by the row's base name and the table kind, and the writer of the kind
-// (see table_props.h). The grid tables (kinds 1 and 2) have no writer yet and answer 0.
+// (see table_props.h).
 //
 // Module state: the two-argument element filter of the parts table being written (the
 // writer takes a filter of one argument); the writers are not re-entrant anyway.
@@ -112,7 +112,19 @@ int TableProps::writeLineTable(std::FILE* file, ViewSelectionListRow* row) {
       parts_filter = PartsFilter{};
       return written;
     }
-    default:  // the grid tables have no writer here
+    case 1:
+    case 2: {
+      const GridLayout grid{range, spacingX, spacingY, originX, originY};
+      if (tableKind == 1)
+        return gridGetter ? (paired ? writeGridTablePaired : writeGridTable)(
+                                file, format, *keys, group, grid, gridGetter, Grid_Row_Box)
+                          : 0;
+      return gridRangeGetter
+                 ? (paired ? writeMinMaxGridTablePaired : writeMinMaxGridTable)(
+                       file, format, *keys, group, grid, gridRangeGetter, Grid_Row_Box)
+                 : 0;
+    }
+    default:
       return 0;
   }
 }
