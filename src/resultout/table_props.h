@@ -181,6 +181,11 @@ class TableProps {
   // The same table read back from the component file "TAB.TMP" (removed again) as a table
   // to show; null when it could not be written or read.
   OLITable* showLineTable(ViewSelectionListRow* row);
+  // The table of kinds 0 to 2 of the result row shown in the table window, titled with the
+  // row's text, `windowArg` its title option; the table window's current table is this one
+  // while it is shown and what it was before afterwards. 1 when written or when no key of
+  // the result has values; 0 for what is missing, for kind 3 and when the writer failed.
+  int windowTable(int windowArg, ViewSelectionListRow* row);
   // How many keys of the row's result the group (valuePart for null) has values for; the
   // key list is asked of the group (part for null).
   int countAvailableComponents(ViewSelectionListRow* row, GeoGroup* group);
