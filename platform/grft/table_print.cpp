@@ -6,68 +6,13 @@
 
 namespace {
 
-constexpr char kMark = '\xCE';
-
-// The mark-up pair of each style bit, in the order the reader knows them.
-struct Attribute {
-  char pair;
-  unsigned bit;
-};
-constexpr Attribute kAttributes[] = {
-    {'b', kOliBold},    {'u', kOliUnderline}, {'H', kOliHeading},
-    {'/', kOliRaised},  {'\\', kOliLowered},  {'_', kOliEmphasis},
-};
-
-std::string markup_of(const OliTextLine& line) {
-  std::string out = " ";
-  unsigned current = 0;
-  for (const OliRun& run : line.runs) {
-    // The style switch goes before the tab mark: a switch after it would end a run there.
-    if (run.style != current) {
-      // Attributes only add up; dropping one needs the reset first.
-      if ((current & ~run.style) != 0) {
-        out += kMark;
-        out += 'r';
-        current = 0;
-      }
-      for (const Attribute& a : kAttributes)
-        if ((run.style & a.bit) && !(current & a.bit)) {
-          out += kMark;
-          out += a.pair;
-        }
-      current = run.style;
-    }
-    if (run.tab) {
-      out += kMark;
-      out += 't';
-    }
-    out += run.text;
-  }
-  if (current != 0) {
-    out += kMark;
-    out += 'r';
-  }
-  for (const OliInlineObject& object : line.objects) {
-    out += kMark;
-    out += '{';
-    out += object.kind;
-    char number[40];
-    for (double v : object.values) {
-      std::snprintf(number, sizeof number, " %.17g", v);
-      out += number;
-    }
-    out += '}';
-  }
-  return out + "\n";
-}
-
 bool put(std::FILE* file, const std::string& text) {
   return std::fwrite(text.data(), 1, text.size(), file) == text.size();
 }
 
 bool put_lines(std::FILE* file, const std::vector<OliTextLine>& lines) {
   for (const OliTextLine& line : lines)
-    if (!put(file, markup_of(line))) return false;
+    if (!put(file, " " + Oli_Markup_Text(line) + "\n")) return false;
   return true;
 }
 

@@ -140,11 +140,10 @@ int grid_table(Table t, GridGetter getter, GridBoxOf rowBox) {
       buffers.statuses[0] = buffers.statuses[1] = kValueOk;
       const std::int32_t index[2] = {i - grid.firstColumn + 1, j - grid.firstRow + 1};
       if (!writeTableRow(t.file, t.format, 0, index, 2, buffers.values, n + 2,
-                         buffers.statuses)) {
+                         buffers.statuses))
         stopped = true;
-        continue;
-      }
-      Table_Row_Written();
+      else
+        Table_Row_Written();
     }
   end(t);
   return 1;
@@ -162,8 +161,10 @@ int min_max_table(Table t, GridRangeGetter getter, GridBoxOf rowBox) {
   fill(grid, t.part);
   row_box = nullptr;
   std::fill(buffers.statuses, buffers.statuses + 2 * n + 4, kValueOk);
-  for (std::int32_t j = grid.firstRow; j < grid.firstRow + grid.rows; ++j)
-    for (std::int32_t i = grid.firstColumn; i < grid.firstColumn + grid.columns; ++i) {
+  bool stopped = false;
+  for (std::int32_t j = grid.firstRow; j < grid.firstRow + grid.rows && !stopped; ++j)
+    for (std::int32_t i = grid.firstColumn; i < grid.firstColumn + grid.columns && !stopped;
+         ++i) {
       const IntervalArray* cell = grid.cellAt(i, j);
       if (cell == nullptr) continue;
       double* v = buffers.values;
@@ -181,11 +182,10 @@ int min_max_table(Table t, GridRangeGetter getter, GridBoxOf rowBox) {
         }
       }
       const std::int32_t index[2] = {i - grid.firstColumn + 1, j - grid.firstRow + 1};
-      if (!writeTableRow(t.file, t.format, 0, index, 2, v, 2 * n + 4, buffers.statuses)) {
-        end(t);
-        return 1;
-      }
-      Table_Row_Written();
+      if (!writeTableRow(t.file, t.format, 0, index, 2, v, 2 * n + 4, buffers.statuses))
+        stopped = true;
+      else
+        Table_Row_Written();
     }
   end(t);
   return 1;
