@@ -2,7 +2,8 @@
 // loop and turns events into return codes and bound-variable changes.
 //
 // Owns the stack of open sheets (innermost last), the call-always function, the sheets'
-// start-up settings and the sheet-menu variables PROP_SHEET_MENUE and MENUE_EXEC_DATA. Invariants: calls act on the innermost sheet; an element's handle is
+// start-up settings and the sheet-menu variables PROP_SHEET_MENUE and MENUE_EXEC_DATA.
+// Invariants: calls act on the innermost sheet; an element's handle is
 // its index in its sheet plus one (register members answer with their position instead);
 // an event changes a bound variable before Edit_Prop_Sheet returns the element's code; when
 // no event will ever come, Edit_Prop_Sheet returns the sheet's close code, once for each

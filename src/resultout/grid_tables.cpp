@@ -33,14 +33,11 @@ struct Table {
   std::FILE* file;
   TableFormat* format;
   ValueKeyList ids;
-  int columns;
-  bool paired;
+  TableColumns columns;
   FEViewPart* part;
   const GridLayout* grid;
   ColumnExtremes extremes;  // slots: x, y, then the columns
 };
-
-int column_of(const Table& t, int i) { return t.paired ? i % t.columns : i; }
 
 bool valid(const Table& t) {
   return t.file != nullptr && t.format != nullptr && t.ids.keys != nullptr && t.ids.count > 0 &&
@@ -49,16 +46,20 @@ bool valid(const Table& t) {
 
 Table table_of(std::FILE* file, TableFormat* format, ValueKeyList ids, FEViewPart* part,
                const GridLayout& grid, bool paired) {
-  const int columns = paired ? std::max(1, ids.count / 2) : ids.count;
-  return Table{file, format, ids, columns, paired, part, &grid, {}};
+  return Table{file, format, ids, TableColumns(ids, paired), part, &grid, {}};
+}
+
+void fill_foot(Table& t) {
+  fillExtremeLines(t.format, 2 + t.columns.count, t.extremes.mins.data(),
+                   t.extremes.maxs.data());
 }
 
 void begin(Table& t) {
   fillObjectLine(t.format, t.part);
   fillResultSetLine(t.format);
   fillGridLine(t.format, t.grid->spacingX, t.grid->spacingY, t.grid->originX, t.grid->originY);
-  t.extremes.reset(2 + t.columns);
-  fillExtremeLines(t.format, 2 + t.columns, t.extremes.mins.data(), t.extremes.maxs.data());
+  t.extremes.reset(2 + t.columns.count);
+  fill_foot(t);
   t.format->writeShowTable(t.file, 0);
   Begin_Print_Progress("", 20);
 }
@@ -71,7 +72,7 @@ void end(Table& t) {
   t.extremes.add(0, r.xmax);
   t.extremes.add(1, r.ymin);
   t.extremes.add(1, r.ymax);
-  fillExtremeLines(t.format, 2 + t.columns, t.extremes.mins.data(), t.extremes.maxs.data());
+  fill_foot(t);
   t.format->writeEndOfText(t.file);
 }
 
@@ -105,8 +106,8 @@ int grid_table(Table t, GridGetter getter, GridBoxOf rowBox) {
     std::int32_t status = 0;
     const Interval1D v = t.part->valueRange(&status, t.ids.keys[i], 0);
     if (status == kValueOk && !v.empty) {
-      t.extremes.add(2 + column_of(t, i), v.min);
-      t.extremes.add(2 + column_of(t, i), v.max);
+      t.extremes.add(2 + t.columns.of(i), v.min);
+      t.extremes.add(2 + t.columns.of(i), v.max);
     }
   }
   const GridLayout& g = *t.grid;
@@ -177,8 +178,8 @@ int min_max_table(Table t, GridRangeGetter getter, GridBoxOf rowBox) {
         v[2 + k] = range.min;
         v[n + 4 + k] = range.max;
         if (!range.empty) {
-          t.extremes.add(2 + column_of(t, k), range.min);
-          t.extremes.add(2 + column_of(t, k), range.max);
+          t.extremes.add(2 + t.columns.of(k), range.min);
+          t.extremes.add(2 + t.columns.of(k), range.max);
         }
       }
       const std::int32_t index[2] = {i - grid.firstColumn + 1, j - grid.firstRow + 1};

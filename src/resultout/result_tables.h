@@ -21,6 +21,7 @@
 // entries at first, grown for wider tables, never shrunk). The writers are not re-entrant.
 #pragma once
 
+#include <algorithm>
 #include <cstdint>
 #include <cstdio>
 
@@ -93,6 +94,17 @@ struct TableBuffers {
   float* tolerances;
 };
 TableBuffers Table_Buffers(int n);
+
+// The value columns of a table: with paired ids count / 2 of them (ids j and j + count / 2
+// share column j), else one per id.
+struct TableColumns {
+  int count;
+  bool paired;
+
+  TableColumns(ValueKeyList ids, bool paired_)
+      : count(paired_ ? std::max(1, ids.count / 2) : ids.count), paired(paired_) {}
+  int of(int id) const { return paired ? id % count : id; }
+};
 
 // After a written row: the environment's busy callback when one is installed.
 void Table_Row_Written();

@@ -196,7 +196,8 @@ TEST_F(TableWindows, WindowTableShowsTheRowsTableAndRestoresTheCurrentTable) {
   ViewSelectionList list;
   list.init("Ergebnisse", nullptr, 5, 0, 0);
   ResultTableEntry entry{0, 5, "T_NODE", 0, nullptr};
-  ViewSelectionListRow* row = ViewSelectionListRow::init(&list, nullptr, "Werte", 1, 1, 0, &entry, -1);
+  ViewSelectionListRow* row =
+      ViewSelectionListRow::init(&list, nullptr, "Werte", 1, 1, 0, &entry, -1);
   TableProps props("", 0, 0, 0);
   props.setValueCallbacks(node_of, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr);
   props.update(&part);
