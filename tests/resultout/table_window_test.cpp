@@ -7,6 +7,7 @@
 #include <gtest/gtest.h>
 
 #include <cstdio>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -129,6 +130,56 @@ TEST_F(TableWindows, TableFileIsClosedAndRemovedWhetherReadOrNot) {
                                    nullptr),
             0);
   EXPECT_FALSE(Component_File_Exists("TAB.TMP"));
+}
+
+TEST_F(TableWindows, EveryWindowProducerShowsItsTableAndRemovesTheFile) {
+  // The grids over nodes without areas: head and foot lines, shown all the same.
+  const GridLayout grid{range_, 10, 10, 0, 0};
+  TableFormat* g1 = Test_Format("T_GRID1");
+  TableFormat* g2 = Test_Format("T_GRID2");
+  TableFormat* n0 = Test_Format("T_NODE0");
+  const ValueKeyList ids{kKeys, 2};
+  OLITable* handle = nullptr;
+  struct Case {
+    const char* what;
+    std::function<int(FEViewPart*, OLITable**)> produce;
+  };
+  const Box2D& r = range_;
+  const Case cases[] = {
+      {"nodes", [&](FEViewPart* p, OLITable** h) {
+         return writeNodeTableToWindow(n0, ids, p, r, node_of, "t", 0, h);
+       }},
+      {"nodes paired", [&](FEViewPart* p, OLITable** h) {
+         return writeNodeTableToWindowPaired(n0, ids, p, r, node_of, "t", 0, h);
+       }},
+      {"grid", [&](FEViewPart* p, OLITable** h) {
+         return writeGridTableToWindow(g1, ids, p, grid, Standard_Grid_Getter, Grid_Row_Box,
+                                       "t", 0, h);
+       }},
+      {"grid paired", [&](FEViewPart* p, OLITable** h) {
+         return writeGridTableToWindowPaired(g1, ids, p, grid, Standard_Grid_Getter,
+                                             Grid_Row_Box, "t", 0, h);
+       }},
+      {"min/max", [&](FEViewPart* p, OLITable** h) {
+         return writeMinMaxGridTableToWindow(g2, ids, p, grid, Standard_Grid_Range_Getter,
+                                             Grid_Row_Box, "t", 0, h);
+       }},
+      {"min/max paired", [&](FEViewPart* p, OLITable** h) {
+         return writeMinMaxGridTableToWindowPaired(g2, ids, p, grid,
+                                                   Standard_Grid_Range_Getter, Grid_Row_Box,
+                                                   "t", 0, h);
+       }},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    queue({"button 1"});
+    EXPECT_EQ(c.produce(&part_, &handle), 1);
+    EXPECT_EQ(Winlib_Queued_Events(), 0) << "the table was shown";
+    EXPECT_EQ(handle, nullptr);
+    EXPECT_FALSE(Component_File_Exists("TAB.TMP"));
+    EXPECT_EQ(c.produce(nullptr, &handle), 0) << "no part";
+    EXPECT_FALSE(Component_File_Exists("TAB.TMP"));
+  }
 }
 
 TEST_F(TableWindows, PrintOfTheShownTableGoesToThePrinterAndIsRemoved) {
