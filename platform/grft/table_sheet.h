@@ -31,9 +31,20 @@
 // of the sheet's loop, before it waits for the next event, and ends the sheet when it
 // answers non-zero. Either hook may be null.
 //
+// printOLITable writes a table read with readOLITableFromFILE back into an open print list
+// as a "#SHOWTABLE" block ending in "#END_OF_TEXT": the three title blocks, the column line
+// with the counts of headings, units, tab stops and foot lines, the tab stops, the headings,
+// units, rows and foot lines. Each line is written with the mark-up of its runs (tab marks,
+// attributes switched where a run's style changes, back to plain at the line's end) and its
+// inline objects at its end, so that the reader gives the same lines again; the layout
+// numbers a print-list writer may add to the column line are not kept by the reader and are
+// written as the plain defaults.
+//
 // Owns the colour record and the sheet's own property record; Reset_OLI_Table_Colours and
 // Reset_OLI_Table_Sheet_Record return them to the start values (tests).
 #pragma once
+
+#include <cstdio>
 
 #include "platform/oliview/viewer.h"
 
@@ -44,6 +55,9 @@ inline constexpr int kOliTableColours = 5;
 void getOLITableColours(int* colours);
 void setOLITableColours(const int* colours);
 void Reset_OLI_Table_Colours();
+
+// Non-zero when the whole block was written; 0 for a null file or table or a failed write.
+int printOLITable(std::FILE* file, const OLITable* table);
 
 // Shows the table under the title; 1 when shown, 0 for a null table or record.
 int OLITablePropSheet(const char* title, int flags, const OLITable* table, int* properties);

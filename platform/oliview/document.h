@@ -164,3 +164,7 @@ OliDocument Oli_Read_Document_Text(std::string_view text, const std::string& dir
 OliTextLine Oli_Parse_Text_Line(std::string_view line, unsigned* style);
 // The line's text without mark-up, code page 850 (tabs become one blank).
 std::string Oli_Plain_Text(const OliTextLine& line);
+// The line as mark-up that Oli_Parse_Text_Line (from no open attribute) reads back as the
+// same runs and inline objects: attributes switched where a run's style changes, back to
+// none at the end, the inline objects after the text.
+std::string Oli_Markup_Text(const OliTextLine& line);

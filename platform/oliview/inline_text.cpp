@@ -1,4 +1,4 @@
-// Print-list renderer: inline mark-up of one text line.
+// Print-list renderer: inline mark-up of one text line, read and written.
 //
 // The byte 0xCE and the character after it switch an attribute, set a tab or open an
 // inline object (0xCE '{' ... '}'); the pair itself is never shown. Attributes without a
@@ -6,6 +6,7 @@
 // too, so that a damaged line still shows its text.
 //
 // Owns no state.
+#include <cstdio>
 #include <cstdlib>
 
 #include "platform/oliview/document.h"
@@ -98,6 +99,44 @@ std::string Oli_Plain_Text(const OliTextLine& line) {
   for (const OliRun& run : line.runs) {
     if (run.tab) out += ' ';
     out += run.text;
+  }
+  return out;
+}
+
+std::string Oli_Markup_Text(const OliTextLine& line) {
+  std::string out;
+  unsigned current = 0;
+  const auto pair = [&out](char c) {
+    out += kMark;
+    out += c;
+  };
+  for (const OliRun& run : line.runs) {
+    // The style switch goes before the tab mark: a switch after it would end a run there.
+    if (run.style != current) {
+      // Attributes only add up; dropping one needs the reset first.
+      if ((current & ~run.style) != 0) {
+        pair('r');
+        current = 0;
+      }
+      for (const Attribute& a : kAttributes)
+        if ((run.style & a.bit) && !(current & a.bit)) {
+          pair(a.pair);
+          current |= a.bit;
+        }
+    }
+    if (run.tab) pair('t');
+    out += run.text;
+  }
+  if (current != 0) pair('r');
+  for (const OliInlineObject& object : line.objects) {
+    pair('{');
+    out += object.kind;
+    char number[40];
+    for (double v : object.values) {
+      std::snprintf(number, sizeof number, " %.17g", v);
+      out += number;
+    }
+    out += '}';
   }
   return out;
 }

@@ -1,8 +1,9 @@
 // Window library: the sheet editor. Defines sheets and their elements, runs the modal edit
 // loop and turns events into return codes and bound-variable changes.
 //
-// Owns the stack of open sheets (innermost last), the call-always function and the sheets'
-// start-up settings. Invariants: calls act on the innermost sheet; an element's handle is
+// Owns the stack of open sheets (innermost last), the call-always function, the sheets'
+// start-up settings and the sheet-menu variables PROP_SHEET_MENUE and MENUE_EXEC_DATA.
+// Invariants: calls act on the innermost sheet; an element's handle is
 // its index in its sheet plus one (register members answer with their position instead);
 // an event changes a bound variable before Edit_Prop_Sheet returns the element's code; when
 // no event will ever come, Edit_Prop_Sheet returns the sheet's close code, once for each
@@ -680,6 +681,14 @@ bool handle_and_tell(Sheet& s, const WinlibEvent& ev, int* code) {
     state().pending_message.clear();
     PrintMessage(message.c_str());
   }
+  if (ends && *code == kSheetMenuCode && s.menu.show) {
+    // A copy: the chosen action may open sheets of its own and move the stack.
+    const ZEPSheetMenu menu = s.menu;
+    void* const before = MENUE_EXEC_DATA;
+    MENUE_EXEC_DATA = menu.data;
+    menu.show(menu.data);
+    MENUE_EXEC_DATA = before;
+  }
   return ends;
 }
 
@@ -738,6 +747,8 @@ void keep(const char* name, std::vector<double> values) {
 namespace winlib_detail {
 void Reset_Sheets() {
   state() = Sheets{};
+  PROP_SHEET_MENUE = ZEPSheetMenu{nullptr, nullptr};
+  MENUE_EXEC_DATA = nullptr;
   deferred() = Deferred{};
 }
 
@@ -761,6 +772,9 @@ void Flush_Deferred_Paints() {
 }
 }  // namespace winlib_detail
 
+ZEPSheetMenu PROP_SHEET_MENUE{nullptr, nullptr};
+void* MENUE_EXEC_DATA = nullptr;
+
 void Init_Prop_Sheets(void) {}
 
 void Exit_Prop_Sheets(void) {
@@ -779,6 +793,8 @@ int Define_Prop_Sheet(int x1, int y1, int x2, int y2, int frame, int, const char
   s.background = frame != 0 || all.settings.no_frame_next;
   all.settings.no_frame_next = false;
   s.title = title ? title : "";
+  s.menu = PROP_SHEET_MENUE;
+  PROP_SHEET_MENUE = ZEPSheetMenu{nullptr, nullptr};
   all.stack.push_back(std::move(s));
   return static_cast<int>(all.stack.size());
 }
@@ -805,6 +821,11 @@ int Check_Prop_Sheet_Frames(int* x1, int* y1, int* x2, int* y2) {
 void Activate_Prop_Sheet(void) {
   Sheet* s = top();
   if (!s) return;
+  if (s->menu.show && !s->menu_button) {
+    s->menu_button = true;
+    Add_Single_Button_to_PS(s->x1 + 8, s->y2 - 34, 1, kSheetMenuCode, "Menü"_cp, nullptr, 0);
+    s = top();
+  }
   if (!s->active) s->saved_screen = Save_Screen_Rectangle(s->x1, s->y1, s->x2 + 8, s->y2 + 8);
   s->active = true;
   winlib_detail::Paint_Sheet(*s);

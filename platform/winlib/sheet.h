@@ -12,7 +12,8 @@
 // Activity states: 1 active, -1 and -3 shown inactive, 0 hidden.
 //
 // Module state (sheet.cpp): the stack of open sheets with their elements, the start-up
-// settings of the sheets and the call-always function. Winlib_Reset drops it.
+// settings of the sheets, the call-always function and the sheet-menu variables.
+// Winlib_Reset drops it.
 #pragma once
 
 // Pictures of the library's picture buttons.
@@ -70,6 +71,23 @@ void Set_MoveButton_ReturnCode(int code);
 void Set_KeyboardBreakEvent_to_PS(int code);
 void Set_ClickOutsideEvent_to_PS(int code);
 void Set_Forced_Next_Event_to_Prop_Sheet(int code);
+
+// Sheet menu: a menu installed in PROP_SHEET_MENUE is taken by the next sheet defined (the
+// variable is cleared then) and offered by a button "Menü" in the sheet's lower left corner,
+// added when the sheet is activated, after the program's elements (their handles stay).
+// Pressing it (mouse, or the event script's "button 32100") calls `show` with `data`, which
+// shows the menu (the program's menus go through Menue_Manager, where the script's next
+// "button N" chooses entry N) and runs the chosen entry's action; meanwhile
+// MENUE_EXEC_DATA holds `data`, before and after it holds what it held before. Then
+// Edit_Prop_Sheet returns the button's code, so the program's loop looks at what the action
+// did before it edits the sheet again.
+struct ZEPSheetMenu {
+  int (*show)(void* data);  // null: no menu
+  void* data;
+};
+inline constexpr int kSheetMenuCode = 32100;
+extern ZEPSheetMenu PROP_SHEET_MENUE;
+extern void* MENUE_EXEC_DATA;
 
 // The program's signal record: while its first int is non-zero, Edit_Prop_Sheet calls the
 // response (which clears it) before it looks at the next event.

@@ -100,6 +100,8 @@ struct Sheet {
   bool active = false;
   int focus = 0;          // handle of the field that takes typed text, 0 for none
   int last_register = 0;  // handle
+  ZEPSheetMenu menu{nullptr, nullptr};  // taken from PROP_SHEET_MENUE when defined
+  bool menu_button = false;             // its button is added
 };
 
 // Painter: the whole sheet, or one element again after it changed, moved by the distance

@@ -12,6 +12,7 @@
 #include "resultout/print_control.h"
 #include "resultout/print_hooks.h"
 #include "resultout/table_props.h"
+#include "resultout/table_window.h"
 #include "resultout/view_tree.h"
 #include "resultout/xy_plot.h"
 
@@ -51,5 +52,6 @@ void Reset_Resultout_State() {
   Reset_XY_Plot_State();
   Reset_Table_Sheets();
   Reset_Contour_Props();
+  Reset_Table_Windows();
   control_loaded = false;
 }

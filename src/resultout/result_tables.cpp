@@ -163,9 +163,6 @@ bool locate_line(const TableFormat* format, int index, int block, int line, int*
 
 // --- the tables' walks ---
 
-// Column of value i: with paired ids, j and j + columns share column j.
-int column_of(int i, int columns, bool paired) { return paired ? i % columns : i; }
-
 // State of one node or parts table.
 struct Walk {
   std::FILE* file;
@@ -208,7 +205,7 @@ template <class F>
 void each_valid(const Walk& w, F f) {
   for (int i = 0; i < w.ids.count; ++i)
     if (w.buffers.statuses[w.lead + i] & kValueOk)
-      f(column_of(i, w.columns, w.paired), w.buffers.values[w.lead + i]);
+      f(TableColumns{w.ids, w.paired}.of(i), w.buffers.values[w.lead + i]);
 }
 
 void measure(Walk& w) {
@@ -308,7 +305,7 @@ int node_table(std::FILE* file, TableFormat* format, ValueKeyList ids, FEViewPar
   if (file == nullptr || format == nullptr || ids.keys == nullptr || ids.count <= 0 ||
       part == nullptr || getter == nullptr)
     return 0;
-  const int columns = paired ? std::max(1, ids.count / 2) : ids.count;
+  const int columns = TableColumns(ids, paired).count;
   Walk w{file,    format,  ids,      columns, paired, part, &range, getter, nullptr, 0,
          Table_Buffers(ids.count + 2), {}, 2};
   float* tol = w.buffers.tolerances;
@@ -335,7 +332,7 @@ int parts_table(std::FILE* file, TableFormat* format, ValueKeyList ids, FEViewPa
   if (file == nullptr || format == nullptr || ids.keys == nullptr || ids.count <= 0 ||
       part == nullptr)
     return 0;
-  const int columns = paired ? std::max(1, ids.count / 2) : ids.count;
+  const int columns = TableColumns(ids, paired).count;
   Walk w{file, format, ids,    columns, paired, part, nullptr, nullptr, filter, options,
          Table_Buffers(ids.count), {}, 0};
   begin_table(w, columns, 0.0f, 0.0f);
@@ -428,6 +425,15 @@ void fillLimitLine(TableFormat* format, float limitPercent, float limitAbsolute)
   if ((limitPercent > 0.0f || limitAbsolute > 0.0f) && format_line(format, false, b, l, args, 2))
     return;
   format->clearLine(b, l);
+}
+
+void fillGridLine(TableFormat* format, float spacingX, float spacingY, float originX,
+                  float originY) {
+  int b = 0, l = 0;
+  if (format == nullptr || !locate_line(format, 2, 2, 1, &b, &l)) return;
+  const FormatArg args[] = {static_cast<double>(spacingX), static_cast<double>(spacingY),
+                            static_cast<double>(originX), static_cast<double>(originY)};
+  if (!format_line(format, false, b, l, args, 4)) format->clearLine(b, l);
 }
 
 void fillCutDescription(TableFormat* format, int block, int line, const FEViewLineCut* cut) {

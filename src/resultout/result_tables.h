@@ -21,6 +21,7 @@
 // entries at first, grown for wider tables, never shrunk). The writers are not re-entrant.
 #pragma once
 
+#include <algorithm>
 #include <cstdint>
 #include <cstdio>
 
@@ -55,6 +56,9 @@ void fillObjectLine(TableFormat* format, const Geometric* object);
 void fillResultSetLine(TableFormat* format);
 // The limit line: formatted with both limits when one of them is positive, else cleared.
 void fillLimitLine(TableFormat* format, float limitPercent, float limitAbsolute);
+// The same line of a grid table: always formatted with the spacings and origins.
+void fillGridLine(TableFormat* format, float spacingX, float spacingY, float originX,
+                  float originY);
 // The description of a line cut into title line (block, line), written with the row
 // formats of "XY_CUT_DESC"; nothing with the format's flag 0x2000.
 void fillCutDescription(TableFormat* format, int block, int line, const FEViewLineCut* cut);
@@ -90,6 +94,17 @@ struct TableBuffers {
   float* tolerances;
 };
 TableBuffers Table_Buffers(int n);
+
+// The value columns of a table: with paired ids count / 2 of them (ids j and j + count / 2
+// share column j), else one per id.
+struct TableColumns {
+  int count;
+  bool paired;
+
+  TableColumns(ValueKeyList ids, bool paired_)
+      : count(paired_ ? std::max(1, ids.count / 2) : ids.count), paired(paired_) {}
+  int of(int id) const { return paired ? id % count : id; }
+};
 
 // After a written row: the environment's busy callback when one is installed.
 void Table_Row_Written();

@@ -1,6 +1,6 @@
 // Table properties writing their tables: the result row's key list asked of the view, the
 // format looked up by the row's base name and the table kind, and the writer of the kind
-// (see table_props.h). The grid tables (kinds 1 and 2) have no writer yet and answer 0.
+// (see table_props.h).
 //
 // Module state: the two-argument element filter of the parts table being written (the
 // writer takes a filter of one argument); the writers are not re-entrant anyway.
@@ -14,6 +14,7 @@
 #include "resultout/line_tables.h"
 #include "resultout/result_tables.h"
 #include "resultout/table_props.h"
+#include "resultout/table_window.h"
 #include "resultout/view_list.h"
 
 namespace {
@@ -62,24 +63,52 @@ int TableProps::countAvailableComponents(ViewSelectionListRow* row, GeoGroup* gr
   return available;
 }
 
-int TableProps::writeLineTable(std::FILE* file, ViewSelectionListRow* row) {
-  if (!file || !valuePart) return 0;
-  if (!row && selectionList) row = ViewSelectionList::currentRowDeep(selectionList);
-  const ResultTableEntry* entry = entry_of(row);
-  if (!entry) return 0;
-  const ValueKeyList* keys = key_list(part, entry);
-  if (!keys || !keys->keys) return 0;
-  if (countAvailableComponents(row, nullptr) < 1) return 1;
-  auto* group = dynamic_cast<FEViewPart*>(valuePart);
-  if (!group || !entry->formatName) return 0;
+namespace {
 
-  TableFormat* format = TableFormat::findTableFormatNumbered(entry->formatName, tableKind);
-  if (format)
+// What every table of a result row needs: its entry, key list, value group and format.
+struct TablePlan {
+  const ResultTableEntry* entry = nullptr;
+  const ValueKeyList* keys = nullptr;
+  FEViewPart* group = nullptr;
+  TableFormat* format = nullptr;
+  bool paired = false;
+};
+constexpr int kPlanned = -1;
+
+// kPlanned with the plan filled; else the table's answer: 0 for what is missing, 1 when no
+// key of the result has values. The row is the list's current one for none.
+int plan_table(TableProps& p, ViewSelectionListRow*& row, TablePlan* plan) {
+  if (!p.valuePart) return 0;
+  if (!row && p.selectionList) row = ViewSelectionList::currentRowDeep(p.selectionList);
+  plan->entry = entry_of(row);
+  if (!plan->entry) return 0;
+  plan->keys = key_list(p.part, plan->entry);
+  if (!plan->keys || !plan->keys->keys) return 0;
+  if (p.countAvailableComponents(row, nullptr) < 1) return 1;
+  plan->group = dynamic_cast<FEViewPart*>(p.valuePart);
+  if (!plan->group || !plan->entry->formatName) return 0;
+
+  plan->format = TableFormat::findTableFormatNumbered(plan->entry->formatName, p.tableKind);
+  if (plan->format)
     for (const FormatSwitch& s : kFormatSwitches) {
-      if (options & s.option) format->flags |= s.formatFlag;
-      else format->flags &= ~s.formatFlag;
+      if (p.options & s.option) plan->format->flags |= s.formatFlag;
+      else plan->format->flags &= ~s.formatFlag;
     }
-  const bool paired = (entry->entryFlags & kEntryPairedColumns) != 0;
+  plan->paired = (plan->entry->entryFlags & kEntryPairedColumns) != 0;
+  return kPlanned;
+}
+
+}  // namespace
+
+int TableProps::writeLineTable(std::FILE* file, ViewSelectionListRow* row) {
+  if (!file) return 0;
+  TablePlan plan;
+  if (const int answer = plan_table(*this, row, &plan); answer != kPlanned) return answer;
+  const ResultTableEntry* entry = plan.entry;
+  const ValueKeyList* keys = plan.keys;
+  FEViewPart* group = plan.group;
+  TableFormat* format = plan.format;
+  const bool paired = plan.paired;
   switch (tableKind) {
     case 0:
       if (!nodeGetter) return 0;
@@ -112,9 +141,56 @@ int TableProps::writeLineTable(std::FILE* file, ViewSelectionListRow* row) {
       parts_filter = PartsFilter{};
       return written;
     }
-    default:  // the grid tables have no writer here
+    case 1:
+    case 2: {
+      const GridLayout grid{range, spacingX, spacingY, originX, originY};
+      if (tableKind == 1)
+        return gridGetter ? (paired ? writeGridTablePaired : writeGridTable)(
+                                file, format, *keys, group, grid, gridGetter, Grid_Row_Box)
+                          : 0;
+      return gridRangeGetter
+                 ? (paired ? writeMinMaxGridTablePaired : writeMinMaxGridTable)(
+                       file, format, *keys, group, grid, gridRangeGetter, Grid_Row_Box)
+                 : 0;
+    }
+    default:
       return 0;
   }
+}
+
+int TableProps::windowTable(int windowArg, ViewSelectionListRow* row) {
+  TablePlan plan;
+  if (const int answer = plan_table(*this, row, &plan); answer != kPlanned) return answer;
+  const ValueKeyList ids = *plan.keys;
+  const char* title = row ? row->text : nullptr;
+  const GridLayout grid{range, spacingX, spacingY, originX, originY};
+  OLITable** handle = Current_Table_Handle();
+  OLITable* const before = *handle;
+  int written = 0;
+  switch (tableKind) {
+    case 0:
+      if (nodeGetter)
+        written = (plan.paired ? writeNodeTableToWindowPaired : writeNodeTableToWindow)(
+            plan.format, ids, plan.group, range, nodeGetter, title, windowArg, handle);
+      break;
+    case 1:
+      if (gridGetter)
+        written = (plan.paired ? writeGridTableToWindowPaired : writeGridTableToWindow)(
+            plan.format, ids, plan.group, grid, gridGetter, Grid_Row_Box, title, windowArg,
+            handle);
+      break;
+    case 2:
+      if (gridRangeGetter)
+        written =
+            (plan.paired ? writeMinMaxGridTableToWindowPaired : writeMinMaxGridTableToWindow)(
+                plan.format, ids, plan.group, grid, gridRangeGetter, Grid_Row_Box, title,
+                windowArg, handle);
+      break;
+    default:
+      break;
+  }
+  *handle = before;
+  return written;
 }
 
 OLITable* TableProps::showLineTable(ViewSelectionListRow* row) {

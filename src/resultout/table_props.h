@@ -29,7 +29,9 @@
 #include <string>
 
 #include "geometry/boxes.h"
+#include "resultout/grid_tables.h"
 #include "resultout/result_tables.h"
+#include "resultout/value_sources.h"
 
 class GeoGroup;
 class Geometric;
@@ -39,10 +41,10 @@ struct ViewSelectionList;
 struct ViewSelectionListRow;
 struct ViewTree;
 
-// Value sources of the tables. The grid getters are handed on to the grid writers, which
-// give them their meaning.
-using TableGridGetter = Geometric* (*)(Geometric* element, float x, float y);
-using TableGridRangeGetter = int (*)(Geometric* element, void* raster);
+// Value sources of the grid tables (grid_tables.h); the standard ones are in
+// value_sources.h.
+using TableGridGetter = GridGetter;
+using TableGridRangeGetter = GridRangeGetter;
 // Which elements count for the value range (and, for parts tables, which are listed).
 using TableElementFilter = bool (*)(Geometric* element, void* data);
 // The value box of an element for the value range.
@@ -138,7 +140,7 @@ class TableProps {
   // Recomputes when a part and a selection list are set.
   int setSettings(const TableSettings* record);
 
-  // A null getter installs the standard node getter; the others are taken as given.
+  // A null getter installs the standard one; the others are taken as given.
   void setValueCallbacks(NodeGetter node, TableGridGetter grid, TableGridRangeGetter gridRange,
                          TableElementFilter filter, TableElementRange elementRange_,
                          void* writerArg_, void* callbackData_);
@@ -179,6 +181,11 @@ class TableProps {
   // The same table read back from the component file "TAB.TMP" (removed again) as a table
   // to show; null when it could not be written or read.
   OLITable* showLineTable(ViewSelectionListRow* row);
+  // The table of kinds 0 to 2 of the result row shown in the table window, titled with the
+  // row's text, `windowArg` its title option; the table window's current table is this one
+  // while it is shown and what it was before afterwards. 1 when written or when no key of
+  // the result has values; 0 for what is missing, for kind 3 and when the writer failed.
+  int windowTable(int windowArg, ViewSelectionListRow* row);
   // How many keys of the row's result the group (valuePart for null) has values for; the
   // key list is asked of the group (part for null).
   int countAvailableComponents(ViewSelectionListRow* row, GeoGroup* group);
@@ -195,8 +202,8 @@ class TableProps {
   GeoGroup* subPart = nullptr;
   ViewSelectionList* selectionList = nullptr;
   NodeGetter nodeGetter = Standard_Node_Getter;
-  TableGridGetter gridGetter = nullptr;
-  TableGridRangeGetter gridRangeGetter = nullptr;
+  TableGridGetter gridGetter = Standard_Grid_Getter;
+  TableGridRangeGetter gridRangeGetter = Standard_Grid_Range_Getter;
   TableElementFilter elementFilter = nullptr;
   TableElementRange elementRange = nullptr;
   void* writerArg = nullptr;

@@ -131,8 +131,8 @@ void TableProps::setValueCallbacks(NodeGetter node, TableGridGetter grid,
                                    TableElementRange elementRange_, void* writerArg_,
                                    void* callbackData_) {
   nodeGetter = node ? node : Standard_Node_Getter;
-  gridGetter = grid;
-  gridRangeGetter = gridRange;
+  gridGetter = grid ? grid : Standard_Grid_Getter;
+  gridRangeGetter = gridRange ? gridRange : Standard_Grid_Range_Getter;
   elementFilter = filter;
   elementRange = elementRange_;
   writerArg = writerArg_;

@@ -179,7 +179,7 @@ TEST_F(TableOutput, MissingPiecesWriteNothingAndAResultWithoutValuesNoTable) {
   EXPECT_EQ(p.writeLineTable(out.get(), unnamed_row), 0);
   TableProps grid("", 0, 1, 0);
   grid.update(view);
-  EXPECT_EQ(grid.writeLineTable(out.get(), deform_row), 0) << "no grid writer";
+  EXPECT_EQ(grid.writeLineTable(out.get(), deform_row), 0) << "no grid format for the beam's results";
   TableProps unbound("", 9, 0, 0);
   EXPECT_EQ(unbound.writeLineTable(out.get(), deform_row), 0) << "no part";
   EXPECT_EQ(out.text(), "");

@@ -116,3 +116,66 @@ TEST_F(TableSheet, ExtendedSheetWithoutRecordKeepsOneOfItsOwn) {
 }
 
 }  // namespace
+
+// --- printOLITable ---
+
+// Every run with its style and tab mark, and the inline objects, of each line.
+std::vector<std::string> described(const std::vector<OliTextLine>& lines) {
+  std::vector<std::string> out;
+  for (const OliTextLine& line : lines) {
+    std::string d;
+    for (const OliRun& run : line.runs)
+      d += (run.tab ? "<t>" : "") + std::to_string(run.style) + ":" + run.text + "|";
+    for (const OliInlineObject& object : line.objects) {
+      d += object.kind;
+      for (double v : object.values) d += " " + std::to_string(v);
+      d += "|";
+    }
+    out.push_back(d);
+  }
+  return out;
+}
+
+OLITable* read_from(const std::string& text) {
+  std::FILE* file = std::tmpfile();
+  std::fwrite(text.data(), 1, text.size(), file);
+  std::rewind(file);
+  OLITable* table = readOLITableFromFILE(file);
+  std::fclose(file);
+  return table;
+}
+
+TEST(PrintOLITable, PrintedTableReadsBackTheSame) {
+  // Three title blocks, a header written by the table-format writer (counts on two lines,
+  // layout numbers, foot lines counted apart), tab stops, bold, index, tab and a line.
+  const std::string list =
+      "Vorspann\n#SHOWTABLE\n 1 2 0\n \xCE" "bKnoten\xCE" "r 7\n Last\n \xCE" "bLF 1\n"
+      " 1 1\n -1 -1 3 0 0 0 0 0 0 2 0\n 4.000000 9.000000 15.000000\n"
+      " Nr\xCEtx\xCEty\n   [m]\xCEt[m]\n"
+      "   1\xCEt0.50\xCEt1.50\n   2\xCEt\xCE" "b1.00\xCE" "r\xCEt2.5\xCE/2\xCE{L 0 -1 -1 0.5 0.5}\n"
+      " min\xCEt0.50\xCEt1.50\n max\xCEt1.00\xCEt2.50\n#END_OF_TEXT\n";
+  OLITable* first = read_from(list);
+  ASSERT_NE(first, nullptr);
+  ASSERT_EQ(first->table.body.size(), 2u);
+  ASSERT_EQ(first->table.foot.size(), 2u);
+
+  std::FILE* file = std::tmpfile();
+  ASSERT_NE(printOLITable(file, first), 0);
+  std::rewind(file);
+  OLITable* again = readOLITableFromFILE(file);
+  std::fclose(file);
+  ASSERT_NE(again, nullptr);
+  EXPECT_FALSE(again->cut);
+  for (int k = 0; k < 3; ++k)
+    EXPECT_EQ(described(again->table.titles[k]), described(first->table.titles[k])) << k;
+  EXPECT_EQ(described(again->table.headings), described(first->table.headings));
+  EXPECT_EQ(described(again->table.units), described(first->table.units));
+  EXPECT_EQ(described(again->table.body), described(first->table.body));
+  EXPECT_EQ(described(again->table.foot), described(first->table.foot));
+  EXPECT_EQ(again->table.tabs, first->table.tabs);
+  deleteOLITable(again);
+
+  EXPECT_EQ(printOLITable(nullptr, first), 0);
+  EXPECT_EQ(printOLITable(std::tmpfile(), nullptr), 0);
+  deleteOLITable(first);
+}

@@ -374,3 +374,50 @@ TEST(MenuInWindow, UserChoosesWithMouseAndKeys) {
   EXPECT_EQ(hitkey(), KEY_ENTER);  // the key after it was not the menu's
   Winlib_Reset();
 }
+
+// --- the sheet menu ---
+
+int shown_with_data = 0;
+void* data_in_action = nullptr;
+void note_data(int, int) { data_in_action = MENUE_EXEC_DATA; }
+const ZEPMenuEntry kSheetEntries[] = {{"Ende", 1, 0, "_END", 0, note_data}};
+const ZEPMenu kSheetMenu = {1, 13, 0, 0, 0, kSheetEntries};
+int show_sheet_menu(void* data) {
+  shown_with_data = *static_cast<int*>(data);
+  return Menue_Manager(&kSheetMenu);
+}
+
+TEST_F(Menu, SheetTakesTheInstalledMenuAndRunsItsActionWithItsData) {
+  int data = 42;
+  int outer = 7;
+  MENUE_EXEC_DATA = &outer;
+  PROP_SHEET_MENUE = {show_sheet_menu, &data};
+  Define_Prop_Sheet(100, 100, 500, 400, 1, 0, "Tabelle", 4, 1);
+  EXPECT_EQ(PROP_SHEET_MENUE.show, nullptr) << "used up by the sheet";
+  const int ok = Add_Single_Button_to_PS(300, 360, 1, 1, "OK", nullptr, 0);
+  EXPECT_EQ(ok, 1) << "the program's handles stay";
+  Activate_Prop_Sheet();
+  const WinlibDrawnText menu = drawn("Menü"_cp);
+  EXPECT_LT(menu.x, 200);
+  EXPECT_GT(menu.y, 340);
+  // The script presses the menu button, then chooses entry 1 of the menu.
+  queue({"button 32100", "button 1", "button 1"});
+  EXPECT_EQ(Edit_Prop_Sheet(), kSheetMenuCode);
+  EXPECT_EQ(shown_with_data, 42);
+  EXPECT_EQ(data_in_action, &data);
+  EXPECT_EQ(MENUE_EXEC_DATA, &outer) << "restored after the action";
+  EXPECT_EQ(Edit_Prop_Sheet(), 1);
+  Undefine_Prop_Sheet();
+
+  // A sheet defined without an installed menu has no menu button.
+  const auto menu_buttons = [] {
+    int n = 0;
+    for (const WinlibDrawnText& t : Winlib_Drawn_Texts()) n += t.text == "Menü"_cp;
+    return n;
+  };
+  const int before = menu_buttons();
+  Define_Prop_Sheet(100, 100, 500, 400, 1, 0, "Ohne", 4, 1);
+  Activate_Prop_Sheet();
+  EXPECT_EQ(menu_buttons(), before);
+  Undefine_Prop_Sheet();
+}
