@@ -6,7 +6,9 @@
 #include "dialogkit/material_pages.h"
 
 #include <cstring>
-#include <iterator>
+#include <initializer_list>
+#include <utility>
+#include <vector>
 
 #include "dialogkit/dialog_level.h"
 #include "dialogkit/drawing_area.h"
@@ -149,6 +151,20 @@ void link(int x, int y, const char* text, int value, int* target) {
   Set_Drawing_Colour(colour);
 }
 
+// The values of the fields a page edits, written back when its dialog is cancelled.
+class Kept {
+ public:
+  Kept(std::initializer_list<double*> fields) {
+    for (double* f : fields) values_.emplace_back(f, *f);
+  }
+  void restore() const {
+    for (const auto& [field, value] : values_) *field = value;
+  }
+
+ private:
+  std::vector<std::pair<double*, double>> values_;
+};
+
 struct DialogRun {
   const char* title;
   const char* page_title;
@@ -272,9 +288,7 @@ int Define_Concrete_Parameters(BetonDIN1045_1* record) {
   m.services.init_concrete(record, 3, 0, 2200);
   // The standard concrete as far as the page can change it.
   const ConcreteFields f = m.services.concrete_fields(record);
-  double* const edited[] = {f.rho, f.alpha, f.fck, f.eps_c2, f.eps_c2u, f.n, f.ecm};
-  double kept[std::size(edited)];
-  for (std::size_t i = 0; i < std::size(edited); ++i) kept[i] = *edited[i];
+  const Kept kept({f.rho, f.alpha, f.fck, f.eps_c2, f.eps_c2u, f.n, f.ecm});
   const int kept_auto = *f.auto_ecm;
   BetonDIN1045_1* outer = m.concrete;
   m.concrete = record;
@@ -283,7 +297,7 @@ int Define_Concrete_Parameters(BetonDIN1045_1* record) {
                 [](int area, int) { Draw_Concrete_Parameters(area, 10, 5, mod().concrete); }});
   m.concrete = outer;
   if (!confirmed) {
-    for (std::size_t i = 0; i < std::size(edited); ++i) *edited[i] = kept[i];
+    kept.restore();
     *f.auto_ecm = kept_auto;
   }
   return confirmed;
@@ -294,17 +308,14 @@ int Define_Steel_Parameters(BetonstahlDIN1045_1* record) {
   MaterialPages& m = mod();
   m.services.init_steel(record, 0);
   const SteelFields f = m.services.steel_fields(record);
-  double* const edited[] = {f.fyk, f.ftk, f.eps_uk, f.es};
-  double kept[std::size(edited)];
-  for (std::size_t i = 0; i < std::size(edited); ++i) kept[i] = *edited[i];
+  const Kept kept({f.fyk, f.ftk, f.eps_uk, f.es});
   BetonstahlDIN1045_1* outer = m.steel;
   m.steel = record;
   const int confirmed =
       run_page({"Freie Definition des Stahls", "Stahlparameter", 170, 470,
                 [](int area, int) { Draw_Steel_Parameters(area, 10, 5, mod().steel); }});
   m.steel = outer;
-  if (!confirmed)
-    for (std::size_t i = 0; i < std::size(edited); ++i) *edited[i] = kept[i];
+  if (!confirmed) kept.restore();
   return confirmed;
 }
 
