@@ -75,6 +75,10 @@ TEST_F(KitMaterials, TheFreeConcreteStartsAsC25And30WithTheMeanModulusOfTheStand
   EXPECT_EQ(drawn_at(kValueX, kAreaY + 5 + 126), "   2.000");
   EXPECT_EQ(drawn_at(kValueX, kAreaY + 5 + 149), "   3.500");
   EXPECT_EQ(drawn_at(kValueX, kAreaY + 5 + 57), "  2200.0");
+  bool titled = false;
+  for (const WinlibDrawnText& t : Winlib_Drawn_Texts())
+    titled |= t.text == "Freie Definition des Betons";
+  EXPECT_TRUE(titled);
 }
 
 TEST_F(KitMaterials, ConfirmingKeepsTheEditsAndCancellingLeavesTheStandardConcrete) {
