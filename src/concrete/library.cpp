@@ -11,13 +11,17 @@
 #include "concrete/din_page.h"
 #include "concrete/ec2_factors.h"
 #include "concrete/input_block.h"
+#include "concrete/kit_materials.h"
 #include "concrete/material_lists.h"
 #include "concrete/options_block.h"
 #include "concrete/page_layout.h"
 #include "concrete/page_style.h"
 #include "concrete/page_state.h"
 
-void Register_Concrete() { Register_Bemessungsoptionen_Block(); }
+void Register_Concrete() {
+  Register_Bemessungsoptionen_Block();
+  Install_Kit_Material_Services();
+}
 
 void Reset_Concrete_State() {
   Reset_Design_Options();

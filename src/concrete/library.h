@@ -3,7 +3,8 @@
 // Owns no module state of its own.
 #pragma once
 
-// Puts the design-option blocks into the component's input file. Once, at start-up.
+// Puts the design-option blocks into the component's input file and the DIN 1045-1
+// records into the dialog kit's material hook. Once, at start-up.
 void Register_Concrete();
 // Every module of the library back to the state of a fresh process (tests).
 void Reset_Concrete_State();

@@ -6,6 +6,7 @@
 #include "dialogkit/drawing_area.h"
 #include "dialogkit/hover.h"
 #include "dialogkit/import_buttons.h"
+#include "dialogkit/material_pages.h"
 #include "dialogkit/notice_window.h"
 #include "dialogkit/picture_choice.h"
 #include "dialogkit/progress_bar.h"
@@ -34,6 +35,7 @@ void Reset_Dialogkit_State() {
   Reset_User_Comment_Sheet();
   Picture_Choice_Reset();
   Reset_Import_Buttons();
+  Material_Pages_Reset();
   Reset_Progress_Bars();
   Reset_Busy_Animation();
   Reset_Tool_Starts();
