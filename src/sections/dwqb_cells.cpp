@@ -16,6 +16,9 @@ struct State {
   void* buffer = nullptr;
   int n_cells = 0;
   int capacity = 0;
+  std::vector<DwqbCellItem*> chains;
+  DwqbCellItem* current = nullptr;  // of Next_Cell_Line
+  int index = -1;
 };
 
 State& state() {
@@ -78,6 +81,13 @@ void assemble(const DwqbLine& l, const double* load, int columns, double flexibi
 
 // The factor with which a cell's solution enters the flows of a side: −1 on the right side.
 double apply_sign(int32_t flags) { return (flags & kWalkRight) ? -1 : 1; }
+
+// The item of the chain that holds the line, or null.
+const DwqbCellItem* item_of(const DwqbCellItem* chain, const DwqbLine* line) {
+  for (const DwqbCellItem* i = chain; i != nullptr; i = i->next)
+    if (i->line == line) return i;
+  return nullptr;
+}
 
 int list_start(DwqbLine* owner, int32_t flags, void*) {
   REALLOC_DWQB_CELLS_BUFFER(owner, flags);
@@ -256,6 +266,35 @@ void Solve_Cells3(double* matrix, double* rhs1, double* rhs2, double* rhs3, int 
 
 void Solve_Cells1(double* matrix, double* rhs, int n) {
   Solve_Cells3(matrix, rhs, nullptr, nullptr, n, 1);
+}
+
+std::vector<DwqbCellItem*>& Dwqb_Cell_Chains() { return state().chains; }
+
+void Start_Cell_Lines(DwqbCellItem* item, int index) {
+  state().current = item;
+  state().index = index;
+}
+
+DwqbLine* Next_Cell_Line(int* sign) {
+  State& s = state();
+  if (s.index < 0) {
+    DwqbCellItem* i = s.current;
+    if (i == nullptr) return nullptr;
+    s.current = i->next;
+    if (sign != nullptr) *sign = i->line != nullptr && i->first == i->line->start ? 1 : -1;
+    return i->line;
+  }
+  const DwqbCellItem* other =
+      s.index < static_cast<int>(s.chains.size()) ? s.chains[s.index] : nullptr;
+  if (other == nullptr) return nullptr;
+  for (DwqbCellItem* i = s.current; i != nullptr; i = i->next) {
+    const DwqbCellItem* shared = i->line != nullptr ? item_of(other, i->line) : nullptr;
+    if (shared == nullptr) continue;
+    s.current = i->next;
+    if (sign != nullptr) *sign = shared->first == i->first ? 1 : -1;
+    return i->line;
+  }
+  return nullptr;
 }
 
 void Reset_Dwqb_Cells() {

@@ -13,10 +13,13 @@
 // followed by the n × n matrix and three right-hand sides of n doubles each. The buffer grows
 // by 11 cells at a time and is laid out afresh for the count whenever a cell is added, so
 // matrix and right-hand sides are reached only through the accessors below, and cleared and
-// filled only after all cells of a part are listed. Reset_Dwqb_Cells frees it.
+// filled only after all cells of a part are listed. Also the chain table of the classical
+// method's cells (the items belong to whoever built the chains) and the position of
+// Next_Cell_Line. Reset_Dwqb_Cells frees the buffer and forgets the chains.
 #pragma once
 
 #include <cstdint>
+#include <vector>
 
 #include "sections/dwqb_results.h"
 
@@ -68,5 +71,23 @@ int Apply_Cell_Warping(DwqbLineResult* line, int32_t kind, void* user);
 // `columns` right-hand sides (1 to 3).
 void Solve_Cells3(double* matrix, double* rhs1, double* rhs2, double* rhs3, int n, int columns);
 void Solve_Cells1(double* matrix, double* rhs, int n);
+
+// The cells of the classical method: each cell is a chain of items, one per line round it,
+// whose heads the chain table holds (cell k at k).
+struct DwqbCellItem {
+  DwqbNode* first;   // the node the chain leaves the line from
+  DwqbNode* second;
+  DwqbLine* line;    // null when no line joins the two nodes
+  DwqbCellItem* prev;
+  DwqbCellItem* next;
+};
+std::vector<DwqbCellItem*>& Dwqb_Cell_Chains();
+// Starts Next_Cell_Line at item: with a negative index every line of the chain is returned in
+// turn, with index k ≥ 0 only the lines that the chain shares with cell k.
+void Start_Cell_Lines(DwqbCellItem* item, int index);
+// The next line, with *sign +1 when the chain passes it from its start (index k: when both
+// cells pass it the same way), else −1; null at the end of the chain, where a search for a
+// shared line leaves the current item as it was.
+DwqbLine* Next_Cell_Line(int* sign);
 
 void Reset_Dwqb_Cells();

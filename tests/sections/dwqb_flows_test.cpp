@@ -116,6 +116,16 @@ TEST_F(DwqbFlowsTest, OpenSectionKeepsTheOpenFlowsOfAUnitShearForce) {
   Flow_At(Dwqb_Find_Line(3), v, 0, 0, 0, 0);
   EXPECT_NEAR(std::fabs(v[1]), 292500 / I_y, 1e-9);
   EXPECT_NEAR(v[4], 1.0 / 6, 1e-15);
+  // Scaled, the flows become stresses and v[3] the St. Venant stress of a unit torque,
+  // τ = t/I_T; turned by 90°, (q1, q2) becomes (q2, −q1).
+  double w[5] = {0, 0, 0, 0, 0};
+  Flow_At(Dwqb_Find_Line(3), w, 0, 0, 0, 1);
+  EXPECT_NEAR(w[1], v[1] / 6, 1e-15);
+  EXPECT_NEAR(w[3], 6 / 121600.0, 1e-15);
+  double turned[5] = {0, 0, 0, 0, 0};
+  Flow_At(Dwqb_Find_Line(3), turned, 0, 0, kPi / 2, 0);
+  EXPECT_NEAR(turned[0], v[1], 1e-12);
+  EXPECT_NEAR(turned[1], -v[0], 1e-12);
   // The flow of V_z has no resultant along y; its resultant along z is the force, up to the
   // ratio of the centre-line to the outline moment.
   EXPECT_NEAR(section()[kValFlows + 1], 0, 1e-9);
@@ -247,6 +257,24 @@ TEST_F(DwqbFlowsTest, WallSharedByTwoCellsCouplesThemNegatively) {
   // Multi-cell Bredt: 40·x − 10·x = 2·A_cell = 20000 for both cells, x = 666.67, and
   // I_T,cells = Σ 2·A_cell·x = 2.6667e7.
   EXPECT_NEAR(section()[kValTorsion + 1], 2 * 20000 * 20000.0 / 30, 1e-3);
+}
+
+TEST_F(DwqbFlowsTest, OrdinatesThatCannotBeJoinedAreReported) {
+  // Two separate lines as one part by hand: the second is never reached from the first.
+  nodes({{0, 0}, {10, 0}, {50, 50}, {60, 50}});
+  Dwqb_Add_Line_Uniform(1, 1, 2, 1);
+  Dwqb_Add_Line_Uniform(2, 3, 4, 1);
+  ASSERT_EQ(calc(), 0);
+  DwqbShearEntry entries[2] = {{kShearForward | kShearStartFree, Dwqb_Find_Line(1)},
+                               {kShearForward | kShearStartFree, Dwqb_Find_Line(2)}};
+  DwqbResultGroup g{};
+  g.kind = kDwqbGroupKind;
+  g.shear = entries;
+  g.shear_count = 2;
+  testing::internal::CaptureStdout();
+  _Calc_Part_Warping(&g);
+  EXPECT_EQ(testing::internal::GetCapturedStdout(), "_Calc_Part_Warping: mlines(=1) != nlines(=2)\n");
+  EXPECT_EQ(entries[1].flags, kShearForward | kShearStartFree);
 }
 
 TEST(DwqbCellSolver, EliminatesWithoutPivotingAndSkipsZeroPivots) {
