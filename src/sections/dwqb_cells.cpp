@@ -79,8 +79,16 @@ void assemble(const DwqbLine& l, const double* load, int columns, double flexibi
   }
 }
 
-// The factor with which a cell's solution enters the flows of a side: −1 on the right side.
-double apply_sign(int32_t flags) { return (flags & kWalkRight) ? -1 : 1; }
+// Calls fn(k, w) for each side of the line that bounds a cell k, w the factor with which the
+// cell's solution enters the line's flows: −1 on the right side, +1 on the left.
+template <class F>
+void for_cell_sides(const DwqbLine& l, F&& fn) {
+  const Sides c = sides_of(l);
+  const int32_t flags[2] = {l.right_flags, l.left_flags};
+  const int cell[2] = {c.right, c.left};
+  for (int side = 0; side < 2; ++side)
+    if (cell[side] >= 0) fn(cell[side], (flags[side] & kWalkRight) ? -1.0 : 1.0);
+}
 
 // The item of the chain that holds the line, or null.
 const DwqbCellItem* item_of(const DwqbCellItem* chain, const DwqbLine* line) {
@@ -192,15 +200,8 @@ int Assemble_Cell_Shear(DwqbLineResult* line, int32_t, void*) {
 
 int Apply_Cell_Shear(DwqbLineResult* line, int32_t, void*) {
   if (line == nullptr || line->line == nullptr) return 1;
-  const DwqbLine& l = *line->line;
-  const Sides c = sides_of(l);
   double* x = line->extra;
-  const int32_t flags[2] = {l.right_flags, l.left_flags};
-  const int cell[2] = {c.right, c.left};
-  for (int side = 0; side < 2; ++side) {
-    const int k = cell[side];
-    if (k < 0) continue;
-    const double w = apply_sign(flags[side]);
+  for_cell_sides(*line->line, [x](int k, double w) {
     const double x1 = w * Cell_Rhs(0)[k], x2 = w * Cell_Rhs(1)[k], x3 = w * Cell_Rhs(2)[k];
     x[kExtraFlow1] += x1;
     x[kExtraFlow1 + 1] += x1;
@@ -209,7 +210,7 @@ int Apply_Cell_Shear(DwqbLineResult* line, int32_t, void*) {
     x[kExtraTorsionFlow] += x3;
     x[kExtraTorsionFlow + 1] += x3;
     x[kExtraOmega + 1] -= x3 * x[kExtraFlexibility];
-  }
+  });
   return 1;
 }
 
@@ -222,17 +223,11 @@ int Assemble_Cell_Warping(DwqbLineResult* line, int32_t, void*) {
 
 int Apply_Cell_Warping(DwqbLineResult* line, int32_t, void*) {
   if (line == nullptr || line->line == nullptr) return 1;
-  const DwqbLine& l = *line->line;
-  const Sides c = sides_of(l);
-  double* x = line->extra;
-  const int32_t flags[2] = {l.right_flags, l.left_flags};
-  const int cell[2] = {c.right, c.left};
-  for (int side = 0; side < 2; ++side) {
-    if (cell[side] < 0) continue;
-    const double w = apply_sign(flags[side]) * Cell_Rhs(0)[cell[side]];
-    x[kExtraWarpingFlow] += w;
-    x[kExtraWarpingFlow + 1] += w;
-  }
+  double* q = line->extra + kExtraWarpingFlow;
+  for_cell_sides(*line->line, [q](int k, double w) {
+    q[0] += w * Cell_Rhs(0)[k];
+    q[1] += w * Cell_Rhs(0)[k];
+  });
   return 1;
 }
 

@@ -73,24 +73,6 @@ int Build_Section_Values(DwqbResultGroup* group, const double* sums, OutlineValu
   return 0;
 }
 
-namespace {
-
-// The shift of values 28 … 34 by a constant s taken off ω.
-void shift_sums(double* v, const double* part, double s) {
-  const double* c = part + kValCentreArea;  // A, ∫y, ∫z, ∫y², ∫yz, ∫z² of the part
-  const double* w = part + kValOmega;
-  double* o = v + kValOmega;
-  o[3] += s * (s * c[0] - 2 * w[0]);
-  o[0] -= s * c[0];
-  o[1] -= s * c[1];
-  o[2] -= s * c[2];
-  o[4] -= s * c[3];
-  o[5] -= s * c[4];
-  o[6] -= s * c[5];
-}
-
-}  // namespace
-
 void Part_Warping_Correction(DwqbResultGroup* part, WarpingCorrectionState* state) {
   WarpingCorrectionState& st = *state;
   const double* v = part->values;
@@ -109,8 +91,8 @@ void Part_Warping_Correction(DwqbResultGroup* part, WarpingCorrectionState* stat
   }
   st.shift.s = s;
   // The reference group first: its shift is reckoned from the part's values before they move.
-  if (st.reference != nullptr && st.reference != part) shift_sums(st.reference->values, v, s);
-  shift_sums(part->values, v, s);
+  if (st.reference != nullptr && st.reference != part) Shift_Warping_Sums(st.reference->values, v, s);
+  Shift_Warping_Sums(part->values, v, s);
   if (st.mode == 1) return;
   const double* c = v + kValCentreArea;  // A, ∫y, ∫z, ∫y², ∫yz, ∫z²
   st.I_zz += c[3] - y * c[1];

@@ -216,17 +216,20 @@ int Shift_Line_Warping(DwqbShearEntry* entry, void* shift) {
   r.extra[kExtraOmega + 1] -= s;
   r.extra[kExtraReference] = k.y_P;
   r.extra[kExtraReference + 1] = k.z_P;
-  double* v = r.values;
-  const double* c = v + kValCentreArea;  // A, ∫y, ∫z, ∫y², ∫yz, ∫z²
-  double* w = v + kValOmega;             // ∫ω, ∫yω, ∫zω, ∫ω², ∫ωy², ∫ωyz, ∫ωz²
-  w[3] += s * (s * c[0] - 2 * w[0]);
+  Shift_Warping_Sums(r.values, r.values, s);
+  return 1;
+}
+
+void Shift_Warping_Sums(double* values, const double* basis, double s) {
+  const double* c = basis + kValCentreArea;  // A, ∫y, ∫z, ∫y², ∫yz, ∫z²
+  double* w = values + kValOmega;            // ∫ω, ∫yω, ∫zω, ∫ω², ∫ωy², ∫ωyz, ∫ωz²
+  w[3] += s * (s * c[0] - 2 * basis[kValOmega]);
   w[0] -= s * c[0];
   w[1] -= s * c[1];
   w[2] -= s * c[2];
   w[4] -= s * c[3];
   w[5] -= s * c[4];
   w[6] -= s * c[5];
-  return 1;
 }
 
 int Part_Warping_Flows(DwqbShearEntry* entry, void* record) {

@@ -34,6 +34,9 @@ void _Calc_Part_Warping(DwqbResultGroup* part);
 struct WarpingShift {
   double s, y_P, z_P;
 };
+// Values 28 … 34 of `values` after taking s off ω, with A, ∫y … ∫z² and ∫ω from `basis` (the
+// same values before the shift; may be `values` itself).
+void Shift_Warping_Sums(double* values, const double* basis, double s);
 // Entry visitor (user: WarpingShift): shifts the ω of the entry's line and its integrals.
 int Shift_Line_Warping(DwqbShearEntry* entry, void* shift);
 
