@@ -8,10 +8,12 @@
 
 #include "base/alloc.h"
 #include "base/console.h"
+#include "sections/dwqb_flows.h"
 #include "sections/dwqb_line_integration.h"
 #include "sections/dwqb_model.h"
 #include "sections/dwqb_outline.h"
 #include "sections/dwqb_topology.h"
+#include "sections/dwqb_warping.h"
 #include "sections/section_request.h"
 
 namespace {
@@ -20,12 +22,20 @@ constexpr int32_t kTagBits = kTagLeft | kTagRight;
 constexpr int32_t kNoCellPriority = 10000001;
 constexpr int32_t kSharedCellPenalty = 1000000;
 
+// The stages of this module that have landed.
+DwqbStages module_stages() {
+  DwqbStages st;
+  st.shear_flows = [] { Shear_Flow_Stage(); };
+  st.warping = [] { Warping_Flow_Stage(); };
+  return st;
+}
+
 struct State {
   DwqbMethod method{};
   OutlineValues outline{};
   ShearCentreValues shear_centre{};
   CentroidalValues centroidal{};
-  DwqbStages stages{};
+  DwqbStages stages = module_stages();
   void* block = nullptr;  // groups, line results, member references
   std::size_t block_bytes = 0;
   DwqbShearEntry* shear = nullptr;

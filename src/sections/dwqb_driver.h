@@ -46,7 +46,9 @@ struct DwqbMethod {
   DwqbGivenValues given;
 };
 
-// The stages that later parts of the module supply; an empty slot does nothing.
+// The stages of the calculation; an empty slot does nothing. The driver starts with the
+// shear-flow stage (which ends with the warping integrals) and the warping-flow stage; the
+// others stay empty until their stages land.
 struct DwqbStages {
   void (*shear_flows)() = nullptr;  // over the result buffer
   void (*warping)() = nullptr;

@@ -28,13 +28,18 @@ inline constexpr int kValOmega = 28;       // 28 … 34: ∫ω, ∫yω, ∫zω, 
 inline constexpr int kValFlows = 35;       // 35 … 40: resultants of the unit, second and warping flows
 inline constexpr int kValTorsion = 45;     // 45, 46: torsion constant shares
 // Further doubles of a line: the sectorial ordinates at its start and end (0 and twice the
-// area swept by the course after the outline integration), the first and the second open
-// flow (each: start, end, then the deviations from the straight line between them at
-// τ = −0.6, −0.2, 0.2, 0.6), and the torsion flow at its start and end.
+// area swept by the course after the outline integration), the reference point of its
+// warping values, the first and the second flow and the warping shear flow (each: start,
+// end, then the deviations from the straight line between them at τ = −0.6, −0.2, 0.2, 0.6),
+// the torsion flow at its start and end, and ∫ds/t, ∫q1/t ds, ∫q2/t ds, ∫q_w/t ds.
 inline constexpr int kExtraOmega = 0;
+inline constexpr int kExtraReference = 2;
 inline constexpr int kExtraFlow1 = 4;
 inline constexpr int kExtraFlow2 = 10;
+inline constexpr int kExtraWarpingFlow = 16;
 inline constexpr int kExtraTorsionFlow = 22;
+inline constexpr int kExtraFlexibility = 24;
+inline constexpr int kExtraFlowOverT = 25;  // 25 … 27: q1, q2, q_w
 
 // Flags of a shear entry.
 inline constexpr int32_t kShearForward = 0x1;

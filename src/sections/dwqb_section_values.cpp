@@ -72,3 +72,48 @@ int Build_Section_Values(DwqbResultGroup* group, const double* sums, OutlineValu
   o.W_2_max = over(c.I_2, o.p1_max);
   return 0;
 }
+
+void Part_Warping_Correction(DwqbResultGroup* part, WarpingCorrectionState* state) {
+  WarpingCorrectionState& st = *state;
+  const double* v = part->values;
+  const double A = v[kValCentreArea];
+  const double y = over(v[kValCentreArea + 1], A), z = over(v[kValCentreArea + 2], A);
+  double s = over(v[kValOmega], A);
+  st.shift.y_P = y;
+  st.shift.z_P = z;
+  if (st.mode == 1) {
+    const double* r = st.reference != nullptr ? st.reference->values : nullptr;
+    const double y_R = r != nullptr ? over(r[kValCentreArea + 1], r[kValCentreArea]) : 0;
+    const double z_R = r != nullptr ? over(r[kValCentreArea + 2], r[kValCentreArea]) : 0;
+    s += (z_R - z) * st.c1 + (y - y_R) * st.c2;
+    st.shift.y_P = y_R;
+    st.shift.z_P = z_R;
+  }
+  st.shift.s = s;
+  // The reference group first: its shift is reckoned from the part's values before they move.
+  if (st.reference != nullptr && st.reference != part) Shift_Warping_Sums(st.reference->values, v, s);
+  Shift_Warping_Sums(part->values, v, s);
+  if (st.mode == 1) return;
+  const double* c = v + kValCentreArea;  // A, ∫y, ∫z, ∫y², ∫yz, ∫z²
+  st.I_zz += c[3] - y * c[1];
+  st.I_yy += c[5] - z * c[2];
+  st.I_yz += c[4] - y * c[2];
+  st.S_yw += v[kValOmega + 1];
+  st.S_zw += v[kValOmega + 2];
+}
+
+// With ω mean-free per part, the pole M moves each part's ordinates by −y_M·(z − z̄) +
+// z_M·(y − ȳ); M is the pole for which the section's ordinates are orthogonal to y and z:
+// Σ I_zz·z_M − Σ I_yz·y_M = −Σ∫yω and Σ I_yz·z_M − Σ I_yy·y_M = −Σ∫zω.
+void Common_Warping_Pole(WarpingCorrectionState* state) {
+  WarpingCorrectionState& st = *state;
+  double I_yy = st.I_yy, I_zz = st.I_zz, I_yz = st.I_yz, q;
+  Principal_Values(&I_yy, &I_zz, &I_yz, &q);
+  st.c1 = q * (I_zz * st.S_zw - I_yz * st.S_yw);
+  st.c2 = q * (I_yz * st.S_zw - I_yy * st.S_yw);
+}
+
+int Part_Warping_Correction_Step(DwqbResultGroup* part, void* state) {
+  Part_Warping_Correction(part, static_cast<WarpingCorrectionState*>(state));
+  return 1;
+}
