@@ -1,6 +1,6 @@
-// Capacity of ring, disc and toothed-plate dowels (see connectors.h): EN 1995-1-1 (8.61)
-// to (8.66) for ring and disc dowels, (8.72) to (8.75) for toothed plates, with the
-// DIN 1052:2008 factors.
+// Capacity of ring, disc and toothed-plate dowels (see connectors.h): EN 1995-1-1 8.9 (base
+// value (8.61)) for ring and disc dowels and 8.10 for toothed plates, with the DIN 1052:2008
+// factors.
 #include "timber/connectors.h"
 
 #include <algorithm>

@@ -1,5 +1,5 @@
 // Minimum spacings and edge distances of fasteners (see spacings.h). The rule sets follow
-// EN 1995-1-1 Table 8.2 (nails), 8.3 (staples), 8.4 (bolts), 8.5 (dowels), 8.5 and 8.6
+// EN 1995-1-1 Table 8.2 (nails), 8.3 (staples), 8.4 (bolts), 8.5 (dowels), 8.6 and 8.7
 // (ring, disc and toothed-plate dowels) and their DIN 1052:2008 twins; the Kerto tables come
 // from the approvals of the two products. Each rule set fills all six values at once.
 #include "timber/spacings.h"

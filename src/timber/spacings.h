@@ -2,7 +2,7 @@
 // a1 parallel to the grain, a2 perpendicular to it, a3,t and a3,c to the loaded and the
 // unloaded end, a4,t and a4,c to the loaded and the unloaded edge, all in mm — by the
 // spacing tables of DIN 1052:2008 (while Holz_NAD_EC5 is null) and of EN 1995-1-1
-// Tables 8.2 to 8.5 (with the annex block), with the Kerto-S and Kerto-Q tables of their
+// Tables 8.2 to 8.7 (with the annex block), with the Kerto-S and Kerto-Q tables of their
 // approvals.
 //
 // The result is a code that names the rule set used, which the fastener design stores

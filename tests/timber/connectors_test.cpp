@@ -1,6 +1,6 @@
-// Capacity of ring, disc and toothed-plate dowels against EN 1995-1-1 (8.61) to (8.66)
-// (ring and disc dowels: min(35·dc^1.5, 31.5·dc·he) times k_t, k_ρ = ρ/350, k_α) and (8.72)
-// (toothed plates: 18·dc^1.5 or 25·dc^1.5), worked out by hand.
+// Capacity of ring, disc and toothed-plate dowels against EN 1995-1-1 8.9 (ring and disc
+// dowels: (8.61) min(35·dc^1.5, 31.5·dc·he) times k_t, k_ρ = ρ/350, k_α) and 8.10 (toothed
+// plates: 18·dc^1.5 or 25·dc^1.5), worked out by hand.
 #include <gtest/gtest.h>
 
 #include <cmath>
@@ -27,7 +27,7 @@ VmMittel zahn(int typ, double dBolzen = 12) {
 }
 
 TEST_F(Connectors, AngleFactor) {
-  // (8.65): 1 along the grain, 1 / (1.3 + 0.001·100) across it.
+  // 1 along the grain, 1 / (1.3 + 0.001·100) across it.
   EXPECT_DOUBLE_EQ(Get_Duebel_Winkelfaktor(100, 0), 1);
   EXPECT_NEAR(Get_Duebel_Winkelfaktor(100, 90), 1 / 1.4, 1e-12);
   EXPECT_NEAR(Get_Duebel_Winkelfaktor(65, 30), 1 / (1.365 * 0.25 + 0.75), 1e-12);
