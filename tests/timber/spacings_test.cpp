@@ -130,6 +130,21 @@ TEST_F(Spacings, RuleSetsByTypeMemberAndStandard) {
   }
 }
 
+TEST_F(Spacings, DenseNailsInPanelsByAnnexVariant) {
+  // Nail d 4, not predrilled, ρ 500 in OSB after EC5: a1 = (7 + 8)·d and a2 = 7·d, both
+  // × 0.85 for the panel; the unloaded edge 7·d, under the German annex 3·d.
+  Use_EC5();
+  for (int variant : {0, 1}) {
+    SCOPED_TRACE(variant);
+    ec5_.variant = variant;
+    Werte a{};
+    EXPECT_EQ(Calc_Mindestabstaende(mittel(0, 4), 0, 0, glied(4, 500, 0), 0, 0, a.data()), 2);
+    EXPECT_NEAR(a[0], 51, 1e-9);
+    EXPECT_NEAR(a[1], 23.8, 1e-9);
+    EXPECT_EQ(a[5], variant ? 12 : 28);
+  }
+}
+
 TEST_F(Spacings, NoSpacingsLeaveTheValuesAlone) {
   const struct {
     const char* what;
