@@ -12,6 +12,7 @@
 #include "timber/fastener_records.h"
 #include "timber/joint_embedding.h"
 #include "timber/penetration.h"
+#include "timber/plate_joints.h"
 #include "timber/timber_grades.h"
 
 namespace {
@@ -23,8 +24,6 @@ constexpr double kRechterWinkel = std::numbers::pi / 2;
 // Side-member and middle-member formulas with β = 1.
 constexpr double kSeitenGleich = 3.926345596729059;
 constexpr double kMitteGleich = 3.2526911934581184;
-// The cube root of 3: an aluminium plate counts as thick from this multiple of d.
-constexpr double kAluDicke = 1.4422495703074083;
 
 bool ring_duebel(int typ) { return in(typ, 25, 28); }
 
@@ -168,13 +167,9 @@ VmGlied quer(VmGlied g) {
 // The required penetration beside a metal plate as member 1 for the nail types: 9·d in a thin
 // plate, 10·d in a thick one, linear between.
 double Calc_Nagel_Blech_Einschlagtiefe(int typ, int art, double d, double t1) {
-  const double X = art == 16 ? kAluDicke * d : d;
-  if (in(typ, 22, 24) && t1 >= (art == 16 ? 2 * kAluDicke : 2.0)) return 10 * d;
-  if (typ == 45 || typ == 46) return 8 * d;
-  if (t1 + 0.0005 >= X) return 10 * d;
-  if (t1 - 0.0005 <= X / 2) return 9 * d;
-  const double x = 2 * t1 / X - 1;
-  return (10 * x + 9 * (1 - x)) * d;
+  double lambda = 0;
+  Get_Blechklasse(typ, art, d, t1, &lambda);
+  return (lambda < 0 ? 8 : 9 + lambda) * d;
 }
 
 double Calc_Fliessmoment_Mindestdicke(const VmMittel& mittel, int screwTable, double fuk) {
