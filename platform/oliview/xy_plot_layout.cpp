@@ -15,6 +15,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdio>
+#include <cstring>
 #include <vector>
 
 #include "platform/oliview/layout.h"
@@ -69,9 +70,13 @@ OliItem text(const std::string& utf8, double x, double y, double size, unsigned 
   return it;
 }
 
-std::string number(double v) {
+// A label of four significant digits; a value below a millionth of the scale it belongs to
+// (the rounding rest of a sum, e.g. 3.9e-13 at the end of a range of hundreds) is 0.
+std::string number(double v, double scale) {
+  if (std::fabs(v) < 1e-6 * std::fabs(scale)) v = 0;
   char buffer[32];
   std::snprintf(buffer, sizeof buffer, "%.4g", v);
+  if (std::strcmp(buffer, "-0") == 0) return "0";
   return buffer;
 }
 
@@ -185,8 +190,9 @@ class Strips {
         curve(e.curves[k], e.style, curve_colour(k), x_of, strip_top);
     // The range under the strip.
     const double base = bottom + 0.32;
-    page_->items.push_back(text(number(e.lo), left, base, kTextSize, 0, {}));
-    const std::string hi = number(e.hi);
+    const double extent = std::max(std::fabs(e.lo), std::fabs(e.hi));
+    page_->items.push_back(text(number(e.lo, extent), left, base, kTextSize, 0, {}));
+    const std::string hi = number(e.hi, extent);
     page_->items.push_back(
         text(hi, right - m_->width(hi, 0, kTextSize), base, kTextSize, 0, {}));
   }
@@ -227,7 +233,7 @@ class Strips {
     if (!has_depth()) return;
     for (double s : station_ticks(plot_.start, plot_.end)) {
       const double y = y_of(s, strip_top);
-      const std::string label = number(s);
+      const std::string label = number(s, plot_.end - plot_.start);
       page_->items.push_back(line({left - 0.1, y, left, y}, kFrameWidth, kGrey));
       page_->items.push_back(text(label, left - 0.15 - m_->width(label, 0, kTextSize),
                                   y + 0.1, kTextSize, 0, {}));

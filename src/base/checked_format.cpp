@@ -96,6 +96,34 @@ bool Check_Print_Format(const char* format, int* count) {
   return ok;
 }
 
+namespace {
+
+// A number that prints as zero carries no sign: "-0.00" (a tiny negative value rounded away)
+// is written "0.00", the field keeping its width. Other texts are left alone ("-inf",
+// "-0.01").
+void drop_negative_zero(char* piece) {
+  char* minus = std::strchr(piece, '-');
+  if (minus == nullptr) return;
+  bool zero = false;
+  for (const char* p = minus + 1; *p != '\0' && *p != 'e' && *p != 'E' && *p != ' '; ++p) {
+    if (*p == '0') zero = true;
+    else if (*p != '.') return;
+  }
+  if (!zero) return;
+  const std::size_t len = std::strlen(piece);
+  if (minus != piece) {
+    *minus = ' ';  // right-aligned in its field
+    return;
+  }
+  std::memmove(minus, minus + 1, len - static_cast<std::size_t>(minus - piece));
+  if (len > 1 && piece[len - 2] == ' ') {  // left-aligned: the field keeps its width
+    piece[len - 1] = ' ';
+    piece[len] = '\0';
+  }
+}
+
+}  // namespace
+
 bool Format_Checked(const char* format, const FormatArg* args, int n, char* out,
                     std::size_t size) {
   if (out == nullptr || size == 0) return false;
@@ -127,6 +155,10 @@ bool Format_Checked(const char* format, const FormatArg* args, int n, char* out,
             directive[len++] = c.letter;
             directive[len] = '\0';
             written = std::snprintf(piece, sizeof piece, directive, a.d);
+            if (written > 0) {
+              drop_negative_zero(piece);
+              written = static_cast<int>(std::strlen(piece));
+            }
             break;
           case FormatArg::Kind::String:
             directive[len++] = 's';

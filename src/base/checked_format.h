@@ -36,6 +36,8 @@ bool Check_Print_Format(const char* format, int* count);
 
 // Formats into out (size bytes, always terminated; longer results are cut). False, with out
 // left unchanged, when the format is refused or its conversions do not match the arguments.
+// A number that prints as zero is written without a sign ("-0.00" becomes "0.00", in a
+// field of the same width).
 bool Format_Checked(const char* format, const FormatArg* args, int n, char* out,
                     std::size_t size);
 inline bool Format_Checked(const char* format, std::initializer_list<FormatArg> args, char* out,

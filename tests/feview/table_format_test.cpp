@@ -2,6 +2,7 @@
 // "#SHOWTABLE" head and end the writer emits; the checked formats of a user-editable file.
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <cstdio>
 #include <cstdlib>
 #include <string>
@@ -240,6 +241,19 @@ TEST(CheckedFormat, ConversionsMatchTheirArguments) {
   EXPECT_FALSE(Format_Checked("%f", {1}, out, sizeof out));
   EXPECT_FALSE(Format_Checked("%s", {1.0}, out, sizeof out));
   EXPECT_STREQ(out, "7|   1.500|ab|A|%|ff  |1E+06");
+  // A value rounded to zero prints without its sign, in a field of the same width.
+  struct Zero {
+    const char* format;
+    double value;
+    const char* result;
+  };
+  for (const Zero& z : {Zero{"%6.2f", -0.001, "  0.00"}, Zero{"%.2f", -0.004, "0.00"},
+                        Zero{"%-6.2f|", -0.0, "0.00  |"}, Zero{"%e", -0.0, "0.000000e+00"},
+                        Zero{"%6.2f", -0.005, " -0.01"}, Zero{"%f", -HUGE_VAL, "-inf"},
+                        Zero{"%+.1f", -0.01, "0.0"}}) {
+    EXPECT_TRUE(Format_Checked(z.format, {z.value}, out, sizeof out));
+    EXPECT_STREQ(out, z.result) << z.format << " " << z.value;
+  }
   char small[5];
   EXPECT_TRUE(Format_Checked("%s", {"abcdefgh"}, small, sizeof small));
   EXPECT_STREQ(small, "abcd");

@@ -240,7 +240,7 @@ TEST_F(InstalledFormats, WrittenTablesReadBackAndRender) {
   ASSERT_TRUE(pdf.ok);
   for (const char* expected :
        {"Verformungen der Tr\xC3\xA4gerachse (Extremwerte)", "Spundwand", "Aushub 1",
-        "min w", "max \xCF\x86", "[mrad]", "A 0.00 -0.00 0.00 0.00 0.00",
+        "min w", "max \xCF\x86", "[mrad]", "A 0.00 0.00 0.00 0.00 0.00",
         "9.75 -9.75 3.90 9.75 7.80", "min 9.75 -9.75 0.00 0.00 0.00",
         "max 9.75 0.00 3.90 9.75 7.80", "Lagerreaktionen (Extremwerte)", "Anker",
         "B 5.50 -240.00 -60.00 0.00 -160.00 -40.00 0.00"})

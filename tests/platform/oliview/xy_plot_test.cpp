@@ -158,6 +158,31 @@ TEST(XYPlot, StripsRunDownThePageWithTheirRangeAcrossAndTheZeroLine) {
     EXPECT_NE(std::find(texts.begin(), texts.end(), t), texts.end()) << t;
 }
 
+// The range labels under a strip: the rounding rest of a sum at one end of a range of
+// hundreds reads 0, as does a negative zero; a small range keeps its small values.
+TEST(XYPlot, RangeLabelsShowNoRoundingRest) {
+  const std::string head =
+      "#SHOWXYPLOT\n0 0 0\n0 0.00 0.00 0.00\n1 0 1\n0 0 0 1\n0x0 1\n0 0 0\n0x38 1\n";
+  const struct {
+    const char* range;
+    const char* lo;
+    const char* hi;
+  } cases[] = {{"-283.5 3.859e-13", "-283.5", "0"},
+               {"-4 -0", "-4", "0"},
+               {"0.00002 0.00005", "2e-05", "5e-05"}};
+  for (const auto& c : cases) {
+    const OliPages pages = Oli_Layout_Document(
+        read_text(head + c.range + "\n0 0 0\n0x0\n3 4\n"), "Bauteil");
+    std::vector<std::string> texts;
+    for (const OliItem& it : pages.pages[0].items)
+      if (it.kind == OliItemKind::Text) texts.push_back(it.text);
+    for (const char* t : {c.lo, c.hi})
+      EXPECT_NE(std::find(texts.begin(), texts.end(), t), texts.end()) << c.range << ": " << t;
+    EXPECT_EQ(std::find(texts.begin(), texts.end(), "3.859e-13"), texts.end());
+    EXPECT_EQ(std::find(texts.begin(), texts.end(), "-0"), texts.end());
+  }
+}
+
 // A range that holds 0 inside puts the zero line there; a range without 0 has none.
 TEST(XYPlot, ZeroLineStandsAtTheValueZeroOfTheRange) {
   const std::string head =
