@@ -123,11 +123,11 @@ TEST_F(ProfilePicture, DefaultColoursAreTakenForTheMarkerValue) {
 }
 
 TEST_F(ProfilePicture, FigureRecordsOfAFlatBar) {
-  // Flat 10 x 2: outline (1, 0) (0, 0) (0, 10) (1, 10) (2, 10) (2, 0); into 4 x 10 the
+  // Flat 10 x 2: outline (1, 0) (2, 0) (2, 10) (1, 10) (0, 10) (0, 0); into 4 x 10 the
   // scale is 1, X = 2 - y and Y = 10 - z (the figure's y axis points upwards).
   ProfilModell* flat = Create_Flat_Model(10, 2);
-  const std::string points[] = {"1.000000 10.000000", "2.000000 10.000000", "2.000000 0.000000",
-                                "1.000000 0.000000",  "0.000000 0.000000",  "0.000000 10.000000"};
+  const std::string points[] = {"1.000000 10.000000", "0.000000 10.000000", "0.000000 0.000000",
+                                "1.000000 0.000000",  "2.000000 0.000000",  "2.000000 10.000000"};
   std::string expected = "  4 2\n 20 0\n 61\n 50 79 133 162\n 59\n 20 33\n 60\n 18 6\n";
   for (const std::string& p : points) expected += " " + p + "\n";
   expected += " 61\n 50 0 0 0\n 60\n";

@@ -3,7 +3,9 @@
 // nodes and lines it is given and answers, for every line whose two nodes it knows, the
 // faces of a straight wall in the analysis's piece layout: 0 start node -> face A start,
 // 2 face A, 4 face A end -> end node, 5 end node -> face B end, 7 face B back, 9 face B
-// start -> start node. Face A lies half the thickness towards (-dz, dy). Piece 1 is flagged
+// start -> start node. Face A lies half the thickness towards (dz, -dy), to the right of
+// the line's direction (y right, z up), so the faces run round the wall counter-clockwise
+// as the real analysis's do. Piece 1 is flagged
 // present but unset, the other roundings absent. A line with a rise has its main faces 2
 // and 7 flagged curved with `curve_points` points (still sampled along the chord).
 #pragma once
@@ -23,6 +25,7 @@ struct DwqbFake {
   std::vector<DwqbFakeLine> lines;
   int calculations = 0;
   int curve_points = 3;
+  double y_centroid = 0, z_centroid = 0;  // what the section values answer
 };
 
 // Registers the fake's hooks (after Reset_All_State, which drops them) and clears it.
