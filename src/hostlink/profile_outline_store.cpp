@@ -48,12 +48,12 @@ void reverse_ring(UmrissKette& chain) {
 }
 
 // The points that replace the arc from a to b with the rise a.third: the circle through both
-// ends with that rise, n points at equal steps of its central angle. None for a straight
-// edge or a chord of length 0.
-void resolve_arc(const UmrissPunkt& a, const UmrissPunkt& b, int mode, UmrissKette* out) {
+// ends with that rise, n points at equal steps of its central angle. False (nothing added)
+// for a straight edge or a chord of length 0.
+bool resolve_arc(const UmrissPunkt& a, const UmrissPunkt& b, int mode, UmrissKette* out) {
   const double s = a.third;
   const double cy = b.y - a.y, cz = b.z - a.z, c = std::hypot(cy, cz);
-  if (s == 0 || c == 0) return;
+  if (s == 0 || c == 0) return false;
   const double o = std::fabs(s), r = (o * o + c * c / 4) / (2 * o);
   // The centre lies R behind the arc's midpoint, which is at the rise along the left normal.
   const double ny = -cz / c, nz = cy / c, back = s > 0 ? s - r : s + r;
@@ -66,16 +66,19 @@ void resolve_arc(const UmrissPunkt& a, const UmrissPunkt& b, int mode, UmrissKet
   const double start = std::atan2(a.z - oz, a.y - oy);
   for (int i = 1; i <= n; ++i)
     out->push_back({oy + r * std::cos(start + i * step), oz + r * std::sin(start + i * step), 0});
+  return true;
 }
 
+// Every arc becomes points; its start point becomes the start of a straight edge. The
+// closing point keeps repeating the first.
 void resolve_arcs(UmrissKette& chain, int mode) {
   UmrissKette out;
   for (std::size_t j = 0; j + 1 < chain.size(); ++j) {
-    UmrissPunkt a = chain[j];
-    out.push_back({a.y, a.z, 0});
-    resolve_arc(a, chain[j + 1], mode, &out);
+    out.push_back(chain[j]);
+    const std::size_t at = out.size() - 1;
+    if (resolve_arc(chain[j], chain[j + 1], mode, &out)) out[at].third = 0;
   }
-  out.push_back({chain.back().y, chain.back().z, 0});
+  out.push_back(out.front());
   chain = std::move(out);
 }
 
