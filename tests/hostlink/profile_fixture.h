@@ -10,6 +10,7 @@
 // and 7 flagged curved with `curve_points` points (still sampled along the chord).
 #pragma once
 
+#include <string>
 #include <vector>
 
 #include "hostlink/profile_library.h"
@@ -39,3 +40,10 @@ struct Model {
   ProfilModell* operator->() const { return p; }
   ProfilModell* p;
 };
+
+// How often part occurs in a written figure or face list (overlaps counted).
+inline int Count_Of(const std::string& text, const std::string& part) {
+  int n = 0;
+  for (std::size_t at = text.find(part); at != std::string::npos; at = text.find(part, at + 1)) ++n;
+  return n;
+}

@@ -64,12 +64,6 @@ std::vector<Pt> square(double y0, double z0, double a, bool clockwise = false) {
   return s;
 }
 
-int count_of(const std::string& text, const std::string& part) {
-  int n = 0;
-  for (std::size_t at = text.find(part); at != std::string::npos; at = text.find(part, at + 1)) ++n;
-  return n;
-}
-
 TEST_F(ProfileOutlines, SolidCircle) {
   // Mode 2: two half circles of rise -r, area d² pi/4 = 78.5398 (pi 25).
   const Umriss* c = Build_Circle_Outline(10, 2);
@@ -405,12 +399,12 @@ TEST_F(ProfileOutlines, FigureOfOutlinesAndHoles) {
   enter({square(0, 0, 10), square(2, 2, 2, true)}, 2);
   const std::string two = written([](std::FILE* f) { Plot_Profile_Outlines(f, 0, 0, 10, 10); });
   EXPECT_EQ(two.substr(0, 5), " 4 2\n");
-  EXPECT_EQ(count_of(two, " 50 104 156 104\n"), 1);
-  EXPECT_EQ(count_of(two, " 20 33\n"), 1);
-  EXPECT_EQ(count_of(two, " 50 255 255 255\n"), 1);
-  EXPECT_EQ(count_of(two, " 20  0\n"), 1);
-  EXPECT_EQ(count_of(two, " 50 0 0 0\n"), 2);
-  EXPECT_EQ(count_of(two, "\n1 "), 8);
+  EXPECT_EQ(Count_Of(two, " 50 104 156 104\n"), 1);
+  EXPECT_EQ(Count_Of(two, " 20 33\n"), 1);
+  EXPECT_EQ(Count_Of(two, " 50 255 255 255\n"), 1);
+  EXPECT_EQ(Count_Of(two, " 20  0\n"), 1);
+  EXPECT_EQ(Count_Of(two, " 50 0 0 0\n"), 2);
+  EXPECT_EQ(Count_Of(two, "\n1 "), 8);
   EXPECT_LT(two.find(" 50 104 156 104"), two.find(" 50 255 255 255"));
 
   // Through the print-list renderer: the outline filled (its pattern lightens the green),
@@ -438,7 +432,7 @@ TEST_F(ProfileOutlines, FigureOfOutlinesAndHoles) {
   Profile_Outline_Store().outlines[1].vertex_count = 0;
   const std::string empty = written([](std::FILE* f) { Plot_Profile_Outlines(f, 0, 0, 10, 10); });
   EXPECT_NE(empty.find(" 20  0\n 60\n 18 0\n 61\n 50 0 0 0\n 60\n"), std::string::npos);
-  EXPECT_EQ(count_of(empty, "\n1 "), 4);
+  EXPECT_EQ(Count_Of(empty, "\n1 "), 4);
 
   // Two half circles of a chord on z = 0: area, but the extent has no height.
   ASSERT_EQ(enter({{{1, 0, -1}, {-1, 0, -1}}}, 2), 1);
@@ -464,7 +458,7 @@ TEST_F(ProfileOutlines, ExtrudedMemberFaces) {
       " 0 100.00000 0.01000 0.00000 0.00000 0.00000 0.00000\n"
       " 0 100.00000 0.00000 0.00000 0.00000 0.00000 0.00000\n";
   EXPECT_EQ(faces.substr(0, side.size()), side);
-  EXPECT_EQ(count_of(faces, "4 7 1\n"), 4);
+  EXPECT_EQ(Count_Of(faces, "4 7 1\n"), 4);
   // Start cap: the normal -0.01 e_x, vertex 0 with 0.01 (-e_x - e_z) / sqrt 2.
   const std::string cap = "4 7 0\n-0.01000 -0.00000 -0.00000\n 1 0.00000 0.00000 0.00000" +
                           std::string(normal);
@@ -477,8 +471,8 @@ TEST_F(ProfileOutlines, ExtrudedMemberFaces) {
   enter({square(0, 0, 10), square(2, 2, 2, true)}, 2);
   const std::string holed = written(
       [](std::FILE* f) { Write_Extruded_Profile(nullptr, f, 3, 0, start, end, axes); });
-  EXPECT_EQ(count_of(holed, "4 3 1\n"), 8);
-  EXPECT_EQ(count_of(holed, "11 3 0\n"), 2);
+  EXPECT_EQ(Count_Of(holed, "4 3 1\n"), 8);
+  EXPECT_EQ(Count_Of(holed, "11 3 0\n"), 2);
   std::vector<int> flags;
   const std::size_t at = holed.find("11 3 0\n");
   std::size_t line = holed.find('\n', holed.find('\n', at) + 1) + 1;
