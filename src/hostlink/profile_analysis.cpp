@@ -11,19 +11,52 @@ namespace {
 
 constexpr const char* kTag = "null";
 constexpr double kRadiansPerDegree = 0.017453292519943295;
-constexpr int32_t kPresent = 0x10000000;
-constexpr int32_t kCurved = 0x20000000;
-
-bool present(const ProfileOutlinePiece& p) { return (p.flags & kPresent) && p.flags >= 0; }
 
 // Points a present piece gives: a curved one its point count (twice that on the main faces,
 // pieces 2 and 7), any other one its start point.
 int piece_points(const ProfileOutlinePiece& p, int index) {
-  if (!(p.flags & kCurved) || p.points <= 1) return 1;
+  if (!(p.flags & kProfilePieceCurved) || p.points <= 1) return 1;
   return index == 2 || index == 7 ? 2 * p.points : p.points;
 }
 
-void describe(const ProfilModell* m, const ProfileLibraryHooks& h) {
+void drop_outline(ProfilLinie* l) {
+  l->point_count = 0;
+  Mem_Free(__FILE__, __LINE__, kTag, l->outline_y);
+  Mem_Free(__FILE__, __LINE__, kTag, l->outline_z);
+  l->outline_y = l->outline_z = nullptr;
+}
+
+void sample_line(int index, ProfilLinie* l, const ProfileLibraryHooks& h) {
+  ProfileOutlinePiece pieces[kProfileOutlinePieces] = {};
+  if (!h.dwqb_get_line_result(index, pieces)) return;
+  int n = 0;
+  for (int p = 0; p < kProfileOutlinePieces; ++p)
+    if (Profile_Piece_Used(pieces[p])) n += piece_points(pieces[p], p);
+  if (n == 0) return;
+  auto* ys = static_cast<double*>(Mem_Malloc(__FILE__, __LINE__, kTag, n * sizeof(double)));
+  auto* zs = static_cast<double*>(Mem_Malloc(__FILE__, __LINE__, kTag, n * sizeof(double)));
+  if (!ys || !zs) {
+    Mem_Free(__FILE__, __LINE__, kTag, ys);
+    Mem_Free(__FILE__, __LINE__, kTag, zs);
+    return;
+  }
+  int k = 0;
+  for (int p = 0; p < kProfileOutlinePieces; ++p) {
+    if (!Profile_Piece_Used(pieces[p])) continue;
+    const int count = piece_points(pieces[p], p);
+    for (int i = 0; i < count; ++i, ++k)
+      h.dwqb_line_point(-1.0 + 2.0 * i / count, pieces[p].piece, &ys[k], &zs[k]);
+  }
+  l->outline_y = ys;
+  l->outline_z = zs;
+  l->point_count = n;
+}
+
+}  // namespace
+
+bool Describe_ProfilModell(const ProfilModell* m) {
+  const ProfileLibraryHooks& h = Profile_Library_Hooks();
+  if (!h.dwqb_clear || !h.dwqb_add_node || !h.dwqb_add_line || !h.dwqb_calc) return false;
   h.dwqb_clear();
   for (int i = 0; i < m->node_count; ++i)
     if (m->nodes[i]->line_count != 0) h.dwqb_add_node(i, m->nodes[i]->y, m->nodes[i]->z);
@@ -42,49 +75,14 @@ void describe(const ProfilModell* m, const ProfileLibraryHooks& h) {
     h.dwqb_add_line(i, 0, l->start, l->end, &props);
   }
   h.dwqb_calc();
+  return true;
 }
-
-void drop_outline(ProfilLinie* l) {
-  l->point_count = 0;
-  Mem_Free(__FILE__, __LINE__, kTag, l->outline_y);
-  Mem_Free(__FILE__, __LINE__, kTag, l->outline_z);
-  l->outline_y = l->outline_z = nullptr;
-}
-
-void sample_line(int index, ProfilLinie* l, const ProfileLibraryHooks& h) {
-  ProfileOutlinePiece pieces[kProfileOutlinePieces] = {};
-  if (!h.dwqb_get_line_result(index, pieces)) return;
-  int n = 0;
-  for (int p = 0; p < kProfileOutlinePieces; ++p)
-    if (present(pieces[p])) n += piece_points(pieces[p], p);
-  if (n == 0) return;
-  auto* ys = static_cast<double*>(Mem_Malloc(__FILE__, __LINE__, kTag, n * sizeof(double)));
-  auto* zs = static_cast<double*>(Mem_Malloc(__FILE__, __LINE__, kTag, n * sizeof(double)));
-  if (!ys || !zs) {
-    Mem_Free(__FILE__, __LINE__, kTag, ys);
-    Mem_Free(__FILE__, __LINE__, kTag, zs);
-    return;
-  }
-  int k = 0;
-  for (int p = 0; p < kProfileOutlinePieces; ++p) {
-    if (!present(pieces[p])) continue;
-    const int count = piece_points(pieces[p], p);
-    for (int i = 0; i < count; ++i, ++k)
-      h.dwqb_line_point(-1.0 + 2.0 * i / count, pieces[p].piece, &ys[k], &zs[k]);
-  }
-  l->outline_y = ys;
-  l->outline_z = zs;
-  l->point_count = n;
-}
-
-}  // namespace
 
 void Analyse_ProfilModell(ProfilModell* model) {
   if (!model) return;
   const ProfileLibraryHooks& h = Profile_Library_Hooks();
-  const bool analysis = h.dwqb_clear && h.dwqb_add_node && h.dwqb_add_line && h.dwqb_calc &&
-                        h.dwqb_get_line_result && h.dwqb_line_point;
-  if (analysis) describe(model, h);
+  const bool analysis =
+      h.dwqb_get_line_result && h.dwqb_line_point && Describe_ProfilModell(model);
   bool first = true;
   for (int i = 0; i < model->line_count; ++i) {
     ProfilLinie* l = model->lines[i];

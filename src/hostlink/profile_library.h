@@ -70,6 +70,12 @@ struct ProfileOutlinePiece {
   const void* piece;
 };
 inline constexpr int kProfileOutlinePieces = 10;
+inline constexpr int32_t kProfilePiecePresent = 0x10000000;
+inline constexpr int32_t kProfilePieceCurved = 0x20000000;
+// A piece counts only while it is present and set (sign bit clear).
+inline bool Profile_Piece_Used(const ProfileOutlinePiece& p) {
+  return (p.flags & kProfilePiecePresent) != 0 && p.flags >= 0;
+}
 
 // The cross-section library's services that lie above this one: what it does when the
 // profile manager is switched on (it marks its import as done), and the thin-walled section

@@ -71,3 +71,7 @@ ProfilModell* Create_Flat_Model(double h, double b);
 // faces, pieces 2 and 7, twice as densely); then the extent of all points. A line without
 // a result keeps no outline; without any point the extent keeps its values.
 void Analyse_ProfilModell(ProfilModell* model);
+// The first step of every analysis (here and in the outline store): hands the used nodes
+// and every line to the thin-walled analysis and calculates; false when the analysis is not
+// registered.
+bool Describe_ProfilModell(const ProfilModell* model);

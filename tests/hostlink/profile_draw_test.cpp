@@ -43,12 +43,6 @@ class ProfilePicture : public ::testing::Test {
   TempDir dir{"profile"};
 };
 
-int count_of(const std::string& text, const std::string& part) {
-  int n = 0;
-  for (std::size_t at = text.find(part); at != std::string::npos; at = text.find(part, at + 1)) ++n;
-  return n;
-}
-
 TEST_F(ProfilePicture, TeeIsScaledByItsHeightAndClosedOnlyAtFreeEnds) {
   // 10 high and 2 wide into 200 x 200 pixels: the height decides, 20 pixels a unit.
   // Screen x = 100 + (2 - y) 20, screen y = 100 + z 20.
@@ -123,11 +117,11 @@ TEST_F(ProfilePicture, DefaultColoursAreTakenForTheMarkerValue) {
 }
 
 TEST_F(ProfilePicture, FigureRecordsOfAFlatBar) {
-  // Flat 10 x 2: outline (1, 0) (0, 0) (0, 10) (1, 10) (2, 10) (2, 0); into 4 x 10 the
+  // Flat 10 x 2: outline (1, 0) (2, 0) (2, 10) (1, 10) (0, 10) (0, 0); into 4 x 10 the
   // scale is 1, X = 2 - y and Y = 10 - z (the figure's y axis points upwards).
   ProfilModell* flat = Create_Flat_Model(10, 2);
-  const std::string points[] = {"1.000000 10.000000", "2.000000 10.000000", "2.000000 0.000000",
-                                "1.000000 0.000000",  "0.000000 0.000000",  "0.000000 10.000000"};
+  const std::string points[] = {"1.000000 10.000000", "0.000000 10.000000", "0.000000 0.000000",
+                                "1.000000 0.000000",  "2.000000 0.000000",  "2.000000 10.000000"};
   std::string expected = "  4 2\n 20 0\n 61\n 50 79 133 162\n 59\n 20 33\n 60\n 18 6\n";
   for (const std::string& p : points) expected += " " + p + "\n";
   expected += " 61\n 50 0 0 0\n 60\n";
@@ -136,15 +130,15 @@ TEST_F(ProfilePicture, FigureRecordsOfAFlatBar) {
   Set_Profile_Plot_Colours(1, 2, 3, 4, 5, 6, 7, 8);
   const std::string coloured = plot(flat, 0, 0, 4, 10);
   EXPECT_EQ(coloured.substr(0, 18), "  4 7\n 20 8\n 61\n 5");
-  EXPECT_EQ(count_of(coloured, " 50 1 2 3\n"), 1);
-  EXPECT_EQ(count_of(coloured, " 50 4 5 6\n"), 1);
+  EXPECT_EQ(Count_Of(coloured, " 50 1 2 3\n"), 1);
+  EXPECT_EQ(Count_Of(coloured, " 50 4 5 6\n"), 1);
   Free_ProfilModell(flat);
 }
 
 TEST_F(ProfilePicture, FigureLeavesOutJointEdgesAndEmptyModels) {
   ProfilModell* tee = Create_Tee_Model(10, 2, 1, 0.5);
   // Each of the three lines loses the two edges at the joint: 3 x 4 edges are written.
-  EXPECT_EQ(count_of(plot(tee, 0, 0, 4, 10), "\n1 "), 12);
+  EXPECT_EQ(Count_Of(plot(tee, 0, 0, 4, 10), "\n1 "), 12);
   EXPECT_EQ(plot(nullptr, 0, 0, 4, 10), "");
   Register_Profile_Library_Hooks({nullptr});  // no analysis: no outline, no width
   ProfilModell* flat = Create_Flat_Model(10, 2);
@@ -165,8 +159,8 @@ TEST_F(ProfilePicture, SolidBarsAreDrawnDirectlyWithFixedFigureColours) {
   const std::string bar = Read_File_Bytes(path);
   const std::string head = " 4 2\n 61\n 50 79 133 162\n 59\n 20 33\n 60\n 18 60\n";
   EXPECT_EQ(bar.substr(0, head.size()), head);
-  EXPECT_EQ(count_of(bar, " 50 0 0 0\n"), 1);
-  EXPECT_EQ(count_of(bar, "\n1 "), 60);  // every edge
+  EXPECT_EQ(Count_Of(bar, " 50 0 0 0\n"), 1);
+  EXPECT_EQ(Count_Of(bar, "\n1 "), 60);  // every edge
   // On screen: the diameter 20 into 100 x 100 pixels, centre (150, 150).
   Draw_Bar_Profile(&round, 100, 100, 200, 200);
   EXPECT_EQ(Profile_View().scale, 5);

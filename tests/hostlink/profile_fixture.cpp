@@ -53,7 +53,8 @@ int calc() {
     const auto [ey, ez] = e->second;
     const double len = std::hypot(ey - sy, ez - sz);
     if (len == 0) continue;
-    const double ny = -(ez - sz) / len, nz = (ey - sy) / len;
+    // Face A lies to the right of the direction start -> end, as in the real analysis.
+    const double ny = (ez - sz) / len, nz = -(ey - sy) / len;
     const double as_y = sy + ny * l.props.t_start / 2, as_z = sz + nz * l.props.t_start / 2;
     const double ae_y = ey + ny * l.props.t_end / 2, ae_z = ez + nz * l.props.t_end / 2;
     const double bs_y = sy - ny * l.props.t_start / 2, bs_z = sz - nz * l.props.t_start / 2;
@@ -72,7 +73,8 @@ int calc() {
 }
 
 int get_values(double* y, double* z) {
-  *y = *z = 0;
+  *y = fake().seen.y_centroid;
+  *z = fake().seen.z_centroid;
   return fake().results.empty() ? 0 : 1;
 }
 

@@ -125,11 +125,11 @@ TEST_F(ProfileAnalysis, LinesGetTheirPiecesInOrderAndTheModelItsExtent) {
   EXPECT_EQ(fake.lines[2].start, 1);
   EXPECT_EQ(fake.lines[2].end, 3);
   EXPECT_EQ(fake.lines[2].type, 0);
-  // Flange 0 -> 1 from (2, 0.5) to (1, 0.5): face A is towards (-dz, dy) = (0, -1), the top.
+  // Flange 0 -> 1 from (2, 0.5) to (1, 0.5): face A is towards (dz, -dy) = (0, 1).
   // Pieces 0, 2, 4, 5, 7, 9 give their start points; piece 1, present but unset, none.
   const ProfilLinie* l = tee->lines[0];
   ASSERT_EQ(l->point_count, 6);
-  const double ys[] = {2, 2, 1, 1, 1, 2}, zs[] = {0.5, 0, 0, 0.5, 1, 1};
+  const double ys[] = {2, 2, 1, 1, 1, 2}, zs[] = {0.5, 1, 1, 0.5, 0, 0};
   for (int k = 0; k < 6; ++k) {
     EXPECT_DOUBLE_EQ(l->outline_y[k], ys[k]) << k;
     EXPECT_DOUBLE_EQ(l->outline_z[k], zs[k]) << k;
@@ -151,7 +151,7 @@ TEST_F(ProfileAnalysis, CurvedMainFacesAreSampledTwiceAsDensely) {
   // Pieces 0, 4, 5, 9 one point each, the curved pieces 2 and 7 2 x 3 each.
   const ProfilLinie* l = circle->lines[0];
   ASSERT_EQ(l->point_count, 4 + 2 * 6);
-  // Piece 2 at t = -1, -2/3, ... 2/3 of its chord from (29, 14) to (1, 14).
+  // Piece 2 at t = -1, -2/3, ... 2/3 of its chord from (29, 16) to (1, 16).
   for (int i = 0; i < 6; ++i) EXPECT_NEAR(l->outline_y[1 + i], 29 - 28.0 * i / 6, 1e-12) << i;
 }
 
