@@ -64,6 +64,25 @@ VmEingabe bolzen(double t1, double dRechen, int art1 = 12) {
   return e;
 }
 
+// Another fastener of diameter d and f_u through the plate t1 (compared with d).
+VmEingabe mittel(int typ, double d, double fu, double t1, double t2) {
+  VmEingabe e = bolzen(t1, d);
+  e.typ = typ;
+  e.d = d;
+  e.fuk = fu;
+  e.t2 = t2;
+  return e;
+}
+
+// A wood screw d 6 (f_u 500) through a 6 mm plate into 80 mm of timber, its threaded part
+// 50 mm long and its unthreaded part le mm beyond the plate.
+VmEingabe schraube(double le) {
+  VmEingabe e = mittel(2, 6, 500, 6, 80);
+  e.lGewinde = 50;
+  e.l = 6 + 50 + le;
+  return e;
+}
+
 VmErgebnis ergebnis(double rho2 = 350, double eindring = 1000) {
   VmErgebnis r;
   r.rhok2 = rho2;
@@ -83,10 +102,7 @@ TEST_F(PlateModes, PlateThicknessDecidesTheModes) {
     int fall;
     double x;
   };
-  VmEingabe nagel = bolzen(2, 4);
-  nagel.typ = 22;
-  nagel.d = 4;
-  nagel.fuk = 600;
+  const VmEingabe nagel = mittel(22, 4, 600, 2, 60);
   const Case cases[] = {
       {"steel 3, d_p 12: thin", bolzen(3, 12), 0, 0},
       {"steel 12, d_p 12: thick", bolzen(12, 12), 2, 1},
@@ -131,26 +147,16 @@ TEST_F(PlateModes, NailPenetrationShorterThanMember2) {
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.modus);
-    VmEingabe e = bolzen(c.t1, 4);
-    e.typ = 0;
-    e.d = 4;
-    e.fuk = c.fu;
-    e.t2 = 40;
     VmErgebnis r = ergebnis(350, 8);
     r.dFvSeil = 20;
-    Calc_Versagensmodi_Stahlblech(e, &r);
+    Calc_Versagensmodi_Stahlblech(mittel(0, 4, c.fu, c.t1, 40), &r);
     EXPECT_EQ(r.modusRk, c.modus);
     EXPECT_NEAR(r.FvRk, c.wert, 1e-9);
   }
   // The design routine: f·kmod2/γM2 and M_y/γM3 at t = 8, no deduction.
-  VmEingabe e = bolzen(4, 4);
-  e.typ = 0;
-  e.d = 4;
-  e.fuk = 600;
-  e.t2 = 40;
   VmErgebnis r = ergebnis(350, 8);
   r.dFvSeil = 20;
-  Calc_Versagensmodi_Stahlblech_Rd(e, &r);
+  Calc_Versagensmodi_Stahlblech_Rd(mittel(0, 4, 600, 4, 40), &r);
   const double fd = f * 0.8 / 1.3;
   EXPECT_EQ(r.modusRd, 13);
   EXPECT_NEAR(r.FvRd, fd * 8 * 4, 1e-9);
@@ -258,7 +264,7 @@ TEST_F(PlateModes, TwoOuterPlates) {
 }
 
 TEST_F(PlateModes, WoodScrewThroughThickPlate) {
-  // Wood screw d 6, f_u 500, plate 6 mm, 80 mm in the timber: M_y = 0.15·f_u·d^2.6 and
+  // The wood screw: M_y = 0.15·f_u·d^2.6 and
   // M_2 = 0.3·f_u·d^2.6; mode 15 is a = 2·√(M_2·f·d), b = √2·√((M_2 + M_y)·f·d) while
   // l_e ≤ b/(f·d) (21.7 here), c = l_e·f·d + 2·√(M_y·f·d), whichever is least.
   const double f = fh_nagel(350, 6);
@@ -273,29 +279,15 @@ TEST_F(PlateModes, WoodScrewThroughThickPlate) {
   const Case cases[] = {{0, 2 * std::sqrt(My * f * 6)}, {10, b}, {30, a}};
   for (const Case& c : cases) {
     SCOPED_TRACE(c.le);
-    VmEingabe e = bolzen(6, 6);
-    e.typ = 2;
-    e.d = 6;
-    e.fuk = 500;
-    e.t2 = 80;
-    e.lGewinde = 50;
-    e.l = 6 + 50 + c.le;
     VmErgebnis r = ergebnis();
-    Calc_Versagensmodi_Stahlblech(e, &r);
+    Calc_Versagensmodi_Stahlblech(schraube(c.le), &r);
     EXPECT_EQ(r.modusRk, 15);
     EXPECT_NEAR(r.FvRk, c.wert, 1e-9);
     EXPECT_NEAR(r.MyRk, My, 1e-9);
   }
   // The design routine with f_u 400 and √2 in place of 2 in c.
-  VmEingabe e = bolzen(6, 6);
-  e.typ = 2;
-  e.d = 6;
-  e.fuk = 500;
-  e.t2 = 80;
-  e.lGewinde = 50;
-  e.l = 56;
   VmErgebnis r = ergebnis();
-  Calc_Versagensmodi_Stahlblech_Rd(e, &r);
+  Calc_Versagensmodi_Stahlblech_Rd(schraube(0), &r);
   const double Myd = 0.15 * 400 * std::pow(6, 2.6) / 1.1;
   const double fd = f * 0.8 / 1.3;
   EXPECT_EQ(r.modusRd, 15);
