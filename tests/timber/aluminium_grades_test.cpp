@@ -50,6 +50,78 @@ TEST_F(AluminiumGrades, TableRowsAgainstEn1999) {
   EXPECT_STREQ(Get_Aluguete_Name(30), "5083 O/H111 \xF3 50");
 }
 
+// Further rows against EN 1999-1-1 Table 3.2b as reproduced on dnaop.com/html/60238_7.html
+// (extruded products): the row's own values, and the HAZ strengths of the cells the table
+// joins over several rows (5083 H14/24/34, 6060 T5 > 5 mm, 6005A T6 5 < t <= 10 mm).
+TEST_F(AluminiumGrades, ExtrudedRowsAgainstPublishedTable) {
+  struct Case {
+    int code;
+    double t0, t1, fo, fu, a, foh, fuh, ro, ru;
+    const char* cls;
+  } const cases[] = {
+      {51, 0, 200, 110, 270, 12, 110, 270, 1, 1, "B"},
+      {53, 0, 5, 235, 300, 4, 135, 270, 0.57, 0.9, "A"},
+      {58, 5.001, 25, 100, 140, 8, 50, 80, 0.5, 0.57, "B"},
+      {59, 0, 15, 140, 170, 8, 60, 100, 0.43, 0.59, "A"},
+      {67, 0, 20, 240, 260, 8, 115, 175, 0.48, 0.67, "A"},
+      {73, 10.001, 25, 180, 225, 8, 75, 130, 0.42, 0.58, "A"},
+      {76, 5.001, 10, 215, 260, 8, 115, 165, 0.53, 0.63, "A"},
+      {80, 0, 10, 200, 250, 8, 95, 160, 0.48, 0.64, "A"},
+  };
+  for (const Case& c : cases) {
+    const Aluguete* r = Get_Aluguete(c.code);
+    EXPECT_EQ(Get_Aluguete_tmin(c.code), c.t0) << c.code;
+    EXPECT_EQ(Get_Aluguete_tmax(c.code), c.t1) << c.code;
+    EXPECT_EQ(Get_Aluguete_fo(c.code), c.fo) << c.code;
+    EXPECT_EQ(Get_Aluguete_fu(c.code), c.fu) << c.code;
+    EXPECT_EQ(r->A, c.a) << c.code;
+    EXPECT_EQ(r->f_o_haz, c.foh) << c.code;
+    EXPECT_EQ(r->f_u_haz, c.fuh) << c.code;
+    EXPECT_EQ(r->rho_o_haz, c.ro) << c.code;
+    EXPECT_EQ(r->rho_u_haz, c.ru) << c.code;
+    EXPECT_STREQ(r->buckling_class, c.cls) << c.code;
+  }
+}
+
+// Every row with strengths is consistent in itself: f_o < f_u, the HAZ strengths do not
+// exceed the parent's, the printed ρ are the HAZ ratios to two decimals (the tables' own
+// definition), the range is not empty. Every other row answers 0, so a joint with such a
+// plate gets no bearing capacity instead of a made-up one.
+TEST_F(AluminiumGrades, SourcedRowsAreConsistentOthersAnswerZero) {
+  int filled = 0;
+  for (int code = 0; code < kAlugueteRows; ++code) {
+    const Aluguete* r = Get_Aluguete(code);
+    if (r->f_o == 0) {
+      EXPECT_EQ(r->f_u, 0) << code;
+      EXPECT_EQ(r->f_o_haz, 0) << code;
+      EXPECT_EQ(r->f_u_haz, 0) << code;
+      continue;
+    }
+    ++filled;
+    EXPECT_LT(r->f_o, r->f_u) << code;
+    EXPECT_LE(r->f_o_haz, r->f_o) << code;
+    EXPECT_LE(r->f_u_haz, r->f_u) << code;
+    EXPECT_LT(r->t_min, r->t_max) << code;
+    EXPECT_TRUE(std::string(r->buckling_class) == "A" || std::string(r->buckling_class) == "B")
+        << code;
+    if (r->rho_o_haz > 0) {
+      EXPECT_NEAR(r->rho_o_haz, r->f_o_haz / r->f_o, 0.005 + 1e-9) << code;
+      EXPECT_NEAR(r->rho_u_haz, r->f_u_haz / r->f_u, 0.005 + 1e-9) << code;
+    }
+  }
+  EXPECT_EQ(filled, 30);
+  // Not found in a public reproduction: 3004 H24/H34, 5083 O/H111 up to 50 mm, 6061 T6 up
+  // to 25 mm, 6082 T6 (L).
+  for (int code : {1, 30, 66, 95}) {
+    EXPECT_EQ(Get_Aluguete_fo(code), 0) << code;
+    EXPECT_EQ(Get_Aluguete_fu(code), 0) << code;
+  }
+  // 5083 O/H111: the two rows meet at 50 mm as their names say.
+  EXPECT_EQ(Get_Aluguete_tmin(30), 0);
+  EXPECT_EQ(Get_Aluguete_tmax(30), 50);
+  EXPECT_EQ(Get_Aluguete_tmin(31), 50.001);
+}
+
 TEST_F(AluminiumGrades, CodesWithoutRowGetTheFallback) {
   for (int32_t code : {97, -1, 0x8005}) {
     EXPECT_STREQ(Get_Aluguete_Name(code), "?????") << code;
