@@ -49,6 +49,57 @@ struct Table {
   std::array<Aluguete, kAlugueteRows> rows{};
 };
 
+// Strength values of the rows: thickness range (mm; a row "> x" starts at x + 0.001), f_o,
+// f_u (N/mm²), A (%), f_o,haz, f_u,haz, ρ_o,haz, ρ_u,haz, buckling class. Rows not listed
+// keep 0: their values were not found in a public reproduction of the tables, and a plate of
+// such a grade gets no strength (data/README lists them).
+struct Festwerte {
+  int code;
+  double t_min, t_max, f_o, f_u, A, f_o_haz, f_u_haz, rho_o_haz, rho_u_haz;
+  const char* cls;
+};
+constexpr Festwerte kFestwerte[] = {
+    // The library's reference rows: EN 1999-1-1 Table 3.2a (sheet, strip and plate) for 0,
+    // 12 and 31, and 6082 T6 across the direction of working for 96.
+    {0, 0, 6, 180, 220, 1, 75, 155, 0.42, 0.7, "B"},      // 3004 H14
+    {12, 0, 50, 35, 100, 15, 35, 100, 1, 1, "B"},         // 5005 O/H111
+    {31, 50.001, 80, 115, 270, 14, 115, 270, 1, 1, "B"},  // 5083 O/H111, 50 < t <= 80
+    {96, 0, 100, 250, 290, 5, 125, 185, 0, 0, "A"},       // 6082 T6 (T)
+    // 5083 O/H111 up to 50 mm: only the thickness range its name and row 31 give.
+    {30, 0, 50, 0, 0, 0, 0, 0, 0, 0, ""},
+    // EN 1999-1-1 Table 3.2b, extruded profiles, tube, rod/bar and drawn tube, as reproduced
+    // on dnaop.com/html/60238_7.html. Where the table joins the HAZ strengths of several
+    // rows in one cell, each row carries them (the printed ρ are their ratios).
+    {51, 0, 200, 110, 270, 12, 110, 270, 1, 1, "B"},       // 5083 O/H111, F, H112
+    {52, 0, 10, 200, 280, 6, 135, 270, 0.68, 0.96, "B"},   // 5083 H12/22/32, DT
+    {53, 0, 5, 235, 300, 4, 135, 270, 0.57, 0.9, "A"},     // 5083 H14/24/34, DT
+    {57, 0, 5, 120, 160, 8, 50, 80, 0.42, 0.5, "B"},       // 6060 T5
+    {58, 5.001, 25, 100, 140, 8, 50, 80, 0.5, 0.57, "B"},  // 6060 T5, EP
+    {59, 0, 15, 140, 170, 8, 60, 100, 0.43, 0.59, "A"},    // 6060 T6
+    {60, 0, 20, 160, 215, 12, 60, 100, 0.38, 0.47, "A"},   // 6060 T6, DT
+    {61, 0, 15, 120, 180, 12, 60, 100, 0.5, 0.56, "A"},    // 6060 T64
+    {62, 0, 3, 160, 215, 8, 65, 110, 0.41, 0.51, "A"},     // 6060 T66
+    {63, 3.001, 25, 150, 195, 8, 65, 110, 0.43, 0.56, "A"},  // 6060 T66, EP
+    // 6061 T4: the page prints 50 in the elongation column, not a possible elongation of
+    // this temper, so A is left 0.
+    {64, 0, 25, 110, 180, 0, 95, 150, 0.86, 0.83, "B"},    // 6061 T4
+    {65, 0, 20, 110, 180, 0, 95, 150, 0.86, 0.83, "B"},    // 6061 T4, DT
+    {67, 0, 20, 240, 260, 8, 115, 175, 0.48, 0.67, "A"},   // 6061 T6, DT
+    {68, 0, 3, 130, 175, 8, 60, 100, 0.46, 0.57, "B"},     // 6063 T5
+    {69, 3.001, 25, 110, 160, 7, 60, 100, 0.55, 0.63, "B"},  // 6063 T5, EP
+    {70, 0, 25, 160, 195, 8, 65, 110, 0.41, 0.56, "A"},    // 6063 T6
+    {71, 0, 20, 190, 220, 10, 65, 110, 0.34, 0.5, "A"},    // 6063 T6, DT
+    {72, 0, 10, 200, 245, 8, 75, 130, 0.38, 0.53, "A"},    // 6063 T66
+    {73, 10.001, 25, 180, 225, 8, 75, 130, 0.42, 0.58, "A"},  // 6063 T66, EP
+    {74, 0, 20, 195, 230, 10, 75, 130, 0.38, 0.57, "A"},   // 6063 T66, DT
+    {75, 0, 5, 225, 270, 8, 115, 165, 0.51, 0.61, "A"},    // 6005A T6, EP/O, ER/B
+    {76, 5.001, 10, 215, 260, 8, 115, 165, 0.53, 0.63, "A"},
+    {77, 10.001, 25, 200, 250, 8, 115, 165, 0.58, 0.66, "A"},
+    {78, 0, 5, 215, 255, 8, 115, 165, 0.53, 0.65, "A"},    // 6005A T6, EP/H, ET
+    {79, 5.001, 10, 200, 250, 8, 115, 165, 0.58, 0.66, "A"},
+    {80, 0, 10, 200, 250, 8, 95, 160, 0.48, 0.64, "A"},    // 6106 T6, EP
+};
+
 // EN 1999-1-1 3.2.5: E 70000, G 27000, ν 0.3, α 23e-6 for every alloy.
 Aluguete Base_Row(int code) {
   Aluguete r{};
@@ -84,26 +135,19 @@ Table Build() {
     r.alloy = x.alloy;
     r.temper = x.temper;
   }
-  // EN 1999-1-1 Table 3.2a (sheet, strip, plate) and Table 3.2b (extruded products):
-  // thickness range, f_o, f_u, A, f_o,haz, f_u,haz, ρ_o,haz, ρ_u,haz, buckling class.
-  auto set = [&](int i, double t0, double t1, double fo, double fu, double a, double foh,
-                 double fuh, double ro, double ru, const char* cls) {
-    Aluguete& r = t.rows[static_cast<size_t>(i)];
-    r.t_min = t0;
-    r.t_max = t1;
-    r.f_o = fo;
-    r.f_u = fu;
-    r.A = a;
-    r.f_o_haz = foh;
-    r.f_u_haz = fuh;
-    r.rho_o_haz = ro;
-    r.rho_u_haz = ru;
-    r.buckling_class = cls;
-  };
-  set(0, 0, 6, 180, 220, 1, 75, 155, 0.42, 0.7, "B");
-  set(12, 0, 50, 35, 100, 15, 35, 100, 1, 1, "B");
-  set(31, 50.001, 80, 115, 270, 14, 115, 270, 1, 1, "B");
-  set(96, 0, 100, 250, 290, 5, 125, 185, 0, 0, "A");
+  for (const Festwerte& f : kFestwerte) {
+    Aluguete& r = t.rows[static_cast<size_t>(f.code)];
+    r.t_min = f.t_min;
+    r.t_max = f.t_max;
+    r.f_o = f.f_o;
+    r.f_u = f.f_u;
+    r.A = f.A;
+    r.f_o_haz = f.f_o_haz;
+    r.f_u_haz = f.f_u_haz;
+    r.rho_o_haz = f.rho_o_haz;
+    r.rho_u_haz = f.rho_u_haz;
+    r.buckling_class = f.cls;
+  }
   return t;
 }
 

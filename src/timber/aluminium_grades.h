@@ -3,8 +3,9 @@
 // Table 3.2b) and a growable list of user grades. One code addresses both: 0-96 the table
 // rows, bit 0x8000 set a user grade (the low 15 bits its number).
 //
-// Only rows 0, 12, 31 and 96 carry their strengths yet; the other rows carry name, alloy,
-// temper and the moduli, and 0 for the values still to be entered.
+// Rows 0, 12, 31, 51-53, 57-65, 67-80 and 96 carry their strengths; the others carry name,
+// alloy, temper and the moduli, and 0 for the values no public source gave (data/README),
+// so Get_Aluguete_fo/_fu answer 0 for them (row 30 carries its thickness range only).
 //
 // Module state (aluminium_grades.cpp): the user grades (with copies of their names) and the
 // position of the last one found. Reset_Aluguete empties it (tests).

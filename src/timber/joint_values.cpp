@@ -99,8 +99,14 @@ struct PlattenSteifigkeit {
 };
 constexpr double kKeinWert = -1;
 constexpr PlattenSteifigkeit kPlatten[] = {
-    // OSB after EN 12369-1:2001 (E_05 = 0.85 E_mean)
+    // OSB after EN 12369-1:2001 (E_05 = 0.85 E_mean). OSB/2 and OSB/3 share one set; the
+    // kinds 1-3 as a panel producer's technical brochure reproduces the standard's table
+    // (E_m 4930/1980, E_t = E_c 3800/3000, G_v 1080, G_r 50 N/mm²): plate bending with the
+    // planar (rolling) shear modulus, loading in the plane with the panel shear modulus.
     {4, 0, 1, 1u << 0, 4930000, 50000, 0.85 * 4930000},
+    {4, 0, 1, 1u << 1, 1980000, 50000, 0.85 * 1980000},
+    {4, 0, 1, 1u << 2, 3800000, 1080000, 0.85 * 3800000},
+    {4, 0, 1, 1u << 3, 3000000, 1080000, 0.85 * 3000000},
     {4, 2, 2, 1u << 0, 6780000, 60000, 0.85 * 6780000},
     // gypsum plasterboard (E_05 = 0.9 E_mean)
     {5, 0, 2, 1u << 0, 2800000, 700000, 0.9 * 2800000},

@@ -178,7 +178,16 @@ TEST_F(JointValues, PanelStiffnesses) {
   } const cases[] = {
       {4, 1, 0, 4930000, 50000, 4190500},   // OSB/3, EN 12369-1:2001
       {4, 2, 0, 6780000, 60000, 5763000},   // OSB/4
-      {4, 1, 1, -1, -1, -1},
+      // OSB/2 and OSB/3 across the plate and in its plane: EN 12369-1 as a producer's
+      // technical brochure reproduces it (E_m,90 1980, E_t,0 3800, E_t,90 3000, G_v 1080,
+      // G_r 50 N/mm²); E_05 = 0.85 E_mean.
+      {4, 0, 1, 1980000, 50000, 1683000},
+      {4, 1, 2, 3800000, 1080000, 3230000},
+      {4, 1, 3, 3000000, 1080000, 2550000},
+      // Not sourced: OSB/4 across the plate, OSB kind 4, plywood.
+      {4, 2, 1, -1, -1, -1},
+      {4, 1, 4, -1, -1, -1},
+      {6, 3, 0, -1, -1, -1},
       {5, 2, 0, 2800000, 700000, 2520000},
       {10, 0, 4, 13800000, 500000, 11600000},
       {10, 0, 3, 300000, -1, -1},
@@ -194,6 +203,32 @@ TEST_F(JointValues, PanelStiffnesses) {
   }
   EXPECT_EQ(Get_Holz_Steifigkeiten(4, 3, 0, 12, nullptr, nullptr, nullptr, nullptr), 0);
   EXPECT_EQ(Get_Holz_Steifigkeiten(12, 0, 0, 12, nullptr, nullptr, nullptr, nullptr), 0);
+}
+
+// Every stored panel stiffness keeps the 5 % quantile rule of its material: 0.85 E_mean for
+// OSB (EN 12369-1), 0.9 for gypsum board (DIN 1052:2008 Annex F), 0.8 for plywood; a
+// combination without a constant leaves the caller's places as they were.
+TEST_F(JointValues, PanelQuantilesFollowTheirMaterial) {
+  struct Panel {
+    int category, grades;
+    double ratio;
+  } const panels[] = {{4, 3, 0.85}, {5, 3, 0.9}, {6, 6, 0.8}};
+  for (const Panel& p : panels) {
+    for (int grade = 0; grade < p.grades; ++grade) {
+      for (int kind = 0; kind <= 10; ++kind) {
+        double e = -1, g = -1, e05 = -1, g05 = -1;
+        Get_Holz_Steifigkeiten(p.category, grade, kind, 12, &e, &g, &e05, &g05);
+        EXPECT_EQ(g05, -1);
+        if (e == -1) {
+          EXPECT_EQ(g, -1) << p.category << "/" << grade << "/" << kind;
+          EXPECT_EQ(e05, -1) << p.category << "/" << grade << "/" << kind;
+          continue;
+        }
+        EXPECT_DOUBLE_EQ(e05, p.ratio * e) << p.category << "/" << grade << "/" << kind;
+        EXPECT_GT(g, 0) << p.category << "/" << grade << "/" << kind;
+      }
+    }
+  }
 }
 
 TEST_F(JointValues, FactorsAndPanelLimits) {
