@@ -36,6 +36,13 @@ struct DialogPage {
   void (*init)(int table) = nullptr;
   void (*draw)(int area, int table) = nullptr;  // required
   int (*check)(int table) = nullptr;             // non-zero keeps the dialog open
+  // The settings dialog only: sheet elements of the page laid over its view area (they do
+  // not scroll), added once when the sheet is built, given the area's slot; returns the
+  // handle of the last element added, 0 for none. They are shown only with their page.
+  int (*sheet)(int area) = nullptr;
+  // The settings dialog only: a sheet code the dialog does not know (one of the page's own
+  // elements); the page is drawn again afterwards.
+  void (*button)(int code) = nullptr;
 };
 
 struct WizardDialog;
@@ -179,7 +186,9 @@ void Close_Page_Area(DialogLevel* level, int i, const PageArea& page);
 
 // Shows n pages modally; 1 when confirmed with "bestätigen" and the checks passed, 0 when
 // cancelled or n < 1. height and width are those of the pages' view area; status, when
-// given, fills a zeroed buffer of 200 bytes shown in the button row on every pass.
+// given, fills a zeroed buffer of 200 bytes shown in the button row on every pass. A page's
+// own sheet elements are switched on (1) before its draw callback runs, which may change
+// their activity, and painted again after its area, so that they stay on top of it.
 int Run_Settings_Dialog(int height, int width, const char* title, int n, DialogPage* pages,
                         void (*status)(char* buffer), const char* help_key);
 

@@ -1,6 +1,7 @@
 // The tabbed settings dialog that every input dialog of the wall uses: a framed sheet
 // with a title, one page or a row of tabs, one scrollable view area per page filled by
-// the page's callbacks, and the buttons "abbrechen", "Hilfe" and "bestätigen".
+// the page's callbacks, and the buttons "abbrechen", "Hilfe" and "bestätigen". A page may
+// lay sheet elements of its own over its area; their codes go to the page.
 //
 // Owns no state of its own: the levels, value lists, hover areas, remembered pages and
 // the remembered centre live with the dialog levels. The caller's variables are edited in
@@ -8,6 +9,7 @@
 // back in stored units when the checks run and when the dialog has closed.
 #include <algorithm>
 #include <cstring>
+#include <utility>
 #include <vector>
 
 #include "dialogkit/dialog_level.h"
@@ -42,6 +44,8 @@ struct Dialog {
   int tab_width = 0;
   std::vector<PageArea> areas;
   std::vector<int> shown_active;
+  // Handles of each page's own sheet elements, first to last (0, 0: none).
+  std::vector<std::pair<int, int>> elements;
   int dx = 0, dy = 0;
   int help_x = 0;
   void (*status)(char*) = nullptr;
@@ -86,6 +90,7 @@ void build_pages(Dialog& d) {
         Open_Page_Area(d.level, i, fx1, fy1, fx2, fy2, kAreaCode + i, true, &d.dx, &d.dy);
 }
 
+// The handle of the last element; the pages' own elements follow it.
 int build_buttons(Dialog& d, const char* help_key) {
   const int y = d.y2 - 29;
   const int cancel =
@@ -98,7 +103,32 @@ int build_buttons(Dialog& d, const char* help_key) {
   const int ok = Add_Single_Button_to_PS(d.x2 - d.L.margin - 20, y, 1, kConfirm, nullptr,
                                          SYMBOLIC_OK_RASTER, 0);
   Set_Comment_to_Button_PS(ok, "bestätigen"_cp);
-  return cancel;
+  Move_Mouse_Cursor_to_Button_of_PS(cancel, 0, 0);
+  return ok;
+}
+
+// Handles count the sheet's elements in order: what a page adds after the last handle known
+// is the page's.
+void add_page_elements(Dialog& d, int last) {
+  d.elements.assign(d.n, {0, 0});
+  for (int i = 0; i < d.n; ++i) {
+    if (!d.pages[i].sheet) continue;
+    const int got = d.pages[i].sheet(d.areas[i].area);
+    if (got <= last) continue;
+    d.elements[i] = {last + 1, got};
+    last = got;
+  }
+}
+
+void switch_page_elements(const Dialog& d, int i, int state) {
+  for (int h = d.elements[i].first; h > 0 && h <= d.elements[i].second; ++h)
+    Change_Activity_PS(h, state);
+}
+
+// Painting an element first brings the area's pending paint to the screen.
+void paint_page_elements(const Dialog& d, int i) {
+  for (int h = d.elements[i].first; h > 0 && h <= d.elements[i].second; ++h)
+    Snap_Colored_Layout_of_Single_Button(h);
 }
 
 void draw_status(const Dialog& d) {
@@ -133,11 +163,14 @@ void show_page(Dialog& d) {
     if (k == i) continue;
     Change_View_Area_Activity(d.areas[k].area, 0);
     Change_Activity_PS(d.areas[k].escape, -1);
+    switch_page_elements(d, k, 0);
   }
   Change_View_Area_Activity(d.areas[i].area, 1);
+  switch_page_elements(d, i, 1);
   Fill_Page_Area(d.level, i, d.areas[i]);
   Update_View_Area(d.areas[i].area);
   Change_Activity_PS(d.areas[i].escape, 1);
+  paint_page_elements(d, i);
 }
 
 bool flags_changed(const Dialog& d) {
@@ -202,10 +235,9 @@ int Run_Settings_Dialog(int height, int width, const char* title, int n, DialogP
     build_tabs(d);
   }
   build_pages(d);
-  const int cancel = build_buttons(d, help_key);
+  add_page_elements(d, build_buttons(d, help_key));
   for (int i = 0; i < n; ++i)
     if (pages[i].init) pages[i].init(d.level->tables[i]);
-  Move_Mouse_Cursor_to_Button_of_PS(cancel, 0, 0);
   Activate_Prop_Sheet();
   pxBuff(buffer);
   Prop_Sheet_Displacement(&d.dx, &d.dy);
@@ -238,6 +270,8 @@ int Run_Settings_Dialog(int height, int width, const char* title, int n, DialogP
       const int table = d.level->tables[i];
       if (!(services.table_mouse && table >= 0 && services.table_mouse(table)))
         Handle_View_Area_Event(d.areas[i].area);
+    } else if (pages[d.level->current].button) {
+      pages[d.level->current].button(code);
     }
   }
   close(d);

@@ -8,6 +8,11 @@
 // design-option pages of the concrete piles edit the concrete library's page state, which
 // is loaded from the wall's first design-option record when the dialog opens and stored
 // back into it on confirmation.
+//
+// Some elements are the sheet's own, laid over the page by the settings dialog: the steel
+// grade list, and on the pages with checks the row of the check definitions (the editor
+// buttons of the checks and of the load structure, and the list of actions the latter opens
+// at). That row stands at the foot of the page, where no other element ever comes.
 #include "wall/check_settings.h"
 
 #include <algorithm>
@@ -17,6 +22,8 @@
 #include <string>
 #include <vector>
 
+#include "checkgen/calc_exchange.h"
+#include "checkgen/edit_buttons.h"
 #include "component/component.h"
 #include "concrete/design_options.h"
 #include "concrete/din_page.h"
@@ -28,11 +35,15 @@
 #include "dialogkit/text_button.h"
 #include "dialogkit/view_area.h"
 #include "frame/view_texts.h"
+#include "loads/load_model.h"
+#include "loads/load_selection.h"
 #include "platform/text/cp850.h"
 #include "platform/winlib/draw.h"
+#include "platform/winlib/sheet.h"
 #include "sections/steel_grades.h"
 #include "timber/timber_lists.h"
 #include "wall/berm_dialog.h"
+#include "wall/check_defs.h"
 #include "wall/framework.h"
 
 namespace {
@@ -49,6 +60,11 @@ constexpr int kInner = 54;
 constexpr int kRow = 20;
 constexpr const char* kGamma = "\xC0";
 constexpr const char* kTau = "\xD6";
+// Top of the row of the check definitions, and the codes of the sheet's own elements.
+constexpr int kDefinitionsTop = 560;
+constexpr int kGradeList = 50, kNchwEdit = 51, kEinwEdit = 52, kActionList = 53;
+constexpr int kEditButtonSize = 16;
+constexpr int kActionLabel = kListId | kListName;
 
 // Sheet-pile grades (codes 14 to 21) and soldier-pile grades (S235, S275, S355).
 constexpr std::array<int32_t, 8> kSheetPileGrades = {14, 15, 16, 17, 18, 19, 20, 21};
@@ -134,6 +150,12 @@ struct Working {
   int deformation_active = 0, always = 1;
   int request = 0;
   int pile_button = 0;
+  // The list of actions beside the load-structure button, and what the editor opens at.
+  int action_list = 0;
+  int action_pos = 0;
+  Einwirkung* action = nullptr;
+  Lastfall* lastfall = nullptr;
+  int loads_changed = 0;
 };
 
 constexpr int kDefinitions = 1;
@@ -211,13 +233,12 @@ int deformation(int area, int y, Working& w, int* state, double* allowed) {
 }
 
 // The button to the check definitions and the line that says what becomes of changes there.
-int definitions_button(int area, int y, Working& w) {
-  Draw_Text_Button(area, kHead, y - 13, 200, 0, 0, "Nachweisdefinitionen ...", kDefinitions,
-                   &w.request, 1);
-  Add_Text_to_View_Area(area, kHead, y + kRow,
+void definitions_button(int area, Working& w) {
+  Draw_Text_Button(area, kHead, kDefinitionsTop, 200, 0, 0, "Nachweisdefinitionen ...",
+                   kDefinitions, &w.request, 1);
+  Add_Text_to_View_Area(area, kHead, kDefinitionsTop + 13 + kRow,
                         "Änderungen an den Nachweisdefinitionen werden nicht gespeichert."_cp,
                         kFont, DGREY_CI, 0);
-  return y + 2 * kRow;
 }
 
 void serve_request(Working& w) {
@@ -226,6 +247,73 @@ void serve_request(Working& w) {
   // The wall builds its check sets anew for every calculation: what the editor changes is
   // not kept, and the dialog's own values stay as they are.
   if (request == kDefinitions) Edit_Nachweise_Definitions();
+}
+
+// --- The sheet's own elements ---------------------------------------------------------------
+
+// The steel grades of the page as a one-row list at the place of their label; the chosen
+// position is the stored grade's.
+template <std::size_t N>
+int grade_list(int area, const std::array<int32_t, N>& codes, int32_t grade, int* choice) {
+  int x = 0, y = 0;
+  Inquire_View_Area_Position(area, &x, &y);
+  const int list = Add_Stringlist_to_PS(x + 130, y + 28, 1, kGradeList, 11, 1, 0, choice);
+  Add_SingleStep_to_Stringlist(list);
+  *choice = Fill_Stahlguete_List(list, codes.data(), static_cast<int>(N), grade);
+  return list;
+}
+
+// Beside "Nachweisdefinitionen ...": the check editor's button, the load-structure editor's
+// button and the actions it opens at.
+int definitions_row(int area) {
+  Working& w = *open;
+  int x = 0, y = 0;
+  Inquire_View_Area_Position(area, &x, &y);
+  y += kDefinitionsTop;
+  Add_Nchw_Edit_Button(x + 224, y - 2, kEditButtonSize, kNchwEdit);
+  Add_Einw_Edit_Button(x + 254, y - 2, kEditButtonSize, kEinwEdit);
+  w.action_list = Add_Stringlist_to_PS(x + 286, y, 1, kActionList, 22, 1, 0, &w.action_pos);
+  Add_SingleStep_to_Stringlist(w.action_list);
+  w.action_pos = Fill_Einwirkung_List(w.action_list, Cur_Einwirkungsgruppe, w.action,
+                                      kActionLabel);
+  return w.action_list;
+}
+
+int sheet_pile_elements(int area) {
+  Working& w = *open;
+  grade_list(area, kSheetPileGrades, w.c->wall.steel_grade, &w.sheet_grade);
+  return definitions_row(area);
+}
+
+int soldier_pile_elements(int area) {
+  Working& w = *open;
+  grade_list(area, kSoldierGrades, w.c->wall.girder_steel_grade, &w.soldier_grade);
+  return definitions_row(area);
+}
+
+void page_button(int code) {
+  Working& w = *open;
+  switch (code) {
+    case kNchwEdit:
+      Edit_Nachweise_Definitions();
+      break;
+    case kActionList:
+      w.action = Get_Einwirkung_By_List_Index(Cur_Einwirkungsgruppe, w.action_pos, kActionLabel);
+      w.lastfall = nullptr;
+      break;
+    case kEinwEdit: {
+      // As with the main sheet's button 19, the load structure edited here is kept.
+      int lastfall_pos = 0;
+      if (Edit_Einwirkungen_For_Lists(w.action_list, -1, &w.action, &w.lastfall, &w.action_pos,
+                                      &lastfall_pos) != 0) {
+        Get_Lastfall_Count();
+        w.loads_changed = 1;
+      }
+      break;
+    }
+    default:
+      break;
+  }
 }
 
 // --- Page "Bemessungsangaben" of a sheet-pile wall ------------------------------------------
@@ -238,11 +326,6 @@ void draw_sheet_pile(int area, int) {
 
   group(area, 20, 52, page, "Angaben zur Spundwandbemessung");
   text(area, kLeft, 42, "Stahlgüte"_cp);
-  static std::array<ViewAreaChoice, kSheetPileGrades.size()> grades;
-  for (std::size_t i = 0; i < grades.size(); ++i)
-    grades[i] = {BLACK_CI, Get_Stahlguete_Name(kSheetPileGrades[i])};
-  Add_Choice_Field_to_View_Area(area, 130, 42, grades.data(), kFont, 7,
-                                static_cast<int>(grades.size()), &w.sheet_grade, &w.always);
 
   int y = 80;
   group(area, y, y + 68, page,
@@ -288,8 +371,8 @@ void draw_sheet_pile(int area, int) {
     }
   }
   y = slip_joint(area, y, w, &w.sheet.bit[6], &w.detailed, reference(kSlipJointRef, w.standard));
-  if (din) y = deformation(area, y, w, &w.sheet.bit[5], &w.allowed);
-  definitions_button(area, y + 14, w);
+  if (din) deformation(area, y, w, &w.sheet.bit[5], &w.allowed);
+  definitions_button(area, w);
 }
 
 // --- Page "Bemessungsangaben" of a soldier-pile wall ----------------------------------------
@@ -302,11 +385,6 @@ void draw_soldier_pile(int area, int) {
 
   group(area, 20, 74, page, "Angaben zur Bemessung der Träger und der Ausbohlung"_cp);
   text(area, kLeft, 42, "Stahlgüte"_cp);
-  static std::array<ViewAreaChoice, kSoldierGrades.size()> grades;
-  for (std::size_t i = 0; i < grades.size(); ++i)
-    grades[i] = {BLACK_CI, Get_Stahlguete_Name(kSoldierGrades[i])};
-  Add_Choice_Field_to_View_Area(area, 130, 42, grades.data(), kFont, 7,
-                                static_cast<int>(grades.size()), &w.soldier_grade, &w.always);
   text(area, kLeft, 64, "Holzgüte"_cp);
   if (!w.timber_list.empty())
     Add_Choice_Field_to_View_Area(area, 130, 64, w.timber_list.data(), kFont, 12,
@@ -359,8 +437,8 @@ void draw_soldier_pile(int area, int) {
     y += kRow;
   }
   y = slip_joint(area, y, w, &w.soldier.bit[6], &w.soldier_detailed, kSlipJointRef.din2005);
-  if (din) y = deformation(area, y, w, &w.soldier.bit[5], &w.soldier_allowed);
-  definitions_button(area, y + 14, w);
+  if (din) deformation(area, y, w, &w.soldier.bit[5], &w.soldier_allowed);
+  definitions_button(area, w);
 }
 
 // --- Pages of a bored-pile wall -------------------------------------------------------------
@@ -380,8 +458,8 @@ void draw_bored_pile(int area, int) {
   w.slip_active = w.anchored;
   y = referenced(area, y, "Nachweis des Versagens in der tiefen Gleitfuge", &w.bored.bit[6],
                  &w.slip_active, din ? kSlipJointRef.din2005 : nullptr);
-  if (din) y = deformation(area, y, w, &w.bored.bit[5], &w.bored_allowed);
-  definitions_button(area, y + 14, w);
+  if (din) deformation(area, y, w, &w.bored.bit[5], &w.bored_allowed);
+  definitions_button(area, w);
 }
 
 void draw_primary_pile(int area, int) {
@@ -402,13 +480,6 @@ void draw_design(int area, int) { Build_Bemessungsoptionen_Page(area, 4); }
 
 // --- Opening and confirming -----------------------------------------------------------------
 
-template <std::size_t N>
-int position(const std::array<int32_t, N>& codes, int32_t code) {
-  for (std::size_t i = 0; i < N; ++i)
-    if (codes[i] == code) return static_cast<int>(i);
-  return 0;
-}
-
 void take(ComponentData& c, Working& w) {
   const WallData& d = c.wall;
   w.c = &c;
@@ -418,7 +489,6 @@ void take(ComponentData& c, Working& w) {
                                                               : kWithResistance;
   w.deformation_mode = c.deformation_passive_mode == kWithoutResistance ? kWithoutResistance
                                                                         : kWithResistance;
-  w.sheet_grade = position(kSheetPileGrades, d.steel_grade);
   w.sheet.take(d.sheet_pile_checks);
   w.detailed = d.sheet_pile_options & 1;
   w.eb85 = (d.sheet_pile_options >> 1) & 1;
@@ -427,7 +497,6 @@ void take(ComponentData& c, Working& w) {
   w.n = d.factor_n;
   w.allowed = d.allowed_deflection;
 
-  w.soldier_grade = position(kSoldierGrades, d.girder_steel_grade);
   w.soldier.take(d.soldier_checks);
   w.soldier_detailed = d.soldier_design & 1;
   w.lagging = (d.soldier_design >> 2) & 1;
@@ -498,10 +567,13 @@ void give(const Working& w, ComponentData& c) {
   }
 }
 
-void set_page(DialogPage& page, const char* title, void (*draw)(int, int), int vslider = 0) {
+void set_page(DialogPage& page, const char* title, void (*draw)(int, int), int vslider = 0,
+              int (*sheet)(int) = nullptr) {
   std::snprintf(page.title, sizeof page.title, "%s", title);
   page.draw = draw;
   page.vslider = vslider;
+  page.sheet = sheet;
+  page.button = page_button;
 }
 
 // The table editor is not used by these pages.
@@ -517,14 +589,14 @@ int Edit_Nachweiseinstellungen(ComponentData* component) {
   int n = 0, width = kWidth;
   switch (d.wall_kind) {
     case 0:
-      set_page(pages[n++], "Bemessungsangaben", draw_sheet_pile);
+      set_page(pages[n++], "Bemessungsangaben", draw_sheet_pile, 0, sheet_pile_elements);
       break;
     case 1:
-      set_page(pages[n++], "Bemessungsangaben", draw_soldier_pile);
+      set_page(pages[n++], "Bemessungsangaben", draw_soldier_pile, 0, soldier_pile_elements);
       width = kSoldierWidth;
       break;
     case 2:
-      set_page(pages[n++], "Nachweis", draw_bored_pile);
+      set_page(pages[n++], "Nachweis", draw_bored_pile, 0, definitions_row);
       if (d.pile_arrangement == 2) {
         set_page(pages[n++], "Primärpfahl"_cp, draw_primary_pile);
         set_page(pages[n++], "Sekundärpfahl"_cp, draw_general);
@@ -549,7 +621,7 @@ int Edit_Nachweiseinstellungen(ComponentData* component) {
   const int confirmed =
       Run_Settings_Dialog(kHeight, width, "Nachweiseinstellungen", n, pages, nullptr, "DIN");
   open = nullptr;
-  if (confirmed != 1) return 0;
+  if (confirmed != 1) return w.loads_changed;
   give(w, *component);
   return 1;
 }

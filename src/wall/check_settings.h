@@ -22,5 +22,6 @@ inline constexpr int kCheckDeformation = 1 << 5;
 inline constexpr int kCheckSlipJoint = 1 << 6;
 inline constexpr int kCheckSinking = 1 << 7;
 
-// 1 when confirmed, 0 when cancelled (nothing changed) or for a wall kind without pages.
+// 1 when confirmed, 0 when cancelled (nothing changed) or for a wall kind without pages; 1
+// also when cancelled after the load structure was edited from the dialog (that edit is kept).
 int Edit_Nachweiseinstellungen(ComponentData* component);

@@ -761,15 +761,16 @@ void expect_saved_after_dialog(int button, int confirm, const std::vector<Dialog
 // confirmed change is saved with the wall. Sheet piles (standard 0, content of the single
 // page from (275, 68)): the steel check ticked at (26, 98), the first of the eight grades
 // (code 14) stored. Soldier piles (548 wide, content from (265, 68)): the grade choice at
-// (430, 105) stepped to S275 (code 6), the check word 63 kept. Bored piles (standard 2,
+// (430, 105) stepped to S275 (code 6), the check word 63 kept; the timber choice at
+// (430, 127) stepped from C24 (index 5) to C27. Bored piles (standard 2,
 // content from (275, 93)): the pages "Allgemein" and "Bemessung" of the concrete piles shown,
 // "Verformungen" at (26, 146) unticked on "Nachweis": the word 56 becomes 24.
 TEST(ProgramRun, CheckSettingsFromTheMainSheetAreSavedWithTheWall) {
   expect_saved_after_dialog(
       20, 2,
       {{"baugrube", "click 301 166\n", "0 Larssen\xFE" "601 0 0 14 7 0 0 "},
-       {"traegerbohlwand_eab", "click 430 105\npause\nkey down\nkey enter\n",
-        "HEB\xFE" "260 50 0 6 63 "},
+       {"traegerbohlwand_eab", "click 430 105\n", "HEB\xFE" "260 50 0 6 63 "},
+       {"traegerbohlwand_eab", "click 430 127\npause\nkey down\nkey enter\n", "6 3\n"},
        {"bohrpfahlwand_kragarm", "button 1001\nbutton 1002\nbutton 1000\nclick 301 235\n",
         "Bohrpahlwand 1 1 0.800000 0.820000 0.000000 24 "}});
 }
@@ -1468,4 +1469,72 @@ TEST(ProgramRun, LoadsFromTheMainSheetAreSavedWithTheWall) {
   const std::string saved = Read_File_Bytes(input);
   EXPECT_NE(saved.find("\n10 0 1 0 0 0 0 0 1 1 0\n10 0.0000 0.0000 -1.0000 25.0000 0.0000 "),
             std::string::npos);
+}
+
+// The check settings of the anchored sheet-pile wall (content of the page from (275, 68)) and
+// the row of the check definitions at its foot (y 637): "Nachweisdefinitionen ..." at x 350,
+// the picture button of the check editor at x 509, the load-structure editor's at x 539 and
+// the list of actions from x 561.
+namespace {
+
+const std::string kVerankert = "spundwand_verankert";
+// The title bar colour of a sheet.
+constexpr unsigned kTitleBlue = 0x0A246A;
+
+ProgramResult run_verankert(const TempDir& dir, const std::string& events, std::string* saved) {
+  const std::string input = dir.write(
+      kVerankert + ".INP", Read_File_Bytes(kExamples + "/" + kVerankert + "/" + kVerankert + ".INP"));
+  const std::string script =
+      dir.write("CHECKS.script", "button 20\n" + events + "button 2\nbutton 26\nbutton 28\nbutton 1\n");
+  const ProgramResult run = run_program(dir, dir.file(kVerankert), script);
+  *saved = Read_File_Bytes(input);
+  return run;
+}
+
+}  // namespace
+
+// Both buttons to the check definitions open the check editor "Verwaltung der Nachweise"
+// (692 x 439 centred: its title bar at (200, 160) lies left of the check settings), which
+// starts with its general settings as the wall brings no checks ("abbrechen", code 2).
+// "Nachweisbearbeitung\nabbrechen" (code 8) returns to the check settings; confirmed and
+// saved, the wall's file is the one saved by confirming the check settings alone.
+TEST(ProgramRun, CheckEditorFromTheCheckSettingsReturnsToThem) {
+  TempDir plain_dir("tarno-app");
+  std::string plain;
+  ASSERT_EQ(run_verankert(plain_dir, "", &plain).exit_code, 0);
+
+  for (const char* button : {"click 350 637", "click 509 637"}) {
+    TempDir dir("tarno-app");
+    const std::string editor = dir.file("editor.png"), back = dir.file("back.png");
+    std::string saved;
+    const ProgramResult run = run_verankert(
+        dir, std::string(button) + "\nbutton 2\nshot " + editor + "\nbutton 8\npause\nshot " +
+                 back + "\n",
+        &saved);
+
+    ASSERT_EQ(run.exit_code, 0) << button << run.output;
+    const Picture in_editor = read_png(editor), after = read_png(back);
+    ASSERT_EQ(in_editor.width, 1050) << button;
+    ASSERT_EQ(after.width, 1050) << button;
+    EXPECT_EQ(in_editor.pixels[160 * 1050 + 200], kTitleBlue) << button;
+    EXPECT_NE(after.pixels[160 * 1050 + 200], kTitleBlue) << button;
+    EXPECT_EQ(after.pixels[38 * 1050 + 500], kTitleBlue) << button;
+    EXPECT_EQ(saved, plain) << button;
+  }
+}
+
+// The list of actions beside the load-structure button steps to the third action
+// ("3: Verkehrslast"); the button opens "Verwaltung der Einwirkungen" on it, where its name
+// (field at (710, 220)) becomes "Wind". The editor's confirmation (code 12) keeps the new
+// name, as the main sheet's button 19 does, and the file is saved with it.
+TEST(ProgramRun, LoadStructureEditorFromTheCheckSettingsOpensAtTheChosenAction) {
+  TempDir dir("tarno-app");
+  std::string saved;
+  const ProgramResult run = run_verankert(
+      dir, "click 600 637\nclick 600 637\nclick 539 637\nclick 710 220\ntype Wind\nbutton 12\n",
+      &saved);
+
+  ASSERT_EQ(run.exit_code, 0) << run.output;
+  EXPECT_NE(saved.find("\n0x1 3 \xAEWind\xAF 3 0\n"), std::string::npos);
+  EXPECT_EQ(saved.find("Verkehrslast"), std::string::npos);
 }

@@ -7,6 +7,9 @@
 
 #include "dialogkit/view_item.h"
 #include "platform/text/cp850.h"
+#include "platform/winlib/draw.h"
+#include "platform/winlib/sheet.h"
+#include "platform/winlib/testing.h"
 #include "tests/dialogkit/dialog_fixture.h"
 
 namespace {
@@ -376,6 +379,66 @@ TEST_F(SettingsDialog, ATwoPageDialogShowsTabsFieldsAndButtons) {
   for (const char* wanted : {"Allgemein", "Aushub", "Stufen", "Aushub 1 von 3", "mit Anker",
                              "    2.50"})
     EXPECT_NE(std::find(texts.begin(), texts.end(), wanted), texts.end()) << wanted;
+}
+
+// A page's own sheet elements: a one-row list and a button laid over the area of page 0,
+// whose draw callback covers the whole area with a red box.
+struct Own {
+  int list = 0, button = 0, choice = 0;
+  std::vector<int> codes;            // what reached the page's button callback
+  unsigned list_pixel = 0;           // the list's chosen row when the button was pressed
+};
+Own own;
+constexpr int kListCode = 71, kButtonCode = 72;
+
+int add_own_elements(int area) {
+  int x = 0, y = 0;
+  Inquire_View_Area_Position(area, &x, &y);
+  own.list = Add_Stringlist_to_PS(x + 20, y + 20, 1, kListCode, 10, 1, 0, &own.choice);
+  Add_SingleStep_to_Stringlist(own.list);
+  Fill_Stringlist_of_PS(own.list, BLACK_CI, "eins");
+  Fill_Stringlist_of_PS(own.list, BLACK_CI, "zwei");
+  own.button = Add_Single_Button_to_PS(x + 20, y + 60, 1, kButtonCode, "Knopf", nullptr, 0);
+  return own.button;
+}
+void own_button(int code) {
+  own.codes.push_back(code);
+  if (code == kButtonCode) own.list_pixel = Winlib_Pixel(325 + 30, 228 + 30);
+}
+void draw_red(int area, int) {
+  draw_page(0, area);
+  Add_Box_to_View_Area(area, 0, 0, 399, 299, RED_CI);
+}
+
+// The page's elements stay on top of its area, which is drawn again after every event (the
+// list's chosen row is still the selection blue when the button is pressed); their codes
+// reach the page. On another page they are switched off: a click at the list's place there
+// does not step it.
+TEST_F(SettingsDialog, APagesOwnSheetElementsStayOverItsAreaAndReportToIt) {
+  own = Own{};
+  std::vector<DialogPage> p = pages(1);
+  p[0].draw = draw_red;
+  p[0].sheet = add_own_elements;
+  p[0].button = own_button;
+  // Area from (325, 228): the list at (345, 248), the button at (345, 288).
+  queue({"click 360 255", "click 350 295", "button 1"});
+  EXPECT_EQ(run(p), 0);
+  EXPECT_EQ(own.codes, (std::vector<int>{kListCode, kButtonCode}));
+  EXPECT_EQ(own.choice, 1);
+  EXPECT_EQ(own.list_pixel, 0x316AC5u);
+
+  // Two pages (the area of page 0 from (325, 243) below the tabs): a click at the list's
+  // place on page 1 is the area's; back on page 0 the list steps again.
+  own = Own{};
+  p = pages(2);
+  p[0].draw = draw_red;
+  p[0].sheet = add_own_elements;
+  p[0].button = own_button;
+  p[1].button = own_button;
+  queue({"button 1001", "click 360 270", "button 1000", "click 360 270", "button 1"});
+  EXPECT_EQ(run(p), 0);
+  EXPECT_EQ(own.codes, (std::vector<int>{kListCode}));
+  EXPECT_EQ(own.choice, 1);
 }
 
 }  // namespace

@@ -75,7 +75,12 @@ const std::string kEB85 = box(314, 294);
 const std::string kQbk = click(415, 397), kN = click(382, 417);
 const std::string kSlip = box(34, 374), kDetailed = box(54, 410);
 const std::string kDeformation = box(34, 430), kDeformationWithout = box(314, 450);
-const std::string kAllowed = click(398, 533), kDefinitionsButton = click(388, 568);
+const std::string kAllowed = click(398, 533);
+// The row of the check definitions at the foot of every page with checks (content y 560):
+// the text button, then the sheet's own picture button of the check editor. The steel grade
+// list is the sheet's own too, at content (130, 28) of the single pages.
+const std::string kDefinitionsButton = click(350, 637), kNchwButton = click(509, 637);
+const std::string kGradeList = click(430, 105);
 
 TEST_F(CheckSettings, PagesFollowTheWallKindAndTheArrangement) {
   struct Case {
@@ -209,7 +214,7 @@ TEST_F(CheckSettings, SoldierPilePageStoresItsElements) {
       at(34, 124), at(54, 164), at(34, 300), click(390, 399), "type 1,55", "key enter",
       click(390, 419), "type 45", "key enter", click(420, 439), "type 0,125", "key enter",
       click(383, 459), "type 0,9", "key enter", at(34, 472), click(386, 575), "type 30",
-      "key enter", click(430, 105), "pause", "key down", "key enter", "button 2"};
+      "key enter", kGradeList, "button 2"};
   ASSERT_EQ(run(edits), 1);
   const WallData& w = c.wall;
   EXPECT_TRUE(drawn("S235"));
@@ -293,11 +298,11 @@ TEST_F(CheckSettings, PrimaryPilePageOffersTheClassesOfTheStandard) {
   EXPECT_EQ(w.pile_values, values);
 }
 
-// "Nachweisdefinitionen ..." opens the check-definition editor; leaving it through
-// "Nachweisbearbeitung\nabbrechen" (its code 8) returns to the dialog, and confirming then
-// stores exactly what the same edits store without the button.
+// "Nachweisdefinitionen ..." and the picture button beside it go to the check-definition
+// editor (without a component's exchange file it reports the failed edit; the program run
+// tests open it); what comes next goes to the dialog again, and confirming then stores
+// exactly what the same edits store without the button.
 TEST_F(CheckSettings, DefinitionsButtonReturnsToTheDialog) {
-  c.standard = 1;
   const std::vector<std::string> edits = {kSteel, kEarth, kDeformation, kAllowed, "type 12",
                                           "key enter"};
   ComponentData plain{};
@@ -307,12 +312,42 @@ TEST_F(CheckSettings, DefinitionsButtonReturnsToTheDialog) {
   ASSERT_TRUE(Winlib_Queue("button 2"));
   ASSERT_EQ(Edit_Nachweiseinstellungen(&plain), 1);
 
-  std::vector<std::string> with_button = {kDefinitionsButton, "pause", "button 8"};
-  with_button.insert(with_button.end(), edits.begin(), edits.end());
-  with_button.push_back("button 2");
-  ASSERT_EQ(run(with_button), 1);
-  EXPECT_EQ(written(&c), written(&plain));
-  EXPECT_DOUBLE_EQ(c.wall.allowed_deflection, 12.0);
+  for (const std::string& button : {kDefinitionsButton, kNchwButton}) {
+    WallDialogTest::SetUp();
+    Init_ComponentData(&c);
+    c.standard = 1;
+    std::vector<std::string> with_button = {button, "pause", "button 8"};
+    with_button.insert(with_button.end(), edits.begin(), edits.end());
+    with_button.push_back("button 2");
+    ASSERT_EQ(run(with_button), 1) << button;
+    EXPECT_EQ(written(&c), written(&plain)) << button;
+    EXPECT_DOUBLE_EQ(c.wall.allowed_deflection, 12.0);
+  }
+}
+
+// The steel grades are the sheet's own one-row list, filled with the names of the page's
+// grade codes (sheet piles 14 to 21, soldier piles 5, 6, 7) and starting at the stored code
+// (the first entry for a code not in the list); a click steps to the next, after the last to
+// the first.
+TEST_F(CheckSettings, SteelGradeListStartsAtTheStoredGrade) {
+  struct Case {
+    int kind;
+    int32_t stored;
+    int clicks;
+    int32_t applied;
+  } cases[] = {{0, 17, 1, 18}, {0, 21, 1, 14}, {0, 99, 0, 14}, {1, 7, 1, 5}, {1, 6, 0, 6}};
+  for (const Case& k : cases) {
+    WallDialogTest::SetUp();
+    Init_ComponentData(&c);
+    c.wall.wall_kind = k.kind;
+    int& grade = k.kind == 0 ? c.wall.steel_grade : c.wall.girder_steel_grade;
+    grade = k.stored;
+    std::vector<std::string> events(static_cast<std::size_t>(k.clicks), kGradeList);
+    events.push_back("button 2");
+    ASSERT_EQ(run(events), 1) << k.stored;
+    EXPECT_EQ(grade, k.applied) << k.stored;
+    EXPECT_TRUE(drawn(Get_Stahlguete_Name(k.applied), true)) << k.stored;
+  }
 }
 
 }  // namespace
