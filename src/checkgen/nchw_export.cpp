@@ -16,32 +16,13 @@ namespace {
 
 constexpr int kMaxOptionId = 99;
 constexpr int kRuleDin18800 = 4;
-constexpr int kChoiceAll = 0, kChoiceSelected = 2;
-
-const std::vector<NchwObject>* objects_of(int kind) {
-  return kind >= 0 && kind < kNchwObjectKinds ? &Nchw_Objects[kind].objects : nullptr;
-}
-
-// The object numbers scope s of the check covers.
-std::vector<int> scope_objects(const Nchw* check, int s) {
-  std::vector<int> nrs;
-  if (check->scope[s] == kChoiceAll) {
-    if (const auto* objects = objects_of(check->typ->scope_kind[s]))
-      for (const NchwObject& o : *objects) nrs.push_back(o.nr);
-  } else if (check->scope[s] == kChoiceSelected && !check->scope_list[s].empty()) {
-    const std::vector<int>& list = check->scope_list[s];
-    const int n = std::min<int>(list[0], static_cast<int>(list.size()) - 1);
-    nrs.assign(list.begin() + 1, list.begin() + 1 + std::max(n, 0));
-  }
-  return nrs;
-}
 
 int n_scopes(const Nchw* check) { return std::clamp(check->typ->n_scopes, 0, kNchwMaxScopes); }
 
 void write_check(std::FILE* file, Nchw* check, const NchwExportWriters& w, bool rules) {
   int n_objects = 0;
   for (int s = 0; s < n_scopes(check); ++s)
-    n_objects += static_cast<int>(scope_objects(check, s).size());
+    n_objects += static_cast<int>(Nchw_Scope_Objects(check, s).size());
   std::fprintf(file, " %d %d %d %d %d '%s' %d /\n /\n", check->nr, check->typ->id,
                rules ? check->n_extr : 0, check->n_lkom, n_objects, check->name,
                check->n_lkomgen);
@@ -57,7 +38,7 @@ void write_check(std::FILE* file, Nchw* check, const NchwExportWriters& w, bool 
   for (LkomGen* g = check->gen_first; g != nullptr && i < check->n_lkomgen; g = g->next, ++i)
     w.lkomgen(file, check, g, 0);
   for (int s = 0; s < n_scopes(check); ++s)
-    for (int nr : scope_objects(check, s))
+    for (int nr : Nchw_Scope_Objects(check, s))
       std::fprintf(file, "    %d %d /\n", nr, check->typ->scope_kind[s]);
 }
 
