@@ -11,7 +11,6 @@
 #include "base/text_buffers.h"
 #include "checkgen/design_situation.h"
 #include "checkgen/extr_print.h"
-#include "checkgen/gen_state.h"
 #include "checkgen/lkom_gen.h"
 #include "checkgen/lkom_holz.h"
 #include "checkgen/lkom_print.h"
@@ -87,8 +86,8 @@ void timber_lkom_line(std::FILE* file, Situation s, double gamma_m, double kmod)
                                            "außergewöhnliche"_cp, "Erdbeben-"};
   std::fprintf(file, " Materialsicherheitsbeiwert: └╬\\M╬r = %.2f ("_cp, gamma_m);
   std::fputs(kNames[static_cast<int>(s)], file);
-  std::fprintf(file, "%sBemessungssituation);  kmod = %.2f\n", s == Situation::kEarthquake ? "" : " ",
-               kmod);
+  std::fprintf(file, "%sBemessungssituation);  kmod = %.2f\n",
+               s == Situation::kEarthquake ? "" : " ", kmod);
 }
 
 // --- Blocks -------------------------------------------------------------------------------
@@ -127,7 +126,8 @@ void annex_block(std::FILE* file) {
                  "berücksichtigt.\n"_cp,
                  file);
     else
-      std::fprintf(file, "  Der nationale Anhang \"%s (benutzerdefiniert)\" wird berücksichtigt.\n"_cp,
+      std::fprintf(file,
+                   "  Der nationale Anhang \"%s (benutzerdefiniert)\" wird berücksichtigt.\n"_cp,
                    Oli_User_Text(n).c_str());
   }
   std::fputs(" 0 0 0 0 0\n", file);
@@ -182,7 +182,8 @@ void option_graphic(std::FILE* file, const Nchw* check) {
   const double height = place_buttons(t, &places);
   std::fputs("#SETFLAGS\n0\n", file);
   bookmark(file, "Nachweisoptionen");
-  std::fprintf(file, "#SHOWGRAFIC\n 0 1 0\n ╬H╬_Nachweisoptionen zum Nachweis %d:╬r\n 0 0 0\n -1\n"_cp,
+  std::fprintf(file,
+               "#SHOWGRAFIC\n 0 1 0\n ╬H╬_Nachweisoptionen zum Nachweis %d:╬r\n 0 0 0\n -1\n"_cp,
                check->nr);
   std::fprintf(file, " 0 16.3 %f 0\n 7 4\n", height);
   for (std::size_t j = 0; j < places.size(); ++j) {
@@ -267,13 +268,14 @@ void lkom_block(std::FILE* file, const Nchw* check, const Lkom* lkom) {
   }
   if (id == 221) {
     const NadEC5* nad = Get_NAD_EC5();
-    timber_lkom_line(file, s, s == Situation::kAccidental ? nad->gamma_accidental : nad->gamma_solid,
-                     Get_Lkom_Kmod_NAD(lkom->n_rows, lkom->entries.data()));
+    const double gamma = s == Situation::kAccidental ? nad->gamma_accidental : nad->gamma_solid;
+    timber_lkom_line(file, s, gamma, Get_Lkom_Kmod_NAD(lkom->n_rows, lkom->entries.data()));
   }
   std::fputs("1 0 -1 -1 1\n6.0\n  LF  ", file);
   if (lkom->rule == kRuleCharacteristic) {
     std::fputs("    └\n"_cp, file);
-    for (const LkomEntry& e : lkom->entries) std::fprintf(file, "%4d   %5.2f\n", e.lastf_nr, e.factor);
+    for (const LkomEntry& e : lkom->entries)
+      std::fprintf(file, "%4d   %5.2f\n", e.lastf_nr, e.factor);
   } else {
     std::fputs("   ©  *  └ = Faktor\n"_cp, file);
     for (const LkomEntry& e : lkom->entries)

@@ -99,7 +99,8 @@ TEST_F(ExtrHolz, KmodCasesOfMittelAndKurz) {
 TEST_F(ExtrHolz, EveryRowLandsInAGroup) {
   Kmod_Table[kMittel] = 0.80005;
   Kmod_Table[kKurz] = 0.8;
-  for (int kled = 0; kled <= 5; ++kled) Make_Lastf(kled + 1, Action(kled + 1, 2, kCatWohn, 0, kled), nullptr, "LF");
+  for (int kled = 0; kled <= 5; ++kled)
+    Make_Lastf(kled + 1, Action(kled + 1, 2, kCatWohn, 0, kled), nullptr, "LF");
   Publish_Einw_Tables(0);
   Nchw* check = Listed_Check(121, 2);
 
@@ -126,7 +127,8 @@ TEST_F(ExtrHolz, EveryRowLandsInAGroup) {
   EXPECT_NE(written.find("    7 0 7 'Fall 7 (kmod=1.10)' 1 /\n"), std::string::npos);
   const std::string printed = golden::Record([&](FILE* f) { Print_Extr_Kmod_Groups(f, all); });
   EXPECT_EQ(golden::Count(printed, Utf8_To_Cp850("╬bGruppe ")), 7);
-  EXPECT_NE(printed.find(Utf8_To_Cp850("Gruppe 1: kmod = 0.00╬r\n   6    1.00")), std::string::npos);
+  EXPECT_NE(printed.find(Utf8_To_Cp850("Gruppe 1: kmod = 0.00╬r\n   6    1.00")),
+            std::string::npos);
 }
 
 // An accidental action makes form 1 with γM and kmod of the accidental situation, also when
@@ -164,11 +166,13 @@ TEST_F(ExtrHolz, Ec5CasesTakeTheAnnexValues) {
   Nchw* check = Listed_Check(221, 2);
   Extr* rule = Rule(check, 0, {{1, 1, 1, 1.5, 0}});
   EXPECT_NE(Written(Write_Extr_Holz_EC5, check, rule, 1)
-                .find("    1 1 1 'Fall 1 (kmod=0.65)' 1 /\n    0 3 0 1.300000 0.650000 1.300000 \n"),
+                .find("    1 1 1 'Fall 1 (kmod=0.65)' 1 /\n"
+                      "    0 3 0 1.300000 0.650000 1.300000 \n"),
             std::string::npos)
       << "kmod 0.65 of service class 3, EN 1995-1-1 Table 3.1";
   rule->auto_kind = 4;
-  EXPECT_NE(Written(Write_Extr_Holz_EC5, check, rule, 1).find("    0 3 0 1.000000 0.650000 1.000000 \n"),
+  EXPECT_NE(Written(Write_Extr_Holz_EC5, check, rule, 1)
+                .find("    0 3 0 1.000000 0.650000 1.000000 \n"),
             std::string::npos);
 }
 
@@ -179,7 +183,8 @@ TEST_F(ExtrHolz, Din1052Deflection) {
   Action(2, 2, kCatWohn);
   Publish_Einw_Tables(0);
   Nchw* check = Listed_Check(122, 8);
-  const Extr* rule = Rule(check, 0, {{1, 1.0, 1.0, 1.0, 1.0}, {2, 1.0, 0.7, 1.0, 0.0}, {9, 1.0, 0.5, 1.0, 0.0}});
+  const Extr* rule =
+      Rule(check, 0, {{1, 1.0, 1.0, 1.0, 1.0}, {2, 1.0, 0.7, 1.0, 0.0}, {9, 1.0, 0.5, 1.0, 0.0}});
   EXPECT_BYTES(Written(Write_Extr_Durchbiegung_AB, check, rule, 1),
                "    1 1 3 'Holz' 2 /\n"
                "    2 / \n"
@@ -239,7 +244,9 @@ TEST_F(ExtrHolz, Ec5DeflectionPartsByOption) {
 
   Get_NAD_EC5()->sls_combination = 2;
   EXPECT_NE(Written(Write_Extr_Durchbiegung_EC5, check, rule, 0)
-                .find("    1 0 0   3 \n   1    1.00  1.00   1.60  1.60\n   2    0.80  0.80   1.60  0.00\n"),
+                .find("    1 0 0   3 \n"
+                      "   1    1.00  1.00   1.60  1.60\n"
+                      "   2    0.80  0.80   1.60  0.00\n"),
             std::string::npos);
 
   // Only option 3: one table, the first partial combination; rules of load cases head
@@ -248,7 +255,8 @@ TEST_F(ExtrHolz, Ec5DeflectionPartsByOption) {
   const std::string printed =
       golden::Record([&](FILE* f) { Print_Extr_Durchbiegung_EC5(f, rule, check); });
   EXPECT_EQ(golden::Count(printed, "#SHOWTABLE"), 1);
-  EXPECT_NE(printed.find(Utf8_To_Cp850(" ╬H1: Holz╬r (erste Teilkombination)\n")), std::string::npos);
+  EXPECT_NE(printed.find(Utf8_To_Cp850(" ╬H1: Holz╬r (erste Teilkombination)\n")),
+            std::string::npos);
   EXPECT_NE(printed.find(Utf8_To_Cp850("(quasiständige Netto-Enddurchbiegung); k╬Tdef╬r = 0.60\n"
                                        "1 0 -1 -1 2\n6.0 18.5\n  LF  ")),
             std::string::npos);

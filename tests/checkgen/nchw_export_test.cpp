@@ -9,50 +9,16 @@
 #include "checkgen/nchw_objects.h"
 #include "checkgen/nchw_services.h"
 #include "factor_structure.h"
+#include "nchw_records.h"
 #include "printlist/golden.h"
 
 namespace {
 
 class NchwExport : public FactorTest {
  protected:
-  Nchw* Listed(NchwTyp* typ, int nr, const char* name, unsigned flags = 1) {
-    Nchw* n = Create_Nchw();
-    n->typ = typ;
-    n->nr = nr;
-    n->flags = flags;
-    Set_Padded_Name(n->name, kNchwNameLength, name);
-    return n;
-  }
-  static Extr* Rule(Nchw* n, int nr, int basis, std::vector<ExtrRow> rows) {
-    Extr* e = Create_Extr(n);
-    e->nr = nr;
-    e->basis = basis;
-    e->rule = 2;
-    Set_Padded_Name(e->name, kExtrNameLength, "Extremierung");
-    e->rows = std::move(rows);
-    e->n_rows = static_cast<int>(e->rows.size());
-    ++n->n_extr;
-    return e;
-  }
-  static Lkom* Collective(Nchw* n, int nr, std::vector<LkomEntry> entries) {
-    Lkom* l = Create_Lkom(n);
-    l->nchw = n;
-    l->nr = nr;
-    Set_Padded_Name(l->name, kExtrNameLength, "LK");
-    l->entries = std::move(entries);
-    l->n_rows = static_cast<int>(l->entries.size());
-    ++n->n_lkom;
-    return l;
-  }
-  static void Button(NchwTyp* t, int id, int kind, int group = 0, int value = 0) {
-    NchwTypButton& b = t->IndivNachweisPropsButtons[t->n_buttons++];
-    b.id = id;
-    b.kind = kind;
-    b.group = group;
-    b.value = value;
-  }
   static std::string Exported(int linear = 1, int nonlinear = 1) {
-    return golden::Record([&](FILE* f) { EXPECT_EQ(Write_Nachweise_Export_Default(f, linear, nonlinear), 1); });
+    return golden::Record(
+        [&](FILE* f) { EXPECT_EQ(Write_Nachweise_Export_Default(f, linear, nonlinear), 1); });
   }
 
   NchwTyp concrete_{}, timber_{};
@@ -65,16 +31,16 @@ TEST_F(NchwExport, ChapterOfTheActiveChecks) {
   concrete_.id = 31;
   concrete_.rechenmodus = 1;
   // Parameter 2 a check box, parameter 5 a choice of two alternatives, a text line.
-  Button(&concrete_, 2, 1);
-  Button(&concrete_, 5, 2, 1, 1);
-  Button(&concrete_, 5, 2, 1, 2);
-  Button(&concrete_, 7, 3);
+  Add_Button(&concrete_, 2, 1);
+  Add_Button(&concrete_, 5, 2, "", 1, 1);
+  Add_Button(&concrete_, 5, 2, "", 1, 2);
+  Add_Button(&concrete_, 7, 3);
   concrete_.n_scopes = 3;
   concrete_.scope_kind[0] = 3;
   concrete_.scope_kind[1] = 4;
   concrete_.scope_kind[2] = 3;
 
-  Nchw* check = Listed(&concrete_, 1, "Bemessung");
+  Nchw* check = Listed_Nchw(&concrete_, 1, "Bemessung");
   check->options[0] = 1;
   check->options[1] = 2;
   check->options[2] = 1;  // the second alternative's slot does not count
@@ -82,18 +48,18 @@ TEST_F(NchwExport, ChapterOfTheActiveChecks) {
   check->scope[1] = 1;    // "nicht für": none
   check->scope[2] = 2;    // "für ausgewählte"
   check->scope_list[2] = {1, 12};
-  Rule(check, 1, 0, {{3, 1.0, 0.7, 1.5, 0.0}});
-  Collective(check, 1, {{1, 1, 1.0, 1.35, 1.35}});
+  Add_Extr(check, 1, 0, "Extremierung", {{3, 1.0, 0.7, 1.5, 0.0}});
+  Add_Lkom(check, 1, "LK", {{1, 1, 1.0, 1.35, 1.35}});
   LkomGen* gen = Create_LkomGen(check);
   gen->nchw = check;
   gen->nr = 4;
   Set_Padded_Name(gen->name, kExtrNameLength, "Generierung");
   check->n_lkomgen = 1;
 
-  Collective(Listed(&concrete_, 2, "aus", 0), 1, {{1, 1, 1.0, 1.0, 1.0}});  // inactive
-  Nchw* rules_only = Listed(&concrete_, 3, "nur Extremierung");
+  Add_Lkom(Listed_Nchw(&concrete_, 2, "aus", 0), 1, "LK", {{1, 1, 1.0, 1.0, 1.0}});  // inactive
+  Nchw* rules_only = Listed_Nchw(&concrete_, 3, "nur Extremierung");
   for (int& choice : rules_only->scope) choice = 1;  // every scope "nicht für"
-  Rule(rules_only, 1, 1, {{1, 1.0, 1.0, 1.0, 1.0}});
+  Add_Extr(rules_only, 1, 1, "Extremierung", {{1, 1.0, 1.0, 1.0, 1.0}});
 
   // A generation rule that yields no collective (no load cases) writes its line alone.
   EXPECT_BYTES(Exported(),
@@ -133,10 +99,10 @@ TEST_F(NchwExport, TimberRulesAndCollectivesTakeTheirForms) {
   Publish_Einw_Tables(0);
   timber_.id = 121;
   timber_.rechenmodus = 1;
-  Button(&timber_, 1, 3);
-  Nchw* check = Listed(&timber_, 5, "Holz");
-  Rule(check, 1, 0, {{1, 1.0, 0.7, 1.5, 0.0}});
-  Collective(check, 2, {{1, 1, 1.0, 1.5, 1.5}});
+  Add_Button(&timber_, 1, 3);
+  Nchw* check = Listed_Nchw(&timber_, 5, "Holz");
+  Add_Extr(check, 1, 0, "Extremierung", {{1, 1.0, 0.7, 1.5, 0.0}});
+  Add_Lkom(check, 2, "LK", {{1, 1, 1.0, 1.5, 1.5}});
   const std::string text = Exported();
   EXPECT_NE(text.find(" /\n /\n    1 1 1 'Extremierung                  ' 2 /\n    1 / \n"),
             std::string::npos)

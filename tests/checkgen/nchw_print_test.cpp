@@ -14,6 +14,7 @@
 #include "checkgen/nchw_objects.h"
 #include "checkgen/nchw_services.h"
 #include "factor_structure.h"
+#include "nchw_records.h"
 #include "platform/text/cp850.h"
 #include "printlist/golden.h"
 #include "support/files.h"
@@ -32,14 +33,6 @@ class NchwPrint : public FactorTest {
     hook_calls.clear();
     Set_NAD_Active_Name("Deutschland");
   }
-  Nchw* Listed(NchwTyp* typ, int nr, const char* name, unsigned flags = 1) {
-    Nchw* n = Create_Nchw();
-    n->typ = typ;
-    n->nr = nr;
-    n->flags = flags;
-    Set_Padded_Name(n->name, kNchwNameLength, name);
-    return n;
-  }
   static void Type(NchwTyp* t, int id, const char* name, const char* text) {
     t->id = id;
     t->rechenmodus = 1;
@@ -50,28 +43,10 @@ class NchwPrint : public FactorTest {
     Set_Padded_Name(t->name, kNchwTypNameLength, name);
     std::snprintf(t->text, sizeof t->text, "%s", text);
   }
-  static void Button(NchwTyp* t, int id, int kind, const char* label, int group = 0,
-                     int value = 0, int x = 0, int dy = 0) {
-    NchwTypButton& b = t->IndivNachweisPropsButtons[t->n_buttons++];
-    b = {};
-    b.id = id;
-    b.kind = kind;
-    b.group = group;
-    b.value = value;
-    b.x = x;
-    b.dy = dy;
-    std::snprintf(b.label, sizeof b.label, "%s", label);
-  }
+  // A standard rule of load cases.
   static Extr* Rule(Nchw* n, int nr, std::vector<ExtrRow> rows) {
-    Extr* e = Create_Extr(n);
-    e->nr = nr;
+    Extr* e = Add_Extr(n, nr, 1, "Standard", std::move(rows));
     e->origin = 1;
-    e->rule = 2;
-    e->basis = 1;
-    Set_Padded_Name(e->name, kExtrNameLength, "Standard");
-    e->rows = std::move(rows);
-    e->n_rows = static_cast<int>(e->rows.size());
-    ++n->n_extr;
     return e;
   }
   static std::string Printed() {
@@ -91,22 +66,17 @@ TEST_F(NchwPrint, SmallCheckSetByteForByte) {
   Make_Lastf(2, q, nullptr, "Verkehr");
   Publish_Einw_Tables(0);
   for (int i = 1; i < Einw_Rows_Used; ++i) Einw_Rows[i].selected = 1;  // variable: may lead
-  Type(&a_, 31, "DIN 1045-1 Bemessung", "Biege- und Schubbemessung der Bohrpfähle nach DIN 1045-1"_cp);
-  Button(&a_, 1, 1, "Querkraftbemessung");
-  Button(&a_, 2, 3, "Bewehrung:", 0, 0, 0, 10);
-  Button(&a_, 3, 2, "symmetrisch", 1, 1, 30);
-  Button(&a_, 3, 2, "unsymmetrisch", 1, 2, 30);
-  Nchw* check = Listed(&a_, 1, "Bemessung der Pfähle"_cp);
+  Type(&a_, 31, "DIN 1045-1 Bemessung",
+       "Biege- und Schubbemessung der Bohrpfähle nach DIN 1045-1"_cp);
+  Add_Button(&a_, 1, 1, "Querkraftbemessung");
+  Add_Button(&a_, 2, 3, "Bewehrung:", 0, 0, 0, 10);
+  Add_Button(&a_, 3, 2, "symmetrisch", 1, 1, 30);
+  Add_Button(&a_, 3, 2, "unsymmetrisch", 1, 2, 30);
+  Nchw* check = Listed_Nchw(&a_, 1, "Bemessung der Pfähle"_cp);
   check->options[0] = 1;
   check->options[2] = 2;
   Rule(check, 1, {{1, 1.0, 1.0, 1.35, 1.0}, {2, 1.0, 0.7, 1.5, 0.0}});
-  Lkom* l = Create_Lkom(check);
-  l->nchw = check;
-  l->nr = 1;
-  Set_Padded_Name(l->name, kExtrNameLength, "Grundkombination");
-  l->entries = {{1, 1, 1.0, 1.35, 1.35}, {2, 1, 1.0, 1.5, 1.5}};
-  l->n_rows = 2;
-  check->n_lkom = 1;
+  Add_Lkom(check, 1, "Grundkombination", {{1, 1, 1.0, 1.35, 1.35}, {2, 1, 1.0, 1.5, 1.5}});
   ASSERT_NE(Create_Standard_LkomGen(check), nullptr);
   check->n_lkomgen = 1;
 
@@ -133,7 +103,7 @@ TEST_F(NchwPrint, AnnexLineByName) {
       {"", ""},
   };
   Type(&a_, 50, "Typ", "");
-  Listed(&a_, 1, "aus", 0);  // every check deactivated: the fixed blocks alone
+  Listed_Nchw(&a_, 1, "aus", 0);  // every check deactivated: the fixed blocks alone
   for (const Case& c : cases) {
     Set_NAD_Active_Name(c.name);
     const std::string printed = Printed();
@@ -156,11 +126,11 @@ TEST_F(NchwPrint, CheckWithoutRulesKeepsOptionsAndObjects) {
   Alloc_Nchw_Objects(2, 1);
   Add_Nchw_Object(2, 8, "Anker");
   Type(&a_, 224, "Holz Brand", "Brandschutz");
-  Button(&a_, 1, 2, "a", 1, 1);
-  Button(&a_, 1, 2, "b", 1, 2, 0, 19);
+  Add_Button(&a_, 1, 2, "a", 1, 1);
+  Add_Button(&a_, 1, 2, "b", 1, 2, 0, 19);
   a_.n_scopes = 1;
   a_.scope_kind[0] = 2;
-  Nchw* check = Listed(&a_, 4, "Brand");
+  Nchw* check = Listed_Nchw(&a_, 4, "Brand");
   check->options[0] = 3;  // matches neither alternative
   Rule(check, 1, {{1, 1, 1, 1, 1}});
   Set_Nchw_Use_Extr(0);  // the rule carries nothing now and is not printed
@@ -189,9 +159,9 @@ TEST_F(NchwPrint, CheckWithoutRulesKeepsOptionsAndObjects) {
 TEST_F(NchwPrint, NumberedHeadingsWithBookmarks) {
   Set_Nchw_Print_Bookmarks(1, "2.");
   Type(&a_, 50, "Typ", "Text");
-  Listed(&a_, 5, "erster");
-  Listed(&a_, 6, "aus", 0);
-  Listed(&a_, 9, "zweiter");
+  Listed_Nchw(&a_, 5, "erster");
+  Listed_Nchw(&a_, 6, "aus", 0);
+  Listed_Nchw(&a_, 9, "zweiter");
   const std::string printed = Printed();
   EXPECT_NE(printed.find("#LAYOUT_BOOKMARK 0 \xAE" "Erl\x84uterungen\xAF\n#SETFLAGS\n"),
             std::string::npos);
@@ -214,16 +184,9 @@ TEST_F(NchwPrint, TimberRuleAndCollectiveBlocks) {
   Publish_Einw_Tables(0);
   Set_Nchw_Print_Lkom_Table(0);
   Type(&a_, 121, "DIN 1052", "Holz");
-  Nchw* check = Listed(&a_, 2, "Holz");
+  Nchw* check = Listed_Nchw(&a_, 2, "Holz");
   Rule(check, 3, {{1, 1.0, 0.7, 1.5, 0.0}});
-  Lkom* l = Create_Lkom(check);
-  l->nchw = check;
-  l->nr = 4;
-  l->rule = 8;
-  Set_Padded_Name(l->name, kExtrNameLength, "LK");
-  l->entries = {{1, 1, 1.0, 1.5, 1.5}};
-  l->n_rows = 1;
-  check->n_lkom = 1;
+  Add_Lkom(check, 4, "LK", {{1, 1, 1.0, 1.5, 1.5}})->rule = 8;
   const std::string printed = Printed();
   EXPECT_NE(printed.find(Utf8_To_Cp850(
                 "#SHOWTABLE\n0 1 3\n ╬H3: Standard                      ╬r\n \n"
