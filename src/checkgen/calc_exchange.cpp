@@ -12,6 +12,7 @@
 #include "checkgen/nachweis_reader.h"
 #include "checkgen/nchw_block.h"
 #include "checkgen/nchw_dialog.h"
+#include "checkgen/nchw_print.h"
 #include "checkgen/nchw_services.h"
 #include "checkgen/nw_katalog.h"
 #include "loadeditor/einw_block.h"
@@ -421,6 +422,14 @@ Nachweisgruppe* Sync_Nachweisgruppe_Of(Nachweisgruppe* set, Einwirkungsgruppe* a
 int Copy_Sets_To_Editor() {
   EditorExchange exchange;
   return fill_editors(exchange, false) ? 1 : failed();
+}
+
+int Print_Nachweise(std::FILE* file) {
+  if (file == nullptr) return 0;
+  EditorExchange exchange;
+  if (!fill_editors(exchange, false)) return 0;
+  Print_Nchw_List(file);
+  return std::ferror(file) ? 0 : 1;
 }
 
 void Set_Exchange_Error_Hook(void (*hook)(int code)) { error_hook = hook; }

@@ -77,6 +77,11 @@ Nachweisgruppe* Sync_Nachweisgruppe_Of(Nachweisgruppe* set, Einwirkungsgruppe* a
 // generation. 1, or 0 after the error hook with 3.
 int Copy_Sets_To_Editor();
 
+// Both current sets into the editors as Copy_Sets_To_Editor does (no error hook), then the
+// check print list (nchw_print.h) into the file. 1 when the list was written without an
+// error of the file; 0 without file or when the sets could not be passed.
+int Print_Nachweise(std::FILE* file);
+
 // The check set of an input file as the new Cur_Nachweisgruppe (the old one freed), then
 // the sync; the catalogue's name goes to the check editor first. 0 when no set could be
 // read (Cur_Nachweisgruppe is then null), else 1.

@@ -14,6 +14,7 @@
 #include <cstring>
 #include <vector>
 
+#include "checkgen/gen_rules.h"
 #include "checkgen/gen_state.h"
 #include "checkgen/lkom_limits.h"
 #include "checkgen/lkom_pass.h"
@@ -263,6 +264,13 @@ void Do_Generate_Lkoms() {
     std::fflush(stdout);
   }
   Release_Lkom_RBTree();
+}
+
+void Generate_Rule_Lkoms(const LkomGen* rule) {
+  Load_LkomGen(rule);
+  Build_Factor_Tables();
+  Load_Factor_Tables(rule);
+  Do_Generate_Lkoms();
 }
 
 void Generate_Lkoms_Keep_Selection() {

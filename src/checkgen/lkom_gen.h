@@ -34,6 +34,7 @@
 
 struct Lkom;
 struct LkomEntry;
+struct LkomGen;
 
 // The alternative groups of the current state: members (load cases first, then folders, each
 // in row order) and the 1-based ordinal of the chosen member, per group 1..Alt_Group_Count
@@ -66,6 +67,9 @@ Lkom* Create_Lkom_Auto(int number, int pass_value);
 void Generate_Lkoms_Progress();
 // One run of the loaded rule; every action row's `selected` is 1 afterwards.
 void Do_Generate_Lkoms();
+// Loads the rule with its factor tables and runs it; the collectives are in Lkom_Collector
+// until Select_Gen_Nchw releases them.
+void Generate_Rule_Lkoms(const LkomGen* rule);
 // Do_Generate_Lkoms that gives every action row its `selected` back.
 void Generate_Lkoms_Keep_Selection();
 

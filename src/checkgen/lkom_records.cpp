@@ -56,10 +56,7 @@ int Write_Lkom_Record(std::FILE* file, const Nchw* check, const Lkom* lkom, int 
 }
 
 int Write_Generated_Lkoms(Nchw* check, LkomGen* rule, std::FILE* file) {
-  Load_LkomGen(rule);
-  Build_Factor_Tables();
-  Load_Factor_Tables(rule);
-  Do_Generate_Lkoms();
+  Generate_Rule_Lkoms(rule);
   // A run stopped at the limit found only part of the collectives, and a check designed on
   // them would miss the ones left out: like a run ended by Esc it hands over none, and its
   // count comes back negated ("more than").

@@ -7,6 +7,8 @@
 
 #include "base/screen_text.h"
 #include "base/text_buffers.h"
+#include "checkgen/nchw_model.h"
+#include "checkgen/nw_katalog.h"
 
 NchwObjectTable Nchw_Objects[kNchwObjectKinds];
 int Nchw_Objects_Kind = 0;
@@ -44,6 +46,19 @@ int Nchw_Object_Exists(int nr, int kind) {
   for (const NchwObject& o : t->objects)
     if (o.nr == nr) return 1;
   return 0;
+}
+
+std::vector<int> Nchw_Scope_Objects(const Nchw* check, int s) {
+  std::vector<int> nrs;
+  if (check->scope[s] == 0) {
+    if (const NchwObjectTable* t = table_of(check->typ->scope_kind[s]))
+      for (const NchwObject& o : t->objects) nrs.push_back(o.nr);
+  } else if (check->scope[s] == 2 && !check->scope_list[s].empty()) {
+    const std::vector<int>& list = check->scope_list[s];
+    const int n = std::clamp(list[0], 0, static_cast<int>(list.size()) - 1);
+    nrs.assign(list.begin() + 1, list.begin() + 1 + n);
+  }
+  return nrs;
 }
 
 std::vector<int> Filter_Nchw_Scope_List(std::vector<int> list, int kind) {

@@ -13,6 +13,8 @@
 
 #include <vector>
 
+struct Nchw;
+
 inline constexpr int kNchwObjectKinds = 9;
 
 struct NchwObject {
@@ -39,6 +41,10 @@ int Nchw_Object_Exists(int nr, int kind);
 // The numbers of the kind's objects that the list holds, in table order and counted first;
 // empty when none remains or the kind has no objects. The old list is given up.
 std::vector<int> Filter_Nchw_Scope_List(std::vector<int> list, int kind);
+
+// The object numbers scope s of the check covers: every object of the scope's kind for
+// "für alle %s", the selected ones for "für ausgewählte %s", none for "nicht für %s".
+std::vector<int> Nchw_Scope_Objects(const Nchw* check, int s);
 
 void Reset_Nchw_Objects();
 

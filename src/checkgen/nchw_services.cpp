@@ -178,6 +178,13 @@ int Nchw_Options_From_Editor(int typ_id, const int* slots, int n_slots, int* val
   return k;
 }
 
+int Nchw_Option_Value(const Nchw* check, int p) {
+  if (check == nullptr || check->typ == nullptr) return 0;
+  const int k = std::min(check->typ->n_buttons, kNchwOptions);
+  const int j = button_of_parameter(check->typ, k, p);
+  return j >= 0 ? check->options[j] : 0;
+}
+
 int Count_Active_Nchw_Of_Type(int typ_id) {
   int n = 0;
   for (const Nchw* c = Nchw_Head; c != nullptr; c = c->next)

@@ -95,6 +95,9 @@ int Read_Nchw_State(std::FILE* file, NchwState* state);
 int Nchw_Options_To_Editor(int typ_id, const int* values, int n_values, int* slots, int n_slots);
 // The reverse: values[p-1] = slots[j] for the same button j; parameters without one are 0.
 int Nchw_Options_From_Editor(int typ_id, const int* slots, int n_slots, int* values, int n_values);
+// The value of parameter p of a check: the option slot of the first button of its type with
+// id p and kind 1 or 2; 0 without such a button, a type or a check.
+int Nchw_Option_Value(const Nchw* check, int p);
 
 // --- Counts --------------------------------------------------------------------------------------
 

@@ -28,6 +28,7 @@
 #include "platform/text/cp850.h"
 #include "platform/winlib/sheet.h"
 #include "platform/winlib/testing.h"
+#include "printlist/golden.h"
 #include "katalog_home.h"
 #include "loads/check_file.h"
 #include "loads/check_model.h"
@@ -198,6 +199,20 @@ TEST_F(Sync, CheckSetComesBackWithItsGeneratedGroups) {
   EXPECT_EQ(Get_NwGenerationRule(e)->group_count, 4) << "the editor's count";
   EXPECT_EQ(Count_Extremierung_Gruppe(e), 4);
   EXPECT_GT(Count_Nchw(), 0) << "the editor's lists stay filled";
+  EXPECT_EQ(sync_errors, 0);
+  Expect_No_Exchange_File();
+}
+
+// The print list of the current sets goes through the editors as the sync does, without
+// generating into the set and without the error hook.
+TEST_F(Sync, PrintListOfTheCurrentSets) {
+  const std::string printed = golden::Record([](FILE* f) { EXPECT_EQ(Print_Nachweise(f), 1); });
+  EXPECT_NE(printed.find(" Nachweis 1: N"), std::string::npos) << printed;
+  EXPECT_NE(printed.find(" Generierungsvorschrift zum Nachweis 1"), std::string::npos);
+  EXPECT_EQ(Print_Nachweise(nullptr), 0);
+  std::filesystem::remove(dir_.file("nachweis.def"));
+  Reset_Nw_Katalog();
+  EXPECT_EQ(golden::Record([](FILE* f) { EXPECT_EQ(Print_Nachweise(f), 0); }), "");
   EXPECT_EQ(sync_errors, 0);
   Expect_No_Exchange_File();
 }
