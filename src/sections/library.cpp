@@ -6,6 +6,7 @@
 #include "sections/dwqb_driver.h"
 #include "sections/dwqb_model.h"
 #include "sections/dwqb_outline.h"
+#include "sections/dwqb_plastic.h"
 #include "sections/dwqb_results.h"
 #include "sections/dwqb_topology.h"
 #include "sections/imported_sections.h"
@@ -33,6 +34,7 @@ void Reset_Sections_State() {
   Reset_Dwqb_Cells();
   Reset_Dwqb_Results();
   Reset_Dwqb_Outline();
+  Reset_Dwqb_Plastic();
   Reset_Dwqb_Topology();
   Reset_Section_Settings();
   Reset_Section_Request();
