@@ -13,6 +13,7 @@
 #include "sections/dwqb_model.h"
 #include "sections/dwqb_outline.h"
 #include "sections/dwqb_topology.h"
+#include "sections/dwqb_value_record.h"
 #include "sections/dwqb_warping.h"
 #include "sections/section_request.h"
 
@@ -27,6 +28,7 @@ DwqbStages module_stages() {
   DwqbStages st;
   st.shear_flows = [] { Shear_Flow_Stage(); };
   st.warping = [] { Warping_Flow_Stage(); };
+  st.export_values = [] { Export_Section_Values(); };
   return st;
 }
 

@@ -9,6 +9,7 @@
 #include "sections/dwqb_plastic.h"
 #include "sections/dwqb_results.h"
 #include "sections/dwqb_topology.h"
+#include "sections/dwqb_value_record.h"
 #include "sections/imported_sections.h"
 #include "sections/profiles.h"
 #include "sections/section_request.h"
@@ -36,6 +37,7 @@ void Reset_Sections_State() {
   Reset_Dwqb_Outline();
   Reset_Dwqb_Plastic();
   Reset_Dwqb_Topology();
+  Reset_Dwqb_Value_Record();
   Reset_Section_Settings();
   Reset_Section_Request();
   Reset_Dwqb_Model();
