@@ -14,20 +14,7 @@
 
 namespace {
 
-class DwqbPlatesTest : public DwqbFixture {
- protected:
-  void SetUp() override {
-    DwqbFixture::SetUp();
-    Seko_Import_Done()[0] = 1;
-  }
-
-  static int calc() {
-    testing::internal::CaptureStdout();
-    const int result = Dwqb_Calc();
-    testing::internal::GetCapturedStdout();
-    return result;
-  }
-};
+using DwqbPlatesTest = DwqbOutlineFixture;
 
 struct Plate {
   int32_t code = 0, first = 0, start_flag = 0, last = 0, end_flag = 0;

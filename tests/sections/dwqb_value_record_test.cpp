@@ -19,20 +19,8 @@
 
 namespace {
 
-class DwqbValueRecordTest : public DwqbFixture {
+class DwqbValueRecordTest : public DwqbOutlineFixture {
  protected:
-  void SetUp() override {
-    DwqbFixture::SetUp();
-    Seko_Import_Done()[0] = 1;
-  }
-
-  static int calc() {
-    testing::internal::CaptureStdout();
-    const int result = Dwqb_Calc();
-    testing::internal::GetCapturedStdout();
-    return result;
-  }
-
   // I h 300, b 150, t_f 10, t_w 6 on centre lines: flanges at z = ±150, web at y = 0.
   static void i_section() {
     nodes({{-75, 150}, {0, 150}, {75, 150}, {0, -150}, {-75, -150}, {75, -150}});
@@ -168,9 +156,7 @@ std::vector<double> export_with(int32_t flags, const std::vector<std::pair<int, 
   std::fill(e.values, e.values + kDwqbValueSlots, 0.0);
   for (const auto& [slot, value] : given) e.values[slot] = value;
   e.flags = flags;
-  testing::internal::CaptureStdout();
-  EXPECT_EQ(Dwqb_Calc(), 0);
-  testing::internal::GetCapturedStdout();
+  EXPECT_EQ(Quiet_Dwqb_Calc(), 0);
   return std::vector<double>(e.values, e.values + kDwqbValueSlots);
 }
 
