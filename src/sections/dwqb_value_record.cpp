@@ -34,13 +34,9 @@ double radius(double I, double A) { return std::fabs(A) > 0.001 ? std::sqrt(std:
 // A shear area A/K, A itself for K = 0.
 double shear_area(double A, double K) { return K != 0 ? A / K : A; }
 
-void fill(const OutlineValues& o, const DwqbResultGroup& g, const ShearCentreValues& m,
-          DwqbValues* out) {
+// Slots 0–20: extents, widths, wall thicknesses and perimeters.
+void fill_extents(const OutlineValues& o, const double* v, DwqbValues* out) {
   DwqbValues& x = *out;
-  const CentroidalValues& c = o.c;
-  const double* v = g.values;
-  x.parts = g.count;
-  x.cells = g.cells;
   x.y_min = v[10];
   x.y_max = v[11];
   x.z_min = v[12];
@@ -62,7 +58,13 @@ void fill(const OutlineValues& o, const DwqbResultGroup& g, const ShearCentreVal
   x.perimeter_outside = v[kValPerimeterOutside];
   x.perimeter_cells = v[kValPerimeterCell];
   x.perimeter = x.perimeter_outside + x.perimeter_cells;
+}
 
+// Slots 21–42, 44–52: area, centroid, moments, radii of gyration and moduli. The record's
+// moduli are already 0 where their distance is.
+void fill_moments(const OutlineValues& o, DwqbValues* out) {
+  DwqbValues& x = *out;
+  const CentroidalValues& c = o.c;
   x.A = c.A;
   x.y_S = c.y_s;
   x.z_S = c.z_s;
@@ -76,7 +78,6 @@ void fill(const OutlineValues& o, const DwqbResultGroup& g, const ShearCentreVal
   x.i_y = radius(c.I_y, c.A);
   x.i_z = radius(c.I_z, c.A);
   x.i_yz = radius(c.I_yz, c.A);
-  // The record's moduli are already 0 where their distance is.
   x.W_y_top = std::fabs(o.W_z_max);
   x.W_y_bottom = std::fabs(o.W_z_min);
   x.W_z_right = std::fabs(o.W_y_max);
@@ -86,15 +87,6 @@ void fill(const OutlineValues& o, const DwqbResultGroup& g, const ShearCentreVal
   x.I_1 = c.I_1;
   x.I_2 = c.I_2;
   x.I_p = c.I_1 + c.I_2;
-
-  const double ca = std::cos(c.alpha), sa = std::sin(c.alpha);
-  x.y_M = m.y_M;
-  x.z_M = m.z_M;
-  x.y_MS = m.y_M - c.y_s;
-  x.z_MS = m.z_M - c.z_s;
-  x.m_1 = ca * x.y_MS + sa * x.z_MS;
-  x.m_2 = -sa * x.y_MS + ca * x.z_MS;
-  x.I_M = c.A * (x.m_1 * x.m_1 + x.m_2 * x.m_2) + x.I_p;
   x.i_1 = radius(x.I_1, c.A);
   x.i_2 = radius(x.I_2, c.A);
   x.i_p = radius(x.I_p, c.A);
@@ -104,7 +96,23 @@ void fill(const OutlineValues& o, const DwqbResultGroup& g, const ShearCentreVal
   x.W_2_min = std::fabs(o.W_2_min);
   x.W_1 = std::min(x.W_1_max, x.W_1_min);
   x.W_2 = std::min(x.W_2_max, x.W_2_min);
+}
 
+// Slots 43, 53–68, 81–84: the shear centre, the polar moment about it and the warping values;
+// after fill_moments.
+void fill_shear_centre(const OutlineValues& o, const ShearCentreValues& m, DwqbValues* out) {
+  DwqbValues& x = *out;
+  const double ca = std::cos(x.alpha), sa = std::sin(x.alpha);
+  x.y_M = m.y_M;
+  x.z_M = m.z_M;
+  x.y_MS = m.y_M - x.y_S;
+  x.z_MS = m.z_M - x.z_S;
+  x.m_1 = ca * x.y_MS + sa * x.z_MS;
+  x.m_2 = -sa * x.y_MS + ca * x.z_MS;
+  x.I_M = x.A * (x.m_1 * x.m_1 + x.m_2 * x.m_2) + x.I_p;
+  x.i_M = radius(x.I_M, x.A);
+  x.r_M_1 = o.r_1 - 2 * x.m_1;
+  x.r_M_2 = o.r_2 - 2 * x.m_2;
   x.I_w_total = m.I_w_total;
   x.I_w = m.I_w;
   x.i_w = std::sqrt(std::fabs(over(m.I_w, x.I_M)));
@@ -115,23 +123,35 @@ void fill(const OutlineValues& o, const DwqbResultGroup& g, const ShearCentreVal
   x.W_w_1 = std::fabs(over(m.I_w, m.omega_min));
   x.W_w_2 = std::fabs(over(m.I_w, m.omega_max));
   x.W_w = std::min(x.W_w_1, x.W_w_2);
+  x.r_w = m.r_w;
+}
 
+// Slots 69–80: torsion constant and shear deformation; after fill_moments.
+void fill_stiffness(const double* v, DwqbValues* out) {
+  DwqbValues& x = *out;
+  const double ca = std::cos(x.alpha), sa = std::sin(x.alpha);
   x.I_T_walls = v[kValTorsion];
   x.I_T_cells = v[kValTorsion + 1];
   x.I_T = x.I_T_walls + x.I_T_cells;
   x.K_y = v[41];
   x.K_yz = v[42];
   x.K_z = v[43];
-  x.A_y = shear_area(c.A, x.K_y);
-  x.A_z = shear_area(c.A, x.K_z);
+  x.A_y = shear_area(x.A, x.K_y);
+  x.A_z = shear_area(x.A, x.K_z);
   x.K_1 = x.K_y * ca * ca + x.K_z * sa * sa + 2 * x.K_yz * sa * ca;
   x.K_2 = x.K_z * ca * ca + x.K_y * sa * sa - 2 * x.K_yz * sa * ca;
-  x.A_1 = shear_area(c.A, x.K_1);
-  x.A_2 = shear_area(c.A, x.K_2);
-  x.i_M = radius(x.I_M, c.A);
-  x.r_M_1 = o.r_1 - 2 * x.m_1;
-  x.r_M_2 = o.r_2 - 2 * x.m_2;
-  x.r_w = m.r_w;
+  x.A_1 = shear_area(x.A, x.K_1);
+  x.A_2 = shear_area(x.A, x.K_2);
+}
+
+void fill(const OutlineValues& o, const DwqbResultGroup& g, const ShearCentreValues& m,
+          DwqbValues* out) {
+  out->parts = g.count;
+  out->cells = g.cells;
+  fill_extents(o, g.values, out);
+  fill_moments(o, out);
+  fill_shear_centre(o, m, out);
+  fill_stiffness(g.values, out);
 }
 
 // The given area, centroid, principal values and moduli in the copy of the section-value
