@@ -23,11 +23,6 @@ constexpr int32_t kGivenShearCentre = 1 << 5;
 
 constexpr int kShearSearchPoints = 11;
 
-DwqbValues& exported() {
-  static DwqbValues v{};
-  return v;
-}
-
 double over(double a, double b) { return b != 0 ? a / b : 0; }
 // The radius of gyration √|I/A|, 0 for an area of 0.001 or less.
 double radius(double I, double A) { return std::fabs(A) > 0.001 ? std::sqrt(std::fabs(I / A)) : 0; }
@@ -246,8 +241,6 @@ int Export_Section_Values() {
   DwqbExchange& e = Dwqb_Exchange();
   Dwqb_Export_Model();
   e.cells = 0;
-  DwqbValues& x = exported();
-  x = DwqbValues{};
   const DwqbResults& r = Dwqb_Results();
   if (r.section == nullptr || r.outline == nullptr || r.shear_centre == nullptr) {
     zero_value_area(e.values);
@@ -257,6 +250,7 @@ int Export_Section_Values() {
   const DwqbMethod& method = Dwqb_Method();
   OutlineValues copy = *r.outline;
   if (method.flags & kGivenArea) take_given_area(method.given, &copy);
+  DwqbValues x{};
   fill(copy, *r.section, *r.shear_centre, &x);
   take_given_values(method.given, method.flags, &x);
   write_value_area(copy, x, e.values);
@@ -269,7 +263,3 @@ int Export_Section_Values() {
   }
   return 0;
 }
-
-const DwqbValues& Dwqb_Exported_Values() { return exported(); }
-
-void Reset_Dwqb_Value_Record() { exported() = DwqbValues{}; }

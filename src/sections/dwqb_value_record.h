@@ -13,8 +13,8 @@
 // the warping constant; bit 4 the two shear-centre values of slots 34 and 35; bit 5 the
 // shear-centre group (I_w′, y_M, z_M, r_w, D, E).
 //
-// Module state (dwqb_value_record.cpp): the record of the last export, with the given values
-// in it; Reset_Dwqb_Value_Record clears it.
+// Owns no state: reads the result buffer and value records of Dwqb_Results(), the driver's
+// given values, and writes the exchange block (dwqb_model.h).
 #pragma once
 
 #include <cstddef>
@@ -70,9 +70,6 @@ int Dwqb_Get_Values(DwqbValues* out);
 
 // Exports the model and the section's values into the exchange block with the given values
 // in place of computed ones (see above), takes the extreme flows and stresses of the lines,
-// and finds the plastic moduli. 0.
+// and finds the plastic moduli. Without a result buffer or value records the value area is
+// zeroed. 0.
 int Export_Section_Values();
-// The record of the last export.
-const DwqbValues& Dwqb_Exported_Values();
-
-void Reset_Dwqb_Value_Record();

@@ -82,7 +82,6 @@ void Reset_Sections_State() {
   Reset_Dwqb_Outline();
   Reset_Dwqb_Plastic();
   Reset_Dwqb_Topology();
-  Reset_Dwqb_Value_Record();
   Reset_Section_Settings();
   Reset_Section_Request();
   Reset_Dwqb_Model();

@@ -142,6 +142,18 @@ TEST_F(DwqbValueRecordTest, SectionWithoutAreaGivesZerosNeverNaN) {
   EXPECT_EQ(v.height, 2);  // z_max − z_min of the group
 }
 
+TEST_F(DwqbValueRecordTest, WithoutAResultBufferTheExportZeroesItsSlots) {
+  i_section();
+  DwqbExchange& e = Dwqb_Exchange();
+  std::fill(e.values, e.values + kDwqbValueSlots, 7.0);
+  e.cells = 3;
+  EXPECT_EQ(Export_Section_Values(), 0);
+  for (int k = 0; k < kDwqbValueSlots; ++k)
+    EXPECT_EQ(e.values[k], k == 30 || k == 31 ? 7.0 : 0.0) << "slot " << k;
+  EXPECT_EQ(e.cells, 0);
+  EXPECT_EQ(e.node_count, 6);  // the model is exported all the same
+}
+
 // Given values written into the value area before the calculation, with the flags word, and
 // the slots the export must then hold; every other slot keeps its computed value.
 struct GivenCase {
