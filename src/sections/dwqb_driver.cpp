@@ -12,7 +12,9 @@
 #include "sections/dwqb_line_integration.h"
 #include "sections/dwqb_model.h"
 #include "sections/dwqb_outline.h"
+#include "sections/dwqb_plates.h"
 #include "sections/dwqb_topology.h"
+#include "sections/dwqb_value_record.h"
 #include "sections/dwqb_warping.h"
 #include "sections/section_request.h"
 
@@ -27,6 +29,8 @@ DwqbStages module_stages() {
   DwqbStages st;
   st.shear_flows = [] { Shear_Flow_Stage(); };
   st.warping = [] { Warping_Flow_Stage(); };
+  st.export_values = [] { Export_Section_Values(); };
+  st.plate_elements = Plate_Elements;
   return st;
 }
 

@@ -47,8 +47,9 @@ struct DwqbMethod {
 };
 
 // The stages of the calculation; an empty slot does nothing. The driver starts with the
-// shear-flow stage (which ends with the warping integrals) and the warping-flow stage; the
-// others stay empty until their stages land.
+// shear-flow stage (which ends with the warping integrals), the warping-flow stage, the
+// export of the section values and the plate elements; the classical method stays empty
+// until its stages land.
 struct DwqbStages {
   void (*shear_flows)() = nullptr;  // over the result buffer
   void (*warping)() = nullptr;

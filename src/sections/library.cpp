@@ -6,8 +6,10 @@
 #include "sections/dwqb_driver.h"
 #include "sections/dwqb_model.h"
 #include "sections/dwqb_outline.h"
+#include "sections/dwqb_plastic.h"
 #include "sections/dwqb_results.h"
 #include "sections/dwqb_topology.h"
+#include "sections/dwqb_value_record.h"
 #include "sections/imported_sections.h"
 #include "sections/profiles.h"
 #include "sections/section_request.h"
@@ -18,11 +20,56 @@ namespace {
 
 void profile_manager_enabled() { Seko_Import_Done()[0] = 1; }
 
+// The host link's view of the thin-walled module: its own records for the line properties
+// and the outline pieces, the centroid alone of the section values.
+static_assert(kProfileOutlinePieces == 10);
+
+void add_node(int32_t number, double y, double z) { Dwqb_Add_Node(number, y, z); }
+
+void add_line(int32_t number, int32_t type, int32_t start_number, int32_t end_number,
+              const ProfileLineProps* p) {
+  if (p == nullptr) {
+    Dwqb_Add_Line(number, type, start_number, end_number, nullptr);
+    return;
+  }
+  const DwqbLineProps props{p->t_start,  p->t_end,    p->rise,     p->angle_start, p->angle_end,
+                            p->radius_1, p->radius_2, p->radius_3, p->radius_4};
+  Dwqb_Add_Line(number, type, start_number, end_number, &props);
+}
+
+int get_values(double* y_centroid, double* z_centroid) {
+  DwqbValues v;
+  const int found = Dwqb_Get_Values(&v);
+  if (y_centroid != nullptr) *y_centroid = v.y_S;
+  if (z_centroid != nullptr) *z_centroid = v.z_S;
+  return found;
+}
+
+int get_line_result(int32_t number, ProfileOutlinePiece* pieces) {
+  const DwqbOutlinePiece* outline = Dwqb_Get_Line_Result(number);
+  if (outline == nullptr) return 0;
+  for (int i = 0; i < kProfileOutlinePieces; ++i)
+    pieces[i] = {outline[i].flags, outline[i].segments, &outline[i]};
+  return 1;
+}
+
+void line_point(double t, const void* piece, double* y, double* z) {
+  Dwqb_Line_Point(t, static_cast<const DwqbOutlinePiece*>(piece), y, z);
+}
+
 }  // namespace
 
 void Register_Sections() {
   Register_Profile_Manager_Services({Use_Profile_Manager, Find_Profile_Record});
-  Register_Profile_Library_Hooks({profile_manager_enabled});
+  ProfileLibraryHooks hooks{profile_manager_enabled};
+  hooks.dwqb_clear = Dwqb_Clear;
+  hooks.dwqb_add_node = add_node;
+  hooks.dwqb_add_line = add_line;
+  hooks.dwqb_calc = Dwqb_Calc;
+  hooks.dwqb_get_values = get_values;
+  hooks.dwqb_get_line_result = get_line_result;
+  hooks.dwqb_line_point = line_point;
+  Register_Profile_Library_Hooks(hooks);
 }
 
 void Reset_Sections_State() {
@@ -33,6 +80,7 @@ void Reset_Sections_State() {
   Reset_Dwqb_Cells();
   Reset_Dwqb_Results();
   Reset_Dwqb_Outline();
+  Reset_Dwqb_Plastic();
   Reset_Dwqb_Topology();
   Reset_Section_Settings();
   Reset_Section_Request();

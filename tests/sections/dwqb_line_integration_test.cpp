@@ -20,19 +20,7 @@ namespace {
 
 constexpr double kPi = std::numbers::pi;
 
-class DwqbIntegrationTest : public DwqbFixture {
- protected:
-  void SetUp() override {
-    DwqbFixture::SetUp();
-    Seko_Import_Done()[0] = 1;
-  }
-  static int calc() {
-    testing::internal::CaptureStdout();
-    const int result = Dwqb_Calc();
-    testing::internal::GetCapturedStdout();
-    return result;
-  }
-};
+using DwqbIntegrationTest = DwqbOutlineFixture;
 
 // ∫∫ y^a·z^b over [y0, y1] × [z0, z1].
 double box(int a, int b, double y0, double y1, double z0, double z1) {

@@ -1,13 +1,17 @@
 // The profile lookup of the cross sections through the host link's profile library, as the
-// program registers it: the library's values reach the section values and the manager's
-// switch marks the thin-walled import as done.
+// program registers it: the library's values reach the section values, the manager's switch
+// marks the thin-walled import as done, and the host link's profile models are analysed by
+// the thin-walled section module.
 #include <sys/stat.h>
 #include <gtest/gtest.h>
 
+#include <memory>
 #include <string>
 #include <vector>
 
 #include "hostlink/profile_library.h"
+#include "hostlink/profile_model.h"
+#include "sections/dwqb_value_record.h"
 #include "sections/dwqb_model.h"
 #include "sections/library.h"
 #include "sections/profiles.h"
@@ -65,6 +69,45 @@ TEST_F(ProfileManagerLink, LibraryValuesReachTheSectionValues) {
   EXPECT_EQ(Get_Profile_Shape_Code("Z 100"), 6) << "from the kind letter";
   EXPECT_EQ(Get_Profile_Values("IPE 400", values, kind), 0);
   EXPECT_STREQ(kind, "ERR");
+}
+
+TEST_F(ProfileManagerLink, StartUpHandsTheHostLinkTheProfileLookupsAndTheThinWalledModule) {
+  const ProfileManagerServices& services = Get_Profile_Manager_Services();
+  EXPECT_EQ(services.use_profile_manager, &Use_Profile_Manager);
+  EXPECT_EQ(services.find_profile, &Find_Profile_Record);
+  const ProfileLibraryHooks& h = Profile_Library_Hooks();
+  for (bool registered : {h.profile_manager_enabled != nullptr, h.dwqb_clear != nullptr,
+                          h.dwqb_add_node != nullptr, h.dwqb_add_line != nullptr,
+                          h.dwqb_calc != nullptr, h.dwqb_get_values != nullptr,
+                          h.dwqb_get_line_result != nullptr, h.dwqb_line_point != nullptr})
+    EXPECT_TRUE(registered);
+
+  // A tee h 300, b 150, t_f 10, t_w 6, z downwards from the top edge: the flange's outline
+  // 150 × 10 about z = 5, the web's 290 × 6 about z = 155, both about y = 75.
+  Enable_Profile_Manager();
+  std::unique_ptr<ProfilModell, void (*)(ProfilModell*)> model(Create_Tee_Model(300, 150, 10, 6),
+                                                               Free_ProfilModell);
+  ProfilModell* tee = model.get();
+  ASSERT_NE(tee, nullptr);
+  testing::internal::CaptureStdout();
+  Analyse_ProfilModell(tee);
+  testing::internal::GetCapturedStdout();
+  DwqbValues v;
+  ASSERT_EQ(Dwqb_Get_Values(&v), 1);
+  const double z_S = (1500 * 5 + 1740 * 155) / 3240.0;
+  EXPECT_NEAR(v.A, 3240, 1e-6);
+  EXPECT_NEAR(v.y_S, 75, 1e-9);
+  EXPECT_NEAR(v.z_S, z_S, 1e-9);
+  double y = 0, z = 0;
+  ASSERT_EQ(h.dwqb_get_values(&y, &z), 1);
+  EXPECT_EQ(y, v.y_S);
+  EXPECT_EQ(z, v.z_S);
+  // Every line got its outline, and the model the extent of the section's outline.
+  for (int i = 0; i < tee->line_count; ++i) EXPECT_GT(tee->lines[i]->point_count, 0) << i;
+  EXPECT_NEAR(tee->y_min, 0, 1e-9);
+  EXPECT_NEAR(tee->y_max, 150, 1e-9);
+  EXPECT_NEAR(tee->z_min, 0, 1e-9);
+  EXPECT_NEAR(tee->z_max, 300, 1e-9);
 }
 
 }  // namespace
