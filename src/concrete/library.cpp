@@ -7,8 +7,10 @@
 #include "concrete/creep.h"
 #include "concrete/creep_inputs.h"
 #include "concrete/creep_sheet.h"
+#include "concrete/curve_panels.h"
 #include "concrete/design_options.h"
 #include "concrete/din_page.h"
+#include "concrete/din88_page.h"
 #include "concrete/ec2_factors.h"
 #include "concrete/input_block.h"
 #include "concrete/kit_materials.h"
@@ -35,6 +37,8 @@ void Reset_Concrete_State() {
   Reset_Creep_Inputs();
   Reset_Creep_Sheet();
   Reset_Din_Page();
+  Reset_Din88_Page();
+  Reset_Curve_Panels();
   Reset_Analysis_Material();
   Reset_EC2_Factors();
   Reset_Bar_Area_Dialog();
