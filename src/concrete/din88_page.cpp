@@ -100,9 +100,10 @@ void bending(Page& p, Bemessungsoptionen& v) {
   p.next(18);
   p.radio(kField, "Druckglied", 2, &v.d88_min_reinf, Always_Active());
   p.box(kRight, p.y + 4, p.style.colours[3]);
-  p.label(kRight + 5, "min A  = 0.8 % A");
-  p.small(kRight + 19, 2, "s");
-  p.small(kRight + 101, 2, "s,st.erf.");
+  p.label(kRight + 5, "min A");
+  p.small(kRight + 38, 2, "s");
+  p.label(kRight + 48, "= 0.8 % A");
+  p.small(kRight + 110, 2, "s,st.erf.");
   p.next(kHeading);
 }
 

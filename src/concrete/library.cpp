@@ -15,6 +15,7 @@
 #include "concrete/input_block.h"
 #include "concrete/kit_materials.h"
 #include "concrete/material_lists.h"
+#include "concrete/option_sheet.h"
 #include "concrete/options_block.h"
 #include "concrete/page_layout.h"
 #include "concrete/page_style.h"
@@ -39,6 +40,7 @@ void Reset_Concrete_State() {
   Reset_Din_Page();
   Reset_Din88_Page();
   Reset_Curve_Panels();
+  Reset_Option_Sheet();
   Reset_Analysis_Material();
   Reset_EC2_Factors();
   Reset_Bar_Area_Dialog();
