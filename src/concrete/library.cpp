@@ -8,6 +8,7 @@
 #include "concrete/creep_inputs.h"
 #include "concrete/creep_sheet.h"
 #include "concrete/curve_panels.h"
+#include "concrete/curve_sheet.h"
 #include "concrete/design_options.h"
 #include "concrete/din_page.h"
 #include "concrete/din88_page.h"
@@ -40,6 +41,7 @@ void Reset_Concrete_State() {
   Reset_Din_Page();
   Reset_Din88_Page();
   Reset_Curve_Panels();
+  Reset_Curve_Sheet();
   Reset_Option_Sheet();
   Reset_Analysis_Material();
   Reset_EC2_Factors();
