@@ -38,6 +38,7 @@ const RasterPicture SYMBOLIC_REMOVE_RASTER[] = {{35, 20, 5, nullptr}};
 const RasterPicture SYMBOLIC_YES_RASTER[] = {{35, 20, 5, nullptr}};
 const RasterPicture SYMBOLIC_NO_RASTER[] = {{35, 20, 5, nullptr}};
 const RasterPicture SYMBOLIC_COPY_RASTER[] = {{35, 20, 5, nullptr}};
+const RasterPicture SYMBOLIC_PARTOK_RASTER[] = {{35, 20, 5, nullptr}};
 
 namespace {
 

@@ -30,6 +30,7 @@ extern const RasterPicture SYMBOLIC_REMOVE_RASTER[];
 extern const RasterPicture SYMBOLIC_YES_RASTER[];
 extern const RasterPicture SYMBOLIC_NO_RASTER[];
 extern const RasterPicture SYMBOLIC_COPY_RASTER[];  // saving or loading a copy
+extern const RasterPicture SYMBOLIC_PARTOK_RASTER[];  // confirming a chosen part
 
 // Paint callback of a scrollable area: (unused, scroll x, scroll y, visible box x1, y1,
 // x2, y2 on the screen, the record given when the area was added).

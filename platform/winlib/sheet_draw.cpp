@@ -151,6 +151,10 @@ void paint_picture_button(Paint& p, const Element& e, bool on) {
     // Two sheets of paper, the copy lying on the original.
     p.frame(cx - 7, cy - 6, cx + 2, cy + 4, ink);
     p.frame(cx - 2, cy - 3, cx + 7, cy + 7, ink);
+  } else if (e.picture == SYMBOLIC_PARTOK_RASTER) {
+    // A short list with the tick beside its first rows: only what is chosen is taken.
+    for (int row = 0; row < 3; ++row) p.line(cx + 2, cy - 5 + 5 * row, cx + 9, cy - 5 + 5 * row, ink);
+    tick(p, cx - 10, cy - 5, on ? kOk : kGrey);
   } else if (e.picture && e.picture->bits) {
     const int x = cx - e.picture->width / 2, y = cy - e.picture->height / 2;
     for (int row = 0; row < e.picture->height; ++row)
@@ -260,6 +264,8 @@ void paint_register(Paint& p, const Element& e) {
   p.line(e.x1, e.y2, e.x2, e.y2, kDark);
 }
 
+void paint_decoration(Paint& p, const Decoration& d);
+
 void paint_member(Paint& p, const Sheet& s, const Element& e) {
   const Element& reg = s.elements[e.owner - 1];
   const bool chosen = reg.selected == e.position;
@@ -269,6 +275,10 @@ void paint_member(Paint& p, const Sheet& s, const Element& e) {
   p.line(e.x1, top, e.x1, e.y2, kLight);
   p.line(e.x2, top, e.x2, e.y2, kDark);
   if (chosen) p.line(e.x1 + 1, e.y2, e.x2 - 1, e.y2, kFace);
+  // A text the program wrote onto the tab is its caption: it stays over the tab.
+  for (const Decoration& d : s.decorations)
+    if (d.kind == Decoration::Text && d.x1 >= e.x1 && d.x1 <= e.x2 && d.y1 >= top && d.y1 <= e.y2)
+      paint_decoration(p, d);
 }
 
 void paint_scroll(Paint& p, const Element& e) {

@@ -217,12 +217,7 @@ void calculator_button(Page& p, int button, const char* symbol, const char* inde
   static const ViewAreaMask mask{kCalculatorMaskSize, kCalculatorMaskSize,
                                  kCalculatorMaskBytesPerRow, Calculator_Mask_Bits()};
   p.note_box();
-  const int bx = p.x + mod().right_text;
-  const int by = p.y - 13;
-  Add_Box_to_View_Area(p.slot, bx, by, bx + 18, by + 18, Nearest_RGB_Color(255, 255, 255));
-  Add_Mask_Image_to_View_Area(p.slot, bx, by, &mask, Nearest_RGB_Color(0, 0, 0));
-  Add_Click_Area_to_View_Area(p.slot, bx, by, bx + 18, by + 18, button, &mod().clicked);
-  Set_Click_Area_Key(p.slot, 18);
+  Add_Mask_Button(p.slot, p.x + mod().right_text, p.y - 13, &mask, button, &mod().clicked);
   p.indexed(mod().right_text + 24, symbol, 7, index);
   p.label(mod().right_text + 50, "berechnen");
 }

@@ -7,12 +7,16 @@
 #include "concrete/creep.h"
 #include "concrete/creep_inputs.h"
 #include "concrete/creep_sheet.h"
+#include "concrete/curve_panels.h"
+#include "concrete/curve_sheet.h"
 #include "concrete/design_options.h"
 #include "concrete/din_page.h"
+#include "concrete/din88_page.h"
 #include "concrete/ec2_factors.h"
 #include "concrete/input_block.h"
 #include "concrete/kit_materials.h"
 #include "concrete/material_lists.h"
+#include "concrete/option_sheet.h"
 #include "concrete/options_block.h"
 #include "concrete/page_layout.h"
 #include "concrete/page_style.h"
@@ -35,6 +39,10 @@ void Reset_Concrete_State() {
   Reset_Creep_Inputs();
   Reset_Creep_Sheet();
   Reset_Din_Page();
+  Reset_Din88_Page();
+  Reset_Curve_Panels();
+  Reset_Curve_Sheet();
+  Reset_Option_Sheet();
   Reset_Analysis_Material();
   Reset_EC2_Factors();
   Reset_Bar_Area_Dialog();

@@ -3,6 +3,7 @@
 // Module state: `style`, `always` and `never`.
 #include "concrete/page_style.h"
 
+#include "dialogkit/view_area.h"
 #include "platform/winlib/draw.h"
 
 namespace {
@@ -26,6 +27,13 @@ const OptionPageStyle& Set_Option_Page_Style() {
 
 int* Always_Active() { return &always; }
 int* Never_Active() { return &never; }
+
+void Add_Mask_Button(int slot, int x, int y, const ViewAreaMask* mask, int value, int* target) {
+  Add_Box_to_View_Area(slot, x, y, x + 18, y + 18, Nearest_RGB_Color(255, 255, 255));
+  Add_Mask_Image_to_View_Area(slot, x, y, mask, Nearest_RGB_Color(0, 0, 0));
+  Add_Click_Area_to_View_Area(slot, x, y, x + 18, y + 18, value, target);
+  Set_Click_Area_Key(slot, 18);
+}
 
 int Option_Picture_Transparent() { return Nearest_RGB_Color(192, 192, 192); }
 

@@ -24,6 +24,12 @@ const OptionPageStyle& Set_Option_Page_Style();
 int* Always_Active();
 int* Never_Active();
 
+// A small picture button of the pages: a white 18 x 18 box with its top left corner at
+// (x, y), the one-bit mask over it in black and a click area over the box that stores
+// `value` into `*target` when clicked (hand cursor, key 18).
+struct ViewAreaMask;
+void Add_Mask_Button(int slot, int x, int y, const ViewAreaMask* mask, int value, int* target);
+
 // The transparent colour of the option pages' pictures (light grey 192, 192, 192).
 int Option_Picture_Transparent();
 

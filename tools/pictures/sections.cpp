@@ -240,6 +240,28 @@ std::unique_ptr<Canvas> steel_law() {
   return c;
 }
 
+// The picture under the button of the member option sheet that confirms and goes on to the
+// material sheet: 72 x 31, an arrow pointing at a card with the concrete's law.
+std::unique_ptr<Canvas> to_material_sheet() {
+  auto c = blank(72, 31);
+  c->fill(4, 13, 29, 17, kBlue);
+  c->polygon({30, 7, 41, 15.5, 30, 24}, kBlue);
+  c->fill(45, 2, 69, 28, kWhite);
+  c->frame(45, 2, 69, 28, kInk);
+  c->line(48, 25, 66, 25, kInk);
+  c->line(48, 25, 48, 5, kInk);
+  std::vector<double> curve;
+  for (int i = 0; i <= 8; ++i) {
+    const double e = i / 8.0;
+    curve.push_back(48 + 10 * e);
+    curve.push_back(25 - 16 * (1 - (1 - e) * (1 - e)));
+  }
+  curve.push_back(65);
+  curve.push_back(9);
+  c->polyline(curve, kRed);
+  return c;
+}
+
 // The heated section of the fire design: 100 x 60 with the section from (20, 15) to
 // (80, 45); the page puts a flame of 16 x 14 into the margin of each heated side. The column
 // has bars all round, the beam or slab one row at the top and one at the bottom.
@@ -289,6 +311,7 @@ void Add_Section_Pictures(std::vector<Picture>& all) {
   add("tools/stbemop_Wand2.bmp", wall(true));
   add("tools/bemop_fcd.bmp", concrete_law());
   add("tools/bemop_fyk.bmp", steel_law());
+  add("gtoamatr2.bmp", to_material_sheet());
   add("tools/edt_brand.bmp", fire_section(true));
   add("tools/edt_brand_1.bmp", fire_section(false));
   add("tools/edt_flamme.bmp", flame(false));

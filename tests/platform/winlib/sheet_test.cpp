@@ -190,6 +190,26 @@ TEST_F(Sheets, RegisterMembersAnswerWithTheirPositions) {
   Undefine_Prop_Sheet();
 }
 
+TEST_F(Sheets, TabCaptionsStayOverTheirTabs) {
+  Define_Prop_Sheet(0, 0, 500, 300, 1, 0, "Register", 16, 1);
+  const int reg = Add_Register_to_PS(10, 30, 490, 290, 55);
+  Add_Member_to_Register(reg, 10, 100, 1, 1001);
+  Add_Member_to_Register(reg, 101, 190, 1, 1002);
+  Draw_Funny_Text_to_PS(108, 47, "Zweite", 0x1000, 2);
+  const auto captions = [] {
+    int n = 0;
+    for (const WinlibDrawnText& t : Winlib_Drawn_Texts()) n += t.text == "Zweite";
+    return n;
+  };
+  Activate_Prop_Sheet();
+  // Drawn with the sheet and again over its tab, which the sheet paints later.
+  EXPECT_EQ(captions(), 2);
+  queue({"click 150 45"});
+  EXPECT_EQ(Edit_Prop_Sheet(), 1002);
+  EXPECT_GT(captions(), 2) << "choosing the tab paints it anew with its caption";
+  Undefine_Prop_Sheet();
+}
+
 TEST_F(Sheets, KeysReachTheSheetOrTheKeyBuffer) {
   Define_Prop_Sheet(0, 0, 300, 200, 1, 0, nullptr, 16, 1);
   Set_Windows_Break_Button(2);
