@@ -28,7 +28,6 @@
 #include <cstdio>
 #include <cstring>
 #include <fstream>
-#include <map>
 #include <set>
 #include <stdexcept>
 #include <string>
