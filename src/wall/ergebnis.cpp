@@ -1,6 +1,9 @@
-// The stage's result groups filled from a check's collective groups (check_defs.h).
+// The stage's result groups filled from a check's collective groups (check_defs.h), by a
+// walk of the check with the check engine's visitor: the check start sizes the groups, each
+// collective of a collective group fills the next row.
 #include <algorithm>
 
+#include "checkengine/nw_services.h"
 #include "component/component.h"
 #include "loads/check_model.h"
 #include "loads/generation_rule.h"
@@ -106,36 +109,69 @@ void Init_Ergebnisgruppe_Zeilen(int n, ErgebnisZeile* rows) {
   for (int i = 0; rows != nullptr && i < n; ++i) rows[i].name = "neues Lastkollektiv";
 }
 
+namespace {
+
+// The walk's context: the check's result groups, the load-case count n, the row count g,
+// the next row, and the extremisation whose rows are being filled.
+struct FillContext {
+  const ComponentData* component = nullptr;
+  Ergebnisgruppe* first = nullptr;
+  Ergebnisgruppe* second = nullptr;
+  int n = 0, g = 0, row = 0;
+  bool filling = false;
+  Extremierung* extremisation = nullptr;
+};
+
+FillContext& context_of(void* user) { return *static_cast<FillContext*>(user); }
+
+int go_on(Nachweisgruppe*, Nachweis*, void*) { return 1; }
+int go_on_lastkollektiv(Nachweisgruppe*, Nachweis*, Lastkollektiv*, void*) { return 1; }
+int go_on_collective(Nachweisgruppe*, Nachweis*, LastkollektivGruppe*, void*) { return 1; }
+int go_on_group(Nachweisgruppe*, Nachweis*, Extremierung*, void*) { return 1; }
+
+int prepare_groups(Nachweisgruppe*, Nachweis* check, void* user) {
+  FillContext& ctx = context_of(user);
+  ctx.n = Get_Lastfall_Count();
+  ctx.g = Count_Nachweis_Extremierung_Gruppe(check);
+  groups_of(check->check_type, *ctx.component, &ctx.first, &ctx.second);
+  const bool cut = generation_cut(check);
+  prepare(ctx.first, ctx.g, ctx.n, ctx.component->anchor_count, cut);
+  prepare(ctx.second, ctx.g, ctx.n, ctx.component->anchor_count, cut);
+  ctx.filling = ctx.first != nullptr && ctx.g > 0 && !cut;
+  return 1;
+}
+
+int start_extremisation(Nachweisgruppe*, Nachweis*, Extremierung* extremisation, void* user) {
+  context_of(user).extremisation = extremisation;
+  return 1;
+}
+
+int fill_next_row(Nachweisgruppe*, Nachweis*, Extremierung*, LastkollektivGruppe* group, void* user) {
+  FillContext& ctx = context_of(user);
+  if (!ctx.filling || ctx.row >= ctx.g) return 1;
+  const auto r = static_cast<std::size_t>(ctx.row++);
+  ErgebnisZeile& row = ctx.first->rows[r];
+  if (ctx.first->kind != 0 && ctx.first->kind != 2) {
+    row.kind = row_kind_of(extremisation_kind(ctx.extremisation));
+    if (ctx.second != nullptr) ctx.second->rows[r].kind = row.kind;
+  } else {
+    row.kind = Has_LastkollektivGruppe_Sonderlast(group) != 0 ? 1 : 0;
+  }
+  fill_row(&row, group, ctx.n, false);
+  if (ctx.second != nullptr) fill_row(&ctx.second->rows[r], group, ctx.n, true);
+  return 1;
+}
+
+}  // namespace
+
 int Fill_Ergebnisgruppen(int, Nachweis* check) {
   const ComponentData* c = Wall_Component();
   if (check == nullptr || c == nullptr) return 0;
-  const int n = Get_Lastfall_Count();
-  const int g = Count_Nachweis_Extremierung_Gruppe(check);
-  Ergebnisgruppe* first = nullptr;
-  Ergebnisgruppe* second = nullptr;
-  groups_of(check->check_type, *c, &first, &second);
-  const bool cut = generation_cut(check);
-  prepare(first, g, n, c->anchor_count, cut);
-  prepare(second, g, n, c->anchor_count, cut);
-  if (first == nullptr || g <= 0 || cut) return 1;
-  int r = 0;
-  for (int32_t e = 0; e < Count_Extremierung(check); ++e) {
-    Extremierung* extremisation = Get_Extremierung(check, e);
-    const int32_t groups = Count_Extremierung_Gruppe(extremisation);
-    for (int32_t k = 0; k < groups && r < g; ++k, ++r) {
-      const LastkollektivGruppe* group = Get_Extremierung_Gruppe(extremisation, k);
-      ErgebnisZeile& row = first->rows[static_cast<std::size_t>(r)];
-      if (first->kind != 0 && first->kind != 2) {
-        row.kind = row_kind_of(extremisation_kind(extremisation));
-        if (second != nullptr) second->rows[static_cast<std::size_t>(r)].kind = row.kind;
-      } else {
-        row.kind = Has_LastkollektivGruppe_Sonderlast(group) != 0 ? 1 : 0;
-      }
-      fill_row(&row, group, n, false);
-      if (second != nullptr) fill_row(&second->rows[static_cast<std::size_t>(r)], group, n, true);
-    }
-  }
-  return 1;
+  FillContext ctx;
+  ctx.component = c;
+  const NwVisitor visitor{prepare_groups, go_on_lastkollektiv, go_on_collective, start_extremisation,
+                          fill_next_row,  go_on_group,         go_on,            &ctx};
+  return Visit_Nachweis(Cur_Nachweisgruppe, check, &visitor);
 }
 
 int Fill_Ergebnisgruppen_All(int stage) {

@@ -24,6 +24,7 @@
 #include <iterator>
 #include <vector>
 
+#include "base/bits.h"
 #include "component/component.h"
 #include "dialogkit/drawing_area.h"
 #include "dialogkit/table_editor.h"
@@ -266,7 +267,7 @@ LayerRow row_of(const Bodenschicht& b, int mode) {
   r.given[2] = b.k_ch;
   r.given[3] = b.delta_p;
   r.given[4] = b.k_ph;
-  for (int i = 0; i < 5; ++i) r.given_on[i] = (b.flags >> kGivenBits[i]) & 1;
+  for (int i = 0; i < 5; ++i) r.given_on[i] = Test_Bit(b.flags, kGivenBits[i]);
   r.strength[0] = b.q_c;
   r.strength[1] = b.c_uk;
   r.strength[2] = b.q_uk;
@@ -318,7 +319,7 @@ int make_table(int area, const ComponentData& c, const std::vector<Bodenschicht>
       row = row_of(b, kLevelGiven);
       row.level = std::max(kBottom, level);
     } else {
-      const bool level_given = ((b.flags >> kLevelGiven) & 1) != 0;
+      const bool level_given = Test_Bit(b.flags, kLevelGiven) != 0;
       row = row_of(b, level_given ? kLevelGiven : kThicknessGiven);
       row.level = level;
     }
@@ -345,9 +346,10 @@ Bodenschicht layer_of(const LayerRow& r) {
   b.c_uk = r.strength[1];
   b.q_uk = r.strength[2];
   b.stiffness = r.stiffness * kStiffnessUnit;
-  b.flags = 1 << (r.mode == kLevelGiven ? kLevelGiven : kThicknessGiven);
+  b.flags = 0;
+  Set_Bit(&b.flags, r.mode == kLevelGiven ? kLevelGiven : kThicknessGiven);
   for (int i = 0; i < 5; ++i)
-    if (r.given_on[i] != 0) b.flags |= 1 << kGivenBits[i];
+    if (r.given_on[i] != 0) Set_Bit(&b.flags, kGivenBits[i]);
   return b;
 }
 
@@ -355,22 +357,24 @@ Bodenschicht layer_of(const LayerRow& r) {
 // and the last reaches down to 99 m at least.
 void store_layers(int table, ComponentData* c, std::vector<Bodenschicht>* layers) {
   align_levels(table);
-  std::vector<Bodenschicht> kept;
+  std::vector<const LayerRow*> kept;
   for (auto* row = static_cast<LayerRow*>(TableEditor_First_Row(table)); row;
        row = static_cast<LayerRow*>(TableEditor_Next_Row(table)))
-    if (row->thickness > kThinnest) kept.push_back(layer_of(*row));
+    if (row->thickness > kThinnest) kept.push_back(row);
+  layers->clear();
+  Resize_Bodenschichten(static_cast<int>(kept.size()), layers);
   double level = 0.0;
-  for (Bodenschicht& b : kept) {
+  for (std::size_t i = 0; i < kept.size(); ++i) {
+    Bodenschicht& b = (*layers)[i] = layer_of(*kept[i]);
     level += b.thickness;
     b.bottom_level = level;
   }
-  if (!kept.empty()) {
-    Bodenschicht& last = kept.back();
+  if (!layers->empty()) {
+    Bodenschicht& last = layers->back();
     const double above = last.bottom_level - last.thickness;
     last.bottom_level = std::max(kBottom, last.bottom_level);
     last.thickness = last.bottom_level - above;
   }
-  *layers = kept;
   c->layer_count = static_cast<int>(kept.size());
 }
 
