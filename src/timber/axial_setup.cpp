@@ -38,11 +38,6 @@ double anteil(int typ) {
   return 0.0;
 }
 
-double auszug(const VmEingabe& e, double s, double K, VmErgebnis* r) {
-  return Holz_NAD_EC5 ? Calc_Ausziehtragfaehigkeit_EC5(e, s, K, r)
-                      : Calc_Ausziehtragfaehigkeit_DIN(e, s, K, r);
-}
-
 // The loading kind whose third value is the member value of a category.
 int belastung(int art) {
   if (in(art, 0, 3) || art == 17) return 7;
@@ -55,6 +50,11 @@ bool sondernagel(int typ) { return Is_Sondernagel(typ) || typ == 45 || typ == 46
 
 }  // namespace
 
+double Calc_Vm_Ausziehtragfaehigkeit(const VmEingabe& e, double s, double K, VmErgebnis* r) {
+  return Holz_NAD_EC5 ? Calc_Ausziehtragfaehigkeit_EC5(e, s, K, r)
+                      : Calc_Ausziehtragfaehigkeit_DIN(e, s, K, r);
+}
+
 double Calc_Einhaengeeffekt(VmEingabe e, double F, double s, double K, VmErgebnis* r) {
   if (!r) return 0.0;
   if (!Check_Einhaengeeffekt(e.typ, e.beharzt, e.vorgebohrt, e.art1, e.art2, r->modusRk))
@@ -63,7 +63,7 @@ double Calc_Einhaengeeffekt(VmEingabe e, double F, double s, double K, VmErgebni
   if (e.typ == 45 && Holz_NAD_EC5) {
     seil = 0.6 * Calc_Ausziehtragfaehigkeit_EC5(e, s, K, r);
   } else {
-    const double Fax = auszug(e, s, K, r);
+    const double Fax = Calc_Vm_Ausziehtragfaehigkeit(e, s, K, r);
     seil = std::min(anteil(e.typ) * F, 0.25 * Fax);
   }
   r->dFvSeil = seil;
@@ -152,7 +152,7 @@ int Calc_Axialtragfaehigkeit(VmEingabe e, VmErgebnis* r) {
   K *= 0.001;
 
   const double lEf = Calc_Vm_Eindringtiefe(e, 0, *r, nullptr, nullptr);
-  r->FaxRk = auszug(e, lEf, K, r);
+  r->FaxRk = Calc_Vm_Ausziehtragfaehigkeit(e, lEf, K, r);
   if (e.ausgabeKN) {
     r->FaxRk *= 0.001;
     r->FaxRd *= 0.001;

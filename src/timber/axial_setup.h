@@ -30,6 +30,11 @@ double Calc_Einhaengeeffekt(VmEingabe eingabe, double F, double s, double K,
 // withdrawal routine of the active rules (kN with ausgabeKN). Always 0.
 int Calc_Axialtragfaehigkeit(VmEingabe eingabe, VmErgebnis* ergebnis);
 
+// The characteristic axial capacity by the withdrawal routine of the active rules (EC5 while
+// Holz_NAD_EC5 is set, else DIN 1052) for the penetration s and the member value K (N/mm²).
+double Calc_Vm_Ausziehtragfaehigkeit(const VmEingabe& eingabe, double s, double K,
+                                     VmErgebnis* ergebnis);
+
 // kmod1 and kmod2 of the result record: the input's kmod unless kmodBerechnen is set or kmod
 // is (nearly) 0; then each member that is not a metal plate from the grade library with its
 // service class and the load-duration class, and a metal plate takes the other member's.
