@@ -5,6 +5,7 @@
 // f_h = 0.082·350·4^-0.3 (the failure-mode tests work it out).
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <cstring>
 
@@ -69,8 +70,9 @@ TEST_F(FastenerDesign, NailJointEndToEnd) {
   EXPECT_NEAR(r.FvRk, kFvRkModus6, 0.005);
   EXPECT_EQ(r.kmod1, 0.8);
   EXPECT_EQ(r.kmod2, 0.8);
-  EXPECT_GT(r.FvRd, 0);
-  EXPECT_LT(r.FvRd, r.FvRk);
+  // Mode 6 from f_h,d = f_h,k · 0.8 / 1.3 and M_y,d = M_y,k / 1.1: √(2 · 6015.0 · 11.652 · 4).
+  EXPECT_EQ(r.modusRd, 6);
+  EXPECT_NEAR(r.FvRd, 748.804, 0.0005);
   EXPECT_EQ(r.FvRkGesamt, r.FvRk);
   EXPECT_EQ(r.FvRdGesamt, r.FvRd);
   EXPECT_EQ(r.rhok1, 350);
@@ -151,7 +153,7 @@ TEST_F(FastenerDesign, InclinationKeptForScrewsOnly) {
   EXPECT_NE(s45.eindringTiefe, s90.eindringTiefe);
 }
 
-TEST_F(FastenerDesign, KilonewtonOutputScalesTheNineForcesOnly) {
+TEST_F(FastenerDesign, RopeEffectAndKilonewtonOutput) {
   VmEingabe e = nagel();
   e.einhaengeeffekt = 1;
   e.art1 = 9;  // gypsum fibreboard, where DIN 1052 admits the rope effect of nails
@@ -162,6 +164,14 @@ TEST_F(FastenerDesign, KilonewtonOutputScalesTheNineForcesOnly) {
   e.ausgabeKN = 1;
   const VmErgebnis k = entwurf(e);
   ASSERT_GT(n.dFvSeil, 0);
+
+  // The rope effect is measured against the lateral capacity (DIN 1052 12.2: k 0.5 of nails)
+  // and added to it.
+  e.ausgabeKN = 0;
+  e.einhaengeeffekt = 0;
+  const VmErgebnis ohne = entwurf(e);
+  EXPECT_NEAR(n.dFvSeil, std::min(0.5 * ohne.FvRk, 0.25 * n.FaxRk), 1e-9);
+  EXPECT_NEAR(n.FvRk, ohne.FvRk + n.dFvSeil, 1e-9);
   const double VmErgebnis::*kraefte[] = {
       &VmErgebnis::FvRk,       &VmErgebnis::FvRkDuebel, &VmErgebnis::FvRd,
       &VmErgebnis::FvRdDuebel, &VmErgebnis::FvRkGesamt, &VmErgebnis::FvRdGesamt,
@@ -325,6 +335,17 @@ TEST_F(DesignSteps, AluminiumPlateWithoutItsParameterBlock) {
   EXPECT_GT(r.FbRkAlu, 0);
   EXPECT_NEAR(r.FbRdAlu, r.FbRkAlu / 1.25, 1e-9);
   EXPECT_NEAR(r.FbRkAlu, r.aluWert1 * r.aluWert2 * r.fAlu * 12 * 10, 1e-9);
+
+  // With the block its γ_M2 holds.
+  NadEC9 ec9{};
+  Init_NAD_EC9(&ec9);
+  ec9.gamma_m2 = 1.4;
+  Alu_NAD_EC9 = &ec9;
+  r = {};
+  r.rhok1 = r.rhok2 = 350;
+  Calc_Vm_Tragfaehigkeit(&e, &r);
+  Alu_NAD_EC9 = nullptr;
+  EXPECT_EQ(r.gammaAlu, 1.4);
 }
 
 }  // namespace
