@@ -2,6 +2,8 @@
 // ones, and the accessors and lists.
 #include <gtest/gtest.h>
 
+#include <cstdlib>
+#include <filesystem>
 #include <string>
 
 #include "installation.h"
@@ -183,6 +185,65 @@ TEST_F(FastenerSizes, DiameterAndLengthLists) {
   EXPECT_EQ(l[3].colour, 5);
   Get_Vm_Laengenliste(26, 0, 5, &k);
   EXPECT_EQ(k, 0);
+}
+
+// The size files the installation ships (TARNO_HOME as the test runner sets it) read whole
+// with the program's readers; a family whose file is not shipped keeps an empty table.
+TEST_F(FastenerSizes, InstallationFilesReadWholeOrAreAbsent) {
+  struct Familie {
+    const char* file;
+    int (*read)();
+    int typ;
+  } const familien[] = {
+      {"ec5_nagel.dat", Read_Vm_Nagel, 0},
+      {"ec5_klammer.dat", Read_Vm_Klammer, 1},
+      {"ec5_schraube.dat", Read_Vm_Schraube, 2},
+      {"ec5_spax_s_tg.dat", Read_Vm_SPAX_S_TG, 11},
+      {"ec5_spax_t_tg.dat", Read_Vm_SPAX_T_TG, 12},
+      {"ec5_spax_s_vg.dat", Read_Vm_SPAX_S_VG, 13},
+      {"ec5_assy_plus_vg_z.dat", Read_Vm_ASSY_Z, 14},
+      {"ec5_assy_plus_vg_s.dat", Read_Vm_ASSY_S, 15},
+      {"ec5_sondernagel.dat", Read_Vm_Sondernagel, 16},
+      {"ec5_simpson_cna.dat", Read_Vm_Simpson_CNA, 45},
+      {"ec5_simpson_csa.dat", Read_Vm_Simpson_CSA, 46},
+      {"ec5_ringduebel_a1.dat", Read_Duebel_A1, 25},
+      {"ec5_schduebel_c1.dat", Read_Duebel_C1, 26},
+      {"ec5_schduebel_c5.dat", Read_Duebel_C5, 27},
+      {"ec5_schduebel_c10.dat", Read_Duebel_C10, 28},
+      {"ec5_schduebel_B1.dat", Read_Duebel_B1, 31},
+      {"ec5_schduebel_c2.dat", Read_Duebel_C2, 32},
+      {"ec5_schduebel_c11.dat", Read_Duebel_C11, 33},
+  };
+  const char* home = std::getenv("TARNO_HOME");
+  ASSERT_NE(home, nullptr);
+  for (const Familie& f : familien) {
+    SCOPED_TRACE(f.file);
+    const bool shipped = std::filesystem::exists(std::string(home) + "/" + f.file);
+    testing::internal::CaptureStdout();
+    EXPECT_EQ(f.read(), shipped ? 1 : 0);
+    EXPECT_EQ(testing::internal::GetCapturedStdout(), "");  // no rejected line
+    const int n = Get_Vm_Anzahl_Durchmesser(f.typ);
+    if (!shipped) {
+      EXPECT_EQ(n, 0);
+      continue;
+    }
+    EXPECT_GT(n, 0);
+    const bool pin = f.typ <= 24;  // Find_Vm_Durchmesser serves the pin fasteners
+    for (int i = 0; i < n; ++i) {
+      const double d = Get_Vm_Durchmesser(f.typ, i);
+      EXPECT_GT(d, 0) << "row " << i;
+      if (i > 0) {
+        const double before = Get_Vm_Durchmesser(f.typ, i - 1);
+        EXPECT_TRUE(pin ? d > before : d >= before) << "row " << i;
+      }
+      if (pin) {
+        EXPECT_EQ(Find_Vm_Durchmesser(f.typ, d, nullptr), i);
+      }
+      for (int j = 1; j < Get_Vm_Anzahl_Laengen(f.typ, i); ++j) {
+        EXPECT_GT(Get_Vm_Laenge(f.typ, i, j), Get_Vm_Laenge(f.typ, i, j - 1)) << "row " << i;
+      }
+    }
+  }
 }
 
 TEST_F(FastenerSizes, BumpIndexFromTwo) {
