@@ -179,11 +179,21 @@ int Simple_Section_Values(int code, const SimpleSectionInput* input, double* val
   const float* d = input->d;
   Shape shape;
   switch (code) {
-    case 1: shape = rectangle(d); break;
-    case 2: shape = two_rectangles(d); break;
-    case 3: shape = three_rectangles(d); break;
-    case 4: shape = round_bar(d); break;
-    case 99: shape = given_values(d); break;
+    case 1:
+      shape = rectangle(d);
+      break;
+    case 2:
+      shape = two_rectangles(d);
+      break;
+    case 3:
+      shape = three_rectangles(d);
+      break;
+    case 4:
+      shape = round_bar(d);
+      break;
+    case 99:
+      shape = given_values(d);
+      break;
     default:
       values[0] = d[0] * 1e4;
       values[1] = 0;
