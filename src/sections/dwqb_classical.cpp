@@ -9,6 +9,7 @@
 #include <unordered_map>
 #include <vector>
 
+#include "base/linked_list.h"
 #include "sections/dwqb_cells.h"
 #include "sections/dwqb_classical_warping.h"
 #include "sections/dwqb_integrals.h"
@@ -134,12 +135,7 @@ DwqbCellItem* build_cell(int x, int r) {
     for (DwqbLine* l = Dwqb_First_Line(); l != nullptr && item->line == nullptr; l = l->next)
       if (joins(l, item->first, item->second)) item->line = l;
     if (item->line == nullptr) std::printf("Chaos: keine (Zell)-Linie gefunden!\n");
-    item->prev = last;
-    if (last != nullptr)
-      last->next = item;
-    else
-      head = item;
-    last = item;
+    List_Append(item, head, last);
   }
   return head;
 }
