@@ -8,6 +8,7 @@
 
 #include "base/alloc.h"
 #include "base/console.h"
+#include "sections/dwqb_classical.h"
 #include "sections/dwqb_flows.h"
 #include "sections/dwqb_line_integration.h"
 #include "sections/dwqb_model.h"
@@ -31,6 +32,7 @@ DwqbStages module_stages() {
   st.warping = [] { Warping_Flow_Stage(); };
   st.export_values = [] { Export_Section_Values(); };
   st.plate_elements = Plate_Elements;
+  st.classical = Classical_Method;
   return st;
 }
 

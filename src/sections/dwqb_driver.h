@@ -48,8 +48,7 @@ struct DwqbMethod {
 
 // The stages of the calculation; an empty slot does nothing. The driver starts with the
 // shear-flow stage (which ends with the warping integrals), the warping-flow stage, the
-// export of the section values and the plate elements; the classical method stays empty
-// until its stages land.
+// export of the section values and the plate elements; the classical method is one stage.
 struct DwqbStages {
   void (*shear_flows)() = nullptr;  // over the result buffer
   void (*warping)() = nullptr;

@@ -3,6 +3,7 @@
 
 #include "hostlink/profile_library.h"
 #include "sections/dwqb_cells.h"
+#include "sections/dwqb_classical.h"
 #include "sections/dwqb_driver.h"
 #include "sections/dwqb_model.h"
 #include "sections/dwqb_outline.h"
@@ -77,6 +78,7 @@ void Reset_Sections_State() {
   Reset_Profiles();
   Reset_Imported_Sections();
   Reset_Dwqb_Driver();
+  Reset_Dwqb_Classical();
   Reset_Dwqb_Cells();
   Reset_Dwqb_Results();
   Reset_Dwqb_Outline();
