@@ -13,6 +13,7 @@
 #include "sections/imported_sections.h"
 #include "sections/profiles.h"
 #include "sections/section_outline_queries.h"
+#include "sections/section_print.h"
 #include "sections/section_request.h"
 #include "sections/section_settings.h"
 #include "sections/steel_grades.h"
@@ -86,5 +87,6 @@ void Reset_Sections_State() {
   Reset_Section_Settings();
   Reset_Section_Request();
   Reset_Section_Outline_Queries();
+  Reset_Section_Print();
   Reset_Dwqb_Model();
 }

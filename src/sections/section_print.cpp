@@ -1,0 +1,285 @@
+// Print-list pages of imported special sections (see section_print.h).
+//
+// The layout numbers of the blocks (4295, 768, 1024, 256, 257, 4) and the figure command
+// codes are read by the print-list viewer; they are written exactly as it expects them.
+// Counts read from a section's text are bounded to the section builder's limit, and every
+// loop ends when the text has no more lines.
+#include "sections/section_print.h"
+
+#include <algorithm>
+#include <cmath>
+#include <cstring>
+#include <string>
+#include <vector>
+
+#include "platform/text/cp850.h"
+#include "printlist/user_text.h"
+#include "sections/imported_sections.h"
+
+namespace {
+
+constexpr int kCountMax = 100;
+constexpr int kDefaultFigureFactor = 1710;
+
+int figure_factor = kDefaultFigureFactor;
+
+struct Node {
+  int number;
+  double y, z;
+};
+
+struct Line {
+  int number;
+  double t;
+  Node a, b;
+};
+
+bool open_block(const ImportedSection* s, const char* keyword, int* count) {
+  *count = -1;
+  return Find_Section_Line(s, keyword, count) && *count >= 0 && *count <= kCountMax;
+}
+
+bool read_geometry(const ImportedSection* s, std::vector<Node>* nodes, std::vector<Line>* lines) {
+  int n;
+  if (!open_block(s, "NODES", &n)) return false;
+  for (int i = 0; i < n; ++i) {
+    const char* text = Next_Section_Line();
+    Node node;
+    if (!text || std::sscanf(text, "%d%lf%lf", &node.number, &node.y, &node.z) != 3) return false;
+    nodes->push_back(node);
+  }
+  if (!open_block(s, "LINES", &n)) return false;
+  for (int i = 0; i < n; ++i) {
+    const char* text = Next_Section_Line();
+    int number, a, b;
+    double t;
+    if (!text || std::sscanf(text, "%d%d%d%lf", &number, &a, &b, &t) != 4) return false;
+    const Node* first = nullptr;
+    const Node* second = nullptr;
+    // A node number given twice means its last entry.
+    for (const Node& node : *nodes) {
+      if (node.number == a) first = &node;
+      if (node.number == b) second = &node;
+    }
+    if (!first || !second) return false;
+    lines->push_back({number, t, *first, *second});
+  }
+  return true;
+}
+
+std::string name_of(const ImportedSection* s) {
+  return Oli_User_Text(std::string(s->name, strnlen(s->name, sizeof s->name - 1)));
+}
+
+void write_title(std::FILE* f, const ImportedSection* s, int flags) {
+  if (flags & 4) {
+    std::fputs("0 0 0\n", f);
+    return;
+  }
+  std::fputs("1 0 1\n", f);
+  std::fprintf(f, " Sonderquerschnitt: %s\n", name_of(s).c_str());
+  std::fputs(" importiert aus dem Programm ╬H╬_QJ-SEKO╬r,  Typ: dünnwandig\n"_cp, f);
+}
+
+struct Band {
+  double y[4], z[4];  // first+, second+, second-, first- (cm)
+};
+
+// The band of half the thickness on either side of the line; false for a line of zero
+// length.
+bool band_of(const Line& l, Band* band) {
+  const double dy = l.b.y - l.a.y;
+  const double dz = l.b.z - l.a.z;
+  const double length = std::hypot(dy, dz);
+  if (length == 0.0) return false;
+  const double m = dz / length * l.t / 2.0;
+  const double o = dy / length * l.t / 2.0;
+  *band = {{l.a.y + m, l.b.y + m, l.b.y - m, l.a.y - m},
+           {l.a.z - o, l.b.z - o, l.b.z + o, l.a.z + o}};
+  return true;
+}
+
+struct Window {
+  double y_high, y_low, z_high, z_low;  // cm
+};
+
+// An arrow from (py, pz) along the unit direction (dy, dz), half as long as the way to the
+// nearest window edge, with its label beyond the tip; r is the reference length in mm.
+void write_axis_arrow(std::FILE* f, double py, double pz, double dy, double dz, const char* label,
+                      const Window& w, double r) {
+  std::fputs(" 6 0.04\n", f);
+  const double u = 0.5 * std::min({std::fabs(py - w.y_high), std::fabs(py - w.y_low),
+                                   std::fabs(pz - w.z_high), std::fabs(pz - w.z_low)});
+  const double ty = (py + u * dy) * 10.0;
+  const double tz = (pz + u * dz) * 10.0;
+  std::fprintf(f, " 1 %f %f %f %f\n", py * 10.0, pz * 10.0, ty, tz);
+  std::fputs(" 6 0.01\n", f);
+  std::fputs(" 20 10\n", f);
+  std::fprintf(f, "18 3 %f %f %f %f %f %f\n", ty + 0.3 * r * dy, tz + 0.3 * r * dz,
+               ty - 0.1 * r * dz, tz + 0.1 * r * dy, ty + 0.1 * r * dz, tz - 0.1 * r * dy);
+  std::fputs(" 7 5\n", f);
+  std::fputs(" 23 0 0\n", f);
+  const double ly = (py + (u + 0.6 * r / 10.0) * dy) * 10.0;
+  const double lz = (pz + (u + 0.6 * r / 10.0) * dz) * 10.0;
+  std::fprintf(f, " 9 %f %f %f %f 210 «%s»\n"_cp, ly, lz, ly, lz, label);
+}
+
+void write_value(std::FILE* f, const ImportedSection* s, const char* key, const char* format,
+                 bool absolute = false) {
+  double v;
+  if (!Get_Section_Value(s, key, &v)) return;
+  std::fprintf(f, format, absolute ? std::fabs(v) : v);
+}
+
+}  // namespace
+
+void Print_Thin_Walled_Section(std::FILE* f, const ImportedSection* s, int flags) {
+  if (!f || !s) return;
+  std::vector<Node> nodes;
+  std::vector<Line> lines;
+  if (!read_geometry(s, &nodes, &lines)) return;
+
+  // Extent: the nodes' ranges widened by the thickest wall, then both sides by the same a
+  // that gives the enlarged rectangle 1.5 times the area.
+  double cy = 0.0, cz = 0.0, width = 0.0, height = 0.0;
+  if (!nodes.empty()) {
+    double y_min = nodes[0].y, y_max = nodes[0].y, z_min = nodes[0].z, z_max = nodes[0].z;
+    for (const Node& n : nodes) {
+      y_min = std::min(y_min, n.y);
+      y_max = std::max(y_max, n.y);
+      z_min = std::min(z_min, n.z);
+      z_max = std::max(z_max, n.z);
+    }
+    double t_max = 0.0;
+    for (const Line& l : lines) t_max = std::max(t_max, l.t);
+    width = y_max - y_min + t_max;
+    height = z_max - z_min + t_max;
+    const double half_sum = (width + height) / 2.0;
+    const double a = std::sqrt(half_sum * half_sum + width * height / 2.0) - half_sum;
+    width += a;
+    height += a;
+    cy = (y_min + y_max) / 2.0;
+    cz = (z_min + z_max) / 2.0;
+  }
+  double figure_width, figure_height, left_margin;
+  if (width / height > 0.7777777777777778) {
+    figure_width = 7.0;
+    figure_height = 7.0 * height / width;
+    left_margin = 8.5;
+  } else {
+    figure_height = 9.0;
+    figure_width = 9.0 * width / height;
+    left_margin = figure_width + 1.5;
+  }
+  const int size = static_cast<int>(figure_factor * figure_width * figure_height);
+  const double r = width * 10.0 / figure_width;
+  const Window window{cy + width / 2.0, cy - width / 2.0, cz + height / 2.0, cz - height / 2.0};
+
+  std::fprintf(f, "#SETFLAGS\n %d\n\n", 4295);
+  std::fprintf(f, "#SETYPOS\n%d 1\n", 768);
+  std::fputs("#SHOWGRAFIC\n", f);
+  write_title(f, s, flags);
+  std::fputs("0 0 0\n", f);
+  std::fprintf(f, "%d\n", size);
+  std::fprintf(f, "%f %f %f %f\n", window.y_high * 10.0, window.y_low * 10.0, window.z_high * 10.0,
+               window.z_low * 10.0);
+
+  std::fputs("20 11\n", f);
+  for (const Line& l : lines) {
+    Band b;
+    if (!band_of(l, &b)) continue;
+    std::fputs("18 4\n", f);
+    for (int k = 0; k < 3; ++k) std::fprintf(f, "%.2f %.2f  ", b.y[k] * 10.0, b.z[k] * 10.0);
+    std::fprintf(f, "%.2f %.2f\n", b.y[3] * 10.0, b.z[3] * 10.0);
+  }
+
+  std::fputs(" 7 3\n 20 0\n 21 1\n 23 1 0\n", f);
+  for (const Line& l : lines) {
+    Band b;
+    if (!band_of(l, &b)) continue;
+    std::fputs(" 6 0.01\n", f);
+    for (int k = 0; k < 4; ++k)
+      std::fprintf(f, " 1 %f %f %f %f\n", b.y[k] * 10.0, b.z[k] * 10.0, b.y[(k + 1) % 4] * 10.0,
+                   b.z[(k + 1) % 4] * 10.0);
+    std::fputs(" 6 0.03\n", f);
+    std::fprintf(f, " 1 %f %f %f %f\n", l.a.y * 10.0, l.a.z * 10.0, l.b.y * 10.0, l.b.z * 10.0);
+    std::fputs(" 4 1\n", f);
+    const double my = (l.a.y + l.b.y) * 5.0;
+    const double mz = (l.a.z + l.b.z) * 5.0;
+    std::fprintf(f, " 9 %f %f %f %f 210 «%d »\n"_cp, my, mz, my, mz, l.number);
+  }
+
+  std::fputs(" 7 2\n", f);
+  for (const Node& n : nodes) {
+    std::fprintf(f, " 34 %f %f Global_Node_Mask\n", n.y * 10.0, n.z * 10.0);
+    const double ly = n.y * 10.0 - 0.2 * r;
+    const double lz = n.z * 10.0 - 0.1 * r;
+    std::fprintf(f, " 9 %f %f %f %f 210 « %d  »\n"_cp, ly, lz, ly, lz, n.number);
+  }
+
+  double ey, ez;
+  if (Get_Section_Value(s, ".EY_", &ey) && Get_Section_Value(s, ".EZ_", &ez)) {
+    write_axis_arrow(f, ey, ez, 1.0, 0.0, "m", window, r);
+    write_axis_arrow(f, ey, ez, 0.0, 1.0, "n", window, r);
+    std::fprintf(f, " 34 %f %f Global_Node_Mask\n", ey * 10.0, ez * 10.0);
+    const double ly = ey * 10.0 - 0.3 * r;
+    const double lz = ez * 10.0 - 0.1 * r;
+    std::fprintf(f, " 9 %f %f %f %f 210 «S»\n"_cp, ly, lz, ly, lz);
+  }
+
+  std::fputs("-1\n\n", f);
+  std::fprintf(f, "#SETMARGINS\n%d %f 0\n", 257, left_margin);
+  std::fprintf(f, "#SETYPOS\n%d 1\n", 1024);
+  if (!(flags & 4)) std::fprintf(f, "#SETYPOS\n%d 1.0\n", 256);
+
+  std::fputs("#SHOWTABLE\n 0 1 0\n ╬H╬_Punktkoordinaten╬r\n 1 1 -1 -1 1\n 5.4\n"_cp, f);
+  std::fputs("   Nr.      y       z\n    -      mm      mm\n", f);
+  for (const Node& n : nodes)
+    std::fprintf(f, " ╬b%4d╬r %8.1f%8.1f\n"_cp, n.number, n.y * 10.0, n.z * 10.0);
+  std::fputs("#END_OF_TEXT\n", f);
+
+  std::fputs("#SHOWTABLE\n 0 1 0\n ╬H╬_Linienelemente╬r\n 1 1 -1 -1 1\n 5.4\n"_cp, f);
+  std::fputs("   Nr.  PktA PktE Dicke\n    -     -    -    mm\n", f);
+  for (const Line& l : lines)
+    std::fprintf(f, " ╬b%4d╬r %5d%5d %6.1f\n"_cp, l.number, l.a.number, l.b.number, l.t * 10.0);
+  std::fputs("#END_OF_TEXT\n", f);
+  std::fprintf(f, "#SETMARGINS\n%d 0 0\n", 257);
+  std::fprintf(f, "#SETYPOS\n%d 0\n", 4);
+}
+
+void Print_Thick_Walled_Section(std::FILE* f, const ImportedSection* s) {
+  if (!f || !s) return;
+  std::fputs("#SHOWTABLE\n1 0 1\n", f);
+  std::fprintf(f, " Sonderquerschnitt: %s\n", name_of(s).c_str());
+  std::fputs(" importiert aus dem Programm ╬H╬_QJ-SEKO╬r,  Typ: dickwandig (ohne Abbildung)\n"_cp,
+             f);
+  std::fputs(" 1 0 -1 -1 0\n Kennwerte\n", f);
+  write_value(f, s, ".A__", "     Querschnittsfläche         A   = %12.2f cm╬/2╬r\n"_cp);
+  // The angle as stored, without turning radians into degrees.
+  write_value(f, s, ".ALF", "     Hauptachsenwinkel          ║   = %12.2f °\n"_cp);
+  write_value(f, s, ".I11", "     Trägheitsmoment            I╬\\┴╬r  = %12.2f cm╬/4╬r\n"_cp);
+  write_value(f, s, ".I22", "     Trägheitsmoment            I╬\\Ë╬r  = %12.2f cm╬/4╬r\n"_cp);
+  write_value(f, s, ".W1+", "     Widerstandsmoment          W┴+ = %12.2f cm╬/3╬r\n"_cp, true);
+  write_value(f, s, ".W1-", "     Widerstandsmoment          W┴- = %12.2f cm╬/3╬r\n"_cp, true);
+  write_value(f, s, ".W2+", "     Widerstandsmoment          WË+ = %12.2f cm╬/3╬r\n"_cp, true);
+  write_value(f, s, ".W2-", "     Widerstandsmoment          WË- = %12.2f cm╬/3╬r\n"_cp, true);
+  std::fputs("#END_OF_TEXT\n", f);
+}
+
+void Print_Section_Plain(std::FILE* f, const ImportedSection* s) {
+  Print_Thin_Walled_Section(f, s, 0);
+}
+
+void Print_Imported_Sections_Plain(std::FILE* f) {
+  for (ImportedSection* s = Get_Section_By_Key(1); s; s = s->next) {
+    if (!s->print) continue;
+    if (s->kind == 1)
+      Print_Thin_Walled_Section(f, s, 0);
+    else
+      Print_Thick_Walled_Section(f, s);
+  }
+}
+
+void Set_Section_Figure_Factor(int factor) { figure_factor = factor; }
+
+void Reset_Section_Print() { figure_factor = kDefaultFigureFactor; }
