@@ -12,6 +12,8 @@
 #include <string>
 #include <vector>
 
+#include "hostlink/profile_draw.h"
+#include "hostlink/profile_model.h"
 #include "platform/text/cp850.h"
 #include "printlist/user_text.h"
 #include "sections/imported_sections.h"
@@ -129,6 +131,92 @@ void write_value(std::FILE* f, const ImportedSection* s, const char* key, const 
   double v;
   if (!Get_Section_Value(s, key, &v)) return;
   std::fprintf(f, format, absolute ? std::fabs(v) : v);
+}
+
+// One line of the "NEWLINES" block: the nodes, the nine values the outline model takes in
+// its order (rise, both thicknesses, both cut angles in degrees, the four radii) and i.
+struct ExtendedLine {
+  int number, a, b, i;
+  double values[9];
+};
+
+bool read_extended_line(const char* text, ExtendedLine* l) {
+  // Fields 1-17 (1-based): number, nodes, two zeros, d1 d2 d3, i, d6..d9, one, d4 d5, zero.
+  double t1, t2, rise, r10, r11, r12, r13, angle1, angle2;
+  if (std::sscanf(text, "%d", &l->number) != 1) return false;
+  if (l->number < 0) return true;
+  if (std::sscanf(text, "%d%d%d%*d%*d%lf%lf%lf%d%lf%lf%lf%lf%*d%lf%lf", &l->number, &l->a, &l->b,
+                  &t1, &t2, &rise, &l->i, &r10, &r11, &r12, &r13, &angle1, &angle2) != 13)
+    return false;
+  const double values[9] = {rise, t1, t2, angle1, angle2, r10, r12, r11, r13};
+  std::copy(values, values + 9, l->values);
+  return true;
+}
+
+// The extended lines with i = 0 up to the closing negative number; false when the block is
+// missing or a line before the end cannot be read.
+bool read_extended_lines(const ImportedSection* s, std::vector<ExtendedLine>* lines) {
+  if (!Find_Section_Line(s, "NEWLINES", nullptr)) return false;
+  for (const char* text = Next_Section_Line(); text; text = Next_Section_Line()) {
+    ExtendedLine l{};
+    if (!read_extended_line(text, &l)) return false;
+    if (l.number < 0) return true;
+    if (l.i == 0) {
+      if (static_cast<int>(lines->size()) == kCountMax) return false;
+      lines->push_back(l);
+    }
+  }
+  return false;
+}
+
+bool read_nodes(const ImportedSection* s, std::vector<Node>* nodes) {
+  int n;
+  if (!open_block(s, "NODES", &n)) return false;
+  for (int i = 0; i < n; ++i) {
+    const char* text = Next_Section_Line();
+    Node node;
+    if (!text || std::sscanf(text, "%d%lf%lf", &node.number, &node.y, &node.z) != 3) return false;
+    nodes->push_back(node);
+  }
+  return true;
+}
+
+// The index of the last node with the number, -1 when there is none.
+int node_index(const std::vector<Node>& nodes, int number) {
+  int found = -1;
+  for (std::size_t k = 0; k < nodes.size(); ++k)
+    if (nodes[k].number == number) found = static_cast<int>(k);
+  return found;
+}
+
+// The model of the section's extended lines relative to the centroid; null when a line
+// names a node that is missing or memory runs out.
+ProfilModell* extended_model(const std::vector<Node>& nodes, const std::vector<ExtendedLine>& lines,
+                             double ey, double ez) {
+  ProfilModell* model =
+      New_ProfilModell(static_cast<int>(nodes.size()), static_cast<int>(lines.size()));
+  if (!model) return nullptr;
+  for (std::size_t k = 0; k < nodes.size(); ++k)
+    Set_ProfilKnoten(model, static_cast<int>(k), nodes[k].y - ey, nodes[k].z - ez);
+  for (std::size_t k = 0; k < lines.size(); ++k) {
+    const ExtendedLine& l = lines[k];
+    const int a = node_index(nodes, l.a);
+    const int b = node_index(nodes, l.b);
+    const double* v = l.values;
+    if (a < 0 || b < 0 ||
+        !Set_ProfilLinie(model, static_cast<int>(k), a, b, v[0], v[1], v[2], v[3], v[4], v[5], v[6],
+                         v[7], v[8])) {
+      Free_ProfilModell(model);
+      return nullptr;
+    }
+  }
+  return model;
+}
+
+double value_or_0(const ImportedSection* s, const char* key) {
+  double v = 0.0;
+  Get_Section_Value(s, key, &v);
+  return v;
 }
 
 }  // namespace
@@ -266,19 +354,130 @@ void Print_Thick_Walled_Section(std::FILE* f, const ImportedSection* s) {
   std::fputs("#END_OF_TEXT\n", f);
 }
 
+void Print_Extended_Section(std::FILE* f, const ImportedSection* s, int flags) {
+  if (!f || !s) return;
+  std::vector<Node> nodes;
+  std::vector<ExtendedLine> lines;
+  const double ey = value_or_0(s, ".EY_");
+  const double ez = value_or_0(s, ".EZ_");
+  ProfilModell* model = nullptr;
+  if (read_extended_lines(s, &lines) && read_nodes(s, &nodes))
+    model = extended_model(nodes, lines, ey, ez);
+  if (model) Analyse_ProfilModell(model);
+  const double w = model ? model->y_max - model->y_min : 0.0;
+  const double h = model ? model->z_max - model->z_min : 0.0;
+  // Without an outline of its own the section still gets its figure of lines.
+  if (!(w > 0.0 && h > 0.0)) {
+    Free_ProfilModell(model);
+    Print_Thin_Walled_Section(f, s, flags);
+    return;
+  }
+  double figure_width, figure_height;
+  if (w / h > 1.3333333333333333) {
+    figure_width = 6.0;
+    figure_height = 6.0 * h / w;
+  } else {
+    figure_height = 4.5;
+    figure_width = 4.5 * w / h;
+  }
+
+  std::fputs("#SHOWTABLE\n", f);
+  write_title(f, s, flags);
+  std::fputs(" 0 0 -1 -1 0\n", f);
+  const double alpha = value_or_0(s, ".ALF") * 57.29577951308232;
+  const double y_s = value_or_0(s, ".YM_") - ey;
+  const double z_s = value_or_0(s, ".ZM_") - ez;
+  const double d[4] = {value_or_0(s, ".YMN"), value_or_0(s, ".YMX"), value_or_0(s, ".ZMN"),
+                       value_or_0(s, ".ZMX")};
+  if (flags & 8) {
+    std::fprintf(f,
+                 " Querschnittsabmessungen:  y╬\\min╬r = %.1f mm, y╬\\max╬r = %.1f mm, "
+                 "z╬\\min╬r = %.1f mm, z╬\\max╬r = %.1f mm\n"_cp,
+                 d[0] * 10.0, d[1] * 10.0, d[2] * 10.0, d[3] * 10.0);
+    std::fprintf(f, " Querschnittsbreite/höhe:  b = %.1f mm, h = %.1f mm\n"_cp, w * 10.0, h * 10.0);
+    std::fprintf(f,
+                 " Schwerpunkt, Hauptachsendrehwinkel:  e╬\\y╬r = %.1f mm, e╬\\z╬r = %.1f mm, "
+                 "║ = %.2f °\n"_cp,
+                 ey * 10.0, ez * 10.0, alpha);
+    if (flags & 2)
+      std::fprintf(f,
+                   " Abstand Schubmittelpunkt vom Schwerpunkt:  y╬\\SM╬r = %.1f mm, "
+                   "z╬\\SM╬r = %.1f mm\n"_cp,
+                   y_s * 10.0, z_s * 10.0);
+  } else {
+    std::fprintf(f,
+                 " Querschnittsabmessungen:  y╬\\min╬r = %.2f cm, y╬\\max╬r = %.2f cm, "
+                 "z╬\\min╬r = %.2f cm, z╬\\max╬r = %.2f cm\n"_cp,
+                 d[0], d[1], d[2], d[3]);
+    std::fprintf(f, " Querschnittsbreite/höhe:  b = %.2f cm, h = %.2f cm\n"_cp, w, h);
+    std::fprintf(f,
+                 " Schwerpunkt, Hauptachsendrehwinkel:  e╬\\y╬r = %.2f cm, e╬\\z╬r = %.2f cm, "
+                 "║ = %.2f °\n"_cp,
+                 ey, ez, alpha);
+    if (flags & 2)
+      std::fprintf(f,
+                   " Abstand Schubmittelpunkt vom Schwerpunkt:  y╬\\SM╬r = %.2f cm, "
+                   "z╬\\SM╬r = %.2f cm\n"_cp,
+                   y_s, z_s);
+  }
+  std::fputs("#END_OF_TEXT\n", f);
+
+  std::fprintf(f, "#SETFLAGS\n %d\n\n", 4231);
+  std::fprintf(f, "#SETYPOS\n%d 1\n", 768);
+  std::fputs("#SHOWGRAFIC\n0 0 0\n0 0 0\n", f);
+  std::fprintf(f, "%d\n", -1);
+  std::fprintf(f, "%f %f %f %f\n", 0.0, figure_width, 0.0, figure_height);
+  Plot_ProfilModell(f, model, 0.0, 0.0, figure_width, figure_height);
+  std::fprintf(f, "%d\n", -1);
+  Free_ProfilModell(model);
+  std::fprintf(f, "#SETMARGINS\n%d %f 0\n", 257, 8.5);
+  std::fprintf(f, "#SETYPOS\n%d 1\n", 1024);
+  std::fprintf(f, "#SETYPOS\n%d -0.25\n", 256);
+
+  std::fputs("#SHOWTABLE\n0 0 0\n 0 0 -1 -1 0\n", f);
+  write_value(f, s, ".A__", " Querschnittsfläche         A   = %12.2f cm╬/2╬r\n"_cp);
+  write_value(f, s, ".I11", " Biegeträgheitsmoment       I╬\\┴╬r  = %12.2f cm╬/4╬r\n"_cp);
+  write_value(f, s, ".I22", " Biegeträgheitsmoment       I╬\\Ë╬r  = %12.2f cm╬/4╬r\n"_cp);
+  write_value(f, s, ".W1+", " Widerstandsmoment          W┴+ = %12.2f cm╬/3╬r\n"_cp, true);
+  write_value(f, s, ".W1-", " Widerstandsmoment          W┴- = %12.2f cm╬/3╬r\n"_cp, true);
+  write_value(f, s, ".W2+", " Widerstandsmoment          WË+ = %12.2f cm╬/3╬r\n"_cp, true);
+  write_value(f, s, ".W2-", " Widerstandsmoment          WË- = %12.2f cm╬/3╬r\n"_cp, true);
+  write_value(f, s, ".IT_", " Torsionsträgheitsmoment    I╬\\T╬r  = %12.2f cm╬/4╬r\n"_cp);
+  if (flags & 2) {
+    // The warping and the radius symbol is the one byte 0xD0.
+    write_value(f, s, ".CM_", " Wölbträgheitsmoment        I╬\\\xD0╬r  = %12.2f cm╬/6╬r\n"_cp);
+    write_value(f, s, ".iM_", " Querschnittsstrecke        i╬\\M╬r  = %12.2f cm\n"_cp);
+    write_value(f, s, ".r1_", " Querschnittsstrecke        r╬\\┴╬r  = %12.2f cm\n"_cp);
+    write_value(f, s, ".r2_", " Querschnittsstrecke        r╬\\Ë╬r  = %12.2f cm\n"_cp);
+    write_value(f, s, ".rom", " Querschnittsstrecke        r╬\\\xD0╬r  = %12.2f\n"_cp);
+  }
+  std::fputs("#END_OF_TEXT\n", f);
+  std::fprintf(f, "#SETMARGINS\n%d 0 0\n", 257);
+  std::fprintf(f, "#SETYPOS\n%d 0\n", 4);
+}
+
+void Print_Section(std::FILE* f, const ImportedSection* s, int flags) {
+  if (flags & 1)
+    Print_Extended_Section(f, s, flags);
+  else
+    Print_Thin_Walled_Section(f, s, flags);
+}
+
 void Print_Section_Plain(std::FILE* f, const ImportedSection* s) {
   Print_Thin_Walled_Section(f, s, 0);
 }
 
-void Print_Imported_Sections_Plain(std::FILE* f) {
+void Print_Imported_Sections(std::FILE* f, int flags) {
   for (ImportedSection* s = Get_Section_By_Key(1); s; s = s->next) {
     if (!s->print) continue;
     if (s->kind == 1)
-      Print_Thin_Walled_Section(f, s, 0);
+      Print_Section(f, s, flags);
     else
       Print_Thick_Walled_Section(f, s);
   }
 }
+
+void Print_Imported_Sections_Plain(std::FILE* f) { Print_Imported_Sections(f, 0); }
 
 void Set_Section_Figure_Factor(int factor) { figure_factor = factor; }
 

@@ -12,6 +12,8 @@
 #include "import_fixture.h"
 #include "platform/text/cp850.h"
 #include "printlist/golden.h"
+#include "sections/dwqb_model.h"
+#include "sections/library.h"
 
 namespace {
 
@@ -142,6 +144,95 @@ TEST_F(SectionPrint, MarkedSectionsInStoreOrderByKind) {
   EXPECT_EQ(printed.find("Weg"), std::string::npos);
   // The name passes as a user text: no frame bytes inside the print list's own frames.
   EXPECT_NE(printed.find(" Sonderquerschnitt: Rah<men>"), std::string::npos);
+}
+
+// A tee of 1 cm walls: flange (0,0)-(10,0), web from (5,0) down to (5,10), and a line of
+// another kind (i = 1) that the extended form leaves out. Its outline is 10 cm wide and
+// 10.5 cm high (the web ends on the flange's middle line).
+std::string tee_text(const std::string& newlines_tail = " -1\n", const std::string& values = "") {
+  return "\nOBJECT\n1 0 1\n" + Framed24("Tee") +
+         "\nNODES 4\n1 0 0\n2 10 0\n3 5 0\n4 5 10\nLINES 3\n1 1 3 1\n2 3 2 1\n3 3 4 1\n"
+         "\nNEWLINES\n1 1 3 0 0 1 1 0 0 0 0 0 0 1 0 0 0\n2 3 2 0 0 1 1 0 0 0 0 0 0 1 0 0 0\n"
+         "9 1 4 0 0 1 1 0 1 0 0 0 0 1 0 0 0\n3 3 4 0 0 1 1 0 0 0 0 0 0 1 0 0 0\n" +
+         newlines_tail + values;
+}
+
+const std::string kTeeValues =
+    "VALUES\n.A__ 20\n.EY_ 5\n.EZ_ 2.5\n.ALF 0.5\n.YM_ 5\n.ZM_ 0\n.I11 200.5\n.W1- -30\n"
+    ".IT_ 0.67\n.CM_ 12\n.rom 3\n.YMN -5\n.YMX 5\n.ZMN -3\n.ZMX 8\n";
+
+class ExtendedPrint : public SectionPrint {
+ protected:
+  void SetUp() override {
+    SectionPrint::SetUp();
+    Register_Sections();
+    Seko_Import_Done()[0] = 1;  // the outline method, as the profile manager asks
+  }
+  // The page, the console lines of the section calculation dropped.
+  static std::string extended(const ImportedSection* s, int flags) {
+    testing::internal::CaptureStdout();
+    std::string page = golden::Record([s, flags](FILE* f) { Print_Extended_Section(f, s, flags); });
+    testing::internal::GetCapturedStdout();
+    return page;
+  }
+};
+
+// The page of the tee with flags 1 + 2: dimensions in cm, the angle 0.5 rad as 28.65 °, the
+// shear-centre distance (0, -2.5), the outline figure 4.5 cm high and 4.5 * 10 / 10.5 wide,
+// the values with the warping symbol byte (tests/fixtures/sections/tee_erweitert.oli).
+TEST_F(ExtendedPrint, TeePageByteForByte) {
+  const ImportedSection* s = put(1, "Tee", tee_text(" -1\n", kTeeValues));
+  const std::string printed = extended(s, 3);
+  if (const char* out = std::getenv("TARNO_GOLDEN_OUT")) Write_File_Bytes(out, printed);
+  EXPECT_NE(printed.find(" Querschnittsbreite/höhe:  b = 10.00 cm, h = 10.50 cm\n"_cp),
+            std::string::npos);
+  EXPECT_NE(printed.find("║ = 28.65 °\n"_cp), std::string::npos);
+  EXPECT_NE(printed.find("y╬\\SM╬r = 0.00 cm, z╬\\SM╬r = -2.50 cm\n"_cp), std::string::npos);
+  char window[80];
+  std::snprintf(window, sizeof window, "-1\n%f %f %f %f\n", 0.0, 4.5 * 10 / 10.5, 0.0, 4.5);
+  EXPECT_NE(printed.find(window), std::string::npos);
+  EXPECT_NE(printed.find(" Wölbträgheitsmoment        I╬\\"_cp + std::string("\xD0") + "╬r"_cp),
+            std::string::npos);
+  EXPECT_BYTES(printed, Read_File_Bytes(Fixture_Path("sections", "tee_erweitert.oli")));
+}
+
+TEST_F(ExtendedPrint, FlagsChooseUnitsExtrasAndTitle) {
+  const ImportedSection* s = put(1, "Tee", tee_text(" -1\n", kTeeValues));
+  const std::string mm = extended(s, 1 | 8);
+  EXPECT_NE(mm.find("e╬\\y╬r = 50.0 mm, e╬\\z╬r = 25.0 mm, ║ = 28.65 °\n"_cp), std::string::npos);
+  EXPECT_NE(mm.find("y╬\\min╬r = -50.0 mm"_cp), std::string::npos);
+  EXPECT_EQ(mm.find("Schubmittelpunkt"), std::string::npos);
+  EXPECT_EQ(mm.find("Wölb"_cp), std::string::npos);
+  EXPECT_NE(mm.find("#SHOWTABLE\n1 0 1\n Sonderquerschnitt: Tee "), std::string::npos);
+  EXPECT_NE(extended(s, 1 | 4).find("#SHOWTABLE\n0 0 0\n 0 0 -1 -1 0\n"), std::string::npos);
+}
+
+// Sections the outline model cannot be made of get the plain form, also when an extended
+// line names a node that "NODES" does not have.
+TEST_F(ExtendedPrint, FallsBackToThePlainForm) {
+  const std::string head = "\nOBJECT\n1 0 1\n" + Framed24("T") + "\n";
+  const std::string cases[] = {
+      rectangle_text("T"),                                                            // no NEWLINES
+      tee_text("4 3 7 0 0 1 1 0 0 0 0 0 0 1 0 0 0\n -1\n"),                           // node 7
+      tee_text(""),                                                                   // no end
+      head + "LINES 1\n1 1 2 1\nNEWLINES\n1 1 2 0 0 1 1 0 0 0 0 0 0 1 0 0 0\n -1\n",  // no NODES
+  };
+  for (const std::string& text : cases) {
+    SCOPED_TRACE(text);
+    const ImportedSection* s = put(1, "T", text);
+    EXPECT_EQ(extended(s, 1), thin(s, 1));
+  }
+}
+
+TEST_F(ExtendedPrint, PrintFlagOneChoosesTheExtendedForm) {
+  ImportedSection* s = put(1, "Tee", tee_text(" -1\n", kTeeValues));
+  Mark_Section_For_Print(s);
+  testing::internal::CaptureStdout();
+  const std::string all = golden::Record([](FILE* f) { Print_Imported_Sections(f, 1); });
+  testing::internal::GetCapturedStdout();
+  EXPECT_EQ(all, extended(s, 1));
+  EXPECT_EQ(golden::Record([s](FILE* f) { Print_Section(f, s, 0); }), thin(s, 0));
+  EXPECT_EQ(golden::Record([](FILE* f) { Print_Imported_Sections(f, 0); }), thin(s, 0));
 }
 
 }  // namespace
