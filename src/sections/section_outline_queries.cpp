@@ -11,27 +11,17 @@
 #include <vector>
 
 #include "sections/imported_sections.h"
+#include "sections/section_lines.h"
 
 namespace {
 
-constexpr int kCountMax = 100;    // nodes, lines and points per polygon as read
+constexpr int kCountMax = 100;    // points per polygon as read
 constexpr int kPolygonLast = 99;  // the highest polygon index
 constexpr double kHalfRoot2 = 0.7071067811865475;
 
-struct Node {
-  int number;
-  double y, z;
-};
-
-struct Line {
-  int number;
-  double t;
-  Node a, b;
-};
-
 struct LineCache {
-  const ImportedSection *section = nullptr;
-  std::vector<Line> lines;
+  const ImportedSection* section = nullptr;
+  std::vector<SectionLine> lines;
 };
 
 struct Point {
@@ -39,73 +29,48 @@ struct Point {
 };
 
 struct PolygonCache {
-  const ImportedSection *section = nullptr;
+  const ImportedSection* section = nullptr;
   std::vector<std::vector<Point>> polygons;
 };
 
 LineCache line_cache;
 PolygonCache polygon_cache;
 
-void centroid(const ImportedSection *s, double *ey, double *ez) {
+void centroid(const ImportedSection* s, double* ey, double* ez) {
   *ey = 0.0;
   *ez = 0.0;
   Get_Section_Value(s, ".EY_", ey);
   Get_Section_Value(s, ".EZ_", ez);
 }
 
-bool open_block(const ImportedSection *s, const char *keyword, int *count) {
-  *count = -1;
-  return Find_Section_Line(s, keyword, count) && *count >= 0 && *count <= kCountMax;
-}
-
-bool read_lines(const ImportedSection *s, std::vector<Line> *lines) {
+// The lines with their nodes relative to the centroid.
+bool read_lines(const ImportedSection* s, std::vector<SectionLine>* lines) {
   double ey, ez;
   centroid(s, &ey, &ez);
-  int n;
-  if (!open_block(s, "NODES", &n)) return false;
-  std::vector<Node> nodes;
-  for (int i = 0; i < n; ++i) {
-    const char *text = Next_Section_Line();
-    Node node;
-    if (!text || std::sscanf(text, "%d%lf%lf", &node.number, &node.y, &node.z) != 3) return false;
+  std::vector<SectionNode> nodes;
+  if (!Read_Section_Nodes(s, &nodes)) return false;
+  for (SectionNode& node : nodes) {
     node.y -= ey;
     node.z -= ez;
-    nodes.push_back(node);
   }
-  if (!open_block(s, "LINES", &n)) return false;
-  for (int i = 0; i < n; ++i) {
-    const char *text = Next_Section_Line();
-    int number, a, b;
-    double t;
-    if (!text || std::sscanf(text, "%d%d%d%lf", &number, &a, &b, &t) != 4) return false;
-    const Node *first = nullptr;
-    const Node *second = nullptr;
-    // A node number given twice means its last entry.
-    for (const Node &node : nodes) {
-      if (node.number == a) first = &node;
-      if (node.number == b) second = &node;
-    }
-    if (!first || !second) return false;
-    lines->push_back({number, t, *first, *second});
-  }
-  return true;
+  return Read_Section_Lines(s, nodes, lines);
 }
 
-const Line *line_of(const ImportedSection *s, int line) {
+const SectionLine* line_of(const ImportedSection* s, int line) {
   if (!s || s != line_cache.section || line < 0 ||
       line >= static_cast<int>(line_cache.lines.size()))
     return nullptr;
   return &line_cache.lines[static_cast<std::size_t>(line)];
 }
 
-void put_vector(double *v, double y, double z) {
+void put_vector(double* v, double y, double z) {
   v[0] = 0.0;
   v[1] = y;
   v[2] = z;
 }
 
 // Turns `p` about `c` by the angle (in the y-z plane).
-Point turned(const Point &p, double cy, double cz, double angle) {
+Point turned(const Point& p, double cy, double cz, double angle) {
   const double cs = std::cos(angle);
   const double sn = std::sin(angle);
   const double dy = p.y - cy;
@@ -114,7 +79,7 @@ Point turned(const Point &p, double cy, double cz, double angle) {
 }
 
 // Points between p and q along the arc whose rise is p.f times the chord.
-void insert_arc(const Point &p, const Point &q, double c, std::vector<Point> *out) {
+void insert_arc(const Point& p, const Point& q, double c, std::vector<Point>* out) {
   double h = p.f * c;
   if (std::fabs(h) < 1e-5 * c) h = 1e-5 * c;
   const double d = h / 2.0 - c * c / (8.0 * h);
@@ -128,14 +93,14 @@ void insert_arc(const Point &p, const Point &q, double c, std::vector<Point> *ou
   for (int k = 1; k <= n; ++k) out->push_back(turned(p, cy, cz, k * step));
 }
 
-std::vector<Point> with_arcs(const std::vector<Point> &points) {
+std::vector<Point> with_arcs(const std::vector<Point>& points) {
   const std::size_t n = points.size();
   std::vector<Point> out;
   for (std::size_t i = 0; i < n; ++i) {
-    const Point &p = points[i];
+    const Point& p = points[i];
     out.push_back(p);
     if (p.f == 0.0) continue;
-    const Point &q = points[(i + 1) % n];
+    const Point& q = points[(i + 1) % n];
     const double c = std::hypot(q.y - p.y, q.z - p.z);
     if (c == 0.0) {
       // A zero chord ends the arcs of this polygon; its remaining points stay
@@ -148,14 +113,14 @@ std::vector<Point> with_arcs(const std::vector<Point> &points) {
   return out;
 }
 
-bool read_polygons(const ImportedSection *s, std::vector<std::vector<Point>> *polygons) {
+bool read_polygons(const ImportedSection* s, std::vector<std::vector<Point>>* polygons) {
   double ey, ez;
   centroid(s, &ey, &ez);
   int last = -1;
   if (!Find_Section_Line(s, "POLYS", &last)) return false;
   if (last > kPolygonLast) last = kPolygonLast;
   for (int p = 0; p <= last; ++p) {
-    const char *text = Next_Section_Line();
+    const char* text = Next_Section_Line();
     int k;
     if (!text || std::sscanf(text, "%d", &k) != 1 || k < 0 || k > kCountMax) return false;
     std::vector<Point> points;
@@ -174,7 +139,7 @@ bool read_polygons(const ImportedSection *s, std::vector<std::vector<Point>> *po
   return true;
 }
 
-const std::vector<Point> *polygon_of(const ImportedSection *s, int polygon) {
+const std::vector<Point>* polygon_of(const ImportedSection* s, int polygon) {
   if (!s || s != polygon_cache.section || polygon < 0 ||
       polygon >= static_cast<int>(polygon_cache.polygons.size()))
     return nullptr;
@@ -183,23 +148,23 @@ const std::vector<Point> *polygon_of(const ImportedSection *s, int polygon) {
 
 }  // namespace
 
-int Load_Line_Geometry(const ImportedSection *section) {
+int Load_Line_Geometry(const ImportedSection* section) {
   if (section && section == line_cache.section) return static_cast<int>(line_cache.lines.size());
   line_cache = LineCache{};
   if (!section) return 0;
-  std::vector<Line> lines;
+  std::vector<SectionLine> lines;
   if (!read_lines(section, &lines)) return 0;
   line_cache.section = section;
   line_cache.lines = std::move(lines);
   return static_cast<int>(line_cache.lines.size());
 }
 
-int Get_Line_Corner_Count(const ImportedSection *section, int line) {
+int Get_Line_Corner_Count(const ImportedSection* section, int line) {
   return line_of(section, line) ? 4 : 0;
 }
 
-int Get_Line_Direction(const ImportedSection *section, int line, int type, double *vector) {
-  const Line *l = line_of(section, line);
+int Get_Line_Direction(const ImportedSection* section, int line, int type, double* vector) {
+  const SectionLine* l = line_of(section, line);
   if (!l || type < 0 || type > 4 || !vector) return 0;
   const double dy = l->b.y - l->a.y;
   const double dz = l->b.z - l->a.z;
@@ -224,9 +189,9 @@ int Get_Line_Direction(const ImportedSection *section, int line, int type, doubl
   return 1;
 }
 
-int Get_Line_Corner(const ImportedSection *section, int line, int type, int *flag, double *point,
-                    double *vector) {
-  const Line *l = line_of(section, line);
+int Get_Line_Corner(const ImportedSection* section, int line, int type, int* flag, double* point,
+                    double* vector) {
+  const SectionLine* l = line_of(section, line);
   if (!l || type < 0 || type > 4 || !flag || !point || !vector) return 0;
   const double dy = l->b.y - l->a.y;
   const double dz = l->b.z - l->a.z;
@@ -258,7 +223,7 @@ int Get_Line_Corner(const ImportedSection *section, int line, int type, int *fla
   return 1;
 }
 
-int Load_Polygon_Geometry(const ImportedSection *section) {
+int Load_Polygon_Geometry(const ImportedSection* section) {
   if (section && section == polygon_cache.section)
     return static_cast<int>(polygon_cache.polygons.size());
   polygon_cache = PolygonCache{};
@@ -270,17 +235,17 @@ int Load_Polygon_Geometry(const ImportedSection *section) {
   return static_cast<int>(polygon_cache.polygons.size());
 }
 
-int Get_Polygon_Point_Count(const ImportedSection *section, int polygon) {
-  const std::vector<Point> *points = polygon_of(section, polygon);
+int Get_Polygon_Point_Count(const ImportedSection* section, int polygon) {
+  const std::vector<Point>* points = polygon_of(section, polygon);
   return points ? static_cast<int>(points->size()) : 0;
 }
 
-int Get_Polygon_Edge_Normal(const ImportedSection *section, int polygon, int k, double *vector) {
-  const std::vector<Point> *points = polygon_of(section, polygon);
+int Get_Polygon_Edge_Normal(const ImportedSection* section, int polygon, int k, double* vector) {
+  const std::vector<Point>* points = polygon_of(section, polygon);
   if (!points || !vector || k < 0 || k >= static_cast<int>(points->size())) return 0;
   const std::size_t n = points->size();
-  const Point &p = (*points)[static_cast<std::size_t>(k)];
-  const Point &q = (*points)[(static_cast<std::size_t>(k) + 1) % n];
+  const Point& p = (*points)[static_cast<std::size_t>(k)];
+  const Point& q = (*points)[(static_cast<std::size_t>(k) + 1) % n];
   const double dy = q.y - p.y;
   const double dz = q.z - p.z;
   const double length = std::hypot(dy, dz);
@@ -289,16 +254,16 @@ int Get_Polygon_Edge_Normal(const ImportedSection *section, int polygon, int k, 
   return 1;
 }
 
-int Get_Polygon_Corner(const ImportedSection *section, int polygon, int k, int *flag, double *point,
-                       double *vector) {
-  const std::vector<Point> *points = polygon_of(section, polygon);
+int Get_Polygon_Corner(const ImportedSection* section, int polygon, int k, int* flag, double* point,
+                       double* vector) {
+  const std::vector<Point>* points = polygon_of(section, polygon);
   if (!points || !flag || !point || !vector || k < 0 || k > static_cast<int>(points->size()))
     return 0;
   const std::size_t n = points->size();
   const std::size_t at = static_cast<std::size_t>(k) % n;
-  const Point &r = (*points)[at];
-  const Point &q = (*points)[(at + n - 1) % n];
-  const Point &s = (*points)[(at + 1) % n];
+  const Point& r = (*points)[at];
+  const Point& q = (*points)[(at + n - 1) % n];
+  const Point& s = (*points)[(at + 1) % n];
   const double lu = std::hypot(r.y - q.y, r.z - q.z);
   const double lw = std::hypot(r.y - s.y, r.z - s.z);
   if (lu == 0.0 || lw == 0.0) return 0;

@@ -17,6 +17,7 @@
 #include "platform/text/cp850.h"
 #include "printlist/user_text.h"
 #include "sections/imported_sections.h"
+#include "sections/section_lines.h"
 
 namespace {
 
@@ -25,48 +26,9 @@ constexpr int kDefaultFigureFactor = 1710;
 
 int figure_factor = kDefaultFigureFactor;
 
-struct Node {
-  int number;
-  double y, z;
-};
-
-struct Line {
-  int number;
-  double t;
-  Node a, b;
-};
-
-bool open_block(const ImportedSection* s, const char* keyword, int* count) {
-  *count = -1;
-  return Find_Section_Line(s, keyword, count) && *count >= 0 && *count <= kCountMax;
-}
-
-bool read_geometry(const ImportedSection* s, std::vector<Node>* nodes, std::vector<Line>* lines) {
-  int n;
-  if (!open_block(s, "NODES", &n)) return false;
-  for (int i = 0; i < n; ++i) {
-    const char* text = Next_Section_Line();
-    Node node;
-    if (!text || std::sscanf(text, "%d%lf%lf", &node.number, &node.y, &node.z) != 3) return false;
-    nodes->push_back(node);
-  }
-  if (!open_block(s, "LINES", &n)) return false;
-  for (int i = 0; i < n; ++i) {
-    const char* text = Next_Section_Line();
-    int number, a, b;
-    double t;
-    if (!text || std::sscanf(text, "%d%d%d%lf", &number, &a, &b, &t) != 4) return false;
-    const Node* first = nullptr;
-    const Node* second = nullptr;
-    // A node number given twice means its last entry.
-    for (const Node& node : *nodes) {
-      if (node.number == a) first = &node;
-      if (node.number == b) second = &node;
-    }
-    if (!first || !second) return false;
-    lines->push_back({number, t, *first, *second});
-  }
-  return true;
+bool read_geometry(const ImportedSection* s, std::vector<SectionNode>* nodes,
+                   std::vector<SectionLine>* lines) {
+  return Read_Section_Nodes(s, nodes) && Read_Section_Lines(s, *nodes, lines);
 }
 
 std::string name_of(const ImportedSection* s) {
@@ -89,7 +51,7 @@ struct Band {
 
 // The band of half the thickness on either side of the line; false for a line of zero
 // length.
-bool band_of(const Line& l, Band* band) {
+bool band_of(const SectionLine& l, Band* band) {
   const double dy = l.b.y - l.a.y;
   const double dz = l.b.z - l.a.z;
   const double length = std::hypot(dy, dz);
@@ -169,30 +131,10 @@ bool read_extended_lines(const ImportedSection* s, std::vector<ExtendedLine>* li
   return false;
 }
 
-bool read_nodes(const ImportedSection* s, std::vector<Node>* nodes) {
-  int n;
-  if (!open_block(s, "NODES", &n)) return false;
-  for (int i = 0; i < n; ++i) {
-    const char* text = Next_Section_Line();
-    Node node;
-    if (!text || std::sscanf(text, "%d%lf%lf", &node.number, &node.y, &node.z) != 3) return false;
-    nodes->push_back(node);
-  }
-  return true;
-}
-
-// The index of the last node with the number, -1 when there is none.
-int node_index(const std::vector<Node>& nodes, int number) {
-  int found = -1;
-  for (std::size_t k = 0; k < nodes.size(); ++k)
-    if (nodes[k].number == number) found = static_cast<int>(k);
-  return found;
-}
-
 // The model of the section's extended lines relative to the centroid; null when a line
 // names a node that is missing or memory runs out.
-ProfilModell* extended_model(const std::vector<Node>& nodes, const std::vector<ExtendedLine>& lines,
-                             double ey, double ez) {
+ProfilModell* extended_model(const std::vector<SectionNode>& nodes,
+                             const std::vector<ExtendedLine>& lines, double ey, double ez) {
   ProfilModell* model =
       New_ProfilModell(static_cast<int>(nodes.size()), static_cast<int>(lines.size()));
   if (!model) return nullptr;
@@ -200,8 +142,8 @@ ProfilModell* extended_model(const std::vector<Node>& nodes, const std::vector<E
     Set_ProfilKnoten(model, static_cast<int>(k), nodes[k].y - ey, nodes[k].z - ez);
   for (std::size_t k = 0; k < lines.size(); ++k) {
     const ExtendedLine& l = lines[k];
-    const int a = node_index(nodes, l.a);
-    const int b = node_index(nodes, l.b);
+    const int a = Find_Section_Node(nodes, l.a);
+    const int b = Find_Section_Node(nodes, l.b);
     const double* v = l.values;
     if (a < 0 || b < 0 ||
         !Set_ProfilLinie(model, static_cast<int>(k), a, b, v[0], v[1], v[2], v[3], v[4], v[5], v[6],
@@ -223,8 +165,8 @@ double value_or_0(const ImportedSection* s, const char* key) {
 
 void Print_Thin_Walled_Section(std::FILE* f, const ImportedSection* s, int flags) {
   if (!f || !s) return;
-  std::vector<Node> nodes;
-  std::vector<Line> lines;
+  std::vector<SectionNode> nodes;
+  std::vector<SectionLine> lines;
   if (!read_geometry(s, &nodes, &lines)) return;
 
   // Extent: the nodes' ranges widened by the thickest wall, then both sides by the same a
@@ -232,14 +174,14 @@ void Print_Thin_Walled_Section(std::FILE* f, const ImportedSection* s, int flags
   double cy = 0.0, cz = 0.0, width = 0.0, height = 0.0;
   if (!nodes.empty()) {
     double y_min = nodes[0].y, y_max = nodes[0].y, z_min = nodes[0].z, z_max = nodes[0].z;
-    for (const Node& n : nodes) {
+    for (const SectionNode& n : nodes) {
       y_min = std::min(y_min, n.y);
       y_max = std::max(y_max, n.y);
       z_min = std::min(z_min, n.z);
       z_max = std::max(z_max, n.z);
     }
     double t_max = 0.0;
-    for (const Line& l : lines) t_max = std::max(t_max, l.t);
+    for (const SectionLine& l : lines) t_max = std::max(t_max, l.t);
     width = y_max - y_min + t_max;
     height = z_max - z_min + t_max;
     const double half_sum = (width + height) / 2.0;
@@ -273,7 +215,7 @@ void Print_Thin_Walled_Section(std::FILE* f, const ImportedSection* s, int flags
                window.z_low * 10.0);
 
   std::fputs("20 11\n", f);
-  for (const Line& l : lines) {
+  for (const SectionLine& l : lines) {
     Band b;
     if (!band_of(l, &b)) continue;
     std::fputs("18 4\n", f);
@@ -282,7 +224,7 @@ void Print_Thin_Walled_Section(std::FILE* f, const ImportedSection* s, int flags
   }
 
   std::fputs(" 7 3\n 20 0\n 21 1\n 23 1 0\n", f);
-  for (const Line& l : lines) {
+  for (const SectionLine& l : lines) {
     Band b;
     if (!band_of(l, &b)) continue;
     std::fputs(" 6 0.01\n", f);
@@ -298,7 +240,7 @@ void Print_Thin_Walled_Section(std::FILE* f, const ImportedSection* s, int flags
   }
 
   std::fputs(" 7 2\n", f);
-  for (const Node& n : nodes) {
+  for (const SectionNode& n : nodes) {
     std::fprintf(f, " 34 %f %f Global_Node_Mask\n", n.y * 10.0, n.z * 10.0);
     const double ly = n.y * 10.0 - 0.2 * r;
     const double lz = n.z * 10.0 - 0.1 * r;
@@ -322,13 +264,13 @@ void Print_Thin_Walled_Section(std::FILE* f, const ImportedSection* s, int flags
 
   std::fputs("#SHOWTABLE\n 0 1 0\n ╬H╬_Punktkoordinaten╬r\n 1 1 -1 -1 1\n 5.4\n"_cp, f);
   std::fputs("   Nr.      y       z\n    -      mm      mm\n", f);
-  for (const Node& n : nodes)
+  for (const SectionNode& n : nodes)
     std::fprintf(f, " ╬b%4d╬r %8.1f%8.1f\n"_cp, n.number, n.y * 10.0, n.z * 10.0);
   std::fputs("#END_OF_TEXT\n", f);
 
   std::fputs("#SHOWTABLE\n 0 1 0\n ╬H╬_Linienelemente╬r\n 1 1 -1 -1 1\n 5.4\n"_cp, f);
   std::fputs("   Nr.  PktA PktE Dicke\n    -     -    -    mm\n", f);
-  for (const Line& l : lines)
+  for (const SectionLine& l : lines)
     std::fprintf(f, " ╬b%4d╬r %5d%5d %6.1f\n"_cp, l.number, l.a.number, l.b.number, l.t * 10.0);
   std::fputs("#END_OF_TEXT\n", f);
   std::fprintf(f, "#SETMARGINS\n%d 0 0\n", 257);
@@ -356,12 +298,12 @@ void Print_Thick_Walled_Section(std::FILE* f, const ImportedSection* s) {
 
 void Print_Extended_Section(std::FILE* f, const ImportedSection* s, int flags) {
   if (!f || !s) return;
-  std::vector<Node> nodes;
+  std::vector<SectionNode> nodes;
   std::vector<ExtendedLine> lines;
   const double ey = value_or_0(s, ".EY_");
   const double ez = value_or_0(s, ".EZ_");
   ProfilModell* model = nullptr;
-  if (read_extended_lines(s, &lines) && read_nodes(s, &nodes))
+  if (read_extended_lines(s, &lines) && Read_Section_Nodes(s, &nodes))
     model = extended_model(nodes, lines, ey, ez);
   if (model) Analyse_ProfilModell(model);
   const double w = model ? model->y_max - model->y_min : 0.0;

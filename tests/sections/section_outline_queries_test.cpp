@@ -15,13 +15,13 @@ using OutlineQueries = ImportTest;
 
 constexpr double kPi = 3.14159265358979323846;
 
-void expect_vector(const double *v, double y, double z) {
+void expect_vector(const double* v, double y, double z) {
   EXPECT_EQ(v[0], 0.0);
   EXPECT_NEAR(v[1], y, 1e-12);
   EXPECT_NEAR(v[2], z, 1e-12);
 }
 
-std::string thick_text(const std::string &polys) {
+std::string thick_text(const std::string& polys) {
   return "\nOBJECT\n2 0 1\n" + Framed24("Dick") + "\n" + polys;
 }
 
@@ -29,7 +29,7 @@ std::string thick_text(const std::string &polys) {
 // thickness off the line, their diagonals point away from the band (hand
 // values).
 TEST_F(OutlineQueries, LineBandCornersAndDirections) {
-  ImportedSection *s = put(
+  ImportedSection* s = put(
       1, "Platte",
       "\nOBJECT\n1 0 1\n" + Framed24("Platte") + "\nNODES 2\n1 0 0\n2 10 0\nLINES 1\n1 1 2 2\n");
   ASSERT_EQ(Load_Line_Geometry(s), 1);
@@ -40,7 +40,7 @@ TEST_F(OutlineQueries, LineBandCornersAndDirections) {
     int type;
     double y, z;
   } directions[] = {{0, 0, -1}, {1, 1, 0}, {2, 0, 1}, {3, -1, 0}, {4, 0, -1}};
-  for (const auto &d : directions) {
+  for (const auto& d : directions) {
     SCOPED_TRACE(d.type);
     double v[3] = {9, 9, 9};
     ASSERT_EQ(Get_Line_Direction(s, 0, d.type, v), 1);
@@ -56,7 +56,7 @@ TEST_F(OutlineQueries, LineBandCornersAndDirections) {
                  {2, 10, 1, h, h},
                  {3, 0, 1, -h, h},
                  {4, 0, -1, -h, -h}};
-  for (const auto &c : corners) {
+  for (const auto& c : corners) {
     SCOPED_TRACE(c.type);
     int flag = 0;
     double p[3], v[3];
@@ -68,8 +68,8 @@ TEST_F(OutlineQueries, LineBandCornersAndDirections) {
 }
 
 TEST_F(OutlineQueries, NodesAreShiftedByTheCentroidAndRequestsOutsideTheCacheAnswerNothing) {
-  ImportedSection *s = put(1, "Platte", Thin_Text("Platte", "\nVALUES\n.EY_ 5\n.EZ_ -2\n"));
-  ImportedSection *other = put(1, "Andere", Thin_Text("Andere"));
+  ImportedSection* s = put(1, "Platte", Thin_Text("Platte", "\nVALUES\n.EY_ 5\n.EZ_ -2\n"));
+  ImportedSection* other = put(1, "Andere", Thin_Text("Andere"));
   ASSERT_EQ(Load_Line_Geometry(s), 1);
   int flag = 7;
   double p[3] = {9, 9, 9}, v[3] = {9, 9, 9};
@@ -100,7 +100,7 @@ TEST_F(OutlineQueries, NodesAreShiftedByTheCentroidAndRequestsOutsideTheCacheAns
 TEST_F(OutlineQueries, DamagedThinWalledTextsLoadNothing) {
   const std::string head = "\nOBJECT\n1 0 1\n" + Framed24("T") + "\n";
   const struct {
-    const char *what;
+    const char* what;
     std::string text;
   } cases[] = {
       {"no lines block", head + "NODES 2\n1 0 0\n2 10 0\n"},
@@ -110,14 +110,14 @@ TEST_F(OutlineQueries, DamagedThinWalledTextsLoadNothing) {
       {"node count beyond 100", head + "NODES 101\n1 0 0\n2 10 0\nLINES 1\n1 1 2 2\n"},
       {"negative line count", head + "NODES 2\n1 0 0\n2 10 0\nLINES -1\n"},
   };
-  for (const auto &c : cases) {
+  for (const auto& c : cases) {
     SCOPED_TRACE(c.what);
-    ImportedSection *s = put(1, "T", c.text);
+    ImportedSection* s = put(1, "T", c.text);
     EXPECT_EQ(Load_Line_Geometry(s), 0);
     EXPECT_EQ(Get_Line_Corner_Count(s, 0), 0);
   }
   // A line of zero length loads but has no direction.
-  ImportedSection *s = put(1, "T", head + "NODES 2\n1 3 3\n1 4 4\nLINES 1\n1 1 1 2\n");
+  ImportedSection* s = put(1, "T", head + "NODES 2\n1 3 3\n1 4 4\nLINES 1\n1 1 1 2\n");
   ASSERT_EQ(Load_Line_Geometry(s), 1);
   double v[3];
   int flag;
@@ -129,9 +129,9 @@ TEST_F(OutlineQueries, DamagedThinWalledTextsLoadNothing) {
 // with the flag 1, as do the edge normals (dz, -dy)/L; the same square
 // clockwise turns the flag to -1 and the vector with it.
 TEST_F(OutlineQueries, SquareCornersAndEdgeNormals) {
-  ImportedSection *ccw =
+  ImportedSection* ccw =
       put(2, "Dick", thick_text("POLYS 0\n4\n1 0 0 0\n2 2 0 0\n3 2 2 0\n4 0 2 0\n"));
-  ImportedSection *cw =
+  ImportedSection* cw =
       put(2, "Dick", thick_text("POLYS 0\n4\n1 0 0 0\n2 0 2 0\n3 2 2 0\n4 2 0 0\n"));
   const double h = 0.7071067811865475;
   ASSERT_EQ(Load_Polygon_Geometry(ccw), 1);
@@ -165,7 +165,7 @@ TEST_F(OutlineQueries, SquareCornersAndEdgeNormals) {
 }
 
 TEST_F(OutlineQueries, StraightCornerHasNoDirection) {
-  ImportedSection *s =
+  ImportedSection* s =
       put(2, "Dick", thick_text("POLYS 0\n4\n1 0 0 0\n2 1 0 0\n3 2 0 0\n4 1 1 0\n"));
   ASSERT_EQ(Load_Polygon_Geometry(s), 1);
   int flag = 7;
@@ -181,7 +181,7 @@ TEST_F(OutlineQueries, StraightCornerHasNoDirection) {
 // circle of radius 5 about (5,0), bulging to +z; the shift by the centroid
 // applies to every point.
 TEST_F(OutlineQueries, ArcEdgesBecomeChainsOfPoints) {
-  ImportedSection *s =
+  ImportedSection* s =
       put(2, "Dick", thick_text("POLYS 0\n2\n1 0 0 0.5\n2 10 0 0\n") + "VALUES\n.EY_ 5\n");
   ASSERT_EQ(Load_Polygon_Geometry(s), 1);
   ASSERT_EQ(Get_Polygon_Point_Count(s, 0), 18);
@@ -199,7 +199,7 @@ TEST_F(OutlineQueries, ArcEdgesBecomeChainsOfPoints) {
     EXPECT_NEAR(p[2], 5 * std::sin(angle), 1e-9);
   }
   // A flat arc still gets at least three points.
-  ImportedSection *flat = put(2, "Dick", thick_text("POLYS 0\n2\n1 0 0 0.01\n2 10 0 0\n"));
+  ImportedSection* flat = put(2, "Dick", thick_text("POLYS 0\n2\n1 0 0 0.01\n2 10 0 0\n"));
   ASSERT_EQ(Load_Polygon_Geometry(flat), 1);
   EXPECT_EQ(Get_Polygon_Point_Count(flat, 0), 5);
 }
@@ -207,13 +207,13 @@ TEST_F(OutlineQueries, ArcEdgesBecomeChainsOfPoints) {
 TEST_F(OutlineQueries, PolygonCountsAreBounded) {
   std::string many = "POLYS 150\n";
   for (int p = 0; p < 100; ++p) many += "3\n1 0 0 0\n2 1 0 0\n3 0 1 0\n";
-  ImportedSection *s = put(2, "Dick", thick_text(many));
+  ImportedSection* s = put(2, "Dick", thick_text(many));
   EXPECT_EQ(Load_Polygon_Geometry(s), 100);
   EXPECT_EQ(Get_Polygon_Point_Count(s, 99), 3);
   EXPECT_EQ(Get_Polygon_Point_Count(s, 100), 0);
 
   const struct {
-    const char *what;
+    const char* what;
     std::string polys;
   } damaged[] = {
       {"no polygons block", ""},
@@ -223,9 +223,9 @@ TEST_F(OutlineQueries, PolygonCountsAreBounded) {
       {"malformed point", "POLYS 0\n1\n1 0 x 0\n"},
       {"negative number", "POLYS -1\n"},
   };
-  for (const auto &c : damaged) {
+  for (const auto& c : damaged) {
     SCOPED_TRACE(c.what);
-    ImportedSection *bad = put(2, "Dick", thick_text(c.polys));
+    ImportedSection* bad = put(2, "Dick", thick_text(c.polys));
     EXPECT_EQ(Load_Polygon_Geometry(bad), 0);
     EXPECT_EQ(Get_Polygon_Point_Count(bad, 0), 0);
   }
