@@ -13,6 +13,8 @@
 #include "sections/dwqb_value_record.h"
 #include "sections/imported_sections.h"
 #include "sections/profiles.h"
+#include "sections/section_outline_queries.h"
+#include "sections/section_print.h"
 #include "sections/section_request.h"
 #include "sections/section_settings.h"
 #include "sections/steel_grades.h"
@@ -86,5 +88,7 @@ void Reset_Sections_State() {
   Reset_Dwqb_Topology();
   Reset_Section_Settings();
   Reset_Section_Request();
+  Reset_Section_Outline_Queries();
+  Reset_Section_Print();
   Reset_Dwqb_Model();
 }
