@@ -13,17 +13,18 @@
 
 #include <cstdint>
 
+#include "xsection/section_model.h"
+
 struct DwqbResultGroup;
-struct Querschnitt;
-struct Querschnittsgruppe;
-struct Querschnittsknoten;
-struct Materialoptionen;
+struct DwqbLineResult;
 
 inline constexpr int kCapacityBlockValues = 11;
 
 struct CapacityBuildState {
   Querschnitt* section = nullptr;
   int32_t section_count = 0;
+  int32_t line_count = 0;
+  Materialwerte material{};             // the steel law of every line's group
   Querschnittsgruppe* group = nullptr;  // the area group the segments go into
   Querschnittsknoten* first = nullptr;  // first and last node of the open polygon
   Querschnittsknoten* last = nullptr;
@@ -53,3 +54,28 @@ int Capacity_Values(Querschnitt* section, double* block0, double* block1, double
 int Capacity_In_Direction(Querschnitt* section, const Materialoptionen* options, double* block,
                           double scale, double y_r, double z_r, double phi,
                           const double* saved_factors, int flag);
+
+// The derived capacity sections of the last calculation (outline method only). Section A is
+// of the built-in steel (grade 5, f_y/1.1), section B of the material of the caller's key;
+// both are built once and kept, a failed build is not retried until Dwqb_Clear or a new key.
+//
+// Module state (dwqb_capacity_sections.cpp): sections A and B with their failed flags, the
+// steel law of A with its made flag, the key of B, and the limit cache (key, handle, failed).
+// Release_Capacity_Sections deletes both sections and releases the cached handle.
+inline constexpr int kCapacityRecordValues = 2 * 4 * kCapacityBlockValues;
+
+// Member visitor of the build walk: one material and one area group per line, the outline
+// of a wall line as its closed polygon, and the group's initial strain plane fitted to the
+// line's warping ordinates about the build state's reference point. 0 when adding fails.
+int Dwqb_Line_Group(DwqbLineResult* line, int32_t kind, void* state);
+// record: two halves of four blocks (directions 0, π/2, α, α + π/2 about the centroid).
+// 1 when filled; else 0 with the record zeroed and its fourth value −1.
+int Get_Capacity_Values(double* record);
+// key: strength and modulus (kN/cm²), limit strain (‰), hardening ratio, option value.
+Querschnitt* Get_Capacity_Section_B(const double* key);
+Querschnitt* Get_Capacity_Section_B_Cached();
+Querschnittsgruppe* Dwqb_Find_Section_Group(const Querschnitt* section, int32_t number);
+void* Get_Limit_Handle(double* key);
+void* Get_Cached_Limit_Handle();
+int Dwqb_Call_Hook(int32_t a, int32_t b, int32_t c, int32_t d, int32_t e, int32_t f);
+void Release_Capacity_Sections();
