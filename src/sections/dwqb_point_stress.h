@@ -1,0 +1,42 @@
+// Stresses at points of a calculated thin-walled section: points and angles made absolute by
+// their reference kinds, the flows of a line at a course parameter, the unit normal-stress
+// factors of a point, and the equivalent stress of a point's stress state under given loads.
+//
+// Reference kinds of a point: 0 absolute, 1 relative to the centroid, 2 relative to the shear
+// centre. Angle kind 1 adds the principal-axis angle α.
+//
+// Owns no state: reads the value records of the last calculation through Dwqb_Results().
+#pragma once
+
+#include <cstdint>
+
+struct DwqbLine;
+
+// The stress state of a wall point: unit stresses for the eight loads of Equivalent_Stress.
+struct PointStressState {
+  int32_t flags;  // 1: no normal stresses, 2: no shear stresses, 4: no warping
+  int32_t line;
+  double y_P, z_P, tau, c;
+  int32_t point_kind, angle_kind, pole_kind;
+  double y, z, angle, y0, z0;
+  double y_abs, z_abs, y0_abs, z0_abs;
+  double t, inv_t;
+  double omega;         // warping ordinate about the pole
+  double normal[3];     // per N, M_1, M_2
+  double shear[2];      // per V_1, V_2
+  double torsion;       // per M_T
+  double omega_n;       // per bimoment
+  double warping_shear; // per warping torque
+};
+
+// 1 for kinds 0 to 2, else 0 with the point unchanged.
+int Dwqb_To_Absolute(int kind, double y, double z, double* y_out, double* z_out);
+// 1 for kinds 0 and 1, else 0.
+int Dwqb_To_Absolute_Angle(int kind, double angle, double* out);
+// out: q1, q2 (turned by the angle), the torsion flow, 0, 1/t(τ). 0 for a null line or output.
+int Line_Shear_Flow_At(const DwqbLine* line, double tau, int angle_kind, double angle, double* out);
+// out: the normal stress per unit N, M_1 and M_2 at the point; all 0 without section values.
+int Normal_Stress_Factors(double a, double b, int reference_kind, double y, double z,
+                          int angle_kind, double angle, double* out);
+// loads: N, M_1, M_2, V_1, V_2, M_T, bimoment, warping torque. point: σ, τ, σ_v = √(σ² + 3τ²).
+int Equivalent_Stress(const PointStressState* state, const double* loads, double* point);

@@ -1,0 +1,118 @@
+// Point stresses of a calculated I-section: Navier's unit normal stresses, points and angles
+// made absolute, the flows of a line, and the equivalent stress σ_v = √(σ² + 3τ²).
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <numbers>
+#include <vector>
+
+#include "dwqb_fixture.h"
+#include "sections/dwqb_flows.h"
+#include "sections/dwqb_integrals.h"
+#include "sections/dwqb_point_stress.h"
+#include "sections/dwqb_results.h"
+
+namespace {
+
+using DwqbPointStressTest = DwqbOutlineFixture;
+
+// I h 300, b 150, t_f 10, t_w 6 on centre lines, shifted by (10, 20) so that the reference
+// kinds differ.
+void i_section() {
+  int k = 1;
+  for (const Pt& p : std::vector<Pt>{{-75, 150}, {0, 150}, {75, 150}, {0, -150}, {-75, -150}, {75, -150}})
+    Dwqb_Add_Node(k++, p.y + 10, p.z + 20);
+  Dwqb_Add_Line_Uniform(1, 1, 2, 10);
+  Dwqb_Add_Line_Uniform(2, 2, 3, 10);
+  Dwqb_Add_Line_Uniform(3, 2, 4, 6);
+  Dwqb_Add_Line_Uniform(4, 5, 4, 10);
+  Dwqb_Add_Line_Uniform(5, 4, 6, 10);
+}
+
+// Navier: σ = N/A + M_1·z'/I_1 − M_2·y'/I_2 with (y', z') the principal-axis distances.
+TEST_F(DwqbPointStressTest, NormalStressFactorsAreNaviers) {
+  double f[3] = {1, 1, 1};
+  EXPECT_EQ(Normal_Stress_Factors(0, 0, 0, 1, 1, 0, 0, f), 1);
+  EXPECT_EQ(f[0], 0.0);  // no section values yet
+  i_section();
+  ASSERT_EQ(calc(), 0);
+  const CentroidalValues& c = *Dwqb_Results().centroidal;
+  ASSERT_NEAR(c.y_s, 10, 1e-9);
+  ASSERT_NEAR(c.z_s, 20, 1e-9);
+  struct Case {
+    int kind;
+    double y, z;
+  };
+  // The flange tip (85, 170) given absolute, relative to the centroid and to the shear centre.
+  for (const Case& k : {Case{0, 85, 170}, Case{1, 75, 150}, Case{2, 75, 150}}) {
+    ASSERT_EQ(Normal_Stress_Factors(0, 0, k.kind, k.y, k.z, 1, 0, f), 1);
+    EXPECT_NEAR(f[0], 1 / c.A, 1e-15) << k.kind;
+    EXPECT_NEAR(f[1], 150 / c.I_1, 1e-12) << k.kind;
+    EXPECT_NEAR(f[2], -75 / c.I_2, 1e-12) << k.kind;
+  }
+  // Turned by a quarter turn: the axes trade places.
+  ASSERT_EQ(Normal_Stress_Factors(0, 0, 1, 75, 150, 0, std::numbers::pi / 2, f), 1);
+  EXPECT_NEAR(f[1], -75 / c.I_1, 1e-12);
+  EXPECT_NEAR(f[2], -150 / c.I_2, 1e-12);
+}
+
+TEST_F(DwqbPointStressTest, PointsAndAnglesAreMadeAbsoluteByKind) {
+  i_section();
+  ASSERT_EQ(calc(), 0);
+  double y = 0, z = 0, a = 0;
+  EXPECT_EQ(Dwqb_To_Absolute(1, 1, 2, &y, &z), 1);
+  EXPECT_NEAR(y, 11, 1e-9);
+  EXPECT_NEAR(z, 22, 1e-9);
+  EXPECT_EQ(Dwqb_To_Absolute(3, 1, 2, &y, &z), 0);
+  EXPECT_EQ(y, 1);
+  EXPECT_EQ(z, 2);
+  EXPECT_EQ(Dwqb_To_Absolute_Angle(1, 0.5, &a), 1);
+  EXPECT_NEAR(a, 0.5, 1e-12);  // α = 0 for the doubly symmetric section
+  EXPECT_EQ(Dwqb_To_Absolute_Angle(2, 0.5, &a), 0);
+}
+
+TEST_F(DwqbPointStressTest, LineShearFlowFollowsTheLinesFlowsWithoutTorsionFactor) {
+  i_section();
+  ASSERT_EQ(calc(), 0);
+  double v[5], w[5] = {0, 0, 0, 0, 0};
+  EXPECT_EQ(Line_Shear_Flow_At(nullptr, 0, 0, 0, v), 0);
+  ASSERT_EQ(Line_Shear_Flow_At(Dwqb_Find_Line(3), 0.3, 0, 0.4, v), 1);
+  Flow_At(Dwqb_Find_Line(3), w, 0.3, 0, 0.4, 0);
+  for (int i : {0, 1, 2, 4}) EXPECT_EQ(v[i], w[i]) << i;
+  EXPECT_EQ(v[3], 0.0);
+  EXPECT_NEAR(v[4], 1.0 / 6, 1e-12);
+}
+
+TEST_F(DwqbPointStressTest, EquivalentStressCombinesNormalAndShear) {
+  PointStressState s{};
+  s.normal[0] = 0.01;
+  s.normal[1] = 0.002;
+  s.shear[1] = 0.05;
+  s.torsion = 0.1;
+  s.omega_n = 0.3;
+  s.warping_shear = 0.2;
+  struct Case {
+    int flags;
+    double loads[8];
+    double sigma, tau;
+  };
+  const Case cases[] = {
+      {0, {-100, 0, 0, 0, 0, 0, 0, 0}, -1.0, 0.0},           // pure normal force: |σ|
+      {0, {0, 0, 0, 0, 40, 0, 0, 0}, 0.0, 2.0},              // pure shear: √3·|τ|
+      {0, {100, 500, 0, 0, 40, 10, 2, 5}, 2.6, 4.0},         // all terms
+      {1 | 2, {100, 500, 0, 0, 40, 10, 2, 5}, 0.6, 1.0},     // warping terms only
+      {4, {100, 500, 0, 0, 40, 10, 2, 5}, 2.0, 3.0},         // without warping
+  };
+  for (const Case& k : cases) {
+    s.flags = k.flags;
+    double p[3];
+    ASSERT_EQ(Equivalent_Stress(&s, k.loads, p), 1);
+    EXPECT_NEAR(p[0], k.sigma, 1e-12) << k.flags;
+    EXPECT_NEAR(p[1], k.tau, 1e-12) << k.flags;
+    EXPECT_NEAR(p[2], std::sqrt(k.sigma * k.sigma + 3 * k.tau * k.tau), 1e-12) << k.flags;
+  }
+  double p[3];
+  EXPECT_EQ(Equivalent_Stress(nullptr, cases[0].loads, p), 0);
+}
+
+}  // namespace
