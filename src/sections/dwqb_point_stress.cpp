@@ -1,10 +1,22 @@
 #include "sections/dwqb_point_stress.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "sections/dwqb_flows.h"
 #include "sections/dwqb_integrals.h"
+#include "sections/dwqb_driver.h"
+#include "sections/dwqb_model.h"
 #include "sections/dwqb_results.h"
+#include "sections/dwqb_warping.h"
+
+namespace {
+
+double thickness_at(const DwqbLine* line, double tau) {
+  return (line->t_start * (1 - tau) + line->t_end * (1 + tau)) / 2;
+}
+
+}  // namespace
 
 int Dwqb_To_Absolute(int kind, double y, double z, double* y_out, double* z_out) {
   const DwqbResults& r = Dwqb_Results();
@@ -53,6 +65,84 @@ int Line_Shear_Flow_At(const DwqbLine* line, double tau, int angle_kind, double 
   for (int i = 0; i < 5; ++i) out[i] = 0.0;
   Flow_At(line, out, tau, angle_kind, angle, 0);
   out[3] = 0.0;
+  return 1;
+}
+
+int Line_Stress_At(const DwqbLine* line, double tau, int reference_kind, double y, double z,
+                   double* out) {
+  if (out == nullptr) return 0;
+  for (int i = 0; i < 5; ++i) out[i] = 0.0;
+  if (line == nullptr || line->result == nullptr) return 0;
+  double ya = y, za = z;
+  Dwqb_To_Absolute(reference_kind, y, z, &ya, &za);
+  double yc = 0.0, zc = 0.0;
+  Dwqb_Course_Point(line, tau, &yc, &zc);
+  const double* e = line->result->extra;
+  out[0] = Warping_At(line, tau) + (yc - e[kExtraReference]) * za -
+           (zc - e[kExtraReference + 1]) * ya;
+  out[1] = ya;
+  out[2] = za;
+  out[3] = Dwqb_Flow_Value(e + kExtraWarpingFlow, tau);
+  const double t = thickness_at(line, tau);
+  out[4] = t != 0 ? 1.0 / t : 0.0;
+  return 1;
+}
+
+int Point_Stress_State(int32_t number, double y_P, double z_P, int32_t flags, int point_kind,
+                       double y, double z, int angle_kind, double angle, int pole_kind, double y0,
+                       double z0, PointStressState* out) {
+  if (out == nullptr) return 0;
+  const bool locate = (flags & 6) != 6;
+  const DwqbLine* line = Dwqb_Find_Line(number);
+  if (line == nullptr && locate) return 0;
+  PointStressState& s = *out;
+  s = PointStressState{};
+  s.flags = flags;
+  s.line = number;
+  s.y_P = y_P;
+  s.z_P = z_P;
+  if (line != nullptr && locate) {
+    Curve_Parameter(y_P, z_P, &line->course, &s.tau, &s.c);
+    s.c = std::clamp(s.c, -1.0, 1.0);
+  }
+  s.point_kind = point_kind;
+  s.angle_kind = angle_kind;
+  s.pole_kind = pole_kind;
+  s.y = y;
+  s.z = z;
+  s.angle = angle;
+  s.y0 = y0;
+  s.z0 = z0;
+  Dwqb_To_Absolute(point_kind, y, z, &s.y_abs, &s.z_abs);
+  Dwqb_To_Absolute(pole_kind, y0, z0, &s.y0_abs, &s.z0_abs);
+  if (line == nullptr) return 1;
+  if (locate) {
+    s.t = thickness_at(line, s.tau);
+    s.inv_t = s.t != 0 ? 1.0 / s.t : 0.0;
+  }
+  double v[5] = {0, 0, 0, 0, 0};
+  if (!(flags & 4)) {
+    Stress_At(line, 0, v, s.tau, s.y0_abs, s.z0_abs, 0);
+    s.omega = v[0];
+  }
+  const bool auxiliary = line->result != nullptr && line->result->kind == 2;
+  if (!(flags & 1) && !auxiliary)
+    Normal_Stress_Factors(0, 0, point_kind, y, z, angle_kind, angle, s.normal);
+  const DwqbMethod& m = Dwqb_Method();
+  if (!(flags & 2)) {
+    double f[5] = {0, 0, 0, 0, 0};
+    Flow_At(line, f, s.tau, angle_kind, angle, 1);
+    s.shear[0] = f[0];
+    s.shear[1] = f[1];
+    const double s_T = (m.flags & (1 << 2)) && m.given.I_T > 0 ? s.t / m.given.I_T : f[3];
+    s.torsion = f[2] - s.c * s_T;
+  }
+  if (!(flags & 4)) {
+    double w[5] = {0, 0, 0, 0, 0};
+    Stress_At(line, 2, w, s.tau, 0, 0, 1);
+    s.omega_n = (m.flags & (1 << 3)) && m.given.I_w > 0 ? s.omega / m.given.I_w : w[0];
+    s.warping_shear = w[3];
+  }
   return 1;
 }
 

@@ -35,8 +35,18 @@ int Dwqb_To_Absolute(int kind, double y, double z, double* y_out, double* z_out)
 int Dwqb_To_Absolute_Angle(int kind, double angle, double* out);
 // out: q1, q2 (turned by the angle), the torsion flow, 0, 1/t(τ). 0 for a null line or output.
 int Line_Shear_Flow_At(const DwqbLine* line, double tau, int angle_kind, double angle, double* out);
+// out: the sectorial coordinate of the point (y, z) at τ, the absolute point, the warping
+// flow at τ and 1/t(τ). 0 without output; for a null line the record stays zero and 0.
+int Line_Stress_At(const DwqbLine* line, double tau, int reference_kind, double y, double z,
+                   double* out);
 // out: the normal stress per unit N, M_1 and M_2 at the point; all 0 without section values.
 int Normal_Stress_Factors(double a, double b, int reference_kind, double y, double z,
                           int angle_kind, double angle, double* out);
+// The stress state of the wall point (y_P, z_P) of the line with that number, for the point
+// (y, z) and the warping pole (y0, z0) of their reference kinds. 0 without output, or when
+// the line is unknown and the wall point has to be located (flags without both 2 and 4).
+int Point_Stress_State(int32_t number, double y_P, double z_P, int32_t flags, int point_kind,
+                       double y, double z, int angle_kind, double angle, int pole_kind, double y0,
+                       double z0, PointStressState* out);
 // loads: N, M_1, M_2, V_1, V_2, M_T, bimoment, warping torque. point: σ, τ, σ_v = √(σ² + 3τ²).
 int Equivalent_Stress(const PointStressState* state, const double* loads, double* point);

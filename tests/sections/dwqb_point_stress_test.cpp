@@ -81,6 +81,50 @@ TEST_F(DwqbPointStressTest, LineShearFlowFollowsTheLinesFlowsWithoutTorsionFacto
   for (int i : {0, 1, 2, 4}) EXPECT_EQ(v[i], w[i]) << i;
   EXPECT_EQ(v[3], 0.0);
   EXPECT_NEAR(v[4], 1.0 / 6, 1e-12);
+  // The web's middle lies on the shear centre: sectorial coordinate and warping flow vanish.
+  EXPECT_EQ(Line_Stress_At(nullptr, 0, 0, 1, 2, v), 0);
+  EXPECT_EQ(v[1], 0.0);
+  ASSERT_EQ(Line_Stress_At(Dwqb_Find_Line(3), 0, 1, 3, 5, v), 1);
+  EXPECT_NEAR(v[0], 0, 1e-9);
+  EXPECT_NEAR(v[1], 13, 1e-9);
+  EXPECT_NEAR(v[2], 25, 1e-9);
+  EXPECT_NEAR(v[3], 0, 1e-9);
+  EXPECT_NEAR(v[4], 1.0 / 6, 1e-12);
+}
+
+// At the web's face at mid height (wall point (13, 20), τ = 0, c = 1): the St. Venant stress
+// M_T·t/I_T with I_T = Σ t³·L/3 = 121600, the shear stress of a unit V_z by V·S/(I·t) with
+// S = b·t_f·h/2 + t_w·(h/2)²/2 = 292500 and I = 2·b·t_f·(h/2)² + t_w·h³/12 = 81e6 on the
+// centre lines, and no warping. At a flange tip ω = ±(b/2)·(h/2) = ±11250 about the shear
+// centre, normalised by I_w = t_f·b³·h²/24.
+TEST_F(DwqbPointStressTest, PointStressStateOfTheWebAndAFlangeTip) {
+  PointStressState s{};
+  EXPECT_EQ(Point_Stress_State(3, 13, 20, 0, 0, 0, 0, 0, 0, 0, 0, 0, &s), 0);  // no such line
+  i_section();
+  ASSERT_EQ(calc(), 0);
+  EXPECT_EQ(Point_Stress_State(9, 13, 20, 0, 0, 0, 0, 0, 0, 0, 0, 0, &s), 0);
+  EXPECT_EQ(Point_Stress_State(9, 13, 20, 2 | 4, 0, 0, 0, 0, 0, 0, 0, 0, &s), 1);
+  EXPECT_EQ(Point_Stress_State(3, 13, 20, 0, 0, 13, 20, 0, 0, 2, 0, 0, nullptr), 0);
+
+  ASSERT_EQ(Point_Stress_State(3, 13, 20, 0, 1, 3, 0, 0, 0, 2, 0, 0, &s), 1);
+  EXPECT_NEAR(s.tau, 0, 1e-9);
+  EXPECT_NEAR(std::fabs(s.c), 1, 1e-9);
+  EXPECT_NEAR(s.y_abs, 13, 1e-9);
+  EXPECT_NEAR(s.z0_abs, 20, 1e-9);
+  EXPECT_NEAR(s.t, 6, 1e-12);
+  EXPECT_NEAR(std::fabs(s.torsion), 6 / 121600.0, 1e-9);
+  EXPECT_NEAR(std::fabs(s.shear[1]), 292500 / (81e6 * 6), 0.02 * 292500 / (81e6 * 6));
+  EXPECT_NEAR(s.shear[0], 0, 1e-9);
+  EXPECT_NEAR(s.omega_n, 0, 1e-12);
+  double f[3];
+  Normal_Stress_Factors(0, 0, 1, 3, 0, 0, 0, f);
+  for (int i = 0; i < 3; ++i) EXPECT_EQ(s.normal[i], f[i]) << i;
+
+  ASSERT_EQ(Point_Stress_State(2, 85, 170, 1 | 2, 0, 85, 170, 0, 0, 2, 0, 0, &s), 1);
+  EXPECT_NEAR(std::fabs(s.omega), 11250, 1e-6);
+  EXPECT_NEAR(std::fabs(s.omega_n), 11250 / 1.265625e11, 1e-6 * 11250 / 1.265625e11);
+  EXPECT_EQ(s.normal[0], 0.0);
+  EXPECT_EQ(s.torsion, 0.0);
 }
 
 TEST_F(DwqbPointStressTest, EquivalentStressCombinesNormalAndShear) {
