@@ -8,6 +8,7 @@
 #include "sections/dwqb_driver.h"
 #include "sections/dwqb_model.h"
 #include "sections/dwqb_results.h"
+#include "sections/dwqb_walker.h"
 #include "sections/dwqb_warping.h"
 
 namespace {
@@ -179,4 +180,14 @@ int Equivalent_Stress(const PointStressState* st, const double* loads, double* p
   point[1] = tau;
   point[2] = std::sqrt(sigma * sigma + 3 * tau * tau);
   return 1;
+}
+
+int Shear_Extremes_A(int angle_kind, double angle, int points, double* min, double* max) {
+  if (min == nullptr || max == nullptr) return 0;
+  return Sample_Lines(angle_kind, points, min, angle, max, 1);
+}
+
+int Shear_Flow_Extremes_A(int angle_kind, double angle, int points, double* min, double* max) {
+  if (min == nullptr || max == nullptr) return 0;
+  return Sample_Lines(angle_kind, points, min, angle, max, 0);
 }

@@ -48,5 +48,10 @@ int Normal_Stress_Factors(double a, double b, int reference_kind, double y, doub
 int Point_Stress_State(int32_t number, double y_P, double z_P, int32_t flags, int point_kind,
                        double y, double z, int angle_kind, double angle, int pole_kind, double y0,
                        double z0, PointStressState* out);
+// The smallest and largest of q1, q2, q_T, the torsion factor and 1/t over `points` points of
+// every line (11 for fewer than 2), for the angle kind and angle: as stresses (the flows over
+// t) and as flows. 1, or 0 without outputs.
+int Shear_Extremes_A(int angle_kind, double angle, int points, double* min, double* max);
+int Shear_Flow_Extremes_A(int angle_kind, double angle, int points, double* min, double* max);
 // loads: N, M_1, M_2, V_1, V_2, M_T, bimoment, warping torque. point: σ, τ, σ_v = √(σ² + 3τ²).
 int Equivalent_Stress(const PointStressState* state, const double* loads, double* point);

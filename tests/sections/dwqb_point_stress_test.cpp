@@ -2,6 +2,7 @@
 // made absolute, the flows of a line, and the equivalent stress σ_v = √(σ² + 3τ²).
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <numbers>
 #include <vector>
@@ -125,6 +126,20 @@ TEST_F(DwqbPointStressTest, PointStressStateOfTheWebAndAFlangeTip) {
   EXPECT_NEAR(std::fabs(s.omega_n), 11250 / 1.265625e11, 1e-6 * 11250 / 1.265625e11);
   EXPECT_EQ(s.normal[0], 0.0);
   EXPECT_EQ(s.torsion, 0.0);
+}
+
+// The largest flow of a unit V_z is S/I at the web's middle (292500/81e6 on the centre lines);
+// as a stress it is that over t_w = 6, found among 11 points per line (τ = 0 is one of them).
+TEST_F(DwqbPointStressTest, ShearExtremesMeetTheWebMiddle) {
+  i_section();
+  ASSERT_EQ(calc(), 0);
+  double lo[5], hi[5];
+  ASSERT_EQ(Shear_Flow_Extremes_A(0, 0, 1, lo, hi), 1);
+  const double q = 292500 / 81e6;
+  EXPECT_NEAR(std::max(std::fabs(lo[1]), std::fabs(hi[1])), q, 0.02 * q);
+  ASSERT_EQ(Shear_Extremes_A(0, 0, 1, lo, hi), 1);
+  EXPECT_NEAR(std::max(std::fabs(lo[1]), std::fabs(hi[1])), q / 6, 0.02 * q / 6);
+  EXPECT_EQ(Shear_Extremes_A(0, 0, 1, nullptr, hi), 0);
 }
 
 TEST_F(DwqbPointStressTest, EquivalentStressCombinesNormalAndShear) {
