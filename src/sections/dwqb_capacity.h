@@ -61,7 +61,8 @@ int Capacity_In_Direction(Querschnitt* section, const Materialoptionen* options,
 //
 // Module state (dwqb_capacity_sections.cpp): sections A and B with their failed flags, the
 // steel law of A with its made flag, the key of B, and the limit cache (key, handle, failed).
-// Release_Capacity_Sections deletes both sections and releases the cached handle.
+// Release_Capacity_Sections deletes both sections and releases the cached handle;
+// Reset_Dwqb_Capacity drops everything.
 inline constexpr int kCapacityRecordValues = 2 * 4 * kCapacityBlockValues;
 
 // Member visitor of the build walk: one material and one area group per line, the outline
@@ -79,3 +80,6 @@ void* Get_Limit_Handle(double* key);
 void* Get_Cached_Limit_Handle();
 int Dwqb_Call_Hook(int32_t a, int32_t b, int32_t c, int32_t d, int32_t e, int32_t f);
 void Release_Capacity_Sections();
+// Deletes both sections and forgets the steel law and the cached handle without calling the
+// table (tests).
+void Reset_Dwqb_Capacity();

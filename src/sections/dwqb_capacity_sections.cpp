@@ -299,3 +299,10 @@ void Release_Capacity_Sections() {
   s.limit_failed = false;
   s.limit_key = 0.0;
 }
+
+void Reset_Dwqb_Capacity() {
+  CapacityState& s = cap();
+  Delete_Querschnitt(s.a);
+  Delete_Querschnitt(s.b);
+  s = CapacityState{};
+}
