@@ -14,16 +14,7 @@ namespace {
 using DwqbCapacitySectionsTest = DwqbOutlineFixture;
 
 // I h 300, b 150, t_f 10, t_w 6 on centre lines: flanges at z = ±150, web at y = 0.
-void i_section() {
-  int k = 1;
-  for (const Pt& p : std::vector<Pt>{{-75, 150}, {0, 150}, {75, 150}, {0, -150}, {-75, -150}, {75, -150}})
-    Dwqb_Add_Node(k++, p.y, p.z);
-  Dwqb_Add_Line_Uniform(1, 1, 2, 10);
-  Dwqb_Add_Line_Uniform(2, 2, 3, 10);
-  Dwqb_Add_Line_Uniform(3, 2, 4, 6);
-  Dwqb_Add_Line_Uniform(4, 5, 4, 10);
-  Dwqb_Add_Line_Uniform(5, 4, 6, 10);
-}
+void i_section() { Dwqb_I_Section(); }
 
 TEST_F(DwqbCapacitySectionsTest, WithoutOutlineMethodTheRecordStaysCleared) {
   Seko_Import_Done()[0] = 0;

@@ -19,16 +19,7 @@ using DwqbPointStressTest = DwqbOutlineFixture;
 
 // I h 300, b 150, t_f 10, t_w 6 on centre lines, shifted by (10, 20) so that the reference
 // kinds differ.
-void i_section() {
-  int k = 1;
-  for (const Pt& p : std::vector<Pt>{{-75, 150}, {0, 150}, {75, 150}, {0, -150}, {-75, -150}, {75, -150}})
-    Dwqb_Add_Node(k++, p.y + 10, p.z + 20);
-  Dwqb_Add_Line_Uniform(1, 1, 2, 10);
-  Dwqb_Add_Line_Uniform(2, 2, 3, 10);
-  Dwqb_Add_Line_Uniform(3, 2, 4, 6);
-  Dwqb_Add_Line_Uniform(4, 5, 4, 10);
-  Dwqb_Add_Line_Uniform(5, 4, 6, 10);
-}
+void i_section() { Dwqb_I_Section(10, 20); }
 
 // Navier: σ = N/A + M_1·z'/I_1 − M_2·y'/I_2 with (y', z') the principal-axis distances.
 TEST_F(DwqbPointStressTest, NormalStressFactorsAreNaviers) {
