@@ -7,6 +7,7 @@
 
 #include "base/alloc.h"
 #include "base/linked_list.h"
+#include "sections/dwqb_capacity.h"
 
 namespace {
 
@@ -82,6 +83,7 @@ int Dwqb_Status() { return state().status; }
 void Dwqb_Set_Status(int status) { state().status = status; }
 
 void Dwqb_Clear() {
+  Release_Capacity_Sections();
   State& s = state();
   s.status = 0;
   s.lines.release_all();

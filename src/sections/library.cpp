@@ -2,6 +2,7 @@
 #include "sections/library.h"
 
 #include "hostlink/profile_library.h"
+#include "sections/dwqb_capacity.h"
 #include "sections/dwqb_cells.h"
 #include "sections/dwqb_classical.h"
 #include "sections/dwqb_driver.h"
@@ -81,6 +82,7 @@ void Reset_Sections_State() {
   Reset_Imported_Sections();
   Reset_Dwqb_Driver();
   Reset_Dwqb_Classical();
+  Reset_Dwqb_Capacity();
   Reset_Dwqb_Cells();
   Reset_Dwqb_Results();
   Reset_Dwqb_Outline();

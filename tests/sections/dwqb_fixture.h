@@ -44,3 +44,16 @@ class DwqbOutlineFixture : public DwqbFixture {
   }
   static int calc() { return Quiet_Dwqb_Calc(); }
 };
+
+// I h 300, b 150, t_f 10, t_w 6 on centre lines, the web's middle at (dy, dz): flanges at
+// z = dz ± 150, web at y = dy; lines 1, 2 the upper flange, 3 the web, 4, 5 the lower flange.
+inline void Dwqb_I_Section(double dy = 0, double dz = 0) {
+  int k = 1;
+  for (const Pt& p : std::vector<Pt>{{-75, 150}, {0, 150}, {75, 150}, {0, -150}, {-75, -150}, {75, -150}})
+    Dwqb_Add_Node(k++, p.y + dy, p.z + dz);
+  Dwqb_Add_Line_Uniform(1, 1, 2, 10);
+  Dwqb_Add_Line_Uniform(2, 2, 3, 10);
+  Dwqb_Add_Line_Uniform(3, 2, 4, 6);
+  Dwqb_Add_Line_Uniform(4, 5, 4, 10);
+  Dwqb_Add_Line_Uniform(5, 4, 6, 10);
+}
