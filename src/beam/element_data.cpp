@@ -232,27 +232,21 @@ namespace {
 // without going to the heap.
 std::vector<std::unique_ptr<TruvElementData>> g_spare_elements;
 
-template <class T>
-void keep_storage(std::vector<T>& from, std::vector<T>& to) {
-  from.clear();
-  to.swap(from);
-}
-
 TruvElementData* new_element_data() {
   if (g_spare_elements.empty()) return Truv_Make<TruvElementData>().release();
   TruvElementData* d = g_spare_elements.back().release();
   g_spare_elements.pop_back();
   TruvElementData fresh;
-  keep_storage(d->cache, fresh.cache);
-  keep_storage(d->spring_matrices, fresh.spring_matrices);
-  keep_storage(d->node_tilt, fresh.node_tilt);
-  keep_storage(d->Ka, fresh.Ka);
-  keep_storage(d->T, fresh.T);
-  keep_storage(d->Tinv, fresh.Tinv);
-  keep_storage(d->Kb, fresh.Kb);
-  keep_storage(d->work, fresh.work);
-  keep_storage(d->cases, fresh.cases);
-  keep_storage(d->case_block, fresh.case_block);
+  Truv_Keep_Storage(d->cache, fresh.cache);
+  Truv_Keep_Storage(d->spring_matrices, fresh.spring_matrices);
+  Truv_Keep_Storage(d->node_tilt, fresh.node_tilt);
+  Truv_Keep_Storage(d->Ka, fresh.Ka);
+  Truv_Keep_Storage(d->T, fresh.T);
+  Truv_Keep_Storage(d->Tinv, fresh.Tinv);
+  Truv_Keep_Storage(d->Kb, fresh.Kb);
+  Truv_Keep_Storage(d->work, fresh.work);
+  Truv_Keep_Storage(d->cases, fresh.cases);
+  Truv_Keep_Storage(d->case_block, fresh.case_block);
   *d = std::move(fresh);
   return d;
 }

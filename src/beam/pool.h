@@ -11,6 +11,7 @@
 
 #include <cstddef>
 #include <new>
+#include <vector>
 
 #if defined(__SANITIZE_ADDRESS__)
 #define TRUV_POOL_PLAIN_HEAP 1
@@ -54,6 +55,14 @@ class Truv_Pool {
   static_assert(sizeof(T) >= sizeof(Link));
   inline static Link* head_ = nullptr;
 };
+
+// to := an empty array that has the storage of from; from is left empty. Records that come
+// back as new ones for the next problem keep their arrays' storage this way.
+template <class T>
+void Truv_Keep_Storage(std::vector<T>& from, std::vector<T>& to) {
+  from.clear();
+  to.swap(from);
+}
 
 // Inside a record: its new and delete go through the pool of its type.
 #define TRUV_POOLED(T)                                                                  \
