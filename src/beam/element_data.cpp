@@ -224,6 +224,35 @@ Element_Columns::Element_Columns(const double* M, int m) : m_(m) {
   first_[m] = k;
 }
 
+namespace {
+
+// Element records of earlier problems. Each analysis makes one per interval and frees them
+// all when the next problem is defined; a record taken from here comes back as a new one,
+// but its arrays keep their storage, so that the next analysis of the stage sizes them
+// without going to the heap.
+std::vector<std::unique_ptr<TruvElementData>> g_spare_elements;
+
+TruvElementData* new_element_data() {
+  if (g_spare_elements.empty()) return Truv_Make<TruvElementData>().release();
+  TruvElementData* d = g_spare_elements.back().release();
+  g_spare_elements.pop_back();
+  TruvElementData fresh;
+  Truv_Keep_Storage(d->cache, fresh.cache);
+  Truv_Keep_Storage(d->spring_matrices, fresh.spring_matrices);
+  Truv_Keep_Storage(d->node_tilt, fresh.node_tilt);
+  Truv_Keep_Storage(d->Ka, fresh.Ka);
+  Truv_Keep_Storage(d->T, fresh.T);
+  Truv_Keep_Storage(d->Tinv, fresh.Tinv);
+  Truv_Keep_Storage(d->Kb, fresh.Kb);
+  Truv_Keep_Storage(d->work, fresh.work);
+  Truv_Keep_Storage(d->cases, fresh.cases);
+  Truv_Keep_Storage(d->case_block, fresh.case_block);
+  *d = std::move(fresh);
+  return d;
+}
+
+}  // namespace
+
 int Elem_Update(TruvInterval* element) {
   if (!element) return 1;
   if (element->section)
@@ -232,13 +261,19 @@ int Elem_Update(TruvInterval* element) {
     d->state = 0;
     return 1;
   }
-  element->work = Truv_Make<TruvElementData>().release();
+  element->work = new_element_data();
   return 1;
 }
 
 int Elem_Free(TruvInterval* element) {
   if (!element) return 1;
-  delete Element_Data(element);
+  if (TruvElementData* d = Element_Data(element)) {
+    try {
+      g_spare_elements.emplace_back(d);
+    } catch (const std::bad_alloc&) {
+      delete d;
+    }
+  }
   element->work = nullptr;
   return 1;
 }

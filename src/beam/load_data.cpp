@@ -215,8 +215,8 @@ TruvLoadData* Prepare_Element_Load(TruvLoadItem* item) {
   ld->moved_key[0].valid = ld->moved_key[1].valid = false;
   const TruvLoad& load = *item->load;
   const int n = Truv_Dofs().count;
-  ld->start.assign(static_cast<std::size_t>(n), 0.0);
-  ld->end.assign(static_cast<std::size_t>(n), 0.0);
+  ld->start.fill(0.0);
+  ld->end.fill(0.0);
   double W = d->Lc != 0 ? d->L / d->Lc : 1;
   double Y = item->ra, X = item->re;
   const int kind = load.kind;
@@ -233,11 +233,12 @@ TruvLoadData* Prepare_Element_Load(TruvLoadItem* item) {
     const double V = X != Y ? d->L / (X - Y) : 0;
     predeform_at(load.start, load.end, ld->start.data(), V, Y);
     predeform_at(load.start, load.end, ld->end.data(), V, X);
-    std::vector<double> both(ld->start), r(static_cast<std::size_t>(2 * n));
-    both.insert(both.end(), ld->end.begin(), ld->end.end());
-    MatT_Vec_Square(d->T.data(), 2 * n, both.data(), r.data(), 2 * n);
-    std::copy(r.begin(), r.begin() + n, ld->start.begin());
-    std::copy(r.begin() + n, r.end(), ld->end.begin());
+    double both[kDofMaxOrder], r[kDofMaxOrder];
+    std::copy(ld->start.begin(), ld->start.begin() + n, both);
+    std::copy(ld->end.begin(), ld->end.begin() + n, both + n);
+    MatT_Vec_Square(d->T.data(), 2 * n, both, r, 2 * n);
+    std::copy(r, r + n, ld->start.begin());
+    std::copy(r + n, r + 2 * n, ld->end.begin());
   } else if (kind == 10) {
     const double Aa = d->start_values.A, Ab = d->end_values.A;
     for (int j = 0; j < n; ++j) {

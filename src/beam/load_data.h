@@ -7,9 +7,11 @@
 // shared by reference count between all items of the load.
 #pragma once
 
+#include <array>
 #include <vector>
 
 #include "beam/fe_kernels.h"
+#include "beam/pool.h"
 #include "beam/setup.h"
 
 struct TruvElementCase;
@@ -33,9 +35,11 @@ struct TruvLoadData {
   int refs = 1;
   TruvMovedLoad moved_key[2];      // start, end; none valid after preparing
   double moved[kDofMaxOrder]{};    // the moved start values (n), then the end values
-  std::vector<double> start, end;  // n values each
+  // n values each; a fixed array, as a load holds at most one value per code.
+  std::array<double, kDofCodes> start{}, end{};
   double point_a[3]{}, point_b[3]{};
   double lever_a = 0, lever_b = 0;
+  TRUV_POOLED(TruvLoadData)
 };
 
 // Element slots 3 and 4.

@@ -21,11 +21,7 @@ TruvLoad* make_load(int kind, const double* start_values, const double* start_po
   const int n = Truv_Core().nc;
   TruvLoad* load = Truv_Make<TruvLoad>().release();
   load->kind = kind;
-  try {
-    load->storage.assign(static_cast<std::size_t>(2 * n + 6), 0.0);
-  } catch (const std::bad_alloc&) {
-    Out_Of_Memory_Stop();
-  }
+  load->storage.fill(0.0);
   double* p = load->storage.data();
   load->start = p;
   load->end = p + n;

@@ -16,6 +16,7 @@
 #include <vector>
 
 #include "beam/element_ops.h"
+#include "beam/pool.h"
 
 struct TruvSection;
 struct TruvSpring;
@@ -51,6 +52,7 @@ struct TruvLoadItem {
   TruvLoad* load;          // the caller's load data
   double ra, re;           // interval ends relative to the load's range; 0 for point items
   void* priv;              // work data of the element callbacks
+  TRUV_POOLED(TruvLoadItem)
 };
 
 // A spring on one interval.
@@ -61,6 +63,7 @@ struct TruvSpringItem {
   TruvSpring* spring;      // the caller's spring data
   double ra, re;           // as for loads; 0 for point springs
   void* priv;
+  TRUV_POOLED(TruvSpringItem)
 };
 
 // A point action of a load case at a node: nc values filled by Stuev_Values.
@@ -81,6 +84,7 @@ struct TruvNode {
   std::vector<std::unique_ptr<TruvSpringItem>> springs;
   TruvNode* next = nullptr;
   TruvNode* prev = nullptr;
+  TRUV_POOLED(TruvNode)
 };
 
 // Frees the previous problem, takes over the callbacks and the problem's components and

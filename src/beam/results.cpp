@@ -280,11 +280,25 @@ double* Truv_BoundCond_Values(int c, int* case_stride) {
 
 void Clear_BoundCond_Values() { std::fill(g_bound.values.begin(), g_bound.values.end(), 0.0); }
 
+namespace {
+
+// The family as a new one; its arrays keep their storage for the next problem, whose
+// results then need no trip to the heap (and no fresh pages) of their own.
+void renew(Family& f) {
+  Family fresh;
+  Truv_Keep_Storage(f.x, fresh.x);
+  Truv_Keep_Storage(f.intervals, fresh.intervals);
+  Truv_Keep_Storage(f.values, fresh.values);
+  f = std::move(fresh);
+}
+
+}  // namespace
+
 void Truv_Free_Results() {
   Truv_Drop_Derived_Results();
-  g_points = Family{};
-  g_bound = Family{};
-  g_spring = Family{};
+  renew(g_points);
+  renew(g_bound);
+  renew(g_spring);
 }
 
 void ClcTruv_GetResults(double** x, double** values, int* count, int* nrhs, int* vpp) {

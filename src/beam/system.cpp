@@ -84,7 +84,14 @@ void assemble_springs(ElementMatrix& K) {
 
 TruvSystem& Truv_System() { return g_system; }
 
-void Truv_Free_System() { g_system = TruvSystem{}; }
+// The system as a new one; its arrays keep their storage for the next problem.
+void Truv_Free_System() {
+  TruvSystem fresh;
+  Truv_Keep_Storage(g_system.storage, fresh.storage);
+  Truv_Keep_Storage(g_system.node, fresh.node);
+  Truv_Keep_Storage(g_system.start, fresh.start);
+  g_system = std::move(fresh);
+}
 
 int ClcTruv_AllocEquations(int nrhs) {
   const TruvCore& c = Truv_Core();

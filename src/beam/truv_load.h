@@ -7,7 +7,9 @@
 // that uses the load.
 #pragma once
 
-#include <vector>
+#include <array>
+
+#include "beam/pool.h"
 
 struct TruvLoad {
   int state;
@@ -17,5 +19,7 @@ struct TruvLoad {
   double* end;         // n values at the load's end
   double* point_a;     // 3 values
   double* point_b;     // 3 values
-  std::vector<double> storage;  // the four arrays when the load wrappers made the record
+  // The four arrays when the load wrappers made the record (at most 11 values per end).
+  std::array<double, 2 * 11 + 6> storage;
+  TRUV_POOLED(TruvLoad)
 };

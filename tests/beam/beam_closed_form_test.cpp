@@ -102,6 +102,43 @@ TEST_F(ClosedFormTest, SimplySupportedBeamUnderUniformLoad) {
   EXPECT_NEAR(std::fabs(values[1 * vpb + 3 + 1]), q * L / 2, 1e-6 * 20);
 }
 
+// The records, results and system of a problem are taken again by the next one: a short
+// beam solved after a longer, finer and more loaded one must show nothing of it. Simply
+// supported under a midspan load: w = P L^3 / (48 EI), M = P L / 4.
+TEST_F(ClosedFormTest, ProblemAfterALargerOneKeepsNothingOfIt) {
+  Support(1, 0);
+  Support(3, 0);
+  Support(3, 1);
+  char other_case = 0;
+  Loads = [&] {
+    double v[11] = {};
+    v[2] = 25;
+    Add_Line_Load(&case_, 0, 12, v, nullptr, v, nullptr);
+    Add_Line_Load(&other_case, 2, 9, v, nullptr, v, nullptr);
+    Add_Point_Load(&other_case, 5, 2, v, nullptr);
+  };
+  Solve(12, 48, 0.1);
+  const double L = 4, P = 10;
+  Loads = [&] {
+    double v[11] = {};
+    v[2] = P;
+    Add_Point_Load(&case_, L / 2, 2, v, nullptr);
+  };
+  Solve(L, 8, 0.5);
+  EXPECT_NEAR(At(2, 1), P * L * L * L / (48 * kEI), 1e-6 * 6.34921e-4);
+  EXPECT_NEAR(std::fabs(At(2, 5)), P * L / 4, 1e-6 * 10);
+  EXPECT_EQ(ClcTruv_GetNumLoadcases(), 1);
+  double* x;
+  double* values;
+  int count, nrhs, vpp;
+  ClcTruv_GetResults(&x, &values, &count, &nrhs, &vpp);
+  EXPECT_DOUBLE_EQ(x[count - 1], L);
+  ClcTruv_GetBoundCondResults(&x, &values, &count, &nrhs, &vpp);
+  ASSERT_EQ(count, 2);
+  EXPECT_NEAR(std::fabs(values[0 * vpp + 3 + 1]), P / 2, 1e-6 * 10);
+  EXPECT_NEAR(std::fabs(values[1 * vpp + 3 + 1]), P / 2, 1e-6 * 10);
+}
+
 TEST_F(ClosedFormTest, CantileverWithTipLoad) {
   const double L = 3, P = 10;
   Support(1, 0);

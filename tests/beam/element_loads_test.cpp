@@ -83,8 +83,10 @@ TEST_F(ElementLoadsTest, LoadsReducedToTheElement) {
   TruvLoadItem* item = first->loads.at(0).get();
   const TruvLoadData* ld = Prepare_Element_Load(item);
   ASSERT_NE(ld, nullptr);
-  EXPECT_EQ(ld->start, (std::vector<double>{4, 5, 6}));
-  EXPECT_EQ(ld->end, (std::vector<double>{4, 5, 6}));
+  EXPECT_EQ(std::vector<double>(ld->start.begin(), ld->start.begin() + 3),
+            (std::vector<double>{4, 5, 6}));
+  EXPECT_EQ(std::vector<double>(ld->end.begin(), ld->end.begin() + 3),
+            (std::vector<double>{4, 5, 6}));
 
   // Self weight: 78.5 kN/m3 times A = 0.01 m2.
   double w[11] = {};
