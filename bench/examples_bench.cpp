@@ -19,6 +19,8 @@
 #include <string>
 #include <vector>
 
+#include <unistd.h>
+
 #include "app/libraries.h"
 #include "base/calc_parts.h"
 #include "base/component_files.h"
@@ -45,6 +47,9 @@ const Wall kWalls[] = {{TARNO_EXAMPLES, "spundwand_verankert"},
                        {TARNO_BENCH_WALLS, "grosse_baugrube"}};
 
 ComponentData record;
+
+// Two runs at the same time must not share their working copies of a wall.
+std::string run_suffix() { return "_" + std::to_string(static_cast<long>(getpid())); }
 
 // Copies the example into a fresh directory and reads it as the program's record.
 bool load_example(const Wall& wall, const fs::path& work) {
@@ -74,7 +79,7 @@ bool load_example(const Wall& wall, const fs::path& work) {
 void BM_WholeCalculation(benchmark::State& state) {
   const Wall& wall = kWalls[state.range(0)];
   const std::string name = wall.name;
-  const fs::path work = fs::temp_directory_path() / ("tarno_bench_" + name);
+  const fs::path work = fs::temp_directory_path() / ("tarno_bench_" + name + run_suffix());
   if (!load_example(wall, work)) {
     state.SkipWithError(("cannot read the example " + name).c_str());
     return;
@@ -120,7 +125,8 @@ int timed_summary(int n) {
 
 // One run of the wall with the stages and the parts timed; the table goes to standard output.
 void report_parts(const Wall& wall) {
-  const fs::path work = fs::temp_directory_path() / (std::string("tarno_parts_") + wall.name);
+  const fs::path work =
+      fs::temp_directory_path() / (std::string("tarno_parts_") + wall.name + run_suffix());
   if (!load_example(wall, work)) return;
   MainSheetServices services = Main_Sheet_Services();
   calc_stage = services.calc_aushub;
