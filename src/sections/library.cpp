@@ -1,6 +1,7 @@
 // Registration and reset of the sections library (see library.h).
 #include "sections/library.h"
 
+#include "checkengine/beam_driver.h"
 #include "hostlink/profile_library.h"
 #include "sections/dwqb_capacity.h"
 #include "sections/dwqb_cells.h"
@@ -19,6 +20,7 @@
 #include "sections/section_request.h"
 #include "sections/section_settings.h"
 #include "sections/steel_grades.h"
+#include "sections/stress_points.h"
 
 namespace {
 
@@ -74,6 +76,7 @@ void Register_Sections() {
   hooks.dwqb_get_line_result = get_line_result;
   hooks.dwqb_line_point = line_point;
   Register_Profile_Library_Hooks(hooks);
+  Set_Transform_Section_Forces(Section_Force_Hook);
 }
 
 void Reset_Sections_State() {
@@ -90,6 +93,7 @@ void Reset_Sections_State() {
   Reset_Dwqb_Topology();
   Reset_Section_Settings();
   Reset_Section_Request();
+  Reset_Stress_Points();
   Reset_Section_Outline_Queries();
   Reset_Section_Print();
   Reset_Dwqb_Model();
