@@ -74,9 +74,7 @@ void Report_Exchange_Error(int code) {
 
 int Edit_Nachweise_Definitions() { return Edit_Nachweise_Default(); }
 
-int Write_Current_Nachweisgruppe_Wrap(std::FILE* file) {
-  return Write_Nachweisgruppe(file, Cur_Nachweisgruppe);
-}
+int Write_Current_Nachweisgruppe_Wrap(std::FILE* file) { return Write_Current_Nachweisgruppe(file); }
 
 // The engine drives a progress display through these; the wall shows none.
 void Open_Calc_Progress(void*) {}

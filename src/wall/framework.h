@@ -28,6 +28,8 @@ void Report_Exchange_Error(int code);
 // The check editor on the current sets with the wall's option word (Edit_Nachweise_Default):
 // 1 when the checks came back as the new current set.
 int Edit_Nachweise_Definitions();
+// The current set to the file: 1 when there is none (nothing to write), else the writer's
+// result.
 int Write_Current_Nachweisgruppe_Wrap(std::FILE* file);
 
 void Open_Calc_Progress(void* handle);

@@ -180,6 +180,15 @@ TEST_F(Startup, CurrentCheckSetWrittenAndReadBack) {
   EXPECT_EQ(Get_Nachweis(Cur_Nachweisgruppe, 0)->head.id, 445);
 }
 
+// Without a current set there is nothing to write: the writer succeeds and leaves the file
+// empty.
+TEST_F(Startup, NoCurrentCheckSetWritesNothing) {
+  Cur_Nachweisgruppe = nullptr;
+  TestFile f(std::tmpfile());
+  EXPECT_EQ(Write_Current_Nachweisgruppe_Wrap(f.get()), 1);
+  EXPECT_EQ(std::ftell(f.get()), 0L);
+}
+
 // --- Geometry --------------------------------------------------------------------------
 
 class Geometry : public WallTest {
