@@ -115,8 +115,16 @@ double gleich(const VmMittel& m, int screwTable, double h, double fuk, const VmG
   return faktor * wurzel(my, fh2, m.d);
 }
 
+VmGlied quer(VmGlied g) {
+  g.alpha = kRechterWinkel;
+  return g;
+}
+
+}  // namespace
+
 // The panel minimum of the side member by its category; Fermacell takes 7·d outright.
-double seiten_minimum(int typ, const VmGlied& g1, double d, double t, bool schraubenregel) {
+double Get_Seitenholz_Mindestdicke(int typ, const VmGlied& g1, double d, double t,
+                                   int schraubenregel) {
   if (g1.art == 9) return 7 * d;
   double minimum = 0;
   switch (g1.art) {
@@ -135,8 +143,8 @@ double seiten_minimum(int typ, const VmGlied& g1, double d, double t, bool schra
 }
 
 // The reduction factor by the penetration case; lEf may be replaced in case 3.
-double faktor_nach_fall(int fall, double d, double t1, double t2, double tErf, double lErf,
-                        bool blech1, double* lEf) {
+double Calc_Eindring_Faktor(int fall, double d, double t1, double t2, double tErf, double lErf,
+                           int blech1, double* lEf) {
   double kt = (blech1 || t1 >= tErf) ? 1.0 : t1 / tErf;
   const auto anteil = [](double a, double b) { return b > 0 ? std::min(a / b, 1.0) : 1.0; };
   switch (fall) {
@@ -156,13 +164,6 @@ double faktor_nach_fall(int fall, double d, double t1, double t2, double tErf, d
     default: return 1;
   }
 }
-
-VmGlied quer(VmGlied g) {
-  g.alpha = kRechterWinkel;
-  return g;
-}
-
-}  // namespace
 
 // The required penetration beside a metal plate as member 1 for the nail types: 9·d in a thin
 // plate, 10·d in a thick one, linear between.
@@ -269,8 +270,8 @@ int Calc_Dicke_Einschlagtiefe(const VmMittel& mittel, double fuk, int n, double 
     e.lErf = 4.6 * wurzel(my, fh2, d);
   }
 
-  e.tErf = seiten_minimum(typ, g1, d, e.tErf, true);
-  e.faktor = faktor_nach_fall(fall, d, g1.t, g2.t, e.tErf, e.lErf, blech1, &e.lEf);
+  e.tErf = Get_Seitenholz_Mindestdicke(typ, g1, d, e.tErf, 1);
+  e.faktor = Calc_Eindring_Faktor(fall, d, g1.t, g2.t, e.tErf, e.lErf, blech1, &e.lEf);
   if (out) *out = e;
   return fall;
 }
@@ -307,8 +308,8 @@ void Calc_Nagel_Rk_DIN(int n, const VmMittel& mittel, double l, double fuk, cons
   else
     lErf = mitteformel(my, q1, q2, d);
 
-  tErf = seiten_minimum(0, glied1, d, tErf, false);
-  double faktor = faktor_nach_fall(fall, d, glied1.t, glied2.t, tErf, lErf, blech1, &lEf);
+  tErf = Get_Seitenholz_Mindestdicke(0, glied1, d, tErf, 0);
+  double faktor = Calc_Eindring_Faktor(fall, d, glied1.t, glied2.t, tErf, lErf, blech1, &lEf);
   if (fall == 0) {
     hinweis = 6;
     faktor = 0;

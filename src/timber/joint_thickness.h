@@ -37,6 +37,22 @@ double Calc_Fliessmoment_Mindestdicke(const VmMittel& mittel, int screwTable, do
 // nails 22-24 in a plate of 2 mm (aluminium 2.88 mm) or more 10·d, types 45 and 46 8·d.
 double Calc_Nagel_Blech_Einschlagtiefe(int typ, int art, double d, double t1);
 
+// The side member's required thickness t raised to the panel minimum of its category: OSB
+// and particleboard 7·d, plywood 7·d (grades 0, 1, 2, 14 and user-defined) or 6·d,
+// fibreboard 6·d, gypsum board 10·d; with schraubenregel the approved screws (11-15, 43, 44)
+// need 1.2·d there instead. Fermacell takes 7·d outright; other categories keep t.
+double Get_Seitenholz_Mindestdicke(int typ, const VmGlied& glied1, double d, double t,
+                                   int schraubenregel);
+
+// The reduction factor of a nail, staple or screw by its penetration case (penetration.h):
+// 0 for case 0 and for a point shorter than 4·d in member 2; min(k_t, l_ef / l_req) in cases
+// 1 and 2; in case 3 min(k_t, t2 / l_req), k_t taken as l_ef / t_req where the point in the
+// third member is shorter than t_req (a point shorter than 4·d leaves l_ef = t2); 1 otherwise.
+// k_t = t1 / t_req for a side member thinner than t_req, else 1 (always 1 beside a metal
+// plate). lEf is read and may be replaced.
+double Calc_Eindring_Faktor(int fall, double d, double t1, double t2, double tErf, double lErf,
+                            int blech1, double* lEf);
+
 // Side member (member 1). Screws 11-15, 43 and 44 with a panel as member 1: at least 1.2·d.
 double Calc_Mindestdicke_Seitenholz(const VmMittel& mittel, int screwTable, double h, double fuk,
                                     const VmGlied& glied1, const VmGlied& glied2,

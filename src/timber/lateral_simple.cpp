@@ -65,45 +65,6 @@ struct Reduktion {
   int klasse = 0;
 };
 
-double mindestdicke(const VmGlied& g1, double d, double t1req) {
-  double mp = 0;
-  switch (g1.art) {
-    case 4: case 7: mp = 7; break;
-    case 5: mp = 10; break;
-    case 8: mp = 6; break;
-    case 6: {
-      const int q = g1.guete;
-      mp = (q == 0 || q == 1 || q == 2 || q == 14 || q == -999) ? 7 : 6;
-      break;
-    }
-    case 9: return 7 * d;
-    default: return t1req;
-  }
-  return std::max(t1req, mp * d);
-}
-
-double reduktion_nach_klasse(int c, double s, double d, double t2, double r1, double tmin,
-                             double t2req) {
-  switch (c) {
-    case 0: return 0;
-    case 1:
-    case 2: {
-      if (s < 4 * d) return 0;
-      const double r2 = t2req > s ? s / t2req : 1;
-      return std::min(r1, r2);
-    }
-    case 3: {
-      const double r2 = t2req > t2 ? t2 / t2req : 1;
-      if (s >= 4 * d) {
-        const double r1s = s < tmin ? s / tmin : r1;
-        return std::min(r1s, r2);
-      }
-      return std::min(r1, r2);
-    }
-    default: return 1;
-  }
-}
-
 // M1 enters the side member's requirement, M2 member 2's; n shear planes; l the length.
 Reduktion reduktion(const Regel& regel, int n, double d, double l, double M1, double M2,
                     const VmGlied& g1, const VmGlied& g2, const Lochleibungsformel* u1,
@@ -136,9 +97,8 @@ Reduktion reduktion(const Regel& regel, int n, double d, double l, double M1, do
     t2req = zwei ? 1.15 * (2 + 2 / std::sqrt(1 + b)) * wurzel(M2, q.f2, d)
                  : 1.15 * 4 / std::sqrt(1 + b) * wurzel(M2, q.f2, d);
   }
-  const double tmin = mindestdicke(g1, d, t1req);
-  const double r1 = blech ? 1 : (tmin > g1.t ? g1.t / tmin : 1);
-  r.k = reduktion_nach_klasse(r.klasse, s, d, g2.t, r1, tmin, t2req);
+  const double tmin = Get_Seitenholz_Mindestdicke(0, g1, d, t1req, 0);
+  r.k = Calc_Eindring_Faktor(r.klasse, d, g1.t, g2.t, tmin, t2req, blech ? 1 : 0, &s);
   return r;
 }
 

@@ -13,6 +13,7 @@
 #include "timber/fastener_records.h"
 #include "timber/fastener_sizes.h"
 #include "timber/joint_values.h"
+#include "timber/member_stability.h"
 #include "timber/timber_grades.h"
 
 namespace {
@@ -91,14 +92,14 @@ double Calc_Knickbeiwert(double E, double f, double betaC, double lef, double h,
                          double* lambda, double* lambdaRel, double* k) {
   const double ii = 0.289 * h;
   const double l = ii > 0 ? lef / ii : 0;
-  const double lr = E > 0 && f > 0 ? l / std::numbers::pi * std::sqrt(f / E) : 0;
-  const double kk = 0.5 * (1 + betaC * (lr - 0.3) + lr * lr);
+  const double lr = E > 0 && f > 0 ? Calc_Lambda_rel(l, f, E) : 0;
+  const double kk = Calc_k_Knick(betaC, lr);
   if (i) *i = ii;
   if (lambda) *lambda = l;
   if (lambdaRel) *lambdaRel = lr;
   if (k) *k = kk;
   if (!(E > 0) || !(f > 0) || !(ii > 0)) return 0;
-  return std::min(1.0, 1 / (kk + std::sqrt(kk * kk - lr * lr)));
+  return Calc_kc(kk, lr);
 }
 
 double Calc_Knickbeiwert_Holz(int category, int grade, double lef, double h, double t, double* i,
