@@ -13,6 +13,7 @@
 
 #include <cstdio>
 #include <cstdlib>
+#include <cstring>
 #include <ctime>
 #include <iterator>
 #include <filesystem>
@@ -178,9 +179,13 @@ int main(int argc, char** argv) {
   // The examples are reported before the large wall is calculated: the deep slip joint
   // keeps the slip bodies of its last run until the next one starts, and freeing the large
   // wall's would be booked to the next wall's check runs.
-  for (std::size_t k = 0; k + 1 < std::size(kWalls); ++k) report_parts(kWalls[k]);
+  // TARNO_BENCH_WALL=<name> reports that wall alone (a profile of one wall).
+  const char* only = std::getenv("TARNO_BENCH_WALL");
+  auto wanted = [only](const Wall& w) { return !only || !*only || std::strcmp(only, w.name) == 0; };
+  for (std::size_t k = 0; k + 1 < std::size(kWalls); ++k)
+    if (wanted(kWalls[k])) report_parts(kWalls[k]);
   benchmark::RunSpecifiedBenchmarks();
   benchmark::Shutdown();
-  report_parts(kWalls[std::size(kWalls) - 1]);
+  if (wanted(kWalls[std::size(kWalls) - 1])) report_parts(kWalls[std::size(kWalls) - 1]);
   return 0;
 }
