@@ -43,7 +43,8 @@ void fill(GleitfugeDaten* d) {
     d->sicherheit[c] = 1.4;
     for (int a = 0; a < kAnker; ++a) d->ankerkraft_d[c * kAnker + a] = 200.0 + 2.0 * c + a;
     Init_Gleitfuge_Lastkollektiv(&d->kollektive[c], 1, 0);
-    d->kollektive[c].auflasten[0] = GleitfugeAuflast{0, 2.0, 14.0, 0.0, -2.0, 10.0 + 0.1 * c};
+    // The catalogue's collectives come in runs of four with the same surcharges.
+    d->kollektive[c].auflasten[0] = GleitfugeAuflast{0, 2.0, 14.0, 0.0, -2.0, 10.0 + 0.4 * (c / 4)};
   }
 }
 
