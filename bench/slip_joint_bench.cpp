@@ -2,7 +2,9 @@
 // collectives: 31 slip bodies each, every one sliced and with the earth pressure on its
 // substitute wall computed; without a print list, and with a print list and a table file
 // (written to /dev/null, so the writers' formatting is measured, not the disk), printing
-// every collective (argument 1) or only the governing one (argument 0).
+// every collective (argument 1) or only the governing one (argument 0). The shared variant
+// gives every collective the same zero-shear point (a given one, or the foot), so all check
+// the same bodies in turn.
 #include <benchmark/benchmark.h>
 
 #include <cstdio>
@@ -15,7 +17,7 @@ namespace {
 constexpr int kAnker = 5;
 constexpr int kKollektive = 50;
 
-void fill(GleitfugeDaten* d) {
+void fill(GleitfugeDaten* d, bool ein_punkt = false) {
   Init_Gleitfuge_Daten(d, 2, 2, kAnker, kKollektive);
   d->norm = 2;
   d->dx[0] = 4.0;
@@ -37,13 +39,14 @@ void fill(GleitfugeDaten* d) {
     k.verpresslaenge = 6.0;
   }
   for (int c = 0; c < kKollektive; ++c) {
-    d->tiefe_querkraft_null[c] = 10.0 + 0.02 * c;
+    d->tiefe_querkraft_null[c] = ein_punkt ? 10.0 : 10.0 + 0.02 * c;
     d->e_ah[c] = 250.0 + c;
     d->e_av[c] = 60.0;
     d->sicherheit[c] = 1.4;
     for (int a = 0; a < kAnker; ++a) d->ankerkraft_d[c * kAnker + a] = 200.0 + 2.0 * c + a;
     Init_Gleitfuge_Lastkollektiv(&d->kollektive[c], 1, 0);
-    d->kollektive[c].auflasten[0] = GleitfugeAuflast{0, 2.0, 14.0, 0.0, -2.0, 10.0 + 0.1 * c};
+    // The catalogue's collectives come in runs of four with the same surcharges.
+    d->kollektive[c].auflasten[0] = GleitfugeAuflast{0, 2.0, 14.0, 0.0, -2.0, 10.0 + 0.4 * (c / 4)};
   }
 }
 
@@ -65,6 +68,20 @@ void BM_DeepSlipJoint(benchmark::State& state) {
   Free_Gleitfuge_Daten(&d);
 }
 BENCHMARK(BM_DeepSlipJoint)->Unit(benchmark::kMillisecond);
+
+void BM_DeepSlipJointShared(benchmark::State& state) {
+  GleitfugeDaten d{};
+  fill(&d, true);
+  double ergebnis = 0.0;
+  for (auto _ : state) {
+    Check_Tiefe_Gleitfuge(nullptr, nullptr, 2, 1, &d, &ergebnis);
+    benchmark::DoNotOptimize(ergebnis);
+  }
+  state.counters["result"] = ergebnis;
+  Reset_Gleitfuge_Modul();
+  Free_Gleitfuge_Daten(&d);
+}
+BENCHMARK(BM_DeepSlipJointShared)->Unit(benchmark::kMillisecond);
 
 void BM_DeepSlipJointPrinted(benchmark::State& state) {
   GleitfugeDaten d{};

@@ -54,6 +54,20 @@ struct Lauf {
   std::map<std::vector<std::uint64_t>, std::unique_ptr<Ersatzwand>> ersatzwaende;
   std::vector<std::uint64_t> schluessel;  // reused for the lookup
   double keilende = -KEIN_WERT;  // farthest end of an active wedge of all bodies
+  std::vector<double> cos_neigung;  // per anchor, cos of its inclination
+  // Per collective the first collective of its run of neighbours with the same surcharges
+  // (to the bit): the slice loads and the substitute wall of a body are those of that one.
+  std::vector<int> auflasten_von;
+};
+
+// What a formed body keeps between the collectives that check it: the parts of the check
+// that depend on its geometry alone, and which surcharges its slices and substitute wall
+// hold from the last check.
+struct Vorbereitung {
+  double summe_c_h = 0.0;
+  double cos_ac = 0.0, sin_ac = 0.0;
+  std::vector<double> faktor;  // per slice sin(phi - theta) / cos(phi - theta - alpha_cal)
+  int auflasten = -1;          // collective whose surcharges the body holds, -1 none
 };
 
 // The slip bodies of one zero-shear point with their polygons, wedges and slices. Every
@@ -62,6 +76,7 @@ struct Lauf {
 struct Vorlage {
   int letzter = -1;  // the last collective that uses them
   std::vector<Gleitkoerper> koerper;
+  std::vector<Vorbereitung> vorbereitung;  // per body
 };
 
 // The run outlives the process's static destructors: its bodies hold blocks that only
@@ -80,6 +95,8 @@ void clear_run() {
   l.ersatzwaende.clear();
   l.kollektive.clear();
   l.anker.clear();
+  l.cos_neigung.clear();
+  l.auflasten_von.clear();
   l.gx.clear();
   l.gy.clear();
   l.abminderung = false;
@@ -174,6 +191,7 @@ void prepare_anchors() {
   const double t = std::tan(d.wandneigung * RAD);
   double z = 0.0;
   l.anker.assign(d.n_anker, AnkerGeometrie{});
+  l.cos_neigung.assign(d.n_anker, 0.0);
   for (int i = 0; i < d.n_anker; ++i) {
     GleitfugeAnker& a = d.anker[i];
     AnkerGeometrie& g = l.anker[i];
@@ -181,6 +199,7 @@ void prepare_anchors() {
     g.x_kopf = -t * z;
     g.y_kopf = z;
     const double ca = std::cos(a.neigung * RAD), sa = std::sin(a.neigung * RAD);
+    l.cos_neigung[i] = ca;
     if (a.art == 1) {
       g.x_punkt = g.x_kopf + a.laenge * ca - a.platte_hoehe / 2.0 * sa;
       g.y_punkt = g.y_kopf + a.laenge * sa + a.platte_hoehe / 2.0 * ca;
@@ -469,18 +488,37 @@ double effectiveness(int a, const Gleitkoerper& k) {
   return (xc - g.x_anfang) / (g.x_ende - g.x_anfang);
 }
 
-void check_body(int c, Gleitkoerper* k) {
+// The parts of the check of a formed body that its geometry fixes, computed as the check
+// itself would compute them.
+Vorbereitung prepare_body(const Gleitkoerper& k) {
+  Vorbereitung v;
+  for (const Lamelle& s : k.lamellen) v.summe_c_h += s.c_h;
+  const double ac = k.alpha_cal * RAD;
+  v.cos_ac = std::cos(ac);
+  v.sin_ac = std::sin(ac);
+  v.faktor.reserve(k.lamellen.size());
+  for (const Lamelle& s : k.lamellen) {
+    const double w = (s.phi - s.theta) * RAD;
+    v.faktor.push_back(std::sin(w) / std::cos(w - ac));
+  }
+  return v;
+}
+
+void check_body(int c, Gleitkoerper* k, Vorbereitung* v) {
   Lauf& l = lauf();
   const GleitfugeDaten& d = l.d;
   const GleitfugeKollektiv& kol = l.kollektive[c];
   const GleitfugeLastkollektiv& lk = d.kollektive[c];
 
-  k->summe_c_h = 0.0;
-  for (const Lamelle& s : k->lamellen) k->summe_c_h += s.c_h;
-  apply_surcharges(lk, k);
-  shared_substitute_wall(lk, k);
+  k->summe_c_h = v->summe_c_h;
+  // Neighbouring collectives often share their surcharges: the body still holds them.
+  const int auflasten = l.auflasten_von[c];
+  if (v->auflasten != auflasten) {
+    apply_surcharges(lk, k);
+    shared_substitute_wall(lk, k);
+    v->auflasten = auflasten;
+  }
 
-  const double ac = k->alpha_cal * RAD;
   k->summe_q_h = 0.0;
   for (std::size_t i = 0; i < k->lamellen.size(); ++i) {
     Lamelle& s = k->lamellen[i];
@@ -490,9 +528,8 @@ void check_body(int c, Gleitkoerper* k) {
       s.e_h -= k->e_1h;
       s.e_v -= k->e_1v;
     }
-    const double w = (s.phi - s.theta) * RAD;
-    s.q_h = std::sin(w) / std::cos(w - ac) *
-            ((s.g + s.p_v_cal - s.c_v - s.e_v) * std::cos(ac) - (s.c_h + s.e_h) * std::sin(ac));
+    s.q_h = v->faktor[i] *
+            ((s.g + s.p_v_cal - s.c_v - s.e_v) * v->cos_ac - (s.c_h + s.e_h) * v->sin_ac);
     k->summe_q_h += s.q_h;
   }
 
@@ -501,7 +538,7 @@ void check_body(int c, Gleitkoerper* k) {
   double summe_r = 0.0;
   for (int a = 0; a < d.n_anker; ++a) {
     GleitkoerperAnker& f = k->anker[a];
-    const double ca = std::cos(d.anker[a].neigung * RAD);
+    const double ca = l.cos_neigung[a];
     const double abstand = d.anker[a].abstand;
     f.a_h_k = d.ankerkraft_k ? d.ankerkraft_k[c * d.n_anker + a] * ca : 0.0;
     f.a_h_d = d.ankerkraft_d ? d.ankerkraft_d[c * d.n_anker + a] * ca : 0.0;
@@ -542,6 +579,20 @@ void check_body(int c, Gleitkoerper* k) {
   k->ausnutzung = k->verhaeltnis <= 0.0 ? 999.0 : 1.0 / k->verhaeltnis;
 }
 
+// The same surcharges to the bit, in the same order.
+bool same_surcharges(const GleitfugeLastkollektiv& a, const GleitfugeLastkollektiv& b) {
+  if (a.n_auflasten != b.n_auflasten) return false;
+  const auto bits = [](double v) { return std::bit_cast<std::uint64_t>(v); };
+  for (int j = 0; j < a.n_auflasten; ++j) {
+    const GleitfugeAuflast& p = a.auflasten[j];
+    const GleitfugeAuflast& q = b.auflasten[j];
+    if (p.staendig != q.staendig || bits(p.x1) != bits(q.x1) || bits(p.x2) != bits(q.x2) ||
+        bits(p.y1) != bits(q.y1) || bits(p.y2) != bits(q.y2) || bits(p.q) != bits(q.q))
+      return false;
+  }
+  return true;
+}
+
 // An earlier collective with the same zero-shear point to the bit, or -1. The polygon, the
 // active wedge and the slices of a body depend on the collective only through that point,
 // so such a collective's bodies take them over instead of building them again.
@@ -574,13 +625,13 @@ std::vector<Gleitkoerper> build_bodies(int c, int n_koerper) {
 
 // check_body of collective c on a body that may hold the results of another collective:
 // a body without anchor force keeps its ratios as a fresh body has them.
-void check_again(int c, Gleitkoerper* k) {
-  const Gleitkoerper frisch;
+void check_again(int c, Gleitkoerper* k, Vorbereitung* v) {
+  static const Gleitkoerper frisch;
   k->ohne_ankerkraft = frisch.ohne_ankerkraft;
   k->verhaeltnis = frisch.verhaeltnis;
   k->verhaeltnis_norm = frisch.verhaeltnis_norm;
   k->ausnutzung = frisch.ausnutzung;
-  check_body(c, k);
+  check_body(c, k, v);
 }
 
 // The results of a checked body without its polygons, slices, selection and anchor forces:
@@ -613,7 +664,8 @@ void complete_collective(int c, int n_koerper) {
   std::vector<Gleitkoerper>& bisher = lauf().kollektive[c].koerper;
   for (std::size_t b = 0; b < koerper.size(); ++b) {
     if (!koerper[b].gueltig) continue;
-    check_again(c, &koerper[b]);
+    Vorbereitung v = prepare_body(koerper[b]);
+    check_again(c, &koerper[b], &v);
     koerper[b].nummer = bisher[b].nummer;
   }
   bisher = std::move(koerper);
@@ -797,6 +849,11 @@ int Check_Tiefe_Gleitfuge(std::FILE* liste, std::FILE* tabelle, int meldeblock, 
   }
   prepare_terrain();
   prepare_anchors();
+  l.auflasten_von.resize(d.n_kollektive);
+  for (int c = 0; c < d.n_kollektive; ++c)
+    l.auflasten_von[c] = c > 0 && same_surcharges(d.kollektive[c - 1], d.kollektive[c])
+                             ? l.auflasten_von[c - 1]
+                             : c;
 
   // Collectives with the same zero-shear point share the bodies' geometry. Only the bodies
   // that are printed keep it: those of every collective when all are printed, else those of
@@ -815,7 +872,12 @@ int Check_Tiefe_Gleitfuge(std::FILE* liste, std::FILE* tabelle, int meldeblock, 
   bool geformt = false;
   for (int c = 0; c < d.n_kollektive; ++c) {
     Vorlage& v = vorlagen[vorlage_von[c]];
-    if (v.koerper.empty()) v.koerper = build_bodies(c, n_koerper);
+    if (v.koerper.empty()) {
+      v.koerper = build_bodies(c, n_koerper);
+      v.vorbereitung.resize(v.koerper.size());
+      for (std::size_t b = 0; b < v.koerper.size(); ++b)
+        if (v.koerper[b].gueltig) v.vorbereitung[b] = prepare_body(v.koerper[b]);
+    }
     std::vector<Gleitkoerper>& koerper = l.kollektive[c].koerper;
     koerper.resize(n_koerper);
     int nummer = 0;
@@ -826,7 +888,7 @@ int Check_Tiefe_Gleitfuge(std::FILE* liste, std::FILE* tabelle, int meldeblock, 
         if (d.alle_kollektive) k.auswahl = g.auswahl;
         continue;
       }
-      check_again(c, &g);
+      check_again(c, &g, &v.vorbereitung[b]);
       if (d.alle_kollektive) k = g;
       else take_results(g, &k);
       k.gueltig = 1;
@@ -835,7 +897,10 @@ int Check_Tiefe_Gleitfuge(std::FILE* liste, std::FILE* tabelle, int meldeblock, 
       geformt = true;
       if (!g.x_erw.empty()) l.keilende = std::max(l.keilende, g.x_erw.back());
     }
-    if (v.letzter == c) std::vector<Gleitkoerper>().swap(v.koerper);
+    if (v.letzter == c) {
+      std::vector<Gleitkoerper>().swap(v.koerper);
+      std::vector<Vorbereitung>().swap(v.vorbereitung);
+    }
   }
 
   if (!geformt) {

@@ -7,10 +7,13 @@
 // result types 5 (summary of all checks) and 15 (a check's extremes) are written.
 //
 // Module state: the geometry of one diagram (the first wall block's and the first support
-// block's coordinates, the wall length), cleared before and after every diagram.
+// block's coordinates, the wall length) and the blocks of its stage and check in the store's
+// order, gathered in one pass over the store (which holds the blocks of every stage and
+// check); cleared before and after every diagram. Drawing a diagram creates no blocks.
 #include <array>
 #include <cstdio>
 #include <iterator>
+#include <vector>
 
 #include "checkengine/result_labels.h"
 #include "checkengine/result_store.h"
@@ -34,6 +37,7 @@ struct Geometry {
   const double* supports = nullptr;
   int support_stride = 0;
   int support_points = 0;
+  std::vector<const ResultBlock*> blocks;  // of the selection, wall and support points
 };
 Geometry geometry;
 
@@ -69,8 +73,15 @@ bool matches(const ResultBlock* b, const Selection& s) {
   return s.check_type < 0 || b->sub_kind / 100 == s.check_type;
 }
 
-int find_blocks(ResultBlock* b, void* user) {
+int collect_blocks(ResultBlock* b, void* user) {
   if (!matches(b, *static_cast<const Selection*>(user))) return 1;
+  if (block_kind(b) == kBlockWallPoints || block_kind(b) == kBlockSupportPoints)
+    geometry.blocks.push_back(b);
+  return 1;
+}
+
+// The geometry from the blocks up to the first support block.
+bool take_geometry(const ResultBlock* b) {
   if (block_kind(b) == kBlockWallPoints && !geometry.wall) {
     geometry.wall = b->point_values;
     geometry.wall_stride = b->doubles_per_point;
@@ -83,7 +94,7 @@ int find_blocks(ResultBlock* b, void* user) {
     geometry.support_stride = b->doubles_per_point;
     geometry.support_points = b->point_count;
   }
-  return geometry.supports ? 0 : 1;
+  return geometry.supports == nullptr;
 }
 
 int place(const double* coords, int stride, int count, int i, double* z, double* relative,
@@ -120,19 +131,14 @@ WallResultHalf half_of(const ResultBlock* b, int j, int kind) {
           nullptr};
 }
 
-struct NodeSearch {
-  WallResultRecord* record;
-  const Selection* selection;
-};
-
-// The support block of the same row record gives row 1.
-int find_node_block(ResultBlock* b, void* user) {
-  auto* search = static_cast<NodeSearch*>(user);
-  WallResultRecord* r = search->record;
-  if (block_kind(b) != kBlockSupportPoints || !matches(b, *search->selection)) return 1;
-  if (r->row_index >= b->case_count || b->case_sources[r->row_index] != r->row_record) return 1;
-  r->rows[1] = half_of(b, r->row_index, kBlockSupportPoints);
-  return 0;
+// The first support block of the same row record gives row 1.
+void find_node_block(WallResultRecord* r) {
+  for (const ResultBlock* b : geometry.blocks) {
+    if (block_kind(b) != kBlockSupportPoints) continue;
+    if (r->row_index >= b->case_count || b->case_sources[r->row_index] != r->row_record) continue;
+    r->rows[1] = half_of(b, r->row_index, kBlockSupportPoints);
+    return;
+  }
 }
 
 void write_title(WallResultRecord* r, int type) {
@@ -162,13 +168,9 @@ int choose_components(int type, int components, int row_flags, int* list) {
   return chosen;
 }
 
-int block_output(ResultBlock* b, void* user) {
-  const auto* context = static_cast<const WallOutputContext*>(user);
-  const Selection selection{context->stage, context->check_type};
+void block_output(const ResultBlock* b, const WallOutputContext* context) {
   const int type = b->sub_kind % 100;
-  if (!matches(b, selection) || block_kind(b) != kBlockWallPoints ||
-      (type != kSummaryType && type != kCheckType))
-    return 1;
+  if (block_kind(b) != kBlockWallPoints || (type != kSummaryType && type != kCheckType)) return;
   for (int j = 0; j < b->case_count; ++j) {
     if (!b->case_sources || !b->case_sources[j]) continue;
     WallResultRecord record{};
@@ -177,8 +179,7 @@ int block_output(ResultBlock* b, void* user) {
     record.row_index = j;
     record.row_record = b->case_sources[j];
     record.rows[0] = half_of(b, j, kBlockWallPoints);
-    NodeSearch search{&record, &selection};
-    Iterate_ResultBlock(find_node_block, &search);
+    find_node_block(&record);
     write_title(&record, type);
     int list[kMaxComponents] = {};
     const int row_flags = record.rows[0].row_ints ? record.rows[0].row_ints[0] : 0;
@@ -186,14 +187,13 @@ int block_output(ResultBlock* b, void* user) {
     record.rows[0].component_list = list;
     Write_Result_Outputs(context, &record);
   }
-  return 1;
 }
 
 int Wand_Ausgabe(std::FILE* file, void* user) {
   if (!file) return 0;
   const auto* s = static_cast<const Selection*>(user);
-  WallOutputContext context{file, s ? s->stage : -1, s ? s->check_type : -1};
-  Iterate_ResultBlock(block_output, &context);
+  const WallOutputContext context{file, s ? s->stage : -1, s ? s->check_type : -1};
+  for (const ResultBlock* b : geometry.blocks) block_output(b, &context);
   return 1;
 }
 
@@ -202,7 +202,9 @@ int Wand_Ausgabe(std::FILE* file, void* user) {
 int Plot_Wand_Ergebnis(std::FILE* file, int stage, int32_t check_type) {
   geometry = Geometry{};
   Selection selection{stage, check_type};
-  Iterate_ResultBlock(find_blocks, &selection);
+  Iterate_ResultBlock(collect_blocks, &selection);
+  for (const ResultBlock* b : geometry.blocks)
+    if (!take_geometry(b)) break;
   TRUV3DBeamDesc desc = TRUV3D_Default_Desc;
   desc.name = "Wand";
   desc.valueSource = Get_Result_Value;

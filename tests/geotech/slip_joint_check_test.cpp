@@ -419,6 +419,60 @@ TEST_F(GleitfugeTest, OnlyThePrintedCollectivesKeepTheirSlices) {
   }
 }
 
+TEST_F(GleitfugeTest, EveryCollectiveGivesTheBodiesOfItsOwnRun) {
+  // Four collectives at one zero-shear point whose surcharges run A, A, B, A (the first
+  // without any) and whose anchor forces all differ: the slip bodies they share are checked
+  // in turn, keeping the slice loads and the substitute wall of the collective before. Each
+  // collective's bodies must be those of a run with that collective alone, to the bit.
+  const GleitfugeAuflast b{1, 2.0, 9.0, 0.0, 0.0, 35.0};
+  const auto auflast = [&](int c, bool mit_b) {
+    if (!mit_b) return;
+    Init_Gleitfuge_Lastkollektiv(&d.kollektive[c], 1, 0);
+    d.kollektive[c].auflasten[0] = b;
+  };
+  const bool muster[4] = {false, false, true, false};
+  anlegen(2, 4);
+  for (int c = 0; c < 4; ++c) {
+    auflast(c, muster[c]);
+    for (int a = 0; a < 2; ++a) d.ankerkraft_d[c * 2 + a] = d.ankerkraft_k[c * 2 + a] = 90.0 + 7 * c + a;
+  }
+  d.alle_kollektive = 1;
+  Check_Tiefe_Gleitfuge(nullptr, nullptr, 2, 1, &d, &ergebnis);
+  std::vector<std::vector<Gleitkoerper>> gemeinsam;
+  for (int c = 0; c < 4; ++c) {
+    gemeinsam.emplace_back();
+    for (int k = 0; k < 3; ++k) gemeinsam.back().push_back(koerper(c, k));
+  }
+  for (int c = 0; c < 4; ++c) {
+    SCOPED_TRACE(testing::Message() << "LK " << c);
+    Free_Gleitfuge_Daten(&d);
+    d = GleitfugeDaten{};
+    anlegen(2, 1);
+    auflast(0, muster[c]);
+    for (int a = 0; a < 2; ++a) d.ankerkraft_d[a] = d.ankerkraft_k[a] = 90.0 + 7 * c + a;
+    d.alle_kollektive = 1;
+    Check_Tiefe_Gleitfuge(nullptr, nullptr, 2, 1, &d, &ergebnis);
+    for (int k = 0; k < 3; ++k) {
+      const Gleitkoerper& allein = koerper(0, k);
+      const Gleitkoerper& geteilt = gemeinsam[c][k];
+      ASSERT_EQ(geteilt.gueltig, allein.gueltig);
+      if (!allein.gueltig) continue;
+      EXPECT_EQ(geteilt.e_1h, allein.e_1h);
+      EXPECT_EQ(geteilt.summe_c_h, allein.summe_c_h);
+      EXPECT_EQ(geteilt.summe_q_h, allein.summe_q_h);
+      EXPECT_EQ(geteilt.summe_vorh_a_h, allein.summe_vorh_a_h);
+      EXPECT_EQ(geteilt.verhaeltnis_norm, allein.verhaeltnis_norm);
+      ASSERT_EQ(geteilt.lamellen.size(), allein.lamellen.size());
+      for (std::size_t i = 0; i < allein.lamellen.size(); ++i) {
+        EXPECT_EQ(geteilt.lamellen[i].p_v_cal, allein.lamellen[i].p_v_cal);
+        EXPECT_EQ(geteilt.lamellen[i].q_h, allein.lamellen[i].q_h);
+      }
+    }
+  }
+  // The surcharge of B weighs on the bodies: without it the check would not see B at all.
+  EXPECT_NE(gemeinsam[2][0].summe_q_h, gemeinsam[3][0].summe_q_h);
+}
+
 TEST_F(GleitfugeTest, InputRecordIsUnchangedAfterTheRun) {
   // The run thickens the last layer, raises the top level to the highest ground point,
   // copies characteristic into design forces (standard 0) and lengthens the minimum

@@ -58,11 +58,11 @@ ResultBlock* wall_block(int stage, int type, int result_type, Nachweis* source, 
 
 // The support block: one anchor at z = 1 with the reaction 150 (component 3, minimum) and
 // 180 (component 9, maximum).
-void support_block(int stage, int type, Nachweis* source) {
+void support_block(int stage, int type, Nachweis* source, double reaction = 150.0) {
   ResultBlock* b = Create_ResultBlock(((stage + 1) << 16) | kBlockSupportPoints,
                                       type * 100 + 15, 1, 0, 1, 12, 1);
   b->point_values[0] = 1.0;
-  b->case_values[3] = 150.0;
+  b->case_values[3] = reaction;
   b->case_values[9] = 180.0;
   b->case_sources[0] = source;
 }
@@ -215,6 +215,26 @@ TEST_F(ResultDiagram, CheckValuesShowWhereThePointsFlagsHaveThem) {
   EXPECT_EQ(body.find('\n'), body.size() - 1) << body;
   for (const char* value : {"1.00", "136.00", "137.00", "139.00", "140.00"})
     EXPECT_NE(body.find(value), std::string::npos) << value << "\n" << body;
+}
+
+// The supports of a row are the first support block of the diagram's stage and check that
+// holds the row's record, wherever the store keeps it among the blocks of other stages,
+// checks and records.
+TEST_F(ResultDiagram, RowsTakeTheFirstSupportBlockOfTheirRecord) {
+  Nachweis other{};
+  wall_block(kStage, kCheckType, 15, &check_, kSteelFlags);
+  support_block(kStage + 1, kCheckType, &check_, 111.0);
+  support_block(kStage, 409, &check_, 222.0);
+  support_block(kStage, kCheckType, &other, 333.0);
+  support_block(kStage, kCheckType, &check_, 150.0);
+  support_block(kStage, kCheckType, &check_, 444.0);
+  const std::string list = plot();
+  const std::size_t reactions = list.find("Lagerreaktionen (Extremwerte)");
+  ASSERT_NE(reactions, std::string::npos);
+  const std::string support = list.substr(reactions, list.find("#END_OF_TEXT", reactions) - reactions);
+  EXPECT_NE(support.find("150.00"), std::string::npos) << support;
+  for (const char* value : {"111.00", "222.00", "333.00", "444.00"})
+    EXPECT_EQ(support.find(value), std::string::npos) << value << "\n" << support;
 }
 
 // The first wall block gives the geometry: a later one of the same stage and check is
