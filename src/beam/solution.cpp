@@ -104,12 +104,18 @@ void enter_items(TruvNode* n, int nrhs) {
   auto& loads = n->loads;
   const std::size_t count = loads.size();
   for (std::size_t k = 0; k < count; ++k) {
-    // The work data of the items of one interval were made load case by load case, far
-    // apart in memory: fetching the next ones ahead hides the wait for them.
+    // The work data and the loads of the items of one interval were made load case by load
+    // case, far apart in memory: fetching the next ones ahead hides the wait for them.
     if (k + 4 < count) {
-      if (const char* priv = static_cast<const char*>(loads[k + 4].priv)) {
+      const TruvLoadItem& ahead = loads[k + 4];
+      if (const char* priv = static_cast<const char*>(ahead.priv)) {
         __builtin_prefetch(priv);
         __builtin_prefetch(priv + 64);
+      }
+      if (const char* load = reinterpret_cast<const char*>(ahead.load)) {
+        __builtin_prefetch(load);
+        __builtin_prefetch(load + 64);
+        __builtin_prefetch(load + 128);
       }
     }
     TruvLoadItem* item = &loads[k];
