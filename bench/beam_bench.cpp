@@ -99,8 +99,8 @@ int elem_stiffness(TruvInterval* iv, double* K) {
 int elem_load_vector(TruvInterval* iv, int l, double* f) {
   int any = 0;
   for (auto& item : node_of(iv)->loads) {
-    if (item->index != l) continue;
-    f[item->side == 2 ? 2 : 0] += *reinterpret_cast<const double*>(item->load);
+    if (item.index != l) continue;
+    f[item.side == 2 ? 2 : 0] += *reinterpret_cast<const double*>(item.load);
     any = 1;
   }
   return any;

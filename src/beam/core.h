@@ -83,6 +83,18 @@ T* Truv_Append(std::vector<std::unique_ptr<T>>& list) {
   return list.back().get();
 }
 
+// A new zeroed item appended to a list held by value; returns it (valid until the list
+// changes).
+template <class T>
+T* Truv_Append(std::vector<T>& list) {
+  try {
+    list.emplace_back();
+  } catch (const std::bad_alloc&) {
+    Out_Of_Memory_Stop();
+  }
+  return &list.back();
+}
+
 // A definition error of the solver: one line on standard output, "<operation>: <reason>".
 void Truv_Report(const char* line);
 

@@ -1,12 +1,15 @@
 // Reducing loads to elements, moving load vectors to offset points and integrating
 // distributed loads and imposed strains over an element.
 //
-// Owns no state. Weights Y, X (and Z = 1 - Y, Zb = 1 - X) place an element inside the
+// Owns the store of the items' work data (below); nothing else. Weights Y, X (and Z = 1 - Y, Zb = 1 - X) place an element inside the
 // extent of its load; the values arrive in the slots of the problem.
 #include "beam/load_data.h"
 
 #include <algorithm>
 #include <cmath>
+#include <memory>
+#include <new>
+#include <vector>
 
 #include "beam/array_ops.h"
 #include "beam/core.h"
@@ -20,6 +23,70 @@
 #include "beam/truv_load.h"
 
 namespace {
+
+// The work data of the load items. A beam run makes one record per item, by the ten thousand,
+// and walks them interval by interval in about the order they were made (most items come
+// from cutting the intervals): taken one after the other from chunks that stay for the next
+// problem, they lie together in that order. A record given back while others live is taken
+// again first; when the last one comes back, the next records start at the first chunk
+// again. The sanitizer build takes each record from the heap, so that a use of a freed one
+// is still caught there.
+class LoadDataStore {
+ public:
+  TruvLoadData* take() {
+#ifdef TRUV_POOL_PLAIN_HEAP
+    return Truv_Make<TruvLoadData>().release();
+#else
+    TruvLoadData* d;
+    if (!spare_.empty()) {
+      d = spare_.back();
+      spare_.pop_back();
+    } else {
+      if (next_ == chunks_.size() * kChunk) {
+        try {
+          chunks_.push_back(std::make_unique<TruvLoadData[]>(kChunk));
+        } catch (const std::bad_alloc&) {
+          Out_Of_Memory_Stop();
+        }
+      }
+      d = &chunks_[next_ / kChunk][next_ % kChunk];
+      ++next_;
+    }
+    ++live_;
+    // What the record of a new item must hold; preparing the load writes every other field
+    // before anything reads it.
+    d->state = 0;
+    d->refs = 1;
+    d->moved_key[0].valid = d->moved_key[1].valid = false;
+    return d;
+#endif
+  }
+
+  void give(TruvLoadData* d) {
+#ifdef TRUV_POOL_PLAIN_HEAP
+    delete d;
+#else
+    if (--live_ == 0) {
+      next_ = 0;
+      spare_.clear();
+      return;
+    }
+    try {
+      spare_.push_back(d);
+    } catch (const std::bad_alloc&) {
+      Out_Of_Memory_Stop();
+    }
+#endif
+  }
+
+ private:
+  static constexpr std::size_t kChunk = 1024;
+  std::vector<std::unique_ptr<TruvLoadData[]>> chunks_;
+  std::vector<TruvLoadData*> spare_;
+  std::size_t next_ = 0, live_ = 0;
+};
+
+LoadDataStore g_load_data;
 
 void release_load(TruvLoad* load) {
   if (!load) return;
@@ -91,7 +158,7 @@ int Load_Update(TruvLoadItem* item) {
     d->state = 0;
     return 1;
   }
-  TruvLoadData* d = Truv_Make<TruvLoadData>().release();
+  TruvLoadData* d = g_load_data.take();
   d->kind = item->load->kind;
   item->priv = d;
   ++item->load->refs;
@@ -102,7 +169,7 @@ int Load_Free(TruvLoadItem* item) {
   if (!item) return 1;
   if (auto* d = static_cast<TruvLoadData*>(item->priv)) {
     if (d->refs <= 1)
-      delete d;
+      g_load_data.give(d);
     else
       --d->refs;
   }

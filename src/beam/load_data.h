@@ -3,8 +3,8 @@
 // the transport of load vectors to an offset point, and the integrands of distributed
 // loads and imposed strains.
 //
-// Owns no state. A load item's private word holds its TruvLoadData; the TruvLoad itself is
-// shared by reference count between all items of the load.
+// A load item's private word holds its TruvLoadData, taken from the store of load_data.cpp;
+// the TruvLoad itself is shared by reference count between all items of the load.
 #pragma once
 
 #include <array>
@@ -39,7 +39,6 @@ struct TruvLoadData {
   std::array<double, kDofCodes> start{}, end{};
   double point_a[3]{}, point_b[3]{};
   double lever_a = 0, lever_b = 0;
-  TRUV_POOLED(TruvLoadData)
 };
 
 // Element slots 3 and 4.

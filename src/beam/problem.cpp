@@ -34,10 +34,8 @@ void free_list() {
   Truv_Free_System();
   TruvNode* n = c.first;
   while (n) {
-    for (auto& item : n->loads) {
-      if (c.ops.Load_Free) c.ops.Load_Free(item.get());
-      item.reset();
-    }
+    if (c.ops.Load_Free)
+      for (TruvLoadItem& item : n->loads) c.ops.Load_Free(&item);
     n->actions.clear();
     for (auto& item : n->springs) {
       if (c.ops.Spring_Free) c.ops.Spring_Free(item.get());
@@ -63,7 +61,7 @@ TruvNode* new_node(int kind, double xa, double xe) {
 }
 
 template <class T>
-void reserve_for(std::vector<std::unique_ptr<T>>& list, std::size_t n) {
+void reserve_for(std::vector<T>& list, std::size_t n) {
   try {
     list.reserve(n);
   } catch (const std::bad_alloc&) {
@@ -73,31 +71,31 @@ void reserve_for(std::vector<std::unique_ptr<T>>& list, std::size_t n) {
 
 // Items of b after a split of b at relative position t into b and d.
 void split_loads(TruvNode* b, TruvNode* d, double t) {
-  std::vector<std::unique_ptr<TruvLoadItem>> keep;
+  std::vector<TruvLoadItem> keep;
   reserve_for(keep, b->loads.size());
   reserve_for(d->loads, b->loads.size());
-  for (auto& item : b->loads) {
-    if (item->side == 2) {
-      item->owner = &d->interval;
-      d->loads.push_back(std::move(item));
+  for (TruvLoadItem& item : b->loads) {
+    if (item.side == 2) {
+      item.owner = &d->interval;
+      d->loads.push_back(item);
       continue;
     }
-    if (item->kind == 1) {
+    if (item.kind == 1) {
       TruvLoadItem* cut = Truv_Append(d->loads);
-      const double r = (1 - t) * item->ra + t * item->re;
-      cut->loadcase = item->loadcase;
-      cut->kind = item->kind;
-      cut->side = item->side;
-      cut->index = item->index;
+      const double r = (1 - t) * item.ra + t * item.re;
+      cut->loadcase = item.loadcase;
+      cut->kind = item.kind;
+      cut->side = item.side;
+      cut->index = item.index;
       cut->owner = &d->interval;
-      cut->load = item->load;
+      cut->load = item.load;
       cut->ra = r;
-      cut->re = item->re;
-      item->re = r;
+      cut->re = item.re;
+      item.re = r;
       Truv_Load_Update(cut);
-      Truv_Load_Update(item.get());
+      Truv_Load_Update(&item);
     }
-    keep.push_back(std::move(item));
+    keep.push_back(item);
   }
   b->loads = std::move(keep);
 }

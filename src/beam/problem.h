@@ -52,7 +52,6 @@ struct TruvLoadItem {
   TruvLoad* load;          // the caller's load data
   double ra, re;           // interval ends relative to the load's range; 0 for point items
   void* priv;              // work data of the element callbacks
-  TRUV_POOLED(TruvLoadItem)
 };
 
 // A spring on one interval.
@@ -79,7 +78,9 @@ struct TruvNode {
   int grid_end = 0;        // grid position of the interval's end
   int point_count = 0;     // result points of the interval
   TruvInterval interval{};
-  std::vector<std::unique_ptr<TruvLoadItem>> loads;
+  // Held by value: a beam run makes and walks them by the ten thousand, interval by
+  // interval. An item may move when its list changes, so nothing keeps its address.
+  std::vector<TruvLoadItem> loads;
   std::vector<std::unique_ptr<TruvPointAction>> actions;
   std::vector<std::unique_ptr<TruvSpringItem>> springs;
   TruvNode* next = nullptr;

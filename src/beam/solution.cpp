@@ -101,19 +101,24 @@ bool store_solution(bool last_step) {
 // interval just before the interval's load vectors, while its element's cases are at hand.
 void enter_items(TruvNode* n, int nrhs) {
   const TruvElementOps& ops = Truv_Core().ops;
-  const auto& loads = n->loads;
+  auto& loads = n->loads;
   const std::size_t count = loads.size();
   for (std::size_t k = 0; k < count; ++k) {
-    // The items of one interval were made load case by load case, far apart in memory:
-    // fetching the next ones (and their element data) ahead hides the wait for them.
-    if (k + 8 < count) __builtin_prefetch(loads[k + 8].get());
+    // The work data and the loads of the items of one interval were made load case by load
+    // case, far apart in memory: fetching the next ones ahead hides the wait for them.
     if (k + 4 < count) {
-      if (const char* priv = static_cast<const char*>(loads[k + 4]->priv)) {
+      const TruvLoadItem& ahead = loads[k + 4];
+      if (const char* priv = static_cast<const char*>(ahead.priv)) {
         __builtin_prefetch(priv);
         __builtin_prefetch(priv + 64);
       }
+      if (const char* load = reinterpret_cast<const char*>(ahead.load)) {
+        __builtin_prefetch(load);
+        __builtin_prefetch(load + 64);
+        __builtin_prefetch(load + 128);
+      }
     }
-    TruvLoadItem* item = loads[k].get();
+    TruvLoadItem* item = &loads[k];
     if (item->index >= 0 && item->index < nrhs) ops.Load_Scale(item, item->index, 1.0);
   }
 }
@@ -123,8 +128,8 @@ void scale_items(int index, int column, double factor) {
   const TruvElementOps& ops = Truv_Core().ops;
   if (!ops.Load_Scale) return;
   for (TruvNode* n = Truv_Core().first; n; n = n->next)
-    for (auto& item : n->loads)
-      if (item->index == index) ops.Load_Scale(item.get(), column, factor);
+    for (TruvLoadItem& item : n->loads)
+      if (item.index == index) ops.Load_Scale(&item, column, factor);
 }
 
 // Frees the load items of a reserved load case (temporary loads).
@@ -132,11 +137,9 @@ void remove_items(int index) {
   const TruvCore& c = Truv_Core();
   for (TruvNode* n = c.first; n; n = n->next) {
     auto& loads = n->loads;
-    for (auto& item : loads)
-      if (item->index == index && c.ops.Load_Free) c.ops.Load_Free(item.get());
-    std::erase_if(loads, [index](const std::unique_ptr<TruvLoadItem>& item) {
-      return item->index == index;
-    });
+    for (TruvLoadItem& item : loads)
+      if (item.index == index && c.ops.Load_Free) c.ops.Load_Free(&item);
+    std::erase_if(loads, [index](const TruvLoadItem& item) { return item.index == index; });
   }
 }
 
@@ -268,11 +271,11 @@ void scale_collective(const std::vector<Entry>& entries, const TruvTempLoads& te
   for (const Entry& e : entries) {
     const int target_index = e.kind == 2 ? ClcTruv_GetLoadcaseIndex(e.target) : -1;
     for (TruvNode* n = c.first; n; n = n->next)
-      for (auto& item : n->loads) {
-        const bool hit = e.kind == 1   ? belongs_to_action(item->loadcase, e.target)
-                         : e.kind == 2 ? target_index >= 0 && item->index == target_index
+      for (TruvLoadItem& item : n->loads) {
+        const bool hit = e.kind == 1   ? belongs_to_action(item.loadcase, e.target)
+                         : e.kind == 2 ? target_index >= 0 && item.index == target_index
                                        : false;
-        if (hit) c.ops.Load_Scale(item.get(), 0, e.factor);
+        if (hit) c.ops.Load_Scale(&item, 0, e.factor);
       }
   }
   if (temp.define) scale_items(kDefineLoadcase, 0, 1.0);

@@ -47,9 +47,9 @@ int elem_load_vector(TruvInterval* iv, int l, double* f) {
   TruvNode* n = node_of(iv);
   int any = 0;
   for (auto& item : n->loads) {
-    if (item->index != l && !(l == 0 && item->index >= 500)) continue;
-    if (item->kind != 2) continue;
-    f[item->side == 2 ? 1 : 0] += reinterpret_cast<BarLoad*>(item->load)->value;
+    if (item.index != l && !(l == 0 && item.index >= 500)) continue;
+    if (item.kind != 2) continue;
+    f[item.side == 2 ? 1 : 0] += reinterpret_cast<BarLoad*>(item.load)->value;
     any = 1;
   }
   return any;

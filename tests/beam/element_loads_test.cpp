@@ -69,7 +69,7 @@ TEST_F(ElementLoadsTest, WrappersBuildTheLoadsOfTheProblem) {
   EXPECT_EQ(Items(), 0);
   Add_Line_Load(&case_, 1, 1 + 3.5 * Truv_Eps(), v, nullptr, v, nullptr);
   ASSERT_EQ(Items(), 1);
-  const TruvLoad* load = Node_Starting_At(1)->loads[0]->load;
+  const TruvLoad* load = Node_Starting_At(1)->loads[0].load;
   EXPECT_EQ(load->kind, 2);
   EXPECT_EQ(load->refs, 1);
   EXPECT_EQ(std::vector<double>(load->start, load->start + 3), (std::vector<double>{0, 3, 0}));
@@ -81,7 +81,7 @@ TEST_F(ElementLoadsTest, LoadsReducedToTheElement) {
   double s[3] = {1, 2, 3}, e[3] = {4, 5, 6}, pa[3] = {}, pb[3] = {};
   TruvLoad* nodal = new TruvLoad{0, 1, 0, s, e, pa, pb, {}};
   ClcTruv_DefineLoad(&case_, 2, 2, 4, 4, nodal);
-  TruvLoadItem* item = first->loads.at(0).get();
+  TruvLoadItem* item = &first->loads.at(0);
   const TruvLoadData* ld = Prepare_Element_Load(item);
   ASSERT_NE(ld, nullptr);
   EXPECT_EQ(std::vector<double>(ld->start.begin(), ld->start.begin() + 3),
@@ -93,7 +93,7 @@ TEST_F(ElementLoadsTest, LoadsReducedToTheElement) {
   double w[11] = {};
   w[2] = 78.5;
   Add_Area_Load(&case_, 0, 4, w);
-  const TruvLoadData* area = Prepare_Element_Load(first->loads.at(1).get());
+  const TruvLoadData* area = Prepare_Element_Load(&first->loads.at(1));
   ASSERT_NE(area, nullptr);
   EXPECT_EQ(area->kind, 2);
   EXPECT_NEAR(area->start[1], 0.785, 1e-12);
@@ -183,7 +183,7 @@ TEST_F(ElementLoadsTest, LoadScaleAndStorageFollowTheSteps) {
   double v[11] = {};
   v[2] = 5;
   Add_Line_Load(&case_, 0, 4, v, nullptr, v, nullptr);
-  TruvLoadItem* item = first->loads.at(0).get();
+  TruvLoadItem* item = &first->loads.at(0);
   Iter_Begin(0, 1);
   Elem_IterBegin(&first->interval);
   ASSERT_EQ(Load_Scale(item, 0, 1.0), 1);

@@ -94,15 +94,15 @@ TEST_F(IntervalModelTest, SplitInterpolatesSectionPositionsAndCarriesItems) {
                                    "Spring_Update 1 0 0.5"));
 
   ASSERT_EQ(b->loads.size(), 2u);
-  EXPECT_EQ(b->loads[0]->kind, 1);
-  EXPECT_DOUBLE_EQ(b->loads[0]->re, 0.5);
-  EXPECT_EQ(b->loads[1]->kind, 2);
+  EXPECT_EQ(b->loads[0].kind, 1);
+  EXPECT_DOUBLE_EQ(b->loads[0].re, 0.5);
+  EXPECT_EQ(b->loads[1].kind, 2);
   ASSERT_EQ(d->loads.size(), 2u);
-  EXPECT_EQ(d->loads[0]->kind, 1);  // the cut part, then the moved end item
-  EXPECT_DOUBLE_EQ(d->loads[0]->ra, 0.5);
-  EXPECT_EQ(d->loads[0]->index, b->loads[0]->index);
-  EXPECT_EQ(d->loads[1]->side, 2);
-  for (const auto& item : d->loads) EXPECT_EQ(item->owner, &d->interval);
+  EXPECT_EQ(d->loads[0].kind, 1);  // the cut part, then the moved end item
+  EXPECT_DOUBLE_EQ(d->loads[0].ra, 0.5);
+  EXPECT_EQ(d->loads[0].index, b->loads[0].index);
+  EXPECT_EQ(d->loads[1].side, 2);
+  for (const auto& item : d->loads) EXPECT_EQ(item.owner, &d->interval);
 
   ASSERT_EQ(b->springs.size(), 2u);
   ASSERT_EQ(d->springs.size(), 2u);

@@ -31,7 +31,7 @@ std::vector<std::string> load_items() {
     for (const auto& item : n->loads) {
       char line[96];
       std::snprintf(line, sizeof line, "%g-%g k%d s%d %g %g", n->interval.xa, n->interval.xe,
-                    item->kind, item->side, item->ra, item->re);
+                    item.kind, item.side, item.ra, item.re);
       out.emplace_back(line);
     }
   return out;
@@ -56,7 +56,7 @@ TEST_F(LoadsTest, TheFiveHundredAndFirstLoadCaseIsRefused) {
   EXPECT_EQ(ClcTruv_GetLoadcaseIndex(&handles[0]), 0);
   EXPECT_EQ(ClcTruv_GetLoadcaseIndex(&handles[499]), 499);
   ClcTruv_DefineLoad(&handles[7], 2, 1, 5, 5, some_load());  // known handle: keeps index 7
-  EXPECT_EQ(Node_Starting_At(5)->loads.back()->index, 7);
+  EXPECT_EQ(Node_Starting_At(5)->loads.back().index, 7);
 
   EXPECT_EQ(ClcTruv_LoadcasesCut(), 0);
   ::testing::internal::CaptureStdout();
@@ -84,7 +84,7 @@ TEST_F(LoadsTest, TheFiveHundredAndFirstLoadCaseIsRefused) {
     ASSERT_NE(reserved, nullptr);
     ClcTruv_DefineLoad(reserved, 2, 1, 5, 5, some_load());
     EXPECT_EQ(ClcTruv_GetLoadcaseIndex(reserved), index);
-    EXPECT_EQ(Node_Starting_At(5)->loads.back()->index, index);
+    EXPECT_EQ(Node_Starting_At(5)->loads.back().index, index);
   }
   EXPECT_EQ(Truv_Reserved_Loadcase(503), nullptr);
   EXPECT_EQ(Truv_Core().loadcase_count, 500);
@@ -220,7 +220,7 @@ TEST_F(LoadsTest, DistributedLoadSplitsForOrdinaryAndNotForReservedLoadCases) {
 
   // A point load of a reserved load case between nodes goes to the nearest node.
   ClcTruv_DefineLoad(Truv_Reserved_Loadcase(500), 2, 1, 1.4, 1.4, some_load());
-  EXPECT_EQ(Node_Starting_At(2)->loads.back()->kind, 2);
+  EXPECT_EQ(Node_Starting_At(2)->loads.back().kind, 2);
   EXPECT_EQ(Node_Count(), 3);
 }
 
