@@ -9,7 +9,6 @@
 #include <cmath>
 #include <cstdio>
 #include <cstring>
-#include <string>
 
 namespace {
 
@@ -17,8 +16,9 @@ constexpr int kMaxField = 40;
 constexpr unsigned char kMarkup = 0xCE;
 
 // True when the text is a minus sign followed only by zeros and a point.
-bool minus_zero(const std::string& s) {
-  return !s.empty() && s[0] == '-' && s.find_first_not_of("0.", 1) == std::string::npos;
+bool minus_zero(const char* begin, const char* end) {
+  return begin != end && *begin == '-' &&
+         std::find_if(begin + 1, end, [](char c) { return c != '0' && c != '.'; }) == end;
 }
 
 }  // namespace
@@ -27,33 +27,40 @@ int formatNumber(double value, int flags, int width, int, int decimals, char* bu
   if (!buffer) return 0;
   width = std::clamp(width, 0, 255);
   decimals = std::clamp(decimals, 0, 15);
-  std::string text;
   if (!std::isfinite(value)) {
-    text.assign(static_cast<std::size_t>(std::max(width, 1)), '*');
-  } else {
-    // The digits of "%.*f" (the C library's rounding of the exact binary value) without
-    // the formatted output: the tables of a large wall print millions of numbers.
-    char num[400];
-    text.assign(num, std::to_chars(num, num + sizeof num, value, std::chars_format::fixed, decimals).ptr);
-    if (minus_zero(text)) text.erase(0, 1);
-    const std::size_t point = text.find('.');
-    if (point != std::string::npos) {
-      const bool whole = text.find_first_not_of('0', point + 1) == std::string::npos;
-      if ((flags & FORMAT_WHOLE_WITHOUT_DECIMALS) && whole) text.erase(point);
-      else if (flags & FORMAT_TRIM_ZEROS) {
-        text.erase(text.find_last_not_of('0') + 1);
-        if (text.back() == '.') text.pop_back();
-      }
-    }
-    if (static_cast<int>(text.size()) > std::max(width, kMaxField)) {
-      std::snprintf(num, sizeof num, "%.*e", std::min(decimals, 10), value);
-      text = num;
-    }
-    if (!(flags & FORMAT_NO_PADDING) && static_cast<int>(text.size()) < width)
-      text.insert(0, static_cast<std::size_t>(width) - text.size(), ' ');
+    const int n = std::max(width, 1);
+    std::memset(buffer, '*', static_cast<std::size_t>(n));
+    buffer[n] = '\0';
+    return n;
   }
-  std::memcpy(buffer, text.c_str(), text.size() + 1);
-  return static_cast<int>(text.size());
+  // The digits of "%.*f" (the C library's rounding of the exact binary value) without
+  // the formatted output: the tables of a large wall print millions of numbers. They are
+  // shaped in place and moved to the right end of the field at last.
+  char num[400];
+  char* begin = num;
+  char* end = std::to_chars(num, num + sizeof num, value, std::chars_format::fixed, decimals).ptr;
+  if (minus_zero(begin, end)) ++begin;
+  char* const point = std::find(begin, end, '.');
+  if (point != end) {
+    const bool whole = std::find_if(point + 1, end, [](char c) { return c != '0'; }) == end;
+    if ((flags & FORMAT_WHOLE_WITHOUT_DECIMALS) && whole) {
+      end = point;
+    } else if (flags & FORMAT_TRIM_ZEROS) {
+      while (end > begin && end[-1] == '0') --end;
+      if (end > begin && end[-1] == '.') --end;
+    }
+  }
+  if (end - begin > std::max(width, kMaxField)) {
+    std::snprintf(num, sizeof num, "%.*e", std::min(decimals, 10), value);
+    begin = num;
+    end = num + std::strlen(num);
+  }
+  const int length = static_cast<int>(end - begin);
+  const int pad = !(flags & FORMAT_NO_PADDING) && length < width ? width - length : 0;
+  std::memset(buffer, ' ', static_cast<std::size_t>(pad));
+  std::memcpy(buffer + pad, begin, static_cast<std::size_t>(length));
+  buffer[pad + length] = '\0';
+  return pad + length;
 }
 
 int MT_String_Length(const char* text) {

@@ -102,6 +102,8 @@ std::string blanks(int n) { return std::string(static_cast<std::size_t>(std::max
 
 Kind kind_of(const char* unit) {
   const char* u = unit ? unit : "";
+  // Asked for every cell: a unit of numbers is known by its first character.
+  if (*u != 'T' && *u != 'C' && *u != 'G' && *u != 'Z') return Kind::kNumber;
   if (std::strncmp(u, "TXT", 3) == 0) return Kind::kText;
   if (std::strcmp(u, "CHAR") == 0) return Kind::kChar;
   if (std::strncmp(u, "GEW", 3) == 0) return Kind::kBar;
@@ -132,6 +134,9 @@ int longest_label_width() {
 }
 
 const char* marker_text(double value) {
+  // The markers lie beyond 1e100 in magnitude; a value below 1e99 (or not a number) is
+  // more than 0.005 away from each of them.
+  if (!(std::fabs(value) >= 1e99)) return nullptr;
   for (const Marker& m : kMarkers)
     if (Num_Round(std::fabs(value - m.value), 2) == 0) return m.text;
   return nullptr;
@@ -148,10 +153,11 @@ std::string number_field(double value, double factor, int width, int decimals,
   // so that 2.5 reads 3 as in every other rounding of the program; the conversion alone
   // would round an exact half to even. Beyond 1e15 there is no fraction left to round.
   if (std::fabs(scaled) < 1e15) scaled = Num_Round(scaled, decimals);
-  std::vector<char> buffer(static_cast<std::size_t>(std::max(width, 255)) + 2);
-  formatNumber(scaled, decimals == 0 ? FORMAT_WHOLE_WITHOUT_DECIMALS : 0, width, 0, decimals,
-               buffer.data());
-  std::string field = buffer.data();
+  // formatNumber writes at most max(width, 40) + 1 bytes of a width it takes up to 255.
+  char buffer[256];
+  const int length = formatNumber(scaled, decimals == 0 ? FORMAT_WHOLE_WITHOUT_DECIMALS : 0,
+                                  width, 0, decimals, buffer);
+  std::string field(buffer, static_cast<std::size_t>(length));
   if (square_centimetres && scaled > -1e-8 && scaled < 1e-8) {
     field = blanks(static_cast<int>(field.size()));
     field[field.size() / 2] = '-';

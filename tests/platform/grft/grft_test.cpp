@@ -30,6 +30,12 @@ TEST(FormatNumber, WritesRightAlignedFieldsAsTheFlagsSay) {
       {2.0, 882, 20, 5, 2, "2"},
       {NAN, 0, 5, 0, 2, "*****"},
       {1e100, 0, 8, 0, 2, "1.00e+100"},  // never more than 40 characters
+      {-1e100, 0x100, 0, 0, 1, "-1.0e+100"},
+      {INFINITY, 0, 0, 0, 2, "*"},  // at least one star
+      {-0.0004, 0x20, 4, 0, 3, "   0"},  // trimmed to nothing after the point, no sign
+      {-2.50, 0x20, 6, 0, 3, "  -2.5"},
+      {30.0, 0x20, 0, 0, 2, "30"},  // the zeros before the point stay
+      {-0.0, 0x10, 3, 0, 2, "  0"},
   };
   for (const Case& c : cases) {
     char buffer[64];
