@@ -7,6 +7,7 @@
 #include <algorithm>
 #include <charconv>
 #include <cmath>
+#include <cstdint>
 #include <cstdio>
 #include <cstring>
 
@@ -21,7 +22,81 @@ bool minus_zero(const char* begin, const char* end) {
          std::find_if(begin + 1, end, [](char c) { return c != '0' && c != '.'; }) == end;
 }
 
+constexpr std::uint64_t kPowersOfFive[16] = {
+    1,          5,           25,           125,           625,           3125,
+    15625,      78125,       390625,       1953125,       9765625,       48828125,
+    244140625,  1220703125,  6103515625,   30517578125};
+
+constexpr char kDigitPairs[] =
+    "00010203040506070809101112131415161718192021222324252627282930313233343536373839"
+    "40414243444546474849505152535455565758596061626364656667686970717273747576777879"
+    "8081828384858687888990919293949596979899";
+
 }  // namespace
+
+// A double is m * 2^e with an integer m below 2^53, so value * 10^d = m * 5^d * 2^(e + d):
+// an integer below 2^88 shifted by a power of two. Shifted right, the bits that fall out
+// decide the rounding exactly. A value whose digits do not fit 64 bits (above about 1.8e19
+// with 0 decimals, 1.8e13 with 6) is left to the library, which is slower but the same.
+char* formatFixed(char* first, double value, int decimals) {
+  decimals = std::clamp(decimals, 0, 15);
+  std::uint64_t bits = 0;
+  std::memcpy(&bits, &value, sizeof bits);
+  const int biased = static_cast<int>((bits >> 52) & 0x7FF);
+  std::uint64_t m = bits & ((std::uint64_t{1} << 52) - 1);
+  int e = -1074;
+  if (biased != 0) {
+    m |= std::uint64_t{1} << 52;
+    e = biased - 1075;
+  }
+  const int shift = -(e + decimals);
+  if (biased == 0x7FF || shift <= 0)
+    return std::to_chars(first, first + 330, value, std::chars_format::fixed, decimals).ptr;
+  using Wide = unsigned __int128;
+  const Wide n = static_cast<Wide>(m) * kPowersOfFive[decimals];
+  Wide q = 0;
+  if (shift < 128) {
+    q = n >> shift;
+    const Wide rest = n - (q << shift);
+    const Wide half = static_cast<Wide>(1) << (shift - 1);
+    if (rest > half || (rest == half && (q & 1) != 0)) ++q;
+  }  // else n * 2^-shift is below 2^-39: it rounds to 0
+  if ((q >> 64) != 0)
+    return std::to_chars(first, first + 330, value, std::chars_format::fixed, decimals).ptr;
+  // The digits right to left, at least one before the point.
+  std::uint64_t digits = static_cast<std::uint64_t>(q);
+  char text[40];
+  char* p = text + sizeof text;
+  // Two digits a step: the division by a constant is a multiplication, and half as many
+  // of them depend on each other.
+  while (digits >= 100) {
+    const std::size_t pair = static_cast<std::size_t>(digits % 100) * 2;
+    digits /= 100;
+    p -= 2;
+    p[0] = kDigitPairs[pair];
+    p[1] = kDigitPairs[pair + 1];
+  }
+  if (digits >= 10) {
+    const std::size_t pair = static_cast<std::size_t>(digits) * 2;
+    p -= 2;
+    p[0] = kDigitPairs[pair];
+    p[1] = kDigitPairs[pair + 1];
+  } else {
+    *--p = static_cast<char>('0' + digits);
+  }
+  while (text + sizeof text - p <= decimals) *--p = '0';
+  char* out = first;
+  if (bits >> 63) *out++ = '-';
+  const std::size_t whole = static_cast<std::size_t>(text + sizeof text - p - decimals);
+  std::memcpy(out, p, whole);
+  out += whole;
+  if (decimals > 0) {
+    *out++ = '.';
+    std::memcpy(out, p + whole, static_cast<std::size_t>(decimals));
+    out += decimals;
+  }
+  return out;
+}
 
 int formatNumber(double value, int flags, int width, int, int decimals, char* buffer) {
   if (!buffer) return 0;
@@ -33,12 +108,12 @@ int formatNumber(double value, int flags, int width, int, int decimals, char* bu
     buffer[n] = '\0';
     return n;
   }
-  // The digits of "%.*f" (the C library's rounding of the exact binary value) without
-  // the formatted output: the tables of a large wall print millions of numbers. They are
-  // shaped in place and moved to the right end of the field at last.
+  // The digits of "%.*f" without the formatted output: the tables of a large wall print
+  // millions of numbers. They are shaped in place and moved to the right end of the field
+  // at last.
   char num[400];
   char* begin = num;
-  char* end = std::to_chars(num, num + sizeof num, value, std::chars_format::fixed, decimals).ptr;
+  char* end = formatFixed(num, value, decimals);
   if (minus_zero(begin, end)) ++begin;
   char* const point = std::find(begin, end, '.');
   if (point != end) {
