@@ -7,10 +7,12 @@
 // result types 5 (summary of all checks) and 15 (a check's extremes) are written.
 //
 // Module state: the geometry of one diagram (the first wall block's and the first support
-// block's coordinates, the wall length), cleared before and after every diagram.
+// block's coordinates, the wall length) and its blocks, cleared before and after every
+// diagram.
 #include <array>
 #include <cstdio>
 #include <iterator>
+#include <vector>
 
 #include "checkengine/result_labels.h"
 #include "checkengine/result_store.h"
@@ -36,6 +38,13 @@ struct Geometry {
   int support_points = 0;
 };
 Geometry geometry;
+
+// The blocks of the diagram's stage and check, in the store's order: its wall-point blocks
+// of the written result types and its support blocks. One walk of the store collects them
+// (it holds the blocks of every stage calculated so far); the rows and their support rows
+// are then looked up here. Filled and cleared with the geometry.
+std::vector<ResultBlock*> wall_blocks;
+std::vector<ResultBlock*> support_blocks;
 
 // One entry per result component: the flag bits that choose it (-1 always) and the result
 // kinds that leave it out.
@@ -71,19 +80,24 @@ bool matches(const ResultBlock* b, const Selection& s) {
 
 int find_blocks(ResultBlock* b, void* user) {
   if (!matches(b, *static_cast<const Selection*>(user))) return 1;
-  if (block_kind(b) == kBlockWallPoints && !geometry.wall) {
+  if (block_kind(b) == kBlockWallPoints) {
+    const int type = b->sub_kind % 100;
+    if (type == kSummaryType || type == kCheckType) wall_blocks.push_back(b);
+    if (geometry.wall) return 1;
     geometry.wall = b->point_values;
     geometry.wall_stride = b->doubles_per_point;
     geometry.wall_points = b->point_count;
     if (b->point_values && b->point_count > 0)
       geometry.length = b->point_values[std::size_t(b->point_count - 1) * std::size_t(b->doubles_per_point)] -
                         b->point_values[0];
-  } else if (block_kind(b) == kBlockSupportPoints && !geometry.supports) {
+  } else if (block_kind(b) == kBlockSupportPoints) {
+    support_blocks.push_back(b);
+    if (geometry.supports) return 1;
     geometry.supports = b->point_values;
     geometry.support_stride = b->doubles_per_point;
     geometry.support_points = b->point_count;
   }
-  return geometry.supports ? 0 : 1;
+  return 1;
 }
 
 int place(const double* coords, int stride, int count, int i, double* z, double* relative,
@@ -120,19 +134,13 @@ WallResultHalf half_of(const ResultBlock* b, int j, int kind) {
           nullptr};
 }
 
-struct NodeSearch {
-  WallResultRecord* record;
-  const Selection* selection;
-};
-
 // The support block of the same row record gives row 1.
-int find_node_block(ResultBlock* b, void* user) {
-  auto* search = static_cast<NodeSearch*>(user);
-  WallResultRecord* r = search->record;
-  if (block_kind(b) != kBlockSupportPoints || !matches(b, *search->selection)) return 1;
-  if (r->row_index >= b->case_count || b->case_sources[r->row_index] != r->row_record) return 1;
-  r->rows[1] = half_of(b, r->row_index, kBlockSupportPoints);
-  return 0;
+void find_node_block(WallResultRecord* r) {
+  for (const ResultBlock* b : support_blocks) {
+    if (r->row_index >= b->case_count || b->case_sources[r->row_index] != r->row_record) continue;
+    r->rows[1] = half_of(b, r->row_index, kBlockSupportPoints);
+    return;
+  }
 }
 
 void write_title(WallResultRecord* r, int type) {
@@ -162,13 +170,8 @@ int choose_components(int type, int components, int row_flags, int* list) {
   return chosen;
 }
 
-int block_output(ResultBlock* b, void* user) {
-  const auto* context = static_cast<const WallOutputContext*>(user);
-  const Selection selection{context->stage, context->check_type};
+void block_output(const ResultBlock* b, const WallOutputContext* context) {
   const int type = b->sub_kind % 100;
-  if (!matches(b, selection) || block_kind(b) != kBlockWallPoints ||
-      (type != kSummaryType && type != kCheckType))
-    return 1;
   for (int j = 0; j < b->case_count; ++j) {
     if (!b->case_sources || !b->case_sources[j]) continue;
     WallResultRecord record{};
@@ -177,8 +180,7 @@ int block_output(ResultBlock* b, void* user) {
     record.row_index = j;
     record.row_record = b->case_sources[j];
     record.rows[0] = half_of(b, j, kBlockWallPoints);
-    NodeSearch search{&record, &selection};
-    Iterate_ResultBlock(find_node_block, &search);
+    find_node_block(&record);
     write_title(&record, type);
     int list[kMaxComponents] = {};
     const int row_flags = record.rows[0].row_ints ? record.rows[0].row_ints[0] : 0;
@@ -186,21 +188,26 @@ int block_output(ResultBlock* b, void* user) {
     record.rows[0].component_list = list;
     Write_Result_Outputs(context, &record);
   }
-  return 1;
 }
 
 int Wand_Ausgabe(std::FILE* file, void* user) {
   if (!file) return 0;
   const auto* s = static_cast<const Selection*>(user);
-  WallOutputContext context{file, s ? s->stage : -1, s ? s->check_type : -1};
-  Iterate_ResultBlock(block_output, &context);
+  const WallOutputContext context{file, s ? s->stage : -1, s ? s->check_type : -1};
+  for (const ResultBlock* b : wall_blocks) block_output(b, &context);
   return 1;
+}
+
+void clear_diagram() {
+  geometry = Geometry{};
+  wall_blocks.clear();
+  support_blocks.clear();
 }
 
 }  // namespace
 
 int Plot_Wand_Ergebnis(std::FILE* file, int stage, int32_t check_type) {
-  geometry = Geometry{};
+  clear_diagram();
   Selection selection{stage, check_type};
   Iterate_ResultBlock(find_blocks, &selection);
   TRUV3DBeamDesc desc = TRUV3D_Default_Desc;
@@ -216,6 +223,6 @@ int Plot_Wand_Ergebnis(std::FILE* file, int stage, int32_t check_type) {
   desc.supportCount = geometry.support_points;
   desc.supportAt = Wand_Lager_Lage;
   const int result = Run_With_TRUV3D_View(file, &desc, Wand_Ausgabe, &selection);
-  geometry = Geometry{};
+  clear_diagram();
   return result;
 }
