@@ -382,9 +382,10 @@ std::vector<int> output_rows(const Layout& t) {
 void write_rows(std::FILE* file, const Layout& t, const int* row_rule,
                 const int* row_separators) {
   const std::vector<int> rows = output_rows(t);
+  std::string line;
   for (std::size_t i = 0; i < rows.size(); ++i) {
     const int r = rows[i];
-    std::string line;
+    line.clear();
     for (int c = 0; c < t.ncols; ++c) {
       const OliSpalte& col = t.columns[c];
       const Plan& p = t.plan[c];
@@ -395,9 +396,9 @@ void write_rows(std::FILE* file, const Layout& t, const int* row_rule,
         bold = r == p.b1 || r == p.b2 || (picked && t.selected.bold) ||
                (col.boldRows && col.boldRows[r]);
       }
-      line += Oli_Format_Cell(col.unit, item_at(col, r), r, p.width, col.width, col.decimals,
-                              col.factor, underline, bold,
-                              col.footnoteKeys ? &col.footnoteKeys[r] : nullptr);
+      table_detail::append_cell(&line, col.unit, item_at(col, r), r, p.width, col.width,
+                                col.decimals, col.factor, underline, bold,
+                                col.footnoteKeys ? &col.footnoteKeys[r] : nullptr);
     }
     std::fputs(line.c_str(), file);
     if (row_separators && row_separators[i])
