@@ -16,6 +16,12 @@ inline constexpr int FORMAT_NO_PADDING = 0x100;             // no blanks before 
 // Returns the length written.
 int formatNumber(double value, int flags, int width, int digits, int decimals, char* buffer);
 
+// The text of "%.*f" of a finite value with 0 to 15 decimals: the exact binary value
+// rounded half to even, a minus sign for every negative value (also one that rounds to
+// zero, and minus zero). Written from `first` without a terminating zero; returns its end.
+// `first` must have room for 330 characters.
+char* formatFixed(char* first, double value, int decimals);
+
 // The length of a text as printed: the inline mark-up pairs (0xCE and the following byte)
 // and inline objects (from 0xCE '{' to 0xCE '}') do not count. 0 for null.
 int MT_String_Length(const char* text);

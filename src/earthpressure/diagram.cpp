@@ -252,6 +252,10 @@ int layout(ErddruckPlotOptionen* o, int n, const ErddruckAusgabe* e, Layout* l) 
         o->scale_x * l->T > platz(*o, l->n1 + l->n2, 1)) {
       result = 1;
       Erddruck_Diagramm_Rest = i - 1;
+      // The diagram does not fit and the entries that do are counted: the given scale
+      // stays, and the extents of the rest are not drawn. A diagram drawn in parts would
+      // otherwise scan every row of all remaining entries once per part.
+      if (Erddruck_Diagramm_Rest >= 0) break;
     }
   }
 

@@ -18,6 +18,7 @@
 #include "base/sorting.h"
 #include "printlist/figure.h"
 #include "printlist/figure_internal.h"
+#include "platform/grft/number_format.h"
 #include "platform/text/cp850.h"
 #include "printlist/user_text.h"
 
@@ -54,16 +55,17 @@ void turn(double* x, double* y) { Map_Points_To_Local(x, y, 1, 0, 0, Oli_Plot.ro
 
 CommandLine& CommandLine::add(int value) {
   char digits[16];
-  text_.append(digits, std::to_chars(digits, digits + sizeof digits, value).ptr);
+  const char* end = std::to_chars(digits, digits + sizeof digits, value).ptr;
+  text_.append(digits, static_cast<std::size_t>(end - digits));
   return *this;
 }
 
 CommandLine& CommandLine::number(double value) {
   // "%lf" of the largest double has 316 characters.
-  char digits[330];
+  char digits[331];
   digits[0] = ' ';
-  text_.append(digits,
-               std::to_chars(digits + 1, digits + sizeof digits, value, std::chars_format::fixed, 6).ptr);
+  const char* end = formatFixed(digits + 1, value, 6);
+  text_.append(digits, static_cast<std::size_t>(end - digits));
   return *this;
 }
 

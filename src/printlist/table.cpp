@@ -57,6 +57,8 @@ bool near(double v, double marker, int decimals) {
 
 // Not-available and automatic markers: they never count as extremes.
 bool passive_marker(double v) {
+  // Below 1e99 in magnitude a value is far from every marker.
+  if (!(std::fabs(v) >= 1e99)) return false;
   return near(v, 2e100, 2) || near(v, -2e100, 2) || near(v, 3e100, 2) || near(v, -3e100, 2);
 }
 
@@ -67,16 +69,18 @@ struct Extremes {
 
 Extremes extremes_of(const OliSpalte& c, int nrows, const std::vector<char>& on) {
   Extremes e;
+  double min = 0, max = 0, min_abs = 0, max_abs = 0;  // the values of the rows in e
   for (int r = 0; r < nrows; ++r) {
     if (!on[r]) continue;
     const double v = value_at(c, r);
     // A value that is not a number is no extreme: compared with it, every other value
     // would lose and the mark would fall on the cell that prints as stars.
     if (std::isnan(v) || passive_marker(v)) continue;
-    if (e.min < 0 || v < value_at(c, e.min)) e.min = r;
-    if (e.max < 0 || v > value_at(c, e.max)) e.max = r;
-    if (e.min_abs < 0 || std::fabs(v) < std::fabs(value_at(c, e.min_abs))) e.min_abs = r;
-    if (e.max_abs < 0 || std::fabs(v) > std::fabs(value_at(c, e.max_abs))) e.max_abs = r;
+    const double a = std::fabs(v);
+    if (e.min < 0 || v < min) e.min = r, min = v;
+    if (e.max < 0 || v > max) e.max = r, max = v;
+    if (e.min_abs < 0 || a < min_abs) e.min_abs = r, min_abs = a;
+    if (e.max_abs < 0 || a > max_abs) e.max_abs = r, max_abs = a;
   }
   return e;
 }
@@ -378,9 +382,10 @@ std::vector<int> output_rows(const Layout& t) {
 void write_rows(std::FILE* file, const Layout& t, const int* row_rule,
                 const int* row_separators) {
   const std::vector<int> rows = output_rows(t);
+  std::string line;
   for (std::size_t i = 0; i < rows.size(); ++i) {
     const int r = rows[i];
-    std::string line;
+    line.clear();
     for (int c = 0; c < t.ncols; ++c) {
       const OliSpalte& col = t.columns[c];
       const Plan& p = t.plan[c];
@@ -391,9 +396,9 @@ void write_rows(std::FILE* file, const Layout& t, const int* row_rule,
         bold = r == p.b1 || r == p.b2 || (picked && t.selected.bold) ||
                (col.boldRows && col.boldRows[r]);
       }
-      line += Oli_Format_Cell(col.unit, item_at(col, r), r, p.width, col.width, col.decimals,
-                              col.factor, underline, bold,
-                              col.footnoteKeys ? &col.footnoteKeys[r] : nullptr);
+      table_detail::append_cell(&line, col.unit, item_at(col, r), r, p.width, col.width,
+                                col.decimals, col.factor, underline, bold,
+                                col.footnoteKeys ? &col.footnoteKeys[r] : nullptr);
     }
     std::fputs(line.c_str(), file);
     if (row_separators && row_separators[i])

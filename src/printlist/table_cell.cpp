@@ -102,6 +102,8 @@ std::string blanks(int n) { return std::string(static_cast<std::size_t>(std::max
 
 Kind kind_of(const char* unit) {
   const char* u = unit ? unit : "";
+  // Asked for every cell: a unit of numbers is known by its first character.
+  if (*u != 'T' && *u != 'C' && *u != 'G' && *u != 'Z') return Kind::kNumber;
   if (std::strncmp(u, "TXT", 3) == 0) return Kind::kText;
   if (std::strcmp(u, "CHAR") == 0) return Kind::kChar;
   if (std::strncmp(u, "GEW", 3) == 0) return Kind::kBar;
@@ -132,31 +134,93 @@ int longest_label_width() {
 }
 
 const char* marker_text(double value) {
+  // The markers lie beyond 1e100 in magnitude; a value below 1e99 (or not a number) is
+  // more than 0.005 away from each of them.
+  if (!(std::fabs(value) >= 1e99)) return nullptr;
   for (const Marker& m : kMarkers)
     if (Num_Round(std::fabs(value - m.value), 2) == 0) return m.text;
   return nullptr;
 }
 
-std::string number_field(double value, double factor, int width, int decimals,
-                         bool square_centimetres) {
+void append_number_field(std::string* out, double value, double factor, int width,
+                         int decimals, bool square_centimetres) {
   if (const char* marker = marker_text(value)) {
-    const std::string text = marker;
-    return blanks(width - static_cast<int>(text.size())) + text;
+    const int length = static_cast<int>(std::strlen(marker));
+    if (width > length) out->append(static_cast<std::size_t>(width - length), ' ');
+    out->append(marker, static_cast<std::size_t>(length));
+    return;
   }
   double scaled = factor * value;
   // The number is rounded by the program's own rule (halves go up) before it is printed,
   // so that 2.5 reads 3 as in every other rounding of the program; the conversion alone
   // would round an exact half to even. Beyond 1e15 there is no fraction left to round.
   if (std::fabs(scaled) < 1e15) scaled = Num_Round(scaled, decimals);
-  std::vector<char> buffer(static_cast<std::size_t>(std::max(width, 255)) + 2);
-  formatNumber(scaled, decimals == 0 ? FORMAT_WHOLE_WITHOUT_DECIMALS : 0, width, 0, decimals,
-               buffer.data());
-  std::string field = buffer.data();
+  // formatNumber writes at most max(width, 40) + 1 bytes of a width it takes up to 255.
+  char buffer[256];
+  const int length = formatNumber(scaled, decimals == 0 ? FORMAT_WHOLE_WITHOUT_DECIMALS : 0,
+                                  width, 0, decimals, buffer);
   if (square_centimetres && scaled > -1e-8 && scaled < 1e-8) {
-    field = blanks(static_cast<int>(field.size()));
-    field[field.size() / 2] = '-';
+    std::memset(buffer, ' ', static_cast<std::size_t>(length));
+    buffer[length / 2] = '-';
   }
+  out->append(buffer, static_cast<std::size_t>(length));
+}
+
+std::string number_field(double value, double factor, int width, int decimals,
+                         bool square_centimetres) {
+  std::string field;
+  append_number_field(&field, value, factor, width, decimals, square_centimetres);
   return field;
+}
+
+void append_cell(std::string* out, const char* kind, const void* item, int row, int width,
+                 int width_field, int decimals, double factor, int underline, int bold,
+                 const int* footnote_key) {
+  std::string mark;
+  if (footnote_key) {
+    const auto entry = std::find_if(registry.begin(), registry.end(),
+                                    [&](const auto& f) { return f.key == *footnote_key; });
+    std::string label;
+    if (entry != registry.end()) {
+      ++entry->uses;
+      label = entry->label;
+    }
+    mark = "\xCE/" + label + "\xCEr";
+  }
+
+  const Kind k = kind_of(kind);
+  if (k == Kind::kText) {
+    *out += text_cell(static_cast<const char*>(item), width, width_field, decimals);
+  } else if (k == Kind::kChar) {
+    *out += char_cell(static_cast<const char*>(item), width);
+  } else if (k == Kind::kBar) {
+    *out += bar_cell(static_cast<const OliBarChoice*>(item), width);
+  } else {
+    const bool row_number = k == Kind::kRowNumber;
+    const double value = row_number ? row + std::max(decimals, 1) : read_double(item);
+    const bool marker = !row_number && marker_text(value);
+    // Room for the footnote label is taken from the blanks in front of the number.
+    const int m = footnote_key ? longest_label_width() : 0;
+    if (m <= 0) out->push_back(' ');
+    if (bold && (marker || !underline)) out->append("\xCE" "b");
+    else if (underline && !marker) out->append("\xCEu");
+    const std::size_t start = out->size();
+    if (row_number)
+      append_number_field(out, value, 1, width, 0, false);
+    else
+      append_number_field(out, value, factor, width, decimals,
+                          kind && std::strstr(kind, "cm\xCE/2") != nullptr);
+    if (m > 0) {
+      const std::size_t pad = std::min(out->find_first_not_of(' ', start), out->size()) - start;
+      out->erase(start, std::min(pad, static_cast<std::size_t>(m - 1)));
+    }
+    if ((marker && bold) || (!marker && (underline || bold))) out->append("\xCEr");
+  }
+  if (footnote_key) {
+    const int m = longest_label_width();
+    *out += mark;
+    *out += blanks(m - MT_String_Length(mark.c_str()));
+  }
 }
 
 }  // namespace table_detail
@@ -170,52 +234,9 @@ std::string Oli_Format_Cell_Old(const char* kind, const void* item, int row, int
 std::string Oli_Format_Cell(const char* kind, const void* item, int row, int width,
                             int width_field, int decimals, double factor, int underline,
                             int bold, const int* footnote_key) {
-  std::string mark;
-  if (footnote_key) {
-    const auto entry = std::find_if(registry.begin(), registry.end(),
-                                    [&](const auto& f) { return f.key == *footnote_key; });
-    std::string label;
-    if (entry != registry.end()) {
-      ++entry->uses;
-      label = entry->label;
-    }
-    mark = "\xCE/" + label + "\xCEr";
-  }
-
-  using table_detail::Kind;
-  const Kind k = table_detail::kind_of(kind);
   std::string cell;
-  if (k == Kind::kText) {
-    cell = text_cell(static_cast<const char*>(item), width, width_field, decimals);
-  } else if (k == Kind::kChar) {
-    cell = char_cell(static_cast<const char*>(item), width);
-  } else if (k == Kind::kBar) {
-    cell = bar_cell(static_cast<const OliBarChoice*>(item), width);
-  } else {
-    const bool row_number = k == Kind::kRowNumber;
-    const double value = row_number ? row + std::max(decimals, 1) : read_double(item);
-    const bool square_cm = kind && std::strstr(kind, "cm\xCE/2") != nullptr;
-    std::string field = row_number
-                            ? table_detail::number_field(value, 1, width, 0, false)
-                            : table_detail::number_field(value, factor, width, decimals, square_cm);
-    const bool marker = !row_number && table_detail::marker_text(value);
-    // Room for the footnote label is taken from the blanks in front of the number.
-    std::string lead = " ";
-    const int m = footnote_key ? table_detail::longest_label_width() : 0;
-    if (m > 0) {
-      lead.clear();
-      const std::size_t pad = std::min(field.find_first_not_of(' '), field.size());
-      field.erase(0, std::min(pad, static_cast<std::size_t>(m - 1)));
-    }
-    if (marker) cell = bold ? lead + "\xCE" "b" + field + "\xCEr" : lead + field;
-    else if (underline) cell = lead + "\xCEu" + field + "\xCEr";
-    else if (bold) cell = lead + "\xCE" "b" + field + "\xCEr";
-    else cell = lead + field;
-  }
-  if (footnote_key) {
-    const int m = table_detail::longest_label_width();
-    cell += mark + blanks(m - MT_String_Length(mark.c_str()));
-  }
+  table_detail::append_cell(&cell, kind, item, row, width, width_field, decimals, factor,
+                            underline, bold, footnote_key);
   return cell;
 }
 

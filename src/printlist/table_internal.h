@@ -38,6 +38,13 @@ const char* marker_text(double value);
 // at its right end.
 std::string number_field(double value, double factor, int width, int decimals,
                          bool square_centimetres);
+// The same field appended to out.
+void append_number_field(std::string* out, double value, double factor, int width,
+                         int decimals, bool square_centimetres);
+// Oli_Format_Cell appended to out: the rows of a table are assembled in one string.
+void append_cell(std::string* out, const char* kind, const void* item, int row, int width,
+                 int width_field, int decimals, double factor, int underline, int bold,
+                 const int* footnote_key);
 
 // Address of a row's item in `data`: `stride` bytes apart when above 0, otherwise next to
 // each other at the kind's natural size (a double, a character, a text row of

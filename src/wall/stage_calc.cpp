@@ -7,10 +7,12 @@
 #include "wall/stage_calc.h"
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <cstdio>
 #include <filesystem>
 #include <list>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -111,6 +113,48 @@ State state;
 
 ComponentData* component() { return Wall_Component(); }
 
+// The lists are written through buffers far larger than the stdio default of one disk
+// block: a large wall writes some hundred megabytes of lists, and a write call per block cost
+// more system time than the writing itself. A buffer belongs to its file from open_file
+// until close_file or drop_list closed it; a file that finds every buffer taken (or is
+// closed elsewhere, which keeps its buffer taken) keeps the default.
+constexpr std::size_t kListBufferSize = std::size_t{1} << 18;
+
+struct ListBuffer {
+  std::FILE* file = nullptr;
+  std::unique_ptr<char[]> bytes;
+};
+// Two lists are open at once while Begin_Nachweis_Output hands over; the third is spare.
+std::array<ListBuffer, 3> list_buffers;
+
+void give_buffer(std::FILE* file) {
+  for (ListBuffer& b : list_buffers) {
+    if (b.file != nullptr) continue;
+    if (!b.bytes) b.bytes = std::make_unique<char[]>(kListBufferSize);
+    if (std::setvbuf(file, b.bytes.get(), _IOFBF, kListBufferSize) == 0) b.file = file;
+    return;
+  }
+}
+
+// After the file's close: its buffer is free for the next list.
+void free_buffer(std::FILE* file) {
+  for (ListBuffer& b : list_buffers)
+    if (b.file == file) b.file = nullptr;
+}
+
+std::FILE* open_file(const std::string& path, const char* mode) {
+  std::FILE* file = std::fopen(Host_Path(path.c_str()).c_str(), mode);
+  if (file != nullptr) give_buffer(file);
+  return file;
+}
+
+// The print-list writer's checked close (0 after its box) of a file from open_file.
+int close_file(std::FILE* file, const std::string& path) {
+  const int closed = Oli_Close_File(file, path.c_str());
+  free_buffer(file);
+  return closed;
+}
+
 // The list the writer writes into from now on.
 void take_list(std::FILE* file, const std::string& path) {
   Oli_Plot.Oli_File = file;
@@ -124,7 +168,7 @@ bool close_list() {
   Oli_Plot.Oli_File = nullptr;
   const std::string name = std::move(state.list);
   state.list.clear();
-  return file == nullptr || Oli_Close_File(file, name.c_str()) != 0;
+  return file == nullptr || close_file(file, name) != 0;
 }
 
 // A list of the stage that could not be written whole abandons the calculation: its results
@@ -135,13 +179,12 @@ void close_list_or_abandon() {
 
 // The list of an abandoned stage is removed with the run's lists: closed without a check.
 void drop_list() {
-  if (Oli_Plot.Oli_File != nullptr) std::fclose(Oli_Plot.Oli_File);
+  if (Oli_Plot.Oli_File != nullptr) {
+    std::fclose(Oli_Plot.Oli_File);
+    free_buffer(Oli_Plot.Oli_File);
+  }
   Oli_Plot.Oli_File = nullptr;
   state.list.clear();
-}
-
-std::FILE* open_file(const std::string& path, const char* mode) {
-  return std::fopen(Host_Path(path.c_str()).c_str(), mode);
 }
 
 void cannot_create(const std::string& path) {
@@ -852,7 +895,7 @@ int slip_joint_check(const std::string& path, int stage, int position, int id,
   double value = kNe;
   if (Check_Tiefe_Gleitfuge(Oli_Plot.Oli_File, table, 2, 2, record, &value) == 0)
     Free_Gleitfuge_Daten(record);
-  if (Oli_Close_File(table, table_path.c_str()) == 0) throw Calc_Restart{0};
+  if (close_file(table, table_path) == 0) throw Calc_Restart{0};
   if (group->rows.empty()) value = kNe;
   set_entry(stage, position, b.summary, value);
   return 1;
@@ -1305,7 +1348,7 @@ int Write_Nachweis_Summary(int n) {
     std::filesystem::remove(Host_Path(all_path.c_str()), ignored);
     return 1;
   };
-  if (Oli_Close_File(sum, sum_path.c_str()) == 0) return not_written();
+  if (close_file(sum, sum_path) == 0) return not_written();
 
   std::FILE* all = open_file(all_path, "w+");
   if (all == nullptr) {
@@ -1335,6 +1378,7 @@ int Begin_Nachweis_Output(const char* path, int stage, const char* heading, void
   }
   if (!close_list()) {
     std::fclose(file);
+    free_buffer(file);
     throw Calc_Restart{0};
   }
   take_list(file, path);

@@ -228,6 +228,26 @@ TEST_F(Table, ExtremeSelectorAndMarkModes) {
   EXPECT_EQ(l[9], " \xCEu -0.25\xCEr  -0.25");
 }
 
+// A marker cell takes bold but never the underline; a number takes the underline before
+// bold.
+TEST(FormatCell, MarkersTakeBoldButNoUnderline) {
+  struct Case {
+    double value;
+    int underline, bold;
+    const char* cell;
+  };
+  const Case cases[] = {
+      {2e100, 0, 0, "  n.e. "},          {2e100, 1, 0, "  n.e. "},
+      {2e100, 0, 1, " \xCE" "b n.e. \xCEr"}, {2e100, 1, 1, " \xCE" "b n.e. \xCEr"},
+      {2.5, 0, 0, "   2.50"},            {2.5, 1, 0, " \xCEu  2.50\xCEr"},
+      {2.5, 0, 1, " \xCE" "b  2.50\xCEr"},   {2.5, 1, 1, " \xCEu  2.50\xCEr"},
+  };
+  for (const Case& c : cases)
+    EXPECT_EQ(Oli_Format_Cell("m", &c.value, 0, 6, 6, 2, 1.0, c.underline, c.bold, nullptr),
+              c.cell)
+        << c.value << " " << c.underline << c.bold;
+}
+
 TEST_F(Table, RowSelectionAtTheColumnStride) {
   // Records of two reals; the column shows the second. Read next to each other the
   // values would be 10, 1, 20, 2, ... and the extremes would land on other rows.

@@ -6,6 +6,7 @@
 #include <iterator>
 #include <random>
 #include <string>
+#include <vector>
 
 #include "platform/grft/number_format.h"
 #include "platform/grft/page_layout.h"
@@ -30,6 +31,12 @@ TEST(FormatNumber, WritesRightAlignedFieldsAsTheFlagsSay) {
       {2.0, 882, 20, 5, 2, "2"},
       {NAN, 0, 5, 0, 2, "*****"},
       {1e100, 0, 8, 0, 2, "1.00e+100"},  // never more than 40 characters
+      {-1e100, 0x100, 0, 0, 1, "-1.0e+100"},
+      {INFINITY, 0, 0, 0, 2, "*"},  // at least one star
+      {-0.0004, 0x20, 4, 0, 3, "   0"},  // trimmed to nothing after the point, no sign
+      {-2.50, 0x20, 6, 0, 3, "  -2.5"},
+      {30.0, 0x20, 0, 0, 2, "30"},  // the zeros before the point stay
+      {-0.0, 0x10, 3, 0, 2, "  0"},
   };
   for (const Case& c : cases) {
     char buffer[64];
@@ -56,6 +63,31 @@ TEST(FormatNumber, DigitsOfTheLibrarysFixedForm) {
                                ? want + 1  // no minus zero
                                : want;
       ASSERT_STREQ(got, digits) << v << " with " << decimals;
+    }
+  }
+}
+
+// The C library's "%.*f" is the source: values of every magnitude a list may hold (both
+// sides of the 64-bit digit limit), exact binary halves at each decimal count, carries
+// through all digits, the smallest subnormal and both zeros.
+TEST(FormatFixed, TheTextOfTheLibrarysFixedForm) {
+  std::vector<double> values = {0.0,    -0.0,     0.5,       1.5,        2.5,      -2.5,
+                                0.125,  0.375,    -0.625,    1e15 + 0.5, 9.9999995, 999.9999995,
+                                4.35,   1e-320,   -1e-300,   5e-324,     1.8e13,   1.85e19,
+                                1e22,   -1.7e308, 123456.5,  0.03125,    4503599627370495.5};
+  std::mt19937_64 random(157);
+  std::uniform_real_distribution<double> mantissa(1.0, 2.0);
+  std::uniform_int_distribution<int> exponent(-60, 80);
+  for (int k = 0; k < 40000; ++k)
+    values.push_back((k % 2 ? -1 : 1) * std::ldexp(mantissa(random), exponent(random)));
+  // Values on a grid of halves of the last decimal: ties where the grid is exact in binary.
+  for (int k = 0; k < 2000; ++k) values.push_back((k - 1000) / 64.0 + 0.5 / 1024.0);
+  for (const double v : values) {
+    for (int decimals = 0; decimals <= 15; ++decimals) {
+      char want[400], got[400];
+      std::snprintf(want, sizeof want, "%.*f", decimals, v);
+      *formatFixed(got, v, decimals) = '\0';
+      ASSERT_STREQ(got, want) << v << " with " << decimals;
     }
   }
 }
