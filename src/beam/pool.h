@@ -62,8 +62,8 @@ class Truv_Pool {
 
 // to := an empty array that has the storage of from; from is left empty. Records that come
 // back as new ones for the next problem keep their arrays' storage this way.
-template <class T>
-void Truv_Keep_Storage(std::vector<T>& from, std::vector<T>& to) {
+template <class T, class A>
+void Truv_Keep_Storage(std::vector<T, A>& from, std::vector<T, A>& to) {
   from.clear();
   to.swap(from);
 }

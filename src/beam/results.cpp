@@ -3,13 +3,17 @@
 //
 // Owns the three point families and the component name tables. A family's value arrays
 // exist only when the solution has right-hand sides; every getter copes with a family that
-// was never allocated. A family still holding the zeros it was made with is not cleared
-// again before it is filled; giving out a pointer to its values ends that.
+// was never allocated. A family's arrays keep their storage from problem to problem, and
+// its values what the last problem left in them: the first look at values nobody filled
+// since clears them, and the result points are cleared interval by interval as they are
+// filled, so that no value of an earlier problem is ever read.
 #include "beam/results.h"
 
 #include <algorithm>
 #include <cmath>
+#include <memory>
 #include <new>
+#include <utility>
 #include <vector>
 
 #include "beam/array_ops.h"
@@ -32,20 +36,47 @@ constexpr const char* kForceNames[kTruvCodes] = {
 // never overflows the count.
 constexpr double kMaxPointsPerInterval = 1e7;
 
+// An allocator whose arrays grow without clearing: the values of a family are cleared
+// where they are filled (see Family::held), not each time the family is sized.
+template <class T>
+struct Uncleared : std::allocator<T> {
+  using value_type = T;
+  template <class U>
+  struct rebind {
+    using other = Uncleared<U>;
+  };
+  Uncleared() = default;
+  template <class U>
+  Uncleared(const Uncleared<U>&) noexcept {}
+  template <class U>
+  void construct(U* p) noexcept {
+    ::new (static_cast<void*>(p)) U;
+  }
+  template <class U, class... Args>
+  void construct(U* p, Args&&... args) {
+    ::new (static_cast<void*>(p)) U(std::forward<Args>(args)...);
+  }
+  template <class U>
+  bool operator==(const Uncleared<U>&) const noexcept {
+    return true;
+  }
+};
+
 struct Family {
   std::vector<double> x;
   std::vector<TruvInterval*> intervals;
-  std::vector<double> values;
+  std::vector<double, Uncleared<double>> values;
   int count = 0;
   int per_point = 0;
   int nrhs = 0;
-  // The values are the zeros they were made with: nothing was written to them nor given
-  // out for writing since. Clearing them again would go over every value of every load case
-  // once more.
-  bool zeros = false;
+  // What the values hold: whatever an earlier problem left (stale), zeros, or numbers of
+  // this problem (written, also when given out for writing).
+  enum class Held { stale, zeros, written } held = Held::zeros;
 
+  // The values for reading and writing; values left by an earlier problem are zeros first.
   double* values_out() {
-    zeros = false;
+    if (held == Held::stale) std::fill(values.begin(), values.end(), 0.0);
+    held = Held::written;
     return values.empty() ? nullptr : values.data();
   }
   int case_stride() const { return count * per_point; }
@@ -57,8 +88,8 @@ Family g_spring;
 
 // All values zero, for the values about to be filled.
 void clear_values(Family& f) {
-  if (!f.zeros) std::fill(f.values.begin(), f.values.end(), 0.0);
-  f.zeros = false;
+  if (f.held != Family::Held::zeros) std::fill(f.values.begin(), f.values.end(), 0.0);
+  f.held = Family::Held::written;
 }
 
 const char* no_name() { return "???"; }
@@ -73,9 +104,10 @@ int points_in(const TruvInterval& iv, double dx) {
 }
 
 // Sizes a family of count points with v values each for the system's right-hand sides.
-// The arrays keep their capacity and a family of the same size its values, so that solving
-// the same problem again allocates and clears nothing here: the solution clears the values
-// it fills (Compute_Point_Results and the others), unless they are still the zeros made here.
+// The arrays keep their storage and the values what they held, so that a run of problems
+// neither allocates nor clears here: the values are cleared where they are filled
+// (Compute_Point_Results_Of interval by interval, the other families as a whole) or read
+// first.
 void size_family(Family& f, int count, int v) {
   f.count = 0;
   f.per_point = v;
@@ -86,8 +118,8 @@ void size_family(Family& f, int count, int v) {
                                               static_cast<std::size_t>(v) *
                                               static_cast<std::size_t>(f.nrhs)
                                         : 0;
-  f.zeros = f.values.size() != values;
-  if (f.zeros) f.values.assign(values, 0.0);
+  f.values.resize(values);
+  f.held = Family::Held::stale;
   f.count = count;
 }
 
@@ -247,8 +279,13 @@ int Compute_Point_Results() {
 bool Begin_Point_Results() {
   Family& f = g_points;
   if (f.count == 0 || f.nrhs <= 0 || f.values.empty() || f.x.empty()) return false;
-  clear_values(f);
-  return Truv_Core().ops.Elem_PointValues != nullptr;
+  if (!Truv_Core().ops.Elem_PointValues) {
+    clear_values(f);
+    return false;
+  }
+  // Every point is cleared as it is filled.
+  f.held = Family::Held::written;
+  return true;
 }
 
 void Compute_Point_Results_Of(int first, int count) {
@@ -257,10 +294,17 @@ void Compute_Point_Results_Of(int first, int count) {
   first = std::max(first, 0);
   count = std::min(count, f.count - first);
   if (count <= 0 || f.nrhs <= 0 || f.values.empty() || !ops.Elem_PointValues) return;
-  f.zeros = false;
+  f.held = Family::Held::written;
+  const int stride = f.case_stride();
+  // The element writes the values it has; the others of the points are zeros. Cleared
+  // here, a few points at a time (one interval's), the values are in the cache when the
+  // element writes them.
+  double* points = f.values.data() + first * f.per_point;
+  for (int r = 0; r < f.nrhs; ++r)
+    std::fill_n(points + static_cast<std::ptrdiff_t>(r) * stride, count * f.per_point, 0.0);
   for (int p = first; p < first + count; ++p)
     ops.Elem_PointValues(f.intervals[p], f.x[p], f.values.data() + p * f.per_point, f.nrhs, 1,
-                         f.case_stride());
+                         stride);
 }
 
 int Compute_SpringCond_Results() {
@@ -269,15 +313,15 @@ int Compute_SpringCond_Results() {
   if (f.count == 0 || f.nrhs <= 0 || f.values.empty()) return 1;
   clear_values(f);
   if (!c.ops.Node_SpringCondValues) return 1;
+  const double* points = g_points.values_out();
   int first_point = 0;
   int k = 0;
   for (TruvNode* n = c.first; n && k < f.count; n = n->next) {
     if (n->interval.spring_cond) {
       // The node's first result point; the end point's lies past the last one.
-      const double* point =
-          g_points.values.empty() || first_point >= g_points.count
-              ? nullptr
-              : g_points.values.data() + first_point * g_points.per_point;
+      const double* point = points && first_point < g_points.count
+                                ? points + first_point * g_points.per_point
+                                : nullptr;
       c.ops.Node_SpringCondValues(&n->interval, point, f.nrhs, 1, g_points.case_stride(),
                                   f.values.data() + k * f.per_point, 1, f.case_stride());
       ++k;
@@ -401,15 +445,16 @@ int ClcTruv_FindBoundCondPoint(const TruvSection* section, double x, int directi
 
 double ClcTruv_GetComponentDifference(int loadcase, double x, int code_a, int code_b,
                                       double factor) {
-  const Family& f = g_points;
+  Family& f = g_points;
   const int a = ClcTruv_GetComponentIndex(code_a, 0);
   const int b = ClcTruv_GetComponentIndex(code_b, 0);
   if (a < 0 || b < 0 || f.count == 0 || f.values.empty() || loadcase < 0 || loadcase >= f.nrhs)
     return 0;
+  const double* values = f.values_out();
   for (int p = 0; p < f.count; ++p) {
     if (!(x < f.x[p] + 0.0015)) continue;
-    const double* v = f.values.data() + static_cast<std::size_t>(loadcase) * f.case_stride() +
-                      p * f.per_point;
+    const double* v =
+        values + static_cast<std::size_t>(loadcase) * f.case_stride() + p * f.per_point;
     return factor * (v[a] - v[b]);
   }
   return 0;

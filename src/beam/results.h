@@ -29,10 +29,10 @@ void ClcTruv_AllocSpringCondResults();
 
 // Filled by the solutions.
 int Compute_Point_Results();
-// Compute_Point_Results in parts: Begin_Point_Results clears the values and answers whether
-// there are points to fill (points, right-hand sides, values and the element slot exist);
-// Compute_Point_Results_Of then fills the points first ... first + count - 1 (all, or those
-// of one interval).
+// Compute_Point_Results in parts: Begin_Point_Results answers whether there are points to
+// fill (points, right-hand sides, values and the element slot exist; without the slot it
+// clears the values); Compute_Point_Results_Of then clears and fills the points first ...
+// first + count - 1. The caller fills every point, all at once or interval by interval.
 bool Begin_Point_Results();
 void Compute_Point_Results_Of(int first, int count);
 int Compute_SpringCond_Results();

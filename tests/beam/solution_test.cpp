@@ -374,6 +374,59 @@ TEST_F(SolutionTest, ResultsGivenOutAreClearedBeforeTheSolution) {
   EXPECT_LT(written[written.size() - ClcTruv_GetNumBoundCondValues() + 1], -1.0);
 }
 
+// The result arrays keep their storage from problem to problem: nothing an earlier problem
+// left in them (scribbled over here) reaches the next one, before its solution or after,
+// whether the next one's arrays are smaller or of the same size. The bar element writes only
+// the displacement of a point; the point's other value stays 0. Displacements: two springs
+// in series fixed at x = 0, end load P: u(x) = P (min(x, 1) / k1 + max(x - 1, 0) / k2).
+TEST_F(SolutionTest, ValuesOfAnEarlierProblemAreNeverRead) {
+  BarLoad p1{10}, p2{-4};
+  auto scribble = [] {
+    for (auto get : {ClcTruv_GetResults, ClcTruv_GetBoundCondResults}) {
+      double* x;
+      double* values;
+      int count, nrhs, v;
+      get(&x, &values, &count, &nrhs, &v);
+      std::fill_n(values, count * v * nrhs, 999.0);
+    }
+  };
+  Two_Bars(1000, 500);
+  ClcTruv_DefineBoundCond(0, &fixed_);
+  ClcTruv_DefineLoad(&lc1_, 2, 1, 2, 2, As_Load(&p1));
+  ClcTruv_DefineLoad(&lc2_, 2, 1, 2, 2, As_Load(&p2));
+  ASSERT_EQ(ClcTruv_Solve(1.0), 1);
+  scribble();
+  for (const char* next : {"smaller", "same size"}) {
+    SCOPED_TRACE(next);
+    Two_Bars(1000, 500);
+    ClcTruv_DefineBoundCond(0, &fixed_);
+    ClcTruv_DefineLoad(&lc1_, 2, 1, 2, 2, As_Load(&p1));
+    ASSERT_EQ(ClcTruv_PrepareSolve(1.0), 1);
+    double* x;
+    double* values;
+    int count, nrhs, vpp;
+    ClcTruv_GetResults(&x, &values, &count, &nrhs, &vpp);
+    ASSERT_EQ(nrhs, 1);
+    ASSERT_EQ(vpp, 2);
+    ASSERT_EQ(count, 4);
+    for (int k = 0; k < count * vpp; ++k) EXPECT_EQ(values[k], 0.0) << k;
+    scribble();
+    ASSERT_EQ(ClcTruv_Solve(1.0), 1);
+    ClcTruv_GetResults(&x, &values, &count, &nrhs, &vpp);
+    for (int p = 0; p < count; ++p) {
+      const double u = 10 * (std::min(x[p], 1.0) / 1000 + std::max(x[p] - 1, 0.0) / 500);
+      EXPECT_NEAR(values[p * vpp], u, 1e-15) << p;
+      EXPECT_EQ(values[p * vpp + 1], 0.0) << p;
+    }
+    int supports, vpb;
+    ClcTruv_GetBoundCondResults(&x, &values, &supports, &nrhs, &vpb);
+    ASSERT_EQ(supports, 1);
+    EXPECT_EQ(values[0], 0.0);
+    EXPECT_NEAR(values[1], -10, 1e-12);
+    scribble();
+  }
+}
+
 struct PointCase {
   int kind;
   double spacing;
