@@ -55,6 +55,8 @@ Quelle slots[kSlots];
 Quelle* slot_of(int slot) { return slot >= 1 && slot <= kSlots ? &slots[slot - 1] : nullptr; }
 
 void put(const char** target, std::size_t max, const char* text) {
+  // The slot's own text given back (a stored state restored) is already cut and stored.
+  if (text != nullptr && text == *target) return;
   const std::string_view cut = text ? std::string_view(text, strnlen(text, max)) : "";
   // Formulas mostly write again what the slot already holds.
   if (*target && cut == *target) return;

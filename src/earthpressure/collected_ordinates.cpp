@@ -58,16 +58,29 @@ double value_at(const ErddruckSchichtErgebnis& r, const Sammlung& s, double z) {
          (z - r.tiefe_oben) * (r.*s.unten - r.*s.oben) / (r.tiefe_unten - r.tiefe_oben);
 }
 
-// Adds the ordinates at t and b of the records of one set that overlap [t, b], times
-// `sign`, to *at_t and *at_b.
-void add_set(double t, double b, const Sammlung& s, int n, const ErddruckSchichtErgebnis* records,
-             double sign, double* at_t, double* at_b) {
+struct Summe {
+  double oben = 0.0, unten = 0.0;
+};
+
+// Adds the ordinates of the records of one set, times `sign`, at the top and bottom of every
+// row [depths[k], depths[k + 1]] they overlap to sums[k]. The depths ascend, so the rows a
+// record overlaps follow one another: from the first whose bottom lies below the record's
+// top to the last whose top lies above its bottom. Each sum takes the records in their
+// order, as a walk over the rows would.
+void add_set(const std::vector<double>& depths, const Sammlung& s, int n,
+             const ErddruckSchichtErgebnis* records, double sign, std::vector<Summe>& sums) {
+  const auto rows = static_cast<std::ptrdiff_t>(sums.size());
   for (int i = 0; i < n; ++i) {
     const ErddruckSchichtErgebnis& r = records[i];
     if (!has_thickness(r)) continue;
-    if (Num_Round_Below_Zero(t - r.tiefe_unten, 5) && Num_Round_Above_Zero(b - r.tiefe_oben, 5)) {
-      *at_t += sign * value_at(r, s, t);
-      *at_b += sign * value_at(r, s, b);
+    const auto below_top = std::partition_point(
+        depths.begin() + 1, depths.end(),
+        [&r](double b) { return !Num_Round_Above_Zero(b - r.tiefe_oben, 5); });
+    for (std::ptrdiff_t k = below_top - depths.begin() - 1;
+         k < rows && Num_Round_Below_Zero(depths[k] - r.tiefe_unten, 5); ++k) {
+      Summe& e = sums[static_cast<std::size_t>(k)];
+      e.oben += sign * value_at(r, s, depths[k]);
+      e.unten += sign * value_at(r, s, depths[k + 1]);
     }
   }
 }
@@ -101,17 +114,12 @@ void collect(const Sammlung& s, int n1, const ErddruckSchichtErgebnis* first, in
 
   // The sums first, so that the array is made once with the rows it holds: a row whose
   // ordinates change sign becomes two.
-  struct Summe {
-    double oben = 0.0, unten = 0.0;
-  };
   std::vector<Summe> sums(static_cast<std::size_t>(d - 1));
+  add_set(depths, s, n1, first, 1.0, sums);
+  add_set(depths, s, n2, second, s.vorzeichen_zweite, sums);
   int count = d - 1;
-  for (int k = 0; k + 1 < d; ++k) {
-    Summe& e = sums[static_cast<std::size_t>(k)];
-    add_set(depths[k], depths[k + 1], s, n1, first, 1.0, &e.oben, &e.unten);
-    add_set(depths[k], depths[k + 1], s, n2, second, s.vorzeichen_zweite, &e.oben, &e.unten);
+  for (const Summe& e : sums)
     if (changes_sign(e.oben, e.unten)) ++count;
-  }
   if (count == 0) return;
 
   auto* out = static_cast<ErddruckSchichtErgebnis*>(

@@ -2,14 +2,15 @@
 //
 // A request is keyed by the bit patterns of everything the two computations read; the
 // record sizes below make a new field of a side record break the build until the key
-// takes it too. An answer keeps the records and the state the computation left behind
-// (the load calculation's flags and the citation slots), which a stored answer restores.
+// takes it too. The citation slots enter the key as the store's pointers, which are equal
+// exactly when the texts are. The answers are found by a hash of the key and confirmed
+// by the whole key, so a collision costs a comparison and never gives a wrong answer. An
+// answer keeps the records and the state the computation left behind (the load
+// calculation's flags and the citation slots), which a stored answer restores.
 #include "earthpressure/result_memo.h"
 
 #include <algorithm>
 #include <bit>
-#include <cstring>
-#include <string>
 
 #include "earthpressure/citations.h"
 #include "earthpressure/side_coefficients.h"
@@ -30,18 +31,27 @@ struct Schluessel {
   void operator()(double v) { k.push_back(std::bit_cast<std::uint64_t>(v)); }
   void operator()(int v) { k.push_back(static_cast<std::uint32_t>(v)); }
   void operator()(const void* p) { k.push_back(reinterpret_cast<std::uintptr_t>(p)); }
-  // The length, then the bytes eight to a word.
-  void operator()(const char* text) {
-    const std::size_t n = std::strlen(text);
-    k.push_back(n);
-    for (std::size_t i = 0; i < n; i += 8) {
-      std::uint64_t w = 0;
-      std::memcpy(&w, text + i, std::min<std::size_t>(8, n - i));
-      k.push_back(w);
-    }
-  }
 };
 
+// Four independent lanes, so that the multiplications of neighbouring words overlap.
+std::uint64_t streuwert(const std::uint64_t* k, std::size_t n) {
+  constexpr std::uint64_t kMul = 0x9E3779B97F4A7C15ull;
+  std::uint64_t a = n, b = 1, c = 2, d = 3;
+  std::size_t i = 0;
+  for (; i + 4 <= n; i += 4) {
+    a = std::rotl((a ^ k[i]) * kMul, 29);
+    b = std::rotl((b ^ k[i + 1]) * kMul, 29);
+    c = std::rotl((c ^ k[i + 2]) * kMul, 29);
+    d = std::rotl((d ^ k[i + 3]) * kMul, 29);
+  }
+  for (; i < n; ++i) a = std::rotl((a ^ k[i]) * kMul, 29);
+  std::uint64_t r = a ^ std::rotl(b, 16) ^ std::rotl(c, 32) ^ std::rotl(d, 48);
+  r ^= r >> 31;
+  r *= kMul;
+  return r ^ (r >> 29);
+}
+
+// The side's values and loads: what tells the rows of a model apart.
 void seite(Schluessel& put, const ErddruckSeite& s) {
   for (int v : {s.k0_variante, s.n_lasten, s.ueberdeckung_passiv, s.n_gelaende, s.n_schichten,
                 s.wand_senkrecht, s.lastschalter, s.verfahren_passiv, s.verfahren_kohaesion,
@@ -60,6 +70,10 @@ void seite(Schluessel& put, const ErddruckSeite& s) {
       put(v);
     for (int v : {l.lage, l.verfahren, l.art, l.verteilen, l.nummer, l.client}) put(v);
   }
+}
+
+// The side's terrain segments and layers, the same in every row of a model.
+void boden(Schluessel& put, const ErddruckSeite& s) {
   for (int i = 0; i < s.n_gelaende; ++i) {
     const ErddruckGelaendeabschnitt& g = s.gelaende[i];
     for (double v : {g.abstand, g.laenge, g.hoehe, g.reibungswinkel, g.wichte}) put(v);
@@ -85,7 +99,8 @@ void parameter(Schluessel& put, const ErddruckSeitenparameter& p) {
 // The state of the process a computation reads besides its arguments and leaves behind.
 struct Zustand {
   int streifen = 0, bereich = 0;
-  std::string abschnitt[kSlots], werk[kSlots];
+  const char* abschnitt[kSlots] = {};  // texts of the citation store
+  const char* werk[kSlots] = {};
 
   static Zustand jetzt() {
     Zustand z;
@@ -103,8 +118,8 @@ struct Zustand {
     ws->streifen = streifen;
     ws->bereich = bereich;
     for (int s = 0; s < kSlots; ++s) {
-      Set_Erddruck_Quelle_Abschnitt(s + 1, abschnitt[s].c_str());
-      Set_Erddruck_Quelle_Werk(s + 1, werk[s].c_str());
+      Set_Erddruck_Quelle_Abschnitt(s + 1, abschnitt[s]);
+      Set_Erddruck_Quelle_Werk(s + 1, werk[s]);
     }
   }
 };
@@ -112,16 +127,19 @@ struct Zustand {
 }  // namespace
 
 struct ErddruckGedaechtnis::Antwort {
+  std::vector<std::uint64_t> schluessel;
   int n = 0;
   ErddruckSchichtErgebnis* ergebnisse = nullptr;
   Zustand danach;
+  std::unique_ptr<Antwort> naechste;  // another key of the same hash
 };
 
 ErddruckGedaechtnis::ErddruckGedaechtnis() = default;
 
 ErddruckGedaechtnis::~ErddruckGedaechtnis() {
-  for (auto& [k, a] : antworten_)
-    Free_Erddruck_Schichtergebnisse(std::max(a->n, 0), &a->ergebnisse);
+  for (auto& [h, erste] : antworten_)
+    for (Antwort* a = erste.get(); a != nullptr; a = a->naechste.get())
+      Free_Erddruck_Schichtergebnisse(std::max(a->n, 0), &a->ergebnisse);
 }
 
 int ErddruckGedaechtnis::Last(int aktiv, int j, const ErddruckSeite* side,
@@ -147,20 +165,26 @@ int ErddruckGedaechtnis::antwort(int art, int aktiv, int j, const ErddruckSeite*
   const ErddruckArbeitsstand* ws = Get_Erddruck_Arbeitsstand();
   for (int v : {ws->streifen, ws->bereich, ws->regeljahr}) put(v);
   for (int s = 1; s <= kSlots; ++s) {
-    put(Get_Erddruck_Quelle_Abschnitt(s));
-    put(Get_Erddruck_Quelle_Werk(s));
+    put(static_cast<const void*>(Get_Erddruck_Quelle_Abschnitt(s)));
+    put(static_cast<const void*>(Get_Erddruck_Quelle_Werk(s)));
   }
-  auto found = antworten_.find(schluessel_);
-  if (found != antworten_.end()) {
+  // Terrain and layers are long and rarely differ between requests: they are compared, not
+  // hashed.
+  const std::size_t gestreut = schluessel_.size();
+  boden(put, *side);
+  std::unique_ptr<Antwort>* platz = &antworten_[streuwert(schluessel_.data(), gestreut)];
+  while (*platz != nullptr && (*platz)->schluessel != schluessel_) platz = &(*platz)->naechste;
+  if (*platz != nullptr) {
     ++treffer_;
-    found->second->danach.herstellen();
+    (*platz)->danach.herstellen();
   } else {
     auto a = std::make_unique<Antwort>();
+    a->schluessel = schluessel_;
     a->n = art == 0 ? Calc_Erddruck_Last(aktiv, j, side, params, &a->ergebnisse)
                     : Calc_Erddruck_Beiwerte(aktiv, side, params, &a->ergebnisse);
     a->danach = Zustand::jetzt();
-    found = antworten_.emplace(schluessel_, std::move(a)).first;
+    *platz = std::move(a);
   }
-  *results = found->second->ergebnisse;
-  return found->second->n;
+  *results = (*platz)->ergebnisse;
+  return (*platz)->n;
 }

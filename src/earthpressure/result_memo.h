@@ -14,7 +14,7 @@
 #pragma once
 
 #include <cstdint>
-#include <map>
+#include <unordered_map>
 #include <memory>
 #include <vector>
 
@@ -41,7 +41,7 @@ class ErddruckGedaechtnis {
   int antwort(int art, int aktiv, int j, const ErddruckSeite* side,
               const ErddruckSeitenparameter* params, const ErddruckSchichtErgebnis** results);
 
-  std::map<std::vector<std::uint64_t>, std::unique_ptr<Antwort>> antworten_;
+  std::unordered_map<std::uint64_t, std::unique_ptr<Antwort>> antworten_;  // by the key's hash
   std::vector<std::uint64_t> schluessel_;  // reused for the lookup
   int treffer_ = 0;
 };

@@ -77,6 +77,16 @@ TEST_F(ErddruckSammlung, RowsOfBothSidesWithoutGapsOrOverlaps) {
                {3, 5, 30, 40, 3 + 2 * (15 + 10 / 3.0) / 35}});
 }
 
+TEST_F(ErddruckSammlung, RecordsOverSeveralRowsInAnyOrder) {
+  // Active [2, 5] 20 -> 50 before [0, 2] 0 -> 20; passive [1, 4] 10 subtracted over two
+  // rows. Hand sums at the depths 0, 1, 2, 4, 5; points of action as above.
+  expect_rows(horizontal({{2, 5, 20, 50}, {0, 2, 0, 20}}, {{1, 4, 10, 10}}),
+              {{0, 1, 0, 10, 2 / 3.0},
+               {1, 2, 0, 10, 1 + 2 / 3.0},
+               {2, 4, 10, 30, 2 + 7 / 6.0},
+               {4, 5, 40, 50, 4 + 14 / 27.0}});
+}
+
 TEST_F(ErddruckSammlung, RowsChangingSignAreCutAtTheirZero) {
   // 10 -> -10 over 4..6: cut at 5 into [4, 5] and [5, 6], each a triangle.
   expect_rows(horizontal({{4, 6, 10, -10}}, {}),

@@ -136,4 +136,33 @@ TEST_F(ErddruckGedaechtnisTest, AnyDifferenceIsComputedAgain) {
   }
 }
 
+TEST_F(ErddruckGedaechtnisTest, RequestsThatDifferInALayerOnlyKeepTheirOwnAnswers) {
+  // Layers are compared, not hashed: requests that differ there only share a hash and must
+  // each find their own records again, whichever was stored first.
+  const std::function<void()> seiten[] = {[] {}, [&] { side.schichten[1].phi = 30.0; },
+                                          [&] { side.schichten[0].dicke = 3.5; }};
+  ErddruckGedaechtnis g;
+  const ErddruckSchichtErgebnis* erste[3] = {};
+  int m[3] = {};
+  for (int runde = 0; runde < 2; ++runde)
+    for (int k = 0; k < 3; ++k) {
+      SCOPED_TRACE(runde * 3 + k);
+      frisch();
+      seiten[k]();
+      const ErddruckSchichtErgebnis* r = nullptr;
+      const int n_r = g.Last(1, 0, &side, &params, &r);
+      EXPECT_EQ(g.Treffer(), runde * (k + 1));
+      if (runde == 0) {
+        erste[k] = r;
+        m[k] = n_r;
+      }
+      EXPECT_EQ(r, erste[k]);
+      EXPECT_EQ(n_r, m[k]);
+      leer();
+      seiten[k]();
+      direkt(true);
+      wie_direkt(n_r, r);
+    }
+}
+
 }  // namespace
