@@ -2,8 +2,9 @@
 //
 // State lives in one record, `files`: the component prefix and its directory (both at
 // most 260 characters, always terminated), the shared name buffer of Component_Filename,
-// the five temporary-file slots (a slot is free while its file is null) and the private
-// temporary directory (empty until the first temporary file is made).
+// the five temporary-file slots (a slot is free while its file is null), the private
+// temporary directory (empty until the first temporary file is made) and the pattern sets
+// known to be clean.
 #include "base/component_files.h"
 
 #include <fcntl.h>
@@ -17,6 +18,7 @@
 #include <filesystem>
 #include <set>
 #include <system_error>
+#include <vector>
 
 #include "platform/winlib/environment.h"
 
@@ -27,6 +29,12 @@ struct TempSlot {
   std::string name;
 };
 
+// A list of patterns whose removal left no matching file of the component `prefix`.
+struct CleanSet {
+  std::string prefix;
+  std::vector<std::string> patterns;
+};
+
 struct ComponentFiles {
   char path[kComponentNameSize] = {};
   int path_length = 0;
@@ -35,6 +43,9 @@ struct ComponentFiles {
   TempSlot temp[kTempFileSlots];
   std::string temp_dir;
   bool cleanup_registered = false;
+  // Removal by pattern skips the directory scan for these until a file that one of their
+  // patterns matches may have been made through this module.
+  std::vector<CleanSet> clean;
 };
 
 ComponentFiles files;
@@ -113,6 +124,27 @@ bool owned_by_longer_component(const std::string& base, const std::string& name,
   return false;
 }
 
+const char* pattern_text(const char* pattern) { return pattern != nullptr ? pattern : ""; }
+
+bool same_set(const CleanSet& set, const std::string& prefix, const char* const* patterns,
+              int count) {
+  if (set.prefix != prefix || set.patterns.size() != static_cast<std::size_t>(count)) return false;
+  for (int i = 0; i < count; ++i)
+    if (set.patterns[static_cast<std::size_t>(i)] != pattern_text(patterns[i])) return false;
+  return true;
+}
+
+// A file of the component with this suffix may come into being: the sets that would take
+// it are no longer known to be clean.
+void may_create(const char* suffix) {
+  if (files.clean.empty()) return;
+  const char* name = suffix != nullptr ? suffix : "";
+  std::erase_if(files.clean, [name](const CleanSet& set) {
+    return std::any_of(set.patterns.begin(), set.patterns.end(),
+                       [name](const std::string& p) { return wildcard_match(p.c_str(), name); });
+  });
+}
+
 std::string temp_root() {
   for (const char* variable : {"ZEP_TEMP", "TMPDIR"}) {
     const char* value = std::getenv(variable);
@@ -176,6 +208,7 @@ const char* Set_Component_Path(const char* path) {
   files.path[length] = '\0';
   files.path_length = static_cast<int>(length);
   derive_dir();
+  files.clean.clear();
   return files.path;
 }
 
@@ -185,14 +218,19 @@ const char* Get_Component_Dir() { return files.dir; }
 
 char* Make_Component_Filename(char* buffer, const char* suffix, int size) {
   if (buffer == nullptr || size <= 0) return nullptr;
+  may_create(suffix);  // the caller may make the file itself
   return form_name(buffer, static_cast<std::size_t>(size), suffix) ? buffer : nullptr;
 }
 
-const char* Component_Filename(const char* suffix) { return full_name(suffix); }
+const char* Component_Filename(const char* suffix) {
+  may_create(suffix);  // the caller may make the file itself
+  return full_name(suffix);
+}
 
 std::FILE* Open_Component_File(const char* suffix, const char* mode) {
   const char* name = full_name(suffix);
   if (name == nullptr || mode == nullptr) return nullptr;
+  if (std::strcmp(mode, "r") != 0 && std::strcmp(mode, "rb") != 0) may_create(suffix);
   return std::fopen(Host_Path(name).c_str(), mode);
 }
 
@@ -213,6 +251,7 @@ int Rename_Component_File(const char* suffix_from, const char* suffix_to) {
   const std::string from = Host_Path(from_name);
   const char* to_name = full_name(suffix_to);
   if (to_name == nullptr) return 0;
+  may_create(suffix_to);
   return std::rename(from.c_str(), Host_Path(to_name).c_str()) == 0 ? 1 : 0;
 }
 
@@ -223,6 +262,8 @@ int Copy_Component_File(const char* suffix_from, const char* suffix_to, int flag
     return 0;
   return ZEPCopyFile(from, to, flag) ? 1 : 0;
 }
+
+void Forget_Clean_Component_Files() { files.clean.clear(); }
 
 int Remove_Component_Files(const char* pattern) { return Remove_Component_Files(&pattern, 1); }
 
@@ -237,6 +278,8 @@ int Remove_Component_Files(const char* const* patterns, int count) {
   const std::string base = slash == std::string::npos ? prefix : prefix.substr(slash + 1);
   // Without a base name every file of the directory would be the component's.
   if (base.empty() || count <= 0) return 0;
+  for (const CleanSet& set : files.clean)
+    if (same_set(set, files.path, patterns, count)) return 0;
 
   // One scan of the directory for all patterns.
   namespace fs = std::filesystem;
@@ -251,13 +294,22 @@ int Remove_Component_Files(const char* const* patterns, int count) {
     return false;
   };
   int removed = 0;
+  bool all_removed = !error;
   for (const std::string& name : entries) {
     if (name.size() < base.size() || name.compare(0, base.size(), base) != 0) continue;
     if (prefix.size() + (name.size() - base.size()) > static_cast<std::size_t>(kComponentPathMax))
       continue;
     if (!matches(name.c_str() + base.size())) continue;
     if (owned_by_longer_component(base, name, entries)) continue;
-    if (std::remove((dir + "/" + name).c_str()) == 0) ++removed;
+    if (std::remove((dir + "/" + name).c_str()) == 0)
+      ++removed;
+    else
+      all_removed = false;
+  }
+  if (all_removed) {
+    CleanSet set{files.path, {}};
+    for (int i = 0; i < count; ++i) set.patterns.emplace_back(pattern_text(patterns[i]));
+    files.clean.push_back(std::move(set));
   }
   return removed;
 }

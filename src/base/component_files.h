@@ -15,8 +15,16 @@
 // five are open at a time; closing one removes it, and those still open at the end of the
 // process are removed then.
 //
+// Removal by pattern remembers the pattern lists whose scan left no matching file of the
+// component (every remove succeeded) and skips the directory scan for them, as long as no
+// file they match can have been made through this module: opening a component file for
+// writing, renaming onto one, handing out a component file name (Make_Component_Filename,
+// Component_Filename) and setting the prefix forget what they may have spoilt. Files placed
+// in the directory by other means are found again after Forget_Clean_Component_Files.
+//
 // Owns the module state: the prefix, its directory, the shared name buffer, the five
-// temporary-file slots and the private directory. Reset_Component_Files clears it (tests).
+// temporary-file slots, the private directory and the clean pattern lists.
+// Reset_Component_Files clears it (tests).
 #pragma once
 
 #include <cstdio>
@@ -63,7 +71,12 @@ int Copy_Component_File(const char* suffix_from, const char* suffix_to, int flag
 int Remove_Component_Files(const char* pattern);
 // The same for several patterns with one scan of the directory: a file is removed when
 // any pattern matches; -1 when prefix + any pattern is too long (then nothing is removed).
+// A list already found clean for the same prefix (same patterns in the same order) returns
+// 0 without looking at the directory.
 int Remove_Component_Files(const char* const* patterns, int count);
+// Every pattern list is looked at again by the next removal (at the start of a calculation,
+// so that files put into the directory in the meantime go as well).
+void Forget_Clean_Component_Files();
 
 // Creates a new, empty temporary file in the private directory and writes its name into
 // the caller's buffer of `size` bytes; null when no file can be made or the name does not

@@ -8,6 +8,7 @@
 #include <cstdio>
 
 #include "base/calc_abort.h"
+#include "base/component_files.h"
 #include "component/component.h"
 #include "frame/main_services.h"
 #include "frame/main_sheet.h"
@@ -56,6 +57,8 @@ int Run_Calculation(ComponentData* component) {
     Show_Not_Available_Box("Berechnung durchführen"_cp);
     return 0;
   }
+  // Files put into the component's directory since the last calculation are removed again.
+  Forget_Clean_Component_Files();
   if (s.free_calc_results) s.free_calc_results();
   if (s.init_aushub_results) s.init_aushub_results(n, 7);
   try {

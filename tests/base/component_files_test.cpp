@@ -1,6 +1,9 @@
 // Component file names and operations, removal by pattern, temporary files and the host
 // path mapping, on a scratch directory of the test.
 #include <gtest/gtest.h>
+#include <fcntl.h>
+#include <linux/fs.h>
+#include <sys/ioctl.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -8,6 +11,7 @@
 #include <cstring>
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <set>
 #include <string>
 
@@ -151,6 +155,88 @@ TEST_F(ComponentFilesTest, PatternRemovalStaysWithTheComponentsOwnFiles) {
   Set_Component_Path(nullptr);
   EXPECT_EQ(Remove_Component_Files("*"), 0);
   EXPECT_TRUE(fs::exists(dir_ / "W10N001.PVW"));
+}
+
+// A pattern list whose removal left nothing is not scanned again until a file it matches
+// may have been made through the module. "N002.PVW" is put in place with plain file calls
+// after the first removal: it goes only when the step forgot that the list was clean.
+TEST_F(ComponentFilesTest, CleanPatternListsAreScannedAgainOnlyWhenAFileMayHaveCome) {
+  const char* const patterns[] = {"N???.PVW", "sys2.xtr"};
+  const char* const reordered[] = {"sys2.xtr", "N???.PVW"};
+  const struct {
+    const char* step;
+    std::function<void()> between;
+    const char* const* list;  // of the second removal
+    int removed;              // by the second removal
+  } cases[] = {
+      {"nothing: the scan is skipped", [] {}, patterns, 0},
+      {"read", [] { EXPECT_EQ(Open_Component_File("N003.PVW", "rb"), nullptr); }, patterns, 0},
+      {"write a file no pattern takes",
+       [] { std::fclose(Open_Component_File(".OLI", "w")); }, patterns, 0},
+      {"write", [] { std::fclose(Open_Component_File("N003.PVW", "w")); }, patterns, 2},
+      {"append", [] { std::fclose(Open_Component_File("sys2.xtr", "ab")); }, patterns, 2},
+      {"rename onto a pattern",
+       [this] {
+         touch("W1.TMP");
+         EXPECT_EQ(Rename_Component_File(".TMP", "N003.PVW"), 1);
+       },
+       patterns, 2},
+      {"file name handed out",
+       [] {
+         char buffer[kComponentNameSize];
+         Make_Component_Filename(buffer, "sys2.xtr", sizeof buffer);
+       },
+       patterns, 1},
+      {"shared file name handed out", [] { Component_Filename("N004.PVW"); }, patterns, 1},
+      {"another component path",
+       [this] {
+         Set_Component_Path((dir_ / "W2").c_str());
+         Set_Component_Path((dir_ / "W1").c_str());
+       },
+       patterns, 1},
+      {"new calculation", [] { Forget_Clean_Component_Files(); }, patterns, 1},
+      {"patterns in another order", [] {}, reordered, 1},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.step);
+    Set_Component_Path((dir_ / "W1").c_str());
+    touch("W1N001.PVW");
+    EXPECT_EQ(Remove_Component_Files(patterns, 2), 1);
+    touch("W1N002.PVW");
+    c.between();
+    EXPECT_EQ(Remove_Component_Files(c.list, 2), c.removed);
+    EXPECT_EQ(fs::exists(dir_ / "W1N002.PVW"), c.removed == 0);
+    fs::remove(dir_ / "W1N002.PVW");
+    fs::remove(dir_ / "W1.OLI");
+  }
+}
+
+// A file that cannot be removed keeps the list unclean: the next removal scans again.
+TEST_F(ComponentFilesTest, AFailedRemovalKeepsThePatternListUnclean) {
+  touch("W1N001.PVW");
+  touch("W1N002.PVW");
+  const fs::path stuck = dir_ / "W1N002.PVW";
+  const auto set_immutable = [&](bool on) {
+    const int fd = open(stuck.c_str(), O_RDONLY | O_CLOEXEC);
+    if (fd < 0) return false;
+    int flags = 0;
+    bool done = ioctl(fd, FS_IOC_GETFLAGS, &flags) == 0;
+    flags = on ? flags | FS_IMMUTABLE_FL : flags & ~FS_IMMUTABLE_FL;
+    done = done && ioctl(fd, FS_IOC_SETFLAGS, &flags) == 0;
+    close(fd);
+    return done;
+  };
+  if (!set_immutable(true)) GTEST_SKIP() << "files cannot be made immutable here (not root)";
+  Set_Component_Path((dir_ / "W1").c_str());
+  const char* const patterns[] = {"N???.PVW"};
+  const int first = Remove_Component_Files(patterns, 1);
+  touch("W1N003.PVW");
+  const int second = Remove_Component_Files(patterns, 1);
+  set_immutable(false);
+  EXPECT_EQ(first, 1);
+  EXPECT_TRUE(fs::exists(stuck));
+  EXPECT_EQ(second, 1);  // W1N003.PVW was found
+  EXPECT_FALSE(fs::exists(dir_ / "W1N003.PVW"));
 }
 
 TEST_F(ComponentFilesTest, TemporaryFilesLiveInAPrivateDirectoryAndGoWhenClosed) {
