@@ -136,7 +136,9 @@ void give_buffer(std::FILE* file) {
   }
 }
 
-// After the file's close: its buffer is free for the next list.
+// The file's buffer is free for the next list. Called just before the file is closed (the
+// close still writes through the buffer, whose memory stays): a closed file's pointer is no
+// longer looked at.
 void free_buffer(std::FILE* file) {
   for (ListBuffer& b : list_buffers)
     if (b.file == file) b.file = nullptr;
@@ -150,9 +152,8 @@ std::FILE* open_file(const std::string& path, const char* mode) {
 
 // The print-list writer's checked close (0 after its box) of a file from open_file.
 int close_file(std::FILE* file, const std::string& path) {
-  const int closed = Oli_Close_File(file, path.c_str());
   free_buffer(file);
-  return closed;
+  return Oli_Close_File(file, path.c_str());
 }
 
 // The list the writer writes into from now on.
@@ -180,8 +181,8 @@ void close_list_or_abandon() {
 // The list of an abandoned stage is removed with the run's lists: closed without a check.
 void drop_list() {
   if (Oli_Plot.Oli_File != nullptr) {
-    std::fclose(Oli_Plot.Oli_File);
     free_buffer(Oli_Plot.Oli_File);
+    std::fclose(Oli_Plot.Oli_File);
   }
   Oli_Plot.Oli_File = nullptr;
   state.list.clear();
@@ -1377,8 +1378,8 @@ int Begin_Nachweis_Output(const char* path, int stage, const char* heading, void
     return 0;
   }
   if (!close_list()) {
-    std::fclose(file);
     free_buffer(file);
+    std::fclose(file);
     throw Calc_Restart{0};
   }
   take_list(file, path);
