@@ -1,8 +1,9 @@
 // Reducing loads to elements, moving load vectors to offset points and integrating
 // distributed loads and imposed strains over an element.
 //
-// Owns the store of the items' work data (below); nothing else. Weights Y, X (and Z = 1 - Y, Zb = 1 - X) place an element inside the
-// extent of its load; the values arrive in the slots of the problem.
+// Owns the store of the items' work data (below); nothing else. Weights Y, X (and Z = 1 - Y,
+// Zb = 1 - X) place an element inside the extent of its load; the values arrive in the
+// slots of the problem.
 #include "beam/load_data.h"
 
 #include <algorithm>

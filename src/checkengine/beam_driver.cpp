@@ -335,8 +335,11 @@ int Complete_Beam_Trial_Runs() {
 int Calc_Beam_System(double length, int divisions, double spacing, int mode) {
   if ((mode & kBeamChecksAgain) && g.last_solution) {
     // What a run does around the solution, on the one the last run left: its solver list
-    // and events stand as they were written. Without a solution the beam is solved anew.
-    Free_Beam_Result_Blocks();
+    // and events stand as they were written, and so do its collective results (made only
+    // with a solution). Without a solution the beam is solved anew.
+    for (BeamBlock which :
+         {kWallLastfall, kWallExtremierung, kSupportLastfall, kSupportExtremierung})
+      free_block(which);
     if (!g.trial_runs) make_pending_envelopes();
     begin_progress();
     Finish_Beam_System(mode);

@@ -17,9 +17,10 @@
 // writes "NWIN.TMP", reads the actions back, writes "sys2.xtr" and "sys4.xtr" and lets the
 // wall run its checks over each. Mode bit 1 (kBeamChecksAgain) takes the solution the last
 // run left instead of defining and solving the beam again: for a caller whose system and
-// loads are the same as in that run, which would solve to the same numbers. A severity-3 message of the calculation log (Calc_Restart)
-// lands in the driver's catch, which closes what the run left open, frees the problem,
-// gives the user's sets back and removes the work files.
+// loads are the same as in that run, which would solve to the same numbers. A severity-3
+// message of the calculation log (Calc_Restart) lands in the driver's catch, which closes
+// what the run left open, frees the problem, gives the user's sets back and removes the
+// work files.
 //
 // Module state (beam_driver.cpp): the settings record, the hook table, the section-force
 // transformation hook, the six block handles, the remembered output option word, the

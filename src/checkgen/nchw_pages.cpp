@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "base/screen_text.h"
 #include "base/text_buffers.h"
 #include "checkgen/lkom_limits.h"
 #include "checkgen/nchw_objects.h"
@@ -77,23 +78,18 @@ void text(int x, int y, const char* s, int font = kFont, int colour = BLACK_CI) 
 // The longest beginning of s that fits into width pixels in the sheet font; "..." marks a
 // cut (names of 50 characters are wider than the pane).
 std::string fitted(const char* s, int width) {
-  Pop_RFont(kFont);
   std::string shown = s;
-  if (pxQTxX(shown.c_str(), -1, nullptr, nullptr) > width) {
-    while (!shown.empty() &&
-           pxQTxX((shown + "...").c_str(), -1, nullptr, nullptr) > width)
+  if (Get_Text_Width_In_Font(shown.c_str(), kFont) > width) {
+    while (!shown.empty() && Get_Text_Width_In_Font((shown + "...").c_str(), kFont) > width)
       shown.pop_back();
     shown += "...";
   }
-  Push_RFont();
   return shown;
 }
 
 // A column head centred over its column of width pixels from x, or starting at x when wider.
 void head_text(int x, int width, int y, const char* s) {
-  Pop_RFont(kFont);
-  const int w = pxQTxX(s, -1, nullptr, nullptr);
-  Push_RFont();
+  const int w = Get_Text_Width_In_Font(s, kFont);
   text(x + std::max(0, (width - w) / 2), y, s);
 }
 

@@ -9,9 +9,10 @@
 // The records are plain data: their arrays come from and go back to the counted block
 // allocator of the tool layer, so result arrays can be grown with Realloc_Block and a
 // record may be copied byte-wise only where no owned array is involved (use the Copy_
-// functions otherwise); a layer result owns no text and may always be copied byte-wise. Lengths are metres, depths positive downward; angles are
-// degrees; unit weights kN/m3; pressures kN/m2. Counts stay as they are when a side is
-// released; its array pointers become null.
+// functions otherwise); a layer result owns no text and may always be copied byte-wise.
+// Lengths are metres, depths positive downward; angles are degrees; unit weights kN/m3;
+// pressures kN/m2. Counts stay as they are when a side is released; its array pointers
+// become null.
 #pragma once
 
 #include <cstdio>

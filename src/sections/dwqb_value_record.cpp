@@ -14,13 +14,6 @@
 
 namespace {
 
-// Bits of the exchange block's flags word that give values.
-constexpr int32_t kGivenArea = 1 << 1;
-constexpr int32_t kGivenTorsion = 1 << 2;
-constexpr int32_t kGivenWarping = 1 << 3;
-constexpr int32_t kGivenShearValues = 1 << 4;
-constexpr int32_t kGivenShearCentre = 1 << 5;
-
 constexpr int kShearSearchPoints = 11;
 
 double over(double a, double b) { return b != 0 ? a / b : 0; }

@@ -20,6 +20,13 @@
 #include <cstddef>
 #include <cstdint>
 
+// Bits of the exchange block's flags word that give values (see above).
+inline constexpr int32_t kGivenArea = 1 << 1;
+inline constexpr int32_t kGivenTorsion = 1 << 2;
+inline constexpr int32_t kGivenWarping = 1 << 3;
+inline constexpr int32_t kGivenShearValues = 1 << 4;
+inline constexpr int32_t kGivenShearCentre = 1 << 5;
+
 // The numbers in the comments are the record's slots, counted over its doubles from 0.
 struct DwqbValues {
   int32_t parts;  // members of the whole-section group

@@ -11,6 +11,7 @@
 #include "platform/text/cp850.h"
 #include "sections/dwqb_driver.h"
 #include "sections/dwqb_model.h"
+#include "sections/dwqb_value_record.h"
 #include "sections/import_bridge.h"
 #include "sections/profiles.h"
 #include "sections/section_description.h"
@@ -30,8 +31,6 @@ int& selection() {
 
 constexpr int kFlatBar = 11;
 constexpr int kRoundBar = 12;
-// Flag bits of the exchange block's given values (dwqb_value_record.h).
-constexpr int32_t kGivenSection = 2, kGivenTorsion = 4, kGivenWarping = 8, kGivenShear = 16;
 
 // Characters 5 to 40 of the request text, trimmed and cut to 35.
 std::string request_name(const char* text) {
@@ -155,8 +154,8 @@ void library_values(const float* L, double cy, double cz, bool mirrored,
   DwqbExchange& e = Dwqb_Exchange();
   double* s = e.values;
   const int word = selection();
-  if (word & kGivenSection) {
-    e.flags |= kGivenSection;
+  if (word & kGivenArea) {
+    e.flags |= kGivenArea;
     s[0] = L[4];
     s[1] = -L[7] - cy;
     s[2] = -L[6] - cz;
@@ -168,8 +167,8 @@ void library_values(const float* L, double cy, double cz, bool mirrored,
     s[18] = std::fabs(L[20]);
     s[19] = -std::fabs(L[19]);
   }
-  if ((word & kGivenShear) && L[17] > 0 && L[22] > 0) {
-    e.flags |= kGivenShear;
+  if ((word & kGivenShearValues) && L[17] > 0 && L[22] > 0) {
+    e.flags |= kGivenShearValues;
     s[34] = L[17];
     s[35] = L[22];
   }
@@ -205,12 +204,20 @@ void shape_values(int shape, const float* v, double cy, double cz) {
   if (word & 0x8000) wanted |= kShapeWarping;
   if (word & 0x10000) wanted |= kShapeShearCentre;
   if (shape == 5 || shape == 6) wanted &= ~kShapeSectionValues;
+  // The closed forms of the rectangular tube take the walls along the width first; the
+  // description (and the line model) give the side walls' thickness first.
+  float tube[4];
+  if (shape == 4) {
+    std::copy(v, v + 4, tube);
+    std::swap(tube[2], tube[3]);
+    v = tube;
+  }
   StandardShapeResult r{};
   if (wanted == 0 || !Standard_Shape_Values(shape, v, wanted, &r)) return;
   DwqbExchange& e = Dwqb_Exchange();
   double* s = e.values;
   if (r.flags & kShapeSectionValues) {
-    e.flags |= kGivenSection;
+    e.flags |= kGivenArea;
     s[0] = r.v[Shape_A];
     s[1] = r.v[Shape_y_S] - cy;
     s[2] = r.v[Shape_z_S] - cz;
@@ -231,7 +238,7 @@ void shape_values(int shape, const float* v, double cy, double cz) {
 // A given centroid and principal angle follow the transformation as the nodes do.
 void transform_given(const SectionRequestKey& key) {
   DwqbExchange& e = Dwqb_Exchange();
-  if (!key.transformed || !(e.flags & kGivenSection)) return;
+  if (!key.transformed || !(e.flags & kGivenArea)) return;
   double* s = e.values;
   const double y = s[1] + key.offset_y, z = s[2] + key.offset_z;
   const double c = std::cos(key.angle), sn = std::sin(key.angle);

@@ -41,6 +41,10 @@ int Copy_Section_Request(SectionRequestRecord* last, const SectionRequestRecord*
   last->key = next->key;
   const int32_t n = next->key.length;
   if (n <= 0) return 1;
+  if (next->data == nullptr) {
+    last->key.length = 0;
+    return 0;
+  }
   if (last->capacity < n) {
     void* grown = Mem_Realloc(__FILE__, __LINE__, "SectionRequest", last->data,
                               static_cast<std::size_t>(n));
@@ -50,10 +54,6 @@ int Copy_Section_Request(SectionRequestRecord* last, const SectionRequestRecord*
     }
     last->data = static_cast<unsigned char*>(grown);
     last->capacity = n;
-  }
-  if (next->data == nullptr) {
-    last->key.length = 0;
-    return 0;
   }
   std::memcpy(last->data, next->data, static_cast<std::size_t>(n));
   return 1;

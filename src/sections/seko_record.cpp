@@ -10,6 +10,7 @@
 #include "base/tokens.h"
 #include "platform/text/cp850.h"
 #include "sections/dwqb_model.h"
+#include "sections/dwqb_value_record.h"
 #include "sections/section_settings.h"
 
 namespace {
@@ -86,15 +87,15 @@ void read_extended(Reader* r, std::vector<SekoLine>* lines) {
   DwqbExchange& e = Dwqb_Exchange();
   if ((c & 4) && fields >= 2) {
     e.values[8] = g[0];
-    e.flags |= 4;
+    e.flags |= kGivenTorsion;
   }
   if ((c & 8) && fields >= 3) {
     e.values[29] = g[1];
-    e.flags |= 8;
+    e.flags |= kGivenWarping;
   }
   if ((c & 32) && fields >= 9) {
     for (int k = 0; k < 6; ++k) e.values[kShearGroupSlots[k]] = g[2 + k];
-    e.flags |= 32;
+    e.flags |= kGivenShearCentre;
   }
 }
 

@@ -125,7 +125,9 @@ struct ListBuffer {
   std::unique_ptr<char[]> bytes;
 };
 // Two lists are open at once while Begin_Nachweis_Output hands over; the third is spare.
-std::array<ListBuffer, 3> list_buffers;
+// Kept for the whole process: a list still open at the exit (a calculation stopped inside a
+// check) is flushed through its buffer after the static objects are gone.
+std::array<ListBuffer, 3>& list_buffers = *new std::array<ListBuffer, 3>;
 
 void give_buffer(std::FILE* file) {
   for (ListBuffer& b : list_buffers) {

@@ -615,6 +615,12 @@ TEST_F(BeamDriverTest, CollectivesOfAcceptedChecksFillTheCollectiveBlocks) {
     // Support reactions of the first collective: (1.35 * 10 + 1.5 * 5) * 4 / 2 = 42 kN.
     ASSERT_EQ(Get_Support_Lastkollektiv_Values(0, 1, 0, &view), 1);
     EXPECT_NEAR(std::fabs(view.data[4]), 42.0, 1e-6);
+    // The checks run again on this solution keep its collective results.
+    const std::vector<double> wall_values = Block_Values(kWallLastkollektiv);
+    const std::vector<double> support_values = Block_Values(kSupportLastkollektiv);
+    ASSERT_NE(Run_Beam_Calculation(4.0, 5, 0.2, kBeamChecksAgain | kBeamAlone), 0);
+    EXPECT_EQ(Block_Values(kWallLastkollektiv), wall_values);
+    EXPECT_EQ(Block_Values(kSupportLastkollektiv), support_values);
   }
 }
 

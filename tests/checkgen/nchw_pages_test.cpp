@@ -65,6 +65,7 @@ class NchwPages : public ::testing::Test {
     for (int k = 0; k < 5; ++k)
       c.extr_columns[k] =
           Add_Doub_Column_to_Tabel(c.extr_table, 270 + 60 * k, 5, 0, "%5.2f", 0.0);
+    c.gen[2] = Add_Single_Button_to_PS(270, 290, 0, 45, "Lastkollektive\nauflisten", nullptr, 0);
   }
 
   Lkom* collective(int nr, std::vector<LkomEntry> entries) {
@@ -204,12 +205,15 @@ TEST_F(NchwPages, PageShownAgainPaintsItsControlsAgain) {
   e->nchw = check_;
   e->origin = 2;
   Lkom* l = collective(1, {{3, 1, 1.0, 1.35, 1.35}});
+  LkomGen* g = Create_LkomGen(check_);
+  g->nchw = check_;
   struct Case {
     const char* caption;
     std::function<void()> show;
   } cases[] = {{"Optionen", [&] { Show_Nchw_Page(check_); }},
                {"Tabelle", [&] { Show_Extr_Page(e); }},
-               {"Lastkollektiv duplizieren", [&] { Show_Lkom_Page(l); }}};
+               {"Lastkollektiv duplizieren", [&] { Show_Lkom_Page(l); }},
+               {"auflisten", [&] { Show_LkomGen_Page(g); }}};
   for (const Case& k : cases) {
     k.show();
     const std::size_t before = Winlib_Drawn_Texts().size();

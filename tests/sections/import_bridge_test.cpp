@@ -111,7 +111,7 @@ TEST(StandardShapeValues, ClosedFormsOfTheShapes) {
   EXPECT_NEAR(r.v[Shape_W_y_top], r.v[Shape_I_y] / (10 - 8.0 / 3), 1e-12);
 }
 
-TEST(StandardShapeValues, TubeValuesOfTheAcceptanceAndItsModuli) {
+TEST(StandardShapeValues, CircularTubeClosedForms) {
   const float dims[4] = {20, 0, 1, 0};
   StandardShapeResult r{};
   ASSERT_EQ(Standard_Shape_Values(7, dims, kShapeSectionValues | kShapeTorsion, &r), 1);

@@ -244,6 +244,21 @@ TEST_F(SectionBuilderTest, SelectionWordGivesTheStandardShapeValues) {
   EXPECT_EQ(Dwqb_Exchange().flags & 6, 6);
 }
 
+// Rectangular tube h 30, b 15, side walls s 1, top and bottom walls t 2: the exact area
+// B·H − (B − 2s)(H − 2t) = 450 − 13·26 = 112 equals the centre lines' 2·14·2 + 2·28·1, and
+// Bredt's I_T = 4·A_m² / ∮ds/t with A_m = 14·28 and ∮ds/t = 2·14/2 + 2·28/1 = 70.
+TEST_F(SectionBuilderTest, SelectionWordGivesTheTubeWallsTheirThicknesses) {
+  const float dims[8] = {30, 15, 1, 2};
+  ASSERT_EQ(build(0, 4, text_of(""), dims), 0);
+  EXPECT_NEAR(Dwqb_Exchange().values[0], 112, 1e-9);
+  Set_Section_Value_Selection(0x2000 | 0x4000);
+  Invalidate_Section_Request();
+  ASSERT_EQ(build(0, 4, text_of(""), dims), 0);
+  const double* v = Dwqb_Exchange().values;
+  EXPECT_NEAR(v[0], 112, 1e-9);
+  EXPECT_NEAR(v[8], 4 * (14.0 * 28) * (14.0 * 28) / 70, 1e-6);
+}
+
 TEST_F(SectionBuilderTest, DirectValuesNeedNoLineModel) {
   const float dims[8] = {0.005f, 8e-5f, 4e-4f, 5e-4f};  // A m², I m⁴, W m³
   ASSERT_EQ(build(0, -1, text_of(""), dims, 2), 0);
