@@ -229,34 +229,33 @@ TEST_F(SectionBuilderTest, ParametricRoundTubeAgreesWithTheCircularTube) {
   EXPECT_EQ(Stress_Points().element_kind[0], -1);
 }
 
-// Double-T h 30, b 15, t_w 1, t_f 2: the centre lines give A = 2·15·2 + 28·1; asked for,
-// the closed forms give A = 2·15·2 + 26·1 and I_T = (2·(15 − 0.63·2)·2³ + 26·1³)/3.
+// h 30, b 15, s 1, t 2 with and without the closed forms asked for:
+// - double-T (t_w s, t_f t): the centre lines give A = 2·15·2 + 28·1, the closed forms
+//   A = 2·15·2 + 26·1 and I_T = (2·(15 − 0.63·2)·2³ + 26·1³)/3;
+// - rectangular tube (side walls s, top and bottom walls t): the exact area
+//   B·H − (B − 2s)(H − 2t) = 450 − 13·26 = 112 equals the centre lines' 2·14·2 + 2·28·1, and
+//   Bredt's I_T = 4·A_m² / ∮ds/t with A_m = 14·28 and ∮ds/t = 2·14/2 + 2·28/1 = 70.
 TEST_F(SectionBuilderTest, SelectionWordGivesTheStandardShapeValues) {
   const float dims[8] = {30, 15, 1, 2};
-  ASSERT_EQ(build(0, 1, text_of(""), dims), 0);
-  EXPECT_NEAR(Dwqb_Exchange().values[0], 88, 1e-9);
-  Set_Section_Value_Selection(0x2000 | 0x4000);
-  Invalidate_Section_Request();
-  ASSERT_EQ(build(0, 1, text_of(""), dims), 0);
-  const double* v = Dwqb_Exchange().values;
-  EXPECT_NEAR(v[0], 86, 1e-9);
-  EXPECT_NEAR(v[8], (2 * (15 - 0.63 * 2) * 8 + 26) / 3, 1e-9);
-  EXPECT_EQ(Dwqb_Exchange().flags & 6, 6);
-}
-
-// Rectangular tube h 30, b 15, side walls s 1, top and bottom walls t 2: the exact area
-// B·H − (B − 2s)(H − 2t) = 450 − 13·26 = 112 equals the centre lines' 2·14·2 + 2·28·1, and
-// Bredt's I_T = 4·A_m² / ∮ds/t with A_m = 14·28 and ∮ds/t = 2·14/2 + 2·28/1 = 70.
-TEST_F(SectionBuilderTest, SelectionWordGivesTheTubeWallsTheirThicknesses) {
-  const float dims[8] = {30, 15, 1, 2};
-  ASSERT_EQ(build(0, 4, text_of(""), dims), 0);
-  EXPECT_NEAR(Dwqb_Exchange().values[0], 112, 1e-9);
-  Set_Section_Value_Selection(0x2000 | 0x4000);
-  Invalidate_Section_Request();
-  ASSERT_EQ(build(0, 4, text_of(""), dims), 0);
-  const double* v = Dwqb_Exchange().values;
-  EXPECT_NEAR(v[0], 112, 1e-9);
-  EXPECT_NEAR(v[8], 4 * (14.0 * 28) * (14.0 * 28) / 70, 1e-6);
+  struct Case {
+    int shape;
+    double lines_area, area, torsion;
+  } cases[] = {{1, 88, 86, (2 * (15 - 0.63 * 2) * 8 + 26) / 3},
+               {4, 112, 112, 4 * (14.0 * 28) * (14.0 * 28) / 70}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.shape);
+    Set_Section_Value_Selection(kDefaultValueSelection);
+    Invalidate_Section_Request();
+    ASSERT_EQ(build(0, c.shape, text_of(""), dims), 0);
+    EXPECT_NEAR(Dwqb_Exchange().values[0], c.lines_area, 1e-9);
+    Set_Section_Value_Selection(0x2000 | 0x4000);
+    Invalidate_Section_Request();
+    ASSERT_EQ(build(0, c.shape, text_of(""), dims), 0);
+    const double* v = Dwqb_Exchange().values;
+    EXPECT_NEAR(v[0], c.area, 1e-9);
+    EXPECT_NEAR(v[8], c.torsion, 1e-6);
+    EXPECT_EQ(Dwqb_Exchange().flags & 6, 6);
+  }
 }
 
 TEST_F(SectionBuilderTest, DirectValuesNeedNoLineModel) {
