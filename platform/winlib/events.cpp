@@ -224,6 +224,8 @@ void Take_Shots() {
 
 void Buffer_Key(int key) { state().keys.push_back(key); }
 
+void Put_Back_Event(const WinlibEvent& event) { state().queue.push_front(event); }
+
 void Wait_At_Most(int milliseconds) {
   int& limit = state().wait_limit;
   milliseconds = std::max(1, milliseconds);

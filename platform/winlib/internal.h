@@ -59,6 +59,8 @@ void Wait_At_Most(int milliseconds);
 int Take_Wait_Limit();
 // Puts a key into the key buffer that hitkey and getkey read.
 void Buffer_Key(int key);
+// Puts an event taken from the queue back at its head, to be taken next.
+void Put_Back_Event(const WinlibEvent& event);
 // The mouse: places it (inside the innermost move restriction), applies a mouse event of
 // the queue to M_XPOS, M_YPOS, M_LEFT and M_SCROLL, and lets go of a scripted click that
 // nobody followed.
@@ -97,6 +99,8 @@ int Window_Key(int key, int modifiers);
 // around it allowed, an exponent after e or E); false, leaving *value alone, for any other
 // text, an empty one included.
 bool Parse_Number(const std::string& text, double* value);
+// What the user is told when a number field was given such a text (code page 850).
+std::string Not_A_Number(const std::string& typed);
 
 // Scrollable areas whose origin or content changed are painted late, at most once per
 // slice of 40 ms: always before anything else is drawn (so a late paint never covers later

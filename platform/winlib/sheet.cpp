@@ -181,7 +181,7 @@ bool take_cell(Sheet& s, Element& column, const std::string& cp850, int* code) {
   if (!t || t->focus_row < 0) return false;
   double v = 0;
   if (!winlib_detail::Parse_Number(cp850, &v)) {
-    state().pending_message = "\"" + cp850 + "\" ist keine Zahl";
+    state().pending_message = winlib_detail::Not_A_Number(cp850);
     repaint(s, column);
     return false;
   }
@@ -445,7 +445,7 @@ bool take_typed(Sheet& s) {
   double v = 0;
   const bool ok = winlib_detail::Parse_Number(text, &v);
   if (ok && e->dvalue) *e->dvalue = v;
-  if (!ok) state().pending_message = "\"" + text + "\" ist keine Zahl";
+  if (!ok) state().pending_message = winlib_detail::Not_A_Number(text);
   repaint(s, *e);
   return ok;
 }
@@ -557,9 +557,14 @@ bool key(Sheet& s, int k, int* code) {
       }
   Element* field = element(&s, s.focus);
   if (!field || field->kind != Kind::Text || !field->buffer || field->size <= 0) return false;
+  if (k == KEY_TAB) {  // on to the next field, as from a number field
+    move_focus_on(s, static_cast<std::size_t>(field - s.elements.data()));
+    return false;
+  }
   if (field->marked && (k == KEY_BACKSPACE || (k >= 32 && k <= 255 && k != 127)))
     field->buffer[0] = '\0';
   field->marked = false;
+  field->keyed = field->keyed || k == KEY_BACKSPACE || (k >= 32 && k <= 255 && k != 127);
   const std::size_t len = std::strlen(field->buffer);
   if (k == KEY_BACKSPACE && len > 0) field->buffer[len - 1] = '\0';
   else if (k >= 32 && k <= 255 && k != 127 && len + 1 < static_cast<std::size_t>(field->size)) {
@@ -643,7 +648,28 @@ bool drag(Sheet& s, const WinlibEvent& ev, int* code) {
   return true;
 }
 
+// A text field edited by keys reports its code when the user leaves it, as a script's typed
+// text reports it at once: pages take a name on that code. Enter or Tab, a click outside the
+// field and a sheet button leave it; the event goes back to the head of the queue and does
+// what it does once the program has taken the code. false when nothing is reported.
+bool leave_keyed_text(Sheet& s, const WinlibEvent& ev, int* code) {
+  Element* field = element(&s, s.focus);
+  if (!field || field->kind != Kind::Text || !field->keyed) return false;
+  const bool click = ev.kind == WinlibEvent::Click || ev.kind == WinlibEvent::Press;
+  const bool leaves =
+      (ev.kind == WinlibEvent::Key && (ev.code == KEY_ENTER || ev.code == KEY_TAB)) ||
+      ev.kind == WinlibEvent::Button ||
+      (click && !inside(*field, ev.x - s.moved_x, ev.y - s.moved_y));
+  if (!leaves) return false;
+  field->keyed = false;
+  if (field->code == 0) return false;
+  winlib_detail::Put_Back_Event(ev);
+  *code = field->code;
+  return true;
+}
+
 bool handle(Sheet& s, const WinlibEvent& ev, int* code) {
+  if (leave_keyed_text(s, ev, code)) return true;
   // Anything but a key leaves a number field being typed into: a click, a button or a
   // scripted text takes what was typed, closing the window drops it.
   if (ev.kind == WinlibEvent::Close) drop_typed(s);

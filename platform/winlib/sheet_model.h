@@ -36,6 +36,7 @@ struct Element {
   char* buffer = nullptr;  // text field, edited in place
   int size = 0;
   bool marked = false;  // text field: its whole text is marked, the next character replaces it
+  bool keyed = false;   // text field: edited by keys since its code was last reported
   std::vector<ListRow> rows;
   int visible_rows = 0;
   int first_row = 0;

@@ -17,6 +17,7 @@
 #include "platform/winlib/message.h"
 #include "platform/winlib/sheet.h"
 #include "platform/winlib/testing.h"
+#include "platform/winlib/wait.h"
 #include "support/window_cases.h"
 #include "tests/platform/winlib/number_sheet.h"
 
@@ -398,6 +399,129 @@ TEST(SheetInWindow, NumberFieldTakesWhatTheUserTypes) {
   EXPECT_EQ(Edit_Prop_Sheet(), 99);
   EXPECT_STREQ(sheet.text, "altx");
   Undefine_Prop_Sheet();
+  Winlib_Reset();
+}
+
+// One thing the user does while a field is being edited: a key, typed text or a move of
+// the mouse (to x, y).
+struct UserStep {
+  SDL_Keycode key = 0;
+  const char* text = nullptr;
+  int x = -1, y = -1;
+};
+
+void user_does(const std::vector<UserStep>& steps) {
+  for (const UserStep& step : steps) {
+    if (step.text) {
+      user_types(step.text);
+    } else if (step.key) {
+      user_presses(step.key);
+    } else {
+      SDL_Event ev{};
+      ev.type = SDL_MOUSEMOTION;
+      ev.motion.x = step.x;
+      ev.motion.y = step.y;
+      SDL_PushEvent(&ev);
+    }
+  }
+}
+
+// A one-line editor of a view area opens on the user's click, and the user types after it
+// opened: the edit waits for the keys. The first character replaces the value shown,
+// Backspace, Delete and the cursor keys edit it, a move of the mouse changes nothing, and
+// a text that is no number leaves the value as it was and tells the user so.
+TEST(ShortEditInWindow, TakesWhatTheUserTypesAfterTheFieldOpened) {
+  Winlib_Reset();
+  TARNO_OPEN_TEST_WINDOW(window);
+  Winlib_Set_Backend(std::move(window));
+  struct Case {
+    const char* what;
+    std::vector<UserStep> steps;
+    double want;
+    int result;
+    const char* box;  // null: none
+  };
+  const Case cases[] = {
+      {"typed text replaces the value", {{0, "33"}, {0, nullptr, 300, 300}, {SDLK_RETURN}}, 33.0,
+       0, nullptr},
+      {"Backspace edits the value, Tab moves on",
+       {{SDLK_BACKSPACE}, {SDLK_BACKSPACE}, {0, "7"}, {SDLK_TAB}}, 12.7, 1, nullptr},
+      {"Home, Delete and End edit the value",
+       {{SDLK_HOME}, {SDLK_DELETE}, {0, "3"}, {SDLK_END}, {0, "1"}, {SDLK_RETURN}}, 32.501, 0,
+       nullptr},
+      {"Esc keeps the value", {{0, "9"}, {SDLK_ESCAPE}}, 12.5, 0, nullptr},
+      {"not a number", {{0, "abc"}, {SDLK_RETURN}, {SDLK_RETURN}}, 12.5, 0,
+       "\"abc\" ist keine Zahl"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    const std::size_t boxes = Winlib_Boxes().size();
+    double value = 12.5;
+    user_does(c.steps);  // in the window system's queue until the edit waits for it
+    EXPECT_EQ(Short_Edit_Float(100, 100, "%.2f", &value), c.result);
+    EXPECT_DOUBLE_EQ(value, c.want);
+    ASSERT_EQ(Winlib_Boxes().size(), boxes + (c.box ? 1 : 0));
+    if (c.box) {
+      EXPECT_EQ(Winlib_Boxes().back().lines.at(0), c.box);
+    }
+    SDL_FlushEvents(SDL_FIRSTEVENT, SDL_LASTEVENT);
+    while (Winlib_Take_Event(nullptr)) {
+    }
+  }
+  char name[16] = "Sand";
+  user_does({{0, "Ton"}, {SDLK_RETURN}});
+  EXPECT_EQ(Short_Edit_Text(100, 100, name, 10, 0), 0);
+  EXPECT_STREQ(name, "Ton");
+  Winlib_Reset();
+}
+
+// A name typed into a sheet's text field that has a code is reported with that code when
+// the user leaves the field, as a script's typed text is: Enter, Tab or a click on another
+// element; the click then does what it does.
+TEST(SheetInWindow, NameTypedIntoATextFieldIsReportedWhenTheUserLeavesIt) {
+  Winlib_Reset();
+  TARNO_OPEN_TEST_WINDOW(window);
+  Winlib_Set_Backend(std::move(window));
+  struct Case {
+    const char* what;
+    std::vector<UserStep> steps;  // after the name
+    bool click_button;
+    std::vector<int> codes;  // what the edits return, in order
+  };
+  const Case cases[] = {
+      {"Enter", {{SDLK_RETURN}, {SDLK_ESCAPE}}, false, {7, 99}},
+      {"Tab", {{SDLK_TAB}, {SDLK_ESCAPE}}, false, {7, 99}},
+      {"a click on a button", {}, true, {7, 5}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    char name[16] = "neu";
+    Define_Prop_Sheet(0, 0, 400, 200, 1, 0, "Namen", 16, 1);
+    const int field = Add_Text_to_PS(10, 40, 10, 1, 7, name, sizeof name);
+    const int button = Add_Single_Button_to_PS(200, 40, 1, 5, "OK", nullptr, 0);
+    Set_Windows_Break_Button(99);
+    Activate_Prop_Sheet();
+    Mark_Text_of_PS(field);
+    user_does({{0, "Wind"}});
+    user_does(c.steps);
+    if (c.click_button) {
+      const WinlibElementBox b = Winlib_Element_Boxes().at(static_cast<std::size_t>(button - 1));
+      user_clicks((b.x1 + b.x2) / 2, (b.y1 + b.y2) / 2);
+    }
+    // After a wrong code the next edit would wait for a user who does nothing more.
+    for (const int code : c.codes) {
+      const int got = Edit_Prop_Sheet();
+      EXPECT_EQ(got, code);
+      if (got != code) break;
+      if (code == 7) {
+        EXPECT_STREQ(name, "Wind");
+      }
+    }
+    SDL_FlushEvents(SDL_FIRSTEVENT, SDL_LASTEVENT);
+    while (Winlib_Take_Event(nullptr)) {
+    }
+    Undefine_Prop_Sheet();
+  }
   Winlib_Reset();
 }
 
