@@ -302,74 +302,79 @@ int short_key(ScrollableViewArea* a) {
   return 1;
 }
 
-// The click on an item; -1 when no item took it, else the handler's result.
+// The click on an item; -1 when no item took it, else the handler's result. Fields come
+// first: a page may set a field into the blanks of a check box's or radio button's label
+// ("... bei z =       m"), and the label must not take the clicks meant for the field.
 int click(ScrollableViewArea* a, const Origin& o, bool* simple) {
   const int mx = M_XPOS, my = M_YPOS;
-  for (ViewAreaItem* item = a->first; item; item = item->next) {
-    const int X = o.X(item->x1), Y = o.Y(item->y1);
-    switch (item->kind) {
-      case VA_CHECK_BOX:
-      case VA_RADIO_BUTTON: {
-        if (!active(item)) break;
-        int w = item->has_label ? Get_Text_Width_In_Font(item->text.c_str(), item->font) : 0;
-        if (w == 0) w = -9;
-        if (mx < X - 20 || mx > X + w || my < Y - 10 || my > Y + 2) break;
-        if (item->value) {
-          if (item->kind == VA_CHECK_BOX) *item->value = *item->value == 0 ? 1 : 0;
-          else *item->value = item->extra;
-          if (item->change) item->change(*item->value, nullptr);
+  for (const bool fields : {true, false}) {
+    for (ViewAreaItem* item = a->first; item; item = item->next) {
+      if (is_field(item) != fields) continue;
+      const int X = o.X(item->x1), Y = o.Y(item->y1);
+      switch (item->kind) {
+        case VA_CHECK_BOX:
+        case VA_RADIO_BUTTON: {
+          if (!active(item)) break;
+          int w = item->has_label ? Get_Text_Width_In_Font(item->text.c_str(), item->font) : 0;
+          if (w == 0) w = -9;
+          if (mx < X - 20 || mx > X + w || my < Y - 10 || my > Y + 2) break;
+          if (item->value) {
+            if (item->kind == VA_CHECK_BOX) *item->value = *item->value == 0 ? 1 : 0;
+            else *item->value = item->extra;
+            if (item->change) item->change(*item->value, nullptr);
+          }
+          *simple = true;
+          return 1;
         }
-        *simple = true;
-        return 1;
-      }
-      case VA_BITMAP_BUTTON: {
-        const int X2 = o.X(item->x2), Y2 = o.Y(item->y2);
-        if (!active(item) || mx < X || mx > X2 || my < Y || my > Y2) break;
-        button_frame(a, item, X, Y, 3);
-        while (Get_Mouse_Event() & 1) {
+        case VA_BITMAP_BUTTON: {
+          const int X2 = o.X(item->x2), Y2 = o.Y(item->y2);
+          if (!active(item) || mx < X || mx > X2 || my < Y || my > Y2) break;
+          button_frame(a, item, X, Y, 3);
+          while (Get_Mouse_Event() & 1) {
+          }
+          button_frame(a, item, X, Y, 1);
+          if (item->value) *item->value = item->font;  // also when released outside
+          *simple = true;
+          return 1;
         }
-        button_frame(a, item, X, Y, 1);
-        if (item->value) *item->value = item->font;  // also when released outside
-        *simple = true;
-        return 1;
+        case VA_SELECT_TEXT: {
+          const int w = Get_Text_Width_In_Font(item->text.c_str(), item->font);
+          if (mx < X - 2 || mx > X + w + 2 || my < Y - 9 || my > Y + 2) break;
+          if (item->target) *item->target = item->item_value;
+          *simple = true;
+          return 1;
+        }
+        case VA_CLICK_AREA: {
+          const int X2 = o.X(item->x2), Y2 = o.Y(item->y2);
+          if (mx < X || mx > X2 || my < Y || my > Y2) break;
+          if (item->target) *item->target = item->item_value;
+          *simple = true;
+          return 1;
+        }
+        case VA_TEXT_EDITOR: {
+          const int X2 = o.X(item->x2), Y2 = o.Y(item->y2);
+          if (mx < X || mx > X2 || my < Y || my > Y2) break;
+          view_area_detail::Edit_Text_Editor(a, item, X, Y, X2, Y2);
+          return 0;
+        }
+        case VA_LIST_BOX:
+          if (!active(item) || mx < X || mx > X + item->x2 + 20 || my < Y ||
+              my > Y + item->y2 + 5)
+            break;
+          return edit_fields(a, item, X, Y);
+        case VA_FLOAT_FIELD:
+        case VA_TEXT_FIELD:
+        case VA_CHOICE_FIELD: {
+          if (!active(item)) break;
+          const int w = click_width(item);
+          // A field cut off at the top or bottom edge does not react.
+          if (mx < X - 6 || mx > X + w + 6 || my < Y - 13 || my > Y + 5 ||
+              item->y1 - o.sy < 12 || Y + 2 >= o.ay2)
+            break;
+          return edit_fields(a, item, X, Y);
+        }
+        default: break;
       }
-      case VA_SELECT_TEXT: {
-        const int w = Get_Text_Width_In_Font(item->text.c_str(), item->font);
-        if (mx < X - 2 || mx > X + w + 2 || my < Y - 9 || my > Y + 2) break;
-        if (item->target) *item->target = item->item_value;
-        *simple = true;
-        return 1;
-      }
-      case VA_CLICK_AREA: {
-        const int X2 = o.X(item->x2), Y2 = o.Y(item->y2);
-        if (mx < X || mx > X2 || my < Y || my > Y2) break;
-        if (item->target) *item->target = item->item_value;
-        *simple = true;
-        return 1;
-      }
-      case VA_TEXT_EDITOR: {
-        const int X2 = o.X(item->x2), Y2 = o.Y(item->y2);
-        if (mx < X || mx > X2 || my < Y || my > Y2) break;
-        view_area_detail::Edit_Text_Editor(a, item, X, Y, X2, Y2);
-        return 0;
-      }
-      case VA_LIST_BOX:
-        if (!active(item) || mx < X || mx > X + item->x2 + 20 || my < Y ||
-            my > Y + item->y2 + 5)
-          break;
-        return edit_fields(a, item, X, Y);
-      case VA_FLOAT_FIELD:
-      case VA_TEXT_FIELD:
-      case VA_CHOICE_FIELD: {
-        if (!active(item)) break;
-        const int w = click_width(item);
-        // A field cut off at the top or bottom edge does not react.
-        if (mx < X - 6 || mx > X + w + 6 || my < Y - 13 || my > Y + 5 ||
-            item->y1 - o.sy < 12 || Y + 2 >= o.ay2)
-          break;
-        return edit_fields(a, item, X, Y);
-      }
-      default: break;
     }
   }
   return -1;

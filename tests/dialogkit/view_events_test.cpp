@@ -136,6 +136,24 @@ TEST_F(Events, FieldEditMovesOnToTheNextActiveFieldAndScrollsItIntoView) {
   EXPECT_EQ(y, 100 + 400 + 5 - 300);  // the field's bottom 5 px above the view's bottom
 }
 
+// A field set into the blanks of a radio button's label (the global settings' "... berechnen
+// mit γ =           für GEO2 - Nachweise") takes the clicks on it; the label keeps the rest.
+TEST_F(Events, FieldInTheBlanksOfALabelTakesTheClicksOnIt) {
+  const int slot = Define_Scrollable_View_Area(100, 100, 400, 300, 0, 0);
+  int selected = 1, active = 1;
+  double factor = 1.35;
+  Add_Radio_Button_to_View_Area(slot, 30, 40, "mit g =                                  GEO2",
+                                0x1000, BLACK_CI, 2, &selected, &active);
+  Add_Float_Field_to_View_Area(slot, 110, 40, &factor, "%4.2f", 0x1000, BLACK_CI, &active);
+  queue({"click 215 137", "type 1,4", "key enter"});
+  ASSERT_EQ(Edit_Prop_Sheet(), 1);
+  EXPECT_EQ(Handle_View_Area_Event(slot), 1);
+  EXPECT_DOUBLE_EQ(factor, 1.4);
+  EXPECT_EQ(selected, 1);
+  EXPECT_EQ(click(slot, 140, 137), 1);  // on the label's first word
+  EXPECT_EQ(selected, 2);
+}
+
 TEST_F(Events, FieldsCutOffAtTheEdgeIgnoreClicks) {
   const int slot = Define_Scrollable_View_Area(100, 100, 400, 300, 0, 0);
   double top = 1, bottom = 2;
