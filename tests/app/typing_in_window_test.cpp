@@ -1,0 +1,267 @@
+// The wall program in its real window, used as a person uses it: the built executable runs
+// on a virtual X server with no event script, and xdotool moves the mouse, clicks and types
+// from outside the process. Every action waits until the program waits for the user again
+// (its process takes no processor time for a while), as a person reads the screen before
+// acting. What counts is what the person keeps: the input file saved by the program.
+#include <gtest/gtest.h>
+#include <fcntl.h>
+#include <unistd.h>
+#include <sys/wait.h>
+
+#include <csignal>
+#include <cstdio>
+#include <cstdlib>
+#include <fstream>
+#include <memory>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include <X11/Xlib.h>
+
+#include "support/files.h"
+#include "support/window_cases.h"
+
+extern char** environ;
+
+namespace {
+
+const std::string kExamples = TARNO_EXAMPLES;
+
+// The main sheet's buttons (code: centre on the screen) and the end sheet's confirm button.
+constexpr int kButtonY = 19;
+constexpr int kSaveX = 932, kEndX = 1022;
+constexpr int kConfirmEndX = 1050 / 2 + 78, kConfirmEndY = 750 / 2 + 37;
+
+struct DisplayCloser {
+  void operator()(Display* d) const { XCloseDisplay(d); }
+};
+
+// The viewable window with the name, searched below the root; 0 when there is none.
+Window find_window(Display* d, Window parent, const char* name) {
+  Window root = 0, up = 0, *children = nullptr;
+  unsigned count = 0;
+  if (!XQueryTree(d, parent, &root, &up, &children, &count)) return 0;
+  Window found = 0;
+  for (unsigned i = 0; i < count && !found; ++i) {
+    char* title = nullptr;
+    XWindowAttributes a{};
+    if (XFetchName(d, children[i], &title) && title && std::string(title) == name &&
+        XGetWindowAttributes(d, children[i], &a) && a.map_state == IsViewable)
+      found = children[i];
+    if (title) XFree(title);
+    if (!found) found = find_window(d, children[i], name);
+  }
+  if (children) XFree(children);
+  return found;
+}
+
+// The person at the window of one run of tarno_ec on a component.
+class Person {
+ public:
+  Person(const TempDir& dir, const std::string& component) : dir_(dir) {
+    std::vector<std::string> env;
+    for (char** e = environ; *e; ++e) {
+      const std::string entry = *e;
+      if (entry.rfind("WINLIB_", 0) != 0) env.push_back(entry);
+    }
+    std::vector<char*> envp;
+    for (std::string& e : env) envp.push_back(e.data());
+    envp.push_back(nullptr);
+    const std::string out = dir.file("run.log");
+    std::string program = TARNO_EC_PATH, argument = component;
+    char* argv[] = {program.data(), argument.data(), nullptr};
+    pid_ = ::fork();
+    if (pid_ == 0) {
+      const int fd = ::open(out.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0666);
+      if (fd < 0 || ::dup2(fd, 1) < 0 || ::dup2(fd, 2) < 0) ::_exit(127);
+      ::execve(program.c_str(), argv, envp.data());
+      ::_exit(127);
+    }
+    display_.reset(XOpenDisplay(nullptr));
+    // Windows come and go while the tree is searched: an error about one that went is no
+    // reason to end the test process.
+    XSetErrorHandler([](Display*, XErrorEvent*) { return 0; });
+    for (int waited = 0; display_ && !window_ && waited < 60000; waited += 100) {
+      ::usleep(100 * 1000);
+      window_ = find_window(display_.get(), DefaultRootWindow(display_.get()), "tarno_ec");
+    }
+    if (window_) Wait_Until_Idle();
+  }
+  ~Person() {
+    if (pid_ > 0 && exit_code_ == -2) {
+      ::kill(pid_, SIGKILL);
+      ::waitpid(pid_, nullptr, 0);
+    }
+  }
+  Person(const Person&) = delete;
+  Person& operator=(const Person&) = delete;
+
+  bool Has_Window() const { return window_ != 0; }
+
+  // One step as written in the tables: "click X Y", "type TEXT", "key NAME" (an X key
+  // name: Return, Tab, BackSpace ...), "keys N NAME" (the key N times).
+  void Does(const std::string& step) {
+    std::istringstream in(step);
+    std::string what;
+    in >> what;
+    std::string command;
+    if (what == "click") {
+      int x = 0, y = 0;
+      in >> x >> y;
+      command = "xdotool mousemove --sync --window " + std::to_string(window_) + " " +
+                std::to_string(x) + " " + std::to_string(y) + " click 1";
+    } else if (what == "type") {
+      std::string text;
+      std::getline(in >> std::ws, text);
+      command = "xdotool type --delay 40 '" + text + "'";
+    } else if (what == "key") {
+      std::string name;
+      in >> name;
+      command = "xdotool key " + name;
+    } else if (what == "keys") {
+      int n = 0;
+      std::string name;
+      in >> n >> name;
+      command = "xdotool key --delay 20 --repeat " + std::to_string(n) + " " + name;
+    }
+    ASSERT_FALSE(command.empty()) << step;
+    ASSERT_EQ(std::system(command.c_str()), 0) << command;
+    Wait_Until_Idle();
+  }
+
+  // Saves with the main sheet's button and ends the run by "Ende" and its confirmation;
+  // the exit code (-1: did not end normally within the limit).
+  int Saves_And_Ends() {
+    for (const std::string& step :
+         {"click " + std::to_string(kSaveX) + " " + std::to_string(kButtonY),
+          "click " + std::to_string(kEndX) + " " + std::to_string(kButtonY),
+          "click " + std::to_string(kConfirmEndX) + " " + std::to_string(kConfirmEndY)})
+      Does(step);
+    int status = 0;
+    pid_t got = 0;
+    for (int waited = 0; (got = ::waitpid(pid_, &status, WNOHANG)) == 0 && waited < 60000;
+         waited += 50)
+      ::usleep(50 * 1000);
+    exit_code_ = got == pid_ && WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+    if (got != pid_) exit_code_ = -2;  // still running: the destructor ends it
+    return exit_code_;
+  }
+
+  std::string Output() const { return Read_File_Bytes(dir_.file("run.log")); }
+
+ private:
+  // Processor time of the run so far, in clock ticks.
+  long long cpu_ticks() const {
+    std::ifstream in("/proc/" + std::to_string(pid_) + "/stat");
+    std::string line;
+    std::getline(in, line);
+    const std::size_t end = line.rfind(')');
+    if (end == std::string::npos) return -1;
+    std::istringstream fields(line.substr(end + 2));
+    std::string field;
+    long long utime = 0, stime = 0;
+    for (int i = 3; i <= 15 && fields >> field; ++i) {
+      if (i == 14) utime = std::atoll(field.c_str());
+      if (i == 15) stime = std::atoll(field.c_str());
+    }
+    return utime + stime;
+  }
+
+  // The program waits for the user once its process has used no processor time for
+  // 0.3 s: it blocks in the window system's wait (and wakes once a second, too briefly
+  // to count). A run that is still busy after two minutes is a failure of its own.
+  void Wait_Until_Idle() {
+    long long before = cpu_ticks();
+    int quiet = 0;
+    for (int waited = 0; quiet < 3 && waited < 120000; waited += 100) {
+      ::usleep(100 * 1000);
+      const long long now = cpu_ticks();
+      quiet = now == before ? quiet + 1 : 0;
+      before = now;
+    }
+    EXPECT_EQ(quiet, 3) << "the program does not come to wait for the user";
+  }
+
+  const TempDir& dir_;
+  pid_t pid_ = -1;
+  std::unique_ptr<Display, DisplayCloser> display_;
+  Window window_ = 0;
+  int exit_code_ = -2;
+};
+
+// One dialog of the main sheet: the main button's x, what the person does in it (the
+// last step confirms it), and what the saved input file then holds.
+struct DialogCase {
+  const char* dialog;
+  int button_x;
+  std::vector<std::string> steps;
+  std::vector<std::string> saved;
+};
+
+}  // namespace
+
+// The input dialogs of the main sheet's buttons 11 to 20 on the empty wall, one after the
+// other in one run, as a person fills them: a field clicked, a value typed, confirmed; the
+// load-structure editor's assistant takes typed counts, and a load case's typed name stays
+// after the person clicks elsewhere. Saved and ended by the person, the input file holds
+// every typed value.
+TEST(TypingInWindow, EveryInputDialogKeepsWhatThePersonTyped) {
+  TARNO_REQUIRE_WINDOW();
+  TempDir dir("tarno-typing");
+  const std::string input =
+      dir.write("WAND.INP", Read_File_Bytes(kExamples + "/baugrube/WAND.INP"));
+  const std::vector<DialogCase> cases = {
+      {"Einwirkungen und Lastfälle", 294,
+       {"click 586 546", "click 402 283", "type 1", "key Return", "click 402 517", "type 1",
+        "key Return", "click 604 553", "click 340 228", "click 760 220", "keys 20 BackSpace",
+        "type Boden G", "click 330 264", "click 774 160"},
+       {"\n0x1 1 \xAE" "Boden G\xAF 1 0\n"}},
+      {"globale Einstellungen", 24,
+       {"click 445 390", "type 30", "key Return", "click 205 456", "click 518 456",
+        "type 1,4", "key Return", "click 864 698"},
+       {"\n0 0 2 0 0.000000 0 0 0 0 30.000000 0 0 1.400000 "}},
+      {"Bodenschichten", 69,
+       {"click 95 348", "click 170 352", "type Sand", "click 396 352", "type 32,5", "key Tab",
+        "type 18", "key Tab", "type 10", "key Return", "click 969 606"},
+       {" Sand 99.000000 99.000000 32.500000 18.000000 10.000000 0.000000 "}},
+      {"Böschungen", 114,
+       {"click 295 400", "click 352 404", "type 2,5", "key Tab", "type 7", "key Tab",
+        "type 1,5", "key Tab", "type 18", "key Return", "click 660 450", "type 10",
+        "key Return", "click 770 596"},
+       {" 2.500000 7.000000 1.500000 18.000000 30.000000\n10.000000 0.000000 19.000000 "}},
+      {"Belastungen", 339,
+       {"click 265 404", "click 818 409", "type 10", "key Return", "click 913 596"},
+       {"\n10 0.0000 0.0000 -1.0000 10.0000 0.0000 "}},
+      {"Wandparameter", 159,
+       {"click 287 220", "click 420 294", "type 20000", "key Return", "click 764 598"},
+       {"Larssen\xFE" "601 -1 0 0 0 0 0 99.400000 20000.000000 "}},
+      {"Aushub", 384,
+       {"click 243 98", "click 447 164", "type Stufe A", "key Tab", "type 3", "key Return",
+        "click 737 418", "type 0,25", "key Return", "click 867 688"},
+       {" Stufe\xFE" "A 1 3.000000 99.000000 99.000000 0 1 0.000000 0.000000 0.000000 0 "
+        "0.000000 1.000000 0 0 0.000000 0 0.250000 "}},
+      {"Anker", 204,
+       {"click 110 408", "click 150 412", "type A1", "key Return", "click 472 412",
+        "type 2,5", "key Tab", "type 15", "key Return", "click 938 596"},
+       {"\nA1 0 2.500000 15.000000 6.000000 4.000000 "}},
+      {"Auflager", 249,
+       {"click 193 416", "click 273 420", "type L1", "key Return", "click 354 420",
+        "type 1,5", "key Return", "click 890 595"},
+       {"\nL1 0 1.500000 0.000000 100.000000 "}},
+  };
+
+  Person person(dir, dir.file("WAND"));
+  ASSERT_TRUE(person.Has_Window()) << person.Output();
+  for (const DialogCase& c : cases) {
+    SCOPED_TRACE(c.dialog);
+    person.Does("click " + std::to_string(c.button_x) + " " + std::to_string(kButtonY));
+    for (const std::string& step : c.steps) person.Does(step);
+  }
+  ASSERT_EQ(person.Saves_And_Ends(), 0) << person.Output();
+
+  const std::string saved = Read_File_Bytes(input);
+  for (const DialogCase& c : cases)
+    for (const std::string& line : c.saved)
+      EXPECT_NE(saved.find(line), std::string::npos) << c.dialog << ": " << line;
+}
