@@ -9,6 +9,8 @@
 #include <sys/wait.h>
 
 #include <csignal>
+#include <cmath>
+#include <numbers>
 #include <cstdio>
 #include <cstdlib>
 #include <fstream>
@@ -20,6 +22,7 @@
 #include <X11/Xlib.h>
 
 #include "support/files.h"
+#include "support/pdf_text.h"
 #include "support/window_cases.h"
 
 extern char** environ;
@@ -30,7 +33,7 @@ const std::string kExamples = TARNO_EXAMPLES;
 
 // The main sheet's buttons (code: centre on the screen) and the end sheet's confirm button.
 constexpr int kButtonY = 19;
-constexpr int kSaveX = 932, kEndX = 1022;
+constexpr int kCalculateX = 474, kPrintX = 887, kSaveX = 932, kEndX = 1022;
 constexpr int kConfirmEndX = 1050 / 2 + 78, kConfirmEndY = 750 / 2 + 37;
 
 struct DisplayCloser {
@@ -264,4 +267,79 @@ TEST(TypingInWindow, EveryInputDialogKeepsWhatThePersonTyped) {
   for (const DialogCase& c : cases)
     for (const std::string& line : c.saved)
       EXPECT_NE(saved.find(line), std::string::npos) << c.dialog << ": " << line;
+}
+
+// A whole wall typed into the empty template by a person: the load structure from the
+// assistant (one permanent and one other variable load case), two soil layers (a sand and a
+// clay with cohesion), a surface load of 10 kN/m² in the variable load case, the sheet pile
+// PU 22 chosen from the profile library, stage 1 a cantilever, stage 2 deeper with an anchor
+// inclined by 15°, and the checks; calculated and printed. The document states the typed
+// values and calculates with them.
+TEST(TypingInWindow, WholeWallFromTheEmptyTemplateIsTypedCalculatedAndPrinted) {
+  TARNO_REQUIRE_WINDOW();
+  TempDir dir("tarno-typing");
+  dir.write("WAND.INP", Read_File_Bytes(kExamples + "/baugrube/WAND.INP"));
+  const std::vector<std::string> steps = {
+      // Einwirkungen und Lastfälle: the assistant's counts, its end, the editor confirmed.
+      "click 294 19", "click 586 546", "click 402 283", "type 1", "key Return", "click 402 517",
+      "type 1", "key Return", "click 604 553", "click 774 160",
+      // Bodenschichten: two rows, each its name, thickness h, phi, gamma, gamma', c.
+      "click 69 19", "click 95 348", "click 95 370", "click 170 352", "type Sand", "key Return",
+      "click 338 352", "type 4", "key Tab", "type 32,5", "key Tab", "type 18", "key Tab",
+      "type 10", "key Tab", "type 0", "key Return", "click 170 373", "type Ton", "key Return",
+      "click 338 373", "type 20", "key Tab", "type 25", "key Tab", "type 20", "key Tab",
+      "type 10", "key Tab", "type 10", "key Return", "click 969 606",
+      // Belastungen: an area load in the second load case ("Sonstige (1)"), q typed.
+      "click 339 19", "click 265 404", "click 330 409", "click 330 439", "click 818 409",
+      "type 10", "key Return", "click 913 596",
+      // Wandparameter: PU 22 from the profile choice.
+      "click 159 19", "click 595 220", "click 560 420", "click 764 598",
+      // Anker: a grouted anchor A1 at z 1.5, inclined by 15 degrees.
+      "click 204 19", "click 110 408", "click 150 412", "type A1", "key Return",
+      "click 472 412", "type 1,5", "key Tab", "type 15", "key Return", "click 938 596",
+      // Aushub 1: named, excavated to 2.5, clamped after Blum, active earth pressure, both
+      // load cases active.
+      "click 384 19", "click 243 98", "click 447 164", "type Kragarm", "key Tab", "type 2,5",
+      "key Return", "click 203 328", "click 545 160", "click 666 98", "click 203 178",
+      "click 203 198", "click 867 688",
+      // Aushub 2 (a copy of stage 1, added on the main sheet and chosen there): the anchor
+      // active, named, excavated to 5, free foot with its embedment calculated.
+      "click 29 68", "click 51 131", "click 384 19", "click 384 98", "click 229 178",
+      "click 243 98", "click 447 164", "type verankert", "key Tab", "type 5", "key Return",
+      "click 203 348", "click 867 688",
+      // Nachweise: the steel, the earth resistance and the deep slip joint.
+      "click 429 19", "click 296 165", "click 296 249", "click 296 289", "click 770 705",
+      // Calculated and printed.
+      "click " + std::to_string(kCalculateX) + " 19", "click " + std::to_string(kPrintX) + " 19"};
+
+  Person person(dir, dir.file("WAND"));
+  ASSERT_TRUE(person.Has_Window()) << person.Output();
+  for (const std::string& step : steps) person.Does(step);
+  ASSERT_EQ(person.Saves_And_Ends(), 0) << person.Output();
+
+  const PdfText document = Pdf_Text(dir.file("WAND_all.pdf"));
+  ASSERT_TRUE(document.ok);
+  for (const char* typed :
+       {"Statische Werte für Spundwand: PU 22", " 1 Sand 4.00 4.00 32.50 18.00 10.00 0.00 ",
+        " 25.00 20.00 10.00 10.00 ", "Aushubzustand 1: Kragarm", "Aushubzustand 2: verankert",
+        "Sonstige (1) Wandkopf 0.00 0.00 ∞ ∞ 10.00 ",
+        " A1 Verpressanker 1.50 15.00 6.00 4.00 ", "Nachweis des Erdwiderlagers",
+        "Nachweis der Standsicherheit von Verankerungen in der tiefen Gleitfuge"})
+    EXPECT_NE(document.words.find(typed), std::string::npos) << typed;
+  // The typed soil is what the earth pressure is calculated with: Rankine's coefficient of
+  // a vertical wall behind level ground without wall friction, K_ah = tan²(45° - φ/2),
+  // 0.301 for the sand's 32.5° and 0.406 for the clay's 25°; the surface load gives
+  // q K_ah = 3.01 kN/m² in the sand, and the clay's cohesion is taken off with
+  // K_ach = 2 sqrt(K_ah) = 1.274.
+  const auto k_ah = [](double phi) {
+    const double t = std::tan((45.0 - phi / 2.0) * std::numbers::pi / 180.0);
+    return t * t;
+  };
+  char expected[160];
+  std::snprintf(expected, sizeof expected, " 0.00 10.00 %.3f %.2f ", k_ah(32.5),
+                10.0 * k_ah(32.5));
+  EXPECT_NE(document.words.find(expected), std::string::npos) << expected;
+  std::snprintf(expected, sizeof expected, " %.3f 10.00 %.3f ", k_ah(25.0),
+                2.0 * std::sqrt(k_ah(25.0)));
+  EXPECT_NE(document.words.find(expected), std::string::npos) << expected;
 }
