@@ -25,8 +25,8 @@ using Clock = std::chrono::steady_clock;
 // across the button row shows none, short enough to be there when the user looks.
 constexpr auto kRest = std::chrono::milliseconds(600);
 
-// The look of the program's own page hints: a white box in a dark grey frame, its lines
-// in the sheet font 12 pixels apart, 3 pixels inside the frame.
+// The look of the program's own page hints: a white box, its frame and its lines dark grey,
+// the lines in the sheet font 12 pixels apart, 3 pixels inside the frame.
 constexpr int kFont = 0x1000;
 constexpr int kLineHeight = 12;
 constexpr int kInside = 3;
@@ -47,16 +47,6 @@ Hint& state() {
   return h;
 }
 
-std::vector<std::string> lines_of(const std::string& cp850) {
-  std::vector<std::string> lines;
-  for (std::size_t at = 0;;) {
-    const std::size_t end = cp850.find('\n', at);
-    lines.push_back(cp850.substr(at, end == std::string::npos ? end : end - at));
-    if (end == std::string::npos) return lines;
-    at = end + 1;
-  }
-}
-
 void show() {
   state().shown = true;
   winlib_detail::Screen_Changed();
@@ -65,7 +55,7 @@ void show() {
 // Draws the box of the hint on cr (screen pixels): below the element, or above it where
 // the screen ends, moved left where it would run past the right edge.
 void draw(cairo_t* cr, const Hint& h, int screen_width, int screen_height) {
-  const std::vector<std::string> lines = lines_of(h.text);
+  const std::vector<std::string> lines = winlib_detail::Text_Lines(h.text);
   cairo_save(cr);
   winlib_detail::Use_Font(cr, kFont);
   double widest = 0;
@@ -75,17 +65,17 @@ void draw(cairo_t* cr, const Hint& h, int screen_width, int screen_height) {
     widest = std::max(widest, ext.x_advance);
   }
   const int w = static_cast<int>(std::ceil(widest)) + 2 * kInside;
-  const int h_box = static_cast<int>(lines.size()) * kLineHeight + 2 * kInside;
-  int x = std::clamp(h.x1, 0, std::max(0, screen_width - w));
+  const int height = static_cast<int>(lines.size()) * kLineHeight + 2 * kInside;
+  const int x = std::clamp(h.x1, 0, std::max(0, screen_width - w));
   int y = h.y2 + 1 + kGap;
-  if (y + h_box > screen_height) y = std::max(0, h.y1 - kGap - h_box);
+  if (y + height > screen_height) y = std::max(0, h.y1 - kGap - height);
   cairo_set_antialias(cr, CAIRO_ANTIALIAS_NONE);
   cairo_set_source_rgb(cr, 1, 1, 1);
-  cairo_rectangle(cr, x, y, w, h_box);
+  cairo_rectangle(cr, x, y, w, height);
   cairo_fill(cr);
   cairo_set_source_rgb(cr, kFrame, kFrame, kFrame);
   cairo_set_line_width(cr, 1);
-  cairo_rectangle(cr, x + 0.5, y + 0.5, w - 1, h_box - 1);
+  cairo_rectangle(cr, x + 0.5, y + 0.5, w - 1, height - 1);
   cairo_stroke(cr);
   cairo_set_antialias(cr, CAIRO_ANTIALIAS_DEFAULT);
   for (std::size_t k = 0; k < lines.size(); ++k) {

@@ -8,6 +8,7 @@
 
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "platform/winlib/backend.h"
 
@@ -39,6 +40,8 @@ std::string Display_Text(std::string_view cp850);
 void Record_Text(int x, int y, std::string_view cp850);
 // The bytes of a text that are drawn: the first length bytes (all for length < 0).
 std::string_view Text_Part(const char* text, int length);
+// The lines of a text with line breaks (sheet_draw.cpp), one empty line for an empty text.
+std::vector<std::string> Text_Lines(const std::string& cp850);
 
 // Finds a file given with '\' or '/' separators, each part matched case-insensitively;
 // relative names are tried in the working directory, then under the installation.

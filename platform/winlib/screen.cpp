@@ -3,7 +3,8 @@
 // Owns the Cairo image of the screen (NPIXEL_X x NPIXEL_Y, made on first use), the palette
 // of 256 colours, the current foreground and background colour, the font and the font
 // stack, the viewport and the buffering state, the saved screen rectangles and the record
-// of drawn texts that the test API reads.
+// of drawn texts that the test API reads, and the copy of the image that a shown hint is
+// laid over (what the backend shows and a shot saves; the program never draws on it).
 //
 // Invariants: the Cairo context always carries the viewport as its clip; lines and boxes
 // are drawn without antialiasing on pixel centres, so a box from (x1, y1) to (x2, y2)

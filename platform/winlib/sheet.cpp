@@ -7,7 +7,9 @@
 // its index in its sheet plus one (register members answer with their position instead);
 // an event changes a bound variable before Edit_Prop_Sheet returns the element's code; when
 // no event will ever come, Edit_Prop_Sheet returns the sheet's close code, once for each
-// sheet: a sheet ended so a second time ends the run, so a headless run always ends.
+// sheet: a sheet ended so a second time ends the run, so a headless run always ends. A
+// sheet keeps the screen beneath it from its definition to its end; defining or ending a
+// sheet drops the hint of the element the mouse rests on (hint.cpp).
 #include <algorithm>
 #include <chrono>
 #include <cstdio>

@@ -146,8 +146,8 @@ int differing_pixels(const Picture& a, const Picture& b) { return differing_pixe
 int differing_pixels_below(const Picture& a, const Picture& b, int y1) {
   if (a.width != b.width || a.height != b.height) return -1;
   int n = 0;
-  for (std::size_t i = static_cast<std::size_t>(std::max(0, y1)) * a.width; i < a.pixels.size(); ++i)
-    n += a.pixels[i] != b.pixels[i];
+  const std::size_t first = static_cast<std::size_t>(std::max(0, y1)) * a.width;
+  for (std::size_t i = first; i < a.pixels.size(); ++i) n += a.pixels[i] != b.pixels[i];
   return n;
 }
 

@@ -88,7 +88,8 @@ TEST(MainSheetInWindow, ButtonHintsShowWhileTheMouseRestsOnTheButton) {
   }
   script += "move " + std::to_string(kAwayX) + " " + std::to_string(kAwayY) + "\npause\nshot " +
             dir.file("away.png") + "\nbutton 28\nbutton 1\n";
-  const ProgramResult headless = run_program(dir, dir.file("WAND"), dir.write("HINTS.script", script));
+  const ProgramResult headless =
+      run_program(dir, dir.file("WAND"), dir.write("HINTS.script", script));
   ASSERT_EQ(headless.exit_code, 0) << headless.output;
   const Picture main_sheet = read_png(dir.file("main.png"));
   ASSERT_EQ(main_sheet.width, 1050);
@@ -157,7 +158,8 @@ TEST(MainSheetInWindow, ClosedDialogsLeaveThePanesAsTheyWere) {
   // general settings lie over it from x = 346 to 705, their title bar at y = 140. The title
   // bars are looked at right of their titles.
   const Case cases[] = {
-      {"Allgemeine Einstellungen", {{nullptr, 24, 20, 600, 45, true}, {nullptr, 183, 699, 0, 0, false}}},
+      {"Allgemeine Einstellungen",
+       {{nullptr, 24, 20, 600, 45, true}, {nullptr, 183, 699, 0, 0, false}}},
       {"Aushub 1", {{nullptr, 384, 20, 600, 55, true}, {nullptr, 181, 689, 0, 0, false}}},
       {"Verwaltung der Nachweise",
        {{nullptr, 429, 20, 600, 38, true},
