@@ -22,8 +22,10 @@
 // steps (negative down), "rightclick X Y" clicks the right button there (it counts as
 // down for the one wait that reports it). "pause" marks a moment in which the user does
 // nothing: keys after it are not yet waiting before it (hitkey does not see past it), and
-// whoever next waits for the user lets it pass. "close" closes the window: the innermost sheet ends with
-// its close code (Set_Windows_Break_Button), as if its cancel button were pressed.
+// whoever next waits for the user lets it pass (a sheet shows then the hint of the element
+// the script moved the mouse onto, as after a rest of the mouse in the window). "close"
+// closes the window: the innermost sheet ends with its close code
+// (Set_Windows_Break_Button), as if its cancel button were pressed.
 struct WinlibEvent {
   enum Kind {
     Button, Answer, Key, Click, Type, Shot, Move, Press, Release, Wheel, Pause, Close, RightClick

@@ -8,6 +8,7 @@
 
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "platform/winlib/backend.h"
 
@@ -39,6 +40,8 @@ std::string Display_Text(std::string_view cp850);
 void Record_Text(int x, int y, std::string_view cp850);
 // The bytes of a text that are drawn: the first length bytes (all for length < 0).
 std::string_view Text_Part(const char* text, int length);
+// The lines of a text with line breaks (sheet_draw.cpp), one empty line for an empty text.
+std::vector<std::string> Text_Lines(const std::string& cp850);
 
 // Finds a file given with '\' or '/' separators, each part matched case-insensitively;
 // relative names are tried in the working directory, then under the installation.
@@ -116,6 +119,21 @@ void Flush_Deferred_Paints();
 // page has cleared its pane (sheet.cpp).
 void Forget_Decorations_Under(int x1, int y1, int x2, int y2);
 
+// The hint of the element the mouse rests on (hint.cpp), laid over the screen where it is
+// shown and saved, never drawn into it. The sheet editor points at the element under the
+// mouse (handle 0: none; its box in screen pixels) and drops the hint on anything else the
+// user does and on every change of the sheets. The hint shows once the mouse has rested
+// on the element for a moment: when the editor is about to wait in a watched backend
+// (Show_Hint_When_Due limits the wait to that moment), or at a pause of the event script
+// (Rest_On_Hint). Draw_Hint draws a shown hint on a copy of the screen (screen.cpp lays it
+// over the image it shows and saves).
+void Point_At_Hint(int handle, const std::string& text, int x1, int y1, int x2, int y2);
+void Drop_Hint();
+void Rest_On_Hint();
+void Show_Hint_When_Due();
+bool Hint_Shown();
+void Draw_Hint(cairo_t* cr, int screen_width, int screen_height);
+
 // Resets of the files' module state.
 void Reset_Screen();
 void Reset_Graphic_Text();
@@ -134,5 +152,6 @@ void Reset_Help();
 void Reset_Tickers();
 void Reset_Key_Files();
 void Reset_Contour_Setup();
+void Reset_Hint();
 
 }  // namespace winlib_detail

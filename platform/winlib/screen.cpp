@@ -3,7 +3,8 @@
 // Owns the Cairo image of the screen (NPIXEL_X x NPIXEL_Y, made on first use), the palette
 // of 256 colours, the current foreground and background colour, the font and the font
 // stack, the viewport and the buffering state, the saved screen rectangles and the record
-// of drawn texts that the test API reads.
+// of drawn texts that the test API reads, and the copy of the image that a shown hint is
+// laid over (what the backend shows and a shot saves; the program never draws on it).
 //
 // Invariants: the Cairo context always carries the viewport as its clip; lines and boxes
 // are drawn without antialiasing on pixel centres, so a box from (x1, y1) to (x2, y2)
@@ -93,6 +94,7 @@ struct Screen {
   bool fill_pattern = false;  // pxRect and pxFill use the user pattern below
   unsigned short pattern[16] = {};
   bool changed = true;  // since the backend last showed the screen
+  cairo_surface_t* laid = nullptr;  // the screen with a shown hint laid over it
 };
 
 // The palette a fresh screen starts with: the library's fixed entries and the
@@ -212,6 +214,24 @@ Screen& made() {
   return s;
 }
 
+// The screen as the user sees it: the image itself, or, while a hint is shown, a copy
+// with the hint laid over it, so that the hint never becomes part of what was drawn.
+cairo_surface_t* shown_screen() {
+  Screen& s = made();
+  cairo_surface_flush(s.surface);
+  if (!winlib_detail::Hint_Shown()) return s.surface;
+  if (!s.laid) s.laid = cairo_image_surface_create(CAIRO_FORMAT_RGB24, s.width, s.height);
+  cairo_t* cr = cairo_create(s.laid);
+  cairo_set_source_surface(cr, s.surface, 0, 0);
+  cairo_set_operator(cr, CAIRO_OPERATOR_SOURCE);
+  cairo_paint(cr);
+  cairo_set_operator(cr, CAIRO_OPERATOR_OVER);
+  winlib_detail::Draw_Hint(cr, s.width, s.height);
+  cairo_destroy(cr);
+  cairo_surface_flush(s.laid);
+  return s.laid;
+}
+
 }  // namespace
 
 namespace winlib_detail {
@@ -237,8 +257,7 @@ void Present_Now() {
   Screen& s = made();
   if (!s.changed) return;
   s.changed = false;
-  cairo_surface_t* surface = s.surface;
-  cairo_surface_flush(surface);
+  cairo_surface_t* surface = shown_screen();
   Winlib_Backend().Present(cairo_image_surface_get_data(surface),
                            cairo_image_surface_get_width(surface),
                            cairo_image_surface_get_height(surface),
@@ -292,6 +311,7 @@ void Reset_Screen() {
   Screen& s = state();
   if (s.cr) cairo_destroy(s.cr);
   if (s.surface) cairo_surface_destroy(s.surface);
+  if (s.laid) cairo_surface_destroy(s.laid);
   s = fresh_screen();
 }
 
@@ -702,9 +722,8 @@ const std::vector<WinlibDrawnText>& Winlib_Drawn_Texts(void) {
 
 bool Winlib_Save_Png(const char* path) {
   if (!path) return false;
-  cairo_surface_t* surface = winlib_detail::Surface();
-  cairo_surface_flush(surface);
-  return cairo_surface_write_to_png(surface, path) == CAIRO_STATUS_SUCCESS;
+  winlib_detail::Surface();  // late paints first
+  return cairo_surface_write_to_png(shown_screen(), path) == CAIRO_STATUS_SUCCESS;
 }
 
 unsigned Winlib_Pixel(int x, int y) {

@@ -7,7 +7,9 @@
 // its index in its sheet plus one (register members answer with their position instead);
 // an event changes a bound variable before Edit_Prop_Sheet returns the element's code; when
 // no event will ever come, Edit_Prop_Sheet returns the sheet's close code, once for each
-// sheet: a sheet ended so a second time ends the run, so a headless run always ends.
+// sheet: a sheet ended so a second time ends the run, so a headless run always ends. A
+// sheet keeps the screen beneath it from its definition to its end; defining or ending a
+// sheet drops the hint of the element the mouse rests on (hint.cpp).
 #include <algorithm>
 #include <chrono>
 #include <cstdio>
@@ -668,7 +670,25 @@ bool leave_keyed_text(Sheet& s, const WinlibEvent& ev, int* code) {
   return true;
 }
 
+// The hint follows the mouse over the sheet: a move points at the element under it (the
+// topmost one that has a comment), a pause of the script lets the mouse rest there, and
+// anything else the user does takes the hint away, as does a move with the button held.
+void follow_hint(const Sheet& s, const WinlibEvent& ev) {
+  if (ev.kind == WinlibEvent::Shot) return;
+  if (ev.kind == WinlibEvent::Pause) return winlib_detail::Rest_On_Hint();
+  if (ev.kind != WinlibEvent::Move || winlib_detail::Mouse_Held())
+    return winlib_detail::Drop_Hint();
+  const int x = ev.x - s.moved_x, y = ev.y - s.moved_y;
+  for (auto it = s.elements.rbegin(); it != s.elements.rend(); ++it)
+    if (!it->comment.empty() && live(*it) && inside(*it, x, y))
+      return winlib_detail::Point_At_Hint(static_cast<int>(s.elements.rend() - it),
+                                          it->comment, it->x1 + s.moved_x, it->y1 + s.moved_y,
+                                          it->x2 + s.moved_x, it->y2 + s.moved_y);
+  winlib_detail::Point_At_Hint(0, "", 0, 0, 0, 0);
+}
+
 bool handle(Sheet& s, const WinlibEvent& ev, int* code) {
+  follow_hint(s, ev);
   if (leave_keyed_text(s, ev, code)) return true;
   // Anything but a key leaves a number field being typed into: a click, a button or a
   // scripted text takes what was typed, closing the window drops it.
@@ -827,6 +847,7 @@ void Exit_Prop_Sheets(void) {
 int Define_Prop_Sheet(int x1, int y1, int x2, int y2, int frame, int, const char* title, int,
                       int) {
   Sheets& all = state();
+  winlib_detail::Drop_Hint();  // it belongs to an element of the sheet that is covered now
   Sheet s;
   s.x1 = std::min(x1, x2);
   s.y1 = std::min(y1, y2);
@@ -838,6 +859,10 @@ int Define_Prop_Sheet(int x1, int y1, int x2, int y2, int frame, int, const char
   s.title = title ? title : "";
   s.menu = PROP_SHEET_MENUE;
   PROP_SHEET_MENUE = ZEPSheetMenu{nullptr, nullptr};
+  // The screen beneath is kept now, not when the sheet is shown: dialogs draw parts of
+  // themselves (a tab strip, a tree) between defining and activating, and those belong to
+  // the sheet, not to what closing it must bring back.
+  s.saved_screen = Save_Screen_Rectangle(s.x1, s.y1, s.x2 + 8, s.y2 + 8);
   all.stack.push_back(std::move(s));
   return static_cast<int>(all.stack.size());
 }
@@ -869,7 +894,6 @@ void Activate_Prop_Sheet(void) {
     Add_Single_Button_to_PS(s->x1 + 8, s->y2 - 34, 1, kSheetMenuCode, "Menü"_cp, nullptr, 0);
     s = top();
   }
-  if (!s->active) s->saved_screen = Save_Screen_Rectangle(s->x1, s->y1, s->x2 + 8, s->y2 + 8);
   s->active = true;
   winlib_detail::Paint_Sheet(*s);
   winlib_detail::Present();
@@ -897,6 +921,7 @@ int Edit_Prop_Sheet(void) {
     winlib_detail::Take_Shots();
     WinlibEvent ev;
     if (!Winlib_Take_Event(&ev)) {
+      winlib_detail::Show_Hint_When_Due();
       winlib_detail::Present_Now();
       if (set.call_always_on && set.call_always) winlib_detail::Wait_At_Most(kCallAlwaysPeriod);
       if (!Winlib_Backend().Pump(true)) return ended(*s);
@@ -957,6 +982,7 @@ void Put_Signal_Response_to_Event_Loop(volatile int* record, void (*response)(vo
 void Undefine_Prop_Sheet(void) {
   Sheet* s = top();
   if (!s) return;
+  winlib_detail::Drop_Hint();
   // With what lay beneath coming back, the sheet's own areas need no painting any more;
   // a sheet that stays on the screen is left there as last updated.
   if (s->saved_screen)

@@ -215,7 +215,8 @@ const char* Connected_Text_of_Button_PS(int button);
 void Change_Activity_PS(int handle, int state);
 int ActivState_of_Button_PS(int handle);
 // Buttons: the latched (pressed) look, its reset, a repaint, and the hint shown while the
-// mouse rests on the button.
+// mouse rests on the button (any element may have one): after a moment's rest in the
+// window, at a pause of the event script; a press, a key or a move off takes it away.
 void Change_Action_State_PS(int handle, int pressed);
 void Reset_Button_Frame(int handle);
 void Snap_Colored_Layout_of_Single_Button(int handle);

@@ -41,16 +41,6 @@ constexpr int kHintFont = 0x1002;
 // apart, as the rows of a table do.
 constexpr int kLineStep = kTableRowHeight;
 
-std::vector<std::string> lines_of(const std::string& cp850) {
-  std::vector<std::string> lines;
-  for (std::size_t at = 0;;) {
-    const std::size_t end = cp850.find('\n', at);
-    lines.push_back(cp850.substr(at, end == std::string::npos ? end : end - at));
-    if (end == std::string::npos) return lines;
-    at = end + 1;
-  }
-}
-
 // Painting happens on the whole screen, whatever viewport the program has set, moved by
 // the distance the user dragged the sheet.
 class Paint {
@@ -116,7 +106,7 @@ class Paint {
   }
   // Each line centred on the element, the block of lines centred on its height.
   void centred(const Element& e, const std::string& cp850, int font, Colour c) {
-    const std::vector<std::string> lines = lines_of(cp850);
+    const std::vector<std::string> lines = Text_Lines(cp850);
     const int n = static_cast<int>(lines.size());
     for (int i = 0; i < n; ++i) {
       const double w = width(lines[i], font);
@@ -387,7 +377,7 @@ void paint_column(Paint& p, const Sheet& s, const Element& e) {
 // down from its first base line, each line aligned on its own.
 void paint_label(Paint& p, const Element& e) {
   if (!e.label) return;
-  const std::vector<std::string> lines = lines_of(e.label);
+  const std::vector<std::string> lines = Text_Lines(e.label);
   const auto left = [&](double w) {
     return e.label_align == 4 ? e.label_x - w : e.label_align == 2 ? e.label_x - w / 2 : e.label_x;
   };
@@ -477,7 +467,7 @@ void paint_decoration(Paint& p, const Decoration& d) {
 void Button_Size(const Element& e, int* width, int* height) {
   if (!e.caption.empty()) {
     Paint p;
-    const std::vector<std::string> lines = lines_of(e.caption);
+    const std::vector<std::string> lines = Text_Lines(e.caption);
     *width = static_cast<int>(std::ceil(p.widest(lines, kNormalFont))) + 16;
     *height = 22 + kLineStep * (static_cast<int>(lines.size()) - 1);
   } else if (e.picture == SYMBOLIC_OK_RASTER || e.picture == SYMBOLIC_BREAK_RASTER ||
@@ -548,6 +538,16 @@ void Paint_Element(const Sheet& s, const Element& e) {
 void Paint_Decoration(const Sheet& s, const Decoration& d) {
   Paint p(s.moved_x, s.moved_y);
   paint_decoration(p, d);
+}
+
+std::vector<std::string> Text_Lines(const std::string& cp850) {
+  std::vector<std::string> lines;
+  for (std::size_t at = 0;;) {
+    const std::size_t end = cp850.find('\n', at);
+    lines.push_back(cp850.substr(at, end == std::string::npos ? end : end - at));
+    if (end == std::string::npos) return lines;
+    at = end + 1;
+  }
 }
 
 }  // namespace winlib_detail

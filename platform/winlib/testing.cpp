@@ -32,6 +32,7 @@ void Winlib_Reset(void) {
   winlib_detail::Reset_Graphic_Text();
   winlib_detail::Reset_Rotation();
   winlib_detail::Reset_Ruler();
+  winlib_detail::Reset_Hint();
 }
 
 void Winlib_Use_Watched_Backend(void) { Winlib_Set_Backend(std::make_unique<WatchedBackend>()); }

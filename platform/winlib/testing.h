@@ -27,7 +27,8 @@ bool Winlib_Queue(const std::string& line);
 int Winlib_Queued_Events(void);
 const std::vector<WinlibBox>& Winlib_Boxes(void);
 const std::vector<WinlibDrawnText>& Winlib_Drawn_Texts(void);
-// Writes the virtual screen as PNG; false when it cannot be written.
+// Writes the virtual screen as PNG, as the user sees it (a shown hint over it); false when
+// it cannot be written.
 bool Winlib_Save_Png(const char* path);
 // The rows of a string list of the innermost sheet (code page 850); empty when none.
 std::vector<std::string> Winlib_Stringlist_Rows(int list);

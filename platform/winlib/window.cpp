@@ -188,6 +188,8 @@ class Window final : public WinlibBackend {
         if (ev.window.event == SDL_WINDOWEVENT_EXPOSED ||
             ev.window.event == SDL_WINDOWEVENT_SIZE_CHANGED)
           render();
+        // The pointer left the window: it rests on no element any more.
+        if (ev.window.event == SDL_WINDOWEVENT_LEAVE) winlib_detail::Drop_Hint();
         break;
       case SDL_MOUSEBUTTONDOWN:
       case SDL_MOUSEBUTTONUP:

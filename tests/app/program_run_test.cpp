@@ -3,11 +3,8 @@
 // a run: its exit code, its messages and the input file afterwards.
 #include <gtest/gtest.h>
 #include <fcntl.h>
-#include <grp.h>
 #include <unistd.h>
-#include <sys/resource.h>
 #include <sys/stat.h>
-#include <sys/wait.h>
 
 #include <csignal>
 
@@ -21,101 +18,13 @@
 #include <utility>
 #include <vector>
 
-#include <X11/Xatom.h>
-#include <X11/Xlib.h>
-#include <X11/Xutil.h>
-#include <cairo.h>
-
+#include "app/program_process.h"
 #include "support/file_bytes.h"
 #include "support/files.h"
 #include "support/pdf_text.h"
 #include "support/window_cases.h"
 
-extern char** environ;
-
 namespace {
-
-struct ProgramResult {
-  int exit_code = -1;  // -1: the process did not end normally
-  std::string output;  // standard output and standard error together
-};
-
-// Who runs the program: the user of the tests, or (when the tests run as root, who reads
-// every file) the unprivileged user "nobody", so that a file without read permission is
-// really unreadable to the program.
-enum class RunAs { Tester, Nobody };
-constexpr uid_t kNobody = 65534;
-constexpr int kCouldNotDrop = 125;  // exit code of the child that could not run as nobody
-
-// Starts tarno_ec on the component (path without ".INP") with its output into dir's
-// run.log: headless with the event script, or, with no script, in its window on the
-// display there is. The installation is the source tree's data/, as for every test. A file
-// limit (bytes) lets every write beyond it fail as on a full disk.
-pid_t start_program(const TempDir& dir, const std::string& component, const std::string& script,
-                    RunAs who = RunAs::Tester, const char* cwd = nullptr, rlim_t file_limit = 0) {
-  std::vector<std::string> env;
-  for (char** e = environ; *e; ++e) {
-    const std::string entry = *e;
-    if (entry.rfind("WINLIB_", 0) != 0) env.push_back(entry);
-  }
-  if (!script.empty()) {
-    env.push_back("WINLIB_HEADLESS=1");
-    env.push_back("WINLIB_SCRIPT=" + script);
-  }
-  std::vector<char*> envp;
-  for (std::string& e : env) envp.push_back(e.data());
-  envp.push_back(nullptr);
-
-  const std::string out = dir.file("run.log");
-  std::string program = TARNO_EC_PATH, argument = component;
-  char* argv[] = {program.data(), argument.data(), nullptr};
-  const pid_t pid = ::fork();
-  if (pid == 0) {
-    const int fd = ::open(out.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0666);
-    if (fd < 0 || ::dup2(fd, 1) < 0 || ::dup2(fd, 2) < 0) ::_exit(127);
-    if (cwd != nullptr && ::chdir(cwd) != 0) ::_exit(127);
-    const struct rlimit limit {file_limit, file_limit};
-    if (file_limit > 0 &&
-        (std::signal(SIGXFSZ, SIG_IGN) == SIG_ERR || ::setrlimit(RLIMIT_FSIZE, &limit) != 0))
-      ::_exit(127);
-    if (who == RunAs::Nobody && (::setgroups(0, nullptr) != 0 || ::setgid(kNobody) != 0 ||
-                                 ::setuid(kNobody) != 0))
-      ::_exit(kCouldNotDrop);
-    // A build tree below a private directory (a clone in mktemp's directory) is out of
-    // nobody's reach: that is this machine's limit, not the program's answer.
-    if (who == RunAs::Nobody &&
-        (::access(program.c_str(), X_OK) != 0 || ::access(script.c_str(), R_OK) != 0))
-      ::_exit(kCouldNotDrop);
-    ::execve(program.c_str(), argv, envp.data());
-    ::_exit(127);
-  }
-  return pid;
-}
-
-// Waits for the run's end; a run still going after the limit is killed (exit code -1).
-ProgramResult finish_program(const TempDir& dir, pid_t pid, int limit_seconds = 600) {
-  ProgramResult run;
-  int status = 0;
-  pid_t got = 0;
-  for (int waited = 0; pid > 0 && (got = ::waitpid(pid, &status, WNOHANG)) == 0; waited += 50) {
-    if (waited >= limit_seconds * 1000) {
-      ::kill(pid, SIGKILL);
-      got = ::waitpid(pid, &status, 0);
-      status = -1;
-      break;
-    }
-    ::usleep(50 * 1000);
-  }
-  if (got == pid && status != -1 && WIFEXITED(status)) run.exit_code = WEXITSTATUS(status);
-  run.output = Read_File_Bytes(dir.file("run.log"));
-  return run;
-}
-
-ProgramResult run_program(const TempDir& dir, const std::string& component, const std::string& script,
-                          RunAs who = RunAs::Tester, const char* cwd = nullptr,
-                          rlim_t file_limit = 0) {
-  return finish_program(dir, start_program(dir, component, script, who, cwd, file_limit));
-}
 
 ino_t inode_of(const std::string& path) {
   struct stat st {};
@@ -923,110 +832,9 @@ TEST(ProgramRun, NewerVersionFileIsNeverWritten) {
 
 namespace {
 
-// A picture as rows of 0xRRGGBB.
-struct Picture {
-  int width = 0, height = 0;
-  std::vector<unsigned> pixels;
-};
-
-Picture read_png(const std::string& path) {
-  Picture p;
-  cairo_surface_t* s = cairo_image_surface_create_from_png(path.c_str());
-  if (cairo_surface_status(s) == CAIRO_STATUS_SUCCESS) {
-    cairo_surface_flush(s);
-    p.width = cairo_image_surface_get_width(s);
-    p.height = cairo_image_surface_get_height(s);
-    const int stride = cairo_image_surface_get_stride(s);
-    const unsigned char* data = cairo_image_surface_get_data(s);
-    for (int y = 0; y < p.height; ++y)
-      for (int x = 0; x < p.width; ++x)
-        p.pixels.push_back(reinterpret_cast<const std::uint32_t*>(data + y * stride)[x] &
-                           0xFFFFFF);
-  }
-  cairo_surface_destroy(s);
-  return p;
-}
-
-// What the X server shows of the window.
-Picture grab(Display* d, Window w) {
-  Picture p;
-  XWindowAttributes a{};
-  if (!XGetWindowAttributes(d, w, &a)) return p;
-  XImage* image = XGetImage(d, w, 0, 0, a.width, a.height, AllPlanes, ZPixmap);
-  if (!image) return p;
-  p.width = a.width;
-  p.height = a.height;
-  for (int y = 0; y < p.height; ++y)
-    for (int x = 0; x < p.width; ++x) p.pixels.push_back(XGetPixel(image, x, y) & 0xFFFFFF);
-  XDestroyImage(image);
-  return p;
-}
-
-int differing_pixels(const Picture& a, const Picture& b) {
-  if (a.width != b.width || a.height != b.height) return -1;
-  int n = 0;
-  for (std::size_t i = 0; i < a.pixels.size(); ++i) n += a.pixels[i] != b.pixels[i];
-  return n;
-}
-
-// The viewable window with the name, searched below the root; 0 when there is none.
-Window find_window(Display* d, Window parent, const char* name) {
-  Window root = 0, up = 0, *children = nullptr;
-  unsigned count = 0;
-  if (!XQueryTree(d, parent, &root, &up, &children, &count)) return 0;
-  Window found = 0;
-  for (unsigned i = 0; i < count && !found; ++i) {
-    char* title = nullptr;
-    XWindowAttributes a{};
-    if (XFetchName(d, children[i], &title) && title && std::string(title) == name &&
-        XGetWindowAttributes(d, children[i], &a) && a.map_state == IsViewable)
-      found = children[i];
-    if (title) XFree(title);
-    if (!found) found = find_window(d, children[i], name);
-  }
-  if (children) XFree(children);
-  return found;
-}
-
-// How many pixels of the window differ from the wanted picture (-1: another size) once it
-// shows it, or when the limit is reached: the program starts and draws in steps, slowly
-// under the sanitizers, and its window is black until then.
-int differing_when_shown(Display* d, Window w, const Picture& wanted, int limit_ms = 30000) {
-  int differing = differing_pixels(grab(d, w), wanted);
-  for (int waited = 0; differing != 0 && waited < limit_ms; waited += 200) {
-    ::usleep(200 * 1000);
-    differing = differing_pixels(grab(d, w), wanted);
-  }
-  return differing;
-}
-
-// The user's mouse, through the X server's test extension.
-void user_clicks(Window w, int x, int y) {
-  const std::string command = "xdotool mousemove --sync --window " + std::to_string(w) + " " +
-                              std::to_string(x) + " " + std::to_string(y) + " click 1";
-  ASSERT_EQ(std::system(command.c_str()), 0) << command;
-}
-
-// The window manager's close button: the window is asked to close itself.
-void user_closes(Display* d, Window w) {
-  XEvent ev{};
-  ev.xclient.type = ClientMessage;
-  ev.xclient.window = w;
-  ev.xclient.message_type = XInternAtom(d, "WM_PROTOCOLS", False);
-  ev.xclient.format = 32;
-  ev.xclient.data.l[0] = static_cast<long>(XInternAtom(d, "WM_DELETE_WINDOW", False));
-  ev.xclient.data.l[1] = CurrentTime;
-  XSendEvent(d, w, False, NoEventMask, &ev);
-  XFlush(d);
-}
-
 // The main sheet's "Ende" button and the end sheet's confirm button, in screen pixels.
 constexpr int kEndX = 1002 + 20, kEndY = 20;
 constexpr int kConfirmX = 1050 / 2 + 78, kConfirmY = 750 / 2 + 37;
-
-struct DisplayCloser {
-  void operator()(Display* d) const { XCloseDisplay(d); }
-};
 
 }  // namespace
 
@@ -1035,11 +843,8 @@ struct DisplayCloser {
 // with the input file saved; closing the window asks as "Ende" does.
 TEST(ProgramInWindow, ExampleWallShowsTheMainSheetAndEndsByTheUsersClicks) {
   TARNO_REQUIRE_WINDOW();
-  std::unique_ptr<Display, DisplayCloser> d(XOpenDisplay(nullptr));
+  const std::unique_ptr<Display, DisplayCloser> d = open_display();
   ASSERT_TRUE(d) << "X-Server nicht erreichbar";
-  // Windows come and go while the tree is searched: an error about one that went is no
-  // reason to end the test process (the default handler would).
-  XSetErrorHandler([](Display*, XErrorEvent*) { return 0; });
   TempDir dir("tarno-app");
   const std::string original = Read_File_Bytes(kExamples + "/baugrube/WAND.INP");
   const std::string input = dir.write("WAND.INP", original);
@@ -1063,11 +868,7 @@ TEST(ProgramInWindow, ExampleWallShowsTheMainSheetAndEndsByTheUsersClicks) {
     SCOPED_TRACE(by_closing ? "closing the window" : "Ende");
     dir.write("WAND.INP", original);
     const pid_t pid = start_program(dir, dir.file("WAND"), "");
-    Window w = 0;
-    for (int waited = 0; !w && waited < 20000; waited += 100) {
-      ::usleep(100 * 1000);
-      w = find_window(d.get(), DefaultRootWindow(d.get()), "tarno_ec");
-    }
+    const Window w = find_program_window(d.get());
     if (!w) {
       ::kill(pid, SIGKILL);
       const ProgramResult run = finish_program(dir, pid);
