@@ -488,8 +488,9 @@ TEST(ProgramRun, AnchoredSheetPilePrintsTheInternalForcesOfItsWall) {
 // component V_z = V_y tan(alpha), which loads the wall's toe. The anchored example with its
 // anchor turned to 0 and 25 degrees; all other values of the final stage stay as they are.
 // Sinking after EB 85 (stage 2, combination 2) by hand from the values the document prints:
-// V_d = 2 G + E_av,k + V_Anker = 2 * 19.83 + 233.47 + 208.87 tan(alpha) and R_d = 341.20 kN/m,
-// so u = (273.13 + 208.87 tan(alpha)) / 341.20: 0.800 at 0 degrees, 1.086 at 25 degrees.
+// V_d = 2 G + E_av,k + V_Anker = 2 * 19.83 + 156.86 + 208.87 tan(alpha) and R_d = 341.20 kN/m
+// (E_av,k = 139.48 + 1.3 * 13.37 of soil and surcharge, the water pressure without a vertical
+// part), so u = (196.52 + 208.87 tan(alpha)) / 341.20: 0.576 at 0 degrees, 0.861 at 25 degrees.
 // Deep slip joint, combination 8: the design anchor force along the anchor is
 // A_d = A_h,d a / cos(alpha) = 277.78 * 2.4 / cos 25 = 735.6 kN, whose horizontal part per
 // metre, vorh A_h,d = 277.78 kN/m, is the anchor's V_y of that combination.
@@ -527,7 +528,7 @@ TEST(ProgramRun, InclinedAnchorLoadsTheToeAndTheSlipJoint) {
     std::smatch row;
     ASSERT_TRUE(std::regex_search(text.words, row,
                                   std::regex("Nachweis gegen Versinken ([0-9.]+) ([0-9.]+)")));
-    EXPECT_NEAR(std::stod(row[2].str()), (273.13 + 208.87 * tan_alpha) / 341.20, 0.002);
+    EXPECT_NEAR(std::stod(row[2].str()), (196.52 + 208.87 * tan_alpha) / 341.20, 0.002);
 
     if (alpha == 25.0) {
       ASSERT_TRUE(std::regex_search(
@@ -1256,6 +1257,117 @@ TEST(ProgramRun, ExampleWallsCalculateToTheirDocument) {
         EXPECT_GT(std::stod(cells[cells.size() - 5]), 2.5) << row;  // the shallowest excavation
       }
       EXPECT_GT(rows, 0) << stage;
+    }
+  }
+}
+
+namespace {
+
+// The factor of each load case (Lf1 = 1, ...) in a printed factorisation such as
+// "1.35.(Lf1+Lf2)+1.5.Lf3".
+std::vector<double> load_case_factors(const std::string& factorisation) {
+  std::vector<double> factors;
+  const std::regex term(R"((?:([0-9.]+)\.)?(?:\(([^)]*)\)|(Lf[0-9]+)))");
+  const std::regex load_case(R"(Lf([0-9]+))");
+  for (std::sregex_iterator it(factorisation.begin(), factorisation.end(), term), end; it != end;
+       ++it) {
+    const double factor = (*it)[1].matched ? std::stod((*it)[1].str()) : 1.0;
+    const std::string cases = (*it)[2].matched ? (*it)[2].str() : (*it)[3].str();
+    for (std::sregex_iterator lf(cases.begin(), cases.end(), load_case); lf != end; ++lf) {
+      const auto k = static_cast<std::size_t>(std::stoi((*lf)[1].str()));
+      if (factors.size() < k) factors.resize(k, 0.0);
+      factors[k - 1] += factor;
+    }
+  }
+  return factors;
+}
+
+}  // namespace
+
+// The vertical earth pressure of a combination is the characteristic one of its load cases
+// times their factors: in every check chapter of every stage each combination's active E_v
+// equals the sum over the printed factorisation of the load cases' E_v of the chapter
+// "Charakteristische Erddrucklasten" (the examples' load cases: Lf1 the soil's own weight,
+// Lf2 the water pressure, Lf3 the surcharge, numbered so in their table of surface loads; a
+// load case without pressure has no part in the chapter). The water pressure has no vertical
+// part. Hand values, anchored example with the seepage pressure, final stage (soil E_v
+// 139.48, water 0, surcharge 13.37 kN/m): LK 5 of the steel check 139.48 + 1.5 * 13.37 =
+// 159.54, LK 8 1.35 * 139.48 + 1.5 * 13.37 = 208.35 kN/m. (The soldier-pile example is left
+// out: its earth-resistance check takes active pressure below the excavation, which the
+// characteristic chapter does not show.)
+TEST(ProgramRun, CombinationsSuperposeTheCharacteristicVerticalEarthPressure) {
+  for (const char* name : {"spundwand_verankert", "bohrpfahlwand_kragarm"}) {
+    SCOPED_TRACE(name);
+    TempDir dir("tarno-app");
+    const ProgramResult run = run_example(dir, name);
+    ASSERT_EQ(run.exit_code, 0) << run.output;
+    const PdfText text = Pdf_Text(dir.file(std::string(name) + "_all.pdf"));
+    ASSERT_TRUE(text.ok);
+
+    const std::regex resultant(R"(Ev = (-?[0-9.]+) kN/m)");
+    const std::regex combination_line(R"(^ ?([0-9]+) .* (\S*Lf\S*)$)");
+    const std::regex active_row(R"(^LK ([0-9]+), Aktivseite)");
+    const std::string load_cases[] = {"Bodeneigengewicht", "Wasserdruck", "Flächenlast"};
+    std::vector<double> characteristic;           // E_v of Lf1, Lf2, Lf3
+    std::vector<std::vector<double>> factors;     // of the chapter's combinations
+    bool in_characteristic = false, in_factorisation = false;
+    int load_case = -1, combination = -1, checked = 0;
+    bool hand_value_seen = false;
+    std::istringstream lines(text.words);
+    for (std::string line; std::getline(lines, line);) {
+      std::smatch m;
+      if (line.find("Charakteristische Erddrucklasten") != std::string::npos) {
+        in_characteristic = true;
+        characteristic.assign(std::size(load_cases), 0.0);
+        load_case = -1;
+        continue;
+      }
+      if (in_characteristic) {
+        const auto named = std::find(std::begin(load_cases), std::end(load_cases), line);
+        if (named != std::end(load_cases)) load_case = static_cast<int>(named - load_cases);
+      }
+      if (line.find("Faktorisierungen der Lastfallkombinationen") != std::string::npos) {
+        in_characteristic = false;
+        in_factorisation = true;
+        factors.clear();
+        continue;
+      }
+      if (in_factorisation && std::regex_search(line, m, combination_line)) {
+        const auto k = static_cast<std::size_t>(std::stoi(m[1].str()));
+        factors.resize(std::max(factors.size(), k));
+        factors[k - 1] = load_case_factors(m[2].str());
+        continue;
+      }
+      if (std::regex_search(line, m, active_row)) {
+        in_factorisation = false;
+        combination = std::stoi(m[1].str());
+        continue;
+      }
+      if (!std::regex_search(line, m, resultant)) continue;
+      const double e_v = std::stod(m[1].str());
+      if (in_characteristic) {
+        if (load_case >= 0) characteristic[static_cast<std::size_t>(load_case)] = e_v;
+        load_case = -1;
+      } else if (combination > 0) {
+        const auto k = static_cast<std::size_t>(combination);
+        ASSERT_LE(k, factors.size()) << line;
+        double expected = 0.0;
+        for (std::size_t lf = 0; lf < factors[k - 1].size(); ++lf) {
+          ASSERT_LT(lf, characteristic.size());
+          expected += factors[k - 1][lf] * characteristic[lf];
+        }
+        EXPECT_NEAR(e_v, expected, 0.02 + 0.0005 * std::fabs(expected))
+            << "LK " << combination << " of a chapter after the characteristic E_v "
+            << ::testing::PrintToString(characteristic);
+        hand_value_seen |= std::string(name) == "spundwand_verankert" &&
+                           std::fabs(expected - 208.35) < 0.01;
+        ++checked;
+        combination = -1;
+      }
+    }
+    EXPECT_GT(checked, 10);
+    if (std::string(name) == "spundwand_verankert") {
+      EXPECT_TRUE(hand_value_seen);
     }
   }
 }
