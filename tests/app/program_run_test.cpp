@@ -488,9 +488,10 @@ TEST(ProgramRun, AnchoredSheetPilePrintsTheInternalForcesOfItsWall) {
 // component V_z = V_y tan(alpha), which loads the wall's toe. The anchored example with its
 // anchor turned to 0 and 25 degrees; all other values of the final stage stay as they are.
 // Sinking after EB 85 (stage 2, combination 2) by hand from the values the document prints:
-// V_d = 2 G + E_av,k + V_Anker = 2 * 19.83 + 156.86 + 208.87 tan(alpha) and R_d = 341.20 kN/m
-// (E_av,k = 139.48 + 1.3 * 13.37 of soil and surcharge, the water pressure without a vertical
-// part), so u = (196.52 + 208.87 tan(alpha)) / 341.20: 0.576 at 0 degrees, 0.861 at 25 degrees.
+// V_d = G + E_av,k + P_v + V_Anker = 19.83 + 156.86 + 0 + 208.87 tan(alpha) and R_d = 341.20
+// kN/m (E_av,k = 139.48 + 1.3 * 13.37 of soil and surcharge, the water pressure without a
+// vertical part; P_v, the vertical loads on the wall besides its weight, is 0), so
+// u = (176.69 + 208.87 tan(alpha)) / 341.20: 0.518 at 0 degrees, 0.803 at 25 degrees.
 // Deep slip joint, combination 8: the design anchor force along the anchor is
 // A_d = A_h,d a / cos(alpha) = 277.78 * 2.4 / cos 25 = 735.6 kN, whose horizontal part per
 // metre, vorh A_h,d = 277.78 kN/m, is the anchor's V_y of that combination.
@@ -528,7 +529,17 @@ TEST(ProgramRun, InclinedAnchorLoadsTheToeAndTheSlipJoint) {
     std::smatch row;
     ASSERT_TRUE(std::regex_search(text.words, row,
                                   std::regex("Nachweis gegen Versinken ([0-9.]+) ([0-9.]+)")));
-    EXPECT_NEAR(std::stod(row[2].str()), (196.52 + 208.87 * tan_alpha) / 341.20, 0.002);
+    EXPECT_NEAR(std::stod(row[2].str()), (176.69 + 208.87 * tan_alpha) / 341.20, 0.002);
+    // The sinking table of the final stage: LK, E_av,k, P_v, V_Anker, E_pv,k, V_d, R_d, u.
+    const std::size_t eb85 = text.words.rfind("EB 85");
+    ASSERT_NE(eb85, std::string::npos);
+    const std::string after = text.words.substr(eb85);
+    ASSERT_TRUE(std::regex_search(
+        after, row,
+        std::regex("\\n 2 ([0-9.]+) (-?[0-9.]+) ([0-9.]+) (-?[0-9.]+) ([0-9.]+) ([0-9.]+) ")));
+    EXPECT_NEAR(std::stod(row[2].str()), 0.0, 0.005);
+    EXPECT_NEAR(std::stod(row[5].str()), 19.83 + std::stod(row[1].str()) + std::stod(row[3].str()),
+                0.02);
 
     if (alpha == 25.0) {
       ASSERT_TRUE(std::regex_search(
