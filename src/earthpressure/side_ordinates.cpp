@@ -110,11 +110,15 @@ Massgebend massgebende_schicht(const ErddruckSeite* side, double mitte, double* 
   return {l.wandneigung, d};
 }
 
-void vertikal_neu(ErddruckSchichtErgebnis* r, double t) {
-  const double q_o = Num_Round(r->e_hl_v_oben, 2) == 0.0 ? r->e_hl_h_oben : 0.0;
-  const double q_u = Num_Round(r->e_hl_v_unten, 2) == 0.0 ? r->e_hl_h_unten : 0.0;
-  r->e_v_oben = -(r->e_h_oben - q_o) * t;
-  r->e_v_unten = -(r->e_h_unten - q_u) * t;
+// Sets the horizontal ordinates of a row to the minimum line's values (or keeps them) and
+// gives the vertical ordinates the wall friction of the change alone, -(change)·t. What the
+// row already holds keeps its own vertical ordinates: the water pressure of an earlier pass
+// has none, a load its characteristic ones, a line load's horizontal part none.
+void setze_e_h(ErddruckSchichtErgebnis* r, double e_oben, double e_unten, double t) {
+  r->e_v_oben -= (e_oben - r->e_h_oben) * t;
+  r->e_v_unten -= (e_unten - r->e_h_unten) * t;
+  r->e_h_oben = e_oben;
+  r->e_h_unten = e_unten;
 }
 
 // Minimum row of the excess of the minimum line over a row's ordinates.
@@ -233,14 +237,10 @@ int Calc_Erddruck_Seite(int aktiv, const ErddruckSeite* side, const ErddruckSeit
           Intersect_Lines(top, m_o, bot, m_u, top, row.e_h_oben, bot, row.e_h_unten, &zx, &ex) == 1;
       auto anheben = [&](ErddruckSchichtErgebnis* r) {
         r->e_koh_oben = r->e_koh_unten = 0.0;
-        r->e_h_oben = std::max(r->e_h_oben, m_o);
-        r->e_h_unten = std::max(r->e_h_unten, m_u);
-        vertikal_neu(r, t);
+        setze_e_h(r, std::max(r->e_h_oben, m_o), std::max(r->e_h_unten, m_u), t);
       };
       if (parallel) {
-        row.e_h_oben = std::max(row.e_h_oben, m_o);
-        row.e_h_unten = std::max(row.e_h_unten, m_u);
-        vertikal_neu(&row, t);
+        setze_e_h(&row, std::max(row.e_h_oben, m_o), std::max(row.e_h_unten, m_u), t);
       } else if (Num_Round(zx - top, 2) <= 0.0) {
         // Crossing above the row: the row is left as it is where its ordinates lie above
         // the minimum; where the minimum governs the whole row, it is raised.
@@ -257,12 +257,8 @@ int Calc_Erddruck_Seite(int aktiv, const ErddruckSeite* side, const ErddruckSeit
         row.tiefe_unten = zx;
         unten.tiefe_oben = zx;
         row.e_koh_oben = row.e_koh_unten = 0.0;
-        row.e_h_oben = std::max(row.e_h_oben, m_o);
-        row.e_h_unten = ex;
-        unten.e_h_oben = ex;
-        unten.e_h_unten = std::max(unten.e_h_unten, m_u);
-        vertikal_neu(&row, t);
-        vertikal_neu(&unten, t);
+        setze_e_h(&row, std::max(row.e_h_oben, m_o), ex, t);
+        setze_e_h(&unten, ex, std::max(unten.e_h_unten, m_u), t);
         rows.insert(rows.begin() + static_cast<std::ptrdiff_t>(k) + 1, unten);
         ++k;
       } else {

@@ -2,8 +2,10 @@
 // resistance and skin friction of the wall.
 //
 // Per collective: V_F, V_A and V_L are the vertical beam results at the foot, the anchors
-// and the supports; P_v = -(E_av + E_pv + V_A + V_L + V_F) and V_d = V_A + V_L + G + E_av + P_v
-// (= G - E_pv - V_F), G the wall's weight. The resistance follows EAB EB 85 (sheet piles: the
+// and the supports; the beam carries the wall's own weight G_beam as a load, so the vertical
+// loads on the wall are P_v = -(E_av + E_pv + V_A + V_L + V_F) - G_beam, and
+// V_d = V_A + V_L + G + E_av + P_v counts the weight once, G the wall's weight of the check
+// (a soldier-pile wall's with its lagging). The resistance follows EAB EB 85 (sheet piles: the
 // point resistance q_b,k = 600 + 120 t' on the area alpha h; soldier piles: point resistance
 // sigma_s0 = 600 + 120 t' on the pile's area and skin friction tau_m on its developed area)
 // or the sheet-pile handbook (q_b,k on the steel area A n).
@@ -63,6 +65,7 @@ struct Zeilen {
 bool common_rows(const ComponentData& c, const Aushubzustand& s, const LoadModel* model, double g,
                  Zeilen* z, double* missing_z) {
   const int n = static_cast<int>(z->u.size());
+  const double g_beam = model->wall_weight * (model->wall_weight_bottom - model->wall_weight_top);
   for (int f = 0; f < n; ++f) {
     const auto i = static_cast<std::size_t>(f);
     double v_foot = 0.0;
@@ -75,7 +78,7 @@ bool common_rows(const ComponentData& c, const Aushubzustand& s, const LoadModel
       return false;
     z->eav[i] = at(model->active_resultant.e_v, f);
     z->epv[i] = at(model->passive_resultant.e_v, f);
-    z->pv[i] = -(z->eav[i] + z->epv[i] + z->anchors[i] + z->supports[i] + v_foot);
+    z->pv[i] = -(z->eav[i] + z->epv[i] + z->anchors[i] + z->supports[i] + v_foot) - g_beam;
     z->vd[i] = z->anchors[i] + z->supports[i] + g + z->eav[i] + z->pv[i];
   }
   return true;

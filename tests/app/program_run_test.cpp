@@ -273,11 +273,12 @@ TEST(ProgramRun, CheckCatalogueWithoutTheFootCheckFailsTheCalculation) {
 // The anchored sheet-pile example carries moments: its wall-steel check and its deflection
 // check report the utilisation of the real stage, never 0. Hand value for the final stage
 // (hand_calculation.md beside the example, combination LK 8): with the anchor's horizontal
-// force 276.5 kN/m at 2.50 m the shear vanishes at z = 7.44 m, where
-// M = 276.5 * 4.94 - 624.6 = 741 kNm/m; PU 22 has W = 2200 cm3/m and A = 182.9 cm2/m
-// (manufacturer's table), S 355 GP f_y = 355 MN/m2 (EN 10248-1), gamma_M0 = 1.0 (EN 1993-5),
-// the anchor's vertical component N = 276.5 * tan 15 = 74.1 kN/m:
-// u = (741 / 2200e-6 + 74.1 / 182.9e-4) / 355e3 = (336.8 + 4.1) / 355 = 0.960.
+// force 276.69 kN/m at 2.50 m the shear vanishes at z = 7.44 m, where
+// M = 276.69 * 4.944 - 625.6 = 742.4 kNm/m; AZ 36-700N has W = 3590 cm3/m and A = 215.9
+// cm2/m (manufacturer's table), S 355 GP f_y = 355 MN/m2 (EN 10248-1), gamma_M0 = 1.0
+// (EN 1993-5); the axial force N = 74.1 (the anchor's vertical component 276.69 tan 15) + 73.6
+// (E_av,d above 7.58 m) + 12.8 (the wall's weight) = 160.6 kN/m:
+// u = (742.4 / 3590e-6 + 160.6 / 215.9e-4) / 355e3 = (206.8 + 7.4) / 355 = 0.603.
 TEST(ProgramRun, AnchoredSheetPileReportsTheSteelUtilisationOfItsStages) {
   const std::string name = "spundwand_verankert";
   TempDir dir("tarno-app");
@@ -298,7 +299,7 @@ TEST(ProgramRun, AnchoredSheetPileReportsTheSteelUtilisationOfItsStages) {
       numbers(std::regex("Ausnutzung umax = ([0-9.]+) \\S+ 1 bei z"));
   ASSERT_EQ(steel.size(), 2u) << text.words.substr(0, 600);
   EXPECT_GT(steel[0], 0.05);
-  EXPECT_NEAR(steel[1], 0.960, 0.02);
+  EXPECT_NEAR(steel[1], 0.603, 0.01);
   const std::vector<double> deflection = numbers(std::regex("Durchbiegung wmax = ([0-9.]+) mm"));
   ASSERT_EQ(deflection.size(), 2u);
   for (double w : deflection) EXPECT_GT(w, 0.5);
@@ -318,7 +319,7 @@ TEST(ProgramRun, AnchoredSheetPileReportsTheSteelUtilisationOfItsStages) {
 // The document shows the internal forces along the wall: stage 2 of the anchored example
 // draws the moment line with its extreme and lists M and N in the table of the internal
 // forces. Hand calculation from the printed values at the check point of the steel check
-// (z of "umax"): u = (|M| / W + |N| / A) / f_y with PU 22, W = 2200 cm3/m, A = 182.9 cm2/m
+// (z of "umax"): u = (|M| / W + |N| / A) / f_y with AZ 36-700N, W = 3590 cm3/m, A = 215.9 cm2/m
 // (manufacturer's table) and S 355 GP, f_y = 355 MN/m2 (EN 10248-1), gamma_M0 = 1.0
 // (EN 1993-5), reproduces the printed utilisation to 1 %.
 TEST(ProgramRun, AnchoredSheetPilePrintsTheInternalForcesOfItsWall) {
@@ -378,7 +379,7 @@ TEST(ProgramRun, AnchoredSheetPilePrintsTheInternalForcesOfItsWall) {
                                [z](const std::vector<double>& r) { return std::fabs(r[0] - z) < 0.005; });
   ASSERT_NE(at, values.end()) << z;
   const double n = (*at)[1], m = (*at)[3];
-  const double hand = (std::fabs(m) * 1e3 / 2200.0 + std::fabs(n) * 10.0 / 182.9) / 355.0;
+  const double hand = (std::fabs(m) * 1e3 / 3590.0 + std::fabs(n) * 10.0 / 215.9) / 355.0;
   EXPECT_NEAR(hand, u, 0.01 * u) << "M = " << m << ", N = " << n;
   EXPECT_NEAR(m, plotted, 0.01);
 
@@ -397,11 +398,13 @@ TEST(ProgramRun, AnchoredSheetPilePrintsTheInternalForcesOfItsWall) {
 // component V_z = V_y tan(alpha), which loads the wall's toe. The anchored example with its
 // anchor turned to 0 and 25 degrees; all other values of the final stage stay as they are.
 // Sinking after EB 85 (stage 2, combination 2) by hand from the values the document prints:
-// V_d = 2 G + E_av,k + V_Anker = 2 * 19.83 + 233.47 + 208.87 tan(alpha) and R_d = 341.20 kN/m,
-// so u = (273.13 + 208.87 tan(alpha)) / 341.20: 0.800 at 0 degrees, 1.086 at 25 degrees.
+// V_d = G + E_av,k + P_v + V_Anker = 23.33 + 156.05 + 0 + 208.07 tan(alpha) and R_d = 373.52
+// kN/m (E_av,k = 138.73 + 1.3 * 13.33 of soil and surcharge, the water pressure without a
+// vertical part; P_v, the vertical loads on the wall besides its weight, is 0), so
+// u = (179.38 + 208.07 tan(alpha)) / 373.52: 0.480 at 0 degrees, 0.740 at 25 degrees.
 // Deep slip joint, combination 8: the design anchor force along the anchor is
-// A_d = A_h,d a / cos(alpha) = 277.78 * 2.4 / cos 25 = 735.6 kN, whose horizontal part per
-// metre, vorh A_h,d = 277.78 kN/m, is the anchor's V_y of that combination.
+// A_d = A_h,d a / cos(alpha) = 276.69 * 2.4 / cos 25 = 732.7 kN, whose horizontal part per
+// metre, vorh A_h,d = 276.69 kN/m, is the anchor's V_y of that combination.
 TEST(ProgramRun, InclinedAnchorLoadsTheToeAndTheSlipJoint) {
   const std::string name = "spundwand_verankert";
   const std::string folder = kExamples + "/" + name + "/" + name;
@@ -436,18 +439,238 @@ TEST(ProgramRun, InclinedAnchorLoadsTheToeAndTheSlipJoint) {
     std::smatch row;
     ASSERT_TRUE(std::regex_search(text.words, row,
                                   std::regex("Nachweis gegen Versinken ([0-9.]+) ([0-9.]+)")));
-    EXPECT_NEAR(std::stod(row[2].str()), (273.13 + 208.87 * tan_alpha) / 341.20, 0.002);
+    EXPECT_NEAR(std::stod(row[2].str()), (179.38 + 208.07 * tan_alpha) / 373.52, 0.002);
+    // The sinking table of the final stage: LK, E_av,k, P_v, V_Anker, E_pv,k, V_d, R_d, u.
+    const std::size_t eb85 = text.words.rfind("EB 85");
+    ASSERT_NE(eb85, std::string::npos);
+    const std::string after = text.words.substr(eb85);
+    ASSERT_TRUE(std::regex_search(
+        after, row,
+        std::regex("\\n 2 ([0-9.]+) (-?[0-9.]+) ([0-9.]+) (-?[0-9.]+) ([0-9.]+) ([0-9.]+) ")));
+    EXPECT_NEAR(std::stod(row[2].str()), 0.0, 0.005);
+    EXPECT_NEAR(std::stod(row[5].str()), 23.33 + std::stod(row[1].str()) + std::stod(row[3].str()),
+                0.02);
 
     if (alpha == 25.0) {
       ASSERT_TRUE(std::regex_search(
           text.words, row, std::regex("\\n 1 ([0-9.]+) 25\\.0 2\\.40 ([0-9.]+)\\n")));
-      EXPECT_NEAR(std::stod(row[1].str()), 735.6, 0.1);
-      EXPECT_NEAR(std::stod(row[2].str()), 277.78, 0.01);
+      EXPECT_NEAR(std::stod(row[1].str()), 732.7, 0.1);
+      EXPECT_NEAR(std::stod(row[2].str()), 276.69, 0.01);
       ASSERT_TRUE(std::regex_search(
-          text.words, row, std::regex("\\n 8 Anker 1 Verpressanker 2\\.50 25\\.00 277\\.78 ([0-9.]+) 0\\.00")));
+          text.words, row, std::regex("\\n 8 Anker 1 Verpressanker 2\\.50 25\\.00 276\\.69 ([0-9.]+) 0\\.00")));
       ASSERT_TRUE(std::regex_search(text.words, row,
                                     std::regex("Nachweis der tiefen Gleitfuge n\\.e\\. ([0-9.]+)")));
-      EXPECT_NEAR(std::stod(row[1].str()), 277.78 / 421.69, 0.002);
+      EXPECT_NEAR(std::stod(row[1].str()), 276.69 / 423.12, 0.002);
+    }
+  }
+}
+
+namespace {
+
+// The rows (z, e_h) of a printed ordinate table that follows `label` in `text` from `from` on.
+std::vector<std::pair<double, double>> ordinate_rows(const std::string& text, std::size_t from,
+                                                     const std::string& label) {
+  std::vector<std::pair<double, double>> rows;
+  const std::size_t at = text.find(label, from);
+  if (at == std::string::npos) return rows;
+  std::istringstream lines(text.substr(at, text.find("Horizontaler", at) - at));
+  const std::regex row(R"(^ ?(-?[0-9.]+) (-?[0-9.]+) (-?[0-9.]+) (-?[0-9.]+)$)");
+  std::smatch m;
+  for (std::string line; std::getline(lines, line);)
+    if (std::regex_match(line, m, row)) rows.emplace_back(std::stod(m[1].str()), std::stod(m[2].str()));
+  return rows;
+}
+
+// Force and moment about z_a of the piecewise linear ordinates from their top down to depth d.
+std::pair<double, double> force_and_moment(const std::vector<std::pair<double, double>>& e,
+                                           double d, double z_a) {
+  double force = 0.0, moment = 0.0;
+  for (std::size_t i = 0; i + 1 < e.size(); ++i) {
+    const auto [z0, e0] = e[i];
+    auto [z1, e1] = e[i + 1];
+    if (z0 >= d || z1 <= z0) continue;
+    if (z1 > d) {
+      e1 = e0 + (e1 - e0) * (d - z0) / (z1 - z0);
+      z1 = d;
+    }
+    const double f = (e0 + e1) / 2.0 * (z1 - z0);
+    if (f == 0.0) continue;
+    const double centroid = z0 + (z1 - z0) * (e0 + 2.0 * e1) / (3.0 * (e0 + e1));
+    force += f;
+    moment += f * (centroid - z_a);
+  }
+  return {force, moment};
+}
+
+}  // namespace
+
+// Free earth support, final stage of the anchored example: the theoretical foot is the root of
+// the moment equilibrium about the anchor (z_a = 2.50 m) of the design ordinates the earth-
+// resistance chapter prints for the governing LK 8 (hand calculation beside the example: the
+// active trapezoids and the earth resistance growing linearly below the excavation give
+// t = 5.758 m, z_0 = 13.758 m), and the foot lies 0.01 m below that root. The seepage
+// gradients of the iteration are those of the printed ordinates, so the earth-resistance
+// check of LK 8 is used to the full (u = 1.00).
+TEST(ProgramRun, AnchoredSheetPileIsEmbeddedToTheRootOfItsPrintedOrdinates) {
+  const std::string name = "spundwand_verankert";
+  TempDir dir("tarno-app");
+  const ProgramResult run = run_example(dir, name);
+  ASSERT_EQ(run.exit_code, 0) << run.output;
+  const PdfText text = Pdf_Text(dir.file(name + "_all.pdf"));
+  ASSERT_TRUE(text.ok);
+  const std::string& w = text.words;
+
+  std::smatch m;
+  const std::size_t stage = w.rfind("Theoretischer Fußpunkt bei: z0 = ");
+  ASSERT_NE(stage, std::string::npos);
+  const std::string from_stage = w.substr(stage);
+  ASSERT_TRUE(std::regex_search(from_stage, m, std::regex(R"(z0 = ([0-9.]+) m)")));
+  const double z_0 = std::stod(m[1].str());
+  const std::size_t chapter = w.rfind("Nachweis des Erdwiderlagers gemäß");
+  ASSERT_GT(chapter, stage);
+  const auto passive = ordinate_rows(w, w.find("LK 8, Passivseite", chapter), "LK 8, Passivseite");
+  const auto active = ordinate_rows(w, w.find("LK 8, Aktivseite", chapter), "LK 8, Aktivseite");
+  ASSERT_GE(active.size(), 3u);
+  ASSERT_GE(passive.size(), 2u);
+  EXPECT_DOUBLE_EQ(active.back().first, z_0);
+  EXPECT_DOUBLE_EQ(passive.back().first, z_0);
+
+  // Below the printed foot the ordinates run on along their last straight line.
+  auto extended = [](std::vector<std::pair<double, double>> e) {
+    const auto [z1, e1] = e.back();
+    const auto [z0, e0] = e[e.size() - 2];
+    e.emplace_back(z1 + 1.0, e1 + (e1 - e0) / (z1 - z0));
+    return e;
+  };
+  const auto a = extended(active), p = extended(passive);
+  auto residual = [&](double d) {
+    return force_and_moment(a, d, 2.5).second - force_and_moment(p, d, 2.5).second;
+  };
+  double lo = 9.0, hi = z_0 + 0.5;
+  ASSERT_LT(residual(lo) * residual(hi), 0.0);
+  for (int i = 0; i < 60; ++i) {
+    const double mid = (lo + hi) / 2.0;
+    (residual(lo) > 0.0) == (residual(mid) > 0.0) ? lo = mid : hi = mid;
+  }
+  EXPECT_NEAR(lo, 13.758, 0.01);
+  EXPECT_NEAR(z_0, lo + 0.01, 0.006);
+
+  ASSERT_TRUE(std::regex_search(w, m, std::regex("Nachweis des Erdwiderlagers ([0-9.]+) ([0-9.]+)")));
+  EXPECT_GE(std::stod(m[2].str()), 0.995);
+  EXPECT_LE(std::stod(m[2].str()), 1.0);
+}
+
+namespace {
+
+// The checks whose chapter says "nicht erfüllt", as (stage column from 0, summary row name),
+// and the summary's cells by row name. A chapter is a heading "N.M. ..." below a stage
+// "N. Aushubzustand k: ..."; its summary row is the one whose name begins its heading, the
+// steel check's "Tragfähigkeit ..." and the deep slip joint's "Nachweis der tiefen Gleitfuge".
+struct FailedChecks {
+  std::vector<std::pair<int, std::string>> failed;
+  std::vector<std::pair<std::string, std::vector<std::string>>> summary;
+};
+
+FailedChecks failed_checks(const std::string& words) {
+  FailedChecks r;
+  const std::size_t from = words.rfind("Zusammenfassung aller Nachweise");
+  const std::size_t to = words.find("Literatur und Normen", from);
+  if (from == std::string::npos) return r;
+  std::istringstream summary(words.substr(from, to - from));
+  const std::regex cell_row(R"(^ ?(\D+?) ((?:(?:[0-9.]+|n\.e\.) ?)+)$)");
+  std::smatch m;
+  for (std::string line; std::getline(summary, line);) {
+    if (!std::regex_match(line, m, cell_row) || line.find("Aushub") != std::string::npos) continue;
+    std::istringstream cells(m[2].str());
+    std::vector<std::string> values;
+    for (std::string v; cells >> v;) values.push_back(v);
+    r.summary.emplace_back(m[1].str(), values);
+  }
+  const std::regex stage_heading(R"(^[0-9]+\. Aushubzustand ([0-9]+):)");
+  const std::regex chapter_heading(R"(^[0-9]+\.[0-9]+\. (.+)$)");
+  int stage = -1;
+  std::string row;
+  std::istringstream lines(words.substr(0, from));
+  for (std::string line; std::getline(lines, line);) {
+    if (std::regex_search(line, m, stage_heading)) {
+      stage = std::stoi(m[1].str()) - 1;
+      row.clear();
+    } else if (std::regex_match(line, m, chapter_heading)) {
+      const std::string heading = m[1].str();
+      row.clear();
+      for (const auto& [name, values] : r.summary) {
+        if (heading.rfind(name, 0) == 0 ||
+            (heading == "Stahlnachweis" && name.rfind("Tragfähigkeit", 0) == 0) ||
+            (heading.find("tiefen Gleitfuge") != std::string::npos &&
+             name == "Nachweis der tiefen Gleitfuge"))
+          row = name;
+      }
+    } else if (stage >= 0 && !row.empty() && line.find("nicht erfüllt") != std::string::npos) {
+      r.failed.emplace_back(stage, row);
+    }
+  }
+  return r;
+}
+
+}  // namespace
+
+// No passing figure for a failed check: in the summary, a check whose chapter says "nicht
+// erfüllt" has a figure above 1 or "n.e.". The anchored example with its allowed deflection
+// changed: with zul w = 0 the deformation check is not made ("n.e." with the reason, where
+// a ratio of 0 once stood beside "nicht erfüllt"); with zul w = 1 mm it fails in both stages
+// and its figures are w_max / 1 mm, the printed deflections.
+TEST(ProgramRun, FailedChecksHaveNoPassingFigureInTheSummary) {
+  const std::string name = "spundwand_verankert";
+  const std::string folder = kExamples + "/" + name + "/" + name;
+  const std::string input = Read_File_Bytes(folder + ".INP");
+  for (const double allowed : {0.0, 1.0}) {
+    SCOPED_TRACE(allowed);
+    // The wall line ends with the sinking options, zul w and the shear area.
+    std::string changed = input;
+    const std::regex wall_end(R"(( [0-9]+ )[0-9.]+( [0-9.]+\n))");
+    std::smatch m;
+    const std::size_t line = changed.find("\n0 AZ");
+    ASSERT_NE(line, std::string::npos);
+    const std::string tail = changed.substr(line + 1);
+    ASSERT_TRUE(std::regex_search(tail, m, wall_end));
+    char value[32];
+    std::snprintf(value, sizeof value, "%f", allowed);
+    changed.replace(line + 1 + static_cast<std::size_t>(m.position(0)), m.length(0),
+                    m[1].str() + value + m[2].str());
+    TempDir dir("tarno-app");
+    dir.write(name + ".INP", changed);
+    const ProgramResult run = run_program(dir, dir.file(name), folder + ".script");
+    ASSERT_EQ(run.exit_code, 0) << run.output;
+    const PdfText text = Pdf_Text(dir.file(name + "_all.pdf"));
+    ASSERT_TRUE(text.ok);
+
+    const FailedChecks checks = failed_checks(text.words);
+    ASSERT_GE(checks.summary.size(), 5u);
+    for (const auto& [stage, row] : checks.failed) {
+      for (const auto& [summary_name, values] : checks.summary) {
+        if (summary_name != row) continue;
+        ASSERT_LT(static_cast<std::size_t>(stage), values.size()) << row;
+        const std::string& v = values[static_cast<std::size_t>(stage)];
+        EXPECT_TRUE(v == "n.e." || std::stod(v) > 1.0) << row << " A" << stage + 1 << ": " << v;
+      }
+    }
+    std::vector<std::string> deformation;
+    for (const auto& [summary_name, values] : checks.summary)
+      if (summary_name == "Nachweis der Verformungen") deformation = values;
+    ASSERT_EQ(deformation.size(), 2u);
+    const std::regex printed(R"(Durchbiegung wmax = ([0-9.]+) mm)");
+    std::vector<double> w;
+    for (std::sregex_iterator it(text.words.begin(), text.words.end(), printed), end; it != end; ++it)
+      w.push_back(std::stod((*it)[1].str()));
+    if (allowed == 0.0) {
+      EXPECT_EQ(deformation, (std::vector<std::string>{"n.e.", "n.e."}));
+      EXPECT_TRUE(w.empty());
+      EXPECT_NE(text.words.find("Nachweis nicht geführt (n.e.): zul w nicht größer als 0 mm"),
+                std::string::npos);
+    } else {
+      ASSERT_EQ(w.size(), 2u);
+      for (std::size_t k = 0; k < 2; ++k) EXPECT_NEAR(std::stod(deformation[k]), w[k], 0.006);
+      EXPECT_EQ(checks.failed.size(), 2u);
     }
   }
 }
@@ -1061,6 +1284,180 @@ TEST(ProgramRun, ExampleWallsCalculateToTheirDocument) {
   }
 }
 
+namespace {
+
+// The factor of each load case (Lf1 = 1, ...) in a printed factorisation such as
+// "1.35.(Lf1+Lf2)+1.5.Lf3".
+std::vector<double> load_case_factors(const std::string& factorisation) {
+  std::vector<double> factors;
+  const std::regex term(R"((?:([0-9.]+)\.)?(?:\(([^)]*)\)|(Lf[0-9]+)))");
+  const std::regex load_case(R"(Lf([0-9]+))");
+  for (std::sregex_iterator it(factorisation.begin(), factorisation.end(), term), end; it != end;
+       ++it) {
+    const double factor = (*it)[1].matched ? std::stod((*it)[1].str()) : 1.0;
+    const std::string cases = (*it)[2].matched ? (*it)[2].str() : (*it)[3].str();
+    for (std::sregex_iterator lf(cases.begin(), cases.end(), load_case); lf != end; ++lf) {
+      const auto k = static_cast<std::size_t>(std::stoi((*lf)[1].str()));
+      if (factors.size() < k) factors.resize(k, 0.0);
+      factors[k - 1] += factor;
+    }
+  }
+  return factors;
+}
+
+}  // namespace
+
+// The vertical earth pressure of a combination is the characteristic one of its load cases
+// times their factors: in every check chapter of every stage each combination's active E_v
+// equals the sum over the printed factorisation of the load cases' E_v of the chapter
+// "Charakteristische Erddrucklasten" (the examples' load cases: Lf1 the soil's own weight,
+// Lf2 the water pressure, Lf3 the surcharge, numbered so in their table of surface loads; a
+// load case without pressure has no part in the chapter). The water pressure has no vertical
+// part. Hand values, anchored example with the seepage pressure, final stage (soil E_v
+// 138.73, water 0, surcharge 13.33 kN/m): LK 5 of the steel check 138.73 + 1.5 * 13.33 =
+// 158.73, LK 8 1.35 * 138.73 + 1.5 * 13.33 = 207.28 kN/m. (The soldier-pile example is left
+// out: its earth-resistance check takes active pressure below the excavation, which the
+// characteristic chapter does not show.)
+TEST(ProgramRun, CombinationsSuperposeTheCharacteristicVerticalEarthPressure) {
+  for (const char* name : {"spundwand_verankert", "bohrpfahlwand_kragarm"}) {
+    SCOPED_TRACE(name);
+    TempDir dir("tarno-app");
+    const ProgramResult run = run_example(dir, name);
+    ASSERT_EQ(run.exit_code, 0) << run.output;
+    const PdfText text = Pdf_Text(dir.file(std::string(name) + "_all.pdf"));
+    ASSERT_TRUE(text.ok);
+
+    const std::regex resultant(R"(Ev = (-?[0-9.]+) kN/m)");
+    const std::regex combination_line(R"(^ ?([0-9]+) .* (\S*Lf\S*)$)");
+    const std::regex active_row(R"(^LK ([0-9]+), Aktivseite)");
+    const std::string load_cases[] = {"Bodeneigengewicht", "Wasserdruck", "Flächenlast"};
+    std::vector<double> characteristic;           // E_v of Lf1, Lf2, Lf3
+    std::vector<std::vector<double>> factors;     // of the chapter's combinations
+    bool in_characteristic = false, in_factorisation = false;
+    int load_case = -1, combination = -1, checked = 0;
+    bool hand_value_seen = false;
+    std::istringstream lines(text.words);
+    for (std::string line; std::getline(lines, line);) {
+      std::smatch m;
+      if (line.find("Charakteristische Erddrucklasten") != std::string::npos) {
+        in_characteristic = true;
+        characteristic.assign(std::size(load_cases), 0.0);
+        load_case = -1;
+        continue;
+      }
+      if (in_characteristic) {
+        const auto named = std::find(std::begin(load_cases), std::end(load_cases), line);
+        if (named != std::end(load_cases)) load_case = static_cast<int>(named - load_cases);
+      }
+      if (line.find("Faktorisierungen der Lastfallkombinationen") != std::string::npos) {
+        in_characteristic = false;
+        in_factorisation = true;
+        factors.clear();
+        continue;
+      }
+      if (in_factorisation && std::regex_search(line, m, combination_line)) {
+        const auto k = static_cast<std::size_t>(std::stoi(m[1].str()));
+        factors.resize(std::max(factors.size(), k));
+        factors[k - 1] = load_case_factors(m[2].str());
+        continue;
+      }
+      if (std::regex_search(line, m, active_row)) {
+        in_factorisation = false;
+        combination = std::stoi(m[1].str());
+        continue;
+      }
+      if (!std::regex_search(line, m, resultant)) continue;
+      const double e_v = std::stod(m[1].str());
+      if (in_characteristic) {
+        if (load_case >= 0) characteristic[static_cast<std::size_t>(load_case)] = e_v;
+        load_case = -1;
+      } else if (combination > 0) {
+        const auto k = static_cast<std::size_t>(combination);
+        ASSERT_LE(k, factors.size()) << line;
+        double expected = 0.0;
+        for (std::size_t lf = 0; lf < factors[k - 1].size(); ++lf) {
+          ASSERT_LT(lf, characteristic.size());
+          expected += factors[k - 1][lf] * characteristic[lf];
+        }
+        EXPECT_NEAR(e_v, expected, 0.02 + 0.0005 * std::fabs(expected))
+            << "LK " << combination << " of a chapter after the characteristic E_v "
+            << ::testing::PrintToString(characteristic);
+        hand_value_seen |= std::string(name) == "spundwand_verankert" &&
+                           std::fabs(expected - 207.28) < 0.01;
+        ++checked;
+        combination = -1;
+      }
+    }
+    EXPECT_GT(checked, 10);
+    if (std::string(name) == "spundwand_verankert") {
+      EXPECT_TRUE(hand_value_seen);
+    }
+  }
+}
+
+// Blum's method fixes the foot z0 where the moment vanishes: only the force C acts there. In
+// every Blum stage of the examples the steel and the deformation checks (calculated in the
+// passive mode the check settings show, with the mobilised earth resistance) carry no
+// clamping moment at z0: the envelope of the internal forces, over every combination, reads
+// |M(z0)| <= 0.01 kNm/m.
+TEST(ProgramRun, BlumStagesCarryNoClampingMomentAtTheirFoot) {
+  int blum_tables = 0;
+  for (const char* name : kExampleWalls) {
+    SCOPED_TRACE(name);
+    TempDir dir("tarno-app");
+    const ProgramResult run = run_example(dir, name);
+    ASSERT_EQ(run.exit_code, 0) << run.output;
+    const PdfText text = Pdf_Text(dir.file(std::string(name) + "_all.pdf"));
+    ASSERT_TRUE(text.ok);
+
+    const std::regex stage_heading(R"(^[0-9]+\. Aushubzustand ([0-9]+):)");
+    const std::regex chapter_heading(R"(^[0-9]+\.[0-9]+\. (.+)$)");
+    const std::regex foot(R"(^Theoretischer Fußpunkt bei: z0 = ([0-9.]+) m)");
+    const std::regex row(R"(^ ?([0-9.]+) (-?[0-9.]+) (-?[0-9.]+) (-?[0-9.]+) (-?[0-9.]+) (-?[0-9.]+) (-?[0-9.]+)$)");
+    const std::string forces = "Schnittgrößen der Trägerachse (Extremwerte)";
+    bool blum = false, checked_chapter = false, in_table = false;
+    double z0 = -1.0;
+    std::vector<std::string> last;  // the last row of the current table
+    auto close_table = [&]() {
+      // The plot carries the same caption as its table and has no rows.
+      if (in_table && blum && checked_chapter && !last.empty()) {
+        EXPECT_DOUBLE_EQ(std::stod(last[0]), z0);
+        EXPECT_LE(std::fabs(std::stod(last[3])), 0.01) << "min M at z0 " << last[0];
+        EXPECT_LE(std::fabs(std::stod(last[6])), 0.01) << "max M at z0 " << last[0];
+        ++blum_tables;
+      }
+      in_table = false;
+      last.clear();
+    };
+    std::istringstream lines(text.words);
+    std::smatch m;
+    for (std::string line; std::getline(lines, line);) {
+      if (std::regex_search(line, m, stage_heading)) {
+        close_table();
+        blum = false;
+      } else if (line.find("Fußlagerung: Einspannung nach BLUM") != std::string::npos) {
+        blum = true;
+      } else if (std::regex_search(line, m, foot)) {
+        z0 = std::stod(m[1].str());
+      } else if (std::regex_match(line, m, chapter_heading)) {
+        close_table();
+        const std::string h = m[1].str();
+        checked_chapter = h == "Stahlnachweis" || h == "Nachweis der Verformungen";
+      } else if (line == forces) {
+        close_table();
+        in_table = true;
+      } else if (in_table && std::regex_match(line, m, row)) {
+        last.assign(m.begin() + 1, m.end());
+      } else if (in_table && line.rfind("min ", 0) == 0) {
+        close_table();
+      }
+    }
+  }
+  // Stage 1 of the anchored and of the soldier-pile wall (steel and deformations) and the
+  // bored-pile wall (deformations), each with its plot's table.
+  EXPECT_GE(blum_tables, 5);
+}
+
 // A component named by a relative path through a folder: the lists name their included lists
 // by the component's path, so the program takes the absolute one and the document is whole.
 TEST(ProgramRun, RelativeComponentPathThroughAFolderGivesTheWholeDocument) {
@@ -1163,7 +1560,7 @@ TEST(ProgramRun, AbsurdNumbersEndQuicklyWithTheInputFileKept) {
       {" Voraushub ", 2, "1e300", true},   // excavation depth, Blum
       {" Endaushub ", 2, "1e300", true},   // excavation depth, free earth support
       {" Endaushub ", 3, "1e300", false},  // water level on the earth side
-      {"0 PU", 20, "1e300", false},        // profile height: the wall's thickness in the figure
+      {"0 AZ", 20, "1e300", false},        // profile height: the wall's thickness in the figure
       {"Anker", 3, "1e300", false},        // anchor inclination
       {"Anker", 4, "1e300", false},        // anchor length
       {" Sand", 4, "1e300", true},         // unit weight of the soil

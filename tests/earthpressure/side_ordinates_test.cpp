@@ -170,6 +170,50 @@ TEST_F(ErddruckOrdinaten, NoRecordsOrOneDepth) {
   EXPECT_EQ(results, nullptr);
 }
 
+
+TEST_F(ErddruckOrdinaten, RowsHoldingWaterPressureKeepTheirVerticalOrdinates) {
+  // The passes of a load combination: the soil with the water pressure first, then a
+  // surcharge with the minimum set to 0. Sand phi 30, gamma 20, delta 20 on 10 m; K_ah after
+  // Coulomb: K_a = cos^2 30 / (cos 20 (1 + sqrt(sin 50 sin 30 / cos 20))^2) = 0.29731,
+  // K_ah = K_a cos 20 = 0.27938, so e_ah = 5.5876 z and e_av = e_ah tan 20. The water
+  // pressure falls from 60 to 0 (seepage towards the excavation) and has no vertical part;
+  // the surcharge brings e_h 3 and e_v 1. By hand: E_v = 5.5876 * 100 / 2 * tan 20 + 1 * 10
+  // = 111.69 kN/m, E_h = 279.38 + 300 + 30 = 609.38 kN/m.
+  side.schichten[0].delta = 20.0;
+  beiwerte(1);
+  auto anhaengen = [&](double e_h, double e_v, double e_w_oben, double e_w_unten) {
+    results = static_cast<ErddruckSchichtErgebnis*>(
+        Realloc_Block(results, sizeof(ErddruckSchichtErgebnis) * (n + 1), 0));
+    Init_Erddruck_Schichtergebnisse(1, results + n);
+    ErddruckSchichtErgebnis& r = results[n++];
+    r.tiefe_unten = 10.0;
+    r.e_h_oben = r.e_h_unten = e_h;
+    r.e_v_oben = r.e_v_unten = e_v;
+    r.e_w_oben = e_w_oben;
+    r.e_w_unten = e_w_unten;
+  };
+  anhaengen(0.0, 0.0, 60.0, 0.0);
+  n = Calc_Erddruck_Seite(1, &side, &params, n, &results, nullptr, nullptr);
+  side.k_min_vorgabe = 0.0;
+  anhaengen(3.0, 1.0, 0.0, 0.0);
+  n = Calc_Erddruck_Seite(1, &side, &params, n, &results, nullptr, nullptr);
+
+  const double t = std::tan(20 * kRad);
+  const double k_a = 0.75 / (std::cos(20 * kRad) *
+                             std::pow(1 + std::sqrt(std::sin(50 * kRad) * 0.5 / std::cos(20 * kRad)), 2));
+  EXPECT_NEAR(k_a * std::cos(20 * kRad), 0.27938, 5e-6);
+  double e_v = 0.0;
+  for (int i = 0; i < n; ++i) {
+    SCOPED_TRACE(i);
+    e_v += (results[i].e_v_oben + results[i].e_v_unten) / 2.0 *
+           (results[i].tiefe_unten - results[i].tiefe_oben);
+    EXPECT_NEAR(results[i].e_v_unten, 20.0 * results[i].tiefe_unten * k_a * std::sin(20 * kRad) + 1.0,
+                1e-6);
+  }
+  EXPECT_NEAR(e_v, 5.5876 * 50.0 * t + 10.0, 5e-3);
+  EXPECT_NEAR(e_v, 111.69, 5e-3);
+  EXPECT_NEAR(summe_eh(), 609.38, 5e-3);
+}
 }  // namespace
 
 namespace {
