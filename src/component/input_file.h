@@ -15,7 +15,7 @@
 // user's consent, and the original is kept as "<name>.bak" when it is), whether it refused a
 // line (then the record is not calculated before it is saved), and the data version
 // of a file newer than this program (then it is never overwritten). Reset_Input_File_State
-// clears both for tests.
+// clears all three, after a save and for tests.
 #pragma once
 
 #include <cstdio>
