@@ -12,9 +12,10 @@
 //     exponents ("1.350000e+000") are written back with two ("1.350000e+00").
 //
 // Module state: whether the last read failed (then the file is not overwritten without the
-// user's consent, and the original is kept as "<name>.bak" when it is), and the data version
+// user's consent, and the original is kept as "<name>.bak" when it is), whether it refused a
+// line (then the record is not calculated before it is saved), and the data version
 // of a file newer than this program (then it is never overwritten). Reset_Input_File_State
-// clears both for tests.
+// clears all three, after a save and for tests.
 #pragma once
 
 #include <cstdio>
@@ -44,6 +45,10 @@ int Save_Input_File(const char* path, ComponentData* component);
 
 // True after a read that did not get through the whole file.
 bool Input_File_Read_Failed();
+// True after a read that refused a line with the read-error box (a line that does not scan,
+// a value out of its range, a NUL byte, an unreadable table block): from that line on the
+// record holds defaults in place of the file's values. Cleared when the record is saved.
+bool Input_File_Lines_Refused();
 // The data version of the file read when it is newer than this program's, else 0.
 int Input_File_Newer_Version();
 void Reset_Input_File_State();

@@ -4,14 +4,17 @@
 // input_layout.h carry the version from which each value is in the file, and the remaps that
 // are more than a missing value (the partial factors before version 24, the values that older
 // files imply) are applied right after their line. Counts taken from the file are held to
-// what the record holds; a count beyond it refuses the file at that line.
+// what the record holds; a count beyond it refuses the file at that line, and so does a value
+// outside the range its meaning bounds (input_layout.h).
 //
 // A NUL byte, which no writer of this file puts there, makes its line a line that cannot be
 // read, on the wall's own lines and in the blocks alike. So is any text behind the last
 // block: a file read whole ends there, with nothing but blanks and line ends after it.
 //
 // Module state: `read_failed`, set when a read did not get through the whole file or a block
-// of another subsystem could not be read, so that saving asks before it overwrites; and
+// of another subsystem could not be read, so that saving asks before it overwrites;
+// `lines_refused`, set when a line was refused with the read-error box, so that the record
+// (defaults from that line on) is not calculated until the user has saved it; and
 // `newer_version`, the data version of a file newer than this program, which opens for
 // viewing only and is never written.
 #include <algorithm>
@@ -32,6 +35,7 @@ using namespace input_layout;
 namespace {
 
 bool read_failed = false;
+bool lines_refused = false;
 int newer_version = 0;  // the data version of a file too new to be written, else 0
 
 // Layers and berms are taken one line at a time, so a count that promises more than the file
@@ -59,11 +63,14 @@ class Reader {
   int Run() {
     const Outcome o = run();
     if (o == Outcome::Bad || bad_byte_ || stray_) Show_Input_Read_Error(line_.c_str());
+    // Text behind the last block is refused too, but everything before it was read.
+    refused_ = o == Outcome::Bad || bad_byte_ || table_failed_;
     if (o == Outcome::End && cut_ && !bad_byte_) show_cut();
     return o == Outcome::Read && !table_failed_ && !bad_byte_ && !stray_ ? 0 : 1;
   }
 
   bool Block_Failed() const { return block_failed_; }
+  bool Lines_Refused() const { return refused_; }
 
  private:
   bool next() {
@@ -97,9 +104,9 @@ class Reader {
     for (const Item<R>& item : layout.items) {
       if (item.from_version > version_) continue;
       if (item.i) {
-        if (!s.Int(&(record->*item.i))) return false;
+        if (!s.Int(&(record->*item.i)) || !Within(item.range, record->*item.i)) return false;
       } else if (item.d) {
-        if (!s.Real(&(record->*item.d))) return false;
+        if (!s.Real(&(record->*item.d)) || !Within(item.range, record->*item.d)) return false;
       } else {
         std::string token;
         if (!s.Token(&token)) return false;
@@ -152,6 +159,7 @@ class Reader {
   bool block_failed_ = false;
   bool table_failed_ = false;
   bool stray_ = false;  // text behind the last block
+  bool refused_ = false;
 };
 
 Outcome Reader::version() {
@@ -227,7 +235,7 @@ Outcome Reader::factors_and_anchors() {
   for (int t = 0; t < Partial_Factor_Triples; ++t) {
     const int target = version_ >= 24 ? t : kOldTripleTarget[static_cast<std::size_t>(t)];
     for (double& value : c_->partial_factors[static_cast<std::size_t>(target)])
-      if (!s.Real(&value)) return Outcome::Bad;
+      if (!s.Real(&value) || !Within(value_ranges::Not_Negative, value)) return Outcome::Bad;
   }
   // A line without any factor was written while no DIN 1054:2005 table was set: a factor of 0
   // would drop every action from the checks, so the table takes its standard values.
@@ -297,8 +305,6 @@ Outcome Reader::stage(Aushubzustand* st) {
     if (Outcome o = pair(&sw.id, &sw.on); o != Outcome::Read) return o;
   }
   if (Outcome o = line(Redistribution_Line, st); o != Outcome::Read) return o;
-  if (st->redistribution_rows < 0 || st->redistribution_rows > Max_Redistribution_Rows)
-    return Outcome::Bad;
   for (std::size_t k = 0; k < static_cast<std::size_t>(st->redistribution_rows); ++k) {
     if (!next()) return Outcome::End;
     LineScan s(line_);
@@ -310,7 +316,7 @@ Outcome Reader::stage(Aushubzustand* st) {
   if (!next()) return Outcome::End;
   LineScan s(line_);
   int placeholder = 0;
-  bool ok = s.Real(&st->embedment_increase);
+  bool ok = s.Real(&st->embedment_increase) && Within(value_ranges::Depth, st->embedment_increase);
   for (int i = 0; ok && i < 10; ++i) ok = s.Int(&placeholder);
   return ok ? Outcome::Read : Outcome::Bad;
 }
@@ -319,12 +325,13 @@ Outcome Reader::stages() {
   if (!next()) return Outcome::End;
   LineScan s(line_);
   int blocks = 0;
+  // The main sheet relies on a stage to show and the record has no more than Max_Stages; a
+  // count or a current stage beyond them would drop stages without a word.
   if (!s.Int(&blocks) || !s.Int(&c_->stage_count) || !s.Int(&c_->current_stage) ||
-      !s.Int(&c_->stage_flag) || blocks < 0 || blocks > Max_Stages)
+      !s.Int(&c_->stage_flag) || blocks < 0 || blocks > Max_Stages || c_->stage_count < 1 ||
+      c_->stage_count > Max_Stages || c_->current_stage < 0 ||
+      c_->current_stage >= c_->stage_count)
     return Outcome::Bad;
-  // The main sheet relies on a stage to show; the record has no more than Max_Stages.
-  c_->stage_count = std::clamp(c_->stage_count, 1, Max_Stages);
-  c_->current_stage = std::clamp(c_->current_stage, 0, c_->stage_count - 1);
   for (int k = 0; k < blocks; ++k)
     if (Outcome o = stage(&c_->stages[static_cast<std::size_t>(k)]); o != Outcome::Read) return o;
   return Outcome::Read;
@@ -420,14 +427,18 @@ int Read_Input_File(FILE* file, ComponentData* component) {
   Reader reader(file, component);
   const int result = reader.Run();
   read_failed = result != 0 || reader.Block_Failed();
+  lines_refused = reader.Lines_Refused();
   return result;
 }
 
 bool Input_File_Read_Failed() { return read_failed; }
 
+bool Input_File_Lines_Refused() { return lines_refused; }
+
 int Input_File_Newer_Version() { return newer_version; }
 
 void Reset_Input_File_State() {
   read_failed = false;
+  lines_refused = false;
   newer_version = 0;
 }

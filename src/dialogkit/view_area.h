@@ -162,6 +162,12 @@ void Set_Click_Area_Comment(int slot, const char* text, int font, int colour, in
 void Set_Field_Inactive_Text(int slot, const char* text);
 void Set_Text_Field_Width(int slot, int chars);
 void Set_Field_Change_Function(int slot, ViewAreaChangeFct callback);
+// The range of a number field: a value typed outside [lo, hi] (a bound of `open` lies outside
+// too: bit 0 the lower, bit 1 the upper; an infinite bound is none) is refused with the box
+// "<name> muss mindestens lo und höchstens hi sein." and the field keeps its old value; the
+// edit does not move on to the next field. `name` names the value with its article.
+inline constexpr int kLowerOpen = 1, kUpperOpen = 2;
+void Set_Field_Range(int slot, double lo, double hi, int open, const char* name);
 void Set_Text_Editor_Font(int slot, int font);
 void Remove_View_Area_Items_From_Mark(int slot, int key);
 

@@ -1,17 +1,23 @@
 // Scrollable view areas: waiting for the user, hover pictures and tool tips, clicks on
-// items, inline editing of fields and the short keys Esc, Enter and F1.
+// items, inline editing of fields and the short keys Esc, Enter and F1. A number typed into a
+// field with a range is checked after the edit, as a step of its own: outside the range it is
+// refused with the field's message and the field keeps its value.
 //
 // Owns the tool-tip state (the saved screen under the tip and whether one is shown) and
 // its colours, looked up once. The handler holds nothing else between calls. Fields are
 // edited through a work buffer of 512 bytes, so a text field edits at most 511
 // characters, whatever its maximum length.
 #include <algorithm>
+#include <cmath>
+#include <cstdio>
 #include <cstring>
 #include <string>
 #include <vector>
 
 #include "base/screen_text.h"
 #include "dialogkit/view_item.h"
+#include "platform/text/cp850.h"
+#include "platform/winlib/message.h"
 #include "platform/winlib/winlib.h"
 
 using view_area_detail::Repaint_View_Area;
@@ -211,6 +217,35 @@ int next_width(const ViewAreaItem* item) {
   }
 }
 
+std::string bound_text(double v) {
+  char text[32];
+  std::snprintf(text, sizeof text, "%g", v);
+  return text;
+}
+
+// A number typed outside the field's range: the box names the range and the field gets back
+// the value it had. A value the user left as it was is no typed value and stands.
+bool refused(ViewAreaItem* item, double before) {
+  if (!item->has_range || item->number == nullptr || *item->number == before) return false;
+  const double v = *item->number, lo = item->range_lo, hi = item->range_hi;
+  const bool lo_open = (item->range_open & kLowerOpen) != 0;
+  const bool hi_open = (item->range_open & kUpperOpen) != 0;
+  if ((lo_open ? v > lo : v >= lo) && (hi_open ? v < hi : v <= hi)) return false;
+  *item->number = before;
+  std::string bounds;
+  if (std::isfinite(lo)) bounds = (lo_open ? "größer als "_cp : "mindestens ") + bound_text(lo);
+  if (std::isfinite(hi)) {
+    if (!bounds.empty()) bounds += " und ";
+    bounds += (hi_open ? "kleiner als " : "höchstens "_cp) + bound_text(hi);
+  }
+  const std::string line = item->range_name + " muss " + bounds + " sein.";
+  Init_Message();
+  Fill_Message(line.c_str());
+  Fill_Message("Der eingegebene Wert wird nicht übernommen."_cp);
+  Draw_Message();
+  return true;
+}
+
 // Steps a, (b), c, d and e of editing one field at screen position (X, Y); the result
 // tells whether the user moved on to the next field.
 int edit_one(ScrollableViewArea* a, ViewAreaItem* item, int X, int Y, bool first) {
@@ -227,9 +262,12 @@ int edit_one(ScrollableViewArea* a, ViewAreaItem* item, int X, int Y, bool first
   switch (item->kind) {
     case VA_LIST_BOX: r = view_area_detail::Picture_Popup(a, item, X, Y); break;
     case VA_CHOICE_FIELD: r = view_area_detail::Choice_Popup(a, item, X, Y); break;
-    case VA_FLOAT_FIELD:
+    case VA_FLOAT_FIELD: {
+      const double before = item->number ? *item->number : 0.0;
       r = Short_Edit_Float(X - 8, Y - 14, item->text.c_str(), item->number);
+      if (refused(item, before)) r = 0;
       break;
+    }
     case VA_TEXT_FIELD: {
       if (!item->buffer) break;
       const int visible = std::min(item->y2, limit);

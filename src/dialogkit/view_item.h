@@ -36,6 +36,11 @@ struct ViewAreaItem {
   bool has_label = false;   // a check box or radio button was given a label
   ViewAreaDrawFct draw = nullptr;
   ViewAreaChangeFct change = nullptr;
+  // The range of a number field (Set_Field_Range); without one any finite value is taken.
+  bool has_range = false;
+  double range_lo = 0.0, range_hi = 0.0;
+  int range_open = 0;
+  std::string range_name;
   void* data = nullptr;     // draw data; mask record
   int image = 0;            // tree-view image; unchecked image of a check box (aux 1)
   int item_value = 0;       // value of a select text or click area; checked image (aux 1)

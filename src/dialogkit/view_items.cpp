@@ -433,6 +433,16 @@ void Set_Field_Change_Function(int slot, ViewAreaChangeFct callback) {
     item->change = callback;
 }
 
+void Set_Field_Range(int slot, double lo, double hi, int open, const char* name) {
+  if (ViewAreaItem* item = last_of(slot, {VA_FLOAT_FIELD})) {
+    item->has_range = true;
+    item->range_lo = lo;
+    item->range_hi = hi;
+    item->range_open = open;
+    item->range_name = name ? name : "";
+  }
+}
+
 void Remove_View_Area_Items_From_Mark(int slot, int key) {
   ScrollableViewArea* a = Slot(slot);
   if (!a) return;

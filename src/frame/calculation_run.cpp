@@ -1,8 +1,10 @@
 // The calculation run of the main sheet (see main_sheet.h).
 //
-// Owns no state. Before anything is calculated every active stage must be held: by the
-// foot ("Einspannung nach BLUM", foot support 0) or by an anchor or a support with a
-// bearing in y that is switched on in the stage. The stages themselves are calculated by
+// Owns no state. A record whose input file had a line refused is not calculated: from that
+// line on it holds defaults, not the user's values, until the user has saved it. Before
+// anything is calculated every active stage must be held: by the foot ("Einspannung nach
+// BLUM", foot support 0) or by an anchor or a support with a bearing in y that is switched
+// on in the stage. The stages themselves are calculated by
 // the calculation service; the frame only orders the steps and is the last restart point of
 // an abandoned calculation.
 #include <cstdio>
@@ -10,6 +12,7 @@
 #include "base/calc_abort.h"
 #include "base/component_files.h"
 #include "component/component.h"
+#include "component/input_file.h"
 #include "frame/main_services.h"
 #include "frame/main_sheet.h"
 #include "platform/text/cp850.h"
@@ -41,6 +44,14 @@ int Find_Unsupported_Stage(const ComponentData* component, int count) {
 int Run_Calculation(ComponentData* component) {
   MainSheetState& m = Main_Sheet();
   m.Calculation_Failed = 1;
+  if (Input_File_Lines_Refused()) {
+    Init_Message();
+    Fill_Message("Die Eingabedatei konnte nicht vollständig gelesen werden."_cp);
+    Fill_Message("Ab der gemeldeten Zeile gelten Standardwerte statt der Werte der Datei.");
+    Fill_Message("Bitte prüfen und sichern Sie die Eingabedaten vor der Berechnung."_cp);
+    Draw_Message();
+    return 0;
+  }
   const int n = m.Stage_Count;
   const int unsupported = Find_Unsupported_Stage(component, n);
   if (unsupported >= 0) {

@@ -1,10 +1,12 @@
 // Pages of the safety-factor dialog (see safety_factor_edit.h).
 #include "geotech/safety_factor_edit.h"
 
+#include <cmath>
 #include <initializer_list>
 
 #include "dialogkit/drawing_area.h"
 #include "dialogkit/value_box.h"
+#include "dialogkit/view_area.h"
 #include "geotech/safety_factors.h"
 #include "platform/text/cp850.h"
 #include "platform/winlib/draw.h"
@@ -24,10 +26,16 @@ int restore_2005[2] = {0, 0};
 
 int rgb(int r, int g, int b) { return Nearest_RGB_Color(r, g, b); }
 
+// A factor field refuses a negative factor, as the block's reader does.
+void factor_range() {
+  Set_Field_Range(Get_Drawing_Area(), 0.0, HUGE_VAL, 0, "Der Teilsicherheitsbeiwert");
+}
+
 // A number field of 4 characters with 2 decimals, red when it differs from its standard.
 void value_cell(int x, int y, double* value, double standard) {
   Draw_Value_Box_Coloured(x, y, value, 4, 2, *value != standard ? rgb(255, 0, 0) : rgb(0, 0, 0),
                           &kOn);
+  factor_range();
 }
 
 // γ symbols of a row: one at x + 280, a list from x + 273 parted by ", ".
@@ -110,6 +118,7 @@ void sls_row(int x, int y, const char* index, double* value, const char* text) {
   int cx = x + Draw_Symbol(x, y, kGamma, index, &kOn) + 2;
   cx += Draw_Text(cx, y, "=", &kOn) + 3;
   Draw_Value_Box_Coloured(cx, y, value, 4, 2, *value != 1.0 ? rgb(255, 0, 0) : rgb(0, 0, 0), &kOn);
+  factor_range();
   cx += 4 * 8 + 15 + 5;
   Draw_Text(cx, y, text, &kOn);
 }

@@ -22,7 +22,6 @@
 #include "platform/text/cp850.h"
 #include "platform/winlib/draw.h"
 #include "platform/winlib/sheet.h"
-#include "wall/berm_dialog.h"
 #include "wall/dialog_sheet.h"
 
 namespace {
@@ -75,9 +74,9 @@ int off = 0;
 int friction_active = 1;
 
 void number_field(int area, int x, int y, double* value, const char* format, int* active,
-                  const char* inactive_text) {
+                  const char* inactive_text, const ValueRange& range, const char* name) {
   Add_Float_Field_to_View_Area(area, x, y, value, format, kFont, BLACK_CI, active);
-  Set_Field_Change_Function(area, Clamp_Not_Negative);
+  Set_Value_Range(area, range, name);
   if (inactive_text != nullptr) Set_Field_Inactive_Text(area, inactive_text);
 }
 
@@ -95,23 +94,27 @@ void row_cell(int, int area, int x, int y, void* record) {
   Add_Text_Field_to_View_Area(area, x + kNameX, base, row->name, kFont, BLACK_CI, &on);
   Add_Choice_Field_to_View_Area(area, x + kTypeX, base, kTypes, kFont, kTypeChars, 3, &row->type,
                                 &on);
-  Add_Float_Field_to_View_Area(area, x + kLevelX, base, &row->level, "%5.2f", kFont, BLACK_CI,
-                               &on);
-  Add_Float_Field_to_View_Area(area, x + kAngleX, base, &row->angle, "%5.2f", kFont, BLACK_CI,
-                               &on);
-  number_field(area, x + kLengthKX, base, &row->length_k, "%5.2f", &on, nullptr);
-  number_field(area, x + kLengthRX, base, &row->length_r, "%5.2f", wall ? &off : &on, "   -");
+  number_field(area, x + kLevelX, base, &row->level, "%5.2f", &on, nullptr, value_ranges::Depth,
+               "Die Tiefe des Ankerkopfs");
+  number_field(area, x + kAngleX, base, &row->angle, "%5.2f", &on, nullptr,
+               value_ranges::Inclination, "Die Ankerneigung");
+  number_field(area, x + kLengthKX, base, &row->length_k, "%5.2f", &on, nullptr,
+               value_ranges::Depth, "Die freie Ankerlänge"_cp);
+  number_field(area, x + kLengthRX, base, &row->length_r, "%5.2f", wall ? &off : &on, "   -",
+               value_ranges::Depth, "Die Verpresslänge"_cp);
   Add_Bitmap_Button_to_View_Area(area, x + kToggleX, y + 2, 20, 18,
                                  row->given ? "mbutedit.bmp" : "mbutinfi.bmp", 0,
                                  Nearest_RGB_Color(192, 192, 192), 0,
                                  "Federsteifigkeit vorgeben / starr", 1, &row->toggle, &on);
   number_field(area, x + kStiffnessX, base, &row->stiffness, "%9.1f", &row->given,
-               "    \xEC");
-  number_field(area, x + kSpacingX, base, &row->spacing, "%5.2f", &on, nullptr);
+               "    \xEC", value_ranges::Not_Negative, "Die Federsteifigkeit");
+  number_field(area, x + kSpacingX, base, &row->spacing, "%5.2f", &on, nullptr,
+               value_ranges::Spacing, "Der Ankerabstand");
   number_field(area, x + kWallWidthX, base, &row->wall_width, "%5.2f",
-               row->type == kInterruptedWall ? &on : &off, "   -");
+               row->type == kInterruptedWall ? &on : &off, "   -", value_ranges::Depth,
+               "Die Breite der Ankerwand");
   number_field(area, x + kWallHeightX, base, &row->wall_height, "%5.2f", wall ? &on : &off,
-               "   -");
+               "   -", value_ranges::Depth, "Die Höhe der Ankerwand"_cp);
 }
 
 // The sketch in place of the picture: the wall, an anchor inclined by alpha below the
@@ -162,9 +165,7 @@ void draw(int area, int table, double* friction) {
   friction_active = 1;
   Add_Float_Field_to_View_Area(area, kFrictionX, 124, friction, "%5.2f", kFont, BLACK_CI,
                                &friction_active);
-  Set_Field_Change_Function(area, [](int, double* v) {
-    if (v != nullptr) *v = std::clamp(*v, 0.0, 1.0);
-  });
+  Set_Value_Range(area, value_ranges::Fraction, "Der Faktor des Wandreibungswinkels");
   TableEditor_Draw(table);
   Update_View_Area(area);
 }

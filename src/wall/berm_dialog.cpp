@@ -41,19 +41,26 @@ struct BermRow {
 };
 
 // The four value columns: x of the field from the row's left edge, caption (a symbol and its
-// index), unit and the row's double.
+// index), unit, the range of the input file with the value's name in its message, and the
+// row's double.
 struct Column {
   int dx;
   const char* symbol;
   const char* index;
   const char* unit;
+  ValueRange range;
+  const char* name;
   std::size_t offset;
 };
 const Column kColumns[] = {
-    {48, "Y", "Anfang", "[m]", offsetof(BermRow, start_y)},
-    {106, "Länge"_cp, "", "[m]", offsetof(BermRow, length)},
-    {164, "Höhe"_cp, "", "[m]", offsetof(BermRow, height)},
-    {222, "\xC0", "", "[kN/m³]"_cp, offsetof(BermRow, unit_weight)},
+    {48, "Y", "Anfang", "[m]", value_ranges::Depth, "Der Anfang der Berme",
+     offsetof(BermRow, start_y)},
+    {106, "Länge"_cp, "", "[m]", value_ranges::Depth, "Die Länge der Berme"_cp,
+     offsetof(BermRow, length)},
+    {164, "Höhe"_cp, "", "[m]", value_ranges::Depth, "Die Höhe der Berme"_cp,
+     offsetof(BermRow, height)},
+    {222, "\xC0", "", "[kN/m³]"_cp, value_ranges::Unit_Weight, "Die Wichte",
+     offsetof(BermRow, unit_weight)},
 };
 
 int on = 1;
@@ -62,15 +69,16 @@ double* cell_value(BermRow* row, const Column& c) {
   return reinterpret_cast<double*>(reinterpret_cast<char*>(row) + c.offset);
 }
 
-void number_field(int area, int x, int y, double* value, const char* format) {
+void number_field(int area, int x, int y, double* value, const char* format,
+                  const ValueRange& range, const char* name) {
   Add_Float_Field_to_View_Area(area, x, y, value, format, kFont, BLACK_CI, &on);
-  Set_Field_Change_Function(area, Clamp_Not_Negative);
+  Set_Value_Range(area, range, name);
 }
 
 void row_cell(int, int area, int x, int y, void* record) {
   auto* row = static_cast<BermRow*>(record);
   for (const Column& c : kColumns)
-    number_field(area, x + c.dx, y + 15, cell_value(row, c), "%5.2f");
+    number_field(area, x + c.dx, y + 15, cell_value(row, c), "%5.2f", c.range, c.name);
 }
 
 struct Terrain {
@@ -117,9 +125,12 @@ void draw_captions(int area) {
 void draw(int area, int table, Terrain* t) {
   Clear_View_Area(area);
   draw_captions(area);
-  number_field(area, kFieldX, 283, &t->angle, "%3.0f");
-  number_field(area, kFieldX, 305, &t->edge_y, "%5.2f");
-  number_field(area, kFieldX, 327, &t->unit_weight, "%5.2f");
+  number_field(area, kFieldX, 283, &t->angle, "%3.0f", value_ranges::Slope,
+               "Die Neigung des Geländes"_cp);
+  number_field(area, kFieldX, 305, &t->edge_y, "%5.2f", value_ranges::Depth,
+               "Der Abstand des Geländeabschlusses"_cp);
+  number_field(area, kFieldX, 327, &t->unit_weight, "%5.2f", value_ranges::Unit_Weight,
+               "Die Wichte");
   TableEditor_Draw(table);
   Update_View_Area(area);
 }
@@ -165,14 +176,6 @@ void store(int table, int* count, std::vector<Boeschung>* berms) {
 }
 
 }  // namespace
-
-void Clamp_Not_Negative(int, double* value) {
-  if (value != nullptr && *value < 0.0) *value = 0.0;
-}
-
-void Clamp_Not_Below_Ten(int, double* value) {
-  if (value != nullptr && *value < 10.0) *value = 10.0;
-}
 
 int Edit_Bermen_Boeschungen(int* berm_count, std::vector<Boeschung>* berms, double* terrain_angle,
                             double* terrain_edge_y, double* terrain_unit_weight) {

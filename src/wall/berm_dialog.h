@@ -1,7 +1,6 @@
 // The sheet "Beschreibung der Bermen" behind the main sheet's button "Böschungen": the berms
 // of the terrain behind the wall (at most 10 rows of a table) and the terrain end beyond the
-// last berm; and the change callbacks that hold the number fields of the wall's dialogs to
-// their ranges.
+// last berm.
 //
 // The sheet works on rows of its own: each row carries the fourth double of its berm, which
 // the sheet does not show, so that it stays with its berm when rows are deleted, inserted or
@@ -20,7 +19,3 @@ struct Boeschung;
 int Edit_Bermen_Boeschungen(int* berm_count, std::vector<Boeschung>* berms, double* terrain_angle,
                             double* terrain_edge_y, double* terrain_unit_weight);
 
-// Change callbacks of number fields (the view area's change function): a value below 0
-// becomes 0; and the stricter form that raises values below 10 to 10.
-void Clamp_Not_Negative(int, double* value);
-void Clamp_Not_Below_Ten(int, double* value);

@@ -44,7 +44,7 @@
 #include "platform/winlib/sheet.h"
 #include "sections/steel_grades.h"
 #include "timber/timber_lists.h"
-#include "wall/berm_dialog.h"
+#include "wall/dialog_sheet.h"
 #include "wall/check_defs.h"
 #include "wall/framework.h"
 
@@ -184,13 +184,16 @@ void check(int area, int x, int y, const char* label, int* state, int* active) {
   Add_Check_Box_to_View_Area(area, x, y, label, kFont, BLACK_CI, state, active);
 }
 
-// A labelled number field: the whole label, the field over the blanks behind `prefix`.
+// A labelled number field: the whole label, the field over the blanks behind `prefix`. Its
+// values are not negative, as in the input file; the message names the value by its prefix.
 void field(int area, int x, int y, const char* label, const char* prefix, double* value,
            const char* format, int* active) {
   text(area, x, y, label);
   Add_Float_Field_to_View_Area(area, x + width(prefix) + 4, y, value, format, kFont, BLACK_CI,
                                active);
-  Set_Field_Change_Function(area, Clamp_Not_Negative);
+  std::string name = prefix;
+  name.erase(name.find_last_not_of(" =") + 1);
+  Set_Value_Range(area, value_ranges::Not_Negative, ("Der Wert " + name).c_str());
 }
 
 // Height of a check box with its reference below it.

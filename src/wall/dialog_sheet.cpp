@@ -53,3 +53,8 @@ void Draw_Column_Captions(int x, int symbol_y, int unit_y, const ColumnCaption* 
     if (*c.unit != '\0') Draw_Text_Aligned(x + c.dx, unit_y, c.unit, -1, 4, active);
   }
 }
+
+void Set_Value_Range(int area, const ValueRange& range, const char* name) {
+  Set_Field_Range(area, range.lo, range.hi,
+                  (range.lo_open ? kLowerOpen : 0) | (range.hi_open ? kUpperOpen : 0), name);
+}

@@ -1,10 +1,13 @@
 // The frame that the wall's own modal sheets share: a titled sheet with the buttons
 // "abbrechen" (bottom left), help (bottom middle) and "bestätigen" (bottom right), one
 // scrollable view area over the rest with an escape area that reports clicks into it, the
-// row elements its tables take, and the captions over their columns.
+// row elements its tables take, the captions over their columns, and the ranges of its
+// number fields.
 //
 // No module state.
 #pragma once
+
+#include "component/value_ranges.h"
 
 struct DialogSheet {
   int area;    // the view area's slot
@@ -40,3 +43,8 @@ struct ColumnCaption {
 // Draws the captions of a table at x into the current drawing area.
 void Draw_Column_Captions(int x, int symbol_y, int unit_y, const ColumnCaption* captions,
                           int count, const int* active);
+
+// The range of the number field added last to the area: a value typed outside it is refused
+// with the field's message, which names the value by `name` ("Die Wichte"), and the field
+// keeps its value (Set_Field_Range).
+void Set_Value_Range(int area, const ValueRange& range, const char* name);

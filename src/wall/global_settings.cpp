@@ -37,7 +37,6 @@
 #include "platform/winlib/draw.h"
 #include "printlist/figure.h"
 #include "printlist/writer.h"
-#include "wall/berm_dialog.h"
 #include "wall/dialog_sheet.h"
 #include "wall/partial_factor_sheets.h"
 
@@ -54,8 +53,11 @@ constexpr int kRight = 370;
 // Requests of the click fields.
 enum Request { kNone, kActions, kResistances, kParameter, kAnnex, kContours };
 
-constexpr int kSpreadMin = 30, kSpreadMax = 45;
-constexpr int kPatternMin = 1, kPatternMax = 61;
+// Ranges of the fields that the input file does not bound as closely: the spread angle is
+// entered from 30 to 45 degrees, a colour part from 0 to 255, a contour from 1 to 61.
+constexpr ValueRange kSpread{30.0, 45.0};
+constexpr ValueRange kColourPart{0.0, 255.0};
+constexpr ValueRange kPattern{1.0, 61.0};
 constexpr int kContourCount = 61;
 
 // One row of the display table: the colour's components and the hatch pattern.
@@ -84,17 +86,10 @@ struct Working {
 Working* open = nullptr;
 int on = 1;
 
-void clamp(double* v, double lo, double hi) {
-  if (v != nullptr) *v = std::clamp(*v, lo, hi);
-}
-void clamp_spread(int, double* v) { clamp(v, kSpreadMin, kSpreadMax); }
-void clamp_colour(int, double* v) { clamp(v, 0.0, 255.0); }
-void clamp_pattern(int, double* v) { clamp(v, kPatternMin, kPatternMax); }
-
 int number_field(int area, int x, int y, double* v, const char* format, int* active,
-                 void (*change)(int, double*)) {
+                 const ValueRange& range, const char* name) {
   const int item = Add_Float_Field_to_View_Area(area, x, y, v, format, kFont, BLACK_CI, active);
-  Set_Field_Change_Function(area, change);
+  Set_Value_Range(area, range, name);
   return item;
 }
 
@@ -164,7 +159,8 @@ void resistance_groups(int area, Working& w) {
   int x = kRight - 20 + Draw_Text(kRight - 20, 137, "Anpassungsfaktor gemäß EB 14 "_cp, &on);
   x += Draw_Symbol(x, 137, kEta, "Ep", &on);
   x += Draw_Text(x, 137, "    :", &on);
-  number_field(area, x + 4, 137, &w.eb14_factor, "%4.2f", &on, Clamp_Not_Negative);
+  number_field(area, x + 4, 137, &w.eb14_factor, "%4.2f", &on, value_ranges::Not_Negative,
+               "Der Anpassungsfaktor");
   Add_Check_Box_to_View_Area(area, kRight, 162, "Korrektur nach Weißenbach berücksichtigen"_cp,
                              kFont, BLACK_CI, &w.weissenbach, &on);
 }
@@ -188,7 +184,8 @@ void parameter_group(int area, Working& w) {
   const char* spread = "Ausbreitungswinkel für Blocklasten:"_cp;
   Add_Text_to_View_Area(area, kHead, 282, spread, kFont, BLACK_CI, 0);
   const int sx = kHead + width(spread) + 8;
-  number_field(area, sx, 282, &w.spread_angle, "%5.2f", &on, clamp_spread);
+  number_field(area, sx, 282, &w.spread_angle, "%5.2f", &on, kSpread,
+               "Der Ausbreitungswinkel");
   Add_Text_to_View_Area(area, sx + 50, 282, "°"_cp, kFont, BLACK_CI, 0);
   Add_Check_Box_to_View_Area(area, kLeft, 304, "Strömungsdruck berücksichtigen n. Bent Hansen"_cp,
                              kFont, BLACK_CI, &w.seepage, &on);
@@ -199,14 +196,15 @@ void parameter_group(int area, Working& w) {
   Add_Radio_Button_to_View_Area(area, kLeft, 326, coefficient, kFont, BLACK_CI, 1, &w.min_mode,
                                 &on);
   number_field(area, kLeft + width(coefficient) + 8, 326, &w.min_coefficient, "%5.3f",
-               &w.coefficient_active, Clamp_Not_Negative);
+               &w.coefficient_active, value_ranges::Coefficient,
+               "Der Mindesterddruckbeiwert");
   const std::string din4085 = format(
       "gemäß DIN 4085, 6.3.1.5 berechnen mit %s =               für GEO2 - Nachweise"_cp, kGamma);
   Add_Radio_Button_to_View_Area(area, kLeft, 348, din4085.c_str(), kFont, BLACK_CI, 2, &w.min_mode,
                                 &on);
   const std::string before = format("gemäß DIN 4085, 6.3.1.5 berechnen mit %s = "_cp, kGamma);
   number_field(area, kLeft + width(before.c_str()) + 2, 348, &w.min_factor, "%4.2f",
-               &w.factor_active, Clamp_Not_Negative);
+               &w.factor_active, value_ranges::Not_Negative, "Der Faktor nach DIN 4085");
 }
 
 void wall_friction_group(int area, Working& w) {
@@ -263,14 +261,14 @@ constexpr int kRedX = 50, kGreenX = 95, kBlueX = 140, kBoxX = 188, kPatternX = 2
 
 void display_cell(int, int area, int x, int y, void* record) {
   auto* row = static_cast<DisplayRow*>(record);
-  number_field(area, x + kRedX, y + 15, &row->red, "%3.0f", &on, clamp_colour);
-  number_field(area, x + kGreenX, y + 15, &row->green, "%3.0f", &on, clamp_colour);
-  number_field(area, x + kBlueX, y + 15, &row->blue, "%3.0f", &on, clamp_colour);
+  number_field(area, x + kRedX, y + 15, &row->red, "%3.0f", &on, kColourPart, "Der Rotanteil");
+  number_field(area, x + kGreenX, y + 15, &row->green, "%3.0f", &on, kColourPart, "Der Grünanteil"_cp);
+  number_field(area, x + kBlueX, y + 15, &row->blue, "%3.0f", &on, kColourPart, "Der Blauanteil");
   const int colour = Nearest_RGB_Color(static_cast<int>(std::lround(row->red)),
                                        static_cast<int>(std::lround(row->green)),
                                        static_cast<int>(std::lround(row->blue)));
   Add_Box_to_View_Area(area, x + kBoxX, y + 3, x + kBoxX + 36, y + 18, colour);
-  number_field(area, x + kPatternX, y + 15, &row->pattern, "%3.0f", &on, clamp_pattern);
+  number_field(area, x + kPatternX, y + 15, &row->pattern, "%3.0f", &on, kPattern, "Die Kontur");
 }
 
 void init_display(int table) {

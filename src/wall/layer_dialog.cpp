@@ -11,10 +11,11 @@
 // entered (99 m, or its own level when that lies deeper), so the deepest layer reaches down
 // to where the stored wall sees its end.
 //
-// Ranges held by the change callbacks (values outside are set to the nearer limit): levels
-// and thicknesses 0 to 999 m, friction angle 0 to 50 degrees (the range of the coefficient
-// formulas and tables), unit weights 0 to 30 kN/m3, cohesion and the strength values not
-// below 0, wall friction angles -45 to 45 degrees, the three coefficients 0 to 50.
+// The number fields take the ranges of the input file (value_ranges.h); a value typed outside
+// is refused with the field's message: levels and thicknesses 0 to 999 m, friction angle 0 to
+// 50 degrees (the range of the coefficient formulas and tables), unit weights 0 to 30 kN/m3,
+// cohesion and the strength values not below 0, wall friction angles -45 to 45 degrees, the
+// three coefficients 0 to 50.
 #include "wall/layer_dialog.h"
 
 #include <algorithm>
@@ -76,36 +77,31 @@ struct LayerRow {
 
 int on = 1;
 
-template <int Lo, int Hi>
-void hold(int, double* v) {
-  if (v != nullptr) *v = std::clamp(*v, static_cast<double>(Lo), static_cast<double>(Hi));
-}
-void not_negative(int, double* v) {
-  if (v != nullptr && *v < 0.0) *v = 0.0;
-}
-
-using Clamp = void (*)(int, double*);
-
-// The plain value columns: x from the row's left edge, format, range and the row's double.
+// The plain value columns: x from the row's left edge, format, range and the value's name in
+// its message, and the row's double.
 struct Column {
   int dx;
   const char* format;
-  Clamp clamp;
+  ValueRange range;
+  const char* name;
   std::size_t offset;
 };
 const Column kSoilColumns[] = {
-    {290, "%5.2f", hold<0, 50>, offsetof(LayerRow, phi)},
-    {344, "%5.2f", hold<0, 30>, offsetof(LayerRow, gamma)},
-    {398, "%5.2f", hold<0, 30>, offsetof(LayerRow, gamma_buoyant)},
-    {452, "%5.2f", not_negative, offsetof(LayerRow, cohesion)},
+    {290, "%5.2f", value_ranges::Friction_Angle, "Der Reibungswinkel", offsetof(LayerRow, phi)},
+    {344, "%5.2f", value_ranges::Unit_Weight, "Die Wichte", offsetof(LayerRow, gamma)},
+    {398, "%5.2f", value_ranges::Unit_Weight, "Die Wichte unter Auftrieb",
+     offsetof(LayerRow, gamma_buoyant)},
+    {452, "%5.2f", value_ranges::Not_Negative, "Die Kohäsion"_cp, offsetof(LayerRow, cohesion)},
 };
 // The given values behind their boxes.
 const Column kGivenColumns[] = {
-    {524, "%5.2f", hold<-45, 45>, offsetof(LayerRow, given[0])},
-    {608, "%5.3f", hold<0, 50>, offsetof(LayerRow, given[1])},
-    {684, "%5.3f", hold<0, 50>, offsetof(LayerRow, given[2])},
-    {760, "%5.2f", hold<-45, 45>, offsetof(LayerRow, given[3])},
-    {844, "%5.3f", hold<0, 50>, offsetof(LayerRow, given[4])},
+    {524, "%5.2f", value_ranges::Wall_Friction, "Der Wandreibungswinkel",
+     offsetof(LayerRow, given[0])},
+    {608, "%5.3f", value_ranges::Coefficient, "Der Beiwert Kah", offsetof(LayerRow, given[1])},
+    {684, "%5.3f", value_ranges::Coefficient, "Der Beiwert Kch", offsetof(LayerRow, given[2])},
+    {760, "%5.2f", value_ranges::Wall_Friction, "Der Wandreibungswinkel",
+     offsetof(LayerRow, given[3])},
+    {844, "%5.3f", value_ranges::Coefficient, "Der Beiwert Kph", offsetof(LayerRow, given[4])},
 };
 constexpr int kNameDx = 44;
 constexpr int kLevelDx = 158, kThicknessDx = 232;
@@ -126,11 +122,12 @@ double* cell_value(LayerRow* row, std::size_t offset) {
   return reinterpret_cast<double*>(reinterpret_cast<char*>(row) + offset);
 }
 
-void number_field(int area, int x, int y, double* value, const char* format, Clamp clamp,
-                  int* active, const char* inactive_text = nullptr) {
+void number_field(int area, int x, int y, double* value, const char* format,
+                  const ValueRange& range, const char* name, int* active,
+                  const char* inactive_text = nullptr) {
   Add_Float_Field_to_View_Area(area, x, y, value, format, kFont, BLACK_CI, active);
   if (inactive_text != nullptr) Set_Field_Inactive_Text(area, inactive_text);
-  Set_Field_Change_Function(area, clamp);
+  Set_Value_Range(area, range, name);
 }
 
 void row_cell(int, int area, int x, int y, void* record) {
@@ -139,17 +136,20 @@ void row_cell(int, int area, int x, int y, void* record) {
   Add_Text_Field_to_View_Area(area, x + kNameDx, base, row->name, kFont, BLACK_CI, &on);
   Add_Radio_Button_to_View_Area(area, x + kLevelDx - kBoxDx, base, "", kFont, BLACK_CI,
                                 kLevelGiven, &row->mode, &on);
-  number_field(area, x + kLevelDx, base, &row->level, "%5.2f", hold<0, 999>, &on);
+  number_field(area, x + kLevelDx, base, &row->level, "%5.2f", value_ranges::Depth,
+               "Die Tiefe der Schichtunterkante", &on);
   Add_Radio_Button_to_View_Area(area, x + kThicknessDx - kBoxDx, base, "", kFont,
                                 BLACK_CI, kThicknessGiven, &row->mode, &on);
-  number_field(area, x + kThicknessDx, base, &row->thickness, "%5.2f", hold<0, 999>, &on);
+  number_field(area, x + kThicknessDx, base, &row->thickness, "%5.2f", value_ranges::Depth,
+               "Die Schichtdicke", &on);
   for (const Column& c : kSoilColumns)
-    number_field(area, x + c.dx, base, cell_value(row, c.offset), c.format, c.clamp, &on);
+    number_field(area, x + c.dx, base, cell_value(row, c.offset), c.format, c.range, c.name,
+                 &on);
   for (int i = 0; i < 5; ++i) {
     const Column& c = kGivenColumns[i];
     Add_Check_Box_to_View_Area(area, x + c.dx - kBoxDx, base, "", kFont, BLACK_CI,
                                &row->given_on[i], &on);
-    number_field(area, x + c.dx, base, cell_value(row, c.offset), c.format, c.clamp,
+    number_field(area, x + c.dx, base, cell_value(row, c.offset), c.format, c.range, c.name,
                  &row->given_on[i], "autom.");
   }
   Add_Choice_Field_to_View_Area(area, x + kKindDx, base, kKinds, kFont, 12, 3,
@@ -157,7 +157,8 @@ void row_cell(int, int area, int x, int y, void* record) {
   const int kind = std::clamp(row->soil_kind, 0, 2);
   Add_Text_to_View_Area(area, x + kStrengthDx - 32, base, kStrengthNames[kind], kFont, BLACK_CI,
                         0);
-  number_field(area, x + kStrengthDx, base, &row->strength[kind], "%8.1f", not_negative, &on);
+  number_field(area, x + kStrengthDx, base, &row->strength[kind], "%8.1f",
+               value_ranges::Not_Negative, "Die Festigkeit", &on);
 }
 
 // The rows bring their levels and thicknesses into line from the top.

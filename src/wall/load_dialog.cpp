@@ -16,7 +16,7 @@
 // an area load, and for a line load P_y, P_z, M and the level z in the first four doubles.
 // The other ints and doubles of a record (the marker flag among them) travel unchanged.
 //
-// Ranges held by the change callbacks (values outside are set to the nearer limit):
+// Ranges of the number fields (a value typed outside is refused with the field's message):
 // distances, lengths, depths, widths and levels 0 to 999 m, q 0 to 10000 kN/m2, H, P_y, P_z
 // and M -10000 to 10000.
 #include "wall/load_dialog.h"
@@ -139,20 +139,23 @@ struct Working {
 Working* open = nullptr;
 int on = 1;
 
-template <int Lo, int Hi>
-void hold(int, double* v) {
-  if (v != nullptr) *v = std::clamp(*v, static_cast<double>(Lo), static_cast<double>(Hi));
-}
-using Clamp = void (*)(int, double*);
-constexpr Clamp kLength = hold<0, 999>;
-constexpr Clamp kIntensity = hold<0, 10000>;
-constexpr Clamp kForce = hold<-10000, 10000>;
+// The ranges of the fields with the value's name in their message.
+struct Range {
+  ValueRange range;
+  const char* name;
+};
+constexpr Range kStart{value_ranges::Depth, "Der Abstand"};
+constexpr Range kLength{value_ranges::Depth, "Die Länge"_cp};
+constexpr Range kIntensity{{0.0, 10000.0}, "Die Lastordinate"};
+constexpr Range kLevel{value_ranges::Depth, "Die Tiefe"};
+constexpr Range kBlockWidth{value_ranges::Depth, "Die Breite"};
+constexpr Range kForce{{-10000.0, 10000.0}, "Die Last"};
 
-void number_field(int area, int x, int y, double* value, const char* format, Clamp clamp,
+void number_field(int area, int x, int y, double* value, const char* format, const Range& r,
                   int* active = &on, const char* inactive_text = nullptr) {
   Add_Float_Field_to_View_Area(area, x, y, value, format, kFont, BLACK_CI, active);
   if (inactive_text != nullptr) Set_Field_Inactive_Text(area, inactive_text);
-  Set_Field_Change_Function(area, clamp);
+  Set_Value_Range(area, r.range, r.name);
 }
 
 // A button drawn as a framed caption: a click sets *hit to 1.
@@ -180,7 +183,7 @@ void area_cell(int, int area, int x, int y, void* record) {
   Add_Choice_Field_to_View_Area(area, x + kReferenceDx, base, open->references.data(), kFont,
                                 kReferenceChars, static_cast<int>(open->references.size()),
                                 &r->reference, &on);
-  number_field(area, x + kStartDx, base, &r->start, "%5.2f", kLength);
+  number_field(area, x + kStartDx, base, &r->start, "%5.2f", kStart);
   text_button(area, x + kToggleDx, y + 2, kButtonWidth, r->length_given != 0 ? "l" : "\xEC",
               r->length_given != 0 ? "Länge unbegrenzt"_cp : "Länge vorgeben"_cp,
               &r->toggle_hit);
@@ -196,7 +199,7 @@ void line_cell(int, int area, int x, int y, void* record) {
   const int base = y + 15;
   Add_Choice_Field_to_View_Area(area, x + kCaseDx, base, open->cases.data(), kFont, kCaseChars,
                                 static_cast<int>(open->cases.size()), &r->load_case, &on);
-  number_field(area, x + kLevelDx, base, &r->level, "%5.2f", kLength);
+  number_field(area, x + kLevelDx, base, &r->level, "%5.2f", kLevel);
   number_field(area, x + kPyDx, base, &r->py, "%7.2f", kForce);
   number_field(area, x + kPzDx, base, &r->pz, "%7.2f", kForce);
   number_field(area, x + kMDx, base, &r->moment, "%7.2f", kForce);
@@ -379,7 +382,7 @@ void draw_options(int area, AreaRow* r) {
   constexpr int kLabel = 10, kSymbol = 140, kField = 176, kUnit = 228;
   Draw_Text(kLabel, 18, "Tiefe", &on);
   Draw_Text(kSymbol, 18, "z =", &on);
-  number_field(area, kField, 18, &r->depth, "%5.2f", kLength);
+  number_field(area, kField, 18, &r->depth, "%5.2f", kLevel);
   Draw_Text(kUnit, 18, "m", &on);
 
   Draw_Text(kLabel, 42, "Blocklast", &on);
@@ -387,7 +390,7 @@ void draw_options(int area, AreaRow* r) {
               r->width_given != 0 ? "Breite unbegrenzt"_cp : "Breite vorgeben"_cp,
               &r->width_hit);
   Draw_Text(kSymbol, 42, "b =", &on);
-  number_field(area, kField, 42, &r->width, "%5.2f", kLength, &r->width_given, kInfinite);
+  number_field(area, kField, 42, &r->width, "%5.2f", kBlockWidth, &r->width_given, kInfinite);
   Draw_Text(kUnit, 42, "m", &on);
 
   Draw_Text(kLabel, 66, "Horizontallast", &on);

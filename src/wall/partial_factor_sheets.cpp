@@ -16,7 +16,6 @@
 #include "platform/text/cp850.h"
 #include "platform/winlib/draw.h"
 #include "platform/winlib/sheet.h"
-#include "wall/berm_dialog.h"
 #include "wall/dialog_sheet.h"
 #include "wall/input_print.h"
 
@@ -158,7 +157,7 @@ void draw_row(int area, const Sheet& s, const Line& line, int y, PartialFactorTa
     const bool standard = s.equals_standard(table, row - (s.first_row - 1), k) == 1;
     Add_Float_Field_to_View_Area(area, kValueX[k], y, &(*f)[static_cast<std::size_t>(row)][k],
                                  "%5.3f", kFont, standard ? BLACK_CI : red, &on);
-    Set_Field_Change_Function(area, Clamp_Not_Negative);
+    Set_Value_Range(area, value_ranges::Not_Negative, "Der Teilsicherheitsbeiwert");
   }
 }
 

@@ -139,6 +139,17 @@ int read_library(const char* file_name, bool header, const char* library,
   return static_cast<int>(table->size());
 }
 
+// A library name against the wall's stored name: the stored name is cut to the library's
+// width, and blanks at the ends count for nothing.
+bool same_name(const ProfileName& library, const char* stored) {
+  auto trimmed = [](std::string s) {
+    s.erase(s.find_last_not_of(' ') + 1);
+    s.erase(0, s.find_first_not_of(' '));
+    return s;
+  };
+  return trimmed(library.data()) == trimmed(std::string(stored).substr(0, kProfileNameSize - 1));
+}
+
 }  // namespace
 
 int Read_Sheetpile_Library(std::vector<ProfileName>* names) {
@@ -169,15 +180,16 @@ void Lookup_Sheetpile_Profile(ComponentData* component) {
   if (w.profile_index == -1) return;
   int found = -1;
   for (int i = 0; i < count; ++i)
-    if (sheet_piles[i].number == w.profile_id) found = i;
+    if (sheet_piles[i].number == w.profile_id && same_name(sheet_piles[i].name, w.profile_name))
+      found = i;
   if (found >= 0) {
     w.profile_index = found;
     w.profile_angle = sheet_piles[found].beta;
     return;
   }
-  // The entry at the stored index is another profile: its angle would pass for this one's
-  // in the point resistance. The stored values stand, and a sheet-pile wall says so (a
-  // missing library has said so already).
+  // The number belongs to no entry of this name (or to none at all): the entry's angle would
+  // pass for this profile's in the point resistance. The stored values stand, and a
+  // sheet-pile wall says so (a missing library has said so already).
   if (count == 0 || w.wall_kind != 0) return;
   char line[80];
   Init_Message();

@@ -72,9 +72,10 @@ const Walzprofil* Get_Rolled_Profile(int index);
 
 // The input-file reader's hook after the wall line: reads the sheet-pile library and, unless
 // the wall holds a free profile (index -1), points the index at the last entry with the
-// stored profile number and takes the entry's beta into the wall block. A number the
-// library does not hold leaves index and beta as stored; for a sheet-pile wall the box
-// "Fehler:" / "Profil in Spundwanddatenbank" / "nicht gefunden" names the profile.
+// stored profile number and the stored name and takes the entry's beta into the wall block.
+// A number the library does not hold under that name leaves index and beta as stored; for a
+// sheet-pile wall the box "Fehler:" / "Profil in Spundwanddatenbank" / "nicht gefunden" names
+// the profile.
 void Lookup_Sheetpile_Profile(ComponentData* component);
 
 void Reset_Profile_Libraries();

@@ -20,7 +20,6 @@
 #include "dialogkit/view_area.h"
 #include "platform/text/cp850.h"
 #include "platform/winlib/draw.h"
-#include "wall/berm_dialog.h"
 #include "wall/check_defs.h"
 #include "wall/dialog_sheet.h"
 
@@ -77,24 +76,19 @@ struct Working {
 Working* open = nullptr;
 int on = 1;
 
-void clamp_fixity(int, double* v) {
-  if (v != nullptr) *v = std::clamp(*v, 0.0, 100.0);
-}
-void clamp_fraction(int, double* v) {
-  if (v != nullptr) *v = std::clamp(*v, 0.0, 1.0);
-}
-
+// A number field; one with a name has the range of the input file, and a value outside is
+// refused with the message that names it.
 void field(int area, int x, int y, double* v, const char* format, int* active,
-           void (*change)(int, double*) = nullptr) {
+           const ValueRange& range = value_ranges::Any, const char* name = nullptr) {
   Add_Float_Field_to_View_Area(area, x, y, v, format, kFont, BLACK_CI, active);
-  if (change != nullptr) Set_Field_Change_Function(area, change);
+  if (name != nullptr) Set_Value_Range(area, range, name);
 }
 
 // A label, its field at fx and the unit behind the field.
 void labelled_field(int area, int y, const char* label, int fx, double* v, const char* format,
-                    const char* unit, int* active, void (*change)(int, double*) = nullptr) {
+                    const char* unit, int* active, const ValueRange& range, const char* name) {
   Draw_Text(kHead, y, label, active);
-  field(area, fx, y, v, format, active, change);
+  field(area, fx, y, v, format, active, range, name);
   Draw_Text(fx + 74, y, unit, active);
 }
 
@@ -137,11 +131,11 @@ void levels(int area, Working& w) {
   Draw_Text(kHead, 46, "Name:", &w.general);
   Add_Text_Field_to_View_Area(area, 184, 46, w.name, kFont, BLACK_CI, &w.general);
   labelled_field(area, 68, "z-Ordinate Aushubsohle:", 184, &s.excavation_level, "%7.2f", "m",
-                 &w.general, Clamp_Not_Negative);
+                 &w.general, value_ranges::Depth, "Die z-Ordinate der Aushubsohle");
   labelled_field(area, 90, "Grundwasser luftseitig:", 184, &s.water_level_air_side, "%7.2f",
-                 "m", &w.general);
+                 "m", &w.general, value_ranges::Level, "Der Grundwasserstand luftseitig");
   labelled_field(area, 112, "Grundwasser erdseitig:", 184, &s.water_level_earth_side, "%7.2f",
-                 "m", &w.general);
+                 "m", &w.general, value_ranges::Level, "Der Grundwasserstand erdseitig");
   Draw_Text(kHead, 138, "Bem.situation:", &w.general);
   static const char* const ec7[] = {"BS-P", "BS-T", "BS-A", "BS-E"};
   static const char* const din[] = {"LF 1", "LF 2", "LF 3"};
@@ -169,16 +163,17 @@ void foot_support(int area, Working& w) {
     y += 20;
   }
   labelled_field(area, 296, "Einbindetiefe erhöhen um:"_cp, kFootX, &s.embedment_increase, "%7.2f",
-                 "m", &w.increase, Clamp_Not_Negative);
+                 "m", &w.increase, value_ranges::Depth, "Die Erhöhung der Einbindetiefe"_cp);
   labelled_field(area, 318, "Einspanngrad:", kFootX, &s.fixity_degree, "%7.2f", "%", &w.fixity,
-                 clamp_fixity);
+                 value_ranges::Percent, "Der Einspanngrad");
   labelled_field(area, 340, "z-Ordinate Fußpunkt:"_cp, kFootX, &s.foot_level, "%7.2f", "m",
-                 &w.foot_level);
+                 &w.foot_level, value_ranges::Depth, "Die z-Ordinate des Fußpunkts"_cp);
 
   // The position of the earth-resistance resultant: three buttons beside a small table of
   // what each one sets, the field of the third.
   Draw_Text(kHead, 366, "Schwerpkt. Erdwiderstand x:", &w.centroid);
-  field(area, kFootX, 366, &s.passive_centroid_x, "%7.5f", &w.centroid_x, clamp_fraction);
+  field(area, kFootX, 366, &s.passive_centroid_x, "%7.5f", &w.centroid_x,
+        value_ranges::Fraction, "Der Schwerpunkt des Erdwiderstands");
   Draw_Text(kFootX + 74, 366, "-", &w.centroid);
   const int frame = w.centroid ? BLACK_CI : Inactive_Grey();
   Add_Line_to_View_Area(area, 44, 376, 250, 376, frame);
@@ -225,7 +220,8 @@ void right_column(int area, Working& w) {
     y += 20;
   }
   Draw_Text(kRight + 20, y, "mit F =", &w.factor_f);
-  field(area, kRight + 80, y, &s.design_pressure_factor, "%5.3lf", &w.factor_f, clamp_fraction);
+  field(area, kRight + 80, y, &s.design_pressure_factor, "%5.3lf", &w.factor_f,
+        value_ranges::Fraction, "Der Faktor F");
 
   Add_Check_Box_to_View_Area(area, kRight, 194, "Verdichtungserddruck nach DIN 4085:2011-05",
                              kFont, BLACK_CI, &s.compaction_pressure, &w.general);
@@ -234,13 +230,15 @@ void right_column(int area, Working& w) {
   Add_Radio_Button_to_View_Area(area, kRight + 20, 236, "Nachgiebige Wand", kFont, BLACK_CI, 1,
                                 &s.wall_yielding, &w.compaction);
   Draw_Text(kRight + 20, 258, "mit ev =                 KN/m2", &w.compaction);
-  field(area, kRight + 80, 258, &s.compaction_ev, "%5.2lf", &w.compaction, Clamp_Not_Negative);
+  field(area, kRight + 80, 258, &s.compaction_ev, "%5.2lf", &w.compaction,
+        value_ranges::Not_Negative, "Der Verformungsmodul ev");
 
   const char* addition = "Rammtiefenzuschlag  =";
   Add_Radio_Button_to_View_Area(area, kRight, 300, addition, kFont, BLACK_CI, 0,
                                 &s.driving_depth_mode, &w.general);
   const int fx = kRight + width(addition) + 14;
-  field(area, fx, 300, &s.driving_depth_factor, "%5.3f", &w.driving, Clamp_Not_Negative);
+  field(area, fx, 300, &s.driving_depth_factor, "%5.3f", &w.driving, value_ranges::Not_Negative,
+        "Der Faktor des Rammtiefenzuschlags");
   Draw_Symbol(fx + 58, 300, "t", "1", &w.general);
   Add_Radio_Button_to_View_Area(area, kRight, 322, "Rammtiefenzuschlag nach Lackner (EAU 8.2.9)",
                                 kFont, BLACK_CI, 1, &s.driving_depth_mode, &w.general);
@@ -252,7 +250,8 @@ void shear_zero(int area, Working& w) {
   Add_Check_Box_to_View_Area(area, kLeft, 470, text, kFont, BLACK_CI, &s.zero_shear_given,
                              &w.general);
   const int fx = kLeft + width("Querkraftnullpunkt (Punkt F) vorgeben, bei z =") + 12;
-  field(area, fx, 470, &s.zero_shear_level, "%7.2f", &w.zero_shear);
+  field(area, fx, 470, &s.zero_shear_level, "%7.2f", &w.zero_shear, value_ranges::Depth,
+        "Die z-Ordinate des Querkraftnullpunkts");
 }
 
 void draw_general(int area, int) {
@@ -392,7 +391,8 @@ void draw_figure(int area, int figure) {
 void point_cell(int, int area, int x, int y, void* record) {
   auto* row = static_cast<PointRow*>(record);
   field(area, x + 40, y + 15, &row->depth, "%6.2f", &on);
-  field(area, x + 100, y + 15, &row->ordinate, "%6.4f", &on, Clamp_Not_Negative);
+  field(area, x + 100, y + 15, &row->ordinate, "%6.4f", &on, value_ranges::Not_Negative,
+        "Die Ordinate der Umlagerungsfigur");
 }
 
 void init_points(int table) {

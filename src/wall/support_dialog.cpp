@@ -6,8 +6,9 @@
 // its value. The three doubles beside the spring constants are -1 for the supports the dialog
 // opened with and 100 for rows added in it.
 //
-// Ranges held by the change callbacks: level 0 to 999 m, angle -90 to 90 degrees, spring
-// constants not below 0.
+// The number fields take the ranges of the input file (value_ranges.h), a value outside is
+// refused with the field's message: level 0 to 999 m, angle above -90 and below 90 degrees,
+// spring constants not below 0.
 #include "wall/support_dialog.h"
 
 #include <algorithm>
@@ -23,7 +24,6 @@
 #include "dialogkit/view_area.h"
 #include "platform/text/cp850.h"
 #include "platform/winlib/draw.h"
-#include "wall/berm_dialog.h"
 #include "wall/dialog_sheet.h"
 
 namespace {
@@ -53,13 +53,6 @@ struct Working {
 Working* open = nullptr;
 int on = 1;
 
-void level_range(int, double* v) {
-  if (v != nullptr) *v = std::clamp(*v, 0.0, 999.0);
-}
-void angle_range(int, double* v) {
-  if (v != nullptr) *v = std::clamp(*v, -90.0, 90.0);
-}
-
 const ViewAreaChoice kKinds[3] = {{BLACK_CI, "Frei "}, {BLACK_CI, "Fest "}, {BLACK_CI, "Feder"}};
 
 // Columns from the row's left edge: the name, then at 8 pixels a character of the name the
@@ -81,10 +74,10 @@ void row_cell(int, int area, int x, int y, void* record) {
   Add_Text_Field_to_View_Area(area, x + l.name, base, row->name, kFont, BLACK_CI, &on);
   Add_Float_Field_to_View_Area(area, x + l.level, base, &row->level, "%5.2f", kFont, BLACK_CI,
                                &on);
-  Set_Field_Change_Function(area, level_range);
+  Set_Value_Range(area, value_ranges::Depth, "Die Tiefe des Lagers");
   Add_Float_Field_to_View_Area(area, x + l.angle, base, &row->angle, "%5.1f", kFont, BLACK_CI,
                                &on);
-  Set_Field_Change_Function(area, angle_range);
+  Set_Value_Range(area, value_ranges::Inclination, "Die Neigung des Lagers");
   for (int i = 0; i < 3; ++i) {
     const int dx = x + l.degree + kDegreeWidth * i;
     Add_Choice_Field_to_View_Area(area, dx, base, kKinds, kFont, 4, 3, &row->kind[i], &on);
@@ -92,7 +85,7 @@ void row_cell(int, int area, int x, int y, void* record) {
     Add_Float_Field_to_View_Area(area, dx + kSpringDx, base, &row->spring[i], "%7.1f", kFont,
                                  row->spring_on[i] != 0 ? BLACK_CI : Inactive_Grey(),
                                  &row->spring_on[i]);
-    Set_Field_Change_Function(area, Clamp_Not_Negative);
+    Set_Value_Range(area, value_ranges::Not_Negative, "Die Federkonstante");
   }
 }
 

@@ -4,7 +4,10 @@
 // what the last event chose: a library profile chosen anew copies its number, name and
 // section values into the block (a soldier profile also its width into the foot width), and
 // the bored-pile spacing that no longer fits the arrangement is reset. A spacing typed into
-// its field is clamped at once by other rules (the field's change function).
+// its field is clamped at once by other rules (the field's change function). The other number
+// fields take their ranges (value_ranges.h) and refuse a value outside with their message:
+// the section values of a free profile are positive, its dimensions at most those of the
+// deepest wall.
 #include "wall/wall_dialog.h"
 
 #include <algorithm>
@@ -21,7 +24,6 @@
 #include "platform/winlib/draw.h"
 #include "platform/winlib/message.h"
 #include "platform/winlib/sheet.h"
-#include "wall/berm_dialog.h"
 #include "wall/dialog_sheet.h"
 #include "wall/profile_library.h"
 
@@ -65,9 +67,10 @@ void text(int area, int x, int y, const char* s, int font = kFont) {
   Add_Text_to_View_Area(area, x, y, s, font, BLACK_CI, 0);
 }
 
-void clamp_one(int, double* v) {
-  if (v != nullptr && *v < 1.0) *v = 1.0;
-}
+// Section values and dimensions (mm) as entered for a free profile.
+constexpr ValueRange kSection = value_ranges::Positive;
+constexpr ValueRange kDimension{0.0, value_ranges::Section_Size.hi, true, false};
+constexpr ValueRange kRatio{1.0, value_ranges::kInf};
 
 // The entered bored-pile spacing against the diameter D of the arrangement.
 void clamp_spacing(int, double* v) {
@@ -198,22 +201,32 @@ void number(int area, int x, int y, double* v, const char* format, int* active,
   Set_Field_Change_Function(area, change);
 }
 
-// A value row: the label (with an index below it where given), the field and the unit.
+// A value row: the label (with an index below it where given), the field with its range and
+// the unit.
 struct ValueRow {
   const char* label;
   const char* index;
   double* value;
   const char* format;
   const char* unit;
+  ValueRange range;
 };
 
-void value_rows(int area, int x, int y, const ValueRow* rows, int n, int* active,
-                ViewAreaChangeFct change) {
+// The value's name in its field's message: "Der Wert" and the label with its index.
+std::string value_name(const ValueRow& r) {
+  std::string name = std::string("Der Wert ") + r.label;
+  name.erase(name.find_last_not_of(" :") + 1);
+  if (r.index != nullptr) name += std::string(" ") + (r.index + std::strspn(r.index, " "));
+  return name;
+}
+
+void value_rows(int area, int x, int y, const ValueRow* rows, int n, int* active) {
   for (int i = 0; i < n; ++i, y += kRow) {
     const ValueRow& r = rows[i];
     text(area, x, y, r.label);
     if (r.index != nullptr) text(area, x, y + 3, r.index, kSmall);
-    number(area, x + kField, y, r.value, r.format, active, change);
+    Add_Float_Field_to_View_Area(area, x + kField, y, r.value, r.format, kFont, BLACK_CI, active);
+    Set_Value_Range(area, r.range, value_name(r).c_str());
     text(area, x + kField + 92, y, r.unit);
   }
 }
@@ -259,24 +272,24 @@ void draw_sheet_pile(int area, WallData& w, Sheet& s) {
   int* active = s.sheet_free != 0 ? &s.on : &s.off;
   Add_Underlined_Text(area, 14, 88, kFont, BLACK_CI, 1, "Statische Werte je lfd. m");
   const ValueRow metre[] = {
-      {"A:", nullptr, &w.section_area, "%10.2f", "cm2/m"},
-      {"Iy:", nullptr, &w.inertia_y, "%10.2f", "cm4/m"},
-      {"Iz:", nullptr, &w.inertia_z, "%10.2f", "cm4/m"},
-      {"Wy:", nullptr, &w.modulus_y, "%10.2f", "cm3/m"},
-      {"Wz:", nullptr, &w.modulus_z, "%10.2f", "cm3/m"},
-      {"A           :", "   Querkraft", &w.shear_area, "%10.2f", "cm2/m"},
-      {"Höhe:"_cp, nullptr, &w.height, "%10.1f", "mm"},
-      {"Gewicht:", nullptr, &w.weight, "%10.2f", "kg/m2"}};
-  value_rows(area, 14, 110, metre, 8, active, clamp_one);
+      {"A:", nullptr, &w.section_area, "%10.2f", "cm2/m", kSection},
+      {"Iy:", nullptr, &w.inertia_y, "%10.2f", "cm4/m", kSection},
+      {"Iz:", nullptr, &w.inertia_z, "%10.2f", "cm4/m", kSection},
+      {"Wy:", nullptr, &w.modulus_y, "%10.2f", "cm3/m", kSection},
+      {"Wz:", nullptr, &w.modulus_z, "%10.2f", "cm3/m", kSection},
+      {"A           :", "   Querkraft", &w.shear_area, "%10.2f", "cm2/m", kSection},
+      {"Höhe:"_cp, nullptr, &w.height, "%10.1f", "mm", kDimension},
+      {"Gewicht:", nullptr, &w.weight, "%10.2f", "kg/m2", kSection}};
+  value_rows(area, 14, 110, metre, 8, active);
   Add_Underlined_Text(area, 266, 88, kFont, BLACK_CI, 1, "Statische Werte Einzelbohle");
   const ValueRow single[] = {
-      {"A:", nullptr, &w.single_area, "%10.2f", "cm2"},
-      {"Wy:", nullptr, &w.single_modulus_y, "%10.2f", "cm4"},
-      {"A           :", "   Querkraft", &w.single_shear_area, "%10.2f", "cm2"},
-      {"Breite:", nullptr, &w.single_width, "%10.1f", "mm"},
-      {"d       :", "   Steg", &w.web_thickness, "%10.2f", "mm"},
-      {"d          :", "   Flansch", &w.flange_thickness, "%10.2f", "mm"}};
-  value_rows(area, 266, 110, single, 6, active, clamp_one);
+      {"A:", nullptr, &w.single_area, "%10.2f", "cm2", kSection},
+      {"Wy:", nullptr, &w.single_modulus_y, "%10.2f", "cm4", kSection},
+      {"A           :", "   Querkraft", &w.single_shear_area, "%10.2f", "cm2", kSection},
+      {"Breite:", nullptr, &w.single_width, "%10.1f", "mm", kDimension},
+      {"d       :", "   Steg", &w.web_thickness, "%10.2f", "mm", kDimension},
+      {"d          :", "   Flansch", &w.flange_thickness, "%10.2f", "mm", kDimension}};
+  value_rows(area, 266, 110, single, 6, active);
   Add_Underlined_Text(area, 266, 244, kFont, BLACK_CI, 1, "Schloss");
   Add_Radio_Button_to_View_Area(area, 290, 266, "Achse", kFont, BLACK_CI, 0, &w.interlock_position,
                                 active);
@@ -289,22 +302,25 @@ void draw_soldier_pile(int area, WallData& w, Sheet& s) {
   profile_row(area, &s.rolled_free, s.rolled_name, s.rolled_choices, &s.rolled_choice, s);
   int* active = s.rolled_free != 0 ? &s.on : &s.off;
   Add_Underlined_Text(area, 14, 88, kFont, BLACK_CI, 1, "Statische Werte");
-  const ValueRow section[] = {{"A:", nullptr, &w.girder_area, "%10.2f", "cm2"},
-                              {"Iy:", nullptr, &w.girder_inertia_y, "%10.2f", "cm4"},
-                              {"Wy:", nullptr, &w.girder_modulus_y, "%10.2f", "cm3"},
+  const ValueRow section[] = {{"A:", nullptr, &w.girder_area, "%10.2f", "cm2", kSection},
+                              {"Iy:", nullptr, &w.girder_inertia_y, "%10.2f", "cm4", kSection},
+                              {"Wy:", nullptr, &w.girder_modulus_y, "%10.2f", "cm3", kSection},
                               {"A           :", "   Querkraft", &w.girder_shear_area, "%10.2f",
-                               "cm2"},
-                              {"Höhe:"_cp, nullptr, &w.girder_height, "%10.1f", "mm"},
-                              {"Breite:", nullptr, &w.girder_width, "%10.1f", "mm"}};
-  value_rows(area, 14, 110, section, 6, active, clamp_one);
-  const ValueRow foot[] = {{"Fußbreite:"_cp, nullptr, &w.girder_foot_width, "%10.1f", "mm"},
-                           {"Achsabstand:", nullptr, &w.girder_spacing, "%10.2f", "m"}};
-  value_rows(area, 14, 230, foot, 2, &s.on, Clamp_Not_Negative);
+                               "cm2", kSection},
+                              {"Höhe:"_cp, nullptr, &w.girder_height, "%10.1f", "mm", kDimension},
+                              {"Breite:", nullptr, &w.girder_width, "%10.1f", "mm", kDimension}};
+  value_rows(area, 14, 110, section, 6, active);
+  const ValueRow foot[] = {{"Fußbreite:"_cp, nullptr, &w.girder_foot_width, "%10.1f", "mm",
+                            value_ranges::Section_Size},
+                           {"Achsabstand:", nullptr, &w.girder_spacing, "%10.2f", "m",
+                            value_ranges::Depth}};
+  value_rows(area, 14, 230, foot, 2, &s.on);
   const ValueRow flange[] = {
-      {"d          :", "   Flansch", &w.girder_flange_thickness, "%10.2f", "mm"}};
-  value_rows(area, 14, 270, flange, 1, active, clamp_one);
-  const ValueRow weight[] = {{"Gewicht:", nullptr, &w.girder_weight, "%10.2f", "kg/m"}};
-  value_rows(area, 14, 290, weight, 1, active, Clamp_Not_Negative);
+      {"d          :", "   Flansch", &w.girder_flange_thickness, "%10.2f", "mm", kDimension}};
+  value_rows(area, 14, 270, flange, 1, active);
+  const ValueRow weight[] = {
+      {"Gewicht:", nullptr, &w.girder_weight, "%10.2f", "kg/m", value_ranges::Section_Value}};
+  value_rows(area, 14, 290, weight, 1, active);
   text(area, 240, 230, "Bei Eingabe eines verbreiteten Fußes wird"_cp);
   text(area, 240, 246, "davon ausgegangen, daß der Träger bis zur"_cp);
   text(area, 240, 262, "Aushubsohle einbetoniert wird");
@@ -315,8 +331,9 @@ void draw_bored_pile(int area, WallData& w, Sheet& s) {
   for (int i = 0; i < 3; ++i)
     Add_Radio_Button_to_View_Area(area, 34 + 140 * i, 56, names[i], kFont, BLACK_CI, i,
                                   &w.pile_arrangement, &s.on);
-  const ValueRow rows[] = {{"Durchmesser:", nullptr, &w.pile_diameter, "%10.2f", "m"}};
-  value_rows(area, 14, 90, rows, 1, &s.on, Clamp_Not_Negative);
+  const ValueRow rows[] = {
+      {"Durchmesser:", nullptr, &w.pile_diameter, "%10.2f", "m", value_ranges::Depth}};
+  value_rows(area, 14, 90, rows, 1, &s.on);
   const char* label = "Achsabstand:";
   text(area, 14, 110, label);
   number(area, 14 + kField, 110, &w.pile_spacing, "%10.2f", &s.on, clamp_spacing);
@@ -324,7 +341,9 @@ void draw_bored_pile(int area, WallData& w, Sheet& s) {
   if (w.pile_arrangement == 2) {
     const char* ratio = "Primär-/Sekundärpfähle:"_cp;
     text(area, 14, 130, ratio);
-    number(area, 14 + width(ratio) + 4, 130, &s.ratio, "%2.0f", &s.on, clamp_one);
+    Add_Float_Field_to_View_Area(area, 14 + width(ratio) + 4, 130, &s.ratio, "%2.0f", kFont,
+                                 BLACK_CI, &s.on);
+    Set_Value_Range(area, kRatio, "Das Verhältnis der Primär- zu den Sekundärpfählen"_cp);
     text(area, 14 + width(ratio) + 34, 130, "/ 1");
   }
 }

@@ -767,8 +767,8 @@ TEST(ProgramRun, LoadStructureEditorFromTheMainSheetIsSavedWithTheWall) {
   EXPECT_NE(Read_File_Bytes(input).find("Wind"), std::string::npos);
 }
 
-// The main sheet's button 11 opens "Allgemeine Einstellungen": a spreading angle of 50 is held
-// to 45, EC3 / EC7 is chosen, its "Parameter" open the DIN 1054:2010 factor set (gamma G,dst
+// The main sheet's button 11 opens "Allgemeine Einstellungen": a spreading angle of 40 is
+// entered, EC3 / EC7 is chosen, its "Parameter" open the DIN 1054:2010 factor set (gamma G,dst
 // of BS-P changed to 1.2) and the annex button the annex selection ("EC-Standardparameter");
 // confirmed and saved, the wall's file holds all of it.
 TEST(ProgramRun, GlobalSettingsFromTheMainSheetAreSavedWithTheWall) {
@@ -780,7 +780,7 @@ TEST(ProgramRun, GlobalSettingsFromTheMainSheetAreSavedWithTheWall) {
   // where those sheets open on the 1050 x 750 screen.
   const std::string script = dir.write(
       "SETTINGS.script",
-      "button 11\nclick 435 391\ntype 50\nkey enter\nclick 211 191\n"
+      "button 11\nclick 435 391\ntype 40\nkey enter\nclick 211 191\n"
       "click 245 221\npause\nclick 620 285\ntype 1,2\nkey enter\nbutton 200\n"
       "click 235 248\npause\nclick 480 305\nbutton 2\n"
       "button 2\nbutton 26\nbutton 28\nbutton 1\n");
@@ -789,7 +789,7 @@ TEST(ProgramRun, GlobalSettingsFromTheMainSheetAreSavedWithTheWall) {
 
   ASSERT_EQ(run.exit_code, 0) << run.output;
   const std::string saved = Read_File_Bytes(input);
-  EXPECT_NE(saved.find("\n0 2 0 0 0.000000 0 0 0 0 45.000000 "), std::string::npos)
+  EXPECT_NE(saved.find("\n0 2 0 0 0.000000 0 0 0 0 40.000000 "), std::string::npos)
       << saved.substr(0, 300);
   EXPECT_NE(saved.find("\xAE" "EC-Standardparameter\xAF"), std::string::npos);
   EXPECT_NE(saved.find("\n 1.200000e+00  9.000000e-01  1.500000e+00 "), std::string::npos);
@@ -1544,11 +1544,9 @@ TEST(ProgramRun, MainSheetPanesShowSystemAndResultsAfterTheCalculation) {
 // printing the list of all lists and ending without saving. Every run ends by itself within
 // a minute (under the sanitizers; seconds in the release build), leaves the input file as it
 // was, and writes no list of more than a few megabytes (a profile 1e300 mm high once wrote
-// its figure at some 30 MB/s, every coordinate with 300 digits). An excavation depth of
-// 1e300 abandons the embedment search with its message and the run fails; a water level,
-// an anchor angle or length of 1e300 the calculation carries. A number that is no number
-// never reaches the calculation once the readers refuse it (the rows marked so); until then
-// the calculation itself must end with a message and a failure.
+// its figure at some 30 MB/s, every coordinate with 300 digits). A number that is no number,
+// or one beyond the range its meaning allows, never reaches the calculation: the reader
+// refuses its line and the run fails.
 TEST(ProgramRun, AbsurdNumbersEndQuicklyWithTheInputFileKept) {
   struct Case {
     const char* line;  // the start of the line that holds the number
@@ -1557,14 +1555,13 @@ TEST(ProgramRun, AbsurdNumbersEndQuicklyWithTheInputFileKept) {
     bool abandoned;  // the calculation ends with a message and the run with a failure
   };
   const Case cases[] = {
-      {" Voraushub ", 2, "1e300", true},   // excavation depth, Blum
-      {" Endaushub ", 2, "1e300", true},   // excavation depth, free earth support
-      {" Endaushub ", 3, "1e300", false},  // water level on the earth side
-      {"0 AZ", 20, "1e300", false},        // profile height: the wall's thickness in the figure
-      {"Anker", 3, "1e300", false},        // anchor inclination
-      {"Anker", 4, "1e300", false},        // anchor length
-      {" Sand", 4, "1e300", true},         // unit weight of the soil
-      // Refused by the readers of the input file:
+      {" Voraushub ", 2, "1e300", true},  // excavation depth, Blum
+      {" Endaushub ", 2, "1e300", true},  // excavation depth, free earth support
+      {" Endaushub ", 3, "1e300", true},  // water level on the earth side
+      {"0 AZ", 20, "1e300", true},        // profile height: the wall's thickness in the figure
+      {"Anker", 3, "1e300", true},        // anchor inclination
+      {"Anker", 4, "1e300", true},        // anchor length
+      {" Sand", 4, "1e300", true},        // unit weight of the soil
       {" Voraushub ", 2, "nan", true},
       {" Endaushub ", 4, "nan", true},  // water level on the excavation side
       {"Anker", 4, "nan", true},
@@ -1599,6 +1596,94 @@ TEST(ProgramRun, AbsurdNumbersEndQuicklyWithTheInputFileKept) {
       EXPECT_TRUE(run.output.find("Abbruch der Iteration") != std::string::npos ||
                   run.output.find("Fehler beim Lesen") != std::string::npos)
           << run.output;
+    }
+  }
+}
+
+// Single values of the anchored example set outside what their meaning allows, each run
+// calculating, printing and ending without saving. A code outside its list, a value outside
+// its range (an inclination of 90 degrees or more, a depth or profile height beyond what the
+// program calculates, a negative unit weight or cohesion, an anchor spacing of 0) and a stage
+// count outside 1 to 20 are read errors of their line: the user is told which line, the
+// calculation is refused (the record holds defaults from that line on) and the run fails
+// within seconds, with no "Nachweis erfüllt" in any list and the input file as it was. A
+// profile number that belongs to another library profile than the stored name is no library
+// profile: the user is told, and the stored values are calculated. The example as it is
+// passes its checks, which shows the lists are searched where the checks are printed.
+TEST(ProgramRun, ValuesOutsideTheirMeaningAreReadErrorsOfTheirLine) {
+  struct Case {
+    const char* line;  // the start of the line that holds the value
+    int token;         // its place on the line, counting from 0
+    const char* value;
+    const char* message;  // a line of the box the user gets
+    bool refused;         // the line is refused and the calculation with it
+  };
+  const char* const kReadError = "Fehler beim Lesen der Eingabedatei in Zeile:";
+  const Case cases[] = {
+      {"1 2 0 1 0.000000", 1, "3", kReadError, true},    // standard: 0 to 2
+      {"1 2 0 1 0.000000", 1, "99", kReadError, true},
+      {"1 2 0 1 0.000000", 1, "-1", kReadError, true},
+      {"1 2 0 1 0.000000", 7, "5", kReadError, true},    // wall friction, active side: 0 to 4
+      {" Sand", 4, "-5", kReadError, true},              // unit weight
+      {" Sand", 6, "-10", kReadError, true},             // cohesion
+      {" Sand", 15, "3", kReadError, true},              // soil kind: 0 to 2
+      {"Anker", 1, "3", kReadError, true},               // anchor type: 0 to 2
+      {"Anker", 3, "1e300", kReadError, true},           // anchor inclination
+      {"Anker", 3, "-90", kReadError, true},
+      {"Anker", 8, "0", kReadError, true},               // anchor spacing
+      {"0 AZ", 0, "3", kReadError, true},                // wall kind: 0 to 2
+      {"0 AZ", 20, "1e300", kReadError, true},           // profile height (mm)
+      {" 20 2 0 0", 1, "-1", kReadError, true},          // stage count
+      {" 20 2 0 0", 1, "21", kReadError, true},
+      {" Endaushub ", 2, "1e6", kReadError, true},       // excavation depth
+      {" Endaushub ", 6, "7", kReadError, true},         // foot support: 0 to 4
+      {" Endaushub ", 5, "4", kReadError, true},         // design situation: 0 to 3
+      {"0 AZ", 3, "31", "Profil in Spundwanddatenbank", false},  // 31 is PU 18, not AZ 36-700N
+      {"0 AZ", 3, nullptr, nullptr, false},              // the example as it is
+  };
+  const std::string name = "spundwand_verankert";
+  const std::string original = Read_File_Bytes(kExamples + "/" + name + "/" + name + ".INP");
+  for (const Case& c : cases) {
+    const std::string what =
+        std::string(c.line) + " " + std::to_string(c.token) + " " + (c.value ? c.value : "-");
+    SCOPED_TRACE(what);
+    std::string edited = original;
+    if (c.value != nullptr) {
+      const std::size_t at = edited.find(std::string("\n") + c.line);
+      ASSERT_NE(at, std::string::npos);
+      std::size_t from = at + 1 + (c.line[0] == ' ' ? 1 : 0);
+      for (int k = 0; k < c.token; ++k) from = edited.find(' ', from) + 1;
+      edited.replace(from, edited.find_first_of(" \n", from) - from, c.value);
+    }
+    TempDir dir("tarno-app");
+    const std::string input = dir.write(name + ".INP", edited);
+    // Calculate, print, end, and switch "save" off on the end sheet before confirming.
+    const std::string script =
+        dir.write("RUN.script", "button 23\nbutton 25\nbutton 28\nclick 588 385\nbutton 1\n");
+
+    const ProgramResult run = finish_program(dir, start_program(dir, dir.file(name), script), 60);
+
+    EXPECT_NE(run.exit_code, -1) << "the run must end by itself within the limit";
+    EXPECT_TRUE(Bytes_Equal(Read_File_Bytes(input), edited));
+    if (c.message != nullptr) EXPECT_NE(run.output.find(c.message), std::string::npos) << run.output;
+    std::size_t passed = 0;
+    for (const auto& entry : std::filesystem::directory_iterator(dir.path()))
+      if (entry.path().extension() == ".oli") {
+        const std::string list = Read_File_Bytes(entry.path().string());
+        for (std::size_t at = list.find("Nachweis erf\x81llt"); at != std::string::npos;
+             at = list.find("Nachweis erf\x81llt", at + 1))
+          ++passed;
+      }
+    if (c.refused) {
+      EXPECT_NE(run.exit_code, 0) << run.output;
+      EXPECT_NE(run.output.find("Die Eingabedatei konnte nicht vollständig gelesen werden."),
+                std::string::npos)
+          << run.output;
+      EXPECT_EQ(passed, 0u);
+    } else {
+      EXPECT_EQ(run.exit_code, 0) << run.output;
+      EXPECT_EQ(run.output.find(kReadError), std::string::npos) << run.output;
+      EXPECT_GT(passed, 0u);
     }
   }
 }

@@ -2,6 +2,7 @@
 // written back, and a record filled to its limits with awkward names and values.
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <cstdio>
 #include <cstdlib>
 #include <algorithm>
@@ -18,13 +19,22 @@ using namespace input_layout;
 
 // Gives every value of a line its own number: positive, negative and zero in turn, reals
 // with a fraction that "%lf" keeps exactly.
+// A value of a range that the seed's value would leave: one of the first steps from its lower
+// bound up, so that neighbouring fields still differ.
+double inside(const ValueRange& range, int k, double step) {
+  const double base = std::isfinite(range.lo) ? range.lo : -range.hi;
+  for (int n = 1 + k % 4; n >= 0; --n)
+    if (Within(range, base + n * step)) return base + n * step;
+  return base;
+}
+
 template <class R>
 void Fill(const LineLayout<R>& layout, R* r, int* seed) {
   for (const Item<R>& item : layout.items) {
     const int k = ++*seed;
     const int v = k % 3 == 0 ? 0 : k % 3 == 1 ? k : -k;
-    if (item.i) r->*item.i = v;
-    if (item.d) r->*item.d = v * 0.25;
+    if (item.i) r->*item.i = Within(item.range, v) ? v : inside(item.range, k, 1.0);
+    if (item.d) r->*item.d = Within(item.range, v * 0.25) ? v * 0.25 : inside(item.range, k, 0.25);
   }
 }
 
@@ -162,7 +172,7 @@ TEST_F(FullRecord, EveryValueReadsBackAsWritten) {
     Fill(Redistribution_Line, &st, &seed);
     st.stage_factor = 1.0;  // set on reading
     st.redistribution_rows = Max_Redistribution_Rows;
-    st.embedment_increase = -0.75 * k;
+    st.embedment_increase = 0.75 * k;
     std::snprintf(st.name, sizeof st.name, "Aushub %d bis -%d,5 m", k + 1, k);
     for (int r = 0; r < Max_Redistribution_Rows; ++r) {
       st.redistribution_a[static_cast<std::size_t>(r)] = -r * 0.5;

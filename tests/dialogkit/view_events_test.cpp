@@ -1,5 +1,6 @@
 // View-area events: clicks on check boxes and bitmap buttons, the short keys, inline field
 // editing with moving on to the next field, and the choice pop-up.
+#include <cmath>
 #include <cstdio>
 #include <cstring>
 #include <string>
@@ -152,6 +153,57 @@ TEST_F(Events, FieldInTheBlanksOfALabelTakesTheClicksOnIt) {
   EXPECT_EQ(selected, 1);
   EXPECT_EQ(click(slot, 140, 137), 1);  // on the label's first word
   EXPECT_EQ(selected, 2);
+}
+
+// A field with a range refuses a typed value outside it with the field's message, keeps the
+// value it had and does not move on; a bound belongs to the range unless it is open, and a
+// value the user leaves as it was stands even outside the range.
+TEST_F(Events, FieldWithARangeRefusesWhatLiesOutside) {
+  struct Case {
+    double lo, hi;
+    int open;
+    double before;
+    const char* typed;
+    double after;
+    const char* message;  // null: no box
+  };
+  const double inf = HUGE_VAL;
+  const Case cases[] = {
+      {0, 30, 0, 19, "-5", 19, "Die Wichte muss mindestens 0 und h\x94" "chstens 30 sein."},
+      {0, 30, 0, 19, "1e300", 19, "Die Wichte muss mindestens 0 und h\x94" "chstens 30 sein."},
+      {0, 30, 0, 19, "30", 30, nullptr},
+      {-90, 90, kLowerOpen | kUpperOpen, 15, "90", 15,
+       "Die Wichte muss gr\x94\xE1" "er als -90 und kleiner als 90 sein."},
+      {-90, 90, kLowerOpen | kUpperOpen, 15, "-89,5", -89.5, nullptr},
+      {0, inf, 0, 2, "-1", 2, "Die Wichte muss mindestens 0 sein."},
+      {0, inf, kLowerOpen, 2, "0", 2, "Die Wichte muss gr\x94\xE1" "er als 0 sein."},
+      {0, inf, 0, -1, "-1", -1, nullptr},
+  };
+  for (const Case& k : cases) {
+    SCOPED_TRACE(k.typed);
+    const int slot = Define_Scrollable_View_Area(100, 100, 400, 300, 0, 0);
+    double value = k.before, next = 3.5;
+    int on = 1;
+    Add_Float_Field_to_View_Area(slot, 30, 30, &value, "%6.2f", 0x1000, BLACK_CI, &on);
+    Set_Field_Range(slot, k.lo, k.hi, k.open, "Die Wichte");
+    Add_Float_Field_to_View_Area(slot, 30, 60, &next, "%6.2f", 0x1000, BLACK_CI, &on);
+    Update_View_Area(slot);
+    const std::size_t boxes = Winlib_Boxes().size();
+    const std::string typed = std::string("type ") + k.typed;
+    click(slot, 140, 128, {typed.c_str(), "key enter"});
+    EXPECT_DOUBLE_EQ(value, k.after);
+    ASSERT_EQ(Winlib_Boxes().size(), boxes + (k.message ? 1 : 0));
+    if (k.message) {
+      EXPECT_EQ(Winlib_Boxes().back().lines.at(0), k.message);
+      EXPECT_EQ(Winlib_Boxes().back().lines.at(1), "Der eingegebene Wert wird nicht \x81" "bernommen.");
+    }
+    // A refused value ends the edit: the next field is not edited.
+    if (k.message && &k == &cases[0]) {
+      click(slot, 140, 128, {typed.c_str(), "key tab", "type 7", "key enter"});
+      EXPECT_DOUBLE_EQ(next, 3.5);
+    }
+    Undefine_View_Area(slot);
+  }
 }
 
 TEST_F(Events, FieldsCutOffAtTheEdgeIgnoreClicks) {

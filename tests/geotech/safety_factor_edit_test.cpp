@@ -95,6 +95,35 @@ TEST_F(SafetyFactorPages, SectionsFollowTheGroupFlags) {
   EXPECT_EQ(texts("Boden- bzw. Felsnägel"_cp)[0]->y1 - texts("Herauszieh-Widerstände"_cp)[0]->y1, 21);
 }
 
+// A factor typed into a page is refused where the block's reader would refuse it at the next
+// start (a negative factor): the box names the field, and the set keeps its factor; 0 and a
+// positive factor are taken.
+TEST_F(SafetyFactorPages, FactorFieldsRefuseWhatTheReaderRefuses) {
+  Sicherheitsbeiwerte2010 wall = standard_set(kSbWallFlags);
+  const double standard = wall.actions[0];
+  struct Case {
+    const char* typed;
+    double expected;
+    bool box;
+  };
+  const Case cases[] = {{"-5", standard, true}, {"0", 0.0, false}, {"1,5", 1.5, false}};
+  for (const Case& k : cases) {
+    SCOPED_TRACE(k.typed);
+    draw([&] { return Edit_Sicherheitsbeiwerte_2010_Einwirkungen(slot_, 10, 30, &wall); });
+    Update_View_Area(slot_);
+    const ViewAreaItem* f = field_of(&wall.actions[0]);
+    ASSERT_NE(f, nullptr);
+    const std::size_t boxes = Winlib_Boxes().size();
+    const std::string typed = std::string("type ") + k.typed;
+    click(slot_, f->x1 + 10, f->y1 - 2, {typed.c_str(), "key enter"});
+    EXPECT_EQ(wall.actions[0], k.expected);
+    ASSERT_EQ(Winlib_Boxes().size(), boxes + (k.box ? 1 : 0));
+    if (k.box)
+      EXPECT_EQ(Winlib_Boxes().back().lines.at(0),
+                "Der Teilsicherheitsbeiwert muss mindestens 0 sein.");
+  }
+}
+
 TEST_F(SafetyFactorPages, ColoursAndTheRestoreLink) {
   const int red = Nearest_RGB_Color(255, 0, 0), black = Nearest_RGB_Color(0, 0, 0);
   const int blue = Nearest_RGB_Color(0, 0, 160);

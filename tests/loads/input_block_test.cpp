@@ -28,6 +28,8 @@ class InputBlock : public ::testing::Test {
     Reset_All_State();
     Install_Test_Wall_Types();
     Register_Einwirkungen_Block();
+    // The wall as a new component has it: a record the file's reader takes back (one stage).
+    Init_ComponentData(c.get());
   }
   void TearDown() override {
     Reset_All_State();

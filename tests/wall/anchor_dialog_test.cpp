@@ -24,7 +24,14 @@ constexpr int kAreaX = 91, kAreaY = 172;
 constexpr int kRowX = kAreaX + 10;
 int row_top(int k) { return kAreaY + 230 + 21 * (k - 1); }
 // Columns of a row from its left edge.
-enum Column { kType = 132, kLevel = 348, kLengthR = 513, kToggle = 568, kSpacing = 678 };
+enum Column {
+  kType = 132,
+  kLevel = 348,
+  kAngle = 403,
+  kLengthR = 513,
+  kToggle = 568,
+  kSpacing = 678
+};
 std::string field(int k, Column c) { return click(kRowX + c + 10, row_top(k) + 10); }
 std::string new_row(int k) { return click(kRowX + 20, row_top(k) + 6); }
 std::string delete_row(int k) { return click(kRowX + 7, row_top(k) + 6); }
@@ -188,13 +195,15 @@ TEST_F(AnchorDialog, AnchorWallTypeAndStiffnessToggle) {
   EXPECT_TRUE(dash);
 }
 
-// The factor is held to 0 ... 1 and open only while the table is empty or its last row is
-// an anchor wall.
+// The factor lies within 0 ... 1 (a value outside is refused and the factor stays) and is
+// open only while the table is empty or its last row is an anchor wall.
 TEST_F(AnchorDialog, FrictionFactorOnAnchorWalls) {
   c.anchor_wall_friction = 0.5;
   EXPECT_EQ(run({kFriction, "type 1,5", "key enter", "button 1"}), 1);
-  EXPECT_EQ(c.anchor_wall_friction, 1.0);
+  EXPECT_EQ(c.anchor_wall_friction, 0.5);
   EXPECT_EQ(run({kFriction, "type -1", "key enter", "button 1"}), 1);
+  EXPECT_EQ(c.anchor_wall_friction, 0.5);
+  EXPECT_EQ(run({kFriction, "type 0", "key enter", "button 1"}), 1);
   EXPECT_EQ(c.anchor_wall_friction, 0.0);
 
   give({anchor(1, 1.0, 0, 2), anchor(2, 2.0, 0, 0)});
@@ -220,6 +229,36 @@ TEST_F(AnchorDialog, CancelStoresNothingAndNonFiniteInputIsRefused) {
             1);
   EXPECT_EQ(levels(), (std::vector<double>{1, 2}));
   EXPECT_EQ(c.anchors[1].anchor_spacing, 2.0);
+}
+
+// A value typed outside its field's range is refused with the field's message, and the
+// anchor keeps the value it had (level 1.0, angle 0, spacing 2.0): an inclination must lie
+// strictly between -90 and 90 degrees, a spacing above 0.
+TEST_F(AnchorDialog, OutOfRangeIsRefusedWithTheFieldsMessage) {
+  struct Case {
+    Column column;
+    const char* typed;
+    const char* message;
+  };
+  const Case cases[] = {
+      {kAngle, "1e300", "Die Ankerneigung muss gr\x94\xE1" "er als -90 und kleiner als 90 sein."},
+      {kAngle, "90", "Die Ankerneigung muss gr\x94\xE1" "er als -90 und kleiner als 90 sein."},
+      {kSpacing, "-5", "Der Ankerabstand muss gr\x94\xE1" "er als 0 und h\x94" "chstens 999 sein."},
+      {kSpacing, "0", "Der Ankerabstand muss gr\x94\xE1" "er als 0 und h\x94" "chstens 999 sein."},
+      {kLevel, "-1", "Die Tiefe des Ankerkopfs muss mindestens 0 und h\x94" "chstens 999 sein."},
+  };
+  for (const Case& k : cases) {
+    SCOPED_TRACE(k.typed);
+    give({anchor(1, 1.0, 0)});
+    const std::size_t before = Winlib_Boxes().size();
+    EXPECT_EQ(run({field(1, k.column), std::string("type ") + k.typed, "key enter", "button 1"}), 1);
+    ASSERT_EQ(c.anchor_count, 1);
+    EXPECT_EQ(c.anchors[0].anchor_level, 1.0);
+    EXPECT_EQ(c.anchors[0].anchor_angle, 0.0);
+    EXPECT_EQ(c.anchors[0].anchor_spacing, 2.0);
+    ASSERT_EQ(Winlib_Boxes().size(), before + 1);
+    EXPECT_EQ(Winlib_Boxes()[before].lines.at(0), k.message);
+  }
 }
 
 }  // namespace

@@ -49,7 +49,9 @@ class BermDialog : public WallDialogTest {
   TempDir dir{"tarno-berms"};
 };
 
-TEST_F(BermDialog, NewRowTakesTheDefaultsAndNegativeEntriesLeaveZero) {
+// Every field refuses a negative value with its message and keeps what it showed: the rows
+// keep the defaults of a new row (3.0, 8.0, 2.0, 19.0), the terrain end its values.
+TEST_F(BermDialog, NewRowTakesTheDefaultsAndNegativeEntriesAreRefused) {
   const std::string shot = dir.file("berms.png");
   EXPECT_EQ(run({new_row(1),       field(1, 0), "type -2",        "key enter",    field(1, 1),
                  "type -2",        "key enter", field(1, 2),      "type -2",      "key enter",
@@ -59,19 +61,23 @@ TEST_F(BermDialog, NewRowTakesTheDefaultsAndNegativeEntriesLeaveZero) {
             1);
   ASSERT_EQ(count, 2);
   ASSERT_EQ(berms.size(), 2u);
-  EXPECT_EQ(berms[0].berm_start_y, 0.0);
-  EXPECT_EQ(berms[0].berm_length, 0.0);
-  EXPECT_EQ(berms[0].berm_height, 0.0);
-  EXPECT_EQ(berms[0].berm_unit_weight, 19.0);
-  // The second row as it was appended: 3.0, 8.0, 2.0 and the unit weight cut to 0.
-  EXPECT_EQ(berms[1].berm_start_y, 3.0);
-  EXPECT_EQ(berms[1].berm_length, 8.0);
-  EXPECT_EQ(berms[1].berm_height, 2.0);
-  EXPECT_EQ(berms[1].berm_unit_weight, 0.0);
-  EXPECT_EQ(berms[1].berm_value_4, 30.0);
+  for (const Boeschung& b : berms) {
+    EXPECT_EQ(b.berm_start_y, 3.0);
+    EXPECT_EQ(b.berm_length, 8.0);
+    EXPECT_EQ(b.berm_height, 2.0);
+    EXPECT_EQ(b.berm_unit_weight, 19.0);
+    EXPECT_EQ(b.berm_value_4, 30.0);
+  }
   EXPECT_EQ(angle, 0.0);
   EXPECT_EQ(edge_y, 0.0);
-  EXPECT_EQ(gamma, 0.0);
+  EXPECT_EQ(gamma, 19.0);
+  const auto& boxes = Winlib_Boxes();
+  ASSERT_EQ(boxes.size(), 7u);
+  EXPECT_EQ(boxes[0].lines.at(0), "Der Anfang der Berme muss mindestens 0 und h\x94" "chstens 999 sein.");
+  EXPECT_EQ(boxes[0].lines.at(1), "Der eingegebene Wert wird nicht \x81" "bernommen.");
+  EXPECT_EQ(boxes[3].lines.at(0), "Die Wichte muss mindestens 0 und h\x94" "chstens 30 sein.");
+  EXPECT_EQ(boxes[4].lines.at(0),
+            "Die Neigung des Gel\x84ndes muss mindestens 0 und kleiner als 90 sein.");
   if (const char* shots = std::getenv("TARNO_SHOTS"))
     Write_File_Bytes(std::string(shots) + "/berms.png", Read_File_Bytes(shot));
 }
@@ -139,23 +145,6 @@ TEST_F(BermDialog, CancelKeepsEverythingAndNonFiniteInputIsRefused) {
             1);
   EXPECT_EQ(berms[0].berm_start_y, 1.0);
   EXPECT_EQ(gamma, 19.0);
-}
-
-TEST(BermClamps, NegativeBecomesZeroAndTheTwinRaisesToTen) {
-  struct Case {
-    void (*clamp)(int, double*);
-    double in, out;
-  };
-  const Case cases[] = {{Clamp_Not_Negative, -2.0, 0.0},
-                        {Clamp_Not_Negative, 0.0, 0.0},
-                        {Clamp_Not_Negative, 3.5, 3.5},
-                        {Clamp_Not_Below_Ten, 9.99, 10.0},
-                        {Clamp_Not_Below_Ten, 12.0, 12.0}};
-  for (const Case& c : cases) {
-    double v = c.in;
-    c.clamp(0, &v);
-    EXPECT_EQ(v, c.out) << c.in;
-  }
 }
 
 }  // namespace

@@ -146,41 +146,49 @@ TEST_F(GlobalSettings, ConfirmWritesTheFieldsAndCancelKeepsTheRecord) {
   EXPECT_EQ(c.layer_display_contours, (std::vector<int>{5, 7}));
 }
 
-// The fields hold their values within their ranges; a number beyond a double's range is
-// refused and the value stays.
-TEST_F(GlobalSettings, FieldsCorrectOutOfRangeValues) {
+// A value outside a field's range is refused with the field's message and the field keeps
+// its value (spreading angle 35, the first row's colour and contour 5); so is a number beyond
+// a double's range.
+TEST_F(GlobalSettings, FieldsRefuseOutOfRangeValues) {
   struct Case {
     const char* what;
     std::string field;
     const char* typed;
     bool display_page;
-    double expected;  // spreading angle, colour component or pattern
+    const char* message;  // null: refused without a range message
   };
   const Case cases[] = {
-      {"spreading angle 25", kSpreadField, "25", false, 30.0},
-      {"spreading angle 50", kSpreadField, "50", false, 45.0},
-      {"spreading angle 1e999", kSpreadField, "1e999", false, 35.0},
-      {"red 300", display_field(1, kRed), "300", true, 255.0},
-      {"red -5", display_field(1, kRed), "-5", true, 0.0},
-      {"pattern 0", display_field(1, kPattern), "0", true, 1.0},
-      {"pattern 62", display_field(1, kPattern), "62", true, 61.0},
-      {"pattern 1e999", display_field(1, kPattern), "1e999", true, 5.0},
+      {"spreading angle 25", kSpreadField, "25", false,
+       "Der Ausbreitungswinkel muss mindestens 30 und h\x94" "chstens 45 sein."},
+      {"spreading angle 50", kSpreadField, "50", false,
+       "Der Ausbreitungswinkel muss mindestens 30 und h\x94" "chstens 45 sein."},
+      {"spreading angle 1e999", kSpreadField, "1e999", false, nullptr},
+      {"red 300", display_field(1, kRed), "300", true,
+       "Der Rotanteil muss mindestens 0 und h\x94" "chstens 255 sein."},
+      {"red -5", display_field(1, kRed), "-5", true,
+       "Der Rotanteil muss mindestens 0 und h\x94" "chstens 255 sein."},
+      {"pattern 0", display_field(1, kPattern), "0", true,
+       "Die Kontur muss mindestens 1 und h\x94" "chstens 61 sein."},
+      {"pattern 62", display_field(1, kPattern), "62", true,
+       "Die Kontur muss mindestens 1 und h\x94" "chstens 61 sein."},
+      {"pattern 1e999", display_field(1, kPattern), "1e999", true, nullptr},
   };
   for (const Case& k : cases) {
     SetUp();
+    const ComponentData before = c;
     std::vector<std::string> events;
     if (k.display_page) events.push_back("button 1001");
     for (const std::string& e : {k.field, std::string("type ") + k.typed, std::string("key enter"),
                                  std::string("button 2")})
       events.push_back(e);
+    const std::size_t boxes = Winlib_Boxes().size();
     ASSERT_EQ(run(events), 1) << k.what;
-    if (!k.display_page) {
-      EXPECT_EQ(c.block_load_spread_angle, k.expected) << k.what;
-    } else if (k.field == display_field(1, kRed)) {
-      EXPECT_EQ(c.layer_display_colours[0], Nearest_RGB_Color(static_cast<int>(k.expected), 10, 20))
-          << k.what;
-    } else {
-      EXPECT_EQ(c.layer_display_contours[0], static_cast<int>(k.expected)) << k.what;
+    EXPECT_EQ(c.block_load_spread_angle, before.block_load_spread_angle) << k.what;
+    EXPECT_EQ(c.layer_display_colours, before.layer_display_colours) << k.what;
+    EXPECT_EQ(c.layer_display_contours, before.layer_display_contours) << k.what;
+    if (k.message != nullptr) {
+      ASSERT_EQ(Winlib_Boxes().size(), boxes + 1) << k.what;
+      EXPECT_EQ(Winlib_Boxes()[boxes].lines.at(0), k.message);
     }
   }
 }
@@ -254,10 +262,12 @@ TEST_F(GlobalSettings, SheetEditsLiveUntilTheDialogIsCancelled) {
   EXPECT_EQ(
       run({kActionsFrame, first_row_field(0), "type 2.5", "key enter", "button 9", "button 2"}), 1);
   EXPECT_EQ(c.partial_factors[0][0], 2.5);
-  // A negative factor is no factor: it becomes 0.
+  // A negative factor is no factor, as the input file's reader says: it is refused.
   EXPECT_EQ(
-      run({kActionsFrame, first_row_field(1), "type -1", "key enter", "button 8", "button 2"}), 1);
-  EXPECT_EQ(c.partial_factors[0][1], 0.0);
+      run({kActionsFrame, first_row_field(1), "type -5", "key enter", "button 8", "button 2"}), 1);
+  EXPECT_EQ(c.partial_factors[0][1], 0.95);
+  EXPECT_EQ(Winlib_Boxes().back().lines.at(0),
+            "Der Teilsicherheitsbeiwert muss mindestens 0 sein.");
 }
 
 // A value equals its standard value while it lies strictly within 0.00001 of it (the

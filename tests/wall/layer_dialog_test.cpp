@@ -232,9 +232,10 @@ TEST_F(LayerDialog, WithoutPermanentLoadCaseNothingIsAttached) {
             "Kein Lastfall f\x81r Eigengewicht und Wasserdruck vorhanden");
 }
 
-// Out of range: phi 70 is held to 50, a negative unit weight to 0, a number that is not
-// finite is refused. Cancel after deleting a row keeps the layers and the load records.
-TEST_F(LayerDialog, RangesHoldAndCancelKeepsEverything) {
+// Out of range: phi 70, a unit weight of -5 or 1e300 and a thickness of -3 are refused with
+// their field's message and the fields keep their values; a number that is not finite is
+// refused. Cancel after deleting a row keeps the layers and the load records.
+TEST_F(LayerDialog, OutOfRangeIsRefusedAndCancelKeepsEverything) {
   Einwirkung* g = Action(0, 1, {"G"});
   Init_LastbildDaten(2, Add_LastbildDaten(Get_Lastfall(g, 0)));
   set_layers({layer("A", 2.0), layer("B", 3.0)});
@@ -244,15 +245,23 @@ TEST_F(LayerDialog, RangesHoldAndCancelKeepsEverything) {
   EXPECT_EQ(records().soil, std::vector<std::string>{"G"});
 
   EXPECT_EQ(run({field(2, kPhi), "type 70", "key enter", field(2, kGamma), "type -5",
-                 "key enter", field(2, kBuoyant), "type 1e999", "key enter", field(1, kThickness),
-                 "type -3", "key enter", "button 1"}),
+                 "key enter", field(2, kGamma), "type 1e300", "key enter", field(2, kBuoyant),
+                 "type 1e999", "key enter", field(1, kThickness), "type -3", "key enter",
+                 "button 1"}),
             1);
-  EXPECT_DOUBLE_EQ(c.layers[0].friction_angle, 50.0);
-  EXPECT_DOUBLE_EQ(c.layers[0].soil_weight, 0.0);
-  EXPECT_DOUBLE_EQ(c.layers[0].buoyant_weight, 9.0);
-  // A thickness held to 0 leaves the row to be dropped.
-  EXPECT_EQ(c.layer_count, 1);
-  EXPECT_EQ(name_of(c.layers[0]), "B");
+  ASSERT_EQ(c.layer_count, 2);
+  EXPECT_DOUBLE_EQ(c.layers[0].thickness, 2.0);
+  EXPECT_DOUBLE_EQ(c.layers[1].friction_angle, 30.0);
+  EXPECT_DOUBLE_EQ(c.layers[1].soil_weight, 19.0);
+  EXPECT_DOUBLE_EQ(c.layers[1].buoyant_weight, 9.0);
+  std::vector<std::string> messages;
+  for (const auto& box : Winlib_Boxes())
+    if (box.lines.at(0).find(" muss ") != std::string::npos) messages.push_back(box.lines.at(0));
+  EXPECT_EQ(messages, (std::vector<std::string>{
+                          "Der Reibungswinkel muss mindestens 0 und h\x94" "chstens 50 sein.",
+                          "Die Wichte muss mindestens 0 und h\x94" "chstens 30 sein.",
+                          "Die Wichte muss mindestens 0 und h\x94" "chstens 30 sein.",
+                          "Die Schichtdicke muss mindestens 0 und h\x94" "chstens 999 sein."}));
 }
 
 // The sheet's black outline at x 51 and 999, y 126 and 624 (949 x 499); its help topic.

@@ -284,9 +284,9 @@ TEST_F(LoadDialog, CancelAfterDeletingKeepsEveryRecord) {
   EXPECT_DOUBLE_EQ(records(1)[0].data.values[0], 30.0);
 }
 
-// Out of range: q -3 is held to 0, a length of 2000 m to 999, M -1e6 to -10000; a number
-// that is not finite is refused.
-TEST_F(LoadDialog, NumbersOutOfRangeAreHeld) {
+// Out of range: q -3, a length of 2000 m and M -1e6 are refused with their field's message,
+// and so is a number that is not finite: every value stays.
+TEST_F(LoadDialog, NumbersOutOfRangeAreRefused) {
   area_load(Get_Lastfall(q, 0), 10.0, 4.0)->values[kLbStart] = 1.25;
   line_load(Get_Lastfall(g, 0), 30.0, 2.0);
   EXPECT_EQ(run({area_field(1, kQ), "type -3", "key enter", area_field(1, kLength), "type 2000",
@@ -295,11 +295,11 @@ TEST_F(LoadDialog, NumbersOutOfRangeAreHeld) {
                  "key enter", "button 1"}),
             1);
   const LastbildDaten a = records(0).at(0).data;
-  EXPECT_DOUBLE_EQ(a.values[kLbQ], 0.0);
-  EXPECT_DOUBLE_EQ(a.values[kLbLength], 999.0);
+  EXPECT_DOUBLE_EQ(a.values[kLbQ], 10.0);
+  EXPECT_DOUBLE_EQ(a.values[kLbLength], 4.0);
   EXPECT_DOUBLE_EQ(a.values[kLbStart], 1.25);
   const LastbildDaten l = records(1).at(0).data;
-  EXPECT_DOUBLE_EQ(l.values[2], -10000.0);
+  EXPECT_DOUBLE_EQ(l.values[2], 0.0);
   EXPECT_DOUBLE_EQ(l.values[0], 30.0);
 }
 

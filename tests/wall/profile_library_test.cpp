@@ -187,7 +187,8 @@ TEST_F(ProfileLibrary, MissingLibrariesGiveNoProfilesAndSaySo) {
 }
 
 // The reader's hook after the wall line: a library profile takes beta from the library
-// (PU 18, number 31: 57.5 degrees) and the index of its entry; a free profile keeps all.
+// (PU 18, number 31: 57.5 degrees) and the index of its entry when number and name agree; a
+// free profile keeps all.
 TEST_F(ProfileLibrary, InputFileTakesBetaOfALibraryProfile) {
   InputReaderHooks hooks = Get_Input_Reader_Hooks();
   hooks.lookup_sheetpile_profile = Lookup_Sheetpile_Profile;
@@ -197,6 +198,7 @@ TEST_F(ProfileLibrary, InputFileTakesBetaOfALibraryProfile) {
   c.wall.profile_index = 0;
   c.wall.profile_id = 31;
   c.wall.profile_angle = 0.0;
+  Store_Name(c.wall.profile_name, Name_Field_Size, "PU 18");
   ASSERT_EQ(Read_Back(&c), 0);
   EXPECT_STREQ(Get_Sheetpile_Profile(c.wall.profile_index)->name.data(), "PU 18");
   EXPECT_DOUBLE_EQ(c.wall.profile_angle, 57.5);
@@ -210,23 +212,34 @@ TEST_F(ProfileLibrary, InputFileTakesBetaOfALibraryProfile) {
 
   // A number the library does not hold leaves index and angle as stored, also where the
   // stored index points at another profile (entry 0, Larssen 601 with 45.9 degrees), and
-  // the sheet-pile wall is told; a soldier-pile wall does not use the profile.
+  // the sheet-pile wall is told; so does the number of another profile than the stored name
+  // (31 is PU 18, whose 57.5 degrees would pass for PU 22's). A soldier-pile wall does not
+  // use the profile.
   EXPECT_TRUE(Winlib_Boxes().empty());
-  for (int index : {200, 0}) {
+  struct Case {
+    int index, id;
+    const char* name;
+    const char* box_line;
+  };
+  const Case cases[] = {{200, 9999, "HE300AA", "\"HE300AA\" (Nr. 9999)"},
+                        {0, 9999, "HE300AA", "\"HE300AA\" (Nr. 9999)"},
+                        {15, 31, "PU 22", "\"PU 22\" (Nr. 31)"}};
+  for (const Case& k : cases) {
+    SCOPED_TRACE(k.box_line);
     c.wall.wall_kind = 0;
-    c.wall.profile_index = index;
-    c.wall.profile_id = 9999;
+    c.wall.profile_index = k.index;
+    c.wall.profile_id = k.id;
     c.wall.profile_angle = 33.0;
-    std::snprintf(c.wall.profile_name, sizeof c.wall.profile_name, "%s", "HE300AA");
+    Store_Name(c.wall.profile_name, Name_Field_Size, k.name);
     Winlib_Reset();
     ASSERT_EQ(Read_Back(&c), 0);
-    EXPECT_EQ(c.wall.profile_index, index);
+    EXPECT_EQ(c.wall.profile_index, k.index);
     EXPECT_DOUBLE_EQ(c.wall.profile_angle, 33.0);
-    ASSERT_EQ(Winlib_Boxes().size(), 1u) << index;
+    ASSERT_EQ(Winlib_Boxes().size(), 1u);
     const auto& lines = Winlib_Boxes()[0].lines;
     ASSERT_EQ(lines.size(), 5u);
     EXPECT_EQ(lines[1], "Profil in Spundwanddatenbank");
-    EXPECT_EQ(lines[3], "\"HE300AA\" (Nr. 9999)");
+    EXPECT_EQ(lines[3], k.box_line);
   }
   c.wall.wall_kind = 1;
   Winlib_Reset();

@@ -191,7 +191,7 @@ TEST_F(StageDialog, EarthResistancePositionFollowsTheFootSupport) {
       {2, 0.0, 0, 2, "0,55", 2, 0.55},  // open: mode 2 takes the entry
       {2, 5.0, 0, 2, "0,55", 0, 2.0 / 3.0},  // 5 %: closed
       {3, 0.0, 0, 1, nullptr, 1, 0.6},
-      {3, 0.0, 2, 2, "1,5", 2, 1.0},  // held to 1
+      {3, 0.0, 2, 2, "1,5", 2, 0.1},  // refused: beyond 1
       {0, 0.0, 1, 2, "0,3", 1, 0.6},  // Blum: closed
   };
   for (const Case& k : cases) {
@@ -210,26 +210,37 @@ TEST_F(StageDialog, EarthResistancePositionFollowsTheFootSupport) {
   }
 }
 
-// F is held to 0 ... 1 and open only for the approach 6; the excavation level and the
-// embedment increase do not go below 0; a number beyond a double's range is refused.
-TEST_F(StageDialog, FieldsHoldTheirRanges) {
+// F lies within 0 ... 1 and is open only for the approach 6; the excavation level and the
+// embedment increase lie within 0 ... 999 m: a value outside is refused with the field's
+// message and the field keeps its value; so is a number beyond a double's range.
+TEST_F(StageDialog, FieldsRefuseValuesOutsideTheirRanges) {
   Aushubzustand& s = c.stages[0];
   s.foot_support = 0;
   s.design_pressure_factor = 0.5;
+  const std::size_t boxes = Winlib_Boxes().size();
   EXPECT_EQ(run({kFactorF, "type 0,9", "key enter", approach_radio(6), kFactorF, "type 1,5",
-                 "key enter", kExcavation, "type -3", "key enter", kIncrease, "type -1",
+                 "key enter", kExcavation, "type -5", "key enter", kIncrease, "type -1",
                  "key enter", kConfirm}),
             1);
   EXPECT_EQ(s.design_earth_pressure, 6);
-  EXPECT_EQ(s.design_pressure_factor, 1.0);
-  EXPECT_EQ(s.excavation_level, 0.0);
+  EXPECT_EQ(s.design_pressure_factor, 0.5);
+  EXPECT_EQ(s.excavation_level, 4.0);
   EXPECT_EQ(s.embedment_increase, 0.0);
+  std::vector<std::string> messages;
+  for (std::size_t i = boxes; i < Winlib_Boxes().size(); ++i)
+    messages.push_back(Winlib_Boxes()[i].lines.at(0));
+  EXPECT_EQ(messages, (std::vector<std::string>{
+                          "Der Faktor F muss mindestens 0 und h\x94" "chstens 1 sein.",
+                          "Die z-Ordinate der Aushubsohle muss mindestens 0 und h\x94"
+                          "chstens 999 sein.",
+                          "Die Erh\x94hung der Einbindetiefe muss mindestens 0 und h\x94"
+                          "chstens 999 sein."}));
 
   EXPECT_EQ(run({kFactorF, "type -0,2", "key enter", kExcavation, "type 1e999", "key enter",
-                 kConfirm}),
+                 kFactorF, "type 0,25", "key enter", kConfirm}),
             1);
-  EXPECT_EQ(s.design_pressure_factor, 0.0);
-  EXPECT_EQ(s.excavation_level, 0.0);
+  EXPECT_EQ(s.design_pressure_factor, 0.25);
+  EXPECT_EQ(s.excavation_level, 4.0);
 }
 
 // Row i is ticked when the stage's i-th pair names anchor i and is on. After the anchors

@@ -143,20 +143,21 @@ TEST_F(SupportDialog, DeletingEveryRowLeavesNoSupport) {
   EXPECT_TRUE(c.supports.empty());
 }
 
-// Cancel after deleting keeps the supports; a level of -3 is held to 0, an angle of 120 to
-// 90, a number that is not finite is refused.
-TEST_F(SupportDialog, CancelKeepsEverythingAndRangesHold) {
+// Cancel after deleting keeps the supports; a level of -3, an angle of 120 or of 90 (an
+// inclination lies strictly between -90 and 90 degrees) and a number that is not finite are
+// refused, and the support keeps its values.
+TEST_F(SupportDialog, CancelKeepsEverythingAndOutOfRangeIsRefused) {
   set_supports(c, {support(1, 2.0)});
   EXPECT_EQ(run({delete_row(1), "button 1"}), 0);
   ASSERT_EQ(c.support_count, 1);
   EXPECT_DOUBLE_EQ(c.supports[0].support_value_5, 1000.0);
 
   EXPECT_EQ(run({field(1, kLevel), "type -3", "key enter", field(1, kAngle), "type 120",
-                 "key enter", field(1, kDegree + kSpringDx), "type 1e999", "key enter",
-                 "button 2"}),
+                 "key enter", field(1, kAngle), "type 90", "key enter",
+                 field(1, kDegree + kSpringDx), "type 1e999", "key enter", "button 2"}),
             1);
-  EXPECT_DOUBLE_EQ(c.supports[0].support_level, 0.0);
-  EXPECT_DOUBLE_EQ(c.supports[0].support_angle, 90.0);
+  EXPECT_DOUBLE_EQ(c.supports[0].support_level, 2.0);
+  EXPECT_DOUBLE_EQ(c.supports[0].support_angle, 0.0);
   EXPECT_DOUBLE_EQ(c.supports[0].spring_y, 1000.0);
 }
 

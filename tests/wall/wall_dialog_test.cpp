@@ -106,16 +106,23 @@ TEST_F(WallDialog, LibraryProfileCopiesItsRow) {
   EXPECT_EQ(w.single_value_18, 78.0);
 }
 
-// "freies Profil" keeps the values last shown (Larssen 601: Iy 11520, A 99.4) and makes them
-// editable; a section value below 1 becomes 1.
+// "freies Profil" keeps the values last shown (Larssen 601: Iy 11520, A 99.4, height 310 mm)
+// and makes them editable; a section value must be positive and a height no more than the
+// deepest wall (999 m): a value outside is refused with the field's message.
 TEST_F(WallDialog, FreeProfileKeepsTheValuesAndMakesThemEditable) {
   WallData& w = c.wall;
-  ASSERT_EQ(run({shot("wall_sheet_pile.png"), left_field(0), "type 5", "key enter", kFree, left_field(1), "type 0,5",
-                 "key enter", right_field(3), "type 650", "key enter", "button 8"}),
+  ASSERT_EQ(run({shot("wall_sheet_pile.png"), left_field(0), "type 5", "key enter", kFree,
+                 left_field(1), "type -2", "key enter", left_field(6), "type 1e300", "key enter",
+                 right_field(3), "type 650", "key enter", "button 8"}),
             1);
   EXPECT_EQ(w.profile_index, -1);
   EXPECT_DOUBLE_EQ(w.section_area, 99.4);  // typed while the library profile was shown
-  EXPECT_DOUBLE_EQ(w.inertia_y, 1.0);
+  EXPECT_DOUBLE_EQ(w.inertia_y, 11520.0);
+  EXPECT_DOUBLE_EQ(w.height, 310.0);
+  ASSERT_GE(Winlib_Boxes().size(), 2u);
+  EXPECT_EQ(Winlib_Boxes().end()[-2].lines.at(0), "Der Wert Iy muss gr\x94\xE1" "er als 0 sein.");
+  EXPECT_EQ(Winlib_Boxes().back().lines.at(0),
+            "Der Wert H\x94he muss gr\x94\xE1" "er als 0 und h\x94" "chstens 999000 sein.");
   EXPECT_DOUBLE_EQ(w.single_width, 650.0);
   EXPECT_STREQ(w.profile_name, "Larssen 601");
 }

@@ -1,0 +1,79 @@
+// The ranges that the meaning of a wall value bounds, shared by the input-file reader and the
+// dialogs, so that a file can never hold what a field refuses and the other way round.
+//
+// A value outside its range is a read error of its line in the file and is refused with the
+// field's message in a dialog. The ranges of levels and lengths are what the program can
+// calculate: the soil layers reach down to 999 m at most (the layer sheet's limit), and every
+// depth, length and level of the wall lies within them. Enumerated codes range over their
+// list. Ranges take in the values that older programs wrote for "not given" (0 for the
+// section values of a profile not chosen yet, -1 for a rigid anchor), so that their files
+// read as before.
+//
+// Owns no module state.
+#pragma once
+
+#include <limits>
+
+struct ValueRange {
+  double lo;
+  double hi;
+  bool lo_open = false;  // the bound itself lies outside
+  bool hi_open = false;
+};
+
+inline constexpr double Max_Wall_Depth = 999.0;  // m
+
+namespace value_ranges {
+
+inline constexpr double kInf = std::numeric_limits<double>::infinity();
+
+inline constexpr ValueRange Any{-kInf, kInf};
+// Depths below the top of the wall and lengths (m).
+inline constexpr ValueRange Depth{0.0, Max_Wall_Depth};
+// Levels that may lie above the top of the wall too, as ground water may (m).
+inline constexpr ValueRange Level{-Max_Wall_Depth, Max_Wall_Depth};
+// Inclinations of anchors and supports against the horizontal (degrees): |a| < 90.
+inline constexpr ValueRange Inclination{-90.0, 90.0, true, true};
+// Slope of the terrain beyond its edge (degrees): 0 <= b < 90.
+inline constexpr ValueRange Slope{0.0, 90.0, false, true};
+inline constexpr ValueRange Not_Negative{0.0, kInf};
+inline constexpr ValueRange Positive{0.0, kInf, true, false};
+// Friction angle: the range of the coefficient formulas and tables (degrees).
+inline constexpr ValueRange Friction_Angle{0.0, 50.0};
+// Unit weights of soil (kN/m3).
+inline constexpr ValueRange Unit_Weight{0.0, 30.0};
+// Wall friction angles (degrees).
+inline constexpr ValueRange Wall_Friction{-45.0, 45.0};
+// Given earth-pressure coefficients.
+inline constexpr ValueRange Coefficient{0.0, 50.0};
+inline constexpr ValueRange Fraction{0.0, 1.0};
+inline constexpr ValueRange Percent{0.0, 100.0};
+// Spread angle of block loads: 30 to 45 degrees, 0 where no angle was set (the template).
+inline constexpr ValueRange Spread_Angle{0.0, 45.0};
+// A switch: 0 off, 1 on.
+inline constexpr ValueRange Switch{0.0, 1.0};
+// Horizontal spacing of anchors (m): a spacing of 0 would leave the anchor force per metre
+// of wall undefined.
+inline constexpr ValueRange Spacing{0.0, Max_Wall_Depth, true, false};
+// Spring stiffness of an anchor: -1 rigid, else not negative.
+inline constexpr ValueRange Stiffness_Or_Rigid{-1.0, kInf};
+// Section values of a profile (areas, moments, moduli, weights): 0 while no profile is chosen
+// (the template), positive once one is. The dialog asks them positive.
+inline constexpr ValueRange Section_Value{0.0, kInf};
+// Dimensions of a profile (mm): no larger than the deepest wall.
+inline constexpr ValueRange Section_Size{0.0, Max_Wall_Depth * 1000.0};
+// Earth resistance in a check of the wall: 1 mobilised, 4 without; 0 where the file was
+// written before the choice was made (the template).
+inline constexpr ValueRange Passive_Mode{0.0, 4.0};
+// A list position of `n` entries, and an index that is -1 for "none" (a free profile).
+constexpr ValueRange Codes(int n) { return {0.0, static_cast<double>(n - 1)}; }
+inline constexpr ValueRange Index_Or_None{-1.0, kInf};
+
+}  // namespace value_ranges
+
+// True when the value lies within the range (a NaN never does).
+constexpr bool Within(const ValueRange& r, double v) {
+  const bool above = r.lo_open ? v > r.lo : v >= r.lo;
+  const bool below = r.hi_open ? v < r.hi : v <= r.hi;
+  return above && below;
+}
