@@ -40,6 +40,25 @@ void scan_line(const char* line, T* values, int n, Convert convert) {
   std::fill(values + i, values + n, T{});
 }
 
+// Scans the words of the line into up to n ints; a line that ends early leaves the rest 0.
+// False when a word is no whole integer within the range of int ("nan", "1.5", "9e9").
+bool scan_whole_ints(const char* line, int* values, int n) {
+  const char* p = line;
+  int i = 0;
+  for (; i < n; ++i) {
+    while (is_space(*p)) ++p;
+    if (*p == '\0') break;
+    char* end = nullptr;
+    const long long value = std::strtoll(p, &end, 0);
+    if (end == p || (*end != '\0' && !is_space(*end)) || value < INT_MIN || value > INT_MAX)
+      return false;
+    values[i] = static_cast<int>(value);
+    p = end;
+  }
+  std::fill(values + i, values + n, 0);
+  return true;
+}
+
 template <typename T, typename Convert>
 int read_line_numbers(std::FILE* file, T* values, int n, Convert convert) {
   char line[kLineSize];
@@ -71,6 +90,24 @@ int Read_Line_Ints(std::FILE* file, int* values, int n) {
   return read_line_numbers(file, values, n, [](const char* p, char** end) {
     return clamp_int(std::strtoll(p, end, 0));
   });
+}
+
+int Read_Line_Whole_Ints(std::FILE* file, int* values, int n) {
+  char line[kLineSize];
+  if (values == nullptr || n <= 0) return 0;
+  std::fill(values, values + n, 0);
+  if (file == nullptr || Read_Line(file, line, kLineSize) <= 0) return 0;
+  return scan_whole_ints(line, values, n) ? 1 : 0;
+}
+
+int Read_Whole_Int(std::FILE* file, int* value) {
+  long long v = 0;
+  if (file == nullptr || value == nullptr || std::fscanf(file, " %lld", &v) != 1) return 0;
+  const int next = std::fgetc(file);
+  if (next != EOF) std::ungetc(next, file);
+  if ((next != EOF && !is_space(static_cast<char>(next))) || v < INT_MIN || v > INT_MAX) return 0;
+  *value = static_cast<int>(v);
+  return 1;
 }
 
 int Read_Doubles(std::FILE* file, double* values, int n) {

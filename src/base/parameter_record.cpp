@@ -153,8 +153,10 @@ int ZEPParam_Read_Head(std::FILE* file, ZEPParamHead* head) {
   head->id = clamp_int(id);
   char name[kHeadNameSize];
   if (Read_Delimited(file, name, kHeadNameSize, kQuoteOpen, kQuoteClose) < 0) return 0;
+  // The number and the text flag may be missing (older files), but a word in their place
+  // that is no whole number is damage, not a 0.
   int rest[2];
-  Read_Line_Ints(file, rest, 2);
+  if (!Read_Line_Whole_Ints(file, rest, 2)) return 0;
   head->number = rest[0];
   head->name = copy_text(name);
   if (head->name == nullptr) return 0;

@@ -6,7 +6,7 @@
 //
 // Invariants: first and end are both null (no problem) or both set; loadcase_count never
 // exceeds loadcase_limit (at most kTruvMaxLoadcases); loadcases_cut is set once the problem
-// turned a load case away; slot_of_code and code_of_slot are inverse on the codes used;
+// turned a load case away; elements_cut once its subdivision stopped at its bound; slot_of_code and code_of_slot are inverse on the codes used;
 // last_loadcase is only a hint, trusted when its slot lies in the table and holds the handle.
 #pragma once
 
@@ -44,6 +44,7 @@ struct TruvCore {
   int loadcase_count = 0;
   int loadcase_limit = kTruvMaxLoadcases;
   bool loadcases_cut = false;  // a load case was turned away: its loads are missing
+  bool elements_cut = false;   // the subdivision stopped at kTruvMaxElements
   std::array<const void*, kTruvMaxLoadcases> loadcases{};
   // The slot of the last handle looked up: the loads of a load case come one after
   // another, each asking for its index more than once.

@@ -225,6 +225,7 @@ TruvNode* ClcTruv_DefineProblem(const TruvProblem* problem, const TruvElementOps
   c.grid_tol = std::max(1, static_cast<int>(c.grid_factor * c.eps + 0.5));
   c.loadcase_count = 0;
   c.loadcases_cut = false;
+  c.elements_cut = false;
 
   c.slot_of_code.fill(kTruvUnusedSlot);
   c.code_of_slot.fill(-1);
@@ -258,6 +259,7 @@ void ClcTruv_ResetProblem() {
   free_list();
   c.loadcase_count = 0;
   c.loadcases_cut = false;
+  c.elements_cut = false;
   c.nc = 0;
   c.own_values = 0;
 }

@@ -110,9 +110,17 @@ int ClcTruv_VisitIntervalSprings(const TruvInterval* interval,
                                  int (*function)(TruvSpringItem* item, void* user), void* user);
 void ClcTruv_VisitSprings();
 
+// The elements one problem takes: every cut searches the interval list from its start, so
+// a beam cut into many more (a wall some kilometres long) would take minutes to cut and
+// solve. A subdivision that would go beyond says so once (standard output), stops and
+// leaves the problem unsolvable, marked (ClcTruv_ElementsCut) until the next problem.
+inline constexpr int kTruvMaxElements = 2000;
+
 // Subdivides the intervals into `divisions` pieces per section (5 when <= 0) and as the
-// elements ask; 1 when the problem may be solved, 0 when it is incomplete.
+// elements ask; 1 when the problem may be solved, 0 when it is incomplete or would have
+// more than kTruvMaxElements elements.
 int Check_System_and_Loadcases(int divisions);
+int ClcTruv_ElementsCut();
 
 // Frees the interval list with all its items and clears the load cases and components.
 void ClcTruv_ResetProblem();

@@ -1,7 +1,7 @@
 // The check of a defined beam problem and the subdivision of its intervals before a
 // solution.
 //
-// Owns no state. Each interval of the list as it stood is cut into pieces: by its share of
+// Owns no state but the problem's elements_cut mark. Each interval of the list as it stood is cut into pieces: by its share of
 // the section (P pieces over the whole section) and as its element asks (a minimum count and
 // graded cut positions). Pieces made here are not visited again; the inner pieces get kind
 // 0 and the last piece keeps the interval's kind, so defined points stay kind 1.
@@ -10,17 +10,22 @@
 
 #include "beam/core.h"
 #include "beam/solver_events.h"
+#include "platform/text/cp850.h"
 
 namespace {
 
 // Cuts the interval being subdivided at successive positions and keeps the kinds right.
+// Cuts beyond the problem's element budget are not made.
 struct Cutter {
   TruvNode* piece;      // the current (last) piece
   TruvNode* successor;  // the interval's successor before the subdivision
+  int* budget;          // elements the problem may still gain
 
   void cut(double x) {
+    if (*budget <= 0) return;
     TruvNode* n = ClcTruv_NodeAt(x);
     if (!n || n == piece || n == successor) return;
+    --*budget;
     n->interval.kind = piece->interval.kind;
     piece->interval.kind = 0;
     piece = n;
@@ -40,7 +45,7 @@ void cut_evenly(Cutter& cutter, double cur, double r, int m, double below) {
   }
 }
 
-void subdivide(TruvNode* node, int pieces_per_section) {
+void subdivide(TruvNode* node, int pieces_per_section, int* budget) {
   const TruvElementOps& ops = Truv_Core().ops;
   TruvInterval& iv = node->interval;
   const double xa = iv.xa, xe = iv.xe;
@@ -65,7 +70,7 @@ void subdivide(TruvNode* node, int pieces_per_section) {
     return;
   ClcTruv_NotifySubdivision(0, 9, xa, xe, j);
 
-  Cutter cutter{node, node->next};
+  Cutter cutter{node, node->next, budget};
   double cur = xa;
   for (int i = 0; i < count; ++i) {
     const double step = positions[i];
@@ -109,10 +114,24 @@ int Check_System_and_Loadcases(int divisions) {
     return 0;
   }
   const int p = divisions > 0 ? divisions : 5;
-  for (TruvNode* n = c.first; n != c.end;) {
+  int budget = kTruvMaxElements;
+  for (TruvNode* n = c.first; n != c.end; n = n->next) --budget;
+  // One element more than the bound marks the subdivision that went beyond it.
+  ++budget;
+  for (TruvNode* n = c.first; n != c.end && budget > 0;) {
     TruvNode* next = n->next;
-    subdivide(n, p);
+    subdivide(n, p, &budget);
     n = next;
+  }
+  if (budget <= 0) {
+    c.elements_cut = true;
+    char line[160];
+    std::snprintf(line, sizeof line,
+                  "maximale Anzahl von Elementen erreicht: der Stab wird in höchstens %d "
+                  "Elemente geteilt"_cp,
+                  kTruvMaxElements);
+    Truv_Report(line);
+    return 0;
   }
   int index = 0;
   for (TruvNode* n = c.first; n != c.end; n = n->next, ++index) {
@@ -121,3 +140,5 @@ int Check_System_and_Loadcases(int divisions) {
   }
   return 1;
 }
+
+int ClcTruv_ElementsCut() { return Truv_Core().elements_cut ? 1 : 0; }

@@ -47,8 +47,11 @@ bool read_name(std::FILE* file, char* name) {
   return true;
 }
 
+// A row number so negative that its imperfection id lies beyond int32_t names no load case.
 Lastfall* lastfall_by_nr(int32_t nr) {
-  return Find_Lastfall(Cur_Einwirkungsgruppe, nr < 0 ? kImperfectionIdBase - nr : nr);
+  const int64_t id = nr < 0 ? int64_t{kImperfectionIdBase} - nr : nr;
+  if (id > INT32_MAX) return nullptr;
+  return Find_Lastfall(Cur_Einwirkungsgruppe, static_cast<int32_t>(id));
 }
 
 // The accidental and earthquake bits of an entry's action.

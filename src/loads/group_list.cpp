@@ -2,6 +2,7 @@
 // group_list.h).
 #include "loads/group_list.h"
 
+#include <cstdint>
 #include <cstdlib>
 #include <cstring>
 #include <string>
@@ -185,8 +186,10 @@ bool read_group(std::FILE* file, Extremierung* e, Einwirkungsgruppe* actions, in
         return false;
       }
     } else {
-      const int32_t case_id = target_id < 0 ? Make_Imperfektion_Id(-target_id) : target_id;
-      target = Find_Lastfall(actions, case_id);
+      // An imperfection number whose id would lie beyond int32_t names none.
+      if (target_id >= Make_Imperfektion_Id(0) - INT32_MAX)
+        target = Find_Lastfall(actions,
+                               target_id < 0 ? Make_Imperfektion_Id(-target_id) : target_id);
       if (target == nullptr) {
         if (target_id < 0)
           show_error("Fehler: Nachweis %d: Lastkollektiv %d: Imperfektion %d existiert nicht.",

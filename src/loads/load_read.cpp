@@ -2,7 +2,8 @@
 //
 // Every number but the rest-of-line values is read after skipping white space; the kind
 // line of an action and of a load case is finished with the line reader, which takes
-// numbers with a base prefix. Records are built bare (no create hook: their data comes from
+// numbers with a base prefix and fails on a word that is no whole number ("nan" read as 0
+// would be saved as 0). Records are built bare (no create hook: their data comes from
 // the read hooks of their tables) and owned by their parent as soon as they are read, so a
 // failure anywhere releases everything through the outermost record. Counts need no bound:
 // nothing is allocated ahead of what the file really holds.
@@ -22,7 +23,7 @@
 
 namespace {
 
-bool read_int(std::FILE* file, int32_t* value) { return std::fscanf(file, " %d", value) == 1; }
+bool read_int(std::FILE* file, int32_t* value) { return Read_Whole_Int(file, value) == 1; }
 
 // The application data read by the table's hook into *data; false when the hook answers null.
 template <typename Record>
@@ -39,7 +40,7 @@ Lastfallgruppe* read_group(std::FILE* file, Einwirkung* owner, int32_t* parent) 
   group->owner = owner;
   int32_t kind_id = 0;
   if (!ZEPParam_Read_Head(file, &group->head) || !read_int(file, parent) ||
-      std::fscanf(file, " %d%d", &kind_id, &group->value) != 2) {
+      !read_int(file, &kind_id) || !read_int(file, &group->value)) {
     Free_Lastfallgruppe(group);
     return nullptr;
   }
@@ -105,7 +106,7 @@ bool read_lastfall_body(std::FILE* file, Lastfall* lastfall) {
   }
   int32_t kind_id = 0;
   int mode = 0;
-  if (!read_int(file, &kind_id) || !Read_Line_Ints(file, &mode, 1)) return false;
+  if (!read_int(file, &kind_id) || !Read_Line_Whole_Ints(file, &mode, 1)) return false;
   lastfall->table = Lookup_Lastfall_Type(kind_id);
   if (!read_data(file, lastfall->table, lastfall, &lastfall->data)) return false;
   if (mode < 0 || mode > 2) return false;
@@ -134,14 +135,16 @@ bool read_einwirkung_body(std::FILE* file, Einwirkung* action) {
   int32_t kind_id = 0;
   if (!read_int(file, &kind_id)) return false;
   int line[4] = {};
-  if (Read_Line_Ints(file, line, 4)) {
+  if (Read_Line_Whole_Ints(file, line, 4)) {
     action->kind = line[0];
     action->category = line[1];
     action->flags = line[2];
     action->class_word = line[3];
-  } else {
+  } else if (std::feof(file)) {
     action->kind = action->head.type == 0 ? 1 : 2;
     action->category = 1;
+  } else {
+    return false;
   }
   action->table = Lookup_Einwirkung_Type(kind_id);
   if (!read_data(file, action->table, action, &action->data)) return false;

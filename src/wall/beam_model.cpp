@@ -57,6 +57,7 @@ struct BeamState {
   bool actions_switched = false;
   std::array<double, Max_Stages> foot_spring_depth{};
   bool cut = false;  // the last calculation's rows exceeded the beam analysis's load cases
+  bool elements_cut = false;  // the last calculation's wall needed more elements than it takes
 };
 BeamState beam;
 
@@ -376,6 +377,7 @@ int Calc_Wall_Beam(Ergebnisgruppe* group, LoadModel* model, int stage, int mode,
   const bool check_run = kind >= 1 && kind <= 3;
   CalcScope scope(check_run, maximum);
   beam.cut = false;
+  beam.elements_cut = false;
   if (!Setup_Wall_Beam(group, model, stage, mode)) return 0;
 
   const int no_check = check_run ? 0 : 1;
@@ -394,10 +396,13 @@ int Calc_Wall_Beam(Ergebnisgruppe* group, LoadModel* model, int stage, int mode,
   // A mechanism (the solver dropped a degree of freedom) has no meaningful results.
   if (result && system_singular()) result = 0;
   beam.cut = ClcTruv_LoadcasesCut() != 0;
+  beam.elements_cut = ClcTruv_ElementsCut() != 0;
   return result;
 }
 
 bool Wall_Beam_Cut() { return beam.cut; }
+
+bool Wall_Beam_Elements_Cut() { return beam.elements_cut; }
 
 int Wall_Beam_Row_Limit() { return ClcTruv_GetLoadcaseLimit(); }
 

@@ -50,6 +50,9 @@ int Calc_Wall_Beam_Kollektive(Ergebnisgruppe* group, LoadModel* model, int stage
 // or iterated on them.
 bool Wall_Beam_Cut();
 int Wall_Beam_Row_Limit();
+// True when the last Calc_Wall_Beam found no solution because its wall needed more than
+// kTruvMaxElements elements (a wall some kilometres long).
+bool Wall_Beam_Elements_Cut();
 
 // The steps of Calc_Wall_Beam before the calculation: stage, mode, group and model become
 // current, the temporary action set becomes Cur_Einwirkungsgruppe, the material and section

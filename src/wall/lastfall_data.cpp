@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "base/line_numbers.h"
 #include "loads/load_model.h"
 #include "wall/check_defs.h"
 
@@ -48,15 +49,16 @@ const EwTypeDesc kEinzellastTable = {1,       Create_Wall_Einzellast, free_einze
 const EwTypeDesc kErddrucklastTable = {2,       Create_Wall_Erddrucklast, free_erddrucklast_hook,
                                        nullptr, nullptr,                  nullptr, nullptr};
 
+// Every int of the load structure's records is a whole number: "nan" or "1.5" is damage.
 bool read_ints(std::FILE* file, int32_t* values, int n) {
   for (int i = 0; i < n; ++i)
-    if (std::fscanf(file, " %d", &values[i]) != 1) return false;
+    if (!Read_Whole_Int(file, &values[i])) return false;
   return true;
 }
 
 // A count of the record's text form: at most the limit, never negative.
 bool read_count(std::FILE* file, int* count) {
-  return std::fscanf(file, " %d", count) == 1 && *count >= 0 && *count <= kLastbildCountLimit;
+  return Read_Whole_Int(file, count) && *count >= 0 && *count <= kLastbildCountLimit;
 }
 
 Lastfall* lastfall_at(int index) {
@@ -93,7 +95,7 @@ LastfallSettings* Free_LastfallSettings(LastfallSettings* record) {
 
 LastfallSettings* Read_LastfallSettings(std::FILE* file) {
   int version = 0;
-  if (file == nullptr || std::fscanf(file, " %d", &version) != 1 || version > kVersion)
+  if (file == nullptr || !Read_Whole_Int(file, &version) || version > kVersion)
     return nullptr;
   auto* record = static_cast<LastfallSettings*>(Create_LastfallSettings(nullptr));
   bool ok = true;
@@ -161,7 +163,7 @@ LastbildDaten* Read_LastbildDaten(std::FILE* file, Lastbild* owner) {
   bool ok = read_count(file, &count);
   for (int i = 0; ok && i < count; ++i) {
     int32_t value = 0;
-    ok = std::fscanf(file, " %d", &value) == 1;
+    ok = read_ints(file, &value, 1);
     if (ok && i < 10) record->ints[static_cast<std::size_t>(i)] = value;
   }
   ok = ok && read_count(file, &count);

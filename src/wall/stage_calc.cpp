@@ -20,6 +20,7 @@
 #include "base/calc_abort.h"
 #include "base/calc_parts.h"
 #include "base/component_files.h"
+#include "beam/problem.h"
 #include "checkengine/beam_driver.h"
 #include "component/component.h"
 #include "dialogkit/view_area.h"
@@ -473,6 +474,13 @@ struct Iteration {
     if (step > 0) Step_Progress_Bar(15 * step, 2);
     const int ok = Calc_Wall_Beam_Kollektive(group, model, stage, 0);
     if (step > 0) Step_Progress_Bar(15 * step, 1);
+    if (ok == 0 && message != nullptr && Wall_Beam_Elements_Cut()) {
+      char line[160];
+      std::snprintf(line, sizeof line,
+                    "Abbruch der Iteration, die Wand bis %.2f m braucht mehr als %d Elemente:",
+                    z, kTruvMaxElements);
+      fail(stage, line);
+    }
     if (ok == 0 && message != nullptr) fail(stage, message);
     if (step > 0 && Wall_Beam_Cut()) {
       char line[160];
@@ -509,6 +517,21 @@ struct Iteration {
     }
     if (!std::isfinite(next)) fail(stage, message);
     return next;
+  }
+
+  // No wall is embedded ten times its height below the excavation (at least 10 m): a
+  // passive side that cannot hold the wall would otherwise walk its steps down for
+  // kilometres, every trial a larger beam.
+  double deepest() const { return a->excavation_level + 10.0 * std::max(a->excavation_level, 1.0); }
+
+  // A trial below the deepest foot ends the search with the bound in its message.
+  void within_bound(double next) const {
+    if (!(next > deepest())) return;
+    char line[160];
+    std::snprintf(line, sizeof line,
+                  "Abbruch der Iteration, keine Einbindetiefe bis %.2f m (zehnfache Aushubtiefe):"_cp,
+                  deepest());
+    fail(stage, line);
   }
 
   void steps_log(const char* format, int count) {
@@ -557,6 +580,7 @@ struct Iteration {
         // A flat or undefined secant has no root to go to.
         if (!std::isfinite(next)) fail(stage, no_solution());
         next = below_excavation(z, next, 0.5, no_solution());
+        within_bound(next);
         Step_Progress_Bar(15 * n, 0);
         if (std::fabs(next - z) <= 0.005) {
           solution = next;
@@ -571,6 +595,7 @@ struct Iteration {
         if (counter > 99998) fail(stage, no_solution());
         f *= 1.2;
         z = za * f;
+        within_bound(z);
         continue;
       }
       break;
@@ -600,6 +625,7 @@ struct Iteration {
     double zp = last_depth, phip = phi0, solution = z;
     for (;;) {
       z *= m;
+      within_bound(z);
       if (counter > 9998) fail(stage, no_solution_2());
       for (;;) {
         const int n = ++counter;
@@ -622,6 +648,7 @@ struct Iteration {
         double next = zp + (target - phip) * (z - zp) / (x - phip);
         if (!std::isfinite(next)) fail(stage, no_solution_2());
         next = below_excavation(z, next, 0.5, no_solution_2());
+        within_bound(next);
         Step_Progress_Bar(15 * n, 0);
         if (std::fabs(next - z) <= 0.005) {
           solution = next;
@@ -661,9 +688,6 @@ struct Iteration {
     double zp = -9.9e100;
     int total = 0;
     const int y_first = state.bar.y - 20;
-    // No wall is embedded ten times its height above the excavation (at least 10 m): a
-    // passive side that cannot hold the wall would otherwise walk its 999 steps of 2 m.
-    const double deepest = za + 10.0 * std::max(za, 1.0);
     for (int n = count - 1; n >= 0; --n) {
       step_bar_at(y_first, (n + 1) * (600 - 60) / count, 0);
       // The rows are independent (linear beam, no passive adjustment in this mode): row n
@@ -706,7 +730,7 @@ struct Iteration {
           next = z - s;
         }
         next = below_excavation(z, next, -0.8, no_solution());
-        if (next > deepest) fail(stage, no_solution());
+        within_bound(next);
         Step_Progress_Bar(15 * (j + 1), 0);
         zp = z;
         z = next;

@@ -48,6 +48,46 @@ TEST(ReadLineInts, ReadsLongLinesWholeAndReportsTheEnd) {
   EXPECT_EQ(Read_Line_Ints(g.get(), values, 0), 1);
 }
 
+// The whole-number readers of fields that a damaged file must not turn into 0: a word that
+// is no whole integer within int fails the read; a line that ends early is no damage.
+TEST(ReadWholeInts, RefuseEveryWordThatIsNoWholeNumber) {
+  struct Case {
+    std::string line;
+    int result;
+    std::vector<int> want;  // when read
+  };
+  const Case cases[] = {
+      {"1 0x10\n", 1, {1, 16}},
+      {" 7\n", 1, {7, 0}},  // the text flag missing, as in older files
+      {"\n", 1, {0, 0}},
+      {"1 0 beyond the fields\n", 1, {1, 0}},
+      {"nan 0\n", 0, {}},
+      {"1 inf\n", 0, {}},
+      {"1.5 0\n", 0, {}},
+      {"12abc\n", 0, {}},
+      {"3000000000 0\n", 0, {}},
+      {"", 0, {}},
+  };
+  for (const Case& c : cases) {
+    TestFile f = File_With(c.line);
+    int values[2] = {-1, -1};
+    EXPECT_EQ(Read_Line_Whole_Ints(f.get(), values, 2), c.result) << c.line;
+    if (c.result == 1) {
+      EXPECT_EQ(std::vector<int>(values, values + 2), c.want) << c.line;
+    }
+  }
+  struct Word {
+    const char* text;
+    int result;
+  };
+  for (const Word& w : {Word{" \n-12 x", 1}, Word{"4", 1}, Word{"nan", 0}, Word{"inf", 0},
+                        Word{"1.5", 0}, Word{"2147483648", 0}, Word{"-2147483648", 1}}) {
+    TestFile f = File_With(w.text);
+    int value = 0;
+    EXPECT_EQ(Read_Whole_Int(f.get(), &value), w.result) << w.text;
+  }
+}
+
 TEST(ReadLineDoubles, ParsesRealsOfOneLine) {
   TestFile f = File_With("1.5 -2e3 x 4\n");
   double values[4] = {-1, -1, -1, -1};

@@ -404,4 +404,31 @@ TEST_F(IntervalModelTest, ElementPositionsAreDistancesFromThePreviousCut) {
   }
 }
 
+// A beam asked to be cut into more elements than one problem takes is not solved: the
+// subdivision stops (every cut searches the list from its start, so a wall of some
+// kilometres took minutes here) and marks the problem, until the next one is defined.
+TEST_F(IntervalModelTest, SubdivisionStopsAtTheElementBound) {
+  TestSection plain{0};
+  struct Case {
+    int pieces;
+    int result;
+    int elements;  // the intervals left in the list
+  };
+  const Case cases[] = {
+      {kTruvMaxElements, 1, kTruvMaxElements},
+      {kTruvMaxElements + 2, 0, kTruvMaxElements + 1},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.pieces);
+    Define(10000);
+    ClcTruv_DefineSection_Ex(0, 10000, reinterpret_cast<TruvSection*>(&plain));
+    Subdivide_Answer() = {c.pieces, {}};
+    EXPECT_EQ(Check_System_and_Loadcases(0), c.result);
+    EXPECT_EQ(ClcTruv_ElementsCut(), 1 - c.result);
+    EXPECT_EQ(Node_Count() - 1, c.elements);
+  }
+  Define(10);
+  EXPECT_EQ(ClcTruv_ElementsCut(), 0) << "a new problem starts unmarked";
+}
+
 }  // namespace

@@ -122,6 +122,14 @@ TEST_F(LoadFile, DamagedBlocksFailTheRead) {
       {"a group without its value", head + "1\n" + group_a + "-1\n0\n"},
       {"fewer actions than announced", "2\n0x1 1 «E» 1 0\n0 2 1 1 0\n0\n0\n"},
       {"a missing load-picture kind", head + "0\n1\n" + lf + "-1\n1\n" + kSettings + "1\n"},
+      // An int that is no whole number is damage in every field, never a 0 or a default.
+      {"nan as a head's number", "1\n0x1 1 «E» nan 0\n0 2 1 1 0\n0\n0\n"},
+      {"inf as a head's text flag", "1\n0x1 1 «E» 1 inf\n0 2 1 1 0\n0\n0\n"},
+      {"nan as the action's class word", "1\n0x1 1 «E» 1 0\n0 2 1 1 nan\n0\n0\n"},
+      {"inf as the parameter mode", head + "0\n1\n" + lf + "-1\n1 inf\n" + kSettings + "0\n"},
+      {"1.5 as a group's value", head + "1\n" + group_a + "-1\n0 1.5\n0\n"},
+      {"nan in the wall's settings of a load case",
+       head + "0\n1\n" + lf + "-1\n1\n3 nan\n0\n"},
   };
   for (const auto& c : cases) {
     EXPECT_EQ(read(cp(c.text)), nullptr) << c.what;
