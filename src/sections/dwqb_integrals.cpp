@@ -455,11 +455,16 @@ void Centre_Line_Values() {
   v[9] = Iy;
   v[10] = Iz;
   v[11] = Iyz;
-  double alpha, I1, I2;
-  principal_axes(Iy, Iz, Iyz, &alpha, &I1, &I2);
-  v[13] = alpha;
-  v[14] = I1;
-  v[15] = I2;
+  // Given principal values (a library row) stand beside the given moduli; the centre-line
+  // moments (slots 9 to 11) stay for the shear flows, which pair them with centre-line
+  // static moments.
+  double alpha = v[13], I1 = v[14], I2 = v[15];
+  if ((flags & 2) == 0) {
+    principal_axes(Iy, Iz, Iyz, &alpha, &I1, &I2);
+    v[13] = alpha;
+    v[14] = I1;
+    v[15] = I2;
+  }
   const double ca = std::cos(alpha), sa = std::sin(alpha);
   // Coordinates in the principal frame about the centroid.
   auto frame = [&](double y, double z, double* dy, double* dz) {
