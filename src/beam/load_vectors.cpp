@@ -276,7 +276,6 @@ int Store_Element_Solution(TruvInterval* element, int nrhs, const double* start,
   const bool transformed = d->geometry_flags & kElemTransformed;
   TruvSectionValues ends[2] = {d->start_values, d->end_values};
   for (TruvSectionValues& sv : ends) Tilt_Section_Values(d, &sv);
-  const EndRows end_rows(*d, mode);
   // The element's matrices are the same for every case: their non-zero entries once.
   const Element_Columns stiffness(d->Ka.data(), order);
   const double* S = bedding ? d->spring_matrices.data() : nullptr;
@@ -341,9 +340,10 @@ int Store_Element_Solution(TruvInterval* element, int nrhs, const double* start,
     }
     const double* m = r.flags & kCaseStrains ? l.at(block, i, kCaseStrainStart) : zeros;
     double* rows = l.at(block, i, kCaseEndStates);
-    end_rows.build(ends[0], -1, state, forces, q, m, rows, &r.end_extras[0]);
-    end_rows.build(ends[1], 1, state + n, forces + n, q + n, m + n, rows + 4 * n,
-                   &r.end_extras[1]);
+    Build_End_State_Rows(element, &ends[0], -1, state, forces, q, m, mode, rows,
+                         &r.end_extras[0]);
+    Build_End_State_Rows(element, &ends[1], 1, state + n, forces + n, q + n, m + n, mode,
+                         rows + 4 * n, &r.end_extras[1]);
   }
   return 1;
 }

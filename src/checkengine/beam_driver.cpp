@@ -23,6 +23,7 @@
 #include "checkengine/extr_callbacks.h"
 #include "checkengine/extr_run.h"
 #include "checkengine/kollektiv_walk.h"
+#include "checkengine/lastfall_results.h"
 #include "checkengine/nachweis_info.h"
 #include "checkengine/nw_errors.h"
 #include "checkengine/pvw_writer.h"
@@ -629,6 +630,7 @@ int Write_Beam_Results_And_Checks(int mode) {
     Set_Extr_Output_Flags(g.saved_output_flags);
     g.output_flags_saved = false;
     Release_Nachweis_Info();
+    Reset_Lastfall_Results();
     Extr_Callbacks().suppress_output = nullptr;
     Restore_Nachweis_Sets(input);
   }

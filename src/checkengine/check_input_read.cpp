@@ -17,14 +17,12 @@
 #include <cmath>
 #include <cstdarg>
 #include <cstdio>
-#include <cstdlib>
 #include <string>
 #include <unordered_map>
 #include <vector>
 
 #include "base/line_numbers.h"
 #include "base/parameter_record.h"
-#include "base/sorting.h"
 #include "base/tokens.h"
 #include "checkengine/check_input.h"
 #include "checkengine/nw_interface.h"
@@ -533,15 +531,12 @@ bool read_objects(std::FILE* file, Nachweis* check, int count, const NwInputArgs
     int kind = 0;
     Read_Line_Ints(file, &kind, 1);
     if (!flags || !accepted_kind(kind, a)) continue;
-    const auto* ids = layout->object_ids;
-    const auto* found = static_cast<const int32_t*>(
-        std::bsearch(&object, ids, static_cast<std::size_t>(layout->head.objects),
-                     sizeof(int32_t), Compare_Int));
-    if (found == nullptr) {
+    const int32_t found = Find_Sorted_Int(object, layout->object_ids, layout->head.objects);
+    if (found < 0) {
       show("Lesefehler: Nachweis %d: Nachweisobjekt %d existiert nicht.", cid, object);
       return false;
     }
-    static_cast<int32_t*>(data->extra)[found - ids] |= 1;
+    static_cast<int32_t*>(data->extra)[found] |= 1;
   }
   return true;
 }

@@ -98,6 +98,9 @@ void Free_Lastfall_Block(LastfallResults* record);
 // Frees the block and the codes, closes the file and clears the header fields (the load
 // count L is the caller's and stays).
 void Close_Lastfall_Results(LastfallResults* record);
-// The calculation driver's call after a check run; the wall program keeps its load-case
-// results in memory, so no file-based results are open between runs.
+// The calculation driver's call after it has released a run's check information. It has
+// nothing to reset: the wall program keeps its load-case results in memory, every
+// LastfallResults record is its caller's and closes its file when it ends, and no
+// file-based results are kept between runs. The call stays so that a program of the family
+// that keeps such results between runs resets them at the same place.
 void Reset_Lastfall_Results();

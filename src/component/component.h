@@ -37,8 +37,9 @@ inline constexpr int Partial_Factor_Triples = 25;
 
 // The standard values of the 25 triples of `partial_factors` (columns LF 1, LF 2, LF 3):
 // DIN 1054:2005-01, Table 2 (actions, triples 1 to 13) and Table 3 (resistances, 14 to 25),
-// in stored order. A new record carries them, and so does a record whose file line holds
-// none (all 75 values 0, as written while another standard was chosen).
+// in stored order; LF 3 of GZ 1B γG and γQ (triples 6 and 9) as the public quotation named
+// in data/README gives them. A new record carries them, and so does a record whose file line
+// holds none (all 75 values 0, as written while another standard was chosen).
 extern const std::array<std::array<double, 3>, Partial_Factor_Triples> Standard_Partial_Factors_2005;
 
 struct Bodenschicht {

@@ -178,17 +178,19 @@ int read_2010(std::FILE* file, Sicherheitsbeiwerte2010* set, const Edition& e) {
   return failed != 0 ? 1 : 0;
 }
 
-// DIN 1054:2005-01 Tab. 2 (actions), columns LF 1, LF 2, LF 3.
+// DIN 1054:2005-01 Tab. 2 (actions), columns LF 1, LF 2, LF 3. The LF 3 values of GZ 1B
+// γG and γQ (1.00) as a public quotation of Tab. 2 gives them; data/README names it and the
+// LF 3 values no public source confirms.
 constexpr Row3 kActions2005[kSb2005ActionRows] = {
     {0.95, 0.95, 0.95},  // GZ 1A γG,stb
     {1.05, 1.05, 1.00},  // GZ 1A γG,dst
     {1.50, 1.30, 1.00},  // GZ 1A γQ,dst
     {1.35, 1.30, 1.20},  // GZ 1A γH,inf
     {1.80, 1.60, 1.35},  // GZ 1A γH
-    {1.35, 1.20, 1.10},  // GZ 1B γG
+    {1.35, 1.20, 1.00},  // GZ 1B γG
     {1.20, 1.10, 1.00},  // GZ 1B γE0g
     {1.00, 1.00, 1.00},  // GZ 1B γG,inf
-    {1.50, 1.30, 1.10},  // GZ 1B γQ
+    {1.50, 1.30, 1.00},  // GZ 1B γQ
     {1.00, 1.00, 1.00},  // GZ 1C γG
     {1.30, 1.20, 1.00},  // GZ 1C γQ
 };

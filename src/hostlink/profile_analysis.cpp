@@ -62,16 +62,18 @@ bool Describe_ProfilModell(const ProfilModell* m) {
     if (m->nodes[i]->line_count != 0) h.dwqb_add_node(i, m->nodes[i]->y, m->nodes[i]->z);
   for (int i = 0; i < m->line_count; ++i) {
     const ProfilLinie* l = m->lines[i];
-    // Face B before face A at each end, as the analysis takes its radii.
+    // Side A of a profile line lies towards (−dz, dy), the left of start → end; the analysis
+    // calls that face B and takes its radius first at each end. So side A's radius goes
+    // first: the root fillets stay inside the flanges and a tube's outer radius outside.
     const ProfileLineProps props{l->t_start,
                                  l->t_end,
                                  l->rise,
                                  l->angle_start * kRadiansPerDegree,
                                  l->angle_end * kRadiansPerDegree,
-                                 l->radius_b_start,
                                  l->radius_a_start,
-                                 l->radius_b_end,
-                                 l->radius_a_end};
+                                 l->radius_b_start,
+                                 l->radius_a_end,
+                                 l->radius_b_end};
     h.dwqb_add_line(i, 0, l->start, l->end, &props);
   }
   h.dwqb_calc();

@@ -43,6 +43,10 @@ State& state() {
 
 constexpr int kPoints = kDwqbPoints;
 
+struct Pt {
+  double y, z;
+};
+
 int& mark(const DwqbLine* l) { return state().marks[l]; }
 void clear_marks() { state().marks.clear(); }
 
@@ -294,7 +298,10 @@ void solve_cells(int n, double* (*flow)(DwqbLine*, int), int columns, bool torsi
     while (DwqbLine* l = Next_Cell_Line(&sign)) {
       M[i * N + i] += l->length / l->t_mean;
       for (int c = 0; c < columns; ++c) r[c][i] += sign * over_t(flow(l, c), l);
-      if (torsion) r[2][i] += sign * (l->start->y * l->end->z - l->end->y * l->start->z);
+      if (torsion)
+        Dwqb_Course_Pieces(l, [&](double y1, double z1, double y2, double z2) {
+          r[2][i] += sign * (y1 * z2 - y2 * z1);
+        });
     }
     for (std::size_t j = i + 1; j < N; ++j) {
       Start_Cell_Lines(chains[i], static_cast<int>(j));
@@ -350,26 +357,31 @@ int Classical_Method() {
   double y_min = 0, y_max = 0, z_min = 0, z_max = 0;
   bool first = true;
   for (DwqbLine* l = Dwqb_First_Line(); l != nullptr; l = l->next) {
-    const double dy = l->end->y - l->start->y, dz = l->end->z - l->start->z;
-    l->length = std::hypot(dy, dz);
-    l->area = l->length * l->t_mean;
+    l->length = 0;
     t_max = std::max(t_max, l->t_mean);
-    A += l->area;
-    Sz += l->area * (l->start->y + l->end->y) / 2;
-    Sy += l->area * (l->start->z + l->end->z) / 2;
     const double half = l->t_mean / 2;
-    const double ey = l->length > 0 ? std::fabs(half * dz / l->length) : half;
-    const double ez = l->length > 0 ? std::fabs(half * dy / l->length) : half;
-    for (const DwqbNode* p : {l->start, l->end}) {
-      if (first) {
-        y_min = p->y - ey, y_max = p->y + ey, z_min = p->z - ez, z_max = p->z + ez;
-        first = false;
+    // A curved line counts along its arc, piece by piece.
+    Dwqb_Course_Pieces(l, [&](double y1, double z1, double y2, double z2) {
+      const double dy = y2 - y1, dz = z2 - z1, length = std::hypot(dy, dz);
+      const double area = length * l->t_mean;
+      l->length += length;
+      A += area;
+      Sz += area * (y1 + y2) / 2;
+      Sy += area * (z1 + z2) / 2;
+      const double ey = length > 0 ? std::fabs(half * dz / length) : half;
+      const double ez = length > 0 ? std::fabs(half * dy / length) : half;
+      for (const Pt p : {Pt{y1, z1}, Pt{y2, z2}}) {
+        if (first) {
+          y_min = p.y - ey, y_max = p.y + ey, z_min = p.z - ez, z_max = p.z + ez;
+          first = false;
+        }
+        y_min = std::min(y_min, p.y - ey);
+        y_max = std::max(y_max, p.y + ey);
+        z_min = std::min(z_min, p.z - ez);
+        z_max = std::max(z_max, p.z + ez);
       }
-      y_min = std::min(y_min, p->y - ey);
-      y_max = std::max(y_max, p->y + ey);
-      z_min = std::min(z_min, p->z - ez);
-      z_max = std::max(z_max, p->z + ez);
-    }
+    });
+    l->area = l->length * l->t_mean;
   }
   if (flags & 2) {
     v[3] = v[0] * v[1];

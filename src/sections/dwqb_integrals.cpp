@@ -416,25 +416,26 @@ int Dwqb_Values_Flag() { return (Seko_Import_Done()[1] != 0 || (Dwqb_Exchange().
 namespace {
 
 // ∫y², ∫z², ∫yz of the centre-line strips with the coordinates reduced by (y0, z0); as
-// rectangles of the line thickness when `strips`.
+// rectangles of the line thickness when `strips`. A curved line counts along its arc.
 void centre_line_moments(double y0, double z0, bool strips, double* Syy, double* Szz, double* Syz) {
   *Syy = *Szz = *Syz = 0;
-  for (const DwqbLine* l = Dwqb_First_Line(); l != nullptr; l = l->next) {
-    const double y1 = l->start->y - y0, z1 = l->start->z - z0;
-    const double y2 = l->end->y - y0, z2 = l->end->z - z0;
-    if (strips) {
-      double zz, yy, yz;
-      Strip_Moments(&zz, &yy, &yz, y1, y2, z1, z2, l->t_mean);
-      *Syy += yy / 12;
-      *Szz += zz / 12;
-      *Syz += yz / 12;
-      continue;
-    }
-    const double A = std::hypot(y2 - y1, z2 - z1) * l->t_mean;
-    *Syy += A * (y1 * y1 + y1 * y2 + y2 * y2) / 3;
-    *Szz += A * (z1 * z1 + z1 * z2 + z2 * z2) / 3;
-    *Syz += A * (2 * y1 * z1 + 2 * y2 * z2 + y1 * z2 + y2 * z1) / 6;
-  }
+  for (const DwqbLine* l = Dwqb_First_Line(); l != nullptr; l = l->next)
+    Dwqb_Course_Pieces(l, [&](double ya, double za, double yb, double zb) {
+      const double y1 = ya - y0, z1 = za - z0;
+      const double y2 = yb - y0, z2 = zb - z0;
+      if (strips) {
+        double zz, yy, yz;
+        Strip_Moments(&zz, &yy, &yz, y1, y2, z1, z2, l->t_mean);
+        *Syy += yy / 12;
+        *Szz += zz / 12;
+        *Syz += yz / 12;
+        return;
+      }
+      const double A = std::hypot(y2 - y1, z2 - z1) * l->t_mean;
+      *Syy += A * (y1 * y1 + y1 * y2 + y2 * y2) / 3;
+      *Szz += A * (z1 * z1 + z1 * z2 + z2 * z2) / 3;
+      *Syz += A * (2 * y1 * z1 + 2 * y2 * z2 + y1 * z2 + y2 * z1) / 6;
+    });
 }
 
 // A modulus, 0 unless the distance exceeds 0.001 in magnitude.
@@ -454,11 +455,16 @@ void Centre_Line_Values() {
   v[9] = Iy;
   v[10] = Iz;
   v[11] = Iyz;
-  double alpha, I1, I2;
-  principal_axes(Iy, Iz, Iyz, &alpha, &I1, &I2);
-  v[13] = alpha;
-  v[14] = I1;
-  v[15] = I2;
+  // Given principal values (a library row) stand beside the given moduli; the centre-line
+  // moments (slots 9 to 11) stay for the shear flows, which pair them with centre-line
+  // static moments.
+  double alpha = v[13], I1 = v[14], I2 = v[15];
+  if ((flags & 2) == 0) {
+    principal_axes(Iy, Iz, Iyz, &alpha, &I1, &I2);
+    v[13] = alpha;
+    v[14] = I1;
+    v[15] = I2;
+  }
   const double ca = std::cos(alpha), sa = std::sin(alpha);
   // Coordinates in the principal frame about the centroid.
   auto frame = [&](double y, double z, double* dy, double* dz) {
@@ -478,25 +484,29 @@ void Centre_Line_Values() {
   };
   for (const DwqbNode* n = Dwqb_First_Node(); n != nullptr; n = n->next) widen_by(n->y, n->z);
   double r1 = 0, r2 = 0;
-  for (const DwqbLine* l = Dwqb_First_Line(); l != nullptr; l = l->next) {
-    const double ly = l->end->y - l->start->y, lz = l->end->z - l->start->z;
-    const double L = std::hypot(ly, lz);
-    if (faces && L > 0) {
-      const double ny = -lz / L * l->t_mean / 2, nz = ly / L * l->t_mean / 2;
-      for (const DwqbNode* n : {l->start, l->end}) {
-        widen_by(n->y + ny, n->z + nz);
-        widen_by(n->y - ny, n->z - nz);
+  for (const DwqbLine* l = Dwqb_First_Line(); l != nullptr; l = l->next)
+    Dwqb_Course_Pieces(l, [&](double ya, double za, double yb, double zb) {
+      const double ly = yb - ya, lz = zb - za;
+      const double L = std::hypot(ly, lz);
+      widen_by(yb, zb);  // an arc bulges beyond its nodes
+      if (faces && L > 0) {
+        const double ny = -lz / L * l->t_mean / 2, nz = ly / L * l->t_mean / 2;
+        const auto corners = [&](double y, double z) {
+          widen_by(y + ny, z + nz);
+          widen_by(y - ny, z - nz);
+        };
+        corners(ya, za);
+        corners(yb, zb);
       }
-    }
-    double dy1, dz1, dy2, dz2;
-    frame(l->start->y, l->start->z, &dy1, &dz1);
-    frame(l->end->y, l->end->z, &dy2, &dz2);
-    const double A = L * l->t_mean;
-    r1 += A * ((3 * (dz1 * dz1 + dz2 * dz2) + (dy1 + dy2) * (dy1 + dy2)) * (dz1 + dz2) +
-               2 * (dy1 * dy1 * dz1 + dy2 * dy2 * dz2));
-    r2 += A * ((3 * (dy1 * dy1 + dy2 * dy2) + (dz1 + dz2) * (dz1 + dz2)) * (dy1 + dy2) +
-               2 * (dz1 * dz1 * dy1 + dz2 * dz2 * dy2));
-  }
+      double dy1, dz1, dy2, dz2;
+      frame(ya, za, &dy1, &dz1);
+      frame(yb, zb, &dy2, &dz2);
+      const double A = L * l->t_mean;
+      r1 += A * ((3 * (dz1 * dz1 + dz2 * dz2) + (dy1 + dy2) * (dy1 + dy2)) * (dz1 + dz2) +
+                 2 * (dy1 * dy1 * dz1 + dy2 * dy2 * dz2));
+      r2 += A * ((3 * (dy1 * dy1 + dy2 * dy2) + (dz1 + dz2) * (dz1 + dz2)) * (dy1 + dy2) +
+                 2 * (dz1 * dz1 * dy1 + dz2 * dz2 * dy2));
+    });
   if ((flags & 2) == 0) {
     v[16] = modulus(I1, dz_max);
     v[17] = modulus(I1, dz_min);

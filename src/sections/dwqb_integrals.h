@@ -114,10 +114,11 @@ void Line_Partial_Values(const DwqbLine* line, double* A, double* Sy, double tau
 // Whether the calculation wants values of its own: the import's values switch or bit 0 of the
 // exchange block's flags word.
 int Dwqb_Values_Flag();
-// The centre-line stage: every line a straight strip of length·t_mean between its nodes,
-// about the centroid in exchange slots 1 and 2. Writes the origin and centroidal moments
-// (slots 5 to 7, 9 to 11), α, I_1, I_2 (13 to 15), the moduli (16 to 19, unless bit 1 of the
-// flags word gives them) and the Wagner integrals ∫z'r²/I_1 and ∫y'r²/I_2 (20, 21). A
+// The centre-line stage: every line a strip of t_mean along its course (a curved one by the
+// chords of Dwqb_Course_Pieces), about the centroid in exchange slots 1 and 2. Writes the
+// origin and centroidal moments (slots 5 to 7, 9 to 11), α, I_1, I_2 (13 to 15) and the
+// moduli (16 to 19), the last two groups unless bit 1 of the flags word gives them, and the
+// Wagner integrals ∫z'r²/I_1 and ∫y'r²/I_2 (20, 21) in the frame of the α in force. A
 // principal moment below 0.0001 sets status 5.
 void Centre_Line_Values();
 

@@ -163,6 +163,33 @@ int Dwqb_Get_Plate_Element(int32_t number, int32_t* support_code, int32_t* first
                            int32_t* start_free, double* cut_start, int32_t* last_position,
                            int32_t* end_free, double* cut_end, double* plate_c, double* plate_t);
 void Dwqb_Move_Rotate(const DwqbPlacement* offset);
+
+// The straight pieces by which the centre-line integrals (classical method, plastic moduli)
+// walk a line: the line itself from its start node to its end node when its course is
+// straight, else chords of its arc, each opening at most kDwqbArcStep, so that the length,
+// area and moments of an arc come out within 1e-4 of the arc's own (a chord of opening δ is
+// shorter than its arc by δ²/24 and lies δ²/8 of the radius inside it). piece(y1, z1, y2, z2)
+// per piece, in course order.
+inline constexpr double kDwqbArcStep = 0.0175;  // radians, about 1 degree
+template <class Piece>
+void Dwqb_Course_Pieces(const DwqbLine* l, Piece piece) {
+  const DwqbCurve& c = l->course;
+  if (c.radius == 0 || c.half_angle == 0) {
+    piece(l->start->y, l->start->z, l->end->y, l->end->z);
+    return;
+  }
+  const double opening = 2 * (c.half_angle < 0 ? -c.half_angle : c.half_angle);
+  const int n = 1 + static_cast<int>(opening / kDwqbArcStep);
+  double y1 = l->start->y, z1 = l->start->z;
+  for (int i = 1; i <= n; ++i) {
+    double y2 = l->end->y, z2 = l->end->z;
+    if (i < n) Curve_Point(&c, -1.0 + 2.0 * i / n, &y2, &z2);
+    piece(y1, z1, y2, z2);
+    y1 = y2;
+    z1 = z2;
+  }
+}
+
 int Dwqb_Export_Model();
 const DwqbCallbacks* Dwqb_Set_Callbacks(const DwqbCallbacks* table);
 const DwqbCallbacks* Dwqb_Get_Callbacks();

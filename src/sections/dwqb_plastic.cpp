@@ -13,50 +13,55 @@ PlasticValues& values() {
   return v;
 }
 
-// The coordinate along which the level is searched: y or z of a node.
-using Coordinate = double (*)(const DwqbNode*);
-double along_y(const DwqbNode* n) { return n->y; }
-double along_z(const DwqbNode* n) { return n->z; }
+// The coordinate along which the level is searched: y or z of a point.
+using Coordinate = double (*)(double y, double z);
+double along_y(double y, double) { return y; }
+double along_z(double, double z) { return z; }
 
 bool usable(const DwqbLine* l) { return l->start != nullptr && l->end != nullptr; }
 
-double strip_length(const DwqbLine* l) {
-  return std::hypot(l->end->y - l->start->y, l->end->z - l->start->z);
-}
-
-// Area above minus area below the level c.
+// Area above minus area below the level c; a curved line counts by the pieces of its arc.
 double area_balance(Coordinate u, double c) {
   double above = 0, below = 0;
   for (const DwqbLine* l = Dwqb_First_Line(); l != nullptr; l = l->next) {
     if (!usable(l)) continue;
-    const double u1 = u(l->start), u2 = u(l->end);
-    const double length = strip_length(l), h = l->t_mean / 2, a = l->t_mean * length;
-    if (std::fabs(u1 - c) < h && std::fabs(u2 - c) < h) {
-      // Along the level inside its own thickness: the thickness band is cut by the level.
-      const double m = (u1 + u2) / 2 - c;
-      below += (h - m) * length;
-      above += (h + m) * length;
-    } else if (u1 >= c && u2 >= c) {
-      above += a;
-    } else if (u1 < c && u2 < c) {
-      below += a;
-    } else {
-      const double low = std::min(u1, u2), high = std::max(u1, u2);
-      below += a * (c - low) / (high - low);
-      above += a * (high - c) / (high - low);
-    }
+    Dwqb_Course_Pieces(l, [&](double ya, double za, double yb, double zb) {
+      const double u1 = u(ya, za), u2 = u(yb, zb);
+      const double length = std::hypot(yb - ya, zb - za), h = l->t_mean / 2, a = l->t_mean * length;
+      if (std::fabs(u1 - c) < h && std::fabs(u2 - c) < h) {
+        // Along the level inside its own thickness: the thickness band is cut by the level.
+        const double m = (u1 + u2) / 2 - c;
+        below += (h - m) * length;
+        above += (h + m) * length;
+      } else if (u1 >= c && u2 >= c) {
+        above += a;
+      } else if (u1 < c && u2 < c) {
+        below += a;
+      } else {
+        const double low = std::min(u1, u2), high = std::max(u1, u2);
+        below += a * (c - low) / (high - low);
+        above += a * (high - c) / (high - low);
+      }
+    });
   }
   return above - below;
 }
 
-// The level that halves the area, searched from c within the nodes' extent.
+// The level that halves the area, searched from c within the courses' extent.
 double plastic_level(Coordinate u, double A, double c, int32_t* balances) {
+  // The bracket spans every point of the courses: an arc may bulge beyond its nodes.
   const DwqbNode* first = Dwqb_First_Node();
-  double lo = first != nullptr ? u(first) : 0, hi = lo;
+  double lo = first != nullptr ? u(first->y, first->z) : 0, hi = lo;
   for (const DwqbNode* n = first; n != nullptr; n = n->next) {
-    lo = std::min(lo, u(n));
-    hi = std::max(hi, u(n));
+    lo = std::min(lo, u(n->y, n->z));
+    hi = std::max(hi, u(n->y, n->z));
   }
+  for (const DwqbLine* l = Dwqb_First_Line(); l != nullptr; l = l->next)
+    if (usable(l))
+      Dwqb_Course_Pieces(l, [&](double, double, double yb, double zb) {
+        lo = std::min(lo, u(yb, zb));
+        hi = std::max(hi, u(yb, zb));
+      });
   double f_lo = A, f_hi = -A;
   for (*balances = 1;; ++*balances) {
     const double d = area_balance(u, c);
@@ -82,15 +87,17 @@ double plastic_modulus(Coordinate u, double c) {
   double W = 0;
   for (const DwqbLine* l = Dwqb_First_Line(); l != nullptr; l = l->next) {
     if (!usable(l)) continue;
-    const double u1 = u(l->start), u2 = u(l->end);
-    const double length = strip_length(l), t = l->t_mean;
-    if ((u1 - c) * (u2 - c) < 0) {
-      const double f = (c - u1) / (u2 - u1);
-      W += std::fabs((u1 + c) / 2 - c) * f * length * t;
-      W += std::fabs((c + u2) / 2 - c) * (1 - f) * length * t;
-    } else {
-      W += std::fabs((u1 + u2) / 2 - c) * length * t;
-    }
+    Dwqb_Course_Pieces(l, [&](double ya, double za, double yb, double zb) {
+      const double u1 = u(ya, za), u2 = u(yb, zb);
+      const double length = std::hypot(yb - ya, zb - za), t = l->t_mean;
+      if ((u1 - c) * (u2 - c) < 0) {
+        const double f = (c - u1) / (u2 - u1);
+        W += std::fabs((u1 + c) / 2 - c) * f * length * t;
+        W += std::fabs((c + u2) / 2 - c) * (1 - f) * length * t;
+      } else {
+        W += std::fabs((u1 + u2) / 2 - c) * length * t;
+      }
+    });
   }
   return W;
 }

@@ -1,9 +1,10 @@
 // Plastic neutral axes and plastic section moduli of the thin-walled section: for bending
 // about each coordinate axis the level that halves the area and the first moment of the area
-// about that level, taken positive on both sides. Every line counts as a straight strip of
-// its mean thickness between its two nodes.
+// about that level, taken positive on both sides. Every line counts as a thin strip of its
+// mean thickness along its course: straight between its two nodes, or an arc walked by the
+// short chords of Dwqb_Course_Pieces.
 //
-// The level is found by a bracketed search over the extents of the nodes: each step takes
+// The level is found by a bracketed search over the extents of the courses: each step takes
 // the mean of the bisection point and the secant point of the area balance. It ends when the
 // two sides differ by less than 0.0001·A, when the bracket is narrower than 0.001, or after
 // 50 balances. The balance sees a line lying along the level within its own thickness as

@@ -58,6 +58,14 @@ constexpr Meldung kMeldungen[] = {
      kWieDin,
      nullptr,
      nullptr},
+    // The size files of the connectors are not installed (data/README): a ring or disc
+    // dowel's size row is then unknown, and its design stops here instead of giving 0.
+    {5, 0, 0,
+     "Dübelgröße nicht in der Größentabelle (Datei fehlt)"_cp,
+     kWieDin,
+     "Die Abmessungen dieser Dübelgröße stehen in keiner Größentabelle des Programms; "
+     "die Datei der Dübeltabelle ist nicht installiert. Der Dübel kann nicht bemessen werden."_cp,
+     kWieZweiteDin},
     {6, 0, 0,
      "Verbindungsmittel ist zu kurz "_cp,
      kWieDin,

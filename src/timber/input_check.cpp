@@ -144,6 +144,9 @@ int ringDuebel(const Pruefung& p) {
   }
   if ((e.typ == 25 || e.typ == 31) && (p.din || Holz_NAD_EC5->variant != 0) && p.klasse3())
     return 81;
+  // The thickness rules below and the design read the connector's row (he, d3, dc):
+  // without it nothing can be designed.
+  if (e.groesse < 0 || e.groesse >= Get_Vm_Anzahl_Durchmesser(e.typ)) return 5;
   if (!in(e.typ, 26, 28) && e.typ != 32 && e.typ != 33) return 0;
   const double he = Get_Duebel_Wert(e.typ, e.groesse, "he");
   const int n = e.schnittigkeit;

@@ -20,6 +20,9 @@ namespace {
 
 bool in(int v, int lo, int hi) { return v >= lo && v <= hi; }
 
+// A row of the type's size table (the built-in one of dowels and bolts included).
+bool row_known(int typ, int row) { return row >= 0 && row < Get_Vm_Anzahl_Durchmesser(typ); }
+
 double bogen(double grad) { return grad * std::numbers::pi / 180; }
 
 char verfahren_text[64];
@@ -183,6 +186,8 @@ double Calc_Fehlflaeche(int typ, double d, int groesse, int bolzen, int vorgeboh
   }
   if (typ == 1) return d > 6 ? (ec5 ? 2.0 : 1.8) * d * t : 0;
   if (in(typ, 25, 28) || in(typ, 31, 33)) {
+    // Without the connector's or the bolt's row the loss is unknown, not the bolt hole alone.
+    if (!row_known(typ, groesse) || !row_known(30, bolzen)) return 0;
     if (typ == 25 || typ == 31) t -= Get_Duebel_Wert(typ, groesse, "he");
     const double F = Get_Duebel_Wert(typ, groesse, "F");
     const double db = Get_Vm_Durchmesser(30, bolzen);
@@ -197,10 +202,12 @@ double Calc_Lochflaeche(int typ, int groesse, int bolzen, int flag, int passgena
                         double* breite) {
   double w = Get_Vm_Durchmesser(typ, groesse);
   double flaeche = 0;
-  switch (typ) {
+  // A size the tables do not hold has no hole: 0, never a negative or a partial area.
+  const bool bekannt = row_known(typ, groesse) && (!in(typ, 32, 33) || row_known(30, bolzen));
+  switch (bekannt ? typ : -1) {
     case 0:
       w -= 1;
-      flaeche = (flag || w + 1 > 7) ? 0.9 * w * t : 0;
+      flaeche = (flag || w + 1 > 7) && w > 0 ? 0.9 * w * t : 0;
       break;
     case 29: flaeche = w * t; break;
     case 30: flaeche = (passgenau ? w : w + 1) * t; break;

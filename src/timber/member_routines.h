@@ -43,10 +43,14 @@ double Calc_kh_Vollholz(int category, int grade, double h);
 double Calc_kh_600(double h);
 
 // Cross-section loss of a fastener of type typ in a member of thickness t (mm²); the size
-// index names the connector row, the bolt index the bolt of a connector.
+// index names the connector row, the bolt index the bolt of a connector. A connector whose
+// row or bolt the size tables do not hold gives 0, not its bolt hole alone (the fastener
+// design refuses it with code 5).
 double Calc_Fehlflaeche(int typ, double d, int groesse, int bolzen, int vorgebohrt, int passgenau,
                         double t);
 // Hole area of a fastener by the library's size tables; the width used where breite is given.
+// A size (or a connector's bolt) the tables do not hold gives 0 and the width 0; the area is
+// never negative.
 double Calc_Lochflaeche(int typ, int groesse, int bolzen, int flag, int passgenau, double t,
                         double* breite);
 

@@ -33,7 +33,12 @@ struct Logs {
   int running = 0;
   int solver_row = -1;  // row of the progress log written last by the solver hook
   Truv_Message_Hook_Fn hook_before = nullptr;
+  // Rows of the progress log written last for a check, a collective, a collective group
+  // and a check point; -1 when unset.
+  int markers[4] = {-1, -1, -1, -1};
 };
+
+enum Marker { kCheck, kCollective, kGroup, kPoint };
 
 Logs logs;
 
@@ -91,6 +96,20 @@ void write_formatted(int flags, int style, const char* format, va_list args) {
   char text[kFormatSize];
   if (std::vsnprintf(text, sizeof text, format, args) < 0) return;
   write_row(flags, style, text);
+}
+
+// A progress row of a marked kind: over its previous row while that is still the last one.
+void write_marked(Marker m, int style, const char* format, ...)
+    __attribute__((format(printf, 3, 4)));
+void write_marked(Marker m, int style, const char* format, ...) {
+  const int last = nInfoTextRows(logs.progress) - 1;
+  const bool over = logs.markers[m] >= 0 && logs.markers[m] == last;
+  const int flags = kLogProgress | (over ? kLogOverwrite : 0);
+  va_list args;
+  va_start(args, format);
+  const VaListEnd end{args};
+  write_formatted(flags, style, format, args);
+  logs.markers[m] = nInfoTextRows(logs.progress) - 1;
 }
 
 int solver_message(int cls, int type, va_list args) {
@@ -238,6 +257,79 @@ int Write_Error_Log_Section(std::FILE* file) {
   for (int i = 0; i < rows; ++i) std::fprintf(file, " %s\n", getInfoText(logs.errors, i));
   std::fputs("#END_OF_TEXT\n", file);
   return std::ferror(file) == 0 ? 1 : 0;
+}
+
+void Log_Nonlinear_Start(int collectives) {
+  logs.markers[kCollective] = -1;
+  Log_Printf_Plain("Nichtlineare Berechnung von %d Lastkollektiven", collectives);
+}
+
+void Log_Check_Start(int check, const char* name) {
+  std::fill(std::begin(logs.markers), std::end(logs.markers), -1);
+  write_marked(kCheck, 0, "Nachweis %d: %s", check, name ? name : "");
+}
+
+void Log_Check_Collective(int pass, int check, int collective, const char* name) {
+  write_marked(kCollective, 1, "%d. Nachweis %d: Lastkollektiv %d: %s", pass, check, collective,
+               name ? name : "");
+}
+
+void Log_Check_Collective_Step(int pass, int check, int collective, const char* name, int step) {
+  write_marked(kCollective, 1, "%d. Nachweis %d: Lastkollektiv %d: %s [%d]", pass, check,
+               collective, name ? name : "", step);
+}
+
+void Log_Check_Collective_Row(int check, int collective, const char* name) {
+  write_marked(kCollective, 1, "Nachweis %d: Lastkollektiv %d: %s", check, collective,
+               name ? name : "");
+}
+
+void Log_Check_Extremierung(int check, int extremierung, const char* name) {
+  write_marked(kGroup, 1, "Nachweis %d: Extremierung %d: %s", check, extremierung,
+               name ? name : "");
+}
+
+void Log_Check_Generation_Rule(int check, int rule, const char* name) {
+  write_marked(kGroup, 1, "Nachweis %d: Generierungsvorschrift %d: %s", check, rule,
+               name ? name : "");
+}
+
+void Log_Collective_Of(int collective, int count) {
+  write_marked(kCollective, 1, "Lastkollektiv %d von %d", collective, count);
+}
+
+void Log_Check_Point(int point, int count) {
+  write_marked(kPoint, 1, "Nachweispunkt %d von %d", point, count);
+}
+
+void Log_Collective_Stabilised(int collective, int stabilised) {
+  if (stabilised)
+    Log_Printf_Marked(kLogProgress | kLogErrors, "Lastkollektiv %d musste stabilisiert werden.",
+                      collective);
+}
+
+void Log_Reinforcement_Step(int count, int final_step) {
+  constexpr int kStyle = 4;
+  if (final_step) {
+    write_row(kLogProgress, kStyle,
+              "Gewählte Bewehrung wird angepasst und System nochmal berechnet"_cp);
+    return;
+  }
+  if (count <= 1) {
+    write_row(kLogProgress, kStyle, "Gewählte Bewehrung reicht nicht aus!"_cp);
+    write_row(kLogProgress, kStyle, "Es wird versucht einen Bewehrungsvorschlag zu ermitteln:");
+  }
+  Log_Printf_Kind(kLogProgress, 3, "%d. iterative Bewehrungserhöhung"_cp, count);
+}
+
+void Log_Reinforcement_End(int count, int limit) {
+  if (count < 2)
+    write_row(kLogProgress, 4, "Die vorhandene Grundbewehrung ist ausreichend.");
+  else if (limit < count)
+    Log_Printf_Marked(kLogProgress,
+                      "Max. Anzahl an Erhöhungsschritten (%d) erreicht ==> Abbruch"_cp, limit);
+  else
+    write_row(kLogProgress, 4, "System hält, keine weitere Bewehrungserhöhung notwendig"_cp);
 }
 
 Wall_Calc_Running_Guard::Wall_Calc_Running_Guard() : previous_(logs.running) {

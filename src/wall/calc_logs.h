@@ -9,8 +9,9 @@
 // nothing to abandon and the program goes on without the row that was to be written.
 //
 // Module state (calc_logs.cpp): the two info-text handles (0 when absent), the style table
-// (colours filled at the first activation), the running flag of the calculation and the
-// marker of the last solver row. Reset_Calc_Logs_State drops all of it (tests).
+// (colours filled at the first activation), the running flag of the calculation, the
+// marker of the last solver row and the markers of the progress texts.
+// Reset_Calc_Logs_State drops all of it (tests).
 #pragma once
 
 #include <cstdio>
@@ -61,6 +62,28 @@ void Add_Log_Text(const char* text, int flags, int kind);
 // for the solution status; End_Solver_Log closes the output and removes the hook.
 void Begin_Solver_Log();
 void End_Solver_Log();
+
+// The progress texts of a nonlinear check calculation, offered to the other programs of the
+// family (the wall runs none). Rows go to the progress log. A routine of a marked kind (the
+// check, the collective, the collective group, the check point) overwrites the row it wrote
+// last while that row is still the log's last one, and appends otherwise; Log_Check_Start
+// clears all markers, Log_Nonlinear_Start the collective's.
+void Log_Nonlinear_Start(int collectives);
+void Log_Check_Start(int check, const char* name);
+void Log_Check_Collective(int pass, int check, int collective, const char* name);
+void Log_Check_Collective_Step(int pass, int check, int collective, const char* name, int step);
+void Log_Check_Collective_Row(int check, int collective, const char* name);
+void Log_Check_Extremierung(int check, int extremierung, const char* name);
+void Log_Check_Generation_Rule(int check, int rule, const char* name);
+void Log_Collective_Of(int collective, int count);
+void Log_Check_Point(int point, int count);
+// Into both logs, and only for a collective that had to be stabilised.
+void Log_Collective_Stabilised(int collective, int stabilised);
+// A step of the reinforcement increase (the first one says why, the final one that the
+// system is calculated again), and its end: enough from the start (count below 2), the step
+// limit reached (limit below count), or the system holding.
+void Log_Reinforcement_Step(int count, int final_step);
+void Log_Reinforcement_End(int count, int limit);
 
 // The error log as a chapter of a print list; 1 when it was written without a file error,
 // 0 for an empty log or a failed write.

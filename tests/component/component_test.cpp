@@ -36,10 +36,11 @@ TEST_F(Defaults, RecordHasTheStartValuesOfANewWall) {
 }
 
 // Triples of the DIN 1054:2005 table with their values for LF 1, LF 2, LF 3: DIN 1054:2005-01,
-// Table 2 (GZ 1A γG,dst, GZ 1B γG, γG,inf, γQ, GZ 1C γQ) and Table 3 (γEp, γφ).
+// Table 2 (GZ 1A γG,dst, GZ 1B γG, γG,inf, γQ, GZ 1C γQ) and Table 3 (γEp, γφ); LF 3 of GZ 1B
+// γG and γQ 1.00 as the public quotation of Table 2 named in data/README prints them.
 const std::tuple<int, double, double, double> kDin1054_2005[] = {
-    {2, 1.05, 1.05, 1.00}, {6, 1.35, 1.20, 1.10}, {8, 1.00, 1.00, 1.00},
-    {9, 1.50, 1.30, 1.10}, {11, 1.30, 1.20, 1.00}, {14, 1.40, 1.30, 1.20},
+    {2, 1.05, 1.05, 1.00}, {6, 1.35, 1.20, 1.00}, {8, 1.00, 1.00, 1.00},
+    {9, 1.50, 1.30, 1.00}, {11, 1.30, 1.20, 1.00}, {14, 1.40, 1.30, 1.20},
     {21, 1.25, 1.15, 1.10}};
 
 TEST_F(Defaults, WrittenFormHasTheTemplatesLines) {

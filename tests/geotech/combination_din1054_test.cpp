@@ -95,9 +95,10 @@ TEST_F(Kombinationsbeiwerte, TableOfCases) {
       {"Ext 211 variable BS-P", LExt, 211, 1, kVar, 1, {kPsi1, kPsi2, 1.50, 0}},
       {"Ext 455 not handled", LExt, 455, 1, kPerm, 0, {0, 0, 0, 0}},
       {"2005 434 permanent LF 1", L2005, 434, 1, kPerm, 1, {1, 1, 1.35, 1.00}},
-      {"2005 434 permanent code 4: LF 3", L2005, 434, 4, kPerm, 1, {1, 1, 1.10, 1.00}},
+      // LF 3 of GZ 1B: γG = γQ = 1.00 (DIN 1054:2005-01 Tab. 2 as data/README quotes it).
+      {"2005 434 permanent code 4: LF 3", L2005, 434, 4, kPerm, 1, {1, 1, 1.00, 1.00}},
       {"2005 430 variable LF 2: GZ 1A gQ,dst", L2005, 430, 2, kVar, 1, {1, 1, 1.30, 0}},
-      {"2005 434 accidental code 8", L2005, 434, 8, kAcc, 1, {1, 1, 1.10, 1.10}},
+      {"2005 434 accidental code 8", L2005, 434, 8, kAcc, 1, {1, 1, 1.00, 1.00}},
       {"2005 434 accidental code 4", L2005, 434, 4, kAcc, 1, {1, 1, 0, 0}},
       {"2005 433 variable", L2005, 433, 1, kVar, 0, {0, 0, 0, 0}},
       {"2005 category 101", L2005, 440, 1, 101, 1, {1, 1, 0, 0}},

@@ -155,7 +155,7 @@ TEST_F(ProfileAnalysis, CurvedMainFacesAreSampledTwiceAsDensely) {
   for (int i = 0; i < 6; ++i) EXPECT_NEAR(l->outline_y[1 + i], 29 - 28.0 * i / 6, 1e-12) << i;
 }
 
-TEST_F(ProfileAnalysis, PropertiesGoOverInRadiansWithFaceBBeforeFaceA) {
+TEST_F(ProfileAnalysis, PropertiesGoOverInRadiansWithSideABeforeSideB) {
   DwqbFake& fake = Use_Dwqb_Fake();
   Model m(New_ProfilModell(3, 1));
   Set_ProfilKnoten(m.p, 0, 0, 0);
@@ -170,10 +170,11 @@ TEST_F(ProfileAnalysis, PropertiesGoOverInRadiansWithFaceBBeforeFaceA) {
   EXPECT_EQ(p.rise, 0.5);
   EXPECT_DOUBLE_EQ(p.angle_start, std::numbers::pi / 2);
   EXPECT_DOUBLE_EQ(p.angle_end, -std::numbers::pi / 4);
-  EXPECT_EQ(p.radius_1, 13);  // B at the start
-  EXPECT_EQ(p.radius_2, 11);  // A at the start
-  EXPECT_EQ(p.radius_3, 14);  // B at the end
-  EXPECT_EQ(p.radius_4, 12);  // A at the end
+  // Side A (left of start -> end) is the analysis's face B, whose radius it takes first.
+  EXPECT_EQ(p.radius_1, 11);  // A at the start
+  EXPECT_EQ(p.radius_2, 13);  // B at the start
+  EXPECT_EQ(p.radius_3, 12);  // A at the end
+  EXPECT_EQ(p.radius_4, 14);  // B at the end
 }
 
 TEST_F(ProfileAnalysis, UnusedNodesAndMissingResultsLeaveLinesWithoutOutline) {

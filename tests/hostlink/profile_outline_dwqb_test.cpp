@@ -112,4 +112,50 @@ TEST_F(AnalysedOutlines, AreasOfOpenAndCurvedSections) {
   }
 }
 
+// Rolled and hot-finished profiles from their library rows: the fillets and corner radii
+// must land on the faces the rows mean (root fillets inside the flanges, the tube's outer
+// radius outside), or area and moments drift by several per cent. Areas from the closed form
+// of the rolled outline (plates plus (4 − π) r² per pair of root fillets, less the tube's
+// corner spandrels (4 − π)(r_o² − r_i²)); second moments from the published tables:
+// IPE 300 and HEB 200 from DIN 1025-5 and -2 (8356 / 603.8 and 5696 / 2003 cm⁴),
+// L 100×10 from EN 10056-1 (177 cm⁴), SHS 100×100×10 from EN 10210-2 (462 cm⁴).
+TEST_F(AnalysedOutlines, LibraryProfilesHaveTheirPublishedAreasAndMoments) {
+  constexpr double kPi = 3.14159265358979323846;
+  auto row = [](int kind, int type, std::initializer_list<std::pair<int, float>> values) {
+    ProfilEintrag e;
+    e.kind = kind;
+    e.type = type;
+    for (auto [i, v] : values) e.values[i] = v;
+    return e;
+  };
+  struct Case {
+    const char* what;
+    ProfilEintrag row;
+    double area, I_y, I_z;
+  } cases[] = {
+      {"IPE 300", row('D', 1, {{0, 300}, {1, 150}, {2, 7.1f}, {3, 10.7f}, {26, 15}}),
+       2 * 150 * 10.7 + (300 - 2 * 10.7) * 7.1 + (4 - kPi) * 15 * 15, 8356e4, 603.8e4},
+      {"HEB 200", row('D', 1, {{0, 200}, {1, 200}, {2, 9}, {3, 15}, {26, 18}}),
+       2 * 200 * 15 + (200 - 2 * 15) * 9 + (4 - kPi) * 18 * 18, 5696e4, 2003e4},
+      {"L 100x10", row('L', 1, {{0, 100}, {1, 100}, {2, 10}, {26, 12}, {27, 6}}),
+       10 * (2 * 100 - 10) + (1 - kPi / 4) * (12 * 12 - 2 * 6 * 6), 177e4, 177e4},
+      {"SHS 100x100x10", row('R', 1, {{0, 100}, {1, 100}, {2, 10}, {26, 15}, {27, 10}}),
+       4 * 10 * (100 - 10) - (4 - kPi) * (15 * 15 - 10 * 10), 462e4, 462e4},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    Model m(Create_Profile_Model(&c.row));
+    testing::internal::CaptureStdout();
+    ASSERT_EQ(Build_Profile_Outlines(m.p, 2), 1);
+    const std::string console = testing::internal::GetCapturedStdout();
+    EXPECT_EQ(console, "");  // every rounding found both of its faces
+    EXPECT_NEAR(Profile_Outline_Store().total_area, c.area, 1e-3 * c.area);
+    const OutlineValues* v = Dwqb_Results().outline;
+    ASSERT_NE(v, nullptr);
+    EXPECT_NEAR(v->c.A, c.area, 1e-3 * c.area);
+    EXPECT_NEAR(v->c.I_y, c.I_y, 3e-3 * c.I_y);
+    EXPECT_NEAR(v->c.I_z, c.I_z, 3e-3 * c.I_z);
+  }
+}
+
 }  // namespace

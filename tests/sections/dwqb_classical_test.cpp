@@ -8,6 +8,7 @@
 #include "dwqb_fixture.h"
 #include "sections/dwqb_driver.h"
 #include "sections/dwqb_model.h"
+#include "sections/dwqb_plastic.h"
 
 namespace {
 
@@ -125,6 +126,53 @@ TEST_F(DwqbClassicalTest, NodeWithManyLinesAndCells) {
   EXPECT_EQ(Dwqb_Exchange().cells, spokes);
   EXPECT_NEAR(values()[22], 0, 1e-6);
   EXPECT_NEAR(values()[23], 0, 1e-6);
+}
+
+// A thin ring of centre-line radius R = 100 and t = 5, drawn with arcs: four quarter arcs
+// between the poles, or two half arcs as the library's round tube is. Closed forms of the
+// thin ring: A = 2πRt, I = πR³t about every axis, W_pl = 4R²t, I_T = 2πR³t (Bredt) plus the
+// open walls' t³·2πR/3. Each arc bulges away from the centre, to the right of its course.
+// The cells are found by node pairs, so two lines between the same two nodes close no cell:
+// the two halves get no Bredt share of I_T.
+TEST_F(DwqbClassicalTest, RingDrawnWithArcsHasTheClosedFormsOfARing) {
+  constexpr double kPi = 3.14159265358979323846, R = 100, t = 5;
+  struct Arc {
+    int start, end;
+    double rise;
+  };
+  const double quarter = -R * (1 - std::cos(kPi / 4));
+  struct Case {
+    const char* what;
+    std::vector<Pt> points;
+    std::vector<Arc> arcs;
+    bool cell;
+  } cases[] = {
+      {"four quarters", {{R, 0}, {0, R}, {-R, 0}, {0, -R}},
+       {{1, 2, quarter}, {2, 3, quarter}, {3, 4, quarter}, {4, 1, quarter}}, true},
+      {"two halves", {{R, 0}, {-R, 0}}, {{1, 2, -R}, {2, 1, -R}}, false},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    Reset_All_State();
+    nodes(c.points);
+    int k = 1;
+    for (const Arc& a : c.arcs) {
+      const DwqbLineProps props{t, t, a.rise, 0, 0, 0, 0, 0, 0};
+      Dwqb_Add_Line(k++, 0, a.start, a.end, &props);
+    }
+    ASSERT_EQ(Quiet_Dwqb_Calc(), 0);
+    EXPECT_NEAR(values()[0], 2 * kPi * R * t, 1e-4 * 2 * kPi * R * t);
+    EXPECT_NEAR(values()[1], 0, 1e-6);
+    EXPECT_NEAR(values()[2], 0, 1e-6);
+    EXPECT_NEAR(values()[14], kPi * R * R * R * t, 1e-4 * kPi * R * R * R * t);
+    EXPECT_NEAR(values()[15], kPi * R * R * R * t, 1e-4 * kPi * R * R * R * t);
+    if (c.cell) {
+      EXPECT_NEAR(values()[8], 2 * kPi * R * R * R * t + t * t * t * 2 * kPi * R / 3,
+                  1e-4 * 2 * kPi * R * R * R * t);
+    }
+    EXPECT_NEAR(Dwqb_Plastic_Values().W_pl_y, 4 * R * R * t, 1e-4 * 4 * R * R * t);
+    EXPECT_NEAR(Dwqb_Plastic_Values().W_pl_z, 4 * R * R * t, 1e-4 * 4 * R * R * t);
+  }
 }
 
 }  // namespace

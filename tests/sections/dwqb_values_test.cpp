@@ -444,12 +444,15 @@ TEST_F(DwqbCentreLineTest, WithItsOwnValuesTheLinesAreRectangles) {
   const double Iy = 9.99 * e * e + t / 12 + t * (0.5 - e) * (0.5 - e) + 999 * t * t * t / 12;
   EXPECT_NEAR(v[14], Iy, 1e-12);
   EXPECT_NEAR(v[16], Iy / (e + t / 2), 1e-12);
-  // Given moduli (bit 1) are left alone.
+  // Given principal values and moduli (bit 1) are left alone; the centroidal moments for
+  // the shear flows come from the centre lines again.
+  Dwqb_Exchange().values[14] = 43;
   Dwqb_Exchange().values[16] = 42;
   Dwqb_Exchange().flags = 2;
   Centre_Line_Values();
+  EXPECT_EQ(Dwqb_Exchange().values[14], 43);
   EXPECT_EQ(Dwqb_Exchange().values[16], 42);
-  EXPECT_NEAR(Dwqb_Exchange().values[14], Iy - 999 * t * t * t / 12, 1e-12);  // centre lines again
+  EXPECT_NEAR(Dwqb_Exchange().values[9], Iy - 999 * t * t * t / 12, 1e-12);
 }
 
 TEST_F(DwqbCentreLineTest, ANearZeroPrincipalMomentSetsStatusFive) {

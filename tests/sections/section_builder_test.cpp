@@ -102,8 +102,8 @@ TEST_F(LibrarySectionTest, UnknownProfileIsReportedAndLeavesNoSection) {
   EXPECT_EQ(calculations, 1);
 }
 
-// IPE300 of the fixture: h 300, b 150, t_w 7.1, t_f 10.7. The centre-line method works out
-// the moments; turned, the strong axis becomes the second.
+// IPE300 of the fixture: h 300, b 150, t_w 7.1, t_f 10.7, and its row's moments
+// L14 = 6.5 and L19 = 9 (the fixture's 0.5·i); turned, the first becomes the second.
 TEST_F(LibrarySectionTest, MirroredProfileIsTurnedAfterCentring) {
   const int ipe = profil.Record_Of("IPE300");
   double I[2][2];
@@ -120,9 +120,10 @@ TEST_F(LibrarySectionTest, MirroredProfileIsTurnedAfterCentring) {
     I[mirrored][0] = e.values[14];
     I[mirrored][1] = e.values[15];
   }
-  EXPECT_GT(I[0][0], 10 * I[0][1]);
-  EXPECT_NEAR(I[1][0], I[0][1], 1e-9 * I[0][0]);
-  EXPECT_NEAR(I[1][1], I[0][0], 1e-9 * I[0][0]);
+  EXPECT_EQ(I[0][0], 6.5);
+  EXPECT_EQ(I[0][1], 9);
+  EXPECT_EQ(I[1][0], 9);
+  EXPECT_EQ(I[1][1], 6.5);
 }
 
 // F30X5 of the fixture: L1 30, L2 5; a rectangle b·h with I_y = b·h³/12, I_z = h·b³/12.
@@ -354,7 +355,10 @@ TEST_F(SekoExtendedTest, ExtendedDataGiveLinePropertiesAndValues) {
   EXPECT_EQ(Dwqb_Exchange().values[29], 3.25);
 }
 
-// IPE 300 of the installed library (EN 10365: A 53.8 cm², I_y 8356 cm⁴).
+// IPE 300 of the installed library (EN 10365: A 53.8 cm², I_y 8356 cm⁴, W_y 557 cm³,
+// I_z 604 cm⁴). Its row's values stand in both methods: the classical one, which the program
+// runs (profile manager off), and the outline one. The centre lines alone would give the
+// classical method I_y 8149 cm⁴ beside the row's W_y, so that W_y ≠ I_y/(h/2).
 class InstalledLibraryTest : public SectionBuilderTest {
  protected:
   void SetUp() override {
@@ -375,14 +379,21 @@ TEST_F(InstalledLibraryTest, Ipe300TakesTheLibraryValues) {
   char kind[5];
   const int ipe = Get_Profile_Values("IPE300", L, kind);
   ASSERT_GT(ipe, 0);
-  Seko_Import_Done()[0] = 1;  // the outline method, which keeps every given value
-  ASSERT_EQ(build(ipe, 0, text_of("IPE300")), 0);
-  const double* v = Dwqb_Exchange().values;
-  EXPECT_NEAR(v[0], 53.8, 0.01 * 53.8);
-  EXPECT_NEAR(v[14], 8356, 0.01 * 8356);
-  EXPECT_NEAR(v[1], 0, 1e-4);  // centred on the symmetric section's centroid
-  EXPECT_NEAR(v[2], 0, 1e-4);
-  EXPECT_NEAR(Stress_Points().k[0][0], 1 / v[0], 1e-12);
+  for (int outline : {0, 1}) {
+    SCOPED_TRACE(outline ? "outline method" : "classical method");
+    Invalidate_Section_Request();
+    Seko_Import_Done()[0] = outline;
+    ASSERT_EQ(build(ipe, 0, text_of("IPE300")), 0);
+    const double* v = Dwqb_Exchange().values;
+    EXPECT_NEAR(v[0], 53.8, 0.05);
+    EXPECT_NEAR(v[14], 8356, 1);
+    EXPECT_NEAR(v[15], 604, 0.5);
+    EXPECT_NEAR(v[16], 557, 0.5);
+    EXPECT_NEAR(std::fabs(v[16]), v[14] / 15, 1e-3 * v[14] / 15);  // W_y = I_y/(h/2)
+    EXPECT_NEAR(std::fabs(v[18]), v[15] / 7.5, 1e-3 * v[15] / 7.5);  // W_z = I_z/(b/2)
+    EXPECT_NEAR(v[1], 0, 1e-4);  // centred on the symmetric section's centroid
+    EXPECT_NEAR(v[2], 0, 1e-4);
+    EXPECT_NEAR(Stress_Points().k[0][0], 1 / v[0], 1e-12);
+  }
 }
-
 }  // namespace

@@ -11,6 +11,7 @@
 
 #include "annex_fixture.h"
 #include "installation.h"
+#include "platform/text/cp850.h"
 #include "support/files.h"
 #include "timber/connectors.h"
 #include "timber/design_steps.h"
@@ -234,6 +235,52 @@ TEST_F(FastenerDesign, FailedInputCheckLeavesTheResultAlone) {
   EXPECT_EQ(r.FvRk, 123);
   EXPECT_EQ(r.kmod1, 7);
   EXPECT_STRNE(Get_Vm_Meldungstext(code), " ");
+}
+
+// Ring, disc and toothed-plate dowels read their row of the size tables. Without the size
+// files (as the program ships, data/README) or with a size beyond the table the design is
+// refused with code 5 and its message instead of a success with zero capacity.
+TEST_F(FastenerDesign, ConnectorWithoutItsSizeRowIsRefused) {
+  struct Fall {
+    const char* what;
+    int typ, groesse;
+    bool tables;
+    int code;
+  };
+  const Fall faelle[] = {
+      {"ring dowel A1, no size file", 25, 0, false, 5},
+      {"toothed plate C1, no size file", 26, 0, false, 5},
+      {"disc dowel B1, no size file", 31, 0, false, 5},
+      {"toothed plate C2, no size file", 32, 0, false, 5},
+      {"ring dowel A1, size beyond the table", 25, 1, true, 5},
+      {"ring dowel A1, its row", 25, 0, true, 0},
+  };
+  for (const Fall& f : faelle) {
+    SCOPED_TRACE(f.what);
+    Reset_Fastener_Sizes();
+    TempDir empty;
+    Installation home(f.tables ? Fixture_Path("timber", "sizes") : empty.path());
+    Read_Duebel_A1();
+    Read_Duebel_C1();
+    Read_Duebel_B1();
+    Read_Duebel_C2();
+    VmEingabe e = nagel();
+    e.typ = f.typ;
+    e.groesse = f.groesse;
+    e.d = 65;
+    e.dBolzen = 12;
+    e.t1 = e.t2 = 80;
+    VmErgebnis r;
+    r.FvRkDuebel = 123;
+    const int code = Vm_Bemessung(e, &r);
+    EXPECT_EQ(code, f.code);
+    if (f.code == 5) {
+      EXPECT_EQ(r.FvRkDuebel, 123);  // the result is left alone
+      EXPECT_STREQ(Get_Vm_Meldungstext(code), "Dübelgröße nicht in der Größentabelle (Datei fehlt)"_cp);
+    } else {
+      EXPECT_GT(r.FvRkDuebel, 0);
+    }
+  }
 }
 
 // The type-dependent steps on a working copy.

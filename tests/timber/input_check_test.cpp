@@ -174,6 +174,8 @@ TEST_F(InputCheck, RingAndDiscDowels) {
        mit(scheibe, [](VmEingabe& e) { e.art2 = kLaubholz; e.guete2 = kD30; }), 97},
       {"ring dowel in service class 3",
        mit(scheibe, [](VmEingabe& e) { e.typ = 25; e.nutzungsklasse1 = 3; }), 81},
+      {"ring dowel without its size table", mit(scheibe, [](VmEingabe& e) { e.typ = 25; }), 5},
+      {"disc dowel, a size beyond its table", mit(scheibe, [](VmEingabe& e) { e.groesse = 1; }), 5},
   };
   pruefe(cases);
 }

@@ -10,6 +10,9 @@
 
 #include "annex/ec3_steel.h"
 #include "annex_fixture.h"
+#include "installation.h"
+#include "support/files.h"
+#include "timber/fastener_sizes.h"
 #include "timber/fastener_records.h"
 #include "timber/member_routines.h"
 
@@ -107,6 +110,33 @@ TEST_F(MemberRoutines, BucklingAndLateralTorsionalFactors) {
   EXPECT_EQ(Calc_kh_600(800), 1);
   EXPECT_NEAR(Calc_kh_Vollholz(2, 0, 400), std::pow(1.5, 0.1), 1e-12);
   EXPECT_EQ(Calc_kh_Vollholz(4, 0, 100), 1);
+}
+
+// Areas that need a size row: with the test installation's tables the closed forms of the
+// rules (a ring dowel A1 of the fixture: F 15000 + (t − he)·(d_b + 1) with he 15 and the
+// bolt M12, the fourth built-in bolt; a nail of d 2.5: 0.9·(d − 1)·t); without a size file,
+// as the program ships, 0: never the bolt hole alone, never a negative nail hole.
+TEST_F(MemberRoutines, HoleAreasNeedTheirSizeRows) {
+  struct Fall {
+    const char* what;
+    bool tables;
+    double fehl, loch;
+  };
+  for (const Fall& f : {Fall{"with tables", true, 15000 + (40 - 15) * 13.0, 0.9 * 1.5 * 40},
+                        Fall{"without size files", false, 0, 0}}) {
+    SCOPED_TRACE(f.what);
+    Reset_Fastener_Sizes();
+    TempDir empty;
+    Installation home(f.tables ? Fixture_Path("timber", "sizes") : empty.path());
+    Read_Duebel_A1();
+    Read_Vm_Nagel();
+    EXPECT_NEAR(Calc_Fehlflaeche(25, 65, 0, 3, 0, 0, 40), f.fehl, 1e-9);
+    // A bolt index outside the built-in bolts counts no partial loss either.
+    EXPECT_EQ(Calc_Fehlflaeche(25, 65, 0, 8, 0, 0, 40), 0);
+    double breite = -7;
+    EXPECT_NEAR(Calc_Lochflaeche(0, 0, 0, 1, 0, 40, &breite), f.loch, 1e-9);
+    EXPECT_GE(breite, 0);
+  }
 }
 
 TEST_F(MemberRoutines, HoleAreasLabelsAndLayers) {

@@ -9,6 +9,7 @@
 #include "base/calc_abort.h"
 #include "frame/main_services.h"
 #include "platform/grft/info_text.h"
+#include "platform/text/cp850.h"
 #include "platform/winlib/draw.h"
 #include "platform/winlib/input.h"
 #include "platform/winlib/testing.h"
@@ -168,6 +169,57 @@ TEST_F(CalcLogsTest, ErrorLogSectionWritesTheRowsAsATable) {
   EXPECT_EQ(Read_File_Bytes(path),
             "\n#CONTENTS\n Fehlermeldungen und Warnungen\n#SHOWTABLE\n0 0 0\n0 0 -1 -1\n"
             " Fehler 1\n Warnung 2\n#END_OF_TEXT\n");
+}
+
+// The progress texts of a nonlinear check calculation: each call with the rows the progress
+// log holds after it. A row of a marked kind replaces the one it wrote last while that is
+// still the last row; another kind in between makes it append again.
+TEST_F(CalcLogsTest, ProgressTextsOfANonlinearCalculationOverwriteTheirOwnRows) {
+  struct Step {
+    void (*call)();
+    int rows;
+    const char* last;
+    int style;
+  };
+  const Step steps[] = {
+      {[] { Log_Nonlinear_Start(12); }, 1, "Nichtlineare Berechnung von 12 Lastkollektiven", 0},
+      {[] { Log_Check_Start(3, "GZ 1B"); }, 2, "Nachweis 3: GZ 1B", 0},
+      {[] { Log_Check_Collective(1, 3, 1, "LK 1"); }, 3,
+       "1. Nachweis 3: Lastkollektiv 1: LK 1", 1},
+      {[] { Log_Check_Collective_Step(1, 3, 1, "LK 1", 2); }, 3,
+       "1. Nachweis 3: Lastkollektiv 1: LK 1 [2]", 1},
+      {[] { Log_Collective_Of(2, 12); }, 3, "Lastkollektiv 2 von 12", 1},
+      {[] { Log_Check_Point(1, 40); }, 4, "Nachweispunkt 1 von 40", 1},
+      {[] { Log_Check_Point(2, 40); }, 4, "Nachweispunkt 2 von 40", 1},
+      {[] { Log_Check_Collective_Row(3, 3, "LK 3"); }, 5,
+       "Nachweis 3: Lastkollektiv 3: LK 3", 1},
+      {[] { Log_Check_Extremierung(3, 1, "max M"); }, 6, "Nachweis 3: Extremierung 1: max M", 1},
+      {[] { Log_Check_Generation_Rule(3, 2, "G+Q"); }, 6,
+       "Nachweis 3: Generierungsvorschrift 2: G+Q", 1},
+      {[] { Log_Collective_Stabilised(4, 0); }, 6,
+       "Nachweis 3: Generierungsvorschrift 2: G+Q", 1},
+      {[] { Log_Collective_Stabilised(4, 1); }, 7,
+       "Lastkollektiv 4 musste stabilisiert werden.", 2},
+      {[] { Log_Reinforcement_Step(1, 0); }, 10, "1. iterative Bewehrungserhöhung", 4},
+      {[] { Log_Reinforcement_Step(2, 0); }, 11, "2. iterative Bewehrungserhöhung", 4},
+      {[] { Log_Reinforcement_Step(2, 1); }, 12,
+       "Gewählte Bewehrung wird angepasst und System nochmal berechnet", 4},
+      {[] { Log_Reinforcement_End(1, 5); }, 13,
+       "Die vorhandene Grundbewehrung ist ausreichend.", 4},
+      {[] { Log_Reinforcement_End(6, 5); }, 14,
+       "Max. Anzahl an Erhöhungsschritten (5) erreicht ==> Abbruch", 2},
+      {[] { Log_Reinforcement_End(3, 5); }, 15,
+       "System hält, keine weitere Bewehrungserhöhung notwendig", 4},
+  };
+  for (const Step& s : steps) {
+    s.call();
+    ASSERT_EQ(rows(1), s.rows) << s.last;
+    EXPECT_EQ(Cp850_To_Utf8(row(1, s.rows - 1)), s.last);
+    EXPECT_EQ(style(1, s.rows - 1), s.style) << s.last;
+  }
+  EXPECT_EQ(row(1, 7), Utf8_To_Cp850("Gewählte Bewehrung reicht nicht aus!"));
+  EXPECT_EQ(row(1, 8), "Es wird versucht einen Bewehrungsvorschlag zu ermitteln:");
+  EXPECT_EQ(rows(2), 1);  // the stabilised collective only
 }
 
 }  // namespace

@@ -352,13 +352,14 @@ TEST_F(Checks, ResultGroupsFromTheCollectiveGroups) {
 // A new wall under DIN 1054:2005 gets its collectives through the check editor in every load
 // case: the foot check combines G with Q (present or absent) at the factors of
 // DIN 1054:2005-01, Table 2 for the stage's load case (LF 1: γG 1.35, γQ 1.50; LF 2: 1.20,
-// 1.30; LF 3: 1.10, 1.10), γG,inf 1.00 in all three.
+// 1.30; LF 3: 1.00, 1.00, as the quotation named in data/README gives them), γG,inf 1.00 in
+// all three.
 TEST_F(Checks, Din1054_2005CollectivesInEveryLoadCase) {
   struct Case {
     int situation;
     double gamma_g, gamma_q;
   };
-  const Case cases[] = {{0, 1.35, 1.50}, {1, 1.20, 1.30}, {2, 1.10, 1.10}};
+  const Case cases[] = {{0, 1.35, 1.50}, {1, 1.20, 1.30}, {2, 1.00, 1.00}};
   auto fresh = std::make_unique<ComponentData>();
   Init_ComponentData(fresh.get());
   c.partial_factors = fresh->partial_factors;
@@ -371,17 +372,19 @@ TEST_F(Checks, Din1054_2005CollectivesInEveryLoadCase) {
     Nachweis* foot = Find_Nachweis(Cur_Nachweisgruppe, 445);
     ASSERT_NE(foot, nullptr);
     ASSERT_EQ(Fill_Ergebnisgruppen(0, foot), 1);
-    const Ergebnisgruppe* gz1b = Get_Ergebnisgruppe(EG_GZ1B);
-    ASSERT_EQ(gz1b->row_count, 4);
+    // Equal combinations are made once: in LF 3 γG equals γG,inf, which leaves two.
     std::vector<std::pair<float, float>> got, want;
-    for (int r = 0; r < 4; ++r)
-      got.emplace_back(static_cast<float>(gz1b->rows[r].factor1[0]),
-                       static_cast<float>(gz1b->rows[r].factor1[1]));
     for (double g : {1.0, k.gamma_g})
       for (double q : {0.0, k.gamma_q})
         want.emplace_back(static_cast<float>(g), static_cast<float>(q));
-    std::sort(got.begin(), got.end());
     std::sort(want.begin(), want.end());
+    want.erase(std::unique(want.begin(), want.end()), want.end());
+    const Ergebnisgruppe* gz1b = Get_Ergebnisgruppe(EG_GZ1B);
+    ASSERT_EQ(gz1b->row_count, static_cast<int>(want.size()));
+    for (int r = 0; r < gz1b->row_count; ++r)
+      got.emplace_back(static_cast<float>(gz1b->rows[r].factor1[0]),
+                       static_cast<float>(gz1b->rows[r].factor1[1]));
+    std::sort(got.begin(), got.end());
     EXPECT_EQ(got, want);
   }
 }
