@@ -300,11 +300,10 @@ TEST(ProgramRun, BlumWallIsCalculatedPrintedAndSaved) {
 }
 
 // A disk that fills up (a limit of 32 KiB on every file the program writes: the input file
-// fits, the stage list of 50 KiB and the PDF of 70 KiB do not). The stage list that could
-// not be written is the list's write error and abandons the calculation, which leaves no
-// stage list; the print then finds only the list of all lists of the earlier run, whose PDF
-// cannot be written either: the earlier PDF stays as it was, nothing is announced as
-// written, and the run ends with a failure.
+// fits, the stage list of 50 KiB does not). The stage list that could not be written is the
+// list's write error and abandons the calculation, which leaves no stage list; the results
+// stay outdated, so the print is refused: the earlier PDF stays as it was, nothing is
+// announced as written, and the run ends with a failure.
 TEST(ProgramRun, FullDiskReportsTheListsAndKeepsTheEarlierPdf) {
   TempDir dir("tarno-app");
   dir.write("BLUM.INP", Read_File_Bytes(Fixture_Path("wall", "BLUM.INP")));
@@ -324,12 +323,42 @@ TEST(ProgramRun, FullDiskReportsTheListsAndKeepsTheEarlierPdf) {
             std::string::npos)
       << run.output;
   EXPECT_FALSE(std::filesystem::exists(dir.file("BLUM_0.oli")));
-  EXPECT_NE(run.output.find("PDF-Datei kann nicht geschrieben werden: " + pdf), std::string::npos)
-      << run.output;
+  EXPECT_NE(run.output.find("Die Ergebnisse sind nicht aktuell"), std::string::npos) << run.output;
   EXPECT_EQ(run.output.find("geschrieben: "), std::string::npos) << run.output;
   EXPECT_TRUE(Bytes_Equal(Read_File_Bytes(pdf), earlier));
   for (const auto& e : std::filesystem::directory_iterator(dir.path()))
     EXPECT_EQ(e.path().filename().string().find("BLUM_all.pdf."), std::string::npos) << e.path();
+}
+
+// Printing after the print options were closed: the options drop the lists of the
+// calculation, so the print is refused with a message instead of a document that misses its
+// stage lists or shows the summary of the earlier run; the run is not reported as printed
+// and ends with a failure. The next calculation prints again.
+TEST(ProgramRun, PrintAfterAChangeIsRefusedUntilTheNextCalculation) {
+  TempDir dir("tarno-app");
+  dir.write("BLUM.INP", Read_File_Bytes(Fixture_Path("wall", "BLUM.INP")));
+  const std::string pdf = dir.file("BLUM_all.pdf");
+  const std::string changed = dir.write("CHANGED.script", "button 23\nbutton 30\nbutton 8\n"
+                                                          "button 25\nbutton 28\nbutton 1\n");
+  ProgramResult run = run_program(dir, dir.file("BLUM"), changed);
+  EXPECT_NE(run.exit_code, 0) << run.output;
+  EXPECT_NE(run.exit_code, -1) << run.output;
+  EXPECT_NE(run.output.find("Ergebnisse drucken\n  Die Ergebnisse sind nicht aktuell:"),
+            std::string::npos)
+      << run.output;
+  EXPECT_EQ(run.output.find("geschrieben: "), std::string::npos) << run.output;
+  EXPECT_FALSE(std::filesystem::exists(pdf));
+  for (const char* list : {"BLUM_0.oli", "BLUM_sum.oli", "BLUM_all.oli"})
+    EXPECT_FALSE(std::filesystem::exists(dir.file(list))) << list;
+
+  const std::string again = dir.write("AGAIN.script", "button 23\nbutton 30\nbutton 8\n"
+                                                        "button 23\nbutton 25\nbutton 28\nbutton 1\n");
+  run = run_program(dir, dir.file("BLUM"), again);
+  EXPECT_EQ(run.exit_code, 0) << run.output;
+  EXPECT_NE(run.output.find("geschrieben: " + pdf), std::string::npos) << run.output;
+  const PdfText text = Pdf_Text(pdf);
+  ASSERT_TRUE(text.ok);
+  EXPECT_EQ(text.words.find("nicht gefunden"), std::string::npos);
 }
 
 // An installation whose check catalogue is empty or garbage: the editor drops every check
