@@ -388,13 +388,48 @@ class Layout {
     advance(kTablePitch);
   }
 
+  // A title line of a table, a text block or a figure, wrapped at the column's right edge
+  // so that no text is lost: it breaks at blanks, a word wider than the column between
+  // characters. The lines after the first start under the second word when the first is a
+  // short mark ("[8]", "1."), else under the first word.
   void title_line(const OliTextLine& line, double points, unsigned font) {
-    const double pitch = points * kPoint * 1.45;
-    room(pitch);
-    const double w = Oli_Emit_Runs(line.runs, x0(), y_ + 0.75 * pitch, points * kPoint, font, 0,
-                                   {}, &measure_, &page());
-    widest_ = std::max(widest_, left_ + w);
-    advance(pitch);
+    const double size = points * kPoint, pitch = size * 1.45;
+    const double width = column_width();
+    std::string all;
+    for (const OliRun& r : line.runs) all += r.text;
+    auto width_of = [&](std::size_t a, std::size_t b) {
+      return Oli_Runs_Width(slice(line, a, b).runs, size, font, &measure_);
+    };
+    const std::size_t lead = std::min(all.find_first_not_of(' '), all.size());
+    const std::size_t mark_end = std::min(all.find(' ', lead), all.size());
+    const std::size_t second = std::min(all.find_first_not_of(' ', mark_end), all.size());
+    const double hang = width_of(0, mark_end - lead <= 4 && second < all.size() ? second : lead);
+    const double indent = hang < 0.5 * width ? hang : 0.0;
+    std::size_t start = 0;
+    do {
+      const double x = start == 0 ? 0.0 : indent, room_left = width - x;
+      std::size_t end = all.size();
+      if (width_of(start, end) > room_left + 1e-6) {
+        // The last blank before which the line still fits, else the longest head of the word.
+        std::size_t blank = 0;
+        for (std::size_t k = start + 1; k < all.size(); ++k) {
+          if (all[k] != ' ' || all[k - 1] == ' ') continue;
+          if (width_of(start, k) > room_left + 1e-6) break;
+          blank = k;
+        }
+        end = blank;
+        if (blank == 0) {
+          end = start + 1;
+          while (end < all.size() && width_of(start, end + 1) <= room_left + 1e-6) ++end;
+        }
+      }
+      room(pitch);
+      const double w = Oli_Emit_Runs(slice(line, start, end).runs, x0() + x, y_ + 0.75 * pitch,
+                                     size, font, 0, {}, &measure_, &page());
+      widest_ = std::max(widest_, left_ + x + w);
+      advance(pitch);
+      start = std::min(all.find_first_not_of(' ', end), all.size());
+    } while (start < all.size());
   }
 
   // The characters of a table's widest line of the character grid.
