@@ -681,7 +681,11 @@ int Print_Aushub_Eingabe(std::FILE* file, const ComponentData* component, int st
   const char* base = CurOb_Basicname();
   std::fprintf(file, "\n#CONTENTS\n");
   std::fprintf(file, " %s\n\n", Wall_List_Name(base ? base : "").c_str());
+  // The chapters of the document of all stages are numbered through: a later stage's list
+  // goes on from the chapters of the stages calculated before it.
+  const int chapters = with_input == 1 ? 0 : Oli_Get_Heading_Counter(1);
   Oli_Init_Headings(3, 2, 1);
+  Oli_Set_Heading_Counter(1, chapters);
   Oli_Text(file, "\xCE" "bAlle Angaben beziehen sich auf einen Meter laufende Wand\xCEr");
   if (with_input == 1 && selected(1001)) input_chapter(file, c, s);
   const std::string name = Wall_List_Name(s.name);

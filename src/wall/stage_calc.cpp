@@ -197,6 +197,21 @@ void cannot_create(const std::string& path) {
   PrintMessage(line);
 }
 
+// The bookmark levels that the stage's headings opened are closed at the end of its list,
+// so that the next stage and the summary stand at the top of the outline of the document
+// of all stages.
+void close_stage_bookmarks(int stage) {
+  const std::string path = Druckliste_Name(stage);
+  std::FILE* file = open_file(path, "a+");
+  if (file == nullptr) {
+    cannot_create(path);
+    throw Calc_Restart{0};
+  }
+  take_list(file, path);
+  Oli_Close_Bookmarks(file);
+  close_list_or_abandon();
+}
+
 // --- Log window ---------------------------------------------------------------------------
 
 // The view area draws a text on its baseline. The first row stands above the progress bars
@@ -1248,6 +1263,7 @@ int Calc_Aushub(int stage, int first) {
     Context context{stage, first};
     Iterate_Nachweis(Cur_Nachweisgruppe, Calc_Aushub_Nachweis, &context);
     close_list_or_abandon();
+    close_stage_bookmarks(stage);
     close_log();
     for (LoadModel& m : state.results[static_cast<std::size_t>(stage)].foot) Free_Load_Model(&m);
     free_groups();

@@ -16,6 +16,7 @@
 #include <filesystem>
 #include <numbers>
 #include <regex>
+#include <set>
 #include <sstream>
 #include <string>
 #include <utility>
@@ -1239,6 +1240,27 @@ TEST(ProgramRun, ExampleWallsCalculateToTheirDocument) {
       gaps_found += gaps;
     }
     EXPECT_EQ(gaps_found, c.slip_joint_gaps);
+
+    // The outline: every stage and the summary at the top level; the chapters of the whole
+    // document numbered through, every number once (headings as the text shows them: a
+    // number "k." or "k.l." ... and a capital).
+    std::vector<std::string> top;
+    for (const PdfOutlineEntry& e : text.outline)
+      if (e.level == 0) top.push_back(e.title);
+    for (int stage = 1; stage <= c.stages; ++stage) {
+      const std::string title = "Aushubzustand " + std::to_string(stage) + ":";
+      EXPECT_TRUE(std::any_of(top.begin(), top.end(), [&](const std::string& t) {
+        return t.find(title) != std::string::npos;
+      })) << title;
+    }
+    EXPECT_TRUE(std::any_of(top.begin(), top.end(), [](const std::string& t) {
+      return t.find("Zusammenfassung aller Nachweise") != std::string::npos;
+    }));
+    std::set<std::string> numbers;
+    const std::regex heading("(?:^|\n) *((?:[0-9]+\\.)+) [A-ZÄÖÜ]");
+    for (std::sregex_iterator it(text.text.begin(), text.text.end(), heading), end; it != end; ++it)
+      EXPECT_TRUE(numbers.insert((*it)[1].str()).second) << "chapter " << (*it)[1].str() << " twice";
+    EXPECT_GT(numbers.size(), 10u);
 
     // No text is drawn over another: no two words of a page overlap by more than half a
     // point across and half the smaller word's height (the word boxes hold the font's ascent
