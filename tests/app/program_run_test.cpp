@@ -1217,6 +1217,9 @@ TEST(ProgramRun, ExampleWallsCalculateToTheirDocument) {
     for (const char* heading : headings)
       EXPECT_NE(text.words.find(heading), std::string::npos) << heading;
     EXPECT_EQ(text.words.find("nicht gefunden"), std::string::npos) << text.words.substr(0, 600);
+    // The earth-pressure results along the wall are the resulting loads of the collected
+    // rows: no column or curve calls them a passive pressure.
+    EXPECT_EQ(text.words.find("Erdwiderstand eph"), std::string::npos);
 
     // The summary's lines, from its heading to the literature.
     const std::size_t from = text.words.rfind("Zusammenfassung aller Nachweise");

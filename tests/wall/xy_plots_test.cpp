@@ -37,10 +37,10 @@ const FakeWallLaws kLaws = {
     {2027, [](float z) { return 10 - 2 * z; }},           // V max: 10 … 2
     {2010, [](float z) { return 0 - 5 * z; }},            // N min: 0 … -20
     {2028, [](float) { return 0.0f; }},                   // N max: 0
-    {2016, [](float z) { return 3 * z; }},                // eah min: 0 … 12
-    {2034, [](float z) { return 5 * z; }},                // eah max: 0 … 20
-    {2015, [](float z) { return z * z; }},                // eph min: 0 … 16
-    {2033, [](float z) { return 2 * z * z; }},            // eph max: 0 … 32
+    {2016, [](float z) { return 3 * z; }},                // eh min: 0 … 12
+    {2034, [](float z) { return 5 * z; }},                // eh max: 0 … 20
+    {2015, [](float z) { return z * z; }},                // ev min: 0 … 16
+    {2033, [](float z) { return 2 * z * z; }},            // ev max: 0 … 32
     {2036, [](float z) { return -50 - 25 * z; }},         // sigma min: -50 … -150
     {2037, [](float z) { return 50 + 25 * z; }},          // sigma max: 50 … 150
     {2039, [](float) { return 10.0f; }},                  // tau: 10
@@ -67,7 +67,7 @@ const PlotCase kPlots[] = {
     {7, 3, "Schnittgrößen der Trägerachse (Extremwerte)",
      {"-12.00/0.00", "0.00/24.00", "-10.00/-2.00", "2.00/10.00", "-20.00/0.00", "0.00/0.00"},
      {"-12 24", "-12 24", "-10 10", "-10 10", "-20 0", "-20 0"}},
-    {7, 6, "Erddruck (Extremwerte)",
+    {7, 6, "Resultierende Erddrucklasten (Extremwerte)",
      {"0.00/12.00", "0.00/20.00", "0.00/16.00", "0.00/32.00"},
      {"0 20", "0 20", "0 32", "0 32"}},
     {7, 7, "Stahlnachweisergebnisse",
@@ -166,7 +166,7 @@ TEST_F(WallXYPlots, PlotsAndATableAfterThemRender) {
                                        "Verschiebung w [mm]",
                                        "Verdrehung φ [mrad]",
                                        "Moment M [kNm/m]",
-                                       "Erdwiderstand eph [kN/m²]",
+                                       "Erddrucklast ev [kN/m²]",
                                        "Vergleichsspannung σv [MN/m²]",
                                        "Schubspannung τ [MN/m²]",
                                        "Ausnutzung U [-]",
