@@ -286,24 +286,29 @@ enum class Rows { kActive, kActiveWithPassive, kCollected, kZeroShear };
 struct Member {
   int gate, key_h, key_v, key_t;
   Rows rows;
+  // The indices of the symbol "e" of the active (or resulting) and the passive curves, in
+  // the horizontal and in the vertical diagram.
   const char* index1;
   const char* index2;
+  const char* index1_v;
+  const char* index2_v;
   bool in_parts;
   const char* heading_h;
   const char* heading_v;
 };
 
 constexpr Member kMembers[4] = {
-    {1014005, 14011, 14012, 14013, Rows::kActive, "ah,d", "ph,d", true,
+    {1014005, 14011, 14012, 14013, Rows::kActive, "ah,d", "ph,d", "av,d", "pv,d", true,
      "Überlagerte horizontale Erddrucklasten (aktiv)"_cp,
      "Überlagerte vertikale Erddrucklasten (aktiv)"_cp},
-    {1011005, 11011, 11012, 11006, Rows::kActiveWithPassive, "ah,d", "ph,d", false,
+    {1011005, 11011, 11012, 11006, Rows::kActiveWithPassive, "ah,d", "ph,d", "av,d", "pv,d",
+     false,
      "Überlagerte horizontale Erddrucklasten (passiv/aktiv)"_cp,
      "Überlagerte vertikale Erddrucklasten (passiv/aktiv)"_cp},
-    {1011005, 11013, 11014, 11007, Rows::kCollected, "h,d", "", false,
+    {1011005, 11013, 11014, 11007, Rows::kCollected, "h,d", "", "v,d", "", false,
      "Überlagerte horizontale Erddrucklasten (resultierend)"_cp,
      "Überlagerte vertikale Erddrucklasten (resultierend)"_cp},
-    {1011005, 11011, 11012, 11006, Rows::kZeroShear, "ah,k", "", false,
+    {1011005, 11011, 11012, 11006, Rows::kZeroShear, "ah,k", "", "av,k", "", false,
      "Überlagerte horizontale Erddrucklasten bis zum Querkraftnullpunkt"_cp,
      "Überlagerte vertikale Erddrucklasten bis zum Querkraftnullpunkt"_cp},
 };
@@ -334,8 +339,9 @@ void superposed_diagram(std::FILE* file, int level, const Member& mb, const Comp
     // Curve 2 (right of the wall line) carries the active or resulting loads and the name
     // "LK i: e", curve 1 (left) the passive part.
     std::snprintf(e.name2, sizeof e.name2, "LK %d: e", i + 1);
-    copy_text(e.subscript2, mb.index1);
-    copy_text(e.subscript1, mb.index2);
+    copy_text(e.subscript2, vertical ? mb.index1_v : mb.index1);
+    copy_text(e.name1, "e");
+    copy_text(e.subscript1, vertical ? mb.index2_v : mb.index2);
     if (mb.rows == Rows::kCollected) {
       set_curve2(&e, vertical ? row_of(m.collected_vertical, m.collected_vertical_counts, i)
                               : row_of(m.collected_active, m.collected_active_counts, i));

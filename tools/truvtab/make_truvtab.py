@@ -14,7 +14,7 @@ comp = {
  100: ('z', '[m]'), 1000: ('w', '[mm]'), 1001: ('u', '[mm]'), 1002: (PHI, '[mrad]'),
  1003: ('Q', '[kN/m]'), 1004: ('N', '[kN/m]'), 1005: ('M', '[kNm/m]'),
 }
-steel = [(SIG + 'min', '[MN/m²]'), (SIG + 'max', '[MN/m²]'), (SIG + 'Rd' + '·U', '[MN/m²]'),
+steel = [(SIG + 'min', '[MN/m²]'), (SIG + 'max', '[MN/m²]'), (SIG + 'Rd' + '*U', '[MN/m²]'),
          (TAU, '[MN/m²]'), (SIG + 'v', '[MN/m²]'), ('U', '[-]'), ('-', '[-]'), ('-', '[-]'), ('U', '[-]')]
 for k in range(9):
     comp[2018 + k] = steel[k]
@@ -110,8 +110,14 @@ def line_table(base, title, comps, names):
     add('    %9.2f' + '%9.2f' * n)
 def support_table(base, title, comps, names):
     n = len(comps)
-    # The widest table (all extremes of a support) takes narrower columns to fit the page.
-    widths = [W] * n if n < 10 else [6] + [7] * (n - 1)
+    # The widest table (all extremes of a support) takes narrower columns to fit the page:
+    # 7 characters, 8 for the moments so that their unit keeps a blank before it, 6 for the
+    # depth and the small axial displacement u.
+    def narrow(c):
+        if c[1] == '[kNm/m]': return 8
+        if c[1] == '[m]' or c[0].endswith('u'): return 6
+        return 7
+    widths = [W] * n if n < 10 else [narrow(c) for c in names]
     # In the narrow columns forces, moments and deflections keep one decimal, so a blank stays between them.
     decimals = [1 if n >= 10 and c[1] in ('[kN/m]', '[kNm/m]', '[mm]') else 2 for c in names]
     fmt = ''.join('%%%d.%df' % (w, d) for w, d in zip(widths, decimals))
