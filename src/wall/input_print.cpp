@@ -74,7 +74,8 @@ std::string input_heading(const ComponentData& c) {
     h += " DIN 1054 2005-01";
     h += c.design_basis == 0 ? " und DIN 1054 GZ1B" : " und DIN 1055-100";
   }
-  if (c.standard == 2) h += " DIN EN 1997-1 und DIN EN 1993-1";
+  // A bored-pile wall has no steel check: its heading names the geotechnical standard only.
+  if (c.standard == 2) h += c.wall.wall_kind == 2 ? " DIN EN 1997-1" : " DIN EN 1997-1 und DIN EN 1993-1";
   return h;
 }
 

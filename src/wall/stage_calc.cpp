@@ -798,7 +798,10 @@ struct Branch {
 };
 
 constexpr Branch kBranches[] = {
-    {{11, 211, 211}, "Nachweis der Wand", "Tragfähigkeit nach DIN EN 1993-1"_cp},
+    // The steel check names the standard it was made after: check 11 takes the stresses of
+    // DIN 18800 (the equivalent stress up to 1.1 sigma_Rd), check 211 DIN EN 1993-1.
+    {{11, 11, 11}, "Nachweis der Wand", "Tragfähigkeit nach DIN 18800"_cp},
+    {{211, 211, 211}, "Nachweis der Wand", "Tragfähigkeit nach DIN EN 1993-1"_cp},
     {{409, 439, 474}, "Berechnung der Verformungen", "Nachweis der Verformungen"},
     {{410, 440, 475}, "Nachweis der Vertikalkraefte", "Nachweis der Vertikalkomponente"},
     {{413, 443, 459}, "Nachweis Widerlager", "Nachweis des Erdwiderlagers"},
@@ -1000,6 +1003,7 @@ void other_check(const std::string& path, int stage, int position, int id, const
   const char* heading = nullptr;
   switch (b.ids[0]) {
     case 11:
+    case 211:
       group = Get_Ergebnisgruppe(EG_Spannung);
       model = &result.wall;
       heading = "Stahlnachweis";
@@ -1087,6 +1091,7 @@ void other_check(const std::string& path, int stage, int position, int id, const
   }
   switch (b.ids[0]) {
     case 11:
+    case 211:
       value = Nachweis_Wand_Ausnutzung(file, group, stage, id, &state.maximum,
                                        &result.characteristic);
       break;
