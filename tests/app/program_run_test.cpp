@@ -489,6 +489,17 @@ TEST(ProgramRun, AnchoredSheetPilePrintsTheInternalForcesOfItsWall) {
   }
   ASSERT_GT(values.size(), 3u);
   EXPECT_NEAR(foot_min_m, plotted, 0.01);
+  // The plot writes the depth of its extreme, the depth of the table's row that holds it.
+  const std::string depth_mark = " bei\xFFz\xFF=\xFF";
+  const std::size_t min_line = list.find("min = ", caption);
+  const std::size_t depth_at = list.find(depth_mark, min_line);
+  ASSERT_LT(depth_at, list.find('\n', min_line));  // on the line of the minimum
+  const double plotted_z = std::stod(list.substr(depth_at + depth_mark.size()));
+  const auto extreme_row = std::find_if(values.begin(), values.end(), [&](const std::vector<double>& r) {
+    return std::fabs(r[3] - plotted) < 0.005;
+  });
+  ASSERT_NE(extreme_row, values.end());
+  EXPECT_NEAR(plotted_z, (*extreme_row)[0], 0.005);
 
   std::smatch check;
   ASSERT_TRUE(std::regex_search(list, check,
