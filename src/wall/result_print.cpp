@@ -156,7 +156,7 @@ void characteristic_diagram(std::FILE* file, const LoadModel& m, double depth, b
     }
   }
   if (vertical) mark_vertical(&items);
-  Plot_Erddruck_Diagramm(file, o, side_of(m.active_sides, 0), n, items.data());
+  Plot_Erddruck_Diagramm_Teile(file, o, side_of(m.active_sides, 0), n, items.data());
 }
 
 void characteristic_tables(std::FILE* file, const ComponentData* c, const LoadModel& m) {
@@ -292,23 +292,21 @@ struct Member {
   const char* index2;
   const char* index1_v;
   const char* index2_v;
-  bool in_parts;
   const char* heading_h;
   const char* heading_v;
 };
 
 constexpr Member kMembers[4] = {
-    {1014005, 14011, 14012, 14013, Rows::kActive, "ah,d", "ph,d", "av,d", "pv,d", true,
+    {1014005, 14011, 14012, 14013, Rows::kActive, "ah,d", "ph,d", "av,d", "pv,d",
      "Überlagerte horizontale Erddrucklasten (aktiv)"_cp,
      "Überlagerte vertikale Erddrucklasten (aktiv)"_cp},
     {1011005, 11011, 11012, 11006, Rows::kActiveWithPassive, "ah,d", "ph,d", "av,d", "pv,d",
-     false,
      "Überlagerte horizontale Erddrucklasten (passiv/aktiv)"_cp,
      "Überlagerte vertikale Erddrucklasten (passiv/aktiv)"_cp},
-    {1011005, 11013, 11014, 11007, Rows::kCollected, "h,d", "", "v,d", "", false,
+    {1011005, 11013, 11014, 11007, Rows::kCollected, "h,d", "", "v,d", "",
      "Überlagerte horizontale Erddrucklasten (resultierend)"_cp,
      "Überlagerte vertikale Erddrucklasten (resultierend)"_cp},
-    {1011005, 11011, 11012, 11006, Rows::kZeroShear, "ah,k", "", "av,k", "", false,
+    {1011005, 11011, 11012, 11006, Rows::kZeroShear, "ah,k", "", "av,k", "",
      "Überlagerte horizontale Erddrucklasten bis zum Querkraftnullpunkt"_cp,
      "Überlagerte vertikale Erddrucklasten bis zum Querkraftnullpunkt"_cp},
 };
@@ -353,11 +351,9 @@ void superposed_diagram(std::FILE* file, int level, const Member& mb, const Comp
   }
   if (vertical) mark_vertical(&items);
   Oli_Heading(file, level, "%s", vertical ? mb.heading_v : mb.heading_h);
-  const ErddruckSeite* side = side_of(m.active_sides, 0);
-  if (mb.in_parts)
-    Plot_Erddruck_Diagramm_Teile(file, o, side, n, items.data());
-  else
-    Plot_Erddruck_Diagramm(file, o, side, n, items.data());
+  // Combinations that do not fit the page's width side by side are drawn in parts, one
+  // below the other: a heading never stands without its diagram.
+  Plot_Erddruck_Diagramm_Teile(file, o, side_of(m.active_sides, 0), n, items.data());
 }
 
 void superposed_tables(std::FILE* file, int level, const Member& mb, const ComponentData* c,

@@ -1270,10 +1270,30 @@ TEST(ProgramRun, ExampleWallsCalculateToTheirDocument) {
     EXPECT_TRUE(std::any_of(top.begin(), top.end(), [](const std::string& t) {
       return t.find("Zusammenfassung aller Nachweise") != std::string::npos;
     }));
+    // Every chapter has content: a heading is followed by its diagram, table or text, not
+    // directly by the next heading of its own or a higher level (the page heads between
+    // them left aside).
     std::set<std::string> numbers;
-    const std::regex heading("(?:^|\n) *((?:[0-9]+\\.)+) [A-ZÄÖÜ]");
-    for (std::sregex_iterator it(text.text.begin(), text.text.end(), heading), end; it != end; ++it)
-      EXPECT_TRUE(numbers.insert((*it)[1].str()).second) << "chapter " << (*it)[1].str() << " twice";
+    const std::regex heading(" *((?:[0-9]+\\.)+) [A-ZÄÖÜ].*");
+    const std::regex page_head("Seite [0-9]+$");
+    std::istringstream lines(text.text);
+    std::string open_chapter;  // the number of a heading whose content has not come yet
+    for (std::string line; std::getline(lines, line);) {
+      if (!line.empty() && line[0] == '\f') line.erase(0, 1);
+      if (line.find_first_not_of(' ') == std::string::npos || std::regex_search(line, page_head))
+        continue;
+      std::smatch m;
+      if (!std::regex_match(line, m, heading)) {
+        open_chapter.clear();
+        continue;
+      }
+      const std::string number = m[1].str();
+      EXPECT_TRUE(numbers.insert(number).second) << "chapter " << number << " twice";
+      const auto depth = [](const std::string& n) { return std::count(n.begin(), n.end(), '.'); };
+      if (!open_chapter.empty() && depth(number) <= depth(open_chapter))
+        ADD_FAILURE() << "chapter " << open_chapter << " without content before " << line;
+      open_chapter = number;
+    }
     EXPECT_GT(numbers.size(), 10u);
 
     // No text is drawn over another: no two words of a page overlap by more than half a
