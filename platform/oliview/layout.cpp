@@ -388,13 +388,31 @@ class Layout {
     advance(kTablePitch);
   }
 
+  // A title line of a table, a text block or a figure, wrapped at the column's right edge
+  // so that no text is lost (Oli_Wrap_Line). The lines after the first start under the
+  // second word when the first is a short mark ("[8]", "1."), else under the first word.
   void title_line(const OliTextLine& line, double points, unsigned font) {
-    const double pitch = points * kPoint * 1.45;
-    room(pitch);
-    const double w = Oli_Emit_Runs(line.runs, x0(), y_ + 0.75 * pitch, points * kPoint, font, 0,
-                                   {}, &measure_, &page());
-    widest_ = std::max(widest_, left_ + w);
-    advance(pitch);
+    const double size = points * kPoint, pitch = size * 1.45;
+    const double width = column_width();
+    std::string all;
+    for (const OliRun& r : line.runs) all += r.text;
+    const std::size_t lead = std::min(all.find_first_not_of(' '), all.size());
+    const std::size_t mark_end = std::min(all.find(' ', lead), all.size());
+    const std::size_t second = std::min(all.find_first_not_of(' ', mark_end), all.size());
+    const std::size_t hang_to = mark_end - lead <= 4 && second < all.size() ? second : lead;
+    const double hang =
+        Oli_Runs_Width(Oli_Slice_Line(line, 0, hang_to).runs, size, font, &measure_);
+    const double indent = hang < 0.5 * width ? hang : 0.0;
+    bool first = true;
+    for (const OliPiece& piece : Oli_Wrap_Line(line, width, indent, size, font, true, &measure_)) {
+      const double x = first ? 0.0 : indent;
+      first = false;
+      room(pitch);
+      const double w = Oli_Emit_Runs(Oli_Slice_Line(line, piece.from, piece.to).runs, x0() + x,
+                                     y_ + 0.75 * pitch, size, font, 0, {}, &measure_, &page());
+      widest_ = std::max(widest_, left_ + x + w);
+      advance(pitch);
+    }
   }
 
   // The characters of a table's widest line of the character grid.
@@ -408,19 +426,6 @@ class Layout {
   bool fits_beside(const OliTable& t) const {
     return left_ + static_cast<double>(table_chars(t)) * kOliCharWidth <=
            kOliTextWidth - right_ + 1e-9;
-  }
-
-  // The characters [from, to) of a line of the character grid, styles kept.
-  static OliTextLine slice(const OliTextLine& line, std::size_t from, std::size_t to) {
-    OliTextLine out;
-    std::size_t at = 0;
-    for (const OliRun& run : line.runs) {
-      const std::size_t end = at + run.text.size();
-      const std::size_t a = std::max(at, from), b = std::min(end, to);
-      if (a < b) out.runs.push_back(OliRun{run.text.substr(a - at, b - a), run.style, false});
-      at = end;
-    }
-    return out;
   }
 
   // A table wider than the column is shown in bands of whole columns, each band starting
@@ -459,8 +464,8 @@ class Layout {
         for (int i = 0; i < 3; ++i) band.titles[i] = t.titles[i];
       auto cut = [&](const std::vector<OliTextLine>& from, std::vector<OliTextLine>* to) {
         for (const OliTextLine& l : from) {
-          OliTextLine line = slice(l, 0, first);
-          for (OliRun& r : slice(l, starts[k], starts[e]).runs) line.runs.push_back(std::move(r));
+          OliTextLine line = Oli_Slice_Line(l, 0, first);
+          for (OliRun& r : Oli_Slice_Line(l, starts[k], starts[e]).runs) line.runs.push_back(std::move(r));
           to->push_back(std::move(line));
         }
       };
@@ -531,13 +536,14 @@ class Layout {
     const double title = kPoint * 1.45 *
                          (11.0 * static_cast<double>(p.titles[0].size()) +
                           9.0 * static_cast<double>(p.titles[1].size() + p.titles[2].size()));
-    room(title + Oli_XY_Strips_Height(p, 0, std::min(kOliXYStripsPerRow, p.entries.size())));
+    room(title + Oli_XY_Strips_Height(p, 0, std::min(kOliXYStripsPerRow, p.entries.size()),
+                                      column_width(), &measure_));
     for (const OliTextLine& l : p.titles[0]) title_line(l, 11, kOliFontBold);
     for (const OliTextLine& l : p.titles[1]) title_line(l, 9, kOliFontBold);
     for (const OliTextLine& l : p.titles[2]) title_line(l, 9, 0);
     for (std::size_t first = 0; first < p.entries.size(); first += kOliXYStripsPerRow) {
       const std::size_t count = std::min(kOliXYStripsPerRow, p.entries.size() - first);
-      room(Oli_XY_Strips_Height(p, first, count));
+      room(Oli_XY_Strips_Height(p, first, count, column_width(), &measure_));
       advance(Oli_Layout_XY_Strips(p, first, count, x0(), y_, column_width(), &measure_,
                                    &page()));
     }
@@ -826,6 +832,55 @@ double Oli_Runs_Width(const std::vector<OliRun>& runs, double size, unsigned fon
   for (const OliRun& r : runs)
     w += m->width(display(r.text), font_of(r.style, font), run_size(r.style, size));
   return w;
+}
+
+OliTextLine Oli_Slice_Line(const OliTextLine& line, std::size_t from, std::size_t to) {
+  OliTextLine out;
+  std::size_t at = 0;
+  for (const OliRun& run : line.runs) {
+    const std::size_t end = at + run.text.size();
+    const std::size_t a = std::max(at, from), b = std::min(end, to);
+    if (a < b) out.runs.push_back(OliRun{run.text.substr(a - at, b - a), run.style, false});
+    at = end;
+  }
+  return out;
+}
+
+std::vector<OliPiece> Oli_Wrap_Line(const OliTextLine& line, double width, double indent,
+                                    double size, unsigned font, bool break_words,
+                                    OliMeasure* m) {
+  std::string all;
+  for (const OliRun& r : line.runs) all += r.text;
+  auto fits = [&](std::size_t a, std::size_t b, double room) {
+    return Oli_Runs_Width(Oli_Slice_Line(line, a, b).runs, size, font, m) <= room + 1e-6;
+  };
+  std::vector<OliPiece> pieces;
+  std::size_t start = 0;
+  do {
+    const double room = pieces.empty() ? width : width - indent;
+    std::size_t end = all.size();
+    if (!fits(start, end, room)) {
+      // The last blank before which the piece still fits, else the word alone (broken
+      // between characters when asked).
+      std::size_t blank = 0;
+      for (std::size_t k = start + 1; k < all.size(); ++k) {
+        if (all[k] != ' ' || all[k - 1] == ' ') continue;
+        if (!fits(start, k, room)) {
+          if (blank == 0 && !break_words) blank = k;
+          break;
+        }
+        blank = k;
+      }
+      end = blank;
+      if (blank == 0) {
+        end = start + 1;
+        while (end < all.size() && (!break_words || fits(start, end + 1, room))) ++end;
+      }
+    }
+    pieces.push_back({start, end});
+    start = std::min(all.find_first_not_of(' ', end), all.size());
+  } while (start < all.size());
+  return pieces;
 }
 
 double Oli_Emit_Runs(const std::vector<OliRun>& runs, double x, double y, double size,

@@ -98,6 +98,19 @@ double Oli_Emit_Runs(const std::vector<OliRun>& runs, double x, double y, double
 // The advance the runs would take.
 double Oli_Runs_Width(const std::vector<OliRun>& runs, double size, unsigned font, OliMeasure* m);
 
+// The characters [from, to) of a line's run texts (tabs not counted), styles kept.
+OliTextLine Oli_Slice_Line(const OliTextLine& line, std::size_t from, std::size_t to);
+// A line broken at blanks into pieces no wider than `width` (the pieces after the first
+// `indent` narrower), so that no text is lost at the edge: the character ranges of the
+// pieces in order, blanks at the breaks left out; a word wider than its room is broken
+// between characters when `break_words` is set, else it stands alone (the caller sets it
+// smaller). At least one piece, also for an empty line.
+struct OliPiece {
+  std::size_t from, to;
+};
+std::vector<OliPiece> Oli_Wrap_Line(const OliTextLine& line, double width, double indent,
+                                    double size, unsigned font, bool break_words,
+                                    OliMeasure* m);
 // Places a figure with its top-left corner at (x, y) on the page at `scale` page cm per
 // paper cm.
 void Oli_Layout_Figure(const OliFigure& figure, double x, double y, double scale, OliMeasure* m,
@@ -115,6 +128,7 @@ inline constexpr std::size_t kOliXYStripsPerRow = 6;
 // gives beforehand.
 double Oli_Layout_XY_Strips(const OliXYPlot& plot, std::size_t first, std::size_t count,
                             double x, double y, double width, OliMeasure* m, OliPage* page);
-double Oli_XY_Strips_Height(const OliXYPlot& plot, std::size_t first, std::size_t count);
+double Oli_XY_Strips_Height(const OliXYPlot& plot, std::size_t first, std::size_t count,
+                            double width, OliMeasure* m);
 // The figure's paper width and height (cm) as its window gives them.
 void Oli_Figure_Size(const OliFigure& figure, double* width, double* height);

@@ -9,7 +9,8 @@
 // one line. The first strip of a row carries the station labels at its left. Style bit 0x1
 // fills the area between a curve and the zero line. Values outside the range, and stations
 // outside the plot's, are drawn at its edge. A title line wider than its strip is set
-// smaller until it fits.
+// smaller, down to kLeastShrink of its size; a line wider still is broken at blanks into
+// lines (Oli_Wrap_Line), each set smaller as far as it must.
 //
 // Owns no module state.
 #include <algorithm>
@@ -80,21 +81,48 @@ std::string number(double v, double scale) {
   return buffer;
 }
 
-std::size_t title_lines(const std::vector<OliTextLine> (&titles)[3]) {
-  return titles[0].size() + titles[1].size() + titles[2].size();
+unsigned title_font(int block) { return block == 0 ? kOliFontBold : 0; }
+
+constexpr double kLeastShrink = 0.75;
+
+// The pieces of a title line in a strip of width w (see the head of this file).
+std::vector<OliPiece> title_pieces(const OliTextLine& l, unsigned font, double w,
+                                   OliMeasure* m) {
+  if (Oli_Runs_Width(l.runs, kTextSize, font, m) * kLeastShrink <= w) {
+    std::size_t chars = 0;
+    for (const OliRun& r : l.runs) chars += r.text.size();
+    return {{0, chars}};
+  }
+  return Oli_Wrap_Line(l, w, 0, kTextSize, font, false, m);
 }
 
-std::size_t entry_lines(const OliXYEntry& e) {
-  std::size_t n = title_lines(e.titles);
-  for (const OliXYCurve& c : e.curves) n += title_lines(c.titles);
+// The strip's width for `count` strips side by side within `width`.
+double strip_width(std::size_t count, double width) {
+  const double n = static_cast<double>(count);
+  return std::clamp((width - kStationRoom - kGap * (n - 1)) / n, 0.5, kStripWidth);
+}
+
+std::size_t title_lines(const std::vector<OliTextLine> (&titles)[3], double w, OliMeasure* m) {
+  std::size_t n = 0;
+  for (int block = 0; block < 3; ++block)
+    for (const OliTextLine& l : titles[block])
+      n += title_pieces(l, title_font(block), w, m).size();
+  return n;
+}
+
+std::size_t entry_lines(const OliXYEntry& e, double w, OliMeasure* m) {
+  std::size_t n = title_lines(e.titles, w, m);
+  for (const OliXYCurve& c : e.curves) n += title_lines(c.titles, w, m);
   return n;
 }
 
 // The height of the title lines above the strips of the entries [first, first + count).
-double titles_height(const OliXYPlot& plot, std::size_t first, std::size_t count) {
+double titles_height(const OliXYPlot& plot, std::size_t first, std::size_t count, double width,
+                     OliMeasure* m) {
+  const double w = strip_width(count, width);
   std::size_t lines = 0;
   for (std::size_t k = first; k < first + count && k < plot.entries.size(); ++k)
-    lines = std::max(lines, entry_lines(plot.entries[k]));
+    lines = std::max(lines, entry_lines(plot.entries[k], w, m));
   return kTextPitch * static_cast<double>(lines) + 0.1;
 }
 
@@ -126,10 +154,8 @@ class Strips {
 
   // The strips of the entries [first, first + count) from x within width.
   double place(std::size_t first, std::size_t count, double x, double width) {
-    const double strip_top = top_ + titles_height(plot_, first, count);
-    const double n = static_cast<double>(count);
-    const double w =
-        std::clamp((width - kStationRoom - kGap * (n - 1)) / n, 0.5, kStripWidth);
+    const double strip_top = top_ + titles_height(plot_, first, count, width, m_);
+    const double w = strip_width(count, width);
     for (std::size_t k = 0; k < count; ++k) {
       const double left = x + kStationRoom + static_cast<double>(k) * (w + kGap);
       entry(plot_.entries[first + k], left, w, strip_top);
@@ -155,11 +181,14 @@ class Strips {
                 const OliColour& colour) {
     for (int block = 0; block < 3; ++block)
       for (const OliTextLine& l : t[block]) {
-        const unsigned font = block == 0 ? kOliFontBold : 0;
-        const double wide = Oli_Runs_Width(l.runs, kTextSize, font, m_);
-        const double size = wide > w ? kTextSize * w / wide : kTextSize;
-        Oli_Emit_Runs(l.runs, left, y + 0.75 * kTextPitch, size, font, 0, colour, m_, page_);
-        y += kTextPitch;
+        const unsigned font = title_font(block);
+        for (const OliPiece& piece : title_pieces(l, font, w, m_)) {
+          const std::vector<OliRun> runs = Oli_Slice_Line(l, piece.from, piece.to).runs;
+          const double wide = Oli_Runs_Width(runs, kTextSize, font, m_);
+          const double size = wide > w ? kTextSize * w / wide : kTextSize;
+          Oli_Emit_Runs(runs, left, y + 0.75 * kTextPitch, size, font, 0, colour, m_, page_);
+          y += kTextPitch;
+        }
       }
     return y;
   }
@@ -248,6 +277,7 @@ double Oli_Layout_XY_Strips(const OliXYPlot& plot, std::size_t first, std::size_
   return Strips(plot, y, m, page).place(first, count, x, width);
 }
 
-double Oli_XY_Strips_Height(const OliXYPlot& plot, std::size_t first, std::size_t count) {
-  return titles_height(plot, first, count) + kStripHeight + kLabelRoom;
+double Oli_XY_Strips_Height(const OliXYPlot& plot, std::size_t first, std::size_t count,
+                            double width, OliMeasure* m) {
+  return titles_height(plot, first, count, width, m) + kStripHeight + kLabelRoom;
 }

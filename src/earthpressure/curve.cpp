@@ -31,6 +31,9 @@
 namespace {
 // The font size of a figure text on the page, in text heights (the renderer's text layout).
 constexpr double kSchriftgrad = 1.3;
+// The room of one printed value across its line: the font's ascent and descent (DejaVu
+// Sans, 0.93 + 0.24 em), in text heights.
+constexpr double kZeile = 1.2 * kSchriftgrad;
 }  // namespace
 
 int Mindesterddruck_Markiert = 0;
@@ -384,10 +387,11 @@ class Zeichner {
 
   void segment_werte(const Segment& g) {
     const double h = k_.h;
-    if (!(g.dz > 2 * delta_ + h)) return;
-    // Two values need the room of two printed lines: the page sets a text of height h in a
-    // font of kSchriftgrad h.
-    const bool beide = g.dz > 2 * kSchriftgrad * h + 2 * delta_;
+    // One value needs the room of one printed line (kZeile), two values of two: the page
+    // sets a text of height h in a font of kSchriftgrad h. A thinner segment's value would
+    // reach into the value written at the top of the segment below it.
+    if (!(g.dz > 2 * delta_ + kZeile * h)) return;
+    const bool beide = g.dz > 2 * kZeile * h + 2 * delta_;
     if (g.e2 < g.e1 || beide) wert(g.za + delta_, 0, g.e1);
     if (g.e1 < g.e2 || beide) wert(g.zb - delta_, 2, g.e2);
   }
@@ -416,7 +420,7 @@ class Zeichner {
         linie_zur_spalte(g.za, wandseitig(g.e1));
         // A segment too thin for a value at each end keeps the one at its foot (the value
         // above the next jump, or the last value), which would be written over this one.
-        if (g.dz > 2 * kSchriftgrad * k_.h + 2 * delta_) wert(g.za + delta_, 0, g.e1);
+        if (g.dz > 2 * kZeile * k_.h + 2 * delta_) wert(g.za + delta_, 0, g.e1);
         beschriftet_.push_back(g.za);
         spruenge_.push_back(g.za);
       }

@@ -4,6 +4,8 @@
 #include <cmath>
 #include <cstdio>
 #include <istream>
+#include <utility>
+#include <vector>
 
 #include "feview/beam_table_formats.h"
 #include "feview/line_cut.h"
@@ -74,21 +76,50 @@ std::int32_t end_code(int n, double rel) {
   return kBlank;
 }
 
+// The places that label a beam vertex standing there without a section label: every
+// support and spring with its code, then the two ends of the chain with the blank. A line
+// table keeps a labelled vertex as a boundary row, so the head, the supports and anchors and
+// the foot of a beam without numbered sections keep their rows.
+struct Marks {
+  std::vector<std::pair<double, std::int32_t>> at;
+  double tolerance = 0.0;
+
+  std::int32_t tag(std::int32_t section_label, double x) const {
+    if (section_label >= 0) return section_label;
+    for (const auto& [place, code] : at)
+      if (std::fabs(place - x) <= tolerance) return code;
+    return -1;
+  }
+};
+
 template <class Node>
-bool add_nodes(TRUV3DView* view, std::int32_t count, TRUV3DQuery at, int (*number)(int)) {
+bool add_nodes(TRUV3DView* view, std::int32_t count, TRUV3DQuery at, int (*number)(int),
+               Marks* marks) {
   for (std::int32_t i = 0; i < count; ++i) {
     double x = 0.0, rel = 0.0;
     const int id = at(i, &x, &rel, nullptr);
     if (id == 0) return false;
     const std::int32_t code = end_code(number(id), rel);
     if (!adopt(view, view, new Node(code, static_cast<float>(x), 0.0f, 0.0f, i))) return false;
+    marks->at.emplace_back(x, code);
+  }
+  return true;
+}
+
+// The chain's two ends, after the supports and springs that may stand there.
+bool mark_ends(const TRUV3DBeamDesc& desc, Marks* marks) {
+  for (const int i : {0, desc.pointCount - 1}) {
+    if (i < 0 || i >= desc.pointCount) continue;
+    double x = 0.0, rel = 0.0;
+    if (desc.pointAt(i, &x, &rel, nullptr) == 0) return false;
+    marks->at.emplace_back(x, kBlank);
   }
   return true;
 }
 
 // One beam of the run [s, e) with identifier `id` and `gaps` steps between distinct places.
-bool build_run(const TRUV3DBeamDesc& desc, TRUV3DBeamGroup* chain, int s, int e, int id,
-               int gaps) {
+bool build_run(const TRUV3DBeamDesc& desc, const Marks& marks, TRUV3DBeamGroup* chain, int s,
+               int e, int id, int gaps) {
   const int n = desc.sectionNumber(id);
   char name[40];
   std::snprintf(name, sizeof name, "Abschnitt %d", n);
@@ -112,14 +143,15 @@ bool build_run(const TRUV3DBeamDesc& desc, TRUV3DBeamGroup* chain, int s, int e,
     ++c;
     const float from = static_cast<float>(prevX);
     const float to = static_cast<float>(x);
-    auto* first = new TRUV3DBeamVertex(k + 1, from, 0.0f, 0.0f, from, k, c == 1 ? startLabel : -1);
+    auto* first = new TRUV3DBeamVertex(k + 1, from, 0.0f, 0.0f, from, k,
+                                       marks.tag(c == 1 ? startLabel : -1, prevX));
     if (!beam->addChild(first)) {
       delete first;
       return false;
     }
     if (c == 1) beam->firstVertex = first;
-    auto* second =
-        new TRUV3DBeamVertex(k + 2, to, 0.0f, 0.0f, to, j, c == gaps ? endLabel : -1);
+    auto* second = new TRUV3DBeamVertex(k + 2, to, 0.0f, 0.0f, to, j,
+                                        marks.tag(c == gaps ? endLabel : -1, x));
     if (!beam->addChild(second)) {
       delete second;
       return false;
@@ -137,7 +169,7 @@ bool build_run(const TRUV3DBeamDesc& desc, TRUV3DBeamGroup* chain, int s, int e,
 
 // Runs of consecutive points with one identifier become beams; the gap count of a run
 // also counts the step to the first point of the next run.
-bool build_sections(const TRUV3DBeamDesc& desc, TRUV3DBeamGroup* chain) {
+bool build_sections(const TRUV3DBeamDesc& desc, const Marks& marks, TRUV3DBeamGroup* chain) {
   const int count = desc.pointCount;
   int runStart = 0;
   int runId = 0;
@@ -158,7 +190,7 @@ bool build_sections(const TRUV3DBeamDesc& desc, TRUV3DBeamGroup* chain) {
       if (id == runId) continue;
     }
     if (runStart < i) {
-      if (!build_run(desc, chain, runStart, i, runId, gaps)) return false;
+      if (!build_run(desc, marks, chain, runStart, i, runId, gaps)) return false;
       runStart = i;
       if (i < count) --i;  // the same point again, as the first of the next run
     }
@@ -367,12 +399,15 @@ TRUV3DView* Build_TRUV3D_View(const TRUV3DBeamDesc* given) {
   const TRUV3DBeamDesc* desc = &filled;
   TRUV3DView* view = new TRUV3DView(1, desc->name, desc->valueSource);
   TRUV3DBeamGroup* chain = new TRUV3DBeamGroup(0, desc->name);
+  Marks marks;
+  marks.tolerance = desc->tolerance;
   bool built = adopt(view, view, chain) &&
                add_nodes<TRUV3DConstraintNode>(view, desc->supportCount, desc->supportAt,
-                                               desc->sectionNumber) &&
+                                               desc->sectionNumber, &marks) &&
                add_nodes<TRUV3DSpringNode>(view, desc->springCount, desc->springAt,
-                                           desc->sectionNumber);
-  if (built && desc->pointCount >= 0) built = build_sections(*desc, chain);
+                                           desc->sectionNumber, &marks);
+  if (built && desc->pointCount >= 0)
+    built = mark_ends(*desc, &marks) && build_sections(*desc, marks, chain);
   if (!built) {
     delete view;
     return nullptr;

@@ -26,7 +26,9 @@
 // second vertex and the edge (owner of both vertices; the beam owns the edge), so an inner
 // point appears as two vertices with the same number and place. Everything lies on the x
 // axis. Label codes: 64 + n at the start of section n >= 1, 65 + n at its end, 32 for a
-// support or spring at neither end or in an unnumbered section, -1 on a vertex without one.
+// support or spring at neither end or in an unnumbered section. A vertex without a section
+// label takes the code of a support or spring at its place, else 32 at either end of the
+// chain (a line table keeps labelled vertices as boundary rows), else -1.
 //
 // Each class stores exactly its base's form; resultIndex, the callbacks and the first and
 // last vertex are not stored (a read object has resultIndex -1 and no vertices).

@@ -194,6 +194,8 @@ void remove_print_list(int k) {
   Mem_Free(__FILE__, __LINE__, "null", name);
 }
 
+// A print or view of outdated results would show the lists of an earlier input, or the
+// list of all lists without its stage lists: it is refused until the next calculation.
 void show_print_list(bool print) {
   const MainSheetServices& s = Main_Sheet_Services();
   const auto show = print ? s.quick_oli_print : s.quick_oli_view;
@@ -202,6 +204,15 @@ void show_print_list(bool print) {
     return;
   }
   const MainSheetState& m = Main_Sheet();
+  if (m.Results_Outdated == 1) {
+    Init_Message();
+    Fill_Message(comment_of(print ? 25 : 29));
+    Fill_Message("Die Ergebnisse sind nicht aktuell:");
+    Fill_Message("Bitte zuerst die Berechnung durchführen."_cp);
+    Draw_Message();
+    Main_Sheet().Print_Failed = 1;
+    return;
+  }
   const int k = print || m.Chosen_Stage >= m.Stage_Count ? -2 : m.Chosen_Stage;
   char* name = s.get_druckliste_name(k);
   Main_Sheet().Print_Failed = show(Get_Component_Path(), name) ? 0 : 1;
@@ -290,7 +301,8 @@ void Redraw_Main_Panes(void) {
     fill_result_list();
     return;
   }
-  for (int i = 0; i < m.Stage_Count; ++i) remove_print_list(i);
+  // The summary and the list of all lists belong to the same results as the stage lists.
+  for (int i = -2; i < m.Stage_Count; ++i) remove_print_list(i);
   if (const auto free_results = Main_Sheet_Services().free_calc_results) free_results();
   m.Results_Outdated = 1;
   draw_result_pane(1);

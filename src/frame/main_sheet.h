@@ -7,8 +7,9 @@
 // whether the check definitions were set up. Reset_Main_Sheet returns to a fresh process.
 //
 // Invariants: 1 <= Stage_Count <= Max_Stages; 0 <= Chosen_Stage <= Stage_Count, where
-// Stage_Count means the summary over all stages; while Results_Outdated is 1 the stage
-// print lists of the component do not exist.
+// Stage_Count means the summary over all stages; while Results_Outdated is 1 the print
+// lists of the component (stages, summary, the list of all lists) do not exist, and
+// printing or viewing them is refused.
 #pragma once
 
 struct ComponentData;

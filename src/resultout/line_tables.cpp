@@ -250,6 +250,32 @@ void reduce(const Table& t, LineTableRow* rows, int a0, int b0, const float* sca
   }
 }
 
+// Marks the rows of [s, e] where a column turns (a local extreme, such as the field moment
+// between two supports): the straight-line reduction must not drop them, or the table
+// understates the value a design reads from it. A plateau turns at its first row; changes
+// within the fine tolerance are no turn.
+void mark_turns(const Table& t, LineTableRow* rows, int s, int e) {
+  for (int i = 0; i < t.n; ++i) {
+    const float eps = t.fine[t.col(i)];
+    int top = -1;   // the row where the present course reached its level
+    int rising = 0;  // +1 rising, -1 falling, 0 not yet known
+    for (int r = s; r <= e; ++r) {
+      if (!(rows[r].statuses[i] & kValueOk)) continue;
+      if (top < 0) {
+        top = r;
+        continue;
+      }
+      const float step = rows[r].values[i] - rows[top].values[i];
+      if (std::fabs(step) <= eps) continue;
+      const int now = step > 0 ? 1 : -1;
+      if (rising != 0 && now != rising && std::fabs(rows[top].values[i]) > eps)
+        rows[top].flags |= kRowReduced;
+      rising = now;
+      top = r;
+    }
+  }
+}
+
 void mark_intermediate(Table& t, LineTableRow* rows, int s, int e, int mode,
                        const float* scale) {
   if (mode == 0) {
@@ -258,6 +284,7 @@ void mark_intermediate(Table& t, LineTableRow* rows, int s, int e, int mode,
     return;
   }
   if (mode != 1) return;
+  mark_turns(t, rows, s, e);
   if (!(rows[s].flags & kRowMarks))
     for (int r = s; r <= e; ++r)
       if (has_valid(t, rows[r])) {

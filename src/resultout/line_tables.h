@@ -6,8 +6,10 @@
 // group's line pieces are collected first (LineTableRow), ranged over the group, selected
 // (with LineTableParams) and then written in collection order. Selection, per section (the
 // rows up to and including a node row, or the last row): node rows (options 0x1), rows
-// that carry a column extreme (0x2), and intermediate rows (0x4): all (mode 0), those the
-// straight-line reduction cannot do without (mode 1), none (mode 2). Written rows are left
+// that carry a column extreme (0x2), and intermediate rows (0x4): all (mode 0), the rows
+// where a column turns (a local extreme) and those the straight-line reduction cannot do
+// without (mode 1), none (mode 2). A row is a node row when its point answers a label code
+// of at least 1 (the beam view labels the ends, supports and springs). Written rows are left
 // out when no value reaches its column tolerance and when they repeat the last written row
 // (station within 0.001, values within the fine tolerance) unless the owner changes there.
 //

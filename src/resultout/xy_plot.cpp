@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <utility>
 #include <vector>
 
 #include "base/checked_format.h"
@@ -145,9 +146,33 @@ Range span_about(float span, const Range& like) {
   return r;
 }
 
-void fill_value_line(TableFormat* format, int b, int l, double value) {
-  const FormatArg args[] = {value};
-  if (!format_title(format, b, l, args, 1)) format->clearLine(b, l);
+// A value line: the value, and for a line whose format takes two numbers the station where
+// the curve reaches it ("min = %.2f bei z = %.2f m").
+void fill_value_line(TableFormat* format, int b, int l, double value, double station = 0.0) {
+  const FormatArg args[] = {value, station};
+  if (!format_title(format, b, l, args, 2)) format->clearLine(b, l);
+}
+
+// The first station of the collected pieces where the curve's value comes closest to `value`
+// (an extreme of the view's range), so that a reader finds the extreme along the line.
+double station_of(const XYPlotCollector* collector, int segmentCount, std::int32_t id,
+                  double value) {
+  double best = 0.0, distance = -1.0;
+  for (int i = 0; i < segmentCount; ++i) {
+    const XYPlotLineSegment& s = collector->segments[i];
+    for (const auto& [point, station] :
+         {std::pair{s.startPoint, s.startParam}, std::pair{s.endPoint, s.endParam}}) {
+      if (point == nullptr) continue;
+      std::int32_t status = 0;
+      const double v = point->nodeScalarValue(&status, id, 0);
+      if (!(status & kValueOk)) continue;
+      if (distance < 0.0 || std::fabs(v - value) < distance) {
+        distance = std::fabs(v - value);
+        best = station;
+      }
+    }
+  }
+  return best;
 }
 
 }  // namespace
@@ -209,8 +234,12 @@ void writeXYPlotCurveBlock(std::FILE* file, const XYPlotCurve* curve,
     if (f & (kXYCurveFillMin | kXYCurveFillMax)) {
       std::int32_t status = 0;
       const Interval1D r = current_view->valueRange(&status, curve->valueId, 0);
-      if ((f & kXYCurveFillMin) && has[0]) fill_value_line(format, b[0], l[0], r.min);
-      if ((f & kXYCurveFillMax) && has[1]) fill_value_line(format, b[1], l[1], r.max);
+      if ((f & kXYCurveFillMin) && has[0])
+        fill_value_line(format, b[0], l[0], r.min,
+                        station_of(collector, segmentCount, curve->valueId, r.min));
+      if ((f & kXYCurveFillMax) && has[1])
+        fill_value_line(format, b[1], l[1], r.max,
+                        station_of(collector, segmentCount, curve->valueId, r.max));
     }
     if (f & (kXYCurveFillMean | kXYCurveFillIntegral)) {
       const ValueIntegral in = current_view->integrate(curve->valueId, 0);

@@ -74,7 +74,8 @@ std::string input_heading(const ComponentData& c) {
     h += " DIN 1054 2005-01";
     h += c.design_basis == 0 ? " und DIN 1054 GZ1B" : " und DIN 1055-100";
   }
-  if (c.standard == 2) h += " DIN EN 1997-1 und DIN EN 1993-1";
+  // A bored-pile wall has no steel check: its heading names the geotechnical standard only.
+  if (c.standard == 2) h += c.wall.wall_kind == 2 ? " DIN EN 1997-1" : " DIN EN 1997-1 und DIN EN 1993-1";
   return h;
 }
 
@@ -681,7 +682,11 @@ int Print_Aushub_Eingabe(std::FILE* file, const ComponentData* component, int st
   const char* base = CurOb_Basicname();
   std::fprintf(file, "\n#CONTENTS\n");
   std::fprintf(file, " %s\n\n", Wall_List_Name(base ? base : "").c_str());
+  // The chapters of the document of all stages are numbered through: a later stage's list
+  // goes on from the chapters of the stages calculated before it.
+  const int chapters = with_input == 1 ? 0 : Oli_Get_Heading_Counter(1);
   Oli_Init_Headings(3, 2, 1);
+  Oli_Set_Heading_Counter(1, chapters);
   Oli_Text(file, "\xCE" "bAlle Angaben beziehen sich auf einen Meter laufende Wand\xCEr");
   if (with_input == 1 && selected(1001)) input_chapter(file, c, s);
   const std::string name = Wall_List_Name(s.name);

@@ -156,7 +156,7 @@ void characteristic_diagram(std::FILE* file, const LoadModel& m, double depth, b
     }
   }
   if (vertical) mark_vertical(&items);
-  Plot_Erddruck_Diagramm(file, o, side_of(m.active_sides, 0), n, items.data());
+  Plot_Erddruck_Diagramm_Teile(file, o, side_of(m.active_sides, 0), n, items.data());
 }
 
 void characteristic_tables(std::FILE* file, const ComponentData* c, const LoadModel& m) {
@@ -286,24 +286,27 @@ enum class Rows { kActive, kActiveWithPassive, kCollected, kZeroShear };
 struct Member {
   int gate, key_h, key_v, key_t;
   Rows rows;
+  // The indices of the symbol "e" of the active (or resulting) and the passive curves, in
+  // the horizontal and in the vertical diagram.
   const char* index1;
   const char* index2;
-  bool in_parts;
+  const char* index1_v;
+  const char* index2_v;
   const char* heading_h;
   const char* heading_v;
 };
 
 constexpr Member kMembers[4] = {
-    {1014005, 14011, 14012, 14013, Rows::kActive, "ah,d", "ph,d", true,
+    {1014005, 14011, 14012, 14013, Rows::kActive, "ah,d", "ph,d", "av,d", "pv,d",
      "Überlagerte horizontale Erddrucklasten (aktiv)"_cp,
      "Überlagerte vertikale Erddrucklasten (aktiv)"_cp},
-    {1011005, 11011, 11012, 11006, Rows::kActiveWithPassive, "ah,d", "ph,d", false,
+    {1011005, 11011, 11012, 11006, Rows::kActiveWithPassive, "ah,d", "ph,d", "av,d", "pv,d",
      "Überlagerte horizontale Erddrucklasten (passiv/aktiv)"_cp,
      "Überlagerte vertikale Erddrucklasten (passiv/aktiv)"_cp},
-    {1011005, 11013, 11014, 11007, Rows::kCollected, "h,d", "", false,
+    {1011005, 11013, 11014, 11007, Rows::kCollected, "h,d", "", "v,d", "",
      "Überlagerte horizontale Erddrucklasten (resultierend)"_cp,
      "Überlagerte vertikale Erddrucklasten (resultierend)"_cp},
-    {1011005, 11011, 11012, 11006, Rows::kZeroShear, "ah,k", "", false,
+    {1011005, 11011, 11012, 11006, Rows::kZeroShear, "ah,k", "", "av,k", "",
      "Überlagerte horizontale Erddrucklasten bis zum Querkraftnullpunkt"_cp,
      "Überlagerte vertikale Erddrucklasten bis zum Querkraftnullpunkt"_cp},
 };
@@ -334,8 +337,9 @@ void superposed_diagram(std::FILE* file, int level, const Member& mb, const Comp
     // Curve 2 (right of the wall line) carries the active or resulting loads and the name
     // "LK i: e", curve 1 (left) the passive part.
     std::snprintf(e.name2, sizeof e.name2, "LK %d: e", i + 1);
-    copy_text(e.subscript2, mb.index1);
-    copy_text(e.subscript1, mb.index2);
+    copy_text(e.subscript2, vertical ? mb.index1_v : mb.index1);
+    copy_text(e.name1, "e");
+    copy_text(e.subscript1, vertical ? mb.index2_v : mb.index2);
     if (mb.rows == Rows::kCollected) {
       set_curve2(&e, vertical ? row_of(m.collected_vertical, m.collected_vertical_counts, i)
                               : row_of(m.collected_active, m.collected_active_counts, i));
@@ -347,11 +351,9 @@ void superposed_diagram(std::FILE* file, int level, const Member& mb, const Comp
   }
   if (vertical) mark_vertical(&items);
   Oli_Heading(file, level, "%s", vertical ? mb.heading_v : mb.heading_h);
-  const ErddruckSeite* side = side_of(m.active_sides, 0);
-  if (mb.in_parts)
-    Plot_Erddruck_Diagramm_Teile(file, o, side, n, items.data());
-  else
-    Plot_Erddruck_Diagramm(file, o, side, n, items.data());
+  // Combinations that do not fit the page's width side by side are drawn in parts, one
+  // below the other: a heading never stands without its diagram.
+  Plot_Erddruck_Diagramm_Teile(file, o, side_of(m.active_sides, 0), n, items.data());
 }
 
 void superposed_tables(std::FILE* file, int level, const Member& mb, const ComponentData* c,

@@ -198,6 +198,21 @@ void cannot_create(const std::string& path) {
   PrintMessage(line);
 }
 
+// The bookmark levels that the stage's headings opened are closed at the end of its list,
+// so that the next stage and the summary stand at the top of the outline of the document
+// of all stages.
+void close_stage_bookmarks(int stage) {
+  const std::string path = Druckliste_Name(stage);
+  std::FILE* file = open_file(path, "a+");
+  if (file == nullptr) {
+    cannot_create(path);
+    throw Calc_Restart{0};
+  }
+  take_list(file, path);
+  Oli_Close_Bookmarks(file);
+  close_list_or_abandon();
+}
+
 // --- Log window ---------------------------------------------------------------------------
 
 // The view area draws a text on its baseline. The first row stands above the progress bars
@@ -818,7 +833,10 @@ struct Branch {
 };
 
 constexpr Branch kBranches[] = {
-    {{11, 211, 211}, "Nachweis der Wand", "Tragfähigkeit nach DIN EN 1993-1"_cp},
+    // The steel check names the standard it was made after: check 11 takes the stresses of
+    // DIN 18800 (the equivalent stress up to 1.1 sigma_Rd), check 211 DIN EN 1993-1.
+    {{11, 11, 11}, "Nachweis der Wand", "Tragfähigkeit nach DIN 18800"_cp},
+    {{211, 211, 211}, "Nachweis der Wand", "Tragfähigkeit nach DIN EN 1993-1"_cp},
     {{409, 439, 474}, "Berechnung der Verformungen", "Nachweis der Verformungen"},
     {{410, 440, 475}, "Nachweis der Vertikalkraefte", "Nachweis der Vertikalkomponente"},
     {{413, 443, 459}, "Nachweis Widerlager", "Nachweis des Erdwiderlagers"},
@@ -1020,6 +1038,7 @@ void other_check(const std::string& path, int stage, int position, int id, const
   const char* heading = nullptr;
   switch (b.ids[0]) {
     case 11:
+    case 211:
       group = Get_Ergebnisgruppe(EG_Spannung);
       model = &result.wall;
       heading = "Stahlnachweis";
@@ -1107,6 +1126,7 @@ void other_check(const std::string& path, int stage, int position, int id, const
   }
   switch (b.ids[0]) {
     case 11:
+    case 211:
       value = Nachweis_Wand_Ausnutzung(file, group, stage, id, &state.maximum,
                                        &result.characteristic);
       break;
@@ -1292,6 +1312,7 @@ int Calc_Aushub(int stage, int first) {
     Context context{stage, first};
     Iterate_Nachweis(Cur_Nachweisgruppe, Calc_Aushub_Nachweis, &context);
     close_list_or_abandon();
+    close_stage_bookmarks(stage);
     close_log();
     for (LoadModel& m : state.results[static_cast<std::size_t>(stage)].foot) Free_Load_Model(&m);
     free_groups();

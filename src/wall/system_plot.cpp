@@ -40,6 +40,7 @@ constexpr double kTolerance = 0.00001;
 constexpr double kPi = std::numbers::pi;
 constexpr double kWallCentre = 40.0;
 constexpr double kTerrainEnd = 1000.0;  // end length a of the terrain outline
+constexpr double kAnchorCover = 100.0;  // soil beyond the farthest anchor end
 
 // Output keys of the figure's elements in the print selection.
 constexpr int kKeyAnchors = 1101;
@@ -133,6 +134,9 @@ struct Plot {
   int tn = 0;
   double bx[4]{}, by[4]{};
   Loads loads;
+  // The reach of the anchors drawn (their free length, grout body or anchor wall): the
+  // right end and the lowest point, world cm; no anchor: the wall's centre and the foot.
+  double anchor_right = 0.0, anchor_bottom = 0.0;
   double D = 1.0;
   double text = 1.0;  // size factor of the level marks
   double xmin = 0, ymin = 0, xmax = 0, ymax = 0;
@@ -151,6 +155,49 @@ struct Plot {
   // Terrain point at the upper end of berm k (1-based), or -1.
   int berm_top(int k) const { return k >= 1 && k <= berms ? 2 * k : -1; }
 };
+
+int switched_count(int count, std::size_t size) {
+  return std::clamp(count, 0, std::min(static_cast<int>(size), Max_Stage_Switches));
+}
+
+// The anchors the figure draws: selected, and switched on in the stage.
+template <class F>
+void each_anchor(const Plot& p, F f) {
+  if (!selected(kKeyAnchors)) return;
+  const ComponentData& c = p.c;
+  const int n = switched_count(c.anchor_count, c.anchors.size());
+  for (int i = 0; i < n; ++i) {
+    const Anker& k = c.anchors[static_cast<std::size_t>(i)];
+    if (Is_Activated(p.s.anchor_switches.data(), n, k.id)) f(k);
+  }
+}
+
+// An anchor's free end (ex, ey) from the wall's centre at its level, world cm.
+void anchor_end(const Plot& p, const Anker& k, double* ex, double* ey) {
+  const double alpha = k.anchor_angle * kPi / 180.0;
+  *ex = p.centre() + 100.0 * k.anchor_length_k * std::cos(alpha);
+  *ey = p.level(k.anchor_level) - 100.0 * k.anchor_length_k * std::sin(alpha);
+}
+
+void anchor_reach(Plot& p) {
+  p.anchor_right = p.centre();
+  p.anchor_bottom = 0.0;
+  each_anchor(p, [&](const Anker& k) {
+    const double alpha = k.anchor_angle * kPi / 180.0;
+    double ex = 0.0, ey = 0.0;
+    anchor_end(p, k, &ex, &ey);
+    double right = ex, bottom = ey;
+    if (k.anchor_type == 0) {
+      const double lr = 100.0 * k.anchor_length_r;
+      right = ex + lr * std::cos(alpha) + 6.0 * std::fabs(std::sin(alpha));
+      bottom = ey - lr * std::sin(alpha) - 6.0 * std::fabs(std::cos(alpha));
+    } else if (k.anchor_type == 1 || k.anchor_type == 2) {
+      bottom = ey - 50.0 * std::fabs(k.anchor_value_10);
+    }
+    if (std::isfinite(right)) p.anchor_right = std::max(p.anchor_right, right);
+    if (std::isfinite(bottom)) p.anchor_bottom = std::min(p.anchor_bottom, bottom);
+  });
+}
 
 void build_geometry(Plot& p, int stage) {
   const ComponentData& c = p.c;
@@ -177,6 +224,13 @@ void build_geometry(Plot& p, int stage) {
   p.ty.assign(p.tx.size(), 0.0);
   Build_Gelaendeumriss(&p.tn, p.tx.data(), p.ty.data(), p.wx, p.wy, stage, p.berms,
                        c.berms.data(), 100.0 * c.terrain_edge_y, c.terrain_angle, kTerrainEnd);
+  // The soil reaches beyond the anchors: an anchor is drawn in the ground, never beside it.
+  anchor_reach(p);
+  const double beyond = p.anchor_right + kAnchorCover - p.far();
+  if (beyond > 0.0 && std::isfinite(beyond))
+    Build_Gelaendeumriss(&p.tn, p.tx.data(), p.ty.data(), p.wx, p.wy, stage, p.berms,
+                         c.berms.data(), 100.0 * c.terrain_edge_y, c.terrain_angle,
+                         kTerrainEnd + beyond);
 
   p.loads.stage = stage;
   Iterate_LastbildDaten(0, collect_area, &p.loads);
@@ -200,7 +254,8 @@ void choose_scale(Plot& p, int shown_loads) {
     p.xmin = std::min(p.xmin, x);
     p.xmax = std::max(p.xmax, x);
   }
-  p.ymin = 0.0;
+  p.xmax = std::max(p.xmax, p.anchor_right);
+  p.ymin = std::min(0.0, p.anchor_bottom);
   p.ymax = *std::max_element(p.ty.begin(), p.ty.begin() + p.tn);
 
   const double dx = p.xmax - p.xmin, dy = p.ymax - p.ymin;
@@ -480,21 +535,12 @@ void draw_line_loads(const Plot& p) {
   }
 }
 
-int switched_count(int count, std::size_t size) {
-  return std::clamp(count, 0, std::min(static_cast<int>(size), Max_Stage_Switches));
-}
-
 void draw_anchors(const Plot& p) {
-  if (!selected(kKeyAnchors)) return;
-  const ComponentData& c = p.c;
-  const int n = switched_count(c.anchor_count, c.anchors.size());
-  for (int i = 0; i < n; ++i) {
-    const Anker& k = c.anchors[static_cast<std::size_t>(i)];
-    if (!Is_Activated(p.s.anchor_switches.data(), n, k.id)) continue;
+  each_anchor(p, [&](const Anker& k) {
     const double alpha = k.anchor_angle * kPi / 180.0;
     const double x = p.centre(), y = p.level(k.anchor_level);
-    const double ex = x + 100.0 * k.anchor_length_k * std::cos(alpha);
-    const double ey = y - 100.0 * k.anchor_length_k * std::sin(alpha);
+    double ex = 0.0, ey = 0.0;
+    anchor_end(p, k, &ex, &ey);
     OliPlot_Begin_Group();
     black();
     line_width(0.06);
@@ -514,7 +560,7 @@ void draw_anchors(const Plot& p) {
       OliPlot_Line(ex, ey + half, ex, ey - half);
     }
     OliPlot_End_Group();
-  }
+  });
 }
 
 void draw_supports(const Plot& p) {

@@ -27,7 +27,8 @@ XYPlotCurve forces[] = {
     curve(2010, "XY_BEAM_FRM_XgQY", kPair, 3), curve(2028, "XY_BEAM_FRM_XgQY", kPair, 3)};
 XYPlotCurve* forces_list[] = {&forces[0], &forces[1], &forces[2],
                               &forces[3], &forces[4], &forces[5]};
-// 7/6 "Erddruck": active and passive earth pressure.
+// 7/6 "Erddruck": the resulting earth-pressure loads of the collected rows, horizontal
+// (active minus passive) and vertical; neither is a passive pressure.
 XYPlotCurve earth[] = {
     curve(2016, "XY_BEAM_FRM_XeQZ", kPair, 1), curve(2034, "XY_BEAM_FRM_XeQZ", kPair, 1),
     curve(2015, "XY_BEAM_FRM_XeQX", kPair, 2), curve(2033, "XY_BEAM_FRM_XeQX", kPair, 2)};

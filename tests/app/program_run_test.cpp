@@ -13,6 +13,7 @@
 #include <filesystem>
 #include <numbers>
 #include <regex>
+#include <set>
 #include <sstream>
 #include <string>
 #include <utility>
@@ -209,11 +210,10 @@ TEST(ProgramRun, BlumWallIsCalculatedPrintedAndSaved) {
 }
 
 // A disk that fills up (a limit of 32 KiB on every file the program writes: the input file
-// fits, the stage list of 50 KiB and the PDF of 70 KiB do not). The stage list that could
-// not be written is the list's write error and abandons the calculation, which leaves no
-// stage list; the print then finds only the list of all lists of the earlier run, whose PDF
-// cannot be written either: the earlier PDF stays as it was, nothing is announced as
-// written, and the run ends with a failure.
+// fits, the stage list of 50 KiB does not). The stage list that could not be written is the
+// list's write error and abandons the calculation, which leaves no stage list; the results
+// stay outdated, so the print is refused: the earlier PDF stays as it was, nothing is
+// announced as written, and the run ends with a failure.
 TEST(ProgramRun, FullDiskReportsTheListsAndKeepsTheEarlierPdf) {
   TempDir dir("tarno-app");
   dir.write("BLUM.INP", Read_File_Bytes(Fixture_Path("wall", "BLUM.INP")));
@@ -233,12 +233,42 @@ TEST(ProgramRun, FullDiskReportsTheListsAndKeepsTheEarlierPdf) {
             std::string::npos)
       << run.output;
   EXPECT_FALSE(std::filesystem::exists(dir.file("BLUM_0.oli")));
-  EXPECT_NE(run.output.find("PDF-Datei kann nicht geschrieben werden: " + pdf), std::string::npos)
-      << run.output;
+  EXPECT_NE(run.output.find("Die Ergebnisse sind nicht aktuell"), std::string::npos) << run.output;
   EXPECT_EQ(run.output.find("geschrieben: "), std::string::npos) << run.output;
   EXPECT_TRUE(Bytes_Equal(Read_File_Bytes(pdf), earlier));
   for (const auto& e : std::filesystem::directory_iterator(dir.path()))
     EXPECT_EQ(e.path().filename().string().find("BLUM_all.pdf."), std::string::npos) << e.path();
+}
+
+// Printing after the print options were closed: the options drop the lists of the
+// calculation, so the print is refused with a message instead of a document that misses its
+// stage lists or shows the summary of the earlier run; the run is not reported as printed
+// and ends with a failure. The next calculation prints again.
+TEST(ProgramRun, PrintAfterAChangeIsRefusedUntilTheNextCalculation) {
+  TempDir dir("tarno-app");
+  dir.write("BLUM.INP", Read_File_Bytes(Fixture_Path("wall", "BLUM.INP")));
+  const std::string pdf = dir.file("BLUM_all.pdf");
+  const std::string changed = dir.write("CHANGED.script", "button 23\nbutton 30\nbutton 8\n"
+                                                          "button 25\nbutton 28\nbutton 1\n");
+  ProgramResult run = run_program(dir, dir.file("BLUM"), changed);
+  EXPECT_NE(run.exit_code, 0) << run.output;
+  EXPECT_NE(run.exit_code, -1) << run.output;
+  EXPECT_NE(run.output.find("Ergebnisse drucken\n  Die Ergebnisse sind nicht aktuell:"),
+            std::string::npos)
+      << run.output;
+  EXPECT_EQ(run.output.find("geschrieben: "), std::string::npos) << run.output;
+  EXPECT_FALSE(std::filesystem::exists(pdf));
+  for (const char* list : {"BLUM_0.oli", "BLUM_sum.oli", "BLUM_all.oli"})
+    EXPECT_FALSE(std::filesystem::exists(dir.file(list))) << list;
+
+  const std::string again = dir.write("AGAIN.script", "button 23\nbutton 30\nbutton 8\n"
+                                                        "button 23\nbutton 25\nbutton 28\nbutton 1\n");
+  run = run_program(dir, dir.file("BLUM"), again);
+  EXPECT_EQ(run.exit_code, 0) << run.output;
+  EXPECT_NE(run.output.find("geschrieben: " + pdf), std::string::npos) << run.output;
+  const PdfText text = Pdf_Text(pdf);
+  ASSERT_TRUE(text.ok);
+  EXPECT_EQ(text.words.find("nicht gefunden"), std::string::npos);
 }
 
 // An installation whose check catalogue is empty or garbage: the editor drops every check
@@ -369,6 +399,17 @@ TEST(ProgramRun, AnchoredSheetPilePrintsTheInternalForcesOfItsWall) {
   }
   ASSERT_GT(values.size(), 3u);
   EXPECT_NEAR(foot_min_m, plotted, 0.01);
+  // The plot writes the depth of its extreme, the depth of the table's row that holds it.
+  const std::string depth_mark = " bei\xFFz\xFF=\xFF";
+  const std::size_t min_line = list.find("min = ", caption);
+  const std::size_t depth_at = list.find(depth_mark, min_line);
+  ASSERT_LT(depth_at, list.find('\n', min_line));  // on the line of the minimum
+  const double plotted_z = std::stod(list.substr(depth_at + depth_mark.size()));
+  const auto extreme_row = std::find_if(values.begin(), values.end(), [&](const std::vector<double>& r) {
+    return std::fabs(r[3] - plotted) < 0.005;
+  });
+  ASSERT_NE(extreme_row, values.end());
+  EXPECT_NEAR(plotted_z, (*extreme_row)[0], 0.005);
 
   std::smatch check;
   ASSERT_TRUE(std::regex_search(list, check,
@@ -1211,6 +1252,9 @@ TEST(ProgramRun, ExampleWallsCalculateToTheirDocument) {
     for (const char* heading : headings)
       EXPECT_NE(text.words.find(heading), std::string::npos) << heading;
     EXPECT_EQ(text.words.find("nicht gefunden"), std::string::npos) << text.words.substr(0, 600);
+    // The earth-pressure results along the wall are the resulting loads of the collected
+    // rows: no column or curve calls them a passive pressure.
+    EXPECT_EQ(text.words.find("Erdwiderstand eph"), std::string::npos);
 
     // The summary's lines, from its heading to the literature.
     const std::size_t from = text.words.rfind("Zusammenfassung aller Nachweise");
@@ -1234,6 +1278,47 @@ TEST(ProgramRun, ExampleWallsCalculateToTheirDocument) {
       gaps_found += gaps;
     }
     EXPECT_EQ(gaps_found, c.slip_joint_gaps);
+
+    // The outline: every stage and the summary at the top level; the chapters of the whole
+    // document numbered through, every number once (headings as the text shows them: a
+    // number "k." or "k.l." ... and a capital).
+    std::vector<std::string> top;
+    for (const PdfOutlineEntry& e : text.outline)
+      if (e.level == 0) top.push_back(e.title);
+    for (int stage = 1; stage <= c.stages; ++stage) {
+      const std::string title = "Aushubzustand " + std::to_string(stage) + ":";
+      EXPECT_TRUE(std::any_of(top.begin(), top.end(), [&](const std::string& t) {
+        return t.find(title) != std::string::npos;
+      })) << title;
+    }
+    EXPECT_TRUE(std::any_of(top.begin(), top.end(), [](const std::string& t) {
+      return t.find("Zusammenfassung aller Nachweise") != std::string::npos;
+    }));
+    // Every chapter has content: a heading is followed by its diagram, table or text, not
+    // directly by the next heading of its own or a higher level (the page heads between
+    // them left aside).
+    std::set<std::string> numbers;
+    const std::regex heading(" *((?:[0-9]+\\.)+) [A-ZÄÖÜ].*");
+    const std::regex page_head("Seite [0-9]+$");
+    std::istringstream lines(text.text);
+    std::string open_chapter;  // the number of a heading whose content has not come yet
+    for (std::string line; std::getline(lines, line);) {
+      if (!line.empty() && line[0] == '\f') line.erase(0, 1);
+      if (line.find_first_not_of(' ') == std::string::npos || std::regex_search(line, page_head))
+        continue;
+      std::smatch m;
+      if (!std::regex_match(line, m, heading)) {
+        open_chapter.clear();
+        continue;
+      }
+      const std::string number = m[1].str();
+      EXPECT_TRUE(numbers.insert(number).second) << "chapter " << number << " twice";
+      const auto depth = [](const std::string& n) { return std::count(n.begin(), n.end(), '.'); };
+      if (!open_chapter.empty() && depth(number) <= depth(open_chapter))
+        ADD_FAILURE() << "chapter " << open_chapter << " without content before " << line;
+      open_chapter = number;
+    }
+    EXPECT_GT(numbers.size(), 10u);
 
     // No text is drawn over another: no two words of a page overlap by more than half a
     // point across and half the smaller word's height (the word boxes hold the font's ascent

@@ -405,8 +405,12 @@ TEST_F(BeamViewTest, VerticesAndNodesAskTheValueSource) {
   TRUV3DBeam* beam = as<TRUV3DBeam>(chain_of(view)->childAt(0));
   TRUV3DBeamVertex* vertex = end_of(edges_of(beam)[0]);  // point 1
   std::int32_t status = 0;
-  EXPECT_FLOAT_EQ(vertex->scalarValue(&status, 2, 0), -0.5f);  // no label: tag -1
+  // No section label; the support at its place gives its blank code.
+  EXPECT_FLOAT_EQ(vertex->scalarValue(&status, 2, 0), 32.5f);
   EXPECT_EQ(status, 1);
+  EXPECT_FLOAT_EQ(start_of(edges_of(beam)[0])->scalarValue(&status, 2, 0), 32.5f);  // the head
+  const std::vector<TRUV3DBeamEdge*> edges = edges_of(beam);
+  EXPECT_FLOAT_EQ(end_of(edges.back())->scalarValue(&status, 2, 0), 32.5f);  // the foot
   EXPECT_FLOAT_EQ(vertex->scalarValue(&status, 2002, 0), 7.25f);
   EXPECT_EQ(status, 1);
   EXPECT_EQ(fake.lastKind, 0);
@@ -511,7 +515,9 @@ TEST_F(BeamViewTest, TheWallsBeamWithAnAnchorLevel) {
   EXPECT_EQ(seen.chainName, "Wand");
   EXPECT_EQ(seen.beamName, "Abschnitt 0");
   EXPECT_EQ(seen.edges, 200);
-  EXPECT_EQ(seen.tagged, 0);
+  // The head, the anchor level (the end of one edge and the start of the next) and the foot
+  // carry the blank label: the rows a line table keeps as boundary rows.
+  EXPECT_EQ(seen.tagged, 4);
   EXPECT_EQ(seen.wrongValues, 0);
   EXPECT_EQ(seen.codes, (std::vector<int>{32, 32}));
   EXPECT_EQ(TRUV3DView_Current, nullptr);

@@ -344,9 +344,16 @@ TEST_F(MainSheet, StagePrintListsGoWithTheFirstChangeOnly) {
     s.edit_drucklistensteuerung = [] { return 1; };
     Register_Main_Sheet_Services(s);
   }
-  const std::string list = dir + "/WAND_0.oli";
-  auto make_list = [&] { std::ofstream(list) << "#CONTENTS\n"; };
-  auto list_exists = [&] { return std::filesystem::exists(list); };
+  // The stage list and, named -1 and -2, the summary and the list of all lists.
+  const std::string lists[] = {dir + "/WAND_0.oli", dir + "/WAND_-1.oli", dir + "/WAND_-2.oli"};
+  auto make_list = [&] {
+    for (const std::string& l : lists) std::ofstream(l) << "#CONTENTS\n";
+  };
+  auto list_exists = [&] {
+    bool any = false;
+    for (const std::string& l : lists) any = any || std::filesystem::exists(l);
+    return any;
+  };
   c.stages[0].foot_support = 0;
   make_list();
   build();
@@ -367,6 +374,49 @@ TEST_F(MainSheet, StagePrintListsGoWithTheFirstChangeOnly) {
   Handle_Main_Sheet_Code(&c, 30);
   EXPECT_FALSE(list_exists());
   EXPECT_EQ(Main_Sheet().Results_Outdated, 1);
+}
+
+// Printing (25) or viewing (29) outdated results is refused with a box and marks the run
+// failed: neither the print nor the viewer is asked, at start-up, after a change of an
+// input or of the print options. After a calculation both are asked again.
+std::vector<std::string> shown;
+int fake_print(const char*, const char* name) { return shown.push_back(name), 1; }
+TEST_F(MainSheet, OutdatedResultsAreNeitherPrintedNorViewed) {
+  list_dir = dir;
+  shown.clear();
+  {
+    MainSheetServices s{};
+    s.edit_anker = fake_change;
+    s.calc_aushub = fake_calc;
+    s.get_druckliste_name = fake_list_name;
+    s.quick_oli_print = fake_print;
+    s.quick_oli_view = fake_print;
+    s.edit_drucklistensteuerung = [] { return 1; };
+    Register_Main_Sheet_Services(s);
+  }
+  c.stages[0].foot_support = 0;
+  build();
+  const std::string refused = "Ergebnisse drucken / Die Ergebnisse sind nicht aktuell: / "
+                              "Bitte zuerst die Berechnung durchführen."_cp;
+  for (const int change : {0, 17, 30}) {
+    SCOPED_TRACE(change);
+    if (change != 0) {
+      Handle_Main_Sheet_Code(&c, 23);
+      Handle_Main_Sheet_Code(&c, change);
+    }
+    Main_Sheet().Print_Failed = 0;
+    Handle_Main_Sheet_Code(&c, 25);
+    EXPECT_EQ(last_box(), refused);
+    EXPECT_EQ(Main_Sheet().Print_Failed, 1);
+    Handle_Main_Sheet_Code(&c, 29);
+    EXPECT_EQ(last_box().substr(0, 20), "Druckliste einsehen ");
+    EXPECT_TRUE(shown.empty());
+  }
+  Handle_Main_Sheet_Code(&c, 23);
+  Handle_Main_Sheet_Code(&c, 25);
+  Handle_Main_Sheet_Code(&c, 29);
+  EXPECT_EQ(shown, (std::vector<std::string>{dir + "/WAND_-2.oli", dir + "/WAND_0.oli"}));
+  EXPECT_EQ(Main_Sheet().Print_Failed, 0);
 }
 
 TEST_F(MainSheet, SaveStoresStageCountAndChoice) {

@@ -31,8 +31,16 @@ struct Wall {
   std::vector<int> ids;
   std::vector<int> numbers;  // of identifier 1, 2, ...; -1: unnumbered
   std::function<double(int, int)> w;
+  std::vector<double> supports;  // z of the supports and anchors, in an unnumbered section
 };
 Wall* wall = nullptr;
+
+int support_at(int i, double* x, double* rel, int*) {
+  if (i < 0 || i >= static_cast<int>(wall->supports.size())) return 0;
+  *x = wall->supports[static_cast<std::size_t>(i)];
+  *rel = *x / wall->z.back();
+  return 1;
+}
 
 int point_at(int i, double* x, double* rel, int*) {
   if (i < 0 || i >= static_cast<int>(wall->z.size())) return 0;
@@ -120,6 +128,8 @@ class LineTablesTest : public ::testing::Test {
     desc.pointCount = static_cast<std::int32_t>(fake.z.size());
     desc.pointAt = point_at;
     desc.sectionNumber = section_number;
+    desc.supportCount = static_cast<std::int32_t>(fake.supports.size());
+    desc.supportAt = support_at;
     view = Build_TRUV3D_View(&desc);
     ASSERT_NE(view, nullptr);
   }
@@ -210,9 +220,12 @@ TEST_F(LineTablesTest, ExtremeRowsSurviveTheReductionAndAreHighlighted) {
   };
   build();
   LineTableParams p = params_of(0x104);
-  p.spacingY = 1.0f;  // the peak deviates less than this from the chord
+  // The peak deviates less than this from the chord, but the course turns there: the
+  // optimised rows keep it.
+  p.spacingY = 1.0f;
   auto rows = write(&p);
-  ASSERT_EQ(rows.size(), 2u);
+  ASSERT_EQ(rows.size(), 3u);
+  EXPECT_DOUBLE_EQ(rows[1].station, 2.0);
 
   p.options = 0x106;
   p.formatFlags = 0x4;
@@ -226,6 +239,46 @@ TEST_F(LineTablesTest, ExtremeRowsSurviveTheReductionAndAreHighlighted) {
   EXPECT_NEAR(rows[1].a, 0.8, 1e-6);
   EXPECT_NE(rows[1].text.find("\xCE(\xCEu   0.800\xCE)"), std::string::npos) << rows[1].text;
   EXPECT_EQ(rows[0].text.find('\xCE'), std::string::npos);
+}
+
+// A wall without numbered sections, anchored at z = 2, foot at 8: the cantilever moment
+// rises to the anchor, the field moment -4 sin(pi (z - 2) / 6) has its extreme at z = 5,
+// between the anchor and the foot, and the table's global extremes are elsewhere (column
+// b). "Randwerte" alone prints the head, the anchor and the foot; the optimised rows
+// (allowed deviation twice the range, so the reduction alone keeps no row) keep the field
+// extreme as well, with and without the extreme rows of the columns.
+TEST_F(LineTablesTest, BoundaryRowsAndTheFieldExtremeBetweenTheSupports) {
+  for (int k = 0; k <= 16; ++k) fake.z.push_back(0.5 * k);
+  fake.numbers = {-1};
+  fake.supports = {2.0};
+  fake.w = [](int i, int k) {
+    const double z = 0.5 * i;
+    if (k == 1) return 10.0 - z;
+    return z <= 2.0 ? 0.5 * z : 1.0 - 4.0 * std::sin(M_PI * (z - 2.0) / 6.0);
+  };
+  build();
+  struct Case {
+    std::int32_t options;
+    std::vector<double> stations;
+  };
+  const Case cases[] = {
+      {0x1, {0, 2, 8}},           // "Randwerte" alone
+      {0x105, {0, 2, 5, 8}},      // boundary and optimised intermediate rows
+      {0x107, {0, 2, 5, 8}},      // and the extreme rows of the columns
+      {0x104, {0, 2, 5, 8}},      // optimised alone: the course's ends and its turns
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.options);
+    LineTableParams p = params_of(c.options);
+    p.originY = 200.0f;
+    MemoryFile file;
+    ASSERT_EQ(writeLineValueTable(file.get(), format, kIds, FEView_Cur_Position, self, &p,
+                                  nullptr, nullptr, nullptr),
+              1);
+    std::vector<double> stations;
+    for (const Row& r : rows_of(file)) stations.push_back(r.station);
+    EXPECT_EQ(stations, c.stations) << file.text();
+  }
 }
 
 TEST_F(LineTablesTest, DirectPiecesBelowTheLimitsWriteNothing) {

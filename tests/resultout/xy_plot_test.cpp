@@ -19,7 +19,8 @@
 
 namespace {
 
-// The closed forms per value id; ids without one have no values (status 8).
+// The closed forms per value id; ids without one have no values (status 8). The moment
+// curve writes its extremes with their depth: the minimum 0 at z = 0, the maximum 24 at z = 4.
 const FakeWallLaws kLaws = {
     {11, [](float z) { return z * (10 - z); }},  // M(z) = z (10 - z): 0, 9, 16, 21, 24
     {12, [](float z) { return 2 + 0.75f * z; }},  // 2 … 5

@@ -163,6 +163,10 @@ TEST_F(InputPrint, SoldierPileWithConcretedFoot) {
   Golden(list, "input_soldier_pile.oli");
   EXPECT_TRUE(Has(list, "Lager"));
   EXPECT_TRUE(Has(list, "Eingabedaten für Trägerbohlwand DIN EN 1997-1 und DIN EN 1993-1"_cp));
+  // A bored-pile wall has no steel check: its heading names DIN EN 1997-1 alone.
+  c.wall.wall_kind = 2;
+  EXPECT_TRUE(Has(List(), "Eingabedaten für Bohrpfahlwand DIN EN 1997-1\n"_cp));
+  c.wall.wall_kind = 1;
   EXPECT_TRUE(Has(list, "Der Träger wird bis zur Aushubsohle einbetoniert"_cp));
   EXPECT_TRUE(Has(list, ", Passivseite \xBD = - (\xDA-2,5) für \xDA \xF3 30, =-27,5 für \xDA > 30"_cp));
   EXPECT_TRUE(Has(list, " Berechnung erfolgt in BS-P"));

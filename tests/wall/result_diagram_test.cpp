@@ -121,8 +121,8 @@ TEST_F(ResultDiagram, CheckExtremesWriteTheirOutputsInOrder) {
   support_block(kStage, kCheckType, &check_);
   const std::string list = plot();
   const std::vector<std::string> expected = {
-      "P Erddruck (Extremwerte)",
-      "T Erddruck (Extremwerte)",
+      "P Resultierende Erddrucklasten (Extremwerte)",
+      "T Resultierende Erddrucklasten (Extremwerte)",
       "P Verformungen der Tr\x84gerachse (Extremwerte)",
       "T Verformungen der Tr\x84gerachse (Extremwerte)",
       "T Verschiebungen der Tr\x84gerachse (Extremwerte)",

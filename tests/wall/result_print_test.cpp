@@ -441,7 +441,8 @@ std::string Sides(const std::string& list, const std::string& heading) {
 
 // Active (or resulting) loads on curve 2 right of the wall line, the earth resistance on
 // curve 1 left of it; the vertical diagrams draw no resistance. Two rows, the first with a
-// passive part.
+// passive part. The superposed curves are captioned by the symbol e with the index of their
+// side and direction (e_ph,d, e_ah,d; e_pv,d, e_av,d in the vertical diagram).
 TEST_F(ResultPrint, DiagramSides) {
   Rows(2, 1);
   stage().foot_level = 6.0;
@@ -459,9 +460,9 @@ TEST_F(ResultPrint, DiagramSides) {
       {&characteristic, "Charakteristische vertikale Erddrucklasten",
        " L:Passiv 1 R:Aktiv 1 <R> | R:Aktiv 2 <R>"},
       {&superposed, "Überlagerte horizontale Erddrucklasten (passiv/aktiv)"_cp,
-       " L:ph,d R:LK 1: e\xCE\\ah,d\xCEr <L> <R> | R:LK 2: e\xCE\\ah,d\xCEr <R>"},
+       " L:e\xCE\\ph,d\xCEr R:LK 1: e\xCE\\ah,d\xCEr <L> <R> | R:LK 2: e\xCE\\ah,d\xCEr <R>"},
       {&superposed, "Überlagerte vertikale Erddrucklasten (passiv/aktiv)"_cp,
-       " L:ph,d R:LK 1: e\xCE\\ah,d\xCEr <R> | R:LK 2: e\xCE\\ah,d\xCEr <R>"},
+       " L:e\xCE\\pv,d\xCEr R:LK 1: e\xCE\\av,d\xCEr <R> | R:LK 2: e\xCE\\av,d\xCEr <R>"},
   };
   for (const Case& k : cases) EXPECT_EQ(Sides(*k.list, k.heading), k.sides) << k.heading;
 }

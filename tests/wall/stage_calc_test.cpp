@@ -685,9 +685,11 @@ TEST_F(StageCalcTest, ListsThatCannotBeWrittenAreReportedAndNotKept) {
   }
 }
 
-// The stage summary names each of the four checks once, with "n.e." as its value.
+// The stage summary names each of the four checks once, with "n.e." as its value. The
+// fixture's wall is designed after DIN 1054:1976, whose steel check (11) takes the stresses
+// of DIN 18800: its row names that standard.
 void Expect_Four_Checks_Not_Made() {
-  for (const char* name : {"Tragfähigkeit nach DIN EN 1993-1", "Nachweis des Erdwiderlagers",
+  for (const char* name : {"Tragfähigkeit nach DIN 18800", "Nachweis des Erdwiderlagers",
                            "Nachweis der Vertikalkomponente", "Nachweis der tiefen Gleitfuge"}) {
     const std::string wanted = Utf8_To_Cp850(name);
     int found = 0;

@@ -6,9 +6,11 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cmath>
 #include <cctype>
 #include <cstdio>
 #include <functional>
+#include <sstream>
 #include <string>
 
 #include "platform/oliview/document.h"
@@ -197,6 +199,35 @@ TEST_F(SystemPlot, AnchorsAndSupportsOnlyWhenSwitchedOnInTheStage) {
   Set_Output_Selected(0, 1101, 0);
   Set_Output_Selected(0, 1102, 0);
   EXPECT_EQ(Figure(), bare);
+}
+
+// An anchor longer than the terrain outline's end: the soil reaches 1 m beyond the end of
+// its grout body, and the window and scale take that in. Reach along the anchor from the
+// wall line (x 40, zero width): (15 + 6) m x cos 20 degrees, plus the grout body's half
+// height 6 cm x sin 20 degrees: 40 + 1973.35 + 2.05 = 2015.4 cm; the soil to 2115.4 cm.
+TEST_F(SystemPlot, TheSoilAndTheWindowReachBeyondALongAnchor) {
+  Anker& a = Anchor(0, true);
+  a.anchor_length_k = 15.0;
+  a.anchor_length_r = 6.0;
+  const std::string list = Plot();
+  const std::size_t at = list.find("Maßstab 1:"_cp);
+  ASSERT_NE(at, std::string::npos);
+  const double D = std::stod(list.substr(at + 10));
+  // The first filled outline is the soil behind the wall.
+  const std::size_t fill = list.find("\n 18 ");
+  ASSERT_NE(fill, std::string::npos);
+  std::istringstream soil(list.substr(fill + 5, list.find('\n', fill + 1) - fill - 5));
+  int n = 0;
+  soil >> n;
+  double far = 0.0;
+  for (double x, y; n-- > 0 && soil >> x >> y;) far = std::max(far, x);
+  const double reach = 40.0 + 2100.0 * std::cos(20.0 * M_PI / 180.0) + 6.0 * std::sin(20.0 * M_PI / 180.0);
+  EXPECT_NEAR(far * D, reach + 100.0, 0.05 * D);
+  std::istringstream window(Window(list));
+  double x1 = 0, x2 = 0;
+  window >> x1 >> x2;
+  EXPECT_NEAR(x2 * D, reach + 100.0 + 2.0 * D, 0.05 * D);
+  EXPECT_LE((x2 - x1), 14.7 + 3.3 + 1e-6);  // the paper width and the two margins
 }
 
 // Layer band i takes colour index (i modulo the list's length) of the display list and the

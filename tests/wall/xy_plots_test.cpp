@@ -37,10 +37,10 @@ const FakeWallLaws kLaws = {
     {2027, [](float z) { return 10 - 2 * z; }},           // V max: 10 … 2
     {2010, [](float z) { return 0 - 5 * z; }},            // N min: 0 … -20
     {2028, [](float) { return 0.0f; }},                   // N max: 0
-    {2016, [](float z) { return 3 * z; }},                // eah min: 0 … 12
-    {2034, [](float z) { return 5 * z; }},                // eah max: 0 … 20
-    {2015, [](float z) { return z * z; }},                // eph min: 0 … 16
-    {2033, [](float z) { return 2 * z * z; }},            // eph max: 0 … 32
+    {2016, [](float z) { return 3 * z; }},                // eh min: 0 … 12
+    {2034, [](float z) { return 5 * z; }},                // eh max: 0 … 20
+    {2015, [](float z) { return z * z; }},                // ev min: 0 … 16
+    {2033, [](float z) { return 2 * z * z; }},            // ev max: 0 … 32
     {2036, [](float z) { return -50 - 25 * z; }},         // sigma min: -50 … -150
     {2037, [](float z) { return 50 + 25 * z; }},          // sigma max: 50 … 150
     {2039, [](float) { return 10.0f; }},                  // tau: 10
@@ -50,6 +50,12 @@ const FakeWallLaws kLaws = {
     {2002, [](float z) { return 0.05f * z * z; }},        // 0 … 0.8
     {2003, [](float z) { return 0.15f + 0.1f * z; }},     // 0.15 … 0.55
 };
+
+// An extreme with its depth, as the curve formats of the internal forces write it (the
+// blanks of "bei z = … m" non-breaking, 0xFF).
+std::string at(const char* value, const char* z) {
+  return std::string(value) + " bei\xFFz\xFF=\xFF" + z + "\xFFm";
+}
 
 struct PlotCase {
   int menu, row;
@@ -65,9 +71,12 @@ const PlotCase kPlots[] = {
      {"-8.00/0.00", "0.00/8.00", "-4.00/0.00", "0.00/4.00"},
      {"-8 8", "-8 8", "-4 4", "-4 4"}},
     {7, 3, "Schnittgrößen der Trägerachse (Extremwerte)",
-     {"-12.00/0.00", "0.00/24.00", "-10.00/-2.00", "2.00/10.00", "-20.00/0.00", "0.00/0.00"},
+     // each extreme at the depth where its closed form reaches it (the first of equal ones)
+     {at("-12.00", "4.00") + "/" + at("0.00", "0.00"), at("0.00", "0.00") + "/" + at("24.00", "4.00"),
+      at("-10.00", "0.00") + "/" + at("-2.00", "4.00"), at("2.00", "4.00") + "/" + at("10.00", "0.00"),
+      at("-20.00", "4.00") + "/" + at("0.00", "0.00"), at("0.00", "0.00") + "/" + at("0.00", "0.00")},
      {"-12 24", "-12 24", "-10 10", "-10 10", "-20 0", "-20 0"}},
-    {7, 6, "Erddruck (Extremwerte)",
+    {7, 6, "Resultierende Erddrucklasten (Extremwerte)",
      {"0.00/12.00", "0.00/20.00", "0.00/16.00", "0.00/32.00"},
      {"0 20", "0 20", "0 32", "0 32"}},
     {7, 7, "Stahlnachweisergebnisse",
@@ -166,7 +175,7 @@ TEST_F(WallXYPlots, PlotsAndATableAfterThemRender) {
                                        "Verschiebung w [mm]",
                                        "Verdrehung φ [mrad]",
                                        "Moment M [kNm/m]",
-                                       "Erdwiderstand eph [kN/m²]",
+                                       "Erddrucklast ev [kN/m²]",
                                        "Vergleichsspannung σv [MN/m²]",
                                        "Schubspannung τ [MN/m²]",
                                        "Ausnutzung U [-]",
@@ -175,8 +184,10 @@ TEST_F(WallXYPlots, PlotsAndATableAfterThemRender) {
   for (const PlotCase& p : kPlots) {
     expected.push_back(p.title);
     for (const std::string& e : p.extremes) {
-      expected.push_back("min = " + e.substr(0, e.find('/')));
-      expected.push_back("max = " + e.substr(e.find('/') + 1));
+      // The value as the page shows it; the depth follows on the next line of a narrow strip.
+      const std::string lo = e.substr(0, e.find('/')), hi = e.substr(e.find('/') + 1);
+      expected.push_back("min = " + lo.substr(0, lo.find(" bei")));
+      expected.push_back("max = " + hi.substr(0, hi.find(" bei")));
     }
   }
   for (const std::string& e : expected)

@@ -10,11 +10,11 @@ comp = {
  2006: ('w', '[mm]'), 2007: ('u', '[mm]'), 2008: (PHI, '[mrad]'),
  2009: ('V', '[kN/m]'), 2010: ('N', '[kN/m]'), 2011: ('M', '[kNm/m]'),
  2012: ('bfx', '[kN/m²]'), 2013: ('bfy', '[kN/m²]'),
- 2015: ('eph', '[kN/m²]'), 2016: ('eah', '[kN/m²]'),
+ 2015: ('ev', '[kN/m²]'), 2016: ('eh', '[kN/m²]'),
  100: ('z', '[m]'), 1000: ('w', '[mm]'), 1001: ('u', '[mm]'), 1002: (PHI, '[mrad]'),
  1003: ('Q', '[kN/m]'), 1004: ('N', '[kN/m]'), 1005: ('M', '[kNm/m]'),
 }
-steel = [(SIG + 'min', '[MN/m²]'), (SIG + 'max', '[MN/m²]'), (SIG + 'Rd' + '·U', '[MN/m²]'),
+steel = [(SIG + 'min', '[MN/m²]'), (SIG + 'max', '[MN/m²]'), (SIG + 'Rd' + '*U', '[MN/m²]'),
          (TAU, '[MN/m²]'), (SIG + 'v', '[MN/m²]'), ('U', '[-]'), ('-', '[-]'), ('-', '[-]'), ('U', '[-]')]
 for k in range(9):
     comp[2018 + k] = steel[k]
@@ -37,7 +37,7 @@ beam = [  # base, title, components
  ('B_VI', 'Schnittkräfte im Hauptachsensystem', [2003, 2004]),
  ('B_MI', 'Momente im Hauptachsensystem', [2005]),
  ('B_BETT', 'Linienbettung des Schubmittelpunkts', [2012, 2013]),
- ('B_EA', 'Erddruck', [2016, 2015]),
+ ('B_EA', 'Resultierende Erddrucklasten', [2016, 2015]),
  ('B_gDEFORM', 'Verformungen der Trägerachse', [2006, 2008]),
  ('B_gUI', 'Verschiebungen der Trägerachse', [2006]),
  ('B_gSCHNI', 'Schnittgrößen der Trägerachse', [2010, 2009, 2011]),
@@ -56,7 +56,7 @@ xbeam = [
  ('B_XVI', 'Schnittkräfte im Hauptachsensystem', [2003, 2004, 2021, 2022]),
  ('B_XMI', 'Momente im Hauptachsensystem', [2005, 2023]),
  ('B_XBETT', 'Linienbettung des Schubmittelpunkts', [2012, 2013, 2030, 2031]),
- ('B_XEA', 'Erddruck', [2016, 2015, 2034, 2033]),
+ ('B_XEA', 'Resultierende Erddrucklasten', [2016, 2015, 2034, 2033]),
  ('B_XgDEFORM', 'Verformungen der Trägerachse', [2006, 2008, 2024, 2026]),
  ('B_XgUI', 'Verschiebungen der Trägerachse', [2006, 2024]),
  ('B_XgSCHNI', 'Schnittgrößen der Trägerachse', [2010, 2009, 2011, 2028, 2027, 2029]),
@@ -110,8 +110,14 @@ def line_table(base, title, comps, names):
     add('    %9.2f' + '%9.2f' * n)
 def support_table(base, title, comps, names):
     n = len(comps)
-    # The widest table (all extremes of a support) takes narrower columns to fit the page.
-    widths = [W] * n if n < 10 else [6] + [7] * (n - 1)
+    # The widest table (all extremes of a support) takes narrower columns to fit the page:
+    # 7 characters, 8 for the moments so that their unit keeps a blank before it, 6 for the
+    # depth and the small axial displacement u.
+    def narrow(c):
+        if c[1] == '[kNm/m]': return 8
+        if c[1] == '[m]' or c[0].endswith('u'): return 6
+        return 7
+    widths = [W] * n if n < 10 else [narrow(c) for c in names]
     # In the narrow columns forces, moments and deflections keep one decimal, so a blank stays between them.
     decimals = [1 if n >= 10 and c[1] in ('[kN/m]', '[kNm/m]', '[mm]') else 2 for c in names]
     fmt = ''.join('%%%d.%df' % (w, d) for w, d in zip(widths, decimals))

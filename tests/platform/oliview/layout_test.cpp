@@ -293,6 +293,42 @@ TEST(Layout, ParagraphsWrapInsideTheColumnAndTabsJumpToTheirStops) {
   }
 }
 
+// The text block of the literature list ("#SHOWTABLE 0 0 n", its lines as title lines)
+// wraps at the margin: every word is on the page inside the column, in order, and a line
+// after the first starts under the text after its mark "[n]"; a word wider than the column
+// is broken between characters. A line that fits stays one item, its blanks kept.
+TEST(Layout, TextBlockLinesWrapAtTheMarginWithoutLosingText) {
+  // As shown: the reader takes the blank that starts every line of the list away.
+  const std::string long_entry =
+      " [1] DIN 1054: Baugrund - Sicherheitsnachweise im Erd- und Grundbau - Ergänzende "
+      "Regelungen zu DIN EN 1997-1, Ausgabe Dezember 2010";
+  const std::string long_word(120, 'x');
+  const OliPages p = lay_out("#LAYOUT_MARGINS 1 2.000 1.000\n#SHOWTABLE\n 0 0 3\n " +
+                             Utf8_To_Cp850(long_entry) + "\n  [2]   kurz\n " + long_word +
+                             "\n0 0 -1 -1\n#END_OF_TEXT\n");
+  ASSERT_EQ(p.pages.size(), 1u);
+  OliMeasure m;
+  std::string joined;
+  std::vector<const OliItem*> lines;
+  for (const OliItem& it : p.pages[0].items) {
+    if (it.kind != OliItemKind::Text || it.y < kOliPageTop) continue;
+    EXPECT_GE(it.x, kOliPageLeft + 2 - 1e-9) << it.text;
+    EXPECT_LE(it.x + m.width(it.text, it.font, it.size), kOliPageLeft + kOliTextWidth - 1 + 1e-6)
+        << it.text;
+    if (!lines.empty()) {
+      EXPECT_GT(it.y, lines.back()->y) << it.text;
+    }
+    lines.push_back(&it);
+    joined += (joined.empty() || (it.text.front() == 'x' && joined.back() == 'x') ? "" : " ") + it.text;
+  }
+  ASSERT_GE(lines.size(), 5u);
+  const std::string expected = long_entry + " " + " [2]   kurz" + " " + long_word;
+  EXPECT_EQ(joined, expected);
+  EXPECT_NEAR(lines[1]->x, kOliPageLeft + 2 + m.width(" [1] ", lines[0]->font, lines[0]->size),
+              1e-9);
+  EXPECT_EQ(texts(p.pages[0], " [2]   kurz").size(), 1u);
+}
+
 TEST(Layout, NotesAreShownWhereTheyStand) {
   const OliPages p = lay_out("#SHOWTABLE\n 0 0 0\n 0 0 -1 -1\n Zeile 1\n Zeile 2");
   const OliItem& row = text(p.pages[0], "Zeile 2");
