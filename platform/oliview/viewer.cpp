@@ -1,7 +1,8 @@
 // Print-list renderer: rendering a list file, the viewer calls and the table reader.
 //
 // The desktop's opener is started directly with its arguments (no shell), so a list name
-// cannot change what is run. The installation is TARNO_HOME when it is set.
+// cannot change what is run. In the window a box says where the PDF is. The installation is
+// TARNO_HOME when it is set.
 //
 // Owns no module state.
 #include "platform/oliview/viewer.h"
@@ -10,13 +11,16 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cstdlib>
 #include <filesystem>
 #include <system_error>
+#include <thread>
 
 #include "platform/oliview/layout.h"
 #include "platform/oliview/render.h"
 #include "platform/text/cp850.h"
+#include "platform/winlib/message.h"
 
 extern char** environ;
 
@@ -75,6 +79,43 @@ std::string render_for_viewer(const char* component, const char* file) {
   return r.pdf;
 }
 
+// Starts the desktop's opener on the PDF; false when there is none. The opener is not
+// waited for: without a desktop it may run the viewer itself until the user closes it, and
+// the window must go on meanwhile. A thread of its own collects it when it ends.
+bool open_with_desktop(const std::string& pdf) {
+  pid_t pid = 0;
+  char opener[] = "xdg-open";
+  std::string target = pdf;
+  char* argv[] = {opener, target.data(), nullptr};
+  if (posix_spawnp(&pid, opener, nullptr, nullptr, argv, environ) != 0) return false;
+  std::thread([pid] {
+    int status = 0;
+    waitpid(pid, &status, 0);
+  }).detach();
+  return true;
+}
+
+// Where the PDF went, in a box of the window: the path on lines of its own, broken after a
+// slash where it is longer than a box line, and whether the desktop's viewer shows it.
+void tell_where(const char* title, const char* head, const std::string& pdf, bool opened) {
+  constexpr std::size_t kLine = 90;
+  Init_Message();
+  Set_Message_Title(title);
+  Fill_Message(head);
+  for (std::size_t at = 0; at < pdf.size();) {
+    std::size_t end = std::min(pdf.size(), at + kLine);
+    if (end < pdf.size()) {
+      const std::size_t slash = pdf.rfind('/', end - 1);
+      if (slash != std::string::npos && slash > at) end = slash + 1;
+    }
+    Fill_Message(pdf.substr(at, end - at).c_str());
+    at = end;
+  }
+  Fill_Message(opened ? "Sie wird mit dem PDF-Anzeigeprogramm des Desktops geöffnet."_cp
+                      : "Kein Programm zum Anzeigen von PDF-Dateien gefunden."_cp);
+  Draw_Message();
+}
+
 }  // namespace
 
 std::string Oli_Pdf_Name(const std::string& list) {
@@ -113,24 +154,21 @@ int Quick_OLI_View(const char* component, const char* file) {
     std::printf("%s\n", Cp850_To_Utf8("Druckliste als PDF: "_cp + pdf).c_str());
     return 1;
   }
-  pid_t pid = 0;
-  char opener[] = "xdg-open";
-  std::string target = pdf;
-  char* argv[] = {opener, target.data(), nullptr};
-  if (posix_spawnp(&pid, opener, nullptr, nullptr, argv, environ) != 0) {
-    say("Kein Programm zum Anzeigen von PDF-Dateien gefunden; die Druckliste steht in "_cp + pdf);
-    return 0;
-  }
-  int status = 0;
-  waitpid(pid, &status, 0);
+  tell_where("Druckliste", "Die Druckliste steht als PDF-Datei in:"_cp, pdf,
+             open_with_desktop(pdf));
   return 1;
 }
 
 int Quick_OLI_Print(const char* component, const char* file) {
   const std::string pdf = render_for_viewer(component, file);
   if (pdf.empty()) return 0;
-  std::printf("%s\n",
-              Cp850_To_Utf8("Druckliste zum Drucken als PDF geschrieben: "_cp + pdf).c_str());
+  if (headless()) {
+    std::printf("%s\n",
+                Cp850_To_Utf8("Druckliste zum Drucken als PDF geschrieben: "_cp + pdf).c_str());
+    return 1;
+  }
+  tell_where("Ergebnisse drucken", "Die Druckliste zum Drucken steht als PDF-Datei in:"_cp, pdf,
+             open_with_desktop(pdf));
   return 1;
 }
 

@@ -1,10 +1,11 @@
 // Print-list renderer: the viewer calls of the host environment and the table reader.
 //
-// Quick_OLI_View renders a print list to a PDF beside it and opens it with the desktop's
-// opener; without a display (or with WINLIB_HEADLESS=1) it writes the PDF and prints its
-// path. Quick_OLI_Print writes the PDF for printing and says where. Includes are followed
-// inside the component's directory and the installation (TARNO_HOME). Both return 1 on
-// success and 0 after printing a German message to standard error.
+// Quick_OLI_View renders a print list to a PDF beside it; Quick_OLI_Print writes the PDF for
+// printing. In the window both open it with the desktop's opener (xdg-open) where one is
+// installed and say in a box where the PDF is and whether it was opened; without a display
+// (or with WINLIB_HEADLESS=1) they print its path. Includes are followed inside the
+// component's directory and the installation (TARNO_HOME). Both return 1 when the PDF was
+// written and 0 after printing a German message to standard error.
 //
 // readOLITableFromFILE reads the first table of an open print list with the same reader.
 //

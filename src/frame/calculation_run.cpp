@@ -4,7 +4,8 @@
 // line on it holds defaults, not the user's values, until the user has saved it. Before
 // anything is calculated every active stage must be held: by the foot ("Einspannung nach
 // BLUM", foot support 0) or by an anchor or a support with a bearing in y that is switched
-// on in the stage. The stages themselves are calculated by
+// on in the stage; and at least one load case must act in it. The stages themselves are
+// calculated by
 // the calculation service; the frame only orders the steps and is the last restart point of
 // an abandoned calculation.
 #include <cstdio>
@@ -31,7 +32,33 @@ bool stage_is_held(const ComponentData* c, const Aushubzustand& stage) {
   return false;
 }
 
+// A stage in which no load case acts: nothing would load its wall, and every check of it
+// would pass on nothing. A load case without settings (flag -1) acts in every stage.
+bool stage_is_loaded(const MainSheetServices& s, int stage) {
+  if (!s.get_lastfall_count || !s.get_lastfall_aushub_flag) return true;
+  const int cases = s.get_lastfall_count();
+  for (int lc = 0; lc < cases; ++lc)
+    if (s.get_lastfall_aushub_flag(lc, stage) != 0) return true;
+  return false;
+}
+
+void stage_error(int stage, const char* reason) {
+  char line[64];
+  std::snprintf(line, sizeof line, "Fehler in Aushubzustand %d", stage + 1);
+  Init_Message();
+  Fill_Message(line);
+  Fill_Message(reason);
+  Draw_Message();
+}
+
 }  // namespace
+
+int Find_Unloaded_Stage(const ComponentData* component, int count) {
+  const MainSheetServices& s = Main_Sheet_Services();
+  for (int i = 0; i < count; ++i)
+    if (component->stages[i].active && !stage_is_loaded(s, i)) return i;
+  return -1;
+}
 
 int Find_Unsupported_Stage(const ComponentData* component, int count) {
   for (int i = 0; i < count; ++i) {
@@ -55,12 +82,12 @@ int Run_Calculation(ComponentData* component) {
   const int n = m.Stage_Count;
   const int unsupported = Find_Unsupported_Stage(component, n);
   if (unsupported >= 0) {
-    char line[64];
-    std::snprintf(line, sizeof line, "Fehler in Aushubzustand %d", unsupported + 1);
-    Init_Message();
-    Fill_Message(line);
-    Fill_Message("System ist verschieblich");
-    Draw_Message();
+    stage_error(unsupported, "System ist verschieblich");
+    return 0;
+  }
+  const int unloaded = Find_Unloaded_Stage(component, n);
+  if (unloaded >= 0) {
+    stage_error(unloaded, "Es ist kein Lastfall aktiv (Aushub, Seite \"Lastfälle\")."_cp);
     return 0;
   }
   const MainSheetServices& s = Main_Sheet_Services();

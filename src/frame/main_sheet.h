@@ -75,6 +75,9 @@ int Delete_Aushubzustand(ComponentData* component, int count, int chosen);
 // The first active stage (from 0) whose foot support needs an anchor or a support with a
 // bearing in y and has none switched on; -1 when every stage can be calculated.
 int Find_Unsupported_Stage(const ComponentData* component, int count);
+// The first active stage (from 0) in which no load case is switched on; -1 when each has one
+// (or the load cases cannot be asked).
+int Find_Unloaded_Stage(const ComponentData* component, int count);
 // The calculation run of the button "Berechnung durchführen"; 1 when it calculated.
 int Run_Calculation(ComponentData* component);
 

@@ -10,6 +10,7 @@
 #include <array>
 #include <cstdint>
 #include <cstdio>
+#include <string>
 
 #include "loads/load_model.h"
 #include "loads/combination_factors.h"
@@ -175,6 +176,9 @@ int Set_Lastfall_Umlagerung(int index, int value);
 int Build_Lastfall_Namen(int width);
 const char* Get_Lastfall_Name_Row(int index);
 void Free_Lastfall_Namen();
+// "<number>: <name>" of the load case, as the load editor's tree names it, the name from the
+// name table without its padding: load cases of the same name stay apart in a choice.
+std::string Lastfall_Choice_Label(int index);
 
 // --- Check set of a stage --------------------------------------------------------------------
 

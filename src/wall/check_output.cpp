@@ -3,9 +3,11 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdlib>
 #include <cstring>
 #include <map>
 #include <string>
+#include <utility>
 
 #include "base/component_files.h"
 #include "component/component.h"
@@ -52,30 +54,45 @@ bool sum_at(const std::vector<Item>& items, int count, const StageSwitch* switch
   return true;
 }
 
-std::map<int32_t, int> table_stages;
+std::map<std::pair<int32_t, int>, std::string> tables;
 
 }  // namespace
 
-int Check_Table_Stage(int32_t check_type) {
-  const auto it = table_stages.find(check_type);
-  return it == table_stages.end() ? -1 : it->second;
+const std::string* Check_Table_Text(int32_t check_type, int stage) {
+  const auto it = tables.find({check_type, stage});
+  return it == tables.end() ? nullptr : &it->second;
 }
 
-void Reset_Check_Table_Stages() { table_stages.clear(); }
+void Forget_Check_Tables() { tables.clear(); }
 
-CheckTableFile::CheckTableFile(int32_t check_type) {
+CheckTableFile::CheckTableFile(int32_t check_type)
+    : type_(check_type), stage_(Calc_Aushub_Nr - 1) {
+  // A stage that writes no table this time shows none, not the one of an earlier run.
+  tables.erase({type_, stage_});
+  file_ = open_memstream(&bytes_, &size_);
+}
+
+CheckTableFile::~CheckTableFile() { Close(); }
+
+bool CheckTableFile::Close() {
+  if (file_ == nullptr) return true;
+  const bool collected = std::fclose(file_) == 0;
+  file_ = nullptr;
+  const std::string table = collected ? std::string(bytes_, size_) : std::string();
+  std::free(bytes_);
+  bytes_ = nullptr;
   const char* prefix = Get_Component_Path();
   const std::string name =
-      std::string(prefix != nullptr ? prefix : "") + "_" + std::to_string(check_type) + ".oli";
-  file_ = std::fopen(Host_Path(name.c_str()).c_str(), "w");
-  // Whatever the file held before belongs to no stage any more.
-  table_stages[check_type] = file_ != nullptr ? Calc_Aushub_Nr - 1 : -1;
-  if (file_ == nullptr)
+      std::string(prefix != nullptr ? prefix : "") + "_" + std::to_string(type_) + ".oli";
+  tables[{type_, stage_}] = table;
+  std::FILE* file = std::fopen(Host_Path(name.c_str()).c_str(), "w");
+  if (file == nullptr) {
     PrintMessage(("Fehler! Druckdatei " + name + " kann nicht angelegt werden").c_str());
-}
-
-CheckTableFile::~CheckTableFile() {
-  if (file_ != nullptr) std::fclose(file_);
+    return false;
+  }
+  // A short write leaves the file's error flag, which the checked close reports.
+  std::fwrite(table.data(), 1, table.size(), file);
+  return Oli_Close_File(file, name.c_str()) != 0;
 }
 
 void Write_Check_Table(std::FILE* file, const CheckTableFile& table, int ncols, int nrows,

@@ -3,13 +3,17 @@
 // paragraph of a check that could not be made, and the sums over the beam results and the
 // line loads that several checks take per load collective.
 //
-// A CheckTableFile owns its file for its scope, so it is closed on every return of a check.
-// Module state: the stage that wrote each check type's table file last (the file holds only
-// that stage's table); Reset_Check_Table_Stages forgets them (tests).
+// A CheckTableFile collects the table in memory for its scope; Close (or the end of its
+// scope) writes it to the table file and keeps it as the table of the stage being
+// calculated, so the result pane shows each stage its own table although the file holds
+// only the table of the stage written last.
+// Module state: the kept tables by check type and stage; Forget_Check_Tables drops them
+// (when results are freed, and in tests).
 #pragma once
 
 #include <cstdint>
 #include <cstdio>
+#include <string>
 #include <vector>
 
 struct ComponentData;
@@ -22,22 +26,31 @@ inline constexpr double kCheckNotMade = 2e100;
 
 class CheckTableFile {
  public:
-  // Creates the file of the check type beside the component; a file that cannot be created
-  // is reported and the check writes the stage list only.
+  // The table of the check type for the stage being calculated (Calc_Aushub_Nr).
   explicit CheckTableFile(int32_t check_type);
+  // Closes when Close was not called; a failure has had its box.
   ~CheckTableFile();
   CheckTableFile(const CheckTableFile&) = delete;
   CheckTableFile& operator=(const CheckTableFile&) = delete;
+  // Null when no memory was left for the table (the check writes the stage list only).
   std::FILE* get() const { return file_; }
+  // Writes "<component>_<check type>.oli" and keeps the table for the stage. False after
+  // the print-list writer's box when the file could not be written whole (the table is
+  // kept for the screen all the same).
+  bool Close();
 
  private:
+  int32_t type_;
+  int stage_;
   std::FILE* file_ = nullptr;
+  char* bytes_ = nullptr;
+  std::size_t size_ = 0;
 };
 
-// The stage index whose calculation wrote the table file of the check type last, -1 when
-// none of this run of the program did.
-int Check_Table_Stage(int32_t check_type);
-void Reset_Check_Table_Stages();
+// The table the check type wrote for the stage (index from 0) in the last calculation, null
+// when it wrote none.
+const std::string* Check_Table_Text(int32_t check_type, int stage);
+void Forget_Check_Tables();
 
 // The result table into the stage list and into the table file.
 void Write_Check_Table(std::FILE* file, const CheckTableFile& table, int ncols, int nrows,

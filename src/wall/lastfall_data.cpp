@@ -419,3 +419,11 @@ const char* Get_Lastfall_Name_Row(int index) {
 }
 
 void Free_Lastfall_Namen() { names = NameTable{}; }
+
+std::string Lastfall_Choice_Label(int index) {
+  // The number the tree and the stage's page "Lastfälle" show: the load case's id.
+  const int32_t number = Get_Lastfall_Id(index);
+  std::string name = Get_Lastfall_Name_Row(index);
+  name.erase(name.find_last_not_of(' ') + 1);
+  return std::to_string(number >= 0 ? number : index + 1) + ": " + name;
+}

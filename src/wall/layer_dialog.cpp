@@ -23,6 +23,7 @@
 #include <cstdio>
 #include <cstring>
 #include <iterator>
+#include <string>
 #include <vector>
 
 #include "base/bits.h"
@@ -175,8 +176,10 @@ void align_levels(int table) {
 }
 
 // The load cases of permanent actions, by their position in the list of all load cases.
+// The choice entries point into the labels, which are complete before the entries are made.
 struct Offered {
   std::vector<int> index;
+  std::vector<std::string> labels;
   std::vector<ViewAreaChoice> choices;
 };
 
@@ -187,8 +190,9 @@ Offered offered_load_cases() {
   for (int i = 0; i < n; ++i)
     if (Get_Lastfall_Einwirkung_Typ(i) == 0) {
       o.index.push_back(i);
-      o.choices.push_back({BLACK_CI, Get_Lastfall_Name_Row(i)});
+      o.labels.push_back(Lastfall_Choice_Label(i));
     }
+  for (const std::string& label : o.labels) o.choices.push_back({BLACK_CI, label.c_str()});
   return o;
 }
 

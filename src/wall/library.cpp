@@ -118,7 +118,7 @@ void Reset_Wall_State() {
   Reset_Stage_Calc();
   Reset_Calc_Logs_State();
   Reset_Screen_Results();
-  Reset_Check_Table_Stages();
+  Forget_Check_Tables();
   Reset_Partial_Factor_Sheets();
   Reset_Load_Dialog();
   Reset_Wall_Dialog();

@@ -110,6 +110,7 @@ State state;
 // since been removed) adds its own entry, so the row shows where the load stands and
 // keeps its reference on confirmation.
 struct Working {
+  std::vector<std::string> case_labels;  // "<number>: <name>", the entries point into them
   std::vector<ViewAreaChoice> cases;
   std::vector<std::string> reference_texts;
   std::vector<int> reference_of;  // the record's reference point of each entry
@@ -350,7 +351,8 @@ Working choice_lists(const ComponentData& c) {
   Working w;
   Build_Lastfall_Namen(kNameWidth);
   const int n = Get_Lastfall_Count();
-  for (int i = 0; i < n; ++i) w.cases.push_back({BLACK_CI, Get_Lastfall_Name_Row(i)});
+  for (int i = 0; i < n; ++i) w.case_labels.push_back(Lastfall_Choice_Label(i));
+  for (const std::string& label : w.case_labels) w.cases.push_back({BLACK_CI, label.c_str()});
   const int berms = std::max(0, std::min(c.berm_count, static_cast<int>(c.berms.size())));
   w.reference_texts.push_back("Wandkopf ");
   w.reference_of.push_back(1);

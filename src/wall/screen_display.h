@@ -6,8 +6,9 @@
 // measured from the wall head: a point (x, y) goes to the pixel
 // (x1 + 115 - offset + s x, y1 + 36 + s y), s = ((y2 - 34) - (y1 + 36)) / L pixels per cm,
 // rounded and clamped 5 pixels inside the pane. L is the stage's beam length (the foot
-// depth); before the first calculation it may be 0, and the deepest of the excavation
-// level, the layer bottoms and 1 m stands in for it. No state.
+// depth); before the first calculation it may be 0, and the deepest excavation of the
+// wall's stages with half its depth as embedment stands in for it, or the deepest foot
+// stored in a stage, or 1 m, whichever is deepest. No state.
 //
 // The right pane (screen_results.cpp) keeps the entries of the result list (their wall and
 // support blocks, point group and diagram set), the entry being drawn, and the scales of the

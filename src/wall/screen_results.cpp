@@ -245,23 +245,27 @@ void draw_xy_diagram(int x0, int y0, int x1, int y1, ResultPanelItem* p) {
   Draw_Bar_Diagram(x0, y0, x1, y1, &desc, it.zero, it.scale);
 }
 
-// The table of the check type (the check's own file, shown only while it holds the chosen
-// stage's table) or the summary list.
-void draw_table(int x0, int y0, int x1, int y1, ResultPanelItem*) {
-  const Entry& e = state.cur.entry;
-  std::string name;
-  if (e.set == kSummary) {
-    name = Druckliste_Name(-1);
-  } else {
-    const int type = e.wall != nullptr ? e.wall->sub_kind / 100 : 0;
-    if (type == 0 || Check_Table_Stage(type) != stage_of(e.wall)) return;
-    const char* prefix = Get_Component_Path();
-    name = std::string(prefix != nullptr ? prefix : "") + "_" + std::to_string(type) + ".oli";
-  }
-  std::FILE* file = std::fopen(Host_Path(name.c_str()).c_str(), "r");
-  if (file == nullptr) return;
+// The first table of an open print list, null when it holds none.
+OLITable* table_of(std::FILE* file) {
+  if (file == nullptr) return nullptr;
   OLITable* table = readOLITableFromFILE(file);
   std::fclose(file);
+  return table;
+}
+
+// The table of the check type that the chosen stage's calculation kept, or the summary list.
+void draw_table(int x0, int y0, int x1, int y1, ResultPanelItem*) {
+  const Entry& e = state.cur.entry;
+  OLITable* table = nullptr;
+  if (e.set == kSummary) {
+    table = table_of(std::fopen(Host_Path(Druckliste_Name(-1).c_str()).c_str(), "r"));
+  } else {
+    const int type = e.wall != nullptr ? e.wall->sub_kind / 100 : 0;
+    const std::string* text = type != 0 ? Check_Table_Text(type, stage_of(e.wall)) : nullptr;
+    if (text == nullptr || text->empty()) return;
+    // The reader only reads through the stream.
+    table = table_of(fmemopen(const_cast<char*>(text->data()), text->size(), "r"));
+  }
   if (table == nullptr) return;
   int colours[kOliTableColours];
   getOLITableColours(colours);

@@ -19,6 +19,9 @@ constexpr double kWallWidth = 3.0;       // cm, the wall as a line of a few pixe
 constexpr double kTerrainEnd = 300.0;    // cm of terrain beyond the last berm
 constexpr double kEarthMark = 0.65;      // of the pane width: marks on the earth side
 constexpr double kExcavationMark = 0.10; // on the excavation side
+// The embedment sketched below the deepest excavation while no foot is known, as a part of
+// the excavation depth: a wall drawn, not calculated.
+constexpr double kSketchEmbedment = 0.5;
 
 // The pane's mapping of centimetres (x to the earth side, y down from the wall head).
 struct Pane {
@@ -113,11 +116,18 @@ double System_Pane_Length(const ComponentData& c, int stage) {
   const Aushubzustand& a = c.stages[static_cast<std::size_t>(stage)];
   const double l = 100.0 * a.foot_level;
   if (l > 0.0) return l;
-  // Before the first calculation the foot may not be known: the deepest level given.
-  double deepest = std::max(a.excavation_level, 1.0);
-  const int layers = std::clamp(c.layer_count, 0, static_cast<int>(c.layers.size()));
-  for (int i = 0; i < layers; ++i) deepest = std::max(deepest, c.layers[static_cast<std::size_t>(i)].bottom_level);
-  return 100.0 * deepest;
+  // Before the first calculation the foot may not be known. The sketch then reaches the
+  // deepest excavation of the wall with an embedment below it, or a foot stored in another
+  // stage where that lies deeper, so that every stage is drawn to one scale. The layer
+  // bottoms do not count: the last layer reaches 99 m, which would leave the wall a line.
+  double foot = 1.0, excavation = 0.0;
+  const int stages = std::clamp(c.stage_count, 1, Max_Stages);
+  for (int i = 0; i < stages; ++i) {
+    const Aushubzustand& s = c.stages[static_cast<std::size_t>(i)];
+    foot = std::max(foot, s.foot_level);
+    excavation = std::max(excavation, s.excavation_level);
+  }
+  return 100.0 * std::max(foot, (1.0 + kSketchEmbedment) * excavation);
 }
 
 void Draw_System(int offset, int, int x1, int y1, int x2, int y2, int, ComponentData* component) {

@@ -933,25 +933,20 @@ void slip_joint_foot_points(int stage, LoadModel* model, int rows) {
 }
 
 // The check proper on the stage's slip-joint record, its chapters into the stage list and its
-// table into "<component>_<check type>.oli".
+// table into the check table file.
 int slip_joint_check(const std::string& path, int stage, int position, int id,
                      const Ergebnisgruppe* group, LoadModel* model, const Branch& b) {
   GleitfugeDaten* record = Get_Gleitfuge_Daten(stage);
   if (Nachweis_Tiefe_Gleitfuge_Wand(group, model, stage) < 0) return -1;
   if (Begin_Nachweis_Output(path.c_str(), stage, nullptr, record, id) == 0) return 1;
-  const char* prefix = Get_Component_Path();
-  const std::string table_path =
-      std::string(prefix != nullptr ? prefix : "") + "_" + std::to_string(id) + ".oli";
-  std::FILE* table = open_file(table_path, "w");
-  if (table == nullptr) {
-    cannot_create(table_path);
-    return 1;
-  }
+  CheckTableFile table(id);
+  if (table.get() == nullptr) return 1;
   // The check sets the value only when a slip body formed.
   double value = kNe;
-  if (Check_Tiefe_Gleitfuge(Oli_Plot.Oli_File, table, 2, 2, record, &value) == 0)
+  if (Check_Tiefe_Gleitfuge(Oli_Plot.Oli_File, table.get(), 2, 2, record, &value) == 0)
     Free_Gleitfuge_Daten(record);
-  if (close_file(table, table_path) == 0) throw Calc_Restart{0};
+  // A table that could not be written whole abandons the stage, as its list would.
+  if (!table.Close()) throw Calc_Restart{0};
   if (group->rows.empty()) value = kNe;
   set_entry(stage, position, b.summary, value);
   return 1;
@@ -1162,6 +1157,7 @@ AushubErgebnis* Get_Aushub_Ergebnis(int stage) {
 }
 
 void Free_Calc_Results() {
+  Forget_Check_Tables();
   Free_Beam_Result_Blocks();
   for (int k = 1; k <= Max_Stages; ++k) Delete_Stage_Result_Blocks(k);
 }

@@ -1,8 +1,10 @@
 // The defaulted wall record, its written form and the installation's empty template.
 #include <gtest/gtest.h>
 
+#include <cstdlib>
 #include <cstring>
 #include <sstream>
+#include <string>
 #include <tuple>
 #include <vector>
 
@@ -83,10 +85,42 @@ TEST_F(Defaults, WrittenFormHasTheTemplatesLines) {
   EXPECT_EQ(lines[39], stage);  // the second of 20 stage blocks
 }
 
-// The installation's empty template is the writer's output for a defaulted record. Run with
-// TARNO_UPDATE_TEMPLATE=1 to write it anew after a deliberate change of the format.
+// The static values of the sheet pile a new wall starts with: the first row of the
+// installed sheet-pile library ("Larssen 601", data/README), in its column order.
+void Take_First_Library_Sheet_Pile(WallData* w) {
+  std::istringstream rows(Read_File_Bytes(std::string(std::getenv("TARNO_HOME")) +
+                                          "/DATA/80/Spundwand3.txt"));
+  std::string count, row;
+  std::getline(rows, count);
+  std::getline(rows, row);
+  const std::size_t name_end = row.find('\'', 1);
+  ASSERT_NE(name_end, std::string::npos) << row;
+  ASSERT_EQ(row.substr(1, name_end - 1), w->profile_name);
+  std::istringstream values(row.substr(name_end + 1));
+  int number = -1, lock = -1;
+  double beta = 0.0, pile_weight = 0.0, single_area = 0.0, single_inertia = 0.0;
+  values >> number >> w->inertia_y >> w->height >> w->section_area >> w->modulus_y >>
+      w->shear_area >> w->weight >> w->single_width >> beta >> pile_weight >>
+      w->web_thickness >> w->flange_thickness >> single_area >> w->single_modulus_y >>
+      w->single_shear_area >> single_inertia >> lock;
+  ASSERT_TRUE(values) << row;
+  EXPECT_EQ(number, w->profile_id);
+  w->interlock_position = lock;
+}
+
+// The installation's empty template is the writer's output for a defaulted record holding
+// what a new wall starts with: the static values of its profile, and in its stages the
+// embedment found with the foot fixed after Blum (the record's default foot, fixed on rock at
+// a given depth of 0.00 m, holds no wall) and the active earth pressure named for the wall's
+// design. Files keep what they store. Run with TARNO_UPDATE_TEMPLATE=1 to write it anew
+// after a deliberate change.
 TEST_F(Defaults, EmptyTemplateIsTheWrittenDefaultRecord) {
   Init_ComponentData(&c);
+  Take_First_Library_Sheet_Pile(&c.wall);
+  for (Aushubzustand& s : c.stages) {
+    s.foot_support = 0;           // "Einspannung nach BLUM"
+    s.design_earth_pressure = 1;  // "Aktiver Erddruck Ea"
+  }
   const std::string expected = Written(&c);
   const char* home = std::getenv("TARNO_HOME");
   ASSERT_NE(home, nullptr);

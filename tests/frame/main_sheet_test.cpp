@@ -255,6 +255,49 @@ TEST_F(MainSheet, CalculationRunsActiveStagesOnlyWhenEveryStageIsHeld) {
   EXPECT_EQ(Main_Sheet().Results_Outdated, 0);
 }
 
+// A stage in which no load case acts would be calculated unloaded, every check passing on
+// nothing: the run names the first such active stage and calculates nothing. A load case
+// without settings (flag -1) acts everywhere; an inactive stage is not asked.
+TEST_F(MainSheet, StageWithoutAnActiveLoadCaseStopsTheCalculation) {
+  calculated.clear();
+  {
+    MainSheetServices s{};
+    s.calc_aushub = fake_calc;
+    s.get_lastfall_count = Fake_Lastfall_Count;
+    s.get_lastfall_aushub_flag = Fake_Get_Flag;
+    Register_Main_Sheet_Services(s);
+  }
+  name_stages(3);
+  build();
+  for (int i = 0; i < 3; ++i) c.stages[i].foot_support = 0;
+  struct Case {
+    const char* what;
+    std::vector<std::vector<int>> flags;  // per load case, per stage
+    int stage1_active;
+    int unloaded;
+  };
+  const Case cases[] = {
+      {"each stage has one", {{1, 0, 0}, {0, 1, 1}}, 1, -1},
+      {"stage 2 has none", {{1, 0, 1}, {0, 0, 1}}, 1, 1},
+      {"stage 2 is not active", {{1, 0, 1}, {0, 0, 1}}, 0, -1},
+      {"no load case at all", {}, 1, 0},
+      {"a load case without settings acts everywhere", {{-1, -1, -1}}, 1, -1},
+  };
+  for (const Case& k : cases) {
+    SCOPED_TRACE(k.what);
+    fake_load_cases.flags = k.flags;
+    c.stages[1].active = k.stage1_active;
+    EXPECT_EQ(Find_Unloaded_Stage(&c, 3), k.unloaded);
+  }
+  fake_load_cases.flags = {{1, 0, 1}, {0, 0, 1}};
+  c.stages[1].active = 1;
+  Handle_Main_Sheet_Code(&c, 23);
+  EXPECT_EQ(last_box(), "Fehler in Aushubzustand 2 / Es ist kein Lastfall aktiv (Aushub, Seite "
+                        "\"Lastfälle\")."_cp);
+  EXPECT_TRUE(calculated.empty());
+  EXPECT_EQ(Main_Sheet().Results_Outdated, 1);
+}
+
 // A stage whose calculation is abandoned (an error in the calculation log) returns to the
 // main sheet: the run is the last restart point, later stages are not calculated, the
 // results stay outdated and the restart point is disarmed again.

@@ -155,6 +155,23 @@ TEST_F(LoadDialog, SevenAreaLoadsAreTheLimit) {
   for (int i = 0; i < 7; ++i) EXPECT_DOUBLE_EQ(r[i].data.values[kLbQ], 1.0 + i);
 }
 
+// Two new load cases of the same name are told apart in the choice by their numbers, as the
+// load editor's tree shows them: a load of the second shows the second's number.
+TEST_F(LoadDialog, LoadCaseChoiceShowsTheNumberWithTheName) {
+  Einwirkung* p = Action(1, 2, {"neuer Lastfall", "neuer Lastfall"});
+  area_load(Get_Lastfall(p, 1), 10.0);
+  ASSERT_EQ(run({"pause", "button 2"}), 0);
+  const auto label = [&](int k) {
+    return std::to_string(Get_Lastfall(p, k)->head.id) + ": neuer Lastfall";
+  };
+  const auto shown = [](const std::string& text) {
+    return std::any_of(Winlib_Drawn_Texts().begin(), Winlib_Drawn_Texts().end(),
+                       [&](const WinlibDrawnText& t) { return t.text.rfind(text, 0) == 0; });
+  };
+  EXPECT_FALSE(shown(label(0))) << label(0);
+  EXPECT_TRUE(shown(label(1))) << label(1);
+}
+
 // An unlimited length (-1) opens with "    ∞"; its button gives a length field and 12.5 is
 // stored as given. A given length switched to unlimited is stored as -1.
 TEST_F(LoadDialog, LengthSwitchesBetweenGivenAndUnlimited) {

@@ -108,39 +108,42 @@ TEST_F(SystemPane, PointsMapByTheFootLengthRoundedAndClampedIntoThePane) {
   EXPECT_EQ(Winlib_Pixel(kX1 + 4, 400), white);
 }
 
-// Before the first calculation the foot is not known: the deepest of the excavation level,
-// the layer bottoms and 1 m stands for L.
-TEST_F(SystemPane, WithoutAFootTheDeepestGivenLevelStandsForTheLength) {
+// Before the first calculation the foot is not known: the deepest excavation of the stages
+// with half its depth below it stands for L, or a deeper foot stored in another stage, at
+// least 1 m. The layer bottoms do not count (the last layer reaches 99 m).
+TEST_F(SystemPane, WithoutAFootTheDeepestExcavationWithAnEmbedmentStandsForTheLength) {
   struct Case {
     double foot, excavation;
-    std::vector<double> bottoms;
+    double foot2, excavation2;  // a second stage
     double length;
   };
   const Case cases[] = {
-      {10.0, 3.0, {4.0, 12.0}, 1000.0},  // the foot wins when known
-      {0.0, 3.0, {4.0, 6.0}, 600.0},
-      {0.0, 7.5, {4.0, 6.0}, 750.0},
-      {0.0, 0.5, {}, 100.0},
-      {0.0, 0.0, {0.3}, 100.0},
+      {10.0, 3.0, 0.0, 9.0, 1000.0},  // the stage's own foot wins when known
+      {0.0, 3.0, 0.0, 0.0, 450.0},
+      {0.0, 3.0, 0.0, 6.0, 900.0},    // the deeper stage sets the scale for both
+      {0.0, 3.0, 12.0, 6.0, 1200.0},  // a foot stored in the other stage, deeper still
+      {0.0, 3.0, 4.0, 0.0, 450.0},
+      {0.0, 0.5, 0.0, 0.0, 100.0},
+      {0.0, 0.0, 0.0, 0.0, 100.0},
   };
+  c.stage_count = 2;
+  Layer(4.0, 4.0);
+  Layer(99.0, 95.0);
   for (const Case& k : cases) {
     Stage().foot_level = k.foot;
     Stage().excavation_level = k.excavation;
-    c.layers.clear();
-    double top = 0.0;
-    for (double b : k.bottoms) Layer(b, b - std::exchange(top, b));
-    c.layer_count = static_cast<int>(c.layers.size());
+    c.stages[1].foot_level = k.foot2;
+    c.stages[1].excavation_level = k.excavation2;
     EXPECT_DOUBLE_EQ(System_Pane_Length(c, 0), k.length) << k.foot << " " << k.excavation;
   }
-  // Drawn: the deepest layer's bottom at the foot's row, the wall down to it.
+  // Drawn: the layer that reaches below is cut at the sketched foot (3.00 m + 1.50 m) and
+  // marked there, the wall down to it.
+  c.stage_count = 1;
   Stage().foot_level = 0.0;
   Stage().excavation_level = 3.0;
-  c.layers.clear();
-  Layer(4.0, 4.0);
-  Layer(6.0, 2.0);
   Winlib_Reset();
   Draw();
-  EXPECT_EQ(drawn_at("6.00"), std::make_pair(207, 694));
+  EXPECT_EQ(drawn_at("4.50"), std::make_pair(207, 694));
   EXPECT_EQ(Winlib_Pixel(218, 695), 0u);
 }
 

@@ -358,6 +358,7 @@ TEST_F(StageCalcTest, SummaryNamesFromTheFirstCalculatedStage) {
   c.stage_count = 2;
   c.wall.sheet_pile_checks = 1 << 4;
   Stage(1) = Stage(0);
+  Set_Lastfall_Aushub_Flag(0, 1, 1);  // the soil acts in stage 2 as well
   Stage(0).active = 0;
   Stage(1).excavation_level = 4.0;
   Stage(1).foot_support = 3;
@@ -528,6 +529,7 @@ TEST_F(StageCalcTest, FirstCalculatedStagePrintsTheInputChapter) {
   Stage().foot_support = 3;
   Stage().foot_level = 9.0;
   Stage(1) = Stage(0);
+  Set_Lastfall_Aushub_Flag(0, 1, 1);  // the soil acts in stage 2 as well
   Stage(0).active = 0;
   Stage(1).excavation_level = 4.0;
   Main_Sheet().Stage_Count = 2;

@@ -8,11 +8,13 @@
 
 #include <csignal>
 #include <cstdio>
+#include <cstdlib>
 #include <filesystem>
 #include <string>
 
 #include "platform/oliview/viewer.h"
 #include "platform/text/cp850.h"
+#include "platform/winlib/testing.h"
 #include "support.h"
 
 namespace {
@@ -156,6 +158,125 @@ TEST(Viewer, ViewAndPrintWriteThePdfBesideTheListAndSayWhere) {
   EXPECT_EQ(Quick_OLI_View(component.c_str(), (dir.path() + "/fehlt.oli").c_str()), 0);
   EXPECT_NE(testing::internal::GetCapturedStderr().find("Druckliste kann nicht gelesen werden"),
             std::string::npos);
+}
+
+namespace {
+
+// An environment variable set for the scope of a test, given back at its end.
+class EnvFor {
+ public:
+  EnvFor(const char* name, const char* value) : name_(name) {
+    if (const char* old = std::getenv(name)) old_ = old, had_ = true;
+    if (value) ::setenv(name, value, 1);
+    else ::unsetenv(name);
+  }
+  ~EnvFor() {
+    if (had_) ::setenv(name_.c_str(), old_.c_str(), 1);
+    else ::unsetenv(name_.c_str());
+  }
+
+ private:
+  std::string name_, old_;
+  bool had_ = false;
+};
+
+std::string box_text(const WinlibBox& box) {
+  std::string text = box.title;
+  for (const std::string& line : box.lines) text += " / " + line;
+  return text;
+}
+
+}  // namespace
+
+// In the window the user is told in a box where the PDF went, its path on lines of its own,
+// and the desktop's opener gets the path as its one argument, never through a shell (a
+// stand-in opener on PATH records what it got). Without an opener the box says so; the PDF
+// is written either way.
+TEST(Viewer, InTheWindowABoxNamesThePdfAndTheDesktopOpensIt) {
+  TempDir dir;
+  const std::string list =
+      dir.write("W A$(x)_all.oli", Read_File_Bytes(Fixture_Path("oliview", "liste.oli")));
+  const std::string pdf = dir.path() + "/W A$(x)_all.pdf";
+  const std::string component = dir.path() + "/W A$(x)";
+  const std::string got = dir.path() + "/opened";
+  std::filesystem::create_directory(dir.path() + "/bin");
+  const std::string opener =
+      dir.write("bin/xdg-open", "#!/bin/sh\nprintf '%s|%s' \"$#\" \"$1\" > " + got + "\n");
+  std::filesystem::permissions(opener, std::filesystem::perms::owner_all);
+  EnvFor window("WINLIB_HEADLESS", nullptr), display("DISPLAY", ":99");
+  Winlib_Use_Watched_Backend();
+
+  struct Case {
+    const char* path;  // PATH of the run
+    bool print;
+    const char* title;
+    const char* opened;  // the last line of the box
+  };
+  const std::string with = dir.path() + "/bin";
+  const char* opened = "Sie wird mit dem PDF-Anzeigeprogramm des Desktops geöffnet.";
+  const Case cases[] = {
+      {with.c_str(), false, "Druckliste", opened},
+      {with.c_str(), true, "Ergebnisse drucken", opened},
+      {"/nonexistent", false, "Druckliste", "Kein Programm zum Anzeigen von PDF-Dateien gefunden."},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.title + std::string(" ") + c.path);
+    std::filesystem::remove(pdf);
+    std::filesystem::remove(got);
+    EnvFor path("PATH", c.path);
+    const std::size_t boxes = Winlib_Boxes().size();
+    EXPECT_EQ((c.print ? Quick_OLI_Print : Quick_OLI_View)(component.c_str(), list.c_str()), 1);
+    EXPECT_EQ(Read_File_Bytes(pdf).substr(0, 5), "%PDF-");
+    ASSERT_EQ(Winlib_Boxes().size(), boxes + 1);
+    const WinlibBox& box = Winlib_Boxes().back();
+    EXPECT_EQ(box.title, c.title);
+    ASSERT_GE(box.lines.size(), 3u) << box_text(box);
+    std::string named;
+    for (std::size_t i = 1; i + 1 < box.lines.size(); ++i) named += box.lines[i];
+    EXPECT_EQ(named, pdf) << box_text(box);
+    EXPECT_EQ(box.lines.back(), Utf8_To_Cp850(c.opened));
+    if (std::string(c.path) != with) continue;
+    // The opener runs on its own; its record appears when it has run.
+    std::string record;
+    for (int waited = 0; record.empty() && waited < 10000; waited += 20) {
+      ::usleep(20 * 1000);
+      record = std::filesystem::exists(got) ? Read_File_Bytes(got) : "";
+    }
+    EXPECT_EQ(record, "1|" + pdf);
+  }
+  Winlib_Reset();
+}
+
+// A path longer than a box line is broken after a slash.
+TEST(Viewer, LongPathIsBrokenAfterASlash) {
+  TempDir dir;
+  std::string sub = dir.path();
+  for (int k = 0; k < 6; ++k) sub += "/ordner_mit_einem_langen_namen_" + std::to_string(k);
+  std::filesystem::create_directories(sub);
+  const std::string list = sub + "/W_all.oli";
+  {
+    std::FILE* f = std::fopen(list.c_str(), "wb");
+    ASSERT_NE(f, nullptr);
+    const std::string bytes = Read_File_Bytes(Fixture_Path("oliview", "liste.oli"));
+    std::fwrite(bytes.data(), 1, bytes.size(), f);
+    std::fclose(f);
+  }
+  EnvFor window("WINLIB_HEADLESS", nullptr), display("DISPLAY", ":99");
+  EnvFor path("PATH", "/nonexistent");
+  Winlib_Use_Watched_Backend();
+  EXPECT_EQ(Quick_OLI_View((sub + "/W").c_str(), list.c_str()), 1);
+  const WinlibBox& box = Winlib_Boxes().back();
+  std::string named;
+  for (std::size_t i = 1; i + 1 < box.lines.size(); ++i) {
+    EXPECT_LE(box.lines[i].size(), 90u);
+    if (i + 2 < box.lines.size()) {
+      EXPECT_EQ(box.lines[i].back(), '/');
+    }
+    named += box.lines[i];
+  }
+  EXPECT_GT(box.lines.size(), 4u);
+  EXPECT_EQ(named, sub + "/W_all.pdf");
+  Winlib_Reset();
 }
 
 TEST(Viewer, TableReadBackFromAnOpenList) {

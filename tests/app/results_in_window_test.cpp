@@ -1,0 +1,150 @@
+// The screen after calculating, as a user sees it in the real window: the user calculates
+// the anchored example by clicks, looks at each stage's result sets and prints the results.
+// The program runs in its window on the X server there is (the tests' virtual one); the
+// user's clicks come from outside its process.
+#include <gtest/gtest.h>
+
+#include <signal.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <string>
+
+#include "app/window_user.h"
+#include "support/file_bytes.h"
+#include "support/files.h"
+#include "support/window_cases.h"
+
+namespace {
+
+// The main sheet's places, in screen pixels: the buttons along the top (40 wide from their
+// x), the result list, the stage faces of the chooser, the end sheet's confirm button.
+constexpr int kCalculateX = 454 + 20, kPrintX = 1050 - 183 + 20, kEndX = 1050 - 48 + 20;
+constexpr int kButtonY = 20;
+constexpr int kListX = 610, kListY = 24;
+constexpr int kStageX = 50;
+int stage_y(int stage) { return 40 + 55 + 24 * stage + 12; }
+constexpr int kConfirmX = 1050 / 2 + 78, kConfirmY = 750 / 2 + 37;
+
+// The area of the result pane below the first diagram (eah, y 46 to 160): the check's table
+// of a set of other checks, the second diagram of the steel and deformation sets.
+constexpr int kTableX1 = 268, kTableY1 = 180, kTableX2 = 1030, kTableY2 = 330;
+// Its first two columns (LK and one value) end before x = 380.
+constexpr int kTwoColumnsX = 380;
+
+// The selection of the result list is shown in blue once the list has entries.
+bool selection_blue(unsigned c) {
+  return (c & 0xFF) > 150 && (c >> 16 & 0xFF) < 120;
+}
+bool list_filled(const WindowPicture& p) {
+  return Count_Pixels(p, 532, 17, 690, 31, selection_blue) > 300;
+}
+
+// The chooser's background below the stage faces.
+bool chooser_drawn(const WindowPicture& p) { return p.at(50, 400) == 0xE7F2F5; }
+
+// A table drawn in the table area: text, no curve.
+bool table_drawn(const WindowPicture& p) {
+  return Count_Pixels(p, kTableX1, kTableY1, kTableX2, kTableY2, Dark_Pixel) > 200 &&
+         Count_Pixels(p, kTableX1, kTableY1, kTableX2, kTableY2, Curve_Pixel) == 0;
+}
+// The deep slip joint's table: the load collectives and their utilisation, two columns.
+bool slip_joint_table_drawn(const WindowPicture& p) {
+  return table_drawn(p) &&
+         Count_Pixels(p, kTwoColumnsX, kTableY1, kTableX2, kTableY2, Dark_Pixel) == 0;
+}
+
+// Steps through the result list of the shown stage until the test holds for the screen; the
+// number of the entry it holds for, -1 when none of the first `entries` does.
+template <typename Test>
+int step_until(Display* d, Window w, WindowPicture* shown, int entries, Test test) {
+  for (int entry = 0; entry < entries; ++entry) {
+    if (test(*shown)) return entry;
+    if (!User_Clicks(w, kListX, kListY)) return -1;
+    *shown = Grab_When_Settled(d, w, shown, 10000);
+  }
+  return -1;
+}
+
+}  // namespace
+
+// The anchored example calculated by a click: stage 1 (a cantilever) shows the table of its
+// earth-resistance check, stage 2 (anchored) the deep slip joint's table, each its own
+// although both stages wrote the same check files. "Ergebnisse drucken" then shows a box over
+// the sheet and hands the PDF to the desktop's opener (a stand-in on PATH that records its
+// arguments); the box's OK and "Ende" end the run.
+TEST(ProgramInWindow, CalculatedStagesShowTheirOwnTablesAndThePrintIsOpened) {
+  TARNO_REQUIRE_WINDOW();
+  XDisplay d = Open_Test_Display();
+  ASSERT_TRUE(d) << "X-Server nicht erreichbar";
+  TempDir dir("tarno-results");
+  const std::string name = "spundwand_verankert";
+  dir.write(name + ".INP",
+            Read_File_Bytes(std::string(TARNO_EXAMPLES) + "/" + name + "/" + name + ".INP"));
+  std::filesystem::create_directory(dir.file("bin"));
+  const std::string opened = dir.file("opened");
+  const std::string opener =
+      dir.write("bin/xdg-open", "#!/bin/sh\nprintf '%s|%s' \"$#\" \"$1\" > " + opened + "\n");
+  std::filesystem::permissions(opener, std::filesystem::perms::owner_all);
+  const char* path = std::getenv("PATH");
+  const pid_t pid = Start_Program_In_Window(
+      dir.file(name), dir.file("run.log"),
+      {"PATH=" + dir.file("bin") + ":" + (path != nullptr ? path : "/usr/bin:/bin")});
+  const Window w = Wait_For_Window(d.get(), "tarno_ec", 20000);
+  if (!w) {
+    ::kill(pid, SIGKILL);
+    Finish_Program(pid, 10);
+    FAIL() << "kein Fenster: " << Read_File_Bytes(dir.file("run.log"));
+  }
+  // The user acts once the main sheet stands: its stage chooser is drawn.
+  WindowPicture shown = Wait_For_Picture(
+      d.get(), w, [](const WindowPicture& p) { return p.width == 1050 && chooser_drawn(p); },
+      60000);
+  ASSERT_EQ(shown.width, 1050);
+  ASSERT_TRUE(chooser_drawn(shown));
+  shown = Grab_When_Settled(d.get(), w, nullptr);
+  ASSERT_FALSE(list_filled(shown)) << "results before the calculation";
+
+  ASSERT_TRUE(User_Clicks(w, kCalculateX, kButtonY));
+  shown = Wait_For_Picture(d.get(), w, list_filled, 120000);
+  ASSERT_TRUE(list_filled(shown)) << Read_File_Bytes(dir.file("run.log"));
+  shown = Grab_When_Settled(d.get(), w, nullptr);
+
+  ASSERT_TRUE(User_Clicks(w, kStageX, stage_y(0)));
+  shown = Grab_When_Settled(d.get(), w, nullptr);
+  EXPECT_GE(step_until(d.get(), w, &shown, 6, table_drawn), 1) << "stage 1: no check table";
+
+  ASSERT_TRUE(User_Clicks(w, kStageX, stage_y(1)));
+  shown = Grab_When_Settled(d.get(), w, &shown);
+  EXPECT_GE(step_until(d.get(), w, &shown, 8, slip_joint_table_drawn), 1)
+      << "stage 2: no table of the deep slip joint";
+
+  // The box stands in the middle of the sheet once the PDF is written.
+  const WindowPicture sheet = shown;
+  const auto box_shown = [&](const WindowPicture& p) {
+    int differing = 0;
+    for (int y = 330; y <= 420; ++y)
+      for (int x = 400; x <= 650; ++x) differing += p.at(x, y) != sheet.at(x, y);
+    return differing > 2000;
+  };
+  ASSERT_TRUE(User_Clicks(w, kPrintX, kButtonY));
+  shown = Wait_For_Picture(d.get(), w, box_shown, 60000);
+  EXPECT_TRUE(box_shown(shown)) << "no box over the sheet";
+  const std::string pdf = dir.file(name + "_all.pdf");
+  std::string record;
+  for (int waited = 0; record.empty() && waited < 10000; waited += 100) {
+    ::usleep(100 * 1000);
+    if (std::filesystem::exists(opened)) record = Read_File_Bytes(opened);
+  }
+  EXPECT_EQ(record, "1|" + pdf);
+  EXPECT_EQ(Read_File_Bytes(pdf).substr(0, 5), "%PDF-");
+
+  ASSERT_TRUE(User_Presses("Return"));
+  shown = Wait_For_Picture(d.get(), w, [&](const WindowPicture& p) { return !box_shown(p); },
+                           10000);
+  EXPECT_FALSE(box_shown(shown)) << "the box stays after its OK";
+  ASSERT_TRUE(User_Clicks(w, kEndX, kButtonY));
+  Grab_When_Settled(d.get(), w, &shown, 10000);
+  ASSERT_TRUE(User_Clicks(w, kConfirmX, kConfirmY));
+  EXPECT_EQ(Finish_Program(pid, 60), 0) << Read_File_Bytes(dir.file("run.log"));
+}

@@ -1,0 +1,132 @@
+// The user in front of the program's real window (see window_user.h).
+#include "app/window_user.h"
+
+#include <fcntl.h>
+#include <signal.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <X11/Xutil.h>
+
+#include <cstdlib>
+#include <string>
+
+extern char** environ;
+
+namespace {
+
+std::string name_of(const std::string& entry) { return entry.substr(0, entry.find('=')); }
+
+Window find_window(Display* d, Window parent, const char* name) {
+  Window root = 0, up = 0, *children = nullptr;
+  unsigned count = 0;
+  if (!XQueryTree(d, parent, &root, &up, &children, &count)) return 0;
+  Window found = 0;
+  for (unsigned i = 0; i < count && !found; ++i) {
+    char* title = nullptr;
+    XWindowAttributes a{};
+    if (XFetchName(d, children[i], &title) && title && std::string(title) == name &&
+        XGetWindowAttributes(d, children[i], &a) && a.map_state == IsViewable)
+      found = children[i];
+    if (title) XFree(title);
+    if (!found) found = find_window(d, children[i], name);
+  }
+  if (children) XFree(children);
+  return found;
+}
+
+bool xdotool(const std::string& arguments) {
+  return std::system(("xdotool " + arguments).c_str()) == 0;
+}
+
+}  // namespace
+
+XDisplay Open_Test_Display() {
+  XDisplay d(XOpenDisplay(nullptr));
+  XSetErrorHandler([](Display*, XErrorEvent*) { return 0; });
+  return d;
+}
+
+pid_t Start_Program_In_Window(const std::string& component, const std::string& log,
+                              const std::vector<std::string>& extra_env) {
+  std::vector<std::string> env;
+  for (char** e = environ; *e; ++e) {
+    const std::string entry = *e;
+    bool replaced = entry.rfind("WINLIB_", 0) == 0;
+    for (const std::string& extra : extra_env) replaced |= name_of(extra) == name_of(entry);
+    if (!replaced) env.push_back(entry);
+  }
+  env.insert(env.end(), extra_env.begin(), extra_env.end());
+  std::vector<char*> envp;
+  for (std::string& e : env) envp.push_back(e.data());
+  envp.push_back(nullptr);
+  std::string program = TARNO_EC_PATH, argument = component;
+  char* argv[] = {program.data(), argument.data(), nullptr};
+  const pid_t pid = ::fork();
+  if (pid == 0) {
+    const int fd = ::open(log.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0666);
+    if (fd < 0 || ::dup2(fd, 1) < 0 || ::dup2(fd, 2) < 0) ::_exit(127);
+    ::execve(program.c_str(), argv, envp.data());
+    ::_exit(127);
+  }
+  return pid;
+}
+
+int Finish_Program(pid_t pid, int limit_seconds) {
+  int status = 0;
+  pid_t got = 0;
+  for (int waited = 0; pid > 0 && (got = ::waitpid(pid, &status, WNOHANG)) == 0; waited += 50) {
+    if (waited >= limit_seconds * 1000) {
+      ::kill(pid, SIGKILL);
+      ::waitpid(pid, &status, 0);
+      return -1;
+    }
+    ::usleep(50 * 1000);
+  }
+  return got == pid && WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+}
+
+Window Wait_For_Window(Display* d, const char* name, int limit_ms) {
+  Window w = 0;
+  for (int waited = 0; !w && waited < limit_ms; waited += 100) {
+    ::usleep(100 * 1000);
+    w = find_window(d, DefaultRootWindow(d), name);
+  }
+  return w;
+}
+
+WindowPicture Grab_Window(Display* d, Window w) {
+  WindowPicture p;
+  XWindowAttributes a{};
+  if (!XGetWindowAttributes(d, w, &a)) return p;
+  XImage* image = XGetImage(d, w, 0, 0, a.width, a.height, AllPlanes, ZPixmap);
+  if (!image) return p;
+  p.width = a.width;
+  p.height = a.height;
+  for (int y = 0; y < p.height; ++y)
+    for (int x = 0; x < p.width; ++x) p.pixels.push_back(XGetPixel(image, x, y) & 0xFFFFFF);
+  XDestroyImage(image);
+  return p;
+}
+
+WindowPicture Grab_When_Settled(Display* d, Window w, const WindowPicture* unlike, int limit_ms) {
+  WindowPicture last = Grab_Window(d, w);
+  for (int waited = 0; waited < limit_ms; waited += 300) {
+    ::usleep(300 * 1000);
+    WindowPicture now = Grab_Window(d, w);
+    const bool settled = now.pixels == last.pixels;
+    const bool changed = unlike == nullptr || now.pixels != unlike->pixels;
+    last = std::move(now);
+    if (settled && changed) break;
+  }
+  return last;
+}
+
+// Without --sync: a pointer already at the place never reports a move, and xdotool would
+// wait for one. The server takes the move and the click in their order all the same.
+bool User_Clicks(Window w, int x, int y) {
+  return xdotool("mousemove --window " + std::to_string(w) + " " + std::to_string(x) + " " +
+                 std::to_string(y) + " click 1");
+}
+
+bool User_Presses(const char* key) { return xdotool(std::string("key ") + key); }
