@@ -45,10 +45,14 @@ int GetZEPMessage(int mask, ZEPMessage* record);
 // element under the mouse, as with the one-line editors (which never take such a click).
 void Return_Mouse_Press(void);
 
-// One-line editors at the field's top left corner (x, y). They take typed text (replacing
-// the field's content), Backspace and characters; Tab leaves towards the next field
-// (result 1); Enter, cursor up and down, a click elsewhere or the end of the events leave
-// with 0; Esc gives the old value back and leaves with 0. LAST_SHEET_EDIT_KEY tells the
+// One-line editors at the field's top left corner (x, y). With a user in front of the
+// window they wait for what the user does after the field opened. They take typed text
+// (replacing the field's content) and keys: the first character replaces the value shown,
+// Backspace, Delete and the cursor keys left, right, Home and End edit it; moves of the
+// mouse pass. Tab leaves towards the next field (result 1); Enter, cursor up and down, a
+// click elsewhere or the end of the events leave with 0; Esc gives the old value back and
+// leaves with 0. A number field given a text that is no number keeps its value, and the
+// user is told so in a box. LAST_SHEET_EDIT_KEY tells the
 // key that ended the edit (0 for none). The text editor holds at most visible characters, or
 // the maximum length set for the next edit with Set_Short_Edit_Text_Scrollmode (the
 // buffer must hold that many characters and the terminating zero).

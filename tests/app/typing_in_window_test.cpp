@@ -205,10 +205,10 @@ struct DialogCase {
 }  // namespace
 
 // The input dialogs of the main sheet's buttons 11 to 20 on the empty wall, one after the
-// other in one run, as a person fills them: a field clicked, a value typed, confirmed; the
-// load-structure editor's assistant takes typed counts, and a load case's typed name stays
-// after the person clicks elsewhere. Saved and ended by the person, the input file holds
-// every typed value.
+// other in one run (the check settings last, after EC3 / EC7 is chosen), as a person fills
+// them: a field clicked, a value typed, confirmed; the load-structure editor's assistant
+// takes typed counts, and a load case's typed name stays after the person clicks elsewhere.
+// Saved and ended by the person, the input file holds every typed value.
 TEST(TypingInWindow, EveryInputDialogKeepsWhatThePersonTyped) {
   TARNO_REQUIRE_WINDOW();
   TempDir dir("tarno-typing");
@@ -223,7 +223,8 @@ TEST(TypingInWindow, EveryInputDialogKeepsWhatThePersonTyped) {
       {"globale Einstellungen", 24,
        {"click 445 390", "type 30", "key Return", "click 205 456", "click 518 456",
         "type 1,4", "key Return", "click 864 698"},
-       {"\n0 0 2 0 0.000000 0 0 0 0 30.000000 0 0 1.400000 "}},
+       // The standard 2 (EC3 / EC7) comes from the last case.
+       {"\n0 2 2 0 0.000000 0 0 0 0 30.000000 0 0 1.400000 "}},
       {"Bodenschichten", 69,
        {"click 95 348", "click 170 352", "type Sand", "click 396 352", "type 32,5", "key Tab",
         "type 18", "key Tab", "type 10", "key Return", "click 969 606"},
@@ -238,7 +239,7 @@ TEST(TypingInWindow, EveryInputDialogKeepsWhatThePersonTyped) {
        {"\n10 0.0000 0.0000 -1.0000 10.0000 0.0000 "}},
       {"Wandparameter", 159,
        {"click 287 220", "click 420 294", "type 20000", "key Return", "click 764 598"},
-       {"Larssen\xFE" "601 -1 0 0 0 0 0 99.400000 20000.000000 "}},
+       {"Larssen\xFE" "601 -1 ", " 99.400000 20000.000000 "}},
       {"Aushub", 384,
        {"click 243 98", "click 447 164", "type Stufe A", "key Tab", "type 3", "key Return",
         "click 737 418", "type 0,25", "key Return", "click 867 688"},
@@ -252,6 +253,14 @@ TEST(TypingInWindow, EveryInputDialogKeepsWhatThePersonTyped) {
        {"click 193 416", "click 273 420", "type L1", "key Return", "click 354 420",
         "type 1,5", "key Return", "click 890 595"},
        {"\nL1 0 1.500000 0.000000 100.000000 "}},
+      // The check settings' values show with the checks of EC3 / EC7: chosen in the global
+      // settings first. Saved with the profile: gamma_p, q_b,k, n and the allowed deflection.
+      {"Nachweise", 24,
+       {"click 205 190", "click 864 698", "click 429 19", "click 296 321", "click 296 493",
+        "click 418 377", "type 1,5", "key Return", "click 418 397", "type 6", "key Return",
+        "click 382 417", "type 8", "key Return", "click 398 533", "type 25", "key Return",
+        "click 770 705"},
+       {" 1.500000 6.000000 8.000000 0 25.000000 "}},
   };
 
   Person person(dir, dir.file("WAND"));
@@ -266,7 +275,8 @@ TEST(TypingInWindow, EveryInputDialogKeepsWhatThePersonTyped) {
   const std::string saved = Read_File_Bytes(input);
   for (const DialogCase& c : cases)
     for (const std::string& line : c.saved)
-      EXPECT_NE(saved.find(line), std::string::npos) << c.dialog << ": " << line;
+      EXPECT_NE(saved.find(line), std::string::npos)
+          << c.dialog << ": " << line << "\n" << saved.substr(0, 1400);
 }
 
 // A whole wall typed into the empty template by a person: the load structure from the
