@@ -164,12 +164,19 @@ std::unique_ptr<Display, DisplayCloser> open_display() {
 }
 
 Window find_program_window(Display* d) {
-  Window w = 0;
-  for (int waited = 0; !w && waited < 20000; waited += 100) {
-    ::usleep(100 * 1000);
-    w = find_window(d, DefaultRootWindow(d), "tarno_ec");
+  // The window system may replace the first window it opens by one that suits its renderer,
+  // under the same name; the window that shows the screen is the one that stays.
+  const auto drawn = [](const Picture& p) {
+    for (const unsigned px : p.pixels)
+      if (px != 0) return true;
+    return false;
+  };
+  for (int waited = 0; waited < 60000; waited += 200) {
+    ::usleep(200 * 1000);
+    const Window w = find_window(d, DefaultRootWindow(d), "tarno_ec");
+    if (w && drawn(grab(d, w))) return w;
   }
-  return w;
+  return 0;
 }
 
 int differing_when_shown(Display* d, Window w, const Picture& wanted, int limit_ms) {

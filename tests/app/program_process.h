@@ -56,7 +56,7 @@ struct DisplayCloser {
 // The X server of the window cases, with windows that go while the tree is searched no
 // reason to end the test process (the default error handler would); null when unreachable.
 std::unique_ptr<Display, DisplayCloser> open_display();
-// The program's window once the process shows it (20 s at most), 0 when it never does.
+// The program's window once it shows the screen (a minute at most), 0 when it never does.
 Window find_program_window(Display* d);
 // How many pixels of the window differ from the wanted picture (-1: another size) once it
 // shows it, or when the limit is reached: the program starts and draws in steps, slowly

@@ -183,7 +183,7 @@ TEST(MainSheetInWindow, ClosedDialogsLeaveThePanesAsTheyWere) {
   for (int waited = 0; waited < 30000; waited += 500) {
     ::usleep(500 * 1000);
     now = grab(d.get(), w);
-    if (differing_pixels(now, before) == 0 && pixel(now, 500, 20) != 0) break;
+    if (differing_pixels(now, before) == 0) break;
     before = now;
   }
   ASSERT_EQ(before.width, 1050);
