@@ -128,7 +128,7 @@ Seepage seepage(const ComponentData& c, const Aushubzustand& s) {
   Seepage r;
   const double w_a = s.water_level_earth_side;
   const double w_p = s.water_level_air_side;
-  if (c.seepage_pressure == 0 || std::fabs(w_p - w_a) < 1e-7) return r;
+  if (!Seepage_Follows_Foot(c, s)) return r;
   r.on = true;
   const double z_f = s.foot_level + s.driving_depth_addition;
   const double h_a = z_f - w_a;
@@ -146,6 +146,11 @@ void add_buoyancy(ErddruckSeite& side, double increase) {
 }
 
 }  // namespace
+
+bool Seepage_Follows_Foot(const ComponentData& c, const Aushubzustand& s) {
+  return c.seepage_pressure != 0 &&
+         std::fabs(s.water_level_air_side - s.water_level_earth_side) >= 1e-7;
+}
 
 const Gelaendemodell& Get_Gelaendemodell() { return state.terrain; }
 

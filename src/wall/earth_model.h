@@ -21,6 +21,8 @@
 
 #include "earthpressure/earth_side.h"
 
+struct Aushubzustand;
+struct ComponentData;
 struct LoadModel;
 struct LastbildDaten;
 
@@ -40,6 +42,11 @@ int Init_Load_Model(int stage, LoadModel* model, int n);
 int Build_Gelaendemodell(int stage);
 int Build_Erddruck_Aktivseite(int row, int stage, LoadModel* model, double factor);
 int Build_Erddruck_Passivseite(int row, int stage, LoadModel* model);
+
+// True when the stage's water pressure carries the seepage (the option is on and the two
+// ground-water levels differ): its gradients then follow the wall's real foot, the
+// theoretical foot depth plus the pile-driving allowance.
+bool Seepage_Follows_Foot(const ComponentData& c, const Aushubzustand& s);
 
 // Share of active earth pressure of a stage's approach (0..6; F for 6).
 double Get_Erddruck_Anteil(int approach, double f);

@@ -426,8 +426,18 @@ struct Iteration {
   LoadModel* model;
   FootArgs args;
   AushubErgebnis* result;
+  // The allowance of the last pass where it follows from the solution's forces.
+  double carried = 0.0;
 
   int rows() const { return static_cast<int>(group->rows.size()); }
+
+  // The pile-driving allowance of a trial foot depth z. The seepage gradients run to the
+  // wall's real foot, so a trial takes the allowance its depth will get: the embedment is
+  // then found with the gradients of the ordinates the checks print.
+  double trial_allowance(double z) const {
+    return a->driving_depth_mode == 0 ? (z - a->excavation_level) * a->driving_depth_factor
+                                      : carried;
+  }
 
   bool has_passive(int row) const {
     return row < static_cast<int>(model->passive_counts.size()) &&
@@ -458,6 +468,7 @@ struct Iteration {
   void evaluate(double z, int step, const char* message) {
     if (message != nullptr && !(z + 0.001 > z)) fail(stage, message);
     a->foot_level = z;
+    if (step > 0) a->driving_depth_addition = trial_allowance(z);
     Build_Erddruck_Model(stage, group, model, 1, args.b, args.c, args.cut, 1);
     if (step > 0) Step_Progress_Bar(15 * step, 2);
     const int ok = Calc_Wall_Beam_Kollektive(group, model, stage, 0);
@@ -1141,11 +1152,21 @@ void Calc_Fusslagerung(int stage, Ergebnisgruppe* group, LoadModel* model) {
     TrialRuns() { Set_Beam_Trial_Runs(1); }
     ~TrialRuns() { Set_Beam_Trial_Runs(0); }
   } trials;
-  switch (a.foot_support) {
-    case 0: it.blum(); break;
-    case 1: it.fixed_on_rock(); break;
-    case 2: it.free_support(); break;
-    default: break;  // the given foot depth stays
+  // An allowance that follows from the solution's forces is carried into another pass
+  // while the seepage gradients it changes move it by more than the iterations' tolerance.
+  constexpr int kAllowancePasses = 5;
+  const bool follows = Seepage_Follows_Foot(*c, a) && a.driving_depth_mode != 0;
+  for (int pass = 0; pass < kAllowancePasses; ++pass) {
+    switch (a.foot_support) {
+      case 0: it.blum(); break;
+      case 1: it.fixed_on_rock(); break;
+      case 2: it.free_support(); break;
+      default: break;  // the given foot depth stays
+    }
+    if (!follows || a.foot_support == 1 ||
+        std::fabs(a.driving_depth_addition - it.carried) <= 0.005)
+      break;
+    it.carried = a.driving_depth_addition;
   }
   Calc_Part_Scope timed(kPartBeam);
   Complete_Beam_Trial_Runs();

@@ -488,13 +488,13 @@ TEST(ProgramRun, AnchoredSheetPilePrintsTheInternalForcesOfItsWall) {
 // component V_z = V_y tan(alpha), which loads the wall's toe. The anchored example with its
 // anchor turned to 0 and 25 degrees; all other values of the final stage stay as they are.
 // Sinking after EB 85 (stage 2, combination 2) by hand from the values the document prints:
-// V_d = G + E_av,k + P_v + V_Anker = 19.83 + 156.86 + 0 + 208.87 tan(alpha) and R_d = 341.20
-// kN/m (E_av,k = 139.48 + 1.3 * 13.37 of soil and surcharge, the water pressure without a
+// V_d = G + E_av,k + P_v + V_Anker = 19.77 + 156.05 + 0 + 208.07 tan(alpha) and R_d = 339.55
+// kN/m (E_av,k = 138.73 + 1.3 * 13.33 of soil and surcharge, the water pressure without a
 // vertical part; P_v, the vertical loads on the wall besides its weight, is 0), so
-// u = (176.69 + 208.87 tan(alpha)) / 341.20: 0.518 at 0 degrees, 0.803 at 25 degrees.
+// u = (175.82 + 208.07 tan(alpha)) / 339.55: 0.518 at 0 degrees, 0.804 at 25 degrees.
 // Deep slip joint, combination 8: the design anchor force along the anchor is
-// A_d = A_h,d a / cos(alpha) = 277.78 * 2.4 / cos 25 = 735.6 kN, whose horizontal part per
-// metre, vorh A_h,d = 277.78 kN/m, is the anchor's V_y of that combination.
+// A_d = A_h,d a / cos(alpha) = 276.69 * 2.4 / cos 25 = 732.7 kN, whose horizontal part per
+// metre, vorh A_h,d = 276.69 kN/m, is the anchor's V_y of that combination.
 TEST(ProgramRun, InclinedAnchorLoadsTheToeAndTheSlipJoint) {
   const std::string name = "spundwand_verankert";
   const std::string folder = kExamples + "/" + name + "/" + name;
@@ -529,7 +529,7 @@ TEST(ProgramRun, InclinedAnchorLoadsTheToeAndTheSlipJoint) {
     std::smatch row;
     ASSERT_TRUE(std::regex_search(text.words, row,
                                   std::regex("Nachweis gegen Versinken ([0-9.]+) ([0-9.]+)")));
-    EXPECT_NEAR(std::stod(row[2].str()), (176.69 + 208.87 * tan_alpha) / 341.20, 0.002);
+    EXPECT_NEAR(std::stod(row[2].str()), (175.82 + 208.07 * tan_alpha) / 339.55, 0.002);
     // The sinking table of the final stage: LK, E_av,k, P_v, V_Anker, E_pv,k, V_d, R_d, u.
     const std::size_t eb85 = text.words.rfind("EB 85");
     ASSERT_NE(eb85, std::string::npos);
@@ -538,21 +538,116 @@ TEST(ProgramRun, InclinedAnchorLoadsTheToeAndTheSlipJoint) {
         after, row,
         std::regex("\\n 2 ([0-9.]+) (-?[0-9.]+) ([0-9.]+) (-?[0-9.]+) ([0-9.]+) ([0-9.]+) ")));
     EXPECT_NEAR(std::stod(row[2].str()), 0.0, 0.005);
-    EXPECT_NEAR(std::stod(row[5].str()), 19.83 + std::stod(row[1].str()) + std::stod(row[3].str()),
+    EXPECT_NEAR(std::stod(row[5].str()), 19.77 + std::stod(row[1].str()) + std::stod(row[3].str()),
                 0.02);
 
     if (alpha == 25.0) {
       ASSERT_TRUE(std::regex_search(
           text.words, row, std::regex("\\n 1 ([0-9.]+) 25\\.0 2\\.40 ([0-9.]+)\\n")));
-      EXPECT_NEAR(std::stod(row[1].str()), 735.6, 0.1);
-      EXPECT_NEAR(std::stod(row[2].str()), 277.78, 0.01);
+      EXPECT_NEAR(std::stod(row[1].str()), 732.7, 0.1);
+      EXPECT_NEAR(std::stod(row[2].str()), 276.69, 0.01);
       ASSERT_TRUE(std::regex_search(
-          text.words, row, std::regex("\\n 8 Anker 1 Verpressanker 2\\.50 25\\.00 277\\.78 ([0-9.]+) 0\\.00")));
+          text.words, row, std::regex("\\n 8 Anker 1 Verpressanker 2\\.50 25\\.00 276\\.69 ([0-9.]+) 0\\.00")));
       ASSERT_TRUE(std::regex_search(text.words, row,
                                     std::regex("Nachweis der tiefen Gleitfuge n\\.e\\. ([0-9.]+)")));
-      EXPECT_NEAR(std::stod(row[1].str()), 277.78 / 421.69, 0.002);
+      EXPECT_NEAR(std::stod(row[1].str()), 276.69 / 423.12, 0.002);
     }
   }
+}
+
+namespace {
+
+// The rows (z, e_h) of a printed ordinate table that follows `label` in `text` from `from` on.
+std::vector<std::pair<double, double>> ordinate_rows(const std::string& text, std::size_t from,
+                                                     const std::string& label) {
+  std::vector<std::pair<double, double>> rows;
+  const std::size_t at = text.find(label, from);
+  if (at == std::string::npos) return rows;
+  std::istringstream lines(text.substr(at, text.find("Horizontaler", at) - at));
+  const std::regex row(R"(^ ?(-?[0-9.]+) (-?[0-9.]+) (-?[0-9.]+) (-?[0-9.]+)$)");
+  std::smatch m;
+  for (std::string line; std::getline(lines, line);)
+    if (std::regex_match(line, m, row)) rows.emplace_back(std::stod(m[1].str()), std::stod(m[2].str()));
+  return rows;
+}
+
+// Force and moment about z_a of the piecewise linear ordinates from their top down to depth d.
+std::pair<double, double> force_and_moment(const std::vector<std::pair<double, double>>& e,
+                                           double d, double z_a) {
+  double force = 0.0, moment = 0.0;
+  for (std::size_t i = 0; i + 1 < e.size(); ++i) {
+    const auto [z0, e0] = e[i];
+    auto [z1, e1] = e[i + 1];
+    if (z0 >= d || z1 <= z0) continue;
+    if (z1 > d) {
+      e1 = e0 + (e1 - e0) * (d - z0) / (z1 - z0);
+      z1 = d;
+    }
+    const double f = (e0 + e1) / 2.0 * (z1 - z0);
+    if (f == 0.0) continue;
+    const double centroid = z0 + (z1 - z0) * (e0 + 2.0 * e1) / (3.0 * (e0 + e1));
+    force += f;
+    moment += f * (centroid - z_a);
+  }
+  return {force, moment};
+}
+
+}  // namespace
+
+// Free earth support, final stage of the anchored example: the theoretical foot is the root of
+// the moment equilibrium about the anchor (z_a = 2.50 m) of the design ordinates the earth-
+// resistance chapter prints for the governing LK 8 (hand calculation beside the example: the
+// active trapezoids and the earth resistance growing linearly below the excavation give
+// t = 5.758 m, z_0 = 13.758 m), and the foot lies 0.01 m below that root. The seepage
+// gradients of the iteration are those of the printed ordinates, so the earth-resistance
+// check of LK 8 is used to the full (u = 1.00).
+TEST(ProgramRun, AnchoredSheetPileIsEmbeddedToTheRootOfItsPrintedOrdinates) {
+  const std::string name = "spundwand_verankert";
+  TempDir dir("tarno-app");
+  const ProgramResult run = run_example(dir, name);
+  ASSERT_EQ(run.exit_code, 0) << run.output;
+  const PdfText text = Pdf_Text(dir.file(name + "_all.pdf"));
+  ASSERT_TRUE(text.ok);
+  const std::string& w = text.words;
+
+  std::smatch m;
+  const std::size_t stage = w.rfind("Theoretischer Fußpunkt bei: z0 = ");
+  ASSERT_NE(stage, std::string::npos);
+  const std::string from_stage = w.substr(stage);
+  ASSERT_TRUE(std::regex_search(from_stage, m, std::regex(R"(z0 = ([0-9.]+) m)")));
+  const double z_0 = std::stod(m[1].str());
+  const std::size_t chapter = w.rfind("Nachweis des Erdwiderlagers gemäß");
+  ASSERT_GT(chapter, stage);
+  const auto passive = ordinate_rows(w, w.find("LK 8, Passivseite", chapter), "LK 8, Passivseite");
+  const auto active = ordinate_rows(w, w.find("LK 8, Aktivseite", chapter), "LK 8, Aktivseite");
+  ASSERT_GE(active.size(), 3u);
+  ASSERT_GE(passive.size(), 2u);
+  EXPECT_DOUBLE_EQ(active.back().first, z_0);
+  EXPECT_DOUBLE_EQ(passive.back().first, z_0);
+
+  // Below the printed foot the ordinates run on along their last straight line.
+  auto extended = [](std::vector<std::pair<double, double>> e) {
+    const auto [z1, e1] = e.back();
+    const auto [z0, e0] = e[e.size() - 2];
+    e.emplace_back(z1 + 1.0, e1 + (e1 - e0) / (z1 - z0));
+    return e;
+  };
+  const auto a = extended(active), p = extended(passive);
+  auto residual = [&](double d) {
+    return force_and_moment(a, d, 2.5).second - force_and_moment(p, d, 2.5).second;
+  };
+  double lo = 9.0, hi = z_0 + 0.5;
+  ASSERT_LT(residual(lo) * residual(hi), 0.0);
+  for (int i = 0; i < 60; ++i) {
+    const double mid = (lo + hi) / 2.0;
+    (residual(lo) > 0.0) == (residual(mid) > 0.0) ? lo = mid : hi = mid;
+  }
+  EXPECT_NEAR(lo, 13.758, 0.01);
+  EXPECT_NEAR(z_0, lo + 0.01, 0.006);
+
+  ASSERT_TRUE(std::regex_search(w, m, std::regex("Nachweis des Erdwiderlagers ([0-9.]+) ([0-9.]+)")));
+  EXPECT_GE(std::stod(m[2].str()), 0.995);
+  EXPECT_LE(std::stod(m[2].str()), 1.0);
 }
 
 // An input file with a line that does not scan: the user is told which line, saving asks
@@ -1302,8 +1397,8 @@ std::vector<double> load_case_factors(const std::string& factorisation) {
 // Lf2 the water pressure, Lf3 the surcharge, numbered so in their table of surface loads; a
 // load case without pressure has no part in the chapter). The water pressure has no vertical
 // part. Hand values, anchored example with the seepage pressure, final stage (soil E_v
-// 139.48, water 0, surcharge 13.37 kN/m): LK 5 of the steel check 139.48 + 1.5 * 13.37 =
-// 159.54, LK 8 1.35 * 139.48 + 1.5 * 13.37 = 208.35 kN/m. (The soldier-pile example is left
+// 138.73, water 0, surcharge 13.33 kN/m): LK 5 of the steel check 138.73 + 1.5 * 13.33 =
+// 158.73, LK 8 1.35 * 138.73 + 1.5 * 13.33 = 207.28 kN/m. (The soldier-pile example is left
 // out: its earth-resistance check takes active pressure below the excavation, which the
 // characteristic chapter does not show.)
 TEST(ProgramRun, CombinationsSuperposeTheCharacteristicVerticalEarthPressure) {
@@ -1371,7 +1466,7 @@ TEST(ProgramRun, CombinationsSuperposeTheCharacteristicVerticalEarthPressure) {
             << "LK " << combination << " of a chapter after the characteristic E_v "
             << ::testing::PrintToString(characteristic);
         hand_value_seen |= std::string(name) == "spundwand_verankert" &&
-                           std::fabs(expected - 208.35) < 0.01;
+                           std::fabs(expected - 207.28) < 0.01;
         ++checked;
         combination = -1;
       }
