@@ -40,6 +40,7 @@
 #include "loads/load_selection.h"
 #include "platform/text/cp850.h"
 #include "platform/winlib/draw.h"
+#include "platform/winlib/message.h"
 #include "platform/winlib/sheet.h"
 #include "sections/steel_grades.h"
 #include "timber/timber_lists.h"
@@ -231,6 +232,21 @@ int deformation(int area, int y, Working& w, int* state, double* allowed) {
   field(area, kInner, y, "zul w =              mm", "zul w =", allowed, "%4.0lf",
         &w.deformation_active);
   return y + kRow;
+}
+
+// A ticked deformation check needs an allowed deflection: with zul w <= 0 every deflection
+// would fail it. The dialog then stays open with the field's message.
+int check_allowed_deflection(int) {
+  const Working& w = *open;
+  const int kind = w.c->wall.wall_kind;
+  const Bits& bits = kind == 0 ? w.sheet : kind == 1 ? w.soldier : w.bored;
+  const double allowed = kind == 0 ? w.allowed : kind == 1 ? w.soldier_allowed : w.bored_allowed;
+  if ((w.standard != 1 && w.standard != 2) || bits.bit[5] == 0 || allowed > 0.0) return 0;
+  Init_Message();
+  Fill_Message("Nachweis der Verformungen:");
+  Fill_Message("zul w muß größer als 0 mm sein!"_cp);
+  Draw_Message();
+  return 1;
 }
 
 // The button to the check definitions and the line that says what becomes of changes there.
@@ -614,6 +630,7 @@ int Edit_Nachweiseinstellungen(ComponentData* component) {
       return 0;
   }
   for (int i = 0; i < n; ++i) pages[i].init = no_table;
+  pages[0].check = check_allowed_deflection;
 
   if (d.wall_kind == 2) {
     if (d.design_options_2 == nullptr) d.design_options_2 = Create_Bemessungsoptionen();

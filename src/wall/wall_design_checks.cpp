@@ -112,6 +112,9 @@ double Nachweis_Verformung(std::FILE* file, const Ergebnisgruppe*, int stage, in
   const double w_max = result->utilisation;
   Plot_Wand_Ergebnis(file, stage, check_type);
   Oli_Heading(file, 3, "%s", "Nachweis der Verformungen");
+  // Without an allowed deflection every deflection fails: the check is not made rather
+  // than a ratio that would stand for a pass.
+  if (!(w_zul > 0.0)) return Write_Nicht_Gefuehrt(file, "zul w nicht größer als 0 mm"_cp);
   if (w_max >= kCheckNotMade) return Write_Nicht_Gefuehrt(file, "keine Ergebnisse der Stabberechnung");
   char text[200];
   const bool ok = !(w_max > w_zul);
@@ -126,5 +129,5 @@ double Nachweis_Verformung(std::FILE* file, const Ergebnisgruppe*, int stage, in
                   "%.2lf m => ╬bNachweis nicht erfüllt╬r"_cp,
                   w_max, w_zul, result->position);
   Oli_Nachweis_Text(file, text, ok ? 1 : 0);
-  return std::fabs(w_zul) >= 1e-5 ? w_max / w_zul : 0.0;
+  return w_max / w_zul;
 }

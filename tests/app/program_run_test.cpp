@@ -650,6 +650,121 @@ TEST(ProgramRun, AnchoredSheetPileIsEmbeddedToTheRootOfItsPrintedOrdinates) {
   EXPECT_LE(std::stod(m[2].str()), 1.0);
 }
 
+namespace {
+
+// The checks whose chapter says "nicht erfüllt", as (stage column from 0, summary row name),
+// and the summary's cells by row name. A chapter is a heading "N.M. ..." below a stage
+// "N. Aushubzustand k: ..."; its summary row is the one whose name begins its heading, the
+// steel check's "Tragfähigkeit ..." and the deep slip joint's "Nachweis der tiefen Gleitfuge".
+struct FailedChecks {
+  std::vector<std::pair<int, std::string>> failed;
+  std::vector<std::pair<std::string, std::vector<std::string>>> summary;
+};
+
+FailedChecks failed_checks(const std::string& words) {
+  FailedChecks r;
+  const std::size_t from = words.rfind("Zusammenfassung aller Nachweise");
+  const std::size_t to = words.find("Literatur und Normen", from);
+  if (from == std::string::npos) return r;
+  std::istringstream summary(words.substr(from, to - from));
+  const std::regex cell_row(R"(^ ?(\D+?) ((?:(?:[0-9.]+|n\.e\.) ?)+)$)");
+  std::smatch m;
+  for (std::string line; std::getline(summary, line);) {
+    if (!std::regex_match(line, m, cell_row) || line.find("Aushub") != std::string::npos) continue;
+    std::istringstream cells(m[2].str());
+    std::vector<std::string> values;
+    for (std::string v; cells >> v;) values.push_back(v);
+    r.summary.emplace_back(m[1].str(), values);
+  }
+  const std::regex stage_heading(R"(^[0-9]+\. Aushubzustand ([0-9]+):)");
+  const std::regex chapter_heading(R"(^[0-9]+\.[0-9]+\. (.+)$)");
+  int stage = -1;
+  std::string row;
+  std::istringstream lines(words.substr(0, from));
+  for (std::string line; std::getline(lines, line);) {
+    if (std::regex_search(line, m, stage_heading)) {
+      stage = std::stoi(m[1].str()) - 1;
+      row.clear();
+    } else if (std::regex_match(line, m, chapter_heading)) {
+      const std::string heading = m[1].str();
+      row.clear();
+      for (const auto& [name, values] : r.summary) {
+        if (heading.rfind(name, 0) == 0 ||
+            (heading == "Stahlnachweis" && name.rfind("Tragfähigkeit", 0) == 0) ||
+            (heading.find("tiefen Gleitfuge") != std::string::npos &&
+             name == "Nachweis der tiefen Gleitfuge"))
+          row = name;
+      }
+    } else if (stage >= 0 && !row.empty() && line.find("nicht erfüllt") != std::string::npos) {
+      r.failed.emplace_back(stage, row);
+    }
+  }
+  return r;
+}
+
+}  // namespace
+
+// No passing figure for a failed check: in the summary, a check whose chapter says "nicht
+// erfüllt" has a figure above 1 or "n.e.". The anchored example with its allowed deflection
+// changed: with zul w = 0 the deformation check is not made ("n.e." with the reason, where
+// a ratio of 0 once stood beside "nicht erfüllt"); with zul w = 1 mm it fails in both stages
+// and its figures are w_max / 1 mm, the printed deflections.
+TEST(ProgramRun, FailedChecksHaveNoPassingFigureInTheSummary) {
+  const std::string name = "spundwand_verankert";
+  const std::string folder = kExamples + "/" + name + "/" + name;
+  const std::string input = Read_File_Bytes(folder + ".INP");
+  for (const double allowed : {0.0, 1.0}) {
+    SCOPED_TRACE(allowed);
+    // The wall line ends with the sinking options, zul w and the shear area.
+    std::string changed = input;
+    const std::regex wall_end(R"(( [0-9]+ )[0-9.]+( [0-9.]+\n))");
+    std::smatch m;
+    const std::size_t line = changed.find("\n0 PU");
+    ASSERT_NE(line, std::string::npos);
+    const std::string tail = changed.substr(line + 1);
+    ASSERT_TRUE(std::regex_search(tail, m, wall_end));
+    char value[32];
+    std::snprintf(value, sizeof value, "%f", allowed);
+    changed.replace(line + 1 + static_cast<std::size_t>(m.position(0)), m.length(0),
+                    m[1].str() + value + m[2].str());
+    TempDir dir("tarno-app");
+    dir.write(name + ".INP", changed);
+    const ProgramResult run = run_program(dir, dir.file(name), folder + ".script");
+    ASSERT_EQ(run.exit_code, 0) << run.output;
+    const PdfText text = Pdf_Text(dir.file(name + "_all.pdf"));
+    ASSERT_TRUE(text.ok);
+
+    const FailedChecks checks = failed_checks(text.words);
+    ASSERT_GE(checks.summary.size(), 5u);
+    for (const auto& [stage, row] : checks.failed) {
+      for (const auto& [summary_name, values] : checks.summary) {
+        if (summary_name != row) continue;
+        ASSERT_LT(static_cast<std::size_t>(stage), values.size()) << row;
+        const std::string& v = values[static_cast<std::size_t>(stage)];
+        EXPECT_TRUE(v == "n.e." || std::stod(v) > 1.0) << row << " A" << stage + 1 << ": " << v;
+      }
+    }
+    std::vector<std::string> deformation;
+    for (const auto& [summary_name, values] : checks.summary)
+      if (summary_name == "Nachweis der Verformungen") deformation = values;
+    ASSERT_EQ(deformation.size(), 2u);
+    const std::regex printed(R"(Durchbiegung wmax = ([0-9.]+) mm)");
+    std::vector<double> w;
+    for (std::sregex_iterator it(text.words.begin(), text.words.end(), printed), end; it != end; ++it)
+      w.push_back(std::stod((*it)[1].str()));
+    if (allowed == 0.0) {
+      EXPECT_EQ(deformation, (std::vector<std::string>{"n.e.", "n.e."}));
+      EXPECT_TRUE(w.empty());
+      EXPECT_NE(text.words.find("Nachweis nicht geführt (n.e.): zul w nicht größer als 0 mm"),
+                std::string::npos);
+    } else {
+      ASSERT_EQ(w.size(), 2u);
+      for (std::size_t k = 0; k < 2; ++k) EXPECT_NEAR(std::stod(deformation[k]), w[k], 0.006);
+      EXPECT_EQ(checks.failed.size(), 2u);
+    }
+  }
+}
+
 // An input file with a line that does not scan: the user is told which line, saving asks
 // before the rest of the file is lost and the default answer keeps it; when the script is
 // used up and the program keeps asking, the run ends with a message and a non-zero code

@@ -156,6 +156,26 @@ TEST_F(CheckSettings, SheetPilePageStoresItsElements) {
   EXPECT_DOUBLE_EQ(w.allowed_deflection, 25.0);
 }
 
+// A ticked deformation check with zul w <= 0 is refused on confirmation: the field's message,
+// and the dialog stays open until a positive value is typed. Unticked, zul w 0 is no error.
+TEST_F(CheckSettings, DeformationCheckNeedsAPositiveAllowedDeflection) {
+  c.standard = 1;
+  ASSERT_EQ(run({kDeformation, "button 2", kAllowed, "type -5", "key enter", "button 2",
+                 kAllowed, "type 20", "key enter", "button 2"}),
+            1);
+  int refused = 0;
+  for (const WinlibBox& b : Winlib_Boxes())
+    for (const std::string& line : b.lines) refused += line == "zul w muß größer als 0 mm sein!"_cp;
+  EXPECT_EQ(refused, 2);
+  EXPECT_DOUBLE_EQ(c.wall.allowed_deflection, 20.0);
+  EXPECT_EQ(c.wall.sheet_pile_checks & 0x20, 0x20);
+
+  c.wall.sheet_pile_checks = 0;
+  c.wall.allowed_deflection = 0.0;
+  EXPECT_EQ(run({"button 2"}), 1);
+  EXPECT_EQ(Winlib_Boxes().size(), 2u);
+}
+
 // A wall without anchors cannot tick the deep slip joint nor its detailed output; an
 // unticked check keeps its dependent elements off (the steel mode, the sinking values).
 TEST_F(CheckSettings, DependentElementsFollowAnchorsAndTickedBoxes) {
