@@ -114,6 +114,9 @@ void Init_ComponentData(ComponentData* component) {
   c.eb14_factor = 0.8;
   c.terrain_unit_weight = 19.0;
   c.partial_factors = Standard_Partial_Factors_2005;
+  // The check settings offer 1 "mit mobilisierten Erdwiderstand" and 4 "ohne Erdwiderstand"
+  // for the wall-steel and the deformation check; a new wall has the first.
+  c.design_passive_mode = c.deformation_passive_mode = 1;
 
   WallData& w = c.wall;
   fill_name(w.profile_name, "Larssen 601");

@@ -209,6 +209,11 @@ Outcome Reader::settings() {
       return o;
 
   if (Outcome o = line(Check_Settings_Line, c_); o != Outcome::Read) return o;
+  // The check settings offer two passive modes for the wall-steel and the deformation
+  // check, 1 "mit mobilisierten Erdwiderstand" and 4 "ohne Erdwiderstand"; any other word
+  // (0 in files of the old template) is read as the 1 the dialog shows for it.
+  for (int* mode : {&c_->design_passive_mode, &c_->deformation_passive_mode})
+    if (*mode != 4) *mode = 1;
   // Older files knew neither choice; they were calculated as these values say.
   if (version_ <= 24) c_->design_passive_mode = 4;
   if (version_ <= 23) c_->soldier_pile_delta_eah = 1;

@@ -364,11 +364,12 @@ TEST(ProgramRun, CheckCatalogueWithoutTheFootCheckFailsTheCalculation) {
 // The anchored sheet-pile example carries moments: its wall-steel check and its deflection
 // check report the utilisation of the real stage, never 0. Hand value for the final stage
 // (hand_calculation.md beside the example, combination LK 8): with the anchor's horizontal
-// force 276.5 kN/m at 2.50 m the shear vanishes at z = 7.44 m, where
-// M = 276.5 * 4.94 - 624.6 = 741 kNm/m; PU 22 has W = 2200 cm3/m and A = 182.9 cm2/m
-// (manufacturer's table), S 355 GP f_y = 355 MN/m2 (EN 10248-1), gamma_M0 = 1.0 (EN 1993-5),
-// the anchor's vertical component N = 276.5 * tan 15 = 74.1 kN/m:
-// u = (741 / 2200e-6 + 74.1 / 182.9e-4) / 355e3 = (336.8 + 4.1) / 355 = 0.960.
+// force 276.69 kN/m at 2.50 m the shear vanishes at z = 7.44 m, where
+// M = 276.69 * 4.944 - 625.6 = 742.4 kNm/m; AZ 36-700N has W = 3590 cm3/m and A = 215.9
+// cm2/m (manufacturer's table), S 355 GP f_y = 355 MN/m2 (EN 10248-1), gamma_M0 = 1.0
+// (EN 1993-5); the axial force N = 74.1 (the anchor's vertical component 276.69 tan 15) + 73.6
+// (E_av,d above 7.58 m) + 12.8 (the wall's weight) = 160.6 kN/m:
+// u = (742.4 / 3590e-6 + 160.6 / 215.9e-4) / 355e3 = (206.8 + 7.4) / 355 = 0.603.
 TEST(ProgramRun, AnchoredSheetPileReportsTheSteelUtilisationOfItsStages) {
   const std::string name = "spundwand_verankert";
   TempDir dir("tarno-app");
@@ -389,7 +390,7 @@ TEST(ProgramRun, AnchoredSheetPileReportsTheSteelUtilisationOfItsStages) {
       numbers(std::regex("Ausnutzung umax = ([0-9.]+) \\S+ 1 bei z"));
   ASSERT_EQ(steel.size(), 2u) << text.words.substr(0, 600);
   EXPECT_GT(steel[0], 0.05);
-  EXPECT_NEAR(steel[1], 0.960, 0.02);
+  EXPECT_NEAR(steel[1], 0.603, 0.01);
   const std::vector<double> deflection = numbers(std::regex("Durchbiegung wmax = ([0-9.]+) mm"));
   ASSERT_EQ(deflection.size(), 2u);
   for (double w : deflection) EXPECT_GT(w, 0.5);
@@ -409,7 +410,7 @@ TEST(ProgramRun, AnchoredSheetPileReportsTheSteelUtilisationOfItsStages) {
 // The document shows the internal forces along the wall: stage 2 of the anchored example
 // draws the moment line with its extreme and lists M and N in the table of the internal
 // forces. Hand calculation from the printed values at the check point of the steel check
-// (z of "umax"): u = (|M| / W + |N| / A) / f_y with PU 22, W = 2200 cm3/m, A = 182.9 cm2/m
+// (z of "umax"): u = (|M| / W + |N| / A) / f_y with AZ 36-700N, W = 3590 cm3/m, A = 215.9 cm2/m
 // (manufacturer's table) and S 355 GP, f_y = 355 MN/m2 (EN 10248-1), gamma_M0 = 1.0
 // (EN 1993-5), reproduces the printed utilisation to 1 %.
 TEST(ProgramRun, AnchoredSheetPilePrintsTheInternalForcesOfItsWall) {
@@ -469,7 +470,7 @@ TEST(ProgramRun, AnchoredSheetPilePrintsTheInternalForcesOfItsWall) {
                                [z](const std::vector<double>& r) { return std::fabs(r[0] - z) < 0.005; });
   ASSERT_NE(at, values.end()) << z;
   const double n = (*at)[1], m = (*at)[3];
-  const double hand = (std::fabs(m) * 1e3 / 2200.0 + std::fabs(n) * 10.0 / 182.9) / 355.0;
+  const double hand = (std::fabs(m) * 1e3 / 3590.0 + std::fabs(n) * 10.0 / 215.9) / 355.0;
   EXPECT_NEAR(hand, u, 0.01 * u) << "M = " << m << ", N = " << n;
   EXPECT_NEAR(m, plotted, 0.01);
 
@@ -488,10 +489,10 @@ TEST(ProgramRun, AnchoredSheetPilePrintsTheInternalForcesOfItsWall) {
 // component V_z = V_y tan(alpha), which loads the wall's toe. The anchored example with its
 // anchor turned to 0 and 25 degrees; all other values of the final stage stay as they are.
 // Sinking after EB 85 (stage 2, combination 2) by hand from the values the document prints:
-// V_d = G + E_av,k + P_v + V_Anker = 19.77 + 156.05 + 0 + 208.07 tan(alpha) and R_d = 339.55
+// V_d = G + E_av,k + P_v + V_Anker = 23.33 + 156.05 + 0 + 208.07 tan(alpha) and R_d = 373.52
 // kN/m (E_av,k = 138.73 + 1.3 * 13.33 of soil and surcharge, the water pressure without a
 // vertical part; P_v, the vertical loads on the wall besides its weight, is 0), so
-// u = (175.82 + 208.07 tan(alpha)) / 339.55: 0.518 at 0 degrees, 0.804 at 25 degrees.
+// u = (179.38 + 208.07 tan(alpha)) / 373.52: 0.480 at 0 degrees, 0.740 at 25 degrees.
 // Deep slip joint, combination 8: the design anchor force along the anchor is
 // A_d = A_h,d a / cos(alpha) = 276.69 * 2.4 / cos 25 = 732.7 kN, whose horizontal part per
 // metre, vorh A_h,d = 276.69 kN/m, is the anchor's V_y of that combination.
@@ -529,7 +530,7 @@ TEST(ProgramRun, InclinedAnchorLoadsTheToeAndTheSlipJoint) {
     std::smatch row;
     ASSERT_TRUE(std::regex_search(text.words, row,
                                   std::regex("Nachweis gegen Versinken ([0-9.]+) ([0-9.]+)")));
-    EXPECT_NEAR(std::stod(row[2].str()), (175.82 + 208.07 * tan_alpha) / 339.55, 0.002);
+    EXPECT_NEAR(std::stod(row[2].str()), (179.38 + 208.07 * tan_alpha) / 373.52, 0.002);
     // The sinking table of the final stage: LK, E_av,k, P_v, V_Anker, E_pv,k, V_d, R_d, u.
     const std::size_t eb85 = text.words.rfind("EB 85");
     ASSERT_NE(eb85, std::string::npos);
@@ -538,7 +539,7 @@ TEST(ProgramRun, InclinedAnchorLoadsTheToeAndTheSlipJoint) {
         after, row,
         std::regex("\\n 2 ([0-9.]+) (-?[0-9.]+) ([0-9.]+) (-?[0-9.]+) ([0-9.]+) ([0-9.]+) ")));
     EXPECT_NEAR(std::stod(row[2].str()), 0.0, 0.005);
-    EXPECT_NEAR(std::stod(row[5].str()), 19.77 + std::stod(row[1].str()) + std::stod(row[3].str()),
+    EXPECT_NEAR(std::stod(row[5].str()), 23.33 + std::stod(row[1].str()) + std::stod(row[3].str()),
                 0.02);
 
     if (alpha == 25.0) {
@@ -719,7 +720,7 @@ TEST(ProgramRun, FailedChecksHaveNoPassingFigureInTheSummary) {
     std::string changed = input;
     const std::regex wall_end(R"(( [0-9]+ )[0-9.]+( [0-9.]+\n))");
     std::smatch m;
-    const std::size_t line = changed.find("\n0 PU");
+    const std::size_t line = changed.find("\n0 AZ");
     ASSERT_NE(line, std::string::npos);
     const std::string tail = changed.substr(line + 1);
     ASSERT_TRUE(std::regex_search(tail, m, wall_end));
@@ -1593,6 +1594,69 @@ TEST(ProgramRun, CombinationsSuperposeTheCharacteristicVerticalEarthPressure) {
   }
 }
 
+// Blum's method fixes the foot z0 where the moment vanishes: only the force C acts there. In
+// every Blum stage of the examples the steel and the deformation checks (calculated in the
+// passive mode the check settings show, with the mobilised earth resistance) carry no
+// clamping moment at z0: the envelope of the internal forces, over every combination, reads
+// |M(z0)| <= 0.01 kNm/m.
+TEST(ProgramRun, BlumStagesCarryNoClampingMomentAtTheirFoot) {
+  int blum_tables = 0;
+  for (const char* name : kExampleWalls) {
+    SCOPED_TRACE(name);
+    TempDir dir("tarno-app");
+    const ProgramResult run = run_example(dir, name);
+    ASSERT_EQ(run.exit_code, 0) << run.output;
+    const PdfText text = Pdf_Text(dir.file(std::string(name) + "_all.pdf"));
+    ASSERT_TRUE(text.ok);
+
+    const std::regex stage_heading(R"(^[0-9]+\. Aushubzustand ([0-9]+):)");
+    const std::regex chapter_heading(R"(^[0-9]+\.[0-9]+\. (.+)$)");
+    const std::regex foot(R"(^Theoretischer Fußpunkt bei: z0 = ([0-9.]+) m)");
+    const std::regex row(R"(^ ?([0-9.]+) (-?[0-9.]+) (-?[0-9.]+) (-?[0-9.]+) (-?[0-9.]+) (-?[0-9.]+) (-?[0-9.]+)$)");
+    const std::string forces = "Schnittgrößen der Trägerachse (Extremwerte)";
+    bool blum = false, checked_chapter = false, in_table = false;
+    double z0 = -1.0;
+    std::vector<std::string> last;  // the last row of the current table
+    auto close_table = [&]() {
+      // The plot carries the same caption as its table and has no rows.
+      if (in_table && blum && checked_chapter && !last.empty()) {
+        EXPECT_DOUBLE_EQ(std::stod(last[0]), z0);
+        EXPECT_LE(std::fabs(std::stod(last[3])), 0.01) << "min M at z0 " << last[0];
+        EXPECT_LE(std::fabs(std::stod(last[6])), 0.01) << "max M at z0 " << last[0];
+        ++blum_tables;
+      }
+      in_table = false;
+      last.clear();
+    };
+    std::istringstream lines(text.words);
+    std::smatch m;
+    for (std::string line; std::getline(lines, line);) {
+      if (std::regex_search(line, m, stage_heading)) {
+        close_table();
+        blum = false;
+      } else if (line.find("Fußlagerung: Einspannung nach BLUM") != std::string::npos) {
+        blum = true;
+      } else if (std::regex_search(line, m, foot)) {
+        z0 = std::stod(m[1].str());
+      } else if (std::regex_match(line, m, chapter_heading)) {
+        close_table();
+        const std::string h = m[1].str();
+        checked_chapter = h == "Stahlnachweis" || h == "Nachweis der Verformungen";
+      } else if (line == forces) {
+        close_table();
+        in_table = true;
+      } else if (in_table && std::regex_match(line, m, row)) {
+        last.assign(m.begin() + 1, m.end());
+      } else if (in_table && line.rfind("min ", 0) == 0) {
+        close_table();
+      }
+    }
+  }
+  // Stage 1 of the anchored and of the soldier-pile wall (steel and deformations) and the
+  // bored-pile wall (deformations), each with its plot's table.
+  EXPECT_GE(blum_tables, 5);
+}
+
 // A component named by a relative path through a folder: the lists name their included lists
 // by the component's path, so the program takes the absolute one and the document is whole.
 TEST(ProgramRun, RelativeComponentPathThroughAFolderGivesTheWholeDocument) {
@@ -1695,7 +1759,7 @@ TEST(ProgramRun, AbsurdNumbersEndQuicklyWithTheInputFileKept) {
       {" Voraushub ", 2, "1e300", true},   // excavation depth, Blum
       {" Endaushub ", 2, "1e300", true},   // excavation depth, free earth support
       {" Endaushub ", 3, "1e300", false},  // water level on the earth side
-      {"0 PU", 20, "1e300", false},        // profile height: the wall's thickness in the figure
+      {"0 AZ", 20, "1e300", false},        // profile height: the wall's thickness in the figure
       {"Anker", 3, "1e300", false},        // anchor inclination
       {"Anker", 4, "1e300", false},        // anchor length
       {" Sand", 4, "1e300", true},         // unit weight of the soil

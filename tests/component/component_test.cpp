@@ -55,7 +55,7 @@ TEST_F(Defaults, WrittenFormHasTheTemplatesLines) {
   EXPECT_EQ(lines[4], "0 0 0 0 0.000000 0 0 0 0 0.000000 0 0 1.350000 0.000000 0 0.800000 0 0");
   EXPECT_EQ(lines[5], " 1");
   EXPECT_EQ(lines[6], "0 0");
-  EXPECT_EQ(lines[7], "0 0 0 0 0 0");
+  EXPECT_EQ(lines[7], "0 0 0 0 1 1");  // both passive modes "mit mobilisierten Erdwiderstand"
   // 75 partial factors and the anchor count on one line.
   std::istringstream line(lines[8]);
   std::vector<double> values;

@@ -147,6 +147,31 @@ TEST_F(VersionTable, OlderFilesReadWithTheDefaultsOfNewerFields) {
   EXPECT_TRUE(Winlib_Boxes().empty());
 }
 
+// The passive modes of the wall-steel and the deformation check: the check settings offer 1
+// and 4, and show any other stored word as 1; that is the mode the calculation reads. The
+// v31 fixture with its check-settings line (line 12, the two modes last) replaced.
+TEST_F(VersionTable, PassiveModesOutsideTheDialogsChoicesAreReadAsOne) {
+  struct ModeCase {
+    const char* line;
+    int design, deformation;
+  };
+  constexpr ModeCase kModes[] = {
+      {"0 0 3 4 0 0", 1, 1}, {"0 0 3 4 4 0", 4, 1}, {"0 0 3 4 2 4", 1, 4},
+      {"0 0 3 4 3 -1", 1, 1}, {"0 0 3 4 1 4", 1, 4},
+  };
+  const std::string fixture = Read_File_Bytes(Fixture_Path("component", "v31.INP"));
+  const std::string settings = "\n0 0 3 4 1 1\n";
+  ASSERT_NE(fixture.find(settings), std::string::npos);
+  for (const ModeCase& k : kModes) {
+    SCOPED_TRACE(k.line);
+    std::string bytes = fixture;
+    bytes.replace(bytes.find(settings), settings.size(), "\n" + std::string(k.line) + "\n");
+    ASSERT_EQ(Read_From_Bytes(bytes, &c), 0);
+    EXPECT_EQ(c.design_passive_mode, k.design);
+    EXPECT_EQ(c.deformation_passive_mode, k.deformation);
+  }
+}
+
 // Damaged files: the v32 fixture with one line replaced. A line that does not scan, or a
 // count beyond what the record holds, gives the box with the line; the end of the file
 // before a needed line says where the file ends.

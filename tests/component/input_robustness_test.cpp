@@ -120,6 +120,9 @@ TEST_F(FullRecord, EveryValueReadsBackAsWritten) {
   c.terrain_value_4 = 0.0;  // reset on reading
   Fill(Settings_Line, &c, &seed);
   Fill(Check_Settings_Line, &c, &seed);
+  // The two passive modes are read as one of the check settings' choices, 1 or 4.
+  c.design_passive_mode = 4;
+  c.deformation_passive_mode = 1;
   c.layer_display_count = Max_Layer_Display_Rows;
   for (int i = 0; i < Max_Layer_Display_Rows; ++i) {
     c.layer_display_colours[static_cast<std::size_t>(i)] = i - 3;

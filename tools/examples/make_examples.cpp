@@ -219,12 +219,16 @@ bool sheet_pile_wall(ComponentData& c, const char* profile, double allowed_defle
   return true;
 }
 
-// Single-anchored sheet-pile wall in sand with groundwater (DIN EN 1997, BS-P).
+// Single-anchored sheet-pile wall in sand with groundwater (DIN EN 1997, BS-P). The
+// deformation check (w_zul 30 mm) decides the profile: with the mobilised earth resistance
+// the field between the anchor and the resultant of the earth resistance deflects 46.9 mm as
+// PU 22 (I = 49 460 cm4/m) and 32.1 mm as PU 32 (72 320 cm4/m); AZ 36-700N (89 610 cm4/m)
+// gives 25.9 mm.
 bool spundwand_verankert(ComponentData& c) {
-  if (!sheet_pile_wall(c, "PU 22", 30.0)) return false;
+  if (!sheet_pile_wall(c, "AZ 36-700N", 30.0)) return false;
   add_layer(c, {"Sand", 20.0, 35.0, 19.0, 11.0, 0.0});
-  // Inclined 15 degrees: the anchor's vertical component A_h tan(alpha) loads the toe, and
-  // at 25 degrees the wall would sink under the final stage (EB 85: u = 1.09).
+  // Inclined 15 degrees: the anchor's vertical component A_h tan(alpha) loads the toe (EB 85:
+  // u = 0.63 under the final stage; 0.75 at 25 degrees).
   add_anchor(c, "Anker 1", 2.5, 15.0, 2.4, 12.0, 6.0);
 
   Aushubzustand& s1 = stage(c, 0, "Voraushub", 3.0, kBlum);
