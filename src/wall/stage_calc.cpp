@@ -1203,7 +1203,8 @@ void Calc_Fusslagerung(int stage, Ergebnisgruppe* group, LoadModel* model) {
       case 2: it.free_support(); break;
       default: break;  // the given foot depth stays
     }
-    if (!follows || a.foot_support == 1 || std::fabs(a.driving_depth_addition - it.carried) <= 0.005)
+    if (!follows || a.foot_support == 1 ||
+        std::fabs(a.driving_depth_addition - it.carried) <= 0.005)
       break;
     it.carried = a.driving_depth_addition;
   }

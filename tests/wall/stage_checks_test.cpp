@@ -394,10 +394,21 @@ TEST_F(StageChecks, DeflectionAgainstTheAllowedOne) {
       Cp850("w╬\\max╬r = 12.30 mm \xF3 w╬\\zul╬r = 20.00 mm bei z = 3.50 m => ╬bNachweis erfüllt╬r")
           .c_str()))
       << list;
-  c.wall.allowed_deflection = 0.0;
-  EXPECT_EQ(Run([&](std::FILE* f) { return Nachweis_Verformung(f, &group_, 0, 439, &m); }, &list),
-            0.0);
+  // A failed check reports its ratio above 1.
+  c.wall.allowed_deflection = 10.0;
+  EXPECT_NEAR(Run([&](std::FILE* f) { return Nachweis_Verformung(f, &group_, 0, 439, &m); }, &list),
+              1.23, 1e-12);
   EXPECT_TRUE(Has(list, "nicht erfüllt"_cp));
+  // Without an allowed deflection (0 or less) the check is not made: no ratio that would
+  // stand for a pass beside a failure.
+  for (const double allowed : {0.0, -5.0}) {
+    c.wall.allowed_deflection = allowed;
+    EXPECT_EQ(Run([&](std::FILE* f) { return Nachweis_Verformung(f, &group_, 0, 439, &m); }, &list),
+              kCheckNotMade);
+    EXPECT_TRUE(Has(list, "╬bNachweis nicht geführt (n.e.)╬r: zul w nicht größer als 0 mm"_cp))
+        << list;
+    EXPECT_FALSE(Has(list, "nicht erfüllt"_cp)) << list;
+  }
   // A run without results is not made, whatever the allowed deflection.
   c.wall.allowed_deflection = 20.0;
   m.utilisation = kNichtErmittelt;
