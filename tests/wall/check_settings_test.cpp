@@ -144,11 +144,15 @@ TEST_F(CheckSettings, SheetPilePageStoresItsElements) {
   EXPECT_DOUBLE_EQ(w.factor_n, 4.0);
   EXPECT_DOUBLE_EQ(w.allowed_deflection, 25.0);
 
-  // Next opening: the method after EAB EB 85, and the values typed before are kept.
-  ASSERT_EQ(run({kEB85, kSteel, "button 2"}), 1);
+  // Next opening: the method after EAB EB 85, and the values typed before are kept; a
+  // negative qb,k, which the input file's reader refuses, is refused with the field's message.
+  const std::size_t boxes = Winlib_Boxes().size();
+  ASSERT_EQ(run({kQbk, "type -3", "key enter", kEB85, kSteel, "button 2"}), 1);
   EXPECT_EQ(w.sheet_pile_options, 3);
   EXPECT_EQ(w.sheet_pile_checks, 0x1FE);
   EXPECT_DOUBLE_EQ(w.base_resistance, 7.5);
+  ASSERT_EQ(Winlib_Boxes().size(), boxes + 1);
+  EXPECT_EQ(Winlib_Boxes().back().lines.at(0), "Der Wert qb,k muss mindestens 0 sein.");
   EXPECT_DOUBLE_EQ(w.factor_n, 4.0);
 
   EXPECT_EQ(run({kSteel, kEarth, "button 1"}), 0);
