@@ -370,34 +370,39 @@ int Edit_Result_View_Settings(int index) {
   return 1;
 }
 
+int Read_TARNOTableProps(std::FILE* file, int index) {
+  View* v = view_at(index);
+  if (v == nullptr) return 0;
+  void* read = v->ops->read(file, v->settings);
+  if (!read) return 0;
+  take_settings(*v, index, read);
+  return skip_past_hash(file) ? 1 : -1;
+}
+
 int Read_All_TARNOTableProps(std::FILE* file, ComponentData*) {
   int views = 0;
   if (std::fscanf(file, " %d", &views) != 1 || views > 2) return 0;
   int ok = 1;
   for (int i = 0; i < views; ++i) {
-    View* v = view_at(i);
-    void* read = v->ops->read(file, v->settings);
-    if (!read) {
-      ok = 0;
-      continue;
-    }
-    take_settings(*v, i, read);
-    if (!skip_past_hash(file)) return 0;
+    const int read = Read_TARNOTableProps(file, i);
+    if (read < 0) return 0;
+    if (read == 0) ok = 0;
   }
   return ok;
+}
+
+int Write_TARNOTableProps(std::FILE* file, int index) {
+  View* v = view_at(index);
+  if (v == nullptr) return 0;
+  if (!v->ops->write) return 1;
+  if (!v->ops->write(file, v->settings)) return 0;
+  return std::fputs("\n#\n", file) < 0 ? 0 : 1;
 }
 
 int Write_All_TARNOTableProps(std::FILE* file, ComponentData*) {
   if (std::fprintf(file, "\n%d\n", 2) < 0) return 0;
   int ok = 1;
-  for (int i = 0; i < 2; ++i) {
-    View* v = view_at(i);
-    if (!v->ops->write) continue;
-    if (!v->ops->write(file, v->settings)) {
-      ok = 0;
-      continue;
-    }
-    if (std::fputs("\n#\n", file) < 0) ok = 0;
-  }
+  for (int i = 0; i < 2; ++i)
+    if (!Write_TARNOTableProps(file, i)) ok = 0;
   return ok;
 }

@@ -66,3 +66,10 @@ int Edit_Result_View_Settings(int index);
 // nothing); a failed read of a view or a missing "#" fails the block.
 int Read_All_TARNOTableProps(std::FILE* file, ComponentData* component);
 int Write_All_TARNOTableProps(std::FILE* file, ComponentData* component);
+// One view's part of the block (view 0 or 1): its settings, then "#". The reader answers 1
+// when the settings were read and taken and the "#" found, 0 when the settings could not be
+// read (the next view's settings follow at once) or the index names no view, and -1 when the
+// file ends before the "#". The writer answers 1 when written (a kind without a write
+// operation writes nothing), 0 on a failed print or for an index that names no view.
+int Read_TARNOTableProps(std::FILE* file, int index);
+int Write_TARNOTableProps(std::FILE* file, int index);

@@ -173,6 +173,41 @@ TEST_F(ResultViews, TablePropertiesBlockReadsAndWritesTheViews) {
   }
 }
 
+// One view's part of the block: the settings of the beam view with their "#", a view whose
+// settings do not read, a file that ends before its "#", and an index that names no view.
+TEST_F(ResultViews, OneViewPartsReadAndWriteThatViewAlone) {
+  struct Case {
+    const char* name;
+    std::string part;
+    int index, read;
+    std::string written;
+  };
+  const std::string changed = "1 0x4 0x1 0x10\n1.5 2.5 3.5 4.5\n#\n";
+  const Case cases[] = {
+      {"beam view", changed, 0, 1, changed},
+      {"support view", "0\n#\n", 1, 1, "0\n#\n"},
+      {"unreadable settings", "x\n#\n", 0, 0, "0\n#\n"},
+      {"missing #", "0\n", 1, -1, "0\n#\n"},
+      {"no such view", "0\n#\n", 2, 0, ""},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    Init_Wall_Result_Views();
+    std::FILE* in = fmemopen(const_cast<char*>(c.part.data()), c.part.size(), "r");
+    ASSERT_NE(in, nullptr);
+    EXPECT_EQ(Read_TARNOTableProps(in, c.index), c.read);
+    std::fclose(in);
+    char* buffer = nullptr;
+    std::size_t size = 0;
+    std::FILE* out = open_memstream(&buffer, &size);
+    ASSERT_NE(out, nullptr);
+    EXPECT_EQ(Write_TARNOTableProps(out, c.index), c.index <= 1 ? 1 : 0);
+    std::fclose(out);
+    EXPECT_EQ(std::string(buffer, size), c.written);
+    std::free(buffer);
+  }
+}
+
 // After reading, the beam view carries the wall's switch on top of what the file said; the
 // file keeps what the user chose.
 TEST_F(ResultViews, BeamViewKeepsTheWallSwitchAfterReading) {
