@@ -705,3 +705,8 @@ void Register_Wall_Beam_Hooks() {
   progress.step = Step_Calc_Progress;
   Register_Calc_Progress_Hooks(progress);
 }
+
+bool Wall_Section_Given(const WallData& wall) {
+  const WallSection s = wall_section(wall);
+  return s.area > 0.0 && s.iy > 0.0;
+}

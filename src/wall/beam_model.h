@@ -26,6 +26,7 @@ struct Ergebnisgruppe;
 struct LoadModel;
 struct ResultTableDesc;
 struct TruvSection;
+struct WallData;
 struct WallMaximum;
 struct XtrPointDesc;
 struct LastkollektivGruppe;
@@ -76,6 +77,9 @@ int Get_Wall_Beam_Count();
 // Hooks of the calculation driver (beam_results.cpp holds those of the result tables).
 int Init_Beam_Calc_Settings(Beam_Calc_Settings* settings);
 int Define_Wall_Section();
+// True when the wall of the record carries the section the beam needs: area and moment of
+// inertia above 0 (a sheet pile or soldier pile whose values were never taken has none).
+bool Wall_Section_Given(const WallData& wall);
 int Define_Wall_Springs();
 int Get_BoundCond_Values(void* object, double* values, double* matrix);
 int Get_Extra_Point_Count();

@@ -5,6 +5,7 @@
 #include <cmath>
 #include <cstdlib>
 #include <cstring>
+#include <exception>
 #include <map>
 #include <string>
 #include <utility>
@@ -66,13 +67,21 @@ const std::string* Check_Table_Text(int32_t check_type, int stage) {
 void Forget_Check_Tables() { tables.clear(); }
 
 CheckTableFile::CheckTableFile(int32_t check_type)
-    : type_(check_type), stage_(Calc_Aushub_Nr - 1) {
+    : type_(check_type), stage_(Calc_Aushub_Nr - 1), unwinding_(std::uncaught_exceptions()) {
   // A stage that writes no table this time shows none, not the one of an earlier run.
   tables.erase({type_, stage_});
   file_ = open_memstream(&bytes_, &size_);
 }
 
-CheckTableFile::~CheckTableFile() { Close(); }
+CheckTableFile::~CheckTableFile() {
+  if (std::uncaught_exceptions() == unwinding_) {
+    Close();
+    return;
+  }
+  // The check was abandoned: its table, cut short, is neither written nor kept.
+  if (file_ != nullptr) std::fclose(file_);
+  std::free(bytes_);
+}
 
 bool CheckTableFile::Close() {
   if (file_ == nullptr) return true;

@@ -28,7 +28,8 @@ class CheckTableFile {
  public:
   // The table of the check type for the stage being calculated (Calc_Aushub_Nr).
   explicit CheckTableFile(int32_t check_type);
-  // Closes when Close was not called; a failure has had its box.
+  // Closes when Close was not called (a failure has had its box); a check abandoned by an
+  // exception leaves no table.
   ~CheckTableFile();
   CheckTableFile(const CheckTableFile&) = delete;
   CheckTableFile& operator=(const CheckTableFile&) = delete;
@@ -42,6 +43,7 @@ class CheckTableFile {
  private:
   int32_t type_;
   int stage_;
+  int unwinding_;  // exceptions in flight when the table was begun
   std::FILE* file_ = nullptr;
   char* bytes_ = nullptr;
   std::size_t size_ = 0;

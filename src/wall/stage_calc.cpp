@@ -1185,6 +1185,15 @@ void Calc_Fusslagerung(int stage, Ergebnisgruppe* group, LoadModel* model) {
     Draw_Message();
     throw Calc_Restart{0};
   }
+  // A wall without section values would bend without stiffness and give any foot at all.
+  if (!Wall_Section_Given(c->wall)) {
+    Init_Message();
+    Fill_Message("Berechnung nicht möglich:"_cp);
+    Fill_Message("Die Wand hat keine Querschnittswerte (A, I).");
+    Fill_Message("Bitte die Wandparameter prüfen."_cp);
+    Draw_Message();
+    throw Calc_Restart{0};
+  }
   Iteration it{stage, &a, group, model, foot_args(*c), &state.results[static_cast<std::size_t>(stage)]};
   // The iterations read the load-case results of every trial depth; only the blocks of the
   // last run are kept, so the envelopes are made once, for that run.

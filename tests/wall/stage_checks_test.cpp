@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "base/calc_abort.h"
 #include "base/component_files.h"
 #include "checkengine/beam_driver.h"
 #include "checkengine/result_store.h"
@@ -304,6 +305,37 @@ TEST_F(StageChecks, TableFileThatCannotBeMadeIsReported) {
   EXPECT_EQ(Winlib_Boxes().back().lines.at(0), "Fehler! Druckdatei " + dir_.file("fehlt/WAND") +
                                                    "_443.oli kann nicht angelegt werden");
   EXPECT_TRUE(Has(list, "#SHOWTABLE"));
+}
+
+// Each stage keeps its own table for the result pane while the file holds the last one
+// written; a check abandoned by the calculation's restart leaves neither, and the stage
+// shows no table of an earlier run.
+TEST_F(StageChecks, TablesAreKeptPerStageAndAnAbandonedOneIsDropped) {
+  const std::string file = dir_.file("WAND") + "_459.oli";
+  const auto write = [](int stage, const char* text) {
+    Calc_Aushub_Nr = stage + 1;
+    CheckTableFile table(459);
+    std::fputs(text, table.get());
+    return table.Close();
+  };
+  ASSERT_TRUE(write(0, "#SHOWTABLE eins\n"));
+  ASSERT_TRUE(write(1, "#SHOWTABLE zwei\n"));
+  ASSERT_NE(Check_Table_Text(459, 0), nullptr);
+  EXPECT_EQ(*Check_Table_Text(459, 0), "#SHOWTABLE eins\n");
+  EXPECT_EQ(*Check_Table_Text(459, 1), "#SHOWTABLE zwei\n");
+  EXPECT_EQ(Read_File_Bytes(file), "#SHOWTABLE zwei\n");
+
+  Calc_Aushub_Nr = 1;
+  try {
+    CheckTableFile table(459);
+    std::fputs("#SHOWTABLE halb", table.get());
+    throw Calc_Restart{0};
+  } catch (const Calc_Restart&) {
+  }
+  EXPECT_EQ(Check_Table_Text(459, 0), nullptr);
+  EXPECT_EQ(Read_File_Bytes(file), "#SHOWTABLE zwei\n");
+  Forget_Check_Tables();
+  EXPECT_EQ(Check_Table_Text(459, 1), nullptr);
 }
 
 // --- Wall utilisation, lagging boards, deflection ----------------------------------------

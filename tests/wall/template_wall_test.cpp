@@ -106,4 +106,29 @@ TEST_F(TemplateWall, SoilALoadAndAnExcavationLevelCalculateABlumCantilever) {
   EXPECT_EQ(list.find("nicht erfüllt"_cp), std::string::npos);
 }
 
+// A wall written from an earlier template holds "Larssen 601" without its static values
+// until the wall's dialog takes them from the library. Calculated so, it bent without
+// stiffness and the embedment came out at 0.83 m instead of Blum's 3.70 m; now the
+// calculation is refused with a box that says why, and nothing is calculated.
+TEST_F(TemplateWall, WallWithoutSectionValuesIsNotCalculated) {
+  Bodenschicht b;
+  Init_Bodenschicht(&b);
+  c.layers.assign(1, b);
+  c.layer_count = 1;
+  Lastfall* soil = Get_Lastfall(Action(0, 1, {"Boden"}), 0);
+  Settings(soil).s[kSettingAushub] = 1;
+  Init_LastbildDaten(2, Add_LastbildDaten(soil));
+  c.stages[0].excavation_level = 4.0;
+  for (const bool area : {true, false}) {
+    SCOPED_TRACE(area ? "no area" : "no moment of inertia");
+    (area ? c.wall.section_area : c.wall.inertia_y) = 0.0;
+    Init_Aushub_Results(1, 7);
+    const std::size_t boxes = Winlib_Boxes().size();
+    EXPECT_EQ(Calc_Aushub(0, 1), 0);
+    ASSERT_EQ(Winlib_Boxes().size(), boxes + 1);
+    EXPECT_EQ(Winlib_Boxes().back().lines.at(1), "Die Wand hat keine Querschnittswerte (A, I).");
+    EXPECT_EQ(c.stages[0].foot_level, 0.0);
+  }
+}
+
 }  // namespace
