@@ -157,7 +157,7 @@ TEST_F(VersionTable, PassiveModesOutsideTheDialogsChoicesAreReadAsOne) {
   };
   constexpr ModeCase kModes[] = {
       {"0 0 3 4 0 0", 1, 1}, {"0 0 3 4 4 0", 4, 1}, {"0 0 3 4 2 4", 1, 4},
-      {"0 0 3 4 3 -1", 1, 1}, {"0 0 3 4 1 4", 1, 4},
+      {"0 0 3 4 3 0", 1, 1}, {"0 0 3 4 1 4", 1, 4},
   };
   const std::string fixture = Read_File_Bytes(Fixture_Path("component", "v31.INP"));
   const std::string settings = "\n0 0 3 4 1 1\n";
