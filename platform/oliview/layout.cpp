@@ -298,7 +298,11 @@ class Layout {
       }
     }
     for (Word& w : words) w.width = Oli_Runs_Width(w.runs, size, s.font, &measure_);
-    const double blank = measure_.width(" ", s.font, size);
+    // The blank before a word is set in the word's style (a bold blank is wider).
+    auto blank_before = [&](const Word& w) {
+      return Oli_Runs_Width({OliRun{" ", w.runs.empty() ? 0u : w.runs.front().style, false}},
+                            size, s.font, &measure_);
+    };
 
     std::size_t k = 0;
     bool first = true;
@@ -319,11 +323,11 @@ class Layout {
       for (; k < words.size(); ++k) {
         const Word& w = words[k];
         double at = x;
-        const bool blank_before = !w.tab && w.space_before && placed;
+        const bool blank_before_it = !w.tab && w.space_before && placed;
         if (w.tab)
           at = tab_stop(p, x);
-        else if (blank_before)
-          at = x + blank;
+        else if (blank_before_it)
+          at = x + blank_before(w);
         if (placed && at + w.width > width + 1e-6) break;
         if (w.tab || !placed) {
           emit();
@@ -331,7 +335,7 @@ class Layout {
         }
         for (std::size_t r = 0; r < w.runs.size(); ++r) {
           OliRun run = w.runs[r];
-          if (r == 0 && blank_before) run.text.insert(0, " ");
+          if (r == 0 && blank_before_it) run.text.insert(0, " ");
           if (!segment.empty() && segment.back().style == run.style)
             segment.back().text += run.text;
           else
@@ -899,8 +903,10 @@ double Oli_Emit_Runs(const std::vector<OliRun>& runs, double x, double y, double
     it.text = display(r.text);
     it.angle = angle;
     it.colour = colour;
-    const double shift = (r.style & kOliRaised)    ? -0.35 * size
-                         : (r.style & kOliLowered) ? 0.15 * size
+    // Raised and lowered runs (70 % of the size) stay within the ascent and descent of the
+    // line's own font, so that an index never reaches into the line above or below.
+    const double shift = (r.style & kOliRaised)    ? -0.28 * size
+                         : (r.style & kOliLowered) ? 0.07 * size
                                                    : 0;
     it.x = x + ux * advance + nx * shift;
     it.y = y + uy * advance + ny * shift;

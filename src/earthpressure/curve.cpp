@@ -158,7 +158,9 @@ class Zeichner {
         o_(*k.options),
         d_(k.side == 0 ? -1.0 : 1.0),
         x_col_(k.x_wall + d_ * (k.extent + k.gap)),
-        delta_(k.t / 15.0),
+        // A value stands a tenth of a paper centimetre from its line: two values on either
+        // side of one line keep the room of their fonts' descent and ascent between them.
+        delta_(k.t / 10.0),
         hcode_(k.side == 0 ? 3 : 1),
         a_(0.1 * k.s * d_),
         o2_(o_.orientation == 2),
@@ -170,14 +172,17 @@ class Zeichner {
 
   void run() {
     for (int i = 0; i < k_.count; ++i) zeile(i);
-    if (gezeichnet_ == 0) return;
-    const double zl = sel_z_;
-    linie_zur_spalte(zl, wandseitig(sel_e_));
-    if (k_.kind == 1 || k_.kind == 7) kerben(zl);
-    if (!selektiv(k_.kind)) return;
-    zonen_werte();
-    if (k_.colour_variant != 0) vorzeichen();
-    knicke();
+    if (gezeichnet_ != 0) {
+      const double zl = sel_z_;
+      linie_zur_spalte(zl, wandseitig(sel_e_));
+      if (k_.kind == 1 || k_.kind == 7) kerben(zl);
+      if (selektiv(k_.kind)) {
+        zonen_werte();
+        if (k_.colour_variant != 0) vorzeichen();
+        knicke();
+      }
+    }
+    werte_schreiben();
   }
 
  private:
@@ -213,8 +218,63 @@ class Zeichner {
     return d_ < 0 ? std::min(k_.x_wall, tip(v)) : std::max(k_.x_wall, tip(v));
   }
 
-  void wert(double z, int vcode, double v) {
-    OliPlot_Printf_Centred_Rotated(x_col_, z, vcode, hcode_, format_, v / k_.factor);
+  // The values are collected and written at the end: where two would overlap in the value
+  // column (a thin segment, a jump next to a kink), the one of larger magnitude is written
+  // and the other left out, so that no value is printed over another.
+  struct Wert {
+    double z;
+    int vcode;
+    double v;
+  };
+  std::vector<Wert> werte_;
+
+  void wert(double z, int vcode, double v) { werte_.push_back({z, vcode, v}); }
+
+  // The depths a value's text takes in the column: the anchor at the text's top (vcode 0),
+  // bottom (2) or middle (1), the box the font's ascent and descent (kSchriftgrad h em).
+  void umfang(const Wert& w, double* oben, double* unten) const {
+    const double h = k_.h, em = kSchriftgrad * h;
+    const double ueber = 0.93 * em, unter = 0.24 * em;  // ascent, descent
+    double a = 0, b = 0;  // extent above and below the anchor on paper
+    if (w.vcode == 0) {
+      a = ueber - h;
+      b = h + unter;
+    } else if (w.vcode == 2) {
+      a = ueber;
+      b = unter;
+    } else {
+      a = ueber - h / 2;
+      b = h / 2 + unter;
+    }
+    // Paper "below" is deeper unless the figure runs upwards (orientation other than 2).
+    *oben = o2_ ? w.z - a : w.z - b;
+    *unten = o2_ ? w.z + b : w.z + a;
+  }
+
+  void werte_schreiben() {
+    std::vector<std::size_t> folge(werte_.size());
+    for (std::size_t i = 0; i < folge.size(); ++i) folge[i] = i;
+    std::stable_sort(folge.begin(), folge.end(), [&](std::size_t a, std::size_t b) {
+      return std::fabs(werte_[a].v) > std::fabs(werte_[b].v);
+    });
+    // Half a point of paper between two texts is no overlap.
+    const double luft = 0.5 * 2.54 / 72.0 * k_.t;
+    std::vector<bool> gilt(werte_.size(), false);
+    std::vector<std::pair<double, double>> belegt;
+    for (const std::size_t i : folge) {
+      double oben = 0, unten = 0;
+      umfang(werte_[i], &oben, &unten);
+      const bool frei = std::none_of(belegt.begin(), belegt.end(), [&](const auto& b) {
+        return oben < b.second - luft && b.first < unten - luft;
+      });
+      if (!frei) continue;
+      gilt[i] = true;
+      belegt.emplace_back(oben, unten);
+    }
+    for (std::size_t i = 0; i < werte_.size(); ++i)
+      if (gilt[i])
+        OliPlot_Printf_Centred_Rotated(x_col_, werte_[i].z, werte_[i].vcode, hcode_, format_,
+                                       werte_[i].v / k_.factor);
   }
   void linie_zur_spalte(double z, double von) { OliPlot_Line(von, z, x_col_, z); }
   void kerben(double z) {

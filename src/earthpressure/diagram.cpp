@@ -352,6 +352,8 @@ void symbole(const ErddruckAusgabe& e, const Umfang& u, double x, double ys, dou
   }
 }
 
+constexpr double kWertHoehe = 0.3;  // cm, text height of the figure size 4
+
 ErddruckKurve kurve(const ErddruckAusgabe& e, const ErddruckPlotOptionen& o, int side, double f,
                     double x, double extent, double s, double t) {
   ErddruckKurve k{};
@@ -370,7 +372,10 @@ ErddruckKurve kurve(const ErddruckAusgabe& e, const ErddruckPlotOptionen& o, int
   k.x_wall = x;
   k.extent = extent;
   k.gap = o.gap_labels * s;
-  k.h = o.text_height * t;
+  // The values are written in the figure's size 4 (" 7 4" before the curves), whose text
+  // height is 0.3 cm in the print-list figures' size table: the room of a value follows it,
+  // not the smaller height of the options.
+  k.h = std::max(o.text_height, kWertHoehe) * t;
   k.s = s;
   k.t = t;
   k.options = &o;
@@ -420,7 +425,8 @@ int Plot_Erddruck_Diagramm(std::FILE* file, ErddruckPlotOptionen o, const Erddru
   const bool o2 = o.orientation == 2;
   const double y0 = o2 ? o.z_end + B : o.z_start - B;
   const double y1 = o2 ? o.z_start - o.margin_top * t : o.z_end + o.margin_top * t;
-  const double ys = o2 ? o.z_start - 0.06 * t : o.z_end + 0.06 * t;
+  // The captions stand clear of the first values below them (their index lowered).
+  const double ys = o2 ? o.z_start - 0.12 * t : o.z_end + 0.12 * t;
   OliPlot_Open_Window(file, x0, y0, x1, y1, S, o.scale_z, 0, nullptr);
   Erddruck_Diagramm_Breite = S * (Lw + x1);
 

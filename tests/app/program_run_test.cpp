@@ -1321,24 +1321,32 @@ TEST(ProgramRun, ExampleWallsCalculateToTheirDocument) {
     EXPECT_GT(numbers.size(), 10u);
 
     // No text is drawn over another: no two words of a page overlap by more than half a
-    // point across and half the smaller word's height (the word boxes hold the font's ascent
-    // and descent, so the lines of a paragraph touch without overlapping). Caught here: the
-    // row names over narrow diagrams, an index written over its symbol ("LK 4: e" over
-    // "ah,d"), the values at the ends of a thin layer, a water level over a level mark.
+    // point either way (the word boxes hold the font's ascent and descent, so the lines of
+    // a paragraph touch without overlapping), and no word stands outside the page's text
+    // area (2.2 cm to 19.2 cm across, from the page head at 0.9 cm to 27.9 cm down). Caught
+    // here: the row names over narrow diagrams, an index written over its symbol ("LK 4: e"
+    // over "ah,d"), the values at the ends of a thin layer, a water level over a level mark.
     ASSERT_FALSE(text.boxes.empty());
-    int overlaps = 0;
+    constexpr double kCm = 72.0 / 2.54, kTolerance = 0.5;
+    int overlaps = 0, outside = 0;
     for (std::size_t i = 0; i < text.boxes.size(); ++i) {
       const PdfWord& a = text.boxes[i];
+      if ((a.left < 2.2 * kCm - kTolerance || a.right > 19.2 * kCm + kTolerance ||
+           a.top < 0.9 * kCm || a.bottom > 27.9 * kCm + kTolerance) &&
+          ++outside <= 5)
+        ADD_FAILURE() << "page " << a.page << ": \"" << a.text << "\" outside the text area at "
+                      << a.left << " " << a.top << " " << a.right << " " << a.bottom;
       for (std::size_t j = i + 1; j < text.boxes.size() && text.boxes[j].page == a.page; ++j) {
         const PdfWord& b = text.boxes[j];
         const double across = std::min(a.right, b.right) - std::max(a.left, b.left);
         const double down = std::min(a.bottom, b.bottom) - std::max(a.top, b.top);
-        const double height = std::min(a.bottom - a.top, b.bottom - b.top);
-        if (across > 0.5 && down > 0.5 * height && ++overlaps <= 5)
-          ADD_FAILURE() << "page " << a.page << ": \"" << a.text << "\" over \"" << b.text << "\"";
+        if (across > kTolerance && down > kTolerance && ++overlaps <= 5)
+          ADD_FAILURE() << "page " << a.page << ": \"" << a.text << "\" over \"" << b.text
+                        << "\" by " << across << " x " << down;
       }
     }
     EXPECT_EQ(overlaps, 0);
+    EXPECT_EQ(outside, 0);
 
     // The tables agree with the calculation: the redistribution is named only where a stage
     // redistributes, and the foot row of every support-reaction table, whatever the check's

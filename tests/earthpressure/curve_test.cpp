@@ -19,7 +19,7 @@ namespace {
 
 class ErddruckKurveTest : public ::testing::Test {
  protected:
-  static constexpr double s = 10, t = 1, delta = t / 15;
+  static constexpr double s = 10, t = 1, delta = t / 10;  // a value 0.1 cm from its line
   ErddruckPlotOptionen o{};
   ErddruckAusgabe e{};
   std::vector<ErddruckSchichtErgebnis> rows;
@@ -83,9 +83,10 @@ TEST_F(ErddruckKurveTest, TrapezoidRightOfTheWallWithItsTwoValues) {
     OliPlot_Line(10, 0, 30, 4);
     OliPlot_End_Group();
     OliPlot_Line(0, 0, 40, 0);  // top line to the label column at 30 + 1 cm
+    OliPlot_Line(0, 4, 40, 4);
+    // The values after the lines, once their room in the column is settled.
     OliPlot_Printf_Centred_Rotated(40, delta, 0, 1, "%.1f", 10.0);
     OliPlot_Printf_Centred_Rotated(40, 4 - delta, 2, 1, "%.1f", 30.0);
-    OliPlot_Line(0, 4, 40, 4);
   });
   EXPECT_BYTES(ist, soll);
   EXPECT_EQ(Mindesterddruck_Markiert, 0);
@@ -176,7 +177,6 @@ TEST_F(ErddruckKurveTest, JumpBetweenRowsIsLabelledOnBothSides) {
   const std::string ist = zeichne(kurve(40));
   const std::string sprung = erwartet([] {
     OliPlot_Printf_Centred_Rotated(50, 2 - delta, 2, 1, "%.1f", 20.0);
-    OliPlot_Line(0, 2, 50, 2);
     OliPlot_Printf_Centred_Rotated(50, 2 + delta, 0, 1, "%.1f", 30.0);
   });
   const std::string linie = erwartet([] {
@@ -186,7 +186,7 @@ TEST_F(ErddruckKurveTest, JumpBetweenRowsIsLabelledOnBothSides) {
   });
   EXPECT_EQ(golden::Count(ist, sprung), 1);
   EXPECT_EQ(golden::Count(ist, linie), 1);
-  EXPECT_LT(ist.find(sprung), ist.find(linie));
+  EXPECT_EQ(golden::Count(ist, erwartet([] { OliPlot_Line(0, 2, 50, 2); })), 1);
   EXPECT_EQ(golden::Count(ist, "«10.0»"_cp), 1);
   EXPECT_EQ(golden::Count(ist, "«40.0»"_cp), 1);
 }
@@ -201,6 +201,19 @@ TEST_F(ErddruckKurveTest, KinksAreLabelledOnlyFromTwoOn) {
   rows.pop_back();
   const std::string einer = zeichne(kurve(24));
   EXPECT_EQ(golden::Count(einer, "«20.0»"_cp), 0) << "a single kink gets no label";
+}
+
+// Values that would overlap in the column: a segment of 0.2 m (at 1 cm a metre) between two
+// jumps has no room for the value above the second jump next to the value above the first
+// (a text of height h = 0.2 cm takes 1.51 h with its font's ascent and descent); the larger
+// of the two stays.
+TEST_F(ErddruckKurveTest, OverlappingValuesKeepTheLargerOne) {
+  rows = {Diagramm_Zeile(0, 2, 0, 20), Diagramm_Zeile(2, 2.2, 10, 12),
+          Diagramm_Zeile(2.2, 4, 40, 40)};
+  const std::string ist = zeichne(kurve(40));
+  EXPECT_EQ(golden::Count(ist, "«20.0»"_cp), 1);
+  EXPECT_EQ(golden::Count(ist, "«12.0»"_cp), 0);
+  EXPECT_EQ(golden::Count(ist, "«40.0»"_cp), 2);  // below the second jump and at the foot
 }
 
 TEST_F(ErddruckKurveTest, CurveOneLiesLeftOfTheWall) {

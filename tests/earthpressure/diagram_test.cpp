@@ -302,10 +302,10 @@ TEST_F(ErddruckDiagrammTest, OrientationTurnsTheDepthUpward) {
   std::snprintf(fenster, sizeof fenster, "\n%lf %lf %lf %lf\n", -0.25, x1, (0.0 - 0.7 * t) * sz,
                 (4.0 + 0.5 * t) * sz);
   EXPECT_NE(list.find(fenster), std::string::npos) << list.substr(0, 80);
-  // The symbol with its index, one text in index notation, stands 0.06 cm above the bottom
-  // depth z_end.
+  // The symbol with its index, one text in index notation, stands 0.12 cm above the bottom
+  // depth z_end, clear of the first value below it.
   char symbol[100];
-  std::snprintf(symbol, sizeof symbol, " %lf 228 «e\xCE\\LK1\xCEr»"_cp, (4.0 + 0.06 * t) * sz);
+  std::snprintf(symbol, sizeof symbol, " %lf 228 «e\xCE\\LK1\xCEr»"_cp, (4.0 + 0.12 * t) * sz);
   EXPECT_NE(list.find(symbol), std::string::npos);
 }
 

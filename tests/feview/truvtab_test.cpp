@@ -3,6 +3,8 @@
 // renders with its title, headings, rows and foot lines.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include <cstdio>
 #include <cstring>
 #include <iterator>
@@ -182,7 +184,17 @@ TEST_F(InstalledFormats, EveryXYPlotFormatTakesTheWritersValues) {
     ASSERT_EQ(f->titleCount[0], 1);
     EXPECT_TRUE(f->titleLines[0][0].visible());
     EXPECT_NE(std::strchr(f->titleLines[0][0].text, '['), nullptr);  // with its unit
-    for (int locator = 0; locator < 4; ++locator) variable(f, locator, 2, locator, {FormatArg(-1.25)});
+    // The internal forces write the depth of their extremes with them: their minimum and
+    // maximum lines take the value and the depth.
+    const std::vector<std::string> forces = {"XMY", "XQZ", "XQX", "XgMX", "XgQZ", "XgQY",
+                                             "MY",  "QZ",  "QX",  "gMX",  "gQZ",  "gQY"};
+    const bool force = std::find(forces.begin(), forces.end(), key) != forces.end();
+    for (int locator = 0; locator < 4; ++locator) {
+      if (force && locator < 2)
+        variable(f, locator, 2, locator, {FormatArg(-1.25), FormatArg(7.58)});
+      else
+        variable(f, locator, 2, locator, {FormatArg(-1.25)});
+    }
   }
 }
 
