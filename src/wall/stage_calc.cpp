@@ -457,6 +457,7 @@ struct Iteration {
   // A step compares the rows, so it also ends when the beam analysis left rows out: the
   // depth would follow the rows it kept.
   void evaluate(double z, int step, const char* message) {
+    Stop_Calc_On_Signal();
     if (message != nullptr && !(z + 0.001 > z)) fail(stage, message);
     a->foot_level = z;
     Build_Erddruck_Model(stage, group, model, 1, args.b, args.c, args.cut, 1);
@@ -1176,6 +1177,7 @@ void Calc_Fusslagerung(int stage, Ergebnisgruppe* group, LoadModel* model) {
 }
 
 int Calc_Aushub_Nachweis(Nachweis* check, int* position, void* context) {
+  Stop_Calc_On_Signal();
   const Context* ctx = static_cast<const Context*>(context);
   const int id = Get_Nachweis_Typ(check);
   const std::string path = Druckliste_Name(ctx->stage);
