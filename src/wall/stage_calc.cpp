@@ -198,6 +198,14 @@ void cannot_create(const std::string& path) {
   PrintMessage(line);
 }
 
+// A list of the stage that cannot be created abandons the calculation after its box, as one
+// that cannot be written does: the stage's results would stand without their chapter, every
+// later check would say the same again, and the next stage would be calculated for nothing.
+[[noreturn]] void abandon_uncreated(const std::string& path) {
+  cannot_create(path);
+  throw Calc_Restart{0};
+}
+
 // --- Log window ---------------------------------------------------------------------------
 
 // The view area draws a text on its baseline. The first row stands above the progress bars
@@ -777,10 +785,7 @@ void foot_check(const std::string& path, int stage, int first, int position) {
   set_entry(stage, position, "Fusslagerung", 0.0);
   state.log.row += 20;
   std::FILE* file = open_file(path, first == 1 ? "w+" : "a+");
-  if (file == nullptr) {
-    cannot_create(path);
-    return;
-  }
+  if (file == nullptr) abandon_uncreated(path);
   take_list(file, path);
   OliPlot_Set_RGB_Mode(1);
   {
@@ -915,10 +920,7 @@ int slip_joint_check(const std::string& path, int stage, int position, int id,
   const std::string table_path =
       std::string(prefix != nullptr ? prefix : "") + "_" + std::to_string(id) + ".oli";
   std::FILE* table = open_file(table_path, "w");
-  if (table == nullptr) {
-    cannot_create(table_path);
-    return 1;
-  }
+  if (table == nullptr) abandon_uncreated(table_path);
   // The check sets the value only when a slip body formed.
   double value = kNe;
   if (Check_Tiefe_Gleitfuge(Oli_Plot.Oli_File, table, 2, 2, record, &value) == 0)
@@ -1402,7 +1404,7 @@ int Begin_Nachweis_Output(const char* path, int stage, const char* heading, void
   Calc_Part_Scope timed(kPartPrint);
   std::FILE* file = path != nullptr ? open_file(path, "a+") : nullptr;
   if (file == nullptr) {
-    if (path != nullptr) cannot_create(path);
+    if (path != nullptr) abandon_uncreated(path);
     return 0;
   }
   if (!close_list()) {
