@@ -1393,6 +1393,7 @@ int Write_Nachweis_Summary(int n) {
       std::fprintf(all, "#INCLUDE\n %s\n", Druckliste_Name(k).c_str());
   OLI_setYPositionCM(all, 1, 0.6f);
   Oli_Heading(all, 1, "Zusammenfassung aller Nachweise");
+  Print_Ersatzwerte(all, component());
   std::fprintf(all, "#INCLUDE\n %s\n", sum_path.c_str());
   Oli_Print_Literatur(all);
   Oli_Close_Bookmarks(all);
