@@ -30,6 +30,10 @@ NadEC1* ec1_stand_in = nullptr;
 // The sets whose unreadable file the user was told of: the geotechnical factors select
 // "Deutschland" twice per evaluation, and one warning per set is enough.
 std::vector<std::string> unreadable_told;
+// The set of the last activation whose file could not be read, and whether the German values
+// stand in for it; empty after an activation that read its file.
+std::string replaced_set;
+bool replaced_by_german = false;
 
 // Activation when no set is active: the guard's first two steps.
 void ensure_named() {
@@ -136,12 +140,15 @@ int Activate_NAD() {
   active_flag_index = annex_list[index].flag_index;
   if (first_use) Read_NAD_EC1_Definitions(&active_set.ec1);
   first_use = false;
+  replaced_set.clear();
   if (Load_NAD_List_Entry(static_cast<int>(index), &active_set) != 0) return 1;
   // The recommended values would replace the national ones without a word (the concrete's
   // alpha_cc 1.0 for the German 0.85): a national set takes the German values built in.
   const bool standard = index == 0;
   if (!standard) Set_NAD_German_Values(&active_set);
   const std::string& name = annex_list[index].name;
+  replaced_set = name;
+  replaced_by_german = !standard;
   bool told = false;
   for (const std::string& t : unreadable_told) told = told || t == name;
   if (!told) {
@@ -177,6 +184,11 @@ int Select_NAD(const char* name) {
   warnings.push_back({name, active_name});
   const std::string now_active = active_name;
   return Show_NAD_Warning(name, now_active.c_str());
+}
+
+const char* NAD_Replaced_Set(int* german) {
+  if (german != nullptr) *german = replaced_by_german ? 1 : 0;
+  return replaced_set.empty() ? nullptr : replaced_set.c_str();
 }
 
 const char* NAD_Active_Name() { return has_active_name ? active_name.c_str() : nullptr; }
@@ -305,4 +317,6 @@ void Reset_Active_Set() {
   ec0_stand_in = nullptr;
   ec1_stand_in = nullptr;
   unreadable_told.clear();
+  replaced_set.clear();
+  replaced_by_german = false;
 }

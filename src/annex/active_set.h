@@ -15,7 +15,7 @@
 //
 // Module state: the NadSet (flag index, user flag and variant -1 at start), the list, the
 // active name and flag index, the first-use switch of the EC1 definitions, the recorded
-// selection warnings and the tests' stand-in blocks; Reset_Active_Set returns all of it to
+// selection warnings, the set replaced by built-in values and the tests' stand-in blocks; Reset_Active_Set returns all of it to
 // the state at program start.
 #pragma once
 
@@ -77,6 +77,11 @@ const std::vector<NadListEntry>& NAD_List();
 // values built in (Set_NAD_German_Values), and the user is warned once per set name
 // (Show_NAD_File_Warning).
 int Activate_NAD();
+// After an activation whose file was missing or damaged: the list name of that set and
+// whether the German values built in stand in for it (1) or the set's own defaults, the
+// recommended values (0); null after an activation that read its file. The calculation
+// document states it.
+const char* NAD_Replaced_Set(int* german);
 // Loads list entry `index` (0 and 1 the built-in sets) into `set` from its defaults on, as
 // the activation does; 1 when its file was read, 0 for a bad index or when only the
 // defaults stand.

@@ -26,3 +26,14 @@ bool Nad_Read_Double(std::FILE* file, double* field) {
   *field = value;
   return true;
 }
+
+bool Nad_Read_Factor(std::FILE* file, double* field) {
+  double value = 0.0;
+  if (std::fscanf(file, "%lf", &value) != 1 || !Nad_Finite_Number(value)) return false;
+  if (!(value > 0.0 && value <= kNadFactorMax)) {
+    ++refused;
+    return false;
+  }
+  *field = value;
+  return true;
+}

@@ -2,8 +2,8 @@
 // from a section, and the comparison of double fields within 0.0001, the tolerance of every
 // Differs_/Equal_ operation of the annex sets.
 //
-// Every number an annex reader takes is finite. A word that scans as "nan", "inf" or a
-// number beyond the range of a double is refused: the field keeps what it held, the read
+// Every number an annex reader takes is finite, and a partial factor lies in (0, 10]. A word
+// that scans as "nan", "inf" or a number beyond the range of a double is refused: the field keeps what it held, the read
 // fails, and the refusal is counted (module state in block_fields.cpp), so that the file
 // reader can tell a damaged file from a section that is merely short, which counts as read.
 #pragma once
@@ -21,6 +21,14 @@ void Nad_Clear_Refused_Numbers();
 
 // Reads one "%lf" into the field; a failed or refused read leaves it as it was.
 bool Nad_Read_Double(std::FILE* file, double* field);
+
+// The largest partial factor a set may hold: the factors of the Eurocodes and their annexes
+// lie between 1.0 and 1.5, so a value beyond this one is damage, not a choice.
+inline constexpr double kNadFactorMax = 10.0;
+// Nad_Read_Double for a partial factor (γM, γc, ...): a value that is not above 0 or lies
+// beyond kNadFactorMax is refused and counted like one that is not finite, so a file with
+// γM0 = 0 is damaged instead of a steel check that has no grade.
+bool Nad_Read_Factor(std::FILE* file, double* field);
 
 inline bool Nad_Read_Int(std::FILE* file, int* field) {
   return std::fscanf(file, "%d", field) == 1;

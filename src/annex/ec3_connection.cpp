@@ -24,7 +24,8 @@ constexpr double NadEC3_8::*kDoubles[] = {
     &NadEC3_8::gamma_mf_low_safe_life, &NadEC3_8::gamma_mf_high_tolerant,
     &NadEC3_8::gamma_mf_high_safe_life, &NadEC3_8::gamma_m_ser};
 
-constexpr auto get = Nad_Read_Double;
+// Every value read through get is a partial factor; η is read as a plain number.
+constexpr auto get = Nad_Read_Factor;
 
 // The part's format number comes back through `format`; the factors go straight into the
 // part, so a failed read leaves those read before it.

@@ -23,7 +23,9 @@ constexpr double NadEC3_1::*kDoubles[] = {
     &NadEC3_1::gamma_m2_accidental, &NadEC3_1::gamma_m_fi, &NadEC3_1::lambda_lt0,
     &NadEC3_1::beta,       &NadEC3_1::f,          &NadEC3_1::kc};
 
-constexpr auto get = Nad_Read_Double;
+// Every value read through get is a partial factor; λLT,0, β, f and kc are read as plain
+// numbers.
+constexpr auto get = Nad_Read_Factor;
 
 // Each item goes straight into the part, so a read that fails leaves what came before it.
 bool read_items(std::FILE* file, NadEC3_1* p) {

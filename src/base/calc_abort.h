@@ -8,7 +8,7 @@
 // log decides so between returning to the restart point and its last-resort box) asks
 // Get_Calc_Restart_Armed.
 //
-// Module state (calc_abort.cpp): the armed flag. Restart_Point_Guard arms it for a scope and
+// Module state (calc_abort.cpp): the armed flag and the note of an outside signal. Restart_Point_Guard arms it for a scope and
 // puts back what it found, so restart points nest.
 #pragma once
 
@@ -21,6 +21,14 @@ struct Calc_Restart {
 // The value of the user's stop (Esc confirmed while the calculation runs): the restart
 // points inside the calculation pass it on, so the whole calculation is abandoned.
 inline constexpr int kCalcRestartByUser = 27;
+
+// An outside signal (SIGINT, SIGTERM): the frame's handler notes it here, which is safe in a
+// signal handler, and the running calculation takes the note at its next log row and is
+// abandoned as by the user's stop; the signal's sheet follows on the main sheet, which
+// drops a note that no calculation took.
+void Note_Calc_Stop_Signal();
+// True once after a note (the note is taken).
+bool Take_Calc_Stop_Signal();
 
 void Set_Calc_Restart_Armed(int armed);
 int Get_Calc_Restart_Armed();
@@ -38,5 +46,5 @@ class Restart_Point_Guard {
   int previous_;
 };
 
-// Disarmed (tests).
+// Disarmed, no note (tests).
 void Reset_Calc_Abort();

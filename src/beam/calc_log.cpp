@@ -1,7 +1,8 @@
 // The calculation error log ("NMSG.OLI") with its return to the restart point, and the
 // out-of-memory stop of the solver.
 //
-// Owns the log's file, writing state and severities and the file-name suffix. Invariant: the file is open exactly in writing state 1; a log
+// Owns the log's file, writing state and severities, whether its failure was told, and the
+// file-name suffix. Invariant: the file is open exactly in writing state 1; a log
 // that failed once stays silent until Clear_Calc_Messages, but an error still abandons the
 // calculation.
 #include "beam/calc_log.h"
@@ -29,6 +30,7 @@ struct CalcLog {
   std::FILE* file = nullptr;
   int state = kNotOpened;
   int severities = 0;
+  bool failure_told = false;  // a failure's box was shown and no open succeeded since
 };
 
 CalcLog g_log;
@@ -46,11 +48,15 @@ Severity severity_of(int severity) {
   return {" Warnung", 1};
 }
 
-// Reports a log that cannot be written, once, and silences it.
+// Reports a log that cannot be written and silences it. Every beam analysis of a run opens
+// the log anew; a folder that takes no file would get the same box from each of them, so
+// the box comes once until the log could be opened again.
 void fail(int code, int error) {
   if (g_log.file) std::fclose(g_log.file);
   g_log.file = nullptr;
   g_log.state = kSilent;
+  if (g_log.failure_told) return;
+  g_log.failure_told = true;
   char text[512];
   std::snprintf(text, sizeof text, "Fehler beim Schreiben der Fehlermeldung %d !!!\n%s", code,
                 std::strerror(error));
@@ -68,6 +74,7 @@ int write_message(int code, int severity, const char* format, va_list args) {
     }
     g_log.state = kOpen;
     g_log.severities = 0;
+    g_log.failure_told = false;
   }
   const Severity s = severity_of(severity);
   errno = 0;

@@ -1,7 +1,8 @@
 // Signal handling (see signals.h).
 //
 // Owns Signal_State and the end callback. The handler of the outside signals writes the
-// three ints of the record and nothing else, so it is safe at any point of the program;
+// three ints of the record and the calculation's stop note and nothing else, so it is safe
+// at any point of the program;
 // everything visible happens later on the program's thread, in the event loop. The fault
 // handler writes its message with write(2) and re-raises the signal with the default action.
 #include "frame/signals.h"
@@ -12,6 +13,7 @@
 #include <cstring>
 #include <iterator>
 
+#include "base/calc_abort.h"
 #include "platform/text/cp850.h"
 #include "platform/winlib/draw.h"
 #include "platform/winlib/environment.h"
@@ -98,6 +100,7 @@ void end_program() {
 int Signal_Hook(void) { return 0; }
 
 void Signal_Handler(int sig) {
+  Note_Calc_Stop_Signal();
   Signal_State.values[1] = sig;
   Signal_State.values[2] = 0;
   Signal_State.values[0] = 1;
@@ -120,6 +123,8 @@ const char* Signal_Type_Text(int sig, int) {
 
 void Signal_Show_Box(void) {
   Signal_State.values[0] = 0;
+  // The signal is answered here; a later calculation must not take it as its own stop.
+  Take_Calc_Stop_Signal();
   drain_keys();
   const int cx = NPIXEL_X / 2, cy = NPIXEL_Y / 2;
   Define_Prop_Sheet(cx - 149, cy - 95, cx + 149, cy + 94, 1, 0, "SIGNAL EMPFANGEN", 16, 1);

@@ -1,9 +1,10 @@
 // Signals that reach the program while its sheets are open.
 //
 // Ctrl+C (SIGINT) and a termination request (SIGTERM) arrive from outside at any moment:
-// the handler only notes them in Signal_State, and the window library's event loop then
-// shows the sheet "SIGNAL EMPFANGEN", where the user goes on or ends the program through
-// the end callback. Faults of the program itself (a floating-point trap, a bad memory
+// the handler only notes them in Signal_State and for the calculation (base/calc_abort.h),
+// a running calculation is abandoned at its next log row, and the window library's event
+// loop then shows the sheet "SIGNAL EMPFANGEN", where the user goes on or ends the program
+// through the end callback. Faults of the program itself (a floating-point trap, a bad memory
 // access, an abort) cannot be continued safely: they end the program at once with a
 // message and the signal's own exit status.
 //

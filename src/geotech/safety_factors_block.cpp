@@ -11,6 +11,7 @@
 namespace {
 
 std::unique_ptr<Sicherheitsbeiwerte2010> owned;
+bool refused = false;
 
 void defaults(Sicherheitsbeiwerte2010* set) { Init_Sicherheitsbeiwerte_2010(set, 1, 1, kSbWallFlags); }
 
@@ -31,6 +32,7 @@ bool only_blanks_left(std::FILE* file) {
 void Init_Wall_Safety_Factors(ComponentData* component) {
   if (component == nullptr) return;
   owned = std::make_unique<Sicherheitsbeiwerte2010>();
+  refused = false;
   defaults(owned.get());
   component->safety_factors = owned.get();
 }
@@ -42,6 +44,7 @@ int Read_Safety_Factors_Block(std::FILE* file, ComponentData* component) {
   if (Read_Sicherheitsbeiwerte_2010(file, component->safety_factors) == 0) return 1;
   // A half-read block would mix values of the file with the defaults.
   defaults(component->safety_factors);
+  refused = true;
   Init_Message();
   Fill_Message("Fehler beim Lesen der Teilsicherheitsbeiwerte !");
   Fill_Message("Es werden die Standardwerte verwendet.");
@@ -69,4 +72,9 @@ void Register_Safety_Factors_Block() {
   Register_Input_Reader_Hooks(hooks);
 }
 
-void Reset_Safety_Factors_Block() { owned.reset(); }
+int Safety_Factors_Block_Refused() { return refused ? 1 : 0; }
+
+void Reset_Safety_Factors_Block() {
+  owned.reset();
+  refused = false;
+}

@@ -8,7 +8,8 @@
 // and answers 0, so the reader marks the file as damaged; a block that cannot be written
 // fails the save.
 //
-// Module state: the owned set; Reset_Safety_Factors_Block frees it.
+// Module state: the owned set and whether the standard values stand in for a refused block;
+// Reset_Safety_Factors_Block frees and clears them.
 #pragma once
 
 #include <cstdio>
@@ -16,6 +17,10 @@
 struct ComponentData;
 
 void Init_Wall_Safety_Factors(ComponentData* component);
+// 1 when the block of the file last read could not be read and its standard values stand
+// in; the calculation document states it while the set still holds them. A new set (the
+// next file) clears it.
+int Safety_Factors_Block_Refused();
 int Read_Safety_Factors_Block(std::FILE* file, ComponentData* component);
 int Write_Safety_Factors_Block(std::FILE* file, ComponentData* component);
 

@@ -83,6 +83,7 @@ bool user_stops() {
 
 // Every writer comes here: the keyboard first, then the row.
 void write_row(int flags, int style, const char* text) {
+  Stop_Calc_On_Signal();
   if (user_stops()) {
     put_row(kLogProgress | kLogErrors, 2,
             "**** Abbruch der Berechnung durch den Anwender ****");
@@ -130,6 +131,16 @@ void activate(int h, int capacity, int x1, int y1, int x2, int y2) {
 }
 
 }  // namespace
+
+void Stop_Calc_On_Signal() {
+  // Outside a calculation the note stays for the signal's sheet, which drops it.
+  if (!logs.running || !Take_Calc_Stop_Signal()) return;
+  put_row(kLogProgress | kLogErrors, 2, "**** Abbruch der Berechnung durch ein Signal ****");
+  Init_Message();
+  Fill_Message("Die Berechnung wurde durch ein Signal abgebrochen.");
+  Draw_Message();
+  throw Calc_Restart{kCalcRestartByUser};
+}
 
 void Reset_Calc_Logs() {
   Delete_Calc_Logs();

@@ -6,7 +6,9 @@
 // "Soll die Berechnung abgebrochen werden ?" (preselected no). Yes writes the abort row into
 // both logs and, while the wall's calculation runs (Wall_Calc_Running_Guard), abandons it
 // through Calc_Restart, which the stage calculation catches; outside a calculation there is
-// nothing to abandon and the program goes on without the row that was to be written.
+// nothing to abandon and the program goes on without the row that was to be written. An
+// outside signal (SIGINT, SIGTERM) noted for the calculation abandons it the same way at
+// its next row, without asking: the signal's own sheet asks afterwards.
 //
 // Module state (calc_logs.cpp): the two info-text handles (0 when absent), the style table
 // (colours filled at the first activation), the running flag of the calculation, the
@@ -21,6 +23,10 @@ inline constexpr int kLogProgress = 1;
 inline constexpr int kLogErrors = 2;
 inline constexpr int kLogOverwrite = 0x1000000;
 
+// While the wall's calculation runs: an outside signal noted for it writes the abort row
+// into both logs and abandons the calculation through Calc_Restart. Every row written
+// polls it, and so does every step of the stage calculation.
+void Stop_Calc_On_Signal();
 // Deletes both logs when present and makes two new empty ones.
 void Reset_Calc_Logs();
 // Switches the activity of the progress log (flag bit 1) and of the error log (bit 2).

@@ -7,10 +7,13 @@
 #include <string>
 #include <vector>
 
+#include "annex/active_set.h"
 #include "annex/nad_file.h"
 #include "base/component_files.h"
 #include "component/component.h"
 #include "geotech/safety_factor_print.h"
+#include "geotech/safety_factors.h"
+#include "geotech/safety_factors_block.h"
 #include "loads/load_model.h"
 #include "platform/grft/page_layout.h"
 #include "platform/text/cp850.h"
@@ -145,6 +148,7 @@ void input_chapter(std::FILE* file, const ComponentData& c, const Aushubzustand&
   Oli_Heading(file, 1, "%s", input_heading(c).c_str());
   if (const char* version = Read_Program_Version(kWallProductName))
     Oli_Line(file, "%s", version);
+  Print_Ersatzwerte(file, &c);
   if (c.passive_method == 0)
     Oli_Text(file, " Erdwiderstand nach Caquot/Kerisel bei %s %s 30°"_cp, kPhi, kGe);
   else if (c.passive_method == 1)
@@ -553,6 +557,31 @@ void Print_Sicherheitsbeiwerte_Widerstaende_2005(std::FILE* file, PartialFactorB
       {"Flexible Bewehrungselemente", "%s\xCE\\%s\xCEr,%s\xCE\\yu\xCEr"}};
   factor_table(file, "Sicherheitsbeiwerte auf Widerstandsseite", rows, 21, block[0].data() + 39,
                nullptr);
+}
+
+void Print_Ersatzwerte(std::FILE* file, const ComponentData* component) {
+  const Sicherheitsbeiwerte2010* set = component != nullptr ? component->safety_factors : nullptr;
+  // Once the user has changed the set, its values are the user's and printed as such.
+  if (Safety_Factors_Block_Refused() == 1 && set != nullptr &&
+      Is_Standard_Einwirkung_2010(set) == 1 && Is_Standard_Widerstand_2010(set) == 1)
+    Oli_Text(file,
+             "\xCE" "bDer Block der Teilsicherheitsbeiwerte in der Eingabedatei war nicht lesbar: "
+             "gerechnet wurde mit den Standardwerten nach DIN 1054:2010-12.\xCE" "r");
+  int german = 0;
+  if (const char* name = NAD_Replaced_Set(&german)) {
+    const std::string set_name = Wall_List_Name(name);
+    if (german != 0)
+      Oli_Text(file,
+               "\xCE" "bDie Datei des NAD \"%s\" fehlt oder ist beschädigt: gerechnet wurde mit "
+               "den im Programm hinterlegten Werten für Deutschland (EC 0 bis EC 3, EC 6, "
+               "EC 9), für EC 5 mit den empfohlenen Werten der Eurocodes.\xCE" "r"_cp,
+               set_name.c_str());
+    else
+      Oli_Text(file,
+               "\xCE" "bDie Datei des NAD \"%s\" fehlt oder ist beschädigt: gerechnet wurde mit "
+               "den empfohlenen Werten der Eurocodes.\xCE" "r"_cp,
+               set_name.c_str());
+  }
 }
 
 void Print_Bodenparameter(std::FILE* file, int count, const Bodenschicht* layers) {

@@ -29,6 +29,12 @@ inline constexpr const char* kWallProductName = "QJ-SENKWERK";
 // (0-based index); returns 0.
 int Print_Aushub_Eingabe(std::FILE* file, const ComponentData* component, int stage,
                          int with_input);
+// The values that stand in for input the program could not read, one bold paragraph each:
+// the partial-factor block of the input file refused at reading (while the set still holds
+// the standard values of DIN 1054:2010-12 that took its place) and an annex set whose file
+// was missing or damaged (the built-in values that took its place). Nothing when all was
+// read. The input chapter and the head of the summary of all checks carry it.
+void Print_Ersatzwerte(std::FILE* file, const ComponentData* component);
 // The soil-parameter table; nothing for count 0 or no array.
 void Print_Bodenparameter(std::FILE* file, int count, const Bodenschicht* layers);
 // The section values of the wall.

@@ -198,16 +198,21 @@ void cannot_create(const std::string& path) {
   PrintMessage(line);
 }
 
+// A list of the stage that cannot be created abandons the calculation after its box, as one
+// that cannot be written does: the stage's results would stand without their chapter, every
+// later check would say the same again, and the next stage would be calculated for nothing.
+[[noreturn]] void abandon_uncreated(const std::string& path) {
+  cannot_create(path);
+  throw Calc_Restart{0};
+}
+
 // The bookmark levels that the stage's headings opened are closed at the end of its list,
 // so that the next stage and the summary stand at the top of the outline of the document
 // of all stages.
 void close_stage_bookmarks(int stage) {
   const std::string path = Druckliste_Name(stage);
   std::FILE* file = open_file(path, "a+");
-  if (file == nullptr) {
-    cannot_create(path);
-    throw Calc_Restart{0};
-  }
+  if (file == nullptr) abandon_uncreated(path);
   take_list(file, path);
   Oli_Close_Bookmarks(file);
   close_list_or_abandon();
@@ -482,6 +487,7 @@ struct Iteration {
   // A step compares the rows, so it also ends when the beam analysis left rows out: the
   // depth would follow the rows it kept.
   void evaluate(double z, int step, const char* message) {
+    Stop_Calc_On_Signal();
     if (message != nullptr && !(z + 0.001 > z)) fail(stage, message);
     a->foot_level = z;
     if (step > 0) a->driving_depth_addition = trial_allowance(z);
@@ -802,10 +808,7 @@ void foot_check(const std::string& path, int stage, int first, int position) {
   set_entry(stage, position, "Fusslagerung", 0.0);
   state.log.row += 20;
   std::FILE* file = open_file(path, first == 1 ? "w+" : "a+");
-  if (file == nullptr) {
-    cannot_create(path);
-    return;
-  }
+  if (file == nullptr) abandon_uncreated(path);
   take_list(file, path);
   OliPlot_Set_RGB_Mode(1);
   {
@@ -1222,6 +1225,7 @@ void Calc_Fusslagerung(int stage, Ergebnisgruppe* group, LoadModel* model) {
 }
 
 int Calc_Aushub_Nachweis(Nachweis* check, int* position, void* context) {
+  Stop_Calc_On_Signal();
   const Context* ctx = static_cast<const Context*>(context);
   const int id = Get_Nachweis_Typ(check);
   const std::string path = Druckliste_Name(ctx->stage);
@@ -1436,6 +1440,7 @@ int Write_Nachweis_Summary(int n) {
       std::fprintf(all, "#INCLUDE\n %s\n", Druckliste_Name(k).c_str());
   OLI_setYPositionCM(all, 1, 0.6f);
   Oli_Heading(all, 1, "Zusammenfassung aller Nachweise");
+  Print_Ersatzwerte(all, component());
   std::fprintf(all, "#INCLUDE\n %s\n", sum_path.c_str());
   Oli_Print_Literatur(all);
   Oli_Close_Bookmarks(all);
@@ -1447,7 +1452,7 @@ int Begin_Nachweis_Output(const char* path, int stage, const char* heading, void
   Calc_Part_Scope timed(kPartPrint);
   std::FILE* file = path != nullptr ? open_file(path, "a+") : nullptr;
   if (file == nullptr) {
-    if (path != nullptr) cannot_create(path);
+    if (path != nullptr) abandon_uncreated(path);
     return 0;
   }
   if (!close_list()) {

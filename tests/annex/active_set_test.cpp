@@ -190,11 +190,13 @@ TEST_F(ActiveSet, AnnexFileVersionAndMissingSections) {
   EXPECT_DOUBLE_EQ(set.ec3.general.gamma_m1, 1.0);  // the recommended default
 }
 
-// A number of any section that is not finite makes the whole file damaged, where a short
-// section would count as read: the set is not taken, and the defaults stand in full rather
-// than a mix of read and default values. Each case puts the word in place of the text
-// found first behind the section's keyword in the installed German set.
-TEST_F(ActiveSet, NonFiniteNumberInAnySectionMakesTheFileDamaged) {
+// A number of any section that is not finite, or a steel partial factor that is not above 0
+// or beyond any factor of the Eurocodes (γM0 = -1, 0, 1e300: the steel check once reported
+// an unknown grade for them), makes the whole file damaged, where a short section would
+// count as read: the set is not taken, and the defaults stand in full rather than a mix of
+// read and default values. Each case puts the word in place of the text found first behind
+// the section's keyword in the installed German set.
+TEST_F(ActiveSet, RefusedNumberInAnySectionMakesTheFileDamaged) {
   const std::string german =
       Read_File_Bytes(std::string(std::getenv("TARNO_HOME")) + "/DATA/NAD/Deutschland.NAD");
   ASSERT_FALSE(german.empty());
@@ -210,6 +212,8 @@ TEST_F(ActiveSet, NonFiniteNumberInAnySectionMakesTheFileDamaged) {
       {"#EC3", "1.250000", "-inf"},         {"#EC5", "0.670000", "nan"},
       {"#EC5", "0.60 0.70", "nan 0.70"},    {"#EC6", "1.500000", "1e999"},
       {"#EC9", "1.100000", "nan"},
+      {"#EC3", "1.000000", "-1"},           {"#EC3", "1.000000", "0"},  // γM0
+      {"#EC3", "1.000000", "1e300"},        {"#EC3", "8 Parameter\n 4 1.250000", "8 Parameter\n 4 0"},
   };
   std::filesystem::create_directories(dram.file("NADS"));
   for (const Case& c : cases) {

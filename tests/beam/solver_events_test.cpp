@@ -280,6 +280,21 @@ TEST_F(SolverEventsTest, LogThatCannotBeWrittenIsReportedOnceThenSilent) {
   // An error still abandons the calculation.
   Set_Calc_Restart_Armed(1);
   EXPECT_THROW(Log_Calc_Message(9, 3, "drei"), Calc_Restart);
+  Set_Calc_Restart_Armed(0);
+  // The next analyses of the run open the log anew and fail the same way: no second box
+  // (a read-only folder gave one per analysis) until the log could be opened again.
+  for (int run = 0; run < 3; ++run) {
+    Clear_Calc_Messages();
+    EXPECT_LT(Log_Calc_Message(10, 1, "vier"), 0);
+  }
+  EXPECT_EQ(Winlib_Boxes().size(), 1u);
+  Truv_Msg_Filename = "NMSG.OLI";
+  Clear_Calc_Messages();
+  EXPECT_GT(Log_Calc_Message(11, 1, "fünf"), 0);
+  Truv_Msg_Filename = "/no/such/dir/NMSG.OLI";
+  Clear_Calc_Messages();
+  EXPECT_LT(Log_Calc_Message(12, 1, "sechs"), 0);
+  EXPECT_EQ(Winlib_Boxes().size(), 2u) << "a failure after a success is told again";
 }
 
 using SolverEventsDeathTest = SolverEventsTest;

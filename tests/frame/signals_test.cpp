@@ -4,6 +4,7 @@
 
 #include <csignal>
 
+#include "base/calc_abort.h"
 #include "frame/signals.h"
 #include "main_support.h"
 
@@ -52,6 +53,21 @@ TEST_F(Signals, EscOrTheEndButtonEndTheProgram) {
   }
   EXPECT_EQ(ends, 2);
   EXPECT_STREQ(Signal_Type_Text(SIGTERM, 0), "TYP:");
+}
+
+// Both outside signals are noted for a running calculation too (which takes the note at its
+// next step); the sheet answers the signal and drops a note that no calculation took.
+TEST_F(Signals, OutsideSignalsNoteTheCalculationsStopUntilTheSheetAnswers) {
+  Signal_Install(count_end);
+  for (const int sig : {SIGTERM, SIGINT}) {
+    std::raise(sig);
+    EXPECT_TRUE(Take_Calc_Stop_Signal()) << sig;
+    EXPECT_FALSE(Take_Calc_Stop_Signal()) << sig;
+    std::raise(sig);
+    queue({"button 1", "button 5"});
+    EXPECT_EQ(Edit_Prop_Sheet(), 5);
+    EXPECT_FALSE(Take_Calc_Stop_Signal()) << sig << ": answered on the sheet";
+  }
 }
 
 TEST_F(Signals, EscEndsTheProcessWithExitCodeZero) {

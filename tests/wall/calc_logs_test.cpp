@@ -112,6 +112,29 @@ TEST_F(CalcLogsTest, ConfirmedEscAbandonsOnlyARunningCalculation) {
   EXPECT_EQ(row(2, 1), kAbort);
 }
 
+// An outside signal (SIGINT, SIGTERM) noted for the calculation: outside one the note waits
+// for the signal's sheet and the row is written; within one the next row abandons it with
+// the signal's abort row and its box, without asking, and the note is taken.
+TEST_F(CalcLogsTest, SignalNoteAbandonsOnlyARunningCalculation) {
+  Note_Calc_Stop_Signal();
+  EXPECT_NO_THROW(Add_Log_Row(kLogProgress, 0, "Ttest"));
+  EXPECT_EQ(row(1, 0), "Ttest");
+  {
+    const Wall_Calc_Running_Guard running;
+    try {
+      Add_Log_Row(kLogProgress, 0, "Zeile");
+      ADD_FAILURE() << "the row must abandon the calculation";
+    } catch (const Calc_Restart& restart) {
+      EXPECT_EQ(restart.value, kCalcRestartByUser) << "the whole calculation, not one analysis";
+    }
+    EXPECT_NO_THROW(Add_Log_Row(kLogProgress, 0, "danach")) << "the note was taken";
+  }
+  EXPECT_EQ(row(2, 0), "**** Abbruch der Berechnung durch ein Signal ****");
+  ASSERT_FALSE(Winlib_Boxes().empty());
+  EXPECT_EQ(Winlib_Boxes().back().lines.at(0), "Die Berechnung wurde durch ein Signal abgebrochen.");
+  EXPECT_FALSE(Take_Calc_Stop_Signal());
+}
+
 // The frame writes the start-up row through the wall's services: Register_Wall fills them.
 TEST_F(CalcLogsTest, WallRegistersTheLogServicesOfTheMainSheet) {
   Register_Wall();

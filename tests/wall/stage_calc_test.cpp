@@ -238,8 +238,8 @@ TEST_F(StageCalcTest, GivenFootDepthIsKept) {
 // K_ph below K_ah: the earth resistance never balances the active pressure. On free earth
 // support the secant settles at the excavation level; the Blum search gives up once its
 // trial embedment passes ten times the excavation depth (it walked 999 steps of 2 m, for
-// minutes, before), and both leave the foot depth as it was; without soil nothing can be
-// built.
+// minutes, before), 5 + 10 * 5 = 55 m, and says so; both leave the foot depth as it was;
+// without soil nothing can be built.
 TEST_F(StageCalcTest, IterationWithoutSolutionAbandonsWithItsBox) {
   Store_Name(Stage().name, Name_Field_Size, "Voraushub");
   c.layers[0].k_ph = 0.2;
@@ -256,7 +256,8 @@ TEST_F(StageCalcTest, IterationWithoutSolutionAbandonsWithItsBox) {
   Init_Aushub_Results(1, 7);
   EXPECT_TRUE(Ends_Within(20, [&] {
     return Calc_Aushub(0, 1) == 0 &&
-           last_box() == "Abbruch der Iteration, keine Lösung gefunden: / Aushubzustand 1: Voraushub"_cp;
+           last_box() == "Abbruch der Iteration, keine Einbindetiefe bis 55.00 m (zehnfache "
+                         "Aushubtiefe): / Aushubzustand 1: Voraushub"_cp;
   })) << last_box();
   EXPECT_EQ(Stage().foot_level, 12.0);
 
