@@ -177,7 +177,8 @@ TEST_F(CheckSettings, DeformationCheckNeedsAPositiveAllowedDeflection) {
   c.wall.sheet_pile_checks = 0;
   c.wall.allowed_deflection = 0.0;
   EXPECT_EQ(run({"button 2"}), 1);
-  EXPECT_EQ(Winlib_Boxes().size(), 2u);
+  // The two refusals on confirming and the field's own range message for the typed -5.
+  EXPECT_EQ(Winlib_Boxes().size(), 3u);
 }
 
 // A wall without anchors cannot tick the deep slip joint nor its detailed output; an
