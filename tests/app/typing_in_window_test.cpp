@@ -319,8 +319,9 @@ TEST(TypingInWindow, WholeWallFromTheEmptyTemplateIsTypedCalculatedAndPrinted) {
       "click 203 348", "click 867 688",
       // Nachweise: the steel, the earth resistance and the deep slip joint.
       "click 429 19", "click 296 165", "click 296 249", "click 296 289", "click 770 705",
-      // Calculated and printed.
-      "click " + std::to_string(kCalculateX) + " 19", "click " + std::to_string(kPrintX) + " 19"};
+      // Calculated and printed; the box that names the PDF is confirmed.
+      "click " + std::to_string(kCalculateX) + " 19", "click " + std::to_string(kPrintX) + " 19",
+      "key Return"};
 
   Person person(dir, dir.file("WAND"));
   ASSERT_TRUE(person.Has_Window()) << person.Output();
