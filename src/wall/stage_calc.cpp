@@ -548,6 +548,18 @@ struct Iteration {
   // A trial below the deepest foot ends the search with the bound in its message.
   void within_bound(double next) const {
     if (!(next > deepest())) return;
+    at_bound();
+  }
+
+  // A secant may overshoot on its way and come back: its trial is held at the bound, and
+  // only a trial beyond it from the bound itself ends the search.
+  double held_at_bound(double z, double next) const {
+    if (!(next > deepest())) return next;
+    if (!(z < deepest())) at_bound();
+    return deepest();
+  }
+
+  [[noreturn]] void at_bound() const {
     char line[160];
     std::snprintf(line, sizeof line,
                   "Abbruch der Iteration, keine Einbindetiefe bis %.2f m (zehnfache Aushubtiefe):"_cp,
@@ -600,8 +612,7 @@ struct Iteration {
         else next = zp - rp * (z - zp) / (r - rp);
         // A flat or undefined secant has no root to go to.
         if (!std::isfinite(next)) fail(stage, no_solution());
-        next = below_excavation(z, next, 0.5, no_solution());
-        within_bound(next);
+        next = held_at_bound(z, below_excavation(z, next, 0.5, no_solution()));
         Step_Progress_Bar(15 * n, 0);
         if (std::fabs(next - z) <= 0.005) {
           solution = next;
@@ -668,8 +679,7 @@ struct Iteration {
         }
         double next = zp + (target - phip) * (z - zp) / (x - phip);
         if (!std::isfinite(next)) fail(stage, no_solution_2());
-        next = below_excavation(z, next, 0.5, no_solution_2());
-        within_bound(next);
+        next = held_at_bound(z, below_excavation(z, next, 0.5, no_solution_2()));
         Step_Progress_Bar(15 * n, 0);
         if (std::fabs(next - z) <= 0.005) {
           solution = next;

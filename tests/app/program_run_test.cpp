@@ -7,8 +7,11 @@
 #include <sys/stat.h>
 
 #include <csignal>
+#include <cstring>
 
 #include <algorithm>
+#include <thread>
+#include <chrono>
 #include <cmath>
 #include <filesystem>
 #include <numbers>
@@ -1913,4 +1916,125 @@ TEST(ProgramRun, LoadStructureEditorFromTheCheckSettingsOpensAtTheChosenAction) 
   ASSERT_EQ(run.exit_code, 0) << run.output;
   EXPECT_NE(saved.find("\n0x1 3 \xAEWind\xAF 3 0\n"), std::string::npos);
   EXPECT_EQ(saved.find("Verkehrslast"), std::string::npos);
+}
+
+// Input the program refuses or cannot serve, each in the anchored example, calculated,
+// printed and ended without saving: a refused partial-factor block ("nan", its standard
+// values stand in), a load-structure int that is no number, a German annex file whose γM0 is
+// no partial factor (the installation copied), a component folder that takes no file, an
+// excavation depth of 1e4 and 1e6 m, and SIGTERM while a calculation of 1e3 m runs. Every
+// run ends within seconds of its cause with its message and leaves the input file as it
+// was. A run that failed never ends with 0 nor says "geschrieben"; a document calculated on
+// stand-in values says which (in its input chapter and at the head of its summary) and rests
+// no "Nachweis erfüllt" on a refused value.
+TEST(ProgramRun, RefusedInputEndsWithItsMessageAndTheDocumentSaysWhatStoodIn) {
+  struct Case {
+    const char* what;
+    const char* find;  // the first occurrence is replaced ("" for none)
+    const char* replace;
+    const char* message;  // in the run's output
+    bool fails;           // the run ends with a failure and without "geschrieben"
+    const char* document;  // in the document's text, twice; null: no document
+    const char* annex = nullptr;  // the γM0 of the installation's German annex file
+    bool read_only = false;       // the component's folder takes no file
+    bool terminated = false;      // SIGTERM after the calculation started
+  };
+  const Case cases[] = {
+      {"partial factors", " 1.350000e+00  1.000000e+00  1.200000e+00  1.500000e+00 ",
+       " nan  1.000000e+00  1.200000e+00  nan ", "Fehler beim Lesen der Teilsicherheitsbeiwerte",
+       false, "Der Block der Teilsicherheitsbeiwerte in der Eingabedatei war nicht lesbar"},
+      {"class word of an action", "\n0 2 11 1 0\n", "\n0 2 11 1 nan\n",
+       "Fehler beim Lesen der Einwirkungen und Lastfälle", true, nullptr},
+      {"text flag of a load case", "Wasserdruck\xAF 2 0\n", "Wasserdruck\xAF 2 inf\n",
+       "Fehler beim Lesen der Einwirkungen und Lastfälle", true, nullptr},
+      {"annex γM0 -1", "", "", "Die Datei des NAD \"Deutschland\"", false,
+       "Die Datei des NAD \"Deutschland\" fehlt oder ist beschädigt", "-1"},
+      {"annex γM0 0", "", "", "Die Datei des NAD \"Deutschland\"", false,
+       "Die Datei des NAD \"Deutschland\" fehlt oder ist beschädigt", "0"},
+      {"annex γM0 1e300", "", "", "Die Datei des NAD \"Deutschland\"", false,
+       "Die Datei des NAD \"Deutschland\" fehlt oder ist beschädigt", "1e300"},
+      {"read-only folder", "", "", "W_0.oli kann nicht angelegt werden", true, nullptr,
+       nullptr, true},
+      {"excavation 1e4 m", " Endaushub 1 8.000000 ", " Endaushub 1 1e4 ", "Abbruch der Iteration", true, nullptr},
+      {"excavation 1e6 m", " Endaushub 1 8.000000 ", " Endaushub 1 1e6 ", "Abbruch der Iteration", true, nullptr},
+      // The signal's sheet follows the abandoned calculation; its end button ends the run.
+      {"SIGTERM", " Endaushub 1 8.000000 ", " Endaushub 1 1e3 ",
+       "Die Berechnung wurde durch ein Signal abgebrochen.", false, nullptr, nullptr, false, true},
+  };
+  const std::string name = "spundwand_verankert";
+  const std::string original = Read_File_Bytes(kExamples + "/" + name + "/" + name + ".INP");
+  const std::string installed = std::getenv("TARNO_HOME");
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    std::string input_bytes = original;
+    if (c.find[0] != '\0') {
+      const std::size_t at = input_bytes.find(c.find);
+      ASSERT_NE(at, std::string::npos);
+      input_bytes.replace(at, std::strlen(c.find), c.replace);
+    }
+    TempDir dir("tarno-app");
+    ::chmod(dir.path().c_str(), 0777);  // the unprivileged run's folders below it
+    std::filesystem::create_directory(dir.file("w"));
+    const std::string input = dir.write("w/W.INP", input_bytes);
+    const std::string script = dir.write(
+        "RUN.script", c.terminated ? "button 23\nbutton 2\n"
+                                   : "button 23\nbutton 25\nbutton 28\nclick 588 385\nbutton 1\n");
+    RunAs who = RunAs::Tester;
+    if (c.read_only) {
+      ::chmod(input.c_str(), 0644);
+      ::chmod(dir.file("w").c_str(), 0555);
+      if (::geteuid() == 0) who = RunAs::Nobody;
+    }
+    if (c.annex != nullptr) {
+      std::filesystem::copy(installed, dir.file("home"), std::filesystem::copy_options::recursive);
+      const std::string nad = dir.file("home/DATA/NAD/Deutschland.NAD");
+      std::string annex = Read_File_Bytes(nad);
+      const std::string gamma = " EC3-1 Parameter\n 4 1.000000";
+      ASSERT_NE(annex.find(gamma), std::string::npos);
+      annex.replace(annex.find(gamma), gamma.size(), std::string(" EC3-1 Parameter\n 4 ") + c.annex);
+      dir.write("home/DATA/NAD/Deutschland.NAD", annex);
+      ::setenv("TARNO_HOME", dir.file("home").c_str(), 1);
+    }
+    const pid_t pid = start_program(dir, dir.file("w/W"), script, who);
+    ::setenv("TARNO_HOME", installed.c_str(), 1);
+    const auto signalled = std::chrono::steady_clock::now() + std::chrono::seconds(5);
+    if (c.terminated) {
+      std::this_thread::sleep_until(signalled);
+      ::kill(pid, SIGTERM);
+    }
+    const ProgramResult run = finish_program(dir, pid, 60);
+    if (c.terminated) {
+      EXPECT_LT(std::chrono::steady_clock::now() - signalled, std::chrono::seconds(20))
+          << "the calculation ends on the signal, not at its end";
+    }
+    ::chmod(dir.file("w").c_str(), 0777);
+    if (run.exit_code == kCouldNotDrop) GTEST_SKIP() << "cannot run as an unprivileged user here";
+    const std::string& output = run.output;  // the boxes in UTF-8
+
+    EXPECT_NE(run.exit_code, -1) << "the run must end by itself within the limit";
+    EXPECT_TRUE(Bytes_Equal(Read_File_Bytes(input), input_bytes));
+    EXPECT_NE(output.find(c.message), std::string::npos) << output;
+    if (c.fails) {
+      EXPECT_NE(run.exit_code, 0) << output;
+    }
+    if (c.fails || c.terminated) {
+      EXPECT_EQ(output.find("geschrieben"), std::string::npos) << output;
+    }
+    if (c.read_only) {
+      EXPECT_EQ(output.find("W_1.oli"), std::string::npos) << "no stage after a list failed";
+      EXPECT_EQ(output.find("Fehler beim Schreiben der Fehlermeldung"), std::string::npos) << output;
+      std::size_t boxes = 0;
+      for (std::size_t at = 0; (at = output.find("kann nicht angelegt werden", at)) != std::string::npos; ++at)
+        ++boxes;
+      EXPECT_EQ(boxes, 1u) << output;
+    }
+    if (c.document != nullptr) {
+      const PdfText text = Pdf_Text(dir.file("w/W_all.pdf"));
+      ASSERT_TRUE(text.ok);
+      std::size_t found = 0;
+      for (std::size_t at = 0; (at = text.words.find(c.document, at)) != std::string::npos; ++at)
+        ++found;
+      EXPECT_EQ(found, 2u) << "the input chapter and the summary's head state it";
+    }
+  }
 }
