@@ -1922,7 +1922,7 @@ TEST(ProgramRun, LoadStructureEditorFromTheCheckSettingsOpensAtTheChosenAction) 
 // printed and ended without saving: a refused partial-factor block ("nan", its standard
 // values stand in), a load-structure int that is no number, a German annex file whose γM0 is
 // no partial factor (the installation copied), a component folder that takes no file, an
-// excavation depth of 1e4 and 1e6 m, and SIGTERM while a calculation of 1e3 m runs. Every
+// excavation depth of 1e4 and 1e6 m, and SIGTERM while a calculation of 999 m runs. Every
 // run ends within seconds of its cause with its message and leaves the input file as it
 // was. A run that failed never ends with 0 nor says "geschrieben"; a document calculated on
 // stand-in values says which (in its input chapter and at the head of its summary) and rests
@@ -1955,10 +1955,13 @@ TEST(ProgramRun, RefusedInputEndsWithItsMessageAndTheDocumentSaysWhatStoodIn) {
        "Die Datei des NAD \"Deutschland\" fehlt oder ist beschädigt", "1e300"},
       {"read-only folder", "", "", "W_0.oli kann nicht angelegt werden", true, nullptr,
        nullptr, true},
-      {"excavation 1e4 m", " Endaushub 1 8.000000 ", " Endaushub 1 1e4 ", "Abbruch der Iteration", true, nullptr},
-      {"excavation 1e6 m", " Endaushub 1 8.000000 ", " Endaushub 1 1e6 ", "Abbruch der Iteration", true, nullptr},
+      // Depths beyond the 999 m the program calculates are read errors of their line.
+      {"excavation 1e4 m", " Endaushub 1 8.000000 ", " Endaushub 1 1e4 ",
+       "Fehler beim Lesen der Eingabedatei in Zeile:", true, nullptr},
+      {"excavation 1e6 m", " Endaushub 1 8.000000 ", " Endaushub 1 1e6 ",
+       "Fehler beim Lesen der Eingabedatei in Zeile:", true, nullptr},
       // The signal's sheet follows the abandoned calculation; its end button ends the run.
-      {"SIGTERM", " Endaushub 1 8.000000 ", " Endaushub 1 1e3 ",
+      {"SIGTERM", " Endaushub 1 8.000000 ", " Endaushub 1 999 ",
        "Die Berechnung wurde durch ein Signal abgebrochen.", false, nullptr, nullptr, false, true},
   };
   const std::string name = "spundwand_verankert";
