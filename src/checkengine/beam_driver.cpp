@@ -322,6 +322,7 @@ void Free_Beam_System() {
 }
 
 void Set_Beam_Trial_Runs(int on) { g.trial_runs = on != 0; }
+int Beam_Trial_Runs() { return g.trial_runs ? 1 : 0; }
 
 int Complete_Beam_Trial_Runs() {
   g.trial_runs = false;

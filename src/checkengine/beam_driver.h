@@ -151,7 +151,9 @@ void Free_Beam_System();
 // the envelopes per action and the two extremisation blocks. Complete_Beam_Trial_Runs ends
 // the trial runs and gives the last solution its envelopes and blocks, the same numbers its
 // run would have made; Set_Beam_Trial_Runs(0) ends them without (an abandoned iteration).
+// Beam_Trial_Runs answers 1 while they are on: an inner iteration leaves them to the outer.
 void Set_Beam_Trial_Runs(int on);
+int Beam_Trial_Runs();
 int Complete_Beam_Trial_Runs();
 
 // Callbacks handed out.

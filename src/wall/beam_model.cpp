@@ -249,6 +249,27 @@ int calculate(int mode) {
   return Run_Beam_Calculation(beam_length(), kDivisions, 0.05 * beam_length(), mode);
 }
 
+// The adjustment's passes as trial runs of the driver, unless an outer iteration already runs
+// its trials (it completes them itself); ended without completion on every other way out.
+class TrialPasses {
+ public:
+  TrialPasses() : own_(!Beam_Trial_Runs()) {
+    if (own_) Set_Beam_Trial_Runs(1);
+  }
+  ~TrialPasses() {
+    if (own_) Set_Beam_Trial_Runs(0);
+  }
+  TrialPasses(const TrialPasses&) = delete;
+  TrialPasses& operator=(const TrialPasses&) = delete;
+  void complete() {
+    if (own_) Complete_Beam_Trial_Runs();
+    own_ = false;
+  }
+
+ private:
+  bool own_;
+};
+
 // The passive adjustment of modes 1 and 3: the passive pressure of every row is scaled until
 // the row's foot reaction vanishes (a secant search on the factor).
 int adjust_passive(bool check_run) {
@@ -258,6 +279,9 @@ int adjust_passive(bool check_run) {
   int total = 0, settled = 0, no_check = 1, result = 0;
   bool first = true;
   bool unchanged = false;  // no row was scaled since the last calculation
+  // The passes read only the foot reactions of the load cases: their runs leave out the
+  // envelopes, which the run with checks (or the completion below) makes for the last one.
+  TrialPasses trials;
   while (settled <= 1 && total < std::max(rows, 1) * 9999) {
     // The run with checks after a pass that scaled no row would solve what the last run
     // solved: the checks take that solution.
@@ -304,6 +328,7 @@ int adjust_passive(bool check_run) {
     }
     first = false;
   }
+  trials.complete();
   return result;
 }
 

@@ -507,6 +507,25 @@ TEST_F(BeamModelTest, ChecksAfterSettledAdjustmentTakeTheLastSolution) {
   EXPECT_EQ(std::memcmp(taken.data(), solved.data(), taken.size() * sizeof(double)), 0);
 }
 
+// The adjustment's passes leave out the envelopes; without a check run the last solution still
+// gets them (its extremisation blocks), and the trials of an outer iteration stay its own.
+TEST_F(BeamModelTest, AdjustmentWithoutChecksKeepsTheEnvelopesOfItsLastSolution) {
+  stage().foot_level = 8.0;
+  stage().foot_support = 2;
+  Anchor(1.0, 0.0, -1.0);
+  Row({{0, 8, 0, 48}}, {{6, 8, 0, 108}});
+  ASSERT_NE(Calc(kBeamPassiveAtFoot, 0), 0);
+  EXPECT_EQ(Beam_Trial_Runs(), 0);
+  EXPECT_NE(Get_Beam_Result_Block(kWallExtremierung), nullptr);
+  EXPECT_NE(Get_Beam_Result_Block(kSupportExtremierung), nullptr);
+
+  Set_Beam_Trial_Runs(1);
+  ASSERT_NE(Calc(kBeamPassiveAtFoot, 0), 0);
+  EXPECT_EQ(Beam_Trial_Runs(), 1);
+  EXPECT_EQ(Get_Beam_Result_Block(kWallExtremierung), nullptr);
+  Set_Beam_Trial_Runs(0);
+}
+
 // Foot mode 4 with a single anchor turns about the anchor: the solver drops a degree of
 // freedom and the calculation counts as failed.
 TEST_F(BeamModelTest, MechanismIsNoResult) {
