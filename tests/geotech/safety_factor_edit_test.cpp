@@ -118,9 +118,10 @@ TEST_F(SafetyFactorPages, FactorFieldsRefuseWhatTheReaderRefuses) {
     click(slot_, f->x1 + 10, f->y1 - 2, {typed.c_str(), "key enter"});
     EXPECT_EQ(wall.actions[0], k.expected);
     ASSERT_EQ(Winlib_Boxes().size(), boxes + (k.box ? 1 : 0));
-    if (k.box)
+    if (k.box) {
       EXPECT_EQ(Winlib_Boxes().back().lines.at(0),
                 "Der Teilsicherheitsbeiwert muss mindestens 0 sein.");
+    }
   }
 }
 
