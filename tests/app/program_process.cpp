@@ -23,25 +23,6 @@ namespace {
 
 constexpr uid_t kNobody = 65534;
 
-// The viewable window with the name, searched below the root; 0 when there is none.
-Window find_window(Display* d, Window parent, const char* name) {
-  Window root = 0, up = 0, *children = nullptr;
-  unsigned count = 0;
-  if (!XQueryTree(d, parent, &root, &up, &children, &count)) return 0;
-  Window found = 0;
-  for (unsigned i = 0; i < count && !found; ++i) {
-    char* title = nullptr;
-    XWindowAttributes a{};
-    if (XFetchName(d, children[i], &title) && title && std::string(title) == name &&
-        XGetWindowAttributes(d, children[i], &a) && a.map_state == IsViewable)
-      found = children[i];
-    if (title) XFree(title);
-    if (!found) found = find_window(d, children[i], name);
-  }
-  if (children) XFree(children);
-  return found;
-}
-
 }  // namespace
 
 pid_t start_program(const TempDir& dir, const std::string& component, const std::string& script,
@@ -161,6 +142,24 @@ std::unique_ptr<Display, DisplayCloser> open_display() {
   }
   if (d) XSetErrorHandler([](Display*, XErrorEvent*) { return 0; });
   return d;
+}
+
+Window find_window(Display* d, Window parent, const char* name) {
+  Window root = 0, up = 0, *children = nullptr;
+  unsigned count = 0;
+  if (!XQueryTree(d, parent, &root, &up, &children, &count)) return 0;
+  Window found = 0;
+  for (unsigned i = 0; i < count && !found; ++i) {
+    char* title = nullptr;
+    XWindowAttributes a{};
+    if (XFetchName(d, children[i], &title) && title && std::string(title) == name &&
+        XGetWindowAttributes(d, children[i], &a) && a.map_state == IsViewable)
+      found = children[i];
+    if (title) XFree(title);
+    if (!found) found = find_window(d, children[i], name);
+  }
+  if (children) XFree(children);
+  return found;
 }
 
 Window find_program_window(Display* d) {

@@ -41,6 +41,7 @@ ProgramResult run_program(const TempDir& dir, const std::string& component,
 struct Picture {
   int width = 0, height = 0;
   std::vector<unsigned> pixels;
+  unsigned at(int x, int y) const { return pixels[static_cast<std::size_t>(y * width + x)]; }
 };
 
 Picture read_png(const std::string& path);
@@ -56,6 +57,8 @@ struct DisplayCloser {
 // The X server of the window cases, with windows that go while the tree is searched no
 // reason to end the test process (the default error handler would); null when unreachable.
 std::unique_ptr<Display, DisplayCloser> open_display();
+// The viewable window with the name, searched below the parent; 0 when there is none.
+Window find_window(Display* d, Window parent, const char* name);
 // The program's window once it shows the screen (a minute at most), 0 when it never does.
 Window find_program_window(Display* d);
 // How many pixels of the window differ from the wanted picture (-1: another size) once it

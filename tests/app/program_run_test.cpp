@@ -1636,6 +1636,27 @@ TEST(ProgramRun, MainSheetPanesShowSystemAndResultsAfterTheCalculation) {
   EXPECT_EQ(count_pixels(z, 296, 48, 1008, 700, reddish), 0);
 }
 
+namespace {
+
+// The input with the value in place of the token (counting from 0) on the line that starts at
+// `at` (its '\n' before it; a line written with a leading blank counts from after it).
+void replace_token(std::string& input, std::size_t at, const char* line, int token,
+                   const char* value) {
+  std::size_t from = at + 1 + (line[0] == ' ' ? 1 : 0);
+  for (int k = 0; k < token; ++k) from = input.find(' ', from) + 1;
+  input.replace(from, input.find_first_of(" \n", from) - from, value);
+}
+
+// Runs the component of dir headless: calculate, print, end, and switch "save" off on the end
+// sheet before confirming. A minute at most.
+ProgramResult run_calculate_print_unsaved(const TempDir& dir, const std::string& name) {
+  const std::string script =
+      dir.write("RUN.script", "button 23\nbutton 25\nbutton 28\nclick 588 385\nbutton 1\n");
+  return finish_program(dir, start_program(dir, dir.file(name), script), 60);
+}
+
+}  // namespace
+
 // Single numbers of the anchored example set to values no wall has, each run calculating,
 // printing the list of all lists and ending without saving. Every run ends by itself within
 // a minute (under the sanitizers; seconds in the release build), leaves the input file as it
@@ -1672,16 +1693,11 @@ TEST(ProgramRun, AbsurdNumbersEndQuicklyWithTheInputFileKept) {
     std::string absurd = original;
     const std::size_t at = absurd.rfind(std::string("\n") + c.line);
     ASSERT_NE(at, std::string::npos);
-    std::size_t from = at + 1 + (c.line[0] == ' ' ? 1 : 0);
-    for (int k = 0; k < c.token; ++k) from = absurd.find(' ', from) + 1;
-    absurd.replace(from, absurd.find_first_of(" \n", from) - from, c.value);
+    replace_token(absurd, at, c.line, c.token, c.value);
     TempDir dir("tarno-app");
     const std::string input = dir.write(name + ".INP", absurd);
-    // Calculate, print, end, and switch "save" off on the end sheet before confirming.
-    const std::string script =
-        dir.write("RUN.script", "button 23\nbutton 25\nbutton 28\nclick 588 385\nbutton 1\n");
 
-    const ProgramResult run = finish_program(dir, start_program(dir, dir.file(name), script), 60);
+    const ProgramResult run = run_calculate_print_unsaved(dir, name);
 
     EXPECT_NE(run.exit_code, -1) << "the run must end by itself within the limit";
     EXPECT_TRUE(Bytes_Equal(Read_File_Bytes(input), absurd));
@@ -1747,17 +1763,12 @@ TEST(ProgramRun, ValuesOutsideTheirMeaningAreReadErrorsOfTheirLine) {
     if (c.value != nullptr) {
       const std::size_t at = edited.find(std::string("\n") + c.line);
       ASSERT_NE(at, std::string::npos);
-      std::size_t from = at + 1 + (c.line[0] == ' ' ? 1 : 0);
-      for (int k = 0; k < c.token; ++k) from = edited.find(' ', from) + 1;
-      edited.replace(from, edited.find_first_of(" \n", from) - from, c.value);
+      replace_token(edited, at, c.line, c.token, c.value);
     }
     TempDir dir("tarno-app");
     const std::string input = dir.write(name + ".INP", edited);
-    // Calculate, print, end, and switch "save" off on the end sheet before confirming.
-    const std::string script =
-        dir.write("RUN.script", "button 23\nbutton 25\nbutton 28\nclick 588 385\nbutton 1\n");
 
-    const ProgramResult run = finish_program(dir, start_program(dir, dir.file(name), script), 60);
+    const ProgramResult run = run_calculate_print_unsaved(dir, name);
 
     EXPECT_NE(run.exit_code, -1) << "the run must end by itself within the limit";
     EXPECT_TRUE(Bytes_Equal(Read_File_Bytes(input), edited));

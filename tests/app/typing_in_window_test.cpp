@@ -4,7 +4,6 @@
 // (its process takes no processor time for a while), as a person reads the screen before
 // acting. What counts is what the person keeps: the input file saved by the program.
 #include <gtest/gtest.h>
-#include <fcntl.h>
 #include <unistd.h>
 #include <sys/wait.h>
 
@@ -21,11 +20,10 @@
 
 #include <X11/Xlib.h>
 
+#include "app/program_process.h"
 #include "support/files.h"
 #include "support/pdf_text.h"
 #include "support/window_cases.h"
-
-extern char** environ;
 
 namespace {
 
@@ -36,51 +34,11 @@ constexpr int kButtonY = 19;
 constexpr int kCalculateX = 474, kPrintX = 887, kSaveX = 932, kEndX = 1022;
 constexpr int kConfirmEndX = 1050 / 2 + 78, kConfirmEndY = 750 / 2 + 37;
 
-struct DisplayCloser {
-  void operator()(Display* d) const { XCloseDisplay(d); }
-};
-
-// The viewable window with the name, searched below the root; 0 when there is none.
-Window find_window(Display* d, Window parent, const char* name) {
-  Window root = 0, up = 0, *children = nullptr;
-  unsigned count = 0;
-  if (!XQueryTree(d, parent, &root, &up, &children, &count)) return 0;
-  Window found = 0;
-  for (unsigned i = 0; i < count && !found; ++i) {
-    char* title = nullptr;
-    XWindowAttributes a{};
-    if (XFetchName(d, children[i], &title) && title && std::string(title) == name &&
-        XGetWindowAttributes(d, children[i], &a) && a.map_state == IsViewable)
-      found = children[i];
-    if (title) XFree(title);
-    if (!found) found = find_window(d, children[i], name);
-  }
-  if (children) XFree(children);
-  return found;
-}
-
 // The person at the window of one run of tarno_ec on a component.
 class Person {
  public:
   Person(const TempDir& dir, const std::string& component) : dir_(dir) {
-    std::vector<std::string> env;
-    for (char** e = environ; *e; ++e) {
-      const std::string entry = *e;
-      if (entry.rfind("WINLIB_", 0) != 0) env.push_back(entry);
-    }
-    std::vector<char*> envp;
-    for (std::string& e : env) envp.push_back(e.data());
-    envp.push_back(nullptr);
-    const std::string out = dir.file("run.log");
-    std::string program = TARNO_EC_PATH, argument = component;
-    char* argv[] = {program.data(), argument.data(), nullptr};
-    pid_ = ::fork();
-    if (pid_ == 0) {
-      const int fd = ::open(out.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0666);
-      if (fd < 0 || ::dup2(fd, 1) < 0 || ::dup2(fd, 2) < 0) ::_exit(127);
-      ::execve(program.c_str(), argv, envp.data());
-      ::_exit(127);
-    }
+    pid_ = start_program(dir, component, "");
     display_.reset(XOpenDisplay(nullptr));
     // Windows come and go while the tree is searched: an error about one that went is no
     // reason to end the test process.

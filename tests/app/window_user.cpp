@@ -6,8 +6,6 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
-#include <X11/Xutil.h>
-
 #include <cstdlib>
 #include <string>
 
@@ -16,24 +14,6 @@ extern char** environ;
 namespace {
 
 std::string name_of(const std::string& entry) { return entry.substr(0, entry.find('=')); }
-
-Window find_window(Display* d, Window parent, const char* name) {
-  Window root = 0, up = 0, *children = nullptr;
-  unsigned count = 0;
-  if (!XQueryTree(d, parent, &root, &up, &children, &count)) return 0;
-  Window found = 0;
-  for (unsigned i = 0; i < count && !found; ++i) {
-    char* title = nullptr;
-    XWindowAttributes a{};
-    if (XFetchName(d, children[i], &title) && title && std::string(title) == name &&
-        XGetWindowAttributes(d, children[i], &a) && a.map_state == IsViewable)
-      found = children[i];
-    if (title) XFree(title);
-    if (!found) found = find_window(d, children[i], name);
-  }
-  if (children) XFree(children);
-  return found;
-}
 
 bool xdotool(const std::string& arguments) {
   return std::system(("xdotool " + arguments).c_str()) == 0;
@@ -95,25 +75,11 @@ Window Wait_For_Window(Display* d, const char* name, int limit_ms) {
   return w;
 }
 
-WindowPicture Grab_Window(Display* d, Window w) {
-  WindowPicture p;
-  XWindowAttributes a{};
-  if (!XGetWindowAttributes(d, w, &a)) return p;
-  XImage* image = XGetImage(d, w, 0, 0, a.width, a.height, AllPlanes, ZPixmap);
-  if (!image) return p;
-  p.width = a.width;
-  p.height = a.height;
-  for (int y = 0; y < p.height; ++y)
-    for (int x = 0; x < p.width; ++x) p.pixels.push_back(XGetPixel(image, x, y) & 0xFFFFFF);
-  XDestroyImage(image);
-  return p;
-}
-
 WindowPicture Grab_When_Settled(Display* d, Window w, const WindowPicture* unlike, int limit_ms) {
-  WindowPicture last = Grab_Window(d, w);
+  WindowPicture last = grab(d, w);
   for (int waited = 0; waited < limit_ms; waited += 300) {
     ::usleep(300 * 1000);
-    WindowPicture now = Grab_Window(d, w);
+    WindowPicture now = grab(d, w);
     const bool settled = now.pixels == last.pixels;
     const bool changed = unlike == nullptr || now.pixels != unlike->pixels;
     last = std::move(now);

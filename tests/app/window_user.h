@@ -12,17 +12,11 @@
 #include <string>
 #include <vector>
 
-// A picture as rows of 0xRRGGBB.
-struct WindowPicture {
-  int width = 0, height = 0;
-  std::vector<unsigned> pixels;
-  unsigned at(int x, int y) const { return pixels[static_cast<std::size_t>(y * width + x)]; }
-};
+#include "app/program_process.h"
 
-struct XDisplayCloser {
-  void operator()(Display* d) const { XCloseDisplay(d); }
-};
-using XDisplay = std::unique_ptr<Display, XDisplayCloser>;
+using WindowPicture = Picture;
+
+using XDisplay = std::unique_ptr<Display, DisplayCloser>;
 
 // The display there is; errors about windows that went while the tree was searched do not
 // end the test process.
@@ -39,8 +33,6 @@ int Finish_Program(pid_t pid, int limit_seconds);
 
 // The viewable window with the name, waited for up to the limit; 0 when none came.
 Window Wait_For_Window(Display* d, const char* name, int limit_ms);
-// What the X server shows of the window.
-WindowPicture Grab_Window(Display* d, Window w);
 // The window's picture once it has stopped changing (two grabs a little apart agree) and,
 // with `unlike`, differs from that picture; after the limit the last grab.
 WindowPicture Grab_When_Settled(Display* d, Window w, const WindowPicture* unlike,
@@ -49,10 +41,10 @@ WindowPicture Grab_When_Settled(Display* d, Window w, const WindowPicture* unlik
 // The first picture of the window for which the test holds, or after the limit the last.
 template <typename Test>
 WindowPicture Wait_For_Picture(Display* d, Window w, Test test, int limit_ms) {
-  WindowPicture p = Grab_Window(d, w);
+  WindowPicture p = grab(d, w);
   for (int waited = 0; !test(p) && waited < limit_ms; waited += 200) {
     usleep(200 * 1000);
-    p = Grab_Window(d, w);
+    p = grab(d, w);
   }
   return p;
 }
