@@ -1772,7 +1772,9 @@ TEST(ProgramRun, ValuesOutsideTheirMeaningAreReadErrorsOfTheirLine) {
 
     EXPECT_NE(run.exit_code, -1) << "the run must end by itself within the limit";
     EXPECT_TRUE(Bytes_Equal(Read_File_Bytes(input), edited));
-    if (c.message != nullptr) EXPECT_NE(run.output.find(c.message), std::string::npos) << run.output;
+    if (c.message != nullptr) {
+      EXPECT_NE(run.output.find(c.message), std::string::npos) << run.output;
+    }
     std::size_t passed = 0;
     for (const auto& entry : std::filesystem::directory_iterator(dir.path()))
       if (entry.path().extension() == ".oli") {
