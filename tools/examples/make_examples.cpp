@@ -306,6 +306,9 @@ bool bohrpfahlwand_kragarm(ComponentData& c) {
 // number 444, the largest set below the beam analysis's 500 load cases (a sixth surcharge
 // gives 1020). More anchors per stage do not calculate: the deep slip joint tries every
 // subset of the active anchors (2^n - 1 slip bodies per collective, none beyond 30 anchors).
+// The wall measures the calculation and is no design: in the deep stages the sheet pile's
+// tip does not carry the anchors' vertical forces (sinking) and its steel not the moments of
+// the last stage.
 constexpr int kAnchorRows = 10;
 
 Auflager& add_strut(ComponentData& c, const char* name, double level, double spring) {
@@ -339,29 +342,35 @@ bool grosse_baugrube(ComponentData& c) {
     berm.berm_length = b[1];
     berm.berm_height = b[2];
   }
-  // Row k lies at 1.5 + 2k m, its anchors 2.5 m apart and shorter with depth; a strut level
-  // (a horizontal spring) lies half-way to the next row.
+  // Row k lies at 1.5 + 2k m, its anchors 2.5 m apart, inclined by 20 degrees and long
+  // enough for the deep slip joint of the final excavation; a strut level (a horizontal
+  // spring) lies half-way to the next row.
   char name[Name_Field_Size];
   for (int k = 0; k < kAnchorRows; ++k) {
     std::snprintf(name, sizeof name, "Anker %d", k + 1);
-    add_anchor(c, name, 1.5 + 2.0 * k, 25.0, 2.5, 16.0 - 0.5 * k, 7.0);
+    add_anchor(c, name, 1.5 + 2.0 * k, 20.0, 2.5, 28.0, 7.0);
     std::snprintf(name, sizeof name, "Steife %d", k + 1);
     add_strut(c, name, 2.5 + 2.0 * k, 2000.0);
   }
   // Stage i is excavated to 1 + i m; an anchor row or strut level takes load once the
-  // excavation lies half a metre below it. The groundwater is lowered with the pit.
+  // excavation lies a metre below it (with half a metre the free earth support of the stage
+  // below a new row finds no embedment: the row holds the wall alone). A stage that no row
+  // holds yet is clamped in the soil (BLUM). The groundwater is lowered with the pit.
   for (int i = 0; i < Max_Stages; ++i) {
     std::snprintf(name, sizeof name, "Aushub %d", i + 1);
     const double level = 1.0 + i;
-    Aushubzustand& s = stage(c, i, name, level, i == 0 ? kBlum : kFreeEarthSupport);
+    Aushubzustand& s = stage(c, i, name, level, kBlum);
     s.water_level_earth_side = 4.0;
     s.water_level_air_side = std::max(4.0, level + 0.5);
     s.design_situation = i < 10 ? 0 : 1;  // BS-P, then BS-T
     for (int k = 0; k < kAnchorRows; ++k) {
       const Anker& a = c.anchors[static_cast<std::size_t>(k)];
-      s.anchor_switches[static_cast<std::size_t>(k)] = {a.id, a.anchor_level + 0.5 <= level};
+      const bool anchor_on = a.anchor_level + 1.0 <= level;
+      s.anchor_switches[static_cast<std::size_t>(k)] = {a.id, anchor_on};
       const Auflager& t = c.supports[static_cast<std::size_t>(k)];
-      s.support_switches[static_cast<std::size_t>(k)] = {t.id, t.support_level + 0.5 <= level};
+      const bool strut_on = t.support_level + 1.0 <= level;
+      s.support_switches[static_cast<std::size_t>(k)] = {t.id, strut_on};
+      if (anchor_on || strut_on) s.foot_support = kFreeEarthSupport;
     }
   }
   loads(c, 10.0, false);
