@@ -6,6 +6,7 @@
 #include <cmath>
 #include <cstring>
 #include <numbers>
+#include <vector>
 
 #include "base/calc_parts.h"
 #include "beam/bond.h"
@@ -270,6 +271,38 @@ class TrialPasses {
   bool own_;
 };
 
+// A row's foot reaction within one adjustment, as a line in the row's passive factor: the
+// factor scales the row's passive ordinates uniformly, the supports stay where they are and
+// every row is a load case of its own in a linear solution, so R(k) = a + b k. Two solutions
+// at two factors give the line; the reactions of the passes between solutions are read from
+// it, and only a pass that would find every row settled solves the wall again.
+struct ReactionLine {
+  double k = 0.0, reaction = 0.0;  // the factor and reaction of the row's last solution
+  double a = 0.0, b = 0.0;
+  bool solved = false, fitted = false;
+
+  void take(double factor, double r) {
+    if (solved && factor != k) {
+      b = (r - reaction) / (factor - k);
+      a = r - b * factor;
+      fitted = std::isfinite(a) && std::isfinite(b);
+    }
+    k = factor;
+    reaction = r;
+    solved = true;
+  }
+  // The reaction at the factor, where the line (or the last solution itself) gives it.
+  bool at(double factor, double* r) const {
+    if (solved && factor == k) {
+      *r = reaction;
+      return true;
+    }
+    if (!fitted) return false;
+    *r = a + b * factor;
+    return true;
+  }
+};
+
 // The passive adjustment of modes 1 and 3: the passive pressure of every row is scaled until
 // the row's foot reaction vanishes (a secant search on the factor).
 int adjust_passive(bool check_run) {
@@ -279,20 +312,53 @@ int adjust_passive(bool check_run) {
   int total = 0, settled = 0, no_check = 1, result = 0;
   bool first = true;
   bool unchanged = false;  // no row was scaled since the last calculation
+  std::vector<ReactionLine> lines(static_cast<std::size_t>(rows));
+  std::vector<char> scaled(static_cast<std::size_t>(rows), 0);  // since the last solution
+  std::vector<double> reactions(static_cast<std::size_t>(rows), 0.0);
+  // The reactions of a pass from the rows' lines: false where a row that the pass would
+  // scale has no line yet, or where the pass would find every row settled (that pass solves).
+  auto from_lines = [&] {
+    if (first || settled != 0) return false;
+    int count = total;
+    bool moves = false;
+    for (int r = 0; r < rows; ++r) {
+      const auto i = static_cast<std::size_t>(r);
+      double reaction = 0.0;
+      const bool known = lines[i].at(m->passive_adjustment[i], &reaction);
+      reactions[i] = reaction;
+      const bool scales = !known || (std::fabs(reaction) > kSettled && count < kMaxAdjustments);
+      if (!scales) continue;
+      if (!known) return false;
+      moves = true;
+      ++count;
+    }
+    return moves;
+  };
   // The passes read only the foot reactions of the load cases: their runs leave out the
   // envelopes, which the run with checks (or the completion below) makes for the last one.
   TrialPasses trials;
   while (settled <= 1 && total < std::max(rows, 1) * 9999) {
-    // The run with checks after a pass that scaled no row would solve what the last run
-    // solved: the checks take that solution.
-    result = calculate(unchanged && no_check == 0 ? kBeamChecksAgain : no_check);
-    unchanged = true;
+    const bool solve = !from_lines();
+    if (solve) {
+      for (int r = 0; r < rows; ++r)
+        if (scaled[static_cast<std::size_t>(r)]) rebuild_row(m, r);
+      std::fill(scaled.begin(), scaled.end(), 0);
+      // The run with checks after a pass that scaled no row would solve what the last run
+      // solved: the checks take that solution.
+      result = calculate(unchanged && no_check == 0 ? kBeamChecksAgain : no_check);
+      unchanged = true;
+    }
     bool all_settled = true;
     for (int r = 0; r < rows; ++r) {
       const auto i = static_cast<std::size_t>(r);
-      double z = beam_length();
-      if (beam.mode == kBeamPassiveAtCentroid) z = passive_centroid(m);
-      Get_Support_Value_At(r, 3, z, &m->foot_reaction[i]);
+      if (solve) {
+        double z = beam_length();
+        if (beam.mode == kBeamPassiveAtCentroid) z = passive_centroid(m);
+        Get_Support_Value_At(r, 3, z, &m->foot_reaction[i]);
+        lines[i].take(m->passive_adjustment[i], m->foot_reaction[i]);
+      } else {
+        m->foot_reaction[i] = reactions[i];
+      }
       const double reaction = m->foot_reaction[i];
       if (std::fabs(reaction) > kSettled && total < kMaxAdjustments) {
         if (settled == 0) all_settled = false;
@@ -312,9 +378,11 @@ int adjust_passive(bool check_run) {
         m->previous_adjustment[i] = k;
         m->passive_adjustment[i] = k_new;
         m->previous_reaction[i] = reaction;
+        // The ordinates take the same products as when every pass solved; the row's loads
+        // are collected from them before the next solution.
         scale_passive(m, r, 1.0 / k);
         scale_passive(m, r, k_new);
-        rebuild_row(m, r);
+        scaled[i] = 1;
         unchanged = false;
         ++total;
       } else {
@@ -328,6 +396,8 @@ int adjust_passive(bool check_run) {
     }
     first = false;
   }
+  for (int r = 0; r < rows; ++r)
+    if (scaled[static_cast<std::size_t>(r)]) rebuild_row(m, r);
   trials.complete();
   return result;
 }

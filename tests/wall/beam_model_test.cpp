@@ -414,14 +414,20 @@ TEST_F(BeamModelTest, PassiveAdjustmentFindsZeroFootReaction) {
   Register_Beam_Wall_Hooks(h);
   ASSERT_NE(Calc(kBeamPassiveAtFoot), 0);
   // The foot pushes outwards with too little passive pressure: the first pass raises the
-  // factor by 10 %, the secant steps follow.
-  ASSERT_GE(factors.size(), 3u);
+  // factor by 10 %, the secant steps follow on the line through these two solutions (the
+  // reaction is linear in the factor), and the wall is solved once more for the factor they
+  // settle on, whose own foot reaction vanishes.
+  ASSERT_EQ(factors.size(), 3u);
   EXPECT_EQ(factors[0], 1.0);
   EXPECT_DOUBLE_EQ(factors[1], 1.1);
   const double k = (64.0 / 3 * (16.0 / 3 - 1)) / (3 * 4 * (6 + 4.0 / 3 - 1));
   EXPECT_NEAR(k, 1.21637, 1e-5);
+  EXPECT_EQ(factors[2], model_.passive_adjustment[0]);
   EXPECT_NEAR(model_.passive_adjustment[0], k, 2e-3);
-  EXPECT_LE(std::fabs(model_.foot_reaction[0]), 0.01);
+  double solved = 1.0;
+  ASSERT_TRUE(Get_Support_Value_At(0, kReaction, 8.0, &solved));
+  EXPECT_EQ(solved, model_.foot_reaction[0]);
+  EXPECT_LE(std::fabs(solved), 0.01);
 }
 
 // A settled first pass: one calculation without checks, one more when checks are wanted.
