@@ -367,16 +367,21 @@ class Zeichner {
     }
   }
 
+  // The corners of one part polygon: three or four, none when the part is empty.
+  struct Teil {
+    double x[4], z[4];
+    int n = 0;
+  };
+
   // Negative or positive part of the ordinates u at za and v at zb; empty when there is none.
-  std::vector<double> teil(double u, double v, const Segment& g, bool neg,
-                           std::vector<double>* zs) {
-    std::vector<double> xs;
-    zs->clear();
+  Teil teil(double u, double v, const Segment& g, bool neg) const {
+    Teil t;
     // The zero crossing, needed only where one end has the other sign (then v != u).
     auto zc = [&] { return g.za - g.dz * u / (v - u); };
     auto punkt = [&](double val, double z) {
-      xs.push_back(tip(val));
-      zs->push_back(z);
+      t.x[t.n] = tip(val);
+      t.z[t.n] = z;
+      ++t.n;
     };
     const bool u_in = neg ? negativ(u) : positiv(u), v_in = neg ? negativ(v) : positiv(v);
     if (u_in && v_in) {
@@ -386,7 +391,7 @@ class Zeichner {
     } else if (v_in) {
       punkt(0, zc()), punkt(v, g.zb), punkt(0, g.zb);
     }
-    return xs;
+    return t;
   }
 
   void polygone(const Segment& g, bool mindest) {
@@ -403,26 +408,25 @@ class Zeichner {
         {hi1, hi2, false, false, fill_aussen_, farben_.aussen_pos, farben_.aussen_pos},
         {lo1, lo2, false, true, fill_innen_, farben_.innen_pos, farben_.aussen_pos},
     };
-    std::vector<double> letzte_x, letzte_z;
+    Teil letzte;
     OliPlot_Begin_Group();
     for (const Schritt& s : schritte) {
-      std::vector<double> zs;
-      const std::vector<double> xs = teil(s.u, s.v, g, s.neg, &zs);
-      if (xs.empty()) continue;
-      const int n = static_cast<int>(xs.size());
+      const Teil t = teil(s.u, s.v, g, s.neg);
+      if (t.n == 0) continue;
+      const int n = t.n;
+      const double* xs = t.x;
+      const double* zs = t.z;
       OliPlot_Set_Colour(s.fill);
       OliPlot_Set_RGB(s.umriss);
-      OliPlot_Fill_Polygon_Coloured(n, xs.data(), zs.data());
+      OliPlot_Fill_Polygon_Coloured(n, xs, zs);
       // The inner polygons keep the outer colour on their edge line.
       if (s.innen) OliPlot_Set_RGB(s.kante);
       OliPlot_Line(xs[0], zs[0], xs[1], zs[1]);
-      letzte_x = xs;
-      letzte_z = zs;
+      letzte = t;
     }
-    if (mindest && !letzte_x.empty()) {
+    if (mindest && letzte.n > 0) {
       double cx = 0, cz = 0;
-      Calc_Polygon_Centroid(static_cast<int>(letzte_x.size()), letzte_x.data(), letzte_z.data(),
-                            &cx, &cz);
+      Calc_Polygon_Centroid(letzte.n, letzte.x, letzte.z, &cx, &cz);
       OliPlot_Set_RGB(kSchwarz);
       Fprintf_If_File(Oli_File, " 7 %d\n", 3);
       OliPlot_Text_Centred(cx, cz, Mindesterddruck_Zeichen);

@@ -14,7 +14,12 @@ namespace figure_detail {
 // the figures of a large wall hold millions of them. Nothing is written to a null file.
 class CommandLine {
  public:
-  explicit CommandLine(const char* head) : text_(head) {}
+  // Room for a line of eight values from the start: growing from the head up would copy
+  // the line three times.
+  explicit CommandLine(const char* head) {
+    text_.reserve(kRoom);
+    text_ = head;
+  }
   CommandLine& add(const char* text) {
     text_ += text;
     return *this;
@@ -26,6 +31,7 @@ class CommandLine {
   const std::string& text() const { return text_; }
 
  private:
+  static constexpr std::size_t kRoom = 160;
   std::string text_;
 };
 
