@@ -135,6 +135,71 @@ int model_row(int row) {
   return lastfall ? lastfall->head.number : -1;
 }
 
+using Ordinate = double ErddruckSchichtErgebnis::*;
+
+// Where the search of a row's ordinate rows may start: its leading rows that lie wholly
+// above a depth (bottom above it, top not below the bottom) lie wholly above every deeper
+// one too, and no depth there takes a value from them. A table's points come down the wall
+// row by row, so each search starts where the one before found the rows to end above it.
+struct OrdinateCursor {
+  const ErddruckSchichtErgebnis* rows = nullptr;
+  int n = 0;
+  double z = 0.0;
+  int above = 0;  // rows [0, above) lie wholly above z
+};
+
+// The ordinate at depth z of the rows (side -1: the row beginning there, +1: the row ending
+// there, 0: inside a row); 0 outside them. The first row that answers gives the value.
+double ordinate_at(const ErddruckSchichtErgebnis* rows, int n, Ordinate top, Ordinate bottom,
+                   double z, int side, OrdinateCursor* cursor) {
+  int start = 0;
+  if (cursor && cursor->rows == rows && cursor->n == n && z >= cursor->z) start = cursor->above;
+  int above = start;
+  bool leading = true;
+  double value = 0.0;
+  for (int i = start; i < n; ++i) {
+    const ErddruckSchichtErgebnis& e = rows[i];
+    // The distances rounded to 1e-5 compared with 0, decided before the rounding:
+    // round(v) is 0 for |v| < 0.5 and positive from 0.5 on.
+    const double from_top = (z - e.tiefe_oben) * 1e5;
+    const double to_bottom = (e.tiefe_unten - z) * 1e5;
+    if (side == -1 && std::fabs(from_top) < 0.5) {
+      value = e.*top;
+      break;
+    }
+    if (side == 1 && std::fabs(to_bottom) < 0.5) {
+      value = e.*bottom;
+      break;
+    }
+    if (from_top >= 0.5 && to_bottom >= 0.5) {
+      const double t = (z - e.tiefe_oben) / (e.tiefe_unten - e.tiefe_oben);
+      value = e.*top + t * (e.*bottom - e.*top);
+      break;
+    }
+    leading = leading && to_bottom <= -0.5 && e.tiefe_oben <= e.tiefe_unten;
+    if (leading) above = i + 1;
+  }
+  if (cursor) *cursor = OrdinateCursor{rows, n, z, above};
+  return value;
+}
+
+// The cursors of the table being filled; a table's set-up starts them anew.
+OrdinateCursor vertical_cursor, active_cursor;
+
+void ordinates_at(const LoadModel* m, int row, double z, int side, double* out,
+                  OrdinateCursor* vertical, OrdinateCursor* active) {
+  out[0] = out[1] = out[2] = 0.0;
+  if (!m || row < 0 || row >= m->collected_row_count) return;
+  const auto r = static_cast<std::size_t>(row);
+  if (m->collected_active_counts[r] <= 0) return;
+  out[0] = ordinate_at(m->collected_vertical[r], m->collected_vertical_counts[r],
+                       &ErddruckSchichtErgebnis::e_v_oben, &ErddruckSchichtErgebnis::e_v_unten, z,
+                       side, vertical);
+  out[1] = ordinate_at(m->collected_active[r], m->collected_active_counts[r],
+                       &ErddruckSchichtErgebnis::e_h_oben, &ErddruckSchichtErgebnis::e_h_unten, z,
+                       side, active);
+}
+
 template <std::size_t N>
 const double* table_values(const Table& t, int row, int point, std::array<double, N>* out,
                            bool with_model) {
@@ -152,7 +217,8 @@ const double* table_values(const Table& t, int row, int point, std::array<double
     double x = 0, r = 0;
     ClcTruv_GetPoint(point, &x, &r);
     double o[3];
-    Get_Erddruck_Ordinaten_At(res.model, model_row(row), x, point_side(point, t.points, x), o);
+    ordinates_at(res.model, model_row(row), x, point_side(point, t.points, x), o,
+                 &vertical_cursor, &active_cursor);
     (*out)[kVertical] = o[0];
     (*out)[kHorizontal] = o[1];
     (*out)[kVertical + 2] = o[2];
@@ -197,6 +263,7 @@ struct BlockValue {
 }  // namespace
 
 void Init_Wall_Result_Components() {
+  vertical_cursor = active_cursor = OrdinateCursor{};
   double* x = nullptr;
   double* values = nullptr;
   int count = 0, nrhs = 0, vpp = 0;
@@ -420,32 +487,7 @@ int Count_Wall_Result_Rows() {
 }
 
 void Get_Erddruck_Ordinaten_At(const LoadModel* m, int row, double z, int side, double* out) {
-  out[0] = out[1] = out[2] = 0.0;
-  if (!m || row < 0 || row >= m->collected_row_count) return;
-  const auto r = static_cast<std::size_t>(row);
-  if (m->collected_active_counts[r] <= 0) return;
-  using Ordinate = double ErddruckSchichtErgebnis::*;
-  auto find = [z, side](const ErddruckSchichtErgebnis* rows, int n, Ordinate top,
-                        Ordinate bottom) {
-    for (int i = 0; i < n; ++i) {
-      const ErddruckSchichtErgebnis& e = rows[i];
-      // The distances rounded to 1e-5 compared with 0, decided before the rounding:
-      // round(v) is 0 for |v| < 0.5 and positive from 0.5 on.
-      const double from_top = (z - e.tiefe_oben) * 1e5;
-      const double to_bottom = (e.tiefe_unten - z) * 1e5;
-      if (side == -1 && std::fabs(from_top) < 0.5) return e.*top;
-      if (side == 1 && std::fabs(to_bottom) < 0.5) return e.*bottom;
-      if (from_top >= 0.5 && to_bottom >= 0.5) {
-        const double t = (z - e.tiefe_oben) / (e.tiefe_unten - e.tiefe_oben);
-        return e.*top + t * (e.*bottom - e.*top);
-      }
-    }
-    return 0.0;
-  };
-  out[0] = find(m->collected_vertical[r], m->collected_vertical_counts[r],
-                &ErddruckSchichtErgebnis::e_v_oben, &ErddruckSchichtErgebnis::e_v_unten);
-  out[1] = find(m->collected_active[r], m->collected_active_counts[r],
-                &ErddruckSchichtErgebnis::e_h_oben, &ErddruckSchichtErgebnis::e_h_unten);
+  ordinates_at(m, row, z, side, out, nullptr, nullptr);
 }
 
 void Set_Wall_Result_Model(const LoadModel* model) { res.model = model; }

@@ -669,6 +669,43 @@ TEST_F(BeamModelTest, OrdinatesAtDepth) {
   }
 }
 
+// The wall table's earth-pressure column holds at each point the ordinate of the collected
+// rows at the point's depth, as the search over all rows gives it, also where the rows
+// outnumber the points and where one has no thickness; the table fills point after point
+// down the wall, and its search starts below the rows the point before left above it.
+TEST_F(BeamModelTest, WallTableCarriesTheOrdinatesAtItsPoints) {
+  constexpr int kHorizontalOrdinate = 16;
+  std::vector<Layer> layers;
+  for (int i = 0; i < 41; ++i) {
+    const double top = 0.12 * i, bottom = i == 40 ? 5.0 : 0.12 * (i + 1);
+    layers.push_back({top, bottom, 3.0 + 0.7 * i, 2.0 + 0.9 * i});
+    if (i == 17) layers.push_back({bottom, bottom, 99.0, 99.0});
+  }
+  Row(layers);
+  stage().foot_level = 5.0;
+  stage().foot_support = 0;
+  ASSERT_NE(Calc(), 0);
+  const ResultBlock* table = Get_Beam_Result_Block(kWallLastfall);
+  ASSERT_NE(table, nullptr);
+  ASSERT_GT(table->point_stride, kHorizontalOrdinate);
+  const int n = table->point_count;
+  ASSERT_GT(n, 42);
+  auto x = [&](int p) { return table->point_values[static_cast<std::size_t>(p) * table->doubles_per_point]; };
+  for (int p = 0; p < n; ++p) {
+    // A point asks for the row that begins there (the first point, the second of two that
+    // coincide at a row boundary) or the one that ends there (the last, the first of two).
+    int side = 0;
+    if (p == 0 || x(p - 1) == x(p)) side = -1;
+    else if (p == n - 1 || x(p + 1) == x(p)) side = 1;
+    double o[3] = {};
+    Get_Erddruck_Ordinaten_At(&model_, 0, x(p), side, o);
+    EXPECT_EQ(table->case_values[static_cast<std::size_t>(p) * table->point_stride +
+                                 kHorizontalOrdinate],
+              o[1])
+        << p << " at " << x(p);
+  }
+}
+
 // The steel check over the wall's result file: the cantilever's foot moment qL²/2 = 125 kNm/m
 // on W = 1000 cm³/m gives sigma = 125 MN/m², S235 after DIN 18800-1 sigma_Rd = 240 / 1.1, so
 // U = 0.5729 at the foot; the check's extremes become a result block of the stage.
