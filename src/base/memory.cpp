@@ -10,6 +10,8 @@
 #include <cstdlib>
 #include <cstring>
 
+#include <malloc.h>
+
 #include "base/alloc.h"
 #include "base/fatal_exit.h"
 #include "base/messages.h"
@@ -53,6 +55,13 @@ void* Realloc_Block(void* block, std::size_t length, int zero) {
 }
 
 void* Alloc_Block(std::size_t length) { return Realloc_Block(nullptr, length, 1); }
+
+std::size_t Block_Room(const void* block) {
+  if (block == nullptr) return 0;
+  const std::size_t usable = malloc_usable_size(const_cast<void*>(block));
+  const auto spare = static_cast<std::size_t>(spare_bytes);
+  return usable > spare ? usable - spare : 0;
+}
 
 char* Strdup_Block(const char* text) {
   char* copy = Mem_Strdup(__FILE__, __LINE__, "null", text);

@@ -18,6 +18,9 @@
 void* Realloc_Block(void* block, std::size_t length, int zero);
 // A new, entirely zeroed block of length + spare bytes; counted.
 void* Alloc_Block(std::size_t length);
+// The bytes a block made here takes without moving: its length at least, 0 for null. A
+// table that grows a record at a time asks before it resizes.
+std::size_t Block_Room(const void* block);
 // A counted copy of the text; null when it cannot be made (the only call here that
 // returns instead of ending the program).
 char* Strdup_Block(const char* text);

@@ -6,6 +6,7 @@
 // decimals through Num_Round.
 #include "earthpressure/layer_table.h"
 
+#include <algorithm>
 #include <cmath>
 #include <cstring>
 #include <functional>
@@ -178,15 +179,18 @@ int Append_Erddruck_Kopien(int n, ErddruckSchichtErgebnis** results, int m,
   if (m < 0) return n;
   const int total = n + m;
   if (total <= 0) return total;
-  // The array grows where it lies (a row collects the records of many loads one after
-  // another, so a fresh block each time would copy the row again and again). Records
-  // taken from the array itself move along with it.
+  // A row collects the records of many loads one after another: the array grows by half
+  // again at least, where it lies if it can, and the appends after take the room it keeps
+  // without resizing. Records taken from the array itself move along with it.
   ErddruckSchichtErgebnis* old = n > 0 ? *results : nullptr;
   const std::less<> vor;
   const bool eigene = old && !vor(neu, old) && vor(neu, old + n);
   const std::ptrdiff_t stelle = eigene ? neu - old : 0;
-  ErddruckSchichtErgebnis* grown = resize(old, total);
-  if (eigene) neu = grown + stelle;
+  ErddruckSchichtErgebnis* grown = old;
+  if (!old || Block_Room(old) < sizeof(ErddruckSchichtErgebnis) * static_cast<std::size_t>(total)) {
+    grown = resize(old, old ? std::max(total, n + n / 2) : total);
+    if (eigene) neu = grown + stelle;
+  }
   // The records own no text or array: a copy is a copy of the bytes.
   if (m > 0) std::memmove(static_cast<void*>(grown + n), neu, sizeof(ErddruckSchichtErgebnis) * m);
   if (!old) Free_Block(results);

@@ -196,6 +196,11 @@ TEST_F(ErddruckSchichtTabelle, AppendsRecordsOfTheArrayItself) {
   ASSERT_EQ(n, 6);
   const double expected[] = {10, 20, 30, 20, 30, 10};
   for (int i = 0; i < n; ++i) EXPECT_DOUBLE_EQ(rows[i].e_h_oben, expected[i]) << i;
+  // One record at a time, as a row collects its loads: most appends find the room the array
+  // kept when it last grew, the others move it; each copies the record at half its index.
+  for (int k = 6; k < 200; ++k) n = Append_Erddruck_Kopien(n, &rows, 1, rows + k / 2);
+  ASSERT_EQ(n, 200);
+  for (int i = 6; i < n; ++i) EXPECT_EQ(rows[i].e_h_oben, rows[i / 2].e_h_oben) << i;
   Free_Block(&rows);
 }
 
