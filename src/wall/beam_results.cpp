@@ -490,6 +490,9 @@ void Get_Erddruck_Ordinaten_At(const LoadModel* m, int row, double z, int side, 
   ordinates_at(m, row, z, side, out, nullptr, nullptr);
 }
 
-void Set_Wall_Result_Model(const LoadModel* model) { res.model = model; }
+void Set_Wall_Result_Model(const LoadModel* model) {
+  res.model = model;
+  vertical_cursor = active_cursor = OrdinateCursor{};
+}
 
 void Reset_Wall_Results() { res = Results{}; }
