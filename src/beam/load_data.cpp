@@ -97,8 +97,7 @@ void release_load(TruvLoad* load) {
     --load->refs;
 }
 
-double slot_value(const double* v, int code) {
-  const TruvDofTables& t = Truv_Dofs();
+double slot_value(const TruvDofTables& t, const double* v, int code) {
   const int slot = t.index[code];
   return v && slot >= 0 && slot < t.count ? v[slot] : 0.0;
 }
@@ -188,14 +187,9 @@ void Rotate_Load_Triples(const double* R, const double* offset, const double* sr
     // whole before its slots are written, and no slot serves two codes: turning the forces
     // leaves the moments' slots as they were.
     if (dst != src) std::copy(src, src + n, dst);
-    // The slots of the codes read as slot_value reads them, with the table at hand.
-    auto value = [&](int code) {
-      const int slot = t.index[code];
-      return src && slot >= 0 && slot < t.count ? src[slot] : 0.0;
-    };
     for (int base : {0, 3}) {
       double v[3];
-      for (int k = 0; k < 3; ++k) v[k] = value(base + k);
+      for (int k = 0; k < 3; ++k) v[k] = slot_value(t, src, base + k);
       for (int k = 0; k < 3; ++k) {
         const int slot = t.index[base + k];
         if (slot < 0 || slot >= n) continue;

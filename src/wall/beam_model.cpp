@@ -315,6 +315,12 @@ int adjust_passive(bool check_run) {
   std::vector<ReactionLine> lines(static_cast<std::size_t>(rows));
   std::vector<char> scaled(static_cast<std::size_t>(rows), 0);  // since the last solution
   std::vector<double> reactions(static_cast<std::size_t>(rows), 0.0);
+  // The loads of the rows scaled since the last solution, collected from their ordinates.
+  auto rebuild_scaled = [&] {
+    for (int r = 0; r < rows; ++r)
+      if (scaled[static_cast<std::size_t>(r)]) rebuild_row(m, r);
+    std::fill(scaled.begin(), scaled.end(), 0);
+  };
   // The reactions of a pass from the rows' lines: false where a row that the pass would
   // scale has no line yet, or where the pass would find every row settled (that pass solves).
   auto from_lines = [&] {
@@ -340,9 +346,7 @@ int adjust_passive(bool check_run) {
   while (settled <= 1 && total < std::max(rows, 1) * 9999) {
     const bool solve = !from_lines();
     if (solve) {
-      for (int r = 0; r < rows; ++r)
-        if (scaled[static_cast<std::size_t>(r)]) rebuild_row(m, r);
-      std::fill(scaled.begin(), scaled.end(), 0);
+      rebuild_scaled();
       // The run with checks after a pass that scaled no row would solve what the last run
       // solved: the checks take that solution.
       result = calculate(unchanged && no_check == 0 ? kBeamChecksAgain : no_check);
@@ -396,8 +400,7 @@ int adjust_passive(bool check_run) {
     }
     first = false;
   }
-  for (int r = 0; r < rows; ++r)
-    if (scaled[static_cast<std::size_t>(r)]) rebuild_row(m, r);
+  rebuild_scaled();
   trials.complete();
   return result;
 }
