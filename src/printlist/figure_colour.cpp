@@ -5,7 +5,9 @@
 // The stored line and fill colours and their brightnesses live in Oli_Plot for the whole
 // process; every "50" and "51" carries the stored colour shaded by its brightness.
 #include <algorithm>
+#include <bit>
 #include <cmath>
+#include <cstdint>
 
 #include "base/console.h"
 #include "platform/winlib/draw.h"
@@ -22,20 +24,36 @@ void write_rgb(const char* head, int r, int g, int b) {
   figure_detail::CommandLine(head).add(r).add(" ").add(g).add(" ").add(b).add("\n").write();
 }
 
+// The last colour shaded for one of the two pens: a figure changes between a few colours
+// hundreds of thousands of times, and the shade of a colour does not change.
+struct LastShade {
+  int red = -1, green = -1, blue = -1;
+  double percent = 0;
+  int out[3] = {0, 0, 0};
+
+  void write(const char* head, int r, int g, int b, double brightness) {
+    if (r != red || g != green || b != blue ||
+        std::bit_cast<std::uint64_t>(brightness) != std::bit_cast<std::uint64_t>(percent)) {
+      red = r, green = g, blue = b, percent = brightness;
+      OliPlot_Shade_RGB(&r, &g, &b, brightness);
+      out[0] = r, out[1] = g, out[2] = b;
+    }
+    write_rgb(head, out[0], out[1], out[2]);
+  }
+};
+
+LastShade line_shade, fill_shade;
+
 void write_line_colour() {
   const OliPlotState& s = Oli_Plot;
   if (!s.rgb_mode) return;
-  int r = s.line_red, g = s.line_green, b = s.line_blue;
-  OliPlot_Shade_RGB(&r, &g, &b, s.line_brightness);
-  write_rgb("50 ", r, g, b);
+  line_shade.write("50 ", s.line_red, s.line_green, s.line_blue, s.line_brightness);
 }
 
 void write_fill_colour() {
   const OliPlotState& s = Oli_Plot;
   if (!s.rgb_mode) return;
-  int r = s.fill_red, g = s.fill_green, b = s.fill_blue;
-  OliPlot_Shade_RGB(&r, &g, &b, s.fill_brightness);
-  write_rgb("51 ", r, g, b);
+  fill_shade.write("51 ", s.fill_red, s.fill_green, s.fill_blue, s.fill_brightness);
 }
 
 }  // namespace

@@ -26,6 +26,11 @@ constexpr DashPattern kDashes[] = {
     {2, "0.1 0.1"}, {2, "0.03 0.05"}, {4, "0.28 0.05 0.04 0.05"}, {2, "0.01 0.28"}};
 constexpr DashPattern kSolid = {0, " "};
 
+// A command line without numbers.
+void put(const char* line) {
+  if (Oli_File != nullptr) std::fputs(line, Oli_File);
+}
+
 // Writes one " 18" polygon of already turned points; the line ends with `end`.
 void write_polygon(int n, const double* xs, const double* ys, const char* end) {
   figure_detail::CommandLine line(" 18 ");
@@ -47,16 +52,34 @@ void write_two_points(const char* head, double x1, double y1, double x2, double 
       .write();
 }
 
-// The points turned by the figure's rotation.
-struct Turned {
-  std::vector<double> x, y;
+// The points turned by the figure's rotation; those of a small polygon (a curve's part, a
+// triangle) stay on the stack.
+class Turned {
+ public:
+  Turned() = default;
+  Turned(int n, const double* xs, const double* ys) : n_(std::max(n, 0)) {
+    if (n_ > kSmall) {
+      heap_x_.assign(xs, xs + n_);
+      heap_y_.assign(ys, ys + n_);
+    } else {
+      std::copy_n(xs, n_, small_x_);
+      std::copy_n(ys, n_, small_y_);
+    }
+    Map_Points_To_Local(x(), y(), n_, 0, 0, Oli_Plot.rotation, 1);
+  }
+  double* x() { return n_ > kSmall ? heap_x_.data() : small_x_; }
+  double* y() { return n_ > kSmall ? heap_y_.data() : small_y_; }
+  const double* x() const { return n_ > kSmall ? heap_x_.data() : small_x_; }
+  const double* y() const { return n_ > kSmall ? heap_y_.data() : small_y_; }
+
+ private:
+  static constexpr int kSmall = 8;
+  int n_ = 0;
+  double small_x_[kSmall], small_y_[kSmall];
+  std::vector<double> heap_x_, heap_y_;
 };
 
-Turned turned(int n, const double* xs, const double* ys) {
-  Turned t{std::vector<double>(xs, xs + n), std::vector<double>(ys, ys + n)};
-  Map_Points_To_Local(t.x.data(), t.y.data(), n, 0, 0, Oli_Plot.rotation, 1);
-  return t;
-}
+Turned turned(int n, const double* xs, const double* ys) { return Turned(n, xs, ys); }
 
 // Widens the box by the extremes of the points and writes them turned as one polygon.
 Turned fill_polygon(int n, const double* xs, const double* ys, const char* end) {
@@ -66,7 +89,7 @@ Turned fill_polygon(int n, const double* xs, const double* ys, const char* end) 
   figure_detail::widen_box(*xlo, *ylo);
   figure_detail::widen_box(*xhi, *yhi);
   Turned t = turned(n, xs, ys);
-  write_polygon(n, t.x.data(), t.y.data(), end);
+  write_polygon(n, t.x(), t.y(), end);
   return t;
 }
 
@@ -124,8 +147,8 @@ void OliPlot_Set_Dash(int kind) {
 
 void OliPlot_Begin_Group() {
   OliPlotState& s = Oli_Plot;
-  Fprintf_If_File(Oli_File, " 30\n");
-  if (s.rgb_mode) Fprintf_If_File(Oli_File, " 52\n");
+  put(" 30\n");
+  if (s.rgb_mode) put(" 52\n");
   s.group_slot.text_angle = s.text_angle;
   s.group_slot.rotation = s.rotation;
   if (s.vector.file) {
@@ -138,8 +161,8 @@ void OliPlot_Begin_Group() {
 
 void OliPlot_End_Group() {
   OliPlotState& s = Oli_Plot;
-  Fprintf_If_File(Oli_File, " 31\n");
-  if (s.rgb_mode) Fprintf_If_File(Oli_File, " 53\n");
+  put(" 31\n");
+  if (s.rgb_mode) put(" 53\n");
   s.text_angle = s.group_slot.text_angle;
   s.rotation = s.group_slot.rotation;
   if (s.vector.file) {
@@ -208,7 +231,7 @@ void OliPlot_Fill_Polygon(int n, const double xs[], const double ys[]) {
   const Turned t = fill_polygon(n, xs, ys, " \n");
   if (n < 1 || !figure_detail::vector_fills()) return;
   figure_detail::vector_area(0);
-  figure_detail::vector_loop(n, t.x.data(), t.y.data(), figure_detail::Edges::Polygon);
+  figure_detail::vector_loop(n, t.x(), t.y(), figure_detail::Edges::Polygon);
 }
 
 void OliPlot_Fill_Polygon_Coloured(int n, const double xs[], const double ys[]) {
@@ -234,10 +257,10 @@ void OliPlot_Fill_Polygon_With_Holes(int n, const double xs[], const double ys[]
 
   using figure_detail::Edges;
   figure_detail::vector_area(nholes + ncircles);
-  figure_detail::vector_loop(n, outer.x.data(), outer.y.data(), Edges::Polygon);
+  figure_detail::vector_loop(n, outer.x(), outer.y(), Edges::Polygon);
   for (int h = 0, first = 0; h < nholes; first += std::max(hole_counts[h], 0), ++h) {
     const Turned t = turned(std::max(hole_counts[h], 0), hole_xs + first, hole_ys + first);
-    figure_detail::vector_loop(hole_counts[h], t.x.data(), t.y.data(), Edges::Hole);
+    figure_detail::vector_loop(hole_counts[h], t.x(), t.y(), Edges::Hole);
   }
   for (int c = 0; c < ncircles; ++c) {
     double x = circle_xs[c], y = circle_ys[c];

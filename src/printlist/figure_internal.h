@@ -4,6 +4,7 @@
 // rotation, widening the bounding box and writing one command line into Oli_File.
 #pragma once
 
+#include <cstring>
 #include <string>
 
 namespace figure_detail {
@@ -12,27 +13,38 @@ namespace figure_detail {
 // take the form of "%lf" (six decimals, the C library's rounding of the exact binary
 // value), digit for digit as the formatted output wrote them, at a fraction of its cost:
 // the figures of a large wall hold millions of them. Nothing is written to a null file.
+// A line lives on the stack; only a line longer than its room (a polygon of many points)
+// moves to the heap.
 class CommandLine {
  public:
-  // Room for a line of eight values from the start: growing from the head up would copy
-  // the line three times.
-  explicit CommandLine(const char* head) {
-    text_.reserve(kRoom);
-    text_ = head;
-  }
+  explicit CommandLine(const char* head) { add(head); }
+  CommandLine(const CommandLine&) = delete;
+  CommandLine& operator=(const CommandLine&) = delete;
   CommandLine& add(const char* text) {
-    text_ += text;
+    append(text, std::strlen(text));
     return *this;
   }
   CommandLine& add(int value);
   // " " and the value as "%lf".
   CommandLine& number(double value);
   void write();
-  const std::string& text() const { return text_; }
+  std::string text() const { return std::string(data(), size_); }
 
  private:
-  static constexpr std::size_t kRoom = 160;
-  std::string text_;
+  static constexpr std::size_t kRoom = 240;
+  const char* data() const { return long_.empty() ? room_ : long_.data(); }
+  void append(const char* text, std::size_t n) {
+    if (long_.empty() && size_ + n <= kRoom) {
+      std::memcpy(room_ + size_, text, n);
+      size_ += n;
+    } else {
+      append_long(text, n);
+    }
+  }
+  void append_long(const char* text, std::size_t n);
+  std::size_t size_ = 0;
+  std::string long_;
+  char room_[kRoom];
 };
 
 // Turns a point by the figure's rotation about the origin (unchanged at rotation 0).

@@ -6,9 +6,12 @@
 // OliPlot_Reset_Box; opening a figure sets the directions and the orientation sign from
 // the window after the rotation step, and the dimension state word to 0.
 #include <algorithm>
+#include <bit>
 #include <charconv>
 #include <cmath>
+#include <cstdint>
 #include <cstdio>
+#include <cstring>
 #include <numbers>
 
 #include "base/console.h"
@@ -51,26 +54,77 @@ void write_caption_group(const OliPlotCaptions* captions, int first) {
 
 namespace figure_detail {
 
-void turn(double* x, double* y) { Map_Points_To_Local(x, y, 1, 0, 0, Oli_Plot.rotation, 1); }
+// As Map_Points_To_Local turns about the origin at scale 1, with the cosine and sine of the
+// figure's rotation kept while it stays the same: a figure turns millions of points.
+void turn(double* x, double* y) {
+  static double angle = 0.0, c = 1.0, s = 0.0;
+  const double rotation = Oli_Plot.rotation;
+  if (std::bit_cast<std::uint64_t>(rotation) != std::bit_cast<std::uint64_t>(angle)) {
+    angle = rotation;
+    c = std::cos(rotation);
+    s = std::sin(rotation);
+  }
+  const double dx = *x, dy = *y;
+  *x = c * dx + s * dy;
+  *y = c * dy - s * dx;
+}
 
 CommandLine& CommandLine::add(int value) {
   char digits[16];
   const char* end = std::to_chars(digits, digits + sizeof digits, value).ptr;
-  text_.append(digits, static_cast<std::size_t>(end - digits));
+  append(digits, static_cast<std::size_t>(end - digits));
   return *this;
 }
 
+namespace {
+
+// The texts of recently written numbers by their bit patterns. Coordinates come again and
+// again (a curve's corner is written by its fill, its edge and the next part's fill), and
+// a look-up costs a fraction of the digits. A slot is taken by the last number hashed to
+// it; only short texts (the paper's coordinates) are kept.
+struct RecentNumber {
+  std::uint64_t bits;
+  std::uint8_t length;  // 0: empty
+  char text[23];
+};
+constexpr int kRecentBits = 10;
+RecentNumber recent_numbers[1 << kRecentBits];
+
+}  // namespace
+
 CommandLine& CommandLine::number(double value) {
+  std::uint64_t bits;
+  std::memcpy(&bits, &value, sizeof bits);
+  RecentNumber& slot = recent_numbers[(bits * 0x9E3779B97F4A7C15ull) >> (64 - kRecentBits)];
+  if (slot.length != 0 && slot.bits == bits) {
+    append(slot.text, slot.length);
+    return *this;
+  }
   // "%lf" of the largest double has 316 characters.
   char digits[331];
   digits[0] = ' ';
   const char* end = formatFixed(digits + 1, value, 6);
-  text_.append(digits, static_cast<std::size_t>(end - digits));
+  const auto length = static_cast<std::size_t>(end - digits);
+  if (length <= sizeof slot.text) {
+    slot.bits = bits;
+    slot.length = static_cast<std::uint8_t>(length);
+    std::memcpy(slot.text, digits, length);
+  }
+  append(digits, length);
   return *this;
 }
 
+void CommandLine::append_long(const char* text, std::size_t n) {
+  if (long_.empty()) {
+    long_.reserve(2 * (size_ + n));
+    long_.assign(room_, size_);
+  }
+  long_.append(text, n);
+  size_ = long_.size();
+}
+
 void CommandLine::write() {
-  if (Oli_File != nullptr) std::fwrite(text_.data(), 1, text_.size(), Oli_File);
+  if (Oli_File != nullptr) std::fwrite(data(), 1, size_, Oli_File);
 }
 
 void widen_box(double x, double y) {

@@ -45,15 +45,31 @@ void write_angle() {
 
 void write_text(int code, double x, double y, const char* text) {
   const std::string t = Oli_User_Text(text ? text : "");
-  Fprintf_If_File(Oli_File, " %d %lf %lf «%s»\n"_cp, code, OliPlot_On_Paper(x * Oli_Plot.sx),
-                  OliPlot_On_Paper(y * Oli_Plot.sy), t.c_str());
+  figure_detail::CommandLine(" ")
+      .add(code)
+      .number(OliPlot_On_Paper(x * Oli_Plot.sx))
+      .number(OliPlot_On_Paper(y * Oli_Plot.sy))
+      .add(" «"_cp)
+      .add(t.c_str())
+      .add("»\n"_cp)
+      .write();
 }
 
 void write_anchored(int code, double x, double y, int anchor, const char* text) {
   const std::string t = Oli_User_Text(text ? text : "");
   const double px = OliPlot_On_Paper(x * Oli_Plot.sx), py = OliPlot_On_Paper(y * Oli_Plot.sy);
-  Fprintf_If_File(Oli_File, " %d %lf %lf %lf %lf %d «%s»\n"_cp, code, px, py, px, py, anchor,
-                  t.c_str());
+  figure_detail::CommandLine(" ")
+      .add(code)
+      .number(px)
+      .number(py)
+      .number(px)
+      .number(py)
+      .add(" ")
+      .add(anchor)
+      .add(" «"_cp)
+      .add(t.c_str())
+      .add("»\n"_cp)
+      .write();
 }
 
 // The angle of the turned texts in the vector file: rotation plus text angle, in degrees.
