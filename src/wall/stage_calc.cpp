@@ -12,6 +12,7 @@
 #include <cstdio>
 #include <filesystem>
 #include <list>
+#include <map>
 #include <memory>
 #include <string>
 #include <vector>
@@ -706,7 +707,57 @@ struct Iteration {
     steps_log("%3d Iteratiosschritte", counter);
   }
 
-  // Blum: per row the depth at which the fixed foot takes no moment.
+  // What one trial depth gives a row of the Blum search.
+  struct BlumTrial {
+    bool passive = false;
+    double moment = 0.0, force = 0.0, support = 0.0, rotation = 0.0, passive_foot = 0.0;
+  };
+
+  // The search of one row: its trial depth, step, last moment and last depth.
+  struct BlumRow {
+    double z = 0.0, s = 2.0, big_r = 9.9e20, zp = -9.9e100;
+    int j = 0;
+    bool searching = true;
+    bool passive = false;  // some trial had a passive side: `last` holds the latest
+    BlumTrial last;
+  };
+
+  // Solves the rows `which` (indexes into the whole group) at the trial depth z and keeps
+  // what each gives under (z, row). The rows are independent (linear beam, no passive
+  // adjustment in this mode): a part of the group gives each row the same numbers as the
+  // whole group, at a fraction of the cost.
+  void blum_trials(double z, int step, const std::vector<int>& which,
+                   std::map<std::pair<double, int>, BlumTrial>* trials) {
+    Ergebnisgruppe part{group->name, group->kind, static_cast<int32_t>(which.size()), {}};
+    Ergebnisgruppe* whole = group;
+    const bool by_part = state.blum_by_row && which.size() < whole->rows.size();
+    if (by_part) {
+      part.rows.reserve(which.size());
+      for (const int n : which) part.rows.push_back(whole->rows[static_cast<std::size_t>(n)]);
+      group = &part;
+    }
+    evaluate(z, step, no_solution());
+    for (std::size_t i = 0; i < which.size(); ++i) {
+      const int k = by_part ? static_cast<int>(i) : which[i];
+      BlumTrial t;
+      Get_Foot_Moment(k, &t.moment);
+      if (has_passive(k)) {
+        const double l = a->foot_level;
+        t.passive = true;
+        t.force = -support(k, 3, l);
+        t.support = support(k, 4, l);
+        t.rotation = -support(k, 2, l);
+        t.passive_foot = args.b * bottom_passive(k);
+      }
+      (*trials)[{z, which[i]}] = t;
+    }
+    group = whole;
+  }
+
+  // Blum: per row the depth at which the fixed foot takes no moment. Every row walks its
+  // own steps, all rows one step at a time: the rows that stand at the same trial depth
+  // are solved together, and a depth a row has been at before is not solved again. The
+  // steps (and so the depths) are those of one row after the other.
   void blum() {
     const double za = a->excavation_level;
     const int count = rows();
@@ -715,65 +766,86 @@ struct Iteration {
     if (count == 0) fail(stage, no_solution());
     result->blum_force.assign(static_cast<std::size_t>(count), 0.0);
     result->blum_support.assign(static_cast<std::size_t>(count), 0.0);
-    double zmax = 0.0;
-    double zp = -9.9e100;
-    int total = 0;
+    std::vector<BlumRow> search(static_cast<std::size_t>(count));
+    for (BlumRow& row : search) row.z = za + 0.1;
+    std::map<std::pair<double, int>, BlumTrial> trials;
     const int y_first = state.bar.y - 20;
-    for (int n = count - 1; n >= 0; --n) {
-      step_bar_at(y_first, (n + 1) * (600 - 60) / count, 0);
-      // The rows are independent (linear beam, no passive adjustment in this mode): row n
-      // alone gives the same numbers as the whole group at a fraction of the cost.
-      Ergebnisgruppe single{group->name, group->kind, 1, {}};
-      Ergebnisgruppe* whole = group;
-      int k = n;
-      if (state.blum_by_row && count > 1) {
-        single.rows.assign(1, whole->rows[static_cast<std::size_t>(n)]);
-        group = &single;
-        k = 0;
+    int total = 0;
+    for (int searching = count; searching > 0;) {
+      step_bar_at(y_first, searching * (600 - 60) / count, 0);
+      // The depths still to be solved, each with its rows, in the order of the rows.
+      std::vector<std::pair<double, std::vector<int>>> depths;
+      int step = 0;
+      for (int n = count - 1; n >= 0; --n) {
+        const BlumRow& row = search[static_cast<std::size_t>(n)];
+        if (!row.searching) continue;
+        step = row.j + 1;
+        if (trials.count({row.z, n}) != 0) continue;
+        auto at = std::find_if(depths.begin(), depths.end(),
+                               [&](const auto& d) { return d.first == row.z; });
+        if (at == depths.end()) at = depths.insert(depths.end(), {row.z, {}});
+        at->second.push_back(n);
       }
-      double z = za + 0.1, s = 2.0, big_r = 9.9e20;
-      int j = 0;
-      while ((std::fabs(big_r) > 1.0 && j != 999) || (std::fabs(big_r) <= 1.0 && j <= 17)) {
-        evaluate(z, j + 1, no_solution());
-        double m = 0.0;
-        Get_Foot_Moment(k, &m);
-        double r = big_r;
-        if (has_passive(k)) {
-          const double l = a->foot_level;
-          const double c = -support(k, 3, l);
-          result->blum_force[static_cast<std::size_t>(n)] = c;
-          result->foot_force = c;
-          result->blum_support[static_cast<std::size_t>(n)] = support(k, 4, l);
-          result->rotation = -support(k, 2, l);
-          result->passive_foot = args.b * bottom_passive(k);
-          r = m;
+      // No more rows at once than a beam analysis takes.
+      const std::size_t most = static_cast<std::size_t>(std::max(Wall_Beam_Row_Limit(), 1));
+      for (const auto& [z, which] : depths)
+        for (std::size_t first = 0; first < which.size(); first += most)
+          blum_trials(z, step,
+                      {which.begin() + static_cast<std::ptrdiff_t>(first),
+                       which.begin() + static_cast<std::ptrdiff_t>(std::min(which.size(), first + most))},
+                      &trials);
+      for (int n = count - 1; n >= 0; --n) {
+        BlumRow& row = search[static_cast<std::size_t>(n)];
+        if (!row.searching) continue;
+        const BlumTrial& t = trials.at({row.z, n});
+        double r = row.big_r;
+        if (t.passive) {
+          row.passive = true;
+          row.last = t;
+          r = t.moment;
         }
+        const double z = row.z;
         double next;
-        if (j == 0 || r < 0.0) {
-          next = z + s;
-        } else if (big_r < 0.0) {
-          s *= 0.25;
-          next = z - 3.0 * s;
-        } else if (r < big_r && z > zp) {
-          s *= 0.5;
-          next = z + s;
+        if (row.j == 0 || r < 0.0) {
+          next = z + row.s;
+        } else if (row.big_r < 0.0) {
+          row.s *= 0.25;
+          next = z - 3.0 * row.s;
+        } else if (r < row.big_r && z > row.zp) {
+          row.s *= 0.5;
+          next = z + row.s;
         } else {
-          next = z - s;
+          next = z - row.s;
         }
         next = below_excavation(z, next, -0.8, no_solution());
         within_bound(next);
-        Step_Progress_Bar(15 * (j + 1), 0);
-        zp = z;
-        z = next;
-        big_r = r;
-        ++j;
+        row.zp = z;
+        row.z = next;
+        row.big_r = r;
+        ++row.j;
+        const double big_r = row.big_r;
+        if ((std::fabs(big_r) > 1.0 && row.j != 999) || (std::fabs(big_r) <= 1.0 && row.j <= 17))
+          continue;
+        row.searching = false;
+        --searching;
+        total += row.j;
+        // A row that ends at the cap, or on a moment that is no number, has no depth; taking
+        // its last trial would hide that.
+        if (!(std::fabs(big_r) <= 1.0)) fail(stage, no_solution());
       }
-      group = whole;
-      total += j;
-      // A row that ends at the cap, or on a moment that is no number, has no depth; taking
-      // its last trial would hide that.
-      if (!(std::fabs(big_r) <= 1.0)) fail(stage, no_solution());
-      zmax = std::max(zmax, z);
+      Step_Progress_Bar(15 * step, 0);
+    }
+    double zmax = 0.0;
+    for (int n = count - 1; n >= 0; --n) {
+      const BlumRow& row = search[static_cast<std::size_t>(n)];
+      zmax = std::max(zmax, row.z);
+      if (!row.passive) continue;
+      // The values of the row searched last stand, as they did row after row.
+      result->blum_force[static_cast<std::size_t>(n)] = row.last.force;
+      result->blum_support[static_cast<std::size_t>(n)] = row.last.support;
+      result->foot_force = row.last.force;
+      result->rotation = row.last.rotation;
+      result->passive_foot = row.last.passive_foot;
     }
     const double t = zmax + 0.01;
     a->foot_level = t + a->embedment_increase;

@@ -16,6 +16,7 @@
 #include "base/alloc.h"
 #include "base/memory.h"
 #include "beam/loads.h"
+#include "checkengine/beam_driver.h"
 #include "checkengine/calc_progress.h"
 #include "checkengine/result_store.h"
 #include "component/input_file.h"
@@ -199,6 +200,46 @@ TEST_F(StageCalcTest, BlumRowByRowEqualsTheWholeGroup) {
   // The factor 1.5 acts on the active side only: the governing row is the cantilever with
   // Ka = 0.5, t = h / ((Kp/Ka)^(1/3) - 1).
   EXPECT_NEAR(depth[1], 5.0 + 5.0 / (std::cbrt(6.0) - 1.0) + 0.01, 0.01);
+}
+
+// Rows that stand at the same trial depth are solved together, and a depth a row stood at
+// before is not solved again: three equal rows take the beam analyses of one, and each ends
+// where the one row ends, with its foot force bit for bit.
+TEST_F(StageCalcTest, BlumSolvesATrialDepthOnceForEveryRowStandingThere) {
+  Stage().excavation_level = 5.0;
+  Stage().foot_support = 0;
+  static int runs;
+  BeamWallHooks counting = Beam_Wall_Hooks();
+  counting.init_settings = [](Beam_Calc_Settings* s) {
+    ++runs;
+    return Init_Beam_Calc_Settings(s);
+  };
+  Register_Beam_Wall_Hooks(counting);
+  struct Search {
+    int runs, steps;
+    double depth;
+    std::vector<double> forces;
+  };
+  auto search = [&](int rows) {
+    group_.rows.assign(static_cast<std::size_t>(rows), group_.rows[0]);
+    group_.row_count = rows;
+    Stage().foot_level = 12.0;
+    runs = 0;
+    EXPECT_TRUE(Foot()) << last_box();
+    const AushubErgebnis* r = Get_Aushub_Ergebnis(0);
+    return Search{runs, r->steps, Stage().foot_level, r->blum_force};
+  };
+  const Search one = search(1);
+  const Search three = search(3);
+  // Every step of the row is a trial, yet the trials at depths it has been at already
+  // (the search walks back and forth around the root) cost nothing.
+  EXPECT_GE(one.steps, 18);
+  EXPECT_LE(one.runs, one.steps + 1);
+  EXPECT_EQ(three.runs, one.runs);
+  EXPECT_EQ(three.steps, 3 * one.steps);
+  EXPECT_EQ(three.depth, one.depth);
+  ASSERT_EQ(three.forces.size(), 3u);
+  for (const double f : three.forces) EXPECT_EQ(f, one.forces[0]);
 }
 
 // Anchored wall on free earth support: moment equilibrium about the anchor,
