@@ -13,6 +13,7 @@
 #include <numbers>
 #include <random>
 #include <string>
+#include <vector>
 
 #include "platform/text/cp850.h"
 #include "printlist/figure_internal.h"
@@ -160,6 +161,15 @@ TEST(FigureNumbers, SameDigitsAsTheLibrarysLf) {
   std::uniform_real_distribution<double> paper(-30.0, 30.0);
   for (int k = 0; k < 200000; ++k) {
     const double v = paper(random);
+    ASSERT_EQ(written(v), printed(v)) << v;
+  }
+  // A figure writes its coordinates again and again: values written before (some still
+  // kept, some pushed out by others of the same slot) come out as the first time.
+  std::uniform_int_distribution<int> pick(0, 4095);
+  std::vector<double> seen(4096);
+  for (double& v : seen) v = paper(random);
+  for (int k = 0; k < 50000; ++k) {
+    const double v = seen[static_cast<std::size_t>(pick(random))];
     ASSERT_EQ(written(v), printed(v)) << v;
   }
   EXPECT_EQ(figure_detail::CommandLine(" 18 ").add(3).add(-12).text(), " 18 3-12");
