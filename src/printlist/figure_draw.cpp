@@ -28,7 +28,7 @@ constexpr DashPattern kSolid = {0, " "};
 
 // A command line without numbers.
 void put(const char* line) {
-  if (Oli_File != nullptr) std::fputs(line, Oli_File);
+  if (Oli_File != nullptr) fputs_unlocked(line, Oli_File);
 }
 
 // Writes one " 18" polygon of already turned points; the line ends with `end`.

@@ -124,7 +124,8 @@ void CommandLine::append_long(const char* text, std::size_t n) {
 }
 
 void CommandLine::write() {
-  if (Oli_File != nullptr) std::fwrite(data(), 1, size_, Oli_File);
+  // The program writes its lists from one thread: the stream needs no lock per line.
+  if (Oli_File != nullptr) fwrite_unlocked(data(), 1, size_, Oli_File);
 }
 
 void widen_box(double x, double y) {
