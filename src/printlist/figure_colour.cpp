@@ -8,6 +8,7 @@
 #include <bit>
 #include <cmath>
 #include <cstdint>
+#include <string>
 
 #include "base/console.h"
 #include "platform/winlib/draw.h"
@@ -18,42 +19,38 @@ namespace {
 
 int clamp_part(int v) { return std::clamp(v, 0, 255); }
 
-// "50" or "51" with the three parts; the figures of a large wall change colours hundreds
-// of thousands of times.
-void write_rgb(const char* head, int r, int g, int b) {
-  figure_detail::CommandLine(head).add(r).add(" ").add(g).add(" ").add(b).add("\n").write();
-}
-
-// The last colour shaded for one of the two pens: a figure changes between a few colours
-// hundreds of thousands of times, and the shade of a colour does not change.
+// The last colour shaded for one of the two pens, and its "50" or "51" line: a figure
+// changes between a few colours hundreds of thousands of times, and the shade of a colour
+// does not change.
 struct LastShade {
-  int red = -1, green = -1, blue = -1;
+  const char* head;
+  int red = 0, green = 0, blue = 0;
   double percent = 0;
-  int out[3] = {0, 0, 0};
+  std::string line;  // empty until the first colour
 
-  void write(const char* head, int r, int g, int b, double brightness) {
-    if (r != red || g != green || b != blue ||
+  void write(int r, int g, int b, double brightness) {
+    if (line.empty() || r != red || g != green || b != blue ||
         std::bit_cast<std::uint64_t>(brightness) != std::bit_cast<std::uint64_t>(percent)) {
       red = r, green = g, blue = b, percent = brightness;
       OliPlot_Shade_RGB(&r, &g, &b, brightness);
-      out[0] = r, out[1] = g, out[2] = b;
+      line = figure_detail::CommandLine(head).add(r).add(" ").add(g).add(" ").add(b).add("\n").text();
     }
-    write_rgb(head, out[0], out[1], out[2]);
+    figure_detail::write_line(line);
   }
 };
 
-LastShade line_shade, fill_shade;
+LastShade line_shade{"50 "}, fill_shade{"51 "};
 
 void write_line_colour() {
   const OliPlotState& s = Oli_Plot;
   if (!s.rgb_mode) return;
-  line_shade.write("50 ", s.line_red, s.line_green, s.line_blue, s.line_brightness);
+  line_shade.write(s.line_red, s.line_green, s.line_blue, s.line_brightness);
 }
 
 void write_fill_colour() {
   const OliPlotState& s = Oli_Plot;
   if (!s.rgb_mode) return;
-  fill_shade.write("51 ", s.fill_red, s.fill_green, s.fill_blue, s.fill_brightness);
+  fill_shade.write(s.fill_red, s.fill_green, s.fill_blue, s.fill_brightness);
 }
 
 }  // namespace

@@ -47,6 +47,9 @@ class CommandLine {
   char room_[kRoom];
 };
 
+// Writes a whole command line as it stands (nothing to a null file).
+void write_line(const std::string& line);
+
 // Turns a point by the figure's rotation about the origin (unchanged at rotation 0).
 void turn(double* x, double* y);
 // Widens the bounding box by a world point (before the rotation).

@@ -123,6 +123,10 @@ void CommandLine::append_long(const char* text, std::size_t n) {
   size_ = long_.size();
 }
 
+void write_line(const std::string& line) {
+  if (Oli_File != nullptr) fwrite_unlocked(line.data(), 1, line.size(), Oli_File);
+}
+
 void CommandLine::write() {
   // The program writes its lists from one thread: the stream needs no lock per line.
   if (Oli_File != nullptr) fwrite_unlocked(data(), 1, size_, Oli_File);

@@ -335,6 +335,13 @@ TEST_F(Figure, BrightnessShadesTheStoredColour) {
   OliPlot_Set_Fill_RGB(Pack_RGB(0, 0, 255));
   OliPlot_Set_Fill_Brightness(-50);
   EXPECT_EQ(sink.take(), "50 255 0 0\n50 128 0 0\n51 0 0 255\n51 0 0 128\n");
+  // A colour set again keeps its shade; back at 0 % it is the colour itself.
+  OliPlot_Set_RGB3(255, 0, 0);
+  OliPlot_Set_Brightness(0);
+  OliPlot_Set_RGB3(255, 0, 0);
+  OliPlot_Set_Brightness(-50);
+  OliPlot_Set_RGB3(0, 0, 255);
+  EXPECT_EQ(sink.take(), "50 128 0 0\n50 255 0 0\n50 255 0 0\n50 128 0 0\n50 0 0 128\n");
 }
 
 TEST_F(Figure, TextsAndTheirAnchors) {
