@@ -189,19 +189,29 @@ int Calc_Erddruck_Seite(int aktiv, const ErddruckSeite* side, const ErddruckSeit
   std::vector<ErddruckSchichtErgebnis> rows;
   // Room for the rows and for the rows the minimum earth pressure splits.
   rows.reserve(2 * tiefen.size());
-  for (std::size_t k = 0; k + 1 < tiefen.size(); ++k) {
+  const std::ptrdiff_t zeilen = std::max<std::ptrdiff_t>(static_cast<std::ptrdiff_t>(tiefen.size()) - 1, 0);
+  for (std::ptrdiff_t k = 0; k < zeilen; ++k) {
     ErddruckSchichtErgebnis row;
     neu(&row);
-    row.tiefe_oben = tiefen[k];
-    row.tiefe_unten = tiefen[k + 1];
-    int beitraege = 0;
-    for (int i : dicke_saetze) {
-      const ErddruckSchichtErgebnis& r = in[i];
-      if (Num_Round_Below_Zero(r.tiefe_oben - row.tiefe_unten, 5) &&
-          Num_Round_Above_Zero(r.tiefe_unten - row.tiefe_oben, 5))
-        beitrag(&row, r, beitraege++);
-    }
+    row.tiefe_oben = tiefen[static_cast<std::size_t>(k)];
+    row.tiefe_unten = tiefen[static_cast<std::size_t>(k) + 1];
     rows.push_back(row);
+  }
+  // A record contributes to the rows it overlaps. The depths ascend, so these follow one
+  // another: from the first whose bottom lies below the record's top to the last whose top
+  // lies above its bottom. Each row takes the records in their order, as a walk over the
+  // records for every row would.
+  std::vector<int> beitraege(static_cast<std::size_t>(zeilen), 0);
+  for (int i : dicke_saetze) {
+    if (zeilen == 0) break;
+    const ErddruckSchichtErgebnis& r = in[i];
+    const auto erste = std::partition_point(tiefen.begin() + 1, tiefen.end(), [&r](double b) {
+      return !Num_Round_Below_Zero(r.tiefe_oben - b, 5);
+    });
+    for (std::ptrdiff_t k = erste - tiefen.begin() - 1;
+         k < zeilen && Num_Round_Above_Zero(r.tiefe_unten - tiefen[static_cast<std::size_t>(k)], 5);
+         ++k)
+      beitrag(&rows[static_cast<std::size_t>(k)], r, beitraege[static_cast<std::size_t>(k)]++);
   }
 
   std::vector<ErddruckSchichtErgebnis> minimum;
