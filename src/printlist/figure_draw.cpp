@@ -65,7 +65,9 @@ class Turned {
       std::copy_n(xs, n_, small_x_);
       std::copy_n(ys, n_, small_y_);
     }
-    Map_Points_To_Local(x(), y(), n_, 0, 0, Oli_Plot.rotation, 1);
+    double* xs_turned = x();
+    double* ys_turned = y();
+    for (int i = 0; i < n_; ++i) figure_detail::turn(&xs_turned[i], &ys_turned[i]);
   }
   double* x() { return n_ > kSmall ? heap_x_.data() : small_x_; }
   double* y() { return n_ > kSmall ? heap_y_.data() : small_y_; }
