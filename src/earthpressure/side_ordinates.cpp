@@ -189,7 +189,8 @@ int Calc_Erddruck_Seite(int aktiv, const ErddruckSeite* side, const ErddruckSeit
   std::vector<ErddruckSchichtErgebnis> rows;
   // Room for the rows and for the rows the minimum earth pressure splits.
   rows.reserve(2 * tiefen.size());
-  const std::ptrdiff_t zeilen = std::max<std::ptrdiff_t>(static_cast<std::ptrdiff_t>(tiefen.size()) - 1, 0);
+  const std::ptrdiff_t zeilen =
+      std::max<std::ptrdiff_t>(static_cast<std::ptrdiff_t>(tiefen.size()) - 1, 0);
   for (std::ptrdiff_t k = 0; k < zeilen; ++k) {
     ErddruckSchichtErgebnis row;
     neu(&row);

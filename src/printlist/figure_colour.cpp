@@ -33,7 +33,14 @@ struct LastShade {
         std::bit_cast<std::uint64_t>(brightness) != std::bit_cast<std::uint64_t>(percent)) {
       red = r, green = g, blue = b, percent = brightness;
       OliPlot_Shade_RGB(&r, &g, &b, brightness);
-      line = figure_detail::CommandLine(head).add(r).add(" ").add(g).add(" ").add(b).add("\n").text();
+      line = figure_detail::CommandLine(head)
+                 .add(r)
+                 .add(" ")
+                 .add(g)
+                 .add(" ")
+                 .add(b)
+                 .add("\n")
+                 .text();
     }
     figure_detail::write_line(line);
   }

@@ -789,11 +789,12 @@ struct Iteration {
       // No more rows at once than a beam analysis takes.
       const std::size_t most = static_cast<std::size_t>(std::max(Wall_Beam_Row_Limit(), 1));
       for (const auto& [z, which] : depths)
-        for (std::size_t first = 0; first < which.size(); first += most)
-          blum_trials(z, step,
-                      {which.begin() + static_cast<std::ptrdiff_t>(first),
-                       which.begin() + static_cast<std::ptrdiff_t>(std::min(which.size(), first + most))},
-                      &trials);
+        for (std::size_t first = 0; first < which.size(); first += most) {
+          const std::size_t last = std::min(which.size(), first + most);
+          const auto from = which.begin() + static_cast<std::ptrdiff_t>(first);
+          const auto to = which.begin() + static_cast<std::ptrdiff_t>(last);
+          blum_trials(z, step, {from, to}, &trials);
+        }
       for (int n = count - 1; n >= 0; --n) {
         BlumRow& row = search[static_cast<std::size_t>(n)];
         if (!row.searching) continue;
