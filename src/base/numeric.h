@@ -18,7 +18,7 @@ extern double Num_Last_Max;
 double Num_Round(double x, int n);
 
 // Num_Round(x, n) compared with 0, with the same answer for every x and n (a NaN compares
-// false in all three). For n from 0 to 13 the sign of floor(x * 10^n + 0.5) decides: the
+// false in all of them). For n from 0 to 13 the sign of floor(x * 10^n + 0.5) decides: the
 // division that follows in Num_Round keeps it, and the inner loops of the earth pressure
 // and the geometry ask these questions millions of times in a calculation.
 namespace num_detail {
@@ -38,6 +38,13 @@ inline bool Num_Round_Is_Zero(double x, int n) {
   if (!num_detail::direct(n)) return Num_Round(x, n) == 0.0;
   const double s = num_detail::shifted(x, n);
   return s >= 0.0 && s < 1.0;
+}
+// Num_Round(x, n) >= 0 and <= 0 (false for a NaN, as the comparisons are).
+inline bool Num_Round_At_Least_Zero(double x, int n) {
+  return num_detail::direct(n) ? num_detail::shifted(x, n) >= 0.0 : Num_Round(x, n) >= 0.0;
+}
+inline bool Num_Round_At_Most_Zero(double x, int n) {
+  return num_detail::direct(n) ? num_detail::shifted(x, n) < 1.0 : Num_Round(x, n) <= 0.0;
 }
 
 // x to the power y; 0 for x <= 0; exactly x * x for y == 2.

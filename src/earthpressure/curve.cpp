@@ -82,9 +82,9 @@ namespace {
 
 constexpr int kSchwarz = 0x000000;
 
-bool negativ(double v) { return Num_Round(v, 4) < 0; }
-bool positiv(double v) { return Num_Round(v, 4) > 0; }
-bool gleich(double a, double b, int decimals) { return Num_Round(a - b, decimals) == 0; }
+bool negativ(double v) { return Num_Round_Below_Zero(v, 4); }
+bool positiv(double v) { return Num_Round_Above_Zero(v, 4); }
+bool gleich(double a, double b, int decimals) { return Num_Round_Is_Zero(a - b, decimals); }
 
 // The packed RGB of the palette entry the window library gives for a colour.
 int rgb(int red, int green, int blue) {
@@ -468,9 +468,9 @@ class Zeichner {
     } else {
       const double ep = sel_e_, E = std::fabs(k_.extent);
       const double sprung = std::fabs(g.e1 - sel_e_);
-      if (Num_Round(sprung, 2) == 0 || E == 0 || sprung / E <= 0.05) {
+      if (Num_Round_Is_Zero(sprung, 2) || E == 0 || sprung / E <= 0.05) {
         const double innen = std::fabs(g.e1 - g.e2);
-        if (gleich(g.za, g.zb, 2) && Num_Round(innen, 2) != 0 && E != 0 && innen / E > 0.05) {
+        if (gleich(g.za, g.zb, 2) && !Num_Round_Is_Zero(innen, 2) && E != 0 && innen / E > 0.05) {
           wert(g.za - delta_ / 2 - k_.h, 2, g.e1);
           linie_zur_spalte(g.za, wandseitig(g.e1));
           wert(g.za + delta_ / 2 + k_.h, 0, g.e2);
@@ -616,9 +616,9 @@ class Zeichner {
     const double abstand = 2 * delta_ + k_.h;
     for (int j = 0; j < n && betrag[folge[j]] >= 0.5; ++j) {
       const Knick& kn = knicke_[folge[j]];
-      if (Num_Round(kn.tiefe - belegt_[0] - (2 * k_.h + 2 * delta_), 2) < 0) continue;
+      if (Num_Round_Below_Zero(kn.tiefe - belegt_[0] - (2 * k_.h + 2 * delta_), 2)) continue;
       const bool eng = std::any_of(belegt_.begin(), belegt_.end(), [&](double b) {
-        return Num_Round(std::fabs(kn.tiefe - b) - abstand, 2) < 0;
+        return Num_Round_Below_Zero(std::fabs(kn.tiefe - b) - abstand, 2);
       });
       if (eng) continue;
       wert(kn.tiefe - delta_, o2_ ? 2 : 0, kn.wert);
@@ -631,6 +631,6 @@ class Zeichner {
 }  // namespace
 
 void Plot_Erddruck_Kurve(const ErddruckKurve& curve) {
-  if (Num_Round(curve.factor, 3) <= 0 || curve.count < 1 || !curve.rows) return;
+  if (Num_Round_At_Most_Zero(curve.factor, 3) || curve.count < 1 || !curve.rows) return;
   Zeichner(curve).run();
 }

@@ -98,7 +98,7 @@ Massgebend massgebende_schicht(const ErddruckSeite* side, double mitte, double* 
   int k = side->n_schichten - 1;
   for (int i = 0; i < side->n_schichten; ++i) {
     const double bottom = top + side->schichten[i].dicke;
-    if (Num_Round(mitte - top, 5) >= 0.0 && Num_Round(bottom - mitte, 5) >= 0.0) {
+    if (Num_Round_At_Least_Zero(mitte - top, 5) && Num_Round_At_Least_Zero(bottom - mitte, 5)) {
       k = i;
       break;
     }
@@ -106,7 +106,7 @@ Massgebend massgebende_schicht(const ErddruckSeite* side, double mitte, double* 
   }
   const ErddruckSchicht& l = side->schichten[k];
   *phi = l.phi;
-  const double d = Num_Round(l.delta, 2) >= 0.0 ? l.delta : l.delta_faktor_aktiv * l.phi;
+  const double d = Num_Round_At_Least_Zero(l.delta, 2) ? l.delta : l.delta_faktor_aktiv * l.phi;
   return {l.wandneigung, d};
 }
 
@@ -225,22 +225,22 @@ int Calc_Erddruck_Seite(int aktiv, const ErddruckSeite* side, const ErddruckSeit
       const double t = std::tan((g.alpha - std::fabs(g.delta)) * ERDDRUCK_RAD);
       double k_min = side->k_min_vorgabe;
       if (k_min < 0.0) {
-        const double d40 = Num_Round(phi, 3) == 0.0 ? 0.0 : g.delta * 40.0 / phi;
+        const double d40 = Num_Round_Is_Zero(phi, 3) ? 0.0 : g.delta * 40.0 / phi;
         k_min = Calc_Kgh_MuellerBreslau(1, g.alpha, 0.0, d40, 40.0);
       }
       row.k_min = k_min;
       double m_o = k_min * side->faktor_min * row.sigma_oben;
       double m_u = k_min * side->faktor_min * row.sigma_unten;
-      if (side->tiefe_e_min < 0.0 || Num_Round(bot - side->tiefe_e_min, 5) <= 0.0) {
+      if (side->tiefe_e_min < 0.0 || Num_Round_At_Most_Zero(bot - side->tiefe_e_min, 5)) {
         m_o = std::max(m_o, side->faktor_min * side->e_min_vorgabe);
         m_u = std::max(m_u, side->faktor_min * side->e_min_vorgabe);
       }
       const double ta = side->tiefe_abminderung;
-      if (Num_Round(ta - top, 2) > 0.0) m_o *= top / ta;
-      if (Num_Round(ta - bot, 2) > 0.0) m_u *= bot / ta;
+      if (Num_Round_Above_Zero(ta - top, 2)) m_o *= top / ta;
+      if (Num_Round_Above_Zero(ta - bot, 2)) m_u *= bot / ta;
 
       const double ue_o = m_o - row.e_h_oben, ue_u = m_u - row.e_h_unten;
-      if (mit_min && (Num_Round(ue_o, 3) > 0.0 || Num_Round(ue_u, 3) > 0.0))
+      if (mit_min && (Num_Round_Above_Zero(ue_o, 3) || Num_Round_Above_Zero(ue_u, 3)))
         minimum.push_back(mindest_zeile(row, k_min, ue_o, ue_u, t));
 
       double zx = 0.0, ex = 0.0;
@@ -252,11 +252,11 @@ int Calc_Erddruck_Seite(int aktiv, const ErddruckSeite* side, const ErddruckSeit
       };
       if (parallel) {
         setze_e_h(&row, std::max(row.e_h_oben, m_o), std::max(row.e_h_unten, m_u), t);
-      } else if (Num_Round(zx - top, 2) <= 0.0) {
+      } else if (Num_Round_At_Most_Zero(zx - top, 2)) {
         // Crossing above the row: the row is left as it is where its ordinates lie above
         // the minimum; where the minimum governs the whole row, it is raised.
-        if (Num_Round(m_u - row.e_h_unten, 3) > 0.0) anheben(&row);
-      } else if (Num_Round(bot - zx, 2) > 0.0) {
+        if (Num_Round_Above_Zero(m_u - row.e_h_unten, 3)) anheben(&row);
+      } else if (Num_Round_Above_Zero(bot - zx, 2)) {
         ErddruckSchichtErgebnis unten;
         neu(&unten);
         Copy_Erddruck_Schichtergebnis(&unten, &row);

@@ -37,15 +37,17 @@ TEST(NumRound, ManyDecimalsGoThroughText) {
   EXPECT_DOUBLE_EQ(Num_Round(1e300, 40), 1e300);  // longer than any fixed print buffer
 }
 
-// The three comparisons answer as Num_Round(x, n) compared with 0 does, which is the
+// The comparisons answer as Num_Round(x, n) compared with 0 does, which is the
 // reference: at the rounding edges of every table power, for the signed zeros, infinities,
-// a NaN (false in all three), decimals outside the table, and a sweep of depths.
+// a NaN (false in all of them), decimals outside the table, and a sweep of depths.
 TEST(NumRound, ComparisonsWithZeroAnswerAsTheRoundedValue) {
   const auto same = [](double x, int n) {
     const double r = Num_Round(x, n);
     EXPECT_EQ(Num_Round_Below_Zero(x, n), r < 0.0) << x << " " << n;
     EXPECT_EQ(Num_Round_Above_Zero(x, n), r > 0.0) << x << " " << n;
     EXPECT_EQ(Num_Round_Is_Zero(x, n), r == 0.0) << x << " " << n;
+    EXPECT_EQ(Num_Round_At_Least_Zero(x, n), r >= 0.0) << x << " " << n;
+    EXPECT_EQ(Num_Round_At_Most_Zero(x, n), r <= 0.0) << x << " " << n;
   };
   const double specials[] = {0.0, -0.0, INFINITY, -INFINITY, NAN, 1e300, -1e300, 4.9e-324};
   for (int n = -3; n <= 16; ++n) {
