@@ -142,7 +142,9 @@ void Build_Mean_Transform(const Element_Geometry* g, double* T, double* length) 
 void Transport_Force_Vector(const double* e, double x, const double* v, double* o, double* G,
                             int stride) {
   auto g = [&](int r, int c) -> double& { return G[r * stride + c]; };
-  if (o) Add_Doubles(v, o, 11);
+  // The eleven sums written out: every load item's ends come here, millions of times.
+  if (o)
+    for (int i = 0; i < 11; ++i) o[i] += v[i];
   if (e[0] != 0) {
     if (o) o[4] -= e[0] * v[2], o[5] += e[0] * v[1];
     if (G) g(4, 4) += e[0] * v[0], g(5, 5) += e[0] * v[0];
