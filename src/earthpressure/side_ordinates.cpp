@@ -203,17 +203,18 @@ int Calc_Erddruck_Seite(int aktiv, const ErddruckSeite* side, const ErddruckSeit
   // lies above its bottom. Each row takes the records in their order, as a walk over the
   // records for every row would.
   std::vector<int> beitraege(static_cast<std::size_t>(zeilen), 0);
-  for (int i : dicke_saetze) {
-    if (zeilen == 0) break;
-    const ErddruckSchichtErgebnis& r = in[i];
-    const auto erste = std::partition_point(tiefen.begin() + 1, tiefen.end(), [&r](double b) {
-      return !Num_Round_Below_Zero(r.tiefe_oben - b, 5);
-    });
-    for (std::ptrdiff_t k = erste - tiefen.begin() - 1;
-         k < zeilen && Num_Round_Above_Zero(r.tiefe_unten - tiefen[static_cast<std::size_t>(k)], 5);
-         ++k)
-      beitrag(&rows[static_cast<std::size_t>(k)], r, beitraege[static_cast<std::size_t>(k)]++);
-  }
+  if (zeilen > 0)
+    for (int i : dicke_saetze) {
+      const ErddruckSchichtErgebnis& r = in[i];
+      const auto erste = std::partition_point(tiefen.begin() + 1, tiefen.end(), [&r](double b) {
+        return !Num_Round_Below_Zero(r.tiefe_oben - b, 5);
+      });
+      for (std::ptrdiff_t k = erste - tiefen.begin() - 1; k < zeilen; ++k) {
+        const auto z = static_cast<std::size_t>(k);
+        if (!Num_Round_Above_Zero(r.tiefe_unten - tiefen[z], 5)) break;
+        beitrag(&rows[z], r, beitraege[z]++);
+      }
+    }
 
   std::vector<ErddruckSchichtErgebnis> minimum;
   if (aktiv && side->n_schichten > 0) {

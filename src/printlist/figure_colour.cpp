@@ -23,6 +23,8 @@ int clamp_part(int v) { return std::clamp(v, 0, 255); }
 // changes between a few colours hundreds of thousands of times, and the shade of a colour
 // does not change.
 struct LastShade {
+  explicit LastShade(const char* pen) : head(pen) {}
+
   const char* head;
   int red = 0, green = 0, blue = 0;
   double percent = 0;
@@ -42,7 +44,7 @@ struct LastShade {
                  .add("\n")
                  .text();
     }
-    figure_detail::write_line(line);
+    figure_detail::write_command(line);
   }
 };
 

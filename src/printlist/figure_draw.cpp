@@ -26,11 +26,6 @@ constexpr DashPattern kDashes[] = {
     {2, "0.1 0.1"}, {2, "0.03 0.05"}, {4, "0.28 0.05 0.04 0.05"}, {2, "0.01 0.28"}};
 constexpr DashPattern kSolid = {0, " "};
 
-// A command line without numbers.
-void put(const char* line) {
-  if (Oli_File != nullptr) fputs_unlocked(line, Oli_File);
-}
-
 // Writes one " 18" polygon of already turned points; the line ends with `end`.
 void write_polygon(int n, const double* xs, const double* ys, const char* end) {
   figure_detail::CommandLine line(" 18 ");
@@ -81,8 +76,6 @@ class Turned {
   std::vector<double> heap_x_, heap_y_;
 };
 
-Turned turned(int n, const double* xs, const double* ys) { return Turned(n, xs, ys); }
-
 // Widens the box by the extremes of the points and writes them turned as one polygon.
 Turned fill_polygon(int n, const double* xs, const double* ys, const char* end) {
   if (n < 1) return {};
@@ -90,7 +83,7 @@ Turned fill_polygon(int n, const double* xs, const double* ys, const char* end) 
   const auto [ylo, yhi] = std::minmax_element(ys, ys + n);
   figure_detail::widen_box(*xlo, *ylo);
   figure_detail::widen_box(*xhi, *yhi);
-  Turned t = turned(n, xs, ys);
+  Turned t(n, xs, ys);
   write_polygon(n, t.x(), t.y(), end);
   return t;
 }
@@ -149,8 +142,8 @@ void OliPlot_Set_Dash(int kind) {
 
 void OliPlot_Begin_Group() {
   OliPlotState& s = Oli_Plot;
-  put(" 30\n");
-  if (s.rgb_mode) put(" 52\n");
+  figure_detail::write_command(" 30\n");
+  if (s.rgb_mode) figure_detail::write_command(" 52\n");
   s.group_slot.text_angle = s.text_angle;
   s.group_slot.rotation = s.rotation;
   if (s.vector.file) {
@@ -163,8 +156,8 @@ void OliPlot_Begin_Group() {
 
 void OliPlot_End_Group() {
   OliPlotState& s = Oli_Plot;
-  put(" 31\n");
-  if (s.rgb_mode) put(" 53\n");
+  figure_detail::write_command(" 31\n");
+  if (s.rgb_mode) figure_detail::write_command(" 53\n");
   s.text_angle = s.group_slot.text_angle;
   s.rotation = s.group_slot.rotation;
   if (s.vector.file) {
@@ -261,7 +254,7 @@ void OliPlot_Fill_Polygon_With_Holes(int n, const double xs[], const double ys[]
   figure_detail::vector_area(nholes + ncircles);
   figure_detail::vector_loop(n, outer.x(), outer.y(), Edges::Polygon);
   for (int h = 0, first = 0; h < nholes; first += std::max(hole_counts[h], 0), ++h) {
-    const Turned t = turned(std::max(hole_counts[h], 0), hole_xs + first, hole_ys + first);
+    const Turned t(std::max(hole_counts[h], 0), hole_xs + first, hole_ys + first);
     figure_detail::vector_loop(hole_counts[h], t.x(), t.y(), Edges::Hole);
   }
   for (int c = 0; c < ncircles; ++c) {

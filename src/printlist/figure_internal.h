@@ -6,6 +6,7 @@
 
 #include <cstring>
 #include <string>
+#include <string_view>
 
 namespace figure_detail {
 
@@ -48,7 +49,7 @@ class CommandLine {
 };
 
 // Writes a whole command line as it stands (nothing to a null file).
-void write_line(const std::string& line);
+void write_command(std::string_view line);
 
 // Turns a point by the figure's rotation about the origin (unchanged at rotation 0).
 void turn(double* x, double* y);

@@ -123,14 +123,12 @@ void CommandLine::append_long(const char* text, std::size_t n) {
   size_ = long_.size();
 }
 
-void write_line(const std::string& line) {
+void write_command(std::string_view line) {
+  // The program writes its lists from one thread: the stream needs no lock per line.
   if (Oli_File != nullptr) fwrite_unlocked(line.data(), 1, line.size(), Oli_File);
 }
 
-void CommandLine::write() {
-  // The program writes its lists from one thread: the stream needs no lock per line.
-  if (Oli_File != nullptr) fwrite_unlocked(data(), 1, size_, Oli_File);
-}
+void CommandLine::write() { write_command({data(), size_}); }
 
 void widen_box(double x, double y) {
   OliPlotState& s = Oli_Plot;

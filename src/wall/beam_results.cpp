@@ -65,12 +65,27 @@ struct Table {
   std::array<double, kMaxComponents> factor{};
 };
 
+using Ordinate = double ErddruckSchichtErgebnis::*;
+
+// Where the search of a row's ordinate rows may start: its leading rows that lie wholly
+// above a depth (bottom above it, top not below the bottom) lie wholly above every deeper
+// one too, and no depth there takes a value from them. A table's points come down the wall
+// row by row, so each search starts where the one before found the rows to end above it.
+struct OrdinateCursor {
+  const ErddruckSchichtErgebnis* rows = nullptr;
+  int n = 0;
+  double z = 0.0;
+  int above = 0;  // rows [0, above) lie wholly above z
+};
+
 struct Results {
   Table wall, wall_extr, support, support_extr;
   LastkollektivGruppe* selected = nullptr;
   std::array<double, kMaxComponents> wall_out{};
   std::array<double, 2 * kSupportComponents> support_out{};
   const LoadModel* model = nullptr;
+  // The ordinate searches of the wall table being filled; its set-up starts them anew.
+  OrdinateCursor vertical_cursor, active_cursor;
 };
 Results res;
 
@@ -135,19 +150,6 @@ int model_row(int row) {
   return lastfall ? lastfall->head.number : -1;
 }
 
-using Ordinate = double ErddruckSchichtErgebnis::*;
-
-// Where the search of a row's ordinate rows may start: its leading rows that lie wholly
-// above a depth (bottom above it, top not below the bottom) lie wholly above every deeper
-// one too, and no depth there takes a value from them. A table's points come down the wall
-// row by row, so each search starts where the one before found the rows to end above it.
-struct OrdinateCursor {
-  const ErddruckSchichtErgebnis* rows = nullptr;
-  int n = 0;
-  double z = 0.0;
-  int above = 0;  // rows [0, above) lie wholly above z
-};
-
 // The ordinate at depth z of the rows (side -1: the row beginning there, +1: the row ending
 // there, 0: inside a row); 0 outside them. The first row that answers gives the value.
 double ordinate_at(const ErddruckSchichtErgebnis* rows, int n, Ordinate top, Ordinate bottom,
@@ -183,9 +185,6 @@ double ordinate_at(const ErddruckSchichtErgebnis* rows, int n, Ordinate top, Ord
   return value;
 }
 
-// The cursors of the table being filled; a table's set-up starts them anew.
-OrdinateCursor vertical_cursor, active_cursor;
-
 void ordinates_at(const LoadModel* m, int row, double z, int side, double* out,
                   OrdinateCursor* vertical, OrdinateCursor* active) {
   out[0] = out[1] = out[2] = 0.0;
@@ -218,7 +217,7 @@ const double* table_values(const Table& t, int row, int point, std::array<double
     ClcTruv_GetPoint(point, &x, &r);
     double o[3];
     ordinates_at(res.model, model_row(row), x, point_side(point, t.points, x), o,
-                 &vertical_cursor, &active_cursor);
+                 &res.vertical_cursor, &res.active_cursor);
     (*out)[kVertical] = o[0];
     (*out)[kHorizontal] = o[1];
     (*out)[kVertical + 2] = o[2];
@@ -263,7 +262,7 @@ struct BlockValue {
 }  // namespace
 
 void Init_Wall_Result_Components() {
-  vertical_cursor = active_cursor = OrdinateCursor{};
+  res.vertical_cursor = res.active_cursor = OrdinateCursor{};
   double* x = nullptr;
   double* values = nullptr;
   int count = 0, nrhs = 0, vpp = 0;
@@ -492,7 +491,7 @@ void Get_Erddruck_Ordinaten_At(const LoadModel* m, int row, double z, int side, 
 
 void Set_Wall_Result_Model(const LoadModel* model) {
   res.model = model;
-  vertical_cursor = active_cursor = OrdinateCursor{};
+  res.vertical_cursor = res.active_cursor = OrdinateCursor{};
 }
 
 void Reset_Wall_Results() { res = Results{}; }

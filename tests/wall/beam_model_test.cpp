@@ -690,7 +690,9 @@ TEST_F(BeamModelTest, WallTableCarriesTheOrdinatesAtItsPoints) {
   ASSERT_GT(table->point_stride, kHorizontalOrdinate);
   const int n = table->point_count;
   ASSERT_GT(n, 42);
-  auto x = [&](int p) { return table->point_values[static_cast<std::size_t>(p) * table->doubles_per_point]; };
+  auto x = [&](int p) {
+    return table->point_values[static_cast<std::size_t>(p) * table->doubles_per_point];
+  };
   for (int p = 0; p < n; ++p) {
     // A point asks for the row that begins there (the first point, the second of two that
     // coincide at a row boundary) or the one that ends there (the last, the first of two).

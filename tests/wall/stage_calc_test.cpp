@@ -234,7 +234,7 @@ TEST_F(StageCalcTest, BlumSolvesATrialDepthOnceForEveryRowStandingThere) {
   // Every step of the row is a trial, yet the trials at depths it has been at already
   // (the search walks back and forth around the root) cost nothing.
   EXPECT_GE(one.steps, 18);
-  EXPECT_LE(one.runs, one.steps + 1);
+  EXPECT_LT(one.runs, one.steps + 1);
   EXPECT_EQ(three.runs, one.runs);
   EXPECT_EQ(three.steps, 3 * one.steps);
   EXPECT_EQ(three.depth, one.depth);
