@@ -13,6 +13,8 @@ double* case_point(ResultBlock* block, int fall, int point) {
 
 // Row `row` of the table into case `fall`; false at the first point the getter refuses.
 bool copy_row(ResultBlock* block, int fall, const ResultTableDesc* table, int row) {
+  if (table->get_row && block->point_count > 0)
+    return table->get_row(row, case_point(block, fall, 0), block->point_stride);
   if (!table->get_values) return false;
   const int n = block->doubles_per_point_case;
   for (int p = 0; p < block->point_count; ++p) {

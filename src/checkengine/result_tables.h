@@ -29,6 +29,10 @@ struct ResultTableDesc {
   std::function<void*(int row)> get_object;
   // `components` doubles of one point in one case; null: failure.
   std::function<const double*(int row, int point)> get_values;
+  // Optional, for tables of many cases: the `components` doubles of every point of one case
+  // written at out + point * point_stride, the values get_values gives; false: failure.
+  // Taken instead of get_values when the whole case is copied.
+  std::function<bool(int row, double* out, int point_stride)> get_row;
 };
 
 // The block with its point values and case numbers and sources; the case values stay 0.

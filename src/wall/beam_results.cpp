@@ -9,6 +9,7 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
+#include <vector>
 
 #include "beam/extremisation.h"
 #include "beam/loads.h"
@@ -86,6 +87,10 @@ struct Results {
   const LoadModel* model = nullptr;
   // The ordinate searches of the wall table being filled; its set-up starts them anew.
   OrdinateCursor vertical_cursor, active_cursor;
+  // The depth and the side (point_side) of each point of the wall table, the same in every
+  // row: found for the first row copied whole, forgotten by the set-up.
+  std::vector<double> point_x;
+  std::vector<int> point_sides;
 };
 Results res;
 
@@ -199,9 +204,9 @@ void ordinates_at(const LoadModel* m, int row, double z, int side, double* out,
                        side, active);
 }
 
-template <std::size_t N>
-const double* table_values(const Table& t, int row, int point, std::array<double, N>* out,
-                           bool with_model) {
+// The columns of one point in one case that the solver's values give (the derived ones and
+// those without a position 0); answers whether the table has derived columns.
+bool gather(const Table& t, int row, int point, double* out) {
   bool any_derived = false;
   const std::size_t base =
       (static_cast<std::size_t>(point) + static_cast<std::size_t>(row) * t.points) * t.per_point;
@@ -210,8 +215,15 @@ const double* table_values(const Table& t, int row, int point, std::array<double
     double v = 0.0;
     if (derived(p)) any_derived = true;
     else if (p >= 0 && t.values) v = t.values[base + p] * t.factor[static_cast<std::size_t>(j)];
-    (*out)[static_cast<std::size_t>(j)] = v;
+    out[j] = v;
   }
+  return any_derived;
+}
+
+template <std::size_t N>
+const double* table_values(const Table& t, int row, int point, std::array<double, N>* out,
+                           bool with_model) {
+  const bool any_derived = gather(t, row, point, out->data());
   if (any_derived && with_model && res.model) {
     double x = 0, r = 0;
     ClcTruv_GetPoint(point, &x, &r);
@@ -223,6 +235,42 @@ const double* table_values(const Table& t, int row, int point, std::array<double
     (*out)[kVertical + 2] = o[2];
   }
   return out->data();
+}
+
+// Row `row` of the wall table with every point, as table_values gives each (with the
+// model's ordinates), written at out + point * stride: the table's columns read once, the
+// row's model row found once and the points' depths and sides kept for the next rows.
+bool wall_row(int row, double* out, int stride) {
+  const Table& t = res.wall;
+  if (stride < t.count) return false;
+  if (t.points <= 0) return true;
+  const bool any_derived =
+      std::any_of(t.pos.begin(), t.pos.begin() + t.count, [](int p) { return derived(p); });
+  const bool ordinates = any_derived && res.model;
+  if (ordinates && res.point_x.size() != static_cast<std::size_t>(t.points)) {
+    res.point_x.assign(static_cast<std::size_t>(t.points), 0.0);
+    res.point_sides.assign(static_cast<std::size_t>(t.points), 0);
+    for (int p = 0; p < t.points; ++p) {
+      double x = 0, r = 0;
+      ClcTruv_GetPoint(p, &x, &r);
+      res.point_x[static_cast<std::size_t>(p)] = x;
+      res.point_sides[static_cast<std::size_t>(p)] = point_side(p, t.points, x);
+    }
+  }
+  const int model = ordinates ? model_row(row) : -1;
+  for (int p = 0; p < t.points; ++p) {
+    double* o = out + static_cast<std::ptrdiff_t>(p) * stride;
+    gather(t, row, p, o);
+    if (!ordinates) continue;
+    double e[3];
+    const auto k = static_cast<std::size_t>(p);
+    ordinates_at(res.model, model, res.point_x[k], res.point_sides[k], e, &res.vertical_cursor,
+                 &res.active_cursor);
+    o[kVertical] = e[0];
+    o[kHorizontal] = e[1];
+    o[kVertical + 2] = e[2];
+  }
+  return true;
 }
 
 const double* wall_extr_values(int row, int point) {
@@ -263,6 +311,8 @@ struct BlockValue {
 
 void Init_Wall_Result_Components() {
   res.vertical_cursor = res.active_cursor = OrdinateCursor{};
+  res.point_x.clear();
+  res.point_sides.clear();
   double* x = nullptr;
   double* values = nullptr;
   int count = 0, nrhs = 0, vpp = 0;
@@ -382,6 +432,7 @@ int Fill_Wall_Result_Desc_Lastfall(ResultTableDesc* d, const char** file) {
   d->get_number = lastfall_id;
   d->get_object = lastfall_object;
   d->get_values = Get_Wall_Values;
+  d->get_row = wall_row;
   if (file) *file = nullptr;
   return 1;
 }

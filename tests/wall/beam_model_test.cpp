@@ -672,7 +672,9 @@ TEST_F(BeamModelTest, OrdinatesAtDepth) {
 // The wall table's earth-pressure column holds at each point the ordinate of the collected
 // rows at the point's depth, as the search over all rows gives it, also where the rows
 // outnumber the points and where one has no thickness; the table fills point after point
-// down the wall, and its search starts below the rows the point before left above it.
+// down the wall, and its search starts below the rows the point before left above it. The
+// block's case, filled a whole row at a time, holds every value the table gives point by
+// point.
 TEST_F(BeamModelTest, WallTableCarriesTheOrdinatesAtItsPoints) {
   constexpr int kHorizontalOrdinate = 16;
   std::vector<Layer> layers;
@@ -706,6 +708,15 @@ TEST_F(BeamModelTest, WallTableCarriesTheOrdinatesAtItsPoints) {
               o[1])
         << p << " at " << x(p);
   }
+  // The calculation lets go of its model when it ends; the getter reads it again here.
+  Set_Wall_Result_Model(&model_);
+  for (int p = 0; p < n; ++p) {
+    const double* one = Get_Wall_Values(0, p);
+    for (int j = 0; j < table->point_stride; ++j)
+      EXPECT_EQ(table->case_values[static_cast<std::size_t>(p) * table->point_stride + j], one[j])
+          << p << " column " << j;
+  }
+  Set_Wall_Result_Model(nullptr);
 }
 
 // The steel check over the wall's result file: the cantilever's foot moment qL²/2 = 125 kNm/m
