@@ -220,6 +220,16 @@ bool gather(const Table& t, int row, int point, double* out) {
   return any_derived;
 }
 
+// The current model's ordinates of its row `model` at depth x (side as point_side gives
+// it) into the derived columns of a point of the wall table.
+void put_ordinates(int model, double x, int side, double* out) {
+  double o[3];
+  ordinates_at(res.model, model, x, side, o, &res.vertical_cursor, &res.active_cursor);
+  out[kVertical] = o[0];
+  out[kHorizontal] = o[1];
+  out[kVertical + 2] = o[2];
+}
+
 template <std::size_t N>
 const double* table_values(const Table& t, int row, int point, std::array<double, N>* out,
                            bool with_model) {
@@ -227,48 +237,33 @@ const double* table_values(const Table& t, int row, int point, std::array<double
   if (any_derived && with_model && res.model) {
     double x = 0, r = 0;
     ClcTruv_GetPoint(point, &x, &r);
-    double o[3];
-    ordinates_at(res.model, model_row(row), x, point_side(point, t.points, x), o,
-                 &res.vertical_cursor, &res.active_cursor);
-    (*out)[kVertical] = o[0];
-    (*out)[kHorizontal] = o[1];
-    (*out)[kVertical + 2] = o[2];
+    put_ordinates(model_row(row), x, point_side(point, t.points, x), out->data());
   }
   return out->data();
 }
 
 // Row `row` of the wall table with every point, as table_values gives each (with the
-// model's ordinates), written at out + point * stride: the table's columns read once, the
-// row's model row found once and the points' depths and sides kept for the next rows.
+// model's ordinates), written at out + point * stride: the row's model row found once and
+// the points' depths and sides kept for the next rows.
 bool wall_row(int row, double* out, int stride) {
   const Table& t = res.wall;
   if (stride < t.count) return false;
-  if (t.points <= 0) return true;
-  const bool any_derived =
-      std::any_of(t.pos.begin(), t.pos.begin() + t.count, [](int p) { return derived(p); });
-  const bool ordinates = any_derived && res.model;
-  if (ordinates && res.point_x.size() != static_cast<std::size_t>(t.points)) {
-    res.point_x.assign(static_cast<std::size_t>(t.points), 0.0);
-    res.point_sides.assign(static_cast<std::size_t>(t.points), 0);
-    for (int p = 0; p < t.points; ++p) {
-      double x = 0, r = 0;
-      ClcTruv_GetPoint(p, &x, &r);
-      res.point_x[static_cast<std::size_t>(p)] = x;
-      res.point_sides[static_cast<std::size_t>(p)] = point_side(p, t.points, x);
-    }
-  }
-  const int model = ordinates ? model_row(row) : -1;
+  const int model = res.model ? model_row(row) : -1;
   for (int p = 0; p < t.points; ++p) {
     double* o = out + static_cast<std::ptrdiff_t>(p) * stride;
-    gather(t, row, p, o);
-    if (!ordinates) continue;
-    double e[3];
+    if (!gather(t, row, p, o) || !res.model) continue;
+    if (res.point_x.size() != static_cast<std::size_t>(t.points)) {
+      res.point_x.assign(static_cast<std::size_t>(t.points), 0.0);
+      res.point_sides.assign(static_cast<std::size_t>(t.points), 0);
+      for (int q = 0; q < t.points; ++q) {
+        double x = 0, r = 0;
+        ClcTruv_GetPoint(q, &x, &r);
+        res.point_x[static_cast<std::size_t>(q)] = x;
+        res.point_sides[static_cast<std::size_t>(q)] = point_side(q, t.points, x);
+      }
+    }
     const auto k = static_cast<std::size_t>(p);
-    ordinates_at(res.model, model, res.point_x[k], res.point_sides[k], e, &res.vertical_cursor,
-                 &res.active_cursor);
-    o[kVertical] = e[0];
-    o[kHorizontal] = e[1];
-    o[kVertical + 2] = e[2];
+    put_ordinates(model, res.point_x[k], res.point_sides[k], o);
   }
   return true;
 }

@@ -89,6 +89,29 @@ TEST_F(ResultTablesTest, DescriptionOnlyLeavesTheCaseValuesAndUnsetGettersKeepDe
     ASSERT_EQ(block->case_values[i], 0.0) << i;
 }
 
+// A table with a row getter is copied a whole case at a time: the getter gets each case's
+// start and the block's point stride, the point getter is not asked, and a refused row
+// leaves no block.
+TEST_F(ResultTablesTest, RowGetterFillsWholeCases) {
+  t_.table.get_values = nullptr;
+  int refused = -1;
+  t_.table.get_row = [&](int r, double* out, int stride) {
+    for (int p = 0; p < 4; ++p)
+      for (int c = 0; c < 2; ++c) out[p * stride + c] = value_of(r, p, c) + 0.5;
+    return r != refused;
+  };
+  ResultBlock* block = Copy_Result_Table(1, 2, &t_.points, &t_.table);
+  ASSERT_NE(block, nullptr);
+  for (int r = 0; r < 3; ++r)
+    for (int p = 0; p < 4; ++p)
+      for (int c = 0; c < 2; ++c)
+        EXPECT_EQ(block->case_values[r * block->case_stride + p * block->point_stride + c],
+                  value_of(r, p, c) + 0.5);
+  refused = 1;
+  EXPECT_EQ(Copy_Result_Table(1, 2, &t_.points, &t_.table), nullptr);
+  EXPECT_EQ(Count_ResultBlocks(), 1);
+}
+
 TEST_F(ResultTablesTest, FailedCopyLeavesNoBlock) {
   ASSERT_NE(Copy_Result_Table(1, 2, &t_.points, &t_.table), nullptr);
   t_.failing_row = 2;
