@@ -46,6 +46,8 @@ struct DriverState {
   int last_solution = 0;  // the answer of the last solution; 0 once the problem is freed
   bool trial_runs = false;         // runs whose envelopes nobody reads (an iteration's trials)
   bool envelopes_pending = false;  // the last solution was left without its envelopes
+  bool defer_wall_table = false;   // runs of the beam alone leave the wall's load-case table out
+  bool wall_table_pending = false; // the last solution was left without it
 };
 
 DriverState g;
@@ -138,6 +140,13 @@ void build_block(BeamBlock which, int kind, int sub_kind, void (*init)(), FillDe
   const bool ok = fill && fill(&table, &file) && points && points(&desc);
   free_block(which);
   if (ok) g.blocks[which] = Copy_Result_Table(kind, sub_kind, &desc, &table);
+}
+
+void build_wall_table() {
+  const BeamWallHooks& h = g.hooks;
+  g.wall_table_pending = false;
+  build_block(kWallLastfall, kBlockWallPoints, 2, h.init_wall_components,
+              h.fill_wall_desc_lastfall, h.fill_wall_point_desc);
 }
 
 void build_wall_extr_block() {
@@ -323,6 +332,17 @@ void Free_Beam_System() {
 
 void Set_Beam_Trial_Runs(int on) { g.trial_runs = on != 0; }
 int Beam_Trial_Runs() { return g.trial_runs ? 1 : 0; }
+
+void Defer_Beam_Wall_Table(int on) { g.defer_wall_table = on != 0; }
+
+int Complete_Beam_Wall_Table() {
+  if (!g.wall_table_pending) return 1;
+  g.wall_table_pending = false;
+  if (!g.last_solution) return 1;
+  build_wall_table();
+  Resolve_All_ResultBlocks(Cur_Nachweisgruppe);
+  return 1;
+}
 
 int Complete_Beam_Trial_Runs() {
   g.trial_runs = false;
@@ -590,8 +610,13 @@ int Calc_Lastkollektiv_Section_Forces() {
 
 int Write_Beam_Results_And_Checks(int mode) {
   const BeamWallHooks& h = g.hooks;
-  build_block(kWallLastfall, kBlockWallPoints, 2, h.init_wall_components,
-              h.fill_wall_desc_lastfall, h.fill_wall_point_desc);
+  if (g.defer_wall_table && (mode & kBeamAlone)) {
+    // No block of an earlier solution stands in for it.
+    free_block(kWallLastfall);
+    g.wall_table_pending = true;
+  } else {
+    build_wall_table();
+  }
   // A trial run of the beam alone leaves its envelopes out, and so their blocks, until
   // Complete_Beam_Trial_Runs; the checks read them.
   if (!(mode & kBeamAlone)) make_pending_envelopes();
@@ -665,6 +690,7 @@ void Set_Beam_Result_Block(BeamBlock which, ResultBlock* block) {
 
 void Free_Beam_Result_Blocks() {
   for (int b = 0; b < kBeamBlockCount; ++b) free_block(static_cast<BeamBlock>(b));
+  g.wall_table_pending = false;
 }
 
 void Keep_Stage_Result_Blocks(int stage) {
@@ -788,4 +814,6 @@ void Reset_Beam_Driver_State() {
   g.last_solution = 0;
   g.trial_runs = false;
   g.envelopes_pending = false;
+  g.defer_wall_table = false;
+  g.wall_table_pending = false;
 }

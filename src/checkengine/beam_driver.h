@@ -155,6 +155,13 @@ void Free_Beam_System();
 void Set_Beam_Trial_Runs(int on);
 int Beam_Trial_Runs();
 int Complete_Beam_Trial_Runs();
+// For an iteration that reads only the supports' load-case results between its runs: from
+// Defer_Beam_Wall_Table(1) on, a run of the beam alone leaves out the wall's load-case table
+// (kWallLastfall). Complete_Beam_Wall_Table makes it for the last solution, the same numbers
+// its run would have made as long as the load model is still the one that run solved; a run
+// with checks makes its own as always.
+void Defer_Beam_Wall_Table(int on);
+int Complete_Beam_Wall_Table();
 
 // Callbacks handed out.
 int Define_Lastbild_Loads(Lastbild* picture, int* position, void* filter);

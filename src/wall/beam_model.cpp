@@ -246,6 +246,20 @@ void scale_passive(LoadModel* model, int r, double factor) {
   wall::Scale_Erddruck_Ergebnisse(factor, model->passive_counts[i], model->passive_results[i]);
 }
 
+// The adjustment's passes leave the wall's load-case table out until the last solution; on
+// every way out the runs make it again.
+class WallTableDeferred {
+ public:
+  WallTableDeferred() { Defer_Beam_Wall_Table(1); }
+  ~WallTableDeferred() { Defer_Beam_Wall_Table(0); }
+  WallTableDeferred(const WallTableDeferred&) = delete;
+  WallTableDeferred& operator=(const WallTableDeferred&) = delete;
+  void complete() {
+    Defer_Beam_Wall_Table(0);
+    Complete_Beam_Wall_Table();
+  }
+};
+
 int calculate(int mode) {
   return Run_Beam_Calculation(beam_length(), kDivisions, 0.05 * beam_length(), mode);
 }
@@ -341,8 +355,10 @@ int adjust_passive(bool check_run) {
     return moves;
   };
   // The passes read only the foot reactions of the load cases: their runs leave out the
-  // envelopes, which the run with checks (or the completion below) makes for the last one.
+  // envelopes and the wall's table, which the run with checks (or the completion below) makes
+  // for the last one.
   TrialPasses trials;
+  WallTableDeferred deferred;
   while (settled <= 1 && total < std::max(rows, 1) * 9999) {
     const bool solve = !from_lines();
     if (solve) {
@@ -400,6 +416,9 @@ int adjust_passive(bool check_run) {
     }
     first = false;
   }
+  // The table reads the rows' collected ordinates, which a pass rebuilds only just before it
+  // solves: until then they are those of the last solution, whatever the pass scaled after it.
+  deferred.complete();
   rebuild_scaled();
   trials.complete();
   return result;

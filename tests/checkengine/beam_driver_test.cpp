@@ -372,6 +372,41 @@ TEST_F(BeamDriverTest, TrialRunsLeaveTheEnvelopesToTheLastRun) {
   EXPECT_EQ(Block_Values(kWallExtremierung), wall);
 }
 
+// An iteration that reads only the supports between its runs leaves the wall's load-case
+// table out of them: the supports' table is there after each run, the wall's is made for the
+// last solution on completion, value for value what a plain run makes, and a run with checks
+// makes its own. Blocks freed in between leave nothing to complete.
+TEST_F(BeamDriverTest, DeferredWallTableIsMadeForTheLastSolution) {
+  Two_Uniform_Loads();
+  ASSERT_NE(Run_Beam_Calculation(4.0, 5, 0.2, kBeamAlone), 0);
+  const std::vector<double> cases = Block_Values(kWallLastfall);
+  const std::vector<double> supports = Block_Values(kSupportLastfall);
+  ASSERT_FALSE(cases.empty());
+
+  Defer_Beam_Wall_Table(1);
+  for (int run = 0; run < 2; ++run) {
+    ASSERT_NE(Run_Beam_Calculation(4.0, 5, 0.2, kBeamAlone), 0);
+    EXPECT_EQ(Get_Beam_Result_Block(kWallLastfall), nullptr);
+    EXPECT_EQ(Block_Values(kSupportLastfall), supports);
+  }
+  Defer_Beam_Wall_Table(0);
+  EXPECT_EQ(Complete_Beam_Wall_Table(), 1);
+  EXPECT_EQ(Block_Values(kWallLastfall), cases);
+  EXPECT_EQ(Get_Beam_Result_Block(kWallLastfall)->case_sources[0], lg_);
+  const ResultBlock* made = Get_Beam_Result_Block(kWallLastfall);
+  EXPECT_EQ(Complete_Beam_Wall_Table(), 1);  // made once
+  EXPECT_EQ(Get_Beam_Result_Block(kWallLastfall), made);
+
+  Defer_Beam_Wall_Table(1);
+  ASSERT_NE(Run_Beam_Calculation(4.0, 5, 0.2, 0), 0);
+  EXPECT_EQ(Block_Values(kWallLastfall), cases);
+  ASSERT_NE(Run_Beam_Calculation(4.0, 5, 0.2, kBeamAlone), 0);
+  Free_Beam_Result_Blocks();
+  Defer_Beam_Wall_Table(0);
+  EXPECT_EQ(Complete_Beam_Wall_Table(), 1);
+  EXPECT_EQ(Get_Beam_Result_Block(kWallLastfall), nullptr);
+}
+
 // The first run of a calculation starts the detail files afresh (continue flag 0), the
 // second appends to them (1), each with zeroed counters; what an earlier calculation left
 // (counters, an appending state, its check information) is gone before the wall's checks
