@@ -97,7 +97,14 @@ CommandLine& CommandLine::number(double value) {
   std::memcpy(&bits, &value, sizeof bits);
   RecentNumber& slot = recent_numbers[(bits * 0x9E3779B97F4A7C15ull) >> (64 - kRecentBits)];
   if (slot.length != 0 && slot.bits == bits) {
-    append(slot.text, slot.length);
+    // The whole slot in one fixed-size copy, of which the length counts: a copy of the text's
+    // own length branches on it, and the lengths vary from number to number.
+    if (long_.empty() && size_ + sizeof slot.text <= kRoom) {
+      std::memcpy(room_ + size_, slot.text, sizeof slot.text);
+      size_ += slot.length;
+    } else {
+      append(slot.text, slot.length);
+    }
     return *this;
   }
   // "%lf" of the largest double has 316 characters.

@@ -172,6 +172,17 @@ TEST(FigureNumbers, SameDigitsAsTheLibrarysLf) {
     const double v = seen[static_cast<std::size_t>(pick(random))];
     ASSERT_EQ(written(v), printed(v)) << v;
   }
+  // Lines of many numbers, kept ones among them, across the line's own room and beyond it.
+  for (int count : {1, 20, 21, 22, 23, 24, 25, 26, 27, 60}) {
+    figure_detail::CommandLine line(" 13");
+    std::string expected = " 13";
+    for (int k = 0; k < count; ++k) {
+      const double v = seen[static_cast<std::size_t>(pick(random) % 64)];
+      line.number(v);
+      expected += printed(v);
+    }
+    ASSERT_EQ(line.text(), expected) << count;
+  }
   EXPECT_EQ(figure_detail::CommandLine(" 18 ").add(3).add(-12).text(), " 18 3-12");
 }
 
