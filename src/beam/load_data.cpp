@@ -58,7 +58,6 @@ class LoadDataStore {
     // before anything reads it.
     d->state = 0;
     d->refs = 1;
-    d->moved_key[0].valid = d->moved_key[1].valid = false;
     return d;
 #endif
   }
@@ -239,23 +238,18 @@ void Add_Moved_Load(TruvLoadData* data, int end, double lever, double factor, in
                     double* target, bool replace) {
   const TruvDofTables& t = Truv_Dofs();
   const int n = t.count;
-  TruvMovedLoad& key = data->moved_key[end];
-  double* moved = data->moved + end * n;
-  if (!key.valid || key.factor != factor || key.lever != lever || key.motion != motion) {
-    double o[11];
-    move_values(end ? data->end.data() : data->start.data(), end ? data->point_b : data->point_a,
-                lever, factor, motion, o, nullptr);
-    // Each slot takes the one code it stands for, as Offset_Load_Vector adds it.
-    for (int code = 0; code < 11; ++code) {
-      const int r = t.index[code];
-      if (r >= 0 && r < n) moved[r] = o[code];
-    }
-    key = {factor, lever, motion, true};
+  double o[11];
+  move_values(end ? data->end.data() : data->start.data(), end ? data->point_b : data->point_a,
+              lever, factor, motion, o, nullptr);
+  // Each slot takes the one code it stands for, as Offset_Load_Vector adds it.
+  for (int code = 0; code < 11; ++code) {
+    const int r = t.index[code];
+    if (r < 0 || r >= n) continue;
+    if (replace)
+      target[r] = o[code];
+    else
+      target[r] += o[code];
   }
-  if (replace)
-    for (int j = 0; j < n; ++j) target[j] = moved[j];
-  else
-    for (int j = 0; j < n; ++j) target[j] += moved[j];
 }
 
 int Offset_Load_Ends(TruvLoadData* data, TruvElementCase* c, double factor) {
@@ -272,7 +266,6 @@ TruvLoadData* Prepare_Element_Load(TruvLoadItem* item) {
   TruvElementData* d = Prepare_Element(element);
   if (!ld || !d || d->state != 1) return nullptr;
   if (ld->state == 1) return ld;
-  ld->moved_key[0].valid = ld->moved_key[1].valid = false;
   const TruvLoad& load = *item->load;
   const int n = Truv_Dofs().count;
   ld->start.fill(0.0);

@@ -19,22 +19,13 @@ struct TruvInterval;
 struct TruvLoadItem;
 struct TruvSectionValues;
 
-// The values of one end of a load moved to the element axis (Offset_Load_Vector), kept for
-// the factor, lever and kind of transport they were moved with: the load enters the same
-// element case in every solution, mostly with the same factor.
-struct TruvMovedLoad {
-  double factor = 0, lever = 0;
-  int motion = 0;
-  bool valid = false;
-};
-
-// What a solution reads of a prepared load comes first: one or two cache lines per item.
+// A load item's data is written once when the load is prepared and read once when it enters
+// its element case: a beam run makes one record per item, by the ten thousand, and the record
+// keeps only what the load itself says.
 struct TruvLoadData {
   int state = 0;          // 0 to be prepared, 1 prepared
   int kind = 0;           // of the TruvLoad; 10 becomes 2 when prepared
   int refs = 1;
-  TruvMovedLoad moved_key[2];      // start, end; none valid after preparing
-  double moved[kDofMaxOrder]{};    // the moved start values (n), then the end values
   // n values each; a fixed array, as a load holds at most one value per code.
   std::array<double, kDofCodes> start{}, end{};
   double point_a[3]{}, point_b[3]{};
@@ -53,8 +44,8 @@ int Load_Warping_Lever(TruvInterval* element, const TruvSectionValues* sv, doubl
 int Offset_Load_Vector(const double* values, const double* point, double* target, double lever,
                        double factor, double* matrix, int m, int motion);
 // target += what Offset_Load_Vector adds without a matrix for one end of the load (0 start,
-// 1 end), bit for bit, from the load's moved values; with `replace` target := those values
-// (the first load entering target, which then holds zeros).
+// 1 end), bit for bit; with `replace` target := those values (the first load entering
+// target, which then holds zeros).
 void Add_Moved_Load(TruvLoadData* data, int end, double lever, double factor, int motion,
                     double* target, bool replace = false);
 int Offset_Load_Ends(TruvLoadData* data, TruvElementCase* c, double factor);
