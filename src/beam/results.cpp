@@ -70,12 +70,15 @@ struct Family {
   int per_point = 0;
   int nrhs = 0;
   // What the values hold: whatever an earlier problem left (stale), zeros, or numbers of
-  // this problem (written, also when given out for writing).
-  enum class Held { stale, zeros, written } held = Held::zeros;
+  // this problem (written, also when given out for writing); the result points of a solution
+  // that left them to their first reader are pending.
+  enum class Held { stale, zeros, written, pending } held = Held::zeros;
 
-  // The values for reading and writing; values left by an earlier problem are zeros first.
+  // The values for reading and writing; values left by an earlier problem are zeros first,
+  // pending points are computed first.
   double* values_out() {
     if (held == Held::stale) std::fill(values.begin(), values.end(), 0.0);
+    if (held == Held::pending) Compute_Point_Results_Of(0, count);
     held = Held::written;
     return values.empty() ? nullptr : values.data();
   }
@@ -287,6 +290,12 @@ bool Begin_Point_Results() {
   f.held = Family::Held::written;
   return true;
 }
+
+void Leave_Point_Results_Pending() {
+  if (Begin_Point_Results()) g_points.held = Family::Held::pending;
+}
+
+int ClcTruv_PointResultsPending() { return g_points.held == Family::Held::pending ? 1 : 0; }
 
 void Compute_Point_Results_Of(int first, int count) {
   Family& f = g_points;

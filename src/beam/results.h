@@ -35,6 +35,11 @@ int Compute_Point_Results();
 // first + count - 1. The caller fills every point, all at once or interval by interval.
 bool Begin_Point_Results();
 void Compute_Point_Results_Of(int first, int count);
+// Instead of Compute_Point_Results: the points are computed when they are first read (every
+// reader takes them through the family's values), from the element solutions, which stay
+// until the next solution or the problem's end. Answers 1 while they wait.
+void Leave_Point_Results_Pending();
+int ClcTruv_PointResultsPending();
 int Compute_SpringCond_Results();
 // The values of boundary-condition point c for right-hand side 0, and the case stride.
 double* Truv_BoundCond_Values(int c, int* case_stride);

@@ -197,7 +197,7 @@ void finish(const Truv_Status& status, bool points_done) {
   if (!points_done) Compute_Point_Results();
 }
 
-void solve_all_loadcases() {
+void solve_all_loadcases(bool points_later) {
   const TruvCore& c = Truv_Core();
   TruvSystem& s = Truv_System();
   const int nrhs = s.nrhs;
@@ -214,7 +214,7 @@ void solve_all_loadcases() {
     Assemble_System();
     Add_Load_Vectors(c.ops.Load_Scale ? enter_items : nullptr);
     Solve_Band_System(&status);
-    points_done = store_solution(k + 1 == steps);
+    points_done = store_solution(k + 1 == steps && !points_later);
     if (!c.ops.Elem_Converged) {
       if (c.ops.Iter_End) c.ops.Iter_End();
       break;
@@ -229,6 +229,10 @@ void solve_all_loadcases() {
     if (converged) break;
   }
   if (c.ops.Iter_Done) c.ops.Iter_Done(k, steps);
+  if (points_later && !points_done) {
+    Leave_Point_Results_Pending();
+    points_done = true;
+  }
   finish(status, points_done);
   boundary_values([&](const TruvPointAction& action, double* node) {
     if (action.index < 0 || action.index >= nrhs) return;
@@ -374,7 +378,16 @@ Truv_Status Truv_Initial_Status() {
 int ClcTruv_Solve(double spacing) {
   ClcTruv_Notify(8, 1, spacing, Truv_Core().loadcase_count);
   if (!ClcTruv_PrepareSolve(spacing)) return 0;
-  solve_all_loadcases();
+  solve_all_loadcases(false);
+  ClcTruv_Notify(8, 3);
+  return 1;
+}
+
+int ClcTruv_Solve_Points_Later(double spacing) {
+  ClcTruv_Notify(8, 1, spacing, Truv_Core().loadcase_count);
+  if (!ClcTruv_PrepareSolve(spacing)) return 0;
+  // The spring-condition values are made from the points at the end of the solution.
+  solve_all_loadcases(ClcTruv_GetNumSpringConds() == 0);
   ClcTruv_Notify(8, 3);
   return 1;
 }

@@ -62,6 +62,9 @@ TruvCollectiveStepsHook Set_Truv_Collective_Steps_Hook(TruvCollectiveStepsHook h
 // 1, or 0 after "Speicher für Gleichungssystem kann nicht allokiert werden".
 int ClcTruv_AllocEquations(int nrhs);
 int ClcTruv_Solve(double spacing);
+// ClcTruv_Solve leaving the result points to their first reader (results.h); without
+// spring conditions, whose values are made from them, only.
+int ClcTruv_Solve_Points_Later(double spacing);
 int ClcTruv_CheckAndSolve(int divisions, double spacing);
 int ClcTruv_PrepareSolve(double spacing);
 int ClcTruv_SolveCollective(const LastkollektivGruppe* collective);

@@ -48,6 +48,8 @@ struct DriverState {
   bool envelopes_pending = false;  // the last solution was left without its envelopes
   bool defer_wall_table = false;   // runs of the beam alone leave the wall's load-case table out
   bool wall_table_pending = false; // the last solution was left without it
+  bool points_later = false;       // the running solution leaves its result points pending
+  bool sections_pending = false;   // the section forces of pending points are not yet moved
 };
 
 DriverState g;
@@ -142,7 +144,16 @@ void build_block(BeamBlock which, int kind, int sub_kind, void (*init)(), FillDe
   if (ok) g.blocks[which] = Copy_Result_Table(kind, sub_kind, &desc, &table);
 }
 
+// The result points of a solution that left them pending, computed and their section forces
+// moved to the reference axes, as the solution would have left them.
+void points_ready() {
+  if (!g.sections_pending) return;
+  g.sections_pending = false;
+  Calc_Lastkollektiv_Section_Forces();
+}
+
 void build_wall_table() {
+  points_ready();
   const BeamWallHooks& h = g.hooks;
   g.wall_table_pending = false;
   build_block(kWallLastfall, kBlockWallPoints, 2, h.init_wall_components,
@@ -165,6 +176,7 @@ void build_support_extr_block() {
 void make_pending_envelopes() {
   if (!g.envelopes_pending) return;
   g.envelopes_pending = false;
+  points_ready();
   ClcTruv_Extremieren();
 }
 
@@ -288,6 +300,7 @@ int Run_Beam_Calculation_Full(double length, int divisions, double spacing) {
 
 int Setup_Beam_System(double length) {
   Free_Beam_Result_Blocks();
+  g.sections_pending = false;
   // A copy of the standard table, valid for the set-up call, with the wall's node condition.
   TruvElementOps ops = Truv_Element_Ops;
   ops.Node_BoundCond = Wall_Node_BoundCond;
@@ -326,6 +339,7 @@ int Finish_Beam_System(int mode) {
 
 void Free_Beam_System() {
   ClcTruv_FreeProblem();
+  g.sections_pending = false;
   g.last_solution = 0;
   g.envelopes_pending = false;
 }
@@ -376,7 +390,10 @@ int Calc_Beam_System(double length, int divisions, double spacing, int mode) {
     Split_Extra_Points();
     Iterate_All_Lastbild(Cur_Einwirkungsgruppe, Define_Lastbild_Loads, nullptr,
                          kLbSumme | kLbStandFor);
+    // A run that leaves the wall's table out reads no result point: they wait for the table.
+    g.points_later = g.defer_wall_table && (mode & kBeamAlone);
     result = Solve_Beam_System(divisions, spacing);
+    g.points_later = false;
   } else {
     ClcTruv_FreeProblem();
   }
@@ -401,11 +418,15 @@ int Solve_Beam_System(int divisions, double spacing) {
     if (!allocated || !Calc_Lastkollektiv_Results()) return 0;
   }
   if (!ok) return 0;
-  const int s = ClcTruv_Solve(spacing);
+  const int s = g.points_later ? ClcTruv_Solve_Points_Later(spacing) : ClcTruv_Solve(spacing);
   if (!s) return 0;
-  Calc_Lastkollektiv_Section_Forces();
+  g.sections_pending = ClcTruv_PointResultsPending() != 0;
+  if (!g.sections_pending) Calc_Lastkollektiv_Section_Forces();
   if (g.trial_runs) g.envelopes_pending = true;
-  else ClcTruv_Extremieren();
+  else {
+    points_ready();
+    ClcTruv_Extremieren();
+  }
   return s;
 }
 
@@ -627,6 +648,7 @@ int Write_Beam_Results_And_Checks(int mode) {
   if (envelopes) build_support_extr_block();
 
   if (!(mode & kBeamAlone)) {
+    points_ready();
     const char* input = g.settings.check_input.c_str();
     const LastfallListe list = solver_lastfaelle();
     Write_Nachweis_Input(input, &list, h.write_input_extra ? h.write_input_extra : nullptr);
@@ -816,4 +838,6 @@ void Reset_Beam_Driver_State() {
   g.envelopes_pending = false;
   g.defer_wall_table = false;
   g.wall_table_pending = false;
+  g.points_later = false;
+  g.sections_pending = false;
 }

@@ -427,6 +427,47 @@ TEST_F(SolutionTest, ValuesOfAnEarlierProblemAreNeverRead) {
   }
 }
 
+// A solution may leave its result points to their first reader: the supports' values are
+// there at once, the points wait, and the first read gives what the solution would have
+// written, bit for bit. A new problem drops what waited.
+TEST_F(SolutionTest, PointsLeftToTheFirstReaderAreTheSolutionsOwn) {
+  BarLoad p1{10}, p2{-4};
+  auto problem = [&] {
+    Two_Bars(1000, 500);
+    ClcTruv_DefineBoundCond(0, &fixed_);
+    ClcTruv_DefineLoad(&lc1_, 2, 1, 2, 2, As_Load(&p1));
+    ClcTruv_DefineLoad(&lc2_, 2, 1, 1.5, 2, As_Load(&p2));
+  };
+  auto values_of = [](auto get) {
+    double* x;
+    double* values;
+    int count, nrhs, v;
+    get(&x, &values, &count, &nrhs, &v);
+    return std::vector<double>(values, values + count * v * nrhs);
+  };
+  problem();
+  ASSERT_EQ(ClcTruv_Solve(1.0), 1);
+  EXPECT_EQ(ClcTruv_PointResultsPending(), 0);
+  const std::vector<double> points = values_of(ClcTruv_GetResults);
+  const std::vector<double> supports = values_of(ClcTruv_GetBoundCondResults);
+  ASSERT_EQ(points.size(), 24u);  // 6 points with two values for two load cases
+
+  problem();
+  ASSERT_EQ(ClcTruv_Solve_Points_Later(1.0), 1);
+  EXPECT_EQ(ClcTruv_PointResultsPending(), 1);
+  EXPECT_EQ(values_of(ClcTruv_GetBoundCondResults), supports);
+  EXPECT_EQ(ClcTruv_PointResultsPending(), 1);
+  EXPECT_EQ(values_of(ClcTruv_GetResults), points);
+  EXPECT_EQ(ClcTruv_PointResultsPending(), 0);
+
+  problem();
+  ASSERT_EQ(ClcTruv_Solve_Points_Later(1.0), 1);
+  problem();
+  ASSERT_EQ(ClcTruv_PrepareSolve(1.0), 1);
+  EXPECT_EQ(ClcTruv_PointResultsPending(), 0);
+  for (double v : values_of(ClcTruv_GetResults)) EXPECT_EQ(v, 0.0);
+}
+
 struct PointCase {
   int kind;
   double spacing;
