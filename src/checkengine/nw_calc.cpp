@@ -181,6 +181,17 @@ int group_collective_checks(const Check& c, Extremierung* g, LastkollektivGruppe
   const ExtrInfoSource from_slot{kExtrFromSlot, 1, 1, slot};
   const int32_t n = r->states.rows, a = r->states.components, d = r->state_checks.components;
   LkPtr single;
+  // The collective record reads the states of each collective where the group keeps them
+  // (a view of the group's column) instead of a copy per collective; its own array goes back
+  // before it is freed.
+  ResultArray own_states{};
+  struct GiveBack {
+    LkPtr& record;
+    ResultArray& states;
+    ~GiveBack() {
+      if (record) record->states = states;
+    }
+  } give_back{single, own_states};
   int result = 1;
   const int32_t count = std::min(Count_Extremierung_Gruppe(g), r->rows);
   for (int32_t m = 0; m < count; ++m) {
@@ -195,14 +206,17 @@ int group_collective_checks(const Check& c, Extremierung* g, LastkollektivGruppe
       Add_ExtrInfo_Source(&naming, slot);
     }
     if (per_collective) {
-      if (!single) single.reset(Create_Lastkollektiv_Result(c.check, -1));
+      if (!single) {
+        single.reset(Create_Lastkollektiv_Result(c.check, -1));
+        if (single) own_states = single->states;
+      }
       if (!single) {
         Log_Nachweis_Error("Create_Lastkollektiv_Result: Nachweis %d: lk_result == NULL", c.id());
         result = 0;
         break;
       }
-      const ResultArray row{r->states.data + std::ptrdiff_t(m) * a, n, a, r->states.stride, 0, 0};
-      Set_Plain_Lastfall(&row, a, &single->states, 0, 1.0);
+      single->states =
+          ResultArray{r->states.data + std::ptrdiff_t(m) * a, n, a, r->states.stride, 0, 0};
       single->done = 1;
       if (cb->init_gruppenlastkollektiv &&
           !cb->init_gruppenlastkollektiv(c.data, c.check, g, lk, cb->user, -1))

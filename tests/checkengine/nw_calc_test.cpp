@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cmath>
 #include <map>
 #include <string>
 #include <vector>
@@ -87,7 +88,16 @@ int init_gr(NwData*, Nachweis*, Extremierung* g, void*, int32_t) { return answer
 int init_grlk(NwData*, Nachweis*, Extremierung*, LastkollektivGruppe* l, void*, int32_t) {
   return answer(with_id("initGrLk", l->head.id));
 }
-int exit_grlk(NwData*, Nachweis*, Extremierung*, LastkollektivGruppe* l, Lastkollektiv_Result*, void*, int32_t) {
+// Per collective of a group: its states and check values (component 0) at each point.
+std::map<int32_t, std::pair<std::vector<double>, std::vector<double>>> g_group_collectives;
+int exit_grlk(NwData*, Nachweis*, Extremierung*, LastkollektivGruppe* l, Lastkollektiv_Result* r, void*, int32_t) {
+  if (r) {
+    auto& [states, checks] = g_group_collectives[l->head.id];
+    for (int k = 0; k < r->states.rows; ++k) {
+      states.push_back(ResultArray_Row(&r->states, k)[0]);
+      checks.push_back(ResultArray_Row(&r->check_values, k)[0]);
+    }
+  }
   return answer(with_id("exitGrLk", l->head.id));
 }
 int exit_gr(NwData*, Nachweis*, Extremierung* g, LastkollektivGruppe_Result* r, void*, int32_t) {
@@ -162,6 +172,7 @@ class NwCalcTest : public ComponentDirTest {
     g_group_members.clear();
     g_group_flags = 0;
     g_group_count_override = -1;
+    g_group_collectives.clear();
     g_ops = NwResultOps{1, nullptr, state_check, collective_check, merge_cb, nullptr, nullptr};
     g_callbacks = NwCallbacks{init_nachweis, init_ex, exit_ex, init_lk, exit_lk, init_gr,
                               init_grlk, exit_grlk, exit_gr, exit_nachweis, nullptr, nullptr,
@@ -400,6 +411,29 @@ TEST_F(NwCalcTest, RefusedGroupCollectiveLeavesTheExtremes) {
   EXPECT_DOUBLE_EQ(g_seen.check_max, 5);
   EXPECT_EQ(calls("exitGrLk12"), 1) << "the refused collective gets no Exit";
   EXPECT_DOUBLE_EQ(g_seen.max, 9) << "its state still enters the component extremes";
+}
+
+// Each collective of a group with kept rows is handed its own states, point by point, and
+// the check values computed from them.
+TEST_F(NwCalcTest, EachGroupCollectiveIsHandedItsOwnStates) {
+  g_group_flags = 0x10000001;
+  member(11, lastfall(1, 0));
+  member(12, lastfall(2, 0));
+  member(13, lastfall(3, 0));
+  g_values[1] = {1, 2, 3};
+  g_values[2] = {-4, 5, -6};
+  g_values[3] = {0.5, -0.0, 7};
+  Nachweis* c = check(1);
+  group(c, 6);
+  ASSERT_EQ(_Calc_Nachweis_Result(c, nullptr, -1), 1);
+  ASSERT_EQ(g_group_collectives.size(), 3u);
+  for (const int32_t id : {11, 12, 13}) {
+    SCOPED_TRACE(id);
+    const std::vector<double>& expected = g_values[id - 10];
+    EXPECT_EQ(g_group_collectives[id].first, expected);
+    EXPECT_EQ(g_group_collectives[id].second, expected);
+  }
+  EXPECT_TRUE(std::signbit(g_group_collectives[13].first[1]));
 }
 
 // A group too large for one block is refused by the record's guard: the check fails with
