@@ -498,10 +498,14 @@ int Superpose_Lastkollektiv(LastkollektivGruppe* group, SumSuperposition* s) {
 
 namespace {
 
-// A sum request for one group after another, freed with it.
+// A sum request for one group after another, freed with it (unless its destination is a
+// view of the caller's store).
 struct SumScratch {
   SumSuperposition record{};
-  ~SumScratch() { Mem_Free(__FILE__, __LINE__, "null", record.destination.data); }
+  bool view = false;
+  ~SumScratch() {
+    if (!view) Mem_Free(__FILE__, __LINE__, "null", record.destination.data);
+  }
 };
 
 // Group i's sum into the side-by-side store of the extremisation.
@@ -553,12 +557,21 @@ int Superpose_Extremierung(Extremierung* extremisation, ExtremierungSuperpositio
                     ResultArray{nullptr, x->rows, x->components, x->components, 0, 0}, nullptr};
   ExtrInfoContext context{nullptr, 0, -1, nullptr, nullptr, nullptr, nullptr, nullptr};
   const ExtrInfoSource description{kGroupSumTerms, 1, 1, &context};
+  // Kept groups with a store given by the caller are summed in their own column of it, the
+  // numbers a sum copied there would have.
+  const bool in_store = (x->flags & kExtrKeepGroups) && x->group_store != nullptr;
+  scratch.view = in_store;
   for (int32_t i = 0; i < groups; ++i) {
     LastkollektivGruppe* group = Get_Extremierung_Gruppe(extremisation, i);
     if (!group) continue;
+    if (in_store)
+      scratch.record.destination =
+          ResultArray{x->group_store + std::size_t(i) * extent(x->components), x->rows,
+                      x->components, x->store_stride, 0, 0};
     if (!Superpose_Lastkollektiv(group, &scratch.record)) return 0;
     if (!scratch.record.filled) continue;
-    if ((x->flags & kExtrKeepGroups) && !keep_group(x, scratch.record, i, groups)) return 0;
+    if ((x->flags & kExtrKeepGroups) && !in_store && !keep_group(x, scratch.record, i, groups))
+      return 0;
     if (!ensure_minmax(x->destination, x->filled, x->pool)) return 0;
     context.component = i;
     context.group_sum = group;

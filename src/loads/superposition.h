@@ -65,7 +65,8 @@ struct ExtremierungSuperposition {
   GruppeResultFn group_result;
   void* user;
   // With kExtrKeepGroups: rows × (components × group count) doubles, allocated on first use
-  // (Mem_Malloc; the caller frees it); group i at columns i × components … of each row.
+  // (Mem_Malloc; the caller frees it); group i at columns i × components … of each row. A
+  // store the caller gives (with its row stride) takes each group's sum in place.
   double* group_store;
   int rows;
   int components;

@@ -437,6 +437,17 @@ TEST_F(SuperpositionTest, Extremisation_Envelopes_Groups_And_Keeps_Sums) {
   // A group's sum is told by its terms, without labels.
   EXPECT_EQ(text(Get_ExtrInfo_Slot(x.pool, 0, 0, 1)), "1.35*Lf1");
   EXPECT_EQ(text(Get_ExtrInfo_Slot(x.pool, 0, 0, 0)), "1.5*Lf2");
+  // A store the caller gives, with a row wider than the sums, takes them in their columns;
+  // the envelope is the same.
+  std::vector<double> given(6, 99.0);
+  ExtremierungSuperposition y{0, 0, lastfall_result, nullptr, nullptr, &results, given.data(), 1,
+                              2, 6, ResultArray{nullptr, 1, 2, 0, 0, 0}, nullptr};
+  ASSERT_EQ(Compute_Extremierung(e, &y, kExtrKeepGroups), 1);
+  EXPECT_EQ(y.group_store, given.data());
+  EXPECT_EQ(given, (std::vector<double>{13.5, -13.5, -6, 6, 99, 99}));
+  for (int k : {d.minOffset, d.minOffset + 1, d.maxOffset, d.maxOffset + 1, d.maxOffset + 3})
+    EXPECT_EQ(y.destination.data[k], d.data[k]) << k;
+  Mem_Free(__FILE__, __LINE__, "null", y.destination.data);
 
   // The check's envelope over a collective, a group and the extremisation.
   Nachweis* check = Create_Nachweis(0, 1, 1, "N", 1, nullptr);
