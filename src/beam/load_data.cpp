@@ -259,13 +259,11 @@ int Offset_Load_Ends(TruvLoadData* data, TruvElementCase* c, double factor) {
   return 1;
 }
 
-TruvLoadData* Prepare_Element_Load(TruvLoadItem* item) {
-  if (!item || !item->owner || !item->load) return nullptr;
-  auto* ld = static_cast<TruvLoadData*>(item->priv);
+namespace {
+
+// The item's load reduced to its element (prepared), into ld.
+void reduce_load(const TruvLoadItem* item, TruvElementData* d, TruvLoadData* ld) {
   TruvInterval* element = item->owner;
-  TruvElementData* d = Prepare_Element(element);
-  if (!ld || !d || d->state != 1) return nullptr;
-  if (ld->state == 1) return ld;
   const TruvLoad& load = *item->load;
   const int n = Truv_Dofs().count;
   ld->start.fill(0.0);
@@ -328,8 +326,37 @@ TruvLoadData* Prepare_Element_Load(TruvLoadItem* item) {
     Load_Warping_Lever(element, &d->end_values, &ld->lever_b, element->re,
                        ld->point_b[1] + d->offset_b[1], ld->point_b[2] + d->offset_b[2]);
   }
+}
+
+// The item's record and its prepared element, or null (then nothing can be prepared).
+TruvLoadData* record_of(TruvLoadItem* item, TruvElementData** element) {
+  if (!item || !item->owner || !item->load) return nullptr;
+  auto* ld = static_cast<TruvLoadData*>(item->priv);
+  TruvElementData* d = Prepare_Element(item->owner);
+  if (!ld || !d || d->state != 1) return nullptr;
+  *element = d;
+  return ld;
+}
+
+}  // namespace
+
+TruvLoadData* Prepare_Element_Load(TruvLoadItem* item) {
+  TruvElementData* d = nullptr;
+  TruvLoadData* ld = record_of(item, &d);
+  if (!ld || ld->state == 1) return ld;
+  reduce_load(item, d, ld);
   ld->state = 1;
   return ld;
+}
+
+TruvLoadData* Reduce_Element_Load(TruvLoadItem* item, TruvLoadData* scratch) {
+  TruvElementData* d = nullptr;
+  TruvLoadData* ld = record_of(item, &d);
+  if (!ld || ld->state == 1) return ld;
+  scratch->kind = ld->kind;
+  reduce_load(item, d, scratch);
+  scratch->state = 1;
+  return scratch;
 }
 
 int Integrate_Element_Load(FE_Load_Fn integrand, TruvInterval* element, const double* state,

@@ -19,16 +19,19 @@ struct TruvInterval;
 struct TruvLoadItem;
 struct TruvSectionValues;
 
-// A load item's data is written once when the load is prepared and read once when it enters
-// its element case: a beam run makes one record per item, by the ten thousand, and the record
-// keeps only what the load itself says.
+// A load item's data: the load reduced to the element, read when the load enters its
+// element case. A beam run makes one record per item, by the ten thousand; an item that
+// enters its case once has its load reduced on the stack (Reduce_Element_Load), and its
+// record holds only the state, kind and references.
 struct TruvLoadData {
   int state = 0;          // 0 to be prepared, 1 prepared
   int kind = 0;           // of the TruvLoad; 10 becomes 2 when prepared
   int refs = 1;
-  // n values each; a fixed array, as a load holds at most one value per code.
-  std::array<double, kDofCodes> start{}, end{};
-  double point_a[3]{}, point_b[3]{};
+  // n values each; a fixed array, as a load holds at most one value per code. The reduction
+  // writes these arrays whole before anything reads them: the constructor leaves them unset,
+  // so that a reduction on the stack does not clear them first.
+  std::array<double, kDofCodes> start, end;
+  double point_a[3], point_b[3];
   double lever_a = 0, lever_b = 0;
 };
 
@@ -37,6 +40,9 @@ int Load_Update(TruvLoadItem* item);
 int Load_Free(TruvLoadItem* item);
 
 TruvLoadData* Prepare_Element_Load(TruvLoadItem* item);
+// What Prepare_Element_Load would answer, made in `scratch` when the item's record is not yet
+// prepared (the record stays as it is): for an item that enters its case once.
+TruvLoadData* Reduce_Element_Load(TruvLoadItem* item, TruvLoadData* scratch);
 void Rotate_Load_Triples(const double* R, const double* offset, const double* src,
                          const double* src_point, double* dst, double* dst_point, int n);
 int Load_Warping_Lever(TruvInterval* element, const TruvSectionValues* sv, double* lever,

@@ -145,9 +145,11 @@ int Load_Scale(TruvLoadItem* item, int column, double factor) {
   if (!item || column < 0 || Truv_Iter_Step[0] != 0) return 0;
   TruvElementData* d = Element_Data(item->owner);
   if (!d || d->state != 1 || column >= static_cast<int>(d->cases.size())) return 0;
-  // A prepared load of a prepared element is what Prepare_Element_Load would answer.
+  // A prepared load of a prepared element is what Prepare_Element_Load would answer; an item
+  // enters its case once per solution, so an unprepared load is reduced on the stack.
+  TruvLoadData reduced;
   auto* ld = static_cast<TruvLoadData*>(item->priv);
-  if (!ld || ld->state != 1 || !item->load) ld = Prepare_Element_Load(item);
+  if (!ld || ld->state != 1 || !item->load) ld = Reduce_Element_Load(item, &reduced);
   if (!ld) return 0;
   TruvElementCase& r = d->cases[column];
   const int n = d->case_layout.n;

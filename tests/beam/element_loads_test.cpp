@@ -82,12 +82,27 @@ TEST_F(ElementLoadsTest, LoadsReducedToTheElement) {
   TruvLoad* nodal = new TruvLoad{0, 1, 0, s, e, pa, pb, {}};
   ClcTruv_DefineLoad(&case_, 2, 2, 4, 4, nodal);
   TruvLoadItem* item = &first->loads.at(0);
+  // Reduced on the stack, the item's record stays unprepared.
+  TruvLoadData scratch;
+  ASSERT_EQ(Reduce_Element_Load(item, &scratch), &scratch);
+  EXPECT_EQ(static_cast<const TruvLoadData*>(item->priv)->state, 0);
   const TruvLoadData* ld = Prepare_Element_Load(item);
   ASSERT_NE(ld, nullptr);
   EXPECT_EQ(std::vector<double>(ld->start.begin(), ld->start.begin() + 3),
             (std::vector<double>{4, 5, 6}));
   EXPECT_EQ(std::vector<double>(ld->end.begin(), ld->end.begin() + 3),
             (std::vector<double>{4, 5, 6}));
+  // ... with the numbers the prepared record holds; a prepared record answers for itself.
+  EXPECT_EQ(scratch.kind, ld->kind);
+  EXPECT_EQ(scratch.start, ld->start);
+  EXPECT_EQ(scratch.end, ld->end);
+  EXPECT_EQ(std::vector<double>(scratch.point_a, scratch.point_a + 3),
+            std::vector<double>(ld->point_a, ld->point_a + 3));
+  EXPECT_EQ(std::vector<double>(scratch.point_b, scratch.point_b + 3),
+            std::vector<double>(ld->point_b, ld->point_b + 3));
+  EXPECT_EQ(scratch.lever_a, ld->lever_a);
+  EXPECT_EQ(scratch.lever_b, ld->lever_b);
+  EXPECT_EQ(Reduce_Element_Load(item, &scratch), ld);
 
   // Self weight: 78.5 kN/m3 times A = 0.01 m2.
   double w[11] = {};
