@@ -246,8 +246,8 @@ void scale_passive(LoadModel* model, int r, double factor) {
   wall::Scale_Erddruck_Ergebnisse(factor, model->passive_counts[i], model->passive_results[i]);
 }
 
-// The adjustment's passes leave the wall's load-case table out until the last solution; on
-// every way out the runs make it again.
+// The adjustment's passes leave the wall's load-case table out until the last solution is
+// known; however the adjustment ends, the runs after it make their tables again.
 class WallTableDeferred {
  public:
   WallTableDeferred() { Defer_Beam_Wall_Table(1); }
