@@ -34,18 +34,18 @@ namespace {
 // is still caught there.
 class LoadDataStore {
  public:
-  TruvLoadData* take() {
+  TruvLoadRecord* take() {
 #ifdef TRUV_POOL_PLAIN_HEAP
-    return Truv_Make<TruvLoadData>().release();
+    return Truv_Make<TruvLoadRecord>().release();
 #else
-    TruvLoadData* d;
+    TruvLoadRecord* d;
     if (!spare_.empty()) {
       d = spare_.back();
       spare_.pop_back();
     } else {
       if (next_ == chunks_.size() * kChunk) {
         try {
-          chunks_.push_back(std::make_unique<TruvLoadData[]>(kChunk));
+          chunks_.push_back(std::make_unique<TruvLoadRecord[]>(kChunk));
         } catch (const std::bad_alloc&) {
           Out_Of_Memory_Stop();
         }
@@ -54,15 +54,14 @@ class LoadDataStore {
       ++next_;
     }
     ++live_;
-    // What the record of a new item must hold; preparing the load writes every other field
-    // before anything reads it.
-    d->state = 0;
-    d->refs = 1;
+    *d = TruvLoadRecord{};
     return d;
 #endif
   }
 
-  void give(TruvLoadData* d) {
+  void give(TruvLoadRecord* d) {
+    delete d->prepared;
+    d->prepared = nullptr;
 #ifdef TRUV_POOL_PLAIN_HEAP
     delete d;
 #else
@@ -81,8 +80,8 @@ class LoadDataStore {
 
  private:
   static constexpr std::size_t kChunk = 1024;
-  std::vector<std::unique_ptr<TruvLoadData[]>> chunks_;
-  std::vector<TruvLoadData*> spare_;
+  std::vector<std::unique_ptr<TruvLoadRecord[]>> chunks_;
+  std::vector<TruvLoadRecord*> spare_;
   std::size_t next_ = 0, live_ = 0;
 };
 
@@ -153,11 +152,11 @@ double chord_length(const TruvInterval* element) {
 
 int Load_Update(TruvLoadItem* item) {
   if (!item || !item->load) return 0;
-  if (auto* d = static_cast<TruvLoadData*>(item->priv)) {
+  if (auto* d = static_cast<TruvLoadRecord*>(item->priv)) {
     d->state = 0;
     return 1;
   }
-  TruvLoadData* d = g_load_data.take();
+  TruvLoadRecord* d = g_load_data.take();
   d->kind = item->load->kind;
   item->priv = d;
   ++item->load->refs;
@@ -166,7 +165,7 @@ int Load_Update(TruvLoadItem* item) {
 
 int Load_Free(TruvLoadItem* item) {
   if (!item) return 1;
-  if (auto* d = static_cast<TruvLoadData*>(item->priv)) {
+  if (auto* d = static_cast<TruvLoadRecord*>(item->priv)) {
     if (d->refs <= 1)
       g_load_data.give(d);
     else
@@ -329,9 +328,9 @@ void reduce_load(const TruvLoadItem* item, TruvElementData* d, TruvLoadData* ld)
 }
 
 // The item's record and its prepared element, or null (then nothing can be prepared).
-TruvLoadData* record_of(TruvLoadItem* item, TruvElementData** element) {
+TruvLoadRecord* record_of(TruvLoadItem* item, TruvElementData** element) {
   if (!item || !item->owner || !item->load) return nullptr;
-  auto* ld = static_cast<TruvLoadData*>(item->priv);
+  auto* ld = static_cast<TruvLoadRecord*>(item->priv);
   TruvElementData* d = Prepare_Element(item->owner);
   if (!ld || !d || d->state != 1) return nullptr;
   *element = d;
@@ -342,18 +341,25 @@ TruvLoadData* record_of(TruvLoadItem* item, TruvElementData** element) {
 
 TruvLoadData* Prepare_Element_Load(TruvLoadItem* item) {
   TruvElementData* d = nullptr;
-  TruvLoadData* ld = record_of(item, &d);
-  if (!ld || ld->state == 1) return ld;
+  TruvLoadRecord* record = record_of(item, &d);
+  if (!record) return nullptr;
+  if (record->state == 1) return record->prepared;
+  if (!record->prepared) record->prepared = Truv_Make<TruvLoadData>().release();
+  TruvLoadData* ld = record->prepared;
+  ld->kind = record->kind;
+  ld->refs = record->refs;
   reduce_load(item, d, ld);
-  ld->state = 1;
+  ld->state = record->state = 1;
   return ld;
 }
 
 TruvLoadData* Reduce_Element_Load(TruvLoadItem* item, TruvLoadData* scratch) {
   TruvElementData* d = nullptr;
-  TruvLoadData* ld = record_of(item, &d);
-  if (!ld || ld->state == 1) return ld;
-  scratch->kind = ld->kind;
+  TruvLoadRecord* record = record_of(item, &d);
+  if (!record) return nullptr;
+  if (record->state == 1) return record->prepared;
+  scratch->kind = record->kind;
+  scratch->refs = record->refs;
   reduce_load(item, d, scratch);
   scratch->state = 1;
   return scratch;

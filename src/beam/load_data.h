@@ -19,10 +19,9 @@ struct TruvInterval;
 struct TruvLoadItem;
 struct TruvSectionValues;
 
-// A load item's data: the load reduced to the element, read when the load enters its
-// element case. A beam run makes one record per item, by the ten thousand; an item that
-// enters its case once has its load reduced on the stack (Reduce_Element_Load), and its
-// record holds only the state, kind and references.
+// A load reduced to the element, read when the load enters its element case: made on the
+// stack for an item that enters its case once (Reduce_Element_Load), or kept with the item's
+// record (Prepare_Element_Load).
 struct TruvLoadData {
   int state = 0;          // 0 to be prepared, 1 prepared
   int kind = 0;           // of the TruvLoad; 10 becomes 2 when prepared
@@ -33,6 +32,17 @@ struct TruvLoadData {
   std::array<double, kDofCodes> start, end;
   double point_a[3], point_b[3];
   double lever_a = 0, lever_b = 0;
+};
+
+// What a load item's private word holds. A beam run makes one per item, by the ten thousand:
+// small, so that those of a solution stay together in the cache between the definition of
+// the loads and their entry into the element cases. The reduced load it keeps is made only
+// when Prepare_Element_Load asks for it.
+struct TruvLoadRecord {
+  int state = 0;  // 0 to be prepared, 1 prepared
+  int kind = 0;   // of the TruvLoad
+  int refs = 1;
+  TruvLoadData* prepared = nullptr;  // owned
 };
 
 // Element slots 3 and 4.

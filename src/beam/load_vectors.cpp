@@ -148,8 +148,7 @@ int Load_Scale(TruvLoadItem* item, int column, double factor) {
   // A prepared load of a prepared element is what Prepare_Element_Load would answer; an item
   // enters its case once per solution, so an unprepared load is reduced on the stack.
   TruvLoadData reduced;
-  auto* ld = static_cast<TruvLoadData*>(item->priv);
-  if (!ld || ld->state != 1 || !item->load) ld = Reduce_Element_Load(item, &reduced);
+  TruvLoadData* ld = Reduce_Element_Load(item, &reduced);
   if (!ld) return 0;
   TruvElementCase& r = d->cases[column];
   const int n = d->case_layout.n;

@@ -85,7 +85,7 @@ TEST_F(ElementLoadsTest, LoadsReducedToTheElement) {
   // Reduced on the stack, the item's record stays unprepared.
   TruvLoadData scratch;
   ASSERT_EQ(Reduce_Element_Load(item, &scratch), &scratch);
-  EXPECT_EQ(static_cast<const TruvLoadData*>(item->priv)->state, 0);
+  EXPECT_EQ(static_cast<const TruvLoadRecord*>(item->priv)->state, 0);
   const TruvLoadData* ld = Prepare_Element_Load(item);
   ASSERT_NE(ld, nullptr);
   EXPECT_EQ(std::vector<double>(ld->start.begin(), ld->start.begin() + 3),
