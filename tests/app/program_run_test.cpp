@@ -2013,10 +2013,16 @@ TEST(ProgramRun, RefusedInputEndsWithItsMessageAndTheDocumentSaysWhatStoodIn) {
     }
     const pid_t pid = start_program(dir, dir.file("w/W"), script, who);
     ::setenv("TARNO_HOME", installed.c_str(), 1);
-    const auto signalled = std::chrono::steady_clock::now() + std::chrono::seconds(5);
+    // The signal comes while the calculation runs: once the second stage has begun its list
+    // (a fixed wait would miss a calculation that ends sooner).
+    auto signalled = std::chrono::steady_clock::now();
     if (c.terminated) {
-      std::this_thread::sleep_until(signalled);
+      const auto limit = signalled + std::chrono::seconds(60);
+      while (!std::filesystem::exists(dir.file("w/W_1.oli")) &&
+             std::chrono::steady_clock::now() < limit)
+        std::this_thread::sleep_for(std::chrono::milliseconds(5));
       ::kill(pid, SIGTERM);
+      signalled = std::chrono::steady_clock::now();
     }
     const ProgramResult run = finish_program(dir, pid, 60);
     if (c.terminated) {
