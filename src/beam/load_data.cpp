@@ -154,6 +154,7 @@ int Load_Update(TruvLoadItem* item) {
   if (!item || !item->load) return 0;
   if (auto* d = static_cast<TruvLoadRecord*>(item->priv)) {
     d->state = 0;
+    d->reduced = 0;
     return 1;
   }
   TruvLoadRecord* d = g_load_data.take();
@@ -358,6 +359,8 @@ TruvLoadData* Reduce_Element_Load(TruvLoadItem* item, TruvLoadData* scratch) {
   TruvLoadRecord* record = record_of(item, &d);
   if (!record) return nullptr;
   if (record->state == 1) return record->prepared;
+  if (record->reduced > 0) return Prepare_Element_Load(item);
+  ++record->reduced;
   scratch->kind = record->kind;
   scratch->refs = record->refs;
   reduce_load(item, d, scratch);

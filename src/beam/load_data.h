@@ -42,6 +42,7 @@ struct TruvLoadRecord {
   int state = 0;  // 0 to be prepared, 1 prepared
   int kind = 0;   // of the TruvLoad
   int refs = 1;
+  int reduced = 0;  // reductions on the stack since the load was last updated
   TruvLoadData* prepared = nullptr;  // owned
 };
 
@@ -51,7 +52,9 @@ int Load_Free(TruvLoadItem* item);
 
 TruvLoadData* Prepare_Element_Load(TruvLoadItem* item);
 // What Prepare_Element_Load would answer, made in `scratch` when the item's record is not yet
-// prepared (the record stays as it is): for an item that enters its case once.
+// prepared (the record stays as it is): for an item that enters its case once. An item that
+// comes again before its load is updated (solved anew, or scaled for another column) has its
+// load prepared into the record then, and kept.
 TruvLoadData* Reduce_Element_Load(TruvLoadItem* item, TruvLoadData* scratch);
 void Rotate_Load_Triples(const double* R, const double* offset, const double* src,
                          const double* src_point, double* dst, double* dst_point, int n);

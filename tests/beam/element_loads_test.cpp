@@ -103,6 +103,16 @@ TEST_F(ElementLoadsTest, LoadsReducedToTheElement) {
   EXPECT_EQ(scratch.lever_a, ld->lever_a);
   EXPECT_EQ(scratch.lever_b, ld->lever_b);
   EXPECT_EQ(Reduce_Element_Load(item, &scratch), ld);
+  // Updated, the load is reduced on the stack again; coming a second time before the next
+  // update, it is prepared into the record and kept.
+  ASSERT_EQ(Load_Update(item), 1);
+  const auto* record = static_cast<const TruvLoadRecord*>(item->priv);
+  EXPECT_EQ(record->state, 0);
+  ASSERT_EQ(Reduce_Element_Load(item, &scratch), &scratch);
+  TruvLoadData again;
+  EXPECT_EQ(Reduce_Element_Load(item, &again), ld);
+  EXPECT_EQ(record->state, 1);
+  EXPECT_EQ(ld->start, scratch.start);
 
   // Self weight: 78.5 kN/m3 times A = 0.01 m2.
   double w[11] = {};
