@@ -261,8 +261,10 @@ int Offset_Load_Ends(TruvLoadData* data, TruvElementCase* c, double factor) {
 
 namespace {
 
-// The item's load reduced to its element (prepared), into ld.
-void reduce_load(const TruvLoadItem* item, TruvElementData* d, TruvLoadData* ld) {
+// The item's load of the record's kind reduced to its element, into ld.
+void reduce_load(const TruvLoadItem* item, TruvElementData* d, int kind_of_record,
+                 TruvLoadData* ld) {
+  ld->kind = kind_of_record;
   TruvInterval* element = item->owner;
   const TruvLoad& load = *item->load;
   const int n = Truv_Dofs().count;
@@ -338,20 +340,21 @@ TruvLoadRecord* record_of(TruvLoadItem* item, TruvElementData** element) {
   return ld;
 }
 
+// The load reduced into the record's own data, kept until the load is updated.
+TruvLoadData* prepare(TruvLoadItem* item, TruvElementData* d, TruvLoadRecord* record) {
+  if (!record->prepared) record->prepared = Truv_Make<TruvLoadData>().release();
+  reduce_load(item, d, record->kind, record->prepared);
+  record->state = 1;
+  return record->prepared;
+}
+
 }  // namespace
 
 TruvLoadData* Prepare_Element_Load(TruvLoadItem* item) {
   TruvElementData* d = nullptr;
   TruvLoadRecord* record = record_of(item, &d);
   if (!record) return nullptr;
-  if (record->state == 1) return record->prepared;
-  if (!record->prepared) record->prepared = Truv_Make<TruvLoadData>().release();
-  TruvLoadData* ld = record->prepared;
-  ld->kind = record->kind;
-  ld->refs = record->refs;
-  reduce_load(item, d, ld);
-  ld->state = record->state = 1;
-  return ld;
+  return record->state == 1 ? record->prepared : prepare(item, d, record);
 }
 
 TruvLoadData* Reduce_Element_Load(TruvLoadItem* item, TruvLoadData* scratch) {
@@ -359,12 +362,9 @@ TruvLoadData* Reduce_Element_Load(TruvLoadItem* item, TruvLoadData* scratch) {
   TruvLoadRecord* record = record_of(item, &d);
   if (!record) return nullptr;
   if (record->state == 1) return record->prepared;
-  if (record->reduced > 0) return Prepare_Element_Load(item);
+  if (record->reduced > 0) return prepare(item, d, record);
   ++record->reduced;
-  scratch->kind = record->kind;
-  scratch->refs = record->refs;
-  reduce_load(item, d, scratch);
-  scratch->state = 1;
+  reduce_load(item, d, record->kind, scratch);
   return scratch;
 }
 

@@ -23,9 +23,7 @@ struct TruvSectionValues;
 // stack for an item that enters its case once (Reduce_Element_Load), or kept with the item's
 // record (Prepare_Element_Load).
 struct TruvLoadData {
-  int state = 0;          // 0 to be prepared, 1 prepared
-  int kind = 0;           // of the TruvLoad; 10 becomes 2 when prepared
-  int refs = 1;
+  int kind = 0;  // of the TruvLoad; 10 becomes 2 when reduced
   // n values each; a fixed array, as a load holds at most one value per code. The reduction
   // writes these arrays whole before anything reads them: the constructor leaves them unset,
   // so that a reduction on the stack does not clear them first.

@@ -372,22 +372,22 @@ Truv_Status Truv_Initial_Status() {
   return s;
 }
 
-int ClcTruv_Solve(double spacing) {
+namespace {
+
+int solve(double spacing, bool points_later) {
   ClcTruv_Notify(8, 1, spacing, Truv_Core().loadcase_count);
   if (!ClcTruv_PrepareSolve(spacing)) return 0;
-  solve_all_loadcases(false);
+  // The spring-condition values are made from the points at the end of the solution.
+  solve_all_loadcases(points_later && ClcTruv_GetNumSpringConds() == 0);
   ClcTruv_Notify(8, 3);
   return 1;
 }
 
-int ClcTruv_Solve_Points_Later(double spacing) {
-  ClcTruv_Notify(8, 1, spacing, Truv_Core().loadcase_count);
-  if (!ClcTruv_PrepareSolve(spacing)) return 0;
-  // The spring-condition values are made from the points at the end of the solution.
-  solve_all_loadcases(ClcTruv_GetNumSpringConds() == 0);
-  ClcTruv_Notify(8, 3);
-  return 1;
-}
+}  // namespace
+
+int ClcTruv_Solve(double spacing) { return solve(spacing, false); }
+
+int ClcTruv_Solve_Points_Later(double spacing) { return solve(spacing, true); }
 
 int ClcTruv_PrepareSolve(double spacing) {
   if (!ClcTruv_AllocEquations(Truv_Core().loadcase_count)) return 0;

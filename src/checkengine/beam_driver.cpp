@@ -152,6 +152,9 @@ void points_ready() {
   Calc_Lastkollektiv_Section_Forces();
 }
 
+// A run of the beam alone while the table is deferred leaves it out (and so its points).
+bool wall_table_deferred(int mode) { return g.defer_wall_table && (mode & kBeamAlone); }
+
 void build_wall_table() {
   points_ready();
   const BeamWallHooks& h = g.hooks;
@@ -391,7 +394,7 @@ int Calc_Beam_System(double length, int divisions, double spacing, int mode) {
     Iterate_All_Lastbild(Cur_Einwirkungsgruppe, Define_Lastbild_Loads, nullptr,
                          kLbSumme | kLbStandFor);
     // A run that leaves the wall's table out reads no result point: they wait for the table.
-    g.points_later = g.defer_wall_table && (mode & kBeamAlone);
+    g.points_later = wall_table_deferred(mode);
     result = Solve_Beam_System(divisions, spacing);
     g.points_later = false;
   } else {
@@ -422,11 +425,8 @@ int Solve_Beam_System(int divisions, double spacing) {
   if (!s) return 0;
   g.sections_pending = ClcTruv_PointResultsPending() != 0;
   if (!g.sections_pending) Calc_Lastkollektiv_Section_Forces();
-  if (g.trial_runs) g.envelopes_pending = true;
-  else {
-    points_ready();
-    ClcTruv_Extremieren();
-  }
+  g.envelopes_pending = true;
+  if (!g.trial_runs) make_pending_envelopes();
   return s;
 }
 
@@ -631,7 +631,7 @@ int Calc_Lastkollektiv_Section_Forces() {
 
 int Write_Beam_Results_And_Checks(int mode) {
   const BeamWallHooks& h = g.hooks;
-  if (g.defer_wall_table && (mode & kBeamAlone)) {
+  if (wall_table_deferred(mode)) {
     // No block of an earlier solution stands in for it.
     free_block(kWallLastfall);
     g.wall_table_pending = true;
