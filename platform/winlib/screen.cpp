@@ -82,6 +82,13 @@ struct Screen {
   int width = 0, height = 0;
   Rgb palette[256] = {};
   bool used[256] = {};
+  // The last colours looked up, and the entries they were given: a diagram asks for the same
+  // few colours curve after curve. Emptied whenever the palette changes.
+  struct Looked {
+    int key = -1, index = 0;
+  };
+  Looked looked[8];
+  int next_looked = 0;
   int fg = BLACK_CI, bg = WHITE_CI;
   int font = 0x1000;
   std::vector<int> font_stack;
@@ -102,6 +109,10 @@ struct Screen {
 constexpr Rgb kFixed[10] = {{0, 0, 0},     {255, 255, 255}, {0, 0, 0},   {195, 195, 195},
                             {120, 120, 120}, {70, 70, 70},   {255, 255, 0}, {210, 0, 0},
                             {0, 0, 255},   {28, 124, 28}};
+
+void forget_looked(Screen& s) {
+  for (Screen::Looked& l : s.looked) l = {};
+}
 
 Screen fresh_screen() {
   Screen s;
@@ -340,6 +351,7 @@ void pxSCR(int index, int r, int g, int b) {
   const int i = clamp_index(index);
   s.palette[i] = {clamp_component(r), clamp_component(g), clamp_component(b)};
   s.used[i] = true;
+  forget_looked(s);
 }
 
 void pxQCR(int index, int* r, int* g, int* b) {
@@ -349,11 +361,11 @@ void pxQCR(int index, int* r, int* g, int* b) {
   if (b) *b = c.b;
 }
 
-int Nearest_RGB_Color(int r, int g, int b) {
-  Screen& s = state();
-  r = clamp_component(r);
-  g = clamp_component(g);
-  b = clamp_component(b);
+namespace {
+
+// The first used entry nearest to the colour; a colour without an equal entry takes the first
+// free entry of the program's part when there is one.
+int nearest_entry(Screen& s, int r, int g, int b) {
   int best = 0;
   long best_distance = -1;
   for (int i = 0; i < 256; ++i) {
@@ -370,9 +382,26 @@ int Nearest_RGB_Color(int r, int g, int b) {
     if (!s.used[i]) {
       s.palette[i] = {r, g, b};
       s.used[i] = true;
+      forget_looked(s);
       return i;
     }
   return best;
+}
+
+}  // namespace
+
+int Nearest_RGB_Color(int r, int g, int b) {
+  Screen& s = state();
+  r = clamp_component(r);
+  g = clamp_component(g);
+  b = clamp_component(b);
+  const int key = (r << 16) | (g << 8) | b;
+  for (const Screen::Looked& l : s.looked)
+    if (l.key == key) return l.index;
+  const int index = nearest_entry(s, r, g, b);
+  s.looked[s.next_looked] = {key, index};
+  s.next_looked = (s.next_looked + 1) % static_cast<int>(std::size(s.looked));
+  return index;
 }
 
 int Nearest_Color_Index(int r, int g, int b) { return Nearest_RGB_Color(r, g, b); }

@@ -41,6 +41,9 @@ struct TruvCore {
   int own_values = 0;
   TruvNode* first = nullptr;
   TruvNode* end = nullptr;
+  // The node the last position was looked up in: the loads of a load case come in the order
+  // of their positions, so the next lookup starts there when it lies no further up.
+  TruvNode* node_hint = nullptr;
   int loadcase_count = 0;
   int loadcase_limit = kTruvMaxLoadcases;
   bool loadcases_cut = false;  // a load case was turned away: its loads are missing

@@ -184,17 +184,21 @@ void Rotate_Load_Triples(const double* R, const double* offset, const double* sr
   if (dst) {
     // dst is src (every load is turned in place) or lies apart from it. A triple is read
     // whole before its slots are written, and no slot serves two codes: turning the forces
-    // leaves the moments' slots as they were.
+    // leaves the moments' slots as they were. The slots of the six codes are looked up once:
+    // every load item's two ends come here.
     if (dst != src) std::copy(src, src + n, dst);
-    for (int base : {0, 3}) {
-      double v[3];
-      for (int k = 0; k < 3; ++k) v[k] = slot_value(t, src, base + k);
-      for (int k = 0; k < 3; ++k) {
-        const int slot = t.index[base + k];
-        if (slot < 0 || slot >= n) continue;
-        dst[slot] = R[0 * 3 + k] * v[0] + R[1 * 3 + k] * v[1] + R[2 * 3 + k] * v[2];
-      }
+    int slot[6];
+    double v[6];
+    for (int code = 0; code < 6; ++code) {
+      slot[code] = t.index[code];
+      v[code] = slot_value(t, src, code);
     }
+    for (int base = 0; base < 6; base += 3)
+      for (int k = 0; k < 3; ++k) {
+        const int s = slot[base + k];
+        if (s < 0 || s >= n) continue;
+        dst[s] = R[0 * 3 + k] * v[base] + R[1 * 3 + k] * v[base + 1] + R[2 * 3 + k] * v[base + 2];
+      }
   }
   if (dst_point) {
     const double p[3] = {src_point ? src_point[0] : 0, src_point ? src_point[1] : 0,
@@ -238,9 +242,18 @@ void Add_Moved_Load(TruvLoadData* data, int end, double lever, double factor, in
                     double* target, bool replace) {
   const TruvDofTables& t = Truv_Dofs();
   const int n = t.count;
+  const double* values = end ? data->end.data() : data->start.data();
+  const double* point = end ? data->point_b : data->point_a;
   double o[11];
-  move_values(end ? data->end.data() : data->start.data(), end ? data->point_b : data->point_a,
-              lever, factor, motion, o, nullptr);
+  if (point[0] == 0 && point[1] == 0 && point[2] == 0 && (lever == 0 || motion == 1)) {
+    // A load on the axis stays as it is: the transport adds each value to a zero, and no
+    // lever or offset adds a term (most loads of a plane wall).
+    double v[11] = {};
+    for (int j = 0; j < n; ++j) v[t.order[j]] = values[j] * factor;
+    for (int code = 0; code < 11; ++code) o[code] = 0.0 + v[code];
+  } else {
+    move_values(values, point, lever, factor, motion, o, nullptr);
+  }
   // Each slot takes the one code it stands for, as Offset_Load_Vector adds it.
   for (int code = 0; code < 11; ++code) {
     const int r = t.index[code];

@@ -60,8 +60,12 @@ int ClcTruv_GetLoadcaseIndex(const void* loadcase) {
   if (const int k = reserved_slot(loadcase); k >= 0) return kTruvReservedFirst + k;
   TruvCore& c = Truv_Core();
   // A handle is entered once, so the slot that holds it is the only answer there is.
+  // The loads of one case and a collective's entries ask in table order: the last slot
+  // found and the one after it answer most lookups.
   const int last = c.last_loadcase;
   if (last < c.loadcase_count && c.loadcases[last] == loadcase) return last;
+  if (last + 1 < c.loadcase_count && c.loadcases[last + 1] == loadcase)
+    return c.last_loadcase = last + 1;
   for (int i = 0; i < c.loadcase_count; ++i)
     if (c.loadcases[i] == loadcase) return c.last_loadcase = i;
   return -1;

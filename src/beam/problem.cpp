@@ -27,6 +27,10 @@ char g_point_spring_mark;
 // differences of grid values never overflow; positions that far out lie off the beam.
 constexpr double kGridLimit = INT_MAX / 4;
 
+// The load lists of freed nodes, emptied, for the nodes of the next problem: a node takes an
+// item for every load case, and a list that keeps its room grows no more.
+std::vector<std::vector<TruvLoadItem>> g_spare_load_lists;
+
 void free_list() {
   TruvCore& c = g_core;
   // Results and the equation system point into the list: they go first.
@@ -42,16 +46,29 @@ void free_list() {
       item.reset();
     }
     if (c.ops.Elem_Free) c.ops.Elem_Free(&n->interval);
+    if (n->loads.capacity() > 0) {
+      n->loads.clear();
+      try {
+        g_spare_load_lists.push_back(std::move(n->loads));
+      } catch (const std::bad_alloc&) {
+        // the list goes with its node
+      }
+    }
     TruvNode* next = n->next;
     delete n;
     n = next;
   }
   c.first = nullptr;
   c.end = nullptr;
+  c.node_hint = nullptr;
 }
 
 TruvNode* new_node(int kind, double xa, double xe) {
   TruvNode* n = Truv_Make<TruvNode>().release();
+  if (!g_spare_load_lists.empty()) {
+    n->loads = std::move(g_spare_load_lists.back());
+    g_spare_load_lists.pop_back();
+  }
   n->interval.kind = kind;
   n->interval.xa = xa;
   n->interval.xe = xe;
@@ -265,14 +282,19 @@ void ClcTruv_ResetProblem() {
 }
 
 TruvNode* ClcTruv_NodeAt(double x) {
-  const TruvCore& c = g_core;
+  TruvCore& c = g_core;
   if (!c.first) return nullptr;
   const int g = Truv_Grid(x);
   if (g < -c.grid_tol) return nullptr;
   if (g <= c.grid_tol) return c.first;
+  // The nodes lie in the order of their ends: every node before the hint ends before x
+  // when the one just before it does, and the walk from there finds what a walk from the
+  // first node finds.
   TruvNode* b = c.first;
+  if (TruvNode* h = c.node_hint; h && h->prev && h->prev->grid_end + c.grid_tol < g) b = h;
   while (b && b->grid_end + c.grid_tol < g) b = b->next;
   if (!b) return nullptr;
+  c.node_hint = b;
   if (std::abs(b->grid_end - g) <= c.grid_tol) return b->next;
   return split(b, x, g);
 }

@@ -179,8 +179,8 @@ int Append_Erddruck_Kopien(int n, ErddruckSchichtErgebnis** results, int m,
   if (m < 0) return n;
   const int total = n + m;
   if (total <= 0) return total;
-  // A row collects the records of many loads one after another: the array grows by half
-  // again at least, where it lies if it can, and the appends after take the room it keeps
+  // A row collects the records of many loads one after another: the array grows to twice
+  // its size at least, where it lies if it can, and the appends after take the room it keeps
   // without resizing. Records taken from the array itself move along with it.
   ErddruckSchichtErgebnis* old = n > 0 ? *results : nullptr;
   const std::less<> vor;
@@ -188,7 +188,7 @@ int Append_Erddruck_Kopien(int n, ErddruckSchichtErgebnis** results, int m,
   const std::ptrdiff_t stelle = eigene ? neu - old : 0;
   ErddruckSchichtErgebnis* grown = old;
   if (!old || Block_Room(old) < sizeof(ErddruckSchichtErgebnis) * static_cast<std::size_t>(total)) {
-    grown = resize(old, old ? std::max(total, n + n / 2) : total);
+    grown = resize(old, old ? std::max(total, 2 * n) : total);
     if (eigene) neu = grown + stelle;
   }
   // The records own no text or array: a copy is a copy of the bytes.

@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdint>
 #include <vector>
 
 #include "beam/bond.h"
@@ -155,6 +156,59 @@ TEST_F(ElementLoadsTest, LoadTriplesTurnInPlaceAndApart) {
   EXPECT_EQ(point[0], -2 - 0.5);
   EXPECT_EQ(point[1], 1 - 0.25);
   EXPECT_EQ(point[2], 3);
+}
+
+// One end of a reduced load entered into a case array: what Offset_Load_Vector adds without
+// a matrix, bit for bit (a signed zero included), whether added or taking the array's place,
+// for loads on the axis and off it, with and without a warping lever, forces and motions.
+TEST_F(ElementLoadsTest, MovedLoadEndsAreTheOffsetVectorsBitForBit) {
+  struct Case {
+    const char* what;
+    int flags;
+    double point[3], lever, factor;
+    int motion;
+  } cases[] = {
+      {"plane wall, on the axis", 0x09, {0, 0, 0}, 0, 1.35, 0},
+      {"plane wall, signed zeros on the axis", 0x09, {-0.0, 0, -0.0}, 0, -1.0, 0},
+      {"plane wall, off the axis", 0x09, {0, 0.2, -0.1}, 0, 1.0, 0},
+      {"all codes, on the axis, a lever", 0x1F, {0, 0, 0}, 0.3, 1.5, 0},
+      {"all codes, off the axis", 0x1F, {0.1, -0.2, 0.3}, 0, 0.5, 0},
+      {"all codes, a motion on the axis with a lever", 0x1F, {0, 0, 0}, 0.3, 0.001, 1},
+      {"all codes, a motion off the axis", 0x1F, {0, 0.4, 0}, 0, 0.001, 1},
+  };
+  auto bits = [](const double* v, int n) {
+    return std::vector<std::uint64_t>(reinterpret_cast<const std::uint64_t*>(v),
+                                      reinterpret_cast<const std::uint64_t*>(v) + n);
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    Setup_Beam_Problem(c.flags, 2, nullptr);
+    const int n = Truv_Dofs().count;
+    TruvLoadData data;
+    for (int j = 0; j < kDofCodes; ++j) {
+      data.start[j] = j % 3 == 0 ? -0.0 : 1.25 * (j + 1);
+      data.end[j] = j % 2 == 0 ? 0.0 : -0.75 * (j + 2);
+    }
+    std::copy(c.point, c.point + 3, data.point_a);
+    std::copy(c.point, c.point + 3, data.point_b);
+    for (int end = 0; end < 2; ++end) {
+      const double* values = end ? data.end.data() : data.start.data();
+      // Added to values already there, and to an array of zeros (-0 + 0 is +0).
+      for (double before : {0.5, -0.0}) {
+        double offset[kDofCodes], moved[kDofCodes];
+        std::fill(offset, offset + n, before);
+        std::fill(moved, moved + n, before);
+        Offset_Load_Vector(values, c.point, offset, c.lever, c.factor, nullptr, n, c.motion);
+        Add_Moved_Load(&data, end, c.lever, c.factor, c.motion, moved);
+        EXPECT_EQ(bits(moved, n), bits(offset, n)) << "end " << end << ", before " << before;
+      }
+      double zeros[kDofCodes] = {}, replaced[kDofCodes];
+      std::fill(replaced, replaced + n, 99.0);
+      Offset_Load_Vector(values, c.point, zeros, c.lever, c.factor, nullptr, n, c.motion);
+      Add_Moved_Load(&data, end, c.lever, c.factor, c.motion, replaced, true);
+      EXPECT_EQ(bits(replaced, n), bits(zeros, n)) << "end " << end << ", replaced";
+    }
+  }
 }
 
 // Consistent load vectors of the Hermite element with phi = -w': uniform q gives

@@ -53,6 +53,26 @@ TEST_F(IntervalModelTest, NodeAtSplitsOnceAndFindsNodesWithinOneGridUnit) {
   EXPECT_EQ(d->prev->grid_end, 40000);
 }
 
+// Lookups in any order (down the beam as the loads of a case come, back up for the next case,
+// to a node already cut, within the tolerance of one) find the node that starts at the
+// position, and the list stays cut once at every position in order.
+TEST_F(IntervalModelTest, LookupsInAnyOrderFindTheNodeThatStartsThere) {
+  Define(10);
+  const double unit = 10.0 / 100000;
+  const double positions[] = {2, 3, 7, 1, 9, 3, 0.5, 7 + 0.5 * unit, 8, 2 - 0.5 * unit, 6};
+  for (double x : positions) {
+    SCOPED_TRACE(x);
+    TruvNode* n = ClcTruv_NodeAt(x);
+    ASSERT_NE(n, nullptr);
+    EXPECT_NEAR(n->interval.xa, x, unit);
+    EXPECT_EQ(n->prev->grid_end, Truv_Grid(n->interval.xa));
+  }
+  EXPECT_THAT(Interval_Spans(),
+              ElementsAre("0.000-0.500", "0.500-1.000", "1.000-2.000", "2.000-3.000",
+                          "3.000-6.000", "6.000-7.000", "7.000-8.000", "8.000-9.000",
+                          "9.000-10.000"));
+}
+
 TEST_F(IntervalModelTest, PositionsFarOffTheBeamAreRejectedWithoutOverflow) {
   Define(10);
   EXPECT_EQ(ClcTruv_NodeAt(1e300), nullptr);

@@ -86,6 +86,28 @@ TEST_F(Drawing, PaletteGivesExactColoursWhileEntriesAreFree) {
   EXPECT_NE(GetZEPColor(-1), GetZEPColor(-15));
 }
 
+// A colour looked up again answers from what the last lookups found, as long as the palette
+// stands: an entry set anew, or an entry the lookup itself took, is seen by the next answer.
+TEST_F(Drawing, ColoursLookedUpAgainFollowThePalette) {
+  const int brown = Nearest_RGB_Color(166, 117, 68);
+  EXPECT_EQ(Nearest_RGB_Color(166, 117, 68), brown);
+  int r, g, b;
+  // The entry is given another colour: the brown is no longer there and takes a new entry.
+  pxSCR(brown, 10, 20, 30);
+  const int again = Nearest_RGB_Color(166, 117, 68);
+  EXPECT_NE(again, brown);
+  pxQCR(again, &r, &g, &b);
+  EXPECT_EQ((r << 16) | (g << 8) | b, (166 << 16) | (117 << 8) | 68);
+  EXPECT_EQ(Nearest_RGB_Color(10, 20, 30), brown);
+  // The palette full: a colour without its own entry takes the nearest, and once an entry
+  // is set to it exactly, that entry.
+  for (int i = 16; i < 256; ++i) pxSCR(i, 0, 0, 0);
+  const int nearest = Nearest_RGB_Color(250, 250, 250);
+  EXPECT_EQ(Nearest_RGB_Color(250, 250, 250), nearest);
+  pxSCR(200, 250, 250, 250);
+  EXPECT_EQ(Nearest_RGB_Color(250, 250, 250), 200);
+}
+
 TEST_F(Drawing, BufferStateIsHandedBack) {
   const int outer = pxBuff(-1);
   EXPECT_EQ(outer, 0);
