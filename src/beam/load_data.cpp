@@ -182,23 +182,24 @@ void Rotate_Load_Triples(const double* R, const double* offset, const double* sr
                          const double* src_point, double* dst, double* dst_point, int n) {
   const TruvDofTables& t = Truv_Dofs();
   if (dst) {
-    // dst is src (every load is turned in place) or lies apart from it. A triple is read
-    // whole before its slots are written, and no slot serves two codes: turning the forces
-    // leaves the moments' slots as they were. The slots of the six codes are looked up once:
-    // every load item's two ends come here.
+    // dst is src (every load is turned in place) or lies apart from it. Both triples are
+    // read whole before a slot is written, and no slot serves two codes: turning the forces
+    // leaves the moments' slots as they were. Written out without loops: every load item's
+    // two ends come here.
     if (dst != src) std::copy(src, src + n, dst);
-    int slot[6];
-    double v[6];
-    for (int code = 0; code < 6; ++code) {
-      slot[code] = t.index[code];
-      v[code] = slot_value(t, src, code);
-    }
-    for (int base = 0; base < 6; base += 3)
-      for (int k = 0; k < 3; ++k) {
-        const int s = slot[base + k];
-        if (s < 0 || s >= n) continue;
-        dst[s] = R[0 * 3 + k] * v[base] + R[1 * 3 + k] * v[base + 1] + R[2 * 3 + k] * v[base + 2];
-      }
+    const double v0 = slot_value(t, src, 0), v1 = slot_value(t, src, 1),
+                 v2 = slot_value(t, src, 2), v3 = slot_value(t, src, 3),
+                 v4 = slot_value(t, src, 4), v5 = slot_value(t, src, 5);
+    auto put = [&](int code, double value) {
+      const int slot = t.index[code];
+      if (slot >= 0 && slot < n) dst[slot] = value;
+    };
+    put(0, R[0] * v0 + R[3] * v1 + R[6] * v2);
+    put(1, R[1] * v0 + R[4] * v1 + R[7] * v2);
+    put(2, R[2] * v0 + R[5] * v1 + R[8] * v2);
+    put(3, R[0] * v3 + R[3] * v4 + R[6] * v5);
+    put(4, R[1] * v3 + R[4] * v4 + R[7] * v5);
+    put(5, R[2] * v3 + R[5] * v4 + R[8] * v5);
   }
   if (dst_point) {
     const double p[3] = {src_point ? src_point[0] : 0, src_point ? src_point[1] : 0,
@@ -244,16 +245,22 @@ void Add_Moved_Load(TruvLoadData* data, int end, double lever, double factor, in
   const int n = t.count;
   const double* values = end ? data->end.data() : data->start.data();
   const double* point = end ? data->point_b : data->point_a;
-  double o[11];
   if (point[0] == 0 && point[1] == 0 && point[2] == 0 && (lever == 0 || motion == 1)) {
-    // A load on the axis stays as it is: the transport adds each value to a zero, and no
-    // lever or offset adds a term (most loads of a plane wall).
-    double v[11] = {};
-    for (int j = 0; j < n; ++j) v[t.order[j]] = values[j] * factor;
-    for (int code = 0; code < 11; ++code) o[code] = 0.0 + v[code];
-  } else {
-    move_values(values, point, lever, factor, motion, o, nullptr);
+    // A load on the axis stays as it is (most loads of a plane wall): the transport adds
+    // each value to a zero, and no lever or offset adds a term. The slots hold the enabled
+    // codes in rising order and no other code has a slot (setup.cpp), so slot j takes the
+    // value of slot j.
+    for (int j = 0; j < n; ++j) {
+      const double o = 0.0 + values[j] * factor;
+      if (replace)
+        target[j] = o;
+      else
+        target[j] += o;
+    }
+    return;
   }
+  double o[11];
+  move_values(values, point, lever, factor, motion, o, nullptr);
   // Each slot takes the one code it stands for, as Offset_Load_Vector adds it.
   for (int code = 0; code < 11; ++code) {
     const int r = t.index[code];
