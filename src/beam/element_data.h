@@ -18,6 +18,7 @@
 #include <initializer_list>
 #include <vector>
 
+#include "beam/pool.h"
 #include "beam/setup.h"
 
 struct TruvInterval;
@@ -195,8 +196,9 @@ struct TruvElementData {
   std::vector<double> work;             // 2n
   std::vector<TruvElementCase> cases;   // one per right-hand side
   // The arrays of all cases in the regions of their layout; a later solution of the same
-  // layout reuses them.
-  std::vector<double> case_block;
+  // layout reuses them. A new block is left unset: a solution writes every array before it
+  // reads it (iteration.cpp).
+  std::vector<double, Truv_Unset_Allocator<double>> case_block;
   TruvCaseLayout case_layout;
 };
 

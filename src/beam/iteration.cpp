@@ -59,11 +59,12 @@ void place_arrays(TruvCaseLayout& l, int count) {
   }
 }
 
-// Lays the element's cases out for count right-hand sides, n slots and the mode, every value
-// 0. A block of the same layout is reused and a recalculation allocates nothing: its flags
-// are cleared, which voids the load arrays (element_data.h); in the iteration modes, whose
-// steps read the previous step's state, the whole block is cleared as well. Outside them
-// every other array is written by a step before anything reads it.
+// Lays the element's cases out for count right-hand sides, n slots and the mode. A block of
+// the same layout is reused and a recalculation allocates nothing: its flags are cleared,
+// which voids the load arrays (element_data.h); in the iteration modes, whose steps read the
+// previous step's state, the whole block is cleared as well. Outside them every other array
+// is written by a step before anything reads it, so a new block is cleared in those modes
+// only.
 void lay_out_cases(TruvElementData* d, int count, int n, int mode) {
   TruvCaseLayout& l = d->case_layout;
   if (l.count != count || l.n != n || l.mode != mode) {
@@ -71,7 +72,9 @@ void lay_out_cases(TruvElementData* d, int count, int n, int mode) {
     d->cases.clear();
     size_arrays(l, n, mode);
     place_arrays(l, count);
-    d->case_block.assign(l.length, 0.0);
+    d->case_block.resize(l.length);
+    if (mode & (kIterSecondOrder | kIterNonlinearSection))
+      std::fill(d->case_block.begin(), d->case_block.end(), 0.0);
     d->cases.resize(static_cast<std::size_t>(count));
     for (int i = 0; i < count; ++i) {
       TruvElementCase& c = d->cases[i];
@@ -82,7 +85,7 @@ void lay_out_cases(TruvElementData* d, int count, int n, int mode) {
     l.count = count;
     l.n = n;
     l.mode = mode;
-    return;  // the new records and the new block are all 0
+    return;  // the new records carry no flags
   }
   for (TruvElementCase& c : d->cases) c.flags = 0;
   if (!(mode & (kIterSecondOrder | kIterNonlinearSection))) return;

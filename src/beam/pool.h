@@ -10,7 +10,9 @@
 #pragma once
 
 #include <cstddef>
+#include <memory>
 #include <new>
+#include <utility>
 #include <vector>
 
 #if defined(__SANITIZE_ADDRESS__)
@@ -58,6 +60,27 @@ class Truv_Pool {
   };
   static_assert(sizeof(T) >= sizeof(Link));
   inline static Link* head_ = nullptr;
+};
+
+// An allocator whose arrays leave new doubles unset (resize writes nothing): for a block whose
+// every value is written before it is read.
+template <class T>
+struct Truv_Unset_Allocator : std::allocator<T> {
+  template <class U>
+  struct rebind {
+    using other = Truv_Unset_Allocator<U>;
+  };
+  Truv_Unset_Allocator() = default;
+  template <class U>
+  Truv_Unset_Allocator(const Truv_Unset_Allocator<U>&) noexcept {}
+  template <class U>
+  void construct(U* p) noexcept {
+    ::new (static_cast<void*>(p)) U;
+  }
+  template <class U, class... Args>
+  void construct(U* p, Args&&... args) {
+    ::new (static_cast<void*>(p)) U(std::forward<Args>(args)...);
+  }
 };
 
 // to := an empty array that has the storage of from; from is left empty. Records that come

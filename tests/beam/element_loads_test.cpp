@@ -283,6 +283,40 @@ TEST_F(ElementLoadsTest, LoadScaleAndStorageFollowTheSteps) {
   EXPECT_EQ(Elem_LoadVector(&Truv_Core().end->interval, 0, f), 0);
 }
 
+// An element of a new problem takes over the storage of a freed one, whose values stand in it
+// unset: what a solution reads of its cases, it wrote first. The first problem's block is
+// scribbled over with NaN before the second, which has one right-hand side more (a new
+// layout) and a case without loads.
+TEST_F(ElementLoadsTest, CasesOfATakenOverElementAreWrittenBeforeTheyAreRead) {
+  for (int cases = 1; cases <= 2; ++cases) {
+    SCOPED_TRACE(cases);
+    TruvNode* first = Wall(4);
+    double v[11] = {};
+    v[2] = 5;
+    Add_Line_Load(&case_, 0, 4, v, nullptr, v, nullptr);
+    Iter_Begin(0, cases);
+    Elem_IterBegin(&first->interval);
+    ASSERT_EQ(Load_Scale(&first->loads.at(0), 0, 1.0), 1);
+    double f[6];
+    for (int c = 0; c < cases; ++c) Elem_LoadVector(&first->interval, c, f);
+    const double states[12] = {};
+    ASSERT_EQ(Elem_StoreSolution(&first->interval, cases, states, states, 1, 1), 1);
+    TruvElementData* d = Element_Data(&first->interval);
+    ASSERT_NE(d, nullptr);
+    // Nothing moves: the end forces balance the load, qL/2 = 10 at each end.
+    EXPECT_NEAR(d->cases.at(0).end_forces()[1], -10, 1e-12);
+    for (int c = 0; c < cases; ++c) {
+      const TruvElementCase& r = d->cases.at(static_cast<std::size_t>(c));
+      for (double x : r.end_forces()) EXPECT_TRUE(std::isfinite(x)) << c;
+      for (double x : r.array(kCaseEndStates)) EXPECT_TRUE(std::isfinite(x)) << c;
+      for (double x : r.array(kCaseLoadVector)) EXPECT_TRUE(std::isfinite(x)) << c;
+    }
+    if (cases == 2)
+      for (double x : d->cases.at(1).end_forces()) EXPECT_EQ(x, 0.0);
+    std::fill(d->case_block.begin(), d->case_block.end(), std::nan(""));
+  }
+}
+
 struct SubdivideCase {
   const char* what;
   double length, piece_length, bedding_u;  // bedding on u in kN/m2

@@ -1,6 +1,7 @@
 // Element results at result points and element end forces.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <vector>
 
 #include "beam/element_data.h"
@@ -43,6 +44,9 @@ class ElementResultsTest : public BeamTest {
 // A plain element: beam axes and element axes agree; values interpolate the end states.
 TEST_F(ElementResultsTest, PlainElementReportsTheEvaluatedFields) {
   TruvElementCase& c = Element_Data(iv_)->cases.at(0);
+  // A solution writes every end-state row; here they are 0 but for the fields set below.
+  TruvCaseArray all = c.array(kCaseEndStates);
+  std::fill(all.begin(), all.end(), 0.0);
   double* rows = c.end_states();
   rows[End_State_Index(0, 2, 0)] = 1;   // w at A
   rows[End_State_Index(2, 2, 0)] = 3;   // w at B
