@@ -198,7 +198,7 @@ struct TruvElementData {
   // The arrays of all cases in the regions of their layout; a later solution of the same
   // layout reuses them. A new block is left unset: a solution writes every array before it
   // reads it (iteration.cpp).
-  std::vector<double, Truv_Unset_Allocator<double>> case_block;
+  std::vector<double, Truv_Uncleared<double>> case_block;
   TruvCaseLayout case_layout;
 };
 

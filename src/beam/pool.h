@@ -62,17 +62,18 @@ class Truv_Pool {
   inline static Link* head_ = nullptr;
 };
 
-// An allocator whose arrays leave new doubles unset (resize writes nothing): for a block whose
-// every value is written before it is read.
+// An allocator whose arrays grow without clearing (resize writes nothing into the new
+// values): for arrays whose every value is written before it is read.
 template <class T>
-struct Truv_Unset_Allocator : std::allocator<T> {
+struct Truv_Uncleared : std::allocator<T> {
+  using value_type = T;
   template <class U>
   struct rebind {
-    using other = Truv_Unset_Allocator<U>;
+    using other = Truv_Uncleared<U>;
   };
-  Truv_Unset_Allocator() = default;
+  Truv_Uncleared() = default;
   template <class U>
-  Truv_Unset_Allocator(const Truv_Unset_Allocator<U>&) noexcept {}
+  Truv_Uncleared(const Truv_Uncleared<U>&) noexcept {}
   template <class U>
   void construct(U* p) noexcept {
     ::new (static_cast<void*>(p)) U;
@@ -80,6 +81,10 @@ struct Truv_Unset_Allocator : std::allocator<T> {
   template <class U, class... Args>
   void construct(U* p, Args&&... args) {
     ::new (static_cast<void*>(p)) U(std::forward<Args>(args)...);
+  }
+  template <class U>
+  bool operator==(const Truv_Uncleared<U>&) const noexcept {
+    return true;
   }
 };
 

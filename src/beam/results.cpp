@@ -20,6 +20,7 @@
 #include "beam/core.h"
 #include "beam/extremisation.h"
 #include "beam/loads.h"
+#include "beam/pool.h"
 #include "beam/system.h"
 #include "platform/text/cp850.h"
 
@@ -36,36 +37,12 @@ constexpr const char* kForceNames[kTruvCodes] = {
 // never overflows the count.
 constexpr double kMaxPointsPerInterval = 1e7;
 
-// An allocator whose arrays grow without clearing: the values of a family are cleared
-// where they are filled (see Family::held), not each time the family is sized.
-template <class T>
-struct Uncleared : std::allocator<T> {
-  using value_type = T;
-  template <class U>
-  struct rebind {
-    using other = Uncleared<U>;
-  };
-  Uncleared() = default;
-  template <class U>
-  Uncleared(const Uncleared<U>&) noexcept {}
-  template <class U>
-  void construct(U* p) noexcept {
-    ::new (static_cast<void*>(p)) U;
-  }
-  template <class U, class... Args>
-  void construct(U* p, Args&&... args) {
-    ::new (static_cast<void*>(p)) U(std::forward<Args>(args)...);
-  }
-  template <class U>
-  bool operator==(const Uncleared<U>&) const noexcept {
-    return true;
-  }
-};
-
 struct Family {
   std::vector<double> x;
   std::vector<TruvInterval*> intervals;
-  std::vector<double, Uncleared<double>> values;
+  // Grown without clearing: the values of a family are cleared where they are filled (see
+  // Family::held), not each time the family is sized.
+  std::vector<double, Truv_Uncleared<double>> values;
   int count = 0;
   int per_point = 0;
   int nrhs = 0;
