@@ -21,11 +21,9 @@ bool xdotool(const std::string& arguments) {
 
 }  // namespace
 
-XDisplay Open_Test_Display() {
-  XDisplay d(XOpenDisplay(nullptr));
-  XSetErrorHandler([](Display*, XErrorEvent*) { return 0; });
-  return d;
-}
+// The virtual server resets when the previous case's last client has gone and takes clients
+// again a moment later: open_display waits for it.
+XDisplay Open_Test_Display() { return open_display(); }
 
 pid_t Start_Program_In_Window(const std::string& component, const std::string& log,
                               const std::vector<std::string>& extra_env) {
