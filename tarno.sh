@@ -33,4 +33,8 @@ if [ -z "${DISPLAY:-}" ] || [ "${WINLIB_HEADLESS:-}" = 1 ]; then
     export WINLIB_SCRIPT=$component.script
   fi
 fi
+# A large wall's calculation walks a few hundred megabytes of heap: on transparent huge pages
+# (asked for through the C library's tunable; the kernel gives them on request) it takes far
+# fewer page faults and address-translation misses. A tunable the caller set stays as it is.
+export GLIBC_TUNABLES=${GLIBC_TUNABLES:-glibc.malloc.hugetlb=1}
 exec "$root/build/src/app/tarno_ec" "$component"
