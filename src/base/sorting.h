@@ -10,6 +10,10 @@
 // Owns no state.
 #pragma once
 
+#include <algorithm>
+#include <cmath>
+#include <vector>
+
 void Sort_Doubles(int n, double* values, int ascending);
 // Fills index with 0..n-1 ordered by the referenced values; the values stay in place.
 void Sort_Index(int n, const double* values, int* index, int ascending);
@@ -20,6 +24,22 @@ void Sort_Index_Int(int n, const int* values, int* index, int ascending);
 // predecessor, rounded to `decimals`, is not zero; the kept values move to the front.
 // Returns their number (0 for n <= 0).
 int Sort_Unique_Doubles(int n, double* values, int ascending, int decimals);
+
+// Inserts z into the ascending values (NaN above every number, as Sort_Doubles orders)
+// unless a value t among them is the same as z by same(t, z). The values that are the same
+// as z must form a range around z, as those whose rounded difference from z is zero do:
+// then z's two neighbours answer for all of them. Taking depths this way gives what
+// collecting them with that test against every value taken, then sorting them, gives.
+template <class Same>
+void Insert_Sorted_Unless_Same(std::vector<double>& values, double z, Same same) {
+  const auto below = [](double a, double b) {
+    return a < b || (!std::isnan(a) && std::isnan(b));
+  };
+  const auto at = std::lower_bound(values.begin(), values.end(), z, below);
+  if (at != values.end() && same(*at, z)) return;
+  if (at != values.begin() && same(*(at - 1), z)) return;
+  values.insert(at, z);
+}
 
 // Sorts x with y carried along. With grouping > 0 every run of neighbours whose x
 // differences round to zero at `decimals` is then ordered by ascending y.

@@ -41,10 +41,9 @@ bool has_thickness(const ErddruckSchichtErgebnis& r) {
   return !same_depth(r.tiefe_oben, r.tiefe_unten, 5);
 }
 
+// Takes z into the ascending depths unless one of them is the same.
 void add_depth(std::vector<double>& depths, double z) {
-  for (double d : depths)
-    if (same_depth(d, z, 5)) return;
-  depths.push_back(z);
+  Insert_Sorted_Unless_Same(depths, z, [](double t, double u) { return same_depth(t, u, 5); });
 }
 
 // A row whose ordinates change sign (one of them below zero, the other not) is split at
@@ -110,7 +109,6 @@ void collect(const Sammlung& s, int n1, const ErddruckSchichtErgebnis* first, in
   *rows = nullptr;
   const int d = static_cast<int>(depths.size());
   if (d == 0) return;
-  Sort_Doubles(d, depths.data(), 1);
 
   // The sums first, so that the array is made once with the rows it holds: a row whose
   // ordinates change sign becomes two.

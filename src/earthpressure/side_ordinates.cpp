@@ -7,12 +7,16 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstddef>
 #include <cstring>
+#include <initializer_list>
+#include <iterator>
 #include <vector>
 
 #include "base/memory.h"
 #include "base/numeric.h"
 #include "base/plane_geometry.h"
+#include "base/sorting.h"
 #include "earthpressure/coefficients.h"
 #include "earthpressure/side_coefficients.h"
 
@@ -47,10 +51,56 @@ void kopiere_paar(ErddruckSchichtErgebnis* t, const ErddruckSchichtErgebnis& s, 
   for (int k : {paar, paar + ERDDRUCK_QUELLEN / 2}) t->quelle[k] = s.quelle[k];
 }
 
-// Value of a pair of r at depth z (linear along the record).
-double bei(const ErddruckSchichtErgebnis& r, Feld o, Feld u, double z) {
-  const double h = dicke(r);
-  return r.*o + (z - r.tiefe_oben) * (r.*u - r.*o) / h;
+// The ordinate pairs lie in two runs of (top, bottom) members, each pair's bottom right
+// after its top: the stresses and the load heights, then the ordinates from cohesion to
+// water. A pair is interpolated linearly along the record, its value at depth z being
+// o + (z - top) * (u - o) / h; both members at once in a two-lane vector, each lane
+// rounded as the scalar operation is.
+using Spur = double __attribute__((vector_size(16)));
+using E = ErddruckSchichtErgebnis;
+// Whether the members at these offsets follow one another without a gap.
+constexpr bool folgen(std::initializer_list<std::size_t> offsets) {
+  std::size_t next = *offsets.begin();
+  for (std::size_t o : offsets) {
+    if (o != next) return false;
+    next = o + sizeof(double);
+  }
+  return true;
+}
+static_assert(folgen({offsetof(E, sigma_oben), offsetof(E, sigma_unten),
+                      offsetof(E, sigma_gel_oben), offsetof(E, sigma_gel_unten),
+                      offsetof(E, h_last_oben), offsetof(E, h_last_unten)}));
+constexpr std::size_t kOrdinatenVon = offsetof(E, e_koh_oben);
+static_assert(folgen({offsetof(E, e_koh_oben), offsetof(E, e_koh_unten), offsetof(E, e_q_h_oben),
+                      offsetof(E, e_q_h_unten), offsetof(E, e_q_v_oben), offsetof(E, e_q_v_unten),
+                      offsetof(E, e_hl_h_oben), offsetof(E, e_hl_h_unten),
+                      offsetof(E, e_hl_v_oben), offsetof(E, e_hl_v_unten),
+                      offsetof(E, e_aktiv_oben), offsetof(E, e_aktiv_unten),
+                      offsetof(E, e_ruhe_oben), offsetof(E, e_ruhe_unten), offsetof(E, e_h_oben),
+                      offsetof(E, e_h_unten), offsetof(E, e_v_oben), offsetof(E, e_v_unten),
+                      offsetof(E, e_w_oben), offsetof(E, e_w_unten), offsetof(E, e_w_v_oben),
+                      offsetof(E, e_w_v_unten)}));
+static_assert(std::size(ERDDRUCK_ORDINATENPAARE) == 3 + 11);
+
+// row's pairs from `ziel` += r's pairs from `quelle` at the row's two depths (dz: the row's
+// top and bottom less r's top; h: r's thickness).
+void addiere_paare(double* ziel, const double* quelle, int paare, Spur dz, Spur h) {
+  for (int k = 0; k < paare; ++k) {
+    Spur ou, summe;
+    std::memcpy(&ou, quelle + 2 * k, sizeof ou);
+    const Spur o = {ou[0], ou[0]};
+    const Spur u = {ou[1], ou[1]};
+    std::memcpy(&summe, ziel + 2 * k, sizeof summe);
+    summe += o + dz * (u - o) / h;
+    std::memcpy(ziel + 2 * k, &summe, sizeof summe);
+  }
+}
+
+double* feld(E* r, std::size_t von) {
+  return reinterpret_cast<double*>(reinterpret_cast<char*>(r) + von);
+}
+const double* feld(const E& r, std::size_t von) {
+  return reinterpret_cast<const double*>(reinterpret_cast<const char*>(&r) + von);
 }
 
 void beitrag(ErddruckSchichtErgebnis* row, const ErddruckSchichtErgebnis& r, int beitraege) {
@@ -65,12 +115,14 @@ void beitrag(ErddruckSchichtErgebnis* row, const ErddruckSchichtErgebnis& r, int
   for (Feld f : kBetrag)
     if (std::fabs(r.*f) > std::fabs(row->*f)) row->*f = r.*f;
   row->min_massgebend = beitraege == 0 ? r.min_massgebend : 0;
-  for (const ErddruckPaar& p : ERDDRUCK_ORDINATENPAARE) {
-    row->*(p.oben) += bei(r, p.oben, p.unten, row->tiefe_oben);
-    row->*(p.unten) += p.oben == &ErddruckSchichtErgebnis::e_koh_oben
-                           ? r.e_koh_unten
-                           : bei(r, p.oben, p.unten, row->tiefe_unten);
-  }
+  // The cohesion's bottom ordinate is taken as it stands, not interpolated.
+  const double koh_unten = row->e_koh_unten + r.e_koh_unten;
+  const Spur dz = {row->tiefe_oben - r.tiefe_oben, row->tiefe_unten - r.tiefe_oben};
+  const double d = dicke(r);
+  const Spur h = {d, d};
+  addiere_paare(feld(row, offsetof(E, sigma_oben)), feld(r, offsetof(E, sigma_oben)), 3, dz, h);
+  addiere_paare(feld(row, kOrdinatenVon), feld(r, kOrdinatenVon), 11, dz, h);
+  row->e_koh_unten = koh_unten;
 }
 
 void neu(ErddruckSchichtErgebnis* r) { Init_Erddruck_Schichtergebnisse(1, r); }
@@ -171,12 +223,13 @@ int Calc_Erddruck_Seite(int aktiv, const ErddruckSeite* side, const ErddruckSeit
   for (int i = 0; i < n; ++i)
     if (!Num_Round_Is_Zero(dicke(in[i]), 5)) dicke_saetze.push_back(i);
 
+  // The depths in ascending order, each taken unless a depth taken before lies within the
+  // rounding of it.
   std::vector<double> tiefen;
   tiefen.reserve(2 * dicke_saetze.size() + 2);
   auto add = [&](double z) {
-    for (double t : tiefen)
-      if (Num_Round_Is_Zero(t - z, 5)) return;
-    tiefen.push_back(z);
+    Insert_Sorted_Unless_Same(tiefen, z,
+                              [](double t, double u) { return Num_Round_Is_Zero(t - u, 5); });
   };
   for (int i : dicke_saetze) {
     add(in[i].tiefe_oben);
@@ -184,7 +237,6 @@ int Calc_Erddruck_Seite(int aktiv, const ErddruckSeite* side, const ErddruckSeit
   }
   if (side->tiefe_abminderung >= 0.0) add(side->tiefe_abminderung);
   if (side->tiefe_e_min >= 0.0) add(side->tiefe_e_min);
-  std::sort(tiefen.begin(), tiefen.end());
 
   std::vector<ErddruckSchichtErgebnis> rows;
   // Room for the rows and for the rows the minimum earth pressure splits.

@@ -5,6 +5,7 @@
 #include <limits>
 #include <vector>
 
+#include "base/numeric.h"
 #include "base/sorting.h"
 
 namespace {
@@ -62,6 +63,50 @@ TEST(SortUniqueDoubles, ComparesWithSortedPredecessor) {
     EXPECT_EQ(V(v.begin(), v.begin() + n), c.want);
   }
   EXPECT_EQ(Sort_Unique_Doubles(0, nullptr, 1, 2), 0);
+}
+
+// What the insertion stands in for: each value tested against every value taken before,
+// the taken ones sorted at the end.
+template <class Same>
+V taken_then_sorted(const V& in, Same same) {
+  V taken;
+  for (double z : in) {
+    bool found = false;
+    for (double t : taken) found = found || same(t, z);
+    if (!found) taken.push_back(z);
+  }
+  Sort_Doubles(static_cast<int>(taken.size()), taken.data(), 1);
+  return taken;
+}
+
+TEST(InsertSortedUnlessSame, TakesWhatTestingEveryValueTakes) {
+  // Rounded differences, one-sided as the side ordinates ask and in magnitude as the
+  // collected ordinates ask: a value 0.4e-5 away is the same, 0.5e-5 away (and beyond) not
+  // for the magnitude, and in the one-sided test it depends on the direction.
+  const auto one_sided = [](double t, double z) { return Num_Round_Is_Zero(t - z, 5); };
+  const auto magnitude = [](double t, double z) { return Num_Round_Is_Zero(std::fabs(t - z), 5); };
+  std::vector<V> inputs = {
+      {3.0, 1.0, 2.0, 1.0, 0.0},
+      // Chains of small steps: which value stays depends on the order of arrival.
+      {0.0, 4e-6, 8e-6, 12e-6},
+      {4e-6, 0.0, 8e-6, 12e-6},
+      {8e-6, 12e-6, 4e-6, 0.0},
+      {1.0, 1.000005, 0.999995, 1.0000049, 0.9999951},
+      {5.0, 5.0, -5.0, 5.0000001, 4.9999999},
+  };
+  // Depths of many records, close ones among them, in a scrambled order.
+  V many;
+  for (int i = 0; i < 300; ++i) many.push_back(((i * 37) % 101) * 0.25 + ((i % 3) - 1) * 3e-6);
+  inputs.push_back(many);
+  for (const V& in : inputs) {
+    V a, b;
+    for (double z : in) {
+      Insert_Sorted_Unless_Same(a, z, one_sided);
+      Insert_Sorted_Unless_Same(b, z, magnitude);
+    }
+    EXPECT_EQ(a, taken_then_sorted(in, one_sided));
+    EXPECT_EQ(b, taken_then_sorted(in, magnitude));
+  }
 }
 
 TEST(SortPairs, CarriesYAndGroupsNearlyEqualX) {
