@@ -9,10 +9,32 @@
 
 #include <cstdint>
 #include <cstdio>
+#include <cstring>
+#include <string_view>
 
 // Formatted output to the file; 0 and no output when the file is null.
 int Fprintf_If_File(std::FILE* file, const char* format, ...)
     __attribute__((format(printf, 2, 3)));
+
+// The text written to the file as it stands (nothing to a null file), from the one thread
+// that writes the lists: no lock is taken. The figures and tables write millions of short
+// lines. With the GNU C library a line that fits into the room left in the stream's buffer
+// is copied there directly, as its putc_unlocked puts a character there; the library's
+// write call costs several times the copy. A stream without room (or without a buffer yet,
+// or line-buffered or unbuffered, which keep none) takes the line through fwrite_unlocked.
+inline void Write_If_File(std::FILE* file, std::string_view text) {
+  if (file == nullptr || text.empty()) return;
+#ifdef __GLIBC__
+  // A line-buffered stream keeps its write end at the buffer's start, below the position.
+  if (file->_IO_write_ptr != nullptr && file->_IO_write_end > file->_IO_write_ptr &&
+      static_cast<std::size_t>(file->_IO_write_end - file->_IO_write_ptr) >= text.size()) {
+    std::memcpy(file->_IO_write_ptr, text.data(), text.size());
+    file->_IO_write_ptr += text.size();
+    return;
+  }
+#endif
+  fwrite_unlocked(text.data(), 1, text.size(), file);
+}
 
 void Set_Console_Switch(std::intptr_t value);
 

@@ -130,10 +130,7 @@ void CommandLine::append_long(const char* text, std::size_t n) {
   size_ = long_.size();
 }
 
-void write_command(std::string_view line) {
-  // The program writes its lists from one thread: the stream needs no lock per line.
-  if (Oli_File != nullptr) fwrite_unlocked(line.data(), 1, line.size(), Oli_File);
-}
+void write_command(std::string_view line) { Write_If_File(Oli_File, line); }
 
 void CommandLine::write() { write_command({data(), size_}); }
 

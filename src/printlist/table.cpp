@@ -16,6 +16,7 @@
 #include <string>
 #include <vector>
 
+#include "base/console.h"
 #include "base/fatal_exit.h"
 #include "base/messages.h"
 #include "base/numeric.h"
@@ -400,12 +401,13 @@ void write_rows(std::FILE* file, const Layout& t, const int* row_rule,
                                 col.decimals, col.factor, underline, bold,
                                 col.footnoteKeys ? &col.footnoteKeys[r] : nullptr);
     }
-    std::fputs(line.c_str(), file);
+    // As far as its first null character, as a C string is written.
+    Write_If_File(file, line.c_str());
     if (row_separators && row_separators[i])
       std::fprintf(file, "\n \xCE{\xCEL 0 -1 -1 %f %f }", 0.5, 0.5);
     if (row_rule && row_rule[r] && i + 1 < rows.size())
       std::fprintf(file, " \xCE{\xCEL 0 -1 -1 %f %f }", 1.0, 1.0);
-    std::fprintf(file, "\n");
+    Write_If_File(file, "\n");
   }
 }
 

@@ -4,6 +4,8 @@
 #include <cstdint>
 #include <cstdio>
 #include <cstring>
+#include <string>
+#include <vector>
 
 #include "base/console.h"
 #include "base/interpolate.h"
@@ -163,6 +165,48 @@ TEST(OutputSinks, FileAndConsole) {
   EXPECT_EQ(Console_Printf("aus %d\n", 2), 0);
   Set_Console_Switch(1);
   EXPECT_EQ(testing::internal::GetCapturedStdout(), "an 1\n");
+}
+
+// Lines written straight into a stream's buffer come out in their place among the library's
+// own writes, whatever the buffering: full (the lists), by line, none, or a buffer smaller
+// than a line; also across a seek back and overwriting.
+TEST(OutputSinks, WrittenTextKeepsItsPlaceAmongTheLibrarysWrites) {
+  Write_If_File(nullptr, "nichts");
+  const std::string long_line(5000, 'x');
+  struct Case {
+    int mode;
+    std::size_t size;
+  };
+  for (const Case c : {Case{_IOFBF, 0}, Case{_IOFBF, 16}, Case{_IOLBF, 0}, Case{_IONBF, 0}}) {
+    std::FILE* f = std::tmpfile();
+    ASSERT_NE(f, nullptr);
+    std::vector<char> buffer(c.size == 0 ? 0 : c.size);
+    ASSERT_EQ(std::setvbuf(f, c.size == 0 ? nullptr : buffer.data(), c.mode, c.size), 0);
+    std::string want;
+    for (int i = 0; i < 300; ++i) {
+      Write_If_File(f, " 1 0.5 1.25\n");
+      std::fprintf(f, "%d;", i);
+      std::fputs("ab", f);
+      Write_If_File(f, "");
+      Write_If_File(f, std::string_view("c\0d", 3));
+      want += " 1 0.5 1.25\n" + std::to_string(i) + ";ab" + std::string("c\0d", 3);
+    }
+    Write_If_File(f, long_line);
+    want += long_line;
+    EXPECT_EQ(std::ftell(f), static_cast<long>(want.size()));
+    // Back to the start, over the first line, and on at the end again.
+    ASSERT_EQ(std::fseek(f, 0, SEEK_SET), 0);
+    Write_If_File(f, " 2");
+    want.replace(0, 2, " 2");
+    ASSERT_EQ(std::fseek(f, 0, SEEK_END), 0);
+    Write_If_File(f, "ende\n");
+    want += "ende\n";
+    std::rewind(f);
+    std::string got;
+    for (int ch; (ch = std::fgetc(f)) != EOF;) got.push_back(static_cast<char>(ch));
+    EXPECT_EQ(got, want) << "mode " << c.mode << ", buffer " << c.size;
+    std::fclose(f);
+  }
 }
 
 }  // namespace
