@@ -7,6 +7,8 @@
 
 #include <string>
 
+#include "platform/grft/number_format.h"
+
 namespace {
 
 int write(FILE* file, const std::string& record) {
@@ -14,10 +16,12 @@ int write(FILE* file, const std::string& record) {
   return std::fputs(record.c_str(), file) >= 0 ? 1 : 0;
 }
 
+// " %.3f" of the value, digit for digit (the positions of a list run to the hundred
+// thousand).
 std::string cm(float value) {
-  char buf[48];
-  std::snprintf(buf, sizeof buf, " %.3f", static_cast<double>(value));
-  return buf;
+  char buf[1 + 330];
+  buf[0] = ' ';
+  return std::string(buf, formatFixed(buf + 1, static_cast<double>(value), 3));
 }
 
 std::string num(int value) { return " " + std::to_string(value); }
