@@ -30,17 +30,23 @@ bool inside(const PVWSpalte& column, int stride) {
 template <typename Fill>
 ResultBlock* make_block(const CheckValueRequest& q, Fill fill) {
   const int p = std::max(0, std::min(q.points, q.set1->rows));
+  // The fill writes every column that has a source; the others are zeros, written here, so
+  // the block's case values need no clearing first.
   ResultBlock* block =
-      Create_ResultBlock(q.kind, q.sub_kind, p, q.ints_per_point, q.doubles_per_point,
-                         q.column_count, 1);
+      Create_ResultBlock_Unset_Cases(q.kind, q.sub_kind, p, q.ints_per_point, q.doubles_per_point,
+                                     q.column_count, 1);
   if (!block) return nullptr;
   const std::size_t n = std::size_t(block->point_count);
   if (q.ints)
     std::copy_n(q.ints, n * std::size_t(block->ints_per_point_case), block->point_case_flags);
   if (q.doubles)
     std::copy_n(q.doubles, n * std::size_t(block->doubles_per_point), block->point_values);
-  for (int r = 0; r < block->point_count; ++r)
-    fill(block->case_values + std::size_t(r) * std::size_t(block->point_stride), r);
+  for (int r = 0; r < block->point_count; ++r) {
+    double* out = block->case_values + std::size_t(r) * std::size_t(block->point_stride);
+    for (int j = 0; j < block->point_stride; ++j)
+      if (!q.columns || j >= q.column_count || q.columns[j].index < 0) out[j] = 0.0;
+    fill(out, r);
+  }
   block->case_checks[0] = q.case_value;
   block->case_numbers[0] = q.case_code;
   block->case_sources[0] = q.case_object;

@@ -106,10 +106,9 @@ double* case_start(const ResultBlock* block, int fall) {
   return block->case_values + std::size_t(fall) * std::size_t(block->case_stride);
 }
 
-}  // namespace
-
-ResultBlock* Create_ResultBlock(int kind, int sub_kind, int points, int ints_per_point_case,
-                                int doubles_per_point, int doubles_per_point_case, int cases) {
+ResultBlock* create_block(int kind, int sub_kind, int points, int ints_per_point_case,
+                          int doubles_per_point, int doubles_per_point_case, int cases,
+                          bool clear_cases) {
   const std::size_t p = at_least_0(points), c = at_least_0(ints_per_point_case),
                     n = at_least_0(doubles_per_point), d = at_least_0(doubles_per_point_case),
                     m = at_least_0(cases);
@@ -124,12 +123,17 @@ ResultBlock* Create_ResultBlock(int kind, int sub_kind, int points, int ints_per
   const std::size_t checks = place<int>(size, m);
   const std::size_t sources = place<void*>(size, m);
   if (size > 0) {
-    block->buffer = std::calloc(1, size);
+    block->buffer = clear_cases ? std::calloc(1, size) : std::malloc(size);
     if (!block->buffer) {
       delete block;
       return nullptr;
     }
     auto* base = static_cast<unsigned char*>(block->buffer);
+    if (!clear_cases) {
+      const std::size_t cases_end = case_values + sizeof(double) * d * p * m;
+      std::memset(base, 0, case_values);
+      std::memset(base + cases_end, 0, size - cases_end);
+    }
     block->point_values = reinterpret_cast<double*>(base + point_values);
     block->case_values = reinterpret_cast<double*>(base + case_values);
     block->point_case_flags = reinterpret_cast<int*>(base + flags);
@@ -154,6 +158,21 @@ ResultBlock* Create_ResultBlock(int kind, int sub_kind, int points, int ints_per
   block->case_stride = int(d * p);
   link_behind(&g_store, block);
   return block;
+}
+
+}  // namespace
+
+ResultBlock* Create_ResultBlock(int kind, int sub_kind, int points, int ints_per_point_case,
+                                int doubles_per_point, int doubles_per_point_case, int cases) {
+  return create_block(kind, sub_kind, points, ints_per_point_case, doubles_per_point,
+                      doubles_per_point_case, cases, true);
+}
+
+ResultBlock* Create_ResultBlock_Unset_Cases(int kind, int sub_kind, int points,
+                                            int ints_per_point_case, int doubles_per_point,
+                                            int doubles_per_point_case, int cases) {
+  return create_block(kind, sub_kind, points, ints_per_point_case, doubles_per_point,
+                      doubles_per_point_case, cases, false);
 }
 
 int Free_ResultBlock(ResultBlock* block) {

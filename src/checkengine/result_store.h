@@ -58,6 +58,11 @@ using ResultBlockFn = int (*)(ResultBlock* block, void* user);
 // Counts below 0 are taken as 0. Appended to the store; null when memory fails.
 ResultBlock* Create_ResultBlock(int kind, int sub_kind, int points, int ints_per_point_case,
                                 int doubles_per_point, int doubles_per_point_case, int cases);
+// The same block with its case values unset: for a caller that writes every one of them
+// before anything reads the block. Everything else is cleared as above.
+ResultBlock* Create_ResultBlock_Unset_Cases(int kind, int sub_kind, int points,
+                                            int ints_per_point_case, int doubles_per_point,
+                                            int doubles_per_point_case, int cases);
 int Free_ResultBlock(ResultBlock* block);
 void Free_All_ResultBlocks();
 ResultBlock* Find_ResultBlock(int kind, int sub_kind);
