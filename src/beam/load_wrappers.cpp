@@ -16,12 +16,22 @@
 
 namespace {
 
+// The record's storage is written as far as the problem's slots reach (two value arrays of
+// n, two points), and no further: a beam run makes thousands of loads, and the rest of the
+// storage (room for every component) is never read. Set_Load_Component_Values writes every
+// slot of both arrays and both points.
 TruvLoad* make_load(int kind, const double* start_values, const double* start_point,
                     const double* end_values, const double* end_point) {
   const int n = Truv_Core().nc;
-  TruvLoad* load = Truv_Make<TruvLoad>().release();
+  TruvLoad* load = nullptr;
+  try {
+    load = new TruvLoad;  // default-initialised: the storage is not cleared
+  } catch (const std::bad_alloc&) {
+    Out_Of_Memory_Stop();
+  }
+  load->state = 0;
   load->kind = kind;
-  load->storage.fill(0.0);
+  load->refs = 0;
   double* p = load->storage.data();
   load->start = p;
   load->end = p + n;

@@ -3,6 +3,7 @@
 
 #include <algorithm>
 #include <cstddef>
+#include <vector>
 
 namespace {
 
@@ -41,10 +42,12 @@ ResultBlock* make_block(const CheckValueRequest& q, Fill fill) {
     std::copy_n(q.ints, n * std::size_t(block->ints_per_point_case), block->point_case_flags);
   if (q.doubles)
     std::copy_n(q.doubles, n * std::size_t(block->doubles_per_point), block->point_values);
+  std::vector<int> zeros;
+  for (int j = 0; j < block->point_stride; ++j)
+    if (!q.columns || j >= q.column_count || q.columns[j].index < 0) zeros.push_back(j);
   for (int r = 0; r < block->point_count; ++r) {
     double* out = block->case_values + std::size_t(r) * std::size_t(block->point_stride);
-    for (int j = 0; j < block->point_stride; ++j)
-      if (!q.columns || j >= q.column_count || q.columns[j].index < 0) out[j] = 0.0;
+    for (int j : zeros) out[j] = 0.0;
     fill(out, r);
   }
   block->case_checks[0] = q.case_value;
