@@ -22,18 +22,19 @@ int Fprintf_If_File(std::FILE* file, const char* format, ...)
 // is copied there directly, as its putc_unlocked puts a character there; the library's
 // write call costs several times the copy. A stream without room (or without a buffer yet,
 // or line-buffered or unbuffered, which keep none) takes the line through fwrite_unlocked.
-inline void Write_If_File(std::FILE* file, std::string_view text) {
-  if (file == nullptr || text.empty()) return;
+// Answers false when the stream took less than the whole text (a write error).
+inline bool Write_If_File(std::FILE* file, std::string_view text) {
+  if (file == nullptr || text.empty()) return true;
 #ifdef __GLIBC__
   // A line-buffered stream keeps its write end at the buffer's start, below the position.
   if (file->_IO_write_ptr != nullptr && file->_IO_write_end > file->_IO_write_ptr &&
       static_cast<std::size_t>(file->_IO_write_end - file->_IO_write_ptr) >= text.size()) {
     std::memcpy(file->_IO_write_ptr, text.data(), text.size());
     file->_IO_write_ptr += text.size();
-    return;
+    return true;
   }
 #endif
-  fwrite_unlocked(text.data(), 1, text.size(), file);
+  return fwrite_unlocked(text.data(), 1, text.size(), file) == text.size();
 }
 
 void Set_Console_Switch(std::intptr_t value);

@@ -12,7 +12,9 @@
 #include <algorithm>
 #include <cstdarg>
 #include <string>
+#include <string_view>
 
+#include "base/console.h"
 #include "printlist/text_format.h"
 
 namespace {
@@ -52,6 +54,11 @@ bool put(std::FILE* file, const char* format, ...) {
   return n >= 0;
 }
 
+// A text as it stands, as far as its first null character (as "%s" writes it).
+bool put_text(std::FILE* file, std::string_view text) {
+  return Write_If_File(file, text.substr(0, text.find('\0')));
+}
+
 void tab_table_changed() {
   ++para.change_counter;
   para.current.tabWriter = OliPara_Write_Tabs;
@@ -65,7 +72,7 @@ bool end_paragraph(std::FILE* file, bool next_follows) {
   if ((para.current.flags & 0x80) && (para.open.flags & 0x80)) end.flags |= 0x100;
   end.flags |= para.open.flags & kParaEndFlag;
   end.space = para.current.space;
-  if (para.state == kInLine && !put(file, "\n")) return false;
+  if (para.state == kInLine && !put_text(file, "\n")) return false;
   if (OliPara_Write_End_Of_Text(file) < 0) return false;
   para.current.space = 0;
   if (next_follows)
@@ -90,12 +97,12 @@ bool write_text(std::FILE* file, const std::string& text) {
     const std::size_t lf = text.find('\n', pos);
     const std::size_t end = lf == std::string::npos ? text.size() : lf;
     if (para.state != kInLine) {
-      if (!put(file, " ")) return false;
+      if (!put_text(file, " ")) return false;
       para.state = kInLine;
     }
-    if (!put(file, "%s", text.substr(pos, end - pos).c_str())) return false;
+    if (!put_text(file, std::string_view(text).substr(pos, end - pos))) return false;
     if (lf == std::string::npos) break;
-    if (!put(file, "\n")) return false;
+    if (!put_text(file, "\n")) return false;
     para.state = kLineStart;
     pos = lf + 1;
   }
@@ -263,7 +270,7 @@ int OliPara_Write_Format(std::FILE* file, const OliParaFormat* format, int with_
   if (f.lineSpacing != 1) flags |= 0x400;
   if (f.offset != 0) flags |= 0x800;
 
-  if (with_keyword && !put(file, "\n#SHOWPARA\n")) return -1;
+  if (with_keyword && !put_text(file, "\n#SHOWPARA\n")) return -1;
   if (!put(file, "0x%x\n", flags)) return -1;
   if (f.writer1 && !f.writer1(file, f.userData)) return -1;
   if (f.writer2 && !f.writer2(file, f.userData)) return -1;
@@ -306,9 +313,9 @@ int OliPara_Write_End_Record(std::FILE* file, const OliParaEndRecord* end) {
                                                                                          : -1;
 }
 
-int OliPara_Write_End_Marker(std::FILE* file) { return put(file, "-1\n") ? 0 : -1; }
+int OliPara_Write_End_Marker(std::FILE* file) { return put_text(file, "-1\n") ? 0 : -1; }
 
-int OliPara_Write_End_Of_Text(std::FILE* file) { return put(file, "#END_OF_TEXT\n") ? 0 : -1; }
+int OliPara_Write_End_Of_Text(std::FILE* file) { return put_text(file, "#END_OF_TEXT\n") ? 0 : -1; }
 
 int OliPara_Write_Tab_List(std::FILE* file, int unit_word, const int* unit_words,
                            const double* positions, int n) {
