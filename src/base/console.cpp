@@ -2,6 +2,7 @@
 #include "base/console.h"
 
 #include <cstdarg>
+#include <cstring>
 
 namespace {
 
@@ -11,6 +12,11 @@ std::intptr_t console_switch = 1;
 
 int Fprintf_If_File(std::FILE* file, const char* format, ...) {
   if (file == nullptr) return 0;
+  // A format without conversions is its own text (the figures' many fixed commands).
+  if (std::strchr(format, '%') == nullptr) {
+    const std::size_t length = std::strlen(format);
+    return Write_If_File(file, {format, length}) ? static_cast<int>(length) : -1;
+  }
   va_list args;
   va_start(args, format);
   const int n = std::vfprintf(file, format, args);

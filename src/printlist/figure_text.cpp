@@ -40,7 +40,7 @@ constexpr int kAlignTopCentre = 2;
 // " 14" with the text angle relative to the figure, in degrees.
 void write_angle() {
   const double degrees = (Oli_Plot.text_angle - Oli_Plot.rotation) * 180 / std::numbers::pi;
-  Fprintf_If_File(Oli_File, " 14 %lf 0\n", degrees);
+  figure_detail::CommandLine(" 14").number(degrees).add(" 0\n").write();
 }
 
 void write_text(int code, double x, double y, const char* text) {

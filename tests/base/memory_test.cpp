@@ -153,10 +153,17 @@ TEST(OutputSinks, FileAndConsole) {
   std::FILE* f = std::tmpfile();
   ASSERT_NE(f, nullptr);
   EXPECT_EQ(Fprintf_If_File(f, "%s %d\n", "Lage", 3), 7);
+  // A format without conversions is written as it stands; "%%" is a conversion.
+  EXPECT_EQ(Fprintf_If_File(f, " -1\n"), 4);
+  EXPECT_EQ(Fprintf_If_File(f, "100%%\n"), 5);
   std::rewind(f);
   char line[16] = {};
   ASSERT_NE(std::fgets(line, sizeof line, f), nullptr);
   EXPECT_STREQ(line, "Lage 3\n");
+  ASSERT_NE(std::fgets(line, sizeof line, f), nullptr);
+  EXPECT_STREQ(line, " -1\n");
+  ASSERT_NE(std::fgets(line, sizeof line, f), nullptr);
+  EXPECT_STREQ(line, "100%\n");
   std::fclose(f);
 
   testing::internal::CaptureStdout();
