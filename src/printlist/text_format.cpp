@@ -1,23 +1,47 @@
 // Formatting of printf-style arguments into texts (see text_format.h). Owns no state.
 #include "printlist/text_format.h"
 
+#include <algorithm>
 #include <cstdio>
 #include <vector>
 
+namespace {
+
+// Room on the stack for the texts of most calls: a cell, a line of a list.
+constexpr std::size_t kRoom = 512;
+
+}  // namespace
+
 bool Format_Text_V(std::string* out, const char* format, va_list args) {
-  va_list probe;
-  va_copy(probe, args);
-  const int n = std::vsnprintf(nullptr, 0, format, probe);
-  va_end(probe);
-  if (n < 0) return false;
-  std::vector<char> buffer(static_cast<std::size_t>(n) + 1);
-  std::vsnprintf(buffer.data(), buffer.size(), format, args);
-  out->assign(buffer.data(), static_cast<std::size_t>(n));
+  // Formatted into the room first; only a longer text is formatted again into its own.
+  char room[kRoom];
+  va_list again;
+  va_copy(again, args);
+  const int n = std::vsnprintf(room, sizeof room, format, args);
+  if (n < 0) {
+    va_end(again);
+    return false;
+  }
+  if (static_cast<std::size_t>(n) < sizeof room) {
+    out->assign(room, static_cast<std::size_t>(n));
+  } else {
+    std::vector<char> buffer(static_cast<std::size_t>(n) + 1);
+    std::vsnprintf(buffer.data(), buffer.size(), format, again);
+    out->assign(buffer.data(), static_cast<std::size_t>(n));
+  }
+  va_end(again);
   return true;
 }
 
 std::string Format_Cut_V(int max, const char* format, va_list args) {
-  std::vector<char> buffer(static_cast<std::size_t>(max) + 1);
-  if (std::vsnprintf(buffer.data(), buffer.size(), format, args) < 0) return {};
-  return buffer.data();
+  const std::size_t size = static_cast<std::size_t>(std::max(max, 0)) + 1;
+  char room[kRoom];
+  std::vector<char> buffer;
+  char* text = room;
+  if (size > sizeof room) {
+    buffer.resize(size);
+    text = buffer.data();
+  }
+  if (std::vsnprintf(text, size, format, args) < 0) return {};
+  return text;
 }
