@@ -1,8 +1,10 @@
 // Earth-pressure ordinates of a wall side.
 //
-// Owns no state. The rows are built in a working vector of records (taking the input
-// records' citations) and are handed to the caller's array at the end. Depths compare at
-// 5 decimals.
+// Owns only its working arrays, which keep their storage per thread for the next call (the
+// models of a stage ask for the ordinates of a side a hundred thousand times); no value
+// passes from one call to the next. The rows are built in a working vector of records
+// (taking the input records' citations) and are handed to the caller's array at the end.
+// Depths compare at 5 decimals.
 #include "earthpressure/side_ordinates.h"
 
 #include <algorithm>
@@ -203,6 +205,13 @@ ErddruckSchichtErgebnis mindest_zeile(const ErddruckSchichtErgebnis& row, double
   return m;
 }
 
+struct Arbeit {
+  std::vector<int> dicke_saetze, beitraege;
+  std::vector<double> tiefen;
+  std::vector<ErddruckSchichtErgebnis> rows, minimum;
+};
+thread_local Arbeit arbeit;
+
 }  // namespace
 
 int Calc_Erddruck_Seite(int aktiv, const ErddruckSeite* side, const ErddruckSeitenparameter*,
@@ -218,15 +227,15 @@ int Calc_Erddruck_Seite(int aktiv, const ErddruckSeite* side, const ErddruckSeit
 
   // Records without thickness contribute nothing; the others keep their order, which
   // decides the citations and the sums of every row.
-  std::vector<int> dicke_saetze;
-  dicke_saetze.reserve(static_cast<std::size_t>(n));
+  std::vector<int>& dicke_saetze = arbeit.dicke_saetze;
+  dicke_saetze.clear();
   for (int i = 0; i < n; ++i)
     if (!Num_Round_Is_Zero(dicke(in[i]), 5)) dicke_saetze.push_back(i);
 
   // The depths in ascending order, each taken unless a depth taken before lies within the
   // rounding of it.
-  std::vector<double> tiefen;
-  tiefen.reserve(2 * dicke_saetze.size() + 2);
+  std::vector<double>& tiefen = arbeit.tiefen;
+  tiefen.clear();
   auto add = [&](double z) {
     Insert_Sorted_Unless_Same(tiefen, z,
                               [](double t, double u) { return Num_Round_Is_Zero(t - u, 5); });
@@ -238,7 +247,8 @@ int Calc_Erddruck_Seite(int aktiv, const ErddruckSeite* side, const ErddruckSeit
   if (side->tiefe_abminderung >= 0.0) add(side->tiefe_abminderung);
   if (side->tiefe_e_min >= 0.0) add(side->tiefe_e_min);
 
-  std::vector<ErddruckSchichtErgebnis> rows;
+  std::vector<ErddruckSchichtErgebnis>& rows = arbeit.rows;
+  rows.clear();
   // Room for the rows and for the rows the minimum earth pressure splits.
   rows.reserve(2 * tiefen.size());
   const std::ptrdiff_t zeilen =
@@ -254,7 +264,8 @@ int Calc_Erddruck_Seite(int aktiv, const ErddruckSeite* side, const ErddruckSeit
   // another: from the first whose bottom lies below the record's top to the last whose top
   // lies above its bottom. Each row takes the records in their order, as a walk over the
   // records for every row would.
-  std::vector<int> beitraege(static_cast<std::size_t>(zeilen), 0);
+  std::vector<int>& beitraege = arbeit.beitraege;
+  beitraege.assign(static_cast<std::size_t>(zeilen), 0);
   if (zeilen > 0)
     for (int i : dicke_saetze) {
       const ErddruckSchichtErgebnis& r = in[i];
@@ -268,7 +279,8 @@ int Calc_Erddruck_Seite(int aktiv, const ErddruckSeite* side, const ErddruckSeit
       }
     }
 
-  std::vector<ErddruckSchichtErgebnis> minimum;
+  std::vector<ErddruckSchichtErgebnis>& minimum = arbeit.minimum;
+  minimum.clear();
   if (aktiv && side->n_schichten > 0) {
     for (std::size_t k = 0; k < rows.size(); ++k) {
       ErddruckSchichtErgebnis& row = rows[k];
