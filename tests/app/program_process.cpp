@@ -205,6 +205,7 @@ void user_clicks(Window w, int x, int y) { xdotool(move_to(w, x, y) + " click 1"
 void user_moves(Window w, int x, int y) { xdotool(move_to(w, x, y)); }
 // The key goes where the X server sends keys: to the window under the pointer.
 void user_presses(const char* key) { xdotool(std::string("key ") + key); }
+void user_types(const std::string& text) { xdotool("type --delay 40 '" + text + "'"); }
 
 void user_closes(Display* d, Window w) {
   XEvent ev{};

@@ -71,5 +71,7 @@ int differing_when_shown(Display* d, Window w, const Picture& wanted, int limit_
 void user_clicks(Window w, int x, int y);
 void user_moves(Window w, int x, int y);
 void user_presses(const char* key);
+// Text typed a character at a time, at a person's pace, where the keys go.
+void user_types(const std::string& text);
 // The window manager's close button: the window is asked to close itself.
 void user_closes(Display* d, Window w);

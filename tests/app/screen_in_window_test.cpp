@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "app/program_process.h"
+#include "app/window_user.h"
 #include "support/files.h"
 #include "support/window_cases.h"
 
@@ -209,4 +210,80 @@ TEST(MainSheetInWindow, ClosedDialogsLeaveThePanesAsTheyWere) {
     EXPECT_EQ(differing, 0);
   }
   user_ends(w, dir, pid);
+}
+
+// The colours a dialog asks for by their values are looked up again and again while it is
+// drawn; what the person sees while typing into it is drawn in them. Each case opens a dialog
+// of the empty wall, changes what it shows and types a value, waiting for the window after
+// every step as a person does; the window then shows exactly what a headless run of the
+// same steps shows, and a fill the dialog asked for by its value has that colour.
+// "Allgemeine Einstellungen": DIN 1054 2005-01 chosen, its two titled frames appear (their
+// grey 212 210 204 looked up), and 37,5 typed as the spread angle of block loads.
+TEST(DialogInWindow, TypedValuesShowInTheColoursLookedUp) {
+  struct Step {
+    const char* what;  // "click", "type" or "key"
+    int x, y;          // where a click goes
+    const char* text;  // what is typed, the key (xdotool's name, the script's name)
+    const char* script_key;
+  };
+  struct Case {
+    const char* dialog;
+    std::vector<Step> steps;
+    int fill_x, fill_y;
+    unsigned fill;
+    int cancel_x, cancel_y;
+  };
+  const Case cases[] = {
+      {"Allgemeine Einstellungen",
+       {{"click", 24, 20, nullptr, nullptr},
+        {"click", 205, 170, nullptr, nullptr},
+        {"click", 445, 390, nullptr, nullptr},
+        {"type", 0, 0, "37,5", nullptr},
+        {"key", 0, 0, "Return", "enter"}},
+       240, 216, 0xD4D2CCu, 183, 699},
+  };
+  TARNO_REQUIRE_WINDOW();
+  const std::unique_ptr<Display, DisplayCloser> d = open_display();
+  ASSERT_TRUE(d) << "X-Server nicht erreichbar";
+  TempDir dir("tarno-app");
+  dir.write("WAND.INP", Read_File_Bytes(kExamples + "/baugrube/WAND.INP"));
+
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.dialog);
+    std::string script = "pause\n";
+    for (const Step& s : c.steps) {
+      const std::string what = s.what;
+      if (what == "click")
+        script += "click " + std::to_string(s.x) + " " + std::to_string(s.y) + "\n";
+      else if (what == "type")
+        script += std::string("type ") + s.text + "\n";
+      else
+        script += std::string("key ") + s.script_key + "\n";
+      script += "pause\n";
+    }
+    script += "shot " + dir.file("typed.png") + "\nclick " + std::to_string(c.cancel_x) + " " +
+              std::to_string(c.cancel_y) + "\npause\nbutton 28\nbutton 1\n";
+    const ProgramResult headless =
+        run_program(dir, dir.file("WAND"), dir.write("TYPED.script", script));
+    ASSERT_EQ(headless.exit_code, 0) << headless.output;
+    const Picture typed = read_png(dir.file("typed.png"));
+    ASSERT_EQ(typed.width, 1050);
+    EXPECT_EQ(typed.at(c.fill_x, c.fill_y), c.fill);
+
+    const pid_t pid = start_program(dir, dir.file("WAND"), "");
+    const Window w = window_of(d.get(), dir, pid);
+    if (!w) return;
+    Grab_When_Settled(d.get(), w, nullptr);
+    for (const Step& s : c.steps) {
+      const std::string what = s.what;
+      if (what == "click") user_clicks(w, s.x, s.y);
+      else if (what == "type") user_types(s.text);
+      else user_presses(s.text);
+      Grab_When_Settled(d.get(), w, nullptr);
+    }
+    EXPECT_EQ(differing_when_shown(d.get(), w, typed, 10000), 0);
+    EXPECT_EQ(grab(d.get(), w).at(c.fill_x, c.fill_y), c.fill);
+    user_clicks(w, c.cancel_x, c.cancel_y);
+    user_ends(w, dir, pid);
+  }
 }

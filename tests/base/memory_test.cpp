@@ -187,7 +187,7 @@ TEST(OutputSinks, WrittenTextKeepsItsPlaceAmongTheLibrarysWrites) {
   for (const Case c : {Case{_IOFBF, 0}, Case{_IOFBF, 16}, Case{_IOLBF, 0}, Case{_IONBF, 0}}) {
     std::FILE* f = std::tmpfile();
     ASSERT_NE(f, nullptr);
-    std::vector<char> buffer(c.size == 0 ? 0 : c.size);
+    std::vector<char> buffer(c.size);
     ASSERT_EQ(std::setvbuf(f, c.size == 0 ? nullptr : buffer.data(), c.mode, c.size), 0);
     std::string want;
     for (int i = 0; i < 300; ++i) {
