@@ -11,6 +11,7 @@
 #pragma once
 
 #include <array>
+#include <cstdint>
 #include <memory>
 #include <new>
 #include <vector>
@@ -52,6 +53,11 @@ struct TruvCore {
   // The slot of the last handle looked up: the loads of a load case come one after
   // another, each asking for its index more than once.
   int last_loadcase = 0;
+  // The slots of the entered handles by a hash of their addresses, for the lookups the hint
+  // does not answer (open addressing; an entry holds slot + 1, 0 is empty). Twice the
+  // table's size, so that a probe ends soon at an empty entry.
+  static constexpr int kLoadcaseHashBits = 10;
+  std::array<std::uint16_t, std::size_t{1} << kLoadcaseHashBits> loadcase_hash{};
   // The load collective being solved, null in the solution of all load cases.
   const LastkollektivGruppe* current_collective = nullptr;
 };

@@ -7,6 +7,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdint>
 #include <cstdio>
 
 #include "beam/core.h"
@@ -25,6 +26,17 @@ int reserved_slot(const void* loadcase) {
 
 bool is_reserved(const void* loadcase) { return reserved_slot(loadcase) >= 0; }
 
+// The first hash entry to probe for a handle.
+std::size_t hash_entry(const void* loadcase) {
+  return static_cast<std::size_t>((reinterpret_cast<std::uintptr_t>(loadcase) *
+                                   0x9E3779B97F4A7C15ull) >>
+                                  (64 - TruvCore::kLoadcaseHashBits));
+}
+
+constexpr std::size_t kHashMask = (std::size_t{1} << TruvCore::kLoadcaseHashBits) - 1;
+static_assert(kTruvMaxLoadcases < (1 << TruvCore::kLoadcaseHashBits) / 2,
+              "the hash of the load cases must stay at most half full");
+
 // Index of the handle, entering a new one into the table; -1 after the caller's message.
 // A full table turns away every further load case of the problem, and a large set of
 // collectives defines thousands of loads beyond the limit: the problem says so once and
@@ -36,6 +48,9 @@ int register_loadcase(const void* loadcase, const char* failure) {
     if (index >= 0) return index;
     if (c.loadcase_count < c.loadcase_limit) {
       c.loadcases[c.loadcase_count] = loadcase;
+      std::size_t e = hash_entry(loadcase);
+      while (c.loadcase_hash[e] != 0) e = (e + 1) & kHashMask;
+      c.loadcase_hash[e] = static_cast<std::uint16_t>(c.loadcase_count + 1);
       return c.loadcase_count++;
     }
     if (c.loadcases_cut) return -1;
@@ -61,13 +76,15 @@ int ClcTruv_GetLoadcaseIndex(const void* loadcase) {
   TruvCore& c = Truv_Core();
   // A handle is entered once, so the slot that holds it is the only answer there is.
   // The loads of one case and a collective's entries ask in table order: the last slot
-  // found and the one after it answer most lookups.
+  // found and the one after it answer most lookups, the hash of the handles the others.
   const int last = c.last_loadcase;
   if (last < c.loadcase_count && c.loadcases[last] == loadcase) return last;
   if (last + 1 < c.loadcase_count && c.loadcases[last + 1] == loadcase)
     return c.last_loadcase = last + 1;
-  for (int i = 0; i < c.loadcase_count; ++i)
+  for (std::size_t e = hash_entry(loadcase); c.loadcase_hash[e] != 0; e = (e + 1) & kHashMask) {
+    const int i = c.loadcase_hash[e] - 1;
     if (c.loadcases[i] == loadcase) return c.last_loadcase = i;
+  }
   return -1;
 }
 

@@ -241,6 +241,7 @@ TruvNode* ClcTruv_DefineProblem(const TruvProblem* problem, const TruvElementOps
   c.eps = 0.00001 * c.length;
   c.grid_tol = std::max(1, static_cast<int>(c.grid_factor * c.eps + 0.5));
   c.loadcase_count = 0;
+  c.loadcase_hash.fill(0);
   c.loadcases_cut = false;
   c.elements_cut = false;
 
@@ -275,6 +276,7 @@ void ClcTruv_ResetProblem() {
   TruvCore& c = g_core;
   free_list();
   c.loadcase_count = 0;
+  c.loadcase_hash.fill(0);
   c.loadcases_cut = false;
   c.elements_cut = false;
   c.nc = 0;

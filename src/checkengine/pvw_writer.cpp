@@ -1,8 +1,10 @@
 // Heads and value lines of ZodiVaze curve files (see pvw_writer.h).
 #include "checkengine/pvw_writer.h"
 
+#include <charconv>
 #include <cmath>
 
+#include "base/console.h"
 #include "base/parameter_record.h"
 #include "checkengine/extr_callbacks.h"
 #include "printlist/user_text.h"
@@ -24,6 +26,23 @@ struct Shape {
   bool always_end;  // a line break at the end even when the line is empty
 };
 
+// " " and the number as "%d" writes it.
+void put_int(std::FILE* file, int value) {
+  char text[16] = {' '};
+  const char* end = std::to_chars(text + 1, text + sizeof text, value).ptr;
+  Write_If_File(file, {text, static_cast<std::size_t>(end - text)});
+}
+
+// " " and the value as "%.5e" writes it: the curve files of a large wall hold millions of
+// values, and the formatted print costs several times the conversion, which gives the same
+// digits (the shortest exact rounding to six significant digits, halves to even).
+void put_value(std::FILE* file, double value) {
+  char text[40] = {' '};
+  const char* end =
+      std::to_chars(text + 1, text + sizeof text, value, std::chars_format::scientific, 5).ptr;
+  Write_If_File(file, {text, static_cast<std::size_t>(end - text)});
+}
+
 // Writes one line: the numbers (ended by a line break unless kPvwNoWrap), then the
 // columns' values; ends an open line.
 template <typename Pick>
@@ -35,9 +54,9 @@ int write_line(std::FILE* file, int line, int flag, const PVWSpalte* columns, in
   const bool always_end = shape.always_end;
   bool open = false;
   if (shape.numbers) {
-    if (g_flags & kPvwWriteCount) std::fprintf(file, " %d", count);
-    if (g_flags & kPvwWriteLine) std::fprintf(file, " %d", line);
-    if (g_flags & kPvwWriteFlag) std::fprintf(file, " %d", flag);
+    if (g_flags & kPvwWriteCount) put_int(file, count);
+    if (g_flags & kPvwWriteLine) put_int(file, line);
+    if (g_flags & kPvwWriteFlag) put_int(file, flag);
     open = (g_flags & kNumberBits) != 0;
     if (open && !(g_flags & kPvwNoWrap)) {
       std::fputc('\n', file);
@@ -51,7 +70,7 @@ int write_line(std::FILE* file, int line, int flag, const PVWSpalte* columns, in
       std::fputs(" 0", file);
       continue;
     }
-    std::fprintf(file, " %.5le", Clamp_Result_Value(pick(columns[i])));
+    put_value(file, Clamp_Result_Value(pick(columns[i])));
     if (++written % kValuesPerLine == 0 && wrap) {
       std::fputc('\n', file);
       open = false;

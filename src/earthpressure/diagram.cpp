@@ -77,10 +77,22 @@ constexpr Zeichenbreite kZeichenbreiten[] = {
     {"G", 51},         {"OQ", 52},     {"m", 55},       {"M", 56}, {"W", 62},
 };
 
+// The widths by byte, looked up instead of searched for: the captions of a large wall's
+// diagrams measure millions of characters.
+struct Breitentafel {
+  double breite[256];
+  Breitentafel() {
+    for (double& b : breite) b = 1.0;
+    // The first entry that lists a byte gives its width.
+    for (int i = static_cast<int>(std::size(kZeichenbreiten)) - 1; i >= 0; --i)
+      for (const char* c = kZeichenbreiten[i].zeichen; *c; ++c)
+        breite[static_cast<unsigned char>(*c)] = kZeichenbreiten[i].breite / 36.0;
+  }
+};
+
 double zeichenbreite(unsigned char c) {
-  for (const Zeichenbreite& z : kZeichenbreiten)
-    if (c != 0 && std::strchr(z.zeichen, c)) return z.breite / 36.0;
-  return 1.0;
+  static const Breitentafel tafel;
+  return tafel.breite[c];
 }
 
 // Printed width of a text in average widths; the mark-up bytes (0xCE and the byte after

@@ -92,6 +92,18 @@ void plain_row(const double* s, int n, int dn, double* lo, double* hi, double f1
     }
     return;
   }
+  if (op == Op::Envelope && f1 == 1.0 && f2 == 1.0 && !track) {
+    // The envelope of a row taken as it is (most envelopes): both factors leave every value
+    // as it is, so a vector is copied where its own component exceeds the extreme.
+    for (int j = 0; j < n; ++j) {
+      const double v = s[j];
+      double* max_j = hi + j * dn;
+      double* min_j = lo + j * dn;
+      if (v > max_j[j]) std::memcpy(max_j, s, sizeof(double) * std::size_t(n));
+      if (v < min_j[j]) std::memcpy(min_j, s, sizeof(double) * std::size_t(n));
+    }
+    return;
+  }
   for (int j = 0; j < n; ++j) {
     const double v = s[j];
     double* min_j = lo + j * dn;

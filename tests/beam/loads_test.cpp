@@ -136,6 +136,23 @@ TEST_F(LoadsTest, LoadCaseIndexFollowsTheTableOfTheCurrentProblem) {
   }
 }
 
+// Lookups out of the table's order, in a full table and again after new problems entered
+// the same handles backwards and forwards: every handle answers its own slot, and one never
+// entered none.
+TEST_F(LoadsTest, EveryHandleOfAFullTableIsFoundInAnyOrder) {
+  static int handles[501];
+  for (const bool backwards : {false, true, false}) {
+    Define(10);
+    for (int i = 0; i < 500; ++i)
+      ClcTruv_DefineLoad(&handles[backwards ? 499 - i : i], 2, 1, 5, 5, some_load());
+    // Steps of 7 over the table, so that neither the last slot found nor the next answers.
+    for (int k = 0, i = 0; k < 500; ++k, i = (i + 7) % 500)
+      ASSERT_EQ(ClcTruv_GetLoadcaseIndex(&handles[i]), backwards ? 499 - i : i)
+          << "handle " << i << (backwards ? " entered backwards" : "");
+    EXPECT_EQ(ClcTruv_GetLoadcaseIndex(&handles[500]), -1);
+  }
+}
+
 TEST_F(LoadsTest, NullLoadCaseIsRefused) {
   Define(10);
   ::testing::internal::CaptureStdout();

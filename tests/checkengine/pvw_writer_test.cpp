@@ -5,6 +5,9 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
+#include <cstdio>
+#include <limits>
 #include <string>
 #include <vector>
 
@@ -85,6 +88,38 @@ TEST_F(PvwWriterTest, NumbersThenClampedValues) {
     EXPECT_EQ(Write_PVW_Values_Two(f2.get(), 3, 1, direct_cols.data(), 3, a, nullptr), 1);
     EXPECT_TRUE(Bytes_Equal(File_Bytes(f2.get()), c.want)) << "two, flags " << c.flags;
   }
+}
+
+// Each value reads as the C library's "%.5e" of the clamped value writes it: exact halves of
+// the sixth digit, values just off a half, the clamping bounds, no numbers, and numbers of
+// every size; and the line's numbers as its "%d".
+TEST_F(PvwWriterTest, ValuesReadAsTheLibrarysExponentForm) {
+  std::vector<double> values = {0.0,      -0.0,      1.5,       -2.5,      123456.5,
+                                123457.5, 1.000005,  9.999995,  9.9999949, 1e30,
+                                -1e30,    1.0000001e30, 2e-30,  -1.0000001e-30, 1e-300,
+                                0.1,      -0.3,      2.0 / 3.0, 1e15 + 0.5, 4.94e-324,
+                                std::numeric_limits<double>::infinity(),
+                                -std::numeric_limits<double>::infinity(),
+                                std::numeric_limits<double>::quiet_NaN(),
+                                -std::numeric_limits<double>::quiet_NaN()};
+  unsigned state = 12345;
+  for (int i = 0; i < 200; ++i) {
+    state = state * 1103515245u + 12345u;
+    const double mantissa = (state >> 8) / double(1 << 24);
+    values.push_back((i % 2 ? -1 : 1) * mantissa * std::pow(10.0, i % 61 - 30));
+  }
+  const int n = static_cast<int>(values.size());
+  const auto cols = columns(0, n);
+  Set_Extr_Output_Flags(7 | kPvwNoWrap);
+  Write_PVW_Values_Two(file_.get(), -12, 1234567, cols.data(), n, values.data(), nullptr);
+  char text[64];
+  std::snprintf(text, sizeof text, " %d %d %d", n, -12, 1234567);
+  std::string want = text;
+  for (const double v : values) {
+    std::snprintf(text, sizeof text, " %.5le", Clamp_Result_Value(v));
+    want += text;
+  }
+  EXPECT_TRUE(Bytes_Equal(written(), want + "\n"));
 }
 
 TEST_F(PvwWriterTest, TenValuesALineUnlessNoWrap) {
