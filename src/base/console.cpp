@@ -4,6 +4,8 @@
 #include <cstdarg>
 #include <cstring>
 
+#include "base/fast_format.h"
+
 namespace {
 
 std::intptr_t console_switch = 1;
@@ -17,11 +19,20 @@ int Fprintf_If_File(std::FILE* file, const char* format, ...) {
     const std::size_t length = std::strlen(format);
     return Write_If_File(file, {format, length}) ? static_cast<int>(length) : -1;
   }
-  va_list args;
+  // Formatted on the stack and written in one piece; a longer text by the library.
+  char room[512];
+  va_list args, again;
   va_start(args, format);
-  const int n = std::vfprintf(file, format, args);
+  va_copy(again, args);
+  const int n = Format_V(room, sizeof room, format, args);
+  int written = n;
+  if (n >= 0 && static_cast<std::size_t>(n) < sizeof room)
+    written = Write_If_File(file, {room, static_cast<std::size_t>(n)}) ? n : -1;
+  else
+    written = std::vfprintf(file, format, again);
+  va_end(again);
   va_end(args);
-  return n;
+  return written;
 }
 
 void Set_Console_Switch(std::intptr_t value) { console_switch = value; }

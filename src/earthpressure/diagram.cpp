@@ -22,6 +22,7 @@
 #include <vector>
 
 #include "base/console.h"
+#include "base/fast_format.h"
 #include "base/numeric.h"
 #include "earthpressure/curve.h"
 #include "platform/grft/number_format.h"
@@ -50,7 +51,7 @@ char* Snprintf_Buffer(char* buffer, std::size_t size, const char* format, ...) {
   if (!buffer || size == 0) return buffer;
   va_list args;
   va_start(args, format);
-  std::vsnprintf(buffer, size, format, args);
+  Format_V(buffer, size, format, args);
   va_end(args);
   buffer[size - 1] = '\0';
   return buffer;

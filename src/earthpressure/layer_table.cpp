@@ -174,6 +174,13 @@ void Scale_Erddruck_Ergebnis(ErddruckSchichtErgebnis* result, double f) {
   for (Feld feld : kLastanteile) result->*feld *= f;
 }
 
+void Reserve_Erddruck_Ergebnisse(int n, ErddruckSchichtErgebnis** results, int total) {
+  if (n <= 0 || total <= n || *results == nullptr) return;
+  if (Block_Room(*results) >= sizeof(ErddruckSchichtErgebnis) * static_cast<std::size_t>(total))
+    return;
+  *results = resize(*results, total);
+}
+
 int Append_Erddruck_Kopien(int n, ErddruckSchichtErgebnis** results, int m,
                            const ErddruckSchichtErgebnis* neu) {
   if (m < 0) return n;

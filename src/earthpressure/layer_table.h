@@ -21,6 +21,9 @@ void Scale_Erddruck_Ergebnisse_Grenze(int n, ErddruckSchichtErgebnis* results, d
                                       double limit);
 // Scales stresses and every ordinate of one result by f.
 void Scale_Erddruck_Ergebnis(ErddruckSchichtErgebnis* result, double f);
+// Room in the array of n results (n > 0, kept) for `total` of them, so that appends up to
+// that count take no further room.
+void Reserve_Erddruck_Ergebnisse(int n, ErddruckSchichtErgebnis** results, int total);
 // Appends copies of m results to the array of n, growing it in place where the allocator
 // can (the records may come from the array itself); returns the new count.
 int Append_Erddruck_Kopien(int n, ErddruckSchichtErgebnis** results, int m,

@@ -26,11 +26,23 @@ namespace {
 
 constexpr int kSlots = 7;
 
+// Writes the words of a key into room sized for them beforehand (words_of below): a model
+// asks hundreds of thousands of times, and a growing vector would ask for more room at
+// every word. A key that does not fit is marked, not written past its room.
 struct Schluessel {
-  std::vector<std::uint64_t>& k;
-  void operator()(double v) { k.push_back(std::bit_cast<std::uint64_t>(v)); }
-  void operator()(int v) { k.push_back(static_cast<std::uint32_t>(v)); }
-  void operator()(const void* p) { k.push_back(reinterpret_cast<std::uintptr_t>(p)); }
+  std::uint64_t* k;
+  std::uint64_t* ende;
+  bool voll = false;
+  void wort(std::uint64_t w) {
+    if (k == ende) {
+      voll = true;
+      return;
+    }
+    *k++ = w;
+  }
+  void operator()(double v) { wort(std::bit_cast<std::uint64_t>(v)); }
+  void operator()(int v) { wort(static_cast<std::uint32_t>(v)); }
+  void operator()(const void* p) { wort(reinterpret_cast<std::uintptr_t>(p)); }
 };
 
 // Four independent lanes, so that the multiplications of neighbouring words overlap.
@@ -87,6 +99,19 @@ void boden(Schluessel& put, const ErddruckSeite& s) {
       put(v);
     for (int v : {l.delta_regel, l.teilschichten, l.client}) put(v);
   }
+}
+
+// The words seite(), boden() and parameter() put, and those of the request and the state:
+// the room a key is written into.
+constexpr std::size_t kAnfrageWorte = 3, kSeitenWorte = 12 + 14 + 1, kLastWorte = 12 + 6,
+                      kGelaendeWorte = 5 + 1, kSchichtWorte = 14 + 3, kParameterWorte = 7 + 1,
+                      kZustandWorte = 3 + 2 * kSlots;
+
+std::size_t n_of(int n) { return n > 0 ? static_cast<std::size_t>(n) : 0; }
+
+std::size_t words_of(const ErddruckSeite& s) {
+  return kAnfrageWorte + kSeitenWorte + n_of(s.n_lasten) * kLastWorte + kParameterWorte +
+         kZustandWorte + n_of(s.n_gelaende) * kGelaendeWorte + n_of(s.n_schichten) * kSchichtWorte;
 }
 
 void parameter(Schluessel& put, const ErddruckSeitenparameter& p) {
@@ -157,21 +182,29 @@ int ErddruckGedaechtnis::Beiwerte(int aktiv, const ErddruckSeite* side,
 int ErddruckGedaechtnis::antwort(int art, int aktiv, int j, const ErddruckSeite* side,
                                  const ErddruckSeitenparameter* params,
                                  const ErddruckSchichtErgebnis** results) {
-  schluessel_.clear();
-  Schluessel put{schluessel_};
-  for (int v : {art, aktiv, j}) put(v);
-  seite(put, *side);
-  parameter(put, *params);
-  const ErddruckArbeitsstand* ws = Get_Erddruck_Arbeitsstand();
-  for (int v : {ws->streifen, ws->bereich, ws->regeljahr}) put(v);
-  for (int s = 1; s <= kSlots; ++s) {
-    put(static_cast<const void*>(Get_Erddruck_Quelle_Abschnitt(s)));
-    put(static_cast<const void*>(Get_Erddruck_Quelle_Werk(s)));
+  // The key into room for the words counted beforehand; should the count fall short, into
+  // more room until the key fits.
+  std::size_t gestreut = 0;
+  for (std::size_t raum = words_of(*side);; raum *= 2) {
+    schluessel_.resize(raum);
+    Schluessel put{schluessel_.data(), schluessel_.data() + schluessel_.size()};
+    for (int v : {art, aktiv, j}) put(v);
+    seite(put, *side);
+    parameter(put, *params);
+    const ErddruckArbeitsstand* ws = Get_Erddruck_Arbeitsstand();
+    for (int v : {ws->streifen, ws->bereich, ws->regeljahr}) put(v);
+    for (int s = 1; s <= kSlots; ++s) {
+      put(static_cast<const void*>(Get_Erddruck_Quelle_Abschnitt(s)));
+      put(static_cast<const void*>(Get_Erddruck_Quelle_Werk(s)));
+    }
+    // Terrain and layers are long and rarely differ between requests: they are compared, not
+    // hashed.
+    gestreut = static_cast<std::size_t>(put.k - schluessel_.data());
+    boden(put, *side);
+    if (put.voll) continue;
+    schluessel_.resize(static_cast<std::size_t>(put.k - schluessel_.data()));
+    break;
   }
-  // Terrain and layers are long and rarely differ between requests: they are compared, not
-  // hashed.
-  const std::size_t gestreut = schluessel_.size();
-  boden(put, *side);
   std::unique_ptr<Antwort>* platz = &antworten_[streuwert(schluessel_.data(), gestreut)];
   while (*platz != nullptr && (*platz)->schluessel != schluessel_) platz = &(*platz)->naechste;
   if (*platz != nullptr) {

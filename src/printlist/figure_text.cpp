@@ -13,6 +13,7 @@
 #include <string>
 
 #include "base/console.h"
+#include "base/fast_format.h"
 #include "platform/text/cp850.h"
 #include "printlist/figure.h"
 #include "printlist/figure_internal.h"
@@ -93,7 +94,7 @@ int printf_anchor(int vertical, int horizontal) {
 
 std::string format_text(const char* format, va_list args) {
   char buffer[kPrintfLength + 1];
-  std::vsnprintf(buffer, sizeof buffer, format, args);
+  Format_V(buffer, sizeof buffer, format, args);
   return buffer;
 }
 

@@ -15,6 +15,7 @@
 #include <string_view>
 
 #include "base/console.h"
+#include "base/fast_format.h"
 #include "printlist/text_format.h"
 
 namespace {
@@ -47,11 +48,19 @@ void ensure_initialised() {
 // One checked write; false when the stream refused it.
 bool put(std::FILE* file, const char* format, ...) __attribute__((format(printf, 2, 3)));
 bool put(std::FILE* file, const char* format, ...) {
-  va_list args;
+  char room[512];
+  va_list args, again;
   va_start(args, format);
-  const int n = std::vfprintf(file, format, args);
+  va_copy(again, args);
+  const int n = Format_V(room, sizeof room, format, args);
+  bool ok = n >= 0;
+  if (ok && static_cast<std::size_t>(n) < sizeof room)
+    ok = Write_If_File(file, {room, static_cast<std::size_t>(n)});
+  else
+    ok = std::vfprintf(file, format, again) >= 0;
+  va_end(again);
   va_end(args);
-  return n >= 0;
+  return ok;
 }
 
 // A text as it stands, as far as its first null character (as "%s" writes it).

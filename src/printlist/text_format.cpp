@@ -5,6 +5,8 @@
 #include <cstdio>
 #include <vector>
 
+#include "base/fast_format.h"
+
 namespace {
 
 // Room on the stack for the texts of most calls: a cell, a line of a list.
@@ -17,7 +19,7 @@ bool Format_Text_V(std::string* out, const char* format, va_list args) {
   char room[kRoom];
   va_list again;
   va_copy(again, args);
-  const int n = std::vsnprintf(room, sizeof room, format, args);
+  const int n = Format_V(room, sizeof room, format, args);
   if (n < 0) {
     va_end(again);
     return false;
@@ -42,6 +44,6 @@ std::string Format_Cut_V(int max, const char* format, va_list args) {
     buffer.resize(size);
     text = buffer.data();
   }
-  if (std::vsnprintf(text, size, format, args) < 0) return {};
+  if (Format_V(text, size, format, args) < 0) return {};
   return text;
 }

@@ -9,12 +9,15 @@
 // follow the berms and slopes.
 #include <algorithm>
 #include <cmath>
+#include <utility>
+#include <vector>
 
 #include "base/memory.h"
 #include "component/component.h"
 #include "concrete/lines_2d.h"
 #include "earthpressure/result_memo.h"
 #include "earthpressure/side_coefficients.h"
+#include "earthpressure/layer_table.h"
 #include "earthpressure/side_loads.h"
 #include "loads/load_model.h"
 #include "wall/calc_state.h"
@@ -191,12 +194,17 @@ void load_item(const LoadModel& model, int aktiv, int j, const ErddruckSeite& si
 }
 
 // Copies of the records appended to the row's, scaled by the factor.
+void append_rows(int* count, ErddruckSchichtErgebnis** results, int m,
+                 const ErddruckSchichtErgebnis* rows, double factor) {
+  if (m <= 0) return;
+  const int n = *count;
+  *count = Append_Erddruck_Ergebnisse(n, results, m, rows);
+  wall::Scale_Erddruck_Ergebnisse(factor, m, *results + n);
+}
+
 void append_scaled(int* count, ErddruckSchichtErgebnis** results, const Zeilen& z,
                    double factor) {
-  if (z.m <= 0) return;
-  const int n = *count;
-  *count = Append_Erddruck_Ergebnisse(n, results, z.m, z.rows);
-  wall::Scale_Erddruck_Ergebnisse(factor, z.m, *results + n);
+  append_rows(count, results, z.m, z.rows, factor);
 }
 
 // Soldier piles take no earth pressure below the excavation level: the pressure there acts
@@ -406,6 +414,23 @@ int calc_loads(int aktiv, int row, LoadModel* model, double factor) {
       aktiv ? c.active_side_parameters : c.passive_side_parameters;
   int& count = aktiv ? model->active_counts[r] : model->passive_counts[r];
   ErddruckSchichtErgebnis*& results = aktiv ? model->active_results[r] : model->passive_results[r];
+  if (model->gedaechtnis != nullptr && count > 0) {
+    // The memory's answers stay where they are while the row takes them: all are asked for
+    // first, in their order, and the row's array grows once for all of them instead of
+    // again and again on the way.
+    thread_local std::vector<std::pair<const ErddruckSchichtErgebnis*, int>> teile;
+    teile.clear();
+    int total = count;
+    for (int j = 0; j < side.n_lasten; ++j) {
+      const ErddruckSchichtErgebnis* rows = nullptr;
+      const int m = model->gedaechtnis->Last(aktiv, j, &side, params, &rows);
+      teile.emplace_back(rows, m);
+      if (m > 0) total += m;
+    }
+    Reserve_Erddruck_Ergebnisse(count, &results, total);
+    for (const auto& [rows, m] : teile) append_rows(&count, &results, m, rows, factor);
+    return 0;
+  }
   for (int j = 0; j < side.n_lasten; ++j) {
     Zeilen z;
     load_item(*model, aktiv, j, side, params, &z);

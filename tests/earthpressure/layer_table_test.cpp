@@ -204,6 +204,28 @@ TEST_F(ErddruckSchichtTabelle, AppendsRecordsOfTheArrayItself) {
   Free_Block(&rows);
 }
 
+// Room reserved for the records to come keeps the array where it is while they are appended,
+// and the records it held.
+TEST_F(ErddruckSchichtTabelle, ReservedRoomTakesTheAppendsWhereTheArrayLies) {
+  ErddruckSchichtErgebnis neu[4];
+  Init_Erddruck_Schichtergebnisse(4, neu);
+  for (int i = 0; i < 4; ++i) neu[i].e_h_oben = i + 1.0;
+  ErddruckSchichtErgebnis* rows = nullptr;
+  Reserve_Erddruck_Ergebnisse(0, &rows, 50);  // nothing to keep: the first append sizes it
+  EXPECT_EQ(rows, nullptr);
+  int n = Append_Erddruck_Kopien(0, &rows, 2, neu);
+  Reserve_Erddruck_Ergebnisse(n, &rows, 42);
+  const ErddruckSchichtErgebnis* reserved = rows;
+  for (int k = 0; k < 10; ++k) n = Append_Erddruck_Kopien(n, &rows, 4, neu);
+  ASSERT_EQ(n, 42);
+  EXPECT_EQ(rows, reserved);
+  for (int i = 0; i < n; ++i) EXPECT_DOUBLE_EQ(rows[i].e_h_oben, i < 2 ? i + 1.0 : (i - 2) % 4 + 1.0) << i;
+  // Less than the array holds changes nothing.
+  Reserve_Erddruck_Ergebnisse(n, &rows, 10);
+  EXPECT_EQ(rows, reserved);
+  Free_Block(&rows);
+}
+
 TEST_F(ErddruckSchichtTabelle, AppendedCopiesShareTheirTexts) {
   ErddruckSchichtErgebnis* rows = nullptr;
   ErddruckSchichtErgebnis neu[1];

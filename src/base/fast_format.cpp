@@ -1,0 +1,181 @@
+// printf-style formatting of the program's own formats (see fast_format.h).
+#include "base/fast_format.h"
+
+#include <charconv>
+#include <cstdio>
+#include <cstring>
+
+namespace {
+
+// The room of a converted number below holds "%f" with this many decimals.
+constexpr int kMaxPrecision = 60;
+
+// One conversion of a format: "%" [-]* [width] [.precision] [l] conversion.
+struct Conversion {
+  bool left = false;
+  int width = 0;
+  int precision = -1;  // -1: none written
+  bool is_long = false;
+  char kind = 0;
+};
+
+int digits_at(const char*& p) {
+  int value = 0;
+  while (*p >= '0' && *p <= '9') {
+    // A width or precision beyond this goes to the library.
+    if (value > 100000) return -1;
+    value = value * 10 + (*p - '0');
+    ++p;
+  }
+  return value;
+}
+
+// Reads the conversion after a '%' at p; false where this formatter leaves it to the library.
+bool read_conversion(const char*& p, Conversion* c) {
+  while (*p == '-') {
+    c->left = true;
+    ++p;
+  }
+  if (*p == '+' || *p == ' ' || *p == '#' || *p == '0' || *p == '*') return false;
+  c->width = digits_at(p);
+  if (c->width < 0) return false;
+  if (*p == '.') {
+    ++p;
+    if (*p == '*' || *p == '-') return false;
+    c->precision = digits_at(p);
+    if (c->precision < 0) return false;
+  }
+  if (*p == 'l') {
+    c->is_long = true;
+    ++p;
+  }
+  c->kind = *p;
+  if (c->kind == 0) return false;
+  ++p;
+  switch (c->kind) {
+    case 'd':
+    case 'i':
+    case 'u':
+    case 'x':
+      return c->precision < 0;
+    case 'f':
+      return c->precision <= kMaxPrecision;
+    case 'c':
+    case 's':
+      return !c->is_long && (c->kind == 's' || c->precision < 0);
+    case '%':
+      // "%%" alone; anything between the two is the library's.
+      return !c->left && c->width == 0 && c->precision < 0 && !c->is_long;
+    default:
+      return false;
+  }
+}
+
+bool supported(const char* format) {
+  for (const char* p = format; *p;) {
+    if (*p++ != '%') continue;
+    Conversion c;
+    if (!read_conversion(p, &c)) return false;
+  }
+  return true;
+}
+
+// The text written so far: as much as the buffer holds, and the whole length counted.
+class Output {
+ public:
+  Output(char* out, std::size_t size) : out_(out), size_(size) {}
+  void put(const char* text, std::size_t n) {
+    if (length_ + 1 < size_) {
+      const std::size_t room = size_ - 1 - length_;
+      std::memcpy(out_ + length_, text, n < room ? n : room);
+    }
+    length_ += n;
+  }
+  void fill(std::size_t n) {
+    for (std::size_t i = 0; i < n; ++i) put(" ", 1);
+  }
+  // The text of a conversion within its field.
+  void field(const Conversion& c, const char* text, std::size_t n) {
+    const std::size_t width = static_cast<std::size_t>(c.width);
+    if (!c.left && n < width) fill(width - n);
+    put(text, n);
+    if (c.left && n < width) fill(width - n);
+  }
+  int finish() {
+    if (size_ > 0) out_[length_ < size_ ? length_ : size_ - 1] = '\0';
+    return static_cast<int>(length_);
+  }
+
+ private:
+  char* out_;
+  std::size_t size_;
+  std::size_t length_ = 0;
+};
+
+}  // namespace
+
+int Format_V(char* out, std::size_t size, const char* format, va_list args) {
+  if (!supported(format)) return std::vsnprintf(out, size, format, args);
+  Output o(out, size);
+  const char* p = format;
+  while (*p) {
+    const char* literal = p;
+    while (*p && *p != '%') ++p;
+    if (p > literal) o.put(literal, static_cast<std::size_t>(p - literal));
+    if (!*p) break;
+    ++p;
+    Conversion c;
+    read_conversion(p, &c);
+    char text[400];
+    char* end = text;
+    switch (c.kind) {
+      case 'd':
+      case 'i':
+        end = c.is_long ? std::to_chars(text, text + sizeof text, va_arg(args, long)).ptr
+                        : std::to_chars(text, text + sizeof text, va_arg(args, int)).ptr;
+        break;
+      case 'u':
+      case 'x': {
+        const int base = c.kind == 'x' ? 16 : 10;
+        end = c.is_long
+                  ? std::to_chars(text, text + sizeof text, va_arg(args, unsigned long), base).ptr
+                  : std::to_chars(text, text + sizeof text, va_arg(args, unsigned), base).ptr;
+        break;
+      }
+      case 'c':
+        text[0] = static_cast<char>(va_arg(args, int));
+        end = text + 1;
+        break;
+      case 'f': {
+        const double value = va_arg(args, double);
+        const int precision = c.precision < 0 ? 6 : c.precision;
+        // At most 309 digits, the point and kMaxPrecision decimals: always room.
+        end = std::to_chars(text, text + sizeof text, value, std::chars_format::fixed, precision)
+                  .ptr;
+        break;
+      }
+      case 's': {
+        const char* s = va_arg(args, const char*);
+        // The library writes "(null)" for a null string where the precision allows all of it.
+        if (s == nullptr) s = c.precision < 0 || c.precision >= 6 ? "(null)" : "";
+        std::size_t n = 0;
+        if (c.precision < 0) {
+          n = std::strlen(s);
+        } else {
+          const void* stop = std::memchr(s, '\0', static_cast<std::size_t>(c.precision));
+          n = stop ? static_cast<std::size_t>(static_cast<const char*>(stop) - s)
+                   : static_cast<std::size_t>(c.precision);
+        }
+        o.field(c, s, n);
+        continue;
+      }
+      case '%':
+        o.put("%", 1);
+        continue;
+      default:
+        break;
+    }
+    o.field(c, text, static_cast<std::size_t>(end - text));
+  }
+  return o.finish();
+}

@@ -1,0 +1,17 @@
+// printf-style formatting of the program's own formats, as vsnprintf does it, without the
+// C library's cost for the conversions the lists write by the million.
+//
+// Format_V writes literal text, "%%", and the conversions d i u x c s f (d i u x f with an
+// optional l) with the flag '-', a width and a precision written as digits itself: integers
+// by their decimal (or hex) digits, strings as they stand (a null one as the library writes
+// it), and f by the standard conversion, whose digits are those of "%.*f". Every other
+// format (another flag or conversion, a '*', a precision of an integer) goes to vsnprintf
+// whole. The result is what vsnprintf gives, byte for byte, and so is the answer. Owns no
+// state.
+#pragma once
+
+#include <cstdarg>
+#include <cstddef>
+
+// As vsnprintf(out, size, format, args).
+int Format_V(char* out, std::size_t size, const char* format, va_list args);
