@@ -35,7 +35,7 @@ void put_int(std::FILE* file, int value) {
 
 // " " and the value as "%.5e" writes it: the curve files of a large wall hold millions of
 // values, and the formatted print costs several times the conversion, which gives the same
-// digits (the shortest exact rounding to six significant digits, halves to even).
+// digits (the exact value rounded to six significant digits, an exact half to even).
 void put_value(std::FILE* file, double value) {
   char text[40] = {' '};
   const char* end =
