@@ -48,7 +48,7 @@ TEST_F(ProfilePicture, TeeIsScaledByItsHeightAndClosedOnlyAtFreeEnds) {
   // Screen x = 100 + (2 - y) 20, screen y = 100 + z 20.
   ProfilModell* tee = Create_Tee_Model(10, 2, 1, 0.5);
   Draw_ProfilModell(tee, 100, 100, 300, 300);
-  EXPECT_TRUE(Winlib_Save_Png("profile_tee.png"));
+  EXPECT_TRUE(Winlib_Save_Png(dir.file("profile_tee.png").c_str()));
   const ProfileView& v = Profile_View();
   EXPECT_EQ(v.scale, 20);
   EXPECT_EQ(v.x_origin, 100);

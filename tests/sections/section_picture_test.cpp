@@ -47,7 +47,7 @@ TEST_F(SectionPicture, ThinWalledWallsFilledAndOutlinedInsideTheRectangle) {
   const ImportedSection* s =
       put(1, "Platte", Thin_Text("Platte", "\nPICTURE 2\n-0.4 0 0.4 0 0.1\n0 0 0 0 0.1\n"));
   Draw_Section_Picture(s, 0, 0, 200, 200, 10, 3);
-  EXPECT_TRUE(Winlib_Save_Png("section_picture_thin.png"));
+  EXPECT_TRUE(Winlib_Save_Png(temp.file("section_picture_thin.png").c_str()));
   EXPECT_EQ(Winlib_Pixel(5, 5), kBackground);
   EXPECT_EQ(Winlib_Pixel(200, 200), kBackground);
   EXPECT_EQ(Winlib_Pixel(201, 201), 0xFFFFFFu);  // outside the rectangle
