@@ -12,7 +12,7 @@ std::intptr_t console_switch = 1;
 
 }  // namespace
 
-int Fprintf_If_File(std::FILE* file, const char* format, ...) {
+int Vfprintf_If_File(std::FILE* file, const char* format, va_list args) {
   if (file == nullptr) return 0;
   // A format without conversions is its own text (the figures' many fixed commands).
   if (std::strchr(format, '%') == nullptr) {
@@ -21,8 +21,7 @@ int Fprintf_If_File(std::FILE* file, const char* format, ...) {
   }
   // Formatted on the stack and written in one piece; a longer text by the library.
   char room[512];
-  va_list args, again;
-  va_start(args, format);
+  va_list again;
   va_copy(again, args);
   const int n = Format_V(room, sizeof room, format, args);
   int written = n;
@@ -31,8 +30,15 @@ int Fprintf_If_File(std::FILE* file, const char* format, ...) {
   else
     written = std::vfprintf(file, format, again);
   va_end(again);
-  va_end(args);
   return written;
+}
+
+int Fprintf_If_File(std::FILE* file, const char* format, ...) {
+  va_list args;
+  va_start(args, format);
+  const int n = Vfprintf_If_File(file, format, args);
+  va_end(args);
+  return n;
 }
 
 void Set_Console_Switch(std::intptr_t value) { console_switch = value; }

@@ -7,6 +7,7 @@
 // State: the console switch, a pointer-sized value.
 #pragma once
 
+#include <cstdarg>
 #include <cstdint>
 #include <cstdio>
 #include <cstring>
@@ -15,6 +16,10 @@
 // Formatted output to the file; 0 and no output when the file is null.
 int Fprintf_If_File(std::FILE* file, const char* format, ...)
     __attribute__((format(printf, 2, 3)));
+// The same with the arguments as a list. The answer is the character count, or a negative
+// value when the stream took less than the whole text.
+int Vfprintf_If_File(std::FILE* file, const char* format, va_list args)
+    __attribute__((format(printf, 2, 0)));
 
 // The text written to the file as it stands (nothing to a null file), from the one thread
 // that writes the lists: no lock is taken. The figures and tables write millions of short

@@ -15,7 +15,6 @@
 #include <string_view>
 
 #include "base/console.h"
-#include "base/fast_format.h"
 #include "printlist/text_format.h"
 
 namespace {
@@ -48,19 +47,11 @@ void ensure_initialised() {
 // One checked write; false when the stream refused it.
 bool put(std::FILE* file, const char* format, ...) __attribute__((format(printf, 2, 3)));
 bool put(std::FILE* file, const char* format, ...) {
-  char room[512];
-  va_list args, again;
+  va_list args;
   va_start(args, format);
-  va_copy(again, args);
-  const int n = Format_V(room, sizeof room, format, args);
-  bool ok = n >= 0;
-  if (ok && static_cast<std::size_t>(n) < sizeof room)
-    ok = Write_If_File(file, {room, static_cast<std::size_t>(n)});
-  else
-    ok = std::vfprintf(file, format, again) >= 0;
-  va_end(again);
+  const int n = Vfprintf_If_File(file, format, args);
   va_end(args);
-  return ok;
+  return n >= 0;
 }
 
 // A text as it stands, as far as its first null character (as "%s" writes it).
