@@ -87,6 +87,10 @@ class LoadDataStore {
 
 LoadDataStore g_load_data;
 
+// What an item's private word holds before it has a record: its load is counted, and has
+// been reduced on the stack not at all or once since the load was updated.
+const char g_marks[2] = {};
+
 void release_load(TruvLoad* load) {
   if (!load) return;
   if (load->refs <= 1)
@@ -150,29 +154,40 @@ double chord_length(const TruvInterval* element) {
 
 }  // namespace
 
+void* Load_Mark_Counted() { return const_cast<char*>(&g_marks[0]); }
+void* Load_Mark_Reduced() { return const_cast<char*>(&g_marks[1]); }
+
 int Load_Update(TruvLoadItem* item) {
   if (!item || !item->load) return 0;
+  if (item->priv == Load_Mark_Counted()) return 1;
+  if (item->priv == Load_Mark_Reduced()) {
+    item->priv = Load_Mark_Counted();
+    return 1;
+  }
   if (auto* d = static_cast<TruvLoadRecord*>(item->priv)) {
     d->state = 0;
     d->reduced = 0;
     return 1;
   }
-  TruvLoadRecord* d = g_load_data.take();
-  d->kind = item->load->kind;
-  item->priv = d;
+  // Most items enter their case once per solution, reduced on the stack: they take a record
+  // only when one is asked for (record_of below).
+  item->priv = Load_Mark_Counted();
   ++item->load->refs;
   return 1;
 }
 
 int Load_Free(TruvLoadItem* item) {
   if (!item) return 1;
-  if (auto* d = static_cast<TruvLoadRecord*>(item->priv)) {
-    if (d->refs <= 1)
-      g_load_data.give(d);
-    else
-      --d->refs;
-  }
+  void* priv = item->priv;
   item->priv = nullptr;
+  if (priv != Load_Mark_Counted() && priv != Load_Mark_Reduced()) {
+    if (auto* d = static_cast<TruvLoadRecord*>(priv)) {
+      if (d->refs <= 1)
+        g_load_data.give(d);
+      else
+        --d->refs;
+    }
+  }
   release_load(item->load);
   item->load = nullptr;
   return 1;
@@ -350,14 +365,20 @@ void reduce_load(const TruvLoadItem* item, TruvElementData* d, int kind_of_recor
   }
 }
 
-// The item's record and its prepared element, or null (then nothing can be prepared).
+// The item's record and its prepared element, or null (then nothing can be prepared). An
+// item without a record takes one here, carrying over how often its load was reduced.
 TruvLoadRecord* record_of(TruvLoadItem* item, TruvElementData** element) {
-  if (!item || !item->owner || !item->load) return nullptr;
-  auto* ld = static_cast<TruvLoadRecord*>(item->priv);
+  if (!item || !item->owner || !item->load || !item->priv) return nullptr;
   TruvElementData* d = Prepare_Element(item->owner);
-  if (!ld || !d || d->state != 1) return nullptr;
+  if (!d || d->state != 1) return nullptr;
   *element = d;
-  return ld;
+  if (item->priv == Load_Mark_Counted() || item->priv == Load_Mark_Reduced()) {
+    TruvLoadRecord* record = g_load_data.take();
+    record->kind = item->load->kind;
+    record->reduced = item->priv == Load_Mark_Reduced() ? 1 : 0;
+    item->priv = record;
+  }
+  return static_cast<TruvLoadRecord*>(item->priv);
 }
 
 // The load reduced into the record's own data, kept until the load is updated.
@@ -378,6 +399,14 @@ TruvLoadData* Prepare_Element_Load(TruvLoadItem* item) {
 }
 
 TruvLoadData* Reduce_Element_Load(TruvLoadItem* item, TruvLoadData* scratch) {
+  if (item && item->priv == Load_Mark_Counted() && item->owner && item->load) {
+    // The first reduction since the load was updated: on the stack, without a record.
+    TruvElementData* d = Prepare_Element(item->owner);
+    if (!d || d->state != 1) return nullptr;
+    item->priv = Load_Mark_Reduced();
+    reduce_load(item, d, item->load->kind, scratch);
+    return scratch;
+  }
   TruvElementData* d = nullptr;
   TruvLoadRecord* record = record_of(item, &d);
   if (!record) return nullptr;

@@ -44,6 +44,11 @@ struct TruvLoadRecord {
   TruvLoadData* prepared = nullptr;  // owned
 };
 
+// An item's private word: a record, or one of the two marks of an item that has none yet
+// (its load counted, reduced on the stack not at all or once since the update).
+void* Load_Mark_Counted();
+void* Load_Mark_Reduced();
+
 // Element slots 3 and 4.
 int Load_Update(TruvLoadItem* item);
 int Load_Free(TruvLoadItem* item);

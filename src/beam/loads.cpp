@@ -159,16 +159,19 @@ void ClcTruv_DefineLoad(const void* loadcase, int kind, int side, double xa, dou
     if (index < 0) return;
   }
   for (TruvNode* n = first; n != stop; n = n->next) {
-    TruvLoadItem* item = Truv_Append(n->loads);
-    item->loadcase = loadcase;
-    item->kind = kind;
-    item->side = side;
-    item->index = index;
-    item->owner = &n->interval;
-    item->load = load;
-    item->ra = scale != 0 ? (n->interval.xa - xa) * scale : 0;
-    item->re = scale != 0 ? (n->interval.xe - xa) * scale : 0;
-    Truv_Load_Update(item);
+    // The item is made and updated where it is at hand, then written into its list once:
+    // the lists of the nodes lie far apart, and reading an item back there waits for it.
+    TruvLoadItem item{};
+    item.loadcase = loadcase;
+    item.kind = kind;
+    item.side = side;
+    item.index = index;
+    item.owner = &n->interval;
+    item.load = load;
+    item.ra = scale != 0 ? (n->interval.xa - xa) * scale : 0;
+    item.re = scale != 0 ? (n->interval.xe - xa) * scale : 0;
+    Truv_Load_Update(&item);
+    *Truv_Append(n->loads) = item;
   }
 }
 

@@ -83,10 +83,12 @@ TEST_F(ElementLoadsTest, LoadsReducedToTheElement) {
   TruvLoad* nodal = new TruvLoad{0, 1, 0, s, e, pa, pb, {}};
   ClcTruv_DefineLoad(&case_, 2, 2, 4, 4, nodal);
   TruvLoadItem* item = &first->loads.at(0);
-  // Reduced on the stack, the item's record stays unprepared.
+  EXPECT_EQ(nodal->refs, 1);
+  // Reduced on the stack, the item takes no record.
+  EXPECT_EQ(item->priv, Load_Mark_Counted());
   TruvLoadData scratch;
   ASSERT_EQ(Reduce_Element_Load(item, &scratch), &scratch);
-  EXPECT_EQ(static_cast<const TruvLoadRecord*>(item->priv)->state, 0);
+  EXPECT_EQ(item->priv, Load_Mark_Reduced());
   const TruvLoadData* ld = Prepare_Element_Load(item);
   ASSERT_NE(ld, nullptr);
   EXPECT_EQ(std::vector<double>(ld->start.begin(), ld->start.begin() + 3),
@@ -124,6 +126,50 @@ TEST_F(ElementLoadsTest, LoadsReducedToTheElement) {
   EXPECT_EQ(area->kind, 2);
   EXPECT_NEAR(area->start[1], 0.785, 1e-12);
   EXPECT_NEAR(area->end[1], 0.785, 1e-12);
+}
+
+// An item takes a record only when its load is reduced a second time before the next
+// update; until then the load is reduced on the stack. Whatever the item holds, its load
+// is counted once per item, and freeing the items gives the load back with the last one.
+TEST_F(ElementLoadsTest, ItemsWithoutRecordCountTheirLoadOnce) {
+  Wall(4);
+  double v[11] = {};
+  v[2] = 5;
+  Add_Line_Load(&case_, 0, 4, v, nullptr, v, nullptr);
+  TruvNode* first = Truv_Core().first;
+  ASSERT_EQ(Items(), 1);
+  TruvLoad* load = first->loads[0].load;
+  EXPECT_EQ(load->refs, 1);
+  // A split updates the old item and makes a new one: two items, two references.
+  ASSERT_NE(ClcTruv_NodeAt(1), nullptr);
+  ASSERT_EQ(Items(), 2);
+  EXPECT_EQ(load->refs, 2);
+  TruvLoadItem* item = &first->loads.at(0);
+  EXPECT_EQ(item->priv, Load_Mark_Counted());
+  TruvLoadData a, b;
+  ASSERT_EQ(Reduce_Element_Load(item, &a), &a);
+  // Updated after one reduction: on the stack again, no record, no further reference.
+  ASSERT_EQ(Load_Update(item), 1);
+  EXPECT_EQ(item->priv, Load_Mark_Counted());
+  EXPECT_EQ(load->refs, 2);
+  ASSERT_EQ(Reduce_Element_Load(item, &a), &a);
+  // The second reduction before an update prepares the load into a new record.
+  const TruvLoadData* kept = Reduce_Element_Load(item, &b);
+  ASSERT_NE(kept, nullptr);
+  ASSERT_NE(kept, &b);
+  const auto* record = static_cast<const TruvLoadRecord*>(item->priv);
+  EXPECT_EQ(record->state, 1);
+  EXPECT_EQ(record->kind, 2);
+  EXPECT_EQ(kept->start, a.start);
+  EXPECT_EQ(kept->end, a.end);
+  EXPECT_EQ(load->refs, 2);
+  ASSERT_EQ(Load_Free(item), 1);
+  EXPECT_EQ(item->priv, nullptr);
+  EXPECT_EQ(load->refs, 1);
+  // The last item frees the load (the sanitizer build checks that nothing is left).
+  ASSERT_EQ(Load_Free(&first->next->loads.at(0)), 1);
+  first->loads.clear();
+  first->next->loads.clear();
 }
 
 // A quarter turn about z (R^T v = (-v_y, v_x, v_z)) turns the force and the moment triple
