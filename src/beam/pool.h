@@ -3,9 +3,10 @@
 // Every beam analysis makes its intervals, load items, loads and their work data by the
 // thousand and frees them all together when the next problem is defined; the analyses of a
 // stage (trial depths, collectives) repeat that many times. A record type that takes its
-// storage from Truv_Pool puts a freed record on a list of its own, and the next analysis
-// takes it from there instead of going through the heap. The list only ever holds as many
-// records as one analysis used at most. The sanitizer build keeps plain new and delete, so
+// storage from Truv_Pool takes it from chunks of its own, one record after the other in the
+// order they are made; a record given back while others live is taken again first, and
+// when the last one is back the next analysis starts at the first chunk again. The chunks
+// only ever hold as many records as one analysis used at most. The sanitizer build keeps plain new and delete, so
 // that a use of a freed record is still caught there.
 #pragma once
 
@@ -28,14 +29,19 @@ class Truv_Pool {
  public:
   static void* take([[maybe_unused]] std::size_t size) {
 #ifndef TRUV_POOL_PLAIN_HEAP
-    if (size == sizeof(T) && head_) {
-      Link* link = head_;
-      head_ = link->next;
-      // Taking a record reads its link: the records come back scattered over the heap, so
-      // that read waits for memory unless the record was fetched ahead, here for the next
-      // take (which also writes it).
-      if (head_) __builtin_prefetch(head_, 1);
-      return link;
+    if (size == sizeof(T)) {
+      if (Link* link = head_) {
+        ++live_;
+        head_ = link->next;
+        // Taking a record reads its link: the records come back scattered over the chunks,
+        // so that read waits for memory unless the record was fetched ahead, here for the
+        // next take (which also writes it).
+        if (head_) __builtin_prefetch(head_, 1);
+        return link;
+      }
+      if (next_ == end_) grow();
+      ++live_;
+      return next_++;
     }
 #endif
     return ::operator new(size);
@@ -45,6 +51,15 @@ class Truv_Pool {
     if (!p) return;
 #ifndef TRUV_POOL_PLAIN_HEAP
     if (size == sizeof(T)) {
+      if (--live_ == 0) {
+        // The last record is back: the next ones are taken from the first chunk on again,
+        // in the order they are made.
+        head_ = nullptr;
+        chunk_ = 0;
+        next_ = chunks().empty() ? nullptr : chunks()[0];
+        end_ = next_ ? next_ + kChunk : nullptr;
+        return;
+      }
       Link* link = static_cast<Link*>(p);
       link->next = head_;
       head_ = link;
@@ -55,11 +70,36 @@ class Truv_Pool {
   }
 
  private:
-  struct Link {
-    Link* next;
+  union Slot {
+    Slot* next;
+    alignas(T) unsigned char bytes[sizeof(T)];
   };
-  static_assert(sizeof(T) >= sizeof(Link));
+  using Link = Slot;
+  static constexpr std::size_t kChunk = 512;
+
+  // The chunks stay until the program ends (records may still come back while it ends).
+  static std::vector<Slot*>& chunks() {
+    static auto* list = new std::vector<Slot*>;
+    return *list;
+  }
+
+  // The chunk after the current one, made when none follows.
+  static void grow() {
+    std::vector<Slot*>& list = chunks();
+    chunk_ = next_ ? chunk_ + 1 : 0;
+    if (chunk_ >= list.size()) {
+      list.push_back(static_cast<Slot*>(::operator new(kChunk * sizeof(Slot))));
+      chunk_ = list.size() - 1;
+    }
+    next_ = list[chunk_];
+    end_ = next_ + kChunk;
+  }
+
   inline static Link* head_ = nullptr;
+  inline static std::size_t chunk_ = 0;
+  inline static Slot* next_ = nullptr;
+  inline static Slot* end_ = nullptr;
+  inline static std::size_t live_ = 0;
 };
 
 // An allocator whose arrays grow without clearing (resize writes nothing into the new

@@ -104,11 +104,10 @@ void enter_items(TruvNode* n, int nrhs) {
   auto& loads = n->loads;
   const std::size_t count = loads.size();
   for (std::size_t k = 0; k < count; ++k) {
-    // The work data and the loads of the items of one interval were made load case by load
-    // case, far apart in memory: fetching the next ones ahead hides the wait for them.
+    // The loads of the items of one interval were made load case by load case, far apart in
+    // memory: fetching the next ones ahead hides the wait for them.
     if (k + 4 < count) {
       const TruvLoadItem& ahead = loads[k + 4];
-      if (const char* priv = static_cast<const char*>(ahead.priv)) __builtin_prefetch(priv);
       if (const char* load = reinterpret_cast<const char*>(ahead.load)) {
         __builtin_prefetch(load);
         __builtin_prefetch(load + 64);

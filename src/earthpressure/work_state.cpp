@@ -42,15 +42,17 @@ void Init_Erddruck_Gelaendewert(ErddruckGelaendewert* record, int n_gelaende) {
   record->faktor = 1.0;
   record->anteil_oben = 1.0;
   record->anteil_unten = 1.0;
-  record->f_abschnitt = zeroed_doubles(n_gelaende);
-  record->z1_abschnitt = zeroed_doubles(n_gelaende);
-  record->z2_abschnitt = zeroed_doubles(n_gelaende);
+  // The three arrays lie one after the other in one block, which f_abschnitt holds.
+  double* block = zeroed_doubles(3 * n_gelaende);
+  record->f_abschnitt = block;
+  record->z1_abschnitt = block ? block + n_gelaende : nullptr;
+  record->z2_abschnitt = block ? block + 2 * n_gelaende : nullptr;
 }
 
 void Free_Erddruck_Gelaendewert(ErddruckGelaendewert* record) {
   Free_Block(&record->f_abschnitt);
-  Free_Block(&record->z1_abschnitt);
-  Free_Block(&record->z2_abschnitt);
+  record->z1_abschnitt = nullptr;
+  record->z2_abschnitt = nullptr;
 }
 
 ErddruckArbeitsstand* Get_Erddruck_Arbeitsstand() { return &state; }

@@ -15,7 +15,8 @@
 
 // Terrain values of one layer: effective unit weight and cohesion, cohesion coefficients,
 // the influence of sloping ground, and per terrain segment the working values of its
-// influence (arrays of n_gelaende doubles).
+// influence (arrays of n_gelaende doubles, one after the other in the block f_abschnitt
+// holds).
 struct ErddruckGelaendewert {
   double wichte_wirksam;
   double kohaesion_wirksam;
