@@ -42,22 +42,30 @@ std::string right_aligned(const std::string& text, int width) {
   return blanks(width - MT_String_Length(text.c_str())) + text;
 }
 
-std::string text_cell(const char* item, int width, int width_field, int decimals) {
+// A text cell appended to out: the text (cut to the column, user text made printable) after
+// two blanks, filled with blanks to the column's width.
+void append_text_cell(std::string* out, const char* item, int width, int width_field,
+                      int decimals) {
   const char* text = item ? item : "";
-  std::string t(text, strnlen(text, kTextLimit));
+  std::string_view t(text, strnlen(text, kTextLimit));
   if (t.size() >= kTextLimit) t = "?????";
-  t = Oli_User_Text(t);
   const int f = (width_field < decimals ? decimals : width) - 1;
-  t.resize(std::min(t.size(), static_cast<std::size_t>(std::max(f, 0))));
-  std::string cell = "  " + t + blanks(f - static_cast<int>(t.size()));
+  t = t.substr(0, std::min(t.size(), static_cast<std::size_t>(std::max(f, 0))));
+  const std::size_t start = out->size();
+  out->append("  ");
+  const std::size_t from = out->size();
+  out->append(t);
+  Oli_User_Text_In_Place(out->data() + from, out->data() + out->size());
+  out->append(static_cast<std::size_t>(std::max(f - static_cast<int>(t.size()), 0)), ' ');
   // Mark-up takes no room when printed: make up for it so the columns stay aligned.
-  cell += blanks(static_cast<int>(cell.size()) - MT_String_Length(cell.c_str()));
+  const int size = static_cast<int>(out->size() - start);
+  out->append(static_cast<std::size_t>(std::max(size - MT_String_Length(out->c_str() + start), 0)),
+              ' ');
   // A text row longer than the column is shown in the column's width + 1.
   if (width_field < decimals)
-    cell.resize(static_cast<std::size_t>(
-                    std::max(static_cast<int>(cell.size()) + width - decimals, 0)),
+    out->resize(start + static_cast<std::size_t>(std::max(
+                            static_cast<int>(out->size() - start) + width - decimals, 0)),
                 ' ');
-  return cell;
 }
 
 std::string bar_cell(const OliBarChoice* bar, int width) {
@@ -190,7 +198,7 @@ void append_cell(std::string* out, const char* kind, const void* item, int row, 
 
   const Kind k = kind_of(kind);
   if (k == Kind::kText) {
-    *out += text_cell(static_cast<const char*>(item), width, width_field, decimals);
+    append_text_cell(out, static_cast<const char*>(item), width, width_field, decimals);
   } else if (k == Kind::kChar) {
     *out += char_cell(static_cast<const char*>(item), width);
   } else if (k == Kind::kBar) {

@@ -4,14 +4,18 @@
 
 std::string Oli_User_Text(std::string_view text) {
   std::string out(text);
-  for (char& c : out) {
-    switch (static_cast<unsigned char>(c)) {
+  Oli_User_Text_In_Place(out.data(), out.data() + out.size());
+  return out;
+}
+
+void Oli_User_Text_In_Place(char* begin, char* end) {
+  for (char* c = begin; c != end; ++c) {
+    switch (static_cast<unsigned char>(*c)) {
       case '\n':
-      case '\r': c = ' '; break;
-      case 0xAE: c = '<'; break;
-      case 0xAF: c = '>'; break;
+      case '\r': *c = ' '; break;
+      case 0xAE: *c = '<'; break;
+      case 0xAF: *c = '>'; break;
       default: break;
     }
   }
-  return out;
 }

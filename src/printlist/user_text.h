@@ -9,3 +9,5 @@
 
 // The text with CR and LF replaced by blanks and 0xAE, 0xAF by '<' and '>'.
 std::string Oli_User_Text(std::string_view text);
+// The same replacements in the characters [begin, end).
+void Oli_User_Text_In_Place(char* begin, char* end);
