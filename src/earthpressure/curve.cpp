@@ -145,6 +145,40 @@ struct Knick {
   double betrag, tiefe, wert;
 };
 
+// A value to be written in the value column: its depth, vertical anchor and value.
+struct Wert {
+  double z;
+  int vcode;
+  double v;
+};
+
+// The working arrays of a curve. A stage's lists draw curves by the thousand, each with a
+// few dozen values: the arrays keep their room from one curve to the next.
+struct Ablage {
+  std::vector<Zone> zonen;
+  std::vector<double> beschriftet, spruenge, belegt;
+  std::vector<Knick> knicke;
+  std::vector<Wert> werte;
+  // Of the value column (werte_schreiben) and of the kinks (knicke).
+  std::vector<std::size_t> folge;
+  std::vector<char> gilt;
+  std::vector<std::pair<double, double>> texte;
+  std::vector<double> betrag;
+  std::vector<int> knick_folge;
+};
+
+Ablage& ablage() {
+  static Ablage a;
+  return a;
+}
+
+// The array emptied, its room kept.
+template <typename T>
+std::vector<T>& leer(std::vector<T>& v) {
+  v.clear();
+  return v;
+}
+
 // One clipped segment: depths and its two ordinate pairs, scaled.
 struct Segment {
   double za, zb, dz;
@@ -166,7 +200,14 @@ class Zeichner {
         o2_(o_.orientation == 2),
         farben_(umrisse(k)),
         fill_aussen_(k.fill_outer >= 0 ? k.fill_outer : fill_aussen(k.kind)),
-        fill_innen_(k.fill_inner >= 0 ? k.fill_inner : (k.kind == 3 || k.kind == 5 ? 29 : 11)) {
+        fill_innen_(k.fill_inner >= 0 ? k.fill_inner : (k.kind == 3 || k.kind == 5 ? 29 : 11)),
+        zonen_(leer(ablage().zonen)),
+        beschriftet_(leer(ablage().beschriftet)),
+        spruenge_(leer(ablage().spruenge)),
+        belegt_(leer(ablage().belegt)),
+        knicke_(leer(ablage().knicke)),
+        werte_(leer(ablage().werte)) {
+    zonen_.push_back(Zone{});
     std::snprintf(format_, sizeof format_, "%%.%df", k.decimals);
   }
 
@@ -198,9 +239,9 @@ class Zeichner {
 
   int gezeichnet_ = 0;
   double p_ = 0;
-  std::vector<Zone> zonen_{Zone{}};
-  std::vector<double> beschriftet_, spruenge_, belegt_;
-  std::vector<Knick> knicke_;
+  std::vector<Zone>& zonen_;
+  std::vector<double>&beschriftet_, &spruenge_, &belegt_;
+  std::vector<Knick>& knicke_;
   double letzter_knick_ = 0;
   bool knick_notiert_ = false;
   // The previous segment for the selective values: bottom value and depth.
@@ -221,12 +262,7 @@ class Zeichner {
   // The values are collected and written at the end: where two would overlap in the value
   // column (a thin segment, a jump next to a kink), the one of larger magnitude is written
   // and the other left out, so that no value is printed over another.
-  struct Wert {
-    double z;
-    int vcode;
-    double v;
-  };
-  std::vector<Wert> werte_;
+  std::vector<Wert>& werte_;
 
   void wert(double z, int vcode, double v) { werte_.push_back({z, vcode, v}); }
 
@@ -252,15 +288,28 @@ class Zeichner {
   }
 
   void werte_schreiben() {
-    std::vector<std::size_t> folge(werte_.size());
-    for (std::size_t i = 0; i < folge.size(); ++i) folge[i] = i;
-    std::stable_sort(folge.begin(), folge.end(), [&](std::size_t a, std::size_t b) {
+    std::vector<std::size_t>& folge = leer(ablage().folge);
+    for (std::size_t i = 0; i < werte_.size(); ++i) folge.push_back(i);
+    // Larger magnitudes first, equal ones in the order they came: a few dozen values sort
+    // in place, more in the library's stable sort (which takes room of its own).
+    const auto vor = [&](std::size_t a, std::size_t b) {
       return std::fabs(werte_[a].v) > std::fabs(werte_[b].v);
-    });
+    };
+    if (folge.size() <= 64) {
+      for (std::size_t i = 1; i < folge.size(); ++i) {
+        const std::size_t x = folge[i];
+        std::size_t j = i;
+        for (; j > 0 && vor(x, folge[j - 1]); --j) folge[j] = folge[j - 1];
+        folge[j] = x;
+      }
+    } else {
+      std::stable_sort(folge.begin(), folge.end(), vor);
+    }
     // Half a point of paper between two texts is no overlap.
     const double luft = 0.5 * 2.54 / 72.0 * k_.t;
-    std::vector<bool> gilt(werte_.size(), false);
-    std::vector<std::pair<double, double>> belegt;
+    std::vector<char>& gilt = leer(ablage().gilt);
+    gilt.resize(werte_.size(), 0);
+    std::vector<std::pair<double, double>>& belegt = leer(ablage().texte);
     for (const std::size_t i : folge) {
       double oben = 0, unten = 0;
       umfang(werte_[i], &oben, &unten);
@@ -268,7 +317,7 @@ class Zeichner {
         return oben < b.second - luft && b.first < unten - luft;
       });
       if (!frei) continue;
-      gilt[i] = true;
+      gilt[i] = 1;
       belegt.emplace_back(oben, unten);
     }
     for (std::size_t i = 0; i < werte_.size(); ++i)
@@ -608,9 +657,10 @@ class Zeichner {
   void knicke() {
     const int k = static_cast<int>(knicke_.size());
     if (k == 0) return;
-    std::vector<double> betrag(k);
-    for (int i = 0; i < k; ++i) betrag[i] = knicke_[i].betrag;
-    std::vector<int> folge(k);
+    std::vector<double>& betrag = leer(ablage().betrag);
+    for (int i = 0; i < k; ++i) betrag.push_back(knicke_[i].betrag);
+    std::vector<int>& folge = leer(ablage().knick_folge);
+    folge.resize(static_cast<std::size_t>(k));
     Sort_Index(k, betrag.data(), folge.data(), 0);
     const int n = std::min(3, static_cast<int>(std::floor(0.33 * k + 0.5)));
     const double abstand = 2 * delta_ + k_.h;
