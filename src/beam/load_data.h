@@ -32,10 +32,10 @@ struct TruvLoadData {
   double lever_a = 0, lever_b = 0;
 };
 
-// What a load item's private word holds. A beam run makes one per item, by the ten thousand:
-// small, so that those of a solution stay together in the cache between the definition of
-// the loads and their entry into the element cases. The reduced load it keeps is made only
-// when Prepare_Element_Load asks for it.
+// What a load item's private word holds once a reduced load is to be kept for it: when
+// Prepare_Element_Load asks, or when the load is reduced a second time before it is updated
+// (a problem solved again, a load scaled for several columns). Until then the word holds one
+// of the two marks below, and the load is reduced on the stack each time.
 struct TruvLoadRecord {
   int state = 0;  // 0 to be prepared, 1 prepared
   int kind = 0;   // of the TruvLoad
