@@ -27,17 +27,16 @@ ErddruckSchichtErgebnis* neue_kurve(int n) {
 
 void kopiere_kurve(int* t_count, ErddruckSchichtErgebnis** t, int count,
                    const ErddruckSchichtErgebnis* s) {
-  for (int i = 0; i < *t_count && *t; ++i) Free_Erddruck_Schichtergebnis_Texte(&(*t)[i]);
   Free_Block(t);
   *t_count = count;
   if (!s || count <= 0) return;
-  *t = neue_kurve(count);
+  // Every record is copied whole: the new ones need no defaults first.
+  *t = static_cast<ErddruckSchichtErgebnis*>(
+      Realloc_Block(nullptr, sizeof(ErddruckSchichtErgebnis) * count, 0));
   for (int i = 0; i < count; ++i) Copy_Erddruck_Schichtergebnis(&(*t)[i], &s[i]);
 }
 
 void frei_kurve(int* count, ErddruckSchichtErgebnis** r) {
-  if (*r)
-    for (int i = 0; i < *count; ++i) Free_Erddruck_Schichtergebnis_Texte(&(*r)[i]);
   Free_Block(r);
   *count = 0;
 }

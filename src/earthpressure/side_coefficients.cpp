@@ -73,9 +73,9 @@ double Calc_Erddruck_Angriffspunkt(double top, double h, double e1, double e2) {
   return top + h * ((e2 - e1) / 3.0 + e1 / 2.0) / n;
 }
 
-void Free_Erddruck_Schichtergebnisse(int n, ErddruckSchichtErgebnis** results) {
-  if (*results)
-    for (int i = 0; i < n; ++i) Free_Erddruck_Schichtergebnis_Texte(&(*results)[i]);
+void Free_Erddruck_Schichtergebnisse(int, ErddruckSchichtErgebnis** results) {
+  // The records own nothing (their texts are shared ones of the citation store): the block
+  // is all there is to free.
   Free_Block(results);
 }
 

@@ -20,7 +20,7 @@ int Calc_Erddruck_Beiwerte_Minimum(const ErddruckSeite* side,
 // Point of action of a trapezoid of ordinates e1 (top) and e2 (bottom) from `top` over h.
 double Calc_Erddruck_Angriffspunkt(double top, double h, double e1, double e2);
 
-// Releases the texts of n results and the array.
+// Releases the array of n results (their texts are shared: nothing else to release).
 void Free_Erddruck_Schichtergebnisse(int n, ErddruckSchichtErgebnis** results);
 
 // The top and bottom members of the ordinate pairs of a layer result that are carried
