@@ -90,6 +90,8 @@ int Find_Erddruck_Schicht_Tiefe(const ErddruckSchichtErgebnis* results, int n, d
 }
 
 void wall::Scale_Erddruck_Ergebnisse(double factor, int n, ErddruckSchichtErgebnis* results) {
+  // A value times 1 is the value: most rows are taken with the factor 1.
+  if (factor == 1.0) return;
   for (int i = 0; i < n; ++i)
     for (const ErddruckPaar& p : kOrdinaten) {
       results[i].*p.oben *= factor;
