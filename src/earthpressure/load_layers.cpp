@@ -207,6 +207,7 @@ int Calc_Erddruck_Last_Schichten(int aktiv, int verfahren, int art, double z_a, 
     }
 
     ErddruckSchichtErgebnis& r = results[count];
+    Init_Erddruck_Schichtergebnisse(1, &r);
     r.schicht = i;
     r.tiefe_oben = t_o;
     r.tiefe_unten = t_u;

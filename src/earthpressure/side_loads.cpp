@@ -24,17 +24,18 @@ namespace {
 
 constexpr double kUnbegrenzt = 1e100;
 
-ErddruckSchichtErgebnis* neue_ergebnisse(int n) {
+// Room for n records; with `defaults` each is set to its defaults, else the records are
+// left for their writer (which sets each to its defaults as it appends it).
+ErddruckSchichtErgebnis* neue_ergebnisse(int n, bool defaults = true) {
   auto* r = static_cast<ErddruckSchichtErgebnis*>(
       Realloc_Block(nullptr, sizeof(ErddruckSchichtErgebnis) * n, 0));
-  Init_Erddruck_Schichtergebnisse(n, r);
+  if (defaults) Init_Erddruck_Schichtergebnisse(n, r);
   return r;
 }
 
-// Shrinks the working array to count records (releasing it at 0) and hands it over.
-int abgeben(ErddruckSchichtErgebnis* r, int capacity, int count,
-            ErddruckSchichtErgebnis** results) {
-  for (int i = count; i < capacity; ++i) Free_Erddruck_Schichtergebnis_Texte(&r[i]);
+// Shrinks the working array to count records (releasing it at 0) and hands it over. The
+// records own nothing (their texts are shared): those past count are simply dropped.
+int abgeben(ErddruckSchichtErgebnis* r, int count, ErddruckSchichtErgebnis** results) {
   if (count <= 0) {
     Free_Block(&r);
   } else {
@@ -170,7 +171,7 @@ int Calc_Erddruck_Tiefenbereich(const ErddruckSeite* side, const ErddruckSeitenp
     top = bottom;
   }
   const int n = static_cast<int>(stuecke.size());
-  if (n == 0) return abgeben(nullptr, 0, 0, results);
+  if (n == 0) return abgeben(nullptr, 0, results);
   ErddruckSchichtErgebnis* r = neue_ergebnisse(n);
   for (int k = 0; k < n; ++k) {
     r[k].tiefe_oben = stuecke[k].first;
@@ -181,12 +182,12 @@ int Calc_Erddruck_Tiefenbereich(const ErddruckSeite* side, const ErddruckSeitenp
         r[k].tiefe_oben, r[k].tiefe_unten - r[k].tiefe_oben, r[k].e_w_oben, r[k].e_w_unten);
   }
   if (Num_Round(params->faktor, 2) > 0.0) Scale_Erddruck_Ergebnisse_Grenze(n, r, params->faktor, 0.0);
-  return abgeben(r, n, n, results);
+  return abgeben(r, n, results);
 }
 
 int Calc_Erddruck_Last(int aktiv, int j, const ErddruckSeite* side,
                        const ErddruckSeitenparameter* params, ErddruckSchichtErgebnis** results) {
-  if (j < 0 || j >= side->n_lasten) return abgeben(nullptr, 0, 0, results);
+  if (j < 0 || j >= side->n_lasten) return abgeben(nullptr, 0, results);
   Open_Erddruck_Arbeitsstand(side, params);
   ErddruckArbeitsstand* ws = Get_Erddruck_Arbeitsstand();
   const ErddruckSeitenparameter& p = ws->parameter;
@@ -201,7 +202,7 @@ int Calc_Erddruck_Last(int aktiv, int j, const ErddruckSeite* side,
   ErddruckLastelement last = side->lasten[j];
   auto nichts = [&]() {
     Close_Erddruck_Arbeitsstand();
-    return abgeben(nullptr, 0, 0, results);
+    return abgeben(nullptr, 0, results);
   };
   if (s.n_schichten <= 0) return nichts();
   if (last.x_anfang >= 0.0 && last.x_ende >= 0.0 &&
@@ -331,7 +332,8 @@ int Calc_Erddruck_Last(int aktiv, int j, const ErddruckSeite* side,
   f.begrenze(p.tiefe_von, p.tiefe_bis);
 
   const int capacity = 3 * (s.n_schichten + 1) + 2 * s.n_lasten + 10;
-  ErddruckSchichtErgebnis* r = neue_ergebnisse(capacity);
+  // Calc_Erddruck_Last_Schichten sets each record it appends to its defaults first.
+  ErddruckSchichtErgebnis* r = neue_ergebnisse(capacity, false);
   const double hq = std::fabs(b_last * last.q1) > 0.0 ? std::max(last.q2, 0.0) / (b_last * last.q1)
                                                       : 0.0;
   int count = 0;
@@ -371,7 +373,7 @@ int Calc_Erddruck_Last(int aktiv, int j, const ErddruckSeite* side,
   setze_angriffspunkte(count, r);
   Close_Erddruck_Arbeitsstand();
   if (Num_Round(p.faktor, 2) > 0.0) Scale_Erddruck_Ergebnisse_Grenze(count, r, params->faktor, ersatzbreite);
-  return abgeben(r, capacity, count, results);
+  return abgeben(r, count, results);
 }
 
 int Append_Erddruck_Ergebnisse(int n, ErddruckSchichtErgebnis** results, int m,

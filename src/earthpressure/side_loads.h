@@ -16,7 +16,8 @@ int Calc_Erddruck_Tiefenbereich(const ErddruckSeite* side, const ErddruckSeitenp
                                 ErddruckSchichtErgebnis** results);
 
 // One part of a load figure over [z_a, z_b] spread over the n working layers; writes one
-// record per layer touched at results[count], ... (the caller has room and defaults there)
+// record per layer touched at results[count], ... (the caller has room there; each record
+// is set to its defaults before it is written)
 // and returns the new count. anfangsart 2: the figure starts at the depths of the friction
 // and slip lines.
 int Calc_Erddruck_Last_Schichten(int aktiv, int verfahren, int art, double z_a, double z_b,
