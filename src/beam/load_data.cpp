@@ -1,9 +1,9 @@
 // Reducing loads to elements, moving load vectors to offset points and integrating
 // distributed loads and imposed strains over an element.
 //
-// Owns the store of the items' work data (below); nothing else. Weights Y, X (and Z = 1 - Y,
-// Zb = 1 - X) place an element inside the extent of its load; the values arrive in the
-// slots of the problem.
+// Owns no state (the items' work records come from their pool, beam/pool.h). Weights Y, X
+// (and Z = 1 - Y, Zb = 1 - X) place an element inside the extent of its load; the values
+// arrive in the slots of the problem.
 #include "beam/load_data.h"
 
 #include <algorithm>
@@ -25,71 +25,16 @@
 
 namespace {
 
-// The work data of the load items. A beam run makes one record per item, by the ten thousand,
-// and walks them interval by interval in about the order they were made (most items come
-// from cutting the intervals): taken one after the other from chunks that stay for the next
-// problem, they lie together in that order. A record given back while others live is taken
-// again first; when the last one comes back, the next records start at the first chunk
-// again. The sanitizer build takes each record from the heap, so that a use of a freed one
-// is still caught there.
-class LoadDataStore {
- public:
-  TruvLoadRecord* take() {
-#ifdef TRUV_POOL_PLAIN_HEAP
-    return Truv_Make<TruvLoadRecord>().release();
-#else
-    TruvLoadRecord* d;
-    if (!spare_.empty()) {
-      d = spare_.back();
-      spare_.pop_back();
-    } else {
-      if (next_ == chunks_.size() * kChunk) {
-        try {
-          chunks_.push_back(std::make_unique<TruvLoadRecord[]>(kChunk));
-        } catch (const std::bad_alloc&) {
-          Out_Of_Memory_Stop();
-        }
-      }
-      d = &chunks_[next_ / kChunk][next_ % kChunk];
-      ++next_;
-    }
-    ++live_;
-    *d = TruvLoadRecord{};
-    return d;
-#endif
-  }
-
-  void give(TruvLoadRecord* d) {
-    delete d->prepared;
-    d->prepared = nullptr;
-#ifdef TRUV_POOL_PLAIN_HEAP
-    delete d;
-#else
-    if (--live_ == 0) {
-      next_ = 0;
-      spare_.clear();
-      return;
-    }
-    try {
-      spare_.push_back(d);
-    } catch (const std::bad_alloc&) {
-      Out_Of_Memory_Stop();
-    }
-#endif
-  }
-
- private:
-  static constexpr std::size_t kChunk = 1024;
-  std::vector<std::unique_ptr<TruvLoadRecord[]>> chunks_;
-  std::vector<TruvLoadRecord*> spare_;
-  std::size_t next_ = 0, live_ = 0;
-};
-
-LoadDataStore g_load_data;
-
 // What an item's private word holds before it has a record: its load is counted, and has
 // been reduced on the stack not at all or once since the load was updated.
 const char g_marks[2] = {};
+
+// The item's record, or null while its private word holds none (null or a mark).
+TruvLoadRecord* record_in(const TruvLoadItem* item) {
+  void* priv = item->priv;
+  if (priv == &g_marks[0] || priv == &g_marks[1]) return nullptr;
+  return static_cast<TruvLoadRecord*>(priv);
+}
 
 void release_load(TruvLoad* load) {
   if (!load) return;
@@ -164,7 +109,7 @@ int Load_Update(TruvLoadItem* item) {
     item->priv = Load_Mark_Counted();
     return 1;
   }
-  if (auto* d = static_cast<TruvLoadRecord*>(item->priv)) {
+  if (TruvLoadRecord* d = record_in(item)) {
     d->state = 0;
     d->reduced = 0;
     return 1;
@@ -178,16 +123,15 @@ int Load_Update(TruvLoadItem* item) {
 
 int Load_Free(TruvLoadItem* item) {
   if (!item) return 1;
-  void* priv = item->priv;
-  item->priv = nullptr;
-  if (priv != Load_Mark_Counted() && priv != Load_Mark_Reduced()) {
-    if (auto* d = static_cast<TruvLoadRecord*>(priv)) {
-      if (d->refs <= 1)
-        g_load_data.give(d);
-      else
-        --d->refs;
+  if (TruvLoadRecord* d = record_in(item)) {
+    if (d->refs <= 1) {
+      delete d->prepared;
+      delete d;
+    } else {
+      --d->refs;
     }
   }
+  item->priv = nullptr;
   release_load(item->load);
   item->load = nullptr;
   return 1;
@@ -372,8 +316,8 @@ TruvLoadRecord* record_of(TruvLoadItem* item, TruvElementData** element) {
   TruvElementData* d = Prepare_Element(item->owner);
   if (!d || d->state != 1) return nullptr;
   *element = d;
-  if (item->priv == Load_Mark_Counted() || item->priv == Load_Mark_Reduced()) {
-    TruvLoadRecord* record = g_load_data.take();
+  if (!record_in(item)) {
+    TruvLoadRecord* record = Truv_Make<TruvLoadRecord>().release();
     record->kind = item->load->kind;
     record->reduced = item->priv == Load_Mark_Reduced() ? 1 : 0;
     item->priv = record;

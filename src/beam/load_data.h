@@ -42,6 +42,7 @@ struct TruvLoadRecord {
   int refs = 1;
   int reduced = 0;  // reductions on the stack since the load was last updated
   TruvLoadData* prepared = nullptr;  // owned
+  TRUV_POOLED(TruvLoadRecord)
 };
 
 // An item's private word: a record, or one of the two marks of an item that has none yet

@@ -6,8 +6,8 @@
 // storage from Truv_Pool takes it from chunks of its own, one record after the other in the
 // order they are made; a record given back while others live is taken again first, and
 // when the last one is back the next analysis starts at the first chunk again. The chunks
-// only ever hold as many records as one analysis used at most. The sanitizer build keeps plain new and delete, so
-// that a use of a freed record is still caught there.
+// only ever hold as many records as one analysis used at most. The sanitizer build keeps
+// plain new and delete, so that a use of a freed record is still caught there.
 #pragma once
 
 #include <cstddef>
@@ -30,7 +30,7 @@ class Truv_Pool {
   static void* take([[maybe_unused]] std::size_t size) {
 #ifndef TRUV_POOL_PLAIN_HEAP
     if (size == sizeof(T)) {
-      if (Link* link = head_) {
+      if (Slot* link = head_) {
         ++live_;
         head_ = link->next;
         // Taking a record reads its link: the records come back scattered over the chunks,
@@ -60,7 +60,7 @@ class Truv_Pool {
         end_ = next_ ? next_ + kChunk : nullptr;
         return;
       }
-      Link* link = static_cast<Link*>(p);
+      Slot* link = static_cast<Slot*>(p);
       link->next = head_;
       head_ = link;
       return;
@@ -70,11 +70,11 @@ class Truv_Pool {
   }
 
  private:
+  // A record's room; the link of the free list while the record is given back.
   union Slot {
     Slot* next;
     alignas(T) unsigned char bytes[sizeof(T)];
   };
-  using Link = Slot;
   static constexpr std::size_t kChunk = 512;
 
   // The chunks stay until the program ends (records may still come back while it ends).
@@ -95,7 +95,7 @@ class Truv_Pool {
     end_ = next_ + kChunk;
   }
 
-  inline static Link* head_ = nullptr;
+  inline static Slot* head_ = nullptr;
   inline static std::size_t chunk_ = 0;
   inline static Slot* next_ = nullptr;
   inline static Slot* end_ = nullptr;

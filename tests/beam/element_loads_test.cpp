@@ -357,8 +357,9 @@ TEST_F(ElementLoadsTest, CasesOfATakenOverElementAreWrittenBeforeTheyAreRead) {
       for (double x : r.array(kCaseEndStates)) EXPECT_TRUE(std::isfinite(x)) << c;
       for (double x : r.array(kCaseLoadVector)) EXPECT_TRUE(std::isfinite(x)) << c;
     }
-    if (cases == 2)
+    if (cases == 2) {
       for (double x : d->cases.at(1).end_forces()) EXPECT_EQ(x, 0.0);
+    }
     std::fill(d->case_block.begin(), d->case_block.end(), std::nan(""));
   }
 }
