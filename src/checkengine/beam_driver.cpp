@@ -730,22 +730,6 @@ void Delete_Stage_Result_Blocks(int stage) {
       &stage);
 }
 
-int Delete_Stage_Collective_Blocks(int stage) {
-  struct Drop {
-    int stage;
-    int count;
-  } drop{stage, 0};
-  Iterate_ResultBlock(
-      [](ResultBlock* block, void* user) {
-        auto* d = static_cast<Drop*>(user);
-        if (stage_of(block) != d->stage || block->sub_kind % 100 != 11) return 1;
-        ++d->count;
-        return -1;
-      },
-      &drop);
-  return drop.count;
-}
-
 int Bind_Stage_Result_Sources(int stage) {
   struct Bind {
     int stage;

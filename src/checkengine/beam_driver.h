@@ -196,10 +196,6 @@ void Free_Beam_Result_Blocks();
 void Keep_Stage_Result_Blocks(int stage);
 void Delete_Stage_Result_Blocks(int stage);
 int Bind_Stage_Result_Sources(int stage);
-// Deletes the stage's blocks of collective values (sub-kind modulo 100 = 11). Nothing shows or
-// prints them once the stage is calculated: the result list and the result lists take the
-// extreme values (15) and the summary (5). Answers how many were deleted.
-int Delete_Stage_Collective_Blocks(int stage);
 int Count_Stage_Result_Blocks(int stage, int kind, int sub_kind);
 ResultBlock* Find_Stage_Result_Block(int stage, int kind, int sub_kind, int i);
 

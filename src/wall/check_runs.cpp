@@ -252,27 +252,13 @@ int pass_gruppe(NwData* d, Nachweis* c, Extremierung* g, LastkollektivGruppe_Res
   return fn ? fn(d, c, g, r, u, s) : 1;
 }
 
-// Collective values of a collective inside a collective group.
-int register_werte(NwData* d, Nachweis* c, Extremierung* g, LastkollektivGruppe* l,
-                   Lastkollektiv_Result* r, void* u, int32_t s) {
-  bool made = true;
-  if (r && r->done && c) {
-    CheckValueRequest q;
-    q.kind = block_kind();
-    q.sub_kind = c->check_type * 100 + 11;
-    point_data(&q, r->states);
-    q.set1 = &r->states;
-    q.set2 = &r->check_values;
-    q.columns = Get_Result_Columns(run.support, 0, c->check_type, &q.column_count);
-    // The case names its check and collective by id; its source is bound once the check sets
-    // of the run are given back (the records of this run are freed before the run ends).
-    q.case_value = c->head.id;
-    q.case_code = Make_Result_Code(g ? g->head.id : 0, l ? l->head.id : 0);
-    made = Create_ResultBlock_Werte(&q) != nullptr;
-  }
+// A collective inside a collective group: its values are not kept as a block of their own.
+// Nothing shows or prints them (the result list and the lists take the check's extremes and
+// the summary), and on the large walls they were most of the blocks a stage made.
+int pass_gruppenlastkollektiv(NwData* d, Nachweis* c, Extremierung* g, LastkollektivGruppe* l,
+                              Lastkollektiv_Result* r, void* u, int32_t s) {
   const auto fn = Extr_Default_Nachweis_Ops.exit_gruppenlastkollektiv;
-  if (!fn) return made ? 1 : 0;
-  return fn(d, c, g, l, r, u, s);
+  return fn ? fn(d, c, g, l, r, u, s) : 1;
 }
 
 // The extremes of the check's total.
@@ -303,7 +289,7 @@ NwCallbacks run_writers() {
   NwCallbacks w = Extr_Default_Nachweis_Ops;
   w.exit_extremierung = pass_extremierung;
   w.exit_lastkollektiv = pass_lastkollektiv;
-  w.exit_gruppenlastkollektiv = register_werte;
+  w.exit_gruppenlastkollektiv = pass_gruppenlastkollektiv;
   w.exit_lastkollektivgruppe = pass_gruppe;
   w.exit_nachweis = register_extrema;
   return w;

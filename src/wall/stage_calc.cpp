@@ -1567,13 +1567,7 @@ int Begin_Nachweis_Output(const char* path, int stage, const char* heading, void
 
 void Drop_Aushub_Results(int stage) { Delete_Stage_Result_Blocks(stage + 1); }
 
-void Bind_Aushub_Results(int stage) {
-  // Nothing shows or prints a calculated stage's collective values (the result list and the
-  // result lists take the extremes and the summary): a wall of many stages and collectives
-  // would otherwise hold them all.
-  Delete_Stage_Collective_Blocks(stage + 1);
-  Bind_Stage_Result_Sources(stage + 1);
-}
+void Bind_Aushub_Results(int stage) { Bind_Stage_Result_Sources(stage + 1); }
 
 void Draw_Progress_Bar(int x1, int y, int x2) {
   make_colours();

@@ -67,8 +67,7 @@ int Begin_Nachweis_Output(const char* path, int stage, const char* heading, void
                           int check_type);
 
 void Drop_Aushub_Results(int stage);
-// After the stage's calculation: frees its collective-value blocks and binds the sources of
-// the blocks that stay.
+// After the stage's calculation: binds the sources of the stage's blocks.
 void Bind_Aushub_Results(int stage);
 
 // The foot-support check's computation for stage i on the group: the iteration of the

@@ -171,21 +171,9 @@ TEST_F(BeamDriverTest, StageBlocksAreKeptCountedFoundAndDeleted) {
   EXPECT_EQ(Count_Stage_Result_Blocks(-2, 2, 60), 1);
   EXPECT_EQ(Find_Stage_Result_Block(-2, 1, 2, 0)->kind & 0xFFFF, 1);
 
-  // A calculated stage's collective values (sub-kind 11) go; its extremes (15), the other
-  // blocks and another stage's collective values stay.
-  for (const int kind : {0x30001, 0x30002, 0x40001})
-    for (const int sub_kind : {1111, 1115}) Create_ResultBlock(kind, sub_kind, 3, 0, 1, 2, 1);
-  EXPECT_EQ(Delete_Stage_Collective_Blocks(3), 2);
-  EXPECT_EQ(Count_Stage_Result_Blocks(3, 1, 1111), 0);
-  EXPECT_EQ(Count_Stage_Result_Blocks(3, 2, 1111), 0);
-  EXPECT_EQ(Count_Stage_Result_Blocks(3, 1, 1115), 1);
-  EXPECT_EQ(Count_Stage_Result_Blocks(3, 1, 2), 1);
-  EXPECT_EQ(Count_Stage_Result_Blocks(4, 1, 1111), 1);
-  EXPECT_EQ(Delete_Stage_Collective_Blocks(3), 0);
-
   Delete_Stage_Result_Blocks(3);
   EXPECT_EQ(Count_Stage_Result_Blocks(3, 1, 2), 0);
-  EXPECT_EQ(Count_ResultBlocks(), 6);
+  EXPECT_EQ(Count_ResultBlocks(), 4);
 }
 
 
