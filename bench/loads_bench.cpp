@@ -156,7 +156,8 @@ void BM_Superpose_Extremierung(benchmark::State& state) {
   Extremierung* extremisation = Create_Extremierung(0, 1, 1, "E", 900, nullptr);
   extremisation->table = &kBenchRule;
   ExtremierungSuperposition x{0, 0, Model::result, nullptr, nullptr, &model, nullptr, kRows, kN, 0,
-                              ResultArray{nullptr, kRows, kN, 0, 0, 0}, nullptr};
+                              ResultArray{nullptr, kRows, kN, 0, 0, 0}, nullptr, nullptr,
+                              nullptr};
   for (auto _ : state) {
     Superpose_Extremierung(extremisation, &x);
     benchmark::DoNotOptimize(x.destination.data);

@@ -308,7 +308,7 @@ int ClcTruv_Superpose_LastkollektivGruppe(Extremierung* extremisation) {
   return superpose_each([&](ExtrFamily& f, int* filled) {
     ExtremierungSuperposition x{0, 0, f.view.values ? Loadcase_Result_Block : nullptr,
                                 nullptr, nullptr, &f.view, nullptr, f.view.points, f.view.m, 0,
-                                f.minmax(f.superposition.data()), nullptr};
+                                f.minmax(f.superposition.data()), nullptr, nullptr, nullptr};
     const int ok = Compute_LastkollektivGruppe(extremisation, &x, 7);
     // The groups' sums side by side are not kept here.
     Mem_Free(__FILE__, __LINE__, "null", x.group_store);

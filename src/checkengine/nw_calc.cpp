@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <cstring>
 #include <memory>
+#include <vector>
 
 #include "checkengine/nw_errors.h"
 #include "checkengine/nw_node.h"
@@ -170,86 +171,106 @@ int collective_step(const Check& c, LastkollektivGruppe* lk, Nachweis_Result* to
   return ok;
 }
 
-// Step 5 of a group with kept rows: the collective check per collective of the group.
-int group_collective_checks(const Check& c, Extremierung* g, LastkollektivGruppe_Result* r) {
-  const NwCallbacks* cb = c.cb;
-  const bool per_collective =
-      (r->flags & kGroupPerCollective) && cb &&
-      (cb->init_gruppenlastkollektiv || cb->exit_gruppenlastkollektiv);
-  PoolPtr one(r->check_pool ? Create_ExtrInfo(1, 0, 1) : nullptr);
-  ExtrInfoSlot* slot = one ? Get_ExtrInfo_Extra_Slot(one.get(), 0, 0) : nullptr;
-  const ExtrInfoSource from_slot{kExtrFromSlot, 1, 1, slot};
-  const int32_t n = r->states.rows, a = r->states.components, d = r->state_checks.components;
-  LkPtr single;
-  // The collective record reads the states of each collective where the group keeps them
-  // (a view of the group's column) instead of a copy per collective; its own array goes back
-  // before it is freed.
-  ResultArray own_states{};
-  struct GiveBack {
-    LkPtr& record;
-    ResultArray& states;
-    ~GiveBack() {
-      if (record) record->states = states;
-    }
-  } give_back{single, own_states};
-  int result = 1;
-  const int32_t count = std::min(Count_Extremierung_Gruppe(g), r->rows);
-  for (int32_t m = 0; m < count; ++m) {
-    LastkollektivGruppe* lk = Get_Extremierung_Gruppe(g, m);
-    if (!lk) continue;
-    if (slot) {
-      Empty_ExtrInfo_Slot(slot);
+// Step 5 of a group with kept rows: the collective check per collective of the group, each
+// on the collective's states as soon as they are summed (`check`, once per collective in
+// their order).
+class GroupCollectiveChecks {
+ public:
+  GroupCollectiveChecks(const Check& c, Extremierung* g, LastkollektivGruppe_Result* r)
+      : c_(c),
+        g_(g),
+        r_(r),
+        per_collective_((r->flags & kGroupPerCollective) && c.cb &&
+                        (c.cb->init_gruppenlastkollektiv || c.cb->exit_gruppenlastkollektiv)),
+        one_(r->check_pool ? Create_ExtrInfo(1, 0, 1) : nullptr),
+        slot_(one_ ? Get_ExtrInfo_Extra_Slot(one_.get(), 0, 0) : nullptr),
+        from_slot_{kExtrFromSlot, 1, 1, slot_},
+        count_(std::min(Count_Extremierung_Gruppe(g), r->rows)) {}
+  GroupCollectiveChecks(const GroupCollectiveChecks&) = delete;
+  GroupCollectiveChecks& operator=(const GroupCollectiveChecks&) = delete;
+  // The collective record reads the states of each collective where they are given (a
+  // view) instead of a copy per collective; its own array goes back before it is freed.
+  ~GroupCollectiveChecks() {
+    if (single_) single_->states = own_states_;
+  }
+
+  // Collective m with its states (n rows of the group's a components); false once the
+  // checks must stop.
+  bool check(int32_t m, const ResultArray& states) {
+    if (!ok_ || m >= count_) return ok_;
+    LastkollektivGruppe* lk = Get_Extremierung_Gruppe(g_, m);
+    if (!lk) return true;
+    const NwCallbacks* cb = c_.cb;
+    const int32_t n = r_->states.rows, d = r_->state_checks.components;
+    if (slot_) {
+      Empty_ExtrInfo_Slot(slot_);
       const ExtrInfoContext context{nullptr, m, -1, nullptr, nullptr, nullptr, nullptr, lk};
       const ExtrInfoSource naming{kExtrFromContext | kExtrCollectiveTerms |
                                       kExtrNoCollectiveLabels,
                                   1, 1, &context};
-      Add_ExtrInfo_Source(&naming, slot);
+      Add_ExtrInfo_Source(&naming, slot_);
     }
-    if (per_collective) {
-      if (!single) {
-        single.reset(Create_Lastkollektiv_Result(c.check, -1));
-        if (single) own_states = single->states;
+    if (per_collective_) {
+      if (!single_) {
+        single_.reset(Create_Lastkollektiv_Result(c_.check, -1));
+        if (single_) own_states_ = single_->states;
       }
-      if (!single) {
-        Log_Nachweis_Error("Create_Lastkollektiv_Result: Nachweis %d: lk_result == NULL", c.id());
-        result = 0;
-        break;
+      if (!single_) {
+        Log_Nachweis_Error("Create_Lastkollektiv_Result: Nachweis %d: lk_result == NULL",
+                           c_.id());
+        ok_ = false;
+        return false;
       }
-      single->states =
-          ResultArray{r->states.data + std::ptrdiff_t(m) * a, n, a, r->states.stride, 0, 0};
-      single->done = 1;
+      single_->states = ResultArray{states.data, n, states.components, states.stride, 0, 0};
+      single_->done = 1;
       if (cb->init_gruppenlastkollektiv &&
-          !cb->init_gruppenlastkollektiv(c.data, c.check, g, lk, cb->user, -1))
-        continue;
+          !cb->init_gruppenlastkollektiv(c_.data, c_.check, g_, lk, cb->user, -1))
+        return true;
     }
     for (int32_t k = 0; k < n; ++k) {
-      if (!Is_Nw_Point_Active(c.data, k)) continue;
-      double* state = ResultArray_Row(&r->states, k) + std::ptrdiff_t(m) * a;
-      double* values = ResultArray_Row(&r->state_checks, k) + std::ptrdiff_t(m) * d;
-      const int rr = c.ops->collective_check(c.data, k, state, values, lk, slot);
+      if (!Is_Nw_Point_Active(c_.data, k)) continue;
+      double* state = ResultArray_Row(&states, k);
+      double* values = ResultArray_Row(&r_->state_checks, k) + std::ptrdiff_t(m) * d;
+      const int rr = c_.ops->collective_check(c_.data, k, state, values, lk, slot_);
       if (rr) {
-        Put_Nw_Check_Values(&r->check_extremes, r->check_pool, k, values, d,
-                            r->point_flags[k] == 0, slot ? &from_slot : nullptr);
-        r->point_flags[k] |= rr;
+        Put_Nw_Check_Values(&r_->check_extremes, r_->check_pool, k, values, d,
+                            r_->point_flags[k] == 0, slot_ ? &from_slot_ : nullptr);
+        r_->point_flags[k] |= rr;
       }
-      if (c.ops->vector) r->point_flags[k] |= c.ops->vector(c.data, k, r->point_flags[k], values);
-      if (per_collective) {
+      if (c_.ops->vector)
+        r_->point_flags[k] |= c_.ops->vector(c_.data, k, r_->point_flags[k], values);
+      if (per_collective_) {
         if (d > 0)
-          std::memcpy(ResultArray_Row(&single->check_values, k), values, sizeof(double) * d);
-        if (slot && single->pool)
-          Copy_ExtrInfo_Slot(slot, Get_ExtrInfo_Extra_Slot(single->pool, k, 0), 1.0);
-        single->point_flags[k] = rr;
+          std::memcpy(ResultArray_Row(&single_->check_values, k), values, sizeof(double) * d);
+        if (slot_ && single_->pool)
+          Copy_ExtrInfo_Slot(slot_, Get_ExtrInfo_Extra_Slot(single_->pool, k, 0), 1.0);
+        single_->point_flags[k] = rr;
       }
     }
-    if (per_collective && cb->exit_gruppenlastkollektiv &&
-        !cb->exit_gruppenlastkollektiv(c.data, c.check, g, lk, single.get(), cb->user, -1))
+    if (per_collective_ && cb->exit_gruppenlastkollektiv &&
+        !cb->exit_gruppenlastkollektiv(c_.data, c_.check, g_, lk, single_.get(), cb->user, -1))
       Log_Nachweis_Error(
           "Exit_LastkollektivGruppenLastkollektiv: Nachweis %d, LastkollektivGruppe %d, "
           "Lastkollektiv %d",
-          c.id(), id_of(g), id_of(lk));
+          c_.id(), id_of(g_), id_of(lk));
+    return true;
   }
-  return result;
-}
+
+  int result() const { return ok_ ? 1 : 0; }
+
+ private:
+  const Check& c_;
+  Extremierung* g_;
+  LastkollektivGruppe_Result* r_;
+  const bool per_collective_;
+  PoolPtr one_;
+  ExtrInfoSlot* slot_;
+  const ExtrInfoSource from_slot_;
+  const int32_t count_;
+  LkPtr single_;
+  ResultArray own_states_{};
+  bool ok_ = true;
+};
 
 int group_step(const Check& c, Extremierung* g, Nachweis_Result* total, int32_t selector) {
   if (!c.data) {
@@ -279,12 +300,17 @@ int group_step(const Check& c, Extremierung* g, Nachweis_Result* total, int32_t 
     return true;
   };
   const NwResultSource* source = Get_Nw_Source(c.check, selector);
+  // Kept rows that only the collective checks read: each collective is checked as soon as
+  // its sum is made, in one column of states that the next collective takes over, and the
+  // record keeps no states of its own.
+  const bool kept = Get_Extremierung_Flags(g) & 1;
+  const bool checked_each = kept && selector == -1 && c.ops && c.ops->collective_check;
   GrPtr r;
   if (!source) {
     Log_Nachweis_Error("Calc_LastkollektivGruppe_Nachweis_Result: Nachweis %d: get_result == NULL",
                        c.id());
   } else {
-    r.reset(Create_LastkollektivGruppe_Result(g, selector));
+    r.reset(Create_LastkollektivGruppe_Result(g, selector, !checked_each));
     if (!r)
       Log_Nachweis_Error(
           "Calc_LastkollektivGruppe_Nachweis_Result: Create_LastkollektivGruppe_Result == NULL");
@@ -303,21 +329,37 @@ int group_step(const Check& c, Extremierung* g, Nachweis_Result* total, int32_t 
   x.store_stride = r->states.stride;
   x.destination = r->extremes;
   x.pool = r->pool;
+  GroupCollectiveChecks checks(c, g, r.get());
+  std::vector<double> column;
+  if (checked_each) {
+    // At least one value: a group of no points still has its collectives' callbacks.
+    column.assign(std::max<std::size_t>(
+                      std::size_t(std::max(x.rows, 0)) * std::size_t(std::max(x.components, 0)), 1),
+                  0.0);
+    x.group_store = column.data();
+    x.store_stride = x.components;
+    x.each_group = [](void* context, int32_t i, const ResultArray* sum) {
+      return static_cast<GroupCollectiveChecks*>(context)->check(i, *sum) ? 1 : 0;
+    };
+    x.context = &checks;
+  }
   int result = 0;
   if (!Superpose_Extremierung(g, &x)) {
-    Log_Nachweis_Error("Calc_LastkollektivGruppeResults: Nachweis %d, LastkollektivGruppe %d",
-                       c.id(), id_of(g));
+    // A collective check that had to stop has said why.
+    if (checks.result())
+      Log_Nachweis_Error("Calc_LastkollektivGruppeResults: Nachweis %d, LastkollektivGruppe %d",
+                         c.id(), id_of(g));
   } else {
     result = 1;
     if (selector == -1 && c.ops) {
-      if (!(r->flags & 1)) {
+      if (!kept) {
         if (c.ops->state_check) {
           run_state_checks(c, r->extremes, r->pool, r->state_checks, &r->check_extremes,
                            r->check_pool, r->point_flags, g->lastfaelle);
           post_points(c, r->point_flags, r->check_extremes);
         }
       } else if (c.ops->collective_check) {
-        result = group_collective_checks(c, g, r.get());
+        result = checks.result();
       }
     }
   }

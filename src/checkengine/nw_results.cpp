@@ -126,6 +126,11 @@ void Free_Extremierung_Result(Extremierung_Result* result) {
 
 LastkollektivGruppe_Result* Create_LastkollektivGruppe_Result(Extremierung* gruppe,
                                                               int32_t selector) {
+  return Create_LastkollektivGruppe_Result(gruppe, selector, true);
+}
+
+LastkollektivGruppe_Result* Create_LastkollektivGruppe_Result(Extremierung* gruppe,
+                                                              int32_t selector, bool states) {
   if (!gruppe) return nullptr;
   Nachweis* check = gruppe->check;
   NwDims m{};
@@ -134,7 +139,7 @@ LastkollektivGruppe_Result* Create_LastkollektivGruppe_Result(Extremierung* grup
   const int32_t collectives = Count_Extremierung_Gruppe(gruppe);
   const int32_t rows = (group_flags & 1) ? (collectives > 0 ? collectives : 0) : 2 * m.a;
   const double a = m.a, d = m.d;
-  const double s = (a + d) * rows + 2 * a * a + 2 * d * d;
+  const double s = ((states ? a : 0) + d) * rows + 2 * a * a + 2 * d * d;
   const double total = s * m.n;
   // The block of the host allocator is limited to 2^31 bytes: s doubles and one flag word
   // per point.
@@ -159,11 +164,11 @@ LastkollektivGruppe_Result* Create_LastkollektivGruppe_Result(Extremierung* grup
                        m.a, m.d);
     return nullptr;
   }
-  const std::ptrdiff_t ma = std::ptrdiff_t(rows) * m.a, aa = std::ptrdiff_t(m.a) * m.a;
-  const std::ptrdiff_t md = std::ptrdiff_t(rows) * m.d;
+  const std::ptrdiff_t ma = states ? std::ptrdiff_t(rows) * m.a : 0;
+  const std::ptrdiff_t aa = std::ptrdiff_t(m.a) * m.a, md = std::ptrdiff_t(rows) * m.d;
   r->flags = group_flags;
   r->rows = rows;
-  r->states = view(values, m.n, m.a, s);
+  r->states = view(states ? values : nullptr, m.n, m.a, s);
   r->extremes = minmax(values + ma, m.n, m.a, s);
   r->state_checks = view(values + ma + 2 * aa, m.n, m.d, s);
   r->check_extremes = minmax(values + ma + 2 * aa + md, m.n, m.d, s);

@@ -560,22 +560,30 @@ int Superpose_Extremierung(Extremierung* extremisation, ExtremierungSuperpositio
   // Kept groups with a store given by the caller are summed in their own column of it, the
   // numbers a sum copied there would have.
   const bool in_store = (x->flags & kExtrKeepGroups) && x->group_store != nullptr;
+  // One group at a time in the store's first columns, each handed to the caller.
+  const bool each = in_store && x->each_group != nullptr;
   scratch.view = in_store;
   for (int32_t i = 0; i < groups; ++i) {
     LastkollektivGruppe* group = Get_Extremierung_Gruppe(extremisation, i);
     if (!group) continue;
     if (in_store)
       scratch.record.destination =
-          ResultArray{x->group_store + std::size_t(i) * extent(x->components), x->rows,
-                      x->components, x->store_stride, 0, 0};
+          ResultArray{x->group_store + (each ? 0 : std::size_t(i) * extent(x->components)),
+                      x->rows, x->components, x->store_stride, 0, 0};
+    if (each)
+      for (int row = 0; row < x->rows; ++row)
+        std::fill_n(x->group_store + std::size_t(row) * extent(x->store_stride),
+                    extent(x->components), 0.0);
     if (!Superpose_Lastkollektiv(group, &scratch.record)) return 0;
-    if (!scratch.record.filled) continue;
-    if ((x->flags & kExtrKeepGroups) && !in_store && !keep_group(x, scratch.record, i, groups))
-      return 0;
-    if (!ensure_minmax(x->destination, x->filled, x->pool)) return 0;
-    context.component = i;
-    context.group_sum = group;
-    put_sum(scratch.record, x->destination, x->filled, x->pool, &description);
+    if (scratch.record.filled) {
+      if ((x->flags & kExtrKeepGroups) && !in_store && !keep_group(x, scratch.record, i, groups))
+        return 0;
+      if (!ensure_minmax(x->destination, x->filled, x->pool)) return 0;
+      context.component = i;
+      context.group_sum = group;
+      put_sum(scratch.record, x->destination, x->filled, x->pool, &description);
+    }
+    if (each && !x->each_group(x->context, i, &scratch.record.destination)) return 0;
   }
   return 1;
 }
@@ -620,7 +628,8 @@ int Superpose_Nachweis(Nachweis* check, MinMaxSuperposition* r, int flags) {
     const ResultArray& d = r->destination;
     ExtremierungSuperposition x{0, 0, r->lastfall_result, nullptr, nullptr, r->user, nullptr,
                                 d.rows, d.components, d.components,
-                                ResultArray{nullptr, d.rows, d.components, 0, 0, 0}, nullptr};
+                                ResultArray{nullptr, d.rows, d.components, 0, 0, 0}, nullptr,
+                                nullptr, nullptr};
     struct Release {
       ExtremierungSuperposition& x;
       ~Release() {

@@ -73,6 +73,12 @@ struct ExtremierungSuperposition {
   int store_stride;
   ResultArray destination;  // min/max form, as in MinMaxSuperposition
   ExtrInfo* pool;
+  // With a store given by the caller: called after each group's sum has entered the
+  // destination, with the group's index and its sum (zeros for a group without values). The
+  // store then holds one group at a time: each group is summed into its first columns, which
+  // are cleared before. A zero answer stops the superposition (which answers 0).
+  int (*each_group)(void* context, int32_t i, const ResultArray* sum);
+  void* context;
 };
 
 // The steps, callable on their own. `pass` -1 is the ordinary pass (alternatives left out),

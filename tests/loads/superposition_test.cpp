@@ -413,7 +413,7 @@ TEST_F(SuperpositionTest, Extremisation_Envelopes_Groups_And_Keeps_Sums) {
   Set_Default_NwTypeProvider(&Test_Nw_Types);
   Extremierung* e = Create_Extremierung(0, 1, 1, "E", 100, nullptr);
   ExtremierungSuperposition x{0, 0, lastfall_result, nullptr, nullptr, &results, nullptr, 1, 2, 0,
-                              ResultArray{nullptr, 1, 2, 0, 0, 0}, nullptr};
+                              ResultArray{nullptr, 1, 2, 0, 0, 0}, nullptr, nullptr, nullptr};
   ASSERT_EQ(Compute_LastkollektivGruppe(e, &x, kExtrKeepGroups), 1);
   EXPECT_EQ(x.filled, 0);
   EXPECT_EQ(x.group_store, nullptr);
@@ -441,13 +441,43 @@ TEST_F(SuperpositionTest, Extremisation_Envelopes_Groups_And_Keeps_Sums) {
   // the envelope is the same.
   std::vector<double> given(6, 99.0);
   ExtremierungSuperposition y{0, 0, lastfall_result, nullptr, nullptr, &results, given.data(), 1,
-                              2, 6, ResultArray{nullptr, 1, 2, 0, 0, 0}, nullptr};
+                              2, 6, ResultArray{nullptr, 1, 2, 0, 0, 0}, nullptr, nullptr,
+                              nullptr};
   ASSERT_EQ(Compute_Extremierung(e, &y, kExtrKeepGroups), 1);
   EXPECT_EQ(y.group_store, given.data());
   EXPECT_EQ(given, (std::vector<double>{13.5, -13.5, -6, 6, 99, 99}));
   for (int k : {d.minOffset, d.minOffset + 1, d.maxOffset, d.maxOffset + 1, d.maxOffset + 3})
     EXPECT_EQ(y.destination.data[k], d.data[k]) << k;
   Mem_Free(__FILE__, __LINE__, "null", y.destination.data);
+  // Handed over one at a time, each group's sum comes in one column that is cleared before
+  // it (a group without values gives zeros); the envelope is the same. A zero answer stops.
+  LastkollektivGruppe* none = group();
+  Test_Rule_Groups = {a, none, b};
+  struct Seen {
+    std::vector<int> groups;
+    std::vector<double> sums;
+    int stop_at = -1;
+  } seen;
+  std::vector<double> one(2, 99.0);
+  ExtremierungSuperposition z{0, 0, lastfall_result, nullptr, nullptr, &results, one.data(), 1,
+                              2, 2, ResultArray{nullptr, 1, 2, 0, 0, 0}, nullptr, nullptr,
+                              &seen};
+  z.each_group = [](void* context, int32_t i, const ResultArray* sum) {
+    auto* s = static_cast<Seen*>(context);
+    s->groups.push_back(i);
+    s->sums.insert(s->sums.end(), sum->data, sum->data + 2);
+    return i == s->stop_at ? 0 : 1;
+  };
+  ASSERT_EQ(Compute_Extremierung(e, &z, kExtrKeepGroups), 1);
+  EXPECT_EQ(seen.groups, (std::vector<int>{0, 1, 2}));
+  EXPECT_EQ(seen.sums, (std::vector<double>{13.5, -13.5, 0, 0, -6, 6}));
+  for (int k : {d.minOffset, d.minOffset + 1, d.maxOffset, d.maxOffset + 1, d.maxOffset + 3})
+    EXPECT_EQ(z.destination.data[k], d.data[k]) << k;
+  seen = Seen{{}, {}, 1};
+  EXPECT_EQ(Compute_Extremierung(e, &z, kExtrKeepGroups), 0);
+  EXPECT_EQ(seen.groups, (std::vector<int>{0, 1}));
+  Mem_Free(__FILE__, __LINE__, "null", z.destination.data);
+  Test_Rule_Groups = {a, b};
 
   // The check's envelope over a collective, a group and the extremisation.
   Nachweis* check = Create_Nachweis(0, 1, 1, "N", 1, nullptr);
