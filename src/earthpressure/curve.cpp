@@ -41,25 +41,6 @@ const char* const Mindesterddruck_Zeichen = "M";
 
 void Reset_Erddruck_Kurve_State() { Mindesterddruck_Markiert = 0; }
 
-ErddruckOrdinaten Erddruck_Kurve_Ordinaten(const ErddruckSchichtErgebnis& r, int kind) {
-  switch (kind) {
-    case 2:
-      return {r.e_v_oben, r.e_v_unten};
-    case 4:
-      return {r.e_w_oben, r.e_w_unten};
-    case 6:
-      return {r.e_koh_oben, r.e_koh_unten};
-    case 7:
-      return {r.e_h_oben - r.e_koh_oben, r.e_h_unten - r.e_koh_unten};
-    default:
-      return {r.e_h_oben, r.e_h_unten};
-  }
-}
-
-bool Erddruck_Kurve_Zweites_Paar(int kind, int with_vertical) {
-  return with_vertical != 0 || kind == 5;
-}
-
 void Plot_Blitz_Symbol(int side, double x, double z, double s, double t) {
   double xs[7] = {0, 10, 5, 11, 5, 0, 4};
   double zs[7] = {0, 11.5, 11.5, 20, 20, 9, 9};

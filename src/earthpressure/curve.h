@@ -39,10 +39,26 @@ struct ErddruckOrdinaten {
 };
 
 // The ordinate pair that a kind draws: 2 vertical, 4 water, 6 cohesion, 7 horizontal less
-// cohesion, any other kind horizontal.
-ErddruckOrdinaten Erddruck_Kurve_Ordinaten(const ErddruckSchichtErgebnis& row, int kind);
+// cohesion, any other kind horizontal. Inline: the diagram's layout and the curves take it
+// for every row of every curve.
+inline ErddruckOrdinaten Erddruck_Kurve_Ordinaten(const ErddruckSchichtErgebnis& r, int kind) {
+  switch (kind) {
+    case 2:
+      return {r.e_v_oben, r.e_v_unten};
+    case 4:
+      return {r.e_w_oben, r.e_w_unten};
+    case 6:
+      return {r.e_koh_oben, r.e_koh_unten};
+    case 7:
+      return {r.e_h_oben - r.e_koh_oben, r.e_h_unten - r.e_koh_unten};
+    default:
+      return {r.e_h_oben, r.e_h_unten};
+  }
+}
 // Whether the vertical pair is drawn (and counted) as a second pair.
-bool Erddruck_Kurve_Zweites_Paar(int kind, int with_vertical);
+inline bool Erddruck_Kurve_Zweites_Paar(int kind, int with_vertical) {
+  return with_vertical != 0 || kind == 5;
+}
 
 extern int Mindesterddruck_Markiert;
 extern const char* const Mindesterddruck_Zeichen;
