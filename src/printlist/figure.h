@@ -102,9 +102,13 @@ void OliPlot_World_To_Paper(double x, double y, double* px, double* py);
 // Paper coordinates (cm) are written held to +-OliPlot_Paper_Limit. A page is some 30 cm
 // and its figure is clipped to its window, so nothing of a drawing lies that far off; a
 // drawing of absurd size (a wall of 1e300 m) would otherwise fill the list with numbers of
-// hundreds of digits. A value that is no number stays as it is.
+// hundreds of digits. A value that is no number stays as it is (it compares false).
 inline constexpr double OliPlot_Paper_Limit = 1000.0;
-double OliPlot_On_Paper(double v);
+// Inline: every coordinate of every command passes through it.
+inline double OliPlot_On_Paper(double v) {
+  return v < -OliPlot_Paper_Limit ? -OliPlot_Paper_Limit
+                                  : v > OliPlot_Paper_Limit ? OliPlot_Paper_Limit : v;
+}
 // Index of the drawing scale 1:5 ... 1:1500 for a world extent (metres) on a paper area
 // (centimetres), or -1 when it does not fit at 1:1500: the message layer is then set to
 // its box mode and says so.

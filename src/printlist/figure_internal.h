@@ -4,11 +4,29 @@
 // rotation, widening the bounding box and writing one command line into Oli_File.
 #pragma once
 
+#include <bit>
+#include <cstdint>
 #include <cstring>
 #include <string>
 #include <string_view>
 
 namespace figure_detail {
+
+// The texts of recently written numbers by their bit patterns. Coordinates come again and
+// again (a curve's corner is written by its fill, its edge and the next part's fill), and
+// a look-up costs a fraction of the digits. A slot is taken by the last number hashed to
+// it; only short texts (the paper's coordinates) are kept.
+struct RecentNumber {
+  std::uint64_t bits;
+  std::uint8_t length;  // 0: empty
+  char text[23];
+};
+inline constexpr int kRecentBits = 10;
+extern RecentNumber recent_numbers[1 << kRecentBits];
+
+inline RecentNumber& recent_number(std::uint64_t bits) {
+  return recent_numbers[(bits * 0x9E3779B97F4A7C15ull) >> (64 - kRecentBits)];
+}
 
 // One command line of Oli_File assembled in memory and written in one piece. Its numbers
 // take the form of "%lf" (six decimals, the C library's rounding of the exact binary
@@ -26,8 +44,22 @@ class CommandLine {
     return *this;
   }
   CommandLine& add(int value);
-  // " " and the value as "%lf".
-  CommandLine& number(double value);
+  // " " and the value as "%lf". A number kept in its slot is copied inline (most of them
+  // are: the call and the frame of the digits cost more than the copy); the rest are
+  // converted out of line.
+  CommandLine& number(double value) {
+    const std::uint64_t bits = std::bit_cast<std::uint64_t>(value);
+    const RecentNumber& slot = recent_number(bits);
+    if (slot.length != 0 && slot.bits == bits && long_.empty() &&
+        size_ + sizeof slot.text <= kRoom) {
+      // The whole slot in one fixed-size copy, of which the length counts: a copy of the
+      // text's own length branches on it, and the lengths vary from number to number.
+      std::memcpy(room_ + size_, slot.text, sizeof slot.text);
+      size_ += slot.length;
+      return *this;
+    }
+    return number_converted(value);
+  }
   void write();
   std::string text() const { return std::string(data(), size_); }
 
@@ -43,6 +75,7 @@ class CommandLine {
     }
   }
   void append_long(const char* text, std::size_t n);
+  CommandLine& number_converted(double value);
   std::size_t size_ = 0;
   std::string long_;
   char room_[kRoom];

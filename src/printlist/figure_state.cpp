@@ -76,35 +76,12 @@ CommandLine& CommandLine::add(int value) {
   return *this;
 }
 
-namespace {
-
-// The texts of recently written numbers by their bit patterns. Coordinates come again and
-// again (a curve's corner is written by its fill, its edge and the next part's fill), and
-// a look-up costs a fraction of the digits. A slot is taken by the last number hashed to
-// it; only short texts (the paper's coordinates) are kept.
-struct RecentNumber {
-  std::uint64_t bits;
-  std::uint8_t length;  // 0: empty
-  char text[23];
-};
-constexpr int kRecentBits = 10;
 RecentNumber recent_numbers[1 << kRecentBits];
 
-}  // namespace
-
-CommandLine& CommandLine::number(double value) {
-  std::uint64_t bits;
-  std::memcpy(&bits, &value, sizeof bits);
-  RecentNumber& slot = recent_numbers[(bits * 0x9E3779B97F4A7C15ull) >> (64 - kRecentBits)];
-  if (slot.length != 0 && slot.bits == bits) {
-    // The whole slot in one fixed-size copy, of which the length counts: a copy of the text's
-    // own length branches on it, and the lengths vary from number to number.
-    if (long_.empty() && size_ + sizeof slot.text <= kRoom) {
-      std::memcpy(room_ + size_, slot.text, sizeof slot.text);
-      size_ += slot.length;
-    } else {
-      append(slot.text, slot.length);
-    }
+CommandLine& CommandLine::number_converted(double value) {
+  RecentNumber& slot = recent_number(std::bit_cast<std::uint64_t>(value));
+  if (slot.length != 0 && slot.bits == std::bit_cast<std::uint64_t>(value)) {
+    append(slot.text, slot.length);  // kept, but the line has no room for the whole slot
     return *this;
   }
   // "%lf" of the largest double has 316 characters.
@@ -113,7 +90,7 @@ CommandLine& CommandLine::number(double value) {
   const char* end = formatFixed(digits + 1, value, 6);
   const auto length = static_cast<std::size_t>(end - digits);
   if (length <= sizeof slot.text) {
-    slot.bits = bits;
+    slot.bits = std::bit_cast<std::uint64_t>(value);
     slot.length = static_cast<std::uint8_t>(length);
     std::memcpy(slot.text, digits, length);
   }
@@ -145,10 +122,6 @@ void widen_box(double x, double y) {
 }  // namespace figure_detail
 
 void OliPlot_Reset_State() { Oli_Plot = OliPlotState{}; }
-
-double OliPlot_On_Paper(double v) {
-  return std::isnan(v) ? v : std::clamp(v, -OliPlot_Paper_Limit, OliPlot_Paper_Limit);
-}
 
 void OliPlot_Open_Window(FILE* file, double x1, double y1, double x2, double y2, double sx,
                          double sy, double rotation, const OliPlotCaptions* captions) {
