@@ -42,6 +42,31 @@ inline bool Write_If_File(std::FILE* file, std::string_view text) {
   return fwrite_unlocked(text.data(), 1, text.size(), file) == text.size();
 }
 
+// Room for n bytes at the write position of the stream's buffer, or null: no file, no
+// buffer yet, a line-buffered or unbuffered stream, or less room left. A writer may put a
+// text there in place and then hand it to the stream with Stream_Advance; until then the
+// bytes are not written, and whatever else is written next takes their place.
+inline char* Stream_Room(std::FILE* file, std::size_t n) {
+#ifdef __GLIBC__
+  if (file != nullptr && file->_IO_write_ptr != nullptr &&
+      file->_IO_write_end > file->_IO_write_ptr &&
+      static_cast<std::size_t>(file->_IO_write_end - file->_IO_write_ptr) >= n)
+    return file->_IO_write_ptr;
+#else
+  (void)file, (void)n;
+#endif
+  return nullptr;
+}
+
+// The n bytes put at the room Stream_Room gave are written.
+inline void Stream_Advance(std::FILE* file, std::size_t n) {
+#ifdef __GLIBC__
+  file->_IO_write_ptr += n;
+#else
+  (void)file, (void)n;
+#endif
+}
+
 void Set_Console_Switch(std::intptr_t value);
 
 // While the switch is non-null: formatted output to standard output, flushed; returns

@@ -67,7 +67,10 @@ void write_fill_colour() {
 void OliPlot_Set_Colours_On(int flag) { Oli_Plot.colours_on = flag; }
 
 void OliPlot_Set_Colour(int index) {
-  figure_detail::CommandLine(" 20  ").add(Oli_Plot.colours_on ? index : 0).add("\n").write();
+  figure_detail::CommandLine(" 20  ", figure_detail::CommandLine::Room::File)
+      .add(Oli_Plot.colours_on ? index : 0)
+      .add("\n")
+      .write();
 }
 
 void OliPlot_Set_RGB_Mode(int flag) { Oli_Plot.rgb_mode = flag; }

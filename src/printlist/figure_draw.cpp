@@ -28,7 +28,7 @@ constexpr DashPattern kSolid = {0, " "};
 
 // Writes one " 18" polygon of already turned points; the line ends with `end`.
 void write_polygon(int n, const double* xs, const double* ys, const char* end) {
-  figure_detail::CommandLine line(" 18 ");
+  figure_detail::CommandLine line(" 18 ", figure_detail::CommandLine::Room::File);
   line.add(n);
   for (int i = 0; i < n; ++i)
     line.number(OliPlot_On_Paper(xs[i] * Oli_Plot.sx)).number(OliPlot_On_Paper(ys[i] * Oli_Plot.sy));
@@ -38,7 +38,7 @@ void write_polygon(int n, const double* xs, const double* ys, const char* end) {
 // One command line of two turned points in paper coordinates.
 void write_two_points(const char* head, double x1, double y1, double x2, double y2) {
   const OliPlotState& s = Oli_Plot;
-  figure_detail::CommandLine(head)
+  figure_detail::CommandLine(head, figure_detail::CommandLine::Room::File)
       .number(OliPlot_On_Paper(x1 * s.sx))
       .number(OliPlot_On_Paper(y1 * s.sy))
       .number(OliPlot_On_Paper(x2 * s.sx))

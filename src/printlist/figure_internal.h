@@ -10,6 +10,9 @@
 #include <string>
 #include <string_view>
 
+#include "base/console.h"
+#include "printlist/figure.h"
+
 namespace figure_detail {
 
 // The texts of recently written numbers by their bit patterns. Coordinates come again and
@@ -32,11 +35,19 @@ inline RecentNumber& recent_number(std::uint64_t bits) {
 // take the form of "%lf" (six decimals, the C library's rounding of the exact binary
 // value), digit for digit as the formatted output wrote them, at a fraction of its cost:
 // the figures of a large wall hold millions of them. Nothing is written to a null file.
-// A line lives on the stack; only a line longer than its room (a polygon of many points)
-// moves to the heap.
+// A line lives on the stack, or with Room::File right at the write position of the file's
+// buffer when that has the room, so that writing it only moves the position; only a line
+// longer than its room (a polygon of many points) moves to the heap. Between making a line
+// in the file's buffer and writing it nothing else may be written to the file.
 class CommandLine {
  public:
-  explicit CommandLine(const char* head) { add(head); }
+  enum class Room { Own, File };
+  explicit CommandLine(const char* head, Room room = Room::Own) : file_(Oli_File) {
+    if (room == Room::File) {
+      if (char* at = Stream_Room(file_, kRoom)) line_ = at;
+    }
+    add(head);
+  }
   CommandLine(const CommandLine&) = delete;
   CommandLine& operator=(const CommandLine&) = delete;
   CommandLine& add(const char* text) {
@@ -50,25 +61,29 @@ class CommandLine {
   CommandLine& number(double value) {
     const std::uint64_t bits = std::bit_cast<std::uint64_t>(value);
     const RecentNumber& slot = recent_number(bits);
-    if (slot.length != 0 && slot.bits == bits && long_.empty() &&
-        size_ + sizeof slot.text <= kRoom) {
+    if (slot.length != 0 && slot.bits == bits && size_ + sizeof slot.text <= capacity_) {
       // The whole slot in one fixed-size copy, of which the length counts: a copy of the
       // text's own length branches on it, and the lengths vary from number to number.
-      std::memcpy(room_ + size_, slot.text, sizeof slot.text);
+      std::memcpy(line_ + size_, slot.text, sizeof slot.text);
       size_ += slot.length;
       return *this;
     }
     return number_converted(value);
   }
-  void write();
+  void write() {
+    if (capacity_ != 0 && line_ != room_)
+      Stream_Advance(file_, size_);
+    else
+      Write_If_File(file_, {data(), size_});
+  }
   std::string text() const { return std::string(data(), size_); }
 
  private:
   static constexpr std::size_t kRoom = 240;
-  const char* data() const { return long_.empty() ? room_ : long_.data(); }
+  const char* data() const { return capacity_ != 0 ? line_ : long_.data(); }
   void append(const char* text, std::size_t n) {
-    if (long_.empty() && size_ + n <= kRoom) {
-      std::memcpy(room_ + size_, text, n);
+    if (size_ + n <= capacity_) {
+      std::memcpy(line_ + size_, text, n);
       size_ += n;
     } else {
       append_long(text, n);
@@ -76,6 +91,10 @@ class CommandLine {
   }
   void append_long(const char* text, std::size_t n);
   CommandLine& number_converted(double value);
+  std::FILE* file_;
+  char* line_ = room_;  // room_ or the file's buffer
+  // Room of line_; 0 once the line has moved to long_.
+  std::size_t capacity_ = kRoom;
   std::size_t size_ = 0;
   std::string long_;
   char room_[kRoom];

@@ -99,17 +99,16 @@ CommandLine& CommandLine::number_converted(double value) {
 }
 
 void CommandLine::append_long(const char* text, std::size_t n) {
-  if (long_.empty()) {
+  if (capacity_ != 0) {
     long_.reserve(2 * (size_ + n));
-    long_.assign(room_, size_);
+    long_.assign(line_, size_);
+    capacity_ = 0;
   }
   long_.append(text, n);
   size_ = long_.size();
 }
 
 void write_command(std::string_view line) { Write_If_File(Oli_File, line); }
-
-void CommandLine::write() { write_command({data(), size_}); }
 
 void widen_box(double x, double y) {
   OliPlotState& s = Oli_Plot;

@@ -41,12 +41,15 @@ constexpr int kAlignTopCentre = 2;
 // " 14" with the text angle relative to the figure, in degrees.
 void write_angle() {
   const double degrees = (Oli_Plot.text_angle - Oli_Plot.rotation) * 180 / std::numbers::pi;
-  figure_detail::CommandLine(" 14").number(degrees).add(" 0\n").write();
+  figure_detail::CommandLine(" 14", figure_detail::CommandLine::Room::File)
+      .number(degrees)
+      .add(" 0\n")
+      .write();
 }
 
 void write_text(int code, double x, double y, const char* text) {
   const std::string t = Oli_User_Text(text ? text : "");
-  figure_detail::CommandLine(" ")
+  figure_detail::CommandLine(" ", figure_detail::CommandLine::Room::File)
       .add(code)
       .number(OliPlot_On_Paper(x * Oli_Plot.sx))
       .number(OliPlot_On_Paper(y * Oli_Plot.sy))
@@ -59,7 +62,7 @@ void write_text(int code, double x, double y, const char* text) {
 void write_anchored(int code, double x, double y, int anchor, const char* text) {
   const std::string t = Oli_User_Text(text ? text : "");
   const double px = OliPlot_On_Paper(x * Oli_Plot.sx), py = OliPlot_On_Paper(y * Oli_Plot.sy);
-  figure_detail::CommandLine(" ")
+  figure_detail::CommandLine(" ", figure_detail::CommandLine::Room::File)
       .add(code)
       .number(px)
       .number(py)

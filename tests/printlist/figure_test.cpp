@@ -186,6 +186,46 @@ TEST(FigureNumbers, SameDigitsAsTheLibrarysLf) {
   EXPECT_EQ(figure_detail::CommandLine(" 18 ").add(3).add(-12).text(), " 18 3-12");
 }
 
+// Lines made right in the file's buffer come out as the same lines made in their own room:
+// with the buffer's room left anywhere from none to plenty, and lines that outgrow their
+// room while in the buffer.
+TEST(FigureNumbers, LinesMadeInTheFileBufferAsInTheirOwnRoom) {
+  FILE* file = std::tmpfile();
+  ASSERT_NE(file, nullptr);
+  char buffer[300];
+  ASSERT_EQ(std::setvbuf(file, buffer, _IOFBF, sizeof buffer), 0);
+  OliPlot_Reset_State();
+  Oli_File = file;
+  std::mt19937_64 random(58);
+  std::uniform_real_distribution<double> paper(-30.0, 30.0);
+  std::uniform_int_distribution<int> count(0, 40);
+  std::string expected;
+  for (int k = 0; k < 2000; ++k) {
+    figure_detail::CommandLine own(" 18 ");
+    figure_detail::CommandLine in_file(" 18 ", figure_detail::CommandLine::Room::File);
+    const int n = count(random);
+    for (int i = 0; i < n; ++i) {
+      const double v = paper(random);
+      own.number(v);
+      in_file.number(v);
+    }
+    own.add(n).add("\n");
+    in_file.add(n).add("\n");
+    expected += own.text();
+    ASSERT_EQ(in_file.text(), own.text());
+    in_file.write();
+  }
+  std::fflush(file);
+  std::rewind(file);
+  std::string written;
+  char part[4096];
+  for (std::size_t got; (got = std::fread(part, 1, sizeof part, file)) > 0;)
+    written.append(part, got);
+  EXPECT_EQ(written, expected);
+  std::fclose(file);
+  OliPlot_Reset_State();
+}
+
 TEST_F(Figure, FilledRectanglesOrderTheirCornersToTheWindow) {
   open_up();
   OliPlot_Fill_Rectangle(3, 1, 1, 2);  // left, top, right, bottom on the page
