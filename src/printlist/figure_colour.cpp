@@ -8,6 +8,7 @@
 #include <bit>
 #include <cmath>
 #include <cstdint>
+#include <cstring>
 #include <string>
 
 #include "base/console.h"
@@ -19,36 +20,49 @@ namespace {
 
 int clamp_part(int v) { return std::clamp(v, 0, 255); }
 
-// The last colour shaded for one of the two pens, and its "50" or "51" line: a figure
-// changes between a few colours hundreds of thousands of times, and the shade of a colour
-// does not change.
-struct LastShade {
-  explicit LastShade(const char* pen) : head(pen) {}
-
-  const char* head;
-  int red = 0, green = 0, blue = 0;
-  double percent = 0;
-  std::string line;  // empty until the first colour
+// The colours shaded last for one of the two pens, with their "50" or "51" lines: a figure
+// changes between a few colours hundreds of thousands of times (an earth-pressure curve
+// between the outline colours of its four parts and black), and the shade of a colour does
+// not change. The oldest colour gives way to a new one.
+class RecentShades {
+ public:
+  explicit RecentShades(const char* pen) : head_(pen) {}
 
   void write(int r, int g, int b, double brightness) {
-    if (line.empty() || r != red || g != green || b != blue ||
-        std::bit_cast<std::uint64_t>(brightness) != std::bit_cast<std::uint64_t>(percent)) {
-      red = r, green = g, blue = b, percent = brightness;
-      OliPlot_Shade_RGB(&r, &g, &b, brightness);
-      line = figure_detail::CommandLine(head)
-                 .add(r)
-                 .add(" ")
-                 .add(g)
-                 .add(" ")
-                 .add(b)
-                 .add("\n")
-                 .text();
+    const std::uint64_t percent = std::bit_cast<std::uint64_t>(brightness);
+    for (int i = 0; i < count_; ++i) {
+      const Shade& k = kept_[i];
+      if (k.red == r && k.green == g && k.blue == b && k.percent == percent) {
+        figure_detail::write_command({k.line, k.length});
+        return;
+      }
     }
+    Shade& k = kept_[next_];
+    next_ = (next_ + 1) % kKept;
+    count_ = std::max(count_, next_ == 0 ? kKept : next_);
+    k.red = r, k.green = g, k.blue = b, k.percent = percent;
+    OliPlot_Shade_RGB(&r, &g, &b, brightness);
+    const std::string line =
+        figure_detail::CommandLine(head_).add(r).add(" ").add(g).add(" ").add(b).add("\n").text();
+    k.length = line.size();
+    std::memcpy(k.line, line.data(), line.size());
     figure_detail::write_command(line);
   }
+
+ private:
+  static constexpr int kKept = 8;
+  struct Shade {
+    int red, green, blue;
+    std::uint64_t percent;  // the brightness's bits
+    std::size_t length;
+    char line[40];  // "50 " or "51 ", three numbers of an int each, two blanks, "\n"
+  };
+  const char* head_;
+  Shade kept_[kKept];
+  int count_ = 0, next_ = 0;
 };
 
-LastShade line_shade{"50 "}, fill_shade{"51 "};
+RecentShades line_shade{"50 "}, fill_shade{"51 "};
 
 void write_line_colour() {
   const OliPlotState& s = Oli_Plot;

@@ -395,6 +395,39 @@ TEST_F(Figure, BrightnessShadesTheStoredColour) {
   EXPECT_EQ(sink.take(), "50 128 0 0\n50 255 0 0\n50 255 0 0\n50 128 0 0\n50 0 0 128\n");
 }
 
+// A figure changes between many colours and brightnesses: every line carries the shade of
+// the pen's colour and brightness at that moment, also when more colours come and go than
+// are kept.
+TEST_F(Figure, ShadesOfManyColoursInTurn) {
+  open_up();
+  const auto shaded = [](const char* head, int r, int g, int b, double percent) {
+    OliPlot_Shade_RGB(&r, &g, &b, percent);
+    return head + std::to_string(r) + " " + std::to_string(g) + " " + std::to_string(b) + "\n";
+  };
+  std::mt19937 random(21);
+  std::uniform_int_distribution<int> pick(0, 10), step(0, 9);
+  const double brightness[4] = {0, -40, 25, -0.0};
+  std::string expected;
+  for (int k = 0; k < 5000; ++k) {
+    const int c = pick(random), s = step(random);
+    const int r = 20 * c, g = 255 - 15 * c, b = (c * 77) % 256;
+    if (s == 0) {
+      OliPlot_Set_Brightness(brightness[c % 4]);
+    } else if (s == 1) {
+      OliPlot_Set_Fill_Brightness(brightness[c % 4]);
+    } else if (s < 6) {
+      OliPlot_Set_RGB(Pack_RGB(r, g, b));
+    } else {
+      OliPlot_Set_Fill_RGB3(r, g, b);
+    }
+    const OliPlotState& p = Oli_Plot;
+    expected += s == 0 || (s > 1 && s < 6)
+                    ? shaded("50 ", p.line_red, p.line_green, p.line_blue, p.line_brightness)
+                    : shaded("51 ", p.fill_red, p.fill_green, p.fill_blue, p.fill_brightness);
+  }
+  EXPECT_EQ(sink.take(), expected);
+}
+
 TEST_F(Figure, TextsAndTheirAnchors) {
   open_up(2);
   OliPlot_Set_Angle(kPi / 2);
