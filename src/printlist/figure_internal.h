@@ -4,6 +4,7 @@
 // rotation, widening the bounding box and writing one command line into Oli_File.
 #pragma once
 
+#include <algorithm>
 #include <bit>
 #include <cstdint>
 #include <cstring>
@@ -103,10 +104,34 @@ class CommandLine {
 // Writes a whole command line as it stands (nothing to a null file).
 void write_command(std::string_view line);
 
-// Turns a point by the figure's rotation about the origin (unchanged at rotation 0).
-void turn(double* x, double* y);
+// The cosine and sine of the rotation they were taken for: a figure turns millions of
+// points at one rotation.
+struct Turning {
+  double angle = 0.0, c = 1.0, s = 0.0;
+};
+inline Turning turning;
+void take_turning(double rotation);
+
+// Turns a point by the figure's rotation about the origin as Map_Points_To_Local turns at
+// scale 1 (unchanged at rotation 0). Inline, as every point of every primitive is turned.
+inline void turn(double* x, double* y) {
+  const double rotation = Oli_Plot.rotation;
+  if (std::bit_cast<std::uint64_t>(rotation) != std::bit_cast<std::uint64_t>(turning.angle))
+    take_turning(rotation);
+  const double c = turning.c, s = turning.s;
+  const double dx = *x, dy = *y;
+  *x = c * dx + s * dy;
+  *y = c * dy - s * dx;
+}
+
 // Widens the bounding box by a world point (before the rotation).
-void widen_box(double x, double y);
+inline void widen_box(double x, double y) {
+  OliPlotState& s = Oli_Plot;
+  s.box_xmin = std::min(s.box_xmin, x);
+  s.box_ymin = std::min(s.box_ymin, y);
+  s.box_xmax = std::max(s.box_xmax, x);
+  s.box_ymax = std::max(s.box_ymax, y);
+}
 // Writes " 1" for the line between two turned points.
 void write_line(double x1, double y1, double x2, double y2);
 // Two corners of a rectangle, turned and ordered to the window.

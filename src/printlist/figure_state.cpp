@@ -54,19 +54,8 @@ void write_caption_group(const OliPlotCaptions* captions, int first) {
 
 namespace figure_detail {
 
-// As Map_Points_To_Local turns about the origin at scale 1, with the cosine and sine of the
-// figure's rotation kept while it stays the same: a figure turns millions of points.
-void turn(double* x, double* y) {
-  static double angle = 0.0, c = 1.0, s = 0.0;
-  const double rotation = Oli_Plot.rotation;
-  if (std::bit_cast<std::uint64_t>(rotation) != std::bit_cast<std::uint64_t>(angle)) {
-    angle = rotation;
-    c = std::cos(rotation);
-    s = std::sin(rotation);
-  }
-  const double dx = *x, dy = *y;
-  *x = c * dx + s * dy;
-  *y = c * dy - s * dx;
+void take_turning(double rotation) {
+  turning = {rotation, std::cos(rotation), std::sin(rotation)};
 }
 
 CommandLine& CommandLine::add(int value) {
@@ -109,14 +98,6 @@ void CommandLine::append_long(const char* text, std::size_t n) {
 }
 
 void write_command(std::string_view line) { Write_If_File(Oli_File, line); }
-
-void widen_box(double x, double y) {
-  OliPlotState& s = Oli_Plot;
-  s.box_xmin = std::min(s.box_xmin, x);
-  s.box_ymin = std::min(s.box_ymin, y);
-  s.box_xmax = std::max(s.box_xmax, x);
-  s.box_ymax = std::max(s.box_ymax, y);
-}
 
 }  // namespace figure_detail
 
