@@ -55,7 +55,15 @@ class CommandLine {
     append(text, std::strlen(text));
     return *this;
   }
-  CommandLine& add(int value);
+  // The digits of the value: a single digit (a polygon's count, a colour index) inline.
+  CommandLine& add(int value) {
+    if (static_cast<unsigned>(value) < 10) {
+      const char digit = static_cast<char>('0' + value);
+      append(&digit, 1);
+      return *this;
+    }
+    return add_converted(value);
+  }
   // " " and the value as "%lf". A number kept in its slot is copied inline (most of them
   // are: the call and the frame of the digits cost more than the copy); the rest are
   // converted out of line.
@@ -92,6 +100,7 @@ class CommandLine {
   }
   void append_long(const char* text, std::size_t n);
   CommandLine& number_converted(double value);
+  CommandLine& add_converted(int value);
   std::FILE* file_;
   char* line_ = room_;  // room_ or the file's buffer
   // Room of line_; 0 once the line has moved to long_.

@@ -58,7 +58,7 @@ void take_turning(double rotation) {
   turning = {rotation, std::cos(rotation), std::sin(rotation)};
 }
 
-CommandLine& CommandLine::add(int value) {
+CommandLine& CommandLine::add_converted(int value) {
   char digits[16];
   const char* end = std::to_chars(digits, digits + sizeof digits, value).ptr;
   append(digits, static_cast<std::size_t>(end - digits));

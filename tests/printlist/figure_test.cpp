@@ -183,7 +183,8 @@ TEST(FigureNumbers, SameDigitsAsTheLibrarysLf) {
     }
     ASSERT_EQ(line.text(), expected) << count;
   }
-  EXPECT_EQ(figure_detail::CommandLine(" 18 ").add(3).add(-12).text(), " 18 3-12");
+  EXPECT_EQ(figure_detail::CommandLine(" 18 ").add(3).add(-12).add(9).add(10).add(0).text(),
+            " 18 3-129100");
 }
 
 // Lines made right in the file's buffer come out as the same lines made in their own room:
