@@ -35,10 +35,11 @@ void write_polygon(int n, const double* xs, const double* ys, const char* end) {
   line.add(end).write();
 }
 
-// One command line of two turned points in paper coordinates.
-void write_two_points(const char* head, double x1, double y1, double x2, double y2) {
+// One command line of two turned points in paper coordinates; the head's length is known.
+template <std::size_t N>
+void write_two_points(const char (&head)[N], double x1, double y1, double x2, double y2) {
   const OliPlotState& s = Oli_Plot;
-  figure_detail::CommandLine(head, figure_detail::CommandLine::Room::File)
+  figure_detail::CommandLine({head, N - 1}, figure_detail::CommandLine::Room::File)
       .number(OliPlot_On_Paper(x1 * s.sx))
       .number(OliPlot_On_Paper(y1 * s.sy))
       .number(OliPlot_On_Paper(x2 * s.sx))
@@ -56,13 +57,16 @@ class Turned {
     if (n_ > kSmall) {
       heap_x_.assign(xs, xs + n_);
       heap_y_.assign(ys, ys + n_);
+      for (int i = 0; i < n_; ++i) figure_detail::turn(&heap_x_[i], &heap_y_[i]);
     } else {
-      std::copy_n(xs, n_, small_x_);
-      std::copy_n(ys, n_, small_y_);
+      // Turned as they are copied: a curve's parts are polygons of three and four points.
+      for (int i = 0; i < n_; ++i) {
+        double x = xs[i], y = ys[i];
+        figure_detail::turn(&x, &y);
+        small_x_[i] = x;
+        small_y_[i] = y;
+      }
     }
-    double* xs_turned = x();
-    double* ys_turned = y();
-    for (int i = 0; i < n_; ++i) figure_detail::turn(&xs_turned[i], &ys_turned[i]);
   }
   double* x() { return n_ > kSmall ? heap_x_.data() : small_x_; }
   double* y() { return n_ > kSmall ? heap_y_.data() : small_y_; }

@@ -43,11 +43,11 @@ inline RecentNumber& recent_number(std::uint64_t bits) {
 class CommandLine {
  public:
   enum class Room { Own, File };
-  explicit CommandLine(const char* head, Room room = Room::Own) : file_(Oli_File) {
+  explicit CommandLine(std::string_view head, Room room = Room::Own) : file_(Oli_File) {
     if (room == Room::File) {
       if (char* at = Stream_Room(file_, kRoom)) line_ = at;
     }
-    add(head);
+    append(head.data(), head.size());
   }
   CommandLine(const CommandLine&) = delete;
   CommandLine& operator=(const CommandLine&) = delete;
@@ -110,8 +110,9 @@ class CommandLine {
   char room_[kRoom];
 };
 
-// Writes a whole command line as it stands (nothing to a null file).
-void write_command(std::string_view line);
+// Writes a whole command line as it stands (nothing to a null file). Inline, so that a
+// fixed command is copied with its length known.
+inline void write_command(std::string_view line) { Write_If_File(Oli_File, line); }
 
 // The cosine and sine of the rotation they were taken for: a figure turns millions of
 // points at one rotation.

@@ -97,8 +97,6 @@ void CommandLine::append_long(const char* text, std::size_t n) {
   size_ = long_.size();
 }
 
-void write_command(std::string_view line) { Write_If_File(Oli_File, line); }
-
 }  // namespace figure_detail
 
 void OliPlot_Reset_State() { Oli_Plot = OliPlotState{}; }
