@@ -458,7 +458,7 @@ class Zeichner {
       double cx = 0, cz = 0;
       Calc_Polygon_Centroid(letzte.n, letzte.x, letzte.z, &cx, &cz);
       OliPlot_Set_RGB(kSchwarz);
-      Fprintf_If_File(Oli_File, " 7 %d\n", 3);
+      Fprintf_If_File(Oli_File, " 7 3\n");
       OliPlot_Text_Centred(cx, cz, Mindesterddruck_Zeichen);
       Mindesterddruck_Markiert = 1;
     }

@@ -299,7 +299,7 @@ bool im_bereich(double z, const ErddruckPlotOptionen& o) {
 void tiefenskala(const ErddruckPlotOptionen& o, const ErddruckSeite& side,
                  const ErddruckAusgabe& erster, double s) {
   OliPlot_Set_RGB(kSchwarz);
-  Fprintf_If_File(Oli_File, " 4 %d\n", 1);
+  Fprintf_If_File(Oli_File, " 4 1\n");
   char format[32];
   std::snprintf(format, sizeof format, "%%.%df %%s", o.depth_decimals);
   const double x = -o.gap_labels * s;
@@ -350,7 +350,7 @@ std::string gekuerzt(const char* name, const char* index, double breite) {
 void symbole(const ErddruckAusgabe& e, const Umfang& u, double x, double ys, double gap, double s,
              double* frei) {
   const double cm = kZeichenCm * s;  // diagram units of one average width
-  Fprintf_If_File(Oli_File, " 7 %d\n", 4);
+  Fprintf_If_File(Oli_File, " 7 4\n");
   if (hat_kurve1(e)) {
     const double xl = std::max(x - u.max1 - gap, *frei);
     const std::string text = beschriftung(e.name1, e.subscript1);
@@ -444,8 +444,8 @@ int Plot_Erddruck_Diagramm(std::FILE* file, ErddruckPlotOptionen o, const Erddru
   Erddruck_Diagramm_Breite = S * (Lw + x1);
 
   Fprintf_If_File(Oli_File, " 13 %lf\n", o.text_height);
-  Fprintf_If_File(Oli_File, " 8 %d\n", 6);
-  Fprintf_If_File(Oli_File, " 38 %d %s %d\n", 0, " ", 0);
+  Fprintf_If_File(Oli_File, " 8 6\n");
+  Fprintf_If_File(Oli_File, " 38 0   0\n");
 
   const double gap = o.gap_labels * s;
   double x = o.packed ? 0.0 : o.first_x * s;
@@ -460,12 +460,12 @@ int Plot_Erddruck_Diagramm(std::FILE* file, ErddruckPlotOptionen o, const Erddru
     }
     OliPlot_Set_RGB(kSchwarz);
     symbole(e, u, x, ys, gap, s, &frei);
-    Fprintf_If_File(Oli_File, " 4 %d\n", 1);
-    Fprintf_If_File(Oli_File, " 7 %d\n", 4);
+    Fprintf_If_File(Oli_File, " 4 1\n");
+    Fprintf_If_File(Oli_File, " 7 4\n");
     if (hat_kurve1(e)) Plot_Erddruck_Kurve(kurve(e, o, 0, l.f1[i], x, u.max1, s, t));
     if (hat_kurve2(e)) Plot_Erddruck_Kurve(kurve(e, o, 1, l.f2[i], x, u.max2, s, t));
     OliPlot_Set_RGB(kSchwarz);
-    Fprintf_If_File(Oli_File, " 4 %d\n", 3);
+    Fprintf_If_File(Oli_File, " 4 3\n");
     OliPlot_Line(x, o.z_start, x, o.z_end);
     if (!o.packed) {
       x += o.pitch * s;
@@ -483,7 +483,7 @@ int Plot_Erddruck_Diagramm(std::FILE* file, ErddruckPlotOptionen o, const Erddru
     Snprintf_Buffer(text, sizeof text, "%s - Mindesterddruck maßgebend"_cp,
                     Mindesterddruck_Zeichen);
     OliPlot_Set_RGB(kSchwarz);
-    Fprintf_If_File(Oli_File, " 7 %d\n", 3);
+    Fprintf_If_File(Oli_File, " 7 3\n");
     OliPlot_Printf_Centred(0, o.z_end + 0.3 * t, 2, 3, "%s", text);
   }
   Fprintf_If_File(Oli_File, " -1\n");

@@ -17,6 +17,7 @@
 #include "base/plane_geometry.h"
 #include "printlist/figure.h"
 #include "printlist/figure_drawings.h"
+#include "printlist/figure_internal.h"
 
 namespace {
 
@@ -251,7 +252,10 @@ void OliPlot_Level_Triangle(double x, double y, const char* text, int filled, do
   level_triangle_points(x, y, size, xs, ys);
   fill_triangle_if_coloured(xs, ys);
   OliPlot_Polyline(3, xs, ys);
-  Fprintf_If_File(Oli_File, " 13 %lf\n", 0.24 * size);
+  figure_detail::CommandLine(" 13", figure_detail::CommandLine::Room::File)
+      .number(0.24 * size)
+      .add("\n")
+      .write();
   level_text();
   OliPlot_Text_Rotated(x - 0.14 * dx, y + 0.33 * dy, text);
   OliPlot_End_Group();
