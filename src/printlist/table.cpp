@@ -52,6 +52,17 @@ double value_at(const OliSpalte& c, int row) {
   return v;
 }
 
+// value_at of a column known to hold numbers: their items are doubles.
+double number_at(const OliSpalte& c, int row) {
+  double v = 0;
+  if (c.data) {
+    const std::size_t step = c.stride > 0 ? static_cast<std::size_t>(c.stride) : sizeof v;
+    std::memcpy(&v, static_cast<const char*>(c.data) + static_cast<std::size_t>(row) * step,
+                sizeof v);
+  }
+  return v;
+}
+
 bool near(double v, double marker, int decimals) {
   return Num_Round(std::fabs(v - marker), decimals) == 0;
 }
@@ -73,7 +84,7 @@ Extremes extremes_of(const OliSpalte& c, int nrows, const std::vector<char>& on)
   double min = 0, max = 0, min_abs = 0, max_abs = 0;  // the values of the rows in e
   for (int r = 0; r < nrows; ++r) {
     if (!on[r]) continue;
-    const double v = value_at(c, r);
+    const double v = number_at(c, r);
     // A value that is not a number is no extreme: compared with it, every other value
     // would lose and the mark would fall on the cell that prints as stars.
     if (std::isnan(v) || passive_marker(v)) continue;
@@ -105,6 +116,9 @@ struct Plan {
   int width = 0;
   int u1 = -1, u2 = -1, b1 = -1, b2 = -1;
   double sum = 0;
+  table_detail::CellFormat cells;
+  const char* data = nullptr;  // the rows' items, step bytes apart
+  std::size_t step = 0;
 };
 
 // Blanks, the reset pair, the text and blanks up to `field` display characters.
@@ -140,7 +154,7 @@ std::vector<char> select_rows(int ncols, int nrows, const OliSpalte* columns,
     for (int c = 0; c < ncols; ++c) {
       const OliSpalte& col = columns[c];
       if (!Oli_Spalte_Is_Numeric(&col)) continue;
-      const auto v = [&](int r) { return Num_Round(value_at(col, r), col.decimals); };
+      const auto v = [&](int r) { return Num_Round(number_at(col, r), col.decimals); };
       for (int i = 1; i + 1 < nrows; ++i) {
         const double d1 = v(i) - v(i - 1), d2 = v(i + 1) - v(i);
         if (d1 != 0 && d2 != 0 && ((d1 < 0) != (d2 < 0))) on[i] = 1;
@@ -166,7 +180,7 @@ std::vector<char> select_rows(int ncols, int nrows, const OliSpalte* columns,
 double column_sum(const OliSpalte& c, int nrows) {
   double sum = 0;
   for (int r = 0; r < nrows; ++r) {
-    const double v = value_at(c, r);
+    const double v = number_at(c, r);
     if (near(v, 2e100, 3)) return 2e100;
     if (near(v, -2e100, 3) || near(v, -3e100, 3) || near(v, 3e100, 3)) continue;
     sum += c.factor * v;
@@ -242,8 +256,11 @@ void plan_columns(Layout* t) {
   for (int c = 0; c < t->ncols; ++c) {
     const OliSpalte& col = t->columns[c];
     Plan& p = t->plan[c];
-    p.kind = kind_of(col);
+    p.cells = table_detail::cell_format(col.unit);
+    p.kind = p.cells.kind;
     p.numeric = p.kind == Kind::kNumber;
+    p.data = static_cast<const char*>(col.data);
+    p.step = table_detail::item_step(p.kind, col.width, col.decimals, col.stride);
     if (p.kind == Kind::kText || p.kind == Kind::kBar)
       p.unit_text = std::strlen(col.unit) > 4 ? col.unit + 4 : "";
     else if (p.numeric)
@@ -371,7 +388,7 @@ std::vector<int> output_rows(const Layout& t) {
     if ((t.flags & kTabSkipZeroRows) && numeric_columns > 0) {
       bool all_zero = true;
       for (int c = 0; c < t.ncols && all_zero; ++c)
-        if (t.plan[c].numeric && Num_Round(value_at(t.columns[c], r), t.columns[c].decimals) != 0)
+        if (t.plan[c].numeric && Num_Round(number_at(t.columns[c], r), t.columns[c].decimals) != 0)
           all_zero = false;
       if (all_zero) continue;
     }
@@ -397,8 +414,9 @@ void write_rows(std::FILE* file, const Layout& t, const int* row_rule,
         bold = r == p.b1 || r == p.b2 || (picked && t.selected.bold) ||
                (col.boldRows && col.boldRows[r]);
       }
-      table_detail::append_cell(&line, col.unit, item_at(col, r), r, p.width, col.width,
-                                col.decimals, col.factor, underline, bold,
+      const void* item = p.data ? p.data + static_cast<std::size_t>(r) * p.step : nullptr;
+      table_detail::append_cell(&line, p.cells, item, r, p.width, col.width, col.decimals,
+                                col.factor, underline, bold,
                                 col.footnoteKeys ? &col.footnoteKeys[r] : nullptr);
     }
     // As far as its first null character, as a C string is written.

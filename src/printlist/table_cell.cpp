@@ -102,6 +102,32 @@ double read_double(const void* item) {
   return v;
 }
 
+// A marker's text at the right end of a field of `width` characters.
+void append_marker(std::string* out, const char* marker, int width) {
+  const int length = static_cast<int>(std::strlen(marker));
+  if (width > length) out->append(static_cast<std::size_t>(width - length), ' ');
+  out->append(marker, static_cast<std::size_t>(length));
+}
+
+// A number that is no marker, in a field of `width` characters.
+void append_number(std::string* out, double value, double factor, int width, int decimals,
+                   bool square_centimetres) {
+  double scaled = factor * value;
+  // The number is rounded by the program's own rule (halves go up) before it is printed,
+  // so that 2.5 reads 3 as in every other rounding of the program; the conversion alone
+  // would round an exact half to even. Beyond 1e15 there is no fraction left to round.
+  if (std::fabs(scaled) < 1e15) scaled = Num_Round(scaled, decimals);
+  // formatNumber writes at most max(width, 40) + 1 bytes of a width it takes up to 255.
+  char buffer[256];
+  const int length = formatNumber(scaled, decimals == 0 ? FORMAT_WHOLE_WITHOUT_DECIMALS : 0,
+                                  width, 0, decimals, buffer);
+  if (square_centimetres && scaled > -1e-8 && scaled < 1e-8) {
+    std::memset(buffer, ' ', static_cast<std::size_t>(length));
+    buffer[length / 2] = '-';
+  }
+  out->append(buffer, static_cast<std::size_t>(length));
+}
+
 }  // namespace
 
 namespace table_detail {
@@ -119,18 +145,21 @@ Kind kind_of(const char* unit) {
   return Kind::kNumber;
 }
 
+std::size_t item_step(Kind kind, int width, int decimals, int stride) {
+  if (stride > 0) return static_cast<std::size_t>(stride);
+  switch (kind) {
+    case Kind::kText: return static_cast<std::size_t>(std::max({width, decimals, 1}));
+    case Kind::kChar: return 1;
+    case Kind::kBar: return sizeof(OliBarChoice);
+    default: return sizeof(double);
+  }
+}
+
 const void* item_of(const char* kind, const void* data, int row, int width, int decimals,
                     int stride) {
   if (!data) return nullptr;
-  std::size_t size = sizeof(double);
-  switch (kind_of(kind)) {
-    case Kind::kText: size = static_cast<std::size_t>(std::max({width, decimals, 1})); break;
-    case Kind::kChar: size = 1; break;
-    case Kind::kBar: size = sizeof(OliBarChoice); break;
-    default: break;
-  }
-  const std::size_t step = stride > 0 ? static_cast<std::size_t>(stride) : size;
-  return static_cast<const char*>(data) + static_cast<std::size_t>(row) * step;
+  return static_cast<const char*>(data) +
+         static_cast<std::size_t>(row) * item_step(kind_of(kind), width, decimals, stride);
 }
 
 const std::vector<Footnote>& footnotes() { return registry; }
@@ -152,26 +181,8 @@ const char* marker_text(double value) {
 
 void append_number_field(std::string* out, double value, double factor, int width,
                          int decimals, bool square_centimetres) {
-  if (const char* marker = marker_text(value)) {
-    const int length = static_cast<int>(std::strlen(marker));
-    if (width > length) out->append(static_cast<std::size_t>(width - length), ' ');
-    out->append(marker, static_cast<std::size_t>(length));
-    return;
-  }
-  double scaled = factor * value;
-  // The number is rounded by the program's own rule (halves go up) before it is printed,
-  // so that 2.5 reads 3 as in every other rounding of the program; the conversion alone
-  // would round an exact half to even. Beyond 1e15 there is no fraction left to round.
-  if (std::fabs(scaled) < 1e15) scaled = Num_Round(scaled, decimals);
-  // formatNumber writes at most max(width, 40) + 1 bytes of a width it takes up to 255.
-  char buffer[256];
-  const int length = formatNumber(scaled, decimals == 0 ? FORMAT_WHOLE_WITHOUT_DECIMALS : 0,
-                                  width, 0, decimals, buffer);
-  if (square_centimetres && scaled > -1e-8 && scaled < 1e-8) {
-    std::memset(buffer, ' ', static_cast<std::size_t>(length));
-    buffer[length / 2] = '-';
-  }
-  out->append(buffer, static_cast<std::size_t>(length));
+  if (const char* marker = marker_text(value)) append_marker(out, marker, width);
+  else append_number(out, value, factor, width, decimals, square_centimetres);
 }
 
 std::string number_field(double value, double factor, int width, int decimals,
@@ -181,22 +192,18 @@ std::string number_field(double value, double factor, int width, int decimals,
   return field;
 }
 
-void append_cell(std::string* out, const char* kind, const void* item, int row, int width,
-                 int width_field, int decimals, double factor, int underline, int bold,
-                 const int* footnote_key) {
-  std::string mark;
-  if (footnote_key) {
-    const auto entry = std::find_if(registry.begin(), registry.end(),
-                                    [&](const auto& f) { return f.key == *footnote_key; });
-    std::string label;
-    if (entry != registry.end()) {
-      ++entry->uses;
-      label = entry->label;
-    }
-    mark = "\xCE/" + label + "\xCEr";
-  }
+CellFormat cell_format(const char* unit) {
+  CellFormat format;
+  format.kind = kind_of(unit);
+  format.square_centimetres = unit && std::strstr(unit, "cm\xCE/2") != nullptr;
+  format.label_width = longest_label_width();
+  return format;
+}
 
-  const Kind k = kind_of(kind);
+void append_cell(std::string* out, const CellFormat& format, const void* item, int row,
+                 int width, int width_field, int decimals, double factor, int underline,
+                 int bold, const int* footnote_key) {
+  const Kind k = format.kind;
   if (k == Kind::kText) {
     append_text_cell(out, static_cast<const char*>(item), width, width_field, decimals);
   } else if (k == Kind::kChar) {
@@ -206,18 +213,19 @@ void append_cell(std::string* out, const char* kind, const void* item, int row, 
   } else {
     const bool row_number = k == Kind::kRowNumber;
     const double value = row_number ? row + std::max(decimals, 1) : read_double(item);
-    const bool marker = !row_number && marker_text(value);
+    const char* const marker = marker_text(value);
     // Room for the footnote label is taken from the blanks in front of the number.
-    const int m = footnote_key ? longest_label_width() : 0;
+    const int m = footnote_key ? format.label_width : 0;
     if (m <= 0) out->push_back(' ');
     if (bold && (marker || !underline)) out->append("\xCE" "b");
     else if (underline && !marker) out->append("\xCEu");
     const std::size_t start = out->size();
-    if (row_number)
-      append_number_field(out, value, 1, width, 0, false);
+    if (marker)
+      append_marker(out, marker, width);
+    else if (row_number)
+      append_number(out, value, 1, width, 0, false);
     else
-      append_number_field(out, value, factor, width, decimals,
-                          kind && std::strstr(kind, "cm\xCE/2") != nullptr);
+      append_number(out, value, factor, width, decimals, format.square_centimetres);
     if (m > 0) {
       const std::size_t pad = std::min(out->find_first_not_of(' ', start), out->size()) - start;
       out->erase(start, std::min(pad, static_cast<std::size_t>(m - 1)));
@@ -225,9 +233,17 @@ void append_cell(std::string* out, const char* kind, const void* item, int row, 
     if ((marker && bold) || (!marker && (underline || bold))) out->append("\xCEr");
   }
   if (footnote_key) {
-    const int m = longest_label_width();
-    *out += mark;
-    *out += blanks(m - MT_String_Length(mark.c_str()));
+    const auto entry = std::find_if(registry.begin(), registry.end(),
+                                    [&](const auto& f) { return f.key == *footnote_key; });
+    const std::size_t mark = out->size();
+    out->append("\xCE/");
+    if (entry != registry.end()) {
+      ++entry->uses;
+      out->append(entry->label);
+    }
+    out->append("\xCEr");
+    const int shown = MT_String_Length(out->c_str() + mark);
+    out->append(static_cast<std::size_t>(std::max(format.label_width - shown, 0)), ' ');
   }
 }
 
@@ -243,8 +259,8 @@ std::string Oli_Format_Cell(const char* kind, const void* item, int row, int wid
                             int width_field, int decimals, double factor, int underline,
                             int bold, const int* footnote_key) {
   std::string cell;
-  table_detail::append_cell(&cell, kind, item, row, width, width_field, decimals, factor,
-                            underline, bold, footnote_key);
+  table_detail::append_cell(&cell, table_detail::cell_format(kind), item, row, width,
+                            width_field, decimals, factor, underline, bold, footnote_key);
   return cell;
 }
 

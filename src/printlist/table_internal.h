@@ -1,6 +1,7 @@
 // Helpers shared by the files of the table writer (not for callers outside it).
 #pragma once
 
+#include <cstddef>
 #include <cstdio>
 #include <string>
 #include <vector>
@@ -41,14 +42,25 @@ std::string number_field(double value, double factor, int width, int decimals,
 // The same field appended to out.
 void append_number_field(std::string* out, double value, double factor, int width,
                          int decimals, bool square_centimetres);
-// Oli_Format_Cell appended to out: the rows of a table are assembled in one string.
-void append_cell(std::string* out, const char* kind, const void* item, int row, int width,
-                 int width_field, int decimals, double factor, int underline, int bold,
-                 const int* footnote_key);
+// What the cells of one column have in common, worked out once for the column: a table
+// asks for every one of its cells.
+struct CellFormat {
+  Kind kind = Kind::kNumber;
+  bool square_centimetres = false;  // a unit in cm²: a number that is zero shows a dash
+  int label_width = 0;              // the longest footnote label, for cells with a key
+};
+CellFormat cell_format(const char* unit);
 
-// Address of a row's item in `data`: `stride` bytes apart when above 0, otherwise next to
-// each other at the kind's natural size (a double, a character, a text row of
-// max(width, decimals) bytes, a bar choice). Null without data.
+// Oli_Format_Cell appended to out: the rows of a table are assembled in one string.
+void append_cell(std::string* out, const CellFormat& format, const void* item, int row,
+                 int width, int width_field, int decimals, double factor, int underline,
+                 int bold, const int* footnote_key);
+
+// Bytes from one row's item to the next: `stride` when above 0, otherwise the kind's
+// natural size (a double, a character, a text row of max(width, decimals) bytes, a bar
+// choice).
+std::size_t item_step(Kind kind, int width, int decimals, int stride);
+// Address of a row's item in `data` at that step. Null without data.
 const void* item_of(const char* kind, const void* data, int row, int width, int decimals,
                     int stride);
 
