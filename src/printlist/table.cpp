@@ -10,6 +10,7 @@
 #include "printlist/table.h"
 
 #include <algorithm>
+#include <charconv>
 #include <cmath>
 #include <cstdlib>
 #include <cstring>
@@ -231,10 +232,6 @@ Selected select_extreme(int x, int ncols, const OliSpalte* columns,
   Fatal_Exit(EXIT_FAILURE);
 }
 
-void write_line(std::FILE* file, const std::string& text) {
-  std::fprintf(file, " %s\n", text.c_str());
-}
-
 // What the writer works out before it writes: per column its plan, the rows that are on,
 // the cell picked by the extreme selector, and the heading lines.
 struct Layout {
@@ -335,28 +332,59 @@ void build_heading_lines(Layout* t) {
   }
 }
 
+// " %d" of printf.
+void append_int(std::string* out, int n) {
+  char digits[16];
+  digits[0] = ' ';
+  const auto end = std::to_chars(digits + 1, digits + sizeof digits, n).ptr;
+  out->append(digits, static_cast<std::size_t>(end - digits));
+}
+
+// " %f" of printf: a tab stop is a whole number of characters.
+void append_fixed(std::string* out, double value) {
+  char digits[340];
+  digits[0] = ' ';
+  const char* end = formatFixed(digits + 1, value, 6);
+  out->append(digits, static_cast<std::size_t>(end - digits));
+}
+
+// " text\n", as far as the text's first null character.
+void append_line(std::string* out, const std::string& text) {
+  out->push_back(' ');
+  out->append(text.c_str());
+  out->push_back('\n');
+}
+
+// The block's head is assembled in one string and written at once.
 void write_header(std::FILE* file, const Layout& t, const int* title_counts,
                   const char* const* title_lines) {
   if (!(t.flags & kTabNoPositionMoves)) OLI_setYPositionCM(file, 1, 0.1f);
+  std::string head = "#SHOWTABLE\n";
   int titles = 0;
   if (title_counts && title_lines)
     for (int k = 0; k < 3; ++k) titles += std::max(title_counts[k], 0);
   if (titles > 0) {
-    std::fprintf(file, "#SHOWTABLE\n %d %d %d\n", title_counts[0], title_counts[1],
-                 title_counts[2]);
+    for (int k = 0; k < 3; ++k) append_int(&head, title_counts[k]);
+    head.push_back('\n');
     for (int i = 0; i < titles; ++i)
-      write_line(file, Oli_User_Text(title_lines[i] ? title_lines[i] : ""));
+      append_line(&head, Oli_User_Text(title_lines[i] ? title_lines[i] : ""));
   } else {
-    std::fprintf(file, "#SHOWTABLE\n 0 0 0\n");
+    head += " 0 0 0\n";
   }
 
   int tabs = 0;
   for (int c = 0; c + 1 < t.ncols; ++c)
     if (t.columns[c].tabStop) ++tabs;
-  if (t.flags & kTabNoUnitLine) std::fprintf(file, " %d 0 -1 -1 %d", t.any_group ? 2 : 1, tabs);
-  else std::fprintf(file, " %d 1 -1 -1 %d", (t.any_group ? 1 : 0) + 1, tabs);
-  if (t.flags & kTabTrailingNumbers) std::fprintf(file, " 0 0 0 0 0 0 0 %d", 2);
-  std::fprintf(file, "\n");
+  if (t.flags & kTabNoUnitLine) {
+    append_int(&head, t.any_group ? 2 : 1);
+    head += " 0 -1 -1";
+  } else {
+    append_int(&head, (t.any_group ? 1 : 0) + 1);
+    head += " 1 -1 -1";
+  }
+  append_int(&head, tabs);
+  if (t.flags & kTabTrailingNumbers) head += " 0 0 0 0 0 0 0 2";
+  head.push_back('\n');
 
   // Tab stops, cumulative; the inside of a group adds its width only after the group.
   if (t.ncols > 1) {
@@ -368,13 +396,14 @@ void write_header(std::FILE* file, const Layout& t, const int* title_counts,
         total += pending + t.plan[c].width + 1;
         pending = 0;
       }
-      if (t.columns[c].tabStop) std::fprintf(file, " %f", total);
+      if (t.columns[c].tabStop) append_fixed(&head, total);
     }
-    std::fprintf(file, "\n");
+    head.push_back('\n');
   }
-  if (t.any_group) write_line(file, t.group_line);
-  write_line(file, t.title_line);
-  if (!(t.flags & kTabNoUnitLine)) write_line(file, t.unit_line);
+  if (t.any_group) append_line(&head, t.group_line);
+  append_line(&head, t.title_line);
+  if (!(t.flags & kTabNoUnitLine)) append_line(&head, t.unit_line);
+  Write_If_File(file, head);
 }
 
 // The rows written, in output order.
