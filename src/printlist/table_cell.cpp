@@ -6,6 +6,7 @@
 // table prints only the footnotes in use.
 #include <algorithm>
 #include <cmath>
+#include <cstdint>
 #include <cstring>
 #include <string>
 #include <vector>
@@ -109,6 +110,39 @@ void append_marker(std::string* out, const char* marker, int width) {
   out->append(marker, static_cast<std::size_t>(length));
 }
 
+constexpr double kPowersOfTen[] = {1e0, 1e1, 1e2,  1e3,  1e4,  1e5,  1e6,  1e7,
+                                   1e8, 1e9, 1e10, 1e11, 1e12, 1e13, 1e14, 1e15};
+
+// The digits of a value rounded to `decimals` decimals, as formatNumber writes them into a
+// field of `width` characters, for the values of nearly every cell: those whose count of
+// the last decimal place, k, lies below 2^50 in magnitude. The rounded value is the double
+// nearest to k / 10^decimals, so it times 10^decimals lies within a quarter of k, and its
+// exact binary value lies closer to k / 10^decimals than half a unit of the last decimal:
+// its "%.*f" shows the digits of k. Answers the field's length, or -1 for any other value.
+int rounded_field(double rounded, int width, int decimals, char* field) {
+  if (decimals < 0 || decimals > 15) return -1;
+  const double count = rounded * kPowersOfTen[decimals];
+  if (!(std::fabs(count) < 0x1p50)) return -1;
+  const bool negative = count < 0;
+  const auto k = static_cast<std::int64_t>(negative ? count - 0.5 : count + 0.5);
+  std::uint64_t digits = static_cast<std::uint64_t>(negative ? -k : k);
+  // Right to left, at least one digit before the point; no sign for a count of 0.
+  char text[24];
+  char* p = text + sizeof text;
+  int n = 0;
+  do {
+    *--p = static_cast<char>('0' + digits % 10);
+    digits /= 10;
+    if (++n == decimals) *--p = '.';
+  } while (digits != 0 || n <= decimals);
+  if (negative && k != 0) *--p = '-';
+  const int length = static_cast<int>(text + sizeof text - p);
+  const int pad = std::max(std::min(width, 255) - length, 0);
+  std::memset(field, ' ', static_cast<std::size_t>(pad));
+  std::memcpy(field + pad, p, static_cast<std::size_t>(length));
+  return pad + length;
+}
+
 // A number that is no marker, in a field of `width` characters.
 void append_number(std::string* out, double value, double factor, int width, int decimals,
                    bool square_centimetres) {
@@ -116,11 +150,14 @@ void append_number(std::string* out, double value, double factor, int width, int
   // The number is rounded by the program's own rule (halves go up) before it is printed,
   // so that 2.5 reads 3 as in every other rounding of the program; the conversion alone
   // would round an exact half to even. Beyond 1e15 there is no fraction left to round.
-  if (std::fabs(scaled) < 1e15) scaled = Num_Round(scaled, decimals);
+  const bool rounded = std::fabs(scaled) < 1e15;
+  if (rounded) scaled = Num_Round(scaled, decimals);
   // formatNumber writes at most max(width, 40) + 1 bytes of a width it takes up to 255.
   char buffer[256];
-  const int length = formatNumber(scaled, decimals == 0 ? FORMAT_WHOLE_WITHOUT_DECIMALS : 0,
-                                  width, 0, decimals, buffer);
+  int length = rounded ? rounded_field(scaled, width, decimals, buffer) : -1;
+  if (length < 0)
+    length = formatNumber(scaled, decimals == 0 ? FORMAT_WHOLE_WITHOUT_DECIMALS : 0, width, 0,
+                          decimals, buffer);
   if (square_centimetres && scaled > -1e-8 && scaled < 1e-8) {
     std::memset(buffer, ' ', static_cast<std::size_t>(length));
     buffer[length / 2] = '-';

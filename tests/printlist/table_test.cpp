@@ -7,6 +7,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdint>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
@@ -14,6 +15,8 @@
 #include <string>
 #include <vector>
 
+#include "base/numeric.h"
+#include "platform/grft/number_format.h"
 #include "platform/grft/page_layout.h"
 #include "platform/winlib/testing.h"
 #include "printlist/golden.h"
@@ -163,6 +166,54 @@ TEST_F(Table, CellsRoundHalvesUp) {
     numeric(&cols[0], "x", "m", 5, k.decimals, &k.value);
     write(1, 1, 0, kTabNoPositionMoves);
     EXPECT_EQ(lines_of(sink.take())[5], k.cell) << k.value;
+  }
+}
+
+// A number cell shows the value rounded half up (towards plus infinity; 1.005 and 9.995 lie
+// below their halves in binary) as "%*.*f" shows it, in the digits formatNumber writes:
+// signs, zeros, every decimal count, widths below and above the number's length, and values
+// beyond the short way to the digits.
+TEST(FormatCell, NumbersAsTheRoundedConversion) {
+  const auto expected = [](double value, int width, int decimals) {
+    double x = value;
+    if (std::fabs(x) < 1e15) x = Num_Round(x, decimals);
+    char field[512];
+    const int n = formatNumber(x, decimals == 0 ? FORMAT_WHOLE_WITHOUT_DECIMALS : 0, width, 0,
+                               decimals, field);
+    return " " + std::string(field, static_cast<std::size_t>(n));
+  };
+  const auto cell = [](double value, int width, int decimals) {
+    return Oli_Format_Cell("m", &value, 0, width, width, decimals, 1.0, 0, 0, nullptr);
+  };
+  struct Case {
+    double value;
+    int width, decimals;
+    const char* cell;
+  };
+  const Case cases[] = {
+      {0.0, 6, 2, "   0.00"},     {-0.0, 6, 2, "   0.00"},    {-0.004, 6, 2, "   0.00"},
+      {2.675, 6, 2, "   2.68"},   {-2.675, 6, 2, "  -2.67"},  {1.005, 0, 2, " 1.00"},
+      {-2.5, 3, 0, "  -2"},       {9.995, 4, 2, " 9.99"},    {0.0005, 8, 3, "    0.001"},
+      {123456.789, 2, 1, " 123456.8"}, {1e-9, 12, 9, "  0.000000001"},
+      {-7.25, -4, 1, " -7.2"},    {1e14 + 0.5, 0, 0, " 100000000000001"},
+  };
+  for (const Case& c : cases) {
+    EXPECT_EQ(cell(c.value, c.width, c.decimals), c.cell) << c.value;
+    EXPECT_EQ(cell(c.value, c.width, c.decimals), expected(c.value, c.width, c.decimals));
+  }
+  EXPECT_EQ(cell(-1.5, 300, 1), expected(-1.5, 300, 1));  // the field stops at 255
+  // Every decimal count over magnitudes from 1e-7 to 1e16, both signs, exact halves.
+  std::uint64_t seed = 12345;
+  for (int i = 0; i < 20000; ++i) {
+    seed = seed * 6364136223846793005ULL + 1442695040888963407ULL;
+    const int decimals = static_cast<int>(seed >> 60);
+    const int width = static_cast<int>((seed >> 20) % 24);
+    const double mantissa = static_cast<double>(seed >> 11) / 9007199254740992.0;
+    double value = mantissa * std::pow(10.0, static_cast<int>((seed >> 4) % 24) - 7);
+    if (i % 4 == 1) value = -value;
+    if (i % 8 == 3) value = std::floor(value * 1e3) / 1e3 + 0.0005;
+    ASSERT_EQ(cell(value, width, decimals), expected(value, width, decimals))
+        << value << " " << width << " " << decimals;
   }
 }
 
