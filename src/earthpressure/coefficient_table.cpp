@@ -11,6 +11,7 @@
 // list as data or as a "%s" argument, never as a format.
 #include "earthpressure/coefficient_table.h"
 
+#include <algorithm>
 #include <cmath>
 #include <cstring>
 #include <iterator>
@@ -132,9 +133,12 @@ std::string text(const char* format, A... a) {
   return b;
 }
 
+// The text as far as its first null character, cut to the field.
 template <std::size_t N>
 void setze(char (&feld)[N], const std::string& wert) {
-  std::snprintf(feld, N, "%s", wert.c_str());
+  const std::size_t n = std::min(std::strlen(wert.c_str()), N - 1);
+  std::memcpy(feld, wert.c_str(), n);
+  feld[n] = '\0';
 }
 
 bool vorhanden(const char* t) { return t && *t; }
@@ -277,6 +281,9 @@ void Tabelle::zeilen(double tiefe_offset, int n_extra, const OliSpalte* extra) {
   for (int k = 0; k < n_extra && extra; ++k)
     if (extra[k].data && Oli_Spalte_Is_Numeric(&extra[k])) extra_.push_back(extra[k]);
   extra_werte_.resize(extra_.size());
+  // At most a top and a bottom row per record.
+  zeilen_.reserve(2 * static_cast<std::size_t>(n_));
+  for (std::vector<double>& werte : extra_werte_) werte.reserve(2 * static_cast<std::size_t>(n_));
   int vorher = -1;
   for (int i = 0; i < n_; ++i) {
     const ErddruckSchichtErgebnis& r = results_[i];
@@ -289,16 +296,17 @@ void Tabelle::zeilen(double tiefe_offset, int n_extra, const OliSpalte* extra) {
 
 void Tabelle::befunde() {
   Befund& b = befund_;
+  // A finding once made is not looked at again.
   for (const Zeile& z : zeilen_) {
-    b.gelaende |= anders(z.sigma_gel, z.sigma, 3);
-    b.h_last |= Num_Round(z.h_last, 2) != 0.0;
-    b.kohaesion |= z.c_cal != kFehlt;
-    b.k_min |= Num_Round(z.k_min, 2) > 0.0;
-    b.mindest |= z.mindest != 0;
+    b.gelaende = b.gelaende || anders(z.sigma_gel, z.sigma, 3);
+    b.h_last = b.h_last || Num_Round(z.h_last, 2) != 0.0;
+    b.kohaesion = b.kohaesion || z.c_cal != kFehlt;
+    b.k_min = b.k_min || Num_Round(z.k_min, 2) > 0.0;
+    b.mindest = b.mindest || z.mindest != 0;
     for (int f = 0; f < 3; ++f) {
       const Familie& fam = kFamilien[f];
-      b.cal_ueber[f] |= Num_Round(z.*fam.k_cal - z.*fam.k, 3) > 0.0;
-      b.k0_anders[f] |= anders(z.*fam.k_0, z.*fam.k_cal, 3);
+      b.cal_ueber[f] = b.cal_ueber[f] || Num_Round(z.*fam.k_cal - z.*fam.k, 3) > 0.0;
+      b.k0_anders[f] = b.k0_anders[f] || anders(z.*fam.k_0, z.*fam.k_cal, 3);
     }
   }
   fussnoten_.assign(zeilen_.size(), 0);
