@@ -122,18 +122,21 @@ struct Plan {
   std::size_t step = 0;
 };
 
-// Blanks, the reset pair, the text and blanks up to `field` display characters.
-std::string heading_field(const std::string& text, int before, int field, bool reset) {
-  std::string out = blanks(before) + (reset ? "\xCEr" : "") + text;
-  return out + blanks(field - before - Oli_Text_Width_Index(text.c_str()));
+// Blanks, the reset pair, the text of `shown` display characters and blanks up to `field`,
+// appended to the line.
+void append_heading_field(std::string* line, const std::string& text, int shown, int before,
+                          int field, bool reset) {
+  line->append(static_cast<std::size_t>(std::max(before, 0)), ' ');
+  if (reset) line->append("\xCEr");
+  line->append(text);
+  line->append(static_cast<std::size_t>(std::max(field - before - shown, 0)), ' ');
 }
 
-// A title or unit placed over its column: centred, but over the integer digits of a
-// number column.
-int centred_start(const std::string& text, int width, int decimals) {
-  const int tw = Oli_Text_Width_Index(text.c_str());
-  int before = static_cast<int>(std::round((width - tw) / 2.0));
-  if (decimals >= 1 && before + tw < width - decimals) before = width - decimals - tw;
+// A title or unit of `shown` display characters placed over its column: centred, but over
+// the integer digits of a number column.
+int centred_start(int shown, int width, int decimals) {
+  int before = static_cast<int>(std::round((width - shown) / 2.0));
+  if (decimals >= 1 && before + shown < width - decimals) before = width - decimals - shown;
   return std::max(before, 0);
 }
 
@@ -298,37 +301,38 @@ void build_heading_lines(Layout* t) {
   for (int c = 0; c < t->ncols; ++c) {
     const OliSpalte& col = t->columns[c];
     const int w = t->plan[c].width;
-    const std::string group = col.groupHeading;
-    if (!group.empty() && group != "=") {
+    const char* const group = col.groupHeading;
+    if (*group && std::strcmp(group, "=") != 0) {
       int span = w;
       for (int k = c + 1; k < t->ncols && std::strcmp(t->columns[k].groupHeading, "=") == 0; ++k)
         span += t->plan[k].width + 1;
       const std::string text = Oli_User_Text(group);
-      const int before = static_cast<int>(
-          std::round((span - Oli_Text_Width_Index(text.c_str())) / 2.0));
-      t->group_line += heading_field(text, std::max(before, 0), span + 1, true);
+      const int shown = Oli_Text_Width_Index(text.c_str());
+      const int before = static_cast<int>(std::round((span - shown) / 2.0));
+      append_heading_field(&t->group_line, text, shown, std::max(before, 0), span + 1, true);
       t->any_group = true;
-    } else if (group.empty()) {
-      t->group_line += blanks(w + 1);
+    } else if (!*group) {
+      t->group_line.append(static_cast<std::size_t>(std::max(w + 1, 0)), ' ');
     }
 
     std::string title = Oli_User_Text(col.title);
-    int before;
-    if (!title.empty() && title[0] == '-') {
-      title.erase(0, 1);
-      before = 1;
-    } else if (!title.empty() && title[0] == '+') {
-      title.erase(0, 1);
-      before = std::max(w + 1 - Oli_Text_Width_Index(title.c_str()), 0);
-    } else {
-      before = centred_start(title, w, col.decimals);
-    }
-    t->title_line += heading_field(title, before, w + 1, true);
+    const bool left = !title.empty() && title[0] == '-';
+    const bool right = !title.empty() && title[0] == '+';
+    if (left || right) title.erase(0, 1);
+    const int shown = Oli_Text_Width_Index(title.c_str());
+    const int before = left    ? 1
+                       : right ? std::max(w + 1 - shown, 0)
+                               : centred_start(shown, w, col.decimals);
+    append_heading_field(&t->title_line, title, shown, before, w + 1, true);
 
     const std::string unit = Oli_User_Text(t->plan[c].unit_text);
-    t->unit_line += unit.empty() ? blanks(w + 1)
-                                 : heading_field(unit, centred_start(unit, w, col.decimals),
-                                                 w + 1, false);
+    if (unit.empty()) {
+      t->unit_line.append(static_cast<std::size_t>(std::max(w + 1, 0)), ' ');
+    } else {
+      const int unit_shown = Oli_Text_Width_Index(unit.c_str());
+      append_heading_field(&t->unit_line, unit, unit_shown,
+                           centred_start(unit_shown, w, col.decimals), w + 1, false);
+    }
   }
 }
 
