@@ -6,6 +6,7 @@
 
 #include <algorithm>
 #include <cstdio>
+#include <cstring>
 #include <string>
 #include <vector>
 
@@ -37,9 +38,13 @@ struct TextColumn {
   std::vector<char> bytes;
   TextColumn(int slot_size, int rows)
       : slot(slot_size), bytes(static_cast<std::size_t>(slot_size * std::max(rows, 1)), '\0') {}
+  // The text as far as its first null character, cut to the slot.
   void set(int row, const std::string& text) {
+    if (slot <= 0) return;
     char* p = &bytes[static_cast<std::size_t>(row * slot)];
-    std::snprintf(p, static_cast<std::size_t>(slot), "%s", text.c_str());
+    const std::size_t n = std::min(std::strlen(text.c_str()), static_cast<std::size_t>(slot - 1));
+    std::memcpy(p, text.c_str(), n);
+    p[n] = '\0';
   }
 };
 
