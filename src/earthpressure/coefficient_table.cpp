@@ -471,10 +471,9 @@ void Tabelle::spalten(int n_extra) {
 // The resultant of the side (or of the water pressure in variant 3) in three tab columns:
 // text, symbol, value.
 void Tabelle::kraefte(std::FILE* file) const {
+  // The text and the symbol are written as they stand; only the value is formatted.
   const auto linie = [&](const char* was, const char* symbol, double wert, const char* einheit) {
-    Oli_Column_Text(file, "%s", was);
-    Oli_Column_Text(file, "%s", symbol);
-    Oli_Column_Text(file, "= %.2lf %s", wert, einheit);
+    Oli_Column_Texts3(file, was, symbol, "= %.2lf %s", wert, einheit);
   };
   Oli_Skip_Lines(file, -0.3);
   Oli_Set_Column_Text_Style(3);
