@@ -113,22 +113,22 @@ void append_marker(std::string* out, const char* marker, int width) {
 constexpr double kPowersOfTen[] = {1e0, 1e1, 1e2,  1e3,  1e4,  1e5,  1e6,  1e7,
                                    1e8, 1e9, 1e10, 1e11, 1e12, 1e13, 1e14, 1e15};
 
-// The digits of a value rounded to `decimals` decimals, as formatNumber writes them into a
-// field of `width` characters, for the values of nearly every cell: those whose count of
-// the last decimal place, k, lies below 2^50 in magnitude. The rounded value is the double
-// nearest to k / 10^decimals, so it times 10^decimals lies within a quarter of k, and its
-// exact binary value lies closer to k / 10^decimals than half a unit of the last decimal:
-// its "%.*f" shows the digits of k. Answers the field's length, or -1 for any other value.
-int rounded_field(double rounded, int width, int decimals, char* field) {
-  if (decimals < 0 || decimals > 15) return -1;
+// The text of a value rounded to `decimals` decimals as formatNumber writes it without its
+// blanks, for the values of nearly every cell: those whose count of the last decimal place,
+// k, lies below 2^50 in magnitude. The rounded value is the double nearest to
+// k / 10^decimals, so it times 10^decimals lies within a quarter of k, and its exact binary
+// value lies closer to k / 10^decimals than half a unit of the last decimal: its "%.*f"
+// shows the digits of k. Written to end at `end`; answers its start, or null for any other
+// value.
+char* rounded_text(double rounded, int decimals, char* end) {
+  if (decimals < 0 || decimals > 15) return nullptr;
   const double count = rounded * kPowersOfTen[decimals];
-  if (!(std::fabs(count) < 0x1p50)) return -1;
+  if (!(std::fabs(count) < 0x1p50)) return nullptr;
   const bool negative = count < 0;
   const auto k = static_cast<std::int64_t>(negative ? count - 0.5 : count + 0.5);
   std::uint64_t digits = static_cast<std::uint64_t>(negative ? -k : k);
   // Right to left, at least one digit before the point; no sign for a count of 0.
-  char text[24];
-  char* p = text + sizeof text;
+  char* p = end;
   int n = 0;
   do {
     *--p = static_cast<char>('0' + digits % 10);
@@ -136,11 +136,7 @@ int rounded_field(double rounded, int width, int decimals, char* field) {
     if (++n == decimals) *--p = '.';
   } while (digits != 0 || n <= decimals);
   if (negative && k != 0) *--p = '-';
-  const int length = static_cast<int>(text + sizeof text - p);
-  const int pad = std::max(std::min(width, 255) - length, 0);
-  std::memset(field, ' ', static_cast<std::size_t>(pad));
-  std::memcpy(field + pad, p, static_cast<std::size_t>(length));
-  return pad + length;
+  return p;
 }
 
 // A number that is no marker, in a field of `width` characters.
@@ -152,13 +148,27 @@ void append_number(std::string* out, double value, double factor, int width, int
   // would round an exact half to even. Beyond 1e15 there is no fraction left to round.
   const bool rounded = std::fabs(scaled) < 1e15;
   if (rounded) scaled = Num_Round(scaled, decimals);
+  const bool dash = square_centimetres && scaled > -1e-8 && scaled < 1e-8;
+  char text[24];
+  char* const end = text + sizeof text;
+  if (const char* digits = rounded ? rounded_text(scaled, decimals, end) : nullptr) {
+    const int length = static_cast<int>(end - digits);
+    // formatNumber takes a width up to 255.
+    const int field = std::max(std::min(width, 255), length);
+    if (dash) {
+      out->append(static_cast<std::size_t>(field), ' ');
+      (*out)[out->size() - static_cast<std::size_t>(field - field / 2)] = '-';
+    } else {
+      out->append(static_cast<std::size_t>(field - length), ' ');
+      out->append(digits, static_cast<std::size_t>(length));
+    }
+    return;
+  }
   // formatNumber writes at most max(width, 40) + 1 bytes of a width it takes up to 255.
   char buffer[256];
-  int length = rounded ? rounded_field(scaled, width, decimals, buffer) : -1;
-  if (length < 0)
-    length = formatNumber(scaled, decimals == 0 ? FORMAT_WHOLE_WITHOUT_DECIMALS : 0, width, 0,
-                          decimals, buffer);
-  if (square_centimetres && scaled > -1e-8 && scaled < 1e-8) {
+  const int length = formatNumber(scaled, decimals == 0 ? FORMAT_WHOLE_WITHOUT_DECIMALS : 0,
+                                  width, 0, decimals, buffer);
+  if (dash) {
     std::memset(buffer, ' ', static_cast<std::size_t>(length));
     buffer[length / 2] = '-';
   }

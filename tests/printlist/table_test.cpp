@@ -202,6 +202,9 @@ TEST(FormatCell, NumbersAsTheRoundedConversion) {
     EXPECT_EQ(cell(c.value, c.width, c.decimals), expected(c.value, c.width, c.decimals));
   }
   EXPECT_EQ(cell(-1.5, 300, 1), expected(-1.5, 300, 1));  // the field stops at 255
+  // A zero in cm² is a dash in the middle of the field, of an even width too.
+  const double zero = 0;
+  EXPECT_EQ(Oli_Format_Cell("cm\xCE/2", &zero, 0, 6, 6, 2, 1.0, 0, 0, nullptr), "    -  ");
   // Every decimal count over magnitudes from 1e-7 to 1e16, both signs, exact halves.
   std::uint64_t seed = 12345;
   for (int i = 0; i < 20000; ++i) {
