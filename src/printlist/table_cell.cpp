@@ -110,6 +110,11 @@ void append_marker(std::string* out, const char* marker, int width) {
   out->append(marker, static_cast<std::size_t>(length));
 }
 
+constexpr char kDigitPairs[] =
+    "00010203040506070809101112131415161718192021222324252627282930313233343536373839"
+    "40414243444546474849505152535455565758596061626364656667686970717273747576777879"
+    "8081828384858687888990919293949596979899";
+
 constexpr double kPowersOfTen[] = {1e0, 1e1, 1e2,  1e3,  1e4,  1e5,  1e6,  1e7,
                                    1e8, 1e9, 1e10, 1e11, 1e12, 1e13, 1e14, 1e15};
 
@@ -127,14 +132,26 @@ char* rounded_text(double rounded, int decimals, char* end) {
   const bool negative = count < 0;
   const auto k = static_cast<std::int64_t>(negative ? count - 0.5 : count + 0.5);
   std::uint64_t digits = static_cast<std::uint64_t>(negative ? -k : k);
-  // Right to left, at least one digit before the point; no sign for a count of 0.
+  // Right to left, two digits a step: the decimals, the point, at least one digit before
+  // it, no sign for a count of 0.
   char* p = end;
-  int n = 0;
-  do {
+  const auto pair = [&] {
+    const std::size_t at = static_cast<std::size_t>(digits % 100) * 2;
+    digits /= 100;
+    p -= 2;
+    p[0] = kDigitPairs[at];
+    p[1] = kDigitPairs[at + 1];
+  };
+  int left = decimals;
+  for (; left >= 2; left -= 2) pair();
+  if (left == 1) {
     *--p = static_cast<char>('0' + digits % 10);
     digits /= 10;
-    if (++n == decimals) *--p = '.';
-  } while (digits != 0 || n <= decimals);
+  }
+  if (decimals > 0) *--p = '.';
+  while (digits >= 100) pair();
+  if (digits >= 10) pair();
+  else *--p = static_cast<char>('0' + digits);
   if (negative && k != 0) *--p = '-';
   return p;
 }
