@@ -1,6 +1,8 @@
 // printf-style formatting of the program's own formats (see fast_format.h).
 #include "base/fast_format.h"
 
+#include "platform/grft/number_format.h"
+
 #include <charconv>
 #include <cstdio>
 #include <cstring>
@@ -149,9 +151,13 @@ int Format_V(char* out, std::size_t size, const char* format, va_list args) {
       case 'f': {
         const double value = va_arg(args, double);
         const int precision = c.precision < 0 ? 6 : c.precision;
+        // formatFixed writes the same text for up to 15 decimals (handing what is not a
+        // number and very large values to to_chars itself) and is several times faster.
         // At most 309 digits, the point and kMaxPrecision decimals: always room.
-        end = std::to_chars(text, text + sizeof text, value, std::chars_format::fixed, precision)
-                  .ptr;
+        end = precision <= 15 ? formatFixed(text, value, precision)
+                              : std::to_chars(text, text + sizeof text, value,
+                                              std::chars_format::fixed, precision)
+                                    .ptr;
         break;
       }
       case 's': {

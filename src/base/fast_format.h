@@ -4,7 +4,8 @@
 // Format_V writes literal text, "%%", and the conversions d i u x c s f (d i u x f with an
 // optional l) with the flag '-', a width and a precision written as digits itself: integers
 // by their decimal (or hex) digits, strings as they stand (a null one as the library writes
-// it), and f by the standard conversion, whose digits are those of "%.*f". Every other
+// it), and f by the exact fixed-point conversion of the number formatting up to 15 decimals
+// and by the standard conversion beyond, whose digits are those of "%.*f". Every other
 // format (another flag or conversion, a '*', a precision of an integer) goes to vsnprintf
 // whole. The result is what vsnprintf gives, byte for byte, and so is the answer. Owns no
 // state.

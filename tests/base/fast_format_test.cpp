@@ -9,6 +9,7 @@
 #include <cstdio>
 #include <limits>
 #include <string>
+#include <vector>
 
 namespace {
 
@@ -71,6 +72,24 @@ TEST(FastFormat, FixedPointNumbersAsTheLibraryWritesThem) {
     const double mantissa = (state >> 8) / double(1 << 24);
     const double v = (i % 3 ? 1 : -1) * mantissa * std::pow(10.0, i % 13 - 4);
     expect_as_library(formats[i % 13], v);
+  }
+}
+
+// Every precision on both sides of the 15 decimals written by the exact fixed-point
+// conversion: binary halves of the last digit (ties), values whose digits pass 64 bits,
+// with a width and the long modifier.
+TEST(FastFormat, EveryPrecisionAsTheLibraryWritesIt) {
+  std::vector<double> values = {0.0, -0.0, 9.9999995, -999.9999995, 4.35, 1.8e13, -1.85e19,
+                                1e-320, 4503599627370495.5};
+  for (int k = -300; k <= 300; ++k) values.push_back(k / 64.0 + 0.5 / 1024.0);
+  for (int precision = 0; precision <= 17; ++precision) {
+    const std::string plain = "%." + std::to_string(precision) + "f";
+    const std::string wide = "[%-12." + std::to_string(precision) + "lf|%9." +
+                             std::to_string(precision) + "f]";
+    for (const double v : values) {
+      expect_as_library(plain.c_str(), v);
+      expect_as_library(wide.c_str(), v, -v);
+    }
   }
 }
 
