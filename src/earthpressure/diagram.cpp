@@ -4,7 +4,8 @@
 // Owns the module state Erddruck_Diagramm_Rest, _Zeilen, _Massstab and _Breite. The layout
 // of one call (factors, extents, fit test, ordinate scale) is shared by the drawing call and
 // by Calc_Erddruck_Diagramm_Massstab, so the two always agree. Extents start at 0 (min <= 0
-// <= max) and an ordinate equal to the entry's no_value counts as 0.
+// <= max) and an ordinate equal to the entry's no_value counts as 0. A diagram drawn in
+// parts scans the rows of each entry once for all of its calls.
 //
 // Shrinking the spacing compounds the factors 0.9, 0.8, 0.7, 0.6 and 0.5: the reductions
 // are counted as an integer, since 1.0 - 0.1 taken five times is a little above 0.5 in
@@ -140,6 +141,18 @@ struct Umfang {
   double min1 = 0, max1 = 0, min2 = 0, max2 = 0;
 };
 
+// The extents of the entries of a diagram drawn in parts, by entry, as far as scanned: an
+// entry's extents depend only on its rows and its two factors, and the parts ask for the
+// same entries with the same factors up to three times (the whole diagram, the fit test of
+// a part, the part drawn).
+struct Umfaenge {
+  explicit Umfaenge(int n) : u(n), f1(n), f2(n), da(n, 0) {}
+  std::vector<Umfang> u;
+  std::vector<double> f1, f2;
+  std::vector<char> da;
+  int start = 0;  // the entry that is the first one of the next call
+};
+
 struct Layout {
   std::vector<double> f1, f2;
   std::vector<Umfang> u;
@@ -235,9 +248,25 @@ int automatischer_massstab(ErddruckPlotOptionen* o, Layout* l, int result) {
   return result;
 }
 
+// The extents of one entry with the factors of its two curves.
+Umfang umfang(const ErddruckAusgabe& e, double f1, double f2) {
+  Umfang u;
+  ordinaten(e, e.count1, e.results1, [&](double v) {
+    u.min1 = std::min(u.min1, v * f1);
+    u.max1 = std::max(u.max1, v * f1);
+  });
+  ordinaten(e, e.count2, e.results2, [&](double v) {
+    u.min2 = std::min(u.min2, v * f2);
+    u.max2 = std::max(u.max2, v * f2);
+  });
+  return u;
+}
+
 // Curve factors, extents with the fit test, and the ordinate scale (n >= 1). Sets the
-// module state; the spacing of `o` may be reduced.
-int layout(ErddruckPlotOptionen* o, int n, const ErddruckAusgabe* e, Layout* l) {
+// module state; the spacing of `o` may be reduced. Extents already in `bekannt` (may be
+// null) for the same factors are taken from there, the others are kept there.
+int layout(ErddruckPlotOptionen* o, int n, const ErddruckAusgabe* e, Layout* l,
+           Umfaenge* bekannt) {
   int result = 0;
   l->f1.assign(n, 1.0);
   l->f2.assign(n, 1.0);
@@ -250,14 +279,18 @@ int layout(ErddruckPlotOptionen* o, int n, const ErddruckAusgabe* e, Layout* l) 
   for (int i = 0; i < n; ++i) {
     if (!e[i].shown) continue;
     Umfang& u = l->u[i];
-    ordinaten(e[i], e[i].count1, e[i].results1, [&](double v) {
-      u.min1 = std::min(u.min1, v * l->f1[i]);
-      u.max1 = std::max(u.max1, v * l->f1[i]);
-    });
-    ordinaten(e[i], e[i].count2, e[i].results2, [&](double v) {
-      u.min2 = std::min(u.min2, v * l->f2[i]);
-      u.max2 = std::max(u.max2, v * l->f2[i]);
-    });
+    if (bekannt) {
+      const std::size_t j = static_cast<std::size_t>(bekannt->start + i);
+      if (!bekannt->da[j] || bekannt->f1[j] != l->f1[i] || bekannt->f2[j] != l->f2[i]) {
+        bekannt->u[j] = umfang(e[i], l->f1[i], l->f2[i]);
+        bekannt->f1[j] = l->f1[i];
+        bekannt->f2[j] = l->f2[i];
+        bekannt->da[j] = 1;
+      }
+      u = bekannt->u[j];
+    } else {
+      u = umfang(e[i], l->f1[i], l->f2[i]);
+    }
     l->n1 += hat_kurve1(e[i]);
     l->n2 += hat_kurve2(e[i]);
     l->T += (u.max1 - u.min1) + (u.max2 - u.min2);
@@ -405,20 +438,22 @@ int Calc_Erddruck_Diagramm_Massstab(ErddruckPlotOptionen options, int n,
   if (n >= 1) {
     Mindesterddruck_Markiert = 0;
     Layout l;
-    result = layout(&options, n, entries, &l);
+    result = layout(&options, n, entries, &l, nullptr);
   }
   if (out_rows) *out_rows = Erddruck_Diagramm_Zeilen;
   if (out_scale) *out_scale = Erddruck_Diagramm_Massstab;
   return result;
 }
 
-int Plot_Erddruck_Diagramm(std::FILE* file, ErddruckPlotOptionen o, const ErddruckSeite* side,
-                           int n, const ErddruckAusgabe* entries) {
+namespace {
+
+int diagramm(std::FILE* file, ErddruckPlotOptionen o, const ErddruckSeite* side, int n,
+             const ErddruckAusgabe* entries, Umfaenge* bekannt) {
   if (Erddruck_Diagramm_Rest != -100) Erddruck_Diagramm_Rest = -1;
   if (n < 1) return 0;
   Mindesterddruck_Markiert = 0;
   Layout l;
-  const int result = layout(&o, n, entries, &l);
+  const int result = layout(&o, n, entries, &l, bekannt);
   if (result == 1) return 1;
   if (o.scale_z < 0) {
     const double D = o.z_end - o.z_start;
@@ -491,22 +526,31 @@ int Plot_Erddruck_Diagramm(std::FILE* file, ErddruckPlotOptionen o, const Erddru
   return result;
 }
 
+}  // namespace
+
+int Plot_Erddruck_Diagramm(std::FILE* file, ErddruckPlotOptionen o, const ErddruckSeite* side,
+                           int n, const ErddruckAusgabe* entries) {
+  return diagramm(file, o, side, n, entries, nullptr);
+}
+
 int Plot_Erddruck_Diagramm_Teile(std::FILE* file, ErddruckPlotOptionen options,
                                  const ErddruckSeite* side, int n, const ErddruckAusgabe* entries) {
-  int r = Plot_Erddruck_Diagramm(file, options, side, n, entries);
+  Umfaenge bekannt(std::max(n, 0));
+  int r = diagramm(file, options, side, n, entries, &bekannt);
   if (r <= 0 || options.width <= 0) return r;
   options.scale_x = Erddruck_Diagramm_Massstab;
   int start = 0, left = n;
   do {
     Erddruck_Diagramm_Rest = -100;
-    r = Plot_Erddruck_Diagramm(file, options, side, left, entries + start);
+    bekannt.start = start;
+    r = diagramm(file, options, side, left, entries + start, &bekannt);
     if (r < 1) {
       Oli_Move_Below_Grafic(file);
       return r;
     }
     if (Erddruck_Diagramm_Rest < 0) return r;
     const int k = Erddruck_Diagramm_Rest + 1;
-    r = Plot_Erddruck_Diagramm(file, options, side, k, entries + start);
+    r = diagramm(file, options, side, k, entries + start, &bekannt);
     if (r != 0) return r;
     left -= k;
     Oli_Move_Below_Grafic(file);

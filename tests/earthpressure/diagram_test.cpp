@@ -273,6 +273,43 @@ TEST_F(ErddruckDiagrammTest, TooWideDiagramContinuesInParts) {
   EXPECT_EQ(r, 1);
 }
 
+TEST_F(ErddruckDiagrammTest, PartsWithEqualWidthsAreScaledAmongThemselves) {
+  // Equal widths give each part's entries factors of their own, unlike those of the whole:
+  // every part is drawn as the diagram of its entries alone at the scale of the whole.
+  for (const double unten : {10.0, 80.0, 20.0, 70.0, 30.0, 60.0}) kurven2(1, unten);
+  for (ErddruckSchichtErgebnis& row : rows) row.e_h_oben = 0;
+  o.equal_widths = 1;
+  o.no_shrink = 1;  // 6 curves of 2 cm where 6 cm are left: several page widths
+  int zeilen = 0;
+  double massstab = 0;
+  ASSERT_EQ(Calc_Erddruck_Diagramm_Massstab(o, n(), entries.data(), &zeilen, &massstab), 1);
+
+  Reset_All_State();
+  const std::string list = golden::Record([&](FILE* f) {
+    EXPECT_EQ(Plot_Erddruck_Diagramm_Teile(f, o, nullptr, n(), entries.data()), 0);
+  });
+  const std::string darunter = golden::Record([](FILE* f) { Oli_Move_Below_Grafic(f); });
+  std::vector<int> teile;  // entries per part, by their captions
+  for (std::size_t at = 0, next; (next = list.find(darunter, at)) != std::string::npos;
+       at = next + darunter.size())
+    teile.push_back(golden::Count(list.substr(at, next - at), "«e\xCE\\LK"_cp));
+  ASSERT_GE(teile.size(), 2u);
+
+  Reset_All_State();
+  ErddruckPlotOptionen teil = o;
+  teil.scale_x = massstab;
+  int start = 0;
+  const std::string einzeln = golden::Record([&](FILE* f) {
+    for (const int k : teile) {
+      EXPECT_EQ(Plot_Erddruck_Diagramm(f, teil, nullptr, k, entries.data() + start), 0);
+      Oli_Move_Below_Grafic(f);
+      start += k;
+    }
+  });
+  EXPECT_EQ(start, n());
+  EXPECT_EQ(list, einzeln);
+}
+
 TEST_F(ErddruckDiagrammTest, FootnoteWhenTheMinimumEarthPressureGoverns) {
   kurven2(1);
   rows[0].min_massgebend = 1;
