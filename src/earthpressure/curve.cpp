@@ -166,6 +166,12 @@ struct Segment {
   double e1, e2, f1, f2;  // f: the second pair (equal to e without one)
 };
 
+// The signs of an ordinate as the curve judges them (negativ, positiv); a value that rounds
+// to zero is neither.
+struct Vorzeichen {
+  bool neg, pos;
+};
+
 class Zeichner {
  public:
   explicit Zeichner(const ErddruckKurve& k)
@@ -182,6 +188,16 @@ class Zeichner {
         farben_(umrisse(k)),
         fill_aussen_(k.fill_outer >= 0 ? k.fill_outer : fill_aussen(k.kind)),
         fill_innen_(k.fill_inner >= 0 ? k.fill_inner : (k.kind == 3 || k.kind == 5 ? 29 : 11)),
+        zweites_(Erddruck_Kurve_Zweites_Paar(k.kind, k.with_vertical)),
+        selektiv_(selektiv(k.kind)),
+        kerben_(k.kind == 1 || k.kind == 4 || k.kind == 6 || k.kind == 7),
+        pfeile_(k.kind == 2),
+        kerbe_ab_(0.1 * k.t),
+        pfeil_ab_(0.2 * k.t),
+        rollen_{{true, false, fill_aussen_, farben_.aussen_neg, farben_.aussen_neg},
+                {true, true, fill_innen_, farben_.innen_neg, farben_.aussen_neg},
+                {false, false, fill_aussen_, farben_.aussen_pos, farben_.aussen_pos},
+                {false, true, fill_innen_, farben_.innen_pos, farben_.aussen_pos}},
         zonen_(leer(ablage().zonen)),
         beschriftet_(leer(ablage().beschriftet)),
         spruenge_(leer(ablage().spruenge)),
@@ -198,7 +214,7 @@ class Zeichner {
       const double zl = sel_z_;
       linie_zur_spalte(zl, wandseitig(sel_e_));
       if (k_.kind == 1 || k_.kind == 7) kerben(zl);
-      if (selektiv(k_.kind)) {
+      if (selektiv_) {
         zonen_werte();
         if (k_.colour_variant != 0) vorzeichen();
         knicke();
@@ -216,6 +232,16 @@ class Zeichner {
   const bool o2_;
   const Umrisse farben_;
   const int fill_aussen_, fill_innen_;
+  // What the kind and the options fix for every row of the curve.
+  const bool zweites_, selektiv_, kerben_, pfeile_;
+  const double kerbe_ab_, pfeil_ab_;  // the least thickness of a segment with notches, arrows
+  // The four part polygons of a segment, drawn in this order: negative outer and inner,
+  // positive outer and inner.
+  struct Rolle {
+    bool neg, innen;
+    int fill, umriss, kante;
+  };
+  const Rolle rollen_[4];
   char format_[16];
 
   int gezeichnet_ = 0;
@@ -322,8 +348,7 @@ class Zeichner {
       blitze(za, zb);
       return;
     }
-    const bool zweites = Erddruck_Kurve_Zweites_Paar(k_.kind, k_.with_vertical);
-    const ErddruckOrdinaten f = zweites ? ErddruckOrdinaten{r.e_v_oben, r.e_v_unten} : e;
+    const ErddruckOrdinaten f = zweites_ ? ErddruckOrdinaten{r.e_v_oben, r.e_v_unten} : e;
     // Ordinates where a bound of the figure cuts the row, by linear interpolation.
     auto bei = [&](const ErddruckOrdinaten& p, double z) {
       return z2 != z1 ? p.oben + (p.unten - p.oben) * (z - z1) / (z2 - z1) : p.oben;
@@ -338,20 +363,19 @@ class Zeichner {
                     (zb != z2 ? bei(f, zb) : f.unten) * fk};
 
     const bool erstes = gezeichnet_ == 0;
-    zone(g, erstes);
-    polygone(g, r.min_massgebend != 0);
-    if (erstes || !selektiv(k_.kind)) {
+    const Vorzeichen v1 = vorzeichen(g.e1), v2 = vorzeichen(g.e2);
+    zone(g, v1.neg, v2.neg, erstes);
+    polygone(g, v1, v2, r.min_massgebend != 0);
+    if (erstes || !selektiv_) {
       linie_zur_spalte(za, wandseitig(g.e1));
-      if ((k_.kind == 1 || k_.kind == 4 || k_.kind == 6 || k_.kind == 7) && g.e1 > a_ &&
-          g.dz > 0.1 * k_.t)
-        kerben(za);
+      if (kerben_ && g.e1 > a_ && g.dz > kerbe_ab_) kerben(za);
     }
-    if (k_.kind == 2 && g.dz > 0.2 * k_.t) pfeil(g);
-    if (selektiv(k_.kind))
+    if (pfeile_ && g.dz > pfeil_ab_) pfeil(g);
+    if (selektiv_)
       selektive_werte(g, i, erstes);
     else
       segment_werte(g);
-    if (!erstes) verbinden(g);
+    if (!erstes) verbinden(g, v1.pos);
 
     sel_e_ = g.e2;
     sel_z_ = zb;
@@ -374,9 +398,11 @@ class Zeichner {
 
   // Sign zones: each keeps its extreme; a change of sign inside a segment opens a new zone
   // at the zero crossing. Equal magnitudes go to the later point.
-  void zone(const Segment& g, bool erstes) {
+  static Vorzeichen vorzeichen(double v) { return {negativ(v), positiv(v)}; }
+
+  // n1, n2: whether e1 and e2 are negative.
+  void zone(const Segment& g, bool n1, bool n2, bool erstes) {
     Zone& z = zonen_.back();
-    const bool n1 = negativ(g.e1), n2 = negativ(g.e2);
     if (n1 && n2) {
       if (g.e2 <= g.e1 && g.e2 <= z.extrem)
         z.extrem = g.e2, z.lage = p_ + g.dz;
@@ -403,8 +429,9 @@ class Zeichner {
     int n = 0;
   };
 
-  // Negative or positive part of the ordinates u at za and v at zb; empty when there is none.
-  Teil teil(double u, double v, const Segment& g, bool neg) const {
+  // Negative or positive part of the ordinates u at za and v at zb, whose signs are su and
+  // sv; empty when there is none.
+  Teil teil(double u, double v, Vorzeichen su, Vorzeichen sv, const Segment& g, bool neg) const {
     Teil t;
     // The zero crossing, needed only where one end has the other sign (then v != u).
     auto zc = [&] { return g.za - g.dz * u / (v - u); };
@@ -413,7 +440,7 @@ class Zeichner {
       t.z[t.n] = z;
       ++t.n;
     };
-    const bool u_in = neg ? negativ(u) : positiv(u), v_in = neg ? negativ(v) : positiv(v);
+    const bool u_in = neg ? su.neg : su.pos, v_in = neg ? sv.neg : sv.pos;
     if (u_in && v_in) {
       punkt(u, g.za), punkt(v, g.zb), punkt(0, g.zb), punkt(0, g.za);
     } else if (u_in) {
@@ -424,24 +451,27 @@ class Zeichner {
     return t;
   }
 
-  void polygone(const Segment& g, bool mindest) {
-    const double lo1 = std::min(g.e1, g.f1), hi1 = std::max(g.e1, g.f1);
-    const double lo2 = std::min(g.e2, g.f2), hi2 = std::max(g.e2, g.f2);
-    struct Schritt {
-      double u, v;
-      bool neg, innen;
-      int fill, umriss, kante;
+  // v1, v2: the signs of e1 and e2.
+  void polygone(const Segment& g, Vorzeichen v1, Vorzeichen v2, bool mindest) {
+    // Without a second pair both ends of every part are e1 and e2 and their signs known.
+    double lo[2] = {g.e1, g.e2}, hi[2] = {g.e1, g.e2};
+    Vorzeichen s_lo[2] = {v1, v2}, s_hi[2] = {v1, v2};
+    if (zweites_) {
+      lo[0] = std::min(g.e1, g.f1), hi[0] = std::max(g.e1, g.f1);
+      lo[1] = std::min(g.e2, g.f2), hi[1] = std::max(g.e2, g.f2);
+      for (int j = 0; j < 2; ++j) s_lo[j] = vorzeichen(lo[j]), s_hi[j] = vorzeichen(hi[j]);
+    }
+    // The negative outer and the positive inner part lie between the wall and the lower
+    // ordinates, the other two between the wall and the higher ones.
+    auto teil_von = [&](int j) {
+      return j == 0 || j == 3 ? teil(lo[0], lo[1], s_lo[0], s_lo[1], g, rollen_[j].neg)
+                              : teil(hi[0], hi[1], s_hi[0], s_hi[1], g, rollen_[j].neg);
     };
-    const Schritt schritte[4] = {
-        {lo1, lo2, true, false, fill_aussen_, farben_.aussen_neg, farben_.aussen_neg},
-        {hi1, hi2, true, true, fill_innen_, farben_.innen_neg, farben_.aussen_neg},
-        {hi1, hi2, false, false, fill_aussen_, farben_.aussen_pos, farben_.aussen_pos},
-        {lo1, lo2, false, true, fill_innen_, farben_.innen_pos, farben_.aussen_pos},
-    };
-    Teil letzte;
+    int letzte = -1;
     OliPlot_Begin_Group();
-    for (const Schritt& s : schritte) {
-      const Teil t = teil(s.u, s.v, g, s.neg);
+    for (int j = 0; j < 4; ++j) {
+      const Rolle& s = rollen_[j];
+      const Teil t = teil_von(j);
       if (t.n == 0) continue;
       const int n = t.n;
       const double* xs = t.x;
@@ -452,11 +482,13 @@ class Zeichner {
       // The inner polygons keep the outer colour on their edge line.
       if (s.innen) OliPlot_Set_RGB(s.kante);
       OliPlot_Line(xs[0], zs[0], xs[1], zs[1]);
-      letzte = t;
+      letzte = j;
     }
-    if (mindest && letzte.n > 0) {
+    if (mindest && letzte >= 0) {
+      // The last part drawn, built once more: rows with the mark are few.
+      const Teil t = teil_von(letzte);
       double cx = 0, cz = 0;
-      Calc_Polygon_Centroid(letzte.n, letzte.x, letzte.z, &cx, &cz);
+      Calc_Polygon_Centroid(t.n, t.x, t.z, &cx, &cz);
       OliPlot_Set_RGB(kSchwarz);
       Fprintf_If_File(Oli_File, " 7 3\n");
       OliPlot_Text_Centred(cx, cz, Mindesterddruck_Zeichen);
@@ -552,23 +584,24 @@ class Zeichner {
 
   // Lines to the previous segment's bottom: one line when both ends have the same sign,
   // else one from each end to the wall line, each in the colour of its side.
-  void verbinden(const Segment& g) {
+  // p1: whether e1 is positive.
+  void verbinden(const Segment& g, bool p1) {
     const double x1 = tip(g.e1);
-    if (!positiv(g.e1) && negativ(vor_e_)) {
+    if (!p1 && negativ(vor_e_)) {
       OliPlot_Set_RGB(farben_.aussen_neg);
       OliPlot_Line(x1, g.za, vor_tip_, vor_z_);
-    } else if (positiv(g.e1) && positiv(vor_e_)) {
+    } else if (p1 && positiv(vor_e_)) {
       OliPlot_Set_RGB(farben_.aussen_pos);
       OliPlot_Line(x1, g.za, vor_tip_, vor_z_);
     } else {
-      const bool neg = !positiv(g.e1);
+      const bool neg = !p1;
       OliPlot_Set_RGB(neg ? farben_.aussen_neg : farben_.aussen_pos);
       OliPlot_Line(x1, g.za, k_.x_wall, vor_z_);
       OliPlot_Set_RGB(neg ? farben_.aussen_pos : farben_.aussen_neg);
       OliPlot_Line(k_.x_wall, g.za, vor_tip_, vor_z_);
     }
     OliPlot_Set_RGB(kSchwarz);
-    if (!Erddruck_Kurve_Zweites_Paar(k_.kind, k_.with_vertical)) return;
+    if (!zweites_) return;
     const bool neg = negativ(g.f1) || negativ(vor_f_);
     const bool pos = positiv(g.f1) || positiv(vor_f_);
     if (!neg)

@@ -170,6 +170,30 @@ TEST_F(ErddruckKurveTest, MinimumEarthPressureMarkAtTheCentroid) {
   EXPECT_STREQ(Mindesterddruck_Zeichen, "M");
 }
 
+TEST_F(ErddruckKurveTest, SecondPairBoundsThePartsByTheLowerAndHigherOrdinates) {
+  // Horizontal 10 -> 30, vertical 20 -> -10: the lower ordinates 10 -> -10 cross zero at
+  // 2 m, the higher ones are 20 -> 30.
+  rows = {Diagramm_Zeile(0, 4, 10, 30)};
+  rows[0].e_v_oben = 20;
+  rows[0].e_v_unten = -10;
+  rows[0].min_massgebend = 1;
+  ErddruckKurve k = kurve(30);
+  k.with_vertical = 1;
+  const std::string ist = zeichne(k);
+  const auto flaeche = [&](int n, std::vector<double> xs, std::vector<double> zs) {
+    return erwartet([&] { OliPlot_Fill_Polygon_Coloured(n, xs.data(), zs.data()); });
+  };
+  EXPECT_EQ(golden::Count(ist, flaeche(3, {0, -10, 0}, {2, 4, 4})), 1);      // negative outer
+  EXPECT_EQ(golden::Count(ist, flaeche(4, {20, 30, 0, 0}, {0, 4, 4, 0})), 1);  // positive outer
+  EXPECT_EQ(golden::Count(ist, flaeche(3, {10, 0, 0}, {0, 2, 0})), 1);       // positive inner
+  // The mark stands at the centroid of the last part drawn, the positive inner one.
+  const std::string m = erwartet([] {
+    Fprintf_If_File(Oli_File, " 7 %d\n", 3);
+    OliPlot_Text_Centred(10.0 / 3.0, 2.0 / 3.0, "M");
+  });
+  EXPECT_EQ(golden::Count(ist, m), 1);
+}
+
 TEST_F(ErddruckKurveTest, JumpBetweenRowsIsLabelledOnBothSides) {
   // 20 at the bottom of the first row, 30 at the top of the second: a jump of 10, more
   // than 5 % of the extent 40.
