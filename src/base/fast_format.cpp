@@ -73,15 +73,6 @@ bool read_conversion(const char*& p, Conversion* c) {
   }
 }
 
-bool supported(const char* format) {
-  for (const char* p = format; *p;) {
-    if (*p++ != '%') continue;
-    Conversion c;
-    if (!read_conversion(p, &c)) return false;
-  }
-  return true;
-}
-
 // The text written so far: as much as the buffer holds, and the whole length counted.
 class Output {
  public:
@@ -117,7 +108,10 @@ class Output {
 }  // namespace
 
 int Format_V(char* out, std::size_t size, const char* format, va_list args) {
-  if (!supported(format)) return std::vsnprintf(out, size, format, args);
+  // The format is read once, as it is written: at a conversion left to the library the
+  // library writes the whole text again, from the arguments as they were at the start.
+  va_list from_start;
+  va_copy(from_start, args);
   Output o(out, size);
   const char* p = format;
   while (*p) {
@@ -127,7 +121,11 @@ int Format_V(char* out, std::size_t size, const char* format, va_list args) {
     if (!*p) break;
     ++p;
     Conversion c;
-    read_conversion(p, &c);
+    if (!read_conversion(p, &c)) {
+      const int n = std::vsnprintf(out, size, format, from_start);
+      va_end(from_start);
+      return n;
+    }
     char text[400];
     char* end = text;
     switch (c.kind) {
@@ -183,5 +181,6 @@ int Format_V(char* out, std::size_t size, const char* format, va_list args) {
     }
     o.field(c, text, static_cast<std::size_t>(end - text));
   }
+  va_end(from_start);
   return o.finish();
 }

@@ -98,8 +98,11 @@ TEST(FastFormat, OtherFormatsAndShortBuffersAsTheLibraryWritesThem) {
   expect_as_library("%d %+d % d %05d %.3d %*d", 1, 2, 3, 4, 5, 6, 7);
   expect_as_library("%e %g %.6g %#x %hd %lld|", 1.5, 0.0001, 2.5, 255, 3, 4LL);
   expect_as_library("%.61f %.*f", 0.1, 2, 0.25);
-  for (std::size_t size : {0u, 1u, 2u, 5u, 9u, 10u, 11u})
+  for (std::size_t size : {0u, 1u, 2u, 5u, 9u, 10u, 11u}) {
     expect_as_library(size, "%s=%6.2f%%", "Wand", 3.14159);
+    // Handed on after text of its own was written, with its arguments from the first.
+    expect_as_library(size, "%s=%6.2f %e|%d", "Wand", 3.14159, 2.5, 7);
+  }
 }
 
 }  // namespace
