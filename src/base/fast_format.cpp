@@ -61,6 +61,7 @@ bool read_conversion(const char*& p, Conversion* c) {
     case 'x':
       return c->precision < 0;
     case 'f':
+    case 'g':
       return c->precision <= kMaxPrecision;
     case 'c':
     case 's':
@@ -156,6 +157,16 @@ int Format_V(char* out, std::size_t size, const char* format, va_list args) {
                               : std::to_chars(text, text + sizeof text, value,
                                               std::chars_format::fixed, precision)
                                     .ptr;
+        break;
+      }
+      case 'g': {
+        // The shortest of "%e" and "%f" form with `precision` significant digits, in the
+        // style of printf: the standard conversion writes the same text.
+        const double value = va_arg(args, double);
+        const int precision = c.precision < 0 ? 6 : c.precision;
+        end = std::to_chars(text, text + sizeof text, value, std::chars_format::general,
+                            precision)
+                  .ptr;
         break;
       }
       case 's': {

@@ -8,6 +8,7 @@
 #include <cstdarg>
 #include <cstdio>
 #include <limits>
+#include <random>
 #include <string>
 #include <vector>
 
@@ -93,10 +94,39 @@ TEST(FastFormat, EveryPrecisionAsTheLibraryWritesIt) {
   }
 }
 
+// The general form: the switch between fixed and exponent form at both ends (exponents -5,
+// -4 and the precision), carries that move a value into the other form, ties, trailing
+// zeros taken off, precision 0 (taken as 1), and what is not a number.
+TEST(FastFormat, GeneralFormAsTheLibraryWritesIt) {
+  std::vector<double> values = {0.0,      -0.0,     1e-5,     9.99995e-5, 1e-4,    0.0001234,
+                                0.5,      2.5,      0.125,    -0.375,     1.0,     100.0,
+                                123456.0, 999999.5, 1234567.0, 9.9999995, 1e15,    1e100,
+                                -1e-300,  4.9e-324, 1.7976931348623157e308, 1.0 / 3.0,
+                                std::numeric_limits<double>::infinity(),
+                                -std::numeric_limits<double>::infinity(),
+                                std::numeric_limits<double>::quiet_NaN(),
+                                -std::numeric_limits<double>::quiet_NaN()};
+  std::mt19937_64 random(850);
+  std::uniform_real_distribution<double> mantissa(1.0, 2.0);
+  std::uniform_int_distribution<int> exponent(-40, 60);
+  for (int k = 0; k < 3000; ++k)
+    values.push_back((k % 2 ? -1 : 1) * std::ldexp(mantissa(random), exponent(random)));
+  const char* formats[] = {"%g",  "%.6g",     "%.0g",     "%.1g",  "%.2g", "%.15g",
+                           "%.17g", "%.40g", "%12.3g|", "%-12.4lg|", "%d %.6g\n"};
+  for (const double v : values) {
+    for (const char* f : formats) {
+      if (f[1] == 'd')
+        expect_as_library(f, 3, v);
+      else
+        expect_as_library(f, v);
+    }
+  }
+}
+
 // Formats this formatter hands on whole, and texts cut to the buffer.
 TEST(FastFormat, OtherFormatsAndShortBuffersAsTheLibraryWritesThem) {
   expect_as_library("%d %+d % d %05d %.3d %*d", 1, 2, 3, 4, 5, 6, 7);
-  expect_as_library("%e %g %.6g %#x %hd %lld|", 1.5, 0.0001, 2.5, 255, 3, 4LL);
+  expect_as_library("%e %G %#g %#x %hd %lld|", 1.5, 0.0001, 2.5, 255, 3, 4LL);
   expect_as_library("%.61f %.*f", 0.1, 2, 0.25);
   for (std::size_t size : {0u, 1u, 2u, 5u, 9u, 10u, 11u}) {
     expect_as_library(size, "%s=%6.2f%%", "Wand", 3.14159);
