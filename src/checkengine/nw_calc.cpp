@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <cstring>
 #include <memory>
+#include <optional>
 #include <vector>
 
 #include "checkengine/nw_errors.h"
@@ -329,9 +330,10 @@ int group_step(const Check& c, Extremierung* g, Nachweis_Result* total, int32_t 
   x.store_stride = r->states.stride;
   x.destination = r->extremes;
   x.pool = r->pool;
-  GroupCollectiveChecks checks(c, g, r.get());
+  std::optional<GroupCollectiveChecks> checks;
   std::vector<double> column;
   if (checked_each) {
+    checks.emplace(c, g, r.get());
     // At least one value: a group of no points still has its collectives' callbacks.
     column.assign(std::max<std::size_t>(
                       std::size_t(std::max(x.rows, 0)) * std::size_t(std::max(x.components, 0)), 1),
@@ -341,12 +343,12 @@ int group_step(const Check& c, Extremierung* g, Nachweis_Result* total, int32_t 
     x.each_group = [](void* context, int32_t i, const ResultArray* sum) {
       return static_cast<GroupCollectiveChecks*>(context)->check(i, *sum) ? 1 : 0;
     };
-    x.context = &checks;
+    x.context = &*checks;
   }
   int result = 0;
   if (!Superpose_Extremierung(g, &x)) {
     // A collective check that had to stop has said why.
-    if (checks.result())
+    if (!checks || checks->result())
       Log_Nachweis_Error("Calc_LastkollektivGruppeResults: Nachweis %d, LastkollektivGruppe %d",
                          c.id(), id_of(g));
   } else {
@@ -358,8 +360,8 @@ int group_step(const Check& c, Extremierung* g, Nachweis_Result* total, int32_t 
                            r->check_pool, r->point_flags, g->lastfaelle);
           post_points(c, r->point_flags, r->check_extremes);
         }
-      } else if (c.ops->collective_check) {
-        result = checks.result();
+      } else if (checks) {
+        result = checks->result();
       }
     }
   }

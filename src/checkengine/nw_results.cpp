@@ -125,11 +125,6 @@ void Free_Extremierung_Result(Extremierung_Result* result) {
 // --- LastkollektivGruppe_Result -------------------------------------------------------------
 
 LastkollektivGruppe_Result* Create_LastkollektivGruppe_Result(Extremierung* gruppe,
-                                                              int32_t selector) {
-  return Create_LastkollektivGruppe_Result(gruppe, selector, true);
-}
-
-LastkollektivGruppe_Result* Create_LastkollektivGruppe_Result(Extremierung* gruppe,
                                                               int32_t selector, bool states) {
   if (!gruppe) return nullptr;
   Nachweis* check = gruppe->check;

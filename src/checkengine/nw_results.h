@@ -89,12 +89,11 @@ Extremierung_Result* Create_Extremierung_Result(Nachweis* check, int32_t selecto
 void Free_Extremierung_Result(Extremierung_Result* result);
 // The group is the engine's collective group (a check model Extremierung); its owning check
 // gives the layout. A group too large for one block is reported to the engine's error list.
+// With `states` false the record has no room for the kept states (their view has no data),
+// for a caller that hands each collective's states over as they are made.
 LastkollektivGruppe_Result* Create_LastkollektivGruppe_Result(Extremierung* gruppe,
-                                                              int32_t selector);
-// Without room for the kept states (`states` false: their view has no data), for a caller
-// that hands each collective's states over as they are made.
-LastkollektivGruppe_Result* Create_LastkollektivGruppe_Result(Extremierung* gruppe,
-                                                              int32_t selector, bool states);
+                                                              int32_t selector,
+                                                              bool states = true);
 void Free_LastkollektivGruppe_Result(LastkollektivGruppe_Result* result);
 Nachweis_Result* Create_Nachweis_Result(Nachweis* check, int32_t selector);
 void Free_Nachweis_Result(Nachweis_Result* result);

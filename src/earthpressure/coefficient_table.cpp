@@ -19,6 +19,7 @@
 #include <vector>
 
 #include "base/numeric.h"
+#include "base/tokens.h"
 #include "earthpressure/coefficients.h"
 #include "earthpressure/output.h"
 #include "platform/text/cp850.h"
@@ -136,9 +137,7 @@ std::string text(const char* format, A... a) {
 // The text as far as its first null character, cut to the field.
 template <std::size_t N>
 void setze(char (&feld)[N], const std::string& wert) {
-  const std::size_t n = std::min(std::strlen(wert.c_str()), N - 1);
-  std::memcpy(feld, wert.c_str(), n);
-  feld[n] = '\0';
+  Copy_String(wert.c_str(), feld, static_cast<int>(N), 0);
 }
 
 bool vorhanden(const char* t) { return t && *t; }

@@ -252,15 +252,6 @@ int pass_gruppe(NwData* d, Nachweis* c, Extremierung* g, LastkollektivGruppe_Res
   return fn ? fn(d, c, g, r, u, s) : 1;
 }
 
-// A collective inside a collective group: its values are not kept as a block of their own.
-// Nothing shows or prints them (the result list and the lists take the check's extremes and
-// the summary), and on the large walls they were most of the blocks a stage made.
-int pass_gruppenlastkollektiv(NwData* d, Nachweis* c, Extremierung* g, LastkollektivGruppe* l,
-                              Lastkollektiv_Result* r, void* u, int32_t s) {
-  const auto fn = Extr_Default_Nachweis_Ops.exit_gruppenlastkollektiv;
-  return fn ? fn(d, c, g, l, r, u, s) : 1;
-}
-
 // The extremes of the check's total.
 int register_extrema(NwData* d, Nachweis* c, Nachweis_Result* r, void* u, int32_t s) {
   bool made = true;
@@ -289,7 +280,10 @@ NwCallbacks run_writers() {
   NwCallbacks w = Extr_Default_Nachweis_Ops;
   w.exit_extremierung = pass_extremierung;
   w.exit_lastkollektiv = pass_lastkollektiv;
-  w.exit_gruppenlastkollektiv = pass_gruppenlastkollektiv;
+  // A collective inside a collective group keeps the engine's own writer: its values are
+  // not kept as a block. Nothing shows or prints them (the result list and the lists take the
+  // check's extremes and the summary), and on the large walls they were most of the blocks a
+  // stage made.
   w.exit_lastkollektivgruppe = pass_gruppe;
   w.exit_nachweis = register_extrema;
   return w;

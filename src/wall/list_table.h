@@ -6,10 +6,10 @@
 
 #include <algorithm>
 #include <cstdio>
-#include <cstring>
 #include <string>
 #include <vector>
 
+#include "base/tokens.h"
 #include "platform/text/cp850.h"
 #include "printlist/table.h"
 #include "printlist/user_text.h"
@@ -40,11 +40,7 @@ struct TextColumn {
       : slot(slot_size), bytes(static_cast<std::size_t>(slot_size * std::max(rows, 1)), '\0') {}
   // The text as far as its first null character, cut to the slot.
   void set(int row, const std::string& text) {
-    if (slot <= 0) return;
-    char* p = &bytes[static_cast<std::size_t>(row * slot)];
-    const std::size_t n = std::min(std::strlen(text.c_str()), static_cast<std::size_t>(slot - 1));
-    std::memcpy(p, text.c_str(), n);
-    p[n] = '\0';
+    Copy_String(text.c_str(), &bytes[static_cast<std::size_t>(row * slot)], slot, 0);
   }
 };
 
