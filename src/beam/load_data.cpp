@@ -342,6 +342,90 @@ TruvLoadData* Prepare_Element_Load(TruvLoadItem* item) {
   return record->state == 1 ? record->prepared : prepare(item, d, record);
 }
 
+namespace {
+
+// The slots of the force codes 0-2 and the moment codes 3-5, -1 where the problem has none:
+// what slot_value reads and Rotate_Load_Triples writes.
+struct TripleSlots {
+  int slot[6];
+  explicit TripleSlots(const TruvDofTables& t) {
+#pragma GCC unroll 6
+    for (int code = 0; code < 6; ++code) {
+      const int s = t.index[code];
+      slot[code] = s >= 0 && s < t.count ? s : -1;
+    }
+  }
+  double get(const double* v, int code) const { return slot[code] >= 0 ? v[slot[code]] : 0.0; }
+};
+
+// Rotate_Load_Triples(R, offset, v, p, v, q, n), with the slots found once.
+[[gnu::always_inline]] inline void rotate_in_place(const double* R, const TripleSlots& ts, const double* offset, double* v,
+                     const double* p, double* q) {
+  const double v0 = ts.get(v, 0), v1 = ts.get(v, 1), v2 = ts.get(v, 2), v3 = ts.get(v, 3),
+               v4 = ts.get(v, 4), v5 = ts.get(v, 5);
+  const int* s = ts.slot;
+  if (s[0] >= 0) v[s[0]] = R[0] * v0 + R[3] * v1 + R[6] * v2;
+  if (s[1] >= 0) v[s[1]] = R[1] * v0 + R[4] * v1 + R[7] * v2;
+  if (s[2] >= 0) v[s[2]] = R[2] * v0 + R[5] * v1 + R[8] * v2;
+  if (s[3] >= 0) v[s[3]] = R[0] * v3 + R[3] * v4 + R[6] * v5;
+  if (s[4] >= 0) v[s[4]] = R[1] * v3 + R[4] * v4 + R[7] * v5;
+  if (s[5] >= 0) v[s[5]] = R[2] * v3 + R[5] * v4 + R[8] * v5;
+  for (int k = 0; k < 3; ++k)
+    q[k] = R[0 * 3 + k] * p[0] + R[1 * 3 + k] * p[1] + R[2 * 3 + k] * p[2] - offset[k];
+}
+
+}  // namespace
+
+int Enter_Line_Load(TruvLoadItem* item, TruvElementData* d, double factor, bool replace,
+                    double* start, double* end) {
+  if (!item || item->priv != Load_Mark_Counted() || !item->load || item->load->kind != 2 ||
+      (Get_Problem_Flags() & kDofWarping))
+    return 0;
+  // What Reduce_Element_Load does for it on the stack: the item has been reduced once.
+  item->priv = Load_Mark_Reduced();
+  const TruvDofTables& t = Truv_Dofs();
+  const int n = t.count;
+  const TruvLoad& load = *item->load;
+  // reduce_load for a line load: the values at the element's ends in its axes, the points
+  // turned and taken relative to the axis; without warping both levers are 0.
+  TruvLoadData ld;
+  ld.kind = 2;
+  const double W = d->Lc != 0 ? d->L / d->Lc : 1;
+  const double Y = item->ra, X = item->re;
+  const double Z = 1 - Y, Zb = 1 - X;
+  for (int j = 0; j < n; ++j) {
+    ld.start[j] = W * (Z * load.start[j] + Y * load.end[j]);
+    ld.end[j] = W * (Zb * load.start[j] + X * load.end[j]);
+  }
+  double pa[3], pb[3];
+  for (int k = 0; k < 3; ++k) {
+    pa[k] = Z * load.point_a[k] + Y * load.point_b[k];
+    pb[k] = Zb * load.point_a[k] + X * load.point_b[k];
+  }
+  const TripleSlots slots(t);
+  rotate_in_place(d->force_rotation, slots, d->offset_a, ld.start.data(), pa, ld.point_a);
+  rotate_in_place(d->force_rotation, slots, d->offset_b, ld.end.data(), pb, ld.point_b);
+  auto on_axis = [](const double* q) { return q[0] == 0 && q[1] == 0 && q[2] == 0; };
+  if (!on_axis(ld.point_a) || !on_axis(ld.point_b)) {
+    Add_Moved_Load(&ld, 0, 0, factor, 0, start, replace);
+    Add_Moved_Load(&ld, 1, 0, factor, 0, end, replace);
+    return 1;
+  }
+  // Add_Moved_Load of a load on the axis: slot j takes the value of slot j.
+  for (int j = 0; j < n; ++j) {
+    const double a = 0.0 + ld.start[j] * factor;
+    const double b = 0.0 + ld.end[j] * factor;
+    if (replace) {
+      start[j] = a;
+      end[j] = b;
+    } else {
+      start[j] += a;
+      end[j] += b;
+    }
+  }
+  return 1;
+}
+
 TruvLoadData* Reduce_Element_Load(TruvLoadItem* item, TruvLoadData* scratch) {
   if (item && item->priv == Load_Mark_Counted() && item->owner && item->load) {
     // The first reduction since the load was updated: on the stack, without a record.

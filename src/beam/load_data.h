@@ -15,6 +15,7 @@
 #include "beam/setup.h"
 
 struct TruvElementCase;
+struct TruvElementData;
 struct TruvInterval;
 struct TruvLoadItem;
 struct TruvSectionValues;
@@ -60,6 +61,13 @@ TruvLoadData* Prepare_Element_Load(TruvLoadItem* item);
 // comes again before its load is updated (solved anew, or scaled for another column) has its
 // load prepared into the record then, and kept.
 TruvLoadData* Reduce_Element_Load(TruvLoadItem* item, TruvLoadData* scratch);
+// A line load of an item that enters its case once (its load counted and not yet reduced),
+// without warping: reduced to the element and added into the case's line-load halves
+// (`start`, `end`; with `replace` they take the values) with the operations of
+// Reduce_Element_Load and Add_Moved_Load in their order, bit for bit, but without their
+// generic slot lookups. Answers 0 and changes nothing for any other item.
+int Enter_Line_Load(TruvLoadItem* item, TruvElementData* d, double factor, bool replace,
+                    double* start, double* end);
 void Rotate_Load_Triples(const double* R, const double* offset, const double* src,
                          const double* src_point, double* dst, double* dst_point, int n);
 int Load_Warping_Lever(TruvInterval* element, const TruvSectionValues* sv, double* lever,

@@ -145,12 +145,21 @@ int Load_Scale(TruvLoadItem* item, int column, double factor) {
   if (!item || column < 0 || Truv_Iter_Step[0] != 0) return 0;
   TruvElementData* d = Element_Data(item->owner);
   if (!d || d->state != 1 || column >= static_cast<int>(d->cases.size())) return 0;
+  TruvElementCase& r = d->cases[column];
+  // Most items are line loads on the axis that enter a first-order case once: the first
+  // one of the case gives both halves their values (nothing to clear), the others add.
+  if (r.line_matrix_start().empty() && r.line_matrix_end().empty()) {
+    const bool first = !(r.flags & kCaseLineLoads);
+    if (Enter_Line_Load(item, d, factor, first, r.line_start().data(), r.line_end().data())) {
+      r.flags |= kCaseLineLoads;
+      return 1;
+    }
+  }
   // A prepared load of a prepared element is what Prepare_Element_Load would answer; an item
   // enters its case once per solution, so an unprepared load is reduced on the stack.
   TruvLoadData reduced;
   TruvLoadData* ld = Reduce_Element_Load(item, &reduced);
   if (!ld) return 0;
-  TruvElementCase& r = d->cases[column];
   const int n = d->case_layout.n;
   const double c = factor;
   const bool end = item->side == 2;
@@ -288,6 +297,8 @@ int Store_Element_Solution(TruvInterval* element, int nrhs, const double* start,
   const TruvCaseLayout& l = d->case_layout;
   double* block = d->case_block.data();
   const double zeros[kDofMaxOrder] = {};
+  // What the end-state rows of every case share, found once for the element.
+  const EndRows end_rows(*d, mode);
   for (int i = 0; i < nrhs; ++i) {
     TruvElementCase& r = d->cases[i];
     if (mode) {
@@ -341,10 +352,9 @@ int Store_Element_Solution(TruvInterval* element, int nrhs, const double* start,
     }
     const double* m = r.flags & kCaseStrains ? l.at(block, i, kCaseStrainStart) : zeros;
     double* rows = l.at(block, i, kCaseEndStates);
-    Build_End_State_Rows(element, &ends[0], -1, state, forces, q, m, mode, rows,
-                         &r.end_extras[0]);
-    Build_End_State_Rows(element, &ends[1], 1, state + n, forces + n, q + n, m + n, mode,
-                         rows + 4 * n, &r.end_extras[1]);
+    end_rows.build(ends[0], -1, state, forces, q, m, rows, &r.end_extras[0]);
+    end_rows.build(ends[1], 1, state + n, forces + n, q + n, m + n, rows + 4 * n,
+                   &r.end_extras[1]);
   }
   return 1;
 }

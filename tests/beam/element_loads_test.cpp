@@ -257,6 +257,80 @@ TEST_F(ElementLoadsTest, MovedLoadEndsAreTheOffsetVectorsBitForBit) {
   }
 }
 
+// A line load that enters its case once takes the short way (Enter_Line_Load): the case's
+// halves get what the reduction on the stack and Add_Moved_Load give them, bit for bit,
+// whether it is the case's first load or added to others, on the axis or off it, on a plain
+// or a turned element with offsets; the item is left reduced once, as the reduction leaves it.
+// Any other item is left to the general way untouched.
+TEST_F(ElementLoadsTest, LineLoadsEnterTheirCaseAsTheReductionDoes) {
+  auto bits = [](const double* v, int n) {
+    return std::vector<std::uint64_t>(reinterpret_cast<const std::uint64_t*>(v),
+                                      reinterpret_cast<const std::uint64_t*>(v) + n);
+  };
+  struct Case {
+    const char* what;
+    double point_y;  // of the load's start; its end lies on the axis
+    bool turned;
+    bool replace;
+    double factor;
+  } cases[] = {
+      {"first load on the axis", 0, false, true, 1.0},
+      {"added on the axis, scaled", 0, false, false, -1.35},
+      {"added off the axis", 0.3, false, false, 1.0},
+      {"first load on a turned element with offsets", 0, true, true, 0.7},
+      {"added off the axis of a turned element", -0.2, true, false, 1.5},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    Wall(4);
+    // Over [1, 3]: the item of [1, 2] lies inside the load's extent (ra 0, re 0.5).
+    double va[11] = {}, ve[11] = {};
+    va[0] = 0.4, va[2] = -3.1, va[4] = 0.25;
+    ve[0] = -0.6, ve[2] = 7.3, ve[4] = -0.0;
+    const double pa[3] = {0, c.point_y, 0}, pe[3] = {};
+    ASSERT_NE(ClcTruv_NodeAt(2), nullptr);
+    Add_Line_Load(&case_, 1, 3, va, pa, ve, pe);
+    TruvNode* n = Node_Starting_At(1);
+    ASSERT_NE(n, nullptr);
+    ASSERT_EQ(n->loads.size(), 1u);
+    TruvLoadItem* item = &n->loads[0];
+    TruvElementData* d = Prepare_Element(&n->interval);
+    ASSERT_NE(d, nullptr);
+    if (c.turned) {
+      const double R[9] = {0, 1, 0, -1, 0, 0, 0, 0, 1};
+      std::copy(R, R + 9, d->force_rotation);
+      d->offset_a[1] = 0.05, d->offset_b[1] = -0.05;
+    }
+    const int k = Truv_Dofs().count;
+    double general[2][kDofCodes], short_way[2][kDofCodes];
+    for (auto* half : {general[0], general[1], short_way[0], short_way[1]})
+      std::fill(half, half + k, c.replace ? 99.0 : 1.5);
+    TruvLoadData scratch;
+    ASSERT_EQ(Reduce_Element_Load(item, &scratch), &scratch);
+    Add_Moved_Load(&scratch, 0, scratch.lever_a, c.factor, 0, general[0], c.replace);
+    Add_Moved_Load(&scratch, 1, scratch.lever_b, c.factor, 0, general[1], c.replace);
+    ASSERT_EQ(Load_Update(item), 1);
+    ASSERT_EQ(item->priv, Load_Mark_Counted());
+    ASSERT_EQ(Enter_Line_Load(item, d, c.factor, c.replace, short_way[0], short_way[1]), 1);
+    EXPECT_EQ(bits(short_way[0], k), bits(general[0], k));
+    EXPECT_EQ(bits(short_way[1], k), bits(general[1], k));
+    EXPECT_EQ(item->priv, Load_Mark_Reduced());
+    // Reduced once already: the general way keeps a record for it, the short way declines.
+    EXPECT_EQ(Enter_Line_Load(item, d, c.factor, c.replace, short_way[0], short_way[1]), 0);
+    EXPECT_EQ(bits(short_way[0], k), bits(general[0], k));
+  }
+  // A nodal load is not a line load.
+  TruvNode* first = Wall(4);
+  double s[3] = {1, 2, 3}, e[3] = {4, 5, 6}, pa[3] = {}, pb[3] = {};
+  TruvLoad* nodal = new TruvLoad{0, 1, 0, s, e, pa, pb, {}};
+  ClcTruv_DefineLoad(&case_, 2, 2, 4, 4, nodal);
+  double halves[2][kDofCodes] = {};
+  EXPECT_EQ(Enter_Line_Load(&first->loads.at(0), Prepare_Element(&first->interval), 1.0, true,
+                            halves[0], halves[1]),
+            0);
+  EXPECT_EQ(first->loads.at(0).priv, Load_Mark_Counted());
+}
+
 // Consistent load vectors of the Hermite element with phi = -w': uniform q gives
 // [qL/2, -qL^2/12, qL/2, +qL^2/12], a triangle 0 -> q gives [3qL/20, -qL^2/30, 7qL/20, +qL^2/20].
 TEST_F(ElementLoadsTest, ConsistentLoadVectors) {
@@ -292,6 +366,8 @@ TEST_F(ElementLoadsTest, LinearLoadKernelGivesTheIntegratedVectorBitForBit) {
       {"w alone", {0, 8, 0}, {0, 3.7, 0}},
       {"w and a line moment", {0, 1.3, 0.7}, {0, -2.9, 5.1}},
       {"u, w and m_y, zero at the start", {0, 0, 0}, {4.4, 0.1, -1.9}},
+      {"u and w, apart", {-1.2, 8, 0}, {0.6, 3.7, 0}},
+      {"u alone", {2.5, 0, 0}, {-0.5, 0, 0}},
       {"no load", {0, 0, 0}, {0, 0, 0}},
   };
   for (const Case& c : cases) {
