@@ -48,6 +48,22 @@ void scale_factors(double w, double length, double inv, double* s) {
   s[4] = s[3] * inv;
 }
 
+// Whether two terms fill positions of their own, none shared with the other or twice.
+bool apart(const FE_Linear_Term& a, const FE_Linear_Term& b) {
+  const int* pa = a.dofpos;
+  const int* pb = b.dofpos;
+  for (int i = 0; i < a.nfun; ++i) {
+    for (int j = 0; j < i; ++j)
+      if (pa[i] == pa[j]) return false;
+    for (int j = 0; j < b.nfun; ++j)
+      if (pa[i] == pb[j]) return false;
+  }
+  for (int i = 0; i < b.nfun; ++i)
+    for (int j = 0; j < i; ++j)
+      if (pb[i] == pb[j]) return false;
+  return true;
+}
+
 int clamped_count(int result, int norders) {
   return std::clamp(result & ~kFeDiagonal, 0, std::min(norders, kFeMaxOrders));
 }
@@ -207,6 +223,42 @@ void FE_Integrate_Linear_Load(const FE_Rule* rule, const FE_Linear_Term* terms, 
     f[t.dofpos[1]] = f1;
     f[t.dofpos[2]] = f2;
     f[t.dofpos[3]] = f3;
+    return;
+  }
+  if (count == 2 && used[0]->nfun == 4 && used[1]->nfun == 2 && used[0]->order < 5 &&
+      used[1]->order < 5 && apart(*used[0], *used[1])) {
+    // A cubic and a linear field (a load across the axis and one along it): their sums
+    // stay in registers, each still taking the points in their order.
+    const FE_Linear_Term& c = *used[0];
+    const FE_Linear_Term& l = *used[1];
+    double c0 = 0, c1 = 0, c2 = 0, c3 = 0, l0 = 0, l1 = 0;
+    for (int p = 0; p < rule->npoints; ++p) {
+      double s[5];
+      scale_factors(rule->weights[p], length, inv, s);
+      const double x = rule->points[p];
+      const double vc = c.sign * ((1 - x) * va[0] + x * vb[0]);
+      if (vc != 0) {
+        const double vs = vc * s[c.order];
+        const double* row = c.table->values + p * c.table->stride;
+        c0 += vs * row[0];
+        c1 += vs * row[1];
+        c2 += vs * row[2];
+        c3 += vs * row[3];
+      }
+      const double vl = l.sign * ((1 - x) * va[1] + x * vb[1]);
+      if (vl != 0) {
+        const double vs = vl * s[l.order];
+        const double* row = l.table->values + p * l.table->stride;
+        l0 += vs * row[0];
+        l1 += vs * row[1];
+      }
+    }
+    f[c.dofpos[0]] = c0;
+    f[c.dofpos[1]] = c1;
+    f[c.dofpos[2]] = c2;
+    f[c.dofpos[3]] = c3;
+    f[l.dofpos[0]] = l0;
+    f[l.dofpos[1]] = l1;
     return;
   }
   for (int p = 0; p < rule->npoints; ++p) {

@@ -366,7 +366,7 @@ TEST_F(ElementLoadsTest, LinearLoadKernelGivesTheIntegratedVectorBitForBit) {
       {"w alone", {0, 8, 0}, {0, 3.7, 0}},
       {"w and a line moment", {0, 1.3, 0.7}, {0, -2.9, 5.1}},
       {"u, w and m_y, zero at the start", {0, 0, 0}, {4.4, 0.1, -1.9}},
-      {"u and w, apart", {-1.2, 8, 0}, {0.6, 3.7, 0}},
+      {"u and w", {-1.2, 8, 0}, {0.6, 3.7, 0}},
       {"u alone", {2.5, 0, 0}, {-0.5, 0, 0}},
       {"no load", {0, 0, 0}, {0, 0, 0}},
   };
