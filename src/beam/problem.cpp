@@ -38,8 +38,16 @@ void free_list() {
   Truv_Free_System();
   TruvNode* n = c.first;
   while (n) {
-    if (c.ops.Load_Free)
-      for (TruvLoadItem& item : n->loads) c.ops.Load_Free(&item);
+    if (c.ops.Load_Free) {
+      auto& loads = n->loads;
+      const std::size_t count = loads.size();
+      for (std::size_t k = 0; k < count; ++k) {
+        // Freeing an item counts its load down: the loads lie far apart, so the ones a few
+        // items ahead are fetched while this one is freed.
+        if (k + 4 < count && loads[k + 4].load) __builtin_prefetch(loads[k + 4].load, 1);
+        c.ops.Load_Free(&loads[k]);
+      }
+    }
     n->actions.clear();
     for (auto& item : n->springs) {
       if (c.ops.Spring_Free) c.ops.Spring_Free(item.get());
