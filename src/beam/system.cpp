@@ -126,7 +126,7 @@ int ClcTruv_AllocEquations(int nrhs) {
     const std::size_t cols = neq * static_cast<std::size_t>(nrhs);
     const std::size_t size = neq * static_cast<std::size_t>(s.band) + 2 * neq + 3 * cols;
     // Clear_System sets every value the assembly adds to: the storage is only sized here.
-    if (s.storage.size() != size) s.storage.assign(size, 0.0);
+    s.storage.resize(size);
     if (size == 0) return 1;
   } catch (const std::bad_alloc&) {
     Truv_Free_System();
@@ -141,13 +141,22 @@ int ClcTruv_AllocEquations(int nrhs) {
   s.rhs = p += s.neq;
   s.state_copy = p += cols;
   s.node_forces = p + cols;
+  // A solution without a step reads the right-hand sides as they stand: they start from zero.
+  s.cleared = false;
+  Clear_System();
+  s.cleared = true;
   return 1;
 }
 
 void Clear_System() {
   // The state copy and the node forces are filled where they are read (boundary-condition
-  // points) by the solutions themselves.
+  // points) by the solutions themselves. The first step after the allocation finds the rest
+  // cleared already.
   TruvSystem& s = g_system;
+  if (s.cleared) {
+    s.cleared = false;
+    return;
+  }
   const std::size_t cleared = s.storage.size() - 2 * static_cast<std::size_t>(s.neq) * s.nrhs;
   std::fill(s.storage.begin(), s.storage.begin() + static_cast<std::ptrdiff_t>(cleared), 0.0);
 }

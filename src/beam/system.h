@@ -9,6 +9,7 @@
 
 #include <vector>
 
+#include "beam/pool.h"
 #include "beam/solution.h"
 
 struct TruvNode;
@@ -21,7 +22,12 @@ struct TruvSystem {
   int couplings = 0;           // interval ends with coupling springs
   int intervals = 0;
   double threshold = 0;        // 1e-9 x the largest diagonal after the element matrices
-  std::vector<double> storage; // all doubles of the system in one allocation
+  // What Clear_System zeroes holds zeros and nothing has written into it since: the storage
+  // as ClcTruv_AllocEquations leaves it.
+  bool cleared = false;
+  // All doubles of the system in one allocation, sized without clearing: Clear_System sets
+  // what the assembly adds to, and the solutions fill the blocks of the points they read.
+  std::vector<double, Truv_Uncleared<double>> storage;
   double* band_matrix = nullptr;
   double* diag_elements = nullptr;  // |diagonal| after the element matrices
   double* diag_assembled = nullptr; // |diagonal| after the whole assembly

@@ -266,6 +266,36 @@ TEST_F(SolutionTest, ZeroStepsSolveNothing) {
   EXPECT_EQ(U(2, 0), 0.0);
 }
 
+// The system's storage is sized without clearing and cleared once per allocation: a solution
+// without a step still reads right-hand sides of zero after an earlier problem solved into
+// the same storage, also when the results took a system of their own first (two
+// allocations in a row).
+TEST_F(SolutionTest, ZeroStepsReadNothingAnEarlierSolutionLeft) {
+  BarLoad p{10}, q{-4};
+  for (bool results_first : {false, true}) {
+    SCOPED_TRACE(results_first ? "results allocated first" : "one allocation");
+    Two_Bars(1000, 500);
+    ClcTruv_DefineBoundCond(0, &fixed_);
+    ClcTruv_DefineLoad(&lc1_, 2, 1, 2, 2, As_Load(&p));
+    ClcTruv_DefineLoad(&lc2_, 2, 1, 1, 1, As_Load(&q));
+    ASSERT_EQ(ClcTruv_Solve(1.0), 1);
+    ASSERT_NE(U(2, 0), 0.0);
+    Two_Bars(1000, 500, true);
+    Bar_Record().iter_max = 0;
+    ClcTruv_DefineBoundCond(0, &fixed_);
+    ClcTruv_DefineLoad(&lc1_, 2, 1, 2, 2, As_Load(&p));
+    ClcTruv_DefineLoad(&lc2_, 2, 1, 1, 1, As_Load(&q));
+    if (results_first) {
+      ASSERT_EQ(ClcTruv_InitResults(1.0), 1);
+    }
+    ASSERT_EQ(ClcTruv_Solve(1.0), 1);
+    EXPECT_EQ(Bar_Record().steps_begun, 0);
+    const TruvSystem& s = Truv_System();
+    for (int r = 0; r < s.neq; ++r)
+      for (int l = 0; l < s.nrhs; ++l) EXPECT_EQ(U(r, l), 0.0) << r << ", " << l;
+  }
+}
+
 // A collective of the check model with one load-case entry; the access reads its entries as
 // the check engine's does.
 struct TestCollective {
