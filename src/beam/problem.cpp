@@ -94,12 +94,14 @@ void reserve_for(std::vector<T>& list, std::size_t n) {
   }
 }
 
-// Items of b after a split of b at relative position t into b and d.
+// Items of b after a split of b at relative position t into b and d. The items b keeps
+// close up in its own list, in their order: the list keeps its room for the loads to come.
 void split_loads(TruvNode* b, TruvNode* d, double t) {
-  std::vector<TruvLoadItem> keep;
-  reserve_for(keep, b->loads.size());
-  reserve_for(d->loads, b->loads.size());
-  for (TruvLoadItem& item : b->loads) {
+  auto& loads = b->loads;
+  reserve_for(d->loads, loads.size());
+  std::size_t kept = 0;
+  for (std::size_t k = 0; k < loads.size(); ++k) {
+    TruvLoadItem item = loads[k];
     if (item.side == 2) {
       item.owner = &d->interval;
       d->loads.push_back(item);
@@ -120,9 +122,9 @@ void split_loads(TruvNode* b, TruvNode* d, double t) {
       Truv_Load_Update(cut);
       Truv_Load_Update(&item);
     }
-    keep.push_back(item);
+    loads[kept++] = item;
   }
-  b->loads = std::move(keep);
+  loads.resize(kept);
 }
 
 // A split makes no node where a point spring acts: every point spring keeps acting at the
