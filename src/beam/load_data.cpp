@@ -356,11 +356,48 @@ struct TripleSlots {
     }
   }
   double get(const double* v, int code) const { return slot[code] >= 0 ? v[slot[code]] : 0.0; }
+  // The plane wall's codes u, w, phi-y in slots 0, 1, 2 of n = 3, and none of v, phi-x, phi-z.
+  bool plane(int n) const {
+    return n == 3 && slot[0] == 0 && slot[1] < 0 && slot[2] == 1 && slot[3] < 0 && slot[4] == 2 &&
+           slot[5] < 0;
+  }
 };
 
-// Rotate_Load_Triples(R, offset, v, p, v, q, n), with the slots found once.
-[[gnu::always_inline]] inline void rotate_in_place(const double* R, const TripleSlots& ts, const double* offset, double* v,
-                     const double* p, double* q) {
+// A line load on the axis of a plane wall's element entered into its case halves: the
+// reduction, the rotation of rotate_values with the codes the problem has not spelt out as
+// zeros, and the entry of Add_Moved_Load, each operation as they do it.
+void enter_plane_axis_load(const TruvLoad& load, const double* R, double W, double Y, double X,
+                           double factor, bool replace, double* start, double* end) {
+  const double Z = 1 - Y, Zb = 1 - X;
+  double a[3], b[3];
+  for (int j = 0; j < 3; ++j) {
+    a[j] = W * (Z * load.start[j] + Y * load.end[j]);
+    b[j] = W * (Zb * load.start[j] + X * load.end[j]);
+  }
+  auto turn = [R](double* v) {
+    const double u = v[0], w = v[1], phi = v[2];
+    v[0] = R[0] * u + R[3] * 0.0 + R[6] * w;
+    v[1] = R[2] * u + R[5] * 0.0 + R[8] * w;
+    v[2] = R[1] * 0.0 + R[4] * phi + R[7] * 0.0;
+  };
+  turn(a);
+  turn(b);
+  for (int j = 0; j < 3; ++j) {
+    const double sa = 0.0 + a[j] * factor;
+    const double sb = 0.0 + b[j] * factor;
+    if (replace) {
+      start[j] = sa;
+      end[j] = sb;
+    } else {
+      start[j] += sa;
+      end[j] += sb;
+    }
+  }
+}
+
+// The values of Rotate_Load_Triples(R, ..., v, ..., v, ..., n), with the slots found once.
+[[gnu::always_inline]] inline void rotate_values(const double* R, const TripleSlots& ts,
+                                                 double* v) {
   const double v0 = ts.get(v, 0), v1 = ts.get(v, 1), v2 = ts.get(v, 2), v3 = ts.get(v, 3),
                v4 = ts.get(v, 4), v5 = ts.get(v, 5);
   const int* s = ts.slot;
@@ -370,6 +407,13 @@ struct TripleSlots {
   if (s[3] >= 0) v[s[3]] = R[0] * v3 + R[3] * v4 + R[6] * v5;
   if (s[4] >= 0) v[s[4]] = R[1] * v3 + R[4] * v4 + R[7] * v5;
   if (s[5] >= 0) v[s[5]] = R[2] * v3 + R[5] * v4 + R[8] * v5;
+}
+
+// Rotate_Load_Triples(R, offset, v, p, v, q, n), with the slots found once.
+[[gnu::always_inline]] inline void rotate_in_place(const double* R, const TripleSlots& ts,
+                                                   const double* offset, double* v,
+                                                   const double* p, double* q) {
+  rotate_values(R, ts, v);
   for (int k = 0; k < 3; ++k)
     q[k] = R[0 * 3 + k] * p[0] + R[1 * 3 + k] * p[1] + R[2 * 3 + k] * p[2] - offset[k];
 }
@@ -388,28 +432,44 @@ int Enter_Line_Load(TruvLoadItem* item, TruvElementData* d, double factor, bool 
   const TruvLoad& load = *item->load;
   // reduce_load for a line load: the values at the element's ends in its axes, the points
   // turned and taken relative to the axis; without warping both levers are 0.
-  TruvLoadData ld;
-  ld.kind = 2;
   const double W = d->Lc != 0 ? d->L / d->Lc : 1;
   const double Y = item->ra, X = item->re;
+  const TripleSlots slots(t);
+  const double* R = d->force_rotation;
+  auto on_axis = [](const double* q) { return q[0] == 0 && q[1] == 0 && q[2] == 0; };
+  // A load on the axis of an element without offsets stays there: its points turn into
+  // zeros (a finite rotation of zeros, less no offset), so they need not be worked out.
+  bool finite = true;
+  for (int k = 0; k < 9; ++k) finite = finite && std::isfinite(R[k]);
+  const bool axis = finite && on_axis(load.point_a) && on_axis(load.point_b) &&
+                    on_axis(d->offset_a) && on_axis(d->offset_b);
+  if (axis && slots.plane(n)) {
+    enter_plane_axis_load(load, R, W, Y, X, factor, replace, start, end);
+    return 1;
+  }
+  TruvLoadData ld;
+  ld.kind = 2;
   const double Z = 1 - Y, Zb = 1 - X;
   for (int j = 0; j < n; ++j) {
     ld.start[j] = W * (Z * load.start[j] + Y * load.end[j]);
     ld.end[j] = W * (Zb * load.start[j] + X * load.end[j]);
   }
-  double pa[3], pb[3];
-  for (int k = 0; k < 3; ++k) {
-    pa[k] = Z * load.point_a[k] + Y * load.point_b[k];
-    pb[k] = Zb * load.point_a[k] + X * load.point_b[k];
-  }
-  const TripleSlots slots(t);
-  rotate_in_place(d->force_rotation, slots, d->offset_a, ld.start.data(), pa, ld.point_a);
-  rotate_in_place(d->force_rotation, slots, d->offset_b, ld.end.data(), pb, ld.point_b);
-  auto on_axis = [](const double* q) { return q[0] == 0 && q[1] == 0 && q[2] == 0; };
-  if (!on_axis(ld.point_a) || !on_axis(ld.point_b)) {
-    Add_Moved_Load(&ld, 0, 0, factor, 0, start, replace);
-    Add_Moved_Load(&ld, 1, 0, factor, 0, end, replace);
-    return 1;
+  if (axis) {
+    rotate_values(R, slots, ld.start.data());
+    rotate_values(R, slots, ld.end.data());
+  } else {
+    double pa[3], pb[3];
+    for (int k = 0; k < 3; ++k) {
+      pa[k] = Z * load.point_a[k] + Y * load.point_b[k];
+      pb[k] = Zb * load.point_a[k] + X * load.point_b[k];
+    }
+    rotate_in_place(R, slots, d->offset_a, ld.start.data(), pa, ld.point_a);
+    rotate_in_place(R, slots, d->offset_b, ld.end.data(), pb, ld.point_b);
+    if (!on_axis(ld.point_a) || !on_axis(ld.point_b)) {
+      Add_Moved_Load(&ld, 0, 0, factor, 0, start, replace);
+      Add_Moved_Load(&ld, 1, 0, factor, 0, end, replace);
+      return 1;
+    }
   }
   // Add_Moved_Load of a load on the axis: slot j takes the value of slot j.
   for (int j = 0; j < n; ++j) {

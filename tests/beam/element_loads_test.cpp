@@ -260,7 +260,8 @@ TEST_F(ElementLoadsTest, MovedLoadEndsAreTheOffsetVectorsBitForBit) {
 // A line load that enters its case once takes the short way (Enter_Line_Load): the case's
 // halves get what the reduction on the stack and Add_Moved_Load give them, bit for bit,
 // whether it is the case's first load or added to others, on the axis or off it, on a plain
-// or a turned element with offsets; the item is left reduced once, as the reduction leaves it.
+// or a turned element, with offsets or without; the item is left reduced once, as the
+// reduction leaves it.
 // Any other item is left to the general way untouched.
 TEST_F(ElementLoadsTest, LineLoadsEnterTheirCaseAsTheReductionDoes) {
   auto bits = [](const double* v, int n) {
@@ -270,15 +271,16 @@ TEST_F(ElementLoadsTest, LineLoadsEnterTheirCaseAsTheReductionDoes) {
   struct Case {
     const char* what;
     double point_y;  // of the load's start; its end lies on the axis
-    bool turned;
+    bool turned, offsets;
     bool replace;
     double factor;
   } cases[] = {
-      {"first load on the axis", 0, false, true, 1.0},
-      {"added on the axis, scaled", 0, false, false, -1.35},
-      {"added off the axis", 0.3, false, false, 1.0},
-      {"first load on a turned element with offsets", 0, true, true, 0.7},
-      {"added off the axis of a turned element", -0.2, true, false, 1.5},
+      {"first load on the axis", 0, false, false, true, 1.0},
+      {"added on the axis, scaled", 0, false, false, false, -1.35},
+      {"added off the axis", 0.3, false, false, false, 1.0},
+      {"added on the axis of a turned element", 0, true, false, false, 0.8},
+      {"first load on a turned element with offsets", 0, true, true, true, 0.7},
+      {"added off the axis of a turned element", -0.2, true, true, false, 1.5},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
@@ -299,8 +301,8 @@ TEST_F(ElementLoadsTest, LineLoadsEnterTheirCaseAsTheReductionDoes) {
     if (c.turned) {
       const double R[9] = {0, 1, 0, -1, 0, 0, 0, 0, 1};
       std::copy(R, R + 9, d->force_rotation);
-      d->offset_a[1] = 0.05, d->offset_b[1] = -0.05;
     }
+    if (c.offsets) d->offset_a[1] = 0.05, d->offset_b[1] = -0.05;
     const int k = Truv_Dofs().count;
     double general[2][kDofCodes], short_way[2][kDofCodes];
     for (auto* half : {general[0], general[1], short_way[0], short_way[1]})
