@@ -48,6 +48,21 @@ void scale_factors(double w, double length, double inv, double* s) {
   s[4] = s[3] * inv;
 }
 
+// The sums of one field's positions over the points, kept apart from the load vector (in
+// registers) while the points are taken in their order.
+template <int N>
+struct Sums {
+  double v[N] = {};
+  [[gnu::always_inline]] void add(double vs, const double* row) {
+#pragma GCC unroll 4
+    for (int i = 0; i < N; ++i) v[i] += vs * row[i];
+  }
+  [[gnu::always_inline]] void store(const int* dofpos, double* f) const {
+#pragma GCC unroll 4
+    for (int i = 0; i < N; ++i) f[dofpos[i]] = v[i];
+  }
+};
+
 // Whether two terms fill positions of their own, none shared with the other or twice.
 bool apart(const FE_Linear_Term& a, const FE_Linear_Term& b) {
   const int* pa = a.dofpos;
@@ -205,7 +220,7 @@ void FE_Integrate_Linear_Load(const FE_Rule* rule, const FE_Linear_Term* terms, 
     // One cubic field alone (a load in one direction): the four sums stay in registers,
     // each still taking the points in their order.
     const FE_Linear_Term& t = *used[0];
-    double f0 = 0, f1 = 0, f2 = 0, f3 = 0;
+    Sums<4> sums;
     for (int p = 0; p < rule->npoints; ++p) {
       const double x = rule->points[p];
       const double v = t.sign * ((1 - x) * va[0] + x * vb[0]);
@@ -213,16 +228,9 @@ void FE_Integrate_Linear_Load(const FE_Rule* rule, const FE_Linear_Term* terms, 
       // s(order) of scale_factors
       const double w = rule->weights[p];
       const double vs = v * (t.order == 0 ? w * length : t.order == 1 ? w : w * inv);
-      const double* row = t.table->values + p * t.table->stride;
-      f0 += vs * row[0];
-      f1 += vs * row[1];
-      f2 += vs * row[2];
-      f3 += vs * row[3];
+      sums.add(vs, t.table->values + p * t.table->stride);
     }
-    f[t.dofpos[0]] = f0;
-    f[t.dofpos[1]] = f1;
-    f[t.dofpos[2]] = f2;
-    f[t.dofpos[3]] = f3;
+    sums.store(t.dofpos, f);
     return;
   }
   if (count == 2 && used[0]->nfun == 4 && used[1]->nfun == 2 && used[0]->order < 5 &&
@@ -231,34 +239,19 @@ void FE_Integrate_Linear_Load(const FE_Rule* rule, const FE_Linear_Term* terms, 
     // stay in registers, each still taking the points in their order.
     const FE_Linear_Term& c = *used[0];
     const FE_Linear_Term& l = *used[1];
-    double c0 = 0, c1 = 0, c2 = 0, c3 = 0, l0 = 0, l1 = 0;
+    Sums<4> cubic;
+    Sums<2> linear;
     for (int p = 0; p < rule->npoints; ++p) {
       double s[5];
       scale_factors(rule->weights[p], length, inv, s);
       const double x = rule->points[p];
       const double vc = c.sign * ((1 - x) * va[0] + x * vb[0]);
-      if (vc != 0) {
-        const double vs = vc * s[c.order];
-        const double* row = c.table->values + p * c.table->stride;
-        c0 += vs * row[0];
-        c1 += vs * row[1];
-        c2 += vs * row[2];
-        c3 += vs * row[3];
-      }
+      if (vc != 0) cubic.add(vc * s[c.order], c.table->values + p * c.table->stride);
       const double vl = l.sign * ((1 - x) * va[1] + x * vb[1]);
-      if (vl != 0) {
-        const double vs = vl * s[l.order];
-        const double* row = l.table->values + p * l.table->stride;
-        l0 += vs * row[0];
-        l1 += vs * row[1];
-      }
+      if (vl != 0) linear.add(vl * s[l.order], l.table->values + p * l.table->stride);
     }
-    f[c.dofpos[0]] = c0;
-    f[c.dofpos[1]] = c1;
-    f[c.dofpos[2]] = c2;
-    f[c.dofpos[3]] = c3;
-    f[l.dofpos[0]] = l0;
-    f[l.dofpos[1]] = l1;
+    cubic.store(c.dofpos, f);
+    linear.store(l.dofpos, f);
     return;
   }
   for (int p = 0; p < rule->npoints; ++p) {

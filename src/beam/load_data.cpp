@@ -363,6 +363,24 @@ struct TripleSlots {
   }
 };
 
+// Add_Moved_Load of both ends of a load on the axis into the case halves: slot j takes the
+// value of slot j.
+[[gnu::always_inline]] inline void enter_halves(const double* a, const double* b, int n,
+                                                double factor, bool replace, double* start,
+                                                double* end) {
+  for (int j = 0; j < n; ++j) {
+    const double sa = 0.0 + a[j] * factor;
+    const double sb = 0.0 + b[j] * factor;
+    if (replace) {
+      start[j] = sa;
+      end[j] = sb;
+    } else {
+      start[j] += sa;
+      end[j] += sb;
+    }
+  }
+}
+
 // A line load on the axis of a plane wall's element entered into its case halves: the
 // reduction, the rotation of rotate_values with the codes the problem has not spelt out as
 // zeros, and the entry of Add_Moved_Load, each operation as they do it.
@@ -382,17 +400,7 @@ void enter_plane_axis_load(const TruvLoad& load, const double* R, double W, doub
   };
   turn(a);
   turn(b);
-  for (int j = 0; j < 3; ++j) {
-    const double sa = 0.0 + a[j] * factor;
-    const double sb = 0.0 + b[j] * factor;
-    if (replace) {
-      start[j] = sa;
-      end[j] = sb;
-    } else {
-      start[j] += sa;
-      end[j] += sb;
-    }
-  }
+  enter_halves(a, b, 3, factor, replace, start, end);
 }
 
 // The values of Rotate_Load_Triples(R, ..., v, ..., v, ..., n), with the slots found once.
@@ -471,18 +479,7 @@ int Enter_Line_Load(TruvLoadItem* item, TruvElementData* d, double factor, bool 
       return 1;
     }
   }
-  // Add_Moved_Load of a load on the axis: slot j takes the value of slot j.
-  for (int j = 0; j < n; ++j) {
-    const double a = 0.0 + ld.start[j] * factor;
-    const double b = 0.0 + ld.end[j] * factor;
-    if (replace) {
-      start[j] = a;
-      end[j] = b;
-    } else {
-      start[j] += a;
-      end[j] += b;
-    }
-  }
+  enter_halves(ld.start.data(), ld.end.data(), n, factor, replace, start, end);
   return 1;
 }
 
