@@ -447,8 +447,9 @@ int Enter_Line_Load(TruvLoadItem* item, TruvElementData* d, double factor, bool 
   auto on_axis = [](const double* q) { return q[0] == 0 && q[1] == 0 && q[2] == 0; };
   // A load on the axis of an element without offsets stays there: its points turn into
   // zeros (a finite rotation of zeros, less no offset), so they need not be worked out.
-  bool finite = true;
-  for (int k = 0; k < 9; ++k) finite = finite && std::isfinite(R[k]);
+  // (A finite sum has no infinite or undefined term.)
+  const bool finite =
+      std::isfinite(R[0] + R[1] + R[2] + R[3] + R[4] + R[5] + R[6] + R[7] + R[8]);
   const bool axis = finite && on_axis(load.point_a) && on_axis(load.point_b) &&
                     on_axis(d->offset_a) && on_axis(d->offset_b);
   if (axis && slots.plane(n)) {

@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdint>
+#include <limits>
 #include <vector>
 
 #include "beam/bond.h"
@@ -274,6 +275,7 @@ TEST_F(ElementLoadsTest, LineLoadsEnterTheirCaseAsTheReductionDoes) {
     bool turned, offsets;
     bool replace;
     double factor;
+    double undefined = 0;  // an entry of the rotation that is not a number, when not 0
   } cases[] = {
       {"first load on the axis", 0, false, false, true, 1.0},
       {"added on the axis, scaled", 0, false, false, false, -1.35},
@@ -281,6 +283,8 @@ TEST_F(ElementLoadsTest, LineLoadsEnterTheirCaseAsTheReductionDoes) {
       {"added on the axis of a turned element", 0, true, false, false, 0.8},
       {"first load on a turned element with offsets", 0, true, true, true, 0.7},
       {"added off the axis of a turned element", -0.2, true, true, false, 1.5},
+      {"on the axis of an element with an undefined rotation", 0, true, false, false, 1.0,
+       std::numeric_limits<double>::quiet_NaN()},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
@@ -302,6 +306,7 @@ TEST_F(ElementLoadsTest, LineLoadsEnterTheirCaseAsTheReductionDoes) {
       const double R[9] = {0, 1, 0, -1, 0, 0, 0, 0, 1};
       std::copy(R, R + 9, d->force_rotation);
     }
+    if (c.undefined != 0) d->force_rotation[5] = c.undefined;
     if (c.offsets) d->offset_a[1] = 0.05, d->offset_b[1] = -0.05;
     const int k = Truv_Dofs().count;
     double general[2][kDofCodes], short_way[2][kDofCodes];
