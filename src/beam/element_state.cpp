@@ -67,9 +67,10 @@ void Set_Load_Component_Values(TruvLoad* load, const double* start_values,
                                const double* start_point, const double* end_values,
                                const double* end_point) {
   const TruvDofTables& t = Truv_Dofs();
-  for (int k = 0; k < kDofCodes; ++k) {
-    const int p = t.index[k];
-    if (p < 0 || p >= t.count) continue;
+  // Slot p holds the code order[p], and no other code has a slot: the walk over the slots
+  // sets what a walk over the codes would.
+  for (int p = 0; p < t.count; ++p) {
+    const int k = t.order[p];
     load->start[p] = start_values[k];
     load->end[p] = end_values[k];
   }
