@@ -52,9 +52,10 @@ const double* pre_deformation(TruvElementCase& c, double Lc) {
   return c.pre_deformation().data();
 }
 
-// The end-state rows of one end (load_vectors.h), with what every case of an element
-// shares found once: the slots of the codes 0-6 (-1 when absent), the problem's fields and
-// the chord length.
+// The two rows (4n values) of one end in the end-state array of a case: values and
+// xi-derivatives of states and forces, from the section values of that end tilted to the
+// chord (Tilt_Section_Values). What every case of an element shares is found once: the
+// slots of the codes 0-6 (-1 when absent), the problem's fields and the chord length.
 class EndRows {
  public:
   EndRows(const TruvElementData& d, int mode)
@@ -263,17 +264,6 @@ int Elem_LoadVector(TruvInterval* element, int column, double* f) {
   if (element && Compute_Element_Load_Vector(element, column, f)) return 1;
   Zero_Doubles(f, 2 * Truv_Dofs().count);
   return 0;
-}
-
-void Build_End_State_Rows(TruvInterval* element, const TruvSectionValues* end, double sign,
-                          const double* state, const double* forces, const double* q,
-                          const double* m, int mode, double* rows, double* extra) {
-  const TruvElementData* d = Element_Data(element);
-  if (!d) {
-    Zero_Doubles(rows, 4 * Truv_Dofs().count);
-    return;
-  }
-  EndRows(*d, mode).build(*end, sign, state, forces, q, m, rows, extra);
 }
 
 int Store_Element_Solution(TruvInterval* element, int nrhs, const double* start,

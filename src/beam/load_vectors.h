@@ -18,9 +18,3 @@ int Elem_StoreSolution(TruvInterval* element, int nrhs, const double* start, con
 int Compute_Element_Load_Vector(TruvInterval* element, int column, double* f);
 int Store_Element_Solution(TruvInterval* element, int nrhs, const double* start,
                            const double* end, int stride, int step);
-// The two rows (4n values) of one end in the end-state array: values and xi-derivatives of
-// states and forces; sv holds the section values of that end, tilted to the chord
-// (Tilt_Section_Values).
-void Build_End_State_Rows(TruvInterval* element, const TruvSectionValues* sv, double sign,
-                          const double* state, const double* forces, const double* line_loads,
-                          const double* strains, int mode, double* rows, double* extra);
