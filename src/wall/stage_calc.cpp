@@ -907,7 +907,10 @@ void foot_check(const std::string& path, int stage, int first, int position) {
   // The characteristic model stays until the stage ends: the lagging boards of the wall
   // check are designed for its largest active ordinate.
   close_list_or_abandon();
-  Keep_Stage_Result_Blocks(stage + 1);
+  // Nothing reads the tables of the iteration's last run after this: the result pane and
+  // the lists take only the checks' extremes. Kept with the stage, they would add a full
+  // set of tables per stage to the calculation's memory.
+  Free_Beam_Result_Blocks();
 }
 
 // The checks that follow the foot support. The check proper and its result chapters are
