@@ -50,6 +50,8 @@ struct DriverState {
   bool wall_table_pending = false; // the last solution was left without it
   bool points_later = false;       // the running solution leaves its result points pending
   bool sections_pending = false;   // the section forces of pending points are not yet moved
+  bool foot_table = false;         // runs of the beam alone make the wall's table at its foot
+  bool foot_table_made = false;    // the wall's table of the last solution is its foot alone
 };
 
 DriverState g;
@@ -61,6 +63,7 @@ int no_collective_check(int32_t check_type) {
 void free_block(BeamBlock which) {
   if (g.blocks[which] != nullptr) Free_ResultBlock(g.blocks[which]);
   g.blocks[which] = nullptr;
+  if (which == kWallLastfall) g.foot_table_made = false;
 }
 
 // The files this component's runs generate, and only those: a wildcard after the component
@@ -159,8 +162,40 @@ void build_wall_table() {
   points_ready();
   const BeamWallHooks& h = g.hooks;
   g.wall_table_pending = false;
+  g.foot_table_made = false;
   build_block(kWallLastfall, kBlockWallPoints, 2, h.init_wall_components,
               h.fill_wall_desc_lastfall, h.fill_wall_point_desc);
+}
+
+// The wall's load-case table with its last point alone, the values and the point record
+// the whole table has there: the point getter and the values getter are asked for the
+// foot only. A table of one point or none is the whole table.
+void build_wall_foot_table() {
+  points_ready();
+  const BeamWallHooks& h = g.hooks;
+  g.wall_table_pending = false;
+  if (h.init_wall_components) h.init_wall_components();
+  ResultTableDesc table;
+  XtrPointDesc points;
+  const char* file = nullptr;
+  const bool ok = h.fill_wall_desc_lastfall && h.fill_wall_desc_lastfall(&table, &file) &&
+                  h.fill_wall_point_desc && h.fill_wall_point_desc(&points);
+  free_block(kWallLastfall);
+  if (!ok) return;
+  const int foot = table.points - 1;
+  if (foot > 0 && table.get_values) {
+    table.points = 1;
+    table.get_row = nullptr;
+    table.get_values = [values = std::move(table.get_values), foot](int row, int) {
+      return values(row, foot);
+    };
+    points.point_count = points.point_count > foot ? 1 : 0;
+    points.get_point = [get = std::move(points.get_point), foot](int, XtrPointRecord* record) {
+      return get ? get(foot, record) : 0;
+    };
+    g.foot_table_made = true;
+  }
+  g.blocks[kWallLastfall] = Copy_Result_Table(kBlockWallPoints, 2, &points, &table);
 }
 
 void build_wall_extr_block() {
@@ -361,8 +396,15 @@ int Complete_Beam_Wall_Table() {
   return 1;
 }
 
+void Set_Beam_Foot_Table(int on) { g.foot_table = on != 0; }
+
 int Complete_Beam_Trial_Runs() {
   g.trial_runs = false;
+  g.foot_table = false;
+  if (g.foot_table_made && g.last_solution) {
+    build_wall_table();
+    Resolve_All_ResultBlocks(Cur_Nachweisgruppe);
+  }
   if (!g.envelopes_pending || !g.last_solution) return 1;
   make_pending_envelopes();
   build_wall_extr_block();
@@ -635,6 +677,8 @@ int Write_Beam_Results_And_Checks(int mode) {
     // No block of an earlier solution stands in for it.
     free_block(kWallLastfall);
     g.wall_table_pending = true;
+  } else if (g.foot_table && (mode & kBeamAlone)) {
+    build_wall_foot_table();
   } else {
     build_wall_table();
   }
@@ -720,6 +764,7 @@ void Keep_Stage_Result_Blocks(int stage) {
     if (block) block->kind += stage * kStageShift;
     block = nullptr;
   }
+  g.foot_table_made = false;
 }
 
 void Delete_Stage_Result_Blocks(int stage) {
@@ -824,4 +869,6 @@ void Reset_Beam_Driver_State() {
   g.wall_table_pending = false;
   g.points_later = false;
   g.sections_pending = false;
+  g.foot_table = false;
+  g.foot_table_made = false;
 }

@@ -1285,10 +1285,18 @@ void Calc_Fusslagerung(int stage, Ergebnisgruppe* group, LoadModel* model) {
   }
   Iteration it{stage, &a, group, model, foot_args(*c), &state.results[static_cast<std::size_t>(stage)]};
   // The iterations read the load-case results of every trial depth; only the blocks of the
-  // last run are kept, so the envelopes are made once, for that run.
+  // last run are kept, so the envelopes are made once, for that run. Of the wall's table
+  // they read the foot values alone (foot forces and moments): the trials make it for the
+  // foot point, the whole table is made once, for the last run.
   struct TrialRuns {
-    TrialRuns() { Set_Beam_Trial_Runs(1); }
-    ~TrialRuns() { Set_Beam_Trial_Runs(0); }
+    TrialRuns() {
+      Set_Beam_Trial_Runs(1);
+      Set_Beam_Foot_Table(1);
+    }
+    ~TrialRuns() {
+      Set_Beam_Foot_Table(0);
+      Set_Beam_Trial_Runs(0);
+    }
   } trials;
   // An allowance that follows from the solution's forces is carried into another pass
   // while the seepage gradients it changes move it by more than the iterations' tolerance.
