@@ -166,7 +166,9 @@ int Complete_Beam_Wall_Table();
 // For an iteration that reads the wall's load-case results only at the foot (the last result
 // point) between its runs: from Set_Beam_Foot_Table(1) on, a run of the beam alone makes the
 // wall's load-case table (kWallLastfall) with that point alone, a block of one point whose
-// values, point record, case numbers and sources are those the whole table has there.
+// values, point record, case numbers and sources are those the whole table has there; the
+// solution leaves its result points to their first reader, and the table computes the foot
+// alone, the others waiting for whoever reads them next (the envelopes, the whole table).
 // Complete_Beam_Trial_Runs ends it and makes the whole table for the last solution, the
 // same numbers its run would have made as long as the load model is still the one that run
 // solved; Set_Beam_Foot_Table(0) ends it without. A deferred table stays deferred.

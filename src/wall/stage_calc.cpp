@@ -1284,10 +1284,10 @@ void Calc_Fusslagerung(int stage, Ergebnisgruppe* group, LoadModel* model) {
     throw Calc_Restart{0};
   }
   Iteration it{stage, &a, group, model, foot_args(*c), &state.results[static_cast<std::size_t>(stage)]};
-  // The iterations read the load-case results of every trial depth; only the blocks of the
-  // last run are kept, so the envelopes are made once, for that run. Of the wall's table
-  // they read the foot values alone (foot forces and moments): the trials make it for the
-  // foot point, the whole table is made once, for the last run.
+  // The iterations read the load-case results of every trial depth, of the wall's table the
+  // foot values alone (foot forces and moments): the trials leave out the envelopes and
+  // make the wall's table for the foot point. They end without completing the last run:
+  // the foot check reads no more than the trials did before it frees their blocks.
   struct TrialRuns {
     TrialRuns() {
       Set_Beam_Trial_Runs(1);
@@ -1314,8 +1314,6 @@ void Calc_Fusslagerung(int stage, Ergebnisgruppe* group, LoadModel* model) {
       break;
     it.carried = a.driving_depth_addition;
   }
-  Calc_Part_Scope timed(kPartBeam);
-  Complete_Beam_Trial_Runs();
 }
 
 int Calc_Aushub_Nachweis(Nachweis* check, int* position, void* context) {
