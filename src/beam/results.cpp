@@ -274,6 +274,14 @@ void Leave_Point_Results_Pending() {
 
 int ClcTruv_PointResultsPending() { return g_points.held == Family::Held::pending ? 1 : 0; }
 
+int Compute_Point_Results_Ahead(int first, int count) {
+  if (g_points.held != Family::Held::pending) return 0;
+  // Each point is cleared and filled on its own, as the whole computation does it interval
+  // by interval.
+  Compute_Point_Results_Of(first, count);
+  return 1;
+}
+
 void Compute_Point_Results_Of(int first, int count) {
   Family& f = g_points;
   const TruvElementOps& ops = Truv_Core().ops;

@@ -40,6 +40,13 @@ void Compute_Point_Results_Of(int first, int count);
 // until the next solution or the problem's end. Answers 1 while they wait.
 void Leave_Point_Results_Pending();
 int ClcTruv_PointResultsPending();
+// For a reader of a few points of a solution that left them pending: points first ...
+// first + count - 1 computed now, to the numbers the whole computation gives them, and the
+// family's values read as written until Leave_Point_Results_Pending leaves the others
+// pending again (only those points may be read in between; afterwards the first look
+// computes every point, those again). 0, with nothing done, when the points are not
+// pending.
+int Compute_Point_Results_Ahead(int first, int count);
 int Compute_SpringCond_Results();
 // The values of boundary-condition point c for right-hand side 0, and the case stride.
 double* Truv_BoundCond_Values(int c, int* case_stride);

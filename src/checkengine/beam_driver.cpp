@@ -50,6 +50,8 @@ struct DriverState {
   bool wall_table_pending = false; // the last solution was left without it
   bool points_later = false;       // the running solution leaves its result points pending
   bool sections_pending = false;   // the section forces of pending points are not yet moved
+  bool foot_table = false;         // runs of the beam alone make the wall's table at its foot
+  bool foot_table_made = false;    // the wall's table of the last solution is its foot alone
 };
 
 DriverState g;
@@ -61,6 +63,7 @@ int no_collective_check(int32_t check_type) {
 void free_block(BeamBlock which) {
   if (g.blocks[which] != nullptr) Free_ResultBlock(g.blocks[which]);
   g.blocks[which] = nullptr;
+  if (which == kWallLastfall) g.foot_table_made = false;
 }
 
 // The files this component's runs generate, and only those: a wildcard after the component
@@ -144,6 +147,44 @@ void build_block(BeamBlock which, int kind, int sub_kind, void (*init)(), FillDe
   if (ok) g.blocks[which] = Copy_Result_Table(kind, sub_kind, &desc, &table);
 }
 
+// The section forces of the result points from `first` on (every point: 0) moved to the
+// reference axes. The walk stops at the first point without a section whichever points it
+// moves, so a point's forces are moved or not as when every point is.
+int move_section_forces(int first) {
+  double* xs = nullptr;
+  double* values = nullptr;
+  int count = 0, nrhs = 0, vpp = 0;
+  ClcTruv_GetResults(&xs, &values, &count, &nrhs, &vpp);
+  if (!values || count <= 0) return 0;
+  int force[7], extra[3];
+  for (int c = 0; c < 7; ++c) force[c] = Get_Result_Value_Index(c, 3);
+  for (int c = 0; c < 3; ++c) extra[c] = Get_Result_Value_Index(c, 5);
+  for (int p = 0; p < count; ++p) {
+    double x = 0, r = 0;
+    TruvSection* at = ClcTruv_GetPoint(p, &x, &r);
+    TruvSection* section = g.hooks.get_section_at ? g.hooks.get_section_at(at) : nullptr;
+    if (!section) return 0;
+    if (p < first) continue;
+    double sv[kSectionValueCount] = {};
+    if (!Get_Section_Values(section, r, 0, sv)) continue;
+    const double from[2] = {sv[kSvCentroidY], sv[kSvCentroidZ]};
+    const double to[2] = {sv[kSvRefY], sv[kSvRefZ]};
+    for (int l = 0; l < nrhs; ++l) {
+      double* v = values + (static_cast<std::size_t>(l) * count + p) * vpp;
+      double f[7];
+      for (int c = 0; c < 7; ++c) f[c] = force[c] >= 0 ? v[force[c]] : 0;
+      Transform_Section_Forces(from, to, sv[kSvRefAngle], &f[0], &f[1], &f[2], &f[3], &f[4],
+                               &f[5], &f[6], 0);
+      for (int c = 0; c < 7; ++c)
+        if (force[c] >= 0) v[force[c]] = f[c];
+      if (force[3] >= 0 && extra[0] >= 0)
+        v[force[3]] = v[extra[0]] + (extra[1] >= 0 ? v[extra[1]] : 0) +
+                      (extra[2] >= 0 ? v[extra[2]] : 0);
+    }
+  }
+  return 1;
+}
+
 // The result points of a solution that left them pending, computed and their section forces
 // moved to the reference axes, as the solution would have left them.
 void points_ready() {
@@ -154,13 +195,51 @@ void points_ready() {
 
 // A run of the beam alone while the table is deferred leaves it out (and so its points).
 bool wall_table_deferred(int mode) { return g.defer_wall_table && (mode & kBeamAlone); }
+// A run of the beam alone while the foot tables are on makes the wall's table at the foot.
+bool foot_table_run(int mode) { return g.foot_table && (mode & kBeamAlone); }
 
 void build_wall_table() {
   points_ready();
   const BeamWallHooks& h = g.hooks;
   g.wall_table_pending = false;
+  g.foot_table_made = false;
   build_block(kWallLastfall, kBlockWallPoints, 2, h.init_wall_components,
               h.fill_wall_desc_lastfall, h.fill_wall_point_desc);
+}
+
+// The wall's load-case table with its last point alone, the values and the point record
+// the whole table has there: the point getter and the values getter are asked for the
+// foot only. A table of one point or none is the whole table. Of result points the
+// solution left pending, the foot is computed alone and the others stay pending.
+void build_wall_foot_table() {
+  const BeamWallHooks& h = g.hooks;
+  g.wall_table_pending = false;
+  ResultTableDesc table;
+  XtrPointDesc points;
+  const char* file = nullptr;
+  const bool ok = h.fill_wall_desc_lastfall && h.fill_wall_desc_lastfall(&table, &file) &&
+                  h.fill_wall_point_desc && h.fill_wall_point_desc(&points);
+  const int foot = table.points - 1;
+  const bool foot_only = ok && foot > 0 && table.get_values;
+  const bool ahead = foot_only && g.sections_pending && Compute_Point_Results_Ahead(foot, 1);
+  if (ahead) move_section_forces(foot);
+  else points_ready();
+  if (h.init_wall_components) h.init_wall_components();
+  free_block(kWallLastfall);
+  if (foot_only) {
+    table.points = 1;
+    table.get_row = nullptr;
+    table.get_values = [values = std::move(table.get_values), foot](int row, int) {
+      return values(row, foot);
+    };
+    points.point_count = points.point_count > foot ? 1 : 0;
+    points.get_point = [get = std::move(points.get_point), foot](int, XtrPointRecord* record) {
+      return get ? get(foot, record) : 0;
+    };
+  }
+  if (ok) g.blocks[kWallLastfall] = Copy_Result_Table(kBlockWallPoints, 2, &points, &table);
+  g.foot_table_made = foot_only;
+  if (ahead) Leave_Point_Results_Pending();
 }
 
 void build_wall_extr_block() {
@@ -361,8 +440,15 @@ int Complete_Beam_Wall_Table() {
   return 1;
 }
 
+void Set_Beam_Foot_Table(int on) { g.foot_table = on != 0; }
+
 int Complete_Beam_Trial_Runs() {
   g.trial_runs = false;
+  g.foot_table = false;
+  if (g.foot_table_made && g.last_solution) {
+    build_wall_table();
+    Resolve_All_ResultBlocks(Cur_Nachweisgruppe);
+  }
   if (!g.envelopes_pending || !g.last_solution) return 1;
   make_pending_envelopes();
   build_wall_extr_block();
@@ -394,7 +480,8 @@ int Calc_Beam_System(double length, int divisions, double spacing, int mode) {
     Iterate_All_Lastbild(Cur_Einwirkungsgruppe, Define_Lastbild_Loads, nullptr,
                          kLbSumme | kLbStandFor);
     // A run that leaves the wall's table out reads no result point: they wait for the table.
-    g.points_later = wall_table_deferred(mode);
+    // A run that makes it at the foot reads that point alone.
+    g.points_later = wall_table_deferred(mode) || foot_table_run(mode);
     result = Solve_Beam_System(divisions, spacing);
     g.points_later = false;
   } else {
@@ -593,39 +680,7 @@ int Store_Lastkollektiv_Result(LastkollektivGruppe* collective, void* descriptio
   return answer;
 }
 
-int Calc_Lastkollektiv_Section_Forces() {
-  double* xs = nullptr;
-  double* values = nullptr;
-  int count = 0, nrhs = 0, vpp = 0;
-  ClcTruv_GetResults(&xs, &values, &count, &nrhs, &vpp);
-  if (!values || count <= 0) return 0;
-  int force[7], extra[3];
-  for (int c = 0; c < 7; ++c) force[c] = Get_Result_Value_Index(c, 3);
-  for (int c = 0; c < 3; ++c) extra[c] = Get_Result_Value_Index(c, 5);
-  for (int p = 0; p < count; ++p) {
-    double x = 0, r = 0;
-    TruvSection* at = ClcTruv_GetPoint(p, &x, &r);
-    TruvSection* section = g.hooks.get_section_at ? g.hooks.get_section_at(at) : nullptr;
-    if (!section) return 0;
-    double sv[kSectionValueCount] = {};
-    if (!Get_Section_Values(section, r, 0, sv)) continue;
-    const double from[2] = {sv[kSvCentroidY], sv[kSvCentroidZ]};
-    const double to[2] = {sv[kSvRefY], sv[kSvRefZ]};
-    for (int l = 0; l < nrhs; ++l) {
-      double* v = values + (static_cast<std::size_t>(l) * count + p) * vpp;
-      double f[7];
-      for (int c = 0; c < 7; ++c) f[c] = force[c] >= 0 ? v[force[c]] : 0;
-      Transform_Section_Forces(from, to, sv[kSvRefAngle], &f[0], &f[1], &f[2], &f[3], &f[4],
-                               &f[5], &f[6], 0);
-      for (int c = 0; c < 7; ++c)
-        if (force[c] >= 0) v[force[c]] = f[c];
-      if (force[3] >= 0 && extra[0] >= 0)
-        v[force[3]] = v[extra[0]] + (extra[1] >= 0 ? v[extra[1]] : 0) +
-                      (extra[2] >= 0 ? v[extra[2]] : 0);
-    }
-  }
-  return 1;
-}
+int Calc_Lastkollektiv_Section_Forces() { return move_section_forces(0); }
 
 // --- Result step --------------------------------------------------------------------------
 
@@ -635,6 +690,8 @@ int Write_Beam_Results_And_Checks(int mode) {
     // No block of an earlier solution stands in for it.
     free_block(kWallLastfall);
     g.wall_table_pending = true;
+  } else if (foot_table_run(mode)) {
+    build_wall_foot_table();
   } else {
     build_wall_table();
   }
@@ -720,6 +777,7 @@ void Keep_Stage_Result_Blocks(int stage) {
     if (block) block->kind += stage * kStageShift;
     block = nullptr;
   }
+  g.foot_table_made = false;
 }
 
 void Delete_Stage_Result_Blocks(int stage) {
@@ -824,4 +882,6 @@ void Reset_Beam_Driver_State() {
   g.wall_table_pending = false;
   g.points_later = false;
   g.sections_pending = false;
+  g.foot_table = false;
+  g.foot_table_made = false;
 }

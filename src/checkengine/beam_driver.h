@@ -25,7 +25,8 @@
 // Module state (beam_driver.cpp): the settings record, the hook table, the section-force
 // transformation hook, the six block handles, the remembered output option word, the
 // answer of the last solution (0 once its problem is freed), the trial-run switch and
-// whether the last solution still lacks its envelopes.
+// whether the last solution still lacks its envelopes, the switches of the deferred and the
+// foot-only wall table and whether the wall's table at hand is the foot alone.
 // Reset_Beam_Driver_State brings all back (tests).
 #pragma once
 
@@ -162,6 +163,16 @@ int Complete_Beam_Trial_Runs();
 // with checks makes its own as always.
 void Defer_Beam_Wall_Table(int on);
 int Complete_Beam_Wall_Table();
+// For an iteration that reads the wall's load-case results only at the foot (the last result
+// point) between its runs: from Set_Beam_Foot_Table(1) on, a run of the beam alone makes the
+// wall's load-case table (kWallLastfall) with that point alone, a block of one point whose
+// values, point record, case numbers and sources are those the whole table has there; the
+// solution leaves its result points to their first reader, and the table computes the foot
+// alone, the others waiting for whoever reads them next (the envelopes, the whole table).
+// Complete_Beam_Trial_Runs ends it and makes the whole table for the last solution, the
+// same numbers its run would have made as long as the load model is still the one that run
+// solved; Set_Beam_Foot_Table(0) ends it without. A deferred table stays deferred.
+void Set_Beam_Foot_Table(int on);
 
 // Callbacks handed out.
 int Define_Lastbild_Loads(Lastbild* picture, int* position, void* filter);

@@ -25,14 +25,14 @@ bool copy_row(ResultBlock* block, int fall, const ResultTableDesc* table, int ro
   return true;
 }
 
-}  // namespace
-
-ResultBlock* Create_ResultBlock_From_Desc(int kind, int sub_kind, const XtrPointDesc* points,
-                                          const ResultTableDesc* table) {
+// The block of the description with its point values and case numbers and sources; its
+// case values zeroed only when asked, since a copy of the table writes every one of them.
+ResultBlock* block_of(int kind, int sub_kind, const XtrPointDesc* points,
+                      const ResultTableDesc* table, bool clear_cases) {
   if (!points || !table || points->values_per_point > kXtrMaxValues) return nullptr;
-  ResultBlock* block = Create_ResultBlock(kind, sub_kind, table->points, 0,
-                                          points->values_per_point, table->components,
-                                          table->rows);
+  const auto create = clear_cases ? Create_ResultBlock : Create_ResultBlock_Unset_Cases;
+  ResultBlock* block = create(kind, sub_kind, table->points, 0, points->values_per_point,
+                              table->components, table->rows);
   if (!block) return nullptr;
   const int n = block->doubles_per_point;
   const int asked = std::min(block->point_count, points->point_count);
@@ -48,9 +48,18 @@ ResultBlock* Create_ResultBlock_From_Desc(int kind, int sub_kind, const XtrPoint
   return block;
 }
 
+}  // namespace
+
+ResultBlock* Create_ResultBlock_From_Desc(int kind, int sub_kind, const XtrPointDesc* points,
+                                          const ResultTableDesc* table) {
+  return block_of(kind, sub_kind, points, table, true);
+}
+
 ResultBlock* Copy_Result_Table(int kind, int sub_kind, const XtrPointDesc* points,
                                const ResultTableDesc* table) {
-  ResultBlock* block = Create_ResultBlock_From_Desc(kind, sub_kind, points, table);
+  // Every case is written whole below or the block goes again: the large tables of many
+  // cases are not cleared first, which would touch their fresh pages twice.
+  ResultBlock* block = block_of(kind, sub_kind, points, table, false);
   if (!block) return nullptr;
   for (int i = 0; i < block->case_count; ++i)
     if (!copy_row(block, i, table, i)) {

@@ -907,7 +907,10 @@ void foot_check(const std::string& path, int stage, int first, int position) {
   // The characteristic model stays until the stage ends: the lagging boards of the wall
   // check are designed for its largest active ordinate.
   close_list_or_abandon();
-  Keep_Stage_Result_Blocks(stage + 1);
+  // Nothing reads the tables of the iteration's last run after this: the result pane and
+  // the lists take only the checks' extremes. Kept with the stage, they would add a full
+  // set of tables per stage to the calculation's memory.
+  Free_Beam_Result_Blocks();
 }
 
 // The checks that follow the foot support. The check proper and its result chapters are
@@ -1281,11 +1284,19 @@ void Calc_Fusslagerung(int stage, Ergebnisgruppe* group, LoadModel* model) {
     throw Calc_Restart{0};
   }
   Iteration it{stage, &a, group, model, foot_args(*c), &state.results[static_cast<std::size_t>(stage)]};
-  // The iterations read the load-case results of every trial depth; only the blocks of the
-  // last run are kept, so the envelopes are made once, for that run.
+  // The iterations read the load-case results of every trial depth, of the wall's table the
+  // foot values alone (foot forces and moments): the trials leave out the envelopes and
+  // make the wall's table for the foot point. They end without completing the last run:
+  // the foot check reads no more than the trials did before it frees their blocks.
   struct TrialRuns {
-    TrialRuns() { Set_Beam_Trial_Runs(1); }
-    ~TrialRuns() { Set_Beam_Trial_Runs(0); }
+    TrialRuns() {
+      Set_Beam_Trial_Runs(1);
+      Set_Beam_Foot_Table(1);
+    }
+    ~TrialRuns() {
+      Set_Beam_Foot_Table(0);
+      Set_Beam_Trial_Runs(0);
+    }
   } trials;
   // An allowance that follows from the solution's forces is carried into another pass
   // while the seepage gradients it changes move it by more than the iterations' tolerance.
@@ -1303,8 +1314,6 @@ void Calc_Fusslagerung(int stage, Ergebnisgruppe* group, LoadModel* model) {
       break;
     it.carried = a.driving_depth_addition;
   }
-  Calc_Part_Scope timed(kPartBeam);
-  Complete_Beam_Trial_Runs();
 }
 
 int Calc_Aushub_Nachweis(Nachweis* check, int* position, void* context) {

@@ -459,7 +459,8 @@ TEST_F(SolutionTest, ValuesOfAnEarlierProblemAreNeverRead) {
 
 // A solution may leave its result points to their first reader: the supports' values are
 // there at once, the points wait, and the first read gives what the solution would have
-// written, bit for bit. A new problem drops what waited.
+// written, bit for bit, also after one point was computed ahead. A new problem drops what
+// waited.
 TEST_F(SolutionTest, PointsLeftToTheFirstReaderAreTheSolutionsOwn) {
   BarLoad p1{10}, p2{-4};
   auto problem = [&] {
@@ -489,6 +490,28 @@ TEST_F(SolutionTest, PointsLeftToTheFirstReaderAreTheSolutionsOwn) {
   EXPECT_EQ(ClcTruv_PointResultsPending(), 1);
   EXPECT_EQ(values_of(ClcTruv_GetResults), points);
   EXPECT_EQ(ClcTruv_PointResultsPending(), 0);
+
+  // One point computed ahead holds its own numbers, in both load cases, while the others
+  // wait; the first read after it computes every point to the same numbers. Points that do
+  // not wait are not computed again.
+  problem();
+  ASSERT_EQ(ClcTruv_Solve_Points_Later(1.0), 1);
+  ASSERT_EQ(Compute_Point_Results_Ahead(5, 1), 1);
+  {
+    double* x;
+    double* values;
+    int count, nrhs, v;
+    ClcTruv_GetResults(&x, &values, &count, &nrhs, &v);
+    for (int r = 0; r < nrhs; ++r)
+      for (int k = 0; k < v; ++k) {
+        const std::size_t at = std::size_t((r * count + 5) * v + k);
+        EXPECT_EQ(values[at], points[at]) << r << " " << k;
+      }
+  }
+  Leave_Point_Results_Pending();
+  EXPECT_EQ(ClcTruv_PointResultsPending(), 1);
+  EXPECT_EQ(values_of(ClcTruv_GetResults), points);
+  EXPECT_EQ(Compute_Point_Results_Ahead(5, 1), 0);
 
   problem();
   ASSERT_EQ(ClcTruv_Solve_Points_Later(1.0), 1);

@@ -360,6 +360,51 @@ TEST_F(BeamDriverTest, TrialRunsLeaveTheEnvelopesToTheLastRun) {
   EXPECT_EQ(Block_Values(kWallExtremierung), wall);
 }
 
+// An iteration that reads the wall's table only at the foot gets, between its trial runs, a
+// table of the foot point alone: the point record, the values, the numbers and the sources
+// of the whole table's last point. Completing the trials makes the whole table for the last
+// solution; a run with checks always makes it, and so does every run once switched off.
+TEST_F(BeamDriverTest, FootTableHoldsTheLastPointOfTheWholeTable) {
+  Two_Uniform_Loads();
+  ASSERT_NE(Run_Beam_Calculation(4.0, 5, 0.2, kBeamAlone), 0);
+  const std::vector<double> cases = Block_Values(kWallLastfall);
+  const ResultBlock* whole = Get_Beam_Result_Block(kWallLastfall);
+  ASSERT_GT(whole->point_count, 1);
+  const std::size_t last = std::size_t(whole->point_count - 1);
+  const double* point = whole->point_values + last * whole->doubles_per_point;
+  std::vector<double> foot(point, point + whole->doubles_per_point);
+  for (int c = 0; c < whole->case_count; ++c) {
+    const double* v = whole->case_values + std::size_t(c) * whole->case_stride +
+                      last * whole->point_stride;
+    foot.insert(foot.end(), v, v + whole->point_stride);
+  }
+  foot.push_back(whole->case_count);
+  const std::vector<int> numbers(whole->case_numbers, whole->case_numbers + whole->case_count);
+  const std::vector<void*> sources(whole->case_sources, whole->case_sources + whole->case_count);
+
+  Set_Beam_Trial_Runs(1);
+  Set_Beam_Foot_Table(1);
+  for (int run = 0; run < 2; ++run) {
+    ASSERT_NE(Run_Beam_Calculation(4.0, 5, 0.2, kBeamAlone), 0);
+    const ResultBlock* b = Get_Beam_Result_Block(kWallLastfall);
+    ASSERT_NE(b, nullptr);
+    EXPECT_EQ(b->point_count, 1);
+    EXPECT_EQ(Block_Values(kWallLastfall), foot);
+    EXPECT_EQ(std::vector<int>(b->case_numbers, b->case_numbers + b->case_count), numbers);
+    EXPECT_EQ(std::vector<void*>(b->case_sources, b->case_sources + b->case_count), sources);
+  }
+  EXPECT_EQ(Complete_Beam_Trial_Runs(), 1);
+  EXPECT_EQ(Block_Values(kWallLastfall), cases);
+  EXPECT_EQ(Get_Beam_Result_Block(kWallLastfall)->case_sources[0], lg_);
+
+  Set_Beam_Foot_Table(1);
+  ASSERT_NE(Run_Beam_Calculation(4.0, 5, 0.2, 0), 0);
+  EXPECT_EQ(Block_Values(kWallLastfall), cases);
+  Set_Beam_Foot_Table(0);
+  ASSERT_NE(Run_Beam_Calculation(4.0, 5, 0.2, kBeamAlone), 0);
+  EXPECT_EQ(Block_Values(kWallLastfall), cases);
+}
+
 // An iteration that reads only the supports between its runs leaves the wall's load-case
 // table out of them: the supports' table is there after each run, the wall's is made for the
 // last solution on completion, value for value what a plain run makes, and a run with checks
