@@ -176,9 +176,8 @@ int main(int argc, char** argv) {
   if (Main_Sheet_Services().init_nachweis_definitions)
     Main_Sheet_Services().init_nachweis_definitions();
   benchmark::Initialize(&argc, argv);
-  // The examples are reported before the large wall is calculated: the deep slip joint
-  // keeps the slip bodies of its last run until the next one starts, and freeing the large
-  // wall's would be booked to the next wall's check runs.
+  // The examples are reported before the large wall is calculated: what the large wall's
+  // run leaves for the next one to free would otherwise be booked to the next wall.
   // TARNO_BENCH_WALL=<name> reports that wall alone (a profile of one wall).
   const char* only = std::getenv("TARNO_BENCH_WALL");
   auto wanted = [only](const Wall& w) { return !only || !*only || std::strcmp(only, w.name) == 0; };

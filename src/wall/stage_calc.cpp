@@ -1034,6 +1034,10 @@ int slip_joint_check(const std::string& path, int stage, int position, int id,
   double value = kNe;
   if (Check_Tiefe_Gleitfuge(Oli_Plot.Oli_File, table.get(), 2, 2, record, &value) == 0)
     Free_Gleitfuge_Daten(record);
+  // The slip bodies of the run have gone into the list and the table: nothing reads them
+  // after this, and kept until the next stage's check they would stay in memory through its
+  // beam runs.
+  Reset_Gleitfuge_Modul();
   // A table that could not be written whole abandons the stage, as its list would.
   if (!table.Close()) throw Calc_Restart{0};
   if (group->rows.empty()) value = kNe;
