@@ -14,8 +14,8 @@
 #include "earthpressure/curve.h"
 
 #include <algorithm>
+#include <charconv>
 #include <cmath>
-#include <cstdio>
 #include <numbers>
 #include <vector>
 
@@ -205,7 +205,11 @@ class Zeichner {
         knicke_(leer(ablage().knicke)),
         werte_(leer(ablage().werte)) {
     zonen_.push_back(Zone{});
-    std::snprintf(format_, sizeof format_, "%%.%df", k.decimals);
+    // "%.<decimals>f", put together: a stage's lists draw curves by the thousand.
+    char* p = format_;
+    *p++ = '%', *p++ = '.';
+    p = std::to_chars(p, format_ + sizeof format_ - 2, k.decimals).ptr;
+    *p++ = 'f', *p = '\0';
   }
 
   void run() {
