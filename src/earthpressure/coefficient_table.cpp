@@ -13,11 +13,13 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdarg>
 #include <cstring>
 #include <iterator>
 #include <string>
 #include <vector>
 
+#include "base/fast_format.h"
 #include "base/numeric.h"
 #include "base/tokens.h"
 #include "earthpressure/coefficients.h"
@@ -127,10 +129,15 @@ struct Befund {
   bool k0_anders[3] = {};  // per family: some K_0 other than K_cal
 };
 
-template <typename... A>
-std::string text(const char* format, A... a) {
+// The program's own formats write these texts as the C library would, at a fraction of
+// its cost: a table's column titles and symbols take a few of them.
+std::string text(const char* format, ...) __attribute__((format(printf, 1, 2)));
+std::string text(const char* format, ...) {
   char b[160];
-  std::snprintf(b, sizeof b, format, a...);
+  va_list args;
+  va_start(args, format);
+  Format_V(b, sizeof b, format, args);
+  va_end(args);
   return b;
 }
 
