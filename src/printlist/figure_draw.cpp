@@ -3,8 +3,9 @@
 // Every primitive widens the bounding box by its world points, turns them by the figure's
 // rotation and writes paper coordinates (x times sx, y times sy, held to the paper limit). The caller's point
 // arrays are never changed. A filled polygon equal to the one before (same points, rotation
-// and scales) writes the kept text of that one. Groups share the single save slot of Oli_Plot: with nested
-// groups the outer end restores what the inner begin saved.
+// and scales) writes the kept text of that one, and a line from its first corner to its
+// second takes the numbers of that text. Groups share the single save slot of Oli_Plot:
+// with nested groups the outer end restores what the inner begin saved.
 #include <algorithm>
 #include <bit>
 #include <cmath>
