@@ -13,11 +13,13 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdarg>
 #include <cstring>
 #include <iterator>
 #include <string>
 #include <vector>
 
+#include "base/fast_format.h"
 #include "base/numeric.h"
 #include "base/tokens.h"
 #include "earthpressure/coefficients.h"
@@ -127,10 +129,15 @@ struct Befund {
   bool k0_anders[3] = {};  // per family: some K_0 other than K_cal
 };
 
-template <typename... A>
-std::string text(const char* format, A... a) {
+// The program's own formats write these texts as the C library would, at a fraction of
+// its cost: a table's column titles and symbols take a few of them.
+std::string text(const char* format, ...) __attribute__((format(printf, 1, 2)));
+std::string text(const char* format, ...) {
   char b[160];
-  std::snprintf(b, sizeof b, format, a...);
+  va_list args;
+  va_start(args, format);
+  Format_V(b, sizeof b, format, args);
+  va_end(args);
   return b;
 }
 
@@ -142,7 +149,9 @@ void setze(char (&feld)[N], const std::string& wert) {
 
 bool vorhanden(const char* t) { return t && *t; }
 
-bool anders(double a, double b, int stellen) { return Num_Round(a - b, stellen) != 0; }
+// The rounding questions of the rows ask the sign of the rounded value without rounding it
+// (base/numeric.h): a table of a large wall's stage asks them some ten times per row.
+bool anders(double a, double b, int stellen) { return !Num_Round_Is_Zero(a - b, stellen); }
 
 unsigned schalte(unsigned gruppen, unsigned wort, const Schalter* s, std::size_t n) {
   for (std::size_t i = 0; i < n; ++i) {
@@ -249,7 +258,7 @@ void Tabelle::zeile(int i, bool oben, double tiefe_offset) {
   z.sigma = oben ? r.sigma_oben : r.sigma_unten;
   z.sigma_gel = oben ? r.sigma_gel_oben : r.sigma_gel_unten;
   z.h_last = oben ? r.h_last_oben : r.h_last_unten;
-  z.c_cal = Num_Round(r.kohaesion, 3) > 0.0 ? r.kohaesion : kFehlt;
+  z.c_cal = Num_Round_Above_Zero(r.kohaesion, 3) ? r.kohaesion : kFehlt;
   z.delta = passiv_ ? -std::fabs(r.delta) : r.delta;
   z.delta0 = r.delta_k0;
   z.theta = r.theta;
@@ -286,7 +295,7 @@ void Tabelle::zeilen(double tiefe_offset, int n_extra, const OliSpalte* extra) {
   int vorher = -1;
   for (int i = 0; i < n_; ++i) {
     const ErddruckSchichtErgebnis& r = results_[i];
-    if (Num_Round(r.tiefe_unten - r.tiefe_oben, 3) <= 0.0) continue;
+    if (Num_Round_At_Most_Zero(r.tiefe_unten - r.tiefe_oben, 3)) continue;
     if (vorher < 0 || neue_oberkante(vorher, i)) zeile(i, true, tiefe_offset);
     zeile(i, false, tiefe_offset);
     vorher = i;
@@ -298,13 +307,13 @@ void Tabelle::befunde() {
   // A finding once made is not looked at again.
   for (const Zeile& z : zeilen_) {
     b.gelaende = b.gelaende || anders(z.sigma_gel, z.sigma, 3);
-    b.h_last = b.h_last || Num_Round(z.h_last, 2) != 0.0;
+    b.h_last = b.h_last || !Num_Round_Is_Zero(z.h_last, 2);
     b.kohaesion = b.kohaesion || z.c_cal != kFehlt;
-    b.k_min = b.k_min || Num_Round(z.k_min, 2) > 0.0;
+    b.k_min = b.k_min || Num_Round_Above_Zero(z.k_min, 2);
     b.mindest = b.mindest || z.mindest != 0;
     for (int f = 0; f < 3; ++f) {
       const Familie& fam = kFamilien[f];
-      b.cal_ueber[f] = b.cal_ueber[f] || Num_Round(z.*fam.k_cal - z.*fam.k, 3) > 0.0;
+      b.cal_ueber[f] = b.cal_ueber[f] || Num_Round_Above_Zero(z.*fam.k_cal - z.*fam.k, 3);
       b.k0_anders[f] = b.k0_anders[f] || anders(z.*fam.k_0, z.*fam.k_cal, 3);
     }
   }

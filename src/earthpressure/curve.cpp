@@ -14,8 +14,8 @@
 #include "earthpressure/curve.h"
 
 #include <algorithm>
+#include <charconv>
 #include <cmath>
-#include <cstdio>
 #include <numbers>
 #include <vector>
 
@@ -205,7 +205,11 @@ class Zeichner {
         knicke_(leer(ablage().knicke)),
         werte_(leer(ablage().werte)) {
     zonen_.push_back(Zone{});
-    std::snprintf(format_, sizeof format_, "%%.%df", k.decimals);
+    // "%.<decimals>f", put together: a stage's lists draw curves by the thousand.
+    char* p = format_;
+    *p++ = '%', *p++ = '.';
+    p = std::to_chars(p, format_ + sizeof format_ - 2, k.decimals).ptr;
+    *p++ = 'f', *p = '\0';
   }
 
   void run() {
@@ -462,16 +466,18 @@ class Zeichner {
       for (int j = 0; j < 2; ++j) s_lo[j] = vorzeichen(lo[j]), s_hi[j] = vorzeichen(hi[j]);
     }
     // The negative outer and the positive inner part lie between the wall and the lower
-    // ordinates, the other two between the wall and the higher ones.
-    auto teil_von = [&](int j) {
-      return j == 0 || j == 3 ? teil(lo[0], lo[1], s_lo[0], s_lo[1], g, rollen_[j].neg)
-                              : teil(hi[0], hi[1], s_hi[0], s_hi[1], g, rollen_[j].neg);
-    };
+    // ordinates, the other two between the wall and the higher ones; without a second pair
+    // the lower and the higher ones are the same, and so are the inner and outer parts.
+    Teil teile[4];
+    teile[0] = teil(lo[0], lo[1], s_lo[0], s_lo[1], g, rollen_[0].neg);
+    teile[2] = teil(hi[0], hi[1], s_hi[0], s_hi[1], g, rollen_[2].neg);
+    teile[1] = zweites_ ? teil(hi[0], hi[1], s_hi[0], s_hi[1], g, rollen_[1].neg) : teile[0];
+    teile[3] = zweites_ ? teil(lo[0], lo[1], s_lo[0], s_lo[1], g, rollen_[3].neg) : teile[2];
     int letzte = -1;
     OliPlot_Begin_Group();
     for (int j = 0; j < 4; ++j) {
       const Rolle& s = rollen_[j];
-      const Teil t = teil_von(j);
+      const Teil& t = teile[j];
       if (t.n == 0) continue;
       const int n = t.n;
       const double* xs = t.x;
@@ -485,8 +491,8 @@ class Zeichner {
       letzte = j;
     }
     if (mindest && letzte >= 0) {
-      // The last part drawn, built once more: rows with the mark are few.
-      const Teil t = teil_von(letzte);
+      // The centroid of the last part drawn.
+      const Teil& t = teile[letzte];
       double cx = 0, cz = 0;
       Calc_Polygon_Centroid(t.n, t.x, t.z, &cx, &cz);
       OliPlot_Set_RGB(kSchwarz);

@@ -316,9 +316,30 @@ int layout(ErddruckPlotOptionen* o, int n, const ErddruckAusgabe* e, Layout* l,
   return result;
 }
 
+// The text of a depth mark at z: "%.<depth_decimals>f %s" of the depth from the offset and
+// the unit, cut to the mark's 49 characters. Decimals the fixed-point conversion takes are
+// written by it directly, as the program's own formats would write them; every diagram
+// marks some eight depths.
+void tiefentext(char (&text)[50], double z, const char* format, const ErddruckPlotOptionen& o) {
+  const double v = z - o.z_offset;
+  if (o.depth_decimals < 0 || o.depth_decimals > 15) {
+    Snprintf_Buffer(text, sizeof text, format, v, o.unit);
+    return;
+  }
+  char line[330 + 1 + sizeof o.unit];
+  char* end = formatFixed(line, v, o.depth_decimals);
+  *end++ = ' ';
+  const std::size_t unit = strnlen(o.unit, sizeof o.unit);
+  std::memcpy(end, o.unit, unit);
+  const std::size_t length =
+      std::min(static_cast<std::size_t>(end + unit - line), sizeof text - 1);
+  std::memcpy(text, line, length);
+  text[length] = '\0';
+}
+
 void tiefenmarke(double x, double z, const char* format, const ErddruckPlotOptionen& o) {
   char text[50];
-  Snprintf_Buffer(text, sizeof text, format, z - o.z_offset, o.unit);
+  tiefentext(text, z, format, o);
   OliPlot_Level_Triangle(x, z, text, 0, 0.6);
   OliPlot_Line(x, z, 0, z);
 }
@@ -347,7 +368,7 @@ void tiefenskala(const ErddruckPlotOptionen& o, const ErddruckSeite& side,
   const int kind = erster.ordinate_kind;
   if ((kind == 1 || kind == 2 || kind == 4) && im_bereich(side.wasserstand, o)) {
     char text[50];
-    Snprintf_Buffer(text, sizeof text, format, side.wasserstand - o.z_offset, o.unit);
+    tiefentext(text, side.wasserstand, format, o);
     OliPlot_Water_Level(0.5 * o.gap_labels * s, side.wasserstand, text, 0.6);
   }
 }

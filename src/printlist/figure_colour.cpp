@@ -33,14 +33,21 @@ class RecentShades {
     for (int i = 0; i < count_; ++i) {
       const Shade& k = kept_[i];
       if (k.red == r && k.green == g && k.blue == b && k.percent == percent) {
-        figure_detail::write_command({k.line, k.length});
+        figure_detail::write_kept(k.line, k.length);
         return;
       }
     }
+    shade(r, g, b, brightness);
+  }
+
+ private:
+  // A colour not kept: shaded, its line made, kept and written. Out of line, so that the
+  // look-up above keeps a small frame.
+  [[gnu::noinline]] void shade(int r, int g, int b, double brightness) {
     Shade& k = kept_[next_];
     next_ = (next_ + 1) % kKept;
     count_ = std::max(count_, next_ == 0 ? kKept : next_);
-    k.red = r, k.green = g, k.blue = b, k.percent = percent;
+    k.red = r, k.green = g, k.blue = b, k.percent = std::bit_cast<std::uint64_t>(brightness);
     OliPlot_Shade_RGB(&r, &g, &b, brightness);
     const std::string line =
         figure_detail::CommandLine(head_).add(r).add(" ").add(g).add(" ").add(b).add("\n").text();
@@ -49,7 +56,6 @@ class RecentShades {
     figure_detail::write_command(line);
   }
 
- private:
   static constexpr int kKept = 8;
   struct Shade {
     int red, green, blue;
@@ -81,8 +87,25 @@ void write_fill_colour() {
 void OliPlot_Set_Colours_On(int flag) { Oli_Plot.colours_on = flag; }
 
 void OliPlot_Set_Colour(int index) {
+  // The lines of the palette's indices are kept: a curve sets two fill colours per segment.
+  struct Line {
+    std::uint8_t length = 0;  // 0: not made yet
+    char text[16];            // " 20  255\n"
+  };
+  static Line lines[256];
+  const int i = Oli_Plot.colours_on ? index : 0;
+  if (i >= 0 && i < 256) {
+    Line& l = lines[i];
+    if (l.length == 0) {
+      const std::string text = figure_detail::CommandLine(" 20  ").add(i).add("\n").text();
+      l.length = static_cast<std::uint8_t>(text.size());
+      std::memcpy(l.text, text.data(), text.size());
+    }
+    figure_detail::write_kept(l.text, l.length);
+    return;
+  }
   figure_detail::CommandLine(" 20  ", figure_detail::CommandLine::Room::File)
-      .add(Oli_Plot.colours_on ? index : 0)
+      .add(i)
       .add("\n")
       .write();
 }

@@ -2,11 +2,17 @@
 //
 // Every primitive widens the bounding box by its world points, turns them by the figure's
 // rotation and writes paper coordinates (x times sx, y times sy, held to the paper limit). The caller's point
-// arrays are never changed. Groups share the single save slot of Oli_Plot: with nested
-// groups the outer end restores what the inner begin saved.
+// arrays are never changed. A filled polygon equal to the one before (same points, rotation
+// and scales) writes the kept text of that one, and a line from its first corner to its
+// second takes the numbers of that text. Groups share the single save slot of Oli_Plot:
+// with nested groups the outer end restores what the inner begin saved.
 #include <algorithm>
+#include <bit>
 #include <cmath>
+#include <cstdint>
+#include <cstring>
 #include <numbers>
+#include <string_view>
 #include <vector>
 
 #include "base/console.h"
@@ -26,13 +32,104 @@ constexpr DashPattern kDashes[] = {
     {2, "0.1 0.1"}, {2, "0.03 0.05"}, {4, "0.28 0.05 0.04 0.05"}, {2, "0.01 0.28"}};
 constexpr DashPattern kSolid = {0, " "};
 
-// Writes one " 18" polygon of already turned points; the line ends with `end`.
-void write_polygon(int n, const double* xs, const double* ys, const char* end) {
+// Where the numbers of a polygon's first two corners stand in its " 18" line: after the
+// head (" 18 4") up to `edge_end`.
+struct PolygonText {
+  std::string_view line;
+  std::size_t head, edge_end;
+};
+
+// The text of the last filled polygon of a few points and what it was made of: its world
+// points and the figure's rotation and scales, by their bit patterns (a -0.0 is written
+// with its sign). A curve's inner part polygon has the corners of its outer part wherever
+// the curve has no second pair of ordinates, and each part's edge line runs from its first
+// corner to its second: the second of two equal polygons copies the text of the first, and
+// the line of the first edge takes its four numbers from the polygon's text, instead of
+// turning and converting the points once more.
+class LastFill {
+ public:
+  bool same(int n, const double* xs, const double* ys) const {
+    if (n != n_ || !made_here()) return false;
+    for (int i = 0; i < n; ++i)
+      if (bits(xs[i]) != x_[i] || bits(ys[i]) != y_[i]) return false;
+    return true;
+  }
+  // Whether the line runs from the kept polygon's first corner to its second.
+  bool first_edge(double x1, double y1, double x2, double y2) const {
+    return n_ >= 2 && bits(x1) == x_[0] && bits(y1) == y_[0] && bits(x2) == x_[1] &&
+           bits(y2) == y_[1] && made_here();
+  }
+  // Keeps the text made of the points; a polygon of more points or a longer text is not kept.
+  void keep(int n, const double* xs, const double* ys, const PolygonText& t) {
+    length_ = 0;
+    n_ = 0;
+    if (n < 1 || n > kPoints || t.line.size() > sizeof text_) return;
+    const OliPlotState& s = Oli_Plot;
+    n_ = n;
+    rotation_ = bits(s.rotation), sx_ = bits(s.sx), sy_ = bits(s.sy);
+    for (int i = 0; i < n; ++i) x_[i] = bits(xs[i]), y_[i] = bits(ys[i]);
+    std::memcpy(text_, t.line.data(), t.line.size());
+    length_ = t.line.size();
+    head_ = t.head;
+    edge_end_ = t.edge_end;
+  }
+  // Writes the kept text again.
+  void write() const { figure_detail::write_kept(text_, length_); }
+  // Writes the " 1" line of the first edge: its numbers as the polygon has them.
+  void write_first_edge() const {
+    const std::size_t numbers = edge_end_ - head_, length = 3 + numbers + 1;
+    char* at = Stream_Room(Oli_File, 3 + kEdgeNumbers + 1);
+    char own[3 + kEdgeNumbers + 1];
+    char* line = at ? at : own;
+    std::memcpy(line, " 1 ", 3);
+    // The room of four numbers in one copy of fixed size, of which the numbers count.
+    std::memcpy(line + 3, text_ + head_, kEdgeNumbers);
+    line[3 + numbers] = '\n';
+    if (at)
+      Stream_Advance(Oli_File, length);
+    else
+      Write_If_File(Oli_File, {own, length});
+  }
+
+ private:
+  static constexpr int kPoints = 8;
+  static constexpr std::size_t kEdgeNumbers = 4 * 13;  // " -1000.000000" four times
+  static std::uint64_t bits(double v) { return std::bit_cast<std::uint64_t>(v); }
+  bool made_here() const {
+    const OliPlotState& s = Oli_Plot;
+    return length_ != 0 && bits(s.rotation) == rotation_ && bits(s.sx) == sx_ &&
+           bits(s.sy) == sy_;
+  }
+  int n_ = 0;
+  std::uint64_t x_[kPoints], y_[kPoints];
+  std::uint64_t rotation_ = 0, sx_ = 0, sy_ = 0;
+  std::size_t length_ = 0;  // 0: nothing kept
+  std::size_t head_ = 0, edge_end_ = 0;
+  // " 18 8", eight points of at most 13 characters each and the end; the copy of the first
+  // edge's room reads at most 52 bytes behind the head.
+  char text_[240];
+};
+
+LastFill last_fill;
+
+// Writes one " 18" polygon of already turned points; the line ends with `end`. The text is
+// handed to `keep` before it is written.
+template <typename Keep>
+void write_polygon(int n, const double* xs, const double* ys, const char* end, Keep keep) {
   figure_detail::CommandLine line(" 18 ", figure_detail::CommandLine::Room::File);
   line.add(n);
-  for (int i = 0; i < n; ++i)
+  const std::size_t head = line.view().size();
+  std::size_t edge_end = head;
+  for (int i = 0; i < n; ++i) {
     line.number(OliPlot_On_Paper(xs[i] * Oli_Plot.sx)).number(OliPlot_On_Paper(ys[i] * Oli_Plot.sy));
-  line.add(end).write();
+    if (i == 1) edge_end = line.view().size();
+  }
+  line.add(end);
+  keep(PolygonText{line.view(), head, edge_end});
+  line.write();
+}
+void write_polygon(int n, const double* xs, const double* ys, const char* end) {
+  write_polygon(n, xs, ys, end, [](const PolygonText&) {});
 }
 
 // One command line of two turned points in paper coordinates; the head's length is known.
@@ -80,13 +177,18 @@ class Turned {
   std::vector<double> heap_x_, heap_y_;
 };
 
-// Widens the box by the extremes of the points and writes them turned as one polygon.
-Turned fill_polygon(int n, const double* xs, const double* ys, const char* end) {
-  if (n < 1) return {};
+// Widens the box by the extremes of the points.
+void widen_by(int n, const double* xs, const double* ys) {
   const auto [xlo, xhi] = std::minmax_element(xs, xs + n);
   const auto [ylo, yhi] = std::minmax_element(ys, ys + n);
   figure_detail::widen_box(*xlo, *ylo);
   figure_detail::widen_box(*xhi, *yhi);
+}
+
+// Widens the box by the extremes of the points and writes them turned as one polygon.
+Turned fill_polygon(int n, const double* xs, const double* ys, const char* end) {
+  if (n < 1) return {};
+  widen_by(n, xs, ys);
   Turned t(n, xs, ys);
   write_polygon(n, t.x(), t.y(), end);
   return t;
@@ -175,9 +277,13 @@ void OliPlot_End_Group() {
 void OliPlot_Line(double x1, double y1, double x2, double y2) {
   figure_detail::widen_box(x1, y1);
   figure_detail::widen_box(x2, y2);
+  const bool edge = last_fill.first_edge(x1, y1, x2, y2);
   figure_detail::turn(&x1, &y1);
   figure_detail::turn(&x2, &y2);
-  figure_detail::write_line(x1, y1, x2, y2);
+  if (edge)
+    last_fill.write_first_edge();
+  else
+    figure_detail::write_line(x1, y1, x2, y2);
   figure_detail::vector_line(x1, y1, x2, y2);
 }
 
@@ -227,8 +333,20 @@ void OliPlot_Polyline(int n, const double xs[], const double ys[]) {
 }
 
 void OliPlot_Fill_Polygon(int n, const double xs[], const double ys[]) {
-  const Turned t = fill_polygon(n, xs, ys, " \n");
-  if (n < 1 || !figure_detail::vector_fills()) return;
+  if (n < 1) return;
+  widen_by(n, xs, ys);
+  const bool again = last_fill.same(n, xs, ys), vector = figure_detail::vector_fills();
+  if (again && !vector) {
+    last_fill.write();
+    return;
+  }
+  const Turned t(n, xs, ys);
+  if (again)
+    last_fill.write();
+  else
+    write_polygon(n, t.x(), t.y(), " \n",
+                  [&](const PolygonText& text) { last_fill.keep(n, xs, ys, text); });
+  if (!vector) return;
   figure_detail::vector_area(0);
   figure_detail::vector_loop(n, t.x(), t.y(), figure_detail::Edges::Polygon);
 }

@@ -86,6 +86,7 @@ class CommandLine {
       Write_If_File(file_, {data(), size_});
   }
   std::string text() const { return std::string(data(), size_); }
+  std::string_view view() const { return {data(), size_}; }
 
  private:
   static constexpr std::size_t kRoom = 240;
@@ -113,6 +114,19 @@ class CommandLine {
 // Writes a whole command line as it stands (nothing to a null file). Inline, so that a
 // fixed command is copied with its length known.
 inline void write_command(std::string_view line) { Write_If_File(Oli_File, line); }
+
+// Writes the first `length` bytes of a kept line of N bytes (length <= N). Where the file's
+// buffer has room for all N, the whole array goes there in one copy of fixed size and only
+// `length` bytes are written: a copy of the line's own length branches on it.
+template <std::size_t N>
+inline void write_kept(const char (&line)[N], std::size_t length) {
+  if (char* at = Stream_Room(Oli_File, N)) {
+    std::memcpy(at, line, N);
+    Stream_Advance(Oli_File, length);
+  } else {
+    Write_If_File(Oli_File, {line, length});
+  }
+}
 
 // The cosine and sine of the rotation they were taken for: a figure turns millions of
 // points at one rotation.

@@ -91,7 +91,7 @@ bool write_end_flags(std::FILE* file, const OliParaEndRecord& end, unsigned flag
 }
 
 // Writes the text, cut into output lines at its line feeds.
-bool write_text(std::FILE* file, const std::string& text) {
+bool write_text(std::FILE* file, std::string_view text) {
   std::size_t pos = 0;
   while (pos < text.size()) {
     const std::size_t lf = text.find('\n', pos);
@@ -100,13 +100,33 @@ bool write_text(std::FILE* file, const std::string& text) {
       if (!put_text(file, " ")) return false;
       para.state = kInLine;
     }
-    if (!put_text(file, std::string_view(text).substr(pos, end - pos))) return false;
+    if (!put_text(file, text.substr(pos, end - pos))) return false;
     if (lf == std::string::npos) break;
     if (!put_text(file, "\n")) return false;
     para.state = kLineStart;
     pos = lf + 1;
   }
   return true;
+}
+
+// Appends a text to the chain: opens it, or starts the next paragraph when the format
+// changed since the open one began.
+int append(std::FILE* file, std::string_view text) {
+  if (para.state == kIdle) {
+    if (OliPara_Write_Format_Keyword(file, &para.current) < 0 ||
+        OliPara_Write_End_Marker(file) < 0)
+      return -1;
+    para.state = kLineStart;
+    para.change_counter = para.open_counter = 0;
+    para.current.space = 0;
+    para.open = para.current;
+  } else if (para.current != para.open || para.change_counter != para.open_counter) {
+    if (!end_paragraph(file, true)) return -1;
+    para.open = para.current;
+    para.open_counter = para.change_counter;
+    para.state = kLineStart;
+  }
+  return write_text(file, text) ? 0 : -1;
 }
 
 }  // namespace
@@ -126,22 +146,13 @@ int OliPara_Printf(std::FILE* file, const char* format, ...) {
   const bool formatted = Format_Text_V(&text, format, args);
   va_end(args);
   if (!formatted) return -1;
+  return append(file, text);
+}
 
-  if (para.state == kIdle) {
-    if (OliPara_Write_Format_Keyword(file, &para.current) < 0 ||
-        OliPara_Write_End_Marker(file) < 0)
-      return -1;
-    para.state = kLineStart;
-    para.change_counter = para.open_counter = 0;
-    para.current.space = 0;
-    para.open = para.current;
-  } else if (para.current != para.open || para.change_counter != para.open_counter) {
-    if (!end_paragraph(file, true)) return -1;
-    para.open = para.current;
-    para.open_counter = para.change_counter;
-    para.state = kLineStart;
-  }
-  return write_text(file, text) ? 0 : -1;
+int OliPara_Text(std::FILE* file, std::string_view text) {
+  ensure_initialised();
+  if (!file) return -1;
+  return append(file, text.substr(0, text.find('\0')));
 }
 
 int OliPara_End(std::FILE* file) {

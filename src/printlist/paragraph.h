@@ -18,6 +18,7 @@
 #pragma once
 
 #include <cstdio>
+#include <string_view>
 
 // A writer of extra lines of a format record; returns non-zero on success.
 using OliParaWriter = int (*)(std::FILE* file, void* user_data);
@@ -62,6 +63,9 @@ inline constexpr int kParaMaxTabs = 100;
 // Appends text; 0, or -1 for a null file or a failed write.
 int OliPara_Printf(std::FILE* file, const char* format, ...)
     __attribute__((format(printf, 2, 3)));
+// Appends a text as it stands, as far as its first null character: what
+// OliPara_Printf(file, "%s", text) appends, without the formatting.
+int OliPara_Text(std::FILE* file, std::string_view text);
 // Ends the chain; 0, or -1 when nothing was open, the file is null or a write failed.
 int OliPara_End(std::FILE* file);
 

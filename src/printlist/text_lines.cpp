@@ -33,7 +33,7 @@ bool ends_line(const std::string& text) { return !text.empty() && text.back() ==
 // Writes a text as one paragraph of the style and ends it with a line feed.
 int write_paragraph(std::FILE* file, int style, const std::string& text) {
   OliPara_Set_Style(style);
-  int result = OliPara_Printf(file, "%s", text.c_str());
+  int result = OliPara_Text(file, text);
   if (result == 0 && !ends_line(text)) result = OliPara_Printf(file, "\n");
   const int ended = OliPara_End(file);
   return result < 0 ? result : ended;
@@ -104,7 +104,8 @@ int column_text(std::FILE* file, std::string text) {
   if (last) text += '\n';
   const bool plain = w.current_column == 0 && w.first_tab_dropped;
   w.current_column = last ? 0 : w.current_column + 1;
-  return OliPara_Printf(file, "%s%s", plain ? "" : kTab, text.c_str());
+  if (!plain) text.insert(0, kTab);
+  return OliPara_Text(file, text);
 }
 
 }  // namespace
@@ -224,7 +225,7 @@ int write_tab_text(std::FILE* file, double position, const std::string& text) {
   if (!file) return 0;
   OliPara_Set_Style(oli_writer.text_style);
   OliPara_Set_Tabs(50, nullptr, &position, 1);
-  const int result = OliPara_Printf(file, "%s", text.c_str());
+  const int result = OliPara_Text(file, text);
   OliPara_Clear_Tabs();
   const int ended = OliPara_End(file);
   return result < 0 ? result : ended;

@@ -6,9 +6,13 @@
 #include "wall/result_print.h"
 
 #include <algorithm>
+#include <charconv>
+#include <cstring>
+#include <iterator>
 #include <string>
 #include <vector>
 
+#include "base/tokens.h"
 #include "component/component.h"
 #include "earthpressure/coefficient_table.h"
 #include "earthpressure/diagram.h"
@@ -39,9 +43,15 @@ constexpr int kMx = 5;
 
 bool selected(int key) { return Is_Output_Selected(0, key) != 0; }
 
+// The text cut to the slot (as far as its first null character); a diagram of a stage's
+// combinations sets four slots of each of its hundreds of entries.
+template <std::size_t N>
+void copy_text(char (&target)[N], const char* text) {
+  Copy_String(text, target, static_cast<int>(N), 0);
+}
 template <std::size_t N>
 void copy_text(char (&target)[N], const std::string& text) {
-  std::snprintf(target, N, "%s", text.c_str());
+  copy_text(target, text.c_str());
 }
 
 const char* name_of(const std::vector<std::array<char, kActiveNameSize>>& names, int i) {
@@ -336,7 +346,10 @@ void superposed_diagram(std::FILE* file, int level, const Member& mb, const Comp
     ErddruckAusgabe& e = items[static_cast<std::size_t>(i)];
     // Curve 2 (right of the wall line) carries the active or resulting loads and the name
     // "LK i: e", curve 1 (left) the passive part.
-    std::snprintf(e.name2, sizeof e.name2, "LK %d: e", i + 1);
+    char* name = e.name2;
+    std::memcpy(name, "LK ", 3);
+    name = std::to_chars(name + 3, std::end(e.name2) - 4, i + 1).ptr;
+    std::memcpy(name, ": e", 4);
     copy_text(e.subscript2, vertical ? mb.index1_v : mb.index1);
     copy_text(e.name1, "e");
     copy_text(e.subscript1, vertical ? mb.index2_v : mb.index2);

@@ -8,6 +8,7 @@
 
 #include <algorithm>
 #include <array>
+#include <cstdio>
 #include <string>
 #include <vector>
 
@@ -371,6 +372,25 @@ TEST_F(ErddruckDiagrammTest, DepthScaleShowsSurfaceLayersAndWater) {
   for (auto& r : rows) r.e_v_oben = 5, r.e_v_unten = 8;
   list = mit_seite();
   EXPECT_EQ(golden::Count(list, "«2.25 m»"_cp), 1);
+
+  // Other decimals (beyond 15 the general formats), the longest unit and marks cut to their
+  // 49 characters: each as the C library's "%.*f %s" writes it into the mark's buffer (five
+  // depths and the water; marks of the same text are counted together).
+  std::snprintf(o.unit, sizeof o.unit, "%s", "Meter unter Gelaend");
+  for (const double offset : {0.125, -3.0e40})
+    for (const int decimals : {0, 3, 16}) {
+      o.z_offset = offset;
+      o.depth_decimals = decimals;
+      list = mit_seite();
+      std::vector<std::string> texts;
+      for (const double z : {0.0, 0.5, 2.0, 2.75, 3.25, 4.0}) {
+        char text[50];
+        std::snprintf(text, sizeof text, "%.*f %s", decimals, z - offset, o.unit);
+        texts.push_back("«"_cp + std::string(text) + "»"_cp);
+      }
+      for (const std::string& t : texts)
+        EXPECT_EQ(golden::Count(list, t), std::count(texts.begin(), texts.end(), t)) << t;
+    }
   Free_Erddruck_Seite(&side);
 }
 

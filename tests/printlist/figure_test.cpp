@@ -264,6 +264,58 @@ TEST_F(Figure, FilledPolygonsOneLineEachCallerArraysKept) {
             " 18 3 1.000000 0.000000 2.000000 0.000000 1.000000 1.000000 \n");
 }
 
+// A polygon equal to the one before copies its text; whatever the text is made of (the
+// points to the bit, the scales, the rotation) makes a new one, and a copy still widens
+// the box.
+TEST_F(Figure, RepeatedPolygonsAndTheirEdgesAsIfWrittenAnew) {
+  open_up(2);
+  const double xs[3] = {1, 2, 1}, ys[3] = {0, 0, 1};
+  const std::string scale_2 = " 18 3 2.000000 0.000000 4.000000 0.000000 2.000000 2.000000 \n";
+  OliPlot_Fill_Polygon(3, xs, ys);
+  OliPlot_Fill_Polygon(3, xs, ys);
+  EXPECT_EQ(sink.take(), scale_2 + scale_2);
+  OliPlot_Reset_Box();
+  OliPlot_Fill_Polygon(3, xs, ys);
+  double xmin, ymin, xmax, ymax;
+  OliPlot_Get_Box(&xmin, &ymin, &xmax, &ymax);
+  EXPECT_EQ(xmin, 1);
+  EXPECT_EQ(ymax, 1);
+  sink.take();
+
+  open_up(1);
+  OliPlot_Fill_Polygon(3, xs, ys);
+  EXPECT_EQ(sink.take(), " 18 3 1.000000 0.000000 2.000000 0.000000 1.000000 1.000000 \n");
+  open_up(1, kPi / 2);
+  OliPlot_Fill_Polygon(3, xs, ys);
+  EXPECT_EQ(sink.take(), " 18 3 0.000000 -1.000000 0.000000 -2.000000 1.000000 -1.000000 \n");
+  open_up(1);
+  const double zero[3] = {1, 2, 1}, minus_zero[3] = {1, 2, 1}, ys0[3] = {0.0, 0, 1},
+               ys1[3] = {-0.0, 0, 1};
+  OliPlot_Fill_Polygon(3, zero, ys0);
+  OliPlot_Fill_Polygon(3, minus_zero, ys1);
+  OliPlot_Fill_Polygon(2, zero, ys0);
+  EXPECT_EQ(sink.take(),
+            " 18 3 1.000000 0.000000 2.000000 0.000000 1.000000 1.000000 \n"
+            " 18 3 1.000000 -0.000000 2.000000 0.000000 1.000000 1.000000 \n"
+            " 18 2 1.000000 0.000000 2.000000 0.000000 \n");
+
+  // The line of a polygon's first edge takes its numbers from the polygon's line, also the
+  // longest ones (held to the paper limit); any other line is its own.
+  const double far_x[4] = {-5000, 123.456789, 0, 0}, far_y[4] = {-999.9999996, 5000, 0, 1};
+  OliPlot_Fill_Polygon(4, far_x, far_y);
+  sink.take();
+  OliPlot_Line(far_x[0], far_y[0], far_x[1], far_y[1]);
+  OliPlot_Line(far_x[1], far_y[1], far_x[0], far_y[0]);
+  OliPlot_Line(far_x[1], far_y[1], far_x[2], far_y[2]);
+  EXPECT_EQ(sink.take(),
+            " 1  -1000.000000 -1000.000000 123.456789 1000.000000\n"
+            " 1  123.456789 1000.000000 -1000.000000 -1000.000000\n"
+            " 1  123.456789 1000.000000 0.000000 0.000000\n");
+  open_up(0.5);
+  OliPlot_Line(far_x[0], far_y[0], far_x[1], far_y[1]);
+  EXPECT_EQ(sink.take(), " 1  -1000.000000 -500.000000 61.728395 1000.000000\n");
+}
+
 TEST_F(Figure, PolygonWithHolesAndThickLine) {
   open_up();
   const double xs[4] = {0, 10, 10, 0}, ys[4] = {0, 0, 10, 10};

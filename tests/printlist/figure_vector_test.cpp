@@ -283,6 +283,25 @@ TEST_F(Vector, PrintListBytesDoNotDependOnTheVectorFile) {
   EXPECT_GT(plot.take().size(), 1000u);
 }
 
+// A polygon equal to the one before copies its print-list text, as does the line of its
+// first edge; the vector file still gets an entity for each.
+TEST_F(Vector, RepeatedPolygonsAndLinesAreEntitiesEachTime) {
+  open();
+  const double xs[3] = {0, 1, 0}, ys[3] = {0, 0, 1};
+  OliPlot_Set_Filling(4);
+  for (int i = 0; i < 2; ++i) OliPlot_Fill_Triangle(xs, ys);
+  for (int i = 0; i < 2; ++i) OliPlot_Line(0, 0, 1, 0);  // the triangle's first edge
+  const std::string triangle = " 18 3 0.000000 0.000000 1.000000 0.000000 0.000000 1.000000 \n";
+  const std::string line = " 1  0.000000 0.000000 1.000000 0.000000\n";
+  EXPECT_EQ(sink.take(), triangle + triangle + line + line);
+  const std::string entities = plot.take();
+  EXPECT_EQ(golden::Count(entities, "-area / 0 4\n 3 0 "), 2) << entities;
+  EXPECT_EQ(golden::Count(entities, "-line @"), 2) << entities;
+  EXPECT_NE(entities.find(" 0 ( @6 ( @6 0.000000 1.000000 ) #4 0 0 1 0.0 )\n"),
+            std::string::npos)
+      << entities;
+}
+
 TEST_F(Vector, CloseReportsAnUnwrittenFile) {
   FILE* full = std::fopen("/dev/full", "w");
   ASSERT_NE(full, nullptr);

@@ -54,6 +54,26 @@ TEST_F(Paragraph, EndWithoutOpenParagraphWritesNothing) {
   EXPECT_EQ(sink.take(), "");
 }
 
+// A text handed over as it stands makes the bytes of the same text through "%s": cut at a
+// null character, output lines cut at line feeds, the chain opened and changed alike.
+TEST_F(Paragraph, TextAsItStandsAsThroughPercentS) {
+  const std::string text("a\nb\0c", 5);
+  const auto chain = [&](bool direct) {
+    OliPara_Reset_State();
+    FILE* f = sink.file();
+    for (int style : {7, 7, 3}) {
+      OliPara_Set_Style(style);
+      EXPECT_EQ(direct ? OliPara_Text(f, text) : OliPara_Printf(f, "%s", text.c_str()), 0);
+    }
+    EXPECT_EQ(OliPara_End(f), 0);
+    return sink.take();
+  };
+  const std::string printed = chain(false);
+  EXPECT_BYTES(chain(true), printed);
+  EXPECT_EQ(golden::Count(printed, "c"), 0) << printed;
+  EXPECT_EQ(OliPara_Text(nullptr, "x"), -1);
+}
+
 TEST_F(Paragraph, TabTableKeepsAtMostHundredStops) {
   double positions[150];
   for (int i = 0; i < 150; ++i) positions[i] = i + 0.5;
