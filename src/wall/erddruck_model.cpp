@@ -127,19 +127,16 @@ void free_figure(const Aushubzustand& s, ErddruckSchichtErgebnis** records, int*
                   s.redistribution_b.data(), s.redistribution_F);
 }
 
-void collect(const ComponentData& c, LoadModel* model, int row) {
+void collect(LoadModel* model, int row) {
   const auto r = static_cast<std::size_t>(row);
   Free_Erddruck_Schichtergebnisse(model->collected_active_counts[r], &model->collected_active[r]);
   Free_Erddruck_Schichtergebnisse(model->collected_vertical_counts[r],
                                   &model->collected_vertical[r]);
-  Collect_Erddruck_Aktiv(&model->active_sides[r], c.active_side_parameters,
-                         model->active_counts[r], model->active_results[r],
-                         model->passive_counts[r], model->passive_results[r],
-                         &model->collected_active_counts[r], &model->collected_active[r]);
-  Collect_Erddruck_Vertikal(&model->active_sides[r], c.active_side_parameters,
-                            model->active_counts[r], model->active_results[r],
-                            model->passive_counts[r], model->passive_results[r],
-                            &model->collected_vertical_counts[r], &model->collected_vertical[r]);
+  Collect_Erddruck_Aktiv_Vertikal(model->active_counts[r], model->active_results[r],
+                                  model->passive_counts[r], model->passive_results[r],
+                                  &model->collected_active_counts[r], &model->collected_active[r],
+                                  &model->collected_vertical_counts[r],
+                                  &model->collected_vertical[r]);
 }
 
 // Step e; returns true when the row's collected rows were made here.
@@ -153,7 +150,7 @@ bool redistribute(const ComponentData& c, Aushubzustand& s, int stage, LoadModel
       free_figure(s, active, n_a);
       return false;
     }
-    collect(c, model, row);
+    collect(model, row);
     const int m = Find_Lastnullpunkt(model->collected_active[r], model->collected_active_counts[r]);
     if (m >= 0) {
       apply_figure(c, s, stage, &model->collected_active[r], &model->collected_active_counts[r], m);
@@ -282,7 +279,7 @@ int Build_Erddruck_Model(int stage, Ergebnisgruppe* group, LoadModel* model, int
     set_min_pressure(model, row, min_value);
 
     if (!collected) {
-      collect(*comp, model, row);
+      collect(model, row);
       Swap_Sammel_Ordinaten(model, row);
     }
     Calc_Load_Model_Resultierende(model, row, 1);
@@ -308,7 +305,7 @@ void Swap_Sammel_Ordinaten(LoadModel* model, int row) {
 void Collect_Erddruck_Zeile(LoadModel* model, int row) {
   const ComponentData* c = Wall_Component();
   if (model == nullptr || c == nullptr || row < 0 || row >= model->collected_row_count) return;
-  collect(*c, model, row);
+  collect(model, row);
   Swap_Sammel_Ordinaten(model, row);
 }
 
