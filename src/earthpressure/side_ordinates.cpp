@@ -2,14 +2,16 @@
 //
 // Owns only its working arrays, which keep their storage per thread for the next call (the
 // models of a stage ask for the ordinates of a side a hundred thousand times); no value
-// passes from one call to the next. The rows are built in a working vector of records
-// (taking the input records' citations) and are handed to the caller's array at the end.
-// Depths compare at 5 decimals.
+// passes from one call to the next. The rows are built (taking the input records'
+// citations) in a new block, which replaces the caller's array at the end. Depths compare at
+// 5 decimals.
 #include "earthpressure/side_ordinates.h"
 
 #include <algorithm>
+#include <bit>
 #include <cmath>
 #include <cstddef>
+#include <cstdint>
 #include <cstring>
 #include <initializer_list>
 #include <iterator>
@@ -205,10 +207,50 @@ ErddruckSchichtErgebnis mindest_zeile(const ErddruckSchichtErgebnis& row, double
   return m;
 }
 
+// Rows in a block of the allocator with room for a number of them fixed beforehand.
+class Zeilenblock {
+ public:
+  explicit Zeilenblock(std::size_t raum)
+      : r_(raum > 0 ? static_cast<ErddruckSchichtErgebnis*>(
+                          Realloc_Block(nullptr, sizeof(ErddruckSchichtErgebnis) * raum, 0))
+                    : nullptr) {}
+  Zeilenblock(const Zeilenblock&) = delete;
+  Zeilenblock& operator=(const Zeilenblock&) = delete;
+  ~Zeilenblock() { Free_Block(&r_); }
+
+  std::size_t size() const { return n_; }
+  ErddruckSchichtErgebnis& operator[](std::size_t k) { return r_[k]; }
+  ErddruckSchichtErgebnis* begin() { return r_; }
+  ErddruckSchichtErgebnis* end() { return r_ + n_; }
+  ErddruckSchichtErgebnis& neu(const ErddruckSchichtErgebnis& row) { return r_[n_++] = row; }
+  // Row k + 1 becomes `row`, the rows after k move one down.
+  void nach(std::size_t k, const ErddruckSchichtErgebnis& row) {
+    std::memmove(static_cast<void*>(r_ + k + 2), r_ + k + 1,
+                 sizeof(ErddruckSchichtErgebnis) * (n_ - k - 1));
+    r_[k + 1] = row;
+    ++n_;
+  }
+  // The block, cut to its rows (null for none), to the caller.
+  ErddruckSchichtErgebnis* abgeben() {
+    if (n_ == 0) {
+      Free_Block(&r_);
+      return nullptr;
+    }
+    ErddruckSchichtErgebnis* block = static_cast<ErddruckSchichtErgebnis*>(
+        Realloc_Block(r_, sizeof(ErddruckSchichtErgebnis) * n_, 0));
+    r_ = nullptr;
+    return block;
+  }
+
+ private:
+  ErddruckSchichtErgebnis* r_;
+  std::size_t n_ = 0;
+};
+
 struct Arbeit {
   std::vector<int> dicke_saetze, beitraege;
   std::vector<double> tiefen;
-  std::vector<ErddruckSchichtErgebnis> rows, minimum;
+  std::vector<ErddruckSchichtErgebnis> minimum;
 };
 thread_local Arbeit arbeit;
 
@@ -237,8 +279,15 @@ int Calc_Erddruck_Seite(int aktiv, const ErddruckSeite* side, const ErddruckSeit
   std::vector<double>& tiefen = arbeit.tiefen;
   tiefen.clear();
   auto add = [&](double z) {
-    Insert_Sorted_Unless_Same(tiefen, z,
-                              [](double t, double u) { return Num_Round_Is_Zero(t - u, 5); });
+    auto same = [](double t, double u) { return Num_Round_Is_Zero(t - u, 5); };
+    // The records mostly follow one another downwards: a depth below the last one is
+    // appended without a search (the search would end behind the last one and compare with
+    // it alone).
+    if (!tiefen.empty() && tiefen.back() < z) {
+      if (!same(tiefen.back(), z)) tiefen.push_back(z);
+      return;
+    }
+    Insert_Sorted_Unless_Same(tiefen, z, same);
   };
   for (int i : dicke_saetze) {
     add(in[i].tiefe_oben);
@@ -247,18 +296,17 @@ int Calc_Erddruck_Seite(int aktiv, const ErddruckSeite* side, const ErddruckSeit
   if (side->tiefe_abminderung >= 0.0) add(side->tiefe_abminderung);
   if (side->tiefe_e_min >= 0.0) add(side->tiefe_e_min);
 
-  std::vector<ErddruckSchichtErgebnis>& rows = arbeit.rows;
-  rows.clear();
-  // Room for the rows and for the rows the minimum earth pressure splits.
-  rows.reserve(2 * tiefen.size());
+  // The rows are made in the block they are handed over in, with room for the rows the
+  // minimum earth pressure splits (each row once at most).
   const std::ptrdiff_t zeilen =
       std::max<std::ptrdiff_t>(static_cast<std::ptrdiff_t>(tiefen.size()) - 1, 0);
+  Zeilenblock rows(2 * static_cast<std::size_t>(zeilen));
+  ErddruckSchichtErgebnis vorlage;
+  neu(&vorlage);
   for (std::ptrdiff_t k = 0; k < zeilen; ++k) {
-    ErddruckSchichtErgebnis row;
-    neu(&row);
+    ErddruckSchichtErgebnis& row = rows.neu(vorlage);
     row.tiefe_oben = tiefen[static_cast<std::size_t>(k)];
     row.tiefe_unten = tiefen[static_cast<std::size_t>(k) + 1];
-    rows.push_back(row);
   }
   // A record contributes to the rows it overlaps. The depths ascend, so these follow one
   // another: from the first whose bottom lies below the record's top to the last whose top
@@ -282,12 +330,22 @@ int Calc_Erddruck_Seite(int aktiv, const ErddruckSeite* side, const ErddruckSeit
   std::vector<ErddruckSchichtErgebnis>& minimum = arbeit.minimum;
   minimum.clear();
   if (aktiv && side->n_schichten > 0) {
+    // The rows of a layer follow one another and share its angle: its tangent is taken once.
+    std::uint64_t winkel = 0;
+    double tangens = 0.0;
+    bool bekannt = false;
     for (std::size_t k = 0; k < rows.size(); ++k) {
       ErddruckSchichtErgebnis& row = rows[k];
       const double top = row.tiefe_oben, bot = row.tiefe_unten;
       double phi = 0.0;
       const Massgebend g = massgebende_schicht(side, (top + bot) / 2.0, &phi);
-      const double t = std::tan((g.alpha - std::fabs(g.delta)) * ERDDRUCK_RAD);
+      const double w = (g.alpha - std::fabs(g.delta)) * ERDDRUCK_RAD;
+      if (!bekannt || std::bit_cast<std::uint64_t>(w) != winkel) {
+        winkel = std::bit_cast<std::uint64_t>(w);
+        tangens = std::tan(w);
+        bekannt = true;
+      }
+      const double t = tangens;
       double k_min = side->k_min_vorgabe;
       if (k_min < 0.0) {
         const double d40 = Num_Round_Is_Zero(phi, 3) ? 0.0 : g.delta * 40.0 / phi;
@@ -335,7 +393,7 @@ int Calc_Erddruck_Seite(int aktiv, const ErddruckSeite* side, const ErddruckSeit
         row.e_koh_oben = row.e_koh_unten = 0.0;
         setze_e_h(&row, std::max(row.e_h_oben, m_o), ex, t);
         setze_e_h(&unten, ex, std::max(unten.e_h_unten, m_u), t);
-        rows.insert(rows.begin() + static_cast<std::ptrdiff_t>(k) + 1, unten);
+        rows.nach(k, unten);
         ++k;
       } else {
         anheben(&row);
@@ -357,7 +415,8 @@ int Calc_Erddruck_Seite(int aktiv, const ErddruckSeite* side, const ErddruckSeit
     r.angriffspunkt = Calc_Erddruck_Angriffspunkt(r.tiefe_oben, dicke(r), r.e_h_oben, r.e_h_unten);
 
   const int count = static_cast<int>(rows.size());
-  *results = uebergeben(rows, in);
+  Free_Block(&in);
+  *results = rows.abgeben();
   if (mit_min) {
     *n_min = static_cast<int>(minimum.size());
     *results_min = uebergeben(minimum, nullptr);
