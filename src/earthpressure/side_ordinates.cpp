@@ -15,6 +15,8 @@
 #include <cstring>
 #include <initializer_list>
 #include <iterator>
+#include <type_traits>
+#include <utility>
 #include <vector>
 
 #include "base/memory.h"
@@ -86,10 +88,23 @@ static_assert(folgen({offsetof(E, e_koh_oben), offsetof(E, e_koh_unten), offseto
                       offsetof(E, e_w_v_unten)}));
 static_assert(std::size(ERDDRUCK_ORDINATENPAARE) == 3 + 11);
 
+// Calls f(i) for i = 0 .. n - 1 with i known to the compiler, so that the walk over a table
+// of members reaches every member by its offset, without a loop.
+template <std::size_t n, typename F>
+void fuer_jeden(F f) {
+  [&]<std::size_t... i>(std::index_sequence<i...>) {
+    (f(std::integral_constant<std::size_t, i>{}), ...);
+  }(std::make_index_sequence<n>{});
+}
+
 // row's pairs from `ziel` += r's pairs from `quelle` at the row's two depths (dz: the row's
-// top and bottom less r's top; h: r's thickness).
-void addiere_paare(double* ziel, const double* quelle, int paare, Spur dz, Spur h) {
-  for (int k = 0; k < paare; ++k) {
+// top and bottom less r's top; h: r's thickness). With `nullen` a pair of r whose ordinates
+// are both zero is left out: its value is then a zero, and a row's sum, which starts at +0
+// and only ever has values added, is never -0, so adding a zero leaves it as it is.
+template <std::size_t paare>
+void addiere_paare(double* ziel, const double* quelle, Spur dz, Spur h, bool nullen) {
+  fuer_jeden<paare>([&](auto k) {
+    if (nullen && quelle[2 * k] == 0.0 && quelle[2 * k + 1] == 0.0) return;
     Spur ou, summe;
     std::memcpy(&ou, quelle + 2 * k, sizeof ou);
     const Spur o = {ou[0], ou[0]};
@@ -97,7 +112,7 @@ void addiere_paare(double* ziel, const double* quelle, int paare, Spur dz, Spur 
     std::memcpy(&summe, ziel + 2 * k, sizeof summe);
     summe += o + dz * (u - o) / h;
     std::memcpy(ziel + 2 * k, &summe, sizeof summe);
-  }
+  });
 }
 
 double* feld(E* r, std::size_t von) {
@@ -109,23 +124,32 @@ const double* feld(const E& r, std::size_t von) {
 
 void beitrag(ErddruckSchichtErgebnis* row, const ErddruckSchichtErgebnis& r, int beitraege) {
   row->schicht = r.schicht >= 0 ? r.schicht : -1;
-  for (Feld f : kGroesster) row->*f = std::max(row->*f, r.*f);
-  for (const Zitiert& z : kZitiert) {
+  fuer_jeden<std::size(kGroesster)>([&](auto i) {
+    constexpr Feld f = kGroesster[i];
+    row->*f = std::max(row->*f, r.*f);
+  });
+  fuer_jeden<std::size(kZitiert)>([&](auto i) {
+    constexpr Zitiert z = kZitiert[i];
     if (r.*(z.feld) > row->*(z.feld)) {
       if (r.*(z.feld) > 0.05) kopiere_paar(row, r, z.paar);
       row->*(z.feld) = r.*(z.feld);
     }
-  }
-  for (Feld f : kBetrag)
+  });
+  fuer_jeden<std::size(kBetrag)>([&](auto i) {
+    constexpr Feld f = kBetrag[i];
     if (std::fabs(r.*f) > std::fabs(row->*f)) row->*f = r.*f;
+  });
   row->min_massgebend = beitraege == 0 ? r.min_massgebend : 0;
   // The cohesion's bottom ordinate is taken as it stands, not interpolated.
   const double koh_unten = row->e_koh_unten + r.e_koh_unten;
   const Spur dz = {row->tiefe_oben - r.tiefe_oben, row->tiefe_unten - r.tiefe_oben};
   const double d = dicke(r);
   const Spur h = {d, d};
-  addiere_paare(feld(row, offsetof(E, sigma_oben)), feld(r, offsetof(E, sigma_oben)), 3, dz, h);
-  addiere_paare(feld(row, kOrdinatenVon), feld(r, kOrdinatenVon), 11, dz, h);
+  // A pair of zeros gives a zero only where the depths are numbers (r has a thickness).
+  const bool nullen = std::isfinite(dz[0]) && std::isfinite(dz[1]) && !std::isnan(d);
+  addiere_paare<3>(feld(row, offsetof(E, sigma_oben)), feld(r, offsetof(E, sigma_oben)), dz, h,
+                   nullen);
+  addiere_paare<11>(feld(row, kOrdinatenVon), feld(r, kOrdinatenVon), dz, h, nullen);
   row->e_koh_unten = koh_unten;
 }
 
