@@ -70,8 +70,8 @@ struct Summe {
 
 // Adds the ordinates of r, times the collection's sign for the set, at the top and bottom of
 // row k to the row's sum.
-void add(Summe& e, const Sammlung& s, double sign, const ErddruckSchichtErgebnis& r,
-         const std::vector<double>& depths, std::size_t k) {
+inline void add(Summe& e, const Sammlung& s, double sign, const ErddruckSchichtErgebnis& r,
+                const std::vector<double>& depths, std::size_t k) {
   e.oben += sign * value_at(r, s, depths[k]);
   e.unten += sign * value_at(r, s, depths[k + 1]);
 }
