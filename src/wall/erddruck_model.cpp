@@ -65,23 +65,36 @@ struct Teilnehmer {
   double factor;
 };
 
+// What a load case is to the passes of the stage; the same in every row of a model.
+struct Fall {
+  bool mit_lasten;  // in the stage, with loads
+  bool aushub;      // switched on in the stage
+  bool staendig;    // of a permanent action
+  bool umlagerung;  // taking part in the redistribution
+};
+
+std::vector<Fall> faelle(int n_lc, int stage) {
+  std::vector<Fall> out;
+  for (int j = 0; j < n_lc; ++j) {
+    const Lastfall* lf = Get_Lastfall_By_Index(Cur_Einwirkungsgruppe, j);
+    const bool aushub = Get_Lastfall_Aushub_Flag(j, stage) != 0;
+    out.push_back({lf != nullptr && lf->owner != nullptr && aushub && Count_Lastbild(lf) > 0,
+                   aushub, Get_Lastfall_Einwirkung_Typ(j) == 0, Get_Lastfall_Umlagerung(j) != 0});
+  }
+  return out;
+}
+
 // The load cases pass 1 to 4 of a row adds, in their order.
-void teilnehmer(int pass, int stage, const ErgebnisZeile& zeile, int n_lc, bool redistribution,
-                std::vector<Teilnehmer>& out) {
+void teilnehmer(int pass, const std::vector<Fall>& faelle, const ErgebnisZeile& zeile,
+                bool redistribution, std::vector<Teilnehmer>& out) {
   out.clear();
   if (pass >= 3 && !redistribution) return;
   const bool permanent_pass = pass == 1 || pass == 3;
-  for (int j = 0; j < n_lc; ++j) {
-    const Lastfall* lf = Get_Lastfall_By_Index(Cur_Einwirkungsgruppe, j);
-    if (lf == nullptr || lf->owner == nullptr || Get_Lastfall_Aushub_Flag(j, stage) == 0 ||
-        !factors_given(zeile, j) || Count_Lastbild(lf) <= 0)
-      continue;
-    if ((Get_Lastfall_Einwirkung_Typ(j) == 0) != permanent_pass) continue;
-    if (redistribution) {
-      const bool takes_part = Get_Lastfall_Umlagerung(j) != 0;
-      if (takes_part != (pass <= 2)) continue;
-    }
-    const auto i = static_cast<std::size_t>(j);
+  for (std::size_t i = 0; i < faelle.size(); ++i) {
+    const Fall& f = faelle[i];
+    const int j = static_cast<int>(i);
+    if (!f.mit_lasten || !factors_given(zeile, j) || f.staendig != permanent_pass) continue;
+    if (redistribution && f.umlagerung != (pass <= 2)) continue;
     out.push_back({j, zeile.factor1[i] * zeile.factor2[i]});
   }
 }
@@ -378,6 +391,7 @@ int Build_Erddruck_Model(int stage, Ergebnisgruppe* group, LoadModel* model, int
   model->gedaechtnis = &gedaechtnis;
 
   Vorlaeufe vorlaeufe;
+  const std::vector<Fall> fall = faelle(n_lc, stage);
   std::vector<Teilnehmer> loads;
   const bool serviceability = is_serviceability(*comp, group->name);
   const bool redistribution = s.redistribution_active != 0;
@@ -386,30 +400,31 @@ int Build_Erddruck_Model(int stage, Ergebnisgruppe* group, LoadModel* model, int
     const ErgebnisZeile& zeile = group->rows[static_cast<std::size_t>(row)];
     if (!serviceability) {
       double v = -9999.0;
-      for (int j = 0; j < n_lc; ++j)
-        if (Get_Lastfall_Einwirkung_Typ(j) == 0 && Get_Lastfall_Aushub_Flag(j, stage) != 0 &&
-            factors_given(zeile, j))
+      for (int j = 0; j < n_lc; ++j) {
+        const Fall& f = fall[static_cast<std::size_t>(j)];
+        if (f.staendig && f.aushub && factors_given(zeile, j))
           v = std::max(v, zeile.factor1[static_cast<std::size_t>(j)]);
+      }
       active_factor = v >= comp->min_pressure_factor ? comp->min_pressure_factor : 1.0;
     }
     Build_Erddruck_Aktivseite(row, stage, model, active_factor);
     Build_Erddruck_Passivseite(row, stage, model);
 
-    teilnehmer(1, stage, zeile, n_lc, redistribution, loads);
+    teilnehmer(1, fall, zeile, redistribution, loads);
     const Zugaben p1 = vorlaeufe.pass(row, stage, model, active_factor, loads, a);
     set_min_pressure(model, row, 0.0);
-    teilnehmer(2, stage, zeile, n_lc, redistribution, loads);
+    teilnehmer(2, fall, zeile, redistribution, loads);
     const Zugaben p2 = load_pass(row, stage, model, loads, a);
     set_min_pressure(model, row, min_value);
     if (cut == 1) Cut_Erddruck_Aktiv(model, row, s.excavation_level);
     bool collected = false;
     if (redistribution && p1.active + p1.passive + p2.active + p2.passive > 0)
       collected = redistribute(*comp, s, stage, model, row);
-    teilnehmer(3, stage, zeile, n_lc, redistribution, loads);
+    teilnehmer(3, fall, zeile, redistribution, loads);
     load_pass(row, stage, model, loads, a);
     if (cut == 1) Cut_Erddruck_Aktiv(model, row, s.excavation_level);
     set_min_pressure(model, row, 0.0);
-    teilnehmer(4, stage, zeile, n_lc, redistribution, loads);
+    teilnehmer(4, fall, zeile, redistribution, loads);
     load_pass(row, stage, model, loads, a);
     if (cut == 1) Cut_Erddruck_Aktiv(model, row, s.excavation_level);
     set_min_pressure(model, row, min_value);
