@@ -99,6 +99,16 @@ void teilnehmer(int pass, const std::vector<Fall>& faelle, const ErgebnisZeile& 
   }
 }
 
+// The names of the sides of row r that a pass gave loads.
+void namen(int row, LoadModel* model, const Zugaben& z) {
+  const auto r = static_cast<std::size_t>(row);
+  if (z.active > 0)
+    std::snprintf(model->active_names[r].data(), kActiveNameSize, "LK %d, Aktivseite ", row + 1);
+  if (z.passive > 0)
+    std::snprintf(model->passive_names[r].data(), kPassiveNameSize, "LK %d, Passivseite ",
+                  row + 1);
+}
+
 // Adds the load cases of a pass to row r.
 Zugaben load_pass(int row, int stage, LoadModel* model, const std::vector<Teilnehmer>& loads,
                   int water) {
@@ -113,12 +123,7 @@ Zugaben load_pass(int row, int stage, LoadModel* model, const std::vector<Teilne
       ++z.passive;
     }
   }
-  const auto r = static_cast<std::size_t>(row);
-  if (z.active > 0)
-    std::snprintf(model->active_names[r].data(), kActiveNameSize, "LK %d, Aktivseite ", row + 1);
-  if (z.passive > 0)
-    std::snprintf(model->passive_names[r].data(), kPassiveNameSize, "LK %d, Passivseite ",
-                  row + 1);
+  namen(row, model, z);
   if (z.active > 0) Calc_Load_Model_Seite(1, row, model);
   if (z.passive > 0) Calc_Load_Model_Seite(0, row, model);
   return z;
@@ -220,12 +225,7 @@ class Vorlaeufe {
       passiv.zurueck(model->passive_sides[r], &model->passive_counts[r],
                      &model->passive_results[r], &model->passive_table_rows,
                      &model->passive_table);
-      if (z.active > 0)
-        std::snprintf(model->active_names[r].data(), kActiveNameSize, "LK %d, Aktivseite ",
-                      row + 1);
-      if (z.passive > 0)
-        std::snprintf(model->passive_names[r].data(), kPassiveNameSize, "LK %d, Passivseite ",
-                      row + 1);
+      namen(row, model, z);
       danach.Herstellen();
       return z;
     }
