@@ -45,30 +45,25 @@ struct Felder;
 template <>
 struct Felder<ErddruckSeite> {
   // Without the loads, the item arrays and the hooks, which a surrounding does not hold.
-  static constexpr double ErddruckSeite::*kDoubles[] = {
-      &ErddruckSeite::ueberdeckung_hoehe,     &ErddruckSeite::ueberdeckung_wichte,
-      &ErddruckSeite::oberkante,              &ErddruckSeite::wandneigung_oben,
-      &ErddruckSeite::wasserstand,            &ErddruckSeite::anteil_aktiv,
-      &ErddruckSeite::kohaesion_faktor_passiv, &ErddruckSeite::kohaesion_faktor_aktiv,
-      &ErddruckSeite::k_min_vorgabe,          &ErddruckSeite::e_min_vorgabe,
-      &ErddruckSeite::tiefe_abminderung,      &ErddruckSeite::tiefe_e_min,
-      &ErddruckSeite::faktor_min,             &ErddruckSeite::grenzwinkel_gekruemmt};
-  static constexpr int ErddruckSeite::*kInts[] = {
-      &ErddruckSeite::k0_variante,       &ErddruckSeite::ueberdeckung_passiv,
-      &ErddruckSeite::n_gelaende,        &ErddruckSeite::n_schichten,
-      &ErddruckSeite::wand_senkrecht,    &ErddruckSeite::lastschalter,
-      &ErddruckSeite::verfahren_passiv,  &ErddruckSeite::verfahren_kohaesion,
-      &ErddruckSeite::verfahren_schmal,  &ErddruckSeite::ordinaten_teilen,
-      &ErddruckSeite::client};
+  using S = ErddruckSeite;
+  static constexpr double S::*kDoubles[] = {
+      &S::ueberdeckung_hoehe, &S::ueberdeckung_wichte, &S::oberkante, &S::wandneigung_oben,
+      &S::wasserstand, &S::anteil_aktiv, &S::kohaesion_faktor_passiv, &S::kohaesion_faktor_aktiv,
+      &S::k_min_vorgabe, &S::e_min_vorgabe, &S::tiefe_abminderung, &S::tiefe_e_min,
+      &S::faktor_min, &S::grenzwinkel_gekruemmt};
+  static constexpr int S::*kInts[] = {
+      &S::k0_variante, &S::ueberdeckung_passiv, &S::n_gelaende, &S::n_schichten,
+      &S::wand_senkrecht, &S::lastschalter, &S::verfahren_passiv, &S::verfahren_kohaesion,
+      &S::verfahren_schmal, &S::ordinaten_teilen, &S::client};
 };
 
 template <>
 struct Felder<ErddruckLastelement> {
   using L = ErddruckLastelement;
   static constexpr double L::*kDoubles[] = {
-      &L::x_anfang, &L::x_ende,  &L::breite, &L::ausbreitungswinkel, &L::tiefe,    &L::tiefe_unten,
-      &L::anstieg,  &L::gelaendeneigung, &L::q1, &L::q2, &L::anteil_1, &L::anteil_2};
-  static constexpr int L::*kInts[] = {&L::lage,     &L::verfahren, &L::art,
+      &L::x_anfang, &L::x_ende, &L::breite, &L::ausbreitungswinkel, &L::tiefe, &L::tiefe_unten,
+      &L::anstieg, &L::gelaendeneigung, &L::q1, &L::q2, &L::anteil_1, &L::anteil_2};
+  static constexpr int L::*kInts[] = {&L::lage,      &L::verfahren, &L::art,
                                       &L::verteilen, &L::nummer,    &L::client};
 };
 
@@ -84,9 +79,9 @@ template <>
 struct Felder<ErddruckSchicht> {
   using S = ErddruckSchicht;
   static constexpr double S::*kDoubles[] = {
-      &S::dicke,     &S::phi,        &S::wichte,     &S::wichte_auftrieb,    &S::kohaesion,
-      &S::delta,     &S::delta_faktor_aktiv,         &S::delta_faktor_passiv, &S::delta_max,
-      &S::delta_abzug, &S::wandneigung, &S::k_vorgabe, &S::k0_vorgabe,       &S::kch_vorgabe};
+      &S::dicke, &S::phi, &S::wichte, &S::wichte_auftrieb, &S::kohaesion, &S::delta,
+      &S::delta_faktor_aktiv, &S::delta_faktor_passiv, &S::delta_max, &S::delta_abzug,
+      &S::wandneigung, &S::k_vorgabe, &S::k0_vorgabe, &S::kch_vorgabe};
   static constexpr int S::*kInts[] = {&S::delta_regel, &S::teilschichten, &S::client};
 };
 
@@ -185,8 +180,8 @@ struct ErddruckGedaechtnis::Umfeld {
 
 // The request, its surrounding, the number of the side's loads, the load asked for (zero
 // for the soil weight), and the state it starts from.
-constexpr std::size_t kLastWorte =
-    std::size(Felder<ErddruckLastelement>::kDoubles) + std::size(Felder<ErddruckLastelement>::kInts);
+using LastFelder = Felder<ErddruckLastelement>;
+constexpr std::size_t kLastWorte = std::size(LastFelder::kDoubles) + std::size(LastFelder::kInts);
 constexpr std::size_t kSchluesselWorte = 5 + kLastWorte + 2 + ERDDRUCK_QUELLEN_TEXTE;
 
 struct ErddruckGedaechtnis::Antwort {
@@ -252,8 +247,8 @@ int ErddruckGedaechtnis::antwort(int art, int aktiv, int j, const ErddruckSeite*
     *w++ = bits(side->n_lasten);
     if (j >= 0 && j < side->n_lasten) {
       const ErddruckLastelement& l = side->lasten[j];
-      for (auto f : Felder<ErddruckLastelement>::kDoubles) *w++ = bits(l.*f);
-      for (auto f : Felder<ErddruckLastelement>::kInts) *w++ = bits(l.*f);
+      for (auto f : LastFelder::kDoubles) *w++ = bits(l.*f);
+      for (auto f : LastFelder::kInts) *w++ = bits(l.*f);
     }
   }
   w = k.data() + 5 + kLastWorte;

@@ -551,10 +551,9 @@ TEST_F(ErddruckBuild, RowTakingOverTheFirstPassEndsAsItsOwnCalculation) {
   Build_Erddruck_Model(0, &eine, &allein, 1, 0.0, 1.0, 0, 0);
 
   using F = double ErddruckSchichtErgebnis::*;
-  const F felder[] = {&ErddruckSchichtErgebnis::tiefe_oben, &ErddruckSchichtErgebnis::tiefe_unten,
-                      &ErddruckSchichtErgebnis::e_h_oben,   &ErddruckSchichtErgebnis::e_h_unten,
-                      &ErddruckSchichtErgebnis::e_v_oben,   &ErddruckSchichtErgebnis::e_v_unten,
-                      &ErddruckSchichtErgebnis::k_cal,      &ErddruckSchichtErgebnis::angriffspunkt};
+  using E = ErddruckSchichtErgebnis;
+  const F felder[] = {&E::tiefe_oben, &E::tiefe_unten, &E::e_h_oben, &E::e_h_unten,
+                      &E::e_v_oben,   &E::e_v_unten,   &E::k_cal,    &E::angriffspunkt};
   struct Satz {
     const char* what;
     int n, m;
