@@ -51,6 +51,7 @@ struct Quelle {
 };
 
 Quelle slots[kSlots];
+static_assert(2 * kSlots == ERDDRUCK_QUELLEN_TEXTE);
 
 Quelle* slot_of(int slot) { return slot >= 1 && slot <= kSlots ? &slots[slot - 1] : nullptr; }
 
@@ -88,6 +89,22 @@ const char* Get_Erddruck_Quelle_Abschnitt(int slot) {
 const char* Get_Erddruck_Quelle_Werk(int slot) {
   const Quelle* q = slot_of(slot);
   return q ? get(q->werk) : leer();
+}
+
+void Get_Erddruck_Quellen(const char** texte) {
+  for (int s = 0; s < kSlots; ++s) {
+    texte[2 * s] = get(slots[s].abschnitt);
+    texte[2 * s + 1] = get(slots[s].werk);
+  }
+}
+
+void Set_Erddruck_Quellen(const char* const* texte) {
+  // The texts come from the store and were cut when they were set, so a slot takes them as
+  // they are: the same as setting them one by one, without looking them up again.
+  for (int s = 0; s < kSlots; ++s) {
+    slots[s].abschnitt = texte[2 * s];
+    slots[s].werk = texte[2 * s + 1];
+  }
 }
 
 const char* Erddruck_Quelle_Text(const char* text) { return text ? stored(text) : nullptr; }

@@ -27,6 +27,13 @@ void Set_Erddruck_Quelle_Werk(int slot, const char* text);
 const char* Get_Erddruck_Quelle_Abschnitt(int slot);
 const char* Get_Erddruck_Quelle_Werk(int slot);
 
+// Both texts of every slot at once, the section of slot s at 2 (s - 1) and its work after
+// it: what a caller keeps to put the slots back as they were.
+inline constexpr int ERDDRUCK_QUELLEN_TEXTE = 14;
+void Get_Erddruck_Quellen(const char** texte);
+// Puts back texts that Get_Erddruck_Quellen gave (texts of the store, cut already).
+void Set_Erddruck_Quellen(const char* const* texte);
+
 // The store's copy of the text (the same pointer for equal texts); null for null.
 const char* Erddruck_Quelle_Text(const char* text);
 

@@ -41,9 +41,16 @@ bool has_thickness(const ErddruckSchichtErgebnis& r) {
   return !same_depth(r.tiefe_oben, r.tiefe_unten, 5);
 }
 
-// Takes z into the ascending depths unless one of them is the same.
+// Takes z into the ascending depths unless one of them is the same. The records of a set
+// mostly follow one another downwards: a depth below the last one is appended without a
+// search (the search would end behind the last one and compare with it alone).
 void add_depth(std::vector<double>& depths, double z) {
-  Insert_Sorted_Unless_Same(depths, z, [](double t, double u) { return same_depth(t, u, 5); });
+  auto same5 = [](double t, double u) { return same_depth(t, u, 5); };
+  if (!depths.empty() && depths.back() < z) {
+    if (!same5(depths.back(), z)) depths.push_back(z);
+    return;
+  }
+  Insert_Sorted_Unless_Same(depths, z, same5);
 }
 
 // A row whose ordinates change sign (one of them below zero, the other not) is split at
@@ -61,14 +68,22 @@ struct Summe {
   double oben = 0.0, unten = 0.0;
 };
 
-// Adds the ordinates of the records of one set, times `sign`, at the top and bottom of every
-// row [depths[k], depths[k + 1]] they overlap to sums[k]. The depths ascend, so the rows a
-// record overlaps follow one another: from the first whose bottom lies below the record's
-// top to the last whose top lies above its bottom. Each sum takes the records in their
-// order, as a walk over the rows would.
-void add_set(const std::vector<double>& depths, const Sammlung& s, int n,
-             const ErddruckSchichtErgebnis* records, double sign, std::vector<Summe>& sums) {
-  const auto rows = static_cast<std::ptrdiff_t>(sums.size());
+// Adds the ordinates of r, times the collection's sign for the set, at the top and bottom of
+// row k to the row's sum.
+inline void add(Summe& e, const Sammlung& s, double sign, const ErddruckSchichtErgebnis& r,
+                const std::vector<double>& depths, std::size_t k) {
+  e.oben += sign * value_at(r, s, depths[k]);
+  e.unten += sign * value_at(r, s, depths[k + 1]);
+}
+
+// Calls add(r, k) for every record r of one set and every row [depths[k], depths[k + 1]] it
+// overlaps. The depths ascend, so the rows a record overlaps follow one another: from the
+// first whose bottom lies below the record's top to the last whose top lies above its
+// bottom. Each row takes the records in their order, as a walk over the rows would.
+template <typename Add>
+void add_set(const std::vector<double>& depths, int n, const ErddruckSchichtErgebnis* records,
+             Add add) {
+  const auto rows = static_cast<std::ptrdiff_t>(depths.size()) - 1;
   for (int i = 0; i < n; ++i) {
     const ErddruckSchichtErgebnis& r = records[i];
     if (!has_thickness(r)) continue;
@@ -76,11 +91,8 @@ void add_set(const std::vector<double>& depths, const Sammlung& s, int n,
         depths.begin() + 1, depths.end(),
         [&r](double b) { return !Num_Round_Above_Zero(b - r.tiefe_oben, 5); });
     for (std::ptrdiff_t k = below_top - depths.begin() - 1;
-         k < rows && Num_Round_Below_Zero(depths[k] - r.tiefe_unten, 5); ++k) {
-      Summe& e = sums[static_cast<std::size_t>(k)];
-      e.oben += sign * value_at(r, s, depths[k]);
-      e.unten += sign * value_at(r, s, depths[k + 1]);
-    }
+         k < rows && Num_Round_Below_Zero(depths[k] - r.tiefe_unten, 5); ++k)
+      add(r, static_cast<std::size_t>(k));
   }
 }
 
@@ -95,9 +107,19 @@ double angriffspunkt(const ErddruckSchichtErgebnis& row) {
   return t + h * (et / 2.0 + (eb - et) / 3.0) / (et + (eb - et) / 2.0);
 }
 
-void collect(const Sammlung& s, int n1, const ErddruckSchichtErgebnis* first, int n2,
-             const ErddruckSchichtErgebnis* second, int* n_rows, ErddruckSchichtErgebnis** rows) {
+// Working arrays, kept with their storage for the next collection (a stage collects its
+// rows some hundred thousand times); no value passes from one call to the next.
+struct Arbeit {
   std::vector<double> depths;
+  std::vector<Summe> h, v;
+};
+thread_local Arbeit arbeit;
+
+// The depths of both sets, ascending.
+const std::vector<double>& depths_of(int n1, const ErddruckSchichtErgebnis* first, int n2,
+                                     const ErddruckSchichtErgebnis* second) {
+  std::vector<double>& depths = arbeit.depths;
+  depths.clear();
   depths.reserve(2 * (std::max(n1, 0) + std::max(n2, 0)) + 1);
   for (const auto& [n, records] : {std::pair{n1, first}, std::pair{n2, second}})
     for (int i = 0; i < n; ++i)
@@ -105,16 +127,16 @@ void collect(const Sammlung& s, int n1, const ErddruckSchichtErgebnis* first, in
         add_depth(depths, records[i].tiefe_oben);
         add_depth(depths, records[i].tiefe_unten);
       }
+  return depths;
+}
+
+// The rows of a collection from its sums: a row whose ordinates change sign becomes two.
+void rows_of(const Sammlung& s, const std::vector<double>& depths, const std::vector<Summe>& sums,
+             int* n_rows, ErddruckSchichtErgebnis** rows) {
   *n_rows = 0;
   *rows = nullptr;
   const int d = static_cast<int>(depths.size());
   if (d == 0) return;
-
-  // The sums first, so that the array is made once with the rows it holds: a row whose
-  // ordinates change sign becomes two.
-  std::vector<Summe> sums(static_cast<std::size_t>(d - 1));
-  add_set(depths, s, n1, first, 1.0, sums);
-  add_set(depths, s, n2, second, s.vorzeichen_zweite, sums);
   int count = d - 1;
   for (const Summe& e : sums)
     if (changes_sign(e.oben, e.unten)) ++count;
@@ -152,6 +174,28 @@ void collect(const Sammlung& s, int n1, const ErddruckSchichtErgebnis* first, in
   *rows = out;
 }
 
+// The sums of a collection, one per row of the depths, zeroed.
+std::vector<Summe>& fresh_sums(std::vector<Summe>& sums, const std::vector<double>& depths) {
+  sums.assign(depths.empty() ? 0 : depths.size() - 1, Summe{});
+  return sums;
+}
+
+void collect(const Sammlung& s, int n1, const ErddruckSchichtErgebnis* first, int n2,
+             const ErddruckSchichtErgebnis* second, int* n_rows, ErddruckSchichtErgebnis** rows) {
+  const std::vector<double>& depths = depths_of(n1, first, n2, second);
+  // The sums first, so that the array is made once with the rows it holds.
+  std::vector<Summe>& sums = fresh_sums(arbeit.h, depths);
+  if (!depths.empty()) {
+    add_set(depths, n1, first, [&](const ErddruckSchichtErgebnis& r, std::size_t k) {
+      add(sums[k], s, 1.0, r, depths, k);
+    });
+    add_set(depths, n2, second, [&](const ErddruckSchichtErgebnis& r, std::size_t k) {
+      add(sums[k], s, s.vorzeichen_zweite, r, depths, k);
+    });
+  }
+  rows_of(s, depths, sums, n_rows, rows);
+}
+
 }  // namespace
 
 void Collect_Erddruck_Aktiv(const ErddruckSeite*, const ErddruckSeitenparameter*, int n1,
@@ -166,6 +210,27 @@ void Collect_Erddruck_Vertikal(const ErddruckSeite*, const ErddruckSeitenparamet
                                const ErddruckSchichtErgebnis* second, int* n_rows,
                                ErddruckSchichtErgebnis** rows) {
   collect(kVertikal, n1, first, n2, second, n_rows, rows);
+}
+
+void Collect_Erddruck_Aktiv_Vertikal(int n1, const ErddruckSchichtErgebnis* first, int n2,
+                                     const ErddruckSchichtErgebnis* second, int* n_h,
+                                     ErddruckSchichtErgebnis** rows_h, int* n_v,
+                                     ErddruckSchichtErgebnis** rows_v) {
+  const std::vector<double>& depths = depths_of(n1, first, n2, second);
+  std::vector<Summe>& h = fresh_sums(arbeit.h, depths);
+  std::vector<Summe>& v = fresh_sums(arbeit.v, depths);
+  if (!depths.empty()) {
+    add_set(depths, n1, first, [&](const ErddruckSchichtErgebnis& r, std::size_t k) {
+      add(h[k], kHorizontal, 1.0, r, depths, k);
+      add(v[k], kVertikal, 1.0, r, depths, k);
+    });
+    add_set(depths, n2, second, [&](const ErddruckSchichtErgebnis& r, std::size_t k) {
+      add(h[k], kHorizontal, kHorizontal.vorzeichen_zweite, r, depths, k);
+      add(v[k], kVertikal, kVertikal.vorzeichen_zweite, r, depths, k);
+    });
+  }
+  rows_of(kHorizontal, depths, h, n_h, rows_h);
+  rows_of(kVertikal, depths, v, n_v, rows_v);
 }
 
 void Get_Erddruck_Ordinate(int n, const ErddruckSchichtErgebnis* rows, double z, double* above,

@@ -19,6 +19,13 @@ void Collect_Erddruck_Vertikal(const ErddruckSeite* side, const ErddruckSeitenpa
                                const ErddruckSchichtErgebnis* second, int* n_rows,
                                ErddruckSchichtErgebnis** rows);
 
+// Both collections of the same sets at once, the rows the two calls above give: they share
+// the depths and the walk over the records.
+void Collect_Erddruck_Aktiv_Vertikal(int n1, const ErddruckSchichtErgebnis* first, int n2,
+                                     const ErddruckSchichtErgebnis* second, int* n_h,
+                                     ErddruckSchichtErgebnis** rows_h, int* n_v,
+                                     ErddruckSchichtErgebnis** rows_v);
+
 // Horizontal ordinate of a row list at depth z: the value just above and just below z
 // (equal inside a row, different at a jump between rows; 0 outside the rows).
 void Get_Erddruck_Ordinate(int n, const ErddruckSchichtErgebnis* rows, double z, double* above,

@@ -178,7 +178,9 @@ void Reserve_Erddruck_Ergebnisse(int n, ErddruckSchichtErgebnis** results, int t
   if (n <= 0 || total <= n || *results == nullptr) return;
   if (Block_Room(*results) >= sizeof(ErddruckSchichtErgebnis) * static_cast<std::size_t>(total))
     return;
-  *results = resize(*results, total);
+  // A row reserves again for each load case it takes: the array grows to twice its size at
+  // least, as it does for an append, so that the next load case mostly finds the room.
+  *results = resize(*results, std::max(total, 2 * n));
 }
 
 int Append_Erddruck_Kopien(int n, ErddruckSchichtErgebnis** results, int m,

@@ -1,16 +1,27 @@
 // Memory of layer results (result_memo.h).
 //
-// A request is keyed by the bit patterns of everything the two computations read; the
-// record sizes below make a new field of a side record break the build until the key
-// takes it too. The citation slots enter the key as the store's pointers, which are equal
-// exactly when the texts are. The answers are found by a hash of the key and confirmed
-// by the whole key, so a collision costs a comparison and never gives a wrong answer. An
-// answer keeps the records and the state the computation left behind (the load
-// calculation's flags and the citation slots), which a stored answer restores.
+// A request is told apart by the bit patterns of everything the two computations read; the
+// record sizes below make a new field of a side record break the build until the memory
+// takes it too. What the requests of a model share (the side's values, terrain segments
+// and layers, its parameters and the rule year) is kept once as a surrounding ("Umfeld")
+// that a request finds by comparison; the answers are then keyed by the request, its
+// surrounding's number, the load it asks for and the state it starts from. The citation
+// slots enter the key as the store's pointers, which are equal exactly when the texts
+// are. The answers are found by a hash of the key and confirmed by the whole key, so a
+// collision costs a comparison and never gives a wrong answer. An answer keeps the records
+// and the state the computation left behind (the load calculation's flags and the citation
+// slots), which a stored answer restores.
+//
+// Of a side's loads the computation of load j reads load j alone and their number only for
+// the room of its records; the soil weight reads none. A side with hooks is computed every
+// time: a hook may read whatever it likes.
 #include "earthpressure/result_memo.h"
 
 #include <algorithm>
+#include <array>
 #include <bit>
+#include <cstring>
+#include <iterator>
 
 #include "earthpressure/citations.h"
 #include "earthpressure/side_coefficients.h"
@@ -20,30 +31,94 @@
 static_assert(sizeof(ErddruckLastelement) == 128 && sizeof(ErddruckGelaendeabschnitt) == 48 &&
                   sizeof(ErddruckSchicht) == 128 && sizeof(ErddruckSeite) == 216 &&
                   sizeof(ErddruckSeitenparameter) == 64,
-              "a side record changed: the key of the memory must take the new field");
+              "a side record changed: the memory must take the new field");
 
 namespace {
 
-constexpr int kSlots = 7;
+std::uint64_t bits(double v) { return std::bit_cast<std::uint64_t>(v); }
+std::uint64_t bits(int v) { return static_cast<std::uint32_t>(v); }
 
-// Writes the words of a key into room sized for them beforehand (words_of below): a model
-// asks hundreds of thousands of times, and a growing vector would ask for more room at
-// every word. A key that does not fit is marked, not written past its room.
-struct Schluessel {
-  std::uint64_t* k;
-  std::uint64_t* ende;
-  bool voll = false;
-  void wort(std::uint64_t w) {
-    if (k == ende) {
-      voll = true;
-      return;
-    }
-    *k++ = w;
-  }
-  void operator()(double v) { wort(std::bit_cast<std::uint64_t>(v)); }
-  void operator()(int v) { wort(static_cast<std::uint32_t>(v)); }
-  void operator()(const void* p) { wort(reinterpret_cast<std::uintptr_t>(p)); }
+// The fields of the records, by kind.
+template <typename R>
+struct Felder;
+
+template <>
+struct Felder<ErddruckSeite> {
+  // Without the loads, the item arrays and the hooks, which a surrounding does not hold.
+  using S = ErddruckSeite;
+  static constexpr double S::*kDoubles[] = {
+      &S::ueberdeckung_hoehe, &S::ueberdeckung_wichte, &S::oberkante, &S::wandneigung_oben,
+      &S::wasserstand, &S::anteil_aktiv, &S::kohaesion_faktor_passiv, &S::kohaesion_faktor_aktiv,
+      &S::k_min_vorgabe, &S::e_min_vorgabe, &S::tiefe_abminderung, &S::tiefe_e_min,
+      &S::faktor_min, &S::grenzwinkel_gekruemmt};
+  static constexpr int S::*kInts[] = {
+      &S::k0_variante, &S::ueberdeckung_passiv, &S::n_gelaende, &S::n_schichten,
+      &S::wand_senkrecht, &S::lastschalter, &S::verfahren_passiv, &S::verfahren_kohaesion,
+      &S::verfahren_schmal, &S::ordinaten_teilen, &S::client};
 };
+
+template <>
+struct Felder<ErddruckLastelement> {
+  using L = ErddruckLastelement;
+  static constexpr double L::*kDoubles[] = {
+      &L::x_anfang, &L::x_ende, &L::breite, &L::ausbreitungswinkel, &L::tiefe, &L::tiefe_unten,
+      &L::anstieg, &L::gelaendeneigung, &L::q1, &L::q2, &L::anteil_1, &L::anteil_2};
+  static constexpr int L::*kInts[] = {&L::lage,      &L::verfahren, &L::art,
+                                      &L::verteilen, &L::nummer,    &L::client};
+};
+
+template <>
+struct Felder<ErddruckGelaendeabschnitt> {
+  using G = ErddruckGelaendeabschnitt;
+  static constexpr double G::*kDoubles[] = {&G::abstand, &G::laenge, &G::hoehe,
+                                            &G::reibungswinkel, &G::wichte};
+  static constexpr int G::*kInts[] = {&G::client};
+};
+
+template <>
+struct Felder<ErddruckSchicht> {
+  using S = ErddruckSchicht;
+  static constexpr double S::*kDoubles[] = {
+      &S::dicke, &S::phi, &S::wichte, &S::wichte_auftrieb, &S::kohaesion, &S::delta,
+      &S::delta_faktor_aktiv, &S::delta_faktor_passiv, &S::delta_max, &S::delta_abzug,
+      &S::wandneigung, &S::k_vorgabe, &S::k0_vorgabe, &S::kch_vorgabe};
+  static constexpr int S::*kInts[] = {&S::delta_regel, &S::teilschichten, &S::client};
+};
+
+template <>
+struct Felder<ErddruckSeitenparameter> {
+  using P = ErddruckSeitenparameter;
+  static constexpr double P::*kDoubles[] = {&P::tiefe_von,     &P::tiefe_bis, &P::bezugstiefe,
+                                            &P::bezugsabstand, &P::faktor,    &P::breite_schmal,
+                                            &P::schmal_2};
+  static constexpr int P::*kInts[] = {&P::client};
+};
+
+template <typename R>
+bool gleich(const R& a, const R& b) {
+  for (auto f : Felder<R>::kDoubles)
+    if (bits(a.*f) != bits(b.*f)) return false;
+  for (auto f : Felder<R>::kInts)
+    if (a.*f != b.*f) return false;
+  return true;
+}
+
+// Items of copies made byte by byte agree in their bytes where their fields do: those are
+// compared at once, and only where the bytes differ (in a field, or in the unused bytes
+// between fields) field by field.
+template <typename R>
+bool gleich(const R* a, const std::vector<R>& b) {
+  if (b.empty()) return true;
+  if (std::memcmp(static_cast<const void*>(a), b.data(), sizeof(R) * b.size()) == 0) return true;
+  for (std::size_t i = 0; i < b.size(); ++i)
+    if (!gleich(a[i], b[i])) return false;
+  return true;
+}
+
+template <typename R>
+std::vector<R> kopie(const R* items, int n) {
+  return n > 0 ? std::vector<R>(items, items + n) : std::vector<R>{};
+}
 
 // Four independent lanes, so that the multiplications of neighbouring words overlap.
 std::uint64_t streuwert(const std::uint64_t* k, std::size_t n) {
@@ -63,99 +138,57 @@ std::uint64_t streuwert(const std::uint64_t* k, std::size_t n) {
   return r ^ (r >> 29);
 }
 
-// The side's values and loads: what tells the rows of a model apart.
-void seite(Schluessel& put, const ErddruckSeite& s) {
-  for (int v : {s.k0_variante, s.n_lasten, s.ueberdeckung_passiv, s.n_gelaende, s.n_schichten,
-                s.wand_senkrecht, s.lastschalter, s.verfahren_passiv, s.verfahren_kohaesion,
-                s.verfahren_schmal, s.ordinaten_teilen, s.client})
-    put(v);
-  for (double v : {s.ueberdeckung_hoehe, s.ueberdeckung_wichte, s.oberkante, s.wandneigung_oben,
-                   s.wasserstand, s.anteil_aktiv, s.kohaesion_faktor_passiv,
-                   s.kohaesion_faktor_aktiv, s.k_min_vorgabe, s.e_min_vorgabe,
-                   s.tiefe_abminderung, s.tiefe_e_min, s.faktor_min, s.grenzwinkel_gekruemmt})
-    put(v);
-  put(static_cast<const void*>(s.ops));
-  for (int i = 0; i < s.n_lasten; ++i) {
-    const ErddruckLastelement& l = s.lasten[i];
-    for (double v : {l.x_anfang, l.x_ende, l.breite, l.ausbreitungswinkel, l.tiefe, l.tiefe_unten,
-                     l.anstieg, l.gelaendeneigung, l.q1, l.q2, l.anteil_1, l.anteil_2})
-      put(v);
-    for (int v : {l.lage, l.verfahren, l.art, l.verteilen, l.nummer, l.client}) put(v);
-  }
+}  // namespace
+
+ErddruckZustand ErddruckZustand::Jetzt() {
+  ErddruckZustand z;
+  const ErddruckArbeitsstand* ws = Get_Erddruck_Arbeitsstand();
+  z.streifen = ws->streifen;
+  z.bereich = ws->bereich;
+  z.regeljahr = ws->regeljahr;
+  Get_Erddruck_Quellen(z.quellen);
+  return z;
 }
 
-// The side's terrain segments and layers, the same in every row of a model.
-void boden(Schluessel& put, const ErddruckSeite& s) {
-  for (int i = 0; i < s.n_gelaende; ++i) {
-    const ErddruckGelaendeabschnitt& g = s.gelaende[i];
-    for (double v : {g.abstand, g.laenge, g.hoehe, g.reibungswinkel, g.wichte}) put(v);
-    put(g.client);
-  }
-  for (int i = 0; i < s.n_schichten; ++i) {
-    const ErddruckSchicht& l = s.schichten[i];
-    for (double v : {l.dicke, l.phi, l.wichte, l.wichte_auftrieb, l.kohaesion, l.delta,
-                     l.delta_faktor_aktiv, l.delta_faktor_passiv, l.delta_max, l.delta_abzug,
-                     l.wandneigung, l.k_vorgabe, l.k0_vorgabe, l.kch_vorgabe})
-      put(v);
-    for (int v : {l.delta_regel, l.teilschichten, l.client}) put(v);
-  }
+void ErddruckZustand::Herstellen() const {
+  ErddruckArbeitsstand* ws = Get_Erddruck_Arbeitsstand();
+  ws->streifen = streifen;
+  ws->bereich = bereich;
+  Set_Erddruck_Quellen(quellen);
 }
 
-// The words seite(), boden() and parameter() put, and those of the request and the state:
-// the room a key is written into.
-constexpr std::size_t kAnfrageWorte = 3, kSeitenWorte = 12 + 14 + 1, kLastWorte = 12 + 6,
-                      kGelaendeWorte = 5 + 1, kSchichtWorte = 14 + 3, kParameterWorte = 7 + 1,
-                      kZustandWorte = 3 + 2 * kSlots;
+struct ErddruckGedaechtnis::Umfeld {
+  ErddruckSeite seite;  // its values; the arrays follow
+  std::vector<ErddruckGelaendeabschnitt> gelaende;
+  std::vector<ErddruckSchicht> schichten;
+  ErddruckSeitenparameter parameter;
+  int regeljahr;
 
-std::size_t n_of(int n) { return n > 0 ? static_cast<std::size_t>(n) : 0; }
+  Umfeld(const ErddruckSeite& s, const ErddruckSeitenparameter& p, int jahr)
+      : seite(s),
+        gelaende(kopie(s.gelaende, s.n_gelaende)),
+        schichten(kopie(s.schichten, s.n_schichten)),
+        parameter(p),
+        regeljahr(jahr) {}
 
-std::size_t words_of(const ErddruckSeite& s) {
-  return kAnfrageWorte + kSeitenWorte + n_of(s.n_lasten) * kLastWorte + kParameterWorte +
-         kZustandWorte + n_of(s.n_gelaende) * kGelaendeWorte + n_of(s.n_schichten) * kSchichtWorte;
-}
-
-void parameter(Schluessel& put, const ErddruckSeitenparameter& p) {
-  for (double v : {p.tiefe_von, p.tiefe_bis, p.bezugstiefe, p.bezugsabstand, p.faktor,
-                   p.breite_schmal, p.schmal_2})
-    put(v);
-  put(p.client);
-}
-
-// The state of the process a computation reads besides its arguments and leaves behind.
-struct Zustand {
-  int streifen = 0, bereich = 0;
-  const char* abschnitt[kSlots] = {};  // texts of the citation store
-  const char* werk[kSlots] = {};
-
-  static Zustand jetzt() {
-    Zustand z;
-    const ErddruckArbeitsstand* ws = Get_Erddruck_Arbeitsstand();
-    z.streifen = ws->streifen;
-    z.bereich = ws->bereich;
-    for (int s = 0; s < kSlots; ++s) {
-      z.abschnitt[s] = Get_Erddruck_Quelle_Abschnitt(s + 1);
-      z.werk[s] = Get_Erddruck_Quelle_Werk(s + 1);
-    }
-    return z;
-  }
-  void herstellen() const {
-    ErddruckArbeitsstand* ws = Get_Erddruck_Arbeitsstand();
-    ws->streifen = streifen;
-    ws->bereich = bereich;
-    for (int s = 0; s < kSlots; ++s) {
-      Set_Erddruck_Quelle_Abschnitt(s + 1, abschnitt[s]);
-      Set_Erddruck_Quelle_Werk(s + 1, werk[s]);
-    }
+  // The values first: the surroundings of a model differ there if at all.
+  bool gleich(const ErddruckSeite& s, const ErddruckSeitenparameter& p, int jahr) const {
+    return jahr == regeljahr && ::gleich(s, seite) && ::gleich(p, parameter) &&
+           ::gleich(s.gelaende, gelaende) && ::gleich(s.schichten, schichten);
   }
 };
 
-}  // namespace
+// The request, its surrounding, the number of the side's loads, the load asked for (zero
+// for the soil weight), and the state it starts from.
+using LastFelder = Felder<ErddruckLastelement>;
+constexpr std::size_t kLastWorte = std::size(LastFelder::kDoubles) + std::size(LastFelder::kInts);
+constexpr std::size_t kSchluesselWorte = 5 + kLastWorte + 2 + ERDDRUCK_QUELLEN_TEXTE;
 
 struct ErddruckGedaechtnis::Antwort {
-  std::vector<std::uint64_t> schluessel;
+  std::array<std::uint64_t, kSchluesselWorte> schluessel;
   int n = 0;
   ErddruckSchichtErgebnis* ergebnisse = nullptr;
-  Zustand danach;
+  ErddruckZustand danach;
   std::unique_ptr<Antwort> naechste;  // another key of the same hash
 };
 
@@ -165,6 +198,7 @@ ErddruckGedaechtnis::~ErddruckGedaechtnis() {
   for (auto& [h, erste] : antworten_)
     for (Antwort* a = erste.get(); a != nullptr; a = a->naechste.get())
       Free_Erddruck_Schichtergebnisse(std::max(a->n, 0), &a->ergebnisse);
+  for (auto& a : ungemerkt_) Free_Erddruck_Schichtergebnisse(std::max(a->n, 0), &a->ergebnisse);
 }
 
 int ErddruckGedaechtnis::Last(int aktiv, int j, const ErddruckSeite* side,
@@ -179,43 +213,59 @@ int ErddruckGedaechtnis::Beiwerte(int aktiv, const ErddruckSeite* side,
   return antwort(1, aktiv, 0, side, params, results);
 }
 
+int ErddruckGedaechtnis::umfeld(int aktiv, const ErddruckSeite& side,
+                                const ErddruckSeitenparameter& params, int regeljahr) {
+  // The requests of one side follow one another: its last surrounding is tried first.
+  int& letztes = letztes_[aktiv != 0];
+  if (letztes >= 0 && umfelder_[static_cast<std::size_t>(letztes)].gleich(side, params, regeljahr))
+    return letztes;
+  for (std::size_t i = 0; i < umfelder_.size(); ++i)
+    if (static_cast<int>(i) != letztes && umfelder_[i].gleich(side, params, regeljahr))
+      return letztes = static_cast<int>(i);
+  umfelder_.emplace_back(side, params, regeljahr);
+  return letztes = static_cast<int>(umfelder_.size()) - 1;
+}
+
 int ErddruckGedaechtnis::antwort(int art, int aktiv, int j, const ErddruckSeite* side,
                                  const ErddruckSeitenparameter* params,
                                  const ErddruckSchichtErgebnis** results) {
-  // The key into room for the words counted beforehand; should the count fall short, into
-  // more room until the key fits.
-  std::size_t gestreut = 0;
-  for (std::size_t raum = words_of(*side);; raum *= 2) {
-    schluessel_.resize(raum);
-    Schluessel put{schluessel_.data(), schluessel_.data() + schluessel_.size()};
-    for (int v : {art, aktiv, j}) put(v);
-    seite(put, *side);
-    parameter(put, *params);
-    const ErddruckArbeitsstand* ws = Get_Erddruck_Arbeitsstand();
-    for (int v : {ws->streifen, ws->bereich, ws->regeljahr}) put(v);
-    for (int s = 1; s <= kSlots; ++s) {
-      put(static_cast<const void*>(Get_Erddruck_Quelle_Abschnitt(s)));
-      put(static_cast<const void*>(Get_Erddruck_Quelle_Werk(s)));
-    }
-    // Terrain and layers are long and rarely differ between requests: they are compared, not
-    // hashed.
-    gestreut = static_cast<std::size_t>(put.k - schluessel_.data());
-    boden(put, *side);
-    if (put.voll) continue;
-    schluessel_.resize(static_cast<std::size_t>(put.k - schluessel_.data()));
-    break;
+  auto rechne = [&](Antwort& a) {
+    a.n = art == 0 ? Calc_Erddruck_Last(aktiv, j, side, params, &a.ergebnisse)
+                   : Calc_Erddruck_Beiwerte(aktiv, side, params, &a.ergebnisse);
+  };
+  if (side->ops != nullptr) {
+    ungemerkt_.push_back(std::make_unique<Antwort>());
+    rechne(*ungemerkt_.back());
+    *results = ungemerkt_.back()->ergebnisse;
+    return ungemerkt_.back()->n;
   }
-  std::unique_ptr<Antwort>* platz = &antworten_[streuwert(schluessel_.data(), gestreut)];
-  while (*platz != nullptr && (*platz)->schluessel != schluessel_) platz = &(*platz)->naechste;
+  const ErddruckZustand vorher = ErddruckZustand::Jetzt();
+  std::array<std::uint64_t, kSchluesselWorte> k{};
+  std::uint64_t* w = k.data();
+  for (int v : {art, aktiv, j, umfeld(aktiv, *side, *params, vorher.regeljahr)}) *w++ = bits(v);
+  if (art == 0) {
+    *w++ = bits(side->n_lasten);
+    if (j >= 0 && j < side->n_lasten) {
+      const ErddruckLastelement& l = side->lasten[j];
+      for (auto f : LastFelder::kDoubles) *w++ = bits(l.*f);
+      for (auto f : LastFelder::kInts) *w++ = bits(l.*f);
+    }
+  }
+  w = k.data() + 5 + kLastWorte;
+  *w++ = bits(vorher.streifen);
+  *w++ = bits(vorher.bereich);
+  for (const char* text : vorher.quellen) *w++ = reinterpret_cast<std::uintptr_t>(text);
+
+  std::unique_ptr<Antwort>* platz = &antworten_[streuwert(k.data(), k.size())];
+  while (*platz != nullptr && (*platz)->schluessel != k) platz = &(*platz)->naechste;
   if (*platz != nullptr) {
     ++treffer_;
-    (*platz)->danach.herstellen();
+    (*platz)->danach.Herstellen();
   } else {
     auto a = std::make_unique<Antwort>();
-    a->schluessel = schluessel_;
-    a->n = art == 0 ? Calc_Erddruck_Last(aktiv, j, side, params, &a->ergebnisse)
-                    : Calc_Erddruck_Beiwerte(aktiv, side, params, &a->ergebnisse);
-    a->danach = Zustand::jetzt();
+    a->schluessel = k;
+    rechne(*a);
+    a->danach = ErddruckZustand::Jetzt();
     *platz = std::move(a);
   }
   *results = (*platz)->ergebnisse;

@@ -4,21 +4,35 @@
 // gets those of the first instead of a new computation.
 //
 // A request is the same only when everything the computation reads is the same to the bit:
-// the side with its terrain segments, layers and loads, its parameters, the load
+// the side with its terrain segments, layers and the load asked for, its parameters, the load
 // calculation's flags and rule year in the working storage, and the texts of the citation
 // slots. After a stored answer the flags and the slots are left as the computation left
-// them, so a caller cannot tell the two apart.
+// them, so a caller cannot tell the two apart. A side with hooks is computed every time.
 //
 // Owns the stored records (block allocator) and releases them with the memory; the records
 // handed out stay valid while it lives. No module state.
 #pragma once
 
 #include <cstdint>
-#include <unordered_map>
 #include <memory>
+#include <unordered_map>
 #include <vector>
 
+#include "earthpressure/citations.h"
 #include "earthpressure/earth_side.h"
+
+// The state of the process that the computations read besides their arguments: the load
+// calculation's flags and the rule year in the working storage and the texts of the citation
+// slots. They leave the flags and the slots behind; the rule year they only read.
+struct ErddruckZustand {
+  int streifen = 0, bereich = 0, regeljahr = 0;
+  const char* quellen[ERDDRUCK_QUELLEN_TEXTE] = {};
+
+  static ErddruckZustand Jetzt();
+  // The flags and the slots as they were.
+  void Herstellen() const;
+  bool operator==(const ErddruckZustand&) const = default;
+};
 
 class ErddruckGedaechtnis {
  public:
@@ -37,11 +51,17 @@ class ErddruckGedaechtnis {
   int Treffer() const { return treffer_; }
 
  private:
+  struct Umfeld;
   struct Antwort;
   int antwort(int art, int aktiv, int j, const ErddruckSeite* side,
               const ErddruckSeitenparameter* params, const ErddruckSchichtErgebnis** results);
+  // The number of the request's surrounding, found or new.
+  int umfeld(int aktiv, const ErddruckSeite& side, const ErddruckSeitenparameter& params,
+             int regeljahr);
 
+  std::vector<Umfeld> umfelder_;
+  int letztes_[2] = {-1, -1};  // the surrounding of the last request of the passive, active side
   std::unordered_map<std::uint64_t, std::unique_ptr<Antwort>> antworten_;  // by the key's hash
-  std::vector<std::uint64_t> schluessel_;  // reused for the lookup
+  std::vector<std::unique_ptr<Antwort>> ungemerkt_;  // answers for sides with hooks
   int treffer_ = 0;
 };

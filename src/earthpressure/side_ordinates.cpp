@@ -2,17 +2,21 @@
 //
 // Owns only its working arrays, which keep their storage per thread for the next call (the
 // models of a stage ask for the ordinates of a side a hundred thousand times); no value
-// passes from one call to the next. The rows are built in a working vector of records
-// (taking the input records' citations) and are handed to the caller's array at the end.
-// Depths compare at 5 decimals.
+// passes from one call to the next. The rows are built (taking the input records'
+// citations) in a new block, which replaces the caller's array at the end. Depths compare at
+// 5 decimals.
 #include "earthpressure/side_ordinates.h"
 
 #include <algorithm>
+#include <bit>
 #include <cmath>
 #include <cstddef>
+#include <cstdint>
 #include <cstring>
 #include <initializer_list>
 #include <iterator>
+#include <type_traits>
+#include <utility>
 #include <vector>
 
 #include "base/memory.h"
@@ -84,10 +88,23 @@ static_assert(folgen({offsetof(E, e_koh_oben), offsetof(E, e_koh_unten), offseto
                       offsetof(E, e_w_v_unten)}));
 static_assert(std::size(ERDDRUCK_ORDINATENPAARE) == 3 + 11);
 
+// Calls f(i) for i = 0 .. n - 1 with i known to the compiler, so that the walk over a table
+// of members reaches every member by its offset, without a loop.
+template <std::size_t n, typename F>
+void fuer_jeden(F f) {
+  [&]<std::size_t... i>(std::index_sequence<i...>) {
+    (f(std::integral_constant<std::size_t, i>{}), ...);
+  }(std::make_index_sequence<n>{});
+}
+
 // row's pairs from `ziel` += r's pairs from `quelle` at the row's two depths (dz: the row's
-// top and bottom less r's top; h: r's thickness).
-void addiere_paare(double* ziel, const double* quelle, int paare, Spur dz, Spur h) {
-  for (int k = 0; k < paare; ++k) {
+// top and bottom less r's top; h: r's thickness). With `nullen` a pair of r whose ordinates
+// are both zero is left out: its value is then a zero, and a row's sum, which starts at +0
+// and only ever has values added, is never -0, so adding a zero leaves it as it is.
+template <std::size_t paare>
+void addiere_paare(double* ziel, const double* quelle, Spur dz, Spur h, bool nullen) {
+  fuer_jeden<paare>([&](auto k) {
+    if (nullen && quelle[2 * k] == 0.0 && quelle[2 * k + 1] == 0.0) return;
     Spur ou, summe;
     std::memcpy(&ou, quelle + 2 * k, sizeof ou);
     const Spur o = {ou[0], ou[0]};
@@ -95,7 +112,7 @@ void addiere_paare(double* ziel, const double* quelle, int paare, Spur dz, Spur 
     std::memcpy(&summe, ziel + 2 * k, sizeof summe);
     summe += o + dz * (u - o) / h;
     std::memcpy(ziel + 2 * k, &summe, sizeof summe);
-  }
+  });
 }
 
 double* feld(E* r, std::size_t von) {
@@ -107,23 +124,32 @@ const double* feld(const E& r, std::size_t von) {
 
 void beitrag(ErddruckSchichtErgebnis* row, const ErddruckSchichtErgebnis& r, int beitraege) {
   row->schicht = r.schicht >= 0 ? r.schicht : -1;
-  for (Feld f : kGroesster) row->*f = std::max(row->*f, r.*f);
-  for (const Zitiert& z : kZitiert) {
+  fuer_jeden<std::size(kGroesster)>([&](auto i) {
+    constexpr Feld f = kGroesster[i];
+    row->*f = std::max(row->*f, r.*f);
+  });
+  fuer_jeden<std::size(kZitiert)>([&](auto i) {
+    constexpr Zitiert z = kZitiert[i];
     if (r.*(z.feld) > row->*(z.feld)) {
       if (r.*(z.feld) > 0.05) kopiere_paar(row, r, z.paar);
       row->*(z.feld) = r.*(z.feld);
     }
-  }
-  for (Feld f : kBetrag)
+  });
+  fuer_jeden<std::size(kBetrag)>([&](auto i) {
+    constexpr Feld f = kBetrag[i];
     if (std::fabs(r.*f) > std::fabs(row->*f)) row->*f = r.*f;
+  });
   row->min_massgebend = beitraege == 0 ? r.min_massgebend : 0;
   // The cohesion's bottom ordinate is taken as it stands, not interpolated.
   const double koh_unten = row->e_koh_unten + r.e_koh_unten;
   const Spur dz = {row->tiefe_oben - r.tiefe_oben, row->tiefe_unten - r.tiefe_oben};
   const double d = dicke(r);
   const Spur h = {d, d};
-  addiere_paare(feld(row, offsetof(E, sigma_oben)), feld(r, offsetof(E, sigma_oben)), 3, dz, h);
-  addiere_paare(feld(row, kOrdinatenVon), feld(r, kOrdinatenVon), 11, dz, h);
+  // A pair of zeros gives a zero only where the depths are numbers (r has a thickness).
+  const bool nullen = std::isfinite(dz[0]) && std::isfinite(dz[1]) && !std::isnan(d);
+  addiere_paare<3>(feld(row, offsetof(E, sigma_oben)), feld(r, offsetof(E, sigma_oben)), dz, h,
+                   nullen);
+  addiere_paare<11>(feld(row, kOrdinatenVon), feld(r, kOrdinatenVon), dz, h, nullen);
   row->e_koh_unten = koh_unten;
 }
 
@@ -205,10 +231,50 @@ ErddruckSchichtErgebnis mindest_zeile(const ErddruckSchichtErgebnis& row, double
   return m;
 }
 
+// Rows in a block of the allocator with room for a number of them fixed beforehand.
+class Zeilenblock {
+ public:
+  explicit Zeilenblock(std::size_t raum)
+      : r_(raum > 0 ? static_cast<ErddruckSchichtErgebnis*>(
+                          Realloc_Block(nullptr, sizeof(ErddruckSchichtErgebnis) * raum, 0))
+                    : nullptr) {}
+  Zeilenblock(const Zeilenblock&) = delete;
+  Zeilenblock& operator=(const Zeilenblock&) = delete;
+  ~Zeilenblock() { Free_Block(&r_); }
+
+  std::size_t size() const { return n_; }
+  ErddruckSchichtErgebnis& operator[](std::size_t k) { return r_[k]; }
+  ErddruckSchichtErgebnis* begin() { return r_; }
+  ErddruckSchichtErgebnis* end() { return r_ + n_; }
+  ErddruckSchichtErgebnis& neu(const ErddruckSchichtErgebnis& row) { return r_[n_++] = row; }
+  // Row k + 1 becomes `row`, the rows after k move one down.
+  void nach(std::size_t k, const ErddruckSchichtErgebnis& row) {
+    std::memmove(static_cast<void*>(r_ + k + 2), r_ + k + 1,
+                 sizeof(ErddruckSchichtErgebnis) * (n_ - k - 1));
+    r_[k + 1] = row;
+    ++n_;
+  }
+  // The block, cut to its rows (null for none), to the caller.
+  ErddruckSchichtErgebnis* abgeben() {
+    if (n_ == 0) {
+      Free_Block(&r_);
+      return nullptr;
+    }
+    ErddruckSchichtErgebnis* block = static_cast<ErddruckSchichtErgebnis*>(
+        Realloc_Block(r_, sizeof(ErddruckSchichtErgebnis) * n_, 0));
+    r_ = nullptr;
+    return block;
+  }
+
+ private:
+  ErddruckSchichtErgebnis* r_;
+  std::size_t n_ = 0;
+};
+
 struct Arbeit {
   std::vector<int> dicke_saetze, beitraege;
   std::vector<double> tiefen;
-  std::vector<ErddruckSchichtErgebnis> rows, minimum;
+  std::vector<ErddruckSchichtErgebnis> minimum;
 };
 thread_local Arbeit arbeit;
 
@@ -237,8 +303,15 @@ int Calc_Erddruck_Seite(int aktiv, const ErddruckSeite* side, const ErddruckSeit
   std::vector<double>& tiefen = arbeit.tiefen;
   tiefen.clear();
   auto add = [&](double z) {
-    Insert_Sorted_Unless_Same(tiefen, z,
-                              [](double t, double u) { return Num_Round_Is_Zero(t - u, 5); });
+    auto same = [](double t, double u) { return Num_Round_Is_Zero(t - u, 5); };
+    // The records mostly follow one another downwards: a depth below the last one is
+    // appended without a search (the search would end behind the last one and compare with
+    // it alone).
+    if (!tiefen.empty() && tiefen.back() < z) {
+      if (!same(tiefen.back(), z)) tiefen.push_back(z);
+      return;
+    }
+    Insert_Sorted_Unless_Same(tiefen, z, same);
   };
   for (int i : dicke_saetze) {
     add(in[i].tiefe_oben);
@@ -247,18 +320,17 @@ int Calc_Erddruck_Seite(int aktiv, const ErddruckSeite* side, const ErddruckSeit
   if (side->tiefe_abminderung >= 0.0) add(side->tiefe_abminderung);
   if (side->tiefe_e_min >= 0.0) add(side->tiefe_e_min);
 
-  std::vector<ErddruckSchichtErgebnis>& rows = arbeit.rows;
-  rows.clear();
-  // Room for the rows and for the rows the minimum earth pressure splits.
-  rows.reserve(2 * tiefen.size());
+  // The rows are made in the block they are handed over in, with room for the rows the
+  // minimum earth pressure splits (each row once at most).
   const std::ptrdiff_t zeilen =
       std::max<std::ptrdiff_t>(static_cast<std::ptrdiff_t>(tiefen.size()) - 1, 0);
+  Zeilenblock rows(2 * static_cast<std::size_t>(zeilen));
+  ErddruckSchichtErgebnis vorlage;
+  neu(&vorlage);
   for (std::ptrdiff_t k = 0; k < zeilen; ++k) {
-    ErddruckSchichtErgebnis row;
-    neu(&row);
+    ErddruckSchichtErgebnis& row = rows.neu(vorlage);
     row.tiefe_oben = tiefen[static_cast<std::size_t>(k)];
     row.tiefe_unten = tiefen[static_cast<std::size_t>(k) + 1];
-    rows.push_back(row);
   }
   // A record contributes to the rows it overlaps. The depths ascend, so these follow one
   // another: from the first whose bottom lies below the record's top to the last whose top
@@ -282,12 +354,22 @@ int Calc_Erddruck_Seite(int aktiv, const ErddruckSeite* side, const ErddruckSeit
   std::vector<ErddruckSchichtErgebnis>& minimum = arbeit.minimum;
   minimum.clear();
   if (aktiv && side->n_schichten > 0) {
+    // The rows of a layer follow one another and share its angle: its tangent is taken once.
+    std::uint64_t winkel = 0;
+    double tangens = 0.0;
+    bool bekannt = false;
     for (std::size_t k = 0; k < rows.size(); ++k) {
       ErddruckSchichtErgebnis& row = rows[k];
       const double top = row.tiefe_oben, bot = row.tiefe_unten;
       double phi = 0.0;
       const Massgebend g = massgebende_schicht(side, (top + bot) / 2.0, &phi);
-      const double t = std::tan((g.alpha - std::fabs(g.delta)) * ERDDRUCK_RAD);
+      const double w = (g.alpha - std::fabs(g.delta)) * ERDDRUCK_RAD;
+      if (!bekannt || std::bit_cast<std::uint64_t>(w) != winkel) {
+        winkel = std::bit_cast<std::uint64_t>(w);
+        tangens = std::tan(w);
+        bekannt = true;
+      }
+      const double t = tangens;
       double k_min = side->k_min_vorgabe;
       if (k_min < 0.0) {
         const double d40 = Num_Round_Is_Zero(phi, 3) ? 0.0 : g.delta * 40.0 / phi;
@@ -335,7 +417,7 @@ int Calc_Erddruck_Seite(int aktiv, const ErddruckSeite* side, const ErddruckSeit
         row.e_koh_oben = row.e_koh_unten = 0.0;
         setze_e_h(&row, std::max(row.e_h_oben, m_o), ex, t);
         setze_e_h(&unten, ex, std::max(unten.e_h_unten, m_u), t);
-        rows.insert(rows.begin() + static_cast<std::ptrdiff_t>(k) + 1, unten);
+        rows.nach(k, unten);
         ++k;
       } else {
         anheben(&row);
@@ -357,7 +439,8 @@ int Calc_Erddruck_Seite(int aktiv, const ErddruckSeite* side, const ErddruckSeit
     r.angriffspunkt = Calc_Erddruck_Angriffspunkt(r.tiefe_oben, dicke(r), r.e_h_oben, r.e_h_unten);
 
   const int count = static_cast<int>(rows.size());
-  *results = uebergeben(rows, in);
+  Free_Block(&in);
+  *results = rows.abgeben();
   if (mit_min) {
     *n_min = static_cast<int>(minimum.size());
     *results_min = uebergeben(minimum, nullptr);

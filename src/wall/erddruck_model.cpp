@@ -6,12 +6,16 @@
 // side is set only while the permanent loads are added, so the variable loads are taken
 // without it; the redistribution acts on what passes 1 and 2 gave.
 #include <algorithm>
+#include <bit>
 #include <cmath>
+#include <cstdint>
 #include <cstdio>
 #include <cstring>
+#include <vector>
 
 #include "component/component.h"
 #include "base/calc_parts.h"
+#include "base/memory.h"
 #include "earthpressure/collected_ordinates.h"
 #include "earthpressure/result_memo.h"
 #include "earthpressure/side_coefficients.h"
@@ -55,41 +59,180 @@ struct Zugaben {
   int passive = 0;
 };
 
-// Pass 1 to 4 of row r.
-Zugaben load_pass(int pass, int row, int stage, LoadModel* model, const ErgebnisZeile& zeile,
-                  int n_lc, int water, bool redistribution) {
-  Zugaben z;
-  if (pass >= 3 && !redistribution) return z;
-  const auto r = static_cast<std::size_t>(row);
-  const bool permanent_pass = pass == 1 || pass == 3;
+// A load case of a pass with the factor of its loads.
+struct Teilnehmer {
+  int j;
+  double factor;
+};
+
+// What a load case is to the passes of the stage; the same in every row of a model.
+struct Fall {
+  bool mit_lasten;  // in the stage, with loads
+  bool aushub;      // switched on in the stage
+  bool staendig;    // of a permanent action
+  bool umlagerung;  // taking part in the redistribution
+};
+
+std::vector<Fall> faelle(int n_lc, int stage) {
+  std::vector<Fall> out;
   for (int j = 0; j < n_lc; ++j) {
     const Lastfall* lf = Get_Lastfall_By_Index(Cur_Einwirkungsgruppe, j);
-    if (lf == nullptr || lf->owner == nullptr || Get_Lastfall_Aushub_Flag(j, stage) == 0 ||
-        !factors_given(zeile, j) || Count_Lastbild(lf) <= 0)
-      continue;
-    if ((Get_Lastfall_Einwirkung_Typ(j) == 0) != permanent_pass) continue;
-    if (redistribution) {
-      const bool takes_part = Get_Lastfall_Umlagerung(j) != 0;
-      if (takes_part != (pass <= 2)) continue;
-    }
-    const auto i = static_cast<std::size_t>(j);
-    const double factor = zeile.factor1[i] * zeile.factor2[i];
-    if (Add_Lastfall_Aktiv(row, stage, model, j, factor, water) != 0) {
-      std::snprintf(model->active_names[r].data(), kActiveNameSize, "LK %d, Aktivseite ", row + 1);
+    const bool aushub = Get_Lastfall_Aushub_Flag(j, stage) != 0;
+    out.push_back({lf != nullptr && lf->owner != nullptr && aushub && Count_Lastbild(lf) > 0,
+                   aushub, Get_Lastfall_Einwirkung_Typ(j) == 0, Get_Lastfall_Umlagerung(j) != 0});
+  }
+  return out;
+}
+
+// The load cases pass 1 to 4 of a row adds, in their order.
+void teilnehmer(int pass, const std::vector<Fall>& faelle, const ErgebnisZeile& zeile,
+                bool redistribution, std::vector<Teilnehmer>& out) {
+  out.clear();
+  if (pass >= 3 && !redistribution) return;
+  const bool permanent_pass = pass == 1 || pass == 3;
+  for (std::size_t i = 0; i < faelle.size(); ++i) {
+    const Fall& f = faelle[i];
+    const int j = static_cast<int>(i);
+    if (!f.mit_lasten || !factors_given(zeile, j) || f.staendig != permanent_pass) continue;
+    if (redistribution && f.umlagerung != (pass <= 2)) continue;
+    out.push_back({j, zeile.factor1[i] * zeile.factor2[i]});
+  }
+}
+
+// The names of the sides of row r that a pass gave loads.
+void namen(int row, LoadModel* model, const Zugaben& z) {
+  const auto r = static_cast<std::size_t>(row);
+  if (z.active > 0)
+    std::snprintf(model->active_names[r].data(), kActiveNameSize, "LK %d, Aktivseite ", row + 1);
+  if (z.passive > 0)
+    std::snprintf(model->passive_names[r].data(), kPassiveNameSize, "LK %d, Passivseite ",
+                  row + 1);
+}
+
+// Adds the load cases of a pass to row r.
+Zugaben load_pass(int row, int stage, LoadModel* model, const std::vector<Teilnehmer>& loads,
+                  int water) {
+  Zugaben z;
+  for (const Teilnehmer& t : loads) {
+    if (Add_Lastfall_Aktiv(row, stage, model, t.j, t.factor, water) != 0) {
       Calc_Lasten_Aktiv(row, model, 1.0);
       ++z.active;
     }
-    if (Add_Lastfall_Passiv(row, stage, model, j, 1.0 / passive_divisor) != 0) {
-      std::snprintf(model->passive_names[r].data(), kPassiveNameSize, "LK %d, Passivseite ",
-                    row + 1);
+    if (Add_Lastfall_Passiv(row, stage, model, t.j, 1.0 / passive_divisor) != 0) {
       Calc_Lasten_Passiv(row, model, 1.0 / passive_divisor);
       ++z.passive;
     }
   }
+  namen(row, model, z);
   if (z.active > 0) Calc_Load_Model_Seite(1, row, model);
   if (z.passive > 0) Calc_Load_Model_Seite(0, row, model);
   return z;
 }
+
+// Pass 1 of a row reads the row only through the active side's minimum-pressure factor, the
+// load cases it adds with their factors and the state of the process the computations read:
+// the row's results start empty and its sides are built alike in every row. Rows that share
+// these get the same layer results, loads on their sides, rows of the minimum pressure and
+// state afterwards, so the first row of each kind computes them and the others take copies.
+// The rows of a check mostly share their permanent factors.
+class Vorlaeufe {
+ public:
+  Zugaben pass(int row, int stage, LoadModel* model, double active_factor,
+               const std::vector<Teilnehmer>& loads, int water) {
+    const ErddruckZustand vorher = ErddruckZustand::Jetzt();
+    for (const Lauf& l : laeufe_)
+      if (l.gleich(active_factor, loads, vorher)) return l.zurueck(row, model);
+    const Zugaben z = load_pass(row, stage, model, loads, water);
+    Lauf l{active_factor, loads, vorher, ErddruckZustand::Jetzt(), z, {}, {}};
+    const auto r = static_cast<std::size_t>(row);
+    if (l.aktiv.nimm(model->active_sides[r], model->active_counts[r], model->active_results[r],
+                     z.active > 0, model->active_table_rows, model->active_table) &&
+        l.passiv.nimm(model->passive_sides[r], model->passive_counts[r],
+                      model->passive_results[r], z.passive > 0, model->passive_table_rows,
+                      model->passive_table))
+      laeufe_.push_back(std::move(l));
+    return z;
+  }
+
+ private:
+  using Zeilen = std::vector<ErddruckSchichtErgebnis>;
+
+  static Zeilen kopie(int n, const ErddruckSchichtErgebnis* rows) {
+    return n > 0 ? Zeilen(rows, rows + n) : Zeilen{};
+  }
+  // A copy of the rows in a new block (null for none).
+  static void lege(const Zeilen& rows, int* n, ErddruckSchichtErgebnis** block) {
+    Free_Erddruck_Schichtergebnisse(*n, block);
+    if (!rows.empty()) {
+      *block = static_cast<ErddruckSchichtErgebnis*>(
+          Realloc_Block(nullptr, sizeof(ErddruckSchichtErgebnis) * rows.size(), 0));
+      std::memcpy(static_cast<void*>(*block), rows.data(),
+                  sizeof(ErddruckSchichtErgebnis) * rows.size());
+    }
+    *n = static_cast<int>(rows.size());
+  }
+
+  // What the pass leaves on one side of the row.
+  struct Seite {
+    std::vector<ErddruckLastelement> lasten;
+    Zeilen ergebnisse;
+    bool gerechnet = false;  // the pass made the side's rows, and with them those of the minimum
+    Zeilen minimum;
+
+    // False when the side holds what a copy cannot give (an array without records).
+    bool nimm(const ErddruckSeite& side, int n, const ErddruckSchichtErgebnis* results,
+              bool rows_made, int n_min, const ErddruckSchichtErgebnis* min) {
+      if ((n > 0) != (results != nullptr) || (rows_made && (n_min > 0) != (min != nullptr)))
+        return false;
+      if (side.n_lasten > 0) lasten.assign(side.lasten, side.lasten + side.n_lasten);
+      ergebnisse = kopie(n, results);
+      gerechnet = rows_made;
+      if (rows_made) minimum = kopie(n_min, min);
+      return true;
+    }
+    void zurueck(ErddruckSeite& side, int* n, ErddruckSchichtErgebnis** results, int* n_min,
+                 ErddruckSchichtErgebnis** min) const {
+      if (!lasten.empty()) {
+        side.lasten = static_cast<ErddruckLastelement*>(
+            Realloc_Block(side.lasten, sizeof(ErddruckLastelement) * lasten.size(), 0));
+        std::copy(lasten.begin(), lasten.end(), side.lasten);
+      }
+      side.n_lasten = static_cast<int>(lasten.size());
+      lege(ergebnisse, n, results);
+      if (gerechnet) lege(minimum, n_min, min);
+    }
+  };
+
+  struct Lauf {
+    double active_factor;
+    std::vector<Teilnehmer> loads;
+    ErddruckZustand vorher, danach;
+    Zugaben z;
+    Seite aktiv, passiv;
+
+    bool gleich(double f, const std::vector<Teilnehmer>& l, const ErddruckZustand& v) const {
+      const auto bits = [](double x) { return std::bit_cast<std::uint64_t>(x); };
+      if (bits(f) != bits(active_factor) || l.size() != loads.size() || !(v == vorher))
+        return false;
+      for (std::size_t k = 0; k < l.size(); ++k)
+        if (l[k].j != loads[k].j || bits(l[k].factor) != bits(loads[k].factor)) return false;
+      return true;
+    }
+    Zugaben zurueck(int row, LoadModel* model) const {
+      const auto r = static_cast<std::size_t>(row);
+      aktiv.zurueck(model->active_sides[r], &model->active_counts[r], &model->active_results[r],
+                    &model->active_table_rows, &model->active_table);
+      passiv.zurueck(model->passive_sides[r], &model->passive_counts[r],
+                     &model->passive_results[r], &model->passive_table_rows,
+                     &model->passive_table);
+      namen(row, model, z);
+      danach.Herstellen();
+      return z;
+    }
+  };
+
+  std::vector<Lauf> laeufe_;
+};
 
 // One figure on a record set; n the last record it replaces.
 void apply_figure(const ComponentData& c, const Aushubzustand& s, int stage,
@@ -127,19 +270,16 @@ void free_figure(const Aushubzustand& s, ErddruckSchichtErgebnis** records, int*
                   s.redistribution_b.data(), s.redistribution_F);
 }
 
-void collect(const ComponentData& c, LoadModel* model, int row) {
+void collect(LoadModel* model, int row) {
   const auto r = static_cast<std::size_t>(row);
   Free_Erddruck_Schichtergebnisse(model->collected_active_counts[r], &model->collected_active[r]);
   Free_Erddruck_Schichtergebnisse(model->collected_vertical_counts[r],
                                   &model->collected_vertical[r]);
-  Collect_Erddruck_Aktiv(&model->active_sides[r], c.active_side_parameters,
-                         model->active_counts[r], model->active_results[r],
-                         model->passive_counts[r], model->passive_results[r],
-                         &model->collected_active_counts[r], &model->collected_active[r]);
-  Collect_Erddruck_Vertikal(&model->active_sides[r], c.active_side_parameters,
-                            model->active_counts[r], model->active_results[r],
-                            model->passive_counts[r], model->passive_results[r],
-                            &model->collected_vertical_counts[r], &model->collected_vertical[r]);
+  Collect_Erddruck_Aktiv_Vertikal(model->active_counts[r], model->active_results[r],
+                                  model->passive_counts[r], model->passive_results[r],
+                                  &model->collected_active_counts[r], &model->collected_active[r],
+                                  &model->collected_vertical_counts[r],
+                                  &model->collected_vertical[r]);
 }
 
 // Step e; returns true when the row's collected rows were made here.
@@ -153,7 +293,7 @@ bool redistribute(const ComponentData& c, Aushubzustand& s, int stage, LoadModel
       free_figure(s, active, n_a);
       return false;
     }
-    collect(c, model, row);
+    collect(model, row);
     const int m = Find_Lastnullpunkt(model->collected_active[r], model->collected_active_counts[r]);
     if (m >= 0) {
       apply_figure(c, s, stage, &model->collected_active[r], &model->collected_active_counts[r], m);
@@ -250,6 +390,9 @@ int Build_Erddruck_Model(int stage, Ergebnisgruppe* group, LoadModel* model, int
   } leihe{model};
   model->gedaechtnis = &gedaechtnis;
 
+  Vorlaeufe vorlaeufe;
+  const std::vector<Fall> fall = faelle(n_lc, stage);
+  std::vector<Teilnehmer> loads;
   const bool serviceability = is_serviceability(*comp, group->name);
   const bool redistribution = s.redistribution_active != 0;
   const double min_value = comp->min_pressure_mode == 2 ? -1.0 : comp->min_pressure_coefficient;
@@ -257,32 +400,37 @@ int Build_Erddruck_Model(int stage, Ergebnisgruppe* group, LoadModel* model, int
     const ErgebnisZeile& zeile = group->rows[static_cast<std::size_t>(row)];
     if (!serviceability) {
       double v = -9999.0;
-      for (int j = 0; j < n_lc; ++j)
-        if (Get_Lastfall_Einwirkung_Typ(j) == 0 && Get_Lastfall_Aushub_Flag(j, stage) != 0 &&
-            factors_given(zeile, j))
+      for (int j = 0; j < n_lc; ++j) {
+        const Fall& f = fall[static_cast<std::size_t>(j)];
+        if (f.staendig && f.aushub && factors_given(zeile, j))
           v = std::max(v, zeile.factor1[static_cast<std::size_t>(j)]);
+      }
       active_factor = v >= comp->min_pressure_factor ? comp->min_pressure_factor : 1.0;
     }
     Build_Erddruck_Aktivseite(row, stage, model, active_factor);
     Build_Erddruck_Passivseite(row, stage, model);
 
-    const Zugaben p1 = load_pass(1, row, stage, model, zeile, n_lc, a, redistribution);
+    teilnehmer(1, fall, zeile, redistribution, loads);
+    const Zugaben p1 = vorlaeufe.pass(row, stage, model, active_factor, loads, a);
     set_min_pressure(model, row, 0.0);
-    const Zugaben p2 = load_pass(2, row, stage, model, zeile, n_lc, a, redistribution);
+    teilnehmer(2, fall, zeile, redistribution, loads);
+    const Zugaben p2 = load_pass(row, stage, model, loads, a);
     set_min_pressure(model, row, min_value);
     if (cut == 1) Cut_Erddruck_Aktiv(model, row, s.excavation_level);
     bool collected = false;
     if (redistribution && p1.active + p1.passive + p2.active + p2.passive > 0)
       collected = redistribute(*comp, s, stage, model, row);
-    load_pass(3, row, stage, model, zeile, n_lc, a, redistribution);
+    teilnehmer(3, fall, zeile, redistribution, loads);
+    load_pass(row, stage, model, loads, a);
     if (cut == 1) Cut_Erddruck_Aktiv(model, row, s.excavation_level);
     set_min_pressure(model, row, 0.0);
-    load_pass(4, row, stage, model, zeile, n_lc, a, redistribution);
+    teilnehmer(4, fall, zeile, redistribution, loads);
+    load_pass(row, stage, model, loads, a);
     if (cut == 1) Cut_Erddruck_Aktiv(model, row, s.excavation_level);
     set_min_pressure(model, row, min_value);
 
     if (!collected) {
-      collect(*comp, model, row);
+      collect(model, row);
       Swap_Sammel_Ordinaten(model, row);
     }
     Calc_Load_Model_Resultierende(model, row, 1);
@@ -308,7 +456,7 @@ void Swap_Sammel_Ordinaten(LoadModel* model, int row) {
 void Collect_Erddruck_Zeile(LoadModel* model, int row) {
   const ComponentData* c = Wall_Component();
   if (model == nullptr || c == nullptr || row < 0 || row >= model->collected_row_count) return;
-  collect(*c, model, row);
+  collect(model, row);
   Swap_Sammel_Ordinaten(model, row);
 }
 

@@ -1,6 +1,7 @@
 // Collected ordinates of both wall sides and the ordinate of a row list at a depth.
 #include <gtest/gtest.h>
 
+#include <tuple>
 #include <vector>
 
 #include "base/memory.h"
@@ -124,6 +125,41 @@ TEST_F(ErddruckSammlung, VerticalCollectionAddsBothSides) {
   Collect_Erddruck_Vertikal(nullptr, nullptr, 0, nullptr, 0, nullptr, &n, &rows);
   EXPECT_EQ(n, 0);
   EXPECT_EQ(rows, nullptr);
+}
+
+TEST_F(ErddruckSammlung, BothCollectionsAtOnceAreTheTwoCollections) {
+  // The horizontal ordinates change sign in [2, 4] (active 5 -> 5 less passive 0 -> 20), the
+  // vertical ones do not: the two collections have different rows, yet share their depths.
+  auto a = records({{0, 2, 0, 10}, {2, 4, 5, 5}});
+  auto p = records({{2, 4, 0, 20}, {4, 4.000002, 3, 3}});
+  for (auto* set : {&a, &p})
+    for (ErddruckSchichtErgebnis& r : *set) {
+      r.e_v_oben = 1.0 + 0.5 * r.e_h_oben;
+      r.e_v_unten = 2.0 + 0.25 * r.e_h_unten;
+    }
+  const int na = static_cast<int>(a.size()), np = static_cast<int>(p.size());
+  int n_h = 0, n_v = 0, m_h = 0, m_v = 0;
+  ErddruckSchichtErgebnis *h = nullptr, *v = nullptr, *einzeln_h = nullptr, *einzeln_v = nullptr;
+  Collect_Erddruck_Aktiv_Vertikal(na, a.data(), np, p.data(), &n_h, &h, &n_v, &v);
+  Collect_Erddruck_Aktiv(nullptr, nullptr, na, a.data(), np, p.data(), &m_h, &einzeln_h);
+  Collect_Erddruck_Vertikal(nullptr, nullptr, na, a.data(), np, p.data(), &m_v, &einzeln_v);
+  ASSERT_EQ(n_h, m_h);
+  ASSERT_EQ(n_v, m_v);
+  EXPECT_NE(n_h, n_v);
+  using F = double ErddruckSchichtErgebnis::*;
+  const F felder[] = {&ErddruckSchichtErgebnis::tiefe_oben, &ErddruckSchichtErgebnis::tiefe_unten,
+                      &ErddruckSchichtErgebnis::e_h_oben,   &ErddruckSchichtErgebnis::e_h_unten,
+                      &ErddruckSchichtErgebnis::e_v_oben,   &ErddruckSchichtErgebnis::e_v_unten,
+                      &ErddruckSchichtErgebnis::angriffspunkt};
+  for (const auto& [n, x, y] : {std::tuple{n_h, h, einzeln_h}, std::tuple{n_v, v, einzeln_v}})
+    for (int i = 0; i < n; ++i)
+      for (F f : felder) EXPECT_EQ(x[i].*f, y[i].*f) << "row " << i;
+  for (ErddruckSchichtErgebnis** r : {&h, &v, &einzeln_h, &einzeln_v}) Free_Block(r);
+
+  Collect_Erddruck_Aktiv_Vertikal(0, nullptr, 0, nullptr, &n_h, &h, &n_v, &v);
+  EXPECT_EQ(n_h + n_v, 0);
+  EXPECT_EQ(h, nullptr);
+  EXPECT_EQ(v, nullptr);
 }
 
 TEST(ErddruckOrdinate, ValueAboveAndBelowADepth) {

@@ -5,6 +5,8 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <cstddef>
+#include <cstring>
 #include <functional>
 #include <string>
 
@@ -163,6 +165,59 @@ TEST_F(ErddruckGedaechtnisTest, RequestsThatDifferInALayerOnlyKeepTheirOwnAnswer
       direkt(true);
       wie_direkt(n_r, r);
     }
+}
+
+TEST_F(ErddruckGedaechtnisTest, OnlyTheFieldsOfTheSideAndTheLoadAskedForCount) {
+  // A second load the request does not ask for, and the unused bytes between the fields of
+  // a layer, do not tell requests apart: the stored answer is the library's for the side as
+  // it now stands.
+  make({4.0, 6.0}, 0, 2);
+  side.schichten[1].phi = 35.0;
+  for (ErddruckLastelement* l : {&side.lasten[0], &side.lasten[1]}) {
+    l->q1 = 10.0;
+    l->x_anfang = 1.0;
+    l->x_ende = 3.0;
+  }
+  leer();
+  ErddruckGedaechtnis g;
+  const ErddruckSchichtErgebnis* erste = nullptr;
+  const int m = g.Last(1, 0, &side, &params, &erste);
+  const std::function<void()> aenderungen[] = {
+      [&] { side.lasten[1].q1 = 20.0; },
+      [&] {
+        constexpr std::size_t von = offsetof(ErddruckSchicht, delta_regel) + sizeof(int);
+        constexpr std::size_t bis = offsetof(ErddruckSchicht, wandneigung);
+        std::memset(reinterpret_cast<char*>(&side.schichten[0]) + von, 0x5A, bis - von);
+      }};
+  for (int k = 0; k < 2; ++k) {
+    SCOPED_TRACE(k);
+    aenderungen[k]();
+    leer();
+    const ErddruckSchichtErgebnis* r = nullptr;
+    EXPECT_EQ(g.Last(1, 0, &side, &params, &r), m);
+    EXPECT_EQ(g.Treffer(), k + 1);
+    EXPECT_EQ(r, erste);
+    leer();
+    direkt(true);
+    wie_direkt(m, r);
+  }
+}
+
+TEST_F(ErddruckGedaechtnisTest, SideWithHooksIsComputedEveryTime) {
+  ErddruckOps ops;
+  Clear_Erddruck_Ops(&ops);
+  side.ops = &ops;
+  ErddruckGedaechtnis g;
+  for (int k = 0; k < 2; ++k) {
+    leer();
+    const ErddruckSchichtErgebnis* r = nullptr;
+    const int m = g.Last(1, 0, &side, &params, &r);
+    EXPECT_EQ(g.Treffer(), 0);
+    leer();
+    direkt(true);
+    wie_direkt(m, r);
+  }
+  side.ops = nullptr;  // the table is gone with the test
 }
 
 }  // namespace

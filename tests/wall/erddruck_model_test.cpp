@@ -532,3 +532,54 @@ TEST_F(ErddruckBuild, MinimumEarthPressureOnThePermanentLoadsOnly) {
   Build_Erddruck_Model(0, &group, &model, 1, 0.0, 1.0, 0, 0);
   for (double z : {1.0, 3.0, 8.0}) EXPECT_NEAR(Active_At(z), 0.5 * 18.0 * z + 5.0, 1e-6) << z;
 }
+
+// Rows that share the factors of their permanent loads share the first pass: row 2 takes it
+// over from row 0 and ends with what its own calculation gives, on both sides, in its loads
+// and its collected rows.
+TEST_F(ErddruckBuild, RowTakingOverTheFirstPassEndsAsItsOwnCalculation) {
+  Given_Kph();
+  Surcharge();
+  const double permanent[] = {1.0, 1.35, 1.0}, variable[] = {1.5, 1.5, 1.3};
+  group.rows.resize(3);
+  for (std::size_t k = 0; k < 3; ++k) {
+    group.rows[k].factor1 = {permanent[k], variable[k]};
+    group.rows[k].factor2 = {1.0, 1.0};
+  }
+  Build_Erddruck_Model(0, &group, &model, 1, 0.0, 1.0, 0, 0);
+  Ergebnisgruppe eine{"GZ 1B", 0, 0, {group.rows[2]}};
+  LoadModel allein;
+  Build_Erddruck_Model(0, &eine, &allein, 1, 0.0, 1.0, 0, 0);
+
+  using F = double ErddruckSchichtErgebnis::*;
+  using E = ErddruckSchichtErgebnis;
+  const F felder[] = {&E::tiefe_oben, &E::tiefe_unten, &E::e_h_oben, &E::e_h_unten,
+                      &E::e_v_oben,   &E::e_v_unten,   &E::k_cal,    &E::angriffspunkt};
+  struct Satz {
+    const char* what;
+    int n, m;
+    const ErddruckSchichtErgebnis *a, *b;
+  };
+  const Satz saetze[] = {
+      {"active", model.active_counts[2], allein.active_counts[0], model.active_results[2],
+       allein.active_results[0]},
+      {"passive", model.passive_counts[2], allein.passive_counts[0], model.passive_results[2],
+       allein.passive_results[0]},
+      {"collected", model.collected_active_counts[2], allein.collected_active_counts[0],
+       model.collected_active[2], allein.collected_active[0]},
+  };
+  for (const Satz& z : saetze) {
+    SCOPED_TRACE(z.what);
+    ASSERT_GT(z.n, 0);
+    ASSERT_EQ(z.n, z.m);
+    for (int i = 0; i < z.n; ++i)
+      for (F f : felder) EXPECT_EQ(z.a[i].*f, z.b[i].*f) << "record " << i;
+  }
+  for (const auto& [x, y] : {std::pair{&model.active_sides[2], &allein.active_sides[0]},
+                             std::pair{&model.passive_sides[2], &allein.passive_sides[0]}}) {
+    ASSERT_EQ(x->n_lasten, y->n_lasten);
+    for (int i = 0; i < x->n_lasten; ++i) EXPECT_EQ(x->lasten[i].q1, y->lasten[i].q1);
+  }
+  EXPECT_STREQ(model.active_names[2].data(), "LK 3, Aktivseite ");
+  EXPECT_STREQ(model.passive_names[2].data(), "LK 3, Passivseite ");
+  Free_Load_Model(&allein);
+}
