@@ -61,11 +61,15 @@ struct Stueck {
 };
 
 // Room for n load items. A side keeps its item array from one load case to the next (its
-// count goes back to 0), so the array mostly has the room already and is left as it is.
+// count goes back to 0), so the array mostly has the room already and is left as it is;
+// else it grows to twice the items it holds, as a load cut at the terrain points appends
+// its pieces one by one.
 ErddruckLastelement* room_for(ErddruckLastelement* items, int n) {
   const std::size_t bytes = sizeof(ErddruckLastelement) * static_cast<std::size_t>(n);
   if (Block_Room(items) >= bytes) return items;
-  return static_cast<ErddruckLastelement*>(Realloc_Block(items, bytes, 0));
+  const int room = std::max({n, 8, 2 * (n - 1)});
+  return static_cast<ErddruckLastelement*>(
+      Realloc_Block(items, sizeof(ErddruckLastelement) * static_cast<std::size_t>(room), 0));
 }
 
 ErddruckLastelement* append_item(const Flaechenlast& load, const Stueck& piece,
