@@ -179,8 +179,9 @@ void Reserve_Erddruck_Ergebnisse(int n, ErddruckSchichtErgebnis** results, int t
   if (Block_Room(*results) >= sizeof(ErddruckSchichtErgebnis) * static_cast<std::size_t>(total))
     return;
   // A row reserves again for each load case it takes: the array grows to twice its size at
-  // least, as it does for an append, so that the next load case mostly finds the room.
-  *results = resize(*results, std::max(total, 2 * n));
+  // least, as it does for an append, and by as much again as this load case adds, so that
+  // the next load case mostly finds the room.
+  *results = resize(*results, std::max(2 * total - n, 2 * n));
 }
 
 int Append_Erddruck_Kopien(int n, ErddruckSchichtErgebnis** results, int m,

@@ -5,7 +5,6 @@
 // citation slots 4 to 7 (through the selectors also 1 to 3).
 #include <algorithm>
 #include <cmath>
-#include <string>
 
 #include "base/numeric.h"
 #include "earthpressure/citations.h"
@@ -20,22 +19,23 @@ namespace {
 
 double tan_deg(double a) { return std::tan(a * ERDDRUCK_RAD); }
 
-// Keeps the texts of a slot while other formulas write into it.
+// Keeps the texts of a slot while other formulas write into it. A slot points into the
+// citation store, whose texts never move nor change, so keeping the pointers keeps the texts.
 struct GemerkteQuelle {
   int slot;
-  std::string abschnitt, werk;
+  const char* abschnitt;
+  const char* werk;
   explicit GemerkteQuelle(int s)
       : slot(s), abschnitt(Get_Erddruck_Quelle_Abschnitt(s)), werk(Get_Erddruck_Quelle_Werk(s)) {}
   void zurueck() const {
-    Set_Erddruck_Quelle_Abschnitt(slot, abschnitt.c_str());
-    Set_Erddruck_Quelle_Werk(slot, werk.c_str());
+    Set_Erddruck_Quelle_Abschnitt(slot, abschnitt);
+    Set_Erddruck_Quelle_Werk(slot, werk);
   }
 };
 
 void kopiere_slot(int von, int nach) {
-  const std::string a = Get_Erddruck_Quelle_Abschnitt(von), w = Get_Erddruck_Quelle_Werk(von);
-  Set_Erddruck_Quelle_Abschnitt(nach, a.c_str());
-  Set_Erddruck_Quelle_Werk(nach, w.c_str());
+  Set_Erddruck_Quelle_Abschnitt(nach, Get_Erddruck_Quelle_Abschnitt(von));
+  Set_Erddruck_Quelle_Werk(nach, Get_Erddruck_Quelle_Werk(von));
 }
 
 double quotient(double a, double b) { return std::fabs(b) > 1e-12 ? a / b : 0.0; }

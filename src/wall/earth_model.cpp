@@ -185,19 +185,17 @@ ErddruckSchicht* Split_Erddruck_Schichten(ErddruckSchicht* layers, int* count, d
     else
       top = bottom;
   }
-  const int m = split >= 0 ? n + 1 : n;
-  auto* result = new_items<ErddruckSchicht>(m);
-  for (int i = 0, k = 0; i < n; ++i) {
-    result[k++] = layers[i];
-    if (i == split) {
-      result[k - 1].dicke = depth - top;
-      result[k] = layers[i];
-      result[k++].dicke = top + layers[i].dicke - depth;
-    }
-  }
-  Free_Block(&layers);
-  *count = m;
-  return result;
+  // The items own nothing: a layer not cut leaves the array as it is, and a cut one moves
+  // the items below it one place down in the array grown by one.
+  if (split < 0) return layers;
+  layers = static_cast<ErddruckSchicht*>(
+      Realloc_Block(layers, sizeof(ErddruckSchicht) * static_cast<std::size_t>(n + 1), 0));
+  for (int i = n; i > split; --i) layers[i] = layers[i - 1];
+  const double thickness = layers[split].dicke;
+  layers[split].dicke = depth - top;
+  layers[split + 1].dicke = top + thickness - depth;
+  *count = n + 1;
+  return layers;
 }
 
 namespace {

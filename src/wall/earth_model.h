@@ -52,8 +52,8 @@ bool Seepage_Follows_Foot(const ComponentData& c, const Aushubzustand& s);
 double Get_Erddruck_Anteil(int approach, double f);
 // Wall-friction ratio delta/phi of a setting (0, 1/3, 1/2, 2/3, 1; any other 2/3).
 double Get_Wandreibungsfaktor(int setting);
-// A new soil-item array in which the layer containing `depth` (from the side's surface) is
-// split there; *count is updated and the old array freed.
+// The soil-item array with the layer containing `depth` (from the side's surface) split
+// there; *count is updated. The array is resized (it may move): only the one returned is valid.
 ErddruckSchicht* Split_Erddruck_Schichten(ErddruckSchicht* layers, int* count, double depth);
 
 // --- Loads -----------------------------------------------------------------------------------

@@ -60,12 +60,23 @@ struct Stueck {
   double inclination;
 };
 
+// Room for n load items. A side keeps its item array from one load case to the next (its
+// count goes back to 0), so the array mostly has the room already and is left as it is;
+// else it grows to twice the items it holds, as a load cut at the terrain points appends
+// its pieces one by one.
+ErddruckLastelement* room_for(ErddruckLastelement* items, int n) {
+  const std::size_t bytes = sizeof(ErddruckLastelement) * static_cast<std::size_t>(n);
+  if (Block_Room(items) >= bytes) return items;
+  const int room = std::max({n, 8, 2 * (n - 1)});
+  return static_cast<ErddruckLastelement*>(
+      Realloc_Block(items, sizeof(ErddruckLastelement) * static_cast<std::size_t>(room), 0));
+}
+
 ErddruckLastelement* append_item(const Flaechenlast& load, const Stueck& piece,
                                  ErddruckLastelement* items, int* count, int* second_count) {
   const ComponentData& c = *Wall_Component();
   const int n = *count + 1;
-  items = static_cast<ErddruckLastelement*>(
-      Realloc_Block(items, sizeof(ErddruckLastelement) * static_cast<std::size_t>(n), 0));
+  items = room_for(items, n);
   ErddruckLastelement& e = items[n - 1];
   Init_Erddruck_Lastelement(&e, nullptr);
   e.x_anfang = piece.start;
@@ -379,8 +390,7 @@ int Add_Lastfall_Passiv(int row, int stage, LoadModel* model, int lastfall, doub
     } else if (d->ints[0] == 0 && d->ints[kLbReference] == 0) {
       const Flaechenlast L = surface_load(*d, 0, 1.0);
       const int n = side.n_lasten + 1;
-      side.lasten = static_cast<ErddruckLastelement*>(
-          Realloc_Block(side.lasten, sizeof(ErddruckLastelement) * static_cast<std::size_t>(n), 0));
+      side.lasten = room_for(side.lasten, n);
       ErddruckLastelement& e = side.lasten[n - 1];
       Init_Erddruck_Lastelement(&e, nullptr);
       e.x_anfang = L.a / 100.0;

@@ -1,5 +1,5 @@
-// Layer cuts and sub-layers of the working storage, result scaling and appending, the
-// equivalent widths of a narrow earth body and the rule year.
+// Layer cuts and sub-layers of the working storage, its terrain records, result scaling and
+// appending, the equivalent widths of a narrow earth body and the rule year.
 #include <gtest/gtest.h>
 
 #include <cmath>
@@ -318,6 +318,30 @@ TEST_F(ErddruckSchichtTabelle, OpeningCopiesAndLeavesTheCallersSide) {
   Open_Erddruck_Arbeitsstand(&a->seite, &a->parameter);
   EXPECT_EQ(a->seite.n_schichten, 2);
   Free_Erddruck_Seite(&side);
+}
+
+// A released terrain record's block serves the next record: it must come back zeroed, laid
+// out for the new record's segment count, whatever the record before wrote into it.
+TEST_F(ErddruckSchichtTabelle, TerrainRecordsStartZeroedAfterOthersWereReleased) {
+  for (const int n : {2, 2, 3, 1, 0, 3}) {
+    ErddruckGelaendewert record;
+    Init_Erddruck_Gelaendewert(&record, n);
+    if (n == 0) {
+      EXPECT_EQ(record.f_abschnitt, nullptr);
+      Free_Erddruck_Gelaendewert(&record);
+      continue;
+    }
+    ASSERT_NE(record.f_abschnitt, nullptr) << n;
+    EXPECT_EQ(record.z1_abschnitt, record.f_abschnitt + n);
+    EXPECT_EQ(record.z2_abschnitt, record.f_abschnitt + 2 * n);
+    for (int j = 0; j < 3 * n; ++j) EXPECT_EQ(record.f_abschnitt[j], 0.0) << n << ' ' << j;
+    EXPECT_EQ(record.abschnitt, -1);
+    EXPECT_EQ(record.faktor, 1.0);
+    for (int j = 0; j < 3 * n; ++j) record.f_abschnitt[j] = j + 1.0;
+    Free_Erddruck_Gelaendewert(&record);
+    EXPECT_EQ(record.f_abschnitt, nullptr);
+    EXPECT_EQ(record.z1_abschnitt, nullptr);
+  }
 }
 
 }  // namespace
