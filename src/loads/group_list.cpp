@@ -2,6 +2,7 @@
 // group_list.h).
 #include "loads/group_list.h"
 
+#include <algorithm>
 #include <cstdint>
 #include <cstdlib>
 #include <cstring>
@@ -104,6 +105,113 @@ int read_parameter_flag(std::FILE* file) {
   return std::fscanf(file, "%d", &flag) == 1 ? flag : 0;
 }
 
+// The group and entry lines as the writers put them are parsed from the line read at once:
+// scanf and the byte-wise reads cost more than all the rest of the reading. A line of any
+// other form (a number with '+' or an exponent, a tab, a value or name running on to the
+// next line, a line longer than the buffer) is read again from its start by the scanf path,
+// so what is read stays the same: the plain forms accepted here are read by scanf to the
+// same values, and the reading ends at the same place, behind the line feed.
+constexpr int kLineBytes = 512;
+
+struct Line {
+  char text[kLineBytes];
+  long start = -1;
+};
+
+// One whole line from the read position; false when there is none ending in a line feed
+// within the buffer (the caller goes back to line->start). A stream without a position is
+// not read from here at all.
+bool take_line(std::FILE* file, Line* line) {
+  line->start = std::ftell(file);
+  if (line->start < 0 || std::fgets(line->text, kLineBytes, file) == nullptr) return false;
+  return std::strchr(line->text, '\n') != nullptr;
+}
+
+// Back to the start of a line the fast path has not taken; false when that fails.
+bool give_back(std::FILE* file, const Line& line) {
+  return line.start < 0 || std::fseek(file, line.start, SEEK_SET) == 0;
+}
+
+const char* skip_spaces(const char* p) {
+  while (*p == ' ') ++p;
+  return p;
+}
+
+// An optional minus and one to nine digits, as " %d" reads them; null when not that form.
+const char* plain_int(const char* p, int* value) {
+  const bool negative = *p == '-';
+  if (negative) ++p;
+  int v = 0, digits = 0;
+  for (; *p >= '0' && *p <= '9'; ++p, ++digits) {
+    if (digits == 9) return nullptr;
+    v = v * 10 + (*p - '0');
+  }
+  if (digits == 0) return nullptr;
+  *value = negative ? -v : v;
+  return p;
+}
+
+// An optional minus, digits and a point with digits behind it, ended by a blank, '/' or the
+// line feed: the text " %f" takes whole, converted as strtof does; null when not that form.
+const char* plain_float(const char* p, float* value) {
+  const char* q = p;
+  if (*q == '-') ++q;
+  const char* digits = q;
+  while (*q >= '0' && *q <= '9') ++q;
+  if (q == digits) return nullptr;
+  if (*q == '.') {
+    const char* fraction = ++q;
+    while (*q >= '0' && *q <= '9') ++q;
+    if (q == fraction) return nullptr;
+  }
+  if (*q != ' ' && *q != '/' && *q != '\n') return nullptr;
+  *value = std::strtof(p, nullptr);
+  return q;
+}
+
+struct GroupLine {
+  int id = 0, flags = 0, entries = 0;
+  std::string name;
+  int parameter_flag = 0;
+};
+
+// "id flags entries 'name' [flag] ..." on one line, the name closed on it.
+bool parse_group_line(const char* p, GroupLine* g) {
+  int* values[3] = {&g->id, &g->flags, &g->entries};
+  for (int k = 0; k < 3; ++k) {
+    const char* q = skip_spaces(p);
+    if (k > 0 && q == p) return false;
+    p = plain_int(q, values[k]);
+    if (p == nullptr) return false;
+  }
+  p = skip_spaces(p);
+  if (*p != '\'') return false;
+  const char* name = ++p;
+  while (*p != '\'' && *p != '\n' && *p != '\0') ++p;
+  if (*p != '\'') return false;
+  g->name.assign(name, std::min<std::size_t>(static_cast<std::size_t>(p - name), kQuotedMax));
+  while (!g->name.empty() && g->name.back() == ' ') g->name.pop_back();
+  p = skip_spaces(p + 1);
+  if (*p == '+' || *p == '\t') return false;
+  if (*p == '-' || (*p >= '0' && *p <= '9')) return plain_int(p, &g->parameter_flag) != nullptr;
+  g->parameter_flag = 0;
+  return true;
+}
+
+struct EntryLine {
+  int target_id = 0;
+  float second = 0.0F, first = 0.0F;
+};
+
+// "id second first ..." on one line.
+bool parse_entry_line(const char* p, EntryLine* e) {
+  p = plain_int(skip_spaces(p), &e->target_id);
+  if (p == nullptr || *p != ' ') return false;
+  p = plain_float(skip_spaces(p), &e->second);
+  if (p == nullptr || *p != ' ') return false;
+  return plain_float(skip_spaces(p), &e->first) != nullptr;
+}
+
 // Shows a read error: the text is formatted here and shown as it is.
 template <typename... Args>
 void show_error(const char* format, Args... args) {
@@ -127,17 +235,25 @@ long remaining_before(std::FILE* file, long end) {
 bool read_group(std::FILE* file, Extremierung* e, Einwirkungsgruppe* actions, int32_t position,
                 GruppenListe* list, long end) {
   const int32_t eid = e->head.id;
-  int id = 0, flags = 0, entries = 0;
-  if (std::fscanf(file, " %d %d %d", &id, &flags, &entries) != 3) {
-    show_error("Lesefehler: Lastkollektivgruppe %d: %d. Lastkollektiv.", eid, position + 1);
-    return false;
+  Line line;
+  GroupLine g;
+  if (!take_line(file, &line) || !parse_group_line(line.text, &g)) {
+    if (!give_back(file, line) ||
+        std::fscanf(file, " %d %d %d", &g.id, &g.flags, &g.entries) != 3) {
+      show_error("Lesefehler: Lastkollektivgruppe %d: %d. Lastkollektiv.", eid, position + 1);
+      return false;
+    }
+    g.name = read_group_name(file);
+    g.parameter_flag = read_parameter_flag(file);
+    if (Skip_Line(file) == EOF && g.entries > 0) {
+      show_error("Lesefehler: Lastkollektivgruppe %d: %d. Lastkollektiv.", eid, position + 1);
+      return false;
+    }
   }
-  const std::string name = read_group_name(file);
-  const int parameter_flag = read_parameter_flag(file);
-  if (Skip_Line(file) == EOF && entries > 0) {
-    show_error("Lesefehler: Lastkollektivgruppe %d: %d. Lastkollektiv.", eid, position + 1);
-    return false;
-  }
+  const int id = g.id, flags = g.flags;
+  const std::string& name = g.name;
+  const int parameter_flag = g.parameter_flag;
+  int entries = g.entries;
   int32_t type = 0;
   if (flags & kGroupFlagSonderlast) type |= kLkSonderlast;
   if (flags & kGroupFlagErdbeben) type |= kLkErdbeben;
@@ -170,13 +286,17 @@ bool read_group(std::FILE* file, Extremierung* e, Einwirkungsgruppe* actions, in
     return false;
   }
   for (int32_t k = 0; k < entries; ++k) {
-    int target_id = 0;
-    float second = 0.0F, first = 0.0F;
-    if (std::fscanf(file, " %d %f %f", &target_id, &second, &first) != 3) {
-      show_error("Lesefehler: Lastkollektivgruppe %d: Lastkollektiv %d.", eid, id);
-      return false;
+    EntryLine v;
+    if (!take_line(file, &line) || !parse_entry_line(line.text, &v)) {
+      if (!give_back(file, line) ||
+          std::fscanf(file, " %d %f %f", &v.target_id, &v.second, &v.first) != 3) {
+        show_error("Lesefehler: Lastkollektivgruppe %d: Lastkollektiv %d.", eid, id);
+        return false;
+      }
+      Skip_Line(file);
     }
-    Skip_Line(file);
+    const int target_id = v.target_id;
+    const float second = v.second, first = v.first;
     void* target = nullptr;
     if (kind == kEntryEinwirkung) {
       target = Find_Einwirkung(actions, target_id);
