@@ -113,23 +113,34 @@ int read_parameter_flag(std::FILE* file) {
 // same values, and the reading ends at the same place, behind the line feed.
 constexpr int kLineBytes = 512;
 
+// `next` is the read position behind the last line taken while nothing else has read on
+// (-1 when not known): the position asked of the stream at every line cost as much as
+// reading it.
 struct Line {
   char text[kLineBytes];
   long start = -1;
+  long next = -1;
 };
 
 // One whole line from the read position; false when there is none ending in a line feed
 // within the buffer (the caller goes back to line->start). A stream without a position is
 // not read from here at all.
 bool take_line(std::FILE* file, Line* line) {
-  line->start = std::ftell(file);
+  line->start = line->next >= 0 ? line->next : std::ftell(file);
+  line->next = -1;
   if (line->start < 0 || std::fgets(line->text, kLineBytes, file) == nullptr) return false;
-  return std::strchr(line->text, '\n') != nullptr;
+  // Up to the first line feed fgets stops at, no null byte before it: its length is what
+  // was read.
+  const char* end = std::strchr(line->text, '\n');
+  if (end == nullptr) return false;
+  line->next = line->start + (end + 1 - line->text);
+  return true;
 }
 
 // Back to the start of a line the fast path has not taken; false when that fails.
-bool give_back(std::FILE* file, const Line& line) {
-  return line.start < 0 || std::fseek(file, line.start, SEEK_SET) == 0;
+bool give_back(std::FILE* file, Line* line) {
+  line->next = -1;
+  return line->start < 0 || std::fseek(file, line->start, SEEK_SET) == 0;
 }
 
 const char* skip_spaces(const char* p) {
@@ -151,6 +162,31 @@ const char* plain_int(const char* p, int* value) {
   return p;
 }
 
+// The float nearest to the decimal text [p, end) of plain_float's form, as strtof gives it.
+// Up to 2^24 as a whole number of units of 10^-k, k <= 10, both are exact floats, and the
+// one correctly rounded division gives the nearest float (the fast path of decimal
+// conversion); other texts go to strtof.
+float exact_float(const char* p, const char* end) {
+  static constexpr float kTens[] = {1e0F, 1e1F, 1e2F, 1e3F, 1e4F, 1e5F,
+                                    1e6F, 1e7F, 1e8F, 1e9F, 1e10F};
+  const bool negative = *p == '-';
+  uint32_t units = 0;
+  int decimals = -1, digits = 0;
+  for (const char* q = negative ? p + 1 : p; q != end; ++q) {
+    if (*q == '.') {
+      decimals = 0;
+      continue;
+    }
+    if (++digits > 9) return std::strtof(p, nullptr);
+    units = units * 10 + static_cast<uint32_t>(*q - '0');
+    if (decimals >= 0) ++decimals;
+  }
+  if (decimals < 0) decimals = 0;
+  if (units > (1U << 24) || decimals > 10) return std::strtof(p, nullptr);
+  const float value = static_cast<float>(units) / kTens[decimals];
+  return negative ? -value : value;
+}
+
 // An optional minus, digits and a point with digits behind it, ended by a blank, '/' or the
 // line feed: the text " %f" takes whole, converted as strtof does; null when not that form.
 const char* plain_float(const char* p, float* value) {
@@ -165,7 +201,7 @@ const char* plain_float(const char* p, float* value) {
     if (q == fraction) return nullptr;
   }
   if (*q != ' ' && *q != '/' && *q != '\n') return nullptr;
-  *value = std::strtof(p, nullptr);
+  *value = exact_float(p, q);
   return q;
 }
 
@@ -225,20 +261,19 @@ constexpr long kMinRecordBytes = 6;
 
 // The bytes between the read position and `end`, the file's end taken once for the whole
 // list: the size from the system at every group is a call per group.
-long remaining_before(std::FILE* file, long end) {
-  const long here = std::ftell(file);
+long remaining_before(std::FILE* file, long end, const Line& line) {
+  const long here = line.next >= 0 ? line.next : std::ftell(file);
   return here >= 0 && end > here ? end - here : 0;
 }
 
 // One group with its parameters and entries; false when the reading must stop (a message
 // has been shown unless the parameters failed).
 bool read_group(std::FILE* file, Extremierung* e, Einwirkungsgruppe* actions, int32_t position,
-                GruppenListe* list, long end) {
+                GruppenListe* list, long end, Line& line) {
   const int32_t eid = e->head.id;
-  Line line;
   GroupLine g;
   if (!take_line(file, &line) || !parse_group_line(line.text, &g)) {
-    if (!give_back(file, line) ||
+    if (!give_back(file, &line) ||
         std::fscanf(file, " %d %d %d", &g.id, &g.flags, &g.entries) != 3) {
       show_error("Lesefehler: Lastkollektivgruppe %d: %d. Lastkollektiv.", eid, position + 1);
       return false;
@@ -269,6 +304,7 @@ bool read_group(std::FILE* file, Extremierung* e, Einwirkungsgruppe* actions, in
   }
   group->check = e->check;
   group->extremisation = e;
+  if (parameter_flag != 0) line.next = -1;
   if (parameter_flag & 0x1) {
     ZEPParam values{};
     const bool ok = ZEPParam_Read(file, 10, 10, 0, &values, 0) &&
@@ -281,14 +317,14 @@ bool read_group(std::FILE* file, Extremierung* e, Einwirkungsgruppe* actions, in
     Skip_Line(file);
   }
   if (entries < 0) entries = 0;
-  if (entries > remaining_before(file, end) / kMinRecordBytes + 1) {
+  if (entries > remaining_before(file, end, line) / kMinRecordBytes + 1) {
     show_error("Lesefehler: Lastkollektivgruppe %d: Lastkollektiv %d.", eid, id);
     return false;
   }
   for (int32_t k = 0; k < entries; ++k) {
     EntryLine v;
     if (!take_line(file, &line) || !parse_entry_line(line.text, &v)) {
-      if (!give_back(file, line) ||
+      if (!give_back(file, &line) ||
           std::fscanf(file, " %d %f %f", &v.target_id, &v.second, &v.first) != 3) {
         show_error("Lesefehler: Lastkollektivgruppe %d: Lastkollektiv %d.", eid, id);
         return false;
@@ -341,8 +377,9 @@ GruppenListe* Read_GruppenListe(std::FILE* file, Extremierung* extremisation,
   const long end = remaining > 0 ? std::ftell(file) + remaining : 0;
   GruppenListe* list = Create_GruppenListe_Size(0);
   if (list == nullptr) return nullptr;
+  Line line;
   for (int32_t i = 0; i < count; ++i) {
-    if (!read_group(file, extremisation, actions, i, list, end)) {
+    if (!read_group(file, extremisation, actions, i, list, end, line)) {
       Free_GruppenListe_All(list);
       return nullptr;
     }

@@ -4,6 +4,8 @@
 // over the private exchange file.
 #include <gtest/gtest.h>
 
+#include <cmath>
+#include <cstdlib>
 #include <filesystem>
 #include <map>
 #include <string>
@@ -166,6 +168,23 @@ TEST_F(GroupList, LinesOutsideThePlainFormReadTheSame) {
     Free_GruppenListe_All(list);
   }
   EXPECT_TRUE(Winlib_Boxes().empty());
+}
+
+// A factor reads as the float strtof (scanf's conversion) gives for its text, bit for bit:
+// the short texts by one division, the others by strtof itself.
+TEST_F(GroupList, FactorsReadAsStrtofGivesThem) {
+  const char* texts[] = {"1.3500",   "0.1",        "-0.0000",      "16777216", "16777217",
+                         "0.3333333", "2.0000001", "1.0000000000", "123456789.5",
+                         "0.000000001", "9.87654321"};
+  for (const char* text : texts) {
+    GruppenListe* list = read(std::string("1 /\n7 0 1 'G' /\n3 1.0 ") + text + " /\n");
+    ASSERT_NE(list, nullptr) << text;
+    const double factor = Get_GruppenEintrag(Get_GruppenListe_Gruppe(list, 0), 0)->factor[0];
+    const float expected = std::strtof(text, nullptr);
+    EXPECT_EQ(factor, static_cast<double>(expected)) << text;
+    EXPECT_EQ(std::signbit(factor), std::signbit(expected)) << text;
+    Free_GruppenListe_All(list);
+  }
 }
 
 TEST_F(GroupList, MissingImperfectionMinusThree) {
