@@ -49,27 +49,35 @@ bool put_bytes(std::FILE* file, const char* bytes, std::size_t n) {
   return std::fwrite(bytes, 1, n, file) == n;
 }
 
-// The name between apostrophes, its bytes mapped into a buffer and written a piece at a
-// time: a stream call per byte cost more than the rest of a record.
-bool put_name(std::FILE* file, const char* name) {
-  if (name == nullptr || name[0] == '\0') return put_bytes(file, "' '", 3);
+// The name between apostrophes and the text `tail` behind it, the name's bytes mapped into a
+// buffer and all written a piece at a time: a stream call per byte cost more than the rest
+// of a record.
+bool put_name(std::FILE* file, const char* name, const char* tail = "") {
   char piece[256];
   std::size_t n = 0;
-  piece[n++] = '\'';
-  for (const char* p = name; *p != '\0'; ++p) {
-    auto c = static_cast<unsigned char>(*p);
-    if (c == '\'')
-      c = '`';
-    else if (c < 0x20 || c == 0x7F || (c >= 0xFC && c <= 0xFE))
-      c = ' ';
-    piece[n++] = static_cast<char>(c);
-    if (n == sizeof piece) {
-      if (!put_bytes(file, piece, n)) return false;
-      n = 0;
+  const auto add = [&](char c) {
+    piece[n++] = c;
+    if (n < sizeof piece) return true;
+    n = 0;
+    return put_bytes(file, piece, sizeof piece);
+  };
+  if (!add('\'')) return false;
+  if (name == nullptr || name[0] == '\0') {
+    if (!add(' ')) return false;
+  } else {
+    for (const char* p = name; *p != '\0'; ++p) {
+      auto c = static_cast<unsigned char>(*p);
+      if (c == '\'')
+        c = '`';
+      else if (c < 0x20 || c == 0x7F || (c >= 0xFC && c <= 0xFE))
+        c = ' ';
+      if (!add(static_cast<char>(c))) return false;
     }
   }
-  piece[n++] = '\'';
-  return put_bytes(file, piece, n);
+  if (!add('\'')) return false;
+  for (const char* p = tail; *p != '\0'; ++p)
+    if (!add(*p)) return false;
+  return n == 0 || put_bytes(file, piece, n);
 }
 
 // As fprintf, formatted by the program's formatter (the bytes vsnprintf gives) and written
@@ -157,7 +165,7 @@ bool write_groups(std::FILE* file, const Einwirkungsgruppe* set) {
                                  : -1;
       if (!put_f(file, "%d %d %d %d ", group_kind(group), group->value,
                             action->head.id, parent >= 0 ? before + parent + 1 : 0) ||
-          !put_name(file, group->head.name) || !put_f(file, " /\n"))
+          !put_name(file, group->head.name, " /\n"))
         return false;
     }
     before += groups;
@@ -266,7 +274,7 @@ bool put_extremierung_head(std::FILE* file, const Lastkollektiv* e, std::size_t 
                            bool more) {
   return put_f(file, "%d %d %d ", e->head.id, flag_word(e->head.type, true),
                           static_cast<int>(written)) &&
-         put_name(file, e->head.name) && put_f(file, more ? " 2 /\n" : " /\n");
+         put_name(file, e->head.name, more ? " 2 /\n" : " /\n");
 }
 
 // A sub-extremisation's head: "  number flags count 'name' 1 /".
@@ -274,7 +282,7 @@ bool put_sub_head(std::FILE* file, int number, const Lastkollektiv* e, std::size
                   const char* name) {
   return put_f(file, "  %d %d %d ", number, flag_word(e->head.type, true),
                           static_cast<int>(count)) &&
-         put_name(file, name) && put_f(file, " 1 /\n");
+         put_name(file, name, " 1 /\n");
 }
 
 // "/ #EOF" and the extremisation's own entries in the plain form.
@@ -548,8 +556,7 @@ int Write_Lastkollektiv_Input(std::FILE* file, const LastkollektivGruppe* collec
   if (!put_f(file, "%d %d %d ", collective->head.id,
                         flag_word(collective->head.type, false),
                         static_cast<int>(entries.size())) ||
-      !put_name(file, collective->head.name) ||
-      !put_f(file, form == Form::Plain ? " /\n" : " 1 /\n"))
+      !put_name(file, collective->head.name, form == Form::Plain ? " /\n" : " 1 /\n"))
     return 0;
   if (form == Form::Factors) {
     double g1 = factors->gamma1, kmod = 0, g2 = factors->gamma2;

@@ -375,7 +375,9 @@ GruppenListe* Read_GruppenListe(std::FILE* file, Extremierung* extremisation,
   const long remaining = Remaining_File_Bytes(file);
   if (count > 0 && count > remaining / kMinRecordBytes + 1) return nullptr;
   const long end = remaining > 0 ? std::ftell(file) + remaining : 0;
-  GruppenListe* list = Create_GruppenListe_Size(0);
+  // Room for every group at once (the count is bounded by the file above): the list grew
+  // by reallocation while its groups were read.
+  GruppenListe* list = Create_GruppenListe_Size(count);
   if (list == nullptr) return nullptr;
   Line line;
   for (int32_t i = 0; i < count; ++i) {
