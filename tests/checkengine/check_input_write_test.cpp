@@ -186,7 +186,8 @@ TEST_F(CheckInputWrite, NamesAreWrittenSafelyAndReadBackTrimmed) {
   const std::string long_name(120, 'x');
   // Longer than the writer's piece of 256 bytes, an apostrophe on the piece's last byte.
   const std::string longer_name = std::string(254, 'y') + "'" + std::string(300, 'z');
-  const std::string longer_written = "'" + std::string(254, 'y') + "`" + std::string(300, 'z') + "'";
+  const std::string longer_written =
+      "'" + std::string(254, 'y') + "`" + std::string(300, 'z') + "'";
   struct Case {
     const char* name;
     std::string written;

@@ -150,7 +150,8 @@ TEST_F(GroupList, LinesOutsideThePlainFormReadTheSame) {
       {"1 /\n7 0\n1 'G' /\n3\n1.0\n1.35 /\n", "G"},
       {"1 /\n+7 0 1 'G' /\n+3 1e0 135e-2 /\n", "G"},
       {"1 /\n0000000007 0 1 'G' /\n3 1. 1.35/\n", "G"},
-      {"1 /\n7 0 1 '" + long_name + "' " + std::string(600, ' ') + "/\n3 1.0 1.35", long_name.substr(0, 99)},
+      {"1 /\n7 0 1 '" + long_name + "' " + std::string(600, ' ') + "/\n3 1.0 1.35",
+       long_name.substr(0, 99)},
       {"1 /\n7 0 1 'G' /\r\n3 1.0 1.35 /\r\n", "G"},
   };
   for (const auto& [text, name] : cases) {
