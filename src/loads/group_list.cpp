@@ -205,9 +205,11 @@ const char* plain_float(const char* p, float* value) {
   return q;
 }
 
+// The name is kept in the record: most names are longer than a string keeps without the
+// heap.
 struct GroupLine {
   int id = 0, flags = 0, entries = 0;
-  std::string name;
+  char name[kQuotedMax + 1] = {};
   int parameter_flag = 0;
 };
 
@@ -225,8 +227,10 @@ bool parse_group_line(const char* p, GroupLine* g) {
   const char* name = ++p;
   while (*p != '\'' && *p != '\n' && *p != '\0') ++p;
   if (*p != '\'') return false;
-  g->name.assign(name, std::min<std::size_t>(static_cast<std::size_t>(p - name), kQuotedMax));
-  while (!g->name.empty() && g->name.back() == ' ') g->name.pop_back();
+  std::size_t length = std::min<std::size_t>(static_cast<std::size_t>(p - name), kQuotedMax);
+  while (length > 0 && name[length - 1] == ' ') --length;
+  std::memcpy(g->name, name, length);
+  g->name[length] = '\0';
   p = skip_spaces(p + 1);
   if (*p == '+' || *p == '\t') return false;
   if (*p == '-' || (*p >= '0' && *p <= '9')) return plain_int(p, &g->parameter_flag) != nullptr;
@@ -278,7 +282,9 @@ bool read_group(std::FILE* file, Extremierung* e, Einwirkungsgruppe* actions, in
       show_error("Lesefehler: Lastkollektivgruppe %d: %d. Lastkollektiv.", eid, position + 1);
       return false;
     }
-    g.name = read_group_name(file);
+    const std::string name = read_group_name(file);
+    name.copy(g.name, kQuotedMax);
+    g.name[std::min<std::size_t>(name.size(), kQuotedMax)] = '\0';
     g.parameter_flag = read_parameter_flag(file);
     if (Skip_Line(file) == EOF && g.entries > 0) {
       show_error("Lesefehler: Lastkollektivgruppe %d: %d. Lastkollektiv.", eid, position + 1);
@@ -286,7 +292,7 @@ bool read_group(std::FILE* file, Extremierung* e, Einwirkungsgruppe* actions, in
     }
   }
   const int id = g.id, flags = g.flags;
-  const std::string& name = g.name;
+  const char* name = g.name;
   const int parameter_flag = g.parameter_flag;
   int entries = g.entries;
   int32_t type = 0;
@@ -296,7 +302,7 @@ bool read_group(std::FILE* file, Extremierung* e, Einwirkungsgruppe* actions, in
       (flags & ~(kGroupFlagSonderlast | kGroupFlagErdbeben)) == 0 ? kEntryLastfall
                                                                    : kEntryEinwirkung;
   LastkollektivGruppe* group =
-      Create_LastkollektivGruppe(type | kind, id, e->head.number + position, name.c_str());
+      Create_LastkollektivGruppe(type | kind, id, e->head.number + position, name);
   if (group == nullptr || !append(list, group)) {
     Free_LastkollektivGruppe(group);
     show_error("Interner Fehler: Lastkollektivgruppe %d: Lastkollektiv %d.", eid, id);
