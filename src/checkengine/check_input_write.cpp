@@ -8,11 +8,13 @@
 //
 // Module state: the saved sets and the set-aside flag (one writer per process).
 #include <algorithm>
+#include <cstdarg>
 #include <cstdio>
 #include <memory>
 #include <vector>
 
 #include "base/component_files.h"
+#include "base/fast_format.h"
 #include "beam/calc_log.h"
 #include "checkengine/check_input.h"
 #include "checkengine/holz_beiwerte.h"
@@ -43,10 +45,25 @@ void give_back() {
   g_saved.checks = nullptr;
 }
 
-bool put_name(std::FILE* file, const char* name) {
-  if (std::fputc('\'', file) == EOF) return false;
+bool put_bytes(std::FILE* file, const char* bytes, std::size_t n) {
+  return std::fwrite(bytes, 1, n, file) == n;
+}
+
+// The name between apostrophes and the text `tail` behind it, the name's bytes mapped into a
+// buffer and all written a piece at a time: a stream call per byte cost more than the rest
+// of a record.
+bool put_name(std::FILE* file, const char* name, const char* tail = "") {
+  char piece[256];
+  std::size_t n = 0;
+  const auto add = [&](char c) {
+    piece[n++] = c;
+    if (n < sizeof piece) return true;
+    n = 0;
+    return put_bytes(file, piece, sizeof piece);
+  };
+  if (!add('\'')) return false;
   if (name == nullptr || name[0] == '\0') {
-    if (std::fputc(' ', file) == EOF) return false;
+    if (!add(' ')) return false;
   } else {
     for (const char* p = name; *p != '\0'; ++p) {
       auto c = static_cast<unsigned char>(*p);
@@ -54,13 +71,33 @@ bool put_name(std::FILE* file, const char* name) {
         c = '`';
       else if (c < 0x20 || c == 0x7F || (c >= 0xFC && c <= 0xFE))
         c = ' ';
-      if (std::fputc(c, file) == EOF) return false;
+      if (!add(static_cast<char>(c))) return false;
     }
   }
-  return std::fputc('\'', file) != EOF;
+  if (!add('\'')) return false;
+  for (const char* p = tail; *p != '\0'; ++p)
+    if (!add(*p)) return false;
+  return n == 0 || put_bytes(file, piece, n);
 }
 
-bool put(int written) { return written >= 0; }
+// As fprintf, formatted by the program's formatter (the bytes vsnprintf gives) and written
+// in one piece: the stream's own formatting was most of the cost of writing this file.
+bool put_f(std::FILE* file, const char* format, ...) __attribute__((format(printf, 2, 3)));
+bool put_f(std::FILE* file, const char* format, ...) {
+  char text[256];
+  va_list args;
+  va_start(args, format);
+  const int n = Format_V(text, sizeof text, format, args);
+  va_end(args);
+  if (n < 0) return false;
+  if (static_cast<std::size_t>(n) < sizeof text)
+    return put_bytes(file, text, static_cast<std::size_t>(n));
+  std::vector<char> longer(static_cast<std::size_t>(n) + 1);
+  va_start(args, format);
+  Format_V(longer.data(), longer.size(), format, args);
+  va_end(args);
+  return put_bytes(file, longer.data(), static_cast<std::size_t>(n));
+}
 
 int variable_flag(const Einwirkung* action) { return action->head.type != 0 ? 1 : 0; }
 
@@ -91,21 +128,21 @@ bool write_lastfall(std::FILE* file, const Einwirkungsgruppe* set, const Lastfal
   }
   const int32_t type = lastfall->head.type;
   const int code = type >= 30 && type <= 55 ? type - 29 : 0;
-  return put(std::fprintf(file, "%d %d %d %d ", lastfall->head.id, code,
-                          lastfall->owner->head.id, variable_flag(lastfall->owner))) &&
-         put_name(file, lastfall->head.name) && put(std::fprintf(file, " %d /\n", group));
+  return put_f(file, "%d %d %d %d ", lastfall->head.id, code,
+                          lastfall->owner->head.id, variable_flag(lastfall->owner)) &&
+         put_name(file, lastfall->head.name) && put_f(file, " %d /\n", group);
 }
 
 bool write_actions(std::FILE* file, const Einwirkungsgruppe* set) {
   const int32_t n = Count_Einwirkung(set);
-  if (!put(std::fprintf(file, "\n%s\n%d /\n", "EINWIRK", n))) return false;
+  if (!put_f(file, "\n%s\n%d /\n", "EINWIRK", n)) return false;
   for (int32_t i = 0; i < n; ++i) {
     const Einwirkung* action = Get_Einwirkung(set, i);
     if (action == nullptr) return false;
-    if (!put(std::fprintf(file, "%d %d 0 %d ", action->head.id, variable_flag(action), i + 1)) ||
+    if (!put_f(file, "%d %d 0 %d ", action->head.id, variable_flag(action), i + 1) ||
         !put_name(file, action->head.name) ||
-        !put(std::fprintf(file, " 1 %d %d %d %d /\n", action->kind, action->category,
-                          action->class_word, action->flags)))
+        !put_f(file, " 1 %d %d %d %d /\n", action->kind, action->category,
+                          action->class_word, action->flags))
       return false;
   }
   return true;
@@ -115,7 +152,7 @@ bool write_groups(std::FILE* file, const Einwirkungsgruppe* set) {
   const int32_t n = Count_Einwirkung(set);
   int total = 0;
   for (int32_t i = 0; i < n; ++i) total += Count_Lastfallgruppe(Get_Einwirkung(set, i));
-  if (!put(std::fprintf(file, "\n%s\n%d /\n", "LOADBOXES", total))) return false;
+  if (!put_f(file, "\n%s\n%d /\n", "LOADBOXES", total)) return false;
   int before = 0;
   for (int32_t i = 0; i < n; ++i) {
     const Einwirkung* action = Get_Einwirkung(set, i);
@@ -126,9 +163,9 @@ bool write_groups(std::FILE* file, const Einwirkungsgruppe* set) {
       const int32_t parent = group->parent != nullptr
                                  ? Index_Of_Lastfallgruppe(action, group->parent)
                                  : -1;
-      if (!put(std::fprintf(file, "%d %d %d %d ", group_kind(group), group->value,
-                            action->head.id, parent >= 0 ? before + parent + 1 : 0)) ||
-          !put_name(file, group->head.name) || !put(std::fprintf(file, " /\n")))
+      if (!put_f(file, "%d %d %d %d ", group_kind(group), group->value,
+                            action->head.id, parent >= 0 ? before + parent + 1 : 0) ||
+          !put_name(file, group->head.name, " /\n"))
         return false;
     }
     before += groups;
@@ -138,12 +175,12 @@ bool write_groups(std::FILE* file, const Einwirkungsgruppe* set) {
 
 bool write_lastfaelle(std::FILE* file, const Einwirkungsgruppe* set, const LastfallListe* list) {
   if (list != nullptr) {
-    if (!put(std::fprintf(file, "\n%s\n%d /\n", "LOADCASES", list->count))) return false;
+    if (!put_f(file, "\n%s\n%d /\n", "LOADCASES", list->count)) return false;
     for (int32_t i = 0; i < list->count; ++i)
       if (list->get == nullptr || !write_lastfall(file, set, list->get(list, i))) return false;
     return true;
   }
-  if (!put(std::fprintf(file, "\n%s\n%d /\n", "LOADCASES", Count_All_Lastfall(set))))
+  if (!put_f(file, "\n%s\n%d /\n", "LOADCASES", Count_All_Lastfall(set)))
     return false;
   const int32_t n = Count_Einwirkung(set);
   for (int32_t i = 0; i < n; ++i) {
@@ -189,8 +226,8 @@ std::vector<const LastkollektivEintrag*> written_entries(const Lastkollektiv* e,
 
 bool put_entry(std::FILE* file, const char* lead, const LastkollektivEintrag* entry, double a,
                double b, double c, double d) {
-  return put(std::fprintf(file, "%s%d %.4lf %.4lf %.4lf %.4lf /\n", lead,
-                          Nw_Target_Id(entry->kind, entry->target), a, b, c, d));
+  return put_f(file, "%s%d %.4lf %.4lf %.4lf %.4lf /\n", lead,
+                          Nw_Target_Id(entry->kind, entry->target), a, b, c, d);
 }
 
 // An entry's factors as the line writes them: f4, f3, f2, f1.
@@ -235,22 +272,22 @@ const Einwirkung* action_of(const LastkollektivEintrag* entry) {
 // follow) instead of " /".
 bool put_extremierung_head(std::FILE* file, const Lastkollektiv* e, std::size_t written,
                            bool more) {
-  return put(std::fprintf(file, "%d %d %d ", e->head.id, flag_word(e->head.type, true),
-                          static_cast<int>(written))) &&
-         put_name(file, e->head.name) && put(std::fprintf(file, more ? " 2 /\n" : " /\n"));
+  return put_f(file, "%d %d %d ", e->head.id, flag_word(e->head.type, true),
+                          static_cast<int>(written)) &&
+         put_name(file, e->head.name, more ? " 2 /\n" : " /\n");
 }
 
 // A sub-extremisation's head: "  number flags count 'name' 1 /".
 bool put_sub_head(std::FILE* file, int number, const Lastkollektiv* e, std::size_t count,
                   const char* name) {
-  return put(std::fprintf(file, "  %d %d %d ", number, flag_word(e->head.type, true),
-                          static_cast<int>(count))) &&
-         put_name(file, name) && put(std::fprintf(file, " 1 /\n"));
+  return put_f(file, "  %d %d %d ", number, flag_word(e->head.type, true),
+                          static_cast<int>(count)) &&
+         put_name(file, name, " 1 /\n");
 }
 
 // "/ #EOF" and the extremisation's own entries in the plain form.
 bool put_own_entries(std::FILE* file, const std::vector<const LastkollektivEintrag*>& entries) {
-  if (!put(std::fprintf(file, "/ #EOF\n"))) return false;
+  if (!put_f(file, "/ #EOF\n")) return false;
   for (const LastkollektivEintrag* entry : entries)
     if (!put_unchanged(file, "", entry)) return false;
   return true;
@@ -282,7 +319,7 @@ bool write_kmod_cases(std::FILE* file, const Lastkollektiv* e, const LastfallLis
   const bool every = t.type == 124 || t.type == 224 ||
                      (e->head.type & (kLkSonderlast | kLkErdbeben)) != 0;
   if (!put_extremierung_head(file, e, entries.size(), true) ||
-      !put(std::fprintf(file, "  %d / \n", static_cast<int>(cases.size()))))
+      !put_f(file, "  %d / \n", static_cast<int>(cases.size())))
     return false;
   int j = 0;
   for (const Case& c : cases) {
@@ -296,7 +333,7 @@ bool write_kmod_cases(std::FILE* file, const Lastkollektiv* e, const LastfallLis
     char name[40];
     std::snprintf(name, sizeof name, "Fall %d (kmod=%.2f)", j, c.kmod);
     if (!put_sub_head(file, j, e, in_case.size(), name) ||
-        !put(std::fprintf(file, "  0 3 0 %.4lf %.4lf %.4lf \n", c.gamma1, c.kmod, c.gamma2)))
+        !put_f(file, "  0 3 0 %.4lf %.4lf %.4lf \n", c.gamma1, c.kmod, c.gamma2))
       return false;
     for (const LastkollektivEintrag* entry : in_case)
       if (!put_unchanged(file, "  ", entry)) return false;
@@ -309,19 +346,19 @@ bool write_parts_122(std::FILE* file, const Lastkollektiv* e,
                      const std::vector<const LastkollektivEintrag*>& entries, const Timber& t) {
   const double kdef = t.f->kdef;
   if (!put_extremierung_head(file, e, entries.size(), true) ||
-      !put(std::fprintf(file, "  2 / \n")) ||
+      !put_f(file, "  2 / \n") ||
       !put_sub_head(file, 1, e, entries.size(), "Teil A: wQ,inst < wA,req") ||
-      !put(std::fprintf(file, "  1 0 0   1 \n")))
+      !put_f(file, "  1 0 0   1 \n"))
     return false;
   for (const LastkollektivEintrag* entry : entries) {
     const bool ok = permanent(action_of(entry))
-                        ? put(std::fprintf(file, "  %d 0.0 0.0 0.0 0.0 /\n",
-                                           Nw_Target_Id(entry->kind, entry->target)))
+                        ? put_f(file, "  %d 0.0 0.0 0.0 0.0 /\n",
+                                           Nw_Target_Id(entry->kind, entry->target))
                         : put_unchanged(file, "  ", entry);
     if (!ok) return false;
   }
   if (!put_sub_head(file, 2, e, entries.size(), "Teil B: wfin - wG,inst < wB,req") ||
-      !put(std::fprintf(file, "  1 0 0   2 \n")))
+      !put_f(file, "  1 0 0   2 \n"))
     return false;
   for (const LastkollektivEintrag* entry : entries) {
     const Einwirkung* action = action_of(entry);
@@ -341,8 +378,8 @@ bool write_creep_123(std::FILE* file, const Lastkollektiv* e,
   char name[40];
   std::snprintf(name, sizeof name, "kdef=%.2f", kdef);
   if (!put_extremierung_head(file, e, entries.size(), true) ||
-      !put(std::fprintf(file, "  1 / \n")) || !put_sub_head(file, 1, e, entries.size(), name) ||
-      !put(std::fprintf(file, "  1 0 0   1 \n")))
+      !put_f(file, "  1 / \n") || !put_sub_head(file, 1, e, entries.size(), name) ||
+      !put_f(file, "  1 0 0   1 \n"))
     return false;
   for (const LastkollektivEintrag* entry : entries) {
     const double* f = entry->factor;
@@ -362,14 +399,14 @@ bool write_parts_222(std::FILE* file, const Lastkollektiv* e,
   const double kdef = t.f->kdef;
   const bool mode_one = (t.f->creep_mode & 0xFFFF) == 1;
   if (!put_extremierung_head(file, e, entries.size(), true) ||
-      !put(std::fprintf(file, "  %d / \n", chosen)))
+      !put_f(file, "  %d / \n", chosen))
     return false;
   static const char* const kNames[3] = {"Teil A: winst", "Teil B: wfin", "Teil C: wnet,fin"};
   int number = 0;
   for (int p = 0; p < 3; ++p) {
     if (!part[p]) continue;
     if (!put_sub_head(file, ++number, e, entries.size(), kNames[p]) ||
-        !put(std::fprintf(file, "  1 0 0   %d \n", p + 1)))
+        !put_f(file, "  1 0 0   %d \n", p + 1))
       return false;
     for (const LastkollektivEintrag* entry : entries) {
       const Einwirkung* action = action_of(entry);
@@ -437,16 +474,16 @@ bool write_check(std::FILE* file, const Nachweisgruppe* set, const Nachweis* che
   const int32_t extremisations = Count_Lastkollektiv(check);
   const int32_t collectives = Count_LastkollektivGruppe(check);
   const int32_t groups = Count_Extremierung(check);
-  if (!put(std::fprintf(file, "%d %d %d %d 0 ", check->head.id, data->type_code, extremisations,
-                        collectives)) ||
-      !put_name(file, check->head.name) || !put(std::fprintf(file, " %d /\n", groups)))
+  if (!put_f(file, "%d %d %d %d 0 ", check->head.id, data->type_code, extremisations,
+                        collectives) ||
+      !put_name(file, check->head.name) || !put_f(file, " %d /\n", groups))
     return false;
   for (int32_t i = 0; i < data->double_count; ++i)
-    if (!put(std::fprintf(file, "%.4f ", data->doubles[i]))) return false;
-  if (!put(std::fprintf(file, " /\n"))) return false;
+    if (!put_f(file, "%.4f ", data->doubles[i])) return false;
+  if (!put_f(file, " /\n")) return false;
   for (int32_t i = 0; i < data->int_count; ++i)
-    if (!put(std::fprintf(file, "%d ", data->ints[i]))) return false;
-  if (!put(std::fprintf(file, " /\n"))) return false;
+    if (!put_f(file, "%d ", data->ints[i])) return false;
+  if (!put_f(file, " /\n")) return false;
 
   // The timber forms: the check's factors, asked once per check.
   HolzBeiwerte factors{};
@@ -468,8 +505,8 @@ bool write_check(std::FILE* file, const Nachweisgruppe* set, const Nachweis* che
     Extremierung* group = Get_Extremierung(check, i);
     if (group == nullptr) return false;
     const int32_t count = Count_Extremierung_Gruppe(group);
-    if (!put(std::fprintf(file, "%d 1 0 ", group->head.id)) ||
-        !put_name(file, group->head.name) || !put(std::fprintf(file, " /\n%d /\n", count)))
+    if (!put_f(file, "%d 1 0 ", group->head.id) ||
+        !put_name(file, group->head.name) || !put_f(file, " /\n%d /\n", count))
       return false;
     for (int32_t k = 0; k < count; ++k)
       if (!Write_Lastkollektiv_Input(file, Get_Extremierung_Gruppe(group, k), list,
@@ -516,11 +553,10 @@ int Write_Lastkollektiv_Input(std::FILE* file, const LastkollektivGruppe* collec
         break;
     }
   }
-  if (!put(std::fprintf(file, "%d %d %d ", collective->head.id,
+  if (!put_f(file, "%d %d %d ", collective->head.id,
                         flag_word(collective->head.type, false),
-                        static_cast<int>(entries.size()))) ||
-      !put_name(file, collective->head.name) ||
-      !put(std::fprintf(file, form == Form::Plain ? " /\n" : " 1 /\n")))
+                        static_cast<int>(entries.size())) ||
+      !put_name(file, collective->head.name, form == Form::Plain ? " /\n" : " 1 /\n"))
     return 0;
   if (form == Form::Factors) {
     double g1 = factors->gamma1, kmod = 0, g2 = factors->gamma2;
@@ -541,23 +577,23 @@ int Write_Lastkollektiv_Input(std::FILE* file, const LastkollektivGruppe* collec
         kmod = std::max(kmod, Holz_Entry_Kmod(Holz_Entry_Action(entry->kind, entry->target),
                                               factors));
     }
-    if (!put(std::fprintf(file, "0 3 0 %.4lf %.4lf %.4lf \n/ #EOF\n", g1, kmod, g2))) return 0;
+    if (!put_f(file, "0 3 0 %.4lf %.4lf %.4lf \n/ #EOF\n", g1, kmod, g2)) return 0;
   } else if (form == Form::Creep) {
-    if (!put(std::fprintf(file, "  1 0 0   2 \n/ #EOF\n"))) return 0;
+    if (!put_f(file, "  1 0 0   2 \n/ #EOF\n")) return 0;
     const Timber t{factors, check_type, nullptr};
     for (const GruppenEintrag* entry : entries) {
       const Einwirkung* action = Holz_Entry_Action(entry->kind, entry->target);
       const double first = permanent(action) ? 1 + factors->kdef
                                              : entry->factor[1] + creep_share(t, action);
-      if (!put(std::fprintf(file, "  %d %.4lf %.4lf /\n", Nw_Target_Id(entry->kind, entry->target),
-                            first, entry->factor[0])))
+      if (!put_f(file, "  %d %.4lf %.4lf /\n", Nw_Target_Id(entry->kind, entry->target),
+                            first, entry->factor[0]))
         return 0;
     }
     return 1;
   }
   for (const GruppenEintrag* entry : entries)
-    if (!put(std::fprintf(file, "%d %.4lf %.4lf /\n", Nw_Target_Id(entry->kind, entry->target),
-                          entry->factor[1], entry->factor[0])))
+    if (!put_f(file, "%d %.4lf %.4lf /\n", Nw_Target_Id(entry->kind, entry->target),
+                          entry->factor[1], entry->factor[0]))
       return 0;
   return 1;
 }
@@ -565,7 +601,7 @@ int Write_Lastkollektiv_Input(std::FILE* file, const LastkollektivGruppe* collec
 int Write_Nachweise_Input(std::FILE* file, const Nachweisgruppe* set, const LastfallListe* list,
                           const HolzOptionen* options) {
   if (file == nullptr || set == nullptr) return 0;
-  if (!put(std::fprintf(file, "\n%s\n", "#NACHWEISE"))) return 0;
+  if (!put_f(file, "\n%s\n", "#NACHWEISE")) return 0;
   const int32_t n = Count_Nachweis(set);
   for (int32_t i = 0; i < n; ++i) {
     const Nachweis* check = Get_Nachweis(set, i);
@@ -573,7 +609,7 @@ int Write_Nachweise_Input(std::FILE* file, const Nachweisgruppe* set, const Last
     if (!Is_Nachweis_Active(check)) continue;
     if (!write_check(file, set, check, list, options)) return 0;
   }
-  if (!put(std::fprintf(file, "0 /\n"))) return 0;
+  if (!put_f(file, "0 /\n")) return 0;
   return std::ferror(file) ? 0 : 1;
 }
 

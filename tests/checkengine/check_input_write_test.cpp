@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 #include <sys/stat.h>
 
+#include <cstdio>
 #include <string>
 
 #include "base/calc_abort.h"
@@ -116,10 +117,15 @@ TEST_F(CheckInputWrite, ParameterLinesHoldEachValueWithOneBlank) {
   struct Case {
     std::vector<double> doubles;
     std::vector<int> ints;
-    const char* lines;
+    std::string lines;
   };
+  // 1e300 in "%.4f" is longer than the writer's first buffer: its text is the library's.
+  char huge_text[400];
+  std::snprintf(huge_text, sizeof huge_text, "%.4f", 1e300);
+  const std::string huge = huge_text;
   const Case cases[] = {
       {{1.35, 1.5}, {}, "1.3500 1.5000  /\n /\n"},
+      {{1e300, -2.5}, {}, huge + " -2.5000  /\n /\n"},
       {{}, {3, -1}, " /\n3 -1  /\n"},
       {{}, {}, " /\n /\n"},
   };
@@ -178,6 +184,10 @@ TEST_F(CheckInputWrite, CollectiveGroupWritesItsGeneratedCollectives) {
 // Names: between apostrophes, never able to end their field or line.
 TEST_F(CheckInputWrite, NamesAreWrittenSafelyAndReadBackTrimmed) {
   const std::string long_name(120, 'x');
+  // Longer than the writer's piece of 256 bytes, an apostrophe on the piece's last byte.
+  const std::string longer_name = std::string(254, 'y') + "'" + std::string(300, 'z');
+  const std::string longer_written =
+      "'" + std::string(254, 'y') + "`" + std::string(300, 'z') + "'";
   struct Case {
     const char* name;
     std::string written;
@@ -192,6 +202,7 @@ TEST_F(CheckInputWrite, NamesAreWrittenSafelyAndReadBackTrimmed) {
       {"\xFC\xFD\xFE", "'   '", ""},
       {"St\x84rke", "'St\x84rke'", "St\x84rke"},  // CP850 "ä" stays
       {long_name.c_str(), "'" + long_name + "'", long_name.substr(0, 99)},
+      {longer_name.c_str(), longer_written, std::string(99, 'y')},
   };
   for (const Case& c : cases) {
     Einwirkungsgruppe* set = Create_Einwirkungsgruppe();

@@ -4,6 +4,8 @@
 // over the private exchange file.
 #include <gtest/gtest.h>
 
+#include <cmath>
+#include <cstdlib>
 #include <filesystem>
 #include <map>
 #include <string>
@@ -134,6 +136,55 @@ TEST_F(GroupList, ReadErrorsShowOneMessageAndReturnNothing) {
     const std::size_t before = Winlib_Boxes().size();
     EXPECT_EQ(read(text), nullptr) << text;
     EXPECT_EQ(shown_messages(before), std::vector<std::string>{message}) << text;
+  }
+}
+
+// Lines in forms other than the writers' plain ones are read by scanf from the line's start:
+// each case reads as group 7 with the one entry "3 1.0 1.35" (name as given).
+TEST_F(GroupList, LinesOutsideThePlainFormReadTheSame) {
+  const std::string long_name(120, 'n');
+  const std::pair<std::string, std::string> cases[] = {
+      {"1 /\n7 0 1 'G' /\n3 1.0 1.35 /\n", "G"},
+      {"1 /\n\t7\t0\t1\t'G'\t/\n3\t1.0\t1.35\t/\n", "G"},
+      {"1 /\n7 0 1 'Gru\npe  ' /\n3 1.0 1.35 /\n", "Gru\npe"},
+      {"1 /\n7 0\n1 'G' /\n3\n1.0\n1.35 /\n", "G"},
+      {"1 /\n+7 0 1 'G' /\n+3 1e0 135e-2 /\n", "G"},
+      {"1 /\n0000000007 0 1 'G' /\n3 1. 1.35/\n", "G"},
+      {"1 /\n7 0 1 '" + long_name + "' " + std::string(600, ' ') + "/\n3 1.0 1.35",
+       long_name.substr(0, 99)},
+      {"1 /\n7 0 1 'G' /\r\n3 1.0 1.35 /\r\n", "G"},
+  };
+  for (const auto& [text, name] : cases) {
+    GruppenListe* list = read(text);
+    ASSERT_NE(list, nullptr) << text;
+    ASSERT_EQ(Count_GruppenListe(list), 1) << text;
+    const LastkollektivGruppe* group = Get_GruppenListe_Gruppe(list, 0);
+    EXPECT_EQ(group->head.id, 7) << text;
+    EXPECT_EQ(std::string(group->head.name), name) << text;
+    ASSERT_EQ(Count_GruppenEintrag(group), 1) << text;
+    const GruppenEintrag* entry = Get_GruppenEintrag(group, 0);
+    EXPECT_EQ(static_cast<Lastfall*>(entry->target)->head.id, 3) << text;
+    EXPECT_EQ(entry->factor[0], 1.35F) << text;
+    EXPECT_EQ(entry->factor[1], 1.0) << text;
+    Free_GruppenListe_All(list);
+  }
+  EXPECT_TRUE(Winlib_Boxes().empty());
+}
+
+// A factor reads as the float strtof (scanf's conversion) gives for its text, bit for bit:
+// the short texts by one division, the others by strtof itself.
+TEST_F(GroupList, FactorsReadAsStrtofGivesThem) {
+  const char* texts[] = {"1.3500",   "0.1",        "-0.0000",      "16777216", "16777217",
+                         "0.3333333", "2.0000001", "1.0000000000", "123456789.5",
+                         "0.000000001", "9.87654321"};
+  for (const char* text : texts) {
+    GruppenListe* list = read(std::string("1 /\n7 0 1 'G' /\n3 1.0 ") + text + " /\n");
+    ASSERT_NE(list, nullptr) << text;
+    const double factor = Get_GruppenEintrag(Get_GruppenListe_Gruppe(list, 0), 0)->factor[0];
+    const float expected = std::strtof(text, nullptr);
+    EXPECT_EQ(factor, static_cast<double>(expected)) << text;
+    EXPECT_EQ(std::signbit(factor), std::signbit(expected)) << text;
+    Free_GruppenListe_All(list);
   }
 }
 
