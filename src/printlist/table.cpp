@@ -1,8 +1,9 @@
 // Table writer (see table.h): column widths, heading lines, row selection, marks, rows,
 // the row of sums, footnotes and foot lines of one "#SHOWTABLE" block.
 //
-// Owns the allocated column count of the last Oli_Alloc_Spalten. The caller's descriptors
-// and data are only read. Every column's cells and heading fields are its width + 1
+// Owns the allocated column count of the last Oli_Alloc_Spalten and the one layout every
+// table is worked out in (kept for its room, set anew by each table). The caller's
+// descriptors and data are only read. Every column's cells and heading fields are its width + 1
 // characters wide: a leading blank and the width.
 //
 // Values are read at the column's stride wherever rows are walked. Marker values (2e100,
@@ -140,9 +141,10 @@ int centred_start(int shown, int width, int decimals) {
   return std::max(before, 0);
 }
 
-std::vector<char> select_rows(int ncols, int nrows, const OliSpalte* columns,
-                              const int* row_on, unsigned flags, int mark_column) {
-  std::vector<char> on(static_cast<std::size_t>(nrows), 1);
+void select_rows(int ncols, int nrows, const OliSpalte* columns, const int* row_on,
+                 unsigned flags, int mark_column, std::vector<char>* rows_on) {
+  std::vector<char>& on = *rows_on;
+  on.assign(static_cast<std::size_t>(nrows), 1);
   if (flags & (kTabCharacteristicRows | kTabExtremeRows)) {
     std::fill(on.begin(), on.end(), 0);
     const std::vector<char> all(static_cast<std::size_t>(nrows), 1);
@@ -178,7 +180,6 @@ std::vector<char> select_rows(int ncols, int nrows, const OliSpalte* columns,
   if (row_on)
     for (int r = 0; r < nrows; ++r)
       if (row_on[r] == 0) on[r] = 0;
-  return on;
 }
 
 double column_sum(const OliSpalte& c, int nrows) {
@@ -236,7 +237,8 @@ Selected select_extreme(int x, int ncols, const OliSpalte* columns,
 }
 
 // What the writer works out before it writes: per column its plan, the rows that are on,
-// the cell picked by the extreme selector, and the heading lines.
+// the cell picked by the extreme selector, and the heading lines; and the room it writes
+// the head and the rows in.
 struct Layout {
   int ncols = 0, nrows = 0;
   const OliSpalte* columns = nullptr;
@@ -248,11 +250,29 @@ struct Layout {
   bool any_sum = false;
   bool any_group = false;
   std::string group_line, title_line, unit_line;
+  std::vector<Extremes> extremes;
+  std::vector<int> rows;  // the rows written, in output order
+  std::string head, line;
 };
 
+// One layout for every table: the lists write tens of thousands of tables, and its
+// vectors and strings keep their room from one to the next. Each table sets every field
+// before it reads it.
+Layout scratch;
+
+void reset(Layout* t) {
+  t->any_sum = t->any_group = false;
+  t->group_line.clear();
+  t->title_line.clear();
+  t->unit_line.clear();
+  t->rows.clear();
+  t->head.clear();
+}
+
 void plan_columns(Layout* t) {
-  std::vector<Extremes> extremes(static_cast<std::size_t>(t->ncols));
-  t->plan.resize(static_cast<std::size_t>(t->ncols));
+  std::vector<Extremes>& extremes = t->extremes;
+  extremes.assign(static_cast<std::size_t>(t->ncols), Extremes{});
+  t->plan.assign(static_cast<std::size_t>(t->ncols), Plan{});
   for (int c = 0; c < t->ncols; ++c) {
     const OliSpalte& col = t->columns[c];
     Plan& p = t->plan[c];
@@ -360,10 +380,12 @@ void append_line(std::string* out, const std::string& text) {
 }
 
 // The block's head is assembled in one string and written at once.
-void write_header(std::FILE* file, const Layout& t, const int* title_counts,
+void write_header(std::FILE* file, Layout* layout, const int* title_counts,
                   const char* const* title_lines) {
+  const Layout& t = *layout;
   if (!(t.flags & kTabNoPositionMoves)) OLI_setYPositionCM(file, 1, 0.1f);
-  std::string head = "#SHOWTABLE\n";
+  std::string& head = layout->head;
+  head = "#SHOWTABLE\n";
   int titles = 0;
   if (title_counts && title_lines)
     for (int k = 0; k < 3; ++k) titles += std::max(title_counts[k], 0);
@@ -411,10 +433,11 @@ void write_header(std::FILE* file, const Layout& t, const int* title_counts,
 }
 
 // The rows written, in output order.
-std::vector<int> output_rows(const Layout& t) {
+void output_rows(Layout* layout) {
+  const Layout& t = *layout;
   int numeric_columns = 0;
   for (const Plan& p : t.plan) numeric_columns += p.numeric ? 1 : 0;
-  std::vector<int> rows;
+  std::vector<int>& rows = layout->rows;
   for (int i = 0; i < t.nrows; ++i) {
     const int r = (t.flags & kTabReverse) ? t.nrows - 1 - i : i;
     if (!t.on[r]) continue;
@@ -427,13 +450,14 @@ std::vector<int> output_rows(const Layout& t) {
     }
     rows.push_back(r);
   }
-  return rows;
 }
 
-void write_rows(std::FILE* file, const Layout& t, const int* row_rule,
+void write_rows(std::FILE* file, Layout* layout, const int* row_rule,
                 const int* row_separators) {
-  const std::vector<int> rows = output_rows(t);
-  std::string line;
+  output_rows(layout);
+  const Layout& t = *layout;
+  const std::vector<int>& rows = t.rows;
+  std::string& line = layout->line;
   for (std::size_t i = 0; i < rows.size(); ++i) {
     const int r = rows[i];
     line.clear();
@@ -555,17 +579,18 @@ int table_detail::write_table(std::FILE* file, int ncols, int nrows, const OliSp
     else if ((low & kTabPageFlags) || nrows >= row_limit)
       result = OLI_setFlags(file, kLongTableFlags);
 
-    Layout t;
+    Layout& t = scratch;
+    reset(&t);
     t.ncols = ncols;
     t.nrows = nrows;
     t.columns = columns;
     t.flags = low;
     t.selector = x;
-    t.on = select_rows(ncols, nrows, columns, row_on, low, extras.mark_column);
+    select_rows(ncols, nrows, columns, row_on, low, extras.mark_column, &t.on);
     plan_columns(&t);
     build_heading_lines(&t);
-    write_header(file, t, title_counts, title_lines);
-    write_rows(file, t, row_rule, extras.row_separators);
+    write_header(file, &t, title_counts, title_lines);
+    write_rows(file, &t, row_rule, extras.row_separators);
     if (t.any_sum) write_sums(file, t);
     write_end(file, low, nfoot, foot_lines);
   }
