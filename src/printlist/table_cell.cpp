@@ -58,10 +58,14 @@ void append_text_cell(std::string* out, const char* item, int width, int width_f
   out->append(t);
   Oli_User_Text_In_Place(out->data() + from, out->data() + out->size());
   out->append(static_cast<std::size_t>(std::max(f - static_cast<int>(t.size()), 0)), ' ');
-  // Mark-up takes no room when printed: make up for it so the columns stay aligned.
-  const int size = static_cast<int>(out->size() - start);
-  out->append(static_cast<std::size_t>(std::max(size - MT_String_Length(out->c_str() + start), 0)),
-              ' ');
+  // Mark-up takes no room when printed: make up for it so the columns stay aligned. A
+  // text without the mark-up byte (most of them) is as wide as it is long.
+  if (std::memchr(out->data() + from, '\xCE', t.size())) {
+    const int size = static_cast<int>(out->size() - start);
+    out->append(
+        static_cast<std::size_t>(std::max(size - MT_String_Length(out->c_str() + start), 0)),
+        ' ');
+  }
   // A text row longer than the column is shown in the column's width + 1.
   if (width_field < decimals)
     out->resize(start + static_cast<std::size_t>(std::max(
