@@ -16,6 +16,7 @@
 #include <cstdlib>
 #include <cstring>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "base/console.h"
@@ -115,6 +116,9 @@ struct Plan {
   Kind kind;
   bool numeric;
   std::string unit_text;
+  // Oli_Text_Width_Index of the title and of the unit text, measured once for the width
+  // and the heading lines: making them user text replaces bytes by bytes of the same width.
+  int title_shown = 0, unit_shown = 0;
   int width = 0;
   int u1 = -1, u2 = -1, b1 = -1, b2 = -1;
   double sum = 0;
@@ -123,13 +127,15 @@ struct Plan {
   std::size_t step = 0;
 };
 
-// Blanks, the reset pair, the text of `shown` display characters and blanks up to `field`,
-// appended to the line.
-void append_heading_field(std::string* line, const std::string& text, int shown, int before,
+// Blanks, the reset pair, the text of `shown` display characters made user text and blanks
+// up to `field`, appended to the line.
+void append_heading_field(std::string* line, std::string_view text, int shown, int before,
                           int field, bool reset) {
   line->append(static_cast<std::size_t>(std::max(before, 0)), ' ');
   if (reset) line->append("\xCEr");
+  const std::size_t from = line->size();
   line->append(text);
+  Oli_User_Text_In_Place(line->data() + from, line->data() + line->size());
   line->append(static_cast<std::size_t>(std::max(field - before - shown, 0)), ' ');
 }
 
@@ -285,6 +291,8 @@ void plan_columns(Layout* t) {
       p.unit_text = std::strlen(col.unit) > 4 ? col.unit + 4 : "";
     else if (p.numeric)
       p.unit_text = col.unit;
+    p.title_shown = Oli_Text_Width_Index(col.title);
+    p.unit_shown = Oli_Text_Width_Index(p.unit_text.c_str());
     if (!p.numeric) continue;
     extremes[c] = extremes_of(col, t->nrows, t->on);
     mark_rows(col.markMode1, extremes[c], &p.u1, &p.u2);
@@ -302,8 +310,8 @@ void plan_columns(Layout* t) {
     Plan& p = t->plan[c];
     p.width = col.width;
     if (!(t->flags & kTabFieldWidths)) {
-      const int title = Oli_Text_Width_Index(col.title) + (c > 0 ? 1 : 0);
-      const int unit = p.unit_text.empty() ? 1 : Oli_Text_Width_Index(p.unit_text.c_str()) + 1;
+      const int title = p.title_shown + (c > 0 ? 1 : 0);
+      const int unit = p.unit_text.empty() ? 1 : p.unit_shown + 1;
       p.width = std::max({p.width, title, unit});
     }
     if ((t->flags & kTabValueWidths) && p.numeric && extremes[c].max_abs >= 0) {
@@ -326,30 +334,31 @@ void build_heading_lines(Layout* t) {
       int span = w;
       for (int k = c + 1; k < t->ncols && std::strcmp(t->columns[k].groupHeading, "=") == 0; ++k)
         span += t->plan[k].width + 1;
-      const std::string text = Oli_User_Text(group);
-      const int shown = Oli_Text_Width_Index(text.c_str());
+      // Made user text in the line: that keeps its width.
+      const int shown = Oli_Text_Width_Index(group);
       const int before = static_cast<int>(std::round((span - shown) / 2.0));
-      append_heading_field(&t->group_line, text, shown, std::max(before, 0), span + 1, true);
+      append_heading_field(&t->group_line, group, shown, std::max(before, 0), span + 1, true);
       t->any_group = true;
     } else if (!*group) {
       t->group_line.append(static_cast<std::size_t>(std::max(w + 1, 0)), ' ');
     }
 
-    std::string title = Oli_User_Text(col.title);
+    std::string_view title = col.title;
     const bool left = !title.empty() && title[0] == '-';
     const bool right = !title.empty() && title[0] == '+';
-    if (left || right) title.erase(0, 1);
-    const int shown = Oli_Text_Width_Index(title.c_str());
+    // The sign in front is a plain character of the title's width.
+    if (left || right) title.remove_prefix(1);
+    const int shown = t->plan[c].title_shown - (left || right ? 1 : 0);
     const int before = left    ? 1
                        : right ? std::max(w + 1 - shown, 0)
                                : centred_start(shown, w, col.decimals);
     append_heading_field(&t->title_line, title, shown, before, w + 1, true);
 
-    const std::string unit = Oli_User_Text(t->plan[c].unit_text);
+    const std::string& unit = t->plan[c].unit_text;
     if (unit.empty()) {
       t->unit_line.append(static_cast<std::size_t>(std::max(w + 1, 0)), ' ');
     } else {
-      const int unit_shown = Oli_Text_Width_Index(unit.c_str());
+      const int unit_shown = t->plan[c].unit_shown;
       append_heading_field(&t->unit_line, unit, unit_shown,
                            centred_start(unit_shown, w, col.decimals), w + 1, false);
     }
