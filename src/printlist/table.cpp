@@ -486,11 +486,18 @@ void write_rows(std::FILE* file, Layout* layout, const int* row_rule,
                                 col.footnoteKeys ? &col.footnoteKeys[r] : nullptr);
     }
     // As far as its first null character, as a C string is written.
-    Write_If_File(file, line.c_str());
-    if (row_separators && row_separators[i])
-      std::fprintf(file, "\n \xCE{\xCEL 0 -1 -1 %f %f }", 0.5, 0.5);
-    if (row_rule && row_rule[r] && i + 1 < rows.size())
-      std::fprintf(file, " \xCE{\xCEL 0 -1 -1 %f %f }", 1.0, 1.0);
+    line.resize(std::min(line.find('\0'), line.size()));
+    const bool separator = row_separators && row_separators[i];
+    const bool rule = row_rule && row_rule[r] && i + 1 < rows.size();
+    // A row without rules goes out with its line end in one write.
+    if (!separator && !rule) {
+      line.push_back('\n');
+      Write_If_File(file, line);
+      continue;
+    }
+    Write_If_File(file, line);
+    if (separator) std::fprintf(file, "\n \xCE{\xCEL 0 -1 -1 %f %f }", 0.5, 0.5);
+    if (rule) std::fprintf(file, " \xCE{\xCEL 0 -1 -1 %f %f }", 1.0, 1.0);
     Write_If_File(file, "\n");
   }
 }
