@@ -317,14 +317,14 @@ void append_cell(std::string* out, const CellFormat& format, const void* item, i
   if (footnote_key) {
     const auto entry = std::find_if(registry.begin(), registry.end(),
                                     [&](const auto& f) { return f.key == *footnote_key; });
-    const std::size_t mark = out->size();
     out->append("\xCE/");
+    int shown = 0;  // "\xCE/\xCEr" shows nothing
     if (entry != registry.end()) {
       ++entry->uses;
       out->append(entry->label);
+      shown = entry->mark_width;
     }
     out->append("\xCEr");
-    const int shown = MT_String_Length(out->c_str() + mark);
     out->append(static_cast<std::size_t>(std::max(format.label_width - shown, 0)), ' ');
   }
 }
@@ -350,7 +350,9 @@ void Oli_Add_Footnote(int key, const char* label, const char* text) {
   const std::string l = std::string(label ? label : "").substr(0, 9);
   for (const table_detail::Footnote& f : registry)
     if (f.label == l || f.key == key) return;
-  registry.push_back({key, l, std::string(text ? text : "").substr(0, 199), 0});
+  // The label's mark is the same in every cell that names it: measured once here.
+  const int mark_width = MT_String_Length(("\xCE/" + l + "\xCEr").c_str());
+  registry.push_back({key, l, std::string(text ? text : "").substr(0, 199), 0, mark_width});
 }
 
 void Oli_Reset_Footnotes() { registry = {}; }

@@ -26,6 +26,7 @@ struct Footnote {
   std::string label;  // at most 9 characters
   std::string text;   // at most 199 characters
   int uses;
+  int mark_width;     // printed width of the raised label a cell shows
 };
 
 // The footnote registry, in the order of registration.
