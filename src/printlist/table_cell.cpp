@@ -194,7 +194,14 @@ void append_number(std::string* out, double value, double factor, int width, int
       std::memset(first, ' ', static_cast<std::size_t>(field));
       first[field / 2] = '-';
     } else {
-      std::memset(first, ' ', static_cast<std::size_t>(field - length));
+      // A cell has a few blanks in front of its digits: a block of them of fixed size is
+      // put there in two moves, and only a wider field needs more. The digits take at most
+      // 24 characters, so the block lies inside the buffer.
+      constexpr int kBlock = 16;
+      char* const blanks_end = end - length;
+      std::memcpy(blanks_end - kBlock, "                ", kBlock);
+      if (field - length > kBlock)
+        std::memset(first, ' ', static_cast<std::size_t>(field - length - kBlock));
     }
     out->append(first, static_cast<std::size_t>(field));
     return;
@@ -274,11 +281,11 @@ std::string number_field(double value, double factor, int width, int decimals,
   return field;
 }
 
-CellFormat cell_format(const char* unit) {
+CellFormat cell_format(const char* unit, int label_width) {
   CellFormat format;
   format.kind = kind_of(unit);
   format.square_centimetres = unit && std::strstr(unit, "cm\xCE/2") != nullptr;
-  format.label_width = longest_label_width();
+  format.label_width = label_width;
   return format;
 }
 
@@ -341,7 +348,7 @@ std::string Oli_Format_Cell(const char* kind, const void* item, int row, int wid
                             int width_field, int decimals, double factor, int underline,
                             int bold, const int* footnote_key) {
   std::string cell;
-  table_detail::append_cell(&cell, table_detail::cell_format(kind), item, row, width,
+  table_detail::append_cell(&cell, table_detail::cell_format(kind, table_detail::longest_label_width()), item, row, width,
                             width_field, decimals, factor, underline, bold, footnote_key);
   return cell;
 }
