@@ -279,10 +279,11 @@ void plan_columns(Layout* t) {
   std::vector<Extremes>& extremes = t->extremes;
   extremes.assign(static_cast<std::size_t>(t->ncols), Extremes{});
   t->plan.assign(static_cast<std::size_t>(t->ncols), Plan{});
+  const int label_width = table_detail::longest_label_width();
   for (int c = 0; c < t->ncols; ++c) {
     const OliSpalte& col = t->columns[c];
     Plan& p = t->plan[c];
-    p.cells = table_detail::cell_format(col.unit);
+    p.cells = table_detail::cell_format(col.unit, label_width);
     p.kind = p.cells.kind;
     p.numeric = p.kind == Kind::kNumber;
     p.data = static_cast<const char*>(col.data);
@@ -294,7 +295,11 @@ void plan_columns(Layout* t) {
     p.title_shown = Oli_Text_Width_Index(col.title);
     p.unit_shown = Oli_Text_Width_Index(p.unit_text.c_str());
     if (!p.numeric) continue;
-    extremes[c] = extremes_of(col, t->nrows, t->on);
+    // The extremes serve the marks, the extreme selector and the value widths; a column
+    // of a table that uses none of them is not searched.
+    if (col.markMode1 != 0 || col.markMode2 != 0 || t->selector != 0 ||
+        (t->flags & kTabValueWidths))
+      extremes[c] = extremes_of(col, t->nrows, t->on);
     mark_rows(col.markMode1, extremes[c], &p.u1, &p.u2);
     mark_rows(col.markMode2, extremes[c], &p.b1, &p.b2);
     if (col.sumFlag) {
@@ -304,7 +309,6 @@ void plan_columns(Layout* t) {
   }
   t->selected = select_extreme(t->selector, t->ncols, t->columns, extremes);
 
-  const int label_width = table_detail::longest_label_width();
   for (int c = 0; c < t->ncols; ++c) {
     const OliSpalte& col = t->columns[c];
     Plan& p = t->plan[c];
