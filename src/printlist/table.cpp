@@ -379,6 +379,14 @@ void append_int(std::string* out, int n) {
 
 // " %f" of printf: a tab stop is a whole number of characters.
 void append_fixed(std::string* out, double value) {
+  // A sum of whole column widths: its "%f" is its integer and six zeros; a minus zero
+  // keeps its sign through formatFixed.
+  if (std::fabs(value) < 1e9 && value == static_cast<int>(value) &&
+      !(value == 0 && std::signbit(value))) {
+    append_int(out, static_cast<int>(value));
+    out->append(".000000");
+    return;
+  }
   char digits[340];
   digits[0] = ' ';
   const char* end = formatFixed(digits + 1, value, 6);
