@@ -1,8 +1,9 @@
 // Table writer (see table.h): column widths, heading lines, row selection, marks, rows,
 // the row of sums, footnotes and foot lines of one "#SHOWTABLE" block.
 //
-// Owns the allocated column count of the last Oli_Alloc_Spalten. The caller's descriptors
-// and data are only read. Every column's cells and heading fields are its width + 1
+// Owns the allocated column count of the last Oli_Alloc_Spalten and the one layout every
+// table is worked out in (kept for its room, set anew by each table). The caller's
+// descriptors and data are only read. Every column's cells and heading fields are its width + 1
 // characters wide: a leading blank and the width.
 //
 // Values are read at the column's stride wherever rows are walked. Marker values (2e100,
@@ -15,6 +16,7 @@
 #include <cstdlib>
 #include <cstring>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "base/console.h"
@@ -114,6 +116,9 @@ struct Plan {
   Kind kind;
   bool numeric;
   std::string unit_text;
+  // Oli_Text_Width_Index of the title and of the unit text, measured once for the width
+  // and the heading lines: making them user text replaces bytes by bytes of the same width.
+  int title_shown = 0, unit_shown = 0;
   int width = 0;
   int u1 = -1, u2 = -1, b1 = -1, b2 = -1;
   double sum = 0;
@@ -122,13 +127,15 @@ struct Plan {
   std::size_t step = 0;
 };
 
-// Blanks, the reset pair, the text of `shown` display characters and blanks up to `field`,
-// appended to the line.
-void append_heading_field(std::string* line, const std::string& text, int shown, int before,
+// Blanks, the reset pair, the text of `shown` display characters made user text and blanks
+// up to `field`, appended to the line.
+void append_heading_field(std::string* line, std::string_view text, int shown, int before,
                           int field, bool reset) {
   line->append(static_cast<std::size_t>(std::max(before, 0)), ' ');
   if (reset) line->append("\xCEr");
+  const std::size_t from = line->size();
   line->append(text);
+  Oli_User_Text_In_Place(line->data() + from, line->data() + line->size());
   line->append(static_cast<std::size_t>(std::max(field - before - shown, 0)), ' ');
 }
 
@@ -140,9 +147,10 @@ int centred_start(int shown, int width, int decimals) {
   return std::max(before, 0);
 }
 
-std::vector<char> select_rows(int ncols, int nrows, const OliSpalte* columns,
-                              const int* row_on, unsigned flags, int mark_column) {
-  std::vector<char> on(static_cast<std::size_t>(nrows), 1);
+void select_rows(int ncols, int nrows, const OliSpalte* columns, const int* row_on,
+                 unsigned flags, int mark_column, std::vector<char>* rows_on) {
+  std::vector<char>& on = *rows_on;
+  on.assign(static_cast<std::size_t>(nrows), 1);
   if (flags & (kTabCharacteristicRows | kTabExtremeRows)) {
     std::fill(on.begin(), on.end(), 0);
     const std::vector<char> all(static_cast<std::size_t>(nrows), 1);
@@ -178,7 +186,6 @@ std::vector<char> select_rows(int ncols, int nrows, const OliSpalte* columns,
   if (row_on)
     for (int r = 0; r < nrows; ++r)
       if (row_on[r] == 0) on[r] = 0;
-  return on;
 }
 
 double column_sum(const OliSpalte& c, int nrows) {
@@ -236,7 +243,8 @@ Selected select_extreme(int x, int ncols, const OliSpalte* columns,
 }
 
 // What the writer works out before it writes: per column its plan, the rows that are on,
-// the cell picked by the extreme selector, and the heading lines.
+// the cell picked by the extreme selector, and the heading lines; and the room it writes
+// the head and the rows in.
 struct Layout {
   int ncols = 0, nrows = 0;
   const OliSpalte* columns = nullptr;
@@ -248,15 +256,34 @@ struct Layout {
   bool any_sum = false;
   bool any_group = false;
   std::string group_line, title_line, unit_line;
+  std::vector<Extremes> extremes;
+  std::vector<int> rows;  // the rows written, in output order
+  std::string head, line;
 };
 
+// One layout for every table: the lists write tens of thousands of tables, and its
+// vectors and strings keep their room from one to the next. Each table sets every field
+// before it reads it.
+Layout scratch;
+
+void reset(Layout* t) {
+  t->any_sum = t->any_group = false;
+  t->group_line.clear();
+  t->title_line.clear();
+  t->unit_line.clear();
+  t->rows.clear();
+  t->head.clear();
+}
+
 void plan_columns(Layout* t) {
-  std::vector<Extremes> extremes(static_cast<std::size_t>(t->ncols));
-  t->plan.resize(static_cast<std::size_t>(t->ncols));
+  std::vector<Extremes>& extremes = t->extremes;
+  extremes.assign(static_cast<std::size_t>(t->ncols), Extremes{});
+  t->plan.assign(static_cast<std::size_t>(t->ncols), Plan{});
+  const int label_width = table_detail::longest_label_width();
   for (int c = 0; c < t->ncols; ++c) {
     const OliSpalte& col = t->columns[c];
     Plan& p = t->plan[c];
-    p.cells = table_detail::cell_format(col.unit);
+    p.cells = table_detail::cell_format(col.unit, label_width);
     p.kind = p.cells.kind;
     p.numeric = p.kind == Kind::kNumber;
     p.data = static_cast<const char*>(col.data);
@@ -265,8 +292,14 @@ void plan_columns(Layout* t) {
       p.unit_text = std::strlen(col.unit) > 4 ? col.unit + 4 : "";
     else if (p.numeric)
       p.unit_text = col.unit;
+    p.title_shown = Oli_Text_Width_Index(col.title);
+    p.unit_shown = Oli_Text_Width_Index(p.unit_text.c_str());
     if (!p.numeric) continue;
-    extremes[c] = extremes_of(col, t->nrows, t->on);
+    // The extremes serve the marks, the extreme selector and the value widths; a column
+    // of a table that uses none of them is not searched.
+    if (col.markMode1 != 0 || col.markMode2 != 0 || t->selector != 0 ||
+        (t->flags & kTabValueWidths))
+      extremes[c] = extremes_of(col, t->nrows, t->on);
     mark_rows(col.markMode1, extremes[c], &p.u1, &p.u2);
     mark_rows(col.markMode2, extremes[c], &p.b1, &p.b2);
     if (col.sumFlag) {
@@ -276,14 +309,13 @@ void plan_columns(Layout* t) {
   }
   t->selected = select_extreme(t->selector, t->ncols, t->columns, extremes);
 
-  const int label_width = table_detail::longest_label_width();
   for (int c = 0; c < t->ncols; ++c) {
     const OliSpalte& col = t->columns[c];
     Plan& p = t->plan[c];
     p.width = col.width;
     if (!(t->flags & kTabFieldWidths)) {
-      const int title = Oli_Text_Width_Index(col.title) + (c > 0 ? 1 : 0);
-      const int unit = p.unit_text.empty() ? 1 : Oli_Text_Width_Index(p.unit_text.c_str()) + 1;
+      const int title = p.title_shown + (c > 0 ? 1 : 0);
+      const int unit = p.unit_text.empty() ? 1 : p.unit_shown + 1;
       p.width = std::max({p.width, title, unit});
     }
     if ((t->flags & kTabValueWidths) && p.numeric && extremes[c].max_abs >= 0) {
@@ -306,30 +338,31 @@ void build_heading_lines(Layout* t) {
       int span = w;
       for (int k = c + 1; k < t->ncols && std::strcmp(t->columns[k].groupHeading, "=") == 0; ++k)
         span += t->plan[k].width + 1;
-      const std::string text = Oli_User_Text(group);
-      const int shown = Oli_Text_Width_Index(text.c_str());
+      // Made user text in the line: that keeps its width.
+      const int shown = Oli_Text_Width_Index(group);
       const int before = static_cast<int>(std::round((span - shown) / 2.0));
-      append_heading_field(&t->group_line, text, shown, std::max(before, 0), span + 1, true);
+      append_heading_field(&t->group_line, group, shown, std::max(before, 0), span + 1, true);
       t->any_group = true;
     } else if (!*group) {
       t->group_line.append(static_cast<std::size_t>(std::max(w + 1, 0)), ' ');
     }
 
-    std::string title = Oli_User_Text(col.title);
+    std::string_view title = col.title;
     const bool left = !title.empty() && title[0] == '-';
     const bool right = !title.empty() && title[0] == '+';
-    if (left || right) title.erase(0, 1);
-    const int shown = Oli_Text_Width_Index(title.c_str());
+    // The sign in front is a plain character of the title's width.
+    if (left || right) title.remove_prefix(1);
+    const int shown = t->plan[c].title_shown - (left || right ? 1 : 0);
     const int before = left    ? 1
                        : right ? std::max(w + 1 - shown, 0)
                                : centred_start(shown, w, col.decimals);
     append_heading_field(&t->title_line, title, shown, before, w + 1, true);
 
-    const std::string unit = Oli_User_Text(t->plan[c].unit_text);
+    const std::string& unit = t->plan[c].unit_text;
     if (unit.empty()) {
       t->unit_line.append(static_cast<std::size_t>(std::max(w + 1, 0)), ' ');
     } else {
-      const int unit_shown = Oli_Text_Width_Index(unit.c_str());
+      const int unit_shown = t->plan[c].unit_shown;
       append_heading_field(&t->unit_line, unit, unit_shown,
                            centred_start(unit_shown, w, col.decimals), w + 1, false);
     }
@@ -346,6 +379,14 @@ void append_int(std::string* out, int n) {
 
 // " %f" of printf: a tab stop is a whole number of characters.
 void append_fixed(std::string* out, double value) {
+  // A sum of whole column widths: its "%f" is its integer and six zeros; a minus zero
+  // keeps its sign through formatFixed.
+  if (std::fabs(value) < 1e9 && value == static_cast<int>(value) &&
+      !(value == 0 && std::signbit(value))) {
+    append_int(out, static_cast<int>(value));
+    out->append(".000000");
+    return;
+  }
   char digits[340];
   digits[0] = ' ';
   const char* end = formatFixed(digits + 1, value, 6);
@@ -360,10 +401,12 @@ void append_line(std::string* out, const std::string& text) {
 }
 
 // The block's head is assembled in one string and written at once.
-void write_header(std::FILE* file, const Layout& t, const int* title_counts,
+void write_header(std::FILE* file, Layout* layout, const int* title_counts,
                   const char* const* title_lines) {
+  const Layout& t = *layout;
   if (!(t.flags & kTabNoPositionMoves)) OLI_setYPositionCM(file, 1, 0.1f);
-  std::string head = "#SHOWTABLE\n";
+  std::string& head = layout->head;
+  head = "#SHOWTABLE\n";
   int titles = 0;
   if (title_counts && title_lines)
     for (int k = 0; k < 3; ++k) titles += std::max(title_counts[k], 0);
@@ -411,10 +454,11 @@ void write_header(std::FILE* file, const Layout& t, const int* title_counts,
 }
 
 // The rows written, in output order.
-std::vector<int> output_rows(const Layout& t) {
+void output_rows(Layout* layout) {
+  const Layout& t = *layout;
   int numeric_columns = 0;
   for (const Plan& p : t.plan) numeric_columns += p.numeric ? 1 : 0;
-  std::vector<int> rows;
+  std::vector<int>& rows = layout->rows;
   for (int i = 0; i < t.nrows; ++i) {
     const int r = (t.flags & kTabReverse) ? t.nrows - 1 - i : i;
     if (!t.on[r]) continue;
@@ -427,13 +471,14 @@ std::vector<int> output_rows(const Layout& t) {
     }
     rows.push_back(r);
   }
-  return rows;
 }
 
-void write_rows(std::FILE* file, const Layout& t, const int* row_rule,
+void write_rows(std::FILE* file, Layout* layout, const int* row_rule,
                 const int* row_separators) {
-  const std::vector<int> rows = output_rows(t);
-  std::string line;
+  output_rows(layout);
+  const Layout& t = *layout;
+  const std::vector<int>& rows = t.rows;
+  std::string& line = layout->line;
   for (std::size_t i = 0; i < rows.size(); ++i) {
     const int r = rows[i];
     line.clear();
@@ -453,11 +498,18 @@ void write_rows(std::FILE* file, const Layout& t, const int* row_rule,
                                 col.footnoteKeys ? &col.footnoteKeys[r] : nullptr);
     }
     // As far as its first null character, as a C string is written.
-    Write_If_File(file, line.c_str());
-    if (row_separators && row_separators[i])
-      std::fprintf(file, "\n \xCE{\xCEL 0 -1 -1 %f %f }", 0.5, 0.5);
-    if (row_rule && row_rule[r] && i + 1 < rows.size())
-      std::fprintf(file, " \xCE{\xCEL 0 -1 -1 %f %f }", 1.0, 1.0);
+    line.resize(std::min(line.find('\0'), line.size()));
+    const bool separator = row_separators && row_separators[i];
+    const bool rule = row_rule && row_rule[r] && i + 1 < rows.size();
+    // A row without rules goes out with its line end in one write.
+    if (!separator && !rule) {
+      line.push_back('\n');
+      Write_If_File(file, line);
+      continue;
+    }
+    Write_If_File(file, line);
+    if (separator) std::fprintf(file, "\n \xCE{\xCEL 0 -1 -1 %f %f }", 0.5, 0.5);
+    if (rule) std::fprintf(file, " \xCE{\xCEL 0 -1 -1 %f %f }", 1.0, 1.0);
     Write_If_File(file, "\n");
   }
 }
@@ -555,17 +607,18 @@ int table_detail::write_table(std::FILE* file, int ncols, int nrows, const OliSp
     else if ((low & kTabPageFlags) || nrows >= row_limit)
       result = OLI_setFlags(file, kLongTableFlags);
 
-    Layout t;
+    Layout& t = scratch;
+    reset(&t);
     t.ncols = ncols;
     t.nrows = nrows;
     t.columns = columns;
     t.flags = low;
     t.selector = x;
-    t.on = select_rows(ncols, nrows, columns, row_on, low, extras.mark_column);
+    select_rows(ncols, nrows, columns, row_on, low, extras.mark_column, &t.on);
     plan_columns(&t);
     build_heading_lines(&t);
-    write_header(file, t, title_counts, title_lines);
-    write_rows(file, t, row_rule, extras.row_separators);
+    write_header(file, &t, title_counts, title_lines);
+    write_rows(file, &t, row_rule, extras.row_separators);
     if (t.any_sum) write_sums(file, t);
     write_end(file, low, nfoot, foot_lines);
   }

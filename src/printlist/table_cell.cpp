@@ -58,10 +58,14 @@ void append_text_cell(std::string* out, const char* item, int width, int width_f
   out->append(t);
   Oli_User_Text_In_Place(out->data() + from, out->data() + out->size());
   out->append(static_cast<std::size_t>(std::max(f - static_cast<int>(t.size()), 0)), ' ');
-  // Mark-up takes no room when printed: make up for it so the columns stay aligned.
-  const int size = static_cast<int>(out->size() - start);
-  out->append(static_cast<std::size_t>(std::max(size - MT_String_Length(out->c_str() + start), 0)),
-              ' ');
+  // Mark-up takes no room when printed: make up for it so the columns stay aligned. A
+  // text without the mark-up byte (most of them) is as wide as it is long.
+  if (std::memchr(out->data() + from, '\xCE', t.size())) {
+    const int size = static_cast<int>(out->size() - start);
+    out->append(
+        static_cast<std::size_t>(std::max(size - MT_String_Length(out->c_str() + start), 0)),
+        ' ');
+  }
   // A text row longer than the column is shown in the column's width + 1.
   if (width_field < decimals)
     out->resize(start + static_cast<std::size_t>(std::max(
@@ -118,22 +122,16 @@ constexpr char kDigitPairs[] =
 constexpr double kPowersOfTen[] = {1e0, 1e1, 1e2,  1e3,  1e4,  1e5,  1e6,  1e7,
                                    1e8, 1e9, 1e10, 1e11, 1e12, 1e13, 1e14, 1e15};
 
-// The text of a value rounded to `decimals` decimals as formatNumber writes it without its
-// blanks, for the values of nearly every cell: those whose count of the last decimal place,
-// k, lies below 2^50 in magnitude. The rounded value is the double nearest to
-// k / 10^decimals, so it times 10^decimals lies within a quarter of k, and its exact binary
-// value lies closer to k / 10^decimals than half a unit of the last decimal: its "%.*f"
-// shows the digits of k. Written to end at `end`; answers its start, or null for any other
-// value.
-char* rounded_text(double rounded, int decimals, char* end) {
-  if (decimals < 0 || decimals > 15) return nullptr;
-  const double count = rounded * kPowersOfTen[decimals];
-  if (!(std::fabs(count) < 0x1p50)) return nullptr;
-  const bool negative = count < 0;
-  const auto k = static_cast<std::int64_t>(negative ? count - 0.5 : count + 0.5);
-  std::uint64_t digits = static_cast<std::uint64_t>(negative ? -k : k);
+// The digits of a rounded value as formatNumber writes it without its blanks, for the
+// values of nearly every cell: those whose count k of the last decimal place lies below
+// 2^50 in magnitude. The rounded value is the double nearest to k / 10^decimals, so it
+// times 10^decimals lies within a quarter of k, and its exact binary value lies closer to
+// k / 10^decimals than half a unit of the last decimal: its "%.*f" shows the digits of k
+// (and the sign of a negative k). Written to end at `end`; answers its start.
+char* count_text(std::int64_t k, int decimals, char* end) {
+  std::uint64_t digits = static_cast<std::uint64_t>(k < 0 ? -k : k);
   // Right to left, two digits a step: the decimals, the point, at least one digit before
-  // it, no sign for a count of 0.
+  // it.
   char* p = end;
   const auto pair = [&] {
     const std::size_t at = static_cast<std::size_t>(digits % 100) * 2;
@@ -152,7 +150,7 @@ char* rounded_text(double rounded, int decimals, char* end) {
   while (digits >= 100) pair();
   if (digits >= 10) pair();
   else *--p = static_cast<char>('0' + digits);
-  if (negative && k != 0) *--p = '-';
+  if (k < 0) *--p = '-';
   return p;
 }
 
@@ -164,21 +162,48 @@ void append_number(std::string* out, double value, double factor, int width, int
   // so that 2.5 reads 3 as in every other rounding of the program; the conversion alone
   // would round an exact half to even. Beyond 1e15 there is no fraction left to round.
   const bool rounded = std::fabs(scaled) < 1e15;
-  if (rounded) scaled = Num_Round(scaled, decimals);
-  const bool dash = square_centimetres && scaled > -1e-8 && scaled < 1e-8;
-  char text[24];
-  char* const end = text + sizeof text;
-  if (const char* digits = rounded ? rounded_text(scaled, decimals, end) : nullptr) {
-    const int length = static_cast<int>(end - digits);
-    // formatNumber takes a width up to 255.
-    const int field = std::max(std::min(width, 255), length);
-    if (dash) {
-      out->append(static_cast<std::size_t>(field), ' ');
-      (*out)[out->size() - static_cast<std::size_t>(field - field / 2)] = '-';
-    } else {
-      out->append(static_cast<std::size_t>(field - length), ' ');
-      out->append(digits, static_cast<std::size_t>(length));
+  // The count of the last decimal place that the rounding takes; its digits are the
+  // cell's, so the value is not rounded a second time to find them.
+  bool counted = false;
+  std::int64_t k = 0;
+  if (rounded && num_detail::direct(decimals)) {
+    // Num_Round's own steps, keeping the count it divides.
+    const double count = std::floor(num_detail::shifted(scaled, decimals));
+    scaled = count / num_detail::kPowersOfTen[decimals];
+    counted = std::fabs(count) < 0x1p50;
+    if (counted) k = static_cast<std::int64_t>(count);
+  } else if (rounded) {
+    scaled = Num_Round(scaled, decimals);
+    if (decimals >= 0 && decimals <= 15) {
+      const double count = scaled * kPowersOfTen[decimals];
+      counted = std::fabs(count) < 0x1p50;
+      if (counted) k = static_cast<std::int64_t>(count < 0 ? count - 0.5 : count + 0.5);
     }
+  }
+  const bool dash = square_centimetres && scaled > -1e-8 && scaled < 1e-8;
+  if (counted) {
+    // formatNumber takes a width up to 255: the field and its digits are built here and
+    // appended at once.
+    char text[256 + 24];
+    char* const end = text + sizeof text;
+    const char* digits = count_text(k, decimals, end);
+    const int length = static_cast<int>(end - digits);
+    const int field = std::max(std::min(width, 255), length);
+    char* const first = end - field;
+    if (dash) {
+      std::memset(first, ' ', static_cast<std::size_t>(field));
+      first[field / 2] = '-';
+    } else {
+      // A cell has a few blanks in front of its digits: a block of them of fixed size is
+      // put there in two moves, and only a wider field needs more. The digits take at most
+      // 24 characters, so the block lies inside the buffer.
+      constexpr int kBlock = 16;
+      char* const blanks_end = end - length;
+      std::memcpy(blanks_end - kBlock, "                ", kBlock);
+      if (field - length > kBlock)
+        std::memset(first, ' ', static_cast<std::size_t>(field - length - kBlock));
+    }
+    out->append(first, static_cast<std::size_t>(field));
     return;
   }
   // formatNumber writes at most max(width, 40) + 1 bytes of a width it takes up to 255.
@@ -256,11 +281,11 @@ std::string number_field(double value, double factor, int width, int decimals,
   return field;
 }
 
-CellFormat cell_format(const char* unit) {
+CellFormat cell_format(const char* unit, int label_width) {
   CellFormat format;
   format.kind = kind_of(unit);
   format.square_centimetres = unit && std::strstr(unit, "cm\xCE/2") != nullptr;
-  format.label_width = longest_label_width();
+  format.label_width = label_width;
   return format;
 }
 
@@ -299,14 +324,14 @@ void append_cell(std::string* out, const CellFormat& format, const void* item, i
   if (footnote_key) {
     const auto entry = std::find_if(registry.begin(), registry.end(),
                                     [&](const auto& f) { return f.key == *footnote_key; });
-    const std::size_t mark = out->size();
     out->append("\xCE/");
+    int shown = 0;  // "\xCE/\xCEr" shows nothing
     if (entry != registry.end()) {
       ++entry->uses;
       out->append(entry->label);
+      shown = entry->mark_width;
     }
     out->append("\xCEr");
-    const int shown = MT_String_Length(out->c_str() + mark);
     out->append(static_cast<std::size_t>(std::max(format.label_width - shown, 0)), ' ');
   }
 }
@@ -323,7 +348,7 @@ std::string Oli_Format_Cell(const char* kind, const void* item, int row, int wid
                             int width_field, int decimals, double factor, int underline,
                             int bold, const int* footnote_key) {
   std::string cell;
-  table_detail::append_cell(&cell, table_detail::cell_format(kind), item, row, width,
+  table_detail::append_cell(&cell, table_detail::cell_format(kind, table_detail::longest_label_width()), item, row, width,
                             width_field, decimals, factor, underline, bold, footnote_key);
   return cell;
 }
@@ -332,7 +357,9 @@ void Oli_Add_Footnote(int key, const char* label, const char* text) {
   const std::string l = std::string(label ? label : "").substr(0, 9);
   for (const table_detail::Footnote& f : registry)
     if (f.label == l || f.key == key) return;
-  registry.push_back({key, l, std::string(text ? text : "").substr(0, 199), 0});
+  // The label's mark is the same in every cell that names it: measured once here.
+  const int mark_width = MT_String_Length(("\xCE/" + l + "\xCEr").c_str());
+  registry.push_back({key, l, std::string(text ? text : "").substr(0, 199), 0, mark_width});
 }
 
 void Oli_Reset_Footnotes() { registry = {}; }

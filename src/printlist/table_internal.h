@@ -26,6 +26,7 @@ struct Footnote {
   std::string label;  // at most 9 characters
   std::string text;   // at most 199 characters
   int uses;
+  int mark_width;     // printed width of the raised label a cell shows
 };
 
 // The footnote registry, in the order of registration.
@@ -49,7 +50,8 @@ struct CellFormat {
   bool square_centimetres = false;  // a unit in cm²: a number that is zero shows a dash
   int label_width = 0;              // the longest footnote label, for cells with a key
 };
-CellFormat cell_format(const char* unit);
+// label_width: longest_label_width(), which a table asks for once.
+CellFormat cell_format(const char* unit, int label_width);
 
 // Oli_Format_Cell appended to out: the rows of a table are assembled in one string.
 void append_cell(std::string* out, const CellFormat& format, const void* item, int row,

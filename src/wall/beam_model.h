@@ -136,6 +136,11 @@ int Get_Foot_Value(int row, int k, double* out);
 int Get_Foot_Moment(int row, double* out);
 int Get_Wall_Value_At(int row, int k, double z, double* out);
 int Get_Support_Value_At(int row, int k, double z, double* out);
+// The first point of the support results at depth z (within 1e-6), or -1. The points are
+// those of every load case: a table over the load cases finds a support's point once.
+int Find_Support_Point(double z);
+// Get_Support_Value_At at a point Find_Support_Point answered (0 for a point of -1).
+int Get_Support_Value_At_Point(int row, int k, int point, double* out);
 int Count_Wall_Result_Rows();
 
 // Collected ordinates of a model row at depth z: out[0] vertical, out[1] horizontal, out[2]

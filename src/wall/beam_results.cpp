@@ -515,15 +515,24 @@ int Get_Wall_Value_At(int row, int k, double z, double* out) {
   return 0;
 }
 
-int Get_Support_Value_At(int row, int k, double z, double* out) {
+int Find_Support_Point(double z) {
+  const ResultBlock* b = Get_Beam_Result_Block(kSupportLastfall);
+  if (!b) return -1;
+  const BlockValue v{b};
+  for (int p = 0; p < b->point_count; ++p)
+    if (round_to(std::fabs(v.x(p) - z), 1e6) == 0) return p;
+  return -1;
+}
+
+int Get_Support_Value_At_Point(int row, int k, int point, double* out) {
   const BlockValue b{Get_Beam_Result_Block(kSupportLastfall)};
-  if (!b.valid(row, k)) return 0;
-  for (int p = 0; p < b.block->point_count; ++p) {
-    if (round_to(std::fabs(b.x(p) - z), 1e6) != 0) continue;
-    *out = b.at(row, p, k);
-    return 1;
-  }
-  return 0;
+  if (!b.valid(row, k) || point < 0 || point >= b.block->point_count) return 0;
+  *out = b.at(row, point, k);
+  return 1;
+}
+
+int Get_Support_Value_At(int row, int k, double z, double* out) {
+  return Get_Support_Value_At_Point(row, k, Find_Support_Point(z), out);
 }
 
 int Count_Wall_Result_Rows() {

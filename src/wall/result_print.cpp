@@ -184,28 +184,37 @@ void characteristic_tables(std::FILE* file, const ComponentData* c, const LoadMo
 
 // --- Support reactions -------------------------------------------------------------------
 
+// A support of the table as every load case's row shows it. Its point in the support
+// results is found once: the points are the same in every load case.
+struct Reaction {
+  std::string name, type;
+  double depth, inclination;
+  int point;         // -1: not found, or not read (the components stay "n.e.")
+  bool with_moment;  // an anchor takes no moment
+};
+
 struct ReactionRows {
   std::vector<double> lk, z, angle, vy, vz, mx;
   TextColumn names, types;
-  explicit ReactionRows(int rows) : names(13, rows), types(25, rows) {}
-  // One row; the components not found at the depth stay "n.e.".
-  void add(const std::string& name, const std::string& type, double depth,
-           double inclination, int k, bool read, double read_depth, bool with_moment) {
+  explicit ReactionRows(int rows) : names(13, rows), types(25, rows) {
+    for (std::vector<double>* v : {&lk, &z, &angle, &vy, &vz, &mx})
+      v->reserve(static_cast<std::size_t>(std::max(rows, 0)));
+  }
+  // The row of load case k; the components not found at the depth stay "n.e.".
+  void add(const Reaction& a, int k) {
     const int i = static_cast<int>(lk.size());
-    names.set(i, name);
-    types.set(i, type);
+    names.set(i, a.name);
+    types.set(i, a.type);
     lk.push_back(k + 1);
-    z.push_back(depth);
-    angle.push_back(inclination);
+    z.push_back(a.depth);
+    angle.push_back(a.inclination);
     double v[3] = {kNotComputed, kNotComputed, kNotComputed};
-    if (read) {
-      Get_Support_Value_At(k, kVy, read_depth, &v[0]);
-      Get_Support_Value_At(k, kVz, read_depth, &v[1]);
-      if (with_moment)
-        Get_Support_Value_At(k, kMx, read_depth, &v[2]);
-      else
-        v[2] = 0.0;  // an anchor takes no moment
-    }
+    Get_Support_Value_At_Point(k, kVy, a.point, &v[0]);
+    Get_Support_Value_At_Point(k, kVz, a.point, &v[1]);
+    if (a.with_moment)
+      Get_Support_Value_At_Point(k, kMx, a.point, &v[2]);
+    else
+      v[2] = 0.0;
     vy.push_back(v[0]);
     vz.push_back(v[1]);
     mx.push_back(v[2]);
@@ -429,32 +438,30 @@ void Print_Auflagerreaktionen(std::FILE* file, const ComponentData* component, i
   const ComponentData& c = *component;
   const int anchors = std::min<int>(c.anchor_count, static_cast<int>(c.anchors.size()));
   const int supports = std::min<int>(c.support_count, static_cast<int>(c.supports.size()));
-  std::vector<const Anker*> on_anchors;
-  for (int i = 0; i < anchors; ++i)
-    if (Is_Activated(s->anchor_switches.data(), anchors, c.anchors[static_cast<std::size_t>(i)].id))
-      on_anchors.push_back(&c.anchors[static_cast<std::size_t>(i)]);
-  std::vector<const Auflager*> on_supports;
-  for (int i = 0; i < supports; ++i)
-    if (Is_Activated(s->support_switches.data(), supports,
-                     c.supports[static_cast<std::size_t>(i)].id))
-      on_supports.push_back(&c.supports[static_cast<std::size_t>(i)]);
-
-  const int rows = std::max(model->active_row_count, 0);
-  const int per_row = static_cast<int>(on_anchors.size() + on_supports.size()) + 1;
-  ReactionRows r(rows * per_row);
+  std::vector<Reaction> on;
+  for (int i = 0; i < anchors; ++i) {
+    const Anker& a = c.anchors[static_cast<std::size_t>(i)];
+    if (Is_Activated(s->anchor_switches.data(), anchors, a.id))
+      on.push_back({Wall_List_Name(a.name), Anker_Typ_Text(a.anchor_type), a.anchor_level,
+                    a.anchor_angle, Find_Support_Point(a.anchor_level), false});
+  }
+  for (int i = 0; i < supports; ++i) {
+    const Auflager& a = c.supports[static_cast<std::size_t>(i)];
+    if (Is_Activated(s->support_switches.data(), supports, a.id))
+      on.push_back({Wall_List_Name(a.name), "Lager", a.support_level, a.support_angle,
+                    Find_Support_Point(a.support_level), true});
+  }
   // The depth of the beam's foot support in the calculation just made, whatever the mode
   // of its check: the foot row reads its reactions where they act.
   const double foot_depth = Get_Foot_Spring_Depth(stage);
   const bool defined = s->foot_support >= 0 && s->foot_support <= 3;
-  for (int k = 0; k < rows; ++k) {
-    for (const Anker* a : on_anchors)
-      r.add(Wall_List_Name(a->name), Anker_Typ_Text(a->anchor_type), a->anchor_level,
-            a->anchor_angle, k, true, a->anchor_level, false);
-    for (const Auflager* a : on_supports)
-      r.add(Wall_List_Name(a->name), "Lager", a->support_level, a->support_angle, k, true,
-            a->support_level, true);
-    r.add("Fußauflager"_cp, foot_type(*s), foot_depth, 0.0, k, defined, foot_depth, true);
-  }
+  on.push_back({"Fußauflager"_cp, foot_type(*s), foot_depth, 0.0,
+                defined ? Find_Support_Point(foot_depth) : -1, true});
+
+  const int rows = std::max(model->active_row_count, 0);
+  ReactionRows r(rows * static_cast<int>(on.size()));
+  for (int k = 0; k < rows; ++k)
+    for (const Reaction& a : on) r.add(a, k);
   Oli_Heading(file, level, "%s", "Auflagerreaktionen");
   Table t(8);
   t.number("LK", "-", 3, 0, r.lk);
