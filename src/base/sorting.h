@@ -30,8 +30,14 @@ int Sort_Unique_Doubles(int n, double* values, int ascending, int decimals);
 // as z must form a range around z, as those whose rounded difference from z is zero do:
 // then z's two neighbours answer for all of them. Taking depths this way gives what
 // collecting them with that test against every value taken, then sorting them, gives.
+// Values mostly come in ascending order: one above the last is appended without a search
+// (the search would end behind the last one and compare with it alone).
 template <class Same>
 void Insert_Sorted_Unless_Same(std::vector<double>& values, double z, Same same) {
+  if (!values.empty() && values.back() < z) {
+    if (!same(values.back(), z)) values.push_back(z);
+    return;
+  }
   const auto below = [](double a, double b) {
     return a < b || (!std::isnan(a) && std::isnan(b));
   };

@@ -14,7 +14,7 @@
 #include <vector>
 
 #include "base/component_files.h"
-#include "base/fast_format.h"
+#include "base/console.h"
 #include "beam/calc_log.h"
 #include "checkengine/check_input.h"
 #include "checkengine/holz_beiwerte.h"
@@ -46,7 +46,7 @@ void give_back() {
 }
 
 bool put_bytes(std::FILE* file, const char* bytes, std::size_t n) {
-  return std::fwrite(bytes, 1, n, file) == n;
+  return Write_If_File(file, {bytes, n});
 }
 
 // The name between apostrophes and the text `tail` behind it, the name's bytes mapped into a
@@ -80,23 +80,15 @@ bool put_name(std::FILE* file, const char* name, const char* tail = "") {
   return n == 0 || put_bytes(file, piece, n);
 }
 
-// As fprintf, formatted by the program's formatter (the bytes vsnprintf gives) and written
-// in one piece: the stream's own formatting was most of the cost of writing this file.
+// As fprintf, formatted by the program's formatter and written in one piece
+// (Vfprintf_If_File): the stream's own formatting was most of the cost of writing this file.
 bool put_f(std::FILE* file, const char* format, ...) __attribute__((format(printf, 2, 3)));
 bool put_f(std::FILE* file, const char* format, ...) {
-  char text[256];
   va_list args;
   va_start(args, format);
-  const int n = Format_V(text, sizeof text, format, args);
+  const int n = Vfprintf_If_File(file, format, args);
   va_end(args);
-  if (n < 0) return false;
-  if (static_cast<std::size_t>(n) < sizeof text)
-    return put_bytes(file, text, static_cast<std::size_t>(n));
-  std::vector<char> longer(static_cast<std::size_t>(n) + 1);
-  va_start(args, format);
-  Format_V(longer.data(), longer.size(), format, args);
-  va_end(args);
-  return put_bytes(file, longer.data(), static_cast<std::size_t>(n));
+  return n >= 0;
 }
 
 int variable_flag(const Einwirkung* action) { return action->head.type != 0 ? 1 : 0; }
@@ -129,7 +121,7 @@ bool write_lastfall(std::FILE* file, const Einwirkungsgruppe* set, const Lastfal
   const int32_t type = lastfall->head.type;
   const int code = type >= 30 && type <= 55 ? type - 29 : 0;
   return put_f(file, "%d %d %d %d ", lastfall->head.id, code,
-                          lastfall->owner->head.id, variable_flag(lastfall->owner)) &&
+               lastfall->owner->head.id, variable_flag(lastfall->owner)) &&
          put_name(file, lastfall->head.name) && put_f(file, " %d /\n", group);
 }
 
@@ -142,7 +134,7 @@ bool write_actions(std::FILE* file, const Einwirkungsgruppe* set) {
     if (!put_f(file, "%d %d 0 %d ", action->head.id, variable_flag(action), i + 1) ||
         !put_name(file, action->head.name) ||
         !put_f(file, " 1 %d %d %d %d /\n", action->kind, action->category,
-                          action->class_word, action->flags))
+               action->class_word, action->flags))
       return false;
   }
   return true;
@@ -164,7 +156,7 @@ bool write_groups(std::FILE* file, const Einwirkungsgruppe* set) {
                                  ? Index_Of_Lastfallgruppe(action, group->parent)
                                  : -1;
       if (!put_f(file, "%d %d %d %d ", group_kind(group), group->value,
-                            action->head.id, parent >= 0 ? before + parent + 1 : 0) ||
+                 action->head.id, parent >= 0 ? before + parent + 1 : 0) ||
           !put_name(file, group->head.name, " /\n"))
         return false;
     }
@@ -227,7 +219,7 @@ std::vector<const LastkollektivEintrag*> written_entries(const Lastkollektiv* e,
 bool put_entry(std::FILE* file, const char* lead, const LastkollektivEintrag* entry, double a,
                double b, double c, double d) {
   return put_f(file, "%s%d %.4lf %.4lf %.4lf %.4lf /\n", lead,
-                          Nw_Target_Id(entry->kind, entry->target), a, b, c, d);
+               Nw_Target_Id(entry->kind, entry->target), a, b, c, d);
 }
 
 // An entry's factors as the line writes them: f4, f3, f2, f1.
@@ -273,7 +265,7 @@ const Einwirkung* action_of(const LastkollektivEintrag* entry) {
 bool put_extremierung_head(std::FILE* file, const Lastkollektiv* e, std::size_t written,
                            bool more) {
   return put_f(file, "%d %d %d ", e->head.id, flag_word(e->head.type, true),
-                          static_cast<int>(written)) &&
+               static_cast<int>(written)) &&
          put_name(file, e->head.name, more ? " 2 /\n" : " /\n");
 }
 
@@ -281,7 +273,7 @@ bool put_extremierung_head(std::FILE* file, const Lastkollektiv* e, std::size_t 
 bool put_sub_head(std::FILE* file, int number, const Lastkollektiv* e, std::size_t count,
                   const char* name) {
   return put_f(file, "  %d %d %d ", number, flag_word(e->head.type, true),
-                          static_cast<int>(count)) &&
+               static_cast<int>(count)) &&
          put_name(file, name, " 1 /\n");
 }
 
@@ -353,7 +345,7 @@ bool write_parts_122(std::FILE* file, const Lastkollektiv* e,
   for (const LastkollektivEintrag* entry : entries) {
     const bool ok = permanent(action_of(entry))
                         ? put_f(file, "  %d 0.0 0.0 0.0 0.0 /\n",
-                                           Nw_Target_Id(entry->kind, entry->target))
+                                Nw_Target_Id(entry->kind, entry->target))
                         : put_unchanged(file, "  ", entry);
     if (!ok) return false;
   }
@@ -475,7 +467,7 @@ bool write_check(std::FILE* file, const Nachweisgruppe* set, const Nachweis* che
   const int32_t collectives = Count_LastkollektivGruppe(check);
   const int32_t groups = Count_Extremierung(check);
   if (!put_f(file, "%d %d %d %d 0 ", check->head.id, data->type_code, extremisations,
-                        collectives) ||
+             collectives) ||
       !put_name(file, check->head.name) || !put_f(file, " %d /\n", groups))
     return false;
   for (int32_t i = 0; i < data->double_count; ++i)
@@ -554,8 +546,8 @@ int Write_Lastkollektiv_Input(std::FILE* file, const LastkollektivGruppe* collec
     }
   }
   if (!put_f(file, "%d %d %d ", collective->head.id,
-                        flag_word(collective->head.type, false),
-                        static_cast<int>(entries.size())) ||
+             flag_word(collective->head.type, false),
+             static_cast<int>(entries.size())) ||
       !put_name(file, collective->head.name, form == Form::Plain ? " /\n" : " 1 /\n"))
     return 0;
   if (form == Form::Factors) {
@@ -586,14 +578,14 @@ int Write_Lastkollektiv_Input(std::FILE* file, const LastkollektivGruppe* collec
       const double first = permanent(action) ? 1 + factors->kdef
                                              : entry->factor[1] + creep_share(t, action);
       if (!put_f(file, "  %d %.4lf %.4lf /\n", Nw_Target_Id(entry->kind, entry->target),
-                            first, entry->factor[0]))
+                 first, entry->factor[0]))
         return 0;
     }
     return 1;
   }
   for (const GruppenEintrag* entry : entries)
     if (!put_f(file, "%d %.4lf %.4lf /\n", Nw_Target_Id(entry->kind, entry->target),
-                          entry->factor[1], entry->factor[0]))
+               entry->factor[1], entry->factor[0]))
       return 0;
   return 1;
 }

@@ -41,16 +41,9 @@ bool has_thickness(const ErddruckSchichtErgebnis& r) {
   return !same_depth(r.tiefe_oben, r.tiefe_unten, 5);
 }
 
-// Takes z into the ascending depths unless one of them is the same. The records of a set
-// mostly follow one another downwards: a depth below the last one is appended without a
-// search (the search would end behind the last one and compare with it alone).
+// Takes z into the ascending depths unless one of them is the same.
 void add_depth(std::vector<double>& depths, double z) {
-  auto same5 = [](double t, double u) { return same_depth(t, u, 5); };
-  if (!depths.empty() && depths.back() < z) {
-    if (!same5(depths.back(), z)) depths.push_back(z);
-    return;
-  }
-  Insert_Sorted_Unless_Same(depths, z, same5);
+  Insert_Sorted_Unless_Same(depths, z, [](double t, double u) { return same_depth(t, u, 5); });
 }
 
 // A row whose ordinates change sign (one of them below zero, the other not) is split at

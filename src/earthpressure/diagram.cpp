@@ -320,9 +320,11 @@ int layout(ErddruckPlotOptionen* o, int n, const ErddruckAusgabe* e, Layout* l,
 // the unit, cut to the mark's 49 characters. Decimals the fixed-point conversion takes are
 // written by it directly, as the program's own formats would write them; every diagram
 // marks some eight depths.
-void tiefentext(char (&text)[50], double z, const char* format, const ErddruckPlotOptionen& o) {
+void tiefentext(char (&text)[50], double z, const ErddruckPlotOptionen& o) {
   const double v = z - o.z_offset;
   if (o.depth_decimals < 0 || o.depth_decimals > 15) {
+    char format[32];
+    std::snprintf(format, sizeof format, "%%.%df %%s", o.depth_decimals);
     Snprintf_Buffer(text, sizeof text, format, v, o.unit);
     return;
   }
@@ -337,9 +339,9 @@ void tiefentext(char (&text)[50], double z, const char* format, const ErddruckPl
   text[length] = '\0';
 }
 
-void tiefenmarke(double x, double z, const char* format, const ErddruckPlotOptionen& o) {
+void tiefenmarke(double x, double z, const ErddruckPlotOptionen& o) {
   char text[50];
-  tiefentext(text, z, format, o);
+  tiefentext(text, z, o);
   OliPlot_Level_Triangle(x, z, text, 0, 0.6);
   OliPlot_Line(x, z, 0, z);
 }
@@ -354,21 +356,19 @@ void tiefenskala(const ErddruckPlotOptionen& o, const ErddruckSeite& side,
                  const ErddruckAusgabe& erster, double s) {
   OliPlot_Set_RGB(kSchwarz);
   Fprintf_If_File(Oli_File, " 4 1\n");
-  char format[32];
-  std::snprintf(format, sizeof format, "%%.%df %%s", o.depth_decimals);
   const double x = -o.gap_labels * s;
-  tiefenmarke(x, o.z_start, format, o);
-  if (Num_Round(side.oberkante - o.z_start, 5) >= 0) tiefenmarke(x, side.oberkante, format, o);
+  tiefenmarke(x, o.z_start, o);
+  if (Num_Round(side.oberkante - o.z_start, 5) >= 0) tiefenmarke(x, side.oberkante, o);
   double z = side.oberkante;
   for (int i = 0; i < side.n_schichten && side.schichten; ++i) {
     z += side.schichten[i].dicke;
-    if (im_bereich(z, o)) tiefenmarke(x, z, format, o);
+    if (im_bereich(z, o)) tiefenmarke(x, z, o);
   }
-  tiefenmarke(x, o.z_end, format, o);
+  tiefenmarke(x, o.z_end, o);
   const int kind = erster.ordinate_kind;
   if ((kind == 1 || kind == 2 || kind == 4) && im_bereich(side.wasserstand, o)) {
     char text[50];
-    tiefentext(text, side.wasserstand, format, o);
+    tiefentext(text, side.wasserstand, o);
     OliPlot_Water_Level(0.5 * o.gap_labels * s, side.wasserstand, text, 0.6);
   }
 }

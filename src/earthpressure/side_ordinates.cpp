@@ -303,15 +303,8 @@ int Calc_Erddruck_Seite(int aktiv, const ErddruckSeite* side, const ErddruckSeit
   std::vector<double>& tiefen = arbeit.tiefen;
   tiefen.clear();
   auto add = [&](double z) {
-    auto same = [](double t, double u) { return Num_Round_Is_Zero(t - u, 5); };
-    // The records mostly follow one another downwards: a depth below the last one is
-    // appended without a search (the search would end behind the last one and compare with
-    // it alone).
-    if (!tiefen.empty() && tiefen.back() < z) {
-      if (!same(tiefen.back(), z)) tiefen.push_back(z);
-      return;
-    }
-    Insert_Sorted_Unless_Same(tiefen, z, same);
+    Insert_Sorted_Unless_Same(tiefen, z,
+                              [](double t, double u) { return Num_Round_Is_Zero(t - u, 5); });
   };
   for (int i : dicke_saetze) {
     add(in[i].tiefe_oben);

@@ -10,6 +10,7 @@
 
 #include <algorithm>
 #include <memory>
+#include <new>
 #include <utility>
 #include <vector>
 
@@ -41,7 +42,12 @@ double* zeroed_doubles(int n) {
     std::fill_n(block, count, 0.0);
     return block;
   }
-  return new double[count]();
+  // Out of memory ends the program as the tool layer's blocks do.
+  try {
+    return new double[count]();
+  } catch (const std::bad_alloc&) {
+    Exit_No_Memory();
+  }
 }
 
 void release_terrain() {
