@@ -140,7 +140,7 @@ void berms_and_terrain(std::FILE* file, const ComponentData& c) {
     t.write(file, n);
   }
   if (std::fabs(c.terrain_angle) >= kEqual)
-    Oli_Text(file, " Geländeabschluss        : y\xCE\\%s\xCEr = %.2lf m, %s = %.0lf\xB0, %s = %.2lf kN/m\xCE/3\xCEr"_cp,
+    Oli_Text(file, " Geländeabschluss        : y\xCE\\%s\xCEr = %.2lf m, %s = %.0lf°, %s = %.2lf kN/m\xCE/3\xCEr"_cp,
              kBeta, c.terrain_edge_y, kBeta, c.terrain_angle, kGamma, c.terrain_unit_weight);
 }
 

@@ -327,6 +327,9 @@ int Add_Lastfall_Aktiv(int row, int stage, LoadModel* model, int lastfall, doubl
     if (d == nullptr) continue;
     switch (d->ints[0]) {
       case 0: {
+        // A load on the excavation floor stands in front of the wall: the passive side takes
+        // it (Add_Lastfall_Passiv), the earth behind the wall never sees it.
+        if (d->ints[kLbReference] == 0) break;
         const int before = side.n_lasten;
         side.lasten = Add_Flaechenlast_Elemente(surface_load(*d, setting, factor), side.lasten,
                                                 &side.n_lasten, nullptr);
@@ -374,6 +377,9 @@ int Add_Lastfall_Passiv(int row, int stage, LoadModel* model, int lastfall, doub
   if (lf == nullptr) return 0;
   const ComponentData& c = *Wall_Component();
   const Gelaendemodell& g = Get_Gelaendemodell();
+  // A load in front of the wall only ever raises the resistance, so it acts favourably there;
+  // a variable action that acts favourably counts with 0 (DIN 1054), as it may be absent.
+  const bool permanent = Get_Lastfall_Einwirkung_Typ(lastfall) == 0;
 
   int produced = 0;
   const int pictures = Count_Lastbild(lf);
@@ -387,7 +393,7 @@ int Add_Lastfall_Passiv(int row, int stage, LoadModel* model, int lastfall, doub
       model->passive_counts[r] = 0;
       append_scaled(&model->passive_counts[r], &model->passive_results[r], z, factor);
       ++produced;
-    } else if (d->ints[0] == 0 && d->ints[kLbReference] == 0) {
+    } else if (d->ints[0] == 0 && d->ints[kLbReference] == 0 && permanent) {
       const Flaechenlast L = surface_load(*d, 0, 1.0);
       const int n = side.n_lasten + 1;
       side.lasten = room_for(side.lasten, n);
