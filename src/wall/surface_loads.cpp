@@ -82,7 +82,7 @@ ErddruckLastelement* append_item(const Flaechenlast& load, const Stueck& piece,
   e.x_anfang = piece.start;
   e.x_ende = piece.end;
   e.breite = load.block ? load.d / 100.0 : -1.0;
-  e.ausbreitungswinkel = c.block_load_spread_angle;
+  e.ausbreitungswinkel = Block_Load_Spread_Angle(c);
   e.lage = -1;
   e.tiefe = piece.depth;
   e.tiefe_unten = 0.0;
@@ -230,6 +230,10 @@ void clear_below_excavation(int n, ErddruckSchichtErgebnis* results, double exca
 }
 
 }  // namespace
+
+double Block_Load_Spread_Angle(const ComponentData& c) {
+  return std::clamp(c.block_load_spread_angle, 30.0, 45.0);
+}
 
 Flaechenlast Make_Flaechenlast(const LastbildDaten& data, int setting, double factor) {
   return surface_load(data, setting, factor);
@@ -402,7 +406,7 @@ int Add_Lastfall_Passiv(int row, int stage, LoadModel* model, int lastfall, doub
       e.x_anfang = L.a / 100.0;
       e.x_ende = L.length_given ? (L.a + L.c) / 100.0 : -0.01;
       e.breite = L.block ? L.d / 100.0 : -1.0;
-      e.ausbreitungswinkel = c.block_load_spread_angle;
+      e.ausbreitungswinkel = Block_Load_Spread_Angle(c);
       e.lage = -1;
       // The load stands on the excavation bottom, which is the passive side's surface.
       e.tiefe = (g.wall_y[4] - std::max(g.wall_y[5], g.excavation_y[2])) / 100.0 + L.b / 100.0;
