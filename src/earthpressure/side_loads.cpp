@@ -10,7 +10,6 @@
 #include <algorithm>
 #include <cmath>
 #include <iterator>
-#include <utility>
 #include <vector>
 
 #include "base/memory.h"
@@ -399,29 +398,37 @@ int Calc_Erddruck_Last(int aktiv, int j, const ErddruckSeite* side,
   }
 
   if (last.verteilen == 0 && count > 0) {
-    // Each ordinate pair, the vertical ones with the horizontal ones, is spread as the
-    // trapezoid of its own total.
-    using Paar = std::pair<double ErddruckSchichtErgebnis::*, double ErddruckSchichtErgebnis::*>;
-    constexpr Paar kPaare[] = {
-        {&ErddruckSchichtErgebnis::e_h_oben, &ErddruckSchichtErgebnis::e_h_unten},
-        {&ErddruckSchichtErgebnis::e_q_h_oben, &ErddruckSchichtErgebnis::e_q_h_unten},
-        {&ErddruckSchichtErgebnis::e_hl_h_oben, &ErddruckSchichtErgebnis::e_hl_h_unten},
-        {&ErddruckSchichtErgebnis::e_v_oben, &ErddruckSchichtErgebnis::e_v_unten},
-        {&ErddruckSchichtErgebnis::e_q_v_oben, &ErddruckSchichtErgebnis::e_q_v_unten},
-        {&ErddruckSchichtErgebnis::e_hl_v_oben, &ErddruckSchichtErgebnis::e_hl_v_unten}};
+    // Each horizontal ordinate pair is spread as the trapezoid of its own total; the vertical
+    // ones follow them, each record keeping the inclination its layer gave its pressure (the
+    // wall friction), so that no vertical pressure is left where the horizontal one is gone.
+    using Feld = double ErddruckSchichtErgebnis::*;
+    struct Paar {
+      Feld h_o, h_u, v_o, v_u;
+    };
+    using E = ErddruckSchichtErgebnis;
+    constexpr Paar kPaare[] = {{&E::e_h_oben, &E::e_h_unten, &E::e_v_oben, &E::e_v_unten},
+                               {&E::e_q_h_oben, &E::e_q_h_unten, &E::e_q_v_oben, &E::e_q_v_unten},
+                               {&E::e_hl_h_oben, &E::e_hl_h_unten, &E::e_hl_v_oben,
+                                &E::e_hl_v_unten}};
     double summe[std::size(kPaare)] = {};
     for (int i = 0; i < count; ++i)
       for (std::size_t j = 0; j < std::size(kPaare); ++j)
-        summe[j] += flaeche(r[i], kPaare[j].first, kPaare[j].second);
+        summe[j] += flaeche(r[i], kPaare[j].h_o, kPaare[j].h_u);
     const double h_eq = (f.z[2] - f.z[1]) + (f.z[1] - f.z[0]) / 2.0 + (f.z[3] - f.z[2]) / 2.0;
     if (std::fabs(h_eq) > 0.0) {
       int k = 0;
       for (int i = 0; i < count; ++i) {
         while (k < 2 && i >= teil_ende[k]) ++k;
-        const double w_o = trapez(f, k, r[i].tiefe_oben), w_u = trapez(f, k, r[i].tiefe_unten);
+        ErddruckSchichtErgebnis& e = r[i];
+        const double w_o = trapez(f, k, e.tiefe_oben), w_u = trapez(f, k, e.tiefe_unten);
         for (std::size_t j = 0; j < std::size(kPaare); ++j) {
-          r[i].*kPaare[j].first = summe[j] / h_eq * w_o;
-          r[i].*kPaare[j].second = summe[j] / h_eq * w_u;
+          const Paar& pj = kPaare[j];
+          const double h = e.*pj.h_o + e.*pj.h_u;
+          const double neigung = std::fabs(h) > 0.0 ? (e.*pj.v_o + e.*pj.v_u) / h : 0.0;
+          e.*pj.h_o = summe[j] / h_eq * w_o;
+          e.*pj.h_u = summe[j] / h_eq * w_u;
+          e.*pj.v_o = e.*pj.h_o * neigung;
+          e.*pj.v_u = e.*pj.h_u * neigung;
         }
       }
     }
