@@ -13,9 +13,9 @@
 #include "loads/load_model.h"
 #include "wall/beam_model.h"
 #include "wall/calc_state.h"
-#include "wall/geometry.h"
 #include "wall/check_defs.h"
 #include "wall/earth_model.h"
+#include "wall/geometry.h"
 #include "wall/load_model.h"
 
 namespace {
