@@ -9,6 +9,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <iterator>
 #include <vector>
 
 #include "base/memory.h"
@@ -90,6 +91,12 @@ bool schneide_mit_wand(ErddruckLastelement* last, const ErddruckSeite& s, double
   last->x_anfang = xs;
   last->tiefe_unten = zs - last->tiefe;
   return true;
+}
+
+// The angle (from the wall's normal, in plan) at which a block load spreads sideways on its
+// way to the wall: the one entered, within the 30 to 45 degrees that the setting allows.
+double spread_angle(const ErddruckLastelement& last) {
+  return std::clamp(last.ausbreitungswinkel, 30.0, 45.0);
 }
 
 // The four depths of a load figure and its ordinates there.
@@ -230,100 +237,146 @@ int Calc_Erddruck_Last(int aktiv, int j, const ErddruckSeite* side,
   if (Num_Round(last.x_anfang, 3) >= 0.0 && Num_Round(last.x_ende, 3) >= 0.0 &&
       Num_Round(last.breite, 3) >= 0.0) {
     ws->streifen = 1;
-    ersatzbreite = 2.0 * last.x_ende + last.breite;
+    ersatzbreite = 2.0 * last.x_ende * std::tan(spread_angle(last) * ERDDRUCK_RAD) + last.breite;
     last.q1 = last.breite * last.q1 / ersatzbreite;
   }
 
   // Depths of the figure.
   Figur f{};
   int anfangsart = 1;
-  if (Num_Round(last.x_anfang - 0.005, 3) > 0.0 || last.lage > 0) {
-    anfangsart = 2;
-    double r = 0.0;
-    const double t = last.tiefe - last.tiefe_unten;
-    const double zr = Calc_Tiefe_Reibungslinie(aktiv, last.lage, &r, last.x_anfang, t);
-    f.z[0] = zr;
-    f.z[1] = Calc_Tiefe_Gleitlinie(aktiv, last.lage, last.x_anfang, t);
-    if (r > 0.0) {
-      f.z[0] = (1.0 + r) * zr;
-      f.z[1] = (1.0 + 2.0 * r) * zr;
-    }
-  } else {
-    f.z[0] = f.z[1] = last.lage == 0 ? s.oberkante : last.tiefe + last.tiefe_unten;
-  }
   const double b_last = last.x_ende - last.x_anfang;
   const bool ende_fern = last.x_ende < 0.0 || b_last > 99.0;
-  if (ende_fern) {
-    f.z[2] = f.z[3] = kUnbegrenzt;
+  const bool am_rand = !(Num_Round(last.x_anfang - 0.005, 3) > 0.0 || last.lage > 0);
+  const double level = last.lage == 0 ? s.oberkante : last.tiefe + last.tiefe_unten;
+  const double t_start = last.tiefe - last.tiefe_unten;
+  const double t_end = last.tiefe - last.anstieg;
+  int art = last.art;
+  int verfahren = last.verfahren;
+  ws->bereich = 0;
+  // The horizontal load acting with the vertical one, as a share of the vertical ordinates.
+  double hq = std::fabs(b_last * last.q1) > 0.0 ? std::max(last.q2, 0.0) / (b_last * last.q1) : 0.0;
+
+  if (!aktiv) {
+    // In front of the wall a load adds to the resistance of the passive wedges it lies on:
+    // the wedge from depth z reaches the surface at the distance z / tan(theta_p), so the load
+    // raises the resistance by K q per metre of depth between the depths where the slip
+    // surfaces from its two edges reach the wall, and by its constant total below. That is
+    // at most what an unbounded load of its intensity adds there. The friction lines have no
+    // part in it: on the passive side they run steeper than the slip surfaces and cross them.
+    if (!am_rand) {
+      anfangsart = 2;
+      f.z[0] = Calc_Tiefe_Gleitlinie(aktiv, last.lage, last.x_anfang, t_start);
+    } else {
+      f.z[0] = level;
+    }
+    f.z[1] = f.z[0];
+    f.z[2] = f.z[3] =
+        ende_fern ? kUnbegrenzt : Calc_Tiefe_Gleitlinie(aktiv, last.lage, last.x_ende, t_end);
+    if (Num_Round(f.z[3] - f.z[0], 3) <= 0.0) return nichts();
+    for (double& e : f.e) e = last.q1;
+    // The horizontal load keeps its total over the height of the figure.
+    const double h = std::min(f.z[3], p.tiefe_bis) - std::max(f.z[0], p.tiefe_von);
+    hq = std::fabs(last.q1) > 0.0 && h > 0.0 ? std::max(last.q2, 0.0) / (last.q1 * h) : 0.0;
   } else {
-    const double te = last.tiefe - last.anstieg;
-    if (last.x_anfang < 0.0 && last.art != 1 && last.art != 4 && last.art != 5) {
-      f.z[2] = Calc_Tiefe_Gleitlinie(aktiv, last.lage, last.x_ende, te);
+    if (!am_rand) {
+      anfangsart = 2;
+      double r = 0.0;
+      const double zr = Calc_Tiefe_Reibungslinie(aktiv, last.lage, &r, last.x_anfang, t_start);
+      f.z[0] = zr;
+      f.z[1] = Calc_Tiefe_Gleitlinie(aktiv, last.lage, last.x_anfang, t_start);
+      if (r > 0.0) {
+        f.z[0] = (1.0 + r) * zr;
+        f.z[1] = (1.0 + 2.0 * r) * zr;
+      }
+    } else {
+      f.z[0] = f.z[1] = level;
+    }
+    bool breiter_streifen = false;
+    if (ende_fern) {
+      f.z[2] = f.z[3] = kUnbegrenzt;
+    } else if (last.x_anfang < 0.0 && last.art != 1 && last.art != 4 && last.art != 5) {
+      f.z[2] = Calc_Tiefe_Gleitlinie(aktiv, last.lage, last.x_ende, t_end);
       f.z[3] = 1.5 * f.z[2];
     } else {
-      f.z[2] = Calc_Tiefe_Reibungslinie(aktiv, last.lage, nullptr, last.x_ende, te);
-      f.z[3] = Calc_Tiefe_Gleitlinie(aktiv, last.lage, last.x_ende, te);
+      f.z[2] = Calc_Tiefe_Reibungslinie(aktiv, last.lage, nullptr, last.x_ende, t_end);
+      f.z[3] = Calc_Tiefe_Gleitlinie(aktiv, last.lage, last.x_ende, t_end);
       if (Num_Round(f.z[3] - f.z[0], 3) <= 0.0) return nichts();
       if (f.z[1] > f.z[2]) {
         if (last.art != 0)
           f.z[2] = f.z[1];
         else
           ws->streifen = 1;
-      }
-    }
-  }
-
-  // Ordinates by kind.
-  const double q = last.q1;
-  const double hoehe = f.z[3] - f.z[0];
-  const double bq_h = std::fabs(hoehe) > 0.0 ? b_last * q / hoehe : 0.0;
-  auto gerade = [&](double e1, double e4) {
-    f.e[0] = e1;
-    f.e[3] = e4;
-    for (int k = 1; k < 3; ++k)
-      f.e[k] = std::fabs(hoehe) > 0.0 ? e1 + (f.z[k] - f.z[0]) * (e4 - e1) / hoehe : e1;
-  };
-  int art = last.art;
-  int verfahren = last.verfahren;
-  ws->bereich = 0;
-  if (art == 6 && Num_Round(f.z[0] - p.tiefe_bis, 2) < 0.0 &&
-      Num_Round(f.z[3] - p.tiefe_bis, 2) > 0.0) {
-    s.lastschalter = 0;
-    ws->bereich = 1;
-    ws->streifen = 0;
-    if (Num_Round(std::fabs(last.x_anfang), 2) == 0.0) {
-      verfahren = 2;
-      art = 0;
-    }
-  }
-  switch (art) {
-    case 1:
-    case 5:
-    case 7:
-      gerade(bq_h, bq_h);
-      break;
-    case 4:
-      gerade(last.anteil_1 * q, last.anteil_2 * q);
-      break;
-    case 6: {
-      const double r = std::fabs(last.x_ende) > 0.0 ? last.x_anfang / last.x_ende : 0.0;
-      gerade((1.0 + r) * bq_h, (1.0 - r) * bq_h);
-      break;
-    }
-    case 8:
-      gerade(2.0 * bq_h, 0.0);
-      break;
-    default:
-      if (ws->streifen) {
-        // A triangle of the same total with its peak at the start's slip line.
-        f.z[2] = f.z[1] = std::min(f.z[1], f.z[3]);
-        f.e[0] = f.e[3] = 0.0;
-        f.e[1] = f.e[2] = 2.0 * bq_h;
       } else {
-        f.e[0] = f.e[3] = 0.0;
-        f.e[1] = f.e[2] = q;
+        breiter_streifen = last.art == 0;
       }
-      break;
+    }
+    if (breiter_streifen) {
+      // A wide strip: the pressure of the unbounded load (K q) rises from the start's
+      // friction line to its slip line as for a load at a distance, and the end's ramp has
+      // the same height and ends at the end's slip line. The figure then carries what
+      // Coulomb's wedge gives for the strip inside it, K q over the depths between the two
+      // slip lines, as the line-load rule of a narrow strip does: both rules give the same
+      // total where one takes over, and the strip never loads the wall less as it moves
+      // towards it. (Ending the pressure at the end's friction line instead would lose the
+      // wedge's share between the two lines of the end.)
+      f.z[2] = std::clamp(f.z[3] - (f.z[1] - f.z[0]), f.z[2], f.z[3]);
+    }
+
+    // Ordinates by kind.
+    const double q = last.q1;
+    const double hoehe = f.z[3] - f.z[0];
+    const double bq_h = std::fabs(hoehe) > 0.0 ? b_last * q / hoehe : 0.0;
+    auto gerade = [&](double e1, double e4) {
+      f.e[0] = e1;
+      f.e[3] = e4;
+      for (int k = 1; k < 3; ++k)
+        f.e[k] = std::fabs(hoehe) > 0.0 ? e1 + (f.z[k] - f.z[0]) * (e4 - e1) / hoehe : e1;
+    };
+    if (art == 6 && Num_Round(f.z[0] - p.tiefe_bis, 2) < 0.0 &&
+        Num_Round(f.z[3] - p.tiefe_bis, 2) > 0.0) {
+      s.lastschalter = 0;
+      ws->bereich = 1;
+      ws->streifen = 0;
+      if (Num_Round(std::fabs(last.x_anfang), 2) == 0.0) {
+        verfahren = 2;
+        art = 0;
+      }
+    }
+    switch (art) {
+      case 1:
+      case 5:
+      case 7:
+        gerade(bq_h, bq_h);
+        break;
+      case 4: {
+        // EAB's rectangle of a strip carries the strip's load B q as the rectangle of kind 1
+        // does (shares 1 and 1), the shares giving its slope; an unbounded load keeps its
+        // intensity q.
+        const double sum = last.anteil_1 + last.anteil_2;
+        const double e = ende_fern || std::fabs(sum) <= 0.0 ? q : 2.0 * bq_h / sum;
+        gerade(last.anteil_1 * e, last.anteil_2 * e);
+        break;
+      }
+      case 6: {
+        const double r = std::fabs(last.x_ende) > 0.0 ? last.x_anfang / last.x_ende : 0.0;
+        gerade((1.0 + r) * bq_h, (1.0 - r) * bq_h);
+        break;
+      }
+      case 8:
+        gerade(2.0 * bq_h, 0.0);
+        break;
+      default:
+        if (ws->streifen) {
+          // A triangle of the same total with its peak at the start's slip line.
+          f.z[2] = f.z[1] = std::min(f.z[1], f.z[3]);
+          f.e[0] = f.e[3] = 0.0;
+          f.e[1] = f.e[2] = 2.0 * bq_h;
+        } else {
+          f.e[0] = f.e[3] = 0.0;
+          f.e[1] = f.e[2] = q;
+        }
+        break;
+    }
   }
   double beta = last.gelaendeneigung;
   if (anfangsart == 2 && !ende_fern && std::fabs(b_last) > 0.0)
@@ -334,8 +387,6 @@ int Calc_Erddruck_Last(int aktiv, int j, const ErddruckSeite* side,
   const int capacity = 3 * (s.n_schichten + 1) + 2 * s.n_lasten + 10;
   // Calc_Erddruck_Last_Schichten sets each record it appends to its defaults first.
   ErddruckSchichtErgebnis* r = neue_ergebnisse(capacity, false);
-  const double hq = std::fabs(b_last * last.q1) > 0.0 ? std::max(last.q2, 0.0) / (b_last * last.q1)
-                                                      : 0.0;
   int count = 0;
   int teil_ende[3] = {0, 0, 0};
   for (int k = 0; k < 3; ++k) {
@@ -347,26 +398,38 @@ int Calc_Erddruck_Last(int aktiv, int j, const ErddruckSeite* side,
   }
 
   if (last.verteilen == 0 && count > 0) {
-    double a_h = 0.0, a_q = 0.0, a_l = 0.0;
-    for (int i = 0; i < count; ++i) {
-      a_h += flaeche(r[i], &ErddruckSchichtErgebnis::e_h_oben, &ErddruckSchichtErgebnis::e_h_unten);
-      a_q += flaeche(r[i], &ErddruckSchichtErgebnis::e_q_h_oben,
-                     &ErddruckSchichtErgebnis::e_q_h_unten);
-      a_l += flaeche(r[i], &ErddruckSchichtErgebnis::e_hl_h_oben,
-                     &ErddruckSchichtErgebnis::e_hl_h_unten);
-    }
+    // Each horizontal ordinate pair is spread as the trapezoid of its own total; the vertical
+    // ones follow them, each record keeping the inclination its layer gave its pressure (the
+    // wall friction), so that no vertical pressure is left where the horizontal one is gone.
+    using Feld = double ErddruckSchichtErgebnis::*;
+    struct Paar {
+      Feld h_o, h_u, v_o, v_u;
+    };
+    using E = ErddruckSchichtErgebnis;
+    constexpr Paar kPaare[] = {{&E::e_h_oben, &E::e_h_unten, &E::e_v_oben, &E::e_v_unten},
+                               {&E::e_q_h_oben, &E::e_q_h_unten, &E::e_q_v_oben, &E::e_q_v_unten},
+                               {&E::e_hl_h_oben, &E::e_hl_h_unten, &E::e_hl_v_oben,
+                                &E::e_hl_v_unten}};
+    double summe[std::size(kPaare)] = {};
+    for (int i = 0; i < count; ++i)
+      for (std::size_t j = 0; j < std::size(kPaare); ++j)
+        summe[j] += flaeche(r[i], kPaare[j].h_o, kPaare[j].h_u);
     const double h_eq = (f.z[2] - f.z[1]) + (f.z[1] - f.z[0]) / 2.0 + (f.z[3] - f.z[2]) / 2.0;
     if (std::fabs(h_eq) > 0.0) {
       int k = 0;
       for (int i = 0; i < count; ++i) {
         while (k < 2 && i >= teil_ende[k]) ++k;
-        const double w_o = trapez(f, k, r[i].tiefe_oben), w_u = trapez(f, k, r[i].tiefe_unten);
-        r[i].e_h_oben = a_h / h_eq * w_o;
-        r[i].e_h_unten = a_h / h_eq * w_u;
-        r[i].e_q_h_oben = a_q / h_eq * w_o;
-        r[i].e_q_h_unten = a_q / h_eq * w_u;
-        r[i].e_hl_h_oben = a_l / h_eq * w_o;
-        r[i].e_hl_h_unten = a_l / h_eq * w_u;
+        ErddruckSchichtErgebnis& e = r[i];
+        const double w_o = trapez(f, k, e.tiefe_oben), w_u = trapez(f, k, e.tiefe_unten);
+        for (std::size_t j = 0; j < std::size(kPaare); ++j) {
+          const Paar& pj = kPaare[j];
+          const double h = e.*pj.h_o + e.*pj.h_u;
+          const double neigung = std::fabs(h) > 0.0 ? (e.*pj.v_o + e.*pj.v_u) / h : 0.0;
+          e.*pj.h_o = summe[j] / h_eq * w_o;
+          e.*pj.h_u = summe[j] / h_eq * w_u;
+          e.*pj.v_o = e.*pj.h_o * neigung;
+          e.*pj.v_u = e.*pj.h_u * neigung;
+        }
       }
     }
   }

@@ -74,6 +74,10 @@ struct Flaechenlast {
   int length_given = 0;
   int block = 0;
 };
+// The angle at which block loads spread sideways on their way to the wall (degrees): the
+// wall's setting within the 30 to 45 degrees its dialog keeps, a value outside them taken at
+// the nearer limit. The calculation uses it and the input list prints it.
+double Block_Load_Spread_Angle(const ComponentData& c);
 // The surface load of a load record (kind 0) with the load case's first setting and a factor.
 Flaechenlast Make_Flaechenlast(const LastbildDaten& data, int setting, double factor);
 ErddruckLastelement* Add_Flaechenlast_Elemente(const Flaechenlast& load,

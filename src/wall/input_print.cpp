@@ -140,7 +140,7 @@ void berms_and_terrain(std::FILE* file, const ComponentData& c) {
     t.write(file, n);
   }
   if (std::fabs(c.terrain_angle) >= kEqual)
-    Oli_Text(file, " Geländeabschluss        : y\xCE\\%s\xCEr = %.2lf m, %s = %.0lf\xB0, %s = %.2lf kN/m\xCE/3\xCEr"_cp,
+    Oli_Text(file, " Geländeabschluss        : y\xCE\\%s\xCEr = %.2lf m, %s = %.0lf°, %s = %.2lf kN/m\xCE/3\xCEr"_cp,
              kBeta, c.terrain_edge_y, kBeta, c.terrain_angle, kGamma, c.terrain_unit_weight);
 }
 
@@ -155,7 +155,7 @@ void input_chapter(std::FILE* file, const ComponentData& c, const Aushubzustand&
     Oli_Text(file, " Erdwiderstand nach Sokolovsky/Pregl bei %s %s 30°"_cp, kPhi, kGe);
   else
     Oli_Text(file, " ");
-  Oli_Text(file, " Ausbreitungswinkel für Blocklasten: %.2lf "_cp, c.block_load_spread_angle);
+  Oli_Text(file, " Ausbreitungswinkel für Blocklasten: %.2lf "_cp, Block_Load_Spread_Angle(c));
   if (c.design_passive_mode == 1)
     Oli_Text(file, " Bemessung mit überlagertem mobilisiertem Erdwiderstand"_cp);
   if (c.min_pressure_mode == 1)

@@ -15,6 +15,7 @@
 #include "wall/calc_state.h"
 #include "wall/check_defs.h"
 #include "wall/earth_model.h"
+#include "wall/geometry.h"
 #include "wall/load_model.h"
 
 namespace {
@@ -58,6 +59,8 @@ void surcharges(const Ergebnisgruppe& group, int u, int stage, GleitfugeLastkoll
       if (!picture || !picture->table || picture->table->kind_id != kLastbildDatenType) continue;
       const auto* d = static_cast<const LastbildDaten*>(picture->record);
       if (d == nullptr || d->ints[0] != kSurfaceLoad) continue;
+      // A load on the excavation floor stands in front of the wall, off the slip body.
+      if (d->ints[kLbReference] == 0) continue;
       items =
           Add_Flaechenlast_Elemente(Make_Flaechenlast(*d, ls->s[0], 1.0), items, &count, &second);
       settings.resize(static_cast<std::size_t>(count), ls->s[0]);

@@ -82,7 +82,7 @@ ErddruckLastelement* append_item(const Flaechenlast& load, const Stueck& piece,
   e.x_anfang = piece.start;
   e.x_ende = piece.end;
   e.breite = load.block ? load.d / 100.0 : -1.0;
-  e.ausbreitungswinkel = c.block_load_spread_angle;
+  e.ausbreitungswinkel = Block_Load_Spread_Angle(c);
   e.lage = -1;
   e.tiefe = piece.depth;
   e.tiefe_unten = 0.0;
@@ -231,6 +231,10 @@ void clear_below_excavation(int n, ErddruckSchichtErgebnis* results, double exca
 
 }  // namespace
 
+double Block_Load_Spread_Angle(const ComponentData& c) {
+  return std::clamp(c.block_load_spread_angle, 30.0, 45.0);
+}
+
 Flaechenlast Make_Flaechenlast(const LastbildDaten& data, int setting, double factor) {
   return surface_load(data, setting, factor);
 }
@@ -327,6 +331,9 @@ int Add_Lastfall_Aktiv(int row, int stage, LoadModel* model, int lastfall, doubl
     if (d == nullptr) continue;
     switch (d->ints[0]) {
       case 0: {
+        // A load on the excavation floor stands in front of the wall: the passive side takes
+        // it (Add_Lastfall_Passiv), the earth behind the wall never sees it.
+        if (d->ints[kLbReference] == 0) break;
         const int before = side.n_lasten;
         side.lasten = Add_Flaechenlast_Elemente(surface_load(*d, setting, factor), side.lasten,
                                                 &side.n_lasten, nullptr);
@@ -374,6 +381,9 @@ int Add_Lastfall_Passiv(int row, int stage, LoadModel* model, int lastfall, doub
   if (lf == nullptr) return 0;
   const ComponentData& c = *Wall_Component();
   const Gelaendemodell& g = Get_Gelaendemodell();
+  // A load in front of the wall only ever raises the resistance, so it acts favourably there;
+  // a variable action that acts favourably counts with 0 (DIN 1054), as it may be absent.
+  const bool permanent = Get_Lastfall_Einwirkung_Typ(lastfall) == 0;
 
   int produced = 0;
   const int pictures = Count_Lastbild(lf);
@@ -387,7 +397,7 @@ int Add_Lastfall_Passiv(int row, int stage, LoadModel* model, int lastfall, doub
       model->passive_counts[r] = 0;
       append_scaled(&model->passive_counts[r], &model->passive_results[r], z, factor);
       ++produced;
-    } else if (d->ints[0] == 0 && d->ints[kLbReference] == 0) {
+    } else if (d->ints[0] == 0 && d->ints[kLbReference] == 0 && permanent) {
       const Flaechenlast L = surface_load(*d, 0, 1.0);
       const int n = side.n_lasten + 1;
       side.lasten = room_for(side.lasten, n);
@@ -396,7 +406,7 @@ int Add_Lastfall_Passiv(int row, int stage, LoadModel* model, int lastfall, doub
       e.x_anfang = L.a / 100.0;
       e.x_ende = L.length_given ? (L.a + L.c) / 100.0 : -0.01;
       e.breite = L.block ? L.d / 100.0 : -1.0;
-      e.ausbreitungswinkel = c.block_load_spread_angle;
+      e.ausbreitungswinkel = Block_Load_Spread_Angle(c);
       e.lage = -1;
       // The load stands on the excavation bottom, which is the passive side's surface.
       e.tiefe = (g.wall_y[4] - std::max(g.wall_y[5], g.excavation_y[2])) / 100.0 + L.b / 100.0;

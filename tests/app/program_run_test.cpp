@@ -2060,3 +2060,116 @@ TEST(ProgramRun, RefusedInputEndsWithItsMessageAndTheDocumentSaysWhatStoodIn) {
     }
   }
 }
+
+namespace {
+
+// The cantilever bored-pile example (clay 3 m over sand phi 35, excavated to 4 m, Blum) with
+// its surcharge behind the wall head replaced by q on the excavation floor ("Aushubsohle",
+// in front of the wall) from the wall over `length` m (-1: without length), of a permanent
+// or a variable action. The whole calculation, its first stage's list as text.
+struct FrontLoadRun {
+  double z_0 = 0.0, t_1 = 0.0;
+  std::string characteristic;  // the chapter "Charakteristische Erddrucklasten"
+};
+
+FrontLoadRun run_front_load(double length, double q, bool permanent) {
+  FrontLoadRun r;
+  const std::string name = "bohrpfahlwand_kragarm";
+  std::string input = Read_File_Bytes(kExamples + "/" + name + "/" + name + ".INP");
+  auto replace = [&](const std::string& from, const std::string& to) {
+    const std::size_t at = input.find(from);
+    EXPECT_NE(at, std::string::npos) << from;
+    EXPECT_EQ(input.find(from, at + 1), std::string::npos) << from;
+    if (at != std::string::npos) input.replace(at, from.size(), to);
+  };
+  char ints[64], values[96];
+  std::snprintf(ints, sizeof ints, "\n10 0 0 %d 0 0 0 0 1 1 0\n", length < 0.0 ? 0 : 1);
+  std::snprintf(values, sizeof values, "\n10 0.0000 0.0000 %.4f %.4f 0.0000", length, q);
+  replace("\n10 0 1 0 0 0 0 0 1 1 0\n", ints);
+  replace("\n10 0.0000 0.0000 -1.0000 10.0000 0.0000", values);
+  if (permanent) replace("0x1 3 \xAEVerkehrslast\xAF 3 0\n0 2 11 1 0\n",
+                         "0x0 3 \xAEVerkehrslast\xAF 3 0\n0 1 1 1 0\n");
+  TempDir dir("tarno-app");
+  dir.write("w/W.INP", input);
+  const ProgramResult run =
+      run_program(dir, dir.file("w/W"), dir.write("calc.script", "button 23\nbutton 28\nbutton 1\n"));
+  EXPECT_EQ(run.exit_code, 0) << run.output;
+  const PdfText text = Print_List_Pdf_Text(dir.file("w/W_0.oli"));
+  EXPECT_TRUE(text.ok);
+  std::smatch m;
+  if (std::regex_search(text.words, m,
+                        std::regex(R"(Theoretischer Fußpunkt bei: z0 = ([0-9.]+) m, theoretische Einbindetiefe t1 = ([0-9.]+))"))) {
+    r.z_0 = std::stod(m[1].str());
+    r.t_1 = std::stod(m[2].str());
+  }
+  const std::size_t from = text.words.find("Charakteristische Erddrucklasten");
+  const std::size_t to = text.words.find("Nachweis des Erdwiderlagers", from);
+  if (from != std::string::npos) r.characteristic = text.words.substr(from, to - from);
+  return r;
+}
+
+// The rows (z, e_ph) of the load case's own table of earth resistance in the characteristic
+// chapter: the second "Erdwiderstand" there (the first is the soil's).
+std::vector<std::pair<double, double>> front_load_resistance(const std::string& chapter) {
+  std::vector<std::pair<double, double>> rows;
+  const std::size_t first = chapter.find("\nErdwiderstand\n");
+  const std::size_t at = chapter.find("\nErdwiderstand\n", first + 1);
+  if (first == std::string::npos || at == std::string::npos) return rows;
+  std::istringstream lines(chapter.substr(at, chapter.find("Horizontaler", at) - at));
+  const std::regex row(R"(^ ?(-?[0-9.]+) (-?[0-9.]+) (-?[0-9.]+) (-?[0-9.]+) (-?[0-9.]+) (-?[0-9.]+)$)");
+  std::smatch m;
+  for (std::string line; std::getline(lines, line);)
+    if (std::regex_match(line, m, row)) rows.emplace_back(std::stod(m[1].str()), std::stod(m[4].str()));
+  return rows;
+}
+
+}  // namespace
+
+// A load on the excavation floor in front of the wall raises the earth resistance by what an
+// unbounded load of its intensity adds, K_pph q (hand value: the surcharge coefficient of an
+// unbounded load, constant over the depth in the one sand layer below the excavation), and
+// only down to where the slip surface from its far edge reaches the wall: a 3 m strip from
+// the wall adds that ordinate from the excavation level to 3 m tan(theta_p) below it and
+// nothing deeper, so the wall embedded for it is never shorter than for the unbounded load
+// (it once was 0.71 m for the unbounded load's 1.29 m: the strip's whole load spread over
+// the height between its crossing lines). The load never acts behind the wall (the unbounded
+// load once loaded the active side from the excavation level down and lengthened the wall),
+// and as a variable action it counts with 0 (DIN 1054: a favourable variable action): the
+// wall is the one without it.
+TEST(ProgramRun, LoadInFrontOfTheWallResistsAtMostAsAnUnboundedLoad) {
+  const FrontLoadRun none = run_front_load(-1.0, 0.0, true);
+  const FrontLoadRun unbounded = run_front_load(-1.0, 20.0, true);
+  const FrontLoadRun strip = run_front_load(3.0, 20.0, true);
+  const FrontLoadRun variable = run_front_load(3.0, 20.0, false);
+  ASSERT_GT(none.t_1, 0.0);
+  ASSERT_GT(unbounded.t_1, 0.0);
+  ASSERT_GT(strip.t_1, 0.0);
+
+  EXPECT_LT(unbounded.t_1, none.t_1);
+  EXPECT_GE(strip.t_1, unbounded.t_1);
+  EXPECT_LE(strip.t_1, none.t_1);
+  EXPECT_DOUBLE_EQ(variable.t_1, none.t_1);
+  EXPECT_DOUBLE_EQ(variable.z_0, none.z_0);
+
+  // The unbounded load: K_pph q from the excavation level to the foot, no active pressure.
+  const auto e_unbounded = front_load_resistance(unbounded.characteristic);
+  ASSERT_GE(e_unbounded.size(), 2u) << unbounded.characteristic;
+  const auto [z_top, k_q] = e_unbounded[e_unbounded.size() - 2];
+  EXPECT_DOUBLE_EQ(z_top, 4.0);
+  EXPECT_GT(k_q, 20.0);
+  EXPECT_DOUBLE_EQ(e_unbounded.back().first, unbounded.z_0);
+  EXPECT_DOUBLE_EQ(e_unbounded.back().second, k_q);
+  EXPECT_EQ(unbounded.characteristic.find("Flächenlast"), std::string::npos)
+      << unbounded.characteristic;
+
+  // The strip: the same ordinate, ending above the foot.
+  const auto e_strip = front_load_resistance(strip.characteristic);
+  ASSERT_GE(e_strip.size(), 2u) << strip.characteristic;
+  EXPECT_DOUBLE_EQ(e_strip[e_strip.size() - 2].first, 4.0);
+  EXPECT_DOUBLE_EQ(e_strip[e_strip.size() - 2].second, k_q);
+  EXPECT_DOUBLE_EQ(e_strip.back().second, k_q);
+  EXPECT_GT(e_strip.back().first, 4.0);
+  EXPECT_LT(e_strip.back().first, strip.z_0);
+  EXPECT_EQ(strip.characteristic.find("Flächenlast"), std::string::npos);
+  EXPECT_EQ(front_load_resistance(variable.characteristic).size(), 0u);
+}

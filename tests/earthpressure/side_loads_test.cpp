@@ -165,6 +165,175 @@ TEST_F(ErddruckLasten, StripInsideTheSlipWedgeMatchesCoulomb) {
   }
 }
 
+// A strip 2 m wide (q 10) at the distance a from the wall of the 10 m sand (phi 30, delta 0).
+// Hand value: Coulomb's plane wedge at theta = 45 + phi/2 = 60 degrees with the whole strip
+// inside it, Delta E_h = V tan(theta - phi) = q B tan 30 = 11.547 kN/m, as long as the slip
+// surface from the strip's far edge reaches the wall above the foot ((a + 2) tan 60 < 10).
+// For a narrow strip far from the wall (the slip line from its near edge reaches the wall
+// below the friction line from its far edge, a > 1 m here) the line-load rule carries that
+// total; a wide strip near the wall takes DIN 4085's figure of area loads, whose ordinate
+// never exceeds the unbounded load's K q = 10/3 (the line-load rule's triangle would exceed
+// it by 2 tan 60 / (tan 30 + tan 60) = 1.5 times): it starts as DIN 4085's figure of a load
+// at a distance (0 at the friction line a tan 30, K q from the slip line a tan 60 down) and
+// carries the wedge's total as well. The two rules meet where one takes over from the other
+// and the strip loads the wall no less as it moves towards it. (The earlier trapezoid of two
+// loads at a distance, K q B (tan 30 + tan 60) / 2 = 7.698, fell by a third at a = 1 m.)
+TEST_F(ErddruckLasten, StripNearTheWallLoadsItAsTheWedgeWithTheStripInside) {
+  const double tan30 = std::tan(30 * 0.017453292519943295);
+  const double tan60 = std::tan(60 * 0.017453292519943295);
+  last().x_ende = 2.0;
+  last().verfahren = 0;
+  last().verteilen = 1;
+  last().art = 0;
+  auto resultant = [&](double a) {
+    last().x_anfang = a;
+    last().x_ende = a + 2.0;
+    rechne(1);
+    return flaeche_q();
+  };
+  for (double a : {0.0, 0.5, 0.99, 1.01, 2.0}) {
+    SCOPED_TRACE(a);
+    EXPECT_NEAR(resultant(a), 20.0 * tan30, 1e-6);
+    if (a > 0.0 && a < 1.0) {
+      // The start: 0 at a tan 30, K q at a tan 60, and never more than K q.
+      ASSERT_GT(n, 0);
+      EXPECT_NEAR(results[0].tiefe_oben, a * tan30, 1e-9);
+      EXPECT_NEAR(results[0].e_q_h_oben, 0.0, 1e-9);
+      for (int i = 0; i < n; ++i) {
+        EXPECT_LE(results[i].e_q_h_oben, 10.0 / 3.0 + 1e-9);
+        EXPECT_LE(results[i].e_q_h_unten, 10.0 / 3.0 + 1e-9);
+        if (std::fabs(results[i].tiefe_unten - a * tan60) < 1e-9) {
+          EXPECT_NEAR(results[i].e_q_h_unten, 10.0 / 3.0, 1e-9);
+        }
+      }
+      EXPECT_NEAR(results[n - 1].tiefe_unten, (a + 2.0) * tan60, 1e-9);
+    }
+  }
+  // Moving the strip towards the wall never lowers its resultant, past the foot included.
+  double farther = resultant(6.0);
+  for (int k = 119; k >= 0; --k) {
+    const double here = resultant(0.05 * k);
+    EXPECT_GE(here, farther - 1e-9) << "a = " << 0.05 * k;
+    farther = here;
+  }
+}
+
+// A block load of width b = 1 m from 1 m to 2 m spreads sideways at the entered angle on its
+// way to the wall: its intensity there is q b / (b + 2 x_e tan angle), by hand 10 / 5 = 2 at
+// 45 degrees and 10 / (1 + 4 tan 30) = 3.0217 at 30 degrees; as a narrow strip its resultant
+// is that intensity times B tan 30 (the Coulomb wedge of the strip above). Angles outside
+// the 30 to 45 degrees the setting allows are taken at the nearer limit.
+TEST_F(ErddruckLasten, BlockLoadSpreadsAtTheEnteredAngle) {
+  const double tan30 = std::tan(30 * 0.017453292519943295);
+  last().x_anfang = 1.0;
+  last().x_ende = 2.0;
+  last().breite = 1.0;
+  last().verfahren = 0;
+  last().verteilen = 1;
+  last().art = 0;
+  struct Row {
+    double angle, intensity;
+  };
+  const double tan40 = std::tan(40 * 0.017453292519943295);
+  const Row rows[] = {{45.0, 2.0},
+                      {30.0, 10.0 / (1.0 + 4.0 * tan30)},
+                      {40.0, 10.0 / (1.0 + 4.0 * tan40)},
+                      {0.0, 10.0 / (1.0 + 4.0 * tan30)},
+                      {60.0, 2.0}};
+  for (const Row& r : rows) {
+    SCOPED_TRACE(r.angle);
+    last().ausbreitungswinkel = r.angle;
+    rechne(1);
+    EXPECT_NEAR(flaeche_q(), r.intensity * 1.0 * tan30, 1e-9);
+  }
+}
+
+// EAB's rectangle (kind 4) of the same 2 m strip from 2 m to 4 m: the strip's load V = q B =
+// 20 kN/m spread over the depths from the start's friction line to the end's slip line, so its
+// resultant is the Coulomb wedge's V tan 30 = 11.547 kN/m as with the rectangle of kind 1,
+// with the shares 1 / 1 and 0.75 / 0.25 alike (they only set the slope); an unbounded load
+// keeps K q. Redistributed ("mitteln"), the vertical ordinates follow the horizontal ones:
+// with wall friction 20 degrees each record's e_v is e_h tan 20 (vertical wall, one layer),
+// none where e_h is 0.
+TEST_F(ErddruckLasten, EabRectangleOfAStripCarriesTheStripsLoad) {
+  const double tan30 = std::tan(30 * 0.017453292519943295);
+  last().x_anfang = 2.0;
+  last().x_ende = 4.0;
+  last().verfahren = 0;
+  last().verteilen = 1;
+  last().art = 4;
+  const double shares[][2] = {{1.0, 1.0}, {0.75, 0.25}};
+  for (const auto& sh : shares) {
+    SCOPED_TRACE(sh[0]);
+    last().anteil_1 = sh[0];
+    last().anteil_2 = sh[1];
+    rechne(1);
+    ASSERT_GT(n, 0);
+    EXPECT_NEAR(flaeche_q(), 20.0 * tan30, 1e-9);
+    EXPECT_NEAR(results[0].e_q_h_oben / results[n - 1].e_q_h_unten, sh[0] / sh[1], 1e-9);
+  }
+  last().anteil_1 = last().anteil_2 = 1.0;
+  last().x_anfang = last().x_ende = -1.0;
+  last().verfahren = 1;
+  rechne(1);
+  ASSERT_EQ(n, 1);
+  EXPECT_NEAR(results[0].e_q_h_oben, 10.0 / 3.0, 1e-9);
+
+  last().x_anfang = 2.0;
+  last().x_ende = 4.0;
+  last().verfahren = 0;
+  last().verteilen = 0;
+  side.schichten[0].delta = 20.0;
+  rechne(1);
+  ASSERT_GT(n, 0);
+  const double t20 = std::tan(20 * 0.017453292519943295);
+  bool zero_seen = false;
+  for (int i = 0; i < n; ++i) {
+    EXPECT_NEAR(results[i].e_v_oben, results[i].e_h_oben * t20, 1e-9) << i;
+    EXPECT_NEAR(results[i].e_v_unten, results[i].e_h_unten * t20, 1e-9) << i;
+    zero_seen |= results[i].e_h_oben == 0.0;
+  }
+  EXPECT_TRUE(zero_seen);
+}
+
+// A load in front of the wall on the passive side of 10 m sand (phi 35, delta 0): the passive
+// wedge from depth z reaches the surface at z / tan(45 - phi/2) = z / tan 27.5, so a load
+// from the wall over B adds K_p q between the surface and B tan 27.5 (hand value: the
+// surcharge coefficient of an unbounded load, K_p = tan^2(45 + phi/2) = 3.6902 for delta 0,
+// K_p q = 73.80 for q 20) and nothing deeper, and a load from a adds it from a tan 27.5 on.
+// Never more than the unbounded load's K_p q, though the friction lines (tan 35) cross the
+// slip lines there; an unbounded load adds K_p q all the way down.
+TEST_F(ErddruckLasten, LoadInFrontAddsAtMostTheUnboundedLoadsResistance) {
+  side.schichten[0].phi = 35.0;
+  last().q1 = 20.0;
+  last().verfahren = 0;
+  last().verteilen = 0;
+  last().art = 1;
+  const double kp = std::pow(std::tan((45.0 + 17.5) * 0.017453292519943295), 2.0);
+  const double t = std::tan(27.5 * 0.017453292519943295);
+  struct Row {
+    double a, b;            // start and end (-0.01 unbounded)
+    double z_oben, z_unten;
+  };
+  const Row rows[] = {{0.0, 3.0, 0.0, 3.0 * t}, {1.0, 3.0, 1.0 * t, 3.0 * t},
+                      {0.0, -0.01, 0.0, 10.0}};
+  for (const Row& r : rows) {
+    SCOPED_TRACE(r.a);
+    SCOPED_TRACE(r.b);
+    last().x_anfang = r.a;
+    last().x_ende = r.b;
+    rechne(0);
+    ASSERT_GT(n, 0);
+    EXPECT_NEAR(results[0].tiefe_oben, r.z_oben, 1e-9);
+    EXPECT_NEAR(results[n - 1].tiefe_unten, r.z_unten, 1e-9);
+    for (int i = 0; i < n; ++i) {
+      EXPECT_NEAR(results[i].e_q_h_oben, kp * 20.0, 1e-3 * kp);
+      EXPECT_NEAR(results[i].e_q_h_unten, kp * 20.0, 1e-3 * kp);
+    }
+    EXPECT_NEAR(flaeche_q(), kp * 20.0 * (r.z_unten - r.z_oben), 1e-2);
+  }
+}
+
 TEST_F(ErddruckLasten, RedistributionKeepsTheTotal) {
   // A bounded surcharge 2 m to 4 m from the wall: spread as a trapezoid of the same area.
   last().x_anfang = 2.0;

@@ -379,10 +379,13 @@ TEST_F(EarthModel, SurfaceLoadFollowsTheBerm) {
   }
 }
 
+// A permanent action's load case, as the passive side takes only those.
+void Permanent() { Get_Lastfall_By_Index(Cur_Einwirkungsgruppe, 0)->owner->head.type = 0; }
+
 TEST_F(EarthModel, ShapesGiveTheLibraryFigures) {
   Layer(12.0);
   LastbildDaten* d = Surface(10.0);
-  d->ints[kLbReference] = 0;  // in front of the wall: an item on each side
+  Permanent();
   struct Case {
     int shape, active_code;
     double share_1, share_2;
@@ -392,7 +395,9 @@ TEST_F(EarthModel, ShapesGiveTheLibraryFigures) {
   for (const Case& k : cases) {
     d->ints[kLbShape] = k.shape;
     Sides();
+    d->ints[kLbReference] = 1;  // behind the wall: the active side's item
     ASSERT_EQ(Add_Lastfall_Aktiv(0, 0, &model, 0, 1.0, 1), 1);
+    d->ints[kLbReference] = 0;  // in front of the wall: the passive side's item
     ASSERT_EQ(Add_Lastfall_Passiv(0, 0, &model, 0, 1.0), 1);
     EXPECT_EQ(Active().lasten[0].art, k.active_code) << k.shape;
     EXPECT_DOUBLE_EQ(Active().lasten[0].anteil_1, k.share_1);
@@ -402,6 +407,9 @@ TEST_F(EarthModel, ShapesGiveTheLibraryFigures) {
   }
 }
 
+// A load on the excavation floor stands in front of the wall: an item on the passive side
+// alone, and only for a permanent action, as a favourable variable action counts with 0
+// (DIN 1054); the active side never takes it, bounded or not.
 TEST_F(EarthModel, LoadInFrontOfTheWallOnThePassiveSide) {
   Layer(12.0);
   LastbildDaten* d = Surface(10.0, 0.5, -1.0, 0);
@@ -409,6 +417,17 @@ TEST_F(EarthModel, LoadInFrontOfTheWallOnThePassiveSide) {
   d->ints[kLbBlock] = 1;
   d->values[kLbWidth] = 1.2;
   Sides();
+  EXPECT_EQ(Add_Lastfall_Passiv(0, 0, &model, 0, 1.35), 0);  // a variable action
+  EXPECT_EQ(Passive().n_lasten, 0);
+  Permanent();
+  for (double length : {-1.0, 0.0, 2.0}) {
+    d->ints[kLbLengthGiven] = length >= 0.0 ? 1 : 0;
+    d->values[kLbLength] = length;
+    EXPECT_EQ(Add_Lastfall_Aktiv(0, 0, &model, 0, 1.0, 1), 0) << length;
+    EXPECT_EQ(Active().n_lasten, 0) << length;
+  }
+  d->ints[kLbLengthGiven] = 0;
+  d->values[kLbLength] = -1.0;
   ASSERT_EQ(Add_Lastfall_Passiv(0, 0, &model, 0, 1.35), 1);
   ASSERT_EQ(Passive().n_lasten, 1);
   const ErddruckLastelement& e = Passive().lasten[0];

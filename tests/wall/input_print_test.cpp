@@ -199,6 +199,28 @@ TEST_F(InputPrint, WithoutInputTheHeadLeadsToTheStage) {
   EXPECT_FALSE(Has(between, "Fußpunkt"_cp));
 }
 
+// The terrain rising behind the wall prints its angle with the degree sign (CP850 0xF8), and
+// the block loads' spread angle is the one the calculation uses: the setting within the 30 to
+// 45 degrees its dialog keeps (an older file's 0 acts, and prints, as 30).
+TEST_F(InputPrint, TerrainAngleAndSpreadAngleAsTheyAct) {
+  Layer("Sand", 4.0, 0, 0.0);
+  c.terrain_angle = 20.0;
+  c.terrain_unit_weight = 19.0;
+  struct Case {
+    double entered;
+    const char* printed;
+  };
+  const Case cases[] = {{0.0, "30.00"}, {30.0, "30.00"}, {37.5, "37.50"}, {45.0, "45.00"}};
+  for (const Case& k : cases) {
+    c.block_load_spread_angle = k.entered;
+    const std::string list = List();
+    EXPECT_TRUE(Has(list, " = 20\xF8, ")) << k.entered;
+    EXPECT_FALSE(Has(list, "20\xB0")) << k.entered;
+    EXPECT_TRUE(Has(list, std::string(" Ausbreitungswinkel f\x81r Blocklasten: ") + k.printed + " "))
+        << k.entered;
+  }
+}
+
 TEST_F(InputPrint, InputKeyGatesItsSections) {
   Layer("Sand", 4.0, 0, 0.0);
   Set_Output_Selected(0, 1001, 0);

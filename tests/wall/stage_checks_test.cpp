@@ -696,6 +696,27 @@ TEST_F(SlipJointInput, TerrainLayersAndAnchors) {
   EXPECT_DOUBLE_EQ(d.tiefe_querkraft_null[1], 7.75);
 }
 
+// A load on the excavation floor stands in front of the wall: it is no surcharge of the slip
+// body behind it (it once reached from in front of the wall to the far end behind it).
+TEST_F(SlipJointInput, LoadInFrontOfTheWallIsNoSurchargeOfTheSlipBody) {
+  c.standard = 1;
+  ASSERT_EQ(Nachweis_Tiefe_Gleitfuge_Wand(&group_, &model_, 0), 0);
+  const int behind = Get_Gleitfuge_Daten(0)->kollektive[0].n_auflasten;
+  for (double length : {-1.0, 2.0}) {
+    LastbildDaten* d = Add_LastbildDaten(Get_Lastfall_By_Index(Cur_Einwirkungsgruppe, 0));
+    Init_LastbildDaten(0, d);
+    d->ints[kLbReference] = 0;
+    d->ints[kLbLengthGiven] = length >= 0.0 ? 1 : 0;
+    d->values[kLbStart] = 1.0;
+    d->values[kLbLength] = length;
+    d->values[kLbQ] = 20.0;
+  }
+  ASSERT_EQ(Nachweis_Tiefe_Gleitfuge_Wand(&group_, &model_, 0), 0);
+  const GleitfugeLastkollektiv& k = Get_Gleitfuge_Daten(0)->kollektive[0];
+  EXPECT_EQ(k.n_auflasten, behind);
+  for (int i = 0; i < k.n_auflasten; ++i) EXPECT_DOUBLE_EQ(k.auflasten[i].q, 10.0);
+}
+
 TEST_F(SlipJointInput, Din1054Of1976AndMissingResults) {
   c.standard = 0;
   c.berm_count = 0;
