@@ -246,6 +246,12 @@ void stage_data(std::FILE* file, const ComponentData& c, const Aushubzustand& s)
     else
       Oli_Text(file, " für eine unnachgiebige Wand, ev = %.2lf kN/m\xCE/2\xCEr"_cp,
                s.compaction_ev);
+    // The rule the calculation applies, so that the checker can follow the ordinates.
+    if (s.wall_yielding != 0)
+      Oli_Text(file, " ev als Mindestwert des Erddrucks bis z = 2.00 m unter Wandkopf"_cp);
+    else
+      Oli_Text(file, " ev als Mindestwert des Erddrucks über die ganze Wandhöhe"_cp);
+    Oli_Text(file, " ev wird als ständige Einwirkung mit deren Teilsicherheitsbeiwert angesetzt"_cp);
   }
   static const char* const figures[] = {" Erddruckumlagerung Rechteck", " Erddruckumlagerung Rechtecke",
                                         " Erddruckumlagerung Trapeze", " Erddruckumlagerung Trapeze",

@@ -365,6 +365,17 @@ int Add_Lastfall_Aktiv(int row, int stage, LoadModel* model, int lastfall, doubl
   return produced;
 }
 
+bool Lastfall_Mit_Bodeneigengewicht(int lastfall, int stage) {
+  const Lastfall* lf = lastfall_in_stage(lastfall, stage);
+  if (lf == nullptr) return false;
+  const int pictures = Count_Lastbild(lf);
+  for (int j = 0; j < pictures; ++j) {
+    const LastbildDaten* d = picture_data(lf, j);
+    if (d != nullptr && d->ints[0] == 2) return true;
+  }
+  return false;
+}
+
 int Add_Lastfall_Passiv(int row, int stage, LoadModel* model, int lastfall, double factor) {
   if (row < 0 || row >= model->passive_row_count) return 0;
   const auto r = static_cast<std::size_t>(row);
