@@ -239,6 +239,11 @@ void stage_data(std::FILE* file, const ComponentData& c, const Aushubzustand& s)
                   s.design_pressure_factor, 1.0 - s.design_pressure_factor);
     Oli_Text(file, " Bemessungserddruck: %s", text);
   }
+  if (kind >= 2 && kind <= 6)
+    Oli_Text(file,
+             " Anteil des Erdruhedrucks (auch aus Lasten) mit der Neigung \xBD╬\\0╬r = \xBA + \xBB "
+             "(DIN 4085:2011-05, Gl.(52)) und dem Teilsicherheitsbeiwert für Erdruhedruck "
+             "(DIN 1054)"_cp);
   if (s.compaction_pressure != 0) {
     Oli_Text(file, " Berücksichtigung eines Verdichtungserddrucks DIN 4085:2011-05 "_cp);
     if (s.wall_yielding != 0)

@@ -143,8 +143,9 @@ TEST(StageEarthPressure, CompactionPressureIsFactoredAsAPermanentEarthPressure) 
 // At rest and with increased active pressure the surcharge follows the soil's choice: its
 // coefficient is the blend μ K_aqh + (1 − μ) K0 with K0 = 1 − sin φ' (DIN 4085:2011-05,
 // 6.4.1 Gl.(52) on level ground at a vertical wall, 6.4.2 for a surcharge), and the at-rest
-// share acts at its own inclination δ0 = α + β = 0, the active share at δa.
-TEST(StageEarthPressure, SurchargeAndInclinationFollowTheChosenEarthPressure) {
+// share acts at its own inclination δ0 = α + β = 0, the active share at δa; the at-rest share
+// of the soil's pressure takes the partial factor of at-rest pressure.
+TEST(StageEarthPressure, SurchargeInclinationAndFactorFollowTheChosenEarthPressure) {
   const double k0 = 1.0 - sin_deg(kPhi);                   // 0.4264
   const double tan_delta = std::tan(2.0 / 3.0 * kPhi * std::numbers::pi / 180.0);  // 0.4314
   struct Case {
@@ -170,6 +171,15 @@ TEST(StageEarthPressure, SurchargeAndInclinationFollowTheChosenEarthPressure) {
 
     const auto soil = table_after(list, " Bodeneigengewicht");
     ASSERT_GE(soil.size(), 2u);
+    // In "1.35·Lf1+Lf2" (combination 2, BS-P) the at-rest share takes γG,E0 = 1.20 and the
+    // active share γG = 1.35 (DIN 1054:2010 Tab. A 2.1): at z = 3 m, above the water,
+    // e_ah,d = (μ K_agh 1.35 + (1 − μ) K0 1.20) σ with σ = 3 · 19 = 57 kN/m².
+    const auto lk2 = table_after(list, " LK 2, Aktivseite ");
+    ASSERT_GE(lk2.size(), 2u);
+    ASSERT_NEAR(lk2[1][0], 3.0, 1e-9);
+    ASSERT_NEAR(soil[1][0], 3.0, 1e-9);
+    const double k_agh = c.mu > 0.0 ? soil[1][2] : 0.0;
+    EXPECT_NEAR(lk2[1][1], (c.mu * k_agh * 1.35 + (1.0 - c.mu) * k0 * 1.20) * 57.0, 0.02);
     for (const auto& r : soil) {
       const double sigma = r[1];
       const double k_agh = c.mu > 0.0 ? r[2] : 0.0;
