@@ -188,6 +188,18 @@ int Calc_Erddruck_Last_Schichten(int aktiv, int verfahren, int art, double z_a, 
     const double t = tan_deg(alpha - ds);
     double e_o = v_o * k_b * bw_o, e_u = v_u * k_b * bw_u;
     double ev_o = -e_o * t, ev_u = -e_u * t;
+    if (aktiv && !s.lastschalter && Num_Round(mu - 1.0, 3) < 0.0) {
+      // At-rest and increased active pressure: the at-rest share of the load acts at the
+      // inclination of the at-rest pressure (DIN 4085:2011-05, 6.4.2: min(alpha + beta,
+      // |delta|), 0 on level ground at a vertical wall), the active share mu K at delta.
+      const double d0 = ed != 0 ? delta0
+                                : (beta < 0.0 ? alpha : std::min(alpha + beta, std::fabs(delta)));
+      const double t0 = tan_deg(alpha - std::fabs(d0));
+      const double m = std::clamp(mu, 0.0, 1.0);
+      const double a_o = v_o * m * k_q * bw_o, a_u = v_u * m * k_q * bw_u;
+      ev_o = -a_o * t - (e_o - a_o) * t0;
+      ev_u = -a_u * t - (e_u - a_u) * t0;
+    }
     const double hh_o = h_o * bw_o * k_hb, hh_u = h_u * bw_u * k_hb;
     const double hv_o = art == 5 ? 0.0 : -hh_o * t, hv_u = art == 5 ? 0.0 : -hh_u * t;
     double d = 1.0;

@@ -199,6 +199,13 @@ int Calc_Erddruck_Beiwerte(int aktiv, const ErddruckSeite* side,
         e->e_aktiv = e->e_h;
         e->e_ruhe = 0.0;
         e->e_v = -e->e_h * tan_deg(alpha - ds);
+        if (aktiv && Num_Round(mu - 1.0, 3) < 0.0) {
+          // At-rest and increased active pressure: the share (1 - mu) K0 of the at-rest
+          // pressure acts at its own inclination delta0 (DIN 4085:2011-05, 6.4.1, Gl.(52):
+          // alpha + beta, 0 on level ground at a vertical wall), the active share at delta.
+          const double ruhe = f * e->l_g * (1.0 - std::max(mu, 0.0)) * k_0 * e->sigma_gel;
+          e->e_v = -(e->e_h - ruhe) * tan_deg(alpha - ds) - ruhe * tan_deg(alpha - ds0);
+        }
         e->e_koh = vz * cc;
       }
     }

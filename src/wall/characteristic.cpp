@@ -82,7 +82,10 @@ int Build_Erddruck_Lastfaelle(int stage, LoadModel* model) {
     char* active_name = model->active_names[r].data();
     char* passive_name = model->passive_names[r].data();
 
-    Build_Erddruck_Aktivseite(k, stage, model, 1.0);
+    Build_Erddruck_Aktivseite(k, stage, model, 1.0, 1.0);
+    // The compaction pressure belongs to the soil: the table of a load shows the load's own
+    // pressure.
+    if (!Lastfall_Mit_Bodeneigengewicht(lastfall, stage)) model->active_sides[r].e_min_vorgabe = 0.0;
     const bool active = Add_Lastfall_Aktiv(k, stage, model, lastfall, 1.0, 1) != 0;
     set_name(active_name, kActiveNameSize, active ? Get_Lastfall_Name(lastfall) : "");
     if (active) {

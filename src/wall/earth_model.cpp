@@ -324,7 +324,8 @@ int Init_Load_Model(int stage, LoadModel* model, int n) {
   return 1;
 }
 
-int Build_Erddruck_Aktivseite(int row, int stage, LoadModel* model, double factor) {
+int Build_Erddruck_Aktivseite(int row, int stage, LoadModel* model, double factor,
+                              double permanent_factor) {
   ComponentData& c = *Wall_Component();
   Aushubzustand* s = stage_at(c, stage);
   if (s == nullptr || row < 0 || row >= model->active_row_count) return 1;
@@ -334,11 +335,12 @@ int Build_Erddruck_Aktivseite(int row, int stage, LoadModel* model, double facto
 
   ErddruckSeite& side = fresh_side(model->active_sides[static_cast<std::size_t>(row)]);
   side.anteil_aktiv = Get_Erddruck_Anteil(s->design_earth_pressure, s->design_pressure_factor);
+  // The loads' share of the pressure follows the same choice as the soil's: at rest or
+  // increased active, their coefficient is the blend of the at-rest and the active one
+  // (DIN 4085:2011-05, 6.4.2), which the library's load switch would replace by the active
+  // coefficient alone.
+  side.lastschalter = side.anteil_aktiv < 1.0 ? 0 : 1;
   side.oberkante = 0.0;
-  // Compaction pressure after DIN 4085:2011-05 as the lowest ordinate: down to 2 m on a
-  // yielding wall, over the whole height on an unyielding one.
-  side.e_min_vorgabe = s->compaction_pressure ? s->compaction_ev : 0.0;
-  side.tiefe_e_min = s->compaction_pressure && s->wall_yielding ? 2.0 : -1.0;
   if (c.min_pressure_mode == 2) {  // DIN 4085, 6.3.1.5 for GEO-2 checks
     side.k_min_vorgabe = -1.0;
     side.faktor_min = factor;
@@ -346,6 +348,15 @@ int Build_Erddruck_Aktivseite(int row, int stage, LoadModel* model, double facto
     side.k_min_vorgabe = c.min_pressure_coefficient;
     side.faktor_min = 1.0;
   }
+  // Compaction pressure after DIN 4085:2011-05 as the lowest ordinate: down to 2 m on a
+  // yielding wall, over the whole height on an unyielding one. It is a permanent earth
+  // pressure and takes the permanent factor of the collective, whatever factor the minimum
+  // earth pressure takes; the library scales the floor with faktor_min, so the value
+  // handed over is divided by it.
+  side.e_min_vorgabe = 0.0;
+  if (s->compaction_pressure && side.faktor_min > 0.0)
+    side.e_min_vorgabe = s->compaction_ev * permanent_factor / side.faktor_min;
+  side.tiefe_e_min = s->compaction_pressure && s->wall_yielding ? 2.0 : -1.0;
   common_fields(side, c);
   side.wasserstand = s->water_level_earth_side;
 

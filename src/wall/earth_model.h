@@ -40,7 +40,11 @@ inline constexpr int kLbWidth = 5;        // values: block width b (m)
 
 int Init_Load_Model(int stage, LoadModel* model, int n);
 int Build_Gelaendemodell(int stage);
-int Build_Erddruck_Aktivseite(int row, int stage, LoadModel* model, double factor);
+// `factor` scales the minimum earth pressure after DIN 4085 (GEO-2), `permanent_factor`
+// the compaction pressure: the collective's factor of permanent actions (1 for the
+// characteristic model).
+int Build_Erddruck_Aktivseite(int row, int stage, LoadModel* model, double factor,
+                              double permanent_factor);
 int Build_Erddruck_Passivseite(int row, int stage, LoadModel* model);
 
 // True when the stage's water pressure carries the seepage (the option is on and the two
@@ -88,6 +92,8 @@ int Add_Lastfall_Aktiv(int row, int stage, LoadModel* model, int lastfall, doubl
                        int water);
 int Add_Lastfall_Passiv(int row, int stage, LoadModel* model, int lastfall, double factor);
 int Calc_Lasten_Aktiv(int row, LoadModel* model, double factor);
+// True when the load case carries the soil weight in the stage.
+bool Lastfall_Mit_Bodeneigengewicht(int lastfall, int stage);
 int Calc_Lasten_Passiv(int row, LoadModel* model, double factor);
 
 // The side's records of a row merged into its ordinate rows (Calc_Erddruck_Seite with the

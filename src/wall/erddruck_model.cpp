@@ -140,11 +140,13 @@ class Vorlaeufe {
   Zugaben pass(int row, int stage, LoadModel* model, double active_factor,
                const std::vector<Teilnehmer>& loads, int water) {
     const ErddruckZustand vorher = ErddruckZustand::Jetzt();
-    for (const Lauf& l : laeufe_)
-      if (l.gleich(active_factor, loads, vorher)) return l.zurueck(row, model);
-    const Zugaben z = load_pass(row, stage, model, loads, water);
-    Lauf l{active_factor, loads, vorher, ErddruckZustand::Jetzt(), z, {}, {}};
     const auto r = static_cast<std::size_t>(row);
+    // The compaction floor of the side follows the row's permanent factor.
+    const double e_min = model->active_sides[r].e_min_vorgabe;
+    for (const Lauf& l : laeufe_)
+      if (l.gleich(active_factor, e_min, loads, vorher)) return l.zurueck(row, model);
+    const Zugaben z = load_pass(row, stage, model, loads, water);
+    Lauf l{active_factor, e_min, loads, vorher, ErddruckZustand::Jetzt(), z, {}, {}};
     if (l.aktiv.nimm(model->active_sides[r], model->active_counts[r], model->active_results[r],
                      z.active > 0, model->active_table_rows, model->active_table) &&
         l.passiv.nimm(model->passive_sides[r], model->passive_counts[r],
@@ -205,14 +207,17 @@ class Vorlaeufe {
 
   struct Lauf {
     double active_factor;
+    double e_min;
     std::vector<Teilnehmer> loads;
     ErddruckZustand vorher, danach;
     Zugaben z;
     Seite aktiv, passiv;
 
-    bool gleich(double f, const std::vector<Teilnehmer>& l, const ErddruckZustand& v) const {
+    bool gleich(double f, double e, const std::vector<Teilnehmer>& l,
+                const ErddruckZustand& v) const {
       const auto bits = [](double x) { return std::bit_cast<std::uint64_t>(x); };
-      if (bits(f) != bits(active_factor) || l.size() != loads.size() || !(v == vorher))
+      if (bits(f) != bits(active_factor) || bits(e) != bits(e_min) || l.size() != loads.size() ||
+          !(v == vorher))
         return false;
       for (std::size_t k = 0; k < l.size(); ++k)
         if (l[k].j != loads[k].j || bits(l[k].factor) != bits(loads[k].factor)) return false;
@@ -398,6 +403,7 @@ int Build_Erddruck_Model(int stage, Ergebnisgruppe* group, LoadModel* model, int
   const double min_value = comp->min_pressure_mode == 2 ? -1.0 : comp->min_pressure_coefficient;
   for (int row = 0; row < rows; ++row) {
     const ErgebnisZeile& zeile = group->rows[static_cast<std::size_t>(row)];
+    double permanent = 1.0;  // the row's factor of permanent actions
     if (!serviceability) {
       double v = -9999.0;
       for (int j = 0; j < n_lc; ++j) {
@@ -406,8 +412,9 @@ int Build_Erddruck_Model(int stage, Ergebnisgruppe* group, LoadModel* model, int
           v = std::max(v, zeile.factor1[static_cast<std::size_t>(j)]);
       }
       active_factor = v >= comp->min_pressure_factor ? comp->min_pressure_factor : 1.0;
+      if (v > 0.0) permanent = v;
     }
-    Build_Erddruck_Aktivseite(row, stage, model, active_factor);
+    Build_Erddruck_Aktivseite(row, stage, model, active_factor, permanent);
     Build_Erddruck_Passivseite(row, stage, model);
 
     teilnehmer(1, fall, zeile, redistribution, loads);

@@ -239,6 +239,11 @@ void stage_data(std::FILE* file, const ComponentData& c, const Aushubzustand& s)
                   s.design_pressure_factor, 1.0 - s.design_pressure_factor);
     Oli_Text(file, " Bemessungserddruck: %s", text);
   }
+  if (kind >= 2 && kind <= 6)
+    Oli_Text(file,
+             " Anteil des Erdruhedrucks (auch aus Lasten) mit der Neigung \xBD╬\\0╬r = \xBA + \xBB "
+             "(DIN 4085:2011-05, Gl.(52)) und dem Teilsicherheitsbeiwert für Erdruhedruck "
+             "(DIN 1054)"_cp);
   if (s.compaction_pressure != 0) {
     Oli_Text(file, " Berücksichtigung eines Verdichtungserddrucks DIN 4085:2011-05 "_cp);
     if (s.wall_yielding != 0)
@@ -246,6 +251,12 @@ void stage_data(std::FILE* file, const ComponentData& c, const Aushubzustand& s)
     else
       Oli_Text(file, " für eine unnachgiebige Wand, ev = %.2lf kN/m\xCE/2\xCEr"_cp,
                s.compaction_ev);
+    // The rule the calculation applies, so that the checker can follow the ordinates.
+    if (s.wall_yielding != 0)
+      Oli_Text(file, " ev als Mindestwert des Erddrucks bis z = 2.00 m unter Wandkopf"_cp);
+    else
+      Oli_Text(file, " ev als Mindestwert des Erddrucks über die ganze Wandhöhe"_cp);
+    Oli_Text(file, " ev wird als ständige Einwirkung mit deren Teilsicherheitsbeiwert angesetzt"_cp);
   }
   static const char* const figures[] = {" Erddruckumlagerung Rechteck", " Erddruckumlagerung Rechtecke",
                                         " Erddruckumlagerung Trapeze", " Erddruckumlagerung Trapeze",

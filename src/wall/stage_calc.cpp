@@ -1215,8 +1215,7 @@ void other_check(const std::string& path, int stage, int position, int id, const
   switch (b.ids[0]) {
     case 11:
     case 211:
-      value = Nachweis_Wand_Ausnutzung(file, group, stage, id, &state.maximum,
-                                       &result.characteristic);
+      value = Nachweis_Wand_Ausnutzung(file, group, stage, id, &state.maximum, model);
       break;
     case 409:
       value = Nachweis_Verformung(file, group, stage, id, &state.maximum);

@@ -19,6 +19,7 @@
 #include "earthpressure/result_memo.h"
 #include "earthpressure/side_coefficients.h"
 #include "earthpressure/side_loads.h"
+#include "geotech/safety_factors.h"
 #include "loads/load_model.h"
 #include "wall/calc_state.h"
 #include "wall/check_defs.h"
@@ -218,6 +219,42 @@ void append_scaled(int* count, ErddruckSchichtErgebnis** results, const Zeilen& 
   append_rows(count, results, z.m, z.rows, factor);
 }
 
+// The factor of the at-rest share of the soil's pressure: DIN 1054 gives permanent actions
+// from at-rest pressure their own partial factor (2010-12 Tab. A 2.1 γG,E0, 2005-01 Tab. 2
+// γE0g), never more than the row's factor, so that a favourable or serviceability factor
+// stays as it is.
+constexpr int kGammaE0Row2010 = 5;    // of the actions of DIN 1054:2010 Tab. A 2.1
+constexpr int kGammaE0Triple2005 = 6;  // of the partial-factor triples, DIN 1054:2005 Tab. 2
+double at_rest_factor(const ComponentData& c, const Aushubzustand& s, double factor) {
+  double g = factor;
+  if (c.standard == 2 && c.safety_factors != nullptr) {
+    const int bs = std::clamp(s.design_situation, 0, kSb2010Situations - 1);
+    g = c.safety_factors->actions[kSb2010Situations * kGammaE0Row2010 + bs];
+  } else if (c.standard == 1) {
+    const int lf = std::clamp(s.design_situation, 0, 2);
+    g = c.partial_factors[kGammaE0Triple2005][static_cast<std::size_t>(lf)];
+  }
+  return g > 0.0 ? std::min(factor, g) : factor;
+}
+
+// The soil weight's records appended with the row's factor; where the stage is designed for
+// at-rest or increased active pressure, the at-rest share of each record (1 - mu K / K_cal
+// of its pressure) takes the at-rest factor instead.
+void append_soil_weight(int* count, ErddruckSchichtErgebnis** results, const Zeilen& z,
+                        double factor, double mu, double at_rest) {
+  if (!(mu < 1.0) || !(at_rest < factor)) {
+    append_scaled(count, results, z, factor);
+    return;
+  }
+  for (int i = 0; i < z.m; ++i) {
+    const ErddruckSchichtErgebnis& r = z.rows[i];
+    const double active = std::fabs(r.k_cal) > 1e-12
+                              ? std::clamp(std::max(mu, 0.0) * r.k_gh / r.k_cal, 0.0, 1.0)
+                              : std::max(mu, 0.0);
+    append_rows(count, results, 1, &r, active * factor + (1.0 - active) * at_rest);
+  }
+}
+
 // Soldier piles take no earth pressure below the excavation level: the pressure there acts
 // on the piles alone and enters through the passive side's narrow earth bodies.
 void clear_below_excavation(int n, ErddruckSchichtErgebnis* results, double excavation) {
@@ -347,7 +384,8 @@ int Add_Lastfall_Aktiv(int row, int stage, LoadModel* model, int lastfall, doubl
         model->wall_weight_bottom = s.foot_level;
         Zeilen z;
         soil_weight(*model, 1, side, params, &z);
-        append_scaled(&model->active_counts[r], &model->active_results[r], z, factor);
+        append_soil_weight(&model->active_counts[r], &model->active_results[r], z, factor,
+                           side.anteil_aktiv, at_rest_factor(c, s, factor));
         ++produced;
         break;
       }
@@ -370,6 +408,17 @@ int Add_Lastfall_Aktiv(int row, int stage, LoadModel* model, int lastfall, doubl
                              s.excavation_level);
   }
   return produced;
+}
+
+bool Lastfall_Mit_Bodeneigengewicht(int lastfall, int stage) {
+  const Lastfall* lf = lastfall_in_stage(lastfall, stage);
+  if (lf == nullptr) return false;
+  const int pictures = Count_Lastbild(lf);
+  for (int j = 0; j < pictures; ++j) {
+    const LastbildDaten* d = picture_data(lf, j);
+    if (d != nullptr && d->ints[0] == 2) return true;
+  }
+  return false;
 }
 
 int Add_Lastfall_Passiv(int row, int stage, LoadModel* model, int lastfall, double factor) {

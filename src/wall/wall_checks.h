@@ -25,11 +25,12 @@ double Nachweis_Vertikalkraft(std::FILE* file, const Ergebnisgruppe* group,
                               const LoadModel* model, int stage, int32_t check_type);
 
 // The steel check's largest utilisation with, when switched on, the design of the lagging
-// boards of a soldier-pile wall after EAB EB 88, designed for the largest active pressure of
-// the stage's characteristic model (null: none).
+// boards of a soldier-pile wall after EAB EB 88, designed for the largest design ordinate of
+// the active pressure above the excavation level in the check's own design model, soil and
+// loads together (null: none).
 double Nachweis_Wand_Ausnutzung(std::FILE* file, const Ergebnisgruppe* group, int stage,
                                 int32_t check_type, const WallMaximum* result,
-                                const LoadModel* characteristic);
+                                const LoadModel* design);
 // The largest deflection against the allowed one; returns w_max / w_zul (0 without an
 // allowed deflection).
 double Nachweis_Verformung(std::FILE* file, const Ergebnisgruppe* group, int stage,

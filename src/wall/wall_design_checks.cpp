@@ -30,21 +30,27 @@ constexpr int kSolidTimber = 0;
 constexpr int kServiceClass = 2;
 constexpr int kLoadingKind = 0;
 
-// The largest top or bottom horizontal active ordinate of every row (kN/m2).
-double max_e_ah(const LoadModel* model) {
+// The largest top or bottom horizontal active ordinate above the excavation level over the
+// collectives of the design model (kN/m2): the boards carry what acts on the wall there, the
+// soil's and the loads' pressure together, with the factors of the collective.
+double max_e_ah(const LoadModel* model, double excavation) {
   double e = 0.0;
   if (model == nullptr) return e;
-  for (int r = 0; r < model->active_row_count; ++r) {
+  for (int r = 0; r < model->collected_row_count; ++r) {
     const auto i = static_cast<std::size_t>(r);
-    if (i >= model->active_results.size() || i >= model->active_counts.size()) break;
-    const ErddruckSchichtErgebnis* rows = model->active_results[i];
-    for (int k = 0; rows != nullptr && k < model->active_counts[i]; ++k)
-      e = std::max({e, rows[k].e_h_oben, rows[k].e_h_unten});
+    if (i >= model->collected_active.size() || i >= model->collected_active_counts.size()) break;
+    const ErddruckSchichtErgebnis* rows = model->collected_active[i];
+    for (int k = 0; rows != nullptr && k < model->collected_active_counts[i]; ++k) {
+      if (rows[k].tiefe_oben >= excavation - 1e-5) continue;
+      e = std::max(e, rows[k].e_h_oben);
+      if (rows[k].tiefe_unten <= excavation + 1e-5) e = std::max(e, rows[k].e_h_unten);
+    }
   }
   return e;
 }
 
-void write_lagging(std::FILE* file, const ComponentData& c, const LoadModel* characteristic) {
+void write_lagging(std::FILE* file, const ComponentData& c, const LoadModel* design,
+                   double excavation) {
   const int grade = c.wall.timber_grade_lagging;
   const double gamma_m = Get_Holz_GammaM(kSolidTimber, 0, 0);
   double fmk = 0.0;
@@ -58,7 +64,7 @@ void write_lagging(std::FILE* file, const ComponentData& c, const LoadModel* cha
   }
   fmk *= 0.001;
   const double fmd = gamma_m != 0.0 ? fmk / gamma_m : 0.0;
-  const double e = max_e_ah(characteristic);
+  const double e = max_e_ah(design, excavation);
   const double l = c.wall.girder_spacing;
   const double m = l * l * e / 8.0;
   const double w = fmd != 0.0 ? 1000.0 * m / fmd : 0.0;
@@ -71,7 +77,12 @@ void write_lagging(std::FILE* file, const ComponentData& c, const LoadModel* cha
            "\x88 f╬\\m,d╬r = %.2lf MN/m╬/2╬r"_cp,
            name != nullptr ? name : "", "\xC0", gamma_m, fmk, fmd);
   Oli_Text(file,
-           "max e╬\\ah╬r = %.2lf kN/m╬/2╬r, l = %.2lf m \x88 max M = %.2lf kNm/m, "
+           "Bemessungswert des Erddrucks auf die Ausfachung oberhalb der Aushubsohle: größte "
+           "Ordinate der Lastkombinationen des Stahlnachweises, Boden und Lasten, ohne "
+           "Abminderung"_cp);
+  Oli_Text(file,
+           "max e╬\\ah,d╬r = %.2lf kN/m╬/2╬r, l = %.2lf m \x88 max M╬\\d╬r = l╬/2╬r╬/.╬r"
+           "e╬\\ah,d╬r / 8 = %.2lf kNm/m, "
            "erf W = %.0lf cm╬/3╬r/m \x88 ╬berf h = %.0lf mm╬r"_cp,
            e, l, m, w, h);
   Oli_Text(file,
@@ -95,14 +106,14 @@ double allowed_deflection(const WallData& w) {
 
 double Nachweis_Wand_Ausnutzung(std::FILE* file, const Ergebnisgruppe*, int stage,
                                 int32_t check_type, const WallMaximum* result,
-                                const LoadModel* characteristic) {
+                                const LoadModel* design) {
   Plot_Wand_Ergebnis(file, stage, check_type);
   const ComponentData& c = *Wall_Component();
   if (result->utilisation >= kCheckNotMade)
     return Write_Nicht_Gefuehrt(file, "Stahlgüte unbekannt"_cp);
   Write_Ausnutzung(file, result->utilisation, 1.0, &result->position);
   if (c.wall.wall_kind == kSoldierPile && (c.wall.soldier_design & kBitLagging) != 0)
-    write_lagging(file, c, characteristic);
+    write_lagging(file, c, design, c.stages[static_cast<std::size_t>(stage)].excavation_level);
   return result->utilisation;
 }
 

@@ -55,14 +55,16 @@ TEST_F(ErddruckLasten, UnboundedSurchargeGivesKTimesQ) {
 }
 
 TEST_F(ErddruckLasten, SurchargeMethodTwoBlendsAtRestAndActive) {
-  // Method 2 with the load switch off: K = K0q + mu (Kaq - K0q), e = q K, e_v = -e
-  // tan(alpha - delta). Sand phi 30, delta 20 given, level ground, mu 0.5, q 10. By hand:
+  // Method 2 with the load switch off: K = K0q + mu (Kaq - K0q), e = q K; the active share
+  // q mu Kaq acts at delta, the at-rest share at delta0 = min(alpha + beta, |delta|) (DIN
+  // 4085:2011-05 Gl.(52)), here alpha, so it adds no vertical ordinate: e_v = q mu Kaq
+  // tan(delta - alpha). Sand phi 30, delta 20 given, level ground, mu 0.5, q 10. By hand:
   // - vertical wall: Kaq = cos^2 30 / (1 + sqrt(sin 50 sin 30 / cos 20))^2 = 0.279384,
-  //   K0q = 1 - sin 30 = 0.5 (both editions), K = 0.389692, e_v = e tan 20;
+  //   K0q = 1 - sin 30 = 0.5 (both editions), K = 0.389692, e_v = q mu Kaq tan 20;
   // - wall at alpha 10, 2011 edition: Kaq = Kagh = cos^2 40 / (cos^2 10 (1 + sqrt(sin 50
   //   sin 30 / (cos 10 cos 10)))^2) = 0.228173; K0q by Gl.(52) with delta0 = -10:
   //   0.5 / (1 + sqrt(0.5) tan(-10)) = 0.571221 (times cos 10 / cos 10 for the
-  //   surcharge); K = 0.399697, e_v = e tan 10.
+  //   surcharge); K = 0.399697, e_v = q mu Kaq tan 10.
   struct Row {
     int edition;
     double alpha, k_q, k_0q, k, tan_v;
@@ -85,7 +87,7 @@ TEST_F(ErddruckLasten, SurchargeMethodTwoBlendsAtRestAndActive) {
     EXPECT_NEAR(results[0].k_p_cal, r.k, 1e-6);
     EXPECT_NEAR(results[0].e_q_h_oben, 10 * r.k, 1e-5);
     EXPECT_NEAR(results[0].e_q_h_unten, 10 * r.k, 1e-5);
-    EXPECT_NEAR(results[0].e_q_v_unten, 10 * r.k * r.tan_v, 1e-5);
+    EXPECT_NEAR(results[0].e_q_v_unten, 10 * 0.5 * r.k_q * r.tan_v, 1e-5);
   }
 }
 

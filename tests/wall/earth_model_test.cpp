@@ -53,7 +53,7 @@ class EarthModel : public WallTest {
   void Sides(int rows = 1) {
     Init_Load_Model(0, &model, rows);
     for (int r = 0; r < rows; ++r) {
-      Build_Erddruck_Aktivseite(r, 0, &model, 1.0);
+      Build_Erddruck_Aktivseite(r, 0, &model, 1.0, 1.0);
       Build_Erddruck_Passivseite(r, 0, &model);
     }
   }
@@ -176,7 +176,7 @@ TEST_F(EarthModel, MinimumEarthPressureForGeo2Checks) {
   c.min_pressure_mode = 2;  // after DIN 4085, 6.3.1.5
   c.min_pressure_coefficient = 0.2;
   Init_Load_Model(0, &model, 1);
-  Build_Erddruck_Aktivseite(0, 0, &model, 1.35);
+  Build_Erddruck_Aktivseite(0, 0, &model, 1.35, 1.35);
   EXPECT_DOUBLE_EQ(Active().k_min_vorgabe, -1.0);
   EXPECT_DOUBLE_EQ(Active().faktor_min, 1.35);
 }
@@ -634,7 +634,7 @@ TEST_F(EarthModel, ModelBuiltAndFreedRepeatedly) {
   for (int round = 0; round < 3; ++round) {
     Init_Load_Model(0, &model, 6);
     for (int row = 0; row < 6; ++row) {
-      Build_Erddruck_Aktivseite(row, 0, &model, 1.0);
+      Build_Erddruck_Aktivseite(row, 0, &model, 1.0, 1.0);
       Build_Erddruck_Passivseite(row, 0, &model);
       for (int lf = 0; lf < 4; ++lf) {
         Add_Lastfall_Aktiv(row, 0, &model, lf, 1.35, 1);

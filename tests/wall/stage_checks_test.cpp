@@ -348,22 +348,33 @@ int Grade_C24() {
   return -1;
 }
 
-// The board as a simply supported beam of span l under e_ah: M = l^2 e / 8 = 10.00 kNm/m;
-// with f_m,d = 24 / 1.3 (C24 after DIN 1052 Tab. F.5, gamma_M 1.3) W = M / f_m,d = 542 cm3
-// per metre and, with W = b h^2 / 6 and b = 100 cm, h = sqrt(6 W) = 57 mm.
+// The board as a simply supported beam of span l under the largest design ordinate above
+// the excavation level, e_ah,d = 20 kN/m2 (the 50 below it acts on the piles alone):
+// M = l^2 e / 8 = 10.00 kNm/m; with f_m,d = 24 / 1.3 (C24 after DIN 1052 Tab. F.5, gamma_M
+// 1.3) W = M / f_m,d = 542 cm3 per metre and, with W = b h^2 / 6 and b = 100 cm, h =
+// sqrt(6 W) = 57 mm.
 TEST_F(StageChecks, LaggingBoardsAfterEb88) {
   c.wall.wall_kind = 1;
   c.wall.soldier_design = 1 << 2;
   c.wall.girder_spacing = 2.0;
   c.wall.timber_grade_lagging = Grade_C24();
+  c.stages[0].excavation_level = 4.0;
   ASSERT_GE(c.wall.timber_grade_lagging, 0);
-  ErddruckSchichtErgebnis rows[2]{};
+  ErddruckSchichtErgebnis rows[3]{};
+  rows[0].tiefe_unten = 3.0;
   rows[0].e_h_oben = 5.0;
   rows[0].e_h_unten = 20.0;
+  rows[1].tiefe_oben = 3.0;
+  rows[1].tiefe_unten = 4.0;
   rows[1].e_h_oben = 12.0;
-  model_.active_results[0] = rows;
-  model_.active_counts[0] = 2;
-  model_.active_row_count = 1;
+  rows[1].e_h_unten = 15.0;
+  rows[2].tiefe_oben = 4.0;
+  rows[2].tiefe_unten = 6.0;
+  rows[2].e_h_oben = 50.0;
+  rows[2].e_h_unten = 50.0;
+  model_.collected_active[0] = rows;
+  model_.collected_active_counts[0] = 3;
+  model_.collected_row_count = 1;
   WallMaximum m{};
   m.utilisation = 1.0;
   m.position = 4.25;
@@ -372,8 +383,8 @@ TEST_F(StageChecks, LaggingBoardsAfterEb88) {
       Run([&](std::FILE* f) { return Nachweis_Wand_Ausnutzung(f, &group_, 0, 211, &m, &model_); },
           &list),
       1.0);
-  model_.active_results[0] = nullptr;
-  model_.active_counts[0] = 0;
+  model_.collected_active[0] = nullptr;
+  model_.collected_active_counts[0] = 0;
   EXPECT_TRUE(
       Has(list, Cp850("u╬\\max╬r = 1.00 \xF3 1 bei z = 4.25 m => ╬bNachweis erfüllt╬r").c_str()))
       << list;
@@ -381,7 +392,8 @@ TEST_F(StageChecks, LaggingBoardsAfterEb88) {
   EXPECT_TRUE(Has(list, "= 1.30")) << list;
   EXPECT_TRUE(Has(list, "24.00 MN/m")) << list;
   EXPECT_TRUE(Has(list, "18.46 MN/m")) << list;
-  EXPECT_TRUE(Has(list, "max M = 10.00 kNm/m, erf W = 542 cm")) << list;
+  EXPECT_TRUE(Has(list, "max e╬\\ah,d╬r = 20.00 kN/m"_cp)) << list;
+  EXPECT_TRUE(Has(list, "e╬\\ah,d╬r / 8 = 10.00 kNm/m, erf W = 542 cm"_cp)) << list;
   EXPECT_TRUE(
       Has(list, "╬bEs sind Verbaubohlen mit einer Mindestdicke von erf h = 57 mm erforderlich"_cp))
       << list;
