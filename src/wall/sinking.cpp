@@ -322,11 +322,16 @@ double widened_foot(std::FILE* file, const ComponentData& c, const Aushubzustand
   PfahlEinstellungen settings;
   Init_Pfahl_Einstellungen(&settings);
   settings.edition = c.standard == kDin2005 ? 1 : 2;
+  // The pile is the entered foot: a round bored pile of the foot width from the excavation
+  // level, where its soil profile begins, down to the wall's foot; the record's default
+  // enlarged base is nothing the input asked for.
   Pfahl pile;
   Init_Pfahl(1, &pile);
-  pile.foot[2] = s.foot_level + s.driving_depth_addition;
+  pile.head[2] = 0.0;
+  pile.foot[2] = s.foot_level + s.driving_depth_addition - t_e;
   pile.unit_weight = 25.0;
   pile.shaft_diameter = w.girder_foot_width / 1000.0;
+  pile.enlarged_base = 0;
 
   Bodenprofil profile;
   Create_Bodenprofil(&profile);
@@ -373,13 +378,23 @@ double widened_foot(std::FILE* file, const ComponentData& c, const Aushubzustand
   col[2].decimals = kTypeSlot;
   col[2].data = types.data();
   OliTabelle(file, 3, rows, col, nullptr, nullptr, 0, 0, nullptr, nullptr, 0, nullptr);
+  Oli_Text(file,
+           "Pfahl: Bohrpfahl mit D = Fußbreite = %.2lf m ohne Fußaufweitung, "
+           "L = z╬\\F╬r - t╬\\e╬r = %.2lf - %.2lf = %.2lf m unter der Baugrubensohle"_cp,
+           pile.shaft_diameter, pile.foot[2] + t_e, t_e, pile.foot[2]);
+  Oli_Text(file,
+           "Einwirkung je Pfahl: V╬\\d╬r (je m Wand) * a = V╬\\d╬r * %.2lf m, dazu das "
+           "Eigengewicht des Pfahls"_cp,
+           a);
 
   std::vector<PfahlLastkollektiv> ultimate(static_cast<std::size_t>(n));
   std::vector<PfahlLastkollektiv> service(static_cast<std::size_t>(n));
   Init_Pfahl_Lastkollektive(n, ultimate.data());
   Init_Pfahl_Lastkollektive(n, service.data());
+  // V_d is per metre of wall, the pile's resistance per pile: the load of one pile is V_d
+  // times the axis spacing (the pile check adds the concrete's own weight per pile).
   for (std::size_t i = 0; i < ultimate.size(); ++i)
-    ultimate[i].values[1] = service[i].values[1] = z.vd[i];
+    ultimate[i].values[1] = service[i].values[1] = z.vd[i] * a;
   const PfahlLastkollektivListe ult{n, ultimate.data()}, sls{n, service.data()};
 
   Oli_Open_Message_Block(kPileMessages);
