@@ -301,8 +301,8 @@ void show_pile_problems() {
 
 // A soldier pile with a widened foot, concreted up to the excavation level: the axial
 // resistance of a bored pile in the soil below the excavation.
-double widened_foot(std::FILE* file, const ComponentData& c, const Aushubzustand& s,
-                    const LoadModel* model, int n) {
+double widened_foot(std::FILE* file, const CheckTableFile& table, const ComponentData& c,
+                    const Aushubzustand& s, const LoadModel* model, int n) {
   const WallData& w = c.wall;
   const double t_e = s.excavation_level;
   std::vector<const Bodenschicht*> below;
@@ -386,6 +386,20 @@ double widened_foot(std::FILE* file, const ComponentData& c, const Aushubzustand
            "Einwirkung je Pfahl: V╬\\d╬r (je m Wand) * a = V╬\\d╬r * %.2lf m, dazu das "
            "Eigengewicht des Pfahls"_cp,
            a);
+  // The loads of the collectives, per metre and per pile, as the pile check takes them.
+  std::vector<double> per_pile(z.vd.size());
+  for (std::size_t i = 0; i < per_pile.size(); ++i) per_pile[i] = z.vd[i] * a;
+  std::vector<OliSpalte> load_columns;
+  OliSpalte* lc = Oli_Alloc_Spalten(7, &load_columns);
+  int k = 0;
+  std::snprintf(lc[k++].title, sizeof lc->title, "LK");
+  Set_Spalte(&lc[k++], "E╬\\av,k╬r"_cp, "kN/m", 8, z.eav);
+  Set_Spalte(&lc[k++], "P╬\\v╬r"_cp, "kN/m", 8, z.pv);
+  if (z.any_anchor) Set_Spalte(&lc[k++], "\xB2V╬\\Anker╬r"_cp, "kN/m", 8, z.anchors);
+  if (z.any_support) Set_Spalte(&lc[k++], "\xB2V╬\\Lager╬r"_cp, "kN/m", 8, z.supports);
+  Set_Spalte(&lc[k++], "V╬\\d╬r"_cp, "kN/m", 8, z.vd);
+  Set_Spalte(&lc[k++], "V╬\\d╬r * a"_cp, "kN", 9, per_pile);
+  Write_Check_Table(file, table, k, n, lc);
 
   std::vector<PfahlLastkollektiv> ultimate(static_cast<std::size_t>(n));
   std::vector<PfahlLastkollektiv> service(static_cast<std::size_t>(n));
@@ -394,7 +408,7 @@ double widened_foot(std::FILE* file, const ComponentData& c, const Aushubzustand
   // V_d is per metre of wall, the pile's resistance per pile: the load of one pile is V_d
   // times the axis spacing (the pile check adds the concrete's own weight per pile).
   for (std::size_t i = 0; i < ultimate.size(); ++i)
-    ultimate[i].values[1] = service[i].values[1] = z.vd[i] * a;
+    ultimate[i].values[1] = service[i].values[1] = per_pile[i];
   const PfahlLastkollektivListe ult{n, ultimate.data()}, sls{n, service.data()};
 
   Oli_Open_Message_Block(kPileMessages);
@@ -435,6 +449,6 @@ double Nachweis_Versinken_Bohltraeger(std::FILE* file, int level, const Ergebnis
   const Aushubzustand& s = c.stages[static_cast<std::size_t>(stage)];
   const int n = rows_of(group);
   if (std::fabs(c.wall.girder_foot_width - c.wall.girder_width) >= kZero)
-    return widened_foot(file, c, s, model, n);
+    return widened_foot(file, table, c, s, model, n);
   return eb85_soldier_pile(file, level, table, c, s, model, n);
 }

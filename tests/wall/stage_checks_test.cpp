@@ -818,12 +818,16 @@ namespace {
 // 120 x pi x 0.6 x 4 = 904.78 kN; R_k = 1753.01 kN, R_d = R_k / 1.40 = 1252.15 kN. The load
 // per pile: V_d = 100 kN/m times the spacing a, plus 1.35 x the concrete's weight 25 x 0.2827
 // x 4 = 28.27 kN: E_d = 238.17 kN with a = 2 m (u 0.19), 138.17 kN with a = 1 m (u 0.11).
+// The loads per collective stand in a table of their own, per metre and per pile.
 TEST_F(StageChecks, WidenedFootIsCheckedAsAPileOfTheEnteredFoot) {
   struct Case {
     double a;
+    const char* loads;  // E_av, P_v, V_d per metre, V_d per pile
     const char* row;
-  } cases[] = {{2.0, "   1  Druck    1753.01     1.40  1252.15   238.17    0.19"},
-               {1.0, "   1  Druck    1753.01     1.40  1252.15   138.17    0.11"}};
+  } cases[] = {{2.0, "    1     0.00   100.00   100.00    200.00",
+                "   1  Druck    1753.01     1.40  1252.15   238.17    0.19"},
+               {1.0, "    1     0.00   100.00   100.00    100.00",
+                "   1  Druck    1753.01     1.40  1252.15   138.17    0.11"}};
   c.wall.wall_kind = 1;
   c.wall.girder_width = 300.0;
   c.wall.girder_foot_width = 600.0;
@@ -853,6 +857,12 @@ TEST_F(StageChecks, WidenedFootIsCheckedAsAPileOfTheEnteredFoot) {
     EXPECT_TRUE(Has(list, "= 904.78 kN")) << list;
     EXPECT_FALSE(Has(list, "Fußerweiterung"_cp)) << list;
     EXPECT_TRUE(Has(list, k.row)) << list;
+    // The row of the loads without the table's marks of its largest value.
+    std::string plain = list;
+    for (const char* mark : {"\xCE" "u", "\xCE" "r"})
+      for (std::size_t at = plain.find(mark); at != std::string::npos; at = plain.find(mark, at))
+        plain.erase(at, 2);
+    EXPECT_TRUE(Has(plain, k.loads)) << list;
     EXPECT_NEAR(u, std::stod(std::string(k.row).substr(std::string(k.row).size() - 4)), 0.006);
     EXPECT_TRUE(Has(list, Cp850("L = z╬\\F╬r - t╬\\e╬r = 9.00 - 5.00 = 4.00 m").c_str())) << list;
   }
