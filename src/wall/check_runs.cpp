@@ -176,8 +176,14 @@ void keep_maximum(int32_t point, const StahlPunkt& p, const double* v) {
 int32_t eval_steel(const NwData* data, int32_t point, const double* state, double* values) {
   const ComponentData* c = Wall_Component();
   const StahlQuerschnitt s = c ? steel_section(*c) : StahlQuerschnitt{};
-  const StahlPunkt p{state[kNormalForce], state[kShearForce], state[kMoment], s.area,
-                     s.modulus,           s.shear_area,      c ? design_stress(*c, data, s.grade) : 0.0};
+  const StahlPunkt p{state[kNormalForce],
+                     state[kShearForce],
+                     state[kMoment],
+                     s.area,
+                     s.modulus,
+                     s.shear_area,
+                     c ? design_stress(*c, data, s.grade) : 0.0,
+                     Is_Stahl_Din18800(data ? data->type_code : 0)};
   const int32_t flags = Calc_Stahl_Punkt(p, values);
   keep_maximum(point, p, values);
   Step_Calc_Progress(0);
@@ -398,6 +404,8 @@ const NwDataTypeHead* Get_Support_Check_Descriptor(int32_t) { return &run.layout
 
 // --- Steel --------------------------------------------------------------------------------------
 
+bool Is_Stahl_Din18800(int32_t type_code) { return type_code == 11 || type_code == 12; }
+
 int32_t Calc_Stahl_Punkt(const StahlPunkt& p, double* v) {
   const double sigma_n = p.area != 0 ? p.n * 1e4 / p.area : 0.0;
   double s1 = sigma_n, s2 = sigma_n;
@@ -417,11 +425,18 @@ int32_t Calc_Stahl_Punkt(const StahlPunkt& p, double* v) {
   if (p.sigma_rd > 0) {
     const double tau_rd = p.sigma_rd / std::sqrt(3.0);
     u = std::max({sigma / p.sigma_rd, tau / tau_rd, 0.0});
-    // DIN 18800-1 (749): the equivalent stress may reach 1.1 sigma_Rd where both stresses
-    // are moderate.
-    if (sigma > 0.5 * p.sigma_rd && tau > 0.5 * tau_rd) {
-      const double limit = sigma <= 0.8 * p.sigma_rd ? 1.1 * p.sigma_rd : p.sigma_rd;
-      u = std::max(u, sigma_v / limit);
+    if (p.din18800) {
+      // DIN 18800-1 (749): the equivalent stress may reach 1.1 sigma_Rd where both
+      // stresses are moderate.
+      if (sigma > 0.5 * p.sigma_rd && tau > 0.5 * tau_rd) {
+        const double limit = sigma <= 0.8 * p.sigma_rd ? 1.1 * p.sigma_rd : p.sigma_rd;
+        u = std::max(u, sigma_v / limit);
+      }
+    } else if (tau > 0.5 * tau_rd) {
+      // DIN EN 1993-1-1: below half the shear resistance the shear may be neglected
+      // (6.2.8 (2)); above it the equivalent stress of 6.2.1 (5) against sigma_Rd itself,
+      // with no allowance, whatever the bending stress.
+      u = std::max(u, sigma_v / p.sigma_rd);
     }
   }
   v[kSwSigmaMin] = std::min(s1, s2);

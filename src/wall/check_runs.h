@@ -62,11 +62,17 @@ int Get_Wall_Check_Kind(int32_t type_code);
 
 // Steel stresses of a point from its normal force, shear force and moment (kN, m) and the
 // section per metre of wall (cm², cm³, cm²) under the design stress sigma_rd (MN/m²).
+// din18800: the check follows DIN 18800-1, whose (749) lets the equivalent stress reach
+// 1.1 sigma_Rd where both stresses are moderate; DIN EN 1993-1-1 6.2.1 (5) has no such
+// allowance.
 struct StahlPunkt {
   double n, v, m;
   double area, modulus, shear_area;
   double sigma_rd;
+  bool din18800 = false;
 };
+// True for the steel checks after DIN 18800 (11, 12); false for DIN EN 1993-1 (211).
+bool Is_Stahl_Din18800(int32_t type_code);
 int32_t Calc_Stahl_Punkt(const StahlPunkt& p, double* values);
 
 // Evaluations the engine calls (NwResultOps of the check kinds).

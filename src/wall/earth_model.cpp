@@ -12,6 +12,7 @@
 
 #include "base/memory.h"
 #include "component/component.h"
+#include "earthpressure/wall_friction.h"
 #include "wall/calc_state.h"
 #include "wall/geometry.h"
 #include "wall/load_model.h"
@@ -253,6 +254,18 @@ void active_layers(ErddruckSeite& side, const ComponentData& c, const Aushubzust
         side.schichten, &side.n_schichten, s.redistribution_a[static_cast<std::size_t>(points - 1)]);
 }
 
+// A soil layer as an item of the passive side: its given wall friction angle, else the
+// ratio of the passive setting (stored negative) or the rule of setting 5.
+ErddruckSchicht passive_item(const ComponentData& c, const Bodenschicht& b, double thickness) {
+  ErddruckSchicht item = soil_item(b, thickness);
+  const bool delta_given = (b.flags & kBitDeltaP) != 0;
+  item.delta = delta_given ? std::fabs(b.delta_p) : -1.0;
+  item.delta_faktor_passiv = -Get_Wandreibungsfaktor(c.wall_friction_passive);
+  item.delta_regel = !delta_given && c.wall_friction_passive == kPassiveRuleSetting ? 1 : 0;
+  item.k_vorgabe = item.k0_vorgabe = (b.flags & kBitKph) ? b.k_ph : -1.0;
+  return item;
+}
+
 // The soil layers below the excavation level; the first counts from that level.
 void passive_layers(ErddruckSeite& side, const ComponentData& c, double t_e) {
   const int layers = layers_of(c);
@@ -261,21 +274,19 @@ void passive_layers(ErddruckSeite& side, const ComponentData& c, double t_e) {
     ++first;
   side.n_schichten = layers - first;
   side.schichten = new_items<ErddruckSchicht>(side.n_schichten);
-  const double delta_ratio = -Get_Wandreibungsfaktor(c.wall_friction_passive);
   for (int i = first; i < layers; ++i) {
     const Bodenschicht& b = c.layers[static_cast<std::size_t>(i)];
     const double thickness = i == first ? std::max(b.bottom_level - t_e, 0.0) : b.thickness;
-    ErddruckSchicht item = soil_item(b, thickness);
-    const bool delta_given = (b.flags & kBitDeltaP) != 0;
-    item.delta = delta_given ? std::fabs(b.delta_p) : -1.0;
-    item.delta_faktor_passiv = delta_ratio;
-    item.delta_regel = !delta_given && c.wall_friction_passive == kPassiveRuleSetting ? 1 : 0;
-    item.k_vorgabe = item.k0_vorgabe = (b.flags & kBitKph) ? b.k_ph : -1.0;
-    side.schichten[i - first] = item;
+    side.schichten[i - first] = passive_item(c, b, thickness);
   }
 }
 
 }  // namespace
+
+double Get_Passiv_Wandreibungswinkel(const ComponentData& c, const Bodenschicht& b) {
+  const ErddruckSchicht item = passive_item(c, b, b.thickness);
+  return std::fabs(Calc_Erddruck_Wandreibungswinkel(0, &item));
+}
 
 int Build_Gelaendemodell(int stage) {
   ComponentData& c = *Wall_Component();

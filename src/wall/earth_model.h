@@ -22,6 +22,7 @@
 #include "earthpressure/earth_side.h"
 
 struct Aushubzustand;
+struct Bodenschicht;
 struct ComponentData;
 struct LoadModel;
 struct LastbildDaten;
@@ -56,6 +57,10 @@ bool Seepage_Follows_Foot(const ComponentData& c, const Aushubzustand& s);
 double Get_Erddruck_Anteil(int approach, double f);
 // Wall-friction ratio delta/phi of a setting (0, 1/3, 1/2, 2/3, 1; any other 2/3).
 double Get_Wandreibungsfaktor(int setting);
+// The wall friction angle (degrees, taken positive) that the passive side of a stage takes
+// in the soil layer b: the layer's given angle, else that of the passive setting, whose
+// setting 5 is the rule phi - 2.5 up to 30 degrees and 27.5 above.
+double Get_Passiv_Wandreibungswinkel(const ComponentData& c, const Bodenschicht& b);
 // The soil-item array with the layer containing `depth` (from the side's surface) split
 // there; *count is updated. The array is resized (it may move): only the one returned is valid.
 ErddruckSchicht* Split_Erddruck_Schichten(ErddruckSchicht* layers, int* count, double depth);

@@ -411,7 +411,11 @@ int Build_Erddruck_Model(int stage, Ergebnisgruppe* group, LoadModel* model, int
         if (f.staendig && f.aushub && factors_given(zeile, j))
           v = std::max(v, zeile.factor1[static_cast<std::size_t>(j)]);
       }
-      active_factor = v >= comp->min_pressure_factor ? comp->min_pressure_factor : 1.0;
+      // The minimum pressure takes the collective's own permanent factor up to the given
+      // gamma: a larger gamma never falls below the ordinary active factor, and a collective
+      // of a transient or accidental situation never below its own. Without a permanent
+      // load case (and for factors below 1) it stays 1.
+      active_factor = v > -9999.0 ? std::min(comp->min_pressure_factor, std::max(v, 1.0)) : 1.0;
       if (v > 0.0) permanent = v;
     }
     Build_Erddruck_Aktivseite(row, stage, model, active_factor, permanent);

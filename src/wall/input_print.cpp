@@ -162,7 +162,12 @@ void input_chapter(std::FILE* file, const ComponentData& c, const Aushubzustand&
     Oli_Text(file, " Mindesterddruckbeiwert vorgeben mit k\xCE\\gh min\xCEr = %.2lf",
              c.min_pressure_coefficient);
   else if (c.min_pressure_mode == 2)
-    Oli_Text(file, " Mindesterddruck gemäß DIN 4085:2007, 6.3.1.5 berechnen"_cp);
+    // The factor the GEO-2 collectives take for it: gamma, at most a collective's own
+    // largest permanent factor (and not below 1).
+    Oli_Text(file,
+             " Mindesterddruck gemäß DIN 4085:2007, 6.3.1.5 berechnen mit %s = %.2lf, je "
+             "Lastkollektiv höchstens mit dessen größtem %s╬\\G╬r"_cp,
+             kGamma, c.min_pressure_factor, kGamma);
   else
     Oli_Text(file, " ");
   wall_friction(file, c);

@@ -301,8 +301,8 @@ void show_pile_problems() {
 
 // A soldier pile with a widened foot, concreted up to the excavation level: the axial
 // resistance of a bored pile in the soil below the excavation.
-double widened_foot(std::FILE* file, const ComponentData& c, const Aushubzustand& s,
-                    const LoadModel* model, int n) {
+double widened_foot(std::FILE* file, const CheckTableFile& table, const ComponentData& c,
+                    const Aushubzustand& s, const LoadModel* model, int n) {
   const WallData& w = c.wall;
   const double t_e = s.excavation_level;
   std::vector<const Bodenschicht*> below;
@@ -322,11 +322,16 @@ double widened_foot(std::FILE* file, const ComponentData& c, const Aushubzustand
   PfahlEinstellungen settings;
   Init_Pfahl_Einstellungen(&settings);
   settings.edition = c.standard == kDin2005 ? 1 : 2;
+  // The pile is the entered foot: a round bored pile of the foot width from the excavation
+  // level, where its soil profile begins, down to the wall's foot; the record's default
+  // enlarged base is nothing the input asked for.
   Pfahl pile;
   Init_Pfahl(1, &pile);
-  pile.foot[2] = s.foot_level + s.driving_depth_addition;
+  pile.head[2] = 0.0;
+  pile.foot[2] = s.foot_level + s.driving_depth_addition - t_e;
   pile.unit_weight = 25.0;
   pile.shaft_diameter = w.girder_foot_width / 1000.0;
+  pile.enlarged_base = 0;
 
   Bodenprofil profile;
   Create_Bodenprofil(&profile);
@@ -373,13 +378,37 @@ double widened_foot(std::FILE* file, const ComponentData& c, const Aushubzustand
   col[2].decimals = kTypeSlot;
   col[2].data = types.data();
   OliTabelle(file, 3, rows, col, nullptr, nullptr, 0, 0, nullptr, nullptr, 0, nullptr);
+  Oli_Text(file,
+           "Pfahl: Bohrpfahl mit D = Fußbreite = %.2lf m ohne Fußaufweitung, "
+           "L = z╬\\F╬r - t╬\\e╬r = %.2lf - %.2lf = %.2lf m unter der Baugrubensohle"_cp,
+           pile.shaft_diameter, pile.foot[2] + t_e, t_e, pile.foot[2]);
+  Oli_Text(file,
+           "Einwirkung je Pfahl: V╬\\d╬r (je m Wand) * a = V╬\\d╬r * %.2lf m, dazu das "
+           "Eigengewicht des Pfahls"_cp,
+           a);
+  // The loads of the collectives, per metre and per pile, as the pile check takes them.
+  std::vector<double> per_pile(z.vd.size());
+  for (std::size_t i = 0; i < per_pile.size(); ++i) per_pile[i] = z.vd[i] * a;
+  std::vector<OliSpalte> load_columns;
+  OliSpalte* lc = Oli_Alloc_Spalten(7, &load_columns);
+  int k = 0;
+  std::snprintf(lc[k++].title, sizeof lc->title, "LK");
+  Set_Spalte(&lc[k++], "E╬\\av,k╬r"_cp, "kN/m", 8, z.eav);
+  Set_Spalte(&lc[k++], "P╬\\v╬r"_cp, "kN/m", 8, z.pv);
+  if (z.any_anchor) Set_Spalte(&lc[k++], "\xB2V╬\\Anker╬r"_cp, "kN/m", 8, z.anchors);
+  if (z.any_support) Set_Spalte(&lc[k++], "\xB2V╬\\Lager╬r"_cp, "kN/m", 8, z.supports);
+  Set_Spalte(&lc[k++], "V╬\\d╬r"_cp, "kN/m", 8, z.vd);
+  Set_Spalte(&lc[k++], "V╬\\d╬r * a"_cp, "kN", 9, per_pile);
+  Write_Check_Table(file, table, k, n, lc);
 
   std::vector<PfahlLastkollektiv> ultimate(static_cast<std::size_t>(n));
   std::vector<PfahlLastkollektiv> service(static_cast<std::size_t>(n));
   Init_Pfahl_Lastkollektive(n, ultimate.data());
   Init_Pfahl_Lastkollektive(n, service.data());
+  // V_d is per metre of wall, the pile's resistance per pile: the load of one pile is V_d
+  // times the axis spacing (the pile check adds the concrete's own weight per pile).
   for (std::size_t i = 0; i < ultimate.size(); ++i)
-    ultimate[i].values[1] = service[i].values[1] = z.vd[i];
+    ultimate[i].values[1] = service[i].values[1] = per_pile[i];
   const PfahlLastkollektivListe ult{n, ultimate.data()}, sls{n, service.data()};
 
   Oli_Open_Message_Block(kPileMessages);
@@ -420,6 +449,6 @@ double Nachweis_Versinken_Bohltraeger(std::FILE* file, int level, const Ergebnis
   const Aushubzustand& s = c.stages[static_cast<std::size_t>(stage)];
   const int n = rows_of(group);
   if (std::fabs(c.wall.girder_foot_width - c.wall.girder_width) >= kZero)
-    return widened_foot(file, c, s, model, n);
+    return widened_foot(file, table, c, s, model, n);
   return eb85_soldier_pile(file, level, table, c, s, model, n);
 }

@@ -138,9 +138,9 @@ double Nachweis_Vertikalkraft(std::FILE* file, const Ergebnisgruppe* group, cons
   double delta_p = 0.0, delta_c = 0.0;
   if (const Bodenschicht* b = layer_at(*c, z0)) {
     const bool given = (b->flags & kBitDeltaP) != 0;
-    delta_p = given
-                  ? std::fabs(b->delta_p)
-                  : std::fabs(Get_Wandreibungsfaktor(c->wall_friction_passive) * b->friction_angle);
+    // The check confirms the wall friction the earth resistance was computed with: the
+    // passive side's angle of the foot layer, rule of setting 5 and given angle included.
+    delta_p = Get_Passiv_Wandreibungswinkel(*c, *b);
     const double x = given ? std::fabs(b->delta_p)
                            : Get_Wandreibungsfaktor(c->wall_friction_active) * b->friction_angle;
     delta_c = std::min(x, b->friction_angle / 3.0);

@@ -102,6 +102,25 @@ double allowed_deflection(const WallData& w) {
   }
 }
 
+// The rule the steel points were checked with (Calc_Stahl_Punkt): sigma, sigma_v and tau in
+// the symbol font (0xCC, 0xD6), the less-or-equal sign 0xF3.
+void write_steel_rule(std::FILE* file, int32_t check_type) {
+  constexpr const char* s = "\xCC";
+  constexpr const char* t = "\xD6";
+  constexpr const char* le = "\xF3";
+  if (Is_Stahl_Din18800(check_type))
+    Oli_Text(file,
+             "Spannungsnachweis nach DIN 18800-1: %s %s %s╬\\R,d╬r, %s %s %s╬\\R,d╬r, bei "
+             "%s > 0.5 %s╬\\R,d╬r und %s > 0.5 %s╬\\R,d╬r zusätzlich %s╬\\v╬r %s 1.1 %s╬\\R,d╬r "
+             "(Element 749), bei %s > 0.8 %s╬\\R,d╬r %s╬\\v╬r %s %s╬\\R,d╬r"_cp,
+             s, le, s, t, le, t, s, s, t, t, s, le, s, s, s, s, le, s);
+  else
+    Oli_Text(file,
+             "Spannungsnachweis nach DIN EN 1993-1-1: %s %s %s╬\\R,d╬r, %s %s %s╬\\R,d╬r, bei "
+             "%s > 0.5 %s╬\\R,d╬r zusätzlich %s╬\\v╬r %s %s╬\\R,d╬r (6.2.1 (5), 6.2.8 (2))"_cp,
+             s, le, s, t, le, t, t, t, s, le, s);
+}
+
 }  // namespace
 
 double Nachweis_Wand_Ausnutzung(std::FILE* file, const Ergebnisgruppe*, int stage,
@@ -111,6 +130,7 @@ double Nachweis_Wand_Ausnutzung(std::FILE* file, const Ergebnisgruppe*, int stag
   const ComponentData& c = *Wall_Component();
   if (result->utilisation >= kCheckNotMade)
     return Write_Nicht_Gefuehrt(file, "Stahlgüte unbekannt"_cp);
+  write_steel_rule(file, check_type);
   Write_Ausnutzung(file, result->utilisation, 1.0, &result->position);
   if (c.wall.wall_kind == kSoldierPile && (c.wall.soldier_design & kBitLagging) != 0)
     write_lagging(file, c, design, c.stages[static_cast<std::size_t>(stage)].excavation_level);

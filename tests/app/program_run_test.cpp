@@ -1657,6 +1657,80 @@ ProgramResult run_calculate_print_unsaved(const TempDir& dir, const std::string&
 
 }  // namespace
 
+// The soldier-pile example with the sinking check switched on and a widened foot of 600 mm
+// (then 400 mm): the pile the check builds is a bored pile of the entered width without an
+// enlarged base, from the excavation level down to the foot, loaded per pile. By hand from
+// the final stage's values (DIN 1054:2005 Anhang B, bored pile in sand with q_c 10 MN/m2:
+// q_b,k = 2.00 MN/m2 at s = 0.1 D): A_b = pi / 4 D^2 = 0.283 (0.126) m2, R_b,k(s_g) = 2000
+// A_b = 565.49 (251.33) kN; each collective's load per pile is V_d (kN/m) times the spacing
+// a = 2.00 m, and the pile check's E_d adds 1.35 x its concrete 25 A_b L, L = z_F - t_e.
+TEST(ProgramRun, WidenedSoldierPileFootIsAPileOfTheEnteredWidth) {
+  const std::string name = "traegerbohlwand_eab";
+  const std::string folder = kExamples + "/" + name + "/" + name;
+  const std::string input = Read_File_Bytes(folder + ".INP");
+  const std::size_t soldier = input.find("\nHEB");
+  ASSERT_NE(soldier, std::string::npos);
+  struct Case {
+    const char* width;
+    double a_b, r_b;
+  } cases[] = {{"600.000000", 0.283, 565.49}, {"400.000000", 0.126, 251.33}};
+  for (const Case& k : cases) {
+    SCOPED_TRACE(k.width);
+    TempDir dir("tarno-app");
+    std::string changed = input;
+    replace_token(changed, soldier, "HEB", 16, k.width);  // the foot width (mm)
+    replace_token(changed, soldier, "HEB", 4, "191");     // the checks, sinking (bit 7) on
+    dir.write(name + ".INP", changed);
+    // The final stage's pile reaches 1.27 m below the excavation, less than the 2.50 m the
+    // tables of experience ask for: the notice that says so is confirmed (200), then the
+    // run goes on as the example's own script.
+    const std::string script = dir.write(
+        "RUN.script", "button 23\nbutton 200\nbutton 200\nbutton 25\nbutton 26\nbutton 28\nbutton 1\n");
+    const ProgramResult run = run_program(dir, dir.file(name), script);
+    ASSERT_EQ(run.exit_code, 0) << run.output;
+    const PdfText text = Pdf_Text(dir.file(name + "_all.pdf"));
+    ASSERT_TRUE(text.ok);
+    const std::size_t last = text.words.rfind("Bodenparameter zur Ermittlung des axialen");
+    ASSERT_NE(last, std::string::npos);
+    const std::string stage = text.words.substr(last);
+
+    char area[40];
+    std::snprintf(area, sizeof area, "Ab = %.3f m2", k.a_b);
+    EXPECT_NE(stage.find(area), std::string::npos) << stage.substr(0, 3000);
+    std::snprintf(area, sizeof area, "Rb,k(sg) = %.2f kN", k.r_b);
+    EXPECT_NE(stage.find(area), std::string::npos) << stage.substr(0, 3000);
+    EXPECT_EQ(stage.find("Fußerweiterung"), std::string::npos);
+
+    std::smatch m;
+    ASSERT_TRUE(std::regex_search(
+        stage, m, std::regex("L = z ?F - t ?e = ([0-9.]+) - ([0-9.]+) = ([0-9.]+) m")));
+    const double length = std::stod(m[3].str());
+    EXPECT_NEAR(length, std::stod(m[1].str()) - std::stod(m[2].str()), 0.006);
+    EXPECT_NE(stage.find("Die Einbindung in tragfähige Schichten ist mit " + m[3].str() +
+                         " m zu gering."),
+              std::string::npos);
+    const double weight = 1.35 * 25.0 * std::numbers::pi / 4.0 *
+                          std::pow(std::stod(k.width) / 1000.0, 2) * length;
+
+    // The loads (LK, E_av,k, P_v, V_Anker, V_d, V_d a) and the pile check's rows (LK,
+    // "Druck", R_k, gamma_P, R_d, E_d, mu) of every collective.
+    std::vector<double> per_pile, e_d;
+    const std::regex load("\\n ?([0-9]+) (-?[0-9.]+) (-?[0-9.]+) (-?[0-9.]+) (-?[0-9.]+) (-?[0-9.]+)(?=\\n)");
+    const std::string loads = stage.substr(0, stage.find("Axialer Pfahlwiderstand"));
+    for (std::sregex_iterator it(loads.begin(), loads.end(), load), end; it != end; ++it) {
+      EXPECT_NEAR(std::stod((*it)[6].str()), 2.0 * std::stod((*it)[5].str()), 0.011) << it->str();
+      per_pile.push_back(std::stod((*it)[6].str()));
+    }
+    const std::regex pile("\\n ?([0-9]+) Druck ([0-9.]+) ([0-9.]+) ([0-9.]+) ([0-9.]+) ([0-9.]+)");
+    for (std::sregex_iterator it(stage.begin(), stage.end(), pile), end; it != end; ++it)
+      e_d.push_back(std::stod((*it)[5].str()));
+    ASSERT_EQ(per_pile.size(), 8u);
+    ASSERT_EQ(e_d.size(), per_pile.size());
+    for (std::size_t i = 0; i < e_d.size(); ++i)
+      EXPECT_NEAR(e_d[i], per_pile[i] + weight, 0.08) << i;
+  }
+}
+
 // Single numbers of the anchored example set to values no wall has, each run calculating,
 // printing the list of all lists and ending without saving. Every run ends by itself within
 // a minute (under the sanitizers; seconds in the release build), leaves the input file as it

@@ -52,17 +52,32 @@ TEST(StahlPunkt, StressesAndUtilisation) {
     int32_t flags;
   };
   // Hand calculation: sigma = N/A -+ M/W, tau = V/A_s, sigma_v = sqrt(sigma² + 3 tau²).
+  // The last field: the check after DIN 18800 (true) or DIN EN 1993-1 (false).
+  const double tau_rd = 100 / std::sqrt(3.0);
   const Case cases[] = {
-      {{-100, 80, 150, 150, 1500, 60, 355}, -106.667, 93.333, 13.333, 109.138, 0.30047, 0x2f00},
-      {{-100, 80, 150, 150, 1500, 0, 355}, -106.667, 93.333, 0.0, 106.667, 0.30047, 0x2d00},
+      {{-100, 80, 150, 150, 1500, 60, 355, true}, -106.667, 93.333, 13.333, 109.138, 0.30047,
+       0x2f00},
+      {{-100, 80, 150, 150, 1500, 0, 355, true}, -106.667, 93.333, 0.0, 106.667, 0.30047, 0x2d00},
       // Moderate sigma and tau: sigma_v may reach 1.1 sigma_Rd (DIN 18800-1 (749)).
-      {{0, 40, 70, 0, 1000, 10, 100}, -70, 70, 40, 98.489, 98.489 / 110, 0x2f00},
+      {{0, 40, 70, 0, 1000, 10, 100, true}, -70, 70, 40, 98.489, 98.489 / 110, 0x2f00},
       // Above 0.8 sigma_Rd the limit is sigma_Rd itself.
-      {{0, 35, 85, 0, 1000, 10, 100}, -85, 85, 35, 104.403, 104.403 / 100, 0x2f00},
+      {{0, 35, 85, 0, 1000, 10, 100, true}, -85, 85, 35, 104.403, 104.403 / 100, 0x2f00},
       // Small sigma: the larger ratio, whatever sigma_v is.
-      {{0, 50, 40, 0, 1000, 10, 100}, -40, 40, 50, 95.394, 50 / (100 / std::sqrt(3.0)), 0x2f00},
+      {{0, 50, 40, 0, 1000, 10, 100, true}, -40, 40, 50, 95.394, 50 / tau_rd, 0x2f00},
+      // High shear by hand, sigma = 0.8 sigma_Rd and tau = 0.755 tau_Rd = 43.589 MN/m2:
+      // sigma_v = sqrt(80^2 + 3 x 43.589^2) = 110.0 MN/m2. DIN 18800-1 (749) allows 1.1
+      // sigma_Rd (u 1.00); DIN EN 1993-1-1 6.2.1 (5) has no allowance (u 1.10).
+      {{0, 43.589, 80, 0, 1000, 10, 100, true}, -80, 80, 43.589, 110.0, 110.0 / 110, 0x2f00},
+      {{0, 43.589, 80, 0, 1000, 10, 100, false}, -80, 80, 43.589, 110.0, 110.0 / 100, 0x2f00},
+      // DIN EN 1993-1-1 with a small bending stress: above half the shear resistance the
+      // equivalent stress counts still, sqrt(40^2 + 3 x 50^2) = 95.394 against 100 (6.2.8).
+      {{0, 50, 40, 0, 1000, 10, 100, false}, -40, 40, 50, 95.394, 95.394 / 100, 0x2f00},
+      // Below half the shear resistance the shear is neglected: sigma / sigma_Rd under both.
+      {{0, 25, 95, 0, 1000, 10, 100, false}, -95, 95, 25, 104.403, 0.95, 0x2f00},
+      {{0, 25, 95, 0, 1000, 10, 100, true}, -95, 95, 25, 104.403, 0.95, 0x2f00},
   };
   for (const Case& k : cases) {
+    SCOPED_TRACE(testing::Message() << "sigma_v " << k.s_v << " DIN 18800 " << k.p.din18800);
     double v[kStahlWerte];
     EXPECT_EQ(Calc_Stahl_Punkt(k.p, v), k.flags);
     EXPECT_NEAR(v[kSwSigmaMin], k.s_min, 1e-3);
@@ -104,6 +119,25 @@ TEST_F(CheckRunsTest, FallbackFactorAndMaximumRecord) {
   s = state(0, 0, 100);
   Eval_Stahl_Punkt(&data, 0, s.data(), v, nullptr, nullptr);
   EXPECT_NEAR(v[kSwU], 100.0 / 240.0, 1e-9);
+}
+
+// The check type chooses the rule of a high-shear point: S235 with gamma_M 1.0 gives
+// sigma_Rd = 240 and tau_Rd = 240 / sqrt(3) = 138.56 MN/m2; M = 192 kNm on W = 1000 cm3 is
+// sigma = 192 = 0.8 sigma_Rd, V = 313.85 kN on A_s = 30 cm2 is tau = 104.62 = 0.755 tau_Rd.
+// By hand sigma_v = sqrt(192^2 + 3 x 104.62^2) = 264.0 MN/m2: u = 264.0 / (1.1 x 240) = 1.00
+// after DIN 18800-1 (749) (check 11), u = 264.0 / 240 = 1.10 after DIN EN 1993-1-1 6.2.1 (5)
+// (check 211).
+TEST_F(CheckRunsTest, HighShearPointAfterEitherSteelStandard) {
+  c.wall.shear_area = 30;
+  double factor = 1.0;
+  const auto s = state(0, 313.85, 192);
+  for (const auto& [type, u] : {std::pair{11, 1.0}, std::pair{211, 1.1}}) {
+    NwData data = data_of(type, &factor);
+    double v[kStahlWerte];
+    EXPECT_EQ(Eval_Stahl_Punkt(&data, 0, s.data(), v, nullptr, nullptr), 0x2f00);
+    EXPECT_NEAR(v[kSwSigmaV], 264.0, 0.05) << type;
+    EXPECT_NEAR(v[kSwU], u, 2e-4) << type;
+  }
 }
 
 // A grade the catalogue does not know leaves no design stress: the point and the record

@@ -2,6 +2,7 @@
 // load zero point and the anchor levels of the trapezoid figure.
 #include <algorithm>
 #include <cmath>
+#include <numbers>
 #include <vector>
 
 #include <array>
@@ -382,6 +383,34 @@ TEST_F(ErddruckBuild, ActiveFactorFollowsThePermanentLoadFactor) {
     Build_Erddruck_Model(0, &group, &model, 1, 0.0, 1.0, 0, 0);
     EXPECT_DOUBLE_EQ(model.active_sides[0].faktor_min, k.faktor_min) << k.mode << " " << k.g;
     EXPECT_DOUBLE_EQ(model.active_sides[0].k_min_vorgabe, k.k_min) << k.mode << " " << k.g;
+  }
+}
+
+// The minimum earth pressure after DIN 4085 takes min(gamma, the collective's permanent
+// factor): a clay (K_ah 0.3 given, c' 20 kN/m2) where it governs down to 2 m. By hand,
+// K_min = tan^2(45 - 40 / 2) = 0.21744 (phi 40, delta 0), so at z = 1 m the characteristic
+// minimum ordinate is e_min,k = 0.21744 x 18 x 1 = 3.914 kN/m2 and the design one
+// factor x 3.914: gamma 2.0 with a permanent factor 1.35 gives 1.35 x 3.914 = 5.284 (no
+// longer the unfactored 3.914), a BS-T collective (1.20) 1.20 x 3.914 with the default
+// gamma 1.35, the default with 1.35 stays 1.35 x 3.914.
+TEST_F(ErddruckBuild, MinimumPressureFactorIsTheSmallerOfGammaAndThePermanentFactor) {
+  c.min_pressure_mode = 2;
+  c.layers[0].cohesion = 20.0;
+  struct Case {
+    double gamma, g, factor;
+  };
+  const Case cases[] = {{1.35, 1.35, 1.35}, {2.0, 1.35, 1.35}, {1.35, 1.20, 1.20},
+                        {1.35, 1.10, 1.10}, {2.0, 1.0, 1.0},   {1.0, 1.35, 1.0}};
+  const double e_min_k = std::pow(std::tan((45.0 - 20.0) * std::numbers::pi / 180.0), 2) * 18.0;
+  EXPECT_NEAR(e_min_k, 3.914, 1e-3);
+  for (const Case& k : cases) {
+    SCOPED_TRACE(testing::Message() << "gamma " << k.gamma << " permanent factor " << k.g);
+    c.min_pressure_factor = k.gamma;
+    group.rows[0].factor1 = {k.g};
+    Build_Erddruck_Model(0, &group, &model, 1, 0.0, 1.0, 0, 0);
+    EXPECT_DOUBLE_EQ(model.active_sides[0].faktor_min, k.factor);
+    EXPECT_NEAR(Active_At(1.0), k.factor * e_min_k, 1e-3);
+    EXPECT_GE(Active_At(1.0), std::min(k.gamma, k.g) * e_min_k - 1e-9);
   }
 }
 

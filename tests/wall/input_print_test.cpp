@@ -230,6 +230,17 @@ TEST_F(InputPrint, InputKeyGatesItsSections) {
   EXPECT_FALSE(Has(list, "Bodenparameter"));
 }
 
+// The minimum earth pressure after DIN 4085 states the factor it takes: gamma, at most the
+// largest permanent factor of a collective.
+TEST_F(InputPrint, MinimumEarthPressureStatesItsFactor) {
+  c.min_pressure_mode = 2;
+  c.min_pressure_factor = 2.0;
+  const std::string list = List();
+  EXPECT_TRUE(Has(list, " Mindesterddruck gemäß DIN 4085:2007, 6.3.1.5 berechnen mit \xC0 = 2.00, "
+                        "je Lastkollektiv höchstens mit dessen größtem \xC0\xCE\\G\xCEr"_cp))
+      << list;
+}
+
 TEST_F(InputPrint, StageDataTexts) {
   Aushubzustand& s = c.stages[0];
   struct Case {

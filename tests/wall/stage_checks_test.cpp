@@ -12,6 +12,7 @@
 #include "base/component_files.h"
 #include "checkengine/beam_driver.h"
 #include "checkengine/result_store.h"
+#include "earthpressure/wall_friction.h"
 #include "platform/text/cp850.h"
 #include "platform/winlib/testing.h"
 #include "support/files.h"
@@ -19,6 +20,7 @@
 #include "wall/beam_model.h"
 #include "wall/check_output.h"
 #include "wall/check_runs.h"
+#include "wall/earth_model.h"
 #include "wall/load_model.h"
 #include "wall/slip_joint_input.h"
 #include "wall/wall_checks.h"
@@ -264,6 +266,77 @@ TEST_F(StageChecks, VerticalForceFootForceByFootSupport) {
   }
 }
 
+// The vertical check takes the passive wall friction its earth resistance was computed with,
+// for every setting and for a layer's given angle: the angle the passive side of the stage
+// gives its foot layer. Hand calculation (Blum, C_h,k = 86.00, E_ph = 114.72, E_av = 20.00,
+// delta_c = 0): setting 5 with phi 32.5 takes delta_p = 27.5 (rule above 30 degrees), so
+// B_v,k = tan 27.5 x 114.72 = 59.72 and u = (59.72 - tan 27.5 x 86.00 / 2) / 20.00 = 1.867;
+// 2/3 phi = 21.67 would have given u = 1.425.
+TEST_F(StageChecks, VerticalForceTakesThePassiveWallFrictionOfTheEarthResistance) {
+  c.wall.wall_kind = 0;
+  c.wall.weight = 0.0;
+  c.wall_friction_active = 0;  // delta_c = 0
+  Resize_Bodenschichten(1, &c.layers);
+  c.layer_count = 1;
+  c.layers[0].bottom_level = 12.0;
+  c.layers[0].thickness = 12.0;
+  s().foot_support = 0;
+  s().foot_forces = {86.0};
+  Supports({9.0}, {{{0.0, 0.0}}});
+  model_.active_resultant.e_v[0] = 20.0;
+  model_.passive_resultant.e_h[0] = 114.72;
+  struct Case {
+    int setting;
+    double phi;
+    bool given;
+    double delta_p;  // given angle (bit 6), else unused
+    double expected;
+    const char* printed;
+  } cases[] = {
+      {5, 32.5, false, 0.0, 27.5, "= 27.50"},   // rule: 27.5 above 30 degrees
+      {5, 25.0, false, 0.0, 22.5, "= 22.50"},   // rule: phi - 2.5 up to 30 degrees
+      {3, 32.5, false, 0.0, 21.6667, "= 21.67"},  // 2/3 phi
+      {4, 30.0, false, 0.0, 30.0, "= 30.00"},   // phi
+      {0, 30.0, false, 0.0, 0.0, "= 0.00"},
+      {5, 32.5, true, -15.0, 15.0, "= 15.00"},  // the layer's given angle wins over the rule
+  };
+  for (const Case& k : cases) {
+    SCOPED_TRACE(testing::Message() << "setting " << k.setting << " phi " << k.phi);
+    c.wall_friction_passive = k.setting;
+    c.layers[0].friction_angle = k.phi;
+    c.layers[0].flags = k.given ? 1 << 6 : 0;
+    c.layers[0].delta_p = k.delta_p;
+    std::string list;
+    const double u = Run(
+        [&](std::FILE* f) { return Nachweis_Vertikalkraft(f, &group_, &model_, 0, 440); }, &list);
+    const double tp = std::tan(k.expected * std::numbers::pi / 180.0);
+    // A given angle inclines the foot force too: delta_c = min(15, phi / 3) = 10.83.
+    const double tc = k.given ? std::tan(32.5 / 3.0 * std::numbers::pi / 180.0) : 0.0;
+    EXPECT_NEAR(u, (tp * 114.72 - tp * 86.0 / 2.0) / (20.0 + tc * 86.0 / 2.0), 1e-4);
+    EXPECT_TRUE(Has(list, (Cp850("¢╬\\p,k,Fuß╬r ") + k.printed).c_str())) << list;
+
+    // The passive side of the stage gives its foot layer the same angle.
+    Init_Load_Model(0, &model_, 1);
+    Build_Erddruck_Passivseite(0, 0, &model_);
+    const ErddruckSeite& p = model_.passive_sides[0];
+    ASSERT_GE(p.n_schichten, 1);
+    EXPECT_NEAR(std::fabs(Calc_Erddruck_Wandreibungswinkel(0, &p.schichten[p.n_schichten - 1])),
+                k.expected, 1e-4);
+    Free_Load_Model(&model_);
+    Alloc_Load_Model(&model_, 1);
+    model_.active_resultant.e_v[0] = 20.0;
+    model_.passive_resultant.e_h[0] = 114.72;
+  }
+  // The case of the soldier-pile wall by hand: u 1.867 where 2/3 phi printed 1.425.
+  c.wall_friction_passive = 5;
+  c.layers[0].friction_angle = 32.5;
+  c.layers[0].flags = 0;
+  std::string list;
+  EXPECT_NEAR(
+      Run([&](std::FILE* f) { return Nachweis_Vertikalkraft(f, &group_, &model_, 0, 440); }, &list),
+      1.867, 5e-4);
+}
+
 // --- Checks that could not be made -------------------------------------------------------
 
 TEST_F(StageChecks, MissingResultsAndNoCollectivesAreNotMade) {
@@ -422,6 +495,27 @@ TEST_F(StageChecks, LaggingBoardsAfterEb88) {
           &list),
       kCheckNotMade);
   EXPECT_TRUE(Has(list, "╬bNachweis nicht geführt (n.e.)╬r: Stahlgüte unbekannt"_cp)) << list;
+}
+
+// The steel chapter states the rule its points were checked with: the 1.1 sigma_Rd of
+// DIN 18800-1 (749) only after DIN 18800.
+TEST_F(StageChecks, SteelChapterStatesItsRule) {
+  WallMaximum m{};
+  m.utilisation = 0.5;
+  struct Case {
+    int type;
+    const char* rule;
+    bool allowance;
+  } cases[] = {{11, "Spannungsnachweis nach DIN 18800-1:", true},
+               {211, "Spannungsnachweis nach DIN EN 1993-1-1:", false}};
+  for (const Case& k : cases) {
+    std::string list;
+    Run([&](std::FILE* f) { return Nachweis_Wand_Ausnutzung(f, &group_, 0, k.type, &m, nullptr); },
+        &list);
+    EXPECT_TRUE(Has(list, k.rule)) << list;
+    EXPECT_EQ(Has(list, Cp850("\xCC╬\\v╬r \xF3 1.1 \xCC╬\\R,d╬r").c_str()), k.allowance) << list;
+    EXPECT_TRUE(Has(list, Cp850("\xCC╬\\v╬r \xF3 \xCC╬\\R,d╬r").c_str())) << list;
+  }
 }
 
 TEST_F(StageChecks, DeflectionAgainstTheAllowedOne) {
@@ -750,6 +844,63 @@ TEST_F(SlipJointInput, Din1054Of1976AndMissingResults) {
 namespace {
 
 // A widened foot: the pile in the soil below the excavation, its layers in the print list.
+// Hand calculation after DIN 1054:2005 Anhang B (bored pile, q_c 15 MN/m2: q_b,k 1.05 /
+// 1.35 / 3.00 MN/m2 at s/D 0.02 / 0.03 / 0.10, q_s,k 0.12 MN/m2), the entered foot of 0.6 m
+// as the pile's diameter and no enlarged base: A_b = pi / 4 x 0.6^2 = 0.283 m2, R_b,k = 3000
+// x 0.2827 = 848.23 kN; from the excavation level (5 m) to the foot (9 m) L = 4 m, R_s,k =
+// 120 x pi x 0.6 x 4 = 904.78 kN; R_k = 1753.01 kN, R_d = R_k / 1.40 = 1252.15 kN. The load
+// per pile: V_d = 100 kN/m times the spacing a, plus 1.35 x the concrete's weight 25 x 0.2827
+// x 4 = 28.27 kN: E_d = 238.17 kN with a = 2 m (u 0.19), 138.17 kN with a = 1 m (u 0.11).
+// The loads per collective stand in a table of their own, per metre and per pile.
+TEST_F(StageChecks, WidenedFootIsCheckedAsAPileOfTheEnteredFoot) {
+  struct Case {
+    double a;
+    const char* loads;  // E_av, P_v, V_d per metre, V_d per pile
+    const char* row;
+  } cases[] = {{2.0, "    1     0.00   100.00   100.00    200.00",
+                "   1  Druck    1753.01     1.40  1252.15   238.17    0.19"},
+               {1.0, "    1     0.00   100.00   100.00    100.00",
+                "   1  Druck    1753.01     1.40  1252.15   138.17    0.11"}};
+  c.wall.wall_kind = 1;
+  c.wall.girder_width = 300.0;
+  c.wall.girder_foot_width = 600.0;
+  c.wall.girder_weight = 0.0;
+  c.wall.lagging_weight = 0.0;
+  Resize_Bodenschichten(2, &c.layers);
+  c.layer_count = 2;
+  c.layers[0].bottom_level = 3.0;
+  c.layers[0].thickness = 3.0;
+  c.layers[1].bottom_level = 20.0;
+  c.layers[1].thickness = 17.0;
+  c.layers[1].soil_type = 0;
+  c.layers[1].q_c = 15000.0;
+  c.layers[1].soil_weight = 19.0;
+  c.layers[1].buoyant_weight = 11.0;
+  c.layers[1].friction_angle = 32.5;
+  Supports({9.0}, {{{0.0, -100.0}}});
+  for (const Case& k : cases) {
+    SCOPED_TRACE(testing::Message() << "a " << k.a);
+    c.wall.girder_spacing = k.a;
+    std::string list;
+    const double u = Run(
+        [&](std::FILE* f) { return Nachweis_Versinken_Bohltraeger(f, 3, &group_, &model_, 0, 444); },
+        &list);
+    EXPECT_TRUE(Has(list, Cp850("A╬\\b╬r = 0.283 m╬/2╬r").c_str())) << list;
+    EXPECT_TRUE(Has(list, "= 848.23 kN")) << list;
+    EXPECT_TRUE(Has(list, "= 904.78 kN")) << list;
+    EXPECT_FALSE(Has(list, "Fußerweiterung"_cp)) << list;
+    EXPECT_TRUE(Has(list, k.row)) << list;
+    // The row of the loads without the table's marks of its largest value.
+    std::string plain = list;
+    for (const char* mark : {"\xCE" "u", "\xCE" "r"})
+      for (std::size_t at = plain.find(mark); at != std::string::npos; at = plain.find(mark, at))
+        plain.erase(at, 2);
+    EXPECT_TRUE(Has(plain, k.loads)) << list;
+    EXPECT_NEAR(u, std::stod(std::string(k.row).substr(std::string(k.row).size() - 4)), 0.006);
+    EXPECT_TRUE(Has(list, Cp850("L = z╬\\F╬r - t╬\\e╬r = 9.00 - 5.00 = 4.00 m").c_str())) << list;
+  }
+}
+
 TEST_F(StageChecks, WidenedFootIsCheckedAsAPile) {
   c.wall.wall_kind = 1;
   c.wall.girder_width = 300.0;
