@@ -632,10 +632,30 @@ TEST_F(StageCalcTest, CheckValueBlocksPointAtTheUsersChecks) {
 }
 
 // The anchored wall on free earth support calculated check by check on the generated
-// collectives (DIN 1054:1976: the soil weight with the factor 1): the characteristic loads
-// follow the input chapter,
-// each check writes its chapters and its value, and the support reactions of the vertical
-// force check carry the anchor force of the closed form, A = γ Ka H²/2 - γ Kp t²/2.
+// collectives (DIN 1054:1976, η switch off as the template has it: the embedment balances
+// the full passive resistance, the soil weight with the factor 1). The earth-resistance
+// check divides the resistance by 1.5 and fails at that depth, so the foot goes down until
+// it holds; the chapter says by how much. The characteristic loads follow the input
+// chapter, each check writes its chapters and its value.
+//
+// Hand values (triangular pressures, Ka = 1/3, Kp = 3, γ = 18, anchor at 1 m, foot L):
+// the check holds the wall at the anchor and at the passive resultant z_c = 6 + 2t/3
+// (t = L - 6), which the passive load passes through, so moments about z_c give the anchor
+// A = Ea (z_c - 2L/3) / (z_c - 1) with Ea = γ Ka L²/2, and the check's utilisation is
+// u = (Ea - A) / (Ep / 1.5) with Ep = γ Kp t²/2. The vertical-force check adjusts the
+// passive pressure until the foot carries nothing, which gives the same anchor force.
+namespace {
+double hand_anchor(double l) {
+  const double ea = kGamma * l * l / 6.0;
+  const double zc = 6.0 + 2.0 * (l - 6.0) / 3.0;
+  return ea * (zc - 2.0 * l / 3.0) / (zc - 1.0);
+}
+double hand_resistance_u(double l) {
+  const double t = l - 6.0;
+  return (kGamma * l * l / 6.0 - hand_anchor(l)) / (kGamma * 3.0 * t * t / 2.0 / 1.5);
+}
+}  // namespace
+
 TEST_F(StageCalcTest, ChecksWriteTheirChaptersAndValues) {
   Read_Output_Control_File();
   Build_Output_Selections();
@@ -647,11 +667,25 @@ TEST_F(StageCalcTest, ChecksWriteTheirChaptersAndValues) {
   Stage().foot_level = 12.0;
   Init_Aushub_Results(1, 7);
   ASSERT_EQ(Calc_Aushub(0, 1), 1) << last_box();
-  const double t = Stage().foot_level - 0.01 - 6.0;
-  EXPECT_NEAR(t + 6.0, 8.307, 0.01);
+  // The free support's own depth (Weißenbach's closed form, t = 2.307 m) fails the check.
+  const AushubErgebnis& r = *Get_Aushub_Ergebnis(0);
+  EXPECT_NEAR(r.unlengthened - 0.01, 8.307, 0.01);
+  EXPECT_NEAR(r.failed_u, hand_resistance_u(r.unlengthened), 0.002);
+  EXPECT_NEAR(r.failed_u, 1.49, 0.01);
+  // The printed foot is the first centimetre at which the check holds: 9.17 m, u = 1.0025.
+  const double l = Stage().foot_level;
+  EXPECT_NEAR(l, 9.17, 1e-9);
+  EXPECT_NEAR(r.lengthened, l - r.unlengthened, 1e-9);
+  EXPECT_LE(hand_resistance_u(l), 1.004);
+  EXPECT_GT(hand_resistance_u(l - 0.01), 1.004);
 
   const std::string base = temp_.file("W1");
   const std::string list = Read_File_Bytes(base + "_0.oli");
+  char note[200];
+  std::snprintf(note, sizeof note,
+                "Die Einbindetiefe wurde für den Nachweis des Erdwiderlagers um %.2f m verlängert",
+                r.lengthened);
+  EXPECT_NE(list.find(Utf8_To_Cp850(note)), std::string::npos);
   std::size_t at = 0, vertical = 0;
   for (const char* chapter :
        {"Charakteristische Erddrucklasten", "Nachweis des Erdwiderlagers",
@@ -674,20 +708,19 @@ TEST_F(StageCalcTest, ChecksWriteTheirChaptersAndValues) {
   for (std::string word; line >> word;) cells.push_back(word);
   ASSERT_EQ(cells.size(), 6u);
   const double vy = std::stod(cells[3]);
-  const double h = 6.0 + t;
-  const double anchor = kGamma * (h * h / 3.0 - 3.0 * t * t) / 2.0;
-  EXPECT_NEAR(anchor, 63.3, 0.1);
+  const double anchor = hand_anchor(l);
+  EXPECT_NEAR(anchor, 70.93, 0.01);
   EXPECT_NEAR(std::fabs(vy), anchor, 0.005 * anchor);
 
-  // Summary by the check's position. The depth balances the full resistance, so the earth
-  // resistance check with its safety 1.5 is used to about 1.5; without wall friction
-  // and with a horizontal anchor the vertical forces are all zero (u = 0, made, not "n.e.").
+  // Summary by the check's position: the earth resistance at the hand value; without wall
+  // friction and with a horizontal anchor the vertical forces are all zero (u = 0, made,
+  // not "n.e.").
   EXPECT_STREQ(Get_Nachweis_Summary_Name(0, 1), "Nachweis des Erdwiderlagers");
-  EXPECT_NEAR(Get_Nachweis_Summary_Value(0, 1), 1.5, 0.02);
+  EXPECT_NEAR(Get_Nachweis_Summary_Value(0, 1), hand_resistance_u(l), 0.001);
   EXPECT_STREQ(Get_Nachweis_Summary_Name(0, 2), "Nachweis der Vertikalkomponente");
   EXPECT_EQ(Get_Nachweis_Summary_Value(0, 2), 0.0);
   EXPECT_STREQ(Get_Nachweis_Summary_Name(0, 3), "Nachweis der tiefen Gleitfuge");
-  EXPECT_NEAR(Get_Nachweis_Summary_Value(0, 3), 1.0 / 1.42, 0.005);  // the list shows 1.42
+  EXPECT_NEAR(Get_Nachweis_Summary_Value(0, 3), 1.0 / 1.12, 0.005);  // the list shows 1.12
   EXPECT_TRUE(std::filesystem::exists(base + "_411.oli"));
 }
 
