@@ -804,6 +804,7 @@ void Reset_Wall_Beam_State() {
   Release_Wall_Beam();
   Free_Einwirkungsgruppe(beam.temp);
   beam = BeamState{};
+  row_adjustment_bound = kMaxRowAdjustments;
   Reset_Wall_Results();
 }
 

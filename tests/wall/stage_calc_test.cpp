@@ -724,6 +724,80 @@ TEST_F(StageCalcTest, ChecksWriteTheirChaptersAndValues) {
   EXPECT_TRUE(std::filesystem::exists(base + "_411.oli"));
 }
 
+// Every bound of an iteration, forced tiny: an iteration that ends by its bound without
+// meeting its tolerance says so, and no "erfüllt" rests on it. The foot searches have no
+// depth then: the run stops with the box and leaves no list. The passive adjustment of the
+// vertical-force check gives up its collective: the check is not made on it ("n.e." with
+// the collective and the reaction it kept). The allowance passes end with the allowance
+// still moving: the stage chapter says by how much. Each case once more with the program's
+// own bounds, where the statement does not appear.
+TEST_F(StageCalcTest, IterationsEndingByTheirBoundSaySo) {
+  Read_Output_Control_File();
+  Build_Output_Selections();
+  c.wall.sheet_pile_checks = (1 << 3) | (1 << 4);
+  Anchor(1.0);
+  Stage().excavation_level = 6.0;
+  struct Case {
+    const char* name;
+    int foot_support;
+    double fixity;
+    bool seepage;
+    int blum, free, fixed, passes, adjustments;
+    const char* statement;  // in the box (no list), or in the list
+    bool in_box;
+  };
+  const Case cases[] = {
+      {"Blum", 0, 0.0, false, 2, 0, 0, 0, 0, "Abbruch der Iteration, keine Lösung gefunden:", true},
+      {"freie Auflagerung", 2, 0.0, false, 0, 2, 0, 0, 0,
+       "Abbruch der Iteration, keine Lösung gefunden:", true},
+      {"Einspanngrad", 2, 50.0, false, 0, 0, 1, 0, 0,
+       "Abbruch der Iteration, keine Lösung 2 gefunden:", true},
+      {"Rammtiefenzuschlag", 0, 0.0, true, 0, 0, 0, 1, 0,
+       "Die Iteration des Rammtiefenzuschlags endete nach 1 Durchgängen, ohne dass er sich "
+       "einstellte",
+       false},
+      {"Erdwiderstand", 2, 0.0, false, 0, 0, 0, 0, 1,
+       "Nachweis nicht geführt (n.e.)╬r: die Anpassung des Erdwiderstands endete für 1 "
+       "Lastkollektive an ihrer Grenze von 1 Anpassungen",
+       false},
+  };
+  const std::string path = temp_.file("W1") + "_0.oli";
+  for (const Case& k : cases) {
+    for (const bool tiny : {true, false}) {
+      SCOPED_TRACE(std::string(k.name) + (tiny ? " tiny" : " own"));
+      Stage().foot_support = k.foot_support;
+      Stage().fixity_degree = k.fixity;
+      Stage().foot_level = 12.0;
+      c.seepage_pressure = k.seepage ? 1 : 0;
+      Stage().water_level_earth_side = k.seepage ? 3.0 : 40.0;
+      Stage().driving_depth_mode = k.seepage ? 1 : 0;
+      Set_Iteration_Bounds(tiny ? k.blum : 0, tiny ? k.free : 0, tiny ? k.fixed : 0,
+                           tiny ? k.passes : 0);
+      Set_Passive_Adjustment_Bound(tiny ? k.adjustments : 0);
+      Init_Aushub_Results(1, 7);
+      const int calculated = Calc_Aushub(0, 1);
+      const std::string statement = Utf8_To_Cp850(k.statement);
+      if (k.in_box && tiny) {
+        EXPECT_EQ(calculated, 0);
+        EXPECT_EQ(last_box(), statement + " / Aushubzustand 1: ");
+        EXPECT_FALSE(std::filesystem::exists(path));
+        continue;
+      }
+      ASSERT_EQ(calculated, 1) << last_box();
+      const std::string list = Read_File_Bytes(path);
+      EXPECT_EQ(list.find(statement) != std::string::npos, tiny) << list.size();
+      if (k.adjustments == 0) continue;
+      // The vertical-force check's chapter has no verdict of its own and its entry is "n.e.".
+      const std::size_t chapter = list.find(Utf8_To_Cp850("Nachweis der Vertikalkomponente der Auflagerkraft"));
+      ASSERT_NE(chapter, std::string::npos);
+      EXPECT_EQ(list.find(Utf8_To_Cp850("Nachweis erfüllt"), chapter) == std::string::npos, tiny);
+      EXPECT_EQ(Get_Nachweis_Summary_Value(0, 2) == kNichtErmittelt, tiny);
+    }
+  }
+  Set_Iteration_Bounds(0, 0, 0, 0);
+  Set_Passive_Adjustment_Bound(0);
+}
+
 // A list that cannot be written whole (a full disk; /dev/full under the list's name) is the
 // print-list writer's write error: a stage list or the slip-joint table abandons the stage,
 // which leaves no list and gives the input back; the summary lists answer 1 and are removed,
