@@ -469,6 +469,8 @@ FootArgs resistance_args(const ComponentData& c) {
 }
 
 constexpr int kResistanceIds[3] = {413, 443, 459};
+// The earth-resistance check's utilisation of a collective without resistance.
+constexpr double kNoResistance = 1e99;
 
 // The stage's earth-resistance check when the set holds it and it is wanted, else null.
 Nachweis* resistance_check(int standard) {
@@ -816,6 +818,9 @@ struct Iteration {
     if (!fails(u0) || std::isnan(u0)) return;
     result->unlengthened = z0;
     result->failed_u = u0;
+    // A collective without resistance in front of the wall (the check's 1e100) gains none
+    // from a longer wall: the depth stays, the chapter says why.
+    if (u0 >= kNoResistance) return;
     result->deepest = deepest();
     // A bracket: steps that double from a twentieth of the embedment (at least 5 cm).
     double lo = z0, hi = z0, u = u0;
@@ -1024,8 +1029,14 @@ std::vector<std::string> foot_notes(const AushubErgebnis& r, const Aushubzustand
     std::snprintf(line, sizeof line,
                   " ╬bDie Einbindetiefe wurde für den Nachweis des Erdwiderlagers um %.2lf m "
                   "verlängert╬r: bei z╬\\0╬r = %.2lf m ist u = %.3lf > 1, bei z╬\\0╬r = %.2lf m ist "
-                  "u = %.3lf %s 1."_cp,
+                  "u = %.2lf %s 1."_cp,
                   r.lengthened, r.unlengthened, r.failed_u, a.foot_level, r.held_u, "\xF3");
+    notes.emplace_back(line);
+  } else if (r.unlengthened > 0.0 && r.failed_u >= kNoResistance) {
+    std::snprintf(line, sizeof line,
+                  " ╬bDer Nachweis des Erdwiderlagers ist mit keiner Einbindetiefe erfüllt╬r: "
+                  "ein Lastkollektiv hat vor der Wand keinen Erdwiderstand; die Einbindetiefe "
+                  "wurde nicht verlängert."_cp);
     notes.emplace_back(line);
   } else if (r.unlengthened > 0.0) {
     std::snprintf(line, sizeof line,

@@ -798,6 +798,122 @@ TEST_F(StageCalcTest, IterationsEndingByTheirBoundSaySo) {
   Set_Passive_Adjustment_Bound(0);
 }
 
+namespace {
+
+// The first row of the earth-resistance table of the list: E_a, C_h,d, sum H at the
+// anchors, their sum and the allowed resistance (kN/m).
+std::vector<double> resistance_row(const std::string& list) {
+  const std::size_t chapter = list.find(Utf8_To_Cp850("Nachweis des Erdwiderlagers (Horizontalkräfte)"));
+  if (chapter == std::string::npos) return {};
+  const std::size_t row = list.find("\n    1 ", chapter);
+  if (row == std::string::npos) return {};
+  std::istringstream line(list.substr(row, list.find('\n', row + 1) - row));
+  std::vector<double> v(6);
+  for (double& x : v) line >> x;
+  return {v.begin() + 1, v.end()};
+}
+
+}  // namespace
+
+// Two anchor rows on free earth support (DIN 1054:2005, γ_Ep = 1.4): the iteration holds
+// the wall at the toe and ends at 9.43 m, where the earth-resistance check, which holds it
+// at the passive resultant, needs u = 1.007; the foot goes down to 9.44 m. Hand values at
+// the printed foot L (t = L - 6, Ka = 1/3, Kp = 3, γ = 18, the soil's action at 1.5):
+// E_a = 1.5 γ Ka L²/2, zul E_p = γ Kp t²/2 / 1.4, and u = (E_a + C_h,d - ΣH_Anker) / zul E_p
+// with the printed foot force and anchor forces.
+TEST_F(StageCalcTest, TwoAnchorWallIsEmbeddedUntilItsEarthResistanceHolds) {
+  Read_Output_Control_File();
+  Build_Output_Selections();
+  c.standard = 1;
+  c.wall.sheet_pile_checks = 1 << 4;
+  Anchor(1.0);
+  Anchor(3.5);
+  Stage().excavation_level = 6.0;
+  Stage().foot_support = 2;
+  Stage().fixity_degree = 0.0;
+  Stage().foot_level = 12.0;
+  Init_Aushub_Results(1, 7);
+  ASSERT_EQ(Calc_Aushub(0, 1), 1) << last_box();
+  const AushubErgebnis& r = *Get_Aushub_Ergebnis(0);
+  EXPECT_NEAR(r.unlengthened, 9.427, 0.001);
+  EXPECT_NEAR(r.failed_u, 1.0069, 0.0002);
+  const double l = Stage().foot_level;
+  EXPECT_NEAR(l, 9.44, 1e-9);
+
+  const std::string list = Read_File_Bytes(temp_.file("W1") + "_0.oli");
+  EXPECT_NE(list.find(Utf8_To_Cp850("Die Einbindetiefe wurde für den Nachweis des Erdwiderlagers "
+                                    "um 0.01 m verlängert")),
+            std::string::npos);
+  const std::vector<double> row = resistance_row(list);
+  ASSERT_EQ(row.size(), 5u);
+  const double t = l - 6.0;
+  EXPECT_NEAR(row[0], 1.5 * kGamma * l * l / 6.0, 0.006);
+  EXPECT_NEAR(row[4], kGamma * 3.0 * t * t / 2.0 / 1.4, 0.006);
+  const double u = (row[0] + row[1] - row[2]) / row[4];
+  EXPECT_NEAR(u, 1.0033, 0.0001);
+  EXPECT_NEAR(Get_Nachweis_Summary_Value(0, 1), u, 1e-4);
+  const std::size_t sentence = list.find(Utf8_To_Cp850("Nachweis des Erdwiderlagers (Horizontalkräfte)"));
+  EXPECT_NE(list.find(Utf8_To_Cp850("╬bNachweis erfüllt"), sentence), std::string::npos);
+}
+
+// A soldier-pile wall with a surcharge of 10 kN/m² (DIN 1054:2005, one anchor, free earth
+// support). With the switch "ΔEah in der Einbindetiefe" off the iteration cuts the active
+// pressure below the excavation, which the earth-resistance check keeps: at the iteration's
+// depth the check needs u = 1.79, and the foot goes down until it holds. The chapter prints
+// the check's loads. With the switch on both take the same loads and the iteration's depth
+// already holds. Hand value from the printed row: u = (E_a + C_h,d - ΣH_Anker) / zul E_p.
+TEST_F(StageCalcTest, SoldierPileWallWithASurchargeIsEmbeddedUntilItsEarthResistanceHolds) {
+  Read_Output_Control_File();
+  Build_Output_Selections();
+  c.standard = 1;
+  c.wall.wall_kind = 1;
+  c.wall.soldier_checks = 1 << 4;
+  c.wall.girder_spacing = 2.0;
+  c.wall.girder_area = 100.0;
+  c.wall.girder_inertia_y = 20000.0;
+  c.wall.girder_height = 300.0;
+  c.wall.girder_width = 0.3;
+  // The surcharge in the soil's own load case: every collective carries both.
+  LastbildDaten* q = Add_LastbildDaten(Get_Lastfall_By_Index(Cur_Einwirkungsgruppe, 0));
+  Init_LastbildDaten(0, q);
+  q->ints[kLbReference] = 1;
+  q->values[kLbQ] = 10.0;
+  Anchor(1.0);
+  Stage().excavation_level = 6.0;
+  Stage().foot_support = 2;
+  Stage().fixity_degree = 0.0;
+  for (const int delta_eah : {0, 1}) {
+    SCOPED_TRACE(delta_eah);
+    c.soldier_pile_delta_eah = delta_eah;
+    Stage().foot_level = 12.0;
+    Init_Aushub_Results(1, 7);
+    ASSERT_EQ(Calc_Aushub(0, 1), 1) << last_box();
+    const AushubErgebnis& r = *Get_Aushub_Ergebnis(0);
+    const std::string list = Read_File_Bytes(temp_.file("W1") + "_0.oli");
+    const std::vector<double> row = resistance_row(list);
+    ASSERT_EQ(row.size(), 5u);
+    const double u = (row[0] + row[1] - row[2]) / row[4];
+    EXPECT_LE(u, 1.004);
+    EXPECT_NEAR(Get_Nachweis_Summary_Value(0, 1), u, 2e-4);
+    EXPECT_NE(list.find(Utf8_To_Cp850("╬bNachweis erfüllt")), std::string::npos);
+    const bool lengthened =
+        list.find(Utf8_To_Cp850("Die Einbindetiefe wurde für den Nachweis des Erdwiderlagers "
+                                "um")) != std::string::npos;
+    if (delta_eah == 0) {
+      EXPECT_NEAR(r.unlengthened, 15.116, 0.001);
+      EXPECT_NEAR(r.failed_u, 1.79, 0.01);
+      EXPECT_NEAR(Stage().foot_level, 17.68, 1e-9);
+      EXPECT_NEAR(u, 1.0034, 0.0001);
+      EXPECT_TRUE(lengthened);
+    } else {
+      EXPECT_EQ(r.lengthened, 0.0);
+      EXPECT_FALSE(lengthened);
+      EXPECT_NEAR(Stage().foot_level, 17.707, 0.001);
+      EXPECT_NEAR(u, 0.998, 0.001);
+    }
+  }
+}
+
 // A list that cannot be written whole (a full disk; /dev/full under the list's name) is the
 // print-list writer's write error: a stage list or the slip-joint table abandons the stage,
 // which leaves no list and gives the input back; the summary lists answer 1 and are removed,
