@@ -658,6 +658,40 @@ FailedChecks failed_checks(const std::string& words) {
 
 }  // namespace
 
+// The anchored example under DIN 1054:1976 (settings line "1 0 0 1 ..."), the η switch off
+// as the template and the dialog leave it: the free support balances the full passive
+// resistance, the earth-resistance check divides it by 1.5 and needed u = 1.49 at that depth
+// in both stages. The foot now goes down until the check holds, and the stage chapter says
+// by how much; the summary shows the check within its limit.
+TEST(ProgramRun, AnchoredSheetPileUnderDin1054Of1976PassesItsEarthResistanceCheck) {
+  const std::string name = "spundwand_verankert";
+  const std::string folder = kExamples + "/" + name + "/" + name;
+  std::string input = Read_File_Bytes(folder + ".INP");
+  const std::size_t settings = input.find("\n1 2 0 1 ");
+  ASSERT_NE(settings, std::string::npos);
+  input.replace(settings, 9, "\n1 0 0 1 ");
+  TempDir dir("tarno-app");
+  dir.write(name + ".INP", input);
+  const ProgramResult run = run_program(dir, dir.file(name), folder + ".script");
+  ASSERT_EQ(run.exit_code, 0) << run.output;
+  const PdfText text = Pdf_Text(dir.file(name + "_all.pdf"));
+  ASSERT_TRUE(text.ok);
+  const FailedChecks checks = failed_checks(text.words);
+  for (const auto& [stage, row] : checks.failed) EXPECT_NE(row, "Nachweis des Erdwiderlagers") << stage;
+  std::vector<std::string> resistance;
+  for (const auto& [summary_name, values] : checks.summary)
+    if (summary_name == "Nachweis des Erdwiderlagers") resistance = values;
+  ASSERT_EQ(resistance.size(), 2u);
+  for (const std::string& v : resistance) EXPECT_LE(std::stod(v), 1.004) << v;
+  const std::regex note(R"(Die Einbindetiefe wurde für den Nachweis des Erdwiderlagers um ([0-9.]+) m verlängert)");
+  std::vector<double> lengthened;
+  for (std::sregex_iterator it(text.words.begin(), text.words.end(), note), end; it != end; ++it)
+    lengthened.push_back(std::stod((*it)[1].str()));
+  ASSERT_EQ(lengthened.size(), 2u);
+  EXPECT_NEAR(lengthened[0], 0.51, 0.005);
+  EXPECT_NEAR(lengthened[1], 1.09, 0.005);
+}
+
 // No passing figure for a failed check: in the summary, a check whose chapter says "nicht
 // erfüllt" has a figure above 1 or "n.e.". The anchored example with its allowed deflection
 // changed: with zul w = 0 the deformation check is not made ("n.e." with the reason, where
