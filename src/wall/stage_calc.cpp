@@ -471,6 +471,9 @@ FootArgs resistance_args(const ComponentData& c) {
 constexpr int kResistanceIds[3] = {413, 443, 459};
 // The earth-resistance check's utilisation of a collective without resistance.
 constexpr double kNoResistance = 1e99;
+// Trials of the search for the depth at which the earth-resistance check holds; a few
+// suffice, the bound is a guard.
+constexpr int kResistanceTrials = 60;
 
 // The stage's earth-resistance check when the set holds it and it is wanted, else null.
 Nachweis* resistance_check(int standard) {
@@ -822,37 +825,65 @@ struct Iteration {
     // from a longer wall: the depth stays, the chapter says why.
     if (u0 >= kNoResistance) return;
     result->deepest = deepest();
-    // A bracket: steps that double from a twentieth of the embedment (at least 5 cm).
-    double lo = z0, hi = z0, u = u0;
-    double step = std::max(0.05 * (z0 - a->excavation_level), 0.05);
-    while (fails(u)) {
-      if (!(hi < deepest())) {
-        // No depth down to the bound holds the check: the depth stays, the check says so.
-        c->layers = layers;
-        c->layer_count = layer_count;
-        a->foot_level = z0;
-        a->driving_depth_addition = allowance0;
-        return;
+    // The search runs on whole centimetres, so that the depth printed is the depth checked:
+    // the first one below z0 at which the check holds. A secant on the utilisation (the
+    // resistance grows about with the square of the embedment, which gives the first
+    // trial), bracketed: below the bracket in steps that at most double, inside it every
+    // other step halving it.
+    const double za = a->excavation_level;
+    auto next_cm = [](double z) { return std::ceil(z * 100.0 + 1e-6) / 100.0; };  // after z
+    auto up_cm = [](double z) { return std::ceil(z * 100.0 - 1e-6) / 100.0; };   // z or after
+    auto on_cm = [](double z) { return std::round(z * 100.0) / 100.0; };
+    double lo = z0, u_lo = u0, hi = 0.0, u_hi = 0.0;
+    double before = z0, u_before = u0;  // the failing trial before lo
+    double reach = std::max(0.05 * (z0 - za), 0.05);
+    bool bracketed = false;
+    for (int k = 0; k < kResistanceTrials; ++k) {
+      double z;
+      if (bracketed) {
+        if (next_cm(lo) > hi - 0.005) break;  // hi is the centimetre after lo
+        z = k % 2 == 0 && std::isfinite(u_lo) ? lo + (hi - lo) * (u_lo - limit) / (u_lo - u_hi)
+                                              : 0.5 * (lo + hi);
+        z = std::clamp(on_cm(z), next_cm(lo), on_cm(hi - 0.01));
+      } else {
+        if (!(lo < deepest())) break;
+        if (lo == z0) {
+          z = za + (z0 - za) * std::sqrt(u0 / limit);
+        } else {
+          // The secant through the last two failing trials, a little beyond the limit.
+          z = lo + (lo - before) * (u_lo - limit) / (u_before - u_lo);
+          if (!std::isfinite(z)) z = lo + reach;
+          reach *= 2.0;
+        }
+        z = std::clamp(up_cm(z), next_cm(lo), on_cm(lo + reach));
+        z = std::min(z, deepest());
       }
-      lo = hi;
-      hi = std::min(hi + step, deepest());
-      step *= 2.0;
-      u = resistance_at(hi, &rows, &m, r);
+      const double u = resistance_at(z, &rows, &m, r);
+      if (fails(u)) {
+        before = lo;
+        u_before = u_lo;
+        lo = z;
+        u_lo = u;
+      } else {
+        hi = z;
+        u_hi = u;
+        bracketed = true;
+      }
     }
-    while (hi - lo > 0.005) {
-      const double mid = 0.5 * (lo + hi);
-      if (fails(resistance_at(mid, &rows, &m, r))) lo = mid;
-      else hi = mid;
-    }
-    // The depth that is printed is the depth that is checked: a whole centimetre.
+    // The trials may have lengthened the last layer beyond the foot; the checks lengthen it
+    // to the foot themselves.
     c->layers = layers;
     c->layer_count = layer_count;
-    double z = std::ceil(hi * 100.0 - 1e-6) / 100.0;
-    for (u = resistance_at(z, &rows, &m, r); fails(u) && z < deepest();
-         u = resistance_at(z, &rows, &m, r))
-      z += 0.01;
-    result->lengthened = z - z0;
-    result->held_u = u;
+    if (!bracketed) {
+      // No depth down to the bound holds the check: the depth stays, the check says so.
+      a->foot_level = z0;
+      a->driving_depth_addition = allowance0;
+      return;
+    }
+    a->foot_level = hi;
+    final_allowance(hi);
+    result->lengthened = hi - z0;
+    result->held_u = u_hi;
   }
 
   // What one trial depth gives a row of the Blum search.
