@@ -886,6 +886,19 @@ struct Iteration {
     result->held_u = u_hi;
   }
 
+  // The foot forces C of the Blum system at the foot depth as it stands, which the
+  // vertical-force check takes: after the foot went down for the earth-resistance check,
+  // those of the depth the search found would belong to another wall.
+  void blum_forces_at_foot() {
+    const double l = a->foot_level;
+    evaluate(l, 0, no_solution());
+    for (int n = 0; n < rows(); ++n) {
+      if (!has_passive(n)) continue;
+      result->blum_force[static_cast<std::size_t>(n)] = -support(n, 3, l);
+      result->blum_support[static_cast<std::size_t>(n)] = support(n, 4, l);
+    }
+  }
+
   // What one trial depth gives a row of the Blum search.
   struct BlumTrial {
     bool passive = false;
@@ -1566,6 +1579,7 @@ void Calc_Fusslagerung(int stage, Ergebnisgruppe* group, LoadModel* model) {
     it.carried = a.driving_depth_addition;
   }
   if (a.foot_support == 0 || a.foot_support == 2) it.lengthen_for_resistance();
+  if (a.foot_support == 0 && result.lengthened > 0.0) it.blum_forces_at_foot();
 }
 
 int Calc_Aushub_Nachweis(Nachweis* check, int* position, void* context) {

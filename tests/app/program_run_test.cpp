@@ -179,9 +179,15 @@ TEST(ProgramRun, CutLoadCaseSettingsKeepTheUsersFile) {
 }
 
 // The whole road of a calculation: the cantilever wall fixed after Blum (K_ah 1/3, K_ph 3,
-// γ 18, excavation 5 m) calculated, its list of all lists printed to PDF, saved and ended.
-// Moment equilibrium about the foot, Ka (h + t)³ = Kp t³, gives t = 5 / (9^(1/3) - 1); the
-// saved foot depth is h + t + 0.01 and the allowance 0.2 (t + 0.01).
+// γ 18, excavation 5 m, DIN 1054:1976 with the η switch off) calculated, its list of all
+// lists printed to PDF, saved and ended. Moment equilibrium about the foot,
+// Ka (h + t)³ = Kp t³, gives t = 5 / (9^(1/3) - 1) and the iteration's foot h + t + 0.01.
+// There the earth-resistance check, which divides the resistance by 1.5, fails, so the foot
+// goes down to the first centimetre at which it holds. Hand value of the check at a foot L:
+// the check holds the wall at the foot and at the passive resultant z_c = 5 + 2 (L - 5) / 3,
+// which the passive load passes through, so the foot takes R = Ea (z_c - 2L/3) / (L - z_c)
+// and u = (Ea + R) / (Ep / 1.5) with Ea = γ Ka L² / 2 and Ep = γ Kp (L - 5)² / 2. The
+// saved allowance is 0.2 (L - 5).
 TEST(ProgramRun, BlumWallIsCalculatedPrintedAndSaved) {
   TempDir dir("tarno-app");
   dir.write("BLUM.INP", Read_File_Bytes(Fixture_Path("wall", "BLUM.INP")));
@@ -208,8 +214,23 @@ TEST(ProgramRun, BlumWallIsCalculatedPrintedAndSaved) {
   double depth = 0, w1 = 0, w2 = 0, foot = 0, allowance = 0;
   line >> name >> active >> depth >> w1 >> w2 >> f1 >> f2 >> foot >> allowance;
   const double t = 5.0 / (std::cbrt(9.0) - 1.0);
-  EXPECT_NEAR(foot, 5.0 + t + 0.01, 0.01);
-  EXPECT_NEAR(allowance, 0.928, 0.005);
+  std::smatch m;
+  ASSERT_TRUE(std::regex_search(
+      text.words, m,
+      std::regex(R"(Die Einbindetiefe wurde für den Nachweis des Erdwiderlagers um ([0-9.]+) m verlängert: bei z ?0 =\s*([0-9.]+) m)")))
+      << text.words.substr(0, 4000);
+  EXPECT_NEAR(std::stod(m[2].str()), 5.0 + t + 0.01, 0.01);
+  EXPECT_NEAR(std::stod(m[1].str()), foot - std::stod(m[2].str()), 0.005);
+  auto u = [](double l) {
+    const double ea = 18.0 * l * l / 6.0;
+    const double zc = 5.0 + 2.0 * (l - 5.0) / 3.0;
+    const double r = ea * (zc - 2.0 * l / 3.0) / (l - zc);
+    return (ea + r) / (18.0 * 3.0 * (l - 5.0) * (l - 5.0) / 2.0 / 1.5);
+  };
+  EXPECT_NEAR(foot, 11.11, 1e-9);
+  EXPECT_LE(u(foot), 1.004);
+  EXPECT_GT(u(foot - 0.01), 1.004);
+  EXPECT_NEAR(allowance, 0.2 * (foot - 5.0), 0.001);
 }
 
 // A disk that fills up (a limit of 32 KiB on every file the program writes: the input file
