@@ -35,7 +35,12 @@ constexpr int kCheckMask = 9;
 constexpr int kLineLoadKind = 1;
 constexpr double kFactorZero = 1e-5;
 constexpr double kSettled = 0.01;
-constexpr int kMaxAdjustments = 999;
+// The rows of the adjustment settle in about 25 passes; a row that has not settled after
+// this many adjustments of its own is given up and reported as unsettled. The bound is a
+// row's own: a total over the rows would stop the rows of a large group after a pass or
+// two, in an order that depends on nothing physical.
+constexpr int kMaxRowAdjustments = 200;
+int row_adjustment_bound = kMaxRowAdjustments;
 constexpr int kSheetPile = 0;
 constexpr int kSoldierPile = 1;
 // Bond components: 1 axial, 3 transverse, 5 rotation.
@@ -58,6 +63,7 @@ struct BeamState {
   bool actions_switched = false;
   std::array<double, Max_Stages> foot_spring_depth{};
   bool cut = false;  // the last calculation's rows exceeded the beam analysis's load cases
+  std::vector<UnsettledRow> unsettled;  // of the last passive adjustment
   bool elements_cut = false;  // the last calculation's wall needed more elements than it takes
 };
 BeamState beam;
@@ -329,6 +335,13 @@ int adjust_passive(bool check_run) {
   std::vector<ReactionLine> lines(static_cast<std::size_t>(rows));
   std::vector<char> scaled(static_cast<std::size_t>(rows), 0);  // since the last solution
   std::vector<double> reactions(static_cast<std::size_t>(rows), 0.0);
+  std::vector<int> adjustments(static_cast<std::size_t>(rows), 0);  // of each row
+  // A row is adjusted until it settles or has had its bound of adjustments; the total
+  // bound only guards against runaway work.
+  const long long total_bound = static_cast<long long>(std::max(rows, 1)) * row_adjustment_bound;
+  auto adjusts = [&](int r) {
+    return adjustments[static_cast<std::size_t>(r)] < row_adjustment_bound && total < total_bound;
+  };
   // The loads of the rows scaled since the last solution, collected from their ordinates.
   auto rebuild_scaled = [&] {
     for (int r = 0; r < rows; ++r)
@@ -339,18 +352,16 @@ int adjust_passive(bool check_run) {
   // scale has no line yet, or where the pass would find every row settled (that pass solves).
   auto from_lines = [&] {
     if (first || settled != 0) return false;
-    int count = total;
     bool moves = false;
     for (int r = 0; r < rows; ++r) {
       const auto i = static_cast<std::size_t>(r);
       double reaction = 0.0;
       const bool known = lines[i].at(m->passive_adjustment[i], &reaction);
       reactions[i] = reaction;
-      const bool scales = !known || (std::fabs(reaction) > kSettled && count < kMaxAdjustments);
+      const bool scales = !known || (std::fabs(reaction) > kSettled && adjusts(r));
       if (!scales) continue;
       if (!known) return false;
       moves = true;
-      ++count;
     }
     return moves;
   };
@@ -380,7 +391,7 @@ int adjust_passive(bool check_run) {
         m->foot_reaction[i] = reactions[i];
       }
       const double reaction = m->foot_reaction[i];
-      if (std::fabs(reaction) > kSettled && total < kMaxAdjustments) {
+      if (std::fabs(reaction) > kSettled && adjusts(r)) {
         if (settled == 0) all_settled = false;
         const double k = m->passive_adjustment[i];
         const double k_prev = m->previous_adjustment[i];
@@ -405,6 +416,7 @@ int adjust_passive(bool check_run) {
         scaled[i] = 1;
         unchanged = false;
         ++total;
+        ++adjustments[i];
       } else {
         m->previous_reaction[i] = reaction;
       }
@@ -421,6 +433,13 @@ int adjust_passive(bool check_run) {
   deferred.complete();
   rebuild_scaled();
   trials.complete();
+  // A row that ended by its bound with a reaction left at its foot is not settled: the
+  // results of its collective do not rest on the adjusted passive pressure.
+  for (int r = 0; r < rows; ++r) {
+    const auto i = static_cast<std::size_t>(r);
+    if (std::fabs(m->foot_reaction[i]) > kSettled && !adjusts(r))
+      beam.unsettled.push_back({r, m->foot_reaction[i], adjustments[i]});
+  }
   return result;
 }
 
@@ -495,6 +514,7 @@ int Calc_Wall_Beam(Ergebnisgruppe* group, LoadModel* model, int stage, int mode,
   CalcScope scope(check_run, maximum);
   beam.cut = false;
   beam.elements_cut = false;
+  beam.unsettled.clear();
   if (!Setup_Wall_Beam(group, model, stage, mode)) return 0;
 
   const int no_check = check_run ? 0 : 1;
@@ -518,6 +538,12 @@ int Calc_Wall_Beam(Ergebnisgruppe* group, LoadModel* model, int stage, int mode,
 }
 
 bool Wall_Beam_Cut() { return beam.cut; }
+
+const std::vector<UnsettledRow>& Wall_Beam_Unsettled_Rows() { return beam.unsettled; }
+
+void Set_Passive_Adjustment_Bound(int adjustments) {
+  row_adjustment_bound = adjustments > 0 ? adjustments : kMaxRowAdjustments;
+}
 
 bool Wall_Beam_Elements_Cut() { return beam.elements_cut; }
 
@@ -778,6 +804,7 @@ void Reset_Wall_Beam_State() {
   Release_Wall_Beam();
   Free_Einwirkungsgruppe(beam.temp);
   beam = BeamState{};
+  row_adjustment_bound = kMaxRowAdjustments;
   Reset_Wall_Results();
 }
 

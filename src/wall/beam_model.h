@@ -20,6 +20,7 @@
 #pragma once
 
 #include <cstdio>
+#include <vector>
 
 struct Beam_Calc_Settings;
 struct Ergebnisgruppe;
@@ -54,6 +55,17 @@ int Wall_Beam_Row_Limit();
 // True when the last Calc_Wall_Beam found no solution because its wall needed more than
 // kTruvMaxElements elements (a wall some kilometres long).
 bool Wall_Beam_Elements_Cut();
+// The rows (0-based collectives) of the last Calc_Wall_Beam whose passive adjustment ended by
+// its bound of adjustments with a foot reaction above the tolerance: their results do not
+// rest on a settled passive pressure. Empty after a settled adjustment and in other modes.
+struct UnsettledRow {
+  int row = 0;
+  double reaction = 0.0;  // kN/m, the foot reaction left
+  int adjustments = 0;
+};
+const std::vector<UnsettledRow>& Wall_Beam_Unsettled_Rows();
+// The bound of adjustments per row (tests force a tiny one); 0 gives the program's own.
+void Set_Passive_Adjustment_Bound(int adjustments);
 
 // The steps of Calc_Wall_Beam before the calculation: stage, mode, group and model become
 // current, the temporary action set becomes Cur_Einwirkungsgruppe, the material and section

@@ -113,13 +113,29 @@ void Write_Check_Table(std::FILE* file, const CheckTableFile& table, int ncols, 
                kTableFileFlags, nullptr, nullptr, 0, nullptr);
 }
 
+namespace {
+
+// The decimals a failing utilisation needs to show that it exceeds 1 ("1.004 > 1", not
+// "1.00 > 1"): two, or more where two round it down to 1.
+int failing_decimals(double u) {
+  int decimals = 2;
+  for (; decimals < 6; ++decimals) {
+    const double scale = std::pow(10.0, decimals);
+    if (std::round(u * scale) / scale > 1.0) break;
+  }
+  return decimals;
+}
+
+}  // namespace
+
 void Write_Ausnutzung(std::FILE* file, double u_max, double limit, const double* z) {
   char text[200];
   const bool ok = !(u_max > limit);
+  const int decimals = ok ? 2 : failing_decimals(u_max);
   if (z == nullptr && !ok)
     std::snprintf(text, sizeof text,
-                  "Maximale Ausnutzung u╬\\max╬r = %.2lf > 1 => ╬bNachweis nicht erfüllt╬r"_cp,
-                  u_max);
+                  "Maximale Ausnutzung u╬\\max╬r = %.*lf > 1 => ╬bNachweis nicht erfüllt╬r"_cp,
+                  decimals, u_max);
   else if (z == nullptr)
     std::snprintf(text, sizeof text,
                   "Maximale Ausnutzung u╬\\max╬r = %.2lf %s 1 => ╬bNachweis erfüllt╬r"_cp, u_max,
@@ -127,8 +143,8 @@ void Write_Ausnutzung(std::FILE* file, double u_max, double limit, const double*
   else if (!ok)
     std::snprintf(
         text, sizeof text,
-        "Maximale Ausnutzung u╬\\max╬r = %.2lf > 1 bei z = %.2lf m => ╬bNachweis nicht erfüllt╬r"_cp,
-        u_max, *z);
+        "Maximale Ausnutzung u╬\\max╬r = %.*lf > 1 bei z = %.2lf m => ╬bNachweis nicht erfüllt╬r"_cp,
+        decimals, u_max, *z);
   else
     std::snprintf(
         text, sizeof text,

@@ -183,7 +183,15 @@ void input_chapter(std::FILE* file, const ComponentData& c, const Aushubzustand&
 
 // --- Stage chapter --------------------------------------------------------------------------
 
-void stage_data(std::FILE* file, const ComponentData& c, const Aushubzustand& s) {
+// What the calculation says about the foot depth it printed (the depth lengthened for a
+// check, an iteration that ended by its bound).
+void foot_notes(std::FILE* file, const std::vector<std::string>* notes) {
+  if (notes == nullptr) return;
+  for (const std::string& note : *notes) Oli_Text(file, "%s", note.c_str());
+}
+
+void stage_data(std::FILE* file, const ComponentData& c, const Aushubzustand& s,
+                const std::vector<std::string>* notes) {
   Oli_Heading(file, 2, "Angaben zum Aushubzustand");
   if (c.standard == 2) {
     static const char* const bs[] = {"P", "T", "A", "E"};
@@ -228,6 +236,7 @@ void stage_data(std::FILE* file, const ComponentData& c, const Aushubzustand& s)
     Oli_Text(file, " Fußpunkt bei: z\xCE\\" "F\xCEr = %.2lf + %.2lf + %.2lf = %.2lf m\n"_cp,
              s.excavation_level, t1, dt, s.foot_level + dt);
   }
+  foot_notes(file, notes);
   static const char* const kinds[] = {
       "Aktiver Erddruck E\xCE\\" "a\xCEr",
       "Erhöhter aktiver Erddruck 0,75 E\xCE\\" "a\xCEr + 0,25 E\xCE\\" "0\xCEr"_cp,
@@ -718,7 +727,7 @@ int Print_Einwirkungsstruktur(std::FILE* file) {
 }
 
 int Print_Aushub_Eingabe(std::FILE* file, const ComponentData* component, int stage,
-                         int with_input) {
+                         int with_input, const std::vector<std::string>* notes) {
   const ComponentData& c = *component;
   const Aushubzustand& s = c.stages[static_cast<std::size_t>(stage)];
   Build_Lastfall_Namen(30);
@@ -737,7 +746,8 @@ int Print_Aushub_Eingabe(std::FILE* file, const ComponentData* component, int st
   const std::string name = Wall_List_Name(s.name);
   Oli_Heading(file, 1, "Aushubzustand %d: %s", stage + 1, name.c_str());
   if (selected(1001002)) Plot_Systemplot(file, component, stage);
-  if (selected(1010)) stage_data(file, c, s);
+  if (selected(1010)) stage_data(file, c, s, notes);
+  else foot_notes(file, notes);
   if (selected(1006)) anchors(file, c, s);
   if (selected(1007)) supports(file, c, s);
   if (selected(1008)) area_loads(file, stage);

@@ -14,6 +14,8 @@
 
 #include <array>
 #include <cstdio>
+#include <string>
+#include <vector>
 
 struct ComponentData;
 struct Bodenschicht;
@@ -26,9 +28,9 @@ using PartialFactorBlock = std::array<std::array<double, 3>, 25>;
 inline constexpr const char* kWallProductName = "QJ-SENKWERK";
 
 // Head, (with_input 1) input chapter, stage chapter and partial-factor tables of the stage
-// (0-based index); returns 0.
+// (0-based index); returns 0. The notes (one paragraph each) follow the stage's foot depth.
 int Print_Aushub_Eingabe(std::FILE* file, const ComponentData* component, int stage,
-                         int with_input);
+                         int with_input, const std::vector<std::string>* notes = nullptr);
 // The values that stand in for input the program could not read, one bold paragraph each:
 // the partial-factor block of the input file refused at reading (while the set still holds
 // the standard values of DIN 1054:2010-12 that took its place) and an annex set whose file

@@ -11,6 +11,7 @@
 #include <cmath>
 #include <cstdio>
 #include <filesystem>
+#include <limits>
 #include <list>
 #include <map>
 #include <memory>
@@ -98,7 +99,18 @@ struct BarFill {
   int set = 0;
 };
 
+// The bounds of the iterations' steps and passes (tests force tiny ones).
+struct IterationBounds {
+  int blum_steps = 999;         // per row
+  int free_steps = 99999;       // over all passes
+  int fixity_steps = 9999;      // over all passes
+  // An allowance that follows from the solution's forces is carried into another pass
+  // while the seepage gradients it changes move it by more than the iterations' tolerance.
+  int allowance_passes = 5;
+};
+
 struct State {
+  IterationBounds bounds;
   std::vector<SummaryRows> summary;
   int entries = 7;
   std::array<AushubErgebnis, Max_Stages> results;
@@ -441,6 +453,39 @@ FootArgs foot_args(const ComponentData& c) {
   return a;
 }
 
+Ergebnisgruppe* group_by_standard(int s, ErgebnisgruppeId g0, ErgebnisgruppeId g1,
+                                  ErgebnisgruppeId g2) {
+  return Get_Ergebnisgruppe(s == 0 ? g0 : s == 1 ? g1 : g2);
+}
+
+// The model arguments of the earth-resistance check: its passive divisor (DIN 1054:1976)
+// and the EB 14 adaptation factor of a soldier-pile or bored-pile wall.
+FootArgs resistance_args(const ComponentData& c) {
+  FootArgs a;
+  const int kind = c.wall.wall_kind;
+  if (c.standard == 0) a.b = kind == 0 ? 1.5 : 2.0;
+  else if (kind != 0) a.c = c.eb14_factor;
+  return a;
+}
+
+constexpr int kResistanceIds[3] = {413, 443, 459};
+// The earth-resistance check's utilisation of a collective without resistance.
+constexpr double kNoResistance = 1e99;
+// Trials of the search for the depth at which the earth-resistance check holds; a few
+// suffice, the bound is a guard.
+constexpr int kResistanceTrials = 60;
+
+// The stage's earth-resistance check when the set holds it and it is wanted, else null.
+Nachweis* resistance_check(int standard) {
+  const int id = kResistanceIds[std::clamp(standard, 0, 2)];
+  if (Cur_Nachweisgruppe == nullptr || !Is_Nachweis_Wanted(id)) return nullptr;
+  for (int32_t i = 0; i < Count_Nachweis(Cur_Nachweisgruppe); ++i) {
+    Nachweis* check = Get_Nachweis(Cur_Nachweisgruppe, i);
+    if (check != nullptr && check->check_type == id) return check;
+  }
+  return nullptr;
+}
+
 struct Iteration {
   int stage;
   Aushubzustand* a;
@@ -622,10 +667,10 @@ struct Iteration {
         zp = z;
         rp = r;
         z = next;
-        if (counter >= 99999) fail(stage, no_solution());
+        if (counter >= state.bounds.free_steps) fail(stage, no_solution());
       }
       if (std::fabs(solution - za) < 0.001) {
-        if (counter > 99998) fail(stage, no_solution());
+        if (counter >= state.bounds.free_steps) fail(stage, no_solution());
         f *= 1.2;
         z = za * f;
         within_bound(z);
@@ -633,7 +678,7 @@ struct Iteration {
       }
       break;
     }
-    if (counter > 99998) fail(stage, no_solution());
+    if (counter >= state.bounds.free_steps) fail(stage, no_solution());
     if (std::fabs(solution - za) < 0.01)
       fail(stage, "Keine sinnvolle Lösung der Einbindetiefe gefunden"_cp);
     a->foot_level = solution + 0.01;
@@ -659,7 +704,7 @@ struct Iteration {
     for (;;) {
       z *= m;
       within_bound(z);
-      if (counter > 9998) fail(stage, no_solution_2());
+      if (counter >= state.bounds.fixity_steps) fail(stage, no_solution_2());
       for (;;) {
         const int n = ++counter;
         evaluate(z, n, no_solution_2());
@@ -689,22 +734,169 @@ struct Iteration {
         zp = z;
         phip = x;
         z = next;
-        if (counter >= 9999) fail(stage, no_solution_2());
+        if (counter >= state.bounds.fixity_steps) fail(stage, no_solution_2());
       }
       if (std::fabs(za - solution) < 0.01) {
-        if (counter > 9998) fail(stage, no_solution_2());
+        if (counter >= state.bounds.fixity_steps) fail(stage, no_solution_2());
         m *= 1.01;
         z = solution;
         continue;
       }
       break;
     }
-    if (counter > 9998) fail(stage, no_solution_2());
+    if (counter >= state.bounds.fixity_steps) fail(stage, no_solution_2());
     a->foot_level = solution;
     allowance(solution, (solution - za) * p * 0.001);
     evaluate(solution, 0, no_solution_2());
     result->steps = counter;
     steps_log("%3d Iteratiosschritte", counter);
+  }
+
+  // The allowance of the foot depth z as the iteration that found the depth gives it.
+  void final_allowance(double z) {
+    const double za = a->excavation_level;
+    if (a->foot_support == 0) {
+      const double t = z - a->embedment_increase;
+      allowance(t, 0.1 * (t - za));
+    } else {
+      allowance(z, (z - za) * a->fixity_degree * 0.001);
+    }
+  }
+
+  // The earth-resistance check's utilisation at the foot depth z, on its own collectives,
+  // load model and static system (the foot spring at the passive resultant); NaN where the
+  // beam analysis gives no result.
+  double resistance_at(double z, Ergebnisgruppe* rows, LoadModel* m, const FootArgs& r) {
+    Stop_Calc_On_Signal();
+    a->foot_level = z;
+    final_allowance(z);
+    Build_Erddruck_Model(stage, rows, m, 1, r.b, r.c, 0, 1);
+    const int ok = Calc_Wall_Beam_Kollektive(rows, m, stage, kBeamOnce2);
+    if (ok == 0 || Wall_Beam_Cut()) return std::numeric_limits<double>::quiet_NaN();
+    return Erdwiderlager_Ausnutzung(rows, m, stage);
+  }
+
+  // The embedment the iteration found must pass the stage's earth-resistance check, which
+  // holds the wall at the passive resultant instead of at the toe and takes its own
+  // collectives, partial factor and active pressure: where it fails there, the foot goes
+  // down (a bracket, then halving to 5 mm, the result rounded up to the centimetre) until
+  // the check holds. A wall whose check holds keeps its depth and allowance untouched.
+  void lengthen_for_resistance() {
+    ComponentData* c = component();
+    Nachweis* check = resistance_check(c->standard);
+    if (check == nullptr) return;
+    const int s = std::clamp(c->standard, 0, 2);
+    Ergebnisgruppe* shared = group_by_standard(s, EG_GZ2, EG_GZ1B, EG_GEO2);
+    Ergebnisgruppe kept = *shared;
+    Fill_Ergebnisgruppen(stage, check);
+    Ergebnisgruppe rows = *shared;
+    *shared = std::move(kept);
+    if (rows.cut || rows.rows.empty()) return;
+
+    const FootArgs r = resistance_args(*c);
+    const double limit = Erdwiderlager_Limit();
+    const double z0 = a->foot_level, allowance0 = a->driving_depth_addition;
+    const std::vector<Bodenschicht> layers = c->layers;
+    const int layer_count = c->layer_count;
+    Ergebnisgruppe* const current_group = Cur_Ergebnisgruppe;
+    LoadModel* const current_model = Cur_LoadModel;
+    LoadModel m{};
+    Cur_Ergebnisgruppe = &rows;
+    Cur_LoadModel = &m;
+    struct Restore {
+      LoadModel* m;
+      Ergebnisgruppe* group;
+      LoadModel* model;
+      ~Restore() {
+        Free_Load_Model(m);
+        Cur_Ergebnisgruppe = group;
+        Cur_LoadModel = model;
+      }
+    } restore{&m, current_group, current_model};
+    auto fails = [&](double u) { return !(u <= limit); };
+
+    const double u0 = resistance_at(z0, &rows, &m, r);
+    a->foot_level = z0;
+    a->driving_depth_addition = allowance0;
+    if (!fails(u0) || std::isnan(u0)) return;
+    result->unlengthened = z0;
+    result->failed_u = u0;
+    // A collective without resistance in front of the wall (the check's 1e100) gains none
+    // from a longer wall: the depth stays, the chapter says why.
+    if (u0 >= kNoResistance) return;
+    result->deepest = deepest();
+    // The search runs on whole centimetres, so that the depth printed is the depth checked:
+    // the first one below z0 at which the check holds. A secant on the utilisation (the
+    // resistance grows about with the square of the embedment, which gives the first
+    // trial), bracketed: below the bracket in steps that at most double, inside it every
+    // other step halving it.
+    const double za = a->excavation_level;
+    auto next_cm = [](double z) { return std::ceil(z * 100.0 + 1e-6) / 100.0; };  // after z
+    auto up_cm = [](double z) { return std::ceil(z * 100.0 - 1e-6) / 100.0; };   // z or after
+    auto on_cm = [](double z) { return std::round(z * 100.0) / 100.0; };
+    double lo = z0, u_lo = u0, hi = 0.0, u_hi = 0.0;
+    double before = z0, u_before = u0;  // the failing trial before lo
+    double reach = std::max(0.05 * (z0 - za), 0.05);
+    bool bracketed = false;
+    for (int k = 0; k < kResistanceTrials; ++k) {
+      double z;
+      if (bracketed) {
+        if (next_cm(lo) > hi - 0.005) break;  // hi is the centimetre after lo
+        z = k % 2 == 0 && std::isfinite(u_lo) ? lo + (hi - lo) * (u_lo - limit) / (u_lo - u_hi)
+                                              : 0.5 * (lo + hi);
+        z = std::clamp(on_cm(z), next_cm(lo), on_cm(hi - 0.01));
+      } else {
+        if (!(lo < deepest())) break;
+        if (lo == z0) {
+          z = za + (z0 - za) * std::sqrt(u0 / limit);
+        } else {
+          // The secant through the last two failing trials, a little beyond the limit.
+          z = lo + (lo - before) * (u_lo - limit) / (u_before - u_lo);
+          if (!std::isfinite(z)) z = lo + reach;
+          reach *= 2.0;
+        }
+        z = std::clamp(up_cm(z), next_cm(lo), on_cm(lo + reach));
+        z = std::min(z, deepest());
+      }
+      const double u = resistance_at(z, &rows, &m, r);
+      if (fails(u)) {
+        before = lo;
+        u_before = u_lo;
+        lo = z;
+        u_lo = u;
+      } else {
+        hi = z;
+        u_hi = u;
+        bracketed = true;
+      }
+    }
+    // The trials may have lengthened the last layer beyond the foot; the checks lengthen it
+    // to the foot themselves.
+    c->layers = layers;
+    c->layer_count = layer_count;
+    if (!bracketed) {
+      // No depth down to the bound holds the check: the depth stays, the check says so.
+      a->foot_level = z0;
+      a->driving_depth_addition = allowance0;
+      return;
+    }
+    a->foot_level = hi;
+    final_allowance(hi);
+    result->lengthened = hi - z0;
+    result->held_u = u_hi;
+  }
+
+  // The foot forces C of the Blum system at the foot depth as it stands, which the
+  // vertical-force check takes: after the foot went down for the earth-resistance check,
+  // those of the depth the search found would belong to another wall.
+  void blum_forces_at_foot() {
+    const double l = a->foot_level;
+    evaluate(l, 0, no_solution());
+    for (int n = 0; n < rows(); ++n) {
+      if (!has_passive(n)) continue;
+      result->blum_force[static_cast<std::size_t>(n)] = -support(n, 3, l);
+      result->blum_support[static_cast<std::size_t>(n)] = support(n, 4, l);
+    }
   }
 
   // What one trial depth gives a row of the Blum search.
@@ -825,7 +1017,8 @@ struct Iteration {
         row.big_r = r;
         ++row.j;
         const double big_r = row.big_r;
-        if ((std::fabs(big_r) > 1.0 && row.j != 999) || (std::fabs(big_r) <= 1.0 && row.j <= 17))
+        if ((std::fabs(big_r) > 1.0 && row.j != state.bounds.blum_steps) ||
+            (std::fabs(big_r) <= 1.0 && row.j <= 17))
           continue;
         row.searching = false;
         --searching;
@@ -864,9 +1057,40 @@ struct Context {
   int first;
 };
 
-Ergebnisgruppe* group_by_standard(int s, ErgebnisgruppeId g0, ErgebnisgruppeId g1,
-                                  ErgebnisgruppeId g2) {
-  return Get_Ergebnisgruppe(s == 0 ? g0 : s == 1 ? g1 : g2);
+// What the stage chapter says about the foot depth beside the depth itself.
+std::vector<std::string> foot_notes(const AushubErgebnis& r, const Aushubzustand& a) {
+  std::vector<std::string> notes;
+  char line[400];
+  if (r.allowance_unsettled) {
+    std::snprintf(line, sizeof line,
+                  " ╬bDie Iteration des Rammtiefenzuschlags endete nach %d Durchgängen, ohne dass "
+                  "er sich einstellte╬r: er änderte sich im letzten Durchgang noch um %.3lf m; die "
+                  "Einbindetiefe beruht auf dem Strömungsdruck des vorletzten Zuschlags."_cp,
+                  state.bounds.allowance_passes, r.allowance_moved);
+    notes.emplace_back(line);
+  }
+  if (r.lengthened > 0.0) {
+    std::snprintf(line, sizeof line,
+                  " ╬bDie Einbindetiefe wurde für den Nachweis des Erdwiderlagers um %.2lf m "
+                  "verlängert╬r: bei z╬\\0╬r = %.2lf m ist u = %.3lf > 1, bei z╬\\0╬r = %.2lf m ist "
+                  "u = %.2lf %s 1."_cp,
+                  r.lengthened, r.unlengthened, r.failed_u, a.foot_level, r.held_u, "\xF3");
+    notes.emplace_back(line);
+  } else if (r.unlengthened > 0.0 && r.failed_u >= kNoResistance) {
+    std::snprintf(line, sizeof line,
+                  " ╬bDer Nachweis des Erdwiderlagers ist mit keiner Einbindetiefe erfüllt╬r: "
+                  "ein Lastkollektiv hat vor der Wand keinen Erdwiderstand; die Einbindetiefe "
+                  "wurde nicht verlängert."_cp);
+    notes.emplace_back(line);
+  } else if (r.unlengthened > 0.0) {
+    std::snprintf(line, sizeof line,
+                  " ╬bDer Nachweis des Erdwiderlagers ist mit keiner Einbindetiefe bis z╬\\0╬r = "
+                  "%.2lf m erfüllt╬r (bei z╬\\0╬r = %.2lf m ist u = %.3lf > 1); die Einbindetiefe "
+                  "wurde nicht verlängert."_cp,
+                  r.deepest, r.unlengthened, r.failed_u);
+    notes.emplace_back(line);
+  }
+  return notes;
 }
 
 void foot_check(const std::string& path, int stage, int first, int position) {
@@ -896,7 +1120,8 @@ void foot_check(const std::string& path, int stage, int first, int position) {
   OliPlot_Set_RGB_Mode(1);
   {
     Calc_Part_Scope timed(kPartPrint);
-    Print_Aushub_Eingabe(file, c, stage, first);
+    const std::vector<std::string> notes = foot_notes(result, a);
+    Print_Aushub_Eingabe(file, c, stage, first, &notes);
   }
   Build_Erddruck_Lastfaelle(stage, &result.characteristic);
   Cur_LoadModel = &result.characteristic;
@@ -955,6 +1180,29 @@ std::string beam_cut_reason(const Ergebnisgruppe& group) {
                 "die Ergebnisse sind unvollständig"_cp,
                 Wall_Beam_Row_Limit(), group.rows.size());
   return reason;
+}
+
+// A check whose passive adjustment left collectives unsettled is not made on them: the
+// paragraph says why and a table names each collective with the foot reaction it kept.
+void not_made_unsettled(std::FILE* file, const std::vector<UnsettledRow>& rows) {
+  char reason[300];
+  std::snprintf(reason, sizeof reason,
+                "die Anpassung des Erdwiderstands endete für %zu Lastkollektive an ihrer Grenze "
+                "von %d Anpassungen, ohne dass die Auflagerkraft am Fuß verschwand; deren "
+                "Ergebnisse beruhen nicht auf einem angepassten Erdwiderstand"_cp,
+                rows.size(), rows.front().adjustments);
+  Write_Nicht_Gefuehrt(file, reason);
+  std::vector<double> numbers, reactions;
+  for (const UnsettledRow& r : rows) {
+    numbers.push_back(r.row + 1);
+    reactions.push_back(r.reaction);
+  }
+  std::vector<OliSpalte> columns;
+  OliSpalte* col = Oli_Alloc_Spalten(2, &columns);
+  Set_Spalte(&col[0], "LK", "-", 5, numbers, 0);
+  Set_Spalte(&col[1], "R╬\\Fuß╬r"_cp, "kN/m", 10, reactions, 2);
+  OliTabelle(file, 2, static_cast<int>(rows.size()), col, nullptr, nullptr, 0, 0, nullptr,
+             nullptr, 0, nullptr);
 }
 
 // The chapter of a check that is not made, with its reason; its summary entry stays "n.e.".
@@ -1169,10 +1417,8 @@ void other_check(const std::string& path, int stage, int position, int id, const
       group = group_by_standard(s, EG_GZ2, EG_GZ1B, EG_GEO2);
       model = &result.resistance;
       heading = kHeadings[s];
-      double bb = -1.0, cc = 1.0;
-      if (s == 0) bb = kind == 0 ? 1.5 : 2.0;
-      else if (kind != 0) cc = c->eb14_factor;
-      Build_Erddruck_Model(stage, group, model, 1, bb, cc, 0, 1);
+      const FootArgs r = resistance_args(*c);
+      Build_Erddruck_Model(stage, group, model, 1, r.b, r.c, 0, 1);
       Cur_Ergebnisgruppe = group;
       Cur_LoadModel = model;
       Calc_Wall_Beam(group, model, stage, 2, 1, nullptr);
@@ -1209,6 +1455,11 @@ void other_check(const std::string& path, int stage, int position, int id, const
   }
   if (group != nullptr && Wall_Beam_Cut()) {
     Write_Nicht_Gefuehrt(file, beam_cut_reason(*group).c_str());
+    set_entry(stage, position, b.summary, kNe);
+    return;
+  }
+  if (!Wall_Beam_Unsettled_Rows().empty()) {
+    not_made_unsettled(file, Wall_Beam_Unsettled_Rows());
     set_entry(stage, position, b.summary, kNe);
     return;
   }
@@ -1286,7 +1537,11 @@ void Calc_Fusslagerung(int stage, Ergebnisgruppe* group, LoadModel* model) {
     Draw_Message();
     throw Calc_Restart{0};
   }
-  Iteration it{stage, &a, group, model, foot_args(*c), &state.results[static_cast<std::size_t>(stage)]};
+  AushubErgebnis& result = state.results[static_cast<std::size_t>(stage)];
+  result.lengthened = result.unlengthened = result.failed_u = result.held_u = result.deepest = 0.0;
+  result.allowance_unsettled = false;
+  result.allowance_moved = 0.0;
+  Iteration it{stage, &a, group, model, foot_args(*c), &result};
   // The iterations read the load-case results of every trial depth, of the wall's table the
   // foot values alone (foot forces and moments): the trials leave out the envelopes and
   // make the wall's table for the foot point. They end without completing the last run:
@@ -1303,9 +1558,8 @@ void Calc_Fusslagerung(int stage, Ergebnisgruppe* group, LoadModel* model) {
   } trials;
   // An allowance that follows from the solution's forces is carried into another pass
   // while the seepage gradients it changes move it by more than the iterations' tolerance.
-  constexpr int kAllowancePasses = 5;
   const bool follows = Seepage_Follows_Foot(*c, a) && a.driving_depth_mode != 0;
-  for (int pass = 0; pass < kAllowancePasses; ++pass) {
+  for (int pass = 0; pass < state.bounds.allowance_passes; ++pass) {
     switch (a.foot_support) {
       case 0: it.blum(); break;
       case 1: it.fixed_on_rock(); break;
@@ -1315,8 +1569,16 @@ void Calc_Fusslagerung(int stage, Ergebnisgruppe* group, LoadModel* model) {
     if (!follows || a.foot_support == 1 ||
         std::fabs(a.driving_depth_addition - it.carried) <= 0.005)
       break;
+    // The last pass found its depth with the allowance of the pass before, which its own
+    // solution moved by more than the tolerance: the chapter says so.
+    if (pass + 1 == state.bounds.allowance_passes) {
+      result.allowance_unsettled = true;
+      result.allowance_moved = a.driving_depth_addition - it.carried;
+    }
     it.carried = a.driving_depth_addition;
   }
+  if (a.foot_support == 0 || a.foot_support == 2) it.lengthen_for_resistance();
+  if (a.foot_support == 0 && result.lengthened > 0.0) it.blum_forces_at_foot();
 }
 
 int Calc_Aushub_Nachweis(Nachweis* check, int* position, void* context) {
@@ -1606,6 +1868,14 @@ void Step_Progress_Bar(int position, int colours) {
 }
 
 void Set_Blum_Row_Evaluation(int on) { state.blum_by_row = on != 0; }
+
+void Set_Iteration_Bounds(int blum_steps, int free_steps, int fixity_steps, int allowance_passes) {
+  const IterationBounds program;
+  state.bounds.blum_steps = blum_steps > 0 ? blum_steps : program.blum_steps;
+  state.bounds.free_steps = free_steps > 0 ? free_steps : program.free_steps;
+  state.bounds.fixity_steps = fixity_steps > 0 ? fixity_steps : program.fixity_steps;
+  state.bounds.allowance_passes = allowance_passes > 0 ? allowance_passes : program.allowance_passes;
+}
 
 void Reset_Stage_Calc() {
   // The writer's Oli_File belongs to whoever opened it last; the reset leaves it alone.

@@ -34,6 +34,15 @@ struct AushubErgebnis {
   std::vector<double> blum_force;    // per row of the group: C of the Blum iteration
   std::vector<double> blum_support;  // per row: support value 4 at the foot depth
   int steps = 0;                     // evaluations of the last iteration
+  // The embedment the iteration found failed the stage's earth-resistance check: the foot
+  // went down by `lengthened` (m) from `unlengthened`, where the check's utilisation was
+  // `failed_u`, to where it is `held_u`. A check that no depth down to `deepest` satisfies
+  // leaves the foot (unlengthened > 0, lengthened 0).
+  double lengthened = 0.0, unlengthened = 0.0, failed_u = 0.0, held_u = 0.0, deepest = 0.0;
+  // The allowance passes ended by their bound: the allowance moved by `allowance_moved` (m)
+  // in the last pass.
+  bool allowance_unsettled = false;
+  double allowance_moved = 0.0;
   LoadModel characteristic;
   std::array<LoadModel, 3> foot;     // by standard
   LoadModel wall, vertical, sinking, resistance, deformation, slip1, slip2;
@@ -78,6 +87,10 @@ void Calc_Fusslagerung(int stage, Ergebnisgruppe* group, LoadModel* model);
 // 1 (the default): the Blum search solves only the row it looks for; 0: every step solves
 // the whole group (the reference the row-wise search is checked against).
 void Set_Blum_Row_Evaluation(int on);
+// The bounds of the foot iterations (tests force tiny ones; 0 gives the program's own): the
+// Blum steps per row, the steps of the free-support and of the fixity iteration, and the
+// passes that carry an allowance following from the solution's forces into the seepage.
+void Set_Iteration_Bounds(int blum_steps, int free_steps, int fixity_steps, int allowance_passes);
 
 // Progress bar of the log window.
 void Draw_Progress_Bar(int x1, int y, int x2);

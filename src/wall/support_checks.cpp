@@ -8,6 +8,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdio>
+#include <limits>
 #include <numbers>
 #include <vector>
 
@@ -76,11 +77,62 @@ const Bodenschicht* layer_at(const ComponentData& c, double z) {
 
 }  // namespace
 
+namespace {
+
+// The per-collective sums of the earth-support check; false when a beam result is missing
+// (*missing the depth where).
+struct Erdwiderlager {
+  std::vector<double> e, foot, anchors, supports, sum, allowed, u;
+  bool any_anchor = false, any_support = false;
+  double u_max = -1e100;
+};
+
+bool erdwiderlager_rows(const Ergebnisgruppe* group, const LoadModel* model, int stage,
+                        Erdwiderlager* w, double* missing) {
+  const ComponentData* c = Wall_Component();
+  const Aushubzustand& s = c->stages[static_cast<std::size_t>(stage)];
+  const int n = rows_of(group);
+  for (auto* v : {&w->e, &w->foot, &w->anchors, &w->supports, &w->sum, &w->allowed, &w->u})
+    v->assign(static_cast<std::size_t>(n), 0.0);
+  for (int f = 0; f < n; ++f) {
+    const auto i = static_cast<std::size_t>(f);
+    const double factor = at(model->passive_adjustment, f);
+    w->allowed[i] = factor != 0.0 ? at(model->passive_resultant.e_h, f) / factor : 0.0;
+    w->e[i] = at(model->active_resultant.e_h, f);
+    if (!Get_Foot_Value(f, kComponentV, &w->foot[i])) {
+      *missing = s.foot_level;
+      return false;
+    }
+    bool unused = false;
+    const double h = Sum_Linienlasten(group, f, stage, kLineLoadPy, &unused);
+    if (!Sum_Anker_Werte(c, s, f, kComponentH, &w->anchors[i], &w->any_anchor, missing) ||
+        !Sum_Lager_Werte(c, s, f, kComponentH, &w->supports[i], &w->any_support, missing))
+      return false;
+    w->sum[i] = w->foot[i] + w->e[i] - h;
+    if (w->any_support) w->sum[i] -= w->supports[i];
+    if (w->any_anchor) w->sum[i] -= w->anchors[i];
+    w->u[i] = std::fabs(w->allowed[i]) >= kZero ? w->sum[i] / w->allowed[i] : 1e100;
+    w->u_max = std::max(w->u_max, w->u[i]);
+  }
+  return true;
+}
+
+}  // namespace
+
+double Erdwiderlager_Limit() { return kErdwiderlagerLimit; }
+
+double Erdwiderlager_Ausnutzung(const Ergebnisgruppe* group, const LoadModel* model, int stage) {
+  Erdwiderlager w;
+  double missing = 0.0;
+  if (rows_of(group) == 0 || !erdwiderlager_rows(group, model, stage, &w, &missing))
+    return std::numeric_limits<double>::quiet_NaN();
+  return w.u_max;
+}
+
 double Nachweis_Erdwiderlager(std::FILE* file, const Ergebnisgruppe* group, const LoadModel* model,
                               int stage, int32_t check_type) {
   CheckTableFile table(check_type);
   const ComponentData* c = Wall_Component();
-  const Aushubzustand& s = c->stages[static_cast<std::size_t>(stage)];
   Oli_Heading(file, 3, "%s", "Nachweis des Erdwiderlagers (Horizontalkräfte)"_cp);
   if (c->wall.wall_kind == kSoldierPile)
     Oli_Text(file, "mit %s╬\\ep╬r = %.2lf und %s╬\\ep╬r = %.2lf gemäß EAB, (EB14)"_cp, "\xC0",
@@ -90,42 +142,24 @@ double Nachweis_Erdwiderlager(std::FILE* file, const Ergebnisgruppe* group, cons
 
   const int n = rows_of(group);
   if (n == 0) return Write_Nicht_Gefuehrt(file, "keine Lastkollektive vorhanden");
-  std::vector<double> e(n), foot(n), anchors(n), supports(n), sum(n), allowed(n), u(n);
-  bool any_anchor = false, any_support = false;
-  double u_max = -1e100;
-  for (int f = 0; f < n; ++f) {
-    const auto i = static_cast<std::size_t>(f);
-    const double factor = at(model->passive_adjustment, f);
-    allowed[i] = factor != 0.0 ? at(model->passive_resultant.e_h, f) / factor : 0.0;
-    e[i] = at(model->active_resultant.e_h, f);
-    if (!Get_Foot_Value(f, kComponentV, &foot[i])) return Write_Kein_Ergebnis(file, s.foot_level);
-    bool unused = false;
-    const double h = Sum_Linienlasten(group, f, stage, kLineLoadPy, &unused);
-    double missing = 0.0;
-    if (!Sum_Anker_Werte(c, s, f, kComponentH, &anchors[i], &any_anchor, &missing) ||
-        !Sum_Lager_Werte(c, s, f, kComponentH, &supports[i], &any_support, &missing))
-      return Write_Kein_Ergebnis(file, missing);
-    sum[i] = foot[i] + e[i] - h;
-    if (any_support) sum[i] -= supports[i];
-    if (any_anchor) sum[i] -= anchors[i];
-    u[i] = std::fabs(allowed[i]) >= kZero ? sum[i] / allowed[i] : 1e100;
-    u_max = std::max(u_max, u[i]);
-  }
+  Erdwiderlager w;
+  double missing = 0.0;
+  if (!erdwiderlager_rows(group, model, stage, &w, &missing)) return Write_Kein_Ergebnis(file, missing);
 
   std::vector<OliSpalte> columns;
   OliSpalte* col = Oli_Alloc_Spalten(8, &columns);
   int k = 0;
   std::snprintf(col[k++].title, sizeof col->title, "LK");
-  Set_Spalte(&col[k++], "E╬\\a╬r"_cp, "kN/m", 8, e);
-  Set_Spalte(&col[k++], "C╬\\h,d╬r"_cp, "kN/m", 8, foot);
-  if (any_anchor) Set_Spalte(&col[k++], "\xB2H╬\\Anker╬r"_cp, "kN/m", 8, anchors);
-  if (any_support) Set_Spalte(&col[k++], "\xB2H╬\\Lager╬r"_cp, "kN/m", 8, supports);
-  Set_Spalte(&col[k++], "E╬\\a╬r-\xB2H╬\\Anker╬r-\xB2H╬\\Lager╬r+C╬\\h,d╬r"_cp, "kN/m", 8, sum);
-  Set_Spalte(&col[k++], "╬\\zul╬rE╬\\p╬r"_cp, "kN/m", 8, allowed);
-  Set_Spalte(&col[k++], "u", "-", 6, u);
+  Set_Spalte(&col[k++], "E╬\\a╬r"_cp, "kN/m", 8, w.e);
+  Set_Spalte(&col[k++], "C╬\\h,d╬r"_cp, "kN/m", 8, w.foot);
+  if (w.any_anchor) Set_Spalte(&col[k++], "\xB2H╬\\Anker╬r"_cp, "kN/m", 8, w.anchors);
+  if (w.any_support) Set_Spalte(&col[k++], "\xB2H╬\\Lager╬r"_cp, "kN/m", 8, w.supports);
+  Set_Spalte(&col[k++], "E╬\\a╬r-\xB2H╬\\Anker╬r-\xB2H╬\\Lager╬r+C╬\\h,d╬r"_cp, "kN/m", 8, w.sum);
+  Set_Spalte(&col[k++], "╬\\zul╬rE╬\\p╬r"_cp, "kN/m", 8, w.allowed);
+  Set_Spalte(&col[k++], "u", "-", 6, w.u);
   Write_Check_Table(file, table, k, n, col);
-  Write_Ausnutzung(file, u_max, kErdwiderlagerLimit);
-  return u_max;
+  Write_Ausnutzung(file, w.u_max, kErdwiderlagerLimit);
+  return w.u_max;
 }
 
 double Nachweis_Vertikalkraft(std::FILE* file, const Ergebnisgruppe* group, const LoadModel* model,

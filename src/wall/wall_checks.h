@@ -20,6 +20,11 @@ struct WallMaximum;
 // Earth support in front of the wall against the horizontal forces; fails above 1.004.
 double Nachweis_Erdwiderlager(std::FILE* file, const Ergebnisgruppe* group,
                               const LoadModel* model, int stage, int32_t check_type);
+// The largest utilisation of the earth-support check on the results of the last beam
+// analysis, without a list; NaN when there are no collectives or a beam result is missing.
+double Erdwiderlager_Ausnutzung(const Ergebnisgruppe* group, const LoadModel* model, int stage);
+// The utilisation above which the earth-support check fails.
+double Erdwiderlager_Limit();
 // Vertical component of the support forces; fails above 1.0.
 double Nachweis_Vertikalkraft(std::FILE* file, const Ergebnisgruppe* group,
                               const LoadModel* model, int stage, int32_t check_type);

@@ -179,9 +179,15 @@ TEST(ProgramRun, CutLoadCaseSettingsKeepTheUsersFile) {
 }
 
 // The whole road of a calculation: the cantilever wall fixed after Blum (K_ah 1/3, K_ph 3,
-// γ 18, excavation 5 m) calculated, its list of all lists printed to PDF, saved and ended.
-// Moment equilibrium about the foot, Ka (h + t)³ = Kp t³, gives t = 5 / (9^(1/3) - 1); the
-// saved foot depth is h + t + 0.01 and the allowance 0.2 (t + 0.01).
+// γ 18, excavation 5 m, DIN 1054:1976 with the η switch off) calculated, its list of all
+// lists printed to PDF, saved and ended. Moment equilibrium about the foot,
+// Ka (h + t)³ = Kp t³, gives t = 5 / (9^(1/3) - 1) and the iteration's foot h + t + 0.01.
+// There the earth-resistance check, which divides the resistance by 1.5, fails, so the foot
+// goes down to the first centimetre at which it holds. Hand value of the check at a foot L:
+// the check holds the wall at the foot and at the passive resultant z_c = 5 + 2 (L - 5) / 3,
+// which the passive load passes through, so the foot takes R = Ea (z_c - 2L/3) / (L - z_c)
+// and u = (Ea + R) / (Ep / 1.5) with Ea = γ Ka L² / 2 and Ep = γ Kp (L - 5)² / 2. The
+// saved allowance is 0.2 (L - 5).
 TEST(ProgramRun, BlumWallIsCalculatedPrintedAndSaved) {
   TempDir dir("tarno-app");
   dir.write("BLUM.INP", Read_File_Bytes(Fixture_Path("wall", "BLUM.INP")));
@@ -208,8 +214,23 @@ TEST(ProgramRun, BlumWallIsCalculatedPrintedAndSaved) {
   double depth = 0, w1 = 0, w2 = 0, foot = 0, allowance = 0;
   line >> name >> active >> depth >> w1 >> w2 >> f1 >> f2 >> foot >> allowance;
   const double t = 5.0 / (std::cbrt(9.0) - 1.0);
-  EXPECT_NEAR(foot, 5.0 + t + 0.01, 0.01);
-  EXPECT_NEAR(allowance, 0.928, 0.005);
+  std::smatch m;
+  ASSERT_TRUE(std::regex_search(
+      text.words, m,
+      std::regex(R"(Die Einbindetiefe wurde für den Nachweis des Erdwiderlagers um ([0-9.]+) m verlängert: bei z ?0 =\s*([0-9.]+) m)")))
+      << text.words.substr(0, 4000);
+  EXPECT_NEAR(std::stod(m[2].str()), 5.0 + t + 0.01, 0.01);
+  EXPECT_NEAR(std::stod(m[1].str()), foot - std::stod(m[2].str()), 0.005);
+  auto u = [](double l) {
+    const double ea = 18.0 * l * l / 6.0;
+    const double zc = 5.0 + 2.0 * (l - 5.0) / 3.0;
+    const double r = ea * (zc - 2.0 * l / 3.0) / (l - zc);
+    return (ea + r) / (18.0 * 3.0 * (l - 5.0) * (l - 5.0) / 2.0 / 1.5);
+  };
+  EXPECT_NEAR(foot, 11.11, 1e-9);
+  EXPECT_LE(u(foot), 1.004);
+  EXPECT_GT(u(foot - 0.01), 1.004);
+  EXPECT_NEAR(allowance, 0.2 * (foot - 5.0), 0.001);
 }
 
 // A disk that fills up (a limit of 32 KiB on every file the program writes: the input file
@@ -657,6 +678,40 @@ FailedChecks failed_checks(const std::string& words) {
 }
 
 }  // namespace
+
+// The anchored example under DIN 1054:1976 (settings line "1 0 0 1 ..."), the η switch off
+// as the template and the dialog leave it: the free support balances the full passive
+// resistance, the earth-resistance check divides it by 1.5 and needed u = 1.49 at that depth
+// in both stages. The foot now goes down until the check holds, and the stage chapter says
+// by how much; the summary shows the check within its limit.
+TEST(ProgramRun, AnchoredSheetPileUnderDin1054Of1976PassesItsEarthResistanceCheck) {
+  const std::string name = "spundwand_verankert";
+  const std::string folder = kExamples + "/" + name + "/" + name;
+  std::string input = Read_File_Bytes(folder + ".INP");
+  const std::size_t settings = input.find("\n1 2 0 1 ");
+  ASSERT_NE(settings, std::string::npos);
+  input.replace(settings, 9, "\n1 0 0 1 ");
+  TempDir dir("tarno-app");
+  dir.write(name + ".INP", input);
+  const ProgramResult run = run_program(dir, dir.file(name), folder + ".script");
+  ASSERT_EQ(run.exit_code, 0) << run.output;
+  const PdfText text = Pdf_Text(dir.file(name + "_all.pdf"));
+  ASSERT_TRUE(text.ok);
+  const FailedChecks checks = failed_checks(text.words);
+  for (const auto& [stage, row] : checks.failed) EXPECT_NE(row, "Nachweis des Erdwiderlagers") << stage;
+  std::vector<std::string> resistance;
+  for (const auto& [summary_name, values] : checks.summary)
+    if (summary_name == "Nachweis des Erdwiderlagers") resistance = values;
+  ASSERT_EQ(resistance.size(), 2u);
+  for (const std::string& v : resistance) EXPECT_LE(std::stod(v), 1.004) << v;
+  const std::regex note(R"(Die Einbindetiefe wurde für den Nachweis des Erdwiderlagers um ([0-9.]+) m verlängert)");
+  std::vector<double> lengthened;
+  for (std::sregex_iterator it(text.words.begin(), text.words.end(), note), end; it != end; ++it)
+    lengthened.push_back(std::stod((*it)[1].str()));
+  ASSERT_EQ(lengthened.size(), 2u);
+  EXPECT_NEAR(lengthened[0], 0.51, 0.005);
+  EXPECT_NEAR(lengthened[1], 1.09, 0.005);
+}
 
 // No passing figure for a failed check: in the summary, a check whose chapter says "nicht
 // erfüllt" has a figure above 1 or "n.e.". The anchored example with its allowed deflection

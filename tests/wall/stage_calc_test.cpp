@@ -632,10 +632,30 @@ TEST_F(StageCalcTest, CheckValueBlocksPointAtTheUsersChecks) {
 }
 
 // The anchored wall on free earth support calculated check by check on the generated
-// collectives (DIN 1054:1976: the soil weight with the factor 1): the characteristic loads
-// follow the input chapter,
-// each check writes its chapters and its value, and the support reactions of the vertical
-// force check carry the anchor force of the closed form, A = γ Ka H²/2 - γ Kp t²/2.
+// collectives (DIN 1054:1976, η switch off as the template has it: the embedment balances
+// the full passive resistance, the soil weight with the factor 1). The earth-resistance
+// check divides the resistance by 1.5 and fails at that depth, so the foot goes down until
+// it holds; the chapter says by how much. The characteristic loads follow the input
+// chapter, each check writes its chapters and its value.
+//
+// Hand values (triangular pressures, Ka = 1/3, Kp = 3, γ = 18, anchor at 1 m, foot L):
+// the check holds the wall at the anchor and at the passive resultant z_c = 6 + 2t/3
+// (t = L - 6), which the passive load passes through, so moments about z_c give the anchor
+// A = Ea (z_c - 2L/3) / (z_c - 1) with Ea = γ Ka L²/2, and the check's utilisation is
+// u = (Ea - A) / (Ep / 1.5) with Ep = γ Kp t²/2. The vertical-force check adjusts the
+// passive pressure until the foot carries nothing, which gives the same anchor force.
+namespace {
+double hand_anchor(double l) {
+  const double ea = kGamma * l * l / 6.0;
+  const double zc = 6.0 + 2.0 * (l - 6.0) / 3.0;
+  return ea * (zc - 2.0 * l / 3.0) / (zc - 1.0);
+}
+double hand_resistance_u(double l) {
+  const double t = l - 6.0;
+  return (kGamma * l * l / 6.0 - hand_anchor(l)) / (kGamma * 3.0 * t * t / 2.0 / 1.5);
+}
+}  // namespace
+
 TEST_F(StageCalcTest, ChecksWriteTheirChaptersAndValues) {
   Read_Output_Control_File();
   Build_Output_Selections();
@@ -647,11 +667,25 @@ TEST_F(StageCalcTest, ChecksWriteTheirChaptersAndValues) {
   Stage().foot_level = 12.0;
   Init_Aushub_Results(1, 7);
   ASSERT_EQ(Calc_Aushub(0, 1), 1) << last_box();
-  const double t = Stage().foot_level - 0.01 - 6.0;
-  EXPECT_NEAR(t + 6.0, 8.307, 0.01);
+  // The free support's own depth (Weißenbach's closed form, t = 2.307 m) fails the check.
+  const AushubErgebnis& r = *Get_Aushub_Ergebnis(0);
+  EXPECT_NEAR(r.unlengthened - 0.01, 8.307, 0.01);
+  EXPECT_NEAR(r.failed_u, hand_resistance_u(r.unlengthened), 0.002);
+  EXPECT_NEAR(r.failed_u, 1.49, 0.01);
+  // The printed foot is the first centimetre at which the check holds: 9.17 m, u = 1.0025.
+  const double l = Stage().foot_level;
+  EXPECT_NEAR(l, 9.17, 1e-9);
+  EXPECT_NEAR(r.lengthened, l - r.unlengthened, 1e-9);
+  EXPECT_LE(hand_resistance_u(l), 1.004);
+  EXPECT_GT(hand_resistance_u(l - 0.01), 1.004);
 
   const std::string base = temp_.file("W1");
   const std::string list = Read_File_Bytes(base + "_0.oli");
+  char note[200];
+  std::snprintf(note, sizeof note,
+                "Die Einbindetiefe wurde für den Nachweis des Erdwiderlagers um %.2f m verlängert",
+                r.lengthened);
+  EXPECT_NE(list.find(Utf8_To_Cp850(note)), std::string::npos);
   std::size_t at = 0, vertical = 0;
   for (const char* chapter :
        {"Charakteristische Erddrucklasten", "Nachweis des Erdwiderlagers",
@@ -674,21 +708,210 @@ TEST_F(StageCalcTest, ChecksWriteTheirChaptersAndValues) {
   for (std::string word; line >> word;) cells.push_back(word);
   ASSERT_EQ(cells.size(), 6u);
   const double vy = std::stod(cells[3]);
-  const double h = 6.0 + t;
-  const double anchor = kGamma * (h * h / 3.0 - 3.0 * t * t) / 2.0;
-  EXPECT_NEAR(anchor, 63.3, 0.1);
+  const double anchor = hand_anchor(l);
+  EXPECT_NEAR(anchor, 70.93, 0.01);
   EXPECT_NEAR(std::fabs(vy), anchor, 0.005 * anchor);
 
-  // Summary by the check's position. The depth balances the full resistance, so the earth
-  // resistance check with its safety 1.5 is used to about 1.5; without wall friction
-  // and with a horizontal anchor the vertical forces are all zero (u = 0, made, not "n.e.").
+  // Summary by the check's position: the earth resistance at the hand value; without wall
+  // friction and with a horizontal anchor the vertical forces are all zero (u = 0, made,
+  // not "n.e.").
   EXPECT_STREQ(Get_Nachweis_Summary_Name(0, 1), "Nachweis des Erdwiderlagers");
-  EXPECT_NEAR(Get_Nachweis_Summary_Value(0, 1), 1.5, 0.02);
+  EXPECT_NEAR(Get_Nachweis_Summary_Value(0, 1), hand_resistance_u(l), 0.001);
   EXPECT_STREQ(Get_Nachweis_Summary_Name(0, 2), "Nachweis der Vertikalkomponente");
   EXPECT_EQ(Get_Nachweis_Summary_Value(0, 2), 0.0);
   EXPECT_STREQ(Get_Nachweis_Summary_Name(0, 3), "Nachweis der tiefen Gleitfuge");
-  EXPECT_NEAR(Get_Nachweis_Summary_Value(0, 3), 1.0 / 1.42, 0.005);  // the list shows 1.42
+  EXPECT_NEAR(Get_Nachweis_Summary_Value(0, 3), 1.0 / 1.12, 0.005);  // the list shows 1.12
   EXPECT_TRUE(std::filesystem::exists(base + "_411.oli"));
+}
+
+// Every bound of an iteration, forced tiny: an iteration that ends by its bound without
+// meeting its tolerance says so, and no "erfüllt" rests on it. The foot searches have no
+// depth then: the run stops with the box and leaves no list. The passive adjustment of the
+// vertical-force check gives up its collective: the check is not made on it ("n.e." with
+// the collective and the reaction it kept). The allowance passes end with the allowance
+// still moving: the stage chapter says by how much. Each case once more with the program's
+// own bounds, where the statement does not appear.
+TEST_F(StageCalcTest, IterationsEndingByTheirBoundSaySo) {
+  Read_Output_Control_File();
+  Build_Output_Selections();
+  c.wall.sheet_pile_checks = (1 << 3) | (1 << 4);
+  Anchor(1.0);
+  Stage().excavation_level = 6.0;
+  struct Case {
+    const char* name;
+    int foot_support;
+    double fixity;
+    bool seepage;
+    int blum, free, fixed, passes, adjustments;
+    const char* statement;  // in the box (no list), or in the list
+    bool in_box;
+  };
+  const Case cases[] = {
+      {"Blum", 0, 0.0, false, 2, 0, 0, 0, 0, "Abbruch der Iteration, keine Lösung gefunden:", true},
+      {"freie Auflagerung", 2, 0.0, false, 0, 2, 0, 0, 0,
+       "Abbruch der Iteration, keine Lösung gefunden:", true},
+      {"Einspanngrad", 2, 50.0, false, 0, 0, 1, 0, 0,
+       "Abbruch der Iteration, keine Lösung 2 gefunden:", true},
+      {"Rammtiefenzuschlag", 0, 0.0, true, 0, 0, 0, 1, 0,
+       "Die Iteration des Rammtiefenzuschlags endete nach 1 Durchgängen, ohne dass er sich "
+       "einstellte",
+       false},
+      {"Erdwiderstand", 2, 0.0, false, 0, 0, 0, 0, 1,
+       "Nachweis nicht geführt (n.e.)╬r: die Anpassung des Erdwiderstands endete für 1 "
+       "Lastkollektive an ihrer Grenze von 1 Anpassungen",
+       false},
+  };
+  const std::string path = temp_.file("W1") + "_0.oli";
+  for (const Case& k : cases) {
+    for (const bool tiny : {true, false}) {
+      SCOPED_TRACE(std::string(k.name) + (tiny ? " tiny" : " own"));
+      Stage().foot_support = k.foot_support;
+      Stage().fixity_degree = k.fixity;
+      Stage().foot_level = 12.0;
+      c.seepage_pressure = k.seepage ? 1 : 0;
+      Stage().water_level_earth_side = k.seepage ? 3.0 : 40.0;
+      Stage().driving_depth_mode = k.seepage ? 1 : 0;
+      Set_Iteration_Bounds(tiny ? k.blum : 0, tiny ? k.free : 0, tiny ? k.fixed : 0,
+                           tiny ? k.passes : 0);
+      Set_Passive_Adjustment_Bound(tiny ? k.adjustments : 0);
+      Init_Aushub_Results(1, 7);
+      const int calculated = Calc_Aushub(0, 1);
+      const std::string statement = Utf8_To_Cp850(k.statement);
+      if (k.in_box && tiny) {
+        EXPECT_EQ(calculated, 0);
+        EXPECT_EQ(last_box(), statement + " / Aushubzustand 1: ");
+        EXPECT_FALSE(std::filesystem::exists(path));
+        continue;
+      }
+      ASSERT_EQ(calculated, 1) << last_box();
+      const std::string list = Read_File_Bytes(path);
+      EXPECT_EQ(list.find(statement) != std::string::npos, tiny) << list.size();
+      if (k.adjustments == 0) continue;
+      // The vertical-force check's chapter has no verdict of its own and its entry is "n.e.".
+      const std::size_t chapter = list.find(Utf8_To_Cp850("Nachweis der Vertikalkomponente der Auflagerkraft"));
+      ASSERT_NE(chapter, std::string::npos);
+      EXPECT_EQ(list.find(Utf8_To_Cp850("Nachweis erfüllt"), chapter) == std::string::npos, tiny);
+      EXPECT_EQ(Get_Nachweis_Summary_Value(0, 2) == kNichtErmittelt, tiny);
+    }
+  }
+  Set_Iteration_Bounds(0, 0, 0, 0);
+  Set_Passive_Adjustment_Bound(0);
+}
+
+namespace {
+
+// The first row of the earth-resistance table of the list: E_a, C_h,d, sum H at the
+// anchors, their sum and the allowed resistance (kN/m).
+std::vector<double> resistance_row(const std::string& list) {
+  const std::size_t chapter = list.find(Utf8_To_Cp850("Nachweis des Erdwiderlagers (Horizontalkräfte)"));
+  if (chapter == std::string::npos) return {};
+  const std::size_t row = list.find("\n    1 ", chapter);
+  if (row == std::string::npos) return {};
+  std::istringstream line(list.substr(row, list.find('\n', row + 1) - row));
+  std::vector<double> v(6);
+  for (double& x : v) line >> x;
+  return {v.begin() + 1, v.end()};
+}
+
+}  // namespace
+
+// Two anchor rows on free earth support (DIN 1054:2005, γ_Ep = 1.4): the iteration holds
+// the wall at the toe and ends at 9.43 m, where the earth-resistance check, which holds it
+// at the passive resultant, needs u = 1.007; the foot goes down to 9.44 m. Hand values at
+// the printed foot L (t = L - 6, Ka = 1/3, Kp = 3, γ = 18, the soil's action at 1.5):
+// E_a = 1.5 γ Ka L²/2, zul E_p = γ Kp t²/2 / 1.4, and u = (E_a + C_h,d - ΣH_Anker) / zul E_p
+// with the printed foot force and anchor forces.
+TEST_F(StageCalcTest, TwoAnchorWallIsEmbeddedUntilItsEarthResistanceHolds) {
+  Read_Output_Control_File();
+  Build_Output_Selections();
+  c.standard = 1;
+  c.wall.sheet_pile_checks = 1 << 4;
+  Anchor(1.0);
+  Anchor(3.5);
+  Stage().excavation_level = 6.0;
+  Stage().foot_support = 2;
+  Stage().fixity_degree = 0.0;
+  Stage().foot_level = 12.0;
+  Init_Aushub_Results(1, 7);
+  ASSERT_EQ(Calc_Aushub(0, 1), 1) << last_box();
+  const AushubErgebnis& r = *Get_Aushub_Ergebnis(0);
+  EXPECT_NEAR(r.unlengthened, 9.427, 0.001);
+  EXPECT_NEAR(r.failed_u, 1.0069, 0.0002);
+  const double l = Stage().foot_level;
+  EXPECT_NEAR(l, 9.44, 1e-9);
+
+  const std::string list = Read_File_Bytes(temp_.file("W1") + "_0.oli");
+  EXPECT_NE(list.find(Utf8_To_Cp850("Die Einbindetiefe wurde für den Nachweis des Erdwiderlagers "
+                                    "um 0.01 m verlängert")),
+            std::string::npos);
+  const std::vector<double> row = resistance_row(list);
+  ASSERT_EQ(row.size(), 5u);
+  const double t = l - 6.0;
+  EXPECT_NEAR(row[0], 1.5 * kGamma * l * l / 6.0, 0.006);
+  EXPECT_NEAR(row[4], kGamma * 3.0 * t * t / 2.0 / 1.4, 0.006);
+  const double u = (row[0] + row[1] - row[2]) / row[4];
+  EXPECT_NEAR(u, 1.0033, 0.0001);
+  EXPECT_NEAR(Get_Nachweis_Summary_Value(0, 1), u, 1e-4);
+  const std::size_t sentence = list.find(Utf8_To_Cp850("Nachweis des Erdwiderlagers (Horizontalkräfte)"));
+  EXPECT_NE(list.find(Utf8_To_Cp850("╬bNachweis erfüllt"), sentence), std::string::npos);
+}
+
+// A soldier-pile wall with a surcharge of 10 kN/m² (DIN 1054:2005, one anchor, free earth
+// support). With the switch "ΔEah in der Einbindetiefe" off the iteration cuts the active
+// pressure below the excavation, which the earth-resistance check keeps: at the iteration's
+// depth the check needs u = 1.79, and the foot goes down until it holds. The chapter prints
+// the check's loads. With the switch on both take the same loads and the iteration's depth
+// already holds. Hand value from the printed row: u = (E_a + C_h,d - ΣH_Anker) / zul E_p.
+TEST_F(StageCalcTest, SoldierPileWallWithASurchargeIsEmbeddedUntilItsEarthResistanceHolds) {
+  Read_Output_Control_File();
+  Build_Output_Selections();
+  c.standard = 1;
+  c.wall.wall_kind = 1;
+  c.wall.soldier_checks = 1 << 4;
+  c.wall.girder_spacing = 2.0;
+  c.wall.girder_area = 100.0;
+  c.wall.girder_inertia_y = 20000.0;
+  c.wall.girder_height = 300.0;
+  c.wall.girder_width = 0.3;
+  // The surcharge in the soil's own load case: every collective carries both.
+  LastbildDaten* q = Add_LastbildDaten(Get_Lastfall_By_Index(Cur_Einwirkungsgruppe, 0));
+  Init_LastbildDaten(0, q);
+  q->ints[kLbReference] = 1;
+  q->values[kLbQ] = 10.0;
+  Anchor(1.0);
+  Stage().excavation_level = 6.0;
+  Stage().foot_support = 2;
+  Stage().fixity_degree = 0.0;
+  for (const int delta_eah : {0, 1}) {
+    SCOPED_TRACE(delta_eah);
+    c.soldier_pile_delta_eah = delta_eah;
+    Stage().foot_level = 12.0;
+    Init_Aushub_Results(1, 7);
+    ASSERT_EQ(Calc_Aushub(0, 1), 1) << last_box();
+    const AushubErgebnis& r = *Get_Aushub_Ergebnis(0);
+    const std::string list = Read_File_Bytes(temp_.file("W1") + "_0.oli");
+    const std::vector<double> row = resistance_row(list);
+    ASSERT_EQ(row.size(), 5u);
+    const double u = (row[0] + row[1] - row[2]) / row[4];
+    EXPECT_LE(u, 1.004);
+    EXPECT_NEAR(Get_Nachweis_Summary_Value(0, 1), u, 2e-4);
+    EXPECT_NE(list.find(Utf8_To_Cp850("╬bNachweis erfüllt")), std::string::npos);
+    const bool lengthened =
+        list.find(Utf8_To_Cp850("Die Einbindetiefe wurde für den Nachweis des Erdwiderlagers "
+                                "um")) != std::string::npos;
+    if (delta_eah == 0) {
+      EXPECT_NEAR(r.unlengthened, 15.116, 0.001);
+      EXPECT_NEAR(r.failed_u, 1.79, 0.01);
+      EXPECT_NEAR(Stage().foot_level, 17.68, 1e-9);
+      EXPECT_NEAR(u, 1.0034, 0.0001);
+      EXPECT_TRUE(lengthened);
+    } else {
+      EXPECT_EQ(r.lengthened, 0.0);
+      EXPECT_FALSE(lengthened);
+      EXPECT_NEAR(Stage().foot_level, 17.707, 0.001);
+      EXPECT_NEAR(u, 0.998, 0.001);
+    }
+  }
 }
 
 // A list that cannot be written whole (a full disk; /dev/full under the list's name) is the

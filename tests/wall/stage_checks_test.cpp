@@ -230,7 +230,8 @@ TEST_F(StageChecks, VerticalForceWeightLimitAndZeroSum) {
   model_.active_resultant.e_v[0] = 100.0 - g;
   model_.passive_resultant.e_h[0] = 100.3;
   Run([&](std::FILE* f) { return Nachweis_Vertikalkraft(f, &group_, &model_, 0, 440); }, &list);
-  EXPECT_TRUE(Has(list, Cp850("u╬\\max╬r = 1.00 > 1 => ╬bNachweis nicht erfüllt").c_str()));
+  // A failing utilisation shows the digit that makes it fail.
+  EXPECT_TRUE(Has(list, Cp850("u╬\\max╬r = 1.003 > 1 => ╬bNachweis nicht erfüllt").c_str()));
 }
 
 // The foot force C_h comes from the embedment iteration under Blum's fixity and from the beam
