@@ -71,6 +71,8 @@ struct InputReaderHooks {
   // After the wall line: looks the profile up again in the sheet-pile library by
   // profile_id and takes the library's values of the entry found.
   void (*lookup_sheetpile_profile)(ComponentData* component);
+  // After the soldier-pile line: the same for the rolled profile of a soldier-pile wall.
+  void (*lookup_rolled_profile)(ComponentData* component);
 };
 
 void Register_Input_Reader_Hooks(InputReaderHooks hooks);

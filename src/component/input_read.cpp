@@ -241,7 +241,7 @@ Outcome Reader::factors_and_anchors() {
   for (int t = 0; t < Partial_Factor_Triples; ++t) {
     const int target = version_ >= 24 ? t : kOldTripleTarget[static_cast<std::size_t>(t)];
     for (double& value : c_->partial_factors[static_cast<std::size_t>(target)])
-      if (!s.Real(&value) || !Within(value_ranges::Not_Negative, value)) return Outcome::Bad;
+      if (!s.Real(&value) || !Within(value_ranges::Partial_Factor, value)) return Outcome::Bad;
   }
   // A line without any factor was written while no DIN 1054:2005 table was set: a factor of 0
   // would drop every action from the checks, so the table takes its standard values.
@@ -288,6 +288,8 @@ Outcome Reader::wall() {
   if (const InputReaderHooks hooks = Get_Input_Reader_Hooks(); hooks.lookup_sheetpile_profile)
     hooks.lookup_sheetpile_profile(c_);
   if (Outcome o = line(Soldier_Line, &w); o != Outcome::Read) return o;
+  if (const InputReaderHooks hooks = Get_Input_Reader_Hooks(); hooks.lookup_rolled_profile)
+    hooks.lookup_rolled_profile(c_);
   if (Outcome o = line(Concrete_Line, &w); o != Outcome::Read) return o;
 
   // Nine of the ten pile values; the ninth is not stored.

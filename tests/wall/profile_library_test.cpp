@@ -187,8 +187,11 @@ TEST_F(ProfileLibrary, MissingLibrariesGiveNoProfilesAndSaySo) {
 }
 
 // The reader's hook after the wall line: a library profile takes beta from the library
-// (PU 18, number 31: 57.5 degrees) and the index of its entry when number and name agree; a
-// free profile keeps all.
+// (PU 18, number 31: 57.5 degrees) and the index of its entry when number and name agree,
+// and its section values are the entry's: stored ones that differ (a modulus with a digit
+// too many) are named in a box and the entry's are taken (A 163.3 cm2/m, Iy 38650 cm4/m,
+// Wy 1800 cm3/m, h 430 mm of the library's line). A profile whose section values are all 0
+// (the template's) is not chosen yet and keeps them. A free profile keeps all.
 TEST_F(ProfileLibrary, InputFileTakesBetaOfALibraryProfile) {
   InputReaderHooks hooks = Get_Input_Reader_Hooks();
   hooks.lookup_sheetpile_profile = Lookup_Sheetpile_Profile;
@@ -202,6 +205,22 @@ TEST_F(ProfileLibrary, InputFileTakesBetaOfALibraryProfile) {
   ASSERT_EQ(Read_Back(&c), 0);
   EXPECT_STREQ(Get_Sheetpile_Profile(c.wall.profile_index)->name.data(), "PU 18");
   EXPECT_DOUBLE_EQ(c.wall.profile_angle, 57.5);
+  EXPECT_DOUBLE_EQ(c.wall.modulus_y, 0.0);
+  EXPECT_TRUE(Winlib_Boxes().empty());
+
+  c.wall.modulus_y = 18000.0;
+  ASSERT_EQ(Read_Back(&c), 0);
+  EXPECT_DOUBLE_EQ(c.wall.section_area, 163.3);
+  EXPECT_DOUBLE_EQ(c.wall.inertia_y, 38650.0);
+  EXPECT_DOUBLE_EQ(c.wall.modulus_y, 1800.0);
+  EXPECT_DOUBLE_EQ(c.wall.height, 430.0);
+  ASSERT_EQ(Winlib_Boxes().size(), 1u);
+  EXPECT_EQ(Winlib_Boxes()[0].lines.at(0), "Die Profilwerte der Eingabedatei weichen ab von der");
+  EXPECT_EQ(Winlib_Boxes()[0].lines.at(2), "\"PU 18\" (Nr. 31)");
+  // Read again, the library's values are the file's: no box.
+  Winlib_Reset();
+  ASSERT_EQ(Read_Back(&c), 0);
+  EXPECT_TRUE(Winlib_Boxes().empty());
 
   c.wall.profile_index = -1;
   c.wall.profile_id = 31;
