@@ -40,6 +40,21 @@ long word_start(std::FILE* file) {
   return std::ftell(file);
 }
 
+// How many words are left on the current line; the file stays where it was.
+int words_left_on_line(std::FILE* file) {
+  const long at = std::ftell(file);
+  int words = 0;
+  bool in_word = false;
+  for (int ch = std::getc(file); ch != EOF && ch != '\n'; ch = std::getc(file)) {
+    const bool blank = std::isspace(ch) != 0;
+    if (!blank && !in_word) ++words;
+    in_word = !blank;
+  }
+  std::clearerr(file);
+  if (at >= 0) std::fseek(file, at, SEEK_SET);
+  return words;
+}
+
 bool refuse(std::FILE* file, long at) {
   if (at >= 0) std::fseek(file, at, SEEK_SET);
   return false;
@@ -196,6 +211,12 @@ bool read_einwirkung_body(std::FILE* file, Einwirkung* action) {
   int32_t kind_id = 0;
   const long kind_line = word_start(file);
   if (!read_int(file, &kind_id)) return false;
+  // The writer puts all four words on the line; a line with some of them holds damage, read
+  // with the missing ones as 0 it would drop the groups (flags 0) or take another kind.
+  if (listed) {
+    const int words = words_left_on_line(file);
+    if (words != 0 && words != 4) return refuse(file, kind_line);
+  }
   int line[4] = {};
   if (Read_Line_Whole_Ints(file, line, 4)) {
     action->kind = line[0];

@@ -1826,6 +1826,8 @@ TEST(ProgramRun, DamagedLinesOfTheLoadStructureAndTheWallAreNeverCalculated) {
       {"action kind 2 -> -2147483648", "\n0 2 11 1 0\n", "\n0 -2147483648 11 1 0\n",
        "0 -2147483648 11 1 0", kLoads, true},
       {"action category 11 -> 12", "\n0 2 11 1 0\n", "\n0 2 12 1 0\n", "0 2 12 1 0", kLoads, true},
+      {"action line: the category removed", "\n0 2 11 1 0\n", "\n0 2 1 0\n", "0 2 1 0", kLoads,
+       true},
       {"action flags with an undefined bit", "\n0 2 11 1 0\n", "\n0 2 11 0x5 0\n",
        "0 2 11 0x5 0", kLoads, true},
       {"action head id 99999999999", "0x1 3 \xAEVerkehrslast", "0x1 99999999999 \xAEVerkehrslast",
