@@ -337,7 +337,8 @@ class BlockReader {
     for (int32_t k = 0; k < n; ++k) {
       int32_t i = 0;
       double x = 0.0;
-      if (std::fscanf(file_, " %d %lf", &i, &x) != 2 || !std::isfinite(x)) return false;
+      if (!Read_Whole_Int(file_, &i) || std::fscanf(file_, " %lf", &x) != 1 || !std::isfinite(x))
+        return false;
       ints.push_back(i);
       doubles.push_back(x);
     }
