@@ -3,9 +3,9 @@
 #include <cctype>
 #include <cmath>
 #include <cstdlib>
-#include <optional>
 #include <cstring>
 #include <new>
+#include <optional>
 #include <string>
 #include <vector>
 
