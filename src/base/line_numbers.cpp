@@ -96,8 +96,11 @@ int Read_Line_Whole_Ints(std::FILE* file, int* values, int n) {
   char line[kLineSize];
   if (values == nullptr || n <= 0) return 0;
   std::fill(values, values + n, 0);
+  const long start = file != nullptr ? std::ftell(file) : -1;
   if (file == nullptr || Read_Line(file, line, kLineSize) <= 0) return 0;
-  return scan_whole_ints(line, values, n) ? 1 : 0;
+  if (scan_whole_ints(line, values, n)) return 1;
+  if (start >= 0) std::fseek(file, start, SEEK_SET);
+  return 0;
 }
 
 int Read_Whole_Int(std::FILE* file, int* value) {

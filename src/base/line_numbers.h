@@ -14,7 +14,8 @@ int Read_Line_Ints(std::FILE* file, int* values, int n);
 // One line, up to n ints from its start, for fields that a damaged file must not turn into
 // 0 unnoticed: 1 when a line was read and each of its first n words is a whole integer
 // within the range of int (a line that ends early leaves the rest 0); 0 at the end of the
-// file, without a file, for n <= 0, or when a word is anything else ("nan", "inf", "1.5").
+// file, without a file, for n <= 0, or when a word is anything else ("nan", "inf", "1.5");
+// then the file stands where the line was begun, so that a reader's error names this line.
 int Read_Line_Whole_Ints(std::FILE* file, int* values, int n);
 
 // One decimal integer after white space, across lines; 1 when its word is a whole integer

@@ -147,10 +147,18 @@ int ZEPParam_Read_Head(std::FILE* file, ZEPParamHead* head) {
   *head = ZEPParamHead{};
   long long type = 0;
   long long id = 0;
+  const long start = std::ftell(file);
   if (std::fscanf(file, " %lli%lld", &type, &id) != 2) return 0;
-  // The type word is written as an unsigned hexadecimal number: keep its 32 bits.
+  // The type word is written as an unsigned hexadecimal number: it takes its 32 bits. A
+  // word or an id beyond 32 bits is no number this file holds: cut to its low bits or held
+  // to the range, it would change a flag bit or the id without a word.
+  if (type < INT32_MIN || type > static_cast<long long>(UINT32_MAX) || id < INT32_MIN ||
+      id > INT32_MAX) {
+    if (start >= 0) std::fseek(file, start, SEEK_SET);
+    return 0;
+  }
   head->type = static_cast<int32_t>(static_cast<uint32_t>(type));
-  head->id = clamp_int(id);
+  head->id = static_cast<int32_t>(id);
   char name[kHeadNameSize];
   if (Read_Delimited(file, name, kHeadNameSize, kQuoteOpen, kQuoteClose) < 0) return 0;
   // The number and the text flag may be missing (older files), but a word in their place

@@ -5,6 +5,7 @@
 #include <cstdlib>
 #include <vector>
 
+#include "base/line_numbers.h"
 #include "base/text_block.h"
 #include "base/text_file.h"
 #include "base/tokens.h"
@@ -30,14 +31,16 @@ constexpr int kActionKindAccidental = 6;
 constexpr int kActionKindEarthquake = 7;
 constexpr int kRuleLeadingChoice = 4;
 
+// Whole decimal ints within the range of int: formatted input would keep the low bits of a
+// larger number (a flag bit changes) and take "1.5" as 1 and ".5" as the next word.
 bool read_ints(std::FILE* file, int32_t* values, int n) {
   for (int i = 0; i < n; ++i)
-    if (std::fscanf(file, " %d", &values[i]) != 1) return false;
+    if (!Read_Whole_Int(file, &values[i])) return false;
   return true;
 }
 
 bool read_count(std::FILE* file, int32_t* count) {
-  return std::fscanf(file, " %d", count) == 1 && *count >= 0 && *count <= kCountMax;
+  return Read_Whole_Int(file, count) && *count >= 0 && *count <= kCountMax;
 }
 
 // A record's framed name; false when none follows.
@@ -106,7 +109,7 @@ class Reader {
       if (!read_count(file_, &n)) return false;
       for (int32_t i = 0; i < n; ++i) {
         int32_t skipped = 0;
-        if (std::fscanf(file_, " %d", &skipped) != 1) return false;
+        if (!read_ints(file_, &skipped, 1)) return false;
       }
     }
     if (!options(check)) return false;
@@ -134,7 +137,7 @@ class Reader {
     if (!read_count(file_, &n)) return false;
     std::vector<int> slots(static_cast<std::size_t>(n));
     for (int& v : slots)
-      if (std::fscanf(file_, " %d", &v) != 1) return false;
+      if (!read_ints(file_, &v, 1)) return false;
     NwData* data = Get_Nachweis_Data(check);
     if (data != nullptr && data->ints != nullptr && data->int_count > 0) {
       const int kept = n < kNwMaxValues ? n : kNwMaxValues;
@@ -262,8 +265,9 @@ class Reader {
     for (const auto& [start, n] : order)
       for (int32_t i = 0; i < n; ++i) {
         NwGenItem& item = rule->items[start + i];
-        if (std::fscanf(file_, " %d %d %f %f %f %f", &item.ints[0], &item.ints[1],
-                        &item.values[0], &item.values[1], &item.values[2], &item.values[3]) != 6)
+        if (!read_ints(file_, item.ints, 2) ||
+            std::fscanf(file_, " %f %f %f %f", &item.values[0], &item.values[1],
+                        &item.values[2], &item.values[3]) != 4)
           return false;
       }
     // An interrupted run (count stored negated) reaches the calculation with no group.

@@ -37,16 +37,19 @@ struct InputBlockRow {
   int read_version;      // the block is read from files of this data version on
   bool stops_reader;     // a failed read ends reading with result 1
   bool stops_writer;     // a failed write ends writing with "Schreibfehler !!!"
+  // A failed read refuses the calculation until the user has saved. The partial-factor set
+  // does not: its standard values stand in, and the document says so.
+  bool refuses;
 };
 
 inline constexpr InputBlockRow Input_Block_Table[Input_Block_Count] = {
-    {Block_Einwirkungen, "Read_Einwirkungsgruppe", 0, false, true},
-    {Block_Bemessungsoptionen, "Read_Bemessungsoptionen", 0, false, false},
-    {Block_Hinweise, "Reset_Hinweise", 0, false, false},
-    {Block_Ausgabeauswahl, "Read_Output_Selection_Files", 0, false, false},
-    {Block_Tabellen, "Read_All_TARNOTableProps", 21, true, true},
-    {Block_NAD_Name, "Read_Active_NAD_Name", 30, false, false},
-    {Block_Sicherheitsbeiwerte, "Read_Sicherheitsbeiwerte_2010", 30, false, true},
+    {Block_Einwirkungen, "Read_Einwirkungsgruppe", 0, false, true, true},
+    {Block_Bemessungsoptionen, "Read_Bemessungsoptionen", 0, false, false, true},
+    {Block_Hinweise, "Reset_Hinweise", 0, false, false, false},
+    {Block_Ausgabeauswahl, "Read_Output_Selection_Files", 0, false, false, false},
+    {Block_Tabellen, "Read_All_TARNOTableProps", 21, true, true, true},
+    {Block_NAD_Name, "Read_Active_NAD_Name", 30, false, false, true},
+    {Block_Sicherheitsbeiwerte, "Read_Sicherheitsbeiwerte_2010", 30, false, true, false},
 };
 
 // A block's reader starts at the file position where the previous block ended and leaves the
@@ -68,6 +71,8 @@ struct InputReaderHooks {
   // After the wall line: looks the profile up again in the sheet-pile library by
   // profile_id and takes the library's values of the entry found.
   void (*lookup_sheetpile_profile)(ComponentData* component);
+  // After the soldier-pile line: the same for the rolled profile of a soldier-pile wall.
+  void (*lookup_rolled_profile)(ComponentData* component);
 };
 
 void Register_Input_Reader_Hooks(InputReaderHooks hooks);

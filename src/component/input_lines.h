@@ -3,7 +3,9 @@
 // Lines are read whole, whatever their length, and a CR LF line end is accepted as LF, so a
 // file edited on another system reads like the original. A LineScan takes the values of one
 // line in the manner of formatted input (blanks skipped, "%d", "%lf", "%i", "%s") and stops at
-// the first one that does not scan.
+// the first one that does not scan. A decimal int or a real must be the whole token; End()
+// tells whether nothing but blanks is left, so that a reader can refuse a line with text
+// behind its last value.
 //
 // Owns no module state.
 #pragma once
@@ -29,10 +31,12 @@ class LineScan {
   bool Base_Int(long* value);  // "%i": decimal, 0x hexadecimal, 0 octal
   bool Real(double* value);    // "%lf"
   bool Token(std::string* value);  // "%s": the next run of non-blank bytes
-
+  // True when every value so far was scanned and only blanks are left on the line.
+  bool End();
 
  private:
   void skip_blanks();
+  bool token_ends(const char* end) const;
   std::string text_;
   const char* p_;
   bool ok_ = true;

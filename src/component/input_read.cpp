@@ -5,7 +5,9 @@
 // are more than a missing value (the partial factors before version 24, the values that older
 // files imply) are applied right after their line. Counts taken from the file are held to
 // what the record holds; a count beyond it refuses the file at that line, and so does a value
-// outside the range its meaning bounds (input_layout.h).
+// outside the range its meaning bounds (input_layout.h). A line holds exactly the values of
+// its layout for the file's version: one with a value missing, or with text behind its last
+// value, is refused at that line, never read shifted.
 //
 // A NUL byte, which no writer of this file puts there, makes its line a line that cannot be
 // read, on the wall's own lines and in the blocks alike. So is any text behind the last
@@ -13,8 +15,10 @@
 //
 // Module state: `read_failed`, set when a read did not get through the whole file or a block
 // of another subsystem could not be read, so that saving asks before it overwrites;
-// `lines_refused`, set when a line was refused with the read-error box, so that the record
-// (defaults from that line on) is not calculated until the user has saved it; and
+// `lines_refused`, set when a line was refused with the read-error box, a block failed whose
+// stand-in values the document would not name, or text stood behind the last block, so that
+// the record is not calculated until the user has saved it (the box names the line where
+// the damage was found); and
 // `newer_version`, the data version of a file newer than this program, which opens for
 // viewing only and is never written.
 #include <algorithm>
@@ -63,8 +67,7 @@ class Reader {
   int Run() {
     const Outcome o = run();
     if (o == Outcome::Bad || bad_byte_ || stray_) Show_Input_Read_Error(line_.c_str());
-    // Text behind the last block is refused too, but everything before it was read.
-    refused_ = o == Outcome::Bad || bad_byte_ || table_failed_;
+    refused_ = o == Outcome::Bad || bad_byte_ || table_failed_ || block_refused_ || stray_;
     if (o == Outcome::End && cut_ && !bad_byte_) show_cut();
     return o == Outcome::Read && !table_failed_ && !bad_byte_ && !stray_ ? 0 : 1;
   }
@@ -121,20 +124,21 @@ class Reader {
                bool pad = false) {
     if (!next()) return Outcome::End;
     LineScan s(line_);
-    return scan(s, layout, record, name_width, pad) ? Outcome::Read : Outcome::Bad;
+    return scan(s, layout, record, name_width, pad) && s.End() ? Outcome::Read : Outcome::Bad;
   }
 
   // A count line " %d" whose value must lie within [0, limit].
   Outcome count(int* value, int limit) {
     if (!next()) return Outcome::End;
     LineScan s(line_);
-    return s.Int(value) && *value >= 0 && *value <= limit ? Outcome::Read : Outcome::Bad;
+    return s.Int(value) && s.End() && *value >= 0 && *value <= limit ? Outcome::Read
+                                                                      : Outcome::Bad;
   }
 
   Outcome pair(int* a, int* b) {
     if (!next()) return Outcome::End;
     LineScan s(line_);
-    return s.Int(a) && s.Int(b) ? Outcome::Read : Outcome::Bad;
+    return s.Int(a) && s.Int(b) && s.End() ? Outcome::Read : Outcome::Bad;
   }
 
   Outcome run();
@@ -148,6 +152,7 @@ class Reader {
   Outcome stage(Aushubzustand* s);
   Outcome tail();
   void blocks();
+  std::string line_at(long position);
 
   FILE* file_;
   ComponentData* c_;
@@ -158,14 +163,15 @@ class Reader {
   bool bad_byte_ = false;
   bool block_failed_ = false;
   bool table_failed_ = false;
-  bool stray_ = false;  // text behind the last block
+  bool block_refused_ = false;  // a block failed whose stand-in values are not calculated
+  bool stray_ = false;          // text behind the last block
   bool refused_ = false;
 };
 
 Outcome Reader::version() {
   if (!next()) return Outcome::End;
   LineScan s(line_);
-  if (!s.Int(&version_)) {
+  if (!s.Int(&version_) || !s.End()) {
     line_.clear();
     return Outcome::Bad;
   }
@@ -235,7 +241,7 @@ Outcome Reader::factors_and_anchors() {
   for (int t = 0; t < Partial_Factor_Triples; ++t) {
     const int target = version_ >= 24 ? t : kOldTripleTarget[static_cast<std::size_t>(t)];
     for (double& value : c_->partial_factors[static_cast<std::size_t>(target)])
-      if (!s.Real(&value) || !Within(value_ranges::Not_Negative, value)) return Outcome::Bad;
+      if (!s.Real(&value) || !Within(value_ranges::Partial_Factor, value)) return Outcome::Bad;
   }
   // A line without any factor was written while no DIN 1054:2005 table was set: a factor of 0
   // would drop every action from the checks, so the table takes its standard values.
@@ -250,7 +256,7 @@ Outcome Reader::factors_and_anchors() {
     triple[1] = triple[2] = triple[0];
   }
   int n = 0;
-  if (!s.Int(&n) || n < 0 || n > Max_Stage_Switches) return Outcome::Bad;
+  if (!s.Int(&n) || !s.End() || n < 0 || n > Max_Stage_Switches) return Outcome::Bad;
   for (int i = 0; i < n; ++i) {
     Anker anchor;
     Init_Anker(&anchor);
@@ -282,6 +288,8 @@ Outcome Reader::wall() {
   if (const InputReaderHooks hooks = Get_Input_Reader_Hooks(); hooks.lookup_sheetpile_profile)
     hooks.lookup_sheetpile_profile(c_);
   if (Outcome o = line(Soldier_Line, &w); o != Outcome::Read) return o;
+  if (const InputReaderHooks hooks = Get_Input_Reader_Hooks(); hooks.lookup_rolled_profile)
+    hooks.lookup_rolled_profile(c_);
   if (Outcome o = line(Concrete_Line, &w); o != Outcome::Read) return o;
 
   // Nine of the ten pile values; the ninth is not stored.
@@ -289,6 +297,7 @@ Outcome Reader::wall() {
   LineScan s(line_);
   for (std::size_t i = 0; i < w.pile_values.size(); ++i)
     if (i != 8 && !s.Real(&w.pile_values[i])) return Outcome::Bad;
+  if (!s.End()) return Outcome::Bad;
 
   return line(Bored_Line, &w);
 }
@@ -308,7 +317,8 @@ Outcome Reader::stage(Aushubzustand* st) {
   for (std::size_t k = 0; k < static_cast<std::size_t>(st->redistribution_rows); ++k) {
     if (!next()) return Outcome::End;
     LineScan s(line_);
-    if (!s.Real(&st->redistribution_a[k]) || !s.Real(&st->redistribution_b[k])) return Outcome::Bad;
+    if (!s.Real(&st->redistribution_a[k]) || !s.Real(&st->redistribution_b[k]) || !s.End())
+      return Outcome::Bad;
   }
   st->embedment_increase = 0.0;
   if (version_ < 32) return Outcome::Read;
@@ -318,7 +328,7 @@ Outcome Reader::stage(Aushubzustand* st) {
   int placeholder = 0;
   bool ok = s.Real(&st->embedment_increase) && Within(value_ranges::Depth, st->embedment_increase);
   for (int i = 0; ok && i < 10; ++i) ok = s.Int(&placeholder);
-  return ok ? Outcome::Read : Outcome::Bad;
+  return ok && s.End() ? Outcome::Read : Outcome::Bad;
 }
 
 Outcome Reader::stages() {
@@ -332,6 +342,7 @@ Outcome Reader::stages() {
       c_->stage_count > Max_Stages || c_->current_stage < 0 ||
       c_->current_stage >= c_->stage_count)
     return Outcome::Bad;
+  if (!s.End()) return Outcome::Bad;
   for (int k = 0; k < blocks; ++k)
     if (Outcome o = stage(&c_->stages[static_cast<std::size_t>(k)]); o != Outcome::Read) return o;
   return Outcome::Read;
@@ -371,6 +382,12 @@ void Reader::blocks() {
       table_failed_ = true;
       return;
     }
+    // The first damage is the one to name: the blocks behind it read on from where it
+    // stopped, and what they find there follows from it.
+    if (!row.refuses || block_refused_) continue;
+    block_refused_ = true;
+    const std::string damaged = line_at(std::ftell(file_));
+    Show_Input_Read_Error(damaged.c_str());
   }
   // Text behind the last block belongs to no block: no writer puts it there and a save would
   // drop it, so the file is damaged (a failed block has said so already).
@@ -382,6 +399,23 @@ void Reader::blocks() {
       block_failed_ = true;
       return;
     }
+}
+
+// The line of the file that holds the position where a block's reader stopped: the line the
+// damage was found on. A reader that refuses a line it read whole goes back into it, so that
+// the position never lies on the line behind. A position at a line end belongs to that line,
+// one at the end of the file to its last line.
+std::string Reader::line_at(long position) {
+  std::string line, last;
+  if (position < 0 || std::fseek(file_, 0, SEEK_SET) != 0) return line;
+  while (Read_Whole_Line(file_, &line)) {
+    last = line;
+    const long end = std::ftell(file_);
+    if (end < 0 || position < end) break;
+  }
+  std::clearerr(file_);
+  std::fseek(file_, position, SEEK_SET);
+  return last;
 }
 
 Outcome Reader::run() {

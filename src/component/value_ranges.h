@@ -58,8 +58,25 @@ inline constexpr ValueRange Spacing{0.0, Max_Wall_Depth, true, false};
 // Spring stiffness of an anchor: -1 rigid, else not negative.
 inline constexpr ValueRange Stiffness_Or_Rigid{-1.0, kInf};
 // Section values of a profile (areas, moments, moduli, weights): 0 while no profile is chosen
-// (the template), positive once one is. The dialog asks them positive.
-inline constexpr ValueRange Section_Value{0.0, kInf};
+// (the template), positive once one is. The dialog asks them positive. No steel section of
+// a retaining wall holds more than a solid steel block of Max_Section_Side by
+// Max_Section_Side: the deepest rolled beams and combined sheet-pile walls are about 1.1 m
+// deep, a metre of sheet-pile wall is 1 m wide. The bounds are that block's area, its
+// elastic modulus b h^2 / 6 and moment of inertia b h^3 / 12, and its weight at the unit
+// weight of steel, 7850 kg/m3 (DIN EN 1991-1-1, Table A.4): 0.785 kg per metre and cm2. A
+// value beyond them (1e300, or a digit too many) is no section: it would pass every check.
+inline constexpr double Max_Section_Side = 200.0;  // cm
+inline constexpr double kSide2 = Max_Section_Side * Max_Section_Side;
+inline constexpr ValueRange Section_Area{0.0, kSide2};                                    // cm2
+inline constexpr ValueRange Section_Modulus{0.0, kSide2 * Max_Section_Side / 6.0};        // cm3
+inline constexpr ValueRange Section_Inertia{0.0, kSide2 * kSide2 / 12.0};                 // cm4
+inline constexpr ValueRange Section_Weight{0.0, kSide2 * 0.785};                          // kg/m
+// Partial and global safety factors: the tables of DIN 1054 and of the national annexes give
+// factors between 0.9 and 2.0. The bound lies fifty times above the largest, which leaves
+// any factor an engineer may set for a special case; a factor of 1e300 turns every action
+// into an infinite load, or every resistance into none, and either way into a result that
+// means nothing.
+inline constexpr ValueRange Partial_Factor{0.0, 100.0};
 // Dimensions of a profile (mm): no larger than the deepest wall.
 inline constexpr ValueRange Section_Size{0.0, Max_Wall_Depth * 1000.0};
 // Earth resistance in a check of the wall: 1 mobilised, 4 without; 0 where the file was

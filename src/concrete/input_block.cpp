@@ -28,7 +28,9 @@ int Read_Bemessungsoptionen_Blocks(std::FILE* file, ComponentData* component) {
   bool failed = false;
   for (Bemessungsoptionen** slot : {&w.design_options_1, &w.design_options_2}) {
     int index = 0;
-    *slot = Read_Bemessungsoptionen(&index, file);
+    // Behind a block that failed, where the next one begins is unknown: the file stays where
+    // the damage was found, for the reader's box to name that line.
+    *slot = failed ? nullptr : Read_Bemessungsoptionen(&index, file);
     if (*slot != nullptr) {
       skip_line_end(file);
     } else {

@@ -6,6 +6,7 @@
 
 #include "base/numeric.h"
 #include "base/record_file.h"
+#include "component/value_ranges.h"
 
 namespace {
 
@@ -129,12 +130,13 @@ constexpr double kStruct2010 = 1.2;
 
 int write_double(double value) { return DFile_Write_Field(&value, 'd'); }
 
-// One partial factor of a record: 1 on a read error and for a negative factor, which
-// would turn an action into a relief or a resistance into a load; such a block is
-// damaged like one whose number cannot be read.
+// One partial factor of a record: 1 on a read error and for a factor outside its range (a
+// negative one would turn an action into a relief or a resistance into a load, one of 1e300
+// any check into a result that means nothing); such a block is damaged like one whose
+// number cannot be read.
 int read_factor(double* factor, double since, double fallback) {
   if (DFile_Read_Field(factor, 'd', since, fallback) != 0) return 1;
-  return *factor < 0.0 ? 1 : 0;
+  return Within(value_ranges::Partial_Factor, *factor) ? 0 : 1;
 }
 
 int write_2010(std::FILE* file, const Sicherheitsbeiwerte2010* set) {

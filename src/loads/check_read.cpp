@@ -11,6 +11,7 @@
 #include <cstring>
 #include <new>
 
+#include "base/line_numbers.h"
 #include "base/tokens.h"
 #include "loads/check_file.h"
 
@@ -21,7 +22,9 @@ constexpr int kMaxVariantDepth = 64;
 // The rest of the count line is looked at up to this many characters.
 constexpr int kRestOfLine = 100;
 
-bool read_int(std::FILE* file, int32_t* value) { return std::fscanf(file, " %d", value) == 1; }
+// A whole decimal int within the range of int: formatted input would keep the low bits of a
+// larger number (a flag word's bit changes) and take "1.5" as 1.
+bool read_int(std::FILE* file, int32_t* value) { return Read_Whole_Int(file, value) == 1; }
 
 // Reads "kind id" and the entry's factors in single precision; the target found in the set
 // of actions, or null when the set holds none with that id. False for another kind or a
@@ -30,7 +33,7 @@ template <int Factors>
 bool read_entry(std::FILE* file, Einwirkungsgruppe* actions, int32_t* kind, void** target,
                 double* factors) {
   int32_t id = 0;
-  if (std::fscanf(file, " %d %d", kind, &id) != 2) return false;
+  if (!read_int(file, kind) || !read_int(file, &id)) return false;
   if (*kind == kEntryEinwirkung)
     *target = Find_Einwirkung(actions, id);
   else if (*kind == kEntryLastfall)

@@ -21,6 +21,7 @@
 #include <cmath>
 #include <vector>
 
+#include "base/line_numbers.h"
 #include "base/text_block.h"
 #include "base/text_file.h"
 #include "base/tokens.h"
@@ -33,10 +34,18 @@ namespace {
 constexpr const char* kKeyword = "EINWIRK-2003";
 constexpr int kNameMax = 99;
 
+// Whole decimal ints within the range of int: formatted input would keep the low bits of a
+// larger number, or take "1.5" as 1 and the ".5" as the next word.
 bool read_ints(std::FILE* file, int32_t* values, int n) {
   for (int i = 0; i < n; ++i)
-    if (std::fscanf(file, " %d", &values[i]) != 1) return false;
+    if (!Read_Whole_Int(file, &values[i])) return false;
   return true;
+}
+
+// The kinds (0 to 7) and categories (0 to 11) of the wall's load-structure editor: another
+// kind drops the action from every combination, or takes it by another kind's factors.
+bool action_codes_ok(int32_t kind, int32_t category) {
+  return kind >= 0 && kind <= 7 && category >= 0 && category <= 11;
 }
 
 bool read_end(std::FILE* file) {
@@ -147,7 +156,8 @@ class BlockReader {
     for (int32_t i = 0; i < header_[0]; ++i) {
       int32_t v[8] = {};
       char name[kNameMax + 1];
-      if (!read_ints(file_, v, action_fields(version_)) || !read_name(file_, name, true))
+      if (!read_ints(file_, v, action_fields(version_)) || !read_name(file_, name, true) ||
+          !action_codes_ok(v[2], v[3]))
         return false;
       const int32_t flag = version_ >= 4 ? v[4] : 0;
       const int32_t class_number = version_ >= 5 ? v[5] : 0;
@@ -278,6 +288,8 @@ class BlockReader {
       if (!read_ints(file_, v, 6) || !read_name(file_, name, true)) return false;
       const int32_t code = v[2];
       if (code != 1 && code != 2 && code != 999) continue;
+      // An alternative group is one of the 26 the load cases' type words can hold.
+      if (code == 2 && (v[3] < 1 || v[3] > 26)) return false;
       if (v[4] != current) {
         current = v[4];
         counter = 0;
@@ -325,7 +337,8 @@ class BlockReader {
     for (int32_t k = 0; k < n; ++k) {
       int32_t i = 0;
       double x = 0.0;
-      if (std::fscanf(file_, " %d %lf", &i, &x) != 2 || !std::isfinite(x)) return false;
+      if (!Read_Whole_Int(file_, &i) || std::fscanf(file_, " %lf", &x) != 1 || !std::isfinite(x))
+        return false;
       ints.push_back(i);
       doubles.push_back(x);
     }

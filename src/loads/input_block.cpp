@@ -13,7 +13,7 @@
 #include "platform/winlib/message.h"
 
 int Read_Einwirkungen_Block(std::FILE* file, ComponentData*) {
-  Einwirkungsgruppe* set = Read_Einwirkungsgruppe(file);
+  Einwirkungsgruppe* set = Read_Einwirkungsgruppe_Listed(file);
   Free_Nachweisgruppe(Cur_Nachweisgruppe);
   Cur_Nachweisgruppe = nullptr;
   Free_Einwirkungsgruppe(Cur_Einwirkungsgruppe);

@@ -12,8 +12,13 @@
 // groups of the action are read. A parent number that names no group of the action, or
 // parents that run in a circle, fail the read. A read hook that answers null fails the read
 // too: the wall's hooks answer null only for data they cannot read, and a block cut short
-// inside the last record's data would otherwise pass as complete. Module state: none of its own;
+// inside the last record's data would otherwise pass as complete. Coded words (type words,
+// kinds, categories, flag bits, kind ids) are held to their lists: a word out of its list is
+// damage, and the file is put back to the start of the word's line, so that the reader's
+// error names that line (Read_Einwirkungsgruppe_Listed, for the wall's input file). Module
+// state: `listed`, set for the time of such a read;
 // Read_Einwirkungsgruppe_With_Ops swaps Ew_Type_Provider for the read.
+#include <cctype>
 #include <new>
 #include <unordered_map>
 #include <vector>
@@ -24,6 +29,70 @@
 namespace {
 
 bool read_int(std::FILE* file, int32_t* value) { return Read_Whole_Int(file, value) == 1; }
+
+// Where the next word begins, blanks and line ends skipped. A record that refuses a value it
+// has read puts the file back there, so that the error names the line that holds the value.
+long word_start(std::FILE* file) {
+  int ch = 0;
+  do ch = std::getc(file);
+  while (ch != EOF && std::isspace(ch));
+  if (ch != EOF) std::ungetc(ch, file);
+  return std::ftell(file);
+}
+
+// How many words are left on the current line; the file stays where it was.
+int words_left_on_line(std::FILE* file) {
+  const long at = std::ftell(file);
+  int words = 0;
+  bool in_word = false;
+  for (int ch = std::getc(file); ch != EOF && ch != '\n'; ch = std::getc(file)) {
+    const bool blank = std::isspace(ch) != 0;
+    if (!blank && !in_word) ++words;
+    in_word = !blank;
+  }
+  std::clearerr(file);
+  if (at >= 0) std::fseek(file, at, SEEK_SET);
+  return words;
+}
+
+bool refuse(std::FILE* file, long at) {
+  if (at >= 0) std::fseek(file, at, SEEK_SET);
+  return false;
+}
+
+// The kind id of a record is the one of the type table the provider gives for it, or 0 where
+// it gives none: the writer writes no other, and any other id reads data the record's table
+// does not own (or none where the file holds some).
+// The lists hold for the wall's input file (Read_Einwirkungsgruppe_Listed); the load model
+// itself carries any word it is given.
+bool listed = false;
+
+bool kind_id_ok(const EwTypeDesc* table, int32_t kind_id) {
+  return !listed || kind_id == (table != nullptr ? table->kind_id : 0);
+}
+
+// The coded words of the records, by the lists of the load model. Type words: an action is
+// permanent (0) or not (1); a group is of kind 30, 1000, 0 or 1; a load case is of kind 0
+// (additive by sections), 1 (additive) or 30 to 55 (alternative group 1 to 26).
+bool action_type_ok(int32_t type) { return !listed || type == 0 || type == 1; }
+bool group_type_ok(int32_t type) {
+  return !listed || type == 30 || type == 1000 || type == 0 || type == 1;
+}
+bool lastfall_type_ok(int32_t type) {
+  return !listed || type == 0 || type == 1 || (type >= 30 && type <= 55);
+}
+
+// An action's kind (0 to 7: the kinds of the load-structure editor, 0 where older files left
+// it open) and category (0 to 11: the editor's categories of variable actions), its flags word
+// with the bits 0x1 (groups), 0x2 (imperfections) and 0x10000 (an editor switch), and its class
+// word with a class number 0 to 15 (bits 0 to 3) and the editor switch of bit 24. A kind out
+// of its list drops the action from every combination, or takes it by another's factors.
+constexpr int32_t kActionFlagBits = kEwHasGroups | kEwImperfektionen | 0x10000;
+constexpr int32_t kClassWordBits = 0xF | 0x1000000;
+bool action_codes_ok(const Einwirkung& a) {
+  return !listed || (a.kind >= 0 && a.kind <= 7 && a.category >= 0 && a.category <= 11 &&
+         (a.flags & ~kActionFlagBits) == 0 && (a.class_word & ~kClassWordBits) == 0);
+}
 
 // The application data read by the table's hook into *data; false when the hook answers null.
 template <typename Record>
@@ -39,13 +108,14 @@ Lastfallgruppe* read_group(std::FILE* file, Einwirkung* owner, int32_t* parent) 
   if (group == nullptr) return nullptr;
   group->owner = owner;
   int32_t kind_id = 0;
-  if (!ZEPParam_Read_Head(file, &group->head) || !read_int(file, parent) ||
-      !read_int(file, &kind_id) || !read_int(file, &group->value)) {
-    Free_Lastfallgruppe(group);
-    return nullptr;
-  }
+  const long head = word_start(file);
+  bool ok = ZEPParam_Read_Head(file, &group->head) &&
+            (group_type_ok(group->head.type) || refuse(file, head));
+  const long line = ok ? word_start(file) : -1;
+  ok = ok && read_int(file, parent) && read_int(file, &kind_id) && read_int(file, &group->value);
   group->table = Lookup_Lastfallgruppe_Type(kind_id);
-  if (!read_data(file, group->table, group, &group->data)) {
+  ok = ok && (kind_id_ok(group->table, kind_id) || refuse(file, line));
+  if (!ok || !read_data(file, group->table, group, &group->data)) {
     Free_Lastfallgruppe(group);
     return nullptr;
   }
@@ -95,7 +165,9 @@ bool read_groups(std::FILE* file, Einwirkung* action) {
 
 bool read_lastfall_body(std::FILE* file, Lastfall* lastfall) {
   Einwirkung* owner = lastfall->owner;
+  const long head = word_start(file);
   if (!ZEPParam_Read_Head(file, &lastfall->head)) return false;
+  if (!lastfall_type_ok(lastfall->head.type)) return refuse(file, head);
   if (owner != nullptr && (owner->flags & kEwHasGroups) != 0) {
     int32_t group = -1;
     if (!read_int(file, &group)) return false;
@@ -106,10 +178,12 @@ bool read_lastfall_body(std::FILE* file, Lastfall* lastfall) {
   }
   int32_t kind_id = 0;
   int mode = 0;
+  const long kind_line = word_start(file);
   if (!read_int(file, &kind_id) || !Read_Line_Whole_Ints(file, &mode, 1)) return false;
   lastfall->table = Lookup_Lastfall_Type(kind_id);
+  if (!kind_id_ok(lastfall->table, kind_id) || mode < 0 || mode > 2)
+    return refuse(file, kind_line);
   if (!read_data(file, lastfall->table, lastfall, &lastfall->data)) return false;
-  if (mode < 0 || mode > 2) return false;
   lastfall->param_mode = mode;
   if (mode == 2) {
     lastfall->param = new (std::nothrow) ZEPParam{};
@@ -131,9 +205,18 @@ bool read_lastfall_body(std::FILE* file, Lastfall* lastfall) {
 }
 
 bool read_einwirkung_body(std::FILE* file, Einwirkung* action) {
+  const long head = word_start(file);
   if (!ZEPParam_Read_Head(file, &action->head)) return false;
+  if (!action_type_ok(action->head.type)) return refuse(file, head);
   int32_t kind_id = 0;
+  const long kind_line = word_start(file);
   if (!read_int(file, &kind_id)) return false;
+  // The writer puts all four words on the line; a line with some of them holds damage, read
+  // with the missing ones as 0 it would drop the groups (flags 0) or take another kind.
+  if (listed) {
+    const int words = words_left_on_line(file);
+    if (words != 0 && words != 4) return refuse(file, kind_line);
+  }
   int line[4] = {};
   if (Read_Line_Whole_Ints(file, line, 4)) {
     action->kind = line[0];
@@ -147,6 +230,8 @@ bool read_einwirkung_body(std::FILE* file, Einwirkung* action) {
     return false;
   }
   action->table = Lookup_Einwirkung_Type(kind_id);
+  if (!kind_id_ok(action->table, kind_id) || !action_codes_ok(*action))
+    return refuse(file, kind_line);
   if (!read_data(file, action->table, action, &action->data)) return false;
   if ((action->flags & kEwHasGroups) != 0 && !read_groups(file, action)) return false;
   int32_t cases = 0;
@@ -167,11 +252,17 @@ bool read_einwirkung_body(std::FILE* file, Einwirkung* action) {
 
 Lastbild* Read_Lastbild(std::FILE* file, Lastfall* owner) {
   int32_t kind_id = 0;
+  const long line = file != nullptr ? word_start(file) : -1;
   if (file == nullptr || !read_int(file, &kind_id)) return nullptr;
+  const EwTypeDesc* table = Lookup_Lastbild_Type(kind_id);
+  if (!kind_id_ok(table, kind_id)) {
+    refuse(file, line);
+    return nullptr;
+  }
   Lastbild* picture = new (std::nothrow) Lastbild{};
   if (picture == nullptr) return nullptr;
   picture->owner = owner;
-  picture->table = Lookup_Lastbild_Type(kind_id);
+  picture->table = table;
   if (!read_data(file, picture->table, picture, &picture->record)) {
     Free_Lastbild(picture);
     return nullptr;
@@ -226,6 +317,13 @@ Einwirkungsgruppe* Read_Einwirkungsgruppe(std::FILE* file) {
       return Free_Einwirkungsgruppe(set);
     }
   }
+  return set;
+}
+
+Einwirkungsgruppe* Read_Einwirkungsgruppe_Listed(std::FILE* file) {
+  listed = true;
+  Einwirkungsgruppe* set = Read_Einwirkungsgruppe(file);
+  listed = false;
   return set;
 }
 

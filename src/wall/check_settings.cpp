@@ -187,13 +187,14 @@ void check(int area, int x, int y, const char* label, int* state, int* active) {
 // A labelled number field: the whole label, the field over the blanks behind `prefix`. Its
 // values are not negative, as in the input file; the message names the value by its prefix.
 void field(int area, int x, int y, const char* label, const char* prefix, double* value,
-           const char* format, int* active) {
+           const char* format, int* active,
+           const ValueRange& range = value_ranges::Not_Negative) {
   text(area, x, y, label);
   Add_Float_Field_to_View_Area(area, x + width(prefix) + 4, y, value, format, kFont, BLACK_CI,
                                active);
   std::string name = prefix;
   name.erase(name.find_last_not_of(" =") + 1);
-  Set_Value_Range(area, value_ranges::Not_Negative, ("Der Wert " + name).c_str());
+  Set_Value_Range(area, range, ("Der Wert " + name).c_str());
 }
 
 // Height of a check box with its reference below it.
@@ -382,7 +383,8 @@ void draw_sheet_pile(int area, int) {
     y += kRow;
     if (w.eb85 == 0) {
       w.handbook_active = w.sinking_active;
-      field(area, kInner + 20, y, "\xC0 p  =", "\xC0 p  =", &w.gp, "%5.2f", &w.handbook_active);
+      field(area, kInner + 20, y, "\xC0 p  =", "\xC0 p  =", &w.gp, "%5.2f", &w.handbook_active,
+            value_ranges::Partial_Factor);
       field(area, kInner + 20, y + kRow, "qb,k =                 MN/m2", "qb,k =", &w.qbk, "%5.2f",
             &w.handbook_active);
       field(area, kInner + 20, y + 2 * kRow, "n =         -", "n =", &w.n, "%1.0f",
@@ -445,15 +447,16 @@ void draw_soldier_pile(int area, int) {
     const char* prefix;
     double* value;
     const char* format;
+    ValueRange range = value_ranges::Not_Negative;
   } fields[] = {
-      {gamma.c_str(), "\xC0p   =", &w.soldier_gp, "%6.2f"},
+      {gamma.c_str(), "\xC0p   =", &w.soldier_gp, "%6.2f", value_ranges::Partial_Factor},
       {tau.c_str(), "\xD6m  =", &w.tau, "%6.2f"},
       {"G Bohlen =                    kN/m2 (Eigengewicht der Verbaubohlen)", "G Bohlen =",
        &w.lagging_weight, "%6.3f"},
       {"fD   =                            -   (Beiwert für den Einfluss der Lagerungsdichte)"_cp,
        "fD   =", &w.fd, "%6.2f"}};
   for (const Row& r : fields) {
-    field(area, kInner, y, r.label, r.prefix, r.value, r.format, &w.sinking_active);
+    field(area, kInner, y, r.label, r.prefix, r.value, r.format, &w.sinking_active, r.range);
     y += kRow;
   }
   y = slip_joint(area, y, w, &w.soldier.bit[6], &w.soldier_detailed, kSlipJointRef.din2005);

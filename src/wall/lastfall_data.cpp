@@ -1,13 +1,16 @@
 // The data the wall attaches to load cases and load pictures, the wall's type provider, the
 // wall-beam load records and the accessors over the current load structure (check_defs.h).
+#include <cctype>
 #include <cmath>
 #include <cstdlib>
 #include <cstring>
 #include <new>
+#include <optional>
 #include <string>
 #include <vector>
 
 #include "base/line_numbers.h"
+#include "component/input_lines.h"
 #include "loads/load_model.h"
 #include "wall/check_defs.h"
 
@@ -49,17 +52,48 @@ const EwTypeDesc kEinzellastTable = {1,       Create_Wall_Einzellast, free_einze
 const EwTypeDesc kErddrucklastTable = {2,       Create_Wall_Erddrucklast, free_erddrucklast_hook,
                                        nullptr, nullptr,                  nullptr, nullptr};
 
-// Every int of the load structure's records is a whole number: "nan" or "1.5" is damage.
-bool read_ints(std::FILE* file, int32_t* values, int n) {
-  for (int i = 0; i < n; ++i)
-    if (!Read_Whole_Int(file, &values[i])) return false;
-  return true;
-}
+// One line of a record's text form, which the writer puts on one line: blanks and line ends
+// before it are skipped. Read by words across lines, a line with a value missing would take
+// the first value of the next line and go on shifted, and the damage would surface blocks
+// later, if at all. A record that refuses its line puts the file back to the line's start,
+// so that the reader's error names this line.
+class RecordLine {
+ public:
+  explicit RecordLine(std::FILE* file) : file_(file) {
+    int ch = 0;
+    do ch = std::getc(file);
+    while (ch != EOF && std::isspace(ch));
+    if (ch != EOF) std::ungetc(ch, file);
+    start_ = std::ftell(file);
+    ok_ = ch != EOF && Read_Whole_Line(file, &text_);
+    // The line end stays in the file, as it does behind words read one at a time: the block's
+    // reader takes the line end behind the block's last word as the block's own.
+    if (ok_ && !std::feof(file)) std::fseek(file, -1, SEEK_CUR);
+    scan_.emplace(text_);
+  }
 
-// A count of the record's text form: at most the limit, never negative.
-bool read_count(std::FILE* file, int* count) {
-  return Read_Whole_Int(file, count) && *count >= 0 && *count <= kLastbildCountLimit;
-}
+  bool Int(int32_t* value) { return ok_ && scan_->Int(value); }
+  bool Real(double* value) { return ok_ && scan_->Real(value); }
+  // A count of the record's text form: at most the limit, never negative.
+  bool Count(int* count) { return Int(count) && *count >= 0 && *count <= kLastbildCountLimit; }
+
+  // True when the line held its values and nothing behind them.
+  bool Whole() { return ok_ && scan_->End(); }
+  // Puts the file back to the line's start.
+  void Refuse() {
+    if (start_ >= 0) std::fseek(file_, start_, SEEK_SET);
+  }
+
+ private:
+  std::FILE* file_;
+  long start_ = -1;
+  bool ok_ = false;
+  std::string text_;
+  std::optional<LineScan> scan_;
+};
+
+// A flag of a record: 0 off, 1 on.
+bool is_switch(int32_t value) { return value == 0 || value == 1; }
 
 Lastfall* lastfall_at(int index) {
   return index < 0 ? nullptr : Get_Lastfall_By_Index(Cur_Einwirkungsgruppe, index);
@@ -94,15 +128,31 @@ LastfallSettings* Free_LastfallSettings(LastfallSettings* record) {
 }
 
 LastfallSettings* Read_LastfallSettings(std::FILE* file) {
+  if (file == nullptr) return nullptr;
+  RecordLine line(file);
   int version = 0;
-  if (file == nullptr || !Read_Whole_Int(file, &version) || version > kVersion)
+  if (!line.Int(&version) || version > kVersion) {
+    line.Refuse();
     return nullptr;
+  }
+  // A version of 0 or less holds no settings: the record keeps its defaults.
+  if (version <= 0) return static_cast<LastfallSettings*>(Create_LastfallSettings(nullptr));
   auto* record = static_cast<LastfallSettings*>(Create_LastfallSettings(nullptr));
   bool ok = true;
-  if (version == 3) ok = read_ints(file, &record->s[kSettingUmlagerung], 1);
-  if (ok && version >= 2) ok = read_ints(file, &record->s[kSettingAushub], kStages);
-  if (ok && version >= 1) ok = read_ints(file, &record->s[0], 4);
-  if (!ok) return Free_LastfallSettings(record);
+  auto ints = [&](int32_t* values, int n) {
+    for (int i = 0; ok && i < n; ++i) ok = line.Int(&values[i]);
+  };
+  if (version == 3) ints(&record->s[kSettingUmlagerung], 1);
+  if (version >= 2) ints(&record->s[kSettingAushub], kStages);
+  if (version >= 1) ints(&record->s[0], 4);
+  // The stage marks are switches (the redistribution mark counts as set when not 0);
+  // settings 0 to 3 are made anew at every stage set-up.
+  for (int i = 0; ok && version >= 2 && i < kStages; ++i)
+    ok = is_switch(record->s[kSettingAushub + i]);
+  if (!ok || !line.Whole()) {
+    line.Refuse();
+    return Free_LastfallSettings(record);
+  }
   record->s[25] = 0;
   return record;
 }
@@ -156,21 +206,44 @@ LastbildDaten* Create_LastbildDaten(Lastbild* owner) {
 
 void Free_LastbildDaten(LastbildDaten* record) { delete record; }
 
+namespace {
+
+// The coded ints of a load (kinds 0 to 3). Of an area load: the reference point (0 in front
+// of the wall, 1 the wall head, k + 1 the end of berm k), the length-given and block-load
+// flags, the earth-pressure shape (0 to 2) and the layer mode (a switch).
+bool codes_ok(const LastbildDaten& r) {
+  if (r.ints[0] < 0 || r.ints[0] > 3) return false;
+  if (r.ints[0] != 0) return true;
+  return r.ints[4] >= 0 && is_switch(r.ints[5]) && is_switch(r.ints[6]) && r.ints[7] >= 0 &&
+         r.ints[7] <= 2 && is_switch(r.ints[8]);
+}
+
+}  // namespace
+
 LastbildDaten* Read_LastbildDaten(std::FILE* file, Lastbild* owner) {
   if (file == nullptr) return nullptr;
   LastbildDaten* record = Create_LastbildDaten(owner);
   int count = 0;
-  bool ok = read_count(file, &count);
+  RecordLine ints(file);
+  bool ok = ints.Count(&count);
   for (int i = 0; ok && i < count; ++i) {
     int32_t value = 0;
-    ok = read_ints(file, &value, 1);
+    ok = ints.Int(&value);
     if (ok && i < 10) record->ints[static_cast<std::size_t>(i)] = value;
   }
-  ok = ok && read_count(file, &count);
-  for (int i = 0; ok && i < count; ++i) {
-    double value = 0.0;
-    ok = std::fscanf(file, " %lf", &value) == 1 && std::isfinite(value);
-    if (ok && i < 10) record->values[static_cast<std::size_t>(i)] = value;
+  ok = ok && codes_ok(*record) && ints.Whole();
+  if (!ok) {
+    ints.Refuse();
+  } else {
+    RecordLine reals(file);
+    ok = reals.Count(&count);
+    for (int i = 0; ok && i < count; ++i) {
+      double value = 0.0;
+      ok = reals.Real(&value);
+      if (ok && i < 10) record->values[static_cast<std::size_t>(i)] = value;
+    }
+    ok = ok && reals.Whole();
+    if (!ok) reals.Refuse();
   }
   if (!ok) {
     Free_LastbildDaten(record);

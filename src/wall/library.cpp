@@ -97,6 +97,7 @@ void Register_Wall() {
   // The safety-factor hook of the geotechnical library stays as it is.
   InputReaderHooks hooks = Get_Input_Reader_Hooks();
   hooks.lookup_sheetpile_profile = Lookup_Sheetpile_Profile;
+  hooks.lookup_rolled_profile = Lookup_Rolled_Profile;
   Register_Input_Reader_Hooks(hooks);
 }
 

@@ -174,6 +174,84 @@ const Walzprofil* Get_Rolled_Profile(int index) {
   return index >= 0 && index < Get_Rolled_Profile_Count() ? &rolled[index] : nullptr;
 }
 
+namespace {
+
+// A section value of the file against the library's: the file writes six decimals.
+bool same_value(double stored, double library) {
+  return std::fabs(stored - library) <= 1e-6 * std::max(1.0, std::fabs(library));
+}
+
+// Takes the library's value into the field; false when the stored one differed.
+bool take(double* field, double library) {
+  const bool same = same_value(*field, library);
+  *field = library;
+  return same;
+}
+
+// A library profile whose stored section values are not the entry's is the entry with
+// values changed by hand or by damage (a modulus of 1e300 passes every check): the user is
+// told, and the entry's values are calculated, as choosing the entry in the dialog gives.
+void show_changed_values(const char* library, const char* name, int number) {
+  char line[80];
+  Init_Message();
+  Fill_Message("Die Profilwerte der Eingabedatei weichen ab von der");
+  Fill_Message(library);
+  if (number >= 0)
+    std::snprintf(line, sizeof line, "\"%s\" (Nr. %d)", name, number);
+  else
+    std::snprintf(line, sizeof line, "\"%s\"", name);
+  Fill_Message(line);
+  Fill_Message("Es werden die Werte der Datenbank verwendet.");
+  Draw_Message();
+}
+
+// The template's wall holds the library's first profile with every section value 0: the
+// profile is not chosen yet.
+bool not_chosen_yet(const WallData& w) {
+  for (double v : {w.section_area, w.inertia_y, w.inertia_z, w.modulus_y, w.modulus_z,
+                   w.shear_area, w.height, w.weight, w.single_modulus_y, w.single_shear_area,
+                   w.single_width, w.web_thickness, w.flange_thickness})
+    if (v != 0.0) return false;
+  return true;
+}
+
+// The entry's section values into the wall block, as the wall dialog takes them; false when
+// a stored value differed. The shear area of older files (before it was stored) is 0 there
+// and taken without a word; the single pile's area is not in the file.
+bool take_sheet_pile(const SpundwandProfil& p, WallData& w) {
+  bool same = take(&w.section_area, p.area);
+  same = take(&w.inertia_y, p.iy) && same;
+  same = take(&w.inertia_z, 0.0) && same;  // not in the library
+  same = take(&w.modulus_y, p.modulus_y) && same;
+  same = take(&w.modulus_z, 0.0) && same;
+  same = (take(&w.shear_area, p.shear_area) || w.shear_area == 0.0) && same;
+  same = take(&w.height, p.height) && same;
+  same = take(&w.weight, p.weight) && same;
+  same = take(&w.single_modulus_y, p.single_modulus_y) && same;
+  same = take(&w.single_shear_area, p.single_shear_area) && same;
+  same = take(&w.single_width, p.single_width) && same;
+  same = take(&w.web_thickness, p.web_thickness) && same;
+  same = take(&w.flange_thickness, p.flange_thickness) && same;
+  same = w.interlock_position == p.lock_position && same;
+  w.interlock_position = p.lock_position;
+  return same;
+}
+
+// The same for a rolled profile of a soldier-pile wall (the foot width is the user's).
+bool take_rolled(const Walzprofil& p, WallData& w) {
+  bool same = take(&w.girder_area, p.area);
+  same = take(&w.girder_inertia_y, p.iy) && same;
+  same = take(&w.girder_modulus_y, p.modulus_y) && same;
+  same = take(&w.girder_shear_area, p.shear_area) && same;
+  same = take(&w.girder_height, p.height) && same;
+  same = take(&w.girder_width, p.width) && same;
+  same = take(&w.girder_flange_thickness, p.flange_thickness) && same;
+  same = take(&w.girder_weight, p.weight) && same;
+  return same;
+}
+
+}  // namespace
+
 void Lookup_Sheetpile_Profile(ComponentData* component) {
   const int count = Read_Sheetpile_Library(nullptr);
   WallData& w = component->wall;
@@ -185,6 +263,10 @@ void Lookup_Sheetpile_Profile(ComponentData* component) {
   if (found >= 0) {
     w.profile_index = found;
     w.profile_angle = sheet_piles[found].beta;
+    // A wall of another kind keeps what it stored: its sheet-pile values are not calculated.
+    // So does a profile not chosen yet (the template: every section value 0).
+    if (w.wall_kind == 0 && !not_chosen_yet(w) && !take_sheet_pile(sheet_piles[found], w))
+      show_changed_values("Spundwanddatenbank", w.profile_name, w.profile_id);
     return;
   }
   // The number belongs to no entry of this name (or to none at all): the entry's angle would
@@ -200,6 +282,17 @@ void Lookup_Sheetpile_Profile(ComponentData* component) {
   Fill_Message(line);
   Fill_Message("Es werden die gespeicherten Profilwerte verwendet.");
   Draw_Message();
+}
+
+void Lookup_Rolled_Profile(ComponentData* component) {
+  WallData& w = component->wall;
+  if (w.wall_kind != 1 || w.girder_profile_index == -1) return;
+  Read_Rolled_Profile_Library();
+  const Walzprofil* p = Get_Rolled_Profile(w.girder_profile_index);
+  // The entry at the index is the profile when it has the stored name, as the wall dialog
+  // takes it; any other stands as stored.
+  if (p == nullptr || !same_name(p->name, w.girder_profile_name)) return;
+  if (!take_rolled(*p, w)) show_changed_values("Walzprofildatenbank", w.girder_profile_name, -1);
 }
 
 void Reset_Profile_Libraries() {

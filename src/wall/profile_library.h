@@ -76,6 +76,14 @@ const Walzprofil* Get_Rolled_Profile(int index);
 // A number the library does not hold under that name leaves index and beta as stored; for a
 // sheet-pile wall the box "Fehler:" / "Profil in Spundwanddatenbank" / "nicht gefunden" names
 // the profile.
+// An entry found: the stored section values are the entry's, else the box "Die Profilwerte
+// der Eingabedatei weichen ab von der" / "Spundwanddatenbank" names the profile and the
+// entry's values are taken (a wall of another kind keeps its stored values).
 void Lookup_Sheetpile_Profile(ComponentData* component);
+// The reader's hook after the soldier-pile line: for a soldier-pile wall with a library
+// profile whose entry at the stored index has the stored name, the section values are the
+// entry's; values that differ are named in the same box ("Walzprofildatenbank") and the
+// entry's are taken.
+void Lookup_Rolled_Profile(ComponentData* component);
 
 void Reset_Profile_Libraries();

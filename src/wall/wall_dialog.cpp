@@ -68,7 +68,12 @@ void text(int area, int x, int y, const char* s, int font = kFont) {
 }
 
 // Section values and dimensions (mm) as entered for a free profile.
-constexpr ValueRange kSection = value_ranges::Positive;
+// Section values of a profile chosen: positive, and within what a section can hold.
+constexpr ValueRange positive(const ValueRange& r) { return {0.0, r.hi, true, false}; }
+constexpr ValueRange kAreaRange = positive(value_ranges::Section_Area);
+constexpr ValueRange kInertia = positive(value_ranges::Section_Inertia);
+constexpr ValueRange kModulus = positive(value_ranges::Section_Modulus);
+constexpr ValueRange kWeight = positive(value_ranges::Section_Weight);
 constexpr ValueRange kDimension{0.0, value_ranges::Section_Size.hi, true, false};
 constexpr ValueRange kRatio{1.0, value_ranges::kInf};
 
@@ -272,20 +277,20 @@ void draw_sheet_pile(int area, WallData& w, Sheet& s) {
   int* active = s.sheet_free != 0 ? &s.on : &s.off;
   Add_Underlined_Text(area, 14, 88, kFont, BLACK_CI, 1, "Statische Werte je lfd. m");
   const ValueRow metre[] = {
-      {"A:", nullptr, &w.section_area, "%10.2f", "cm2/m", kSection},
-      {"Iy:", nullptr, &w.inertia_y, "%10.2f", "cm4/m", kSection},
-      {"Iz:", nullptr, &w.inertia_z, "%10.2f", "cm4/m", kSection},
-      {"Wy:", nullptr, &w.modulus_y, "%10.2f", "cm3/m", kSection},
-      {"Wz:", nullptr, &w.modulus_z, "%10.2f", "cm3/m", kSection},
-      {"A           :", "   Querkraft", &w.shear_area, "%10.2f", "cm2/m", kSection},
+      {"A:", nullptr, &w.section_area, "%10.2f", "cm2/m", kAreaRange},
+      {"Iy:", nullptr, &w.inertia_y, "%10.2f", "cm4/m", kInertia},
+      {"Iz:", nullptr, &w.inertia_z, "%10.2f", "cm4/m", kInertia},
+      {"Wy:", nullptr, &w.modulus_y, "%10.2f", "cm3/m", kModulus},
+      {"Wz:", nullptr, &w.modulus_z, "%10.2f", "cm3/m", kModulus},
+      {"A           :", "   Querkraft", &w.shear_area, "%10.2f", "cm2/m", kAreaRange},
       {"Höhe:"_cp, nullptr, &w.height, "%10.1f", "mm", kDimension},
-      {"Gewicht:", nullptr, &w.weight, "%10.2f", "kg/m2", kSection}};
+      {"Gewicht:", nullptr, &w.weight, "%10.2f", "kg/m2", kWeight}};
   value_rows(area, 14, 110, metre, 8, active);
   Add_Underlined_Text(area, 266, 88, kFont, BLACK_CI, 1, "Statische Werte Einzelbohle");
   const ValueRow single[] = {
-      {"A:", nullptr, &w.single_area, "%10.2f", "cm2", kSection},
-      {"Wy:", nullptr, &w.single_modulus_y, "%10.2f", "cm4", kSection},
-      {"A           :", "   Querkraft", &w.single_shear_area, "%10.2f", "cm2", kSection},
+      {"A:", nullptr, &w.single_area, "%10.2f", "cm2", kAreaRange},
+      {"Wy:", nullptr, &w.single_modulus_y, "%10.2f", "cm4", kModulus},
+      {"A           :", "   Querkraft", &w.single_shear_area, "%10.2f", "cm2", kAreaRange},
       {"Breite:", nullptr, &w.single_width, "%10.1f", "mm", kDimension},
       {"d       :", "   Steg", &w.web_thickness, "%10.2f", "mm", kDimension},
       {"d          :", "   Flansch", &w.flange_thickness, "%10.2f", "mm", kDimension}};
@@ -302,11 +307,11 @@ void draw_soldier_pile(int area, WallData& w, Sheet& s) {
   profile_row(area, &s.rolled_free, s.rolled_name, s.rolled_choices, &s.rolled_choice, s);
   int* active = s.rolled_free != 0 ? &s.on : &s.off;
   Add_Underlined_Text(area, 14, 88, kFont, BLACK_CI, 1, "Statische Werte");
-  const ValueRow section[] = {{"A:", nullptr, &w.girder_area, "%10.2f", "cm2", kSection},
-                              {"Iy:", nullptr, &w.girder_inertia_y, "%10.2f", "cm4", kSection},
-                              {"Wy:", nullptr, &w.girder_modulus_y, "%10.2f", "cm3", kSection},
+  const ValueRow section[] = {{"A:", nullptr, &w.girder_area, "%10.2f", "cm2", kAreaRange},
+                              {"Iy:", nullptr, &w.girder_inertia_y, "%10.2f", "cm4", kInertia},
+                              {"Wy:", nullptr, &w.girder_modulus_y, "%10.2f", "cm3", kModulus},
                               {"A           :", "   Querkraft", &w.girder_shear_area, "%10.2f",
-                               "cm2", kSection},
+                               "cm2", kAreaRange},
                               {"Höhe:"_cp, nullptr, &w.girder_height, "%10.1f", "mm", kDimension},
                               {"Breite:", nullptr, &w.girder_width, "%10.1f", "mm", kDimension}};
   value_rows(area, 14, 110, section, 6, active);
@@ -319,7 +324,7 @@ void draw_soldier_pile(int area, WallData& w, Sheet& s) {
       {"d          :", "   Flansch", &w.girder_flange_thickness, "%10.2f", "mm", kDimension}};
   value_rows(area, 14, 270, flange, 1, active);
   const ValueRow weight[] = {
-      {"Gewicht:", nullptr, &w.girder_weight, "%10.2f", "kg/m", value_ranges::Section_Value}};
+      {"Gewicht:", nullptr, &w.girder_weight, "%10.2f", "kg/m", value_ranges::Section_Weight}};
   value_rows(area, 14, 290, weight, 1, active);
   text(area, 240, 230, "Bei Eingabe eines verbreiteten Fußes wird"_cp);
   text(area, 240, 246, "davon ausgegangen, daß der Träger bis zur"_cp);

@@ -1926,6 +1926,120 @@ TEST(ProgramRun, ValuesOutsideTheirMeaningAreReadErrorsOfTheirLine) {
   }
 }
 
+// Single edits of the anchored example that damage a line of the load structure, of its
+// loads and load-case settings, or of the wall's own lines, each run calculating, printing
+// and ending without saving. A code out of its list (an action kind past 0 to 7, an area
+// load's shape past 0 to 2, a stage flag that is no switch), a word beyond 32 bits, a value
+// removed or one too many on a line, a count that does not match the values behind it, and
+// section values and factors beyond what any wall has, are read errors: the box names the
+// damaged line, the calculation is refused until the user has saved, the run fails within
+// seconds without "geschrieben", no list says "Nachweis erfüllt", and the input file stays
+// as it was. A damaged partial-factor block of the annex is refused for its standard values,
+// which the document names; a library profile with a section value changed is calculated with
+// the library's values, and the user is told.
+TEST(ProgramRun, DamagedLinesOfTheLoadStructureAndTheWallAreNeverCalculated) {
+  struct Case {
+    const char* what;
+    const char* find;  // its first occurrence is replaced
+    const char* replace;
+    const char* line;     // the damaged line named in the read-error box (UTF-8); null: none
+    const char* message;  // in the run's output
+    bool refused;         // the calculation is refused
+  };
+  const char* const kLoads = "Fehler beim Lesen der Einwirkungen und Lastfälle";
+  const char* const kRead = "Fehler beim Lesen der Eingabedatei in Zeile:";
+  const Case cases[] = {
+      {"action kind 2 -> 8", "\n0 2 11 1 0\n", "\n0 8 11 1 0\n", "0 8 11 1 0", kLoads, true},
+      {"action kind 2 -> 100", "\n0 2 11 1 0\n", "\n0 100 11 1 0\n", "0 100 11 1 0", kLoads,
+       true},
+      {"action kind 2 -> -2147483648", "\n0 2 11 1 0\n", "\n0 -2147483648 11 1 0\n",
+       "0 -2147483648 11 1 0", kLoads, true},
+      {"action category 11 -> 12", "\n0 2 11 1 0\n", "\n0 2 12 1 0\n", "0 2 12 1 0", kLoads, true},
+      {"action line: the category removed", "\n0 2 11 1 0\n", "\n0 2 1 0\n", "0 2 1 0", kLoads,
+       true},
+      {"action flags with an undefined bit", "\n0 2 11 1 0\n", "\n0 2 11 0x5 0\n",
+       "0 2 11 0x5 0", kLoads, true},
+      {"action head id 99999999999", "0x1 3 \xAEVerkehrslast", "0x1 99999999999 \xAEVerkehrslast",
+       "0x1 99999999999 «Verkehrslast» 3 0", kLoads, true},
+      {"load-case type word 0x1ffffffff", "0x0 3 \xAE" "Fl", "0x1ffffffff 3 \xAE" "Fl",
+       "0x1ffffffff 3 «Flächenlast» 3 0", kLoads, true},
+      {"area load: q 10.0000 removed", "10 0.0000 0.0000 -1.0000 10.0000 ",
+       "10 0.0000 0.0000 -1.0000 ",
+       "10 0.0000 0.0000 -1.0000 0.0000 0.0000 0.0000 0.0000 0.0000 0.0000", kLoads, true},
+      {"area load: int count 10 -> 2", "\n10 0 1 0 0 0 0 0 1 1 0\n", "\n2 0 1 0 0 0 0 0 1 1 0\n",
+       "2 0 1 0 0 0 0 0 1 1 0", kLoads, true},
+      {"area load: real count 10 -> 2", "\n10 0.0000 0.0000 -1.0000 10.0000",
+       "\n2 0.0000 0.0000 -1.0000 10.0000",
+       "2 0.0000 0.0000 -1.0000 10.0000 0.0000 0.0000 0.0000 0.0000 0.0000 0.0000", kLoads, true},
+      {"area load: shape 1 -> 3", "\n10 0 1 0 0 0 0 0 1 1 0\n", "\n10 0 1 0 0 0 0 0 3 1 0\n",
+       "10 0 1 0 0 0 0 0 3 1 0", kLoads, true},
+      {"area load: q 1.5x", "-1.0000 10.0000 0.0000", "-1.0000 1.5x 0.0000",
+       "10 0.0000 0.0000 -1.0000 1.5x 0.0000 0.0000 0.0000 0.0000 0.0000 0.0000", kLoads, true},
+      {"load-case stage flag 1 -> 2", "\n3   0 1 1 0 ", "\n3   0 2 1 0 ",
+       "3   0 2 1 0 0 0 0 0 0 0 0 0 0 0 0 0 0 0 0 0 0 0 1 2 0 ", kLoads, true},
+      {"settings: the second value removed", "\n1 2 0 1 0.000000 ", "\n1 0 1 0.000000 ",
+       "1 0 1 0.000000 0 0 3 1 0.000000 0 0 1.350000 0.000000 0 0.800000 0 0", kRead, true},
+      {"settings: a value too many", " 0 0.800000 0 0\n", " 0 0.800000 0 0 7\n",
+       "1 2 0 1 0.000000 0 0 3 1 0.000000 0 0 1.350000 0.000000 0 0.800000 0 0 7", kRead, true},
+      {"settings: 0.5 for an int", "\n1 2 0 1 0.000000 ", "\n1 2 0.5 1 0.000000 ", nullptr, kRead,
+       true},
+      {"wall: Wy 3590 -> 1e300", " 0.000000 3590.000000 ", " 0.000000 1e300 ", nullptr, kRead,
+       true},
+      {"wall: A 215.9 -> 99999999999", " 0 1 215.900000 ", " 0 1 99999999999 ", nullptr, kRead,
+       true},
+      {"DIN 1054 factors: 1e300", "\n 0.950000 0.950000 0.950000 ", "\n 1e300 0.950000 0.950000 ",
+       nullptr, kRead, true},
+      {"text behind the last block", "\n 1567 \n", "\n 1567 \nRest\n", "Rest", kRead, true},
+      {"annex factors: 1e300", " 1.100000e+00  9.000000e-01 ", " 1e300  9.000000e-01 ", nullptr,
+       "Fehler beim Lesen der Teilsicherheitsbeiwerte", false},
+      {"library profile: Wy 3590 -> 35900", " 0.000000 3590.000000 ", " 0.000000 35900.000000 ",
+       nullptr, "Die Profilwerte der Eingabedatei weichen ab von der", false},
+  };
+  const std::string name = "spundwand_verankert";
+  const std::string original = Read_File_Bytes(kExamples + "/" + name + "/" + name + ".INP");
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    std::string edited = original;
+    const std::size_t at = edited.find(c.find);
+    ASSERT_NE(at, std::string::npos);
+    edited.replace(at, std::strlen(c.find), c.replace);
+    TempDir dir("tarno-app");
+    const std::string input = dir.write(name + ".INP", edited);
+
+    const auto start = std::chrono::steady_clock::now();
+    const ProgramResult run = run_calculate_print_unsaved(dir, name);
+    const auto took = std::chrono::steady_clock::now() - start;
+
+    EXPECT_NE(run.exit_code, -1) << "the run must end by itself within the limit";
+    EXPECT_TRUE(Bytes_Equal(Read_File_Bytes(input), edited));
+    EXPECT_NE(run.output.find(c.message), std::string::npos) << run.output;
+    if (c.line != nullptr) {
+      EXPECT_NE(run.output.find(std::string(kRead) + "\n  " + c.line + "\n"), std::string::npos)
+          << run.output;
+    }
+    std::size_t passed = 0;
+    for (const auto& entry : std::filesystem::directory_iterator(dir.path()))
+      if (entry.path().extension() == ".oli") {
+        const std::string list = Read_File_Bytes(entry.path().string());
+        for (std::size_t p = list.find("Nachweis erf\x81llt"); p != std::string::npos;
+             p = list.find("Nachweis erf\x81llt", p + 1))
+          ++passed;
+      }
+    if (c.refused) {
+      EXPECT_LT(took, std::chrono::seconds(20)) << "a refused file ends within seconds";
+      EXPECT_NE(run.exit_code, 0) << run.output;
+      EXPECT_EQ(run.output.find("geschrieben"), std::string::npos) << run.output;
+      EXPECT_NE(run.output.find("Die Eingabedatei konnte nicht vollständig gelesen werden."),
+                std::string::npos)
+          << run.output;
+      EXPECT_EQ(passed, 0u) << "a refused file is not calculated";
+    } else {
+      EXPECT_EQ(run.exit_code, 0) << run.output;
+      EXPECT_EQ(run.output.find(kRead), std::string::npos) << run.output;
+    }
+  }
+}
+
 // The main sheet's button 12 opens the soil layers: the friction angle of the only layer of
 // the anchored sheet-pile wall set to 33; confirmed and saved, the layer reaches down to 99 m
 // with its level entered, and the soil-weight and water-pressure records are in the file again.

@@ -190,6 +190,15 @@ constexpr DamageCase kDamage[] = {
     {23, " 21 2 1 0", " 21 2 1 0"},                  // more than 20 stage blocks
     {28, " 1 0 0 0 21 0 4 0 1", " 1 0 0 0 21 0 4 0 1"},  // more than 20 redistribution rows
     {31, " 1.5", " 1.5"},                            // reserved line without its placeholders
+    // A line holds exactly the values of its layout, an int field an int token: a value
+    // missing, one too many or a real for an int would read the line shifted.
+    {7, "5.000000 4.000000 19.000000 0.000000", "5.000000 4.000000 19.000000 0.000000"},
+    {6, " 0.000000 2.500000 1.000000 19.000000 30.000000 1", " 0.000000 2.500000 1.000000 19.000000 30.000000 1"},
+    {10, "7 12 5", "7 12 5"},                        // a display row of three
+    {12, "0 0 3 4.0 1 1", "0 0 3 4.0 1 1"},          // a real in an int field
+    {2, " 2 x", " 2 x"},                             // text behind the layer count
+    {31, " 1.500000 1 2 3 4 5 6 7 8 9 10 11", " 1.500000 1 2 3 4 5 6 7 8 9 10 11"},
+    {29, "1.000000 2.000000x", "1.000000 2.000000x"},  // a redistribution row
     {10, nullptr, nullptr},                          // file ends in the display table (9 lines)
 };
 

@@ -139,7 +139,7 @@ TEST_F(FullRecord, EveryValueReadsBackAsWritten) {
     c.layer_display_contours[static_cast<std::size_t>(i)] = 61 - i;
   }
   for (auto& triple : c.partial_factors)
-    for (double& f : triple) f = ++seed * 0.125;
+    for (double& f : triple) f = (++seed % 800) * 0.125;  // within the factors' range
   for (std::size_t t : {11u, 12u}) c.partial_factors[t][1] = c.partial_factors[t][2] = c.partial_factors[t][0];
   Resize_Anker(Max_Stage_Switches, &c);
   Resize_Auflager(Max_Stage_Switches, &c);

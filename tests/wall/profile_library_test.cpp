@@ -187,8 +187,11 @@ TEST_F(ProfileLibrary, MissingLibrariesGiveNoProfilesAndSaySo) {
 }
 
 // The reader's hook after the wall line: a library profile takes beta from the library
-// (PU 18, number 31: 57.5 degrees) and the index of its entry when number and name agree; a
-// free profile keeps all.
+// (PU 18, number 31: 57.5 degrees) and the index of its entry when number and name agree,
+// and its section values are the entry's: stored ones that differ (a modulus with a digit
+// too many) are named in a box and the entry's are taken (A 163.3 cm2/m, Iy 38650 cm4/m,
+// Wy 1800 cm3/m, h 430 mm of the library's line). A profile whose section values are all 0
+// (the template's) is not chosen yet and keeps them. A free profile keeps all.
 TEST_F(ProfileLibrary, InputFileTakesBetaOfALibraryProfile) {
   InputReaderHooks hooks = Get_Input_Reader_Hooks();
   hooks.lookup_sheetpile_profile = Lookup_Sheetpile_Profile;
@@ -202,6 +205,22 @@ TEST_F(ProfileLibrary, InputFileTakesBetaOfALibraryProfile) {
   ASSERT_EQ(Read_Back(&c), 0);
   EXPECT_STREQ(Get_Sheetpile_Profile(c.wall.profile_index)->name.data(), "PU 18");
   EXPECT_DOUBLE_EQ(c.wall.profile_angle, 57.5);
+  EXPECT_DOUBLE_EQ(c.wall.modulus_y, 0.0);
+  EXPECT_TRUE(Winlib_Boxes().empty());
+
+  c.wall.modulus_y = 18000.0;
+  ASSERT_EQ(Read_Back(&c), 0);
+  EXPECT_DOUBLE_EQ(c.wall.section_area, 163.3);
+  EXPECT_DOUBLE_EQ(c.wall.inertia_y, 38650.0);
+  EXPECT_DOUBLE_EQ(c.wall.modulus_y, 1800.0);
+  EXPECT_DOUBLE_EQ(c.wall.height, 430.0);
+  ASSERT_EQ(Winlib_Boxes().size(), 1u);
+  EXPECT_EQ(Winlib_Boxes()[0].lines.at(0), "Die Profilwerte der Eingabedatei weichen ab von der");
+  EXPECT_EQ(Winlib_Boxes()[0].lines.at(2), "\"PU 18\" (Nr. 31)");
+  // Read again, the library's values are the file's: no box.
+  Winlib_Reset();
+  ASSERT_EQ(Read_Back(&c), 0);
+  EXPECT_TRUE(Winlib_Boxes().empty());
 
   c.wall.profile_index = -1;
   c.wall.profile_id = 31;
@@ -248,6 +267,48 @@ TEST_F(ProfileLibrary, InputFileTakesBetaOfALibraryProfile) {
   EXPECT_TRUE(Winlib_Boxes().empty());
 }
 
+// The reader's hook after the soldier-pile line: the rolled profile at the stored index with
+// the stored name (entry 0, IPE 80 of the library's first line: A 7.64 cm2, Iy 80.1 cm4,
+// Wy 20.0 cm3, h 80 mm) takes the entry's values, and one that differed is named in a box;
+// another name at that index, a free profile and a sheet-pile wall keep what they stored.
+TEST_F(ProfileLibrary, InputFileTakesTheSectionOfALibraryRolledProfile) {
+  InputReaderHooks hooks = Get_Input_Reader_Hooks();
+  hooks.lookup_rolled_profile = Lookup_Rolled_Profile;
+  Register_Input_Reader_Hooks(hooks);
+  ComponentData c{};
+  Init_ComponentData(&c);
+  c.wall.wall_kind = 1;
+  c.wall.girder_profile_index = 0;
+  Store_Name(c.wall.girder_profile_name, Name_Field_Size, "IPE 80");
+  c.wall.girder_modulus_y = 200.0;
+  ASSERT_EQ(Read_Back(&c), 0);
+  EXPECT_DOUBLE_EQ(c.wall.girder_area, 7.64);
+  EXPECT_DOUBLE_EQ(c.wall.girder_inertia_y, 80.1);
+  EXPECT_DOUBLE_EQ(c.wall.girder_modulus_y, 20.0);
+  EXPECT_DOUBLE_EQ(c.wall.girder_height, 80.0);
+  ASSERT_EQ(Winlib_Boxes().size(), 1u);
+  EXPECT_EQ(Winlib_Boxes()[0].lines.at(1), "Walzprofildatenbank");
+  EXPECT_EQ(Winlib_Boxes()[0].lines.at(2), "\"IPE 80\"");
+  Winlib_Reset();
+  ASSERT_EQ(Read_Back(&c), 0);
+  EXPECT_TRUE(Winlib_Boxes().empty());
+
+  struct Case {
+    int kind, index;
+    const char* name;
+  };
+  for (const Case& k : {Case{1, 0, "IPE 100"}, Case{1, -1, "IPE 80"}, Case{0, 0, "IPE 80"}}) {
+    SCOPED_TRACE(k.name);
+    c.wall.wall_kind = k.kind;
+    c.wall.girder_profile_index = k.index;
+    Store_Name(c.wall.girder_profile_name, Name_Field_Size, k.name);
+    c.wall.girder_modulus_y = 200.0;
+    Winlib_Reset();
+    ASSERT_EQ(Read_Back(&c), 0);
+    EXPECT_DOUBLE_EQ(c.wall.girder_modulus_y, 200.0);
+  }
+}
+
 namespace {
 int initialised = 0;
 void count_init(ComponentData*) { ++initialised; }
@@ -261,4 +322,5 @@ TEST_F(ProfileLibrary, StartUpSetsTheLookUpBesideTheFactorHook) {
   Register_Wall();
   EXPECT_EQ(Get_Input_Reader_Hooks().init_safety_factors, &count_init);
   EXPECT_EQ(Get_Input_Reader_Hooks().lookup_sheetpile_profile, &Lookup_Sheetpile_Profile);
+  EXPECT_EQ(Get_Input_Reader_Hooks().lookup_rolled_profile, &Lookup_Rolled_Profile);
 }

@@ -107,7 +107,8 @@ TEST_F(WallDialog, LibraryProfileCopiesItsRow) {
 }
 
 // "freies Profil" keeps the values last shown (Larssen 601: Iy 11520, A 99.4, height 310 mm)
-// and makes them editable; a section value must be positive and a height no more than the
+// and makes them editable; a section value must be positive and within what a solid steel
+// block of 2 m by 2 m holds (Iy at most 200^4 / 12 cm4), a height no more than the
 // deepest wall (999 m): a value outside is refused with the field's message.
 TEST_F(WallDialog, FreeProfileKeepsTheValuesAndMakesThemEditable) {
   WallData& w = c.wall;
@@ -120,7 +121,8 @@ TEST_F(WallDialog, FreeProfileKeepsTheValuesAndMakesThemEditable) {
   EXPECT_DOUBLE_EQ(w.inertia_y, 11520.0);
   EXPECT_DOUBLE_EQ(w.height, 310.0);
   ASSERT_GE(Winlib_Boxes().size(), 2u);
-  EXPECT_EQ(Winlib_Boxes().end()[-2].lines.at(0), "Der Wert Iy muss gr\x94\xE1" "er als 0 sein.");
+  EXPECT_EQ(Winlib_Boxes().end()[-2].lines.at(0),
+            "Der Wert Iy muss gr\x94\xE1" "er als 0 und h\x94" "chstens 1.33333e+08 sein.");
   EXPECT_EQ(Winlib_Boxes().back().lines.at(0),
             "Der Wert H\x94he muss gr\x94\xE1" "er als 0 und h\x94" "chstens 999000 sein.");
   EXPECT_DOUBLE_EQ(w.single_width, 650.0);
