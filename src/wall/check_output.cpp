@@ -149,6 +149,22 @@ double Write_Kein_Ergebnis(std::FILE* file, double z) {
   return Write_Nicht_Gefuehrt(file, reason);
 }
 
+double Staendiger_Faktor(const Ergebnisgruppe* group, int row, int stage) {
+  if (group == nullptr || row < 0 || row >= static_cast<int>(group->rows.size())) return 1.0;
+  const ErgebnisZeile& zeile = group->rows[static_cast<std::size_t>(row)];
+  double v = 0.0;
+  bool found = false;
+  for (int j = 0; j < Get_Lastfall_Count(); ++j) {
+    if (Get_Lastfall_Einwirkung_Typ(j) != 0 || Get_Lastfall_Aushub_Flag(j, stage) == 0 ||
+        !factors_given(zeile, j))
+      continue;
+    v = found ? std::max(v, zeile.factor1[static_cast<std::size_t>(j)])
+              : zeile.factor1[static_cast<std::size_t>(j)];
+    found = true;
+  }
+  return found ? v : 1.0;
+}
+
 double Sum_Linienlasten(const Ergebnisgruppe* group, int row, int stage, int index, bool* found) {
   if (group == nullptr || row < 0 || row >= static_cast<int>(group->rows.size())) return 0.0;
   const ErgebnisZeile& r = group->rows[static_cast<std::size_t>(row)];

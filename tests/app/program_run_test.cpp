@@ -441,11 +441,16 @@ TEST(ProgramRun, AnchoredSheetPilePrintsTheInternalForcesOfItsWall) {
 // The anchor acts along its axis: every anchor reaction of the document has the vertical
 // component V_z = V_y tan(alpha), which loads the wall's toe. The anchored example with its
 // anchor turned to 0 and 25 degrees; all other values of the final stage stay as they are.
-// Sinking after EB 85 (stage 2, combination 2) by hand from the values the document prints:
-// V_d = G + E_av,k + P_v + V_Anker = 23.33 + 156.05 + 0 + 208.07 tan(alpha) and R_d = 373.52
-// kN/m (E_av,k = 138.73 + 1.3 * 13.33 of soil and surcharge, the water pressure without a
-// vertical part; P_v, the vertical loads on the wall besides its weight, is 0), so
-// u = (179.38 + 208.07 tan(alpha)) / 373.52: 0.480 at 0 degrees, 0.740 at 25 degrees.
+// Sinking after EB 85 (stage 2) by hand from the values the document prints, with the GEO-2
+// factors of DIN 1054:2010-12 Tab. A 2.1 (BS-P: 1.35 permanent, 1.50 variable), the group of
+// the check (A 9.6). Combination 8, 1.35 (Lf1 + Lf2) + 1.5 Lf3: E_av = 1.35 * 138.73 + 1.5 *
+// 13.33 = 207.28 of soil and surcharge (the water pressure has no vertical part), V_d =
+// 1.35 G + E_av + P_v + V_Anker = 1.35 * 23.33 + 207.28 + 0 + 276.69 tan(alpha) (P_v, the
+// vertical loads on the wall besides its weight, is 0), R_d = 408.86 / 1.40 - E_pv / 1.10
+// = 401.34; combination 6, 1.35 Lf1 + Lf2 + 1.5 Lf3, has the anchor's V_y 246.55 and R_d
+// 388.58. So u = max((238.78 + 246.55 tan(alpha)) / 388.58, (238.78 + 276.69 tan(alpha)) /
+// 401.34): 0.614 at 0 degrees, 0.916 at 25 degrees (with 1.0 and 1.3, the GEO-3 factors,
+// it was 0.480 and 0.740).
 // Deep slip joint, combination 8: the design anchor force along the anchor is
 // A_d = A_h,d a / cos(alpha) = 276.69 * 2.4 / cos 25 = 732.7 kN, whose horizontal part per
 // metre, vorh A_h,d = 276.69 kN/m, is the anchor's V_y of that combination.
@@ -483,17 +488,23 @@ TEST(ProgramRun, InclinedAnchorLoadsTheToeAndTheSlipJoint) {
     std::smatch row;
     ASSERT_TRUE(std::regex_search(text.words, row,
                                   std::regex("Nachweis gegen Versinken ([0-9.]+) ([0-9.]+)")));
-    EXPECT_NEAR(std::stod(row[2].str()), (179.38 + 208.07 * tan_alpha) / 373.52, 0.002);
+    EXPECT_NEAR(std::stod(row[2].str()),
+                std::max((238.78 + 246.55 * tan_alpha) / 388.58,
+                         (238.78 + 276.69 * tan_alpha) / 401.34),
+                0.002);
     // The sinking table of the final stage: LK, E_av,k, P_v, V_Anker, E_pv,k, V_d, R_d, u.
     const std::size_t eb85 = text.words.rfind("EB 85");
     ASSERT_NE(eb85, std::string::npos);
     const std::string after = text.words.substr(eb85);
     ASSERT_TRUE(std::regex_search(
         after, row,
-        std::regex("\\n 2 ([0-9.]+) (-?[0-9.]+) ([0-9.]+) (-?[0-9.]+) ([0-9.]+) ([0-9.]+) ")));
+        std::regex("\\n 8 ([0-9.]+) (-?[0-9.]+) ([0-9.]+) (-?[0-9.]+) ([0-9.]+) ([0-9.]+) ")));
+    EXPECT_NEAR(std::stod(row[1].str()), 1.35 * 138.73 + 1.5 * 13.33, 0.02);
     EXPECT_NEAR(std::stod(row[2].str()), 0.0, 0.005);
-    EXPECT_NEAR(std::stod(row[5].str()), 23.33 + std::stod(row[1].str()) + std::stod(row[3].str()),
-                0.02);
+    EXPECT_NEAR(std::stod(row[3].str()), 276.69 * tan_alpha, 0.02);
+    EXPECT_NEAR(std::stod(row[5].str()),
+                1.35 * 23.33 + std::stod(row[1].str()) + std::stod(row[3].str()), 0.02);
+    EXPECT_NEAR(std::stod(row[6].str()), 408.86 / 1.40 - std::stod(row[4].str()) / 1.10, 0.02);
 
     if (alpha == 25.0) {
       ASSERT_TRUE(std::regex_search(
