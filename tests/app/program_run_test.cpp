@@ -446,11 +446,13 @@ TEST(ProgramRun, AnchoredSheetPilePrintsTheInternalForcesOfItsWall) {
 // the check (A 9.6). Combination 8, 1.35 (Lf1 + Lf2) + 1.5 Lf3: E_av = 1.35 * 138.73 + 1.5 *
 // 13.33 = 207.28 of soil and surcharge (the water pressure has no vertical part), V_d =
 // 1.35 G + E_av + P_v + V_Anker = 1.35 * 23.33 + 207.28 + 0 + 276.69 tan(alpha) (P_v, the
-// vertical loads on the wall besides its weight, is 0), R_d = 408.86 / 1.40 - E_pv / 1.10
-// = 401.34; combination 6, 1.35 Lf1 + Lf2 + 1.5 Lf3, has the anchor's V_y 246.55 and R_d
-// 388.58. So u = max((238.78 + 246.55 tan(alpha)) / 388.58, (238.78 + 276.69 tan(alpha)) /
-// 401.34): 0.614 at 0 degrees, 0.916 at 25 degrees (with 1.0 and 1.3, the GEO-3 factors,
-// it was 0.480 and 0.740).
+// vertical loads on the wall besides its weight, is 0), R_d = 408.86 / 1.40 - E_pv,k / 1.10
+// with the earth resistance's vertical part of the factored beam, -120.22, taken at
+// E_pv,k = -120.22 / 1.5 (the collective's largest factor): 364.90; combination 6, 1.35 Lf1
+// + Lf2 + 1.5 Lf3, has the anchor's V_y 246.55 and E_pv -106.19, R_d 356.40. So u =
+// max((238.78 + 246.55 tan(alpha)) / 356.40, (238.78 + 276.69 tan(alpha)) / 364.90): 0.670
+// at 0 degrees, 1.008 at 25 degrees (with 1.0 and 1.3, the GEO-3 factors, it was 0.480 and
+// 0.740).
 // Deep slip joint, combination 8: the design anchor force along the anchor is
 // A_d = A_h,d a / cos(alpha) = 276.69 * 2.4 / cos 25 = 732.7 kN, whose horizontal part per
 // metre, vorh A_h,d = 276.69 kN/m, is the anchor's V_y of that combination.
@@ -489,8 +491,8 @@ TEST(ProgramRun, InclinedAnchorLoadsTheToeAndTheSlipJoint) {
     ASSERT_TRUE(std::regex_search(text.words, row,
                                   std::regex("Nachweis gegen Versinken ([0-9.]+) ([0-9.]+)")));
     EXPECT_NEAR(std::stod(row[2].str()),
-                std::max((238.78 + 246.55 * tan_alpha) / 388.58,
-                         (238.78 + 276.69 * tan_alpha) / 401.34),
+                std::max((238.78 + 246.55 * tan_alpha) / 356.40,
+                         (238.78 + 276.69 * tan_alpha) / 364.90),
                 0.002);
     // The sinking table of the final stage: LK, E_av,k, P_v, V_Anker, E_pv,k, V_d, R_d, u.
     const std::size_t eb85 = text.words.rfind("EB 85");
@@ -502,6 +504,7 @@ TEST(ProgramRun, InclinedAnchorLoadsTheToeAndTheSlipJoint) {
     EXPECT_NEAR(std::stod(row[1].str()), 1.35 * 138.73 + 1.5 * 13.33, 0.02);
     EXPECT_NEAR(std::stod(row[2].str()), 0.0, 0.005);
     EXPECT_NEAR(std::stod(row[3].str()), 276.69 * tan_alpha, 0.02);
+    EXPECT_NEAR(std::stod(row[4].str()), -120.22 / 1.5, 0.01);
     EXPECT_NEAR(std::stod(row[5].str()),
                 1.35 * 23.33 + std::stod(row[1].str()) + std::stod(row[3].str()), 0.02);
     EXPECT_NEAR(std::stod(row[6].str()), 408.86 / 1.40 - std::stod(row[4].str()) / 1.10, 0.02);
