@@ -523,6 +523,48 @@ TEST(ProgramRun, InclinedAnchorLoadsTheToeAndTheSlipJoint) {
   }
 }
 
+// The default passive method reads its coefficient table only inside its rows: the anchored
+// example's sand (phi 35 degrees) with the passive wall friction given as 0 takes the exact
+// value of the smooth wall, Rankine's K_pgh = (1 + sin 35) / (1 - sin 35) = 3.690 (the same
+// closed form as Das, Principles of Foundation Engineering, Example 14.7: 3.0 at 30
+// degrees), not 3.570 from a straight line beyond the rows -2/3 and -1/3. Without wall
+// friction the earth resistance has no vertical part, and e_ph = K_pgh * sum(gamma h).
+TEST(ProgramRun, PassiveCoefficientWithoutWallFrictionIsRankines) {
+  const std::string name = "spundwand_verankert";
+  const std::string folder = kExamples + "/" + name + "/" + name;
+  std::string input = Read_File_Bytes(folder + ".INP");
+  // The sand's flags after k_ch: bit 6, the passive wall friction angle (0) is given.
+  const std::string flags = " 0.300000 3.300000 0.000000 0 0.000000 0 100.000000";
+  ASSERT_EQ(input.find(flags), input.rfind(flags));
+  ASSERT_NE(input.find(flags), std::string::npos);
+  input.replace(input.find(flags), flags.size(), " 0.300000 3.300000 0.000000 64 0.000000 0 100.000000");
+  TempDir dir("tarno-app");
+  dir.write(name + ".INP", input);
+  const ProgramResult run = run_program(dir, dir.file(name), folder + ".script");
+  ASSERT_EQ(run.exit_code, 0) << run.output;
+  const PdfText text = Pdf_Text(dir.file(name + "_all.pdf"));
+  ASSERT_TRUE(text.ok);
+  const double s35 = std::sin(35.0 * std::numbers::pi / 180.0);
+  const double rankine = (1.0 + s35) / (1.0 - s35);
+  ASSERT_NEAR(rankine, 3.690, 5e-4);
+  // The characteristic earth resistance of each stage: its rows down to the foot.
+  int rows = 0;
+  const std::regex row(
+      "\\n ([0-9.]+) ([0-9.]+) ([0-9.]+) ([0-9.]+) 0\\.00 ([0-9.]+)(?=\\n)");
+  for (std::size_t at = text.words.find("\nErdwiderstand\n"); at != std::string::npos;
+       at = text.words.find("\nErdwiderstand\n", at + 1)) {
+    const std::string table = text.words.substr(at, text.words.find("Horizontaler", at) - at);
+    for (std::sregex_iterator it(table.begin(), table.end(), row), end; it != end; ++it) {
+      const double sum = std::stod((*it)[2].str()), k = std::stod((*it)[3].str());
+      if (sum == 0.0) continue;
+      ++rows;
+      EXPECT_NEAR(k, rankine, 5e-4) << it->str();
+      EXPECT_NEAR(std::stod((*it)[4].str()), rankine * sum, 0.01 + 0.0005 * sum) << it->str();
+    }
+  }
+  EXPECT_EQ(rows, 2);
+}
+
 namespace {
 
 // The rows (z, e_h) of a printed ordinate table that follows `label` in `text` from `from` on.
