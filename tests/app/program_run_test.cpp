@@ -523,6 +523,97 @@ TEST(ProgramRun, InclinedAnchorLoadsTheToeAndTheSlipJoint) {
   }
 }
 
+// Two grouted anchors of different inclination (the anchored example with A1 at 1.5 m, 15
+// degrees, l_k 10 m, and A2 at 4.5 m, 25 degrees, l_k 8 m, both l_r 5 m): every slip body of
+// the deep slip joint is in equilibrium across the resultant of the anchor forces it holds.
+// By hand from the values each body prints: alpha_cal = atan(sum(vorh A_h,i,d tan alpha_i) /
+// sum(vorh A_h,i,d)), and each slice's Q_h,i = sin(phi - theta) / cos(phi - theta -
+// alpha_cal) [(G + P_v,cal - C_v - E_v) cos alpha_cal - (C_h + E_h) sin alpha_cal] with that
+// alpha_cal (body {A1, A2}: 23.9 degrees, where A1 alone would give 15).
+TEST(ProgramRun, SlipBodyOfTwoAnchorsTakesTheirResultantDirection) {
+  const std::string name = "spundwand_verankert";
+  const std::string folder = kExamples + "/" + name + "/" + name;
+  std::string input = Read_File_Bytes(folder + ".INP");
+  const std::string one = "Anker\xFE" "1 0 2.500000 15.000000 12.000000 6.000000 -1.000000 "
+                          "0.000000 2.400000 1.000000 1.000000 1\n";
+  const std::size_t at = input.find(one);
+  ASSERT_NE(at, std::string::npos);
+  // The anchor count ends the line before the anchors; each stage switches both.
+  ASSERT_EQ(input.substr(at - 3, 3), " 1\n");
+  input.replace(at - 2, 1, "2");
+  input.replace(at, one.size(),
+                "Anker\xFE" "1 0 1.500000 15.000000 10.000000 5.000000 -1.000000 0.000000 "
+                "2.400000 1.000000 1.000000 1\n"
+                "Anker\xFE" "2 0 4.500000 25.000000 8.000000 5.000000 -1.000000 0.000000 "
+                "2.400000 1.000000 1.000000 2\n");
+  for (const auto& [from, to] : {std::pair{std::string("\n0 0 \n"), std::string("\n1 0 \n2 0 \n")},
+                                 std::pair{std::string("\n1 1 \n"), std::string("\n1 1 \n2 1 \n")}})
+    for (std::size_t p = input.find(from); p != std::string::npos;
+         p = input.find(from, p + to.size() - 1))
+      input.replace(p, from.size(), to);
+  TempDir dir("tarno-app");
+  dir.write(name + ".INP", input);
+  const ProgramResult run = run_program(dir, dir.file(name), folder + ".script");
+  ASSERT_EQ(run.exit_code, 0) << run.output;
+  const PdfText text = Pdf_Text(dir.file(name + "_all.pdf"));
+  ASSERT_TRUE(text.ok);
+
+  const double rad = std::numbers::pi / 180.0;
+  const std::regex slice_row("\\n ([0-9]+) ([0-9.]+) ([0-9.]+) (-?[0-9.]+) ([0-9.]+) ([0-9.]+) "
+                             "([0-9.]+) ([0-9.]+) ([0-9.]+)(?=\\n)");
+  const std::regex force_row("\\n ([0-9]+) ([0-9.]+) ([0-9.]+) ([0-9.]+) (-?[0-9.]+) "
+                             "(-?[0-9.]+) (-?[0-9.]+)(?=\\n)");
+  const std::regex anchor_row("\\n ([12]) ([0-9.]+) ([0-9.]+) (15|25)\\.0 2\\.40 ([0-9.]+) "
+                              "([0-9.]+) ([0-9.]+) ([0-9.]+)(?=\\n)");
+  const std::regex alpha_line("= ([0-9.]+)° \\(Richtung der resultierenden Ankerkraft");
+  int bodies = 0, two = 0;
+  const std::string& w = text.words;
+  for (std::size_t b = w.find("Eigengewicht und Rechenwerte der Lamellen"); b != std::string::npos;
+       b = w.find("Eigengewicht und Rechenwerte der Lamellen", b + 1)) {
+    const std::size_t r = w.find("Reaktionskräfte in der tiefen Gleitfuge", b);
+    const std::size_t v = w.find("Vorhandene Ankerkräfte", r);
+    const std::size_t e = w.find("\n Σ", v);
+    ASSERT_TRUE(r != std::string::npos && v != std::string::npos && e != std::string::npos);
+    const std::string slices = w.substr(b, r - b), forces = w.substr(r, v - r),
+                      anchors = w.substr(v, e + 1 - v);
+    std::smatch m;
+    ASSERT_TRUE(std::regex_search(forces, m, alpha_line)) << forces;
+    const double printed = std::stod(m[1].str());
+    double h = 0.0, t = 0.0;
+    int n = 0;
+    for (std::sregex_iterator it(anchors.begin(), anchors.end(), anchor_row), end; it != end;
+         ++it, ++n) {
+      const double vorh = std::stod((*it)[8].str());
+      h += vorh;
+      t += vorh * std::tan(std::stod((*it)[4].str()) * rad);
+    }
+    ASSERT_EQ(n, 2) << anchors;
+    if (h <= 0.0) continue;
+    const double alpha = std::atan(t / h) / rad;
+    EXPECT_NEAR(printed, alpha, 0.051) << anchors;
+    std::vector<std::smatch> geometry, loads;
+    for (std::sregex_iterator it(slices.begin(), slices.end(), slice_row), end; it != end; ++it)
+      geometry.push_back(*it);
+    for (std::sregex_iterator it(forces.begin(), forces.end(), force_row), end; it != end; ++it)
+      loads.push_back(*it);
+    ASSERT_EQ(geometry.size(), loads.size()) << slices << forces;
+    for (std::size_t i = 0; i < loads.size(); ++i) {
+      const double theta = std::stod(geometry[i][4].str()), phi = std::stod(geometry[i][5].str());
+      const double c_h = std::stod(geometry[i][8].str()), c_v = std::stod(geometry[i][9].str());
+      const double g_p = std::stod(loads[i][4].str()), e_h = std::stod(loads[i][5].str());
+      const double e_v = std::stod(loads[i][6].str()), q_h = std::stod(loads[i][7].str());
+      const double a = alpha * rad, d = (phi - theta) * rad;
+      const double hand = std::sin(d) / std::cos(d - a) *
+                          ((g_p - c_v - e_v) * std::cos(a) - (c_h + e_h) * std::sin(a));
+      EXPECT_NEAR(q_h, hand, 0.02 + 0.002 * std::fabs(q_h)) << forces;
+    }
+    ++bodies;
+    if (loads.size() == 2) ++two;
+  }
+  EXPECT_GE(bodies, 3);
+  EXPECT_GE(two, 1);
+}
+
 // The default passive method reads its coefficient table only inside its rows: the anchored
 // example's sand (phi 35 degrees) with the passive wall friction given as 0 takes the exact
 // value of the smooth wall, Rankine's K_pgh = (1 + sin 35) / (1 - sin 35) = 3.690 (the same
