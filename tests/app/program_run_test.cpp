@@ -523,23 +523,18 @@ TEST(ProgramRun, InclinedAnchorLoadsTheToeAndTheSlipJoint) {
   }
 }
 
-// Two grouted anchors of different inclination (the anchored example with A1 at 1.5 m, 15
-// degrees, l_k 10 m, and A2 at 4.5 m, 25 degrees, l_k 8 m, both l_r 5 m): every slip body of
-// the deep slip joint is in equilibrium across the resultant of the anchor forces it holds.
-// By hand from the values each body prints: alpha_cal = atan(sum(vorh A_h,i,d tan alpha_i) /
-// sum(vorh A_h,i,d)), and each slice's Q_h,i = sin(phi - theta) / cos(phi - theta -
-// alpha_cal) [(G + P_v,cal - C_v - E_v) cos alpha_cal - (C_h + E_h) sin alpha_cal] with that
-// alpha_cal (body {A1, A2}: 23.9 degrees, where A1 alone would give 15).
-TEST(ProgramRun, SlipBodyOfTwoAnchorsTakesTheirResultantDirection) {
+// The anchored example with two grouted anchors: A1 at 1.5 m, 15 degrees, l_k 10 m, and A2
+// at 4.5 m, 25 degrees, l_k 8 m, both l_r 5 m, switched on where its anchor was.
+std::string two_anchor_input() {
   const std::string name = "spundwand_verankert";
-  const std::string folder = kExamples + "/" + name + "/" + name;
-  std::string input = Read_File_Bytes(folder + ".INP");
+  std::string input = Read_File_Bytes(kExamples + "/" + name + "/" + name + ".INP");
   const std::string one = "Anker\xFE" "1 0 2.500000 15.000000 12.000000 6.000000 -1.000000 "
                           "0.000000 2.400000 1.000000 1.000000 1\n";
-  const std::size_t at = input.find(one);
-  ASSERT_NE(at, std::string::npos);
   // The anchor count ends the line before the anchors; each stage switches both.
-  ASSERT_EQ(input.substr(at - 3, 3), " 1\n");
+  const std::size_t at = input.find(one);
+  const bool found = at != std::string::npos && at >= 3 && input.substr(at - 3, 3) == " 1\n";
+  EXPECT_TRUE(found) << "the example's anchor line";
+  if (!found) return "";
   input.replace(at - 2, 1, "2");
   input.replace(at, one.size(),
                 "Anker\xFE" "1 0 1.500000 15.000000 10.000000 5.000000 -1.000000 0.000000 "
@@ -551,6 +546,20 @@ TEST(ProgramRun, SlipBodyOfTwoAnchorsTakesTheirResultantDirection) {
     for (std::size_t p = input.find(from); p != std::string::npos;
          p = input.find(from, p + to.size() - 1))
       input.replace(p, from.size(), to);
+  return input;
+}
+
+// Two grouted anchors of different inclination (two_anchor_input): every slip body of the
+// deep slip joint is in equilibrium across the resultant of the anchor forces it holds.
+// By hand from the values each body prints: alpha_cal = atan(sum(vorh A_h,i,d tan alpha_i) /
+// sum(vorh A_h,i,d)), and each slice's Q_h,i = sin(phi - theta) / cos(phi - theta -
+// alpha_cal) [(G + P_v,cal - C_v - E_v) cos alpha_cal - (C_h + E_h) sin alpha_cal] with that
+// alpha_cal (body {A1, A2}: 23.9 degrees, where A1 alone would give 15).
+TEST(ProgramRun, SlipBodyOfTwoAnchorsTakesTheirResultantDirection) {
+  const std::string name = "spundwand_verankert";
+  const std::string folder = kExamples + "/" + name + "/" + name;
+  const std::string input = two_anchor_input();
+  ASSERT_FALSE(input.empty());
   TempDir dir("tarno-app");
   dir.write(name + ".INP", input);
   const ProgramResult run = run_program(dir, dir.file(name), folder + ".script");
@@ -612,6 +621,60 @@ TEST(ProgramRun, SlipBodyOfTwoAnchorsTakesTheirResultantDirection) {
   }
   EXPECT_GE(bodies, 3);
   EXPECT_GE(two, 1);
+}
+
+// The same two anchors: the upper one gets compression in the final stage. Each check's
+// chapter names it with its largest compression, A = V_y / cos 15 of the reactions the
+// chapter prints just before (the smallest V_y of Anker 1 over its collectives), its verdict
+// says that it rests on it, and the summary repeats each note.
+TEST(ProgramRun, GroutedAnchorInCompressionIsStated) {
+  const std::string name = "spundwand_verankert";
+  const std::string folder = kExamples + "/" + name + "/" + name;
+  const std::string input = two_anchor_input();
+  ASSERT_FALSE(input.empty());
+  TempDir dir("tarno-app");
+  dir.write(name + ".INP", input);
+  const ProgramResult run = run_program(dir, dir.file(name), folder + ".script");
+  ASSERT_EQ(run.exit_code, 0) << run.output;
+  const PdfText text = Pdf_Text(dir.file(name + "_all.pdf"));
+  ASSERT_TRUE(text.ok);
+  const std::string& w = text.words;
+  const double cos15 = std::cos(15.0 * std::numbers::pi / 180.0);
+  const std::regex reaction("\\n ([0-9]+) Anker 1 Verpressanker 1\\.50 15\\.00 (-?[0-9.]+) ");
+  const std::regex note("Anker 1: größte Druckkraft A = Vy/cos α = (-[0-9.]+) kN/m in LK ([0-9]+)");
+  int notes = 0;
+  for (std::size_t at = w.find("Anker 1: größte Druckkraft"); at != std::string::npos;
+       at = w.find("Anker 1: größte Druckkraft", at + 1), ++notes) {
+    const std::size_t table = w.rfind("Auflagerreaktionen", at);
+    ASSERT_NE(table, std::string::npos);
+    const std::string reactions = w.substr(table, at - table);
+    std::smatch m;
+    const std::string line = w.substr(at, 120);
+    ASSERT_TRUE(std::regex_search(line, m, note)) << line;
+    const double force = std::stod(m[1].str());
+    const int lk = std::stoi(m[2].str());
+    double smallest = 0.0;
+    int of = 0;
+    for (std::sregex_iterator it(reactions.begin(), reactions.end(), reaction), end; it != end;
+         ++it) {
+      const double v_y = std::stod((*it)[2].str());
+      if (v_y < smallest) smallest = v_y, of = std::stoi((*it)[1].str());
+    }
+    EXPECT_EQ(of, lk);
+    EXPECT_NEAR(force, smallest / cos15, 0.011 + 0.0005 * std::fabs(force));
+    const std::size_t verdict =
+        w.find("Das Ergebnis beruht auf einer Berechnung mit Verpressankern unter Druck (Anker 1).",
+               at);
+    EXPECT_NE(verdict, std::string::npos);
+    char summary[80];
+    std::snprintf(summary, sizeof summary, ": Anker 1 bis %.2f kN/m (LK %d)", force, lk);
+    EXPECT_NE(w.find(summary, verdict), std::string::npos) << summary;
+  }
+  // The steel, earth-resistance, vertical-force, sinking, slip-joint and deformation checks
+  // of the final stage.
+  EXPECT_EQ(notes, 6);
+  EXPECT_NE(w.find("Aushub 2, Nachweis des Erdwiderlagers: Anker 1 bis -"), std::string::npos);
+  EXPECT_EQ(w.find("Anker 2: größte Druckkraft"), std::string::npos);
 }
 
 // The default passive method reads its coefficient table only inside its rows: the anchored
