@@ -350,13 +350,30 @@ double Calc_Kpch_Tunnelbau(double delta, double phi) {
 
 double Calc_Kpgh_Simmer(double delta, double phi) {
   cite(QUELLE_KG, "Tafel 241.2", "Simmer, K.: Grundbau, T.1, 18.Aufl.");
-  // The table holds phi 10 to 45 and wall friction from -phi to -phi/3. Beyond its
-  // columns a straight line would run below Kp = 1 for small phi (and to -1e99 for the
-  // key of phi <= 0), so phi is held at the table's border; the ratio is held within the
-  // physical -1 ... 0, the step from -1/3 to the smooth wall following the last two rows.
-  const double x = phi <= 0.0 ? -1.0 : std::fmax(-1.0, -std::fabs(delta / phi));
-  const double column = std::fmin(std::fmax(phi, kSimmer[0][1]), kSimmer[0][kSimmerColumns]);
-  return Num_Interpolate2D(&kSimmer[0][0], kSimmerRows, kSimmerColumns, x, column, 1);
+  // The table holds phi 10 to 45 and wall friction from -phi to -phi/3; it is read only
+  // inside these rows and columns, never along a straight line beyond them (such a line
+  // falls from phi 40 to 45 at delta = 0 and runs below Kp = 1 for small phi). Between
+  // -phi/3 and the smooth wall the value runs towards the exact one of the smooth wall,
+  // Rankine's (1 + sin phi) / (1 - sin phi) (there the plane slip surface is exact). That
+  // value is the lower bound of the resistance for any wall friction (its stress field holds
+  // at a rough wall too), so no wall friction gives less: a table value below it (phi 10 at
+  // -phi/3) counts as the bound. Below the table's first column the wall friction is not
+  // credited (the bound alone); beyond its last the values of phi 45 hold, which the
+  // resistance of steeper friction exceeds.
+  if (phi < kSimmer[0][1]) return kp_base(rad(std::fmax(phi, 0.0)));
+  const double column = std::fmin(phi, kSimmer[0][kSimmerColumns]);
+  const double glatt = kp_base(rad(column));
+  const double x = std::fmax(-1.0, -std::fabs(delta / phi));
+  const double drittel = kSimmer[kSimmerRows][0];
+  double k = 0.0;
+  if (x <= drittel) {
+    k = Num_Interpolate2D(&kSimmer[0][0], kSimmerRows, kSimmerColumns, x, column, 0);
+  } else {
+    const double k_drittel =
+        Num_Interpolate2D(&kSimmer[0][0], kSimmerRows, kSimmerColumns, drittel, column, 0);
+    k = glatt + (std::fmax(k_drittel, glatt) - glatt) * x / drittel;
+  }
+  return std::fmax(k, glatt);
 }
 
 double Calc_Beiwert_Schmal_Gewicht(double k, double phi, double b, double t) {

@@ -55,9 +55,13 @@ enum class Group { None, Equ, Geo2, Geo3, Sls, Sls471 };
 Group group_of(int32_t type) {
   switch (type) {
     case 450: return Group::Equ;
-    case 211: case 451: case 452: case 455: case 456: case 458: case 459: case 460: case 473:
+    // The sinking check (457) compares design vertical actions with the design resistance of
+    // the wall in the ground: a GEO-2 check (DIN 1054:2010-12 A 9.6, EAB EB 85), whose
+    // result group it is; the GEO-3 factors belong to the overall stability (454).
+    case 211: case 451: case 452: case 455: case 456: case 457: case 458: case 459: case 460:
+    case 473:
       return Group::Geo2;
-    case 454: case 457: return Group::Geo3;
+    case 454: return Group::Geo3;
     case 470: case 472: case 474: case 475: return Group::Sls;
     case 471: return Group::Sls471;
     default: return Group::None;

@@ -203,7 +203,13 @@ void reaktionen(std::FILE* f, const GleitfugeDaten& d, const Zusatz& z, const Gl
              "®╬\\F,i╬r "_cp,
              z.k, z.k);
   }
-  if (cal) Oli_Line(f, "║%s = %.1f°"_cp, a, k.alpha_cal);
+  if (cal) {
+    // The rule stands with the value: the direction follows the collective's anchor forces.
+    Oli_Line(f,
+             "║%s = arctan[▓(vorh A╬\\h,i%s╬r╬/.╬rtan ║╬\\i╬r)/▓ vorh A╬\\h,i%s╬r] = %.1f° "
+             "(Richtung der resultierenden Ankerkraft im Gleitkörper)"_cp,
+             a, z.d, z.d, k.alpha_cal);
+  }
 
   const int stride = static_cast<int>(sizeof(Lamelle));
   const Lamelle* l = k.lamellen.data();

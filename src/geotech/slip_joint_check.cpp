@@ -65,6 +65,9 @@ struct Lauf {
 // hold from the last check.
 struct Vorbereitung {
   double summe_c_h = 0.0;
+  // The direction of the anchor force the slice factors hold: it follows the anchor forces
+  // of the collective, so the factors are made again only when it changes.
+  double alpha = 0.0;
   double cos_ac = 0.0, sin_ac = 0.0;
   std::vector<double> faktor;  // per slice sin(phi - theta) / cos(phi - theta - alpha_cal)
   int auflasten = -1;          // collective whose surcharges the body holds, -1 none
@@ -488,20 +491,57 @@ double effectiveness(int a, const Gleitkoerper& k) {
   return (xc - g.x_anfang) / (g.x_ende - g.x_anfang);
 }
 
+// The slice factors of the equilibrium across the anchor force inclined by alpha.
+void set_direction(const Gleitkoerper& k, double alpha, Vorbereitung* v) {
+  v->alpha = alpha;
+  const double ac = alpha * RAD;
+  v->cos_ac = std::cos(ac);
+  v->sin_ac = std::sin(ac);
+  v->faktor.clear();
+  v->faktor.reserve(k.lamellen.size());
+  for (const Lamelle& s : k.lamellen) {
+    const double w = (s.phi - s.theta) * RAD;
+    v->faktor.push_back(std::sin(w) / std::cos(w - ac));
+  }
+}
+
 // The parts of the check of a formed body that its geometry fixes, computed as the check
 // itself would compute them.
 Vorbereitung prepare_body(const Gleitkoerper& k) {
   Vorbereitung v;
   for (const Lamelle& s : k.lamellen) v.summe_c_h += s.c_h;
-  const double ac = k.alpha_cal * RAD;
-  v.cos_ac = std::cos(ac);
-  v.sin_ac = std::sin(ac);
-  v.faktor.reserve(k.lamellen.size());
-  for (const Lamelle& s : k.lamellen) {
-    const double w = (s.phi - s.theta) * RAD;
-    v.faktor.push_back(std::sin(w) / std::cos(w - ac));
-  }
+  set_direction(k, k.alpha_cal, &v);
   return v;
+}
+
+// Inclination of the resultant of the anchor forces that act in the body, per collective:
+// the possible anchor force is compared with their sum, so the equilibrium across the
+// anchor direction must be taken across that sum's direction, not across the first
+// anchor's (which may carry little of it): tan alpha_cal = sum(vorh A_h,i tan alpha_i) /
+// sum(vorh A_h,i). Anchors of one inclination keep it exactly; without a pulling resultant
+// the body keeps the inclination of its first anchor. The result stays between the
+// inclinations of the anchors that carry force, so anchors pulling against each other
+// cannot turn it beyond them.
+double resultant_direction(const Gleitkoerper& k) {
+  const GleitfugeDaten& d = lauf().d;
+  double h = 0.0, v = 0.0;
+  double lo = 90.0, hi = -90.0;
+  for (int a = 0; a < d.n_anker; ++a) {
+    const double f = k.anker[a].vorh_a_h;
+    if (f == 0.0) continue;
+    const double neigung = d.anker[a].neigung;
+    h += f;
+    v += f * std::tan(neigung * RAD);
+    lo = std::min(lo, neigung);
+    hi = std::max(hi, neigung);
+  }
+  if (lo == hi) return lo;
+  if (Num_Round(h, 2) <= 0.0) {
+    int first = 0;
+    while (!k.auswahl[first]) ++first;
+    return d.anker[first].neigung;
+  }
+  return std::clamp(std::atan(v / h) / RAD, lo, hi);
 }
 
 void check_body(int c, Gleitkoerper* k, Vorbereitung* v) {
@@ -517,20 +557,6 @@ void check_body(int c, Gleitkoerper* k, Vorbereitung* v) {
     apply_surcharges(lk, k);
     shared_substitute_wall(lk, k);
     v->auflasten = auflasten;
-  }
-
-  k->summe_q_h = 0.0;
-  for (std::size_t i = 0; i < k->lamellen.size(); ++i) {
-    Lamelle& s = k->lamellen[i];
-    s.e_h = i == 0 ? kol.e_ah : 0.0;
-    s.e_v = i == 0 ? kol.e_av : 0.0;
-    if (i + 1 == k->lamellen.size()) {
-      s.e_h -= k->e_1h;
-      s.e_v -= k->e_1v;
-    }
-    s.q_h = v->faktor[i] *
-            ((s.g + s.p_v_cal - s.c_v - s.e_v) * v->cos_ac - (s.c_h + s.e_h) * v->sin_ac);
-    k->summe_q_h += s.q_h;
   }
 
   k->anker.assign(d.n_anker, GleitkoerperAnker{});
@@ -554,6 +580,23 @@ void check_body(int c, Gleitkoerper* k, Vorbereitung* v) {
     }
     k->summe_vorh_a_h += f.vorh_a_h;
     summe_r += l.anker[a].r * f.vorh_a_h;
+  }
+
+  k->alpha_cal = resultant_direction(*k);
+  if (std::bit_cast<std::uint64_t>(k->alpha_cal) != std::bit_cast<std::uint64_t>(v->alpha))
+    set_direction(*k, k->alpha_cal, v);
+  k->summe_q_h = 0.0;
+  for (std::size_t i = 0; i < k->lamellen.size(); ++i) {
+    Lamelle& s = k->lamellen[i];
+    s.e_h = i == 0 ? kol.e_ah : 0.0;
+    s.e_v = i == 0 ? kol.e_av : 0.0;
+    if (i + 1 == k->lamellen.size()) {
+      s.e_h -= k->e_1h;
+      s.e_v -= k->e_1v;
+    }
+    s.q_h = v->faktor[i] *
+            ((s.g + s.p_v_cal - s.c_v - s.e_v) * v->cos_ac - (s.c_h + s.e_h) * v->sin_ac);
+    k->summe_q_h += s.q_h;
   }
 
   k->moegl_a_h = kol.e_ah - k->e_1h + k->summe_q_h + k->summe_c_h;

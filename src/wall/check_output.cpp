@@ -165,6 +165,36 @@ double Write_Kein_Ergebnis(std::FILE* file, double z) {
   return Write_Nicht_Gefuehrt(file, reason);
 }
 
+namespace {
+
+// The largest factor of the load cases switched on in the stage that the row combines, of
+// the permanent ones only or of all; 1 without one.
+double largest_factor(const Ergebnisgruppe* group, int row, int stage, bool permanent_only) {
+  if (group == nullptr || row < 0 || row >= static_cast<int>(group->rows.size())) return 1.0;
+  const ErgebnisZeile& zeile = group->rows[static_cast<std::size_t>(row)];
+  double v = 0.0;
+  bool found = false;
+  for (int j = 0; j < Get_Lastfall_Count(); ++j) {
+    if ((permanent_only && Get_Lastfall_Einwirkung_Typ(j) != 0) ||
+        Get_Lastfall_Aushub_Flag(j, stage) == 0 || !factors_given(zeile, j))
+      continue;
+    v = found ? std::max(v, zeile.factor1[static_cast<std::size_t>(j)])
+              : zeile.factor1[static_cast<std::size_t>(j)];
+    found = true;
+  }
+  return found ? v : 1.0;
+}
+
+}  // namespace
+
+double Staendiger_Faktor(const Ergebnisgruppe* group, int row, int stage) {
+  return largest_factor(group, row, stage, true);
+}
+
+double Groesster_Faktor(const Ergebnisgruppe* group, int row, int stage) {
+  return largest_factor(group, row, stage, false);
+}
+
 double Sum_Linienlasten(const Ergebnisgruppe* group, int row, int stage, int index, bool* found) {
   if (group == nullptr || row < 0 || row >= static_cast<int>(group->rows.size())) return 0.0;
   const ErgebnisZeile& r = group->rows[static_cast<std::size_t>(row)];

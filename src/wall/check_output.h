@@ -68,6 +68,12 @@ double Write_Nicht_Gefuehrt(std::FILE* file, const char* reason);
 // The same for a beam result missing at depth z.
 double Write_Kein_Ergebnis(std::FILE* file, double z);
 
+// The partial factor of the permanent actions in a row of the group: the largest factor of
+// the permanent load cases switched on in the stage (index from 0), 1 without one.
+double Staendiger_Faktor(const Ergebnisgruppe* group, int row, int stage);
+// The same over every load case of the row, permanent or not.
+double Groesster_Faktor(const Ergebnisgruppe* group, int row, int stage);
+
 // Sum of factor1 x factor2 x values[index] over the line loads (kind 1) of the load cases
 // that are switched on in the stage and whose two factors of the row are both non-zero.
 // *found is set when a line load was summed.

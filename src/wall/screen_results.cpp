@@ -20,6 +20,7 @@
 #include "platform/oliview/viewer.h"
 #include "platform/text/cp850.h"
 #include "platform/winlib/winlib.h"
+#include "wall/anchor_compression.h"
 #include "wall/check_output.h"
 #include "wall/screen_display.h"
 #include "wall/stage_calc.h"
@@ -27,12 +28,13 @@
 namespace {
 
 enum SetId { kSteel = 0, kDeformation = 1, kOther = 2, kSummary = 3, kNoSet = -1 };
-enum Kind { kAlongWall = 1, kXY = 2, kTable = 3 };
+enum Kind { kAlongWall = 1, kXY = 2, kTable = 3, kNote = 4 };
 
 constexpr int kDiagramSize = 122;
 constexpr int kStageTableSize = 600;
 constexpr int kSummaryTableSize = 727;
 constexpr int kTableLayoutFlags = 524;
+constexpr int kNoteLineHeight = 14;
 
 struct Diagram {
   int kind;
@@ -44,6 +46,10 @@ struct Diagram {
   const char* unit;
   int mask;  // of the check point's flag word; -1 always shown
 };
+
+// The lines of the chapter's and the summary's note on grouted anchors in compression
+// (anchor_compression.h), above everything else of the entry; no room without a note.
+constexpr Diagram kAnkerDruck{kNote, -1, -1, 0, -1, "", "", "", -1};
 
 // Diagrams along the wall.
 constexpr Diagram kEah{kAlongWall, 16, 34, 0, 13, "eah", "horizontaler Erddruck", "kN/m2", -1};
@@ -58,7 +64,7 @@ constexpr Diagram kAmy{kXY, 5, 11, 1, 5, "AMY", "Lagerreaktion um die X-Achse", 
 
 const std::vector<Diagram> kSets[] = {
     // steel: check types 11, 12, 13, 211; the stresses only where the check point has them
-    {kEah, kV, kN, kM,
+    {kAnkerDruck, kEah, kV, kN, kM,
      {kAlongWall, 36, 37, 0, 40, "\xCC", "extr. Randspannungen", "MN/m2", 0x100},
      {kAlongWall, 39, -1, 0, 40, "\xD6", "max. Schubspannung", "MN/m2", 0x200},
      {kAlongWall, 40, -1, 0, 40, "\xCCv", "max. Vergleichsspannung", "MN/m2", 0x400},
@@ -66,14 +72,14 @@ const std::vector<Diagram> kSets[] = {
      {kAlongWall, 44, -1, 0, 44, "U", "Ausnutzung", "", 0x100},
      kApy, kApz, kAmy},
     // deformation: check types 409, 439, 474
-    {kEah, kEav, kV, kN, kM,
+    {kAnkerDruck, kEah, kEav, kV, kN, kM,
      {kAlongWall, 6, 24, 0, 6, "w", "Durchbiegung", "mm", -1},
      {kAlongWall, 8, 26, 0, 8, "\xDA", "Verdrehung", "", -1},
      kApy, kApz, kAmy},
     // every other check: the earth pressure and the check's table
-    {kEah, {kTable, -1, -1, 0, -1, "", "", "", -1}},
+    {kAnkerDruck, kEah, {kTable, -1, -1, 0, -1, "", "", "", -1}},
     // the summary list
-    {{kTable, -1, -1, 0, -1, "", "", "", -1}},
+    {kAnkerDruck, {kTable, -1, -1, 0, -1, "", "", "", -1}},
 };
 
 struct Label {
@@ -190,12 +196,35 @@ XYBarDesc bar_desc(const Diagram& d, const char* left, const char* right) {
 
 Item& item_of(ResultPanelItem* p) { return *static_cast<Item*>(p->user); }
 
+// The note lines of the entry: its stage and check type, or every stage for the summary.
+std::vector<std::string> note_lines(const Entry& e) {
+  if (e.set == kSummary) return Anker_Druck_Zeilen(-1, 0);
+  const ResultBlock* b = e.wall != nullptr ? e.wall : e.support;
+  if (b == nullptr) return {};
+  return Anker_Druck_Zeilen(stage_of(b), b->sub_kind / 100);
+}
+
+void draw_note(int x0, int y0, int, int, ResultPanelItem*) {
+  const int colour = pxQFgc();
+  pxFgc(RED_CI);
+  int y = y0;
+  for (const std::string& text : note_lines(state.cur.entry)) {
+    y += kNoteLineHeight;
+    pxText(x0 + 4, y, text.c_str(), -1);
+  }
+  pxFgc(colour);
+}
+
 int size_of(ResultPanelItem* p) {
   const Item& it = item_of(p);
   const Entry& e = state.cur.entry;
   switch (it.diagram->kind) {
     case kAlongWall: return has_group(e.wall, e.group) ? kDiagramSize : 0;
     case kXY: return has_group(e.support, e.group) ? kDiagramSize : 0;
+    case kNote: {
+      const std::size_t n = note_lines(e).size();
+      return n > 0 ? static_cast<int>(n) * kNoteLineHeight + kNoteLineHeight / 2 : 0;
+    }
     default:
       if (e.set == kSummary) return kSummaryTableSize;
       return e.wall != nullptr ? kStageTableSize : 0;
@@ -394,6 +423,7 @@ void Draw_Result_Plot(int x, int y, int x1, int y1, int x2, int y2, int outdated
     p.height_of = size_of;
     p.draw = it.diagram->kind == kAlongWall ? draw_wall_diagram
              : it.diagram->kind == kXY      ? draw_xy_diagram
+             : it.diagram->kind == kNote    ? draw_note
                                             : draw_table;
     p.user = &it;
     c.panel_items.push_back(p);

@@ -4,8 +4,13 @@
 // Per collective: V_F, V_A and V_L are the vertical beam results at the foot, the anchors
 // and the supports; the beam carries the wall's own weight G_beam as a load, so the vertical
 // loads on the wall are P_v = -(E_av + E_pv + V_A + V_L + V_F) - G_beam, and
-// V_d = V_A + V_L + G + E_av + P_v counts the weight once, G the wall's weight of the check
-// (a soldier-pile wall's with its lagging). The resistance follows EAB EB 85 (sheet piles: the
+// V_d = V_A + V_L + gamma_G G + E_av + P_v counts the weight once, G the wall's weight of the
+// check (a soldier-pile wall's with its lagging), with the partial factor of the permanent
+// actions of the collective: the other columns come from the beam under the factored loads,
+// which carries the weight itself unfactored. The vertical part E_pv of the mobilised earth
+// resistance in P_v is that of the factored beam; as a resistance it counts as E_pv,k =
+// E_pv / gamma_max, gamma_max the largest factor of the collective (on the safe side of its
+// characteristic level). The resistance follows EAB EB 85 (sheet piles: the
 // point resistance q_b,k = 600 + 120 t' on the area alpha h; soldier piles: point resistance
 // sigma_s0 = 600 + 120 t' on the pile's area and skin friction tau_m on its developed area)
 // or the sheet-pile handbook (q_b,k on the steel area A n).
@@ -66,6 +71,7 @@ bool common_rows(const ComponentData& c, const Aushubzustand& s, const LoadModel
                  Zeilen* z, double* missing_z) {
   const int n = static_cast<int>(z->u.size());
   const double g_beam = model->wall_weight * (model->wall_weight_bottom - model->wall_weight_top);
+  const int stage = static_cast<int>(&s - c.stages.data());
   for (int f = 0; f < n; ++f) {
     const auto i = static_cast<std::size_t>(f);
     double v_foot = 0.0;
@@ -79,7 +85,12 @@ bool common_rows(const ComponentData& c, const Aushubzustand& s, const LoadModel
     z->eav[i] = at(model->active_resultant.e_v, f);
     z->epv[i] = at(model->passive_resultant.e_v, f);
     z->pv[i] = -(z->eav[i] + z->epv[i] + z->anchors[i] + z->supports[i] + v_foot) - g_beam;
-    z->vd[i] = z->anchors[i] + z->supports[i] + g + z->eav[i] + z->pv[i];
+    z->vd[i] = z->anchors[i] + z->supports[i] + Staendiger_Faktor(Cur_Ergebnisgruppe, f, stage) * g +
+               z->eav[i] + z->pv[i];
+    // The vertical part of the mobilised earth resistance grows with the factored loads; as a
+    // resistance it counts at its characteristic level, which it reaches at least when
+    // divided by the collective's largest factor.
+    z->epv[i] /= Groesster_Faktor(Cur_Ergebnisgruppe, f, stage);
   }
   return true;
 }
@@ -98,6 +109,13 @@ double write_table(std::FILE* file, const CheckTableFile& table, Zeilen* z, bool
   Set_Spalte(&col[k++], "V╬\\d╬r"_cp, "kN/m", 8, z->vd);
   Set_Spalte(&col[k++], "R╬\\d╬r"_cp, "kN/m", 8, z->rd);
   Set_Spalte(&col[k++], "u", "-", 6, z->u);
+  Oli_Text(file, "%s",
+           "V╬\\d╬r = ▓V╬\\Anker╬r + ▓V╬\\Lager╬r + └╬\\G╬r╬/.╬rG + E╬\\av╬r + P╬\\v╬r mit "
+           "└╬\\G╬r der ständigen Einwirkungen des Lastkollektivs"_cp);
+  if (with_epv)
+    Oli_Text(file, "%s",
+             "E╬\\pv,k╬r = E╬\\pv╬r/└╬\\max╬r mit └╬\\max╬r dem größten Teilsicherheitsbeiwert "
+             "des Lastkollektivs"_cp);
   Write_Check_Table(file, table, k, n, col);
   const double u_max = *std::max_element(z->u.begin(), z->u.end());
   Write_Ausnutzung(file, u_max, 1.0);

@@ -39,6 +39,7 @@
 #include "printlist/notation.h"
 #include "printlist/table.h"
 #include "printlist/writer.h"
+#include "wall/anchor_compression.h"
 #include "wall/beam_model.h"
 #include "wall/calc_state.h"
 #include "wall/check_defs.h"
@@ -1276,12 +1277,19 @@ int slip_joint_check(const std::string& path, int stage, int position, int id,
   GleitfugeDaten* record = Get_Gleitfuge_Daten(stage);
   if (Nachweis_Tiefe_Gleitfuge_Wand(group, model, stage) < 0) return -1;
   if (Begin_Nachweis_Output(path.c_str(), stage, nullptr, record, id) == 0) return 1;
+  // The check takes every anchor force as a pull (its magnitude): a grouted anchor in
+  // compression is named before the check and in its verdict.
+  const ComponentData& c = *component();
+  const std::vector<AnkerDruck> druck = Find_Anker_Druck(
+      c, c.stages[static_cast<std::size_t>(stage)], static_cast<int>(group->rows.size()));
+  Print_Anker_Druck(Oli_Plot.Oli_File, stage, id, b.summary, druck);
   CheckTableFile table(id);
   if (table.get() == nullptr) return 1;
   // The check sets the value only when a slip body formed.
   double value = kNe;
   if (Check_Tiefe_Gleitfuge(Oli_Plot.Oli_File, table.get(), 2, 2, record, &value) == 0)
     Free_Gleitfuge_Daten(record);
+  Print_Anker_Druck_Ergebnis(Oli_Plot.Oli_File, druck);
   // The slip bodies of the run have gone into the list and the table: nothing reads them
   // after this, and kept until the next stage's check they would stay in memory through its
   // beam runs.
@@ -1463,6 +1471,11 @@ void other_check(const std::string& path, int stage, int position, int id, const
     set_entry(stage, position, b.summary, kNe);
     return;
   }
+  const std::vector<AnkerDruck> druck =
+      group != nullptr ? Find_Anker_Druck(*c, c->stages[static_cast<std::size_t>(stage)],
+                                          static_cast<int>(group->rows.size()))
+                       : std::vector<AnkerDruck>{};
+  Print_Anker_Druck(file, stage, id, b.summary, druck);
   switch (b.ids[0]) {
     case 11:
     case 211:
@@ -1484,6 +1497,7 @@ void other_check(const std::string& path, int stage, int position, int id, const
     default:
       break;
   }
+  Print_Anker_Druck_Ergebnis(file, druck);
   // Without load collectives (none generated, or an Esc during the generation) nothing was
   // checked, whatever the check answers.
   if (group == nullptr || group->rows.empty()) value = kNe;
@@ -1501,12 +1515,14 @@ AushubErgebnis* Get_Aushub_Ergebnis(int stage) {
 
 void Free_Calc_Results() {
   Forget_Check_Tables();
+  Forget_Anker_Druck(-1);
   Free_Beam_Result_Blocks();
   for (int k = 1; k <= Max_Stages; ++k) Delete_Stage_Result_Blocks(k);
 }
 
 void Init_Aushub_Results(int stage_count, int entries) {
   Oli_Reset_Literatur();
+  Forget_Anker_Druck(-1);
   state.entries = std::max(entries, 1);
   state.summary.assign(static_cast<std::size_t>(std::max(stage_count, 0)), SummaryRows{});
   for (int k = 0; k < stage_count; ++k) {
@@ -1665,6 +1681,7 @@ int Calc_Aushub(int stage, int first) {
     StageScope scope(stage);
     open_log();
     Drop_Aushub_Results(stage);
+    Forget_Anker_Druck(stage);
     Calc_Aushub_Nr = stage + 1;
     Cur_Aushub = &c->stages[static_cast<std::size_t>(stage)];
     Build_Aushub_Nachweise(1, 1, stage);
@@ -1689,6 +1706,7 @@ int Calc_Aushub(int stage, int first) {
     remove_stage_lists();
     give_input_back(c);
     state.summary.clear();
+    Forget_Anker_Druck(stage);
     return 0;
   }
   return 1;
@@ -1773,6 +1791,7 @@ int Write_Nachweis_Summary(int n) {
   if (rows > 0 && names_from >= 0)
     OliTabelle(sum, n + 1, rows, columns.data(), nullptr, nullptr, 0, 4, nullptr, nullptr, 0,
                nullptr);
+  Print_Anker_Druck_Zusammenfassung(sum);
   std::vector<bool> listed(static_cast<std::size_t>(n));
   for (int k = 0; k < n; ++k) listed[static_cast<std::size_t>(k)] = state.summary[static_cast<std::size_t>(k)].calculated;
   state.summary.clear();
@@ -1881,4 +1900,5 @@ void Reset_Stage_Calc() {
   // The writer's Oli_File belongs to whoever opened it last; the reset leaves it alone.
   for (AushubErgebnis& r : state.results) free_models(&r);
   state = State{};
+  Forget_Anker_Druck(-1);
 }

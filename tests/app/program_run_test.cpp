@@ -462,11 +462,18 @@ TEST(ProgramRun, AnchoredSheetPilePrintsTheInternalForcesOfItsWall) {
 // The anchor acts along its axis: every anchor reaction of the document has the vertical
 // component V_z = V_y tan(alpha), which loads the wall's toe. The anchored example with its
 // anchor turned to 0 and 25 degrees; all other values of the final stage stay as they are.
-// Sinking after EB 85 (stage 2, combination 2) by hand from the values the document prints:
-// V_d = G + E_av,k + P_v + V_Anker = 23.33 + 156.05 + 0 + 208.07 tan(alpha) and R_d = 373.52
-// kN/m (E_av,k = 138.73 + 1.3 * 13.33 of soil and surcharge, the water pressure without a
-// vertical part; P_v, the vertical loads on the wall besides its weight, is 0), so
-// u = (179.38 + 208.07 tan(alpha)) / 373.52: 0.480 at 0 degrees, 0.740 at 25 degrees.
+// Sinking after EB 85 (stage 2) by hand from the values the document prints, with the GEO-2
+// factors of DIN 1054:2010-12 Tab. A 2.1 (BS-P: 1.35 permanent, 1.50 variable), the group of
+// the check (A 9.6). Combination 8, 1.35 (Lf1 + Lf2) + 1.5 Lf3: E_av = 1.35 * 138.73 + 1.5 *
+// 13.33 = 207.28 of soil and surcharge (the water pressure has no vertical part), V_d =
+// 1.35 G + E_av + P_v + V_Anker = 1.35 * 23.33 + 207.28 + 0 + 276.69 tan(alpha) (P_v, the
+// vertical loads on the wall besides its weight, is 0), R_d = 408.86 / 1.40 - E_pv,k / 1.10
+// with the earth resistance's vertical part of the factored beam, -120.22, taken at
+// E_pv,k = -120.22 / 1.5 (the collective's largest factor): 364.90; combination 6, 1.35 Lf1
+// + Lf2 + 1.5 Lf3, has the anchor's V_y 246.55 and E_pv -106.19, R_d 356.40. So u =
+// max((238.78 + 246.55 tan(alpha)) / 356.40, (238.78 + 276.69 tan(alpha)) / 364.90): 0.670
+// at 0 degrees, 1.008 at 25 degrees (with 1.0 and 1.3, the GEO-3 factors, it was 0.480 and
+// 0.740).
 // Deep slip joint, combination 8: the design anchor force along the anchor is
 // A_d = A_h,d a / cos(alpha) = 276.69 * 2.4 / cos 25 = 732.7 kN, whose horizontal part per
 // metre, vorh A_h,d = 276.69 kN/m, is the anchor's V_y of that combination.
@@ -504,17 +511,24 @@ TEST(ProgramRun, InclinedAnchorLoadsTheToeAndTheSlipJoint) {
     std::smatch row;
     ASSERT_TRUE(std::regex_search(text.words, row,
                                   std::regex("Nachweis gegen Versinken ([0-9.]+) ([0-9.]+)")));
-    EXPECT_NEAR(std::stod(row[2].str()), (179.38 + 208.07 * tan_alpha) / 373.52, 0.002);
+    EXPECT_NEAR(std::stod(row[2].str()),
+                std::max((238.78 + 246.55 * tan_alpha) / 356.40,
+                         (238.78 + 276.69 * tan_alpha) / 364.90),
+                0.002);
     // The sinking table of the final stage: LK, E_av,k, P_v, V_Anker, E_pv,k, V_d, R_d, u.
     const std::size_t eb85 = text.words.rfind("EB 85");
     ASSERT_NE(eb85, std::string::npos);
     const std::string after = text.words.substr(eb85);
     ASSERT_TRUE(std::regex_search(
         after, row,
-        std::regex("\\n 2 ([0-9.]+) (-?[0-9.]+) ([0-9.]+) (-?[0-9.]+) ([0-9.]+) ([0-9.]+) ")));
+        std::regex("\\n 8 ([0-9.]+) (-?[0-9.]+) ([0-9.]+) (-?[0-9.]+) ([0-9.]+) ([0-9.]+) ")));
+    EXPECT_NEAR(std::stod(row[1].str()), 1.35 * 138.73 + 1.5 * 13.33, 0.02);
     EXPECT_NEAR(std::stod(row[2].str()), 0.0, 0.005);
-    EXPECT_NEAR(std::stod(row[5].str()), 23.33 + std::stod(row[1].str()) + std::stod(row[3].str()),
-                0.02);
+    EXPECT_NEAR(std::stod(row[3].str()), 276.69 * tan_alpha, 0.02);
+    EXPECT_NEAR(std::stod(row[4].str()), -120.22 / 1.5, 0.01);
+    EXPECT_NEAR(std::stod(row[5].str()),
+                1.35 * 23.33 + std::stod(row[1].str()) + std::stod(row[3].str()), 0.02);
+    EXPECT_NEAR(std::stod(row[6].str()), 408.86 / 1.40 - std::stod(row[4].str()) / 1.10, 0.02);
 
     if (alpha == 25.0) {
       ASSERT_TRUE(std::regex_search(
@@ -528,6 +542,202 @@ TEST(ProgramRun, InclinedAnchorLoadsTheToeAndTheSlipJoint) {
       EXPECT_NEAR(std::stod(row[1].str()), 276.69 / 423.12, 0.002);
     }
   }
+}
+
+// The anchored example with two grouted anchors: A1 at 1.5 m, 15 degrees, l_k 10 m, and A2
+// at 4.5 m, 25 degrees, l_k 8 m, both l_r 5 m, switched on where its anchor was.
+std::string two_anchor_input() {
+  const std::string name = "spundwand_verankert";
+  std::string input = Read_File_Bytes(kExamples + "/" + name + "/" + name + ".INP");
+  const std::string one = "Anker\xFE" "1 0 2.500000 15.000000 12.000000 6.000000 -1.000000 "
+                          "0.000000 2.400000 1.000000 1.000000 1\n";
+  // The anchor count ends the line before the anchors; each stage switches both.
+  const std::size_t at = input.find(one);
+  const bool found = at != std::string::npos && at >= 3 && input.substr(at - 3, 3) == " 1\n";
+  EXPECT_TRUE(found) << "the example's anchor line";
+  if (!found) return "";
+  input.replace(at - 2, 1, "2");
+  input.replace(at, one.size(),
+                "Anker\xFE" "1 0 1.500000 15.000000 10.000000 5.000000 -1.000000 0.000000 "
+                "2.400000 1.000000 1.000000 1\n"
+                "Anker\xFE" "2 0 4.500000 25.000000 8.000000 5.000000 -1.000000 0.000000 "
+                "2.400000 1.000000 1.000000 2\n");
+  for (const auto& [from, to] : {std::pair{std::string("\n0 0 \n"), std::string("\n1 0 \n2 0 \n")},
+                                 std::pair{std::string("\n1 1 \n"), std::string("\n1 1 \n2 1 \n")}})
+    for (std::size_t p = input.find(from); p != std::string::npos;
+         p = input.find(from, p + to.size() - 1))
+      input.replace(p, from.size(), to);
+  return input;
+}
+
+// Two grouted anchors of different inclination (two_anchor_input): every slip body of the
+// deep slip joint is in equilibrium across the resultant of the anchor forces it holds.
+// By hand from the values each body prints: alpha_cal = atan(sum(vorh A_h,i,d tan alpha_i) /
+// sum(vorh A_h,i,d)), and each slice's Q_h,i = sin(phi - theta) / cos(phi - theta -
+// alpha_cal) [(G + P_v,cal - C_v - E_v) cos alpha_cal - (C_h + E_h) sin alpha_cal] with that
+// alpha_cal (body {A1, A2}: 23.9 degrees, where A1 alone would give 15).
+TEST(ProgramRun, SlipBodyOfTwoAnchorsTakesTheirResultantDirection) {
+  const std::string name = "spundwand_verankert";
+  const std::string folder = kExamples + "/" + name + "/" + name;
+  const std::string input = two_anchor_input();
+  ASSERT_FALSE(input.empty());
+  TempDir dir("tarno-app");
+  dir.write(name + ".INP", input);
+  const ProgramResult run = run_program(dir, dir.file(name), folder + ".script");
+  ASSERT_EQ(run.exit_code, 0) << run.output;
+  const PdfText text = Pdf_Text(dir.file(name + "_all.pdf"));
+  ASSERT_TRUE(text.ok);
+
+  const double rad = std::numbers::pi / 180.0;
+  const std::regex slice_row("\\n ([0-9]+) ([0-9.]+) ([0-9.]+) (-?[0-9.]+) ([0-9.]+) ([0-9.]+) "
+                             "([0-9.]+) ([0-9.]+) ([0-9.]+)(?=\\n)");
+  const std::regex force_row("\\n ([0-9]+) ([0-9.]+) ([0-9.]+) ([0-9.]+) (-?[0-9.]+) "
+                             "(-?[0-9.]+) (-?[0-9.]+)(?=\\n)");
+  const std::regex anchor_row("\\n ([12]) ([0-9.]+) ([0-9.]+) (15|25)\\.0 2\\.40 ([0-9.]+) "
+                              "([0-9.]+) ([0-9.]+) ([0-9.]+)(?=\\n)");
+  const std::regex alpha_line("= ([0-9.]+)° \\(Richtung der resultierenden Ankerkraft");
+  int bodies = 0, two = 0;
+  const std::string& w = text.words;
+  for (std::size_t b = w.find("Eigengewicht und Rechenwerte der Lamellen"); b != std::string::npos;
+       b = w.find("Eigengewicht und Rechenwerte der Lamellen", b + 1)) {
+    const std::size_t r = w.find("Reaktionskräfte in der tiefen Gleitfuge", b);
+    const std::size_t v = w.find("Vorhandene Ankerkräfte", r);
+    const std::size_t e = w.find("\n Σ", v);
+    ASSERT_TRUE(r != std::string::npos && v != std::string::npos && e != std::string::npos);
+    const std::string slices = w.substr(b, r - b), forces = w.substr(r, v - r),
+                      anchors = w.substr(v, e + 1 - v);
+    std::smatch m;
+    ASSERT_TRUE(std::regex_search(forces, m, alpha_line)) << forces;
+    const double printed = std::stod(m[1].str());
+    double h = 0.0, t = 0.0;
+    int n = 0;
+    for (std::sregex_iterator it(anchors.begin(), anchors.end(), anchor_row), end; it != end;
+         ++it, ++n) {
+      const double vorh = std::stod((*it)[8].str());
+      h += vorh;
+      t += vorh * std::tan(std::stod((*it)[4].str()) * rad);
+    }
+    ASSERT_EQ(n, 2) << anchors;
+    if (h <= 0.0) continue;
+    const double alpha = std::atan(t / h) / rad;
+    EXPECT_NEAR(printed, alpha, 0.051) << anchors;
+    std::vector<std::smatch> geometry, loads;
+    for (std::sregex_iterator it(slices.begin(), slices.end(), slice_row), end; it != end; ++it)
+      geometry.push_back(*it);
+    for (std::sregex_iterator it(forces.begin(), forces.end(), force_row), end; it != end; ++it)
+      loads.push_back(*it);
+    ASSERT_EQ(geometry.size(), loads.size()) << slices << forces;
+    for (std::size_t i = 0; i < loads.size(); ++i) {
+      const double theta = std::stod(geometry[i][4].str()), phi = std::stod(geometry[i][5].str());
+      const double c_h = std::stod(geometry[i][8].str()), c_v = std::stod(geometry[i][9].str());
+      const double g_p = std::stod(loads[i][4].str()), e_h = std::stod(loads[i][5].str());
+      const double e_v = std::stod(loads[i][6].str()), q_h = std::stod(loads[i][7].str());
+      const double a = alpha * rad, d = (phi - theta) * rad;
+      const double hand = std::sin(d) / std::cos(d - a) *
+                          ((g_p - c_v - e_v) * std::cos(a) - (c_h + e_h) * std::sin(a));
+      EXPECT_NEAR(q_h, hand, 0.02 + 0.002 * std::fabs(q_h)) << forces;
+    }
+    ++bodies;
+    if (loads.size() == 2) ++two;
+  }
+  EXPECT_GE(bodies, 3);
+  EXPECT_GE(two, 1);
+}
+
+// The same two anchors: the upper one gets compression in the final stage. Each check's
+// chapter names it with its largest compression, A = V_y / cos 15 of the reactions the
+// chapter prints just before (the smallest V_y of Anker 1 over its collectives), its verdict
+// says that it rests on it, and the summary repeats each note.
+TEST(ProgramRun, GroutedAnchorInCompressionIsStated) {
+  const std::string name = "spundwand_verankert";
+  const std::string folder = kExamples + "/" + name + "/" + name;
+  const std::string input = two_anchor_input();
+  ASSERT_FALSE(input.empty());
+  TempDir dir("tarno-app");
+  dir.write(name + ".INP", input);
+  const ProgramResult run = run_program(dir, dir.file(name), folder + ".script");
+  ASSERT_EQ(run.exit_code, 0) << run.output;
+  const PdfText text = Pdf_Text(dir.file(name + "_all.pdf"));
+  ASSERT_TRUE(text.ok);
+  const std::string& w = text.words;
+  const double cos15 = std::cos(15.0 * std::numbers::pi / 180.0);
+  const std::regex reaction("\\n ([0-9]+) Anker 1 Verpressanker 1\\.50 15\\.00 (-?[0-9.]+) ");
+  const std::regex note("Anker 1: größte Druckkraft A = Vy/cos α = (-[0-9.]+) kN/m in LK ([0-9]+)");
+  int notes = 0;
+  for (std::size_t at = w.find("Anker 1: größte Druckkraft"); at != std::string::npos;
+       at = w.find("Anker 1: größte Druckkraft", at + 1), ++notes) {
+    const std::size_t table = w.rfind("Auflagerreaktionen", at);
+    ASSERT_NE(table, std::string::npos);
+    const std::string reactions = w.substr(table, at - table);
+    std::smatch m;
+    const std::string line = w.substr(at, 120);
+    ASSERT_TRUE(std::regex_search(line, m, note)) << line;
+    const double force = std::stod(m[1].str());
+    const int lk = std::stoi(m[2].str());
+    double smallest = 0.0;
+    int of = 0;
+    for (std::sregex_iterator it(reactions.begin(), reactions.end(), reaction), end; it != end;
+         ++it) {
+      const double v_y = std::stod((*it)[2].str());
+      if (v_y < smallest) smallest = v_y, of = std::stoi((*it)[1].str());
+    }
+    EXPECT_EQ(of, lk);
+    EXPECT_NEAR(force, smallest / cos15, 0.011 + 0.0005 * std::fabs(force));
+    const std::size_t verdict =
+        w.find("Das Ergebnis beruht auf einer Berechnung mit Verpressankern unter Druck (Anker 1).",
+               at);
+    EXPECT_NE(verdict, std::string::npos);
+    char summary[80];
+    std::snprintf(summary, sizeof summary, ": Anker 1 bis %.2f kN/m (LK %d)", force, lk);
+    EXPECT_NE(w.find(summary, verdict), std::string::npos) << summary;
+  }
+  // The steel, earth-resistance, vertical-force, sinking, slip-joint and deformation checks
+  // of the final stage.
+  EXPECT_EQ(notes, 6);
+  EXPECT_NE(w.find("Aushub 2, Nachweis des Erdwiderlagers: Anker 1 bis -"), std::string::npos);
+  EXPECT_EQ(w.find("Anker 2: größte Druckkraft"), std::string::npos);
+}
+
+// The default passive method reads its coefficient table only inside its rows: the anchored
+// example's sand (phi 35 degrees) with the passive wall friction given as 0 takes the exact
+// value of the smooth wall, Rankine's K_pgh = (1 + sin 35) / (1 - sin 35) = 3.690 (the same
+// closed form as Das, Principles of Foundation Engineering, Example 14.7: 3.0 at 30
+// degrees), not 3.570 from a straight line beyond the rows -2/3 and -1/3. Without wall
+// friction the earth resistance has no vertical part, and e_ph = K_pgh * sum(gamma h).
+TEST(ProgramRun, PassiveCoefficientWithoutWallFrictionIsRankines) {
+  const std::string name = "spundwand_verankert";
+  const std::string folder = kExamples + "/" + name + "/" + name;
+  std::string input = Read_File_Bytes(folder + ".INP");
+  // The sand's flags after k_ch: bit 6, the passive wall friction angle (0) is given.
+  const std::string flags = " 0.300000 3.300000 0.000000 0 0.000000 0 100.000000";
+  ASSERT_EQ(input.find(flags), input.rfind(flags));
+  ASSERT_NE(input.find(flags), std::string::npos);
+  input.replace(input.find(flags), flags.size(), " 0.300000 3.300000 0.000000 64 0.000000 0 100.000000");
+  TempDir dir("tarno-app");
+  dir.write(name + ".INP", input);
+  const ProgramResult run = run_program(dir, dir.file(name), folder + ".script");
+  ASSERT_EQ(run.exit_code, 0) << run.output;
+  const PdfText text = Pdf_Text(dir.file(name + "_all.pdf"));
+  ASSERT_TRUE(text.ok);
+  const double s35 = std::sin(35.0 * std::numbers::pi / 180.0);
+  const double rankine = (1.0 + s35) / (1.0 - s35);
+  ASSERT_NEAR(rankine, 3.690, 5e-4);
+  // The characteristic earth resistance of each stage: its rows down to the foot.
+  int rows = 0;
+  const std::regex row(
+      "\\n ([0-9.]+) ([0-9.]+) ([0-9.]+) ([0-9.]+) 0\\.00 ([0-9.]+)(?=\\n)");
+  for (std::size_t at = text.words.find("\nErdwiderstand\n"); at != std::string::npos;
+       at = text.words.find("\nErdwiderstand\n", at + 1)) {
+    const std::string table = text.words.substr(at, text.words.find("Horizontaler", at) - at);
+    for (std::sregex_iterator it(table.begin(), table.end(), row), end; it != end; ++it) {
+      const double sum = std::stod((*it)[2].str()), k = std::stod((*it)[3].str());
+      if (sum == 0.0) continue;
+      ++rows;
+      EXPECT_NEAR(k, rankine, 5e-4) << it->str();
+      EXPECT_NEAR(std::stod((*it)[4].str()), rankine * sum, 0.01 + 0.0005 * sum) << it->str();
+    }
+  }
+  EXPECT_EQ(rows, 2);
 }
 
 namespace {

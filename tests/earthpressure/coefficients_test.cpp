@@ -5,6 +5,7 @@
 #include <cmath>
 #include <functional>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "earthpressure/citations.h"
@@ -213,6 +214,62 @@ TEST(ErddruckBeiwerte, SimmerTable) {
        1e-9},
       {"phi 45, delta/phi -1", [] { return Calc_Kpgh_Simmer(-45, 45); }, 23.71, 1e-9},
   });
+}
+
+// The table read only inside its rows (Simmer, Grundbau T.1, Tafel 241.2, rows delta/phi
+// -1, -2/3, -1/3 over phi 10 ... 45): every cell as printed; at delta = 0 the exact plane
+// value of the smooth wall, Rankine's (1 + sin phi) / (1 - sin phi) (Das, Principles of
+// Foundation Engineering, Example 14.7: 3.0 at phi 30); the coefficient rises with phi and
+// with |delta|. The smooth wall's value is a lower bound for any wall friction, so the one
+// cell below it (phi 10, -1/3: 1.40 < 1.4203) reads as the bound.
+TEST(ErddruckBeiwerte, SimmerTableIsReadOnlyInsideItsRows) {
+  constexpr double rows[3][15] = {
+      {1.62, 1.85, 2.12, 2.44, 2.83, 3.3, 3.89, 4.63, 5.56, 6.77, 8.36, 10.49, 13.44, 17.61,
+       23.71},
+      {1.59, 1.8, 2.05, 2.36, 2.71, 3.15, 3.68, 4.35, 5.17, 6.22, 7.59, 9.26, 11.74, 15.03, 19.66},
+      {1.4, 1.7, 1.95, 2.2, 2.5, 3.0, 3.5, 3.8, 4.09, 4.75, 5.58, 6.6, 7.89, 9.56, 11.8},
+  };
+  constexpr double ratios[3] = {1.0, 2.0 / 3.0, 1.0 / 3.0};
+  for (int c = 0; c < 15; ++c) {
+    const double phi = 10.0 + 2.5 * c;
+    SCOPED_TRACE(phi);
+    for (int r = 0; r < 3; ++r)
+      EXPECT_NEAR(Calc_Kpgh_Simmer(-ratios[r] * phi, phi), std::fmax(rows[r][c], rankine_kp(phi)),
+                  1e-12);
+    EXPECT_NEAR(Calc_Kpgh_Simmer(0, phi), rankine_kp(phi), 1e-12);
+  }
+  // The values of the textbook comparison: exact at delta 0, not 3.010 / 3.570 /
+  // 4.040 / 3.940 from a line beyond the rows.
+  for (const auto& [phi, kp] : {std::pair{30.0, 3.000}, {35.0, 3.690}, {40.0, 4.599},
+                                {45.0, 5.828}})
+    EXPECT_NEAR(Calc_Kpgh_Simmer(0, phi), kp, 5e-4) << phi;
+  // Rising with phi (every 0.5 degree, also outside the table) and with |delta| (every
+  // twelfth of phi).
+  for (int j = 0; j <= 12; ++j) {
+    double before = 0.0;
+    for (double phi = 0.0; phi <= 50.0; phi += 0.5) {
+      const double k = Calc_Kpgh_Simmer(-phi * j / 12.0, phi);
+      // Beyond phi 45 the column stays; the ratio may differ in its last bit.
+      EXPECT_GE(k, before - 1e-12) << "phi " << phi << ", delta/phi -" << j << "/12";
+      before = k;
+    }
+  }
+  for (double phi = 10.0; phi <= 45.0; phi += 2.5) {
+    double before = 0.0;
+    for (int j = 0; j <= 12; ++j) {
+      const double k = Calc_Kpgh_Simmer(-phi * j / 12.0, phi);
+      EXPECT_GE(k, before) << "phi " << phi << ", delta/phi -" << j << "/12";
+      before = k;
+    }
+  }
+  // Halfway between the smooth wall and the row -1/3: halfway between their values.
+  EXPECT_NEAR(Calc_Kpgh_Simmer(-5, 30), (3.0 + 4.09) / 2, 1e-12);
+  // Outside the columns: below phi 10 the smooth wall's bound without wall friction (1 for a
+  // soil without friction), beyond phi 45 the values of phi 45.
+  EXPECT_NEAR(Calc_Kpgh_Simmer(-5, 5), rankine_kp(5), 1e-12);
+  EXPECT_NEAR(Calc_Kpgh_Simmer(0, 0), 1.0, 1e-12);
+  EXPECT_DOUBLE_EQ(Calc_Kpgh_Simmer(-50, 50), 23.71);
+  EXPECT_DOUBLE_EQ(Calc_Kpgh_Simmer(0, 50), Calc_Kpgh_Simmer(0, 45));
 }
 
 TEST(ErddruckBeiwerte, AtRestCoefficientAfterJaky) {

@@ -306,10 +306,10 @@ TEST(ErddruckNeigung, ContinuousAtTheLimitSlope) {
               Calc_Erdruhedruckbeiwert(0, 10, 30, 20, 30), 1e-6);
   EXPECT_DOUBLE_EQ(Calc_Erdruhedruckbeiwert_Last(0, 10, 40, 20, 30),
                    Calc_Erdruhedruckbeiwert_Last(0, 10, 30, 20, 30));
-  // Simmer's table keeps to its range: phi 0 and phi 60 take the border columns.
-  EXPECT_DOUBLE_EQ(Calc_Kpgh_Simmer(0, 0), 1.62);
+  // Simmer's table keeps to its range: phi 60 takes the last column, a soil without
+  // friction Rankine's Kp = 1.
+  EXPECT_DOUBLE_EQ(Calc_Kpgh_Simmer(0, 0), 1.0);
   EXPECT_DOUBLE_EQ(Calc_Kpgh_Simmer(-60, 60), 23.71);
-  EXPECT_DOUBLE_EQ(Calc_Kpgh_Simmer(-10, 5), Calc_Kpgh_Simmer(-10, 10));
   // The handbook for a soil without friction: Rankine's Kp = 1 and its root.
   EXPECT_NEAR(Calc_Kpgh_Tunnelbau(0, 0), 1.0, 1e-12);
   EXPECT_NEAR(Calc_Kpch_Tunnelbau(0, 0), 1.0, 1e-12);

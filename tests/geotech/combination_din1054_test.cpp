@@ -70,8 +70,13 @@ TEST_F(Kombinationsbeiwerte, TableOfCases) {
   const Case cases[] = {
       {"455 permanent BS-T: GEO-2 gG, gG,inf", L2010, 455, 2, kPerm, 1, {kPsi1, kPsi2, 1.20, 1.00}},
       {"211 variable BS-P: GEO-2 gQ", L2010, 211, 1, kVar, 1, {kPsi1, kPsi2, 1.50, 0}},
-      {"457 permanent BS-P: GEO-3", L2010, 457, 1, kPerm, 1, {1, 1, 1.00, 1.00}},
-      {"457 variable BS-P: GEO-3 gQ", L2010, 457, 1, kVar, 1, {1, 1, 1.30, 0}},
+      // The sinking check is a GEO-2 check (DIN 1054:2010-12 A 9.6; GZ 1B in the 2005 terms),
+      // not one of the overall stability: Tab. A 2.1 GEO-2 gives 1.35 / 1.00 and 1.50 in BS-P.
+      {"457 permanent BS-P: GEO-2", L2010, 457, 1, kPerm, 1, {kPsi1, kPsi2, 1.35, 1.00}},
+      {"457 variable BS-P: GEO-2 gQ", L2010, 457, 1, kVar, 1, {kPsi1, kPsi2, 1.50, 0}},
+      {"457 variable BS-T: GEO-2 gQ", L2010, 457, 2, kVar, 1, {kPsi1, kPsi2, 1.30, 0}},
+      {"454 permanent BS-P: GEO-3", L2010, 454, 1, kPerm, 1, {1, 1, 1.00, 1.00}},
+      {"454 variable BS-P: GEO-3 gQ", L2010, 454, 1, kVar, 1, {1, 1, 1.30, 0}},
       {"450 permanent BS-P: EQU", L2010, 450, 1, kPerm, 1, {kPsi1, kPsi2, 1.10, 0.90}},
       {"450 variable BS-T: EQU gQ,dst", L2010, 450, 2, kVar, 1, {kPsi1, kPsi2, 1.25, 0}},
       {"450 accidental BS-P", L2010, 450, 1, kAcc, 1, {kPsi1, kPsi2, 1, 0}},

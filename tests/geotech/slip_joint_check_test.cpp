@@ -305,6 +305,49 @@ TEST_F(GleitfugeTest, InclinedAnchorAndCohesionMatchAnIndependentRecomputation) 
   EXPECT_NEAR(ergebnis, 1.0 / 1.05030, 1e-5);
 }
 
+TEST_F(GleitfugeTest, BodyOfAnchorsOfDifferentInclinationTakesTheirResultantDirection) {
+  // Zero-shear point (0, 8); anchor 0 from a head at 2 m with 8 m to the middle of its grouted
+  // length and 20 kN, anchor 1 from 4 m with 6 m and 200 kN (spacing 1, no wall friction,
+  // standard 0). Hand computation of body {0, 1}, Kranz's slices with
+  // Q_h,i = sin(phi - theta_i) / cos(phi - theta_i - alpha) * [G_i cos alpha - E_h,i sin alpha]
+  // (E_h,1 = E_ah = 50, E_h,2 = -E_1h, E_1h = 1/2 * 18 * y_P0^2 / 3):
+  // - anchor 0 at 15 deg, anchor 1 at 25 deg: P0 (7.7274, 4.0706), P1 (5.4378, 6.5357);
+  //   vorh A_h 19.319 + 181.262 = 200.580, resultant tan alpha = (19.319 tan 15 + 181.262
+  //   tan 25) / 200.580: alpha 24.094 deg; G 711.387 and 218.553, theta 15.071 and 47.115 deg,
+  //   E_1h 49.708: Q_h 164.138 and -85.984, mögl A_h 78.446, eta 0.39110. In the direction of
+  //   the first anchor (15 deg) it would be 0.47942, 23 % too safe.
+  // - anchor 0 at 25 deg, anchor 1 at 15 deg: P0 (7.2505, 5.3809), P1 (5.7956, 5.5529);
+  //   vorh A_h 18.126 + 193.185 = 211.311, alpha 15.906 deg; G 706.920 and 143.170, theta
+  //   22.891 and 6.741 deg, E_1h 86.864: Q_h 83.421 and 64.301, mögl A_h 110.858, eta 0.52462
+  //   (0.51806 at the first anchor's 25 deg).
+  struct Fall {
+    double neigung_0, neigung_1;
+    double alpha, moegl_a_h, eta;
+  };
+  for (const Fall f : {Fall{15.0, 25.0, 24.094342, 78.44612, 0.391096},
+                       Fall{25.0, 15.0, 15.905658, 110.85762, 0.524618}}) {
+    SCOPED_TRACE(f.neigung_0);
+    Free_Gleitfuge_Daten(&d);
+    anlegen(2);
+    d.tiefe_querkraft_null[0] = 8.0;
+    d.anker[0].tiefe_schritt = 2.0;
+    d.anker[1].tiefe_schritt = 2.0;
+    d.anker[0].laenge = 9.0;
+    d.anker[1].laenge = 7.0;
+    d.anker[0].neigung = f.neigung_0;
+    d.anker[1].neigung = f.neigung_1;
+    d.ankerkraft_k[0] = d.ankerkraft_d[0] = 20.0;
+    d.ankerkraft_k[1] = d.ankerkraft_d[1] = 200.0;
+    Check_Tiefe_Gleitfuge(nullptr, nullptr, 2, 1, &d, &ergebnis);
+    const Gleitkoerper& k = koerper(0, 2);
+    ASSERT_TRUE(k.gueltig);
+    ASSERT_EQ(k.lamellen.size(), 2u);
+    EXPECT_NEAR(k.alpha_cal, f.alpha, 1e-6);
+    EXPECT_NEAR(k.moegl_a_h, f.moegl_a_h, 1e-4);
+    EXPECT_NEAR(k.verhaeltnis, f.eta, 1e-6);
+  }
+}
+
 TEST_F(GleitfugeTest, CollectivesWithTheSameSurchargesShareTheSubstituteWall) {
   // Collectives 0 and 2 carry the same surcharge, collective 1 a larger one; all reach far
   // behind the substitute wall at x 8. E_1h = 1/2 * 18 * 3^2 / 3 + q * 3 / 3 (K_a = 1/3,

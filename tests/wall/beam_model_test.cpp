@@ -22,6 +22,7 @@
 #include "loads/check_model.h"
 #include "wall/check_runs.h"
 #include "support/files.h"
+#include "wall/anchor_compression.h"
 #include "wall/beam_model.h"
 #include "wall/beam_section.h"
 #include "wall/erddruck_model.h"
@@ -365,6 +366,60 @@ TEST_F(BeamModelTest, InclinedAnchorActsAlongItsAxis) {
       EXPECT_GT(foot_v * weight_at_foot, 0.0) << alpha;
     }
   }
+}
+
+// A grouted anchor that the beam gives compression is named with its largest compression.
+// Closed form of a continuous beam over two spans L = 4 m (anchors at z = 0 and 4 m, the foot
+// at 8 m held transversely) with e = 10 kN/m² on the lower span only: R_0 = -eL/16 = -2.5,
+// R_4 = 5eL/8 = 25, R_8 = 7eL/16 = 17.5 kN/m. The upper anchor pushes: along its axis at
+// 20 degrees A = V_y / cos 20 = -2.6604 kN/m. An anchor wall is not a grouted anchor.
+TEST_F(BeamModelTest, GroutedAnchorInCompressionIsNamedWithItsLargestForce) {
+  stage().foot_level = 8.0;
+  stage().foot_support = 3;
+  Row({{0, 4, 0, 0}, {4, 8, 10, 10}});
+  Anchor(0.0, 20.0, -1.0);
+  Anchor(4.0, 20.0, -1.0);
+  std::snprintf(c.anchors[0].name, sizeof c.anchors[0].name, "%s", "Oben");
+  std::snprintf(c.anchors[1].name, sizeof c.anchors[1].name, "%s", "Unten");
+  for (Anker& a : c.anchors) a.anchor_type = 0;
+  ASSERT_NE(Calc(), 0);
+  double top = 0, middle = 0;
+  ASSERT_TRUE(Get_Support_Value_At(0, kReaction, 0.0, &top));
+  ASSERT_TRUE(Get_Support_Value_At(0, kReaction, 4.0, &middle));
+  EXPECT_NEAR(top, -2.5, 0.01);
+  EXPECT_NEAR(middle, 25.0, 0.05);
+
+  std::vector<AnkerDruck> druck = Find_Anker_Druck(c, stage(), 1);
+  ASSERT_EQ(druck.size(), 1u);
+  EXPECT_EQ(druck[0].anker, "Oben");
+  EXPECT_EQ(druck[0].kollektiv, 1);
+  EXPECT_NEAR(druck[0].kraft, -2.5 / std::cos(20.0 * std::numbers::pi / 180.0), 0.01);
+
+  // The chapter, the verdict, the summary and the pane say the same.
+  TempDir dir("anker-druck");
+  const std::string path = dir.file("liste.oli");
+  std::FILE* f = std::fopen(path.c_str(), "w");
+  ASSERT_NE(f, nullptr);
+  Print_Anker_Druck(f, 0, 459, "Nachweis des Erdwiderlagers", druck);
+  Print_Anker_Druck_Ergebnis(f, druck);
+  Print_Anker_Druck_Zusammenfassung(f);
+  std::fclose(f);
+  const std::string list = Read_File_Bytes(path);
+  for (const char* text : {"Verpressanker unter Druck", "Oben: gr\x94\xE1te Druckkraft",
+                           "= -2.66 kN/m in LK 1",
+                           "Das Ergebnis beruht auf einer Berechnung mit Verpressankern unter "
+                           "Druck (Oben).",
+                           "Aushub 1, Nachweis des Erdwiderlagers: Oben bis -2.66 kN/m (LK 1)"})
+    EXPECT_NE(list.find(text), std::string::npos) << text;
+  EXPECT_EQ(Anker_Druck_Zeilen(0, 459),
+            std::vector<std::string>{"Verpressanker unter Druck: Oben bis -2.66 kN/m (LK 1)"});
+  EXPECT_TRUE(Anker_Druck_Zeilen(0, 413).empty());
+  EXPECT_EQ(Anker_Druck_Zeilen(-1, 0).size(), 1u);
+  Forget_Anker_Druck(0);
+  EXPECT_TRUE(Anker_Druck_Zeilen(-1, 0).empty());
+
+  c.anchors[0].anchor_type = 1;
+  EXPECT_TRUE(Find_Anker_Druck(c, stage(), 1).empty());
 }
 
 // Free earth support after Blum's simplification: anchor at a = 1 m, excavation h = 6 m,

@@ -422,6 +422,7 @@ namespace {
 TEST_F(Checks, Ec7EntriesTakeTheComponentsDin1054Set) {
   Sicherheitsbeiwerte2010 set;
   Init_Sicherheitsbeiwerte_2010(&set, 1, 1, kSbWallFlags);
+  set.actions[4 * 3 + 0] = 1.40;  // GEO-2 γG, BS-P, off its standard value
   set.actions[4 * 7 + 0] = 1.05;  // GEO-3 γG, BS-P, off its standard value
   c.safety_factors = &set;
   c.standard = 2;
@@ -433,10 +434,12 @@ TEST_F(Checks, Ec7EntriesTakeTheComponentsDin1054Set) {
     const std::size_t k = static_cast<std::size_t>(std::find(ids.begin(), ids.end(), id) - ids.begin());
     return Made().at(k).lastfaelle.at(0);
   };
-  EXPECT_FLOAT_EQ(entry(458).factor[2], 1.35f) << "GEO-2 γG";
+  EXPECT_FLOAT_EQ(entry(458).factor[2], 1.40f) << "GEO-2 γG of the component's set";
   EXPECT_FLOAT_EQ(entry(458).factor[3], 1.00f) << "GEO-2 γG,inf";
-  EXPECT_FLOAT_EQ(entry(457).factor[2], 1.05f) << "GEO-3 γG of the component's set";
-  EXPECT_FLOAT_EQ(entry(457).factor[3], 1.05f);
+  // The sinking check is one of GEO-2 (DIN 1054:2010-12 A 9.6): the GEO-3 value does not
+  // reach it.
+  EXPECT_FLOAT_EQ(entry(457).factor[2], 1.40f) << "GEO-2 γG of the component's set";
+  EXPECT_FLOAT_EQ(entry(457).factor[3], 1.00f);
 }
 
 }  // namespace

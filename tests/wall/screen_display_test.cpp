@@ -10,6 +10,7 @@
 #include "platform/text/cp850.h"
 #include "platform/winlib/testing.h"
 #include "platform/winlib/winlib.h"
+#include "wall/anchor_compression.h"
 #include "wall/screen_display.h"
 #include "wall_support.h"
 
@@ -258,6 +259,29 @@ TEST_F(ResultList, ChosenEntryDrawsItsSetWithTheStressesOfTheCheckPointsFlags) {
   chosen = 5;
   Plot();
   EXPECT_FALSE(Titled("eah: horizontaler Erddruck"));
+}
+
+// A grouted anchor in compression: the check's entry and the summary show the note of its
+// chapter above their diagrams and tables, in red; other checks and stages show none.
+TEST_F(ResultList, GroutedAnchorInCompressionIsNotedOnTheEntryAndTheSummary) {
+  Block(0, kBlockWallPoints, 45915);
+  Block(0, kBlockWallPoints, 41315);
+  Print_Anker_Druck(nullptr, 0, 459, "Nachweis des Erdwiderlagers", {{"Oben", 3, -2.66}});
+  Fill_Result_List(0, list, &chosen);
+  ASSERT_EQ(Rows(), (std::vector<std::string>{"Erdwiderlager", "Erdwiderlager"}));
+  chosen = 0;
+  Plot();
+  EXPECT_TRUE(Titled("Verpressanker unter Druck: Oben bis -2.66 kN/m (LK 3)"));
+  chosen = 1;
+  Plot();
+  EXPECT_FALSE(Titled("Verpressanker unter Druck"));
+  Fill_Zusammenfassung_List(list, &chosen);
+  Plot();
+  EXPECT_TRUE(Titled("Aushub 1: Verpressanker unter Druck: Oben bis -2.66 kN/m "
+                     "(Nachweis des Erdwiderlagers, LK 3)"));
+  Forget_Anker_Druck(-1);
+  Plot();
+  EXPECT_FALSE(Titled("Verpressanker unter Druck"));
 }
 
 }  // namespace
