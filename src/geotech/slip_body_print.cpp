@@ -126,7 +126,7 @@ void lamellen_symbole(int norm) {
   Oli_Add_Symbol("┌"_cp, "%s", "Reibungswinkel in der Gleitfuge");
   if (norm == 0) Oli_Add_Symbol("c", "%s", "Kohäsion"_cp);
   else Oli_Add_Symbol("c╬\\k"_cp, "%s", "charakt. Wert der Kohäsion"_cp);
-  Oli_Add_Symbol("l╬\\c"_cp, "%s", "Wirkungslaenge der Kohäsion"_cp);
+  Oli_Add_Symbol("l╬\\c"_cp, "%s", "Wirkungslänge der Kohäsion"_cp);
 }
 
 // The earth pressure on the substitute wall: diagram, coefficient table beside it and the
@@ -415,9 +415,9 @@ void moegliche_kraft_symbole(int norm) {
     Oli_Add_Symbol("E╬\\1h"_cp, "%s", "result. aktiver horiz. Erddruck auf die Ersatzwand");
   } else {
     Oli_Add_Symbol("E╬\\ah"_cp, "%s",
-                   "charkt. Wert. des result. aktiven horiz. Erddrucks auf die Spundwand");
+                   "charakt. Wert des result. aktiven horiz. Erddrucks auf die Spundwand");
     Oli_Add_Symbol("E╬\\1h"_cp, "%s",
-                   "charkt. Wert. des result. aktiven horiz. Erddrucks auf die Ersatzwand");
+                   "charakt. Wert des result. aktiven horiz. Erddrucks auf die Ersatzwand");
   }
 }
 

@@ -52,11 +52,11 @@ void Print_Gleitfuge_Literatur(std::FILE* liste, int ebene, const GleitfugeDaten
   const int eau = Oli_Add_Literatur(e.ufer);
   if (alt) {
     Oli_Line(liste,
-             "Berechung basierend auf dem Verfahren von Kranz [%d], Vorgehensweise und "
+             "Berechnung basierend auf dem Verfahren von Kranz [%d], Vorgehensweise und "
              "Bezeichnungen analog [%d].",
              kranz, handbuch);
   } else {
-    Oli_Line(liste, "Berechung basierend auf dem Verfahren von Kranz [%d], Vorgehensweise analog [%d].",
+    Oli_Line(liste, "Berechnung basierend auf dem Verfahren von Kranz [%d], Vorgehensweise analog [%d].",
              kranz, handbuch);
   }
   char zusatz[120] = "";

@@ -450,18 +450,122 @@ int Build_Erddruck_Model(int stage, Ergebnisgruppe* group, LoadModel* model, int
   return 0;
 }
 
+namespace {
+
+using Ordinate = double ErddruckSchichtErgebnis::*;
+constexpr double kDepthTolerance = 1e-6;
+
+// The ordinate of `rows` at depth z, read as the top of a range below z (`below`) or as the
+// bottom of a range above it: where the rows jump at z, the row on that side gives it. A
+// depth outside the rows gives 0 (no pressure there).
+double ordinate_at(const ErddruckSchichtErgebnis* rows, int n, double z, bool below, Ordinate top,
+                   Ordinate bottom) {
+  for (int k = 0; k < n; ++k) {
+    const ErddruckSchichtErgebnis& r = rows[k];
+    const double h = r.tiefe_unten - r.tiefe_oben;
+    if (h < kDepthTolerance) continue;
+    const bool inside = below ? z >= r.tiefe_oben - kDepthTolerance &&
+                                    z < r.tiefe_unten - kDepthTolerance
+                              : z > r.tiefe_oben + kDepthTolerance &&
+                                    z <= r.tiefe_unten + kDepthTolerance;
+    if (!inside) continue;
+    if (std::fabs(z - r.tiefe_oben) < kDepthTolerance) return r.*top;
+    if (std::fabs(z - r.tiefe_unten) < kDepthTolerance) return r.*bottom;
+    return r.*top + (z - r.tiefe_oben) * (r.*bottom - r.*top) / h;
+  }
+  return 0.0;
+}
+
+// Each row of `to` takes the pair of `from` at its own depths.
+void copy_by_depth(const ErddruckSchichtErgebnis* from, int n_from, ErddruckSchichtErgebnis* to,
+                   int n_to, Ordinate top, Ordinate bottom) {
+  for (int i = 0; i < n_to; ++i) {
+    ErddruckSchichtErgebnis& r = to[i];
+    const double o = ordinate_at(from, n_from, r.tiefe_oben, true, top, bottom);
+    const double u = ordinate_at(from, n_from, r.tiefe_unten, false, top, bottom);
+    r.*top = o;
+    r.*bottom = u;
+  }
+}
+
+bool same_depths(const ErddruckSchichtErgebnis* a, int n_a, const ErddruckSchichtErgebnis* b,
+                 int n_b) {
+  if (n_a != n_b) return false;
+  for (int i = 0; i < n_a; ++i)
+    if (std::fabs(a[i].tiefe_oben - b[i].tiefe_oben) > kDepthTolerance ||
+        std::fabs(a[i].tiefe_unten - b[i].tiefe_unten) > kDepthTolerance)
+      return false;
+  return true;
+}
+
+}  // namespace
+
 void Swap_Sammel_Ordinaten(LoadModel* model, int row) {
   if (model == nullptr || row < 0 || row >= model->collected_row_count) return;
   const auto r = static_cast<std::size_t>(row);
   ErddruckSchichtErgebnis* a = model->collected_active[r];
   ErddruckSchichtErgebnis* v = model->collected_vertical[r];
-  const int n = std::min(model->collected_active_counts[r], model->collected_vertical_counts[r]);
-  for (int i = 0; i < n; ++i) {
-    a[i].e_v_oben = v[i].e_v_oben;
-    a[i].e_v_unten = v[i].e_v_unten;
-    v[i].e_h_oben = a[i].e_h_oben;
-    v[i].e_h_unten = a[i].e_h_unten;
+  const int n_a = model->collected_active_counts[r];
+  const int n_v = model->collected_vertical_counts[r];
+  if (same_depths(a, n_a, v, n_v)) {
+    for (int i = 0; i < n_a; ++i) {
+      a[i].e_v_oben = v[i].e_v_oben;
+      a[i].e_v_unten = v[i].e_v_unten;
+      v[i].e_h_oben = a[i].e_h_oben;
+      v[i].e_h_unten = a[i].e_h_unten;
+    }
+    return;
   }
+  // The two sets break at other depths where the net pressure changes its sign at other
+  // depths in the two directions: each takes the other's ordinates at its own depths.
+  copy_by_depth(v, n_v, a, n_a, &ErddruckSchichtErgebnis::e_v_oben,
+                &ErddruckSchichtErgebnis::e_v_unten);
+  copy_by_depth(a, n_a, v, n_v, &ErddruckSchichtErgebnis::e_h_oben,
+                &ErddruckSchichtErgebnis::e_h_unten);
+}
+
+std::vector<ErddruckSchichtErgebnis> Merge_Sammel_Ordinaten(const LoadModel* model, int row) {
+  std::vector<ErddruckSchichtErgebnis> out;
+  if (model == nullptr || row < 0 || row >= model->collected_row_count) return out;
+  const auto r = static_cast<std::size_t>(row);
+  const ErddruckSchichtErgebnis* a = model->collected_active[r];
+  const ErddruckSchichtErgebnis* v = model->collected_vertical[r];
+  const int n_a = std::max(model->collected_active_counts[r], 0);
+  const int n_v = std::max(model->collected_vertical_counts[r], 0);
+  if (a == nullptr || n_a == 0) return out;
+  if (v == nullptr || same_depths(a, n_a, v, n_v)) return {a, a + n_a};
+  std::vector<double> depths;
+  for (const auto& [rows, n] : {std::pair{a, n_a}, std::pair{v, n_v}})
+    for (int k = 0; k < n; ++k) {
+      depths.push_back(rows[k].tiefe_oben);
+      depths.push_back(rows[k].tiefe_unten);
+    }
+  std::sort(depths.begin(), depths.end());
+  depths.erase(std::unique(depths.begin(), depths.end(),
+                           [](double x, double y) { return std::fabs(x - y) < kDepthTolerance; }),
+               depths.end());
+  // Each piece keeps the other values of the horizontal row it lies in.
+  for (std::size_t k = 0; k + 1 < depths.size(); ++k) {
+    const double top = depths[k], bottom = depths[k + 1];
+    const ErddruckSchichtErgebnis* host = nullptr;
+    for (int i = 0; i < n_a && host == nullptr; ++i)
+      if (a[i].tiefe_oben <= top + kDepthTolerance && bottom <= a[i].tiefe_unten + kDepthTolerance)
+        host = &a[i];
+    if (host == nullptr) continue;
+    ErddruckSchichtErgebnis piece = *host;
+    piece.tiefe_oben = top;
+    piece.tiefe_unten = bottom;
+    piece.e_h_oben = ordinate_at(a, n_a, top, true, &ErddruckSchichtErgebnis::e_h_oben,
+                                 &ErddruckSchichtErgebnis::e_h_unten);
+    piece.e_h_unten = ordinate_at(a, n_a, bottom, false, &ErddruckSchichtErgebnis::e_h_oben,
+                                  &ErddruckSchichtErgebnis::e_h_unten);
+    piece.e_v_oben = ordinate_at(v, n_v, top, true, &ErddruckSchichtErgebnis::e_v_oben,
+                                 &ErddruckSchichtErgebnis::e_v_unten);
+    piece.e_v_unten = ordinate_at(v, n_v, bottom, false, &ErddruckSchichtErgebnis::e_v_oben,
+                                  &ErddruckSchichtErgebnis::e_v_unten);
+    out.push_back(piece);
+  }
+  return out;
 }
 
 void Collect_Erddruck_Zeile(LoadModel* model, int row) {

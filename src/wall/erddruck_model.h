@@ -13,6 +13,7 @@
 #pragma once
 
 #include <string>
+#include <vector>
 
 #include "earthpressure/earth_side.h"
 
@@ -71,6 +72,11 @@ int Build_Erddruck_Model(int stage, Ergebnisgruppe* group, LoadModel* model, int
 // horizontal pair, index by index. The horizontal set is also split where its ordinate
 // changes sign, so the pairs of one index can cover different depth ranges.
 void Swap_Sammel_Ordinaten(LoadModel* model, int row);
+// The collected rows of row `row` for the print: the horizontal set's rows cut at the depths
+// of both sets, the horizontal ordinates from the horizontal set and the vertical ones from
+// the vertical set, each read at its own depth (a copy of the horizontal set where both break
+// at the same depths). The records share the horizontal set's texts.
+std::vector<ErddruckSchichtErgebnis> Merge_Sammel_Ordinaten(const LoadModel* model, int row);
 // The row's collected rows made anew from its layer results (both collections, then
 // Swap_Sammel_Ordinaten); used after the passive side of the row was scaled.
 void Collect_Erddruck_Zeile(LoadModel* model, int row);

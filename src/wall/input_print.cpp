@@ -317,7 +317,7 @@ void anchors(std::FILE* file, const ComponentData& c, const Aushubzustand& s) {
   t.number(kIncline, "\xCE/o\xCEr", 7, 2, angle);
   t.number("l\xCE\\k\xCEr", "m", 8, 2, lk);
   t.number("l\xCE\\r\xCEr", "m", 8, 2, lr);
-  t.number("P", "KN", 8, 2, p);
+  t.number("P", "kN", 8, 2, p);
   t.number("Abstand", "m", 8, 2, spacing);
   t.write(file, rows);
 }
@@ -350,9 +350,9 @@ void supports(std::FILE* file, const ComponentData& c, const Aushubzustand& s) {
   t.text("Name", 13, names);
   t.number("z", "m", 7, 2, z);
   t.number(kIncline, "\xCE/o\xCEr", 7, 2, angle);
-  t.number("c\xCE\\y\xCEr", "KN/m", 8, 2, cy);
-  t.number("c\xCE\\z\xCEr", "KN/m", 8, 2, cz);
-  t.number("c\xCE\\m\xCEr", "KN/-", 8, 2, cm);
+  t.number("c\xCE\\y\xCEr", "kN/m", 8, 2, cy);
+  t.number("c\xCE\\z\xCEr", "kN/m", 8, 2, cz);
+  t.number("c\xCE\\m\xCEr", "kN/-", 8, 2, cm);
   t.write(file, rows);
 }
 
@@ -669,7 +669,7 @@ void Print_Profilwerte(std::FILE* file, const ComponentData* component) {
     t.number("W\xCE\\y\xCEr", "cm\xCE/3\xCEr/m", 10, 2, wy);
     t.number("A\xCE\\Querkraft\xCEr", "cm\xCE/2\xCEr/m", 8, 2, aq);
     t.number("Höhe"_cp, "mm", 8, 1, h);
-    t.number("G", "KG/m\xCE/2\xCEr", 8, 2, g);
+    t.number("G", "kg/m\xCE/2\xCEr", 8, 2, g);
     t.write(file, 1);
   } else if (w.wall_kind == 1) {
     const std::string name = Wall_List_Name(w.girder_profile_name);
@@ -691,7 +691,7 @@ void Print_Profilwerte(std::FILE* file, const ComponentData* component) {
     t.number("Höhe"_cp, "mm", 8, 1, h);
     t.number("Breite", "mm", 8, 1, b);
     t.number("d\xCE\\" "Flansch\xCEr", "mm", 8, 1, d);
-    t.number("G", "KG/m", 8, 2, g);
+    t.number("G", "kg/m", 8, 2, g);
     t.number("B\xCE\\" "Fuß\xCEr"_cp, "mm", 8, 1, bf);
     t.number("Abstand", "m", 8, 2, e);
     t.write(file, 1);

@@ -26,6 +26,7 @@
 #include "wall/beam_model.h"
 #include "wall/calc_state.h"
 #include "wall/check_defs.h"
+#include "wall/erddruck_model.h"
 #include "wall/list_table.h"
 #include "wall/load_model.h"
 
@@ -112,11 +113,13 @@ std::vector<ErddruckAusgabe> fresh_items(int n) {
 }
 
 // Vertical diagrams show the active side only: the factor -1.0 on curve 1 (the passive side)
-// leaves that curve out.
+// leaves that curve out, and so its caption goes too.
 void mark_vertical(std::vector<ErddruckAusgabe>* items) {
   for (ErddruckAusgabe& e : *items) {
     e.ordinate_kind = 2;
     e.factor1 = -1.0;
+    e.name1[0] = '\0';
+    e.subscript1[0] = '\0';
   }
 }
 
@@ -330,6 +333,22 @@ constexpr Member kMembers[4] = {
      "Überlagerte vertikale Erddrucklasten bis zum Querkraftnullpunkt"_cp},
 };
 
+// The collectives of the serviceability group (the deformation and the vertical-force
+// checks) combine characteristic values: their curves and tables are captioned ",k".
+bool characteristic_group(const ComponentData* c) {
+  const Ergebnisgruppe* g = Cur_Ergebnisgruppe;
+  if (g == nullptr || g->name == nullptr || c == nullptr) return false;
+  return std::strcmp(g->name, c->standard == 2 ? "SLS" : "GZ 2") == 0;
+}
+
+// The index of a curve's symbol, "ah,d" read as "ah,k" for characteristic collectives.
+std::string curve_index(const char* index, bool characteristic) {
+  std::string s = index != nullptr ? index : "";
+  if (characteristic && s.size() >= 2 && s.compare(s.size() - 2, 2, ",d") == 0)
+    s[s.size() - 1] = 'k';
+  return s;
+}
+
 int row_count(const Member& mb, const LoadModel& m) {
   return mb.rows == Rows::kCollected ? m.collected_row_count : m.active_row_count;
 }
@@ -359,9 +378,10 @@ void superposed_diagram(std::FILE* file, int level, const Member& mb, const Comp
     std::memcpy(name, "LK ", 3);
     name = std::to_chars(name + 3, std::end(e.name2) - 4, i + 1).ptr;
     std::memcpy(name, ": e", 4);
-    copy_text(e.subscript2, vertical ? mb.index1_v : mb.index1);
+    const bool k = characteristic_group(c);
+    copy_text(e.subscript2, curve_index(vertical ? mb.index1_v : mb.index1, k).c_str());
     copy_text(e.name1, "e");
-    copy_text(e.subscript1, vertical ? mb.index2_v : mb.index2);
+    copy_text(e.subscript1, curve_index(vertical ? mb.index2_v : mb.index2, k).c_str());
     if (mb.rows == Rows::kCollected) {
       set_curve2(&e, vertical ? row_of(m.collected_vertical, m.collected_vertical_counts, i)
                               : row_of(m.collected_active, m.collected_active_counts, i));
@@ -393,7 +413,7 @@ void superposed_tables(std::FILE* file, int level, const Member& mb, const Compo
         Oli_Heading(file, level, "%s", "Überlagerte Erddrucklasten (passiv/aktiv)"_cp);
         if (i < m.passive_row_count) {
           Oli_Text(file, "%s", Wall_List_Name(name_of(m.passive_names, i)).c_str());
-          Oli_Line(file, " Erdwiderstand zu %.2lf %% mobilisert",
+          Oli_Line(file, " Erdwiderstand zu %.2lf %% mobilisiert",
                    at(m.passive_adjustment, i, 1.0) * 100.0);
           passive_table(file, m, i, 4);
         }
@@ -402,8 +422,14 @@ void superposed_tables(std::FILE* file, int level, const Member& mb, const Compo
         break;
       case Rows::kCollected:
         Oli_Heading(file, level, "%s", "Überlagerte Erddrucklasten (resultierend)"_cp);
-        Oli_Text(file, "LK %d: e h,d", i + 1);
-        active_table(file, c, m, i, row_of(m.collected_active, m.collected_active_counts, i), 4);
+        Oli_Text(file, "LK %d: e %s", i + 1, characteristic_group(c) ? "h,k" : "h,d");
+        {
+          std::vector<ErddruckSchichtErgebnis> merged = Merge_Sammel_Ordinaten(&m, i);
+          RowResults rows;
+          rows.results = merged.empty() ? nullptr : merged.data();
+          rows.count = static_cast<int>(merged.size());
+          active_table(file, c, m, i, rows, 4);
+        }
         break;
       case Rows::kZeroShear:
         if (i == 0) active_table(file, c, m, 0, active_of(m, 0), 4);
@@ -469,9 +495,9 @@ void Print_Auflagerreaktionen(std::FILE* file, const ComponentData* component, i
   t.text("Typ", 25, r.types);
   t.number("z", "m", 7, 2, r.z);
   t.number("\xBA", "\xCE/o\xCEr", 7, 2, r.angle);
-  t.number("V\xCE\\y\xCEr", "KN/m", 8, 2, r.vy);
-  t.number("V\xCE\\z\xCEr", "KN/m", 8, 2, r.vz);
-  t.number("M\xCE\\x\xCEr", "KNm/m", 8, 2, r.mx);
+  t.number("V\xCE\\y\xCEr", "kN/m", 8, 2, r.vy);
+  t.number("V\xCE\\z\xCEr", "kN/m", 8, 2, r.vz);
+  t.number("M\xCE\\x\xCEr", "kNm/m", 8, 2, r.mx);
   t.write(file, static_cast<int>(r.lk.size()));
 }
 

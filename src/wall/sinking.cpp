@@ -125,9 +125,9 @@ double write_table(std::FILE* file, const CheckTableFile& table, Zeilen* z, bool
 void sheet_pile_heading(std::FILE* file, const ComponentData& c, const char* basis) {
   Oli_Heading(
       file, 4, "%s",
-      c.standard == kDin2005
-          ? "Nachweis gegen Versinken von Bauteilen gemäß DIN 1054:2005-01, 10.6.6"_cp
-          : "Nachweis gegen Versagen durch Vertikalbewegung gemäß DIN 1054:2010-12, A(9.6)"_cp);
+      c.standard == kDin2005 ? "Nachweis gegen Versinken von Bauteilen gemäß DIN 1054:2005-01, 10.6.6"_cp
+      : c.standard == 0      ? "Nachweis gegen Versinken von Bauteilen nach DIN 1054:1976-11"_cp
+                             : "Nachweis gegen Versagen durch Vertikalbewegung gemäß DIN 1054:2010-12, A(9.6)"_cp);
   Oli_Text(file, "%s", basis);
 }
 

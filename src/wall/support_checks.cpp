@@ -181,7 +181,7 @@ double Nachweis_Vertikalkraft(std::FILE* file, const Ergebnisgruppe* group, cons
   }
   const double g = wall_weight(c->wall, z0 + s.driving_depth_addition);
   Oli_Heading(file, 3, "%s", "Nachweis der Vertikalkomponente der Auflagerkraft");
-  Oli_Text(file, "Wandeigengewicht G = %.2lf KN/m, ¢╬\\p,k,Fuß╬r = %.2lf, ¢╬\\c,k,Fuß╬r = %.2lf"_cp,
+  Oli_Text(file, "Wandeigengewicht G = %.2lf kN/m, ¢╬\\p,k,Fuß╬r = %.2lf, ¢╬\\c,k,Fuß╬r = %.2lf"_cp,
            g, delta_p, delta_c);
 
   const int n = rows_of(group);

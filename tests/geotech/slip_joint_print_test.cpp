@@ -54,16 +54,16 @@ TEST_F(GleitfugeDruckTest, LiteratureByStandardAndTheProportionalSuffix) {
   };
   const Fall faelle[] = {
       {1, 1, "4.Aufl., 2006", "10.Aufl., 2004",
-       "Berechung basierend auf dem Verfahren von Kranz [1], Vorgehensweise und Bezeichnungen "
+       "Berechnung basierend auf dem Verfahren von Kranz [1], Vorgehensweise und Bezeichnungen "
        "analog [2].",
        "Bei mehrfacher Verankerung entsprechend [5] ,unter Berücksichtigung von EB44 aus [3] "
        "und E10 aus [4]. "},
       {2, 1, "5.Aufl., 2013", "11.Aufl., 2012",
-       "Berechung basierend auf dem Verfahren von Kranz [1], Vorgehensweise analog [2].",
+       "Berechnung basierend auf dem Verfahren von Kranz [1], Vorgehensweise analog [2].",
        "Bei mehrfacher Verankerung entsprechend [5] ,unter Berücksichtigung von EB44 aus [3] "
        "und E10 aus [4]. "},
       {0, 0, "4.Aufl., 2006", "10.Aufl., 2004",
-       "Berechung basierend auf dem Verfahren von Kranz [1], Vorgehensweise und Bezeichnungen "
+       "Berechnung basierend auf dem Verfahren von Kranz [1], Vorgehensweise und Bezeichnungen "
        "analog [2].",
        "Bei mehrfacher Verankerung entsprechend [5]. "},
   };

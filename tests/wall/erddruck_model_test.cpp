@@ -347,15 +347,19 @@ TEST_F(ErddruckBuild, RectangleAfterEabAboveTheExcavation) {
   Build_Erddruck_Model(0, &group, &model, 1, 0.0, 1.0, 0, 0);
   for (double z : {0.0, 3.0, 8.0}) EXPECT_NEAR(Active_At(z), 18.0 * z * 0.3, 1e-6) << z;
 
-  // Both collected sets carry both pairs, paired index by index.
-  const int n = std::min(model.collected_active_counts[0], model.collected_vertical_counts[0]);
-  ASSERT_GT(n, 0);
-  for (int i = 0; i < n; ++i) {
-    const ErddruckSchichtErgebnis& a = model.collected_active[0][i];
-    const ErddruckSchichtErgebnis& v = model.collected_vertical[0][i];
-    EXPECT_EQ(a.e_v_unten, v.e_v_unten);
-    EXPECT_EQ(a.e_h_unten, v.e_h_unten);
-  }
+  // Both collected sets carry both pairs, each read at its own depths: where the two sets
+  // end a row at the same depth, they give the same pair there.
+  int same = 0;
+  for (int i = 0; i < model.collected_active_counts[0]; ++i)
+    for (int j = 0; j < model.collected_vertical_counts[0]; ++j) {
+      const ErddruckSchichtErgebnis& a = model.collected_active[0][i];
+      const ErddruckSchichtErgebnis& v = model.collected_vertical[0][j];
+      if (std::fabs(a.tiefe_unten - v.tiefe_unten) > 1e-9) continue;
+      EXPECT_EQ(a.e_v_unten, v.e_v_unten) << a.tiefe_unten;
+      EXPECT_EQ(a.e_h_unten, v.e_h_unten) << a.tiefe_unten;
+      ++same;
+    }
+  EXPECT_GT(same, 0);
 }
 
 TEST_F(ErddruckBuild, NoRedistributionWithoutALoadOfTheFirstPasses) {
@@ -535,8 +539,9 @@ TEST_F(ErddruckBuild, RangeOneRedistributesTheCollectedRowsToTheLoadZeroPoint) {
 }
 
 // The horizontal collection is split where active minus passive changes sign (6.875 m), the
-// vertical one is not: after the exchange index 1 pairs 6..6.875 m with 6..10 m, and the
-// horizontal row 2 has no vertical partner. Kept so: the rows are paired index by index.
+// vertical one is not: each set takes the other's ordinates at its own depths. The vertical
+// ordinate is 5.4 z tan 20 (the passive side adds none), the horizontal one below 6 m
+// 5.4 z - 18 (z - 6) 3.3 / 1.4.
 TEST_F(ErddruckBuild, CollectionsSplitAtDifferentDepths) {
   Given_Kph();
   c.wall_friction_active = 3;
@@ -545,11 +550,12 @@ TEST_F(ErddruckBuild, CollectionsSplitAtDifferentDepths) {
   ASSERT_EQ(model.collected_vertical_counts[0], 2);
   EXPECT_NEAR(Collected(1).tiefe_unten, 6.875, 1e-9);
   EXPECT_DOUBLE_EQ(Vertical(1).tiefe_unten, 10.0);
-  const double v10 = 54.0 * std::tan(20.0 * M_PI / 180.0);  // vertical ordinate at 10 m
-  EXPECT_NEAR(Collected(1).e_v_unten, v10, 1e-9);
+  const double t20 = std::tan(20.0 * M_PI / 180.0);
+  EXPECT_NEAR(Collected(1).e_v_oben, 5.4 * 6.0 * t20, 1e-9);
+  EXPECT_NEAR(Collected(1).e_v_unten, 5.4 * 6.875 * t20, 1e-9);
+  EXPECT_NEAR(Collected(2).e_v_unten, 5.4 * 10.0 * t20, 1e-9);
   EXPECT_NEAR(Vertical(1).e_h_oben, 32.4, 1e-9);
-  EXPECT_EQ(Vertical(1).e_h_unten, 0.0);  // the horizontal ordinate at 6.875 m
-  EXPECT_EQ(Collected(2).e_v_unten, 0.0);
+  EXPECT_NEAR(Vertical(1).e_h_unten, 54.0 - 18.0 * 4.0 * 3.3 / 1.4, 1e-9);
 }
 
 // A given minimum coefficient of 0.5 governs over K_ah 0.3 for the soil weight (0.5 * 18 z),

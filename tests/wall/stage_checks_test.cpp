@@ -224,7 +224,7 @@ TEST_F(StageChecks, VerticalForceWeightLimitAndZeroSum) {
     const double u = Run(
         [&](std::FILE* f) { return Nachweis_Vertikalkraft(f, &group_, &model_, 0, 440); }, &list);
     EXPECT_NEAR(u, k.u, 1e-9 * std::max(1.0, k.u));
-    EXPECT_TRUE(Has(list, "Wandeigengewicht G = 125.66 KN/m")) << list;
+    EXPECT_TRUE(Has(list, "Wandeigengewicht G = 125.66 kN/m")) << list;
   }
   std::string list;
   model_.active_resultant.e_v[0] = 100.0 - g;
