@@ -20,6 +20,7 @@
 #include <cstring>
 
 #include "platform/oliview/hatch.h"
+#include "platform/oliview/stop.h"
 #include "platform/text/cp850.h"
 
 namespace {
@@ -240,7 +241,8 @@ bool Oli_Render_Pdf(const OliPages& pages, const std::string& path, std::string*
   const double w = kOliPageWidth * kPointsPerCm, h = kOliPageHeight * kPointsPerCm;
   cairo_surface_t* surface = cairo_pdf_surface_create_for_stream(write_pdf, &out, w, h);
   cairo_t* cr = cairo_create(surface);
-  for (std::size_t p = 0; p < pages.pages.size(); ++p) {
+  bool stopped = false;
+  for (std::size_t p = 0; p < pages.pages.size() && !(stopped = Oli_Stop_Requested()); ++p) {
     draw_page(cr, pages.pages[p], kPointsPerCm);
     cairo_show_page(cr);
   }
@@ -260,6 +262,7 @@ bool Oli_Render_Pdf(const OliPages& pages, const std::string& path, std::string*
   cairo_surface_finish(surface);
   const cairo_status_t status = cairo_surface_status(surface);
   cairo_surface_destroy(surface);
+  if (stopped) return fail(kOliStopped);
   if (out.write_errno() != 0) return fail(std::strerror(out.write_errno()));
   if (status != CAIRO_STATUS_SUCCESS) return fail(status_text(status));
   if (!out.commit()) return fail(std::strerror(errno));

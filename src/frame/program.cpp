@@ -226,7 +226,8 @@ void Init_Screen_Settings(void) {
 void Exit_Program(void) {
   Exit_Prop_Sheets();
   Exit_Grafik_Mode();
-  Fatal_Exit(0);
+  // The end through the signal's sheet: the run was asked to stop, which is no success.
+  Fatal_Exit(Signal_Received() ? EXIT_FAILURE : 0);
 }
 
 int Main_Loop(void) {
@@ -282,7 +283,7 @@ int Program_Main(int argc, char** argv) {
   Main_Loop();
   // A run whose last calculation could not be completed, or whose last print list was not
   // written, has failed, whatever came after it: a script that calculates, prints, saves and
-  // ends must not see success.
+  // ends must not see success. Nor may a run that was sent a signal to stop.
   const MainSheetState& m = Main_Sheet();
-  return m.Calculation_Failed || m.Print_Failed ? EXIT_FAILURE : 0;
+  return m.Calculation_Failed || m.Print_Failed || Signal_Received() ? EXIT_FAILURE : 0;
 }
