@@ -22,6 +22,7 @@
 #include "platform/oliview/hatch.h"
 #include "platform/oliview/stop.h"
 #include "platform/text/cp850.h"
+#include "platform/winlib/replace_temps.h"
 
 namespace {
 
@@ -162,19 +163,23 @@ std::string status_text(cairo_status_t s) { return cairo_status_to_string(s); }
 // The PDF on its way: written into a temporary file beside the target, every write, the
 // flush, the sync and the close checked, and renamed over the target only when all went
 // well, so a full disk never leaves a cut PDF where the previous one stood. Whatever fails
-// removes the temporary file; errno then tells why.
+// removes the temporary file; errno then tells why. The temporary file takes the name and
+// lock of the whole-file replacement (replace_temps.h), so the next print of the same PDF
+// removes what a killed one left.
 class PdfFile {
  public:
-  explicit PdfFile(const std::string& path) : path_(path), temp_(path + ".XXXXXX") {}
+  explicit PdfFile(const std::string& path) : path_(path) {}
   ~PdfFile() {
     if (file_) std::fclose(file_);
     if (!committed_ && opened_) ::unlink(temp_.c_str());
+    if (hold_ >= 0) ::close(hold_);
   }
   PdfFile(const PdfFile&) = delete;
   PdfFile& operator=(const PdfFile&) = delete;
 
   bool open() {
-    const int fd = ::mkstemp(temp_.data());
+    Remove_Stale_Replace_Temps(path_);
+    const int fd = Open_Replace_Temp(path_, &temp_, &hold_);
     if (fd < 0) return false;
     opened_ = true;
     // The new file gets the permissions the old one had, or what the umask gives a new one.
@@ -220,6 +225,7 @@ class PdfFile {
  private:
   std::string path_, temp_;
   std::FILE* file_ = nullptr;
+  int hold_ = -1;  // keeps the temporary file's lock until the rename
   bool opened_ = false, committed_ = false;
   int write_errno_ = 0;
 };

@@ -401,8 +401,15 @@ TEST(Viewer, StopFromOutsideWritesNoPdfAndKeepsThePreviousOne) {
     EXPECT_EQ(entries, 2);  // the list and the previous PDF
   }
   Oli_Set_Stop_Poll(nullptr);
+  // What a print killed before its rename left (the temporary file's name of the one scheme
+  // of whole-file replacements) is removed by the next print of the same PDF; a file of
+  // another name stays.
+  const std::string left = dir.write("lang.pdf.tarno-tmp-k3Xa9Q", "%PDF- halb");
+  const std::string other = dir.write("lang.pdf.tarno-tmp-zu-lang", "fremd");
   EXPECT_TRUE(Oli_Render_List(r, &error)) << error;
   EXPECT_EQ(Read_File_Bytes(r.pdf).substr(0, 5), "%PDF-");
+  EXPECT_FALSE(std::filesystem::exists(left));
+  EXPECT_TRUE(std::filesystem::exists(other));
 }
 
 }  // namespace
