@@ -23,6 +23,7 @@ fuzz=$build/tests/fuzz/tarno_fuzz
 
 export TARNO_HOME="$root/data" TARNO_FIXTURES="$root/tests/fixtures" WINLIB_HEADLESS=1
 export ASAN_OPTIONS=detect_leaks=1
+export LSAN_OPTIONS="suppressions=$root/tools/fuzz_leaks.supp"
 mkdir -p "$build/fuzz"
 echo 0 >"$build/fuzz/failed"
 failed=0

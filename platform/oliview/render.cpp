@@ -268,7 +268,10 @@ bool Oli_Render_Pdf(const OliPages& pages, const std::string& path, std::string*
   cairo_surface_finish(surface);
   const cairo_status_t status = cairo_surface_status(surface);
   cairo_surface_destroy(surface);
-  if (stopped) return fail(kOliStopped);
+  if (stopped) {
+    if (error) *error = Oli_Stopped_Message(path);
+    return false;
+  }
   if (out.write_errno() != 0) return fail(std::strerror(out.write_errno()));
   if (status != CAIRO_STATUS_SUCCESS) return fail(status_text(status));
   if (!out.commit()) return fail(std::strerror(errno));

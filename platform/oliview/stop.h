@@ -10,10 +10,11 @@
 // Module state: the registered poll (none: a rendering is never stopped).
 #pragma once
 
-// Why a stopped rendering wrote nothing, in its message ("PDF-Datei kann nicht geschrieben
-// werden: <path> (<why>)").
-inline constexpr char kOliStopped[] = "durch ein Signal abgebrochen";
+#include <string>
 
 void Oli_Set_Stop_Poll(bool (*poll)(void));
 // The poll's answer; false without one.
 bool Oli_Stop_Requested(void);
+// The message of a rendering that was stopped: it names the PDF that stays as it was, and
+// says nothing that a script could take for the PDF written.
+std::string Oli_Stopped_Message(const std::string& pdf);

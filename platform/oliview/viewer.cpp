@@ -134,8 +134,7 @@ bool Oli_Render_List(const OliRenderRequest& request, std::string* error) {
   // A stopped phase leaves its work short: nothing of it may be written.
   const auto stopped = [&] {
     if (!Oli_Stop_Requested()) return false;
-    if (error)
-      *error = "PDF-Datei kann nicht geschrieben werden: "_cp + request.pdf + " (" + kOliStopped + ")";
+    if (error) *error = Oli_Stopped_Message(request.pdf);
     return true;
   };
   OliPages pages;

@@ -56,8 +56,11 @@ TEST(SignalWhilePrinting, RenderingStopsAndTheRunFailsKeepingTheEarlierPdf) {
     EXPECT_LT(std::chrono::steady_clock::now() - signalled, std::chrono::seconds(2));
     EXPECT_NE(run.exit_code, 0) << run.output;
     EXPECT_NE(run.exit_code, -1) << run.output;
-    EXPECT_EQ(run.output.find("geschrieben:"), std::string::npos) << run.output;
-    EXPECT_NE(run.output.find("(durch ein Signal abgebrochen)"), std::string::npos) << run.output;
+    EXPECT_EQ(run.output.find("geschrieben"), std::string::npos) << run.output;
+    EXPECT_NE(run.output.find("Druckliste durch ein Signal abgebrochen; die PDF-Datei bleibt, "
+                              "wie sie war: " + pdf),
+              std::string::npos)
+        << run.output;
     EXPECT_TRUE(Read_File_Bytes(pdf) == earlier) << "the earlier PDF was replaced";
     EXPECT_FALSE(pdf_under_way(dir, "W_all.pdf")) << "a temporary PDF was left";
   }

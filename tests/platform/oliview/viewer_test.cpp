@@ -394,7 +394,8 @@ TEST(Viewer, StopFromOutsideWritesNoPdfAndKeepsThePreviousOne) {
     polls = 0;
     error.clear();
     EXPECT_FALSE(Oli_Render_List(r, &error));
-    EXPECT_EQ(error, "PDF-Datei kann nicht geschrieben werden: " + r.pdf + " (" + kOliStopped + ")");
+    EXPECT_EQ(error, Oli_Stopped_Message(r.pdf));
+    EXPECT_EQ(error.find("geschrieben"), std::string::npos) << error;
     EXPECT_EQ(Read_File_Bytes(r.pdf), before);
     int entries = 0;
     for ([[maybe_unused]] const auto& e : std::filesystem::directory_iterator(dir.path())) ++entries;
