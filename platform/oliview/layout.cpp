@@ -22,6 +22,7 @@
 #include <cmath>
 #include <tuple>
 
+#include "platform/oliview/stop.h"
 #include "platform/text/cp850.h"
 
 namespace {
@@ -775,7 +776,10 @@ class Layout {
 
 OliPages Oli_Layout_Document(const OliDocument& doc, const std::string& title) {
   Layout layout(title);
-  for (const OliBlock& b : doc.blocks) layout.block(b);
+  for (const OliBlock& b : doc.blocks) {
+    if (Oli_Stop_Requested()) break;  // the caller finds the stop and writes nothing
+    layout.block(b);
+  }
   return layout.take();
 }
 

@@ -15,6 +15,7 @@
 #include <cstdlib>
 
 #include "platform/oliview/reader_internal.h"
+#include "platform/oliview/stop.h"
 #include "platform/text/cp850.h"
 
 namespace oliview_detail {
@@ -131,6 +132,7 @@ void Reader::run() {
   while (at_ < lines_.size()) {
     const std::string_view line = lines_[at_++];
     if (!is_keyword(line)) continue;
+    if (Oli_Stop_Requested()) return;  // the caller finds the stop and writes nothing
     const std::vector<std::string_view> t = Line_Tokens(line);
     const std::string_view key = t.empty() ? line : t[0];
     if (key == "#SHOWPARA")

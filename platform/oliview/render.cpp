@@ -20,7 +20,9 @@
 #include <cstring>
 
 #include "platform/oliview/hatch.h"
+#include "platform/oliview/stop.h"
 #include "platform/text/cp850.h"
+#include "platform/winlib/replace_temps.h"
 
 namespace {
 
@@ -161,19 +163,23 @@ std::string status_text(cairo_status_t s) { return cairo_status_to_string(s); }
 // The PDF on its way: written into a temporary file beside the target, every write, the
 // flush, the sync and the close checked, and renamed over the target only when all went
 // well, so a full disk never leaves a cut PDF where the previous one stood. Whatever fails
-// removes the temporary file; errno then tells why.
+// removes the temporary file; errno then tells why. The temporary file takes the name and
+// lock of the whole-file replacement (replace_temps.h), so the next print of the same PDF
+// removes what a killed one left.
 class PdfFile {
  public:
-  explicit PdfFile(const std::string& path) : path_(path), temp_(path + ".XXXXXX") {}
+  explicit PdfFile(const std::string& path) : path_(path) {}
   ~PdfFile() {
     if (file_) std::fclose(file_);
     if (!committed_ && opened_) ::unlink(temp_.c_str());
+    if (hold_ >= 0) ::close(hold_);
   }
   PdfFile(const PdfFile&) = delete;
   PdfFile& operator=(const PdfFile&) = delete;
 
   bool open() {
-    const int fd = ::mkstemp(temp_.data());
+    Remove_Stale_Replace_Temps(path_);
+    const int fd = Open_Replace_Temp(path_, &temp_, &hold_);
     if (fd < 0) return false;
     opened_ = true;
     // The new file gets the permissions the old one had, or what the umask gives a new one.
@@ -219,6 +225,7 @@ class PdfFile {
  private:
   std::string path_, temp_;
   std::FILE* file_ = nullptr;
+  int hold_ = -1;  // keeps the temporary file's lock until the rename
   bool opened_ = false, committed_ = false;
   int write_errno_ = 0;
 };
@@ -240,7 +247,8 @@ bool Oli_Render_Pdf(const OliPages& pages, const std::string& path, std::string*
   const double w = kOliPageWidth * kPointsPerCm, h = kOliPageHeight * kPointsPerCm;
   cairo_surface_t* surface = cairo_pdf_surface_create_for_stream(write_pdf, &out, w, h);
   cairo_t* cr = cairo_create(surface);
-  for (std::size_t p = 0; p < pages.pages.size(); ++p) {
+  bool stopped = false;
+  for (std::size_t p = 0; p < pages.pages.size() && !(stopped = Oli_Stop_Requested()); ++p) {
     draw_page(cr, pages.pages[p], kPointsPerCm);
     cairo_show_page(cr);
   }
@@ -260,6 +268,10 @@ bool Oli_Render_Pdf(const OliPages& pages, const std::string& path, std::string*
   cairo_surface_finish(surface);
   const cairo_status_t status = cairo_surface_status(surface);
   cairo_surface_destroy(surface);
+  if (stopped) {
+    if (error) *error = Oli_Stopped_Message(path);
+    return false;
+  }
   if (out.write_errno() != 0) return fail(std::strerror(out.write_errno()));
   if (status != CAIRO_STATUS_SUCCESS) return fail(status_text(status));
   if (!out.commit()) return fail(std::strerror(errno));

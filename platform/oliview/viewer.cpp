@@ -19,6 +19,7 @@
 
 #include "platform/oliview/layout.h"
 #include "platform/oliview/render.h"
+#include "platform/oliview/stop.h"
 #include "platform/text/cp850.h"
 #include "platform/winlib/message.h"
 
@@ -130,11 +131,23 @@ bool Oli_Render_List(const OliRenderRequest& request, std::string* error) {
     if (error) *error = "Druckliste kann nicht gelesen werden: "_cp + request.list;
     return false;
   }
-  OliReadOptions options;
-  options.roots = request.roots;
-  const OliDocument doc = Oli_Read_Document(request.list, options);
-  const OliPages pages =
-      Oli_Layout_Document(doc, request.title.empty() ? name_of(request.list) : request.title);
+  // A stopped phase leaves its work short: nothing of it may be written.
+  const auto stopped = [&] {
+    if (!Oli_Stop_Requested()) return false;
+    if (error) *error = Oli_Stopped_Message(request.pdf);
+    return true;
+  };
+  OliPages pages;
+  {
+    // The document is given back before the pages are drawn: a large one holds as much
+    // memory as its pages, and a stopped drawing must not wait for it to be freed.
+    OliReadOptions options;
+    options.roots = request.roots;
+    const OliDocument doc = Oli_Read_Document(request.list, options);
+    if (stopped()) return false;
+    pages = Oli_Layout_Document(doc, request.title.empty() ? name_of(request.list) : request.title);
+  }
+  if (stopped()) return false;
   if (!request.pngDirectory.empty() && !make_png_directory(request.pngDirectory, error))
     return false;
   if (!request.pdf.empty() && !Oli_Render_Pdf(pages, request.pdf, error)) return false;

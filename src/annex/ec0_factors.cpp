@@ -198,10 +198,11 @@ int Read_NAD_EC0(std::FILE* file, NadEC0* block, int mode) {
     in.get(&p.psi1);
     in.get(&p.psi2);
   }
-  if (!in.ok) return 1;
+  if (!in.ok) return -1;
   block->format = 2;
   int format = 0;
-  if (std::fscanf(file, "%d", &format) != 1) return 1;
+  // The old block of version 0 may end with the rows of the buildings.
+  if (std::fscanf(file, "%d", &format) != 1) return mode == 0 && old_version == 0 ? 1 : -1;
   block->format = format;
   for (int g = 0; g < 4; ++g) {
     NadGamma* rows = bridge_group(block, g);
@@ -221,7 +222,7 @@ int Read_NAD_EC0(std::FILE* file, NadEC0* block, int mode) {
   for (double& a : block->alpha_tracks) in.get(&a);
   if (format >= 5)
     for (NadPsiBuild& p : block->psi_build) in.get(&p.psi2e);
-  return 1;
+  return in.ok ? 1 : -1;
 }
 
 int Differs_NAD_EC0(const NadEC0* a, const NadEC0* b) {

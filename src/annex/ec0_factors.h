@@ -119,7 +119,7 @@ int Write_NAD_EC0(std::FILE* file, const NadEC0* block);
 // Reads a section: mode 1 from an annex file (behind its "#EC0" line), mode 0 from the
 // current "#NAD" block of the older annex file. A short section leaves the values read so far
 // and the defaults for the rest. 0 when mode 0 finds no " Lastfaktoren" line (the block is
-// then unchanged), else 1.
+// then unchanged), -1 when the section ended before its format's last value, else 1.
 int Read_NAD_EC0(std::FILE* file, NadEC0* block, int mode);
 // 1 when any value differs by more than 0.0001 (the format number is no value).
 int Differs_NAD_EC0(const NadEC0* a, const NadEC0* b);

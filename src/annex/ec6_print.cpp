@@ -20,7 +20,7 @@ void masonry_row(std::FILE* file, double value, const char* situation) {
 }
 
 void aluminium_row(std::FILE* file, const NadEC9Factor& f, const NadEC9& block) {
-  const std::string label = std::string("└╬\\"_cp) + f.subscript + "╬r"_cp;
+  const std::string label = "└╬\\"_cp + std::string(f.subscript) + "╬r"_cp;
   std::fprintf(file, "              %-11.11s = %-5.2lf               %-40s\n", label.c_str(),
                block.*f.value, f.explanation);
 }

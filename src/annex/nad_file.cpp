@@ -71,14 +71,24 @@ int Read_NAD_File(std::FILE* file, NadSet* set) {
   Read_Quoted(file, name);
   store_name(set, name);
   if (std::fscanf(file, " %d", &set->variant) != 1) set->variant = 0;
-  if (Find_Keyword_Line("#EC0", file, nullptr)) Read_NAD_EC0(file, &set->ec0, 1);
-  if (Find_Keyword_Line("#EC2", file, nullptr)) Read_NAD_EC2(file, &set->ec2);
-  if (Find_Keyword_Line("#EC3", file, nullptr)) Read_NAD_EC3(file, &set->ec3, 1);
-  if (Find_Keyword_Line("#EC5", file, nullptr)) Read_NAD_EC5(file, &set->ec5, 1);
-  if (Find_Keyword_Line("#EC6", file, nullptr)) Read_NAD_EC6(file, &set->ec6);
-  if (Find_Keyword_Line("#EC9", file, nullptr)) Read_NAD_EC9(file, &set->ec9);
-  // A short section counts as read; a number that is not finite makes the file damaged.
-  return Nad_Refused_Numbers() == 0 ? 1 : 0;
+  // Every section is read as far as it goes; whether each was there and read whole is
+  // told apart, as a built-in set must be whole (see Get_NAD_Path).
+  bool whole = true;
+  const auto section = [&](const char* keyword, const auto& read) {
+    whole = Find_Keyword_Line(keyword, file, nullptr) && read() && whole;
+  };
+  section("#EC0", [&] { return Read_NAD_EC0(file, &set->ec0, 1) == 1; });
+  section("#EC2", [&] {
+    Read_NAD_EC2(file, &set->ec2);
+    return set->ec2.format_number != 0;
+  });
+  section("#EC3", [&] { return Read_NAD_EC3(file, &set->ec3, 1) == 0; });
+  section("#EC5", [&] { return Read_NAD_EC5(file, &set->ec5, 1) == 0; });
+  section("#EC6", [&] { return Read_NAD_EC6(file, &set->ec6) == 1; });
+  section("#EC9", [&] { return Read_NAD_EC9(file, &set->ec9) == 1; });
+  // A number that is not finite makes the file damaged.
+  if (Nad_Refused_Numbers() != 0) return 0;
+  return whole ? 1 : kNadFilePartial;
 }
 
 int Write_NAD_File(std::FILE* file, const NadSet* set) {
@@ -106,7 +116,12 @@ int Get_NAD_Path(int file_number, const char* file_name, NadSet* set) {
   }
   std::FILE* file = open_file(path, "r");
   if (file == nullptr) return 0;
-  if (!Read_NAD_File(file, set)) {
+  // A built-in set is an installation file the program ships whole: one cut short or with a
+  // section missing is damaged, since its blocks would keep the program's own values where
+  // the file ends (cut before "#EC3", the steel check took the built-in γM0). A user set may
+  // come from an older form without every section.
+  const int read = Read_NAD_File(file, set);
+  if (read == 0 || (read == kNadFilePartial && file_number <= 0)) {
     std::fclose(file);
     return 0;
   }

@@ -4,7 +4,8 @@
 // index, set name, variant), then the sections "#EC0", "#EC2", "#EC3", "#EC5", "#EC6" and
 // "#EC9", each after two empty lines, with the block's own section text. Any version number
 // is read like version 1. Each section is searched from the file's start, so a missing one
-// leaves its block as it was.
+// leaves its block as it was; a built-in set with a section missing or ended early is
+// damaged.
 //
 // Built-in sets lie in "NAD\<name>.NAD" under DATA (installation files, found whatever the
 // case of their names), user sets in "NADS\<n>.NAD" under DRAM (exactly that case).
@@ -17,15 +18,20 @@
 
 struct NadSet;
 
-// 1 when the first line is an annex line (the set then holds what the file gives), else 0;
-// 0 also for a file with a number that is not finite (the set is then partly read).
+// What Read_NAD_File gives for a file with a section missing or ended early.
+inline constexpr int kNadFilePartial = 2;
+
+// 1 when the first line is an annex line and every section was read whole (the set then
+// holds what the file gives), kNadFilePartial when a section is missing or ended early (its
+// block keeps what it held, or the values read so far and its defaults), else 0; 0 also for
+// a file with a number that is not finite (the set is then partly read).
 int Read_NAD_File(std::FILE* file, NadSet* set);
 // 0 on a write error, else 1.
 int Write_NAD_File(std::FILE* file, const NadSet* set);
 // Loads the user set n (n > 0) or the built-in set `file_name`: reads the file, sets the user
 // flag, loads the EC1 values by the header's name and hands the variant to EC1, EC2, EC3,
 // EC5, EC6 and EC9 (EC0 keeps its format number). 1 read, 0 not found, not an annex file
-// or damaged.
+// or damaged (a built-in set with a section missing or ended early included).
 int Get_NAD_Path(int file_number, const char* file_name, NadSet* set);
 // Writes the user set n (n > 0) from `set`, or removes that file when `set` is null. The
 // file is replaced through the checked replacement, so a failed write leaves the old file

@@ -24,6 +24,8 @@ bool Take_Calc_Stop_Signal() {
   return true;
 }
 
+bool Calc_Stop_Signal_Noted() { return stop_signal != 0; }
+
 void Reset_Calc_Abort() {
   armed = 0;
   stop_signal = 0;

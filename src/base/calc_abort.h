@@ -29,6 +29,9 @@ inline constexpr int kCalcRestartByUser = 27;
 void Note_Calc_Stop_Signal();
 // True once after a note (the note is taken).
 bool Take_Calc_Stop_Signal();
+// True while a note stands; the note stays (the print-list renderer polls it page by page,
+// and the signal's sheet takes it afterwards).
+bool Calc_Stop_Signal_Noted();
 
 void Set_Calc_Restart_Armed(int armed);
 int Get_Calc_Restart_Armed();

@@ -20,13 +20,14 @@
 #include <cstdio>
 #include <functional>
 
+#include "platform/winlib/replace_temps.h"
+
 // The result of Replace_File_Checked when the file system failed it (mkstemp, fdopen,
 // flush, sync, close, rename, directory sync); the caller decides what to tell the user.
 inline constexpr int kReplaceFailed = -1;
 
-// What stands between the target's name and the six characters of a temporary file
-// ("WAND.INP.tarno-tmp-k3Xa9Q").
-inline constexpr char kReplaceTempMarker[] = ".tarno-tmp-";
+// The temporary files' names and their clean-up: platform/winlib/replace_temps.h
+// (kReplaceTempMarker).
 
 // Writes `path` anew: content(file) writes what the file holds and gives 0, or a non-zero
 // result that ends the replacement and is handed back. 0 when the file was replaced. The new

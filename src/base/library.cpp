@@ -10,6 +10,7 @@
 #include "base/memory.h"
 #include "base/messages.h"
 #include "base/number_words.h"
+#include "base/print_gaps.h"
 #include "base/record_file.h"
 #include "base/runtime.h"
 #include "base/string_ring.h"
@@ -33,4 +34,5 @@ void Reset_Base_State() {
   Reset_Runtime();
   Reset_Installed_Tools();
   Reset_Backups();
+  Reset_Print_Gaps();
 }

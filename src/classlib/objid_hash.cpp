@@ -45,7 +45,10 @@ void* entryRetain(void* item) { return item; }
 void* objRetainCopy(void* item) {
   return newObjIDEntry(objEntry(item)->id, objEntry(item)->thing);
 }
-void objRelease(void* item) { delete objEntry(item); }
+void objRelease(void* item) {
+  if (objEntry(item)->owned) delete objEntry(item)->thing;
+  delete objEntry(item);
+}
 CltnBase* objAccessCollection(void* item) {
   Thing* t = objEntry(item)->thing;
   return t ? t->accessCollection() : nullptr;
@@ -61,23 +64,29 @@ void objWriteBinary(void* item, std::streambuf* sb) {
   writeBinLong(sb, &objEntry(item)->id);
   writeObjectBinary(sb, objEntry(item)->thing);
 }
+// An entry read from a stream holds the object it read; unless a read context was told of
+// it, nothing else can, and the entry owns it (a table read on its own from a stream, which
+// fails behind an entry or is deleted later, once left its objects behind).
 void* objReadText(std::istream& is) {
   auto* entry = new ObjIDEntry{0, nullptr};
   is >> entry->id;
   if (is.good()) entry->thing = readObjectText(is);
   if (!is.good()) {
+    delete entry->thing;
     delete entry;
     return nullptr;
   }
-  if (activeObjIDReadContext) activeObjIDReadContext->defineId(entry->id, entry->thing);
+  if (activeObjIDReadContext)
+    activeObjIDReadContext->defineId(entry->id, entry->thing);
+  else
+    entry->owned = true;
   return entry;
 }
 void* objReadBinary(std::streambuf* sb) {
-  auto* entry = new ObjIDEntry{0, nullptr};
+  auto* entry = new ObjIDEntry{0, nullptr, true};  // no context is told
   readBinLong(sb, &entry->id);
   entry->thing = readObjectBinary(sb);
   if (!PersistStreamOk) {
-    // The object was made by this read and no context knows it: it goes with the entry.
     delete entry->thing;
     delete entry;
     return nullptr;

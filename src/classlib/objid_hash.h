@@ -21,6 +21,10 @@
 struct ObjIDEntry {
   std::int32_t id;
   Thing* thing;
+  // The entry made the object by reading it from a stream that no read context knew of, so
+  // nothing else can hold it: the entry deletes it with itself. Entries of the id contexts
+  // never own their objects.
+  bool owned = false;
 };
 
 struct RefIDEntry {

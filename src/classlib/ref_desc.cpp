@@ -27,7 +27,9 @@ RefDesc* descFromBinary(std::streambuf* sb) {
   if (!PersistStreamOk || number == 0) return nullptr;
   const ClassDesc* cls = findClassDescByNumber(number);
   Thing* proto = cls ? cls->prototype : nullptr;
-  auto* desc = proto ? static_cast<RefDesc*>(checkedCast(proto, &RefDesc::desc)) : nullptr;
+  // A class number of another kind is a damaged stream, not the class library's error
+  // (whose handler would end the program): the stream fails, as the text form does.
+  auto* desc = proto ? static_cast<RefDesc*>(proto->castTo(&RefDesc::desc)) : nullptr;
   if (!desc) {
     PersistStreamOk = 0;
     return nullptr;

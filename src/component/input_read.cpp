@@ -94,8 +94,8 @@ class Reader {
   // A file that ends before the wall's own lines do would otherwise open as a half-filled
   // wall without a word; the engineer must know before calculating or saving it.
   void show_cut() const {
-    const std::string where = std::string("Die Eingabedatei ist unvollständig: sie endet nach Zeile "_cp) +
-                              std::to_string(lines_read_) + ".";
+    const std::string where =
+        "Die Eingabedatei ist unvollständig: sie endet nach Zeile "_cp + std::to_string(lines_read_) + ".";
     Init_Message();
     Fill_Message(where.c_str());
     Fill_Message("Die fehlenden Daten erhalten ihre Standardwerte."_cp);

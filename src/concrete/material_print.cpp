@@ -279,7 +279,7 @@ int Print_Materialsicherheitsbeiwerte(std::FILE* file, const double gamma_c[4],
   ok = std::fprintf(file, " 1 0 %d\n", 2) >= 0 && ok;
   ok = std::fputs(" Materialsicherheitsbeiwerte für Stahlbetonbauteile\n"_cp, file) >= 0 && ok;
   ok = std::fputs(" \n", file) >= 0 && ok;
-  const std::string explanation = std::string(" \xCEH" "Erläuterungen\xCEr: "_cp) + gc +
+  const std::string explanation = " \xCEH" "Erläuterungen\xCEr: "_cp + gc +
                                   ": Sicherheitsbeiwert für den Beton;  "_cp + gs +
                                   ": Sicherheitsbeiwert für die Bewehrung\n"_cp;
   ok = std::fputs(explanation.c_str(), file) >= 0 && ok;

@@ -325,7 +325,7 @@ int TableFormat::addTableFormatFromFILE(const char* path) {
   std::fclose(file);
   if (static_cast<long>(content.size()) > kMaxFileBytes) {
     report(path);
-    return 1;
+    return -1;
   }
 
   DefReader r(content);
@@ -335,7 +335,7 @@ int TableFormat::addTableFormatFromFILE(const char* path) {
     if (line.empty()) continue;
     if (line[0] != '#') {
       report(line);
-      break;
+      return -1;
     }
     const std::size_t stop = line.find_first_of(" \t\r\f\v", 1);
     const std::string name = line.substr(1, stop == std::string::npos ? std::string::npos : stop - 1);
@@ -343,7 +343,7 @@ int TableFormat::addTableFormatFromFILE(const char* path) {
     if (!read_body(r, format.get()) || reg.map.find(name.c_str()) != nullptr ||
         !reg.map.insert(name.c_str(), format.get())) {
       report("#" + name);
-      break;
+      return -1;
     }
     format.release();
   }

@@ -77,8 +77,9 @@ class TableFormat {
   int32_t trailer = 0;
   int32_t locators[4] = {0, 0, 0, 0};
 
-  // 0 when the file cannot be opened; otherwise 1, also when an entry was refused (the
-  // message "Fehler bei TableFormat::addTableFormatFromFILE: "#name"" on standard output).
+  // 0 when the file cannot be opened, 1 when it was read whole, -1 when an entry was
+  // refused (the message "Fehler bei TableFormat::addTableFormatFromFILE: "#name"" on
+  // standard output; the entries before it are kept, the reading stops there).
   static int addTableFormatFromFILE(const char* path);
   static TableFormat* findTableFormat(const char* name);
   static TableFormat* findTableFormatNumbered(const char* base, int number);

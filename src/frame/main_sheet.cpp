@@ -16,6 +16,7 @@
 
 #include "base/alloc.h"
 #include "base/component_files.h"
+#include "base/print_gaps.h"
 #include "base/screen_text.h"
 #include "dialogkit/screen_helpers.h"
 #include "dialogkit/view_area.h"
@@ -209,6 +210,19 @@ void show_print_list(bool print) {
     Fill_Message(comment_of(print ? 25 : 29));
     Fill_Message("Die Ergebnisse sind nicht aktuell:");
     Fill_Message("Bitte zuerst die Berechnung durchführen."_cp);
+    Draw_Message();
+    Main_Sheet().Print_Failed = 1;
+    return;
+  }
+  // An installation file of the print control or of the result tables failed (each had its
+  // box): the lists lack what it selects or formats, and a PDF of them would pass for the
+  // whole document.
+  if (!Print_Gaps().empty()) {
+    Init_Message();
+    Fill_Message(comment_of(print ? 25 : 29));
+    Fill_Message("Die Druckliste wäre unvollständig; es fehlt oder ist beschädigt:"_cp);
+    for (const std::string& file : Print_Gaps()) Fill_Message(("  " + file).c_str());
+    Fill_Message("Bitte prüfen Sie die Installation."_cp);
     Draw_Message();
     Main_Sheet().Print_Failed = 1;
     return;

@@ -26,6 +26,7 @@
 #include "frame/main_services.h"
 #include "frame/main_sheet.h"
 #include "frame/signals.h"
+#include "platform/text/cp850.h"
 #include "platform/winlib/winlib.h"
 
 ComponentData* Cur_Component = nullptr;
@@ -110,6 +111,25 @@ void unreadable_input(const std::string& input, int error) {
               input.c_str(), reason);
 }
 
+// A missing template is a damaged installation that the user of the window must see, not a
+// console line behind it: the program has no window yet, so the graphics mode is started
+// for the box alone.
+void template_missing_box(const std::string& templ) {
+  Register_Stdio_And_Wheel();
+  NPIXEL_X = Main_Screen_Width;
+  NPIXEL_Y = Main_Screen_Height;
+  if (Init_Grafik_Mode() != 0) return;
+  Init_Prop_Sheets();
+  Init_Screen_Settings();
+  Init_Message();
+  Fill_Message(("Datei '" + templ + "' kann nicht geoeffnet werden.").c_str());
+  Fill_Message("Ohne diese Vorlage kann die Eingabedatei des Bauteils nicht angelegt werden.");
+  Fill_Message("Bitte prüfen Sie die Installation."_cp);
+  Draw_Message();
+  Exit_Prop_Sheets();
+  Exit_Grafik_Mode();
+}
+
 }  // namespace
 
 FILE* Open_Component_Input_File(void) {
@@ -136,6 +156,7 @@ FILE* Open_Component_Input_File(void) {
   FILE* from = std::fopen(Host_Path(templ.c_str()).c_str(), "r");
   if (!from) {
     std::printf(kMessage, Host_Path(templ.c_str()).c_str());
+    template_missing_box(Host_Path(templ.c_str()));
     return nullptr;
   }
   // O_EXCL: a file (or a link) that appeared meanwhile is never truncated.
@@ -205,7 +226,8 @@ void Init_Screen_Settings(void) {
 void Exit_Program(void) {
   Exit_Prop_Sheets();
   Exit_Grafik_Mode();
-  Fatal_Exit(0);
+  // The end through the signal's sheet: the run was asked to stop, which is no success.
+  Fatal_Exit(Signal_Received() ? EXIT_FAILURE : 0);
 }
 
 int Main_Loop(void) {
@@ -261,7 +283,7 @@ int Program_Main(int argc, char** argv) {
   Main_Loop();
   // A run whose last calculation could not be completed, or whose last print list was not
   // written, has failed, whatever came after it: a script that calculates, prints, saves and
-  // ends must not see success.
+  // ends must not see success. Nor may a run that was sent a signal to stop.
   const MainSheetState& m = Main_Sheet();
-  return m.Calculation_Failed || m.Print_Failed ? EXIT_FAILURE : 0;
+  return m.Calculation_Failed || m.Print_Failed || Signal_Received() ? EXIT_FAILURE : 0;
 }

@@ -14,6 +14,7 @@
 #include <iterator>
 
 #include "base/calc_abort.h"
+#include "platform/oliview/stop.h"
 #include "platform/text/cp850.h"
 #include "platform/winlib/draw.h"
 #include "platform/winlib/environment.h"
@@ -107,6 +108,8 @@ void Signal_Handler(int sig) {
 }
 
 void Signal_Install(void (*callback)(void)) {
+  // The print-list rendering stops on the note as the calculation does.
+  Oli_Set_Stop_Poll(Calc_Stop_Signal_Noted);
   install(kOutsideSignals, static_cast<int>(std::size(kOutsideSignals)), Signal_Handler);
   install(kFaultSignals, static_cast<int>(std::size(kFaultSignals)), fault_handler);
   Signal_Hook();
@@ -114,6 +117,8 @@ void Signal_Install(void (*callback)(void)) {
   end_callback = callback;
   Put_Signal_Response_to_Event_Loop(Signal_State.values, Signal_Show_Box);
 }
+
+int Signal_Received(void) { return Signal_State.values[1] != 0 ? 1 : 0; }
 
 const char* Signal_Type_Text(int sig, int) {
   for (const TypeRow& row : kTypes)

@@ -2,9 +2,10 @@
 //
 // Ctrl+C (SIGINT) and a termination request (SIGTERM) arrive from outside at any moment:
 // the handler only notes them in Signal_State and for the calculation (base/calc_abort.h),
-// a running calculation is abandoned at its next log row, and the window library's event
-// loop then shows the sheet "SIGNAL EMPFANGEN", where the user goes on or ends the program
-// through the end callback. Faults of the program itself (a floating-point trap, a bad memory
+// a running calculation is abandoned at its next log row, a print-list rendering at its next
+// page (writing no PDF), and the window library's event loop then shows the sheet "SIGNAL
+// EMPFANGEN", where the user goes on or ends the program through the end callback. A run
+// that was sent a signal never ends as a success, whatever followed (Signal_Received). Faults of the program itself (a floating-point trap, a bad memory
 // access, an abort) cannot be continued safely: they end the program at once with a
 // message and the signal's own exit status.
 //
@@ -19,6 +20,8 @@ struct SignalState {
 extern SignalState Signal_State;
 
 void Signal_Install(void (*end_callback)(void));
+// 1 once an outside signal came in this run.
+int Signal_Received(void);
 void Signal_Handler(int sig);
 // The sheet shown by the event loop while a signal is pending.
 void Signal_Show_Box(void);

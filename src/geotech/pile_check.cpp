@@ -438,8 +438,8 @@ void check_serviceability(std::FILE* file, int level, const PfahlEinstellungen* 
     }
     return;
   }
-  const std::string ok = std::string("Zulässige "_cp) + kSetzung + " wird eingehalten";
-  const std::string failed = std::string("Zulässige "_cp) + kSetzung + " wird nicht eingehalten";
+  const std::string ok = "Zulässige "_cp + std::string(kSetzung) + " wird eingehalten";
+  const std::string failed = "Zulässige "_cp + std::string(kSetzung) + " wird nicht eingehalten";
   if (verdict(file, edition, *out, ok, failed)) {
     if (edition == 0)
       Oli_Add_Message_Line(3, "╬bMaximale Pfahlkopfsetzung/-hebung:                           %.2f/%.2f cm"_cp,

@@ -234,10 +234,10 @@ const char* const kActionHeading = "Teilsicherheitsbeiwerte auf der Einwirkungss
 const char* const kResistanceHeading = "Teilsicherheitsbeiwerte auf der Widerstandsseite";
 const char* const kTextTitle = "-Einwirkung bzw. Beanspruchung";
 
-const char* const kLiteratur2010 =
+constexpr const char* kLiteratur2010 =
     "DIN 1054: Baugrund - Sicherheitsnachweise im Erd- und Grundbau - Ergänzende Regeln zu DIN "
     "EN 1997-1, Dezember 2010"_cp;
-const char* const kLiteratur2021 =
+constexpr const char* kLiteratur2021 =
     "DIN 1054: Baugrund - Sicherheitsnachweise im Erd- und Grundbau - Ergänzende Regeln zu DIN "
     "EN 1997-1, April 2021"_cp;
 

@@ -63,9 +63,12 @@ void curve_diagram(double x1, double y1, double x2, double y2, const double u[],
                    const double v[], int n, const char* title, const char* text, double h,
                    bool stations) {
   if (n < 2 || n > kCurveMax) return;
-  const auto [vlo, vhi] = std::minmax_element(v, v + n);
-  const auto [ulo, uhi] = std::minmax_element(u, u + n);
-  if (*vhi - *vlo < 0.1 || std::fabs(x2 - x1) < 0.1 || *uhi - *ulo <= 0) return;
+  // Plain values, not structured bindings: the lambdas below capture them.
+  const auto v_range = std::minmax_element(v, v + n);
+  const auto u_range = std::minmax_element(u, u + n);
+  const double vlo = *v_range.first, vhi = *v_range.second;
+  const double ulo = *u_range.first, uhi = *u_range.second;
+  if (vhi - vlo < 0.1 || std::fabs(x2 - x1) < 0.1 || uhi - ulo <= 0) return;
   const OliPlotState& st = Oli_Plot;
   const double mx = h / st.sx, my = h / st.sy;
   // Margins of a text height, the title's 1.3 more on the left, and room for the text and
@@ -73,9 +76,9 @@ void curve_diagram(double x1, double y1, double x2, double y2, const double u[],
   const Plot box{std::min(x1, x2) + 2.3 * mx, std::max(x1, x2) - mx, std::min(y1, y2) + my,
                  std::max(y1, y2) - 2.3 * my};
   // The value axis includes 0, so that the filled area stands on it.
-  const double base_lo = std::min(0.0, *vlo), base_hi = std::max(0.0, *vhi);
+  const double base_lo = std::min(0.0, vlo), base_hi = std::max(0.0, vhi);
   auto at = [&](double along, double value, double* x, double* y) {
-    const double a = (along - *ulo) / (*uhi - *ulo);
+    const double a = (along - ulo) / (uhi - ulo);
     const double b = (value - base_lo) / (base_hi - base_lo);
     if (stations) {
       *x = box.left + b * (box.right - box.left);
@@ -100,28 +103,29 @@ void curve_diagram(double x1, double y1, double x2, double y2, const double u[],
   OliPlot_Set_Colour(0);
   Fprintf_If_File(Oli_File, " 6 %lf\n", 0.04);
   double ax1, ay1, ax2, ay2, bx1, by1, bx2, by2;
-  at(*ulo, 0, &ax1, &ay1);
-  at(*uhi, 0, &ax2, &ay2);
-  at(*ulo, base_lo, &bx1, &by1);
-  at(*ulo, base_hi, &bx2, &by2);
+  at(ulo, 0, &ax1, &ay1);
+  at(uhi, 0, &ax2, &ay2);
+  at(ulo, base_lo, &bx1, &by1);
+  at(ulo, base_hi, &bx2, &by2);
   OliPlot_Line(ax1, ay1, ax2, ay2);
   OliPlot_Line(bx1, by1, bx2, by2);
   Fprintf_If_File(Oli_File, " 6 %lf\n", 0.01);
-  const int imin = static_cast<int>(vlo - v), imax = static_cast<int>(vhi - v);
-  const int decimals = *vhi - *vlo < 1 ? 2 : *vhi - *vlo < 10 ? 1 : 0;
+  const int imin = static_cast<int>(v_range.first - v);
+  const int imax = static_cast<int>(v_range.second - v);
+  const int decimals = vhi - vlo < 1 ? 2 : vhi - vlo < 10 ? 1 : 0;
   Fprintf_If_File(Oli_File, " 13 %lf\n", h);
   for (const int i : {imin, imax}) {
     double gx1, gy1, gx2, gy2;
-    at(*ulo, v[i], &gx1, &gy1);
-    at(*uhi, v[i], &gx2, &gy2);
+    at(ulo, v[i], &gx1, &gy1);
+    at(uhi, v[i], &gx2, &gy2);
     OliPlot_Line(gx1, gy1, gx2, gy2);
     double lx, ly;
     at(u[i], v[i], &lx, &ly);
     OliPlot_Printf_Centred(lx, ly, 0, 4, "%.*lf", decimals, v[i]);
   }
   // The axis values at both ends of the running axis.
-  OliPlot_Printf_Centred(ax1, ay1, 2, stations ? 1 : 4, "%.0lf", *ulo);
-  OliPlot_Printf_Centred(ax2, ay2, 2, stations ? 1 : 4, "%.0lf", *uhi);
+  OliPlot_Printf_Centred(ax1, ay1, 2, stations ? 1 : 4, "%.0lf", ulo);
+  OliPlot_Printf_Centred(ax2, ay2, 2, stations ? 1 : 4, "%.0lf", uhi);
 
   Fprintf_If_File(Oli_File, " 7 %d\n", 7);
   OliPlot_Set_Colour(0);

@@ -15,6 +15,7 @@
 #include <string>
 
 #include "base/component_files.h"
+#include "base/print_gaps.h"
 #include "platform/winlib/environment.h"
 #include "platform/winlib/message.h"
 #include "resultout/output_selection.h"
@@ -309,16 +310,16 @@ bool load_selection(int screen) {
   Selections& h = held();
   const SelectionTexts& texts = screen ? kScreenTexts : kPrintTexts;
   const std::string name = screen ? screenDefinitionFile() : printDefinitionFile();
+  // Without its print selection the document would lack every chapter it selects.
+  const auto fail = [&](const char* text) {
+    PrintMessage(text);
+    if (!screen) Note_Print_Gap(name);
+    return false;
+  };
   const std::string path = Installed_Output_File(name.c_str(), kOutputFileNameSize);
-  if (path.empty()) {
-    PrintMessage(texts.missing);
-    return false;
-  }
+  if (path.empty()) return fail(texts.missing);
   OutputFile file(std::fopen(path.c_str(), "r"));
-  if (!file) {
-    PrintMessage(texts.unopened);
-    return false;
-  }
+  if (!file) return fail(texts.unopened);
   auto s = std::make_unique<OutputSelection>();
   s->screen = screen;
   s->control = h.control.get();
@@ -333,10 +334,7 @@ bool load_selection(int screen) {
     }
   }
   ok = ok && read_node_block(in, *s, nullptr, 0);
-  if (!ok) {
-    PrintMessage(texts.unreadable);
-    return false;
-  }
+  if (!ok) return fail(texts.unreadable);
   (screen ? h.screen : h.print) = std::move(s);
   return true;
 }
@@ -344,16 +342,16 @@ bool load_selection(int screen) {
 int load_all(const std::string& control_name) {
   Reset_Output_Selections();
   Selections& h = held();
+  // Without the control there is no print selection either.
+  const auto fail = [&](const char* text) {
+    PrintMessage(text);
+    Note_Print_Gap(control_name);
+    return 0;
+  };
   const std::string path = Installed_Output_File(control_name.c_str(), kComponentNameSize);
-  if (path.empty()) {
-    PrintMessage("Steuerdatei (Ausgabe)\nnicht vorhanden !!!");
-    return 0;
-  }
+  if (path.empty()) return fail("Steuerdatei (Ausgabe)\nnicht vorhanden !!!");
   OutputFile file(std::fopen(path.c_str(), "r"));
-  if (!file) {
-    PrintMessage("Fehler beim Eroeffnen\nder Steuerdatei (Ausgabe).");
-    return 0;
-  }
+  if (!file) return fail("Fehler beim Eroeffnen\nder Steuerdatei (Ausgabe).");
   h.control = std::make_unique<OutputControl>();
   OutputControl& c = *h.control;
   SelectionText in(file.get());
@@ -361,10 +359,7 @@ int load_all(const std::string& control_name) {
   if (ok) read_choice_file(c);
   ok = ok && read_instances(in, c) && choose_application(c);
   file.reset();
-  if (!ok) {
-    PrintMessage("Fehler beim Lesen\nder Eingabedaten (Ausgabesteuerung).");
-    return 0;
-  }
+  if (!ok) return fail("Fehler beim Lesen\nder Eingabedaten (Ausgabesteuerung).");
   if (!load_selection(0)) return 0;
   load_selection(1);
   return h.print != nullptr;

@@ -16,6 +16,7 @@
 
 #include "base/component_files.h"
 #include "base/file_replace.h"
+#include "base/print_gaps.h"
 #include "platform/winlib/message.h"
 #include "resultout/output_selection.h"
 #include "resultout/selection_text.h"
@@ -241,6 +242,11 @@ constexpr SelectionFileTexts kSelectionFileTexts[2] = {
     {"Fehler beim Lesen\nder Auswahldatei (Bildschirmausgabe) !!!",
      "Fehler beim Schreiben\nder Auswahldatei (Bildschirmausgabe) !!!"}};
 
+// The box of a default selection file that is not installed, as for the other files of
+// the print control.
+constexpr const char* kDefaultsMissing[2] = {"Steuerdatei (Druckausgabe)\nnicht vorhanden !!!",
+                                             "Steuerdatei (Bildschirmausgabe)\nnicht vorhanden !!!"};
+
 }  // namespace
 
 int Write_Selection_File(std::FILE* file, const OutputSelection* selection, int shortForm) {
@@ -330,12 +336,21 @@ int Read_Output_Selection_Files(int defaultsOnly) {
     if (!defaultsOnly) file.reset(Open_Output_Component_File(suffix, kOutputSuffixSize));
     const bool own = file != nullptr;
     if (own) s->fileDamaged = false;
+    // Without the installation's defaults every output would stay off: the print would
+    // lack its chapters (a note for the print) and the screen its views.
+    const std::string defaults =
+        which ? screenDefaultSelectionFile() : printDefaultSelectionFile();
     if (!file) {
-      const std::string path = Installed_Output_File(
-          which ? screenDefaultSelectionFile() : printDefaultSelectionFile(), kOutputFileNameSize);
+      const std::string path = Installed_Output_File(defaults.c_str(), kOutputFileNameSize);
       if (!path.empty()) file.reset(std::fopen(path.c_str(), "r"));
+      if (!file) {
+        PrintMessage((std::string(kDefaultsMissing[which]) + "\n" + defaults).c_str());
+        if (which == 0) Note_Print_Gap(defaults);
+        result = 0;
+      }
     }
     if (file && !Read_Selection_States(file.get(), s, 0)) {
+      if (!own && which == 0) Note_Print_Gap(defaults);
       std::string text = kSelectionFileTexts[which].unreadable;
       // The engineer's own file: what was not read is switched off, and a save would make
       // that the file; the damaged file is kept for the engineer to look at.

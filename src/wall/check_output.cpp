@@ -154,7 +154,7 @@ void Write_Ausnutzung(std::FILE* file, double u_max, double limit, const double*
 }
 
 double Write_Nicht_Gefuehrt(std::FILE* file, const char* reason) {
-  const std::string text = std::string("╬bNachweis nicht geführt (n.e.)╬r: "_cp) + reason;
+  const std::string text = "╬bNachweis nicht geführt (n.e.)╬r: "_cp + std::string(reason);
   Oli_Nachweis_Text(file, text.c_str(), 0);
   return kCheckNotMade;
 }

@@ -83,6 +83,9 @@ struct SetupState {
   std::array<Nachweisgruppe*, kRetained> retained{};
   int stage = 0;
   std::array<double, 2> ec3{1.0, 1.0};
+  // The rows of the set last made: each must still stand in the set after the editor's
+  // sync, which drops what its catalogue does not know.
+  std::vector<const NachweisDef*> wanted;
 };
 SetupState state;
 
@@ -269,6 +272,7 @@ bool add_rows(Setup* s, const NachweisDef* rows, int count, const char* name, bo
   for (int k = 0; k < count; ++k) {
     if (!Is_Nachweis_Wanted(rows[k].id)) continue;
     if (!add_check(s, rows[k], name, wall_design)) return false;
+    state.wanted.push_back(&rows[k]);
   }
   return true;
 }
@@ -360,20 +364,20 @@ int Merge_Lastfall_Situation_All(int32_t marks, int32_t codes) {
 
 namespace {
 
-// The foot check of the component's standard when the set lacks it, else null. The editor
-// drops the checks its catalogue does not know; without the foot check nothing of the stage
-// can be calculated, since every other check stands on its embedment.
-const NachweisDef* lost_foot_check(Nachweisgruppe* set) {
-  const ComponentData* component = Wall_Component();
-  int count = 0;
-  const NachweisDef* foot =
-      component != nullptr ? Get_Fuss_Nachweise(component->standard, &count) : nullptr;
-  if (foot == nullptr || count == 0) return nullptr;
-  for (int32_t i = 0; set != nullptr && i < Count_Nachweis(set); ++i) {
-    const Nachweis* check = Get_Nachweis(set, i);
-    if (check != nullptr && check->check_type == foot->id) return nullptr;
+// The first check the set was made with that the set lacks now, else null. The editor
+// drops the checks its catalogue does not know (a cut or damaged catalogue): without the
+// foot check nothing of the stage can be calculated, and without any other the document
+// would go without that check's chapter and summary row while its head names the standard.
+const NachweisDef* lost_check(Nachweisgruppe* set) {
+  for (const NachweisDef* def : state.wanted) {
+    bool found = false;
+    for (int32_t i = 0; set != nullptr && i < Count_Nachweis(set) && !found; ++i) {
+      const Nachweis* check = Get_Nachweis(set, i);
+      found = check != nullptr && check->check_type == def->id;
+    }
+    if (!found) return def;
   }
-  return foot;
+  return nullptr;
 }
 
 }  // namespace
@@ -391,6 +395,7 @@ int Make_Aushub_Nachweise(int do_wall_design, int do_external, int stage) {
     }
     Cur_Nachweisgruppe = nullptr;
   }
+  state.wanted.clear();
   Cur_Nachweisgruppe = Create_Nachweisgruppe();
   if (Cur_Nachweisgruppe == nullptr || component == nullptr) return 0;
   const int stage_index = std::clamp(stage, 0, Max_Stages - 1);
@@ -437,10 +442,10 @@ int Build_Aushub_Nachweise(int do_wall_design, int do_external, int stage) {
     free_set(Cur_Nachweisgruppe);
     Cur_Nachweisgruppe = synced;
   }
-  if (const NachweisDef* foot = lost_foot_check(Cur_Nachweisgruppe)) {
+  if (const NachweisDef* lost = lost_check(Cur_Nachweisgruppe)) {
     char line[120];
-    std::snprintf(line, sizeof line, "Der Nachweiskatalog kennt die Nachweisart %d", foot->id);
-    const std::string title = std::string("(") + foot->title + ") nicht.";
+    std::snprintf(line, sizeof line, "Der Nachweiskatalog kennt die Nachweisart %d", lost->id);
+    const std::string title = std::string("(") + lost->title + ") nicht.";
     Init_Message();
     Fill_Message("Berechnung nicht möglich:"_cp);
     Fill_Message(line);

@@ -161,18 +161,17 @@ TEST_F(ActiveSet, NegativeFlagIndexInFileGivesTheDefaults) {
 }
 
 TEST_F(ActiveSet, AnnexFileVersionAndMissingSections) {
-  // Only EC0 and EC2 of the installed German set, under version 7: the other blocks keep
-  // their defaults and take the header's variant; EC0 keeps its own format number.
-  std::string german = Read_File_Bytes(std::string(std::getenv("TARNO_HOME")) + "/DATA/NAD/Deutschland.NAD");
-  ASSERT_FALSE(german.empty());
+  // The installed German set under version 7 with the variant 3 in its header: every block
+  // takes the header's variant; EC0 keeps its own format number.
+  const std::string installed =
+      Read_File_Bytes(std::string(std::getenv("TARNO_HOME")) + "/DATA/NAD/Deutschland.NAD");
+  ASSERT_FALSE(installed.empty());
+  std::string german = installed;
   german.replace(0, 13, "NAD/Version 7");
-  german = german.substr(0, german.find("\n\n#EC3"));
   german.replace(german.find("\xAF 1"), 3, "\xAF 3");
   dram.write("NADS/1.NAD", german);
   ASSERT_EQ(Select_NAD("Deutschland"), 0);
-  NadSet* reference = Active_NAD_Set();
-  const double alpha_cc = reference->ec2.alpha_cc;
-  const int ec0_format = reference->ec0.format;
+  const int ec0_format = Active_NAD_Set()->ec0.format;
   // The user file's list name is its header's name.
   ASSERT_EQ(NAD_Select_Warnings().size(), 0u);
   NadSet set;
@@ -180,20 +179,54 @@ TEST_F(ActiveSet, AnnexFileVersionAndMissingSections) {
   ASSERT_EQ(Get_NAD_Path(1, nullptr, &set), 1);
   EXPECT_EQ(set.variant, 3);
   EXPECT_EQ(set.user_set, 1);
-  EXPECT_DOUBLE_EQ(set.ec2.alpha_cc, alpha_cc);
   EXPECT_EQ(set.ec2.variant, 3);
   EXPECT_EQ(set.ec3.variant, 3);
   EXPECT_EQ(set.ec5.variant, 3);
   EXPECT_EQ(set.ec6.variant, 3);
   EXPECT_EQ(set.ec9.variant, 3);
   EXPECT_EQ(set.ec0.format, ec0_format);
-  EXPECT_DOUBLE_EQ(set.ec3.general.gamma_m1, 1.0);  // the recommended default
+
+  // An installed set cut before a section, or inside one, is damaged: the set would
+  // otherwise keep the program's own values where the file ends (cut before "#EC3", the
+  // steel check took the built-in γM0 instead of the file's). A user set of that form reads,
+  // its missing part at the defaults. Each cut ends the file before the text found first
+  // behind the section's keyword (or before the keyword itself).
+  TempDir data("data");
+  std::filesystem::copy(std::string(std::getenv("TARNO_HOME")) + "/DATA/NAD", data.file("NAD"));
+  setenv("ZEP_DATA", data.path().c_str(), 1);
+  Winlib_Reset();
+  Reset_All_State();
+  struct Cut {
+    const char* section;
+    const char* before;  // null: the section's keyword line
+  };
+  const Cut cuts[] = {
+      {"#EC0", nullptr}, {"#EC0", " 1.50"}, {"#EC2", nullptr}, {"#EC2", "0.850000"},
+      {"#EC3", nullptr}, {"#EC3", " EC3-8"}, {"#EC5", nullptr}, {"#EC5", "0.60 0.70"},
+      {"#EC6", nullptr}, {"#EC6", "1.500000"}, {"#EC9", nullptr}, {"#EC9", "1.100000"},
+  };
+  for (const Cut& c : cuts) {
+    SCOPED_TRACE(std::string(c.section) + " " + (c.before ? c.before : "keyword"));
+    const std::size_t keyword = installed.find(std::string("\n") + c.section);
+    ASSERT_NE(keyword, std::string::npos);
+    const std::size_t at = c.before ? installed.find(c.before, keyword) : keyword;
+    ASSERT_NE(at, std::string::npos);
+    data.write("NAD/Deutschland.NAD", installed.substr(0, at));
+    Set_NAD_Defaults(&set);
+    EXPECT_EQ(Get_NAD_Path(0, "Deutschland", &set), 0);
+    dram.write("NADS/1.NAD", installed.substr(0, at));
+    Set_NAD_Defaults(&set);
+    EXPECT_EQ(Get_NAD_Path(1, nullptr, &set), 1);
+  }
+  // The file as installed reads, so the cut alone failed each case.
+  data.write("NAD/Deutschland.NAD", installed);
+  Set_NAD_Defaults(&set);
+  EXPECT_EQ(Get_NAD_Path(0, "Deutschland", &set), 1);
 }
 
 // A number of any section that is not finite, or a steel partial factor that is not above 0
 // or beyond any factor of the Eurocodes (γM0 = -1, 0, 1e300: the steel check once reported
-// an unknown grade for them), makes the whole file damaged, where a short section would
-// count as read: the set is not taken, and the defaults stand in full rather than a mix of
+// an unknown grade for them), makes the whole file damaged: the set is not taken, and the defaults stand in full rather than a mix of
 // read and default values. Each case puts the word in place of the text found first behind
 // the section's keyword in the installed German set.
 TEST_F(ActiveSet, RefusedNumberInAnySectionMakesTheFileDamaged) {

@@ -142,7 +142,7 @@ TEST(Ec0Factors, OlderAnnexFileBlocks) {
 
 TEST(Ec0Factors, ShortSectionKeepsTheDefaultsForTheRest) {
   NadEC0 b = defaults();
-  EXPECT_EQ(read_section(" 1.40 1.10\n 1.60", &b), 1);
+  EXPECT_EQ(read_section(" 1.40 1.10\n 1.60", &b), -1);
   EXPECT_DOUBLE_EQ(b.gamma_build_persistent[0].sup, 1.40);
   EXPECT_DOUBLE_EQ(b.gamma_build_persistent[1].sup, 1.60);
   EXPECT_DOUBLE_EQ(b.gamma_build_persistent[1].inf, 0.00);

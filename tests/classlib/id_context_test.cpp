@@ -377,11 +377,16 @@ TEST_F(IdContextTest, ObjectTableReadFromTextTellsTheActiveReadContext) {
   ASSERT_NE(binary, nullptr);
   EXPECT_EQ(binary->classDesc(), &ThingObjIDHash::desc);
   EXPECT_EQ(quiet.findById(3), nullptr);  // a binary read tells no context
-  // The entry's object was read with it; the table does not own it.
-  binary->accessCollection()->forEach(+[](void* entry, void*) {
-    delete static_cast<ObjIDEntry*>(entry)->thing;
+  // The entry's object was read with it and nothing else knows it: the entry owns it and
+  // deletes it with the table (the leak checker finds it otherwise). The text read above
+  // told the context, which hands the object out: that entry does not own it (the test
+  // deletes the object itself, which the address checker would find twice deleted).
+  bool owned = false;
+  binary->accessCollection()->forEach(+[](void* entry, void* flag) {
+    *static_cast<bool*>(flag) = static_cast<ObjIDEntry*>(entry)->owned;
     return true;
-  }, nullptr);
+  }, &owned);
+  EXPECT_TRUE(owned);
 }
 
 }  // namespace

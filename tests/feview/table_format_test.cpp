@@ -6,8 +6,10 @@
 #include <cstdio>
 #include <cstdlib>
 #include <string>
+#include <vector>
 
 #include "base/checked_format.h"
+#include "base/print_gaps.h"
 #include "feview/beam_table_formats.h"
 #include "feview/table_format.h"
 #include "platform/winlib/backend.h"
@@ -32,10 +34,12 @@ class TableFormats : public ::testing::Test {
   TempDir dir{"formats"};
   void SetUp() override { Reset_All_State(); }
   void TearDown() override { Reset_All_State(); }
-  std::string load(const std::string& text, const char* name = "a.def") {
-    const std::string path = dir.write(name, text);
+  // What the reading writes on standard output; `result` is what it must return (-1 for a
+  // file with a refused entry).
+  std::string load(const std::string& text, int result = 1) {
+    const std::string path = dir.write("a.def", text);
     ::testing::internal::CaptureStdout();
-    EXPECT_EQ(TableFormat::addTableFormatFromFILE(path.c_str()), 1);
+    EXPECT_EQ(TableFormat::addTableFormatFromFILE(path.c_str()), result);
     return ::testing::internal::GetCapturedStdout();
   }
   // What a writer call leaves in a file.
@@ -182,7 +186,7 @@ TEST_F(TableFormats, RefusedEntriesStopTheReadingAndKeepTheEarlierOnes) {
   };
   for (const Case& c : cases) {
     Reset_All_State();
-    EXPECT_EQ(load(c.text), c.message);
+    EXPECT_EQ(load(c.text, -1), c.message);
     EXPECT_NE(TableFormat::findTableFormat("T"), nullptr);
     EXPECT_EQ(TableFormat::findTableFormat("N"), nullptr);
     EXPECT_EQ(TableFormat::findTableFormat("U"), nullptr);
@@ -201,12 +205,29 @@ TEST_F(TableFormats, LoadingTheBeamFormatsOncePerRun) {
   EXPECT_EQ(Winlib_Boxes()[0].lines.at(0), "Die Datei TRUVTAB.DEF kann nicht ge\x94" "ffnet werden !!!");
   EXPECT_EQ(Load_TRUV3D_Table_Formats(), 1);
   EXPECT_EQ(Winlib_Boxes().size(), 1u);
+  // The print lacks the result tables: it is noted as a gap of the print.
+  EXPECT_EQ(Print_Gaps(), std::vector<std::string>{"TRUVTAB.DEF"});
+
+  // Damaged behind its first entry: the read error's box, the entry before the damage kept,
+  // and the gap noted (the damage was once a console line alone).
+  Reset_All_State();
+  Winlib_Reset();
+  empty.write("TRUVTAB.DEF", kFixture + "#N\n 101 0 0\n");
+  ::testing::internal::CaptureStdout();
+  EXPECT_EQ(Load_TRUV3D_Table_Formats(), 1);
+  ::testing::internal::GetCapturedStdout();
+  ASSERT_EQ(Winlib_Boxes().size(), 1u);
+  EXPECT_EQ(Winlib_Boxes()[0].lines, (std::vector<std::string>{"Fehler beim Lesen",
+                                                               "der Datei TRUVTAB.DEF !!!"}));
+  EXPECT_NE(TableFormat::findTableFormat("T"), nullptr);
+  EXPECT_EQ(Print_Gaps(), std::vector<std::string>{"TRUVTAB.DEF"});
 
   Reset_All_State();
   Winlib_Reset();
   empty.write("TRUVTAB.DEF", kFixture);
   EXPECT_EQ(Load_TRUV3D_Table_Formats(), 1);
   ASSERT_NE(TableFormat::findTableFormat("T"), nullptr);
+  EXPECT_TRUE(Print_Gaps().empty());
   empty.write("TRUVTAB.DEF", "#X\n" + kFixture.substr(3));
   EXPECT_EQ(Load_TRUV3D_Table_Formats(), 1);  // read once: the changed file is not read again
   EXPECT_EQ(TableFormat::findTableFormat("X"), nullptr);

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <csignal>
+#include <cstdlib>
 
 #include "base/calc_abort.h"
 #include "frame/signals.h"
@@ -70,7 +71,9 @@ TEST_F(Signals, OutsideSignalsNoteTheCalculationsStopUntilTheSheetAnswers) {
   }
 }
 
-TEST_F(Signals, EscEndsTheProcessWithExitCodeZero) {
+// The end through the signal's sheet: the run was asked to stop, so it ends as a failure
+// (a script that calculates and prints must never see success after a SIGTERM or SIGINT).
+TEST_F(Signals, EscEndsTheProcessAsAFailure) {
   EXPECT_EXIT(
       {
         Signal_Install(Exit_Program);
@@ -78,7 +81,7 @@ TEST_F(Signals, EscEndsTheProcessWithExitCodeZero) {
         queue({"pause", "key Esc"});
         Edit_Prop_Sheet();
       },
-      testing::ExitedWithCode(0), "");
+      testing::ExitedWithCode(EXIT_FAILURE), "");
 }
 
 TEST_F(Signals, FaultEndsTheProgramWithAMessage) {

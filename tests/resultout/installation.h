@@ -37,12 +37,16 @@ class Installation {
   void put(const std::string& name, const std::string& fixture) const {
     if (!fixture.empty()) dir_.write(name, Read_File_Bytes(Fixture_Path("resultout", fixture)));
   }
-  // Control file, print and screen definition (the names of the application number 81).
+  // Control file, print and screen definition (the names of the application number 81),
+  // and the default selections as empty selection files (every state at its default, as
+  // the installation's own files may give them).
   void put_files(const std::string& control, const std::string& print,
                  const std::string& screen = "screen_empty.psl") const {
     put("OBJS0081.PSL", control);
     put("L0000081.PSL", print);
     put("X0000081.PSL", screen);
+    write("S0000081.PSL", "-1\n");
+    write("Y0000081.PSL", "-1\n");
   }
   std::string write(const std::string& name, const std::string& bytes) const {
     return dir_.write(name, bytes);

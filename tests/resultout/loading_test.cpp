@@ -3,10 +3,13 @@
 // the cutting of quoted texts.
 #include <gtest/gtest.h>
 
+#include <filesystem>
+
 #include <cstring>
 #include <string>
 #include <vector>
 
+#include "base/print_gaps.h"
 #include "installation.h"
 
 namespace {
@@ -43,8 +46,50 @@ TEST(OutputLoading, FailuresShowTheirBoxAndLeaveThePrintSelectionOut) {
     EXPECT_EQ(Load_Selections(), c.print_selection ? 1 : 0);
     EXPECT_EQ(Box_Texts(), c.boxes);
     EXPECT_EQ(Output_Selection(0) != nullptr, c.print_selection);
-    // Without a print selection every gated chapter is left out.
+    // Without a print selection every gated chapter is left out: the print notes the gap
+    // (the frame refuses a document that would lack its chapters).
     EXPECT_EQ(Is_Output_Selected(0, 10), c.print_selection ? 1 : 0);
+    EXPECT_EQ(Print_Gaps().empty(), c.print_selection);
+  }
+}
+
+// The installation's default selections, read for a component without selection files of
+// its own: one missing gets the box of its siblings and the file's name, a damaged one its
+// read error; without them every output would stay off, so a print default that failed is
+// a gap of the print, a screen default not. A component with its own print selection file
+// does not need the print default.
+TEST(OutputLoading, MissingOrDamagedDefaultSelectionIsToldAndAGapOfThePrint) {
+  struct Case {
+    const char* what;
+    const char* print_default;   // null: not installed
+    const char* screen_default;  // null: not installed
+    bool own_print;              // the component's own print selection file
+    std::vector<std::string> boxes;
+    bool gap;
+  };
+  const Case cases[] = {
+      {"both installed", "-1\n", "-1\n", false, {}, false},
+      {"print default missing", nullptr, "-1\n", false,
+       {"Steuerdatei (Druckausgabe)\nnicht vorhanden !!!\nS0000081.PSL"}, true},
+      {"screen default missing", "-1\n", nullptr, false,
+       {"Steuerdatei (Bildschirmausgabe)\nnicht vorhanden !!!\nY0000081.PSL"}, false},
+      {"print default damaged", "0 x\n", "-1\n", false,
+       {"Fehler beim Lesen\nder Auswahldatei (Druckausgabe) !!!"}, true},
+      {"own print file, print default missing", nullptr, "-1\n", true, {}, false},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    Installation inst;
+    inst.put_files("control.psl", "print_empty_block.psl");
+    std::filesystem::remove(inst.file("S0000081.PSL"));
+    std::filesystem::remove(inst.file("Y0000081.PSL"));
+    if (c.print_default) inst.write("S0000081.PSL", c.print_default);
+    if (c.screen_default) inst.write("Y0000081.PSL", c.screen_default);
+    if (c.own_print) inst.write("WANDS000.PSL", "-1\n");
+    ASSERT_EQ(Load_Selections(), 1);
+    Read_Output_Selection_Files(0);
+    EXPECT_EQ(Box_Texts(), c.boxes);
+    EXPECT_EQ(!Print_Gaps().empty(), c.gap);
   }
 }
 

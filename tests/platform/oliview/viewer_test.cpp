@@ -12,6 +12,7 @@
 #include <filesystem>
 #include <string>
 
+#include "platform/oliview/stop.h"
 #include "platform/oliview/viewer.h"
 #include "platform/text/cp850.h"
 #include "platform/winlib/testing.h"
@@ -355,6 +356,61 @@ TEST(Viewer, LongDashedLineRendersWithBoundedMemory) {
   EXPECT_LT(cost.peak_bytes, 100L << 20);
   EXPECT_LT(cost.seconds, 2.0);
   EXPECT_EQ(Read_File_Bytes(r.pdf).substr(0, 5), "%PDF-");
+}
+
+// A stop noted from outside (the program's signal note) while the list is read, laid out
+// or drawn: whichever poll first answers yes, the rendering reports the stop and writes no
+// PDF; the previous PDF stays byte for byte and no temporary file is left. The stop is
+// given at every poll in turn, so each phase is stopped somewhere (the reader polls at each
+// keyword, the layout at each block, the drawing at each page). Without a stop the same
+// list renders.
+int polls = 0;
+int stop_at = 0;
+bool stop_on_count() { return ++polls >= stop_at; }
+
+TEST(Viewer, StopFromOutsideWritesNoPdfAndKeepsThePreviousOne) {
+  TempDir dir;
+  std::string text;
+  for (int k = 0; k < 3; ++k) {
+    text += "#SHOWTABLE\n 0 0 0\n 0 0 -1 -1\n";
+    for (int row = 0; row < 80; ++row) text += " Zeile " + std::to_string(row) + "\n";
+    text += "#END_OF_TEXT\n#NEWPAGE\n";
+  }
+  OliRenderRequest r;
+  r.list = dir.write("lang.oli", text);
+  r.pdf = dir.path() + "/lang.pdf";
+  const std::string before = dir.write("lang.pdf", "das vorige PDF");
+  Oli_Set_Stop_Poll(stop_on_count);
+  // How often a whole rendering polls: the poll that never stops counts them.
+  polls = 0;
+  stop_at = 1 << 30;
+  std::string error;
+  ASSERT_TRUE(Oli_Render_List(r, &error)) << error;
+  const int all = polls;
+  ASSERT_GT(all, 8);  // 3 tables, 3 page breaks, pages of the tables
+  dir.write("lang.pdf", before);
+  for (stop_at = 1; stop_at <= all; ++stop_at) {
+    SCOPED_TRACE(stop_at);
+    polls = 0;
+    error.clear();
+    EXPECT_FALSE(Oli_Render_List(r, &error));
+    EXPECT_EQ(error, Oli_Stopped_Message(r.pdf));
+    EXPECT_EQ(error.find("geschrieben"), std::string::npos) << error;
+    EXPECT_EQ(Read_File_Bytes(r.pdf), before);
+    int entries = 0;
+    for ([[maybe_unused]] const auto& e : std::filesystem::directory_iterator(dir.path())) ++entries;
+    EXPECT_EQ(entries, 2);  // the list and the previous PDF
+  }
+  Oli_Set_Stop_Poll(nullptr);
+  // What a print killed before its rename left (the temporary file's name of the one scheme
+  // of whole-file replacements) is removed by the next print of the same PDF; a file of
+  // another name stays.
+  const std::string left = dir.write("lang.pdf.tarno-tmp-k3Xa9Q", "%PDF- halb");
+  const std::string other = dir.write("lang.pdf.tarno-tmp-zu-lang", "fremd");
+  EXPECT_TRUE(Oli_Render_List(r, &error)) << error;
+  EXPECT_EQ(Read_File_Bytes(r.pdf).substr(0, 5), "%PDF-");
+  EXPECT_FALSE(std::filesystem::exists(left));
+  EXPECT_TRUE(std::filesystem::exists(other));
 }
 
 }  // namespace
