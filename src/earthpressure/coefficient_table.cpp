@@ -513,7 +513,20 @@ void Tabelle::kraefte(std::FILE* file) const {
       linie("Erddruckkraft", "E", e, kraft_);
       geschrieben = true;
     }
-    if (geschrieben) linie("Angriffspunkt der Erddruckkraft", "z╬\\E╬r"_cp, z_e, "m");
+    if (geschrieben) {
+      // The point of a distribution with both signs may lie far outside it: it is printed
+      // only where it lies within the rows' depths.
+      double top = 0.0, bottom = 0.0;
+      for (int i = 0; i < n_; ++i) {
+        top = i == 0 ? results_[i].tiefe_oben : std::min(top, results_[i].tiefe_oben);
+        bottom = i == 0 ? results_[i].tiefe_unten : std::max(bottom, results_[i].tiefe_unten);
+      }
+      if (n_ == 0 || (z_e >= top - 1e-6 && z_e <= bottom + 1e-6))
+        linie("Angriffspunkt der Erddruckkraft", "z╬\\E╬r"_cp, z_e, "m");
+      else
+        Oli_Column_Texts3(file, "Angriffspunkt der Erddruckkraft", "z╬\\E╬r"_cp,
+                          "= - (Ordinaten beider Vorzeichen, der Punkt liegt außerhalb)"_cp);
+    }
   }
   Oli_End_Columns(file);
   Oli_Skip_Lines(file, 0.75);

@@ -173,6 +173,16 @@ void keep_maximum(int32_t point, const StahlPunkt& p, const double* v) {
                    {0.0, 0.0}};
 }
 
+}  // namespace
+
+double Get_Wand_Streckgrenze(const ComponentData& c) {
+  double limits[4] = {};
+  if (!Get_Stahlguete_Grenzspannungen(steel_section(c).grade, 0.0, 1.0, limits)) return 0.0;
+  return limits[0];
+}
+
+namespace {
+
 int32_t eval_steel(const NwData* data, int32_t point, const double* state, double* values) {
   const ComponentData* c = Wall_Component();
   const StahlQuerschnitt s = c ? steel_section(*c) : StahlQuerschnitt{};

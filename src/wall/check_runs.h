@@ -17,6 +17,7 @@
 
 #include "checkengine/nw_interface.h"
 
+struct ComponentData;
 struct ExtrInfoSlot;
 struct ExtrInfo;
 struct NachweisGruppe_Result;
@@ -73,6 +74,9 @@ struct StahlPunkt {
 };
 // True for the steel checks after DIN 18800 (11, 12); false for DIN EN 1993-1 (211).
 bool Is_Stahl_Din18800(int32_t type_code);
+// The characteristic yield strength f_y,k (N/mm2) of the wall's steel grade, the grade the
+// steel points are checked with; 0 when the grade gives none.
+double Get_Wand_Streckgrenze(const ComponentData& c);
 int32_t Calc_Stahl_Punkt(const StahlPunkt& p, double* values);
 
 // Evaluations the engine calls (NwResultOps of the check kinds).

@@ -147,7 +147,7 @@ void berms_and_terrain(std::FILE* file, const ComponentData& c) {
 void input_chapter(std::FILE* file, const ComponentData& c, const Aushubzustand& s) {
   Oli_Heading(file, 1, "%s", input_heading(c).c_str());
   if (const char* version = Read_Program_Version(kWallProductName))
-    Oli_Line(file, "%s", version);
+    Oli_Line(file, " Programmversion: %s", version);
   Print_Ersatzwerte(file, &c);
   if (c.passive_method == 0)
     Oli_Text(file, " Erdwiderstand nach Caquot/Kerisel bei %s %s 30°"_cp, kPhi, kGe);
@@ -200,14 +200,24 @@ void stage_data(std::FILE* file, const ComponentData& c, const Aushubzustand& s,
   } else {
     Oli_Text(file, " Berechnung erfolgt in LF%d", s.design_situation + 1);
   }
-  if (std::fabs(s.water_level_earth_side - s.water_level_air_side) < kEqual) {
+  // Water below the wall's foot on both sides acts nowhere on the wall: the stage has none.
+  const double foot = s.foot_level + s.driving_depth_addition;
+  if (s.water_level_earth_side >= foot - kEqual && s.water_level_air_side >= foot - kEqual) {
+    Oli_Text(file, " Grundwasserstand        : kein Grundwasser im Bereich der Wand");
+  } else if (std::fabs(s.water_level_earth_side - s.water_level_air_side) < kEqual) {
     Oli_Text(file, " Grundwasserstand        : z = %.2lf m (erd- und luftseitig)",
              s.water_level_earth_side);
   } else {
     Oli_Text(file, " Grundwasserstand erdseitig: z = %.2lf m, luftseitig: z = %.2lf m",
              s.water_level_earth_side, s.water_level_air_side);
-    if (c.seepage_pressure != 0)
+    if (c.seepage_pressure != 0) {
       Oli_Text(file, "Berechnung mit Berücksichtigung des Strömungsdruckes nach Bent Hansen"_cp);
+      // The gradients of the stage's last earth-pressure model, at its final foot depth.
+      Oli_Text(file,
+               " hydraulisches Gefälle erdseitig i\xCE\\a\xCEr = %.4lf, luftseitig "
+               "i\xCE\\p\xCEr = %.4lf"_cp,
+               c.seepage_gradient_active, c.seepage_gradient_passive);
+    }
   }
   Oli_Text(file, " Aushubtiefe vor der Wand: z = %.2lf m\n", s.excavation_level);
   switch (s.foot_support) {

@@ -234,7 +234,21 @@ double Nachweis_Vertikalkraft(std::FILE* file, const Ergebnisgruppe* group, cons
   Set_Spalte(&col[k++], "B╬\\v,k╬r"_cp, "kN/m", 8, bv);
   Set_Spalte(&col[k++], "\xB2V", "kN/m", 8, sum);
   Set_Spalte(&col[k++], "u", "-", 6, u);
+  // The rule with which each row's u is formed, and the governing row in figures, so that
+  // the checker can recompute u from the printed columns.
+  Oli_Text(file,
+           "u = (B╬\\v,k╬r - 1/2 C╬\\h,k╬r tan ¢╬\\p,k,Fuß╬r) / \xB2V mit B╬\\v,k╬r = "
+           "E╬\\ph,k╬r tan ¢╬\\p,k,Fuß╬r, \xB2V = E╬\\av,k╬r + \xB2V╬\\Anker╬r + "
+           "\xB2V╬\\Lager╬r + \xB2V╬\\Linienlasten╬r + G + 1/2 C╬\\h,k╬r tan ¢╬\\c,k,Fuß╬r"_cp);
   Write_Check_Table(file, table, k, n, col);
+  if (n > 0) {
+    const auto w = static_cast<std::size_t>(
+        std::max_element(u.begin(), u.end()) - u.begin());
+    Oli_Text(file,
+             "LK %d: C╬\\h,k╬r = %.2lf kN/m, u = (%.2lf - 1/2 %s %.2lf %s %.4lf) / %.2lf = "
+             "%.3lf"_cp,
+             static_cast<int>(w) + 1, ch[w], bv[w], "╬/.╬r"_cp, ch[w], "╬/.╬r"_cp, tp, sum[w], u[w]);
+  }
   Write_Ausnutzung(file, u_max, 1.0);
   return u_max;
 }

@@ -131,6 +131,17 @@ double Nachweis_Wand_Ausnutzung(std::FILE* file, const Ergebnisgruppe*, int stag
   if (result->utilisation >= kCheckNotMade)
     return Write_Nicht_Gefuehrt(file, "Stahlgüte unbekannt"_cp);
   write_steel_rule(file, check_type);
+  // The design stress the points were checked against, as f_y,k / γM0: the utilisation's
+  // point carries σ_R,d · u.
+  const double f_y = Get_Wand_Streckgrenze(c);
+  if (result->utilisation > 0.0 && result->sigma_rd_u > 0.0 && f_y > 0.0) {
+    const double sigma_rd = result->sigma_rd_u / result->utilisation;
+    Oli_Text(file,
+             "%s╬\\R,d╬r = f╬\\y,k╬r / %s╬\\M0╬r = %.1lf / %.2lf = %.2lf N/mm╬/2╬r, "
+             "%s╬\\R,d╬r = %s╬\\R,d╬r / 1.732 = %.2lf N/mm╬/2╬r"_cp,
+             "\xCC", "\xC0", f_y, f_y / sigma_rd, sigma_rd, "\xD6", "\xCC",
+             sigma_rd / std::sqrt(3.0));
+  }
   Write_Ausnutzung(file, result->utilisation, 1.0, &result->position);
   if (c.wall.wall_kind == kSoldierPile && (c.wall.soldier_design & kBitLagging) != 0)
     write_lagging(file, c, design, c.stages[static_cast<std::size_t>(stage)].excavation_level);

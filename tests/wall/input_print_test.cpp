@@ -117,7 +117,7 @@ TEST_F(InputPrint, SheetPileWallListsTheWholeInput) {
   EXPECT_EQ(list.rfind("#LAYOUT_FLAGS 640\n#LAYOUT_CODE 4115\n\n#CONTENTS\n ", 0), 0u);
   // The version line follows the input heading; "<b7" replaced the last two characters.
   const std::size_t heading = list.find("Eingabedaten für Spundwand"_cp);
-  const std::size_t version = list.find("\n Senkwerk 3.1b7\n");
+  const std::size_t version = list.find("\n  Programmversion: Senkwerk 3.1b7\n");
   EXPECT_LT(heading, version);
   EXPECT_LT(version, list.find("Erdwiderstand nach"));
   EXPECT_TRUE(Has(list, "\xCE" "bAlle Angaben beziehen sich auf einen Meter laufende Wand\xCEr"));
