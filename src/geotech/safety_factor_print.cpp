@@ -533,3 +533,12 @@ int Print_Sicherheitsbeiwerte_1976(std::FILE* file, int level, const Sicherheits
   t.write(file, "-Nachweis", kLoadCases);
   return 0;
 }
+
+const char* Get_Literatur_DIN1054(int standard) {
+  return standard == 0 ? kLiteratur1976 : standard == 1 ? kLiteratur2005 : kLiteratur2010;
+}
+
+const char* Get_Literatur_EAB(int standard) {
+  return standard <= 1 ? "Empf. des Arbeitskreises 'Baugruben', Ernst und Sohn, 4.Aufl., 2006"
+                       : "Empf. des Arbeitskreises 'Baugruben', Ernst und Sohn, 5.Aufl., 2013";
+}

@@ -30,3 +30,10 @@ void Print_Sicherheitsbeiwerte_2005_Widerstaende(std::FILE* file, int level,
                                                  const Sicherheitsbeiwerte2005* set);
 // Prints nothing and returns 1 for a standard set; else prints the table and returns 0.
 int Print_Sicherheitsbeiwerte_1976(std::FILE* file, int level, const Sicherheitsbeiwerte1976* set);
+
+// The literature entries of the standards the wall's chapters cite, by the wall's standard
+// (0 DIN 1054:1976, 1 DIN 1054:2005, 2 DIN EN 1997-1 with DIN 1054:2010): the DIN 1054
+// edition, and the edition of the recommendations of the working group "Baugruben" (EAB)
+// that goes with it.
+const char* Get_Literatur_DIN1054(int standard);
+const char* Get_Literatur_EAB(int standard);

@@ -185,7 +185,7 @@ void reaktionen(std::FILE* f, const GleitfugeDaten& d, const Zusatz& z, const Gl
              "Die Reaktionskräfte werden aus einer Gleichgewichtsbedingung quer zur "
              "Ankerrichtung ermittelt."_cp);
     Oli_Line(f,
-             "Q╬\\h,i%s╬r = sin(┌╬\\i╬r-®╬\\i╬r)/(cos(┌╬\\i╬r-®╬\\i╬r-║%s)╬/.╬r[(G╬\\i%s╬r+"
+             "Q╬\\h,i%s╬r = sin(┌╬\\i╬r-®╬\\i╬r)/cos(┌╬\\i╬r-®╬\\i╬r-║%s)╬/.╬r[(G╬\\i%s╬r+"
              "P╬\\v,i,cal%s╬r-C╬\\v,i%s╬r-E╬\\v,i%s╬r)╬/.╬rcos(║%s)-(C╬\\h,i%s╬r+E╬\\h,i%s╬r)"
              "╬/.╬rsin(║%s)]"_cp,
              z.k, a, z.k, z.k, z.k, z.k, a, z.k, z.k, a);
@@ -309,7 +309,7 @@ void moegliche_kraft(std::FILE* f, int ebene, const GleitfugeDaten& d, const Zus
     if (d.norm != 0)
       Oli_Line(f, "%s",
                "Bemessungswert der möglichen Ankerkraft  mögl A╬\\h,d╬r = "
-               "mögl A╬\\h,d╬r/└╬\\Ep╬r"_cp);
+               "mögl A╬\\h,k╬r/└╬\\Ep╬r"_cp);
     std::string summe = Spalten_Text("E╬\\ah%s╬r-E╬\\1h%s╬r+▓Q╬\\h%s╬r+▓C╬\\h%s╬r"_cp, z.k, z.k, z.k, z.k);
     if (d.n_anker >= 2 && d.anteil_modus != 0) summe += Spalten_Text("+▓A╬\\h,out%s"_cp, z.k);
     if (!reduziert) {

@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "base/numeric.h"
+#include "geotech/safety_factor_print.h"
 #include "geotech/slip_joint_check.h"
 #include "platform/text/cp850.h"
 #include "printlist/message_block.h"
@@ -21,19 +22,14 @@ namespace {
 constexpr double KEIN_WERT = 1e100;
 constexpr double NICHT_GEFUEHRT = 2e100;  // the table writer's "n.e."
 
-// Editions of the two recommendations by the wall's standard: DIN 1054:1976 and 2005 cite
-// the editions of 2006 and 2004, DIN 1054:2010 those of 2013 and 2012.
-struct Empfehlungen {
-  const char* baugruben;
-  const char* ufer;
-};
-constexpr Empfehlungen kEmpfehlungen[] = {
-    {"Empf. des Arbeitskreises 'Baugruben', Ernst und Sohn, 4.Aufl., 2006",
-     "Empf. des Arbeitsausschusses 'Ufereinfassungen', Häfen und Wasserstraßen, Ernst und "
-     "Sohn, 10.Aufl., 2004"_cp},
-    {"Empf. des Arbeitskreises 'Baugruben', Ernst und Sohn, 5.Aufl., 2013",
-     "Empf. des Arbeitsausschusses 'Ufereinfassungen', Häfen und Wasserstraßen, Ernst und "
-     "Sohn, 11.Aufl., 2012"_cp},
+// Editions of the shore recommendations by the wall's standard: DIN 1054:1976 and 2005 cite
+// the edition of 2004, DIN 1054:2010 that of 2012 (the EAB's go with them,
+// Get_Literatur_EAB).
+constexpr const char* kUfer[] = {
+    "Empf. des Arbeitsausschusses 'Ufereinfassungen', Häfen und Wasserstraßen, Ernst und "
+    "Sohn, 10.Aufl., 2004"_cp,
+    "Empf. des Arbeitsausschusses 'Ufereinfassungen', Häfen und Wasserstraßen, Ernst und "
+    "Sohn, 11.Aufl., 2012"_cp,
 };
 
 }  // namespace
@@ -47,9 +43,8 @@ void Print_Gleitfuge_Literatur(std::FILE* liste, int ebene, const GleitfugeDaten
   Oli_Heading(liste, ebene, "%s",
               "Nachweis der Standsicherheit von Verankerungen in der tiefen Gleitfuge");
   const bool alt = eingabe->norm <= 1;
-  const Empfehlungen& e = kEmpfehlungen[alt ? 0 : 1];
-  const int eab = Oli_Add_Literatur(e.baugruben);
-  const int eau = Oli_Add_Literatur(e.ufer);
+  const int eab = Oli_Add_Literatur(Get_Literatur_EAB(alt ? 1 : 2));
+  const int eau = Oli_Add_Literatur(kUfer[alt ? 0 : 1]);
   if (alt) {
     Oli_Line(liste,
              "Berechnung basierend auf dem Verfahren von Kranz [%d], Vorgehensweise und "

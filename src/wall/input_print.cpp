@@ -18,6 +18,7 @@
 #include "platform/grft/page_layout.h"
 #include "platform/text/cp850.h"
 #include "platform/winlib/environment.h"
+#include "printlist/notation.h"
 #include "printlist/table.h"
 #include "printlist/user_text.h"
 #include "loads/editor_bridge.h"
@@ -144,13 +145,42 @@ void berms_and_terrain(std::FILE* file, const ComponentData& c) {
              kBeta, c.terrain_edge_y, kBeta, c.terrain_angle, kGamma, c.terrain_unit_weight);
 }
 
+// The standards the chapters of the document cite, into its literature list: the DIN 1054
+// edition and the EAB of the wall's standard, the design standard and the steel standard.
+void cited_standards(const ComponentData& c) {
+  Oli_Add_Literatur(Get_Literatur_DIN1054(c.standard));
+  if (c.standard == 2)
+    Oli_Add_Literatur(
+        "DIN EN 1997-1: Eurocode 7: Entwurf, Berechnung und Bemessung in der Geotechnik - "
+        "Teil 1: Allgemeine Regeln, März 2014"_cp);
+  Oli_Add_Literatur(Get_Literatur_EAB(c.standard));
+  if (c.wall.wall_kind == 2) return;  // the bored-pile wall has no steel check
+  if (c.standard == 2) {
+    Oli_Add_Literatur(
+        "DIN EN 1993-1-1: Eurocode 3: Bemessung und Konstruktion von Stahlbauten - Teil 1-1: "
+        "Allgemeine Bemessungsregeln und Regeln für den Hochbau, Dezember 2010"_cp);
+    if (c.wall.wall_kind == 0)
+      Oli_Add_Literatur(
+          "DIN EN 1993-5: Eurocode 3: Bemessung und Konstruktion von Stahlbauten - Teil 5: "
+          "Pfähle und Spundwände, Dezember 2010"_cp);
+  } else {
+    Oli_Add_Literatur("DIN 18800-1: Stahlbauten - Teil 1: Bemessung und Konstruktion, "
+                      "November 2008");
+  }
+}
+
 void input_chapter(std::FILE* file, const ComponentData& c, const Aushubzustand& s) {
   Oli_Heading(file, 1, "%s", input_heading(c).c_str());
+  cited_standards(c);
   if (const char* version = Read_Program_Version(kWallProductName))
     Oli_Line(file, " Programmversion: %s", version);
   Print_Ersatzwerte(file, &c);
   if (c.passive_method == 0)
-    Oli_Text(file, " Erdwiderstand nach Caquot/Kerisel bei %s %s 30°"_cp, kPhi, kGe);
+    // The coefficients of the curved slip surfaces after Caquot/Kerisel are read from the
+    // table that Simmer's textbook gives of them: the list names where the values come from.
+    Oli_Text(file,
+             " Erdwiderstand nach Caquot/Kerisel bei %s %s 30°, Beiwerte aus [%d], Tafel 241.2"_cp,
+             kPhi, kGe, Oli_Add_Literatur("Simmer, K.: Grundbau, T.1, 18.Aufl."));
   else if (c.passive_method == 1)
     Oli_Text(file, " Erdwiderstand nach Sokolovsky/Pregl bei %s %s 30°"_cp, kPhi, kGe);
   else
@@ -444,7 +474,7 @@ void area_loads(std::FILE* file, int stage) {
   t.text("Ansatz", 12, shape);
   t.write(file, rows);
   Oli_Line(file,
-           " T = Trapezförmig, R = Rechteckförmig, E = gemäß EAB 2006 EB 7-1a, s = schichtweise, "
+           " T = Trapezförmig, R = Rechteckförmig, E = gemäß EAB, EB 7-1a, s = schichtweise, "
            "m = mitteln"_cp);
 }
 

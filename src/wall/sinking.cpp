@@ -27,10 +27,12 @@
 #include "geotech/pile_check.h"
 #include "geotech/pile_records.h"
 #include "geotech/pile_resistance.h"
+#include "geotech/safety_factor_print.h"
 #include "geotech/safety_factors.h"
 #include "platform/text/cp850.h"
 #include "platform/winlib/draw.h"
 #include "printlist/message_block.h"
+#include "printlist/notation.h"
 #include "printlist/table.h"
 #include "printlist/writer.h"
 #include "wall/beam_model.h"
@@ -145,7 +147,10 @@ double gamma_r_c(const ComponentData& c, const Aushubzustand& s) {
 double eb85_sheet_pile(std::FILE* file, const CheckTableFile& table, const ComponentData& c,
                        const Aushubzustand& s, const LoadModel* model, int n) {
   const WallData& w = c.wall;
-  sheet_pile_heading(file, c, "Nachweis erfolgt entsprechend EAB 2006, EB 85");
+  char basis[80];
+  std::snprintf(basis, sizeof basis, "Nachweis erfolgt entsprechend EB 85 aus [%d]",
+                Oli_Add_Literatur(Get_Literatur_EAB(c.standard)));
+  sheet_pile_heading(file, c, basis);
   const double beta = w.profile_angle;
   const double alpha = beta >= 30.0 && beta <= 90.0 ? 0.1 + 0.015 * (beta - 30.0) : 0.05;
   const double a_b = alpha * w.height / 1000.0;

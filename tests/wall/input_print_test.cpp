@@ -134,7 +134,7 @@ TEST_F(InputPrint, SheetPileWallListsTheWholeInput) {
   EXPECT_FALSE(Has(list, "\n#INCLUDE"));
   EXPECT_TRUE(Has(list, "Berme 11   "));
   EXPECT_TRUE(Has(list, "R/s"));
-  EXPECT_TRUE(Has(list, " T = Trapezförmig, R = Rechteckförmig, E = gemäß EAB 2006 EB 7-1a, s = schichtweise, m = mitteln"_cp));
+  EXPECT_TRUE(Has(list, " T = Trapezförmig, R = Rechteckförmig, E = gemäß EAB, EB 7-1a, s = schichtweise, m = mitteln"_cp));
   EXPECT_TRUE(Has(list, "Linienlasten"));
   EXPECT_TRUE(Has(list, "Sicherheitsbeiwerte auf Einwirkungsseite"));
   EXPECT_TRUE(Has(list, "Sicherheitsbeiwerte auf Widerstandsseite"));

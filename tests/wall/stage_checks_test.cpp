@@ -583,7 +583,7 @@ TEST_F(StageChecks, SheetPileSinkingAfterEb85) {
     Run([&](std::FILE* f) { return Nachweis_Versinken(f, &group_, &model_, 0, 444); }, &list);
     EXPECT_TRUE(Has(list, Cp850(k.alpha_line).c_str())) << list;
     EXPECT_TRUE(Has(list, Cp850(k.point_line).c_str())) << list;
-    EXPECT_TRUE(Has(list, "EAB 2006, EB 85"));
+    EXPECT_TRUE(Has(list, "Nachweis erfolgt entsprechend EB 85 aus ["));
     EXPECT_NE(Table_File(444).find("#SHOWTABLE"), std::string::npos);
   }
 }
