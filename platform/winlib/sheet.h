@@ -140,6 +140,8 @@ int Add_Copy_Button_to_PS(int x, int y, int code, int number);
 // under its name as the depth of the sheet it was given to (1 the outermost).
 void Set_Prop_Sheet_Edit_Float_Auto_Mode(void);
 // Text field of chars characters editing the caller's buffer of size bytes in place.
+// Clicked or reached by Tab, it takes keys as a number field does: the first character
+// typed replaces the text shown, Backspace edits it.
 int Add_Text_to_PS(int x, int y, int chars, int state, int code, char* buffer, int size);
 // Gives an active text field the focus with its whole text marked, so that the next
 // character typed (or a script's "type") replaces the text.

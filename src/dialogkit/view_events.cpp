@@ -165,13 +165,21 @@ void wait(ScrollableViewArea* a) {
   ZEPMessage record;
   InitZEPMessage(&record);
   if (a->watched) record.word[6] = 100;
+  const auto watched_rect = [a](const Origin& o) {
+    return a->hover_flag ? Rect{o.X(a->hover_x1), o.Y(a->hover_y1), o.X(a->hover_x2),
+                                o.Y(a->hover_y2)}
+                         : Rect{o.ax1, o.ay1, o.ax2, o.ay2};
+  };
+  // The mouse may already rest in the area when the wait begins (the move that brought it
+  // there is what started the wait): the item under it shows its picture and tip at once,
+  // not only after the next move.
+  bool look_first = watched_rect(origin_of(a)).contains(M_XPOS, M_YPOS);
   for (;;) {
     if (a->watched && *a->watched) return;
-    GetZEPMessage(mask, &record);
+    if (!look_first) GetZEPMessage(mask, &record);
+    look_first = false;
     const Origin o = origin_of(a);
-    const Rect watched = a->hover_flag ? Rect{o.X(a->hover_x1), o.Y(a->hover_y1),
-                                              o.X(a->hover_x2), o.Y(a->hover_y2)}
-                                       : Rect{o.ax1, o.ay1, o.ax2, o.ay2};
+    const Rect watched = watched_rect(o);
     if (leaving(a, watched)) return;
     for (ViewAreaItem* item = a->first; item; item = item->next) {
       const bool candidate =
