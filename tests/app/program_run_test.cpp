@@ -1232,14 +1232,16 @@ std::string summary_face(int n) { return "click 50 " + std::to_string(117 + 24 *
 // each example (and the empty wall) saved with each stage chosen, with the summary chosen,
 // after a calculation (with the summary chosen, as after printing) and after a refused one
 // (stage 1 left without foot support and without an anchor, after a calculation that went
-// through). The next run reads the file without a read error, and its own save writes the
-// same bytes: only a saved summary comes back as the last stage, on which the sheet opens.
+// through; and a stage excavated so deep that its foot is not found above 999 m). The next
+// run reads the file without a read error, and its own save writes the same bytes: only a
+// saved summary comes back as the last stage, on which the sheet opens.
 TEST(ProgramRun, WallSavedInAnyStateOpensAgainWhole) {
   struct State {
     const char* name;
     std::string events;
     int current;    // the current stage saved: the chosen one, n for the summary
     int exit_code;  // a refused calculation ends the headless run with a failure
+    const char* says = nullptr;  // a line the run shows
   };
   const std::string save_and_end = "button 26\nbutton 28\nbutton 1\n";
   const std::string refuse = stage_face(0) + "button 16\nclick 203 308\nbutton 2\nbutton 23\n";
@@ -1263,6 +1265,15 @@ TEST(ProgramRun, WallSavedInAnyStateOpensAgainWhole) {
       states.push_back({"berechnet", "button 23\n" + summary_face(n), n, 0});
       states.push_back({"Berechnung verweigert", "button 23\n" + refuse, 0, 1});
     }
+    if (example == "spundwand_verankert") {
+      // Stage 2 excavated to 800 m (the dialog takes levels up to 999 m): its free foot
+      // would lie below 999 m, the deepest level the file holds, and so would the soil
+      // layer the calculation takes down to it. The calculation stops at that bound.
+      states.push_back({"Aushub 2 auf 800 m",
+                        stage_face(1) + "button 16\nclick 377 186\ntype 800\nkey enter\n"
+                                        "button 2\nbutton 23\n",
+                        1, 1, "keine Einbindetiefe bis 999.00 m"});
+    }
     for (std::size_t k = 0; k < states.size(); ++k) {
       const State& state = states[k];
       SCOPED_TRACE(example + ": " + state.name + " (" + std::to_string(k) + ")");
@@ -1271,6 +1282,9 @@ TEST(ProgramRun, WallSavedInAnyStateOpensAgainWhole) {
       const std::string first = dir.write("STATE.script", state.events + save_and_end);
       const ProgramResult left = run_program(dir, dir.file(name), first);
       ASSERT_EQ(left.exit_code, state.exit_code) << left.output;
+      if (state.says) {
+        EXPECT_NE(left.output.find(state.says), std::string::npos) << left.output;
+      }
       const std::string saved = Read_File_Bytes(input);
       ASSERT_TRUE(std::regex_search(saved, head, kStageHead)) << saved.substr(0, 1400);
       const int count = std::stoi(head[1]), current = std::stoi(head[2]);
