@@ -24,6 +24,7 @@
 #include <cstring>
 #include <iterator>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "base/bits.h"
@@ -361,6 +362,38 @@ Bodenschicht layer_of(const LayerRow& r) {
   return b;
 }
 
+// A row kept on confirmation whose lower edge lies below the deepest level the input file
+// holds (the thicknesses, each in its range, add up beyond it): the file saved with it
+// would be refused at its next start. The box names the row; 0 when every row fits.
+int row_too_deep(int table) {
+  align_levels(table);
+  std::vector<std::pair<int, double>> kept;  // row number and thickness
+  int k = 0;
+  for (auto* row = static_cast<LayerRow*>(TableEditor_First_Row(table)); row;
+       row = static_cast<LayerRow*>(TableEditor_Next_Row(table))) {
+    ++k;
+    if (row->thickness > kThinnest) kept.emplace_back(k, row->thickness);
+  }
+  double level = 0.0;
+  for (std::size_t i = 0; i < kept.size(); ++i) {
+    const double top = level;
+    level += kept[i].second;
+    if (i + 1 == kept.size()) level = reach_of_last(top, level);
+    k = kept[i].first;
+    if (level > Max_Wall_Depth) {
+      char line[96];
+      std::snprintf(line, sizeof line, "Die Schicht %d reicht bis z = %.2f m hinab,", k, level);
+      Init_Message();
+      Fill_Message(line);
+      Fill_Message("die Schichten dürfen höchstens bis z = 999 m reichen."_cp);
+      Fill_Message("Die Eingabe wird nicht übernommen."_cp);
+      Draw_Message();
+      return k;
+    }
+  }
+  return 0;
+}
+
 // The kept rows become the layers; their levels are the running sums of their thicknesses,
 // and the last reaches down to 99 m.
 void store_layers(int table, ComponentData* c, std::vector<Bodenschicht>* layers) {
@@ -436,6 +469,7 @@ int Edit_Bodenschichten(ComponentData* component, std::vector<Bodenschicht>* lay
     draw(area, table, offered, &choices);
     const int code = Edit_Prop_Sheet();
     if (code == kConfirm) {
+      if (row_too_deep(table) != 0) continue;
       store_layers(table, component, layers);
       store_load_records(offered, choices);
       *self_weight_load_case = choices.self_weight;

@@ -205,6 +205,23 @@ TEST_F(LayerDialog, LastLayerReachesDownToNinetyNineWithItsOwnBox) {
   }
 }
 
+// Thicknesses that each lie in their range can add up below 999 m, the deepest level the
+// input file holds: confirming is refused with a box naming the row, and the sheet stays
+// open (cancelled here, nothing stored). A last layer that would end there is taken to
+// level 99 as always and passes.
+TEST_F(LayerDialog, LayersReachingBelowTheDeepestLevelAreNotStored) {
+  set_layers({layer("A", 600.0), layer("B", 600.0), layer("C", 5.0)});
+  EXPECT_EQ(run({"button 1", "button 2"}), 0);
+  ASSERT_EQ(Winlib_Boxes().size(), 1u);
+  EXPECT_EQ(Winlib_Boxes()[0].lines.at(0), "Die Schicht 2 reicht bis z = 1200.00 m hinab,");
+  EXPECT_EQ(c.layer_count, 3);
+  EXPECT_DOUBLE_EQ(c.layers[1].thickness, 600.0);
+
+  set_layers({layer("A", 50.0), layer("B", 980.0)});
+  EXPECT_EQ(run({"button 1"}), 1);
+  EXPECT_DOUBLE_EQ(c.layers[1].bottom_level, 99.0);
+}
+
 struct Records {
   std::vector<std::string> soil, water;
 };
