@@ -379,16 +379,16 @@ int row_too_deep(int table) {
     const double top = level;
     level += kept[i].second;
     if (i + 1 == kept.size()) level = reach_of_last(top, level);
-    k = kept[i].first;
     if (level > Max_Wall_Depth) {
+      const int row = kept[i].first;
       char line[96];
-      std::snprintf(line, sizeof line, "Die Schicht %d reicht bis z = %.2f m hinab,", k, level);
+      std::snprintf(line, sizeof line, "Die Schicht %d reicht bis z = %.2f m hinab,", row, level);
       Init_Message();
       Fill_Message(line);
       Fill_Message("die Schichten dürfen höchstens bis z = 999 m reichen."_cp);
       Fill_Message("Die Eingabe wird nicht übernommen."_cp);
       Draw_Message();
-      return k;
+      return row;
     }
   }
   return 0;

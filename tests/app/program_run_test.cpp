@@ -2067,7 +2067,9 @@ TEST(ProgramRun, RefusedInputEndsWithItsMessageAndTheDocumentSaysWhatStoodIn) {
       {"excavation 1e6 m", " Endaushub 1 8.000000 ", " Endaushub 1 1e6 ",
        "Fehler beim Lesen der Eingabedatei in Zeile:", true, nullptr},
       // The signal's sheet follows the abandoned calculation; its end button ends the run.
-      {"SIGTERM", " Endaushub 1 8.000000 ", " Endaushub 1 999 ",
+      // Stage 2 excavated to 500 m: its foot search takes a while, long enough to be
+      // signalled, and its foot lies above 999 m.
+      {"SIGTERM", " Endaushub 1 8.000000 ", " Endaushub 1 500 ",
        "Die Berechnung wurde durch ein Signal abgebrochen.", false, nullptr, nullptr, false, true},
   };
   const std::string name = "spundwand_verankert";
