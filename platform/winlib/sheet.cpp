@@ -1060,6 +1060,10 @@ void Set_Forced_Next_Event_to_Prop_Sheet(int code) {
 
 void Define_Call_Allways_Function(void (*fct)(void)) { state().settings.call_always = fct; }
 void Activate_Call_Allways_Function(int on) { state().settings.call_always_on = on != 0; }
+void Run_Call_Allways_Function(void) {
+  const Settings& set = state().settings;
+  if (set.call_always_on && set.call_always) set.call_always();
+}
 
 int Add_Single_Button_to_PS(int x, int y, int st, int code, const char* caption,
                             const RasterPicture* picture, int) {

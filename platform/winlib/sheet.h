@@ -99,9 +99,12 @@ void Put_Signal_Response_to_Event_Loop(volatile int* record, void (*response)(vo
 // return. Without one the library aborts after many sheets and lets questions repeat.
 void Set_Winlib_Run_End(void (*end)(int status));
 
-// A function the library calls on every turn of Edit_Prop_Sheet while activated.
+// A function the library calls on every turn of Edit_Prop_Sheet while activated. Code that
+// waits for the user itself while the sheet's code is out (a view area following the mouse
+// over it) calls it on each of its turns through Run_Call_Allways_Function.
 void Define_Call_Allways_Function(void (*fct)(void));
 void Activate_Call_Allways_Function(int on);
+void Run_Call_Allways_Function(void);
 
 // Elements.
 int Add_Single_Button_to_PS(int x, int y, int state, int code, const char* caption,

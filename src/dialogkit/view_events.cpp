@@ -146,7 +146,10 @@ void hover(ScrollableViewArea* a, ViewAreaItem* item, const Rect& watched, int m
   if (button) button_frame(a, item, box.x1, box.y1, 2);
   if (cursor) setMouseCursor(cursor, 0);
   if (item->has_text2) show_tip(item->text2);
-  while (box.contains(M_XPOS, M_YPOS) && !leaving(a, watched)) GetZEPMessage(mask, record);
+  while (box.contains(M_XPOS, M_YPOS) && !leaving(a, watched)) {
+    GetZEPMessage(mask, record);
+    Run_Call_Allways_Function();
+  }
   remove_tip();
   if (button) button_frame(a, item, box.x1, box.y1, 1);
   if (cursor) setMouseCursor(0, 1);
@@ -184,6 +187,9 @@ void wait(ScrollableViewArea* a) {
     if (a->watched && *a->watched) return;
     if (!look_first) GetZEPMessage(mask, &record);
     look_first = false;
+    // The sheet editor is out while the area follows the mouse: the hover tracker of the
+    // kit's pages (the library's call-always function) follows it from here.
+    Run_Call_Allways_Function();
     const Origin o = origin_of(a);
     const Rect watched = watched_rect(a, o);
     if (leaving(a, watched)) return;

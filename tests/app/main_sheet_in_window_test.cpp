@@ -235,3 +235,46 @@ TEST(ProgramInWindow, MainSheetShowsOnlyWhatBelongsToTheCurrentInput) {
     EXPECT_TRUE(step.shows(shown)) << "figures " << figures(shown) << "\n" << run.Log();
   }
 }
+
+// A page of a kit dialog follows the mouse in two ways at once: its view area (the hover
+// looks and tips of its items) and the kit's hover tracker (roll-overs and tooltips). The
+// bored-pile example's global settings, page "Bildschirmdarstellung": the mouse resting on
+// the delete picture of the layer-colour table's row shows its tip "Zeile löschen"; resting
+// on the text button "Konturübersicht" shows the button's roll-over look.
+TEST(ProgramInWindow, KitPageShowsRowTipsAndRollOversWhereTheMouseRests) {
+  TARNO_REQUIRE_WINDOW();
+  TempDir dir("tarno-sheet");
+  WindowRun run(dir, "bohrpfahlwand_kragarm");
+  ASSERT_TRUE(run.Ready()) << run.Log();
+  ASSERT_TRUE(run.Clicks(24, kButtonY, true));
+  ASSERT_TRUE(run.Clicks(690, 88, true));
+  run.Moves(600, 500);
+  const WindowPicture page = run.Waits_For([](const WindowPicture&) { return true; });
+  const auto changed = [&page](int x1, int y1, int x2, int y2, int least) {
+    return [&page, x1, y1, x2, y2, least](const WindowPicture& p) {
+      int differing = 0;
+      for (int y = y1; y <= y2; ++y)
+        for (int x = x1; x <= x2; ++x) differing += p.at(x, y) != page.at(x, y);
+      return differing > least;
+    };
+  };
+  struct Rest {
+    const char* what;
+    int x, y;
+    std::function<bool(const WindowPicture&)> shows;
+  };
+  const Rest rests[] = {
+      // The tip stands 20 pixels below the mouse: over the row's new-row line.
+      {"tip of the row's delete picture", 222, 230, changed(224, 250, 300, 268, 150)},
+      {"roll-over of Konturuebersicht", 450, 128, changed(386, 120, 514, 136, 100)},
+  };
+  for (const Rest& r : rests) {
+    SCOPED_TRACE(r.what);
+    run.Moves(600, 500);
+    run.Waits_For([](const WindowPicture&) { return true; });
+    run.Moves(r.x, r.y);
+    const WindowPicture& shown = run.Waits_For(r.shows, 10000);
+    keep(shown, std::string("kit_page_") + std::to_string(&r - rests));
+    EXPECT_TRUE(r.shows(shown)) << run.Log();
+  }
+}
