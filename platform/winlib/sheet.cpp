@@ -287,8 +287,11 @@ bool fire(Sheet& s, Element& e) {
       break;
     case Kind::Float:
     case Kind::Text:
+      // As in a number field, the first character typed into a clicked text field replaces
+      // its text, and Backspace edits the text shown.
       s.focus = static_cast<int>(&e - s.elements.data()) + 1;
-      e.marked = false;  // a click puts the cursor into the text
+      e.marked = false;
+      e.fresh = e.kind == Kind::Text;
       return false;
     default:
       break;
@@ -393,6 +396,7 @@ void move_focus_on(Sheet& s, std::size_t at) {
     if ((s.elements[i].kind == Kind::Text || s.elements[i].kind == Kind::Float) &&
         live(s.elements[i])) {
       s.focus = static_cast<int>(i) + 1;
+      s.elements[i].fresh = s.elements[i].kind == Kind::Text;
       return;
     }
 }
@@ -563,9 +567,10 @@ bool key(Sheet& s, int k, int* code) {
     move_focus_on(s, static_cast<std::size_t>(field - s.elements.data()));
     return false;
   }
-  if (field->marked && (k == KEY_BACKSPACE || (k >= 32 && k <= 255 && k != 127)))
+  const bool printable = k >= 32 && k <= 255 && k != 127;
+  if ((field->marked && (k == KEY_BACKSPACE || printable)) || (field->fresh && printable))
     field->buffer[0] = '\0';
-  field->marked = false;
+  field->marked = field->fresh = false;
   field->keyed = field->keyed || k == KEY_BACKSPACE || (k >= 32 && k <= 255 && k != 127);
   const std::size_t len = std::strlen(field->buffer);
   if (k == KEY_BACKSPACE && len > 0) field->buffer[len - 1] = '\0';
@@ -687,8 +692,29 @@ void follow_hint(const Sheet& s, const WinlibEvent& ev) {
   winlib_detail::Point_At_Hint(0, "", 0, 0, 0, 0);
 }
 
+// A move over an escape area that reports mouse moves returns the area's code, unless a
+// control lies over the area there: the program follows the mouse through the area in its
+// own wait (the hover looks and tips of what it drew there). Not while the button is held.
+bool move_over_escape(Sheet& s, const WinlibEvent& ev, int* code) {
+  if (ev.kind != WinlibEvent::Move || s.dragging || winlib_detail::Mouse_Held()) return false;
+  const int x = ev.x - s.moved_x, y = ev.y - s.moved_y;
+  for (int rank = 0; rank <= 1; ++rank)
+    for (auto it = s.elements.rbegin(); it != s.elements.rend(); ++it) {
+      const Element& e = *it;
+      if (e.kind == Kind::Register || e.kind == Kind::Table || click_rank(e.kind) != rank ||
+          !live(e) || !inside(e, x, y))
+        continue;
+      if (e.kind != Kind::Escape || !e.mouse_move || e.code == 0) return false;
+      winlib_detail::Apply_Mouse_Event(ev);
+      *code = e.code;
+      return true;
+    }
+  return false;
+}
+
 bool handle(Sheet& s, const WinlibEvent& ev, int* code) {
   follow_hint(s, ev);
+  if (move_over_escape(s, ev, code)) return true;
   if (leave_keyed_text(s, ev, code)) return true;
   // Anything but a key leaves a number field being typed into: a click, a button or a
   // scripted text takes what was typed, closing the window drops it.
@@ -1034,6 +1060,10 @@ void Set_Forced_Next_Event_to_Prop_Sheet(int code) {
 
 void Define_Call_Allways_Function(void (*fct)(void)) { state().settings.call_always = fct; }
 void Activate_Call_Allways_Function(int on) { state().settings.call_always_on = on != 0; }
+void Run_Call_Allways_Function(void) {
+  const Settings& set = state().settings;
+  if (set.call_always_on && set.call_always) set.call_always();
+}
 
 int Add_Single_Button_to_PS(int x, int y, int st, int code, const char* caption,
                             const RasterPicture* picture, int) {

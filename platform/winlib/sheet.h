@@ -99,9 +99,12 @@ void Put_Signal_Response_to_Event_Loop(volatile int* record, void (*response)(vo
 // return. Without one the library aborts after many sheets and lets questions repeat.
 void Set_Winlib_Run_End(void (*end)(int status));
 
-// A function the library calls on every turn of Edit_Prop_Sheet while activated.
+// A function the library calls on every turn of Edit_Prop_Sheet while activated. Code that
+// waits for the user itself while the sheet's code is out (a view area following the mouse
+// over it) calls it on each of its turns through Run_Call_Allways_Function.
 void Define_Call_Allways_Function(void (*fct)(void));
 void Activate_Call_Allways_Function(int on);
+void Run_Call_Allways_Function(void);
 
 // Elements.
 int Add_Single_Button_to_PS(int x, int y, int state, int code, const char* caption,
@@ -140,6 +143,8 @@ int Add_Copy_Button_to_PS(int x, int y, int code, int number);
 // under its name as the depth of the sheet it was given to (1 the outermost).
 void Set_Prop_Sheet_Edit_Float_Auto_Mode(void);
 // Text field of chars characters editing the caller's buffer of size bytes in place.
+// Clicked or reached by Tab, it takes keys as a number field does: the first character
+// typed replaces the text shown, Backspace edits it.
 int Add_Text_to_PS(int x, int y, int chars, int state, int code, char* buffer, int size);
 // Gives an active text field the focus with its whole text marked, so that the next
 // character typed (or a script's "type") replaces the text.

@@ -36,6 +36,9 @@ struct Element {
   char* buffer = nullptr;  // text field, edited in place
   int size = 0;
   bool marked = false;  // text field: its whole text is marked, the next character replaces it
+  // Text field reached by a click or Tab: the next character typed replaces the text, as in
+  // a number field; Backspace edits it.
+  bool fresh = false;
   bool keyed = false;   // text field: edited by keys since its code was last reported
   std::vector<ListRow> rows;
   int visible_rows = 0;

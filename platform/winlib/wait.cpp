@@ -70,6 +70,8 @@ int GetZEPMessage(int mask, ZEPMessage* record) {
     WinlibEvent ev;
     if (!Winlib_Peek_Event(&ev)) {
       if (mask & ZEP_MSG_TIMER) winlib_detail::Wait_At_Most(record ? record->word[6] : 0);
+      // What the waiting code drew (a hover look, a tip) is on the screen while it waits.
+      if (Winlib_Backend().Watched()) winlib_detail::Present_Now();
       if (Winlib_Backend().Watched() && Winlib_Backend().Pump(true)) {
         if (!Winlib_Peek_Event(nullptr) && (mask & ZEP_MSG_TIMER))
           return report(record, ZEP_MSG_TIMER);

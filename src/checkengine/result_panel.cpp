@@ -84,11 +84,18 @@ void frame_item(int left, int right, int t, int b, int top, int bottom) {
 int Draw_Result_Panel(ResultPanel* panel, int scroll_x, int scroll_y, int x0, int y0, int x1,
                       int y1, int out_of_date) {
   if (out_of_date) {
+    // The pane is drawn over directly (not only by the library's repaint, which clears
+    // first): the figures of the old calculation must go before the placeholder stands.
+    const Viewport kept;
+    pxView(x0, y0, x1, y1);
     pxFgc(WHITE_CI);
+    pxRect(x0, y0, x1, y1);
     outline(x0, y0, x1, y1);
     pxFgc(BLACK_CI);
     const int cx = static_cast<int>((x0 + x1) * 0.5), cy = static_cast<int>((y0 + y1) * 0.5);
-    return pxBTxt(cx, cy, cx, cy, "neue Berechnung erforderlich"_cp, 28, 210);
+    const int drawn = pxBTxt(cx, cy, cx, cy, "neue Berechnung erforderlich"_cp, 28, 210);
+    kept.give_back();
+    return drawn;
   }
 
   int sx0 = 0, sy0 = 0, sx1 = scroll_x, sy1 = scroll_y;

@@ -146,10 +146,24 @@ void hover(ScrollableViewArea* a, ViewAreaItem* item, const Rect& watched, int m
   if (button) button_frame(a, item, box.x1, box.y1, 2);
   if (cursor) setMouseCursor(cursor, 0);
   if (item->has_text2) show_tip(item->text2);
-  while (box.contains(M_XPOS, M_YPOS) && !leaving(a, watched)) GetZEPMessage(mask, record);
+  while (box.contains(M_XPOS, M_YPOS) && !leaving(a, watched)) {
+    GetZEPMessage(mask, record);
+    Run_Call_Allways_Function();
+  }
   remove_tip();
   if (button) button_frame(a, item, box.x1, box.y1, 1);
   if (cursor) setMouseCursor(0, 1);
+}
+
+// The rectangle the wait watches: the area's, or its hover rectangle moved by the origin.
+Rect watched_rect(const ScrollableViewArea* a, const Origin& o) {
+  return a->hover_flag
+             ? Rect{o.X(a->hover_x1), o.Y(a->hover_y1), o.X(a->hover_x2), o.Y(a->hover_y2)}
+             : Rect{o.ax1, o.ay1, o.ax2, o.ay2};
+}
+
+bool mouse_watched(const ScrollableViewArea* a) {
+  return watched_rect(a, origin_of(a)).contains(M_XPOS, M_YPOS);
 }
 
 int wait_mask(const ScrollableViewArea* a) {
@@ -165,13 +179,19 @@ void wait(ScrollableViewArea* a) {
   ZEPMessage record;
   InitZEPMessage(&record);
   if (a->watched) record.word[6] = 100;
+  // The mouse may already rest in the area when the wait begins (the move that brought it
+  // there is what started the wait): the item under it shows its picture and tip at once,
+  // not only after the next move.
+  bool look_first = mouse_watched(a);
   for (;;) {
     if (a->watched && *a->watched) return;
-    GetZEPMessage(mask, &record);
+    if (!look_first) GetZEPMessage(mask, &record);
+    look_first = false;
+    // The sheet editor is out while the area follows the mouse: the hover tracker of the
+    // kit's pages (the library's call-always function) follows it from here.
+    Run_Call_Allways_Function();
     const Origin o = origin_of(a);
-    const Rect watched = a->hover_flag ? Rect{o.X(a->hover_x1), o.Y(a->hover_y1),
-                                              o.X(a->hover_x2), o.Y(a->hover_y2)}
-                                       : Rect{o.ax1, o.ay1, o.ax2, o.ay2};
+    const Rect watched = watched_rect(a, o);
     if (leaving(a, watched)) return;
     for (ViewAreaItem* item = a->first; item; item = item->next) {
       const bool candidate =
@@ -427,7 +447,10 @@ void Wait_View_Area_Event(int slot) {
 int Handle_View_Area_Event(int slot) {
   ScrollableViewArea* a = Slot(slot);
   if (!a) return 0;
-  if (!M_LEFT) wait(a);
+  // The hover wait is for a mouse in the area (a move there reports the area): after a wait
+  // that the mouse ended by leaving, a second one would take the user's next click elsewhere
+  // for the area's and lose it.
+  if (!M_LEFT && mouse_watched(a)) wait(a);
   if (getkeymask() == 1) return 0;
   if (!M_LEFT) return short_key(a);
   const Origin o = origin_of(a);

@@ -28,6 +28,9 @@ DialogSheet Define_Dialog_Sheet(int x1, int y1, int x2, int y2, const char* titl
   Set_Comment_to_Button_PS(ok, "bestätigen"_cp);
   s.escape = Add_Escape_Area_to_PS(x1 + 10, y1 + top, x2 - 10 - (vslider ? kSliderWidth : 0),
                                    y2 - 40 - (hslider ? kSliderWidth : 0), 1, area_code);
+  // The area reports the mouse moving over it too: its items show their hover looks and
+  // tips (the table's row pictures) while the mouse rests on them.
+  Set_Escape_Area_to_MouseMoveEvent(s.escape, 1);
   s.area = Define_Scrollable_View_Area(x1 + 10, y1 + top, x2 - 10, y2 - 40, hslider, vslider);
   return s;
 }

@@ -7,9 +7,9 @@
 //
 // Before every drawing the levels and thicknesses are brought into line from the top: a row
 // whose thickness is entered lies that much below the row above, a row whose level is
-// entered is as thick as the distance to the row above. The last row opens with its level
-// entered (99 m, or its own level when that lies deeper), so the deepest layer reaches down
-// to where the stored wall sees its end.
+// entered is as thick as the distance to the row above. Each row opens with the box its
+// layer was stored with; the last one shows the level 99 m it reaches down to, and is stored
+// reaching there (see reach_of_last).
 //
 // The number fields take the ranges of the input file (value_ranges.h); a value typed outside
 // is refused with the field's message: levels and thicknesses 0 to 999 m, friction angle 0 to
@@ -24,6 +24,7 @@
 #include <cstring>
 #include <iterator>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "base/bits.h"
@@ -49,7 +50,7 @@ constexpr int kTableX = 25, kTableY = 180, kRowHeight = 21;
 constexpr int kFont = 0x1000;
 constexpr int kNameWidth = 30;  // load-case names in the name table
 constexpr int kChoiceChars = 23;
-constexpr double kBottom = 99.0;     // the depth the last layer reaches at least
+constexpr double kBottom = 99.0;     // the level the last layer reaches down to
 constexpr double kThinnest = 0.01;   // thinner rows are dropped on confirmation
 constexpr double kStiffnessUnit = 1000.0;
 
@@ -160,6 +161,13 @@ void row_cell(int, int area, int x, int y, void* record) {
                         0);
   number_field(area, x + kStrengthDx, base, &row->strength[kind], "%8.1f",
                value_ranges::Not_Negative, "Die Festigkeit", &on);
+}
+
+// The level the last layer reaches down to, from its top and its own bottom: 99 m, whether
+// it was entered shallower or deeper (the calculation takes it on down to the wall's foot);
+// only a layer that begins at or below 99 m keeps its own bottom, as it would vanish there.
+double reach_of_last(double top, double bottom) {
+  return top < kBottom - kThinnest ? kBottom : bottom;
 }
 
 // The rows bring their levels and thicknesses into line from the top.
@@ -318,16 +326,12 @@ int make_table(int area, const ComponentData& c, const std::vector<Bodenschicht>
   double level = 0.0;
   for (int i = 0; i < n; ++i) {
     const Bodenschicht& b = layers[static_cast<std::size_t>(i)];
+    const double top = level;
     level += b.thickness;
-    LayerRow row;
-    if (i == n - 1) {
-      row = row_of(b, kLevelGiven);
-      row.level = std::max(kBottom, level);
-    } else {
-      const bool level_given = Test_Bit(b.flags, kLevelGiven) != 0;
-      row = row_of(b, level_given ? kLevelGiven : kThicknessGiven);
-      row.level = level;
-    }
+    const bool level_given = Test_Bit(b.flags, kLevelGiven) != 0;
+    LayerRow row = row_of(b, level_given ? kLevelGiven : kThicknessGiven);
+    row.level = i == n - 1 ? reach_of_last(top, level) : level;
+    row.thickness = row.level - top;
     TableEditor_Add_Row(t, &row);
   }
   return t;
@@ -358,8 +362,40 @@ Bodenschicht layer_of(const LayerRow& r) {
   return b;
 }
 
+// A row kept on confirmation whose lower edge lies below the deepest level the input file
+// holds (the thicknesses, each in its range, add up beyond it): the file saved with it
+// would be refused at its next start. The box names the row; 0 when every row fits.
+int row_too_deep(int table) {
+  align_levels(table);
+  std::vector<std::pair<int, double>> kept;  // row number and thickness
+  int k = 0;
+  for (auto* row = static_cast<LayerRow*>(TableEditor_First_Row(table)); row;
+       row = static_cast<LayerRow*>(TableEditor_Next_Row(table))) {
+    ++k;
+    if (row->thickness > kThinnest) kept.emplace_back(k, row->thickness);
+  }
+  double level = 0.0;
+  for (std::size_t i = 0; i < kept.size(); ++i) {
+    const double top = level;
+    level += kept[i].second;
+    if (i + 1 == kept.size()) level = reach_of_last(top, level);
+    if (level > Max_Wall_Depth) {
+      const int row = kept[i].first;
+      char line[96];
+      std::snprintf(line, sizeof line, "Die Schicht %d reicht bis z = %.2f m hinab,", row, level);
+      Init_Message();
+      Fill_Message(line);
+      Fill_Message("die Schichten dürfen höchstens bis z = 999 m reichen."_cp);
+      Fill_Message("Die Eingabe wird nicht übernommen."_cp);
+      Draw_Message();
+      return row;
+    }
+  }
+  return 0;
+}
+
 // The kept rows become the layers; their levels are the running sums of their thicknesses,
-// and the last reaches down to 99 m at least.
+// and the last reaches down to 99 m.
 void store_layers(int table, ComponentData* c, std::vector<Bodenschicht>* layers) {
   align_levels(table);
   std::vector<const LayerRow*> kept;
@@ -377,7 +413,7 @@ void store_layers(int table, ComponentData* c, std::vector<Bodenschicht>* layers
   if (!layers->empty()) {
     Bodenschicht& last = layers->back();
     const double above = last.bottom_level - last.thickness;
-    last.bottom_level = std::max(kBottom, last.bottom_level);
+    last.bottom_level = reach_of_last(above, last.bottom_level);
     last.thickness = last.bottom_level - above;
   }
   c->layer_count = static_cast<int>(kept.size());
@@ -433,6 +469,7 @@ int Edit_Bodenschichten(ComponentData* component, std::vector<Bodenschicht>* lay
     draw(area, table, offered, &choices);
     const int code = Edit_Prop_Sheet();
     if (code == kConfirm) {
+      if (row_too_deep(table) != 0) continue;
       store_layers(table, component, layers);
       store_load_records(offered, choices);
       *self_weight_load_case = choices.self_weight;

@@ -383,9 +383,11 @@ int Fill_Result_List(int stage, int list, int* chosen) {
   state.chosen = chosen;
   state.stage = stage;
   Iterate_ResultBlock(collect, &stage);
-  fill_list(list);
+  // The chosen entry is held to the new entries before the list shows them: the list paints
+  // the entry the index names, and one beyond its entries would leave its label blank.
   const int n = static_cast<int>(state.entries.size());
   if (chosen != nullptr) *chosen = std::clamp(*chosen, 0, std::max(n - 1, 0));
+  fill_list(list);
   Change_Activity_PS(list, n > 0 ? 1 : -1);
   return n;
 }
@@ -393,9 +395,9 @@ int Fill_Result_List(int stage, int list, int* chosen) {
 int Fill_Zusammenfassung_List(int list, int* chosen) {
   state.entries.assign(1, Entry{nullptr, nullptr, 0, kSummary, 0});
   state.chosen = chosen;
+  if (chosen != nullptr) *chosen = 0;
   Truncate_Stringlist_of_PS(list, 0, 0);
   Fill_Stringlist_of_PS(list, BLACK_CI, "Zusammenfassung");
-  if (chosen != nullptr) *chosen = 0;
   Change_Activity_PS(list, 1);
   return 1;
 }

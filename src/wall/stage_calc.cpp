@@ -25,6 +25,7 @@
 #include "beam/problem.h"
 #include "checkengine/beam_driver.h"
 #include "component/component.h"
+#include "component/value_ranges.h"
 #include "dialogkit/view_area.h"
 #include "geotech/slip_joint_check.h"
 #include "geotech/slip_joint_results.h"
@@ -589,8 +590,11 @@ struct Iteration {
 
   // No wall is embedded ten times its height below the excavation (at least 10 m): a
   // passive side that cannot hold the wall would otherwise walk its steps down for
-  // kilometres, every trial a larger beam.
-  double deepest() const { return a->excavation_level + 10.0 * std::max(a->excavation_level, 1.0); }
+  // kilometres, every trial a larger beam. Nor deeper than the input file holds a level:
+  // the foot and the last layer taken down to it are saved with the wall, and a depth the
+  // reader refuses would lose the wall at its next start.
+  double ten_times() const { return a->excavation_level + 10.0 * std::max(a->excavation_level, 1.0); }
+  double deepest() const { return std::min(ten_times(), Max_Wall_Depth); }
 
   // A trial below the deepest foot ends the search with the bound in its message.
   void within_bound(double next) const {
@@ -609,9 +613,18 @@ struct Iteration {
   [[noreturn]] void at_bound() const {
     char line[160];
     std::snprintf(line, sizeof line,
-                  "Abbruch der Iteration, keine Einbindetiefe bis %.2f m (zehnfache Aushubtiefe):"_cp,
+                  ten_times() <= Max_Wall_Depth
+                      ? "Abbruch der Iteration, keine Einbindetiefe bis %.2f m (zehnfache Aushubtiefe):"_cp
+                      : "Abbruch der Iteration, keine Einbindetiefe bis %.2f m (größte Tiefe der Eingabedatei):"_cp,
                   deepest());
     fail(stage, line);
+  }
+
+  // The foot found, when it lies within the bound (the free foot and Blum's foot lie a
+  // little below their solution).
+  void settle_foot(double z) {
+    if (!(z <= Max_Wall_Depth)) at_bound();
+    a->foot_level = z;
   }
 
   void steps_log(const char* format, int count) {
@@ -682,7 +695,7 @@ struct Iteration {
     if (counter >= state.bounds.free_steps) fail(stage, no_solution());
     if (std::fabs(solution - za) < 0.01)
       fail(stage, "Keine sinnvolle Lösung der Einbindetiefe gefunden"_cp);
-    a->foot_level = solution + 0.01;
+    settle_foot(solution + 0.01);
     allowance(a->foot_level, (a->foot_level - za) * p * 0.001);
     result->steps = counter;
     if (p < 0.01) {
@@ -746,7 +759,7 @@ struct Iteration {
       break;
     }
     if (counter >= state.bounds.fixity_steps) fail(stage, no_solution_2());
-    a->foot_level = solution;
+    settle_foot(solution);
     allowance(solution, (solution - za) * p * 0.001);
     evaluate(solution, 0, no_solution_2());
     result->steps = counter;
@@ -1043,7 +1056,7 @@ struct Iteration {
       result->passive_foot = row.last.passive_foot;
     }
     const double t = zmax + 0.01;
-    a->foot_level = t + a->embedment_increase;
+    settle_foot(t + a->embedment_increase);
     allowance(t, 0.1 * (t - za));
     if (count > 0) evaluate(a->foot_level, 0, no_solution());
     result->steps = total;

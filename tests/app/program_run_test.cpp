@@ -14,6 +14,7 @@
 #include <chrono>
 #include <cmath>
 #include <filesystem>
+#include <iterator>
 #include <numbers>
 #include <regex>
 #include <set>
@@ -1480,6 +1481,95 @@ TEST(ProgramRun, ExampleComponentsAreSavedByteIdentical) {
   }
 }
 
+namespace {
+
+// The stage head line of a saved wall: " 20 <stage count> <current stage> <flag>".
+const std::regex kStageHead("\n 20 ([0-9]+) (-?[0-9]+) (-?[0-9]+)\n");
+
+// The main sheet's stage chooser: the face of stage i (from 0) and the summary below the n
+// stage faces, as a click of the event script.
+std::string stage_face(int i) { return "click 50 " + std::to_string(107 + 24 * i) + "\n"; }
+std::string summary_face(int n) { return "click 50 " + std::to_string(117 + 24 * n) + "\n"; }
+
+}  // namespace
+
+// Every state a person can leave a wall in is saved as a file the program reads again whole:
+// each example (and the empty wall) saved with each stage chosen, with the summary chosen,
+// after a calculation (with the summary chosen, as after printing) and after a refused one
+// (stage 1 left without foot support and without an anchor, after a calculation that went
+// through; and a stage excavated so deep that its foot is not found above 999 m). The next
+// run reads the file without a read error, and its own save writes the same bytes: only a
+// saved summary comes back as the last stage, on which the sheet opens.
+TEST(ProgramRun, WallSavedInAnyStateOpensAgainWhole) {
+  struct State {
+    const char* name;
+    std::string events;
+    int current;    // the current stage saved: the chosen one, n for the summary
+    int exit_code;  // a refused calculation ends the headless run with a failure
+    const char* says = nullptr;  // a line the run shows
+  };
+  const std::string save_and_end = "button 26\nbutton 28\nbutton 1\n";
+  const std::string refuse = stage_face(0) + "button 16\nclick 203 308\nbutton 2\nbutton 23\n";
+  std::vector<std::string> walls(std::begin(kExampleWalls), std::end(kExampleWalls));
+  walls.push_back("baugrube");
+  for (const std::string& example : walls) {
+    const std::string name = example == "baugrube" ? "WAND" : example;
+    const std::string original =
+        Read_File_Bytes(kExamples + "/" + example + "/" + name + ".INP");
+    std::smatch head;
+    ASSERT_TRUE(std::regex_search(original, head, kStageHead)) << example;
+    const int n = std::stoi(head[1]);
+    std::vector<State> states;
+    for (int i = 0; i < n; ++i)
+      states.push_back({"Aushub", stage_face(i), i, 0});
+    states.push_back({"Zusammenfassung", summary_face(n), n, 0});
+    if (example == "baugrube") {
+      // The empty wall holds no stage: its calculation is refused.
+      states.push_back({"Berechnung verweigert", "button 23\n", 0, 1});
+    } else {
+      states.push_back({"berechnet", "button 23\n" + summary_face(n), n, 0});
+      states.push_back({"Berechnung verweigert", "button 23\n" + refuse, 0, 1});
+    }
+    if (example == "spundwand_verankert") {
+      // Stage 2 excavated to 800 m (the dialog takes levels up to 999 m): its free foot
+      // would lie below 999 m, the deepest level the file holds, and so would the soil
+      // layer the calculation takes down to it. The calculation stops at that bound.
+      states.push_back({"Aushub 2 auf 800 m",
+                        stage_face(1) + "button 16\nclick 377 186\ntype 800\nkey enter\n"
+                                        "button 2\nbutton 23\n",
+                        1, 1, "keine Einbindetiefe bis 999.00 m"});
+    }
+    for (std::size_t k = 0; k < states.size(); ++k) {
+      const State& state = states[k];
+      SCOPED_TRACE(example + ": " + state.name + " (" + std::to_string(k) + ")");
+      TempDir dir("tarno-app");
+      const std::string input = dir.write(name + ".INP", original);
+      const std::string first = dir.write("STATE.script", state.events + save_and_end);
+      const ProgramResult left = run_program(dir, dir.file(name), first);
+      ASSERT_EQ(left.exit_code, state.exit_code) << left.output;
+      if (state.says) {
+        EXPECT_NE(left.output.find(state.says), std::string::npos) << left.output;
+      }
+      const std::string saved = Read_File_Bytes(input);
+      ASSERT_TRUE(std::regex_search(saved, head, kStageHead)) << saved.substr(0, 1400);
+      const int count = std::stoi(head[1]), current = std::stoi(head[2]);
+      ASSERT_EQ(count, n);
+      EXPECT_EQ(current, state.current) << "the chosen stage is saved";
+
+      const std::string again = dir.write("AGAIN.script", save_and_end);
+      const ProgramResult opened = run_program(dir, dir.file(name), again);
+      EXPECT_EQ(opened.exit_code, 0) << opened.output;
+      EXPECT_EQ(opened.output.find("Fehler beim Lesen"), std::string::npos) << opened.output;
+      EXPECT_EQ(opened.output.find("nicht vollst"), std::string::npos) << opened.output;
+      std::string expected = saved;
+      if (current >= count)
+        expected.replace(static_cast<std::size_t>(head.position(2)),
+                         static_cast<std::size_t>(head.length(2)), std::to_string(count - 1));
+      EXPECT_TRUE(Bytes_Equal(Read_File_Bytes(input), expected));
+    }
+  }
+}
+
 // The example walls' own scripts calculate, print the list of all lists and end: the run
 // ends with 0, and the PDF holds the stage, the check headings, the summary of all checks and
 // the literature; no included list is missing from it. A summary cell reads "n.e." only for
@@ -2086,6 +2176,9 @@ TEST(ProgramRun, ValuesOutsideTheirMeaningAreReadErrorsOfTheirLine) {
       {"0 AZ", 20, "1e300", kReadError, true},           // profile height (mm)
       {" 20 2 0 0", 1, "-1", kReadError, true},          // stage count
       {" 20 2 0 0", 1, "21", kReadError, true},
+      {" 20 2 0 0", 2, "-1", kReadError, true},         // current stage
+      {" 20 2 0 0", 2, "2", nullptr, false},             // the summary: the last stage
+      {" 20 2 0 0", 2, "7", nullptr, false},
       {" Endaushub ", 2, "1e6", kReadError, true},       // excavation depth
       {" Endaushub ", 6, "7", kReadError, true},         // foot support: 0 to 4
       {" Endaushub ", 5, "4", kReadError, true},         // design situation: 0 to 3
@@ -2427,7 +2520,9 @@ TEST(ProgramRun, RefusedInputEndsWithItsMessageAndTheDocumentSaysWhatStoodIn) {
       {"excavation 1e6 m", " Endaushub 1 8.000000 ", " Endaushub 1 1e6 ",
        "Fehler beim Lesen der Eingabedatei in Zeile:", true, nullptr},
       // The signal's sheet follows the abandoned calculation; its end button ends the run.
-      {"SIGTERM", " Endaushub 1 8.000000 ", " Endaushub 1 999 ",
+      // Stage 2 excavated to 500 m: its foot search takes a while, long enough to be
+      // signalled, and its foot lies above 999 m.
+      {"SIGTERM", " Endaushub 1 8.000000 ", " Endaushub 1 500 ",
        "Die Berechnung wurde durch ein Signal abgebrochen.", false, nullptr, nullptr, false, true},
   };
   const std::string name = "spundwand_verankert";

@@ -165,7 +165,8 @@ struct DialogCase {
 // The input dialogs of the main sheet's buttons 11 to 20 on the empty wall, one after the
 // other in one run (the check settings last, after EC3 / EC7 is chosen), as a person fills
 // them: a field clicked, a value typed, confirmed; the load-structure editor's assistant
-// takes typed counts, and a load case's typed name stays after the person clicks elsewhere.
+// takes typed counts, and a load case's name typed after a click on it replaces the name
+// shown and stays after the person clicks elsewhere.
 // Saved and ended by the person, the input file holds every typed value.
 TEST(TypingInWindow, EveryInputDialogKeepsWhatThePersonTyped) {
   TARNO_REQUIRE_WINDOW();
@@ -175,8 +176,7 @@ TEST(TypingInWindow, EveryInputDialogKeepsWhatThePersonTyped) {
   const std::vector<DialogCase> cases = {
       {"Einwirkungen und Lastfälle", 294,
        {"click 586 546", "click 402 283", "type 1", "key Return", "click 402 517", "type 1",
-        "key Return", "click 604 553", "click 340 228", "click 760 220", "keys 20 BackSpace",
-        "type Boden G", "click 330 264", "click 774 160"},
+        "key Return", "click 604 553", "click 340 228", "click 760 220", "type Boden G", "click 330 264", "click 774 160"},
        {"\n0x1 1 \xAE" "Boden G\xAF 1 0\n"}},
       {"globale Einstellungen", 24,
        {"click 445 390", "type 30", "key Return", "click 205 456", "click 518 456",

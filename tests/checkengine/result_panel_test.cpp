@@ -55,7 +55,9 @@ class ResultPanelTest : public GreyScreenTest {
   std::vector<int> ids_ = std::vector<int>();
 };
 
-TEST_F(ResultPanelTest, OutOfDateDrawsOnlyTheOutlineAndTheCentredNotice) {
+// Out of date: whatever the pane showed (the grey screen here stands for the old figures) is
+// cleared; the pane holds the framed notice alone.
+TEST_F(ResultPanelTest, OutOfDateClearsThePaneForTheOutlineAndTheCentredNotice) {
   std::vector<ResultPanelItem> items;
   items.push_back(item(1, 40));
   ResultPanel p = panel(items);
@@ -65,7 +67,12 @@ TEST_F(ResultPanelTest, OutOfDateDrawsOnlyTheOutlineAndTheCentredNotice) {
   EXPECT_EQ(p.content_height, -1);  // no layout
   EXPECT_EQ(Winlib_Pixel(X0, Y0), kWhite);
   EXPECT_EQ(Winlib_Pixel(X1 + 1, Y1 + 1), kWhite);
-  EXPECT_EQ(Winlib_Pixel(X0 + 10, Y0 + 10), kGrey);  // no background
+  EXPECT_EQ(Winlib_Pixel(X0 + 10, Y0 + 10), kWhite);  // the old figures are gone
+  EXPECT_EQ(Winlib_Pixel(X1 - 10, Y1 - 10), kWhite);
+  EXPECT_EQ(Winlib_Pixel(X1 + 2, Y1 + 2), kGrey);  // nothing beyond the pane
+  int vx0 = 0, vy0 = 0, vx1 = 0, vy1 = 0;
+  pxQVwp(&vx0, &vy0, &vx1, &vy1);
+  EXPECT_NE(vx1 - vx0, X1 + 1 - X0) << "the viewport is given back";
   ASSERT_EQ(Winlib_Drawn_Texts().size(), 1u);
   const WinlibDrawnText& t = Winlib_Drawn_Texts()[0];
   EXPECT_EQ(t.text, std::string("neue Berechnung erforderlich"_cp));

@@ -170,13 +170,56 @@ TEST_F(LayerDialog, HiddenValuesStayWithTheirLayer) {
   EXPECT_DOUBLE_EQ(c.layers[1].stiffness, 12347.0);
 }
 
-// A last layer below 99 m keeps its depth.
-TEST_F(LayerDialog, DeepLastLayerKeepsItsDepth) {
-  set_layers({layer("A", 50.0), layer("B", 80.0)});
+// The last layer reaches down to level 99, whatever its thickness was and which of its two
+// boxes is set (the box stays as stored); a new row (99 m thick) under a row typed 4 m thick
+// ends there too, at 95 m. Only a last layer that begins at or below 99 m keeps its
+// thickness.
+TEST_F(LayerDialog, LastLayerReachesDownToNinetyNineWithItsOwnBox) {
+  struct Case {
+    std::vector<double> thicknesses;
+    int last_box;  // flag bit of the last layer's box
+    std::vector<std::string> events;
+    double level, thickness;
+  };
+  const Case cases[] = {
+      {{50.0, 80.0}, 4, {}, 99.0, 49.0},
+      {{50.0, 80.0}, 3, {}, 99.0, 49.0},
+      {{4.0, 20.0}, 4, {}, 99.0, 95.0},
+      {{4.0}, 4, {new_row(2), field(1, kThickness), "type 4", "key enter"}, 99.0, 95.0},
+      {{120.0, 10.0}, 4, {}, 130.0, 10.0},
+  };
+  for (const Case& k : cases) {
+    SCOPED_TRACE(k.thicknesses.size() * 10 + k.last_box);
+    std::vector<Bodenschicht> layers;
+    for (double t : k.thicknesses) layers.push_back(layer("L", t));
+    layers.back().flags = 1 << k.last_box;
+    set_layers(layers);
+    std::vector<std::string> events = k.events;
+    events.push_back("button 1");
+    EXPECT_EQ(run(events), 1);
+    ASSERT_GE(c.layer_count, 2);
+    const Bodenschicht& last = c.layers[static_cast<std::size_t>(c.layer_count - 1)];
+    EXPECT_DOUBLE_EQ(last.bottom_level, k.level);
+    EXPECT_DOUBLE_EQ(last.thickness, k.thickness);
+    EXPECT_EQ(last.flags & (1 << 3 | 1 << 4), k.events.empty() ? 1 << k.last_box : 1 << 4);
+  }
+}
+
+// Thicknesses that each lie in their range can add up below 999 m, the deepest level the
+// input file holds: confirming is refused with a box naming the row, and the sheet stays
+// open (cancelled here, nothing stored). A last layer that would end there is taken to
+// level 99 as always and passes.
+TEST_F(LayerDialog, LayersReachingBelowTheDeepestLevelAreNotStored) {
+  set_layers({layer("A", 600.0), layer("B", 600.0), layer("C", 5.0)});
+  EXPECT_EQ(run({"button 1", "button 2"}), 0);
+  ASSERT_EQ(Winlib_Boxes().size(), 1u);
+  EXPECT_EQ(Winlib_Boxes()[0].lines.at(0), "Die Schicht 2 reicht bis z = 1200.00 m hinab,");
+  EXPECT_EQ(c.layer_count, 3);
+  EXPECT_DOUBLE_EQ(c.layers[1].thickness, 600.0);
+
+  set_layers({layer("A", 50.0), layer("B", 980.0)});
   EXPECT_EQ(run({"button 1"}), 1);
-  ASSERT_EQ(c.layer_count, 2);
-  EXPECT_DOUBLE_EQ(c.layers[1].bottom_level, 130.0);
-  EXPECT_DOUBLE_EQ(c.layers[1].thickness, 80.0);
+  EXPECT_DOUBLE_EQ(c.layers[1].bottom_level, 99.0);
 }
 
 struct Records {

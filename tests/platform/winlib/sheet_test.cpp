@@ -119,7 +119,7 @@ TEST_F(Sheets, NumberFieldsAreEditedFromTheKeyboard) {
       {"German comma and Enter", "2,5\r", 2.5, 41, "", "alt"},
       {"Backspace removes the last character", "2,57\b\r", 2.5, 41, "", "alt"},
       {"Backspace first edits the shown value", "\b7\r", 1.07, 41, "", "alt"},
-      {"sign and exponent, Tab moves on", "-1.5e2\tx", -150.0, 99, "", "altx"},
+      {"sign and exponent, Tab moves on", "-1.5e2\tx", -150.0, 99, "", "x"},
       {"not a number keeps the value", "abc\r", 1.0, 99, "\"abc\" ist keine Zahl", "alt"},
       {"beyond the range of a double", "1e999\r", 1.0, 99, "\"1e999\" ist keine Zahl", "alt"},
       {"beyond the range, negative", "-1e400\r", 1.0, 99, "\"-1e400\" ist keine Zahl", "alt"},
@@ -163,14 +163,21 @@ TEST_F(Sheets, NumberFieldShowsTypedTextUntilLeftThenItsValueInItsFormat) {
   EXPECT_EQ(shown(), "3,2");  // typed, not yet taken
   EXPECT_DOUBLE_EQ(sheet.number, 1.0);
   // Leaving the field by a click on the text field takes the value; the text field then
-  // takes keys as before.
+  // takes keys as the number field does: the first replaces its text.
   queue_keys("5");
   queue({"click 15 75"});
   queue_keys("ab\b");
   EXPECT_EQ(Edit_Prop_Sheet(), 99);
   EXPECT_DOUBLE_EQ(sheet.number, 3.25);
   EXPECT_EQ(shown(), "3.25");
-  EXPECT_STREQ(sheet.text, "alta");
+  EXPECT_STREQ(sheet.text, "a");
+  // Backspace first edits the text shown, as in the number field.
+  queue({"click 15 75"});
+  queue_keys("xy");
+  queue({"click 15 75"});
+  queue_keys("\bz");
+  EXPECT_EQ(Edit_Prop_Sheet(), 99);
+  EXPECT_STREQ(sheet.text, "xz");
   Undefine_Prop_Sheet();
 }
 

@@ -393,11 +393,12 @@ TEST(SheetInWindow, NumberFieldTakesWhatTheUserTypes) {
   ASSERT_EQ(Winlib_Boxes().size(), 1u);
   EXPECT_EQ(Winlib_Boxes()[0].lines.at(0), "\"abc\" ist keine Zahl");
 
+  // The clicked text field takes the first key as the number field does: it replaces.
   user_clicks(15, 75);
   user_types("x");
   user_presses(SDLK_ESCAPE);
   EXPECT_EQ(Edit_Prop_Sheet(), 99);
-  EXPECT_STREQ(sheet.text, "altx");
+  EXPECT_STREQ(sheet.text, "x");
   Undefine_Prop_Sheet();
   Winlib_Reset();
 }
