@@ -88,11 +88,22 @@ struct Slot {
 
 class Layout {
  public:
-  Layout(std::string title) : title_(std::move(title)) { new_page(); }
+  Layout(std::string title, OliLayoutStream::PageSink sink)
+      : title_(std::move(title)), sink_(std::move(sink)) {
+    new_page();
+  }
 
-  OliPages take() { return std::move(out_); }
+  // Hands over the pages still held; the outline.
+  std::vector<OliOutlineEntry> finish() {
+    while (!pages_.empty()) hand_over();
+    return std::move(outline_);
+  }
+
+  bool stopped() const { return stopped_; }
+  std::size_t max_held() const { return max_held_; }
 
   void block(const OliBlock& b) {
+    if (stopped_) return;
     const bool content = b.kind == OliBlockKind::Paragraph || b.kind == OliBlockKind::Table ||
                          b.kind == OliBlockKind::Figure || b.kind == OliBlockKind::Note ||
                          b.kind == OliBlockKind::XYPlot;
@@ -128,7 +139,15 @@ class Layout {
 
  private:
   std::string title_;
-  OliPages out_;
+  OliLayoutStream::PageSink sink_;
+  bool stopped_ = false;  // the sink refused a page
+  // The pages laid out and not yet handed over: the page being filled and the one before it,
+  // from whose end a heading may still move to the top of the new page (carry_heading);
+  // every page before them is final. first_ is the index of pages_[0] in the document.
+  std::vector<OliPage> pages_;
+  int first_ = 0;
+  std::size_t max_held_ = 0;
+  std::vector<OliOutlineEntry> outline_;
   OliMeasure measure_;
   double y_ = kOliPageTop;
   double left_ = 0, right_ = 0;  // margins inside the text area
@@ -157,15 +176,23 @@ class Layout {
     double last_y = 0;             // writing position when the page broke
   } keep_;
 
-  OliPage& page() { return out_.pages.back(); }
-  int page_index() const { return static_cast<int>(out_.pages.size()) - 1; }
+  OliPage& page() { return pages_.back(); }
+  int page_index() const { return first_ + static_cast<int>(pages_.size()) - 1; }
+
+  void hand_over() {
+    if (!stopped_ && !sink_(std::move(pages_.front()))) stopped_ = true;
+    pages_.erase(pages_.begin());
+    ++first_;
+  }
   double x0() const { return kOliPageLeft + left_; }
   double column_width() const { return std::max(1.0, kOliTextWidth - left_ - right_); }
   bool page_empty() const { return y_ <= kOliPageTop + 1e-9; }
 
   void new_page() {
-    out_.pages.emplace_back();
-    const int n = static_cast<int>(out_.pages.size());
+    while (pages_.size() >= 2) hand_over();
+    pages_.emplace_back();
+    max_held_ = std::max(max_held_, pages_.size());
+    const int n = page_index() + 1;
     OliItem head;
     head.kind = OliItemKind::Text;
     head.x = kOliPageLeft;
@@ -196,7 +223,7 @@ class Layout {
   // to the top of the new one, with its bookmarks.
   void carry_heading() {
     keep_.active = false;
-    std::vector<OliItem>& from = out_.pages[out_.pages.size() - 2].items;
+    std::vector<OliItem>& from = pages_[pages_.size() - 2].items;
     const double shift = kOliPageTop - keep_.y;
     for (std::size_t k = keep_.items; k < from.size(); ++k) {
       OliItem it = std::move(from[k]);
@@ -205,7 +232,7 @@ class Layout {
       page().items.push_back(std::move(it));
     }
     from.resize(keep_.items);
-    for (OliOutlineEntry& e : out_.outline) {
+    for (OliOutlineEntry& e : outline_) {
       if (e.page == keep_.page && e.y >= keep_.y - 1e-9) {
         e.page = page_index();
         e.y += shift;
@@ -665,8 +692,8 @@ class Layout {
     e.text = text.substr(text.find_first_not_of(' '));
     e.page = page_index();
     e.y = y_;
-    out_.outline.push_back(e);
-    if (kind == 16) open_bookmarks_.push_back(static_cast<int>(out_.outline.size()) - 1);
+    outline_.push_back(e);
+    if (kind == 16) open_bookmarks_.push_back(static_cast<int>(outline_.size()) - 1);
   }
 
   // A relative move. The writers move up after every table block (0.4 cm after a table,
@@ -773,10 +800,33 @@ class Layout {
 
 }  // namespace
 
+struct OliLayoutStream::Impl {
+  Layout layout;
+};
+
+OliLayoutStream::OliLayoutStream(const std::string& title, PageSink sink)
+    : impl_(new Impl{Layout(title, std::move(sink))}) {}
+
+OliLayoutStream::~OliLayoutStream() { delete impl_; }
+
+bool OliLayoutStream::block(const OliBlock& b) {
+  impl_->layout.block(b);
+  return !impl_->layout.stopped();
+}
+
+std::vector<OliOutlineEntry> OliLayoutStream::finish() { return impl_->layout.finish(); }
+
+std::size_t OliLayoutStream::max_held_pages() const { return impl_->layout.max_held(); }
+
 OliPages Oli_Layout_Document(const OliDocument& doc, const std::string& title) {
-  Layout layout(title);
+  OliPages out;
+  OliLayoutStream layout(title, [&out](OliPage&& page) {
+    out.pages.push_back(std::move(page));
+    return true;
+  });
   for (const OliBlock& b : doc.blocks) layout.block(b);
-  return layout.take();
+  out.outline = layout.finish();
+  return out;
 }
 
 namespace {

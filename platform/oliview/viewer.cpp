@@ -14,6 +14,7 @@
 #include <algorithm>
 #include <cstdlib>
 #include <filesystem>
+#include <optional>
 #include <system_error>
 #include <thread>
 
@@ -130,21 +131,37 @@ bool Oli_Render_List(const OliRenderRequest& request, std::string* error) {
     if (error) *error = "Druckliste kann nicht gelesen werden: "_cp + request.list;
     return false;
   }
-  OliReadOptions options;
-  options.roots = request.roots;
-  const OliDocument doc = Oli_Read_Document(request.list, options);
-  const OliPages pages =
-      Oli_Layout_Document(doc, request.title.empty() ? name_of(request.list) : request.title);
   if (!request.pngDirectory.empty() && !make_png_directory(request.pngDirectory, error))
     return false;
-  if (!request.pdf.empty() && !Oli_Render_Pdf(pages, request.pdf, error)) return false;
-  if (!request.pngDirectory.empty()) {
-    std::string stem = name_of(request.list);
-    if (const std::size_t dot = stem.rfind('.'); dot != std::string::npos && dot > 0)
-      stem.resize(dot);
-    if (!Oli_Render_Png(pages, request.pngDirectory, stem, 100, nullptr, error)) return false;
-  }
-  return true;
+  std::string stem = name_of(request.list);
+  if (const std::size_t dot = stem.rfind('.'); dot != std::string::npos && dot > 0)
+    stem.resize(dot);
+  std::optional<OliPdfWriter> pdf;
+  if (!request.pdf.empty() && !pdf.emplace(request.pdf).open(error)) return false;
+  // The list is read, laid out and drawn as one stream: each block goes to the layout as it
+  // is read, each page to the surfaces as soon as the layout is done with it, so that what
+  // is held does not grow with the document. A failing surface stops the stream.
+  bool png_failed = false;
+  std::size_t index = 0;
+  OliLayoutStream layout(request.title.empty() ? name_of(request.list) : request.title,
+                         [&](OliPage&& page) {
+                           if (pdf && !pdf->page(page)) return false;
+                           if (!request.pngDirectory.empty() &&
+                               !Oli_Render_Png_Page(page, index, request.pngDirectory, stem, 100,
+                                                    nullptr, error)) {
+                             png_failed = true;
+                             return false;
+                           }
+                           ++index;
+                           return true;
+                         });
+  OliReadOptions options;
+  options.roots = request.roots;
+  Oli_Read_Document_Blocks(request.list, options,
+                           [&layout](OliBlock&& block) { return layout.block(block); });
+  const std::vector<OliOutlineEntry> outline = layout.finish();
+  if (png_failed) return false;
+  return !pdf || pdf->finish(outline, error);
 }
 
 int Quick_OLI_View(const char* component, const char* file) {
