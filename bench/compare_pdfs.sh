@@ -56,8 +56,14 @@ for wall in "${walls[@]}"; do
     done
     [ $differing -eq 0 ] || { echo "$name: $differing of $pages_b pages differ"; fail=1; }
   fi
+  # For the record (not a condition): whether the files are the same byte for byte but for
+  # the creation date.
+  bytes="the files differ in their bytes"
+  cmp -s <(sed -E 's/CreationDate \(D:[0-9]+Z?\)/DATE/' "$b/${name}_all.pdf") \
+         <(sed -E 's/CreationDate \(D:[0-9]+Z?\)/DATE/' "$a/${name}_all.pdf") &&
+    bytes="the files the same byte for byte but for the date"
   if [ $fail -eq 0 ]; then
-    echo "$name: $pages_b pages, text, pictures (70 dpi) and outline ($(wc -l <"$b/outline.txt") entries) the same"
+    echo "$name: $pages_b pages, text, pictures (70 dpi) and outline ($(wc -l <"$b/outline.txt") entries) the same; $bytes"
   else
     status=1
   fi

@@ -20,7 +20,9 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdint>
 #include <tuple>
+#include <unordered_map>
 
 #include "platform/text/cp850.h"
 
@@ -838,10 +840,72 @@ void release_at_exit() {
 
 }  // namespace
 
+// The advance of a text is the sum of its glyphs' advances, added from the left: with the
+// hinting of metrics off, Cairo measures a text exactly so (no kerning), so the advances of
+// single characters, measured once per font, give every later width without asking Cairo
+// again, to the last bit. Texts that are not valid UTF-8 are measured by Cairo as before.
 struct OliMeasure::Impl {
   cairo_surface_t* surface;
   cairo_t* cr;
+  cairo_font_face_t* faces[8] = {};  // by font bits, made when first asked for
+  std::vector<double> ascii[8];      // advances at 100 units of the characters below 128
+  std::unordered_map<std::uint64_t, double> other;  // font << 32 | code point
+
+  void select(unsigned font) {
+    font &= 7;
+    if (!faces[font])
+      faces[font] = cairo_toy_font_face_create(
+          (font & kOliFontMono) ? "DejaVu Sans Mono" : "DejaVu Sans",
+          (font & kOliFontItalic) ? CAIRO_FONT_SLANT_OBLIQUE : CAIRO_FONT_SLANT_NORMAL,
+          (font & kOliFontBold) ? CAIRO_FONT_WEIGHT_BOLD : CAIRO_FONT_WEIGHT_NORMAL);
+    cairo_set_font_face(cr, faces[font]);
+    // Measured at 100 units to stay clear of any rounding of small sizes.
+    cairo_set_font_size(cr, 100);
+  }
+  double measure(const char* utf8, unsigned font) {
+    select(font);
+    cairo_text_extents_t e;
+    cairo_text_extents(cr, utf8, &e);
+    return e.x_advance;
+  }
+  double advance(unsigned font, std::uint32_t code, const char* utf8, std::size_t length) {
+    if (code < 128) {
+      std::vector<double>& table = ascii[font & 7];
+      if (table.empty()) table.assign(128, -1);
+      if (table[code] < 0) table[code] = measure(std::string(utf8, length).c_str(), font);
+      return table[code];
+    }
+    const std::uint64_t key = (static_cast<std::uint64_t>(font & 7) << 32) | code;
+    const auto found = other.find(key);
+    if (found != other.end()) return found->second;
+    const double a = measure(std::string(utf8, length).c_str(), font);
+    other.emplace(key, a);
+    return a;
+  }
 };
+
+namespace {
+
+// The code point of the UTF-8 sequence at `s` and its length; 0 when it is not valid (or
+// is a NUL, which ends a text for Cairo).
+std::size_t decode_utf8(const std::string& s, std::size_t at, std::uint32_t* code) {
+  const unsigned char c = static_cast<unsigned char>(s[at]);
+  std::size_t n = c < 0x80 ? 1 : (c >> 5) == 6 ? 2 : (c >> 4) == 14 ? 3 : (c >> 3) == 30 ? 4 : 0;
+  if (n == 0 || c == 0 || at + n > s.size()) return 0;
+  std::uint32_t v = n == 1 ? c : c & (0x3F >> (n - 1));
+  for (std::size_t k = 1; k < n; ++k) {
+    const unsigned char d = static_cast<unsigned char>(s[at + k]);
+    if ((d & 0xC0) != 0x80) return 0;
+    v = (v << 6) | (d & 0x3F);
+  }
+  // Overlong forms, surrogates and values beyond Unicode are not valid for Cairo either.
+  static const std::uint32_t kLeast[5] = {0, 0, 0x80, 0x800, 0x10000};
+  if (v < kLeast[n] || v > 0x10FFFF || (v >= 0xD800 && v <= 0xDFFF)) return 0;
+  *code = v;
+  return n;
+}
+
+}  // namespace
 
 OliMeasure::OliMeasure() : impl_(new Impl) {
   static const bool released = std::atexit(release_at_exit) == 0;
@@ -857,20 +921,22 @@ OliMeasure::OliMeasure() : impl_(new Impl) {
 
 OliMeasure::~OliMeasure() {
   cairo_destroy(impl_->cr);
+  for (cairo_font_face_t* face : impl_->faces)
+    if (face) cairo_font_face_destroy(face);
   cairo_surface_destroy(impl_->surface);
   delete impl_;
 }
 
 double OliMeasure::width(const std::string& utf8, unsigned font, double size) {
-  cairo_select_font_face(
-      impl_->cr, (font & kOliFontMono) ? "DejaVu Sans Mono" : "DejaVu Sans",
-      (font & kOliFontItalic) ? CAIRO_FONT_SLANT_OBLIQUE : CAIRO_FONT_SLANT_NORMAL,
-      (font & kOliFontBold) ? CAIRO_FONT_WEIGHT_BOLD : CAIRO_FONT_WEIGHT_NORMAL);
-  // Measured at 100 units to stay clear of any rounding of small sizes.
-  cairo_set_font_size(impl_->cr, 100);
-  cairo_text_extents_t e;
-  cairo_text_extents(impl_->cr, utf8.c_str(), &e);
-  return e.x_advance * size / 100;
+  double sum = 0;
+  for (std::size_t at = 0; at < utf8.size();) {
+    std::uint32_t code = 0;
+    const std::size_t n = decode_utf8(utf8, at, &code);
+    if (n == 0) return impl_->measure(utf8.c_str(), font) * size / 100;
+    sum += impl_->advance(font, code, utf8.data() + at, n);
+    at += n;
+  }
+  return sum * size / 100;
 }
 
 namespace {
