@@ -104,13 +104,35 @@ void fill_hatched(cairo_t* cr, const OliItem& it) {
   cairo_restore(cr);
 }
 
-void draw_item(cairo_t* cr, const OliItem& it) {
+// The eight font faces of the texts, made once for a page instead of looked up by name for
+// every text.
+class Faces {
+ public:
+  Faces() = default;
+  ~Faces() {
+    for (cairo_font_face_t* face : faces_)
+      if (face) cairo_font_face_destroy(face);
+  }
+  Faces(const Faces&) = delete;
+  Faces& operator=(const Faces&) = delete;
+  cairo_font_face_t* of(unsigned font) {
+    cairo_font_face_t*& face = faces_[font & 7];
+    if (!face)
+      face = cairo_toy_font_face_create(
+          (font & kOliFontMono) ? "DejaVu Sans Mono" : "DejaVu Sans",
+          (font & kOliFontItalic) ? CAIRO_FONT_SLANT_OBLIQUE : CAIRO_FONT_SLANT_NORMAL,
+          (font & kOliFontBold) ? CAIRO_FONT_WEIGHT_BOLD : CAIRO_FONT_WEIGHT_NORMAL);
+    return face;
+  }
+
+ private:
+  cairo_font_face_t* faces_[8] = {};
+};
+
+void draw_item(cairo_t* cr, const OliItem& it, Faces* faces) {
   cairo_set_source_rgb(cr, unit(it.colour.r), unit(it.colour.g), unit(it.colour.b));
   if (it.kind == OliItemKind::Text) {
-    cairo_select_font_face(
-        cr, (it.font & kOliFontMono) ? "DejaVu Sans Mono" : "DejaVu Sans",
-        (it.font & kOliFontItalic) ? CAIRO_FONT_SLANT_OBLIQUE : CAIRO_FONT_SLANT_NORMAL,
-        (it.font & kOliFontBold) ? CAIRO_FONT_WEIGHT_BOLD : CAIRO_FONT_WEIGHT_NORMAL);
+    cairo_set_font_face(cr, faces->of(it.font));
     cairo_set_font_size(cr, it.size);
     cairo_save(cr);
     cairo_translate(cr, it.x, it.y);
@@ -152,7 +174,8 @@ void draw_item(cairo_t* cr, const OliItem& it) {
 void draw_page(cairo_t* cr, const OliPage& page, double scale) {
   cairo_save(cr);
   cairo_scale(cr, scale, scale);
-  for (const OliItem& it : page.items) draw_item(cr, it);
+  Faces faces;
+  for (const OliItem& it : page.items) draw_item(cr, it, &faces);
   cairo_restore(cr);
 }
 
