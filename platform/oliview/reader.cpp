@@ -10,6 +10,7 @@
 //
 // Owns no module state; one Reader object per file read.
 #include <algorithm>
+#include <charconv>
 #include <iterator>
 #include <cmath>
 #include <cstdlib>
@@ -35,11 +36,19 @@ std::string_view text_of(std::string_view line) {
 
 // Numbers beyond 1e9 are not lengths or counts of any list; refusing them keeps every later
 // conversion to int defined.
+// The plain decimal form the writers use is read without a copy (from_chars rounds as
+// strtod does); any other form strtod takes (a sign '+', hexadecimal) goes through strtod.
 bool To_Number(std::string_view token, double* value) {
-  const std::string s(token);
-  char* end = nullptr;
-  *value = std::strtod(s.c_str(), &end);
-  return end != s.c_str() && *end == '\0' && std::isfinite(*value) && std::fabs(*value) <= 1e9;
+  const char* first = token.data();
+  const char* last = first + token.size();
+  const std::from_chars_result r = std::from_chars(first, last, *value);
+  if (r.ec != std::errc() || r.ptr != last) {
+    const std::string s(token);
+    char* end = nullptr;
+    *value = std::strtod(s.c_str(), &end);
+    if (end == s.c_str() || *end != '\0') return false;
+  }
+  return std::isfinite(*value) && std::fabs(*value) <= 1e9;
 }
 
 bool To_Int(std::string_view token, int* value) {
