@@ -4,7 +4,9 @@
 // margins inside the text area, a stack of kept margins, ten stored positions (and one for
 // the older position blocks), the lowest content written since the last stored position
 // (for continuing below two tables side by side), the bottom of the last table and the
-// chain of open bookmarks.
+// chain of open bookmarks. It hands each page on as soon as the next but one is started:
+// only the page being filled and the one before it (from which a kept heading may move on)
+// are held, so a page, once handed on, never changes; the outline is kept to the end.
 // Invariants: the writing position is never above the top of the text area; a line is
 // placed only where it fits above the bottom, otherwise on a new page; a table continued on
 // a new page repeats its heading and unit lines.
