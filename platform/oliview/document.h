@@ -16,6 +16,7 @@
 // Owns no module state.
 #pragma once
 
+#include <functional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -152,9 +153,17 @@ struct OliReadOptions {
   int maxDepth = 8;
 };
 
+// Receives the blocks of a list one by one in file order, each as soon as it is read; returns
+// false to stop the reading (what was read so far stays handed over).
+using OliBlockSink = std::function<bool(OliBlock&& block)>;
+
 // Reads the print list at `path`. A file that cannot be opened gives a document with one
 // note.
 OliDocument Oli_Read_Document(const std::string& path, const OliReadOptions& options);
+// The same, handing each block to `sink` instead of keeping the document: the reader then
+// holds only the file being read (and the files including it) and the block at hand.
+void Oli_Read_Document_Blocks(const std::string& path, const OliReadOptions& options,
+                              const OliBlockSink& sink);
 // Reads print-list text; `directory` is where relative includes are looked up.
 OliDocument Oli_Read_Document_Text(std::string_view text, const std::string& directory,
                                    const OliReadOptions& options);

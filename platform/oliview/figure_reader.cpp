@@ -183,7 +183,7 @@ void Read_Figure(Reader* r, OliFigure head) {
     if (!t.number(&w)) return r->cut(&b, "Grafik");
   t.end_line();
   if (!Read_Figure_Commands(r, &f.commands)) return r->cut(&b, "Grafik");
-  r->doc_->blocks.push_back(std::move(b));
+  r->emit(std::move(b));
 }
 
 }  // namespace oliview_detail

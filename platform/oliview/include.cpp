@@ -12,8 +12,8 @@
 
 #include <climits>
 #include <cstdlib>
+#include <filesystem>
 #include <fstream>
-#include <sstream>
 
 #include "platform/oliview/reader_internal.h"
 #include "platform/text/cp850.h"
@@ -95,26 +95,36 @@ void Reader::read_include() {
     note("Einbinden abgelehnt, zu tief verschachtelt: "_cp + raw);
     return;
   }
-  Read_List_File(real, options_, chain_, doc_);
+  Read_List_File(real, options_, chain_, out_);
 }
 
 void Read_List_File(const std::string& path, const OliReadOptions& options,
-                    std::vector<std::string>* chain, OliDocument* doc) {
+                    std::vector<std::string>* chain, BlockOut* out) {
+  // Read in chunks into one string reserved at the file's size: the text is held while its
+  // blocks are laid out, so it is not copied.
   std::ifstream in(path, std::ios::binary);
-  std::ostringstream text;
-  if (in) text << in.rdbuf();
+  std::string content;
+  if (in) {
+    std::error_code ec;
+    const auto size = std::filesystem::file_size(path, ec);
+    if (!ec) content.reserve(static_cast<std::size_t>(size));
+    char chunk[1 << 16];
+    while (in.read(chunk, sizeof chunk) || in.gcount() > 0)
+      content.append(chunk, static_cast<std::size_t>(in.gcount()));
+    if (in.bad()) in.setstate(std::ios::failbit);
+    else in.clear();
+  }
   if (!in) {
     OliBlock b;
     b.kind = OliBlockKind::Note;
     b.text = "Druckliste kann nicht gelesen werden: "_cp + path;
-    doc->blocks.push_back(std::move(b));
+    if (!out->stopped && !(*out->sink)(std::move(b))) out->stopped = true;
     return;
   }
   std::string real = real_path(path);
   if (real.empty()) real = path;
   chain->push_back(real);
-  const std::string content = text.str();
-  Reader reader(content, directory_of(real), options, chain, doc);
+  Reader reader(content, directory_of(real), options, chain, out);
   reader.run();
   chain->pop_back();
 }

@@ -4,7 +4,9 @@
 // margins inside the text area, a stack of kept margins, ten stored positions (and one for
 // the older position blocks), the lowest content written since the last stored position
 // (for continuing below two tables side by side), the bottom of the last table and the
-// chain of open bookmarks.
+// chain of open bookmarks. It hands each page on as soon as the next but one is started:
+// only the page being filled and the one before it (from which a kept heading may move on)
+// are held, so a page, once handed on, never changes; the outline is kept to the end.
 // Invariants: the writing position is never above the top of the text area; a line is
 // placed only where it fits above the bottom, otherwise on a new page; a table continued on
 // a new page repeats its heading and unit lines.
@@ -20,7 +22,9 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdint>
 #include <tuple>
+#include <unordered_map>
 
 #include "platform/oliview/stop.h"
 #include "platform/text/cp850.h"
@@ -89,11 +93,22 @@ struct Slot {
 
 class Layout {
  public:
-  Layout(std::string title) : title_(std::move(title)) { new_page(); }
+  Layout(std::string title, OliLayoutStream::PageSink sink)
+      : title_(std::move(title)), sink_(std::move(sink)) {
+    new_page();
+  }
 
-  OliPages take() { return std::move(out_); }
+  // Hands over the pages still held; the outline.
+  std::vector<OliOutlineEntry> finish() {
+    while (!pages_.empty()) hand_over();
+    return std::move(outline_);
+  }
+
+  bool stopped() const { return stopped_; }
+  std::size_t max_held() const { return max_held_; }
 
   void block(const OliBlock& b) {
+    if (stopped_) return;
     const bool content = b.kind == OliBlockKind::Paragraph || b.kind == OliBlockKind::Table ||
                          b.kind == OliBlockKind::Figure || b.kind == OliBlockKind::Note ||
                          b.kind == OliBlockKind::XYPlot;
@@ -129,7 +144,15 @@ class Layout {
 
  private:
   std::string title_;
-  OliPages out_;
+  OliLayoutStream::PageSink sink_;
+  bool stopped_ = false;  // the sink refused a page
+  // The pages laid out and not yet handed over: the page being filled and the one before it,
+  // from whose end a heading may still move to the top of the new page (carry_heading);
+  // every page before them is final. first_ is the index of pages_[0] in the document.
+  std::vector<OliPage> pages_;
+  int first_ = 0;
+  std::size_t max_held_ = 0;
+  std::vector<OliOutlineEntry> outline_;
   OliMeasure measure_;
   double y_ = kOliPageTop;
   double left_ = 0, right_ = 0;  // margins inside the text area
@@ -158,15 +181,23 @@ class Layout {
     double last_y = 0;             // writing position when the page broke
   } keep_;
 
-  OliPage& page() { return out_.pages.back(); }
-  int page_index() const { return static_cast<int>(out_.pages.size()) - 1; }
+  OliPage& page() { return pages_.back(); }
+  int page_index() const { return first_ + static_cast<int>(pages_.size()) - 1; }
+
+  void hand_over() {
+    if (!stopped_ && !sink_(std::move(pages_.front()))) stopped_ = true;
+    pages_.erase(pages_.begin());
+    ++first_;
+  }
   double x0() const { return kOliPageLeft + left_; }
   double column_width() const { return std::max(1.0, kOliTextWidth - left_ - right_); }
   bool page_empty() const { return y_ <= kOliPageTop + 1e-9; }
 
   void new_page() {
-    out_.pages.emplace_back();
-    const int n = static_cast<int>(out_.pages.size());
+    while (pages_.size() >= 2) hand_over();
+    pages_.emplace_back();
+    max_held_ = std::max(max_held_, pages_.size());
+    const int n = page_index() + 1;
     OliItem head;
     head.kind = OliItemKind::Text;
     head.x = kOliPageLeft;
@@ -197,7 +228,7 @@ class Layout {
   // to the top of the new one, with its bookmarks.
   void carry_heading() {
     keep_.active = false;
-    std::vector<OliItem>& from = out_.pages[out_.pages.size() - 2].items;
+    std::vector<OliItem>& from = pages_[pages_.size() - 2].items;
     const double shift = kOliPageTop - keep_.y;
     for (std::size_t k = keep_.items; k < from.size(); ++k) {
       OliItem it = std::move(from[k]);
@@ -206,7 +237,7 @@ class Layout {
       page().items.push_back(std::move(it));
     }
     from.resize(keep_.items);
-    for (OliOutlineEntry& e : out_.outline) {
+    for (OliOutlineEntry& e : outline_) {
       if (e.page == keep_.page && e.y >= keep_.y - 1e-9) {
         e.page = page_index();
         e.y += shift;
@@ -666,8 +697,8 @@ class Layout {
     e.text = text.substr(text.find_first_not_of(' '));
     e.page = page_index();
     e.y = y_;
-    out_.outline.push_back(e);
-    if (kind == 16) open_bookmarks_.push_back(static_cast<int>(out_.outline.size()) - 1);
+    outline_.push_back(e);
+    if (kind == 16) open_bookmarks_.push_back(static_cast<int>(outline_.size()) - 1);
   }
 
   // A relative move. The writers move up after every table block (0.4 cm after a table,
@@ -774,13 +805,36 @@ class Layout {
 
 }  // namespace
 
+struct OliLayoutStream::Impl {
+  Layout layout;
+};
+
+OliLayoutStream::OliLayoutStream(const std::string& title, PageSink sink)
+    : impl_(new Impl{Layout(title, std::move(sink))}) {}
+
+OliLayoutStream::~OliLayoutStream() { delete impl_; }
+
+bool OliLayoutStream::block(const OliBlock& b) {
+  impl_->layout.block(b);
+  return !impl_->layout.stopped();
+}
+
+std::vector<OliOutlineEntry> OliLayoutStream::finish() { return impl_->layout.finish(); }
+
+std::size_t OliLayoutStream::max_held_pages() const { return impl_->layout.max_held(); }
+
 OliPages Oli_Layout_Document(const OliDocument& doc, const std::string& title) {
-  Layout layout(title);
+  OliPages out;
+  OliLayoutStream layout(title, [&out](OliPage&& page) {
+    out.pages.push_back(std::move(page));
+    return true;
+  });
   for (const OliBlock& b : doc.blocks) {
     if (Oli_Stop_Requested()) break;  // the caller finds the stop and writes nothing
     layout.block(b);
   }
-  return layout.take();
+  out.outline = layout.finish();
+  return out;
 }
 
 namespace {
@@ -792,10 +846,72 @@ void release_at_exit() {
 
 }  // namespace
 
+// The advance of a text is the sum of its glyphs' advances, added from the left: with the
+// hinting of metrics off, Cairo measures a text exactly so (no kerning), so the advances of
+// single characters, measured once per font, give every later width without asking Cairo
+// again, to the last bit. Texts that are not valid UTF-8 are measured by Cairo as before.
 struct OliMeasure::Impl {
   cairo_surface_t* surface;
   cairo_t* cr;
+  cairo_font_face_t* faces[8] = {};  // by font bits, made when first asked for
+  std::vector<double> ascii[8];      // advances at 100 units of the characters below 128
+  std::unordered_map<std::uint64_t, double> other;  // font << 32 | code point
+
+  void select(unsigned font) {
+    font &= 7;
+    if (!faces[font])
+      faces[font] = cairo_toy_font_face_create(
+          (font & kOliFontMono) ? "DejaVu Sans Mono" : "DejaVu Sans",
+          (font & kOliFontItalic) ? CAIRO_FONT_SLANT_OBLIQUE : CAIRO_FONT_SLANT_NORMAL,
+          (font & kOliFontBold) ? CAIRO_FONT_WEIGHT_BOLD : CAIRO_FONT_WEIGHT_NORMAL);
+    cairo_set_font_face(cr, faces[font]);
+    // Measured at 100 units to stay clear of any rounding of small sizes.
+    cairo_set_font_size(cr, 100);
+  }
+  double measure(const char* utf8, unsigned font) {
+    select(font);
+    cairo_text_extents_t e;
+    cairo_text_extents(cr, utf8, &e);
+    return e.x_advance;
+  }
+  double advance(unsigned font, std::uint32_t code, const char* utf8, std::size_t length) {
+    if (code < 128) {
+      std::vector<double>& table = ascii[font & 7];
+      if (table.empty()) table.assign(128, -1);
+      if (table[code] < 0) table[code] = measure(std::string(utf8, length).c_str(), font);
+      return table[code];
+    }
+    const std::uint64_t key = (static_cast<std::uint64_t>(font & 7) << 32) | code;
+    const auto found = other.find(key);
+    if (found != other.end()) return found->second;
+    const double a = measure(std::string(utf8, length).c_str(), font);
+    other.emplace(key, a);
+    return a;
+  }
 };
+
+namespace {
+
+// The code point of the UTF-8 sequence at `s` and its length; 0 when it is not valid (or
+// is a NUL, which ends a text for Cairo).
+std::size_t decode_utf8(const std::string& s, std::size_t at, std::uint32_t* code) {
+  const unsigned char c = static_cast<unsigned char>(s[at]);
+  std::size_t n = c < 0x80 ? 1 : (c >> 5) == 6 ? 2 : (c >> 4) == 14 ? 3 : (c >> 3) == 30 ? 4 : 0;
+  if (n == 0 || c == 0 || at + n > s.size()) return 0;
+  std::uint32_t v = n == 1 ? c : c & (0x3F >> (n - 1));
+  for (std::size_t k = 1; k < n; ++k) {
+    const unsigned char d = static_cast<unsigned char>(s[at + k]);
+    if ((d & 0xC0) != 0x80) return 0;
+    v = (v << 6) | (d & 0x3F);
+  }
+  // Overlong forms, surrogates and values beyond Unicode are not valid for Cairo either.
+  static const std::uint32_t kLeast[5] = {0, 0, 0x80, 0x800, 0x10000};
+  if (v < kLeast[n] || v > 0x10FFFF || (v >= 0xD800 && v <= 0xDFFF)) return 0;
+  *code = v;
+  return n;
+}
+
+}  // namespace
 
 OliMeasure::OliMeasure() : impl_(new Impl) {
   static const bool released = std::atexit(release_at_exit) == 0;
@@ -811,20 +927,22 @@ OliMeasure::OliMeasure() : impl_(new Impl) {
 
 OliMeasure::~OliMeasure() {
   cairo_destroy(impl_->cr);
+  for (cairo_font_face_t* face : impl_->faces)
+    if (face) cairo_font_face_destroy(face);
   cairo_surface_destroy(impl_->surface);
   delete impl_;
 }
 
 double OliMeasure::width(const std::string& utf8, unsigned font, double size) {
-  cairo_select_font_face(
-      impl_->cr, (font & kOliFontMono) ? "DejaVu Sans Mono" : "DejaVu Sans",
-      (font & kOliFontItalic) ? CAIRO_FONT_SLANT_OBLIQUE : CAIRO_FONT_SLANT_NORMAL,
-      (font & kOliFontBold) ? CAIRO_FONT_WEIGHT_BOLD : CAIRO_FONT_WEIGHT_NORMAL);
-  // Measured at 100 units to stay clear of any rounding of small sizes.
-  cairo_set_font_size(impl_->cr, 100);
-  cairo_text_extents_t e;
-  cairo_text_extents(impl_->cr, utf8.c_str(), &e);
-  return e.x_advance * size / 100;
+  double sum = 0;
+  for (std::size_t at = 0; at < utf8.size();) {
+    std::uint32_t code = 0;
+    const std::size_t n = decode_utf8(utf8, at, &code);
+    if (n == 0) return impl_->measure(utf8.c_str(), font) * size / 100;
+    sum += impl_->advance(font, code, utf8.data() + at, n);
+    at += n;
+  }
+  return sum * size / 100;
 }
 
 namespace {

@@ -13,6 +13,7 @@
 // back at the end of the process.
 #pragma once
 
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -74,6 +75,31 @@ struct OliPages {
 // Lays the document out; `title` heads every page (the component's name) with the page
 // number.
 OliPages Oli_Layout_Document(const OliDocument& doc, const std::string& title);
+
+// The same layout fed block by block: each page is handed to the sink as soon as nothing
+// later can change it, so that the layout holds at most two pages (the page being filled
+// and the one before it, from whose end a kept heading may still move on). The outline is
+// collected as the pages go and given by finish(); its entries name their pages by index.
+class OliLayoutStream {
+ public:
+  // Takes each finished page in order; returns false to stop the layout.
+  using PageSink = std::function<bool(OliPage&& page)>;
+  OliLayoutStream(const std::string& title, PageSink sink);
+  ~OliLayoutStream();
+  OliLayoutStream(const OliLayoutStream&) = delete;
+  OliLayoutStream& operator=(const OliLayoutStream&) = delete;
+  // Lays out the next block; false once the sink has refused a page (later blocks are
+  // passed over).
+  bool block(const OliBlock& b);
+  // Hands over the pages still held; the outline of the whole document.
+  std::vector<OliOutlineEntry> finish();
+  // The most pages the layout held at once.
+  std::size_t max_held_pages() const;
+
+ private:
+  struct Impl;
+  Impl* impl_;
+};
 
 // Used by the layout of figures (figure_layout.cpp).
 class OliMeasure {

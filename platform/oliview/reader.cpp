@@ -10,6 +10,7 @@
 //
 // Owns no module state; one Reader object per file read.
 #include <algorithm>
+#include <charconv>
 #include <iterator>
 #include <cmath>
 #include <cstdlib>
@@ -36,11 +37,19 @@ std::string_view text_of(std::string_view line) {
 
 // Numbers beyond 1e9 are not lengths or counts of any list; refusing them keeps every later
 // conversion to int defined.
+// The plain decimal form the writers use is read without a copy (from_chars rounds as
+// strtod does); any other form strtod takes (a sign '+', hexadecimal) goes through strtod.
 bool To_Number(std::string_view token, double* value) {
-  const std::string s(token);
-  char* end = nullptr;
-  *value = std::strtod(s.c_str(), &end);
-  return end != s.c_str() && *end == '\0' && std::isfinite(*value) && std::fabs(*value) <= 1e9;
+  const char* first = token.data();
+  const char* last = first + token.size();
+  const std::from_chars_result r = std::from_chars(first, last, *value);
+  if (r.ec != std::errc() || r.ptr != last) {
+    const std::string s(token);
+    char* end = nullptr;
+    *value = std::strtod(s.c_str(), &end);
+    if (end == s.c_str() || *end != '\0') return false;
+  }
+  return std::isfinite(*value) && std::fabs(*value) <= 1e9;
 }
 
 bool To_Int(std::string_view token, int* value) {
@@ -85,23 +94,27 @@ std::vector<std::string_view> Split_Lines(std::string_view text) {
 }
 
 Reader::Reader(std::string_view text, std::string directory, const OliReadOptions& options,
-               std::vector<std::string>* chain, OliDocument* doc)
+               std::vector<std::string>* chain, BlockOut* out)
     : lines_(Split_Lines(text)),
       directory_(std::move(directory)),
       options_(options),
       chain_(chain),
-      doc_(doc) {}
+      out_(out) {}
+
+void Reader::emit(OliBlock&& block) {
+  if (!out_->stopped && !(*out_->sink)(std::move(block))) out_->stopped = true;
+}
 
 void Reader::note(const std::string& text) {
   OliBlock b;
   b.kind = OliBlockKind::Note;
   b.text = text;
-  doc_->blocks.push_back(std::move(b));
+  emit(std::move(b));
 }
 
 void Reader::cut(OliBlock* block, const char* what) {
   block->cut = true;
-  doc_->blocks.push_back(std::move(*block));
+  emit(std::move(*block));
   note(std::string(what) + " unvollständig: die Druckliste ist hier beschädigt."_cp);
 }
 
@@ -129,7 +142,7 @@ bool Reader::text_lines(std::size_t count, std::vector<OliTextLine>* out) {
 }
 
 void Reader::run() {
-  while (at_ < lines_.size()) {
+  while (at_ < lines_.size() && !out_->stopped) {
     const std::string_view line = lines_[at_++];
     if (!is_keyword(line)) continue;
     if (Oli_Stop_Requested()) return;  // the caller finds the stop and writes nothing
@@ -172,7 +185,7 @@ void Reader::layout(const std::string& what, std::vector<double> numbers, const 
   b.what = what;
   b.numbers = std::move(numbers);
   b.text = text;
-  doc_->blocks.push_back(std::move(b));
+  emit(std::move(b));
 }
 
 // A one-line record of the graphics library: "#LAYOUT_<WHAT> numbers [«text»]".
@@ -217,7 +230,7 @@ void Reader::read_contents() {
   b.kind = OliBlockKind::Contents;
   unsigned style = 0;
   b.text = Oli_Plain_Text(Oli_Parse_Text_Line(text_of(lines_[at_++]), &style));
-  doc_->blocks.push_back(std::move(b));
+  emit(std::move(b));
 }
 
 // One format record of a paragraph; false when it cannot be read.
@@ -288,7 +301,7 @@ void Reader::read_paragraphs() {
       if (!numbers_line(2, &v)) return cut(&b, "Absatz");
       b.paragraph.spaceAfter = v[1];
     }
-    doc_->blocks.push_back(std::move(b));
+    emit(std::move(b));
     if (!(flags & 0x4)) {
       if (!numbers_line(1, &v) || v[0] != -1)
         note("Absatz unvollständig: die Druckliste ist hier beschädigt."_cp);
@@ -349,7 +362,7 @@ void Reader::read_table() {
   } else if (ends_with_end_line) {
     return cut(&b, "Tabelle");
   }
-  doc_->blocks.push_back(std::move(b));
+  emit(std::move(b));
 }
 
 // "#SHOWTEXT": text lines up to "#END_OF_TEXT", shown like a text block of a table.
@@ -362,7 +375,7 @@ void Reader::read_text() {
   }
   if (at_ >= lines_.size() || lines_[at_] != "#END_OF_TEXT") return cut(&b, "Text");
   ++at_;
-  doc_->blocks.push_back(std::move(b));
+  emit(std::move(b));
 }
 
 }  // namespace oliview_detail
@@ -372,15 +385,29 @@ using oliview_detail::Reader;
 OliDocument Oli_Read_Document_Text(std::string_view text, const std::string& directory,
                                    const OliReadOptions& options) {
   OliDocument doc;
+  const OliBlockSink keep = [&doc](OliBlock&& b) {
+    doc.blocks.push_back(std::move(b));
+    return true;
+  };
+  oliview_detail::BlockOut out{&keep};
   std::vector<std::string> chain;
-  Reader reader(text, directory, options, &chain, &doc);
+  Reader reader(text, directory, options, &chain, &out);
   reader.run();
   return doc;
 }
 
+void Oli_Read_Document_Blocks(const std::string& path, const OliReadOptions& options,
+                              const OliBlockSink& sink) {
+  oliview_detail::BlockOut out{&sink};
+  std::vector<std::string> chain;
+  oliview_detail::Read_List_File(path, options, &chain, &out);
+}
+
 OliDocument Oli_Read_Document(const std::string& path, const OliReadOptions& options) {
   OliDocument doc;
-  std::vector<std::string> chain;
-  oliview_detail::Read_List_File(path, options, &chain, &doc);
+  Oli_Read_Document_Blocks(path, options, [&doc](OliBlock&& b) {
+    doc.blocks.push_back(std::move(b));
+    return true;
+  });
   return doc;
 }

@@ -22,10 +22,17 @@ std::vector<std::string_view> Line_Tokens(std::string_view line);
 // Reads a flag word written "0x%x" (or plain decimal).
 bool To_Flag_Word(std::string_view token, unsigned long* value);
 
+// Where the readers of one list and its includes hand their blocks; once the sink has said
+// stop, every reader of the chain ends.
+struct BlockOut {
+  const OliBlockSink* sink;
+  bool stopped = false;
+};
+
 class Reader {
  public:
   Reader(std::string_view text, std::string directory, const OliReadOptions& options,
-         std::vector<std::string>* chain, OliDocument* doc);
+         std::vector<std::string>* chain, BlockOut* out);
   void run();
 
   // Shared with the figure and include readers.
@@ -34,8 +41,10 @@ class Reader {
   std::string directory_;
   const OliReadOptions& options_;
   std::vector<std::string>* chain_;
-  OliDocument* doc_;
+  BlockOut* out_;
 
+  // Hands a block read whole (or cut) on.
+  void emit(OliBlock&& block);
   void note(const std::string& text);
   // Keeps the block as read, marks it as cut and adds the note after it.
   void cut(OliBlock* block, const char* what);
@@ -68,6 +77,6 @@ void Read_Strip(Reader* reader);
 void Read_XY_Plot(Reader* reader);
 // Reads the file into `doc` (a note when it cannot be read).
 void Read_List_File(const std::string& path, const OliReadOptions& options,
-                    std::vector<std::string>* chain, OliDocument* doc);
+                    std::vector<std::string>* chain, BlockOut* out);
 
 }  // namespace oliview_detail

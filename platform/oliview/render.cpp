@@ -106,13 +106,35 @@ void fill_hatched(cairo_t* cr, const OliItem& it) {
   cairo_restore(cr);
 }
 
-void draw_item(cairo_t* cr, const OliItem& it) {
+// The eight font faces of the texts, made once for a page instead of looked up by name for
+// every text.
+class Faces {
+ public:
+  Faces() = default;
+  ~Faces() {
+    for (cairo_font_face_t* face : faces_)
+      if (face) cairo_font_face_destroy(face);
+  }
+  Faces(const Faces&) = delete;
+  Faces& operator=(const Faces&) = delete;
+  cairo_font_face_t* of(unsigned font) {
+    cairo_font_face_t*& face = faces_[font & 7];
+    if (!face)
+      face = cairo_toy_font_face_create(
+          (font & kOliFontMono) ? "DejaVu Sans Mono" : "DejaVu Sans",
+          (font & kOliFontItalic) ? CAIRO_FONT_SLANT_OBLIQUE : CAIRO_FONT_SLANT_NORMAL,
+          (font & kOliFontBold) ? CAIRO_FONT_WEIGHT_BOLD : CAIRO_FONT_WEIGHT_NORMAL);
+    return face;
+  }
+
+ private:
+  cairo_font_face_t* faces_[8] = {};
+};
+
+void draw_item(cairo_t* cr, const OliItem& it, Faces* faces) {
   cairo_set_source_rgb(cr, unit(it.colour.r), unit(it.colour.g), unit(it.colour.b));
   if (it.kind == OliItemKind::Text) {
-    cairo_select_font_face(
-        cr, (it.font & kOliFontMono) ? "DejaVu Sans Mono" : "DejaVu Sans",
-        (it.font & kOliFontItalic) ? CAIRO_FONT_SLANT_OBLIQUE : CAIRO_FONT_SLANT_NORMAL,
-        (it.font & kOliFontBold) ? CAIRO_FONT_WEIGHT_BOLD : CAIRO_FONT_WEIGHT_NORMAL);
+    cairo_set_font_face(cr, faces->of(it.font));
     cairo_set_font_size(cr, it.size);
     cairo_save(cr);
     cairo_translate(cr, it.x, it.y);
@@ -154,7 +176,8 @@ void draw_item(cairo_t* cr, const OliItem& it) {
 void draw_page(cairo_t* cr, const OliPage& page, double scale) {
   cairo_save(cr);
   cairo_scale(cr, scale, scale);
-  for (const OliItem& it : page.items) draw_item(cr, it);
+  Faces faces;
+  for (const OliItem& it : page.items) draw_item(cr, it, &faces);
   cairo_restore(cr);
 }
 
@@ -237,70 +260,118 @@ cairo_status_t write_pdf(void* closure, const unsigned char* data, unsigned int 
 
 }  // namespace
 
-bool Oli_Render_Pdf(const OliPages& pages, const std::string& path, std::string* error) {
-  const auto fail = [&](const std::string& reason) {
+struct OliPdfWriter::Impl {
+  explicit Impl(const std::string& path) : path(path), out(path) {}
+  std::string path;
+  PdfFile out;
+  cairo_surface_t* surface = nullptr;
+  cairo_t* cr = nullptr;
+
+  bool fail(const std::string& reason, std::string* error) const {
     if (error) *error = "PDF-Datei kann nicht geschrieben werden: "_cp + path + " (" + reason + ")";
     return false;
-  };
-  PdfFile out(path);
-  if (!out.open()) return fail(std::strerror(errno));
-  const double w = kOliPageWidth * kPointsPerCm, h = kOliPageHeight * kPointsPerCm;
-  cairo_surface_t* surface = cairo_pdf_surface_create_for_stream(write_pdf, &out, w, h);
-  cairo_t* cr = cairo_create(surface);
-  bool stopped = false;
-  for (std::size_t p = 0; p < pages.pages.size() && !(stopped = Oli_Stop_Requested()); ++p) {
-    draw_page(cr, pages.pages[p], kPointsPerCm);
-    cairo_show_page(cr);
   }
+  void close() {
+    if (cr) cairo_destroy(cr);
+    if (surface) cairo_surface_destroy(surface);
+    cr = nullptr;
+    surface = nullptr;
+  }
+};
+
+OliPdfWriter::OliPdfWriter(const std::string& path) : impl_(new Impl(path)) {}
+
+OliPdfWriter::~OliPdfWriter() {
+  impl_->close();
+  delete impl_;
+}
+
+bool OliPdfWriter::open(std::string* error) {
+  if (!impl_->out.open()) return impl_->fail(std::strerror(errno), error);
+  const double w = kOliPageWidth * kPointsPerCm, h = kOliPageHeight * kPointsPerCm;
+  impl_->surface = cairo_pdf_surface_create_for_stream(write_pdf, &impl_->out, w, h);
+  impl_->cr = cairo_create(impl_->surface);
+  return true;
+}
+
+bool OliPdfWriter::page(const OliPage& page) {
+  if (!impl_->cr) return false;
+  draw_page(impl_->cr, page, kPointsPerCm);
+  cairo_show_page(impl_->cr);
+  return impl_->out.write_errno() == 0 && cairo_surface_status(impl_->surface) == CAIRO_STATUS_SUCCESS;
+}
+
+bool OliPdfWriter::finish(const std::vector<OliOutlineEntry>& outline, std::string* error) {
+  if (!impl_->cr) return impl_->fail(std::strerror(EBADF), error);
   // Parents stand before their children in the outline.
-  std::vector<int> ids(pages.outline.size(), CAIRO_PDF_OUTLINE_ROOT);
-  for (std::size_t k = 0; k < pages.outline.size(); ++k) {
-    const OliOutlineEntry& e = pages.outline[k];
+  std::vector<int> ids(outline.size(), CAIRO_PDF_OUTLINE_ROOT);
+  for (std::size_t k = 0; k < outline.size(); ++k) {
+    const OliOutlineEntry& e = outline[k];
     char link[96];
     std::snprintf(link, sizeof link, "page=%d pos=[0 %.2f]", e.page + 1,
                   std::max(0.0, e.y - 0.5) * kPointsPerCm);
     const int parent =
         e.parent >= 0 && e.parent < static_cast<int>(k) ? ids[e.parent] : CAIRO_PDF_OUTLINE_ROOT;
-    ids[k] = cairo_pdf_surface_add_outline(surface, parent, e.text.c_str(), link,
+    ids[k] = cairo_pdf_surface_add_outline(impl_->surface, parent, e.text.c_str(), link,
                                            CAIRO_PDF_OUTLINE_FLAG_OPEN);
   }
+  cairo_destroy(impl_->cr);
+  impl_->cr = nullptr;
+  cairo_surface_finish(impl_->surface);
+  const cairo_status_t status = cairo_surface_status(impl_->surface);
+  impl_->close();
+  if (impl_->out.write_errno() != 0) return impl_->fail(std::strerror(impl_->out.write_errno()), error);
+  if (status != CAIRO_STATUS_SUCCESS) return impl_->fail(status_text(status), error);
+  if (!impl_->out.commit()) return impl_->fail(std::strerror(errno), error);
+  return true;
+}
+
+bool Oli_Render_Pdf(const OliPages& pages, const std::string& path, std::string* error) {
+  OliPdfWriter writer(path);
+  if (!writer.open(error)) return false;
+  for (const OliPage& page : pages.pages) {
+    // A stopped drawing writes nothing: the writer leaves the previous PDF as it was.
+    if (Oli_Stop_Requested()) {
+      if (error) *error = Oli_Stopped_Message(path);
+      return false;
+    }
+    if (!writer.page(page)) break;
+  }
+  return writer.finish(pages.outline, error);
+}
+
+bool Oli_Render_Png_Page(const OliPage& page, std::size_t index, const std::string& directory,
+                         const std::string& stem, double dpi, std::string* written,
+                         std::string* error) {
+  const double scale = dpi / 2.54;
+  const int w = static_cast<int>(std::lround(kOliPageWidth * scale));
+  const int h = static_cast<int>(std::lround(kOliPageHeight * scale));
+  cairo_surface_t* surface = cairo_image_surface_create(CAIRO_FORMAT_RGB24, w, h);
+  cairo_t* cr = cairo_create(surface);
+  cairo_set_source_rgb(cr, 1, 1, 1);
+  cairo_paint(cr);
+  draw_page(cr, page, scale);
   cairo_destroy(cr);
-  cairo_surface_finish(surface);
-  const cairo_status_t status = cairo_surface_status(surface);
+  char name[32];
+  std::snprintf(name, sizeof name, "-%03zu.png", index + 1);
+  const std::string path = directory + "/" + stem + name;
+  const cairo_status_t status = cairo_surface_write_to_png(surface, path.c_str());
   cairo_surface_destroy(surface);
-  if (stopped) {
-    if (error) *error = Oli_Stopped_Message(path);
+  if (status != CAIRO_STATUS_SUCCESS) {
+    if (error)
+      *error = "Bilddatei kann nicht geschrieben werden: "_cp + path + " (" +
+               status_text(status) + ")";
     return false;
   }
-  if (out.write_errno() != 0) return fail(std::strerror(out.write_errno()));
-  if (status != CAIRO_STATUS_SUCCESS) return fail(status_text(status));
-  if (!out.commit()) return fail(std::strerror(errno));
+  if (written) *written = path;
   return true;
 }
 
 bool Oli_Render_Png(const OliPages& pages, const std::string& directory, const std::string& stem,
                     double dpi, std::vector<std::string>* written, std::string* error) {
-  const double scale = dpi / 2.54;
-  const int w = static_cast<int>(std::lround(kOliPageWidth * scale));
-  const int h = static_cast<int>(std::lround(kOliPageHeight * scale));
   for (std::size_t p = 0; p < pages.pages.size(); ++p) {
-    cairo_surface_t* surface = cairo_image_surface_create(CAIRO_FORMAT_RGB24, w, h);
-    cairo_t* cr = cairo_create(surface);
-    cairo_set_source_rgb(cr, 1, 1, 1);
-    cairo_paint(cr);
-    draw_page(cr, pages.pages[p], scale);
-    cairo_destroy(cr);
-    char name[32];
-    std::snprintf(name, sizeof name, "-%03zu.png", p + 1);
-    const std::string path = directory + "/" + stem + name;
-    const cairo_status_t status = cairo_surface_write_to_png(surface, path.c_str());
-    cairo_surface_destroy(surface);
-    if (status != CAIRO_STATUS_SUCCESS) {
-      if (error)
-        *error = "Bilddatei kann nicht geschrieben werden: "_cp + path + " (" +
-                 status_text(status) + ")";
-      return false;
-    }
+    std::string path;
+    if (!Oli_Render_Png_Page(pages.pages[p], p, directory, stem, dpi, &path, error)) return false;
     if (written) written->push_back(path);
   }
   return true;

@@ -97,7 +97,7 @@ void Read_Strip(Reader* r) {
   if (!r->text_lines(static_cast<std::size_t>(count), &f.captions)) return r->cut(&b, "Grafik");
   ++r->at_;  // "-2"
   if (!read_rows(r, &f)) return r->cut(&b, "Grafik");
-  r->doc_->blocks.push_back(std::move(b));
+  r->emit(std::move(b));
 }
 
 }  // namespace oliview_detail

@@ -14,6 +14,7 @@
 #include <algorithm>
 #include <cstdlib>
 #include <filesystem>
+#include <optional>
 #include <system_error>
 #include <thread>
 
@@ -131,33 +132,53 @@ bool Oli_Render_List(const OliRenderRequest& request, std::string* error) {
     if (error) *error = "Druckliste kann nicht gelesen werden: "_cp + request.list;
     return false;
   }
-  // A stopped phase leaves its work short: nothing of it may be written.
-  const auto stopped = [&] {
-    if (!Oli_Stop_Requested()) return false;
-    if (error) *error = Oli_Stopped_Message(request.pdf);
-    return true;
-  };
-  OliPages pages;
-  {
-    // The document is given back before the pages are drawn: a large one holds as much
-    // memory as its pages, and a stopped drawing must not wait for it to be freed.
-    OliReadOptions options;
-    options.roots = request.roots;
-    const OliDocument doc = Oli_Read_Document(request.list, options);
-    if (stopped()) return false;
-    pages = Oli_Layout_Document(doc, request.title.empty() ? name_of(request.list) : request.title);
-  }
-  if (stopped()) return false;
   if (!request.pngDirectory.empty() && !make_png_directory(request.pngDirectory, error))
     return false;
-  if (!request.pdf.empty() && !Oli_Render_Pdf(pages, request.pdf, error)) return false;
-  if (!request.pngDirectory.empty()) {
-    std::string stem = name_of(request.list);
-    if (const std::size_t dot = stem.rfind('.'); dot != std::string::npos && dot > 0)
-      stem.resize(dot);
-    if (!Oli_Render_Png(pages, request.pngDirectory, stem, 100, nullptr, error)) return false;
+  std::string stem = name_of(request.list);
+  if (const std::size_t dot = stem.rfind('.'); dot != std::string::npos && dot > 0)
+    stem.resize(dot);
+  std::optional<OliPdfWriter> pdf;
+  if (!request.pdf.empty() && !pdf.emplace(request.pdf).open(error)) return false;
+  // The list is read, laid out and drawn as one stream: each block goes to the layout as it
+  // is read, each page to the surfaces as soon as the layout is done with it, so that what
+  // is held does not grow with the document. A failing surface stops the stream.
+  bool png_failed = false;
+  std::size_t index = 0;
+  OliLayoutStream layout(request.title.empty() ? name_of(request.list) : request.title,
+                         [&](OliPage&& page) {
+                           if (pdf && !pdf->page(page)) return false;
+                           if (!request.pngDirectory.empty() &&
+                               !Oli_Render_Png_Page(page, index, request.pngDirectory, stem, 100,
+                                                    nullptr, error)) {
+                             png_failed = true;
+                             return false;
+                           }
+                           ++index;
+                           return true;
+                         });
+  // The stream polls the signal note at every block: a stopped run writes nothing of its
+  // work, and the writer leaves the previous PDF as it was.
+  bool stopped = false;
+  OliReadOptions options;
+  options.roots = request.roots;
+  Oli_Read_Document_Blocks(request.list, options, [&layout, &stopped](OliBlock&& block) {
+    if (Oli_Stop_Requested()) {
+      stopped = true;
+      return false;
+    }
+    return layout.block(block);
+  });
+  if (stopped || Oli_Stop_Requested()) {
+    if (error) *error = Oli_Stopped_Message(request.pdf);
+    return false;
   }
-  return true;
+  const std::vector<OliOutlineEntry> outline = layout.finish();
+  if (png_failed) return false;
+  if (Oli_Stop_Requested()) {
+    if (error) *error = Oli_Stopped_Message(request.pdf);
+    return false;
+  }
+  return !pdf || pdf->finish(outline, error);
 }
 
 int Quick_OLI_View(const char* component, const char* file) {

@@ -26,7 +26,10 @@ struct OliRenderRequest {
   std::vector<std::string> roots;  // where includes may be followed
 };
 
-// Reads, lays out and renders a list; false with a German message (code page 850).
+// Reads, lays out and renders a list; false with a German message (code page 850). The list
+// is read, laid out and drawn page by page: what is held is the file being read (with the
+// files including it), the block at hand, at most two laid-out pages and the outline, however
+// long the document.
 bool Oli_Render_List(const OliRenderRequest& request, std::string* error);
 
 // The PDF beside a list: its name with the extension ".pdf".

@@ -128,7 +128,7 @@ void Read_XY_Plot(Reader* r) {
   // off in its title.
   while (r->at_ < r->lines_.size() && Line_Tokens(r->lines_[r->at_]).empty()) ++r->at_;
   if (r->at_ < r->lines_.size() && r->lines_[r->at_][0] != '#') return r->cut(&b, kWhat);
-  r->doc_->blocks.push_back(std::move(b));
+  r->emit(std::move(b));
 }
 
 }  // namespace oliview_detail

@@ -88,9 +88,28 @@ std::string Cp850_To_Utf8(std::string_view cp850) {
 }
 
 std::string Cp850_To_Display_Utf8(std::string_view cp850) {
+  // The UTF-8 form of every byte's glyph, made once: the renderer converts every run of
+  // every print list, so the search of the symbol table is not repeated per character.
+  struct Table {
+    char bytes[256][4];
+    unsigned char length[256];
+  };
+  static const Table table = [] {
+    Table t{};
+    for (int b = 0; b < 256; ++b) {
+      std::string u;
+      Append_Utf8(u, Cp850_Display_Glyph(static_cast<unsigned char>(b)));
+      t.length[b] = static_cast<unsigned char>(u.size());
+      for (std::size_t k = 0; k < u.size(); ++k) t.bytes[b][k] = u[k];
+    }
+    return t;
+  }();
   std::string out;
   out.reserve(cp850.size() * 2);
-  for (char ch : cp850) Append_Utf8(out, Cp850_Display_Glyph(static_cast<unsigned char>(ch)));
+  for (char ch : cp850) {
+    const unsigned char b = static_cast<unsigned char>(ch);
+    out.append(table.bytes[b], table.length[b]);
+  }
   return out;
 }
 

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "platform/oliview/document.h"
+#include "platform/oliview/reader_internal.h"
 #include "platform/text/cp850.h"
 #include "support.h"
 
@@ -347,6 +348,31 @@ TEST(Reader, MissingListGivesANote) {
   const OliDocument doc = Oli_Read_Document("/nicht/da.oli", OliReadOptions{});
   ASSERT_EQ(doc.blocks.size(), 1u);
   EXPECT_EQ(doc.blocks[0].kind, OliBlockKind::Note);
+}
+
+}  // namespace
+
+namespace {
+
+// The numbers of a list are read as strtod reads them, in every form it takes, and refused
+// beyond 1e9 or when anything follows them.
+TEST(Reader, NumbersReadAsStrtodReadsThem) {
+  const struct {
+    const char* token;
+    bool ok;
+    double value;
+  } cases[] = {{"0.850", true, 0.85},   {"-12.5", true, -12.5},    {"+1.5", true, 1.5},
+               {"1e3", true, 1000},      {".25", true, 0.25},       {"0x10", true, 16},
+               {"1e-400", true, 0},      {"1e10", false, 0},        {"inf", false, 0},
+               {"nan", false, 0},        {"1.5x", false, 0},        {"", false, 0},
+               {"-", false, 0},          {"0.1", true, 0.1}};
+  for (const auto& c : cases) {
+    double v = -1;
+    EXPECT_EQ(oliview_detail::To_Number(c.token, &v), c.ok) << c.token;
+    if (c.ok) {
+      EXPECT_EQ(v, c.value) << c.token;
+    }
+  }
 }
 
 }  // namespace

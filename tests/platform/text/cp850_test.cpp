@@ -59,6 +59,16 @@ TEST(Cp850Display, SymbolBytesShowTheProgramsGlyphs) {
   };
   for (const Case& c : cases) EXPECT_EQ(Cp850_Display_Glyph(c.byte), c.shown) << int(c.byte);
   EXPECT_EQ(Cp850_To_Display_Utf8("\xC0 \xF3 5"), "γ ≤ 5");
+  // Every byte, alone and in one text of all 256 (the NUL included), as its glyph in UTF-8.
+  std::string all, expected;
+  for (int b = 0; b < 256; ++b) {
+    std::string one;
+    Append_Utf8(one, Cp850_Display_Glyph(static_cast<unsigned char>(b)));
+    EXPECT_EQ(Cp850_To_Display_Utf8(std::string(1, static_cast<char>(b))), one) << b;
+    all += static_cast<char>(b);
+    expected += one;
+  }
+  EXPECT_EQ(Cp850_To_Display_Utf8(all), expected);
 }
 
 }  // namespace
