@@ -158,6 +158,11 @@ void Add_SingleStep_to_Stringlist(int list);
 int Add_Scrollable_Area_to_PS(int x1, int y1, int x2, int y2, int code, int flags,
                               int content_width, int content_height, ScrollPaintFct paint,
                               void* record, int state);
+// Sliders along the area's right (V) or bottom (H) edge, when its content is larger than
+// the area: a click on the track before or behind the thumb moves the content by a view,
+// the thumb follows the pointer while the left button holds it, and a wheel step over the
+// area or its slider moves the content by `speed` of a view (0.1 unless set; the vertical
+// slider's when the area has both). The margins a to d are accepted.
 int Add_VSlider_to_Scrollable_Area(int area, int a, int b, int c, int d);
 int Add_HSlider_to_Scrollable_Area(int area, int a, int b, int c, int d);
 void Set_VSlider_Speed(int slider, double speed, double minimum);

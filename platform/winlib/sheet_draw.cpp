@@ -310,14 +310,8 @@ void paint_scroll(Paint& p, const Element& e) {
 void paint_slider(Paint& p, const Sheet& s, const Element& e) {
   p.box(e.x1, e.y1, e.x2, e.y2, kButton);
   p.edge(e.x1, e.y1, e.x2, e.y2, false);
-  const Element& area = s.elements[e.owner - 1];
-  const int view = e.vertical ? area.y2 - area.y1 : area.x2 - area.x1;
-  const int content = e.vertical ? area.content_height : area.content_width;
-  const int track = (e.vertical ? e.y2 - e.y1 : e.x2 - e.x1) - 4;
-  if (e.state != 1 || content <= view || track <= 0) return;
-  const int length = std::max(12, track * view / content);
-  const int offset = (track - length) * (e.vertical ? area.scroll_y : area.scroll_x) /
-                     std::max(1, content - view);
+  int offset = 0, length = 0;
+  if (e.state != 1 || !Slider_Thumb(e, s.elements[e.owner - 1], &offset, &length)) return;
   if (e.vertical) {
     p.box(e.x1 + 2, e.y1 + 2 + offset, e.x2 - 2, e.y1 + 2 + offset + length, kFace);
     p.edge(e.x1 + 2, e.y1 + 2 + offset, e.x2 - 2, e.y1 + 2 + offset + length, true);
@@ -328,6 +322,17 @@ void paint_slider(Paint& p, const Sheet& s, const Element& e) {
 }
 
 }  // namespace
+
+bool Slider_Thumb(const Element& slider, const Element& area, int* offset, int* length) {
+  const int view = slider.vertical ? area.y2 - area.y1 : area.x2 - area.x1;
+  const int content = slider.vertical ? area.content_height : area.content_width;
+  const int track = (slider.vertical ? slider.y2 - slider.y1 : slider.x2 - slider.x1) - 4;
+  if (content <= view || track <= 0) return false;
+  *length = std::max(12, track * view / content);
+  *offset = (track - *length) * (slider.vertical ? area.scroll_y : area.scroll_x) /
+            std::max(1, content - view);
+  return true;
+}
 
 std::string Float_Text(const Element& e) {
   if (e.typed) return *e.typed;

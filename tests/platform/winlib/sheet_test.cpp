@@ -414,6 +414,64 @@ TEST_F(Sheets, ScrollableAreaPaintsThroughItsCallbackAndClampsItsOrigin) {
   Undefine_Prop_Sheet();
 }
 
+// The horizontal slider of an area 200 wide over content 1000 wide: its track (x 12..206)
+// holds a thumb 38 long (195 * 199 / 1000) that stands at 157 / 801 of the scroll range.
+// A click behind the thumb moves the content by a view, the held thumb follows the
+// pointer (and the content the thumb), and a wheel step over the area moves the content by
+// the slider's speed of a view, back for a step away from the user.
+TEST_F(Sheets, SliderPagesFollowsItsHeldThumbAndTheWheel) {
+  int painted_sx = -1;
+  Define_Prop_Sheet(0, 0, 500, 400, 1, 0, nullptr, 16, 1);
+  const int area = Add_Scrollable_Area_to_PS(
+      10, 10, 209, 109, 1, 0, 1000, 50,
+      [](int, int sx, int, int, int, int, int, void* record) { *static_cast<int*>(record) = sx; },
+      &painted_sx, 1);
+  const int slider = Add_HSlider_to_Scrollable_Area(area, 5, 10, -1, 0);
+  Set_Windows_Break_Button(2);
+  Activate_Prop_Sheet();
+  struct Step {
+    const char* what;
+    std::vector<const char*> events;
+    int scroll_x;
+  };
+  const Step steps[] = {
+      {"click behind the thumb", {"click 150 118"}, 199},
+      {"click on the thumb", {"click 60 118"}, 199},
+      // The thumb at 199 covers 51..89; taken 9 from its start and moved to x 100, its
+      // start goes to 79 on the track: 79 * 801 / 157 = 403.
+      {"thumb held and moved", {"press 60 118", "move 100 118"}, 403},
+      {"released beyond the track's end", {"release 300 118"}, 801},
+      {"a move after the release", {"move 20 118"}, 801},
+      {"two wheel steps away over the area", {"move 100 60", "wheel 2"}, 801 - 2 * 19},
+      {"a wheel step towards the user over the slider", {"move 100 118", "wheel -1"}, 801 - 19},
+      {"the wheel outside the area", {"move 300 300", "wheel 5"}, 801 - 19},
+  };
+  for (const Step& step : steps) {
+    SCOPED_TRACE(step.what);
+    for (const char* e : step.events) queue({e});
+    queue({"button 2"});
+    EXPECT_EQ(Edit_Prop_Sheet(), 2);
+    int sx = -1, sy = -1;
+    Inquire_Scrollable_Area_PS(area, &sx, &sy);
+    EXPECT_EQ(sx, step.scroll_x);
+    EXPECT_EQ(sy, 0);
+    pxDot(0, 0);  // the area is painted with its new origin before the next drawing
+    EXPECT_EQ(painted_sx, step.scroll_x);
+  }
+  // A faster slider: a wheel step moves a fifth of the view.
+  Set_HSlider_Speed(slider, 0.2, 0.0);
+  queue({"move 100 60", "wheel -1", "button 2"});
+  EXPECT_EQ(Edit_Prop_Sheet(), 2);
+  int sx = -1, sy = -1;
+  Inquire_Scrollable_Area_PS(area, &sx, &sy);
+  EXPECT_EQ(sx, 801);
+  queue({"wheel 3", "button 2"});
+  EXPECT_EQ(Edit_Prop_Sheet(), 2);
+  Inquire_Scrollable_Area_PS(area, &sx, &sy);
+  EXPECT_EQ(sx, 801 - 3 * 39);
+  Undefine_Prop_Sheet();
+}
+
 TEST_F(Sheets, ScrollableAreaUpdatedManyTimesPaintsOnceBeforeTheNextDrawing) {
   struct Painted {
     int calls = 0, sy = -1;
