@@ -197,7 +197,16 @@ int activateOLITable(const OLITable* table, const OLITableLayout* layout) {
   Rows rows = all_rows(table, nullptr);
   const int x1 = layout->x1, y1 = layout->y1, x2 = layout->x2, y2 = layout->y2;
   paint_rows(0, 0, 0, x1, y1, x2, y2, &rows);
-  frame(x1, y1, x2, y2, colour(3));
+  // Drawn, not kept as the sheet's decoration: the owner of the rectangle draws the table
+  // again where it wants it (a scrolled pane elsewhere each time), and a kept frame would
+  // stay behind at every old place.
+  const int saved = pxQFgc();
+  pxFgc(colour(3));
+  pxLine(x1, y1, x2, y1);
+  pxLine(x2, y1, x2, y2);
+  pxLine(x2, y2, x1, y2);
+  pxLine(x1, y2, x1, y1);
+  pxFgc(saved);
   return 1;
 }
 

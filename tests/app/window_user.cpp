@@ -94,3 +94,10 @@ bool User_Clicks(Window w, int x, int y) {
 }
 
 bool User_Presses(const char* key) { return xdotool(std::string("key ") + key); }
+
+// The X server's buttons 5 and 4 are the wheel's notches towards and away from the user.
+bool User_Turns_Wheel(Window w, int x, int y, int steps) {
+  return xdotool("mousemove --window " + std::to_string(w) + " " + std::to_string(x) + " " +
+                 std::to_string(y) + " click --repeat " + std::to_string(steps < 0 ? -steps : steps) +
+                 " --delay 50 " + (steps < 0 ? "4" : "5"));
+}

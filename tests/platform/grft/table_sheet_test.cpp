@@ -124,6 +124,22 @@ TEST_F(TableSheet, TableInAPaneDrawsNothingBeyondThePane) {
   EXPECT_NE(Winlib_Pixel(100, 100), 0xD20000u);  // the table's paper inside it
   EXPECT_NE(Winlib_Pixel(250, 100), 0xD20000u);
   EXPECT_EQ(Winlib_Pixel(260, 100), 0xD20000u);  // right of the table
+  // Its frame was drawn within the pane and is not kept: the sheet painted again shows no
+  // frame at the table's place.
+  EXPECT_NE(Winlib_Pixel(250, 30), 0xD20000u);
+  EXPECT_EQ(Winlib_Pixel(50, 30), 0xD20000u);
+  Define_Prop_Sheet(0, 0, 399, 299, 1, 0, nullptr, 16, 1);
+  Activate_Prop_Sheet();
+  pxView(100, 20, 300, 280);
+  EXPECT_EQ(activateOLITable(&table_, &layout), 1);
+  pxView(0, 0, 399, 299);
+  pxFgc(RED_CI);
+  pxRect(0, 0, 399, 299);
+  Activate_Prop_Sheet();  // paints the sheet again with what it keeps
+  EXPECT_NE(Winlib_Pixel(150, 150), 0xD20000u);
+  EXPECT_EQ(Winlib_Pixel(250, 100), Winlib_Pixel(350, 100));
+  EXPECT_EQ(Winlib_Pixel(150, 30), Winlib_Pixel(150, 150));
+  Undefine_Prop_Sheet();
 }
 
 TEST_F(TableSheet, ExtendedSheetWithoutRecordKeepsOneOfItsOwn) {
