@@ -713,19 +713,21 @@ void Show_Imperf_Page(Imperf* m) {
 
 void Show_Start_Hint() {
   switch_off_all();
-  Draw_TreeViewImage(Get_Einw_Tree_Picture(), pages().x + 290, pages().y + 120, -1);
-  line(300, 120, 330, 120);  // arrow to the button beside the picture
-  text(340, 110, "Klicken Sie auf den nebenstehend");
-  text(340, 124, "dargestellten Button, um eine");
-  text(340, 138, "neue Einwirkung zu erzeugen.");
+  // The texts start where the longest line still ends inside the page (its area reaches to
+  // x + 545), with the arrows shortened to the room left of them.
+  Draw_TreeViewImage(Get_Einw_Tree_Picture(), pages().x + 272, pages().y + 120, -1);
+  line(282, 120, 304, 120);  // arrow to the button beside the picture
+  text(310, 110, "Klicken Sie auf den nebenstehend");
+  text(310, 124, "dargestellten Button, um eine");
+  text(310, 138, "neue Einwirkung zu erzeugen.");
   if (Einw_Head != nullptr) {
-    line(275, 210, 330, 210);
-    line(275, 210, 282, 205);
-    line(275, 210, 282, 215);
-    text(340, 200, "Klicken Sie im Baumfenster auf");
-    text(340, 214, "eine der bereits eingerichteten");
-    text(340, 228, "Einwirkungen, um ihre Eigenschaften");
-    text(340, 242, "zu bearbeiten.");
+    line(272, 210, 304, 210);
+    line(272, 210, 279, 205);
+    line(272, 210, 279, 215);
+    text(310, 200, "Klicken Sie im Baumfenster auf");
+    text(310, 214, "eine der bereits eingerichteten");
+    text(310, 228, "Einwirkungen, um ihre Eigenschaften");
+    text(310, 242, "zu bearbeiten.");
   }
   Set_Einw_Sel_Id(-1);
   Set_Lastf_Sel_Id(-1);
