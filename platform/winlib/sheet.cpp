@@ -330,6 +330,56 @@ void page(Sheet& s, const Element& slider, int x, int y) {
   repaint(s, slider);
 }
 
+// Closes the open drop-down list of the sheet, if any: the screen beneath its rows comes
+// back and the list shows its chosen entry again.
+void close_dropdown(Sheet& s) {
+  for (Element& e : s.elements) {
+    if (!e.open) continue;
+    e.open = false;
+    if (e.under) Restore_Screen_Rectangle(e.under);
+    e.under = 0;
+    repaint(s, e);
+  }
+}
+
+void open_dropdown(Sheet& s, Element& e) {
+  const int n = winlib_detail::Dropdown_Rows(e);
+  const int chosen = e.ivalue ? *e.ivalue : 0;
+  e.first_row = std::clamp(chosen - n + 1, 0, std::max(0, static_cast<int>(e.rows.size()) - n));
+  if (chosen < e.first_row) e.first_row = std::max(0, chosen);
+  int x1, y1, x2, y2;
+  winlib_detail::Dropdown_Box(e, &x1, &y1, &x2, &y2);
+  e.under = s.active ? Save_Screen_Rectangle(x1 + s.moved_x, y1 + s.moved_y, x2 + s.moved_x,
+                                             y2 + s.moved_y)
+                     : 0;
+  e.open = true;
+  repaint(s, e);
+}
+
+// A click while a drop-down list is open (sheet coordinates): on one of its rows it takes
+// that entry and reports the list's code; anywhere else it only closes the list. False
+// when no list was open.
+bool click_open_dropdown(Sheet& s, int x, int y, int* code, bool* ends) {
+  for (Element& e : s.elements) {
+    if (!e.open) continue;
+    int x1, y1, x2, y2;
+    winlib_detail::Dropdown_Box(e, &x1, &y1, &x2, &y2);
+    const int row = x >= x1 && x <= x2 && y > y1 + 1 && y < y2 - 1
+                        ? (y - y1 - 2) / 16 + e.first_row
+                        : -1;
+    close_dropdown(s);
+    *ends = false;
+    if (row >= 0 && row < static_cast<int>(e.rows.size()) && live(e)) {
+      if (e.ivalue) *e.ivalue = row;
+      repaint(s, e);
+      *code = e.code;
+      *ends = e.code != 0;
+    }
+    return true;
+  }
+  return false;
+}
+
 // The slider whose thumb lies under the point (sheet coordinates), 0 for none; *grab is
 // where along the thumb the point lies.
 int thumb_under(const Sheet& s, int x, int y, int* grab) {
@@ -411,6 +461,8 @@ bool click(Sheet& s, int x, int y, int* code) {
   M_YPOS = y;
   x -= s.moved_x;
   y -= s.moved_y;
+  bool ends = false;
+  if (click_open_dropdown(s, x, y, code, &ends)) return ends;
   for (int rank = 0; rank <= 2; ++rank)
     for (auto it = s.elements.rbegin(); it != s.elements.rend(); ++it) {
       Element& e = *it;
@@ -440,6 +492,10 @@ bool click(Sheet& s, int x, int y, int* code) {
         repaint(s, e);
         *code = e.code;
         return e.code != 0;
+      }
+      if (e.kind == Kind::Stringlist && e.dropdown) {
+        if (!e.rows.empty()) open_dropdown(s, e);
+        return false;
       }
       if (e.kind == Kind::Stringlist) {
         const int count = static_cast<int>(e.rows.size());
@@ -764,6 +820,11 @@ void follow_hint(const Sheet& s, const WinlibEvent& ev) {
 
 bool handle(Sheet& s, const WinlibEvent& ev, int* code) {
   follow_hint(s, ev);
+  // An open drop-down list waits for a click; a key, a button or closing the window
+  // closes it first.
+  if (ev.kind == WinlibEvent::Key || ev.kind == WinlibEvent::Button ||
+      ev.kind == WinlibEvent::Close || ev.kind == WinlibEvent::Type)
+    close_dropdown(s);
   if (leave_keyed_text(s, ev, code)) return true;
   // Anything but a key leaves a number field being typed into: a click, a button or a
   // scripted text takes what was typed, closing the window drops it.
@@ -1346,12 +1407,21 @@ void Add_SingleStep_to_Stringlist(int list) {
   repaint(*s, *e);
 }
 
+void Add_DropDown_to_Stringlist(int list) {
+  Sheet* s = top();
+  Element* e = element(s, list);
+  if (!e || e->kind != Kind::Stringlist || e->single_step) return;
+  e->dropdown = true;
+  e->y2 = e->y1 + 19;
+  repaint(*s, *e);
+}
+
 void Resize_Stringlist_of_PS(int list, int rows) {
   Sheet* s = top();
   Element* e = element(s, list);
   if (!e || e->kind != Kind::Stringlist || rows < 1) return;
   e->visible_rows = rows;
-  e->y2 = e->y1 + rows * 16 + 3;
+  if (!e->dropdown) e->y2 = e->y1 + rows * 16 + 3;
   repaint(*s, *e);
 }
 
@@ -1438,6 +1508,7 @@ void Change_Activity_PS(int handle, int st) {
   Sheet* s = top();
   Element* e = element(s, handle);
   if (!e || e->state == st) return;
+  if (e->open) close_dropdown(*s);
   e->state = st;
   if (s->focus == handle && st != 1) s->focus = 0;
   repaint(*s, *e);

@@ -153,6 +153,11 @@ void Truncate_Stringlist_of_PS(int list, int keep, int capacity);   // keeps the
 void Resize_Stringlist_of_PS(int list, int rows);
 // Shows the list as one row with the chosen entry; a click steps to the next entry.
 void Add_SingleStep_to_Stringlist(int list);
+// Shows the list as one row with the chosen entry and a button: a click on it opens the
+// rows (as many as the list was made with, at most) below it, over what lies there; a
+// click on a row then chooses it and reports the list's code, any other click, a key or a
+// button closes the rows again.
+void Add_DropDown_to_Stringlist(int list);
 // Scrollable area with its content size; a click in it returns code and leaves the mouse
 // position in M_XPOS, M_YPOS. flags and state are accepted.
 int Add_Scrollable_Area_to_PS(int x1, int y1, int x2, int y2, int code, int flags,

@@ -41,6 +41,10 @@ struct Element {
   int visible_rows = 0;
   int first_row = 0;
   bool single_step = false;  // string list: one row, a click steps to the next entry
+  // String list shown as one row that opens its rows (visible_rows at most) below it: open
+  // while they are shown, with the screen beneath them kept in `under`.
+  bool dropdown = false, open = false;
+  int under = 0;
   // Number field with step arrows: the field ends at field_x2, the arrows fill the rest of
   // the box up to x2; a click steps the value by step within [step_lo, step_hi].
   bool stepped = false;
@@ -123,6 +127,9 @@ std::string Float_Text(const Element& element);
 // What a table cell shows: the value of that row in the column's format, the typed text
 // of the cell being edited, empty below the last row.
 std::string Cell_Text(const Sheet& sheet, const Element& column, int row);
+// The rows a drop-down list shows while open, and the box they take below its own.
+int Dropdown_Rows(const Element& list);
+void Dropdown_Box(const Element& list, int* x1, int* y1, int* x2, int* y2);
 // The thumb of a slider over its area's content: its offset along the track (which starts
 // 2 pixels into the slider) and its length; false when the content fits the view.
 bool Slider_Thumb(const Element& slider, const Element& area, int* offset, int* length);

@@ -443,10 +443,14 @@ void Define_Ordner_Page(int x, int y) {
   Vars& v = p.v;
   h.ordner_name =
       Add_Text_to_PS(x + 272, y + 101, 31, 0, 24, v.ordner_name, sizeof v.ordner_name);
+  // The lists stand closer than their rows reach: each shows its choice in one row and
+  // opens its rows over the page when clicked.
   h.ordner_einw = Add_Stringlist_to_PS(x + 272, y + 164, 0, 25, 29, 10, 0, &v.o_einw);
   h.ordner_parent = Add_Stringlist_to_PS(x + 272, y + 210, 0, 27, 29, 10, 0, &v.o_parent);
   h.ordner_kind = Add_Stringlist_to_PS(x + 272, y + 300, 0, 26, 29, 10, 0, &v.o_kind);
   h.bridge = Add_Stringlist_to_PS(x + 272, y + 350, 0, 28, 29, 13, 0, &v.o_bridge);
+  for (int list : {h.ordner_einw, h.ordner_parent, h.ordner_kind, h.bridge})
+    Add_DropDown_to_Stringlist(list);
   for (int b = 0; b < kBridgeKinds; ++b) Fill_Stringlist_of_PS(h.bridge, BLACK_CI, Bridge_Kind_Name(b));
 }
 
@@ -460,6 +464,8 @@ void Define_Lastf_Page(int x, int y) {
   h.keine = Add_Logical_Button_to_PS(x + 488, y + 145, 0, 32, &v.l_keine, nullptr, nullptr);
   h.lastf_ordner = Add_Stringlist_to_PS(x + 272, y + 210, 0, 36, 29, 10, 0, &v.l_ordner);
   h.lastf_type = Add_Stringlist_to_PS(x + 350, y + 257, 0, 34, 10, 10, 0, &v.l_type);
+  // As on the folder page: one row each, the rows opened over the page when clicked.
+  for (int list : {h.lastf_einw, h.lastf_ordner, h.lastf_type}) Add_DropDown_to_Stringlist(list);
   for (int g = 0; g < kAltGroups; ++g) {
     h.group[g] = Add_Alternativ_Button_to_PS(x + 276, y + 308 + 16 * g, 0, 35, &v.l_group, g + 1);
     Add_Connected_Text_to_Button_of_PS(h.group[g], x + 296, y + 308 + 16 * g + 12,

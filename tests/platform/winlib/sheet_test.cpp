@@ -472,6 +472,50 @@ TEST_F(Sheets, SliderPagesFollowsItsHeldThumbAndTheWheel) {
   Undefine_Prop_Sheet();
 }
 
+// A drop-down list at (20, 40) shows its choice in one row (40 to 59): a click on it opens
+// its rows below (from 60, 16 each, 5 at most), over the button that lies there, which
+// does not fire; a click on a row chooses it and reports the list's code, and the screen
+// beneath comes back; a click beside the rows or a key only closes them.
+TEST_F(Sheets, DropDownListOpensOverWhatLiesBelowAndChoosesByAClickOnARow) {
+  int choice = 0;
+  Define_Prop_Sheet(0, 0, 500, 400, 1, 0, nullptr, 16, 1);
+  const int list = Add_Stringlist_to_PS(20, 40, 1, 7, 10, 5, 0, &choice);
+  for (const char* row : {"eins", "zwei", "drei"}) Fill_Stringlist_of_PS(list, BLACK_CI, row);
+  Add_DropDown_to_Stringlist(list);
+  Add_Single_Button_to_PS(30, 80, 1, 9, "unter", nullptr, 0);
+  Set_Windows_Break_Button(2);
+  Activate_Prop_Sheet();
+  const unsigned beneath = Winlib_Pixel(60, 90);
+  struct Step {
+    const char* what;
+    std::vector<const char*> events;  // then "button 2" unless the list reports its code
+    int code, choice;
+    bool opened;  // its rows were shown ("drei" written)
+  };
+  const Step steps[] = {
+      {"a click on the row opens it, the sheet's button closes it", {"click 40 50"}, 2, 0, true},
+      {"opened, the third row", {"click 40 50", "click 40 96"}, 7, 2, true},
+      {"opened, a click beside the rows", {"click 40 50", "click 300 300"}, 2, 2, true},
+      {"opened, a key", {"click 40 50", "key tab"}, 2, 2, true},
+      {"closed: the button below fires", {"click 40 90"}, 9, 2, false},
+  };
+  for (const Step& step : steps) {
+    SCOPED_TRACE(step.what);
+    const std::size_t mark = Winlib_Drawn_Texts().size();
+    for (const char* e : step.events) queue({e});
+    if (step.code == 2) queue({"button 2"});
+    EXPECT_EQ(Edit_Prop_Sheet(), step.code);
+    EXPECT_EQ(choice, step.choice);
+    bool opened = false;
+    for (std::size_t i = mark; i < Winlib_Drawn_Texts().size(); ++i)
+      opened = opened || Winlib_Drawn_Texts()[i].text == "drei";
+    EXPECT_EQ(opened, step.opened);
+    EXPECT_EQ(Winlib_Pixel(60, 90), beneath);  // closed again: the screen beneath is back
+  }
+  EXPECT_EQ(Winlib_Queued_Events(), 0);
+  Undefine_Prop_Sheet();
+}
+
 TEST_F(Sheets, ScrollableAreaUpdatedManyTimesPaintsOnceBeforeTheNextDrawing) {
   struct Painted {
     int calls = 0, sy = -1;
