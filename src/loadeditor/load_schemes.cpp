@@ -226,6 +226,7 @@ constexpr int kTextX = 5, kFieldX = 7, kLabelX = 42, kBoxX = 212, kRowStep = 18;
 // The assistant's view area is 296 wide, of which its slider takes the right-most 17; a
 // text keeps this many pixels from the slider where it can.
 constexpr int kPageWidth = 296 - 17, kSliderClearance = 4;
+constexpr int kIndexFont = 0x1002;
 
 enum Tone { kBlack, kVariable, kRestraint, kAccidental };
 
@@ -242,17 +243,18 @@ int tone_colour(Tone tone) {
 class PageWriter {
  public:
   explicit PageWriter(int area) : area_(area) {
-    // The first line is the page's longest: the heading starts further left when that line
-    // would otherwise run up to the slider.
+    // The first line is the page's longest: where it would run up to the slider, the
+    // sentence is written in the index font, which leaves it room.
     const char* first = "Bitte geben Sie die Anzahl der Lastfälle für die"_cp;
-    const int x = std::max(
-        1, std::min(kTextX, kPageWidth - kSliderClearance - Get_Text_Width_In_Font(first, kFont)));
-    Add_Text_to_View_Area(area_, x, y_, first, kFont, BLACK_CI, 0);
+    const int font = kTextX + Get_Text_Width_In_Font(first, kFont) + kSliderClearance > kPageWidth
+                         ? kIndexFont
+                         : kFont;
+    Add_Text_to_View_Area(area_, kTextX, y_, first, font, BLACK_CI, 0);
     y_ += 14;
-    Add_Text_to_View_Area(area_, x, y_, "unterschiedlichen Einwirkungstypen ein.", kFont,
+    Add_Text_to_View_Area(area_, kTextX, y_, "unterschiedlichen Einwirkungstypen ein.", font,
                           BLACK_CI, 0);
     y_ += 22;
-    Add_Text_to_View_Area(area_, x, y_, "Anzahl der Lastfälle"_cp, kFont, BLACK_CI, 0);
+    Add_Text_to_View_Area(area_, kTextX, y_, "Anzahl der Lastfälle"_cp, kFont, BLACK_CI, 0);
     y_ += kRowStep + 4;
   }
 
