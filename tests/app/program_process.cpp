@@ -60,7 +60,8 @@ bool wait_until_idle(pid_t pid, int limit_ms) {
     ::usleep(100 * 1000);
     long long now = -1;
     if (!process_state(pid, &state, &now)) return false;
-    quiet = now == before && state == 'S' ? quiet + 1 : 0;
+    // A tick (10 ms) in 0.1 s is a caret blinking or a hint's timer, not work.
+    quiet = now - before <= 1 && state == 'S' ? quiet + 1 : 0;
     before = now;
   }
   return quiet == 3;

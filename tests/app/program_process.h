@@ -32,7 +32,8 @@ inline constexpr int kCouldNotDrop = 125;  // exit code of the child that could 
 pid_t start_program(const TempDir& dir, const std::string& component, const std::string& script,
                     RunAs who = RunAs::Tester, const char* cwd = nullptr, rlim_t file_limit = 0);
 // Whether the run waits for its user: its main thread sleeps (the window system's wait)
-// and the process has used no processor time over three looks 0.1 s apart. A loaded
+// and the process has used next to no processor time (a tick at most) between each of
+// four looks 0.1 s apart. A loaded
 // machine that leaves a busy program without the processor does not make it idle: that
 // program is ready to run, not asleep. Polls up to the limit; false when it never came.
 bool wait_until_idle(pid_t pid, int limit_ms = 120000);

@@ -27,11 +27,12 @@ constexpr int kStageX = 50;
 int stage_y(int stage) { return 40 + 55 + 24 * stage + 12; }
 constexpr int kConfirmX = 1050 / 2 + 78, kConfirmY = 750 / 2 + 37;
 
-// The area of the result pane below the first diagram (eah, y 46 to 160): the check's table
-// of a set of other checks, the second diagram of the steel and deformation sets.
-constexpr int kTableX1 = 268, kTableY1 = 180, kTableX2 = 1030, kTableY2 = 330;
-// Its first two columns (LK and one value) end before x = 380.
-constexpr int kTwoColumnsX = 380;
+// The area of the result pane right of the first diagram (eah, x 265 to 387), where the
+// diagrams stand side by side: the check's table of a set of other checks (from x 393), the
+// further diagrams of the steel and deformation sets.
+constexpr int kTableX1 = 400, kTableY1 = 50, kTableX2 = 1030, kTableY2 = 330;
+// Its first two columns (LK and one value) end before x = 520.
+constexpr int kTwoColumnsX = 520;
 
 // The selection of the result list is shown in blue once the list has entries.
 bool selection_blue(unsigned c) {
