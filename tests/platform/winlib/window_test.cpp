@@ -560,7 +560,7 @@ TEST(PointerInWindow, ShapesAndMovesReachTheRealPointer) {
   SDL_Cursor* waiting = shape(6, 0);
   SDL_Cursor* hand = shape(18, 0);
   SDL_Cursor* normal = shape(18, 1);
-  ASSERT_NE(waiting, nullptr);
+  ASSERT_NE(waiting, nullptr) << SDL_GetCurrentVideoDriver() << ": " << SDL_GetError();
   ASSERT_NE(hand, nullptr);
   ASSERT_NE(normal, nullptr);
   EXPECT_NE(waiting, hand);
