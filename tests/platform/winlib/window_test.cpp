@@ -284,6 +284,17 @@ TEST(WindowArithmetic, KeysBecomeTheLibrarysKeyCodes) {
     EXPECT_EQ(winlib_detail::Window_Key(c.key, c.modifiers), c.want) << SDL_GetKeyName(c.key);
 }
 
+// A window system that can only draw off the screen (what it falls back to while it cannot
+// reach the display) gives no window: nobody would see it.
+TEST(WindowBackend, DrawingOffTheScreenIsNoWindow) {
+  const char* before = std::getenv("SDL_VIDEODRIVER");
+  const std::string kept = before ? before : "";
+  setenv("SDL_VIDEODRIVER", "offscreen", 1);
+  EXPECT_EQ(Winlib_Make_Window_Backend(), nullptr);
+  if (before) setenv("SDL_VIDEODRIVER", kept.c_str(), 1);
+  else unsetenv("SDL_VIDEODRIVER");
+}
+
 TEST(EventsInWindow, WindowEventsBecomeLibraryEvents) {
   Winlib_Reset();
   TARNO_OPEN_TEST_WINDOW(window);
