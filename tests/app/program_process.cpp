@@ -15,6 +15,7 @@
 #include <algorithm>
 #include <csignal>
 #include <cstdint>
+#include <cstdio>
 #include <cstdlib>
 #include <fstream>
 #include <sstream>
@@ -54,12 +55,13 @@ bool wait_until_idle(pid_t pid, int limit_ms) {
   if (pid <= 0) return false;
   char state = '?';
   long long before = -1;
-  if (!process_state(pid, &state, &before)) return false;
+  if (!process_state(pid, &state, &before) || state == 'Z' || state == 'X') return true;
   int quiet = 0;
   for (int waited = 0; quiet < 3 && waited < limit_ms; waited += 100) {
     ::usleep(100 * 1000);
     long long now = -1;
-    if (!process_state(pid, &state, &now)) return false;
+    // A run that has ended (its parent has not yet collected it) does nothing more.
+    if (!process_state(pid, &state, &now) || state == 'Z' || state == 'X') return true;
     // A tick (10 ms) in 0.1 s is a caret blinking or a hint's timer, not work.
     quiet = now - before <= 1 && state == 'S' ? quiet + 1 : 0;
     before = now;

@@ -35,7 +35,8 @@ pid_t start_program(const TempDir& dir, const std::string& component, const std:
 // and the process has used next to no processor time (a tick at most) between each of
 // four looks 0.1 s apart. A loaded
 // machine that leaves a busy program without the processor does not make it idle: that
-// program is ready to run, not asleep. Polls up to the limit; false when it never came.
+// program is ready to run, not asleep. A run that has ended counts as waiting. Polls up to
+// the limit; false when it never came.
 bool wait_until_idle(pid_t pid, int limit_ms = 120000);
 // The run of tarno_ec in its window that the window cases act on last (0: none); its
 // window's pictures are taken once it waits for its user.
