@@ -102,12 +102,13 @@ endfunction()
 # once more in an entry of their own on a virtual X server (tools/in_xserver.sh starts and
 # stops it); in the executable's own entry they skip, as WINLIB_HEADLESS is set there.
 # A person's pace is slow: the typing cases of test_app act once the program waits, about a
-# minute each under the sanitizers.
+# minute each under the sanitizers. On a loaded machine test_app's window cases together
+# take ten minutes and more: the entry's limit leaves them three times that.
 function(tarno_window_tests name)
   add_test(NAME ${name}_in_window
            COMMAND ${CMAKE_SOURCE_DIR}/tools/in_xserver.sh $<TARGET_FILE:${name}>
                    --gtest_filter=*InWindow*
            WORKING_DIRECTORY ${CMAKE_CURRENT_BINARY_DIR})
-  set_tests_properties(${name}_in_window PROPERTIES TIMEOUT 600 RUN_SERIAL TRUE ENVIRONMENT
+  set_tests_properties(${name}_in_window PROPERTIES TIMEOUT 1800 RUN_SERIAL TRUE ENVIRONMENT
     "TARNO_HOME=${CMAKE_SOURCE_DIR}/data;TARNO_FIXTURES=${CMAKE_SOURCE_DIR}/tests/fixtures;GTEST_BRIEF=1")
 endfunction()

@@ -74,8 +74,13 @@ void paint_rows(int, int sx, int sy, int x1, int y1, int x2, int y2, void* recor
   if (!rows) return;
   int ox1, oy1, ox2, oy2;
   pxQVwp(&ox1, &oy1, &ox2, &oy2);
+  // The rows are clipped to their rectangle within the viewport in force: a table that
+  // lies partly outside a scrolled pane draws nothing beyond the pane.
+  const int vx1 = std::max(x1, std::min(ox1, ox2)), vy1 = std::max(y1, std::min(oy1, oy2));
+  const int vx2 = std::min(x2, std::max(ox1, ox2)), vy2 = std::min(y2, std::max(oy1, oy2));
+  if (vx1 > vx2 || vy1 > vy2) return;
   const int saved = pxQFgc();
-  pxView(x1, y1, x2, y2);
+  pxView(vx1, vy1, vx2, vy2);
   pxFgc(colour(0));
   pxRect(x1, y1, x2, y2);
   Pop_RFont(kFixedFont);
@@ -192,7 +197,16 @@ int activateOLITable(const OLITable* table, const OLITableLayout* layout) {
   Rows rows = all_rows(table, nullptr);
   const int x1 = layout->x1, y1 = layout->y1, x2 = layout->x2, y2 = layout->y2;
   paint_rows(0, 0, 0, x1, y1, x2, y2, &rows);
-  frame(x1, y1, x2, y2, colour(3));
+  // Drawn, not kept as the sheet's decoration: the owner of the rectangle draws the table
+  // again where it wants it (a scrolled pane elsewhere each time), and a kept frame would
+  // stay behind at every old place.
+  const int saved = pxQFgc();
+  pxFgc(colour(3));
+  pxLine(x1, y1, x2, y1);
+  pxLine(x2, y1, x2, y2);
+  pxLine(x2, y2, x1, y2);
+  pxLine(x1, y2, x1, y1);
+  pxFgc(saved);
   return 1;
 }
 

@@ -81,8 +81,8 @@ struct OLITableLayout {
   int spare[4];
   int x1, y1, x2, y2;
 };
-// Draws the table's lines into the rectangle in the table colours, clipped to it; 1 when
-// drawn, 0 for a null table or layout. deactivateOLITable takes nothing away: the owner of
-// the rectangle draws over it.
+// Draws the table's lines into the rectangle in the table colours, clipped to it within the
+// viewport in force; 1 when drawn, 0 for a null table or layout. deactivateOLITable takes
+// nothing away: the owner of the rectangle draws over it.
 int activateOLITable(const OLITable* table, const OLITableLayout* layout);
 void deactivateOLITable(const OLITable* table);

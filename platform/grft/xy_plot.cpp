@@ -128,22 +128,25 @@ int drawXYPlotSimpleFrame(XYPlotFrame* f) {
   const int colour = pxQFgc();
   pxSLn(0);
   pxFgc(Nearest_Color_Index(0, 0, 0));
-  pxLine(f->x0, f->y0, f->x1, f->y0);
-  pxLine(f->x1, f->y0, f->x1, f->y1);
-  pxLine(f->x1, f->y1, f->x0, f->y1);
-  pxLine(f->x0, f->y1, f->x0, f->y0);
+  pxRotLine(f->x0, f->y0, f->x1, f->y0);
+  pxRotLine(f->x1, f->y0, f->x1, f->y1);
+  pxRotLine(f->x1, f->y1, f->x0, f->y1);
+  pxRotLine(f->x0, f->y1, f->x0, f->y0);
   if (f->value_min < 0 && f->value_max > 0) {
     pxSULn(0xCCCCCCCCu);
-    pxLine(f->x0, pixel(m.py(0)), f->x1, pixel(m.py(0)));
+    pxRotLine(f->x0, pixel(m.py(0)), f->x1, pixel(m.py(0)));
     pxSLn(0);
   }
   Pop_RFont(0x1002);
   // On the screen only label numbers are written: the range's ends would crowd the texts
-  // that the caller puts into the frame's lower corners.
+  // that the caller puts into the frame's lower corners. Numbers stay level on a turned
+  // pane, as every number label does.
   for (const Label& l : (f->flags & kLabelNumbers) ? x_labels(f) : std::vector<Label>{}) {
     const int x = pixel(m.px(l.x));
-    pxLine(x, f->y1, x, f->y1 + 2);
-    pxBTxt(x, f->y1 + 2, x, f->y1 + 2, l.text.c_str(), -1, 2 + 8);
+    pxRotLine(x, f->y1, x, f->y1 + 2);
+    int tx = x, ty = f->y1 + 2;
+    pxRotate(&tx, &ty);
+    pxBTxt(tx, ty, tx, ty, l.text.c_str(), -1, pxRotTextAlign(2 + 8));
   }
   Push_RFont();
   int current = -1;
@@ -152,7 +155,7 @@ int drawXYPlotSimpleFrame(XYPlotFrame* f) {
       current = c;
       pxFgc(Nearest_Color_Index(kCurveColours[c].r, kCurveColours[c].g, kCurveColours[c].b));
     }
-    pxLine(pixel(m.px(xa)), pixel(m.py(va)), pixel(m.px(xb)), pixel(m.py(vb)));
+    pxRotLine(pixel(m.px(xa)), pixel(m.py(va)), pixel(m.px(xb)), pixel(m.py(vb)));
   });
   pxFgc(colour);
   return 1;

@@ -7,10 +7,11 @@
 // 0 the x positions, 1 to 5 the curves' values. The frame's own pointers (x positions,
 // curves, scale, strides) are for that getter; this library reads nothing but the getter.
 //
-// Screen plots (drawXYPlotSimpleFrame) draw in window pixels through the window library:
-// the plot area's frame, the zero line, the label numbers of row -1 under the area (when
-// the frame's flag 0x20 asks for them) and up to five curves as polylines, each curve in
-// its own colour. The value minimum lies at the area's bottom.
+// Screen plots (drawXYPlotSimpleFrame) draw in window pixels through the window library's
+// rotation, so that a turned pane turns the whole plot: the plot area's frame, the zero
+// line, the label numbers of row -1 under the area (when the frame's flag 0x20 asks for
+// them) and up to five curves as polylines, each curve in its own colour. The value
+// minimum lies at the area's bottom.
 //
 // Print plots write one "#SHOWGRAFIC" figure into the open print-list file: the frame's
 // plot area is in print units of which 600 make the figure's width of 14.5 cm, y downwards

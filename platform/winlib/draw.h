@@ -107,8 +107,10 @@ void pxText(int x, int y, const char* text, int length);
 // anything else left to right.
 void pxBTxt(int x, int y, const char* text, int length, int direction);
 // Box form: places the text in the box by the code's bits: 1 left, 2 centred, 4 right;
-// 8 top, 16 middle, 32 bottom (e.g. 210 = centred both ways). Answers the number of bytes
-// drawn.
+// 8 top, 16 middle, 32 bottom (e.g. 210 = centred both ways). With 256 added the text is
+// turned to read upwards (its glyphs' tops to the left) and the bits place the turned
+// text's own box, as wide as the text is high and as high as it is long, in the same way.
+// Answers the number of bytes drawn.
 int pxBTxt(int x1, int y1, int x2, int y2, const char* text, int length, int placement);
 // Width of the first length bytes in the current font; left and right extent (may be null).
 int pxQTxX(const char* text, int length, int* left, int* right);
@@ -158,15 +160,18 @@ void pxDrawPartialTransparentDIB(const char* file, int sx1, int sy1, int sx2, in
 // Forgets every cached picture; the next draw reads its file again.
 void ZEPCloseAllDIBs(void);
 
-// The window's rotation. Drawing code that may land on a turned window works in unturned
+// The window's rotation. Drawing code that may land on a turned pane works in unturned
 // coordinates and goes through these calls: pxInvRotateRect turns a screen rectangle back
 // into them, pxRotateRect and pxRotate turn them onto the screen, and the pxRot* primitives
-// draw after turning. This system never turns its window, so the rotation is the identity:
-// every rectangle comes back as (x1, y1, x2, y2) in the order it was given.
+// draw after turning. Turning keeps the order of the corners: each corner is turned, the
+// rectangle is not sorted.
 //
-// The rotation record: a flag word (0x1000 turned drawing of a pane, 0x400 unit scale, as
-// the program sets them) carried with the identity turn. The program sets it around the
-// drawing of a pane and gives back what it found.
+// The rotation record: a flag word. With flag 0x1000 (the program sets 0x1400 around the
+// drawing of its panes) the pane is turned: the axes are exchanged, unturned x running
+// down the screen and unturned y across it, so that what the drawing code stacks
+// downwards stands side by side on the screen. Without it (the unit rotation, no flags)
+// every call hands its coordinates back unchanged. The program sets it around the drawing
+// of a pane and gives back what it found.
 struct PxRotation {
   int flags;
 };
@@ -182,14 +187,19 @@ void pxRotLine(int x1, int y1, int x2, int y2);
 // Placement code of a text at a turned point: the bits of the box form of pxBTxt put the
 // text's left end (1), centre (2) or right end (4), and its top (8), middle (16) or
 // bottom (32) at the point; the bits above them (64, 128) are carried as callers pass
-// them. pxRotTextAlign gives the code that places the text the same way on the turned
-// window.
+// them. pxRotTextAlign gives the code that places the text the same way at the point
+// turned onto a turned pane: the text turned with the pane (256 added) and the bits
+// exchanged with the axes (left becomes top, bottom becomes right, and so on), so that it
+// takes the place the unturned text would take with the axes exchanged; on an unturned
+// pane the code as it is. pxRotBTxt writes a text at an unturned point so.
 int pxRotTextAlign(int code);
 void pxRotBTxt(int x, int y, const char* text, int length, int code);
 // A number as a label at a point: value with `decimals` decimals (flag 0x20 drops trailing
 // zeros down to min_decimals; minus zero loses its sign), written in colour `ink` on a box
 // of colour `paper`, placed at (x, y) by the code of pxRotBTxt; a label above (32) or
-// below (8) the point leaves the point's own row free. Further flag bits and the
+// below (8) the point leaves the point's own row free. A turned label (256, as
+// pxRotTextAlign gives it on a turned pane) reads upwards and leaves the point's own
+// column free when it stands left (4) or right (1) of the point. Further flag bits and the
 // field width are carried as callers pass them; a label takes the width of its digits.
 void Draw_Aligned_Float(int x, int y, double value, int flags, int width, int min_decimals,
                         int decimals, int paper, int ink, int alignment);

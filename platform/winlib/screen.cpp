@@ -70,6 +70,8 @@ constexpr FontRow kFonts[] = {
 constexpr int kBold = 0x10000;
 constexpr int kItalic = 0x20000;
 constexpr int kUnderline = 0x40000;
+// Placement bit of the box form of pxBTxt: the text reads upwards.
+constexpr int kTurnedText = 256;
 
 struct SavedRect {
   int x, y, w, h;
@@ -642,7 +644,7 @@ void pxBTxt(int x, int y, const char* text, int length, int direction) {
 
 int pxBTxt(int x1, int y1, int x2, int y2, const char* text, int length, int placement) {
   const std::string_view part = text_part(text, length);
-  cairo_t* cr = Canvas();
+  cairo_t* cr = winlib_detail::Measure_Canvas();
   cairo_save(cr);
   winlib_detail::Use_Font(cr, state().font);
   const std::string utf8 = winlib_detail::Display_Text(part);
@@ -652,6 +654,19 @@ int pxBTxt(int x1, int y1, int x2, int y2, const char* text, int length, int pla
   cairo_restore(cr);
   const int left = std::min(x1, x2), right = std::max(x1, x2);
   const int top = std::min(y1, y2), bottom = std::max(y1, y2);
+  if (placement & kTurnedText) {
+    // The text's box on the screen: as wide as the text is high, as high as it is long.
+    const double bw = fe.ascent + fe.descent;
+    double x = left, y = top;
+    if (placement & 2) x = (left + right + 1 - bw) / 2;
+    else if (placement & 4) x = right + 1 - bw;
+    if (placement & 16) y = (top + bottom + 1 - w) / 2;
+    else if (placement & 32) y = bottom + 1 - w;
+    // Its glyphs' tops face left: the base line stands the ascent right of the box's left
+    // edge, and the text begins at the box's bottom.
+    draw_text_at(std::floor(x + fe.ascent), std::floor(y + w), -M_PI / 2, part);
+    return static_cast<int>(part.size());
+  }
   double x = left;
   if (placement & 2) x = (left + right + 1 - w) / 2;
   else if (placement & 4) x = right + 1 - w;

@@ -12,6 +12,7 @@
 // sheet drops the hint of the element the mouse rests on (hint.cpp).
 #include <algorithm>
 #include <chrono>
+#include <cmath>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
@@ -320,13 +321,11 @@ void page(Sheet& s, const Element& slider, int x, int y) {
     return;
   Element& area = s.elements[static_cast<std::size_t>(slider.owner - 1)];
   const bool v = slider.vertical;
+  int offset = 0, length = 0;
+  if (!winlib_detail::Slider_Thumb(slider, area, &offset, &length)) return;
   const int view = v ? area.y2 - area.y1 : area.x2 - area.x1;
   const int content = v ? area.content_height : area.content_width;
-  const int track = (v ? slider.y2 - slider.y1 : slider.x2 - slider.x1) - 4;
-  if (content <= view || track <= 0) return;
   int& scroll = v ? area.scroll_y : area.scroll_x;
-  const int length = std::max(12, track * view / content);
-  const int offset = (track - length) * scroll / std::max(1, content - view);
   const int at = (v ? y - slider.y1 : x - slider.x1) - 2;
   if (at >= offset && at <= offset + length) return;
   scroll = std::clamp(scroll + (at < offset ? -view : view), 0, content - view);
@@ -334,11 +333,139 @@ void page(Sheet& s, const Element& slider, int x, int y) {
   repaint(s, slider);
 }
 
+// Closes the open drop-down list of the sheet, if any: the screen beneath its rows comes
+// back and the list shows its chosen entry again.
+void close_dropdown(Sheet& s) {
+  for (Element& e : s.elements) {
+    if (!e.open) continue;
+    e.open = false;
+    if (e.under) Restore_Screen_Rectangle(e.under);
+    e.under = 0;
+    repaint(s, e);
+  }
+}
+
+void open_dropdown(Sheet& s, Element& e) {
+  const int n = winlib_detail::Dropdown_Rows(e);
+  const int chosen = e.ivalue ? *e.ivalue : 0;
+  e.first_row = std::clamp(chosen - n + 1, 0, std::max(0, static_cast<int>(e.rows.size()) - n));
+  if (chosen < e.first_row) e.first_row = std::max(0, chosen);
+  int x1, y1, x2, y2;
+  winlib_detail::Dropdown_Box(e, &x1, &y1, &x2, &y2);
+  e.under = s.active ? Save_Screen_Rectangle(x1 + s.moved_x, y1 + s.moved_y, x2 + s.moved_x,
+                                             y2 + s.moved_y)
+                     : 0;
+  e.open = true;
+  repaint(s, e);
+}
+
+// A click while a drop-down list is open (sheet coordinates): on one of its rows it takes
+// that entry and reports the list's code; anywhere else it only closes the list. False
+// when no list was open.
+bool click_open_dropdown(Sheet& s, int x, int y, int* code, bool* ends) {
+  for (Element& e : s.elements) {
+    if (!e.open) continue;
+    int x1, y1, x2, y2;
+    winlib_detail::Dropdown_Box(e, &x1, &y1, &x2, &y2);
+    const int row = x >= x1 && x <= x2 && y > y1 + 1 && y < y2 - 1
+                        ? (y - y1 - 2) / 16 + e.first_row
+                        : -1;
+    close_dropdown(s);
+    *ends = false;
+    if (row >= 0 && row < static_cast<int>(e.rows.size()) && live(e)) {
+      if (e.ivalue) *e.ivalue = row;
+      repaint(s, e);
+      *code = e.code;
+      *ends = e.code != 0;
+    }
+    return true;
+  }
+  return false;
+}
+
+// The slider whose thumb lies under the point (sheet coordinates), 0 for none; *grab is
+// where along the thumb the point lies.
+int thumb_under(const Sheet& s, int x, int y, int* grab) {
+  for (std::size_t i = s.elements.size(); i-- > 0;) {
+    const Element& e = s.elements[i];
+    if (e.kind != Kind::Slider || !live(e) || !inside(e, x, y) || e.owner < 1 ||
+        e.owner > static_cast<int>(s.elements.size()))
+      continue;
+    int offset = 0, length = 0;
+    if (!winlib_detail::Slider_Thumb(e, s.elements[static_cast<std::size_t>(e.owner - 1)],
+                                     &offset, &length))
+      return 0;
+    const int at = (e.vertical ? y - e.y1 : x - e.x1) - 2;
+    if (at < offset || at > offset + length) return 0;
+    *grab = at - offset;
+    return static_cast<int>(i) + 1;
+  }
+  return 0;
+}
+
+// The held thumb follows the pointer along its track, and the content follows the thumb.
+void move_thumb(Sheet& s, int x, int y) {
+  const Element* slider = element(&s, s.thumb_drag);
+  if (!slider) return;
+  Element& area = s.elements[static_cast<std::size_t>(slider->owner - 1)];
+  int offset = 0, length = 0;
+  if (!winlib_detail::Slider_Thumb(*slider, area, &offset, &length)) return;
+  const bool v = slider->vertical;
+  const int track = (v ? slider->y2 - slider->y1 : slider->x2 - slider->x1) - 4;
+  const int range = v ? area.content_height - (area.y2 - area.y1)
+                      : area.content_width - (area.x2 - area.x1);
+  const int at = (v ? y - slider->y1 : x - slider->x1) - 2 - s.thumb_grab;
+  int& scroll = v ? area.scroll_y : area.scroll_x;
+  const int wanted = track > length
+                         ? static_cast<int>(std::lround(static_cast<double>(at) * range /
+                                                        (track - length)))
+                         : 0;
+  const int now = std::clamp(wanted, 0, std::max(0, range));
+  if (now == scroll) return;
+  scroll = now;
+  repaint(s, area);
+  repaint(s, *slider);
+}
+
+// A wheel step over a scrollable area or its slider moves the content along the area's
+// slider (the vertical one when it has both) by the slider's part of the view; a step
+// away from the user moves it back.
+void wheel(Sheet& s, int steps) {
+  const int x = M_XPOS - s.moved_x, y = M_YPOS - s.moved_y;
+  int area_handle = 0;
+  for (std::size_t i = s.elements.size(); i-- > 0 && !area_handle;) {
+    const Element& e = s.elements[i];
+    if (!live(e) || !inside(e, x, y)) continue;
+    if (e.kind == Kind::Scroll) area_handle = static_cast<int>(i) + 1;
+    else if (e.kind == Kind::Slider) area_handle = e.owner;
+  }
+  Element* area = element(&s, area_handle);
+  if (!area || area->kind != Kind::Scroll) return;
+  const Element* slider = nullptr;
+  for (const Element& e : s.elements)
+    if (e.kind == Kind::Slider && e.owner == area_handle && live(e) &&
+        (!slider || e.vertical))
+      slider = &e;
+  if (!slider) return;
+  const bool v = slider->vertical;
+  const int view = v ? area->y2 - area->y1 : area->x2 - area->x1;
+  const int range = std::max(0, (v ? area->content_height : area->content_width) - view);
+  const int step = std::max(1, static_cast<int>(slider->speed * view));
+  int& scroll = v ? area->scroll_y : area->scroll_x;
+  const int now = std::clamp(scroll - steps * step, 0, range);
+  if (now == scroll) return;
+  scroll = now;
+  repaint(s, *area);
+  repaint(s, *slider);
+}
+
 bool click(Sheet& s, int x, int y, int* code) {
   M_XPOS = x;
   M_YPOS = y;
   x -= s.moved_x;
   y -= s.moved_y;
+  bool ends = false;
+  if (click_open_dropdown(s, x, y, code, &ends)) return ends;
   for (int rank = 0; rank <= 2; ++rank)
     for (auto it = s.elements.rbegin(); it != s.elements.rend(); ++it) {
       Element& e = *it;
@@ -368,6 +495,10 @@ bool click(Sheet& s, int x, int y, int* code) {
         repaint(s, e);
         *code = e.code;
         return e.code != 0;
+      }
+      if (e.kind == Kind::Stringlist && e.dropdown) {
+        if (!e.rows.empty()) open_dropdown(s, e);
+        return false;
       }
       if (e.kind == Kind::Stringlist) {
         const int count = static_cast<int>(e.rows.size());
@@ -714,6 +845,11 @@ bool move_over_escape(Sheet& s, const WinlibEvent& ev, int* code) {
 
 bool handle(Sheet& s, const WinlibEvent& ev, int* code) {
   follow_hint(s, ev);
+  // An open drop-down list waits for a click; a key, a button or closing the window
+  // closes it first.
+  if (ev.kind == WinlibEvent::Key || ev.kind == WinlibEvent::Button ||
+      ev.kind == WinlibEvent::Close || ev.kind == WinlibEvent::Type)
+    close_dropdown(s);
   if (move_over_escape(s, ev, code)) return true;
   if (leave_keyed_text(s, ev, code)) return true;
   // Anything but a key leaves a number field being typed into: a click, a button or a
@@ -727,14 +863,26 @@ bool handle(Sheet& s, const WinlibEvent& ev, int* code) {
     case WinlibEvent::Key: return key(s, ev.code, code);
     case WinlibEvent::Press:
       if (on_title_bar(s, ev.x, ev.y)) return drag(s, ev, code);
+      if ((s.thumb_drag = thumb_under(s, ev.x - s.moved_x, ev.y - s.moved_y, &s.thumb_grab))) {
+        winlib_detail::Apply_Mouse_Event(ev);
+        return false;
+      }
       [[fallthrough]];
     case WinlibEvent::Click:
       winlib_detail::Apply_Mouse_Event(ev);
       return click(s, ev.x, ev.y, code);
     case WinlibEvent::Move:
-    case WinlibEvent::Release: return drag(s, ev, code);
+    case WinlibEvent::Release:
+      if (s.thumb_drag) {
+        winlib_detail::Apply_Mouse_Event(ev);
+        move_thumb(s, ev.x - s.moved_x, ev.y - s.moved_y);
+        if (ev.kind == WinlibEvent::Release) s.thumb_drag = 0;
+        return false;
+      }
+      return drag(s, ev, code);
     case WinlibEvent::Wheel:
       winlib_detail::Apply_Mouse_Event(ev);
+      wheel(s, ev.code);
       return false;
     case WinlibEvent::Type: return type(s, ev.text, code);
     case WinlibEvent::Answer:
@@ -1289,12 +1437,21 @@ void Add_SingleStep_to_Stringlist(int list) {
   repaint(*s, *e);
 }
 
+void Add_DropDown_to_Stringlist(int list) {
+  Sheet* s = top();
+  Element* e = element(s, list);
+  if (!e || e->kind != Kind::Stringlist || e->single_step) return;
+  e->dropdown = true;
+  e->y2 = e->y1 + 19;
+  repaint(*s, *e);
+}
+
 void Resize_Stringlist_of_PS(int list, int rows) {
   Sheet* s = top();
   Element* e = element(s, list);
   if (!e || e->kind != Kind::Stringlist || rows < 1) return;
   e->visible_rows = rows;
-  e->y2 = e->y1 + rows * 16 + 3;
+  if (!e->dropdown) e->y2 = e->y1 + rows * 16 + 3;
   repaint(*s, *e);
 }
 
@@ -1320,8 +1477,13 @@ int Add_VSlider_to_Scrollable_Area(int area, int, int, int, int) { return add_sl
 int Add_HSlider_to_Scrollable_Area(int area, int, int, int, int) {
   return add_slider(area, false);
 }
-void Set_VSlider_Speed(int, double, double) {}
-void Set_HSlider_Speed(int, double, double) {}
+void Set_VSlider_Speed(int slider, double speed, double) {
+  Element* e = element(top(), slider);
+  if (e && e->kind == Kind::Slider && speed > 0) e->speed = speed;
+}
+void Set_HSlider_Speed(int slider, double speed, double minimum) {
+  Set_VSlider_Speed(slider, speed, minimum);
+}
 
 void Resize_Origin_of_Scrollable_Area_PS(int area, int content_width, int content_height) {
   if (Element* e = scroll_area(area)) {
@@ -1376,6 +1538,7 @@ void Change_Activity_PS(int handle, int st) {
   Sheet* s = top();
   Element* e = element(s, handle);
   if (!e || e->state == st) return;
+  if (e->open) close_dropdown(*s);
   e->state = st;
   if (s->focus == handle && st != 1) s->focus = 0;
   repaint(*s, *e);

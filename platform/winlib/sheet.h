@@ -158,11 +158,21 @@ void Truncate_Stringlist_of_PS(int list, int keep, int capacity);   // keeps the
 void Resize_Stringlist_of_PS(int list, int rows);
 // Shows the list as one row with the chosen entry; a click steps to the next entry.
 void Add_SingleStep_to_Stringlist(int list);
+// Shows the list as one row with the chosen entry and a button: a click on it opens the
+// rows (as many as the list was made with, at most) below it, over what lies there; a
+// click on a row then chooses it and reports the list's code, any other click, a key or a
+// button closes the rows again.
+void Add_DropDown_to_Stringlist(int list);
 // Scrollable area with its content size; a click in it returns code and leaves the mouse
 // position in M_XPOS, M_YPOS. flags and state are accepted.
 int Add_Scrollable_Area_to_PS(int x1, int y1, int x2, int y2, int code, int flags,
                               int content_width, int content_height, ScrollPaintFct paint,
                               void* record, int state);
+// Sliders along the area's right (V) or bottom (H) edge, when its content is larger than
+// the area: a click on the track before or behind the thumb moves the content by a view,
+// the thumb follows the pointer while the left button holds it, and a wheel step over the
+// area or its slider moves the content by `speed` of a view (0.1 unless set; the vertical
+// slider's when the area has both). The margins a to d are accepted.
 int Add_VSlider_to_Scrollable_Area(int area, int a, int b, int c, int d);
 int Add_HSlider_to_Scrollable_Area(int area, int a, int b, int c, int d);
 void Set_VSlider_Speed(int slider, double speed, double minimum);

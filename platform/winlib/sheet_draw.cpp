@@ -252,22 +252,47 @@ void paint_steps(Paint& p, const Element& e) {
   }
 }
 
-void paint_list(Paint& p, const Element& e) {
+// Rows of a list from `first` in the box, `count` at most, the chosen one marked.
+void paint_rows(Paint& p, const Element& e, int x1, int y1, int x2, int y2, int first, int count,
+                bool mark) {
   const bool on = e.state == 1;
-  p.box(e.x1, e.y1, e.x2, e.y2, on ? kField : kFace);
-  p.edge(e.x1, e.y1, e.x2, e.y2, false);
-  p.clip(e.x1 + 2, e.y1 + 2, e.x2 - 2, e.y2 - 2);
-  const int first = e.single_step && e.ivalue ? *e.ivalue : e.first_row;
-  for (int i = 0; i < e.visible_rows; ++i) {
+  p.box(x1, y1, x2, y2, on ? kField : kFace);
+  p.edge(x1, y1, x2, y2, false);
+  p.clip(x1 + 2, y1 + 2, x2 - 2, y2 - 2);
+  for (int i = 0; i < count; ++i) {
     const int row = first + i;
-    if (row >= static_cast<int>(e.rows.size())) break;
-    const int top = e.y1 + 2 + i * 16;
-    const bool chosen = e.ivalue && *e.ivalue == row;
-    if (chosen) p.box(e.x1 + 2, top, e.x2 - 2, top + 15, on ? kSelect : kShade);
-    p.text(e.x1 + 4, top + 12, e.rows[row].text, kNormalFont,
+    if (row < 0 || row >= static_cast<int>(e.rows.size())) break;
+    const int top = y1 + 2 + i * 16;
+    const bool chosen = mark && e.ivalue && *e.ivalue == row;
+    if (chosen) p.box(x1 + 2, top, x2 - 2, top + 15, on ? kSelect : kShade);
+    p.text(x1 + 4, top + 12, e.rows[row].text, kNormalFont,
            !on ? kGrey : (chosen ? kLight : palette(e.rows[row].colour)));
   }
   p.unclip();
+}
+
+void paint_list(Paint& p, const Element& e) {
+  if (!e.dropdown) {
+    const int first = e.single_step && e.ivalue ? *e.ivalue : e.first_row;
+    paint_rows(p, e, e.x1, e.y1, e.x2, e.y2, first, e.visible_rows, true);
+    return;
+  }
+  // The chosen entry in its row, unmarked, and the button that opens the rows.
+  const int chosen = e.ivalue ? *e.ivalue : -1;
+  paint_rows(p, e, e.x1, e.y1, e.x2 - 16, e.y2, chosen, 1, false);
+  p.box(e.x2 - 15, e.y1, e.x2, e.y2, kButton);
+  p.edge(e.x2 - 15, e.y1, e.x2, e.y2, !e.open);
+  const Colour arrow = e.state == 1 ? kDark : kGrey;
+  const int cx = e.x2 - 8, cy = (e.y1 + e.y2) / 2 + 2;
+  for (int k = 0; k < 4; ++k) p.line(cx - 3 + k, cy - 3 + k, cx + 3 - k, cy - 3 + k, arrow);
+  if (!e.open) return;
+  int x1, y1, x2, y2;
+  Dropdown_Box(e, &x1, &y1, &x2, &y2);
+  paint_rows(p, e, x1, y1, x2, y2, e.first_row, Dropdown_Rows(e), true);
+  p.line(x1, y1, x2, y1, kDark);
+  p.line(x1, y1, x1, y2, kDark);
+  p.line(x2, y1, x2, y2, kDark);
+  p.line(x1, y2, x2, y2, kDark);
 }
 
 void paint_register(Paint& p, const Element& e) {
@@ -310,14 +335,8 @@ void paint_scroll(Paint& p, const Element& e) {
 void paint_slider(Paint& p, const Sheet& s, const Element& e) {
   p.box(e.x1, e.y1, e.x2, e.y2, kButton);
   p.edge(e.x1, e.y1, e.x2, e.y2, false);
-  const Element& area = s.elements[e.owner - 1];
-  const int view = e.vertical ? area.y2 - area.y1 : area.x2 - area.x1;
-  const int content = e.vertical ? area.content_height : area.content_width;
-  const int track = (e.vertical ? e.y2 - e.y1 : e.x2 - e.x1) - 4;
-  if (e.state != 1 || content <= view || track <= 0) return;
-  const int length = std::max(12, track * view / content);
-  const int offset = (track - length) * (e.vertical ? area.scroll_y : area.scroll_x) /
-                     std::max(1, content - view);
+  int offset = 0, length = 0;
+  if (e.state != 1 || !Slider_Thumb(e, s.elements[e.owner - 1], &offset, &length)) return;
   if (e.vertical) {
     p.box(e.x1 + 2, e.y1 + 2 + offset, e.x2 - 2, e.y1 + 2 + offset + length, kFace);
     p.edge(e.x1 + 2, e.y1 + 2 + offset, e.x2 - 2, e.y1 + 2 + offset + length, true);
@@ -328,6 +347,28 @@ void paint_slider(Paint& p, const Sheet& s, const Element& e) {
 }
 
 }  // namespace
+
+int Dropdown_Rows(const Element& e) {
+  return std::max(1, std::min(e.visible_rows, static_cast<int>(e.rows.size())));
+}
+
+void Dropdown_Box(const Element& e, int* x1, int* y1, int* x2, int* y2) {
+  *x1 = e.x1;
+  *x2 = e.x2;
+  *y1 = e.y2 + 1;
+  *y2 = e.y2 + 1 + Dropdown_Rows(e) * 16 + 3;
+}
+
+bool Slider_Thumb(const Element& slider, const Element& area, int* offset, int* length) {
+  const int view = slider.vertical ? area.y2 - area.y1 : area.x2 - area.x1;
+  const int content = slider.vertical ? area.content_height : area.content_width;
+  const int track = (slider.vertical ? slider.y2 - slider.y1 : slider.x2 - slider.x1) - 4;
+  if (content <= view || track <= 0) return false;
+  *length = std::max(12, track * view / content);
+  *offset = (track - *length) * (slider.vertical ? area.scroll_y : area.scroll_x) /
+            std::max(1, content - view);
+  return true;
+}
 
 std::string Float_Text(const Element& e) {
   if (e.typed) return *e.typed;

@@ -44,6 +44,10 @@ struct Element {
   int visible_rows = 0;
   int first_row = 0;
   bool single_step = false;  // string list: one row, a click steps to the next entry
+  // String list shown as one row that opens its rows (visible_rows at most) below it: open
+  // while they are shown, with the screen beneath them kept in `under`.
+  bool dropdown = false, open = false;
+  int under = 0;
   // Number field with step arrows: the field ends at field_x2, the arrows fill the rest of
   // the box up to x2; a click steps the value by step within [step_lo, step_hi].
   bool stepped = false;
@@ -53,6 +57,7 @@ struct Element {
   int position = 0;  // member: position in its register from 1
   int selected = 0;  // register: selected member position
   bool vertical = false;  // slider
+  double speed = 0.1;     // slider: a wheel step moves the content by this part of the view
   ScrollPaintFct paint = nullptr;
   void* record = nullptr;
   int content_width = 0, content_height = 0;
@@ -102,6 +107,8 @@ struct Sheet {
   bool dragging = false;  // the left button went down on the title bar
   int grab_x = 0, grab_y = 0;  // where, in the sheet's own pixels
   int drag_from_x = 0, drag_from_y = 0;  // the distance when the drag began
+  int thumb_drag = 0;   // handle of the slider whose thumb the left button holds, 0 none
+  int thumb_grab = 0;   // where along the thumb it was taken
   int saved_screen = 0;
   bool active = false;
   int focus = 0;          // handle of the field that takes typed text, 0 for none
@@ -123,6 +130,12 @@ std::string Float_Text(const Element& element);
 // What a table cell shows: the value of that row in the column's format, the typed text
 // of the cell being edited, empty below the last row.
 std::string Cell_Text(const Sheet& sheet, const Element& column, int row);
+// The rows a drop-down list shows while open, and the box they take below its own.
+int Dropdown_Rows(const Element& list);
+void Dropdown_Box(const Element& list, int* x1, int* y1, int* x2, int* y2);
+// The thumb of a slider over its area's content: its offset along the track (which starts
+// 2 pixels into the slider) and its length; false when the content fits the view.
+bool Slider_Thumb(const Element& slider, const Element& area, int* offset, int* length);
 // True when the printf format shows exactly one double.
 bool Is_Double_Format(const std::string& format);
 

@@ -36,6 +36,13 @@ namespace {
 
 // Longest single wait for the window system, in milliseconds.
 constexpr int kLongestWait = 1000;
+constexpr int kDisplayTries = 50;
+
+// Whether the window system shows its windows on a display (not off the screen).
+bool on_a_display() {
+  const char* driver = SDL_GetCurrentVideoDriver();
+  return driver != nullptr && std::string(driver) != "offscreen" && std::string(driver) != "dummy";
+}
 
 // The pointer shapes the program asks for by number (setMouseCursor).
 constexpr int kWaitPointer = 6;
@@ -298,9 +305,15 @@ std::unique_ptr<WinlibBackend> Winlib_Make_Window_Backend(void) {
   // The program answers signals itself; the window system must not turn them into events.
   SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
   SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "linear");
-  if (SDL_Init(SDL_INIT_VIDEO) != 0) {
+  // A display the window system cannot reach at the moment (an X server that is starting,
+  // or starting afresh after its last client went, takes clients a moment later) makes it
+  // fall back to drawing off the screen: a window nobody sees. It is asked again, a tenth
+  // of a second apart, for five seconds before the window is given up.
+  for (int tries = 1;; ++tries) {
+    if (SDL_Init(SDL_INIT_VIDEO) == 0 && on_a_display()) break;
     SDL_Quit();
-    return nullptr;
+    if (tries >= kDisplayTries) return nullptr;
+    SDL_Delay(100);
   }
   const int width = NPIXEL_X > 0 ? NPIXEL_X : 1050, height = NPIXEL_Y > 0 ? NPIXEL_Y : 750;
   SDL_Window* window =

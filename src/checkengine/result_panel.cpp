@@ -1,9 +1,9 @@
 // The result plot panel (see result_panel.h): layout, background, the dotted item frames,
 // clipping to the rectangle and the items' own drawing.
 //
-// All geometry is worked out in unturned window coordinates (the rectangle turned back
-// through the window's rotation) and drawn through the turning primitives; each item's
-// callback gets its area turned onto the window.
+// All geometry is worked out in unturned window coordinates (the rectangle and the scroll
+// position turned back through the window's rotation) and drawn through the turning
+// primitives; each item's callback gets its area turned onto the window.
 #include "checkengine/result_panel.h"
 
 #include <algorithm>
@@ -23,11 +23,12 @@ struct Viewport {
   void give_back() const { pxView(x1, y1, x2, y2); }
 };
 
+// The outline of the pane's rectangle, which is given in window coordinates.
 void outline(int x0, int y0, int x1, int y1) {
-  pxRotLine(x0, y0, x1, y0);
-  pxRotLine(x1, y0, x1, y1);
-  pxRotLine(x1, y1, x0, y1);
-  pxRotLine(x0, y1, x0, y0);
+  pxLine(x0, y0, x1, y0);
+  pxLine(x1, y0, x1, y1);
+  pxLine(x1, y1, x0, y1);
+  pxLine(x0, y1, x0, y0);
 }
 
 void layout(ResultPanel* panel) {

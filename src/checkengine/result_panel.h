@@ -1,6 +1,8 @@
 // The result plot panel: diagrams of one result set stacked one below the other in a
 // rectangle of the main window, scrolled vertically, each with a dotted frame and drawn by
-// its own callback.
+// its own callback. "Vertically" is meant in the panel's own, unturned coordinates: on a
+// turned pane (the window's rotation exchanges the axes) the diagrams stand side by side
+// and the horizontal scroll position moves along them.
 //
 // The wall program's result display owns the panel and its items; Draw_Result_Panel only
 // writes the layout fields (content height, and each item's height, top and bottom).

@@ -23,6 +23,11 @@ constexpr int kPrintBottom = 88;
 // Room below a screen plot area for the x labels, and above it.
 constexpr int kAreaTop = 3;
 constexpr int kAreaBelow = 12;
+// The labels in the frame's lower corners stand on the row 4 above the frame's bottom; the
+// plot area's bottom line stands this many rows above their tops, so that it crosses
+// neither of them.
+constexpr int kLabelBase = 4;
+constexpr int kLabelClearance = 2;
 
 struct Curves {
   int count = 0;
@@ -92,8 +97,8 @@ void diagram_range(const Curves& c, int samples, double scale, const double* ext
   }
 }
 
-// The screen diagram: labels in the frame's corners, the frame below them drawn by the
-// graphics library.
+// The screen diagram: labels in the frame's lower corners, the plot area above them drawn
+// by the graphics library.
 int draw_diagram(int x0, int y0, int x1, int y1, int flags, const char* left, const char* right,
                  int samples, const double* x, const Curves& c, double scale,
                  const double* extents) {
@@ -103,8 +108,12 @@ int draw_diagram(int x0, int y0, int x1, int y1, int flags, const char* left, co
   double min = 0, max = 0;
   diagram_range(c, samples, scale, extents, &min, &max);
   XYPlotFrame frame;
+  // The labels' top row is kLabelBase - 1 + their height above the frame's bottom.
+  const int below = left || right
+                        ? std::max(kAreaBelow, kLabelBase - 1 + pxQTxH() + kLabelClearance)
+                        : kAreaBelow;
   fill_frame(&frame, x0 + settings.left_margin, y0 + kAreaTop, x1 - settings.right_margin,
-             y1 - kAreaBelow, flags | kXYPlotFrameFlag, samples, x, c, scale, min, max);
+             y1 - below, flags | kXYPlotFrameFlag, samples, x, c, scale, min, max);
   return drawXYPlotSimpleFrame(&frame);
 }
 

@@ -4,6 +4,7 @@
 #include <cmath>
 #include <initializer_list>
 
+#include "base/screen_text.h"
 #include "dialogkit/drawing_area.h"
 #include "dialogkit/value_box.h"
 #include "dialogkit/view_area.h"
@@ -36,6 +37,18 @@ void value_cell(int x, int y, double* value, double standard) {
   Draw_Value_Box_Coloured(x, y, value, 4, 2, *value != standard ? rgb(255, 0, 0) : rgb(0, 0, 0),
                           &kOn);
   factor_range();
+}
+
+// A row's text at x. A text that would run into the symbol column (from x + 273) is
+// written in the index font, which leaves it room.
+constexpr int kSmallFont = 4098;
+constexpr int kTextRoom = 273 - 6;
+int row_text(int x, int y, const char* text) {
+  if (Get_Text_Width_In_Font(text, kFont) <= kTextRoom) return Draw_Text(x, y, text, &kOn);
+  Set_Drawing_Font(kSmallFont);
+  const int w = Draw_Text(x, y, text, &kOn);
+  Set_Drawing_Font(kFont);
+  return w;
 }
 
 // γ symbols of a row: one at x + 280, a list from x + 273 parted by ", ".
@@ -107,7 +120,7 @@ const Edition kEditions[2] = {
 // One table row: text at x, symbols, the four values of the row (counted from 1).
 void row_2010(int x, int y, const char* text, std::initializer_list<const char*> indexes,
               double* values, const double* standard, int row) {
-  Draw_Text(x, y, text, &kOn);
+  row_text(x, y, text);
   symbols(x, y, indexes);
   for (int k = 0; k < kSb2010Situations; ++k)
     value_cell(x + 350 + 50 * k, y, &values[4 * (row - 1) + k], standard[4 * (row - 1) + k]);
@@ -176,7 +189,7 @@ int actions_2010(int x, int y, Sicherheitsbeiwerte2010* set, int edition) {
 
 // The friction and cohesion rows of a shear-strength block, with the cohesion's second line.
 void shear_rows(int x, int y, double* r, const double* s, int friction_row) {
-  Draw_Text(x, y, "Reibungsbeiwert tan \xDA' des dränierten Bodens"_cp, &kOn);
+  row_text(x, y, "Reibungsbeiwert tan \xDA' des dränierten Bodens"_cp);
   Draw_Symbol(x + 280, y, kGamma, "\xDA", &kOn);
   for (int k = 0; k < kSb2010Situations; ++k)
     value_cell(x + 350 + 50 * k, y, &r[4 * (friction_row - 1) + k], s[4 * (friction_row - 1) + k]);
@@ -265,7 +278,7 @@ struct Row2005 {
 };
 
 void row_2005(int x, int y, const Row2005& row, double* values, const double* standard, int index) {
-  Draw_Text(x, y, row.text, &kOn);
+  row_text(x, y, row.text);
   symbols(x, y, row.indexes);
   for (int k = 0; k < kSbLoadCases; ++k)
     value_cell(x + 350 + 50 * k, y, &values[3 * index + k], standard[3 * index + k]);

@@ -634,6 +634,9 @@ int Edit_Einw(EinwArgs* args) {
   if (Einw_Head == nullptr) {
     Run_Load_Assistant();
     Make_Einw_Kind_Labels(0);
+    // The page shown before the assistant built the structure speaks of none: it is
+    // shown again for what the tree now holds.
+    show_current_page();
   }
   Update_Auto_Kled();
 

@@ -443,10 +443,14 @@ void Define_Ordner_Page(int x, int y) {
   Vars& v = p.v;
   h.ordner_name =
       Add_Text_to_PS(x + 272, y + 101, 31, 0, 24, v.ordner_name, sizeof v.ordner_name);
+  // The lists stand closer than their rows reach: each shows its choice in one row and
+  // opens its rows over the page when clicked.
   h.ordner_einw = Add_Stringlist_to_PS(x + 272, y + 164, 0, 25, 29, 10, 0, &v.o_einw);
   h.ordner_parent = Add_Stringlist_to_PS(x + 272, y + 210, 0, 27, 29, 10, 0, &v.o_parent);
   h.ordner_kind = Add_Stringlist_to_PS(x + 272, y + 300, 0, 26, 29, 10, 0, &v.o_kind);
   h.bridge = Add_Stringlist_to_PS(x + 272, y + 350, 0, 28, 29, 13, 0, &v.o_bridge);
+  for (int list : {h.ordner_einw, h.ordner_parent, h.ordner_kind, h.bridge})
+    Add_DropDown_to_Stringlist(list);
   for (int b = 0; b < kBridgeKinds; ++b) Fill_Stringlist_of_PS(h.bridge, BLACK_CI, Bridge_Kind_Name(b));
 }
 
@@ -460,6 +464,8 @@ void Define_Lastf_Page(int x, int y) {
   h.keine = Add_Logical_Button_to_PS(x + 488, y + 145, 0, 32, &v.l_keine, nullptr, nullptr);
   h.lastf_ordner = Add_Stringlist_to_PS(x + 272, y + 210, 0, 36, 29, 10, 0, &v.l_ordner);
   h.lastf_type = Add_Stringlist_to_PS(x + 350, y + 257, 0, 34, 10, 10, 0, &v.l_type);
+  // As on the folder page: one row each, the rows opened over the page when clicked.
+  for (int list : {h.lastf_einw, h.lastf_ordner, h.lastf_type}) Add_DropDown_to_Stringlist(list);
   for (int g = 0; g < kAltGroups; ++g) {
     h.group[g] = Add_Alternativ_Button_to_PS(x + 276, y + 308 + 16 * g, 0, 35, &v.l_group, g + 1);
     Add_Connected_Text_to_Button_of_PS(h.group[g], x + 296, y + 308 + 16 * g + 12,
@@ -713,19 +719,21 @@ void Show_Imperf_Page(Imperf* m) {
 
 void Show_Start_Hint() {
   switch_off_all();
-  Draw_TreeViewImage(Get_Einw_Tree_Picture(), pages().x + 290, pages().y + 120, -1);
-  line(300, 120, 330, 120);  // arrow to the button beside the picture
-  text(340, 110, "Klicken Sie auf den nebenstehend");
-  text(340, 124, "dargestellten Button, um eine");
-  text(340, 138, "neue Einwirkung zu erzeugen.");
+  // The texts start where the longest line still ends inside the page (its area reaches to
+  // x + 545), with the arrows shortened to the room left of them.
+  Draw_TreeViewImage(Get_Einw_Tree_Picture(), pages().x + 272, pages().y + 120, -1);
+  line(282, 120, 304, 120);  // arrow to the button beside the picture
+  text(310, 110, "Klicken Sie auf den nebenstehend");
+  text(310, 124, "dargestellten Button, um eine");
+  text(310, 138, "neue Einwirkung zu erzeugen.");
   if (Einw_Head != nullptr) {
-    line(275, 210, 330, 210);
-    line(275, 210, 282, 205);
-    line(275, 210, 282, 215);
-    text(340, 200, "Klicken Sie im Baumfenster auf");
-    text(340, 214, "eine der bereits eingerichteten");
-    text(340, 228, "Einwirkungen, um ihre Eigenschaften");
-    text(340, 242, "zu bearbeiten.");
+    line(272, 210, 304, 210);
+    line(272, 210, 279, 205);
+    line(272, 210, 279, 215);
+    text(310, 200, "Klicken Sie im Baumfenster auf");
+    text(310, 214, "eine der bereits eingerichteten");
+    text(310, 228, "Einwirkungen, um ihre Eigenschaften");
+    text(310, 242, "zu bearbeiten.");
   }
   Set_Einw_Sel_Id(-1);
   Set_Lastf_Sel_Id(-1);

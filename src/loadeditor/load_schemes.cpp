@@ -223,6 +223,10 @@ constexpr int kBold = 0x1000 | 0x10000;
 // The count fields stand left of their labels: the labels are too wide in the screen font
 // for a column of fields right of them inside the page's 280 visible pixels.
 constexpr int kTextX = 5, kFieldX = 7, kLabelX = 42, kBoxX = 212, kRowStep = 18;
+// The assistant's view area is 296 wide, of which its slider takes the right-most 17; a
+// text keeps this many pixels from the slider where it can.
+constexpr int kPageWidth = 296 - 17, kSliderClearance = 4;
+constexpr int kIndexFont = 0x1002;
 
 enum Tone { kBlack, kVariable, kRestraint, kAccidental };
 
@@ -239,10 +243,15 @@ int tone_colour(Tone tone) {
 class PageWriter {
  public:
   explicit PageWriter(int area) : area_(area) {
-    Add_Text_to_View_Area(area_, kTextX, y_, "Bitte geben Sie die Anzahl der Lastfälle für die"_cp,
-                          kFont, BLACK_CI, 0);
+    // The first line is the page's longest: where it would run up to the slider, the
+    // sentence is written in the index font, which leaves it room.
+    const char* first = "Bitte geben Sie die Anzahl der Lastfälle für die"_cp;
+    const int font = kTextX + Get_Text_Width_In_Font(first, kFont) + kSliderClearance > kPageWidth
+                         ? kIndexFont
+                         : kFont;
+    Add_Text_to_View_Area(area_, kTextX, y_, first, font, BLACK_CI, 0);
     y_ += 14;
-    Add_Text_to_View_Area(area_, kTextX, y_, "unterschiedlichen Einwirkungstypen ein.", kFont,
+    Add_Text_to_View_Area(area_, kTextX, y_, "unterschiedlichen Einwirkungstypen ein.", font,
                           BLACK_CI, 0);
     y_ += 22;
     Add_Text_to_View_Area(area_, kTextX, y_, "Anzahl der Lastfälle"_cp, kFont, BLACK_CI, 0);

@@ -15,7 +15,10 @@
 #include <algorithm>
 #include <csignal>
 #include <cstdint>
+#include <cstdio>
 #include <cstdlib>
+#include <fstream>
+#include <sstream>
 
 extern char** environ;
 
@@ -23,7 +26,51 @@ namespace {
 
 constexpr uid_t kNobody = 65534;
 
+pid_t in_window = 0;
+
+// The state letter of the process's main thread and its processor time so far (clock
+// ticks); false when the process has gone.
+bool process_state(pid_t pid, char* state, long long* ticks) {
+  std::ifstream in("/proc/" + std::to_string(pid) + "/stat");
+  std::string line;
+  if (!std::getline(in, line)) return false;
+  const std::size_t end = line.rfind(')');
+  if (end == std::string::npos || end + 2 >= line.size()) return false;
+  std::istringstream fields(line.substr(end + 2));
+  std::string field;
+  long long utime = 0, stime = 0;
+  *state = '?';
+  for (int i = 3; i <= 15 && fields >> field; ++i) {
+    if (i == 3) *state = field[0];
+    if (i == 14) utime = std::atoll(field.c_str());
+    if (i == 15) stime = std::atoll(field.c_str());
+  }
+  *ticks = utime + stime;
+  return true;
+}
+
 }  // namespace
+
+bool wait_until_idle(pid_t pid, int limit_ms) {
+  if (pid <= 0) return false;
+  char state = '?';
+  long long before = -1;
+  if (!process_state(pid, &state, &before) || state == 'Z' || state == 'X') return true;
+  int quiet = 0;
+  for (int waited = 0; quiet < 3 && waited < limit_ms; waited += 100) {
+    ::usleep(100 * 1000);
+    long long now = -1;
+    // A run that has ended (its parent has not yet collected it) does nothing more.
+    if (!process_state(pid, &state, &now) || state == 'Z' || state == 'X') return true;
+    // A tick (10 ms) in 0.1 s is a caret blinking or a hint's timer, not work.
+    quiet = now - before <= 1 && state == 'S' ? quiet + 1 : 0;
+    before = now;
+  }
+  return quiet == 3;
+}
+
+pid_t program_in_window() { return in_window; }
+void set_program_in_window(pid_t pid) { in_window = pid; }
 
 pid_t start_program(const TempDir& dir, const std::string& component, const std::string& script,
                     RunAs who, const char* cwd, rlim_t file_limit) {
@@ -63,6 +110,7 @@ pid_t start_program(const TempDir& dir, const std::string& component, const std:
     ::execve(program.c_str(), argv, envp.data());
     ::_exit(127);
   }
+  if (script.empty()) in_window = pid;
   return pid;
 }
 
@@ -134,9 +182,9 @@ int differing_pixels_below(const Picture& a, const Picture& b, int y1) {
 
 std::unique_ptr<Display, DisplayCloser> open_display() {
   // The virtual server starts afresh when its last client has gone (the previous case's):
-  // it takes new clients again a moment later.
+  // it takes new clients again a moment later, on a loaded machine a longer moment.
   std::unique_ptr<Display, DisplayCloser> d(XOpenDisplay(nullptr));
-  for (int waited = 0; !d && waited < 5000; waited += 100) {
+  for (int waited = 0; !d && waited < 20000; waited += 100) {
     ::usleep(100 * 1000);
     d.reset(XOpenDisplay(nullptr));
   }
@@ -173,7 +221,10 @@ Window find_program_window(Display* d) {
   for (int waited = 0; waited < 60000; waited += 200) {
     ::usleep(200 * 1000);
     const Window w = find_window(d, DefaultRootWindow(d), "tarno_ec");
-    if (w && drawn(grab(d, w))) return w;
+    if (w && drawn(grab(d, w))) {
+      wait_until_idle(in_window);
+      return w;
+    }
   }
   return 0;
 }
@@ -184,6 +235,9 @@ int differing_when_shown(Display* d, Window w, const Picture& wanted, int limit_
     ::usleep(200 * 1000);
     differing = differing_pixels(grab(d, w), wanted);
   }
+  // A picture that is not yet the wanted one is judged once the program has done what it
+  // was doing: a loaded machine may hold it back past the limit.
+  if (differing != 0 && wait_until_idle(in_window)) differing = differing_pixels(grab(d, w), wanted);
   return differing;
 }
 

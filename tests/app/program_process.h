@@ -31,6 +31,18 @@ inline constexpr int kCouldNotDrop = 125;  // exit code of the child that could 
 // limit (bytes) lets every write beyond it fail as on a full disk.
 pid_t start_program(const TempDir& dir, const std::string& component, const std::string& script,
                     RunAs who = RunAs::Tester, const char* cwd = nullptr, rlim_t file_limit = 0);
+// Whether the run waits for its user: its main thread sleeps (the window system's wait)
+// and the process has used next to no processor time (a tick at most) between each of
+// four looks 0.1 s apart. A loaded
+// machine that leaves a busy program without the processor does not make it idle: that
+// program is ready to run, not asleep. A run that has ended counts as waiting. Polls up to
+// the limit; false when it never came.
+bool wait_until_idle(pid_t pid, int limit_ms = 120000);
+// The run of tarno_ec in its window that the window cases act on last (0: none); its
+// window's pictures are taken once it waits for its user.
+pid_t program_in_window();
+void set_program_in_window(pid_t pid);
+
 // Waits for the run's end; a run still going after the limit is killed (exit code -1).
 ProgramResult finish_program(const TempDir& dir, pid_t pid, int limit_seconds = 600);
 ProgramResult run_program(const TempDir& dir, const std::string& component,

@@ -1950,8 +1950,8 @@ bool dark(unsigned c) { return (c >> 16 & 0xFF) < 80 && (c >> 8 & 0xFF) < 80 && 
 // 103..253 scrolled by 40: the wall at x = 103 + 115 - 40 = 178, from the head at
 // y = 40 + 36 = 76 down to the foot at 729 - 34 = 695; soil on the earth side, in front of the
 // wall only below the excavation: 2.50 m in stage 1, 6.00 m in stage 2, which the summary
-// shows). The right pane shows the steel set's diagrams along the wall, each framed and
-// titled, or the summary list's table.
+// shows). The right pane shows the steel set's diagrams along the wall side by side, each
+// framed and titled, or the summary list's table.
 TEST(ProgramRun, MainSheetPanesShowSystemAndResultsAfterTheCalculation) {
   const std::string name = "traegerbohlwand_eab";
   TempDir dir("tarno-app");
@@ -1983,10 +1983,11 @@ TEST(ProgramRun, MainSheetPanesShowSystemAndResultsAfterTheCalculation) {
   EXPECT_EQ(at(z, 140, 500), 0xFFFFFFu);  // stage 2 is dug to 6.00 m
   EXPECT_EQ(at(z, 140, 650), soil);
 
-  // The first diagram of the steel set (eah from y = 46) has its curves drawn in red, the
-  // panel its dotted frames; the summary draws the table's text and no curve.
-  EXPECT_GT(count_pixels(s, 296, 48, 1008, 156, reddish), 50);
-  EXPECT_GT(count_pixels(s, 296, 176, 1008, 284, reddish), 50);  // V
+  // The first diagram of the steel set (eah, 122 wide from x = 265) has its curves drawn in
+  // red, and so has the second (V, from x = 393); the summary draws the table's text and
+  // no curve.
+  EXPECT_GT(count_pixels(s, 266, 76, 386, 700, reddish), 50);
+  EXPECT_GT(count_pixels(s, 394, 76, 514, 700, reddish), 50);  // V
   EXPECT_GT(count_pixels(z, 270, 50, 700, 135, dark), 300);
   EXPECT_EQ(count_pixels(z, 296, 48, 1008, 700, reddish), 0);
 }

@@ -10,6 +10,7 @@
 #include <filesystem>
 #include <string>
 
+#include "app/program_process.h"
 #include "app/window_user.h"
 #include "support/file_bytes.h"
 #include "support/files.h"
@@ -26,11 +27,12 @@ constexpr int kStageX = 50;
 int stage_y(int stage) { return 40 + 55 + 24 * stage + 12; }
 constexpr int kConfirmX = 1050 / 2 + 78, kConfirmY = 750 / 2 + 37;
 
-// The area of the result pane below the first diagram (eah, y 46 to 160): the check's table
-// of a set of other checks, the second diagram of the steel and deformation sets.
-constexpr int kTableX1 = 268, kTableY1 = 180, kTableX2 = 1030, kTableY2 = 330;
-// Its first two columns (LK and one value) end before x = 380.
-constexpr int kTwoColumnsX = 380;
+// The area of the result pane right of the first diagram (eah, x 265 to 387), where the
+// diagrams stand side by side: the check's table of a set of other checks (from x 393), the
+// further diagrams of the steel and deformation sets.
+constexpr int kTableX1 = 400, kTableY1 = 50, kTableX2 = 1030, kTableY2 = 330;
+// Its first two columns (LK and one value) end before x = 520.
+constexpr int kTwoColumnsX = 520;
 
 // The selection of the result list is shown in blue once the list has entries.
 bool selection_blue(unsigned c) {
@@ -146,5 +148,94 @@ TEST(ProgramInWindow, CalculatedStagesShowTheirOwnTablesAndThePrintIsOpened) {
   ASSERT_TRUE(User_Clicks(w, kEndX, kButtonY));
   Grab_When_Settled(d.get(), w, &shown, 10000);
   ASSERT_TRUE(User_Clicks(w, kConfirmX, kConfirmY));
+  EXPECT_EQ(Finish_Program(pid, 60), 0) << Read_File_Bytes(dir.file("run.log"));
+}
+
+namespace {
+
+// The result pane (259, 40)-(1044, 729) stands a set's diagrams side by side, 122 wide and
+// 6 apart from x = 265, less the slider's scroll position; a wheel notch over the pane moves
+// it by a fifth of the pane's width (157 pixels).
+constexpr int kPaneX = 600, kPaneY = 400;
+constexpr int kNotch = 785 / 5;
+int column_left(int index, int scroll) { return 265 + 128 * index - scroll; }
+
+bool colour_pixel(unsigned c) { return Curve_Pixel(c); }
+
+}  // namespace
+
+// Stage 2 of the anchored example, its sixth result set "Verformungen" (eah, eav, V, N, M,
+// w, the rotation, and the support reactions APY, APZ, AMY), scrolled by four wheel notches
+// over the result pane: the deflection w and the three support reactions with the anchor
+// force in their titles ("APY (Σ = …)") stand in the pane. The user does in the window what
+// a headless run's script does, and the window then shows exactly what the headless run
+// showed: the diagrams are drawn where the slider brought them.
+TEST(ProgramInWindow, TheSliderBringsTheDeflectionAndTheAnchorReactionsIntoThePane) {
+  TARNO_REQUIRE_WINDOW();
+  XDisplay d = Open_Test_Display();
+  ASSERT_TRUE(d) << "X-Server nicht erreichbar";
+  TempDir dir("tarno-scroll");
+  const std::string name = "spundwand_verankert";
+  dir.write(name + ".INP",
+            Read_File_Bytes(std::string(TARNO_EXAMPLES) + "/" + name + "/" + name + ".INP"));
+  constexpr int kListSteps = 5, kNotches = 4;
+  const int scroll = kNotches * kNotch;
+
+  // What the user does, step by step, as script lines of the headless run.
+  std::string script = "button 23\npause\nclick " + std::to_string(kStageX) + " " +
+                       std::to_string(stage_y(1)) + "\npause\n";
+  for (int i = 0; i < kListSteps; ++i)
+    script += "click " + std::to_string(kListX) + " " + std::to_string(kListY) + "\npause\n";
+  script += "move " + std::to_string(kPaneX) + " " + std::to_string(kPaneY) + "\nwheel " +
+            std::to_string(-kNotches) + "\npause\nshot " + dir.file("scrolled.png") +
+            "\nbutton 28\nanswer no\n";
+  const ProgramResult headless =
+      run_program(dir, dir.file(name), dir.write("SCROLL.script", script));
+  ASSERT_EQ(headless.exit_code, 0) << headless.output;
+  const WindowPicture wanted = read_png(dir.file("scrolled.png"));
+  ASSERT_EQ(wanted.width, 1050);
+  // w (the sixth diagram): its curves along the wall; the support reactions (the eighth to
+  // tenth): their bars and their titles read upwards along each diagram's right edge; no
+  // eleventh diagram: the set is "Verformungen".
+  const int w = column_left(5, scroll);
+  EXPECT_GT(Count_Pixels(wanted, w + 1, 76, w + 120, 700, colour_pixel), 300);
+  for (int reaction = 7; reaction <= 9; ++reaction) {
+    SCOPED_TRACE(reaction);
+    const int left = column_left(reaction, scroll);
+    EXPECT_GT(Count_Pixels(wanted, left + 122 - 20, 50, left + 121, 330, Dark_Pixel), 150);
+  }
+  EXPECT_GT(Count_Pixels(wanted, column_left(7, scroll) + 1, 76, column_left(7, scroll) + 120,
+                         700, colour_pixel),
+            20);
+  const int eleventh = column_left(10, scroll);
+  EXPECT_EQ(Count_Pixels(wanted, eleventh, 46, 1043, 723, Dark_Pixel), 0);
+
+  const pid_t pid = Start_Program_In_Window(dir.file(name), dir.file("run.log"), {});
+  const Window win = Wait_For_Window(d.get(), "tarno_ec", 20000);
+  if (!win) {
+    ::kill(pid, SIGKILL);
+    Finish_Program(pid, 10);
+    FAIL() << "kein Fenster: " << Read_File_Bytes(dir.file("run.log"));
+  }
+  WindowPicture shown = Wait_For_Picture(
+      d.get(), win, [](const WindowPicture& p) { return p.width == 1050 && chooser_drawn(p); },
+      60000);
+  ASSERT_TRUE(chooser_drawn(shown));
+  ASSERT_TRUE(User_Clicks(win, kCalculateX, kButtonY));
+  shown = Wait_For_Picture(d.get(), win, list_filled, 120000);
+  ASSERT_TRUE(list_filled(shown)) << Read_File_Bytes(dir.file("run.log"));
+  shown = Grab_When_Settled(d.get(), win, nullptr);
+  ASSERT_TRUE(User_Clicks(win, kStageX, stage_y(1)));
+  shown = Grab_When_Settled(d.get(), win, &shown);
+  for (int i = 0; i < kListSteps; ++i) {
+    ASSERT_TRUE(User_Clicks(win, kListX, kListY));
+    shown = Grab_When_Settled(d.get(), win, &shown);
+  }
+  ASSERT_TRUE(User_Turns_Wheel(win, kPaneX, kPaneY, kNotches));
+  EXPECT_EQ(differing_when_shown(d.get(), win, wanted, 30000), 0);
+
+  ASSERT_TRUE(User_Clicks(win, kEndX, kButtonY));
+  Grab_When_Settled(d.get(), win, &shown, 10000);
+  ASSERT_TRUE(User_Clicks(win, kConfirmX, kConfirmY));
   EXPECT_EQ(Finish_Program(pid, 60), 0) << Read_File_Bytes(dir.file("run.log"));
 }

@@ -179,14 +179,9 @@ TEST(MainSheetInWindow, ClosedDialogsLeaveThePanesAsTheyWere) {
   const pid_t pid = start_program(dir, dir.file(name), "");
   const Window w = window_of(d.get(), dir, pid);
   if (!w) return;
-  // The main sheet as drawn once the program waits: two grabs a while apart that agree.
-  Picture before = grab(d.get(), w), now;
-  for (int waited = 0; waited < 30000; waited += 500) {
-    ::usleep(500 * 1000);
-    now = grab(d.get(), w);
-    if (differing_pixels(now, before) == 0) break;
-    before = now;
-  }
+  // The main sheet as drawn once the program waits for its user.
+  ASSERT_TRUE(wait_until_idle(pid));
+  const Picture before = grab(d.get(), w);
   ASSERT_EQ(before.width, 1050);
 
   for (const Case& c : cases) {
@@ -207,6 +202,9 @@ TEST(MainSheetInWindow, ClosedDialogsLeaveThePanesAsTheyWere) {
       ::usleep(200 * 1000);
       differing = differing_pixels_below(grab(d.get(), w), before, kButtonRowBottom + 1);
     }
+    // Judged once the program has closed the dialog and waits again.
+    if (differing != 0 && wait_until_idle(pid))
+      differing = differing_pixels_below(grab(d.get(), w), before, kButtonRowBottom + 1);
     EXPECT_EQ(differing, 0);
   }
   user_ends(w, dir, pid);

@@ -112,36 +112,10 @@ class Person {
   std::string Output() const { return Read_File_Bytes(dir_.file("run.log")); }
 
  private:
-  // Processor time of the run so far, in clock ticks.
-  long long cpu_ticks() const {
-    std::ifstream in("/proc/" + std::to_string(pid_) + "/stat");
-    std::string line;
-    std::getline(in, line);
-    const std::size_t end = line.rfind(')');
-    if (end == std::string::npos) return -1;
-    std::istringstream fields(line.substr(end + 2));
-    std::string field;
-    long long utime = 0, stime = 0;
-    for (int i = 3; i <= 15 && fields >> field; ++i) {
-      if (i == 14) utime = std::atoll(field.c_str());
-      if (i == 15) stime = std::atoll(field.c_str());
-    }
-    return utime + stime;
-  }
-
-  // The program waits for the user once its process has used no processor time for
-  // 0.3 s: it blocks in the window system's wait (and wakes once a second, too briefly
-  // to count). A run that is still busy after two minutes is a failure of its own.
+  // The program waits for the user (see wait_until_idle). A run that is still busy after
+  // two minutes is a failure of its own.
   void Wait_Until_Idle() {
-    long long before = cpu_ticks();
-    int quiet = 0;
-    for (int waited = 0; quiet < 3 && waited < 120000; waited += 100) {
-      ::usleep(100 * 1000);
-      const long long now = cpu_ticks();
-      quiet = now == before ? quiet + 1 : 0;
-      before = now;
-    }
-    EXPECT_EQ(quiet, 3) << "the program does not come to wait for the user";
+    EXPECT_TRUE(wait_until_idle(pid_)) << "the program does not come to wait for the user";
   }
 
   const TempDir& dir_;

@@ -15,8 +15,14 @@ namespace {
 
 std::string name_of(const std::string& entry) { return entry.substr(0, entry.find('=')); }
 
+// The X server may refuse an action at first (a window it is still mapping): the action is
+// asked for again, a few times, a moment apart.
 bool xdotool(const std::string& arguments) {
-  return std::system(("xdotool " + arguments).c_str()) == 0;
+  for (int tries = 0; tries < 5; ++tries) {
+    if (std::system(("xdotool " + arguments).c_str()) == 0) return true;
+    ::usleep(200 * 1000);
+  }
+  return false;
 }
 
 }  // namespace
@@ -47,6 +53,7 @@ pid_t Start_Program_In_Window(const std::string& component, const std::string& l
     ::execve(program.c_str(), argv, envp.data());
     ::_exit(127);
   }
+  set_program_in_window(pid);
   return pid;
 }
 
@@ -73,9 +80,15 @@ Window Wait_For_Window(Display* d, const char* name, int limit_ms) {
   return w;
 }
 
+// Each picture is taken once the program waits for its user (see wait_until_idle), so that a
+// program the loaded machine holds back is not taken half drawn; two in a row that agree
+// are the settled picture.
 WindowPicture Grab_When_Settled(Display* d, Window w, const WindowPicture* unlike, int limit_ms) {
+  const pid_t pid = program_in_window();
+  if (pid > 0) wait_until_idle(pid, limit_ms);
   WindowPicture last = grab(d, w);
   for (int waited = 0; waited < limit_ms; waited += 300) {
+    if (pid > 0) wait_until_idle(pid, limit_ms);
     ::usleep(300 * 1000);
     WindowPicture now = grab(d, w);
     const bool settled = now.pixels == last.pixels;
@@ -94,3 +107,10 @@ bool User_Clicks(Window w, int x, int y) {
 }
 
 bool User_Presses(const char* key) { return xdotool(std::string("key ") + key); }
+
+// The X server's buttons 5 and 4 are the wheel's notches towards and away from the user.
+bool User_Turns_Wheel(Window w, int x, int y, int steps) {
+  return xdotool("mousemove --window " + std::to_string(w) + " " + std::to_string(x) + " " +
+                 std::to_string(y) + " click --repeat " + std::to_string(steps < 0 ? -steps : steps) +
+                 " --delay 50 " + (steps < 0 ? "4" : "5"));
+}

@@ -70,3 +70,6 @@ inline bool Curve_Pixel(unsigned c) {
 // a click); false when xdotool failed.
 bool User_Clicks(Window w, int x, int y);
 bool User_Presses(const char* key);
+// The pointer moved to the window position and the wheel turned there by `steps` notches,
+// towards the user for a positive count.
+bool User_Turns_Wheel(Window w, int x, int y, int steps);

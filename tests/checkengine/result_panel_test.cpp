@@ -180,6 +180,64 @@ TEST_F(ResultPanelTest, ItemsOutOfViewAreSkippedUnlessNegative) {
   for (int y = Y0 + 61; y < Y0 + 70; ++y) EXPECT_EQ(Winlib_Pixel(Left, y), kGrey) << y;
 }
 
+// On a turned pane (the rotation the program sets, flags 0x1400) the stack runs from left
+// to right and the horizontal scroll position moves along it; each callback gets its area
+// on the screen, the full height of the pane less the gaps. The out-of-date placeholder
+// and the empty panel keep their outline on the rectangle itself.
+TEST_F(ResultPanelTest, TurnedPaneStandsTheItemsSideBySideAndScrollsHorizontally) {
+  PxRotation turned;
+  pxUnitRotation(&turned);
+  turned.flags |= 0x1400;
+  pxSRotation(&turned);
+  std::vector<ResultPanelItem> items;
+  items.push_back(item(1, 100));  // panel 6..106
+  items.push_back(item(1, 100));  // 112..212
+  items.push_back(item(1, 100));  // 218..318
+  ResultPanel p = panel(items);
+  struct Case {
+    int scroll_x;
+    std::vector<Call> want;  // the callbacks, in screen coordinates
+  };
+  const Case cases[] = {
+      // 300 wide: the first two items and the third's first 82 columns.
+      {0, {{0, X0 + 6, Y0 + 6, X0 + 106, Y1 - 6},
+           {1, X0 + 112, Y0 + 6, X0 + 212, Y1 - 6},
+           {2, X0 + 218, Y0 + 6, X0 + 318, Y1 - 6}}},
+      // Scrolled by 150: the first item lies left of the pane, the third wholly inside.
+      {150, {{1, X0 + 112 - 150, Y0 + 6, X0 + 212 - 150, Y1 - 6},
+             {2, X0 + 218 - 150, Y0 + 6, X0 + 318 - 150, Y1 - 6}}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.scroll_x);
+    calls.clear();
+    // A vertical scroll position does not move a turned pane.
+    EXPECT_EQ(Draw_Result_Panel(&p, c.scroll_x, 77, X0, Y0, X1, Y1, 0), 1);
+    ASSERT_EQ(calls.size(), c.want.size());
+    for (std::size_t i = 0; i < calls.size(); ++i) {
+      EXPECT_EQ(calls[i].item, c.want[i].item);
+      EXPECT_EQ(calls[i].x0, c.want[i].x0);
+      EXPECT_EQ(calls[i].y0, c.want[i].y0);
+      EXPECT_EQ(calls[i].x1, c.want[i].x1);
+      EXPECT_EQ(calls[i].y1, c.want[i].y1);
+    }
+  }
+  // The dotted frame of the third item, scrolled by 150: its left side is the column
+  // X0 + 68 (the unturned top line, 0x11111111: every fourth pixel from the fourth), its top
+  // the row Y0 + 6 (an unturned side, 0x88888888: from the first).
+  for (int k = 1; k < 12; ++k) {
+    EXPECT_EQ(Winlib_Pixel(X0 + 68, Y0 + 6 + k), k % 4 == 3 ? kBlack : kWhite) << k;
+    EXPECT_EQ(Winlib_Pixel(X0 + 68 + k, Y0 + 6), k % 4 == 0 ? kBlack : kWhite) << k;
+  }
+  EXPECT_EQ(Winlib_Pixel(X0 - 1, Y0 + 20), kGrey);  // nothing left of the pane
+
+  calls.clear();
+  EXPECT_EQ(Draw_Result_Panel(&p, 0, 0, X0, Y0, X1, Y1 + 30, 1), 28);
+  EXPECT_EQ(Winlib_Pixel(X1, Y1 + 30), kWhite);
+  EXPECT_EQ(Winlib_Pixel(X0 + 20, Y1 + 30), kWhite);
+  EXPECT_EQ(Winlib_Pixel(Y0 + 20, X0), kGrey);  // not the rectangle with its axes exchanged
+  EXPECT_TRUE(calls.empty());
+}
+
 int before_no(ResultPanel*, int, int, int, int, int) { return 0; }
 int after_seven(ResultPanel* p, int scroll, int x0, int y0, int x1, int y1) {
   calls.push_back({p->content_height, scroll, x0, y0, x1 + y1});

@@ -242,19 +242,42 @@ TEST_F(XYPlotTest, ResultBlockRangeTakesAtMostFiveCurvesTimesTheScale) {
 }
 
 TEST_F(XYPlotTest, LineDiagramRangeStartsAtTheNegatedLowExtent) {
-  // Plot area x 30..170, y 3..103 of the frame (0, 0)-(200, 115). With the default
-  // extents the range starts at [+0.1, 0.1]; the curve 0.55 and the maximum extent 1 make
-  // it [0.1, 1], so 0.55 lies half way: row 103 - 50 = 53. (A start at -0.1 would put it
-  // on row 44.)
+  // Plot area x 30..170, y 3..103 of the frame (0, 0)-(200, 115) without labels. With the
+  // default extents the range starts at [+0.1, 0.1]; the curve 0.55 and the maximum extent
+  // 1 make it [0.1, 1], so 0.55 lies half way: row 103 - 50 = 53. (A start at -0.1 would
+  // put it on row 44.)
   ResultBlock* b = block_with({0.55, 0.55, 0.55, 0.55, 0.55, 0.55, 0.55, 0.55, 0.55, 0.55,
                                0.55});
   const int one[] = {1};
-  EXPECT_EQ(Draw_ResultBlock_XYPlot(b, 0, 0, 0, 200, 115, 0, "M", nullptr, 1, one, 1, 1, 1), 1);
+  EXPECT_EQ(Draw_ResultBlock_XYPlot(b, 0, 0, 0, 200, 115, 0, nullptr, nullptr, 1, one, 1, 1, 1),
+            1);
   EXPECT_EQ(Winlib_Pixel(100, 53), kBlue);
   EXPECT_NE(Winlib_Pixel(100, 44), kBlue);
   EXPECT_EQ(Winlib_Pixel(30, 3), kBlack);    // plot area frame
   EXPECT_EQ(Winlib_Pixel(170, 103), kBlack);
   EXPECT_EQ(Winlib_Pixel(29, 50), kGrey);
+}
+
+// The labels stand in the frame's lower corners on the row 4 above its bottom: the plot
+// area ends 2 rows above their tops, so that its frame line crosses neither of them.
+TEST_F(XYPlotTest, PlotAreaEndsAboveTheLabelsInTheLowerCorners) {
+  ResultBlock* b = block_with({1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11});
+  const int one[] = {1};
+  EXPECT_EQ(Draw_ResultBlock_XYPlot(b, 0, 0, 0, 200, 115, 0, "M: Moment", "in kNm/m", 1, one,
+                                    1, 0, 0),
+            1);
+  const int label_top = 115 - 4 + 1 - pxQTxH();
+  EXPECT_EQ(Winlib_Pixel(100, label_top - 2), kBlack);  // the plot area's bottom line
+  // Across the frame's width no black row between the bottom line and the item's bottom
+  // but the labels' own letters: the line ends above them.
+  for (int y = label_top - 1; y <= 115; ++y) {
+    int run = 0, longest = 0;
+    for (int x = 30; x <= 170; ++x) {
+      run = Winlib_Pixel(x, y) == kBlack ? run + 1 : 0;
+      longest = std::max(longest, run);
+    }
+    EXPECT_LT(longest, 20) << "row " << y;
+  }
 }
 
 int tenths(double x) { return static_cast<int>(std::lround(x * 10)); }
@@ -399,9 +422,10 @@ TEST_F(XYPlotTest, PanelOfTwoDiagramsRendersWithFramesCurvesAndBars) {
   TempDir dir;
   ASSERT_TRUE(Winlib_Save_Png(dir.file("panel.png").c_str()));
 
-  // Moment item at 606..994 x 46..166: plot area x 636..964, y 49..154, range -50..0.1.
-  // At x = 0 the curve stands at -50, the area's bottom.
-  EXPECT_EQ(Winlib_Pixel(636, 154), kBlue);
+  // Moment item at 606..994 x 46..166: plot area x 636..964, y 49 down to 2 rows above
+  // the labels' top (their bottom on row 162), range -50..0.1. At x = 0 the curve stands
+  // at -50, the area's bottom.
+  EXPECT_EQ(Winlib_Pixel(636, 166 - 4 + 1 - pxQTxH() - 2), kBlue);
   // Bars item at 172..309: zero line at 172 + 78 = 250; x 0.5 stands at 636 + 0.5 * 328.
   EXPECT_EQ(Winlib_Pixel(800, 250), kBlack);
   EXPECT_EQ(Winlib_Pixel(800, 250 - 30), kBlue);  // maximum 30 * 4/3 = 40 pixels up

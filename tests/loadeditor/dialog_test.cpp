@@ -81,6 +81,29 @@ TEST_F(EditorDialog, EmptyStructureRunsTheAssistantBeforeTheFirstEvent) {
   EXPECT_EQ(Einw_Count, 0);
 }
 
+// The assistant builds the structure (one permanent load case, "fertig"): the page beside
+// the tree then speaks of the actions there are, within the page's area (up to x + 545 of
+// the page origin, the dialog's left edge + 72).
+TEST_F(EditorDialog, TheHintPageIsShownAgainForWhatTheAssistantBuilt) {
+  // The assistant's sheets: 331 x 420 around the screen's centre; "weiter", the count
+  // field of "ständige Lasten" (content 7, 70 of the view area at 24, 53) and "fertig".
+  const auto at = [](int x, int y) {
+    return "click " + std::to_string(525 - 166 + x) + " " + std::to_string(375 - 210 + y);
+  };
+  EXPECT_EQ(run(nullptr, {at(206, 379), at(24 + 7 + 6, 53 + 70 - 2), "type 1", at(227, 386),
+                          "button 10"}),
+            0);
+  EXPECT_EQ(Einw_Count, 1);
+  ASSERT_TRUE(Was_Drawn("Klicken Sie im Baumfenster auf"));
+  const int page_right = kLeft + 72 + 545;
+  for (const WinlibDrawnText& t : Winlib_Drawn_Texts()) {
+    if (t.text == "Einwirkungen, um ihre Eigenschaften" ||
+        t.text == "Klicken Sie auf den nebenstehend") {
+      EXPECT_LE(t.x + pxQTxX(t.text.c_str(), -1, nullptr, nullptr), page_right) << t.text;
+    }
+  }
+}
+
 TEST_F(EditorDialog, NewActionsTakeKindCategoryAndTheTypedName) {
   Einw_Last_Category = 3;
   EXPECT_EQ(run(nullptr, {"close", "button 2", "type Eigenlasten", "button 2", "button 12"}), 1);

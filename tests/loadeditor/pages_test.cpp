@@ -160,7 +160,8 @@ TEST_F(EinwPages, MovingAFolderTakesItsSubtreeAndMakesItTopLevel) {
   EXPECT_EQ(Einw_Listed_Ordner(), (std::vector<const Ordner*>{alternativen()}));
   EXPECT_EQ(alternativen()->pos, 1);
   EXPECT_EQ(temperatur()->pos, 0);
-  EXPECT_TRUE(drawn("kein Lastfallordner"));
+  EXPECT_EQ(Winlib_Stringlist_Rows(Einw_Page_Element(27)).front(), "kein Lastfallordner");
+  EXPECT_TRUE(drawn("Alternativen"));  // the chosen parent, in the list's one row
   EXPECT_EQ(state(Einw_Page_Element(28)), 1);  // bridge kinds for kind 2
 
   Show_Ordner_Page(alternativen());
@@ -169,7 +170,8 @@ TEST_F(EinwPages, MovingAFolderTakesItsSubtreeAndMakesItTopLevel) {
 
   Ordner* alt = alternativen();
   alt->parent = nullptr;
-  run({click(280, 164 + 2 + 16 + 5)});  // second action in the action list
+  // The action list opens below its row (164 to 183) when clicked; its second action.
+  run({click(280, 164 + 10), click(280, 184 + 2 + 16 + 5)});
   EXPECT_EQ(alt->einw, snow());
   EXPECT_EQ(temperatur()->einw, snow());
   EXPECT_EQ(Lastf_Head->einw, snow());

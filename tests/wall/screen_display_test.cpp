@@ -177,18 +177,21 @@ class ResultList : public ::testing::Test {
     return b;
   }
   std::vector<std::string> Rows() const { return Winlib_Stringlist_Rows(list); }
-  void Plot() {
+  void Plot(int scroll_x = 0) {
     mark = Winlib_Drawn_Texts().size();
-    Draw_Result_Plot(0, 0, 259, 40, 1044, 729, 0);
+    Draw_Result_Plot(scroll_x, 0, 259, 40, 1044, 729, 0);
   }
-  // Whether a text holding the part was drawn by the last plot.
-  bool Titled(const char* part) const {
+  // The text holding the part that the last plot drew, null when it drew none.
+  const WinlibDrawnText* Title(const char* part) const {
     const auto& texts = Winlib_Drawn_Texts();
-    return std::any_of(texts.begin() + static_cast<std::ptrdiff_t>(std::min(mark, texts.size())),
-                       texts.end(), [&](const WinlibDrawnText& t) {
-                         return t.text.find(part) != std::string::npos;
-                       });
+    const auto it =
+        std::find_if(texts.begin() + static_cast<std::ptrdiff_t>(std::min(mark, texts.size())),
+                     texts.end(), [&](const WinlibDrawnText& t) {
+                       return t.text.find(part) != std::string::npos;
+                     });
+    return it == texts.end() ? nullptr : &*it;
   }
+  bool Titled(const char* part) const { return Title(part) != nullptr; }
 
   int list = 0;
   int chosen = 0;
@@ -230,7 +233,7 @@ TEST_F(ResultList, EntriesOfTheStagesExtremeBlocksLabelledByCheckType) {
 }
 
 // The steel set of the chosen entry: the forces always, each stress diagram only where a
-// check point of the group carries its bit (the pane's height shows the first six of the
+// check point of the group carries its bit (the pane's width shows the first six of the
 // set's diagrams); an index beyond the list draws the template
 // entry, which has no diagrams.
 TEST_F(ResultList, ChosenEntryDrawsItsSetWithTheStressesOfTheCheckPointsFlags) {
@@ -282,6 +285,57 @@ TEST_F(ResultList, GroutedAnchorInCompressionIsNotedOnTheEntryAndTheSummary) {
   Forget_Anker_Druck(-1);
   Plot();
   EXPECT_FALSE(Titled("Verpressanker unter Druck"));
+}
+
+// The pane (259, 40)-(1044, 729) is turned: the diagrams of a set stand side by side,
+// each 122 wide with 6 between them from x = 265 on, less the slider's scroll position, and
+// every one is drawn once the slider brings it into the pane. The deformation set: eah,
+// eav, V, N, M, w, the rotation, then the support reactions APY, APZ, AMY, whose titles
+// carry the sum of their values ("(Σ = …)", code page 850 0xB2 for the sign as stored). The
+// depth runs down the pane as in the system sketch: the wall head (the first point) on row
+// 40 + 36 = 76, the plot area's top.
+TEST_F(ResultList, TurnedPaneShowsEveryDiagramOfTheSetAlongTheSlider) {
+  Block(0, kBlockWallPoints, 40915);
+  Block(0, kBlockSupportPoints, 40915);
+  ASSERT_EQ(Fill_Result_List(0, list, &chosen), 1);
+  EXPECT_EQ(Rows(), std::vector<std::string>{"Verformungen"});
+  struct Case {
+    const char* title;
+    int column;  // its place in the set, from 0
+  };
+  const Case cases[] = {{"eah: horizontaler Erddruck", 0}, {"w: Durchbiegung", 5},
+                        {"\xDA: Verdrehung", 6},           {"APY (\xB2 = ", 7},
+                        {"APZ (\xB2 = ", 8},               {"AMY (\xB2 = ", 9}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.title);
+    const int left = 265 + 128 * c.column;  // the diagram's place at scroll position 0
+    for (const int scroll : {0, 785, 1570 - 785 / 2}) {
+      SCOPED_TRACE(scroll);
+      Plot(scroll);
+      const bool inside = left - scroll >= 259 && left + 122 - scroll <= 1044;
+      const bool outside = left + 122 - scroll < 259 || left - scroll > 1044;
+      const WinlibDrawnText* t = Title(c.title);
+      if (inside) {
+        ASSERT_NE(t, nullptr);
+        // Titles read upwards along the diagram's right edge, from its top.
+        EXPECT_GT(t->x, left - scroll + 122 - 20);
+        EXPECT_LT(t->x, left - scroll + 122);
+        EXPECT_GT(t->y, 46);
+        EXPECT_LT(t->y, 400);
+      }
+      if (outside) {
+        EXPECT_EQ(t, nullptr);
+      }
+    }
+  }
+  // w at scroll position 0: its frame from row 76 (the wall head) down; no curve above it.
+  Plot(0);
+  const int w_left = 265 + 128 * 5;
+  int top_row = -1;
+  for (int y = 40; y < 729 && top_row < 0; ++y)
+    for (int x = w_left; x < w_left + 122; ++x)
+      if ((Winlib_Pixel(x, y) & 0xFFFF00) == 0 && Winlib_Pixel(x, y) != 0) top_row = y;
+  EXPECT_EQ(top_row, 76);
 }
 
 }  // namespace

@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "platform/winlib/draw.h"
 #include "platform/winlib/testing.h"
 #include "platform/winlib/winlib.h"
 
@@ -104,6 +105,41 @@ TEST_F(TableSheet, ExtendedSheetWithARecordAndNoHooksIsThePlainSheet) {
             std::vector<int>(plain, plain + kOliTableSheetValues));
   EXPECT_EQ(extended_texts, plain_texts);
   EXPECT_EQ(OLITablePropSheetEx("Liste", 0, nullptr, extended, nullptr), 0);
+}
+
+// A table laid out partly beyond the viewport in force (a pane scrolled so far that the
+// table's left part lies outside it) draws within the viewport only, which it gives back.
+TEST_F(TableSheet, TableInAPaneDrawsNothingBeyondThePane) {
+  pxFgc(RED_CI);
+  pxRect(0, 0, 399, 299);
+  pxView(100, 20, 300, 280);
+  const OLITableLayout layout{524, {0, 0, 0, 0}, -150, 30, 250, 270};
+  EXPECT_EQ(activateOLITable(&table_, &layout), 1);
+  int v[4];
+  pxQVwp(&v[0], &v[1], &v[2], &v[3]);
+  EXPECT_EQ(std::vector<int>(v, v + 4), (std::vector<int>{100, 20, 300, 280}));
+  pxView(0, 0, 399, 299);
+  EXPECT_EQ(Winlib_Pixel(99, 100), 0xD20000u);  // left of the pane
+  EXPECT_EQ(Winlib_Pixel(50, 100), 0xD20000u);
+  EXPECT_NE(Winlib_Pixel(100, 100), 0xD20000u);  // the table's paper inside it
+  EXPECT_NE(Winlib_Pixel(250, 100), 0xD20000u);
+  EXPECT_EQ(Winlib_Pixel(260, 100), 0xD20000u);  // right of the table
+  // Its frame was drawn within the pane and is not kept: the sheet painted again shows no
+  // frame at the table's place.
+  EXPECT_NE(Winlib_Pixel(250, 30), 0xD20000u);
+  EXPECT_EQ(Winlib_Pixel(50, 30), 0xD20000u);
+  Define_Prop_Sheet(0, 0, 399, 299, 1, 0, nullptr, 16, 1);
+  Activate_Prop_Sheet();
+  pxView(100, 20, 300, 280);
+  EXPECT_EQ(activateOLITable(&table_, &layout), 1);
+  pxView(0, 0, 399, 299);
+  pxFgc(RED_CI);
+  pxRect(0, 0, 399, 299);
+  Activate_Prop_Sheet();  // paints the sheet again with what it keeps
+  EXPECT_NE(Winlib_Pixel(150, 150), 0xD20000u);
+  EXPECT_EQ(Winlib_Pixel(250, 100), Winlib_Pixel(350, 100));
+  EXPECT_EQ(Winlib_Pixel(150, 30), Winlib_Pixel(150, 150));
+  Undefine_Prop_Sheet();
 }
 
 TEST_F(TableSheet, ExtendedSheetWithoutRecordKeepsOneOfItsOwn) {

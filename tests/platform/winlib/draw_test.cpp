@@ -2,6 +2,7 @@
 // rectangles, fonts, pictures, and a rendered sheet with German texts and symbol glyphs.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <cstdint>
 #include <cstdio>
@@ -350,6 +351,123 @@ TEST_F(Drawing, NumberLabelsAndPointTextsStandBesideTheirPoint) {
   EXPECT_NEAR(Winlib_Drawn_Texts()[1].x + pxQTxX("rechts", -1, nullptr, nullptr), 251, 1);
   EXPECT_LE(Winlib_Drawn_Texts()[0].y, 80);
   EXPECT_GE(Winlib_Drawn_Texts()[0].y, 75);
+}
+
+// The box of the pixels a test holds for, as x1, y1, x2, y2 (x1 > x2 when there are none).
+struct Box {
+  int x1 = 1 << 20, y1 = 1 << 20, x2 = -1, y2 = -1;
+};
+template <typename Test>
+Box pixels_box(int x1, int y1, int x2, int y2, Test test) {
+  Box b;
+  for (int y = y1; y <= y2; ++y)
+    for (int x = x1; x <= x2; ++x)
+      if (test(Winlib_Pixel(x, y))) {
+        b.x1 = std::min(b.x1, x);
+        b.y1 = std::min(b.y1, y);
+        b.x2 = std::max(b.x2, x);
+        b.y2 = std::max(b.y2, y);
+      }
+  return b;
+}
+bool inked(unsigned c) { return (c & 0xFF) < 128; }
+
+void turn_the_pane() {
+  PxRotation r;
+  pxUnitRotation(&r);
+  r.flags |= 0x1400;
+  pxSRotation(&r);
+}
+
+// The rotation the program sets around its panes (flags 0x1400) exchanges the axes: points,
+// rectangles (corner by corner, in their order) and back again; the unit rotation leaves
+// everything as it is.
+TEST_F(Drawing, TurnedPaneExchangesTheAxesAndTurningBackUndoesIt) {
+  struct Case {
+    bool turned;
+    int x1, y1, x2, y2;  // what a rectangle (10, 200)-(30, 150) becomes
+  };
+  for (const Case& c : {Case{false, 10, 200, 30, 150}, Case{true, 200, 10, 150, 30}}) {
+    SCOPED_TRACE(c.turned);
+    Winlib_Reset();
+    ASSERT_EQ(Init_Grafik_Mode(), 0);
+    if (c.turned) turn_the_pane();
+    PxRotation kept;
+    pxQRotation(&kept);
+    EXPECT_EQ(kept.flags, c.turned ? 0x1400 : 0);
+    int x = 10, y = 200;
+    pxRotate(&x, &y);
+    EXPECT_EQ(x, c.x1);
+    EXPECT_EQ(y, c.y1);
+    int r[4] = {10, 200, 30, 150};
+    pxRotateRect(&r[0], &r[1], &r[2], &r[3]);
+    EXPECT_EQ(r[0], c.x1);
+    EXPECT_EQ(r[1], c.y1);
+    EXPECT_EQ(r[2], c.x2);
+    EXPECT_EQ(r[3], c.y2);
+    pxInvRotateRect(&r[0], &r[1], &r[2], &r[3]);
+    EXPECT_EQ(r[0], 10);
+    EXPECT_EQ(r[1], 200);
+    EXPECT_EQ(r[2], 30);
+    EXPECT_EQ(r[3], 150);
+    // The turned primitives draw where the turned coordinates say.
+    pxFgc(WHITE_CI);
+    pxRect(0, 0, 299, 299);
+    pxFgc(RED_CI);
+    pxRotRect(10, 200, 30, 150);
+    pxFgc(BLUE_CI);
+    pxRotLine(40, 250, 80, 250);
+    EXPECT_EQ(Winlib_Pixel(c.x1, c.y1), 0xD20000u);
+    EXPECT_EQ(Winlib_Pixel(c.x2, c.y2), 0xD20000u);
+    EXPECT_EQ(Winlib_Pixel(c.turned ? 250 : 40, c.turned ? 40 : 250), 0x0000FFu);
+    EXPECT_EQ(Winlib_Pixel(c.turned ? 250 : 80, c.turned ? 80 : 250), 0x0000FFu);
+    EXPECT_EQ(Winlib_Pixel(c.turned ? 40 : 250, c.turned ? 250 : 40), 0xFFFFFFu);
+  }
+}
+
+// Placement codes on a turned pane: left becomes top, centre middle, right bottom, and the
+// other way round; the text turns with the pane (256). The bits above stay.
+TEST_F(Drawing, TurnedPanePlacesTextsAsTheUnturnedPaneWithTheAxesExchanged) {
+  struct Code {
+    int unturned, turned;
+  };
+  const Code codes[] = {{225, 204 + 256}, {228, 228 + 256}, {226, 212 + 256},
+                        {202, 209 + 256}, {210, 210 + 256}, {9, 9 + 256}};
+  EXPECT_EQ(pxRotTextAlign(225), 225);
+  turn_the_pane();
+  for (const Code& c : codes) EXPECT_EQ(pxRotTextAlign(c.unturned), c.turned) << c.unturned;
+
+  // A text at an unturned point reads upwards in the box the unturned text would take with
+  // the axes exchanged: 225 (left end and bottom at the point) at (50, 200) runs from row
+  // 50 down to row 50 + its length, left of column 200.
+  const char* text = "eah: horizontaler Erddruck";
+  const int w = pxQTxX(text, -1, nullptr, nullptr), h = pxQTxH();
+  pxFgc(WHITE_CI);
+  pxRect(0, 0, 399, 399);
+  pxFgc(BLACK_CI);
+  pxRotBTxt(50, 200, text, -1, 225);
+  const Box ink = pixels_box(0, 0, 399, 399, inked);
+  EXPECT_GE(ink.x1, 200 + 1 - h);
+  EXPECT_LE(ink.x2, 200);
+  EXPECT_GE(ink.y1, 50);
+  EXPECT_LE(ink.y2, 50 + w);
+  EXPECT_GT(ink.y2 - ink.y1, w - 10);  // the length runs down the screen
+  EXPECT_LT(ink.x2 - ink.x1, h);
+  // The text begins at the box's bottom: it reads upwards.
+  ASSERT_FALSE(Winlib_Drawn_Texts().empty());
+  EXPECT_NEAR(Winlib_Drawn_Texts().back().y, 50 + w, 1);
+
+  // A number label right of a point (turned 202: below the unturned point) leaves the
+  // point's column free and is centred on its row, on its paper.
+  pxFgc(RED_CI);
+  pxRect(0, 0, 399, 399);
+  Draw_Aligned_Float(100, 300, -12.5, 0, 8, 1, 1, YELLOW_CI, BLACK_CI, pxRotTextAlign(202));
+  const Box paper = pixels_box(0, 0, 399, 399, [](unsigned c) { return c == 0xFFFF00u; });
+  EXPECT_EQ(paper.x1, 101);
+  EXPECT_EQ(paper.x2, 100 + h);
+  EXPECT_NEAR((paper.y1 + paper.y2) / 2.0, 300, 1.5);
+  EXPECT_EQ(paper.y2 - paper.y1, pxQTxX("-12.5", -1, nullptr, nullptr) + 1);
+  EXPECT_EQ(Winlib_Pixel(100, 300), 0xD20000u);
 }
 
 }  // namespace

@@ -421,6 +421,108 @@ TEST_F(Sheets, ScrollableAreaPaintsThroughItsCallbackAndClampsItsOrigin) {
   Undefine_Prop_Sheet();
 }
 
+// The horizontal slider of an area 200 wide over content 1000 wide: its track (x 12..206)
+// holds a thumb 38 long (195 * 199 / 1000) that stands at 157 / 801 of the scroll range.
+// A click behind the thumb moves the content by a view, the held thumb follows the
+// pointer (and the content the thumb), and a wheel step over the area moves the content by
+// the slider's speed of a view, back for a step away from the user.
+TEST_F(Sheets, SliderPagesFollowsItsHeldThumbAndTheWheel) {
+  int painted_sx = -1;
+  Define_Prop_Sheet(0, 0, 500, 400, 1, 0, nullptr, 16, 1);
+  const int area = Add_Scrollable_Area_to_PS(
+      10, 10, 209, 109, 1, 0, 1000, 50,
+      [](int, int sx, int, int, int, int, int, void* record) { *static_cast<int*>(record) = sx; },
+      &painted_sx, 1);
+  const int slider = Add_HSlider_to_Scrollable_Area(area, 5, 10, -1, 0);
+  Set_Windows_Break_Button(2);
+  Activate_Prop_Sheet();
+  struct Step {
+    const char* what;
+    std::vector<const char*> events;
+    int scroll_x;
+  };
+  const Step steps[] = {
+      {"click behind the thumb", {"click 150 118"}, 199},
+      {"click on the thumb", {"click 60 118"}, 199},
+      // The thumb at 199 covers 51..89; taken 9 from its start and moved to x 100, its
+      // start goes to 79 on the track: 79 * 801 / 157 = 403.
+      {"thumb held and moved", {"press 60 118", "move 100 118"}, 403},
+      {"released beyond the track's end", {"release 300 118"}, 801},
+      {"a move after the release", {"move 20 118"}, 801},
+      {"two wheel steps away over the area", {"move 100 60", "wheel 2"}, 801 - 2 * 19},
+      {"a wheel step towards the user over the slider", {"move 100 118", "wheel -1"}, 801 - 19},
+      {"the wheel outside the area", {"move 300 300", "wheel 5"}, 801 - 19},
+  };
+  for (const Step& step : steps) {
+    SCOPED_TRACE(step.what);
+    for (const char* e : step.events) queue({e});
+    queue({"button 2"});
+    EXPECT_EQ(Edit_Prop_Sheet(), 2);
+    int sx = -1, sy = -1;
+    Inquire_Scrollable_Area_PS(area, &sx, &sy);
+    EXPECT_EQ(sx, step.scroll_x);
+    EXPECT_EQ(sy, 0);
+    pxDot(0, 0);  // the area is painted with its new origin before the next drawing
+    EXPECT_EQ(painted_sx, step.scroll_x);
+  }
+  // A faster slider: a wheel step moves a fifth of the view.
+  Set_HSlider_Speed(slider, 0.2, 0.0);
+  queue({"move 100 60", "wheel -1", "button 2"});
+  EXPECT_EQ(Edit_Prop_Sheet(), 2);
+  int sx = -1, sy = -1;
+  Inquire_Scrollable_Area_PS(area, &sx, &sy);
+  EXPECT_EQ(sx, 801);
+  queue({"wheel 3", "button 2"});
+  EXPECT_EQ(Edit_Prop_Sheet(), 2);
+  Inquire_Scrollable_Area_PS(area, &sx, &sy);
+  EXPECT_EQ(sx, 801 - 3 * 39);
+  Undefine_Prop_Sheet();
+}
+
+// A drop-down list at (20, 40) shows its choice in one row (40 to 59): a click on it opens
+// its rows below (from 60, 16 each, 5 at most), over the button that lies there, which
+// does not fire; a click on a row chooses it and reports the list's code, and the screen
+// beneath comes back; a click beside the rows or a key only closes them.
+TEST_F(Sheets, DropDownListOpensOverWhatLiesBelowAndChoosesByAClickOnARow) {
+  int choice = 0;
+  Define_Prop_Sheet(0, 0, 500, 400, 1, 0, nullptr, 16, 1);
+  const int list = Add_Stringlist_to_PS(20, 40, 1, 7, 10, 5, 0, &choice);
+  for (const char* row : {"eins", "zwei", "drei"}) Fill_Stringlist_of_PS(list, BLACK_CI, row);
+  Add_DropDown_to_Stringlist(list);
+  Add_Single_Button_to_PS(30, 80, 1, 9, "unter", nullptr, 0);
+  Set_Windows_Break_Button(2);
+  Activate_Prop_Sheet();
+  const unsigned beneath = Winlib_Pixel(60, 90);
+  struct Step {
+    const char* what;
+    std::vector<const char*> events;  // then "button 2" unless the list reports its code
+    int code, choice;
+    bool opened;  // its rows were shown ("drei" written)
+  };
+  const Step steps[] = {
+      {"a click on the row opens it, the sheet's button closes it", {"click 40 50"}, 2, 0, true},
+      {"opened, the third row", {"click 40 50", "click 40 96"}, 7, 2, true},
+      {"opened, a click beside the rows", {"click 40 50", "click 300 300"}, 2, 2, true},
+      {"opened, a key", {"click 40 50", "key tab"}, 2, 2, true},
+      {"closed: the button below fires", {"click 40 90"}, 9, 2, false},
+  };
+  for (const Step& step : steps) {
+    SCOPED_TRACE(step.what);
+    const std::size_t mark = Winlib_Drawn_Texts().size();
+    for (const char* e : step.events) queue({e});
+    if (step.code == 2) queue({"button 2"});
+    EXPECT_EQ(Edit_Prop_Sheet(), step.code);
+    EXPECT_EQ(choice, step.choice);
+    bool opened = false;
+    for (std::size_t i = mark; i < Winlib_Drawn_Texts().size(); ++i)
+      opened = opened || Winlib_Drawn_Texts()[i].text == "drei";
+    EXPECT_EQ(opened, step.opened);
+    EXPECT_EQ(Winlib_Pixel(60, 90), beneath);  // closed again: the screen beneath is back
+  }
+  EXPECT_EQ(Winlib_Queued_Events(), 0);
+  Undefine_Prop_Sheet();
+}
+
 TEST_F(Sheets, ScrollableAreaUpdatedManyTimesPaintsOnceBeforeTheNextDrawing) {
   struct Painted {
     int calls = 0, sy = -1;

@@ -20,6 +20,7 @@
 #include "platform/winlib/wait.h"
 #include "support/window_cases.h"
 #include "tests/platform/winlib/number_sheet.h"
+#include "tests/platform/winlib/x_server.h"
 
 namespace {
 
@@ -283,6 +284,17 @@ TEST(WindowArithmetic, KeysBecomeTheLibrarysKeyCodes) {
     EXPECT_EQ(winlib_detail::Window_Key(c.key, c.modifiers), c.want) << SDL_GetKeyName(c.key);
 }
 
+// A window system that can only draw off the screen (what it falls back to while it cannot
+// reach the display) gives no window: nobody would see it.
+TEST(WindowBackend, DrawingOffTheScreenIsNoWindow) {
+  const char* before = std::getenv("SDL_VIDEODRIVER");
+  const std::string kept = before ? before : "";
+  setenv("SDL_VIDEODRIVER", "offscreen", 1);
+  EXPECT_EQ(Winlib_Make_Window_Backend(), nullptr);
+  if (before) setenv("SDL_VIDEODRIVER", kept.c_str(), 1);
+  else unsetenv("SDL_VIDEODRIVER");
+}
+
 TEST(EventsInWindow, WindowEventsBecomeLibraryEvents) {
   Winlib_Reset();
   TARNO_OPEN_TEST_WINDOW(window);
@@ -291,11 +303,17 @@ TEST(EventsInWindow, WindowEventsBecomeLibraryEvents) {
   SDL_SetWindowSize(sdl, 2100, 1500);
   pxRect(0, 0, 10, 10);
   winlib_detail::Present_Now();
-  SDL_Delay(100);
+  // What the X server makes of the new size comes before the user's events, not among
+  // them: wait until it has done the resize and its events are taken, then drop them.
+  ASSERT_TRUE(X_Window_Settled(sdl));
+  int w = 0, h = 0;
+  for (int waited = 0; (w != 2100 || h != 1500) && waited <= 10000; waited += 20) {
+    ASSERT_TRUE(X_Window_Settled(sdl));
+    SDL_GetWindowSize(sdl, &w, &h);
+  }
   window->Pump(false);
   while (Winlib_Take_Event(nullptr)) {
   }
-  int w = 0, h = 0;
   SDL_GetWindowSize(sdl, &w, &h);
   const winlib_detail::Letterbox box = winlib_detail::Fit_Screen(w, h, 1050, 750);
 
@@ -324,9 +342,11 @@ TEST(EventsInWindow, WindowEventsBecomeLibraryEvents) {
   SDL_PushEvent(&quit);
   ASSERT_TRUE(window->Pump(true));
 
+  // The real pointer may cross the window meanwhile: its moves are not what is looked at.
   std::vector<WinlibEvent> got;
   WinlibEvent e;
-  while (Winlib_Take_Event(&e)) got.push_back(e);
+  while (Winlib_Take_Event(&e))
+    if (e.kind != WinlibEvent::Move) got.push_back(e);
   ASSERT_EQ(got.size(), 6u);
   EXPECT_EQ(got[0].kind, WinlibEvent::Press);
   EXPECT_NEAR(got[0].x, 525, 1);
@@ -526,49 +546,63 @@ TEST(SheetInWindow, NameTypedIntoATextFieldIsReportedWhenTheUserLeavesIt) {
   Winlib_Reset();
 }
 
-// The window entry runs alone (RUN_SERIAL) on a server of its own. On a loaded machine the
-// server may still be placing the window when the first position is read, so the position
-// is read again on every poll, together with the pointer.
+// The window entry runs alone (RUN_SERIAL) on a server of its own, but the machine may be
+// loaded: every step waits for what it needs, the window mapped at its place and the
+// pointer arrived, as the X server reports them, and asks again what the server may not
+// have done at first (a pointer shape, a move of the pointer).
 TEST(PointerInWindow, ShapesAndMovesReachTheRealPointer) {
   Winlib_Reset();
   TARNO_OPEN_TEST_WINDOW(window);
   Winlib_Set_Backend(std::move(window));
   pxRect(0, 0, 10, 10);
   winlib_detail::Present_Now();
+  SDL_Window* sdl = SDL_GetWindowFromID(1);
+  ASSERT_NE(sdl, nullptr);
+  ASSERT_TRUE(X_Window_Settled(sdl));
 
-  setMouseCursor(6, 0);
-  SDL_Cursor* waiting = SDL_GetCursor();
-  setMouseCursor(18, 0);
-  SDL_Cursor* hand = SDL_GetCursor();
-  setMouseCursor(18, 1);
-  SDL_Cursor* normal = SDL_GetCursor();
+  // The shape the program asks for, asked again while the window system has none for it.
+  const auto shape = [&](int number, int restore) {
+    setMouseCursor(number, restore);
+    for (int tries = 1; SDL_GetCursor() == nullptr && tries < 50; ++tries) {
+      X_Window_Settled(sdl);
+      setMouseCursor(number, restore);
+    }
+    return SDL_GetCursor();
+  };
+  SDL_Cursor* waiting = shape(6, 0);
+  SDL_Cursor* hand = shape(18, 0);
+  SDL_Cursor* normal = shape(18, 1);
+  ASSERT_NE(waiting, nullptr) << SDL_GetCurrentVideoDriver() << ": " << SDL_GetError();
+  ASSERT_NE(hand, nullptr);
+  ASSERT_NE(normal, nullptr);
   EXPECT_NE(waiting, hand);
   EXPECT_NE(hand, normal);
   EXPECT_NE(waiting, normal);
   EXPECT_EQ(currentMouseCursor(), 0);
-  setMouseCursor(6, 0);
-  EXPECT_EQ(SDL_GetCursor(), waiting);
+  EXPECT_EQ(shape(6, 0), waiting);
 
-  // The real pointer goes where the program puts it, but never out of the window.
-  SDL_Window* sdl = SDL_GetWindowFromID(1);
-  ASSERT_NE(sdl, nullptr);
-  int wx = 0, wy = 0;
+  // The real pointer goes where the program puts it, but never out of the window. Where it
+  // stands is asked of the X server, relative to the window itself, so that a window the
+  // server is still placing does not count; a move the server has not made within a
+  // second is asked for again.
   struct Case {
     int x, y, want_x, want_y;
   };
   for (const Case& c : {Case{300, 200, 300, 200}, Case{5000, -30, NPIXEL_X - 1, 0}}) {
-    msStCu(c.x, c.y);
-    // The X server moves the pointer in its own time: wait for it (2 s at most).
-    int gx = 0, gy = 0;
-    for (int waited = 0; waited <= 2000; waited += 50) {
-      SDL_PumpEvents();
-      SDL_GetWindowPosition(sdl, &wx, &wy);
-      SDL_GetGlobalMouseState(&gx, &gy);
-      if (std::abs(gx - wx - c.want_x) <= 1 && std::abs(gy - wy - c.want_y) <= 1) break;
-      SDL_Delay(50);
+    SCOPED_TRACE(c.x);
+    int px = -1, py = -1;
+    const auto arrived = [&] {
+      return X_Pointer_In_Window(sdl, &px, &py) && std::abs(px - c.want_x) <= 1 &&
+             std::abs(py - c.want_y) <= 1;
+    };
+    bool done = false;
+    for (int waited = 0; !done && waited <= 20000; waited += 20) {
+      if (waited % 1000 == 0) msStCu(c.x, c.y);
+      done = arrived();
+      if (!done) SDL_Delay(20);
     }
-    EXPECT_NEAR(gx - wx, c.want_x, 1) << c.x;
-    EXPECT_NEAR(gy - wy, c.want_y, 1) << c.y;
+    EXPECT_NEAR(px, c.want_x, 1);
+    EXPECT_NEAR(py, c.want_y, 1);
   }
   Winlib_Reset();
 }
