@@ -571,6 +571,20 @@ std::string two_anchor_input() {
   return input;
 }
 
+// The two-anchor wall calculated and printed by the example's own script in the directory:
+// the text of its document (not ok when the input could not be made or the run failed).
+PdfText two_anchor_document(const TempDir& dir) {
+  const std::string name = "spundwand_verankert";
+  const std::string input = two_anchor_input();
+  if (input.empty()) return {};
+  dir.write(name + ".INP", input);
+  const std::string folder = kExamples + "/" + name + "/" + name;
+  const ProgramResult run = run_program(dir, dir.file(name), folder + ".script");
+  EXPECT_EQ(run.exit_code, 0) << run.output;
+  if (run.exit_code != 0) return {};
+  return Pdf_Text(dir.file(name + "_all.pdf"));
+}
+
 // Two grouted anchors of different inclination (two_anchor_input): every slip body of the
 // deep slip joint is in equilibrium across the resultant of the anchor forces it holds.
 // By hand from the values each body prints: alpha_cal = atan(sum(vorh A_h,i,d tan alpha_i) /
@@ -578,15 +592,8 @@ std::string two_anchor_input() {
 // alpha_cal) [(G + P_v,cal - C_v - E_v) cos alpha_cal - (C_h + E_h) sin alpha_cal] with that
 // alpha_cal (body {A1, A2}: 23.9 degrees, where A1 alone would give 15).
 TEST(ProgramRun, SlipBodyOfTwoAnchorsTakesTheirResultantDirection) {
-  const std::string name = "spundwand_verankert";
-  const std::string folder = kExamples + "/" + name + "/" + name;
-  const std::string input = two_anchor_input();
-  ASSERT_FALSE(input.empty());
   TempDir dir("tarno-app");
-  dir.write(name + ".INP", input);
-  const ProgramResult run = run_program(dir, dir.file(name), folder + ".script");
-  ASSERT_EQ(run.exit_code, 0) << run.output;
-  const PdfText text = Pdf_Text(dir.file(name + "_all.pdf"));
+  const PdfText text = two_anchor_document(dir);
   ASSERT_TRUE(text.ok);
 
   const double rad = std::numbers::pi / 180.0;
@@ -650,15 +657,8 @@ TEST(ProgramRun, SlipBodyOfTwoAnchorsTakesTheirResultantDirection) {
 // chapter prints just before (the smallest V_y of Anker 1 over its collectives), its verdict
 // says that it rests on it, and the summary repeats each note.
 TEST(ProgramRun, GroutedAnchorInCompressionIsStated) {
-  const std::string name = "spundwand_verankert";
-  const std::string folder = kExamples + "/" + name + "/" + name;
-  const std::string input = two_anchor_input();
-  ASSERT_FALSE(input.empty());
   TempDir dir("tarno-app");
-  dir.write(name + ".INP", input);
-  const ProgramResult run = run_program(dir, dir.file(name), folder + ".script");
-  ASSERT_EQ(run.exit_code, 0) << run.output;
-  const PdfText text = Pdf_Text(dir.file(name + "_all.pdf"));
+  const PdfText text = two_anchor_document(dir);
   ASSERT_TRUE(text.ok);
   const std::string& w = text.words;
   const double cos15 = std::cos(15.0 * std::numbers::pi / 180.0);
