@@ -272,11 +272,17 @@ class Layout {
   // Makes room for a height at the writing position; false when a new page was started.
   bool room(double height) {
     if (y_ + height <= kOliPageBottom + 1e-9 || page_empty()) return true;
+    break_page();
+    return false;
+  }
+
+  // Starts a new page; headings at the end of the page before, with nothing after them yet,
+  // go along.
+  void break_page() {
     const bool carry = keep_untouched() && keep_.page == page_index() && keep_.y > kOliPageTop;
     keep_.last_y = y_;
     new_page();
     if (carry) carry_heading();
-    return false;
   }
 
   // Moves what was set since the kept room (a heading) from the end of the previous page
@@ -807,7 +813,7 @@ class Layout {
     if (d < 0 && table_end_.used && table_end_.page == page_index())
       target = std::max(target, table_end_.y);
     y_ = std::max(kOliPageTop, target);
-    if (y_ > kOliPageBottom) new_page();
+    if (y_ > kOliPageBottom) break_page();
   }
 
   void store(int slot) {
