@@ -9,7 +9,10 @@
 // are held, so a page, once handed on, never changes; the outline is kept to the end.
 // Invariants: the writing position is never above the top of the text area; a line is
 // placed only where it fits above the bottom, otherwise on a new page; a table continued on
-// a new page repeats its heading and unit lines.
+// a new page repeats its heading and unit lines; no page ends in a heading (the block after
+// kept room, a paragraph marked as a heading, a single line before a table or figure, a
+// chain of them): it moves on with the first line of what follows it; a table's titles stay
+// with its column head and first rows, its min/max lines with its last row.
 //
 // Module state: only the flag that the font caches of Cairo and fontconfig are given back
 // at the end of the process (so that leak checks see only the program's own blocks).
