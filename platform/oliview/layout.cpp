@@ -9,7 +9,10 @@
 // are held, so a page, once handed on, never changes; the outline is kept to the end.
 // Invariants: the writing position is never above the top of the text area; a line is
 // placed only where it fits above the bottom, otherwise on a new page; a table continued on
-// a new page repeats its heading and unit lines.
+// a new page repeats its heading and unit lines; no page ends in a heading (the block after
+// kept room, a paragraph marked as a heading, a single line before a table or figure, a
+// chain of them): it moves on with the first line of what follows it; a table's titles stay
+// with its column head and first rows, its min/max lines with its last row.
 //
 // Module state: only the flag that the font caches of Cairo and fontconfig are given back
 // at the end of the process (so that leak checks see only the program's own blocks).
@@ -112,13 +115,14 @@ class Layout {
     const bool content = b.kind == OliBlockKind::Paragraph || b.kind == OliBlockKind::Table ||
                          b.kind == OliBlockKind::Figure || b.kind == OliBlockKind::Note ||
                          b.kind == OliBlockKind::XYPlot;
-    if (content && keep_.active) {
-      // The first block after the kept room is the heading; the one after it is what the
-      // heading must not be parted from.
-      if (++keep_.blocks == 2)
-        keep_.follow_start = page().items.size();
-      else if (keep_.blocks > 2)
-        keep_.active = false;
+    const bool heading = content && heading_block(b);
+    if (content) {
+      if (heading)
+        begin_heading(b.kind == OliBlockKind::Paragraph && !keep_.reserved &&
+                      !marked_heading(b.paragraph));
+      else if (keep_.active && keep_.caption &&
+               (b.kind == OliBlockKind::Paragraph || b.kind == OliBlockKind::Note))
+        keep_.active = false;  // a line of text before text: no caption
     }
     if (content) table_end_.used = false;
     if (content && beside_.pending) {
@@ -139,6 +143,14 @@ class Layout {
       case OliBlockKind::Layout: record(b); break;
       case OliBlockKind::Note: note(b.text); break;
       case OliBlockKind::XYPlot: xy_plot(b.plot); break;
+    }
+    if (heading) {
+      // What is set next is what the heading must not be parted from.
+      keep_.follow = true;
+      keep_.follow_page = page_index();
+      keep_.follow_start = page().items.size();
+    } else if (content) {
+      keep_.active = false;
     }
   }
 
@@ -170,16 +182,63 @@ class Layout {
   std::vector<int> open_bookmarks_;
   // The bottom of a table block, until the next content block; see move().
   Slot table_end_;
-  // Room kept for a heading and what follows it.
+  // A heading (or a chain of headings) kept with the first line of what follows it: when
+  // that line starts a new page, the headings move along from the end of the page before.
   struct Keep {
     bool active = false;
-    int blocks = 0;  // content blocks since the room was kept
+    bool reserved = false;  // room was kept: the next content block is a heading
+    bool caption = false;   // a single line of text, a heading only before a table or figure
+    bool follow = false;    // the headings are set; what follows them comes next
     int page = 0;
-    std::size_t items = 0;         // items of the page before the heading
-    std::size_t follow_start = 0;  // items of the page before the block after the heading
-    double y = 0;                  // writing position before the heading
+    std::size_t items = 0;  // items of the page before the first heading
+    double y = 0;           // writing position before the first heading
+    int follow_page = 0;
+    std::size_t follow_start = 0;  // items of the page when the last heading was set
     double last_y = 0;             // writing position when the page broke
   } keep_;
+
+  // Nothing has been set since the last heading: a heading now continues the chain.
+  bool keep_untouched() const {
+    return keep_.active && keep_.follow && keep_.follow_page == page_index() &&
+           keep_.follow_start == pages_.back().items.size();
+  }
+
+  static bool marked_heading(const OliParagraph& p) {
+    for (const OliTextLine& l : p.lines)
+      for (const OliRun& r : l.runs)
+        if (r.style & kOliHeading) return true;
+    return false;
+  }
+
+  // A block that must not end a page: the block after kept room, a paragraph marked as a
+  // heading, and a paragraph of a single line (a table's or figure's caption, such as
+  // "LK 5, Aktivseite"; it is let go when text follows it).
+  bool heading_block(const OliBlock& b) const {
+    if (keep_.reserved) return true;
+    if (b.kind != OliBlockKind::Paragraph) return false;
+    return marked_heading(b.paragraph) || b.paragraph.lines.size() == 1;
+  }
+
+  // A caption continues only a chain of captions: a line of text before a heading is no
+  // part of it.
+  bool chains(bool caption) const { return keep_untouched() && (!keep_.caption || caption); }
+
+  void begin_heading(bool caption) {
+    const bool chain = !keep_.reserved && chains(caption);
+    if (!chain && !keep_.reserved) start_keep();
+    keep_.caption = chain ? keep_.caption && caption : caption;
+    keep_.reserved = false;
+    keep_.follow = false;
+  }
+
+  void start_keep() {
+    keep_.active = true;
+    keep_.follow = false;
+    keep_.page = page_index();
+    keep_.items = page().items.size();
+    keep_.y = y_;
+    keep_.last_y = y_;
+  }
 
   OliPage& page() { return pages_.back(); }
   int page_index() const { return first_ + static_cast<int>(pages_.size()) - 1; }
@@ -216,18 +275,23 @@ class Layout {
   // Makes room for a height at the writing position; false when a new page was started.
   bool room(double height) {
     if (y_ + height <= kOliPageBottom + 1e-9 || page_empty()) return true;
-    const bool carry = keep_.active && keep_.blocks == 2 && keep_.page == page_index() &&
-                       keep_.follow_start == page().items.size() && keep_.y > kOliPageTop;
+    break_page();
+    return false;
+  }
+
+  // Starts a new page; headings at the end of the page before, with nothing after them yet,
+  // go along.
+  void break_page() {
+    const bool carry = keep_untouched() && keep_.page == page_index() && keep_.y > kOliPageTop;
     keep_.last_y = y_;
     new_page();
     if (carry) carry_heading();
-    return false;
   }
 
   // Moves what was set since the kept room (a heading) from the end of the previous page
   // to the top of the new one, with its bookmarks.
   void carry_heading() {
-    keep_.active = false;
+    const std::size_t top = page().items.size();  // the page's head
     std::vector<OliItem>& from = pages_[pages_.size() - 2].items;
     const double shift = kOliPageTop - keep_.y;
     for (std::size_t k = keep_.items; k < from.size(); ++k) {
@@ -245,6 +309,12 @@ class Layout {
     }
     y_ = std::max(kOliPageTop, keep_.last_y + shift);
     lowest_ = y_;
+    // The headings now stand at the top of this page, where they are not moved again.
+    keep_.page = page_index();
+    keep_.items = top;
+    keep_.y = kOliPageTop;
+    keep_.follow_page = page_index();
+    keep_.follow_start = page().items.size();
   }
 
   void advance(double height) {
@@ -429,6 +499,22 @@ class Layout {
   // second word when the first is a short mark ("[8]", "1."), else under the first word.
   void title_line(const OliTextLine& line, double points, unsigned font) {
     const double size = points * kPoint, pitch = size * 1.45;
+    double indent = 0;
+    bool first = true;
+    for (const OliPiece& piece : title_pieces(line, size, font, &indent)) {
+      const double x = first ? 0.0 : indent;
+      first = false;
+      room(pitch);
+      const double w = Oli_Emit_Runs(Oli_Slice_Line(line, piece.from, piece.to).runs, x0() + x,
+                                     y_ + 0.75 * pitch, size, font, 0, {}, &measure_, &page());
+      widest_ = std::max(widest_, left_ + x + w);
+      advance(pitch);
+    }
+  }
+
+  // The pieces a title line is wrapped into and the indent of the pieces after the first.
+  std::vector<OliPiece> title_pieces(const OliTextLine& line, double size, unsigned font,
+                                     double* indent_out) {
     const double width = column_width();
     std::string all;
     for (const OliRun& r : line.runs) all += r.text;
@@ -439,16 +525,20 @@ class Layout {
     const double hang =
         Oli_Runs_Width(Oli_Slice_Line(line, 0, hang_to).runs, size, font, &measure_);
     const double indent = hang < 0.5 * width ? hang : 0.0;
-    bool first = true;
-    for (const OliPiece& piece : Oli_Wrap_Line(line, width, indent, size, font, true, &measure_)) {
-      const double x = first ? 0.0 : indent;
-      first = false;
-      room(pitch);
-      const double w = Oli_Emit_Runs(Oli_Slice_Line(line, piece.from, piece.to).runs, x0() + x,
-                                     y_ + 0.75 * pitch, size, font, 0, {}, &measure_, &page());
-      widest_ = std::max(widest_, left_ + x + w);
-      advance(pitch);
+    *indent_out = indent;
+    return Oli_Wrap_Line(line, width, indent, size, font, true, &measure_);
+  }
+
+  // The height the title lines of the three kinds take.
+  double titles_height(const std::vector<OliTextLine> (&titles)[3]) {
+    double h = 0, indent = 0;
+    for (int k = 0; k < 3; ++k) {
+      const double size = (k == 0 ? 11 : 9) * kPoint;
+      const unsigned font = k == 2 ? 0 : kOliFontBold;
+      for (const OliTextLine& l : titles[k])
+        h += size * 1.45 * static_cast<double>(title_pieces(l, size, font, &indent).size());
     }
+    return h;
   }
 
   // The characters of a table's widest line of the character grid.
@@ -522,27 +612,33 @@ class Layout {
   }
 
   void table_block(const OliTable& t) {
+    const std::size_t head = t.headings.size() + t.units.size();
+    // The titles, the heading, the units and the first rows stay together; so do the last
+    // row and the foot lines (a rule and the extremes of the columns).
+    const double foot =
+        t.foot.empty() ? 0.0 : 0.1 + kTablePitch * static_cast<double>(t.foot.size());
+    const std::size_t first_rows = std::min<std::size_t>(t.body.size(), 2);
+    room(titles_height(t.titles) +
+         kTablePitch * static_cast<double>(head + first_rows) +
+         (first_rows == t.body.size() ? foot : 0.0));
     for (const OliTextLine& l : t.titles[0]) title_line(l, 11, kOliFontBold);
     for (const OliTextLine& l : t.titles[1]) title_line(l, 9, kOliFontBold);
     for (const OliTextLine& l : t.titles[2]) title_line(l, 9, 0);
     const double width =
         std::min(column_width(), static_cast<double>(table_chars(t)) * kOliCharWidth);
     widest_ = std::max(widest_, left_ + width);
-    const std::size_t head = t.headings.size() + t.units.size();
-    // Heading, units and the first rows stay together.
-    room(kTablePitch * static_cast<double>(head + std::min<std::size_t>(t.body.size(), 2)));
     for (const OliTextLine& l : t.headings) table_line(l, t.tabs, width);
     for (const OliTextLine& l : t.units) table_line(l, t.tabs, width);
-    for (const OliTextLine& l : t.body) {
-      if (!room(kTablePitch)) {
+    for (std::size_t k = 0; k < t.body.size(); ++k) {
+      const OliTextLine& l = t.body[k];
+      if (!room(kTablePitch + (k + 1 == t.body.size() ? foot : 0.0)) && head > 0) {
         for (const OliTextLine& h : t.headings) table_line(h, t.tabs, width);
         for (const OliTextLine& h : t.units) table_line(h, t.tabs, width);
       }
       table_line(l, t.tabs, width);
     }
     if (!t.foot.empty()) {
-      // The foot lines (the extremes of the columns) under a rule, kept together.
-      room(kTablePitch * static_cast<double>(t.foot.size()));
+      room(foot);
       page().items.push_back(line_item(x0(), y_ + 0.05, x0() + width, y_ + 0.05, 0.02));
       advance(0.1);
       for (const OliTextLine& l : t.foot) table_line(l, t.tabs, width);
@@ -551,8 +647,6 @@ class Layout {
 
   void figure(const OliFigure& f) {
     if (f.strip) return strip(f);
-    for (const OliTextLine& l : f.head) title_line(l, 9, 0);
-    for (const OliTextLine& l : f.captions) title_line(l, 9, kOliFontBold);
     double w = 0, h = 0;
     Oli_Figure_Size(f, &w, &h);
     double scale = 1;
@@ -560,6 +654,17 @@ class Layout {
     if (w * scale > column_width()) scale = column_width() / w;
     const double page_height = kOliPageBottom - kOliPageTop;
     if (h * scale > page_height) scale = page_height / h;
+    // The captions stay with the figure, unless together they are more than a page.
+    double indent = 0, captions = 0;
+    for (const OliTextLine& l : f.head)
+      captions += 9 * kPoint * 1.45 *
+                  static_cast<double>(title_pieces(l, 9 * kPoint, 0, &indent).size());
+    for (const OliTextLine& l : f.captions)
+      captions += 9 * kPoint * 1.45 *
+                  static_cast<double>(title_pieces(l, 9 * kPoint, kOliFontBold, &indent).size());
+    if (captions + h * scale <= page_height) room(captions + h * scale);
+    for (const OliTextLine& l : f.head) title_line(l, 9, 0);
+    for (const OliTextLine& l : f.captions) title_line(l, 9, kOliFontBold);
     room(h * scale);
     Oli_Layout_Figure(f, x0(), y_, scale, &measure_, &page());
     advance(h * scale);
@@ -711,7 +816,7 @@ class Layout {
     if (d < 0 && table_end_.used && table_end_.page == page_index())
       target = std::max(target, table_end_.y);
     y_ = std::max(kOliPageTop, target);
-    if (y_ > kOliPageBottom) new_page();
+    if (y_ > kOliPageBottom) break_page();
   }
 
   void store(int slot) {
@@ -761,8 +866,14 @@ class Layout {
   }
 
   void reserve(double height) {
+    // Kept room after a heading (a chapter heading before its first section heading)
+    // continues the chain: the page may break here, and the heading goes along.
+    const bool chain = chains(false);
+    if (!chain) keep_.active = false;
     room(height);
-    keep_ = Keep{true, 0, page_index(), page().items.size(), 0, y_, y_};
+    if (!chain) start_keep();
+    keep_.caption = chain && keep_.caption;
+    keep_.reserved = true;
   }
 
   void margins(double l, double r) {

@@ -155,6 +155,86 @@ TEST(Layout, HeadingStaysWithWhatFollowsIt) {
   EXPECT_NEAR(p.outline[0].y, kOliPageTop, 1e-9);
 }
 
+// The page index holding a text, -1 when none does.
+int page_of(const OliPages& p, const std::string& utf8) {
+  for (std::size_t k = 0; k < p.pages.size(); ++k)
+    if (!texts(p.pages[k], utf8).empty()) return static_cast<int>(k);
+  return -1;
+}
+
+// A heading that would stay alone at the foot of the page moves on with the first line of
+// what follows it (the page filled with 66 or 67 lines of 0.38 cm to 27.08 or 27.46 cm of
+// the 27.9 cm where the text area ends).
+TEST(Layout, HeadingsCaptionsAndTitlesMoveOnWithTheFirstLineAfterThem) {
+  const std::string para = "\n#SHOWPARA\n0x0\n4\n-1\n";
+  const std::string end = "#END_OF_TEXT\n0x0\n-1\n";
+  auto fill = [&](int n) { return para + rows(n, "Text ") + end; };
+  const std::string kept = "#LAYOUT_RESERVE 0.500\n";
+  const std::string table =
+      "#SHOWTABLE\n 0 0 0\n 1 1 -1 -1 1\n 5.000000\n  z   e\n  m   kN\n" + rows(8, "   ") +
+      "#END_OF_TEXT\n";
+  const std::string titled =
+      "#SHOWTABLE\n 1 0 0\n Titel der Tabelle\n 1 1 -1 -1 1\n 5.000000\n  z   e\n  m   kN\n" +
+      rows(8, "   ") + "#END_OF_TEXT\n";
+  struct Case {
+    const char* what;
+    int filled;
+    std::string list;
+    std::vector<std::string> moved;  // on the second page
+  } cases[] = {
+      // A chapter heading before its first section heading: both move with the table.
+      {"chain", 66, kept + para + " Kapitel\n" + end + "#LAYOUT_YPOS 1 0.100\n" + kept +
+                    para + " \xCEH\xCE@Abschnitt\xCEr\n" + end + table,
+       {"Kapitel", "Abschnitt", " z   e"}},
+      // A heading marked as one, without kept room, before a paragraph.
+      {"marked", 67, para + " \xCEH\xCE@" "Abschnitt\xCEr\n" + end + para + rows(4, "Satz ") + end,
+       {"Abschnitt", "Satz 1"}},
+      // A single line before a table is its caption.
+      {"caption", 67, para + " LK 5, Aktivseite\n" + end + "#LAYOUT_YPOS 1 0.100\n" + table,
+       {"LK 5, Aktivseite", " z   e"}},
+      // A table's title stays with its column head.
+      {"title", 66, titled, {"Titel der Tabelle", " z   e"}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    const OliPages p = lay_out(fill(c.filled) + c.list);
+    ASSERT_EQ(p.pages.size(), 2u);
+    EXPECT_EQ(page_of(p, "Text " + std::to_string(c.filled)), 0);
+    for (const std::string& t : c.moved) EXPECT_EQ(page_of(p, t), 1) << t;
+  }
+  // A chain's bookmark goes with it.
+  const OliPages p = lay_out(fill(66) + kept + "#LAYOUT_BOOKMARK 16 \xAE" "Kapitel\xAF\n" + para +
+                             " Kapitel\n" + end + kept + para + " Abschnitt\n" + end + table);
+  ASSERT_EQ(p.outline.size(), 1u);
+  EXPECT_EQ(p.outline[0].page, 1);
+  // A single line before text is no caption: it stays, and the text runs on.
+  const OliPages q = lay_out(fill(67) + para + " Eine Zeile\n" + end + para + rows(8, "Satz ") + end);
+  EXPECT_EQ(page_of(q, "Eine Zeile"), 0);
+  EXPECT_EQ(page_of(q, "Satz 1"), 1);
+}
+
+// The min/max lines never start a page alone: the last row goes with them, under the
+// repeated column head.
+TEST(Layout, MinMaxLinesStayWithTheLastRowUnderTheHead) {
+  const std::string para = "\n#SHOWPARA\n0x0\n4\n-1\n";
+  const std::string end = "#END_OF_TEXT\n0x0\n-1\n";
+  // Text to 25.56 cm: the head and 4 rows fit (2.16 cm), not the rule and the two foot
+  // lines after them (0.82 cm); text to 26.32 cm: the head and the one row fit, not the foot.
+  for (int filled : {62, 64}) {
+    SCOPED_TRACE(filled);
+    const OliPages p =
+        lay_out(para + rows(filled, "Text ") + end +
+                "#SHOWTABLE\n 0 0 0\n 1 1 -1 -1 1 0 0 0 0 0 0 2 2\n 5.000000\n  z   e\n  m   kN\n" +
+                (filled == 62 ? rows(4, "   ") : rows(1, "   ")) + " min 1\n max 4\n#END_OF_TEXT\n");
+    ASSERT_EQ(p.pages.size(), 2u);
+    EXPECT_EQ(page_of(p, filled == 62 ? "   3" : "Text 64"), 0);
+    EXPECT_EQ(page_of(p, filled == 62 ? "   4" : "   1"), 1);
+    EXPECT_EQ(page_of(p, "min 1"), 1);
+    EXPECT_EQ(page_of(p, "max 4"), 1);
+    EXPECT_LT(text(p.pages[1], " z   e").y, text(p.pages[1], "min 1").y);
+  }
+}
+
 TEST(Layout, TwoTablesSideBySideThenBelowBoth) {
   const std::string a = "#SHOWTABLE\n 0 0 0\n 0 0 -1 -1\n" + rows(3, "links ") + "#END_OF_TEXT\n";
   const std::string b = "#SHOWTABLE\n 0 0 0\n 0 0 -1 -1\n" + rows(6, "rechts ") + "#END_OF_TEXT\n";
