@@ -57,6 +57,9 @@ struct Table {
   // Minima and maxima: slot 0 the station, slot 1 + c column c.
   ColumnExtremes table;
   ColumnExtremes group;
+  // The station of the first row that holds each column's minimum and maximum in `table`.
+  float minAt[kLineTableColumns + 1];
+  float maxAt[kLineTableColumns + 1];
   bool haveLast = false;
   float lastStation = 0.0f;
   float lastValues[kLineTableColumns];
@@ -109,6 +112,21 @@ bool make_row(Table& t, Geometric* object, const LineSegment* segment, bool atEn
   return valid;
 }
 
+// The row's station and values into the table's extremes, with the station of each extreme.
+void add_to_extremes(Table& t, const LineTableRow& row) {
+  t.table.add(0, row.station);
+  for (int i = 0; i < t.n; ++i) {
+    if (!(row.statuses[i] & kValueOk)) continue;
+    const int k = 1 + t.col(i);
+    const std::size_t u = static_cast<std::size_t>(k);
+    const bool first = !t.table.any[u];
+    const float v = row.values[i];
+    if (first || v < t.table.mins[u]) t.minAt[k] = row.station;
+    if (first || v > t.table.maxs[u]) t.maxAt[k] = row.station;
+    t.table.add(k, v);
+  }
+}
+
 bool same_as_last(const Table& t, const LineTableRow& row) {
   if (!t.haveLast || std::fabs(row.station - t.lastStation) > kStationTolerance) return false;
   for (int i = 0; i < t.n; ++i)
@@ -146,11 +164,7 @@ void write_row(Table& t, const LineTableRow& row, bool direct) {
   t.haveLast = true;
   t.lastStation = row.station;
   std::copy(row.values, row.values + t.n, t.lastValues);
-  if (direct) {
-    t.table.add(0, row.station);
-    for (int i = 0; i < t.n; ++i)
-      if (row.statuses[i] & kValueOk) t.table.add(1 + t.col(i), row.values[i]);
-  }
+  if (direct) add_to_extremes(t, row);
   Table_Row_Written();
 }
 
@@ -410,7 +424,7 @@ void write_group(Table& t, LineTableRow* rows, int count) {
     for (int i = 0; i < t.n; ++i)
       if (rows[r].statuses[i] & kValueOk) t.group.add(1 + t.col(i), rows[r].values[i]);
   }
-  t.table.unite(t.group, t.columns + 1);
+  for (int r = 0; r < count; ++r) add_to_extremes(t, rows[r]);
   if (t.params != nullptr) select_rows(t, rows, count);
   for (int r = 0; r < count && !t.stopped; ++r)
     if (t.params == nullptr || (rows[r].flags & kRowMarks)) write_row(t, rows[r], false);
@@ -437,10 +451,39 @@ void fill_foot(Table& t) {
     maxs[k] = t.table.hi(k);
   }
   t.table.given(t.columns + 1, given);
-  if (t.formatFlags & kLineNoStationRange)
+  if (t.formatFlags & kLineNoStationRange) {
     fillExtremeLines(t.format, t.columns, mins + 1, maxs + 1, given + 1);
-  else
-    fillExtremeLines(t.format, t.columns + 1, mins, maxs, given);
+    return;
+  }
+  // The station column of the min and max lines gives the depth of the extremes: of the one
+  // column, or of all columns where they lie at one station; blank where they lie apart.
+  // A column without values is not asked.
+  std::int32_t min_status[kLineTableColumns + 1], max_status[kLineTableColumns + 1];
+  const float* at[2] = {t.minAt, t.maxAt};
+  float* station[2] = {mins, maxs};
+  std::int32_t* status[2] = {min_status, max_status};
+  // As without stations: an empty table keeps its zeros, a column without values its gaps.
+  bool any_value = false, any_slot = given[0];
+  for (int k = 1; k <= t.columns; ++k) any_value = any_value || given[k];
+  any_slot = any_slot || any_value;
+  for (int line = 0; line < 2; ++line) {
+    bool found = false, apart = false;
+    float s = 0.0f;
+    for (int k = 1; k <= t.columns; ++k) {
+      if (!given[k]) continue;
+      if (found && std::fabs(at[line][k] - s) > kStationTolerance) apart = true;
+      if (!found) s = at[line][k];
+      found = true;
+    }
+    for (int k = 0; k <= t.columns; ++k)
+      status[line][k] = !any_slot || given[k] ? kValueOk : kValueNoData;
+    if (any_value) {
+      station[line][0] = s;
+      status[line][0] = apart ? kValueBlank : kValueOk;
+    }
+  }
+  const std::int32_t* const statuses[2] = {min_status, max_status};
+  fillExtremeLines(t.format, t.columns + 1, mins, maxs, statuses);
 }
 
 int line_table(std::FILE* file, TableFormat* format, ValueKeyList ids, FEViewPart* part,
