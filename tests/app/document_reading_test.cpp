@@ -1,0 +1,86 @@
+// The calculation document as a checking engineer reads it through: the examples calculated
+// headless once and their print lists read as text.
+#include <gtest/gtest.h>
+
+#include <map>
+#include <memory>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "app/program_process.h"
+#include "platform/text/cp850.h"
+#include "support/file_bytes.h"
+#include "support/files.h"
+
+namespace {
+
+const std::string kExamples = TARNO_EXAMPLES;
+
+using Lines = std::vector<std::string>;
+
+Lines lines_of(const std::string& path) {
+  std::istringstream in(Cp850_To_Utf8(Read_File_Bytes(path)));
+  Lines lines;
+  for (std::string line; std::getline(in, line);) lines.push_back(line);
+  return lines;
+}
+
+// One example calculated in a folder of its own; its lists are read on demand.
+struct Calculated {
+  std::unique_ptr<TempDir> dir;
+  std::string name;
+
+  explicit Calculated(const std::string& example) : dir(std::make_unique<TempDir>("tarno-read")) {
+    name = "w";
+    dir->write("w.INP", Read_File_Bytes(kExamples + "/" + example + "/" + example + ".INP"));
+    const std::string script = dir->write("calc.script", "button 23\nbutton 28\nbutton 1\n");
+    const ProgramResult run = run_program(*dir, dir->file("w"), script);
+    EXPECT_EQ(run.exit_code, 0) << run.output;
+  }
+  // The list "w<suffix>.oli", e.g. "_0" for the first stage, "_all" for the document.
+  Lines list(const std::string& suffix) const { return lines_of(dir->file("w" + suffix + ".oli")); }
+  // The document of all stages with its included lists put in their place.
+  Lines document() const {
+    Lines out;
+    const Lines all = list("_all");
+    for (std::size_t i = 0; i < all.size(); ++i) {
+      if (all[i] == "#INCLUDE" && i + 1 < all.size()) {
+        const std::string& named = all[++i];
+        const std::string path = named.substr(named.find_first_not_of(' '));
+        for (const std::string& l : lines_of(path)) out.push_back(l);
+      } else {
+        out.push_back(all[i]);
+      }
+    }
+    return out;
+  }
+};
+
+const Calculated& example(const std::string& name) {
+  static std::map<std::string, std::unique_ptr<Calculated>> done;
+  std::unique_ptr<Calculated>& c = done[name];
+  if (!c) c = std::make_unique<Calculated>(name);
+  return *c;
+}
+
+}  // namespace
+
+// The PDF outline names the component once at its top: the document of all stages holds one
+// contents entry (the first stage's list opens it), not one for every stage.
+TEST(DocumentReading, TheOutlineNamesTheComponentOnce) {
+  for (const char* name : {"spundwand_verankert", "traegerbohlwand_eab"}) {
+    SCOPED_TRACE(name);
+    const Calculated& c = example(name);
+    const Lines doc = c.document();
+    int entries = 0;
+    for (std::size_t i = 0; i + 1 < doc.size(); ++i)
+      if (doc[i] == "#CONTENTS" && doc[i + 1] == " w") ++entries;
+    EXPECT_EQ(entries, 1);
+    // The first stage's list, also read alone, begins with the entry.
+    const Lines first = c.list("_0");
+    int in_first = 0;
+    for (const std::string& l : first) in_first += l == "#CONTENTS" ? 1 : 0;
+    EXPECT_EQ(in_first, 1);
+  }
+}
