@@ -2,6 +2,8 @@
 // headless once and their print lists read as text.
 #include <gtest/gtest.h>
 
+#include <cmath>
+#include <cstdlib>
 #include <map>
 #include <memory>
 #include <sstream>
@@ -83,4 +85,38 @@ TEST(DocumentReading, TheOutlineNamesTheComponentOnce) {
     for (const std::string& l : first) in_first += l == "#CONTENTS" ? 1 : 0;
     EXPECT_EQ(in_first, 1);
   }
+}
+
+// A table at the supports of zeros only (the moments at hinged supports, the displacements
+// at fixed ones) is one line that says so: no table of the examples' stage lists has min and
+// max lines of zeros only.
+TEST(DocumentReading, NoTableOfZerosOnly) {
+  int said = 0;
+  for (const char* name : {"spundwand_verankert", "traegerbohlwand_eab", "bohrpfahlwand_kragarm"}) {
+    SCOPED_TRACE(name);
+    const Lines doc = example(name).document();
+    std::string title;
+    int extremes = 0;
+    bool zeros = true;
+    for (std::size_t i = 0; i < doc.size(); ++i) {
+      const std::string& l = doc[i];
+      if (l == "#SHOWTABLE") {
+        title = i + 2 < doc.size() ? doc[i + 2] : "";
+        extremes = 0;
+        zeros = true;
+      } else if (l.rfind(" min ", 0) == 0 || l.rfind(" max ", 0) == 0) {
+        std::istringstream in(l.substr(4));
+        std::vector<double> v;
+        for (std::string word; in >> word;) v.push_back(std::strtod(word.c_str(), nullptr));
+        ++extremes;
+        for (std::size_t k = 1; k < v.size(); ++k) zeros = zeros && std::fabs(v[k]) < 0.005;
+      } else if (l == "#END_OF_TEXT" && extremes == 2) {
+        EXPECT_FALSE(zeros) << title;
+        extremes = 0;
+      }
+      if (l.find(": an allen Lagern 0") != std::string::npos) ++said;
+    }
+  }
+  // Each of the three has hinged supports: the moments' table of each stage says so.
+  EXPECT_GE(said, 3);
 }
