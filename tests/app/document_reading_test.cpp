@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <cstdio>
 #include <cstdlib>
 #include <map>
 #include <memory>
@@ -119,4 +120,39 @@ TEST(DocumentReading, NoTableOfZerosOnly) {
   }
   // Each of the three has hinged supports: the moments' table of each stage says so.
   EXPECT_GE(said, 3);
+}
+
+// The sinking check of the anchored sheet-pile wall after EAB EB 85 multiplies out from its
+// printed lines (hand calculation): A_b = α h, q_b,k = 600 + 120 (z_F - t_e - 0.5) and
+// R_1b,k = A_b q_b,k, each to the last printed digit, with the resistance positive as in the
+// table's R_d.
+TEST(DocumentReading, TheSinkingCheckMultipliesOutFromItsLines) {
+  const Calculated& c = example("spundwand_verankert");
+  int checked = 0;
+  for (const char* list : {"_0", "_1"}) {
+    SCOPED_TRACE(list);
+    double alpha = 0, h = 0, a_b = 0, z_f = 0, t_e = 0, q = 0, a_r = 0, q_r = 0, r = 0;
+    int found = 0;
+    for (const std::string& l : c.list(list)) {
+      if (std::sscanf(l.c_str(), " Wandeigengewicht G = %*f kN/m, ╝ = %lf ê A╬\\b╬r = %lf * %lf = %lf",
+                      &alpha, &alpha, &h, &a_b) == 4)
+        found |= 1;
+      if (std::sscanf(l.c_str(),
+                      " q╬\\b,k╬r = 600 + 120 * (z╬\\F╬r - t╬\\e╬r - 0.5) = 600 + 120 * (%lf - %lf - 0.5) = %lf",
+                      &z_f, &t_e, &q) == 3)
+        found |= 2;
+      if (std::sscanf(l.c_str(), " Spitzenwiderstand R╬\\1b,k╬r = A╬\\b╬r * q╬\\b,k╬r = %lf * %lf = %lf",
+                      &a_r, &q_r, &r) == 3)
+        found |= 4;
+    }
+    ASSERT_EQ(found, 7);
+    EXPECT_NEAR(alpha * h, a_b, 0.00006);
+    EXPECT_NEAR(600 + 120 * (z_f - t_e - 0.5), q, 0.006);
+    EXPECT_EQ(a_r, a_b);
+    EXPECT_EQ(q_r, q);
+    EXPECT_GT(r, 0.0);
+    EXPECT_NEAR(a_r * q_r, r, 0.006 + 0.00005 * q_r);
+    ++checked;
+  }
+  EXPECT_EQ(checked, 2);
 }
