@@ -156,3 +156,21 @@ TEST(DocumentReading, TheSinkingCheckMultipliesOutFromItsLines) {
   }
   EXPECT_EQ(checked, 2);
 }
+
+// The captions above the earth-pressure diagrams are written whole: one without room beside
+// the caption before it goes on a second caption line ("Wasserdruck" over the narrow water
+// pressure curve of the anchored wall), none is cut short with a full stop ("Wasserdru.").
+TEST(DocumentReading, DiagramCaptionsAreWrittenWhole) {
+  int whole = 0;
+  for (const char* name : {"spundwand_verankert", "traegerbohlwand_eab", "bohrpfahlwand_kragarm"}) {
+    SCOPED_TRACE(name);
+    for (const std::string& l : example(name).document()) {
+      const std::size_t open = l.find(" 228 «");
+      if (l.rfind(" 9 ", 0) != 0 || open == std::string::npos || l.size() < 3) continue;
+      const std::string text = l.substr(open + 7, l.size() - open - 7 - 2);
+      EXPECT_NE(text.back(), '.') << l;
+      whole += text == "Wasserdruck" ? 1 : 0;
+    }
+  }
+  EXPECT_GE(whole, 4);
+}
