@@ -434,3 +434,40 @@ TEST_F(LineTablesTest, TheExtremeLinesGiveTheDepthOfTheExtremes) {
 }
 
 }  // namespace
+
+// A column headed "-" that no row fills is left out of the table (heading, rows, extremes,
+// column positions), and the format is whole again for the next table; a column without
+// values under a real heading stays with its "------".
+TEST_F(LineTablesTest, ColumnsHeadedDashWithoutValuesAreLeftOut) {
+  for (int i = 0; i <= 4; ++i) fake.z.push_back(i * 1.0);
+  fake.numbers = {0};
+  fake.w = [](int i, int k) { return (k + 1) * i; };
+  build();
+  TableFormat* dash = Test_Format("T_DASH0");
+  ASSERT_NE(dash, nullptr);
+  const auto table = [&](std::vector<std::int32_t> keys) {
+    MemoryFile file;
+    EXPECT_EQ(writeLineValueTable(file.get(), dash, {keys.data(), 3}, FEView_Cur_Position, self,
+                                  nullptr, nullptr, nullptr, nullptr),
+              1);
+    return file.text();
+  };
+  // Key 1999 has no value at any point.
+  const std::string left_out = table({2000, 1999, 2002});
+  EXPECT_NE(left_out.find("\n           z       a       b\n         [m]    [kN]    [kN]\n"),
+            std::string::npos)
+      << left_out;
+  EXPECT_NE(left_out.find("\n 4.000000 12.000000 20.000000\n"), std::string::npos) << left_out;
+  EXPECT_NE(left_out.find("\n       4.000   4.000  12.000\n"), std::string::npos) << left_out;
+  EXPECT_NE(left_out.find("\n max   4.000   4.000  12.000\n"), std::string::npos) << left_out;
+  EXPECT_EQ(left_out.find("----"), std::string::npos) << left_out;
+
+  const std::string filled = table({2000, 2001, 2002});
+  EXPECT_NE(filled.find("\n           z       a       -       b\n"), std::string::npos) << filled;
+  EXPECT_NE(filled.find("\n       4.000   4.000   8.000  12.000\n"), std::string::npos) << filled;
+  EXPECT_NE(filled.find("\n max   4.000   4.000   8.000  12.000\n"), std::string::npos) << filled;
+
+  const std::string named = table({1999, 2001, 2002});
+  EXPECT_NE(named.find("\n           z       a       -       b\n"), std::string::npos) << named;
+  EXPECT_NE(named.find("   -----   8.000  12.000\n"), std::string::npos) << named;
+}
