@@ -384,9 +384,10 @@ void tiefenskala(const ErddruckPlotOptionen& o, const ErddruckSeite& side,
 constexpr double kZeichenCm = 0.25;
 constexpr char kKuerzung[] = ".";
 // The captions stand this far above the first depth (cm), a second line one line higher;
-// a caption line is the height of the captions' size 4 and a little room.
+// a caption line is the height of the captions' size 4 on the rendered page with its
+// descenders and a little room.
 constexpr double kBeschriftungCm = 0.12;
-constexpr double kZeileCm = 0.35;
+constexpr double kZeileCm = 0.55;
 
 std::string beschriftung(const char* name, const char* index) {
   std::string text = name;
