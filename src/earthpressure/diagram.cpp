@@ -377,10 +377,17 @@ void tiefenskala(const ErddruckPlotOptionen& o, const ErddruckSeite& side,
 // row name. A symbol and its index are one text in the list's index notation, so that the
 // renderer sets the index beside and below the symbol with the font's own widths. A
 // caption that would reach into the caption before it (long row names over narrow curves)
-// is shortened to its room and ends with a full stop. Widths are estimated at the average
-// width of a character of the caption's size on the rendered page, taken generously.
+// goes whole on a second caption line above the first, where it has room there; only one
+// that has room on neither line is shortened to its room and ends with a full stop. Widths
+// are estimated at the average width of a character of the caption's size on the rendered
+// page, taken generously.
 constexpr double kZeichenCm = 0.25;
 constexpr char kKuerzung[] = ".";
+// The captions stand this far above the first depth (cm), a second line one line higher;
+// a caption line is the height of the captions' size 4 on the rendered page with its
+// descenders and a little room.
+constexpr double kBeschriftungCm = 0.12;
+constexpr double kZeileCm = 0.55;
 
 std::string beschriftung(const char* name, const char* index) {
   std::string text = name;
@@ -399,24 +406,41 @@ std::string gekuerzt(const char* name, const char* index, double breite) {
   return beschriftung((kurz + kKuerzung).c_str(), index);
 }
 
-// Draws the entry's captions above its curves; `frei` is the x where the caption before
-// ends, and becomes the end of this entry's last caption.
-void symbole(const ErddruckAusgabe& e, const Umfang& u, double x, double ys, double gap, double s,
-             double* frei) {
+// Where the captions go: the y of the first and of the second line, and the x where the
+// caption before ends on each line.
+struct Zeilen {
+  double y1, y2;
+  double frei1, frei2;
+};
+
+// The entry's captions above its curves, drawn when `zeichnen`; the line ends move on to
+// the end of this entry's captions. True when a caption went on the second line.
+bool symbole(const ErddruckAusgabe& e, const Umfang& u, double x, double gap, double s,
+             Zeilen* z, bool zeichnen) {
   const double cm = kZeichenCm * s;  // diagram units of one average width
-  Fprintf_If_File(Oli_File, " 7 4\n");
+  if (zeichnen) Fprintf_If_File(Oli_File, " 7 4\n");
+  bool zweite = false;
   if (hat_kurve1(e)) {
-    const double xl = std::max(x - u.max1 - gap, *frei);
+    const double xl = std::max(x - u.max1 - gap, z->frei1);
     const std::string text = beschriftung(e.name1, e.subscript1);
-    OliPlot_Printf_Centred(xl, ys, 2, 3, "%s", text.c_str());
-    *frei = xl + textbreite(text.c_str()) * cm;
+    if (zeichnen) OliPlot_Printf_Centred(xl, z->y1, 2, 3, "%s", text.c_str());
+    z->frei1 = xl + textbreite(text.c_str()) * cm;
   }
   if (hat_kurve2(e)) {
     const double xr = x + gap + u.max2;
-    const std::string text = gekuerzt(e.name2, e.subscript2, (xr - *frei) / cm);
-    OliPlot_Printf_Centred(xr, ys, 2, 1, "%s", text.c_str());
-    *frei = xr;
+    const std::string ganz = beschriftung(e.name2, e.subscript2);
+    const double breite = textbreite(ganz.c_str());
+    if (breite > (xr - z->frei1) / cm && breite <= (xr - z->frei2) / cm) {
+      if (zeichnen) OliPlot_Printf_Centred(xr, z->y2, 2, 1, "%s", ganz.c_str());
+      z->frei2 = xr;
+      zweite = true;
+    } else {
+      const std::string text = gekuerzt(e.name2, e.subscript2, (xr - z->frei1) / cm);
+      if (zeichnen) OliPlot_Printf_Centred(xr, z->y1, 2, 1, "%s", text.c_str());
+      z->frei1 = xr;
+    }
   }
+  return zweite;
 }
 
 constexpr double kWertHoehe = 0.3;  // cm, text height of the figure size 4
@@ -493,9 +517,45 @@ int diagramm(std::FILE* file, ErddruckPlotOptionen o, const ErddruckSeite* side,
   const double B = (o.margin_bottom + 0.5) * t;
   const bool o2 = o.orientation == 2;
   const double y0 = o2 ? o.z_end + B : o.z_start - B;
-  const double y1 = o2 ? o.z_start - o.margin_top * t : o.z_end + o.margin_top * t;
   // The captions stand clear of the first values below them (their index lowered).
-  const double ys = o2 ? o.z_start - 0.12 * t : o.z_end + 0.12 * t;
+  const double oben = o2 ? -t : t;
+  const double ys = o2 ? o.z_start - kBeschriftungCm * t : o.z_end + kBeschriftungCm * t;
+  const double gap = o.gap_labels * s;
+  const double x_start = o.packed ? 0.0 : o.first_x * s;
+  // The x of each entry's wall line, in the order the entries are drawn.
+  std::vector<double> xs(static_cast<std::size_t>(n), 0.0);
+  {
+    double x = x_start;
+    for (int i = 0; i < n; ++i) {
+      const ErddruckAusgabe& e = entries[i];
+      if (!e.shown) continue;
+      const Umfang& u = l.u[i];
+      if (o.packed) {
+        if (hat_kurve2(e)) x -= u.min2;
+        if (hat_kurve1(e)) x += gap + u.max1;
+      }
+      xs[static_cast<std::size_t>(i)] = x;
+      if (!o.packed) {
+        x += o.pitch * s;
+      } else {
+        if (hat_kurve2(e)) x += gap + u.max2;
+        if (hat_kurve1(e)) x -= u.min1;
+        x += o.gap_entries * s;
+      }
+    }
+  }
+  // A caption on the second line widens the frame at its top by as much as the line needs.
+  const Zeilen anfang{ys, ys + kZeileCm * oben, x0, x0};
+  bool zweite = false;
+  {
+    Zeilen z = anfang;
+    for (int i = 0; i < n; ++i)
+      if (entries[i].shown)
+        zweite = symbole(entries[i], l.u[i], xs[static_cast<std::size_t>(i)], gap, s, &z, false) ||
+                 zweite;
+  }
+  const double rand = std::max(o.margin_top, zweite ? o.margin_top + kZeileCm : 0.0);
+  const double y1 = o2 ? o.z_start - rand * t : o.z_end + rand * t;
   OliPlot_Open_Window(file, x0, y0, x1, y1, S, o.scale_z, 0, nullptr);
   Erddruck_Diagramm_Breite = S * (Lw + x1);
 
@@ -503,19 +563,14 @@ int diagramm(std::FILE* file, ErddruckPlotOptionen o, const ErddruckSeite* side,
   Fprintf_If_File(Oli_File, " 8 6\n");
   Fprintf_If_File(Oli_File, " 38 0   0\n");
 
-  const double gap = o.gap_labels * s;
-  double x = o.packed ? 0.0 : o.first_x * s;
-  double frei = x0;
+  Zeilen zeilen = anfang;
   for (int i = 0; i < n; ++i) {
     const ErddruckAusgabe& e = entries[i];
     if (!e.shown) continue;
     const Umfang& u = l.u[i];
-    if (o.packed) {
-      if (hat_kurve2(e)) x -= u.min2;
-      if (hat_kurve1(e)) x += gap + u.max1;
-    }
+    const double x = xs[static_cast<std::size_t>(i)];
     OliPlot_Set_RGB(kSchwarz);
-    symbole(e, u, x, ys, gap, s, &frei);
+    symbole(e, u, x, gap, s, &zeilen, true);
     Fprintf_If_File(Oli_File, " 4 1\n");
     Fprintf_If_File(Oli_File, " 7 4\n");
     if (hat_kurve1(e)) Plot_Erddruck_Kurve(kurve(e, o, 0, l.f1[i], x, u.max1, s, t));
@@ -523,13 +578,6 @@ int diagramm(std::FILE* file, ErddruckPlotOptionen o, const ErddruckSeite* side,
     OliPlot_Set_RGB(kSchwarz);
     Fprintf_If_File(Oli_File, " 4 3\n");
     OliPlot_Line(x, o.z_start, x, o.z_end);
-    if (!o.packed) {
-      x += o.pitch * s;
-    } else {
-      if (hat_kurve2(e)) x += gap + u.max2;
-      if (hat_kurve1(e)) x -= u.min1;
-      x += o.gap_entries * s;
-    }
   }
 
   if (side) tiefenskala(o, *side, entries[0], s);

@@ -7,8 +7,10 @@
 #include "resultout/line_tables.h"
 
 #include <algorithm>
+#include <cctype>
 #include <cmath>
 #include <cstring>
+#include <string>
 #include <utility>
 #include <vector>
 
@@ -57,6 +59,9 @@ struct Table {
   // Minima and maxima: slot 0 the station, slot 1 + c column c.
   ColumnExtremes table;
   ColumnExtremes group;
+  // The station of the first row that holds each column's minimum and maximum in `table`.
+  float minAt[kLineTableColumns + 1];
+  float maxAt[kLineTableColumns + 1];
   bool haveLast = false;
   float lastStation = 0.0f;
   float lastValues[kLineTableColumns];
@@ -109,6 +114,21 @@ bool make_row(Table& t, Geometric* object, const LineSegment* segment, bool atEn
   return valid;
 }
 
+// The row's station and values into the table's extremes, with the station of each extreme.
+void add_to_extremes(Table& t, const LineTableRow& row) {
+  t.table.add(0, row.station);
+  for (int i = 0; i < t.n; ++i) {
+    if (!(row.statuses[i] & kValueOk)) continue;
+    const int k = 1 + t.col(i);
+    const std::size_t u = static_cast<std::size_t>(k);
+    const bool first = !t.table.any[u];
+    const float v = row.values[i];
+    if (first || v < t.table.mins[u]) t.minAt[k] = row.station;
+    if (first || v > t.table.maxs[u]) t.maxAt[k] = row.station;
+    t.table.add(k, v);
+  }
+}
+
 bool same_as_last(const Table& t, const LineTableRow& row) {
   if (!t.haveLast || std::fabs(row.station - t.lastStation) > kStationTolerance) return false;
   for (int i = 0; i < t.n; ++i)
@@ -146,11 +166,7 @@ void write_row(Table& t, const LineTableRow& row, bool direct) {
   t.haveLast = true;
   t.lastStation = row.station;
   std::copy(row.values, row.values + t.n, t.lastValues);
-  if (direct) {
-    t.table.add(0, row.station);
-    for (int i = 0; i < t.n; ++i)
-      if (row.statuses[i] & kValueOk) t.table.add(1 + t.col(i), row.values[i]);
-  }
+  if (direct) add_to_extremes(t, row);
   Table_Row_Written();
 }
 
@@ -410,7 +426,7 @@ void write_group(Table& t, LineTableRow* rows, int count) {
     for (int i = 0; i < t.n; ++i)
       if (rows[r].statuses[i] & kValueOk) t.group.add(1 + t.col(i), rows[r].values[i]);
   }
-  t.table.unite(t.group, t.columns + 1);
+  for (int r = 0; r < count; ++r) add_to_extremes(t, rows[r]);
   if (t.params != nullptr) select_rows(t, rows, count);
   for (int r = 0; r < count && !t.stopped; ++r)
     if (t.params == nullptr || (rows[r].flags & kRowMarks)) write_row(t, rows[r], false);
@@ -437,10 +453,235 @@ void fill_foot(Table& t) {
     maxs[k] = t.table.hi(k);
   }
   t.table.given(t.columns + 1, given);
-  if (t.formatFlags & kLineNoStationRange)
+  if (t.formatFlags & kLineNoStationRange) {
     fillExtremeLines(t.format, t.columns, mins + 1, maxs + 1, given + 1);
-  else
-    fillExtremeLines(t.format, t.columns + 1, mins, maxs, given);
+    return;
+  }
+  // The station column of the min and max lines gives the depth of the extremes: of the one
+  // column, or of all columns where they lie at one station; blank where they lie apart.
+  // A column without values is not asked.
+  std::int32_t min_status[kLineTableColumns + 1], max_status[kLineTableColumns + 1];
+  const float* at[2] = {t.minAt, t.maxAt};
+  float* station[2] = {mins, maxs};
+  std::int32_t* status[2] = {min_status, max_status};
+  // As without stations: an empty table keeps its zeros, a column without values its gaps.
+  bool any_value = false, any_slot = given[0];
+  for (int k = 1; k <= t.columns; ++k) any_value = any_value || given[k];
+  any_slot = any_slot || any_value;
+  for (int line = 0; line < 2; ++line) {
+    bool found = false, apart = false;
+    float s = 0.0f;
+    for (int k = 1; k <= t.columns; ++k) {
+      if (!given[k]) continue;
+      if (found && std::fabs(at[line][k] - s) > kStationTolerance) apart = true;
+      if (!found) s = at[line][k];
+      found = true;
+    }
+    for (int k = 0; k <= t.columns; ++k)
+      status[line][k] = !any_slot || given[k] ? kValueOk : kValueNoData;
+    if (any_value) {
+      station[line][0] = s;
+      status[line][0] = apart ? kValueBlank : kValueOk;
+    }
+  }
+  const std::int32_t* const statuses[2] = {min_status, max_status};
+  fillExtremeLines(t.format, t.columns + 1, mins, maxs, statuses);
+}
+
+// --- columns without values headed "-" ---
+//
+// A table format may hold columns that only some results fill; headed "-" and without a
+// value in any row they would print a column of "------". Such columns are left out of the
+// table: their field of the heading lines, their conversion of the row and extreme formats,
+// their column position and their values. The format is changed for the one table and
+// restored after it (formats keep their texts from table to table).
+
+// The conversions of a printf format: the bytes [begin, end) and the field width.
+struct Piece {
+  std::size_t begin, end;
+  int width;
+};
+
+std::vector<Piece> conversions_of(const char* format) {
+  std::vector<Piece> out;
+  if (format == nullptr) return out;
+  for (std::size_t i = 0; format[i] != '\0'; ++i) {
+    if (format[i] != '%') continue;
+    if (format[i + 1] == '%') {
+      ++i;
+      continue;
+    }
+    std::size_t j = i + 1;
+    while (std::strchr("-+ #0", format[j]) != nullptr && format[j] != '\0') ++j;
+    int width = 0;
+    while (std::isdigit(static_cast<unsigned char>(format[j]))) width = width * 10 + (format[j++] - '0');
+    if (format[j] == '.') {
+      ++j;
+      while (std::isdigit(static_cast<unsigned char>(format[j]))) ++j;
+    }
+    while (format[j] != '\0' && std::strchr("hlLqjzt", format[j]) != nullptr) ++j;
+    if (format[j] == '\0') break;
+    out.push_back({i, j + 1, width});
+    i = j;
+  }
+  return out;
+}
+
+// The bytes of `text` from display column `from` to `to`: a mark-up pair (0xCE and one
+// byte) takes no room.
+std::pair<std::size_t, std::size_t> bytes_of(const std::string& text, int from, int to) {
+  std::size_t b = std::string::npos, e = text.size();
+  int shown = 0;
+  for (std::size_t i = 0; i <= text.size(); ++i) {
+    if (shown == from && b == std::string::npos) b = i;
+    if (shown == to) {
+      e = i;
+      break;
+    }
+    if (i == text.size()) break;
+    if (text[i] == '\xCE' && i + 1 < text.size()) {
+      ++i;
+      continue;
+    }
+    ++shown;
+  }
+  if (b == std::string::npos) b = text.size();
+  return {b, std::max(b, e)};
+}
+
+std::string trimmed(const std::string& s) {
+  const std::size_t b = s.find_first_not_of(' ');
+  if (b == std::string::npos) return {};
+  return s.substr(b, s.find_last_not_of(' ') - b + 1);
+}
+
+// The original texts and pointers a dropping changed, put back by restore().
+struct Dropped {
+  TableFormat* format = nullptr;
+  std::vector<std::pair<TableFormatLine*, std::string>> texts;
+  std::vector<std::pair<TableFormatLine*, char*>> formats;
+  std::vector<std::string> foot_formats;  // the storage the changed foot formats point into
+  std::vector<float> positions;
+  std::int32_t column_count = 0;
+
+  void restore() {
+    if (format == nullptr) return;
+    for (auto& [line, text] : texts) line->setText(text.c_str());
+    for (auto& [line, f] : formats) line->format = f;
+    format->columnPositions = positions;
+    format->columnCount = column_count;
+    format = nullptr;
+  }
+  ~Dropped() { restore(); }
+};
+
+// The text without the conversions of the given indexes.
+std::string without(const char* format, const std::vector<Piece>& pieces,
+                    const std::vector<int>& drop) {
+  std::string out;
+  std::size_t at = 0;
+  const std::string f = format;
+  for (const int k : drop) {
+    const Piece& p = pieces[static_cast<std::size_t>(k)];
+    out += f.substr(at, p.begin - at);
+    at = p.end;
+  }
+  return out + f.substr(at);
+}
+
+// Leaves the value columns out that have no value in any of the `count` rows and are headed
+// "-"; false (nothing changed) when the format's layout is not the plain one this reads:
+// row format 1 a literal lead and one conversion for the station and each value column.
+bool drop_empty_columns(Table& t, int count, Dropped* d) {
+  TableFormat* f = t.format;
+  if (t.paired || f->rowFormats.size() < 2 || f->headingLines[0].empty()) return false;
+  std::vector<char> empty(static_cast<std::size_t>(t.columns), 1);
+  for (int r = 0; r < count; ++r)
+    for (int i = 0; i < t.n; ++i)
+      if (collection[static_cast<std::size_t>(r)].statuses[i] & kValueOk)
+        empty[static_cast<std::size_t>(i)] = 0;
+  if (std::find(empty.begin(), empty.end(), 1) == empty.end()) return false;
+  const char* row1 = f->rowFormat(1);
+  const std::vector<Piece> pieces = conversions_of(row1);
+  if (static_cast<int>(pieces.size()) != t.n + 1 || pieces[0].begin == 0) return false;
+  // The display columns of each field: the literal lead, then the conversions' widths.
+  std::vector<std::pair<int, int>> fields;
+  int x = static_cast<int>(pieces[0].begin);
+  for (std::size_t k = 0; k < pieces.size(); ++k) {
+    if (k > 0 && pieces[k].begin != pieces[k - 1].end) return false;
+    fields.push_back({x, x + pieces[k].width});
+    x += pieces[k].width;
+  }
+  const TableFormatLine& title = f->headingLines[0][0];
+  if (title.text == nullptr) return false;
+  const std::string head = title.text;
+  std::vector<int> drop;  // value columns, ascending
+  for (int c = 0; c < t.columns; ++c) {
+    if (!empty[static_cast<std::size_t>(c)]) continue;
+    const auto [b, e] = bytes_of(head, fields[static_cast<std::size_t>(c + 1)].first,
+                                 fields[static_cast<std::size_t>(c + 1)].second);
+    if (trimmed(head.substr(b, e - b)) == "-") drop.push_back(c);
+  }
+  if (drop.empty() || static_cast<int>(drop.size()) == t.columns) return false;
+
+  d->format = f;
+  d->positions = f->columnPositions;
+  d->column_count = f->columnCount;
+  // The heading lines: each field left out from the right, so the earlier ones keep place.
+  for (std::vector<TableFormatLine>& block : f->headingLines)
+    for (TableFormatLine& line : block) {
+      if (line.text == nullptr) continue;
+      std::string text = line.text;
+      d->texts.push_back({&line, text});
+      for (auto k = drop.rbegin(); k != drop.rend(); ++k) {
+        const auto [b, e] = bytes_of(text, fields[static_cast<std::size_t>(*k + 1)].first,
+                                     fields[static_cast<std::size_t>(*k + 1)].second);
+        text.erase(b, e - b);
+      }
+      line.setText(text.c_str());
+    }
+  // Row formats: the value conversions are the last n + 1 (station first) of each.
+  for (TableFormatLine& line : f->rowFormats) {
+    if (line.text == nullptr) continue;
+    const std::vector<Piece> p = conversions_of(line.text);
+    if (static_cast<int>(p.size()) < t.n + 1) continue;
+    const int lead = static_cast<int>(p.size()) - (t.n + 1);
+    std::vector<int> k;
+    for (const int c : drop) k.push_back(lead + 1 + c);
+    d->texts.push_back({&line, line.text});
+    line.setText(without(line.text, p, k).c_str());
+  }
+  // The extreme lines' formats: the station and the value columns.
+  d->foot_formats.reserve(f->footLines[1].size());
+  for (TableFormatLine& line : f->footLines[1]) {
+    if (line.format == nullptr) continue;
+    const std::vector<Piece> p = conversions_of(line.format);
+    if (static_cast<int>(p.size()) != t.columns + 1) continue;
+    std::vector<int> k;
+    for (const int c : drop) k.push_back(1 + c);
+    d->foot_formats.push_back(without(line.format, p, k));
+    d->formats.push_back({&line, line.format});
+    line.format = d->foot_formats.back().data();
+  }
+  // The column positions: the table's columns are one fewer each.
+  const int left = static_cast<int>(drop.size());
+  if (f->columnCount >= left && static_cast<int>(f->columnPositions.size()) >= left) {
+    f->columnCount -= left;
+    f->columnPositions.resize(f->columnPositions.size() - static_cast<std::size_t>(left));
+  }
+  // The values: the kept columns move up in every row.
+  std::vector<int> keep;
+  for (int c = 0; c < t.columns; ++c)
+    if (std::find(drop.begin(), drop.end(), c) == drop.end()) keep.push_back(c);
+  for (int r = 0; r < count; ++r) {
+    LineTableRow& row = collection[static_cast<std::size_t>(r)];
+    for (std::size_t j = 0; j < keep.size(); ++j) {
+      row.values[j] = row.values[keep[j]];
+      row.statuses[j] = row.statuses[keep[j]];
+    }
+  }
+  t.n = t.columns = static_cast<int>(keep.size());
+  return true;
 }
 
 int line_table(std::FILE* file, TableFormat* format, ValueKeyList ids, FEViewPart* part,
@@ -472,6 +713,8 @@ int line_table(std::FILE* file, TableFormat* format, ValueKeyList ids, FEViewPar
   // Every row is collected before the head is written: the tolerances need the largest
   // value of each column first.
   const int count = collect_part(t);
+  Dropped dropped;
+  drop_empty_columns(t, count, &dropped);
   float largest[kLineTableColumns] = {};
   for (int r = 0; r < count; ++r) {
     const LineTableRow& row = collection[static_cast<std::size_t>(r)];

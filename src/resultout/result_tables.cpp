@@ -488,14 +488,15 @@ void fillCutDescription(TableFormat* format, int block, int line, const FEViewLi
 
 namespace {
 
-// The foot line's format with the values of the given slots and the no-data placeholder in
-// the room of the others; false when the format wants more values than there are slots.
+// The foot line's format with the values of the slots whose status is kValueOk and the
+// placeholder of its status in the room of the others; false when the format wants more
+// values than there are slots.
 bool extreme_text_with_gaps(const char* format, int count, const float* values,
-                            const bool* given) {
+                            const std::int32_t* statuses) {
   int wanted = 0;
   if (format == nullptr || !Check_Print_Format(format, &wanted) || wanted > count) return false;
   compose(format, [&](const Conversion& c, int k) {
-    append_value(c, static_cast<double>(values[k]), given[k] ? kValueOk : kValueNoData);
+    append_value(c, static_cast<double>(values[k]), statuses[k]);
   });
   return true;
 }
@@ -504,21 +505,34 @@ bool extreme_text_with_gaps(const char* format, int count, const float* values,
 
 void fillExtremeLines(TableFormat* format, int count, const float* minima, const float* maxima,
                       const bool* given) {
-  if (format == nullptr) return;
-  const float* lines[2] = {minima, maxima};
   // A table without any value keeps the zeros of an empty table; gaps only where some
   // columns have values and others none.
   const bool gaps = given != nullptr && count > 0 && count <= kMaxExtremes &&
                     std::find(given, given + count, false) != given + count &&
                     std::find(given, given + count, true) != given + count;
+  std::int32_t status[kMaxExtremes];
+  for (int k = 0; k < count && k < kMaxExtremes; ++k)
+    status[k] = !gaps || given[k] ? kValueOk : kValueNoData;
+  const std::int32_t* statuses[2] = {status, status};
+  fillExtremeLines(format, count, minima, maxima, statuses);
+}
+
+void fillExtremeLines(TableFormat* format, int count, const float* minima, const float* maxima,
+                      const std::int32_t* const statuses[2]) {
+  if (format == nullptr) return;
+  const float* lines[2] = {minima, maxima};
   for (int k = 0; k < 2; ++k) {
+    const bool fits = count >= 0 && count <= kMaxExtremes;
+    const bool gaps = fits && statuses[k] != nullptr &&
+                      std::find_if(statuses[k], statuses[k] + count, [](std::int32_t s) {
+                        return s != kValueOk;
+                      }) != statuses[k] + count;
     bool ok = false;
     if (gaps && lines[k] != nullptr && format->footLines[1].size() > static_cast<std::size_t>(k)) {
       ok = extreme_text_with_gaps(format->footLines[1][static_cast<std::size_t>(k)].format, count,
-                                  lines[k], given);
+                                  lines[k], statuses[k]);
       if (ok) format->setFootText(1, k, row_text.c_str());
-    } else if (!gaps && count >= 0 && count <= kMaxExtremes &&
-               (count == 0 || lines[k] != nullptr)) {
+    } else if (!gaps && fits && (count == 0 || lines[k] != nullptr)) {
       FormatArg a[kMaxExtremes + 1] = {
           0.0, 0.0, 0.0, 0.0, 0.0, 0.0, 0.0, 0.0, 0.0, 0.0, 0.0, 0.0, 0.0,
           0.0, 0.0, 0.0, 0.0, 0.0, 0.0, 0.0, 0.0, 0.0, 0.0, 0.0, 0.0};

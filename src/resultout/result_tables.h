@@ -70,6 +70,10 @@ void fillCutDescription(TableFormat* format, int block, int line, const FEViewLi
 // slot has a value (an empty table keeps its zeros).
 void fillExtremeLines(TableFormat* format, int count, const float* minima, const float* maxima,
                       const bool* given = nullptr);
+// The same with a status for each slot of each line (statuses[0] the minima's, statuses[1]
+// the maxima's): kValueOk prints the value, kValueNoData "------", kValueBlank blanks.
+void fillExtremeLines(TableFormat* format, int count, const float* minima, const float* maxima,
+                      const std::int32_t* const statuses[2]);
 // The same from the first `count` slots of a table's gathered extremes, with their flags.
 void fillExtremeLines(TableFormat* format, int count, const ColumnExtremes& extremes);
 

@@ -774,8 +774,12 @@ int Print_Aushub_Eingabe(std::FILE* file, const ComponentData* component, int st
   OLI_setFlags(file, 640);
   OLI_setLayout(file, 4115);
   const char* base = CurOb_Basicname();
-  std::fprintf(file, "\n#CONTENTS\n");
-  std::fprintf(file, " %s\n\n", Wall_List_Name(base ? base : "").c_str());
+  // The component's outline entry heads the document once: the first stage's list opens it,
+  // the later stages' lists carry on under it in the document of all stages.
+  if (with_input == 1) {
+    std::fprintf(file, "\n#CONTENTS\n");
+    std::fprintf(file, " %s\n\n", Wall_List_Name(base ? base : "").c_str());
+  }
   // The chapters of the document of all stages are numbered through: a later stage's list
   // goes on from the chapters of the stages calculated before it.
   const int chapters = with_input == 1 ? 0 : Oli_Get_Heading_Counter(1);

@@ -3,10 +3,14 @@
 
 #include <algorithm>
 #include <array>
+#include <cmath>
+#include <cstdlib>
+#include <string>
 #include <vector>
 
 #include "feview/beam_view.h"
 #include "platform/winlib/message.h"
+#include "printlist/writer.h"
 #include "resultout/output_selection.h"
 #include "resultout/table_props.h"
 #include "resultout/view_list.h"
@@ -82,6 +86,71 @@ class CurrentRecord {
 
 bool selected(int key) { return Is_Output_Selected(0, key) != 0; }
 
+// The title of a "#SHOWTABLE" block (its second line) when its min and max lines give 0 in
+// every value column, else empty. The first number of those lines is the depth.
+std::string all_zero_title(const std::string& table) {
+  std::vector<std::string> lines;
+  for (std::size_t at = 0; at < table.size();) {
+    const std::size_t end = std::min(table.find('\n', at), table.size());
+    lines.push_back(table.substr(at, end - at));
+    at = end + 1;
+  }
+  std::size_t start = 0;
+  while (start < lines.size() && lines[start] != "#SHOWTABLE") ++start;
+  if (start + 2 >= lines.size()) return {};
+  int extremes = 0, numbers = 0;
+  for (std::size_t i = start + 3; i < lines.size() && lines[i] != "#END_OF_TEXT"; ++i) {
+    const std::string& l = lines[i];
+    if (l.rfind(" min", 0) != 0 && l.rfind(" max", 0) != 0) continue;
+    ++extremes;
+    const char* p = l.c_str() + 4;
+    bool depth = true;
+    while (*p) {
+      char* end = nullptr;
+      const double v = std::strtod(p, &end);
+      if (end == p) {
+        // A column without values ("------") says nothing either way; text is no number.
+        while (*p == ' ') ++p;
+        while (*p == '-') ++p;
+        if (*p != ' ' && *p != '\0') return {};
+        continue;
+      }
+      p = end;
+      if (depth) {
+        depth = false;
+        continue;
+      }
+      if (std::fabs(v) >= 0.005) return {};
+      ++numbers;
+    }
+  }
+  if (extremes != 2 || numbers == 0) return {};
+  const std::string& title = lines[start + 2];
+  return title.substr(std::min(title.find_first_not_of(' '), title.size()));
+}
+
+// A table at the supports that gives 0 at every support (its min and max lines) says so in
+// one line instead of a table of zeros.
+void support_table(std::FILE* file, TableProps* view, ViewSelectionListRow* row) {
+  std::FILE* scratch = std::tmpfile();
+  if (!scratch) {
+    view->writeLineTable(file, row);
+    return;
+  }
+  view->writeLineTable(scratch, row);
+  std::string table;
+  std::rewind(scratch);
+  char buffer[4096];
+  for (std::size_t n; (n = std::fread(buffer, 1, sizeof buffer, scratch)) > 0;)
+    table.append(buffer, n);
+  std::fclose(scratch);
+  const std::string title = all_zero_title(table);
+  if (title.empty())
+    std::fwrite(table.data(), 1, table.size(), file);
+  else
+    Oli_Text(file, "%s: an allen Lagern 0", title.c_str());
+}
+
 void write_one(std::FILE* file, const TypeOutputs& type, const Output& o) {
   ViewSelectionList* menu = Wall_Result_Menu(type.menus[std::size_t(o.kind)]);
   if (!menu || o.row > menu->count) return;
@@ -97,7 +166,10 @@ void write_one(std::FILE* file, const TypeOutputs& type, const Output& o) {
                                         : static_cast<GeoGroup*>(TRUV3DView_Current);
   if (!view || !part) return;
   view->update(part);
-  view->writeLineTable(file, row);
+  if (o.kind == kSupportTable)
+    support_table(file, view, row);
+  else
+    view->writeLineTable(file, row);
   view->update(Result_View_Position());
 }
 

@@ -154,19 +154,25 @@ double eb85_sheet_pile(std::FILE* file, const CheckTableFile& table, const Compo
   const double beta = w.profile_angle;
   const double alpha = beta >= 30.0 && beta <= 90.0 ? 0.1 + 0.015 * (beta - 30.0) : 0.05;
   const double a_b = alpha * w.height / 1000.0;
-  const double q_bk =
-      600.0 + 120.0 * (s.foot_level + s.driving_depth_addition - s.excavation_level - 0.5);
+  const double z_f = s.foot_level + s.driving_depth_addition;
+  const double q_bk = 600.0 + 120.0 * (z_f - s.excavation_level - 0.5);
   const double r_1bk = a_b * q_bk;
   const double g = w.weight * weight_depth(c, s) * 0.01;
   const double gamma_b = w.partial_factor_p;
   const double gamma_rc = gamma_r_c(c, s);
+  // Every factor with the digits its product is formed from, so that a checker multiplies
+  // out what the line states; the resistance is positive, as in the table's R_d.
   Oli_Text(
       file,
-      "Wandeigengewicht G = %.2lf kN/m, ╝ = %.2lf ê A╬\\b╬r = %.2lf * %.2lf = %.3lf m╬/2╬r/m"_cp, g,
+      "Wandeigengewicht G = %.2lf kN/m, ╝ = %.4lf ê A╬\\b╬r = %.4lf * %.3lf = %.4lf m╬/2╬r/m"_cp, g,
       alpha, alpha, w.height / 1000.0, a_b);
   Oli_Text(file,
-           "Spitzenwiderstand R╬\\1b,k╬r = - A╬\\b╬r * q╬\\b,k╬r = %.3lf * %.3lf = %.2lf kN/m"_cp,
-           a_b, q_bk, -r_1bk);
+           "q╬\\b,k╬r = 600 + 120 * (z╬\\F╬r - t╬\\e╬r - 0.5) = 600 + 120 * (%.4lf - %.4lf - 0.5) "
+           "= %.2lf kN/m╬/2╬r (z╬\\F╬r Fußpunkt, t╬\\e╬r Aushubtiefe)"_cp,
+           z_f, s.excavation_level, q_bk);
+  Oli_Text(file,
+           "Spitzenwiderstand R╬\\1b,k╬r = A╬\\b╬r * q╬\\b,k╬r = %.4lf * %.2lf = %.2lf kN/m"_cp,
+           a_b, q_bk, r_1bk);
   Oli_Text(file,
            "Teilsicherheitsbeiwerte für den Widerstand %s╬\\b╬r = %.2lf, %s╬\\R,c╬r = %.2lf"_cp,
            "\xC0", gamma_b, "\xC0", gamma_rc);
@@ -196,7 +202,7 @@ double handbook_sheet_pile(std::FILE* file, const CheckTableFile& table, const C
   Oli_Text(file, "Wandeigengewicht G = %.2lf kN/m", g);
   Oli_Text(
       file,
-      "Spitzenwiderstand R╬\\1b,k╬r = - A╬\\b╬r * q╬\\b,k╬r = %.3lf * %.3lf / 10 = %.2lf kN/m"_cp,
+      "Spitzenwiderstand R╬\\1b,k╬r = - A╬\\b╬r * q╬\\b,k╬r = - %.3lf * %.3lf / 10 = %.2lf kN/m"_cp,
       a_b * 10000.0, w.base_resistance, r_1bk);
   Oli_Text(file, "Teilsicherheitsbeiwert für den Widerstand %s╬\\p╬r = %.2lf"_cp, "\xC0", gamma_p);
   if (n == 0) return Write_Nicht_Gefuehrt(file, "keine Lastkollektive vorhanden");

@@ -415,7 +415,8 @@ TEST(ProgramRun, AnchoredSheetPilePrintsTheInternalForcesOfItsWall) {
     words >> first;
     std::vector<double> row;
     for (double v; words >> v;) row.push_back(v);
-    if (first == "min" && row.size() == 7) foot_min_m = row[3];
+    // The min line's depth stays blank where the columns' minima lie at different depths.
+    if (first == "min" && (row.size() == 7 || row.size() == 6)) foot_min_m = row[row.size() - 4];
     if (first != "min" && first != "max" && row.size() == 6 &&
         first.find_first_not_of("0123456789.-") == std::string::npos) {
       row.insert(row.begin(), std::stod(first));

@@ -395,8 +395,79 @@ TEST_F(LineTablesTest, BeamViewRunWritesOneDeformationTable) {
         l.find('[') == std::string::npos)
       ++rows;
   EXPECT_EQ(rows, 11);
+  // The z column of the min and max lines holds the depth of the extremes: every column
+  // is (k + 1) sin(0.3 i) at z = 0.5 i, least at i = 0 (0), largest at i = 5 (sin 1.5).
   EXPECT_EQ(out.linesStartingWith(" min     0.00").size(), 1u);
-  EXPECT_EQ(out.linesStartingWith(" max     5.00").size(), 1u);
+  EXPECT_EQ(out.linesStartingWith(" max     2.50").size(), 1u);
+}
+
+// The depth of the extremes in the z column: the depth where the columns' extremes lie at
+// one depth (as a single column's always do), a blank where they lie apart.
+TEST_F(LineTablesTest, TheExtremeLinesGiveTheDepthOfTheExtremes) {
+  for (int i = 0; i <= 10; ++i) fake.z.push_back(i * 0.5);
+  fake.numbers = {0};
+  // Columns 0 and 2 peak at i = 5 (z 2.5) and are least at i = 9 (z 4.5), column 1 the
+  // other way round.
+  fake.w = [](int i, int k) {
+    const double a = -std::fabs(i - 5.0) + (i == 9 ? -10.0 : 0.0);
+    return k == 1 ? -a : a;
+  };
+  build();
+  struct Case {
+    std::vector<std::int32_t> keys;
+    std::string min, max;
+  };
+  const Case cases[] = {
+      {{2000, 2002}, " min   4.500 -14.000 -14.000", " max   2.500   0.000   0.000"},
+      {{2000, 2001}, " min         -14.000   0.000", " max           0.000  14.000"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.keys[1]);
+    MemoryFile file;
+    std::vector<std::int32_t> keys = c.keys;
+    ASSERT_EQ(writeLineValueTable(file.get(), format, {keys.data(), 2}, FEView_Cur_Position, self,
+                                  nullptr, nullptr, nullptr, nullptr),
+              1);
+    EXPECT_EQ(file.linesStartingWith(c.min).size(), 1u) << file.text();
+    EXPECT_EQ(file.linesStartingWith(c.max).size(), 1u) << file.text();
+  }
 }
 
 }  // namespace
+
+// A column headed "-" that no row fills is left out of the table (heading, rows, extremes,
+// column positions), and the format is whole again for the next table; a column without
+// values under a real heading stays with its "------".
+TEST_F(LineTablesTest, ColumnsHeadedDashWithoutValuesAreLeftOut) {
+  for (int i = 0; i <= 4; ++i) fake.z.push_back(i * 1.0);
+  fake.numbers = {0};
+  fake.w = [](int i, int k) { return (k + 1) * i; };
+  build();
+  TableFormat* dash = Test_Format("T_DASH0");
+  ASSERT_NE(dash, nullptr);
+  const auto table = [&](std::vector<std::int32_t> keys) {
+    MemoryFile file;
+    EXPECT_EQ(writeLineValueTable(file.get(), dash, {keys.data(), 3}, FEView_Cur_Position, self,
+                                  nullptr, nullptr, nullptr, nullptr),
+              1);
+    return file.text();
+  };
+  // Key 1999 has no value at any point.
+  const std::string left_out = table({2000, 1999, 2002});
+  EXPECT_NE(left_out.find("\n           z       a       b\n         [m]    [kN]    [kN]\n"),
+            std::string::npos)
+      << left_out;
+  EXPECT_NE(left_out.find("\n 4.000000 12.000000 20.000000\n"), std::string::npos) << left_out;
+  EXPECT_NE(left_out.find("\n       4.000   4.000  12.000\n"), std::string::npos) << left_out;
+  EXPECT_NE(left_out.find("\n max   4.000   4.000  12.000\n"), std::string::npos) << left_out;
+  EXPECT_EQ(left_out.find("----"), std::string::npos) << left_out;
+
+  const std::string filled = table({2000, 2001, 2002});
+  EXPECT_NE(filled.find("\n           z       a       -       b\n"), std::string::npos) << filled;
+  EXPECT_NE(filled.find("\n       4.000   4.000   8.000  12.000\n"), std::string::npos) << filled;
+  EXPECT_NE(filled.find("\n max   4.000   4.000   8.000  12.000\n"), std::string::npos) << filled;
+
+  const std::string named = table({1999, 2001, 2002});
+  EXPECT_NE(named.find("\n           z       a       -       b\n"), std::string::npos) << named;
+  EXPECT_NE(named.find("   -----   8.000  12.000\n"), std::string::npos) << named;
+}

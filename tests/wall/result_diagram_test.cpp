@@ -73,6 +73,12 @@ std::vector<std::string> titles(const std::string& list) {
   for (std::size_t at = list.find("#SHOW"); at != std::string::npos; at = list.find("#SHOW", at + 1)) {
     const bool plot = list.compare(at, 11, "#SHOWXYPLOT") == 0;
     std::size_t line = list.find('\n', at) + 1;
+    if (list.compare(at, 9, "#SHOWPARA") == 0) {
+      // A line in place of a table: its text after the flags, the style and the indent.
+      for (int k = 0; k < 3; ++k) line = list.find('\n', line) + 1;
+      out.push_back("L" + list.substr(line, list.find('\n', line) - line));
+      continue;
+    }
     line = list.find('\n', line) + 1;  // the title counts
     const std::size_t end = list.find('\n', line);
     out.push_back((plot ? "P" : "T") + list.substr(line, end - line));
@@ -136,11 +142,12 @@ TEST_F(ResultDiagram, CheckExtremesWriteTheirOutputsInOrder) {
       "T Ausnutzungen",
       "T max. Ausnutzung",
       "T Ergebnisse (Extremwerte)",
-      "T Verformungen (Extremwerte)",
-      "T Verschiebungen (Extremwerte)",
+      // The supports' deformations and moments are 0 throughout: a line says so.
+      "L Verformungen (Extremwerte): an allen Lagern 0",
+      "L Verschiebungen (Extremwerte): an allen Lagern 0",
       "T Lagerreaktionen (Extremwerte)",
       "T Lagerkr\x84" "fte (Extremwerte)",
-      "T Lagermomente (Extremwerte)",
+      "L Lagermomente (Extremwerte): an allen Lagern 0",
   };
   EXPECT_EQ(titles(list), expected);
   // The moment table: M min = -10 z^2 and M max = 5 z at z = 0, 1, 2; the support table

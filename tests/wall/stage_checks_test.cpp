@@ -572,10 +572,10 @@ TEST_F(StageChecks, SheetPileSinkingAfterEb85) {
     const char* alpha_line;
     const char* point_line;
   } cases[] = {
-      {50.0, "╝ = 0.40 ê A╬\\b╬r = 0.40 * 0.40 = 0.160 m╬/2╬r/m",
-       "Spitzenwiderstand R╬\\1b,k╬r = - A╬\\b╬r * q╬\\b,k╬r = 0.160 * 1020.000 = -163.20 kN/m"},
-      {25.0, "╝ = 0.05 ê A╬\\b╬r = 0.05 * 0.40 = 0.020 m╬/2╬r/m",
-       "Spitzenwiderstand R╬\\1b,k╬r = - A╬\\b╬r * q╬\\b,k╬r = 0.020 * 1020.000 = -20.40 kN/m"},
+      {50.0, "╝ = 0.4000 ê A╬\\b╬r = 0.4000 * 0.400 = 0.1600 m╬/2╬r/m",
+       "Spitzenwiderstand R╬\\1b,k╬r = A╬\\b╬r * q╬\\b,k╬r = 0.1600 * 1020.00 = 163.20 kN/m"},
+      {25.0, "╝ = 0.0500 ê A╬\\b╬r = 0.0500 * 0.400 = 0.0200 m╬/2╬r/m",
+       "Spitzenwiderstand R╬\\1b,k╬r = A╬\\b╬r * q╬\\b,k╬r = 0.0200 * 1020.00 = 20.40 kN/m"},
   };
   for (const Case& k : cases) {
     c.wall.profile_angle = k.beta;
@@ -583,6 +583,7 @@ TEST_F(StageChecks, SheetPileSinkingAfterEb85) {
     Run([&](std::FILE* f) { return Nachweis_Versinken(f, &group_, &model_, 0, 444); }, &list);
     EXPECT_TRUE(Has(list, Cp850(k.alpha_line).c_str())) << list;
     EXPECT_TRUE(Has(list, Cp850(k.point_line).c_str())) << list;
+    EXPECT_TRUE(Has(list, "= 600 + 120 * (9.0000 - 5.0000 - 0.5) = 1020.00 kN/m")) << list;
     EXPECT_TRUE(Has(list, "Nachweis erfolgt entsprechend EB 85 aus ["));
     EXPECT_NE(Table_File(444).find("#SHOWTABLE"), std::string::npos);
   }
@@ -600,7 +601,7 @@ TEST_F(StageChecks, SheetPileSinkingAfterTheHandbook) {
   std::string list;
   const double u =
       Run([&](std::FILE* f) { return Nachweis_Versinken(f, &group_, &model_, 0, 444); }, &list);
-  EXPECT_TRUE(Has(list, "= 400.000 * 10.000 / 10 = -400.00 kN/m")) << list;
+  EXPECT_TRUE(Has(list, "= - 400.000 * 10.000 / 10 = -400.00 kN/m")) << list;
   // G = 100 kg/m2 x 9 m x 0.01 = 9 kN/m; V_d = G - E_pv - V_F = 59; R_d = -200.
   EXPECT_NEAR(u, 59.0 / 200.0, 1e-12);
 }

@@ -1,0 +1,176 @@
+// The calculation document as a checking engineer reads it through: the examples calculated
+// headless once and their print lists read as text.
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <cstdio>
+#include <cstdlib>
+#include <map>
+#include <memory>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "app/program_process.h"
+#include "platform/text/cp850.h"
+#include "support/file_bytes.h"
+#include "support/files.h"
+
+namespace {
+
+const std::string kExamples = TARNO_EXAMPLES;
+
+using Lines = std::vector<std::string>;
+
+Lines lines_of(const std::string& path) {
+  std::istringstream in(Cp850_To_Utf8(Read_File_Bytes(path)));
+  Lines lines;
+  for (std::string line; std::getline(in, line);) lines.push_back(line);
+  return lines;
+}
+
+// One example calculated in a folder of its own; its lists are read on demand.
+struct Calculated {
+  std::unique_ptr<TempDir> dir;
+  std::string name;
+
+  explicit Calculated(const std::string& example) : dir(std::make_unique<TempDir>("tarno-read")) {
+    name = "w";
+    dir->write("w.INP", Read_File_Bytes(kExamples + "/" + example + "/" + example + ".INP"));
+    const std::string script = dir->write("calc.script", "button 23\nbutton 28\nbutton 1\n");
+    const ProgramResult run = run_program(*dir, dir->file("w"), script);
+    EXPECT_EQ(run.exit_code, 0) << run.output;
+  }
+  // The list "w<suffix>.oli", e.g. "_0" for the first stage, "_all" for the document.
+  Lines list(const std::string& suffix) const { return lines_of(dir->file("w" + suffix + ".oli")); }
+  // The document of all stages with its included lists put in their place.
+  Lines document() const {
+    Lines out;
+    const Lines all = list("_all");
+    for (std::size_t i = 0; i < all.size(); ++i) {
+      if (all[i] == "#INCLUDE" && i + 1 < all.size()) {
+        const std::string& named = all[++i];
+        const std::string path = named.substr(named.find_first_not_of(' '));
+        for (const std::string& l : lines_of(path)) out.push_back(l);
+      } else {
+        out.push_back(all[i]);
+      }
+    }
+    return out;
+  }
+};
+
+const Calculated& example(const std::string& name) {
+  static std::map<std::string, std::unique_ptr<Calculated>> done;
+  std::unique_ptr<Calculated>& c = done[name];
+  if (!c) c = std::make_unique<Calculated>(name);
+  return *c;
+}
+
+}  // namespace
+
+// The PDF outline names the component once at its top: the document of all stages holds one
+// contents entry (the first stage's list opens it), not one for every stage.
+TEST(DocumentReading, TheOutlineNamesTheComponentOnce) {
+  for (const char* name : {"spundwand_verankert", "traegerbohlwand_eab"}) {
+    SCOPED_TRACE(name);
+    const Calculated& c = example(name);
+    const Lines doc = c.document();
+    int entries = 0;
+    for (std::size_t i = 0; i + 1 < doc.size(); ++i)
+      if (doc[i] == "#CONTENTS" && doc[i + 1] == " w") ++entries;
+    EXPECT_EQ(entries, 1);
+    // The first stage's list, also read alone, begins with the entry.
+    const Lines first = c.list("_0");
+    int in_first = 0;
+    for (const std::string& l : first) in_first += l == "#CONTENTS" ? 1 : 0;
+    EXPECT_EQ(in_first, 1);
+  }
+}
+
+// A table at the supports of zeros only (the moments at hinged supports, the displacements
+// at fixed ones) is one line that says so: no table of the examples' stage lists has min and
+// max lines of zeros only.
+TEST(DocumentReading, NoTableOfZerosOnly) {
+  int said = 0;
+  for (const char* name : {"spundwand_verankert", "traegerbohlwand_eab", "bohrpfahlwand_kragarm"}) {
+    SCOPED_TRACE(name);
+    const Lines doc = example(name).document();
+    std::string title;
+    int extremes = 0;
+    bool zeros = true;
+    for (std::size_t i = 0; i < doc.size(); ++i) {
+      const std::string& l = doc[i];
+      if (l == "#SHOWTABLE") {
+        title = i + 2 < doc.size() ? doc[i + 2] : "";
+        extremes = 0;
+        zeros = true;
+      } else if (l.rfind(" min ", 0) == 0 || l.rfind(" max ", 0) == 0) {
+        std::istringstream in(l.substr(4));
+        std::vector<double> v;
+        for (std::string word; in >> word;) v.push_back(std::strtod(word.c_str(), nullptr));
+        ++extremes;
+        for (std::size_t k = 1; k < v.size(); ++k) zeros = zeros && std::fabs(v[k]) < 0.005;
+      } else if (l == "#END_OF_TEXT" && extremes == 2) {
+        EXPECT_FALSE(zeros) << title;
+        extremes = 0;
+      }
+      if (l.find(": an allen Lagern 0") != std::string::npos) ++said;
+    }
+  }
+  // Each of the three has hinged supports: the moments' table of each stage says so.
+  EXPECT_GE(said, 3);
+}
+
+// The sinking check of the anchored sheet-pile wall after EAB EB 85 multiplies out from its
+// printed lines (hand calculation): A_b = α h, q_b,k = 600 + 120 (z_F - t_e - 0.5) and
+// R_1b,k = A_b q_b,k, each to the last printed digit, with the resistance positive as in the
+// table's R_d.
+TEST(DocumentReading, TheSinkingCheckMultipliesOutFromItsLines) {
+  const Calculated& c = example("spundwand_verankert");
+  int checked = 0;
+  for (const char* list : {"_0", "_1"}) {
+    SCOPED_TRACE(list);
+    double alpha = 0, h = 0, a_b = 0, z_f = 0, t_e = 0, q = 0, a_r = 0, q_r = 0, r = 0;
+    int found = 0;
+    for (const std::string& l : c.list(list)) {
+      if (std::sscanf(l.c_str(), " Wandeigengewicht G = %*f kN/m, ╝ = %lf ê A╬\\b╬r = %lf * %lf = %lf",
+                      &alpha, &alpha, &h, &a_b) == 4)
+        found |= 1;
+      if (std::sscanf(l.c_str(),
+                      " q╬\\b,k╬r = 600 + 120 * (z╬\\F╬r - t╬\\e╬r - 0.5) = 600 + 120 * (%lf - %lf - 0.5) = %lf",
+                      &z_f, &t_e, &q) == 3)
+        found |= 2;
+      if (std::sscanf(l.c_str(), " Spitzenwiderstand R╬\\1b,k╬r = A╬\\b╬r * q╬\\b,k╬r = %lf * %lf = %lf",
+                      &a_r, &q_r, &r) == 3)
+        found |= 4;
+    }
+    ASSERT_EQ(found, 7);
+    EXPECT_NEAR(alpha * h, a_b, 0.00006);
+    EXPECT_NEAR(600 + 120 * (z_f - t_e - 0.5), q, 0.006);
+    EXPECT_EQ(a_r, a_b);
+    EXPECT_EQ(q_r, q);
+    EXPECT_GT(r, 0.0);
+    EXPECT_NEAR(a_r * q_r, r, 0.006 + 0.00005 * q_r);
+    ++checked;
+  }
+  EXPECT_EQ(checked, 2);
+}
+
+// The captions above the earth-pressure diagrams are written whole: one without room beside
+// the caption before it goes on a second caption line ("Wasserdruck" over the narrow water
+// pressure curve of the anchored wall), none is cut short with a full stop ("Wasserdru.").
+TEST(DocumentReading, DiagramCaptionsAreWrittenWhole) {
+  int whole = 0;
+  for (const char* name : {"spundwand_verankert", "traegerbohlwand_eab", "bohrpfahlwand_kragarm"}) {
+    SCOPED_TRACE(name);
+    for (const std::string& l : example(name).document()) {
+      const std::size_t open = l.find(" 228 «");
+      if (l.rfind(" 9 ", 0) != 0 || open == std::string::npos || l.size() < 3) continue;
+      const std::string text = l.substr(open + 7, l.size() - open - 7 - 2);
+      EXPECT_NE(text.back(), '.') << l;
+      whole += text == "Wasserdruck" ? 1 : 0;
+    }
+  }
+  EXPECT_GE(whole, 4);
+}
