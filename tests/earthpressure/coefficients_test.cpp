@@ -238,8 +238,8 @@ TEST(ErddruckBeiwerte, SimmerTableIsReadOnlyInsideItsRows) {
                   1e-12);
     EXPECT_NEAR(Calc_Kpgh_Simmer(0, phi), rankine_kp(phi), 1e-12);
   }
-  // The values of the textbook comparison: exact at delta 0, not 3.010 / 3.570 /
-  // 4.040 / 3.940 from a line beyond the rows.
+  // Rankine's plane values at delta 0, (1 + sin phi) / (1 - sin phi) for phi 30 to 45, not
+  // 3.010 / 3.570 / 4.040 / 3.940 from a line beyond the rows.
   for (const auto& [phi, kp] : {std::pair{30.0, 3.000}, {35.0, 3.690}, {40.0, 4.599},
                                 {45.0, 5.828}})
     EXPECT_NEAR(Calc_Kpgh_Simmer(0, phi), kp, 5e-4) << phi;
