@@ -2,9 +2,9 @@
 //
 // Rendering a large document takes a minute; a program that is asked to stop (an outside
 // signal) must not go on to the end and announce the PDF as written. The program registers
-// the poll of its own stop note; the reader polls it at every keyword, the layout at every
-// block and the drawing at every page, and a rendering that was stopped writes no PDF (the
-// previous one stays) and reports so. The poll must be cheap and must not take the note:
+// the poll of its own stop note; the stream of Oli_Render_List polls it at every block it
+// reads, the layout of a whole document at every block and the drawing at every page, and a
+// rendering that was stopped writes no PDF (the previous one stays) and reports so. The poll must be cheap and must not take the note:
 // every phase asks again, and the program's own handling of the signal follows afterwards.
 //
 // Module state: the registered poll (none: a rendering is never stopped).

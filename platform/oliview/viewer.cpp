@@ -156,28 +156,22 @@ bool Oli_Render_List(const OliRenderRequest& request, std::string* error) {
                            ++index;
                            return true;
                          });
-  // The stream polls the signal note at every block: a stopped run writes nothing of its
-  // work, and the writer leaves the previous PDF as it was.
-  bool stopped = false;
+  // The stream polls the signal note at every block; the note stays set, so a stopped read
+  // is found again after it. A stopped run writes nothing of its work, and the writer leaves
+  // the previous PDF as it was.
+  const auto stopped = [&] {
+    if (!Oli_Stop_Requested()) return false;
+    if (error) *error = Oli_Stopped_Message(request.pdf);
+    return true;
+  };
   OliReadOptions options;
   options.roots = request.roots;
-  Oli_Read_Document_Blocks(request.list, options, [&layout, &stopped](OliBlock&& block) {
-    if (Oli_Stop_Requested()) {
-      stopped = true;
-      return false;
-    }
-    return layout.block(block);
+  Oli_Read_Document_Blocks(request.list, options, [&layout](OliBlock&& block) {
+    return !Oli_Stop_Requested() && layout.block(block);
   });
-  if (stopped || Oli_Stop_Requested()) {
-    if (error) *error = Oli_Stopped_Message(request.pdf);
-    return false;
-  }
+  if (stopped()) return false;
   const std::vector<OliOutlineEntry> outline = layout.finish();
-  if (png_failed) return false;
-  if (Oli_Stop_Requested()) {
-    if (error) *error = Oli_Stopped_Message(request.pdf);
-    return false;
-  }
+  if (png_failed || stopped()) return false;
   return !pdf || pdf->finish(outline, error);
 }
 
