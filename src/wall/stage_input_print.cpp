@@ -16,6 +16,7 @@
 #include "wall/earth_model.h"
 #include "wall/geometry.h"
 #include "wall/list_table.h"
+#include "wall/redistribution_figure.h"
 #include "wall/system_plot.h"
 
 namespace {
@@ -40,6 +41,35 @@ void ramming_paragraph(std::FILE* file, const Aushubzustand& s, double t1) {
     Oli_Text(file, " Rammtiefenzuschlag nach Lackner (EAU 8.2.9)");
 }
 
+// A factor or ratio with the digits it was entered with (the dialog takes five), at least two.
+std::string factor_text(double v) {
+  char text[48];
+  std::snprintf(text, sizeof text, "%.5f", v);
+  std::string s = text;
+  const std::size_t point = s.find('.');
+  if (point != std::string::npos)
+    while (s.size() > point + 3 && s.back() == '0') s.pop_back();
+  return s;
+}
+
+// A level of the figure; one beyond every depth (no anchor or support below the head) puts
+// the kink at the end of the redistributed range.
+std::string level_text(const char* name, double z) {
+  char text[96];
+  if (std::fabs(z) >= 1e99)
+    std::snprintf(text, sizeof text, "%s = Ende des Umlagerungsbereichs", name);
+  else
+    std::snprintf(text, sizeof text, "%s = %.2lf m", name, z);
+  return text;
+}
+
+// "id: name" of the load case at the flat index, as the stage's page "Lastfälle" shows it.
+std::string load_case_text(int j) {
+  std::string name = Wall_List_Name(Get_Lastfall_Name(j));
+  while (!name.empty() && name.back() == ' ') name.pop_back();
+  return std::to_string(Get_Lastfall_Id(j)) + ": " + name;
+}
+
 // What the calculation says about the foot depth it printed (the depth lengthened for a
 // check, an iteration that ended by its bound).
 void foot_notes(std::FILE* file, const std::vector<std::string>* notes) {
@@ -47,7 +77,7 @@ void foot_notes(std::FILE* file, const std::vector<std::string>* notes) {
   for (const std::string& note : *notes) Oli_Text(file, "%s", note.c_str());
 }
 
-void stage_data(std::FILE* file, const ComponentData& c, const Aushubzustand& s,
+void stage_data(std::FILE* file, const ComponentData& c, const Aushubzustand& s, int stage,
                 const std::vector<std::string>* notes) {
   Oli_Heading(file, 2, "Angaben zum Aushubzustand");
   if (c.standard == 2) {
@@ -139,12 +169,8 @@ void stage_data(std::FILE* file, const ComponentData& c, const Aushubzustand& s,
       Oli_Text(file, " ev als Mindestwert des Erddrucks über die ganze Wandhöhe"_cp);
     Oli_Text(file, " ev wird als ständige Einwirkung mit deren Teilsicherheitsbeiwert angesetzt"_cp);
   }
-  static const char* const figures[] = {" Erddruckumlagerung Rechteck", " Erddruckumlagerung Rechtecke",
-                                        " Erddruckumlagerung Trapeze", " Erddruckumlagerung Trapeze",
-                                        " Erddruckumlagerung frei"};
   // The figure is kept while the redistribution is off; only a stage that redistributes names it.
-  if (s.redistribution_active != 0 && s.redistribution_figure >= 0 && s.redistribution_figure <= 4)
-    Oli_Text(file, "%s", figures[s.redistribution_figure]);
+  if (s.redistribution_active != 0) Print_Umlagerung(file, c, stage);
   if (s.stage_factor > 1.0)
     Oli_Text(file, " \xCE" "bAchtung: Der resultieriende Erddruck wird mit dem Faktor %.4lf erhöht"_cp,
              s.stage_factor);
@@ -345,10 +371,90 @@ void Print_Aushub_Kapitel(std::FILE* file, const ComponentData* component, int s
   const std::string name = Wall_List_Name(s.name);
   Oli_Heading(file, 1, "Aushubzustand %d: %s", stage + 1, name.c_str());
   if (selected(1001002)) Plot_Systemplot(file, component, stage);
-  if (selected(1010)) stage_data(file, c, s, notes);
+  if (selected(1010)) stage_data(file, c, s, stage, notes);
   else foot_notes(file, notes);
   if (selected(1006)) anchors(file, c, s);
   if (selected(1007)) supports(file, c, s);
   if (selected(1008)) area_loads(file, stage);
   if (selected(1009)) line_loads(file, stage);
+}
+
+void Print_Umlagerung(std::FILE* file, const ComponentData& c, int stage) {
+  const Aushubzustand& s = c.stages[static_cast<std::size_t>(stage)];
+  static const char* const figures[] = {
+      " Erddruckumlagerung Rechteck", " Erddruckumlagerung Rechtecke",
+      " Erddruckumlagerung Trapeze", " Erddruckumlagerung Trapeze", " Erddruckumlagerung frei"};
+  if (s.redistribution_figure < 0 || s.redistribution_figure > 4) return;
+  Oli_Text(file, "%s", figures[s.redistribution_figure]);
+  // The load cases of the stage with loads, as the earth-pressure model takes them: those
+  // chosen for the redistribution before it, the others superposed after it.
+  std::string taking, others;
+  const int n = Cur_Einwirkungsgruppe != nullptr ? Count_All_Lastfall(Cur_Einwirkungsgruppe) : 0;
+  for (int j = 0; j < n; ++j) {
+    const Lastfall* lf = Get_Lastfall_By_Index(Cur_Einwirkungsgruppe, j);
+    if (lf == nullptr || lf->owner == nullptr || Get_Lastfall_Aushub_Flag(j, stage) == 0 ||
+        Count_Lastbild(lf) <= 0)
+      continue;
+    std::string& list = Get_Lastfall_Umlagerung(j) != 0 ? taking : others;
+    list += (list.empty() ? "" : ", ") + load_case_text(j);
+  }
+  // The model redistributes only what the chosen load cases gave.
+  if (taking.empty()) {
+    Oli_Text(file,
+             " Kein Lastfall des Aushubzustands ist für die Umlagerung gewählt: der Erddruck "
+             "wird nicht umgelagert"_cp);
+    return;
+  }
+  const Umlagerungsfigur u = Get_Umlagerungsfigur(c, s, stage);
+  const std::string big_f = "F = " + factor_text(u.F);
+  const std::string f_u = "f\xCE\\u\xCEr = " + factor_text(u.f);
+  const std::string z1 = level_text("z\xCE\\" "1\xCEr", u.z1);
+  const std::string z2 = level_text("z\xCE\\" "2\xCEr", u.z2);
+  std::string values;
+  switch (u.art) {
+    case Umlagerungsfigur::kRechteck:
+      values = u.figure == 2 ? "kein Anker oder Lager im Aushubzustand: Rechteck, " + big_f : big_f;
+      break;
+    case Umlagerungsfigur::kRechtecke:
+      values = z1 + ", " + z2 + ", " + f_u;
+      break;
+    case Umlagerungsfigur::kTrapez:
+      values = z1 + ", " + z2 + ", " + f_u + ", " + big_f;
+      break;
+    case Umlagerungsfigur::kFrei: {
+      const int rows = std::clamp(s.redistribution_rows, 0, Max_Redistribution_Rows);
+      if (rows > 0) {
+        const std::vector<double> z(s.redistribution_a.begin(), s.redistribution_a.begin() + rows);
+        const std::vector<double> e(s.redistribution_b.begin(), s.redistribution_b.begin() + rows);
+        Table t(2);
+        t.number("z", "m", 8, 2, z);
+        t.number("e", "-", 8, 3, e);
+        t.write(file, rows);
+      }
+      values = big_f;
+      break;
+    }
+    default:
+      break;
+  }
+  Oli_Text(file, " Umlagerungsfigur: %s", values.c_str());
+  if (u.kinks_at_supports)
+    Oli_Text(file,
+             " (z\xCE\\1\xCEr am obersten Anker oder Lager der Wand, z\xCE\\2\xCEr am untersten "
+             "des Aushubzustands)");
+  // The free figure ends at its own last depth; the others span the chosen range.
+  static const char* const ranges[] = {
+      " Umlagerung bis zur Aushubsohle, anschließend Überlagerung mit "
+      "e\xCE\\p\xCEr / \xC1\xCE\\p\xCEr"_cp,
+      " Überlagerung mit e\xCE\\p\xCEr / \xC1\xCE\\p\xCEr, dann Umlagerung bis zum "
+      "Lastnullpunkt"_cp,
+      " Umlagerung bis zum Wandfuß, anschließend Überlagerung mit "
+      "e\xCE\\p\xCEr / \xC1\xCE\\p\xCEr"_cp};
+  if (u.art != Umlagerungsfigur::kFrei && s.redistribution_range >= 0 &&
+      s.redistribution_range <= 2)
+    Oli_Text(file, "%s", ranges[s.redistribution_range]);
+  Oli_Text(file, " Umgelagerte Lastfälle: %s"_cp, taking.c_str());
+  if (!others.empty())
+    Oli_Text(file, " Nicht umgelagerte Lastfälle (nach der Umlagerung überlagert): %s"_cp,
+             others.c_str());
 }
