@@ -421,23 +421,24 @@ void Print_Umlagerung(std::FILE* file, const ComponentData& c, int stage) {
     case Umlagerungsfigur::kTrapez:
       values = z1 + ", " + z2 + ", " + f_u + ", " + big_f;
       break;
-    case Umlagerungsfigur::kFrei: {
-      const int rows = std::clamp(s.redistribution_rows, 0, Max_Redistribution_Rows);
-      if (rows > 0) {
-        const std::vector<double> z(s.redistribution_a.begin(), s.redistribution_a.begin() + rows);
-        const std::vector<double> e(s.redistribution_b.begin(), s.redistribution_b.begin() + rows);
-        Table t(2);
-        t.number("z", "m", 8, 2, z);
-        t.number("e", "-", 8, 3, e);
-        t.write(file, rows);
-      }
-      values = big_f;
+    case Umlagerungsfigur::kFrei:
+      values = "die Punkte (z, e) der Tabelle, " + big_f;
       break;
-    }
     default:
       break;
   }
   Oli_Text(file, " Umlagerungsfigur: %s", values.c_str());
+  if (u.art == Umlagerungsfigur::kFrei) {
+    const int rows = std::clamp(s.redistribution_rows, 0, Max_Redistribution_Rows);
+    if (rows > 0) {
+      const std::vector<double> z(s.redistribution_a.begin(), s.redistribution_a.begin() + rows);
+      const std::vector<double> e(s.redistribution_b.begin(), s.redistribution_b.begin() + rows);
+      Table t(2);
+      t.number("z", "m", 8, 2, z);
+      t.number("e", "-", 8, 3, e);
+      t.write(file, rows);
+    }
+  }
   if (u.kinks_at_supports)
     Oli_Text(file,
              " (z\xCE\\1\xCEr am obersten Anker oder Lager der Wand, z\xCE\\2\xCEr am untersten "
