@@ -198,6 +198,10 @@ struct Walk {
   int lead;  // coordinate slots before the columns (extremes and buffers)
   bool measuring = false;
   bool stopped = false;
+  // Parts tables whose first column is the object's position: the position of the first row
+  // that holds each slot's minimum and maximum (NaN: a row without a position).
+  bool position = false;
+  std::vector<float> minAt{}, maxAt{};
 };
 
 // Asks every id into the buffers behind the leading slots; false when the object has no
@@ -239,7 +243,19 @@ bool significant(const Walk& w) {
 }
 
 void extend_columns(Walk& w) {
-  each_valid(w, [&w](int c, double v) { w.extremes.add(w.lead + c, static_cast<float>(v)); });
+  const bool placed = w.position && (w.buffers.statuses[w.lead] & kValueOk);
+  const float at = placed ? static_cast<float>(w.buffers.values[w.lead]) : std::nanf("");
+  each_valid(w, [&w, at](int c, double v) {
+    const int k = w.lead + c;
+    const auto i = static_cast<std::size_t>(k);
+    const float f = static_cast<float>(v);
+    if (w.position) {
+      const bool first = !w.extremes.any[i];
+      if (first || f < w.extremes.mins[i]) w.minAt[i] = at;
+      if (first || f > w.extremes.maxs[i]) w.maxAt[i] = at;
+    }
+    w.extremes.add(k, f);
+  });
 }
 
 // Writes the row in the buffers (leading values and the ids' values).
@@ -309,9 +325,49 @@ void begin_table(Walk& w, int slots, float limitPercent, float limitAbsolute) {
   Begin_Print_Progress("", 20);
 }
 
+// The min and max lines of a parts table whose first column is the position: that column
+// gives the position of the extremes, of all value columns where they lie at one position,
+// blank where they lie apart. A column without values is not asked; a table without any
+// value keeps its zeros.
+void fill_position_extremes(Walk& w, int slots) {
+  if (slots <= 1 || slots > kMaxExtremes) {
+    fill_extremes(w, slots);
+    return;
+  }
+  bool given[kMaxExtremes] = {};
+  w.extremes.given(slots, given);
+  const bool any = std::find(given, given + slots, true) != given + slots;
+  const bool gaps = any && std::find(given, given + slots, false) != given + slots;
+  float lines[2][kMaxExtremes];
+  std::int32_t status[2][kMaxExtremes];
+  const std::vector<float>* at[2] = {&w.minAt, &w.maxAt};
+  for (int line = 0; line < 2; ++line) {
+    bool found = false, apart = false;
+    float s = 0.0f;
+    for (int k = 0; k < slots; ++k) {
+      lines[line][k] = line == 0 ? w.extremes.lo(k) : w.extremes.hi(k);
+      status[line][k] = !gaps || given[k] ? kValueOk : kValueNoData;
+      if (k == 0 || !given[k]) continue;
+      const float a = (*at[line])[static_cast<std::size_t>(k)];
+      if (std::isnan(a) || (found && std::fabs(a - s) > 1e-4f)) apart = true;
+      if (!found) s = a;
+      found = true;
+    }
+    if (found) {
+      lines[line][0] = s;
+      status[line][0] = apart ? kValueBlank : kValueOk;
+    }
+  }
+  const std::int32_t* const statuses[2] = {status[0], status[1]};
+  fillExtremeLines(w.format, slots, lines[0], lines[1], statuses);
+}
+
 void end_table(Walk& w, int slots) {
   End_Print_Progress(0.0);
-  fill_extremes(w, slots);
+  if (w.position)
+    fill_position_extremes(w, slots);
+  else
+    fill_extremes(w, slots);
   w.format->writeEndOfText(w.file);
 }
 
@@ -351,6 +407,10 @@ int parts_table(std::FILE* file, TableFormat* format, ValueKeyList ids, FEViewPa
   const int columns = TableColumns(ids, paired).count;
   Walk w{file, format, ids,    columns, paired, part, nullptr, nullptr, filter, options,
          Table_Buffers(ids.count), {}, 0};
+  // A pair of ids shares a column: the first column is a position only of unpaired tables.
+  w.position = (options & kPartsPositionColumn) != 0 && !paired;
+  w.minAt.assign(static_cast<std::size_t>(columns), 0.0f);
+  w.maxAt.assign(static_cast<std::size_t>(columns), 0.0f);
   begin_table(w, columns, 0.0f, 0.0f);
   parts_visit(w, part);
   end_table(w, columns);

@@ -45,6 +45,11 @@ using ElementFilter = bool (*)(Geometric* object);
 
 // Parts-table option: no number column.
 inline constexpr std::int32_t kPartsNoNumber = 0x100;
+// Parts-table option: the first value column is the object's position (a depth along the
+// wall); the min and max lines give there the position of the extremes, of all the other
+// columns where they lie at one position and blank where they lie apart, as the line
+// tables do. Unpaired tables only.
+inline constexpr std::int32_t kPartsPositionColumn = 0x200;
 
 // One row into the file: row format `rowFormat` of the format with the integers first and
 // then the values with their statuses; ends with a line feed. 0 for a missing file or
@@ -90,7 +95,8 @@ int writeNodeTablePaired(std::FILE* file, TableFormat* format, ValueKeyList ids,
 
 // Parts table: one row (row format 0: the number unless `options` has 0x100, the values)
 // per object of the part (the part included) that the filter accepts and that holds a
-// valid value. 1 when written, 0 for a missing file, format, id list or part.
+// valid value; with kPartsPositionColumn the foot lines' first slot as described there.
+// 1 when written, 0 for a missing file, format, id list or part.
 int writePartsTable(std::FILE* file, TableFormat* format, ValueKeyList ids, FEViewPart* part,
                     ElementFilter filter, std::int32_t options);
 int writePartsTablePaired(std::FILE* file, TableFormat* format, ValueKeyList ids,

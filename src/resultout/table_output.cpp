@@ -135,7 +135,9 @@ int TableProps::writeLineTable(std::FILE* file, ViewSelectionListRow* row) {
         parts_filter = PartsFilter{elementFilter, callbackData};
         filter = filter_with_data;
       }
-      const int32_t partsOptions = entry->entryFlags | static_cast<int32_t>(flags);
+      // Only the entry knows whether its first column is a position.
+      const int32_t partsOptions =
+          entry->entryFlags | (static_cast<int32_t>(flags) & ~kPartsPositionColumn);
       const int written = (paired ? writePartsTablePaired : writePartsTable)(
           file, format, *keys, group, filter, partsOptions);
       parts_filter = PartsFilter{};

@@ -57,6 +57,8 @@ Point* Standard_Node_Getter(Geometric* object);
 // the result's key list, the base name of its table format and the flags of the entry.
 inline constexpr int32_t kEntryPairedColumns = 0x20;  // count / 2 columns, ids paired
 inline constexpr int32_t kEntryOwnElementFn = 0x80;   // parts tables take entryElementFn
+// Parts tables: the first value column is the object's position (kPartsPositionColumn).
+inline constexpr int32_t kEntryPositionColumn = kPartsPositionColumn;
 struct ResultTableEntry {
   int32_t reserved;
   int32_t requestCode;

@@ -26,6 +26,7 @@
 #include "wall/earth_model.h"
 #include "wall/erddruck_model.h"
 #include "wall/load_model.h"
+#include "wall/redistribution_figure.h"
 
 namespace {
 
@@ -242,30 +243,18 @@ class Vorlaeufe {
 // One figure on a record set; n the last record it replaces.
 void apply_figure(const ComponentData& c, const Aushubzustand& s, int stage,
                   ErddruckSchichtErgebnis** records, int* count, int n) {
-  switch (s.redistribution_figure) {
-    case 0:
-      Umlagerung_Rechteck(records, count, n, s.redistribution_F);
+  const Umlagerungsfigur u = Get_Umlagerungsfigur(c, s, stage);
+  switch (u.art) {
+    case Umlagerungsfigur::kRechteck:
+      Umlagerung_Rechteck(records, count, n, u.F);
       break;
-    case 1:
-      Umlagerung_Rechtecke(records, count, n, s.redistribution_z1, s.redistribution_z2,
-                           s.redistribution_f);
+    case Umlagerungsfigur::kRechtecke:
+      Umlagerung_Rechtecke(records, count, n, u.z1, u.z2, u.f);
       break;
-    case 2: {
-      // Kinks at the shallowest anchor or support and the deepest one switched on; without
-      // any switched on in the stage there is no lower kink, and the rectangle stands in.
-      const double lower = Get_Max_Lager_Tiefe_Aushub(stage);
-      if (c.anchor_count + c.support_count > 0 && lower > -9.0e99)
-        Umlagerung_Trapez(records, count, n, Get_Min_Lager_Tiefe(), lower, 0.0,
-                          s.redistribution_F);
-      else
-        Umlagerung_Rechteck(records, count, n, s.redistribution_F);
+    case Umlagerungsfigur::kTrapez:
+      Umlagerung_Trapez(records, count, n, u.z1, u.z2, u.f, u.F);
       break;
-    }
-    case 3:
-      Umlagerung_Trapez(records, count, n, s.redistribution_z1, s.redistribution_z2,
-                        s.redistribution_f, s.redistribution_F);
-      break;
-    default:
+    default:  // the free figure is applied to the layer results by free_figure
       break;
   }
 }

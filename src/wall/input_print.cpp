@@ -14,7 +14,6 @@
 #include "geotech/safety_factor_print.h"
 #include "geotech/safety_factors.h"
 #include "geotech/safety_factors_block.h"
-#include "loads/load_model.h"
 #include "platform/grft/page_layout.h"
 #include "platform/text/cp850.h"
 #include "platform/winlib/environment.h"
@@ -27,9 +26,8 @@
 #include "sections/steel_grades.h"
 #include "wall/check_defs.h"
 #include "wall/earth_model.h"
-#include "wall/geometry.h"
 #include "wall/list_table.h"
-#include "wall/system_plot.h"
+#include "wall/stage_input_print.h"
 
 
 namespace {
@@ -42,7 +40,6 @@ const char* const kPhi = "\xDA";
 const char* const kDelta = "\xBD";
 const char* const kBeta = "\xBB";
 const char* const kGamma = "\xC0";
-const char* const kIncline = "\xBA";
 const char* const kGe = "\xF2";
 const char* const kLe = "\xF3";
 
@@ -81,23 +78,6 @@ std::string input_heading(const ComponentData& c) {
   // A bored-pile wall has no steel check: its heading names the geotechnical standard only.
   if (c.standard == 2) h += c.wall.wall_kind == 2 ? " DIN EN 1997-1" : " DIN EN 1997-1 und DIN EN 1993-1";
   return h;
-}
-
-void ramming_paragraph(std::FILE* file, const Aushubzustand& s, double t1) {
-  if (s.driving_depth_mode == 0)
-    Oli_Text(file, " Rammtiefenzuschlag = %.3lf t\xCE\\1\xCEr = %.2lf m", s.driving_depth_factor,
-             s.driving_depth_factor * t1);
-  else if (s.driving_depth_mode == 1)
-    Oli_Text(file, " Rammtiefenzuschlag nach Lackner (EAU 8.2.9)");
-}
-
-void foot_paragraphs(std::FILE* file, const Aushubzustand& s) {
-  const double t1 = s.foot_level - s.excavation_level;
-  Oli_Text(file,
-           " Theoretischer Fußpunkt bei: z\xCE\\0\xCEr = %.2lf m, theoretische Einbindetiefe "
-           "t\xCE\\1\xCEr = %.2lf\n"_cp,
-           s.foot_level, t1);
-  ramming_paragraph(file, s, t1);
 }
 
 void wall_friction(std::FILE* file, const ComponentData& c) {
@@ -201,7 +181,7 @@ void input_chapter(std::FILE* file, const ComponentData& c, const Aushubzustand&
   else
     Oli_Text(file, " ");
   wall_friction(file, c);
-  foot_paragraphs(file, s);
+  Print_Fusspunkt_Angaben(file, s);
   if (selected(1002)) Print_Profilwerte(file, &c);
   if (selected(1003)) Print_Bodenparameter(file, c.layer_count, c.layers.data());
   if (selected(1004)) berms_and_terrain(file, c);
@@ -209,295 +189,6 @@ void input_chapter(std::FILE* file, const ComponentData& c, const Aushubzustand&
     Oli_Heading(file, 2, "Einwirkungsstruktur");
     Print_Einwirkungsstruktur(file);
   }
-}
-
-// --- Stage chapter --------------------------------------------------------------------------
-
-// What the calculation says about the foot depth it printed (the depth lengthened for a
-// check, an iteration that ended by its bound).
-void foot_notes(std::FILE* file, const std::vector<std::string>* notes) {
-  if (notes == nullptr) return;
-  for (const std::string& note : *notes) Oli_Text(file, "%s", note.c_str());
-}
-
-void stage_data(std::FILE* file, const ComponentData& c, const Aushubzustand& s,
-                const std::vector<std::string>* notes) {
-  Oli_Heading(file, 2, "Angaben zum Aushubzustand");
-  if (c.standard == 2) {
-    static const char* const bs[] = {"P", "T", "A", "E"};
-    if (s.design_situation >= 0 && s.design_situation <= 3)
-      Oli_Text(file, " Berechnung erfolgt in BS-%s", bs[s.design_situation]);
-  } else {
-    Oli_Text(file, " Berechnung erfolgt in LF%d", s.design_situation + 1);
-  }
-  // Water below the wall's foot on both sides acts nowhere on the wall: the stage has none.
-  const double foot = s.foot_level + s.driving_depth_addition;
-  if (s.water_level_earth_side >= foot - kEqual && s.water_level_air_side >= foot - kEqual) {
-    Oli_Text(file, " Grundwasserstand        : kein Grundwasser im Bereich der Wand");
-  } else if (std::fabs(s.water_level_earth_side - s.water_level_air_side) < kEqual) {
-    Oli_Text(file, " Grundwasserstand        : z = %.2lf m (erd- und luftseitig)",
-             s.water_level_earth_side);
-  } else {
-    Oli_Text(file, " Grundwasserstand erdseitig: z = %.2lf m, luftseitig: z = %.2lf m",
-             s.water_level_earth_side, s.water_level_air_side);
-    if (c.seepage_pressure != 0) {
-      Oli_Text(file, "Berechnung mit Berücksichtigung des Strömungsdruckes nach Bent Hansen"_cp);
-      // The gradients of the stage's last earth-pressure model, at its final foot depth.
-      Oli_Text(file,
-               " hydraulisches Gefälle erdseitig i\xCE\\a\xCEr = %.4lf, luftseitig "
-               "i\xCE\\p\xCEr = %.4lf"_cp,
-               c.seepage_gradient_active, c.seepage_gradient_passive);
-    }
-  }
-  Oli_Text(file, " Aushubtiefe vor der Wand: z = %.2lf m\n", s.excavation_level);
-  switch (s.foot_support) {
-    case 0: Oli_Text(file, " Fußlagerung:  Einspannung nach BLUM"_cp); break;
-    case 1: Oli_Text(file, " Fußlagerung:  Horizontal fest (auf Fels)"_cp); break;
-    case 2:
-      Oli_Text(file,
-               " Fußlagerung:  Frei beweglich (gelenkig) Einbindetiefe berechnen, Einspanngrad = "
-               "%.2lf"_cp,
-               s.fixity_degree);
-      break;
-    case 3:
-      Oli_Text(file,
-               " Fußlagerung:  Frei beweglich (gelenkig) Einbindetiefe vorgeben, z-Ordinate "
-               "Fußpunkt = %.2lf"_cp,
-               s.foot_level);
-      break;
-    default: Oli_Text(file, " Fußlagerung:  nicht definiert!"_cp);
-  }
-  const double dt = s.driving_depth_addition;
-  if (std::fabs(dt) < kEqual) {
-    Oli_Text(file, " Fußpunkt bei: z\xCE\\0\xCEr = %.2lf m\n"_cp, s.foot_level);
-  } else {
-    foot_paragraphs(file, s);
-    const double t1 = s.foot_level - s.excavation_level;
-    Oli_Text(file, " Fußpunkt bei: z\xCE\\" "F\xCEr = %.2lf + %.2lf + %.2lf = %.2lf m\n"_cp,
-             s.excavation_level, t1, dt, s.foot_level + dt);
-  }
-  foot_notes(file, notes);
-  static const char* const kinds[] = {
-      "Aktiver Erddruck E\xCE\\" "a\xCEr",
-      "Erhöhter aktiver Erddruck 0,75 E\xCE\\" "a\xCEr + 0,25 E\xCE\\" "0\xCEr"_cp,
-      "Erhöhter aktiver Erddruck 0,5 E\xCE\\" "a\xCEr + 0,5 E\xCE\\" "0\xCEr"_cp,
-      "Erhöhter aktiver Erddruck 0,25 E\xCE\\" "a\xCEr + 0,75 E\xCE\\" "0\xCEr"_cp,
-      "Erdruhedruck E\xCE\\" "0\xCEr"};
-  const int kind = s.design_earth_pressure;
-  if (kind >= 1 && kind <= 5) {
-    Oli_Text(file, " Bemessungserddruck: %s", kinds[kind - 1]);
-  } else if (kind == 6) {
-    char text[160];
-    std::snprintf(text, sizeof text,
-                  "Erhöhter aktiver Erddruck %.3lf E\xCE\\" "a\xCEr + %.3lf E\xCE\\" "0\xCEr"_cp,
-                  s.design_pressure_factor, 1.0 - s.design_pressure_factor);
-    Oli_Text(file, " Bemessungserddruck: %s", text);
-  }
-  if (kind >= 2 && kind <= 6)
-    Oli_Text(file,
-             " Anteil des Erdruhedrucks (auch aus Lasten) mit der Neigung \xBD╬\\0╬r = \xBA + \xBB "
-             "(DIN 4085:2011-05, Gl.(52)) und dem Teilsicherheitsbeiwert für Erdruhedruck "
-             "(DIN 1054)"_cp);
-  if (s.compaction_pressure != 0) {
-    Oli_Text(file, " Berücksichtigung eines Verdichtungserddrucks DIN 4085:2011-05 "_cp);
-    if (s.wall_yielding != 0)
-      Oli_Text(file, " für eine nachgiebige Wand, ev = %.2lf kN/m\xCE/2\xCEr"_cp, s.compaction_ev);
-    else
-      Oli_Text(file, " für eine unnachgiebige Wand, ev = %.2lf kN/m\xCE/2\xCEr"_cp,
-               s.compaction_ev);
-    // The rule the calculation applies, so that the checker can follow the ordinates.
-    if (s.wall_yielding != 0)
-      Oli_Text(file, " ev als Mindestwert des Erddrucks bis z = 2.00 m unter Wandkopf"_cp);
-    else
-      Oli_Text(file, " ev als Mindestwert des Erddrucks über die ganze Wandhöhe"_cp);
-    Oli_Text(file, " ev wird als ständige Einwirkung mit deren Teilsicherheitsbeiwert angesetzt"_cp);
-  }
-  static const char* const figures[] = {" Erddruckumlagerung Rechteck", " Erddruckumlagerung Rechtecke",
-                                        " Erddruckumlagerung Trapeze", " Erddruckumlagerung Trapeze",
-                                        " Erddruckumlagerung frei"};
-  // The figure is kept while the redistribution is off; only a stage that redistributes names it.
-  if (s.redistribution_active != 0 && s.redistribution_figure >= 0 && s.redistribution_figure <= 4)
-    Oli_Text(file, "%s", figures[s.redistribution_figure]);
-  if (s.stage_factor > 1.0)
-    Oli_Text(file, " \xCE" "bAchtung: Der resultieriende Erddruck wird mit dem Faktor %.4lf erhöht"_cp,
-             s.stage_factor);
-  else if (s.stage_factor < 1.0)
-    Oli_Text(file,
-             " \xCE" "bAchtung: Der resultieriende Erddruck wird mit dem Faktor %.4lf reduziert!",
-             s.stage_factor);
-}
-
-void anchors(std::FILE* file, const ComponentData& c, const Aushubzustand& s) {
-  std::vector<const Anker*> on;
-  const int n = std::min<int>(c.anchor_count, static_cast<int>(c.anchors.size()));
-  for (int i = 0; i < n; ++i) {
-    const Anker& a = c.anchors[static_cast<std::size_t>(i)];
-    if (Is_Activated(s.anchor_switches.data(), n, a.id)) on.push_back(&a);
-  }
-  if (on.empty()) return;
-  Oli_Heading(file, 2, "Anker");
-  const int rows = static_cast<int>(on.size());
-  TextColumn names(13, rows), type(25, rows);
-  std::vector<double> z, angle, lk, lr, p, spacing;
-  for (int i = 0; i < rows; ++i) {
-    const Anker& a = *on[static_cast<std::size_t>(i)];
-    names.set(i, Wall_List_Name(a.name));
-    type.set(i, Anker_Typ_Text(a.anchor_type));
-    z.push_back(a.anchor_level);
-    angle.push_back(a.anchor_angle);
-    lk.push_back(a.anchor_length_k);
-    lr.push_back(a.anchor_length_r);
-    p.push_back(a.anchor_force);
-    spacing.push_back(a.anchor_spacing);
-  }
-  Table t(8);
-  t.text("Name", 13, names);
-  t.text("Typ", 25, type);
-  t.number("z", "m", 7, 2, z);
-  t.number(kIncline, "\xCE/o\xCEr", 7, 2, angle);
-  t.number("l\xCE\\k\xCEr", "m", 8, 2, lk);
-  t.number("l\xCE\\r\xCEr", "m", 8, 2, lr);
-  t.number("P", "kN", 8, 2, p);
-  t.number("Abstand", "m", 8, 2, spacing);
-  t.write(file, rows);
-}
-
-void supports(std::FILE* file, const ComponentData& c, const Aushubzustand& s) {
-  std::vector<const Auflager*> on;
-  const int n = std::min<int>(c.support_count, static_cast<int>(c.supports.size()));
-  for (int i = 0; i < n; ++i) {
-    const Auflager& a = c.supports[static_cast<std::size_t>(i)];
-    if (Is_Activated(s.support_switches.data(), n, a.id)) on.push_back(&a);
-  }
-  if (on.empty()) return;
-  Oli_Heading(file, 2, "Lager");
-  const int rows = static_cast<int>(on.size());
-  auto spring = [](int kind, double constant) {
-    return kind == 0 ? 0.0 : kind == 1 ? kInfinity : constant;
-  };
-  TextColumn names(13, rows);
-  std::vector<double> z, angle, cy, cz, cm;
-  for (int i = 0; i < rows; ++i) {
-    const Auflager& a = *on[static_cast<std::size_t>(i)];
-    names.set(i, Wall_List_Name(a.name));
-    z.push_back(a.support_level);
-    angle.push_back(a.support_angle);
-    cy.push_back(spring(a.kind_y, a.spring_y));
-    cz.push_back(spring(a.kind_z, a.spring_z));
-    cm.push_back(spring(a.kind_m, a.spring_m));
-  }
-  Table t(6);
-  t.text("Name", 13, names);
-  t.number("z", "m", 7, 2, z);
-  t.number(kIncline, "\xCE/o\xCEr", 7, 2, angle);
-  t.number("c\xCE\\y\xCEr", "kN/m", 8, 2, cy);
-  t.number("c\xCE\\z\xCEr", "kN/m", 8, 2, cz);
-  t.number("c\xCE\\m\xCEr", "kN/-", 8, 2, cm);
-  t.write(file, rows);
-}
-
-// One load picture of the wall's kind in a load case active in the stage.
-struct StageLoad {
-  int lastfall;
-  const LastbildDaten* data;
-};
-
-std::vector<StageLoad> stage_loads(int kind, int stage) {
-  std::vector<StageLoad> out;
-  if (Cur_Einwirkungsgruppe == nullptr) return out;
-  const int n = Get_Lastfall_Count();
-  for (int i = 0; i < n; ++i) {
-    if (Get_Lastfall_Aushub_Flag(i, stage) == 0) continue;
-    const Lastfall* lf = Get_Lastfall_By_Index(Cur_Einwirkungsgruppe, i);
-    if (lf == nullptr) continue;
-    for (int j = 0; j < Count_Lastbild(lf); ++j) {
-      const Lastbild* picture = Get_Lastbild(lf, j);
-      if (picture == nullptr || picture->record == nullptr ||
-          picture->table != Get_Lastbild_Type(kLastbildDatenType))
-        continue;
-      const auto* d = static_cast<const LastbildDaten*>(picture->record);
-      if (d->ints[0] == kind) out.push_back({i, d});
-    }
-  }
-  return out;
-}
-
-std::string reference_text(int reference) {
-  if (reference == 0) return "Aushubsohle";
-  if (reference == 1) return "Wandkopf   ";
-  char text[24];
-  std::snprintf(text, sizeof text, "Berme %2d   ", reference - 1);
-  return text;
-}
-
-void load_case_columns(Table* t, const std::vector<StageLoad>& loads, std::vector<double>* ids,
-                       TextColumn* names) {
-  Build_Lastfall_Namen(19);
-  for (std::size_t i = 0; i < loads.size(); ++i) {
-    ids->push_back(Get_Lastfall_Id(loads[i].lastfall));
-    names->set(static_cast<int>(i), Wall_List_Name(Get_Lastfall_Name_Row(loads[i].lastfall)));
-  }
-  t->number("Nr", "-", 5, 0, *ids);
-  t->text("Lastfall", 20, *names);
-}
-
-void area_loads(std::FILE* file, int stage) {
-  const std::vector<StageLoad> loads = stage_loads(0, stage);
-  if (loads.empty()) return;
-  Oli_Heading(file, 2, "Flächenlasten"_cp);
-  const int rows = static_cast<int>(loads.size());
-  Table t(10);
-  std::vector<double> ids, ya, dz, l, b, q, h;
-  TextColumn names(20, rows), where(13, rows), shape(12, rows);
-  load_case_columns(&t, loads, &ids, &names);
-  for (int i = 0; i < rows; ++i) {
-    const LastbildDaten& d = *loads[static_cast<std::size_t>(i)].data;
-    where.set(i, reference_text(d.ints[kLbReference]));
-    ya.push_back(d.values[kLbStart]);
-    dz.push_back(d.values[kLbDepth]);
-    l.push_back(d.ints[kLbLengthGiven] != 0 ? d.values[kLbLength] : kInfinity);
-    b.push_back(d.ints[kLbBlock] != 0 ? d.values[kLbWidth] : kInfinity);
-    q.push_back(d.values[kLbQ]);
-    h.push_back(d.values[kLbH]);
-    const int form = d.ints[kLbShape];
-    std::string s = form == 0 ? "T" : form == 1 ? "R" : form == 2 ? "E" : "";
-    s += d.ints[kLbLayerMode] != 0 ? "/s" : "/m";
-    shape.set(i, s);
-  }
-  t.text("Ort", 13, where);
-  t.number("y\xCE\\" "A\xCEr", "m", 5, 2, ya);
-  t.number("\xA3z", "m", 5, 2, dz);
-  t.number("l", "m", 5, 2, l);
-  t.number("b", "m", 5, 2, b);
-  t.number("q", kM2, 7, 2, q);
-  t.number("H", "kN/m", 6, 2, h);
-  t.text("Ansatz", 12, shape);
-  t.write(file, rows);
-  Oli_Line(file,
-           " T = Trapezförmig, R = Rechteckförmig, E = gemäß EAB, EB 7-1a, s = schichtweise, "
-           "m = mitteln"_cp);
-}
-
-void line_loads(std::FILE* file, int stage) {
-  const std::vector<StageLoad> loads = stage_loads(1, stage);
-  if (loads.empty()) return;
-  Oli_Heading(file, 2, "Linienlasten");
-  const int rows = static_cast<int>(loads.size());
-  Table t(6);
-  std::vector<double> ids, z, py, pz, m;
-  TextColumn names(20, rows);
-  load_case_columns(&t, loads, &ids, &names);
-  for (const StageLoad& load : loads) {
-    py.push_back(load.data->values[0]);
-    pz.push_back(load.data->values[1]);
-    m.push_back(load.data->values[2]);
-    z.push_back(load.data->values[3]);
-  }
-  t.number("z", "m", 7, 2, z);
-  t.number("P\xCE\\y\xCEr", "kN", 8, 2, py);
-  t.number("P\xCE\\z\xCEr", "kN", 8, 2, pz);
-  t.number("M", "kNm", 8, 2, m);
-  t.write(file, rows);
 }
 
 // --- Partial factors ------------------------------------------------------------------------
@@ -787,15 +478,7 @@ int Print_Aushub_Eingabe(std::FILE* file, const ComponentData* component, int st
   Oli_Set_Heading_Counter(1, chapters);
   Oli_Text(file, "\xCE" "bAlle Angaben beziehen sich auf einen Meter laufende Wand\xCEr");
   if (with_input == 1 && selected(1001)) input_chapter(file, c, s);
-  const std::string name = Wall_List_Name(s.name);
-  Oli_Heading(file, 1, "Aushubzustand %d: %s", stage + 1, name.c_str());
-  if (selected(1001002)) Plot_Systemplot(file, component, stage);
-  if (selected(1010)) stage_data(file, c, s, notes);
-  else foot_notes(file, notes);
-  if (selected(1006)) anchors(file, c, s);
-  if (selected(1007)) supports(file, c, s);
-  if (selected(1008)) area_loads(file, stage);
-  if (selected(1009)) line_loads(file, stage);
+  Print_Aushub_Kapitel(file, component, stage, notes);
   if (c.standard == 1) {
     const double* v = c.partial_factors[0].data();
     if (selected(1011) || Count_Abweichungen_Einwirkungen(v, -1, -1) > 0)

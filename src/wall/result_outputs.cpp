@@ -5,6 +5,7 @@
 #include <array>
 #include <cmath>
 #include <cstdlib>
+#include <sstream>
 #include <string>
 #include <vector>
 
@@ -86,8 +87,18 @@ class CurrentRecord {
 
 bool selected(int key) { return Is_Output_Selected(0, key) != 0; }
 
+// The number of blank-separated fields of a line from `from` on.
+int fields(const std::string& line, std::size_t from) {
+  std::istringstream in(line.substr(std::min(from, line.size())));
+  int n = 0;
+  for (std::string word; in >> word;) ++n;
+  return n;
+}
+
 // The title of a "#SHOWTABLE" block (its second line) when its min and max lines give 0 in
-// every value column, else empty. The first number of those lines is the depth.
+// every value column, else empty. The first number of those lines is the depth, unless the
+// depth is left blank (the columns' extremes lie at different depths): then a line has one
+// field fewer than the row (or the line of units) before them.
 std::string all_zero_title(const std::string& table) {
   std::vector<std::string> lines;
   for (std::size_t at = 0; at < table.size();) {
@@ -98,13 +109,16 @@ std::string all_zero_title(const std::string& table) {
   std::size_t start = 0;
   while (start < lines.size() && lines[start] != "#SHOWTABLE") ++start;
   if (start + 2 >= lines.size()) return {};
-  int extremes = 0, numbers = 0;
+  int extremes = 0, numbers = 0, row_fields = 0;
   for (std::size_t i = start + 3; i < lines.size() && lines[i] != "#END_OF_TEXT"; ++i) {
     const std::string& l = lines[i];
-    if (l.rfind(" min", 0) != 0 && l.rfind(" max", 0) != 0) continue;
+    if (l.rfind(" min", 0) != 0 && l.rfind(" max", 0) != 0) {
+      row_fields = fields(l, 0);
+      continue;
+    }
     ++extremes;
     const char* p = l.c_str() + 4;
-    bool depth = true;
+    bool depth = fields(l, 4) >= row_fields;
     while (*p) {
       char* end = nullptr;
       const double v = std::strtod(p, &end);

@@ -94,8 +94,11 @@ const CodeLists* lists_of(int code) {
 // --- Menus -------------------------------------------------------------------------------
 
 // The table rows' entries: the code (the request the view answers with the components) and
-// the base name of the row's table format.
-constexpr ResultTableEntry entry(int code, const char* base) { return {0, code, base, 0, nullptr}; }
+// the base name of the row's table format. The support tables (codes from 65536) begin with
+// the support's depth.
+constexpr ResultTableEntry entry(int code, const char* base) {
+  return {0, code, base, code >= 65536 ? kEntryPositionColumn : 0, nullptr};
+}
 
 ResultTableEntry kTableRows[] = {
     entry(32768, "B_DEFORM"),      entry(32796, "B_DEFORM"),      entry(32769, "B_UI"),

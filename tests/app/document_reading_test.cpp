@@ -99,6 +99,7 @@ TEST(DocumentReading, NoTableOfZerosOnly) {
     std::string title;
     int extremes = 0;
     bool zeros = true;
+    std::size_t row_fields = 0;  // of the row (or units) line before the min and max lines
     for (std::size_t i = 0; i < doc.size(); ++i) {
       const std::string& l = doc[i];
       if (l == "#SHOWTABLE") {
@@ -110,16 +111,78 @@ TEST(DocumentReading, NoTableOfZerosOnly) {
         std::vector<double> v;
         for (std::string word; in >> word;) v.push_back(std::strtod(word.c_str(), nullptr));
         ++extremes;
-        for (std::size_t k = 1; k < v.size(); ++k) zeros = zeros && std::fabs(v[k]) < 0.005;
+        // The first number is the depth unless the depth is left blank.
+        for (std::size_t k = v.size() >= row_fields ? 1 : 0; k < v.size(); ++k)
+          zeros = zeros && std::fabs(v[k]) < 0.005;
       } else if (l == "#END_OF_TEXT" && extremes == 2) {
         EXPECT_FALSE(zeros) << title;
         extremes = 0;
+      } else {
+        std::istringstream in(l);
+        row_fields = 0;
+        for (std::string word; in >> word;) ++row_fields;
       }
       if (l.find(": an allen Lagern 0") != std::string::npos) ++said;
     }
   }
   // Each of the three has hinged supports: the moments' table of each stage says so.
   EXPECT_GE(said, 3);
+}
+
+// The tables at the supports (their head "Nr.  z ...") give in the z column of their min and
+// max lines the depth of the extremes as the line tables do: where every column has its
+// extreme at one depth, that depth, at which a row of the table holds each column's extreme;
+// blank where they lie apart (then the line has one number fewer than a row). Not the first
+// and the last support's depth, as before.
+TEST(DocumentReading, TheSupportTablesGiveTheDepthOfTheirExtremes) {
+  int given = 0, blank = 0;
+  for (const char* name : {"spundwand_verankert", "traegerbohlwand_eab", "bohrpfahlwand_kragarm"}) {
+    SCOPED_TRACE(name);
+    const Lines doc = example(name).document();
+    auto numbers = [](const std::string& l) {
+      std::istringstream in(l);
+      std::vector<double> v;
+      for (std::string word; in >> word;) {
+        char* end = nullptr;
+        const double x = std::strtod(word.c_str(), &end);
+        if (*end != '\0') return std::vector<double>{};
+        v.push_back(x);
+      }
+      return v;
+    };
+    for (std::size_t i = 0; i < doc.size(); ++i) {
+      if (doc[i] != "#SHOWTABLE" || i + 8 >= doc.size()) continue;
+      const std::string title = doc[i + 2];
+      std::size_t k = i + 1;
+      while (k < doc.size() && doc[k].rfind(" Nr.", 0) != 0 && doc[k] != "#END_OF_TEXT") ++k;
+      if (k >= doc.size() || doc[k] == "#END_OF_TEXT" || doc[k].find(" z ") == std::string::npos)
+        continue;
+      std::vector<std::vector<double>> rows;
+      for (k += 2; k < doc.size() && doc[k].rfind(" min", 0) != 0; ++k) {
+        const std::vector<double> v = numbers(doc[k]);
+        if (!v.empty()) rows.push_back(v);
+      }
+      if (rows.empty() || k + 1 >= doc.size()) continue;
+      SCOPED_TRACE(title);
+      for (int line = 0; line < 2; ++line) {
+        const std::vector<double> v = numbers(doc[k + line].substr(4));
+        ASSERT_TRUE(v.size() == rows[0].size() || v.size() + 1 == rows[0].size()) << doc[k + line];
+        if (v.size() + 1 == rows[0].size()) {
+          ++blank;
+          continue;
+        }
+        ++given;
+        for (std::size_t c = 1; c < v.size(); ++c) {
+          bool found = false;
+          for (const auto& r : rows)
+            found = found || (std::fabs(r[0] - v[0]) < 0.005 && std::fabs(r[c] - v[c]) < 0.006);
+          EXPECT_TRUE(found) << doc[k + line] << ": column " << c;
+        }
+      }
+    }
+  }
+  EXPECT_GT(given, 0);
+  EXPECT_GT(blank, 0);
 }
 
 // The sinking check of the anchored sheet-pile wall after EAB EB 85 multiplies out from its

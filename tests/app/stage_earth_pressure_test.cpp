@@ -7,6 +7,8 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdlib>
+#include <map>
 #include <numbers>
 #include <sstream>
 #include <string>
@@ -234,4 +236,134 @@ TEST(StageEarthPressure, LaggingBoardsCarryTheDesignPressureOfTheSteelCheck) {
   EXPECT_NEAR(printed_h, std::sqrt(6.0 * w), 0.5);
   // The soil's characteristic ordinate alone (28.07 kN/m², 68 mm) is no longer what counts.
   EXPECT_GT(printed_h, 68.0);
+}
+
+// The soldier-pile example redistributes stage 2 after figure 2: its stage chapter prints
+// the values the figure was built from, and every design collective's table "LK n,
+// Aktivseite" of the steel check is that figure: rising from 0 at the head to G at z1,
+// G down to z2, falling to f_u G at the end of the range (the excavation level for the
+// range "bis zur Aushubsohle"), with the area F times the characteristic E_h of the load
+// cases printed as redistributed, each taken with its factor in the collective (chapter
+// "Charakteristische Erddrucklasten" and the table of factorisations). The two kinks sit at
+// the anchor, the only one of the wall.
+TEST(StageEarthPressure, RedistributionIsPrintedWithTheValuesOfItsFigure) {
+  const std::string name = "traegerbohlwand_eab";
+  TempDir dir("tarno-ep");
+  const std::vector<std::string> lines =
+      stage_list(dir, Read_File_Bytes(kExamples + "/" + name + "/" + name + ".INP"));
+  auto after = [](const std::string& line, const std::string& key) {
+    const std::size_t at = line.find(key);
+    return at == std::string::npos ? std::nan("")
+                                   : std::strtod(line.c_str() + at + key.size(), nullptr);
+  };
+  auto line_with = [&](const std::string& part) {
+    for (const std::string& line : lines)
+      if (line.find(part) != std::string::npos) return line;
+    return std::string();
+  };
+  const std::string figure = line_with(" Umlagerungsfigur: ");
+  ASSERT_FALSE(figure.empty());
+  const double z1 = after(figure, "z╬\\1╬r = "), z2 = after(figure, "z╬\\2╬r = ");
+  const double f = after(figure, "f╬\\u╬r = "), big_f = after(figure, "F = ");
+  const double g = after(line_with(" Aushubtiefe vor der Wand: "), "z = ");
+  EXPECT_NE(line_with(" Umlagerung bis zur Aushubsohle"), "");
+  // The anchor's level: the number after its name in the stage's table "Anker".
+  const std::vector<double> anchor = numbers_of(line_with("  Anker 1       Verpressanker"));
+  ASSERT_GE(anchor.size(), 2u);
+  EXPECT_DOUBLE_EQ(z1, anchor[1]);
+  EXPECT_DOUBLE_EQ(z2, anchor[1]);
+  EXPECT_DOUBLE_EQ(f, 0.0);
+  EXPECT_DOUBLE_EQ(big_f, 1.0);
+  EXPECT_DOUBLE_EQ(g, 6.0);
+  const std::string taken = line_with(" Umgelagerte Lastfälle: ");
+  EXPECT_EQ(taken, "  Umgelagerte Lastfälle: 1: Bodeneigengewicht, 3: Flächenlast");
+  EXPECT_NE(line_with(" Nicht umgelagerte Lastfälle (nach der Umlagerung überlagert): 2: "
+                      "Wasserdruck"),
+            "");
+
+  // The characteristic E_h of each load case printed as redistributed, by its number.
+  std::map<int, double> characteristic;
+  {
+    std::size_t i = 0;
+    while (i < lines.size() &&
+           lines[i].find("Charakteristische Erddrucklasten╬r") == std::string::npos)
+      ++i;
+    std::istringstream cases(taken.substr(taken.find(": ") + 2));
+    for (std::string item; std::getline(cases, item, ',');) {
+      const int number = std::atoi(item.c_str());
+      const std::string title = " " + item.substr(item.find(": ") + 2);
+      std::size_t k = i;
+      while (k < lines.size() && lines[k] != title) ++k;
+      while (k < lines.size() && lines[k].find("E╬\\h╬r╬t= ") == std::string::npos) ++k;
+      ASSERT_LT(k, lines.size()) << title;
+      characteristic[number] = after(lines[k], "E╬\\h╬r╬t= ");
+    }
+  }
+  ASSERT_EQ(characteristic.size(), 2u);
+  // The collectives' factors of the load cases: "1.2╬/.╬r(Lf1+Lf2)+1.3╬/.╬rLf3".
+  std::map<int, std::map<int, double>> factors;
+  {
+    std::size_t i = 0;
+    while (i < lines.size() &&
+           lines[i].find("Faktorisierungen der Lastfallkombinationen") == std::string::npos)
+      ++i;
+    while (i < lines.size() && lines[i] != "#SHOWTABLE") ++i;
+    for (; i < lines.size() && lines[i] != "#END_OF_TEXT"; ++i) {
+      std::istringstream words(lines[i]);
+      int lk = 0;
+      std::string situation, number, term;
+      if (!(words >> lk >> situation >> number >> term) || term.find("Lf") == std::string::npos)
+        continue;
+      std::size_t at = 0;
+      while (at < term.size()) {
+        double factor = 1.0;
+        const std::size_t dot = term.find("╬/.╬r", at);
+        const std::size_t plus = term.find('+', at);
+        if (dot != std::string::npos && (plus == std::string::npos || dot < plus) &&
+            term.compare(at, 2, "Lf") != 0 && term[at] != '(') {
+          factor = std::stod(term.substr(at, dot - at));
+          at = dot + std::string("╬/.╬r").size();
+        }
+        const bool group = term[at] == '(';
+        const std::size_t end =
+            group ? term.find(')', at) + 1 : std::min(term.find('+', at), term.size());
+        const std::string part = term.substr(at, end - at);
+        for (std::size_t l = part.find("Lf"); l != std::string::npos; l = part.find("Lf", l + 2))
+          factors[lk][std::atoi(part.c_str() + l + 2)] += factor;
+        at = end + 1;
+      }
+    }
+  }
+  ASSERT_EQ(factors.size(), 8u);
+  EXPECT_DOUBLE_EQ(factors[8][1], 1.2);
+  EXPECT_DOUBLE_EQ(factors[8][3], 1.3);
+
+  std::size_t steel = 0;
+  while (steel < lines.size() && lines[steel].find("Stahlnachweis╬r") == std::string::npos) ++steel;
+  int tables = 0;
+  for (int lk = 1; lk <= 8; ++lk) {
+    SCOPED_TRACE("LK " + std::to_string(lk));
+    const auto rows = table_after(lines, " LK " + std::to_string(lk) + ", Aktivseite ", steel);
+    ASSERT_GE(rows.size(), 3u);
+    double top = 0.0, plateau = -1.0;
+    for (const auto& r : rows)
+      if (std::fabs(r[0] - z1) < 1e-9) plateau = r[1];
+    ASSERT_GT(plateau, 0.0);
+    for (const auto& r : rows) {
+      const double z = r[0];
+      if (z > g + 1e-9) continue;
+      const double expected = z < z1 ? plateau * z / z1
+                              : z <= z2 ? plateau
+                                        : plateau * (1.0 - (1.0 - f) * (z - z2) / (g - z2));
+      EXPECT_NEAR(r[1], expected, 0.006) << "z = " << z;
+      top = std::max(top, z);
+    }
+    EXPECT_DOUBLE_EQ(top, g);
+    const double area = plateau * (z1 / 2.0 + (z2 - z1) + (1.0 + f) / 2.0 * (g - z2));
+    double redistributed = 0.0;
+    for (const auto& [number, e_h] : characteristic) redistributed += factors[lk][number] * e_h;
+    EXPECT_NEAR(area, big_f * redistributed, 0.05);
+    ++tables;
+  }
+  EXPECT_EQ(tables, 8);
 }

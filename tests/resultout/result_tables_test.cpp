@@ -274,12 +274,14 @@ TEST_F(ResultTablesTest, PairedNodeTableSharesColumns) {
 }
 
 // The supports of a beam view: values 1000 + index * 10 + k for key 1000 + k, key 100 the
-// coordinate.
+// coordinate; with `least_at_top` key 1003 is least at the first support.
+bool least_at_top = false;
 double support_values(int kind, int index, int* status, int key) {
   *status = 8;
   if (kind != 1 || index < 0 || index > 2) return 0.0;
   *status = 1;
   if (key == 100) return index * 2.0;
+  if (least_at_top && key == 1003 && index == 0) return -200.0;
   if (key >= 1000 && key < 1006) return (index == 1 ? -1.0 : 1.0) * (100 + index * 10 + key - 1000);
   *status = 8;
   return 0.0;
@@ -294,6 +296,10 @@ bool constraint_only(Geometric* object) {
   return object->castTo(&TRUV3DConstraintNode::desc) != nullptr;
 }
 
+// Without an option the coordinate column's foot lines give its own range; with the first
+// column a position they give the depth of the extremes where every column has its extreme
+// there (all minima at the second support, all maxima at the third), blank where one column's
+// minimum lies elsewhere.
 TEST_F(ResultTablesTest, PartsTableOfTheBeamSupports) {
   TRUV3DBeamDesc desc = TRUV3D_Default_Desc;
   desc.name = "Wand";
@@ -309,21 +315,44 @@ TEST_F(ResultTablesTest, PartsTableOfTheBeamSupports) {
   TableFormat* f = TableFormat::findTableFormat("C_XREACT3");
   ASSERT_NE(f, nullptr);
   std::int32_t keys[] = {100, 1000, 1001, 1002, 1003, 1004, 1005};
-  MemoryFile file;
-  ASSERT_EQ(writePartsTable(file.get(), f, {keys, 7}, view, constraint_only, 0), 1);
+  struct Case {
+    std::int32_t options;
+    bool least_at_top;
+    const char* min;
+    const char* max;
+  };
+  const Case cases[] = {
+      {0, false, " min     0.00  -110.00  -111.00  -112.00  -113.00  -114.00  -115.00",
+       " max     4.00   120.00   121.00   122.00   123.00   124.00   125.00"},
+      {kPartsPositionColumn, false,
+       " min     2.00  -110.00  -111.00  -112.00  -113.00  -114.00  -115.00",
+       " max     4.00   120.00   121.00   122.00   123.00   124.00   125.00"},
+      {kPartsPositionColumn, true,
+       " min           -110.00  -111.00  -112.00  -200.00  -114.00  -115.00",
+       " max     4.00   120.00   121.00   122.00   123.00   124.00   125.00"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(testing::Message() << c.options << " " << c.least_at_top);
+    least_at_top = c.least_at_top;
+    MemoryFile file;
+    ASSERT_EQ(writePartsTable(file.get(), f, {keys, 7}, view, constraint_only, c.options), 1);
+    const auto lines = file.lines();
+    const auto head = std::find_if(lines.begin(), lines.end(), [](const std::string& l) {
+      return l.rfind("          [m]", 0) == 0;
+    });
+    ASSERT_GE(lines.end() - head, 6);
+    // Start of section 1 'A', end 'B', between them a blank label; then the foot lines.
+    const std::vector<std::string> rows(head + 1, head + 6);
+    EXPECT_EQ(rows[0], c.least_at_top
+                           ? "   A     0.00   100.00   101.00   102.00  -200.00   104.00   105.00"
+                           : "   A     0.00   100.00   101.00   102.00   103.00   104.00   105.00");
+    EXPECT_EQ(rows[1], "         2.00  -110.00  -111.00  -112.00  -113.00  -114.00  -115.00");
+    EXPECT_EQ(rows[2], "   B     4.00   120.00   121.00   122.00   123.00   124.00   125.00");
+    EXPECT_EQ(rows[3], c.min);
+    EXPECT_EQ(rows[4], c.max);
+  }
+  least_at_top = false;
   Delete_TRUV3D_View(view);
-  const auto lines = file.lines();
-  const auto head = std::find_if(lines.begin(), lines.end(), [](const std::string& l) {
-    return l.rfind("          [m]", 0) == 0;
-  });
-  ASSERT_GE(lines.end() - head, 6);
-  // Start of section 1 'A', end 'B', between them a blank label; then the foot lines.
-  const std::vector<std::string> rows(head + 1, head + 6);
-  EXPECT_EQ(rows[0], "   A     0.00   100.00   101.00   102.00   103.00   104.00   105.00");
-  EXPECT_EQ(rows[1], "         2.00  -110.00  -111.00  -112.00  -113.00  -114.00  -115.00");
-  EXPECT_EQ(rows[2], "   B     4.00   120.00   121.00   122.00   123.00   124.00   125.00");
-  EXPECT_EQ(rows[3], " min     0.00  -110.00  -111.00  -112.00  -113.00  -114.00  -115.00");
-  EXPECT_EQ(rows[4], " max     4.00   120.00   121.00   122.00   123.00   124.00   125.00");
 }
 
 }  // namespace

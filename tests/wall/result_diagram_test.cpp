@@ -4,6 +4,7 @@
 // filter and the print selection decide what is written.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdio>
 #include <string>
 #include <vector>
@@ -266,6 +267,32 @@ TEST_F(ResultDiagram, FirstBlocksDefineTheGeometry) {
     EXPECT_EQ(list.substr(line, list.find('\n', line) - line), "2 0 2");
   }
   EXPECT_EQ(plots, 8);
+}
+
+// Two supports at z = 0.5 and 1.5 with all reactions 0 but the smallest Q, -50 at the
+// second: the min line's depth is left blank (Q's minimum lies at 1.5, the other columns'
+// at 0.5), and the table is written, not said to be 0 at all supports; the max line gives
+// 0.5, where every column has its maximum 0 first.
+TEST_F(ResultDiagram, SupportTableWithItsExtremesApartIsNoTableOfZeros) {
+  wall_block(kStage, kCheckType, 15, &check_, kSteelFlags);
+  ResultBlock* b = Create_ResultBlock(((kStage + 1) << 16) | kBlockSupportPoints,
+                                      kCheckType * 100 + 15, 2, 0, 1, 12, 1);
+  b->point_values[0] = 0.5;
+  b->point_values[1] = 1.5;
+  b->case_values[b->point_stride + 3] = -50.0;
+  b->case_sources[0] = &check_;
+  const std::string list = plot();
+  const std::vector<std::string> written = titles(list);
+  EXPECT_NE(std::find(written.begin(), written.end(), "T Lagerreaktionen (Extremwerte)"),
+            written.end());
+  const std::size_t reactions = list.find("Lagerreaktionen (Extremwerte)");
+  ASSERT_NE(reactions, std::string::npos);
+  const std::string support =
+      list.substr(reactions, list.find("#END_OF_TEXT", reactions) - reactions);
+  for (const char* line :
+       {"\n min            -50.00     0.00     0.00     0.00     0.00     0.00\n",
+        "\n max     0.50     0.00     0.00     0.00     0.00     0.00     0.00\n"})
+    EXPECT_NE(support.find(line), std::string::npos) << line << support;
 }
 
 TEST_F(ResultDiagram, OutputsWithoutListOrSelectedCurveWriteNothing) {
