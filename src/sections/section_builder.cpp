@@ -250,8 +250,9 @@ void transform_given(const SectionRequestKey& key) {
 
 // The outline of a library profile that the profile manager gives, as the line model of the
 // profile's kind: which outline node each model node takes, which outline line each model
-// line takes and whether it runs the other way. The counts are those of the shape tables'
-// templates, so that the lines and plate elements come out as the template's.
+// line takes and whether it runs the other way. Counts, numbers and directions are those of
+// the shape table's template for the kind; the plate elements are then derived from the
+// model (the shape table's own element ratios know no fillets).
 struct OutlineTemplate {
   char kind;
   int nodes, lines;
