@@ -1,20 +1,24 @@
 // Released diagram entries leave nothing behind: the arrays of both curves and of their
 // copies go, whatever was copied over what. The block count sees the tracked arrays; the
-// leak detector of the sanitized build sees every allocation, so an array released without
-// being counted off, or memory owned through a record, would show there too.
+// allocator of the sanitized build counts every byte, so memory owned through a record, or
+// an array released without being counted off, would show there too.
 #include <gtest/gtest.h>
 
-#if defined(__SANITIZE_ADDRESS__)
-#include <sanitizer/lsan_interface.h>
-#endif
+#include <cstddef>
 
 #include "base/memory.h"
 #include "earthpressure/citations.h"
 #include "earthpressure/output.h"
 
+#if defined(__SANITIZE_ADDRESS__)
+// The sanitizer allocator's count of the bytes in use (its allocator interface; the
+// compiler ships no header for it).
+extern "C" std::size_t __sanitizer_get_current_allocated_bytes();
+#endif
+
 namespace {
 
-// In a frame of its own, so that no pointer to what it made stays on the live stack.
+// Three entries filled, copied over each other and released.
 [[gnu::noinline]] void fill_copy_and_release() {
   ErddruckAusgabe a, b, c;
   Init_Erddruck_Ausgabe(&a, 3, 2);
@@ -32,15 +36,17 @@ namespace {
 }
 
 TEST(ErddruckAusgabeRelease, CopiesAndReleasesLeaveNothingBehind) {
-#if defined(__SANITIZE_ADDRESS__)
-  ASSERT_EQ(__lsan_do_recoverable_leak_check(), 0) << "leaks before the test";
-#endif
+  // The citation store keeps each text once for the process: stored before counting.
+  Erddruck_Quelle_Text("Gl. (7)");
+  Erddruck_Quelle_Text("DIN 4085");
   const int blocks = Get_Block_Count();
+#if defined(__SANITIZE_ADDRESS__)
+  const std::size_t bytes = __sanitizer_get_current_allocated_bytes();
+#endif
   fill_copy_and_release();
   EXPECT_EQ(Get_Block_Count(), blocks);
 #if defined(__SANITIZE_ADDRESS__)
-  // 0 also when the detector is off (ASAN_OPTIONS=detect_leaks=0); ctest runs it on.
-  EXPECT_EQ(__lsan_do_recoverable_leak_check(), 0);
+  EXPECT_EQ(__sanitizer_get_current_allocated_bytes(), bytes);
 #endif
 }
 
