@@ -13,6 +13,7 @@
 #include "base/component_files.h"
 #include "base/le_bytes.h"
 #include "base/text_buffers.h"
+#include "hostlink/profile_builders.h"
 #include "hostlink/tool_files.h"
 #include "platform/winlib/environment.h"
 
@@ -251,6 +252,13 @@ const ProfilEintrag* Find_Profile(const char* name) {
 const unsigned char* Find_Profile_Record(const char* name) {
   CachedProfil* c = find_cached(name);
   return c ? c->record : nullptr;
+}
+
+ProfilModell* Get_Profile_Outline(const unsigned char* record) {
+  if (record == nullptr) return nullptr;
+  for (const auto& c : st().cache)
+    if (c->record == record) return Create_Profile_Model(&c->entry);
+  return nullptr;
 }
 
 int Use_Profile_Manager() {

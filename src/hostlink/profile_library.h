@@ -28,6 +28,8 @@
 #include <memory>
 #include <string>
 
+struct ProfilModell;
+
 inline constexpr int kProfilLibraryRecord = 200;
 inline constexpr int kProfilLibraryValues = 39;
 inline constexpr int kProfilTableValues = 27;
@@ -115,6 +117,11 @@ const ProfilEintrag* Find_Profile(const char* name);
 // flag 7, flag 6 and the two fields, words 10 to 48 values 0 to 38 as corrected by the
 // reader; the other words 0. It lives as long as the cache entry.
 const unsigned char* Find_Profile_Record(const char* name);
+// The profile manager's outline model of a record that Find_Profile_Record handed out: the
+// mid-line model of the profile's kind (Create_Profile_Model of profile_builders.h), new and
+// the caller's to free (Free_ProfilModell). Null for any other record and for a kind without
+// a model.
+ProfilModell* Get_Profile_Outline(const unsigned char* record);
 
 // 0 while the switch is off (nothing is tested), else whether the manager 2.0 is installed.
 int Use_Profile_Manager();

@@ -3,6 +3,7 @@
 
 #include "checkengine/beam_driver.h"
 #include "hostlink/profile_library.h"
+#include "hostlink/profile_model.h"
 #include "sections/dwqb_capacity.h"
 #include "sections/dwqb_cells.h"
 #include "sections/dwqb_classical.h"
@@ -67,7 +68,8 @@ void line_point(double t, const void* piece, double* y, double* z) {
 }  // namespace
 
 void Register_Sections() {
-  Register_Profile_Manager_Services({Use_Profile_Manager, Find_Profile_Record});
+  Register_Profile_Manager_Services(
+      {Use_Profile_Manager, Find_Profile_Record, Get_Profile_Outline, Free_ProfilModell});
   ProfileLibraryHooks hooks{profile_manager_enabled};
   hooks.dwqb_clear = Dwqb_Clear;
   hooks.dwqb_add_node = add_node;

@@ -146,6 +146,8 @@ void Register_Profile_Manager_Services(const ProfileManagerServices& services) {
   state().manager.use_profile_manager =
       services.use_profile_manager ? services.use_profile_manager : no_manager;
   state().manager.find_profile = services.find_profile ? services.find_profile : no_record;
+  state().manager.get_profile_outline = services.get_profile_outline;
+  state().manager.free_profile_outline = services.free_profile_outline;
 }
 
 const ProfileManagerServices& Get_Profile_Manager_Services() { return state().manager; }

@@ -11,8 +11,8 @@
 // is depends on how many names sort before them (the installed library: data/README).
 //
 // The profile manager belongs to the host-environment link, which is switched off in this
-// program: its two services come through a registered table whose defaults answer "not in
-// use" and "no record"; Register_Sections puts the host link's profile library there.
+// program: its services come through a registered table whose defaults answer "not in use",
+// "no record" and "no outline"; Register_Sections puts the host link's profile library there.
 //
 // Module state (profiles.cpp): the registered manager services, the remembered last lookup
 // (name, values, kind, result) and the registered profiles. Reset_Profiles returns to a
@@ -21,6 +21,8 @@
 
 #include <cstdint>
 #include <cstdio>
+
+struct ProfilModell;
 
 inline constexpr int kProfileValues = 35;
 inline constexpr int kProfileRecords = 2364;
@@ -32,6 +34,11 @@ struct ProfileManagerServices {
   // The manager's 200-byte record of the profile, null when it has none: byte 12 the type
   // letter, 32-bit words 10-18, 20-37, 39 and 40-44 (from 1) the values taken over.
   const unsigned char* (*find_profile)(const char* name);
+  // The manager's outline model of such a record (node and line records of its mid-line
+  // model, as the host link's profile_model.h lays them out), null when it has none; the
+  // section builder releases it with free_profile_outline. Unregistered: no outline.
+  ProfilModell* (*get_profile_outline)(const unsigned char* record) = nullptr;
+  void (*free_profile_outline)(ProfilModell* model) = nullptr;
 };
 void Register_Profile_Manager_Services(const ProfileManagerServices& services);
 const ProfileManagerServices& Get_Profile_Manager_Services();

@@ -8,6 +8,7 @@
 #include <string>
 #include <utility>
 
+#include "hostlink/profile_model.h"
 #include "platform/text/cp850.h"
 #include "sections/dwqb_driver.h"
 #include "sections/dwqb_model.h"
@@ -247,6 +248,74 @@ void transform_given(const SectionRequestKey& key) {
   s[13] += key.angle;
 }
 
+// The outline of a library profile that the profile manager gives, as the line model of the
+// profile's kind: which outline node each model node takes, which outline line each model
+// line takes and whether it runs the other way. Counts, numbers and directions are those of
+// the shape table's template for the kind; the plate elements are then derived from the
+// model (the shape table's own element ratios know no fillets).
+struct OutlineTemplate {
+  char kind;
+  int nodes, lines;
+  int node_of[6];  // 1-based outline node of model node i
+  int line_of[5];  // 1-based outline line of model line i
+  bool reversed[5];
+};
+
+constexpr OutlineTemplate kOutlineTemplates[] = {
+    {'D', 6, 5, {1, 2, 3, 4, 5, 6}, {1, 2, 3, 4, 5}, {}},
+    {'L', 3, 2, {1, 2, 3}, {1, 2}, {false, true}},
+    {'R', 4, 4, {3, 4, 1, 2}, {4, 3, 1, 2}, {true, true, false, false}},
+    {'T', 4, 3, {1, 2, 3, 4}, {1, 2, 3}, {false, false, true}},
+    {'U', 4, 3, {1, 2, 3, 4}, {1, 2, 3}, {}},
+    {'Z', 4, 3, {1, 2, 3, 4}, {1, 2, 3}, {false, false, true}},
+};
+
+constexpr double kRadiansPerDegree = 0.017453292519943295;
+
+// Step 5 for a library profile: the nodes and lines of the manager's outline, moved by
+// (−L2, −L1). false (nothing added) when the manager is not in use, has no record or outline
+// of the profile, the kind has no template or the counts differ from the template's.
+bool add_manager_outline(const char* name, const float* L) {
+  const ProfileManagerServices& m = Get_Profile_Manager_Services();
+  if (m.get_profile_outline == nullptr || m.use_profile_manager() == 0) return false;
+  const unsigned char* record = m.find_profile(name);
+  if (record == nullptr) return false;
+  const OutlineTemplate* form = nullptr;
+  for (const OutlineTemplate& t : kOutlineTemplates)
+    if (t.kind == static_cast<char>(record[12])) form = &t;
+  if (form == nullptr) return false;
+  ProfilModell* outline = m.get_profile_outline(record);
+  if (outline == nullptr) return false;
+  const bool fits = outline->node_count == form->nodes && outline->line_count == form->lines;
+  if (fits) {
+    int model_node[6] = {};  // model node number of each outline node
+    for (int i = 0; i < form->nodes; ++i) {
+      const ProfilKnoten& n = *outline->nodes[form->node_of[i] - 1];
+      model_node[form->node_of[i] - 1] = i + 1;
+      Dwqb_Add_Node(i + 1, n.y - L[1], n.z - L[0]);
+    }
+    for (int i = 0; i < form->lines; ++i) {
+      const ProfilLinie& l = *outline->lines[form->line_of[i] - 1];
+      const int start = model_node[l.start], end = model_node[l.end];
+      // The outline's radii 1 to 4 are face A and B at the start, face A and B at the end.
+      const double r1 = l.radius_a_start, r2 = l.radius_a_end, r3 = l.radius_b_start,
+                   r4 = l.radius_b_end;
+      DwqbLineProps p;
+      if (form->reversed[i]) {
+        p = {l.t_end, l.t_start, -l.rise, l.angle_end * kRadiansPerDegree,
+             l.angle_start * kRadiansPerDegree, r4, r2, r3, r1};
+        Dwqb_Add_Line(i + 1, 0, end, start, &p);
+      } else {
+        p = {l.t_start, l.t_end, l.rise, l.angle_start * kRadiansPerDegree,
+             l.angle_end * kRadiansPerDegree, r1, r3, r2, r4};
+        Dwqb_Add_Line(i + 1, 0, start, end, &p);
+      }
+    }
+  }
+  if (m.free_profile_outline != nullptr) m.free_profile_outline(outline);
+  return fits;
+}
+
 }  // namespace
 
 int Build_Section(const double* transformation, const SectionRequest* request, const char* text,
@@ -308,7 +377,8 @@ int Build_Section(const double* transformation, const SectionRequest* request, c
     if (const int r = Read_Seko_Section(section_file, key.name, messages); r != 0) return fail(r);
   } else {
     const char* shape = key.library >= 1 ? key.name : shape_name;
-    Build_Standard_Shape(key.library, shape, v, &recognised);
+    if (key.library < 1 || !add_manager_outline(key.name, v))
+      Build_Standard_Shape(key.library, shape, v, &recognised);
     // The model keeps the first 27 characters of the name.
     std::memset(e.name, 0, sizeof e.name);
     std::memcpy(e.name, shape, strnlen(shape, sizeof e.name - 1));

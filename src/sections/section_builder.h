@@ -16,6 +16,12 @@
 // the two axes (σ = N/A + M_y/W_y − M_z/W_z with the signed moduli; τ = V/A_shear with the
 // area itself when no shear area is known, and M_T/W_T).
 //
+// A library profile of the kinds D, L, R, T, U and Z takes the line model of the profile
+// manager's outline (rounding radii, tapered flanges) while the manager is in use and has an
+// outline with the node and line counts of the shape table's template; it is laid onto the
+// template's node and line numbers and directions, so the rest of the build cannot tell the
+// two apart. Otherwise, and for every other profile, the shape table builds the model.
+//
 // Module state (section_builder.cpp): the value selection word (30: a library profile's
 // values are all given to the analysis, the standard-shape values never asked for).
 #pragma once
