@@ -124,27 +124,32 @@ std::string viereck(std::array<double, 4> xs, std::array<double, 4> zs, double m
 }
 
 TEST_F(ErddruckDiagrammTest, CurveFactorScalesTheOrdinatesAndANegativeOneLeavesTheCurveOut) {
-  // A vertical-load entry as the wall program draws it: curve 1 (left, 10 -> 30 over
-  // 0-4 m) with the factor under test, curve 2 (right, 20 over 0-4 m) at factor 1. Fixed
-  // scales of 0.1 cm per unit and 1 cm per m; the label gap is 10 units. Packed, the wall
-  // line stands at the gap plus the largest scaled ordinate of curve 1 (0 when mirrored).
+  // A vertical-load entry as the wall program draws it: curve 1 (the passive side, -10 ->
+  // -30 upward, or +10 -> +30 downward, over 0-4 m) with the factor under test, curve 2 (the
+  // active side, 20 downward over 0-4 m) at factor 1. A vertical diagram draws both curves
+  // alike, an upward load left of the wall line and a downward one right of it, and writes
+  // each value with its sign in its curve's column. Fixed scales of 0.1 cm per unit and 1 cm
+  // per m; the label gap is 10 units. Packed, the wall line stands at the gap plus how far
+  // curve 1 reaches to the left.
   struct Fall {
+    double vorzeichen;    // of curve 1's ordinates
     double factor;
     double wand;          // x of the wall line in ordinate units
     int polygone_kurve1;  // outer and inner fill each give one
-    int werte_kurve1;     // the unfactored end values 10.0 and 30.0
+    int werte_kurve1;     // the unfactored end values 10.0 and 30.0, with their sign
   };
   const Fall faelle[] = {
-      {1.0, 10 + 30, 2, 1},
-      {0.5, 10 + 15, 2, 1},
-      {-1.0, 10 + 0, 0, 0},  // a factor not above 0 leaves the curve out
+      {-1.0, 1.0, 10 + 30, 2, 1},
+      {-1.0, 0.5, 10 + 15, 2, 1},
+      {1.0, 1.0, 10 + 0, 2, 1},   // downward: right of the wall line, over curve 2
+      {-1.0, -1.0, 10 + 0, 0, 0},  // a factor not above 0 leaves the curve out
   };
   o.scale_x = 0.1;
   o.scale_z = 1.0;
   for (const Fall& f : faelle) {
-    SCOPED_TRACE(f.factor);
+    SCOPED_TRACE(testing::Message() << f.vorzeichen << " " << f.factor);
     rows = {Diagramm_Zeile(0, 4, 0, 0), Diagramm_Zeile(0, 4, 0, 0)};
-    rows[0].e_v_oben = 10, rows[0].e_v_unten = 30;
+    rows[0].e_v_oben = 10 * f.vorzeichen, rows[0].e_v_unten = 30 * f.vorzeichen;
     rows[1].e_v_oben = rows[1].e_v_unten = 20;
     ErddruckAusgabe e;
     Init_Erddruck_Ausgabe(&e, 0, 0);
@@ -157,13 +162,15 @@ TEST_F(ErddruckDiagrammTest, CurveFactorScalesTheOrdinatesAndANegativeOneLeavesT
     int r = 7;
     const std::string list = plot(&r);
     EXPECT_EQ(r, 0);
-    const double x = f.wand, k = f.factor;
-    EXPECT_EQ(golden::Count(list, viereck({x - 10 * k, x - 30 * k, x, x}, {0, 4, 4, 0}, 0.1)),
+    const double x = f.wand, k = f.factor * f.vorzeichen;
+    EXPECT_EQ(golden::Count(list, viereck({x + 10 * k, x + 30 * k, x, x}, {0, 4, 4, 0}, 0.1)),
               f.polygone_kurve1);
     EXPECT_EQ(golden::Count(list, viereck({x + 20, x + 20, x, x}, {0, 4, 4, 0}, 0.1)), 2);
     EXPECT_EQ(golden::Count(list, " 18 "), f.polygone_kurve1 + 2);
-    EXPECT_EQ(golden::Count(list, "«10.0»"_cp), f.werte_kurve1);
-    EXPECT_EQ(golden::Count(list, "«30.0»"_cp), f.werte_kurve1);
+    const char* zehn = f.vorzeichen < 0 ? "«-10.0»" : "«10.0»";
+    const char* dreissig = f.vorzeichen < 0 ? "«-30.0»" : "«30.0»";
+    EXPECT_EQ(golden::Count(list, Utf8_To_Cp850(zehn)), f.werte_kurve1);
+    EXPECT_EQ(golden::Count(list, Utf8_To_Cp850(dreissig)), f.werte_kurve1);
     EXPECT_EQ(golden::Count(list, "«20.0»"_cp), 2);
   }
 }
