@@ -377,7 +377,9 @@ double wasserspalte(const ErddruckPlotOptionen& o, const ErddruckSeite* side, in
     return 0;
   const ErddruckAusgabe* erster = std::find_if(
       entries, entries + n, [](const ErddruckAusgabe& e) { return e.shown != 0; });
-  if (erster == entries + n || !hat_kurve1(*erster)) return 0;
+  if (erster == entries + n || !hat_kurve1(*erster) ||
+      (o.equal_widths != 1 && Num_Round_At_Most_Zero(erster->factor1, 3)))
+    return 0;
   char text[50];
   tiefentext(text, side->wasserstand, o);
   return 2 * kWasserRandCm + textbreite(text) * kWasserZeichenCm;
