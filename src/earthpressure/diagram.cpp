@@ -119,6 +119,7 @@ double textbreite(const char* text) {
 }
 
 bool hat_kurve1(const ErddruckAusgabe& e) { return e.count1 > 0 && e.results1; }
+bool hat_kurve2(const ErddruckAusgabe& e) { return e.count2 > 0 && e.results2; }
 
 // Curve 1 draws a positive ordinate left of the wall line, as the passive earth pressure
 // presses on the wall from the left. A vertical diagram draws both curves alike, a downward
@@ -127,7 +128,6 @@ bool hat_kurve1(const ErddruckAusgabe& e) { return e.count1 > 0 && e.results1; }
 // its own side and with its own sign. The extents of curve 1 are taken in its drawing
 // direction: max1 is how far it reaches to the left, min1 (not above 0) to the right.
 double spiegel1(const ErddruckAusgabe& e) { return e.ordinate_kind == 2 ? -1.0 : 1.0; }
-bool hat_kurve2(const ErddruckAusgabe& e) { return e.count2 > 0 && e.results2; }
 
 // Every ordinate of a curve that counts for its extent.
 template <typename F>
