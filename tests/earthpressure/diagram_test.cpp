@@ -531,8 +531,8 @@ TEST(ErddruckDiagrammSeite, TheWaterLevelHasAColumnOfItsOwnBesideTheFirstValues)
     std::snprintf(e.name1, sizeof e.name1, "e");
     std::snprintf(e.subscript1, sizeof e.subscript1, "pv,k");
     ErddruckAusgabe lk[2] = {e, e};
-    const std::string list =
-        golden::Record([&](FILE* fp) { EXPECT_EQ(Plot_Erddruck_Diagramm(fp, o, &side, 2, lk), 0); });
+    const std::string list = golden::Record(
+        [&](FILE* fp) { EXPECT_EQ(Plot_Erddruck_Diagramm(fp, o, &side, 2, lk), 0); });
     if (breite < 0) breite = Get_Erddruck_Diagramm_Breite();
     EXPECT_NEAR(Get_Erddruck_Diagramm_Breite(), breite, 1e-9);
     // The figure's texts stand at paper cm from the figure's origin (the first value column).
