@@ -178,12 +178,13 @@ class Zeichner {
       : k_(k),
         o_(*k.options),
         d_(k.side == 0 ? -1.0 : 1.0),
+        r_(k.mirrored ? -d_ : d_),
         x_col_(k.x_wall + d_ * (k.extent + k.gap)),
         // A value stands a tenth of a paper centimetre from its line: two values on either
         // side of one line keep the room of their fonts' descent and ascent between them.
         delta_(k.t / 10.0),
         hcode_(k.side == 0 ? 3 : 1),
-        a_(0.1 * k.s * d_),
+        a_(0.1 * k.s * r_),
         o2_(o_.orientation == 2),
         farben_(umrisse(k)),
         fill_aussen_(k.fill_outer >= 0 ? k.fill_outer : fill_aussen(k.kind)),
@@ -230,7 +231,9 @@ class Zeichner {
  private:
   const ErddruckKurve& k_;
   const ErddruckPlotOptionen& o_;
-  const double d_, x_col_, delta_;
+  // d_: the side of the value column (-1 left of the wall line); r_: the side a positive
+  // ordinate is drawn on, the other one for curve 1 of a vertical diagram.
+  const double d_, r_, x_col_, delta_;
   const int hcode_;
   const double a_;
   const bool o2_;
@@ -260,7 +263,9 @@ class Zeichner {
   // The previous segment with a thickness (or the first), for the connecting lines.
   double vor_e_ = 0, vor_tip_ = 0, vor_z_ = 0, vor_f_ = 0;
 
-  double tip(double v) const { return k_.x_wall + d_ * v; }
+  double tip(double v) const { return k_.x_wall + r_ * v; }
+  // How far an ordinate reaches towards the value column.
+  double auswaerts(double v) const { return d_ * r_ * v; }
   // Of the wall line and the tip, the one on the wall side (curve 1: the larger x).
   double wandseitig(double v) const {
     return d_ < 0 ? std::max(k_.x_wall, tip(v)) : std::min(k_.x_wall, tip(v));
@@ -503,11 +508,12 @@ class Zeichner {
     OliPlot_End_Group();
   }
 
-  // Kind 2: a vertical arrow beside the wall line, on the side away from the polygon,
-  // pointing down for a downward load.
+  // Kind 2: a vertical arrow beside the wall line, pointing down for a downward load; on
+  // the side away from the polygon, or inside it where the entry's other curve takes that
+  // side (drawn after this one, its polygons would hide the arrow).
   void pfeil(const Segment& g) {
     const double sigma = g.e2 >= 0 ? 1.0 : -1.0;
-    const double m = k_.s * d_ * sigma;
+    const double m = k_.s * r_ * sigma * (k_.arrows_inside ? -1.0 : 1.0);
     const double xs = k_.x_wall - 0.1 * m;
     const double oben = g.za + 0.05 * k_.t, unten = g.zb - 0.05 * k_.t;
     OliPlot_Line(xs, oben, xs, unten);
@@ -524,8 +530,10 @@ class Zeichner {
     // reach into the value written at the top of the segment below it.
     if (!(g.dz > 2 * delta_ + kZeile * h)) return;
     const bool beide = g.dz > 2 * kZeile * h + 2 * delta_;
-    if (g.e2 < g.e1 || beide) wert(g.za + delta_, 0, g.e1);
-    if (g.e1 < g.e2 || beide) wert(g.zb - delta_, 2, g.e2);
+    // Where only one fits, the end that reaches further out.
+    const double a1 = auswaerts(g.e1), a2 = auswaerts(g.e2);
+    if (a2 < a1 || beide) wert(g.za + delta_, 0, g.e1);
+    if (a1 < a2 || beide) wert(g.zb - delta_, 2, g.e2);
   }
 
   void selektive_werte(const Segment& g, int i, bool erstes) {
@@ -662,7 +670,7 @@ class Zeichner {
       }
       v *= k_.factor;
       if (!(std::fabs(v) > radius)) continue;
-      const double x = k_.x_wall + d_ * v / 2;
+      const double x = k_.x_wall + r_ * v / 2;
       OliPlot_Begin_Group();
       OliPlot_Set_Colour(0);
       OliPlot_Fill_Circle(x, dm, 2 * radius);

@@ -24,7 +24,11 @@ struct ErddruckKurve {
   int fill_outer, fill_inner, colour_variant;
   double no_value;
   int kind, with_vertical;
-  int side;  // 0: curve 1, left of the wall line; 1: curve 2, right of it
+  int side;  // 0: curve 1, its values left of the wall line; 1: curve 2, right of it
+  // A positive ordinate drawn on the other side of the wall line than the value column
+  // (curve 1 of a vertical diagram, see diagram.cpp); else on the column's side.
+  bool mirrored;
+  bool arrows_inside;  // kind 2: the arrows inside the polygons (both curves of an entry drawn)
   double x_wall;
   double extent;  // the curve's largest scaled ordinate in its direction, >= 0
   double gap;     // room between the extent and the label column, ordinate units

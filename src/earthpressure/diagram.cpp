@@ -121,6 +121,14 @@ double textbreite(const char* text) {
 bool hat_kurve1(const ErddruckAusgabe& e) { return e.count1 > 0 && e.results1; }
 bool hat_kurve2(const ErddruckAusgabe& e) { return e.count2 > 0 && e.results2; }
 
+// Curve 1 draws a positive ordinate left of the wall line, as the passive earth pressure
+// presses on the wall from the left. A vertical diagram draws both curves alike, a downward
+// load (positive) right of the wall line and an upward one left of it: the passive side's
+// upward loads stand left, beside the active side's downward loads on the right, each on
+// its own side and with its own sign. The extents of curve 1 are taken in its drawing
+// direction: max1 is how far it reaches to the left, min1 (not above 0) to the right.
+double spiegel1(const ErddruckAusgabe& e) { return e.ordinate_kind == 2 ? -1.0 : 1.0; }
+
 // Every ordinate of a curve that counts for its extent.
 template <typename F>
 void ordinaten(const ErddruckAusgabe& e, int count, const ErddruckSchichtErgebnis* rows, F f) {
@@ -159,6 +167,7 @@ struct Layout {
   int n1 = 0, n2 = 0;
   double T = 0;
   double S = 0;
+  double wasser = 0;  // cm, the water level's own column (wasserspalte), 0 without one
 };
 
 // Equal widths: every shown entry scaled to the mean of the unscaled widths (n counts all
@@ -169,9 +178,10 @@ void gleiche_breiten(int n, const ErddruckAusgabe* e, Layout* l) {
   for (int i = 0; i < n; ++i) {
     if (!e[i].shown) continue;
     double lo1 = 1e100, hi1 = -1e100, lo2 = 1e100, hi2 = -1e100;
+    const double m1 = spiegel1(e[i]);
     ordinaten(e[i], e[i].count1, e[i].results1, [&](double v) {
-      lo1 = std::min(lo1, v);
-      hi1 = std::max(hi1, v);
+      lo1 = std::min(lo1, v * m1);
+      hi1 = std::max(hi1, v * m1);
     });
     ordinaten(e[i], e[i].count2, e[i].results2, [&](double v) {
       lo2 = std::min(lo2, v);
@@ -186,9 +196,9 @@ void gleiche_breiten(int n, const ErddruckAusgabe* e, Layout* l) {
   for (int i = 0; i < n; ++i) l->f1[i] = l->f2[i] = w[i] > 0 ? W / (n * w[i]) : 1.0;
 }
 
-double platz(const ErddruckPlotOptionen& o, int n12, double zeilen) {
+double platz(const ErddruckPlotOptionen& o, int n12, double zeilen, double wasser) {
   return zeilen * o.width - n12 * o.gap_labels - (n12 - 1) * o.gap_entries -
-         (o.margin_left + o.margin_right);
+         (o.margin_left + o.margin_right) - wasser;
 }
 
 // The automatic ordinate scale: shrinks the spacing of `o` or takes more page widths until
@@ -209,7 +219,7 @@ int automatischer_massstab(ErddruckPlotOptionen* o, Layout* l, int result) {
   };
   double zeilen = 1;
   int reduziert = 0;
-  double verfuegbar = platz(a, n12, zeilen);
+  double verfuegbar = platz(a, n12, zeilen, l->wasser);
   while (bedarf > verfuegbar) {
     if (zeilen == 1 && o->no_shrink == 0) {
       if (reduziert < kReduktionen) {
@@ -228,15 +238,15 @@ int automatischer_massstab(ErddruckPlotOptionen* o, Layout* l, int result) {
     } else {
       // The fewest page widths that could hold the curves, less one for the rounding of
       // the quotient; the check at the top of the loop then takes the exact count.
-      const double q = (bedarf - platz(a, n12, 0)) / a.width;
+      const double q = (bedarf - platz(a, n12, 0, l->wasser)) / a.width;
       zeilen = std::max(zeilen + 1, std::min(kMaxZeilen, std::ceil(q) - 1));
       result = 1;
       if (zeilen >= kMaxZeilen) {
-        verfuegbar = platz(a, n12, zeilen);
+        verfuegbar = platz(a, n12, zeilen, l->wasser);
         break;
       }
     }
-    verfuegbar = platz(a, n12, zeilen);
+    verfuegbar = platz(a, n12, zeilen, l->wasser);
   }
   o->margin_left = a.margin_left;
   o->margin_right = a.margin_right;
@@ -251,9 +261,10 @@ int automatischer_massstab(ErddruckPlotOptionen* o, Layout* l, int result) {
 // The extents of one entry with the factors of its two curves.
 Umfang umfang(const ErddruckAusgabe& e, double f1, double f2) {
   Umfang u;
+  const double m1 = f1 * spiegel1(e);
   ordinaten(e, e.count1, e.results1, [&](double v) {
-    u.min1 = std::min(u.min1, v * f1);
-    u.max1 = std::max(u.max1, v * f1);
+    u.min1 = std::min(u.min1, v * m1);
+    u.max1 = std::max(u.max1, v * m1);
   });
   ordinaten(e, e.count2, e.results2, [&](double v) {
     u.min2 = std::min(u.min2, v * f2);
@@ -295,7 +306,7 @@ int layout(ErddruckPlotOptionen* o, int n, const ErddruckAusgabe* e, Layout* l,
     l->n2 += hat_kurve2(e[i]);
     l->T += (u.max1 - u.min1) + (u.max2 - u.min2);
     if (o->width > 0 && o->scale_x > 0 && Erddruck_Diagramm_Rest < 0 &&
-        o->scale_x * l->T > platz(*o, l->n1 + l->n2, 1)) {
+        o->scale_x * l->T > platz(*o, l->n1 + l->n2, 1, l->wasser)) {
       result = 1;
       Erddruck_Diagramm_Rest = i - 1;
       // The diagram does not fit and the entries that do are counted: the given scale
@@ -350,13 +361,38 @@ bool im_bereich(double z, const ErddruckPlotOptionen& o) {
   return Num_Round(z - o.z_start, 5) >= 0 && Num_Round(z - o.z_end, 5) <= 0;
 }
 
+bool zeigt_wasser(int kind) { return kind == 1 || kind == 2 || kind == 4; }
+
+// The water level's mark stands right of the depth scale, where the value column of the
+// first entry's curve 1 begins. Where that curve is drawn, the mark gets a column of its own
+// between the depth scale and the values (cm; 0: none), as wide as its text with room on
+// either side, so that the level's depth is not written over the values of the first curve.
+// The mark's text (the level marks' size 0.6, 0.144 cm high) is measured generously.
+constexpr double kWasserZeichenCm = 0.14;
+constexpr double kWasserRandCm = 0.2;
+double wasserspalte(const ErddruckPlotOptionen& o, const ErddruckSeite* side, int n,
+                    const ErddruckAusgabe* entries) {
+  if (!side || n < 1 || !zeigt_wasser(entries[0].ordinate_kind) ||
+      !im_bereich(side->wasserstand, o))
+    return 0;
+  const ErddruckAusgabe* erster = std::find_if(
+      entries, entries + n, [](const ErddruckAusgabe& e) { return e.shown != 0; });
+  if (erster == entries + n || !hat_kurve1(*erster) ||
+      (o.equal_widths != 1 && Num_Round_At_Most_Zero(erster->factor1, 3)))
+    return 0;
+  char text[50];
+  tiefentext(text, side->wasserstand, o);
+  return 2 * kWasserRandCm + textbreite(text) * kWasserZeichenCm;
+}
+
 // Depth scale at the left: the top of the figure, the side's surface, its layer boundaries
-// and the bottom, and the water level for the kinds that show water.
+// and the bottom, and the water level for the kinds that show water (in its own column of
+// `wasser` cm where there is one).
 void tiefenskala(const ErddruckPlotOptionen& o, const ErddruckSeite& side,
-                 const ErddruckAusgabe& erster, double s) {
+                 const ErddruckAusgabe& erster, double s, double wasser) {
   OliPlot_Set_RGB(kSchwarz);
   Fprintf_If_File(Oli_File, " 4 1\n");
-  const double x = -o.gap_labels * s;
+  const double x = -o.gap_labels * s - wasser * s;
   tiefenmarke(x, o.z_start, o);
   if (Num_Round(side.oberkante - o.z_start, 5) >= 0) tiefenmarke(x, side.oberkante, o);
   double z = side.oberkante;
@@ -365,11 +401,11 @@ void tiefenskala(const ErddruckPlotOptionen& o, const ErddruckSeite& side,
     if (im_bereich(z, o)) tiefenmarke(x, z, o);
   }
   tiefenmarke(x, o.z_end, o);
-  const int kind = erster.ordinate_kind;
-  if ((kind == 1 || kind == 2 || kind == 4) && im_bereich(side.wasserstand, o)) {
+  if (zeigt_wasser(erster.ordinate_kind) && im_bereich(side.wasserstand, o)) {
     char text[50];
     tiefentext(text, side.wasserstand, o);
-    OliPlot_Water_Level(0.5 * o.gap_labels * s, side.wasserstand, text, 0.6);
+    const double xw = wasser > 0 ? (kWasserRandCm - wasser) * s : 0.5 * o.gap_labels * s;
+    OliPlot_Water_Level(xw, side.wasserstand, text, 0.6);
   }
 }
 
@@ -446,7 +482,7 @@ bool symbole(const ErddruckAusgabe& e, const Umfang& u, double x, double gap, do
 constexpr double kWertHoehe = 0.3;  // cm, text height of the figure size 4
 
 ErddruckKurve kurve(const ErddruckAusgabe& e, const ErddruckPlotOptionen& o, int side, double f,
-                    double x, double extent, double s, double t) {
+                    double x, double extent, double s, double t, bool beide) {
   ErddruckKurve k{};
   k.entry = &e;
   k.count = side == 0 ? e.count1 : e.count2;
@@ -460,6 +496,8 @@ ErddruckKurve kurve(const ErddruckAusgabe& e, const ErddruckPlotOptionen& o, int
   k.kind = e.ordinate_kind;
   k.with_vertical = e.with_vertical;
   k.side = side;
+  k.mirrored = side == 0 && spiegel1(e) < 0;
+  k.arrows_inside = beide;
   k.x_wall = x;
   k.extent = extent;
   k.gap = o.gap_labels * s;
@@ -498,6 +536,7 @@ int diagramm(std::FILE* file, ErddruckPlotOptionen o, const ErddruckSeite* side,
   if (n < 1) return 0;
   Mindesterddruck_Markiert = 0;
   Layout l;
+  l.wasser = wasserspalte(o, side, n, entries);
   const int result = layout(&o, n, entries, &l, bekannt);
   if (result == 1) return 1;
   if (o.scale_z < 0) {
@@ -509,7 +548,7 @@ int diagramm(std::FILE* file, ErddruckPlotOptionen o, const ErddruckSeite* side,
   // Window: s ordinate units and t metres per cm of paper.
   const double S = l.S, s = 1.0 / S, t = 1.0 / o.scale_z;
   const int n12 = l.n1 + l.n2;
-  const double Lw = o.margin_left * s + (side ? o.gap_labels * s : 0.0);
+  const double Lw = o.margin_left * s + (side ? o.gap_labels * s : 0.0) + l.wasser * s;
   const double x0 = -Lw;
   const double x1 =
       o.packed ? n12 * o.gap_labels * s + (n12 - 1) * o.gap_entries * s + o.margin_right * s + l.T
@@ -573,14 +612,17 @@ int diagramm(std::FILE* file, ErddruckPlotOptionen o, const ErddruckSeite* side,
     symbole(e, u, x, gap, s, &zeilen, true);
     Fprintf_If_File(Oli_File, " 4 1\n");
     Fprintf_If_File(Oli_File, " 7 4\n");
-    if (hat_kurve1(e)) Plot_Erddruck_Kurve(kurve(e, o, 0, l.f1[i], x, u.max1, s, t));
-    if (hat_kurve2(e)) Plot_Erddruck_Kurve(kurve(e, o, 1, l.f2[i], x, u.max2, s, t));
+    // Whether both curves are drawn (a factor not above 0 leaves a curve out).
+    const bool beide = hat_kurve1(e) && hat_kurve2(e) && !Num_Round_At_Most_Zero(l.f1[i], 3) &&
+                       !Num_Round_At_Most_Zero(l.f2[i], 3);
+    if (hat_kurve1(e)) Plot_Erddruck_Kurve(kurve(e, o, 0, l.f1[i], x, u.max1, s, t, beide));
+    if (hat_kurve2(e)) Plot_Erddruck_Kurve(kurve(e, o, 1, l.f2[i], x, u.max2, s, t, beide));
     OliPlot_Set_RGB(kSchwarz);
     Fprintf_If_File(Oli_File, " 4 3\n");
     OliPlot_Line(x, o.z_start, x, o.z_end);
   }
 
-  if (side) tiefenskala(o, *side, entries[0], s);
+  if (side) tiefenskala(o, *side, entries[0], s, l.wasser);
   const bool fussnote = Mindesterddruck_Markiert != 0;
   if (fussnote) {
     char text[99];

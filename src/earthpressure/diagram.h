@@ -7,6 +7,13 @@
 // when the entries need more room, and a continuation draws a diagram that is too wide as
 // several figures, each below the previous one.
 //
+// A vertical diagram (ordinate kind 2) draws its two curves with one sign convention: a
+// downward (positive) load right of the entry's wall line, an upward one left of it, each
+// value written with its sign in its curve's column; so the passive side's upward loads
+// (curve 1) stand left, as the earth resistance does in the horizontal diagrams. Where the
+// first entry draws a curve 1, the water level's mark gets a column of its own between the
+// depth scale and that curve's values.
+//
 // Module state (one set for the program, overwritten by each call; not re-entrant):
 //   Erddruck_Diagramm_Rest     index of the last entry that fits the page width, -1 when
 //                              none was found; a caller sets -100 to ask for the fit test
@@ -37,9 +44,10 @@ int Plot_Erddruck_Diagramm(std::FILE* file, ErddruckPlotOptionen options, const 
 // wide (nothing more is drawn).
 int Plot_Erddruck_Diagramm_Teile(std::FILE* file, ErddruckPlotOptionen options,
                                  const ErddruckSeite* side, int n, const ErddruckAusgabe* entries);
-// The layout of Plot_Erddruck_Diagramm without output: sets the module state and writes
-// the page widths and the ordinate scale where addresses are given. With n < 1 only the
-// outputs are written, from the stored values, and the result is 0.
+// The layout of Plot_Erddruck_Diagramm without output, for a diagram without a side model
+// (no depth scale, so no column of its own for the water level): sets the module state and
+// writes the page widths and the ordinate scale where addresses are given. With n < 1 only
+// the outputs are written, from the stored values, and the result is 0.
 int Calc_Erddruck_Diagramm_Massstab(ErddruckPlotOptionen options, int n,
                                     const ErddruckAusgabe* entries, int* out_rows,
                                     double* out_scale);

@@ -112,15 +112,10 @@ std::vector<ErddruckAusgabe> fresh_items(int n) {
   return items;
 }
 
-// Vertical diagrams show the active side only: the factor -1.0 on curve 1 (the passive side)
-// leaves that curve out, and so its caption goes too.
+// Vertical diagrams draw the vertical ordinates of both sides, the passive side's (mostly
+// upward) loads as curve 1 under the caption of its horizontal sibling.
 void mark_vertical(std::vector<ErddruckAusgabe>* items) {
-  for (ErddruckAusgabe& e : *items) {
-    e.ordinate_kind = 2;
-    e.factor1 = -1.0;
-    e.name1[0] = '\0';
-    e.subscript1[0] = '\0';
-  }
+  for (ErddruckAusgabe& e : *items) e.ordinate_kind = 2;
 }
 
 // The diagram's own extent (`height`, 0: the default) and the room of one part across the

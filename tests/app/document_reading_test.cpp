@@ -2,9 +2,11 @@
 // headless once and their print lists read as text.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
+#include <cstring>
 #include <map>
 #include <memory>
 #include <sstream>
@@ -236,4 +238,134 @@ TEST(DocumentReading, DiagramCaptionsAreWrittenWhole) {
     }
   }
   EXPECT_GE(whole, 4);
+}
+
+namespace {
+
+// A text of an earth-pressure figure: its x in the figure's window, whether it is written
+// from x to the right (the column of curve 1, left of the wall line) or ends at x (curve 2),
+// and the text between the guillemets.
+struct FigureText {
+  double x;
+  bool left;
+  std::string text;
+};
+
+// The captions (" 9 ...") or the values (" 10 ...") of a figure line, none for other lines.
+bool figure_text(const std::string& line, const char* command, FigureText* t) {
+  if (line.rfind(command, 0) != 0) return false;
+  std::istringstream in(line.substr(std::strlen(command)));
+  double y = 0, x2 = 0, y2 = 0;
+  int code = 0;
+  if (!(in >> t->x >> y >> x2 >> y2 >> code)) return false;
+  const std::size_t open = line.find("«"), close = line.rfind("»");
+  if (open == std::string::npos || close == std::string::npos || close < open) return false;
+  t->text = line.substr(open + 2, close - open - 2);
+  t->left = code % 12 == 9;  // 225 and 201; 228 and 204 end at x
+  return true;
+}
+
+// The number a text is written as, if it is one.
+bool number(const std::string& text, double* v) {
+  char* end = nullptr;
+  *v = std::strtod(text.c_str(), &end);
+  return !text.empty() && end == text.c_str() + text.size();
+}
+
+// The value of largest magnitude (0 for none).
+double extreme(const std::vector<double>& values) {
+  double e = 0;
+  for (const double v : values) e = std::fabs(v) > std::fabs(e) ? v : e;
+  return e;
+}
+
+// The heading text of a line " ╬H╬@2.5. Charakteristische ...╬r", empty for other lines.
+std::string heading_of(const std::string& line) {
+  const std::string open = " ╬H╬@", close = "╬r";
+  if (line.rfind(open, 0) != 0 || line.size() < open.size() + close.size() ||
+      line.compare(line.size() - close.size(), close.size(), close) != 0)
+    return "";
+  return line.substr(open.size(), line.size() - open.size() - close.size());
+}
+
+}  // namespace
+
+// Every caption of an earth-pressure diagram has its curve: values in the column it stands
+// over. A vertical diagram draws the passive side's vertical loads as its horizontal sibling
+// draws the earth resistance ("Erdwiderstand", "e pv,d"): one curve for each passive table
+// that follows it ("Charakteristische Erddrucklasten", "LK n, Passivseite"), whose value of
+// largest magnitude is the table's e_pv of largest magnitude, to the curve's one decimal.
+TEST(DocumentReading, EveryDiagramCaptionHasItsCurveAndTheVerticalOnesDrawTheResistance) {
+  for (const char* name : {"spundwand_verankert", "traegerbohlwand_eab", "bohrpfahlwand_kragarm"}) {
+    SCOPED_TRACE(name);
+    const Lines doc = example(name).document();
+    std::string heading, current;  // the vertical diagram's heading, the last heading
+    bool diagram = false, vertical = false;
+    std::vector<double> curves, tables;  // the extremes, in the order of the document
+    int diagrams = 0;
+    // The vertical diagram's passive curves against the passive tables up to the next
+    // diagram: as many, with the same extremes.
+    auto settle = [&] {
+      if (!vertical) return;
+      EXPECT_EQ(curves.size(), tables.size()) << heading;
+      for (std::size_t k = 0; k < std::min(curves.size(), tables.size()); ++k)
+        EXPECT_NEAR(curves[k], tables[k], 0.05 + 0.005 + 1e-9) << heading << ", curve " << k + 1;
+      diagrams += tables.empty() ? 0 : 1;
+      curves.clear();
+      tables.clear();
+      vertical = false;
+    };
+    for (std::size_t i = 0; i < doc.size(); ++i) {
+      const std::string h = heading_of(doc[i]);
+      if (!h.empty()) {
+        const bool is_diagram = h.find("horizontale Erddrucklasten") != std::string::npos ||
+                                h.find("vertikale Erddrucklasten") != std::string::npos;
+        if (is_diagram || h.find("Erddrucklasten") == std::string::npos) settle();
+        diagram = is_diagram;
+        current = h;
+        if (is_diagram && h.find("vertikale") != std::string::npos) vertical = true, heading = h;
+        continue;
+      }
+      if (diagram && doc[i] == "#SHOWGRAFIC") {
+        std::vector<FigureText> captions, values;
+        for (++i; i < doc.size() && doc[i] != " -1"; ++i) {
+          FigureText t;
+          if (figure_text(doc[i], " 9 ", &t) && !t.text.empty()) captions.push_back(t);
+          if (figure_text(doc[i], " 10 ", &t)) values.push_back(t);
+        }
+        for (const FigureText& c : captions) {
+          std::vector<double> curve;
+          double value = 0;
+          for (const FigureText& v : values)
+            if (v.left == c.left && std::fabs(v.x - c.x) < 1e-6 && number(v.text, &value))
+              curve.push_back(value);
+          EXPECT_FALSE(curve.empty()) << current << ": \"" << c.text << "\" without its curve";
+          if (vertical && c.left) curves.push_back(extreme(curve));
+        }
+      }
+      // A passive table after a vertical diagram: the column e_pv of its rows.
+      if (vertical && !diagram && doc[i] == "#SHOWTABLE" && i + 4 < doc.size()) {
+        std::istringstream head(doc[i + 4]);
+        std::vector<std::string> columns;
+        for (std::string w; head >> w;) columns.push_back(w);
+        const auto pv = std::find(columns.begin(), columns.end(), "╬re╬\\pv╬r");
+        if (pv == columns.end()) continue;
+        std::vector<double> column;
+        for (std::size_t j = i + 6; j < doc.size() && doc[j] != "#END_OF_TEXT"; ++j) {
+          std::istringstream row(doc[j]);
+          std::vector<std::string> cells;
+          for (std::string w; row >> w;) cells.push_back(w);
+          double value = 0;
+          if (cells.size() == columns.size() &&
+              number(cells[static_cast<std::size_t>(pv - columns.begin())], &value))
+            column.push_back(value);
+        }
+        tables.push_back(extreme(column));
+      }
+    }
+    settle();
+    // The characteristic loads and the earth-resistance and vertical-force checks of each
+    // stage draw passive sides.
+    EXPECT_GE(diagrams, 3);
+  }
 }

@@ -254,4 +254,42 @@ TEST_F(ErddruckKurveTest, CurveOneLiesLeftOfTheWall) {
   EXPECT_EQ(golden::Count(ist, wert), 1);
 }
 
+// Curve 1 of a vertical diagram (the passive side's loads, mostly upward) drawn mirrored:
+// its upward load of 0 -> -30 over 0-4 m lies left of the wall line, where its value column
+// is, and the column writes the values with their sign. The arrow points up; it stands
+// away from the polygon (right of the wall line) when the curve is alone, inside it (left)
+// when the entry's other curve takes the right side.
+TEST_F(ErddruckKurveTest, MirroredVerticalCurveOneDrawsAnUpwardLoadLeftWithItsSign) {
+  ErddruckSchichtErgebnis r = Diagramm_Zeile(0, 4, 0, 0);
+  r.e_v_oben = 0;
+  r.e_v_unten = -30;
+  rows = {r};
+  for (const bool innen : {false, true}) {
+    SCOPED_TRACE(innen);
+    ErddruckKurve k = kurve(30, 0);
+    k.kind = 2;
+    k.mirrored = true;
+    k.arrows_inside = innen;
+    const std::string ist = zeichne(k);
+    const std::string flaeche = erwartet([] {
+      const double xs[3] = {0, -30, 0}, zs[3] = {0, 4, 4};
+      OliPlot_Fill_Polygon_Coloured(3, xs, zs);
+    });
+    EXPECT_EQ(golden::Count(ist, flaeche), 2);
+    const std::string werte = erwartet([] {
+      OliPlot_Printf_Centred_Rotated(-40, delta, 0, 3, "%.1f", 0.0);
+      OliPlot_Printf_Centred_Rotated(-40, 4 - delta, 2, 3, "%.1f", -30.0);
+    });
+    EXPECT_EQ(golden::Count(ist, werte), 1);
+    // The arrow 0.1 cm beside the wall line, its head at the top.
+    const double x = innen ? -0.1 * s : 0.1 * s;
+    const std::string pfeil = erwartet([&] {
+      OliPlot_Line(x, 0.05 * t, x, 4 - 0.05 * t);
+      OliPlot_Line(x / 2, 0.15 * t, x, 0.05 * t);
+      OliPlot_Line(1.5 * x, 0.15 * t, x, 0.05 * t);
+    });
+    EXPECT_EQ(golden::Count(ist, pfeil), 1);
+  }
+}
+
 }  // namespace

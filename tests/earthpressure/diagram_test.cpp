@@ -9,6 +9,7 @@
 #include <algorithm>
 #include <array>
 #include <cstdio>
+#include <sstream>
 #include <string>
 #include <vector>
 
@@ -124,27 +125,32 @@ std::string viereck(std::array<double, 4> xs, std::array<double, 4> zs, double m
 }
 
 TEST_F(ErddruckDiagrammTest, CurveFactorScalesTheOrdinatesAndANegativeOneLeavesTheCurveOut) {
-  // A vertical-load entry as the wall program draws it: curve 1 (left, 10 -> 30 over
-  // 0-4 m) with the factor under test, curve 2 (right, 20 over 0-4 m) at factor 1. Fixed
-  // scales of 0.1 cm per unit and 1 cm per m; the label gap is 10 units. Packed, the wall
-  // line stands at the gap plus the largest scaled ordinate of curve 1 (0 when mirrored).
+  // A vertical-load entry as the wall program draws it: curve 1 (the passive side, -10 ->
+  // -30 upward, or +10 -> +30 downward, over 0-4 m) with the factor under test, curve 2 (the
+  // active side, 20 downward over 0-4 m) at factor 1. A vertical diagram draws both curves
+  // alike, an upward load left of the wall line and a downward one right of it, and writes
+  // each value with its sign in its curve's column. Fixed scales of 0.1 cm per unit and 1 cm
+  // per m; the label gap is 10 units. Packed, the wall line stands at the gap plus how far
+  // curve 1 reaches to the left.
   struct Fall {
+    double vorzeichen;    // of curve 1's ordinates
     double factor;
     double wand;          // x of the wall line in ordinate units
     int polygone_kurve1;  // outer and inner fill each give one
-    int werte_kurve1;     // the unfactored end values 10.0 and 30.0
+    int werte_kurve1;     // the unfactored end values 10.0 and 30.0, with their sign
   };
   const Fall faelle[] = {
-      {1.0, 10 + 30, 2, 1},
-      {0.5, 10 + 15, 2, 1},
-      {-1.0, 10 + 0, 0, 0},  // a factor not above 0 leaves the curve out
+      {-1.0, 1.0, 10 + 30, 2, 1},
+      {-1.0, 0.5, 10 + 15, 2, 1},
+      {1.0, 1.0, 10 + 0, 2, 1},   // downward: right of the wall line, over curve 2
+      {-1.0, -1.0, 10 + 0, 0, 0},  // a factor not above 0 leaves the curve out
   };
   o.scale_x = 0.1;
   o.scale_z = 1.0;
   for (const Fall& f : faelle) {
-    SCOPED_TRACE(f.factor);
+    SCOPED_TRACE(testing::Message() << f.vorzeichen << " " << f.factor);
     rows = {Diagramm_Zeile(0, 4, 0, 0), Diagramm_Zeile(0, 4, 0, 0)};
-    rows[0].e_v_oben = 10, rows[0].e_v_unten = 30;
+    rows[0].e_v_oben = 10 * f.vorzeichen, rows[0].e_v_unten = 30 * f.vorzeichen;
     rows[1].e_v_oben = rows[1].e_v_unten = 20;
     ErddruckAusgabe e;
     Init_Erddruck_Ausgabe(&e, 0, 0);
@@ -157,13 +163,15 @@ TEST_F(ErddruckDiagrammTest, CurveFactorScalesTheOrdinatesAndANegativeOneLeavesT
     int r = 7;
     const std::string list = plot(&r);
     EXPECT_EQ(r, 0);
-    const double x = f.wand, k = f.factor;
-    EXPECT_EQ(golden::Count(list, viereck({x - 10 * k, x - 30 * k, x, x}, {0, 4, 4, 0}, 0.1)),
+    const double x = f.wand, k = f.factor * f.vorzeichen;
+    EXPECT_EQ(golden::Count(list, viereck({x + 10 * k, x + 30 * k, x, x}, {0, 4, 4, 0}, 0.1)),
               f.polygone_kurve1);
     EXPECT_EQ(golden::Count(list, viereck({x + 20, x + 20, x, x}, {0, 4, 4, 0}, 0.1)), 2);
     EXPECT_EQ(golden::Count(list, " 18 "), f.polygone_kurve1 + 2);
-    EXPECT_EQ(golden::Count(list, "«10.0»"_cp), f.werte_kurve1);
-    EXPECT_EQ(golden::Count(list, "«30.0»"_cp), f.werte_kurve1);
+    const char* zehn = f.vorzeichen < 0 ? "«-10.0»" : "«10.0»";
+    const char* dreissig = f.vorzeichen < 0 ? "«-30.0»" : "«30.0»";
+    EXPECT_EQ(golden::Count(list, Utf8_To_Cp850(zehn)), f.werte_kurve1);
+    EXPECT_EQ(golden::Count(list, Utf8_To_Cp850(dreissig)), f.werte_kurve1);
     EXPECT_EQ(golden::Count(list, "«20.0»"_cp), 2);
   }
 }
@@ -462,6 +470,90 @@ TEST(ErddruckDiagrammSeite, TwoLoadCasesAndTheirVerticalLoads) {
   EXPECT_EQ(golden::Count(list, "«3.50 m»"_cp), 1);
   // The minimum earth pressure of load case 2 is footnoted in both.
   EXPECT_EQ(golden::Count(list, "«M - Mindesterddruck maßgebend»"_cp), 2);
+  Free_Erddruck_Seite(&side);
+}
+
+// The water level's mark beside the depth scale stands where the value column of the first
+// entry's curve 1 begins. Where that curve is drawn (a vertical diagram: the passive side's
+// upward loads, -10 -> -40 over 5-8 m, left of the wall line) the mark gets a column of its
+// own: its text ends before the first values, and the depth marks' texts end before it;
+// the figure keeps its width. Without curve 1 (or with the level outside the figure) the
+// mark stays at half the label gap. The texts' widths on the page are those of the rendered
+// document (a level text "3.50 m" 0.69 cm, a value "-40.0" 1.0 cm at most).
+TEST(ErddruckDiagrammSeite, TheWaterLevelHasAColumnOfItsOwnBesideTheFirstValues) {
+  Reset_All_State();
+  ErddruckSeite side{};
+  Init_Erddruck_Seite(&side, 0, 0, 2, nullptr);
+  side.schichten[0].dicke = 2.0;
+  side.schichten[1].dicke = 6.5;
+  std::vector<ErddruckSchichtErgebnis> aktiv = seite({{0, 2, 0, 20}, {2, 8, 20, 40}});
+  std::vector<ErddruckSchichtErgebnis> passiv = seite({{5, 8, 20, 80}});
+  for (ErddruckSchichtErgebnis& r : passiv) r.e_v_oben = -r.e_v_oben, r.e_v_unten = -r.e_v_unten;
+  ErddruckPlotOptionen o;
+  Init_Erddruck_Plotoptionen(&o);
+  o.width = 16.5;
+  o.height = 8.0;
+  o.z_end = 8.0;
+  // The x of the first text written from a figure line beginning with `command` and
+  // ending in `text`.
+  auto x_of = [](const std::string& list, const std::string& command, const std::string& text) {
+    std::istringstream in(list);
+    for (std::string line; std::getline(in, line);)
+      if (line.rfind(command, 0) == 0 && line.size() >= text.size() &&
+          line.compare(line.size() - text.size(), text.size(), text) == 0)
+        return std::stod(line.substr(command.size()));
+    return -1e9;
+  };
+  struct Fall {
+    const char* name;
+    double wasser;
+    bool kurve1;
+    bool spalte;
+  };
+  const Fall faelle[] = {
+      {"curve 1 and the level in the figure", 3.5, true, true},
+      {"no curve 1", 3.5, false, false},
+      {"the level below the figure", 99.0, true, false},
+  };
+  double breite = -1;
+  for (const Fall& f : faelle) {
+    SCOPED_TRACE(f.name);
+    side.wasserstand = f.wasser;
+    ErddruckAusgabe e;
+    Init_Erddruck_Ausgabe(&e, 0, 0);
+    e.ordinate_kind = 2;
+    e.count2 = 2;
+    e.results2 = aktiv.data();
+    e.count1 = f.kurve1 ? 1 : 0;
+    e.results1 = passiv.data();
+    std::snprintf(e.name2, sizeof e.name2, "LK 1: e");
+    std::snprintf(e.subscript2, sizeof e.subscript2, "av,k");
+    std::snprintf(e.name1, sizeof e.name1, "e");
+    std::snprintf(e.subscript1, sizeof e.subscript1, "pv,k");
+    ErddruckAusgabe lk[2] = {e, e};
+    const std::string list = golden::Record(
+        [&](FILE* fp) { EXPECT_EQ(Plot_Erddruck_Diagramm(fp, o, &side, 2, lk), 0); });
+    if (breite < 0) breite = Get_Erddruck_Diagramm_Breite();
+    EXPECT_NEAR(Get_Erddruck_Diagramm_Breite(), breite, 1e-9);
+    // The figure's texts stand at paper cm from the figure's origin (the first value column).
+    const double tiefe = x_of(list, " 3 ", "«0.00 m»"_cp);
+    const double werte = x_of(list, " 10 ", "«-40.0»"_cp);
+    if (f.wasser > 8) {
+      EXPECT_EQ(golden::Count(list, "«99.00 m»"_cp), 0);
+      continue;
+    }
+    const double wasser = x_of(list, " 3 ", "«3.50 m»"_cp);
+    if (f.spalte) {
+      EXPECT_LE(wasser + 0.69, werte - 0.1);
+      EXPECT_LE(tiefe + 0.69, wasser - 0.1);
+      // Both entries write the extreme of curve 1.
+      EXPECT_EQ(golden::Count(list, "«-40.0»"_cp), 2);
+    } else {
+      // Half the label gap of 1 cm right of the wall line of an entry without curve 1,
+      // the level text beginning 0.084 cm left of its mark.
+      EXPECT_NEAR(wasser, 0.5 - 0.084, 1e-6);
+    }
+  }
   Free_Erddruck_Seite(&side);
 }
 

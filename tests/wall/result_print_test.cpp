@@ -317,8 +317,8 @@ TEST_F(ResultPrint, CharacteristicLoadsFollowTheirKeys) {
   EXPECT_TRUE(Has(list, "Charakteristische vertikale Erddrucklasten"));
   EXPECT_TRUE(Has(list, "%s #INCLUDE x"));
   // The second item has no passive part: its passive name is in no diagram; the first's
-  // names the curve of the horizontal diagram (the vertical one draws no resistance).
-  EXPECT_EQ(Count(list, "Passiv 1"), 2);
+  // names the curve of the horizontal and of the vertical diagram.
+  EXPECT_EQ(Count(list, "Passiv 1"), 3);
   EXPECT_FALSE(Has(list, "Passiv 2"));
 
   // The tables: passive mode 0 (5 for a soldier-pile wall), active mode 0 then 2.
@@ -441,8 +441,9 @@ std::string Sides(const std::string& list, const std::string& heading) {
 }
 
 // Active (or resulting) loads on curve 2 right of the wall line, the earth resistance on
-// curve 1 left of it; the vertical diagrams draw no resistance and so caption none. Two
-// rows, the first with a passive part. The superposed curves are captioned by the symbol e with the index of their
+// curve 1 left of it, in the vertical diagrams as in the horizontal ones (the passive side's
+// upward loads left, the active side's downward loads right). Two rows, the first with a
+// passive part. The superposed curves are captioned by the symbol e with the index of their
 // side and direction (e_ph,d, e_ah,d; e_pv,d, e_av,d in the vertical diagram).
 TEST_F(ResultPrint, DiagramSides) {
   Rows(2, 1);
@@ -459,11 +460,11 @@ TEST_F(ResultPrint, DiagramSides) {
       {&characteristic, "Charakteristische horizontale Erddrucklasten",
        " L:Passiv 1 R:Aktiv 1 <L> <R> | R:Aktiv 2 <R>"},
       {&characteristic, "Charakteristische vertikale Erddrucklasten",
-       " R:Aktiv 1 <R> | R:Aktiv 2 <R>"},
+       " L:Passiv 1 R:Aktiv 1 <L> <R> | R:Aktiv 2 <R>"},
       {&superposed, "Überlagerte horizontale Erddrucklasten (passiv/aktiv)"_cp,
        " L:e\xCE\\ph,d\xCEr R:LK 1: e\xCE\\ah,d\xCEr <L> <R> | R:LK 2: e\xCE\\ah,d\xCEr <R>"},
       {&superposed, "Überlagerte vertikale Erddrucklasten (passiv/aktiv)"_cp,
-       " R:LK 1: e\xCE\\av,d\xCEr <R> | R:LK 2: e\xCE\\av,d\xCEr <R>"},
+       " L:e\xCE\\pv,d\xCEr R:LK 1: e\xCE\\av,d\xCEr <L> <R> | R:LK 2: e\xCE\\av,d\xCEr <R>"},
   };
   for (const Case& k : cases) EXPECT_EQ(Sides(*k.list, k.heading), k.sides) << k.heading;
 }
