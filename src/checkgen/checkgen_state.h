@@ -194,7 +194,9 @@ struct GenRulesState {
   int gen_has_erdbeben = 0;
 };
 
-// gen_state.cpp writes it: everything declared below
+// gen_state.cpp writes it: the nine groupings with their member lists, the three mode lists
+// and the ungrouped members, the settings of the rule being run, and the count and the
+// interruption of the last run (gen_state.h); loading a rule (Load_LkomGen) fills it.
 struct GenStateState {
   GenGrouping gen_groupings[kGenGroupings] = {
     {3, "Gruppierung 1"},
@@ -276,7 +278,7 @@ struct LastfSelectionShown {
   int scroll_x = 0, scroll_y = 0;
 };
 
-// lastf_selection.cpp writes it: the view state below, the colours (made on first use), and the
+// lastf_selection.cpp writes it: the view state (Einw_View_*), the colours (made on first use), and the
 // area and scroll offset of the last drawing, which the mouse handling and the redraw of the
 // selection buttons use.
 struct LastfSelectionState {
@@ -297,9 +299,9 @@ struct LkomGenRunState {
   char shown[128] = "";  // progress text on the screen
 };
 
-// lkom_gen.cpp writes it: the alternative-group arrays (sized from the highest group number in
-// use), the per-run tables of load-case factors and admission lists, the state counter,
-// Gen_First_Lkom, the progress position and the shortcut switches.
+// lkom_gen.cpp writes it during a run: Gen_First_Lkom, the progress position, the shortcut
+// switches, the run's count and stop state, the scratch collective and the rows' kept marks
+// (the alternative groups and the per-run tables are lkom_states').
 struct LkomGenState {
   Lkom* gen_first_lkom = nullptr;
   int gen_progress_x = -1;
@@ -518,7 +520,8 @@ struct NchwServicesState {
   NchwIconPicture icon_picture = {};
 };
 
-// nchw_settings.cpp writes it: every value below with its start value
+// The general check and timber settings (nchw_settings.h) with their start values; the
+// application, the state block and the settings sheet write them.
 struct NchwSettingsState {
   int nchw_flags = 31;
   int kombi_para = 4;
