@@ -1,5 +1,7 @@
-// Window library: the sheet editor. Defines sheets and their elements, runs the modal edit
-// loop and turns events into return codes and bound-variable changes.
+// Window library: the sheet editor. Defines sheets, runs the modal edit loop and turns events
+// into return codes and bound-variable changes. The elements a sheet holds are added by
+// sheet_elements.cpp, its tables by sheet_tables.cpp, and the start-up settings are kept by
+// sheet_settings.cpp; the helpers they share with the edit loop are declared in sheet_stack.h.
 //
 // Owns the stack of open sheets (innermost last), the call-always function, the sheets'
 // start-up settings and the sheet-menu variables PROP_SHEET_MENUE and MENUE_EXEC_DATA.
@@ -26,6 +28,7 @@
 #include "platform/winlib/internal.h"
 #include "platform/winlib/message.h"
 #include "platform/winlib/sheet_model.h"
+#include "platform/winlib/sheet_stack.h"
 #include "platform/winlib/testing.h"
 
 using winlib_detail::Element;
@@ -43,31 +46,7 @@ const RasterPicture SYMBOLIC_NO_RASTER[] = {{35, 20, 5, nullptr}};
 const RasterPicture SYMBOLIC_COPY_RASTER[] = {{35, 20, 5, nullptr}};
 const RasterPicture SYMBOLIC_PARTOK_RASTER[] = {{35, 20, 5, nullptr}};
 
-namespace {
-
-struct Settings {
-  volatile int* signal_record = nullptr;
-  void (*signal_response)(void) = nullptr;
-  int base_x1 = 0, base_y1 = 0, base_x2 = -1, base_y2 = -1;  // x2 < x1: the whole screen
-  bool no_frame_next = false;
-  void (*call_always)(void) = nullptr;
-  bool call_always_on = false;
-  void (*screen_care)(void) = nullptr;
-  int screen_care_delay = 0;
-  bool screen_care_on = false;
-  std::map<std::string, std::vector<double>> kept;
-};
-
-struct Sheets {
-  std::vector<Sheet> stack;
-  // A message for the user that waits until the event that caused it is handled: a box
-  // is a sheet of its own, and opening it moves the stack under the handler's feet.
-  std::string pending_message;  // code page 850
-  int ends_without_events = 0;  // sheets ended in a row with no event taken
-  // Sheets and questions answered by their preselection since no event came any more.
-  std::set<std::string> answered_alone;
-  Settings settings;
-};
+namespace winlib_detail::sheet_stack {
 
 Sheets& state() {
   static Sheets s;
@@ -96,6 +75,12 @@ void repaint(const Sheet& s, const Element& e) {
   winlib_detail::Present();
 }
 
+}  // namespace winlib_detail::sheet_stack
+
+using namespace winlib_detail::sheet_stack;
+
+namespace {
+
 // --- Deferred painting of scrollable areas ----------------------------------------------------
 //
 // A program that adds a row to a log area and updates it many times a second would paint
@@ -121,6 +106,10 @@ Deferred& deferred() {
   return d;
 }
 
+}  // namespace
+
+namespace winlib_detail::sheet_stack {
+
 void repaint_later(const Sheet& s, const Element& e) {
   if (!s.active) return;
   Sheets& all = state();
@@ -137,9 +126,17 @@ void repaint_later(const Sheet& s, const Element& e) {
 
 bool live(const Element& e) { return e.state == 1; }
 
+}  // namespace winlib_detail::sheet_stack
+
+namespace {
+
 // --- Tables ----------------------------------------------------------------------------------
 
 Element* table_of(Sheet* s, const Element& column) { return element(s, column.owner); }
+
+}  // namespace
+
+namespace winlib_detail::sheet_stack {
 
 std::vector<Element*> columns_of(Sheet* s, int table) {
   std::vector<Element*> out;
@@ -166,6 +163,10 @@ void repaint_table(Sheet& s, int table) {
   for (Element* c : columns_of(&s, table))
     if (c->state != 0) repaint(s, *c);
 }
+
+}  // namespace winlib_detail::sheet_stack
+
+namespace {
 
 // The cell under (x, y) in a column (sheet's own pixels): its row, -1 outside the rows
 // that take text (the filled ones and the empty one below them).
@@ -260,6 +261,10 @@ int ended(const Sheet& s) {
   return close_code(s);
 }
 
+}  // namespace
+
+namespace winlib_detail::sheet_stack {
+
 void select_member(Sheet& s, Element& member) {
   Element* reg = element(&s, member.owner);
   if (!reg) return;
@@ -268,6 +273,10 @@ void select_member(Sheet& s, Element& member) {
   for (Element& e : s.elements)
     if (e.kind == Kind::Member && e.owner == member.owner) repaint(s, e);
 }
+
+}  // namespace winlib_detail::sheet_stack
+
+namespace {
 
 // What choosing an element does to its variable. true when the edit returns its code.
 bool fire(Sheet& s, Element& e) {
@@ -333,6 +342,10 @@ void page(Sheet& s, const Element& slider, int x, int y) {
   repaint(s, slider);
 }
 
+}  // namespace
+
+namespace winlib_detail::sheet_stack {
+
 // Closes the open drop-down list of the sheet, if any: the screen beneath its rows comes
 // back and the list shows its chosen entry again.
 void close_dropdown(Sheet& s) {
@@ -344,6 +357,10 @@ void close_dropdown(Sheet& s) {
     repaint(s, e);
   }
 }
+
+}  // namespace winlib_detail::sheet_stack
+
+namespace {
 
 void open_dropdown(Sheet& s, Element& e) {
   const int n = winlib_detail::Dropdown_Rows(e);
@@ -916,6 +933,10 @@ bool handle_and_tell(Sheet& s, const WinlibEvent& ev, int* code) {
   return ends;
 }
 
+}  // namespace
+
+namespace winlib_detail::sheet_stack {
+
 void clamp_scroll(Element& area) {
   area.scroll_x =
       std::clamp(area.scroll_x, 0, std::max(0, area.content_width - (area.x2 - area.x1)));
@@ -942,10 +963,18 @@ int add_slider(int area, bool vertical) {
   return add(std::move(e));
 }
 
+}  // namespace winlib_detail::sheet_stack
+
+namespace {
+
 bool same(const winlib_detail::Decoration& a, const winlib_detail::Decoration& b) {
   return a.kind == b.kind && a.x1 == b.x1 && a.y1 == b.y1 && a.x2 == b.x2 && a.y2 == b.y2 &&
          a.text == b.text && a.font == b.font && a.style == b.style && a.colour == b.colour;
 }
+
+}  // namespace
+
+namespace winlib_detail::sheet_stack {
 
 // A decoration drawn again (painters of scrollable areas frame them on every redraw) is
 // kept once.
@@ -966,7 +995,7 @@ void keep(const char* name, std::vector<double> values) {
   state().settings.kept[name] = std::move(values);
 }
 
-}  // namespace
+}  // namespace winlib_detail::sheet_stack
 
 namespace winlib_detail {
 void Reset_Sheets() {
@@ -1211,633 +1240,4 @@ void Activate_Call_Allways_Function(int on) { state().settings.call_always_on = 
 void Run_Call_Allways_Function(void) {
   const Settings& set = state().settings;
   if (set.call_always_on && set.call_always) set.call_always();
-}
-
-int Add_Single_Button_to_PS(int x, int y, int st, int code, const char* caption,
-                            const RasterPicture* picture, int) {
-  Element e;
-  e.kind = Kind::Button;
-  e.state = st;
-  e.code = code;
-  e.caption = caption ? caption : "";
-  e.picture = picture;
-  int w, h;
-  winlib_detail::Button_Size(e, &w, &h);
-  e.x1 = x;
-  e.y1 = y;
-  e.x2 = x + w - 1;
-  e.y2 = y + h - 1;
-  return add(std::move(e));
-}
-
-int Add_Help_to_PS(int x, int y, int st, int code, int, const char* topic) {
-  Element e;
-  e.kind = Kind::Help;
-  e.state = st;
-  e.code = code;
-  e.caption = topic ? topic : "";
-  e.x1 = x;
-  e.y1 = y;
-  e.x2 = x + 23;
-  e.y2 = y + 21;
-  return add(std::move(e));
-}
-
-int Add_Escape_Area_to_PS(int x1, int y1, int x2, int y2, int st, int code) {
-  Element e;
-  e.kind = Kind::Escape;
-  e.state = st;
-  e.code = code;
-  e.x1 = std::min(x1, x2);
-  e.y1 = std::min(y1, y2);
-  e.x2 = std::max(x1, x2);
-  e.y2 = std::max(y1, y2);
-  return add(std::move(e));
-}
-
-void Set_Escape_Area_to_MouseMoveEvent(int handle, int on) {
-  if (Element* e = element(top(), handle)) e->mouse_move = on != 0;
-}
-
-int Add_Register_to_PS(int x1, int y1, int x2, int y2, int tab_bottom) {
-  Element e;
-  e.kind = Kind::Register;
-  e.x1 = x1;
-  e.y1 = y1;
-  e.x2 = x2;
-  e.y2 = y2;
-  e.own_value = tab_bottom;
-  const int handle = add(std::move(e));
-  if (handle) top()->last_register = handle;
-  return handle;
-}
-
-int Add_Member_to_Register(int reg, int x1, int x2, int st, int code) {
-  Sheet* s = top();
-  Element* r = element(s, reg);
-  if (!r || r->kind != Kind::Register) return 0;
-  int position = 1;
-  for (const Element& e : s->elements)
-    if (e.kind == Kind::Member && e.owner == reg) ++position;
-  Element e;
-  e.kind = Kind::Member;
-  e.owner = reg;
-  e.position = position;
-  e.state = st;
-  e.code = code;
-  e.x1 = x1;
-  e.x2 = x2;
-  e.y1 = r->y1;
-  e.y2 = r->own_value;
-  if (r->selected == 0) r->selected = 1;
-  add(std::move(e));
-  return position;
-}
-
-void Set_Selected_Register_Member(int member) {
-  Sheet* s = top();
-  if (!s) return;
-  for (Element& e : s->elements)
-    if (e.kind == Kind::Member && e.owner == s->last_register && e.position == member) {
-      select_member(*s, e);
-      return;
-    }
-}
-
-void Change_Activity_of_Register_Member(int member, int st) {
-  Sheet* s = top();
-  if (!s) return;
-  for (Element& e : s->elements)
-    if (e.kind == Kind::Member && e.owner == s->last_register && e.position == member) {
-      if (e.state == st) return;
-      e.state = st;
-      repaint(*s, e);
-      return;
-    }
-}
-
-int Add_Logical_Button_to_PS(int x, int y, int st, int code, int* value,
-                             const RasterPicture* yes_picture, const RasterPicture* no_picture) {
-  Element e;
-  e.kind = Kind::Logical;
-  e.state = st;
-  e.code = code;
-  e.ivalue = value;
-  e.picture = yes_picture;
-  e.picture_off = no_picture;
-  e.x1 = x;
-  e.y1 = y;
-  e.x2 = x + 15;
-  e.y2 = y + 15;
-  return add(std::move(e));
-}
-
-int Add_Alternativ_Button_to_PS(int x, int y, int st, int code, int* value, int own_value) {
-  Element e;
-  e.kind = Kind::Alternativ;
-  e.state = st;
-  e.code = code;
-  e.ivalue = value;
-  e.own_value = own_value;
-  e.x1 = x;
-  e.y1 = y;
-  e.x2 = x + 15;
-  e.y2 = y + 15;
-  return add(std::move(e));
-}
-
-int Add_Float_to_PS(int x, int y, int chars, int st, int code, double* value,
-                    const char* format) {
-  Element e;
-  e.kind = Kind::Float;
-  e.state = st;
-  e.code = code;
-  e.dvalue = value;
-  e.format = format && winlib_detail::Is_Double_Format(format) ? format : "%g";
-  e.x1 = x;
-  e.y1 = y;
-  e.x2 = x + std::max(1, chars) * 8 + 7;
-  e.y2 = y + 19;
-  return add(std::move(e));
-}
-
-void Add_SingleStep_to_Float(int field, double lower, double step, double upper) {
-  Sheet* s = top();
-  Element* e = element(s, field);
-  if (!e || e->kind != Kind::Float) return;
-  if (!e->stepped) e->field_x2 = e->x2;
-  e->stepped = true;
-  e->x2 = e->field_x2 + 14;
-  e->step_lo = std::min(lower, upper);
-  e->step_hi = std::max(lower, upper);
-  e->step = step;
-  repaint(*s, *e);
-}
-
-int Add_Copy_Button_to_PS(int x, int y, int code, int) {
-  return Add_Single_Button_to_PS(x, y, 1, code, nullptr, SYMBOLIC_COPY_RASTER, 0);
-}
-
-void Set_Prop_Sheet_Edit_Float_Auto_Mode(void) {
-  if (top()) keep("Set_Prop_Sheet_Edit_Float_Auto_Mode", {double(state().stack.size())});
-}
-
-int Add_Text_to_PS(int x, int y, int chars, int st, int code, char* buffer, int size) {
-  Element e;
-  e.kind = Kind::Text;
-  e.state = st;
-  e.code = code;
-  e.buffer = buffer;
-  e.size = size;
-  e.x1 = x;
-  e.y1 = y;
-  e.x2 = x + std::max(1, chars) * 8 + 7;
-  e.y2 = y + 19;
-  return add(std::move(e));
-}
-
-int Add_Stringlist_to_PS(int x, int y, int st, int code, int chars, int rows, int, int* choice) {
-  Element e;
-  e.kind = Kind::Stringlist;
-  e.state = st;
-  e.code = code;
-  e.ivalue = choice;
-  e.visible_rows = std::max(1, rows);
-  e.x1 = x;
-  e.y1 = y;
-  e.x2 = x + std::max(1, chars) * 8 + 7;
-  e.y2 = y + e.visible_rows * 16 + 3;
-  return add(std::move(e));
-}
-
-void Fill_Stringlist_of_PS(int list, int colour, const char* text) {
-  Sheet* s = top();
-  Element* e = element(s, list);
-  if (!e || e->kind != Kind::Stringlist) return;
-  e->rows.push_back({colour, text ? text : ""});
-  repaint(*s, *e);
-}
-
-void Truncate_Stringlist_of_PS(int list, int keep, int) {
-  Sheet* s = top();
-  Element* e = element(s, list);
-  if (!e || e->kind != Kind::Stringlist) return;
-  if (keep >= 0 && keep < static_cast<int>(e->rows.size())) e->rows.resize(keep);
-  e->first_row = std::min(e->first_row, std::max(0, static_cast<int>(e->rows.size()) - 1));
-  repaint(*s, *e);
-}
-
-void Add_SingleStep_to_Stringlist(int list) {
-  Sheet* s = top();
-  Element* e = element(s, list);
-  if (!e || e->kind != Kind::Stringlist) return;
-  e->single_step = true;
-  e->visible_rows = 1;
-  e->y2 = e->y1 + 19;
-  repaint(*s, *e);
-}
-
-void Add_DropDown_to_Stringlist(int list) {
-  Sheet* s = top();
-  Element* e = element(s, list);
-  if (!e || e->kind != Kind::Stringlist || e->single_step) return;
-  e->dropdown = true;
-  e->y2 = e->y1 + 19;
-  repaint(*s, *e);
-}
-
-void Resize_Stringlist_of_PS(int list, int rows) {
-  Sheet* s = top();
-  Element* e = element(s, list);
-  if (!e || e->kind != Kind::Stringlist || rows < 1) return;
-  e->visible_rows = rows;
-  if (!e->dropdown) e->y2 = e->y1 + rows * 16 + 3;
-  repaint(*s, *e);
-}
-
-int Add_Scrollable_Area_to_PS(int x1, int y1, int x2, int y2, int code, int,
-                              int content_width, int content_height, ScrollPaintFct paint,
-                              void* record, int st) {
-  Element e;
-  e.kind = Kind::Scroll;
-  e.state = st;
-  e.code = code;
-  e.x1 = std::min(x1, x2);
-  e.y1 = std::min(y1, y2);
-  e.x2 = std::max(x1, x2);
-  e.y2 = std::max(y1, y2);
-  e.content_width = content_width;
-  e.content_height = content_height;
-  e.paint = paint;
-  e.record = record;
-  return add(std::move(e));
-}
-
-int Add_VSlider_to_Scrollable_Area(int area, int, int, int, int) { return add_slider(area, true); }
-int Add_HSlider_to_Scrollable_Area(int area, int, int, int, int) {
-  return add_slider(area, false);
-}
-void Set_VSlider_Speed(int slider, double speed, double) {
-  Element* e = element(top(), slider);
-  if (e && e->kind == Kind::Slider && speed > 0) e->speed = speed;
-}
-void Set_HSlider_Speed(int slider, double speed, double minimum) {
-  Set_VSlider_Speed(slider, speed, minimum);
-}
-
-void Resize_Origin_of_Scrollable_Area_PS(int area, int content_width, int content_height) {
-  if (Element* e = scroll_area(area)) {
-    e->content_width = std::max(0, content_width);
-    e->content_height = std::max(0, content_height);
-    clamp_scroll(*e);
-  }
-}
-
-void Set_Scrollable_Area_PS_Frameflag(int area, int flag) {
-  if (Element* e = scroll_area(area)) e->frame = flag != 0;
-}
-
-void Reshape_Scrollable_Area_PS(int area, int x1, int y1, int x2, int y2, int, int, int, int) {
-  Element* e = scroll_area(area);
-  if (!e) return;
-  Sheet* s = top();
-  e->x1 = std::min(x1, x2) - s->moved_x;
-  e->y1 = std::min(y1, y2) - s->moved_y;
-  e->x2 = std::max(x1, x2) - s->moved_x;
-  e->y2 = std::max(y1, y2) - s->moved_y;
-  for (Element& slider : s->elements)
-    if (slider.kind == Kind::Slider && &s->elements[slider.owner - 1] == e) {
-      slider.x1 = slider.vertical ? e->x2 + 1 : e->x1;
-      slider.y1 = slider.vertical ? e->y1 : e->y2 + 1;
-      slider.x2 = slider.vertical ? e->x2 + 17 : e->x2;
-      slider.y2 = slider.vertical ? e->y2 : e->y2 + 17;
-    }
-  clamp_scroll(*e);
-  if (s->active) {
-    winlib_detail::Paint_Sheet(*s);
-    winlib_detail::Present();
-  }
-}
-
-void Set_Scrollable_Area_PS(int area, int x, int y) {
-  Element* e = scroll_area(area);
-  if (!e) return;
-  e->scroll_x = x;
-  e->scroll_y = y;
-  clamp_scroll(*e);
-  repaint_later(*top(), *e);
-}
-
-void Inquire_Scrollable_Area_PS(int area, int* x, int* y) {
-  const Element* e = scroll_area(area);
-  if (x) *x = e ? e->scroll_x : 0;
-  if (y) *y = e ? e->scroll_y : 0;
-}
-
-void Change_Activity_PS(int handle, int st) {
-  Sheet* s = top();
-  Element* e = element(s, handle);
-  if (!e || e->state == st) return;
-  if (e->open) close_dropdown(*s);
-  e->state = st;
-  if (s->focus == handle && st != 1) s->focus = 0;
-  repaint(*s, *e);
-  if (e->kind == Kind::Table)
-    for (Element* c : columns_of(s, handle)) {
-      c->state = st;
-      if (s->focus == static_cast<int>(c - s->elements.data()) + 1 && st != 1) s->focus = 0;
-      repaint(*s, *c);
-    }
-}
-
-void Mark_Text_of_PS(int handle) {
-  Sheet* s = top();
-  Element* e = element(s, handle);
-  if (!e || e->kind != Kind::Text || !live(*e)) return;
-  s->focus = handle;
-  e->marked = true;
-  repaint(*s, *e);
-}
-
-void Change_Action_State_PS(int handle, int pressed) {
-  if (Element* e = element(top(), handle)) e->action = pressed;
-}
-
-void Reset_Button_Frame(int handle) {
-  Sheet* s = top();
-  if (Element* e = element(s, handle)) {
-    e->action = 0;
-    repaint(*s, *e);
-  }
-}
-
-void Snap_Colored_Layout_of_Single_Button(int handle) {
-  Sheet* s = top();
-  if (Element* e = element(s, handle)) repaint(*s, *e);
-}
-
-void Set_Comment_to_Button_PS(int handle, const char* comment) {
-  if (Element* e = element(top(), handle)) e->comment = comment ? comment : "";
-}
-
-std::vector<std::string> Winlib_Stringlist_Rows(int list) {
-  std::vector<std::string> rows;
-  if (const Element* e = element(top(), list); e && e->kind == Kind::Stringlist)
-    for (const winlib_detail::ListRow& r : e->rows) rows.push_back(r.text);
-  return rows;
-}
-
-std::string Winlib_Button_Comment(int handle) {
-  const Element* e = element(top(), handle);
-  return e ? e->comment : std::string();
-}
-
-std::vector<WinlibElementBox> Winlib_Element_Boxes(void) {
-  std::vector<WinlibElementBox> boxes;
-  const Sheet* s = top();
-  if (!s) return boxes;
-  for (std::size_t i = 0; i < s->elements.size(); ++i) {
-    const Element& e = s->elements[i];
-    boxes.push_back({static_cast<int>(i) + 1, e.x1 + s->moved_x, e.y1 + s->moved_y,
-                     e.x2 + s->moved_x, e.y2 + s->moved_y, e.state});
-  }
-  return boxes;
-}
-
-int ActivState_of_Button_PS(int handle) {
-  const Element* e = element(top(), handle);
-  return e ? e->state : 0;
-}
-
-void Move_Mouse_Cursor_to_Button_of_PS(int handle, int dx, int dy) {
-  const Sheet* s = top();
-  if (const Element* e = element(top(), handle))
-    msStCu((e->x1 + e->x2) / 2 + s->moved_x + dx, (e->y1 + e->y2) / 2 + s->moved_y + dy);
-}
-
-void Draw_Funny_Text_to_PS(int x, int y, const char* text, int font, int mode) {
-  decorate({winlib_detail::Decoration::Text, x, y, x, y, text ? text : "", font, mode, 0});
-}
-
-void Draw_Funny_Area_to_PS(int style, int x1, int y1, int x2, int y2, int fill) {
-  decorate({winlib_detail::Decoration::Area, x1, y1, x2, y2, "", 0, style, fill});
-}
-
-void Draw_Funny_Line_to_PS(int x1, int y1, int x2, int y2, int colour) {
-  decorate({winlib_detail::Decoration::Line, x1, y1, x2, y2, "", 0, 0, colour});
-}
-
-void Helpview(const char* topic) { Winlib_Backend().Show_Help(topic); }
-
-void Set_Prop_Sheet_Screen_Base(int x1, int y1, int x2, int y2) {
-  Settings& set = state().settings;
-  set.base_x1 = std::min(x1, x2);
-  set.base_y1 = std::min(y1, y2);
-  set.base_x2 = std::max(x1, x2);
-  set.base_y2 = std::max(y1, y2);
-}
-
-void ZEPSetMinMaxSize(int min_width, int min_height, int max_width, int max_height) {
-  keep("ZEPSetMinMaxSize", {double(min_width), double(min_height), double(max_width),
-                            double(max_height)});
-}
-
-void Set_Prop_Sheet_Colours(int c1, int c2, int c3, int c4, int c5, int c6, int c7, int c8,
-                            int c9, int c10, int c11, int c12, int c13, int c14) {
-  keep("Set_Prop_Sheet_Colours",
-       {double(c1), double(c2), double(c3), double(c4), double(c5), double(c6), double(c7),
-        double(c8), double(c9), double(c10), double(c11), double(c12), double(c13), double(c14)});
-}
-void Set_Prop_Sheet_Shadow(int dx, int dy, int colour, int pattern) {
-  keep("Set_Prop_Sheet_Shadow", {double(dx), double(dy), double(colour), double(pattern)});
-}
-void Set_Busy_Button_Colours(int c1, int c2, int c3, int c4, int c5, int c6, int c7) {
-  keep("Set_Busy_Button_Colours",
-       {double(c1), double(c2), double(c3), double(c4), double(c5), double(c6), double(c7)});
-}
-void Set_Menue_Colours(int c1, int c2, int c3, int c4, int c5, int c6) {
-  keep("Set_Menue_Colours",
-       {double(c1), double(c2), double(c3), double(c4), double(c5), double(c6)});
-}
-void Set_Menue_Shadow(int dx, int dy, int colour, int pattern) {
-  keep("Set_Menue_Shadow", {double(dx), double(dy), double(colour), double(pattern)});
-}
-void Set_Menue_Spaces(int a, int b, int c, int d, int e) {
-  keep("Set_Menue_Spaces", {double(a), double(b), double(c), double(d), double(e)});
-}
-void Set_Menue_Font(int font) { keep("Set_Menue_Font", {double(font)}); }
-void Set_Menue_Click_Time(double seconds) { keep("Set_Menue_Click_Time", {seconds}); }
-
-void Define_Screen_Care_Function(void (*fct)(void), int delay) {
-  state().settings.screen_care = fct;
-  state().settings.screen_care_delay = delay;
-}
-void Activate_Screen_Care_Function(int on) { state().settings.screen_care_on = on != 0; }
-
-void Set_Calculator_Colours(int c1, int c2, int c3, int c4, int c5, int c6, int c7, int c8) {
-  keep("Set_Calculator_Colours", {double(c1), double(c2), double(c3), double(c4), double(c5),
-                                  double(c6), double(c7), double(c8)});
-}
-void Set_Calculator_Shadow(int dx, int dy, int colour, int pattern) {
-  keep("Set_Calculator_Shadow", {double(dx), double(dy), double(colour), double(pattern)});
-}
-void Set_Calculator_Position(int x, int y) {
-  keep("Set_Calculator_Position", {double(x), double(y)});
-}
-void Set_Calc_Sheet_Screen_Base(int x1, int y1, int x2, int y2) {
-  keep("Set_Calc_Sheet_Screen_Base", {double(x1), double(y1), double(x2), double(y2)});
-}
-void ReSet_Calculator_Call_Allways_Flag(int on) {
-  keep("ReSet_Calculator_Call_Allways_Flag", {double(on)});
-}
-void Set_MouseWheel_Activity(int on) { keep("Set_MouseWheel_Activity", {double(on)}); }
-void Play_Balls(void) {}
-
-std::vector<double> Winlib_Kept_Setting(const char* name) {
-  const auto& kept = state().settings.kept;
-  const auto it = kept.find(name ? name : "");
-  return it == kept.end() ? std::vector<double>{} : it->second;
-}
-
-// --- Tables ----------------------------------------------------------------------------------
-
-namespace {
-
-Element* table_element(int handle) {
-  Element* e = element(top(), handle);
-  return e && e->kind == Kind::Table ? e : nullptr;
-}
-
-Element* column_element(int handle) {
-  Element* e = element(top(), handle);
-  return e && e->kind == Kind::Column ? e : nullptr;
-}
-
-}  // namespace
-
-int Add_Tabel_to_PS(int x, int y, int rows, int st, int code) {
-  Element e;
-  e.kind = Kind::Table;
-  e.state = st;
-  e.code = code;
-  e.visible_rows = std::max(1, rows);
-  e.x1 = x;
-  e.y1 = y;
-  e.x2 = x;
-  e.y2 = y + e.visible_rows * winlib_detail::kTableRowHeight - 1;
-  return add(std::move(e));
-}
-
-int Add_Doub_Column_to_Tabel(int table, int x, int chars, int st, const char* format,
-                             double new_value) {
-  Element* t = table_element(table);
-  if (!t) return 0;
-  Element e;
-  e.kind = Kind::Column;
-  e.owner = table;
-  e.state = st;
-  e.format = format && winlib_detail::Is_Double_Format(format) ? format : "%g";
-  e.new_value = new_value;
-  e.x1 = x;
-  e.y1 = t->y1;
-  e.x2 = x + std::max(1, chars) * 8 + 7;
-  e.y2 = t->y2;
-  e.cells.assign(static_cast<std::size_t>(table_length(top(), table)), new_value);
-  t->x1 = std::min(t->x1, e.x1);
-  t->x2 = std::max(t->x2, e.x2);
-  return add(std::move(e));
-}
-
-void Fill_Doub_Column_of_Tabel(int column, int n, const double* values) {
-  Element* c = column_element(column);
-  if (!c) return;
-  n = values ? std::max(0, n) : 0;
-  c->cells.assign(values, values + n);
-  even_columns(top(), c->owner, n);
-  Set_Tabel_Scroll(c->owner, table_element(c->owner)->first_row);
-  repaint_table(*top(), c->owner);
-}
-
-int Get_Doub_Column_of_Tabel(int column, double* values, int max) {
-  const Element* c = column_element(column);
-  if (!c) return 0;
-  const int n = static_cast<int>(c->cells.size());
-  for (int i = 0; values && i < std::min(n, max); ++i) values[i] = c->cells[static_cast<std::size_t>(i)];
-  return n;
-}
-
-int Inquire_Tabel_Length(int table) {
-  return table_element(table) ? table_length(top(), table) : 0;
-}
-
-void Destroy_Tabel_Contents(int table) {
-  Element* t = table_element(table);
-  if (!t) return;
-  even_columns(top(), table, 0);
-  t->first_row = 0;
-  t->focus_row = -1;
-  repaint_table(*top(), table);
-}
-
-int Inquire_Tabel_Scroll(int table) {
-  const Element* t = table_element(table);
-  return t ? t->first_row : 0;
-}
-
-void Set_Tabel_Scroll(int table, int first_row) {
-  Element* t = table_element(table);
-  if (!t) return;
-  // The empty row below the last stays reachable.
-  const int last = std::max(0, table_length(top(), table) + 1 - t->visible_rows);
-  t->first_row = std::clamp(first_row, 0, last);
-  repaint_table(*top(), table);
-}
-
-void Re_Check_Tabel(int table) {
-  if (!table_element(table)) return;
-  even_columns(top(), table, table_length(top(), table));
-  repaint_table(*top(), table);
-}
-
-void Set_Column_Deactiv_Color(int column, int colour) {
-  if (Element* c = column_element(column)) {
-    c->deactiv_colour = colour;
-    repaint(*top(), *c);
-  }
-}
-
-void Set_Tabel_Column_ReturnCode(int column, int code) {
-  if (Element* c = column_element(column)) c->column_code = code;
-}
-
-// --- Labels tied to buttons ------------------------------------------------------------------
-
-void Add_Aligned_Connected_Text_to_Button_of_PS(int button, int x, int y, const char* text,
-                                                int align) {
-  Sheet* s = top();
-  Element* e = element(s, button);
-  if (!e) return;
-  e->label = text;
-  e->label_x = x;
-  e->label_y = y;
-  e->label_align = align;
-  repaint(*s, *e);
-}
-
-void Add_Connected_Text_to_Button_of_PS(int button, int x, int y, const char* text) {
-  Add_Aligned_Connected_Text_to_Button_of_PS(button, x, y, text, 1);
-}
-
-void Set_TextStyle_of_Button_PS(int button, int font, int colour) {
-  Sheet* s = top();
-  Element* e = element(s, button);
-  if (!e) return;
-  e->label_font = font;
-  e->label_colour = colour;
-  repaint(*s, *e);
-}
-
-const char* Connected_Text_of_Button_PS(int button) {
-  const Element* e = element(top(), button);
-  return e ? e->label : nullptr;
 }

@@ -4,6 +4,7 @@
 #include <cstring>
 #include <string>
 
+#include "annex/annex_state.h"
 #include "annex/app_catalogue.h"
 #include "annex/nad_warning.h"
 #include "annex/nad_file.h"
@@ -17,23 +18,20 @@ namespace {
 constexpr const char* kStandardName = "EC-Standardparameter";
 constexpr const char* kGermanName = "Deutschland";
 
-NadSet active_set;
-std::vector<NadListEntry> annex_list;
-std::string active_name;
-bool has_active_name = false;
-int active_flag_index = -1;
-bool first_use = true;
-std::vector<NadSelectWarning> warnings;
-std::string display_name;
-NadEC0* ec0_stand_in = nullptr;
-NadEC1* ec1_stand_in = nullptr;
-// The sets whose unreadable file the user was told of: the geotechnical factors select
-// "Deutschland" twice per evaluation, and one warning per set is enough.
-std::vector<std::string> unreadable_told;
-// The set of the last activation whose file could not be read, and whether the German values
-// stand in for it; empty after an activation that read its file.
-std::string replaced_set;
-bool replaced_by_german = false;
+NadActiveState& st = Annex_State.active;
+NadSet& active_set = st.active_set;
+std::vector<NadListEntry>& annex_list = st.annex_list;
+std::string& active_name = st.active_name;
+bool& has_active_name = st.has_active_name;
+int& active_flag_index = st.active_flag_index;
+bool& first_use = st.first_use;
+std::vector<NadSelectWarning>& warnings = st.warnings;
+std::string& display_name = st.display_name;
+NadEC0*& ec0_stand_in = st.ec0_stand_in;
+NadEC1*& ec1_stand_in = st.ec1_stand_in;
+std::vector<std::string>& unreadable_told = st.unreadable_told;
+std::string& replaced_set = st.replaced_set;
+bool& replaced_by_german = st.replaced_by_german;
 
 // Activation when no set is active: the guard's first two steps.
 void ensure_named() {
@@ -300,23 +298,3 @@ int Write_Active_NAD_Block(std::FILE* file) {
 void Set_NAD_EC0_Stand_In(NadEC0* block) { ec0_stand_in = block; }
 
 void Set_NAD_EC1_Stand_In(NadEC1* block) { ec1_stand_in = block; }
-
-void Reset_Active_Set() {
-  Free_NAD_EC1_Tables(&active_set.ec1);
-  active_set.flag_index = -1;
-  active_set.user_set = -1;
-  active_set.variant = -1;
-  active_set.name[0] = '\0';
-  annex_list.clear();
-  active_name.clear();
-  has_active_name = false;
-  active_flag_index = -1;
-  first_use = true;
-  warnings.clear();
-  display_name.clear();
-  ec0_stand_in = nullptr;
-  ec1_stand_in = nullptr;
-  unreadable_told.clear();
-  replaced_set.clear();
-  replaced_by_german = false;
-}

@@ -13,10 +13,10 @@
 // negative (a file that stored one). The pointers stay valid for the life of the process;
 // the blocks change in place on every activation.
 //
-// Module state: the NadSet (flag index, user flag and variant -1 at start), the list, the
-// active name and flag index, the first-use switch of the EC1 definitions, the recorded
-// selection warnings, the set replaced by built-in values and the tests' stand-in blocks; Reset_Active_Set returns all of it to
-// the state at program start.
+// Module state (Annex_State.active, annex_state.h): the NadSet (flag index, user flag and variant
+// -1 at start), the list, the active name and flag index, the first-use switch of the EC1
+// definitions, the recorded selection warnings, the set replaced by built-in values and the tests'
+// stand-in blocks; Reset_Active_Set returns all of it to the state at program start.
 #pragma once
 
 #include <cstdint>

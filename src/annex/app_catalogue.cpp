@@ -1,9 +1,10 @@
 // The application catalogue and part visibility (see app_catalogue.h).
 //
-// Owns the catalogue state. File contents are bounded before they are kept: at most
-// kAppCatalogueMax entries, part words of at most kNadPartWordMax characters, names and
-// services of at most kQuotedMax characters.
+// Keeps the catalogue state (Annex_State.catalogue). File contents are bounded before they are
+// kept: at most kAppCatalogueMax entries, part words of at most kNadPartWordMax characters, names
+// and services of at most kQuotedMax characters.
 #include "annex/app_catalogue.h"
+#include "annex/annex_state.h"
 
 #include <cctype>
 #include <cstdio>
@@ -16,7 +17,7 @@
 
 namespace {
 
-NadCatalogue catalogue;
+NadCatalogue& catalogue = Annex_State.catalogue;
 
 // Positions the file behind the first line (from the start) that begins with the keyword.
 bool find_line(std::FILE* file, const char* keyword, std::string* line) {
@@ -146,8 +147,6 @@ void Read_App_Catalogue() {
 NadCatalogue& NAD_Catalogue() { return catalogue; }
 
 void Set_NAD_Current_Application(int number) { catalogue.current_application = number; }
-
-void Reset_App_Catalogue() { catalogue = NadCatalogue{}; }
 
 int Get_NAD_Application() {
   if (catalogue.current_application >= 0) return catalogue.current_application;

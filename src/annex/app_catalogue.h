@@ -10,9 +10,10 @@
 // optimised for the running application (display choice 1) only the parts its words mark,
 // otherwise (display choice 0, show-all-rules flag on) every part.
 //
-// Module state: the catalogue (entries, read flag, current application number, chosen entry,
-// display choice, show-all-rules flag, current mask); Reset_App_Catalogue restores the state
-// of a fresh process, where the current application number is -1 (not yet looked up).
+// Module state (Annex_State.catalogue, annex_state.h): the catalogue (entries, read flag, current
+// application number, chosen entry, display choice, show-all-rules flag, current mask);
+// Reset_Annex_State restores the state of a fresh process, where the current application number is
+// -1 (not yet looked up).
 #pragma once
 
 #include <cstdint>
@@ -54,7 +55,6 @@ NadCatalogue& NAD_Catalogue();
 // Tests: the current application number (a negative value makes Get_NAD_Application choose
 // again by the running application).
 void Set_NAD_Current_Application(int number);
-void Reset_App_Catalogue();
 
 // The application for which the display is optimised, 0 when none; chooses again whenever the
 // current application number is negative.

@@ -1,12 +1,13 @@
 // Numbers of the annex sections (see block_fields.h).
 //
-// Owns the count of refused numbers; Read_NAD_File clears it before a file and reads it
-// after, Reset_NAD_Files clears it for the tests.
+// Keeps the count of refused numbers (Annex_State.files); Read_NAD_File clears it before a file
+// and reads it after, Reset_Annex_State clears it for the tests.
 #include "annex/block_fields.h"
+#include "annex/annex_state.h"
 
 namespace {
 
-int refused = 0;
+int& refused = Annex_State.files.refused;
 
 }  // namespace
 

@@ -1,14 +1,14 @@
 // The registered services of the layers above (see client_hooks.h).
 //
-// Owns the table; every slot is null until a library registers it.
+// The table (Annex_State.hooks, annex_state.h); every slot is null until a library registers
+// it.
 #include "annex/client_hooks.h"
+
+#include "annex/annex_state.h"
 
 namespace {
 
-AnnexClientHooks& table() {
-  static AnnexClientHooks hooks{};
-  return hooks;
-}
+AnnexClientHooks& table() { return Annex_State.hooks; }
 
 template <typename Slot>
 void take(Slot& slot, Slot given) {
@@ -26,5 +26,3 @@ void Register_Annex_Client_Hooks(const AnnexClientHooks& hooks) {
 }
 
 const AnnexClientHooks& Get_Annex_Client_Hooks() { return table(); }
-
-void Reset_Annex_Client_Hooks() { table() = AnnexClientHooks{}; }

@@ -3,8 +3,8 @@
 // their services from their registration; the annex code never links to them.
 //
 // A slot that is not registered answers "nothing there": no table, snow option 0, no active
-// checks, and the after-apply call reports 1. Module state: the registered table;
-// Reset_Annex_Client_Hooks empties it.
+// checks, and the after-apply call reports 1. Module state (Annex_State.hooks, annex_state.h): the
+// registered table; Reset_Annex_State empties it.
 #pragma once
 
 struct AnnexClientHooks {
@@ -24,4 +24,3 @@ struct AnnexClientHooks {
 // registers its own slots without knowing the others'.
 void Register_Annex_Client_Hooks(const AnnexClientHooks& hooks);
 const AnnexClientHooks& Get_Annex_Client_Hooks();
-void Reset_Annex_Client_Hooks();

@@ -3,6 +3,7 @@
 
 #include <string>
 
+#include "annex/annex_state.h"
 #include "annex/app_catalogue.h"
 #include "dialogkit/view_area.h"
 #include "platform/text/cp850.h"
@@ -19,17 +20,7 @@ constexpr int kCancel = 1;
 constexpr int kOk = 2;
 constexpr const char* kButtons = "NAD\\Buttons.bmp";
 
-struct Options {
-  bool known = false;
-  int cx = 0, cy = 0;
-  int buttons_active = 1;
-  int labels_active = 1;  // the two choice buttons are always active
-};
-
-Options& opts() {
-  static Options o;
-  return o;
-}
+NadDisplayOptionsState& opts() { return Annex_State.display; }
 
 void fill_list(int area, const NadCatalogue& cat, int* choice, int* entry) {
   int* always = &opts().labels_active;
@@ -52,7 +43,7 @@ void fill_list(int area, const NadCatalogue& cat, int* choice, int* entry) {
 }  // namespace
 
 int Edit_NAD_Display_Options() {
-  Options& o = opts();
+  NadDisplayOptionsState& o = opts();
   Read_App_Catalogue();
   NadCatalogue& cat = NAD_Catalogue();
   const int count = static_cast<int>(cat.entries.size());
@@ -119,5 +110,3 @@ int Edit_NAD_Display_Options() {
   cat.show_all_rules = choice == 0 ? 1 : 0;
   return 1;
 }
-
-void Reset_NAD_Display_Options() { opts() = Options{}; }

@@ -6,10 +6,10 @@
 // application 0) and the show-all-rules flag, the opposite of the display choice. Without
 // catalogue entries the choice is "alle Regeln darstellen".
 //
-// Module state: the remembered centre of the sheet (the screen centre on first use) and the
-// activity flag of its buttons; Reset_NAD_Display_Options returns it to the start.
+// Module state (Annex_State.display, annex_state.h): the remembered centre of the sheet (the
+// screen centre on first use) and the activity flag of its buttons; Reset_Annex_State returns it
+// to the start.
 #pragma once
 
 // 1 when the user closed the sheet with OK, else 0.
 int Edit_NAD_Display_Options();
-void Reset_NAD_Display_Options();

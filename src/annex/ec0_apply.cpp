@@ -6,6 +6,7 @@
 // restraint, prestress, accidental); slot k of a ψ table is ψ category k + 1. The bridge
 // values are not transferred.
 #include "annex/active_set.h"
+#include "annex/annex_state.h"
 #include "annex/client_hooks.h"
 #include "annex/ec0_factors.h"
 
@@ -13,7 +14,7 @@ namespace {
 
 // The table of that name; a scratch row takes the values of a name the tables lack.
 double* table(const char* name) {
-  static double scratch[11];
+  double* scratch = Annex_State.ec0_scratch;
   const AnnexClientHooks& hooks = Get_Annex_Client_Hooks();
   int size = 0;
   double* values = hooks.kombi_table != nullptr ? hooks.kombi_table(name, &size) : nullptr;

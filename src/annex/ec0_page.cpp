@@ -1,13 +1,11 @@
 // The editor page of the EC0 block (see ec0_page.h).
 #include "annex/ec0_page.h"
 
+#include "annex/annex_state.h"
 #include "annex/app_catalogue.h"
 #include "dialogkit/view_area.h"
 #include "platform/text/cp850.h"
 #include "platform/winlib/winlib.h"
-
-int NadEC0_Open_Hochbau = 1;
-int NadEC0_Open_Bruecken = 1;
 
 namespace {
 
@@ -17,15 +15,7 @@ constexpr int kGammaX[2] = {262, 321};
 constexpr int kPsiX[4] = {231, 281, 331, 381};
 constexpr int kTitleFont = 0x11000;
 
-struct Page {
-  int fields_active = 0;
-  int always = 1;  // the sections' check boxes
-};
-
-Page& page() {
-  static Page p;
-  return p;
-}
+NadEC0PageState& page() { return Annex_State.ec0_page; }
 
 // The pictures' transparent colour.
 int white() { return Nearest_RGB_Color(255, 255, 255); }
@@ -128,10 +118,4 @@ int Edit_NAD_EC0(int area, NadEC0* block, int editable) {
   }
   Update_View_Area(area);
   return y;
-}
-
-void Reset_NAD_EC0_Page() {
-  NadEC0_Open_Hochbau = 1;
-  NadEC0_Open_Bruecken = 1;
-  page() = Page{};
 }

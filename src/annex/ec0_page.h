@@ -9,16 +9,16 @@
 // negative holds the track factor a in its place and has no ψ1 field. A missing picture
 // draws nothing; the fields stay.
 //
-// Module state: the two open switches NadEC0_Open_Hochbau and NadEC0_Open_Bruecken (both
-// open at start) and the field activity of the last call; Reset_NAD_EC0_Page restores them.
+// Module state (Annex_State.ec0_page, annex_state.h): the two open switches NadEC0_Open_Hochbau
+// and NadEC0_Open_Bruecken (both open at start) and the field activity of the last call;
+// Reset_Annex_State restores them.
 #pragma once
 
 #include "annex/ec0_factors.h"
 
-extern int NadEC0_Open_Hochbau;
-extern int NadEC0_Open_Bruecken;
+extern int& NadEC0_Open_Hochbau;
+extern int& NadEC0_Open_Bruecken;
 
 // Fills the area with the block's page (the area is cleared first and updated at the end);
 // the fields can be changed only when editable is non-zero. Returns the y below the page.
 int Edit_NAD_EC0(int area, NadEC0* block, int editable);
-void Reset_NAD_EC0_Page();

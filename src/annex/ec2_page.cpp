@@ -12,15 +12,12 @@
 #include <initializer_list>
 #include <string>
 
+#include "annex/annex_state.h"
 #include "annex/ec2_parts.h"
 #include "annex/nad_page.h"
 #include "dialogkit/view_area.h"
 #include "platform/text/cp850.h"
 #include "platform/winlib/draw.h"
-
-int NadEC2_Open_Hochbau = 1;
-int NadEC2_Open_Bruecken = 1;
-int NadEC2_Open_Brandfall = 0;
 
 namespace {
 
@@ -29,20 +26,20 @@ constexpr int kFontText = kNadFontText;
 constexpr int kClauseHeight = 23;
 constexpr int kLine = 11;             // distance of explanation lines
 
-int always_on = 1;
-int always_off = 0;
-int field_active = 0;
-bool colours_made = false;
-int row_colour = 0;
-int title_colour = 0;
-int grey = 0;
+int& always_on = Annex_State.ec2_page.always_on;
+int& always_off = Annex_State.ec2_page.always_off;
+int& field_active = Annex_State.ec2_page.field_active;
+bool& colours_made = Annex_State.ec2_page.colours_made;
+int& row_colour = Annex_State.ec2_page.row_colour;
+int& title_colour = Annex_State.ec2_page.title_colour;
+int& grey = Annex_State.ec2_page.grey;
 
 bool part(int position) { return NadEC2_Part[position] != 0; }
 
 // The picture of a formula, "NAD\NAD_Func<id>.bmp" beside the installation; the set of
 // pictures is the installation's matter, a missing one draws nothing.
 const char* func_picture(const char* id) {
-  static char name[40];
+  char (&name)[40] = Annex_State.ec2_page.picture;
   std::snprintf(name, sizeof name, "NAD\\NAD_Func%s.bmp", id);
   return name;
 }
@@ -705,15 +702,4 @@ int Edit_NAD_EC2(int slot, NadEC2* block, int editable) {
   }
   Update_View_Area(slot);
   return 1;
-}
-
-void Reset_NAD_EC2_Page() {
-  NadEC2_Open_Hochbau = 1;
-  NadEC2_Open_Bruecken = 1;
-  NadEC2_Open_Brandfall = 0;
-  always_on = 1;
-  always_off = 0;
-  field_active = 0;
-  colours_made = false;
-  row_colour = title_colour = grey = 0;
 }

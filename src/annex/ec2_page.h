@@ -8,15 +8,16 @@
 // The fields are bound to the block: the user's changes go straight into it. The caller
 // rebuilds the page after a click on a check box or a radio button.
 //
-// Module state: the open switches of the sections, the colours made at the first build and
-// the activity flags the items point to; Reset_NAD_EC2_Page restores a fresh process.
+// Module state (Annex_State.ec2_page, annex_state.h): the open switches of the sections, the
+// colours made at the first build and the activity flags the items point to; Reset_Annex_State
+// restores a fresh process.
 #pragma once
 
 #include "annex/ec2_params.h"
 
-extern int NadEC2_Open_Hochbau;    // 1 at start
-extern int NadEC2_Open_Bruecken;   // 1 at start
-extern int NadEC2_Open_Brandfall;  // 0 at start
+extern int& NadEC2_Open_Hochbau;    // 1 at start
+extern int& NadEC2_Open_Bruecken;   // 1 at start
+extern int& NadEC2_Open_Brandfall;  // 0 at start
 
 // One row: two boxes in the row colour (height above 0) and the non-empty texts, the
 // chapter at x 10, the symbol at x 67 and the explanation at x 206, all at y. Returns
@@ -26,5 +27,3 @@ int Add_NAD_EC2_Row(int slot, int y, int height, const char* chapter, const char
 // Builds the page in the view area `slot`; the fields can be changed only with `editable`
 // non-zero. A non-zero variant sets k_fire_column and k_m_fire to 1.0.
 int Edit_NAD_EC2(int slot, NadEC2* block, int editable);
-
-void Reset_NAD_EC2_Page();

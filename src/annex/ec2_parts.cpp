@@ -6,8 +6,6 @@
 
 #include "annex/app_catalogue.h"
 
-int NadEC2_Part[kNadEC2Parts];
-
 namespace {
 
 constexpr int kEC2 = 2;
@@ -68,5 +66,3 @@ int Set_NAD_EC2_Parts() {
   }
   return 0;
 }
-
-void Reset_NAD_EC2_Parts() { std::fill(std::begin(NadEC2_Part), std::end(NadEC2_Part), 0); }

@@ -5,7 +5,7 @@
 // (the EN 1992-2 section), 27 fire (the EN 1992-1-2 section); the other positions name
 // groups of clauses (kNadEC2Part* below).
 //
-// Module state: the switches; Reset_NAD_EC2_Parts clears them.
+// Module state (Annex_State.parts, annex_state.h): the switches; Reset_Annex_State clears them.
 #pragma once
 
 inline constexpr int kNadEC2Parts = 33;
@@ -48,11 +48,9 @@ enum NadEC2PartPosition {
 };
 
 // The switches, set by Set_NAD_EC2_Parts before every page and print list.
-extern int NadEC2_Part[kNadEC2Parts];
+extern int (&NadEC2_Part)[kNadEC2Parts];
 
 // Sets the switches from the catalogue's part words of EC2, else from the running
 // application; with the show-all-rules flag every switch. Returns 1 with the flag, else 0
 // (with part words: whether the last part, 32, is shown).
 int Set_NAD_EC2_Parts();
-
-void Reset_NAD_EC2_Parts();

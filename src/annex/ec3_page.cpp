@@ -5,32 +5,26 @@
 // column (x 200 to 382).
 #include "annex/ec3_page.h"
 
+#include "annex/annex_state.h"
 #include "annex/ec3_parts.h"
 #include "annex/nad_page.h"
 #include "dialogkit/view_area.h"
 #include "platform/text/cp850.h"
 #include "platform/winlib/draw.h"
 
-int NadEC3_Open_Grundnorm = 1;
-int NadEC3_Open_Brandfall = 0;
-int NadEC3_Open_Anschluesse = 1;
-int NadEC3_Open_Plattenbeulen = 0;
-int NadEC3_Open_Ermuedung = 0;
-int NadEC3_Open_Kranbahnen = 0;
-
 namespace {
 
-int always_on = 1;
-int field_active = 0;
-int f_active = 0;           // the field f: editable and f given
-int kc_choice_active = 0;   // the kc buttons: editable and f not given
-int kc_field_active = 0;    // the field kc: editable, f not given, kc not from the table
-bool colours_made = false;
-int row_colour = 0;
-int title_colour = 0;
-int grey = 0;
+int& always_on = Annex_State.ec3_page.always_on;
+int& field_active = Annex_State.ec3_page.field_active;
+int& f_active = Annex_State.ec3_page.f_active;
+int& kc_choice_active = Annex_State.ec3_page.kc_choice_active;
+int& kc_field_active = Annex_State.ec3_page.kc_field_active;
+bool& colours_made = Annex_State.ec3_page.colours_made;
+int& row_colour = Annex_State.ec3_page.row_colour;
+int& title_colour = Annex_State.ec3_page.title_colour;
+int& grey = Annex_State.ec3_page.grey;
 // The general page draws the bands of rows in the text font two pixels shorter.
-bool general_page = false;
+bool& general_page = Annex_State.ec3_page.general_page;
 
 bool part(int position) { return NadEC3_Part[position] != 0; }
 
@@ -317,18 +311,4 @@ int Edit_NAD_EC3(int slot, NadEC3* block, int editable) {
   Edit_NAD_EC3_8(slot, &y, &block->connection, editable);
   Update_View_Area(slot);
   return 1;
-}
-
-void Reset_NAD_EC3_Page() {
-  NadEC3_Open_Grundnorm = 1;
-  NadEC3_Open_Brandfall = 0;
-  NadEC3_Open_Anschluesse = 1;
-  NadEC3_Open_Plattenbeulen = 0;
-  NadEC3_Open_Ermuedung = 0;
-  NadEC3_Open_Kranbahnen = 0;
-  always_on = 1;
-  field_active = f_active = kc_choice_active = kc_field_active = 0;
-  colours_made = false;
-  row_colour = title_colour = grey = 0;
-  general_page = false;
 }

@@ -6,8 +6,6 @@
 
 #include "annex/app_catalogue.h"
 
-int NadEC3_Part[kNadEC3Parts];
-
 void Set_NAD_EC3_Parts() {
   std::fill(std::begin(NadEC3_Part), std::end(NadEC3_Part), 0);
   if (Has_NAD_Part_Words() == 1) {
@@ -30,5 +28,3 @@ void Set_NAD_EC3_Parts() {
   if (NAD_Catalogue().show_all_rules)
     std::fill(std::begin(NadEC3_Part), std::end(NadEC3_Part), 1);
 }
-
-void Reset_NAD_EC3_Parts() { std::fill(std::begin(NadEC3_Part), std::end(NadEC3_Part), 0); }

@@ -1,7 +1,7 @@
 // The ten EC3 part switches: which parts of the EC3 block the editor pages and the print
 // tables show for the running application.
 //
-// Module state: the switches; Reset_NAD_EC3_Parts clears them.
+// Module state (Annex_State.parts, annex_state.h): the switches; Reset_Annex_State clears them.
 #pragma once
 
 inline constexpr int kNadEC3Parts = 10;
@@ -19,9 +19,8 @@ enum NadEC3PartPosition {
   kEC3PartFire = 9,         // EN 1993-1-2
 };
 
-extern int NadEC3_Part[kNadEC3Parts];
+extern int (&NadEC3_Part)[kNadEC3Parts];
 
 // From the catalogue's part words of EC3, else from the running application; with the
 // show-all-rules flag every switch.
 void Set_NAD_EC3_Parts();
-void Reset_NAD_EC3_Parts();

@@ -9,10 +9,6 @@
 #include "annex/block_fields.h"
 #include "annex/section_search.h"
 
-NadEC3* Stahl_NAD_EC3 = nullptr;
-
-void Reset_NAD_EC3() { Stahl_NAD_EC3 = nullptr; }
-
 void Init_NAD_EC3(NadEC3* block) {
   if (block == nullptr) return;
   block->variant = 0;

@@ -21,7 +21,8 @@
 // either " EC3 Parameter", the variant and the section text, or (older still)
 // " EC3-8 Parameter", the variant, a general part and the six joint factors.
 //
-// Module state: Stahl_NAD_EC3 (null at start), reset by Reset_NAD_EC3.
+// Module state (Annex_State.steel, annex_state.h): Stahl_NAD_EC3 (null at start), reset by
+// Reset_Annex_State.
 #pragma once
 
 #include <cstdint>
@@ -70,8 +71,7 @@ struct NadEC3 {
 
 // The EC3 block through which the timber library reads the steel factors; null until the
 // wall's steel check stores the active set's block in it.
-extern NadEC3* Stahl_NAD_EC3;
-void Reset_NAD_EC3();
+extern NadEC3*& Stahl_NAD_EC3;
 
 // Variant 0 with the recommended values, or variant 1 with the German annex's.
 void Init_NAD_EC3(NadEC3* block);

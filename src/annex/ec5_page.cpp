@@ -5,13 +5,12 @@
 
 #include <string>
 
+#include "annex/annex_state.h"
 #include "annex/ec5_parts.h"
 #include "annex/nad_page.h"
 #include "dialogkit/view_area.h"
 #include "platform/text/cp850.h"
 #include "platform/winlib/draw.h"
-
-int NadEC5_Open[kNadEC5Groups] = {1, 1, 1, 1, 1, 1, 1, 1, 1};
 
 namespace {
 
@@ -31,14 +30,14 @@ constexpr StripPicture kPictures[10] = {{0, 0, 0},       {0, 130, 368},   {142, 
 // The numbers the draw items point to.
 int picture_numbers[10] = {0, 1, 2, 3, 4, 5, 6, 7, 8, 9};
 
-int always_on = 1;
-int field_active = 0;
-int crack_fields_active = 0;
-int crack_rule_two = 0;  // the check box's copy of "crack rule is 2"
-NadEC5* edited = nullptr;
-bool colours_made = false;
-int row_colour = 0;
-int title_colour = 0;
+int& always_on = Annex_State.ec5_page.always_on;
+int& field_active = Annex_State.ec5_page.field_active;
+int& crack_fields_active = Annex_State.ec5_page.crack_fields_active;
+int& crack_rule_two = Annex_State.ec5_page.crack_rule_two;
+NadEC5*& edited = Annex_State.ec5_page.edited;
+bool& colours_made = Annex_State.ec5_page.colours_made;
+int& row_colour = Annex_State.ec5_page.row_colour;
+int& title_colour = Annex_State.ec5_page.title_colour;
 
 bool part(int position) { return NadEC5_Part[position] != 0; }
 
@@ -300,13 +299,4 @@ int Edit_NAD_EC5(int slot, NadEC5* block, int editable) {
   if (part(kEC5PartChapters)) chapters(slot, y, b);
   Update_View_Area(slot);
   return 1;
-}
-
-void Reset_NAD_EC5_Page() {
-  for (int& open : NadEC5_Open) open = 1;
-  always_on = 1;
-  field_active = crack_fields_active = crack_rule_two = 0;
-  edited = nullptr;
-  colours_made = false;
-  row_colour = title_colour = 0;
 }

@@ -6,16 +6,16 @@
 // The pictures are parts of one strip, "NAD\EC5-Bildleiste.bmp" beside the installation,
 // nine pictures one below the other.
 //
-// Module state: the expand switches of the groups (all 1 at start), the colours made at the
-// first build, the activity flags and the crack-rule check box the items point to, and the
-// block being edited; Reset_NAD_EC5_Page restores a fresh process.
+// Module state (Annex_State.ec5_page, annex_state.h): the expand switches of the groups (all 1 at
+// start), the colours made at the first build, the activity flags and the crack-rule check box the
+// items point to, and the block being edited; Reset_Annex_State restores a fresh process.
 #pragma once
 
 #include "annex/ec5_timber.h"
 
 inline constexpr int kNadEC5Groups = 9;
 // The expand switches in the order of the groups on the page.
-extern int NadEC5_Open[kNadEC5Groups];
+extern int (&NadEC5_Open)[kNadEC5Groups];
 
 // Builds the page in the view area `slot`; fields can be changed only with `editable`
 // non-zero. 1 when built, 0 for a bad area or a null block.
@@ -29,5 +29,3 @@ void Draw_NAD_EC5_Picture(int x1, int y1, int x2, int y2, void* number);
 // Change function of the crack-rule check box: 2 (after the German annex) when ticked, 1
 // when cleared, into the block being edited.
 void Set_NAD_EC5_Crack_Rule(int value, double* unused);
-
-void Reset_NAD_EC5_Page();

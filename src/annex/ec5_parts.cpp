@@ -5,8 +5,6 @@
 
 #include "annex/app_catalogue.h"
 
-int NadEC5_Part[kNadEC5Parts];
-
 void Set_NAD_EC5_Parts() {
   std::fill(std::begin(NadEC5_Part), std::end(NadEC5_Part), 1);
   if (Has_NAD_Part_Words() == 1) {
@@ -23,5 +21,3 @@ void Set_NAD_EC5_Parts() {
     NadEC5_Part[kEC5PartChapters] = 1;
   }
 }
-
-void Reset_NAD_EC5_Parts() { std::fill(std::begin(NadEC5_Part), std::end(NadEC5_Part), 0); }

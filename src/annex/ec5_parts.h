@@ -1,7 +1,7 @@
 // The nine EC5 part switches: which groups of the EC5 block the editor and the print list
 // show for the running application.
 //
-// Module state: the switches; Reset_NAD_EC5_Parts clears them.
+// Module state (Annex_State.parts, annex_state.h): the switches; Reset_Annex_State clears them.
 #pragma once
 
 inline constexpr int kNadEC5Parts = 9;
@@ -18,9 +18,8 @@ enum NadEC5PartPosition {
   kEC5PartTorsion = 8,       // kshape
 };
 
-extern int NadEC5_Part[kNadEC5Parts];
+extern int (&NadEC5_Part)[kNadEC5Parts];
 
 // From the catalogue's part words of EC5, else by the running application (all parts unless
 // it is one of the timber applications that use fewer).
 void Set_NAD_EC5_Parts();
-void Reset_NAD_EC5_Parts();

@@ -1,13 +1,12 @@
 // The editor page of the EC6 block (see ec6_page.h).
 #include "annex/ec6_page.h"
 
+#include "annex/annex_state.h"
 #include "annex/app_catalogue.h"
 #include "annex/block_page_rows.h"
 #include "dialogkit/view_area.h"
 #include "platform/text/cp850.h"
 #include "platform/winlib/winlib.h"
-
-int NadEC6_Part[2] = {0, 0};
 
 namespace {
 
@@ -16,16 +15,7 @@ constexpr int kFont = 0x1000;
 constexpr int kSmallFont = 0x1002;
 constexpr int kFieldX = 106;
 
-struct Page {
-  int expanded = 1;
-  int title_active = 1;
-  int fields_active = 0;
-};
-
-Page& page() {
-  static Page p;
-  return p;
-}
+NadEC6PageState& page() { return Annex_State.ec6_page; }
 
 void explain(int area, int y, const char* text) {
   Add_Text_to_View_Area(area, 206, y, text, kSmallFont, BLACK_CI, 0);
@@ -56,7 +46,7 @@ int Add_NAD_EC6_Row(int area, int y, int height, const char* chapter, const char
 
 int Edit_NAD_EC6(int area, NadEC6* block, int editable) {
   Set_NAD_EC6_Parts();
-  Page& p = page();
+  NadEC6PageState& p = page();
   p.fields_active = editable != 0 ? 1 : 0;
   Clear_View_Area(area);
   Add_Box_to_View_Area(area, 4, 7, 382, 26, Nearest_RGB_Color(205, 254, 244));
@@ -91,9 +81,4 @@ int Edit_NAD_EC6(int area, NadEC6* block, int editable) {
   }
   Update_View_Area(area);
   return 1;
-}
-
-void Reset_NAD_EC6_Page() {
-  NadEC6_Part[0] = NadEC6_Part[1] = 0;
-  page() = Page{};
 }

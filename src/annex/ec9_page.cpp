@@ -1,12 +1,11 @@
 // The editor page of the EC9 block (see ec9_page.h).
 #include "annex/ec9_page.h"
 
+#include "annex/annex_state.h"
 #include "annex/block_page_rows.h"
 #include "dialogkit/view_area.h"
 #include "platform/text/cp850.h"
 #include "platform/winlib/winlib.h"
-
-int NadEC9_Part[3] = {0, 0, 0};
 
 const NadEC9Factor kNadEC9Members[3] = {
     {"M0", "Querschnittsversagen", &NadEC9::gamma_m0},
@@ -30,7 +29,7 @@ constexpr int kSmallFont = 0x1002;
 constexpr int kFieldX = 136;
 constexpr int kRow = 18;
 
-int fields_active = 0;
+int& fields_active = Annex_State.ec9_page.fields_active;
 
 void explain(int area, int y, const char* text) {
   Add_Text_to_View_Area(area, 206, y, text, kSmallFont, BLACK_CI, 0);
@@ -99,9 +98,4 @@ int Edit_NAD_EC9(int area, NadEC9* block, int editable) {
   }
   Update_View_Area(area);
   return 1;
-}
-
-void Reset_NAD_EC9_Page() {
-  NadEC9_Part[0] = NadEC9_Part[1] = NadEC9_Part[2] = 0;
-  fields_active = 0;
 }

@@ -6,13 +6,13 @@
 // Part switches: with part words of the catalogue, part i of block 9 as shown there;
 // without, all three.
 //
-// Module state: the part switches and the field activity of the last call;
-// Reset_NAD_EC9_Page.
+// Module state (Annex_State.ec9_page and .parts, annex_state.h): the part switches and the field
+// activity of the last call; Reset_Annex_State.
 #pragma once
 
 #include "annex/ec9_aluminium.h"
 
-extern int NadEC9_Part[3];
+extern int (&NadEC9_Part)[3];
 
 // A factor of the page and the print list: γ's subscript, the explanation and the field.
 struct NadEC9Factor {
@@ -31,4 +31,3 @@ int Edit_NAD_EC9(int area, NadEC9* block, int editable);
 // A row of the page (see block_page_rows.h); returns y + height.
 int Add_NAD_EC9_Row(int area, int y, int height, const char* chapter, const char* parameter,
                     const char* explanation, int font);
-void Reset_NAD_EC9_Page();

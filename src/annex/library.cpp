@@ -1,4 +1,4 @@
-// Registration and reset of the annex library (see library.h).
+// Registration of the annex library (see library.h); its reset is in annex_state.cpp.
 #include "annex/library.h"
 
 #include <cstdio>
@@ -37,27 +37,4 @@ void Register_Annex() {
   // The environment reports its annex tool as not installed: the program's own editor
   // takes the selection sheet's edit button.
   Set_NAD_Internal_Editor(Edit_NAD_Set);
-}
-
-void Reset_Annex_State() {
-  Reset_Active_Set();
-  Reset_NAD_Files();
-  Reset_App_Catalogue();
-  Reset_Norm_Titles();
-  Reset_Annex_Client_Hooks();
-  Reset_NAD_EC3();
-  Reset_NAD_EC2_Parts();
-  Reset_NAD_EC2_Page();
-  Reset_NAD_EC3_Parts();
-  Reset_NAD_EC3_Page();
-  Reset_NAD_EC5_Parts();
-  Reset_NAD_EC5_Page();
-  Reset_NAD_Selection();
-  Reset_NAD_Editor();
-  Reset_Old_NAD_List();
-  Reset_NAD_Warning();
-  Reset_NAD_Display_Options();
-  Reset_NAD_EC0_Page();
-  Reset_NAD_EC6_Page();
-  Reset_NAD_EC9_Page();
 }

@@ -6,6 +6,7 @@
 #include <string>
 
 #include "annex/active_set.h"
+#include "annex/annex_state.h"
 #include "annex/display_options.h"
 #include "annex/ec0_page.h"
 #include "annex/ec2_page.h"
@@ -35,16 +36,9 @@ constexpr int kOptionsCode = 4;
 constexpr int kStoreNewCode = 5;
 constexpr int kTabCode = 10;  // + tab index
 
-struct Editor {
-  std::unique_ptr<NadSet> copy;
-  int tab = 0;
-  char new_name[kNadNameMax + 1] = {};
-};
+using Editor = NadEditorState;
 
-Editor& editor() {
-  static Editor e;
-  return e;
-}
+Editor& editor() { return Annex_State.editor; }
 
 void tell(const char* title, std::initializer_list<std::string> lines) {
   Init_Message();
@@ -255,5 +249,3 @@ int Edit_NAD_Set(const char* name) {
   }
   return stored;
 }
-
-void Reset_NAD_Editor() { editor() = Editor{}; }

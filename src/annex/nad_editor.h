@@ -11,8 +11,8 @@
 // The selection sheet calls Edit_NAD_Set with the active name where the environment has no
 // annex editor (Set_NAD_Internal_Editor, done in Register_Annex).
 //
-// Module state: the working copy, the tab last shown and the name typed for a new set;
-// Reset_NAD_Editor returns it to the state of a fresh process.
+// Module state (Annex_State.editor, annex_state.h): the working copy, the tab last shown and the
+// name typed for a new set; Reset_Annex_State returns it to the state of a fresh process.
 #pragma once
 
 #include <string>
@@ -31,5 +31,3 @@ std::string Check_New_NAD_Name(const char* name);
 // name and the user flag, its flag index, variant and blocks stay. The number stored, or 0 when the name is refused, the
 // list is full or the file cannot be written; the reason is shown to the user.
 int Store_New_NAD_User_Set(NadSet* set, const char* name);
-
-void Reset_NAD_Editor();

@@ -7,6 +7,7 @@
 #include <string>
 
 #include "annex/active_set.h"
+#include "annex/annex_state.h"
 #include "annex/block_fields.h"
 #include "base/component_files.h"
 #include "base/file_replace.h"
@@ -16,7 +17,7 @@
 
 namespace {
 
-char version_text[256];
+char (&version_text)[256] = Annex_State.files.version_text;
 
 std::FILE* open_file(const std::string& path, const char* mode) {
   return path.empty() ? nullptr : std::fopen(Host_Path(path.c_str()).c_str(), mode);
@@ -235,9 +236,4 @@ const char* Read_Program_Version(const char* name) {
   }
   std::fclose(file);
   return version_text;
-}
-
-void Reset_NAD_Files() {
-  version_text[0] = '\0';
-  Nad_Clear_Refused_Numbers();
 }

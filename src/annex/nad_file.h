@@ -10,7 +10,8 @@
 // Built-in sets lie in "NAD\<name>.NAD" under DATA (installation files, found whatever the
 // case of their names), user sets in "NADS\<n>.NAD" under DRAM (exactly that case).
 //
-// Module state: the version text of Read_Program_Version; Reset_NAD_Files clears it.
+// Module state (Annex_State.files, annex_state.h): the version text of Read_Program_Version;
+// Reset_Annex_State clears it.
 #pragma once
 
 #include <cstdio>
@@ -55,5 +56,3 @@ std::string NAD_Installed_Path(const char* env, const char* relative);
 // The environment directory when it exists as a directory, else null (the annex sets treat
 // a directory they cannot reach as not set).
 const char* NAD_Env_Dir(const char* env);
-
-void Reset_NAD_Files();

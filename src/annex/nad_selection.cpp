@@ -4,6 +4,7 @@
 #include <string>
 
 #include "annex/active_set.h"
+#include "annex/annex_state.h"
 #include "annex/nad_flags.h"
 #include "base/screen_text.h"
 #include "dialogkit/view_area.h"
@@ -22,19 +23,9 @@ constexpr int kOkCode = 2;
 constexpr int kCancelCode = 3;
 constexpr int kStripCode = 4;
 
-struct Selection {
-  bool known = false;
-  int cx = 0, cy = 0;
-  int clicked = 0;  // row + 1 of the last click, 0 when none is pending
-  int flags[kNadListMax] = {};
-  int (*internal_editor)(const char* name) = nullptr;
-  std::string shortened;
-};
+using Selection = NadSelectionState;
 
-Selection& sel() {
-  static Selection s;
-  return s;
-}
+Selection& sel() { return Annex_State.selection; }
 
 void frame_row(int area, int y) {
   Add_Box_to_View_Area(area, 2, y - 1, 240, y + 23, Nearest_RGB_Color(255, 255, 255));
@@ -191,5 +182,3 @@ int Call_NAD_Selection() { return Edit_NAD_Selection(); }
 void NAD_Selection_Hook() {}
 
 void Set_NAD_Internal_Editor(int (*editor)(const char* name)) { sel().internal_editor = editor; }
-
-void Reset_NAD_Selection() { sel() = Selection{}; }

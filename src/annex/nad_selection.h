@@ -15,9 +15,9 @@
 // Set_NAD_Internal_Editor) takes the active name instead; without one the list is only
 // read again.
 //
-// Module state: the remembered centre of the sheet (the screen centre on first use), the
-// clicked row, the flag indices the list's draw items point to, and the internal editor.
-// Reset_NAD_Selection returns it to the state of a fresh process.
+// Module state (Annex_State.selection, annex_state.h): the remembered centre of the sheet (the
+// screen centre on first use), the clicked row, the flag indices the list's draw items point to,
+// and the internal editor. Reset_Annex_State returns it to the state of a fresh process.
 #pragma once
 
 // The sheet; the result of the final Activate_NAD.
@@ -37,4 +37,3 @@ const char* Shorten_NAD_Name(const char* name, int width);
 // The program's own annex editor, called with the active name where the environment's tool
 // is not installed; null: none.
 void Set_NAD_Internal_Editor(int (*editor)(const char* name));
-void Reset_NAD_Selection();

@@ -7,6 +7,7 @@
 #include <utility>
 #include <vector>
 
+#include "annex/annex_state.h"
 #include "annex/nad_selection.h"
 #include "dialogkit/view_area.h"
 #include "platform/text/cp850.h"
@@ -22,27 +23,11 @@ constexpr int kOkCode = 2;
 constexpr int kTextFont = 0x41003;
 constexpr int kNameFont = 0x11003;
 
-struct Kept {
-  std::string requested, active;
-};
+using Kept = NadWarningKept;
+using KeptFile = NadWarningKeptFile;
+using Warning = NadWarningState;
 
-struct KeptFile {
-  std::string set;
-  int german;
-};
-
-struct Warning {
-  bool known = false;
-  int cx = 0, cy = 0;
-  bool window_up = false;
-  std::optional<Kept> kept;
-  std::vector<KeptFile> kept_files;
-};
-
-Warning& warn() {
-  static Warning w;
-  return w;
-}
+Warning& warn() { return Annex_State.warning; }
 
 // The sheet's view area from top to bottom: texts at their base line, and the two names in
 // yellow boxes (name 1 the requested set, name 2 the set now active).
@@ -164,5 +149,3 @@ void Show_Deferred_NAD_Warning() {
   w.kept.reset();
   show(kept.requested, kept.active);
 }
-
-void Reset_NAD_Warning() { warn() = Warning{}; }

@@ -6,9 +6,9 @@
 // last one) and answered as its OK, and shown once when the program's start-up reports the
 // window up (Show_Deferred_NAD_Warning). From then on a warning is shown at once.
 //
-// Module state: the remembered centre of the sheet (the screen centre on first use), the
-// window-up switch, the kept warning and the kept file warnings. Reset_NAD_Warning returns it to the state of a
-// fresh process.
+// Module state (Annex_State.warning, annex_state.h): the remembered centre of the sheet (the
+// screen centre on first use), the window-up switch, the kept warning and the kept file warnings.
+// Reset_NAD_Warning returns it to the state of a fresh process.
 #pragma once
 
 // The warning for the requested name and the name now active: 0 when the user closed it with

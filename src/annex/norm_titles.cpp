@@ -6,6 +6,7 @@
 #include <cstring>
 
 #include "annex/active_set.h"
+#include "annex/annex_state.h"
 #include "platform/text/cp850.h"
 
 namespace {
@@ -208,12 +209,10 @@ constexpr DocLine kDocLines[] = {
     {32, -1, true, "EN 1991-1-2/NA, Nationaler Anhang zur EN 1991-1-2, Ausgabe September 2015"},
 };
 
-NormDocumentTable document_table;
-
-// Longer than the longest title.
-char title_buffer[64];
-int concrete_edition = 1;
-void* context = nullptr;
+NormDocumentTable& document_table = Annex_State.titles.document_table;
+char (&title_buffer)[64] = Annex_State.titles.title_buffer;
+int& concrete_edition = Annex_State.titles.concrete_edition;
+void*& context = Annex_State.titles.context;
 
 const char* pick(const char* older, const char* newer) {
   return newer != nullptr && concrete_edition == 0 ? newer : older;
@@ -270,10 +269,3 @@ void* Set_NAD_Context(void* value) {
   return context;
 }
 void* Get_NAD_Context() { return context; }
-
-void Reset_Norm_Titles() {
-  title_buffer[0] = '\0';
-  for (auto& line : document_table) line[0] = '\0';
-  concrete_edition = 1;
-  context = nullptr;
-}

@@ -6,8 +6,9 @@
 // 2008, DIN-Fachberichte of March 2009). The concrete design calls the same switch its
 // concrete-code variant (Set_/Get_Betonnorm_Variante).
 //
-// Module state: the title buffer (every Get_Norm_Title overwrites it), the document table,
-// the edition switch and the context pointer; Reset_Norm_Titles restores them.
+// Module state (Annex_State.titles, annex_state.h): the title buffer (every Get_Norm_Title
+// overwrites it), the document table, the edition switch and the context pointer;
+// Reset_Annex_State restores them.
 #pragma once
 
 // The title of the standard `code` (0..32; others and the codes without title give ""),
@@ -34,5 +35,3 @@ int Get_Betonnorm_Variante();
 // Stored and handed back, never read otherwise.
 void* Set_NAD_Context(void* context);
 void* Get_NAD_Context();
-
-void Reset_Norm_Titles();

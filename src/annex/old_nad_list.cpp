@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "annex/annex_state.h"
 #include "annex/block_fields.h"
 #include "annex/nad_file.h"
 #include "base/component_files.h"
@@ -16,16 +17,9 @@
 
 namespace {
 
-struct OldList {
-  std::vector<std::unique_ptr<OldNadSet>> records;
-  OldNadSet* current = nullptr;
-  bool built = false;
-};
+using OldList = OldNadListState;
 
-OldList& list() {
-  static OldList l;
-  return l;
-}
+OldList& list() { return Annex_State.old_list; }
 
 void set_name(OldNadSet* set, const char* name, std::size_t max) {
   std::strncpy(set->name, name, max);
@@ -190,4 +184,3 @@ const OldNadSet* Old_NAD_Record(int index) {
                                                                   : nullptr;
 }
 const OldNadSet* Old_NAD_Current() { return list().current; }
-void Reset_Old_NAD_List() { list() = OldList{}; }

@@ -3,8 +3,9 @@
 // "Lastfaktoren", the building load factors), and the older input-file block
 // "ACTIV_NAD_EC2" that carries a set of its own ("lokale Definitionen").
 //
-// Module state: the process-wide list of records in the order they were made, the current
-// record and whether the list was built; Reset_Old_NAD_List empties it.
+// Module state (Annex_State.old_list, annex_state.h): the process-wide list of records in the
+// order they were made, the current record and whether the list was built; Reset_Annex_State
+// empties it.
 #pragma once
 
 #include <cstdio>
@@ -61,4 +62,3 @@ const char* Get_Old_NAD_Name();
 int Old_NAD_Count();
 const OldNadSet* Old_NAD_Record(int index);
 const OldNadSet* Old_NAD_Current();
-void Reset_Old_NAD_List();

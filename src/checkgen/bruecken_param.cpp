@@ -47,10 +47,6 @@ constexpr BrueckenParam kDefault{
 
 }  // namespace
 
-BrueckenParam Bruecken_Param = kDefault;
-
 const BrueckenParam& Default_Bruecken_Param() { return kDefault; }
 
 void Set_Bruecken_Param(BrueckenParam record) { Bruecken_Param = record; }
-
-void Reset_Bruecken_Param() { Bruecken_Param = kDefault; }

@@ -3,9 +3,9 @@
 // prestressing force and the reduction factors of settlement and temperature actions, from
 // which the built-in bridge families of the factors by folder type take their values.
 //
-// Module state (bruecken_param.cpp): Bruecken_Param, holding the built-in values from the
-// start until Set_Bruecken_Param replaces the whole record. The factor lookup
-// (einw_factors.h) stores the railway track factor into psi1[0] and psi1[6] of the railway
+// Module state (Checkgen_State.bruecken_param, checkgen_state.h): Bruecken_Param, holding the
+// built-in values from the start until Set_Bruecken_Param replaces the whole record. The factor
+// lookup (einw_factors.h) stores the railway track factor into psi1[0] and psi1[6] of the railway
 // kind; nothing else writes it. The wall never replaces it: there the kind stays road (0).
 #pragma once
 
@@ -42,11 +42,9 @@ struct BrueckenParam {
   double f_temperatur;  // reduction of temperature actions
 };
 
-extern BrueckenParam Bruecken_Param;
+extern BrueckenParam& Bruecken_Param;
 
 // The built-in record (data/README names the sources of its series).
 const BrueckenParam& Default_Bruecken_Param();
 // Replaces the whole record.
 void Set_Bruecken_Param(BrueckenParam record);
-
-void Reset_Bruecken_Param();

@@ -5,16 +5,13 @@
 #include <algorithm>
 #include <initializer_list>
 
+#include "checkgen/checkgen_state.h"
 #include "checkgen/nchw_services.h"
 #include "dialogkit/view_area.h"
 #include "loadeditor/einw_lookup.h"
 #include "loadeditor/einw_tables.h"
 #include "platform/text/cp850.h"
 #include "platform/winlib/draw.h"
-
-double Bruecken_User_Psi[kBrueckenUserTypes] = {};
-double Bruecken_User_Gamma[kBrueckenUserTypes] = {};
-int Bruecken_User_Set = 0;
 
 namespace {
 
@@ -25,7 +22,7 @@ constexpr int kUic71 = 123, kSw0 = 124, kSw2 = 125;
 constexpr int kNoteX = 15;
 constexpr int kNoteFont = 4098;
 constexpr int kNoteStep = 11;
-int note_colour = -1;
+int& note_colour = Checkgen_State.bruecken_user.note_colour;
 
 // Check types by the source of their factors: the annex's persistent families, the built-in
 // persistent families, the other annex families, the other built-in families.
@@ -110,11 +107,4 @@ void Draw_Hauptspur_Note(int view_area, int* y) {
             "Da die Hauptspurlasten alternativ sind, werden die Teilsicherheitsbeiwerte");
   note_line(view_area, y,
             "der Hauptspurüberlasten durch die Anzahl der alternativen Spuren dividiert."_cp);
-}
-
-void Reset_Bruecken_User() {
-  std::fill(std::begin(Bruecken_User_Psi), std::end(Bruecken_User_Psi), 0.0);
-  std::fill(std::begin(Bruecken_User_Gamma), std::end(Bruecken_User_Gamma), 0.0);
-  Bruecken_User_Set = 0;
-  note_colour = -1;
 }

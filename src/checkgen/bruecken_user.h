@@ -1,10 +1,10 @@
 // User-defined bridge factors and the standard combination-type table made from them, and
 // the note lines that the combination-type table shows under the main-lane factors.
 //
-// Module state (bruecken_user.cpp): Bruecken_User_Psi and Bruecken_User_Gamma, one value per
-// folder table type 101 to 130 (index table type - 101), and Bruecken_User_Set, 0 at start and
-// 1 once factors were stored; nothing clears them but the reset. The colour of the note,
-// looked up on first use. The wall stores no user factors.
+// Module state (Checkgen_State.bruecken_user, checkgen_state.h): Bruecken_User_Psi and
+// Bruecken_User_Gamma, one value per folder table type 101 to 130 (index table type - 101), and
+// Bruecken_User_Set, 0 at start and 1 once factors were stored; nothing clears them but the reset.
+// The colour of the note, looked up on first use. The wall stores no user factors.
 #pragma once
 
 #include <memory>
@@ -13,9 +13,9 @@
 
 inline constexpr int kBrueckenUserTypes = 30;
 
-extern double Bruecken_User_Psi[kBrueckenUserTypes];
-extern double Bruecken_User_Gamma[kBrueckenUserTypes];
-extern int Bruecken_User_Set;
+extern double (&Bruecken_User_Psi)[kBrueckenUserTypes];
+extern double (&Bruecken_User_Gamma)[kBrueckenUserTypes];
+extern int& Bruecken_User_Set;
 
 // Marks the user factors present, copies the first min(n, 30) values of each array when n is
 // positive, and lets the combination-type editor make standard tables (KombTyp_Std_Available).
@@ -37,5 +37,3 @@ std::unique_ptr<KombTyp> Apply_Bruecken_User_Factors();
 // families while none takes the other annex families; then the two lines on the divided
 // main-lane factors.
 void Draw_Hauptspur_Note(int view_area, int* y);
-
-void Reset_Bruecken_User();

@@ -9,6 +9,7 @@
 
 #include "base/component_files.h"
 #include "annex/nad_selection.h"
+#include "checkgen/checkgen_state.h"
 #include "checkgen/nachweis_reader.h"
 #include "checkgen/nchw_block.h"
 #include "checkgen/nchw_dialog.h"
@@ -42,20 +43,18 @@ constexpr int kExchangeNameSize = 261;
 constexpr int kSyncError = 3;
 
 constexpr int kEditError = 1;
-constexpr int kWallEwEditFlags = 40;
-constexpr int kWallEwEditVariantFixed = 1;
 const std::vector<int> kDefaultLastfTypes = {1, 999, 2};
 const std::vector<int> kDefaultOrdnerKinds = {0, 999, 1, 2};
 
 constexpr int kNchwEditError = 2;
 
-void (*error_hook)(int code) = nullptr;
-bool extra_buttons_added = false;
-std::set<int> reported_types;
-int ew_edit_flags = kWallEwEditFlags;
-int ew_edit_variant_fixed = kWallEwEditVariantFixed;
+void (*&error_hook)(int code) = Checkgen_State.calc_exchange.error_hook;
+bool& extra_buttons_added = Checkgen_State.calc_exchange.extra_buttons_added;
+std::set<int>& reported_types = Checkgen_State.calc_exchange.reported_types;
+int& ew_edit_flags = Checkgen_State.calc_exchange.ew_edit_flags;
+int& ew_edit_variant_fixed = Checkgen_State.calc_exchange.ew_edit_variant_fixed;
 
-EinwDialog einw_dialog = Edit_Einw;
+EinwDialog& einw_dialog = Checkgen_State.calc_exchange.einw_dialog;
 
 int edit_failed() {
   Free_All_Einw();
@@ -456,13 +455,4 @@ int Default_Check_Type_Hook() { return 0; }
 
 int Write_Nachweisgruppe_If_File(std::FILE* file) {
   return file != nullptr ? Write_Nachweisgruppe_2003(file) : 0;
-}
-
-void Reset_Calc_Exchange() {
-  error_hook = nullptr;
-  extra_buttons_added = false;
-  einw_dialog = Edit_Einw;
-  ew_edit_flags = kWallEwEditFlags;
-  ew_edit_variant_fixed = kWallEwEditVariantFixed;
-  reported_types.clear();
 }

@@ -6,10 +6,10 @@
 // loads/editor_bridge.h), removed before the operation returns, failed or not; nothing is
 // made beside the component.
 //
-// Module state (calc_exchange.cpp): the application's error hook (none in this program),
-// the check types already reported as unknown to the catalogue, the load-structure dialog,
-// the wall's option words and whether the check editor's extra buttons were added;
-// Reset_Calc_Exchange restores all of them.
+// Module state (Checkgen_State.calc_exchange, checkgen_state.h): the application's error hook
+// (none in this program), the check types already reported as unknown to the catalogue, the
+// load-structure dialog, the wall's option words and whether the check editor's extra buttons were
+// added; Reset_Calc_Exchange restores all of them.
 #pragma once
 
 #include <cstdio>
@@ -171,4 +171,6 @@ int Default_Check_Type_Hook();
 // The check block of Cur_Nachweisgruppe into the file; 0 without file.
 int Write_Nachweisgruppe_If_File(std::FILE* file);
 
+// Back to the start values (the tests reset this module singly); defined beside the record
+// in checkgen_state.cpp.
 void Reset_Calc_Exchange();

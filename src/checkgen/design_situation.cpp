@@ -11,10 +11,6 @@
 #include "platform/winlib/environment.h"
 #include "platform/winlib/winlib.h"
 
-double Kmod_Sonderlast = 0.0;
-double Kmod_Erdbeben = 0.0;
-const EinwRow* Sonder_EinwRow = nullptr;
-
 namespace {
 
 constexpr int kTypeErdbeben = 119;
@@ -143,10 +139,4 @@ int Refuse_Not_Allowed_Choice(int list, int allowed, int* chosen, int previous, 
   Change_Activity_PS(list, -3);
   Change_Activity_PS(list, 1);
   return 1;
-}
-
-void Reset_Design_Situation() {
-  Kmod_Sonderlast = 0.0;
-  Kmod_Erdbeben = 0.0;
-  Sonder_EinwRow = nullptr;
 }

@@ -7,10 +7,10 @@
 // ("alternative Erdbebenlast") earthquake; actions of table kind 99 are accidental, 100
 // earthquake.
 //
-// Module state (design_situation.cpp): Kmod_Sonderlast and Kmod_Erdbeben (0 at start) and
-// Sonder_EinwRow, the action row the last successful search found (a row of the published
-// tables, valid until they are published again). They keep their values until the next
-// search that finds something.
+// Module state (Checkgen_State.design_situation, checkgen_state.h): Kmod_Sonderlast and
+// Kmod_Erdbeben (0 at start) and Sonder_EinwRow, the action row the last successful search found
+// (a row of the published tables, valid until they are published again). They keep their values
+// until the next search that finds something.
 #pragma once
 
 #include <vector>
@@ -19,9 +19,9 @@
 
 struct EinwRow;
 
-extern double Kmod_Sonderlast;
-extern double Kmod_Erdbeben;
-extern const EinwRow* Sonder_EinwRow;
+extern double& Kmod_Sonderlast;
+extern double& Kmod_Erdbeben;
+extern const EinwRow*& Sonder_EinwRow;
 
 // Rows of the selected load-case rows through Get_Einw_Factors. Load cases in folders of
 // types 119 and 120 are deselected and left out unless flag bit 0 is set; the situation of
@@ -52,5 +52,3 @@ int Add_Allowed_Stringlist(int x, int y, int code, int chars, int rows, int* cho
 // After a choice in such a list: a red entry is refused with Warn_Not_Allowed_Items, the
 // previous choice comes back and the list shows it. 1 when refused.
 int Refuse_Not_Allowed_Choice(int list, int allowed, int* chosen, int previous, const char* name);
-
-void Reset_Design_Situation();

@@ -1,6 +1,8 @@
 // The editor buttons of the calculation side's sheets (see edit_buttons.h).
 #include "checkgen/edit_buttons.h"
 
+#include "checkgen/checkgen_state.h"
+
 #include <algorithm>
 #include <map>
 #include <memory>
@@ -52,12 +54,9 @@ constexpr const char* kNchwDesign[kGrid] = {
     "################",  //
 };
 
-struct Picture {
-  std::vector<unsigned char> bits;
-  RasterPicture raster{};
-};
+using Picture = EditButtonsPicture;
 
-std::map<std::pair<const void*, int>, std::unique_ptr<Picture>> pictures;
+std::map<std::pair<const void*, int>, std::unique_ptr<Picture>>& pictures = Checkgen_State.edit_buttons.pictures;
 
 const RasterPicture* picture_of(const char* const* design, int size) {
   size = std::clamp(size, kEditButtonMinSize, kEditButtonMaxSize);
@@ -93,5 +92,3 @@ int Add_Nchw_Edit_Button(int x, int y, int size, int code) {
   return add_button(x, y, size, code, kNchwDesign,
                     "Nachweise und Last-\nkombinationen bearbeiten");
 }
-
-void Reset_Edit_Buttons() { pictures.clear(); }

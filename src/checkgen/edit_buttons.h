@@ -3,9 +3,9 @@
 // collectives. Each shows a square picture and the editor's hint; the caller's return code
 // is what Edit_Prop_Sheet answers when the button is pressed.
 //
-// Module state: the pictures made so far, one per kind and edge length, kept because a
-// button refers to its picture for as long as the sheet is open. Reset_Edit_Buttons drops
-// them (no sheet may show one then).
+// Module state (Checkgen_State.edit_buttons, checkgen_state.h): the pictures made so far, one per
+// kind and edge length, kept because a button refers to its picture for as long as the sheet is
+// open. Reset_Checkgen_State drops them (no sheet may show one then).
 #pragma once
 
 // Edge lengths of the pictures in pixels; other sizes are brought into this range.
@@ -16,5 +16,3 @@ inline constexpr int kEditButtonMaxSize = 64;
 // the button's handle (0 without a sheet).
 int Add_Einw_Edit_Button(int x, int y, int size, int code);
 int Add_Nchw_Edit_Button(int x, int y, int size, int code);
-
-void Reset_Edit_Buttons();

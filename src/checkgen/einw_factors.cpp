@@ -11,8 +11,6 @@
 #include "checkgen/factor_families.h"
 #include "loadeditor/einw_lookup.h"
 
-int Bruecken_Situation = -1;
-
 namespace {
 
 constexpr int kRoad = 0, kRail = 2;
@@ -130,5 +128,3 @@ void Get_Einw_Factors(int typ_id, int table_type, const int* options, double* ps
   *gamma_sup = f[2];
   *gamma_inf = f[3];
 }
-
-void Reset_Einw_Factors() { Bruecken_Situation = -1; }

@@ -18,17 +18,15 @@
 // 122 it stores the track factor rail_a[min(N122, 3) - 1] into psi1[0] and psi1[6] of the
 // railway kind; the stored value stays until the next such store or Set_Bruecken_Param.
 //
-// Module state (einw_factors.cpp): Bruecken_Situation, the design situation of the current
-// selection of load cases (1 accidental, 2 earthquake, other persistent and transient;
-// -1 at start), set by Set_Bruecken_Situation (design_situation.h).
+// Module state (Checkgen_State.einw_factors, checkgen_state.h): Bruecken_Situation, the design
+// situation of the current selection of load cases (1 accidental, 2 earthquake, other persistent
+// and transient; -1 at start), set by Set_Bruecken_Situation (design_situation.h).
 #pragma once
 
-extern int Bruecken_Situation;
+extern int& Bruecken_Situation;
 
 // Writes the four factors for a load case in a folder of that table type under the check
 // type; options are the check's option values (Nchw::options, at least four; null reads as
 // zeros).
 void Get_Einw_Factors(int typ_id, int table_type, const int* options, double* psi_dom,
                       double* psi_sub, double* gamma_sup, double* gamma_inf);
-
-void Reset_Einw_Factors();

@@ -3,6 +3,7 @@
 
 #include <vector>
 
+#include "checkgen/checkgen_state.h"
 #include "checkgen/gen_rules.h"
 #include "checkgen/gen_state.h"
 #include "checkgen/nchw_model.h"
@@ -18,18 +19,15 @@ constexpr int kFont = 4096, kBold = 4096 | 0x10000, kSmall = 4098;
 constexpr int kRowStep = 18;
 constexpr int kColumns[] = {196, 246, 296, 346};
 
-struct Shown {
-  int definition = 0, situation = -1;
-};
+using Shown = GenFactorPageShown;
 
-Shown& shown() {
-  static Shown s;
-  return s;
-}
+Shown& shown() { return Checkgen_State.gen_factor_page.shown; }
 
 // Bound to the radio buttons and fields that cannot be chosen or edited.
-int inactive = 0;
-int accidental_selectable = 0, earthquake_selectable = 0, persistent_selectable = 1;
+int& inactive = Checkgen_State.gen_factor_page.inactive;
+int& accidental_selectable = Checkgen_State.gen_factor_page.accidental_selectable;
+int& earthquake_selectable = Checkgen_State.gen_factor_page.earthquake_selectable;
+int& persistent_selectable = Checkgen_State.gen_factor_page.persistent_selectable;
 
 bool accidental_type(const NchwTyp* typ) {
   if (typ == nullptr) return false;
@@ -152,9 +150,4 @@ void Factor_Page_Event(int area) {
       Gen_Factor_Definition = 2;
   }
   Draw_Factor_Page(area);
-}
-
-void Reset_Gen_Factor_Page() {
-  shown() = Shown{};
-  inactive = 0;
 }

@@ -6,8 +6,8 @@
 // The page edits the generator's factor tables (gen_rules.h) and Gen_Factor_Definition,
 // Gen_Factor_Basis and Gen_Situation directly; the settings are those of gen_state.h.
 //
-// Module state (gen_factor_page.cpp): the definition and situation the page showed last,
-// so that a click can tell what changed; Reset_Gen_Factor_Page.
+// Module state (Checkgen_State.gen_factor_page, checkgen_state.h): the definition and situation
+// the page showed last, so that a click can tell what changed; Reset_Checkgen_State.
 #pragma once
 
 // Fills the area (standard factors made first) and shows it.
@@ -16,5 +16,3 @@ void Draw_Factor_Page(int area);
 // zurücksetzen?" (yes: persistent situation and the standard factors; no: user-defined
 // again); another situation makes the factors anew. The page is drawn again.
 void Factor_Page_Event(int area);
-
-void Reset_Gen_Factor_Page();

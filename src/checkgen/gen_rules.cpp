@@ -15,14 +15,6 @@
 #include "loadeditor/einw_tables.h"
 #include "loads/combination_factors.h"
 
-std::vector<FactorRow> Lastf_Factors;
-std::vector<FactorRow> Einw_Factors;
-std::vector<FactorRow> Imperf_Factors;
-int Gen_Factor_Definition = 1;
-int Gen_Factor_Basis = 1;
-int Gen_Situation = 0;
-int Gen_Has_Sonderlast = 0, Gen_Has_Erdbeben = 0;
-
 namespace {
 
 FactorRow fresh_row(int nr, const char* label) {
@@ -366,14 +358,4 @@ int Read_LkomGen_Factors(std::FILE* file, LkomGen* rule) {
     }
   }
   return 1;
-}
-
-void Reset_Gen_Rules() {
-  Lastf_Factors.clear();
-  Einw_Factors.clear();
-  Imperf_Factors.clear();
-  Gen_Factor_Definition = 1;
-  Gen_Factor_Basis = 1;
-  Gen_Situation = 0;
-  Gen_Has_Sonderlast = Gen_Has_Erdbeben = 0;
 }

@@ -11,9 +11,10 @@
 // then the rows of list_b (actions), list_a (load cases), list_c (imperfections), each
 // " %d %d %f %f %f %f\n" (number, used, psi dom, psi sub, gamma sup, gamma inf).
 //
-// Module state (gen_rules.cpp): the three factor tables, Gen_Factor_Definition (1),
-// Gen_Factor_Basis (1), Gen_Situation (0), Gen_Has_Sonderlast, Gen_Has_Erdbeben; all rebuilt
-// for every rule run. Reset_Gen_Rules restores the start values.
+// Module state (Checkgen_State.gen_rules, checkgen_state.h): the three factor tables,
+// Gen_Factor_Definition (1), Gen_Factor_Basis (1), Gen_Situation (0), Gen_Has_Sonderlast,
+// Gen_Has_Erdbeben; all rebuilt for every rule run. Reset_Checkgen_State restores the start
+// values.
 #pragma once
 
 #include <cstdio>
@@ -29,13 +30,13 @@ struct FactorRow {
   double psi_dom, psi_sub, gamma_sup, gamma_inf;
 };
 
-extern std::vector<FactorRow> Lastf_Factors;   // one per load-case row
-extern std::vector<FactorRow> Einw_Factors;    // one per action row
-extern std::vector<FactorRow> Imperf_Factors;  // one per imperfection row
-extern int Gen_Factor_Definition;              // 1 standard, 2 user-defined
-extern int Gen_Factor_Basis;                   // 1 actions, 2 load cases
-extern int Gen_Situation;                      // 0 persistent/transient, 1 accidental, 2 earthquake
-extern int Gen_Has_Sonderlast, Gen_Has_Erdbeben;  // an action row of table kind 99 / 100
+extern std::vector<FactorRow>& Lastf_Factors;  // one per load-case row
+extern std::vector<FactorRow>& Einw_Factors;   // one per action row
+extern std::vector<FactorRow>& Imperf_Factors;  // one per imperfection row
+extern int& Gen_Factor_Definition;             // 1 standard, 2 user-defined
+extern int& Gen_Factor_Basis;                  // 1 actions, 2 load cases
+extern int& Gen_Situation;                     // 0 persistent/transient, 1 accidental, 2 earthquake
+extern int &Gen_Has_Sonderlast, &Gen_Has_Erdbeben;  // an action row of table kind 99 / 100
 
 // Largest count of rows or entries a block or a rule may announce; more fails the read.
 inline constexpr int kGenListMax = 65535;
@@ -67,5 +68,3 @@ int Write_LkomGen_Factors(std::FILE* file, const LkomGen* rule);
 // counts read stay, without lists) or a row was short (it keeps what was read); -1 when a
 // count is negative or above kGenListMax (counts 0, nothing allocated).
 int Read_LkomGen_Factors(std::FILE* file, LkomGen* rule);
-
-void Reset_Gen_Rules();

@@ -6,27 +6,6 @@
 #include "checkgen/nchw_model.h"
 #include "loadeditor/einw_tables.h"
 
-GenGrouping Gen_Groupings[kGenGroupings] = {
-    {3, "Gruppierung 1"},
-    {3, "Gruppierung 2"},
-    {3, "Gruppierung 3"},
-    {3, "Gruppierung 4"},
-    {3, "Gruppierung 5"},
-    {3, "Gruppierung 6"},
-    {3, "Gruppierung 7"},
-    {3, "Gruppierung 8"},
-    {3, "Gruppierung 9"}};
-std::vector<GenRef> Gen_Grouping_Lists[kGenGroupings];
-std::vector<GenRef> Gen_Mode_Lists[3];
-std::vector<GenRef> Gen_Ungrouped_List;
-
-int Gen_Superposition = 0, Gen_Check_Kind = 0, Gen_Combination = 0;
-int Gen_Without_Imperf = 0, Gen_Multi_Imperf = 0, Gen_Imperf_Signs = 0, Gen_Lead_Unfavourable = 0,
-    Gen_Main_Combinations = 0;
-int Gen_Nchw_Index = 0;
-int N_GENERATED_LKOMS_EXIST = 0;
-int Gen_Run_Interrupted = 0;
-
 namespace {
 
 // Load cases in row order, then imperfections in row order.
@@ -134,20 +113,4 @@ int Gen_Grouping_Of(int kind, int row) {
     for (const GenRef& r : Gen_Grouping_Lists[g])
       if (r.kind == kind && r.row == row) return g + 1;
   return 0;
-}
-
-void Reset_Gen_State() {
-  for (int g = 0; g < kGenGroupings; ++g) {
-    Gen_Groupings[g].mode = 3;
-    std::snprintf(Gen_Groupings[g].name, sizeof Gen_Groupings[g].name, "Gruppierung %d", g + 1);
-    Gen_Grouping_Lists[g].clear();
-  }
-  for (auto& list : Gen_Mode_Lists) list.clear();
-  Gen_Ungrouped_List.clear();
-  Gen_Superposition = Gen_Check_Kind = Gen_Combination = 0;
-  Gen_Without_Imperf = Gen_Multi_Imperf = Gen_Imperf_Signs = Gen_Lead_Unfavourable =
-      Gen_Main_Combinations = 0;
-  Gen_Nchw_Index = 0;
-  N_GENERATED_LKOMS_EXIST = 0;
-  Gen_Run_Interrupted = 0;
 }

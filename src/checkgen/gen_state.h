@@ -11,8 +11,8 @@
 //             2 yes), work[2] grouping, work[3] sign
 //   EinwRow   selected: the action may lead (or gets its own secondary pass)
 //
-// Module state (gen_state.cpp): everything declared below; Reset_Gen_State restores the
-// start values (every grouping mode 3, lists empty, settings 0).
+// Module state (Checkgen_State.gen_state, checkgen_state.h): everything declared below;
+// Reset_Checkgen_State restores the start values (every grouping mode 3, lists empty, settings 0).
 #pragma once
 
 #include <vector>
@@ -40,22 +40,22 @@ struct GenGrouping {
   char name[16];  // "Gruppierung 1" .. "Gruppierung 9"
 };
 
-extern GenGrouping Gen_Groupings[kGenGroupings];
-extern std::vector<GenRef> Gen_Grouping_Lists[kGenGroupings];  // grouping g+1 at index g
-extern std::vector<GenRef> Gen_Mode_Lists[3];                   // mode m at index m-1
-extern std::vector<GenRef> Gen_Ungrouped_List;
+extern GenGrouping (&Gen_Groupings)[kGenGroupings];
+extern std::vector<GenRef> (&Gen_Grouping_Lists)[kGenGroupings];  // grouping g+1 at index g
+extern std::vector<GenRef> (&Gen_Mode_Lists)[3];                   // mode m at index m-1
+extern std::vector<GenRef>& Gen_Ungrouped_List;
 
 // Settings of the rule being run (its settings 0..7) and its check's 0-based position.
-extern int Gen_Superposition;  // 0 DIN 1055-100, 1 Eurocode, 2 DIN 18800, 3 characteristic
-extern int Gen_Check_Kind;     // 0 ultimate limit state, 1 serviceability
-extern int Gen_Combination;    // 0 rare, 1 frequent, 2 quasi-permanent
-extern int Gen_Without_Imperf, Gen_Multi_Imperf, Gen_Imperf_Signs, Gen_Lead_Unfavourable,
-    Gen_Main_Combinations;
-extern int Gen_Nchw_Index;
+extern int& Gen_Superposition;  // 0 DIN 1055-100, 1 Eurocode, 2 DIN 18800, 3 characteristic
+extern int& Gen_Check_Kind;     // 0 ultimate limit state, 1 serviceability
+extern int& Gen_Combination;    // 0 rare, 1 frequent, 2 quasi-permanent
+extern int &Gen_Without_Imperf, &Gen_Multi_Imperf, &Gen_Imperf_Signs;
+extern int &Gen_Lead_Unfavourable, &Gen_Main_Combinations;
+extern int& Gen_Nchw_Index;
 // Distinct collectives found by the last run, and 1 when that run was ended by Esc (its
 // collectives are then only part of the rule's).
-extern int N_GENERATED_LKOMS_EXIST;
-extern int Gen_Run_Interrupted;
+extern int& N_GENERATED_LKOMS_EXIST;
+extern int& Gen_Run_Interrupted;
 
 // Empties and refills the lists for the current rows: the mode-3 and ungrouped lists hold
 // every load-case row, then every imperfection row; every mode (rows and groupings) is 3.
@@ -75,5 +75,3 @@ int& Gen_Row_Grouping(const GenRef& r);
 
 // The grouping 1..9 whose list holds the row (kind 2 or 3), else 0.
 int Gen_Grouping_Of(int kind, int row);
-
-void Reset_Gen_State();

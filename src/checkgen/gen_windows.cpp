@@ -6,33 +6,25 @@
 #include <cstring>
 #include <iterator>
 
+#include "checkgen/checkgen_state.h"
 #include "checkgen/lastf_selection.h"
 #include "loadeditor/einw_tables.h"
 #include "loadeditor/einw_tree.h"
 #include "platform/grft/tree_images.h"
 #include "platform/winlib/winlib.h"
 
-int Gen_Grouping_Pair = 0;
-
 namespace {
 
 constexpr int kFont = 4096;
 constexpr int kStep = 16, kTop = 16, kTextX = 24;
 constexpr int kCodes[] = {21, 22, 23, 31, 32, 33};
+static_assert(std::size(kCodes) == kGenWindows);
 
-struct Window {
-  int x1 = -1, y1 = -1, x2 = -1, y2 = -1;
-  int scroll_x = 0, scroll_y = 0;
-};
+using Window = GenWindowsWindow;
 
-struct Windows {
-  Window w[std::size(kCodes)];
-};
+using Windows = GenWindowsWindows;
 
-Windows& windows() {
-  static Windows s;
-  return s;
-}
+Windows& windows() { return Checkgen_State.gen_windows.windows; }
 
 Window* window(int code) {
   for (std::size_t i = 0; i < std::size(kCodes); ++i)
@@ -180,9 +172,4 @@ void Apply_Window_Modes() {
     const int m = Gen_Row_Mode(r);
     if (m >= 1 && m <= 3) Gen_Mode_Lists[m - 1].push_back(r);
   }
-}
-
-void Reset_Gen_Windows() {
-  Gen_Grouping_Pair = 0;
-  windows() = Windows{};
 }

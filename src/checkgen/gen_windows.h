@@ -8,8 +8,9 @@
 // those of gen_state.h; a window shows one entry a row, 16 pixels apart, with its tree
 // picture (grouping, load case or imperfection) and its label.
 //
-// Module state (gen_windows.cpp): Gen_Grouping_Pair, the screen rectangle and scroll offset
-// of each window as the dialog placed and last drew it, and the colours; Reset_Gen_Windows.
+// Module state (Checkgen_State.gen_windows, checkgen_state.h): Gen_Grouping_Pair, the screen
+// rectangle and scroll offset of each window as the dialog placed and last drew it, and the
+// colours; Reset_Checkgen_State.
 #pragma once
 
 #include <vector>
@@ -17,7 +18,7 @@
 #include "checkgen/gen_state.h"
 
 // 0 to 7: the grouping page shows groupings pair + 1 and pair + 2.
-extern int Gen_Grouping_Pair;
+extern int& Gen_Grouping_Pair;
 
 // The list a window shows; null for another code.
 std::vector<GenRef>* Gen_Window_List(int code);
@@ -42,5 +43,3 @@ void Set_Grouping_Pair(int position);
 // lists are built again (groupings with members, then the ungrouped rows, by mode) and every
 // member of a grouping takes the grouping's mode.
 void Apply_Window_Modes();
-
-void Reset_Gen_Windows();

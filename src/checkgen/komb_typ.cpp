@@ -6,12 +6,6 @@
 #include "checkgen/bruecken_user.h"
 #include "loadeditor/einw_tables.h"
 
-std::vector<KombTypRow> KombTyp_Work;
-int KombTyp_Mode = 0;
-int KombTyp_Std_Available = 0;
-int KombTyp_Edit_Factors = 0;
-int KombTyp_Hide_Inactive = 0;
-
 std::unique_ptr<KombTyp> Prepare_KombTyp(const KombTyp* table) {
   Publish_Einw_Tables(0);
   std::unique_ptr<KombTyp> result;
@@ -103,11 +97,3 @@ std::unique_ptr<KombTyp> Read_KombTyp(std::FILE* file, std::unique_ptr<KombTyp> 
 }
 
 void Free_KombTyp(std::unique_ptr<KombTyp> /*table*/) {}
-
-void Reset_KombTyp_State() {
-  KombTyp_Work.clear();
-  KombTyp_Mode = 0;
-  KombTyp_Std_Available = 0;
-  KombTyp_Edit_Factors = 0;
-  KombTyp_Hide_Inactive = 0;
-}

@@ -6,12 +6,12 @@
 // Text lines of a table, as a host stores it: " %d %d\n" with the row count and std_typ,
 // then per row " %d %.2f %.2f\n" with the load-case number, ψ and γF.
 //
-// Module state (komb_typ.cpp): the working state of the table being edited, one row per
-// published load-case row (loadeditor/einw_tables.h) in the same order, whose selection
-// mark says whether the load case is active; the type being edited and the editor's
-// switches. The standard table is made from the user bridge factors
-// (Apply_Bruecken_User_Factors, bruecken_user.h); none can be made while none are stored
-// (KombTyp_Std_Available 0), which this program never does.
+// Module state (Checkgen_State.komb_typ, checkgen_state.h): the working state of the table being
+// edited, one row per published load-case row (loadeditor/einw_tables.h) in the same order, whose
+// selection mark says whether the load case is active; the type being edited and the editor's
+// switches. The standard table is made from the user bridge factors (Apply_Bruecken_User_Factors,
+// bruecken_user.h); none can be made while none are stored (KombTyp_Std_Available 0), which this
+// program never does.
 #pragma once
 
 #include <cstdio>
@@ -34,11 +34,11 @@ struct KombTyp {
 // A table with more rows than this in a file is damaged.
 inline constexpr int kKombTypMaxRows = 100000;
 
-extern std::vector<KombTypRow> KombTyp_Work;
-extern int KombTyp_Mode;           // std_typ of the table being edited
-extern int KombTyp_Std_Available;  // 1 when a standard table can be made
-extern int KombTyp_Edit_Factors;   // 0 ψ and γF are edited, 1 the factors
-extern int KombTyp_Hide_Inactive;  // 1 only active load cases are listed
+extern std::vector<KombTypRow>& KombTyp_Work;
+extern int& KombTyp_Mode;           // std_typ of the table being edited
+extern int& KombTyp_Std_Available;  // 1 when a standard table can be made
+extern int& KombTyp_Edit_Factors;   // 0 ψ and γF are edited, 1 the factors
+extern int& KombTyp_Hide_Inactive;  // 1 only active load cases are listed
 
 // Publishes the load-structure tables and loads the working state from the table: a
 // user-defined table comes back as a fresh copy; a standard table (or none, when a
@@ -66,5 +66,3 @@ int Write_KombTyp(std::FILE* file, const KombTyp& table);
 std::unique_ptr<KombTyp> Read_KombTyp(std::FILE* file, std::unique_ptr<KombTyp> old);
 // Releases a table the host held.
 void Free_KombTyp(std::unique_ptr<KombTyp> table);
-
-void Reset_KombTyp_State();

@@ -4,6 +4,7 @@
 #include <algorithm>
 
 #include "checkgen/bruecken_user.h"
+#include "checkgen/checkgen_state.h"
 #include "dialogkit/view_area.h"
 #include "loadeditor/einw_tables.h"
 #include "platform/text/cp850.h"
@@ -41,20 +42,13 @@ constexpr MenuWord kMenuWords[] = {
 };
 constexpr int kMenuTop = 36, kMenuBottom = 52;
 
-struct EditState {
-  int centre_x = -1, centre_y = -1;
-  int grey = -1, blue = -1;
-  int last_hide = -1;  // KombTyp_Hide_Inactive of the last drawing, -1 before the first
-};
+using EditState = KombTypEditEditState;
 
-EditState& state() {
-  static EditState s;
-  return s;
-}
+EditState& state() { return Checkgen_State.komb_typ_edit.edit; }
 
 // Bound to the fields of inactive rows, which show 0.00 and cannot be edited.
-double zero_value = 0.0;
-int inactive = 0;
+double& zero_value = Checkgen_State.komb_typ_edit.zero_value;
+int& inactive = Checkgen_State.komb_typ_edit.inactive;
 
 void tell_no_load_cases() {
   Init_Message();
@@ -229,9 +223,4 @@ std::unique_ptr<KombTyp> Edit_KombTyp(const char* title, std::unique_ptr<KombTyp
   Undefine_Prop_Sheet();
   if (result != nullptr) KombTyp_Mode = result->std_typ;
   return result;
-}
-
-void Reset_KombTyp_Edit() {
-  state() = EditState{};
-  zero_value = 0.0;
 }

@@ -6,9 +6,9 @@
 // selection marks of the published load-case rows, the fields to the working rows. A
 // standard table is shown but not edited.
 //
-// Module state (komb_typ_edit.cpp): the sheet's centre (the screen centre at first use), the
-// two colours of the list (made on first use) and whether the last drawing hid inactive
-// load cases; Reset_KombTyp_Edit gives the start values back.
+// Module state (Checkgen_State.komb_typ_edit, checkgen_state.h): the sheet's centre (the screen
+// centre at first use), the two colours of the list (made on first use) and whether the last
+// drawing hid inactive load cases; Reset_Checkgen_State gives the start values back.
 #pragma once
 
 #include <memory>
@@ -28,5 +28,3 @@ void Draw_KombTyp(int view_area);
 void KombTyp_Menu_Handler(int code);
 // The main-lane note under a standard table (Draw_Hauptspur_Note), from y on.
 void Draw_KombTyp_Note(int view_area, int* y);
-
-void Reset_KombTyp_Edit();

@@ -9,17 +9,13 @@
 #include <cstring>
 
 #include "base/screen_text.h"
+#include "checkgen/checkgen_state.h"
 #include "checkgen/nchw_model.h"
 #include "dialogkit/screen_helpers.h"
 #include "loadeditor/einw_tables.h"
 #include "platform/grft/tree_images.h"
 #include "platform/text/cp850.h"
 #include "platform/winlib/winlib.h"
-
-int Einw_View_Leading_Only = 0;
-int Einw_View_Rule = 0;
-int Einw_View_Column_Rows = 14;
-int Einw_View_Back_Color = -1;
 
 namespace {
 
@@ -61,26 +57,13 @@ constexpr char kUp[] =
     "............"
     "............";
 
-struct Colours {
-  bool made = false;
-  int selected = 0, grey = 0, legend = 0;
-};
+using Colours = LastfSelectionColours;
 
-struct Shown {
-  bool drawn = false;
-  ListRect area = kNoListRect;
-  int scroll_x = 0, scroll_y = 0;
-};
+using Shown = LastfSelectionShown;
 
-Colours& colours() {
-  static Colours c;
-  return c;
-}
+Colours& colours() { return Checkgen_State.lastf_selection.colours; }
 
-Shown& shown() {
-  static Shown s;
-  return s;
-}
+Shown& shown() { return Checkgen_State.lastf_selection.shown; }
 
 void make_colours() {
   Colours& c = colours();
@@ -301,15 +284,6 @@ void Redraw_Shown_Lastf_Selection() {
   pxLine(a.x2, a.y1, a.x2, a.y2);
   pxLine(a.x2, a.y2, a.x1, a.y2);
   pxLine(a.x1, a.y2, a.x1, a.y1);
-}
-
-void Reset_Lastf_Selection() {
-  Einw_View_Leading_Only = 0;
-  Einw_View_Rule = 0;
-  Einw_View_Column_Rows = 14;
-  Einw_View_Back_Color = -1;
-  colours() = Colours{};
-  shown() = Shown{};
 }
 
 void Drag_List_Item_In_Sheet(int x1, int y1, int x2, int y2) {

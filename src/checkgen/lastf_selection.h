@@ -12,19 +12,19 @@
 // column, columns Einw_Column_X apart; an entry's box reaches from 19 left of its text to 7
 // right of it (20 with the symbol) and from 11 above its base line to 3 below.
 //
-// Module state (lastf_selection.cpp): the view state below, the colours (made on first
-// use), and the area and scroll offset of the last drawing, which the mouse handling and the
-// redraw of the selection buttons use.
+// Module state (Checkgen_State.lastf_selection, checkgen_state.h): the view state below, the
+// colours (made on first use), and the area and scroll offset of the last drawing, which the mouse
+// handling and the redraw of the selection buttons use.
 #pragma once
 
 // Actions listed: only those of table kinds 2, 3 and 4 (the ones that may lead).
-extern int Einw_View_Leading_Only;
+extern int& Einw_View_Leading_Only;
 // The rule chosen in the table dialog; 3 and 4 show no favourable/unfavourable symbol.
-extern int Einw_View_Rule;
+extern int& Einw_View_Rule;
 // Entries per column.
-extern int Einw_View_Column_Rows;
+extern int& Einw_View_Column_Rows;
 // Background of the list: (255, 251, 240), -1 until made.
-extern int Einw_View_Back_Color;
+extern int& Einw_View_Back_Color;
 
 // A rectangle in screen pixels; all -1: none.
 struct ListRect {
@@ -54,5 +54,3 @@ void Redraw_Lastf_Selection_In_Sheet(int x1, int y1, int x2, int y2);
 // The redraw of the selection buttons (Select_All_Rows, ...): the area of the last drawing
 // cleared, framed and drawn again; nothing before the list was drawn.
 void Redraw_Shown_Lastf_Selection();
-
-void Reset_Lastf_Selection();

@@ -1,4 +1,4 @@
-// Registration and reset of the checkgen library (see library.h).
+// Registration of the checkgen library (see library.h); its reset is in checkgen_state.cpp.
 #include "checkgen/library.h"
 
 #include "checkgen/bruecken_param.h"
@@ -41,42 +41,4 @@
 void Register_Checkgen() {
   Set_Lkom_Limits(5000, 5000, 1000, 100);
   Register_Editor_Hooks();
-}
-
-void Reset_Checkgen_State() {
-  Reset_Calc_Exchange();
-  Reset_Edit_Buttons();
-  Reset_Nchw_Update();
-  Reset_Lkom_Gen();
-  Reset_Lkom_Tree();  // the collector's collectives and the tree go before the model
-  Reset_Nchw_Model();  // the checks point into the catalogue: they go first
-  Reset_Gen_State();
-  Reset_Gen_Rules();
-  Reset_Nw_Katalog();
-  Reset_Nchw_Services();
-  Reset_Nchw_Objects();
-  Reset_Nchw_Settings();
-  Reset_Lkom_Limits();
-  Reset_Einw_Factors();
-  Reset_Bruecken_Param();
-  Reset_Bruecken_User();
-  Reset_Design_Situation();
-  Reset_User_Extr();
-  Reset_KombTyp_State();
-  Reset_KombTyp_Edit();
-  Reset_Lastf_Selection();
-  Reset_Lkom_Table();
-  Reset_Lkom_Overview();
-  Reset_Lkom_Table_Edit();
-  Reset_Lkom_Takeover();
-  Reset_Gen_Windows();
-  Reset_Gen_Factor_Page();
-  Reset_Lkom_Generation();
-  Reset_Nchw_Dialog();
-  Reset_Nchw_Pages();
-  Reset_Nchw_Sheets();
-  Reset_Nchw_Settings_Sheet();
-  Reset_Nchw_Check();
-  Reset_Type_Selection();
-  Reset_User_Extr_Edit();
 }

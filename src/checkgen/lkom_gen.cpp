@@ -5,15 +5,16 @@
 // so a state that repeats an earlier collective costs no allocation; only a new collective is
 // made in Lkom_Collector and entered into the tree.
 //
-// Module state: Gen_First_Lkom, the progress position, Gen_Shortcuts,
-// the scratch collective, the run's count and stop flags, the state counter and the open
-// progress bar.
+// Module state (Checkgen_State.lkom_gen): Gen_First_Lkom, the progress position, Gen_Shortcuts,
+// the scratch collective, the run's count and stop flags, the state counter and the open progress
+// bar.
 #include "checkgen/lkom_gen.h"
 
 #include <cstdio>
 #include <cstring>
 #include <vector>
 
+#include "checkgen/checkgen_state.h"
 #include "checkgen/gen_rules.h"
 #include "checkgen/gen_state.h"
 #include "checkgen/lkom_limits.h"
@@ -28,10 +29,6 @@
 #include "platform/winlib/draw.h"
 #include "platform/winlib/input.h"
 
-Lkom* Gen_First_Lkom = nullptr;
-int Gen_Progress_X = -1, Gen_Progress_Y = -1;
-GenShortcuts Gen_Shortcuts{1, 1};
-
 namespace {
 
 constexpr int kStatesPerMillion = 1000000;
@@ -40,17 +37,10 @@ constexpr int kEscKey = 27;
 constexpr int kBusyCursor = 6;
 constexpr int kProgressFont = 0x1002;
 
-struct RunState {
-  int count = 0;       // distinct collectives kept
-  bool stop = false;   // the run ends (limit, Esc, counter bound, failed creation)
-  int states = 0;      // states of the leading-action passes modulo one million
-  int millions = 0;
-  int bar = -1;        // open progress bar
-  char shown[128] = "";  // progress text on the screen
-};
-RunState run;
+using RunState = LkomGenRunState;
+RunState& run = Checkgen_State.lkom_gen.run;
 
-Lkom scratch{};
+Lkom& scratch = Checkgen_State.lkom_gen.scratch;
 
 int rule_bit(int index) { return index == 0 ? 1 : index == 1 ? 2 : index == 2 ? 4 : 8; }
 int doubled(int index) { return index == 0 ? 1 : 2 * index; }
@@ -275,19 +265,9 @@ void Generate_Rule_Lkoms(const LkomGen* rule) {
 
 void Generate_Lkoms_Keep_Selection() {
   // Every row keeps its own mark, however many actions the rule has.
-  static std::vector<int> kept;
+  std::vector<int>& kept = Checkgen_State.lkom_gen.kept;
   kept.resize(static_cast<std::size_t>(Einw_Rows_Used));
   for (int a = 0; a < Einw_Rows_Used; ++a) kept[a] = Einw_Rows[a].selected;
   Do_Generate_Lkoms();
   for (int a = 0; a < Einw_Rows_Used; ++a) Einw_Rows[a].selected = kept[a];
-}
-
-void Reset_Lkom_Gen() {
-  Reset_Lkom_States();
-  Gen_First_Lkom = nullptr;
-  Gen_Progress_X = Gen_Progress_Y = -1;
-  Gen_Shortcuts = {1, 1};
-  run = RunState{};
-  scratch.entries.clear();
-  scratch.entries.shrink_to_fit();
 }

@@ -24,10 +24,10 @@
 // Update_Nchw_Generation reuses the count of a rule whose generator inputs are byte for byte
 // those of an earlier uninterrupted run (nchw_update.cpp). Gen_Shortcuts switches both.
 //
-// Module state (lkom_states.cpp, lkom_gen.cpp): the alternative-group arrays (sized from the
-// highest group number in use), the per-run tables of load-case factors and admission lists,
-// the state counter, Gen_First_Lkom, the progress position and the
-// shortcut switches. Reset_Lkom_Gen restores the start values.
+// Module state (Checkgen_State.lkom_states and .lkom_gen, checkgen_state.h): the alternative-group
+// arrays (sized from the highest group number in use), the per-run tables of load-case factors and
+// admission lists, the state counter, Gen_First_Lkom, the progress position and the shortcut
+// switches. Reset_Checkgen_State restores the start values.
 #pragma once
 
 #include <vector>
@@ -39,19 +39,19 @@ struct LkomGen;
 // The alternative groups of the current state: members (load cases first, then folders, each
 // in row order) and the 1-based ordinal of the chosen member, per group 1..Alt_Group_Count
 // (index 0 unused).
-extern int Alt_Group_Count;
-extern std::vector<int> Alt_Members, Alt_Choice;
+extern int& Alt_Group_Count;
+extern std::vector<int> &Alt_Members, &Alt_Choice;
 
 // The collective of the current page while a run creates collectives; null after a run.
-extern Lkom* Gen_First_Lkom;
+extern Lkom*& Gen_First_Lkom;
 // Position of the progress bar: 0 or less centred and framed, else at (x, y) unframed.
-extern int Gen_Progress_X, Gen_Progress_Y;
+extern int &Gen_Progress_X, &Gen_Progress_Y;
 
 struct GenShortcuts {
   int freeze_unused;  // load cases that cannot change a collective leave the counter
   int reuse_results;  // unchanged rules are not enumerated again
 };
-extern GenShortcuts Gen_Shortcuts;
+extern GenShortcuts& Gen_Shortcuts;
 
 // The enumeration (lkom_states.cpp).
 // With first set: makes the first state, 1. Otherwise the next state, 1, or 0 when none.
@@ -72,5 +72,3 @@ void Do_Generate_Lkoms();
 void Generate_Rule_Lkoms(const LkomGen* rule);
 // Do_Generate_Lkoms that gives every action row its `selected` back.
 void Generate_Lkoms_Keep_Selection();
-
-void Reset_Lkom_Gen();

@@ -11,6 +11,7 @@
 #include <cstdio>
 #include <vector>
 
+#include "checkgen/checkgen_state.h"
 #include "checkgen/design_situation.h"
 #include "checkgen/factor_choice.h"
 #include "checkgen/gen_factor_page.h"
@@ -47,15 +48,9 @@ constexpr int kTabPages[] = {1, 4, 2, 3};
 constexpr const char* kTabNames[] = {"allgemein", "Faktorisierung", "Lastfallgruppierungen",
                                      "Die Lastfälle wirken ..."_cp};
 
-struct Remembered {
-  int centre_x = -1, centre_y = -1;
-  void (*show_page)(Nchw*, LkomGen*) = nullptr;
-};
+using Remembered = LkomGenerationRemembered;
 
-Remembered& remembered() {
-  static Remembered r;
-  return r;
-}
+Remembered& remembered() { return Checkgen_State.lkom_generation.remembered; }
 
 bool allows_collectives(const Nchw* check) {
   return check != nullptr && check->typ != nullptr &&
@@ -311,7 +306,7 @@ void build_page2(Sheet& s) {
                                                     slider_paint, nullptr, 1);
   s.elements[2].push_back(slider_area);
   s.elements[2].push_back(Add_HSlider_to_Scrollable_Area(slider_area, 5, 10, -1, 0));
-  static char pairs[8][4];
+  char (&pairs)[8][4] = Checkgen_State.lkom_generation.pairs;
   for (int p = 0; p < 8; ++p) {
     std::snprintf(pairs[p], sizeof pairs[p], "%d-%d", p + 1, p + 2);
     page_text(s, 2, 280 + 28 * p, 344, pairs[p], kSmall);
@@ -506,5 +501,3 @@ int Edit_Lkom_Generation(LkomGen* rule) {
 void Set_Gen_Show_Page(void (*show)(Nchw* check, LkomGen* rule)) {
   remembered().show_page = show;
 }
-
-void Reset_Lkom_Generation() { remembered() = Remembered{}; }

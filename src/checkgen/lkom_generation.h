@@ -9,9 +9,10 @@
 // was not taken over stay in Lkom_Collector until the next run. The caller has published the
 // load-structure tables and built the factor tables (Build_Factor_Tables).
 //
-// Module state (lkom_generation.cpp): the sheet's centre (the screen centre at first use,
-// then where the user left it) and the entry point through which the check editor's dialog
-// shows the page of the rule or check that a takeover leaves; Reset_Lkom_Generation.
+// Module state (Checkgen_State.lkom_generation, checkgen_state.h): the sheet's centre (the screen
+// centre at first use, then where the user left it) and the entry point through which the check
+// editor's dialog shows the page of the rule or check that a takeover leaves;
+// Reset_Checkgen_State.
 #pragma once
 
 struct Nchw;
@@ -24,5 +25,3 @@ int Edit_Lkom_Generation(LkomGen* rule);
 // The check editor's dialog shows the page of the rule (or of the check when the rule is
 // null) while it is open; null: nothing is shown.
 void Set_Gen_Show_Page(void (*show)(Nchw* check, LkomGen* rule));
-
-void Reset_Lkom_Generation();

@@ -3,9 +3,6 @@
 
 #include <algorithm>
 
-int Lkom_Limit_Rule = 3000, Lkom_Limit_Gen = 3000, Lkom_Limit_Mid = 2000, Lkom_Limit_Now = 100;
-int LkomGen_Defaults[kLkomGenDefaults] = {0, 0, 0, 1, 1};
-
 namespace {
 
 void put(int* target, int value) {
@@ -37,11 +34,4 @@ void Set_LkomGen_Defaults(int s3, int s4, int s5, int s6, int s7) {
 void Get_LkomGen_Defaults(int* s3, int* s4, int* s5, int* s6, int* s7) {
   int* targets[kLkomGenDefaults] = {s3, s4, s5, s6, s7};
   for (int i = 0; i < kLkomGenDefaults; ++i) put(targets[i], LkomGen_Defaults[i]);
-}
-
-void Reset_Lkom_Limits() {
-  Lkom_Limit_Rule = Lkom_Limit_Gen = 3000;
-  Lkom_Limit_Mid = 2000;
-  Lkom_Limit_Now = 100;
-  Set_LkomGen_Defaults(0, 0, 0, 1, 1);
 }

@@ -7,6 +7,7 @@
 
 #include "base/screen_text.h"
 #include "base/text_buffers.h"
+#include "checkgen/checkgen_state.h"
 #include "checkgen/lkom_gen.h"
 #include "checkgen/lkom_table.h"
 #include "checkgen/nchw_model.h"
@@ -25,16 +26,9 @@ constexpr int kColumn = 35, kRow = 18;
 // title bar, "Lastfälle ....", the numbers and the rotated labels.
 constexpr int kNameWidth = 180, kSideFrame = 20, kHeads = 135, kFirstRow = 92;
 
-struct Overview {
-  int centre_x = -1, centre_y = -1;
-  bool colours = false;
-  int blue = 0, grey = 0, red = 0;
-};
+using Overview = LkomOverviewOverview;
 
-Overview& state() {
-  static Overview o;
-  return o;
-}
+Overview& state() { return Checkgen_State.lkom_overview.overview; }
 
 int columns_of(const Nchw* check) {
   const bool imperfections = check->typ != nullptr && check->typ->rechenmodus == 2;
@@ -141,5 +135,3 @@ void Show_Lkom_Overview() {
   o.centre_x = x1 + width / 2 + moved_x;
   o.centre_y = y1 + height / 2 + moved_y;
 }
-
-void Reset_Lkom_Overview() { state() = Overview{}; }

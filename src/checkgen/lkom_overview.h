@@ -5,8 +5,9 @@
 // The sheet is as large as its table: 35 pixels per column and 18 per collective, plus the
 // frame and the heads (135 pixels in height), at most the screen less 15 pixels.
 //
-// Module state (lkom_overview.cpp): the sheet's centre (the screen centre at first use, then
-// where the user left it) and the colours (made on first use); Reset_Lkom_Overview.
+// Module state (Checkgen_State.lkom_overview, checkgen_state.h): the sheet's centre (the screen
+// centre at first use, then where the user left it) and the colours (made on first use);
+// Reset_Checkgen_State.
 #pragma once
 
 struct Nchw;
@@ -15,5 +16,3 @@ struct Nchw;
 void Show_Lkom_Overview();
 // The size of the overview sheet of the check's collectives.
 void Lkom_Overview_Size(const Nchw* check, int* width, int* height);
-
-void Reset_Lkom_Overview();

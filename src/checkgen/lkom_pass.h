@@ -29,7 +29,7 @@ struct LkomRunRows {
   std::vector<unsigned char> imperf_used;
   std::vector<double> imperf_factor;
 };
-extern LkomRunRows Gen_Run;
+extern LkomRunRows& Gen_Run;
 
 // Fills Gen_Run and the alternative-group tables from the loaded rule and factor tables.
 void Prepare_Lkom_Run();
@@ -43,5 +43,3 @@ int Advance_Lkom_State();
 int Lkom_State_Admitted(const LkomPass& pass);
 // ψ of a load-case row's entry under the loaded superposition rule and the pass value.
 double Lkom_Entry_Psi(int row, int pass_value);
-
-void Reset_Lkom_States();

@@ -7,11 +7,12 @@
 // change one load case, so the counter and the admission tests only touch the rows that can
 // matter; the per-run tables below are reused from run to run without reallocating.
 //
-// Module state: Alt_Group_Count, Alt_Members, Alt_Choice and the per-run and per-pass
-// tables of the anonymous namespace.
+// Module state (Checkgen_State.lkom_states): Alt_Group_Count, Alt_Members, Alt_Choice and the
+// per-run and per-pass tables of the anonymous namespace.
 #include <algorithm>
 #include <cstdlib>
 
+#include "checkgen/checkgen_state.h"
 #include "checkgen/gen_rules.h"
 #include "checkgen/gen_state.h"
 #include "checkgen/lkom_gen.h"
@@ -19,23 +20,20 @@
 #include "checkgen/nw_katalog.h"
 #include "loadeditor/einw_tables.h"
 
-int Alt_Group_Count = 0;
-std::vector<int> Alt_Members, Alt_Choice;
-
-LkomRunRows Gen_Run;
-
 namespace {
 
 // Members of every group in ordinal order: load-case rows (kind 2), then folder rows (kind 4).
-std::vector<int> member_start;  // members of group g: [member_start[g], member_start[g + 1])
-std::vector<GenRef> members;
+std::vector<int>& member_start = Checkgen_State.lkom_states.member_start;
+std::vector<GenRef>& members = Checkgen_State.lkom_states.members;
 // The load cases that make up the binary counter of the pass, in row order.
-std::vector<int> digits;
+std::vector<int>& digits = Checkgen_State.lkom_states.digits;
 // Rows the admission tests read: load cases with a mode of 2 or less, imperfections likewise,
 // load cases of the pass's action.
-std::vector<int> moded_rows, moded_imperfs, action_rows;
+std::vector<int>& moded_rows = Checkgen_State.lkom_states.moded_rows;
+std::vector<int>& moded_imperfs = Checkgen_State.lkom_states.moded_imperfs;
+std::vector<int>& action_rows = Checkgen_State.lkom_states.action_rows;
 // Load cases of actions of table kind above 1 other than the pass's action (DIN 18800).
-std::vector<int> other_variable_rows;
+std::vector<int>& other_variable_rows = Checkgen_State.lkom_states.other_variable_rows;
 
 constexpr int kFolderMember = 4;
 
@@ -341,18 +339,4 @@ int Lkom_State_Admitted(const LkomPass& pass) {
     return some_unfavourable(action_rows) ? 1 : 0;
   }
   return 1;
-}
-
-void Reset_Lkom_States() {
-  Alt_Group_Count = 0;
-  Alt_Members.clear();
-  Alt_Choice.clear();
-  member_start.clear();
-  members.clear();
-  digits.clear();
-  moded_rows.clear();
-  moded_imperfs.clear();
-  action_rows.clear();
-  other_variable_rows.clear();
-  Gen_Run = LkomRunRows{};
 }

@@ -20,8 +20,6 @@
 #include "loads/combination_factors.h"
 #include "platform/text/cp850.h"
 
-const Nchw* Lkom_Table_Nchw = nullptr;
-
 namespace {
 
 constexpr int kAcc = kSituationAccidental;
@@ -308,5 +306,3 @@ int Lkom_Bit_Index(int value) {
   for (; value >= 2; value >>= 1) ++i;
   return i;
 }
-
-void Reset_Lkom_Table() { Lkom_Table_Nchw = nullptr; }

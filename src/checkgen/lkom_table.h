@@ -13,8 +13,8 @@
 // out 0, are told in message boxes unless Factor_Table_Quiet (user_extr.h) is set; the table
 // is built all the same.
 //
-// Module state (lkom_table.cpp): Lkom_Table_Nchw, the check whose options the bridge rules
-// read (null: none, and the bridge rules give no table).
+// Module state (Checkgen_State.lkom_table, checkgen_state.h): Lkom_Table_Nchw, the check whose
+// options the bridge rules read (null: none, and the bridge rules give no table).
 #pragma once
 
 #include <vector>
@@ -23,7 +23,7 @@
 
 struct NchwTyp;
 
-extern const Nchw* Lkom_Table_Nchw;
+extern const Nchw*& Lkom_Table_Nchw;
 
 // Entries of the selected rows with the given γ tables (favourable, unfavourable; six values
 // by table kind) and ψ tables (eleven by category) of the leading and the other actions; γ
@@ -49,5 +49,3 @@ const LkomEntry* Find_Lkom_Entry(const Lkom* lkom, int nr);
 // The position of the highest set bit of a rule, kind or combination value (0 below 2): the
 // index of its entry in the dialogs' lists.
 int Lkom_Bit_Index(int value);
-
-void Reset_Lkom_Table();

@@ -7,6 +7,7 @@
 
 #include <algorithm>
 
+#include "checkgen/checkgen_state.h"
 #include "checkgen/design_situation.h"
 #include "checkgen/lastf_selection.h"
 #include "checkgen/lkom_table.h"
@@ -34,14 +35,9 @@ struct Sheet {
   int area_x1 = 0, area_y1 = 0, area_x2 = 0, area_y2 = 0;
 };
 
-struct Remembered {
-  int centre_x = -1, centre_y = -1;
-};
+using Remembered = LkomTableEditRemembered;
 
-Remembered& remembered() {
-  static Remembered r;
-  return r;
-}
+Remembered& remembered() { return Checkgen_State.lkom_table_edit.remembered; }
 
 constexpr const char* kRules[] = {"DIN 1055-100", "Eurocode", "DIN 18800", "charakteristisch",
                                   "DIN 1072", "Brückenbau"_cp};
@@ -232,5 +228,3 @@ int Edit_Lkom_Table(const NchwTyp* typ, Lkom* lkom) {
   m.centre_y = y1 + kHeight / 2 + moved_y;
   return result;
 }
-
-void Reset_Lkom_Table_Edit() { remembered() = Remembered{}; }

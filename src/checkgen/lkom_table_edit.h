@@ -6,8 +6,8 @@
 // The dialog leaves the view state of the selection list (Einw_View_Lastf, Einw_View_Mode)
 // and the marks of the published rows as it set them.
 //
-// Module state (lkom_table_edit.cpp): the sheet's centre (the screen centre at first use,
-// then where the user left it); Reset_Lkom_Table_Edit.
+// Module state (Checkgen_State.lkom_table_edit, checkgen_state.h): the sheet's centre (the screen
+// centre at first use, then where the user left it); Reset_Checkgen_State.
 #pragma once
 
 struct NchwTyp;
@@ -17,5 +17,3 @@ struct Lkom;
 // and its new entries (none when the type allows no collective tables in the calculation
 // mode, or when nothing is selected).
 int Edit_Lkom_Table(const NchwTyp* typ, Lkom* lkom);
-
-void Reset_Lkom_Table_Edit();

@@ -5,6 +5,7 @@
 #include <cstring>
 #include <initializer_list>
 
+#include "checkgen/checkgen_state.h"
 #include "checkgen/factor_choice.h"
 #include "checkgen/gen_rules.h"
 #include "checkgen/lkom_gen.h"
@@ -14,9 +15,6 @@
 #include "checkgen/nchw_model.h"
 #include "platform/text/cp850.h"
 #include "platform/winlib/winlib.h"
-
-int Keep_Lkoms_Flag = 1;
-int Lkom_Gen_Dialog_Options = 0;
 
 namespace {
 
@@ -28,14 +26,9 @@ constexpr int kNoRules = 0x800;
 // on the transparent grey.
 constexpr const char* kPicture = "nchwgene.bmp";
 
-struct Centre {
-  int x = -1, y = -1;
-};
+using Centre = LkomTakeoverCentre;
 
-Centre& centre() {
-  static Centre c;
-  return c;
-}
+Centre& centre() { return Checkgen_State.lkom_takeover.centre; }
 
 // What the sheet may offer for a run of n collectives.
 struct Offer {
@@ -237,10 +230,4 @@ LkomGen* Take_Over_Lkoms(Nchw* check, LkomGen* rule, int choice, int delete_old)
     l->nchw = check;
   }
   return rule;
-}
-
-void Reset_Lkom_Takeover() {
-  Keep_Lkoms_Flag = 1;
-  Lkom_Gen_Dialog_Options = 0;
-  centre() = Centre{};
 }

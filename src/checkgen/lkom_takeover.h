@@ -7,8 +7,9 @@
 // the limit; "jetzt" is refused above Lkom_Limit_Now, saving above Lkom_Limit_Rule and
 // whenever Lkom_Limit_Rule is 0 or less or the check editor's options forbid new rules.
 //
-// Module state (lkom_takeover.cpp): Keep_Lkoms_Flag, Lkom_Gen_Dialog_Options and the sheet's
-// centre (the screen centre at first use, then where the user left it).
+// Module state (Checkgen_State.lkom_takeover, checkgen_state.h): Keep_Lkoms_Flag,
+// Lkom_Gen_Dialog_Options and the sheet's centre (the screen centre at first use, then where the
+// user left it).
 #pragma once
 
 struct Nchw;
@@ -16,10 +17,10 @@ struct LkomGen;
 
 // 0 when "bestehende Lastkollektive zum Nachweis vorher löschen" was ticked the last time
 // the sheet was left, 1 otherwise.
-extern int Keep_Lkoms_Flag;
+extern int& Keep_Lkoms_Flag;
 // The options of the check editor's dialog that opened the generation; bit 0x800 offers no
 // saving of rules.
-extern int Lkom_Gen_Dialog_Options;
+extern int& Lkom_Gen_Dialog_Options;
 
 enum LkomTakeover { kTakeoverNow = 0, kTakeoverSave = 1 };
 
@@ -33,5 +34,3 @@ int Edit_Lkom_Takeover(const Nchw* check, const LkomGen* rule, int n, int* choic
 // the generator's state as the rule (a new one when none was edited). The rule that stays
 // (null when none).
 LkomGen* Take_Over_Lkoms(Nchw* check, LkomGen* rule, int choice, int delete_old);
-
-void Reset_Lkom_Takeover();

@@ -7,10 +7,6 @@
 #include "checkgen/nchw_model.h"
 #include "platform/winlib/message.h"
 
-LkomRBTree* LKOM_RBTree = nullptr;
-int Gen_Tree_In_Use = 0;
-Nchw* Lkom_Collector = nullptr;
-
 namespace {
 
 constexpr double kFactorTolerance = 0.001;

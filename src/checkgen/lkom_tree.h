@@ -11,9 +11,9 @@
 // Compare_Lkom's factor tolerance (0.001) is not transitive, so the order must never be
 // handed to a standard sort, and tree and list search may disagree on near-duplicates.
 //
-// Module state (lkom_tree.cpp): LKOM_RBTree (one per run), Gen_Tree_In_Use and the collector
-// Lkom_Collector ("<automatisch generiert>", in no list), which lives to the end of the
-// process. Reset_Lkom_Tree releases all three.
+// Module state (Checkgen_State.lkom_tree, checkgen_state.h): LKOM_RBTree (one per run),
+// Gen_Tree_In_Use and the collector Lkom_Collector ("<automatisch generiert>", in no list), which
+// lives to the end of the process. Reset_Lkom_Tree releases all three.
 #pragma once
 
 struct Nchw;
@@ -38,9 +38,9 @@ struct LkomRBTree {
   LkomRBNode nil_node;
 };
 
-extern LkomRBTree* LKOM_RBTree;
-extern int Gen_Tree_In_Use;
-extern Nchw* Lkom_Collector;
+extern LkomRBTree*& LKOM_RBTree;
+extern int& Gen_Tree_In_Use;
+extern Nchw*& Lkom_Collector;
 
 // Negative, 0 or positive: by number of entries, then entry numbers in order, then factors
 // in order with an absolute tolerance of 0.001 (a difference of exactly 0.001 is equal).

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "base/text_buffers.h"
+#include "checkgen/checkgen_state.h"
 #include "checkgen/factor_rows.h"
 #include "checkgen/nchw_model.h"
 #include "checkgen/nchw_objects.h"
@@ -22,15 +23,11 @@ namespace {
 constexpr int kFont = 4096, kHintFont = 4098, kOverprint = 0x10000;
 constexpr int kGroups = 100;
 
-struct Colours {
-  int status = -1, hint = -1;
-};
-Colours colours;
+using Colours = NchwCheckColours;
+Colours& colours = Checkgen_State.nchw_check.colours;
 
-struct Remembered {
-  int centre_x = -1, centre_y = -1;
-};
-Remembered sheet;
+using Remembered = NchwCheckRemembered;
+Remembered& sheet = Checkgen_State.nchw_check.sheet;
 
 void make_colours() {
   if (colours.status < 0) colours.status = Nearest_Color_Index(0, 120, 0);
@@ -277,9 +274,4 @@ void Show_Nchw_Check() {
   sheet.centre_y = (y1 + y2) / 2 + moved_y;
   Undefine_View_Area(area);
   Undefine_Prop_Sheet();
-}
-
-void Reset_Nchw_Check() {
-  colours = Colours{};
-  sheet = Remembered{};
 }

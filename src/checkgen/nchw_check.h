@@ -7,8 +7,8 @@
 // 6) and advances by 20. The load-case rows' first working field counts the entries of a
 // collective.
 //
-// Module state (nchw_check.cpp): the report colours and the report sheet's remembered
-// centre; Reset_Nchw_Check.
+// Module state (Checkgen_State.nchw_check, checkgen_state.h): the report colours and the report
+// sheet's remembered centre; Reset_Checkgen_State.
 #pragma once
 
 int Check_Nchw_Checks(int area, int* y);
@@ -18,5 +18,3 @@ int Check_Nchw_Objects(int area, int* y);
 // The four checks and the warning on the total of collectives; the number of findings.
 int Check_Nchw_State(int area, int* y);
 void Show_Nchw_Check();
-
-void Reset_Nchw_Check();

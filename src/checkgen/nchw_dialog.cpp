@@ -8,6 +8,7 @@
 
 #include "annex/ec0_factors.h"
 #include "base/text_buffers.h"
+#include "checkgen/checkgen_state.h"
 #include "checkgen/factor_rows.h"
 #include "checkgen/gen_rules.h"
 #include "checkgen/gen_state.h"
@@ -79,25 +80,11 @@ constexpr const char* kInfoLines[] = {
     "zunächst Einwirkungen und Lastfälle komplett"_cp,  "zu beschreiben.",
     "Weitere Informationen zu diesem Themenbereich:", "siehe Online-Hilfe"};
 
-struct Run {
-  NchwArgs args{};
-  int x0 = 0, y0 = 0;  // the sheet where it opened
-  int dx = 0, dy = 0;  // how far the user moved it since
-  int button[15] = {};  // handle by return code
-  int extra[kNchwExtraButtons] = {};
-  TreeViewWindow window{};
-  TreeViewColours colours{};
-};
+using Run = NchwDialogRun;
 
-struct DialogState {
-  int cx = -1, cy = -1;  // remembered centre; unset until the first call
-  Run run;
-};
+using DialogState = NchwDialogDialogState;
 
-DialogState& state() {
-  static DialogState s;
-  return s;
-}
+DialogState& state() { return Checkgen_State.nchw_dialog.dialog; }
 
 Run& run() { return state().run; }
 int options() { return run().args.options; }
@@ -758,5 +745,3 @@ int Edit_Nchw(NchwArgs* args) {
 }
 
 int Edit_Nchw_Default() { return Edit_Nchw(nullptr); }
-
-void Reset_Nchw_Dialog() { state() = DialogState{}; }

@@ -7,11 +7,11 @@
 // the extra buttons 47 to 50 (Nchw_Extra_Buttons), the tree window above 50; the sheet's own
 // close 8, moved 12, key 9 and OK short key 11.
 //
-// Module state (nchw_dialog.cpp): the sheet's remembered centre (the screen centre at the
-// first call, moved by the user's displacement at every end), and for the time of one call
-// the argument record, the button handles, the sheet's displacement, the tree window and the
-// tree colours to restore. Nchw_Tree_Window, Nchw_Editor_Filter, Nchw_Scopes_Hidden and
-// Lkom_Gen_Dialog_Options are set only while the dialog runs.
+// Module state (Checkgen_State.nchw_dialog, checkgen_state.h): the sheet's remembered centre (the
+// screen centre at the first call, moved by the user's displacement at every end), and for the
+// time of one call the argument record, the button handles, the sheet's displacement, the tree
+// window and the tree colours to restore. Nchw_Tree_Window, Nchw_Editor_Filter, Nchw_Scopes_Hidden
+// and Lkom_Gen_Dialog_Options are set only while the dialog runs.
 #pragma once
 
 struct NchwArgs;
@@ -32,5 +32,3 @@ inline constexpr int kNchwFullScreen = 0x1000;
 // published actions or load cases (after the message).
 int Edit_Nchw(NchwArgs* args);
 int Edit_Nchw_Default();
-
-void Reset_Nchw_Dialog();

@@ -5,6 +5,8 @@
 // own message instead of ending the program.
 #include "checkgen/nchw_model.h"
 
+#include "checkgen/checkgen_state.h"
+
 #include <cstdlib>
 #include <cstring>
 #include <new>
@@ -14,26 +16,20 @@
 #include "platform/winlib/draw.h"
 #include "platform/winlib/message.h"
 
-Nchw* Nchw_Head = nullptr;
-Nchw* Nchw_Tail = nullptr;
-int Cur_Nchw_Nr = -1, Cur_Extr_Nr = -1, Cur_Lkom_Nr = -1, Cur_LkomGen_Nr = -1;
-Nchw* Nchw_Page = nullptr;
-Extr* Extr_Page = nullptr;
-Lkom* Lkom_Page = nullptr;
-LkomGen* LkomGen_Page = nullptr;
-void* Nchw_Tree = nullptr;
-void* Nchw_Tree_Root_Item = nullptr;
-void* Nchw_Tree_Window = nullptr;
-char Nchw_Help_Key[kNchwHelpKeyMax + 1] = "XNCHW_GLOBAL";
-int Nchw_Annotation_Hook = 0;
-
 namespace {
 
 void no_block() {}
 void print_nothing(std::FILE*, int, int, const int*, int, int) {}
 
-NchwNoBlockHook no_block_hook = no_block;
-PrintNchwObjectHook print_object_hook = print_nothing;
+}  // namespace
+
+const NchwNoBlockHook kNchwNoBlockDefault = no_block;
+const PrintNchwObjectHook kNchwPrintObjectDefault = print_nothing;
+
+namespace {
+
+NchwNoBlockHook& no_block_hook = Checkgen_State.nchw_model.no_block_hook;
+PrintNchwObjectHook& print_object_hook = Checkgen_State.nchw_model.print_object_hook;
 
 // RGB of the colour sets, -1 in the red component for "no colour".
 struct Rgb {
@@ -42,8 +38,8 @@ struct Rgb {
 constexpr Rgb kNone = {-1, 0, 0};
 constexpr Rgb kBlack = {0, 0, 0};
 constexpr Rgb kWhite = {255, 255, 255};
-constexpr int kColourSets = 8;
-constexpr int kMaxSetColours = 7;
+constexpr int kColourSets = kNchwColourSets;
+constexpr int kMaxSetColours = kNchwMaxSetColours;
 struct ColourSet {
   int count;
   Rgb colours[kMaxSetColours];
@@ -58,8 +54,8 @@ constexpr ColourSet kColourSetTable[kColourSets] = {
     {3, {kBlack, {0, 0, 255}, kWhite}},
     {2, {{255, 0, 0}, kWhite}},
 };
-int colour_sets[kColourSets][kMaxSetColours];
-bool colour_set_filled[kColourSets] = {};
+int (&colour_sets)[kColourSets][kMaxSetColours] = Checkgen_State.nchw_model.colour_sets;
+bool (&colour_set_filled)[kColourSets] = Checkgen_State.nchw_model.colour_set_filled;
 
 void creation_failed(const char* what) {
   Init_Message();
@@ -294,16 +290,4 @@ void Nchw_No_Block_Hook() { no_block_hook(); }
 void Print_Nchw_Object_Hook(std::FILE* file, int typ_id, int nchw_nr, const int* options,
                             int object_kind, int object_nr) {
   print_object_hook(file, typ_id, nchw_nr, options, object_kind, object_nr);
-}
-
-void Reset_Nchw_Model() {
-  Reset_Nchw_Tree();
-  Free_Nchw_List();
-  Cur_Nchw_Nr = Cur_Extr_Nr = Cur_Lkom_Nr = Cur_LkomGen_Nr = -1;
-  Nchw_Tree = Nchw_Tree_Root_Item = Nchw_Tree_Window = nullptr;
-  std::strcpy(Nchw_Help_Key, "XNCHW_GLOBAL");
-  Nchw_Annotation_Hook = 0;
-  for (bool& f : colour_set_filled) f = false;
-  no_block_hook = no_block;
-  print_object_hook = print_nothing;
 }

@@ -14,9 +14,10 @@
 // text blocks give it) and its scope lists, a rule its factor rows, a collective and a
 // generation rule their entries and tables.
 //
-// Module state (nchw_model.cpp): the check list, the current numbers and pages of the
-// editor, the tree handles (the tree exists only while the editor's dialog shows its tree
-// window), the help key, the annotation switch, the colour sets and the application hooks.
+// Module state (Checkgen_State.nchw_model, checkgen_state.h): the check list, the current numbers
+// and pages of the editor, the tree handles (the tree exists only while the editor's dialog shows
+// its tree window), the help key, the annotation switch, the colour sets and the application
+// hooks.
 #pragma once
 
 #include <cstdio>
@@ -136,21 +137,21 @@ struct LkomGen {
 
 // --- Module state ----------------------------------------------------------------------
 
-extern Nchw* Nchw_Head;
-extern Nchw* Nchw_Tail;
-extern int Cur_Nchw_Nr, Cur_Extr_Nr, Cur_Lkom_Nr, Cur_LkomGen_Nr;  // -1 none
+extern Nchw*& Nchw_Head;
+extern Nchw*& Nchw_Tail;
+extern int &Cur_Nchw_Nr, &Cur_Extr_Nr, &Cur_Lkom_Nr, &Cur_LkomGen_Nr;  // -1 none
 // The objects whose page the editor shows (null none).
-extern Nchw* Nchw_Page;
-extern Extr* Extr_Page;
-extern Lkom* Lkom_Page;
-extern LkomGen* LkomGen_Page;
+extern Nchw*& Nchw_Page;
+extern Extr*& Extr_Page;
+extern Lkom*& Lkom_Page;
+extern LkomGen*& LkomGen_Page;
 // The editor's tree view, its root item and the dialog's tree window (null outside the
 // dialog: the tree operations then do nothing).
-extern void* Nchw_Tree;
-extern void* Nchw_Tree_Root_Item;
-extern void* Nchw_Tree_Window;
-extern char Nchw_Help_Key[kNchwHelpKeyMax + 1];
-extern int Nchw_Annotation_Hook;
+extern void*& Nchw_Tree;
+extern void*& Nchw_Tree_Root_Item;
+extern void*& Nchw_Tree_Window;
+extern char (&Nchw_Help_Key)[kNchwHelpKeyMax + 1];
+extern int& Nchw_Annotation_Hook;
 
 // --- Creation and freeing ----------------------------------------------------------------
 // On allocation failure the box "Speicherallokierungsfehler" names the object, null comes
@@ -222,5 +223,3 @@ void Set_Print_Nchw_Object_Hook(PrintNchwObjectHook hook);
 void Nchw_No_Block_Hook();
 void Print_Nchw_Object_Hook(std::FILE* file, int typ_id, int nchw_nr, const int* options,
                             int object_kind, int object_nr);
-
-void Reset_Nchw_Model();

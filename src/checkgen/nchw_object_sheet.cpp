@@ -2,6 +2,7 @@
 #include <algorithm>
 #include <cstdio>
 
+#include "checkgen/checkgen_state.h"
 #include "checkgen/nchw_objects.h"
 #include "platform/grft/tree_images.h"
 #include "platform/text/cp850.h"
@@ -13,13 +14,11 @@ constexpr int kWidth = 606, kHeight = 429;
 constexpr int kOk = 1, kCancel = 2, kAll = 3, kNone = 4, kInvert = 5, kArea = 6, kHelp = 7;
 constexpr int kLeft = 10, kTop = 14, kFont = 4096;
 
-struct Remembered {
-  int centre_x = -1, centre_y = -1;
-};
-Remembered remembered;
+using Remembered = NchwObjectSheetRemembered;
+Remembered& remembered = Checkgen_State.nchw_object_sheet.remembered;
 
-NchwObjectTable* shown = nullptr;
-int column_width = 0;
+NchwObjectTable*& shown = Checkgen_State.nchw_object_sheet.shown;
+int& column_width = Checkgen_State.nchw_object_sheet.column_width;
 
 int entry_x(int i) { return kLeft + 18 + (i / kNchwObjectRows) * column_width; }
 int entry_y(int i) { return kTop + (i % kNchwObjectRows) * kNchwObjectRowStep; }

@@ -10,9 +10,6 @@
 #include "checkgen/nchw_model.h"
 #include "checkgen/nw_katalog.h"
 
-NchwObjectTable Nchw_Objects[kNchwObjectKinds];
-int Nchw_Objects_Kind = 0;
-
 namespace {
 
 constexpr int kListFont = 4096;
@@ -80,9 +77,4 @@ std::vector<int> Filter_Nchw_Scope_List(std::vector<int> list, int kind) {
   for (const NchwObject& o : t->objects)
     if (o.selected) kept.push_back(o.nr);
   return kept;
-}
-
-void Reset_Nchw_Objects() {
-  for (NchwObjectTable& t : Nchw_Objects) t = NchwObjectTable{};
-  Nchw_Objects_Kind = 0;
 }

@@ -6,9 +6,9 @@
 // A scope list is held as in Nchw::scope_list: the count, then that many object numbers; an
 // empty vector is no list.
 //
-// Module state (nchw_objects.cpp): the nine tables (objects with their selected marks, the
-// allocated count, the widest label in pixels) and Nchw_Objects_Kind, the kind last worked
-// on. Reset_Nchw_Objects frees them.
+// Module state (Checkgen_State.nchw_objects, checkgen_state.h): the nine tables (objects with
+// their selected marks, the allocated count, the widest label in pixels) and Nchw_Objects_Kind,
+// the kind last worked on. Reset_Checkgen_State frees them.
 #pragma once
 
 #include <vector>
@@ -29,8 +29,8 @@ struct NchwObjectTable {
   int width = 0;                    // widest label in font 4096
 };
 
-extern NchwObjectTable Nchw_Objects[kNchwObjectKinds];
-extern int Nchw_Objects_Kind;
+extern NchwObjectTable (&Nchw_Objects)[kNchwObjectKinds];
+extern int& Nchw_Objects_Kind;
 
 // Frees the kind's table and makes room for count objects (kinds above 8 ignored).
 void Alloc_Nchw_Objects(int kind, int count);
@@ -45,8 +45,6 @@ std::vector<int> Filter_Nchw_Scope_List(std::vector<int> list, int kind);
 // The object numbers scope s of the check covers: every object of the scope's kind for
 // "für alle %s", the selected ones for "für ausgewählte %s", none for "nicht für %s".
 std::vector<int> Nchw_Scope_Objects(const Nchw* check, int s);
-
-void Reset_Nchw_Objects();
 
 // The sheet "Auswahl der %s" (kind name) in which the user picks objects of a kind for a
 // scope: the kind's objects in columns of 20, the listed ones selected. OK gives the

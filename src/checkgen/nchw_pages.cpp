@@ -11,6 +11,7 @@
 
 #include "base/screen_text.h"
 #include "base/text_buffers.h"
+#include "checkgen/checkgen_state.h"
 #include "checkgen/lkom_limits.h"
 #include "checkgen/nchw_objects.h"
 #include "checkgen/nchw_services.h"
@@ -57,16 +58,9 @@ constexpr int kLkomButtonAt[9][2] = {
     {167, kLkomRowY[1]}}; // 41 factor with gamma
 constexpr int kLkomPictureX = 260;
 
-struct Pages {
-  int x = 0, y = 0;  // the dialog's origin
-  NchwPageVars vars;
-  NchwPageControls controls;
-};
+using Pages = NchwPagesPages;
 
-Pages& pages() {
-  static Pages p;
-  return p;
-}
+Pages& pages() { return Checkgen_State.nchw_pages.pages; }
 
 void text(int x, int y, const char* s, int font = kFont, int colour = BLACK_CI) {
   Pop_RFont(font);
@@ -360,8 +354,6 @@ void Show_LkomGen_Page(LkomGen* gen) {
   LkomGen_Page = gen;
   make_current(gen->nchw, &Cur_LkomGen_Nr, gen->nr);
 }
-
-int Nchw_Scopes_Hidden = 0;
 
 namespace {
 
@@ -765,9 +757,4 @@ int Nchw_Tree_Event(void* view, void* item, int event, void* extra) {
   }
   if (event & TREEVIEW_EVENT_OPEN) return Default_TreeView_Check_Event_Fct(tree, element, event, extra);
   return 0;
-}
-
-void Reset_Nchw_Pages() {
-  pages() = Pages{};
-  Nchw_Scopes_Hidden = 0;
 }

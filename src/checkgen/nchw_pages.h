@@ -4,8 +4,8 @@
 // the variables, switch the controls and draw their texts into the page pane. The
 // collective page's controls are made here (Add_Lkom_Page_Controls), the dialog places them.
 //
-// Module state (nchw_pages.cpp): the pane origin, the page variables and the control
-// handles; Reset_Nchw_Pages.
+// Module state (Checkgen_State.nchw_pages, checkgen_state.h): the pane origin, the page variables
+// and the control handles; Reset_Checkgen_State.
 #pragma once
 
 #include "checkgen/nchw_model.h"
@@ -100,7 +100,7 @@ void Hide_Nchw_Page();
 // analysis and options.
 void Draw_Nchw_Description();
 // The scopes are hidden (the scope rows stay off) while this is 1.
-extern int Nchw_Scopes_Hidden;
+extern int& Nchw_Scopes_Hidden;
 // A scope row's choice list changed (code: the row, 0 the top one): the choice goes into
 // the current check and the row's selection button follows it.
 void Set_Nchw_Scope_Choice(int code);
@@ -125,5 +125,3 @@ const char* NchwTyp_Material_Text(NchwTyp* typ);
 const char* NchwTyp_Extr_Text(const NchwTyp* typ);
 const char* NchwTyp_Lkom_Text(const NchwTyp* typ);
 const char* NchwTyp_Analysis_Text(const NchwTyp* typ);
-
-void Reset_Nchw_Pages();

@@ -9,6 +9,7 @@
 #include "base/file_replace.h"
 #include "base/text_file.h"
 #include "base/tokens.h"
+#include "checkgen/checkgen_state.h"
 #include "checkgen/lkom_limits.h"
 #include "checkgen/nchw_model.h"
 #include "checkgen/nchw_settings.h"
@@ -17,27 +18,15 @@
 #include "platform/winlib/draw.h"
 #include "platform/winlib/message.h"
 
-int Nchw_Use_Extr = 1;
-int Nchw_Calc_Mode = 0;
-int Nchw_Auto_LkomGen = 0;
-int Lkom_Total_Limit = -1;
-char Lkom_Limit_Program[kLkomProgramNameMax + 1] = "";
-NchwTypFilter Nchw_Editor_Filter = nullptr;
-NchwExtraButton Nchw_Extra_Buttons[kNchwExtraButtons] = {};
-int Nchw_Extra_Button_Count = 0;
-int Nchw_Print_Options = 1, Nchw_Print_Rules = 1, Nchw_Print_Objects = 1, Nchw_Print_Lkom_Table = 1;
-int Nchw_Print_Bookmarks = 0;
-char Nchw_Print_Prefix[kNchwPrintPrefixMax + 1] = "";
-
 namespace {
 
 constexpr const char* kDefaultDefName = "nachweis.def";
 constexpr const char* kDefaultValName = "nachweis.val";
 
-char def_name[kNchwFileNameMax + 1] = "nachweis.def";
-char val_name[kNchwFileNameMax + 1] = "nachweis.val";
-int (*extr_page_redraw)() = nullptr;
-NchwIconPicture icon_picture = {};
+char (&def_name)[kNchwFileNameMax + 1] = Checkgen_State.nchw_services.def_name;
+char (&val_name)[kNchwFileNameMax + 1] = Checkgen_State.nchw_services.val_name;
+int (*&extr_page_redraw)() = Checkgen_State.nchw_services.extr_page_redraw;
+NchwIconPicture& icon_picture = Checkgen_State.nchw_services.icon_picture;
 
 // Copies at most `max` characters of a text (null: empty) into a field of max + 1 bytes.
 void copy_cut(char* field, const char* text, int max) {
@@ -355,21 +344,4 @@ int Nchw_Has_Auto_Extr(const Nchw* nchw) {
 void Free_Nw_Katalog() {
   Free_Nchw_List();
   Free_Nw_Katalog_Types();
-}
-
-void Reset_Nchw_Services() {
-  Set_Nachweis_Def_Name(nullptr);
-  Set_Nachweis_Val_Name(nullptr);
-  Nchw_Use_Extr = 1;
-  Nchw_Calc_Mode = 0;
-  Nchw_Auto_LkomGen = 0;
-  Set_Lkom_Total_Limit(-1, "");
-  Nchw_Editor_Filter = nullptr;
-  for (NchwExtraButton& b : Nchw_Extra_Buttons) b = NchwExtraButton{};
-  Nchw_Extra_Button_Count = 0;
-  Set_Nchw_Print_Parts(1, 1, 1);
-  Nchw_Print_Lkom_Table = 1;
-  Set_Nchw_Print_Bookmarks(0, "");
-  extr_page_redraw = nullptr;
-  icon_picture = NchwIconPicture{};
 }

@@ -13,10 +13,10 @@
 // "_BOP.EIN" (the concrete material factors for the calculation side): "V2", then the eight
 // Material_Gamma values, each " %.2f", on one line.
 //
-// Module state (nchw_services.cpp): the two file names, the editor's switches below, the
-// collective limit with the program's name, the type filter, the extra buttons, the print
-// switches, the page redraw of a shown rule and the icon picture. Reset_Nchw_Services
-// restores the start values.
+// Module state (Checkgen_State.nchw_services, checkgen_state.h): the two file names, the editor's
+// switches below, the collective limit with the program's name, the type filter, the extra
+// buttons, the print switches, the page redraw of a shown rule and the icon picture.
+// Reset_Nchw_Services restores the start values.
 #pragma once
 
 #include <cstdio>
@@ -29,27 +29,27 @@ inline constexpr int kLkomProgramNameMax = 43;
 inline constexpr int kNchwExtraButtons = 4;
 inline constexpr int kNchwPrintPrefixMax = 47;
 
-extern int Nchw_Use_Extr;      // 1: checks carried by rules and collectives; 0 collectives only
-extern int Nchw_Calc_Mode;     // bit of extr_modes/lkom_modes that decides (nothing changes it)
-extern int Nchw_Auto_LkomGen;  // a new check without extremisation gets the standard rule
-extern int Lkom_Total_Limit;   // collectives the host allows in all; negative: no limit
-extern char Lkom_Limit_Program[kLkomProgramNameMax + 1];
+extern int& Nchw_Use_Extr;      // 1: checks carried by rules and collectives; 0 collectives only
+extern int& Nchw_Calc_Mode;     // bit of extr_modes/lkom_modes that decides (nothing changes it)
+extern int& Nchw_Auto_LkomGen;  // a new check without extremisation gets the standard rule
+extern int& Lkom_Total_Limit;   // collectives the host allows in all; negative: no limit
+extern char (&Lkom_Limit_Program)[kLkomProgramNameMax + 1];
 
 // Installed by the editor dialog for its time: non-zero accepts a check-type id.
 using NchwTypFilter = int (*)(int typ_id);
-extern NchwTypFilter Nchw_Editor_Filter;
+extern NchwTypFilter& Nchw_Editor_Filter;
 
 struct NchwExtraButton {
   char picture[51];
   char label[88];
   void (*handler)();
 };
-extern NchwExtraButton Nchw_Extra_Buttons[kNchwExtraButtons];
-extern int Nchw_Extra_Button_Count;
+extern NchwExtraButton (&Nchw_Extra_Buttons)[kNchwExtraButtons];
+extern int& Nchw_Extra_Button_Count;
 
-extern int Nchw_Print_Options, Nchw_Print_Rules, Nchw_Print_Objects, Nchw_Print_Lkom_Table;
-extern int Nchw_Print_Bookmarks;
-extern char Nchw_Print_Prefix[kNchwPrintPrefixMax + 1];
+extern int &Nchw_Print_Options, &Nchw_Print_Rules, &Nchw_Print_Objects, &Nchw_Print_Lkom_Table;
+extern int& Nchw_Print_Bookmarks;
+extern char (&Nchw_Print_Prefix)[kNchwPrintPrefixMax + 1];
 
 // --- File names ------------------------------------------------------------------------------
 
@@ -162,4 +162,6 @@ int Nchw_Has_Auto_Extr(const Nchw* nchw);
 // Frees every check, then the catalogue (count, head, tail, loaded flag cleared).
 void Free_Nw_Katalog();
 
+// Back to the start values (the tests reset this module singly); defined beside the record
+// in checkgen_state.cpp.
 void Reset_Nchw_Services();

@@ -9,8 +9,8 @@
 // and transient, accidental, fatigue, earthquake. The timber values follow DIN 1052:2008
 // (γM, kmod by load duration, kdef, deflection limits l / v).
 //
-// Module state (nchw_settings.cpp): every value below with its start value;
-// Reset_Nchw_Settings restores them.
+// Module state (Checkgen_State.nchw_settings, checkgen_state.h): every value below with its start
+// value; Reset_Checkgen_State restores them.
 #pragma once
 
 #include <array>
@@ -27,23 +27,23 @@ inline constexpr int kKmodClasses = 5;  // "ständig", "lang", "mittel", "kurz",
 inline constexpr int kHolzGrenzwerte = 6;
 inline constexpr int kMaterialGammas = 8;
 
-extern int Nchw_Flags;
-extern int Kombi_Para;  // 4 DIN 18800 main and secondary combinations, 1 DIN 1055-100 rules
-extern int Kombi_Norm;  // 1, 2, 3: the γG pair above
-extern std::array<double, kMaterialGammas> Material_Gamma;
-extern int Holz_Nutzungsklasse;  // service class 1..3 as 0..2
-extern int Holz_Gamma_M_Standard;
-extern int Holz_Kmod_Standard;
-extern int Holz_Extra_Switch;
-extern double Holz_Gamma_M, Holz_Gamma_M_Erdbeben, Holz_Gamma_M_Sonderlast;
-extern double Holz_Kdef;
-extern std::array<double, kKmodClasses> Kmod_Table;
-extern int Holz_Grenzwerte_Standard;
+extern int& Nchw_Flags;
+extern int& Kombi_Para;  // 4 DIN 18800 main and secondary combinations, 1 DIN 1055-100 rules
+extern int& Kombi_Norm;  // 1, 2, 3: the γG pair above
+extern std::array<double, kMaterialGammas>& Material_Gamma;
+extern int& Holz_Nutzungsklasse;  // service class 1..3 as 0..2
+extern int& Holz_Gamma_M_Standard;
+extern int& Holz_Kmod_Standard;
+extern int& Holz_Extra_Switch;
+extern double &Holz_Gamma_M, &Holz_Gamma_M_Erdbeben, &Holz_Gamma_M_Sonderlast;
+extern double& Holz_Kdef;
+extern std::array<double, kKmodClasses>& Kmod_Table;
+extern int& Holz_Grenzwerte_Standard;
 // Denominators v of l / v: rare situation wQ,inst span, cantilever; wfin - wG,inst span,
 // cantilever; quasi-permanent wfin - w0 span, cantilever.
-extern std::array<double, kHolzGrenzwerte> Holz_Grenzwerte;
-extern int
-    Auto_Extr_Mask;  // 1 persistent/transient, 2 accidental, 4 North German plain, 8 earthquake
+extern std::array<double, kHolzGrenzwerte>& Holz_Grenzwerte;
+// 1 persistent/transient, 2 accidental, 4 North German plain, 8 earthquake
+extern int& Auto_Extr_Mask;
 
 // The standard kmod of the five load durations and kdef of a service class 0..2
 // (DIN 1052:2008); null outside.
@@ -52,6 +52,19 @@ struct HolzKmodRow {
   double kdef;
 };
 const HolzKmodRow* Holz_Standard_Kmod(int nutzungsklasse);
+// DIN 1045-1: γc, γs of the persistent and transient, the accidental situation, the
+// fatigue check and the earthquake situation.
+inline constexpr std::array<double, kMaterialGammas> kMaterialGammaStandard = {
+    1.5, 1.15, 1.3, 1.0, 1.5, 1.15, 1.5, 1.15};
+// The deflection limits DIN 1052:2008 recommends (l / 300, l / 150 for a cantilever, ...).
+inline constexpr std::array<double, kHolzGrenzwerte> kHolzGrenzwerteStandard = {300, 150, 200,
+                                                                                100, 200, 100};
+// DIN 1052:2008: kmod of solid timber by load duration and kdef, by service class 1, 2, 3.
+inline constexpr HolzKmodRow kHolzKmod[3] = {
+    {{0.6, 0.7, 0.8, 0.9, 1.1}, 0.6},
+    {{0.6, 0.7, 0.8, 0.9, 1.1}, 0.8},
+    {{0.5, 0.55, 0.65, 0.7, 0.9}, 2.0},
+};
 
 // Kmod_Table entry of a load-duration class; 0 above 4 (negative classes included).
 double Get_Kmod(unsigned kled);
@@ -63,5 +76,3 @@ void Get_Holz_Settings(int** nutzungsklasse, int** gamma_standard, int** kmod_st
                        int** grenzwerte_standard, double** gamma_m, double** gamma_m_erdbeben,
                        double** gamma_m_sonderlast, double** kmod_table, double** kdef, double** w1,
                        double** w2, double** w3, double** w4, double** w5, double** w6);
-
-void Reset_Nchw_Settings();

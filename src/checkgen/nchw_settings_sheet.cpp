@@ -4,6 +4,7 @@
 #include <array>
 #include <cstdio>
 
+#include "checkgen/checkgen_state.h"
 #include "checkgen/nchw_model.h"
 #include "checkgen/nchw_pages.h"
 #include "checkgen/nchw_services.h"
@@ -33,8 +34,9 @@ constexpr const char* kSectionTitle[kSections] = {
     "DIN 18800 (Stahlbau):", "DIN 1045-1 (Stahlbeton):", "DIN 1052:2008 (Holzbau)",
     "DIN 1055-100"};
 constexpr bool kOpenAtStart[kSections] = {true, true, true, false, false, false, false};
+static_assert(kSections == kNchwSettingsSections);
 
-bool open_section[kSections] = {true, true, true, false, false, false, false};
+bool (&open_section)[kSections] = Checkgen_State.nchw_settings_sheet.open_section;
 
 struct Copies {
   std::array<double, kMaterialGammas> material{};
@@ -317,8 +319,4 @@ void Edit_Nchw_Settings() {
   Update_Nchw_Generation();
   Refresh_Extr_Page();
   if (Nchw_Page != nullptr) Draw_Nchw_Description();
-}
-
-void Reset_Nchw_Settings_Sheet() {
-  for (int s = 0; s < kSections; ++s) open_section[s] = kOpenAtStart[s];
 }

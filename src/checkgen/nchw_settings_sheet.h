@@ -2,10 +2,8 @@
 // nchw_settings.h in sections chosen by Nchw_Flags, edited on working copies that OK stores
 // (then the checks' generation is renewed) and cancel drops.
 //
-// Module state (nchw_settings_sheet.cpp): which sections are open, kept for the run;
-// Reset_Nchw_Settings_Sheet.
+// Module state (Checkgen_State.nchw_settings_sheet, checkgen_state.h): which sections are open,
+// kept for the run; Reset_Checkgen_State.
 #pragma once
 
 void Edit_Nchw_Settings();
-
-void Reset_Nchw_Settings_Sheet();

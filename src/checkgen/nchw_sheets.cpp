@@ -8,6 +8,7 @@
 
 #include "base/text_buffers.h"
 #include "checkgen/auto_extr.h"
+#include "checkgen/checkgen_state.h"
 #include "checkgen/factor_rows.h"
 #include "checkgen/gen_rules.h"
 #include "checkgen/lkom_table_edit.h"
@@ -28,10 +29,10 @@ namespace {
 
 constexpr int kFont = 4096, kLabelFont = 4098;
 
-struct Centre {
-  int x = -1, y = -1;
-};
-Centre lkom_centre, extr_centre, nchw_centre;
+using Centre = NchwSheetsCentre;
+Centre& lkom_centre = Checkgen_State.nchw_sheets.lkom_centre;
+Centre& extr_centre = Checkgen_State.nchw_sheets.extr_centre;
+Centre& nchw_centre = Checkgen_State.nchw_sheets.nchw_centre;
 
 void message(std::initializer_list<const char*> lines) {
   Init_Message();
@@ -580,5 +581,3 @@ void Draw_NchwTyp_Description(int x0, int y0, int x1, int y1, int index) {
   label("RECHENMODUS:");
   line(NchwTyp_Analysis_Text(t));
 }
-
-void Reset_Nchw_Sheets() { lkom_centre = extr_centre = nchw_centre = Centre{}; }

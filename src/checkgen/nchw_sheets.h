@@ -2,8 +2,8 @@
 // sheets that add a collective or an extremisation rule, the deletion of the shown object
 // and the description of a check type while a new check is chosen.
 //
-// Module state (nchw_sheets.cpp): the remembered centres of the two sheets for new objects
-// (the screen centre at first use); Reset_Nchw_Sheets.
+// Module state (Checkgen_State.nchw_sheets, checkgen_state.h): the remembered centres of the two
+// sheets for new objects (the screen centre at first use); Reset_Checkgen_State.
 #pragma once
 
 // "Nachweisoptionen" of the check whose page is shown (only when its type has buttons):
@@ -28,5 +28,3 @@ void Draw_NchwTyp_Description(int x0, int y0, int x1, int y1, int index);
 // "Standardkombination", or with Nchw_Auto_LkomGen the generated standard generation rule
 // for a type without extremisation rules). 1 when a check was added.
 int New_Nchw();
-
-void Reset_Nchw_Sheets();

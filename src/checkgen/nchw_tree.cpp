@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "base/text_buffers.h"
+#include "checkgen/checkgen_state.h"
 #include "checkgen/nchw_model.h"
 #include "checkgen/nchw_services.h"
 #include "checkgen/nw_katalog.h"
@@ -21,14 +22,11 @@ namespace {
 // Picture numbers of the four item kinds in the tree library's table.
 constexpr int kNchwPictureBase = 7200;
 
-struct NchwTreeItem {
-  std::string text;
-  TreeViewItem item;
-};
+using NchwTreeItem = NchwTreeItem;
 
-std::unique_ptr<NchwTreeItem> root_item;
-std::vector<std::unique_ptr<NchwTreeItem>> items;
-bool pictures_made = false;
+std::unique_ptr<NchwTreeItem>& root_item = Checkgen_State.nchw_tree.root_item;
+std::vector<std::unique_ptr<NchwTreeItem>>& items = Checkgen_State.nchw_tree.items;
+bool& pictures_made = Checkgen_State.nchw_tree.pictures_made;
 
 TreeView* view() { return static_cast<TreeView*>(Nchw_Tree); }
 

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "checkgen/auto_extr.h"
+#include "checkgen/checkgen_state.h"
 #include "checkgen/factor_rows.h"
 #include "checkgen/gen_rules.h"
 #include "checkgen/gen_state.h"
@@ -21,12 +22,9 @@
 
 namespace {
 
-struct KeptResult {
-  std::vector<unsigned char> inputs;
-  int count;
-};
-std::unordered_map<std::uint64_t, KeptResult> results;
-std::vector<unsigned char> inputs;
+using KeptResult = NchwUpdateKeptResult;
+std::unordered_map<std::uint64_t, KeptResult>& results = Checkgen_State.nchw_update.results;
+std::vector<unsigned char>& inputs = Checkgen_State.nchw_update.inputs;
 
 template <class T>
 void put(const T& value) {
@@ -161,10 +159,4 @@ int Update_Nchw_Generation() {
   Build_Nchw_Tree(0);
   if (Nchw_Tree_Window != nullptr) Redraw_Nchw_Tree();
   return result;
-}
-
-void Reset_Nchw_Update() {
-  results.clear();
-  inputs.clear();
-  inputs.shrink_to_fit();
 }

@@ -11,8 +11,9 @@
 // that of an earlier uninterrupted run takes that run's count. Any change of a factor table,
 // an annex option, a general setting, a limit, the rows or the rule changes the string.
 //
-// Module state (nchw_update.cpp): the table of earlier results (at most kLkomResultsKept
-// strings, emptied when full) and the string buffer. Reset_Nchw_Update empties both.
+// Module state (Checkgen_State.nchw_update, checkgen_state.h): the table of earlier results (at
+// most kLkomResultsKept strings, emptied when full) and the string buffer. Reset_Checkgen_State
+// empties both.
 #pragma once
 
 struct Nchw;
@@ -28,5 +29,3 @@ int Update_Nchw_Generation();
 // Loads, runs and stores one rule of the check (reusing an earlier result when it may), then
 // frees the collectives.
 void Run_Nchw_LkomGen(Nchw* check, LkomGen* rule);
-
-void Reset_Nchw_Update();

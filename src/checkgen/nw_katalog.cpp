@@ -17,6 +17,7 @@
 #include "base/screen_text.h"
 #include "base/text_file.h"
 #include "base/tokens.h"
+#include "checkgen/checkgen_state.h"
 #include "checkgen/factor_file.h"
 #include "checkgen/nchw_model.h"
 #include "checkgen/nchw_services.h"
@@ -27,15 +28,6 @@
 #include "platform/winlib/environment.h"
 #include "platform/winlib/message.h"
 #include "platform/winlib/sheet.h"
-
-NchwTyp* Nw_Katalog = nullptr;
-NchwTyp* Nw_Katalog_Tail = nullptr;
-int Nw_Katalog_Count = 0;
-int Nw_Katalog_Loaded = 0;
-int Nw_Farben[kNwFarben] = {};
-NwStrukturKnoten* Nw_Struktur_Root = nullptr;
-int Nw_Struktur_Ok = 0;
-NwStrukturKnoten* Nw_Struktur_Auswahl = nullptr;
 
 namespace {
 
@@ -48,10 +40,10 @@ constexpr const char* kOffsetMessage =
     "Formatfehler in Nachweis.def (Typ %d); Abstand %d eines Knopfes nicht in 0 bis %d\n";
 
 // The nodes of the structure tree in reading order; the tree links point into them.
-std::vector<std::unique_ptr<NwStrukturKnoten>> nodes;
+std::vector<std::unique_ptr<NwStrukturKnoten>>& nodes = Checkgen_State.nw_katalog.nodes;
 // The rows drawn last, by click value.
-std::vector<NwStrukturKnoten*> drawn_rows;
-int click_value = -1;
+std::vector<NwStrukturKnoten*>& drawn_rows = Checkgen_State.nw_katalog.drawn_rows;
+int& click_value = Checkgen_State.nw_katalog.click_value;
 
 // Copies a framed name of at most 255 bytes; false when no frame follows.
 bool read_framed(std::FILE* file, std::string* text) {
@@ -416,10 +408,4 @@ void Free_Nw_Katalog_Types() {
   Nw_Katalog_Count = 0;
   Nw_Katalog_Loaded = 0;
   Free_Nw_Struktur();
-}
-
-void Reset_Nw_Katalog() {
-  Free_Nw_Katalog_Types();
-  std::fill(Nw_Farben, Nw_Farben + kNwFarben, 0);
-  click_value = -1;
 }

@@ -15,11 +15,12 @@
 // failure ends the records; a record that got its eleven numbers stays in the list with what
 // it has.
 //
-// Module state (nw_katalog.cpp): the type list Nw_Katalog .. Nw_Katalog_Tail with its count
-// and loaded flag, the colour table Nw_Farben, and the structure tree with its selection.
-// The catalogue is read once: callers read it only while Nw_Katalog_Loaded is 0, and the
-// reader appends; Free_Nw_Katalog (nchw_services.h) empties it together with every check
-// that points into it. Format errors of the structure are printed on standard output.
+// Module state (Checkgen_State.nw_katalog, checkgen_state.h): the type list Nw_Katalog ..
+// Nw_Katalog_Tail with its count and loaded flag, the colour table Nw_Farben, and the structure
+// tree with its selection. The catalogue is read once: callers read it only while
+// Nw_Katalog_Loaded is 0, and the reader appends; Free_Nw_Katalog (nchw_services.h) empties it
+// together with every check that points into it. Format errors of the structure are printed on
+// standard output.
 #pragma once
 
 #include <cstdio>
@@ -91,14 +92,14 @@ struct NwStrukturKnoten {
   NwStrukturKnoten* parent;
 };
 
-extern NchwTyp* Nw_Katalog;
-extern NchwTyp* Nw_Katalog_Tail;
-extern int Nw_Katalog_Count;   // records read completely
-extern int Nw_Katalog_Loaded;  // 1 after a reading found the file
-extern int Nw_Farben[kNwFarben];
-extern NwStrukturKnoten* Nw_Struktur_Root;
-extern int Nw_Struktur_Ok;  // 1 when "#STRUCTURE" ended with its end mark
-extern NwStrukturKnoten* Nw_Struktur_Auswahl;
+extern NchwTyp*& Nw_Katalog;
+extern NchwTyp*& Nw_Katalog_Tail;
+extern int& Nw_Katalog_Count;   // records read completely
+extern int& Nw_Katalog_Loaded;  // 1 after a reading found the file
+extern int (&Nw_Farben)[kNwFarben];
+extern NwStrukturKnoten*& Nw_Struktur_Root;
+extern int& Nw_Struktur_Ok;  // 1 when "#STRUCTURE" ended with its end mark
+extern NwStrukturKnoten*& Nw_Struktur_Auswahl;
 
 // Reads the catalogue (path: private data directory, a backslash, the catalogue name), then
 // its structure chapters and the factor file. 1 when the file was opened; 0 after the box
@@ -133,4 +134,7 @@ void Compute_Nchw_Sheet_Size(NchwTyp* typ, int (*width)(const char* label));
 // Unlinks and frees every type (the checks are the caller's) and the structure tree;
 // clears count, head, tail and the loaded flag.
 void Free_Nw_Katalog_Types();
+
+// Back to the start values (the tests reset this module singly); defined beside the record
+// in checkgen_state.cpp.
 void Reset_Nw_Katalog();

@@ -3,6 +3,7 @@
 
 #include <cstdio>
 
+#include "checkgen/checkgen_state.h"
 #include "checkgen/nchw_pages.h"
 #include "checkgen/nw_katalog.h"
 #include "dialogkit/view_area.h"
@@ -15,10 +16,8 @@ constexpr int kFont = 4096, kHeadFont = 4098;
 constexpr int kWidth = 589, kHeight = 385;
 constexpr int kOk = 1, kCancel = 2, kTree = 3;
 
-struct Centre {
-  int x = -1, y = -1;
-};
-Centre centre;
+using Centre = TypeSelectionCentre;
+Centre& centre = Checkgen_State.type_selection.centre;
 
 const char* komb_text(NchwTyp* t) {
   switch (t->komb_mask) {
@@ -169,5 +168,3 @@ NchwTyp* Select_Nchw_Typ() {
   if (code != kOk || Nw_Struktur_Auswahl == nullptr) return nullptr;
   return Find_NchwTyp(Nw_Struktur_Auswahl->id);
 }
-
-void Reset_Type_Selection() { centre = Centre{}; }

@@ -14,15 +14,11 @@
 #include "loadeditor/einw_tables.h"
 #include "platform/text/cp850.h"
 
-int Factor_Table_Quiet = 0;
-int Extr_Force_Accidental = 0;
-
 namespace {
 
 constexpr int kAcc = kSituationAccidental;
 constexpr int kEq = kSituationEarthquake;
 constexpr int kFatigueType = 43;
-
 
 const FactorChoice kUserChoice[] = {
     // DIN 1055-100
@@ -199,9 +195,4 @@ std::vector<ExtrRow> Fill_Extr_Table(const Nchw* check, int* count, int rule, in
   if (rule == 2 && kind == 1 && typ->id == kFatigueType) Set_Fatigue_Psi(basis, &rows);
   if (Leading_Psi_Type(typ->id)) Apply_NAD_Leading_Psi(basis, rows.data(), *count);
   return rows;
-}
-
-void Reset_User_Extr() {
-  Factor_Table_Quiet = 0;
-  Extr_Force_Accidental = 0;
 }

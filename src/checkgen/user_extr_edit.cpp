@@ -7,6 +7,7 @@
 
 #include <algorithm>
 
+#include "checkgen/checkgen_state.h"
 #include "checkgen/design_situation.h"
 #include "checkgen/lastf_selection.h"
 #include "checkgen/lkom_table.h"
@@ -34,10 +35,8 @@ struct Sheet {
   int area_x1 = 0, area_y1 = 0, area_x2 = 0, area_y2 = 0;
 };
 
-struct Remembered {
-  int centre_x = -1, centre_y = -1;
-};
-Remembered remembered;
+using Remembered = UserExtrEditRemembered;
+Remembered& remembered = Checkgen_State.user_extr_edit.remembered;
 
 constexpr const char* kRules[] = {"DIN 1055-100", "Eurocode", "DIN 18800", "alte Norm",
                                   "DIN 1072", "Brückenbau"_cp};
@@ -219,5 +218,3 @@ int Edit_User_Extr(Nchw* check, Extr* extr) {
   m.centre_y = y1 + kHeight / 2 + moved_y;
   return result;
 }
-
-void Reset_User_Extr_Edit() { remembered = Remembered{}; }

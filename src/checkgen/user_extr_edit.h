@@ -6,13 +6,11 @@
 // default basis, kind2 and komb2 the default kind and combination; norm2 holds the chosen
 // pair (0 to 2).
 //
-// Module state (user_extr_edit.cpp): the sheet's centre, remembered for the run;
-// Reset_User_Extr_Edit.
+// Module state (Checkgen_State.user_extr_edit, checkgen_state.h): the sheet's centre, remembered
+// for the run; Reset_Checkgen_State.
 #pragma once
 
 #include "checkgen/nchw_model.h"
 
 // Code 32 when the table was made anew, 30 when the rule was left unchanged.
 int Edit_User_Extr(Nchw* check, Extr* extr);
-
-void Reset_User_Extr_Edit();

@@ -10,6 +10,7 @@
 
 #include "dialogkit/view_area.h"
 #include "loadeditor/einw_model.h"
+#include "loadeditor/loadeditor_state.h"
 #include "platform/text/cp850.h"
 #include "platform/winlib/draw.h"
 
@@ -36,20 +37,9 @@ constexpr Profile kProfiles[kBridgeSchemes] = {
     {false, false, kGleise, kEgSingle, kRailDIN},     // rail DIN
 };
 
-struct Scheme {
-  BridgeInput in;
-  int shown_lanes = 2;     // lanes or tracks of the last drawing
-  bool shown_bonded = true;  // a bonded prestressing box was on at the last drawing
-};
+using Scheme = BridgeSchemeShown;
 
-struct State {
-  Scheme schemes[kBridgeSchemes];
-};
-
-State& state() {
-  static State s;
-  return s;
-}
+BridgeSchemesState& state() { return Loadeditor_State.bridges; }
 
 bool box(BridgeScheme scheme, BridgeBox b) {
   return Bridge_Box_Offered(scheme, b) && state().schemes[scheme].in.boxes[b] != 0;
@@ -477,5 +467,3 @@ void Draw_Foot_Bridge_EC_Page(int area, int mode) { page(kFootBridgeEC, area, mo
 void Build_Foot_Bridge_EC_Scheme() { build(kFootBridgeEC); }
 void Draw_Rail_Bridge_DIN_Page(int area, int mode) { page(kRailBridgeDIN, area, mode); }
 void Build_Rail_Bridge_DIN_Scheme() { build(kRailBridgeDIN); }
-
-void Reset_Bridge_Schemes() { state() = State{}; }

@@ -10,9 +10,9 @@
 // alternatives of a bridge lie in its folders, whose table types the published tables turn
 // into group numbers.
 //
-// Module state (bridge_schemes.cpp): each scheme's typed values and what its page showed
+// Module state (Loadeditor_State.bridges, loadeditor_state.h): each scheme's typed values and what its page showed
 // last (lanes or tracks, whether a bonded prestressing box was on), for the process; only
-// Reset_Bridge_Schemes gives the start values back.
+// Reset_Loadeditor_State gives the start values back.
 #pragma once
 
 #include "loadeditor/load_schemes.h"
@@ -62,5 +62,3 @@ void Draw_Foot_Bridge_EC_Page(int area, int mode);
 void Build_Foot_Bridge_EC_Scheme();
 void Draw_Rail_Bridge_DIN_Page(int area, int mode);
 void Build_Rail_Bridge_DIN_Scheme();
-
-void Reset_Bridge_Schemes();

@@ -29,7 +29,7 @@
 // of the lists modes, lastf_types and ordner_kinds on a line of its own.
 //
 // Readers accept CR LF; writers write LF. Counts read are bounded by what the file holds:
-// lists are read entry by entry. Module state (einw_write.cpp): the keyless switch and
+// lists are read entry by entry. Module state (Loadeditor_State.block, loadeditor_state.h): the keyless switch and
 // version.
 #pragma once
 
@@ -48,8 +48,8 @@ int Read_Einw_2003(std::FILE* file);
 // Blocks without keyword line (the saved definitions): the writers leave the line out and
 // the readers take `version` instead of searching.
 void Set_Einw_Keyless_Blocks(int on, int version);
-extern int Einw_Keyless_Blocks;
-extern int Einw_Keyless_Version;
+extern int& Einw_Keyless_Blocks;
+extern int& Einw_Keyless_Version;
 
 struct EinwArgs {
   int flags = 0;

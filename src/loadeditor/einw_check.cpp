@@ -12,6 +12,7 @@
 #include "loadeditor/einw_settings.h"
 #include "loadeditor/einw_texts.h"
 #include "loadeditor/sheet_place.h"
+#include "loadeditor/loadeditor_state.h"
 #include "platform/text/cp850.h"
 #include "platform/winlib/draw.h"
 #include "platform/winlib/message.h"
@@ -27,14 +28,7 @@ constexpr int kAreaCode = 1;    // view areas report their events with code 1
 constexpr int kClose = 2;
 constexpr int kWarningSymbol = 2;
 
-struct CheckState {
-  SheetPlace report, overview;
-};
-
-CheckState& state() {
-  static CheckState s;
-  return s;
-}
+EinwCheckState& state() { return Loadeditor_State.check; }
 
 int status_colour() { return Nearest_Color_Index(0, 120, 0); }
 int hint_colour() { return Nearest_Color_Index(30, 160, 180); }
@@ -377,5 +371,3 @@ void Show_Lastf_Overview() {
   Undefine_View_Area(area);
   Undefine_Prop_Sheet();
 }
-
-void Reset_Einw_Check() { state() = CheckState{}; }

@@ -11,7 +11,7 @@
 // status line in green ending with two blanks and byte 6, the report font's check mark
 // (y + 20). Critical findings are bold.
 //
-// Module state (einw_check.cpp): where each of the two sheets was left. The checks change
+// Module state (Loadeditor_State.check, loadeditor_state.h): where each of the two sheets was left. The checks change
 // nothing in the lists except n_lastbilder, which Check_Einw_State refreshes.
 #pragma once
 
@@ -32,5 +32,3 @@ int Check_Einw_State(int area, int* y);
 // The two sheets; each shows until the user closes it.
 void Show_Einw_Check();
 void Show_Lastf_Overview();
-
-void Reset_Einw_Check();

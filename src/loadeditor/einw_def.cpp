@@ -17,6 +17,7 @@
 #include "loadeditor/einw_texts.h"
 #include "loadeditor/einw_tree.h"
 #include "loadeditor/sheet_place.h"
+#include "loadeditor/loadeditor_state.h"
 #include "platform/grft/tree_view.h"
 #include "platform/text/cp850.h"
 #include "platform/winlib/draw.h"
@@ -33,29 +34,10 @@ constexpr int kTabCode = 10000;  // + tab
 constexpr int kSave = 101, kLoad = 201, kRenameField = 301, kRenameList = 302, kDelete = 401;
 constexpr int kClose = 500;
 
-struct Sheet {
-  int x0 = 0, y0 = 0;
-  int dx = 0, dy = 0;
-  int shown = 0;  // tab whose texts and elements are on
-  int reg = 0;
-  int save_field = 0, save_ok = 0, load_list = 0, load_ok = 0, rename_list = 0,
-      rename_field = 0, delete_list = 0, delete_ok = 0;
-  char save_name[kEinwDefNameField + 1] = {};
-  char rename_name[kEinwDefNameField + 1] = {};
-  int load_choice = 0, rename_choice = 0, delete_choice = 0;
-};
+using Sheet = EinwDefSheet;
+using DefState = EinwDefState;  // its tab starts on kTabSave
 
-struct DefState {
-  std::vector<EinwDefEntry> index;
-  int tab = kTabSave;
-  SheetPlace place;
-  Sheet sheet;
-};
-
-DefState& state() {
-  static DefState s;
-  return s;
-}
+DefState& state() { return Loadeditor_State.def; }
 
 Sheet& sheet() { return state().sheet; }
 
@@ -527,5 +509,3 @@ void Edit_Einw_Def() {
     }
   }
 }
-
-void Reset_Einw_Def() { state() = DefState{}; }

@@ -11,7 +11,7 @@
 // index. Every change rewrites the file through the tool layer's checked replacement, so a
 // failed write leaves the old file whole.
 //
-// Module state (einw_def.cpp): the index (at most 33 entries in file order), the tab shown
+// Module state (Loadeditor_State.def, loadeditor_state.h): the index (at most 33 entries in file order), the tab shown
 // last and where the sheet was left.
 #pragma once
 
@@ -48,5 +48,3 @@ int Delete_Einw_Def(int position);
 
 // The sheet "Import / Export"; returns after a save, a load or the window's close.
 void Edit_Einw_Def();
-
-void Reset_Einw_Def();

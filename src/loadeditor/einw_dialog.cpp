@@ -21,6 +21,7 @@
 #include "loadeditor/einw_sheets.h"
 #include "loadeditor/einw_tree.h"
 #include "loadeditor/load_assistant.h"
+#include "loadeditor/loadeditor_state.h"
 #include "platform/grft/tree_view.h"
 #include "platform/text/cp850.h"
 #include "platform/winlib/draw.h"
@@ -71,24 +72,9 @@ constexpr const char* kInfoLines[] = {
     "Änderungen vornehmen, sollten Sie die"_cp, "Extremalbildungsvorschriften und",
     "Lastkollektive der bereits beschriebenen", "Nachweise überprüfen."_cp};
 
-struct Run {
-  EinwArgs args;
-  int no_new_einw = 0, no_new_lastf = 0, no_new_imperf = 0, no_new_ordner = 0;
-  int x0 = 0, y0 = 0, x2 = 0, y2 = 0;  // the sheet where it opened
-  int dx = 0, dy = 0;                  // how far the user moved it since
-  int button[19] = {};                 // handle by return code
-  TreeViewColours colours{};
-};
+using Run = EinwDialogRun;
 
-struct DialogState {
-  int cx = -1, cy = -1;  // remembered centre; unset until the first call
-  Run run;
-};
-
-DialogState& state() {
-  static DialogState s;
-  return s;
-}
+EinwDialogState& state() { return Loadeditor_State.dialog; }
 
 Run& run() { return state().run; }
 
@@ -462,7 +448,7 @@ void take_args(const EinwArgs* given) {
 }
 
 void place_sheet() {
-  DialogState& s = state();
+  EinwDialogState& s = state();
   Run& r = run();
   if (s.cx < 0) {
     s.cx = NPIXEL_X / 2;
@@ -649,7 +635,7 @@ int Edit_Einw(EinwArgs* args) {
     dispatch(code);
   }
 
-  DialogState& s = state();
+  EinwDialogState& s = state();
   s.cx += r.dx;
   s.cy += r.dy;
   warn_lastf_limit();
@@ -670,5 +656,3 @@ int Edit_Einw(EinwArgs* args) {
 }
 
 int Edit_Einw_Default() { return Edit_Einw(nullptr); }
-
-void Reset_Einw_Dialog() { state() = DialogState{}; }

@@ -3,7 +3,7 @@
 // on the right (einw_pages.h), a strip of picture buttons across the top. The dialog edits
 // the editor's lists in place; the caller loads them before and writes them back after.
 //
-// Module state (einw_dialog.cpp): the sheet's remembered centre (kept between calls), and for
+// Module state (Loadeditor_State.dialog, loadeditor_state.h): the sheet's remembered centre (kept between calls), and for
 // the time of one call the arguments, the run's switches, the button handles, the sheet's
 // displacement and the tree colours to restore. The remembered choices of the pages
 // (Einw_Last_Category, Einw_Last_Lastf_Type, ...) live with the model and the pages and
@@ -35,5 +35,3 @@ int Edit_Einw_Default();
 
 // The click callback of the tree window.
 int On_Einw_Tree_Event(TreeView* tree, TreeViewElement* item, int event, void* extra);
-
-void Reset_Einw_Dialog();

@@ -8,6 +8,7 @@
 
 #include "base/linked_list.h"
 #include "loadeditor/einw_model.h"
+#include "loadeditor/loadeditor_state.h"
 #include "platform/text/cp850.h"
 #include "platform/winlib/message.h"
 
@@ -42,7 +43,7 @@ constexpr KledRule kKledRules[] = {
 };
 constexpr int kKledOther = 2;  // kind 0 or above 7: "mittel"
 
-LastbildDeleteSheet lastbild_delete_sheet = nullptr;
+LastbildDeleteSheet& lastbild_delete_sheet = Loadeditor_State.edit.lastbild_delete_sheet;
 
 void show_box(const char* title, int symbol, std::initializer_list<const char*> lines) {
   Init_Message();
@@ -297,5 +298,3 @@ void Renumber_Einw_Lists(int einw, int lastf, int imperf) {
 void Sort_Einw_By_Nr() { sort_by_nr(Einw_Head, Einw_Tail); }
 void Sort_Lastf_By_Nr() { sort_by_nr(Lastf_Head, Lastf_Tail); }
 void Sort_Imperf_By_Nr() { sort_by_nr(Imperf_Head, Imperf_Tail); }
-
-void Reset_Einw_Edit() { lastbild_delete_sheet = nullptr; }

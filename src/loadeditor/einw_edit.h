@@ -3,7 +3,8 @@
 // sorting the lists by number.
 //
 // The dialog itself (tree, pages, sheets) lies above; it reaches its views through the view
-// hooks of einw_model.h. Module state: none of its own.
+// hooks of einw_model.h. Module state: the delete sheet of the load-picture application
+// (Loadeditor_State.edit, loadeditor_state.h).
 #pragma once
 
 struct Einw;
@@ -45,5 +46,3 @@ void Renumber_Einw_Lists(int einw, int lastf, int imperf);
 void Sort_Einw_By_Nr();
 void Sort_Lastf_By_Nr();
 void Sort_Imperf_By_Nr();
-
-void Reset_Einw_Edit();

@@ -6,6 +6,7 @@
 // never form a cycle (the block reader drops any link that would close one).
 #include "loadeditor/einw_model.h"
 #include "loadeditor/einw_tree.h"
+#include "loadeditor/loadeditor_state.h"
 
 #include <cstdio>
 #include <cstdlib>
@@ -18,43 +19,27 @@
 #include "platform/winlib/draw.h"
 #include "platform/winlib/message.h"
 
-Einw* Einw_Head = nullptr;
-Einw* Einw_Tail = nullptr;
-Ordner* Ordner_Head = nullptr;
-Ordner* Ordner_Tail = nullptr;
-Lastf* Lastf_Head = nullptr;
-Lastf* Lastf_Tail = nullptr;
-Imperf* Imperf_Head = nullptr;
-Imperf* Imperf_Tail = nullptr;
-int Einw_Count = 0, Ordner_Count = 0, Lastf_Count = 0, Imperf_Count = 0;
-int Einw_Last_Id = 0, Lastf_Last_Id = 0, Imperf_Last_Id = 0;
-int Einw_Mode = 0;
-int Einw_Imperf_Types = 0;
-char Alt_Group_Names[kAltGroups][kAltGroupNameSize] = {
-    "A: ", "B: ", "C: ", "D: ", "E: ", "F: ", "G: ", "H: ", "I: ", "J: "};
-int Schnee_Option = 0;
-int Einw_Last_Category = 1;
-Einw* Einw_Cur = nullptr;
-Ordner* Ordner_Cur = nullptr;
-Lastf* Lastf_Cur = nullptr;
-Imperf* Imperf_Cur = nullptr;
-int Einw_Unassigned_Chosen = 0;
-
 namespace {
 
 void* no_data() { return nullptr; }
 void free_data(void* data) { std::free(data); }
 void nothing() {}
 
-constexpr EinwAppHooks kDefaultAppHooks = {no_data, free_data, no_data, free_data, nothing};
-constexpr EinwViewHooks kDefaultViewHooks = {nothing, nothing};
+}  // namespace
 
-EinwAppHooks app_hooks = kDefaultAppHooks;
-EinwViewHooks view_hooks = kDefaultViewHooks;
-LastbildCountHook lastbild_count_hook = nullptr;
-int (*nchw_count_hook)() = nullptr;
-int einw_sel_id = -1, lastf_sel_id = -1, imperf_sel_id = -1;
-std::vector<EinwChoice> choice_list;
+const EinwAppHooks kDefaultEinwAppHooks = {no_data, free_data, no_data, free_data, nothing};
+const EinwViewHooks kDefaultEinwViewHooks = {nothing, nothing};
+
+namespace {
+
+EinwAppHooks& app_hooks = Loadeditor_State.model.app_hooks;
+EinwViewHooks& view_hooks = Loadeditor_State.model.view_hooks;
+LastbildCountHook& lastbild_count_hook = Loadeditor_State.model.lastbild_count_hook;
+int (*&nchw_count_hook)() = Loadeditor_State.model.nchw_count_hook;
+int& einw_sel_id = Loadeditor_State.model.einw_sel_id;
+int& lastf_sel_id = Loadeditor_State.model.lastf_sel_id;
+int& imperf_sel_id = Loadeditor_State.model.imperf_sel_id;
+std::vector<EinwChoice>& choice_list = Loadeditor_State.model.choice_list;
 
 template <class T>
 void append(T* record, T*& head, T*& tail, int& count) {
@@ -282,7 +267,7 @@ int Get_Lastf_Sel_Id() { return lastf_sel_id; }
 int Get_Imperf_Sel_Id() { return imperf_sel_id; }
 
 void Set_Einw_App_Hooks(const EinwAppHooks* hooks) {
-  app_hooks = hooks != nullptr ? *hooks : kDefaultAppHooks;
+  app_hooks = hooks != nullptr ? *hooks : kDefaultEinwAppHooks;
   if (app_hooks.new_lastf_data == nullptr) app_hooks.new_lastf_data = no_data;
   if (app_hooks.free_lastf_data == nullptr) app_hooks.free_lastf_data = free_data;
   if (app_hooks.new_imperf_data == nullptr) app_hooks.new_imperf_data = no_data;
@@ -293,7 +278,7 @@ void Set_Einw_App_Hooks(const EinwAppHooks* hooks) {
 const EinwAppHooks& Einw_App_Hooks() { return app_hooks; }
 
 void Set_Einw_View_Hooks(const EinwViewHooks* hooks) {
-  view_hooks = hooks != nullptr ? *hooks : kDefaultViewHooks;
+  view_hooks = hooks != nullptr ? *hooks : kDefaultEinwViewHooks;
   if (view_hooks.clear_tree == nullptr) view_hooks.clear_tree = nothing;
   if (view_hooks.refresh == nullptr) view_hooks.refresh = nothing;
 }
@@ -360,21 +345,4 @@ int Mark_Lastf_From_App(int id) {
       return 1;
     }
   return 0;
-}
-
-void Reset_Einw_Model() {
-  Set_Einw_View_Hooks(nullptr);
-  Free_All_Einw();
-  Set_Einw_App_Hooks(nullptr);
-  lastbild_count_hook = nullptr;
-  nchw_count_hook = nullptr;
-  Einw_Mode = 0;
-  Einw_Imperf_Types = 0;
-  for (int i = 0; i < kAltGroups; ++i)
-    std::snprintf(Alt_Group_Names[i], kAltGroupNameSize, "%c: ", 'A' + i);
-  Schnee_Option = 0;
-  Einw_Last_Category = 1;
-  Einw_Unassigned_Chosen = 0;
-  einw_sel_id = lastf_sel_id = imperf_sel_id = -1;
-  choice_list.clear();
 }

@@ -16,10 +16,11 @@
 // its pairs; every other link is a reference. Names are fixed-size, blank-padded CP850
 // arrays (actions and load cases 24 characters, folders 31).
 //
-// Module state (einw_model.cpp): the four lists and counts, the last identities, the mode
-// settings, the names of the alternative groups, the current objects of the editor dialog,
-// the remembered selection identities, Schnee_Option, the application hooks, the check-count
-// hook and the view hooks the editor dialog fills. Reset_Einw_Model returns all of it to
+// Module state (Loadeditor_State.model, loadeditor_state.h): the four lists and counts, the
+// last identities, the mode settings, the names of the alternative groups, the current
+// objects of the editor dialog, the remembered selection identities, Schnee_Option, the
+// application hooks, the check-count hook and the view hooks the editor dialog fills. The
+// names below are references into that record; Reset_Loadeditor_State returns all of it to
 // program start.
 #pragma once
 
@@ -106,36 +107,36 @@ struct Imperf {
 
 // --- Module state ----------------------------------------------------------------------------
 
-extern Einw* Einw_Head;
-extern Einw* Einw_Tail;
-extern Ordner* Ordner_Head;
-extern Ordner* Ordner_Tail;
-extern Lastf* Lastf_Head;
-extern Lastf* Lastf_Tail;
-extern Imperf* Imperf_Head;
-extern Imperf* Imperf_Tail;
-extern int Einw_Count, Ordner_Count, Lastf_Count, Imperf_Count;
-extern int Einw_Last_Id, Lastf_Last_Id, Imperf_Last_Id;
+extern Einw*& Einw_Head;
+extern Einw*& Einw_Tail;
+extern Ordner*& Ordner_Head;
+extern Ordner*& Ordner_Tail;
+extern Lastf*& Lastf_Head;
+extern Lastf*& Lastf_Tail;
+extern Imperf*& Imperf_Head;
+extern Imperf*& Imperf_Tail;
+extern int &Einw_Count, &Ordner_Count, &Lastf_Count, &Imperf_Count;
+extern int &Einw_Last_Id, &Lastf_Last_Id, &Imperf_Last_Id;
 
 // Superposition standard: 0 DIN 1055-100, 1 Eurocode, 2 DIN 18800, 3 DIN 1045 ('88),
 // 4 DIN 1052 ('88), 5 bridge construction. Kept in the block header.
-extern int Einw_Mode;
+extern int& Einw_Mode;
 // Bit 0 allows imperfection type 1, bit 1 type 2.
-extern int Einw_Imperf_Types;
+extern int& Einw_Imperf_Types;
 // "A: " .. "J: " followed by the user's name of the group.
-extern char Alt_Group_Names[kAltGroups][kAltGroupNameSize];
+extern char (&Alt_Group_Names)[kAltGroups][kAltGroupNameSize];
 // Site above NN + 1000 m (general check setting); snow then lasts "mittel".
-extern int Schnee_Option;
+extern int& Schnee_Option;
 // The category chosen last on the action page; new actions take it.
-extern int Einw_Last_Category;
+extern int& Einw_Last_Category;
 
 // The object whose page the editor dialog shows; at most one is set.
-extern Einw* Einw_Cur;
-extern Ordner* Ordner_Cur;
-extern Lastf* Lastf_Cur;
-extern Imperf* Imperf_Cur;
+extern Einw*& Einw_Cur;
+extern Ordner*& Ordner_Cur;
+extern Lastf*& Lastf_Cur;
+extern Imperf*& Imperf_Cur;
 // The tree folder "Lastfälle ohne Nachweis" is chosen (nothing current).
-extern int Einw_Unassigned_Chosen;
+extern int& Einw_Unassigned_Chosen;
 
 // --- Hooks -------------------------------------------------------------------------------------
 
@@ -265,4 +266,3 @@ int Add_Lastf_From_App(int einw_pos, const char* name, int n_lastbilder);
 int Remove_Lastf_From_App(int id, int mode);
 int Mark_Lastf_From_App(int id);
 
-void Reset_Einw_Model();

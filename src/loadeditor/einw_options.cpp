@@ -10,6 +10,7 @@
 #include "loadeditor/einw_pages.h"
 #include "loadeditor/einw_texts.h"
 #include "loadeditor/sheet_place.h"
+#include "loadeditor/loadeditor_state.h"
 #include "platform/text/cp850.h"
 #include "platform/winlib/draw.h"
 #include "platform/winlib/input.h"
@@ -25,14 +26,7 @@ constexpr const char* kModeNames[] = {"DIN 1055-100 bzw. Eurocode", "Eurocode", 
                                       "DIN 1045 (1988)", "DIN 1052 (1988)",
                                       "DIN 1072 bzw. Brückenbau"_cp};
 
-struct OptionsState {
-  SheetPlace view, groups;
-};
-
-OptionsState& state() {
-  static OptionsState s;
-  return s;
-}
+EinwOptionsState& state() { return Loadeditor_State.options; }
 
 int wait_for_end() {
   Activate_Prop_Sheet();
@@ -115,5 +109,3 @@ int Edit_Alt_Group_Names() {
   if (Lastf* shown = Lastf_Cur) Show_Lastf_Page(shown);
   return 1;
 }
-
-void Reset_Einw_Options() { state() = OptionsState{}; }

@@ -2,7 +2,7 @@
 // after which the action page names and offers kinds and categories (Einw_Mode), and
 // "Bezeichnungen der alternativen Gruppen", which edits the names of the groups A to J.
 //
-// Module state (einw_options.cpp): where each sheet was left (kept between calls).
+// Module state (Loadeditor_State.options, loadeditor_state.h): where each sheet was left (kept between calls).
 #pragma once
 
 #include <vector>
@@ -16,5 +16,3 @@ int Edit_Einw_View_Options(const std::vector<int>& modes);
 // The sheet "Bezeichnungen der alternativen Gruppen"; on OK stores the ten names, each cut
 // until "A: " and the name fit 250 pixels, and shows a load-case page again. 1 on OK.
 int Edit_Alt_Group_Names();
-
-void Reset_Einw_Options();

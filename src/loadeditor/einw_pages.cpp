@@ -12,6 +12,7 @@
 #include "loadeditor/einw_settings.h"
 #include "loadeditor/einw_texts.h"
 #include "loadeditor/einw_tree.h"
+#include "loadeditor/loadeditor_state.h"
 #include "platform/grft/tree_images.h"
 #include "platform/grft/tree_view.h"
 #include "platform/text/cp850.h"
@@ -19,59 +20,16 @@
 #include "platform/winlib/message.h"
 #include "platform/winlib/sheet.h"
 
-int Einw_Delete_Locked = 0;
-int Einw_Last_Lastf_Type = 1;
-int Einw_Last_Group = 1;
-int Einw_Last_Ordner_Kind = 0;
-
 namespace {
 
 constexpr const char* kKledNames[] = {"ständig"_cp, "lang", "mittel", "kurz", "sehr kurz"};
 constexpr int kWarningSymbol = 2;
 
-struct Handles {
-  // action page
-  int einw_nr = 0, einw_name = 0, kind[7] = {}, category[11] = {}, fatigue = 0,
-      fatigue_help = 0, kled_auto = 0, kled = 0, kled_help = 0;
-  // folder page
-  int ordner_name = 0, ordner_einw = 0, ordner_parent = 0, ordner_kind = 0, bridge = 0;
-  // load-case page
-  int lastf_nr = 0, lastf_name = 0, lastf_einw = 0, keine = 0, lastf_ordner = 0, lastf_type = 0,
-      group[kAltGroups] = {};
-  // imperfection page
-  int imperf_nr = 0, imperf_name = 0, imperf_type[2] = {}, eigenform = 0, ausmitte = 0,
-      kriechzahl = 0, table = 0, col_nr = 0, col_factor = 0;
-};
+using Handles = EinwPageHandles;
+using Vars = EinwPageVars;
+using Pages = EinwPagesState;
 
-struct Vars {
-  double einw_nr = 0;
-  char einw_name[kEinwNameLength + 1] = {};
-  int kind = 1, category = 1, fatigue = 0, kled = 0, kled_auto = 0;
-  char ordner_name[kOrdnerNameLength + 1] = {};
-  int o_einw = 0, o_parent = 0, o_kind = 0, o_bridge = 0, ordner_kind_value = 0;
-  double lastf_nr = 0;
-  char lastf_name[kEinwNameLength + 1] = {};
-  int l_einw = 0, l_keine = 0, l_ordner = 0, l_type = 0, l_group = 1, lastf_type_value = 0;
-  double imperf_nr = 0;
-  char imperf_name[kEinwNameLength + 1] = {};
-  int i_type = 1;
-  double eigenform = 1, ausmitte = 0, kriechzahl = 2.5;
-};
-
-struct Pages {
-  int x = 0, y = 0;  // page origin
-  Handles h;
-  Vars v;
-  EinwPageSettings settings;
-  std::vector<const Ordner*> listed;  // entries 1.. of the last folder list
-  int keine_restore = -2;  // action position the load-case page shows after "keine" (-2 none)
-  int eigenwert_hint_shown = 0;
-};
-
-Pages& pages() {
-  static Pages p;
-  return p;
-}
+Pages& pages() { return Loadeditor_State.pages; }
 
 // --- Drawing on the page area ---------------------------------------------------------------
 
@@ -1060,11 +1018,3 @@ int Einw_Page_Element(int code) {
 int Einw_Kind_Button(int kind) { return kind >= 1 && kind <= 7 ? pages().h.kind[kind - 1] : 0; }
 int Einw_Category_Button(int c) { return c >= 1 && c <= 11 ? pages().h.category[c - 1] : 0; }
 int Lastf_Group_Button(int g) { return g >= 1 && g <= kAltGroups ? pages().h.group[g - 1] : 0; }
-
-void Reset_Einw_Pages() {
-  pages() = Pages{};
-  Einw_Delete_Locked = 0;
-  Einw_Last_Lastf_Type = 1;
-  Einw_Last_Group = 1;
-  Einw_Last_Ordner_Kind = 0;
-}

@@ -4,7 +4,7 @@
 // off and bound to the page variables; showing a page loads the object and switches its
 // elements on. The sheet's return codes 19 to 47 change the shown object at once.
 //
-// Module state (einw_pages.cpp): the page origin, the element handles, the page variables,
+// Module state (Loadeditor_State.pages, loadeditor_state.h): the page origin, the element handles, the page variables,
 // the texts of the choice lists, the remembered choices of the run, the settings the dialog
 // gives the pages (offered load-case types and folder kinds, what may be created, the
 // objects that must stay) and whether the note on "Eigenwert" was shown.
@@ -28,11 +28,11 @@ struct EinwPageSettings {
 EinwPageSettings& Einw_Page_Settings();
 
 // The current object may not be deleted (set by each Show).
-extern int Einw_Delete_Locked;
+extern int& Einw_Delete_Locked;
 // Remembered choices of the run: new load cases and folders take them.
-extern int Einw_Last_Lastf_Type;
-extern int Einw_Last_Group;
-extern int Einw_Last_Ordner_Kind;
+extern int& Einw_Last_Lastf_Type;
+extern int& Einw_Last_Group;
+extern int& Einw_Last_Ordner_Kind;
 
 // Longest text of a choice list's entries; later entries are left out.
 inline constexpr int kChoiceTextLimit = 2950;
@@ -79,5 +79,3 @@ int Einw_Category_Button(int category);
 int Lastf_Group_Button(int group);
 // The folder entries of the last parent or folder list, in order (entry 1 first).
 const std::vector<const Ordner*>& Einw_Listed_Ordner();
-
-void Reset_Einw_Pages();

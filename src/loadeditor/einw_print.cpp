@@ -4,10 +4,10 @@
 // einw_texts.h. Names typed by the user pass Oli_User_Text before they stand between 0xAE
 // and 0xAF, and they are printed without their padding blanks, as every label of the editor.
 //
-// Module state: `levels`, the open tree levels while a chapter is written. A level is
-// opened only while fewer than kEinwPrintLevels are open, and only a level that was opened
-// is closed again, so the rows of a folder nested deeper than that lose their own
-// continuation line but never the one of an enclosing folder.
+// Module state: `levels` (Loadeditor_State.print), the open tree levels while a chapter is
+// written. A level is opened only while fewer than kEinwPrintLevels are open, and only a
+// level that was opened is closed again, so the rows of a folder nested deeper than that
+// lose their own continuation line but never the one of an enclosing folder.
 #include "loadeditor/einw_print.h"
 
 #include <string>
@@ -17,12 +17,13 @@
 #include "loadeditor/einw_edit.h"
 #include "loadeditor/einw_model.h"
 #include "loadeditor/einw_texts.h"
+#include "loadeditor/loadeditor_state.h"
 #include "platform/text/cp850.h"
 #include "printlist/user_text.h"
 
 namespace {
 
-std::vector<int> levels;
+std::vector<int>& levels = Loadeditor_State.print.levels;
 
 // The strip's head and legend row, fixed text.
 const char* const kStripHead[] = {
@@ -236,5 +237,3 @@ int Print_Einw_List(std::FILE* file) {
   imperf_rows(file);
   return 0;
 }
-
-void Reset_Einw_Print() { levels.clear(); }

@@ -12,7 +12,7 @@
 // The wall program copies the chapter into its stage lists and replaces exactly the two lines
 // after "#STRIPEGRAFIC" ("1 0 4" and the title); nothing may stand between them.
 //
-// Module state (einw_print.cpp): the stack of open tree levels while a chapter is written
+// Module state (Loadeditor_State.print, loadeditor_state.h): the stack of open tree levels while a chapter is written
 // (at most kEinwPrintLevels, each the x of its continuation line, 0 once its last child is
 // reached); it is empty between calls.
 #pragma once
@@ -29,5 +29,3 @@ int Print_Einw_List(std::FILE* file);
 // The rows of one folder (symbol at x) and of everything inside it; is_last when the folder
 // is the last item of what holds it.
 void Print_Ordner_Rows(std::FILE* file, const Ordner* ordner, int x, int is_last);
-
-void Reset_Einw_Print();

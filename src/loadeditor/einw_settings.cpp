@@ -9,16 +9,6 @@
 #include "base/text_file.h"
 #include "loadeditor/einw_model.h"
 
-int Einw_Notes_Allowed[4] = {0, 0, 0, 0};
-int Einw_Show_Fatigue = 0;
-int Einw_Show_Kled = 0;
-char Einw_Help_Key[kHelpKeyMax + 1] = "XEINW_GLOBAL";
-int Einw_Lastf_Limit = -1;
-char Einw_Program_Name[kProgramNameMax + 1] = "";
-void (*Einw_Import_Hook)() = nullptr;
-int Load_Scheme_Enabled[kLoadSchemes] = {};
-int Load_Scheme_Choice = 0;
-
 namespace {
 
 // Copies at most max characters of the text, terminated.
@@ -191,14 +181,3 @@ int Get_Einw_Info(int id, int* nr, int* kind, int* category) {
 }
 
 Einw* Get_Einw_At(int pos) { return Einw_At_Position(pos); }
-
-void Reset_Einw_Settings() {
-  std::fill(Einw_Notes_Allowed, Einw_Notes_Allowed + 4, 0);
-  Einw_Show_Fatigue = Einw_Show_Kled = 0;
-  std::strcpy(Einw_Help_Key, "XEINW_GLOBAL");
-  Einw_Lastf_Limit = -1;
-  Einw_Program_Name[0] = '\0';
-  Einw_Import_Hook = nullptr;
-  std::fill(Load_Scheme_Enabled, Load_Scheme_Enabled + kLoadSchemes, 0);
-  Load_Scheme_Choice = 0;
-}

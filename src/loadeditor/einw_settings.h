@@ -8,7 +8,7 @@
 // "scheme_choice n_schemes", n_schemes switches, the four note switches, show_fatigue,
 // show_kled, «help_key», lastf_limit, «program_name».
 //
-// Module state (einw_settings.cpp): the settings below with their start values, and the
+// Module state (Loadeditor_State.settings, loadeditor_state.h): the settings below with their start values, and the
 // scheme table of the assistant (switches and the chosen position among offered schemes).
 #pragma once
 
@@ -21,16 +21,16 @@ inline constexpr int kStateSchemes = 20;
 inline constexpr int kHelpKeyMax = 49;
 inline constexpr int kProgramNameMax = 43;
 
-extern int Einw_Notes_Allowed[4];  // actions, folders, load cases, imperfections
-extern int Einw_Show_Fatigue;
-extern int Einw_Show_Kled;
-extern char Einw_Help_Key[kHelpKeyMax + 1];
-extern int Einw_Lastf_Limit;  // -1: no limit
-extern char Einw_Program_Name[kProgramNameMax + 1];
-extern void (*Einw_Import_Hook)();
+extern int (&Einw_Notes_Allowed)[4];  // actions, folders, load cases, imperfections
+extern int& Einw_Show_Fatigue;
+extern int& Einw_Show_Kled;
+extern char (&Einw_Help_Key)[kHelpKeyMax + 1];
+extern int& Einw_Lastf_Limit;  // -1: no limit
+extern char (&Einw_Program_Name)[kProgramNameMax + 1];
+extern void (*&Einw_Import_Hook)();
 // Switches of the assistant's scheme slots and the chosen position among the offered ones.
-extern int Load_Scheme_Enabled[kLoadSchemes];
-extern int Load_Scheme_Choice;
+extern int (&Load_Scheme_Enabled)[kLoadSchemes];
+extern int& Load_Scheme_Choice;
 
 struct EinwState {
   int mode;
@@ -80,5 +80,3 @@ int Get_Lastf_Einw_Id(int id);
 int Get_Einw_Info(int id, int* nr, int* kind, int* category);
 // The action at a 0-based position, null beyond the end.
 Einw* Get_Einw_At(int pos);
-
-void Reset_Einw_Settings();

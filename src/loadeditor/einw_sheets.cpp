@@ -8,6 +8,7 @@
 #include "loadeditor/einw_pages.h"
 #include "loadeditor/einw_tree.h"
 #include "loadeditor/sheet_place.h"
+#include "loadeditor/loadeditor_state.h"
 #include "platform/grft/tree_view.h"
 #include "platform/text/cp850.h"
 #include "platform/winlib/draw.h"
@@ -18,14 +19,7 @@ namespace {
 constexpr int kCancel = 1, kRemove = 2, kOk = 3, kHelp = 4;
 constexpr int kBold = 0x1000 | 0x10000;
 
-struct SheetsState {
-  SheetPlace warning, renumber;
-};
-
-SheetsState& state() {
-  static SheetsState s;
-  return s;
-}
+EinwSheetsState& state() { return Loadeditor_State.sheets; }
 
 }  // namespace
 
@@ -103,5 +97,3 @@ int Renumber_Einw_Objects() {
   else if (Imperf_Cur != nullptr) Show_Imperf_Page(Imperf_Cur);
   return 1;
 }
-
-void Reset_Einw_Sheets() { state() = SheetsState{}; }

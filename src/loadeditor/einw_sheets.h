@@ -1,7 +1,7 @@
 // Two small sheets of the load-structure editor: the warning before a load case with load
 // pictures is deleted, and "Objekte neu durchnumerieren".
 //
-// Module state (einw_sheets.cpp): where each sheet was last (its position is kept between
+// Module state (Loadeditor_State.sheets, loadeditor_state.h): where each sheet was last (its position is kept between
 // calls).
 #pragma once
 
@@ -11,5 +11,3 @@ int Lastbild_Delete_Sheet(int n_lastbilder);
 // The renumbering sheet; on OK numbers the ticked kinds, rebuilds the tree and shows the
 // current objects again. 1 when it renumbered.
 int Renumber_Einw_Objects();
-
-void Reset_Einw_Sheets();

@@ -12,17 +12,7 @@
 #include "base/text_buffers.h"
 #include "loadeditor/einw_model.h"
 #include "loadeditor/einw_texts.h"
-
-std::vector<EinwRow> Einw_Rows;
-std::vector<OrdnerRow> Ordner_Rows;
-std::vector<LastfRow> Lastf_Rows;
-std::vector<ImperfRow> Imperf_Rows;
-int Einw_Rows_Used = 0, Ordner_Rows_Used = 0, Lastf_Rows_Used = 0, Imperf_Rows_Used = 0;
-int Einw_Rows_Width = 0, Ordner_Rows_Width = 0, Lastf_Rows_Width = 0;
-int Einw_Highest_Group = 10;
-int Einw_View_Lastf = 0;
-int Einw_View_Mode = 0;
-int Einw_Column_X = 0;
+#include "loadeditor/loadeditor_state.h"
 
 namespace {
 
@@ -30,7 +20,7 @@ namespace {
 constexpr int kListFont = 4096;
 constexpr int kFirstFolderGroup = 11;
 
-void (*redraw_hook)() = nullptr;
+void (*&redraw_hook)() = Loadeditor_State.tables.redraw_hook;
 
 void widen(int& width, const char* label) {
   width = std::max(width, Get_Text_Width_In_Font(label, kListFont));
@@ -222,17 +212,3 @@ void Select_No_Rows() { mark_rows(0); }
 void Invert_Row_Selection() { mark_rows(-1); }
 
 void Set_Lastf_Selection_Redraw_Hook(void (*hook)()) { redraw_hook = hook; }
-
-void Reset_Einw_Tables() {
-  Einw_Rows.clear();
-  Ordner_Rows.clear();
-  Lastf_Rows.clear();
-  Imperf_Rows.clear();
-  Einw_Rows_Used = Ordner_Rows_Used = Lastf_Rows_Used = Imperf_Rows_Used = 0;
-  Einw_Rows_Width = Ordner_Rows_Width = Lastf_Rows_Width = 0;
-  Einw_Highest_Group = 10;
-  Einw_View_Lastf = 0;
-  Einw_View_Mode = 0;
-  Einw_Column_X = 0;
-  redraw_hook = nullptr;
-}

@@ -7,7 +7,7 @@
 // the alternative folders in array order; the generator combines at most one member of a
 // group.
 //
-// Module state (einw_tables.cpp): the four arrays with their used and allocated counts, the
+// Module state (Loadeditor_State.tables, loadeditor_state.h): the four arrays with their used and allocated counts, the
 // widest labels in pixels (font 4096), the highest group number in use, the view state of
 // the selection lists (what they list, their mode and column step) and the hook that redraws
 // the selection list. Rows hold references into the arrays of the same publication, which
@@ -62,22 +62,22 @@ struct ImperfRow {
   char label[31];  // the negated number before the name
 };
 
-extern std::vector<EinwRow> Einw_Rows;
-extern std::vector<OrdnerRow> Ordner_Rows;
-extern std::vector<LastfRow> Lastf_Rows;
-extern std::vector<ImperfRow> Imperf_Rows;
+extern std::vector<EinwRow>& Einw_Rows;
+extern std::vector<OrdnerRow>& Ordner_Rows;
+extern std::vector<LastfRow>& Lastf_Rows;
+extern std::vector<ImperfRow>& Imperf_Rows;
 // Rows used; the allocated count is the size of each array.
-extern int Einw_Rows_Used, Ordner_Rows_Used, Lastf_Rows_Used, Imperf_Rows_Used;
+extern int &Einw_Rows_Used, &Ordner_Rows_Used, &Lastf_Rows_Used, &Imperf_Rows_Used;
 // Widest labels in pixels in the list font: actions, folders, load cases with imperfections.
-extern int Einw_Rows_Width, Ordner_Rows_Width, Lastf_Rows_Width;
+extern int &Einw_Rows_Width, &Ordner_Rows_Width, &Lastf_Rows_Width;
 // Highest alternative-group number in use (10 without alternative folders).
-extern int Einw_Highest_Group;
+extern int& Einw_Highest_Group;
 // The selection lists show load cases and imperfections (1) or actions (0).
-extern int Einw_View_Lastf;
+extern int& Einw_View_Lastf;
 // Above 0: load cases listed; 2: imperfections too.
-extern int Einw_View_Mode;
+extern int& Einw_View_Mode;
 // x step of the selection lists' columns.
-extern int Einw_Column_X;
+extern int& Einw_Column_X;
 
 // Builds all four arrays from the lists; with only_with_pictures only load cases with load
 // pictures are published.
@@ -115,5 +115,3 @@ void Select_No_Rows();
 void Invert_Row_Selection();
 // Redraws the selection list of the dialog that shows one (null: nothing to redraw).
 void Set_Lastf_Selection_Redraw_Hook(void (*hook)());
-
-void Reset_Einw_Tables();

@@ -6,6 +6,7 @@
 #include <cstring>
 
 #include "loadeditor/einw_model.h"
+#include "loadeditor/loadeditor_state.h"
 #include "platform/text/cp850.h"
 
 namespace {
@@ -135,9 +136,9 @@ constexpr LabelRow kLabels[kEinwKindLabels] = {
     {"sonstige Einwirkungen", "sonstige Einwirkungen", " "},
 };
 
-const char* labels[kEinwKindLabels];
-char kind_text[128];
-char bridge_text[64];
+const char* (&labels)[kEinwKindLabels] = Loadeditor_State.texts.labels;
+char (&kind_text)[128] = Loadeditor_State.texts.kind_text;
+char (&bridge_text)[64] = Loadeditor_State.texts.bridge_text;
 
 const char* other_mode_label(int i, int mode) {
   if (kLabels[i].other != nullptr) return kLabels[i].other;
@@ -262,9 +263,4 @@ int Set_Alt_Group_Name(int i, const char* text) {
   if (i < 0 || i >= kAltGroups) return 0;
   std::snprintf(Alt_Group_Names[i] + 3, kAltGroupNameMax + 1, "%s", text != nullptr ? text : "");
   return 1;
-}
-
-void Reset_Einw_Texts() {
-  for (const char*& label : labels) label = nullptr;
-  kind_text[0] = bridge_text[0] = '\0';
 }

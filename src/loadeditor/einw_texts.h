@@ -2,7 +2,7 @@
 // superposition standard, the bridge folder kinds, the labels of the action page's kind and
 // category buttons, the folder kinds, and the names of the alternative groups A to J.
 //
-// Module state (einw_texts.cpp): the 18 button labels of the last Make_Einw_Kind_Labels and
+// Module state (Loadeditor_State.texts, loadeditor_state.h): the 18 button labels of the last Make_Einw_Kind_Labels and
 // the static buffers of the text getters (valid until the same getter is called again).
 #pragma once
 
@@ -35,5 +35,3 @@ const char* Get_Ordner_Kind_Text(const Ordner* ordner);
 const char* Get_Alt_Group_Name(int i);
 // Copies at most 41 characters as the name of group i; 0 without change above 9.
 int Set_Alt_Group_Name(int i, const char* text);
-
-void Reset_Einw_Texts();

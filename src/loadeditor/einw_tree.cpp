@@ -10,6 +10,7 @@
 
 #include "base/text_buffers.h"
 #include "loadeditor/einw_model.h"
+#include "loadeditor/loadeditor_state.h"
 #include "platform/grft/tree_images.h"
 #include "platform/grft/tree_view.h"
 #include "platform/text/cp850.h"
@@ -17,28 +18,9 @@
 
 namespace {
 
-struct EinwTreeItem {
-  std::string text;  // owned copy
-  TreeViewItem item;
-};
+using TreeState = EinwTreeState;
 
-struct TreeState {
-  TreeView* tree = nullptr;
-  TreeViewElement* root = nullptr;
-  TreeViewElement* imperf_folder = nullptr;
-  TreeViewElement* unassigned_folder = nullptr;
-  std::unique_ptr<EinwTreeItem> root_item;
-  std::vector<std::unique_ptr<EinwTreeItem>> items;  // every element but the root
-  TreeViewWindow window{};
-  bool pictures_made = false;
-  bool colours_made = false;
-  int green_palette[4] = {};
-};
-
-TreeState& state() {
-  static TreeState s;
-  return s;
-}
+TreeState& state() { return Loadeditor_State.tree; }
 
 // --- The ten pictures: 12 x 12 pixel patterns, one digit a palette entry -------------------
 
@@ -371,10 +353,4 @@ void Clear_Einw_Tree(int redraw) {
 
 void Remove_Einw_Tree_Items() { Clear_Einw_Tree(1); }
 
-void Reset_Einw_Tree() {
-  delete_tree();
-  TreeState& s = state();
-  s.window = TreeViewWindow{};
-  s.pictures_made = false;
-  s.colours_made = false;
-}
+void Delete_Einw_Tree() { delete_tree(); }

@@ -6,9 +6,9 @@
 // flags, the object (action, folder, load case, imperfection or none) and the picture for
 // both states. The records of the editor lists keep their element in `tree_item`.
 //
-// Module state (einw_tree.cpp): the tree, its root and fixed folders, the item records,
-// the window record the editor dialog shows the tree in, and whether the pictures and
-// their colours are made. Reset_Einw_Tree drops all of it.
+// Module state (Loadeditor_State.tree, loadeditor_state.h): the tree, its root and fixed
+// folders, the item records, the window record the editor dialog shows the tree in, and
+// whether the pictures and their colours are made. Reset_Loadeditor_State drops all of it.
 #pragma once
 
 struct TreeView;
@@ -65,4 +65,6 @@ int Get_Lastf_App_Picture();
 // Tree picture number (kEinwPictureBase + n) of an item picture 0 to 9.
 int Einw_Picture_Number(int picture);
 
-void Reset_Einw_Tree();
+// Deletes the tree view and forgets its elements (the library's reset does it before it
+// clears the record).
+void Delete_Einw_Tree();

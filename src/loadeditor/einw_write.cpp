@@ -6,9 +6,6 @@
 #include "loadeditor/einw_edit.h"
 #include "loadeditor/einw_model.h"
 
-int Einw_Keyless_Blocks = 0;
-int Einw_Keyless_Version = kEinwBlockVersion;
-
 namespace {
 
 // Writes go on after a failure; the stream's error state decides at the end.

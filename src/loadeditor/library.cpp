@@ -1,4 +1,4 @@
-// Registration and reset of the loadeditor library (see library.h).
+// Registration of the loadeditor library (see library.h); its reset is in loadeditor_state.cpp.
 #include "loadeditor/library.h"
 
 #include "loadeditor/bridge_schemes.h"
@@ -26,24 +26,4 @@ void Register_Loadeditor() {
   Set_Load_Schemes(wall_schemes, 0, 5);
   Set_Einw_Mode(0, 0);
   Set_Lastbild_Delete_Sheet(Lastbild_Delete_Sheet);
-}
-
-void Reset_Loadeditor_State() {
-  Reset_Einw_Dialog();
-  Reset_Einw_Def();
-  Reset_Einw_Options();
-  Reset_Load_Assistant();
-  Reset_Load_Schemes();
-  Reset_Bridge_Schemes();
-  Reset_Einw_Check();
-  Reset_Einw_Sheets();
-  Reset_Einw_Pages();
-  Reset_Einw_Tree();
-  Reset_Einw_Tables();
-  Reset_Einw_Model();
-  Reset_Einw_Edit();
-  Reset_Einw_Print();
-  Reset_Einw_Texts();
-  Reset_Einw_Settings();
-  Set_Einw_Keyless_Blocks(0, kEinwBlockVersion);
 }

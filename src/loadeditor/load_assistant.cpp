@@ -6,6 +6,7 @@
 #include "dialogkit/view_area.h"
 #include "loadeditor/einw_tree.h"
 #include "loadeditor/load_schemes.h"
+#include "loadeditor/loadeditor_state.h"
 #include "platform/grft/tree_view.h"
 #include "platform/text/cp850.h"
 #include "platform/winlib/draw.h"
@@ -16,14 +17,7 @@ namespace {
 constexpr int kCancel = 1, kForward = 2, kBack = 3, kPageEvent = 4, kSchemeList = 3;
 constexpr int kFont = 0x1000;
 
-struct Center {
-  int x = -1, y = -1;
-};
-
-Center& center() {
-  static Center c;
-  return c;
-}
+LoadAssistantCentre& center() { return Loadeditor_State.assistant; }
 
 // Defines the sheet around the centre point, kept inside the screen, and takes the centre
 // of the frame so corrected as the new centre. Gives the sheet's top left corner.
@@ -161,5 +155,3 @@ void Get_Assistant_Center(int* x, int* y) {
   *x = center().x;
   *y = center().y;
 }
-
-void Reset_Load_Assistant() { center() = Center{}; }

@@ -8,7 +8,7 @@
 // "abbrechen" ends either without touching the lists. Values typed on the input page are
 // stored at once in the scheme's values and outlive the run.
 //
-// Module state (load_assistant.cpp): the centre point of the sheets, unset until the first
+// Module state (Loadeditor_State.assistant, loadeditor_state.h): the centre point of the sheets, unset until the first
 // run (then the screen's centre), following the user's moves for the run of the program.
 #pragma once
 
@@ -17,5 +17,3 @@ void Run_Load_Assistant();
 
 // The centre point of the sheets; x below 0 while unset.
 void Get_Assistant_Center(int* x, int* y);
-
-void Reset_Load_Assistant();

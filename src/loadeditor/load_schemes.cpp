@@ -13,11 +13,9 @@
 #include "loadeditor/einw_model.h"
 #include "loadeditor/einw_pages.h"
 #include "loadeditor/einw_texts.h"
+#include "loadeditor/loadeditor_state.h"
 #include "platform/text/cp850.h"
 #include "platform/winlib/draw.h"
-
-LoadScheme Load_Schemes[kLoadSchemes];
-int Load_Scheme_Current = -1;
 
 namespace {
 
@@ -25,18 +23,7 @@ namespace {
 // otherwise build without end.
 constexpr int kMaxMembers = 999;
 
-struct SchemesState {
-  bool filled[kLoadSchemes] = {};
-  BuildingsInput buildings;
-  SteelInput steel;
-  int shown_lanes30 = 0, shown_lanes160 = 0;  // lane rows of the last drawing
-  int shown_runways = 0;
-};
-
-SchemesState& state() {
-  static SchemesState s;
-  return s;
-}
+LoadSchemesState& state() { return Loadeditor_State.schemes; }
 
 // --- Building the structure -----------------------------------------------------------------
 
@@ -300,7 +287,7 @@ void lane_rows(PageWriter& w, int lanes, double* positions, int* alt) {
 
 void draw_buildings(int area) {
   BuildingsInput& in = state().buildings;
-  SchemesState& s = state();
+  LoadSchemesState& s = state();
   s.shown_lanes30 = std::min(Scheme_Members(in.lanes30), kMaxLanes);
   s.shown_lanes160 = std::min(Scheme_Members(in.lanes160), kMaxLanes);
   PageWriter w(area);
@@ -515,10 +502,4 @@ int Offered_Load_Scheme(int position) {
   for (int slot = 0; slot < kLoadSchemes; ++slot)
     if (Load_Scheme_Offered(slot) && position-- == 0) return slot;
   return -1;
-}
-
-void Reset_Load_Schemes() {
-  state() = SchemesState{};
-  for (LoadScheme& s : Load_Schemes) s = LoadScheme{};
-  Load_Scheme_Current = -1;
 }

@@ -16,9 +16,9 @@
 // for n <= 0, the next whole number above a fraction); a group of alternative load cases
 // takes the next group number, which stops growing at 10 (J).
 //
-// Module state (load_schemes.cpp): the table, the slot chosen in the last run, and the
+// Module state (Loadeditor_State.schemes, loadeditor_state.h): the table, the slot chosen in the last run, and the
 // values typed on each page. The values live for the process (a second run of the
-// assistant shows what was typed last); only Reset_Load_Schemes gives the start values
+// assistant shows what was typed last); only Reset_Loadeditor_State gives the start values
 // back.
 #pragma once
 
@@ -34,9 +34,9 @@ struct LoadScheme {
   void (*build)() = nullptr;                    // appends the structure, sets Einw_Mode
 };
 
-extern LoadScheme Load_Schemes[kLoadSchemes];
+extern LoadScheme (&Load_Schemes)[kLoadSchemes];
 // The slot chosen in the last run of the assistant; -1 before the first.
-extern int Load_Scheme_Current;
+extern int& Load_Scheme_Current;
 
 // Fills slots 0 to 7, each once.
 void Fill_Load_Schemes();
@@ -114,5 +114,3 @@ void Draw_Buildings_Page(int area, int mode);
 void Build_Buildings_Scheme();
 void Draw_Steel_Page(int area, int mode);
 void Build_Steel_Scheme();
-
-void Reset_Load_Schemes();
