@@ -180,7 +180,8 @@ class HandCalculationSpundwandVerankert : public testing::Test {
     list_ = nullptr;
   }
   static const StageList& list() { return *list_; }
-  // The LK 8 tables of a chapter: (active, passive) rows; passive empty when it has none.
+  // The rows of the ordinate table of LK 8 on one side ("Aktivseite", "Passivseite") in the
+  // chapter whose heading holds `chapter`.
   static std::vector<std::vector<double>> lk8(const std::string& chapter, const char* side) {
     const std::size_t at = list().find(chapter);
     return list().table(list().find(std::string("LK 8, ") + side, at));
@@ -312,9 +313,8 @@ TEST_F(HandCalculationSpundwandVerankert, SteelAndDeflectionOfTheSheetPile) {
   EXPECT_NEAR((active[2][1] - active[1][1]) / 5.0 / 2.0, 7.543, 0.0005);
   const double z_v0 = root([&](double z) { return e_a.force(z) - a_h; }, 3.0, 8.0);
   EXPECT_NEAR(z_v0, 7.44, 0.005);
-  const auto [f, m_about] = e_a.force_and_moment(z_v0, z_v0);
-  (void)f;
-  const double max_m = a_h * (z_v0 - 2.5) + m_about;
+  // M = A_h (z - 2.50) - the moment about z of the active load above z.
+  const double max_m = a_h * (z_v0 - 2.5) + e_a.force_and_moment(z_v0, z_v0).second;
   EXPECT_NEAR(max_m, 742.4, 0.05);
 
   // The table of the internal forces: min M = -741.61 kNm/m at 7.58 m, N = -160.71 kN/m.
