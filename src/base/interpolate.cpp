@@ -7,6 +7,7 @@
 #include <cmath>
 #include <utility>
 
+#include "base/check.h"
 #include "base/memory.h"
 #include "base/numeric.h"
 #include "base/sorting.h"
@@ -45,6 +46,15 @@ Interval find_interval(const Key& key, int n, double x, bool ascending, bool ext
   return {i, i + 1};
 }
 
+// Whether the n keys run in the direction the caller found from the ends, within the
+// tolerance of the look-up (two neighbours may share a key: a jump).
+template <class Key>
+bool monotone(const Key& key, int n, bool ascending) {
+  for (int i = 0; i + 1 < n; ++i)
+    if (ascending ? key(i + 1) < key(i) - kEps : key(i + 1) > key(i) + kEps) return false;
+  return true;
+}
+
 // The value at x on the straight line through (kf, vf) and (ke, ve).
 double two_point_value(double kf, double vf, double ke, double ve, double x) {
   if (std::fabs(ve - vf) < kEps) return vf;
@@ -61,6 +71,7 @@ double Num_Interpolate_Column(const double* table, int rows, int row_length, dou
   const auto value = [&](int r) { return table[r * row_length + value_column]; };
   if (rows == 1) return value(0);
   const bool ascending = key(rows - 1) > key(0);
+  TARNO_ASSERT(monotone(key, rows, ascending));
   const Interval iv = find_interval(key, rows, x, ascending, extrapolate != 0);
   return two_point_value(key(iv.f), value(iv.f), key(iv.e), value(iv.e), x);
 }

@@ -11,6 +11,7 @@
 #include <limits>
 
 #include "base/alloc.h"
+#include "base/check.h"
 
 namespace {
 
@@ -100,6 +101,7 @@ int32_t PtrArr_Capacity(const PtrArr* array) { return array != nullptr ? array->
 
 void* PtrArr_Get(const PtrArr* array, int32_t index) {
   if (array == nullptr || index < 0 || index >= array->count) return nullptr;
+  TARNO_ASSERT(array->count <= array->capacity && array->items != nullptr);
   return array->items[index];
 }
 

@@ -327,7 +327,7 @@ int Accept_Always(Nachweis*, int, int) { return 1; }
 
 const Beam_Calc_Settings& Get_Beam_Calc_Settings() { return g.settings; }
 
-void Register_Beam_Wall_Hooks(const BeamWallHooks& hooks) { g.hooks = hooks; }
+void Set_Beam_Wall_Hooks(const BeamWallHooks& hooks) { g.hooks = hooks; }
 const BeamWallHooks& Beam_Wall_Hooks() { return g.hooks; }
 
 void Set_Transform_Section_Forces(TransformSectionForcesFn fn) { g.transform = fn; }

@@ -4,9 +4,10 @@
 // The driver knows nothing of walls. Everything particular to the wall (work-file names,
 // section, springs and supports, the loads of each load picture, the layout of the result
 // tables, the checks run on the result files) comes through the hook table BeamWallHooks,
-// which the composition root fills with the wall program's functions at start-up. A hook
-// left null takes the answer the wall itself gives there (mostly "nothing"), except the
-// start hook, without which no calculation runs.
+// which the wall fills with its functions at start-up: Register_Wall calls the wall's
+// Register_Wall_Beam_Hooks (src/wall/beam_model.cpp), which hands the table to
+// Set_Beam_Wall_Hooks. A hook left null takes the answer the wall itself gives there (mostly
+// "nothing"), except the start hook, without which no calculation runs.
 //
 // One run (Run_Beam_Calculation): start hook, removal of the leftovers of an earlier run,
 // restart point armed; set-up of the solver problem with the element table whose
@@ -113,7 +114,8 @@ struct BeamWallHooks {
   int (*process_support_result_file)(int arg);
 };
 
-void Register_Beam_Wall_Hooks(const BeamWallHooks& hooks);
+// Takes the wall's hook table (a copy); the table in force comes back from Beam_Wall_Hooks.
+void Set_Beam_Wall_Hooks(const BeamWallHooks& hooks);
 const BeamWallHooks& Beam_Wall_Hooks();
 
 // Moves the seven internal forces (and the warping component) from the section's reference

@@ -12,6 +12,7 @@
 #include <new>
 #include <utility>
 
+#include "base/check.h"
 #include "checkengine/nachweis_sets.h"
 
 namespace {
@@ -21,11 +22,14 @@ std::array<NachweisDetailList, 4> g_lists;
 
 // Full-set index of window entry i, -1 outside the window.
 int full_index(const NachweisSet& set, int i) {
+  TARNO_ASSERT(set.window_start >= 0 && set.window_count >= 0 &&
+               set.window_start + set.window_count <= set.count);
   return i >= 0 && i < set.window_count ? set.window_start + i : -1;
 }
 
 const float* values_of(const NachweisSet& set, int i) {
   const int at = full_index(set, i);
+  TARNO_ASSERT(set.values.size() == static_cast<std::size_t>(set.count) * set.width);
   return at < 0 ? nullptr : set.values.data() + static_cast<std::size_t>(at) * set.width;
 }
 
@@ -40,6 +44,7 @@ int key_of(const NachweisSet& set, int i, int* key, const float** values) {
   const int at = full_index(set, i);
   const int k = at < 0 ? -1 : set.key_index[static_cast<std::size_t>(at)];
   if (k < 0) return 0;
+  TARNO_ASSERT(static_cast<std::size_t>(k) < set.keys.size());
   *key = set.keys[static_cast<std::size_t>(k)];
   *values = values_of(set, i);
   return 1;

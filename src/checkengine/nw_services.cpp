@@ -5,6 +5,7 @@
 #include <cstdlib>
 
 #include "base/alloc.h"
+#include "base/check.h"
 #include "base/sorting.h"
 
 namespace {
@@ -140,6 +141,7 @@ int Select_All_Nachweis_Objects(NwData* data) {
 
 int32_t Find_Sorted_Int(int32_t key, const int32_t* array, int32_t count) {
   if (!array || count <= 0) return -1;
+  TARNO_ASSERT(array[0] <= array[count - 1]);
   const void* hit = std::bsearch(&key, array, std::size_t(count), sizeof(int32_t), Compare_Int);
   return hit ? int32_t(static_cast<const int32_t*>(hit) - array) : -1;
 }

@@ -7,6 +7,7 @@
 #include <algorithm>
 #include <cstring>
 
+#include "base/check.h"
 #include "platform/text/cp850.h"
 
 namespace {
@@ -19,6 +20,7 @@ void fill_name(char* field, const char* text) {
 }  // namespace
 
 int Is_Activated(const StageSwitch* pairs, int count, int id) {
+  TARNO_ASSERT(count <= Max_Stage_Switches);
   for (int i = 0; pairs != nullptr && i < count; ++i)
     if (pairs[i].id == id && pairs[i].on) return 1;
   return 0;

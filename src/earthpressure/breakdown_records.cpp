@@ -20,7 +20,7 @@ struct KonstFeld {
   const void* wert;
 };
 
-int lese(const Feld* felder, int n) {
+int read_fields(const Feld* felder, int n) {
   // Fields of a record whose structure version could not be read are read all the same:
   // 0 stands for "every version".
   DFile_Read_Struct_Version(kStrukturversion);
@@ -31,7 +31,7 @@ int lese(const Feld* felder, int n) {
   return fehler ? 1 : 0;
 }
 
-int schreibe(const char* name, const KonstFeld* felder, int n) {
+int write_fields(const char* name, const KonstFeld* felder, int n) {
   if (DFile_Write_Comment(name) || DFile_Write_Struct_Version(kStrukturversion)) return 1;
   for (int i = 0; i < n; ++i)
     if (DFile_Write_Field(felder[i].wert, felder[i].typ)) return 1;
@@ -49,13 +49,13 @@ void Copy_Erddr_Verdichtung(ErddrVerdichtung* target, const ErddrVerdichtung* so
 int Read_Erddr_Verdichtung(ErddrVerdichtung* r) {
   const Feld felder[] = {{'i', &r->art},    {'d', &r->klasse},     {'i', &r->verfahren},
                          {'d', &r->e_verd}, {'d', &r->tiefe_verd}, {'d', &r->e_verd_ruhe}};
-  return lese(felder, 6);
+  return read_fields(felder, 6);
 }
 
 int Write_Erddr_Verdichtung(const ErddrVerdichtung* r) {
   const KonstFeld felder[] = {{'i', &r->art},    {'d', &r->klasse},     {'i', &r->verfahren},
                               {'d', &r->e_verd}, {'d', &r->tiefe_verd}, {'d', &r->e_verd_ruhe}};
-  return schreibe("ERDDR_VERDICHTUNG", felder, 6);
+  return write_fields("ERDDR_VERDICHTUNG", felder, 6);
 }
 
 int Free_Erddr_Verdichtung(ErddrVerdichtung*) { return 0; }
@@ -68,12 +68,12 @@ void Copy_Erddr_Umlagerung(ErddrUmlagerung* target, const ErddrUmlagerung* sourc
 
 int Read_Erddr_Umlagerung(ErddrUmlagerung* r) {
   const Feld felder[] = {{'i', &r->art}, {'d', &r->faktor}};
-  return lese(felder, 2);
+  return read_fields(felder, 2);
 }
 
 int Write_Erddr_Umlagerung(const ErddrUmlagerung* r) {
   const KonstFeld felder[] = {{'i', &r->art}, {'d', &r->faktor}};
-  return schreibe("ERDDR_UMLAGERUNG", felder, 2);
+  return write_fields("ERDDR_UMLAGERUNG", felder, 2);
 }
 
 int Free_Erddr_Umlagerung(ErddrUmlagerung*) { return 0; }

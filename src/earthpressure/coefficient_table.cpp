@@ -143,7 +143,7 @@ std::string text(const char* format, ...) {
 
 // The text as far as its first null character, cut to the field.
 template <std::size_t N>
-void setze(char (&feld)[N], const std::string& wert) {
+void set_field(char (&feld)[N], const std::string& wert) {
   Copy_String(wert.c_str(), feld, static_cast<int>(N), 0);
 }
 
@@ -153,7 +153,7 @@ bool vorhanden(const char* t) { return t && *t; }
 // (base/numeric.h): a table of a large wall's stage asks them some ten times per row.
 bool anders(double a, double b, int stellen) { return !Num_Round_Is_Zero(a - b, stellen); }
 
-unsigned schalte(unsigned gruppen, unsigned wort, const Schalter* s, std::size_t n) {
+unsigned switch_gruppen(unsigned gruppen, unsigned wort, const Schalter* s, std::size_t n) {
   for (std::size_t i = 0; i < n; ++i) {
     if (wort & s[i].an) gruppen |= s[i].gruppe;
     else if (wort & s[i].aus) gruppen &= ~s[i].gruppe;
@@ -165,8 +165,8 @@ unsigned gruppen_von(int variante, unsigned lo, unsigned hi) {
   const bool bekannt = variante >= 1 && variante <= 8;
   unsigned g = kVarianten[bekannt ? variante : 0];
   if (lo == 0 && hi == 0) return g;
-  g = schalte(g, lo, kSchalterLo, std::size(kSchalterLo));
-  return schalte(g, hi, kSchalterHi, std::size(kSchalterHi));
+  g = switch_gruppen(g, lo, kSchalterLo, std::size(kSchalterLo));
+  return switch_gruppen(g, hi, kSchalterHi, std::size(kSchalterHi));
 }
 
 const char* buchstabe_von(int seite) {
@@ -204,7 +204,7 @@ class Tabelle {
   void zeilen(double tiefe_offset, int n_extra, const OliSpalte* extra);
   void befunde();
   void spalten(int n_extra);
-  void drucken(std::FILE* file);
+  void print(std::FILE* file);
   bool leer() const { return zeilen_.empty(); }
 
  private:
@@ -213,8 +213,8 @@ class Tabelle {
   void zeile(int i, bool oben, double tiefe_offset);
   OliSpalte* spalte(const std::string& titel, const char* einheit, int breite, int stellen,
                     double Zeile::*feld);
-  void erklaere(const std::string& symbol, const char* bedeutung) const;
-  void zitiere(const std::string& symbol, const char* bedeutung, int quelle) const;
+  void explain(const std::string& symbol, const char* bedeutung) const;
+  void cite(const std::string& symbol, const char* bedeutung, int quelle) const;
   void familie(int f);
   void kraefte(std::FILE* file) const;
 
@@ -327,8 +327,8 @@ void Tabelle::befunde() {
 OliSpalte* Tabelle::spalte(const std::string& titel, const char* einheit, int breite,
                            int stellen, double Zeile::*feld) {
   OliSpalte* c = &spalten_[static_cast<std::size_t>(n_spalten_++)];
-  setze(c->title, titel);
-  setze(c->unit, einheit);
+  set_field(c->title, titel);
+  set_field(c->unit, einheit);
   c->width = breite;
   c->decimals = stellen;
   if (feld) {
@@ -339,13 +339,13 @@ OliSpalte* Tabelle::spalte(const std::string& titel, const char* einheit, int br
 }
 
 // Symbols are program texts; the explanations here take no arguments.
-void Tabelle::erklaere(const std::string& symbol, const char* bedeutung) const {
+void Tabelle::explain(const std::string& symbol, const char* bedeutung) const {
   Oli_Add_Symbol(symbol.c_str(), bedeutung);
 }
 
 // The symbol with the source of every record that names one in the citation pair:
 // "[number of the work] method".
-void Tabelle::zitiere(const std::string& symbol, const char* bedeutung, int quelle) const {
+void Tabelle::cite(const std::string& symbol, const char* bedeutung, int quelle) const {
   for (int i = 0; i < n_; ++i) {
     const char* methode = results_[i].quelle[quelle];
     const char* werk = results_[i].quelle[quelle + ERDDRUCK_QUELLEN / 2];
@@ -361,11 +361,11 @@ void Tabelle::familie(int f) {
   const Familie& fam = kFamilien[f];
   const std::string k = text("K╬\\%s%ch╬r"_cp, s_, fam.buchstabe);
   const auto seite = [&](double Zeile::*werte) {
-    zitiere(k, "Erddruckbeiwert entspr. [%d] %s", fam.quelle_k);
+    cite(k, "Erddruckbeiwert entspr. [%d] %s", fam.quelle_k);
     spalte(k, "-", 6, 3, werte);
   };
   const auto ruhe = [&] {
-    zitiere(text("K╬\\0%ch╬r"_cp, fam.buchstabe), "Erdruhedruckbeiwert entspr. [%d] %s",
+    cite(text("K╬\\0%ch╬r"_cp, fam.buchstabe), "Erdruhedruckbeiwert entspr. [%d] %s",
             fam.quelle_k0);
     spalte(fam.k0_titel, "-", 6, 3, fam.k_0);
   };
@@ -375,7 +375,7 @@ void Tabelle::familie(int f) {
     seite(fam.k);
     ruhe();
     spalte(fam.kcal_titel, "-", 6, 3, fam.k_cal);
-    erklaere(fam.kcal_titel, "rechn. Erddruckbeiwert entspr. Aktiv- und Ruhedruckanteil");
+    explain(fam.kcal_titel, "rechn. Erddruckbeiwert entspr. Aktiv- und Ruhedruckanteil");
   } else {
     ruhe();
   }
@@ -396,32 +396,32 @@ void Tabelle::spalten(int n_extra) {
                                            : std::string("▓(└╬/.╬rh)"_cp);
     spalte(w, u, 6, 2, &Zeile::sigma);
     if (a)
-      erklaere(w, auflast ? "Wirksamer Anteil Auflast in der betrachteten Tiefe"
+      explain(w, auflast ? "Wirksamer Anteil Auflast in der betrachteten Tiefe"
                           : "Summe Bodengewicht in der betrachteten Tiefe");
     if (befund_.gelaende) {
       const std::string wc = text("%s╬\\cal╬r"_cp, w.c_str());
       spalte(wc, u, 6, 2, &Zeile::sigma_gel);
       if (a)
-        erklaere(wc, "Summe Bodengewicht in der betrachteten Tiefe zuzüglich Böschungseinfluß"_cp);
+        explain(wc, "Summe Bodengewicht in der betrachteten Tiefe zuzüglich Böschungseinfluß"_cp);
     }
   }
   if (an(kHZ) && befund_.h_last) {
     spalte("h(z)", u, 6, 2, &Zeile::h_last);
-    if (a) erklaere("h(z)", "Wirksamer Anteil Horizontallast in der betrachteten Tiefe");
+    if (a) explain("h(z)", "Wirksamer Anteil Horizontallast in der betrachteten Tiefe");
   }
   if (an(kT)) {
     const std::string t = text("®╬\\%s╬r"_cp, s_);
     spalte(t, "°"_cp, 6, 2, &Zeile::theta);
-    erklaere(t, "Gleitflächenwinkel"_cp);
+    explain(t, "Gleitflächenwinkel"_cp);
   }
   if (an(kG)) familie(kFamilieG);
   if (an(kC) && befund_.kohaesion) {
     spalte("c╬\\cal╬r"_cp, u, 6, 2, &Zeile::c_cal);
-    erklaere("c╬\\cal╬r"_cp, "rechn. wirksame Kohäsion"_cp);
+    explain("c╬\\cal╬r"_cp, "rechn. wirksame Kohäsion"_cp);
   }
   if (an(kKC) && befund_.kohaesion) {
     const std::string kc = text("K╬\\%sch╬r"_cp, s_);
-    zitiere(kc, "Erddruckbeiwert infolge Kohäsion entspr. [%d] %s"_cp, 4);
+    cite(kc, "Erddruckbeiwert infolge Kohäsion entspr. [%d] %s"_cp, 4);
     spalte(kc, "-", 6, 3, &Zeile::k_ch);
   }
   if (an(kG) && befund_.k_min) {
@@ -444,29 +444,29 @@ void Tabelle::spalten(int n_extra) {
     const std::string e = text("%se╬\\%sh╬r"_cp, prefix_, s_);
     spalte(e, u, 8, 2, &Zeile::e_h)->footnoteKeys = marken;
     if (a && an(kV))
-      erklaere(text("%se╬\\%sh╬r/e╬\\%sv╬r"_cp, prefix_, s_, s_),
+      explain(text("%se╬\\%sh╬r/e╬\\%sv╬r"_cp, prefix_, s_, s_),
                "horiz. und vertikale Erddruckordinate");
     else if (a)
-      erklaere(e, "horiz. Erddruckordinate");
+      explain(e, "horiz. Erddruckordinate");
   }
   if (an(kD) && an(kV) && Num_Round(anteil_aktiv_, 2) > 0.0) {
     const std::string d = text("¢╬\\%s╬r"_cp, s_);
     spalte(d, "°"_cp, 6, 2, &Zeile::delta);
-    erklaere(d, "Neigungswinkel des Erddrucks bezüglich der Wandnormalen"_cp);
+    explain(d, "Neigungswinkel des Erddrucks bezüglich der Wandnormalen"_cp);
   }
   if (an(kD0) && an(kV) && Num_Round(anteil_aktiv_ - 1.0, 2) < 0.0) {
     spalte("¢╬\\0╬r"_cp, "°"_cp, 6, 2, &Zeile::delta0);
-    erklaere("¢╬\\0╬r"_cp, "Neigungswinkel des Erdruhedrucks bezüglich der Wandnormalen"_cp);
+    explain("¢╬\\0╬r"_cp, "Neigungswinkel des Erdruhedrucks bezüglich der Wandnormalen"_cp);
   }
   if (an(kV)) spalte(text("%se╬\\%sv╬r"_cp, prefix_, s_), u, 8, 2, &Zeile::e_v)->footnoteKeys = marken;
   if (an(kR)) {
     const std::string r = text("%se╬\\%sres╬r"_cp, prefix_, s_);
     spalte(r, u, 8, 2, &Zeile::e_res)->footnoteKeys = marken;
-    if (a) erklaere(r, "res. Erddruckordinate aus horizontal und vertikal Anteil");
+    if (a) explain(r, "res. Erddruckordinate aus horizontal und vertikal Anteil");
   }
   if (an(kWP)) {
     spalte(text("e╬\\%sw╬r"_cp, s_), u, 8, 2, &Zeile::e_w);
-    erklaere("e╬\\w╬r"_cp, "Wasserdruckordinate");
+    explain("e╬\\w╬r"_cp, "Wasserdruckordinate");
   }
   for (std::size_t k = 0; k < extra_.size(); ++k) {
     OliSpalte* c = &spalten_[static_cast<std::size_t>(n_spalten_++)];
@@ -532,7 +532,7 @@ void Tabelle::kraefte(std::FILE* file) const {
   Oli_Skip_Lines(file, 0.75);
 }
 
-void Tabelle::drucken(std::FILE* file) {
+void Tabelle::print(std::FILE* file) {
   const bool symbole = (lo_ & kSymboleDrucken) != 0;
   const bool danach = (hi_ & kSymboleDanach) != 0;
   if (symbole && !danach) {
@@ -568,7 +568,7 @@ void Print_Erddruck_Beiwerte(std::FILE* file, int seite, const ErddruckSeite* si
   if (t.leer()) return;
   t.befunde();
   t.spalten(extra ? n_extra : 0);
-  t.drucken(file);
+  t.print(file);
 }
 
 void Print_Erddruck_Beiwerte_Mit_Winkeln(std::FILE* file, int seite, const ErddruckSeite* side,

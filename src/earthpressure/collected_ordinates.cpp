@@ -12,6 +12,7 @@
 #include <utility>
 #include <vector>
 
+#include "base/check.h"
 #include "base/memory.h"
 #include "base/numeric.h"
 #include "base/sorting.h"
@@ -120,10 +121,18 @@ const std::vector<double>& depths_of(int n1, const ErddruckSchichtErgebnis* firs
         add_depth(depths, records[i].tiefe_oben);
         add_depth(depths, records[i].tiefe_unten);
       }
+  TARNO_ASSERT(std::is_sorted(depths.begin(), depths.end()));
   return depths;
 }
 
 // The rows of a collection from its sums: a row whose ordinates change sign becomes two.
+// The rows follow each other without gap or overlap: each starts where the one above ends.
+bool without_gaps(const ErddruckSchichtErgebnis* rows, int count) {
+  for (int k = 0; k + 1 < count; ++k)
+    if (rows[k].tiefe_unten != rows[k + 1].tiefe_oben) return false;
+  return true;
+}
+
 void rows_of(const Sammlung& s, const std::vector<double>& depths, const std::vector<Summe>& sums,
              int* n_rows, ErddruckSchichtErgebnis** rows) {
   *n_rows = 0;
@@ -161,6 +170,8 @@ void rows_of(const Sammlung& s, const std::vector<double>& depths, const std::ve
       rest.*s.oben = 0.0;
     }
   }
+  TARNO_ASSERT(i == count);
+  TARNO_ASSERT(without_gaps(out, count));
   if (s.angriffspunkte)
     for (int k = 0; k < count; ++k) out[k].angriffspunkt = angriffspunkt(out[k]);
   *n_rows = count;

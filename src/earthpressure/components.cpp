@@ -41,14 +41,14 @@ struct Zeilen {
   Zeilen& operator=(const Zeilen&) = delete;
   ~Zeilen() { Free_Erddruck_Schichtergebnisse(n, &r); }
   // Hands the array to the caller (null when empty).
-  int abgeben(ErddruckSchichtErgebnis** out) {
+  int hand_over(ErddruckSchichtErgebnis** out) {
     *out = r;
     const int m = n;
     r = nullptr;
     n = 0;
     return m;
   }
-  void anhaengen(int m, const ErddruckSchichtErgebnis* neu, double f = 1.0) {
+  void append(int m, const ErddruckSchichtErgebnis* neu, double f = 1.0) {
     n = Append_Erddruck_Ergebnisse_Skaliert(n, &r, m, neu, f);
   }
 };
@@ -87,13 +87,13 @@ void zu_zeilen(int aktiv, const Seitenkopie& k, Zeilen* z, Zeilen* mins = nullpt
                              mins ? &mins->r : nullptr);
 }
 
-void skaliere(double faktor, int n, ErddruckSchichtErgebnis* r) {
+void scale_rows(double faktor, int n, ErddruckSchichtErgebnis* r) {
   if (Num_Round(faktor, 2) > 0.0) Scale_Erddruck_Ergebnisse_Grenze(n, r, faktor, -1.0);
 }
 
-void mins_behalten(Zeilen* mins) {
+void keep_mins(Zeilen* mins) {
   Free_Erddruck_Schichtergebnisse(z.n_min, &z.mins);
-  z.n_min = mins->abgeben(&z.mins);
+  z.n_min = mins->hand_over(&z.mins);
 }
 
 double kraft(const Zeilen& z, double oben, double unten) {
@@ -114,7 +114,7 @@ const ErddruckSchichtErgebnis* satz_der_schicht(const Zeilen& z, int i) {
 
 // Breakdown table -------------------------------------------------------------------------
 
-void tabelle_freigeben() {
+void free_tabelle() {
   for (ErddruckAusgabe& e : z.eintraege) Free_Erddruck_Ausgabe(&e);
 }
 
@@ -128,11 +128,11 @@ Kurve kurve(int aktiv, int i) {
   return aktiv ? Kurve{&e.count2, &e.results2} : Kurve{&e.count1, &e.results1};
 }
 
-void anhaengen(Kurve k, int m, const ErddruckSchichtErgebnis* neu, double f = 1.0) {
+void append(Kurve k, int m, const ErddruckSchichtErgebnis* neu, double f = 1.0) {
   *k.n = Append_Erddruck_Ergebnisse_Skaliert(*k.n, k.r, m, neu, f);
 }
 
-void uebernehmen(Kurve k, Zeilen* z) { *k.n = z->abgeben(k.r); }
+void take_over(Kurve k, Zeilen* z) { *k.n = z->hand_over(k.r); }
 
 // Entry `ziel` a copy of entry `quelle`, its rows scaled by f.
 void kopie_skaliert(int aktiv, int ziel, int quelle, double f) {
@@ -168,7 +168,7 @@ constexpr int kVerdichtung = 8;
 // The symbol of the compaction entry: 0xA3 before the "e".
 constexpr char kNameVerdichtung[] = "\xA3" "e";
 
-void beschriften(int aktiv, double mu, bool ohne_kohaesion) {
+void label(int aktiv, double mu, bool ohne_kohaesion) {
   for (int i = 0; i < ERDDRUCK_AUFTEILUNG; ++i) {
     const Beschriftung& b = kBeschriftung[i];
     ErddruckAusgabe& e = z.eintraege[i];
@@ -199,7 +199,7 @@ void beschriften(int aktiv, double mu, bool ohne_kohaesion) {
 
 // Entries 1 and 2 split entry 0 into its cohesion part and its total when the side's
 // cohesion acts and (on the active side) only a share of the active pressure is taken.
-bool kohaesion_teilen(int aktiv, const ErddruckSeite& s, double mu) {
+bool split_kohaesion(int aktiv, const ErddruckSeite& s, double mu) {
   if (aktiv && Num_Round(mu - 1.0, 2) == 0.0) return false;
   const double f = aktiv ? s.kohaesion_faktor_aktiv : s.kohaesion_faktor_passiv;
   if (!(Num_Round(f, 2) > 0.0)) return false;
@@ -234,11 +234,11 @@ void anteile_aktiv(int mit_minimum, const Seitenkopie& k, double mu,
       zu_zeilen(1, c, &aktiv);
     }
     z.beiwert_anteil = -1.0;
-    uebernehmen(e0, &aktiv);
-    anhaengen(e6, *e0.n, *e0.r, mu);
+    take_over(e0, &aktiv);
+    append(e6, *e0.n, *e0.r, mu);
     if (z.modus == 1) kopie_skaliert(1, 4, 0, mu);
   }
-  if (kohaesion_teilen(1, k.s, mu)) kohaesion_eintraege();
+  if (split_kohaesion(1, k.s, mu)) kohaesion_eintraege();
   if (Num_Round(1.0 - mu, 3) > 0.0) {
     Seitenkopie c(&k.s, &k.p);
     c.s.anteil_aktiv = 0.0;
@@ -246,8 +246,8 @@ void anteile_aktiv(int mit_minimum, const Seitenkopie& k, double mu,
     Zeilen ruhe;
     beiwerte(1, c, &ruhe);
     z.beiwert_anteil = -1.0;
-    uebernehmen(kurve(1, 3), &ruhe);
-    anhaengen(e6, *kurve(1, 3).n, *kurve(1, 3).r, 1.0 - mu);
+    take_over(kurve(1, 3), &ruhe);
+    append(e6, *kurve(1, 3).n, *kurve(1, 3).r, 1.0 - mu);
     if (z.modus == 1) kopie_skaliert(1, 5, 3, 1.0 - mu);
   }
   *e6.n = Calc_Erddruck_Seite(0, &k.s, &k.p, *e6.n, e6.r, nullptr, nullptr);
@@ -255,14 +255,14 @@ void anteile_aktiv(int mit_minimum, const Seitenkopie& k, double mu,
   if (z.modus == 1 && umlagerung)
     *e7.n = Calc_Erddruck_Umlagerung(1, umlagerung->art, *e6.n, *e6.r, 1.0, e7.r);
   const Kurve quelle = *e7.n > 0 ? e7 : e6;
-  anhaengen(e9, *quelle.n, *quelle.r);
+  append(e9, *quelle.n, *quelle.r);
   if (verdichtung) {
     double e = 0.0, tiefe = 0.0, e_ruhe = 0.0;
     Get_Verdichtung_Werte(mu, verdichtung, &e, &tiefe, &e_ruhe);
     const Kurve e8 = kurve(1, kVerdichtung);
     *e8.n = Calc_Verdichtungserddruck(&k.s, &k.p, mu, e, tiefe, e_ruhe, verdichtung->verfahren,
                                       *e6.n, *e6.r, e8.r);
-    anhaengen(e9, *e8.n, *e8.r);
+    append(e9, *e8.n, *e8.r);
   }
 }
 
@@ -282,14 +282,14 @@ void anteile_passiv(const Seitenkopie& k, const ErddrUmlagerung* umlagerung) {
   const Kurve e0 = kurve(0, 0), e6 = kurve(0, 6), e7 = kurve(0, 7), e9 = kurve(0, 9);
   Zeilen passiv;
   beiwerte(0, k, &passiv);
-  uebernehmen(e0, &passiv);
+  take_over(e0, &passiv);
   Copy_Erddruck_Ausgabe(&z.eintraege[6], &z.eintraege[0]);
-  if (kohaesion_teilen(0, k.s, 1.0)) kohaesion_eintraege();
+  if (split_kohaesion(0, k.s, 1.0)) kohaesion_eintraege();
   if (umlagerung)
     *e7.n = Calc_Erddruck_Umlagerung(0, umlagerung->art, *e6.n, *e6.r, passiv_faktor(*umlagerung),
                                      e7.r);
   const Kurve quelle = *e7.n > 0 ? e7 : e6;
-  anhaengen(e9, *quelle.n, *quelle.r);
+  append(e9, *quelle.n, *quelle.r);
   *e9.n = Calc_Erddruck_Seite(0, &k.s, &k.p, *e9.n, e9.r, nullptr, nullptr);
 }
 
@@ -299,7 +299,7 @@ int Calc_Erddruck_Anteile(int aktiv, int mit_minimum, const ErddruckSeite* side,
                           const ErddruckSeitenparameter* params,
                           const ErddrVerdichtung* verdichtung, const ErddrUmlagerung* umlagerung,
                           ErddruckSchichtErgebnis** out) {
-  tabelle_freigeben();
+  free_tabelle();
   for (ErddruckAusgabe& e : z.eintraege) {
     Init_Erddruck_Ausgabe(&e, 0, 0);
     e.ordinate_kind = 1;
@@ -310,7 +310,7 @@ int Calc_Erddruck_Anteile(int aktiv, int mit_minimum, const ErddruckSeite* side,
     anteile_aktiv(mit_minimum, k, mu, verdichtung, umlagerung);
   else
     anteile_passiv(k, umlagerung);
-  beschriften(aktiv, mu, z.eintraege[0].ordinate_kind == 7);
+  label(aktiv, mu, z.eintraege[0].ordinate_kind == 7);
   const Kurve e9 = kurve(aktiv, 9);
   if (*e9.n > 0 && out) *out = *e9.r;
   return *e9.n;
@@ -342,7 +342,7 @@ int Calc_Erddruck_Massgebend(const ErddruckSeite* side, const ErddruckSeitenpara
 
   Zeilen einfach_saetze, einfach;
   beiwerte(1, k, &einfach_saetze);
-  einfach.anhaengen(einfach_saetze.n, einfach_saetze.r);
+  einfach.append(einfach_saetze.n, einfach_saetze.r);
   zu_zeilen(0, k, &einfach);
 
   Zeilen min_saetze, minimum;
@@ -350,12 +350,12 @@ int Calc_Erddruck_Massgebend(const ErddruckSeite* side, const ErddruckSeitenpara
     Seitenkopie c(&k.s, &k.p);
     c.s.anteil_aktiv = 1.0;
     min_saetze.n = Calc_Erddruck_Beiwerte_Minimum(&c.s, &c.p, &min_saetze.r);
-    minimum.anhaengen(min_saetze.n, min_saetze.r, mu);
+    minimum.append(min_saetze.n, min_saetze.r, mu);
     if (Num_Round(1.0 - mu, 3) > 0.0) {
       c.s.anteil_aktiv = 0.0;
       Zeilen ruhe;
       beiwerte(1, c, &ruhe);
-      minimum.anhaengen(ruhe.n, ruhe.r, 1.0 - mu);
+      minimum.append(ruhe.n, ruhe.r, 1.0 - mu);
     }
     zu_zeilen(0, k, &minimum);
     for (int i = 0; i < minimum.n; ++i) minimum.r[i].min_massgebend = 1;
@@ -363,7 +363,7 @@ int Calc_Erddruck_Massgebend(const ErddruckSeite* side, const ErddruckSeitenpara
 
   Zeilen gekappt;
   if (vorher && n_vorher > 0) {
-    gekappt.anhaengen(n_vorher, vorher);
+    gekappt.append(n_vorher, vorher);
   } else {
     Seitenkopie c(&k.s, &k.p);
     c.s.k_min_vorgabe = 0.0;
@@ -396,7 +396,7 @@ int Calc_Erddruck_Massgebend(const ErddruckSeite* side, const ErddruckSeitenpara
         const ErddruckSchichtErgebnis& r = wahl->r[j];
         if (Num_Round(r.tiefe_oben - oben, 2) < 0.0 || Num_Round(unten - r.tiefe_unten, 2) < 0.0)
           continue;
-        aus.anhaengen(1, &r);
+        aus.append(1, &r);
         ErddruckSchichtErgebnis& neu = aus.r[aus.n - 1];
         if (e) {
           neu.kohaesion = e->kohaesion;
@@ -410,8 +410,8 @@ int Calc_Erddruck_Massgebend(const ErddruckSeite* side, const ErddruckSeitenpara
     }
     oben = unten;
   }
-  skaliere(params->faktor, aus.n, aus.r);
-  return aus.abgeben(out);
+  scale_rows(params->faktor, aus.n, aus.r);
+  return aus.hand_over(out);
 }
 
 int Calc_Erddruck_Aktiv_Ordinaten(const ErddruckSeite* side,
@@ -421,16 +421,16 @@ int Calc_Erddruck_Aktiv_Ordinaten(const ErddruckSeite* side,
   Seitenkopie k(side, params, true);
   Zeilen zeilen, mins;
   if (vorher && n_vorher > 0)
-    zeilen.anhaengen(n_vorher, vorher);
+    zeilen.append(n_vorher, vorher);
   else
     beiwerte(1, k, &zeilen);
   zu_zeilen(1, k, &zeilen, mit_min_zeilen ? &mins : nullptr);
-  skaliere(params->faktor, zeilen.n, zeilen.r);
+  scale_rows(params->faktor, zeilen.n, zeilen.r);
   if (mit_min_zeilen) {
-    skaliere(params->faktor, mins.n, mins.r);
-    mins_behalten(&mins);
+    scale_rows(params->faktor, mins.n, mins.r);
+    keep_mins(&mins);
   }
-  return zeilen.abgeben(out);
+  return zeilen.hand_over(out);
 }
 
 int Get_Erddruck_Mindest_Zeilen(ErddruckSchichtErgebnis** out) {
@@ -483,24 +483,24 @@ int Calc_Verdichtungserddruck(const ErddruckSeite* side, const ErddruckSeitenpar
     if (wiederholen) {
       Zeilen zeilen;
       zeilen.n = Calc_Erddruck_Aktiv_Ordinaten(&c.s, &c.p, 1, n, rows, &zeilen.r);
-      mins.anhaengen(z.n_min, z.mins);
+      mins.append(z.n_min, z.mins);
     } else {
       Zeilen zeilen;
       beiwerte(1, c, &zeilen);
       zu_zeilen(1, c, &zeilen, &mins);
     }
     Scale_Erddruck_Ergebnisse(mins.n, mins.r, gewicht);
-    alle.anhaengen(mins.n, mins.r);
+    alle.append(mins.n, mins.r);
   };
   if (mu > 0.0) teil(1.0, e, std::min(params->tiefe_bis, tiefe), mu);
   if (1.0 - mu > 0.0) teil(0.0, e_ruhe, -1.0, 1.0 - mu);
   Seitenkopie k(side, params);
   zu_zeilen(0, k, &alle);
-  return alle.abgeben(out);
+  return alle.hand_over(out);
 }
 
 void Reset_Erddruck_Anteile_State() {
-  tabelle_freigeben();
+  free_tabelle();
   Free_Erddruck_Schichtergebnisse(z.n_min, &z.mins);
   z.n_min = 0;
   z.modus = 0;

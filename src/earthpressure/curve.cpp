@@ -140,7 +140,7 @@ struct Ablage {
   std::vector<double> beschriftet, spruenge, belegt;
   std::vector<Knick> knicke;
   std::vector<Wert> werte;
-  // Of the value column (werte_schreiben) and of the kinks (knicke).
+  // Of the value column (write_werte) and of the kinks (knicke).
   std::vector<std::size_t> folge;
   std::vector<char> gilt;
   std::vector<std::pair<double, double>> texte;
@@ -225,7 +225,7 @@ class Zeichner {
         knicke();
       }
     }
-    werte_schreiben();
+    write_werte();
   }
 
  private:
@@ -303,7 +303,7 @@ class Zeichner {
     *unten = o2_ ? w.z + b : w.z + a;
   }
 
-  void werte_schreiben() {
+  void write_werte() {
     std::vector<std::size_t>& folge = leer(ablage().folge);
     for (std::size_t i = 0; i < werte_.size(); ++i) folge.push_back(i);
     // Larger magnitudes first, equal ones in the order they came: a few dozen values sort
@@ -384,7 +384,7 @@ class Zeichner {
       selektive_werte(g, i, erstes);
     else
       segment_werte(g);
-    if (!erstes) verbinden(g, v1.pos);
+    if (!erstes) connect(g, v1.pos);
 
     sel_e_ = g.e2;
     sel_z_ = zb;
@@ -599,7 +599,7 @@ class Zeichner {
   // Lines to the previous segment's bottom: one line when both ends have the same sign,
   // else one from each end to the wall line, each in the colour of its side.
   // p1: whether e1 is positive.
-  void verbinden(const Segment& g, bool p1) {
+  void connect(const Segment& g, bool p1) {
     const double x1 = tip(g.e1);
     if (!p1 && negativ(vor_e_)) {
       OliPlot_Set_RGB(farben_.aussen_neg);

@@ -211,7 +211,7 @@ int automatischer_massstab(ErddruckPlotOptionen* o, Layout* l, int result) {
     return result;
   }
   ErddruckPlotOptionen a = *o;
-  auto schrift_halten = [&] {
+  auto keep_schrift = [&] {
     if (a.text_height < 0.15) {
       a.gap_labels = a.gap_labels * 0.15 / a.text_height;
       a.text_height = 0.15;
@@ -234,7 +234,7 @@ int automatischer_massstab(ErddruckPlotOptionen* o, Layout* l, int result) {
         zeilen = 2;
         result = 1;
       }
-      schrift_halten();
+      keep_schrift();
     } else {
       // The fewest page widths that could hold the curves, less one for the rounding of
       // the quotient; the check at the top of the loop then takes the exact count.

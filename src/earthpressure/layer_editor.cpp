@@ -90,7 +90,7 @@ bool moduli_gezeigt(const int* s) { return (s[18] || s[19]) && s[20] && (s[21] |
 
 bool hat_schalter(int c) { return c >= 25 && kZahlen[c].vorgabe; }
 
-void kopiere(char* ziel, std::size_t n, const char* text) {
+void copy_text(char* ziel, std::size_t n, const char* text) {
   std::snprintf(ziel, n, "%s", text ? text : "");
 }
 
@@ -134,7 +134,7 @@ void regeln(Schichtzeile* z) {
   }
 }
 
-void setze_zustaende(Schichtzeile* z) {
+void set_zustaende(Schichtzeile* z) {
   Profilschicht& l = z->layer;
   z->cohesive = l.soil_kind == 1;
   z->non_cohesive = l.soil_kind == 0;
@@ -191,7 +191,7 @@ Schichtzeile neue_zeile() {
   Schichtzeile z{};
   Profilschicht& l = z.layer;
   Init_Profilschicht(&l);
-  kopiere(l.name, sizeof l.name, "neue Schicht");
+  copy_text(l.name, sizeof l.name, "neue Schicht");
   l.soil_kind = 1;
   l.thickness = 100.0;
   l.gamma = 19.0;
@@ -208,16 +208,16 @@ Schichtzeile neue_zeile() {
   l.K_agh = l.K_ach = l.K_pgh = l.K_pch = 0.5;
   l.K_agh_given = l.K_ach_given = l.K_pgh_given = l.K_pch_given = 0;
   l.modulus_input = 0;
-  kopiere(z.automatic, sizeof z.automatic, "autom.");
+  copy_text(z.automatic, sizeof z.automatic, "autom.");
   return z;
 }
 
 // Copies the shown columns of one layer into another, scaled by the factor's power: +1
 // from the layer's units to the editor's, -1 back.
-void uebertrage(Profilschicht* ziel, const Profilschicht& quelle, const int* s, int richtung) {
+void transfer(Profilschicht* ziel, const Profilschicht& quelle, const int* s, int richtung) {
   if (s[0]) ziel->soil_kind = quelle.soil_kind;
-  if (s[1]) kopiere(ziel->name, sizeof ziel->name, quelle.name);
-  if (s[2]) kopiere(ziel->short_name, sizeof ziel->short_name, quelle.short_name);
+  if (s[1]) copy_text(ziel->name, sizeof ziel->name, quelle.name);
+  if (s[2]) copy_text(ziel->short_name, sizeof ziel->short_name, quelle.short_name);
   for (int c = 3; c < N; ++c) {
     if (!s[c]) continue;
     double* z = wert(ziel, c);
@@ -236,9 +236,9 @@ void gezeigt(const int* a, const int* b, int* out) {
 
 int Layout_Schichttabelle(const int* columns) {
   for (int c = 0; c < N; ++c) tab.spalten[c] = columns ? columns[c] : 1;
-  kopiere(tab.arten[0], sizeof tab.arten[0], "nicht bindig");
-  kopiere(tab.arten[1], sizeof tab.arten[1], "bindig");
-  kopiere(tab.arten[2], sizeof tab.arten[2], "fels");
+  copy_text(tab.arten[0], sizeof tab.arten[0], "nicht bindig");
+  copy_text(tab.arten[1], sizeof tab.arten[1], "bindig");
+  copy_text(tab.arten[2], sizeof tab.arten[2], "fels");
   const bool moduli = moduli_gezeigt(tab.spalten);
   int x = kZeilenKnoepfe;
   for (int c = 0; c < N; ++c) {
@@ -261,22 +261,22 @@ int Get_Schichttabelle_Spalte_X(int c) { return c >= 0 && c < N ? tab.x[c] : -1;
 namespace {
 // One text of a column's entry in the names table, cut to its field.
 template <std::size_t K>
-void setze_name(int c, char (Bodenparameter_Name::*feld)[K], const char* text) {
+void set_name(int c, char (Bodenparameter_Name::*feld)[K], const char* text) {
   if (auto* n = const_cast<Bodenparameter_Name*>(Get_Bodenparameter_Name(c)))
-    kopiere(n->*feld, K, text);
+    copy_text(n->*feld, K, text);
 }
 }  // namespace
 
-void Set_Spalte_Name(int c, const char* text) { setze_name(c, &Bodenparameter_Name::symbol, text); }
+void Set_Spalte_Name(int c, const char* text) { set_name(c, &Bodenparameter_Name::symbol, text); }
 void Set_Spalte_Symbol(int c, const char* text) {
-  setze_name(c, &Bodenparameter_Name::subscript, text);
+  set_name(c, &Bodenparameter_Name::subscript, text);
 }
-void Set_Spalte_Einheit(int c, const char* text) { setze_name(c, &Bodenparameter_Name::unit, text); }
-void Set_Spalte_Text(int c, const char* text) { setze_name(c, &Bodenparameter_Name::text, text); }
+void Set_Spalte_Einheit(int c, const char* text) { set_name(c, &Bodenparameter_Name::unit, text); }
+void Set_Spalte_Text(int c, const char* text) { set_name(c, &Bodenparameter_Name::text, text); }
 
 void Load_Schichttabelle(int table, int buttons, const Bodenprofil* profile) {
   Schichtzeile neu = neue_zeile();
-  setze_zustaende(&neu);
+  set_zustaende(&neu);
   TableEditor_Set_Default_Row(table, &neu);
   if (buttons) {
     TableEditor_Set_Button_Offset(table, TE_DELETE_BUTTON, 0, -2);
@@ -288,13 +288,13 @@ void Load_Schichttabelle(int table, int buttons, const Bodenprofil* profile) {
   std::fill(alle, alle + N, 1);
   for (int i = 0; i < profile->count && profile->layers; ++i) {
     Schichtzeile z = neu;
-    uebertrage(&z.layer, profile->layers[i], alle, +1);
+    transfer(&z.layer, profile->layers[i], alle, +1);
     const Profilschicht& l = profile->layers[i];
     z.layer.number = l.number;
     z.layer.K_agh_given = l.K_agh_given;
     z.layer.K_ach_given = l.K_ach_given;
     z.layer.modulus_input = l.modulus_input;
-    setze_zustaende(&z);
+    set_zustaende(&z);
     TableEditor_Add_Row(table, &z);
   }
 }
@@ -338,7 +338,7 @@ int Store_Schichttabelle(int table, int reallocate, Bodenprofil* profile, const 
   for (auto* z = static_cast<Schichtzeile*>(TableEditor_First_Row(table)); z;
        z = static_cast<Schichtzeile*>(TableEditor_Next_Row(table)), ++i) {
     Profilschicht& l = profile->layers[i];
-    uebertrage(&l, z->layer, s, -1);
+    transfer(&l, z->layer, s, -1);
     l.modulus_input = eingabe[static_cast<std::size_t>(i)];
     l.number = i + 1;
   }
@@ -360,15 +360,15 @@ void Copy_Schichttabelle_Spalten(int target, int source, const int* columns) {
       for (int c = 0; c < N; ++c) {
         if (!columns[c]) continue;
         if (c == 0) l.soil_kind = q->layer.soil_kind;
-        else if (c == 1) kopiere(l.name, sizeof l.name, q->layer.name);
-        else if (c == 2) kopiere(l.short_name, sizeof l.short_name, q->layer.short_name);
+        else if (c == 1) copy_text(l.name, sizeof l.name, q->layer.name);
+        else if (c == 2) copy_text(l.short_name, sizeof l.short_name, q->layer.short_name);
         else {
           *wert(&l, c) = *wert(const_cast<Profilschicht*>(&q->layer), c);
           if (kZahlen[c].vorgabe) l.*kZahlen[c].vorgabe = q->layer.*kZahlen[c].vorgabe;
         }
       }
       z->layer = l;
-      setze_zustaende(z);
+      set_zustaende(z);
       break;
     }
   }
@@ -378,7 +378,7 @@ void Draw_Schichttabelle_Zeile(int area, int x, int y, void* row) {
   auto* z = static_cast<Schichtzeile*>(row);
   Profilschicht& l = z->layer;
   regeln(z);
-  setze_zustaende(z);
+  set_zustaende(z);
   if (tab.spalten[0])
     Draw_Choice_Box(x + tab.x[0], y, tab.arten[0], nullptr, 13, 3, &l.soil_kind, &kAktiv);
   if (tab.spalten[1]) Draw_Text_Field_Padded(x + tab.x[1], y, l.name, zeichen(1), &kAktiv);
@@ -488,8 +488,8 @@ void Print_Schichttabelle(std::FILE* file, const Bodenprofil* p, const int* swit
     oben += l.thickness;
     l.level_bottom = oben;
     Zeile& z = zeilen[static_cast<std::size_t>(i)];
-    kopiere(z.name, sizeof z.name, l.name);
-    kopiere(z.typ, sizeof z.typ, l.soil_kind == 1 ? "bindig" : l.soil_kind == 2 ? "fels"
+    copy_text(z.name, sizeof z.name, l.name);
+    copy_text(z.typ, sizeof z.typ, l.soil_kind == 1 ? "bindig" : l.soil_kind == 2 ? "fels"
                                                                                 : "nicht bindig");
     namenslaenge = std::max(namenslaenge, static_cast<int>(std::strlen(l.name)));
     for (int c = 3; c < N; ++c) {
@@ -508,8 +508,8 @@ void Print_Schichttabelle(std::FILE* file, const Bodenprofil* p, const int* swit
   const int stride = static_cast<int>(sizeof(Zeile));
   auto text_spalte = [&](const char* titel, const char* daten, int breite) {
     OliSpalte& c = spalten[static_cast<std::size_t>(k++)];
-    kopiere(c.title, sizeof c.title, titel);
-    kopiere(c.unit, sizeof c.unit, "TXT");
+    copy_text(c.title, sizeof c.title, titel);
+    copy_text(c.unit, sizeof c.unit, "TXT");
     c.width = breite;
     c.decimals = breite;
     c.data = daten;
@@ -524,8 +524,8 @@ void Print_Schichttabelle(std::FILE* file, const Bodenprofil* p, const int* swit
     std::string titel = nm->symbol;
     if (nm->subscript[0]) titel += std::string("\xCE\\") + nm->subscript + "\xCE" "r";
     OliSpalte& o = spalten[static_cast<std::size_t>(k++)];
-    kopiere(o.title, sizeof o.title, titel.c_str());
-    kopiere(o.unit, sizeof o.unit, nm->unit[0] ? nm->unit : "-");
+    copy_text(o.title, sizeof o.title, titel.c_str());
+    copy_text(o.unit, sizeof o.unit, nm->unit[0] ? nm->unit : "-");
     o.width = 6;
     o.decimals = kZahlen[c].stellen;
     o.data = &zeilen[0].v[c];

@@ -12,6 +12,7 @@
 #include <functional>
 
 #include "base/memory.h"
+#include "base/check.h"
 #include "base/numeric.h"
 #include "earthpressure/coefficients.h"
 #include "earthpressure/work_state.h"
@@ -110,6 +111,7 @@ int Split_Erddruck_Schicht(int i, double z) {
   if (side.n_schichten >= kMaxSchichten) return 0;
 
   if (side.n_schichten + 1 > a->kapazitaet) grow_table(a, side.n_schichten + 10);
+  TARNO_ASSERT(side.n_schichten + 1 <= a->kapazitaet);
   for (int k = side.n_schichten - 1; k >= i; --k) {
     Copy_Erddruck_Schicht(&side.schichten[k + 1], &side.schichten[k], side.ops);
     if (a->gelaendewerte)
@@ -142,6 +144,7 @@ void Teile_Erddruck_Schichten() {
       teil->teilschichten = 1;
     }
   }
+  TARNO_ASSERT(next == n);
   for (int k = 0; k < a->kapazitaet; ++k) Free_Erddruck_Schicht(&side.schichten[k], side.ops);
   Free_Block(&side.schichten);
 

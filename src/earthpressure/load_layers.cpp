@@ -27,13 +27,13 @@ struct GemerkteQuelle {
   const char* werk;
   explicit GemerkteQuelle(int s)
       : slot(s), abschnitt(Get_Erddruck_Quelle_Abschnitt(s)), werk(Get_Erddruck_Quelle_Werk(s)) {}
-  void zurueck() const {
+  void restore() const {
     Set_Erddruck_Quelle_Abschnitt(slot, abschnitt);
     Set_Erddruck_Quelle_Werk(slot, werk);
   }
 };
 
-void kopiere_slot(int von, int nach) {
+void copy_slot(int von, int nach) {
   Set_Erddruck_Quelle_Abschnitt(nach, Get_Erddruck_Quelle_Abschnitt(von));
   Set_Erddruck_Quelle_Werk(nach, Get_Erddruck_Quelle_Werk(von));
 }
@@ -97,8 +97,8 @@ int Calc_Erddruck_Last_Schichten(int aktiv, int verfahren, int art, double z_a, 
                                             delta, phi, s.grenzwinkel_gekruemmt,
                                             s.verfahren_passiv, &k_q, &k_0q);
         if (aktiv) {
-          kopiere_slot(QUELLE_KG, QUELLE_KQ);
-          kopiere_slot(QUELLE_K0, QUELLE_K0Q);
+          copy_slot(QUELLE_KG, QUELLE_KQ);
+          copy_slot(QUELLE_K0, QUELLE_K0Q);
         }
         break;
       }
@@ -123,7 +123,7 @@ int Calc_Erddruck_Last_Schichten(int aktiv, int verfahren, int art, double z_a, 
         k_0q = k0 * quotient(k_q, k_aq);
         Set_Erddruck_Quelle_Abschnitt(QUELLE_K0Q, "Abschn. 6.4.3, Gl.(61)");
         Set_Erddruck_Quelle_Werk(QUELLE_K0Q, ERDDRUCK_WERK_2011);
-        q5.zurueck();
+        q5.restore();
         k_b = Calc_Erddruck_Mischbeiwert(aktiv, &k0, k_aq, mu) * quotient(k_q, k_aq);
         break;
       }
@@ -146,7 +146,7 @@ int Calc_Erddruck_Last_Schichten(int aktiv, int verfahren, int art, double z_a, 
       const GemerkteQuelle q5(QUELLE_KQ);
       const double k_aq = Calc_Kaq_MuellerBreslau(ed, alpha, beta, delta, phi);
       k_0h = Calc_Erdruhedruckbeiwert_Last(ed, alpha, beta, delta0, phi) * quotient(k_h, k_aq);
-      q5.zurueck();
+      q5.restore();
       k_hb = Calc_Erddruck_Mischbeiwert(aktiv, &k_0h, k_h, mu);
     }
     if (aktiv && s.lastschalter) {

@@ -25,7 +25,7 @@ ErddruckSchichtErgebnis* neue_kurve(int n) {
   return r;
 }
 
-void kopiere_kurve(int* t_count, ErddruckSchichtErgebnis** t, int count,
+void copy_kurve(int* t_count, ErddruckSchichtErgebnis** t, int count,
                    const ErddruckSchichtErgebnis* s) {
   Free_Block(t);
   *t_count = count;
@@ -36,7 +36,7 @@ void kopiere_kurve(int* t_count, ErddruckSchichtErgebnis** t, int count,
   for (int i = 0; i < count; ++i) Copy_Erddruck_Schichtergebnis(&(*t)[i], &s[i]);
 }
 
-void frei_kurve(int* count, ErddruckSchichtErgebnis** r) {
+void free_kurve(int* count, ErddruckSchichtErgebnis** r) {
   Free_Block(r);
   *count = 0;
 }
@@ -47,7 +47,7 @@ void text(char (&target)[N], const char* source) {
 }
 
 // Adds the trapezoid of (a_t, a_b) over [t, b] to the force f acting at z.
-void addiere(double t, double b, double a_t, double a_b, double* f, double* z) {
+void add_trapezoid(double t, double b, double a_t, double a_b, double* f, double* z) {
   const double h = b - t;
   const double f_i = h * (a_t + a_b) / 2.0;
   const double c = std::fabs(a_t + a_b) >= kKlein ? t + h * (a_t + 2.0 * a_b) / (3.0 * (a_t + a_b))
@@ -112,13 +112,13 @@ void Copy_Erddruck_Ausgabe(ErddruckAusgabe* t, const ErddruckAusgabe* s) {
   t->results1 = r1;
   t->count2 = c2;
   t->results2 = r2;
-  kopiere_kurve(&t->count1, &t->results1, s->count1, s->results1);
-  kopiere_kurve(&t->count2, &t->results2, s->count2, s->results2);
+  copy_kurve(&t->count1, &t->results1, s->count1, s->results1);
+  copy_kurve(&t->count2, &t->results2, s->count2, s->results2);
 }
 
 void Free_Erddruck_Ausgabe(ErddruckAusgabe* e) {
-  frei_kurve(&e->count2, &e->results2);
-  frei_kurve(&e->count1, &e->results1);
+  free_kurve(&e->count2, &e->results2);
+  free_kurve(&e->count1, &e->results1);
 }
 
 int Print_Erddruck_Legende(std::FILE* file, int zweite, int n, const ErddruckAusgabe* entries) {
@@ -145,7 +145,7 @@ double* Calc_Erddruck_Resultierende(double* e_h, double* e_v, double* x_v, doubl
   for (int i = n - 1; i >= 0; --i) {
     const ErddruckSchichtErgebnis& r = results[i];
     const double h = r.tiefe_unten - r.tiefe_oben;
-    addiere(r.tiefe_oben, r.tiefe_unten, r.e_h_oben, r.e_h_unten, &eh, &ze);
+    add_trapezoid(r.tiefe_oben, r.tiefe_unten, r.e_h_oben, r.e_h_unten, &eh, &ze);
     const double s_i = std::tan(r.wandneigung * ERDDRUCK_RAD) * h;
     const double vt = r.e_v_oben, vb = r.e_v_unten;
     const double v_i = h * (vt + vb) / 2.0;
@@ -179,7 +179,7 @@ void Calc_Wasserdruck_Resultierende(double* w, double* z_w, int n,
   if (!results || n == 0) return;
   double f = 0.0, z = 0.0;
   for (int i = n - 1; i >= 0; --i)
-    addiere(results[i].tiefe_oben, results[i].tiefe_unten, results[i].e_w_oben,
+    add_trapezoid(results[i].tiefe_oben, results[i].tiefe_unten, results[i].e_w_oben,
             results[i].e_w_unten, &f, &z);
   if (w) *w = f;
   if (z_w) *z_w = z;

@@ -229,13 +229,13 @@ int ErddruckGedaechtnis::umfeld(int aktiv, const ErddruckSeite& side,
 int ErddruckGedaechtnis::antwort(int art, int aktiv, int j, const ErddruckSeite* side,
                                  const ErddruckSeitenparameter* params,
                                  const ErddruckSchichtErgebnis** results) {
-  auto rechne = [&](Antwort& a) {
+  auto compute = [&](Antwort& a) {
     a.n = art == 0 ? Calc_Erddruck_Last(aktiv, j, side, params, &a.ergebnisse)
                    : Calc_Erddruck_Beiwerte(aktiv, side, params, &a.ergebnisse);
   };
   if (side->ops != nullptr) {
     ungemerkt_.push_back(std::make_unique<Antwort>());
-    rechne(*ungemerkt_.back());
+    compute(*ungemerkt_.back());
     *results = ungemerkt_.back()->ergebnisse;
     return ungemerkt_.back()->n;
   }
@@ -264,7 +264,7 @@ int ErddruckGedaechtnis::antwort(int art, int aktiv, int j, const ErddruckSeite*
   } else {
     auto a = std::make_unique<Antwort>();
     a->schluessel = k;
-    rechne(*a);
+    compute(*a);
     a->danach = ErddruckZustand::Jetzt();
     *platz = std::move(a);
   }

@@ -24,7 +24,7 @@ namespace {
 double tan_deg(double a) { return std::tan(a * ERDDRUCK_RAD); }
 
 // Cuts the working layers at `tiefe_bis` (or lengthens the last one to reach it).
-void begrenze_schichten(ErddruckArbeitsstand* a) {
+void limit_schichten(ErddruckArbeitsstand* a) {
   ErddruckSeite& s = a->seite;
   const double bis = a->parameter.tiefe_bis;
   double top = s.oberkante;
@@ -46,7 +46,7 @@ struct Ende {
   double e_h, e_v, e_aktiv, e_ruhe, e_koh;
 };
 
-void interpoliere(ErddruckSchichtErgebnis* r, double top, double bottom, double von,
+void interpolate(ErddruckSchichtErgebnis* r, double top, double bottom, double von,
                   double bis) {
   const double h = bottom - top;
   if (!(std::fabs(h) > 0.0)) return;
@@ -89,7 +89,7 @@ int Calc_Erddruck_Beiwerte(int aktiv, const ErddruckSeite* side,
   const ErddruckSeitenparameter& p = a->parameter;
   if (p.breite_schmal > 0.0) Teile_Erddruck_Schichten();
   a->seite.anteil_aktiv = std::clamp(a->seite.anteil_aktiv, 0.0, 1.0);
-  begrenze_schichten(a);
+  limit_schichten(a);
   if (a->seite.n_schichten <= 0) {
     Close_Erddruck_Arbeitsstand();
     Free_Block(results);
@@ -266,7 +266,7 @@ int Calc_Erddruck_Beiwerte(int aktiv, const ErddruckSeite* side,
       Store_Erddruck_Quelle(&r, 1, QUELLE_K0);
       Store_Erddruck_Quelle(&r, 4, QUELLE_KC);
       const double bot_c = std::min(z_u, p.tiefe_bis);
-      interpoliere(&r, z_o, z_u, top_c, bot_c);
+      interpolate(&r, z_o, z_u, top_c, bot_c);
       r.tiefe_oben = top_c;
       r.tiefe_unten = bot_c;
     }

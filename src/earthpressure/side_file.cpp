@@ -80,24 +80,24 @@ constexpr Feld kParameter[] = {
 #undef IS
 
 template <typename Record, std::size_t N>
-int schreibe(const Record* record, const Feld (&felder)[N]) {
+int write_fields(const Record* record, const Feld (&felder)[N]) {
   return Write_Record_Fields(record, felder);
 }
 
 template <typename Record, std::size_t N>
-int lese(Record* record, const Feld (&felder)[N]) {
+int read_fields(Record* record, const Feld (&felder)[N]) {
   return Read_Record_Fields(record, felder);
 }
 
 // Runs the write hook after the record's fields were written.
 template <typename Record>
-void nach_schreiben(const ErddruckHooks<Record>& hooks, const Record* record) {
+void after_write(const ErddruckHooks<Record>& hooks, const Record* record) {
   if (hooks.write) hooks.write(record, DFile_Get_Output());
 }
 
 // After a successful read: the read hook, or the client word 0 without one.
 template <typename Record>
-void nach_lesen(const ErddruckHooks<Record>* hooks, Record* record) {
+void after_read(const ErddruckHooks<Record>* hooks, Record* record) {
   if (hooks && hooks->read)
     hooks->read(record, DFile_Get_Input());
   else
@@ -108,17 +108,17 @@ void nach_lesen(const ErddruckHooks<Record>* hooks, Record* record) {
 // hook (and a line end behind the hook when `zeile_nach_hook`). A failing item skips the
 // rest of its fields and its hook. 2 when the count cannot be written, 1 when an item failed.
 template <typename Record, std::size_t N>
-int schreibe_posten(int n, const Record* items, const Feld (&felder)[N],
+int write_posten(int n, const Record* items, const Feld (&felder)[N],
                     const ErddruckHooks<Record>* hooks, bool zeile_nach_hook) {
   if (DFile_Write_Field(&n, 'i')) return 2;
   int fehler = 0;
   for (int i = 0; i < n; ++i) {
-    if (schreibe(&items[i], felder) || DFile_Write_Newline()) {
+    if (write_fields(&items[i], felder) || DFile_Write_Newline()) {
       fehler = 1;
       continue;
     }
     if (hooks && hooks->write) {
-      nach_schreiben(*hooks, &items[i]);
+      after_write(*hooks, &items[i]);
       if (zeile_nach_hook && DFile_Write_Newline()) fehler = 1;
     }
   }
@@ -127,7 +127,7 @@ int schreibe_posten(int n, const Record* items, const Feld (&felder)[N],
 
 // A count: a number the record file can read, within the bound, else the read fails
 // before anything is allocated for it.
-int lese_anzahl(int* n) {
+int read_anzahl(int* n) {
   int wert = 0;
   if (DFile_Read_Field(&wert, 'i', 0.0, 0.0)) return 1;
   if (wert < 0 || wert > ERDDRUCK_DATEI_MAX_ANZAHL) return 1;
@@ -139,11 +139,11 @@ int lese_anzahl(int* n) {
 // hook before its fields are read. 2 when the count fails (nothing allocated), 1 when an
 // item failed.
 template <typename Record, std::size_t N>
-int lese_posten(int* n, Record** items, const Feld (&felder)[N], const ErddruckOps* ops,
+int read_posten(int* n, Record** items, const Feld (&felder)[N], const ErddruckOps* ops,
                 void (*init)(Record*, const ErddruckOps*),
                 const ErddruckHooks<Record>* hooks) {
   int anzahl = 0;
-  if (lese_anzahl(&anzahl)) return 2;
+  if (read_anzahl(&anzahl)) return 2;
   if (anzahl == 0) return 0;
   *items = static_cast<Record*>(Realloc_Block(nullptr, sizeof(Record) * anzahl, 1));
   *n = anzahl;
@@ -151,11 +151,11 @@ int lese_posten(int* n, Record** items, const Feld (&felder)[N], const ErddruckO
   for (int i = 0; i < anzahl; ++i) {
     Record* item = &(*items)[i];
     init(item, ops);
-    if (lese(item, felder)) {
+    if (read_fields(item, felder)) {
       fehler = 1;
       continue;
     }
-    nach_lesen(hooks, item);
+    after_read(hooks, item);
   }
   return fehler;
 }
@@ -178,22 +178,22 @@ int Write_Erddruck_Seite(std::FILE* file, const ErddruckSeite* side,
     fehler |= r;
     return r == 2;
   };
-  if (posten(schreibe_posten(side->n_lasten, side->lasten, kLast, haken(ops, &ErddruckOps::last),
+  if (posten(write_posten(side->n_lasten, side->lasten, kLast, haken(ops, &ErddruckOps::last),
                              true)))
     return 1;
-  if (DFile_Write_Newline() || schreibe(side, kUeberdeckung)) return 1;
-  if (posten(schreibe_posten(side->n_gelaende, side->gelaende, kGelaende,
+  if (DFile_Write_Newline() || write_fields(side, kUeberdeckung)) return 1;
+  if (posten(write_posten(side->n_gelaende, side->gelaende, kGelaende,
                              haken(ops, &ErddruckOps::gelaende), false)))
     return 1;
   if (DFile_Write_Newline()) return 1;
-  if (posten(schreibe_posten(side->n_schichten, side->schichten, kSchicht,
+  if (posten(write_posten(side->n_schichten, side->schichten, kSchicht,
                              haken(ops, &ErddruckOps::schicht), false)))
     return 1;
-  if (DFile_Write_Newline() || schreibe(side, kOberkante) || DFile_Write_Newline()) return 1;
-  if (schreibe(side, kSeite) || DFile_Write_Newline()) return 1;
-  if (ops) nach_schreiben(ops->seite, side);
-  if (schreibe(params, kParameter) || DFile_Write_Newline()) return 1;
-  if (ops) nach_schreiben(ops->parameter, params);
+  if (DFile_Write_Newline() || write_fields(side, kOberkante) || DFile_Write_Newline()) return 1;
+  if (write_fields(side, kSeite) || DFile_Write_Newline()) return 1;
+  if (ops) after_write(ops->seite, side);
+  if (write_fields(params, kParameter) || DFile_Write_Newline()) return 1;
+  if (ops) after_write(ops->parameter, params);
   return fehler ? 1 : 0;
 }
 
@@ -209,19 +209,19 @@ int Read_Erddruck_Seite(std::FILE* file, ErddruckSeite* side, ErddruckSeitenpara
     fehler |= r;
     return r == 2;
   };
-  if (posten(lese_posten(&side->n_lasten, &side->lasten, kLast, ops, Init_Erddruck_Lastelement,
+  if (posten(read_posten(&side->n_lasten, &side->lasten, kLast, ops, Init_Erddruck_Lastelement,
                          haken(ops, &ErddruckOps::last))))
     return 1;
-  if (lese(side, kUeberdeckung)) return 1;
-  if (posten(lese_posten(&side->n_gelaende, &side->gelaende, kGelaende, ops,
+  if (read_fields(side, kUeberdeckung)) return 1;
+  if (posten(read_posten(&side->n_gelaende, &side->gelaende, kGelaende, ops,
                          Init_Erddruck_Gelaendeabschnitt, haken(ops, &ErddruckOps::gelaende))))
     return 1;
-  if (posten(lese_posten(&side->n_schichten, &side->schichten, kSchicht, ops,
+  if (posten(read_posten(&side->n_schichten, &side->schichten, kSchicht, ops,
                          Init_Erddruck_Schicht, haken(ops, &ErddruckOps::schicht))))
     return 1;
-  if (lese(side, kOberkante) || lese(side, kSeite)) return 1;
-  nach_lesen(haken(ops, &ErddruckOps::seite), side);
-  if (lese(params, kParameter)) return 1;
-  nach_lesen(haken(ops, &ErddruckOps::parameter), params);
+  if (read_fields(side, kOberkante) || read_fields(side, kSeite)) return 1;
+  after_read(haken(ops, &ErddruckOps::seite), side);
+  if (read_fields(params, kParameter)) return 1;
+  after_read(haken(ops, &ErddruckOps::parameter), params);
   return fehler ? 1 : 0;
 }

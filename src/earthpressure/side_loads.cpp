@@ -36,7 +36,7 @@ ErddruckSchichtErgebnis* neue_ergebnisse(int n, bool defaults = true) {
 
 // Shrinks the working array to count records (releasing it at 0) and hands it over. The
 // records own nothing (their texts are shared): those past count are simply dropped.
-int abgeben(ErddruckSchichtErgebnis* r, int count, ErddruckSchichtErgebnis** results) {
+int hand_over(ErddruckSchichtErgebnis* r, int count, ErddruckSchichtErgebnis** results) {
   if (count <= 0) {
     Free_Block(&r);
   } else {
@@ -48,7 +48,7 @@ int abgeben(ErddruckSchichtErgebnis* r, int count, ErddruckSchichtErgebnis** res
   return count;
 }
 
-void setze_angriffspunkte(int n, ErddruckSchichtErgebnis* r) {
+void set_angriffspunkte(int n, ErddruckSchichtErgebnis* r) {
   for (int i = 0; i < n; ++i)
     r[i].angriffspunkt = Calc_Erddruck_Angriffspunkt(
         r[i].tiefe_oben, r[i].tiefe_unten - r[i].tiefe_oben, r[i].e_h_oben, r[i].e_h_unten);
@@ -56,7 +56,7 @@ void setze_angriffspunkte(int n, ErddruckSchichtErgebnis* r) {
 
 // Cuts the load line by the wall face (a load on the ground surface); false when the load
 // lies wholly in front of the wall.
-bool schneide_mit_wand(ErddruckLastelement* last, const ErddruckSeite& s, double von) {
+bool cut_with_wand(ErddruckLastelement* last, const ErddruckSeite& s, double von) {
   const bool anfang_begrenzt = Num_Round(last->x_anfang, 3) >= 0.0;
   const bool ende_begrenzt = last->x_ende >= 0.0;
   double xs = anfang_begrenzt ? last->x_anfang : -kUnbegrenzt;
@@ -112,7 +112,7 @@ struct Figur {
     }
     return e[3];
   }
-  void begrenze(double von, double bis) {
+  void limit(double von, double bis) {
     const Figur alt = *this;
     for (int k = 0; k < 4; ++k) {
       if (Num_Round(z[k] - von, 2) < 0.0) {
@@ -178,7 +178,7 @@ int Calc_Erddruck_Tiefenbereich(const ErddruckSeite* side, const ErddruckSeitenp
     top = bottom;
   }
   const int n = static_cast<int>(stuecke.size());
-  if (n == 0) return abgeben(nullptr, 0, results);
+  if (n == 0) return hand_over(nullptr, 0, results);
   ErddruckSchichtErgebnis* r = neue_ergebnisse(n);
   for (int k = 0; k < n; ++k) {
     r[k].tiefe_oben = stuecke[k].first;
@@ -189,12 +189,12 @@ int Calc_Erddruck_Tiefenbereich(const ErddruckSeite* side, const ErddruckSeitenp
         r[k].tiefe_oben, r[k].tiefe_unten - r[k].tiefe_oben, r[k].e_w_oben, r[k].e_w_unten);
   }
   if (Num_Round(params->faktor, 2) > 0.0) Scale_Erddruck_Ergebnisse_Grenze(n, r, params->faktor, 0.0);
-  return abgeben(r, n, results);
+  return hand_over(r, n, results);
 }
 
 int Calc_Erddruck_Last(int aktiv, int j, const ErddruckSeite* side,
                        const ErddruckSeitenparameter* params, ErddruckSchichtErgebnis** results) {
-  if (j < 0 || j >= side->n_lasten) return abgeben(nullptr, 0, results);
+  if (j < 0 || j >= side->n_lasten) return hand_over(nullptr, 0, results);
   Open_Erddruck_Arbeitsstand(side, params);
   ErddruckArbeitsstand* ws = Get_Erddruck_Arbeitsstand();
   const ErddruckSeitenparameter& p = ws->parameter;
@@ -209,14 +209,14 @@ int Calc_Erddruck_Last(int aktiv, int j, const ErddruckSeite* side,
   ErddruckLastelement last = side->lasten[j];
   auto nichts = [&]() {
     Close_Erddruck_Arbeitsstand();
-    return abgeben(nullptr, 0, results);
+    return hand_over(nullptr, 0, results);
   };
   if (s.n_schichten <= 0) return nichts();
   if (last.x_anfang >= 0.0 && last.x_ende >= 0.0 &&
       Num_Round(last.x_ende - last.x_anfang, 3) <= 0.0)
     return nichts();
   if (Num_Round(last.q1, 2) == 0.0 && Num_Round(last.q2, 2) == 0.0) return nichts();
-  if (last.lage < 0 && !schneide_mit_wand(&last, s, p.tiefe_von)) return nichts();
+  if (last.lage < 0 && !cut_with_wand(&last, s, p.tiefe_von)) return nichts();
 
   s.schichten[s.n_schichten - 1].dicke += std::max(3.0 * p.tiefe_bis, 1000.0);
   {
@@ -382,7 +382,7 @@ int Calc_Erddruck_Last(int aktiv, int j, const ErddruckSeite* side,
   if (anfangsart == 2 && !ende_fern && std::fabs(b_last) > 0.0)
     beta = std::atan((last.tiefe_unten - last.anstieg) / b_last) * ERDDRUCK_GRAD;
 
-  f.begrenze(p.tiefe_von, p.tiefe_bis);
+  f.limit(p.tiefe_von, p.tiefe_bis);
 
   const int capacity = 3 * (s.n_schichten + 1) + 2 * s.n_lasten + 10;
   // Calc_Erddruck_Last_Schichten sets each record it appends to its defaults first.
@@ -433,10 +433,10 @@ int Calc_Erddruck_Last(int aktiv, int j, const ErddruckSeite* side,
       }
     }
   }
-  setze_angriffspunkte(count, r);
+  set_angriffspunkte(count, r);
   Close_Erddruck_Arbeitsstand();
   if (Num_Round(p.faktor, 2) > 0.0) Scale_Erddruck_Ergebnisse_Grenze(count, r, params->faktor, ersatzbreite);
-  return abgeben(r, count, results);
+  return hand_over(r, count, results);
 }
 
 int Append_Erddruck_Ergebnisse(int n, ErddruckSchichtErgebnis** results, int m,

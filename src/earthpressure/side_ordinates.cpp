@@ -53,7 +53,7 @@ constexpr Feld kBetrag[] = {&ErddruckSchichtErgebnis::wandneigung,
 
 double dicke(const ErddruckSchichtErgebnis& r) { return r.tiefe_unten - r.tiefe_oben; }
 
-void kopiere_paar(ErddruckSchichtErgebnis* t, const ErddruckSchichtErgebnis& s, int paar) {
+void copy_paar(ErddruckSchichtErgebnis* t, const ErddruckSchichtErgebnis& s, int paar) {
   for (int k : {paar, paar + ERDDRUCK_QUELLEN / 2}) t->quelle[k] = s.quelle[k];
 }
 
@@ -65,7 +65,7 @@ void kopiere_paar(ErddruckSchichtErgebnis* t, const ErddruckSchichtErgebnis& s, 
 using Spur = double __attribute__((vector_size(16)));
 using E = ErddruckSchichtErgebnis;
 // Whether the members at these offsets follow one another without a gap.
-constexpr bool folgen(std::initializer_list<std::size_t> offsets) {
+constexpr bool follow_each_other(std::initializer_list<std::size_t> offsets) {
   std::size_t next = *offsets.begin();
   for (std::size_t o : offsets) {
     if (o != next) return false;
@@ -73,11 +73,11 @@ constexpr bool folgen(std::initializer_list<std::size_t> offsets) {
   }
   return true;
 }
-static_assert(folgen({offsetof(E, sigma_oben), offsetof(E, sigma_unten),
+static_assert(follow_each_other({offsetof(E, sigma_oben), offsetof(E, sigma_unten),
                       offsetof(E, sigma_gel_oben), offsetof(E, sigma_gel_unten),
                       offsetof(E, h_last_oben), offsetof(E, h_last_unten)}));
 constexpr std::size_t kOrdinatenVon = offsetof(E, e_koh_oben);
-static_assert(folgen({offsetof(E, e_koh_oben), offsetof(E, e_koh_unten), offsetof(E, e_q_h_oben),
+static_assert(follow_each_other({offsetof(E, e_koh_oben), offsetof(E, e_koh_unten), offsetof(E, e_q_h_oben),
                       offsetof(E, e_q_h_unten), offsetof(E, e_q_v_oben), offsetof(E, e_q_v_unten),
                       offsetof(E, e_hl_h_oben), offsetof(E, e_hl_h_unten),
                       offsetof(E, e_hl_v_oben), offsetof(E, e_hl_v_unten),
@@ -102,7 +102,7 @@ void fuer_jeden(F f) {
 // are both zero is left out: its value is then a zero, and a row's sum, which starts at +0
 // and only ever has values added, is never -0, so adding a zero leaves it as it is.
 template <std::size_t paare>
-void addiere_paare(double* ziel, const double* quelle, Spur dz, Spur h, bool nullen) {
+void add_paare(double* ziel, const double* quelle, Spur dz, Spur h, bool nullen) {
   fuer_jeden<paare>([&](auto k) {
     if (nullen && quelle[2 * k] == 0.0 && quelle[2 * k + 1] == 0.0) return;
     Spur ou, summe;
@@ -131,7 +131,7 @@ void beitrag(ErddruckSchichtErgebnis* row, const ErddruckSchichtErgebnis& r, int
   fuer_jeden<std::size(kZitiert)>([&](auto i) {
     constexpr Zitiert z = kZitiert[i];
     if (r.*(z.feld) > row->*(z.feld)) {
-      if (r.*(z.feld) > 0.05) kopiere_paar(row, r, z.paar);
+      if (r.*(z.feld) > 0.05) copy_paar(row, r, z.paar);
       row->*(z.feld) = r.*(z.feld);
     }
   });
@@ -147,16 +147,16 @@ void beitrag(ErddruckSchichtErgebnis* row, const ErddruckSchichtErgebnis& r, int
   const Spur h = {d, d};
   // A pair of zeros gives a zero only where the depths are numbers (r has a thickness).
   const bool nullen = std::isfinite(dz[0]) && std::isfinite(dz[1]) && !std::isnan(d);
-  addiere_paare<3>(feld(row, offsetof(E, sigma_oben)), feld(r, offsetof(E, sigma_oben)), dz, h,
+  add_paare<3>(feld(row, offsetof(E, sigma_oben)), feld(r, offsetof(E, sigma_oben)), dz, h,
                    nullen);
-  addiere_paare<11>(feld(row, kOrdinatenVon), feld(r, kOrdinatenVon), dz, h, nullen);
+  add_paare<11>(feld(row, kOrdinatenVon), feld(r, kOrdinatenVon), dz, h, nullen);
   row->e_koh_unten = koh_unten;
 }
 
 void neu(ErddruckSchichtErgebnis* r) { Init_Erddruck_Schichtergebnisse(1, r); }
 
 // Hands the rows over to a block array.
-ErddruckSchichtErgebnis* uebergeben(std::vector<ErddruckSchichtErgebnis>& rows,
+ErddruckSchichtErgebnis* hand_over_rows(std::vector<ErddruckSchichtErgebnis>& rows,
                                     ErddruckSchichtErgebnis* block) {
   if (rows.empty()) {
     Free_Block(&block);
@@ -194,7 +194,7 @@ Massgebend massgebende_schicht(const ErddruckSeite* side, double mitte, double* 
 // gives the vertical ordinates the wall friction of the change alone, -(change)·t. What the
 // row already holds keeps its own vertical ordinates: the water pressure of an earlier pass
 // has none, a load its characteristic ones, a line load's horizontal part none.
-void setze_e_h(ErddruckSchichtErgebnis* r, double e_oben, double e_unten, double t) {
+void set_e_h(ErddruckSchichtErgebnis* r, double e_oben, double e_unten, double t) {
   r->e_v_oben -= (e_oben - r->e_h_oben) * t;
   r->e_v_unten -= (e_unten - r->e_h_unten) * t;
   r->e_h_oben = e_oben;
@@ -255,7 +255,7 @@ class Zeilenblock {
     ++n_;
   }
   // The block, cut to its rows (null for none), to the caller.
-  ErddruckSchichtErgebnis* abgeben() {
+  ErddruckSchichtErgebnis* hand_over() {
     if (n_ == 0) {
       Free_Block(&r_);
       return nullptr;
@@ -386,16 +386,16 @@ int Calc_Erddruck_Seite(int aktiv, const ErddruckSeite* side, const ErddruckSeit
       double zx = 0.0, ex = 0.0;
       const bool parallel =
           Intersect_Lines(top, m_o, bot, m_u, top, row.e_h_oben, bot, row.e_h_unten, &zx, &ex) == 1;
-      auto anheben = [&](ErddruckSchichtErgebnis* r) {
+      auto lift = [&](ErddruckSchichtErgebnis* r) {
         r->e_koh_oben = r->e_koh_unten = 0.0;
-        setze_e_h(r, std::max(r->e_h_oben, m_o), std::max(r->e_h_unten, m_u), t);
+        set_e_h(r, std::max(r->e_h_oben, m_o), std::max(r->e_h_unten, m_u), t);
       };
       if (parallel) {
-        setze_e_h(&row, std::max(row.e_h_oben, m_o), std::max(row.e_h_unten, m_u), t);
+        set_e_h(&row, std::max(row.e_h_oben, m_o), std::max(row.e_h_unten, m_u), t);
       } else if (Num_Round_At_Most_Zero(zx - top, 2)) {
         // Crossing above the row: the row is left as it is where its ordinates lie above
         // the minimum; where the minimum governs the whole row, it is raised.
-        if (Num_Round_Above_Zero(m_u - row.e_h_unten, 3)) anheben(&row);
+        if (Num_Round_Above_Zero(m_u - row.e_h_unten, 3)) lift(&row);
       } else if (Num_Round_Above_Zero(bot - zx, 2)) {
         ErddruckSchichtErgebnis unten;
         neu(&unten);
@@ -408,12 +408,12 @@ int Calc_Erddruck_Seite(int aktiv, const ErddruckSeite* side, const ErddruckSeit
         row.tiefe_unten = zx;
         unten.tiefe_oben = zx;
         row.e_koh_oben = row.e_koh_unten = 0.0;
-        setze_e_h(&row, std::max(row.e_h_oben, m_o), ex, t);
-        setze_e_h(&unten, ex, std::max(unten.e_h_unten, m_u), t);
+        set_e_h(&row, std::max(row.e_h_oben, m_o), ex, t);
+        set_e_h(&unten, ex, std::max(unten.e_h_unten, m_u), t);
         rows.nach(k, unten);
         ++k;
       } else {
-        anheben(&row);
+        lift(&row);
       }
     }
   }
@@ -433,10 +433,10 @@ int Calc_Erddruck_Seite(int aktiv, const ErddruckSeite* side, const ErddruckSeit
 
   const int count = static_cast<int>(rows.size());
   Free_Block(&in);
-  *results = rows.abgeben();
+  *results = rows.hand_over();
   if (mit_min) {
     *n_min = static_cast<int>(minimum.size());
-    *results_min = uebergeben(minimum, nullptr);
+    *results_min = hand_over_rows(minimum, nullptr);
   }
   return count;
 }

@@ -60,7 +60,7 @@ bool kohaesionsschluessel(double c, double s, double* g) {
   return Num_Round(*g, 2) > 0.0;
 }
 
-int runde(double v) { return static_cast<int>(v < 0.0 ? -std::floor(-v + 0.5) : std::floor(v + 0.5)); }
+int round_to_int(double v) { return static_cast<int>(v < 0.0 ? -std::floor(-v + 0.5) : std::floor(v + 0.5)); }
 
 template <std::size_t N>
 void farbe(const Farbzeile (&t)[N], double key, int* r, int* g, int* b) {
@@ -75,9 +75,9 @@ void farbe(const Farbzeile (&t)[N], double key, int* r, int* g, int* b) {
   for (std::size_t i = 0; i + 1 < N; ++i) {
     if (Num_Round(key - t[i].key, 2) >= 0.0 && Num_Round(t[i + 1].key - key, 2) >= 0.0) {
       const double f = (key - t[i].key) / (t[i + 1].key - t[i].key);
-      *r = runde(t[i].r + f * (t[i + 1].r - t[i].r));
-      *g = runde(t[i].g + f * (t[i + 1].g - t[i].g));
-      *b = runde(t[i].b + f * (t[i + 1].b - t[i].b));
+      *r = round_to_int(t[i].r + f * (t[i + 1].r - t[i].r));
+      *g = round_to_int(t[i].g + f * (t[i + 1].g - t[i].g));
+      *b = round_to_int(t[i].b + f * (t[i + 1].b - t[i].b));
       return;
     }
   }

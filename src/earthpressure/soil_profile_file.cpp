@@ -80,7 +80,7 @@ constexpr Record_Feld kSchluss[] = {
 
 // A count the record file can read and that is no damaged number; else the read fails
 // before anything is allocated for it.
-int lese_anzahl(int* n) {
+int read_anzahl(int* n) {
   int wert = 0;
   if (DFile_Read_Field(&wert, 'i', 0.0, 0.0)) return 1;
   if (wert < 0 || wert > BODENPROFIL_MAX_ANZAHL) return 1;
@@ -89,23 +89,23 @@ int lese_anzahl(int* n) {
 }
 
 // The layer structure version; a failed or refused one is popped again.
-int lese_schichtversion() {
+int read_schichtversion() {
   if (DFile_Read_Struct_Version(PROFILSCHICHT_VERSION) == 0) return 0;
   DFile_End_Struct();
   return 1;
 }
 
 // One profile after the profile structure version.
-int lese_profil(P* p) {
+int read_profil(P* p) {
   Free_Block(&p->layers);
   p->count = 0;
   int n = 0;
-  if (Read_Record_Fields(p, kKopf) || lese_anzahl(&n)) return 1;
+  if (Read_Record_Fields(p, kKopf) || read_anzahl(&n)) return 1;
   if (n > 0) {
     p->layers = static_cast<S*>(Realloc_Block(nullptr, sizeof(S) * n, 1));
     p->count = n;
   }
-  if (lese_schichtversion() || Read_Bodenprofil_Schichten(n, p->layers)) {
+  if (read_schichtversion() || Read_Bodenprofil_Schichten(n, p->layers)) {
     // No half-filled layers survive a failed read.
     Free_Block(&p->layers);
     p->count = 0;
@@ -139,7 +139,7 @@ int Write_Profilschichten_Block(int count, const Profilschicht* layers) {
 }
 
 int Read_Profilschichten_Block(int count, Profilschicht* layers) {
-  if (lese_schichtversion()) return 1;
+  if (read_schichtversion()) return 1;
   return Read_Bodenprofil_Schichten(count, layers);
 }
 
@@ -162,7 +162,7 @@ int Read_Bodenprofil(int count, Bodenprofil* profiles) {
     return 1;
   }
   int fehler = 0;
-  for (int i = 0; i < count && !fehler; ++i) fehler = lese_profil(&profiles[i]);
+  for (int i = 0; i < count && !fehler; ++i) fehler = read_profil(&profiles[i]);
   DFile_End_Struct();
   return fehler;
 }

@@ -80,7 +80,7 @@ double gewicht_bis(const ErddruckArbeitsstand* a, double z) {
 }
 
 // Cuts the layer that holds depth z strictly inside.
-void schneide_bei(double z) {
+void cut_at(double z) {
   const ErddruckSeite& s = ws()->seite;
   double top = s.oberkante;
   for (int i = 0; i < s.n_schichten; ++i) {
@@ -95,7 +95,7 @@ void schneide_bei(double z) {
 
 // The water level cuts the one layer it lies in; the walk cuts no more than that, so it ends
 // whatever the level and the thicknesses are.
-void setze_wichten() {
+void set_wichten() {
   ErddruckArbeitsstand* a = ws();
   double top = a->seite.oberkante;
   bool geschnitten = false;
@@ -236,7 +236,7 @@ void steigendes_gelaende(int aktiv, int j, double beta) {
   }
 }
 
-void setze_kohaesion(int aktiv) {
+void set_kohaesion(int aktiv) {
   ErddruckArbeitsstand* a = ws();
   const ErddruckSeite& s = a->seite;
   for (int i = 0; i < s.n_schichten; ++i) {
@@ -381,7 +381,7 @@ void Calc_Erddruck_Gelaendewerte(int aktiv, const ErddruckSeite* side,
   }
   if (a->seite.n_schichten <= 0) return;
 
-  setze_wichten();
+  set_wichten();
   for (int j = 0; j < a->seite.n_gelaende; ++j) {
     const double beta = segment_neigung(a->seite.gelaende[j]);
     if (std::fabs(beta) < 0.001) continue;
@@ -390,7 +390,7 @@ void Calc_Erddruck_Gelaendewerte(int aktiv, const ErddruckSeite* side,
     else
       steigendes_gelaende(aktiv, j, beta);
   }
-  setze_kohaesion(aktiv);
+  set_kohaesion(aktiv);
   Calc_Erddruck_Bezugsanteile();
 }
 
@@ -430,11 +430,11 @@ int Calc_Erddruck_Bezugsanteile() {
   const double z0 = a->parameter.bezugstiefe;
   if (Num_Round(x0, 2) <= 0.0 || Num_Round(z0 - a->parameter.tiefe_bis, 2) >= 0.0) return 0;
   if (!a->gelaendewerte) return 0;
-  schneide_bei(z0);
+  cut_at(z0);
   const double z1 = Calc_Tiefe_Reibungslinie(1, -1, nullptr, x0, z0);
-  schneide_bei(z1);
+  cut_at(z1);
   const double z2 = Calc_Tiefe_Gleitlinie(1, -1, x0, z0);
-  schneide_bei(z2);
+  cut_at(z2);
 
   double top = a->seite.oberkante;
   for (int i = 0; i < a->seite.n_schichten; ++i) {

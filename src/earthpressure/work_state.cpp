@@ -15,6 +15,7 @@
 #include <vector>
 
 #include "base/memory.h"
+#include "base/check.h"
 
 namespace {
 
@@ -88,6 +89,7 @@ void Free_Erddruck_Gelaendewert(ErddruckGelaendewert* record) {
     std::unique_ptr<double[]> block(record->f_abschnitt);
     // The second array starts n_gelaende doubles after the first.
     const int n = static_cast<int>(record->z1_abschnitt - record->f_abschnitt);
+    TARNO_ASSERT(record->z2_abschnitt - record->z1_abschnitt == n);
     if (n != vorrat.n) {
       vorrat.bloecke.clear();
       vorrat.n = n;

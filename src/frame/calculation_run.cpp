@@ -11,6 +11,7 @@
 #include <cstdio>
 
 #include "base/calc_abort.h"
+#include "base/check.h"
 #include "base/component_files.h"
 #include "component/component.h"
 #include "component/input_file.h"
@@ -80,6 +81,7 @@ int Run_Calculation(ComponentData* component) {
     return 0;
   }
   const int n = m.Stage_Count;
+  TARNO_ASSERT(n >= 1 && n <= Max_Stages);
   const int unsupported = Find_Unsupported_Stage(component, n);
   if (unsupported >= 0) {
     stage_error(unsupported, "System ist verschieblich");

@@ -15,6 +15,7 @@
 #include <vector>
 
 #include "base/alloc.h"
+#include "base/check.h"
 #include "base/component_files.h"
 #include "base/print_gaps.h"
 #include "base/screen_text.h"
@@ -151,6 +152,8 @@ void add_chooser_labels(int slot, int n, int chosen, int highlight) {
 // The stage the panes and dialogs work on: the chosen one, the last for the summary.
 int working_stage() {
   const MainSheetState& m = Main_Sheet();
+  TARNO_ASSERT(m.Stage_Count >= 1 && m.Stage_Count <= Max_Stages);
+  TARNO_ASSERT(m.Chosen_Stage >= 0 && m.Chosen_Stage <= m.Stage_Count);
   return m.Chosen_Stage >= m.Stage_Count ? m.Stage_Count - 1 : m.Chosen_Stage;
 }
 

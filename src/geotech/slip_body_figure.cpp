@@ -80,7 +80,7 @@ void linienart(int n, const char* laengen) {
 void stift(int breite) { Fprintf_If_File(Oli_File, " 4 %d\n", breite); }
 
 // The ground from the head of the wall to the right edge of the figure.
-void zeichne_gelaende(const std::vector<double>& gx, const std::vector<double>& gy) {
+void draw_gelaende(const std::vector<double>& gx, const std::vector<double>& gy) {
   const Bild& b = bild();
   std::vector<double> x, y;
   for (std::size_t i = 0; i < gx.size() && gx[i] < b.x1; ++i) {
@@ -92,7 +92,7 @@ void zeichne_gelaende(const std::vector<double>& gx, const std::vector<double>& 
   OliPlot_Polyline(-static_cast<int>(x.size()), x.data(), y.data());
 }
 
-void zeichne_lamellen(const Gleitkoerper& k, const std::vector<double>& gx,
+void draw_lamellen(const Gleitkoerper& k, const std::vector<double>& gx,
                       const std::vector<double>& gy) {
   if (k.lamellen.empty()) return;
   const Lamelle& letzte = k.lamellen.back();
@@ -107,7 +107,7 @@ void zeichne_lamellen(const Gleitkoerper& k, const std::vector<double>& gx,
 
 // Layer boundaries inside the figure's depth range, from the wall (or the ground where it
 // crosses the depth) to the body's outline.
-void zeichne_schichtgrenzen(const GleitfugeDaten& d, const GleitfugeKollektiv& kol,
+void draw_schichtgrenzen(const GleitfugeDaten& d, const GleitfugeKollektiv& kol,
                             const Gleitkoerper& k, const std::vector<double>& gx,
                             const std::vector<double>& gy) {
   const Bild& b = bild();
@@ -124,7 +124,7 @@ void zeichne_schichtgrenzen(const GleitfugeDaten& d, const GleitfugeKollektiv& k
   }
 }
 
-void zeichne_anker(const GleitfugeDaten& d, const Gleitkoerper& k) {
+void draw_anker(const GleitfugeDaten& d, const Gleitkoerper& k) {
   const int m = kMassstaebe[bild().massstab];
   for (int a = 0; a < d.n_anker; ++a) {
     const GleitfugeAnker& an = d.anker[a];
@@ -209,7 +209,7 @@ void Draw_Gleitkoerper_Bild(std::FILE* liste, const GleitfugeKollektiv& kol,
   linienart(0, " ");
   stift(2);
   OliPlot_Line(0.0, 0.0, kol.x_null, kol.y_null);
-  zeichne_gelaende(gx, gy);
+  draw_gelaende(gx, gy);
 
   stift(1);
   for (std::size_t i = 1; i < k.x.size(); ++i)
@@ -221,15 +221,15 @@ void Draw_Gleitkoerper_Bild(std::FILE* liste, const GleitfugeKollektiv& kol,
     OliPlot_Line(k.x_erw[i - 1], k.y_erw[i - 1], k.x_erw[i], k.y_erw[i]);
 
   linienart(0, " ");
-  zeichne_lamellen(k, gx, gy);
+  draw_lamellen(k, gx, gy);
 
   linienart(2, "0.03 0.05");
   stift(1);
-  zeichne_schichtgrenzen(d, kol, k, gx, gy);
+  draw_schichtgrenzen(d, kol, k, gx, gy);
 
   linienart(0, " ");
   Fprintf_If_File(Oli_File, " 7 %d\n", 10);
-  zeichne_anker(d, k);
+  draw_anker(d, k);
   OliPlot_Set_Colour(0);
   Fprintf_If_File(Oli_File, " -1\n");
 }

@@ -8,10 +8,12 @@
 #include "loads/combination_factors.h"
 
 #include <array>
+#include <cmath>
 #include <cstring>
 
 #include "annex/active_set.h"
 #include "annex/ec1_tables.h"
+#include "base/check.h"
 #include "loads/editor_bridge.h"
 
 namespace {
@@ -292,6 +294,10 @@ int zero_rule(Factors* f) {
 }
 
 int put(int result, const Factors& f, double* a, double* b, double* c, double* d) {
+  // The factor file's reader and the annex editor take finite numbers only, so a factor
+  // that takes part can never carry a NaN or an infinity into the collectives.
+  TARNO_ASSERT(result == 0 || (std::isfinite(f.psi_lead) && std::isfinite(f.psi_other) &&
+                               std::isfinite(f.gamma_sup) && std::isfinite(f.gamma_inf)));
   if (a != nullptr) *a = f.psi_lead;
   if (b != nullptr) *b = f.psi_other;
   if (c != nullptr) *c = f.gamma_sup;

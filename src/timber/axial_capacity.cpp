@@ -84,7 +84,7 @@ double zug_11_13(const VmEingabe& e) {
   return e.schraubenVariante ? Get_Zugtragfaehigkeit_SPAX_VG(e.d) : Get_Zugtragfaehigkeit_SPAX(e.d);
 }
 
-void schreiben(const VmEingabe& e, double rho2, const Befund& b, VmErgebnis* r) {
+void write_ergebnis(const VmEingabe& e, double rho2, const Befund& b, VmErgebnis* r) {
   if (!r) return;
   r->FaxRk = b.R;
   const bool verbinder = e.typ == 45 || e.typ == 46;
@@ -268,7 +268,7 @@ double Calc_Ausziehtragfaehigkeit_DIN(VmEingabe e, double lp, double sigma, VmEr
     }
   }
   b.R = std::max(b.R, 0.0);
-  schreiben(e, rho2, b, r);
+  write_ergebnis(e, rho2, b, r);
   return b.R;
 }
 
@@ -362,7 +362,7 @@ double Calc_Ausziehtragfaehigkeit_EC5(VmEingabe e, double lp, double sigma, VmEr
     const bool duenn = ((e.art1 == 6 || e.art1 == 8 || e.art1 == 10 || e.art1 == 11) && e.t1 < 6) ||
                        (e.art1 == 4 && e.t1 < 8);
     if (duenn) {
-      schreiben(e, rho2, b, r);
+      write_ergebnis(e, rho2, b, r);
       return 0;
     }
   }
@@ -534,6 +534,6 @@ double Calc_Ausziehtragfaehigkeit_EC5(VmEingabe e, double lp, double sigma, VmEr
     r->axialZwischenwerte[4] = b.lef;
     r->axialZwischenwerte[5] = b.Rt;
   }
-  schreiben(e, rho2, b, r);
+  write_ergebnis(e, rho2, b, r);
   return b.R;
 }

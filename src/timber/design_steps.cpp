@@ -108,7 +108,7 @@ void alu_pruefung(const VmEingabe& e, int m, VmErgebnis* r) {
   }
 }
 
-void setze_gamma(const VmEingabe& e, VmErgebnis* r) { r->gammaM = Get_Vm_GammaM(e, *r); }
+void set_gamma(const VmEingabe& e, VmErgebnis* r) { r->gammaM = Get_Vm_GammaM(e, *r); }
 
 int schnitte(const VmEingabe& e) { return e.schnittigkeit == 2 ? 2 : 1; }
 
@@ -165,7 +165,7 @@ int zahnplatten(const VmEingabe& e, VmErgebnis* r) {
     } else {
       r->FvRk = Calc_Bolzen_Vereinfacht(e.schnittigkeit, bolzen, e.schraubenVariante, fu, g1, g2,
                                         &e.lochleibungsFormel, nullptr, r);
-      setze_gamma(e, r);
+      set_gamma(e, r);
     }
   } else {
     if (ec5_form(e.norm)) {
@@ -174,7 +174,7 @@ int zahnplatten(const VmEingabe& e, VmErgebnis* r) {
       const VmMittel m = mittel(30, e.dBolzen, e.vorgebohrt, e, e.bolzenGewinde);
       r->FvRk = Calc_Stahlblech_Aussen(e.schnittigkeit, m, e.dRechen, e.schraubenVariante, g1, g2,
                                        fu, r);
-      setze_gamma(e, r);
+      set_gamma(e, r);
     }
     if (e.art1 == 16) alu_pruefung(e, 1, r);
   }
@@ -205,7 +205,7 @@ int stabduebel_bolzen(VmEingabe* k, VmErgebnis* r) {
       if (e.typ == 29) m.passgenau = 1;  // a dowel always sits in a fitted hole
       r->FvRk = Calc_Bolzen_Vereinfacht(e.schnittigkeit, m, e.schraubenVariante, fu, g1, g2,
                                         &e.lochleibungsFormel, nullptr, r);
-      setze_gamma(e, r);
+      set_gamma(e, r);
     }
   } else if (!metall(e.art1)) {
     if (ec5_form(e.norm)) {
@@ -213,7 +213,7 @@ int stabduebel_bolzen(VmEingabe* k, VmErgebnis* r) {
     } else {
       r->FvRk = Calc_Stahlblech_Dick(mittel(e.typ, e.d, e.vorgebohrt, e, e.bolzenGewinde),
                                      e.schraubenVariante, g1, fu, &e.lochleibungsFormel, nullptr, r);
-      setze_gamma(e, r);
+      set_gamma(e, r);
     }
     if (e.art2 == 16) alu_pruefung(e, 2, r);
   } else {
@@ -223,7 +223,7 @@ int stabduebel_bolzen(VmEingabe* k, VmErgebnis* r) {
       r->FvRk = Calc_Stahlblech_Aussen(e.schnittigkeit,
                                        mittel(e.typ, e.d, e.vorgebohrt, e, e.bolzenGewinde), e.d,
                                        e.schraubenVariante, g1, g2, fu, r);
-      setze_gamma(e, r);
+      set_gamma(e, r);
     }
     if (e.art1 == 16) alu_pruefung(e, 1, r);
   }
@@ -272,7 +272,7 @@ void stift_vereinfacht(const VmEingabe& e, double L, double T2, VmErgebnis* r) {
                                     e.einschraubWinkel, e.schraubenVariante, g1, g2, e.fuk, r);
     if (e.art1 == 16) alu_pruefung(e, 1, r);
   }
-  setze_gamma(e, r);
+  set_gamma(e, r);
 }
 
 // Nails, staples and screws by the failure modes (rule sets 1 and 2).

@@ -115,7 +115,7 @@ struct Wahl {
 
 // The smallest value, the lower mode on equal values. With `gestaffelt` the modes are
 // compared by their design values and the governing one is multiplied back by its factor.
-Wahl waehle(const Modi& m, bool gestaffelt, int norm) {
+Wahl choose(const Modi& m, bool gestaffelt, int norm) {
   Wahl w;
   double best = 0;
   for (int i = 0; i < m.anzahl; ++i) {
@@ -183,7 +183,7 @@ int Calc_Versagensmodi_Holz(int norm, int n, const VmMittel& mittel, double l, d
                                                    Calc_Fliessmoment_fu_Halb(d, fuk));
   const Stoss st = stoss(n, mittel, l, psi, glied1, glied2);
   const Modi m = modi(st.schnitte, f.f1, f.f2, M, d, glied1.t, st.s, ergebnis->dFvSeil);
-  const Wahl w = waehle(m, norm != 2, norm);
+  const Wahl w = choose(m, norm != 2, norm);
 
   ergebnis->gammaM = Get_GammaM_Versagensmodus(w.modus, norm);
   ergebnis->modusRk = w.modus;
@@ -221,7 +221,7 @@ int Calc_Versagensmodi_Holz_Rd(const VmBemessungsbeiwerte& beiwerte, int n,
   }
   const Stoss st = stoss(n, mittel, l, psi, glied1, glied2);
   const Modi m = modi(st.schnitte, f1, f2, M, d, glied1.t, st.s, 0);
-  const Wahl w = waehle(m, false, 2);
+  const Wahl w = choose(m, false, 2);
   if (ergebnis) {
     ergebnis->modusRd = w.modus;
     ergebnis->kEindring = 1.0;

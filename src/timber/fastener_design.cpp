@@ -65,7 +65,7 @@ void in_kN(VmErgebnis* r) {
 }  // namespace
 
 int Vm_Bemessung(VmEingabe e, VmErgebnis* r) {
-  Uebernehme_VmSchraubeFrei(&e);
+  Take_Over_VmSchraubeFrei(&e);
   if (const int code = Vm_Eingabepruefung(e); code != 0) return code;
 
   *r = VmErgebnis{};

@@ -26,7 +26,7 @@ int Init_VmSchraubeFrei(int typ, VmSchraubeFrei* schraube) {
   return 1;
 }
 
-int Uebernehme_VmSchraubeFrei(VmEingabe* eingabe) {
+int Take_Over_VmSchraubeFrei(VmEingabe* eingabe) {
   if (!eingabe || (eingabe->typ != 43 && eingabe->typ != 44)) return 0;
   const VmSchraubeFrei& s = eingabe->typ == 43 ? eingabe->schraubeAssy : eingabe->schraubeSpax;
   eingabe->schraubenVariante = s.variante;

@@ -234,4 +234,4 @@ int Init_VmSchraubeFrei(int typ, VmSchraubeFrei* schraube);
 // Takes the user screw of a type-43 or type-44 input into the input's own fields: variant,
 // washer (its diameter only with mitScheibe set, else -1), d, core and head diameter,
 // length, angle and thread length; 1. Any other type: 0, the input unchanged.
-int Uebernehme_VmSchraubeFrei(VmEingabe* eingabe);
+int Take_Over_VmSchraubeFrei(VmEingabe* eingabe);

@@ -259,12 +259,12 @@ const char* Get_Gleichungsbezeichnung(int modus) {
 }
 
 VmEingabe* Uebernimm_ASSY_Schraube(VmEingabe* eingabe) {
-  if (eingabe && eingabe->typ == 43) Uebernehme_VmSchraubeFrei(eingabe);
+  if (eingabe && eingabe->typ == 43) Take_Over_VmSchraubeFrei(eingabe);
   return eingabe;
 }
 
 VmEingabe* Uebernimm_SPAX_Schraube(VmEingabe* eingabe) {
-  if (eingabe && eingabe->typ == 44) Uebernehme_VmSchraubeFrei(eingabe);
+  if (eingabe && eingabe->typ == 44) Take_Over_VmSchraubeFrei(eingabe);
   return eingabe;
 }
 

@@ -836,7 +836,7 @@ void Register_Wall_Beam_Hooks() {
   h.write_input_extra = Write_Nachweis_Input_Extra;
   h.process_wall_result_file = Process_Wall_Result_File;
   h.process_support_result_file = Process_Support_Result_File;
-  Register_Beam_Wall_Hooks(h);
+  Set_Beam_Wall_Hooks(h);
 
   CalcProgressHooks progress{};
   progress.open = Open_Calc_Progress;

@@ -81,7 +81,7 @@ int coupled_solve(Querschnitt* q, const double* F, const Suchoptionen* options, 
   Ebene_zu_Unbekannten(t.ebene, 3, x);
   x[3] = std::log(std::max(std::clamp(rho_start, c.faktorgrenzen[0], c.faktorgrenzen[1]),
                            kKleinsterFaktor));
-  Suche_Loesen(Bemessung_Residuen, 4, x, o, &t.residuum, &t.iterationen, &t.status);
+  Solve_Suche(Bemessung_Residuen, 4, x, o, &t.residuum, &t.iterationen, &t.status);
   result->stahlfaktor = rho_of(c, x[3]);
   result->ergebnis = kBemessungGefunden;
   t.ebene = Unbekannte_zu_Ergebnisebene(x, 3);
@@ -89,7 +89,7 @@ int coupled_solve(Querschnitt* q, const double* F, const Suchoptionen* options, 
   const Schnittgroessen& R = t.schnittgroessen;
   const double FF = F[0] * F[0] + F[1] * F[1] + F[2] * F[2];
   t.lastfaktor = FF != 0 ? (F[0] * R.N + F[1] * R.My + F[2] * R.Mz) / FF : 0;
-  Suche_Beenden();
+  End_Suche();
   return t.status == 0 ? 1 : 0;
 }
 
@@ -126,7 +126,7 @@ void Bemessung_Residuen(int n, const double* x, double* fvec, double* fjac, int 
   if (*iflag == 1) {
     const double gamma = gamma_of(q, plane, c.sicherheitsfaktor);
     Schnittgroessen R{};
-    Zaehle_Funktionsauswertung();
+    Count_Funktionsauswertung();
     Calc_Schnittgroessen(q, &plane, rho, &R);
     force_part(c, R, fvec);
     double sum = 0;

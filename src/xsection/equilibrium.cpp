@@ -28,7 +28,7 @@ void residuals(int n, const double* x, double* fvec, double* fjac, int ldfjac, i
   const Dehnungsebene plane = Unbekannte_zu_Ebene(x, n);
   if (*iflag == 1) {
     Schnittgroessen r{};
-    if (!Such_Schnittgroessen(plane, &r) || c.ziel == nullptr) {
+    if (!Search_Schnittgroessen(plane, &r) || c.ziel == nullptr) {
       std::fill(fvec, fvec + n, 0.0);
       return;
     }
@@ -41,7 +41,7 @@ void residuals(int n, const double* x, double* fvec, double* fjac, int ldfjac, i
     if (sum <= c.toleranz2) *iflag = -1;
   } else if (*iflag == 2) {
     Schnittgroessen_Steifigkeit k;
-    const bool ok = Such_Steifigkeit(plane, &k) != 0;
+    const bool ok = Search_Steifigkeit(plane, &k) != 0;
     for (int j = 0; j < n; ++j) {
       // u0 = −eps0: the first column changes sign.
       const double s = j == 0 ? -1.0 : 1.0;
@@ -131,10 +131,10 @@ int Calc_Gleichgewicht(Querschnitt* q, const double* target, const Suchoptionen*
   if (!(flags & kSucheStartAusErgebnis)) Init_Gleichgewicht_Start(target, &result->ebene);
   double x[4];
   Ebene_zu_Unbekannten(result->ebene, n, x);
-  Suche_Loesen(n == 4 ? Gleichgewicht_Residuen_4 : Gleichgewicht_Residuen_3, n, x, o,
+  Solve_Suche(n == 4 ? Gleichgewicht_Residuen_4 : Gleichgewicht_Residuen_3, n, x, o,
                &result->residuum, &result->iterationen, &result->status);
   result->ebene = Unbekannte_zu_Ergebnisebene(x, n);
-  Suche_Beenden();
+  End_Suche();
   return result->status == 0 ? 1 : 0;
 }
 

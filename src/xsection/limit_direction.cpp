@@ -69,7 +69,7 @@ void plane_residuals(int n, const double* x, double* fvec, double* fjac, int ldf
   double R[4], q[4];
   if (*iflag == 1) {
     Schnittgroessen r{};
-    Such_Schnittgroessen(plane, &r);
+    Search_Schnittgroessen(plane, &r);
     about_reference(c, r, n, R);
     unit(R, n, plane.eps0 < 0 ? -1.0 : 1.0, q);
     for (int i = 0; i < dirs; ++i) fvec[i] = dot(q, c.basis[i + 1], n);
@@ -78,7 +78,7 @@ void plane_residuals(int n, const double* x, double* fvec, double* fjac, int ldf
     return;
   }
   Schnittgroessen_Steifigkeit t;
-  if (!Such_Steifigkeit(plane, &t)) {
+  if (!Search_Steifigkeit(plane, &t)) {
     for (int j = 0; j < n; ++j)
       for (int i = 0; i < n; ++i) fjac[i + j * ldfjac] = 0;
     return;
@@ -108,7 +108,7 @@ void plane_residuals(int n, const double* x, double* fvec, double* fjac, int ldf
 
 // The direction residuals of the limit state (φ, d); false when it cannot be evaluated.
 bool direction_residuals(const Suchkontext& c, double d, double phi, double* f) {
-  Zaehle_Funktionsauswertung();
+  Count_Funktionsauswertung();
   Schnittgroessen r{};
   const HuellAnfrage at{phi, d};
   if (!Calc_Schnittgroessen_Bereich(c.querschnitt, &at, c.stahlfaktor, &r)) {
@@ -322,7 +322,7 @@ int Calc_Grenzzustand_Ebene(Querschnitt* q, const double* F, const Suchoptionen*
 
   double x[4];
   Ebene_zu_Unbekannten(result->ebene, n, x);
-  Suche_Loesen(n == 4 ? Grenzzustand_Residuen_4 : Grenzzustand_Residuen_3, n, x, o,
+  Solve_Suche(n == 4 ? Grenzzustand_Residuen_4 : Grenzzustand_Residuen_3, n, x, o,
                &result->residuum, &result->iterationen, &result->status);
   result->ebene = Unbekannte_zu_Ergebnisebene(x, n);
   result->schnittgroessen = Schnittgroessen{};
@@ -331,7 +331,7 @@ int Calc_Grenzzustand_Ebene(Querschnitt* q, const double* F, const Suchoptionen*
   const double R[4] = {r.N, r.My, r.Mz, r.Nv};
   result->lastfaktor = Lastfaktor(R, F, 4);
   result->ausnutzung = tau;
-  Suche_Beenden();
+  End_Suche();
   c.ziel_ausnutzung = saved_tau;
   return result->status == 0 ? 1 : 0;
 }
@@ -352,7 +352,7 @@ int Calc_Grenzzustand_Richtung(Querschnitt* q, const double* F, const Suchoption
     result->d = start[1];
   }
   double x[2] = {result->d, result->winkel};
-  Suche_Loesen(Grenzrichtung_Residuen, 2, x, o, &result->residuum, &result->iterationen,
+  Solve_Suche(Grenzrichtung_Residuen, 2, x, o, &result->residuum, &result->iterationen,
                &result->status);
   result->d = x[0];
   result->winkel = std::fmod(x[1], 2 * kPi);
@@ -363,7 +363,7 @@ int Calc_Grenzzustand_Richtung(Querschnitt* q, const double* F, const Suchoption
   const Schnittgroessen& r = result->schnittgroessen;
   const double R[3] = {r.N, r.My, r.Mz};
   result->lastfaktor = Lastfaktor(R, F, 3);
-  Suche_Beenden();
+  End_Suche();
   return result->status == 0 ? 1 : 0;
 }
 

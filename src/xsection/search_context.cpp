@@ -187,21 +187,21 @@ Dehnungsebene Unbekannte_zu_Ergebnisebene(const double* u, int n) {
   return p;
 }
 
-void Zaehle_Funktionsauswertung() {
+void Count_Funktionsauswertung() {
   if (context.zaehlung != 0) ++context.funktionsauswertungen;
 }
 
-int Such_Schnittgroessen(const Dehnungsebene& plane, Schnittgroessen* out) {
-  Zaehle_Funktionsauswertung();
+int Search_Schnittgroessen(const Dehnungsebene& plane, Schnittgroessen* out) {
+  Count_Funktionsauswertung();
   return Calc_Schnittgroessen(context.querschnitt, &plane, context.stahlfaktor, out);
 }
 
-int Such_Steifigkeit(const Dehnungsebene& plane, Schnittgroessen_Steifigkeit* out) {
+int Search_Steifigkeit(const Dehnungsebene& plane, Schnittgroessen_Steifigkeit* out) {
   if (context.zaehlung != 0) ++context.tangentenauswertungen;
   return Calc_Schnittgroessen_Steifigkeit(context.querschnitt, &plane, context.stahlfaktor, out);
 }
 
-void Suche_Loesen(Residuenroutine routine, int n, double* x, const Suchoptionen& options,
+void Solve_Suche(Residuenroutine routine, int n, double* x, const Suchoptionen& options,
                   double* residuum, int32_t* iterationen, int32_t* status) {
   double fvec[4] = {0, 0, 0, 0};
   double fjac[16];
@@ -214,7 +214,7 @@ void Suche_Loesen(Residuenroutine routine, int n, double* x, const Suchoptionen&
   *status = outcome + 1;
 }
 
-void Suche_Beenden() {
+void End_Suche() {
   context.querschnitt = nullptr;
   context.ziel = nullptr;
 }

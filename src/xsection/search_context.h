@@ -106,14 +106,14 @@ Dehnungsebene Unbekannte_zu_Ebene(const double* u, int n);
 // As a search stores its result: φ brought into [0, 2π).
 Dehnungsebene Unbekannte_zu_Ergebnisebene(const double* u, int n);
 // Resultants and tangent with the context's section and steel factor, counted.
-int Such_Schnittgroessen(const Dehnungsebene& plane, Schnittgroessen* out);
-int Such_Steifigkeit(const Dehnungsebene& plane, Schnittgroessen_Steifigkeit* out);
-void Zaehle_Funktionsauswertung();
+int Search_Schnittgroessen(const Dehnungsebene& plane, Schnittgroessen* out);
+int Search_Steifigkeit(const Dehnungsebene& plane, Schnittgroessen_Steifigkeit* out);
+void Count_Funktionsauswertung();
 // Runs the solver by the convention above (n ≤ 4): the residual norm, the iterations and the
 // status (outcome + 1) are returned through the pointers.
-void Suche_Loesen(Residuenroutine routine, int n, double* x, const Suchoptionen& options,
+void Solve_Suche(Residuenroutine routine, int n, double* x, const Suchoptionen& options,
                   double* residuum, int32_t* iterationen, int32_t* status);
 // Ends a search: clears the context's section and target.
-void Suche_Beenden();
+void End_Suche();
 // (a·b)/(b·b) over k components, 10¹⁰ when |a·b| ≥ 10¹⁰·(b·b).
 double Lastfaktor(const double* resultants, const double* target, int k);

@@ -1,9 +1,9 @@
 // Stress-strain evaluation (see stress_strain.h). Owns no state.
 #include "xsection/stress_strain.h"
 
-#include <cassert>
 #include <cmath>
 
+#include "base/check.h"
 #include "xsection/materials.h"
 #include "xsection/section_model.h"
 #include "xsection/strain_plane.h"
@@ -38,7 +38,7 @@ Law shape(int art, double F, double n) {
     case 6: {
       // The builder's segment 0 starts where this quarter circle does; a strain further down
       // would leave the circle (F < −1).
-      assert(F >= -1);
+      TARNO_ASSERT(F >= -1);
       const double r = std::sqrt(std::fmax(1 - F * F, 0.0));
       return {1 - r, r > 0 ? F / r : 0};
     }

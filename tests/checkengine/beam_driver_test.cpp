@@ -289,7 +289,7 @@ TEST_F(BeamDriverTest, ChecksAgainTakeTheLastSolution) {
     ++solutions;
     return fake_section();
   };
-  Register_Beam_Wall_Hooks(h);
+  Set_Beam_Wall_Hooks(h);
   solutions = 0;
 
   const int solved = Run_Beam_Calculation(4.0, 5, 0.2, kBeamAlone);

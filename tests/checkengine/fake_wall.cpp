@@ -349,7 +349,7 @@ void Install_Fake_Wall() {
     ++g_wall.process_calls;
     return g_wall.process_support(arg);
   };
-  Register_Beam_Wall_Hooks(h);
+  Set_Beam_Wall_Hooks(h);
 }
 
 void Release_Fake_Wall() { free_section(); }

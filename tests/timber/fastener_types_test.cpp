@@ -72,24 +72,24 @@ TEST_F(FastenerTypes, UserScrewGoesIntoTheInputWithItsWasherOnlyWhenGiven) {
   e.schraubeSpax.d = 6.0;
   e.schraubeSpax.winkel = 45.0;
   e.schraubeSpax.variante = 1;
-  ASSERT_EQ(Uebernehme_VmSchraubeFrei(&e), 1);
+  ASSERT_EQ(Take_Over_VmSchraubeFrei(&e), 1);
   EXPECT_EQ(e.dScheibe, -1.0);
   EXPECT_EQ(e.d, 6.0);
   EXPECT_EQ(e.einschraubWinkel, 45.0);
   EXPECT_EQ(e.schraubenVariante, 1);
   e.schraubeSpax.mitScheibe = 1;
-  Uebernehme_VmSchraubeFrei(&e);
+  Take_Over_VmSchraubeFrei(&e);
   EXPECT_EQ(e.dScheibe, 28.0);
 
   // Type 43 reads its own screw; other types keep their input.
   e.typ = 43;
   Init_VmSchraubeFrei(43, &e.schraubeAssy);
   e.schraubeAssy.d = 10.0;
-  Uebernehme_VmSchraubeFrei(&e);
+  Take_Over_VmSchraubeFrei(&e);
   EXPECT_EQ(e.d, 10.0);
   e.typ = 30;
   e.d = 16.0;
-  EXPECT_EQ(Uebernehme_VmSchraubeFrei(&e), 0);
+  EXPECT_EQ(Take_Over_VmSchraubeFrei(&e), 0);
   EXPECT_EQ(e.d, 16.0);
 }
 

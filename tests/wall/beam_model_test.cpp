@@ -466,7 +466,7 @@ TEST_F(BeamModelTest, PassiveAdjustmentFindsZeroFootReaction) {
     factors.push_back(model->passive_adjustment[0]);
     return Init_Beam_Calc_Settings(s);
   };
-  Register_Beam_Wall_Hooks(h);
+  Set_Beam_Wall_Hooks(h);
   ASSERT_NE(Calc(kBeamPassiveAtFoot), 0);
   // The foot pushes outwards with too little passive pressure: the first pass raises the
   // factor by 10 %, the secant steps follow on the line through these two solutions (the
@@ -498,7 +498,7 @@ TEST_F(BeamModelTest, SettledAdjustmentCountsCalculations) {
     ++calls;
     return Init_Beam_Calc_Settings(s);
   };
-  Register_Beam_Wall_Hooks(h);
+  Set_Beam_Wall_Hooks(h);
   Calc(kBeamPassiveAtFoot, 0);
   EXPECT_EQ(calls, 1);
   calls = 0;
@@ -535,7 +535,7 @@ TEST_F(BeamModelTest, ChecksAfterSettledAdjustmentTakeTheLastSolution) {
     ++passes;
     return Process_Wall_Result_File(arg);
   };
-  Register_Beam_Wall_Hooks(h);
+  Set_Beam_Wall_Hooks(h);
   auto tables = [] {
     std::vector<double> values;
     for (BeamBlock b : {kWallLastfall, kWallExtremierung, kSupportLastfall}) {
@@ -624,7 +624,7 @@ TEST_F(BeamModelTest, GroupWithoutRows) {
     EXPECT_STREQ(Get_Einwirkung(Cur_Einwirkungsgruppe, 0)->head.name, "Alle Kollektive");
     return Define_Wall_Section();
   };
-  Register_Beam_Wall_Hooks(h);
+  Set_Beam_Wall_Hooks(h);
   Calc();
   EXPECT_EQ(actions, 1);
   EXPECT_EQ(cases, 0);
@@ -644,7 +644,7 @@ TEST_F(BeamModelTest, AbandonedCalculationRestoresState) {
     Log_Calc_Message(0, 3, "Testfehler");
     return 1;
   };
-  Register_Beam_Wall_Hooks(h);
+  Set_Beam_Wall_Hooks(h);
   EXPECT_EQ(Calc(), 0);
   EXPECT_EQ(Cur_Einwirkungsgruppe, user_);
   EXPECT_EQ(Get_Wall_Beam_Section(), nullptr);
@@ -791,7 +791,7 @@ TEST_F(BeamModelTest, SteelCheckRunFillsMaximumAndBlocks) {
     Add_Steel_Check(checks);
     return Define_Wall_Section();
   };
-  Register_Beam_Wall_Hooks(h);
+  Set_Beam_Wall_Hooks(h);
   WallMaximum max{};
   ASSERT_NE(Calc_Wall_Beam(&group_, &model_, 0, 0, 1, &max), 0);
   EXPECT_EQ(Cur_Nachweisgruppe, checks);

@@ -214,7 +214,7 @@ TEST_F(StageCalcTest, BlumSolvesATrialDepthOnceForEveryRowStandingThere) {
     ++runs;
     return Init_Beam_Calc_Settings(s);
   };
-  Register_Beam_Wall_Hooks(counting);
+  Set_Beam_Wall_Hooks(counting);
   struct Search {
     int runs, steps;
     double depth;

@@ -336,6 +336,6 @@ TEST_F(UltimateLoad, DesignJacobian) {
       EXPECT_NEAR(J[i + 4 * j], d, tolerance) << i << " " << j;
     }
   }
-  Suche_Beenden();
+  End_Suche();
   Free_Querschnitt(q);
 }

@@ -1,0 +1,413 @@
+// The hand calculations beside the examples, run: each example is calculated headless, the
+// ordinates its hand calculation takes from the document are read from the stage list, the
+// hand calculation is done again from them, and every number it derives is compared with
+// the figure the document prints. One fixture per example, each naming the file it follows:
+//   examples/spundwand_verankert/hand_calculation.md   (HandCalculationSpundwandVerankert)
+//   examples/bohrpfahlwand_kragarm/hand_calculation.md (HandCalculationBohrpfahlwandKragarm)
+// The soldier-pile example (traegerbohlwand_eab) has no hand calculation beside it.
+//
+// Tolerances: a printed figure is met within half its last printed digit, a number of the
+// hand calculation within the difference the file states between it and the document (or
+// its own rounding); each is below 1 % of the number, so a change of any expected value by
+// 1 % fails.
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <functional>
+#include <memory>
+#include <numbers>
+#include <regex>
+#include <sstream>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "app/program_process.h"
+#include "platform/text/cp850.h"
+#include "support/file_bytes.h"
+#include "support/files.h"
+
+namespace {
+
+const std::string kExamples = TARNO_EXAMPLES;
+
+// A stage list as text: the mark-up (the byte 0xCE with the byte after it) taken out and the
+// non-breaking blank (0xFF) made a blank, so a line reads as the page shows it ("E\v" becomes
+// "Ev"), one string per line.
+struct StageList {
+  std::vector<std::string> lines;
+
+  // The first line at or after `from` that holds `text`; fails the test when there is none.
+  std::size_t find(const std::string& text, std::size_t from = 0) const {
+    for (std::size_t i = from; i < lines.size(); ++i)
+      if (lines[i].find(text) != std::string::npos) return i;
+    ADD_FAILURE() << "not in the list: " << text;
+    return lines.size();
+  }
+
+  // The number of group 1 of the first line at or after `from` that matches.
+  double number(const std::string& pattern, std::size_t from = 0) const {
+    const std::regex re(pattern);
+    std::smatch m;
+    for (std::size_t i = from; i < lines.size(); ++i)
+      if (std::regex_search(lines[i], m, re)) return std::stod(m[1].str());
+    ADD_FAILURE() << "no line matches: " << pattern;
+    return std::nan("");
+  }
+
+  // The value rows of the table that holds line `at` (its title or head), or else of the
+  // first table after it. A value row is what the page shows as one: a count or a printed
+  // figure first, then printed figures (one to three decimals); the table's format lines,
+  // its head and its rows "min" and "max" are none.
+  std::vector<std::vector<double>> table(std::size_t at) const {
+    std::vector<std::vector<double>> rows;
+    std::size_t i = at;
+    while (i > 0 && i < lines.size() && lines[i].rfind("#SHOW", 0) != 0 &&
+           lines[i] != "#END_OF_TEXT")
+      --i;
+    if (i >= lines.size() || lines[i] != "#SHOWTABLE") {
+      i = at;
+      while (i < lines.size() && lines[i] != "#SHOWTABLE") ++i;
+    }
+    static const std::regex figure(R"(-?[0-9]+\.[0-9]{1,3})");
+    static const std::regex count(R"([0-9]+)");
+    for (++i; i < lines.size() && lines[i] != "#END_OF_TEXT"; ++i) {
+      std::istringstream in(lines[i]);
+      std::vector<double> row;
+      bool value_row = true;
+      for (std::string token; value_row && in >> token;) {
+        value_row = std::regex_match(token, figure) ||
+                    (row.empty() && std::regex_match(token, count));
+        if (value_row) row.push_back(std::stod(token));
+      }
+      if (value_row && row.size() >= 2) rows.push_back(row);
+    }
+    return rows;
+  }
+};
+
+// Calculates the example on a copy (every stage, then the lists, then the end) and reads the
+// list of stage `stage` (0 for the first).
+std::unique_ptr<StageList> calculated_stage(const std::string& name, int stage) {
+  TempDir dir("tarno-hand");
+  dir.write("w.INP", Read_File_Bytes(kExamples + "/" + name + "/" + name + ".INP"));
+  const std::string script = dir.write("calc.script", "button 23\nbutton 28\nbutton 1\n");
+  const ProgramResult run = run_program(dir, dir.file("w"), script);
+  EXPECT_EQ(run.exit_code, 0) << run.output;
+  std::string bytes = Read_File_Bytes(dir.file("w_" + std::to_string(stage) + ".oli"));
+  std::string plain;
+  for (std::size_t i = 0; i < bytes.size(); ++i) {
+    if (static_cast<unsigned char>(bytes[i]) == 0xCE) {
+      ++i;
+      continue;
+    }
+    plain += static_cast<unsigned char>(bytes[i]) == 0xFF ? ' ' : bytes[i];
+  }
+  auto list = std::make_unique<StageList>();
+  std::istringstream in(Cp850_To_Utf8(plain));
+  for (std::string line; std::getline(in, line);) list->lines.push_back(line);
+  return list;
+}
+
+// A piecewise linear pressure diagram e(z) through the points (z, e), with a jump where a
+// depth stands twice; beyond the last point it runs on along its last straight line.
+struct Ordinates {
+  std::vector<std::pair<double, double>> points;
+
+  // Resultant force and its moment about z_ref of the diagram from its top down to z.
+  std::pair<double, double> force_and_moment(double z, double z_ref) const {
+    double force = 0.0, moment = 0.0;
+    auto add = [&](double z0, double e0, double z1, double e1) {
+      if (z1 <= z0) return;
+      const double f = (e0 + e1) / 2.0 * (z1 - z0);
+      // Trapezoid: rectangle e0 at the middle, triangle (e1 - e0) at two thirds.
+      moment += e0 * (z1 - z0) * ((z0 + z1) / 2.0 - z_ref) +
+                (e1 - e0) / 2.0 * (z1 - z0) * (z0 + 2.0 * (z1 - z0) / 3.0 - z_ref);
+      force += f;
+    };
+    for (std::size_t i = 0; i + 1 < points.size(); ++i) {
+      const auto [z0, e0] = points[i];
+      const auto [z1, e1] = points[i + 1];
+      if (z0 >= z) break;
+      if (z1 <= z0) continue;  // a jump
+      const bool last = i + 2 == points.size();
+      const double end = (z1 < z && !last) ? z1 : z;
+      add(z0, e0, end, e0 + (e1 - e0) * (end - z0) / (z1 - z0));
+    }
+    return {force, moment};
+  }
+  double force(double z) const { return force_and_moment(z, 0.0).first; }
+};
+
+// The (z, column) pairs of a table's rows.
+Ordinates column(const std::vector<std::vector<double>>& rows, std::size_t c) {
+  Ordinates o;
+  for (const auto& row : rows)
+    if (row.size() > c) o.points.emplace_back(row[0], row[c]);
+  return o;
+}
+
+// The root of f in [lo, hi] by bisection (f changes its sign there).
+double root(const std::function<double(double)>& f, double lo, double hi) {
+  EXPECT_LT(f(lo) * f(hi), 0.0) << "no sign change in [" << lo << ", " << hi << "]";
+  for (int i = 0; i < 80; ++i) {
+    const double mid = (lo + hi) / 2.0;
+    ((f(lo) > 0.0) == (f(mid) > 0.0) ? lo : hi) = mid;
+  }
+  return (lo + hi) / 2.0;
+}
+
+// The row of a table whose first column is `key`.
+std::vector<double> row_of(const std::vector<std::vector<double>>& rows, double key) {
+  for (const auto& row : rows)
+    if (!row.empty() && std::fabs(row[0] - key) < 1e-6) return row;
+  ADD_FAILURE() << "no row " << key;
+  return {};
+}
+
+const double kTan15 = std::tan(15.0 * std::numbers::pi / 180.0);
+const double kCos15 = std::cos(15.0 * std::numbers::pi / 180.0);
+
+}  // namespace
+
+// examples/spundwand_verankert/hand_calculation.md: stage 2 "Endaushub" (z_A = 8.00 m),
+// grouted anchor at z_a = 2.50 m inclined 15°, free earth support, governing LK 8.
+class HandCalculationSpundwandVerankert : public testing::Test {
+ protected:
+  static void SetUpTestSuite() { list_ = calculated_stage("spundwand_verankert", 1).release(); }
+  static void TearDownTestSuite() {
+    delete list_;
+    list_ = nullptr;
+  }
+  static const StageList& list() { return *list_; }
+  // The rows of the ordinate table of LK 8 on one side ("Aktivseite", "Passivseite") in the
+  // chapter whose heading holds `chapter`.
+  static std::vector<std::vector<double>> lk8(const std::string& chapter, const char* side) {
+    const std::size_t at = list().find(chapter);
+    return list().table(list().find(std::string("LK 8, ") + side, at));
+  }
+  static StageList* list_;
+};
+StageList* HandCalculationSpundwandVerankert::list_ = nullptr;
+
+// Section "Ordinates taken from the document" and "Moment about the anchor": the design
+// ordinates of the earth-resistance chapter, the root t of the moment equilibrium about the
+// anchor, the foot the document prints 0.01 m below it, and the horizontal equilibrium.
+TEST_F(HandCalculationSpundwandVerankert, EmbedmentAndAnchorForceFollowTheFreeEarthSupport) {
+  const auto active = lk8("Nachweis des Erdwiderlagers gemäß", "Aktivseite");
+  const auto passive = lk8("Nachweis des Erdwiderlagers gemäß", "Passivseite");
+  ASSERT_EQ(active.size(), 4u);
+  ASSERT_EQ(passive.size(), 3u);
+  const double want_active[4][2] = {{0.00, 3.37}, {3.00, 20.64}, {8.00, 96.07}, {13.77, 88.20}};
+  for (int i = 0; i < 4; ++i) {
+    EXPECT_NEAR(active[i][0], want_active[i][0], 0.005);
+    EXPECT_NEAR(active[i][1], want_active[i][1], 0.005);
+  }
+  EXPECT_NEAR(passive[2][0], 13.77, 0.005);
+  EXPECT_NEAR(passive[2][1], 202.49, 0.005);
+  // e_ph,d(z) = 35.094 (z - 8.00), e_ah,d(z) = 96.07 - 1.364 (z - 8.00) below the excavation.
+  const double k_p = passive[2][1] / (passive[2][0] - 8.0);
+  EXPECT_NEAR(k_p, 35.094, 0.001);
+  EXPECT_NEAR((active[3][1] - active[2][1]) / (active[3][0] - 8.0), -1.364, 0.001);
+
+  const Ordinates e_a = column(active, 1);
+  const Ordinates e_p = column(passive, 1);
+  // The two trapezoids above the excavation: 36.02 kN/m and 291.78 kN/m.
+  EXPECT_NEAR(e_a.force(3.0), 36.02, 0.006);
+  EXPECT_NEAR(e_a.force(8.0) - e_a.force(3.0), 291.78, 0.006);
+  const auto unbalanced = [&](double t) {
+    return e_a.force_and_moment(8.0 + t, 2.5).second - e_p.force_and_moment(8.0 + t, 2.5).second;
+  };
+  const double t = root(unbalanced, 5.0, 6.5);
+  EXPECT_NEAR(t, 5.758, 0.0005);
+  // Document: z_0 = 13.77 m, t_1 = 5.77 m, 0.01 m below the root.
+  EXPECT_NEAR(list().number(R"(Fußpunkt bei: z0 = ([0-9.]+) m)"), 8.0 + 5.758 + 0.01, 0.005);
+  EXPECT_NEAR(list().number(R"(Einbindetiefe t1 = ([0-9.]+))"), 5.758 + 0.01, 0.005);
+
+  const double sum_e_ah = e_a.force(8.0 + t);
+  const double e_ph = e_p.force(8.0 + t);
+  EXPECT_NEAR(sum_e_ah, 858.4, 0.05);
+  EXPECT_NEAR(e_ph, 581.8, 0.05);
+  EXPECT_NEAR(sum_e_ah - e_ph, 276.6, 0.05);
+  EXPECT_NEAR((sum_e_ah - e_ph) / kCos15, 286.3, 0.05);
+
+  // "Comparison with the document": the anchor of LK 8, V_y = 276.69 kN/m (0.05 % above the
+  // hand value), V_z = V_y tan 15° = 74.14 kN/m.
+  const std::string line = list().lines[list().find("   8  Anker 1 ")];
+  std::smatch m;
+  ASSERT_TRUE(std::regex_search(line, m, std::regex(R"(15\.00 +([0-9.]+) +([0-9.]+))")));
+  const double v_y = std::stod(m[1].str()), v_z = std::stod(m[2].str());
+  EXPECT_NEAR(v_y, 276.6, 0.1);
+  EXPECT_NEAR(v_z, 74.14, 0.005);
+  EXPECT_NEAR(v_z, v_y * kTan15, 0.005);
+  // The earth-resistance check of LK 8 is used to the full there.
+  EXPECT_NEAR(list().number(R"(Ausnutzung umax = ([0-9.]+) \S+ 1 => Nachweis erfüllt)",
+                            list().find("Nachweis des Erdwiderlagers (Horizontalkräfte)")),
+              1.00, 0.005);
+}
+
+// Section "The anchor's vertical component and the sinking of the wall": the toe resistance,
+// the rows of combinations 8 and 6 and the deep slip joint of combination 8.
+TEST_F(HandCalculationSpundwandVerankert, SinkingCheckTakesTheAnchorsVerticalComponent) {
+  const std::size_t chapter = list().find("Nachweis gegen Versagen durch Vertikalbewegung");
+  const double g = list().number(R"(Wandeigengewicht G = ([0-9.]+) kN/m)", chapter);
+  EXPECT_NEAR(g, 23.33, 0.005);
+  const double a_b = list().number(R"(Ab = 0\.5980 \* 0\.499 = ([0-9.]+) m)", chapter);
+  EXPECT_NEAR(a_b, 0.5980 * 0.499, 0.00005);
+  const double q_bk = list().number(R"(qb,k = 600 \+ 120 \* \(zF - te - 0\.5\) = .* = ([0-9.]+) kN/m)", chapter);
+  EXPECT_NEAR(q_bk, 600.0 + 120.0 * (14.9180 - 8.0 - 0.5), 0.005);
+  EXPECT_NEAR(q_bk, 1370.16, 0.005);
+  const double r_1bk = list().number(R"(R1b,k = Ab \* qb,k = .* = ([0-9.]+) kN/m)", chapter);
+  EXPECT_NEAR(r_1bk, 408.86, 0.005);
+  EXPECT_NEAR(r_1bk, a_b * q_bk, 0.05);
+
+  // Columns: LK, E_av, P_v, ΣV_Anker, E_pv,k, V_d, R_d, u.
+  const auto sinking = list().table(list().find("Epv,k", chapter));
+  const std::vector<double> lk8 = row_of(sinking, 8), lk6 = row_of(sinking, 6);
+  ASSERT_EQ(lk8.size(), 8u);
+  ASSERT_EQ(lk6.size(), 8u);
+  // E_av = 1.35 * 138.73 + 1.5 * 13.33 = 207.28 kN/m by hand.
+  EXPECT_NEAR(lk8[1], 1.35 * 138.73 + 1.5 * 13.33, 0.015);
+  EXPECT_NEAR(lk8[2], 0.00, 0.005);
+  EXPECT_NEAR(lk8[3], 74.14, 0.005);
+  EXPECT_NEAR(lk8[4], -80.15, 0.005);
+  // V_d = 1.35 G + E_av + P_v + ΣV_Anker = 312.91 kN/m.
+  EXPECT_NEAR(1.35 * g + lk8[1] + lk8[2] + lk8[3], 312.91, 0.01);
+  EXPECT_NEAR(lk8[5], 312.91, 0.005);
+  // R_d = R_1b,k / 1.40 + |E_pv,k| / 1.10 = 364.90 kN/m (document 364.91).
+  EXPECT_NEAR(r_1bk / 1.40 - lk8[4] / 1.10, 364.90, 0.01);
+  EXPECT_NEAR(lk8[6], 364.90, 0.015);
+  // u = 312.91 / 364.90 = 0.858 (the row prints 0.86).
+  EXPECT_NEAR(lk8[5] / lk8[6], 0.858, 0.001);
+  EXPECT_NEAR(lk8[7], 0.86, 0.005);
+  // Combination 6: V_d = 31.50 + 207.27 + 66.06 = 304.83, R_d = 292.04 + (106.19 / 1.5) / 1.10
+  // = 356.40, u = 0.855.
+  EXPECT_NEAR(1.35 * g, 31.50, 0.005);
+  EXPECT_NEAR(lk6[3], 66.06, 0.005);
+  EXPECT_NEAR(lk6[5], 304.83, 0.005);
+  EXPECT_NEAR(r_1bk / 1.40, 292.04, 0.005);
+  EXPECT_NEAR(-lk6[4] * 1.5, 106.19, 0.01);
+  EXPECT_NEAR(lk6[6], 356.40, 0.005);
+  EXPECT_NEAR(lk6[5] / lk6[6], 0.855, 0.001);
+
+  // The deep slip joint: A_d = A_h,d a / cos α = 276.69 * 2.40 / cos 15° = 687.5 kN.
+  const std::size_t joint = list().find("tiefen Gleitfuge", chapter);
+  const auto anchors = list().table(list().find("vorh Ah,i,d", joint));
+  const std::vector<double> a1 = row_of(anchors, 1);
+  ASSERT_EQ(a1.size(), 5u);
+  EXPECT_NEAR(a1[1], 276.69 * 2.40 / kCos15, 0.01);
+  EXPECT_NEAR(a1[1], 687.5, 0.05);
+  EXPECT_NEAR(a1[4], 276.69, 0.005);
+}
+
+// Section "Wall steel and deflection (AZ 36-700N)": the maximum moment where the shear of the
+// steel check's LK 8 vanishes, the axial force there, the steel utilisation and the
+// deflection.
+TEST_F(HandCalculationSpundwandVerankert, SteelAndDeflectionOfTheSheetPile) {
+  const auto active = lk8("Stahlnachweis", "Aktivseite");
+  ASSERT_EQ(active.size(), 4u);
+  const Ordinates e_a = column(active, 1);
+  const Ordinates e_av = column(active, 2);
+  const double a_h = 276.69;
+  // 36.02 + 20.64 x + 7.543 x² = 276.69 with x = z - 3.00.
+  EXPECT_NEAR((active[2][1] - active[1][1]) / 5.0 / 2.0, 7.543, 0.0005);
+  const double z_v0 = root([&](double z) { return e_a.force(z) - a_h; }, 3.0, 8.0);
+  EXPECT_NEAR(z_v0, 7.44, 0.005);
+  // M = A_h (z - 2.50) - the moment about z of the active load above z.
+  const double max_m = a_h * (z_v0 - 2.5) + e_a.force_and_moment(z_v0, z_v0).second;
+  EXPECT_NEAR(max_m, 742.4, 0.05);
+
+  // The table of the internal forces: min M = -741.61 kNm/m at 7.58 m, N = -160.71 kN/m.
+  const std::size_t forces = list().find("Schnittgrößen der Trägerachse (Extremwerte)");
+  const std::vector<double> at_758 = row_of(list().table(forces), 7.58);
+  ASSERT_EQ(at_758.size(), 7u);
+  EXPECT_NEAR(-at_758[3], 742.4, 1.0);
+  // N = ΣV_Anker + the wall friction of the active pressure above 7.58 m + the wall's weight:
+  // 74.14 + 73.66 + 1.695 * 7.58 = 160.6 kN/m.
+  const double friction = e_av.force(7.58);
+  EXPECT_NEAR(friction, 73.66, 0.005);
+  const double n = 74.14 + friction + 1.695 * 7.58;
+  EXPECT_NEAR(n, 160.6, 0.05);
+  EXPECT_NEAR(-at_758[1], 160.6, 0.15);
+  // u = (M / W + N / A) / f_y with W = 3590 cm³/m, A = 215.9 cm²/m, f_y = 355 MN/m².
+  const double u = (742.4 / 3590e-6 + 160.6 / 215.9e-4) / 355e3;
+  EXPECT_NEAR(u, 0.603, 0.0005);
+  // The document: u = 0.60 at 7.58 m, from the largest stress 214.04 MN/m² printed there.
+  EXPECT_NEAR(list().number(R"(umax = ([0-9.]+) \S+ 1 bei z = 7\.58 m)", forces), 0.60, 0.005);
+  const std::vector<double> stress = row_of(list().table(list().find("Stahlspannungen")), 7.58);
+  ASSERT_FALSE(stress.empty());
+  EXPECT_NEAR(stress.back() / 355.0, 0.603, 0.0005);
+
+  // The deflection: 46.85 mm with PU 22 (I = 49 460 cm⁴/m) scaled by 1/I to AZ 36-700N
+  // (I = 89 610 cm⁴/m): 25.86 mm (document 25.88 mm, u = 25.88 / 30 = 0.863).
+  const double w = list().number(R"(Maximale Durchbiegung wmax = ([0-9.]+) mm \S+ wzul = 30\.00 mm)");
+  EXPECT_NEAR(46.85 * 49460.0 / 89610.0, 25.86, 0.005);
+  EXPECT_NEAR(w, 25.86, 0.025);
+  EXPECT_NEAR(w / 30.0, 0.863, 0.0005);
+}
+
+// examples/bohrpfahlwand_kragarm/hand_calculation.md: stage 1 "Endaushub" (z_A = 4.00 m),
+// the cantilever fixed after Blum at z_0 = 7.08 m, deformation check, LK 2 = Lf1 + Lf2 + Lf3,
+// the earth resistance mobilised as far as the wall needs it.
+class HandCalculationBohrpfahlwandKragarm : public testing::Test {
+ protected:
+  static void SetUpTestSuite() { list_ = calculated_stage("bohrpfahlwand_kragarm", 0).release(); }
+  static void TearDownTestSuite() {
+    delete list_;
+    list_ = nullptr;
+  }
+  static const StageList& list() { return *list_; }
+  static StageList* list_;
+};
+StageList* HandCalculationBohrpfahlwandKragarm::list_ = nullptr;
+
+// Sections "Ordinates taken from the document" and "Shear force and moment".
+TEST_F(HandCalculationBohrpfahlwandKragarm, BlumCantileverHasItsMomentWhereTheShearVanishes) {
+  EXPECT_NEAR(list().number(R"(Fußpunkt bei: z0 = ([0-9.]+) m)"), 7.08, 0.005);
+  EXPECT_NEAR(list().number(R"(Einbindetiefe t1 = ([0-9.]+))"), 3.08, 0.005);
+  const std::size_t chapter = list().find("Nachweis der Verformungen");
+  const std::size_t passive_at = list().find("LK 2, Passivseite", chapter);
+  EXPECT_NEAR(list().number(R"(Erdwiderstand zu ([0-9.]+) % mobilisiert)", passive_at), 51.13,
+              0.005);
+  const auto passive = list().table(passive_at);
+  const auto active = list().table(list().find("LK 2, Aktivseite", chapter));
+  ASSERT_EQ(active.size(), 6u);
+  ASSERT_EQ(passive.size(), 3u);
+  const double want[6][2] = {{0.00, 2.76},  {1.51, 2.76},  {3.00, 13.07},
+                             {3.00, 16.22}, {4.00, 20.49}, {7.08, 33.64}};
+  for (int i = 0; i < 6; ++i) {
+    EXPECT_NEAR(active[i][0], want[i][0], 0.005);
+    EXPECT_NEAR(active[i][1], want[i][1], 0.005);
+  }
+  EXPECT_NEAR(passive[2][0], 7.08, 0.005);
+  EXPECT_NEAR(passive[2][1], 167.22, 0.005);
+  EXPECT_NEAR(passive[2][1] / (7.08 - 4.0), 54.29, 0.005);
+
+  const Ordinates e_a = column(active, 1);
+  const Ordinates e_p = column(passive, 1);
+  // E_ah(4.00) = 4.17 + 11.79 + 18.36 = 34.32 kN/m.
+  EXPECT_NEAR(e_a.force(4.0), 34.32, 0.005);
+  const auto shear = [&](double z) { return e_a.force(z) - e_p.force(z); };
+  const double z_m = root(shear, 4.5, 7.0);
+  EXPECT_NEAR(z_m, 5.65, 0.005);
+  // The file evaluates both at the rounded root.
+  EXPECT_NEAR(e_a.force(5.65), 73.94, 0.006);
+  EXPECT_NEAR(e_p.force(5.65), 73.90, 0.006);
+  // The moment at z of the load above z.
+  const auto moment = [&](double z) {
+    return e_a.force_and_moment(z, z).second - e_p.force_and_moment(z, z).second;
+  };
+  EXPECT_NEAR(-moment(z_m), 88.08, 0.01);
+  // Document: max M = 88.00 kNm/m at the neighbouring table point 5.71 m.
+  const std::size_t m_at = list().find("max = 88.", chapter);
+  EXPECT_NEAR(list().number(R"(max = ([0-9.]+) bei z = 5\.71 m)", m_at), 88.08, 0.1);
+  EXPECT_NEAR(list().number(R"(min = (-?[0-9.]+) bei z = 7\.08 m)", m_at - 1), 0.00, 0.005);
+  // At the foot: M(z_0) = 0.304 kNm/m from the rounded ordinates, V(z_0) = -139.84 kN/m,
+  // the force C (document: Fußauflager V_y = -140.11 kN/m).
+  EXPECT_NEAR(-moment(7.08), 0.304, 0.0005);
+  EXPECT_NEAR(shear(7.08), -139.84, 0.005);
+  const std::string foot = list().lines[list().find("   2  Fußauflager   Einspannung nach BLUM", chapter)];
+  std::smatch m;
+  ASSERT_TRUE(std::regex_search(foot, m, std::regex(R"(0\.00 +(-[0-9.]+) )")));
+  EXPECT_NEAR(std::stod(m[1].str()), -139.84, 0.3);
+}
