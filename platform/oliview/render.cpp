@@ -230,6 +230,22 @@ void draw_page(cairo_t* cr, const OliPage& page, double scale, Faces* faces) {
   cairo_restore(cr);
 }
 
+// Before its items each PDF page gets a stroke around the page, clear of its edge, that
+// nothing shows: the graphics library's PDF surface collects the area of every drawing
+// operation of a page into one region, and a region that is one rectangle covering the
+// page from the first operation on takes every later area at once, where the areas of
+// hundreds of texts and lines would each be merged into a region of ever more bands.
+void frame_page(cairo_t* cr) {
+  constexpr double kClear = 10;  // points outside the page
+  cairo_save(cr);
+  cairo_set_source_rgb(cr, 1, 1, 1);
+  cairo_set_line_width(cr, 1);
+  cairo_rectangle(cr, -kClear, -kClear, kOliPageWidth * kPointsPerCm + 2 * kClear,
+                  kOliPageHeight * kPointsPerCm + 2 * kClear);
+  cairo_stroke(cr);
+  cairo_restore(cr);
+}
+
 std::string status_text(cairo_status_t s) { return cairo_status_to_string(s); }
 
 // The PDF on its way: written into a temporary file beside the target, every write, the
@@ -346,6 +362,7 @@ bool OliPdfWriter::open(std::string* error) {
 
 bool OliPdfWriter::page(const OliPage& page) {
   if (!impl_->cr) return false;
+  frame_page(impl_->cr);
   draw_page(impl_->cr, page, kPointsPerCm, &impl_->faces);
   cairo_show_page(impl_->cr);
   return impl_->out.write_errno() == 0 && cairo_surface_status(impl_->surface) == CAIRO_STATUS_SUCCESS;

@@ -1,16 +1,22 @@
 // Print-list renderer: the drawing state an item sets stays its own. The renderer sets a
 // colour, font, size or line width only where it changes from the item before, so an item
 // that repeats its predecessor's values after a patterned area (whose strokes have their own
-// ink and width) or after a turned text must still be drawn with them.
+// ink and width) or after a turned text must still be drawn with them; on a PDF page also
+// after the page's invisible frame. The PDF is seen as poppler's pdftoppm draws it.
 #include <gtest/gtest.h>
 
 #include <cairo.h>
+#include <spawn.h>
+#include <sys/wait.h>
 
 #include <string>
+#include <vector>
 
 #include "platform/oliview/layout.h"
 #include "platform/oliview/render.h"
 #include "support.h"
+
+extern char** environ;
 
 namespace {
 
@@ -53,11 +59,12 @@ class Png {
                              py * cairo_image_surface_get_stride(surface_) + px * 4;
     return (p[2] << 16) | (p[1] << 8) | p[0];
   }
-  // Pixels of the colour in the rectangle [x1, x2] x [y1, y2] (cm), one pixel apart.
+  // Pixels of the colour (any colour: -1) in the rectangle [x1, x2] x [y1, y2] (cm), one
+  // pixel apart.
   int count(int colour, double x1, double y1, double x2, double y2) const {
     int n = 0;
     for (double y = y1; y < y2; y += 2.54 / kDpi)
-      for (double x = x1; x < x2; x += 2.54 / kDpi) n += at(x, y) == colour;
+      for (double x = x1; x < x2; x += 2.54 / kDpi) n += colour < 0 || at(x, y) == colour;
     return n;
   }
 
@@ -65,7 +72,7 @@ class Png {
   cairo_surface_t* surface_;
 };
 
-TEST(RenderState, ItemsRepeatingTheStateBeforeAPatternOrATurnedTextKeepIt) {
+OliPage state_page() {
   const OliColour red{1, 0, 0}, blue{0, 0, 1};
   OliPage page;
   page.items.push_back(line(2, red));
@@ -78,12 +85,10 @@ TEST(RenderState, ItemsRepeatingTheStateBeforeAPatternOrATurnedTextKeepIt) {
   page.items.push_back(line(7, red));
   page.items.push_back(text(10, 14, 90, blue));
   page.items.push_back(text(12, 14, 0, blue));
-  OliMeasure measure;  // as in a layout: gives the font caches back at the end of the process
-  TempDir dir;
-  std::string written, error;
-  ASSERT_TRUE(Oli_Render_Png_Page(page, 0, dir.path(), "zustand", kDpi, &written, &error))
-      << error;
-  const Png png(written);
+  return page;
+}
+
+void expect_state_kept(const Png& png) {
   ASSERT_TRUE(png.ok());
   // Both lines pure red across their whole width of 0.2 cm (about 8 pixels): the second
   // neither in the pattern's ink nor in its hairline width.
@@ -98,6 +103,44 @@ TEST(RenderState, ItemsRepeatingTheStateBeforeAPatternOrATurnedTextKeepIt) {
   EXPECT_EQ(png.count(0x0000FF, 12, 11, 15.5, 12.8), 0);
   // The turned text runs upwards from its point.
   EXPECT_GT(png.count(0x0000FF, 9, 11, 10, 14), 300);
+}
+
+TEST(RenderState, ItemsRepeatingTheStateBeforeAPatternOrATurnedTextKeepIt) {
+  OliMeasure measure;  // as in a layout: gives the font caches back at the end of the process
+  TempDir dir;
+  std::string written, error;
+  ASSERT_TRUE(
+      Oli_Render_Png_Page(state_page(), 0, dir.path(), "zustand", kDpi, &written, &error))
+      << error;
+  expect_state_kept(Png(written));
+}
+
+TEST(RenderState, PdfPageShowsItsItemsAsTheImageDoes) {
+  OliMeasure measure;
+  TempDir dir;
+  std::string error;
+  OliPdfWriter writer(dir.file("zustand.pdf"));
+  ASSERT_TRUE(writer.open(&error)) << error;
+  ASSERT_TRUE(writer.page(state_page()));
+  ASSERT_TRUE(writer.finish({}, &error)) << error;
+  std::vector<std::string> args = {"pdftoppm", "-q", "-r", "100", "-png", "-singlefile",
+                                   dir.file("zustand.pdf"), dir.file("seite")};
+  std::vector<char*> argv;
+  for (std::string& a : args) argv.push_back(a.data());
+  argv.push_back(nullptr);
+  pid_t pid = 0;
+  ASSERT_EQ(posix_spawnp(&pid, argv[0], nullptr, nullptr, argv.data(), environ), 0)
+      << "pdftoppm cannot be started (Debian package poppler-utils)";
+  int status = 0;
+  ASSERT_EQ(waitpid(pid, &status, 0), pid);
+  ASSERT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0);
+  const Png png(dir.file("seite.png"));
+  expect_state_kept(png);
+  // Nothing else on the page: its border all white.
+  for (const double x : {0.05, 20.95})
+    EXPECT_EQ(png.count(0xFFFFFF, x, 0.05, x + 0.01, 29.65), png.count(-1, x, 0.05, x + 0.01, 29.65));
+  for (const double y : {0.05, 29.65})
+    EXPECT_EQ(png.count(0xFFFFFF, 0.05, y, 20.95, y + 0.01), png.count(-1, 0.05, y, 20.95, y + 0.01));
 }
 
 }  // namespace
