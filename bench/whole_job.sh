@@ -5,7 +5,7 @@
 # (buttons 23, 25, 1). Reports per wall the CPU time (user + system), the peak memory, the
 # pages and the size of the PDF, and the time the renderer alone takes on the same list
 # (oli2pdf). With --callgrind the instructions of the whole process and of the renderer are
-# counted as well (valgrind; slow: meant for the examples).
+# counted as well, and the renderer's per page (valgrind; slow: meant for the examples).
 #
 #   ./bench/whole_job.sh <build dir> [--callgrind] [walls...]
 #
@@ -44,7 +44,7 @@ instructions() {
   awk '/PROGRAM TOTALS/ {gsub(",", "", $1); print $1; exit}' "$out.txt"
 }
 printf '%-24s %10s %10s %8s %10s %12s' wall "cpu[s]" "peak[MB]" pages "pdf[MB]" "render[s]"
-[ $callgrind = 1 ] && printf ' %14s %14s' "instr(job)" "instr(render)"
+[ $callgrind = 1 ] && printf ' %14s %14s %12s' "instr(job)" "instr(render)" "instr/page"
 printf '\n'
 for wall in "${walls[@]}"; do
   name=$(basename "$wall")
@@ -69,7 +69,8 @@ for wall in "${walls[@]}"; do
       WINLIB_SCRIPT="$work/job.script" "$build/src/app/tarno_ec" "$dir.cg/$name")
     ren=$(instructions "$work/$name.render.cg" env TARNO_HOME="$root/data" \
       "$build/platform/oliview/oli2pdf" "$dir/${name}_all.oli" -o "$work/$name.cg.pdf")
-    printf ' %14s %14s' "$job" "$ren"
+    per_page=$(awk -v i="$ren" -v p="$pages" 'BEGIN {if (i != "" && p > 0) printf "%.0f", i / p}')
+    printf ' %14s %14s %12s' "$job" "$ren" "$per_page"
     if [ -n "${WHOLE_JOB_KEEP:-}" ]; then
       cp "$work/$name.job.cg" "$work/$name.render.cg" "$WHOLE_JOB_KEEP/"
     fi

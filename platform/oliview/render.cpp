@@ -106,8 +106,9 @@ void fill_hatched(cairo_t* cr, const OliItem& it) {
   cairo_restore(cr);
 }
 
-// The eight font faces of the texts, made once for a page instead of looked up by name for
-// every text.
+// The eight font faces of the texts, made once for a surface instead of looked up by name
+// for every text: a face made anew would make the graphics library match its fonts and build
+// its scaled fonts again.
 class Faces {
  public:
   Faces() = default;
@@ -131,11 +132,64 @@ class Faces {
   cairo_font_face_t* faces_[8] = {};
 };
 
-void draw_item(cairo_t* cr, const OliItem& it, Faces* faces) {
-  cairo_set_source_rgb(cr, unit(it.colour.r), unit(it.colour.g), unit(it.colour.b));
+// The drawing state the items of a page share, set on the context only where an item needs
+// another value than the one before it: each change costs the graphics library a new
+// pattern, a scaled-font lookup or a state record, and most items repeat their predecessor's.
+// Only what is set outside a save/restore pair is tracked, so it stays true.
+class Pen {
+ public:
+  Pen(cairo_t* cr, Faces* faces) : cr_(cr), faces_(faces) {}
+
+  void colour(const OliColour& c) {
+    const double r = unit(c.r), g = unit(c.g), b = unit(c.b);
+    if (has_colour_ && r == r_ && g == g_ && b == b_) return;
+    cairo_set_source_rgb(cr_, r, g, b);
+    r_ = r, g_ = g, b_ = b;
+    has_colour_ = true;
+  }
+  void font(unsigned font, double size) {
+    if (font_ != static_cast<int>(font & 7)) {
+      cairo_set_font_face(cr_, faces_->of(font));
+      font_ = static_cast<int>(font & 7);
+      size_ = -1;  // a new face takes its size anew
+    }
+    if (size != size_) {
+      cairo_set_font_size(cr_, size);
+      size_ = size;
+    }
+  }
+  void line(double width) {
+    if (!has_line_) {
+      // Every outline is drawn with round ends and corners.
+      cairo_set_line_cap(cr_, CAIRO_LINE_CAP_ROUND);
+      cairo_set_line_join(cr_, CAIRO_LINE_JOIN_ROUND);
+      has_line_ = true;
+    }
+    if (width != width_) {
+      cairo_set_line_width(cr_, width);
+      width_ = width;
+    }
+  }
+  void even_odd() {
+    if (even_odd_) return;
+    // A ring is one outline of its outer and inner circle: the inner one stays open.
+    cairo_set_fill_rule(cr_, CAIRO_FILL_RULE_EVEN_ODD);
+    even_odd_ = true;
+  }
+
+ private:
+  cairo_t* cr_;
+  Faces* faces_;
+  bool has_colour_ = false, has_line_ = false, even_odd_ = false;
+  double r_ = 0, g_ = 0, b_ = 0;
+  int font_ = -1;
+  double size_ = -1, width_ = -1;
+};
+
+void draw_item(cairo_t* cr, const OliItem& it, Pen* pen) {
+  pen->colour(it.colour);
   if (it.kind == OliItemKind::Text) {
-    cairo_set_font_face(cr, faces->of(it.font));
-    cairo_set_font_size(cr, it.size);
+    pen->font(it.font, it.size);
     cairo_save(cr);
     cairo_translate(cr, it.x, it.y);
     cairo_rotate(cr, -it.angle * M_PI / 180);
@@ -147,11 +201,7 @@ void draw_item(cairo_t* cr, const OliItem& it, Faces* faces) {
   if (it.points.size() < 4) return;
   const bool dashed = !it.dash.empty() &&
                       std::any_of(it.dash.begin(), it.dash.end(), [](double d) { return d > 0; });
-  if (it.kind != OliItemKind::Fill) {
-    cairo_set_line_width(cr, it.width);
-    cairo_set_line_cap(cr, CAIRO_LINE_CAP_ROUND);
-    cairo_set_line_join(cr, CAIRO_LINE_JOIN_ROUND);
-  }
+  if (it.kind != OliItemKind::Fill) pen->line(it.width);
   if (it.kind == OliItemKind::Line && dashed) {
     stroke_dashed(cr, it);
     return;
@@ -161,8 +211,7 @@ void draw_item(cairo_t* cr, const OliItem& it, Faces* faces) {
     cairo_line_to(cr, it.points[k], it.points[k + 1]);
   if (it.kind != OliItemKind::Line) cairo_close_path(cr);
   if (it.kind == OliItemKind::Fill) {
-    // A ring is one outline of its outer and inner circle: the inner one stays open.
-    cairo_set_fill_rule(cr, CAIRO_FILL_RULE_EVEN_ODD);
+    pen->even_odd();
     if (it.hatch >= 0) {
       fill_hatched(cr, it);
       return;
@@ -173,11 +222,27 @@ void draw_item(cairo_t* cr, const OliItem& it, Faces* faces) {
   cairo_stroke(cr);
 }
 
-void draw_page(cairo_t* cr, const OliPage& page, double scale) {
+void draw_page(cairo_t* cr, const OliPage& page, double scale, Faces* faces) {
   cairo_save(cr);
   cairo_scale(cr, scale, scale);
-  Faces faces;
-  for (const OliItem& it : page.items) draw_item(cr, it, &faces);
+  Pen pen(cr, faces);
+  for (const OliItem& it : page.items) draw_item(cr, it, &pen);
+  cairo_restore(cr);
+}
+
+// Before its items each PDF page gets a stroke around the page, clear of its edge, that
+// nothing shows: the graphics library's PDF surface collects the area of every drawing
+// operation of a page into one region, and a region that is one rectangle covering the
+// page from the first operation on takes every later area at once, where the areas of
+// hundreds of texts and lines would each be merged into a region of ever more bands.
+void frame_page(cairo_t* cr) {
+  constexpr double kClear = 10;  // points outside the page
+  cairo_save(cr);
+  cairo_set_source_rgb(cr, 1, 1, 1);
+  cairo_set_line_width(cr, 1);
+  cairo_rectangle(cr, -kClear, -kClear, kOliPageWidth * kPointsPerCm + 2 * kClear,
+                  kOliPageHeight * kPointsPerCm + 2 * kClear);
+  cairo_stroke(cr);
   cairo_restore(cr);
 }
 
@@ -266,6 +331,7 @@ struct OliPdfWriter::Impl {
   PdfFile out;
   cairo_surface_t* surface = nullptr;
   cairo_t* cr = nullptr;
+  Faces faces;
 
   bool fail(const std::string& reason, std::string* error) const {
     if (error) *error = "PDF-Datei kann nicht geschrieben werden: "_cp + path + " (" + reason + ")";
@@ -296,7 +362,8 @@ bool OliPdfWriter::open(std::string* error) {
 
 bool OliPdfWriter::page(const OliPage& page) {
   if (!impl_->cr) return false;
-  draw_page(impl_->cr, page, kPointsPerCm);
+  frame_page(impl_->cr);
+  draw_page(impl_->cr, page, kPointsPerCm, &impl_->faces);
   cairo_show_page(impl_->cr);
   return impl_->out.write_errno() == 0 && cairo_surface_status(impl_->surface) == CAIRO_STATUS_SUCCESS;
 }
@@ -350,7 +417,8 @@ bool Oli_Render_Png_Page(const OliPage& page, std::size_t index, const std::stri
   cairo_t* cr = cairo_create(surface);
   cairo_set_source_rgb(cr, 1, 1, 1);
   cairo_paint(cr);
-  draw_page(cr, page, scale);
+  Faces faces;
+  draw_page(cr, page, scale, &faces);
   cairo_destroy(cr);
   char name[32];
   std::snprintf(name, sizeof name, "-%03zu.png", index + 1);
