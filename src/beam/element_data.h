@@ -60,9 +60,6 @@ enum : int {
   kCaseImposed = 8,
   kCaseStrains = 0x10,
   kCasePreDeformed = 0x20,
-  // The load vector holds the integral of the line-load halves as they stand (taken over
-  // from the last solution, load_vector_cache.h); entering a load into the case clears it.
-  kCaseLoadVectorKnown = 0x40,
   kCaseTransformBuilt = 0x10000,
   kCaseLoadsTurned = 0x20000,
 };

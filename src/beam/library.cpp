@@ -5,7 +5,6 @@
 #include "beam/core.h"
 #include "beam/extremisation.h"
 #include "beam/iteration.h"
-#include "beam/load_vector_cache.h"
 #include "beam/results.h"
 #include "beam/setup.h"
 #include "beam/solution.h"
@@ -18,7 +17,6 @@ void Reset_Beam_State() {
   Reset_Truv_Results();
   Reset_Beam_Setup();
   Reset_Truv_Iteration();
-  Reset_Load_Vector_Cache();
   Reset_Solver_Events();
   Reset_Calc_Log();
 }

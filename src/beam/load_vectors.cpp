@@ -147,7 +147,6 @@ int Load_Scale(TruvLoadItem* item, int column, double factor) {
   TruvElementData* d = Element_Data(item->owner);
   if (!d || d->state != 1 || column >= static_cast<int>(d->cases.size())) return 0;
   TruvElementCase& r = d->cases[column];
-  r.flags &= ~kCaseLoadVectorKnown;
   // Most items are line loads on the axis that enter a first-order case once: the first
   // one of the case gives both halves their values (nothing to clear), the others add.
   if (r.line_matrix_start().empty() && r.line_matrix_end().empty()) {
@@ -246,7 +245,6 @@ void Load_Scale_Element_Items(TruvLoadItem* items, std::size_t count, int nrhs) 
       TruvElementData* d = element.d;
       if (d && column < static_cast<int>(d->cases.size())) {
         TruvElementCase& r = d->cases[column];
-        r.flags &= ~kCaseLoadVectorKnown;
         if (r.line_matrix_start().empty() && r.line_matrix_end().empty() &&
             Enter_Line_Load_On(element, item, 1.0, !(r.flags & kCaseLineLoads),
                                r.line_start().data(), r.line_end().data())) {
@@ -272,8 +270,7 @@ int Compute_Element_Load_Vector(TruvInterval* element, int a, double* f) {
   // The loads along the element: what the stored solution takes off the end forces.
   double* load = r.load_vector().data();
   const bool line = r.flags & kCaseLineLoads, strains = r.flags & kCaseStrains;
-  if (line && !(r.flags & kCaseLoadVectorKnown))
-    Integrate_Distributed_Load(element, r.line_start().data(), r.line_end().data(), load);
+  if (line) Integrate_Distributed_Load(element, r.line_start().data(), r.line_end().data(), load);
   if (strains) {
     // The strain integrand reads no interpolated state.
     double part[kDofMaxOrder];

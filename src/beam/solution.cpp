@@ -12,7 +12,6 @@
 
 #include "beam/array_ops.h"
 #include "beam/core.h"
-#include "beam/load_vector_cache.h"
 #include "beam/load_vectors.h"
 #include "beam/loads.h"
 #include "beam/results.h"
@@ -106,10 +105,7 @@ void enter_items(TruvNode* n, int nrhs) {
   auto& loads = n->loads;
   const std::size_t count = loads.size();
   if (ops.Load_Scale == Load_Scale) {
-    if (Load_Vector_Pass_Running())
-      Enter_Element_Items_Kept(&n->interval, loads.data(), count, nrhs);
-    else
-      Load_Scale_Element_Items(loads.data(), count, nrhs);
+    Load_Scale_Element_Items(loads.data(), count, nrhs);
     return;
   }
   for (std::size_t k = 0; k < count; ++k) {
@@ -217,13 +213,7 @@ void solve_all_loadcases(bool points_later) {
   for (; k < steps; ++k) {
     begin_step(k, nrhs);
     Assemble_System();
-    // The first step enters the loads; the standard element keeps its line loads' vectors
-    // for the next solution.
-    const bool keep = k == 0 && c.ops.Load_Scale == Load_Scale &&
-                      c.ops.Elem_LoadVector == Elem_LoadVector;
-    if (keep) Begin_Load_Vector_Pass();
     Add_Load_Vectors(c.ops.Load_Scale ? enter_items : nullptr);
-    if (keep) End_Load_Vector_Pass();
     Solve_Band_System(&status);
     points_done = store_solution(k + 1 == steps && !points_later);
     if (!c.ops.Elem_Converged) {

@@ -12,7 +12,6 @@
 
 #include "beam/bond.h"
 #include "beam/bond_springs.h"
-#include "beam/load_vector_cache.h"
 #include "beam/load_wrappers.h"
 #include "beam/results.h"
 #include "beam/element_subdivision.h"
@@ -592,76 +591,6 @@ TEST_F(ClosedFormTest, SolvingAgainGivesTheSameResultsBitForBit) {
   const std::vector<double> second = results();
   ASSERT_EQ(second.size(), first.size());
   EXPECT_EQ(std::memcmp(first.data(), second.data(), first.size() * sizeof(double)), 0);
-}
-
-// The line loads' element vectors kept from one solution for the next: each solution, kept
-// vectors or not, gives bit for bit the results of the same problem solved with nothing
-// kept, whatever changed since the last one: a load's value, its extent (the intervals),
-// the beam's length (the loaded elements stay as they were, and so do their vectors),
-// another load case, or nothing at all (every case kept). The simply supported beam of two
-// loads (trapezoid 10 -> 20 over 0-3 m, 5 kN/m over 1-4 m, two load cases) and its variations.
-TEST_F(ClosedFormTest, KeptLoadVectorsGiveTheResultsOfAFreshSolution) {
-  Support(1, 0);
-  Support(3, 0);
-  Support(3, 1);
-  char second_case = 0, third_case = 0;
-  struct Variant {
-    const char* name;
-    double length, top, q2, end2;
-    bool third_case;
-    bool all_kept;      // no case entered anew
-    bool same_results;  // as the solution before
-  };
-  const Variant variants[] = {
-      {"first", 4, 10, 5, 4, false, false, false},
-      {"the same again", 4, 10, 5, 4, false, true, true},
-      {"one load's value", 4, 10, 6, 4, false, false, false},
-      {"one load's extent", 4, 10, 6, 3.5, false, false, false},
-      {"a longer beam", 5, 10, 6, 3.5, false, true, false},
-      {"another load case", 5, 10, 6, 3.5, true, false, false},
-      {"the same again", 5, 10, 6, 3.5, true, true, true},
-  };
-  const auto results = [] {
-    double* xs;
-    double* values;
-    int count, nrhs, vpp;
-    ClcTruv_GetResults(&xs, &values, &count, &nrhs, &vpp);
-    std::vector<double> all(values, values + static_cast<std::size_t>(count) * nrhs * vpp);
-    ClcTruv_GetBoundCondResults(&xs, &values, &count, &nrhs, &vpp);
-    all.insert(all.end(), values, values + static_cast<std::size_t>(count) * nrhs * vpp);
-    return all;
-  };
-  std::vector<double> before_results;
-  for (const Variant& v : variants) {
-    SCOPED_TRACE(v.name);
-    Loads = [&] {
-      double a[11] = {}, b[11] = {}, c[11] = {};
-      a[2] = v.top;
-      b[2] = 2 * v.top;
-      c[2] = v.q2;
-      Add_Line_Load(&case_, 0, 3, a, nullptr, b, nullptr);
-      Add_Line_Load(&second_case, 1, v.end2, c, nullptr, c, nullptr);
-      if (v.third_case) Add_Line_Load(&third_case, 0.5, 2, c, nullptr, c, nullptr);
-    };
-    const LoadVectorCacheCounts before = Load_Vector_Cache_Counts();
-    Solve(v.length, 8, 0.5);
-    const LoadVectorCacheCounts after = Load_Vector_Cache_Counts();
-    const std::vector<double> kept = results();
-    EXPECT_EQ(after.entered == before.entered, v.all_kept);
-    if (v.all_kept) {
-      EXPECT_GT(after.kept, before.kept);
-    }
-    if (!before_results.empty()) {
-      EXPECT_EQ(kept == before_results, v.same_results);
-    }
-    // The same problem with nothing kept; the next variant then meets its vectors.
-    Reset_Load_Vector_Cache();
-    Solve(v.length, 8, 0.5);
-    const std::vector<double> fresh = results();
-    ASSERT_EQ(fresh.size(), kept.size());
-    EXPECT_EQ(std::memcmp(fresh.data(), kept.data(), kept.size() * sizeof(double)), 0);
-    before_results = kept;
-  }
 }
 
 }  // namespace
