@@ -355,6 +355,7 @@ struct TripleSlots {
       slot[code] = s >= 0 && s < t.count ? s : -1;
     }
   }
+  explicit TripleSlots(const int (&found)[6]) { std::copy(found, found + 6, slot); }
   double get(const double* v, int code) const { return slot[code] >= 0 ? v[slot[code]] : 0.0; }
   // The plane wall's codes u, w, phi-y in slots 0, 1, 2 of n = 3, and none of v, phi-x, phi-z.
   bool plane(int n) const {
@@ -428,30 +429,43 @@ void enter_plane_axis_load(const TruvLoad& load, const double* R, double W, doub
 
 }  // namespace
 
-int Enter_Line_Load(TruvLoadItem* item, TruvElementData* d, double factor, bool replace,
-                    double* start, double* end) {
-  if (!item || item->priv != Load_Mark_Counted() || !item->load || item->load->kind != 2 ||
-      (Get_Problem_Flags() & kDofWarping))
-    return 0;
-  // What Reduce_Element_Load does for it on the stack: the item has been reduced once.
-  item->priv = Load_Mark_Reduced();
+void Prepare_Line_Load_Element(TruvElementData* d, LineLoadElement* e) {
   const TruvDofTables& t = Truv_Dofs();
-  const int n = t.count;
-  const TruvLoad& load = *item->load;
+  e->d = d;
+  e->warping = Get_Problem_Flags() & kDofWarping;
+  e->n = t.count;
   // reduce_load for a line load: the values at the element's ends in its axes, the points
   // turned and taken relative to the axis; without warping both levers are 0.
-  const double W = d->Lc != 0 ? d->L / d->Lc : 1;
-  const double Y = item->ra, X = item->re;
-  const TripleSlots slots(t);
+  e->W = d->Lc != 0 ? d->L / d->Lc : 1;
   const double* R = d->force_rotation;
+  e->R = R;
   auto on_axis = [](const double* q) { return q[0] == 0 && q[1] == 0 && q[2] == 0; };
   // A load on the axis of an element without offsets stays there: its points turn into
   // zeros (a finite rotation of zeros, less no offset), so they need not be worked out.
   // (A finite sum has no infinite or undefined term.)
   const bool finite =
       std::isfinite(R[0] + R[1] + R[2] + R[3] + R[4] + R[5] + R[6] + R[7] + R[8]);
-  const bool axis = finite && on_axis(load.point_a) && on_axis(load.point_b) &&
-                    on_axis(d->offset_a) && on_axis(d->offset_b);
+  e->axis = finite && on_axis(d->offset_a) && on_axis(d->offset_b);
+  const TripleSlots slots(t);
+  std::copy(slots.slot, slots.slot + 6, e->slot);
+}
+
+int Enter_Line_Load_On(const LineLoadElement& e, TruvLoadItem* item, double factor,
+                       bool replace, double* start, double* end) {
+  if (!item || item->priv != Load_Mark_Counted() || !item->load || item->load->kind != 2 ||
+      e.warping)
+    return 0;
+  // What Reduce_Element_Load does for it on the stack: the item has been reduced once.
+  item->priv = Load_Mark_Reduced();
+  TruvElementData* d = e.d;
+  const int n = e.n;
+  const TruvLoad& load = *item->load;
+  const double W = e.W;
+  const double Y = item->ra, X = item->re;
+  const TripleSlots slots(e.slot);
+  const double* R = e.R;
+  auto on_axis = [](const double* q) { return q[0] == 0 && q[1] == 0 && q[2] == 0; };
+  const bool axis = e.axis && on_axis(load.point_a) && on_axis(load.point_b);
   if (axis && slots.plane(n)) {
     enter_plane_axis_load(load, R, W, Y, X, factor, replace, start, end);
     return 1;
@@ -482,6 +496,16 @@ int Enter_Line_Load(TruvLoadItem* item, TruvElementData* d, double factor, bool 
   }
   enter_halves(ld.start.data(), ld.end.data(), n, factor, replace, start, end);
   return 1;
+}
+
+int Enter_Line_Load(TruvLoadItem* item, TruvElementData* d, double factor, bool replace,
+                    double* start, double* end) {
+  if (!item || item->priv != Load_Mark_Counted() || !item->load || item->load->kind != 2 ||
+      (Get_Problem_Flags() & kDofWarping))
+    return 0;
+  LineLoadElement e;
+  Prepare_Line_Load_Element(d, &e);
+  return Enter_Line_Load_On(e, item, factor, replace, start, end);
 }
 
 TruvLoadData* Reduce_Element_Load(TruvLoadItem* item, TruvLoadData* scratch) {

@@ -68,6 +68,22 @@ TruvLoadData* Reduce_Element_Load(TruvLoadItem* item, TruvLoadData* scratch);
 // generic slot lookups. Answers 0 and changes nothing for any other item.
 int Enter_Line_Load(TruvLoadItem* item, TruvElementData* d, double factor, bool replace,
                     double* start, double* end);
+// What Enter_Line_Load reads of the element and the problem, the same for every item of the
+// element: found once for all of them (an element takes hundreds of items per solution).
+// Valid while the element's data and the problem's slots stay as they are.
+struct LineLoadElement {
+  TruvElementData* d = nullptr;
+  bool warping = false;  // the problem has warping: no item enters here
+  int n = 0;             // the problem's slots
+  double W = 1;          // L / Lc
+  const double* R = nullptr;
+  bool axis = false;     // R is finite and the element has no offsets
+  int slot[6] = {};      // the slots of the force and moment codes 0-5, -1 where none
+};
+void Prepare_Line_Load_Element(TruvElementData* d, LineLoadElement* e);
+// Enter_Line_Load with the element's part found before.
+int Enter_Line_Load_On(const LineLoadElement& e, TruvLoadItem* item, double factor,
+                       bool replace, double* start, double* end);
 void Rotate_Load_Triples(const double* R, const double* offset, const double* src,
                          const double* src_point, double* dst, double* dst_point, int n);
 int Load_Warping_Lever(TruvInterval* element, const TruvSectionValues* sv, double* lever,

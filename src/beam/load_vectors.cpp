@@ -217,6 +217,47 @@ int Load_Scale(TruvLoadItem* item, int column, double factor) {
   }
 }
 
+void Load_Scale_Element_Items(TruvLoadItem* items, std::size_t count, int nrhs) {
+  LineLoadElement element;
+  const TruvInterval* owner = nullptr;
+  for (std::size_t k = 0; k < count; ++k) {
+    // The loads of the items of one interval were made load case by load case, far apart in
+    // memory: fetching the next ones ahead hides the wait for them.
+    if (k + 4 < count) {
+      if (const char* load = reinterpret_cast<const char*>(items[k + 4].load)) {
+        __builtin_prefetch(load);
+        __builtin_prefetch(load + 64);
+        __builtin_prefetch(load + 128);
+      }
+    }
+    TruvLoadItem* item = &items[k];
+    const int column = item->index;
+    if (column < 0 || column >= nrhs) continue;
+    // Load_Scale's way to Enter_Line_Load, with the element's part found once; any other
+    // item, or one Enter_Line_Load turns away, takes Load_Scale itself.
+    if (Truv_Iter_Step[0] == 0) {
+      if (item->owner != owner) {
+        owner = item->owner;
+        TruvElementData* d = Element_Data(owner);
+        element = LineLoadElement{};
+        if (d && d->state == 1) Prepare_Line_Load_Element(d, &element);
+      }
+      TruvElementData* d = element.d;
+      if (d && column < static_cast<int>(d->cases.size())) {
+        TruvElementCase& r = d->cases[column];
+        if (r.line_matrix_start().empty() && r.line_matrix_end().empty() &&
+            Enter_Line_Load_On(element, item, 1.0, !(r.flags & kCaseLineLoads),
+                               r.line_start().data(), r.line_end().data())) {
+          r.flags |= kCaseLineLoads;
+          continue;
+        }
+      }
+    }
+    Load_Scale(item, column, 1.0);
+    owner = nullptr;  // what Load_Scale did to the element is found again
+  }
+}
+
 int Compute_Element_Load_Vector(TruvInterval* element, int a, double* f) {
   TruvElementData* d = Element_Data(element);
   if (!d || d->state != 1 || a < 0 || a >= static_cast<int>(d->cases.size())) return 0;

@@ -5,6 +5,8 @@
 // Owns no state.
 #pragma once
 
+#include <cstddef>
+
 struct TruvInterval;
 struct TruvLoadItem;
 struct TruvSectionValues;
@@ -12,6 +14,10 @@ struct TruvSectionValues;
 // Element slots 5, 9 and 12.
 int Load_Scale(TruvLoadItem* item, int column, double factor);
 int Elem_LoadVector(TruvInterval* element, int column, double* f);
+// Load_Scale(item, item->index, 1.0) for each of the items of one element in their order
+// that belong to a load case below nrhs; what every line load of the element shares is
+// found once.
+void Load_Scale_Element_Items(TruvLoadItem* items, std::size_t count, int nrhs);
 int Elem_StoreSolution(TruvInterval* element, int nrhs, const double* start, const double* end,
                        int stride, int step);
 

@@ -12,6 +12,7 @@
 
 #include "beam/array_ops.h"
 #include "beam/core.h"
+#include "beam/load_vectors.h"
 #include "beam/loads.h"
 #include "beam/results.h"
 #include "beam/solver_events.h"
@@ -103,6 +104,10 @@ void enter_items(TruvNode* n, int nrhs) {
   const TruvElementOps& ops = Truv_Core().ops;
   auto& loads = n->loads;
   const std::size_t count = loads.size();
+  if (ops.Load_Scale == Load_Scale) {
+    Load_Scale_Element_Items(loads.data(), count, nrhs);
+    return;
+  }
   for (std::size_t k = 0; k < count; ++k) {
     // The loads of the items of one interval were made load case by load case, far apart in
     // memory: fetching the next ones ahead hides the wait for them.

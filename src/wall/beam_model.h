@@ -99,6 +99,7 @@ int Get_Extra_Point(int j, int zero, double* x, int zero2, int zero3);
 int Is_Beam_Collective_Check(int check_type);
 int Get_Constant_Zero();
 TruvSection* Get_Beam_Section_At(TruvSection* point_section);
+// The loads item by item (beam_loads.cpp).
 int Get_Wall_Load_Item(void* record, int* kind, double* xa, double* start_point,
                        double* start_values, double* xe, double* end_point, double* end_values,
                        int item);

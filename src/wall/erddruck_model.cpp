@@ -465,9 +465,64 @@ double ordinate_at(const ErddruckSchichtErgebnis* rows, int n, double z, bool be
   return 0.0;
 }
 
-// Each row of `to` takes the pair of `from` at its own depths.
+// True when the tops and the bottoms of the rows never decrease along them (a NaN depth
+// is not in order).
+bool in_depth_order(const ErddruckSchichtErgebnis* rows, int n) {
+  for (int k = 1; k < n; ++k)
+    if (!(rows[k - 1].tiefe_oben <= rows[k].tiefe_oben) ||
+        !(rows[k - 1].tiefe_unten <= rows[k].tiefe_unten))
+      return false;
+  return true;
+}
+
+// ordinate_at for depths asked in ascending order of rows in depth order, as one walk down
+// the rows. The rows whose bottom lies beyond z form a tail that only shrinks as z grows,
+// and among them the tops never decrease: the first of them with a thickness is the row
+// ordinate_at finds, or no row holds z at all.
+class OrdinateWalk {
+ public:
+  OrdinateWalk(const ErddruckSchichtErgebnis* rows, int n, Ordinate top, Ordinate bottom)
+      : rows_(rows), n_(n), top_(top), bottom_(bottom) {}
+
+  double at(double z, bool below) {
+    int& k = below ? below_ : above_;
+    while (k < n_ && !(below ? z < rows_[k].tiefe_unten - kDepthTolerance
+                             : z <= rows_[k].tiefe_unten + kDepthTolerance))
+      ++k;
+    for (int j = k; j < n_; ++j) {
+      const ErddruckSchichtErgebnis& r = rows_[j];
+      const double h = r.tiefe_unten - r.tiefe_oben;
+      if (h < kDepthTolerance) continue;
+      if (below ? !(z >= r.tiefe_oben - kDepthTolerance) : !(z > r.tiefe_oben + kDepthTolerance))
+        return 0.0;
+      return ordinate_at(&r, 1, z, below, top_, bottom_);
+    }
+    return 0.0;
+  }
+
+ private:
+  const ErddruckSchichtErgebnis* rows_;
+  int n_;
+  Ordinate top_, bottom_;
+  int below_ = 0, above_ = 0;
+};
+
+// Each row of `to` takes the pair of `from` at its own depths. A stage copies its rows some
+// hundred thousand times, so rows in depth order (the collected rows always are) are walked
+// once instead of searched from the top for every depth.
 void copy_by_depth(const ErddruckSchichtErgebnis* from, int n_from, ErddruckSchichtErgebnis* to,
                    int n_to, Ordinate top, Ordinate bottom) {
+  if (in_depth_order(from, n_from) && in_depth_order(to, n_to)) {
+    OrdinateWalk walk(from, n_from, top, bottom);
+    for (int i = 0; i < n_to; ++i) {
+      ErddruckSchichtErgebnis& r = to[i];
+      const double o = walk.at(r.tiefe_oben, true);
+      const double u = walk.at(r.tiefe_unten, false);
+      r.*top = o;
+      r.*bottom = u;
+    }
+    return;
+  }
   for (int i = 0; i < n_to; ++i) {
     ErddruckSchichtErgebnis& r = to[i];
     const double o = ordinate_at(from, n_from, r.tiefe_oben, true, top, bottom);
