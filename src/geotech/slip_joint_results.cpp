@@ -39,7 +39,7 @@ void Print_Gleitfuge_Literatur(std::FILE* liste, int ebene, const GleitfugeDaten
   const int kranz = Oli_Add_Literatur(
       "Kranz, E.: Über die Verankerung von Spundwänden, Ernst und Sohn, 2.Aufl., 1953"_cp);
   const int handbuch = Oli_Add_Literatur(
-      "Hoesch Spundwand und Profil: Spundwand-Hanbuch Berechnung, Hamburg 2007");
+      "Hoesch Spundwand und Profil: Spundwand-Handbuch Berechnung, Hamburg 2007");
   Oli_Heading(liste, ebene, "%s",
               "Nachweis der Standsicherheit von Verankerungen in der tiefen Gleitfuge");
   const bool alt = eingabe->norm <= 1;

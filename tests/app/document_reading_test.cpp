@@ -9,6 +9,8 @@
 #include <cstring>
 #include <map>
 #include <memory>
+#include <regex>
+#include <set>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -367,5 +369,51 @@ TEST(DocumentReading, EveryDiagramCaptionHasItsCurveAndTheVerticalOnesDrawTheRes
     // The characteristic loads and the earth-resistance and vertical-force checks of each
     // stage draw passive sides.
     EXPECT_GE(diagrams, 3);
+  }
+}
+
+// The units are written as SI writes them (no "KN", "KNm", "KG"), and the list "Literatur und
+// Normen" holds every work the chapters cite: each "[n]" has its entry, each standard named in
+// the text ("DIN 1054", "DIN EN 1997-1", "DIN 4085", the EAB ...) an entry of that designation,
+// and no entry is listed twice.
+TEST(DocumentReading, UnitsAreSiAndTheLiteratureHoldsEveryWorkCited) {
+  const std::regex wrong_unit(R"((^|[^A-Za-z])K(N|Nm|G)(/|\b))");
+  const std::regex entry(R"(^\s*\[([0-9]+)\] (.+)$)");
+  const std::regex cited_number(R"(\[([0-9]+)\])");
+  const std::regex cited_standard(R"(DIN( EN)? [0-9]+(-[0-9]+)*|EAB)");
+  for (const char* name : {"spundwand_verankert", "traegerbohlwand_eab", "bohrpfahlwand_kragarm"}) {
+    SCOPED_TRACE(name);
+    const Lines doc = example(name).document();
+    std::map<int, std::string> entries;
+    std::set<std::string> texts;
+    std::vector<std::string> prose;
+    std::smatch m;
+    for (const std::string& l : doc) {
+      if (l.empty() || l[0] == '#') continue;
+      if (std::regex_match(l, m, entry)) {
+        const int n = std::stoi(m[1].str());
+        EXPECT_EQ(entries.count(n), 0u) << "entry [" << n << "] twice";
+        EXPECT_TRUE(texts.insert(m[2].str()).second) << "listed twice: " << m[2].str();
+        entries[n] = m[2].str();
+        continue;
+      }
+      EXPECT_FALSE(std::regex_search(l, wrong_unit)) << l;
+      prose.push_back(l);
+    }
+    ASSERT_FALSE(entries.empty());
+    for (const std::string& l : prose) {
+      for (auto it = std::sregex_iterator(l.begin(), l.end(), cited_number);
+           it != std::sregex_iterator(); ++it)
+        EXPECT_EQ(entries.count(std::stoi((*it)[1].str())), 1u) << "no entry for: " << l;
+      for (auto it = std::sregex_iterator(l.begin(), l.end(), cited_standard);
+           it != std::sregex_iterator(); ++it) {
+        const std::string work = (*it)[0].str();
+        const bool listed = std::any_of(entries.begin(), entries.end(), [&](const auto& e) {
+          return work == "EAB" ? e.second.find("Arbeitskreises 'Baugruben'") != std::string::npos
+                               : e.second.rfind(work, 0) == 0;
+        });
+        EXPECT_TRUE(listed) << work << " cited, not listed: " << l;
+      }
+    }
   }
 }

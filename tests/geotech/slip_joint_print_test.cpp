@@ -84,7 +84,7 @@ TEST_F(GleitfugeDruckTest, LiteratureByStandardAndTheProportionalSuffix) {
     const std::string l = lit.take();
     const std::size_t eab = l.find(f.baugruben), eau = l.find(f.ufer);
     EXPECT_NE(eab, std::string::npos);
-    EXPECT_LT(l.find("Spundwand-Hanbuch"), eab);
+    EXPECT_LT(l.find("Spundwand-Handbuch"), eab);
     EXPECT_LT(eab, eau);
     EXPECT_LT(eau, l.find("Ranke, A."));
     Free_Gleitfuge_Daten(&d);
