@@ -125,31 +125,137 @@ void foot_check(const std::string& path, int stage, int first, int position) {
   Free_Beam_Result_Blocks();
 }
 
-// The checks that follow the foot support. The check proper and its result chapters are
-// written by their owners; until a check value comes back the entry reads "n.e.".
-struct Branch {
+// How a check's branch runs: the foot support with its embedment iterations, the deep slip
+// joint with its two beam analyses, or a check on one beam analysis of its own load model.
+enum class Run { Foot, SlipJoint, Beam };
+
+// The model arguments b, c and cut of a check's load model (a = 1, the flag by its row).
+using ArgsOf = FootArgs (*)(const ComponentData&);
+// The check proper on the beam analysis of its row: its chapters and its value.
+using CheckOf = double (*)(std::FILE* file, const Ergebnisgruppe* group, const LoadModel* model,
+                           int stage, int32_t check_type);
+
+// "k = 1" of the model arguments: 1 for a soldier-pile wall, else 0.
+int soldier_cut(const ComponentData& c) { return c.wall.wall_kind == 1 ? 1 : 0; }
+
+FootArgs plain_args(const ComponentData& c) {
+  FootArgs a;
+  a.cut = soldier_cut(c);
+  return a;
+}
+
+// The sinking divisor of the wall kind (1.4 for a bored-pile wall).
+FootArgs sinking_args(const ComponentData& c) {
+  FootArgs a;
+  const int kind = c.wall.wall_kind;
+  a.b = kind == 0 ? c.wall.partial_factor_p : kind == 1 ? c.wall.girder_partial_factor_p : 1.4;
+  a.cut = soldier_cut(c);
+  return a;
+}
+
+double wall_check(std::FILE* file, const Ergebnisgruppe* group, const LoadModel* model,
+                  int stage, int32_t id) {
+  return Nachweis_Wand_Ausnutzung(file, group, stage, id, &state.maximum, model);
+}
+
+double deformation_check(std::FILE* file, const Ergebnisgruppe* group, const LoadModel*,
+                         int stage, int32_t id) {
+  return Nachweis_Verformung(file, group, stage, id, &state.maximum);
+}
+
+// A bored-pile wall gets the chapters without a value.
+double sinking_check(std::FILE* file, const Ergebnisgruppe* group, const LoadModel* model,
+                     int stage, int32_t id) {
+  const int kind = component()->wall.wall_kind;
+  if (kind == 0) return Nachweis_Versinken(file, group, model, stage, id);
+  if (kind == 1) return Nachweis_Versinken_Bohltraeger(file, 3, group, model, stage, id);
+  return kNe;
+}
+
+// One row of the check groups: the check's ids by standard, the log row written before
+// anything is computed, how its branch runs and the summary entry; for a check on one beam
+// analysis also its result group and heading by standard, the stage's model slot, the model
+// arguments, the beam analysis (passive mode, check kind, maximum record) and the check
+// proper. The check proper and its result chapters are written by their owners; until a
+// check value comes back the entry reads "n.e.".
+struct CheckGroup {
   int ids[3];
   const char* log;
+  Run run;
   const char* summary;
+  int first_standard = 0;  // the check is made from this standard on
+  ErgebnisgruppeId groups[3] = {};
+  LoadModel AushubErgebnis::*model = nullptr;
+  ArgsOf args = nullptr;
+  int flag = 1;
+  int ComponentData::*passive_mode_of = nullptr;  // the component's mode, else passive_mode
+  int passive_mode = 0;
+  int kind = 1;
+  bool maximum = false;  // the beam analysis and the check share the maximum record
+  const char* headings[3] = {};
+  CheckOf check = nullptr;
 };
 
-constexpr Branch kBranches[] = {
+constexpr CheckGroup kCheckGroups[] = {
     // The steel check names the standard it was made after: check 11 takes the stresses of
     // DIN 18800 (the equivalent stress up to 1.1 sigma_Rd), check 211 DIN EN 1993-1.
-    {{11, 11, 11}, "Nachweis der Wand", "Tragfähigkeit nach DIN 18800"_cp},
-    {{211, 211, 211}, "Nachweis der Wand", "Tragfähigkeit nach DIN EN 1993-1"_cp},
-    {{409, 439, 474}, "Berechnung der Verformungen", "Nachweis der Verformungen"},
-    {{410, 440, 475}, "Nachweis der Vertikalkraefte", "Nachweis der Vertikalkomponente"},
-    {{413, 443, 459}, "Nachweis Widerlager", "Nachweis des Erdwiderlagers"},
-    {{414, 444, 457}, "Nachweis Versinken", "Nachweis gegen Versinken"},
-    {{411, 441, 455}, "Nachweis tiefe Gleitfuge", "Nachweis der tiefen Gleitfuge"},
-    {{415, 445, 458}, "Berechnung der Fusslagerung", "Fusslagerung"},
+    {.ids = {11, 11, 11}, .log = "Nachweis der Wand", .run = Run::Beam,
+     .summary = "Tragfähigkeit nach DIN 18800"_cp,
+     .groups = {EG_Spannung, EG_Spannung, EG_Spannung}, .model = &AushubErgebnis::wall,
+     .args = plain_args, .flag = 0, .passive_mode_of = &ComponentData::design_passive_mode,
+     .kind = 2, .maximum = true,
+     .headings = {"Stahlnachweis", "Stahlnachweis", "Stahlnachweis"}, .check = wall_check},
+    {.ids = {211, 211, 211}, .log = "Nachweis der Wand", .run = Run::Beam,
+     .summary = "Tragfähigkeit nach DIN EN 1993-1"_cp,
+     .groups = {EG_Spannung, EG_Spannung, EG_Spannung}, .model = &AushubErgebnis::wall,
+     .args = plain_args, .flag = 0, .passive_mode_of = &ComponentData::design_passive_mode,
+     .kind = 2, .maximum = true,
+     .headings = {"Stahlnachweis", "Stahlnachweis", "Stahlnachweis"}, .check = wall_check},
+    // DIN 1054:1976 asks for no deformation check.
+    {.ids = {409, 439, 474}, .log = "Berechnung der Verformungen", .run = Run::Beam,
+     .summary = "Nachweis der Verformungen", .first_standard = 1,
+     .groups = {EG_GZ2, EG_GZ2, EG_SLS}, .model = &AushubErgebnis::deformation,
+     .args = plain_args, .passive_mode_of = &ComponentData::deformation_passive_mode,
+     .kind = 3, .maximum = true,
+     .headings = {"Nachweis der Verformungen", "Nachweis der Verformungen",
+                  "Nachweis der Verformungen"},
+     .check = deformation_check},
+    {.ids = {410, 440, 475}, .log = "Nachweis der Vertikalkraefte", .run = Run::Beam,
+     .summary = "Nachweis der Vertikalkomponente",
+     .groups = {EG_GZ2, EG_GZ2, EG_SLS}, .model = &AushubErgebnis::vertical,
+     .args = plain_args, .passive_mode = 1,
+     .headings = {"Nachweis der Vertikalkomponente der Auflagerkraft",
+                  "Nachweis der Vertikalkomponente der Auflagerkraft gemäß DIN 1054:2005-01, "
+                  "10.6.3 (5)"_cp,
+                  "Nachweis der Vertikalkomponente der Auflagerkraft gemäß DIN 1054:2010-12, "
+                  "A(9.8)"_cp},
+     .check = Nachweis_Vertikalkraft},
+    {.ids = {413, 443, 459}, .log = "Nachweis Widerlager", .run = Run::Beam,
+     .summary = "Nachweis des Erdwiderlagers",
+     .groups = {EG_GZ2, EG_GZ1B, EG_GEO2}, .model = &AushubErgebnis::resistance,
+     .args = resistance_args, .passive_mode = 2,
+     .headings = {"Nachweis des Erdwiderlagers",
+                  "Nachweis des Erdwiderlagers gemäß DIN 1054:2005-01, 10.6.3 (2)"_cp,
+                  "Nachweis des Erdwiderlagers gemäß DIN 1054:2010-12, A(9.5)"_cp},
+     .check = Nachweis_Erdwiderlager},
+    {.ids = {414, 444, 457}, .log = "Nachweis Versinken", .run = Run::Beam,
+     .summary = "Nachweis gegen Versinken",
+     .groups = {EG_GZ2, EG_GZ1B, EG_GEO2}, .model = &AushubErgebnis::sinking,
+     .args = sinking_args, .passive_mode = 1,
+     .headings = {"Nachweis gegen Versinken der Bauteile",
+                  "Nachweis gegen Versinken der Bauteile gemäß DIN 1054:2005-01, 10.6.6"_cp,
+                  "Nachweis gegen Versinken der Bauteile gemäß DIN 1054:2010-12, A(9.6)"_cp},
+     .check = sinking_check},
+    {.ids = {411, 441, 455}, .log = "Nachweis tiefe Gleitfuge", .run = Run::SlipJoint,
+     .summary = "Nachweis der tiefen Gleitfuge"},
+    {.ids = {415, 445, 458}, .log = "Berechnung der Fusslagerung", .run = Run::Foot,
+     .summary = "Fusslagerung"},
 };
 
-const Branch* branch_of(int id) {
-  for (const Branch& b : kBranches)
-    for (int k : b.ids)
-      if (k == id) return &b;
+const CheckGroup* group_of(int id) {
+  for (const CheckGroup& g : kCheckGroups)
+    for (int k : g.ids)
+      if (k == id) return &g;
   return nullptr;
 }
 
@@ -193,14 +299,12 @@ void not_made_unsettled(std::FILE* file, const std::vector<UnsettledRow>& rows) 
 }
 
 // The chapter of a check that is not made, with its reason; its summary entry stays "n.e.".
-void not_made(const std::string& path, int stage, int position, int id, const Branch& b,
+void not_made(const std::string& path, int stage, int position, int id, const CheckGroup& b,
               const char* reason) {
   set_entry(stage, position, b.summary, kNe);
   if (Begin_Nachweis_Output(path.c_str(), stage, b.summary, nullptr, id) != 0)
     Write_Nicht_Gefuehrt(Oli_Plot.Oli_File, reason);
 }
-
-bool is_foot(int id) { return id == 415 || id == 445 || id == 458; }
 
 int active_anchor_count(const ComponentData& c, const Aushubzustand& a) {
   int n = 0;
@@ -259,7 +363,7 @@ void slip_joint_foot_points(int stage, LoadModel* model, int rows) {
 // The check proper on the stage's slip-joint record, its chapters into the stage list and its
 // table into the check table file.
 int slip_joint_check(const std::string& path, int stage, int position, int id,
-                     const Ergebnisgruppe* group, LoadModel* model, const Branch& b) {
+                     const Ergebnisgruppe* group, LoadModel* model, const CheckGroup& b) {
   GleitfugeDaten* record = Get_Gleitfuge_Daten(stage);
   if (Nachweis_Tiefe_Gleitfuge_Wand(group, model, stage) < 0) return -1;
   if (Begin_Nachweis_Output(path.c_str(), stage, nullptr, record, id) == 0) return 1;
@@ -288,7 +392,7 @@ int slip_joint_check(const std::string& path, int stage, int position, int id,
 }
 
 // Returns -1 when a support value at an anchor level is missing.
-int slip_joint(const std::string& path, int stage, int position, int id, const Branch& b) {
+int slip_joint(const std::string& path, int stage, int position, int id, const CheckGroup& b) {
   ComponentData* c = component();
   Aushubzustand& a = c->stages[static_cast<std::size_t>(stage)];
   AushubErgebnis& result = state.results[static_cast<std::size_t>(stage)];
@@ -355,139 +459,48 @@ int slip_joint(const std::string& path, int stage, int position, int id, const B
   return answer;
 }
 
-void other_check(const std::string& path, int stage, int position, int id, const Branch& b) {
+// A check on one beam analysis of its own load model, after its row of the check groups.
+void beam_check(const std::string& path, int stage, int position, int id, const CheckGroup& g) {
   ComponentData* c = component();
   AushubErgebnis& result = state.results[static_cast<std::size_t>(stage)];
   const int s = std::clamp(c->standard, 0, 2);
-  const int kind = c->wall.wall_kind;
-  const int k = kind == 1 ? 1 : 0;
-  log_row(b.log);
-  set_entry(stage, position, b.summary, kNe);
-  Ergebnisgruppe* group = nullptr;
-  LoadModel* model = nullptr;
-  const char* heading = nullptr;
-  switch (b.ids[0]) {
-    case 11:
-    case 211:
-      group = Get_Ergebnisgruppe(EG_Spannung);
-      model = &result.wall;
-      heading = "Stahlnachweis";
-      Build_Erddruck_Model(stage, group, model, 1, -1.0, 1.0, k, 0);
-      Cur_Ergebnisgruppe = group;
-      Cur_LoadModel = model;
-      Calc_Wall_Beam(group, model, stage, c->design_passive_mode, 2, &state.maximum);
-      break;
-    case 409:
-      if (s == 0) return;  // DIN 1054:1976 asks for no deformation check
-      set_entry(stage, position, "Verformungen", kNe);
-      group = Get_Ergebnisgruppe(s == 2 ? EG_SLS : EG_GZ2);
-      model = &result.deformation;
-      heading = "Nachweis der Verformungen";
-      Build_Erddruck_Model(stage, group, model, 1, -1.0, 1.0, k, 1);
-      Cur_Ergebnisgruppe = group;
-      Cur_LoadModel = model;
-      Calc_Wall_Beam(group, model, stage, c->deformation_passive_mode, 3, &state.maximum);
-      set_entry(stage, position, b.summary, kNe);
-      break;
-    case 410: {
-      static const char* const kHeadings[] = {
-          "Nachweis der Vertikalkomponente der Auflagerkraft",
-          "Nachweis der Vertikalkomponente der Auflagerkraft gemäß DIN 1054:2005-01, 10.6.3 (5)"_cp,
-          "Nachweis der Vertikalkomponente der Auflagerkraft gemäß DIN 1054:2010-12, A(9.8)"_cp};
-      group = Get_Ergebnisgruppe(s == 2 ? EG_SLS : EG_GZ2);
-      model = &result.vertical;
-      heading = kHeadings[s];
-      Build_Erddruck_Model(stage, group, model, 1, -1.0, 1.0, k, 1);
-      Cur_Ergebnisgruppe = group;
-      Cur_LoadModel = model;
-      Calc_Wall_Beam(group, model, stage, 1, 1, nullptr);
-      break;
-    }
-    case 413: {
-      static const char* const kHeadings[] = {
-          "Nachweis des Erdwiderlagers",
-          "Nachweis des Erdwiderlagers gemäß DIN 1054:2005-01, 10.6.3 (2)"_cp,
-          "Nachweis des Erdwiderlagers gemäß DIN 1054:2010-12, A(9.5)"_cp};
-      group = group_by_standard(s, EG_GZ2, EG_GZ1B, EG_GEO2);
-      model = &result.resistance;
-      heading = kHeadings[s];
-      const FootArgs r = resistance_args(*c);
-      Build_Erddruck_Model(stage, group, model, 1, r.b, r.c, 0, 1);
-      Cur_Ergebnisgruppe = group;
-      Cur_LoadModel = model;
-      Calc_Wall_Beam(group, model, stage, 2, 1, nullptr);
-      break;
-    }
-    case 414: {
-      static const char* const kHeadings[] = {
-          "Nachweis gegen Versinken der Bauteile",
-          "Nachweis gegen Versinken der Bauteile gemäß DIN 1054:2005-01, 10.6.6"_cp,
-          "Nachweis gegen Versinken der Bauteile gemäß DIN 1054:2010-12, A(9.6)"_cp};
-      group = group_by_standard(s, EG_GZ2, EG_GZ1B, EG_GEO2);
-      model = &result.sinking;
-      heading = kHeadings[s];
-      const WallData& w = c->wall;
-      const double divisor = kind == 0   ? w.partial_factor_p
-                             : kind == 1 ? w.girder_partial_factor_p
-                                         : 1.4;
-      Build_Erddruck_Model(stage, group, model, 1, divisor, 1.0, k, 1);
-      Cur_Ergebnisgruppe = group;
-      Cur_LoadModel = model;
-      Calc_Wall_Beam(group, model, stage, 1, 1, nullptr);
-      break;
-    }
-    default:
-      return;
-  }
-  if (Begin_Nachweis_Output(path.c_str(), stage, heading, nullptr, id) == 0) return;
+  log_row(g.log);
+  set_entry(stage, position, g.summary, kNe);
+  if (s < g.first_standard) return;
+  Ergebnisgruppe* group = Get_Ergebnisgruppe(g.groups[s]);
+  LoadModel* model = &(result.*g.model);
+  const FootArgs args = g.args(*c);
+  Build_Erddruck_Model(stage, group, model, 1, args.b, args.c, args.cut, g.flag);
+  Cur_Ergebnisgruppe = group;
+  Cur_LoadModel = model;
+  const int mode = g.passive_mode_of != nullptr ? c->*g.passive_mode_of : g.passive_mode;
+  Calc_Wall_Beam(group, model, stage, mode, g.kind, g.maximum ? &state.maximum : nullptr);
+  if (Begin_Nachweis_Output(path.c_str(), stage, g.headings[s], nullptr, id) == 0) return;
   std::FILE* file = Oli_Plot.Oli_File;
-  double value = kNe;
-  if (group != nullptr && group->cut) {
+  if (group->cut) {
     Write_Nicht_Gefuehrt(file, kCutReason);
-    set_entry(stage, position, b.summary, kNe);
+    set_entry(stage, position, g.summary, kNe);
     return;
   }
-  if (group != nullptr && Wall_Beam_Cut()) {
+  if (Wall_Beam_Cut()) {
     Write_Nicht_Gefuehrt(file, beam_cut_reason(*group).c_str());
-    set_entry(stage, position, b.summary, kNe);
+    set_entry(stage, position, g.summary, kNe);
     return;
   }
   if (!Wall_Beam_Unsettled_Rows().empty()) {
     not_made_unsettled(file, Wall_Beam_Unsettled_Rows());
-    set_entry(stage, position, b.summary, kNe);
+    set_entry(stage, position, g.summary, kNe);
     return;
   }
-  const std::vector<AnkerDruck> druck =
-      group != nullptr ? Find_Anker_Druck(*c, c->stages[static_cast<std::size_t>(stage)],
-                                          static_cast<int>(group->rows.size()))
-                       : std::vector<AnkerDruck>{};
-  Print_Anker_Druck(file, stage, id, b.summary, druck);
-  switch (b.ids[0]) {
-    case 11:
-    case 211:
-      value = Nachweis_Wand_Ausnutzung(file, group, stage, id, &state.maximum, model);
-      break;
-    case 409:
-      value = Nachweis_Verformung(file, group, stage, id, &state.maximum);
-      break;
-    case 410:
-      value = Nachweis_Vertikalkraft(file, group, model, stage, id);
-      break;
-    case 413:
-      value = Nachweis_Erdwiderlager(file, group, model, stage, id);
-      break;
-    case 414:
-      if (kind == 0) value = Nachweis_Versinken(file, group, model, stage, id);
-      else if (kind == 1) value = Nachweis_Versinken_Bohltraeger(file, 3, group, model, stage, id);
-      break;  // a bored-pile wall gets the chapters without a value
-    default:
-      break;
-  }
+  const std::vector<AnkerDruck> druck = Find_Anker_Druck(
+      *c, c->stages[static_cast<std::size_t>(stage)], static_cast<int>(group->rows.size()));
+  Print_Anker_Druck(file, stage, id, g.summary, druck);
+  double value = g.check(file, group, model, stage, id);
   Print_Anker_Druck_Ergebnis(file, druck);
   // Without load collectives (none generated, or an Esc during the generation) nothing was
   // checked, whatever the check answers.
-  if (group == nullptr || group->rows.empty()) value = kNe;
-  set_entry(stage, position, b.summary, value);
+  if (group->rows.empty()) value = kNe;
+  set_entry(stage, position, g.summary, value);
 }
 
 }  // namespace
@@ -502,16 +515,18 @@ int Calc_Aushub_Nachweis(Nachweis* check, int* position, void* context) {
   Fill_Ergebnisgruppen(ctx->stage, check);
   const int p = position != nullptr ? *position : 0;
   int answer = 1;
-  const Branch* b = branch_of(id);
-  if (b != nullptr && is_foot(id)) {
-    foot_check(path, ctx->stage, ctx->first, p);
-  } else if (b != nullptr && b->ids[0] == 411) {
-    answer = slip_joint(path, ctx->stage, p, id, *b);
-  } else if (b != nullptr) {
-    other_check(path, ctx->stage, p, id, *b);
+  const CheckGroup* g = group_of(id);
+  const Run run = g != nullptr ? g->run : Run::Beam;
+  if (g != nullptr) {
+    switch (run) {
+      case Run::Foot: foot_check(path, ctx->stage, ctx->first, p); break;
+      case Run::SlipJoint: answer = slip_joint(path, ctx->stage, p, id, *g); break;
+      case Run::Beam: beam_check(path, ctx->stage, p, id, *g); break;
+    }
   }
   close_list_or_abandon();
-  if (Cur_LoadModel != nullptr && !is_foot(id)) Free_Load_Model(Cur_LoadModel);
+  // The foot-support models stay until the stage ends.
+  if (Cur_LoadModel != nullptr && run != Run::Foot) Free_Load_Model(Cur_LoadModel);
   Cur_LoadModel = nullptr;
   update_log();
   Calc_Nachweis_Typ = 0;
