@@ -29,8 +29,6 @@ bool bit(int word, int n) { return ((word >> n) & 1) != 0; }
 
 }  // namespace
 
-Aushubzustand* Cur_Aushub = nullptr;
-int Calc_Aushub_Nr = 0;
 int Calc_Nachweis_Count = 0;
 int32_t Calc_Nachweis_Typ = 0;
 Ergebnisgruppe* Cur_Ergebnisgruppe = nullptr;
@@ -84,14 +82,10 @@ int Is_Current_Nachweis(const Nachweis* check) {
   return check != nullptr && check->check_type == Calc_Nachweis_Typ ? 1 : 0;
 }
 
-int Get_Calc_Aushub_Nr() { return Calc_Aushub_Nr; }
-
 void Reset_Calc_State() {
   groups = make_groups();
   fixed_component = nullptr;
   component_source = nullptr;
-  Cur_Aushub = nullptr;
-  Calc_Aushub_Nr = 0;
   Calc_Nachweis_Count = 0;
   Calc_Nachweis_Typ = 0;
   Cur_Ergebnisgruppe = nullptr;

@@ -1,11 +1,12 @@
 // The working state of a stage calculation that the load model, the beam model, the checks,
 // the check definitions and the result registration all read: the ten result groups of the
-// limit states, the stage and check being calculated, and the test of which checks a stage
-// computes. Also the wall record the wall's modules work on.
+// limit states, the check being calculated, and the test of which checks a stage computes.
+// Also the wall record the wall's modules work on. The stage being calculated is no part of
+// it: it is an argument (index from 0) of every function that works on a stage.
 //
-// Module state: the result groups, Cur_Aushub, the current stage number, check count, check
-// type, result group and load model, and the wall record's source. Reset_Calc_State frees the
-// groups and clears the rest (tests).
+// Module state: the result groups, the current check count, check type, result group and
+// load model, and the wall record's source. Reset_Calc_State frees the groups and clears the
+// rest (tests).
 #pragma once
 
 #include <cstdint>
@@ -54,8 +55,6 @@ enum ErgebnisgruppeId {
 
 Ergebnisgruppe* Get_Ergebnisgruppe(ErgebnisgruppeId id);
 
-extern Aushubzustand* Cur_Aushub;
-extern int Calc_Aushub_Nr;          // 1-based while Calc_Aushub runs, else 0
 extern int Calc_Nachweis_Count;     // checks of the current set
 extern int32_t Calc_Nachweis_Typ;   // check-type code of the running check, else 0
 extern Ergebnisgruppe* Cur_Ergebnisgruppe;
@@ -70,6 +69,5 @@ void Set_Wall_Component_Source(ComponentData* (*source)());
 // 1 when the check of this type code is to be computed for the wall's kind and checks.
 int Is_Nachweis_Wanted(int32_t id);
 int Is_Current_Nachweis(const Nachweis* check);
-int Get_Calc_Aushub_Nr();
 
 void Reset_Calc_State();

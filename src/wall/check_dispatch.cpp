@@ -373,7 +373,7 @@ int slip_joint_check(const std::string& path, int stage, int position, int id,
   const std::vector<AnkerDruck> druck = Find_Anker_Druck(
       c, c.stages[static_cast<std::size_t>(stage)], static_cast<int>(group->rows.size()));
   Print_Anker_Druck(Oli_Plot.Oli_File, stage, id, b.summary, druck);
-  CheckTableFile table(id);
+  CheckTableFile table(id, stage);
   if (table.get() == nullptr) return 1;
   // The check sets the value only when a slip body formed.
   double value = kNe;

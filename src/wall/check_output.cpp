@@ -66,8 +66,8 @@ const std::string* Check_Table_Text(int32_t check_type, int stage) {
 
 void Forget_Check_Tables() { tables.clear(); }
 
-CheckTableFile::CheckTableFile(int32_t check_type)
-    : type_(check_type), stage_(Calc_Aushub_Nr - 1), unwinding_(std::uncaught_exceptions()) {
+CheckTableFile::CheckTableFile(int32_t check_type, int stage)
+    : type_(check_type), stage_(stage), unwinding_(std::uncaught_exceptions()) {
   // A stage that writes no table this time shows none, not the one of an earlier run.
   tables.erase({type_, stage_});
   file_ = open_memstream(&bytes_, &size_);

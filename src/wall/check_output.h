@@ -26,8 +26,8 @@ inline constexpr double kCheckNotMade = 2e100;
 
 class CheckTableFile {
  public:
-  // The table of the check type for the stage being calculated (Calc_Aushub_Nr).
-  explicit CheckTableFile(int32_t check_type);
+  // The table of the check type for the stage (index from 0) being calculated.
+  CheckTableFile(int32_t check_type, int stage);
   // Closes when Close was not called (a failure has had its box); a check abandoned by an
   // exception leaves no table.
   ~CheckTableFile();

@@ -18,6 +18,7 @@
 #include "component/component.h"
 #include "loads/extr_info.h"
 #include "sections/steel_grades.h"
+#include "wall/beam_model.h"
 #include "wall/calc_state.h"
 #include "wall/check_defs.h"
 #include "wall/framework.h"
@@ -239,7 +240,10 @@ constexpr NwResultOps kOtherOps = {0, nullptr, Eval_Verformung_Extremierung,
 
 // --- Result blocks ----------------------------------------------------------------------------
 
-int block_kind() { return (Get_Calc_Aushub_Nr() << 16) + (run.support ? 2 : 1); }
+// The blocks of a stage are keyed by its number from 1; the writers are the check engine's
+// hooks, whose signatures have no room for the stage, so it is the running beam
+// calculation's.
+int block_kind() { return ((Wall_Beam_Stage() + 1) << 16) + (run.support ? 2 : 1); }
 
 // Point data of the blocks: that of the driver's load-case table of the points.
 void point_data(CheckValueRequest* q, const ResultArray& set) {

@@ -110,7 +110,6 @@ class StageScope {
     Cur_LoadModel = nullptr;
     Cur_Ergebnisgruppe = nullptr;
     Calc_Nachweis_Typ = 0;
-    Calc_Aushub_Nr = 0;
     Free_Beam_Result_Blocks();
   }
   StageScope(const StageScope&) = delete;
@@ -158,11 +157,9 @@ int Calc_Aushub(int stage, int first) {
     open_log();
     Drop_Aushub_Results(stage);
     Forget_Anker_Druck(stage);
-    Calc_Aushub_Nr = stage + 1;
-    Cur_Aushub = &c->stages[static_cast<std::size_t>(stage)];
     Build_Aushub_Nachweise(1, 1, stage);
     free_groups();
-    Cur_Aushub->driving_depth_addition = 0.0;
+    c->stages[static_cast<std::size_t>(stage)].driving_depth_addition = 0.0;
     SummaryRows* rows = summary_of(stage);
     if (rows != nullptr) {
       size_summary(rows, std::max(Calc_Nachweis_Count, state.entries));
