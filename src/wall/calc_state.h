@@ -4,11 +4,12 @@
 // Also the wall record the wall's modules work on. The stage being calculated is no part of
 // it: it is an argument (index from 0) of every function that works on a stage.
 //
-// Module state: the result groups, the current check count, check type, result group and
-// load model, and the wall record's source. Reset_Calc_State frees the groups and clears the
-// rest (tests).
+// Module state (wall_state.calc): the result groups, the current check count, check type,
+// result group and load model, and the wall record's source. Reset_Calc_State frees the
+// groups and clears the rest (tests).
 #pragma once
 
+#include <array>
 #include <cstdint>
 #include <string>
 #include <vector>
@@ -54,11 +55,14 @@ enum ErgebnisgruppeId {
 };
 
 Ergebnisgruppe* Get_Ergebnisgruppe(ErgebnisgruppeId id);
+// The result groups with their names and kinds and without rows.
+std::array<Ergebnisgruppe, Ergebnisgruppe_Count> Initial_Ergebnisgruppen();
 
-extern int Calc_Nachweis_Count;     // checks of the current set
-extern int32_t Calc_Nachweis_Typ;   // check-type code of the running check, else 0
-extern Ergebnisgruppe* Cur_Ergebnisgruppe;
-extern LoadModel* Cur_LoadModel;
+// Names of the members of the wall state record (wall_state.h) that the modules share.
+extern int& Calc_Nachweis_Count;     // checks of the current set
+extern int32_t& Calc_Nachweis_Typ;   // check-type code of the running check, else 0
+extern Ergebnisgruppe*& Cur_Ergebnisgruppe;
+extern LoadModel*& Cur_LoadModel;
 
 // The wall record the wall's modules read: the program's record (the start-up function
 // installs a source that answers it) or one a test gives.

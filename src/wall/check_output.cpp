@@ -20,6 +20,7 @@
 #include "wall/beam_model.h"
 #include "wall/calc_state.h"
 #include "wall/check_defs.h"
+#include "wall/wall_state.h"
 
 namespace {
 
@@ -55,7 +56,7 @@ bool sum_at(const std::vector<Item>& items, int count, const StageSwitch* switch
   return true;
 }
 
-std::map<std::pair<int32_t, int>, std::string> tables;
+constexpr std::map<std::pair<int32_t, int>, std::string>& tables = wall_state.check_tables;
 
 }  // namespace
 

@@ -22,6 +22,7 @@
 #include "wall/calc_state.h"
 #include "wall/check_defs.h"
 #include "wall/framework.h"
+#include "wall/wall_state.h"
 
 namespace {
 
@@ -105,20 +106,9 @@ constexpr auto kSupportExtremes = support_extremes();
 
 // --- Run state ------------------------------------------------------------------------------
 
-struct Run {
-  WallMaximum* maximum = nullptr;
-  bool evaluated = false;  // a point of the run reached the maximum record
-  // Collective number -> row of the beam's load cases, for the current check.
-  std::vector<std::pair<int32_t, int32_t>> rows;
-  bool support = false;
-  NwResultSource source{};
-  std::array<NwResultLayout, kKinds> layouts{};
-  NwCallbacks writers{};
-  int list_mode = 0;
-  int component_count = 0;
-  int result_mask = 0;
-};
-Run run;
+static_assert(kKinds == kWallCheckKinds);
+using Run = CheckRunState;
+constexpr Run& run = wall_state.check_runs;
 
 double point_position(int32_t point) {
   const NachweisSet& p = Get_Nachweis_Info().points;

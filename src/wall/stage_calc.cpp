@@ -2,7 +2,8 @@
 // log window to the stage's result blocks, and gives the input its values back when the
 // stage is abandoned; the run's results and the reset of all stage-calculation state.
 //
-// Module state: the stage calculation's state record (stage_internal.h), defined here.
+// Module state: none of its own; the stage calculation's member of the wall state record
+// (wall_state.stage, see stage_internal.h).
 #include "wall/stage_calc.h"
 
 #include <algorithm>
@@ -27,12 +28,6 @@
 #include "wall/check_defs.h"
 #include "wall/check_output.h"
 #include "wall/stage_internal.h"
-
-namespace stage_detail {
-
-State state;
-
-}  // namespace stage_detail
 
 using namespace stage_detail;
 

@@ -3,11 +3,12 @@
 // the summary entries, and the model arguments of the foot-support iterations that the
 // check dispatch also takes.
 //
-// The files: stage_calc.cpp runs a stage (and owns the state below), embedment.cpp the
+// The files: stage_calc.cpp runs a stage (and resets the state below), embedment.cpp the
 // embedment iterations of the foot-support check, check_dispatch.cpp the check dispatch,
 // stage_summary.cpp the summary rows and lists, stage_lists.cpp the stage lists and the
 // common chapters of a check, stage_log.cpp the log window "Protokoll" with its progress
-// bars. Each writes only the members of `state` that its own part names.
+// bars. Each writes only the members of `state` (wall_state.stage) that wall_state.h names
+// for its file.
 #pragma once
 
 #include <array>
@@ -21,79 +22,15 @@
 #include "wall/check_defs.h"
 #include "wall/check_runs.h"
 #include "wall/stage_calc.h"
+#include "wall/wall_state.h"
 
 namespace stage_detail {
 
-inline constexpr int kNameSize = 33;
+inline constexpr int kNameSize = kSummaryNameSize;
 inline constexpr double kNe = kNichtErmittelt;
 
-struct SummaryRows {
-  std::vector<std::array<char, kNameSize>> names;
-  std::vector<double> values;
-  int checks = 0;      // checks of the stage's set, 0 while the stage was not calculated
-  bool calculated = false;
-};
-
-// The input values a calculation writes into the wall record.
-struct InputSnapshot {
-  bool taken = false;
-  std::vector<double> foot_level, allowance;
-  std::vector<int> redistribution_range;
-  int layer_count = 0;
-  std::vector<Bodenschicht> layers;
-};
-
-struct LogWindow {
-  bool centred = false;
-  int cx = 0, cy = 0;
-  int slot = -1;
-  int row = 20;
-  int dx = 0, dy = 0;
-  bool open = false;
-};
-
-struct ProgressBar {
-  bool coloured = false;
-  int x1 = 0, y = 0, width = 0;
-  int background = 0, frame = 0, red = 0;
-  std::array<std::array<int, 10>, 3> shades{};
-};
-
-// One bar of the log window as it stands: its fill reaches `position` pixels in the shades
-// `set`. The window holds one drawing item per bar that paints this record, so a step
-// changes the record instead of piling ten more lines on the window (an iteration of
-// thousands of steps would otherwise repaint every line it ever drew at every step).
-struct BarFill {
-  int x1 = 0, y = 0, width = 0;
-  int position = -1;  // no fill yet
-  int set = 0;
-};
-
-// The bounds of the iterations' steps and passes (tests force tiny ones).
-struct IterationBounds {
-  int blum_steps = 999;         // per row
-  int free_steps = 99999;       // over all passes
-  int fixity_steps = 9999;      // over all passes
-  // An allowance that follows from the solution's forces is carried into another pass
-  // while the seepage gradients it changes move it by more than the iterations' tolerance.
-  int allowance_passes = 5;
-};
-
-struct State {
-  IterationBounds bounds;
-  std::vector<SummaryRows> summary;
-  int entries = 7;
-  std::array<AushubErgebnis, Max_Stages> results;
-  InputSnapshot input;
-  LogWindow log;
-  ProgressBar bar;
-  std::list<BarFill> bars;  // the bars of the open log window (their items point here)
-  bool blum_by_row = true;
-  WallMaximum maximum{};
-  std::string list;  // the name of the list Oli_Plot.Oli_File writes, for its close
-};
-
-extern State state;
+using State = StageCalcState;
+inline constexpr State& state = wall_state.stage;
 
 inline ComponentData* component() { return Wall_Component(); }
 
