@@ -31,6 +31,7 @@
 #include "component/component.h"
 #include "geotech/slip_joint_data.h"
 #include "platform/grft/info_text.h"
+#include "wall/anchor_compression.h"
 #include "wall/calc_state.h"
 #include "wall/check_runs.h"
 #include "wall/earth_model.h"
@@ -206,6 +207,15 @@ struct WallSectionRecords {
       0,   0,  0,   0,  0, 0, 0, 2000, 1000, 0, 0, 0, 0, 0, 100000};
 };
 
+// --- anchor_compression.cpp: the grouted anchors in compression, by stage and check --------
+
+struct AnkerDruckHinweis {
+  int stage;
+  int check_type;
+  std::string check;
+  AnkerDruck druck;
+};
+
 // --- The record ------------------------------------------------------------------------------
 
 struct WallState {
@@ -226,6 +236,9 @@ struct WallState {
   std::array<GleitfugeDaten, Max_Stages> slip_joints{};
   WallSectionRecords section;      // beam_section.cpp
   int framework_done = 0;          // framework.cpp: the check framework was set up
+  // anchor_compression.cpp: the notes of the run's checks (Print_Anker_Druck), dropped per
+  // stage or all by Forget_Anker_Druck.
+  std::vector<AnkerDruckHinweis> anchor_notes;
 };
 
 extern WallState wall_state;
