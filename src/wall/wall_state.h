@@ -1,4 +1,4 @@
-// The wall library's mutable state of the calculation in one record, `wall_state`, with the
+// The wall library's mutable state in one record, `wall_state`, with the
 // library's reset (Reset_Wall_State) beside it, as a single-state C library keeps all of its
 // state in one record and says who owns what.
 //
@@ -9,10 +9,12 @@
 // it calls each module's reset, which frees what the member holds and then clears it (tests;
 // a new component).
 //
-// Not in the record: the dialogs' sheet state (open flags, remembered positions and the
-// activity words the window library reads by address), the profile libraries read from the
-// installation, the result views and plots, and the beam model's state (beam_model.cpp);
-// each stays with its module and its own reset, called from Reset_Wall_State.
+// Not in the record: the dialogs' sheet state while a dialog is open (its working copy, the
+// remembered positions and the activity words the window library reads by address), the
+// tables the plot and table views take by address (xy_plots.cpp, result_views.cpp), the
+// beam model's state (beam_model.cpp, beam_results.cpp) and the list buffers of the stage
+// lists, which live for the whole process (stage_lists.cpp); each stays with its module and
+// its own reset, called from Reset_Wall_State.
 #pragma once
 
 #include <array>
@@ -28,16 +30,28 @@
 #include "beam/section.h"
 #include "beam/solver_events.h"
 #include "checkengine/nw_interface.h"
+#include "checkengine/result_panel.h"
 #include "component/component.h"
 #include "geotech/slip_joint_data.h"
 #include "platform/grft/info_text.h"
+#include "feview/beam_view.h"
+#include "geometry/geometric.h"
+#include "resultout/table_props.h"
+#include "resultout/view_list.h"
 #include "wall/anchor_compression.h"
 #include "wall/calc_state.h"
 #include "wall/check_runs.h"
 #include "wall/earth_model.h"
+#include "wall/profile_library.h"
+#include "wall/result_lists.h"
+#include "wall/result_views.h"
 #include "wall/stage_calc.h"
 
 struct NachweisDef;
+struct PropsOps;
+struct ResultBlock;
+struct ScreenResultDiagram;
+struct WallResultRecord;
 struct Nachweisgruppe;
 
 // --- calc_state.cpp: the working state of a stage calculation -------------------------------
@@ -122,10 +136,12 @@ struct StageCalcState {
   InputSnapshot input;                  // stage_calc.cpp
   LogWindow log;                        // stage_log.cpp; the rows also check_dispatch.cpp
   ProgressBar bar;                      // stage_log.cpp
-  std::list<BarFill> bars;  // stage_log.cpp: the bars of the open log window (their items point here)
+  // stage_log.cpp: the bars of the open log window (their items point here).
+  std::list<BarFill> bars;
   bool blum_by_row = true;              // embedment.cpp (Set_Blum_Row_Evaluation)
   WallMaximum maximum{};                // check_dispatch.cpp, filled by the check runs
-  std::string list;  // stage_lists.cpp: the name of the list Oli_Plot.Oli_File writes, for its close
+  // stage_lists.cpp: the name of the list Oli_Plot.Oli_File writes, for its close.
+  std::string list;
 };
 
 // --- check_runs.cpp: the check run in progress ------------------------------------------------
@@ -216,6 +232,73 @@ struct AnkerDruckHinweis {
   AnkerDruck druck;
 };
 
+// --- result_diagram.cpp: the selection of the diagram being drawn ---------------------------
+
+// The first selected block's coordinates, the wall length and the blocks of the selection,
+// wall and support points; cleared before and after every diagram.
+struct ResultDiagramGeometry {
+  const double* wall = nullptr;
+  int wall_stride = 0;
+  int wall_points = 0;
+  double length = 0.0;
+  const double* supports = nullptr;
+  int support_stride = 0;
+  int support_points = 0;
+  std::vector<const ResultBlock*> blocks;  // of the selection, wall and support points
+};
+
+// --- result_views.cpp: the menus, the position view and the two table views ------------------
+
+inline constexpr int kResultCodeLists = 48;  // the code groups of the result components
+
+struct ResultView {
+  std::unique_ptr<TableProps> props;
+  const PropsOps* ops = nullptr;
+  void* settings = nullptr;
+};
+
+struct ResultViewsState {
+  std::array<std::unique_ptr<ViewSelectionList>, kWallResultMenus> menus;
+  std::unique_ptr<TRUV3DView> position;
+  std::array<ResultView, 2> views;
+  // The answers of Get_Result_Components, one list per code group: they must outlive the
+  // call, so each is kept until the next request of its group.
+  std::array<ValueKeyList, kResultCodeLists> answers{};
+};
+
+// --- screen_results.cpp: the result pane's entries and the entry shown ----------------------
+
+struct ScreenEntry {
+  ResultBlock* wall = nullptr;
+  ResultBlock* support = nullptr;
+  int group = 0;
+  int set = -1;  // the diagram set; -1 none
+  int identifier = 0;
+};
+
+// What the panel draws of one diagram: its description and, for XY diagrams, the scale.
+struct ScreenItem {
+  const ScreenResultDiagram* diagram;
+  int zero = 0;
+  double scale = 1.0;
+  int height = 0;
+};
+
+struct ScreenCurrent {
+  ScreenEntry entry;
+  std::vector<ScreenItem> items;
+  std::vector<ResultPanelItem> panel_items;
+  int flag_word = -1;
+  int stage = -1;
+};
+
+struct ScreenResultsState {
+  std::vector<ScreenEntry> entries;
+  int* chosen = nullptr;  // the main loop's index of the chosen entry
+  int stage = -1;
+  ScreenCurrent cur;
+};
+
 // --- The record ------------------------------------------------------------------------------
 
 struct WallState {
@@ -239,6 +322,16 @@ struct WallState {
   // anchor_compression.cpp: the notes of the run's checks (Print_Anker_Druck), dropped per
   // stage or all by Forget_Anker_Druck.
   std::vector<AnkerDruckHinweis> anchor_notes;
+  // result_outputs.cpp: the result record of the outputs being run (CurrentRecord).
+  const WallResultRecord* result_record = nullptr;
+  ResultDiagramGeometry result_diagram;  // result_diagram.cpp
+  // result_lists.cpp: the wall's result lists (Define_Wall_Result_Lists).
+  std::array<ViewSelectionList, kWallResultLists> result_lists;
+  ResultViewsState result_views;   // result_views.cpp
+  ScreenResultsState screen_results;  // screen_results.cpp
+  // profile_library.cpp: the tables of the two profile libraries as last read.
+  std::vector<SpundwandProfil> sheet_pile_profiles;
+  std::vector<Walzprofil> rolled_profiles;
 };
 
 extern WallState wall_state;
