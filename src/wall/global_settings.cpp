@@ -39,6 +39,7 @@
 #include "printlist/writer.h"
 #include "wall/dialog_sheet.h"
 #include "wall/partial_factor_sheets.h"
+#include "wall/wall_state.h"
 
 namespace {
 
@@ -84,7 +85,7 @@ struct Working {
 };
 
 Working* open = nullptr;
-int on = 1;
+constexpr int& on = wall_state.dialogs.global_settings_on;
 
 int number_field(int area, int x, int y, double* v, const char* format, int* active,
                  const ValueRange& range, const char* name) {

@@ -39,6 +39,7 @@
 #include "wall/dialog_sheet.h"
 #include "wall/earth_model.h"
 #include "wall/geometry.h"
+#include "wall/wall_state.h"
 
 namespace {
 
@@ -95,15 +96,8 @@ struct LineRow {
 // The table editor copies rows byte by byte.
 static_assert(std::is_trivially_copyable_v<AreaRow> && std::is_trivially_copyable_v<LineRow>);
 
-struct Place {
-  bool known = false;
-  int x = 0, y = 0;  // top-left corner on the screen
-};
-struct State {
-  Place sheet, options;
-  int tab = 0;  // 0 area loads, 1 line loads
-};
-State state;
+using Place = SheetPlace;
+constexpr LoadDialogPlaces& state = wall_state.dialogs.load;
 
 // The open sheet's choice lists. The reference list names the wall head and each berm;
 // a load that refers to a point the list lacks (the excavation bottom, or a berm that has
@@ -138,7 +132,7 @@ struct Working {
   }
 };
 Working* open = nullptr;
-int on = 1;
+constexpr int& on = wall_state.dialogs.load_on;
 
 // The ranges of the fields with the value's name in their message.
 struct Range {
@@ -567,4 +561,4 @@ int Edit_Belastungen(ComponentData* component) {
   return result;
 }
 
-void Reset_Load_Dialog() { state = State{}; }
+void Reset_Load_Dialog() { state = LoadDialogPlaces{}; }

@@ -22,6 +22,7 @@
 #include "platform/winlib/draw.h"
 #include "wall/check_defs.h"
 #include "wall/dialog_sheet.h"
+#include "wall/wall_state.h"
 
 namespace {
 
@@ -74,7 +75,7 @@ struct Working {
 };
 
 Working* open = nullptr;
-int on = 1;
+constexpr int& on = wall_state.dialogs.stage_on;
 
 // A number field; one with a name has the range of the input file, and a value outside is
 // refused with the message that names it.

@@ -25,6 +25,7 @@
 #include "platform/text/cp850.h"
 #include "platform/winlib/draw.h"
 #include "wall/dialog_sheet.h"
+#include "wall/wall_state.h"
 
 namespace {
 
@@ -51,7 +52,7 @@ struct Working {
   int name_width = kNewNameWidth;
 };
 Working* open = nullptr;
-int on = 1;
+constexpr int& on = wall_state.dialogs.support_on;
 
 const ViewAreaChoice kKinds[3] = {{BLACK_CI, "Frei "}, {BLACK_CI, "Fest "}, {BLACK_CI, "Feder"}};
 

@@ -26,6 +26,7 @@
 #include "platform/winlib/sheet.h"
 #include "wall/dialog_sheet.h"
 #include "wall/profile_library.h"
+#include "wall/wall_state.h"
 
 namespace {
 
@@ -40,11 +41,8 @@ constexpr int kRow = 20;
 constexpr int kField = 90;  // a value's field from its label
 constexpr int kNameChars = kProfileNameSize - 1;
 
-struct Corner {
-  bool known = false;
-  int x = 0, y = 0;
-};
-Corner corner;
+using Corner = SheetPlace;
+constexpr Corner& corner = wall_state.dialogs.wall_corner;
 
 // The state of the open sheet.
 struct Sheet {

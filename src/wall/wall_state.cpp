@@ -52,4 +52,7 @@ void Reset_Wall_State() {
   Reset_Partial_Factor_Sheets();
   Reset_Load_Dialog();
   Reset_Wall_Dialog();
+  // The activity words of the dialogs without a reset of their own (the anchor dialog's
+  // friction word keeps the type of the row drawn last).
+  wall_state.dialogs = DialogState{};
 }

@@ -1,20 +1,20 @@
-// The wall library's mutable state in one record, `wall_state`, with the
-// library's reset (Reset_Wall_State) beside it, as a single-state C library keeps all of its
-// state in one record and says who owns what.
+// The wall library's mutable state in one record, `wall_state`, with the library's reset
+// (Reset_Wall_State) beside it, as a single-state C library keeps all of its state in one
+// record and says who owns what.
 //
-// Each member belongs to one module: only the files named at the member write it, every
-// other file reads it through that module's functions. A module's file names its member by a
-// constant reference (e.g. `state`, `run`), so its code reads as it did when the state was
-// its own. Reset_Wall_State brings every module back to its state at the program's start:
-// it calls each module's reset, which frees what the member holds and then clears it (tests;
-// a new component).
+// Each member belongs to one module: only the files named at the member write it; other
+// modules reach it through the owner's functions (the calculation state also through the
+// names calc_state.h gives its members). A module's file names its member by a constant
+// reference (e.g. `state`, `run`), so its code reads as it did when the state was its own.
+// Reset_Wall_State brings every module back to its state at the program's start (tests): it
+// calls each module's reset, which frees what the member holds before it clears it.
 //
-// Not in the record: the dialogs' sheet state while a dialog is open (its working copy, the
-// remembered positions and the activity words the window library reads by address), the
-// tables the plot and table views take by address (xy_plots.cpp, result_views.cpp), the
-// beam model's state (beam_model.cpp, beam_results.cpp) and the list buffers of the stage
-// lists, which live for the whole process (stage_lists.cpp); each stays with its module and
-// its own reset, called from Reset_Wall_State.
+// Not in the record: the pointer of each dialog to the working copy of its open sheet (a
+// local of the dialog's function, set and cleared by it), the tables the plot and table
+// views take by address (xy_plots.cpp, result_views.cpp), the beam model's state
+// (beam_model.cpp, beam_results.cpp) and the list buffers of the stage lists, which live for
+// the whole process (stage_lists.cpp); each stays with its module (the beam model with its
+// own reset, called from Reset_Wall_State).
 #pragma once
 
 #include <array>
@@ -299,6 +299,39 @@ struct ScreenResultsState {
   ScreenCurrent cur;
 };
 
+// --- The dialogs: where each sheet was left, and the activity words ----------------------------
+
+// A sheet's remembered place on the screen (its centre or its top-left corner, as its dialog
+// takes it); unknown until the sheet was first shown.
+struct SheetPlace {
+  bool known = false;
+  int x = 0, y = 0;
+};
+
+// load_dialog.cpp: the load sheet, its options sheet and the tab shown.
+struct LoadDialogPlaces {
+  SheetPlace sheet, options;  // top-left corners
+  int tab = 0;  // 0 area loads, 1 line loads
+};
+
+struct DialogState {
+  // The activity words each dialog hands the window library by address (1 open, 0 shut);
+  // only anchor_friction_active changes: anchor_dialog.cpp sets it for each row's type.
+  int anchor_on = 1, anchor_off = 0, anchor_friction_active = 1;  // anchor_dialog.cpp
+  int berm_on = 1;                    // berm_dialog.cpp
+  int global_settings_on = 1;         // global_settings.cpp
+  int layer_on = 1;                   // layer_dialog.cpp
+  int load_on = 1;                    // load_dialog.cpp
+  int partial_factor_on = 1;          // partial_factor_sheets.cpp
+  int stage_on = 1;                   // stage_dialog.cpp
+  int support_on = 1;                 // support_dialog.cpp
+  // Where the sheets were left, written by their dialogs when they close.
+  std::array<SheetPlace, 2> partial_factor_centres{};  // partial_factor_sheets.cpp
+  SheetPlace print_options_centre;    // print_options.cpp
+  SheetPlace wall_corner;             // wall_dialog.cpp
+  LoadDialogPlaces load;              // load_dialog.cpp
+};
+
 // --- The record ------------------------------------------------------------------------------
 
 struct WallState {
@@ -332,6 +365,7 @@ struct WallState {
   // profile_library.cpp: the tables of the two profile libraries as last read.
   std::vector<SpundwandProfil> sheet_pile_profiles;
   std::vector<Walzprofil> rolled_profiles;
+  DialogState dialogs;             // the dialogs' files, as DialogState names them
 };
 
 extern WallState wall_state;
