@@ -1,10 +1,12 @@
 // The check dispatch of a stage (see stage_calc.h): the framework's callback
 // Calc_Aushub_Nachweis runs one check of the stage's set, from its log row through its load
 // model and beam analysis to its chapter in the stage list and its summary entry; the
-// foot-support check writes the stage's input chapter and earth-pressure loads.
+// foot-support check writes the stage's input chapter and earth-pressure loads. The checks
+// are one table of check groups (kCheckGroups), one row per check; the code that walks it
+// runs the row's branch.
 //
 // Module state: the maximum record of the wall design and the deformation check, and the
-// per-stage load-model slots, in the stage calculation's state record.
+// per-stage load-model slots (wall_state.stage: maximum, results).
 #include "wall/stage_calc.h"
 
 #include <algorithm>

@@ -7,8 +7,8 @@
 // scope) writes it to the table file and keeps it as the table of the stage being
 // calculated, so the result pane shows each stage its own table although the file holds
 // only the table of the stage written last.
-// Module state (wall_state.check_tables, wall_state.h): the kept tables by check type and stage; Forget_Check_Tables drops them
-// (when results are freed, and in tests).
+// Module state (wall_state.check_tables, wall_state.h): the kept tables by check type and stage;
+// Forget_Check_Tables drops them (when results are freed, and in tests).
 #pragma once
 
 #include <cstdint>

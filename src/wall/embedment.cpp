@@ -7,8 +7,8 @@
 // calculation that the driver abandoned leaves no usable results, so it fails the iteration
 // like a missing solution does; no step ever reads the results of an earlier depth.
 //
-// Module state: the iteration bounds and the switch of the row-wise Blum search, in the
-// stage calculation's state record.
+// Module state: the iteration bounds and the switch of the row-wise Blum search
+// (wall_state.stage: bounds, blum_by_row); the foot results of each stage (results).
 #include "wall/stage_calc.h"
 
 #include <algorithm>

@@ -2,8 +2,8 @@
 // log window to the stage's result blocks, and gives the input its values back when the
 // stage is abandoned; the run's results and the reset of all stage-calculation state.
 //
-// Module state: none of its own; the stage calculation's member of the wall state record
-// (wall_state.stage, see stage_internal.h).
+// Module state: the input snapshot and the per-stage results of the stage calculation's
+// member of the wall state record (wall_state.stage, see stage_internal.h).
 #include "wall/stage_calc.h"
 
 #include <algorithm>

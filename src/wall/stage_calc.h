@@ -9,10 +9,10 @@
 // (the stage lists and the common chapters of a check), stage_log.cpp (the log window);
 // stage_internal.h holds what they share.
 //
-// Module state (stage_internal.h): the summary rows of the run, the per-stage foot results
-// and load-model slots, the input values the run may change (taken at Init_Aushub_Results,
-// given back when a stage is abandoned), the log window and the progress bar.
-// Reset_Stage_Calc frees and clears all of it (tests).
+// Module state (wall_state.stage, wall_state.h): the summary rows of the run, the per-stage foot
+// results and load-model slots, the input values the run may change (taken at Init_Aushub_Results,
+// given back when a stage is abandoned), the log window and the progress bar. Reset_Stage_Calc
+// frees and clears all of it (tests).
 //
 // An iteration without a solution shows its box and throws Calc_Restart; Calc_Aushub catches
 // it, releases everything the stage holds, removes the stage lists of the run, gives the

@@ -11,11 +11,8 @@
 // for its file.
 #pragma once
 
-#include <array>
 #include <cstdio>
-#include <list>
 #include <string>
-#include <vector>
 
 #include "component/component.h"
 #include "wall/calc_state.h"

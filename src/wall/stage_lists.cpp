@@ -2,8 +2,8 @@
 // through large buffers and closed through the print-list writer's checked close, and the
 // common chapters at the head of every check's part of the stage list.
 //
-// Module state: the list buffers (kept for the process) and, in the stage calculation's
-// state record, the name of the list the writer's Oli_File holds.
+// Module state: the list buffers (kept for the process) and the name of the list the
+// writer's Oli_File holds (wall_state.stage.list).
 #include "wall/stage_calc.h"
 
 #include <array>

@@ -1,8 +1,8 @@
 // The log window "Protokoll" of a stage calculation with its rows and progress bars (see
 // stage_calc.h).
 //
-// Module state: the log window, the progress bar and the bars of the open window, in the
-// stage calculation's state record.
+// Module state: the log window, the progress bar and the bars of the open window
+// (wall_state.stage: log, bar, bars).
 #include "wall/stage_calc.h"
 
 #include <algorithm>

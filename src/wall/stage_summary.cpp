@@ -1,7 +1,7 @@
 // The summary of a calculation (see stage_calc.h): the entries of every check by stage, and
 // after the last stage the summary list and the list of all lists.
 //
-// Module state: the summary rows of the run, in the stage calculation's state record.
+// Module state: the summary rows of the run (wall_state.stage.summary).
 #include "wall/stage_calc.h"
 
 #include <algorithm>
