@@ -66,7 +66,9 @@ struct DisplayRow {
   double red, green, blue, pattern;
 };
 
-struct Working {
+}  // namespace
+
+struct GlobalSettingsWorking {
   int din_2005_flag, standard, design_basis, passive_method;
   int wall_friction_active, wall_friction_passive;
   double eb14_factor;
@@ -84,7 +86,11 @@ struct Working {
   int basis_active = 0, coefficient_active = 0, factor_active = 0;
 };
 
-Working* open = nullptr;
+namespace {
+
+using Working = GlobalSettingsWorking;
+
+constexpr Working*& open = wall_state.dialogs.global_settings_open;
 constexpr int& on = wall_state.dialogs.global_settings_on;
 
 int number_field(int area, int x, int y, double* v, const char* format, int* active,

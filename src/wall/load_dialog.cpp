@@ -99,11 +99,13 @@ static_assert(std::is_trivially_copyable_v<AreaRow> && std::is_trivially_copyabl
 using Place = SheetPlace;
 constexpr LoadDialogPlaces& state = wall_state.dialogs.load;
 
+}  // namespace
+
 // The open sheet's choice lists. The reference list names the wall head and each berm;
 // a load that refers to a point the list lacks (the excavation bottom, or a berm that has
 // since been removed) adds its own entry, so the row shows where the load stands and
 // keeps its reference on confirmation.
-struct Working {
+struct LoadDialogWorking {
   std::vector<std::string> case_labels;  // "<number>: <name>", the entries point into them
   std::vector<ViewAreaChoice> cases;
   std::vector<std::string> reference_texts;
@@ -131,7 +133,11 @@ struct Working {
     for (const std::string& t : reference_texts) references.push_back({BLACK_CI, t.c_str()});
   }
 };
-Working* open = nullptr;
+
+namespace {
+
+using Working = LoadDialogWorking;
+constexpr Working*& open = wall_state.dialogs.load_open;
 constexpr int& on = wall_state.dialogs.load_on;
 
 // The ranges of the fields with the value's name in their message.

@@ -47,11 +47,17 @@ struct SupportRow {
   Auflager support;
 };
 
-struct Working {
+}  // namespace
+
+struct SupportDialogWorking {
   std::vector<SupportRow> rows;
   int name_width = kNewNameWidth;
 };
-Working* open = nullptr;
+
+namespace {
+
+using Working = SupportDialogWorking;
+constexpr Working*& open = wall_state.dialogs.support_open;
 constexpr int& on = wall_state.dialogs.support_on;
 
 const ViewAreaChoice kKinds[3] = {{BLACK_CI, "Frei "}, {BLACK_CI, "Fest "}, {BLACK_CI, "Feder"}};

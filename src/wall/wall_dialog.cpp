@@ -44,8 +44,10 @@ constexpr int kNameChars = kProfileNameSize - 1;
 using Corner = SheetPlace;
 constexpr Corner& corner = wall_state.dialogs.wall_corner;
 
+}  // namespace
+
 // The state of the open sheet.
-struct Sheet {
+struct WallDialogSheet {
   WallData* w = nullptr;
   std::vector<ProfileName> sheet_names, rolled_names;
   std::vector<ViewAreaChoice> sheet_choices, rolled_choices;
@@ -57,7 +59,11 @@ struct Sheet {
   double ratio = 1;
   int on = 1, off = 0;
 };
-Sheet* open = nullptr;
+
+namespace {
+
+using Sheet = WallDialogSheet;
+constexpr Sheet*& open = wall_state.dialogs.wall_open;
 
 int width(const char* text) { return Text_Width_in_Font(text, kFont); }
 

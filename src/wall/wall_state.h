@@ -9,12 +9,10 @@
 // Reset_Wall_State brings every module back to its state at the program's start (tests): it
 // calls each module's reset, which frees what the member holds before it clears it.
 //
-// Not in the record: the pointer of each dialog to the working copy of its open sheet (a
-// local of the dialog's function, set and cleared by it), the tables the plot and table
-// views take by address (xy_plots.cpp, result_views.cpp), the beam model's state
-// (beam_model.cpp, beam_results.cpp) and the list buffers of the stage lists, which live for
-// the whole process (stage_lists.cpp); each stays with its module (the beam model with its
-// own reset, called from Reset_Wall_State).
+// Not in the record: the tables the plot and table views take by address (xy_plots.cpp,
+// result_views.cpp), the beam model's state (beam_model.cpp, beam_results.cpp) and the list buffers
+// of the stage lists, which live for the whole process (stage_lists.cpp); each stays with its
+// module (the beam model with its own reset, called from Reset_Wall_State).
 #pragma once
 
 #include <array>
@@ -47,6 +45,12 @@
 #include "wall/result_views.h"
 #include "wall/stage_calc.h"
 
+struct CheckSettingsWorking;
+struct GlobalSettingsWorking;
+struct LoadDialogWorking;
+struct StageDialogWorking;
+struct SupportDialogWorking;
+struct WallDialogSheet;
 struct NachweisDef;
 struct PropsOps;
 struct ResultBlock;
@@ -330,6 +334,14 @@ struct DialogState {
   SheetPlace print_options_centre;    // print_options.cpp
   SheetPlace wall_corner;             // wall_dialog.cpp
   LoadDialogPlaces load;              // load_dialog.cpp
+  // The working copy of each dialog's open sheet, a local of the dialog's function: set when
+  // the sheet opens, null again when it closes.
+  CheckSettingsWorking* check_settings_open = nullptr;   // check_settings.cpp
+  GlobalSettingsWorking* global_settings_open = nullptr; // global_settings.cpp
+  LoadDialogWorking* load_open = nullptr;                // load_dialog.cpp
+  StageDialogWorking* stage_open = nullptr;              // stage_dialog.cpp
+  SupportDialogWorking* support_open = nullptr;          // support_dialog.cpp
+  WallDialogSheet* wall_open = nullptr;                  // wall_dialog.cpp
 };
 
 // --- The record ------------------------------------------------------------------------------
