@@ -9,6 +9,7 @@
 #include "printlist/writer.h"
 #include "wall/beam_model.h"
 #include "wall/list_table.h"
+#include "wall/wall_state.h"
 
 namespace {
 
@@ -18,17 +19,9 @@ constexpr double kDegree = 0.017453292519943295;
 // What the lists print as a compression of -0.01 kN/m and more.
 constexpr double kCompression = -0.005;
 
-struct Hinweis {
-  int stage;
-  int check_type;
-  std::string check;
-  AnkerDruck druck;
-};
+using Hinweis = AnkerDruckHinweis;
 
-std::vector<Hinweis>& notes() {
-  static std::vector<Hinweis> n;
-  return n;
-}
+std::vector<Hinweis>& notes() { return wall_state.anchor_notes; }
 
 std::string names(const std::vector<AnkerDruck>& druck) {
   std::string out;

@@ -8,11 +8,12 @@
 // compression, the check's verdict says that it rests on it, and the summary and the result
 // pane repeat the notes.
 //
-// Module state: the notes of the run, one per stage, check and anchor. A stage's notes are
-// dropped when it is calculated anew, all of them by Forget_Anker_Druck(-1) (a new run, freed
-// results, tests). The force is the anchor force per metre of wall along the anchor,
-// A = V_y / cos(alpha), from the support value V_y at the anchor's level (positive in
-// tension); compression counts from -0.005 kN/m on (what the lists print as -0.01).
+// Module state (wall_state.anchor_notes, wall_state.h): the notes of the run, one per stage,
+// check and anchor. A stage's notes are dropped when it is calculated anew, all of them by
+// Forget_Anker_Druck(-1) (a new run, freed results, tests). The force is the anchor force per
+// metre of wall along the anchor, A = V_y / cos(alpha), from the support value V_y at the
+// anchor's level (positive in tension); compression counts from -0.005 kN/m on (what the lists
+// print as -0.01).
 #pragma once
 
 #include <cstdio>

@@ -23,6 +23,7 @@
 #include "platform/winlib/draw.h"
 #include "platform/winlib/sheet.h"
 #include "wall/dialog_sheet.h"
+#include "wall/wall_state.h"
 
 namespace {
 
@@ -67,11 +68,11 @@ const ViewAreaChoice kTypes[] = {
     {BLACK_CI, "unterbrochene Ankerwand"},
 };
 
-int on = 1;
-int off = 0;
+constexpr int& on = wall_state.dialogs.anchor_on;
+constexpr int& off = wall_state.dialogs.anchor_off;
 // The friction factor is open while the table is empty or its last row is an anchor wall:
 // every row's drawing sets it for its own type.
-int friction_active = 1;
+constexpr int& friction_active = wall_state.dialogs.anchor_friction_active;
 
 void number_field(int area, int x, int y, double* value, const char* format, int* active,
                   const char* inactive_text, const ValueRange& range, const char* name) {

@@ -495,6 +495,8 @@ int Setup_Wall_Beam(Ergebnisgruppe* group, LoadModel* model, int stage, int mode
   return Define_Wall_Supports();
 }
 
+int Wall_Beam_Stage() { return beam.stage; }
+
 const TruvSection* Get_Wall_Beam_Section() { return beam.section_made ? &beam.section : nullptr; }
 
 void Release_Wall_Beam() {

@@ -72,6 +72,9 @@ void Set_Passive_Adjustment_Bound(int adjustments);
 // records are filled and the section gets its supports (the answer of Define_Wall_Supports).
 // Release_Wall_Beam undoes it: section freed, the user's action set current again.
 int Setup_Wall_Beam(Ergebnisgruppe* group, LoadModel* model, int stage, int mode);
+// The stage (index from 0) of the beam calculation in progress, -1 outside one: the one place
+// the calculation driver's hooks, whose signatures have no room for it, read the stage from.
+int Wall_Beam_Stage();
 const TruvSection* Get_Wall_Beam_Section();
 void Release_Wall_Beam();
 

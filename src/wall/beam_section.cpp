@@ -5,19 +5,12 @@
 #include <array>
 
 #include "sections/section_description.h"
+#include "wall/wall_state.h"
 
 namespace {
 
-constexpr TruvMaterial kInitialMaterial = {0, 210000000.0, 81000000.0, 1.2e-05, 1.1};
-constexpr std::array<double, kSectionValueCount> kInitialSection = {
-    -10, 10, -20, 20, 0, 0, 0, 0, 0, 100, 2000, 1000, 2.2, 100000, 0, 0,
-    0,   0,  0,   0,  0, 0, 0, 2000, 1000, 0, 0, 0, 0, 0, 100000};
-
-struct Records {
-  TruvMaterial material = kInitialMaterial;
-  std::array<double, kSectionValueCount> section = kInitialSection;
-};
-Records records;
+using Records = WallSectionRecords;
+constexpr Records& records = wall_state.section;
 
 Querschnittsbeschreibung* description(const TruvSection* section) {
   return section ? static_cast<Querschnittsbeschreibung*>(section->hook_data) : nullptr;

@@ -7,9 +7,9 @@
 // the material record (subdivision flag 0, E, G, alpha_T, factor; kN and m) and the section
 // record (the solver's 31 values; lengths in cm, the area value 9 in cm², I in cm⁴).
 //
-// Module state: the two records, initialised with a steel section that carries a
-// stiffness of its own (so a section used before the first calculation is not singular).
-// Reset_Wall_Section_Records puts the initial values back (tests).
+// Module state (wall_state.section, wall_state.h): the two records, initialised with a steel
+// section that carries a stiffness of its own (so a section used before the first calculation is
+// not singular). Reset_Wall_Section_Records puts the initial values back (tests).
 #pragma once
 
 #include "beam/section.h"

@@ -17,6 +17,7 @@
 #include "platform/winlib/draw.h"
 #include "platform/winlib/sheet.h"
 #include "wall/dialog_sheet.h"
+#include "wall/wall_state.h"
 
 namespace {
 
@@ -63,7 +64,7 @@ const Column kColumns[] = {
      offsetof(BermRow, unit_weight)},
 };
 
-int on = 1;
+constexpr int& on = wall_state.dialogs.berm_on;
 
 double* cell_value(BermRow* row, const Column& c) {
   return reinterpret_cast<double*>(reinterpret_cast<char*>(row) + c.offset);

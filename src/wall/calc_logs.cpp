@@ -13,6 +13,7 @@
 #include "platform/grft/info_text.h"
 #include "platform/text/cp850.h"
 #include "platform/winlib/winlib.h"
+#include "wall/wall_state.h"
 
 namespace {
 
@@ -25,22 +26,11 @@ constexpr int kSolverClasses = 6;  // of the classes 4, 8 and 16: the solution s
 // Style of each row kind (index = kind); kinds outside the table write style 1.
 constexpr int kKindStyles[] = {1, 2, 3, 4, 0, 0};
 
-struct Logs {
-  int progress = 0;
-  int errors = 0;
-  bool styled = false;
-  InfoTextStyle styles[5] = {};
-  int running = 0;
-  int solver_row = -1;  // row of the progress log written last by the solver hook
-  Truv_Message_Hook_Fn hook_before = nullptr;
-  // Rows of the progress log written last for a check, a collective, a collective group
-  // and a check point; -1 when unset.
-  int markers[4] = {-1, -1, -1, -1};
-};
+using Logs = CalcLogsState;
 
 enum Marker { kCheck, kCollective, kGroup, kPoint };
 
-Logs logs;
+constexpr Logs& logs = wall_state.calc_logs;
 
 int style_of(int kind) {
   return kind >= 0 && kind < static_cast<int>(std::size(kKindStyles)) ? kKindStyles[kind] : 1;

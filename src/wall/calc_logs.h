@@ -10,10 +10,10 @@
 // outside signal (SIGINT, SIGTERM) noted for the calculation abandons it the same way at
 // its next row, without asking: the signal's own sheet asks afterwards.
 //
-// Module state (calc_logs.cpp): the two info-text handles (0 when absent), the style table
-// (colours filled at the first activation), the running flag of the calculation, the
-// marker of the last solver row and the markers of the progress texts.
-// Reset_Calc_Logs_State drops all of it (tests).
+// Module state (wall_state.calc_logs, wall_state.h): the two info-text handles (0 when absent), the
+// style table (colours filled at the first activation), the running flag of the calculation, the
+// marker of the last solver row and the markers of the progress texts. Reset_Calc_Logs_State drops
+// all of it (tests).
 #pragma once
 
 #include <cstdio>

@@ -5,10 +5,9 @@
 
 #include "component/component.h"
 #include "loads/check_model.h"
+#include "wall/wall_state.h"
 
-namespace {
-
-std::array<Ergebnisgruppe, Ergebnisgruppe_Count> make_groups() {
+std::array<Ergebnisgruppe, Ergebnisgruppe_Count> Initial_Ergebnisgruppen() {
   return {{{"Biege- und Schubbemessung", 0, 0, {}},
            {"Spannungsnachweise", 2, 0, {}},
            {"GZ 1B", 1, 0, {}},
@@ -21,35 +20,33 @@ std::array<Ergebnisgruppe, Ergebnisgruppe_Count> make_groups() {
            {"SLS2", 1, 0, {}}}};
 }
 
-std::array<Ergebnisgruppe, Ergebnisgruppe_Count> groups = make_groups();
-ComponentData* fixed_component = nullptr;
-ComponentData* (*component_source)() = nullptr;
+namespace {
+
+constexpr CalcStateRecord& state = wall_state.calc;
 
 bool bit(int word, int n) { return ((word >> n) & 1) != 0; }
 
 }  // namespace
 
-Aushubzustand* Cur_Aushub = nullptr;
-int Calc_Aushub_Nr = 0;
-int Calc_Nachweis_Count = 0;
-int32_t Calc_Nachweis_Typ = 0;
-Ergebnisgruppe* Cur_Ergebnisgruppe = nullptr;
-LoadModel* Cur_LoadModel = nullptr;
+int& Calc_Nachweis_Count = wall_state.calc.check_count;
+int32_t& Calc_Nachweis_Typ = wall_state.calc.check_type;
+Ergebnisgruppe*& Cur_Ergebnisgruppe = wall_state.calc.group;
+LoadModel*& Cur_LoadModel = wall_state.calc.model;
 
 Ergebnisgruppe* Get_Ergebnisgruppe(ErgebnisgruppeId id) {
-  return id >= 0 && id < Ergebnisgruppe_Count ? &groups[id] : nullptr;
+  return id >= 0 && id < Ergebnisgruppe_Count ? &state.groups[id] : nullptr;
 }
 
 ComponentData* Wall_Component() {
-  return component_source != nullptr ? component_source() : fixed_component;
+  return state.component_source != nullptr ? state.component_source() : state.fixed_component;
 }
 
 void Set_Wall_Component(ComponentData* component) {
-  component_source = nullptr;
-  fixed_component = component;
+  state.component_source = nullptr;
+  state.fixed_component = component;
 }
 
-void Set_Wall_Component_Source(ComponentData* (*source)()) { component_source = source; }
+void Set_Wall_Component_Source(ComponentData* (*source)()) { state.component_source = source; }
 
 int Is_Nachweis_Wanted(int32_t id) {
   const ComponentData* c = Wall_Component();
@@ -84,16 +81,6 @@ int Is_Current_Nachweis(const Nachweis* check) {
   return check != nullptr && check->check_type == Calc_Nachweis_Typ ? 1 : 0;
 }
 
-int Get_Calc_Aushub_Nr() { return Calc_Aushub_Nr; }
-
 void Reset_Calc_State() {
-  groups = make_groups();
-  fixed_component = nullptr;
-  component_source = nullptr;
-  Cur_Aushub = nullptr;
-  Calc_Aushub_Nr = 0;
-  Calc_Nachweis_Count = 0;
-  Calc_Nachweis_Typ = 0;
-  Cur_Ergebnisgruppe = nullptr;
-  Cur_LoadModel = nullptr;
+  state = CalcStateRecord{};
 }

@@ -1,13 +1,15 @@
 // The working state of a stage calculation that the load model, the beam model, the checks,
 // the check definitions and the result registration all read: the ten result groups of the
-// limit states, the stage and check being calculated, and the test of which checks a stage
-// computes. Also the wall record the wall's modules work on.
+// limit states, the check being calculated, and the test of which checks a stage computes.
+// Also the wall record the wall's modules work on. The stage being calculated is no part of
+// it: it is an argument (index from 0) of every function that works on a stage.
 //
-// Module state: the result groups, Cur_Aushub, the current stage number, check count, check
-// type, result group and load model, and the wall record's source. Reset_Calc_State frees the
+// Module state (wall_state.calc): the result groups, the current check count, check type,
+// result group and load model, and the wall record's source. Reset_Calc_State frees the
 // groups and clears the rest (tests).
 #pragma once
 
+#include <array>
 #include <cstdint>
 #include <string>
 #include <vector>
@@ -53,13 +55,14 @@ enum ErgebnisgruppeId {
 };
 
 Ergebnisgruppe* Get_Ergebnisgruppe(ErgebnisgruppeId id);
+// The result groups with their names and kinds and without rows.
+std::array<Ergebnisgruppe, Ergebnisgruppe_Count> Initial_Ergebnisgruppen();
 
-extern Aushubzustand* Cur_Aushub;
-extern int Calc_Aushub_Nr;          // 1-based while Calc_Aushub runs, else 0
-extern int Calc_Nachweis_Count;     // checks of the current set
-extern int32_t Calc_Nachweis_Typ;   // check-type code of the running check, else 0
-extern Ergebnisgruppe* Cur_Ergebnisgruppe;
-extern LoadModel* Cur_LoadModel;
+// Names of the members of the wall state record (wall_state.h) that the modules share.
+extern int& Calc_Nachweis_Count;     // checks of the current set
+extern int32_t& Calc_Nachweis_Typ;   // check-type code of the running check, else 0
+extern Ergebnisgruppe*& Cur_Ergebnisgruppe;
+extern LoadModel*& Cur_LoadModel;
 
 // The wall record the wall's modules read: the program's record (the start-up function
 // installs a source that answers it) or one a test gives.
@@ -70,6 +73,5 @@ void Set_Wall_Component_Source(ComponentData* (*source)());
 // 1 when the check of this type code is to be computed for the wall's kind and checks.
 int Is_Nachweis_Wanted(int32_t id);
 int Is_Current_Nachweis(const Nachweis* check);
-int Get_Calc_Aushub_Nr();
 
 void Reset_Calc_State();

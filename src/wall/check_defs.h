@@ -3,8 +3,10 @@
 // (LastfallSettings) and load picture (LastbildDaten), the wall's combination-coefficient
 // functions and the filling of the stage's result groups from a check's collective groups.
 //
-// Module state: the current table row set of a set-up, the sets parked per stage, the kept
-// EC3 factors and the load-case name table. Reset_Check_Defs frees and clears all of it.
+// Module state: the current table row set of a set-up, the sets parked per stage and the kept
+// EC3 factors (wall_state.check_setup, wall_state.h), and the load-case name table
+// (wall_state.lastfall_names).
+// Reset_Check_Defs frees and clears all of it.
 #pragma once
 
 #include <array>

@@ -20,6 +20,7 @@
 #include "wall/beam_model.h"
 #include "wall/calc_state.h"
 #include "wall/check_defs.h"
+#include "wall/wall_state.h"
 
 namespace {
 
@@ -55,7 +56,7 @@ bool sum_at(const std::vector<Item>& items, int count, const StageSwitch* switch
   return true;
 }
 
-std::map<std::pair<int32_t, int>, std::string> tables;
+constexpr std::map<std::pair<int32_t, int>, std::string>& tables = wall_state.check_tables;
 
 }  // namespace
 
@@ -66,8 +67,8 @@ const std::string* Check_Table_Text(int32_t check_type, int stage) {
 
 void Forget_Check_Tables() { tables.clear(); }
 
-CheckTableFile::CheckTableFile(int32_t check_type)
-    : type_(check_type), stage_(Calc_Aushub_Nr - 1), unwinding_(std::uncaught_exceptions()) {
+CheckTableFile::CheckTableFile(int32_t check_type, int stage)
+    : type_(check_type), stage_(stage), unwinding_(std::uncaught_exceptions()) {
   // A stage that writes no table this time shows none, not the one of an earlier run.
   tables.erase({type_, stage_});
   file_ = open_memstream(&bytes_, &size_);

@@ -7,8 +7,8 @@
 // scope) writes it to the table file and keeps it as the table of the stage being
 // calculated, so the result pane shows each stage its own table although the file holds
 // only the table of the stage written last.
-// Module state: the kept tables by check type and stage; Forget_Check_Tables drops them
-// (when results are freed, and in tests).
+// Module state (wall_state.check_tables, wall_state.h): the kept tables by check type and stage;
+// Forget_Check_Tables drops them (when results are freed, and in tests).
 #pragma once
 
 #include <cstdint>
@@ -26,8 +26,8 @@ inline constexpr double kCheckNotMade = 2e100;
 
 class CheckTableFile {
  public:
-  // The table of the check type for the stage being calculated (Calc_Aushub_Nr).
-  explicit CheckTableFile(int32_t check_type);
+  // The table of the check type for the stage (index from 0) being calculated.
+  CheckTableFile(int32_t check_type, int stage);
   // Closes when Close was not called (a failure has had its box); a check abandoned by an
   // exception leaves no table.
   ~CheckTableFile();

@@ -18,9 +18,11 @@
 #include "component/component.h"
 #include "loads/extr_info.h"
 #include "sections/steel_grades.h"
+#include "wall/beam_model.h"
 #include "wall/calc_state.h"
 #include "wall/check_defs.h"
 #include "wall/framework.h"
+#include "wall/wall_state.h"
 
 namespace {
 
@@ -104,20 +106,9 @@ constexpr auto kSupportExtremes = support_extremes();
 
 // --- Run state ------------------------------------------------------------------------------
 
-struct Run {
-  WallMaximum* maximum = nullptr;
-  bool evaluated = false;  // a point of the run reached the maximum record
-  // Collective number -> row of the beam's load cases, for the current check.
-  std::vector<std::pair<int32_t, int32_t>> rows;
-  bool support = false;
-  NwResultSource source{};
-  std::array<NwResultLayout, kKinds> layouts{};
-  NwCallbacks writers{};
-  int list_mode = 0;
-  int component_count = 0;
-  int result_mask = 0;
-};
-Run run;
+static_assert(kKinds == kWallCheckKinds);
+using Run = CheckRunState;
+constexpr Run& run = wall_state.check_runs;
 
 double point_position(int32_t point) {
   const NachweisSet& p = Get_Nachweis_Info().points;
@@ -239,7 +230,10 @@ constexpr NwResultOps kOtherOps = {0, nullptr, Eval_Verformung_Extremierung,
 
 // --- Result blocks ----------------------------------------------------------------------------
 
-int block_kind() { return (Get_Calc_Aushub_Nr() << 16) + (run.support ? 2 : 1); }
+// The blocks of a stage are keyed by its number from 1; the writers are the check engine's
+// hooks, whose signatures have no room for the stage, so it is the running beam
+// calculation's.
+int block_kind() { return ((Wall_Beam_Stage() + 1) << 16) + (run.support ? 2 : 1); }
 
 // Point data of the blocks: that of the driver's load-case table of the points.
 void point_data(CheckValueRequest* q, const ResultArray& set) {

@@ -6,11 +6,11 @@
 // of their own) and the writers that also keep every check result as a result block of the
 // stage for the wall's plots.
 //
-// Module state: the maximum record of the running wall calculation (owned by the caller
-// between Begin_Wall_Nachweis_Run and End_Wall_Nachweis_Run), the three check-kind layouts
-// and the writer table of the run in progress, and the wall's own run settings (list mode,
-// component count, result mask). Runs do not nest. Reset_Check_Runs clears everything
-// (tests).
+// Module state (wall_state.check_runs, wall_state.h): the maximum record of the running wall
+// calculation (owned by the caller between Begin_Wall_Nachweis_Run and End_Wall_Nachweis_Run), the
+// three check-kind layouts and the writer table of the run in progress, and the wall's own run
+// settings (list mode, component count, result mask). Runs do not nest. Reset_Check_Runs clears
+// everything (tests).
 #pragma once
 
 #include <cstdint>

@@ -47,6 +47,7 @@
 #include "wall/dialog_sheet.h"
 #include "wall/check_defs.h"
 #include "wall/framework.h"
+#include "wall/wall_state.h"
 
 namespace {
 
@@ -122,7 +123,9 @@ struct Bits {
   }
 };
 
-struct Working {
+}  // namespace
+
+struct CheckSettingsWorking {
   ComponentData* c = nullptr;
   int standard = 0;
   int anchored = 0;
@@ -160,9 +163,13 @@ struct Working {
   int loads_changed = 0;
 };
 
+namespace {
+
+using Working = CheckSettingsWorking;
+
 constexpr int kDefinitions = 1;
 
-Working* open = nullptr;
+constexpr Working*& open = wall_state.dialogs.check_settings_open;
 
 int width(const char* text) { return Text_Width_in_Font(text, kFont); }
 

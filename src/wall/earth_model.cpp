@@ -16,6 +16,7 @@
 #include "wall/calc_state.h"
 #include "wall/geometry.h"
 #include "wall/load_model.h"
+#include "wall/wall_state.h"
 
 namespace {
 
@@ -34,12 +35,8 @@ constexpr int kBitDeltaP = 1 << 6;
 constexpr int kSoldierPile = 1;
 constexpr int kPassiveRuleSetting = 5;  // "Passiv delta = -(phi - 2,5) ..."
 
-struct State {
-  Gelaendemodell terrain{};
-  ErddruckSeitenparameter active{};
-  ErddruckSeitenparameter passive{};
-};
-State state;
+using State = EarthModelState;
+constexpr State& state = wall_state.earth_model;
 
 // The wall record's side parameters live here; a record read afresh points to them again.
 void attach_parameters(ComponentData& c) {

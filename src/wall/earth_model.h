@@ -9,10 +9,11 @@
 // process-wide working copy of a side, so these operations run one at a time, and a row is
 // built completely before the next model is initialised.
 //
-// Module state: the terrain model of the stage last initialised, in cm with y upwards
-// and the origin at the wall foot (the wall's axis at x = 40; outline point 4 is the wall
-// head, point 5 the foot), and the two side-parameter records the wall record points to.
-// Every Init_Load_Model rebuilds the terrain model. Reset_Earth_Model_State clears it.
+// Module state (wall_state.earth_model, wall_state.h): the terrain model of the stage last
+// initialised, in cm with y upwards and the origin at the wall foot (the wall's axis at x = 40;
+// outline point 4 is the wall head, point 5 the foot), and the two side-parameter records the wall
+// record points to. Every Init_Load_Model rebuilds the terrain model. Reset_Earth_Model_State
+// clears it.
 //
 // Values written into the wall record: the foot depth and the narrow-body values of both
 // side parameters, the unit weights of water and the seepage gradients of both sides, the

@@ -27,6 +27,7 @@
 #include "wall/erddruck_model.h"
 #include "wall/load_model.h"
 #include "wall/redistribution_figure.h"
+#include "wall/wall_state.h"
 
 namespace {
 
@@ -38,8 +39,8 @@ constexpr int kEC7 = 2;
 constexpr std::size_t kEarthResistanceTriple = 13;  // γEp of DIN 1054:2005 Tab. 3
 constexpr int kEarthResistanceRow2010 = 4;          // γR,e of DIN 1054:2010 Tab. A 2.3
 
-double passive_divisor = 1.0;
-double active_factor = 1.0;
+constexpr double& passive_divisor = wall_state.erddruck_model.passive_divisor;
+constexpr double& active_factor = wall_state.erddruck_model.active_factor;
 
 bool is_serviceability(const ComponentData& c, const char* name) {
   if (name == nullptr) return false;

@@ -8,8 +8,8 @@
 // given); records after n keep their order behind the new ones. A range of no height is
 // left unchanged. Arrays come from the block allocator (base/memory.h).
 //
-// Module state: the passive divisor and active factor of the model being built (also kept
-// in the model); Reset_Erddruck_Model_State clears them.
+// Module state (wall_state.erddruck_model, wall_state.h): the passive divisor and active factor of
+// the model being built (also kept in the model); Reset_Erddruck_Model_State clears them.
 #pragma once
 
 #include <string>

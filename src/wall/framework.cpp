@@ -15,10 +15,11 @@
 #include "platform/text/cp850.h"
 #include "platform/winlib/message.h"
 #include "wall/check_defs.h"
+#include "wall/wall_state.h"
 
 namespace {
 
-int done = 0;
+constexpr int& done = wall_state.framework_done;
 
 void make_settings() {
   // Five load schemes in the load assistant, only the first offered, scheme 0 by default.

@@ -2,7 +2,8 @@
 // structure to its editor (button 19), and the check engine's progress hooks, which show
 // nothing in this program.
 //
-// Module state: the guard of the one-time set-up. Reset_Framework_Setup clears it (tests).
+// Module state (wall_state.framework_done, wall_state.h): the guard of the one-time set-up.
+// Reset_Framework_Setup clears it (tests).
 #pragma once
 
 #include <cstdio>

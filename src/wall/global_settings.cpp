@@ -39,6 +39,7 @@
 #include "printlist/writer.h"
 #include "wall/dialog_sheet.h"
 #include "wall/partial_factor_sheets.h"
+#include "wall/wall_state.h"
 
 namespace {
 
@@ -65,7 +66,9 @@ struct DisplayRow {
   double red, green, blue, pattern;
 };
 
-struct Working {
+}  // namespace
+
+struct GlobalSettingsWorking {
   int din_2005_flag, standard, design_basis, passive_method;
   int wall_friction_active, wall_friction_passive;
   double eb14_factor;
@@ -83,8 +86,12 @@ struct Working {
   int basis_active = 0, coefficient_active = 0, factor_active = 0;
 };
 
-Working* open = nullptr;
-int on = 1;
+namespace {
+
+using Working = GlobalSettingsWorking;
+
+constexpr Working*& open = wall_state.dialogs.global_settings_open;
+constexpr int& on = wall_state.dialogs.global_settings_on;
 
 int number_field(int area, int x, int y, double* v, const char* format, int* active,
                  const ValueRange& range, const char* name) {

@@ -13,6 +13,7 @@
 #include "component/input_lines.h"
 #include "loads/load_model.h"
 #include "wall/check_defs.h"
+#include "wall/wall_state.h"
 
 namespace {
 
@@ -103,13 +104,8 @@ LastfallSettings* settings_at(int index) { return Get_LastfallSettings(lastfall_
 
 bool stage_ok(int stage) { return stage >= 0 && stage < kStages; }
 
-// The name table of the load cases: rows of width + 1 characters.
-struct NameTable {
-  std::vector<char> buffer;
-  int rows = 0;
-  int width = 0;
-};
-NameTable names;
+using NameTable = LastfallNameTable;
+constexpr NameTable& names = wall_state.lastfall_names;
 
 }  // namespace
 

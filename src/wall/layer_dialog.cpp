@@ -38,6 +38,7 @@
 #include "platform/winlib/sheet.h"
 #include "wall/check_defs.h"
 #include "wall/dialog_sheet.h"
+#include "wall/wall_state.h"
 
 namespace {
 
@@ -77,7 +78,7 @@ struct LayerRow {
   Bodenschicht layer;
 };
 
-int on = 1;
+constexpr int& on = wall_state.dialogs.layer_on;
 
 // The plain value columns: x from the row's left edge, format, range and the value's name in
 // its message, and the row's double.

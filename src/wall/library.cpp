@@ -100,27 +100,3 @@ void Register_Wall() {
   hooks.lookup_rolled_profile = Lookup_Rolled_Profile;
   Register_Input_Reader_Hooks(hooks);
 }
-
-void Reset_Wall_State() {
-  Reset_Check_Defs();
-  Reset_Calc_State();
-  Reset_Framework_Setup();
-  Reset_Earth_Model_State();
-  Reset_Erddruck_Model_State();
-  Reset_Wall_Beam_State();
-  Reset_Check_Runs();
-  Reset_Wall_Section_Records();
-  Reset_Wall_Result_Lists();
-  Reset_Print_Options();
-  Exit_Wall_Result_Views();
-  Reset_Result_Outputs();
-  Reset_Profile_Libraries();
-  Reset_Slip_Joint_Input();
-  Reset_Stage_Calc();
-  Reset_Calc_Logs_State();
-  Reset_Screen_Results();
-  Forget_Check_Tables();
-  Reset_Partial_Factor_Sheets();
-  Reset_Load_Dialog();
-  Reset_Wall_Dialog();
-}

@@ -39,6 +39,7 @@
 #include "wall/dialog_sheet.h"
 #include "wall/earth_model.h"
 #include "wall/geometry.h"
+#include "wall/wall_state.h"
 
 namespace {
 
@@ -95,21 +96,16 @@ struct LineRow {
 // The table editor copies rows byte by byte.
 static_assert(std::is_trivially_copyable_v<AreaRow> && std::is_trivially_copyable_v<LineRow>);
 
-struct Place {
-  bool known = false;
-  int x = 0, y = 0;  // top-left corner on the screen
-};
-struct State {
-  Place sheet, options;
-  int tab = 0;  // 0 area loads, 1 line loads
-};
-State state;
+using Place = SheetPlace;
+constexpr LoadDialogPlaces& state = wall_state.dialogs.load;
+
+}  // namespace
 
 // The open sheet's choice lists. The reference list names the wall head and each berm;
 // a load that refers to a point the list lacks (the excavation bottom, or a berm that has
 // since been removed) adds its own entry, so the row shows where the load stands and
 // keeps its reference on confirmation.
-struct Working {
+struct LoadDialogWorking {
   std::vector<std::string> case_labels;  // "<number>: <name>", the entries point into them
   std::vector<ViewAreaChoice> cases;
   std::vector<std::string> reference_texts;
@@ -137,8 +133,12 @@ struct Working {
     for (const std::string& t : reference_texts) references.push_back({BLACK_CI, t.c_str()});
   }
 };
-Working* open = nullptr;
-int on = 1;
+
+namespace {
+
+using Working = LoadDialogWorking;
+constexpr Working*& open = wall_state.dialogs.load_open;
+constexpr int& on = wall_state.dialogs.load_on;
 
 // The ranges of the fields with the value's name in their message.
 struct Range {
@@ -567,4 +567,4 @@ int Edit_Belastungen(ComponentData* component) {
   return result;
 }
 
-void Reset_Load_Dialog() { state = State{}; }
+void Reset_Load_Dialog() { state = LoadDialogPlaces{}; }

@@ -24,12 +24,13 @@
 #include "platform/winlib/message.h"
 #include "wall/calc_state.h"
 #include "wall/check_defs.h"
+#include "wall/wall_state.h"
 
 namespace {
 
 constexpr int32_t kRow = 0x10000007;
 constexpr int32_t kExtremierungType = 0x10000001;
-constexpr int kRetained = 20;
+constexpr int kRetained = kRetainedCheckSets;
 
 constexpr int kEC7 = 2;
 
@@ -79,15 +80,8 @@ const NachweisDef kBohrpfahl[] = {
 };
 
 // Sets parked per stage, and the state of the running set-up.
-struct SetupState {
-  std::array<Nachweisgruppe*, kRetained> retained{};
-  int stage = 0;
-  std::array<double, 2> ec3{1.0, 1.0};
-  // The rows of the set last made: each must still stand in the set after the editor's
-  // sync, which drops what its catalogue does not know.
-  std::vector<const NachweisDef*> wanted;
-};
-SetupState state;
+using SetupState = CheckSetupState;
+constexpr SetupState& state = wall_state.check_setup;
 
 void free_set(Nachweisgruppe* set) {
   if (set == nullptr) return;

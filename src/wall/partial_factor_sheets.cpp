@@ -18,6 +18,7 @@
 #include "platform/winlib/sheet.h"
 #include "wall/dialog_sheet.h"
 #include "wall/input_print.h"
+#include "wall/wall_state.h"
 
 namespace {
 
@@ -122,13 +123,10 @@ const Sheet kResistances = {"TEILSICHERHEITSBEIWERTE FÜR WIDERSTÄNDE"_cp,
                             12,
                             Count_Abweichungen_Widerstaende};
 
-struct Centre {
-  bool known = false;
-  int x = 0, y = 0;
-};
-Centre centres[2];
+using Centre = SheetPlace;
+constexpr std::array<Centre, 2>& centres = wall_state.dialogs.partial_factor_centres;
 
-int on = 1;
+constexpr int& on = wall_state.dialogs.partial_factor_on;
 
 bool serviceability(int row) { return row == 12 || row == 13; }
 

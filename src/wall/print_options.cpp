@@ -9,6 +9,7 @@
 #include "platform/winlib/sheet.h"
 #include "resultout/print_control.h"
 #include "wall/result_views.h"
+#include "wall/wall_state.h"
 
 namespace {
 
@@ -19,13 +20,8 @@ constexpr int kCancel = 9;
 constexpr int kMore = 10;
 constexpr int kSaveLoad = 20;
 
-struct Centre {
-  bool known = false;
-  int x = 0;
-  int y = 0;
-};
-
-Centre centre;
+using Centre = SheetPlace;
+constexpr Centre& centre = wall_state.dialogs.print_options_centre;
 
 }  // namespace
 

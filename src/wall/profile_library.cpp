@@ -14,11 +14,12 @@
 #include "platform/text/cp850.h"
 #include "platform/winlib/environment.h"
 #include "platform/winlib/message.h"
+#include "wall/wall_state.h"
 
 namespace {
 
-std::vector<SpundwandProfil> sheet_piles;
-std::vector<Walzprofil> rolled;
+constexpr std::vector<SpundwandProfil>& sheet_piles = wall_state.sheet_pile_profiles;
+constexpr std::vector<Walzprofil>& rolled = wall_state.rolled_profiles;
 
 // Longest line kept; the rest of a longer line is read and dropped.
 constexpr std::size_t kLineMax = 1024;

@@ -2,13 +2,12 @@
 // rolled profiles for soldier piles ("DATA\80\Walzprofile.txt"), both under the program
 // directory; the line formats are described in data/README.
 //
-// Module state (profile_library.cpp): the table of each library as last read. A reader
-// replaces its table whole; a missing file leaves it empty. At most kProfileLibraryMax
-// profiles are kept (further lines are ignored) and names are cut to
-// kProfileNameSize - 1 bytes. A line without the quoted name or without all its numbers as
-// finite values is a damaged row: it is skipped, so it never shifts the values of the next
-// profile, and one box per read names the first damaged row and their count. Blank lines
-// are no rows.
+// Module state (wall_state.h: sheet_pile_profiles, rolled_profiles): the table of each library as
+// last read. A reader replaces its table whole; a missing file leaves it empty. At most
+// kProfileLibraryMax profiles are kept (further lines are ignored) and names are cut to
+// kProfileNameSize - 1 bytes. A line without the quoted name or without all its numbers as finite
+// values is a damaged row: it is skipped, so it never shifts the values of the next profile, and
+// one box per read names the first damaged row and their count. Blank lines are no rows.
 // Reset_Profile_Libraries empties both tables (tests).
 #pragma once
 

@@ -6,10 +6,11 @@
 // number + 1 in the high half; sub-kind = check type * 100 + result type. Only rows of
 // result types 5 (summary of all checks) and 15 (a check's extremes) are written.
 //
-// Module state: the geometry of one diagram (the first wall block's and the first support
-// block's coordinates, the wall length) and the blocks of its stage and check in the store's
-// order, gathered in one pass over the store (which holds the blocks of every stage and
-// check); cleared before and after every diagram. Drawing a diagram creates no blocks.
+// Module state (wall_state.result_diagram, wall_state.h): the geometry of one diagram (the first
+// wall block's and the first support block's coordinates, the wall length) and the blocks of its
+// stage and check in the store's order, gathered in one pass over the store (which holds the blocks
+// of every stage and check); cleared before and after every diagram. Drawing a diagram creates no
+// blocks.
 #include <array>
 #include <cstdio>
 #include <iterator>
@@ -21,6 +22,7 @@
 #include "wall/check_runs.h"
 #include "wall/result_outputs.h"
 #include "wall/wall_checks.h"
+#include "wall/wall_state.h"
 
 namespace {
 
@@ -29,17 +31,8 @@ struct Selection {
   int32_t check_type;
 };
 
-struct Geometry {
-  const double* wall = nullptr;
-  int wall_stride = 0;
-  int wall_points = 0;
-  double length = 0.0;
-  const double* supports = nullptr;
-  int support_stride = 0;
-  int support_points = 0;
-  std::vector<const ResultBlock*> blocks;  // of the selection, wall and support points
-};
-Geometry geometry;
+using Geometry = ResultDiagramGeometry;
+constexpr Geometry& geometry = wall_state.result_diagram;
 
 // One entry per result component: the flag bits that choose it (-1 always) and the result
 // kinds that leave it out.

@@ -3,6 +3,7 @@
 #include "wall/result_lists.h"
 
 #include "platform/text/cp850.h"
+#include "wall/wall_state.h"
 
 namespace {
 
@@ -101,7 +102,7 @@ constexpr ListDef kLists[kWallResultLists] = {
     def(kShort1), def(kBeam1), def(kSupport1), def(kShort2), def(kBeam2), def(kSupport2),
     def(kShort3), def(kBeam3), def(kSupport3), def(kUtilisationShort), def(kUtilisation)};
 
-ViewSelectionList lists[kWallResultLists];
+constexpr std::array<ViewSelectionList, kWallResultLists>& lists = wall_state.result_lists;
 
 }  // namespace
 

@@ -7,7 +7,7 @@
 // every row is shown, with flags 0 and id2 -1. The rows carry no result descriptor yet
 // (data none): the wall's result menus are not part of the program so far.
 //
-// Module state (result_lists.cpp): the eleven lists.
+// Module state (wall_state.result_lists, wall_state.h): the eleven lists.
 #pragma once
 
 #include "resultout/view_list.h"

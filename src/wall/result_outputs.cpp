@@ -17,6 +17,7 @@
 #include "resultout/view_list.h"
 #include "resultout/xy_plot.h"
 #include "wall/result_views.h"
+#include "wall/wall_state.h"
 
 namespace {
 
@@ -71,7 +72,7 @@ const TypeOutputs* outputs_of(int type) {
   return nullptr;
 }
 
-const WallResultRecord* current = nullptr;
+constexpr const WallResultRecord*& current = wall_state.result_record;
 
 // The record is current for the run of the outputs, on every way out.
 class CurrentRecord {

@@ -7,7 +7,7 @@
 // carries the chosen-component list (one entry per component: -1 always shown, 0 never,
 // otherwise the flag bits a point must share).
 //
-// Module state (result_outputs.cpp): the current result record, set while
+// Module state (wall_state.result_record, wall_state.h): the current result record, set while
 // Write_Result_Outputs runs (the view's value queries read it); none otherwise.
 #pragma once
 

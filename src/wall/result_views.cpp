@@ -12,6 +12,7 @@
 #include "resultout/table_props.h"
 #include "resultout/view_list.h"
 #include "wall/xy_plots.h"
+#include "wall/wall_state.h"
 
 namespace {
 
@@ -186,18 +187,9 @@ constexpr int kBeamCodes5[] = {32804, 32805, 32806, 32807, 32808, 32796,
 constexpr int kBeamCodes8[] = {32822, 32823, 32824, 32825, 32826, 32814,
                                32815, 32816, 32817, 32818, 32820, 32821};
 
-struct View {
-  std::unique_ptr<TableProps> props;
-  const PropsOps* ops = nullptr;
-  void* settings = nullptr;
-};
-
-struct Held {
-  std::array<std::unique_ptr<ViewSelectionList>, kWallResultMenus> menus;
-  std::unique_ptr<TRUV3DView> position;
-  std::array<View, 2> views;
-};
-Held held;
+using View = ResultView;
+using Held = ResultViewsState;
+constexpr Held& held = wall_state.result_views;
 
 void add_row(ViewSelectionList* list, const char* shortName, const char* text, int code,
              void* data) {
@@ -349,7 +341,8 @@ ResultComponentLists Result_Components_Of(int code) {
 
 void* Get_Result_Components(int request) {
   // The answer must outlive the call: one list per code, made on first use.
-  static std::array<ValueKeyList, std::size(kCodeLists)> answers{};
+  static_assert(std::size(kCodeLists) == kResultCodeLists);
+  std::array<ValueKeyList, kResultCodeLists>& answers = held.answers;
   const CodeLists* row = lists_of(request);
   if (!row) return nullptr;
   ValueKeyList& answer = answers[std::size_t(row - kCodeLists)];

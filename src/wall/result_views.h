@@ -14,10 +14,9 @@
 // file keeps holds the options without it, so a view at its defaults writes "0". View 1
 // (supports) has the default kind, written as "0".
 //
-// Module state (result_views.cpp): the menus, the two views with their settings records and
-// the static view position, built by Init_Wall_Result_Views and freed by
-// Exit_Wall_Result_Views (also the reset for tests). Nothing is built by static
-// initialisation.
+// Module state (wall_state.result_views, wall_state.h): the menus, the two views with their
+// settings records and the static view position, built by Init_Wall_Result_Views and freed by
+// Exit_Wall_Result_Views (also the reset for tests). Nothing is built by static initialisation.
 #pragma once
 
 #include <cstdio>

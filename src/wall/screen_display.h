@@ -10,9 +10,9 @@
 // wall's stages with half its depth as embedment stands in for it, or the deepest foot
 // stored in a stage, or 1 m, whichever is deepest. No state.
 //
-// The right pane (screen_results.cpp) keeps the entries of the result list (their wall and
-// support blocks, point group and diagram set), the entry being drawn, and the scales of the
-// diagram sets; Reset_Screen_Results empties them (tests).
+// The right pane (screen_results.cpp, its state wall_state.screen_results) keeps the entries of the
+// result list (their wall and support blocks, point group and diagram set), the entry being drawn,
+// and the scales of the diagram sets; Reset_Screen_Results empties them (tests).
 #pragma once
 
 struct ComponentData;

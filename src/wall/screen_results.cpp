@@ -24,6 +24,19 @@
 #include "wall/check_output.h"
 #include "wall/screen_display.h"
 #include "wall/stage_calc.h"
+#include "wall/wall_state.h"
+
+// A diagram of the result pane (the entries of wall_state.screen_results point to them).
+struct ScreenResultDiagram {
+  int kind;
+  int min_col, max_col;
+  int flags;        // bit 1: the XY diagram's symbol carries the sum of its values
+  int scale_group;  // -1 none
+  const char* symbol;
+  const char* title;
+  const char* unit;
+  int mask;  // of the check point's flag word; -1 always shown
+};
 
 namespace {
 
@@ -36,16 +49,7 @@ constexpr int kSummaryTableSize = 727;
 constexpr int kTableLayoutFlags = 524;
 constexpr int kNoteLineHeight = 14;
 
-struct Diagram {
-  int kind;
-  int min_col, max_col;
-  int flags;        // bit 1: the XY diagram's symbol carries the sum of its values
-  int scale_group;  // -1 none
-  const char* symbol;
-  const char* title;
-  const char* unit;
-  int mask;  // of the check point's flag word; -1 always shown
-};
+using Diagram = ScreenResultDiagram;
 
 // The lines of the chapter's and the summary's note on grouted anchors in compression
 // (anchor_compression.h), above everything else of the entry; no room without a note.
@@ -97,38 +101,12 @@ constexpr Label kLabels[] = {
     {{415, 445, 458}, "Einbindetiefe"},
 };
 
-struct Entry {
-  ResultBlock* wall = nullptr;
-  ResultBlock* support = nullptr;
-  int group = 0;
-  int set = kNoSet;
-  int identifier = 0;
-};
-
-// What the panel draws of one diagram: its description and, for XY diagrams, the scale.
-struct Item {
-  const Diagram* diagram;
-  int zero = 0;
-  double scale = 1.0;
-  int height = 0;
-};
-
-struct Current {
-  Entry entry;
-  std::vector<Item> items;
-  std::vector<ResultPanelItem> panel_items;
-  int flag_word = -1;
-  int stage = -1;
-};
-
-struct State {
-  std::vector<Entry> entries;
-  int* chosen = nullptr;  // the main loop's index of the chosen entry
-  int stage = -1;
-  Current cur;
-};
-
-State state;
+using Entry = ScreenEntry;
+using Item = ScreenItem;
+using Current = ScreenCurrent;
+using State = ScreenResultsState;
+static_assert(ScreenEntry{}.set == kNoSet);
+constexpr State& state = wall_state.screen_results;
 
 int set_of(int type) {
   if (type == 11 || type == 12 || type == 13 || type == 211) return kSteel;

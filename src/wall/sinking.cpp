@@ -462,7 +462,7 @@ int rows_of(const Ergebnisgruppe* group) {
 
 double Nachweis_Versinken(std::FILE* file, const Ergebnisgruppe* group, const LoadModel* model,
                           int stage, int32_t check_type) {
-  CheckTableFile table(check_type);
+  CheckTableFile table(check_type, stage);
   const ComponentData& c = *Wall_Component();
   const Aushubzustand& s = c.stages[static_cast<std::size_t>(stage)];
   const int n = rows_of(group);
@@ -473,7 +473,7 @@ double Nachweis_Versinken(std::FILE* file, const Ergebnisgruppe* group, const Lo
 
 double Nachweis_Versinken_Bohltraeger(std::FILE* file, int level, const Ergebnisgruppe* group,
                                       const LoadModel* model, int stage, int32_t check_type) {
-  CheckTableFile table(check_type);
+  CheckTableFile table(check_type, stage);
   const ComponentData& c = *Wall_Component();
   const Aushubzustand& s = c.stages[static_cast<std::size_t>(stage)];
   const int n = rows_of(group);

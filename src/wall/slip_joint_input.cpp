@@ -17,6 +17,7 @@
 #include "wall/earth_model.h"
 #include "wall/geometry.h"
 #include "wall/load_model.h"
+#include "wall/wall_state.h"
 
 namespace {
 
@@ -30,7 +31,7 @@ constexpr double kZero = 1e-5;
 constexpr double kFarEnd = 100.0;  // m: where the terrain and an unlimited load end
 
 // One record per stage; the calculation of a stage fills its own.
-std::array<GleitfugeDaten, Max_Stages> records{};
+constexpr std::array<GleitfugeDaten, Max_Stages>& records = wall_state.slip_joints;
 
 double at(const std::vector<double>& v, int i) {
   return i >= 0 && i < static_cast<int>(v.size()) ? v[static_cast<std::size_t>(i)] : 0.0;

@@ -1,7 +1,7 @@
 // The input record of the deep slip joint check of each stage, filled from the wall, its
 // terrain, soil and anchors and the load collectives of the check being calculated.
 //
-// Module state (slip_joint_input.cpp): one record per stage, owned here; the stage
+// Module state (wall_state.slip_joints, wall_state.h): one record per stage, owned here; the stage
 // calculation runs the check of the geotechnical library on it. Reset_Slip_Joint_Input
 // frees them (tests).
 #pragma once

@@ -4,10 +4,15 @@
 // pile-driving allowance, the log window "Protokoll" with its progress bars, and the
 // summary list and the list of all lists written after the last stage.
 //
-// Module state (stage_calc.cpp): the summary rows of the run, the per-stage foot results
-// and load-model slots, the input values the run may change (taken at Init_Aushub_Results,
-// given back when a stage is abandoned), the log window and the progress bar.
-// Reset_Stage_Calc frees and clears all of it (tests).
+// The files: stage_calc.cpp (the stage run), embedment.cpp (the embedment iterations),
+// check_dispatch.cpp (the check dispatch), stage_summary.cpp (the summary), stage_lists.cpp
+// (the stage lists and the common chapters of a check), stage_log.cpp (the log window);
+// stage_internal.h holds what they share.
+//
+// Module state (wall_state.stage, wall_state.h): the summary rows of the run, the per-stage foot
+// results and load-model slots, the input values the run may change (taken at Init_Aushub_Results,
+// given back when a stage is abandoned), the log window and the progress bar. Reset_Stage_Calc
+// frees and clears all of it (tests).
 //
 // An iteration without a solution shows its box and throws Calc_Restart; Calc_Aushub catches
 // it, releases everything the stage holds, removes the stage lists of the run, gives the

@@ -22,6 +22,7 @@
 #include "platform/winlib/draw.h"
 #include "wall/check_defs.h"
 #include "wall/dialog_sheet.h"
+#include "wall/wall_state.h"
 
 namespace {
 
@@ -60,7 +61,9 @@ struct PointRow {
   double depth, ordinate;
 };
 
-struct Working {
+}  // namespace
+
+struct StageDialogWorking {
   Aushubzustand s;
   char name[kNameChars + 1];
   int stage = 0;
@@ -73,8 +76,12 @@ struct Working {
   int redistribution = 0, range = 0, range_wall = 0, trapezoid = 0, figure_values = 0;
 };
 
-Working* open = nullptr;
-int on = 1;
+namespace {
+
+using Working = StageDialogWorking;
+
+constexpr Working*& open = wall_state.dialogs.stage_open;
+constexpr int& on = wall_state.dialogs.stage_on;
 
 // A number field; one with a name has the range of the input file, and a value outside is
 // refused with the message that names it.

@@ -131,7 +131,7 @@ double Erdwiderlager_Ausnutzung(const Ergebnisgruppe* group, const LoadModel* mo
 
 double Nachweis_Erdwiderlager(std::FILE* file, const Ergebnisgruppe* group, const LoadModel* model,
                               int stage, int32_t check_type) {
-  CheckTableFile table(check_type);
+  CheckTableFile table(check_type, stage);
   const ComponentData* c = Wall_Component();
   Oli_Heading(file, 3, "%s", "Nachweis des Erdwiderlagers (Horizontalkräfte)"_cp);
   if (c->wall.wall_kind == kSoldierPile)
@@ -164,7 +164,7 @@ double Nachweis_Erdwiderlager(std::FILE* file, const Ergebnisgruppe* group, cons
 
 double Nachweis_Vertikalkraft(std::FILE* file, const Ergebnisgruppe* group, const LoadModel* model,
                               int stage, int32_t check_type) {
-  CheckTableFile table(check_type);
+  CheckTableFile table(check_type, stage);
   const ComponentData* c = Wall_Component();
   const Aushubzustand& s = c->stages[static_cast<std::size_t>(stage)];
   const double z0 = s.foot_level;

@@ -25,6 +25,7 @@
 #include "platform/text/cp850.h"
 #include "platform/winlib/draw.h"
 #include "wall/dialog_sheet.h"
+#include "wall/wall_state.h"
 
 namespace {
 
@@ -46,12 +47,18 @@ struct SupportRow {
   Auflager support;
 };
 
-struct Working {
+}  // namespace
+
+struct SupportDialogWorking {
   std::vector<SupportRow> rows;
   int name_width = kNewNameWidth;
 };
-Working* open = nullptr;
-int on = 1;
+
+namespace {
+
+using Working = SupportDialogWorking;
+constexpr Working*& open = wall_state.dialogs.support_open;
+constexpr int& on = wall_state.dialogs.support_on;
 
 const ViewAreaChoice kKinds[3] = {{BLACK_CI, "Frei "}, {BLACK_CI, "Fest "}, {BLACK_CI, "Feder"}};
 

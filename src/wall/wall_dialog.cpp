@@ -26,6 +26,7 @@
 #include "platform/winlib/sheet.h"
 #include "wall/dialog_sheet.h"
 #include "wall/profile_library.h"
+#include "wall/wall_state.h"
 
 namespace {
 
@@ -40,14 +41,13 @@ constexpr int kRow = 20;
 constexpr int kField = 90;  // a value's field from its label
 constexpr int kNameChars = kProfileNameSize - 1;
 
-struct Corner {
-  bool known = false;
-  int x = 0, y = 0;
-};
-Corner corner;
+using Corner = SheetPlace;
+constexpr Corner& corner = wall_state.dialogs.wall_corner;
+
+}  // namespace
 
 // The state of the open sheet.
-struct Sheet {
+struct WallDialogSheet {
   WallData* w = nullptr;
   std::vector<ProfileName> sheet_names, rolled_names;
   std::vector<ViewAreaChoice> sheet_choices, rolled_choices;
@@ -59,7 +59,11 @@ struct Sheet {
   double ratio = 1;
   int on = 1, off = 0;
 };
-Sheet* open = nullptr;
+
+namespace {
+
+using Sheet = WallDialogSheet;
+constexpr Sheet*& open = wall_state.dialogs.wall_open;
 
 int width(const char* text) { return Text_Width_in_Font(text, kFont); }
 

@@ -106,7 +106,6 @@ class BeamModelTest : public WallTest {
     c.standard = 1;
     c.wall.steel_grade = 5;
     c.wall.modulus_y = 1000.0;
-    Calc_Aushub_Nr = 1;
     Calc_Nachweis_Typ = 11;
   }
 

@@ -724,6 +724,57 @@ TEST_F(StageCalcTest, ChecksWriteTheirChaptersAndValues) {
   EXPECT_TRUE(std::filesystem::exists(base + "_411.oli"));
 }
 
+// The check groups of the dispatch, under each standard: every check of a sheet-pile wall
+// writes the heading its row gives for the standard (the table of the stage calculation's
+// check groups, with the clauses of DIN 1054:2005-01 and DIN 1054:2010-12 named); DIN
+// 1054:1976 makes no deformation check, and every check has its summary entry.
+TEST_F(StageCalcTest, EveryCheckGroupWritesTheHeadingOfItsStandard) {
+  struct Case {
+    int standard;
+    std::vector<const char*> headings;
+    const char* other;  // a clause of another standard's headings
+    bool deformation;
+  };
+  const Case cases[] = {
+      {0,
+       {"Stahlnachweis", "Nachweis der Vertikalkomponente der Auflagerkraft",
+        "Nachweis des Erdwiderlagers", "Nachweis gegen Versinken der Bauteile"},
+       "gemäß DIN 1054:20",
+       false},
+      {1,
+       {"Stahlnachweis",
+        "Nachweis der Vertikalkomponente der Auflagerkraft gemäß DIN 1054:2005-01, 10.6.3 (5)",
+        "Nachweis des Erdwiderlagers gemäß DIN 1054:2005-01, 10.6.3 (2)",
+        "Nachweis gegen Versinken der Bauteile gemäß DIN 1054:2005-01, 10.6.6"},
+       "DIN 1054:2010-12, A(9",
+       true},
+      {2,
+       {"Stahlnachweis",
+        "Nachweis der Vertikalkomponente der Auflagerkraft gemäß DIN 1054:2010-12, A(9.8)",
+        "Nachweis des Erdwiderlagers gemäß DIN 1054:2010-12, A(9.5)",
+        "Nachweis gegen Versinken der Bauteile gemäß DIN 1054:2010-12, A(9.6)"},
+       "DIN 1054:2005-01, 10.6",
+       true},
+  };
+  c.wall.sheet_pile_checks = 0xF9;  // every check of a sheet-pile wall
+  Anchor(1.0);
+  Stage().excavation_level = 3.0;
+  Stage().foot_support = 3;
+  Stage().foot_level = 9.0;
+  for (const Case& k : cases) {
+    SCOPED_TRACE(k.standard);
+    c.standard = k.standard;
+    Init_Aushub_Results(1, 7);
+    ASSERT_EQ(Calc_Aushub(0, 1), 1) << last_box();
+    const std::string list = Read_File_Bytes(temp_.file("W1") + "_0.oli");
+    for (const char* heading : k.headings)
+      EXPECT_NE(list.find(Utf8_To_Cp850(heading)), std::string::npos) << heading;
+    EXPECT_EQ(list.find(Utf8_To_Cp850(k.other)), std::string::npos);
+    EXPECT_EQ(list.find("Nachweis der Verformungen") != std::string::npos, k.deformation);
+    for (int p = 1; p < 7; ++p) EXPECT_STRNE(Get_Nachweis_Summary_Name(0, p), "") << p;
+  }
+}
+
 // Every bound of an iteration, forced tiny: an iteration that ends by its bound without
 // meeting its tolerance says so, and no "erfüllt" rests on it. The foot searches have no
 // depth then: the run stops with the box and leaves no list. The passive adjustment of the

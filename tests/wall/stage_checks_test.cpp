@@ -387,8 +387,7 @@ TEST_F(StageChecks, TableFileThatCannotBeMadeIsReported) {
 TEST_F(StageChecks, TablesAreKeptPerStageAndAnAbandonedOneIsDropped) {
   const std::string file = dir_.file("WAND") + "_459.oli";
   const auto write = [](int stage, const char* text) {
-    Calc_Aushub_Nr = stage + 1;
-    CheckTableFile table(459);
+    CheckTableFile table(459, stage);
     std::fputs(text, table.get());
     return table.Close();
   };
@@ -399,9 +398,8 @@ TEST_F(StageChecks, TablesAreKeptPerStageAndAnAbandonedOneIsDropped) {
   EXPECT_EQ(*Check_Table_Text(459, 1), "#SHOWTABLE zwei\n");
   EXPECT_EQ(Read_File_Bytes(file), "#SHOWTABLE zwei\n");
 
-  Calc_Aushub_Nr = 1;
   try {
-    CheckTableFile table(459);
+    CheckTableFile table(459, 0);
     std::fputs("#SHOWTABLE halb", table.get());
     throw Calc_Restart{0};
   } catch (const Calc_Restart&) {

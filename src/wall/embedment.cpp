@@ -1,0 +1,760 @@
+// The embedment iterations of the foot-support check (see stage_calc.h): Blum, free earth
+// support and the degree of fixity, the pile-driving allowance, and the lengthening of the
+// foot until the stage's earth-resistance check holds.
+//
+// The iterations evaluate trial foot depths: the stage's foot depth becomes the trial, the
+// check's load model is built anew and the wall is solved for every row of the group. A beam
+// calculation that the driver abandoned leaves no usable results, so it fails the iteration
+// like a missing solution does; no step ever reads the results of an earlier depth.
+//
+// Module state: the iteration bounds and the switch of the row-wise Blum search
+// (wall_state.stage: bounds, blum_by_row); the foot results of each stage (results).
+#include "wall/stage_calc.h"
+
+#include <algorithm>
+#include <cmath>
+#include <cstdio>
+#include <limits>
+#include <map>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "base/calc_abort.h"
+#include "beam/problem.h"
+#include "checkengine/beam_driver.h"
+#include "component/component.h"
+#include "component/value_ranges.h"
+#include "loads/check_data.h"
+#include "loads/check_model.h"
+#include "platform/text/cp850.h"
+#include "platform/winlib/message.h"
+#include "wall/beam_model.h"
+#include "wall/calc_logs.h"
+#include "wall/calc_state.h"
+#include "wall/check_defs.h"
+#include "wall/earth_model.h"
+#include "wall/erddruck_model.h"
+#include "wall/stage_internal.h"
+#include "wall/wall_checks.h"
+
+using namespace stage_detail;
+
+namespace {
+
+[[noreturn]] void fail(int stage, const char* message) {
+  const ComponentData* c = component();
+  std::string name = c != nullptr ? c->stages[static_cast<std::size_t>(stage)].name : "";
+  name.erase(name.find_last_not_of(' ') + 1);
+  char line[120];
+  std::snprintf(line, sizeof line, "Aushubzustand %d: %s", stage + 1, name.c_str());
+  Init_Message();
+  Fill_Message(message);
+  Fill_Message(line);
+  Draw_Message();
+  throw Calc_Restart{0};
+}
+
+const char* no_solution() { return "Abbruch der Iteration, keine Lösung gefunden:"_cp; }
+const char* no_solution_2() { return "Abbruch der Iteration, keine Lösung 2 gefunden:"_cp; }
+
+FootArgs foot_args(const ComponentData& c) {
+  FootArgs a;
+  const int kind = c.wall.wall_kind;
+  if (c.standard == 0 && c.footing_safety == 1)
+    a.b = kind == 0 ? 1.5 : kind == 1 ? 2.0 : -1.0;
+  a.c = c.eb14_factor;
+  a.cut = kind == 1 && c.soldier_pile_delta_eah != 1 ? 1 : 0;
+  return a;
+}
+
+}  // namespace
+
+namespace stage_detail {
+
+Ergebnisgruppe* group_by_standard(int s, ErgebnisgruppeId g0, ErgebnisgruppeId g1,
+                                  ErgebnisgruppeId g2) {
+  return Get_Ergebnisgruppe(s == 0 ? g0 : s == 1 ? g1 : g2);
+}
+
+// The model arguments of the earth-resistance check: its passive divisor (DIN 1054:1976)
+// and the EB 14 adaptation factor of a soldier-pile or bored-pile wall.
+FootArgs resistance_args(const ComponentData& c) {
+  FootArgs a;
+  const int kind = c.wall.wall_kind;
+  if (c.standard == 0) a.b = kind == 0 ? 1.5 : 2.0;
+  else if (kind != 0) a.c = c.eb14_factor;
+  return a;
+}
+
+}  // namespace stage_detail
+
+namespace {
+
+constexpr int kResistanceIds[3] = {413, 443, 459};
+// Trials of the search for the depth at which the earth-resistance check holds; a few
+// suffice, the bound is a guard.
+constexpr int kResistanceTrials = 60;
+
+// The stage's earth-resistance check when the set holds it and it is wanted, else null.
+Nachweis* resistance_check(int standard) {
+  const int id = kResistanceIds[std::clamp(standard, 0, 2)];
+  if (Cur_Nachweisgruppe == nullptr || !Is_Nachweis_Wanted(id)) return nullptr;
+  for (int32_t i = 0; i < Count_Nachweis(Cur_Nachweisgruppe); ++i) {
+    Nachweis* check = Get_Nachweis(Cur_Nachweisgruppe, i);
+    if (check != nullptr && check->check_type == id) return check;
+  }
+  return nullptr;
+}
+
+struct Iteration {
+  int stage;
+  Aushubzustand* a;
+  Ergebnisgruppe* group;
+  LoadModel* model;
+  FootArgs args;
+  AushubErgebnis* result;
+  // The allowance of the last pass where it follows from the solution's forces.
+  double carried = 0.0;
+
+  int rows() const { return static_cast<int>(group->rows.size()); }
+
+  // The pile-driving allowance of a trial foot depth z. The seepage gradients run to the
+  // wall's real foot, so a trial takes the allowance its depth will get: the embedment is
+  // then found with the gradients of the ordinates the checks print.
+  double trial_allowance(double z) const {
+    return a->driving_depth_mode == 0 ? (z - a->excavation_level) * a->driving_depth_factor
+                                      : carried;
+  }
+
+  bool has_passive(int row) const {
+    return row < static_cast<int>(model->passive_counts.size()) &&
+           model->passive_counts[static_cast<std::size_t>(row)] > 0 &&
+           model->passive_results[static_cast<std::size_t>(row)] != nullptr;
+  }
+  double bottom_passive(int row) const {
+    const int n = model->passive_counts[static_cast<std::size_t>(row)];
+    return model->passive_results[static_cast<std::size_t>(row)][n - 1].e_h_unten;
+  }
+  double foot(int row, int k) const {
+    double v = 0.0;
+    Get_Foot_Value(row, k, &v);
+    return v;
+  }
+  double support(int row, int k, double z) const {
+    double v = 0.0;
+    Get_Support_Value_At(row, k, z, &v);
+    return v;
+  }
+
+  // Solves the wall at depth z; step > 0 moves the bar. A failed solution ends the
+  // iteration: its results are not those of this depth. So does a trial depth at which a
+  // millimetre is lost in the last digit (or no number): the steps and tolerances of the
+  // iterations cannot move there, and a step that vanished would pass for convergence.
+  // A step compares the rows, so it also ends when the beam analysis left rows out: the
+  // depth would follow the rows it kept.
+  void evaluate(double z, int step, const char* message) {
+    Stop_Calc_On_Signal();
+    if (message != nullptr && !(z + 0.001 > z)) fail(stage, message);
+    a->foot_level = z;
+    if (step > 0) a->driving_depth_addition = trial_allowance(z);
+    Build_Erddruck_Model(stage, group, model, 1, args.b, args.c, args.cut, 1);
+    if (step > 0) Step_Progress_Bar(15 * step, 2);
+    const int ok = Calc_Wall_Beam_Kollektive(group, model, stage, 0);
+    if (step > 0) Step_Progress_Bar(15 * step, 1);
+    if (ok == 0 && message != nullptr && Wall_Beam_Elements_Cut()) {
+      char line[160];
+      std::snprintf(line, sizeof line,
+                    "Abbruch der Iteration, die Wand bis %.2f m braucht mehr als %d Elemente:",
+                    z, kTruvMaxElements);
+      fail(stage, line);
+    }
+    if (ok == 0 && message != nullptr) fail(stage, message);
+    if (step > 0 && Wall_Beam_Cut()) {
+      char line[160];
+      std::snprintf(line, sizeof line,
+                    "Abbruch der Iteration, die Stabwerksberechnung nimmt höchstens %d der "
+                    "%d Lastkollektive auf:"_cp,
+                    Wall_Beam_Row_Limit(), rows());
+      fail(stage, line);
+    }
+  }
+
+  // Pile-driving allowance for the computed foot depth t.
+  void allowance(double t, double lower) {
+    if (a->driving_depth_mode == 0) {
+      a->driving_depth_addition = (t - a->excavation_level) * a->driving_depth_factor;
+      return;
+    }
+    const double e = result->passive_foot;
+    double add = e != 0.0 ? args.b * result->foot_force / (2.0 * e) : lower;
+    if (!std::isfinite(add) || add < lower) add = lower;
+    a->driving_depth_addition = add;
+  }
+
+  // A trial depth at or above the excavation level is moved back towards (factor > 0) or
+  // mirrored through (factor < 0) the last depth z until it lies below. Where the depths
+  // are so large that the step is lost in their last digit, or z itself lies at the level,
+  // no trial gets there: the iteration has no solution. The bound exceeds the binary orders
+  // of a double, so every move that can succeed does.
+  double below_excavation(double z, double next, double factor, const char* message) const {
+    constexpr int kMaxMoves = 2200;
+    for (int k = 0; next <= a->excavation_level; ++k) {
+      if (k == kMaxMoves) fail(stage, message);
+      next = z + factor * (next - z);
+    }
+    if (!std::isfinite(next)) fail(stage, message);
+    return next;
+  }
+
+  // No wall is embedded ten times its height below the excavation (at least 10 m): a
+  // passive side that cannot hold the wall would otherwise walk its steps down for
+  // kilometres, every trial a larger beam. Nor deeper than the input file holds a level:
+  // the foot and the last layer taken down to it are saved with the wall, and a depth the
+  // reader refuses would lose the wall at its next start.
+  double ten_times() const { return a->excavation_level + 10.0 * std::max(a->excavation_level, 1.0); }
+  double deepest() const { return std::min(ten_times(), Max_Wall_Depth); }
+
+  // A trial below the deepest foot ends the search with the bound in its message.
+  void within_bound(double next) const {
+    if (!(next > deepest())) return;
+    at_bound();
+  }
+
+  // A secant may overshoot on its way and come back: its trial is held at the bound, and
+  // only a trial beyond it from the bound itself ends the search.
+  double held_at_bound(double z, double next) const {
+    if (!(next > deepest())) return next;
+    if (!(z < deepest())) at_bound();
+    return deepest();
+  }
+
+  [[noreturn]] void at_bound() const {
+    char line[160];
+    std::snprintf(line, sizeof line,
+                  ten_times() <= Max_Wall_Depth
+                      ? "Abbruch der Iteration, keine Einbindetiefe bis %.2f m (zehnfache Aushubtiefe):"_cp
+                      : "Abbruch der Iteration, keine Einbindetiefe bis %.2f m (größte Tiefe der Eingabedatei):"_cp,
+                  deepest());
+    fail(stage, line);
+  }
+
+  // The foot found, when it lies within the bound (the free foot and Blum's foot lie a
+  // little below their solution).
+  void settle_foot(double z) {
+    if (!(z <= Max_Wall_Depth)) at_bound();
+    a->foot_level = z;
+  }
+
+  void steps_log(const char* format, int count) {
+    char line[64];
+    std::snprintf(line, sizeof line, format, count);
+    log_row(line);
+  }
+
+  // No iteration: a failed solution leaves what results there are, as for every other check.
+  void fixed_on_rock() {
+    evaluate(a->foot_level, 0, nullptr);
+    double f = -999000000000.0;
+    for (int r = 0; r < rows(); ++r) f = std::max(f, foot(r, 4));
+    result->foot_force = f;
+  }
+
+  // Free earth support: the secant on the smallest foot shear force.
+  void free_support() {
+    const double za = a->excavation_level;
+    const double p = a->fixity_degree;
+    double f = 1.5;
+    int counter = 0;
+    double z = za * f, zp = 0.0, rp = 0.0, solution = z;
+    for (;;) {
+      for (;;) {
+        const int n = ++counter;
+        evaluate(z, n, no_solution());
+        double r = 9.9e100;
+        int best = -1;
+        for (int row = 0; row < rows(); ++row) {
+          if (!has_passive(row)) continue;
+          const double v = foot(row, 4);
+          if (v < r) {
+            r = v;
+            best = row;
+          }
+        }
+        if (best >= 0) {
+          result->foot_force = r;
+          result->passive_foot = args.b * bottom_passive(best);
+          result->rotation = result->rotation2 = foot(best, 2);
+        }
+        double next;
+        if (counter == 1) next = r < 0.0 ? z + 1.0 : z - 1.0;
+        else next = zp - rp * (z - zp) / (r - rp);
+        // A flat or undefined secant has no root to go to.
+        if (!std::isfinite(next)) fail(stage, no_solution());
+        next = held_at_bound(z, below_excavation(z, next, 0.5, no_solution()));
+        Step_Progress_Bar(15 * n, 0);
+        if (std::fabs(next - z) <= 0.005) {
+          solution = next;
+          break;
+        }
+        zp = z;
+        rp = r;
+        z = next;
+        if (counter >= state.bounds.free_steps) fail(stage, no_solution());
+      }
+      if (std::fabs(solution - za) < 0.001) {
+        if (counter >= state.bounds.free_steps) fail(stage, no_solution());
+        f *= 1.2;
+        z = za * f;
+        within_bound(z);
+        continue;
+      }
+      break;
+    }
+    if (counter >= state.bounds.free_steps) fail(stage, no_solution());
+    if (std::fabs(solution - za) < 0.01)
+      fail(stage, "Keine sinnvolle Lösung der Einbindetiefe gefunden"_cp);
+    settle_foot(solution + 0.01);
+    allowance(a->foot_level, (a->foot_level - za) * p * 0.001);
+    result->steps = counter;
+    if (p < 0.01) {
+      steps_log("%3d Iteratiosschritte", counter);
+      return;
+    }
+    fixity(solution, z);
+  }
+
+  // Degree of fixity: the secant on the largest foot rotation towards the target rotation.
+  void fixity(double free_solution, double last_depth) {
+    const double za = a->excavation_level;
+    const double p = a->fixity_degree;
+    const double phi0 = result->rotation;
+    const double target = phi0 * 0.01 * (100.0 - p);
+    double z = free_solution + (free_solution - za) * p * 0.01;
+    double m = 1.0;
+    int counter = 0;
+    double zp = last_depth, phip = phi0, solution = z;
+    for (;;) {
+      z *= m;
+      within_bound(z);
+      if (counter >= state.bounds.fixity_steps) fail(stage, no_solution_2());
+      for (;;) {
+        const int n = ++counter;
+        evaluate(z, n, no_solution_2());
+        double x = -9.9e100;
+        int best = -1;
+        for (int row = 0; row < rows(); ++row) {
+          if (!has_passive(row)) continue;
+          const double v = foot(row, 2);
+          if (v > x) {
+            x = v;
+            best = row;
+          }
+        }
+        if (best >= 0) {
+          result->foot_force = foot(best, 4);
+          result->passive_foot = args.b * bottom_passive(best);
+          result->rotation2 = x;
+        }
+        double next = zp + (target - phip) * (z - zp) / (x - phip);
+        if (!std::isfinite(next)) fail(stage, no_solution_2());
+        next = held_at_bound(z, below_excavation(z, next, 0.5, no_solution_2()));
+        Step_Progress_Bar(15 * n, 0);
+        if (std::fabs(next - z) <= 0.005) {
+          solution = next;
+          break;
+        }
+        zp = z;
+        phip = x;
+        z = next;
+        if (counter >= state.bounds.fixity_steps) fail(stage, no_solution_2());
+      }
+      if (std::fabs(za - solution) < 0.01) {
+        if (counter >= state.bounds.fixity_steps) fail(stage, no_solution_2());
+        m *= 1.01;
+        z = solution;
+        continue;
+      }
+      break;
+    }
+    if (counter >= state.bounds.fixity_steps) fail(stage, no_solution_2());
+    settle_foot(solution);
+    allowance(solution, (solution - za) * p * 0.001);
+    evaluate(solution, 0, no_solution_2());
+    result->steps = counter;
+    steps_log("%3d Iteratiosschritte", counter);
+  }
+
+  // The allowance of the foot depth z as the iteration that found the depth gives it.
+  void final_allowance(double z) {
+    const double za = a->excavation_level;
+    if (a->foot_support == 0) {
+      const double t = z - a->embedment_increase;
+      allowance(t, 0.1 * (t - za));
+    } else {
+      allowance(z, (z - za) * a->fixity_degree * 0.001);
+    }
+  }
+
+  // The earth-resistance check's utilisation at the foot depth z, on its own collectives,
+  // load model and static system (the foot spring at the passive resultant); NaN where the
+  // beam analysis gives no result.
+  double resistance_at(double z, Ergebnisgruppe* rows, LoadModel* m, const FootArgs& r) {
+    Stop_Calc_On_Signal();
+    a->foot_level = z;
+    final_allowance(z);
+    Build_Erddruck_Model(stage, rows, m, 1, r.b, r.c, 0, 1);
+    const int ok = Calc_Wall_Beam_Kollektive(rows, m, stage, kBeamOnce2);
+    if (ok == 0 || Wall_Beam_Cut()) return std::numeric_limits<double>::quiet_NaN();
+    return Erdwiderlager_Ausnutzung(rows, m, stage);
+  }
+
+  // The embedment the iteration found must pass the stage's earth-resistance check, which
+  // holds the wall at the passive resultant instead of at the toe and takes its own
+  // collectives, partial factor and active pressure: where it fails there, the foot goes
+  // down (a bracket, then halving to 5 mm, the result rounded up to the centimetre) until
+  // the check holds. A wall whose check holds keeps its depth and allowance untouched.
+  void lengthen_for_resistance() {
+    ComponentData* c = component();
+    Nachweis* check = resistance_check(c->standard);
+    if (check == nullptr) return;
+    const int s = std::clamp(c->standard, 0, 2);
+    Ergebnisgruppe* shared = group_by_standard(s, EG_GZ2, EG_GZ1B, EG_GEO2);
+    Ergebnisgruppe kept = *shared;
+    Fill_Ergebnisgruppen(stage, check);
+    Ergebnisgruppe rows = *shared;
+    *shared = std::move(kept);
+    if (rows.cut || rows.rows.empty()) return;
+
+    const FootArgs r = resistance_args(*c);
+    const double limit = Erdwiderlager_Limit();
+    const double z0 = a->foot_level, allowance0 = a->driving_depth_addition;
+    const std::vector<Bodenschicht> layers = c->layers;
+    const int layer_count = c->layer_count;
+    Ergebnisgruppe* const current_group = Cur_Ergebnisgruppe;
+    LoadModel* const current_model = Cur_LoadModel;
+    LoadModel m{};
+    Cur_Ergebnisgruppe = &rows;
+    Cur_LoadModel = &m;
+    struct Restore {
+      LoadModel* m;
+      Ergebnisgruppe* group;
+      LoadModel* model;
+      ~Restore() {
+        Free_Load_Model(m);
+        Cur_Ergebnisgruppe = group;
+        Cur_LoadModel = model;
+      }
+    } restore{&m, current_group, current_model};
+    auto fails = [&](double u) { return !(u <= limit); };
+
+    const double u0 = resistance_at(z0, &rows, &m, r);
+    a->foot_level = z0;
+    a->driving_depth_addition = allowance0;
+    if (!fails(u0) || std::isnan(u0)) return;
+    result->unlengthened = z0;
+    result->failed_u = u0;
+    // A collective without resistance in front of the wall (the check's 1e100) gains none
+    // from a longer wall: the depth stays, the chapter says why.
+    if (u0 >= kNoResistance) return;
+    result->deepest = deepest();
+    // The search runs on whole centimetres, so that the depth printed is the depth checked:
+    // the first one below z0 at which the check holds. A secant on the utilisation (the
+    // resistance grows about with the square of the embedment, which gives the first
+    // trial), bracketed: below the bracket in steps that at most double, inside it every
+    // other step halving it.
+    const double za = a->excavation_level;
+    auto next_cm = [](double z) { return std::ceil(z * 100.0 + 1e-6) / 100.0; };  // after z
+    auto up_cm = [](double z) { return std::ceil(z * 100.0 - 1e-6) / 100.0; };   // z or after
+    auto on_cm = [](double z) { return std::round(z * 100.0) / 100.0; };
+    double lo = z0, u_lo = u0, hi = 0.0, u_hi = 0.0;
+    double before = z0, u_before = u0;  // the failing trial before lo
+    double reach = std::max(0.05 * (z0 - za), 0.05);
+    bool bracketed = false;
+    for (int k = 0; k < kResistanceTrials; ++k) {
+      double z;
+      if (bracketed) {
+        if (next_cm(lo) > hi - 0.005) break;  // hi is the centimetre after lo
+        z = k % 2 == 0 && std::isfinite(u_lo) ? lo + (hi - lo) * (u_lo - limit) / (u_lo - u_hi)
+                                              : 0.5 * (lo + hi);
+        z = std::clamp(on_cm(z), next_cm(lo), on_cm(hi - 0.01));
+      } else {
+        if (!(lo < deepest())) break;
+        if (lo == z0) {
+          z = za + (z0 - za) * std::sqrt(u0 / limit);
+        } else {
+          // The secant through the last two failing trials, a little beyond the limit.
+          z = lo + (lo - before) * (u_lo - limit) / (u_before - u_lo);
+          if (!std::isfinite(z)) z = lo + reach;
+          reach *= 2.0;
+        }
+        z = std::clamp(up_cm(z), next_cm(lo), on_cm(lo + reach));
+        z = std::min(z, deepest());
+      }
+      const double u = resistance_at(z, &rows, &m, r);
+      if (fails(u)) {
+        before = lo;
+        u_before = u_lo;
+        lo = z;
+        u_lo = u;
+      } else {
+        hi = z;
+        u_hi = u;
+        bracketed = true;
+      }
+    }
+    // The trials may have lengthened the last layer beyond the foot; the checks lengthen it
+    // to the foot themselves.
+    c->layers = layers;
+    c->layer_count = layer_count;
+    if (!bracketed) {
+      // No depth down to the bound holds the check: the depth stays, the check says so.
+      a->foot_level = z0;
+      a->driving_depth_addition = allowance0;
+      return;
+    }
+    a->foot_level = hi;
+    final_allowance(hi);
+    result->lengthened = hi - z0;
+    result->held_u = u_hi;
+  }
+
+  // The foot forces C of the Blum system at the foot depth as it stands, which the
+  // vertical-force check takes: after the foot went down for the earth-resistance check,
+  // those of the depth the search found would belong to another wall.
+  void blum_forces_at_foot() {
+    const double l = a->foot_level;
+    evaluate(l, 0, no_solution());
+    for (int n = 0; n < rows(); ++n) {
+      if (!has_passive(n)) continue;
+      result->blum_force[static_cast<std::size_t>(n)] = -support(n, 3, l);
+      result->blum_support[static_cast<std::size_t>(n)] = support(n, 4, l);
+    }
+  }
+
+  // What one trial depth gives a row of the Blum search.
+  struct BlumTrial {
+    bool passive = false;
+    double moment = 0.0, force = 0.0, support = 0.0, rotation = 0.0, passive_foot = 0.0;
+  };
+
+  // The search of one row: its trial depth, step, last moment and last depth.
+  struct BlumRow {
+    double z = 0.0, s = 2.0, big_r = 9.9e20, zp = -9.9e100;
+    int j = 0;
+    bool searching = true;
+    bool passive = false;  // some trial had a passive side: `last` holds the latest
+    BlumTrial last;
+  };
+
+  // Solves the rows `which` (indexes into the whole group) at the trial depth z and keeps
+  // what each gives under (z, row). The rows are independent (linear beam, no passive
+  // adjustment in this mode): a part of the group gives each row the same numbers as the
+  // whole group, at a fraction of the cost.
+  void blum_trials(double z, int step, const std::vector<int>& which,
+                   std::map<std::pair<double, int>, BlumTrial>* trials) {
+    Ergebnisgruppe part{group->name, group->kind, static_cast<int32_t>(which.size()), {}};
+    Ergebnisgruppe* whole = group;
+    const bool by_part = state.blum_by_row && which.size() < whole->rows.size();
+    if (by_part) {
+      part.rows.reserve(which.size());
+      for (const int n : which) part.rows.push_back(whole->rows[static_cast<std::size_t>(n)]);
+      group = &part;
+    }
+    evaluate(z, step, no_solution());
+    for (std::size_t i = 0; i < which.size(); ++i) {
+      const int k = by_part ? static_cast<int>(i) : which[i];
+      BlumTrial t;
+      Get_Foot_Moment(k, &t.moment);
+      if (has_passive(k)) {
+        const double l = a->foot_level;
+        t.passive = true;
+        t.force = -support(k, 3, l);
+        t.support = support(k, 4, l);
+        t.rotation = -support(k, 2, l);
+        t.passive_foot = args.b * bottom_passive(k);
+      }
+      (*trials)[{z, which[i]}] = t;
+    }
+    group = whole;
+  }
+
+  // Blum: per row the depth at which the fixed foot takes no moment. Every row walks its
+  // own steps, all rows one step at a time: the rows that stand at the same trial depth
+  // are solved together, and a depth a row has been at before is not solved again. The
+  // steps (and so the depths) are those of one row after the other.
+  void blum() {
+    const double za = a->excavation_level;
+    const int count = rows();
+    // Without a collective (a generation cut at its limit) no row gives a depth; the foot
+    // would otherwise be put 0.01 m below the wall head.
+    if (count == 0) fail(stage, no_solution());
+    result->blum_force.assign(static_cast<std::size_t>(count), 0.0);
+    result->blum_support.assign(static_cast<std::size_t>(count), 0.0);
+    std::vector<BlumRow> search(static_cast<std::size_t>(count));
+    for (BlumRow& row : search) row.z = za + 0.1;
+    std::map<std::pair<double, int>, BlumTrial> trials;
+    const int y_first = state.bar.y - 20;
+    int total = 0;
+    for (int searching = count; searching > 0;) {
+      step_bar_at(y_first, searching * (600 - 60) / count, 0);
+      // The depths still to be solved, each with its rows, in the order of the rows.
+      std::vector<std::pair<double, std::vector<int>>> depths;
+      int step = 0;
+      for (int n = count - 1; n >= 0; --n) {
+        const BlumRow& row = search[static_cast<std::size_t>(n)];
+        if (!row.searching) continue;
+        step = row.j + 1;
+        if (trials.count({row.z, n}) != 0) continue;
+        auto at = std::find_if(depths.begin(), depths.end(),
+                               [&](const auto& d) { return d.first == row.z; });
+        if (at == depths.end()) at = depths.insert(depths.end(), {row.z, {}});
+        at->second.push_back(n);
+      }
+      // No more rows at once than a beam analysis takes.
+      const std::size_t most = static_cast<std::size_t>(std::max(Wall_Beam_Row_Limit(), 1));
+      for (const auto& [z, which] : depths)
+        for (std::size_t first = 0; first < which.size(); first += most) {
+          const std::size_t last = std::min(which.size(), first + most);
+          const auto from = which.begin() + static_cast<std::ptrdiff_t>(first);
+          const auto to = which.begin() + static_cast<std::ptrdiff_t>(last);
+          blum_trials(z, step, {from, to}, &trials);
+        }
+      for (int n = count - 1; n >= 0; --n) {
+        BlumRow& row = search[static_cast<std::size_t>(n)];
+        if (!row.searching) continue;
+        const BlumTrial& t = trials.at({row.z, n});
+        double r = row.big_r;
+        if (t.passive) {
+          row.passive = true;
+          row.last = t;
+          r = t.moment;
+        }
+        const double z = row.z;
+        double next;
+        if (row.j == 0 || r < 0.0) {
+          next = z + row.s;
+        } else if (row.big_r < 0.0) {
+          row.s *= 0.25;
+          next = z - 3.0 * row.s;
+        } else if (r < row.big_r && z > row.zp) {
+          row.s *= 0.5;
+          next = z + row.s;
+        } else {
+          next = z - row.s;
+        }
+        next = below_excavation(z, next, -0.8, no_solution());
+        within_bound(next);
+        row.zp = z;
+        row.z = next;
+        row.big_r = r;
+        ++row.j;
+        const double big_r = row.big_r;
+        if ((std::fabs(big_r) > 1.0 && row.j != state.bounds.blum_steps) ||
+            (std::fabs(big_r) <= 1.0 && row.j <= 17))
+          continue;
+        row.searching = false;
+        --searching;
+        total += row.j;
+        // A row that ends at the cap, or on a moment that is no number, has no depth; taking
+        // its last trial would hide that.
+        if (!(std::fabs(big_r) <= 1.0)) fail(stage, no_solution());
+      }
+      Step_Progress_Bar(15 * step, 0);
+    }
+    double zmax = 0.0;
+    for (int n = count - 1; n >= 0; --n) {
+      const BlumRow& row = search[static_cast<std::size_t>(n)];
+      zmax = std::max(zmax, row.z);
+      if (!row.passive) continue;
+      // The values of the row searched last stand, as they did row after row.
+      result->blum_force[static_cast<std::size_t>(n)] = row.last.force;
+      result->blum_support[static_cast<std::size_t>(n)] = row.last.support;
+      result->foot_force = row.last.force;
+      result->rotation = row.last.rotation;
+      result->passive_foot = row.last.passive_foot;
+    }
+    const double t = zmax + 0.01;
+    settle_foot(t + a->embedment_increase);
+    allowance(t, 0.1 * (t - za));
+    if (count > 0) evaluate(a->foot_level, 0, no_solution());
+    result->steps = total;
+    steps_log("%3d Iterationsschritte", total);
+  }
+};
+
+}  // namespace
+
+void Calc_Fusslagerung(int stage, Ergebnisgruppe* group, LoadModel* model) {
+  ComponentData* c = component();
+  if (c == nullptr || group == nullptr || model == nullptr) return;
+  Aushubzustand& a = c->stages[static_cast<std::size_t>(stage)];
+  if (c->layer_count <= 0) {
+    Init_Message();
+    Fill_Message("Berechnung nicht möglich:"_cp);
+    Fill_Message("Es ist keine Bodenschicht definiert.");
+    Draw_Message();
+    throw Calc_Restart{0};
+  }
+  // A wall without section values would bend without stiffness and give any foot at all.
+  if (!Wall_Section_Given(c->wall)) {
+    Init_Message();
+    Fill_Message("Berechnung nicht möglich:"_cp);
+    Fill_Message("Die Wand hat keine Querschnittswerte (A, I).");
+    Fill_Message("Bitte die Wandparameter prüfen."_cp);
+    Draw_Message();
+    throw Calc_Restart{0};
+  }
+  AushubErgebnis& result = state.results[static_cast<std::size_t>(stage)];
+  result.lengthened = result.unlengthened = result.failed_u = result.held_u = result.deepest = 0.0;
+  result.allowance_unsettled = false;
+  result.allowance_moved = 0.0;
+  Iteration it{stage, &a, group, model, foot_args(*c), &result};
+  // The iterations read the load-case results of every trial depth, of the wall's table the
+  // foot values alone (foot forces and moments): the trials leave out the envelopes and
+  // make the wall's table for the foot point. They end without completing the last run:
+  // the foot check reads no more than the trials did before it frees their blocks.
+  struct TrialRuns {
+    TrialRuns() {
+      Set_Beam_Trial_Runs(1);
+      Set_Beam_Foot_Table(1);
+    }
+    ~TrialRuns() {
+      Set_Beam_Foot_Table(0);
+      Set_Beam_Trial_Runs(0);
+    }
+  } trials;
+  // An allowance that follows from the solution's forces is carried into another pass
+  // while the seepage gradients it changes move it by more than the iterations' tolerance.
+  const bool follows = Seepage_Follows_Foot(*c, a) && a.driving_depth_mode != 0;
+  for (int pass = 0; pass < state.bounds.allowance_passes; ++pass) {
+    switch (a.foot_support) {
+      case 0: it.blum(); break;
+      case 1: it.fixed_on_rock(); break;
+      case 2: it.free_support(); break;
+      default: break;  // the given foot depth stays
+    }
+    if (!follows || a.foot_support == 1 ||
+        std::fabs(a.driving_depth_addition - it.carried) <= 0.005)
+      break;
+    // The last pass found its depth with the allowance of the pass before, which its own
+    // solution moved by more than the tolerance: the chapter says so.
+    if (pass + 1 == state.bounds.allowance_passes) {
+      result.allowance_unsettled = true;
+      result.allowance_moved = a.driving_depth_addition - it.carried;
+    }
+    it.carried = a.driving_depth_addition;
+  }
+  if (a.foot_support == 0 || a.foot_support == 2) it.lengthen_for_resistance();
+  if (a.foot_support == 0 && result.lengthened > 0.0) it.blum_forces_at_foot();
+}
+
+void Set_Blum_Row_Evaluation(int on) { state.blum_by_row = on != 0; }
+
+void Set_Iteration_Bounds(int blum_steps, int free_steps, int fixity_steps, int allowance_passes) {
+  const IterationBounds program;
+  state.bounds.blum_steps = blum_steps > 0 ? blum_steps : program.blum_steps;
+  state.bounds.free_steps = free_steps > 0 ? free_steps : program.free_steps;
+  state.bounds.fixity_steps = fixity_steps > 0 ? fixity_steps : program.fixity_steps;
+  state.bounds.allowance_passes = allowance_passes > 0 ? allowance_passes : program.allowance_passes;
+}

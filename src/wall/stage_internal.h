@@ -1,0 +1,92 @@
+// What the files of the stage calculation share (not for callers outside them): the run's
+// state record, the stage lists' open and checked close, the log window's rows and bars,
+// the summary entries, and the model arguments of the foot-support iterations that the
+// check dispatch also takes.
+//
+// The files: stage_calc.cpp runs a stage (and resets the state below), embedment.cpp the
+// embedment iterations of the foot-support check, check_dispatch.cpp the check dispatch,
+// stage_summary.cpp the summary rows and lists, stage_lists.cpp the stage lists and the
+// common chapters of a check, stage_log.cpp the log window "Protokoll" with its progress
+// bars. Each writes only the members of `state` (wall_state.stage) that wall_state.h names
+// for its file.
+#pragma once
+
+#include <cstdio>
+#include <string>
+
+#include "component/component.h"
+#include "wall/calc_state.h"
+#include "wall/check_defs.h"
+#include "wall/check_runs.h"
+#include "wall/stage_calc.h"
+#include "wall/wall_state.h"
+
+namespace stage_detail {
+
+inline constexpr int kNameSize = kSummaryNameSize;
+inline constexpr double kNe = kNichtErmittelt;
+
+using State = StageCalcState;
+inline constexpr State& state = wall_state.stage;
+
+inline ComponentData* component() { return Wall_Component(); }
+
+// The context Calc_Aushub hands the framework's callback Calc_Aushub_Nachweis.
+struct Context {
+  int stage;
+  int first;
+};
+
+// --- Stage lists (stage_lists.cpp) -----------------------------------------------------------
+
+std::FILE* open_file(const std::string& path, const char* mode);
+// The print-list writer's checked close (0 after its box) of a file from open_file.
+int close_file(std::FILE* file, const std::string& path);
+// The list the writer writes into from now on.
+void take_list(std::FILE* file, const std::string& path);
+// Closes the writer's list with the print-list writer's checked close: false after its box
+// when the list could not be written whole (a full disk).
+bool close_list();
+// A list of the stage that could not be written whole abandons the calculation: its results
+// would stand without their list. The box of the close has said why.
+void close_list_or_abandon();
+// The list of an abandoned stage is removed with the run's lists: closed without a check.
+void drop_list();
+void cannot_create(const std::string& path);
+// A list of the stage that cannot be created abandons the calculation after its box.
+[[noreturn]] void abandon_uncreated(const std::string& path);
+// Closes the bookmark levels that the stage's headings opened, at the end of its list.
+void close_stage_bookmarks(int stage);
+
+// --- Log window (stage_log.cpp) --------------------------------------------------------------
+
+void log_row(const char* text);
+void open_log();
+void close_log();
+void update_log();
+// The bar at row y (the first bar lies 20 pixels above the current one).
+void step_bar_at(int y, int position, int colours);
+
+// --- Summary (stage_summary.cpp) -------------------------------------------------------------
+
+SummaryRows* summary_of(int stage);
+void size_summary(SummaryRows* rows, int n);
+void set_entry(int stage, int position, const char* name, double value);
+
+// --- Model arguments of the foot support (embedment.cpp) -------------------------------------
+
+struct FootArgs {
+  double b = -1.0;
+  double c = 1.0;
+  int cut = 0;
+};
+
+Ergebnisgruppe* group_by_standard(int s, ErgebnisgruppeId g0, ErgebnisgruppeId g1,
+                                  ErgebnisgruppeId g2);
+// The model arguments of the earth-resistance check: its passive divisor (DIN 1054:1976)
+// and the EB 14 adaptation factor of a soldier-pile or bored-pile wall.
+FootArgs resistance_args(const ComponentData& c);
+// The earth-resistance check's utilisation of a collective without resistance.
+inline constexpr double kNoResistance = 1e99;
+
+}  // namespace stage_detail
