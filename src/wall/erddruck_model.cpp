@@ -146,14 +146,15 @@ class Vorlaeufe {
     // The compaction floor of the side follows the row's permanent factor.
     const double e_min = model->active_sides[r].e_min_vorgabe;
     for (const Lauf& l : laeufe_)
-      if (l.gleich(active_factor, e_min, loads, vorher)) return l.zurueck(row, model);
+      if (l.matches(active_factor, e_min, loads, vorher)) return l.restore(row, model);
     const Zugaben z = load_pass(row, stage, model, loads, water);
     Lauf l{active_factor, e_min, loads, vorher, ErddruckZustand::Jetzt(), z, {}, {}};
-    if (l.aktiv.nimm(model->active_sides[r], model->active_counts[r], model->active_results[r],
-                     z.active > 0, model->active_table_rows, model->active_table) &&
-        l.passiv.nimm(model->passive_sides[r], model->passive_counts[r],
-                      model->passive_results[r], z.passive > 0, model->passive_table_rows,
-                      model->passive_table))
+    if (l.aktiv.take_from(model->active_sides[r], model->active_counts[r],
+                          model->active_results[r], z.active > 0,
+                          model->active_table_rows, model->active_table) &&
+        l.passiv.take_from(model->passive_sides[r], model->passive_counts[r],
+                           model->passive_results[r], z.passive > 0,
+                           model->passive_table_rows, model->passive_table))
       laeufe_.push_back(std::move(l));
     return z;
   }
@@ -165,7 +166,7 @@ class Vorlaeufe {
     return n > 0 ? Zeilen(rows, rows + n) : Zeilen{};
   }
   // A copy of the rows in a new block (null for none).
-  static void lege(const Zeilen& rows, int* n, ErddruckSchichtErgebnis** block) {
+  static void place_copy(const Zeilen& rows, int* n, ErddruckSchichtErgebnis** block) {
     Free_Erddruck_Schichtergebnisse(*n, block);
     if (!rows.empty()) {
       *block = static_cast<ErddruckSchichtErgebnis*>(
@@ -184,7 +185,7 @@ class Vorlaeufe {
     Zeilen minimum;
 
     // False when the side holds what a copy cannot give (an array without records).
-    bool nimm(const ErddruckSeite& side, int n, const ErddruckSchichtErgebnis* results,
+    bool take_from(const ErddruckSeite& side, int n, const ErddruckSchichtErgebnis* results,
               bool rows_made, int n_min, const ErddruckSchichtErgebnis* min) {
       if ((n > 0) != (results != nullptr) || (rows_made && (n_min > 0) != (min != nullptr)))
         return false;
@@ -194,7 +195,7 @@ class Vorlaeufe {
       if (rows_made) minimum = kopie(n_min, min);
       return true;
     }
-    void zurueck(ErddruckSeite& side, int* n, ErddruckSchichtErgebnis** results, int* n_min,
+    void restore(ErddruckSeite& side, int* n, ErddruckSchichtErgebnis** results, int* n_min,
                  ErddruckSchichtErgebnis** min) const {
       if (!lasten.empty()) {
         side.lasten = static_cast<ErddruckLastelement*>(
@@ -202,8 +203,8 @@ class Vorlaeufe {
         std::copy(lasten.begin(), lasten.end(), side.lasten);
       }
       side.n_lasten = static_cast<int>(lasten.size());
-      lege(ergebnisse, n, results);
-      if (gerechnet) lege(minimum, n_min, min);
+      place_copy(ergebnisse, n, results);
+      if (gerechnet) place_copy(minimum, n_min, min);
     }
   };
 
@@ -215,7 +216,7 @@ class Vorlaeufe {
     Zugaben z;
     Seite aktiv, passiv;
 
-    bool gleich(double f, double e, const std::vector<Teilnehmer>& l,
+    bool matches(double f, double e, const std::vector<Teilnehmer>& l,
                 const ErddruckZustand& v) const {
       const auto bits = [](double x) { return std::bit_cast<std::uint64_t>(x); };
       if (bits(f) != bits(active_factor) || bits(e) != bits(e_min) || l.size() != loads.size() ||
@@ -225,11 +226,11 @@ class Vorlaeufe {
         if (l[k].j != loads[k].j || bits(l[k].factor) != bits(loads[k].factor)) return false;
       return true;
     }
-    Zugaben zurueck(int row, LoadModel* model) const {
+    Zugaben restore(int row, LoadModel* model) const {
       const auto r = static_cast<std::size_t>(row);
-      aktiv.zurueck(model->active_sides[r], &model->active_counts[r], &model->active_results[r],
+      aktiv.restore(model->active_sides[r], &model->active_counts[r], &model->active_results[r],
                     &model->active_table_rows, &model->active_table);
-      passiv.zurueck(model->passive_sides[r], &model->passive_counts[r],
+      passiv.restore(model->passive_sides[r], &model->passive_counts[r],
                      &model->passive_results[r], &model->passive_table_rows,
                      &model->passive_table);
       namen(row, model, z);

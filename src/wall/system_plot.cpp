@@ -32,6 +32,7 @@
 #include "resultout/output_selection.h"
 #include "wall/check_defs.h"
 #include "wall/earth_model.h"
+#include "wall/foot_outline.h"
 #include "wall/geometry.h"
 
 namespace {
@@ -213,11 +214,7 @@ void build_geometry(Plot& p, int stage) {
   p.foot = w.wall_kind == 1 && std::fabs(w.girder_foot_width - w.girder_width) >= kTolerance;
   if (p.foot) {
     p.v = (w.girder_foot_width * 0.1 - width) / 2.0;
-    const double l = p.left(), r = p.right();
-    const double xs[8] = {l - p.v, l - p.v, l, l, r, r, r + p.v, r + p.v};
-    const double ys[8] = {0.0, p.ye, p.ye, p.H, p.H, p.ye, p.ye, 0.0};
-    std::copy(xs, xs + 8, p.fx);
-    std::copy(ys, ys + 8, p.fy);
+    Build_Wand_Fussumriss(p.fx, p.fy, p.wx, p.wy, w.girder_foot_width * 0.1, p.ye);
   }
 
   p.tx.assign(static_cast<std::size_t>(2 * p.berms + 6), 0.0);
