@@ -26,6 +26,7 @@
 #include "wall/erddruck_model.h"
 #include "wall/framework.h"
 #include "wall/load_model.h"
+#include "wall/wall_state.h"
 
 namespace {
 
@@ -36,12 +37,6 @@ constexpr int kCheckMask = 9;
 constexpr int kLineLoadKind = 1;
 constexpr double kFactorZero = 1e-5;
 constexpr double kSettled = 0.01;
-// The rows of the adjustment settle in about 25 passes; a row that has not settled after
-// this many adjustments of its own is given up and reported as unsettled. The bound is a
-// row's own: a total over the rows would stop the rows of a large group after a pass or
-// two, in an order that depends on nothing physical.
-constexpr int kMaxRowAdjustments = 200;
-int row_adjustment_bound = kMaxRowAdjustments;
 constexpr int kSheetPile = 0;
 constexpr int kSoldierPile = 1;
 // Bond components: 1 axial, 3 transverse, 5 rotation.
@@ -52,22 +47,9 @@ constexpr int kRotation = 5;
 constexpr double kConcreteE = 3.1e7;
 constexpr double kConcreteShearRatio = 2.4;
 
-struct BeamState {
-  int stage = -1;
-  int mode = 0;
-  Ergebnisgruppe* group = nullptr;
-  LoadModel* model = nullptr;
-  TruvSection section{};
-  bool section_made = false;
-  Einwirkungsgruppe* temp = nullptr;
-  Einwirkungsgruppe* saved = nullptr;  // the user's set while the temporary one is current
-  bool actions_switched = false;
-  std::array<double, Max_Stages> foot_spring_depth{};
-  bool cut = false;  // the last calculation's rows exceeded the beam analysis's load cases
-  std::vector<UnsettledRow> unsettled;  // of the last passive adjustment
-  bool elements_cut = false;  // the last calculation's wall needed more elements than it takes
-};
-BeamState beam;
+// The beam model's state is the wall state record's (wall_state.h).
+constexpr BeamModelState& beam = wall_state.beam_model;
+constexpr int& row_adjustment_bound = wall_state.beam_model.row_adjustment_bound;
 
 Aushubzustand* stage_record() {
   ComponentData* c = Wall_Component();
@@ -703,7 +685,7 @@ int Process_Support_Result_File(int) {
 void Reset_Wall_Beam_State() {
   Release_Wall_Beam();
   Free_Einwirkungsgruppe(beam.temp);
-  beam = BeamState{};
+  beam = BeamModelState{};
   row_adjustment_bound = kMaxRowAdjustments;
   Reset_Wall_Results();
 }

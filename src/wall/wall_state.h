@@ -10,9 +10,9 @@
 // calls each module's reset, which frees what the member holds before it clears it.
 //
 // Not in the record: the tables the plot and table views take by address (xy_plots.cpp,
-// result_views.cpp), the beam model's state (beam_model.cpp, beam_results.cpp) and the list buffers
+// result_views.cpp), the beam results' working tables (beam_results.cpp) and the list buffers
 // of the stage lists, which live for the whole process (stage_lists.cpp); each stays with its
-// module (the beam model with its own reset, called from Reset_Wall_State).
+// module (the beam results with their own reset, called from Reset_Wall_State).
 #pragma once
 
 #include <array>
@@ -37,6 +37,7 @@
 #include "resultout/table_props.h"
 #include "resultout/view_list.h"
 #include "wall/anchor_compression.h"
+#include "wall/beam_model.h"
 #include "wall/calc_state.h"
 #include "wall/check_runs.h"
 #include "wall/earth_model.h"
@@ -346,6 +347,30 @@ struct DialogState {
 
 // --- The record ------------------------------------------------------------------------------
 
+// beam_model.cpp: the wall's beam calculation (Calc_Wall_Beam and the hooks it registers).
+// The rows of the adjustment settle in about 25 passes; a row that has not settled after
+// this many adjustments of its own is given up and reported as unsettled. The bound is a
+// row's own: a total over the rows would stop the rows of a large group after a pass or
+// two, in an order that depends on nothing physical.
+inline constexpr int kMaxRowAdjustments = 200;
+
+struct BeamModelState {
+  int stage = -1;
+  int mode = 0;
+  Ergebnisgruppe* group = nullptr;
+  LoadModel* model = nullptr;
+  TruvSection section{};
+  bool section_made = false;
+  Einwirkungsgruppe* temp = nullptr;
+  Einwirkungsgruppe* saved = nullptr;  // the user's set while the temporary one is current
+  bool actions_switched = false;
+  std::array<double, Max_Stages> foot_spring_depth{};
+  bool cut = false;  // the last calculation's rows exceeded the beam analysis's load cases
+  std::vector<UnsettledRow> unsettled;  // of the last passive adjustment
+  bool elements_cut = false;  // the last calculation's wall needed more elements than it takes
+  int row_adjustment_bound = kMaxRowAdjustments;  // Set_Passive_Adjustment_Bound (tests)
+};
+
 struct WallState {
   CalcStateRecord calc;            // calc_state.cpp
   StageCalcState stage;            // stage_calc.cpp, embedment.cpp, check_dispatch.cpp,
@@ -377,6 +402,7 @@ struct WallState {
   // profile_library.cpp: the tables of the two profile libraries as last read.
   std::vector<SpundwandProfil> sheet_pile_profiles;
   std::vector<Walzprofil> rolled_profiles;
+  BeamModelState beam_model;      // beam_model.cpp
   DialogState dialogs;             // the dialogs' files, as DialogState names them
 };
 
