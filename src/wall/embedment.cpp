@@ -318,7 +318,7 @@ struct Iteration {
     allowance(a->foot_level, (a->foot_level - za) * p * 0.001);
     result->steps = counter;
     if (p < 0.01) {
-      steps_log("%3d Iteratiosschritte", counter);
+      steps_log("%3d Iterationsschritte", counter);
       return;
     }
     fixity(solution, z);
@@ -382,7 +382,7 @@ struct Iteration {
     allowance(solution, (solution - za) * p * 0.001);
     evaluate(solution, 0, no_solution_2());
     result->steps = counter;
-    steps_log("%3d Iteratiosschritte", counter);
+    steps_log("%3d Iterationsschritte", counter);
   }
 
   // The allowance of the foot depth z as the iteration that found the depth gives it.
