@@ -24,10 +24,11 @@
 #include "loads/load_model.h"
 #include "wall/beam_model.h"
 #include "wall/load_model.h"
+#include "wall/wall_state.h"
 
 namespace {
 
-constexpr int kMaxComponents = 2 * kWallComponents;
+constexpr int kMaxComponents = kBeamResultComponents;
 
 struct Component {
   int code;
@@ -57,42 +58,12 @@ constexpr std::array<Component, kSupportComponents> kSupportTable = {
 constexpr int kVertical = 15;
 constexpr int kHorizontal = 16;
 
-struct Table {
-  const double* values = nullptr;
-  int points = 0;
-  int per_point = 0;  // doubles of one point in one case
-  int count = 0;      // components
-  std::array<int, kMaxComponents> pos{};
-  std::array<double, kMaxComponents> factor{};
-};
+// The working tables are the wall state record's (wall_state.h).
+using Table = BeamResultTable;
+using OrdinateCursor = BeamOrdinateCursor;
+constexpr BeamResultsState& res = wall_state.beam_results;
 
 using Ordinate = double ErddruckSchichtErgebnis::*;
-
-// Where the search of a row's ordinate rows may start: its leading rows that lie wholly
-// above a depth (bottom above it, top not below the bottom) lie wholly above every deeper
-// one too, and no depth there takes a value from them. A table's points come down the wall
-// row by row, so each search starts where the one before found the rows to end above it.
-struct OrdinateCursor {
-  const ErddruckSchichtErgebnis* rows = nullptr;
-  int n = 0;
-  double z = 0.0;
-  int above = 0;  // rows [0, above) lie wholly above z
-};
-
-struct Results {
-  Table wall, wall_extr, support, support_extr;
-  LastkollektivGruppe* selected = nullptr;
-  std::array<double, kMaxComponents> wall_out{};
-  std::array<double, 2 * kSupportComponents> support_out{};
-  const LoadModel* model = nullptr;
-  // The ordinate searches of the wall table being filled; its set-up starts them anew.
-  OrdinateCursor vertical_cursor, active_cursor;
-  // The depth and the side (point_side) of each point of the wall table, the same in every
-  // row: found for the first row copied whole, forgotten by the set-up.
-  std::vector<double> point_x;
-  std::vector<int> point_sides;
-};
-Results res;
 
 bool derived(int p) { return p >= 0 && (p & kDerivedEntry); }
 
@@ -549,4 +520,4 @@ void Set_Wall_Result_Model(const LoadModel* model) {
   res.vertical_cursor = res.active_cursor = OrdinateCursor{};
 }
 
-void Reset_Wall_Results() { res = Results{}; }
+void Reset_Wall_Results() { res = BeamResultsState{}; }

@@ -10,9 +10,8 @@
 // calls each module's reset, which frees what the member holds before it clears it.
 //
 // Not in the record: the tables the plot and table views take by address (xy_plots.cpp,
-// result_views.cpp), the beam results' working tables (beam_results.cpp) and the list buffers
-// of the stage lists, which live for the whole process (stage_lists.cpp); each stays with its
-// module (the beam results with their own reset, called from Reset_Wall_State).
+// result_views.cpp; fixed tables that the plotting interfaces take as non-constant) and the
+// list buffers of the stage lists, which live for the whole process (stage_lists.cpp).
 #pragma once
 
 #include <array>
@@ -371,6 +370,45 @@ struct BeamModelState {
   int row_adjustment_bound = kMaxRowAdjustments;  // Set_Passive_Adjustment_Bound (tests)
 };
 
+// beam_results.cpp: the result tables of the beam run being read, as the beam analysis
+// left them, and the searches of the wall table being filled (Wall_Beam_Results and its
+// set-up); rebuilt by each run's set-up.
+inline constexpr int kBeamResultComponents = 2 * kWallComponents;
+
+struct BeamResultTable {
+  const double* values = nullptr;
+  int points = 0;
+  int per_point = 0;  // doubles of one point in one case
+  int count = 0;      // components
+  std::array<int, kBeamResultComponents> pos{};
+  std::array<double, kBeamResultComponents> factor{};
+};
+
+// Where the search of a row's ordinate rows may start: its leading rows that lie wholly
+// above a depth (bottom above it, top not below the bottom) lie wholly above every deeper
+// one too, and no depth there takes a value from them. A table's points come down the wall
+// row by row, so each search starts where the one before found the rows to end above it.
+struct BeamOrdinateCursor {
+  const ErddruckSchichtErgebnis* rows = nullptr;
+  int n = 0;
+  double z = 0.0;
+  int above = 0;  // rows [0, above) lie wholly above z
+};
+
+struct BeamResultsState {
+  BeamResultTable wall, wall_extr, support, support_extr;
+  LastkollektivGruppe* selected = nullptr;
+  std::array<double, kBeamResultComponents> wall_out{};
+  std::array<double, 2 * kSupportComponents> support_out{};
+  const LoadModel* model = nullptr;
+  // The ordinate searches of the wall table being filled; its set-up starts them anew.
+  BeamOrdinateCursor vertical_cursor, active_cursor;
+  // The depth and the side (point_side) of each point of the wall table, the same in every
+  // row: found for the first row copied whole, forgotten by the set-up.
+  std::vector<double> point_x;
+  std::vector<int> point_sides;
+};
+
 struct WallState {
   CalcStateRecord calc;            // calc_state.cpp
   StageCalcState stage;            // stage_calc.cpp, embedment.cpp, check_dispatch.cpp,
@@ -403,6 +441,7 @@ struct WallState {
   std::vector<SpundwandProfil> sheet_pile_profiles;
   std::vector<Walzprofil> rolled_profiles;
   BeamModelState beam_model;      // beam_model.cpp
+  BeamResultsState beam_results;  // beam_results.cpp
   DialogState dialogs;             // the dialogs' files, as DialogState names them
 };
 
