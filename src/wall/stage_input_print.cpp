@@ -359,7 +359,7 @@ void Print_Fusspunkt_Angaben(std::FILE* file, const Aushubzustand& s) {
   const double t1 = s.foot_level - s.excavation_level;
   Oli_Text(file,
            " Theoretischer Fußpunkt bei: z\xCE\\0\xCEr = %.2lf m, theoretische Einbindetiefe "
-           "t\xCE\\1\xCEr = %.2lf\n"_cp,
+           "t\xCE\\1\xCEr = %.2lf m\n"_cp,
            s.foot_level, t1);
   ramming_paragraph(file, s, t1);
 }
