@@ -8,6 +8,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdint>
 #include <cstdio>
 #include <cstring>
 #include <ctime>
@@ -31,6 +32,48 @@ void trim(char* buffer) {
   if (std::strcmp(buffer, "-0") == 0) std::strcpy(buffer, "0");
 }
 
+// |d| rounded to `decimals` decimals, half to even, from its exact binary value (as printf
+// rounds), written with trailing zeros (and point) cut; false where the fast way does not
+// reach (printf writes those).
+bool put_fixed(std::string* out, double d, int decimals) {
+  static const std::uint64_t kPow10[] = {1, 10, 100, 1000, 10000, 100000, 1000000};
+  if (!std::isfinite(d) || std::fabs(d) >= 1e12) return false;
+  int exp = 0;
+  const double frac = std::frexp(std::fabs(d), &exp);
+  const std::uint64_t m = static_cast<std::uint64_t>(std::ldexp(frac, 53));
+  exp -= 53;
+  const unsigned __int128 p = static_cast<unsigned __int128>(m) * kPow10[decimals];
+  unsigned __int128 q = 0;
+  if (m == 0) {
+    q = 0;
+  } else if (exp >= 0) {
+    q = p << exp;
+  } else {
+    const int shift = -exp;
+    if (shift >= 127) return false;
+    q = p >> shift;
+    const unsigned __int128 r = p - (q << shift), half = static_cast<unsigned __int128>(1) << (shift - 1);
+    if (r > half || (r == half && (q & 1))) ++q;
+  }
+  const std::uint64_t value = static_cast<std::uint64_t>(q);
+  std::uint64_t whole = value / kPow10[decimals], part = value % kPow10[decimals];
+  char buffer[48];
+  char* end = buffer + sizeof buffer;
+  char* b = end;
+  int digits = decimals;
+  // The decimals without trailing zeros.
+  while (digits > 0 && part % 10 == 0) part /= 10, --digits;
+  if (digits > 0) {
+    for (int k = 0; k < digits; ++k) *--b = static_cast<char>('0' + part % 10), part /= 10;
+    *--b = '.';
+  }
+  do *--b = static_cast<char>('0' + whole % 10), whole /= 10;
+  while (whole);
+  if (d < 0 && value != 0) *--b = '-';
+  out->append(b, static_cast<std::size_t>(end - b));
+  return true;
+}
+
 // A number with six decimals, or with six significant decimals below 0.1.
 void put_number(std::string* out, double d) {
   char buffer[64];
@@ -46,6 +89,7 @@ void put_number(std::string* out, double d) {
     const int digits = zeros + 6;
     if (digits < 18) std::snprintf(buffer, sizeof buffer, "%.*f", digits, d);
   } else {
+    if (put_fixed(out, d, 6)) return;
     std::snprintf(buffer, sizeof buffer, "%f", d);
   }
   trim(buffer);
@@ -54,8 +98,8 @@ void put_number(std::string* out, double d) {
 
 // A coordinate of a path: three decimals.
 void put_coordinate(std::string* out, double d) {
+  if (put_fixed(out, d, 3)) return;
   char buffer[64];
-  if (d == 0.0) d = 0.0;
   std::snprintf(buffer, sizeof buffer, "%.3f", d);
   trim(buffer);
   *out += buffer;
