@@ -195,6 +195,7 @@ struct Face {
   bool loaded = false;
   std::string name;
   std::map<unsigned long, Glyph> glyphs;  // by glyph index
+  std::vector<const Glyph*> known;        // the same, looked up by glyph index
   bool latin_used[256] = {};
   std::vector<unsigned long> cids{0};  // glyph of each composite code (0 .notdef)
   int latin_object = 0, composite_object = 0;
@@ -398,13 +399,16 @@ struct OliPdfDocument::Impl {
       if (cairo_matrix_invert(&path_transform) != CAIRO_STATUS_SUCCESS) return;
     }
     line_style(cr, scale);
+    // A pen matrix that reads as the identity is left out: the reader would apply nothing.
+    bool pen = false;
     if (has_ctm) {
-      content += "q ";
-      put_matrix(&content, m);
-      content += " cm\n";
+      std::string matrix;
+      put_matrix(&matrix, m);
+      pen = matrix != "1 0 0 1 0 0";
+      if (pen) content += "q " + matrix + " cm\n";
     }
     put_path(cr, path_transform, cairo_get_line_cap(cr) == CAIRO_LINE_CAP_ROUND);
-    content += has_ctm ? "S Q\n" : "S\n";
+    content += pen ? "S Q\n" : "S\n";
   }
 
   void do_fill(cairo_t* cr) {
@@ -442,8 +446,7 @@ struct OliPdfDocument::Impl {
   }
 
   const Glyph& glyph_of(Face* f, unsigned long index, const char* utf8, int length) {
-    auto it = f->glyphs.find(index);
-    if (it != f->glyphs.end()) return it->second;
+    if (index < f->known.size() && f->known[index]) return *f->known[index];
     Glyph g;
     cairo_glyph_t one{index, 0, 0};
     cairo_text_extents_t extents;
@@ -460,7 +463,12 @@ struct OliPdfDocument::Impl {
       g.code = static_cast<int>(f->cids.size());
       f->cids.push_back(index);
     }
-    return f->glyphs.emplace(index, std::move(g)).first->second;
+    const Glyph& made = f->glyphs.emplace(index, std::move(g)).first->second;
+    if (index < (1u << 20)) {
+      if (index >= f->known.size()) f->known.resize(index + 1, nullptr);
+      f->known[index] = &made;
+    }
+    return made;
   }
 
   void begin_text() {
