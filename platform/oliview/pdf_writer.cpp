@@ -32,12 +32,9 @@ void trim(char* buffer) {
   if (std::strcmp(buffer, "-0") == 0) std::strcpy(buffer, "0");
 }
 
-// |d| rounded to `decimals` decimals, half to even, from its exact binary value (as printf
-// rounds), written with trailing zeros (and point) cut; false where the fast way does not
-// reach (printf writes those).
-bool put_fixed(std::string* out, double d, int decimals) {
+// |d| * 10^decimals rounded half to even from the exact binary value of d.
+bool exact_fixed(double d, int decimals, std::uint64_t* result) {
   static const std::uint64_t kPow10[] = {1, 10, 100, 1000, 10000, 100000, 1000000};
-  if (!std::isfinite(d) || std::fabs(d) >= 1e12) return false;
   int exp = 0;
   const double frac = std::frexp(std::fabs(d), &exp);
   const std::uint64_t m = static_cast<std::uint64_t>(std::ldexp(frac, 53));
@@ -55,7 +52,26 @@ bool put_fixed(std::string* out, double d, int decimals) {
     const unsigned __int128 r = p - (q << shift), half = static_cast<unsigned __int128>(1) << (shift - 1);
     if (r > half || (r == half && (q & 1))) ++q;
   }
-  const std::uint64_t value = static_cast<std::uint64_t>(q);
+  *result = static_cast<std::uint64_t>(q);
+  return true;
+}
+
+// |d| rounded to `decimals` decimals, half to even, from its exact binary value (as printf
+// rounds), written with trailing zeros (and point) cut; false where the fast way does not
+// reach (printf writes those).
+bool put_fixed(std::string* out, double d, int decimals) {
+  static const std::uint64_t kPow10[] = {1, 10, 100, 1000, 10000, 100000, 1000000};
+  if (!std::isfinite(d) || std::fabs(d) >= 1e12) return false;
+  std::uint64_t value = 0;
+  // Mostly the scaled value lies clear of a tie, and rounding it is exact already; only
+  // near a tie the exact binary value decides.
+  const double scaled = std::fabs(d) * static_cast<double>(kPow10[decimals]);
+  const double below = std::floor(scaled);
+  if (scaled < 1e9 && std::fabs(scaled - below - 0.5) > 1e-4) {
+    value = static_cast<std::uint64_t>(below) + (scaled - below > 0.5 ? 1 : 0);
+  } else if (!exact_fixed(d, decimals, &value)) {
+    return false;
+  }
   std::uint64_t whole = value / kPow10[decimals], part = value % kPow10[decimals];
   char buffer[48];
   char* end = buffer + sizeof buffer;
@@ -167,16 +183,38 @@ void put_utf16_hex(std::string* out, const std::vector<unsigned long>& text) {
   }
 }
 
-std::string deflate(const std::string& data) {
-  uLongf length = compressBound(static_cast<uLong>(data.size()));
-  std::string out(length, '\0');
-  if (compress2(reinterpret_cast<Bytef*>(out.data()), &length,
-                reinterpret_cast<const Bytef*>(data.data()), static_cast<uLong>(data.size()),
-                Z_DEFAULT_COMPRESSION) != Z_OK)
-    return std::string();
-  out.resize(length);
-  return out;
-}
+// Compresses the streams of a document with one deflate state, made once: making it anew
+// for each page would clear its window every time.
+class Deflater {
+ public:
+  Deflater() { ok_ = deflateInit(&z_, kLevel) == Z_OK; }
+  ~Deflater() {
+    if (ok_) deflateEnd(&z_);
+  }
+  Deflater(const Deflater&) = delete;
+  Deflater& operator=(const Deflater&) = delete;
+  // The data compressed; empty when the library fails.
+  std::string operator()(const std::string& data) {
+    std::string out;
+    if (!ok_ || deflateReset(&z_) != Z_OK) return out;
+    out.resize(deflateBound(&z_, static_cast<uLong>(data.size())));
+    z_.next_in = reinterpret_cast<Bytef*>(const_cast<char*>(data.data()));
+    z_.avail_in = static_cast<uInt>(data.size());
+    z_.next_out = reinterpret_cast<Bytef*>(out.data());
+    z_.avail_out = static_cast<uInt>(out.size());
+    if (deflate(&z_, Z_FINISH) != Z_STREAM_END) return std::string();
+    out.resize(z_.total_out);
+    return out;
+  }
+
+ private:
+  // A fast level: the page contents are long runs of numbers and operators that compress
+  // about eightfold at any level, the higher levels costing three times the time for a
+  // file a sixth smaller.
+  static constexpr int kLevel = 3;
+  z_stream z_{};
+  bool ok_ = false;
+};
 
 // ---- fonts ----
 
@@ -221,6 +259,7 @@ struct OliPdfDocument::Impl {
   int pages_object = 0;
   std::vector<int> page_objects;
   std::vector<std::unique_ptr<Face>> faces;
+  Deflater deflate;
 
   // The page being painted.
   std::string content;
@@ -332,8 +371,10 @@ struct OliPdfDocument::Impl {
     if (!path) return;
     double move_x = 0, move_y = 0;
     bool has_sub_path = false;
+    const bool identity = transform.xx == 1 && transform.yy == 1 && transform.xy == 0 &&
+                          transform.yx == 0 && transform.x0 == 0 && transform.y0 == 0;
     auto point = [&](double x, double y) {
-      cairo_matrix_transform_point(&transform, &x, &y);
+      if (!identity) cairo_matrix_transform_point(&transform, &x, &y);
       put_coordinate(&content, x);
       content += ' ';
       put_coordinate(&content, y);
@@ -685,20 +726,28 @@ struct OliPdfDocument::Impl {
       d += std::to_string(em_units(f, v)) + " ";
     d += "] /ItalicAngle 0 /Ascent " + std::to_string(em_units(f, f.font.ascender())) +
          " /Descent " + std::to_string(em_units(f, f.font.descender())) + " /CapHeight " +
-         std::to_string(em_units(f, f.font.y_max())) + " /StemV 80 /StemH 80 /FontFile2 " +
-         std::to_string(file) + " 0 R >>";
+         std::to_string(em_units(f, f.font.y_max())) + " /StemV 80 /StemH 80" +
+         (file ? " /FontFile2 " + std::to_string(file) + " 0 R" : std::string()) + " >>";
     return d;
   }
 
   void write_face(Face& f) {
-    if (!f.loaded) return;
-    std::vector<bool> used(static_cast<std::size_t>(f.font.glyph_count()), false);
-    for (const auto& [index, g] : f.glyphs)
-      if (index < used.size()) used[index] = true;
-    const std::string program = f.font.subset(used);
-    const int file = new_object();
-    stream_object(file, " /Length1 " + std::to_string(program.size()), program);
-    auto width = [&](unsigned long index) { return em_units(f, f.font.advance(static_cast<int>(index))); };
+    // A face that is no TrueType face is named, not embedded: the reader shows its own
+    // font with the advances given here, and the text stays whole.
+    int file = 0;
+    if (f.loaded) {
+      std::vector<bool> used(static_cast<std::size_t>(f.font.glyph_count()), false);
+      for (const auto& [index, g] : f.glyphs)
+        if (index < used.size()) used[index] = true;
+      const std::string program = f.font.subset(used);
+      file = new_object();
+      stream_object(file, " /Length1 " + std::to_string(program.size()), program);
+    }
+    auto width = [&](unsigned long index) {
+      if (f.loaded) return em_units(f, f.font.advance(static_cast<int>(index)));
+      const auto it = f.glyphs.find(index);
+      return it == f.glyphs.end() ? 0L : static_cast<long>(it->second.advance * 1000.0);
+    };
     if (f.latin_object) {
       int first = 256, last = -1;
       for (int c = 0; c < 256; ++c)
@@ -769,8 +818,6 @@ OliPdfDocument::OliPdfDocument(Sink sink, double width, double height) : impl_(n
 void OliPdfDocument::start() { impl_->emit("%PDF-1.5\n%\xb5\xed\xae\xfb\n"); }
 
 OliPdfDocument::~OliPdfDocument() { delete impl_; }
-
-bool OliPdfDocument::ok() const { return !impl_->failed; }
 
 void OliPdfDocument::begin_page() {
   Impl& d = *impl_;

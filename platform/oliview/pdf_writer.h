@@ -52,7 +52,6 @@ class OliPdfDocument {
   bool end_page();
   // Fonts, page tree, outline, cross-reference table; true when every byte was written.
   bool finish(const std::vector<OliPdfOutline>& outline);
-  bool ok() const;
 
  private:
   struct Impl;
