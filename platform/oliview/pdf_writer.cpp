@@ -59,8 +59,9 @@ bool exact_fixed(double d, int decimals, std::uint64_t* result) {
 // |d| rounded to `decimals` decimals, half to even, from its exact binary value (as printf
 // rounds), written with trailing zeros (and point) cut; false where the fast way does not
 // reach (printf writes those).
-bool put_fixed(std::string* out, double d, int decimals) {
-  static const std::uint64_t kPow10[] = {1, 10, 100, 1000, 10000, 100000, 1000000};
+template <int decimals>
+bool put_fixed(std::string* out, double d) {
+  static constexpr std::uint64_t kPow10[] = {1, 10, 100, 1000, 10000, 100000, 1000000};
   if (!std::isfinite(d) || std::fabs(d) >= 1e12) return false;
   std::uint64_t value = 0;
   // Mostly the scaled value lies clear of a tie, and rounding it is exact already; only
@@ -105,7 +106,7 @@ void put_number(std::string* out, double d) {
     const int digits = zeros + 6;
     if (digits < 18) std::snprintf(buffer, sizeof buffer, "%.*f", digits, d);
   } else {
-    if (put_fixed(out, d, 6)) return;
+    if (put_fixed<6>(out, d)) return;
     std::snprintf(buffer, sizeof buffer, "%f", d);
   }
   trim(buffer);
@@ -114,7 +115,7 @@ void put_number(std::string* out, double d) {
 
 // A coordinate of a path: three decimals.
 void put_coordinate(std::string* out, double d) {
-  if (put_fixed(out, d, 3)) return;
+  if (put_fixed<3>(out, d)) return;
   char buffer[64];
   std::snprintf(buffer, sizeof buffer, "%.3f", d);
   trim(buffer);
