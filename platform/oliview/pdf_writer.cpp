@@ -295,6 +295,8 @@ struct OliPdfDocument::Impl {
   }
   void stream_object(int id, const std::string& dict_extra, const std::string& data) {
     const std::string packed = deflate(data);
+    // A stream the library could not compress would leave a damaged file: it fails.
+    if (packed.empty()) failed = true;
     begin_object(id);
     emit("<< /Length " + std::to_string(packed.size()) + " /Filter /FlateDecode" + dict_extra +
          " >>\nstream\n");
