@@ -235,6 +235,7 @@ struct Face {
   std::string name;
   std::map<unsigned long, Glyph> glyphs;  // by glyph index
   std::vector<const Glyph*> known;        // the same, looked up by glyph index
+  std::vector<signed char> blank;         // by glyph index: 1 no ink, 0 ink, -1 not known
   bool latin_used[256] = {};
   std::vector<unsigned long> cids{0};  // glyph of each composite code (0 .notdef)
   int latin_object = 0, composite_object = 0;
@@ -637,6 +638,42 @@ struct OliPdfDocument::Impl {
     buffer_x += g.advance;
   }
 
+  bool blank(Face* f, unsigned long index) {
+    if (index >= (1u << 20)) return false;
+    if (index >= f->blank.size()) f->blank.resize(index + 1, -1);
+    if (f->blank[index] < 0) {
+      cairo_glyph_t one{index, 0, 0};
+      cairo_text_extents_t extents;
+      cairo_scaled_font_glyph_extents(f->unscaled, &one, 1, &extents);
+      f->blank[index] = extents.width == 0 && extents.height == 0 ? 1 : 0;
+    }
+    return f->blank[index] == 1;
+  }
+
+  // Whether a text of blanks only covers no whole device pixel of the page, reckoned as the
+  // graphics library does for the area a text paints: the glyph origins in 1/256 units,
+  // their box widened to whole pixels (nothing when the origins do not spread in x or, for
+  // more than one glyph, all stand on one whole pixel row). Such a text the library leaves
+  // out of its PDFs, and text extraction would space the line differently with it.
+  bool shows_nothing(Face* f, const cairo_glyph_t* glyphs, int count) {
+    for (int k = 0; k < count; ++k)
+      if (!blank(f, glyphs[k].index)) return false;
+    auto fixed = [](double v) { return std::nearbyint(v * 256.0); };
+    double x1 = fixed(glyphs[0].x), x2 = x1, y1 = fixed(glyphs[0].y), y2 = y1;
+    for (int k = 1; k < count; ++k) {
+      x1 = std::min(x1, fixed(glyphs[k].x));
+      x2 = std::max(x2, fixed(glyphs[k].x));
+      y1 = std::min(y1, fixed(glyphs[k].y));
+      y2 = std::max(y2, fixed(glyphs[k].y));
+    }
+    if (count > 1 && !(x1 < x2)) return true;
+    const double left = std::floor(x1 / 256), right = std::ceil(x2 / 256);
+    const double top = std::floor(y1 / 256), bottom = std::ceil(y2 / 256);
+    const double page_right = std::ceil(width), page_bottom = std::ceil(height);
+    return std::max(left, 0.0) >= std::min(right, page_right) ||
+           std::max(top, 0.0) >= std::min(bottom, page_bottom);
+  }
+
   void text(cairo_t* cr, const char* utf8) {
     cairo_scaled_font_t* sf = cairo_get_scaled_font(cr);
     if (cairo_scaled_font_status(sf) != CAIRO_STATUS_SUCCESS) return;
@@ -652,8 +689,10 @@ struct OliPdfDocument::Impl {
     }
     if (num_glyphs > 0) {
       for (int k = 0; k < num_glyphs; ++k) cairo_user_to_device(cr, &glyphs[k].x, &glyphs[k].y);
+    }
+    Face* f = num_glyphs > 0 ? face_of(sf) : nullptr;
+    if (num_glyphs > 0 && !shows_nothing(f, glyphs, num_glyphs)) {
       select_colour(cr, false);
-      Face* f = face_of(sf);
       new_text_object = false;
       if (!in_text) {
         begin_text();

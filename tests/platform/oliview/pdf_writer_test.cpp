@@ -67,7 +67,14 @@ std::vector<OliItem> texts() {
           text(2.2, 4.5, "kursiv \xcf\x86'", kOliFontItalic),
           text(2.2, 5, "fett kursiv", kOliFontBold | kOliFontItalic | kOliFontMono),
           text(15, 10, "Wand \xc3\xa4u\xc3\x9f" "ere Seite", 0, 0.3, 90),
-          text(16, 10, "schr\xc3\xa4g", 0, 0.3, 30)};
+          text(16, 10, "schr\xc3\xa4g", 0, 0.3, 30),
+          // A table head whose blank end, after an index, stands on a whole point row (659
+          // pt from the top): the library leaves such a text out, and the next row begins
+          // anew.
+          text(2.2, 23.24806, " LK      Name       M", kOliFontMono, 0.29896),
+          text(7.5, 23.269, "x", kOliFontMono, 0.209266),
+          text(17.156, 23.24806, "   ", kOliFontMono, 0.29896),
+          text(2.2, 23.6728, "  1  Anker 1       Verpressanker", kOliFontMono, 0.29896)};
 }
 
 OliPage sample_page() {
@@ -176,7 +183,7 @@ TEST(PdfWriter, WordsStandWhereTheGraphicsLibraryPutsThem) {
   ASSERT_TRUE(Oli_Render_Pdf(pages, dir.file("own.pdf"), &error)) << error;
   write_with_library(dir.file("library.pdf"));
   const std::string own = word_boxes(dir.file("own.pdf"));
-  EXPECT_GE(std::count(own.begin(), own.end(), '\n'), 29);  // every word
+  EXPECT_GE(std::count(own.begin(), own.end(), '\n'), 35);  // every word
   EXPECT_EQ(own, word_boxes(dir.file("library.pdf")));
 }
 
