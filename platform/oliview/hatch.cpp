@@ -5,6 +5,7 @@
 #include <cmath>
 
 #include "platform/oliview/layout.h"
+#include "platform/oliview/painter.h"
 
 namespace {
 
@@ -40,8 +41,8 @@ bool Oli_Hatch_Of(int index, OliHatch* hatch) {
   return true;
 }
 
-void Oli_Draw_Hatch(cairo_t* cr, const OliHatch& hatch, const OliColour& ink, double x1,
-                    double y1, double x2, double y2) {
+void Oli_Draw_Hatch(cairo_t* cr, OliPainter* painter, const OliHatch& hatch, const OliColour& ink,
+                    double x1, double y1, double x2, double y2) {
   // Only the part on the page is drawn: the work stays bounded whatever the area's size.
   x1 = std::max(x1, 0.0);
   y1 = std::max(y1, 0.0);
@@ -79,7 +80,7 @@ void Oli_Draw_Hatch(cairo_t* cr, const OliHatch& hatch, const OliColour& ink, do
       cairo_move_to(cr, n * nx + s0 * ux, n * ny + s0 * uy);
       cairo_line_to(cr, n * nx + along_hi * ux, n * ny + along_hi * uy);
     }
-    cairo_stroke(cr);
+    painter->stroke(cr);
     cairo_set_dash(cr, nullptr, 0, 0);
   };
   switch (hatch.kind) {
@@ -100,9 +101,9 @@ void Oli_Draw_Hatch(cairo_t* cr, const OliHatch& hatch, const OliColour& ink, do
           cairo_arc(cr, x, y, r, 0, 2 * M_PI);
         }
         if (dots)
-          cairo_fill(cr);
+          painter->fill(cr);
         else
-          cairo_stroke(cr);
+          painter->stroke(cr);
       }
       break;
     }

@@ -14,6 +14,7 @@
 #include <cairo.h>
 
 struct OliColour;
+class OliPainter;
 
 enum class OliHatchKind { Lines, Cross, Dots, Dashes, Circles };
 
@@ -27,6 +28,6 @@ struct OliHatch {
 bool Oli_Hatch_Of(int index, OliHatch* hatch);
 
 // Strokes the pattern in `ink` over the current clip of `cr` (user space in cm), inside
-// the rectangle [x1, x2] x [y1, y2] of the page.
-void Oli_Draw_Hatch(cairo_t* cr, const OliHatch& hatch, const OliColour& ink, double x1,
-                    double y1, double x2, double y2);
+// the rectangle [x1, x2] x [y1, y2] of the page, through `painter`.
+void Oli_Draw_Hatch(cairo_t* cr, OliPainter* painter, const OliHatch& hatch, const OliColour& ink,
+                    double x1, double y1, double x2, double y2);

@@ -1,9 +1,12 @@
-// Print-list renderer: drawing laid-out pages with Cairo.
+// Print-list renderer: drawing laid-out pages, to PNG with Cairo and to PDF with the
+// program's own writer (pdf_writer.h).
 //
 // The user space of every page is scaled to centimetres, so the items of the layout are
-// drawn as they stand. The PDF gets the outline of the layout as its bookmarks, each
-// pointing at its page and position. Texts are UTF-8 in DejaVu Sans (Mono for tables).
-// A PDF replaces its file only when it was written whole (see PdfFile).
+// drawn as they stand. Both surfaces are drawn by the same code on a Cairo context; the
+// painter (painter.h) decides whether the graphics library draws or the PDF writer writes.
+// The PDF gets the outline of the layout as its bookmarks, each pointing at its page and
+// position. Texts are UTF-8 in DejaVu Sans (Mono for tables). A PDF replaces its file only
+// when it was written whole (see PdfFile).
 //
 // Owns no module state.
 #include "platform/oliview/render.h"
@@ -20,6 +23,8 @@
 #include <cstring>
 
 #include "platform/oliview/hatch.h"
+#include "platform/oliview/painter.h"
+#include "platform/oliview/pdf_writer.h"
 #include "platform/oliview/stop.h"
 #include "platform/text/cp850.h"
 #include "platform/winlib/replace_temps.h"
@@ -61,7 +66,7 @@ bool clip_segment(double x1, double y1, double x2, double y2, double lo_x, doubl
 // A dashed line: each segment is clipped to the page (with room for the line's width)
 // before it is dashed, so a line of any length costs only the dashes that can be seen; the
 // dash phase runs on along the whole line as if it had been drawn in full.
-void stroke_dashed(cairo_t* cr, const OliItem& it) {
+void stroke_dashed(cairo_t* cr, const OliItem& it, OliPainter* painter) {
   double period = 0;
   for (double d : it.dash) period += d;
   const double room = it.width + period;
@@ -81,7 +86,7 @@ void stroke_dashed(cairo_t* cr, const OliItem& it) {
                      dashed ? std::fmod(along + t0 * length, period) : 0);
       cairo_move_to(cr, x1 + t0 * (x2 - x1), y1 + t0 * (y2 - y1));
       cairo_line_to(cr, x1 + t1 * (x2 - x1), y1 + t1 * (y2 - y1));
-      cairo_stroke(cr);
+      painter->stroke(cr);
     }
     along += std::isfinite(length) ? length : 0;
   }
@@ -90,19 +95,20 @@ void stroke_dashed(cairo_t* cr, const OliItem& it) {
 
 // A patterned area: its tint, then the pattern's strokes clipped to the area, as vector
 // paths in the PDF. The strokes are drawn in a dark shade of the tint.
-void fill_hatched(cairo_t* cr, const OliItem& it) {
-  cairo_fill_preserve(cr);
+void fill_hatched(cairo_t* cr, const OliItem& it, OliPainter* painter) {
+  painter->fill_preserve(cr);
   OliHatch hatch;
   if (!Oli_Hatch_Of(it.hatch, &hatch)) {
     cairo_new_path(cr);
     return;
   }
   cairo_save(cr);
-  cairo_clip(cr);
+  painter->clip(cr);
   double x1 = 0, y1 = 0, x2 = 0, y2 = 0;
   cairo_clip_extents(cr, &x1, &y1, &x2, &y2);
   const OliColour ink{0.4 * unit(it.colour.r), 0.4 * unit(it.colour.g), 0.4 * unit(it.colour.b)};
-  Oli_Draw_Hatch(cr, hatch, ink, x1, y1, x2, y2);
+  Oli_Draw_Hatch(cr, painter, hatch, ink, x1, y1, x2, y2);
+  painter->unclip(cr);
   cairo_restore(cr);
 }
 
@@ -186,7 +192,33 @@ class Pen {
   double size_ = -1, width_ = -1;
 };
 
-void draw_item(cairo_t* cr, const OliItem& it, Pen* pen) {
+// The graphics library draws.
+class CairoPainter : public OliPainter {
+ public:
+  void stroke(cairo_t* cr) override { cairo_stroke(cr); }
+  void fill(cairo_t* cr) override { cairo_fill(cr); }
+  void fill_preserve(cairo_t* cr) override { cairo_fill_preserve(cr); }
+  void clip(cairo_t* cr) override { cairo_clip(cr); }
+  void unclip(cairo_t*) override {}
+  void show_text(cairo_t* cr, const char* utf8) override { cairo_show_text(cr, utf8); }
+};
+
+// The PDF writer writes.
+class PdfPainter : public OliPainter {
+ public:
+  explicit PdfPainter(OliPdfDocument* doc) : doc_(doc) {}
+  void stroke(cairo_t* cr) override { doc_->stroke(cr); }
+  void fill(cairo_t* cr) override { doc_->fill(cr); }
+  void fill_preserve(cairo_t* cr) override { doc_->fill_preserve(cr); }
+  void clip(cairo_t* cr) override { doc_->clip(cr); }
+  void unclip(cairo_t*) override { doc_->unclip(); }
+  void show_text(cairo_t* cr, const char* utf8) override { doc_->show_text(cr, utf8); }
+
+ private:
+  OliPdfDocument* doc_;
+};
+
+void draw_item(cairo_t* cr, const OliItem& it, Pen* pen, OliPainter* painter) {
   pen->colour(it.colour);
   if (it.kind == OliItemKind::Text) {
     pen->font(it.font, it.size);
@@ -194,7 +226,7 @@ void draw_item(cairo_t* cr, const OliItem& it, Pen* pen) {
     cairo_translate(cr, it.x, it.y);
     cairo_rotate(cr, -it.angle * M_PI / 180);
     cairo_move_to(cr, 0, 0);
-    cairo_show_text(cr, it.text.c_str());
+    painter->show_text(cr, it.text.c_str());
     cairo_restore(cr);
     return;
   }
@@ -203,7 +235,7 @@ void draw_item(cairo_t* cr, const OliItem& it, Pen* pen) {
                       std::any_of(it.dash.begin(), it.dash.end(), [](double d) { return d > 0; });
   if (it.kind != OliItemKind::Fill) pen->line(it.width);
   if (it.kind == OliItemKind::Line && dashed) {
-    stroke_dashed(cr, it);
+    stroke_dashed(cr, it, painter);
     return;
   }
   cairo_move_to(cr, it.points[0], it.points[1]);
@@ -213,36 +245,20 @@ void draw_item(cairo_t* cr, const OliItem& it, Pen* pen) {
   if (it.kind == OliItemKind::Fill) {
     pen->even_odd();
     if (it.hatch >= 0) {
-      fill_hatched(cr, it);
+      fill_hatched(cr, it, painter);
       return;
     }
-    cairo_fill(cr);
+    painter->fill(cr);
     return;
   }
-  cairo_stroke(cr);
+  painter->stroke(cr);
 }
 
-void draw_page(cairo_t* cr, const OliPage& page, double scale, Faces* faces) {
+void draw_page(cairo_t* cr, const OliPage& page, double scale, Faces* faces, OliPainter* painter) {
   cairo_save(cr);
   cairo_scale(cr, scale, scale);
   Pen pen(cr, faces);
-  for (const OliItem& it : page.items) draw_item(cr, it, &pen);
-  cairo_restore(cr);
-}
-
-// Before its items each PDF page gets a stroke around the page, clear of its edge, that
-// nothing shows: the graphics library's PDF surface collects the area of every drawing
-// operation of a page into one region, and a region that is one rectangle covering the
-// page from the first operation on takes every later area at once, where the areas of
-// hundreds of texts and lines would each be merged into a region of ever more bands.
-void frame_page(cairo_t* cr) {
-  constexpr double kClear = 10;  // points outside the page
-  cairo_save(cr);
-  cairo_set_source_rgb(cr, 1, 1, 1);
-  cairo_set_line_width(cr, 1);
-  cairo_rectangle(cr, -kClear, -kClear, kOliPageWidth * kPointsPerCm + 2 * kClear,
-                  kOliPageHeight * kPointsPerCm + 2 * kClear);
-  cairo_stroke(cr);
+  for (const OliItem& it : page.items) draw_item(cr, it, &pen, painter);
   cairo_restore(cr);
 }
 
@@ -318,20 +334,32 @@ class PdfFile {
   int write_errno_ = 0;
 };
 
-cairo_status_t write_pdf(void* closure, const unsigned char* data, unsigned int length) {
-  return static_cast<PdfFile*>(closure)->write(data, length) ? CAIRO_STATUS_SUCCESS
-                                                            : CAIRO_STATUS_WRITE_ERROR;
+// The context the PDF pages are drawn on is never shown: it only keeps the state the
+// writer reads. Its surface is a PDF surface, so that its fonts are made with the options
+// of a PDF (outlines unhinted, advances unrounded); what it would write goes nowhere.
+cairo_status_t write_nothing(void*, const unsigned char*, unsigned int) {
+  return CAIRO_STATUS_SUCCESS;
 }
 
 }  // namespace
 
 struct OliPdfWriter::Impl {
-  explicit Impl(const std::string& path) : path(path), out(path) {}
+  explicit Impl(const std::string& path)
+      : path(path),
+        out(path),
+        doc([this](const char* data, std::size_t length) {
+          return out.write(reinterpret_cast<const unsigned char*>(data), length);
+        },
+            kOliPageWidth * kPointsPerCm, kOliPageHeight * kPointsPerCm),
+        painter(&doc) {}
   std::string path;
   PdfFile out;
+  OliPdfDocument doc;
+  PdfPainter painter;
   cairo_surface_t* surface = nullptr;
   cairo_t* cr = nullptr;
   Faces faces;
+  bool opened = false;
 
   bool fail(const std::string& reason, std::string* error) const {
     if (error) *error = "PDF-Datei kann nicht geschrieben werden: "_cp + path + " (" + reason + ")";
@@ -354,41 +382,36 @@ OliPdfWriter::~OliPdfWriter() {
 
 bool OliPdfWriter::open(std::string* error) {
   if (!impl_->out.open()) return impl_->fail(std::strerror(errno), error);
+  impl_->opened = true;
+  impl_->doc.start();
   const double w = kOliPageWidth * kPointsPerCm, h = kOliPageHeight * kPointsPerCm;
-  impl_->surface = cairo_pdf_surface_create_for_stream(write_pdf, &impl_->out, w, h);
+  impl_->surface = cairo_pdf_surface_create_for_stream(write_nothing, nullptr, w, h);
   impl_->cr = cairo_create(impl_->surface);
   return true;
 }
 
 bool OliPdfWriter::page(const OliPage& page) {
   if (!impl_->cr) return false;
-  frame_page(impl_->cr);
-  draw_page(impl_->cr, page, kPointsPerCm, &impl_->faces);
-  cairo_show_page(impl_->cr);
-  return impl_->out.write_errno() == 0 && cairo_surface_status(impl_->surface) == CAIRO_STATUS_SUCCESS;
+  impl_->doc.begin_page();
+  draw_page(impl_->cr, page, kPointsPerCm, &impl_->faces, &impl_->painter);
+  return impl_->doc.end_page() && impl_->out.write_errno() == 0;
 }
 
 bool OliPdfWriter::finish(const std::vector<OliOutlineEntry>& outline, std::string* error) {
   if (!impl_->cr) return impl_->fail(std::strerror(EBADF), error);
-  // Parents stand before their children in the outline.
-  std::vector<int> ids(outline.size(), CAIRO_PDF_OUTLINE_ROOT);
-  for (std::size_t k = 0; k < outline.size(); ++k) {
-    const OliOutlineEntry& e = outline[k];
-    char link[96];
-    std::snprintf(link, sizeof link, "page=%d pos=[0 %.2f]", e.page + 1,
-                  std::max(0.0, e.y - 0.5) * kPointsPerCm);
-    const int parent =
-        e.parent >= 0 && e.parent < static_cast<int>(k) ? ids[e.parent] : CAIRO_PDF_OUTLINE_ROOT;
-    ids[k] = cairo_pdf_surface_add_outline(impl_->surface, parent, e.text.c_str(), link,
-                                           CAIRO_PDF_OUTLINE_FLAG_OPEN);
+  // Each bookmark points half a centimetre above its heading, given to the hundredth of a
+  // point.
+  std::vector<OliPdfOutline> marks;
+  marks.reserve(outline.size());
+  for (const OliOutlineEntry& e : outline) {
+    char top[64];
+    std::snprintf(top, sizeof top, "%.2f", std::max(0.0, e.y - 0.5) * kPointsPerCm);
+    marks.push_back({e.parent, e.text, e.page, std::strtod(top, nullptr)});
   }
-  cairo_destroy(impl_->cr);
-  impl_->cr = nullptr;
-  cairo_surface_finish(impl_->surface);
-  const cairo_status_t status = cairo_surface_status(impl_->surface);
+  const bool written = impl_->doc.finish(marks);
   impl_->close();
   if (impl_->out.write_errno() != 0) return impl_->fail(std::strerror(impl_->out.write_errno()), error);
-  if (status != CAIRO_STATUS_SUCCESS) return impl_->fail(status_text(status), error);
+  if (!written) return impl_->fail(std::strerror(EIO), error);
   if (!impl_->out.commit()) return impl_->fail(std::strerror(errno), error);
   return true;
 }
@@ -418,7 +441,8 @@ bool Oli_Render_Png_Page(const OliPage& page, std::size_t index, const std::stri
   cairo_set_source_rgb(cr, 1, 1, 1);
   cairo_paint(cr);
   Faces faces;
-  draw_page(cr, page, scale, &faces);
+  CairoPainter painter;
+  draw_page(cr, page, scale, &faces, &painter);
   cairo_destroy(cr);
   char name[32];
   std::snprintf(name, sizeof name, "-%03zu.png", index + 1);

@@ -1,8 +1,8 @@
 // Print-list renderer: the drawing state an item sets stays its own. The renderer sets a
 // colour, font, size or line width only where it changes from the item before, so an item
 // that repeats its predecessor's values after a patterned area (whose strokes have their own
-// ink and width) or after a turned text must still be drawn with them; on a PDF page also
-// after the page's invisible frame. The PDF is seen as poppler's pdftoppm draws it.
+// ink and width, set inside the pattern's clip) or after a turned text must still be drawn
+// with them. The PDF is seen as poppler's pdftoppm draws it.
 #include <gtest/gtest.h>
 
 #include <cairo.h>

@@ -1,0 +1,1038 @@
+// Print-list renderer: the PDF document written by the program itself (see pdf_writer.h).
+#include "platform/oliview/pdf_writer.h"
+
+#include <cairo-ft.h>
+#include <ft2build.h>
+#include FT_FREETYPE_H
+#include <zlib.h>
+
+#include <algorithm>
+#include <cmath>
+#include <cstdint>
+#include <cstdio>
+#include <cstring>
+#include <ctime>
+#include <map>
+#include <memory>
+
+#include "platform/oliview/pdf_font.h"
+
+namespace {
+
+// ---- numbers as the PDF carries them ----
+
+// Trailing zeros (and a trailing point) cut; "-0" written as "0".
+void trim(char* buffer) {
+  char* dot = std::strchr(buffer, '.');
+  if (dot) {
+    char* end = buffer + std::strlen(buffer) - 1;
+    while (end > dot && *end == '0') *end-- = '\0';
+    if (end == dot) *end = '\0';
+  }
+  if (std::strcmp(buffer, "-0") == 0) std::strcpy(buffer, "0");
+}
+
+// |d| * 10^decimals rounded half to even from the exact binary value of d.
+bool exact_fixed(double d, int decimals, std::uint64_t* result) {
+  static const std::uint64_t kPow10[] = {1, 10, 100, 1000, 10000, 100000, 1000000};
+  int exp = 0;
+  const double frac = std::frexp(std::fabs(d), &exp);
+  const std::uint64_t m = static_cast<std::uint64_t>(std::ldexp(frac, 53));
+  exp -= 53;
+  const unsigned __int128 p = static_cast<unsigned __int128>(m) * kPow10[decimals];
+  unsigned __int128 q = 0;
+  if (m == 0) {
+    q = 0;
+  } else if (exp >= 0) {
+    q = p << exp;
+  } else {
+    const int shift = -exp;
+    if (shift >= 127) return false;
+    q = p >> shift;
+    const unsigned __int128 r = p - (q << shift), half = static_cast<unsigned __int128>(1) << (shift - 1);
+    if (r > half || (r == half && (q & 1))) ++q;
+  }
+  *result = static_cast<std::uint64_t>(q);
+  return true;
+}
+
+// |d| rounded to `decimals` decimals, half to even, from its exact binary value (as printf
+// rounds), written with trailing zeros (and point) cut; false where the fast way does not
+// reach (printf writes those).
+template <int decimals>
+bool put_fixed(std::string* out, double d) {
+  static constexpr std::uint64_t kPow10[] = {1, 10, 100, 1000, 10000, 100000, 1000000};
+  if (!std::isfinite(d) || std::fabs(d) >= 1e12) return false;
+  std::uint64_t value = 0;
+  // Mostly the scaled value lies clear of a tie, and rounding it is exact already; only
+  // near a tie the exact binary value decides.
+  const double scaled = std::fabs(d) * static_cast<double>(kPow10[decimals]);
+  const double below = std::floor(scaled);
+  if (scaled < 1e9 && std::fabs(scaled - below - 0.5) > 1e-4) {
+    value = static_cast<std::uint64_t>(below) + (scaled - below > 0.5 ? 1 : 0);
+  } else if (!exact_fixed(d, decimals, &value)) {
+    return false;
+  }
+  std::uint64_t whole = value / kPow10[decimals], part = value % kPow10[decimals];
+  char buffer[48];
+  char* end = buffer + sizeof buffer;
+  char* b = end;
+  int digits = decimals;
+  // The decimals without trailing zeros.
+  while (digits > 0 && part % 10 == 0) part /= 10, --digits;
+  if (digits > 0) {
+    for (int k = 0; k < digits; ++k) *--b = static_cast<char>('0' + part % 10), part /= 10;
+    *--b = '.';
+  }
+  do *--b = static_cast<char>('0' + whole % 10), whole /= 10;
+  while (whole);
+  if (d < 0 && value != 0) *--b = '-';
+  out->append(b, static_cast<std::size_t>(end - b));
+  return true;
+}
+
+// A number with six decimals, or with six significant decimals below 0.1.
+void put_number(std::string* out, double d) {
+  char buffer[64];
+  if (d == 0.0) d = 0.0;
+  if (d > -0.1 && d < 0.1 && d != 0.0) {
+    std::snprintf(buffer, sizeof buffer, "%.18f", d);
+    const char* p = buffer;
+    if (*p == '+' || *p == '-') ++p;
+    while (*p >= '0' && *p <= '9') ++p;
+    if (*p == '.') ++p;
+    int zeros = 0;
+    while (*p++ == '0') ++zeros;
+    const int digits = zeros + 6;
+    if (digits < 18) std::snprintf(buffer, sizeof buffer, "%.*f", digits, d);
+  } else {
+    if (put_fixed<6>(out, d)) return;
+    std::snprintf(buffer, sizeof buffer, "%f", d);
+  }
+  trim(buffer);
+  *out += buffer;
+}
+
+// A coordinate of a path: three decimals.
+void put_coordinate(std::string* out, double d) {
+  if (put_fixed<3>(out, d)) return;
+  char buffer[64];
+  std::snprintf(buffer, sizeof buffer, "%.3f", d);
+  trim(buffer);
+  *out += buffer;
+}
+
+void put_matrix(std::string* out, const cairo_matrix_t& matrix) {
+  cairo_matrix_t m = matrix;
+  double s = std::fabs(m.xx);
+  s = std::max({s, std::fabs(m.xy), std::fabs(m.yx), std::fabs(m.yy)});
+  const double e = s * 1e-12;
+  for (double* v : {&m.xx, &m.xy, &m.yx, &m.yy})
+    if (std::fabs(*v) < e) *v = 0;
+  for (double v : {m.xx, m.yx, m.xy, m.yy, m.x0}) {
+    put_number(out, v);
+    *out += ' ';
+  }
+  put_number(out, m.y0);
+}
+
+void put_int(std::string* out, long v) { *out += std::to_string(v); }
+
+// The code of a character in the Windows code page 1252, -1 for none.
+int winansi(unsigned long u) {
+  static const unsigned short k80to9f[32] = {
+      0x20ac, 0,      0x201a, 0x0192, 0x201e, 0x2026, 0x2020, 0x2021, 0x02c6, 0x2030, 0x0160,
+      0x2039, 0x0152, 0,      0x017d, 0,      0,      0x2018, 0x2019, 0x201c, 0x201d, 0x2022,
+      0x2013, 0x2014, 0x02dc, 0x2122, 0x0161, 0x203a, 0x0153, 0,      0x017e, 0x0178};
+  if ((u >= 0x20 && u <= 0x7e) || (u >= 0xa1 && u <= 0xff && u != 0xad) || u == 0)
+    return static_cast<int>(u);
+  for (int k = 0; k < 32; ++k)
+    if (k80to9f[k] != 0 && k80to9f[k] == u) return 0x80 + k;
+  return -1;
+}
+
+// The code points of a UTF-8 text.
+std::vector<unsigned long> ucs4_of(const char* s, std::size_t n) {
+  std::vector<unsigned long> out;
+  for (std::size_t k = 0; k < n;) {
+    const unsigned char c = static_cast<unsigned char>(s[k]);
+    unsigned long u = c;
+    int more = 0;
+    if (c >= 0xf0)
+      u = c & 0x07, more = 3;
+    else if (c >= 0xe0)
+      u = c & 0x0f, more = 2;
+    else if (c >= 0xc0)
+      u = c & 0x1f, more = 1;
+    ++k;
+    for (int m = 0; m < more && k < n; ++m, ++k) u = (u << 6) | (static_cast<unsigned char>(s[k]) & 0x3f);
+    out.push_back(u);
+  }
+  return out;
+}
+
+void put_utf16_hex(std::string* out, const std::vector<unsigned long>& text) {
+  char buffer[32];
+  for (unsigned long u : text) {
+    if (u >= 0x10000) {
+      const unsigned long v = u - 0x10000;
+      std::snprintf(buffer, sizeof buffer, "%04lX%04lX", 0xd800 + (v >> 10), 0xdc00 + (v & 0x3ff));
+    } else {
+      std::snprintf(buffer, sizeof buffer, "%04lX", u);
+    }
+    *out += buffer;
+  }
+}
+
+// Compresses the streams of a document with one deflate state, made once: making it anew
+// for each page would clear its window every time.
+class Deflater {
+ public:
+  Deflater() { ok_ = deflateInit(&z_, kLevel) == Z_OK; }
+  ~Deflater() {
+    if (ok_) deflateEnd(&z_);
+  }
+  Deflater(const Deflater&) = delete;
+  Deflater& operator=(const Deflater&) = delete;
+  // The data compressed; empty when the library fails.
+  std::string operator()(const std::string& data) {
+    std::string out;
+    if (!ok_ || deflateReset(&z_) != Z_OK) return out;
+    out.resize(deflateBound(&z_, static_cast<uLong>(data.size())));
+    z_.next_in = reinterpret_cast<Bytef*>(const_cast<char*>(data.data()));
+    z_.avail_in = static_cast<uInt>(data.size());
+    z_.next_out = reinterpret_cast<Bytef*>(out.data());
+    z_.avail_out = static_cast<uInt>(out.size());
+    if (deflate(&z_, Z_FINISH) != Z_STREAM_END) return std::string();
+    out.resize(z_.total_out);
+    return out;
+  }
+
+ private:
+  // A fast level: the page contents are long runs of numbers and operators that compress
+  // about eightfold at any level, the higher levels costing three times the time for a
+  // file a sixth smaller.
+  static constexpr int kLevel = 3;
+  z_stream z_{};
+  bool ok_ = false;
+};
+
+// ---- fonts ----
+
+struct Glyph {
+  bool latin = false;
+  int code = 0;            // in its subset
+  double advance = 0;      // em
+  std::string utf8;        // what it shows
+};
+
+struct Face {
+  int id = 0;
+  cairo_font_face_t* face = nullptr;
+  cairo_scaled_font_t* unscaled = nullptr;
+  OliTrueType font;
+  bool loaded = false;
+  std::string name;
+  std::map<unsigned long, Glyph> glyphs;  // by glyph index
+  std::vector<const Glyph*> known;        // the same, looked up by glyph index
+  std::vector<signed char> blank;         // by glyph index: 1 no ink, 0 ink, -1 not known
+  bool latin_used[256] = {};
+  std::vector<unsigned long> cids{0};  // glyph of each composite code (0 .notdef)
+  int latin_object = 0, composite_object = 0;
+  ~Face() {
+    if (unscaled) cairo_scaled_font_destroy(unscaled);
+    if (face) cairo_font_face_destroy(face);
+  }
+};
+
+struct OutGlyph {
+  double x = 0, advance = 0;
+  int code = 0;
+};
+
+}  // namespace
+
+struct OliPdfDocument::Impl {
+  Sink sink;
+  double width, height;
+  bool failed = false;
+  std::size_t offset = 0;
+  std::vector<std::size_t> offsets{0};  // by object number
+  int pages_object = 0;
+  std::vector<int> page_objects;
+  std::vector<std::unique_ptr<Face>> faces;
+  Deflater deflate;
+
+  // The page being painted.
+  std::string content;
+  std::vector<std::pair<int, int>> page_fonts;  // (face id, subset) used on the page
+  int clip_depth = 0;
+  // Drawing state as written, so that only changes are written.
+  bool has_colour = false, colour_is_stroke = false;
+  double red = 0, green = 0, blue = 0;
+  bool has_line_style = false, has_dashes = false;
+  double line_width = 0;
+  int line_cap = 0, line_join = 0;
+  // Text state.
+  bool in_text = false, new_text_object = false;
+  cairo_matrix_t text_matrix{}, to_text{};
+  double cur_x = 0, cur_y = 0, buffer_x = 0;
+  int font_id = -1, subset_id = -1;
+  bool is_latin = false;
+  std::vector<OutGlyph> buffer;
+
+  int new_object() {
+    offsets.push_back(0);
+    return static_cast<int>(offsets.size()) - 1;
+  }
+  void emit(const std::string& s) {
+    if (failed) return;
+    if (!sink(s.data(), s.size())) failed = true;
+    offset += s.size();
+  }
+  void begin_object(int id) {
+    offsets[id] = offset;
+    emit(std::to_string(id) + " 0 obj\n");
+  }
+  void stream_object(int id, const std::string& dict_extra, const std::string& data) {
+    const std::string packed = deflate(data);
+    // A stream the library could not compress would leave a damaged file: it fails.
+    if (packed.empty()) failed = true;
+    begin_object(id);
+    emit("<< /Length " + std::to_string(packed.size()) + " /Filter /FlateDecode" + dict_extra +
+         " >>\nstream\n");
+    emit(packed);
+    emit("\nendstream\nendobj\n");
+  }
+
+  // ---- colour and line style ----
+  void select_colour(cairo_t* cr, bool stroke) {
+    double r = 0, g = 0, b = 0, a = 1;
+    cairo_pattern_get_rgba(cairo_get_source(cr), &r, &g, &b, &a);
+    if (has_colour && colour_is_stroke == stroke && r == red && g == green && b == blue) return;
+    end_text();
+    put_number(&content, r);
+    content += ' ';
+    put_number(&content, g);
+    content += ' ';
+    put_number(&content, b);
+    content += stroke ? " RG\n" : " rg\n";
+    has_colour = true;
+    colour_is_stroke = stroke;
+    red = r, green = g, blue = b;
+  }
+
+  // The stroke's line style, scaled by `scale`; false when the stroke shows nothing.
+  bool line_style(cairo_t* cr, double scale) {
+    const double width_now = cairo_get_line_width(cr) * scale;
+    const int cap = static_cast<int>(cairo_get_line_cap(cr)), join = static_cast<int>(cairo_get_line_join(cr));
+    const int count = cairo_get_dash_count(cr);
+    std::vector<double> dash(static_cast<std::size_t>(std::max(count, 0)));
+    double dash_offset = 0;
+    if (count > 0) cairo_get_dash(cr, dash.data(), &dash_offset);
+    if (!has_line_style || line_width != width_now) {
+      put_number(&content, width_now);
+      content += " w\n";
+      line_width = width_now;
+    }
+    if (!has_line_style || line_cap != cap) {
+      put_int(&content, cap == CAIRO_LINE_CAP_ROUND ? 1 : cap == CAIRO_LINE_CAP_SQUARE ? 2 : 0);
+      content += " J\n";
+      line_cap = cap;
+    }
+    if (!has_line_style || line_join != join) {
+      put_int(&content, join == CAIRO_LINE_JOIN_ROUND ? 1 : join == CAIRO_LINE_JOIN_BEVEL ? 2 : 0);
+      content += " j\n";
+      line_join = join;
+    }
+    if (count > 0) {
+      content += '[';
+      for (double d : dash) {
+        content += ' ';
+        put_number(&content, d * scale);
+      }
+      content += "] ";
+      put_number(&content, dash_offset * scale);
+      content += " d\n";
+      has_dashes = true;
+    } else if (!has_line_style || has_dashes) {
+      content += "[] 0.0 d\n";
+      has_dashes = false;
+    }
+    if (!has_line_style) content += "10 M ";
+    has_line_style = true;
+    return true;
+  }
+
+  // ---- paths ----
+  // The current path of `cr` in device space, through `transform`; round caps keep
+  // degenerate pieces (they draw a dot), other caps drop them as the library does.
+  void put_path(cairo_t* cr, const cairo_matrix_t& transform, bool round_caps) {
+    cairo_save(cr);
+    cairo_identity_matrix(cr);
+    cairo_path_t* path = cairo_copy_path(cr);
+    cairo_restore(cr);
+    if (!path) return;
+    double move_x = 0, move_y = 0;
+    bool has_sub_path = false;
+    const bool identity = transform.xx == 1 && transform.yy == 1 && transform.xy == 0 &&
+                          transform.yx == 0 && transform.x0 == 0 && transform.y0 == 0;
+    auto point = [&](double x, double y) {
+      if (!identity) cairo_matrix_transform_point(&transform, &x, &y);
+      put_coordinate(&content, x);
+      content += ' ';
+      put_coordinate(&content, y);
+      content += ' ';
+    };
+    for (int k = 0; k < path->num_data; k += path->data[k].header.length) {
+      const cairo_path_data_t* d = &path->data[k];
+      switch (d->header.type) {
+        case CAIRO_PATH_MOVE_TO:
+          // After a close the library repeats the start as a move; it is no new piece.
+          if (k > 0 && path->data[k - path->data[k].header.length].header.type == CAIRO_PATH_CLOSE_PATH &&
+              k + d->header.length >= path->num_data)
+            break;
+          move_x = d[1].point.x, move_y = d[1].point.y;
+          has_sub_path = false;
+          point(d[1].point.x, d[1].point.y);
+          content += "m ";
+          break;
+        case CAIRO_PATH_LINE_TO:
+          if (!round_caps && !has_sub_path && d[1].point.x == move_x && d[1].point.y == move_y) break;
+          has_sub_path = true;
+          point(d[1].point.x, d[1].point.y);
+          content += "l ";
+          break;
+        case CAIRO_PATH_CURVE_TO:
+          has_sub_path = true;
+          point(d[1].point.x, d[1].point.y);
+          point(d[2].point.x, d[2].point.y);
+          point(d[3].point.x, d[3].point.y);
+          content += "c ";
+          break;
+        case CAIRO_PATH_CLOSE_PATH:
+          if (!round_caps && !has_sub_path) break;
+          content += "h\n";
+          break;
+      }
+    }
+    cairo_path_destroy(path);
+  }
+
+  void do_stroke(cairo_t* cr) {
+    end_text();
+    select_colour(cr, true);
+    cairo_matrix_t ctm;
+    cairo_get_matrix(cr, &ctm);
+    const bool has_ctm = !(std::fabs(ctm.xx) == 1.0 && std::fabs(ctm.yy) == 1.0 &&
+                           std::fabs(ctm.xy) == 0.0 && std::fabs(ctm.yx) == 0.0);
+    double scale = 1.0;
+    cairo_matrix_t m = ctm, path_transform;
+    cairo_matrix_init_identity(&path_transform);
+    if (has_ctm) {
+      // The pen is drawn in user space, scaled so that its matrix stays near 1 and the
+      // coordinates keep their precision.
+      m.x0 = 0;
+      m.y0 = 0;
+      double s = std::fabs(m.xx);
+      if (std::fabs(m.xy) > s) s = std::fabs(m.xy);
+      if (std::fabs(m.yx) > s) s = std::fabs(m.yx);
+      if (std::fabs(m.yy) > s) s = std::fabs(m.yy);
+      scale = s;
+      cairo_matrix_scale(&m, 1.0 / s, 1.0 / s);
+      path_transform = m;
+      if (cairo_matrix_invert(&path_transform) != CAIRO_STATUS_SUCCESS) return;
+    }
+    line_style(cr, scale);
+    // A pen matrix that reads as the identity is left out: the reader would apply nothing.
+    bool pen = false;
+    if (has_ctm) {
+      std::string matrix;
+      put_matrix(&matrix, m);
+      pen = matrix != "1 0 0 1 0 0";
+      if (pen) content += "q " + matrix + " cm\n";
+    }
+    put_path(cr, path_transform, cairo_get_line_cap(cr) == CAIRO_LINE_CAP_ROUND);
+    content += pen ? "S Q\n" : "S\n";
+  }
+
+  void do_fill(cairo_t* cr) {
+    end_text();
+    select_colour(cr, false);
+    cairo_matrix_t identity;
+    cairo_matrix_init_identity(&identity);
+    put_path(cr, identity, true);
+    content += cairo_get_fill_rule(cr) == CAIRO_FILL_RULE_EVEN_ODD ? "f*\n" : "f\n";
+  }
+
+  // ---- text ----
+  Face* face_of(cairo_scaled_font_t* sf) {
+    cairo_font_face_t* ff = cairo_scaled_font_get_font_face(sf);
+    for (auto& f : faces)
+      if (f->face == ff) return f.get();
+    auto f = std::make_unique<Face>();
+    f->id = static_cast<int>(faces.size());
+    f->face = cairo_font_face_reference(ff);
+    cairo_matrix_t identity;
+    cairo_matrix_init_identity(&identity);
+    cairo_font_options_t* options = cairo_font_options_create();
+    cairo_font_options_set_hint_style(options, CAIRO_HINT_STYLE_NONE);
+    cairo_font_options_set_hint_metrics(options, CAIRO_HINT_METRICS_OFF);
+    f->unscaled = cairo_scaled_font_create(ff, &identity, &identity, options);
+    cairo_font_options_destroy(options);
+    if (FT_Face ft = cairo_ft_scaled_font_lock_face(f->unscaled)) {
+      f->loaded = f->font.load(ft);
+      const char* ps = FT_Get_Postscript_Name(ft);
+      f->name = ps ? ps : "Font";
+      cairo_ft_scaled_font_unlock_face(f->unscaled);
+    }
+    faces.push_back(std::move(f));
+    return faces.back().get();
+  }
+
+  const Glyph& glyph_of(Face* f, unsigned long index, const char* utf8, int length) {
+    if (index < f->known.size() && f->known[index]) return *f->known[index];
+    Glyph g;
+    cairo_glyph_t one{index, 0, 0};
+    cairo_text_extents_t extents;
+    cairo_scaled_font_glyph_extents(f->unscaled, &one, 1, &extents);
+    g.advance = extents.x_advance;
+    g.utf8.assign(utf8, static_cast<std::size_t>(std::max(length, 0)));
+    const std::vector<unsigned long> chars = ucs4_of(utf8, static_cast<std::size_t>(std::max(length, 0)));
+    const int latin = chars.size() == 1 && index != 0 ? winansi(chars[0]) : -1;
+    if (latin > 0 && !f->latin_used[latin]) {
+      f->latin_used[latin] = true;
+      g.latin = true;
+      g.code = latin;
+    } else {
+      g.code = static_cast<int>(f->cids.size());
+      f->cids.push_back(index);
+    }
+    const Glyph& made = f->glyphs.emplace(index, std::move(g)).first->second;
+    if (index < (1u << 20)) {
+      if (index >= f->known.size()) f->known.resize(index + 1, nullptr);
+      f->known[index] = &made;
+    }
+    return made;
+  }
+
+  void begin_text() {
+    content += "BT\n";
+    in_text = true;
+    buffer.clear();
+    buffer_x = 0;
+  }
+  void end_text() {
+    if (!in_text) return;
+    flush_glyphs();
+    content += "ET\n";
+    in_text = false;
+  }
+
+  void put_code(int code) {
+    char b[8];
+    if (is_latin) {
+      if (code == '(' || code == ')' || code == '\\') {
+        content += '\\';
+        content += static_cast<char>(code);
+      } else if (code >= 32 && code < 127) {
+        content += static_cast<char>(code);
+      } else {
+        std::snprintf(b, sizeof b, "\\%03o", code);
+        content += b;
+      }
+    } else {
+      std::snprintf(b, sizeof b, "%04x", code);
+      content += b;
+    }
+  }
+
+  void flush_glyphs() {
+    if (buffer.empty()) return;
+    double x = cur_x;
+    std::size_t i = 0;
+    for (; i < buffer.size(); ++i) {
+      if (std::fabs(buffer[i].x - x) > 0.001) break;
+      x += buffer[i].advance;
+    }
+    const char* open = is_latin ? "(" : "<";
+    const char* close = is_latin ? ")" : ">";
+    if (i == buffer.size()) {
+      content += open;
+      for (const OutGlyph& g : buffer) {
+        put_code(g.code);
+        cur_x += g.advance;
+      }
+      content += close;
+      content += "Tj\n";
+    } else {
+      content += '[';
+      content += open;
+      for (const OutGlyph& g : buffer) {
+        if (g.x != cur_x) {
+          const double delta = -1000.0 * (g.x - cur_x);
+          long rounded = std::lround(delta);
+          if (std::labs(rounded) < 3) rounded = 0;
+          if (rounded != 0) {
+            content += close;
+            put_int(&content, rounded);
+            content += open;
+          }
+          cur_x += rounded / -1000.0;
+        }
+        put_code(g.code);
+        cur_x += g.advance;
+      }
+      content += close;
+      content += "]TJ\n";
+    }
+    buffer.clear();
+    buffer_x = cur_x;
+  }
+
+  void set_text_matrix(const cairo_matrix_t& m) {
+    text_matrix = m;
+    cur_x = cur_y = buffer_x = 0;
+    put_matrix(&content, text_matrix);
+    content += " Tm\n";
+    to_text = m;
+    cairo_matrix_invert(&to_text);
+  }
+  void set_text_position(double x, double y) {
+    cairo_matrix_t inverse = text_matrix, translate;
+    cairo_matrix_invert(&inverse);
+    text_matrix.x0 = x;
+    text_matrix.y0 = y;
+    cairo_matrix_multiply(&translate, &text_matrix, &inverse);
+    if (std::fabs(translate.x0) < 1e-6) translate.x0 = 0;
+    if (std::fabs(translate.y0) < 1e-6) translate.y0 = 0;
+    put_number(&content, translate.x0);
+    content += ' ';
+    put_number(&content, translate.y0);
+    content += " Td\n";
+    cur_x = cur_y = buffer_x = 0;
+    to_text = text_matrix;
+    cairo_matrix_invert(&to_text);
+  }
+
+  void emit_glyph(Face* f, const Glyph& g, double gx, double gy) {
+    const int subset = g.latin ? 0 : 1;
+    if (new_text_object || font_id != f->id || subset_id != subset) {
+      flush_glyphs();
+      content += "/f-" + std::to_string(f->id) + "-" + std::to_string(subset) + " 1 Tf\n";
+      font_id = f->id;
+      subset_id = subset;
+      is_latin = g.latin;
+      if (std::find(page_fonts.begin(), page_fonts.end(), std::make_pair(f->id, subset)) == page_fonts.end())
+        page_fonts.emplace_back(f->id, subset);
+      new_text_object = false;
+    }
+    double x = gx, y = gy;
+    cairo_matrix_transform_point(&to_text, &x, &y);
+    if (std::fabs(x - buffer_x) > 10 || std::fabs(y - cur_y) > 0.001) {
+      flush_glyphs();
+      set_text_position(gx, gy);
+      x = 0;
+    }
+    buffer.push_back({x, g.advance, g.code});
+    buffer_x += g.advance;
+  }
+
+  bool blank(Face* f, unsigned long index) {
+    if (index >= (1u << 20)) return false;
+    if (index >= f->blank.size()) f->blank.resize(index + 1, -1);
+    if (f->blank[index] < 0) {
+      cairo_glyph_t one{index, 0, 0};
+      cairo_text_extents_t extents;
+      cairo_scaled_font_glyph_extents(f->unscaled, &one, 1, &extents);
+      f->blank[index] = extents.width == 0 && extents.height == 0 ? 1 : 0;
+    }
+    return f->blank[index] == 1;
+  }
+
+  // Whether a text of blanks only covers no whole device pixel of the page, reckoned as the
+  // graphics library does for the area a text paints: the glyph origins in 1/256 units,
+  // their box widened to whole pixels (nothing when the origins do not spread in x or, for
+  // more than one glyph, all stand on one whole pixel row). Such a text the library leaves
+  // out of its PDFs, and text extraction would space the line differently with it.
+  bool shows_nothing(Face* f, const cairo_glyph_t* glyphs, int count) {
+    for (int k = 0; k < count; ++k)
+      if (!blank(f, glyphs[k].index)) return false;
+    auto fixed = [](double v) { return std::nearbyint(v * 256.0); };
+    double x1 = fixed(glyphs[0].x), x2 = x1, y1 = fixed(glyphs[0].y), y2 = y1;
+    for (int k = 1; k < count; ++k) {
+      x1 = std::min(x1, fixed(glyphs[k].x));
+      x2 = std::max(x2, fixed(glyphs[k].x));
+      y1 = std::min(y1, fixed(glyphs[k].y));
+      y2 = std::max(y2, fixed(glyphs[k].y));
+    }
+    if (count > 1 && !(x1 < x2)) return true;
+    const double left = std::floor(x1 / 256), right = std::ceil(x2 / 256);
+    const double top = std::floor(y1 / 256), bottom = std::ceil(y2 / 256);
+    const double page_right = std::ceil(width), page_bottom = std::ceil(height);
+    return std::max(left, 0.0) >= std::min(right, page_right) ||
+           std::max(top, 0.0) >= std::min(bottom, page_bottom);
+  }
+
+  void text(cairo_t* cr, const char* utf8) {
+    cairo_scaled_font_t* sf = cairo_get_scaled_font(cr);
+    if (cairo_scaled_font_status(sf) != CAIRO_STATUS_SUCCESS) return;
+    double x = 0, y = 0;
+    cairo_get_current_point(cr, &x, &y);
+    cairo_glyph_t* glyphs = nullptr;
+    cairo_text_cluster_t* clusters = nullptr;
+    int num_glyphs = 0, num_clusters = 0;
+    cairo_text_cluster_flags_t flags{};
+    if (cairo_scaled_font_text_to_glyphs(sf, x, y, utf8, -1, &glyphs, &num_glyphs, &clusters,
+                                         &num_clusters, &flags) != CAIRO_STATUS_SUCCESS) {
+      return;
+    }
+    if (num_glyphs > 0) {
+      for (int k = 0; k < num_glyphs; ++k) cairo_user_to_device(cr, &glyphs[k].x, &glyphs[k].y);
+    }
+    Face* f = num_glyphs > 0 ? face_of(sf) : nullptr;
+    if (num_glyphs > 0 && !shows_nothing(f, glyphs, num_glyphs)) {
+      select_colour(cr, false);
+      new_text_object = false;
+      if (!in_text) {
+        begin_text();
+        new_text_object = true;
+      }
+      cairo_matrix_t scale, flip, tm;
+      cairo_scaled_font_get_scale_matrix(sf, &scale);
+      cairo_matrix_init_scale(&flip, 1, -1);
+      cairo_matrix_multiply(&tm, &flip, &scale);
+      if (new_text_object || tm.xx != text_matrix.xx || tm.xy != text_matrix.xy ||
+          tm.yx != text_matrix.yx || tm.yy != text_matrix.yy) {
+        flush_glyphs();
+        tm.x0 = glyphs[0].x;
+        tm.y0 = glyphs[0].y;
+        cairo_matrix_t check = tm;
+        if (cairo_matrix_invert(&check) == CAIRO_STATUS_SUCCESS) set_text_matrix(tm);
+      }
+      const char* text = utf8;
+      int glyph = 0;
+      for (int c = 0; c < num_clusters; ++c) {
+        const cairo_text_cluster_t& cl = clusters[c];
+        for (int k = 0; k < cl.num_glyphs && glyph + k < num_glyphs; ++k) {
+          const cairo_glyph_t& gl = glyphs[glyph + k];
+          const Glyph& g = cl.num_glyphs == 1 ? glyph_of(f, gl.index, text, cl.num_bytes)
+                                              : glyph_of(f, gl.index, "", 0);
+          emit_glyph(f, g, gl.x, gl.y);
+        }
+        text += cl.num_bytes;
+        glyph += cl.num_glyphs;
+      }
+    }
+    cairo_glyph_free(glyphs);
+    cairo_text_cluster_free(clusters);
+  }
+
+  // ---- fonts at the end ----
+  std::string to_unicode(const Face& f, bool latin) {
+    std::string cmap =
+        "/CIDInit /ProcSet findresource begin\n12 dict begin\nbegincmap\n/CIDSystemInfo\n"
+        "<< /Registry (Adobe)\n   /Ordering (UCS)\n   /Supplement 0\n>> def\n"
+        "/CMapName /Adobe-Identity-UCS def\n/CMapType 2 def\n1 begincodespacerange\n";
+    cmap += latin ? "<00> <ff>\n" : "<0000> <ffff>\n";
+    cmap += "endcodespacerange\n";
+    std::vector<std::pair<int, const Glyph*>> entries;
+    for (const auto& [index, g] : f.glyphs)
+      if (g.latin == latin && !g.utf8.empty()) entries.emplace_back(g.code, &g);
+    std::sort(entries.begin(), entries.end(),
+              [](const auto& a, const auto& b) { return a.first < b.first; });
+    for (std::size_t k = 0; k < entries.size(); k += 100) {
+      const std::size_t n = std::min<std::size_t>(100, entries.size() - k);
+      cmap += std::to_string(n) + " beginbfchar\n";
+      for (std::size_t j = k; j < k + n; ++j) {
+        char b[16];
+        std::snprintf(b, sizeof b, latin ? "<%02x> <" : "<%04x> <", entries[j].first);
+        cmap += b;
+        put_utf16_hex(&cmap, ucs4_of(entries[j].second->utf8.data(), entries[j].second->utf8.size()));
+        cmap += ">\n";
+      }
+      cmap += "endbfchar\n";
+    }
+    cmap += "endcmap\nCMapName currentdict /CMap defineresource pop\nend\nend\n";
+    return cmap;
+  }
+
+  long em_units(const Face& f, long units) const {
+    return static_cast<long>(static_cast<double>(units) / f.font.units_per_em() * 1000.0);
+  }
+
+  std::string descriptor(const Face& f, const std::string& name, int flags, int file) {
+    std::string d = "<< /Type /FontDescriptor /FontName /" + name + " /Flags " +
+                    std::to_string(flags) + " /FontBBox [ ";
+    for (int v : {f.font.x_min(), f.font.y_min(), f.font.x_max(), f.font.y_max()})
+      d += std::to_string(em_units(f, v)) + " ";
+    d += "] /ItalicAngle 0 /Ascent " + std::to_string(em_units(f, f.font.ascender())) +
+         " /Descent " + std::to_string(em_units(f, f.font.descender())) + " /CapHeight " +
+         std::to_string(em_units(f, f.font.y_max())) + " /StemV 80 /StemH 80" +
+         (file ? " /FontFile2 " + std::to_string(file) + " 0 R" : std::string()) + " >>";
+    return d;
+  }
+
+  void write_face(Face& f) {
+    // A face that is no TrueType face is named, not embedded: the reader shows its own
+    // font with the advances given here, and the text stays whole.
+    int file = 0;
+    if (f.loaded) {
+      std::vector<bool> used(static_cast<std::size_t>(f.font.glyph_count()), false);
+      for (const auto& [index, g] : f.glyphs)
+        if (index < used.size()) used[index] = true;
+      const std::string program = f.font.subset(used);
+      file = new_object();
+      stream_object(file, " /Length1 " + std::to_string(program.size()), program);
+    }
+    auto width = [&](unsigned long index) {
+      if (f.loaded) return em_units(f, f.font.advance(static_cast<int>(index)));
+      const auto it = f.glyphs.find(index);
+      return it == f.glyphs.end() ? 0L : static_cast<long>(it->second.advance * 1000.0);
+    };
+    if (f.latin_object) {
+      int first = 256, last = -1;
+      for (int c = 0; c < 256; ++c)
+        if (f.latin_used[c]) first = std::min(first, c), last = std::max(last, c);
+      std::vector<long> widths(last >= first ? last - first + 1 : 0, 0);
+      for (const auto& [index, g] : f.glyphs)
+        if (g.latin && g.code >= first && g.code <= last) widths[g.code - first] = width(index);
+      const int unicode = new_object();
+      stream_object(unicode, "", to_unicode(f, true));
+      const int desc = new_object();
+      const std::string name = "AAAAAA+" + f.name;
+      begin_object(desc);
+      emit(descriptor(f, name, 32, file) + "\nendobj\n");
+      begin_object(f.latin_object);
+      std::string d = "<< /Type /Font /Subtype /TrueType /BaseFont /" + name + " /FirstChar " +
+                      std::to_string(first) + " /LastChar " + std::to_string(last) +
+                      " /FontDescriptor " + std::to_string(desc) +
+                      " 0 R /Encoding /WinAnsiEncoding /Widths [";
+      for (long w : widths) d += " " + std::to_string(w);
+      d += " ] /ToUnicode " + std::to_string(unicode) + " 0 R >>\nendobj\n";
+      emit(d);
+    }
+    if (f.composite_object) {
+      const int unicode = new_object();
+      stream_object(unicode, "", to_unicode(f, false));
+      std::string map;
+      for (unsigned long g : f.cids) {
+        map.push_back(static_cast<char>((g >> 8) & 0xff));
+        map.push_back(static_cast<char>(g & 0xff));
+      }
+      const int gid_map = new_object();
+      stream_object(gid_map, "", map);
+      const int desc = new_object();
+      const std::string name = "BAAAAA+" + f.name;
+      begin_object(desc);
+      emit(descriptor(f, name, 4, file) + "\nendobj\n");
+      const int cid = new_object();
+      begin_object(cid);
+      std::string d = "<< /Type /Font /Subtype /CIDFontType2 /BaseFont /" + name +
+                      " /CIDSystemInfo << /Registry (Adobe) /Ordering (Identity) /Supplement 0 >>"
+                      " /FontDescriptor " + std::to_string(desc) + " 0 R /CIDToGIDMap " +
+                      std::to_string(gid_map) + " 0 R /W [0 [";
+      for (unsigned long g : f.cids) d += " " + std::to_string(width(g));
+      d += " ]] >>\nendobj\n";
+      emit(d);
+      begin_object(f.composite_object);
+      emit("<< /Type /Font /Subtype /Type0 /BaseFont /" + name +
+           " /Encoding /Identity-H /DescendantFonts [ " + std::to_string(cid) +
+           " 0 R ] /ToUnicode " + std::to_string(unicode) + " 0 R >>\nendobj\n");
+    }
+  }
+
+  int font_object(int face, int subset) {
+    Face& f = *faces[static_cast<std::size_t>(face)];
+    int& id = subset == 0 ? f.latin_object : f.composite_object;
+    if (!id) id = new_object();
+    return id;
+  }
+};
+
+OliPdfDocument::OliPdfDocument(Sink sink, double width, double height) : impl_(new Impl) {
+  impl_->sink = std::move(sink);
+  impl_->width = width;
+  impl_->height = height;
+  impl_->pages_object = impl_->new_object();
+}
+
+void OliPdfDocument::start() { impl_->emit("%PDF-1.5\n%\xb5\xed\xae\xfb\n"); }
+
+OliPdfDocument::~OliPdfDocument() { delete impl_; }
+
+void OliPdfDocument::begin_page() {
+  Impl& d = *impl_;
+  d.content.clear();
+  d.page_fonts.clear();
+  d.clip_depth = 0;
+  d.has_colour = d.has_line_style = d.has_dashes = false;
+  d.in_text = false;
+  d.font_id = d.subset_id = -1;
+  d.text_matrix = cairo_matrix_t{};
+  d.content += "1 0 0 -1 0 ";
+  put_number(&d.content, d.height);
+  d.content += " cm\nq\n";
+}
+
+void OliPdfDocument::stroke(cairo_t* cr) {
+  impl_->do_stroke(cr);
+  cairo_new_path(cr);
+}
+
+void OliPdfDocument::fill(cairo_t* cr) {
+  impl_->do_fill(cr);
+  cairo_new_path(cr);
+}
+
+void OliPdfDocument::fill_preserve(cairo_t* cr) { impl_->do_fill(cr); }
+
+void OliPdfDocument::clip(cairo_t* cr) {
+  Impl& d = *impl_;
+  d.end_text();
+  d.content += "q\n";
+  cairo_matrix_t identity;
+  cairo_matrix_init_identity(&identity);
+  d.put_path(cr, identity, true);
+  d.content += cairo_get_fill_rule(cr) == CAIRO_FILL_RULE_EVEN_ODD ? "W* n\n" : "W n\n";
+  ++d.clip_depth;
+  cairo_clip(cr);
+}
+
+void OliPdfDocument::unclip() {
+  Impl& d = *impl_;
+  if (d.clip_depth == 0) return;
+  d.end_text();
+  d.content += "Q\n";
+  --d.clip_depth;
+  // The restored state is the one before the clip: what was set inside is written anew.
+  d.has_colour = d.has_line_style = false;
+}
+
+void OliPdfDocument::show_text(cairo_t* cr, const char* utf8) { impl_->text(cr, utf8); }
+
+bool OliPdfDocument::end_page() {
+  Impl& d = *impl_;
+  d.end_text();
+  while (d.clip_depth > 0) {
+    d.content += "Q\n";
+    --d.clip_depth;
+  }
+  d.content += "Q\n";
+  const int contents = d.new_object();
+  d.stream_object(contents, "", d.content);
+  const int page = d.new_object();
+  d.page_objects.push_back(page);
+  std::string p = "<< /Type /Page /Parent " + std::to_string(d.pages_object) +
+                  " 0 R /MediaBox [ 0 0 ";
+  put_number(&p, d.width);
+  p += ' ';
+  put_number(&p, d.height);
+  p += " ] /Contents " + std::to_string(contents) +
+       " 0 R /Group << /Type /Group /S /Transparency /I true /CS /DeviceRGB >>"
+       " /Resources << /Font <<";
+  for (const auto& [face, subset] : d.page_fonts)
+    p += " /f-" + std::to_string(face) + "-" + std::to_string(subset) + " " +
+         std::to_string(d.font_object(face, subset)) + " 0 R";
+  p += " >> >> >>\nendobj\n";
+  d.begin_object(page);
+  d.emit(p);
+  d.content.clear();
+  d.content.shrink_to_fit();
+  return !d.failed;
+}
+
+bool OliPdfDocument::finish(const std::vector<OliPdfOutline>& outline) {
+  Impl& d = *impl_;
+  for (auto& f : d.faces) d.write_face(*f);
+  d.begin_object(d.pages_object);
+  std::string pages = "<< /Type /Pages /Kids [";
+  for (int id : d.page_objects) pages += " " + std::to_string(id) + " 0 R";
+  pages += " ] /Count " + std::to_string(d.page_objects.size()) + " >>\nendobj\n";
+  d.emit(pages);
+
+  int outlines = 0;
+  if (!outline.empty()) {
+    outlines = d.new_object();
+    const std::size_t n = outline.size();
+    std::vector<int> ids(n), parent(n, -1), first(n, -1), last(n, -1), prev(n, -1), next(n, -1),
+        count(n, 0);
+    for (std::size_t k = 0; k < n; ++k) ids[k] = d.new_object();
+    int top_first = -1, top_last = -1;
+    for (std::size_t k = 0; k < n; ++k) {
+      const int p = outline[k].parent >= 0 && outline[k].parent < static_cast<int>(k) ? outline[k].parent : -1;
+      parent[k] = p;
+      int& f = p >= 0 ? first[p] : top_first;
+      int& l = p >= 0 ? last[p] : top_last;
+      if (f < 0) f = static_cast<int>(k);
+      if (l >= 0) {
+        next[l] = static_cast<int>(k);
+        prev[k] = l;
+      }
+      l = static_cast<int>(k);
+      for (int a = p; a >= 0; a = parent[a]) ++count[a];
+    }
+    d.begin_object(outlines);
+    d.emit("<< /Type /Outlines /First " + std::to_string(ids[top_first]) + " 0 R /Last " +
+           std::to_string(ids[top_last]) + " 0 R /Count " + std::to_string(n) + " >>\nendobj\n");
+    for (std::size_t k = 0; k < n; ++k) {
+      const OliPdfOutline& e = outline[k];
+      std::string o = "<< /Title ";
+      const std::vector<unsigned long> chars = ucs4_of(e.text.data(), e.text.size());
+      const bool ascii = std::all_of(chars.begin(), chars.end(), [](unsigned long u) { return u < 128; });
+      if (ascii) {
+        o += '(';
+        for (char c : e.text) {
+          if (c == '(' || c == ')' || c == '\\') o += '\\';
+          o += c;
+        }
+        o += ')';
+      } else {
+        o += "<FEFF";
+        put_utf16_hex(&o, chars);
+        o += '>';
+      }
+      o += "\n   /Parent " + std::to_string(parent[k] >= 0 ? ids[parent[k]] : outlines) + " 0 R";
+      if (prev[k] >= 0) o += " /Prev " + std::to_string(ids[prev[k]]) + " 0 R";
+      if (next[k] >= 0) o += " /Next " + std::to_string(ids[next[k]]) + " 0 R";
+      if (first[k] >= 0)
+        o += " /First " + std::to_string(ids[first[k]]) + " 0 R /Last " +
+             std::to_string(ids[last[k]]) + " 0 R /Count " + std::to_string(count[k]);
+      const std::size_t page = static_cast<std::size_t>(std::clamp<int>(e.page, 0, std::max<int>(0, static_cast<int>(d.page_objects.size()) - 1)));
+      if (page < d.page_objects.size()) {
+        o += "\n   /Dest [" + std::to_string(d.page_objects[page]) + " 0 R /XYZ 0 ";
+        put_number(&o, d.height - e.top);
+        o += " 0]";
+      }
+      o += "\n>>\nendobj\n";
+      d.begin_object(ids[k]);
+      d.emit(o);
+    }
+  }
+
+  const int info = d.new_object();
+  char date[32];
+  const std::time_t now = std::time(nullptr);
+  std::tm utc{};
+  gmtime_r(&now, &utc);
+  std::strftime(date, sizeof date, "%Y%m%d%H%M%SZ", &utc);
+  d.begin_object(info);
+  d.emit(std::string("<< /Producer (tarno_ec) /CreationDate (D:") + date + ") >>\nendobj\n");
+  const int catalog = d.new_object();
+  d.begin_object(catalog);
+  d.emit("<< /Type /Catalog /Pages " + std::to_string(d.pages_object) + " 0 R" +
+         (outlines ? " /Outlines " + std::to_string(outlines) + " 0 R" : std::string()) +
+         " >>\nendobj\n");
+  const std::size_t xref = d.offset;
+  std::string x = "xref\n0 " + std::to_string(d.offsets.size()) + "\n0000000000 65535 f \n";
+  for (std::size_t k = 1; k < d.offsets.size(); ++k) {
+    char b[32];
+    std::snprintf(b, sizeof b, "%010zu 00000 n \n", d.offsets[k]);
+    x += b;
+  }
+  x += "trailer\n<< /Size " + std::to_string(d.offsets.size()) + " /Root " +
+       std::to_string(catalog) + " 0 R /Info " + std::to_string(info) + " 0 R >>\nstartxref\n" +
+       std::to_string(xref) + "\n%%EOF\n";
+  d.emit(x);
+  return !d.failed;
+}
