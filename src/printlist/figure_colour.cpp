@@ -30,9 +30,17 @@ class RecentShades {
 
   void write(int r, int g, int b, double brightness) {
     const std::uint64_t percent = std::bit_cast<std::uint64_t>(brightness);
+    // The colour written last is asked first: most figures set the same colour again and
+    // again (black outlines, the edge line in its polygon's colour).
+    const Shade& l = kept_[last_];
+    if (count_ != 0 && l.red == r && l.green == g && l.blue == b && l.percent == percent) {
+      figure_detail::write_kept(l.line, l.length);
+      return;
+    }
     for (int i = 0; i < count_; ++i) {
       const Shade& k = kept_[i];
       if (k.red == r && k.green == g && k.blue == b && k.percent == percent) {
+        last_ = i;
         figure_detail::write_kept(k.line, k.length);
         return;
       }
@@ -44,6 +52,7 @@ class RecentShades {
   // A colour not kept: shaded, its line made, kept and written. Out of line, so that the
   // look-up above keeps a small frame.
   [[gnu::noinline]] void shade(int r, int g, int b, double brightness) {
+    last_ = next_;
     Shade& k = kept_[next_];
     next_ = (next_ + 1) % kKept;
     count_ = std::max(count_, next_ == 0 ? kKept : next_);
@@ -65,7 +74,7 @@ class RecentShades {
   };
   const char* head_;
   Shade kept_[kKept];
-  int count_ = 0, next_ = 0;
+  int count_ = 0, next_ = 0, last_ = 0;
 };
 
 RecentShades line_shade{"50 "}, fill_shade{"51 "};

@@ -177,12 +177,19 @@ class Turned {
   std::vector<double> heap_x_, heap_y_;
 };
 
-// Widens the box by the extremes of the points.
+// Widens the box by the extremes of the points (the first smallest, the last largest). One
+// pass over both arrays: most polygons are a curve's parts of three and four corners.
 void widen_by(int n, const double* xs, const double* ys) {
-  const auto [xlo, xhi] = std::minmax_element(xs, xs + n);
-  const auto [ylo, yhi] = std::minmax_element(ys, ys + n);
-  figure_detail::widen_box(*xlo, *ylo);
-  figure_detail::widen_box(*xhi, *yhi);
+  double xlo = xs[0], xhi = xs[0], ylo = ys[0], yhi = ys[0];
+  for (int i = 1; i < n; ++i) {
+    const double x = xs[i], y = ys[i];
+    xlo = x < xlo ? x : xlo;
+    xhi = x < xhi ? xhi : x;
+    ylo = y < ylo ? y : ylo;
+    yhi = y < yhi ? yhi : y;
+  }
+  figure_detail::widen_box(xlo, ylo);
+  figure_detail::widen_box(xhi, yhi);
 }
 
 // Widens the box by the extremes of the points and writes them turned as one polygon.

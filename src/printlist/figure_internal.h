@@ -25,7 +25,7 @@ struct RecentNumber {
   std::uint8_t length;  // 0: empty
   char text[23];
 };
-inline constexpr int kRecentBits = 10;
+inline constexpr int kRecentBits = 12;
 extern RecentNumber recent_numbers[1 << kRecentBits];
 
 inline RecentNumber& recent_number(std::uint64_t bits) {

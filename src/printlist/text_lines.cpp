@@ -11,6 +11,7 @@
 #include <cstdarg>
 #include <cstdio>
 #include <string>
+#include <string_view>
 
 #include "base/numeric.h"
 #include "platform/grft/page_layout.h"
@@ -96,16 +97,21 @@ void begin_columns(int n, const double* positions) {
   w.current_column = 0;
 }
 
-int column_text(std::FILE* file, std::string text) {
+int column_text(std::FILE* file, std::string_view text) {
   OliWriterState& w = oli_writer;
   if (!w.columns_active || !file) return 0;
   OliPara_Set_Style(w.column_text_style);
   const bool last = w.current_column >= w.columns - 1;
-  if (last) text += '\n';
   const bool plain = w.current_column == 0 && w.first_tab_dropped;
   w.current_column = last ? 0 : w.current_column + 1;
-  if (!plain) text.insert(0, kTab);
-  return OliPara_Text(file, text);
+  // The tab, the text and the line end of the last column, put together in a buffer that
+  // keeps its room: a stage's coefficient tables write hundreds of thousands of cells.
+  static std::string cell;
+  cell.clear();
+  if (!plain) cell += kTab;
+  cell += text;
+  if (last) cell += '\n';
+  return OliPara_Text(file, cell);
 }
 
 }  // namespace
@@ -380,7 +386,7 @@ int Oli_Column_Text(std::FILE* file, const char* format, ...) {
   va_start(args, format);
   std::string text = writer_detail::format_line(format, args);
   va_end(args);
-  return column_text(file, std::move(text));
+  return column_text(file, text);
 }
 
 int Oli_Column_Texts3(std::FILE* file, const char* text1, const char* text2,
@@ -391,7 +397,7 @@ int Oli_Column_Texts3(std::FILE* file, const char* text1, const char* text2,
   va_end(args);
   if (column_text(file, text1 ? text1 : "") < 0 || column_text(file, text2 ? text2 : "") < 0)
     return -1;
-  return column_text(file, std::move(text));
+  return column_text(file, text);
 }
 
 int Oli_Column_Comparison(std::FILE* file, const char* text1, const char* text2,
