@@ -104,9 +104,7 @@ int column_text(std::FILE* file, std::string_view text) {
   const bool last = w.current_column >= w.columns - 1;
   const bool plain = w.current_column == 0 && w.first_tab_dropped;
   w.current_column = last ? 0 : w.current_column + 1;
-  // The tab, the text and the line end of the last column, put together in a buffer that
-  // keeps its room: a stage's coefficient tables write hundreds of thousands of cells.
-  static std::string cell;
+  std::string& cell = w.column_cell;
   cell.clear();
   if (!plain) cell += kTab;
   cell += text;

@@ -31,6 +31,9 @@ struct OliWriterState {
   int current_column = -1;
   int first_tab_dropped = 0;
   int columns_active = 0;
+  // The tab, text and line end of the column text being written, in a buffer that keeps its
+  // room: a stage's coefficient tables write hundreds of thousands of cells.
+  std::string column_cell;
 
   int slots[10] = {};  // stored print positions in use
 };
