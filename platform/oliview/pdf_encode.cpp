@@ -2,6 +2,8 @@
 // (see pdf_encode.h). Owns no module state.
 #include "platform/oliview/pdf_encode.h"
 
+#include <libdeflate.h>
+
 #include <algorithm>
 #include <cmath>
 #include <cstdint>
@@ -129,22 +131,24 @@ void put_matrix(std::string* out, const cairo_matrix_t& matrix) {
 
 void put_int(std::string* out, long v) { *out += std::to_string(v); }
 
-Deflater::Deflater() { ok_ = deflateInit(&z_, kLevel) == Z_OK; }
+// The fastest level: the page contents are long runs of numbers and operators that compress
+// six- to sevenfold at it; higher levels cost twice the time and more for a file at most a
+// tenth smaller (and zlib's level 3 takes 2.5 times the time for a slightly larger file).
+constexpr int kLevel = 1;
+
+Deflater::Deflater() : compressor_(libdeflate_alloc_compressor(kLevel)) {}
 
 Deflater::~Deflater() {
-  if (ok_) deflateEnd(&z_);
+  if (compressor_) libdeflate_free_compressor(compressor_);
 }
 
 std::string Deflater::operator()(const std::string& data) {
   std::string out;
-  if (!ok_ || deflateReset(&z_) != Z_OK) return out;
-  out.resize(deflateBound(&z_, static_cast<uLong>(data.size())));
-  z_.next_in = reinterpret_cast<Bytef*>(const_cast<char*>(data.data()));
-  z_.avail_in = static_cast<uInt>(data.size());
-  z_.next_out = reinterpret_cast<Bytef*>(out.data());
-  z_.avail_out = static_cast<uInt>(out.size());
-  if (deflate(&z_, Z_FINISH) != Z_STREAM_END) return std::string();
-  out.resize(z_.total_out);
+  if (!compressor_) return out;
+  out.resize(libdeflate_zlib_compress_bound(compressor_, data.size()));
+  const std::size_t size =
+      libdeflate_zlib_compress(compressor_, data.data(), data.size(), out.data(), out.size());
+  out.resize(size);
   return out;
 }
 

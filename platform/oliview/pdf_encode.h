@@ -6,9 +6,9 @@
 #pragma once
 
 #include <cairo.h>
-#include <zlib.h>
-
 #include <string>
+
+struct libdeflate_compressor;
 
 namespace oli_pdf {
 
@@ -20,8 +20,8 @@ void put_coordinate(std::string* out, double d);
 void put_matrix(std::string* out, const cairo_matrix_t& matrix);
 void put_int(std::string* out, long v);
 
-// Compresses the streams of a document with one deflate state, made once: making it anew
-// for each page would clear its window every time.
+// Compresses the streams of a document (zlib format, as FlateDecode reads it) with one
+// compressor, made once: its tables are allocated once for the whole document.
 class Deflater {
  public:
   Deflater();
@@ -32,12 +32,7 @@ class Deflater {
   std::string operator()(const std::string& data);
 
  private:
-  // A fast level: the page contents are long runs of numbers and operators that compress
-  // about eightfold at any level, the higher levels costing three times the time for a
-  // file a sixth smaller.
-  static constexpr int kLevel = 3;
-  z_stream z_{};
-  bool ok_ = false;
+  libdeflate_compressor* compressor_ = nullptr;
 };
 
 }  // namespace oli_pdf
