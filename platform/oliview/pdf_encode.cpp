@@ -80,7 +80,8 @@ bool scaled_fixed(double d, std::uint64_t* value) {
   const double a = std::fabs(d);
   if (!(a < 1e12)) return false;
   const double scaled = a * static_cast<double>(kPow10[decimals]);
-  if (!(scaled < 0x1p52)) return exact_fixed(d, decimals, value);
+  // (With three decimals below 1e12 it stays below 1e15.)
+  if (decimals > 3 && !(scaled < 0x1p52)) return exact_fixed(d, decimals, value);
   // The fraction of `scaled` less one half is exact in its sign; where it is not 0 the exact
   // product lies on its side of the half as well, since the product's rounding error is at
   // most half a unit in the last place of `scaled`, a fraction of the distance.
@@ -143,7 +144,7 @@ constexpr std::array<Thousandth, 1000> thousandths() {
 constexpr std::array<Thousandth, 1000> kThousandths = thousandths();
 
 // The digits of v from `p` on; returns the end.
-char* put_whole(char* p, std::uint64_t v) {
+inline char* put_whole(char* p, std::uint64_t v) {
   if (v < 10) {
     *p = static_cast<char>('0' + v);
     return p + 1;
@@ -280,13 +281,13 @@ Deflater::~Deflater() {
 }
 
 std::string Deflater::operator()(const std::string& data) {
-  std::string out;
-  if (!compressor_) return out;
-  out.resize(libdeflate_zlib_compress_bound(compressor_, data.size()));
+  if (!compressor_) return std::string();
+  // The room is kept from page to page: made anew, it would be cleared for every page.
+  const std::size_t bound = libdeflate_zlib_compress_bound(compressor_, data.size());
+  if (room_.size() < bound) room_.resize(bound);
   const std::size_t size =
-      libdeflate_zlib_compress(compressor_, data.data(), data.size(), out.data(), out.size());
-  out.resize(size);
-  return out;
+      libdeflate_zlib_compress(compressor_, data.data(), data.size(), room_.data(), room_.size());
+  return std::string(room_.data(), size);
 }
 
 }  // namespace oli_pdf

@@ -33,6 +33,7 @@ class Deflater {
 
  private:
   libdeflate_compressor* compressor_ = nullptr;
+  std::string room_;  // the compressed data before it is returned
 };
 
 }  // namespace oli_pdf
