@@ -31,7 +31,7 @@ constexpr std::uint64_t kPow10[] = {1,
                                     1000000000000000,
                                     10000000000000000,
                                     100000000000000000,
-                                    1000000000000000000};
+                                    1000000000000000000};  // 10^0 to 10^18
 
 // Trailing zeros (and a trailing point) cut; "-0" written as "0".
 void trim(char* buffer) {
@@ -44,13 +44,14 @@ void trim(char* buffer) {
   if (std::strcmp(buffer, "-0") == 0) std::strcpy(buffer, "0");
 }
 
-// |d| * 10^decimals (decimals up to 18) rounded half to even from the exact binary value of d.
+// |d| * 10^decimals (decimals up to 18) rounded half to even from the exact binary value of d;
+// false where the result does not fit 64 bits.
 bool exact_fixed(double d, int decimals, std::uint64_t* result) {
   int exp = 0;
   const double frac = std::frexp(std::fabs(d), &exp);
   const std::uint64_t m = static_cast<std::uint64_t>(std::ldexp(frac, 53));
   exp -= 53;
-  // Below 2^113, so that a shift by 127 still rounds it to 0.
+  // Below 2^53 * 10^18 < 2^113: shifted right by 127 places or more it rounds to 0.
   const unsigned __int128 p = static_cast<unsigned __int128>(m) * kPow10[decimals];
   unsigned __int128 q = 0;
   if (m == 0) {
