@@ -2,10 +2,11 @@
 # (poppler-utils: the PDF tools with which the tests read back rendered print lists; xvfb
 # and xauth: the virtual X server on which the window tests run, tools/in_xserver.sh;
 # xdotool: the user's clicks in the end-to-end run in the window; libcminpack-dev: the
-# kernels of the Powell hybrid solver of the cross-section strength searches).
+# kernels of the Powell hybrid solver of the cross-section strength searches; libdeflate-dev:
+# the compressor of the PDF's streams).
 TARNO_PACKAGES=(build-essential cmake ninja-build ccache pkg-config libgtest-dev libgmock-dev
                 libbenchmark-dev libcairo2-dev libsdl2-dev fonts-dejavu-core
-                poppler-utils xvfb xauth xdotool libcminpack-dev)
+                poppler-utils xvfb xauth xdotool libcminpack-dev libdeflate-dev)
 
 tarno_install_packages() {
   local missing=()

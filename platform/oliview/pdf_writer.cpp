@@ -4,7 +4,6 @@
 #include <cairo-ft.h>
 #include <ft2build.h>
 #include FT_FREETYPE_H
-#include <zlib.h>
 
 #include <algorithm>
 #include <cmath>
@@ -15,128 +14,12 @@
 #include <map>
 #include <memory>
 
+#include "platform/oliview/pdf_encode.h"
 #include "platform/oliview/pdf_font.h"
 
+using namespace oli_pdf;
+
 namespace {
-
-// ---- numbers as the PDF carries them ----
-
-// Trailing zeros (and a trailing point) cut; "-0" written as "0".
-void trim(char* buffer) {
-  char* dot = std::strchr(buffer, '.');
-  if (dot) {
-    char* end = buffer + std::strlen(buffer) - 1;
-    while (end > dot && *end == '0') *end-- = '\0';
-    if (end == dot) *end = '\0';
-  }
-  if (std::strcmp(buffer, "-0") == 0) std::strcpy(buffer, "0");
-}
-
-// |d| * 10^decimals rounded half to even from the exact binary value of d.
-bool exact_fixed(double d, int decimals, std::uint64_t* result) {
-  static const std::uint64_t kPow10[] = {1, 10, 100, 1000, 10000, 100000, 1000000};
-  int exp = 0;
-  const double frac = std::frexp(std::fabs(d), &exp);
-  const std::uint64_t m = static_cast<std::uint64_t>(std::ldexp(frac, 53));
-  exp -= 53;
-  const unsigned __int128 p = static_cast<unsigned __int128>(m) * kPow10[decimals];
-  unsigned __int128 q = 0;
-  if (m == 0) {
-    q = 0;
-  } else if (exp >= 0) {
-    q = p << exp;
-  } else {
-    const int shift = -exp;
-    if (shift >= 127) return false;
-    q = p >> shift;
-    const unsigned __int128 r = p - (q << shift), half = static_cast<unsigned __int128>(1) << (shift - 1);
-    if (r > half || (r == half && (q & 1))) ++q;
-  }
-  *result = static_cast<std::uint64_t>(q);
-  return true;
-}
-
-// |d| rounded to `decimals` decimals, half to even, from its exact binary value (as printf
-// rounds), written with trailing zeros (and point) cut; false where the fast way does not
-// reach (printf writes those).
-template <int decimals>
-bool put_fixed(std::string* out, double d) {
-  static constexpr std::uint64_t kPow10[] = {1, 10, 100, 1000, 10000, 100000, 1000000};
-  if (!std::isfinite(d) || std::fabs(d) >= 1e12) return false;
-  std::uint64_t value = 0;
-  // Mostly the scaled value lies clear of a tie, and rounding it is exact already; only
-  // near a tie the exact binary value decides.
-  const double scaled = std::fabs(d) * static_cast<double>(kPow10[decimals]);
-  const double below = std::floor(scaled);
-  if (scaled < 1e9 && std::fabs(scaled - below - 0.5) > 1e-4) {
-    value = static_cast<std::uint64_t>(below) + (scaled - below > 0.5 ? 1 : 0);
-  } else if (!exact_fixed(d, decimals, &value)) {
-    return false;
-  }
-  std::uint64_t whole = value / kPow10[decimals], part = value % kPow10[decimals];
-  char buffer[48];
-  char* end = buffer + sizeof buffer;
-  char* b = end;
-  int digits = decimals;
-  // The decimals without trailing zeros.
-  while (digits > 0 && part % 10 == 0) part /= 10, --digits;
-  if (digits > 0) {
-    for (int k = 0; k < digits; ++k) *--b = static_cast<char>('0' + part % 10), part /= 10;
-    *--b = '.';
-  }
-  do *--b = static_cast<char>('0' + whole % 10), whole /= 10;
-  while (whole);
-  if (d < 0 && value != 0) *--b = '-';
-  out->append(b, static_cast<std::size_t>(end - b));
-  return true;
-}
-
-// A number with six decimals, or with six significant decimals below 0.1.
-void put_number(std::string* out, double d) {
-  char buffer[64];
-  if (d == 0.0) d = 0.0;
-  if (d > -0.1 && d < 0.1 && d != 0.0) {
-    std::snprintf(buffer, sizeof buffer, "%.18f", d);
-    const char* p = buffer;
-    if (*p == '+' || *p == '-') ++p;
-    while (*p >= '0' && *p <= '9') ++p;
-    if (*p == '.') ++p;
-    int zeros = 0;
-    while (*p++ == '0') ++zeros;
-    const int digits = zeros + 6;
-    if (digits < 18) std::snprintf(buffer, sizeof buffer, "%.*f", digits, d);
-  } else {
-    if (put_fixed<6>(out, d)) return;
-    std::snprintf(buffer, sizeof buffer, "%f", d);
-  }
-  trim(buffer);
-  *out += buffer;
-}
-
-// A coordinate of a path: three decimals.
-void put_coordinate(std::string* out, double d) {
-  if (put_fixed<3>(out, d)) return;
-  char buffer[64];
-  std::snprintf(buffer, sizeof buffer, "%.3f", d);
-  trim(buffer);
-  *out += buffer;
-}
-
-void put_matrix(std::string* out, const cairo_matrix_t& matrix) {
-  cairo_matrix_t m = matrix;
-  double s = std::fabs(m.xx);
-  s = std::max({s, std::fabs(m.xy), std::fabs(m.yx), std::fabs(m.yy)});
-  const double e = s * 1e-12;
-  for (double* v : {&m.xx, &m.xy, &m.yx, &m.yy})
-    if (std::fabs(*v) < e) *v = 0;
-  for (double v : {m.xx, m.yx, m.xy, m.yy, m.x0}) {
-    put_number(out, v);
-    *out += ' ';
-  }
-  put_number(out, m.y0);
-}
-
-void put_int(std::string* out, long v) { *out += std::to_string(v); }
 
 // The code of a character in the Windows code page 1252, -1 for none.
 int winansi(unsigned long u) {
@@ -183,39 +66,6 @@ void put_utf16_hex(std::string* out, const std::vector<unsigned long>& text) {
     *out += buffer;
   }
 }
-
-// Compresses the streams of a document with one deflate state, made once: making it anew
-// for each page would clear its window every time.
-class Deflater {
- public:
-  Deflater() { ok_ = deflateInit(&z_, kLevel) == Z_OK; }
-  ~Deflater() {
-    if (ok_) deflateEnd(&z_);
-  }
-  Deflater(const Deflater&) = delete;
-  Deflater& operator=(const Deflater&) = delete;
-  // The data compressed; empty when the library fails.
-  std::string operator()(const std::string& data) {
-    std::string out;
-    if (!ok_ || deflateReset(&z_) != Z_OK) return out;
-    out.resize(deflateBound(&z_, static_cast<uLong>(data.size())));
-    z_.next_in = reinterpret_cast<Bytef*>(const_cast<char*>(data.data()));
-    z_.avail_in = static_cast<uInt>(data.size());
-    z_.next_out = reinterpret_cast<Bytef*>(out.data());
-    z_.avail_out = static_cast<uInt>(out.size());
-    if (deflate(&z_, Z_FINISH) != Z_STREAM_END) return std::string();
-    out.resize(z_.total_out);
-    return out;
-  }
-
- private:
-  // A fast level: the page contents are long runs of numbers and operators that compress
-  // about eightfold at any level, the higher levels costing three times the time for a
-  // file a sixth smaller.
-  static constexpr int kLevel = 3;
-  z_stream z_{};
-  bool ok_ = false;
-};
 
 // ---- fonts ----
 
