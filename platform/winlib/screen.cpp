@@ -208,6 +208,15 @@ void draw_text_at(double x, double y, double angle, std::string_view cp850) {
   winlib_detail::Record_Text(static_cast<int>(x), static_cast<int>(y), cp850);
 }
 
+// Drawing on the context changes pixels exactly while somebody may see them. Cairo's
+// operator DEST leaves the image as it is and skips the rasterising; nothing else sets an
+// operator on this context, so the one in force tells which way it is set.
+void draw_for_whom(Screen& s) {
+  const bool unseen = winlib_detail::Screen_Unseen();
+  if (unseen != (cairo_get_operator(s.cr) == CAIRO_OPERATOR_DEST))
+    cairo_set_operator(s.cr, unseen ? CAIRO_OPERATOR_DEST : CAIRO_OPERATOR_OVER);
+}
+
 // Makes the image and its context on first use.
 Screen& made() {
   Screen& s = state();
@@ -219,6 +228,7 @@ Screen& made() {
     cairo_set_antialias(s.cr, CAIRO_ANTIALIAS_NONE);
     cairo_set_line_width(s.cr, 1.0);
     cairo_set_line_cap(s.cr, CAIRO_LINE_CAP_SQUARE);
+    draw_for_whom(s);
     winlib_detail::Use_Colour(s.cr, WHITE_CI);
     cairo_paint(s.cr);
     apply_clip(s);
@@ -253,6 +263,7 @@ cairo_t* Canvas() {
   if (Deferred_Paints_Pending()) Flush_Deferred_Paints();
   Screen& s = made();
   s.changed = true;
+  draw_for_whom(s);
   return s.cr;
 }
 
@@ -478,6 +489,7 @@ void xor_pixel(Screen& s, int x, int y) {
 }
 
 void xor_line(Screen& s, int x1, int y1, int x2, int y2) {
+  if (winlib_detail::Screen_Unseen()) return;
   cairo_surface_flush(winlib_detail::Surface());
   const int dx = std::abs(x2 - x1), dy = -std::abs(y2 - y1);
   const int sx = x1 < x2 ? 1 : -1, sy = y1 < y2 ? 1 : -1;
@@ -720,11 +732,15 @@ int Save_Screen_Rectangle(int x1, int y1, int x2, int y2) {
   SavedRect saved{left, top, right - left + 1, bottom - top + 1, {}};
   const int stride = cairo_image_surface_get_stride(surface);
   const unsigned char* data = cairo_image_surface_get_data(surface);
-  saved.pixels.resize(static_cast<std::size_t>(saved.w) * 4 * saved.h);
-  for (int row = 0; row < saved.h; ++row)
-    std::memcpy(&saved.pixels[static_cast<std::size_t>(row) * saved.w * 4],
-                data + static_cast<std::size_t>(top + row) * stride + left * 4,
-                static_cast<std::size_t>(saved.w) * 4);
+  // Rows appended, not copied over a cleared block: a sheet keeps the whole screen beneath.
+  if (!winlib_detail::Screen_Unseen()) {
+    const std::size_t row_bytes = static_cast<std::size_t>(saved.w) * 4;
+    saved.pixels.reserve(row_bytes * saved.h);
+    for (int row = 0; row < saved.h; ++row) {
+      const unsigned char* from = data + static_cast<std::size_t>(top + row) * stride + left * 4;
+      saved.pixels.insert(saved.pixels.end(), from, from + row_bytes);
+    }
+  }
   const int handle = s.next_saved++;
   s.saved.emplace(handle, std::move(saved));
   return handle;
@@ -745,6 +761,10 @@ void winlib_detail::Restore_Screen_Rectangle_At(int handle, int x, int y) {
   cairo_surface_t* surface = winlib_detail::Surface();
   cairo_surface_flush(surface);
   const SavedRect& saved = it->second;
+  if (saved.pixels.empty()) {  // kept while the screen was unseen
+    s.saved.erase(it);
+    return;
+  }
   const int stride = cairo_image_surface_get_stride(surface);
   unsigned char* data = cairo_image_surface_get_data(surface);
   // Only the part that lies on the screen is put back.
