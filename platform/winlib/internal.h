@@ -33,6 +33,8 @@ void Screen_Changed();
 void Use_Colour(cairo_t* cr, int colour);
 // Selects a font word on a Cairo context.
 void Use_Font(cairo_t* cr, int font);
+// The advance of a UTF-8 text in a font word (as cairo_text_extents gives it), remembered.
+double Font_Advance(int font, const std::string& utf8);
 // The font word of the proportional face whose size lies nearest to the given points.
 int Font_Of_Size(double points);
 // The UTF-8 form of a code page 850 text as shown: mark-up pairs dropped, symbol glyphs.

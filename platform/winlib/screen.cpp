@@ -18,6 +18,7 @@
 #include <cstring>
 #include <iterator>
 #include <map>
+#include <unordered_map>
 #include <vector>
 
 #include "platform/text/cp850.h"
@@ -104,6 +105,10 @@ struct Screen {
   unsigned short pattern[16] = {};
   bool changed = true;  // since the backend last showed the screen
   cairo_surface_t* laid = nullptr;  // the screen with a shown hint laid over it
+  // Advances of texts measured in a font word (key: the word's bytes, then the UTF-8 text):
+  // sheets measure the same captions each time they are built, and each measurement asks
+  // Cairo for the font and every glyph again.
+  std::unordered_map<std::string, double> advances;
 };
 
 // The palette a fresh screen starts with: the library's fixed entries and the
@@ -221,6 +226,9 @@ void draw_for_whom(Screen& s) {
 Screen& made() {
   Screen& s = state();
   if (!s.cr) {
+    // The backend first: it tells whether the image is ever seen, and an unseen one is
+    // never even cleared (its pages are never touched).
+    Winlib_Backend();
     s.width = NPIXEL_X > 0 ? NPIXEL_X : 1050;
     s.height = NPIXEL_Y > 0 ? NPIXEL_Y : 750;
     s.surface = cairo_image_surface_create(CAIRO_FORMAT_RGB24, s.width, s.height);
@@ -303,6 +311,21 @@ void Use_Font(cairo_t* cr, int font) {
                          (font & kItalic) ? CAIRO_FONT_SLANT_ITALIC : CAIRO_FONT_SLANT_NORMAL,
                          (font & kBold) ? CAIRO_FONT_WEIGHT_BOLD : CAIRO_FONT_WEIGHT_NORMAL);
   cairo_set_font_size(cr, row.size);
+}
+
+double Font_Advance(int font, const std::string& utf8) {
+  constexpr std::size_t kMostAdvances = 4096;  // texts that change (numbers) do not pile up
+  Screen& s = made();
+  std::string key(reinterpret_cast<const char*>(&font), sizeof font);
+  key += utf8;
+  if (const auto it = s.advances.find(key); it != s.advances.end()) return it->second;
+  cairo_save(s.cr);
+  Use_Font(s.cr, font);
+  const double w = text_advance(s.cr, utf8);
+  cairo_restore(s.cr);
+  if (s.advances.size() >= kMostAdvances) s.advances.clear();
+  s.advances.emplace(std::move(key), w);
+  return w;
 }
 
 int Font_Of_Size(double points) {
@@ -662,8 +685,8 @@ int pxBTxt(int x1, int y1, int x2, int y2, const char* text, int length, int pla
   const std::string utf8 = winlib_detail::Display_Text(part);
   cairo_font_extents_t fe;
   cairo_font_extents(cr, &fe);
-  const double w = text_advance(cr, utf8);
   cairo_restore(cr);
+  const double w = winlib_detail::Font_Advance(state().font, utf8);
   const int left = std::min(x1, x2), right = std::max(x1, x2);
   const int top = std::min(y1, y2), bottom = std::max(y1, y2);
   if (placement & kTurnedText) {
@@ -690,12 +713,8 @@ int pxBTxt(int x1, int y1, int x2, int y2, const char* text, int length, int pla
 }
 
 int pxQTxX(const char* text, int length, int* left, int* right) {
-  cairo_t* cr = winlib_detail::Measure_Canvas();
-  cairo_save(cr);
-  winlib_detail::Use_Font(cr, state().font);
-  const int w = static_cast<int>(
-      std::lround(text_advance(cr, winlib_detail::Display_Text(text_part(text, length)))));
-  cairo_restore(cr);
+  const int w = static_cast<int>(std::lround(winlib_detail::Font_Advance(
+      state().font, winlib_detail::Display_Text(text_part(text, length)))));
   if (left) *left = 0;
   if (right) *right = w;
   return w;
