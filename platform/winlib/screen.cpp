@@ -201,6 +201,11 @@ void show_text(cairo_t* cr, const std::string& utf8, int font) {
 void draw_text_at(double x, double y, double angle, std::string_view cp850) {
   Screen& s = state();
   cairo_t* cr = winlib_detail::Canvas();
+  // Unseen, the glyphs would change no pixel; turning the text into them is all they cost.
+  if (winlib_detail::Screen_Unseen()) {
+    winlib_detail::Record_Text(static_cast<int>(x), static_cast<int>(y), cp850);
+    return;
+  }
   const std::string utf8 = winlib_detail::Display_Text(cp850);
   cairo_save(cr);
   cairo_set_antialias(cr, CAIRO_ANTIALIAS_DEFAULT);
