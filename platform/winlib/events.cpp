@@ -57,6 +57,7 @@ struct Events {
   std::vector<Rect> restrictions;  // innermost last
   std::vector<Rect> saved_positions;  // x1, y1 used
   int wait_limit = 0;  // milliseconds, 0 for none
+  bool unseen = false;  // see winlib_detail::Screen_Unseen
 };
 
 Events& state() {
@@ -96,6 +97,7 @@ WinlibBackend& Winlib_Backend(void) {
 
 void Winlib_Set_Backend(std::unique_ptr<WinlibBackend> backend) {
   state().backend = std::move(backend);
+  state().unseen = false;  // a backend installed from outside may show the screen
   winlib_detail::Screen_Changed();  // the new backend has shown nothing yet
 }
 
@@ -220,6 +222,15 @@ void Take_Shots() {
     if (!Winlib_Save_Png(ev.text.c_str()))
       std::fprintf(stderr, "Bildschirmfoto %s konnte nicht geschrieben werden\n", ev.text.c_str());
   }
+}
+
+bool Screen_Unseen() { return state().unseen; }
+void Set_Screen_Unseen(bool unseen) { state().unseen = unseen; }
+
+bool Shot_Queued() {
+  const std::deque<WinlibEvent>& q = state().queue;
+  return std::any_of(q.begin(), q.end(),
+                     [](const WinlibEvent& ev) { return ev.kind == WinlibEvent::Shot; });
 }
 
 void Buffer_Key(int key) { state().keys.push_back(key); }

@@ -8,6 +8,8 @@
 // used up, each question takes its preselection once and the same question asked again ends
 // the run.
 //
+// A script without a screenshot makes the screen unseen (internal.h: Screen_Unseen).
+//
 // Owns no state besides the backend object itself.
 #include <cstdio>
 #include <cstdlib>
@@ -22,8 +24,12 @@ class Headless final : public WinlibBackend {
  public:
   Headless() {
     const char* script = std::getenv("WINLIB_SCRIPT");
-    if (script && *script && !Winlib_Load_Script(script))
+    const bool loaded = script && *script && Winlib_Load_Script(script);
+    if (script && *script && !loaded)
       std::fprintf(stderr, "Ereignisskript %s kann nicht gelesen werden\n", script);
+    // The script is all that will ever happen: without a screenshot in it, nobody sees the
+    // screen. (Without a script, code in the same process may still read the screen.)
+    winlib_detail::Set_Screen_Unseen(loaded && !winlib_detail::Shot_Queued());
   }
 
   bool Pump(bool) override { return false; }

@@ -33,6 +33,8 @@ void Screen_Changed();
 void Use_Colour(cairo_t* cr, int colour);
 // Selects a font word on a Cairo context.
 void Use_Font(cairo_t* cr, int font);
+// The advance of a UTF-8 text in a font word (as cairo_text_extents gives it), remembered.
+double Font_Advance(int font, const std::string& utf8);
 // The font word of the proportional face whose size lies nearest to the given points.
 int Font_Of_Size(double points);
 // The UTF-8 form of a code page 850 text as shown: mark-up pairs dropped, symbol glyphs.
@@ -104,6 +106,17 @@ int Window_Key(int key, int modifiers);
 bool Parse_Number(const std::string& text, double* value);
 // What the user is told when a number field was given such a text (code page 850).
 std::string Not_A_Number(const std::string& typed);
+
+// Whether nobody will ever look at the screen: a headless run driven by an event script that
+// asks for no screenshot (headless.cpp decides when it loads the script; another backend
+// puts it back). Everything is laid out, measured, recorded and painted as before, but the
+// drawing leaves the pixels alone (Canvas draws with Cairo's operator that changes nothing),
+// pictures are not copied and saved rectangles keep no pixels: the same program, without the
+// cost of pixels nobody reads. The events.cpp state holds it, beside the backend.
+bool Screen_Unseen();
+void Set_Screen_Unseen(bool unseen);
+// Whether the event queue holds a screenshot anywhere (events.cpp).
+bool Shot_Queued();
 
 // Scrollable areas whose origin or content changed are painted late, at most once per
 // slice of 40 ms: always before anything else is drawn (so a late paint never covers later

@@ -117,6 +117,8 @@ const Picture* load(const char* file) {
 
 void blit(const char* file, int sx1, int sy1, int sx2, int sy2, int x1, int y1, int x2, int y2,
           bool transparent, std::uint32_t clear) {
+  // Decoding and copying a picture changes nothing but pixels that nobody sees.
+  if (winlib_detail::Screen_Unseen()) return;
   const int tx = std::min(x1, x2), ty = std::min(y1, y2);
   const int tw = std::abs(x2 - x1) + 1, th = std::abs(y2 - y1) + 1;
   const Picture* pic = load(file);

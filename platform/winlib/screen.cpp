@@ -18,6 +18,7 @@
 #include <cstring>
 #include <iterator>
 #include <map>
+#include <unordered_map>
 #include <vector>
 
 #include "platform/text/cp850.h"
@@ -104,6 +105,10 @@ struct Screen {
   unsigned short pattern[16] = {};
   bool changed = true;  // since the backend last showed the screen
   cairo_surface_t* laid = nullptr;  // the screen with a shown hint laid over it
+  // Advances of texts measured in a font word (key: the word's bytes, then the UTF-8 text):
+  // sheets measure the same captions each time they are built, and each measurement asks
+  // Cairo for the font and every glyph again.
+  std::unordered_map<std::string, double> advances;
 };
 
 // The palette a fresh screen starts with: the library's fixed entries and the
@@ -196,6 +201,11 @@ void show_text(cairo_t* cr, const std::string& utf8, int font) {
 void draw_text_at(double x, double y, double angle, std::string_view cp850) {
   Screen& s = state();
   cairo_t* cr = winlib_detail::Canvas();
+  // Unseen, the glyphs would change no pixel; turning the text into them is all they cost.
+  if (winlib_detail::Screen_Unseen()) {
+    winlib_detail::Record_Text(static_cast<int>(x), static_cast<int>(y), cp850);
+    return;
+  }
   const std::string utf8 = winlib_detail::Display_Text(cp850);
   cairo_save(cr);
   cairo_set_antialias(cr, CAIRO_ANTIALIAS_DEFAULT);
@@ -208,10 +218,22 @@ void draw_text_at(double x, double y, double angle, std::string_view cp850) {
   winlib_detail::Record_Text(static_cast<int>(x), static_cast<int>(y), cp850);
 }
 
+// Drawing on the context changes pixels exactly while somebody may see them. Cairo's
+// operator DEST leaves the image as it is and skips the rasterising; nothing else sets an
+// operator on this context, so the one in force tells which way it is set.
+void draw_for_whom(Screen& s) {
+  const bool unseen = winlib_detail::Screen_Unseen();
+  if (unseen != (cairo_get_operator(s.cr) == CAIRO_OPERATOR_DEST))
+    cairo_set_operator(s.cr, unseen ? CAIRO_OPERATOR_DEST : CAIRO_OPERATOR_OVER);
+}
+
 // Makes the image and its context on first use.
 Screen& made() {
   Screen& s = state();
   if (!s.cr) {
+    // The backend first: it tells whether the image is ever seen, and an unseen one is
+    // never even cleared (its pages are never touched).
+    Winlib_Backend();
     s.width = NPIXEL_X > 0 ? NPIXEL_X : 1050;
     s.height = NPIXEL_Y > 0 ? NPIXEL_Y : 750;
     s.surface = cairo_image_surface_create(CAIRO_FORMAT_RGB24, s.width, s.height);
@@ -219,6 +241,7 @@ Screen& made() {
     cairo_set_antialias(s.cr, CAIRO_ANTIALIAS_NONE);
     cairo_set_line_width(s.cr, 1.0);
     cairo_set_line_cap(s.cr, CAIRO_LINE_CAP_SQUARE);
+    draw_for_whom(s);
     winlib_detail::Use_Colour(s.cr, WHITE_CI);
     cairo_paint(s.cr);
     apply_clip(s);
@@ -253,6 +276,7 @@ cairo_t* Canvas() {
   if (Deferred_Paints_Pending()) Flush_Deferred_Paints();
   Screen& s = made();
   s.changed = true;
+  draw_for_whom(s);
   return s.cr;
 }
 
@@ -292,6 +316,21 @@ void Use_Font(cairo_t* cr, int font) {
                          (font & kItalic) ? CAIRO_FONT_SLANT_ITALIC : CAIRO_FONT_SLANT_NORMAL,
                          (font & kBold) ? CAIRO_FONT_WEIGHT_BOLD : CAIRO_FONT_WEIGHT_NORMAL);
   cairo_set_font_size(cr, row.size);
+}
+
+double Font_Advance(int font, const std::string& utf8) {
+  constexpr std::size_t kMostAdvances = 4096;  // texts that change (numbers) do not pile up
+  Screen& s = made();
+  std::string key(reinterpret_cast<const char*>(&font), sizeof font);
+  key += utf8;
+  if (const auto it = s.advances.find(key); it != s.advances.end()) return it->second;
+  cairo_save(s.cr);
+  Use_Font(s.cr, font);
+  const double w = text_advance(s.cr, utf8);
+  cairo_restore(s.cr);
+  if (s.advances.size() >= kMostAdvances) s.advances.clear();
+  s.advances.emplace(std::move(key), w);
+  return w;
 }
 
 int Font_Of_Size(double points) {
@@ -478,6 +517,7 @@ void xor_pixel(Screen& s, int x, int y) {
 }
 
 void xor_line(Screen& s, int x1, int y1, int x2, int y2) {
+  if (winlib_detail::Screen_Unseen()) return;
   cairo_surface_flush(winlib_detail::Surface());
   const int dx = std::abs(x2 - x1), dy = -std::abs(y2 - y1);
   const int sx = x1 < x2 ? 1 : -1, sy = y1 < y2 ? 1 : -1;
@@ -650,8 +690,8 @@ int pxBTxt(int x1, int y1, int x2, int y2, const char* text, int length, int pla
   const std::string utf8 = winlib_detail::Display_Text(part);
   cairo_font_extents_t fe;
   cairo_font_extents(cr, &fe);
-  const double w = text_advance(cr, utf8);
   cairo_restore(cr);
+  const double w = winlib_detail::Font_Advance(state().font, utf8);
   const int left = std::min(x1, x2), right = std::max(x1, x2);
   const int top = std::min(y1, y2), bottom = std::max(y1, y2);
   if (placement & kTurnedText) {
@@ -678,12 +718,8 @@ int pxBTxt(int x1, int y1, int x2, int y2, const char* text, int length, int pla
 }
 
 int pxQTxX(const char* text, int length, int* left, int* right) {
-  cairo_t* cr = winlib_detail::Measure_Canvas();
-  cairo_save(cr);
-  winlib_detail::Use_Font(cr, state().font);
-  const int w = static_cast<int>(
-      std::lround(text_advance(cr, winlib_detail::Display_Text(text_part(text, length)))));
-  cairo_restore(cr);
+  const int w = static_cast<int>(std::lround(winlib_detail::Font_Advance(
+      state().font, winlib_detail::Display_Text(text_part(text, length)))));
   if (left) *left = 0;
   if (right) *right = w;
   return w;
@@ -720,11 +756,15 @@ int Save_Screen_Rectangle(int x1, int y1, int x2, int y2) {
   SavedRect saved{left, top, right - left + 1, bottom - top + 1, {}};
   const int stride = cairo_image_surface_get_stride(surface);
   const unsigned char* data = cairo_image_surface_get_data(surface);
-  saved.pixels.resize(static_cast<std::size_t>(saved.w) * 4 * saved.h);
-  for (int row = 0; row < saved.h; ++row)
-    std::memcpy(&saved.pixels[static_cast<std::size_t>(row) * saved.w * 4],
-                data + static_cast<std::size_t>(top + row) * stride + left * 4,
-                static_cast<std::size_t>(saved.w) * 4);
+  // Rows appended, not copied over a cleared block: a sheet keeps the whole screen beneath.
+  if (!winlib_detail::Screen_Unseen()) {
+    const std::size_t row_bytes = static_cast<std::size_t>(saved.w) * 4;
+    saved.pixels.reserve(row_bytes * saved.h);
+    for (int row = 0; row < saved.h; ++row) {
+      const unsigned char* from = data + static_cast<std::size_t>(top + row) * stride + left * 4;
+      saved.pixels.insert(saved.pixels.end(), from, from + row_bytes);
+    }
+  }
   const int handle = s.next_saved++;
   s.saved.emplace(handle, std::move(saved));
   return handle;
@@ -745,6 +785,10 @@ void winlib_detail::Restore_Screen_Rectangle_At(int handle, int x, int y) {
   cairo_surface_t* surface = winlib_detail::Surface();
   cairo_surface_flush(surface);
   const SavedRect& saved = it->second;
+  if (saved.pixels.empty()) {  // kept while the screen was unseen
+    s.saved.erase(it);
+    return;
+  }
   const int stride = cairo_image_surface_get_stride(surface);
   unsigned char* data = cairo_image_surface_get_data(surface);
   // Only the part that lies on the screen is put back.

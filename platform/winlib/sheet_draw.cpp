@@ -81,15 +81,12 @@ class Paint {
     line(x1, y2, x2, y2, c);
     line(x2, y1, x2, y2, c);
   }
-  double width(const std::string& cp850, int font) {
-    cairo_save(cr_);
-    Use_Font(cr_, font);
-    cairo_text_extents_t ext;
-    cairo_text_extents(cr_, Display_Text(cp850).c_str(), &ext);
-    cairo_restore(cr_);
-    return ext.x_advance;
-  }
+  double width(const std::string& cp850, int font) { return Font_Advance(font, Display_Text(cp850)); }
   void text(double x, double y, const std::string& cp850, int font, Colour c) {
+    if (Screen_Unseen()) {  // no pixel would change (draw_text_at in screen.cpp)
+      Record_Text(static_cast<int>(x) + dx_, static_cast<int>(y) + dy_, cp850);
+      return;
+    }
     cairo_save(cr_);
     cairo_set_antialias(cr_, CAIRO_ANTIALIAS_DEFAULT);
     Use_Font(cr_, font);

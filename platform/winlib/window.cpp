@@ -12,11 +12,17 @@
 // call-always function), else for at most a second, so that the program's signal
 // response still gets its turn.
 //
-// Owns the window, its renderer and the texture with the last screen shown.
+// The window system's library is loaded when the first window is to be opened, not with
+// the program: it brings some fifty libraries of its own (sound, input methods, display
+// servers, the message bus), whose loading and binding would make every headless run, the
+// usual way to a calculation document, start that much slower for a window it never opens.
+//
+// Owns the window, its renderer and the texture with the last screen shown, and the calls
+// of the window system's library once it is loaded.
 #include <SDL.h>
+#include <dlfcn.h>
 
 #if defined(__SANITIZE_ADDRESS__)
-#include <dlfcn.h>
 #include <link.h>
 #endif
 
@@ -34,13 +40,82 @@
 
 namespace {
 
+// The calls of the window system that the backend makes, looked up when the library is loaded.
+#define TARNO_SDL_CALLS(X) \
+  X(SDL_CreateRenderer) \
+  X(SDL_CreateSystemCursor) \
+  X(SDL_CreateTexture) \
+  X(SDL_CreateWindow) \
+  X(SDL_Delay) \
+  X(SDL_DestroyRenderer) \
+  X(SDL_DestroyTexture) \
+  X(SDL_DestroyWindow) \
+  X(SDL_FreeCursor) \
+  X(SDL_GetCurrentVideoDriver) \
+  X(SDL_GetError) \
+  X(SDL_GetRendererOutputSize) \
+  X(SDL_GetWindowSize) \
+  X(SDL_Init) \
+  X(SDL_PollEvent) \
+  X(SDL_Quit) \
+  X(SDL_RenderClear) \
+  X(SDL_RenderCopy) \
+  X(SDL_RenderPresent) \
+  X(SDL_SetCursor) \
+  X(SDL_SetHint) \
+  X(SDL_SetRenderDrawColor) \
+  X(SDL_StartTextInput) \
+  X(SDL_UpdateTexture) \
+  X(SDL_WaitEventTimeout) \
+  X(SDL_WarpMouseInWindow)
+
+struct SdlCalls {
+#define TARNO_SDL_MEMBER(name) decltype(&::name) name = nullptr;
+  TARNO_SDL_CALLS(TARNO_SDL_MEMBER)
+#undef TARNO_SDL_MEMBER
+};
+
+// Set once the library is loaded with all its calls; the window exists only after that.
+const SdlCalls* sdl = nullptr;
+
+// Loads the window system's library (once; it stays loaded, as a linked one would). False,
+// with the reason, when it or one of its calls is missing: then no window is opened.
+bool load_sdl(std::string* why) {
+  static SdlCalls calls;
+  static std::string failure;
+  static bool tried = false;
+  if (sdl) return true;
+  if (!tried) {
+    tried = true;
+    void* library = dlopen("libSDL2-2.0.so.0", RTLD_NOW | RTLD_GLOBAL);
+    if (!library) {
+      const char* error = dlerror();
+      failure = error ? error : "libSDL2-2.0.so.0";
+    }
+    bool complete = library != nullptr;
+#define TARNO_SDL_LOOKUP(name)                                                    \
+  if (complete) {                                                                 \
+    calls.name = reinterpret_cast<decltype(&::name)>(dlsym(library, #name));      \
+    if (!calls.name) {                                                            \
+      complete = false;                                                           \
+      failure = std::string(#name) + " fehlt in libSDL2-2.0.so.0";               \
+    }                                                                             \
+  }
+    TARNO_SDL_CALLS(TARNO_SDL_LOOKUP)
+#undef TARNO_SDL_LOOKUP
+    if (complete) sdl = &calls;
+  }
+  if (!sdl && why) *why = failure;
+  return sdl != nullptr;
+}
+
 // Longest single wait for the window system, in milliseconds.
 constexpr int kLongestWait = 1000;
 constexpr int kDisplayTries = 50;
 
 // Whether the window system shows its windows on a display (not off the screen).
 bool on_a_display() {
-  const char* driver = SDL_GetCurrentVideoDriver();
+  const char* driver = sdl->SDL_GetCurrentVideoDriver();
   return driver != nullptr && std::string(driver) != "offscreen" && std::string(driver) != "dummy";
 }
 
@@ -71,11 +146,11 @@ class Window final : public WinlibBackend {
   Window(SDL_Window* window, SDL_Renderer* renderer) : window_(window), renderer_(renderer) {}
   ~Window() override {
     for (SDL_Cursor* c : cursors_)
-      if (c) SDL_FreeCursor(c);
-    if (texture_) SDL_DestroyTexture(texture_);
-    SDL_DestroyRenderer(renderer_);
-    SDL_DestroyWindow(window_);
-    SDL_Quit();  // the only user of the window system: give back all it holds
+      if (c) sdl->SDL_FreeCursor(c);
+    if (texture_) sdl->SDL_DestroyTexture(texture_);
+    sdl->SDL_DestroyRenderer(renderer_);
+    sdl->SDL_DestroyWindow(window_);
+    sdl->SDL_Quit();  // the only user of the window system: give back all it holds
   }
   Window(const Window&) = delete;
   Window& operator=(const Window&) = delete;
@@ -83,12 +158,12 @@ class Window final : public WinlibBackend {
   bool Pump(bool wait) override {
     const int limit = winlib_detail::Take_Wait_Limit();
     SDL_Event ev;
-    bool got = wait ? SDL_WaitEventTimeout(&ev, limit > 0 ? std::min(limit, kLongestWait)
+    bool got = wait ? sdl->SDL_WaitEventTimeout(&ev, limit > 0 ? std::min(limit, kLongestWait)
                                                          : kLongestWait) != 0
-                    : SDL_PollEvent(&ev) != 0;
+                    : sdl->SDL_PollEvent(&ev) != 0;
     while (got) {
       take(ev);
-      got = SDL_PollEvent(&ev) != 0;
+      got = sdl->SDL_PollEvent(&ev) != 0;
     }
     flush_move();
     return true;
@@ -96,14 +171,14 @@ class Window final : public WinlibBackend {
 
   void Present(const unsigned char* pixels, int width, int height, int stride) override {
     if (!texture_ || width != width_ || height != height_) {
-      if (texture_) SDL_DestroyTexture(texture_);
-      texture_ = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_RGB888,
+      if (texture_) sdl->SDL_DestroyTexture(texture_);
+      texture_ = sdl->SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_RGB888,
                                    SDL_TEXTUREACCESS_STREAMING, width, height);
       width_ = width;
       height_ = height;
     }
     if (!texture_) return;
-    SDL_UpdateTexture(texture_, nullptr, pixels, stride);
+    sdl->SDL_UpdateTexture(texture_, nullptr, pixels, stride);
     render();
   }
 
@@ -116,40 +191,40 @@ class Window final : public WinlibBackend {
                                 : shape == kHandPointer ? SDL_SYSTEM_CURSOR_HAND
                                                         : SDL_SYSTEM_CURSOR_ARROW;
     SDL_Cursor*& cursor = cursors_[id];
-    if (!cursor) cursor = SDL_CreateSystemCursor(id);
-    if (cursor) SDL_SetCursor(cursor);
+    if (!cursor) cursor = sdl->SDL_CreateSystemCursor(id);
+    if (cursor) sdl->SDL_SetCursor(cursor);
   }
 
   // To the middle of the window pixels that show the virtual pixel, kept on the screen:
   // the program never takes the pointer out of its window.
   void Move_Pointer(int x, int y) override {
     int w = 0, h = 0;
-    SDL_GetWindowSize(window_, &w, &h);
+    sdl->SDL_GetWindowSize(window_, &w, &h);
     const int sw = width_ > 0 ? width_ : NPIXEL_X, sh = height_ > 0 ? height_ : NPIXEL_Y;
     const winlib_detail::Letterbox box = winlib_detail::Fit_Screen(w, h, sw, sh);
     x = std::clamp(x, 0, std::max(0, sw - 1));
     y = std::clamp(y, 0, std::max(0, sh - 1));
-    SDL_WarpMouseInWindow(window_, box.x + static_cast<int>((2L * x + 1) * box.w / (2L * sw)),
+    sdl->SDL_WarpMouseInWindow(window_, box.x + static_cast<int>((2L * x + 1) * box.w / (2L * sw)),
                           box.y + static_cast<int>((2L * y + 1) * box.h / (2L * sh)));
   }
 
  private:
   void render() {
     int w = 0, h = 0;
-    SDL_GetRendererOutputSize(renderer_, &w, &h);
-    SDL_SetRenderDrawColor(renderer_, 0, 0, 0, 255);
-    SDL_RenderClear(renderer_);
+    sdl->SDL_GetRendererOutputSize(renderer_, &w, &h);
+    sdl->SDL_SetRenderDrawColor(renderer_, 0, 0, 0, 255);
+    sdl->SDL_RenderClear(renderer_);
     if (texture_) {
       const winlib_detail::Letterbox box = winlib_detail::Fit_Screen(w, h, width_, height_);
       const SDL_Rect dst{box.x, box.y, box.w, box.h};
-      SDL_RenderCopy(renderer_, texture_, nullptr, &dst);
+      sdl->SDL_RenderCopy(renderer_, texture_, nullptr, &dst);
     }
-    SDL_RenderPresent(renderer_);
+    sdl->SDL_RenderPresent(renderer_);
   }
 
   void to_screen(int wx, int wy, int* x, int* y) const {
     int w = 0, h = 0;
-    SDL_GetWindowSize(window_, &w, &h);
+    sdl->SDL_GetWindowSize(window_, &w, &h);
     const int sw = width_ > 0 ? width_ : NPIXEL_X, sh = height_ > 0 ? height_ : NPIXEL_Y;
     winlib_detail::Window_To_Screen(winlib_detail::Fit_Screen(w, h, sw, sh), sw, sh, wx, wy,
                                     x, y);
@@ -302,32 +377,37 @@ int Window_Key(int key, int modifiers) {
 }  // namespace winlib_detail
 
 std::unique_ptr<WinlibBackend> Winlib_Make_Window_Backend(void) {
+  std::string why;
+  if (!load_sdl(&why)) {
+    std::fprintf(stderr, "Fenster kann nicht geöffnet werden: %s\n", why.c_str());
+    return nullptr;
+  }
   // The program answers signals itself; the window system must not turn them into events.
-  SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
-  SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "linear");
+  sdl->SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
+  sdl->SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "linear");
   // A display the window system cannot reach at the moment (an X server that is starting,
   // or starting afresh after its last client went, takes clients a moment later) makes it
   // fall back to drawing off the screen: a window nobody sees. It is asked again, a tenth
   // of a second apart, for five seconds before the window is given up.
   for (int tries = 1;; ++tries) {
-    if (SDL_Init(SDL_INIT_VIDEO) == 0 && on_a_display()) break;
-    SDL_Quit();
+    if (sdl->SDL_Init(SDL_INIT_VIDEO) == 0 && on_a_display()) break;
+    sdl->SDL_Quit();
     if (tries >= kDisplayTries) return nullptr;
-    SDL_Delay(100);
+    sdl->SDL_Delay(100);
   }
   const int width = NPIXEL_X > 0 ? NPIXEL_X : 1050, height = NPIXEL_Y > 0 ? NPIXEL_Y : 750;
   SDL_Window* window =
-      SDL_CreateWindow(program_invocation_short_name, SDL_WINDOWPOS_CENTERED,
+      sdl->SDL_CreateWindow(program_invocation_short_name, SDL_WINDOWPOS_CENTERED,
                        SDL_WINDOWPOS_CENTERED, width, height, SDL_WINDOW_RESIZABLE);
-  SDL_Renderer* renderer = window ? SDL_CreateRenderer(window, -1, 0) : nullptr;
+  SDL_Renderer* renderer = window ? sdl->SDL_CreateRenderer(window, -1, 0) : nullptr;
   if (!renderer) {
-    std::fprintf(stderr, "Fenster kann nicht geöffnet werden: %s\n", SDL_GetError());
-    if (window) SDL_DestroyWindow(window);
-    SDL_Quit();
+    std::fprintf(stderr, "Fenster kann nicht geöffnet werden: %s\n", sdl->SDL_GetError());
+    if (window) sdl->SDL_DestroyWindow(window);
+    sdl->SDL_Quit();
     return nullptr;
   }
   pin_loaded_libraries();
-  SDL_StartTextInput();
+  sdl->SDL_StartTextInput();
   return std::make_unique<Window>(window, renderer);
 }
 

@@ -7,8 +7,11 @@
 
 #include <cstdio>
 #include <string>
+#include <vector>
 
+#include "platform/text/cp850.h"
 #include "platform/winlib/backend.h"
+#include "platform/winlib/draw.h"
 #include "platform/winlib/message.h"
 #include "platform/winlib/sheet.h"
 #include "platform/winlib/testing.h"
@@ -88,6 +91,58 @@ TEST(EventScript, HeadlessRunFollowsTheScriptFile) {
   EXPECT_EQ(Edit_Prop_Sheet(), 2);
   Undefine_Prop_Sheet();
 
+  unsetenv("WINLIB_SCRIPT");
+  Winlib_Reset();
+}
+
+// A script is all that happens in a headless run: when it asks for no screenshot nobody
+// sees the screen, and drawing leaves the pixels alone; everything else (the texts drawn,
+// their measured widths, saved rectangles) is as on a screen that is seen. A screenshot
+// anywhere in the script keeps the screen painted from the start.
+TEST(EventScript, ScreenIsPaintedOnlyWhenTheScriptCanSeeIt) {
+  TempDir dir("winlib_unseen");
+  const std::string script = dir.file("lauf.txt");
+  struct Case {
+    const char* lines;
+    bool painted;
+  };
+  const Case cases[] = {
+      {"button 23\nbutton 1\n", false},
+      {"button 23\nshot %s\nbutton 1\n", true},
+  };
+  std::vector<int> widths;
+  for (const Case& c : cases) {
+    FILE* f = std::fopen(script.c_str(), "w");
+    std::fprintf(f, c.lines, dir.file("bild.png").c_str());
+    std::fclose(f);
+    setenv("WINLIB_SCRIPT", script.c_str(), 1);
+    Winlib_Reset();
+    Winlib_Backend();
+    ASSERT_EQ(Init_Grafik_Mode(), 0);
+    pxFgc(WHITE_CI);
+    pxRect(0, 0, 99, 99);
+    const int saved = Save_Screen_Rectangle(0, 0, 49, 49);
+    pxFgc(RED_CI);
+    pxRect(10, 10, 20, 20);
+    pxText(30, 60, "Bauzustände"_cp, -1);
+    EXPECT_EQ(Winlib_Pixel(15, 15) == 0xD20000u, c.painted) << c.lines;
+    ASSERT_FALSE(Winlib_Drawn_Texts().empty());
+    EXPECT_EQ(Winlib_Drawn_Texts().back().text, "Bauzustände"_cp);
+    widths.push_back(pxQTxX("Bauzustände"_cp, -1, nullptr, nullptr));
+    EXPECT_EQ(Winlib_Saved_Rectangles(), 1);
+    Restore_Screen_Rectangle(saved);
+    EXPECT_EQ(Winlib_Saved_Rectangles(), 0);
+    if (c.painted) {
+      EXPECT_EQ(Winlib_Pixel(15, 15), 0xFFFFFFu);  // what lay beneath is back
+    }
+    // A backend installed from outside may show the screen: drawing reaches the pixels.
+    Winlib_Set_Backend(Winlib_Make_Headless_Backend());
+    pxRect(60, 10, 70, 20);
+    EXPECT_EQ(Winlib_Pixel(65, 15), 0xD20000u) << c.lines;
+  }
+  ASSERT_EQ(widths.size(), 2u);
+  EXPECT_GT(widths[0], 0);
+  EXPECT_EQ(widths[0], widths[1]);
   unsetenv("WINLIB_SCRIPT");
   Winlib_Reset();
 }
