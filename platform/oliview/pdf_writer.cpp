@@ -16,6 +16,7 @@
 #include <memory>
 
 #include "platform/oliview/pdf_font.h"
+#include "platform/oliview/text_glyphs.h"
 
 namespace {
 
@@ -280,6 +281,9 @@ struct OliPdfDocument::Impl {
   int font_id = -1, subset_id = -1;
   bool is_latin = false;
   std::vector<OutGlyph> buffer;
+  // The glyphs of the texts, made with the context's font options at the first text.
+  std::unique_ptr<OliTextGlyphs> text_glyphs;
+  OliTextGlyphs::Run run;
 
   int new_object() {
     offsets.push_back(0);
@@ -466,8 +470,7 @@ struct OliPdfDocument::Impl {
   }
 
   // ---- text ----
-  Face* face_of(cairo_scaled_font_t* sf) {
-    cairo_font_face_t* ff = cairo_scaled_font_get_font_face(sf);
+  Face* face_of(cairo_font_face_t* ff) {
     for (auto& f : faces)
       if (f->face == ff) return f.get();
     auto f = std::make_unique<Face>();
@@ -674,7 +677,46 @@ struct OliPdfDocument::Impl {
            std::max(top, 0.0) >= std::min(bottom, page_bottom);
   }
 
-  void text(cairo_t* cr, const char* utf8) {
+  // The glyphs of a text, placed in device space, written in the scaled font whose scale
+  // matrix is `scale`.
+  void put_glyphs(cairo_t* cr, Face* f, const cairo_matrix_t& scale, const cairo_glyph_t* glyphs,
+                  int num_glyphs, const cairo_text_cluster_t* clusters, int num_clusters,
+                  const char* utf8) {
+    if (num_glyphs <= 0 || shows_nothing(f, glyphs, num_glyphs)) return;
+    select_colour(cr, false);
+    new_text_object = false;
+    if (!in_text) {
+      begin_text();
+      new_text_object = true;
+    }
+    cairo_matrix_t flip, tm;
+    cairo_matrix_init_scale(&flip, 1, -1);
+    cairo_matrix_multiply(&tm, &flip, &scale);
+    if (new_text_object || tm.xx != text_matrix.xx || tm.xy != text_matrix.xy ||
+        tm.yx != text_matrix.yx || tm.yy != text_matrix.yy) {
+      flush_glyphs();
+      tm.x0 = glyphs[0].x;
+      tm.y0 = glyphs[0].y;
+      cairo_matrix_t check = tm;
+      if (cairo_matrix_invert(&check) == CAIRO_STATUS_SUCCESS) set_text_matrix(tm);
+    }
+    const char* text = utf8;
+    int glyph = 0;
+    for (int c = 0; c < num_clusters; ++c) {
+      const cairo_text_cluster_t& cl = clusters[c];
+      for (int k = 0; k < cl.num_glyphs && glyph + k < num_glyphs; ++k) {
+        const cairo_glyph_t& gl = glyphs[glyph + k];
+        const Glyph& g = cl.num_glyphs == 1 ? glyph_of(f, gl.index, text, cl.num_bytes)
+                                            : glyph_of(f, gl.index, "", 0);
+        emit_glyph(f, g, gl.x, gl.y);
+      }
+      text += cl.num_bytes;
+      glyph += cl.num_glyphs;
+    }
+  }
+
+  // A text the glyph table leaves to the graphics library: its scaled font and its glyphs.
+  void text_by_library(cairo_t* cr, const char* utf8) {
     cairo_scaled_font_t* sf = cairo_get_scaled_font(cr);
     if (cairo_scaled_font_status(sf) != CAIRO_STATUS_SUCCESS) return;
     double x = 0, y = 0;
@@ -687,45 +729,46 @@ struct OliPdfDocument::Impl {
                                          &num_clusters, &flags) != CAIRO_STATUS_SUCCESS) {
       return;
     }
+    for (int k = 0; k < num_glyphs; ++k) cairo_user_to_device(cr, &glyphs[k].x, &glyphs[k].y);
     if (num_glyphs > 0) {
-      for (int k = 0; k < num_glyphs; ++k) cairo_user_to_device(cr, &glyphs[k].x, &glyphs[k].y);
-    }
-    Face* f = num_glyphs > 0 ? face_of(sf) : nullptr;
-    if (num_glyphs > 0 && !shows_nothing(f, glyphs, num_glyphs)) {
-      select_colour(cr, false);
-      new_text_object = false;
-      if (!in_text) {
-        begin_text();
-        new_text_object = true;
-      }
-      cairo_matrix_t scale, flip, tm;
+      cairo_matrix_t scale;
       cairo_scaled_font_get_scale_matrix(sf, &scale);
-      cairo_matrix_init_scale(&flip, 1, -1);
-      cairo_matrix_multiply(&tm, &flip, &scale);
-      if (new_text_object || tm.xx != text_matrix.xx || tm.xy != text_matrix.xy ||
-          tm.yx != text_matrix.yx || tm.yy != text_matrix.yy) {
-        flush_glyphs();
-        tm.x0 = glyphs[0].x;
-        tm.y0 = glyphs[0].y;
-        cairo_matrix_t check = tm;
-        if (cairo_matrix_invert(&check) == CAIRO_STATUS_SUCCESS) set_text_matrix(tm);
-      }
-      const char* text = utf8;
-      int glyph = 0;
-      for (int c = 0; c < num_clusters; ++c) {
-        const cairo_text_cluster_t& cl = clusters[c];
-        for (int k = 0; k < cl.num_glyphs && glyph + k < num_glyphs; ++k) {
-          const cairo_glyph_t& gl = glyphs[glyph + k];
-          const Glyph& g = cl.num_glyphs == 1 ? glyph_of(f, gl.index, text, cl.num_bytes)
-                                              : glyph_of(f, gl.index, "", 0);
-          emit_glyph(f, g, gl.x, gl.y);
-        }
-        text += cl.num_bytes;
-        glyph += cl.num_glyphs;
-      }
+      put_glyphs(cr, face_of(cairo_scaled_font_get_font_face(sf)), scale, glyphs, num_glyphs,
+                 clusters, num_clusters, utf8);
     }
     cairo_glyph_free(glyphs);
     cairo_text_cluster_free(clusters);
+  }
+
+  void text(cairo_t* cr, const char* utf8) {
+    if (!text_glyphs) {
+      // The options the library makes the context's scaled fonts with: the surface's,
+      // overridden by the context's own.
+      cairo_font_options_t* options = cairo_font_options_create();
+      cairo_font_options_t* own = cairo_font_options_create();
+      cairo_surface_get_font_options(cairo_get_target(cr), options);
+      cairo_get_font_options(cr, own);
+      cairo_font_options_merge(options, own);
+      text_glyphs = std::make_unique<OliTextGlyphs>(options);
+      cairo_font_options_destroy(own);
+      cairo_font_options_destroy(options);
+    }
+    cairo_matrix_t font_matrix, ctm;
+    cairo_get_font_matrix(cr, &font_matrix);
+    cairo_get_matrix(cr, &ctm);
+    double x = 0, y = 0;
+    cairo_get_current_point(cr, &x, &y);
+    cairo_font_face_t* face = cairo_get_font_face(cr);
+    switch (text_glyphs->place(face, font_matrix, ctm, x, y, utf8, &run)) {
+      case OliTextGlyphs::Result::Nothing: return;
+      case OliTextGlyphs::Result::Library: text_by_library(cr, utf8); return;
+      case OliTextGlyphs::Result::Placed: break;
+    }
+    if (run.glyphs.empty()) return;
+    cairo_matrix_t scale;
+    cairo_scaled_font_get_scale_matrix(run.font, &scale);
+    put_glyphs(cr, face_of(face), scale, run.glyphs.data(), static_cast<int>(run.glyphs.size()),
+               run.clusters.data(), static_cast<int>(run.clusters.size()), utf8);
   }
 
   // ---- fonts at the end ----
