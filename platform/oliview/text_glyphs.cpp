@@ -11,9 +11,6 @@ namespace {
 // as they are needed, so that the tables stay small.
 constexpr std::size_t kMaxScaled = 1024;
 
-// Characters below this have their glyph in a table, the others in a map.
-constexpr std::uint32_t kTableChars = 0x400;
-
 // The next character of `s` and its length in bytes; 0 bytes at the end, -1 for a sequence
 // this object leaves to the library: one that is not valid UTF-8, a surrogate, a
 // non-character or a character beyond the basic plane.
@@ -96,6 +93,7 @@ OliTextGlyphs::Scaled* OliTextGlyphs::scaled_of(cairo_font_face_t* face,
       f->table.assign(kTableChars, -1);
     }
     s->face = f.get();
+    s->table.resize(kTableChars);
     it = scaled_.emplace(key, std::move(s)).first;
   }
   last_ = it->second.get();
@@ -126,20 +124,20 @@ unsigned long OliTextGlyphs::glyph_of(Scaled* s, std::uint32_t c, const char* ut
   return index;
 }
 
-const OliTextGlyphs::Advance& OliTextGlyphs::advance_of(Scaled* s, unsigned long glyph) {
-  // The face's glyph numbers are 16-bit.
-  if (glyph >= s->advances.size()) s->advances.resize(glyph + 1);
-  Advance& a = s->advances[glyph];
-  if (!a.known) {
+const OliTextGlyphs::Entry& OliTextGlyphs::entry_of(Scaled* s, std::uint32_t c, const char* utf8,
+                                                     int bytes) {
+  Entry& e = c < kTableChars ? s->table[c] : s->others[c];
+  if (!e.known) {
+    e.glyph = glyph_of(s, c, utf8, bytes);
     // One glyph at the origin: its extents' advance is the glyph's advance, unrounded.
-    cairo_glyph_t one{glyph, 0, 0};
+    cairo_glyph_t one{e.glyph, 0, 0};
     cairo_text_extents_t extents;
     cairo_scaled_font_glyph_extents(s->font, &one, 1, &extents);
-    a.x = extents.x_advance;
-    a.y = extents.y_advance;
-    a.known = true;
+    e.x = extents.x_advance;
+    e.y = extents.y_advance;
+    e.known = true;
   }
-  return a;
+  return e;
 }
 
 OliTextGlyphs::Result OliTextGlyphs::place(cairo_font_face_t* face, const cairo_matrix_t& font_matrix,
@@ -163,12 +161,13 @@ OliTextGlyphs::Result OliTextGlyphs::place(cairo_font_face_t* face, const cairo_
   for (std::size_t at = 0; at < n;) {
     std::uint32_t c = 0;
     const int bytes = next_char(s + at, &c);
-    const unsigned long index = glyph_of(scaled, c, utf8 + at, bytes);
-    const Advance& a = advance_of(scaled, index);
-    // The library's order: the glyph at the pen, then the pen moved on by its advance.
+    const Entry& a = c < kTableChars && scaled->table[c].known ? scaled->table[c]
+                                                              : entry_of(scaled, c, utf8 + at, bytes);
+    // The library's order: the glyph at the pen, then the pen moved on by its advance; to
+    // device space by the library's own transformation of a point (no fused arithmetic).
     double gx = x, gy = y;
     cairo_matrix_transform_point(&ctm, &gx, &gy);
-    run->glyphs.push_back({index, gx, gy});
+    run->glyphs.push_back({a.glyph, gx, gy});
     run->clusters.push_back({bytes, 1});
     x += a.x;
     y += a.y;

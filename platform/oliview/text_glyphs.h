@@ -52,20 +52,26 @@ class OliTextGlyphs {
     std::size_t operator()(const Key& k) const;
   };
   struct FaceGlyphs;
-  struct Advance {
+  // A character's glyph and its advance in user space.
+  struct Entry {
+    unsigned long glyph = 0;
     double x = 0, y = 0;
     bool known = false;
   };
   struct Scaled {
     cairo_scaled_font_t* font = nullptr;
     FaceGlyphs* face = nullptr;
-    std::vector<Advance> advances;  // by glyph index
+    std::vector<Entry> table;  // by character below kTableChars
+    std::unordered_map<std::uint32_t, Entry> others;
   };
 
   Scaled* scaled_of(cairo_font_face_t* face, const cairo_matrix_t& font_matrix,
                     const cairo_matrix_t& ctm);
   unsigned long glyph_of(Scaled* s, std::uint32_t c, const char* utf8, int bytes);
-  const Advance& advance_of(Scaled* s, unsigned long glyph);
+  const Entry& entry_of(Scaled* s, std::uint32_t c, const char* utf8, int bytes);
+
+  // Characters below this have their glyph in a table, the others in a map.
+  static constexpr std::uint32_t kTableChars = 0x400;
 
   cairo_font_options_t* options_;
   std::unordered_map<Key, std::unique_ptr<Scaled>, KeyHash> scaled_;
