@@ -382,7 +382,7 @@ struct OliPdfDocument::Impl {
     const bool identity = transform.xx == 1 && transform.yy == 1 && transform.xy == 0 &&
                           transform.yx == 0 && transform.x0 == 0 && transform.y0 == 0;
     auto point = [&](double x, double y) {
-      if (!identity) cairo_matrix_transform_point(&transform, &x, &y);
+      if (!identity) Oli_Transform_Point(transform, &x, &y);
       put_coordinate(&content, x);
       content += ' ';
       put_coordinate(&content, y);
@@ -631,7 +631,7 @@ struct OliPdfDocument::Impl {
       new_text_object = false;
     }
     double x = gx, y = gy;
-    cairo_matrix_transform_point(&to_text, &x, &y);
+    Oli_Transform_Point(to_text, &x, &y);
     if (std::fabs(x - buffer_x) > 10 || std::fabs(y - cur_y) > 0.001) {
       flush_glyphs();
       set_text_position(gx, gy);

@@ -163,10 +163,9 @@ OliTextGlyphs::Result OliTextGlyphs::place(cairo_font_face_t* face, const cairo_
     const int bytes = next_char(s + at, &c);
     const Entry& a = c < kTableChars && scaled->table[c].known ? scaled->table[c]
                                                               : entry_of(scaled, c, utf8 + at, bytes);
-    // The library's order: the glyph at the pen, then the pen moved on by its advance; to
-    // device space by the library's own transformation of a point (no fused arithmetic).
+    // The library's order: the glyph at the pen, then the pen moved on by its advance.
     double gx = x, gy = y;
-    cairo_matrix_transform_point(&ctm, &gx, &gy);
+    Oli_Transform_Point(ctm, &gx, &gy);
     run->glyphs.push_back({a.glyph, gx, gy});
     run->clusters.push_back({bytes, 1});
     x += a.x;

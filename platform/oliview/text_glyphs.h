@@ -22,6 +22,15 @@
 #include <unordered_map>
 #include <vector>
 
+// A point through `m` in the graphics library's arithmetic and order (the linear part, then
+// the translation), so that the result is its own to the last bit, without a library call.
+inline void Oli_Transform_Point(const cairo_matrix_t& m, double* x, double* y) {
+  const double new_x = m.xx * *x + m.xy * *y;
+  const double new_y = m.yx * *x + m.yy * *y;
+  *x = new_x + m.x0;
+  *y = new_y + m.y0;
+}
+
 class OliTextGlyphs {
  public:
   // Scaled fonts are made with `options` (those of the surface the texts are for).
