@@ -50,6 +50,12 @@ class OliTextGlyphs {
   // Library (a text this object leaves to the library; `run` is unchanged).
   Result place(cairo_font_face_t* face, const cairo_matrix_t& font_matrix,
                const cairo_matrix_t& ctm, double x, double y, const char* utf8, Run* run);
+  // The scaled font of `face` at `font_matrix` under `ctm` (kept by the object; its status
+  // tells whether the library could make it).
+  cairo_scaled_font_t* scaled_font(cairo_font_face_t* face, const cairo_matrix_t& font_matrix,
+                                   const cairo_matrix_t& ctm) {
+    return scaled_of(face, font_matrix, ctm)->font;
+  }
 
  private:
   struct Key {
