@@ -70,13 +70,16 @@ void OliStateCanvas::restore() {
 
 // The transformations as the library makes them: the matrix multiplied from the left, its
 // inverse kept alongside from the right (not inverted anew). One that would leave no
-// invertible matrix is not made.
+// invertible matrix is not made, and nothing is drawn until the state before it is restored
+// (the library would draw nothing more at all).
+void OliStateCanvas::broken() { g_.broken = true; }
+
 void OliStateCanvas::scale(double sx, double sy) {
-  if (sx * sy == 0. || !std::isfinite(sx) || !std::isfinite(sy)) return;
+  if (sx * sy == 0. || !std::isfinite(sx) || !std::isfinite(sy)) return broken();
   cairo_matrix_t tmp, ctm = g_.ctm;
   cairo_matrix_init_scale(&tmp, sx, sy);
   cairo_matrix_multiply(&ctm, &tmp, &ctm);
-  if (!invertible(ctm)) return;
+  if (!invertible(ctm)) return broken();
   g_.ctm = ctm;
   g_.is_identity = false;
   cairo_matrix_init_scale(&tmp, 1 / sx, 1 / sy);
@@ -84,11 +87,11 @@ void OliStateCanvas::scale(double sx, double sy) {
 }
 
 void OliStateCanvas::translate(double tx, double ty) {
-  if (!std::isfinite(tx) || !std::isfinite(ty)) return;
+  if (!std::isfinite(tx) || !std::isfinite(ty)) return broken();
   cairo_matrix_t tmp, ctm = g_.ctm;
   cairo_matrix_init_translate(&tmp, tx, ty);
   cairo_matrix_multiply(&ctm, &tmp, &ctm);
-  if (!invertible(ctm)) return;
+  if (!invertible(ctm)) return broken();
   g_.ctm = ctm;
   g_.is_identity = false;
   cairo_matrix_init_translate(&tmp, -tx, -ty);
@@ -96,11 +99,12 @@ void OliStateCanvas::translate(double tx, double ty) {
 }
 
 void OliStateCanvas::rotate(double radians) {
-  if (radians == 0. || !std::isfinite(radians)) return;
+  if (radians == 0.) return;
+  if (!std::isfinite(radians)) return broken();
   cairo_matrix_t tmp, ctm = g_.ctm;
   cairo_matrix_init_rotate(&tmp, radians);
   cairo_matrix_multiply(&ctm, &tmp, &ctm);
-  if (!invertible(ctm)) return;
+  if (!invertible(ctm)) return broken();
   g_.ctm = ctm;
   g_.is_identity = false;
   cairo_matrix_init_rotate(&tmp, -radians);
@@ -248,14 +252,17 @@ void OliStateCanvas::fixed_curve_to(Fixed p0, Fixed p1, Fixed p2) {
 }
 
 void OliStateCanvas::move_to(double x, double y) {
+  if (g_.broken) return;
   copy_valid_ = false;
   fixed_move_to(to_device(x, y));
 }
 
-void OliStateCanvas::line_to(double x, double y) { fixed_line_to(to_device(x, y)); }
+void OliStateCanvas::line_to(double x, double y) {
+  if (!g_.broken) fixed_line_to(to_device(x, y));
+}
 
 void OliStateCanvas::close_path() {
-  if (!has_current_point_) return;
+  if (!has_current_point_ || g_.broken) return;
   copy_valid_ = false;
   // Closed by a line back to the start, which the close itself then stands for.
   fixed_line_to(last_move_);
@@ -265,6 +272,7 @@ void OliStateCanvas::close_path() {
 }
 
 void OliStateCanvas::arc(double xc, double yc, double radius, double angle1, double angle2) {
+  if (g_.broken) return;
   // The library's context flattens the arc with this transformation; its pieces then join
   // the path by the path's own rules, as the library's arc adds them.
   cairo_set_matrix(arc_cr_, &g_.ctm);
@@ -340,18 +348,24 @@ void OliStateCanvas::current_point(double* x, double* y) const {
 // ---- painting ----
 
 void OliStateCanvas::stroke() {
-  paint_stroke();
+  if (!g_.broken) paint_stroke();
   new_path();
 }
 
 void OliStateCanvas::fill() {
-  paint_fill();
+  if (!g_.broken) paint_fill();
   new_path();
 }
 
-void OliStateCanvas::fill_preserve() { paint_fill(); }
+void OliStateCanvas::fill_preserve() {
+  if (!g_.broken) paint_fill();
+}
 
 void OliStateCanvas::clip() {
+  if (g_.broken) {
+    new_path();
+    return;
+  }
   paint_clip();
   // The bounds of the clip: the path's box in whole device pixels, within those before; a
   // path without area clips everything.
@@ -382,7 +396,9 @@ void OliStateCanvas::clip() {
   new_path();
 }
 
-void OliStateCanvas::unclip() { paint_unclip(); }
+void OliStateCanvas::unclip() {
+  if (!g_.broken) paint_unclip();
+}
 
 void OliStateCanvas::clip_extents(double* x1, double* y1, double* x2, double* y2) {
   double px1 = g_.clip_x1, py1 = g_.clip_y1, px2 = g_.clip_x2, py2 = g_.clip_y2;
@@ -419,4 +435,6 @@ void OliStateCanvas::clip_extents(double* x1, double* y1, double* x2, double* y2
   *x1 = px1, *y1 = py1, *x2 = px2, *y2 = py2;
 }
 
-void OliStateCanvas::show_text(const char* utf8) { paint_text(utf8); }
+void OliStateCanvas::show_text(const char* utf8) {
+  if (!g_.broken) paint_text(utf8);
+}

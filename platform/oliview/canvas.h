@@ -180,9 +180,11 @@ class OliStateCanvas : public OliCanvas {
     cairo_font_face_t* face = nullptr;  // kept alive by the one who sets it
     cairo_matrix_t font_matrix;
     bool clipped = false;
+    bool broken = false;  // a transformation could not be made: nothing is drawn
     int clip_x1 = 0, clip_y1 = 0, clip_x2 = 0, clip_y2 = 0;  // device pixels
   };
 
+  void broken();
   Fixed to_device(double x, double y) const;
   void fixed_move_to(Fixed p);
   void fixed_line_to(Fixed p);

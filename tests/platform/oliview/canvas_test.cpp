@@ -265,3 +265,52 @@ TEST(Canvas, ClipBoundsAreTheLibrarysWholePixelsInUserSpace) {
     p.expect_same(std::string(k.what) + ", within a second clip");
   }
 }
+
+namespace {
+
+// Counts what reaches the painting calls.
+class CountingCanvas : public OliStateCanvas {
+ public:
+  CountingCanvas() : OliStateCanvas(kWidth, kHeight) {}
+  int texts = 0, strokes = 0;
+
+ protected:
+  void paint_text(const char*) override { ++texts; }
+  void paint_stroke() override { ++strokes; }
+};
+
+}  // namespace
+
+TEST(Canvas, AnItemAtAPlaceThatIsNoNumberIsLeftOutAndTheNextDrawn) {
+  // The library's own context would draw nothing more at all after such a transformation.
+  CountingCanvas c;
+  c.scale(kPointsPerCm, kPointsPerCm);
+  for (double bad : {NAN, INFINITY}) {
+    c.save();
+    c.translate(bad, 3);
+    c.move_to(0, 0);
+    c.show_text("x");
+    c.line_to(1, 1);
+    c.stroke();
+    c.restore();
+  }
+  c.save();
+  c.rotate(NAN);
+  c.show_text("x");
+  c.restore();
+  EXPECT_EQ(c.texts, 0);
+  EXPECT_EQ(c.strokes, 0);
+  c.save();
+  c.translate(2, 3);
+  c.move_to(0, 0);
+  c.show_text("x");
+  c.line_to(1, 1);
+  c.stroke();
+  c.restore();
+  EXPECT_EQ(c.texts, 1);
+  EXPECT_EQ(c.strokes, 1);
+  double x = 0, y = 0;
+  c.current_point(&x, &y);
+  EXPECT_EQ(x, 0);  // stroked: no path, no current point
+  EXPECT_EQ(y, 0);
+}
