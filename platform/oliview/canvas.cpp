@@ -174,13 +174,11 @@ void OliStateCanvas::new_path() {
   points_.clear();
   has_current_point_ = false;
   needs_move_to_ = true;
-  copy_valid_ = false;
 }
 
 void OliStateCanvas::new_sub_path() {
   needs_move_to_ = true;
   has_current_point_ = false;
-  copy_valid_ = false;
 }
 
 void OliStateCanvas::fixed_move_to(Fixed p) {
@@ -204,7 +202,6 @@ void OliStateCanvas::drop_line_to() {
 }
 
 void OliStateCanvas::fixed_line_to(Fixed p) {
-  copy_valid_ = false;
   if (!has_current_point_) {
     fixed_move_to(p);
     return;
@@ -231,7 +228,6 @@ void OliStateCanvas::fixed_line_to(Fixed p) {
 }
 
 void OliStateCanvas::fixed_curve_to(Fixed p0, Fixed p1, Fixed p2) {
-  copy_valid_ = false;
   // A curve that does not move at all is a line of no length.
   if (current_.x == p2.x && current_.y == p2.y && p1.x == p2.x && p0.x == p2.x && p1.y == p2.y &&
       p0.y == p2.y) {
@@ -253,7 +249,6 @@ void OliStateCanvas::fixed_curve_to(Fixed p0, Fixed p1, Fixed p2) {
 
 void OliStateCanvas::move_to(double x, double y) {
   if (g_.broken) return;
-  copy_valid_ = false;
   fixed_move_to(to_device(x, y));
 }
 
@@ -263,7 +258,6 @@ void OliStateCanvas::line_to(double x, double y) {
 
 void OliStateCanvas::close_path() {
   if (!has_current_point_ || g_.broken) return;
-  copy_valid_ = false;
   // Closed by a line back to the start, which the close itself then stands for.
   fixed_line_to(last_move_);
   if (last_op() == Op::Line) drop_line_to();
@@ -299,33 +293,10 @@ void OliStateCanvas::arc(double xc, double yc, double radius, double angle1, dou
   cairo_path_destroy(path);
 }
 
-const std::vector<OliPathElement>& OliStateCanvas::path() const {
-  if (copy_valid_) return copy_;
-  copy_.clear();
-  std::size_t at = 0;
-  auto element = [&](cairo_path_data_type_t type, int points) {
-    OliPathElement e{type, {0, 0, 0}, {0, 0, 0}};
-    for (int k = 0; k < points; ++k, ++at) {
-      e.x[k] = fixed_to_double(points_[at].x);
-      e.y[k] = fixed_to_double(points_[at].y);
-    }
-    copy_.push_back(e);
-  };
-  for (Op op : ops_) {
-    switch (op) {
-      case Op::Move: element(CAIRO_PATH_MOVE_TO, 1); break;
-      case Op::Line: element(CAIRO_PATH_LINE_TO, 1); break;
-      case Op::Curve: element(CAIRO_PATH_CURVE_TO, 3); break;
-      case Op::Close: element(CAIRO_PATH_CLOSE_PATH, 0); break;
-    }
-  }
-  // A move still waiting is copied out as the path's last element.
-  if (needs_move_to_ && has_current_point_)
-    copy_.push_back({CAIRO_PATH_MOVE_TO,
-                     {fixed_to_double(current_.x), 0, 0},
-                     {fixed_to_double(current_.y), 0, 0}});
-  copy_valid_ = true;
-  return copy_;
+std::vector<OliPathElement> OliStateCanvas::path() const {
+  std::vector<OliPathElement> out;
+  for_each_path_element([&](const OliPathElement& e) { out.push_back(e); });
+  return out;
 }
 
 void OliStateCanvas::current_point(double* x, double* y) const {

@@ -151,8 +151,38 @@ class OliStateCanvas : public OliCanvas {
   const cairo_matrix_t& font_matrix() const { return g_.font_matrix; }
   // The current point in user space (0, 0 without one), as the library gives it back.
   void current_point(double* x, double* y) const;
-  // The path as the library copies it out in device space.
-  const std::vector<OliPathElement>& path() const;
+  // The path as the library copies it out in device space: `f(element)` for each element
+  // in turn, without a copy.
+  template <class F>
+  void for_each_path_element(F&& f) const {
+    std::size_t at = 0;
+    OliPathElement e{CAIRO_PATH_MOVE_TO, {0, 0, 0}, {0, 0, 0}};
+    auto take = [&](cairo_path_data_type_t type, int points) {
+      e.type = type;
+      for (int k = 0; k < points; ++k, ++at) {
+        e.x[k] = points_[at].x / 256.0;
+        e.y[k] = points_[at].y / 256.0;
+      }
+      f(static_cast<const OliPathElement&>(e));
+    };
+    for (Op op : ops_) {
+      switch (op) {
+        case Op::Move: take(CAIRO_PATH_MOVE_TO, 1); break;
+        case Op::Line: take(CAIRO_PATH_LINE_TO, 1); break;
+        case Op::Curve: take(CAIRO_PATH_CURVE_TO, 3); break;
+        case Op::Close: take(CAIRO_PATH_CLOSE_PATH, 0); break;
+      }
+    }
+    // A move still waiting is copied out as the path's last element.
+    if (needs_move_to_ && has_current_point_) {
+      e.type = CAIRO_PATH_MOVE_TO;
+      e.x[0] = current_.x / 256.0;
+      e.y[0] = current_.y / 256.0;
+      f(static_cast<const OliPathElement&>(e));
+    }
+  }
+  // The same elements in a list.
+  std::vector<OliPathElement> path() const;
 
  protected:
   // Painting calls; the canvas clears the path afterwards where the call requires.
@@ -201,8 +231,6 @@ class OliStateCanvas : public OliCanvas {
   std::vector<Fixed> points_;
   Fixed current_, last_move_;
   bool has_current_point_ = false, needs_move_to_ = true;
-  mutable std::vector<OliPathElement> copy_;
-  mutable bool copy_valid_ = false;
   // The last dash pattern asked of the library and what it made of it.
   std::vector<double> last_dash_in_, last_dash_out_;
   double last_offset_in_ = 0, last_offset_out_ = 0;

@@ -373,7 +373,6 @@ struct OliPdfDocument::Impl {
   // The current path of `cr` in device space, through `transform`; round caps keep
   // degenerate pieces (they draw a dot), other caps drop them as the library does.
   void put_path(const OliStateCanvas& c, const cairo_matrix_t& transform, bool round_caps) {
-    const std::vector<OliPathElement>& path = c.path();
     double move_x = 0, move_y = 0;
     bool has_sub_path = false;
     const bool identity = transform.xx == 1 && transform.yy == 1 && transform.xy == 0 &&
@@ -385,7 +384,7 @@ struct OliPdfDocument::Impl {
       put_coordinate(&content, y);
       content += ' ';
     };
-    for (const OliPathElement& d : path) {
+    c.for_each_path_element([&](const OliPathElement& d) {
       switch (d.type) {
         case CAIRO_PATH_MOVE_TO:
           // After a close the library repeats the start as a move; it is written as it
@@ -413,7 +412,7 @@ struct OliPdfDocument::Impl {
           content += "h\n";
           break;
       }
-    }
+    });
   }
 
   void do_stroke(const OliStateCanvas& c) {

@@ -72,9 +72,11 @@ struct Pair {
     ASSERT_EQ(cairo_status(cr), CAIRO_STATUS_SUCCESS);
     EXPECT_EQ(path_text(own.path()), path_text(library_path(cr)));
     const std::vector<OliPathElement> a = own.path(), b = library_path(cr);
-    for (std::size_t k = 0; k < a.size() && k < b.size(); ++k)
-      for (int p = 0; p < 3; ++p)
+    for (std::size_t k = 0; k < a.size() && k < b.size(); ++k) {
+      const int n = b[k].type == CAIRO_PATH_CURVE_TO ? 3 : b[k].type == CAIRO_PATH_CLOSE_PATH ? 0 : 1;
+      for (int p = 0; p < n; ++p)
         EXPECT_TRUE(same(a[k].x[p], b[k].x[p]) && same(a[k].y[p], b[k].y[p])) << k;
+    }
     double lx = 0, ly = 0, ox = 0, oy = 0;
     cairo_get_current_point(cr, &lx, &ly);
     own.current_point(&ox, &oy);
