@@ -285,6 +285,10 @@ struct OliPdfDocument::Impl {
   std::vector<OutGlyph> buffer;
   // The glyphs of the texts.
   std::unique_ptr<OliTextGlyphs> text_glyphs;
+  // The last pen matrix of a stroke and how it is written.
+  cairo_matrix_t pen_matrix{};
+  std::string pen_text;
+  bool has_pen_text = false;
   OliTextGlyphs::Run run;
 
   int new_object() {
@@ -440,12 +444,18 @@ struct OliPdfDocument::Impl {
     }
     line_style(c, scale);
     // A pen matrix that reads as the identity is left out: the reader would apply nothing.
+    // The strokes of a page mostly share one pen matrix: it is written out once, not for
+    // every stroke.
     bool pen = false;
     if (has_ctm) {
-      std::string matrix;
-      put_matrix(&matrix, m);
-      pen = matrix != "1 0 0 1 0 0";
-      if (pen) content += "q " + matrix + " cm\n";
+      if (!has_pen_text || std::memcmp(&pen_matrix, &m, sizeof m) != 0) {
+        pen_text.clear();
+        put_matrix(&pen_text, m);
+        pen_matrix = m;
+        has_pen_text = true;
+      }
+      pen = pen_text != "1 0 0 1 0 0";
+      if (pen) content += "q " + pen_text + " cm\n";
     }
     put_path(c, path_transform, c.line_cap() == CAIRO_LINE_CAP_ROUND);
     content += pen ? "S Q\n" : "S\n";

@@ -13,8 +13,6 @@
 // Owns no module state.
 #pragma once
 
-#include <cairo.h>
-
 #include <cstddef>
 #include <functional>
 #include <string>
