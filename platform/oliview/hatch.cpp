@@ -5,7 +5,7 @@
 #include <cmath>
 
 #include "platform/oliview/layout.h"
-#include "platform/oliview/painter.h"
+#include "platform/oliview/canvas.h"
 
 namespace {
 
@@ -41,8 +41,8 @@ bool Oli_Hatch_Of(int index, OliHatch* hatch) {
   return true;
 }
 
-void Oli_Draw_Hatch(cairo_t* cr, OliPainter* painter, const OliHatch& hatch, const OliColour& ink,
-                    double x1, double y1, double x2, double y2) {
+void Oli_Draw_Hatch(OliCanvas* c, const OliHatch& hatch, const OliColour& ink, double x1,
+                    double y1, double x2, double y2) {
   // Only the part on the page is drawn: the work stays bounded whatever the area's size.
   x1 = std::max(x1, 0.0);
   y1 = std::max(y1, 0.0);
@@ -50,11 +50,11 @@ void Oli_Draw_Hatch(cairo_t* cr, OliPainter* painter, const OliHatch& hatch, con
   y2 = std::min(y2, kOliPageHeight);
   if (!(x1 < x2 && y1 < y2)) return;
   const double d = std::max(hatch.spacing, 0.1);
-  cairo_save(cr);
-  cairo_set_source_rgb(cr, ink.r, ink.g, ink.b);
-  cairo_set_line_width(cr, kInkWidth);
-  cairo_set_line_cap(cr, CAIRO_LINE_CAP_ROUND);
-  cairo_set_dash(cr, nullptr, 0, 0);
+  c->save();
+  c->set_rgb(ink.r, ink.g, ink.b);
+  c->set_line_width(kInkWidth);
+  c->set_line_cap(CAIRO_LINE_CAP_ROUND);
+  c->set_dash(nullptr, 0, 0);
   // Parallel lines at the angle through the grid points n·d across them, long enough to
   // cross the rectangle; the grid is anchored at the page's corner.
   auto lines = [&](double degrees, bool dashed) {
@@ -71,17 +71,17 @@ void Oli_Draw_Hatch(cairo_t* cr, OliPainter* painter, const OliHatch& hatch, con
       }
     if (dashed) {
       const double dash[] = {d * 0.5, d * 0.5};
-      cairo_set_dash(cr, dash, 2, 0);
+      c->set_dash(dash, 2, 0);
     }
     for (double n = std::floor(lo / d) * d; n <= hi; n += d) {
       // Rows of dashes are shifted by half a dash every other row.
       const double shift = dashed && std::fmod(std::fabs(std::round(n / d)), 2.0) == 1 ? d / 2 : 0;
       const double s0 = std::floor(along_lo / d) * d - shift;
-      cairo_move_to(cr, n * nx + s0 * ux, n * ny + s0 * uy);
-      cairo_line_to(cr, n * nx + along_hi * ux, n * ny + along_hi * uy);
+      c->move_to(n * nx + s0 * ux, n * ny + s0 * uy);
+      c->line_to(n * nx + along_hi * ux, n * ny + along_hi * uy);
     }
-    painter->stroke(cr);
-    cairo_set_dash(cr, nullptr, 0, 0);
+    c->stroke();
+    c->set_dash(nullptr, 0, 0);
   };
   switch (hatch.kind) {
     case OliHatchKind::Lines: lines(hatch.angle, false); break;
@@ -97,16 +97,16 @@ void Oli_Draw_Hatch(cairo_t* cr, OliPainter* painter, const OliHatch& hatch, con
       for (double y = std::floor(y1 / d) * d; y <= y2 + d; y += d) {
         const double shift = std::fmod(std::fabs(std::round(y / d)), 2.0) == 1 ? d / 2 : 0;
         for (double x = std::floor(x1 / d) * d - shift; x <= x2 + d; x += d) {
-          cairo_new_sub_path(cr);
-          cairo_arc(cr, x, y, r, 0, 2 * M_PI);
+          c->new_sub_path();
+          c->arc(x, y, r, 0, 2 * M_PI);
         }
         if (dots)
-          painter->fill(cr);
+          c->fill();
         else
-          painter->stroke(cr);
+          c->stroke();
       }
       break;
     }
   }
-  cairo_restore(cr);
+  c->restore();
 }

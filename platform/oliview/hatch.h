@@ -11,10 +11,8 @@
 // areas of the same pattern side by side continue each other. Owns no module state.
 #pragma once
 
-#include <cairo.h>
-
 struct OliColour;
-class OliPainter;
+class OliCanvas;
 
 enum class OliHatchKind { Lines, Cross, Dots, Dashes, Circles };
 
@@ -27,7 +25,7 @@ struct OliHatch {
 // The pattern of a palette entry; false for a plain entry (and any index outside 0..64).
 bool Oli_Hatch_Of(int index, OliHatch* hatch);
 
-// Strokes the pattern in `ink` over the current clip of `cr` (user space in cm), inside
-// the rectangle [x1, x2] x [y1, y2] of the page, through `painter`.
-void Oli_Draw_Hatch(cairo_t* cr, OliPainter* painter, const OliHatch& hatch, const OliColour& ink,
-                    double x1, double y1, double x2, double y2);
+// Strokes the pattern in `ink` over the current clip of the canvas (user space in cm),
+// inside the rectangle [x1, x2] x [y1, y2] of the page.
+void Oli_Draw_Hatch(OliCanvas* canvas, const OliHatch& hatch, const OliColour& ink, double x1,
+                    double y1, double x2, double y2);

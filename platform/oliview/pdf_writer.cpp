@@ -2,6 +2,7 @@
 #include "platform/oliview/pdf_writer.h"
 
 #include <cairo-ft.h>
+#include <cairo-pdf.h>
 #include <ft2build.h>
 #include FT_FREETYPE_H
 
@@ -14,8 +15,10 @@
 #include <map>
 #include <memory>
 
+#include "platform/oliview/canvas.h"
 #include "platform/oliview/pdf_encode.h"
 #include "platform/oliview/pdf_font.h"
+#include "platform/oliview/text_glyphs.h"
 
 using namespace oli_pdf;
 
@@ -130,6 +133,13 @@ struct OliPdfDocument::Impl {
   int font_id = -1, subset_id = -1;
   bool is_latin = false;
   std::vector<OutGlyph> buffer;
+  // The glyphs of the texts.
+  std::unique_ptr<OliTextGlyphs> text_glyphs;
+  // The last pen matrix of a stroke and how it is written.
+  cairo_matrix_t pen_matrix{};
+  std::string pen_text;
+  bool has_pen_text = false;
+  OliTextGlyphs::Run run;
 
   int new_object() {
     offsets.push_back(0);
@@ -156,9 +166,9 @@ struct OliPdfDocument::Impl {
   }
 
   // ---- colour and line style ----
-  void select_colour(cairo_t* cr, bool stroke) {
-    double r = 0, g = 0, b = 0, a = 1;
-    cairo_pattern_get_rgba(cairo_get_source(cr), &r, &g, &b, &a);
+  void select_colour(const OliStateCanvas& c, bool stroke) {
+    double r = 0, g = 0, b = 0;
+    c.rgb(&r, &g, &b);
     if (has_colour && colour_is_stroke == stroke && r == red && g == green && b == blue) return;
     end_text();
     put_number(&content, r);
@@ -173,13 +183,12 @@ struct OliPdfDocument::Impl {
   }
 
   // The stroke's line style, scaled by `scale`; false when the stroke shows nothing.
-  bool line_style(cairo_t* cr, double scale) {
-    const double width_now = cairo_get_line_width(cr) * scale;
-    const int cap = static_cast<int>(cairo_get_line_cap(cr)), join = static_cast<int>(cairo_get_line_join(cr));
-    const int count = cairo_get_dash_count(cr);
-    std::vector<double> dash(static_cast<std::size_t>(std::max(count, 0)));
-    double dash_offset = 0;
-    if (count > 0) cairo_get_dash(cr, dash.data(), &dash_offset);
+  bool line_style(const OliStateCanvas& c, double scale) {
+    const double width_now = c.line_width() * scale;
+    const int cap = static_cast<int>(c.line_cap()), join = static_cast<int>(c.line_join());
+    const std::vector<double>& dash = c.dash();
+    const int count = static_cast<int>(dash.size());
+    const double dash_offset = c.dash_offset();
     if (!has_line_style || line_width != width_now) {
       put_number(&content, width_now);
       content += " w\n";
@@ -217,47 +226,39 @@ struct OliPdfDocument::Impl {
   // ---- paths ----
   // The current path of `cr` in device space, through `transform`; round caps keep
   // degenerate pieces (they draw a dot), other caps drop them as the library does.
-  void put_path(cairo_t* cr, const cairo_matrix_t& transform, bool round_caps) {
-    cairo_save(cr);
-    cairo_identity_matrix(cr);
-    cairo_path_t* path = cairo_copy_path(cr);
-    cairo_restore(cr);
-    if (!path) return;
+  void put_path(const OliStateCanvas& c, const cairo_matrix_t& transform, bool round_caps) {
     double move_x = 0, move_y = 0;
     bool has_sub_path = false;
     const bool identity = transform.xx == 1 && transform.yy == 1 && transform.xy == 0 &&
                           transform.yx == 0 && transform.x0 == 0 && transform.y0 == 0;
     auto point = [&](double x, double y) {
-      if (!identity) cairo_matrix_transform_point(&transform, &x, &y);
+      if (!identity) Oli_Transform_Point(transform, &x, &y);
       put_coordinate(&content, x);
       content += ' ';
       put_coordinate(&content, y);
       content += ' ';
     };
-    for (int k = 0; k < path->num_data; k += path->data[k].header.length) {
-      const cairo_path_data_t* d = &path->data[k];
-      switch (d->header.type) {
+    c.for_each_path_element([&](const OliPathElement& d) {
+      switch (d.type) {
         case CAIRO_PATH_MOVE_TO:
-          // After a close the library repeats the start as a move; it is no new piece.
-          if (k > 0 && path->data[k - path->data[k].header.length].header.type == CAIRO_PATH_CLOSE_PATH &&
-              k + d->header.length >= path->num_data)
-            break;
-          move_x = d[1].point.x, move_y = d[1].point.y;
+          // After a close the library repeats the start as a move; it is written as it
+          // stands (a move ending a path draws nothing).
+          move_x = d.x[0], move_y = d.y[0];
           has_sub_path = false;
-          point(d[1].point.x, d[1].point.y);
+          point(d.x[0], d.y[0]);
           content += "m ";
           break;
         case CAIRO_PATH_LINE_TO:
-          if (!round_caps && !has_sub_path && d[1].point.x == move_x && d[1].point.y == move_y) break;
+          if (!round_caps && !has_sub_path && d.x[0] == move_x && d.y[0] == move_y) break;
           has_sub_path = true;
-          point(d[1].point.x, d[1].point.y);
+          point(d.x[0], d.y[0]);
           content += "l ";
           break;
         case CAIRO_PATH_CURVE_TO:
           has_sub_path = true;
-          point(d[1].point.x, d[1].point.y);
-          point(d[2].point.x, d[2].point.y);
-          point(d[3].point.x, d[3].point.y);
+          point(d.x[0], d.y[0]);
+          point(d.x[1], d.y[1]);
+          point(d.x[2], d.y[2]);
           content += "c ";
           break;
         case CAIRO_PATH_CLOSE_PATH:
@@ -265,15 +266,13 @@ struct OliPdfDocument::Impl {
           content += "h\n";
           break;
       }
-    }
-    cairo_path_destroy(path);
+    });
   }
 
-  void do_stroke(cairo_t* cr) {
+  void do_stroke(const OliStateCanvas& c) {
     end_text();
-    select_colour(cr, true);
-    cairo_matrix_t ctm;
-    cairo_get_matrix(cr, &ctm);
+    select_colour(c, true);
+    const cairo_matrix_t& ctm = c.matrix();
     const bool has_ctm = !(std::fabs(ctm.xx) == 1.0 && std::fabs(ctm.yy) == 1.0 &&
                            std::fabs(ctm.xy) == 0.0 && std::fabs(ctm.yx) == 0.0);
     double scale = 1.0;
@@ -293,31 +292,36 @@ struct OliPdfDocument::Impl {
       path_transform = m;
       if (cairo_matrix_invert(&path_transform) != CAIRO_STATUS_SUCCESS) return;
     }
-    line_style(cr, scale);
+    line_style(c, scale);
     // A pen matrix that reads as the identity is left out: the reader would apply nothing.
+    // The strokes of a page mostly share one pen matrix: it is written out once, not for
+    // every stroke.
     bool pen = false;
     if (has_ctm) {
-      std::string matrix;
-      put_matrix(&matrix, m);
-      pen = matrix != "1 0 0 1 0 0";
-      if (pen) content += "q " + matrix + " cm\n";
+      if (!has_pen_text || std::memcmp(&pen_matrix, &m, sizeof m) != 0) {
+        pen_text.clear();
+        put_matrix(&pen_text, m);
+        pen_matrix = m;
+        has_pen_text = true;
+      }
+      pen = pen_text != "1 0 0 1 0 0";
+      if (pen) content += "q " + pen_text + " cm\n";
     }
-    put_path(cr, path_transform, cairo_get_line_cap(cr) == CAIRO_LINE_CAP_ROUND);
+    put_path(c, path_transform, c.line_cap() == CAIRO_LINE_CAP_ROUND);
     content += pen ? "S Q\n" : "S\n";
   }
 
-  void do_fill(cairo_t* cr) {
+  void do_fill(const OliStateCanvas& c) {
     end_text();
-    select_colour(cr, false);
+    select_colour(c, false);
     cairo_matrix_t identity;
     cairo_matrix_init_identity(&identity);
-    put_path(cr, identity, true);
-    content += cairo_get_fill_rule(cr) == CAIRO_FILL_RULE_EVEN_ODD ? "f*\n" : "f\n";
+    put_path(c, identity, true);
+    content += c.fill_rule() == CAIRO_FILL_RULE_EVEN_ODD ? "f*\n" : "f\n";
   }
 
   // ---- text ----
-  Face* face_of(cairo_scaled_font_t* sf) {
-    cairo_font_face_t* ff = cairo_scaled_font_get_font_face(sf);
+  Face* face_of(cairo_font_face_t* ff) {
     for (auto& f : faces)
       if (f->face == ff) return f.get();
     auto f = std::make_unique<Face>();
@@ -478,7 +482,7 @@ struct OliPdfDocument::Impl {
       new_text_object = false;
     }
     double x = gx, y = gy;
-    cairo_matrix_transform_point(&to_text, &x, &y);
+    Oli_Transform_Point(to_text, &x, &y);
     if (std::fabs(x - buffer_x) > 10 || std::fabs(y - cur_y) > 0.001) {
       flush_glyphs();
       set_text_position(gx, gy);
@@ -524,11 +528,48 @@ struct OliPdfDocument::Impl {
            std::max(top, 0.0) >= std::min(bottom, page_bottom);
   }
 
-  void text(cairo_t* cr, const char* utf8) {
-    cairo_scaled_font_t* sf = cairo_get_scaled_font(cr);
+  // The glyphs of a text, placed in device space, written in the scaled font whose scale
+  // matrix is `scale`.
+  void put_glyphs(const OliStateCanvas& canvas, Face* f, const cairo_matrix_t& scale, const cairo_glyph_t* glyphs,
+                  int num_glyphs, const cairo_text_cluster_t* clusters, int num_clusters,
+                  const char* utf8) {
+    if (num_glyphs <= 0 || shows_nothing(f, glyphs, num_glyphs)) return;
+    select_colour(canvas, false);
+    new_text_object = false;
+    if (!in_text) {
+      begin_text();
+      new_text_object = true;
+    }
+    cairo_matrix_t flip, tm;
+    cairo_matrix_init_scale(&flip, 1, -1);
+    cairo_matrix_multiply(&tm, &flip, &scale);
+    if (new_text_object || tm.xx != text_matrix.xx || tm.xy != text_matrix.xy ||
+        tm.yx != text_matrix.yx || tm.yy != text_matrix.yy) {
+      flush_glyphs();
+      tm.x0 = glyphs[0].x;
+      tm.y0 = glyphs[0].y;
+      cairo_matrix_t check = tm;
+      if (cairo_matrix_invert(&check) == CAIRO_STATUS_SUCCESS) set_text_matrix(tm);
+    }
+    const char* text = utf8;
+    int glyph = 0;
+    for (int c = 0; c < num_clusters; ++c) {
+      const cairo_text_cluster_t& cl = clusters[c];
+      for (int k = 0; k < cl.num_glyphs && glyph + k < num_glyphs; ++k) {
+        const cairo_glyph_t& gl = glyphs[glyph + k];
+        const Glyph& g = cl.num_glyphs == 1 ? glyph_of(f, gl.index, text, cl.num_bytes)
+                                            : glyph_of(f, gl.index, "", 0);
+        emit_glyph(f, g, gl.x, gl.y);
+      }
+      text += cl.num_bytes;
+      glyph += cl.num_glyphs;
+    }
+  }
+
+  // A text the glyph table leaves to the graphics library: its glyphs from the scaled font.
+  void text_by_library(const OliStateCanvas& c, const char* utf8, double x, double y) {
+    cairo_scaled_font_t* sf = text_glyphs->scaled_font(c.font_face(), c.font_matrix(), c.matrix());
     if (cairo_scaled_font_status(sf) != CAIRO_STATUS_SUCCESS) return;
-    double x = 0, y = 0;
-    cairo_get_current_point(cr, &x, &y);
     cairo_glyph_t* glyphs = nullptr;
     cairo_text_cluster_t* clusters = nullptr;
     int num_glyphs = 0, num_clusters = 0;
@@ -537,45 +578,32 @@ struct OliPdfDocument::Impl {
                                          &num_clusters, &flags) != CAIRO_STATUS_SUCCESS) {
       return;
     }
+    for (int k = 0; k < num_glyphs; ++k) Oli_Transform_Point(c.matrix(), &glyphs[k].x, &glyphs[k].y);
     if (num_glyphs > 0) {
-      for (int k = 0; k < num_glyphs; ++k) cairo_user_to_device(cr, &glyphs[k].x, &glyphs[k].y);
-    }
-    Face* f = num_glyphs > 0 ? face_of(sf) : nullptr;
-    if (num_glyphs > 0 && !shows_nothing(f, glyphs, num_glyphs)) {
-      select_colour(cr, false);
-      new_text_object = false;
-      if (!in_text) {
-        begin_text();
-        new_text_object = true;
-      }
-      cairo_matrix_t scale, flip, tm;
+      cairo_matrix_t scale;
       cairo_scaled_font_get_scale_matrix(sf, &scale);
-      cairo_matrix_init_scale(&flip, 1, -1);
-      cairo_matrix_multiply(&tm, &flip, &scale);
-      if (new_text_object || tm.xx != text_matrix.xx || tm.xy != text_matrix.xy ||
-          tm.yx != text_matrix.yx || tm.yy != text_matrix.yy) {
-        flush_glyphs();
-        tm.x0 = glyphs[0].x;
-        tm.y0 = glyphs[0].y;
-        cairo_matrix_t check = tm;
-        if (cairo_matrix_invert(&check) == CAIRO_STATUS_SUCCESS) set_text_matrix(tm);
-      }
-      const char* text = utf8;
-      int glyph = 0;
-      for (int c = 0; c < num_clusters; ++c) {
-        const cairo_text_cluster_t& cl = clusters[c];
-        for (int k = 0; k < cl.num_glyphs && glyph + k < num_glyphs; ++k) {
-          const cairo_glyph_t& gl = glyphs[glyph + k];
-          const Glyph& g = cl.num_glyphs == 1 ? glyph_of(f, gl.index, text, cl.num_bytes)
-                                              : glyph_of(f, gl.index, "", 0);
-          emit_glyph(f, g, gl.x, gl.y);
-        }
-        text += cl.num_bytes;
-        glyph += cl.num_glyphs;
-      }
+      put_glyphs(c, face_of(cairo_scaled_font_get_font_face(sf)), scale, glyphs, num_glyphs,
+                 clusters, num_clusters, utf8);
     }
     cairo_glyph_free(glyphs);
     cairo_text_cluster_free(clusters);
+  }
+
+  void text(const OliStateCanvas& c, const char* utf8) {
+    cairo_font_face_t* face = c.font_face();
+    if (!face) return;
+    double x = 0, y = 0;
+    c.current_point(&x, &y);
+    switch (text_glyphs->place(face, c.font_matrix(), c.matrix(), x, y, utf8, &run)) {
+      case OliTextGlyphs::Result::Nothing: return;
+      case OliTextGlyphs::Result::Library: text_by_library(c, utf8, x, y); return;
+      case OliTextGlyphs::Result::Placed: break;
+    }
+    if (run.glyphs.empty()) return;
+    cairo_matrix_t scale;
+    cairo_scaled_font_get_scale_matrix(run.font, &scale);
+    put_glyphs(c, face_of(face), scale, run.glyphs.data(), static_cast<int>(run.glyphs.size()),
+               run.clusters.data(), static_cast<int>(run.clusters.size()), utf8);
   }
 
   // ---- fonts at the end ----
@@ -705,6 +733,19 @@ OliPdfDocument::OliPdfDocument(Sink sink, double width, double height) : impl_(n
   impl_->width = width;
   impl_->height = height;
   impl_->pages_object = impl_->new_object();
+  // Texts are placed with the font options the library gives a PDF surface (outlines
+  // unhinted, advances unrounded), merged with a context's defaults as the library does.
+  cairo_surface_t* surface = cairo_pdf_surface_create_for_stream(
+      [](void*, const unsigned char*, unsigned int) { return CAIRO_STATUS_SUCCESS; }, nullptr,
+      width, height);
+  cairo_font_options_t* options = cairo_font_options_create();
+  cairo_font_options_t* defaults = cairo_font_options_create();
+  cairo_surface_get_font_options(surface, options);
+  cairo_font_options_merge(options, defaults);
+  impl_->text_glyphs = std::make_unique<OliTextGlyphs>(options);
+  cairo_font_options_destroy(defaults);
+  cairo_font_options_destroy(options);
+  cairo_surface_destroy(surface);
 }
 
 void OliPdfDocument::start() { impl_->emit("%PDF-1.5\n%\xb5\xed\xae\xfb\n"); }
@@ -725,28 +766,19 @@ void OliPdfDocument::begin_page() {
   d.content += " cm\nq\n";
 }
 
-void OliPdfDocument::stroke(cairo_t* cr) {
-  impl_->do_stroke(cr);
-  cairo_new_path(cr);
-}
+void OliPdfDocument::stroke(const OliStateCanvas& canvas) { impl_->do_stroke(canvas); }
 
-void OliPdfDocument::fill(cairo_t* cr) {
-  impl_->do_fill(cr);
-  cairo_new_path(cr);
-}
+void OliPdfDocument::fill(const OliStateCanvas& canvas) { impl_->do_fill(canvas); }
 
-void OliPdfDocument::fill_preserve(cairo_t* cr) { impl_->do_fill(cr); }
-
-void OliPdfDocument::clip(cairo_t* cr) {
+void OliPdfDocument::clip(const OliStateCanvas& canvas) {
   Impl& d = *impl_;
   d.end_text();
   d.content += "q\n";
   cairo_matrix_t identity;
   cairo_matrix_init_identity(&identity);
-  d.put_path(cr, identity, true);
-  d.content += cairo_get_fill_rule(cr) == CAIRO_FILL_RULE_EVEN_ODD ? "W* n\n" : "W n\n";
+  d.put_path(canvas, identity, true);
+  d.content += canvas.fill_rule() == CAIRO_FILL_RULE_EVEN_ODD ? "W* n\n" : "W n\n";
   ++d.clip_depth;
-  cairo_clip(cr);
 }
 
 void OliPdfDocument::unclip() {
@@ -759,7 +791,9 @@ void OliPdfDocument::unclip() {
   d.has_colour = d.has_line_style = false;
 }
 
-void OliPdfDocument::show_text(cairo_t* cr, const char* utf8) { impl_->text(cr, utf8); }
+void OliPdfDocument::show_text(const OliStateCanvas& canvas, const char* utf8) {
+  impl_->text(canvas, utf8);
+}
 
 bool OliPdfDocument::end_page() {
   Impl& d = *impl_;

@@ -1,19 +1,17 @@
 // Print-list renderer: the PDF document written by the program itself.
 //
-// The pages are painted through a Cairo context that is never drawn on: it keeps the
-// transformation, the path (in the library's 1/256 device units), the line style, the
-// colour and the fonts exactly as the drawing code sets them, and each painting call here
-// turns its state into PDF operators. Texts are placed glyph by glyph from the library's
-// own glyph positions; runs on one baseline share one text command, with their gaps in
-// 1/1000 em. The glyphs of each face are embedded as TrueType (pdf_font.h): those of the
+// The pages are painted on a canvas that keeps the state as the graphics library would
+// (canvas.h): the transformation, the path (in the library's 1/256 device units), the line
+// style, the colour and the fonts exactly as the drawing code sets them, and each painting
+// call here turns that state into PDF operators. Texts are placed glyph by glyph where the
+// library would place them (text_glyphs.h); runs on one baseline share one text command,
+// with their gaps in 1/1000 em. The glyphs of each face are embedded as TrueType (pdf_font.h): those of the
 // Windows code page as a simple font, all others as a composite font, both with their
 // Unicode maps. Each page's content is compressed and written when the page is done, so
 // the document holds no page longer than it is being drawn.
 //
 // Owns no module state.
 #pragma once
-
-#include <cairo.h>
 
 #include <cstddef>
 #include <functional>
@@ -27,6 +25,8 @@ struct OliPdfOutline {
   double top = 0;    // points from the top of the page
 };
 
+class OliStateCanvas;
+
 class OliPdfDocument {
  public:
   // Bytes go to `sink`; it returns false when writing fails (the document then stops).
@@ -39,16 +39,14 @@ class OliPdfDocument {
   // The file's header; once, before the first page.
   void start();
   void begin_page();
-  // The painting calls take the state of `cr`; like their Cairo namesakes they clear the
-  // path (but fill_preserve).
-  void stroke(cairo_t* cr);
-  void fill(cairo_t* cr);
-  void fill_preserve(cairo_t* cr);
-  // Clips to the current path (cleared) until unclip(); pairs nest with cairo_save/restore.
-  void clip(cairo_t* cr);
+  // The painting calls take the state of the canvas (which clears its path itself).
+  void stroke(const OliStateCanvas& canvas);
+  void fill(const OliStateCanvas& canvas);
+  // Clips to the current path until unclip(); pairs nest.
+  void clip(const OliStateCanvas& canvas);
   void unclip();
   // The text at the current point in the current font.
-  void show_text(cairo_t* cr, const char* utf8);
+  void show_text(const OliStateCanvas& canvas, const char* utf8);
   bool end_page();
   // Fonts, page tree, outline, cross-reference table; true when every byte was written.
   bool finish(const std::vector<OliPdfOutline>& outline);

@@ -2,8 +2,9 @@
 // program's own writer (pdf_writer.h).
 //
 // The user space of every page is scaled to centimetres, so the items of the layout are
-// drawn as they stand. Both surfaces are drawn by the same code on a Cairo context; the
-// painter (painter.h) decides whether the graphics library draws or the PDF writer writes.
+// drawn as they stand. Both surfaces are drawn by the same code on a canvas (canvas.h): for
+// a picture the graphics library draws, for a PDF the canvas keeps the state and the PDF
+// writer writes.
 // The PDF gets the outline of the layout as its bookmarks, each pointing at its page and
 // position. Texts are UTF-8 in DejaVu Sans (Mono for tables). A PDF replaces its file only
 // when it was written whole (see PdfFile).
@@ -11,7 +12,6 @@
 // Owns no module state.
 #include "platform/oliview/render.h"
 
-#include <cairo-pdf.h>
 #include <cairo.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -22,8 +22,8 @@
 #include <cstdio>
 #include <cstring>
 
+#include "platform/oliview/canvas.h"
 #include "platform/oliview/hatch.h"
-#include "platform/oliview/painter.h"
 #include "platform/oliview/pdf_writer.h"
 #include "platform/oliview/stop.h"
 #include "platform/text/cp850.h"
@@ -66,7 +66,7 @@ bool clip_segment(double x1, double y1, double x2, double y2, double lo_x, doubl
 // A dashed line: each segment is clipped to the page (with room for the line's width)
 // before it is dashed, so a line of any length costs only the dashes that can be seen; the
 // dash phase runs on along the whole line as if it had been drawn in full.
-void stroke_dashed(cairo_t* cr, const OliItem& it, OliPainter* painter) {
+void stroke_dashed(OliCanvas& c, const OliItem& it) {
   double period = 0;
   for (double d : it.dash) period += d;
   const double room = it.width + period;
@@ -81,35 +81,34 @@ void stroke_dashed(cairo_t* cr, const OliItem& it, OliPainter* painter) {
         clip_segment(x1, y1, x2, y2, lo_x, lo_y, hi_x, hi_y, &t0, &t1)) {
       const double shown = (t1 - t0) * length;
       const bool dashed = period > 0 && shown / period < kMaxDashPeriods;
-      cairo_set_dash(cr, dashed ? it.dash.data() : nullptr,
-                     dashed ? static_cast<int>(it.dash.size()) : 0,
-                     dashed ? std::fmod(along + t0 * length, period) : 0);
-      cairo_move_to(cr, x1 + t0 * (x2 - x1), y1 + t0 * (y2 - y1));
-      cairo_line_to(cr, x1 + t1 * (x2 - x1), y1 + t1 * (y2 - y1));
-      painter->stroke(cr);
+      c.set_dash(dashed ? it.dash.data() : nullptr, dashed ? static_cast<int>(it.dash.size()) : 0,
+                 dashed ? std::fmod(along + t0 * length, period) : 0);
+      c.move_to(x1 + t0 * (x2 - x1), y1 + t0 * (y2 - y1));
+      c.line_to(x1 + t1 * (x2 - x1), y1 + t1 * (y2 - y1));
+      c.stroke();
     }
     along += std::isfinite(length) ? length : 0;
   }
-  cairo_set_dash(cr, nullptr, 0, 0);
+  c.set_dash(nullptr, 0, 0);
 }
 
 // A patterned area: its tint, then the pattern's strokes clipped to the area, as vector
 // paths in the PDF. The strokes are drawn in a dark shade of the tint.
-void fill_hatched(cairo_t* cr, const OliItem& it, OliPainter* painter) {
-  painter->fill_preserve(cr);
+void fill_hatched(OliCanvas& c, const OliItem& it) {
+  c.fill_preserve();
   OliHatch hatch;
   if (!Oli_Hatch_Of(it.hatch, &hatch)) {
-    cairo_new_path(cr);
+    c.new_path();
     return;
   }
-  cairo_save(cr);
-  painter->clip(cr);
+  c.save();
+  c.clip();
   double x1 = 0, y1 = 0, x2 = 0, y2 = 0;
-  cairo_clip_extents(cr, &x1, &y1, &x2, &y2);
+  c.clip_extents(&x1, &y1, &x2, &y2);
   const OliColour ink{0.4 * unit(it.colour.r), 0.4 * unit(it.colour.g), 0.4 * unit(it.colour.b)};
-  Oli_Draw_Hatch(cr, painter, hatch, ink, x1, y1, x2, y2);
-  painter->unclip(cr);
-  cairo_restore(cr);
+  Oli_Draw_Hatch(&c, hatch, ink, x1, y1, x2, y2);
+  c.unclip();
+  c.restore();
 }
 
 // The eight font faces of the texts, made once for a surface instead of looked up by name
@@ -138,53 +137,53 @@ class Faces {
   cairo_font_face_t* faces_[8] = {};
 };
 
-// The drawing state the items of a page share, set on the context only where an item needs
+// The drawing state the items of a page share, set on the canvas only where an item needs
 // another value than the one before it: each change costs the graphics library a new
 // pattern, a scaled-font lookup or a state record, and most items repeat their predecessor's.
 // Only what is set outside a save/restore pair is tracked, so it stays true.
 class Pen {
  public:
-  Pen(cairo_t* cr, Faces* faces) : cr_(cr), faces_(faces) {}
+  Pen(OliCanvas* c, Faces* faces) : c_(c), faces_(faces) {}
 
   void colour(const OliColour& c) {
     const double r = unit(c.r), g = unit(c.g), b = unit(c.b);
     if (has_colour_ && r == r_ && g == g_ && b == b_) return;
-    cairo_set_source_rgb(cr_, r, g, b);
+    c_->set_rgb(r, g, b);
     r_ = r, g_ = g, b_ = b;
     has_colour_ = true;
   }
   void font(unsigned font, double size) {
     if (font_ != static_cast<int>(font & 7)) {
-      cairo_set_font_face(cr_, faces_->of(font));
+      c_->set_font_face(faces_->of(font));
       font_ = static_cast<int>(font & 7);
       size_ = -1;  // a new face takes its size anew
     }
     if (size != size_) {
-      cairo_set_font_size(cr_, size);
+      c_->set_font_size(size);
       size_ = size;
     }
   }
   void line(double width) {
     if (!has_line_) {
       // Every outline is drawn with round ends and corners.
-      cairo_set_line_cap(cr_, CAIRO_LINE_CAP_ROUND);
-      cairo_set_line_join(cr_, CAIRO_LINE_JOIN_ROUND);
+      c_->set_line_cap(CAIRO_LINE_CAP_ROUND);
+      c_->set_line_join(CAIRO_LINE_JOIN_ROUND);
       has_line_ = true;
     }
     if (width != width_) {
-      cairo_set_line_width(cr_, width);
+      c_->set_line_width(width);
       width_ = width;
     }
   }
   void even_odd() {
     if (even_odd_) return;
     // A ring is one outline of its outer and inner circle: the inner one stays open.
-    cairo_set_fill_rule(cr_, CAIRO_FILL_RULE_EVEN_ODD);
+    c_->set_fill_rule(CAIRO_FILL_RULE_EVEN_ODD);
     even_odd_ = true;
   }
 
  private:
-  cairo_t* cr_;
+  OliCanvas* c_;
   Faces* faces_;
   bool has_colour_ = false, has_line_ = false, even_odd_ = false;
   double r_ = 0, g_ = 0, b_ = 0;
@@ -192,42 +191,33 @@ class Pen {
   double size_ = -1, width_ = -1;
 };
 
-// The graphics library draws.
-class CairoPainter : public OliPainter {
+// The PDF writer writes what the canvas holds.
+class PdfCanvas : public OliStateCanvas {
  public:
-  void stroke(cairo_t* cr) override { cairo_stroke(cr); }
-  void fill(cairo_t* cr) override { cairo_fill(cr); }
-  void fill_preserve(cairo_t* cr) override { cairo_fill_preserve(cr); }
-  void clip(cairo_t* cr) override { cairo_clip(cr); }
-  void unclip(cairo_t*) override {}
-  void show_text(cairo_t* cr, const char* utf8) override { cairo_show_text(cr, utf8); }
-};
+  PdfCanvas(OliPdfDocument* doc, double width, double height)
+      : OliStateCanvas(width, height), doc_(doc) {}
 
-// The PDF writer writes.
-class PdfPainter : public OliPainter {
- public:
-  explicit PdfPainter(OliPdfDocument* doc) : doc_(doc) {}
-  void stroke(cairo_t* cr) override { doc_->stroke(cr); }
-  void fill(cairo_t* cr) override { doc_->fill(cr); }
-  void fill_preserve(cairo_t* cr) override { doc_->fill_preserve(cr); }
-  void clip(cairo_t* cr) override { doc_->clip(cr); }
-  void unclip(cairo_t*) override { doc_->unclip(); }
-  void show_text(cairo_t* cr, const char* utf8) override { doc_->show_text(cr, utf8); }
+ protected:
+  void paint_stroke() override { doc_->stroke(*this); }
+  void paint_fill() override { doc_->fill(*this); }
+  void paint_clip() override { doc_->clip(*this); }
+  void paint_unclip() override { doc_->unclip(); }
+  void paint_text(const char* utf8) override { doc_->show_text(*this, utf8); }
 
  private:
   OliPdfDocument* doc_;
 };
 
-void draw_item(cairo_t* cr, const OliItem& it, Pen* pen, OliPainter* painter) {
+void draw_item(OliCanvas& c, const OliItem& it, Pen* pen) {
   pen->colour(it.colour);
   if (it.kind == OliItemKind::Text) {
     pen->font(it.font, it.size);
-    cairo_save(cr);
-    cairo_translate(cr, it.x, it.y);
-    cairo_rotate(cr, -it.angle * M_PI / 180);
-    cairo_move_to(cr, 0, 0);
-    painter->show_text(cr, it.text.c_str());
-    cairo_restore(cr);
+    c.save();
+    c.translate(it.x, it.y);
+    c.rotate(-it.angle * M_PI / 180);
+    c.move_to(0, 0);
+    c.show_text(it.text.c_str());
+    c.restore();
     return;
   }
   if (it.points.size() < 4) return;
@@ -235,31 +225,30 @@ void draw_item(cairo_t* cr, const OliItem& it, Pen* pen, OliPainter* painter) {
                       std::any_of(it.dash.begin(), it.dash.end(), [](double d) { return d > 0; });
   if (it.kind != OliItemKind::Fill) pen->line(it.width);
   if (it.kind == OliItemKind::Line && dashed) {
-    stroke_dashed(cr, it, painter);
+    stroke_dashed(c, it);
     return;
   }
-  cairo_move_to(cr, it.points[0], it.points[1]);
-  for (std::size_t k = 2; k + 1 < it.points.size(); k += 2)
-    cairo_line_to(cr, it.points[k], it.points[k + 1]);
-  if (it.kind != OliItemKind::Line) cairo_close_path(cr);
+  c.move_to(it.points[0], it.points[1]);
+  for (std::size_t k = 2; k + 1 < it.points.size(); k += 2) c.line_to(it.points[k], it.points[k + 1]);
+  if (it.kind != OliItemKind::Line) c.close_path();
   if (it.kind == OliItemKind::Fill) {
     pen->even_odd();
     if (it.hatch >= 0) {
-      fill_hatched(cr, it, painter);
+      fill_hatched(c, it);
       return;
     }
-    painter->fill(cr);
+    c.fill();
     return;
   }
-  painter->stroke(cr);
+  c.stroke();
 }
 
-void draw_page(cairo_t* cr, const OliPage& page, double scale, Faces* faces, OliPainter* painter) {
-  cairo_save(cr);
-  cairo_scale(cr, scale, scale);
-  Pen pen(cr, faces);
-  for (const OliItem& it : page.items) draw_item(cr, it, &pen, painter);
-  cairo_restore(cr);
+void draw_page(OliCanvas& c, const OliPage& page, double scale, Faces* faces) {
+  c.save();
+  c.scale(scale, scale);
+  Pen pen(&c, faces);
+  for (const OliItem& it : page.items) draw_item(c, it, &pen);
+  c.restore();
 }
 
 std::string status_text(cairo_status_t s) { return cairo_status_to_string(s); }
@@ -334,13 +323,6 @@ class PdfFile {
   int write_errno_ = 0;
 };
 
-// The context the PDF pages are drawn on is never shown: it only keeps the state the
-// writer reads. Its surface is a PDF surface, so that its fonts are made with the options
-// of a PDF (outlines unhinted, advances unrounded); what it would write goes nowhere.
-cairo_status_t write_nothing(void*, const unsigned char*, unsigned int) {
-  return CAIRO_STATUS_SUCCESS;
-}
-
 }  // namespace
 
 struct OliPdfWriter::Impl {
@@ -351,26 +333,20 @@ struct OliPdfWriter::Impl {
           return out.write(reinterpret_cast<const unsigned char*>(data), length);
         },
             kOliPageWidth * kPointsPerCm, kOliPageHeight * kPointsPerCm),
-        painter(&doc) {}
+        canvas(&doc, kOliPageWidth * kPointsPerCm, kOliPageHeight * kPointsPerCm) {}
   std::string path;
   PdfFile out;
   OliPdfDocument doc;
-  PdfPainter painter;
-  cairo_surface_t* surface = nullptr;
-  cairo_t* cr = nullptr;
+  PdfCanvas canvas;
   Faces faces;
   bool opened = false;
+  bool started = false;
 
   bool fail(const std::string& reason, std::string* error) const {
     if (error) *error = "PDF-Datei kann nicht geschrieben werden: "_cp + path + " (" + reason + ")";
     return false;
   }
-  void close() {
-    if (cr) cairo_destroy(cr);
-    if (surface) cairo_surface_destroy(surface);
-    cr = nullptr;
-    surface = nullptr;
-  }
+  void close() { started = false; }
 };
 
 OliPdfWriter::OliPdfWriter(const std::string& path) : impl_(new Impl(path)) {}
@@ -384,21 +360,19 @@ bool OliPdfWriter::open(std::string* error) {
   if (!impl_->out.open()) return impl_->fail(std::strerror(errno), error);
   impl_->opened = true;
   impl_->doc.start();
-  const double w = kOliPageWidth * kPointsPerCm, h = kOliPageHeight * kPointsPerCm;
-  impl_->surface = cairo_pdf_surface_create_for_stream(write_nothing, nullptr, w, h);
-  impl_->cr = cairo_create(impl_->surface);
+  impl_->started = true;
   return true;
 }
 
 bool OliPdfWriter::page(const OliPage& page) {
-  if (!impl_->cr) return false;
+  if (!impl_->started) return false;
   impl_->doc.begin_page();
-  draw_page(impl_->cr, page, kPointsPerCm, &impl_->faces, &impl_->painter);
+  draw_page(impl_->canvas, page, kPointsPerCm, &impl_->faces);
   return impl_->doc.end_page() && impl_->out.write_errno() == 0;
 }
 
 bool OliPdfWriter::finish(const std::vector<OliOutlineEntry>& outline, std::string* error) {
-  if (!impl_->cr) return impl_->fail(std::strerror(EBADF), error);
+  if (!impl_->started) return impl_->fail(std::strerror(EBADF), error);
   // Each bookmark points half a centimetre above its heading, given to the hundredth of a
   // point.
   std::vector<OliPdfOutline> marks;
@@ -441,8 +415,8 @@ bool Oli_Render_Png_Page(const OliPage& page, std::size_t index, const std::stri
   cairo_set_source_rgb(cr, 1, 1, 1);
   cairo_paint(cr);
   Faces faces;
-  CairoPainter painter;
-  draw_page(cr, page, scale, &faces, &painter);
+  OliCairoCanvas canvas(cr);
+  draw_page(canvas, page, scale, &faces);
   cairo_destroy(cr);
   char name[32];
   std::snprintf(name, sizeof name, "-%03zu.png", index + 1);
