@@ -65,8 +65,11 @@ char* formatFixed(char* first, double value, int decimals) {
     return std::to_chars(first, first + 330, value, std::chars_format::fixed, decimals).ptr;
   // The digits right to left, at least one before the point.
   std::uint64_t digits = static_cast<std::uint64_t>(q);
-  char text[40];
-  char* p = text + sizeof text;
+  // The digits end at kEnd; the room behind them lets the parts be moved in copies of fixed
+  // size (a copy of the parts' own lengths is a call of the library's).
+  constexpr std::size_t kEnd = 40;
+  char text[kEnd + 24];
+  char* p = text + kEnd;
   // Two digits a step: the division by a constant is a multiplication, and half as many
   // of them depend on each other.
   while (digits >= 100) {
@@ -84,15 +87,16 @@ char* formatFixed(char* first, double value, int decimals) {
   } else {
     *--p = static_cast<char>('0' + digits);
   }
-  while (text + sizeof text - p <= decimals) *--p = '0';
+  while (text + kEnd - p <= decimals) *--p = '0';
   char* out = first;
   if (bits >> 63) *out++ = '-';
-  const std::size_t whole = static_cast<std::size_t>(text + sizeof text - p - decimals);
-  std::memcpy(out, p, whole);
+  // At most 20 digits before the point and 15 after it; `first` has the room of 330.
+  const std::size_t whole = static_cast<std::size_t>(text + kEnd - p - decimals);
+  std::memcpy(out, p, 20);
   out += whole;
   if (decimals > 0) {
     *out++ = '.';
-    std::memcpy(out, p + whole, static_cast<std::size_t>(decimals));
+    std::memcpy(out, p + whole, 16);
     out += decimals;
   }
   return out;

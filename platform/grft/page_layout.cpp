@@ -5,7 +5,11 @@
 // bytes replaced, so that a user's text cannot break the record.
 #include "platform/grft/page_layout.h"
 
+#include <charconv>
+#include <cstdio>
+#include <cstring>
 #include <string>
+#include <string_view>
 
 #include "platform/grft/number_format.h"
 
@@ -26,6 +30,38 @@ std::string cm(float value) {
 
 std::string num(int value) { return " " + std::to_string(value); }
 
+// A record of a head and numbers assembled on the stack and written in one piece: the
+// positions and reserves of a large wall's lists run to the hundred thousand.
+class Record {
+ public:
+  explicit Record(std::string_view head) {
+    std::memcpy(end_, head.data(), head.size());
+    end_ += head.size();
+  }
+  Record& number(int value) {
+    *end_++ = ' ';
+    end_ = std::to_chars(end_, end_ + 12, value).ptr;
+    return *this;
+  }
+  // As cm() writes it.
+  Record& centimetres(float value) {
+    *end_++ = ' ';
+    end_ = formatFixed(end_, static_cast<double>(value), 3);
+    return *this;
+  }
+  int write(FILE* file) {
+    *end_++ = '\n';
+    if (!file) return 0;
+    const std::size_t n = static_cast<std::size_t>(end_ - text_);
+    return std::fwrite(text_, 1, n, file) == n ? 1 : 0;
+  }
+
+ private:
+  // A head, two integers and two numbers with the room formatFixed asks for each.
+  char text_[32 + 2 * 12 + 2 * 331 + 1];
+  char* end_ = text_;
+};
+
 std::string bracketed(const char* text) {
   std::string out = "\xAE";
   for (const char* p = text; *p; ++p) {
@@ -37,7 +73,7 @@ std::string bracketed(const char* text) {
 
 }  // namespace
 
-int OLI_setFlags(FILE* file, int flags) { return write(file, "#LAYOUT_FLAGS" + num(flags) + "\n"); }
+int OLI_setFlags(FILE* file, int flags) { return Record("#LAYOUT_FLAGS").number(flags).write(file); }
 
 int OLI_setLayout(FILE* file, int layout) {
   return write(file, "#LAYOUT_CODE" + num(layout) + "\n");
@@ -48,11 +84,11 @@ int OLI_setConvertionFlags(FILE* file, int flags) {
 }
 
 int OLI_reserveSpaceCM(FILE* file, float height) {
-  return write(file, "#LAYOUT_RESERVE" + cm(height) + "\n");
+  return Record("#LAYOUT_RESERVE").centimetres(height).write(file);
 }
 
 int OLI_setYPositionCM(FILE* file, int mode, float distance) {
-  return write(file, "#LAYOUT_YPOS" + num(mode) + cm(distance) + "\n");
+  return Record("#LAYOUT_YPOS").number(mode).centimetres(distance).write(file);
 }
 
 int OLI_storeYPosition(FILE* file, int slot) {
@@ -64,7 +100,7 @@ int OLI_restoreYPosition(FILE* file, int slot) {
 }
 
 int OLI_setMarginsCM(FILE* file, int mode, float left, float right) {
-  return write(file, "#LAYOUT_MARGINS" + num(mode) + cm(left) + cm(right) + "\n");
+  return Record("#LAYOUT_MARGINS").number(mode).centimetres(left).centimetres(right).write(file);
 }
 
 int OLI_setMarginsChar(FILE* file, int mode, float left, int first_indent, int right,

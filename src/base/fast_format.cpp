@@ -4,6 +4,7 @@
 #include "platform/grft/number_format.h"
 
 #include <charconv>
+#include <cmath>
 #include <cstdio>
 #include <cstring>
 
@@ -106,7 +107,26 @@ class Output {
   std::size_t length_ = 0;
 };
 
+constexpr double kPowersOfTen[] = {1e0, 1e1, 1e2,  1e3,  1e4,  1e5,  1e6,  1e7,
+                                   1e8, 1e9, 1e10, 1e11, 1e12, 1e13, 1e14, 1e15};
+
 }  // namespace
+
+char* Format_General(char* first, double value, int precision) {
+  // A whole number of at most `precision` digits (one at least) is written as its digits
+  // alone: the general form keeps no point and no zeros after it. The records of the
+  // lists write their tab stops and distances so by the hundred thousand.
+  const int digits = precision < 1 ? 1 : precision;
+  if (digits <= 15 && std::fabs(value) < kPowersOfTen[digits]) {
+    const long long whole = static_cast<long long>(value);
+    if (static_cast<double>(whole) == value) {
+      char* p = first;
+      if (std::signbit(value)) *p++ = '-';  // "-0" as the library writes it
+      return std::to_chars(p, p + 16, whole < 0 ? -whole : whole).ptr;
+    }
+  }
+  return std::to_chars(first, first + 400, value, std::chars_format::general, precision).ptr;
+}
 
 int Format_V(char* out, std::size_t size, const char* format, va_list args) {
   // The format is read once, as it is written: at a conversion left to the library the
@@ -163,10 +183,7 @@ int Format_V(char* out, std::size_t size, const char* format, va_list args) {
         // The shortest of "%e" and "%f" form with `precision` significant digits, in the
         // style of printf: the standard conversion writes the same text.
         const double value = va_arg(args, double);
-        const int precision = c.precision < 0 ? 6 : c.precision;
-        end = std::to_chars(text, text + sizeof text, value, std::chars_format::general,
-                            precision)
-                  .ptr;
+        end = Format_General(text, value, c.precision < 0 ? 6 : c.precision);
         break;
       }
       case 's': {

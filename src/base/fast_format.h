@@ -17,3 +17,7 @@
 
 // As vsnprintf(out, size, format, args).
 int Format_V(char* out, std::size_t size, const char* format, va_list args);
+
+// The text of "%.<precision>g" of the value at first (precision 0 to 60; at most 400 bytes);
+// answers its end.
+char* Format_General(char* first, double value, int precision);

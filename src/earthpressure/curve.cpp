@@ -484,15 +484,8 @@ class Zeichner {
       const Rolle& s = rollen_[j];
       const Teil& t = teile[j];
       if (t.n == 0) continue;
-      const int n = t.n;
-      const double* xs = t.x;
-      const double* zs = t.z;
-      OliPlot_Set_Colour(s.fill);
-      OliPlot_Set_RGB(s.umriss);
-      OliPlot_Fill_Polygon_Coloured(n, xs, zs);
       // The inner polygons keep the outer colour on their edge line.
-      if (s.innen) OliPlot_Set_RGB(s.kante);
-      OliPlot_Line(xs[0], zs[0], xs[1], zs[1]);
+      OliPlot_Fill_Part(s.fill, s.umriss, s.innen ? s.kante : -1, t.n, t.x, t.z);
       letzte = j;
     }
     if (mindest && letzte >= 0) {

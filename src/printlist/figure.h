@@ -173,6 +173,11 @@ void OliPlot_Fill_Rectangle_With_Hole(double x1, double y1, double x2, double y2
 void OliPlot_Polyline(int n, const double xs[], const double ys[]);
 void OliPlot_Fill_Polygon(int n, const double xs[], const double ys[]);
 void OliPlot_Fill_Polygon_Coloured(int n, const double xs[], const double ys[]);
+// One part of a filled curve (n >= 2), as the calls in their order write it: the fill
+// colour index, the outline colour (packed RGB), the polygon where colours are on, the
+// edge colour unless it is negative, and the line from the first point to the second.
+void OliPlot_Fill_Part(int fill, int outline, int edge, int n, const double xs[],
+                       const double ys[]);
 void OliPlot_Fill_Triangle(const double xs[3], const double ys[3]);
 // Holes: nholes polygons whose points follow each other in hole_xs, hole_ys, their counts
 // in hole_counts; ncircles round holes given by centre and area.

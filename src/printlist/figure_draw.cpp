@@ -59,6 +59,9 @@ class LastFill {
     return n_ >= 2 && bits(x1) == x_[0] && bits(y1) == y_[0] && bits(x2) == x_[1] &&
            bits(y2) == y_[1] && made_here();
   }
+  // Whether the text of a polygon is kept (that of the one written last, as the caller
+  // knows).
+  bool holds() const { return length_ != 0; }
   // Keeps the text made of the points; a polygon of more points or a longer text is not kept.
   void keep(int n, const double* xs, const double* ys, const PolygonText& t) {
     length_ = 0;
@@ -339,13 +342,16 @@ void OliPlot_Polyline(int n, const double xs[], const double ys[]) {
   if (n > 0) OliPlot_Line(xs[0], ys[0], xs[n - 1], ys[n - 1]);
 }
 
-void OliPlot_Fill_Polygon(int n, const double xs[], const double ys[]) {
-  if (n < 1) return;
+namespace {
+
+// OliPlot_Fill_Polygon of n >= 1 points; answers whether the kept text is now that of
+// these points.
+bool fill_polygon(int n, const double* xs, const double* ys) {
   widen_by(n, xs, ys);
   const bool again = last_fill.same(n, xs, ys), vector = figure_detail::vector_fills();
   if (again && !vector) {
     last_fill.write();
-    return;
+    return true;
   }
   const Turned t(n, xs, ys);
   if (again)
@@ -353,9 +359,32 @@ void OliPlot_Fill_Polygon(int n, const double xs[], const double ys[]) {
   else
     write_polygon(n, t.x(), t.y(), " \n",
                   [&](const PolygonText& text) { last_fill.keep(n, xs, ys, text); });
-  if (!vector) return;
-  figure_detail::vector_area(0);
-  figure_detail::vector_loop(n, t.x(), t.y(), figure_detail::Edges::Polygon);
+  if (vector) {
+    figure_detail::vector_area(0);
+    figure_detail::vector_loop(n, t.x(), t.y(), figure_detail::Edges::Polygon);
+  }
+  return again || last_fill.holds();
+}
+
+}  // namespace
+
+void OliPlot_Fill_Polygon(int n, const double xs[], const double ys[]) {
+  if (n >= 1) fill_polygon(n, xs, ys);
+}
+
+void OliPlot_Fill_Part(int fill, int outline, int edge, int n, const double xs[],
+                       const double ys[]) {
+  OliPlot_Set_Colour(fill);
+  OliPlot_Set_RGB(outline);
+  // The polygon has widened the box by its points and holds the text of its first edge:
+  // the edge's line copies its numbers, as OliPlot_Line would. Only the vector file needs
+  // the line's own points.
+  const bool kept = Oli_Plot.colours_on && n >= 2 && fill_polygon(n, xs, ys);
+  if (edge >= 0) OliPlot_Set_RGB(edge);
+  if (kept && !figure_detail::vector_open())
+    last_fill.write_first_edge();
+  else
+    OliPlot_Line(xs[0], ys[0], xs[1], ys[1]);
 }
 
 void OliPlot_Fill_Polygon_Coloured(int n, const double xs[], const double ys[]) {

@@ -10,11 +10,14 @@
 #include "printlist/paragraph.h"
 
 #include <algorithm>
+#include <charconv>
 #include <cstdarg>
+#include <cstring>
 #include <string>
 #include <string_view>
 
 #include "base/console.h"
+#include "base/fast_format.h"
 #include "printlist/text_format.h"
 
 namespace {
@@ -44,19 +47,49 @@ void ensure_initialised() {
   para.state = kIdle;
 }
 
-// One checked write; false when the stream refused it.
-bool put(std::FILE* file, const char* format, ...) __attribute__((format(printf, 2, 3)));
-bool put(std::FILE* file, const char* format, ...) {
-  va_list args;
-  va_start(args, format);
-  const int n = Vfprintf_If_File(file, format, args);
-  va_end(args);
-  return n >= 0;
-}
-
 // A text as it stands, as far as its first null character (as "%s" writes it).
 bool put_text(std::FILE* file, std::string_view text) {
   return Write_If_File(file, text.substr(0, text.find('\0')));
+}
+
+// One line of a record, its numbers as "%d", "0x%x" and "%.6g" write them, assembled on the
+// stack and written in one piece: a large wall's lists write their records by the hundred
+// thousand, and formatting each through the format string cost more than the writing.
+class Record {
+ public:
+  Record& hex(unsigned v) {
+    put("0x", 2);
+    end_ = std::to_chars(end_, end_ + 16, v, 16).ptr;
+    return *this;
+  }
+  Record& integer(int v) {
+    end_ = std::to_chars(end_, end_ + 16, v).ptr;
+    return *this;
+  }
+  Record& general(double v) {
+    end_ = Format_General(end_, v, 6);
+    return *this;
+  }
+  Record& blank() { return put(" ", 1); }
+  bool write(std::FILE* file) {
+    put("\n", 1);
+    return Write_If_File(file, {text_, static_cast<std::size_t>(end_ - text_)});
+  }
+
+ private:
+  Record& put(const char* t, std::size_t n) {
+    std::memcpy(end_, t, n);
+    end_ += n;
+    return *this;
+  }
+  // Two numbers of "%.6g" (at most 13 characters each), two integers and the blanks.
+  char text_[96];
+  char* end_ = text_;
+};
+
+// "%d %.6g\n" of a unit code and a distance.
+bool put_distance(std::FILE* file, int unit, double distance) {
+  return Record().integer(unit).blank().general(distance).write(file);
 }
 
 void tab_table_changed() {
@@ -85,9 +118,9 @@ bool end_paragraph(std::FILE* file, bool next_follows) {
 bool write_end_flags(std::FILE* file, const OliParaEndRecord& end, unsigned flags) {
   if (end.space != 0) flags |= kParaSpaceLine;
   else flags &= ~kParaSpaceLine;
-  if (!put(file, "0x%x\n", flags)) return false;
+  if (!Record().hex(flags).write(file)) return false;
   return !(flags & kParaSpaceLine) ||
-         put(file, "%d %.6g\n", OliPara_Unit_Code(end.spaceUnit), end.space);
+         put_distance(file, OliPara_Unit_Code(end.spaceUnit), end.space);
 }
 
 // Writes the text, cut into output lines at its line feeds.
@@ -282,21 +315,28 @@ int OliPara_Write_Format(std::FILE* file, const OliParaFormat* format, int with_
   if (f.offset != 0) flags |= 0x800;
 
   if (with_keyword && !put_text(file, "\n#SHOWPARA\n")) return -1;
-  if (!put(file, "0x%x\n", flags)) return -1;
+  if (!Record().hex(flags).write(file)) return -1;
   if (f.writer1 && !f.writer1(file, f.userData)) return -1;
   if (f.writer2 && !f.writer2(file, f.userData)) return -1;
-  if (!put(file, "%d\n", f.style)) return -1;
-  if ((flags & 0x10) && !put(file, "%d %.6g\n", OliPara_Unit_Code(f.spaceUnit), f.space))
+  if (!Record().integer(f.style).write(file)) return -1;
+  if ((flags & 0x10) && !put_distance(file, OliPara_Unit_Code(f.spaceUnit), f.space))
     return -1;
-  if ((flags & 0x20) &&
-      !put(file, "%d %.6g %d %.6g\n", OliPara_Unit_Code(f.leftUnit), f.leftMargin,
-           OliPara_Unit_Code(f.rightUnit), f.rightMargin))
+  if ((flags & 0x20) && !Record()
+                             .integer(OliPara_Unit_Code(f.leftUnit))
+                             .blank()
+                             .general(f.leftMargin)
+                             .blank()
+                             .integer(OliPara_Unit_Code(f.rightUnit))
+                             .blank()
+                             .general(f.rightMargin)
+                             .write(file))
     return -1;
   if (f.tabWriter && !f.tabWriter(file, f.userData)) return -1;
-  if ((flags & 0x400) && !put(file, "%.6g\n", f.lineSpacing)) return -1;
-  if ((flags & 0x800) && !put(file, "%d %.6g\n", OliPara_Unit_Code(f.offsetUnit), f.offset))
+  if ((flags & 0x400) && !Record().general(f.lineSpacing).write(file)) return -1;
+  if ((flags & 0x800) && !put_distance(file, OliPara_Unit_Code(f.offsetUnit), f.offset))
     return -1;
-  if ((flags & 0x200) && !put(file, "%d %d\n", f.pair1, f.pair2)) return -1;
+  if ((flags & 0x200) && !Record().integer(f.pair1).blank().integer(f.pair2).write(file))
+    return -1;
   return 0;
 }
 
@@ -320,8 +360,8 @@ int OliPara_Write_Head(std::FILE* file, const OliParaEndRecord* end, const OliPa
 int OliPara_Write_End_Record(std::FILE* file, const OliParaEndRecord* end) {
   const OliParaEndRecord none;
   const OliParaEndRecord& e = end ? *end : none;
-  return write_end_flags(file, e, e.flags & ~kParaNextFollows) && put(file, "%d\n", -1) ? 0
-                                                                                         : -1;
+  return write_end_flags(file, e, e.flags & ~kParaNextFollows) && put_text(file, "-1\n") ? 0
+                                                                                           : -1;
 }
 
 int OliPara_Write_End_Marker(std::FILE* file) { return put_text(file, "-1\n") ? 0 : -1; }
@@ -331,16 +371,16 @@ int OliPara_Write_End_Of_Text(std::FILE* file) { return put_text(file, "#END_OF_
 int OliPara_Write_Tab_List(std::FILE* file, int unit_word, const int* unit_words,
                            const double* positions, int n) {
   const int count = n < 0 || !positions ? 0 : std::min(n, kParaMaxTabs);
-  if (!put(file, "0x%x %d\n", 0, count)) return -1;
+  if (!Record().hex(0).blank().integer(count).write(file)) return -1;
   for (int i = 0; i < count; ++i)
-    if (!put(file, "%d %.6g\n", OliPara_Unit_Code(unit_words ? unit_words[i] : unit_word),
-             positions[i]))
+    if (!put_distance(file, OliPara_Unit_Code(unit_words ? unit_words[i] : unit_word),
+                      positions[i]))
       return -1;
   return 0;
 }
 
 int OliPara_Write_Tab_Interval(std::FILE* file, int unit_word, double distance) {
-  return put(file, "0x%x\n", 2) && put(file, "%d %.6g\n", OliPara_Unit_Code(unit_word), distance)
+  return Record().hex(2).write(file) && put_distance(file, OliPara_Unit_Code(unit_word), distance)
              ? 0
              : -1;
 }

@@ -258,7 +258,8 @@ struct Layout {
   std::string group_line, title_line, unit_line;
   std::vector<Extremes> extremes;
   std::vector<int> rows;  // the rows written, in output order
-  std::string head, line;
+  std::string head, cell;
+  std::vector<char> line;  // a row's text
 };
 
 // One layout for every table: the lists write tens of thousands of tables, and its
@@ -478,10 +479,12 @@ void write_rows(std::FILE* file, Layout* layout, const int* row_rule,
   output_rows(layout);
   const Layout& t = *layout;
   const std::vector<int>& rows = t.rows;
-  std::string& line = layout->line;
+  std::vector<char>& line = layout->line;
+  std::string& cell = layout->cell;
   for (std::size_t i = 0; i < rows.size(); ++i) {
     const int r = rows[i];
-    line.clear();
+    std::size_t size = 0;
+    bool any_cell_text = false;  // a cell not written directly, which may hold a null
     for (int c = 0; c < t.ncols; ++c) {
       const OliSpalte& col = t.columns[c];
       const Plan& p = t.plan[c];
@@ -493,21 +496,44 @@ void write_rows(std::FILE* file, Layout* layout, const int* row_rule,
                (col.boldRows && col.boldRows[r]);
       }
       const void* item = p.data ? p.data + static_cast<std::size_t>(r) * p.step : nullptr;
-      table_detail::append_cell(&line, p.cells, item, r, p.width, col.width, col.decimals,
+      if (line.size() < size + table_detail::kNumberCellRoom)
+        line.resize(2 * (size + table_detail::kNumberCellRoom));
+      // The numbers of the tables by the million are written in place; every other cell
+      // is made as a text of its own and copied.
+      if (p.kind == Kind::kNumber && !col.footnoteKeys) {
+        double value = 0;
+        if (item) std::memcpy(&value, item, sizeof value);
+        if (table_detail::marker_text(value) == nullptr) {
+          size = static_cast<std::size_t>(
+              table_detail::write_number_cell(line.data() + size, p.cells, value, p.width,
+                                              col.decimals, col.factor, underline, bold) -
+              line.data());
+          continue;
+        }
+      }
+      cell.clear();
+      table_detail::append_cell(&cell, p.cells, item, r, p.width, col.width, col.decimals,
                                 col.factor, underline, bold,
                                 col.footnoteKeys ? &col.footnoteKeys[r] : nullptr);
+      if (line.size() < size + cell.size() + 1) line.resize(2 * (size + cell.size() + 1));
+      std::memcpy(line.data() + size, cell.data(), cell.size());
+      size += cell.size();
+      any_cell_text = true;
     }
     // As far as its first null character, as a C string is written.
-    line.resize(std::min(line.find('\0'), line.size()));
+    if (any_cell_text)
+      if (const void* null = std::memchr(line.data(), '\0', size))
+        size = static_cast<std::size_t>(static_cast<const char*>(null) - line.data());
     const bool separator = row_separators && row_separators[i];
     const bool rule = row_rule && row_rule[r] && i + 1 < rows.size();
     // A row without rules goes out with its line end in one write.
     if (!separator && !rule) {
-      line.push_back('\n');
-      Write_If_File(file, line);
+      if (line.size() < size + 1) line.resize(size + 1);
+      line[size] = '\n';
+      Write_If_File(file, {line.data(), size + 1});
       continue;
     }
-    Write_If_File(file, line);
+    Write_If_File(file, {line.data(), size});
     if (separator) std::fprintf(file, "\n \xCE{\xCEL 0 -1 -1 %f %f }", 0.5, 0.5);
     if (rule) std::fprintf(file, " \xCE{\xCEL 0 -1 -1 %f %f }", 1.0, 1.0);
     Write_If_File(file, "\n");

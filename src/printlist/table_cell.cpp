@@ -154,9 +154,38 @@ char* count_text(std::int64_t k, int decimals, char* end) {
   return p;
 }
 
-// A number that is no marker, in a field of `width` characters.
-void append_number(std::string* out, double value, double factor, int width, int decimals,
-                   bool square_centimetres) {
+// The most a number's field takes: formatNumber's widest field and the digits of a count.
+constexpr std::size_t kNumberRoom = 256 + 24;
+
+// The field of the count k of the last decimal place: its digits behind blanks (formatNumber
+// takes a width up to 255), or a dash in the middle for a zero in cm².
+[[gnu::always_inline]] inline char* write_count(char* at, std::int64_t k, int width, int decimals,
+                                              bool dash) {
+  // The digits take at most 24 characters and go in one copy of that size; a cell has a
+  // few blanks in front of them, put there by a block of fixed size, and only a wider field
+  // needs more.
+  char text[48];
+  char* const end = text + 24;  // the room behind lets the copy below read 24 bytes
+  const char* digits = count_text(k, decimals, end);
+  const int length = static_cast<int>(end - digits);
+  const int field = std::max(std::min(width, 255), length);
+  if (dash) {
+    std::memset(at, ' ', static_cast<std::size_t>(field));
+    at[field / 2] = '-';
+    return at + field;
+  }
+  constexpr int kBlock = 16;
+  const int before = field - length;
+  std::memcpy(at, "                ", kBlock);
+  if (before > kBlock) std::memset(at + kBlock, ' ', static_cast<std::size_t>(before - kBlock));
+  std::memcpy(at + before, digits, 24);
+  return at + field;
+}
+
+// write_number of every value: out of line, so that the common case below keeps a small
+// frame.
+[[gnu::noinline]] char* write_any_number(char* at, double value, double factor, int width,
+                                         int decimals, bool square_centimetres) {
   double scaled = factor * value;
   // The number is rounded by the program's own rule (halves go up) before it is printed,
   // so that 2.5 reads 3 as in every other rounding of the program; the conversion alone
@@ -181,31 +210,7 @@ void append_number(std::string* out, double value, double factor, int width, int
     }
   }
   const bool dash = square_centimetres && scaled > -1e-8 && scaled < 1e-8;
-  if (counted) {
-    // formatNumber takes a width up to 255: the field and its digits are built here and
-    // appended at once.
-    char text[256 + 24];
-    char* const end = text + sizeof text;
-    const char* digits = count_text(k, decimals, end);
-    const int length = static_cast<int>(end - digits);
-    const int field = std::max(std::min(width, 255), length);
-    char* const first = end - field;
-    if (dash) {
-      std::memset(first, ' ', static_cast<std::size_t>(field));
-      first[field / 2] = '-';
-    } else {
-      // A cell has a few blanks in front of its digits: a block of them of fixed size is
-      // put there in two moves, and only a wider field needs more. The digits take at most
-      // 24 characters, so the block lies inside the buffer.
-      constexpr int kBlock = 16;
-      char* const blanks_end = end - length;
-      std::memcpy(blanks_end - kBlock, "                ", kBlock);
-      if (field - length > kBlock)
-        std::memset(first, ' ', static_cast<std::size_t>(field - length - kBlock));
-    }
-    out->append(first, static_cast<std::size_t>(field));
-    return;
-  }
+  if (counted) return write_count(at, k, width, decimals, dash);
   // formatNumber writes at most max(width, 40) + 1 bytes of a width it takes up to 255.
   char buffer[256];
   const int length = formatNumber(scaled, decimals == 0 ? FORMAT_WHOLE_WITHOUT_DECIMALS : 0,
@@ -214,7 +219,35 @@ void append_number(std::string* out, double value, double factor, int width, int
     std::memset(buffer, ' ', static_cast<std::size_t>(length));
     buffer[length / 2] = '-';
   }
-  out->append(buffer, static_cast<std::size_t>(length));
+  std::memcpy(at, buffer, static_cast<std::size_t>(length));
+  return at + length;
+}
+
+// A number that is no marker, in a field of `width` characters, written at `at` (which has
+// the room of kNumberRoom); answers the field's end. The common case, a value rounded
+// directly to a count of its last decimal place below 2^50, is that of write_any_number.
+inline char* write_number(char* at, double value, double factor, int width, int decimals,
+                          bool square_centimetres) {
+  const double scaled = factor * value;
+  if (std::fabs(scaled) < 1e15 && num_detail::direct(decimals)) {
+    const double count = std::floor(num_detail::shifted(scaled, decimals));
+    if (std::fabs(count) < 0x1p50) {
+      bool dash = false;
+      if (square_centimetres) {
+        const double rounded = count / num_detail::kPowersOfTen[decimals];
+        dash = rounded > -1e-8 && rounded < 1e-8;
+      }
+      return write_count(at, static_cast<std::int64_t>(count), width, decimals, dash);
+    }
+  }
+  return write_any_number(at, value, factor, width, decimals, square_centimetres);
+}
+
+void append_number(std::string* out, double value, double factor, int width, int decimals,
+                   bool square_centimetres) {
+  char field[kNumberRoom];
+  const char* end = write_number(field, value, factor, width, decimals, square_centimetres);
+  out->append(field, static_cast<std::size_t>(end - field));
 }
 
 }  // namespace
@@ -287,6 +320,16 @@ CellFormat cell_format(const char* unit, int label_width) {
   format.square_centimetres = unit && std::strstr(unit, "cm\xCE/2") != nullptr;
   format.label_width = label_width;
   return format;
+}
+
+char* write_number_cell(char* at, const CellFormat& format, double value, int width,
+                        int decimals, double factor, int underline, int bold) {
+  *at++ = ' ';
+  if (bold && !underline) std::memcpy(at, "\xCE" "b", 2), at += 2;
+  else if (underline) std::memcpy(at, "\xCEu", 2), at += 2;
+  at = write_number(at, value, factor, width, decimals, format.square_centimetres);
+  if (underline || bold) std::memcpy(at, "\xCEr", 2), at += 2;
+  return at;
 }
 
 void append_cell(std::string* out, const CellFormat& format, const void* item, int row,

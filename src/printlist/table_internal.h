@@ -58,6 +58,14 @@ void append_cell(std::string* out, const CellFormat& format, const void* item, i
                  int width, int width_field, int decimals, double factor, int underline,
                  int bold, const int* footnote_key);
 
+// The most bytes write_number_cell takes at `at`, with the copies of fixed size it makes
+// behind the cell's end.
+inline constexpr std::size_t kNumberCellRoom = 1 + 2 + 256 + 24 + 2;
+// append_cell of a number that is no marker, in a number column without footnotes, written
+// at `at`; answers the cell's end.
+char* write_number_cell(char* at, const CellFormat& format, double value, int width,
+                        int decimals, double factor, int underline, int bold);
+
 // Bytes from one row's item to the next: `stride` when above 0, otherwise the kind's
 // natural size (a double, a character, a text row of max(width, decimals) bytes, a bar
 // choice).

@@ -111,6 +111,13 @@ TEST(FastFormat, GeneralFormAsTheLibraryWritesIt) {
   std::uniform_int_distribution<int> exponent(-40, 60);
   for (int k = 0; k < 3000; ++k)
     values.push_back((k % 2 ? -1 : 1) * std::ldexp(mantissa(random), exponent(random)));
+  // Whole numbers on both sides of the digits each precision keeps (the tab stops and
+  // distances of the list records are mostly whole).
+  for (const double w : {4.0, 32.0, -7.0, 12.0, 99999.0, 999999.0, 1000000.0, -1000001.0,
+                         123456789012345.0, 999999999999999.0, 1e15 + 2, 9007199254740993.0})
+    values.push_back(w);
+  std::uniform_int_distribution<long long> whole(-20000000, 20000000);
+  for (int k = 0; k < 500; ++k) values.push_back(static_cast<double>(whole(random)));
   const char* formats[] = {"%g",  "%.6g",     "%.0g",     "%.1g",  "%.2g", "%.15g",
                            "%.17g", "%.40g", "%12.3g|", "%-12.4lg|", "%d %.6g\n"};
   for (const double v : values) {

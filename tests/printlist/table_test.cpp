@@ -302,6 +302,49 @@ TEST(FormatCell, MarkersTakeBoldButNoUnderline) {
         << c.value << " " << c.underline << c.bold;
 }
 
+// A table's rows are its cells as the cell formatter writes them, whatever the widths
+// (a few blanks, more than a block of them, beyond the field limit), the marks of extremes
+// and bold rows, markers and text columns in between.
+TEST_F(Table, RowsAreTheCellsOfTheCellFormatter) {
+  const double a[] = {1.25, -37.5, 2e100, 0.004, 123456.789, -0.5};
+  const double b[] = {-2.5, 7.0, 1e7, -1e-9, 3e100, 42.0};
+  const double c[] = {0.0005, -1e14, 5.5, 2.25, -2e100, 99.999};
+  const int bold[] = {0, 1, 1, 0, 1, 0};
+  const char names[6][8] = {"eins", "zwei", "drei", "vier", "fuenf", "sechs"};
+  Oli_Alloc_Spalten(4, &cols);
+  numeric(&cols[0], "a", "m", 6, 2, a);
+  cols[0].markMode1 = 2;  // the largest magnitude underlined
+  numeric(&cols[1], "b", "kN", 24, 0, b);
+  cols[1].boldRows = bold;
+  std::snprintf(cols[2].title, sizeof cols[2].title, "%s", "Name");
+  std::snprintf(cols[2].unit, sizeof cols[2].unit, "%s", "TXT");
+  cols[2].width = 7;
+  cols[2].data = names;
+  cols[2].stride = sizeof names[0];
+  numeric(&cols[3], "c", "m", 300, 3, c);
+  cols[3].markMode1 = 2;
+  cols[3].boldRows = bold;
+  write(4, 6, 0, kTabNoPositionMoves);
+  const std::vector<std::string> lines = lines_of(sink.take());
+  const auto end = std::find(lines.begin(), lines.end(), "#END_OF_TEXT");
+  ASSERT_GE(end - lines.begin(), 6);
+  const double* values[] = {a, b, nullptr, c};
+  const int widths[] = {6, 24, 7, 255};
+  const int decimals[] = {2, 0, 0, 3};
+  const int largest[] = {4, -1, -1, 1};  // the row of each column's underlined extreme
+  for (int r = 0; r < 6; ++r) {
+    std::string row;
+    for (int k = 0; k < 4; ++k) {
+      const bool u = r == largest[k], f = (k == 1 || k == 3) && bold[r];
+      row += k == 2 ? Oli_Format_Cell("TXT", names[r], r, widths[k], widths[k], 0, 1.0, 0, 0,
+                                      nullptr)
+                    : Oli_Format_Cell(cols[k].unit, &values[k][r], r, cols[k].width,
+                                      cols[k].width, decimals[k], 1.0, u, f, nullptr);
+    }
+    EXPECT_EQ(*(end - 6 + r), row) << "row " << r;
+  }
+}
+
 TEST_F(Table, RowSelectionAtTheColumnStride) {
   // Records of two reals; the column shows the second. Read next to each other the
   // values would be 10, 1, 20, 2, ... and the extremes would land on other rows.
