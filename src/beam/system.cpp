@@ -84,16 +84,61 @@ void assemble_springs(ElementMatrix& K) {
 
 TruvSystem& Truv_System() { return g_system; }
 
-// The system as a new one; its arrays keep their storage for the next problem.
+// The system as a new one; its arrays keep their storage for the next problem. Waiting
+// stores are dropped: the problem they belong to goes.
 void Truv_Free_System() {
   TruvSystem fresh;
   Truv_Keep_Storage(g_system.storage, fresh.storage);
   Truv_Keep_Storage(g_system.node, fresh.node);
   Truv_Keep_Storage(g_system.start, fresh.start);
+  Truv_Keep_Storage(g_system.waiting, fresh.waiting);
+  Truv_Keep_Storage(g_system.waiting_index, fresh.waiting_index);
   g_system = std::move(fresh);
 }
 
+void Truv_Store_Interval_Solution(TruvInterval* interval, int i) {
+  const TruvCore& c = Truv_Core();
+  const TruvSystem& s = g_system;
+  const double* a = s.rhs + static_cast<std::size_t>(s.start[i]) * s.nc * s.nrhs;
+  const double* b = a + static_cast<std::size_t>(s.nc) * s.nrhs;
+  c.ops.Elem_StoreSolution(interval, s.nrhs, a, b, s.nrhs, 1);
+}
+
+void Truv_Store_Later(TruvInterval* interval, int i) {
+  try {
+    g_system.waiting.push_back(interval);
+    g_system.waiting_index.push_back(i);
+  } catch (const std::bad_alloc&) {
+    g_system.waiting.resize(g_system.waiting_index.size());
+    Truv_Store_Interval_Solution(interval, i);
+  }
+}
+
+void Truv_Store_Waiting(TruvInterval* interval) {
+  TruvSystem& s = g_system;
+  for (std::size_t k = 0; k < s.waiting.size(); ++k) {
+    if (s.waiting[k] != interval) continue;
+    const int i = s.waiting_index[k];
+    s.waiting[k] = s.waiting.back();
+    s.waiting_index[k] = s.waiting_index.back();
+    s.waiting.pop_back();
+    s.waiting_index.pop_back();
+    Truv_Store_Interval_Solution(interval, i);
+    return;
+  }
+}
+
+void Truv_Store_All_Waiting() {
+  TruvSystem& s = g_system;
+  for (std::size_t k = 0; k < s.waiting.size(); ++k)
+    Truv_Store_Interval_Solution(s.waiting[k], s.waiting_index[k]);
+  s.waiting.clear();
+  s.waiting_index.clear();
+}
+
 int ClcTruv_AllocEquations(int nrhs) {
+  // The waiting stores read the right-hand sides about to be replaced.
+  Truv_Store_All_Waiting();
   const TruvCore& c = Truv_Core();
   TruvSystem& s = g_system;
   nrhs = std::max(nrhs, 0);
@@ -153,6 +198,7 @@ void Clear_System() {
   // points) by the solutions themselves. The first step after the allocation finds the rest
   // cleared already.
   TruvSystem& s = g_system;
+  Truv_Store_All_Waiting();
   if (s.cleared) {
     s.cleared = false;
     return;
