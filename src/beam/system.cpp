@@ -10,6 +10,7 @@
 #include <array>
 #include <cmath>
 #include <cstdio>
+#include <iterator>
 #include <new>
 
 #include "beam/array_ops.h"
@@ -270,7 +271,8 @@ void Add_Load_Vectors(void (*enter)(TruvNode* node, int nrhs)) {
     const int r0 = s.start[i] * s.nc;
     const int count = std::min(m, s.neq - r0);
     for (int l = 0; l < s.nrhs; ++l) {
-      Zero_Doubles(f, m);
+      // The whole buffer, of a size known here: cleared in place, without a call.
+      std::fill(std::begin(f), std::end(f), 0.0);
       if (!c.ops.Elem_LoadVector(&n->interval, l, f)) continue;
       for (int j = 0; j < count; ++j) s.rhs[(r0 + j) * s.nrhs + l] += f[j];
     }
