@@ -15,6 +15,7 @@
 
 #include "beam/array_ops.h"
 #include "beam/core.h"
+#include "beam/load_vectors.h"
 #include "platform/text/cp850.h"
 
 namespace {
@@ -270,6 +271,9 @@ void Add_Load_Vectors(void (*enter)(TruvNode* node, int nrhs)) {
     // The end point has no end block of its own: its vector ends at the last row.
     const int r0 = s.start[i] * s.nc;
     const int count = std::min(m, s.neq - r0);
+    if (c.ops.Elem_LoadVector == Elem_LoadVector &&
+        Add_Element_Load_Vectors(&n->interval, s.nrhs, s.rhs + std::size_t(r0) * s.nrhs, count))
+      continue;
     for (int l = 0; l < s.nrhs; ++l) {
       // The whole buffer, of a size known here: cleared in place, without a call.
       std::fill(std::begin(f), std::end(f), 0.0);
