@@ -95,6 +95,7 @@ void Truv_Free_System() {
   Truv_Keep_Storage(g_system.start, fresh.start);
   Truv_Keep_Storage(g_system.waiting, fresh.waiting);
   Truv_Keep_Storage(g_system.waiting_index, fresh.waiting_index);
+  Truv_Keep_Storage(g_system.waiting_stored, fresh.waiting_stored);
   g_system = std::move(fresh);
 }
 
@@ -107,35 +108,48 @@ void Truv_Store_Interval_Solution(TruvInterval* interval, int i) {
 }
 
 void Truv_Store_Later(TruvInterval* interval, int i) {
+  TruvSystem& s = g_system;
+  const std::size_t n = s.waiting_stored.size();
   try {
-    g_system.waiting.push_back(interval);
-    g_system.waiting_index.push_back(i);
+    s.waiting.push_back(interval);
+    s.waiting_index.push_back(i);
+    s.waiting_stored.push_back(0);
   } catch (const std::bad_alloc&) {
-    g_system.waiting.resize(g_system.waiting_index.size());
+    // Without room to wait, the interval is stored at once.
+    s.waiting.resize(n);
+    s.waiting_index.resize(n);
+    s.waiting_stored.resize(n);
     Truv_Store_Interval_Solution(interval, i);
+    return;
   }
+  ++s.waiting_left;
 }
 
 void Truv_Store_Waiting(TruvInterval* interval) {
   TruvSystem& s = g_system;
-  for (std::size_t k = 0; k < s.waiting.size(); ++k) {
+  const std::size_t n = s.waiting.size();
+  if (s.waiting_left == 0 || n == 0) return;
+  for (std::size_t step = 0, k = s.waiting_cursor % n; step < n; ++step, k = (k + 1) % n) {
     if (s.waiting[k] != interval) continue;
-    const int i = s.waiting_index[k];
-    s.waiting[k] = s.waiting.back();
-    s.waiting_index[k] = s.waiting_index.back();
-    s.waiting.pop_back();
-    s.waiting_index.pop_back();
-    Truv_Store_Interval_Solution(interval, i);
+    s.waiting_cursor = k + 1;
+    if (s.waiting_stored[k]) return;
+    s.waiting_stored[k] = 1;
+    --s.waiting_left;
+    Truv_Store_Interval_Solution(interval, s.waiting_index[k]);
     return;
   }
 }
 
 void Truv_Store_All_Waiting() {
   TruvSystem& s = g_system;
+  if (s.waiting.empty()) return;
   for (std::size_t k = 0; k < s.waiting.size(); ++k)
-    Truv_Store_Interval_Solution(s.waiting[k], s.waiting_index[k]);
+    if (!s.waiting_stored[k]) Truv_Store_Interval_Solution(s.waiting[k], s.waiting_index[k]);
   s.waiting.clear();
   s.waiting_index.clear();
+  s.waiting_stored.clear();
+  s.waiting_left = 0;
+  s.waiting_cursor = 0;
 }
 
 int ClcTruv_AllocEquations(int nrhs) {

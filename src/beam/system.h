@@ -37,10 +37,15 @@ struct TruvSystem {
   double* node_forces = nullptr;    // the node forces: both at boundary-condition points only
   std::vector<int> node;       // T: block of the node at each interval's start
   std::vector<int> start;      // S: block of each interval's own start
-  // The intervals whose solution is not yet stored into them (Truv_Store_Later) with their
-  // indexes: their columns stay in rhs until the first reader of the interval stores them.
+  // The intervals whose solution is not yet stored into them (Truv_Store_Later), in list
+  // order, with their indexes and whether they are stored since: their columns stay in rhs
+  // until the first reader of the interval stores them. The readers come down the list, so
+  // each search starts after the interval found last.
   std::vector<TruvInterval*> waiting;
   std::vector<int> waiting_index;
+  std::vector<char> waiting_stored;
+  std::size_t waiting_left = 0;
+  std::size_t waiting_cursor = 0;
 };
 
 TruvSystem& Truv_System();
