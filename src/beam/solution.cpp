@@ -222,6 +222,8 @@ void solve_all_loadcases(bool points_later) {
   const int nrhs = s.nrhs;
   Truv_Status status = Truv_Initial_Status();
   g_status = status;
+  // The waiting stores of an earlier solution are made in the mode they were left in.
+  Truv_Store_All_Waiting();
   const int steps = c.ops.Iter_MaxSteps ? c.ops.Iter_MaxSteps(0) : 1;
   ClcTruv_Notify(8, 2, steps, nrhs);
   reset_springs();
@@ -333,6 +335,8 @@ int solve_collective(const LastkollektivGruppe* collective, const TruvTempLoads&
   Truv_Status status = Truv_Initial_Status();
   const int limit =
       steps_hook ? steps_hook(collective) : kDefaultCollectiveSteps;
+  // The waiting stores of an earlier solution are made in the mode they were left in.
+  Truv_Store_All_Waiting();
   if (temp.define) {
     remove_items(kDefineLoadcase);
     if (!temp.define(collective, Truv_Reserved_Loadcase(kDefineLoadcase), temp.user)) return 0;
