@@ -11,6 +11,7 @@
 
 #include "base/alloc.h"
 #include "beam/calc_log.h"
+#include "beam/pool.h"
 #include "beam/loads.h"
 #include "beam/problem.h"
 #include "beam/results.h"
@@ -31,7 +32,8 @@ struct ExtrFamily {
   TruvFamilyView view{};     // the solver's values, by reference
   std::size_t stride = 0;    // 2m^2
   std::size_t size = 0;      // points * stride: one action's envelope
-  std::vector<double> envelope;
+  // Sized without clearing: Envelope_Extremierungen clears what it fills.
+  std::vector<double, Truv_Uncleared<double>> envelope;
   std::vector<double> superposition;
 
   ResultArray minmax(double* data) const {
@@ -64,7 +66,19 @@ void zeroed(std::vector<double>& array, std::size_t count) {
   }
 }
 
-void release(std::vector<double>& array) { std::vector<double>().swap(array); }
+// The array sized to count values that its filler sets, all of them.
+void sized(std::vector<double, Truv_Uncleared<double>>& array, std::size_t count) {
+  try {
+    array.resize(count);
+  } catch (const std::bad_alloc&) {
+    Out_Of_Memory_Stop();
+  }
+}
+
+template <class A>
+void release(std::vector<double, A>& array) {
+  std::vector<double, A>().swap(array);
+}
 
 Einwirkung* owner_of(const void* loadcase) {
   return loadcase ? static_cast<const Lastfall*>(loadcase)->owner : nullptr;
@@ -86,7 +100,8 @@ LastkollektivEintrag* temporary_entry(Einwirkung* action) {
   return Get_Lastkollektiv_Eintrag(g.temporary.get(), 0);
 }
 
-void get_family(const ExtrFamily& f, std::vector<double>& array, int sets, double** x,
+template <class A>
+void get_family(const ExtrFamily& f, std::vector<double, A>& array, int sets, double** x,
                 double** values, int* points, int* count, int* stride) {
   if (x) *x = f.x;
   if (values) *values = array.empty() ? nullptr : array.data();
@@ -210,7 +225,7 @@ int ClcTruv_Extremieren() {
     f.stride = 2 * std::size_t(m) * std::size_t(m);
     f.size = std::size_t(points) * f.stride;
     if (f.size * std::size_t(g.count) == 0) continue;
-    zeroed(f.envelope, f.size * std::size_t(g.count));
+    sized(f.envelope, f.size * std::size_t(g.count));
     Envelope_Extremierungen(f.view.values, points, m, f.envelope.data(), f.size);
   }
   return 1;

@@ -195,6 +195,11 @@ int FE_Resolve_Linear_Terms(const FE_Rule* rule, FE_Linear_Term* terms, int nter
     t.nfun = block->nfun;
     terms[count++] = t;
   }
+  for (int k = 0; k < count; ++k) {
+    terms[k].apart_after = 0;
+    for (int j = k + 1; j < count && j < 32; ++j)
+      if (apart(terms[k], terms[j])) terms[k].apart_after |= 1u << j;
+  }
   return count;
 }
 
@@ -234,7 +239,8 @@ void FE_Integrate_Linear_Load(const FE_Rule* rule, const FE_Linear_Term* terms, 
     return;
   }
   if (count == 2 && used[0]->nfun == 4 && used[1]->nfun == 2 && used[0]->order < 5 &&
-      used[1]->order < 5 && apart(*used[0], *used[1])) {
+      used[1]->order < 5 && used[1] - terms < 32 &&
+      (used[0]->apart_after >> (used[1] - terms) & 1)) {
     // A cubic and a linear field (a load across the axis and one along it): their sums
     // stay in registers, each still taking the points in their order.
     const FE_Linear_Term& c = *used[0];

@@ -101,6 +101,9 @@ struct FE_Linear_Term {
   const FE_Table* table;
   const int* dofpos;
   int nfun;
+  // Bit j: term j of the same resolved array (j after this one) fills positions of its own,
+  // none shared with this term's, and neither fills one twice.
+  unsigned apart_after = 0;
 };
 
 // scratch[outpos[t]] := sum_i state[dofpos[i]] * table[t](p, i) for every field of the blocks.
@@ -108,7 +111,8 @@ void FE_Interpolate_State(const FE_Block* const* blocks, int nblocks, const doub
 void FE_Integrate_Load(const FE_Rule* rule, FE_Load_Fn callback, void* context, double length,
                        const double* state, double* f);
 // Looks up the table and positions of each term in the rule and keeps, in their order, the
-// terms that take part (a block and a table of their order exist); answers their count.
+// terms that take part (a block and a table of their order exist), with which of the later
+// ones each fills positions apart from; answers their count.
 int FE_Resolve_Linear_Terms(const FE_Rule* rule, FE_Linear_Term* terms, int nterms);
 // The vector FE_Integrate_Load gives for a callback that sets exactly these terms at every
 // point (zero terms left out), bit for bit, without the callback and its work areas: the

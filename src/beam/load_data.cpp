@@ -448,6 +448,7 @@ void Prepare_Line_Load_Element(TruvElementData* d, LineLoadElement* e) {
   e->axis = finite && on_axis(d->offset_a) && on_axis(d->offset_b);
   const TripleSlots slots(t);
   std::copy(slots.slot, slots.slot + 6, e->slot);
+  e->plane = slots.plane(e->n);
 }
 
 int Enter_Line_Load_On(const LineLoadElement& e, TruvLoadItem* item, double factor,
@@ -462,14 +463,14 @@ int Enter_Line_Load_On(const LineLoadElement& e, TruvLoadItem* item, double fact
   const TruvLoad& load = *item->load;
   const double W = e.W;
   const double Y = item->ra, X = item->re;
-  const TripleSlots slots(e.slot);
   const double* R = e.R;
   auto on_axis = [](const double* q) { return q[0] == 0 && q[1] == 0 && q[2] == 0; };
   const bool axis = e.axis && on_axis(load.point_a) && on_axis(load.point_b);
-  if (axis && slots.plane(n)) {
+  if (axis && e.plane) {
     enter_plane_axis_load(load, R, W, Y, X, factor, replace, start, end);
     return 1;
   }
+  const TripleSlots slots(e.slot);
   TruvLoadData ld;
   ld.kind = 2;
   const double Z = 1 - Y, Zb = 1 - X;

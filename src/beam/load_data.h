@@ -78,6 +78,7 @@ struct LineLoadElement {
   double W = 1;          // L / Lc
   const double* R = nullptr;
   bool axis = false;     // R is finite and the element has no offsets
+  bool plane = false;    // the plane wall's slots: u, w, phi-y in 0, 1, 2 of n = 3
   int slot[6] = {};      // the slots of the force and moment codes 0-5, -1 where none
 };
 void Prepare_Line_Load_Element(TruvElementData* d, LineLoadElement* e);

@@ -258,12 +258,13 @@ void Load_Scale_Element_Items(TruvLoadItem* items, std::size_t count, int nrhs) 
   }
 }
 
-int Compute_Element_Load_Vector(TruvInterval* element, int a, double* f) {
-  TruvElementData* d = Element_Data(element);
-  if (!d || d->state != 1 || a < 0 || a >= static_cast<int>(d->cases.size())) return 0;
-  TruvElementCase& r = d->cases[a];
-  const int n = Truv_Dofs().count, order = 2 * n;
-  const bool nonlinear = Truv_Iter_Mode & kIterNonlinearSection;
+namespace {
+
+// Compute_Element_Load_Vector of case r of a prepared element, with the problem's slots n and
+// whether the section is nonlinear found by the caller.
+int case_load_vector(TruvInterval* element, TruvElementData* d, TruvElementCase& r, int n,
+                     bool nonlinear, double* f) {
+  const int order = 2 * n;
   constexpr int kLoadFlags = kCaseLineLoads | kCaseNodalLoads | kCaseImposed | kCaseStrains |
                              kCasePreDeformed;
   if (r.flags & kCasePreDeformed) Rotate_Work_Loads(&r, d->Lc);
@@ -299,6 +300,30 @@ int Compute_Element_Load_Vector(TruvInterval* element, int a, double* f) {
   if (const double* P = pre_deformation(r, d->Lc)) Element_Multiply(P, f, order, false);
   if (d->geometry_flags & kElemTransformed) Element_Multiply(d->T.data(), f, order, false);
   return 1;
+}
+
+}  // namespace
+
+int Compute_Element_Load_Vector(TruvInterval* element, int a, double* f) {
+  TruvElementData* d = Element_Data(element);
+  if (!d || d->state != 1 || a < 0 || a >= static_cast<int>(d->cases.size())) return 0;
+  return case_load_vector(element, d, d->cases[a], Truv_Dofs().count,
+                          Truv_Iter_Mode & kIterNonlinearSection, f);
+}
+
+bool Add_Element_Load_Vectors(TruvInterval* element, int nrhs, double* rhs, int count) {
+  const int n = Truv_Dofs().count;
+  if (count > 2 * n) return false;
+  TruvElementData* d = Element_Data(element);
+  if (!element || !d || d->state != 1) return true;
+  const bool nonlinear = Truv_Iter_Mode & kIterNonlinearSection;
+  const int cases = std::min(nrhs, static_cast<int>(d->cases.size()));
+  for (int a = 0; a < cases; ++a) {
+    double f[kDofMaxOrder];
+    if (!case_load_vector(element, d, d->cases[a], n, nonlinear, f)) continue;
+    for (int j = 0; j < count; ++j) rhs[j * nrhs + a] += f[j];
+  }
+  return true;
 }
 
 int Elem_LoadVector(TruvInterval* element, int column, double* f) {

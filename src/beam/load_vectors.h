@@ -22,5 +22,10 @@ int Elem_StoreSolution(TruvInterval* element, int nrhs, const double* start, con
                        int stride, int step);
 
 int Compute_Element_Load_Vector(TruvInterval* element, int column, double* f);
+// Adds Elem_LoadVector of every case below nrhs, its first `count` values, into the
+// right-hand sides at rhs (value j of case a at j * nrhs + a), case by case as one call each
+// would: what the cases share is found once. False, and nothing added, where count exceeds
+// the element's vector.
+bool Add_Element_Load_Vectors(TruvInterval* element, int nrhs, double* rhs, int count);
 int Store_Element_Solution(TruvInterval* element, int nrhs, const double* start,
                            const double* end, int stride, int step);

@@ -9,6 +9,7 @@
 #include <cmath>
 #include <cstdint>
 #include <cstdio>
+#include <new>
 
 #include "beam/core.h"
 #include "platform/text/cp850.h"
@@ -171,7 +172,11 @@ void ClcTruv_DefineLoad(const void* loadcase, int kind, int side, double xa, dou
     item.ra = scale != 0 ? (n->interval.xa - xa) * scale : 0;
     item.re = scale != 0 ? (n->interval.xe - xa) * scale : 0;
     Truv_Load_Update(&item);
-    *Truv_Append(n->loads) = item;
+    try {
+      n->loads.push_back(item);
+    } catch (const std::bad_alloc&) {
+      Out_Of_Memory_Stop();
+    }
   }
 }
 

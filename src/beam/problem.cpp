@@ -216,6 +216,8 @@ void Truv_Report(const char* line) {
 }
 
 void Truv_Elem_Update(TruvInterval* interval) {
+  // A changed interval takes no stored solution of the intervals it was before.
+  Truv_Store_All_Waiting();
   if (g_core.ops.Elem_Update) g_core.ops.Elem_Update(interval);
 }
 

@@ -296,9 +296,16 @@ void Compute_Point_Results_Of(int first, int count) {
   double* points = f.values.data() + first * f.per_point;
   for (int r = 0; r < f.nrhs; ++r)
     std::fill_n(points + static_cast<std::ptrdiff_t>(r) * stride, count * f.per_point, 0.0);
-  for (int p = first; p < first + count; ++p)
+  const TruvInterval* stored = nullptr;
+  for (int p = first; p < first + count; ++p) {
+    // An interval whose store waits is stored as its first point is read.
+    if (f.intervals[p] != stored) {
+      stored = f.intervals[p];
+      Truv_Store_Waiting(f.intervals[p]);
+    }
     ops.Elem_PointValues(f.intervals[p], f.x[p], f.values.data() + p * f.per_point, f.nrhs, 1,
                          stride);
+  }
 }
 
 int Compute_SpringCond_Results() {

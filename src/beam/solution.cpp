@@ -12,6 +12,7 @@
 
 #include "beam/array_ops.h"
 #include "beam/core.h"
+#include "beam/iteration.h"
 #include "beam/load_vectors.h"
 #include "beam/loads.h"
 #include "beam/results.h"
@@ -73,6 +74,8 @@ void reset_springs() {
 
 void begin_step(int k, int nrhs) {
   const TruvCore& c = Truv_Core();
+  // The step lays the element cases out anew: the stores still waiting read them first.
+  Truv_Store_All_Waiting();
   if (c.ops.Iter_Begin) c.ops.Iter_Begin(k, nrhs);
   if (c.ops.Elem_IterBegin)
     for (TruvNode* n = c.first; n != c.end; n = n->next) c.ops.Elem_IterBegin(&n->interval);
@@ -81,17 +84,21 @@ void begin_step(int k, int nrhs) {
 
 // Stores the solution in every interval. In the last step possible the result points of an
 // interval follow right after it, while the element's cases are at hand (answers true
-// then): nothing that comes after the step changes them.
-bool store_solution(bool last_step) {
+// then): nothing that comes after the step changes them. A last step whose points wait for
+// their reader leaves each interval's store to its first reader (`later`): the trial runs of
+// the iterations read the end forces next to the supports and a point or none.
+bool store_solution(bool last_step, bool later = false) {
   const TruvCore& c = Truv_Core();
   const TruvSystem& s = Truv_System();
   if (!c.ops.Elem_StoreSolution || s.nrhs <= 0 || s.neq == 0) return false;
   const bool points = last_step && Begin_Point_Results();
   int i = 0, first_point = 0;
   for (TruvNode* n = c.first; n != c.end; n = n->next, ++i) {
-    const double* a = s.rhs + static_cast<std::size_t>(s.start[i]) * s.nc * s.nrhs;
-    const double* b = a + static_cast<std::size_t>(s.nc) * s.nrhs;
-    c.ops.Elem_StoreSolution(&n->interval, s.nrhs, a, b, s.nrhs, 1);
+    if (later) {
+      Truv_Store_Later(&n->interval, i);
+      continue;
+    }
+    Truv_Store_Interval_Solution(&n->interval, i);
     if (points) Compute_Point_Results_Of(first_point, n->point_count);
     first_point += n->point_count;
   }
@@ -176,9 +183,11 @@ void boundary_values(AddActions add_actions) {
       }
     i = 0;
     for (TruvNode* n = c.first; n != c.end; n = n->next, ++i)
-      if (next_to_point(n))
+      if (next_to_point(n)) {
+        Truv_Store_Waiting(&n->interval);
         c.ops.Elem_EndForces(&n->interval, s.nrhs, block(s.node_forces, s.node[i]),
                              block(s.node_forces, s.node[i + 1]), s.nrhs, 1);
+      }
   }
   if (!c.ops.Node_Reactions) return;
   i = 0;
@@ -198,12 +207,23 @@ void finish(const Truv_Status& status, bool points_done) {
   if (!points_done) Compute_Point_Results();
 }
 
+// Whether the stores of a last step may wait for their readers: nothing after it reads the
+// stored states but the end forces and the result points, which store what they read first,
+// and the convergence test, which reads nothing when there is none or when it is the
+// element's own outside the iteration modes.
+bool stores_wait() {
+  const TruvElementOps& ops = Truv_Core().ops;
+  return !ops.Elem_Converged || (ops.Elem_Converged == Elem_Converged && Truv_Iter_Mode == 0);
+}
+
 void solve_all_loadcases(bool points_later) {
   const TruvCore& c = Truv_Core();
   TruvSystem& s = Truv_System();
   const int nrhs = s.nrhs;
   Truv_Status status = Truv_Initial_Status();
   g_status = status;
+  // The waiting stores of an earlier solution are made in the mode they were left in.
+  Truv_Store_All_Waiting();
   const int steps = c.ops.Iter_MaxSteps ? c.ops.Iter_MaxSteps(0) : 1;
   ClcTruv_Notify(8, 2, steps, nrhs);
   reset_springs();
@@ -215,7 +235,8 @@ void solve_all_loadcases(bool points_later) {
     Assemble_System();
     Add_Load_Vectors(c.ops.Load_Scale ? enter_items : nullptr);
     Solve_Band_System(&status);
-    points_done = store_solution(k + 1 == steps && !points_later);
+    const bool last = k + 1 == steps;
+    points_done = store_solution(last && !points_later, last && points_later && stores_wait());
     if (!c.ops.Elem_Converged) {
       if (c.ops.Iter_End) c.ops.Iter_End();
       break;
@@ -314,6 +335,8 @@ int solve_collective(const LastkollektivGruppe* collective, const TruvTempLoads&
   Truv_Status status = Truv_Initial_Status();
   const int limit =
       steps_hook ? steps_hook(collective) : kDefaultCollectiveSteps;
+  // The waiting stores of an earlier solution are made in the mode they were left in.
+  Truv_Store_All_Waiting();
   if (temp.define) {
     remove_items(kDefineLoadcase);
     if (!temp.define(collective, Truv_Reserved_Loadcase(kDefineLoadcase), temp.user)) return 0;

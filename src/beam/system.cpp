@@ -10,10 +10,12 @@
 #include <array>
 #include <cmath>
 #include <cstdio>
+#include <iterator>
 #include <new>
 
 #include "beam/array_ops.h"
 #include "beam/core.h"
+#include "beam/load_vectors.h"
 #include "platform/text/cp850.h"
 
 namespace {
@@ -84,16 +86,75 @@ void assemble_springs(ElementMatrix& K) {
 
 TruvSystem& Truv_System() { return g_system; }
 
-// The system as a new one; its arrays keep their storage for the next problem.
+// The system as a new one; its arrays keep their storage for the next problem. Waiting
+// stores are dropped: the problem they belong to goes.
 void Truv_Free_System() {
   TruvSystem fresh;
   Truv_Keep_Storage(g_system.storage, fresh.storage);
   Truv_Keep_Storage(g_system.node, fresh.node);
   Truv_Keep_Storage(g_system.start, fresh.start);
+  Truv_Keep_Storage(g_system.waiting, fresh.waiting);
+  Truv_Keep_Storage(g_system.waiting_index, fresh.waiting_index);
+  Truv_Keep_Storage(g_system.waiting_stored, fresh.waiting_stored);
   g_system = std::move(fresh);
 }
 
+void Truv_Store_Interval_Solution(TruvInterval* interval, int i) {
+  const TruvCore& c = Truv_Core();
+  const TruvSystem& s = g_system;
+  const double* a = s.rhs + static_cast<std::size_t>(s.start[i]) * s.nc * s.nrhs;
+  const double* b = a + static_cast<std::size_t>(s.nc) * s.nrhs;
+  c.ops.Elem_StoreSolution(interval, s.nrhs, a, b, s.nrhs, 1);
+}
+
+void Truv_Store_Later(TruvInterval* interval, int i) {
+  TruvSystem& s = g_system;
+  const std::size_t n = s.waiting_stored.size();
+  try {
+    s.waiting.push_back(interval);
+    s.waiting_index.push_back(i);
+    s.waiting_stored.push_back(0);
+  } catch (const std::bad_alloc&) {
+    // Without room to wait, the interval is stored at once.
+    s.waiting.resize(n);
+    s.waiting_index.resize(n);
+    s.waiting_stored.resize(n);
+    Truv_Store_Interval_Solution(interval, i);
+    return;
+  }
+  ++s.waiting_left;
+}
+
+void Truv_Store_Waiting(TruvInterval* interval) {
+  TruvSystem& s = g_system;
+  const std::size_t n = s.waiting.size();
+  if (s.waiting_left == 0 || n == 0) return;
+  for (std::size_t step = 0, k = s.waiting_cursor % n; step < n; ++step, k = (k + 1) % n) {
+    if (s.waiting[k] != interval) continue;
+    s.waiting_cursor = k + 1;
+    if (s.waiting_stored[k]) return;
+    s.waiting_stored[k] = 1;
+    --s.waiting_left;
+    Truv_Store_Interval_Solution(interval, s.waiting_index[k]);
+    return;
+  }
+}
+
+void Truv_Store_All_Waiting() {
+  TruvSystem& s = g_system;
+  if (s.waiting.empty()) return;
+  for (std::size_t k = 0; k < s.waiting.size(); ++k)
+    if (!s.waiting_stored[k]) Truv_Store_Interval_Solution(s.waiting[k], s.waiting_index[k]);
+  s.waiting.clear();
+  s.waiting_index.clear();
+  s.waiting_stored.clear();
+  s.waiting_left = 0;
+  s.waiting_cursor = 0;
+}
+
 int ClcTruv_AllocEquations(int nrhs) {
+  // The waiting stores read the right-hand sides about to be replaced.
+  Truv_Store_All_Waiting();
   const TruvCore& c = Truv_Core();
   TruvSystem& s = g_system;
   nrhs = std::max(nrhs, 0);
@@ -153,6 +214,7 @@ void Clear_System() {
   // points) by the solutions themselves. The first step after the allocation finds the rest
   // cleared already.
   TruvSystem& s = g_system;
+  Truv_Store_All_Waiting();
   if (s.cleared) {
     s.cleared = false;
     return;
@@ -223,8 +285,12 @@ void Add_Load_Vectors(void (*enter)(TruvNode* node, int nrhs)) {
     // The end point has no end block of its own: its vector ends at the last row.
     const int r0 = s.start[i] * s.nc;
     const int count = std::min(m, s.neq - r0);
+    if (c.ops.Elem_LoadVector == Elem_LoadVector &&
+        Add_Element_Load_Vectors(&n->interval, s.nrhs, s.rhs + std::size_t(r0) * s.nrhs, count))
+      continue;
     for (int l = 0; l < s.nrhs; ++l) {
-      Zero_Doubles(f, m);
+      // The whole buffer, of a size known here: cleared in place, without a call.
+      std::fill(std::begin(f), std::end(f), 0.0);
       if (!c.ops.Elem_LoadVector(&n->interval, l, f)) continue;
       for (int j = 0; j < count; ++j) s.rhs[(r0 + j) * s.nrhs + l] += f[j];
     }

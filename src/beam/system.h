@@ -12,6 +12,7 @@
 #include "beam/pool.h"
 #include "beam/solution.h"
 
+struct TruvInterval;
 struct TruvNode;
 
 struct TruvSystem {
@@ -36,6 +37,15 @@ struct TruvSystem {
   double* node_forces = nullptr;    // the node forces: both at boundary-condition points only
   std::vector<int> node;       // T: block of the node at each interval's start
   std::vector<int> start;      // S: block of each interval's own start
+  // The intervals whose solution is not yet stored into them (Truv_Store_Later), in list
+  // order, with their indexes and whether they are stored since: their columns stay in rhs
+  // until the first reader of the interval stores them. The readers come down the list, so
+  // each search starts after the interval found last.
+  std::vector<TruvInterval*> waiting;
+  std::vector<int> waiting_index;
+  std::vector<char> waiting_stored;
+  std::size_t waiting_left = 0;
+  std::size_t waiting_cursor = 0;
 };
 
 TruvSystem& Truv_System();
@@ -49,6 +59,18 @@ void Assemble_System();
 // none) runs for each node before its vectors, while the element's cases are at hand.
 void Add_Load_Vectors(void (*enter)(TruvNode* node, int nrhs));
 Truv_Status Truv_Initial_Status();
+// The solution of interval i (the i-th of the list) stored into it: Elem_StoreSolution on
+// its blocks of the right-hand sides.
+void Truv_Store_Interval_Solution(TruvInterval* interval, int i);
+// Leaves the store of interval i to its first reader: a solution whose result points wait
+// for their reader reads most intervals never. Only where no step follows that reads the
+// stored states (no iteration mode).
+void Truv_Store_Later(TruvInterval* interval, int i);
+// Stores the interval's solution if it waits (before its end forces or points are read).
+void Truv_Store_Waiting(TruvInterval* interval);
+// Stores every waiting interval: before the right-hand sides, the element cases or the
+// intervals change.
+void Truv_Store_All_Waiting();
 // Solves every right-hand side at once into the status given.
 void Solve_Band_System(Truv_Status* status);
 // The x and kinematic name of an equation row; x = -1 and "???" when no interval is found.

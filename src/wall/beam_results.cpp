@@ -191,6 +191,44 @@ bool gather(const Table& t, int row, int point, double* out) {
   return any_derived;
 }
 
+// What gather reads of a table, sorted once for the points of a whole row: the columns the
+// solver's values give (with their positions and factors) and those that stay 0 (derived,
+// without a position, or without values).
+struct Columns {
+  int given = 0, zero = 0;
+  bool any_derived = false;
+  std::array<int, kMaxComponents> column{}, pos{}, zero_column{};
+  std::array<double, kMaxComponents> factor{};
+
+  explicit Columns(const Table& t) {
+    for (int j = 0; j < t.count; ++j) {
+      const int p = t.pos[static_cast<std::size_t>(j)];
+      if (derived(p)) any_derived = true;
+      if (!derived(p) && p >= 0 && t.values) {
+        const auto k = static_cast<std::size_t>(given++);
+        column[k] = j;
+        pos[k] = p;
+        factor[k] = t.factor[static_cast<std::size_t>(j)];
+      } else {
+        zero_column[static_cast<std::size_t>(zero++)] = j;
+      }
+    }
+  }
+  // gather(t, row, point, out) with the columns sorted: the same products.
+  bool gather(const Table& t, int row, int point, double* out) const {
+    const double* v =
+        t.values ? t.values + (static_cast<std::size_t>(point) +
+                               static_cast<std::size_t>(row) * t.points) * t.per_point
+                 : nullptr;
+    for (int k = 0; k < zero; ++k) out[zero_column[static_cast<std::size_t>(k)]] = 0.0;
+    for (int k = 0; k < given; ++k) {
+      const auto i = static_cast<std::size_t>(k);
+      out[column[i]] = v[pos[i]] * factor[i];
+    }
+    return any_derived;
+  }
+};
+
 // The current model's ordinates of its row `model` at depth x (side as point_side gives
 // it) into the derived columns of a point of the wall table.
 void put_ordinates(int model, double x, int side, double* out) {
@@ -220,9 +258,10 @@ bool wall_row(int row, double* out, int stride) {
   const Table& t = res.wall;
   if (stride < t.count) return false;
   const int model = res.model ? model_row(row) : -1;
+  const Columns columns(t);
   for (int p = 0; p < t.points; ++p) {
     double* o = out + static_cast<std::ptrdiff_t>(p) * stride;
-    if (!gather(t, row, p, o) || !res.model) continue;
+    if (!columns.gather(t, row, p, o) || !res.model) continue;
     if (res.point_x.size() != static_cast<std::size_t>(t.points)) {
       res.point_x.assign(static_cast<std::size_t>(t.points), 0.0);
       res.point_sides.assign(static_cast<std::size_t>(t.points), 0);

@@ -521,6 +521,56 @@ TEST_F(SolutionTest, PointsLeftToTheFirstReaderAreTheSolutionsOwn) {
   for (double v : values_of(ClcTruv_GetResults)) EXPECT_EQ(v, 0.0);
 }
 
+// A solution whose points wait stores only the intervals whose end forces the supports
+// need; every other interval is stored when a point of it is read, or before the system is
+// solved again, so that no reader ever takes a state the solution has not stored. With an
+// iteration every interval is stored at once: the convergence test reads them.
+TEST_F(SolutionTest, StoresWaitForTheirReaderWhenThePointsWait) {
+  BarLoad p1{10};
+  auto problem = [&](bool with_iteration) {
+    Define_Bar_Problem(3, with_iteration);
+    s1_ = {0, 1000};
+    ClcTruv_DefineSection_Ex(0, 3, reinterpret_cast<TruvSection*>(&s1_));
+    ClcTruv_SplitAt(1);
+    ClcTruv_SplitAt(2);
+    ClcTruv_DefineBoundCond(0, &fixed_);
+    ClcTruv_DefineLoad(&lc1_, 2, 1, 3, 3, As_Load(&p1));
+  };
+  auto stored = [] { return Bar_Record().solution.size(); };
+  auto points = [] {
+    double* x;
+    double* values;
+    int count, nrhs, v;
+    ClcTruv_GetResults(&x, &values, &count, &nrhs, &v);
+    return std::vector<double>(values, values + count * v * nrhs);
+  };
+  problem(false);
+  ASSERT_EQ(ClcTruv_Solve(1.0), 1);
+  EXPECT_EQ(stored(), 3u);
+  const std::vector<double> solved = points();
+  ASSERT_EQ(solved.size(), 12u);
+  EXPECT_GT(solved[10], 0.0);  // u at the loaded end
+
+  problem(false);
+  ASSERT_EQ(ClcTruv_Solve_Points_Later(1.0), 1);
+  EXPECT_EQ(stored(), 1u);  // the interval at the fixed end
+  ASSERT_EQ(Compute_Point_Results_Ahead(3, 1), 1);  // the middle interval's second point
+  EXPECT_EQ(stored(), 2u);
+  Leave_Point_Results_Pending();
+  EXPECT_EQ(points(), solved);
+  EXPECT_EQ(stored(), 3u);
+
+  problem(false);
+  ASSERT_EQ(ClcTruv_Solve_Points_Later(1.0), 1);
+  ASSERT_EQ(ClcTruv_PrepareSolve(1.0), 1);
+  EXPECT_EQ(stored(), 3u);
+
+  problem(true);
+  Bar_Record().iter_max = 1;
+  ASSERT_EQ(ClcTruv_Solve_Points_Later(1.0), 1);
+  EXPECT_EQ(stored(), 3u);
+}
+
 struct PointCase {
   int kind;
   double spacing;
