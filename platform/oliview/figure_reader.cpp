@@ -9,6 +9,8 @@
 // token that is no number ends it early as cut.
 //
 // Owns no module state.
+#include <iterator>
+
 #include "platform/oliview/reader_internal.h"
 
 namespace oliview_detail {
@@ -103,16 +105,25 @@ void skip_to_keyword(Reader* r) {
     ++r->at_;
 }
 
+// The shape of each code by the code itself, made once from the table.
+struct ShapeIndex {
+  const CodeShape* of[64] = {};
+  constexpr ShapeIndex() {
+    for (const CodeShape& s : kCodes) of[s.code] = &s;
+  }
+};
+constexpr ShapeIndex kShapeIndex;
+
 const CodeShape* shape_of(int code) {
-  for (const CodeShape& s : kCodes)
-    if (s.code == code) return &s;
-  return nullptr;
+  return code >= 0 && code < static_cast<int>(std::size(kShapeIndex.of)) ? kShapeIndex.of[code]
+                                                                         : nullptr;
 }
 
 // One command after its code; false when its arguments cannot be read.
 bool read_command(Tokens* t, const CodeShape& shape, OliFigureCommand* c) {
   double v = 0;
   if (shape.numbers >= 0) {
+    c->numbers.reserve(static_cast<std::size_t>(shape.numbers));
     for (int k = 0; k < shape.numbers; ++k) {
       if (!t->number(&v)) return false;
       c->numbers.push_back(v);
@@ -120,8 +131,9 @@ bool read_command(Tokens* t, const CodeShape& shape, OliFigureCommand* c) {
   } else {
     int n = 0;
     if (!To_Int(t->next(), &n) || n < 0 || n > kMaxPolygon) return false;
-    c->numbers.push_back(n);
     const int count = shape.numbers == -18 ? 2 * n : n + 1;
+    c->numbers.reserve(static_cast<std::size_t>(count) + 1);
+    c->numbers.push_back(n);
     for (int k = 0; k < count; ++k) {
       if (!t->number(&v)) return false;
       c->numbers.push_back(v);
@@ -154,13 +166,14 @@ bool Read_Figure_Commands(Reader* r, std::vector<OliFigureCommand>* out) {
       t.rest();
       continue;
     }
-    OliFigureCommand c;
+    // Read in place: the command is not moved, and a command that fails is taken back.
+    OliFigureCommand& c = out->emplace_back();
     c.code = code;
     if (!read_command(&t, *shape, &c)) {
+      out->pop_back();
       skip_to_keyword(r);
       return false;
     }
-    out->push_back(std::move(c));
   }
 }
 

@@ -72,6 +72,10 @@ unsigned font_of(unsigned style, unsigned base) {
 
 std::string display(const std::string& cp850) { return Cp850_To_Display_Utf8(cp850); }
 
+double emit_runs(const OliRun* first, const OliRun* last, double x, double y, double size,
+                 unsigned font, double angle, const OliColour& colour, OliMeasure* m,
+                 OliPage* page);
+
 OliItem line_item(double x1, double y1, double x2, double y2, double width) {
   OliItem it;
   it.kind = OliItemKind::Line;
@@ -488,8 +492,8 @@ class Layout {
           }
         x = next;
       }
-      x += Oli_Emit_Runs({OliRun{run.text, run.style, false}}, x0() + x, top + 0.75 * kTablePitch,
-                         kTableSize, kOliFontMono, 0, {}, &measure_, &page());
+      x += emit_runs(&run, &run + 1, x0() + x, top + 0.75 * kTablePitch, kTableSize,
+                     kOliFontMono, 0, {}, &measure_, &page());
     }
     advance(kTablePitch);
   }
@@ -967,6 +971,21 @@ struct OliMeasure::Impl {
   cairo_font_face_t* faces[8] = {};  // by font bits, made when first asked for
   std::vector<double> ascii[8];      // advances at 100 units of the characters below 128
   std::unordered_map<std::uint64_t, double> other;  // font << 32 | code point
+  std::vector<double> glyphs[8];  // advances at 100 units of the display glyphs of the bytes
+
+  // The advance of the display glyph of a code page 850 byte other than 0: the advance of
+  // its code point, as advance() gives it for the converted text.
+  double glyph(unsigned font, unsigned char byte) {
+    std::vector<double>& table = glyphs[font & 7];
+    if (table.empty()) table.assign(256, -1);
+    if (table[byte] < 0) {
+      std::string utf8;
+      Append_Utf8(utf8, Cp850_Display_Glyph(byte));
+      table[byte] = advance(font, static_cast<std::uint32_t>(Cp850_Display_Glyph(byte)),
+                            utf8.data(), utf8.size());
+    }
+    return table[byte];
+  }
 
   void select(unsigned font) {
     font &= 7;
@@ -1056,6 +1075,16 @@ double OliMeasure::width(const std::string& utf8, unsigned font, double size) {
   return sum * size / 100;
 }
 
+double OliMeasure::width_cp850(std::string_view cp850, unsigned font, double size) {
+  double sum = 0;
+  for (const char c : cp850) {
+    // A NUL ends the text for the graphics library: measured as the converted text is.
+    if (c == '\0') return width(display(std::string(cp850)), font, size);
+    sum += impl_->glyph(font, static_cast<unsigned char>(c));
+  }
+  return sum * size / 100;
+}
+
 namespace {
 
 double run_size(unsigned style, double size) {
@@ -1067,7 +1096,7 @@ double run_size(unsigned style, double size) {
 double Oli_Runs_Width(const std::vector<OliRun>& runs, double size, unsigned font, OliMeasure* m) {
   double w = 0;
   for (const OliRun& r : runs)
-    w += m->width(display(r.text), font_of(r.style, font), run_size(r.style, size));
+    w += m->width_cp850(r.text, font_of(r.style, font), run_size(r.style, size));
   return w;
 }
 
@@ -1120,14 +1149,18 @@ std::vector<OliPiece> Oli_Wrap_Line(const OliTextLine& line, double width, doubl
   return pieces;
 }
 
-double Oli_Emit_Runs(const std::vector<OliRun>& runs, double x, double y, double size,
-                     unsigned font, double angle, const OliColour& colour, OliMeasure* m,
-                     OliPage* page) {
+namespace {
+
+// The runs [first, last) of Oli_Emit_Runs (their tab marks are not looked at).
+double emit_runs(const OliRun* first, const OliRun* last, double x, double y, double size,
+                 unsigned font, double angle, const OliColour& colour, OliMeasure* m,
+                 OliPage* page) {
   const double a = angle * M_PI / 180;
   const double ux = std::cos(a), uy = -std::sin(a);  // along the baseline on the page
   const double nx = std::sin(a), ny = std::cos(a);   // downwards, across the baseline
   double advance = 0;
-  for (const OliRun& r : runs) {
+  for (const OliRun* run = first; run != last; ++run) {
+    const OliRun& r = *run;
     if (r.text.empty()) continue;
     OliItem it;
     it.kind = OliItemKind::Text;
@@ -1143,7 +1176,7 @@ double Oli_Emit_Runs(const std::vector<OliRun>& runs, double x, double y, double
                                                    : 0;
     it.x = x + ux * advance + nx * shift;
     it.y = y + uy * advance + ny * shift;
-    const double w = m->width(it.text, it.font, it.size);
+    const double w = m->width_cp850(r.text, it.font, it.size);
     if (r.style & kOliUnderline) {
       const double d = 0.12 * size;
       OliItem u = line_item(it.x + nx * d, it.y + ny * d, it.x + nx * d + ux * w,
@@ -1155,4 +1188,13 @@ double Oli_Emit_Runs(const std::vector<OliRun>& runs, double x, double y, double
     advance += w;
   }
   return advance;
+}
+
+}  // namespace
+
+double Oli_Emit_Runs(const std::vector<OliRun>& runs, double x, double y, double size,
+                     unsigned font, double angle, const OliColour& colour, OliMeasure* m,
+                     OliPage* page) {
+  return emit_runs(runs.data(), runs.data() + runs.size(), x, y, size, font, angle, colour, m,
+                   page);
 }

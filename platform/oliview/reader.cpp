@@ -13,6 +13,7 @@
 #include <charconv>
 #include <iterator>
 #include <cmath>
+#include <cstdint>
 #include <cstdlib>
 
 #include "platform/oliview/reader_internal.h"
@@ -35,19 +36,61 @@ std::string_view text_of(std::string_view line) {
 
 }  // namespace
 
+namespace {
+
+// Exact powers of ten: every one up to 1e22 is a double without rounding.
+constexpr double kPowersOfTen[] = {1e0,  1e1,  1e2,  1e3,  1e4,  1e5,  1e6,  1e7,
+                                   1e8,  1e9,  1e10, 1e11, 1e12, 1e13, 1e14, 1e15,
+                                   1e16, 1e17, 1e18, 1e19, 1e20, 1e21, 1e22};
+
+// The plain decimal form the writers use ("-12.345", "7", "0.000"): its digits as an
+// integer, then one division by the power of ten of its decimals. With at most 15
+// significant digits the integer is exact in a double, and so is the power up to 1e22; the
+// one division then rounds correctly, which gives the double from_chars gives. False for
+// every other form and for more digits, which go the general way.
+bool plain_decimal(const char* p, const char* last, double* value) {
+  const bool negative = p < last && *p == '-';
+  if (negative) ++p;
+  std::uint64_t digits = 0;
+  int significant = 0, decimals = 0;
+  bool any = false, point = false;
+  for (; p < last; ++p) {
+    const char c = *p;
+    if (c >= '0' && c <= '9') {
+      any = true;
+      if (point) ++decimals;
+      if (digits == 0 && c == '0') continue;  // leading zeros are not significant
+      if (++significant > 15) return false;
+      digits = digits * 10 + static_cast<std::uint64_t>(c - '0');
+    } else if (c == '.' && !point) {
+      point = true;
+    } else {
+      return false;
+    }
+  }
+  if (!any || decimals > 22) return false;
+  const double v = static_cast<double>(digits) / kPowersOfTen[decimals];
+  *value = negative ? -v : v;
+  return true;
+}
+
+}  // namespace
+
 // Numbers beyond 1e9 are not lengths or counts of any list; refusing them keeps every later
 // conversion to int defined.
-// The plain decimal form the writers use is read without a copy (from_chars rounds as
-// strtod does); any other form strtod takes (a sign '+', hexadecimal) goes through strtod.
+// The plain decimal form the writers use is read without a copy and rounds as strtod does;
+// any other form strtod takes (a sign '+', hexadecimal) goes through strtod.
 bool To_Number(std::string_view token, double* value) {
   const char* first = token.data();
   const char* last = first + token.size();
-  const std::from_chars_result r = std::from_chars(first, last, *value);
-  if (r.ec != std::errc() || r.ptr != last) {
-    const std::string s(token);
-    char* end = nullptr;
-    *value = std::strtod(s.c_str(), &end);
-    if (end == s.c_str() || *end != '\0') return false;
+  if (!plain_decimal(first, last, value)) {
+    const std::from_chars_result r = std::from_chars(first, last, *value);
+    if (r.ec != std::errc() || r.ptr != last) {
+      const std::string s(token);
+      char* end = nullptr;
+      *value = std::strtod(s.c_str(), &end);
+      if (end == s.c_str() || *end != '\0') return false;
+    }
   }
   return std::isfinite(*value) && std::fabs(*value) <= 1e9;
 }
@@ -81,6 +124,7 @@ bool To_Flag_Word(std::string_view token, unsigned long* value) {
 
 std::vector<std::string_view> Split_Lines(std::string_view text) {
   std::vector<std::string_view> lines;
+  lines.reserve(static_cast<std::size_t>(std::count(text.begin(), text.end(), '\n')) + 1);
   std::size_t start = 0;
   while (start < text.size()) {
     std::size_t end = text.find('\n', start);
@@ -122,9 +166,14 @@ bool Reader::numbers_line(std::size_t count, std::vector<double>* out) {
   out->clear();
   while (out->size() < count) {
     if (at_ >= lines_.size() || is_keyword(lines_[at_])) return false;
-    for (std::string_view t : Line_Tokens(lines_[at_])) {
+    const std::string_view line = lines_[at_];
+    for (std::size_t i = 0; i < line.size();) {
+      while (i < line.size() && (line[i] == ' ' || line[i] == '\t')) ++i;
+      const std::size_t start = i;
+      while (i < line.size() && line[i] != ' ' && line[i] != '\t') ++i;
+      if (i == start) break;
       double v = 0;
-      if (!To_Number(t, &v)) return false;
+      if (!To_Number(line.substr(start, i - start), &v)) return false;
       if (out->size() < count) out->push_back(v);
     }
     ++at_;
@@ -146,8 +195,8 @@ void Reader::run() {
     const std::string_view line = lines_[at_++];
     if (!is_keyword(line)) continue;
     if (Oli_Stop_Requested()) return;  // the caller finds the stop and writes nothing
-    const std::vector<std::string_view> t = Line_Tokens(line);
-    const std::string_view key = t.empty() ? line : t[0];
+    // The keyword is the line's first token (a keyword line starts with it).
+    const std::string_view key = line.substr(0, line.find_first_of(" \t"));
     if (key == "#SHOWPARA")
       read_paragraphs();
     else if (key == "#SHOWTABLE")

@@ -4,6 +4,12 @@
 // shapes other subsystems write (no leading blank, a polygon over several lines, symbols).
 #include <gtest/gtest.h>
 
+#include <cmath>
+#include <cstdint>
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+#include <random>
 #include <string>
 #include <vector>
 
@@ -373,6 +379,42 @@ TEST(Reader, NumbersReadAsStrtodReadsThem) {
       EXPECT_EQ(v, c.value) << c.token;
     }
   }
+}
+
+
+// The decimal forms the writers print ("%.3f", "%.6f", "%g", integers) read to the very
+// double strtod gives, bit for bit and sign of zero included, also at 15 and more
+// significant digits and beyond 22 decimals, where the reading must not take a short cut.
+TEST(Reader, DecimalNumbersReadBitForBitAsStrtod) {
+  std::mt19937_64 random(20261219);
+  std::uniform_real_distribution<double> mantissa(-1, 1);
+  std::uniform_int_distribution<int> scale(-12, 9), decimals(0, 25);
+  std::vector<std::string> tokens = {"-0.000", "-0",    "1.",     "000123.4500",
+                                     "0.1",    "0.3",   "2.675",  "999999999.999999",
+                                     "1234567.89012345", "12345678.9012345678",
+                                     "0.0000000000000000000001", "0.00000000000000000000001",
+                                     "0.123456789012345678901234567"};
+  char buf[64];
+  for (int k = 0; k < 200000; ++k) {
+    const double v = mantissa(random) * std::pow(10.0, scale(random));
+    if (std::fabs(v) > 1e9) continue;
+    std::snprintf(buf, sizeof buf, "%.*f", decimals(random), v);
+    tokens.push_back(buf);
+  }
+  int mismatches = 0;
+  for (const std::string& t : tokens) {
+    double got = 0;
+    if (!oliview_detail::To_Number(t, &got)) {
+      ADD_FAILURE() << t << " not read";
+      continue;
+    }
+    const double want = std::strtod(t.c_str(), nullptr);
+    std::uint64_t a = 0, b = 0;
+    std::memcpy(&a, &got, sizeof a);
+    std::memcpy(&b, &want, sizeof b);
+    if (a != b && ++mismatches < 10) ADD_FAILURE() << t << ": " << got << " instead of " << want;
+  }
+  EXPECT_EQ(mismatches, 0);
 }
 
 }  // namespace
