@@ -297,8 +297,11 @@ class Painter {
       case 14: s_.angle = n[0]; break;
       case 18: {
         std::vector<double> pts;
-        for (std::size_t k = 1; k + 1 < n.size(); k += 2)
-          pts.insert(pts.end(), {px(n[k]), py(n[k + 1])});
+        pts.reserve(n.size());
+        for (std::size_t k = 1; k + 1 < n.size(); k += 2) {
+          pts.push_back(px(n[k]));
+          pts.push_back(py(n[k + 1]));
+        }
         if (pts.size() >= 6) fill_area(std::move(pts));
         break;
       }

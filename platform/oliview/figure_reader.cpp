@@ -9,6 +9,7 @@
 // token that is no number ends it early as cut.
 //
 // Owns no module state.
+#include <cmath>
 #include <iterator>
 
 #include "platform/oliview/reader_internal.h"
@@ -61,7 +62,27 @@ class Tokens {
     }
   }
 
-  bool number(double* v) { return To_Number(next(), v); }
+  // The next token as a number (To_Number); the short plain decimals are read as they are
+  // found, without a second pass over the token. `none` (when given) tells a keyword line or
+  // the end of the file apart from a token that is no number.
+  bool number(double* v, bool* none = nullptr) {
+    if (none) *none = false;
+    if (r_->at_ < r_->lines_.size()) {
+      const std::string_view line = r_->lines_[r_->at_];
+      std::size_t at = col_;
+      while (at < line.size() && (line[at] == ' ' || line[at] == '\t')) ++at;
+      if (at < line.size() && (at > 0 || line[0] != '#')) {
+        const char* end = Scan_Short_Decimal(line.data() + at, line.data() + line.size(), v);
+        if (end) {
+          col_ = static_cast<std::size_t>(end - line.data());
+          return std::fabs(*v) <= 1e9;
+        }
+      }
+    }
+    const std::string_view token = next();
+    if (none) *none = token.empty();
+    return To_Number(token, v);
+  }
 
   // A text between 0xAE and 0xAF on the current line (to the line end when unclosed).
   bool text(std::string* out) {
@@ -150,13 +171,14 @@ bool Read_Figure_Commands(Reader* r, std::vector<OliFigureCommand>* out) {
   Tokens t(r);
   for (;;) {
     t.end_line();
-    const std::string_view token = t.next();
-    int code = 0;
-    if (!To_Int(token, &code)) {
+    double number = 0;
+    bool none = false;
+    if (!t.number(&number, &none) || number != static_cast<int>(number)) {
       // A keyword line or the end of the file before " -1", or an unreadable token.
-      if (!token.empty()) skip_to_keyword(r);
+      if (!none) skip_to_keyword(r);
       return false;
     }
+    const int code = static_cast<int>(number);
     if (code == -1 || code == 0) {
       t.end_line();
       return true;

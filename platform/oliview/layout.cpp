@@ -72,6 +72,10 @@ unsigned font_of(unsigned style, unsigned base) {
 
 std::string display(const std::string& cp850) { return Cp850_To_Display_Utf8(cp850); }
 
+double run_size(unsigned style, double size) {
+  return (style & (kOliRaised | kOliLowered)) ? size * kScriptScale : size;
+}
+
 double emit_runs(const OliRun* first, const OliRun* last, double x, double y, double size,
                  unsigned font, double angle, const OliColour& colour, OliMeasure* m,
                  OliPage* page);
@@ -166,10 +170,25 @@ class Layout {
   // from whose end a heading may still move to the top of the new page (carry_heading);
   // every page before them is final. first_ is the index of pages_[0] in the document.
   std::vector<OliPage> pages_;
+  std::vector<OliItem> spare_items_;  // an empty item store kept from a page handed over
   int first_ = 0;
   std::size_t max_held_ = 0;
   std::vector<OliOutlineEntry> outline_;
   OliMeasure measure_;
+  // Work buffers of paragraph_line, kept so that their stores serve every line.
+  struct Piece {
+    std::string_view text;
+    unsigned style;
+  };
+  struct Word {
+    std::size_t first, count;  // its pieces
+    double width;
+    bool tab, space_before;
+  };
+  std::vector<Piece> pieces_;
+  std::vector<Word> words_;
+  std::vector<OliRun> segment_;
+  OliPage scratch_;
   double y_ = kOliPageTop;
   double left_ = 0, right_ = 0;  // margins inside the text area
   std::vector<std::pair<double, double>> kept_margins_;
@@ -249,6 +268,11 @@ class Layout {
 
   void hand_over() {
     if (!stopped_ && !sink_(std::move(pages_.front()))) stopped_ = true;
+    // The item store of the page handed over serves a later one: a page of drawings holds
+    // thousands of items, which need not be gathered again in ever larger stores.
+    std::vector<OliItem> items = std::move(pages_.front().items);
+    items.clear();
+    if (items.capacity() > spare_items_.capacity()) spare_items_ = std::move(items);
     pages_.erase(pages_.begin());
     ++first_;
   }
@@ -258,7 +282,8 @@ class Layout {
 
   void new_page() {
     while (pages_.size() >= 2) hand_over();
-    pages_.emplace_back();
+    pages_.emplace_back().items = std::move(spare_items_);
+    spare_items_.clear();
     max_held_ = std::max(max_held_, pages_.size());
     const int n = page_index() + 1;
     OliItem head;
@@ -370,44 +395,46 @@ class Layout {
     const double size = s.size * kPoint;
     const double pitch = s.pitch * (p.lineSpacing > 0.2 && p.lineSpacing < 5 ? p.lineSpacing : 1);
     const double width = column_width();
-    // Split the runs into words that keep their style; a tab starts a new word.
-    struct Word {
-      std::vector<OliRun> runs;
-      double width = 0;
-      bool tab = false;
-      bool space_before = false;
-    };
-    std::vector<Word> words;
+    // Split the runs into words that keep their style; a tab starts a new word. A word is
+    // its pieces of one style each, views into the line's runs.
+    std::vector<Piece>& pieces = pieces_;
+    std::vector<Word>& words = words_;
+    pieces.clear();
+    words.clear();
     bool space = false;
     for (const OliRun& run : line.runs) {
       if (run.tab) {
-        words.push_back({});
-        words.back().tab = true;
+        words.push_back({pieces.size(), 0, 0, true, false});
         space = false;
       }
+      const std::string_view text = run.text;
       std::size_t i = 0;
-      while (i < run.text.size()) {
-        if (run.text[i] == ' ') {
+      while (i < text.size()) {
+        if (text[i] == ' ') {
           space = true;
           ++i;
           continue;
         }
-        std::size_t end = run.text.find(' ', i);
-        if (end == std::string::npos) end = run.text.size();
-        OliRun piece{run.text.substr(i, end - i), run.style, false};
-        if (words.empty() || space || (words.back().tab && !words.back().runs.empty()))
-          words.push_back({});
+        std::size_t end = text.find(' ', i);
+        if (end == std::string_view::npos) end = text.size();
+        if (words.empty() || space || (words.back().tab && words.back().count > 0))
+          words.push_back({pieces.size(), 0, 0, false, false});
         if (space && !words.back().tab) words.back().space_before = true;
-        words.back().runs.push_back(piece);
+        pieces.push_back({text.substr(i, end - i), run.style});
+        ++words.back().count;
         space = false;
         i = end;
       }
     }
-    for (Word& w : words) w.width = Oli_Runs_Width(w.runs, size, s.font, &measure_);
+    // As Oli_Runs_Width measures the pieces as runs, summed from the left.
+    for (Word& w : words)
+      for (std::size_t r = w.first; r < w.first + w.count; ++r)
+        w.width += measure_.width_cp850(pieces[r].text, font_of(pieces[r].style, s.font),
+                                        run_size(pieces[r].style, size));
     // The blank before a word is set in the word's style (a bold blank is wider).
     auto blank_before = [&](const Word& w) {
-      return Oli_Runs_Width({OliRun{" ", w.runs.empty() ? 0u : w.runs.front().style, false}},
-                            size, s.font, &measure_);
+      const unsigned style = w.count == 0 ? 0u : pieces[w.first].style;
+      return 0.0 + measure_.width_cp850(" ", font_of(style, s.font), run_size(style, size));
     };
 
     std::size_t k = 0;
@@ -416,9 +443,11 @@ class Layout {
       room(pitch);
       const double top = y_;
       double x = 0;
-      OliPage scratch;
+      OliPage& scratch = scratch_;
+      scratch.items.clear();
       // The words between two tabs are set as one text, blanks included.
-      std::vector<OliRun> segment;
+      std::vector<OliRun>& segment = segment_;
+      segment.clear();
       double segment_x = 0;
       auto emit = [&] {
         Oli_Emit_Runs(segment, x0() + segment_x, top + 0.75 * pitch, size, s.font, 0, {}, &measure_,
@@ -439,13 +468,15 @@ class Layout {
           emit();
           segment_x = at;
         }
-        for (std::size_t r = 0; r < w.runs.size(); ++r) {
-          OliRun run = w.runs[r];
-          if (r == 0 && blank_before_it) run.text.insert(0, " ");
-          if (!segment.empty() && segment.back().style == run.style)
-            segment.back().text += run.text;
-          else
-            segment.push_back(run);
+        for (std::size_t r = 0; r < w.count; ++r) {
+          const Piece& piece = pieces[w.first + r];
+          const bool blank = r == 0 && blank_before_it;
+          if (!segment.empty() && segment.back().style == piece.style) {
+            if (blank) segment.back().text += ' ';
+          } else {
+            segment.push_back({blank ? std::string(" ") : std::string(), piece.style, false});
+          }
+          segment.back().text += piece.text;
         }
         x = at + w.width;
         placed = true;
@@ -1085,13 +1116,6 @@ double OliMeasure::width_cp850(std::string_view cp850, unsigned font, double siz
   return sum * size / 100;
 }
 
-namespace {
-
-double run_size(unsigned style, double size) {
-  return (style & (kOliRaised | kOliLowered)) ? size * kScriptScale : size;
-}
-
-}  // namespace
 
 double Oli_Runs_Width(const std::vector<OliRun>& runs, double size, unsigned font, OliMeasure* m) {
   double w = 0;

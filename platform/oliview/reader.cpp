@@ -15,6 +15,7 @@
 #include <cmath>
 #include <cstdint>
 #include <cstdlib>
+#include <cstring>
 
 #include "platform/oliview/reader_internal.h"
 #include "platform/oliview/stop.h"
@@ -34,20 +35,9 @@ std::string_view text_of(std::string_view line) {
   return (!line.empty() && line[0] == ' ') ? line.substr(1) : line;
 }
 
-}  // namespace
-
-namespace {
-
-// Exact powers of ten: every one up to 1e22 is a double without rounding.
-constexpr double kPowersOfTen[] = {1e0,  1e1,  1e2,  1e3,  1e4,  1e5,  1e6,  1e7,
-                                   1e8,  1e9,  1e10, 1e11, 1e12, 1e13, 1e14, 1e15,
-                                   1e16, 1e17, 1e18, 1e19, 1e20, 1e21, 1e22};
-
-// The plain decimal form the writers use ("-12.345", "7", "0.000"): its digits as an
-// integer, then one division by the power of ten of its decimals. With at most 15
-// significant digits the integer is exact in a double, and so is the power up to 1e22; the
-// one division then rounds correctly, which gives the double from_chars gives. False for
-// every other form and for more digits, which go the general way.
+// The plain decimal form with more digits than Scan_Short_Decimal takes: leading zeros do not
+// count, and up to 15 significant digits and 22 decimals the one division still rounds
+// correctly. False for every other form and for more digits, which go the general way.
 bool plain_decimal(const char* p, const char* last, double* value) {
   const bool negative = p < last && *p == '-';
   if (negative) ++p;
@@ -69,7 +59,7 @@ bool plain_decimal(const char* p, const char* last, double* value) {
     }
   }
   if (!any || decimals > 22) return false;
-  const double v = static_cast<double>(digits) / kPowersOfTen[decimals];
+  const double v = static_cast<double>(digits) / kExactPowersOfTen[decimals];
   *value = negative ? -v : v;
   return true;
 }
@@ -83,13 +73,14 @@ bool plain_decimal(const char* p, const char* last, double* value) {
 bool To_Number(std::string_view token, double* value) {
   const char* first = token.data();
   const char* last = first + token.size();
-  if (!plain_decimal(first, last, value)) {
+  const char* end = Scan_Short_Decimal(first, last, value);
+  if (end != last && !plain_decimal(first, last, value)) {
     const std::from_chars_result r = std::from_chars(first, last, *value);
     if (r.ec != std::errc() || r.ptr != last) {
       const std::string s(token);
-      char* end = nullptr;
-      *value = std::strtod(s.c_str(), &end);
-      if (end == s.c_str() || *end != '\0') return false;
+      char* stop = nullptr;
+      *value = std::strtod(s.c_str(), &stop);
+      if (stop == s.c_str() || *stop != '\0') return false;
     }
   }
   return std::isfinite(*value) && std::fabs(*value) <= 1e9;
@@ -124,7 +115,13 @@ bool To_Flag_Word(std::string_view token, unsigned long* value) {
 
 std::vector<std::string_view> Split_Lines(std::string_view text) {
   std::vector<std::string_view> lines;
-  lines.reserve(static_cast<std::size_t>(std::count(text.begin(), text.end(), '\n')) + 1);
+  if (text.empty()) return lines;
+  std::size_t count = 1;
+  for (const char* p = text.data(), *end = p + text.size();
+       (p = static_cast<const char*>(std::memchr(p, '\n', static_cast<std::size_t>(end - p))));
+       ++p)
+    ++count;
+  lines.reserve(count);
   std::size_t start = 0;
   while (start < text.size()) {
     std::size_t end = text.find('\n', start);

@@ -6,6 +6,8 @@
 // one of them is refused.
 #pragma once
 
+#include <cstddef>
+#include <cstdint>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -15,6 +17,37 @@
 namespace oliview_detail {
 
 bool To_Number(std::string_view token, double* value);
+
+// Exact powers of ten: every one up to 1e22 is a double without rounding.
+inline constexpr double kExactPowersOfTen[] = {1e0,  1e1,  1e2,  1e3,  1e4,  1e5,  1e6,  1e7,
+                                               1e8,  1e9,  1e10, 1e11, 1e12, 1e13, 1e14, 1e15,
+                                               1e16, 1e17, 1e18, 1e19, 1e20, 1e21, 1e22};
+
+// The short plain decimal the writers print ("-12.345", "7", "0.000") at p, ending at
+// `last` or at a blank or tab: its digits as an integer, then one division by the power of
+// ten of its decimals. With at most 15 digits the integer is exact in a double, and so is
+// the power; the one division then rounds correctly and gives the double from_chars and
+// strtod give. The end of the number, or nullptr for any other form (which To_Number reads).
+inline const char* Scan_Short_Decimal(const char* p, const char* last, double* value) {
+  const bool negative = p < last && *p == '-';
+  if (negative) ++p;
+  std::uint64_t digits = 0;
+  const char* start = p;
+  while (p < last && static_cast<unsigned char>(*p - '0') < 10)
+    digits = digits * 10 + static_cast<std::uint64_t>(*p++ - '0');
+  std::ptrdiff_t count = p - start, decimals = 0;
+  if (p < last && *p == '.') {
+    const char* fraction = ++p;
+    while (p < last && static_cast<unsigned char>(*p - '0') < 10)
+      digits = digits * 10 + static_cast<std::uint64_t>(*p++ - '0');
+    decimals = p - fraction;
+    count += decimals;
+  }
+  if (count == 0 || count > 15 || (p < last && *p != ' ' && *p != '\t')) return nullptr;
+  const double v = static_cast<double>(digits) / kExactPowersOfTen[decimals];
+  *value = negative ? -v : v;
+  return p;
+}
 bool To_Int(std::string_view token, int* value);
 std::vector<std::string_view> Split_Lines(std::string_view text);
 // Blank-separated tokens of a line.
