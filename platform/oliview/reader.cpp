@@ -74,7 +74,7 @@ bool To_Number(std::string_view token, double* value) {
   const char* first = token.data();
   const char* last = first + token.size();
   const char* end = Scan_Short_Decimal(first, last, value);
-  if (end != last && !plain_decimal(first, last, value)) {
+  if ((!end || end != last) && !plain_decimal(first, last, value)) {
     const std::from_chars_result r = std::from_chars(first, last, *value);
     if (r.ec != std::errc() || r.ptr != last) {
       const std::string s(token);

@@ -379,6 +379,9 @@ TEST(Reader, NumbersReadAsStrtodReadsThem) {
       EXPECT_EQ(v, c.value) << c.token;
     }
   }
+  // The empty token the figure reader's cursor gives at a keyword line or the file's end.
+  double v = 0;
+  EXPECT_FALSE(oliview_detail::To_Number(std::string_view(), &v));
 }
 
 
