@@ -284,7 +284,7 @@ class Painter {
   }
 
   void command(const OliFigureCommand& c) {
-    const std::vector<double>& n = c.numbers;
+    const OliNumbers& n = c.numbers;
     switch (c.code) {
       case 1: line(n[0], n[1], n[2], n[3]); break;
       case 2: text(n[0], n[1], 1 + 32, 0, c.text); break;

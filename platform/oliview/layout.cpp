@@ -70,7 +70,13 @@ unsigned font_of(unsigned style, unsigned base) {
   return f;
 }
 
-std::string display(const std::string& cp850) { return Cp850_To_Display_Utf8(cp850); }
+// The display text of a code page 850 text. Printable ASCII shows as itself (the symbol
+// glyphs all lie elsewhere), which most texts of a list are: they are taken as they are.
+std::string display(const std::string& cp850) {
+  for (const char c : cp850)
+    if (c < 0x20 || c > 0x7E) return Cp850_To_Display_Utf8(cp850);
+  return cp850;
+}
 
 double run_size(unsigned style, double size) {
   return (style & (kOliRaised | kOliLowered)) ? size * kScriptScale : size;

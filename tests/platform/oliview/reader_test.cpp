@@ -148,13 +148,17 @@ TEST(Reader, FixtureOfTheWritersReadsBlockByBlock) {
                                      9,  14, 10, 6,  16, 23, 4, 1, 1, 1,  9,  18, 34, 34,
                                      13, 30, 52, 20, 24, 1,  1, 1, 1, 14, 10, 31, 53}));
   auto command = [&](std::size_t k) { return f.commands.at(k); };
+  auto numbers = [&](std::size_t k) {
+    const OliNumbers& n = f.commands.at(k).numbers;
+    return std::vector<double>(n.begin(), n.end());
+  };
   EXPECT_EQ(command(1).numbers.size(), 9u);  // " 18 4" and four points
-  EXPECT_EQ(command(25).numbers,
+  EXPECT_EQ(numbers(25),
             (std::vector<double>{3, 5, -1, 6, -1, 5.5, -0.2}));  // over 4 lines
   EXPECT_EQ(command(13).text, "Sand, \xC0 = 19 kN/m\xFA");
   EXPECT_EQ(command(26).text, "Okay_Box");
   EXPECT_EQ(command(27).text, "Unbekannt");
-  EXPECT_EQ(command(11).numbers, (std::vector<double>{0, 0}));  // the solid dash "0   0"
+  EXPECT_EQ(numbers(11), (std::vector<double>{0, 0}));  // the solid dash "0   0"
 }
 
 TEST(Reader, FigureLinesReadAsTokensWhateverTheirShape) {
@@ -170,9 +174,12 @@ TEST(Reader, FigureLinesReadAsTokensWhateverTheirShape) {
     ASSERT_EQ(doc.blocks.size(), 1u) << s;
     const OliFigure& f = doc.blocks[0].figure;
     ASSERT_EQ(f.commands.size(), 3u) << s;
-    EXPECT_EQ(f.commands[0].numbers, (std::vector<double>{1, 2, 3, 4})) << s;
+    const auto numbers = [&](std::size_t k) {
+      return std::vector<double>(f.commands[k].numbers.begin(), f.commands[k].numbers.end());
+    };
+    EXPECT_EQ(numbers(0), (std::vector<double>{1, 2, 3, 4})) << s;
     EXPECT_EQ(f.commands[1].text, "text mit Blanks") << s;
-    EXPECT_EQ(f.commands[2].numbers, (std::vector<double>{3, 0, 0, 1, 0, 1, 1})) << s;
+    EXPECT_EQ(numbers(2), (std::vector<double>{3, 0, 0, 1, 0, 1, 1})) << s;
   }
   // Unknown codes are passed over with their line; code 0 ends a figure as " -1" does.
   const OliDocument doc = read_text(head +
