@@ -378,7 +378,9 @@ TEST(Reader, NumbersReadAsStrtodReadsThem) {
                {"1e3", true, 1000},      {".25", true, 0.25},       {"0x10", true, 16},
                {"1e-400", true, 0},      {"1e10", false, 0},        {"inf", false, 0},
                {"nan", false, 0},        {"1.5x", false, 0},        {"", false, 0},
-               {"-", false, 0},          {"0.1", true, 0.1}};
+               {"-", false, 0},          {"0.1", true, 0.1},
+               // The bytes beside the digits ('/' and ':') end no number.
+               {"1234567:9", false, 0},  {"0.1234/67", false, 0}, {"12345678.5", true, 12345678.5}};
   for (const auto& c : cases) {
     double v = -1;
     EXPECT_EQ(oliview_detail::To_Number(c.token, &v), c.ok) << c.token;
@@ -425,6 +427,24 @@ TEST(Reader, DecimalNumbersReadBitForBitAsStrtod) {
     if (a != b && ++mismatches < 10) ADD_FAILURE() << t << ": " << got << " instead of " << want;
   }
   EXPECT_EQ(mismatches, 0);
+  // The same numbers one after the other on lines, as the figure reader scans them: each
+  // ends at its blank, wherever it stands in a word of eight bytes.
+  std::string line;
+  for (std::size_t k = 0; k < 2000; ++k) line += tokens[k] + (k % 3 == 0 ? "  " : k % 3 == 1 ? "\t" : " ");
+  const char* p = line.data();
+  const char* const last = p + line.size();
+  for (std::size_t k = 0; k < 2000; ++k) {
+    while (p < last && (*p == ' ' || *p == '\t')) ++p;
+    double got = 0;
+    const char* end = oliview_detail::Scan_Short_Decimal(p, last, &got);
+    const std::size_t length = tokens[k].size();
+    if (end) {
+      EXPECT_EQ(end, p + length) << tokens[k];
+      EXPECT_EQ(got, std::strtod(tokens[k].c_str(), nullptr)) << tokens[k];
+      EXPECT_EQ(std::signbit(got), std::signbit(std::strtod(tokens[k].c_str(), nullptr)));
+    }
+    p += length;
+  }
 }
 
 }  // namespace
