@@ -103,9 +103,7 @@ class OliNumbers {
       inside_[size_++] = v;
       return;
     }
-    if (!outside_) move_out();
-    heap_.push_back(v);
-    ++size_;
+    push_back_outside(v);
   }
   void clear() {
     heap_.clear();
@@ -117,6 +115,11 @@ class OliNumbers {
   void move_out() {
     heap_.assign(inside_, inside_ + size_);
     outside_ = true;
+  }
+  [[gnu::noinline]] void push_back_outside(double v) {
+    if (!outside_) move_out();
+    heap_.push_back(v);
+    ++size_;
   }
 
   double inside_[kInside] = {};

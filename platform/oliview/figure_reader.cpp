@@ -40,26 +40,25 @@ constexpr CodeShape kCodes[] = {
 
 constexpr int kMaxPolygon = 100000;
 
-// A cursor over the lines of the reader, from one token to the next.
+// A cursor over the lines of the reader, from one token to the next. It keeps the bounds of
+// the line at hand; the reader's line index moves with it.
 class Tokens {
  public:
-  explicit Tokens(Reader* r) : r_(r) {}
+  explicit Tokens(Reader* r) : r_(r) { load(); }
 
   // The next token, across line ends; empty at a keyword line or at the end.
   std::string_view next() {
     for (;;) {
-      if (r_->at_ >= r_->lines_.size()) return {};
-      const std::string_view line = r_->lines_[r_->at_];
-      if (col_ == 0 && !line.empty() && line[0] == '#') return {};
-      while (col_ < line.size() && (line[col_] == ' ' || line[col_] == '\t')) ++col_;
-      if (col_ >= line.size()) {
-        ++r_->at_;
-        col_ = 0;
+      if (!begin_) return {};
+      if (p_ == begin_ && p_ < end_ && *p_ == '#') return {};
+      while (p_ < end_ && (*p_ == ' ' || *p_ == '\t')) ++p_;
+      if (p_ >= end_) {
+        advance();
         continue;
       }
-      const std::size_t start = col_;
-      while (col_ < line.size() && line[col_] != ' ' && line[col_] != '\t') ++col_;
-      return line.substr(start, col_ - start);
+      const char* start = p_;
+      while (p_ < end_ && *p_ != ' ' && *p_ != '\t') ++p_;
+      return {start, static_cast<std::size_t>(p_ - start)};
     }
   }
 
@@ -68,16 +67,12 @@ class Tokens {
   // the end of the file apart from a token that is no number.
   bool number(double* v, bool* none = nullptr) {
     if (none) *none = false;
-    if (r_->at_ < r_->lines_.size()) {
-      const std::string_view line = r_->lines_[r_->at_];
-      std::size_t at = col_;
-      while (at < line.size() && (line[at] == ' ' || line[at] == '\t')) ++at;
-      if (at < line.size() && (at > 0 || line[0] != '#')) {
-        const char* end = Scan_Short_Decimal(line.data() + at, line.data() + line.size(), v);
-        if (end) {
-          col_ = static_cast<std::size_t>(end - line.data());
-          return std::fabs(*v) <= 1e9;
-        }
+    const char* p = p_;
+    while (p < end_ && (*p == ' ' || *p == '\t')) ++p;
+    if (p < end_ && (p != begin_ || *p != '#')) {
+      if (const char* end = Scan_Short_Decimal(p, end_, v)) {
+        p_ = end;
+        return std::fabs(*v) <= 1e9;
       }
     }
     const std::string_view token = next();
@@ -87,22 +82,22 @@ class Tokens {
 
   // A text between 0xAE and 0xAF on the current line (to the line end when unclosed).
   bool text(std::string* out) {
-    if (r_->at_ >= r_->lines_.size()) return false;
-    const std::string_view line = r_->lines_[r_->at_];
-    const std::size_t open = line.find('\xAE', col_);
+    if (!begin_) return false;
+    const std::string_view rest(p_, static_cast<std::size_t>(end_ - p_));
+    const std::size_t open = rest.find('\xAE');
     if (open == std::string_view::npos) return false;
-    const std::size_t close = line.find('\xAF', open + 1);
-    const std::size_t end = close == std::string_view::npos ? line.size() : close;
-    *out = std::string(line.substr(open + 1, end - open - 1));
-    col_ = close == std::string_view::npos ? line.size() : close + 1;
+    const std::size_t close = rest.find('\xAF', open + 1);
+    const std::size_t end = close == std::string_view::npos ? rest.size() : close;
+    *out = std::string(rest.substr(open + 1, end - open - 1));
+    p_ = close == std::string_view::npos ? end_ : p_ + close + 1;
     return true;
   }
 
   // The rest of the current line, trimmed.
   std::string rest() {
-    if (r_->at_ >= r_->lines_.size()) return {};
-    std::string_view line = r_->lines_[r_->at_].substr(std::min(col_, r_->lines_[r_->at_].size()));
-    col_ = r_->lines_[r_->at_].size();
+    if (!begin_) return {};
+    std::string_view line(p_, static_cast<std::size_t>(end_ - p_));
+    p_ = end_;
     while (!line.empty() && (line.front() == ' ' || line.front() == '\t')) line.remove_prefix(1);
     while (!line.empty() && (line.back() == ' ' || line.back() == '\t')) line.remove_suffix(1);
     return std::string(line);
@@ -110,15 +105,31 @@ class Tokens {
 
   // Leaves the current line; the next read starts on the following one.
   void end_line() {
-    if (col_ > 0 && r_->at_ < r_->lines_.size()) {
-      ++r_->at_;
-      col_ = 0;
-    }
+    if (begin_ && p_ != begin_) advance();
   }
 
  private:
+  // The bounds of the reader's current line; none at the end.
+  void load() {
+    if (r_->at_ >= r_->lines_.size()) {
+      begin_ = p_ = end_ = nullptr;
+      return;
+    }
+    const std::string_view line = r_->lines_[r_->at_];
+    // An empty line still has a position, so that "at the end" stays told apart.
+    static constexpr char kEmpty = '\0';
+    begin_ = p_ = line.empty() ? &kEmpty : line.data();
+    end_ = begin_ + line.size();
+  }
+  void advance() {
+    ++r_->at_;
+    load();
+  }
+
   Reader* r_;
-  std::size_t col_ = 0;
+  const char* begin_ = nullptr;  // the current line's start, its end, the cursor
+  const char* end_ = nullptr;
+  const char* p_ = nullptr;
 };
 
 // Passes over the rest of a damaged figure up to the next keyword line.

@@ -15,7 +15,6 @@
 #include <cmath>
 #include <cstdint>
 #include <cstdlib>
-#include <cstring>
 
 #include "platform/oliview/reader_internal.h"
 #include "platform/oliview/stop.h"
@@ -116,12 +115,9 @@ bool To_Flag_Word(std::string_view token, unsigned long* value) {
 std::vector<std::string_view> Split_Lines(std::string_view text) {
   std::vector<std::string_view> lines;
   if (text.empty()) return lines;
-  std::size_t count = 1;
-  for (const char* p = text.data(), *end = p + text.size();
-       (p = static_cast<const char*>(std::memchr(p, '\n', static_cast<std::size_t>(end - p))));
-       ++p)
-    ++count;
-  lines.reserve(count);
+  // About as many lines as the lists have (their lines average some 25 bytes): the store
+  // grows seldom, without a pass of its own to count them.
+  lines.reserve(text.size() / 20 + 16);
   std::size_t start = 0;
   while (start < text.size()) {
     std::size_t end = text.find('\n', start);

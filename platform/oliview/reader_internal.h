@@ -28,7 +28,7 @@ inline constexpr double kExactPowersOfTen[] = {1e0,  1e1,  1e2,  1e3,  1e4,  1e5
 // The digits at p, at most eight: their count and their value. Where eight bytes are at
 // hand they are taken as one word: the first byte that is no digit is found from the word,
 // and the digits before it are added up pairwise in three multiplications.
-inline std::size_t Digit_Run(const char* p, const char* last, std::uint64_t* value) {
+[[gnu::always_inline]] inline std::size_t Digit_Run(const char* p, const char* last, std::uint64_t* value) {
   if constexpr (std::endian::native == std::endian::little) {
     if (last - p >= 8) {
       std::uint64_t word = 0;
@@ -64,22 +64,23 @@ inline std::size_t Digit_Run(const char* p, const char* last, std::uint64_t* val
 // ten of its decimals. With at most 15 digits the integer is exact in a double, and so is
 // the power; the one division then rounds correctly and gives the double from_chars and
 // strtod give. The end of the number, or nullptr for any other form (which To_Number reads).
-inline const char* Scan_Short_Decimal(const char* p, const char* last, double* value) {
+[[gnu::always_inline]] inline const char* Scan_Short_Decimal(const char* p, const char* last,
+                                                             double* value) {
   static constexpr std::uint64_t kTens[] = {1,      10,      100,      1000,     10000,
                                             100000, 1000000, 10000000, 100000000};
   const bool negative = p < last && *p == '-';
   if (negative) ++p;
-  std::uint64_t digits = 0, run = 0;
-  std::size_t count = 0, decimals = 0, n = 0;
-  do {
-    n = Digit_Run(p, last, &run);
-    digits = digits * kTens[n] + run;
-    p += n;
-    count += n;
-  } while (n == 8 && count <= 15);
+  // The places before the point are few: one by one.
+  std::uint64_t digits = 0;
+  const char* start = p;
+  while (p < last && static_cast<unsigned char>(*p - '0') < 10)
+    digits = digits * 10 + static_cast<std::uint64_t>(*p++ - '0');
+  std::size_t count = static_cast<std::size_t>(p - start), decimals = 0;
   if (p < last && *p == '.' && count <= 15) {
     ++p;
+    std::size_t n = 0;
     do {
+      std::uint64_t run = 0;
       n = Digit_Run(p, last, &run);
       digits = digits * kTens[n] + run;
       p += n;
@@ -88,7 +89,7 @@ inline const char* Scan_Short_Decimal(const char* p, const char* last, double* v
     count += decimals;
   }
   if (count == 0 || count > 15 || (p < last && *p != ' ' && *p != '\t')) return nullptr;
-  const double v = static_cast<double>(digits) / kExactPowersOfTen[decimals];
+  const double v = static_cast<double>(static_cast<std::int64_t>(digits)) / kExactPowersOfTen[decimals];
   *value = negative ? -v : v;
   return p;
 }
