@@ -9,7 +9,6 @@
 // token that is no number ends it early as cut.
 //
 // Owns no module state.
-#include <algorithm>
 #include <cmath>
 #include <iterator>
 
@@ -229,16 +228,13 @@ void Read_Figure(Reader* r, OliFigure head) {
   for (double& w : f.window)
     if (!t.number(&w)) return r->cut(&b, "Grafik");
   t.end_line();
-  // A command a line, mostly: room for as many as there are lines up to the next keyword
-  // line, so that the commands are not moved as their store grows.
-  std::size_t lines = 0;
-  for (std::size_t k = r->at_; k < r->lines_.size() && (r->lines_[k].empty() || r->lines_[k][0] != '#');
-       ++k)
-    ++lines;
-  constexpr std::size_t kMostReserved = 200000;  // a damaged list asks for no more than that
-  f.commands.reserve(std::min(lines, kMostReserved));
+  f.commands = std::move(r->spare_commands_);
+  f.commands.clear();
   if (!Read_Figure_Commands(r, &f.commands)) return r->cut(&b, "Grafik");
   r->emit(std::move(b));
+  // A sink that kept the block took its commands along; else their store serves again.
+  r->spare_commands_ = std::move(b.figure.commands);
+  r->spare_commands_.clear();
 }
 
 }  // namespace oliview_detail

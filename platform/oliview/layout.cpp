@@ -1013,8 +1013,7 @@ struct OliMeasure::Impl {
   // The advance of the display glyph of a code page 850 byte other than 0: the advance of
   // its code point, as advance() gives it for the converted text.
   double glyph(unsigned font, unsigned char byte) {
-    std::vector<double>& table = glyphs[font & 7];
-    if (table.empty()) table.assign(256, -1);
+    double* table = glyph_table(font);
     if (table[byte] < 0) {
       std::string utf8;
       Append_Utf8(utf8, Cp850_Display_Glyph(byte));
@@ -1022,6 +1021,12 @@ struct OliMeasure::Impl {
                             utf8.data(), utf8.size());
     }
     return table[byte];
+  }
+  // The font's 256 advances, -1 where not measured yet; made once, never moved after.
+  double* glyph_table(unsigned font) {
+    std::vector<double>& table = glyphs[font & 7];
+    if (table.empty()) table.assign(256, -1);
+    return table.data();
   }
 
   void select(unsigned font) {
@@ -1113,11 +1118,14 @@ double OliMeasure::width(const std::string& utf8, unsigned font, double size) {
 }
 
 double OliMeasure::width_cp850(std::string_view cp850, unsigned font, double size) {
+  const double* table = impl_->glyph_table(font);
   double sum = 0;
   for (const char c : cp850) {
+    const unsigned char byte = static_cast<unsigned char>(c);
     // A NUL ends the text for the graphics library: measured as the converted text is.
-    if (c == '\0') return width(display(std::string(cp850)), font, size);
-    sum += impl_->glyph(font, static_cast<unsigned char>(c));
+    if (byte == 0) return width(display(std::string(cp850)), font, size);
+    const double a = table[byte];
+    sum += a >= 0 ? a : impl_->glyph(font, byte);
   }
   return sum * size / 100;
 }

@@ -120,6 +120,9 @@ class Reader {
   const OliReadOptions& options_;
   std::vector<std::string>* chain_;
   BlockOut* out_;
+  // The command store of the last figure handed on, emptied: the next figure fills it
+  // without growing it again.
+  std::vector<OliFigureCommand> spare_commands_;
 
   // Hands a block read whole (or cut) on.
   void emit(OliBlock&& block);
