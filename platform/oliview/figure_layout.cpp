@@ -96,22 +96,21 @@ class Painter {
   }
 
   void line(double x1, double y1, double x2, double y2) {
-    OliItem it;
+    // Made in place: a figure draws thousands of lines.
+    OliItem& it = page_->items.emplace_back();
     it.kind = OliItemKind::Line;
     it.points = {px(x1), py(y1), px(x2), py(y2)};
     it.width = s_.width;
     it.dash = s_.dash;
     it.colour = s_.line;
-    page_->items.push_back(std::move(it));
   }
 
   void outline(OliItemKind kind, std::vector<double> points, const OliColour& colour) {
-    OliItem it;
+    OliItem& it = page_->items.emplace_back();
     it.kind = kind;
     it.points = std::move(points);
     it.width = s_.width;
     it.colour = colour;
-    page_->items.push_back(std::move(it));
   }
 
   // The fill of a palette entry: a pattern entry fills with a light tint of its colour

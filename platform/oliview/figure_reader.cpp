@@ -64,7 +64,7 @@ class Tokens {
   // The next token as a number (To_Number); the short plain decimals are read as they are
   // found, without a second pass over the token. `none` (when given) tells a keyword line or
   // the end of the file apart from a token that is no number.
-  bool number(double* v, bool* none = nullptr) {
+  [[gnu::always_inline]] bool number(double* v, bool* none = nullptr) {
     if (none) *none = false;
     const char* p = p_;
     while (p < end_ && (*p == ' ' || *p == '\t')) ++p;

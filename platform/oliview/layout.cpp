@@ -1200,29 +1200,33 @@ double emit_runs(const OliRun* first, const OliRun* last, double x, double y, do
   for (const OliRun* run = first; run != last; ++run) {
     const OliRun& r = *run;
     if (r.text.empty()) continue;
-    OliItem it;
-    it.kind = OliItemKind::Text;
-    it.size = run_size(r.style, size);
-    it.font = font_of(r.style, font);
-    it.text = display(r.text);
-    it.angle = angle;
-    it.colour = colour;
+    const double item_size = run_size(r.style, size);
+    const unsigned item_font = font_of(r.style, font);
     // Raised and lowered runs (70 % of the size) stay within the ascent and descent of the
     // line's own font, so that an index never reaches into the line above or below.
     const double shift = (r.style & kOliRaised)    ? -0.28 * size
                          : (r.style & kOliLowered) ? 0.07 * size
                                                    : 0;
-    it.x = x + ux * advance + nx * shift;
-    it.y = y + uy * advance + ny * shift;
-    const double w = m->width_cp850(r.text, it.font, it.size);
+    const double item_x = x + ux * advance + nx * shift;
+    const double item_y = y + uy * advance + ny * shift;
+    const double w = m->width_cp850(r.text, item_font, item_size);
     if (r.style & kOliUnderline) {
       const double d = 0.12 * size;
-      OliItem u = line_item(it.x + nx * d, it.y + ny * d, it.x + nx * d + ux * w,
-                            it.y + ny * d + uy * w, 0.015);
+      OliItem u = line_item(item_x + nx * d, item_y + ny * d, item_x + nx * d + ux * w,
+                            item_y + ny * d + uy * w, 0.015);
       u.colour = colour;
-      page->items.push_back(u);
+      page->items.push_back(std::move(u));
     }
-    page->items.push_back(std::move(it));
+    // Made in place, after its underline.
+    OliItem& it = page->items.emplace_back();
+    it.kind = OliItemKind::Text;
+    it.size = item_size;
+    it.font = item_font;
+    it.text = display(r.text);
+    it.angle = angle;
+    it.colour = colour;
+    it.x = item_x;
+    it.y = item_y;
     advance += w;
   }
   return advance;
