@@ -10,11 +10,16 @@
 //
 // Owns no module state; one Reader object per file read.
 #include <algorithm>
+#include <bit>
 #include <charconv>
 #include <iterator>
 #include <cmath>
 #include <cstdint>
 #include <cstdlib>
+
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
 
 #include "platform/oliview/reader_internal.h"
 #include "platform/oliview/stop.h"
@@ -112,21 +117,45 @@ bool To_Flag_Word(std::string_view token, unsigned long* value) {
   return end != s.c_str() && *end == '\0';
 }
 
+namespace {
+
+// The line from *start to its end at `end` (a CR before that dropped); the next line starts
+// after it.
+[[gnu::always_inline]] inline void push_line(std::vector<std::string_view>* lines, const char* text,
+                                             std::size_t* start, std::size_t end) {
+  const std::size_t length = end - *start;
+  lines->emplace_back(text + *start, length - (length > 0 && text[end - 1] == '\r' ? 1 : 0));
+  *start = end + 1;
+}
+
+}  // namespace
+
 std::vector<std::string_view> Split_Lines(std::string_view text) {
   std::vector<std::string_view> lines;
   if (text.empty()) return lines;
   // About as many lines as the lists have (their lines average some 25 bytes): the store
   // grows seldom, without a pass of its own to count them.
   lines.reserve(text.size() / 20 + 16);
+  const char* const first = text.data();
+  const std::size_t size = text.size();
   std::size_t start = 0;
-  while (start < text.size()) {
-    std::size_t end = text.find('\n', start);
-    if (end == std::string_view::npos) end = text.size();
-    std::string_view line = text.substr(start, end - start);
-    if (!line.empty() && line.back() == '\r') line.remove_suffix(1);
-    lines.push_back(line);
-    start = end + 1;
+
+  std::size_t at = 0;
+#if defined(__SSE2__)
+  // Sixteen bytes at a time: the line ends among them from one comparison.
+  const __m128i newline = _mm_set1_epi8('\n');
+  for (; at + 16 <= size; at += 16) {
+    const __m128i block = _mm_loadu_si128(reinterpret_cast<const __m128i*>(first + at));
+    auto mask = static_cast<unsigned>(_mm_movemask_epi8(_mm_cmpeq_epi8(block, newline)));
+    while (mask) {
+      push_line(&lines, first, &start, at + static_cast<std::size_t>(std::countr_zero(mask)));
+      mask &= mask - 1;
+    }
   }
+#endif
+  for (; at < size; ++at)
+    if (first[at] == '\n') push_line(&lines, first, &start, at);
+  if (start < size) push_line(&lines, first, &start, size);
   return lines;
 }
 

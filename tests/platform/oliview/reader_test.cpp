@@ -11,6 +11,7 @@
 #include <cstring>
 #include <random>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "platform/oliview/document.h"
@@ -393,6 +394,31 @@ TEST(Reader, NumbersReadAsStrtodReadsThem) {
   EXPECT_FALSE(oliview_detail::To_Number(std::string_view(), &v));
 }
 
+
+// Lines end at LF, a CR before it is dropped, the last line needs no end, and a line end
+// is found wherever it stands (the text is searched in blocks of sixteen bytes).
+TEST(Reader, TextSplitsIntoItsLines) {
+  using Lines = std::vector<std::string>;
+  const std::string long_line(40, 'x');
+  const struct {
+    std::string text;
+    Lines lines;
+  } cases[] = {
+      {"", {}},
+      {"\n", {""}},
+      {"a", {"a"}},
+      {"a\n", {"a"}},
+      {"a\r\nb\r\n\r\nc", {"a", "b", "", "c"}},
+      {long_line + "\n" + long_line.substr(0, 13) + "\n\n" + long_line,
+       {long_line, long_line.substr(0, 13), "", long_line}},
+      {std::string(15, 'y') + "\n" + std::string(16, 'z') + "\r\n",
+       {std::string(15, 'y'), std::string(16, 'z')}},
+  };
+  for (const auto& c : cases) {
+    const std::vector<std::string_view> lines = oliview_detail::Split_Lines(c.text);
+    EXPECT_EQ(Lines(lines.begin(), lines.end()), c.lines) << c.text;
+  }
+}
 
 // The decimal forms the writers print ("%.3f", "%.6f", "%g", integers) read to the very
 // double strtod gives, bit for bit and sign of zero included, also at 15 and more
