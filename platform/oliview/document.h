@@ -86,6 +86,24 @@ class OliNumbers {
     reserve(values.size());
     for (double v : values) push_back(v);
   }
+  OliNumbers(const OliNumbers&) = default;
+  OliNumbers& operator=(const OliNumbers&) = default;
+  // What is moved from is left empty, not pointing at a store it gave away.
+  OliNumbers(OliNumbers&& o) noexcept
+      : heap_(std::move(o.heap_)), size_(o.size_), outside_(o.outside_) {
+    for (std::size_t k = 0; !outside_ && k < size_; ++k) inside_[k] = o.inside_[k];
+    o.clear();
+  }
+  OliNumbers& operator=(OliNumbers&& o) noexcept {
+    if (this != &o) {
+      heap_ = std::move(o.heap_);
+      size_ = o.size_;
+      outside_ = o.outside_;
+      for (std::size_t k = 0; !outside_ && k < size_; ++k) inside_[k] = o.inside_[k];
+      o.clear();
+    }
+    return *this;
+  }
 
   std::size_t size() const { return size_; }
   bool empty() const { return size_ == 0; }
