@@ -16,7 +16,9 @@
 // Owns no module state.
 #pragma once
 
+#include <cstddef>
 #include <functional>
+#include <initializer_list>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -72,9 +74,81 @@ struct OliTable {
   std::vector<OliTextLine> foot;  // foot lines under the rows (extreme values), after a rule
 };
 
+// The numbers of a figure command. Nearly every command has a few (a line four, a filled
+// quadrangle nine); those stay inside the command, so that a figure of a hundred thousand
+// commands is read without a heap block for each. More go to the heap, all of them.
+class OliNumbers {
+ public:
+  static constexpr std::size_t kInside = 10;
+
+  OliNumbers() = default;
+  OliNumbers(std::initializer_list<double> values) {
+    reserve(values.size());
+    for (double v : values) push_back(v);
+  }
+  OliNumbers(const OliNumbers&) = default;
+  OliNumbers& operator=(const OliNumbers&) = default;
+  // What is moved from is left empty, not pointing at a store it gave away.
+  OliNumbers(OliNumbers&& o) noexcept
+      : heap_(std::move(o.heap_)), size_(o.size_), outside_(o.outside_) {
+    for (std::size_t k = 0; !outside_ && k < size_; ++k) inside_[k] = o.inside_[k];
+    o.clear();
+  }
+  OliNumbers& operator=(OliNumbers&& o) noexcept {
+    if (this != &o) {
+      heap_ = std::move(o.heap_);
+      size_ = o.size_;
+      outside_ = o.outside_;
+      for (std::size_t k = 0; !outside_ && k < size_; ++k) inside_[k] = o.inside_[k];
+      o.clear();
+    }
+    return *this;
+  }
+
+  std::size_t size() const { return size_; }
+  bool empty() const { return size_ == 0; }
+  const double* data() const { return outside_ ? heap_.data() : inside_; }
+  const double* begin() const { return data(); }
+  const double* end() const { return data() + size_; }
+  double operator[](std::size_t k) const { return data()[k]; }
+
+  void reserve(std::size_t n) {
+    if (n > kInside && !outside_) move_out();
+    if (outside_) heap_.reserve(n);
+  }
+  void push_back(double v) {
+    if (!outside_ && size_ < kInside) {
+      inside_[size_++] = v;
+      return;
+    }
+    push_back_outside(v);
+  }
+  void clear() {
+    heap_.clear();
+    outside_ = false;
+    size_ = 0;
+  }
+
+ private:
+  void move_out() {
+    heap_.assign(inside_, inside_ + size_);
+    outside_ = true;
+  }
+  [[gnu::noinline]] void push_back_outside(double v) {
+    if (!outside_) move_out();
+    heap_.push_back(v);
+    ++size_;
+  }
+
+  double inside_[kInside] = {};
+  std::vector<double> heap_;
+  std::size_t size_ = 0;
+  bool outside_ = false;
+};
+
 struct OliFigureCommand {
   int code = 0;
-  std::vector<double> numbers;
+  OliNumbers numbers;
   std::string text;  // the text of the codes 2, 3, 9, 10; the symbol name of 27 and 34
 };
 

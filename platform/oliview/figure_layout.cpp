@@ -96,22 +96,21 @@ class Painter {
   }
 
   void line(double x1, double y1, double x2, double y2) {
-    OliItem it;
+    // Made in place: a figure draws thousands of lines.
+    OliItem& it = page_->items.emplace_back();
     it.kind = OliItemKind::Line;
     it.points = {px(x1), py(y1), px(x2), py(y2)};
     it.width = s_.width;
     it.dash = s_.dash;
     it.colour = s_.line;
-    page_->items.push_back(std::move(it));
   }
 
   void outline(OliItemKind kind, std::vector<double> points, const OliColour& colour) {
-    OliItem it;
+    OliItem& it = page_->items.emplace_back();
     it.kind = kind;
     it.points = std::move(points);
     it.width = s_.width;
     it.colour = colour;
-    page_->items.push_back(std::move(it));
   }
 
   // The fill of a palette entry: a pattern entry fills with a light tint of its colour
@@ -284,7 +283,7 @@ class Painter {
   }
 
   void command(const OliFigureCommand& c) {
-    const std::vector<double>& n = c.numbers;
+    const OliNumbers& n = c.numbers;
     switch (c.code) {
       case 1: line(n[0], n[1], n[2], n[3]); break;
       case 2: text(n[0], n[1], 1 + 32, 0, c.text); break;
@@ -297,8 +296,11 @@ class Painter {
       case 14: s_.angle = n[0]; break;
       case 18: {
         std::vector<double> pts;
-        for (std::size_t k = 1; k + 1 < n.size(); k += 2)
-          pts.insert(pts.end(), {px(n[k]), py(n[k + 1])});
+        pts.reserve(n.size());
+        for (std::size_t k = 1; k + 1 < n.size(); k += 2) {
+          pts.push_back(px(n[k]));
+          pts.push_back(py(n[k + 1]));
+        }
         if (pts.size() >= 6) fill_area(std::move(pts));
         break;
       }

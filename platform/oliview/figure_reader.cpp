@@ -9,6 +9,9 @@
 // token that is no number ends it early as cut.
 //
 // Owns no module state.
+#include <cmath>
+#include <iterator>
+
 #include "platform/oliview/reader_internal.h"
 
 namespace oliview_detail {
@@ -36,49 +39,64 @@ constexpr CodeShape kCodes[] = {
 
 constexpr int kMaxPolygon = 100000;
 
-// A cursor over the lines of the reader, from one token to the next.
+// A cursor over the lines of the reader, from one token to the next. It keeps the bounds of
+// the line at hand; the reader's line index moves with it.
 class Tokens {
  public:
-  explicit Tokens(Reader* r) : r_(r) {}
+  explicit Tokens(Reader* r) : r_(r) { load(); }
 
   // The next token, across line ends; empty at a keyword line or at the end.
   std::string_view next() {
     for (;;) {
-      if (r_->at_ >= r_->lines_.size()) return {};
-      const std::string_view line = r_->lines_[r_->at_];
-      if (col_ == 0 && !line.empty() && line[0] == '#') return {};
-      while (col_ < line.size() && (line[col_] == ' ' || line[col_] == '\t')) ++col_;
-      if (col_ >= line.size()) {
-        ++r_->at_;
-        col_ = 0;
+      if (!begin_) return {};
+      if (p_ == begin_ && p_ < end_ && *p_ == '#') return {};
+      while (p_ < end_ && (*p_ == ' ' || *p_ == '\t')) ++p_;
+      if (p_ >= end_) {
+        advance();
         continue;
       }
-      const std::size_t start = col_;
-      while (col_ < line.size() && line[col_] != ' ' && line[col_] != '\t') ++col_;
-      return line.substr(start, col_ - start);
+      const char* start = p_;
+      while (p_ < end_ && *p_ != ' ' && *p_ != '\t') ++p_;
+      return {start, static_cast<std::size_t>(p_ - start)};
     }
   }
 
-  bool number(double* v) { return To_Number(next(), v); }
+  // The next token as a number (To_Number); the short plain decimals are read as they are
+  // found, without a second pass over the token. `none` (when given) tells a keyword line or
+  // the end of the file apart from a token that is no number.
+  [[gnu::always_inline]] bool number(double* v, bool* none = nullptr) {
+    if (none) *none = false;
+    const char* p = p_;
+    while (p < end_ && (*p == ' ' || *p == '\t')) ++p;
+    if (p < end_ && (p != begin_ || *p != '#')) {
+      if (const char* end = Scan_Short_Decimal(p, end_, v)) {
+        p_ = end;
+        return std::fabs(*v) <= 1e9;
+      }
+    }
+    const std::string_view token = next();
+    if (none) *none = token.empty();
+    return To_Number(token, v);
+  }
 
   // A text between 0xAE and 0xAF on the current line (to the line end when unclosed).
   bool text(std::string* out) {
-    if (r_->at_ >= r_->lines_.size()) return false;
-    const std::string_view line = r_->lines_[r_->at_];
-    const std::size_t open = line.find('\xAE', col_);
+    if (!begin_) return false;
+    const std::string_view rest(p_, static_cast<std::size_t>(end_ - p_));
+    const std::size_t open = rest.find('\xAE');
     if (open == std::string_view::npos) return false;
-    const std::size_t close = line.find('\xAF', open + 1);
-    const std::size_t end = close == std::string_view::npos ? line.size() : close;
-    *out = std::string(line.substr(open + 1, end - open - 1));
-    col_ = close == std::string_view::npos ? line.size() : close + 1;
+    const std::size_t close = rest.find('\xAF', open + 1);
+    const std::size_t end = close == std::string_view::npos ? rest.size() : close;
+    *out = std::string(rest.substr(open + 1, end - open - 1));
+    p_ = close == std::string_view::npos ? end_ : p_ + close + 1;
     return true;
   }
 
   // The rest of the current line, trimmed.
   std::string rest() {
-    if (r_->at_ >= r_->lines_.size()) return {};
-    std::string_view line = r_->lines_[r_->at_].substr(std::min(col_, r_->lines_[r_->at_].size()));
-    col_ = r_->lines_[r_->at_].size();
+    if (!begin_) return {};
+    std::string_view line(p_, static_cast<std::size_t>(end_ - p_));
+    p_ = end_;
     while (!line.empty() && (line.front() == ' ' || line.front() == '\t')) line.remove_prefix(1);
     while (!line.empty() && (line.back() == ' ' || line.back() == '\t')) line.remove_suffix(1);
     return std::string(line);
@@ -86,15 +104,31 @@ class Tokens {
 
   // Leaves the current line; the next read starts on the following one.
   void end_line() {
-    if (col_ > 0 && r_->at_ < r_->lines_.size()) {
-      ++r_->at_;
-      col_ = 0;
-    }
+    if (begin_ && p_ != begin_) advance();
   }
 
  private:
+  // The bounds of the reader's current line; none at the end.
+  void load() {
+    if (r_->at_ >= r_->lines_.size()) {
+      begin_ = p_ = end_ = nullptr;
+      return;
+    }
+    const std::string_view line = r_->lines_[r_->at_];
+    // An empty line still has a position, so that "at the end" stays told apart.
+    static constexpr char kEmpty = '\0';
+    begin_ = p_ = line.empty() ? &kEmpty : line.data();
+    end_ = begin_ + line.size();
+  }
+  void advance() {
+    ++r_->at_;
+    load();
+  }
+
   Reader* r_;
-  std::size_t col_ = 0;
+  const char* begin_ = nullptr;  // the current line's start, its end, the cursor
+  const char* end_ = nullptr;
+  const char* p_ = nullptr;
 };
 
 // Passes over the rest of a damaged figure up to the next keyword line.
@@ -103,16 +137,25 @@ void skip_to_keyword(Reader* r) {
     ++r->at_;
 }
 
+// The shape of each code by the code itself, made once from the table.
+struct ShapeIndex {
+  const CodeShape* of[64] = {};
+  constexpr ShapeIndex() {
+    for (const CodeShape& s : kCodes) of[s.code] = &s;
+  }
+};
+constexpr ShapeIndex kShapeIndex;
+
 const CodeShape* shape_of(int code) {
-  for (const CodeShape& s : kCodes)
-    if (s.code == code) return &s;
-  return nullptr;
+  return code >= 0 && code < static_cast<int>(std::size(kShapeIndex.of)) ? kShapeIndex.of[code]
+                                                                         : nullptr;
 }
 
 // One command after its code; false when its arguments cannot be read.
 bool read_command(Tokens* t, const CodeShape& shape, OliFigureCommand* c) {
   double v = 0;
   if (shape.numbers >= 0) {
+    c->numbers.reserve(static_cast<std::size_t>(shape.numbers));
     for (int k = 0; k < shape.numbers; ++k) {
       if (!t->number(&v)) return false;
       c->numbers.push_back(v);
@@ -120,8 +163,9 @@ bool read_command(Tokens* t, const CodeShape& shape, OliFigureCommand* c) {
   } else {
     int n = 0;
     if (!To_Int(t->next(), &n) || n < 0 || n > kMaxPolygon) return false;
-    c->numbers.push_back(n);
     const int count = shape.numbers == -18 ? 2 * n : n + 1;
+    c->numbers.reserve(static_cast<std::size_t>(count) + 1);
+    c->numbers.push_back(n);
     for (int k = 0; k < count; ++k) {
       if (!t->number(&v)) return false;
       c->numbers.push_back(v);
@@ -138,13 +182,14 @@ bool Read_Figure_Commands(Reader* r, std::vector<OliFigureCommand>* out) {
   Tokens t(r);
   for (;;) {
     t.end_line();
-    const std::string_view token = t.next();
-    int code = 0;
-    if (!To_Int(token, &code)) {
+    double number = 0;
+    bool none = false;
+    if (!t.number(&number, &none) || number != static_cast<int>(number)) {
       // A keyword line or the end of the file before " -1", or an unreadable token.
-      if (!token.empty()) skip_to_keyword(r);
+      if (!none) skip_to_keyword(r);
       return false;
     }
+    const int code = static_cast<int>(number);
     if (code == -1 || code == 0) {
       t.end_line();
       return true;
@@ -154,13 +199,14 @@ bool Read_Figure_Commands(Reader* r, std::vector<OliFigureCommand>* out) {
       t.rest();
       continue;
     }
-    OliFigureCommand c;
+    // Read in place: the command is not moved, and a command that fails is taken back.
+    OliFigureCommand& c = out->emplace_back();
     c.code = code;
     if (!read_command(&t, *shape, &c)) {
+      out->pop_back();
       skip_to_keyword(r);
       return false;
     }
-    out->push_back(std::move(c));
   }
 }
 
@@ -182,8 +228,13 @@ void Read_Figure(Reader* r, OliFigure head) {
   for (double& w : f.window)
     if (!t.number(&w)) return r->cut(&b, "Grafik");
   t.end_line();
+  f.commands = std::move(r->spare_commands_);
+  f.commands.clear();
   if (!Read_Figure_Commands(r, &f.commands)) return r->cut(&b, "Grafik");
   r->emit(std::move(b));
+  // A sink that kept the block took its commands along; else their store serves again.
+  r->spare_commands_ = std::move(b.figure.commands);
+  r->spare_commands_.clear();
 }
 
 }  // namespace oliview_detail

@@ -49,16 +49,25 @@ std::vector<double> numbers_of(std::string_view body) {
 OliTextLine Oli_Parse_Text_Line(std::string_view line, unsigned* style) {
   OliTextLine out;
   unsigned current = style ? *style : 0;
+  // Most lines of a list carry no mark-up at all: one run of the open style.
+  if (line.find(kMark) == std::string_view::npos) {
+    if (!line.empty()) out.runs.push_back({std::string(line), current, false});
+    return out;
+  }
   bool tab = false;
   std::string text;
   auto flush = [&] {
-    if (!text.empty() || tab) out.runs.push_back({text, current, tab});
+    if (!text.empty() || tab) out.runs.push_back({std::move(text), current, tab});
     text.clear();
     tab = false;
   };
   for (std::size_t i = 0; i < line.size(); ++i) {
     if (line[i] != kMark) {
-      text += line[i];
+      // The text up to the next mark in one piece.
+      std::size_t end = line.find(kMark, i);
+      if (end == std::string_view::npos) end = line.size();
+      text.append(line.data() + i, end - i);
+      i = end - 1;
       continue;
     }
     if (i + 1 >= line.size()) break;

@@ -70,7 +70,21 @@ unsigned font_of(unsigned style, unsigned base) {
   return f;
 }
 
-std::string display(const std::string& cp850) { return Cp850_To_Display_Utf8(cp850); }
+// The display text of a code page 850 text. Printable ASCII shows as itself (the symbol
+// glyphs all lie elsewhere), which most texts of a list are: they are taken as they are.
+std::string display(const std::string& cp850) {
+  for (const char c : cp850)
+    if (c < 0x20 || c > 0x7E) return Cp850_To_Display_Utf8(cp850);
+  return cp850;
+}
+
+double run_size(unsigned style, double size) {
+  return (style & (kOliRaised | kOliLowered)) ? size * kScriptScale : size;
+}
+
+double emit_runs(const OliRun* first, const OliRun* last, double x, double y, double size,
+                 unsigned font, double angle, const OliColour& colour, OliMeasure* m,
+                 OliPage* page);
 
 OliItem line_item(double x1, double y1, double x2, double y2, double width) {
   OliItem it;
@@ -162,10 +176,25 @@ class Layout {
   // from whose end a heading may still move to the top of the new page (carry_heading);
   // every page before them is final. first_ is the index of pages_[0] in the document.
   std::vector<OliPage> pages_;
+  std::vector<OliItem> spare_items_;  // an empty item store kept from a page handed over
   int first_ = 0;
   std::size_t max_held_ = 0;
   std::vector<OliOutlineEntry> outline_;
   OliMeasure measure_;
+  // Work buffers of paragraph_line, kept so that their stores serve every line.
+  struct Piece {
+    std::string_view text;
+    unsigned style;
+  };
+  struct Word {
+    std::size_t first, count;  // its pieces
+    double width;
+    bool tab, space_before;
+  };
+  std::vector<Piece> pieces_;
+  std::vector<Word> words_;
+  std::vector<OliRun> segment_;
+  OliPage scratch_;
   double y_ = kOliPageTop;
   double left_ = 0, right_ = 0;  // margins inside the text area
   std::vector<std::pair<double, double>> kept_margins_;
@@ -245,6 +274,11 @@ class Layout {
 
   void hand_over() {
     if (!stopped_ && !sink_(std::move(pages_.front()))) stopped_ = true;
+    // The item store of the page handed over serves a later one: a page of drawings holds
+    // thousands of items, which need not be gathered again in ever larger stores.
+    std::vector<OliItem> items = std::move(pages_.front().items);
+    items.clear();
+    if (items.capacity() > spare_items_.capacity()) spare_items_ = std::move(items);
     pages_.erase(pages_.begin());
     ++first_;
   }
@@ -254,7 +288,8 @@ class Layout {
 
   void new_page() {
     while (pages_.size() >= 2) hand_over();
-    pages_.emplace_back();
+    pages_.emplace_back().items = std::move(spare_items_);
+    spare_items_.clear();
     max_held_ = std::max(max_held_, pages_.size());
     const int n = page_index() + 1;
     OliItem head;
@@ -366,44 +401,46 @@ class Layout {
     const double size = s.size * kPoint;
     const double pitch = s.pitch * (p.lineSpacing > 0.2 && p.lineSpacing < 5 ? p.lineSpacing : 1);
     const double width = column_width();
-    // Split the runs into words that keep their style; a tab starts a new word.
-    struct Word {
-      std::vector<OliRun> runs;
-      double width = 0;
-      bool tab = false;
-      bool space_before = false;
-    };
-    std::vector<Word> words;
+    // Split the runs into words that keep their style; a tab starts a new word. A word is
+    // its pieces of one style each, views into the line's runs.
+    std::vector<Piece>& pieces = pieces_;
+    std::vector<Word>& words = words_;
+    pieces.clear();
+    words.clear();
     bool space = false;
     for (const OliRun& run : line.runs) {
       if (run.tab) {
-        words.push_back({});
-        words.back().tab = true;
+        words.push_back({pieces.size(), 0, 0, true, false});
         space = false;
       }
+      const std::string_view text = run.text;
       std::size_t i = 0;
-      while (i < run.text.size()) {
-        if (run.text[i] == ' ') {
+      while (i < text.size()) {
+        if (text[i] == ' ') {
           space = true;
           ++i;
           continue;
         }
-        std::size_t end = run.text.find(' ', i);
-        if (end == std::string::npos) end = run.text.size();
-        OliRun piece{run.text.substr(i, end - i), run.style, false};
-        if (words.empty() || space || (words.back().tab && !words.back().runs.empty()))
-          words.push_back({});
+        std::size_t end = text.find(' ', i);
+        if (end == std::string_view::npos) end = text.size();
+        if (words.empty() || space || (words.back().tab && words.back().count > 0))
+          words.push_back({pieces.size(), 0, 0, false, false});
         if (space && !words.back().tab) words.back().space_before = true;
-        words.back().runs.push_back(piece);
+        pieces.push_back({text.substr(i, end - i), run.style});
+        ++words.back().count;
         space = false;
         i = end;
       }
     }
-    for (Word& w : words) w.width = Oli_Runs_Width(w.runs, size, s.font, &measure_);
+    // As Oli_Runs_Width measures the pieces as runs, summed from the left.
+    for (Word& w : words)
+      for (std::size_t r = w.first; r < w.first + w.count; ++r)
+        w.width += measure_.width_cp850(pieces[r].text, font_of(pieces[r].style, s.font),
+                                        run_size(pieces[r].style, size));
     // The blank before a word is set in the word's style (a bold blank is wider).
     auto blank_before = [&](const Word& w) {
-      return Oli_Runs_Width({OliRun{" ", w.runs.empty() ? 0u : w.runs.front().style, false}},
-                            size, s.font, &measure_);
+      const unsigned style = w.count == 0 ? 0u : pieces[w.first].style;
+      return 0.0 + measure_.width_cp850(" ", font_of(style, s.font), run_size(style, size));
     };
 
     std::size_t k = 0;
@@ -412,9 +449,11 @@ class Layout {
       room(pitch);
       const double top = y_;
       double x = 0;
-      OliPage scratch;
+      OliPage& scratch = scratch_;
+      scratch.items.clear();
       // The words between two tabs are set as one text, blanks included.
-      std::vector<OliRun> segment;
+      std::vector<OliRun>& segment = segment_;
+      segment.clear();
       double segment_x = 0;
       auto emit = [&] {
         Oli_Emit_Runs(segment, x0() + segment_x, top + 0.75 * pitch, size, s.font, 0, {}, &measure_,
@@ -435,13 +474,15 @@ class Layout {
           emit();
           segment_x = at;
         }
-        for (std::size_t r = 0; r < w.runs.size(); ++r) {
-          OliRun run = w.runs[r];
-          if (r == 0 && blank_before_it) run.text.insert(0, " ");
-          if (!segment.empty() && segment.back().style == run.style)
-            segment.back().text += run.text;
-          else
-            segment.push_back(run);
+        for (std::size_t r = 0; r < w.count; ++r) {
+          const Piece& piece = pieces[w.first + r];
+          const bool blank = r == 0 && blank_before_it;
+          if (!segment.empty() && segment.back().style == piece.style) {
+            if (blank) segment.back().text += ' ';
+          } else {
+            segment.push_back({blank ? std::string(" ") : std::string(), piece.style, false});
+          }
+          segment.back().text += piece.text;
         }
         x = at + w.width;
         placed = true;
@@ -488,8 +529,8 @@ class Layout {
           }
         x = next;
       }
-      x += Oli_Emit_Runs({OliRun{run.text, run.style, false}}, x0() + x, top + 0.75 * kTablePitch,
-                         kTableSize, kOliFontMono, 0, {}, &measure_, &page());
+      x += emit_runs(&run, &run + 1, x0() + x, top + 0.75 * kTablePitch, kTableSize,
+                     kOliFontMono, 0, {}, &measure_, &page());
     }
     advance(kTablePitch);
   }
@@ -967,6 +1008,26 @@ struct OliMeasure::Impl {
   cairo_font_face_t* faces[8] = {};  // by font bits, made when first asked for
   std::vector<double> ascii[8];      // advances at 100 units of the characters below 128
   std::unordered_map<std::uint64_t, double> other;  // font << 32 | code point
+  std::vector<double> glyphs[8];  // advances at 100 units of the display glyphs of the bytes
+
+  // The advance of the display glyph of a code page 850 byte other than 0: the advance of
+  // its code point, as advance() gives it for the converted text.
+  double glyph(unsigned font, unsigned char byte) {
+    double* table = glyph_table(font);
+    if (table[byte] < 0) {
+      std::string utf8;
+      Append_Utf8(utf8, Cp850_Display_Glyph(byte));
+      table[byte] = advance(font, static_cast<std::uint32_t>(Cp850_Display_Glyph(byte)),
+                            utf8.data(), utf8.size());
+    }
+    return table[byte];
+  }
+  // The font's 256 advances, -1 where not measured yet; made once, never moved after.
+  double* glyph_table(unsigned font) {
+    std::vector<double>& table = glyphs[font & 7];
+    if (table.empty()) table.assign(256, -1);
+    return table.data();
+  }
 
   void select(unsigned font) {
     font &= 7;
@@ -1056,18 +1117,24 @@ double OliMeasure::width(const std::string& utf8, unsigned font, double size) {
   return sum * size / 100;
 }
 
-namespace {
-
-double run_size(unsigned style, double size) {
-  return (style & (kOliRaised | kOliLowered)) ? size * kScriptScale : size;
+double OliMeasure::width_cp850(std::string_view cp850, unsigned font, double size) {
+  const double* table = impl_->glyph_table(font);
+  double sum = 0;
+  for (const char c : cp850) {
+    const unsigned char byte = static_cast<unsigned char>(c);
+    // A NUL ends the text for the graphics library: measured as the converted text is.
+    if (byte == 0) return width(display(std::string(cp850)), font, size);
+    const double a = table[byte];
+    sum += a >= 0 ? a : impl_->glyph(font, byte);
+  }
+  return sum * size / 100;
 }
 
-}  // namespace
 
 double Oli_Runs_Width(const std::vector<OliRun>& runs, double size, unsigned font, OliMeasure* m) {
   double w = 0;
   for (const OliRun& r : runs)
-    w += m->width(display(r.text), font_of(r.style, font), run_size(r.style, size));
+    w += m->width_cp850(r.text, font_of(r.style, font), run_size(r.style, size));
   return w;
 }
 
@@ -1120,39 +1187,56 @@ std::vector<OliPiece> Oli_Wrap_Line(const OliTextLine& line, double width, doubl
   return pieces;
 }
 
-double Oli_Emit_Runs(const std::vector<OliRun>& runs, double x, double y, double size,
-                     unsigned font, double angle, const OliColour& colour, OliMeasure* m,
-                     OliPage* page) {
+namespace {
+
+// The runs [first, last) of Oli_Emit_Runs (their tab marks are not looked at).
+double emit_runs(const OliRun* first, const OliRun* last, double x, double y, double size,
+                 unsigned font, double angle, const OliColour& colour, OliMeasure* m,
+                 OliPage* page) {
   const double a = angle * M_PI / 180;
   const double ux = std::cos(a), uy = -std::sin(a);  // along the baseline on the page
   const double nx = std::sin(a), ny = std::cos(a);   // downwards, across the baseline
   double advance = 0;
-  for (const OliRun& r : runs) {
+  for (const OliRun* run = first; run != last; ++run) {
+    const OliRun& r = *run;
     if (r.text.empty()) continue;
-    OliItem it;
-    it.kind = OliItemKind::Text;
-    it.size = run_size(r.style, size);
-    it.font = font_of(r.style, font);
-    it.text = display(r.text);
-    it.angle = angle;
-    it.colour = colour;
+    const double item_size = run_size(r.style, size);
+    const unsigned item_font = font_of(r.style, font);
     // Raised and lowered runs (70 % of the size) stay within the ascent and descent of the
     // line's own font, so that an index never reaches into the line above or below.
     const double shift = (r.style & kOliRaised)    ? -0.28 * size
                          : (r.style & kOliLowered) ? 0.07 * size
                                                    : 0;
-    it.x = x + ux * advance + nx * shift;
-    it.y = y + uy * advance + ny * shift;
-    const double w = m->width(it.text, it.font, it.size);
+    const double item_x = x + ux * advance + nx * shift;
+    const double item_y = y + uy * advance + ny * shift;
+    const double w = m->width_cp850(r.text, item_font, item_size);
     if (r.style & kOliUnderline) {
       const double d = 0.12 * size;
-      OliItem u = line_item(it.x + nx * d, it.y + ny * d, it.x + nx * d + ux * w,
-                            it.y + ny * d + uy * w, 0.015);
+      OliItem u = line_item(item_x + nx * d, item_y + ny * d, item_x + nx * d + ux * w,
+                            item_y + ny * d + uy * w, 0.015);
       u.colour = colour;
-      page->items.push_back(u);
+      page->items.push_back(std::move(u));
     }
-    page->items.push_back(std::move(it));
+    // Made in place, after its underline.
+    OliItem& it = page->items.emplace_back();
+    it.kind = OliItemKind::Text;
+    it.size = item_size;
+    it.font = item_font;
+    it.text = display(r.text);
+    it.angle = angle;
+    it.colour = colour;
+    it.x = item_x;
+    it.y = item_y;
     advance += w;
   }
   return advance;
+}
+
+}  // namespace
+
+double Oli_Emit_Runs(const std::vector<OliRun>& runs, double x, double y, double size,
+                     unsigned font, double angle, const OliColour& colour, OliMeasure* m,
+                     OliPage* page) {
+  return emit_runs(runs.data(), runs.data() + runs.size(), x, y, size, font, angle, colour, m,
+                   page);
 }

@@ -15,6 +15,7 @@
 
 #include <functional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "platform/oliview/document.h"
@@ -110,6 +111,9 @@ class OliMeasure {
   OliMeasure& operator=(const OliMeasure&) = delete;
   // Advance width in cm of a UTF-8 text in the font at the size (em, cm).
   double width(const std::string& utf8, unsigned font, double size);
+  // The same for a code page 850 text, as its display glyphs (Cp850_To_Display_Utf8) are
+  // measured, to the last bit, without converting it.
+  double width_cp850(std::string_view cp850, unsigned font, double size);
 
  private:
   struct Impl;

@@ -10,10 +10,16 @@
 //
 // Owns no module state; one Reader object per file read.
 #include <algorithm>
+#include <bit>
 #include <charconv>
 #include <iterator>
 #include <cmath>
+#include <cstdint>
 #include <cstdlib>
+
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
 
 #include "platform/oliview/reader_internal.h"
 #include "platform/oliview/stop.h"
@@ -33,21 +39,53 @@ std::string_view text_of(std::string_view line) {
   return (!line.empty() && line[0] == ' ') ? line.substr(1) : line;
 }
 
+// The plain decimal form with more digits than Scan_Short_Decimal takes: leading zeros do not
+// count, and up to 15 significant digits and 22 decimals the one division still rounds
+// correctly. False for every other form and for more digits, which go the general way.
+bool plain_decimal(const char* p, const char* last, double* value) {
+  const bool negative = p < last && *p == '-';
+  if (negative) ++p;
+  std::uint64_t digits = 0;
+  int significant = 0, decimals = 0;
+  bool any = false, point = false;
+  for (; p < last; ++p) {
+    const char c = *p;
+    if (c >= '0' && c <= '9') {
+      any = true;
+      if (point) ++decimals;
+      if (digits == 0 && c == '0') continue;  // leading zeros are not significant
+      if (++significant > 15) return false;
+      digits = digits * 10 + static_cast<std::uint64_t>(c - '0');
+    } else if (c == '.' && !point) {
+      point = true;
+    } else {
+      return false;
+    }
+  }
+  if (!any || decimals > 22) return false;
+  const double v = static_cast<double>(digits) / kExactPowersOfTen[decimals];
+  *value = negative ? -v : v;
+  return true;
+}
+
 }  // namespace
 
 // Numbers beyond 1e9 are not lengths or counts of any list; refusing them keeps every later
 // conversion to int defined.
-// The plain decimal form the writers use is read without a copy (from_chars rounds as
-// strtod does); any other form strtod takes (a sign '+', hexadecimal) goes through strtod.
+// The plain decimal form the writers use is read without a copy and rounds as strtod does;
+// any other form strtod takes (a sign '+', hexadecimal) goes through strtod.
 bool To_Number(std::string_view token, double* value) {
   const char* first = token.data();
   const char* last = first + token.size();
-  const std::from_chars_result r = std::from_chars(first, last, *value);
-  if (r.ec != std::errc() || r.ptr != last) {
-    const std::string s(token);
-    char* end = nullptr;
-    *value = std::strtod(s.c_str(), &end);
-    if (end == s.c_str() || *end != '\0') return false;
+  const char* end = Scan_Short_Decimal(first, last, value);
+  if ((!end || end != last) && !plain_decimal(first, last, value)) {
+    const std::from_chars_result r = std::from_chars(first, last, *value);
+    if (r.ec != std::errc() || r.ptr != last) {
+      const std::string s(token);
+      char* stop = nullptr;
+      *value = std::strtod(s.c_str(), &stop);
+      if (stop == s.c_str() || *stop != '\0') return false;
+    }
   }
   return std::isfinite(*value) && std::fabs(*value) <= 1e9;
 }
@@ -79,17 +117,45 @@ bool To_Flag_Word(std::string_view token, unsigned long* value) {
   return end != s.c_str() && *end == '\0';
 }
 
+namespace {
+
+// The line from *start to its end at `end` (a CR before that dropped); the next line starts
+// after it.
+[[gnu::always_inline]] inline void push_line(std::vector<std::string_view>* lines, const char* text,
+                                             std::size_t* start, std::size_t end) {
+  const std::size_t length = end - *start;
+  lines->emplace_back(text + *start, length - (length > 0 && text[end - 1] == '\r' ? 1 : 0));
+  *start = end + 1;
+}
+
+}  // namespace
+
 std::vector<std::string_view> Split_Lines(std::string_view text) {
   std::vector<std::string_view> lines;
+  if (text.empty()) return lines;
+  // About as many lines as the lists have (their lines average some 25 bytes): the store
+  // grows seldom, without a pass of its own to count them.
+  lines.reserve(text.size() / 20 + 16);
+  const char* const first = text.data();
+  const std::size_t size = text.size();
   std::size_t start = 0;
-  while (start < text.size()) {
-    std::size_t end = text.find('\n', start);
-    if (end == std::string_view::npos) end = text.size();
-    std::string_view line = text.substr(start, end - start);
-    if (!line.empty() && line.back() == '\r') line.remove_suffix(1);
-    lines.push_back(line);
-    start = end + 1;
+
+  std::size_t at = 0;
+#if defined(__SSE2__)
+  // Sixteen bytes at a time: the line ends among them from one comparison.
+  const __m128i newline = _mm_set1_epi8('\n');
+  for (; at + 16 <= size; at += 16) {
+    const __m128i block = _mm_loadu_si128(reinterpret_cast<const __m128i*>(first + at));
+    auto mask = static_cast<unsigned>(_mm_movemask_epi8(_mm_cmpeq_epi8(block, newline)));
+    while (mask) {
+      push_line(&lines, first, &start, at + static_cast<std::size_t>(std::countr_zero(mask)));
+      mask &= mask - 1;
+    }
   }
+#endif
+  for (; at < size; ++at)
+    if (first[at] == '\n') push_line(&lines, first, &start, at);
+  if (start < size) push_line(&lines, first, &start, size);
   return lines;
 }
 
@@ -122,9 +188,14 @@ bool Reader::numbers_line(std::size_t count, std::vector<double>* out) {
   out->clear();
   while (out->size() < count) {
     if (at_ >= lines_.size() || is_keyword(lines_[at_])) return false;
-    for (std::string_view t : Line_Tokens(lines_[at_])) {
+    const std::string_view line = lines_[at_];
+    for (std::size_t i = 0; i < line.size();) {
+      while (i < line.size() && (line[i] == ' ' || line[i] == '\t')) ++i;
+      const std::size_t start = i;
+      while (i < line.size() && line[i] != ' ' && line[i] != '\t') ++i;
+      if (i == start) break;
       double v = 0;
-      if (!To_Number(t, &v)) return false;
+      if (!To_Number(line.substr(start, i - start), &v)) return false;
       if (out->size() < count) out->push_back(v);
     }
     ++at_;
@@ -146,8 +217,8 @@ void Reader::run() {
     const std::string_view line = lines_[at_++];
     if (!is_keyword(line)) continue;
     if (Oli_Stop_Requested()) return;  // the caller finds the stop and writes nothing
-    const std::vector<std::string_view> t = Line_Tokens(line);
-    const std::string_view key = t.empty() ? line : t[0];
+    // The keyword is the line's first token (a keyword line starts with it).
+    const std::string_view key = line.substr(0, line.find_first_of(" \t"));
     if (key == "#SHOWPARA")
       read_paragraphs();
     else if (key == "#SHOWTABLE")

@@ -89,7 +89,7 @@ class RowPainter {
 
   void run() {
     for (const OliFigureCommand& c : row_.commands) {
-      const std::vector<double>& n = c.numbers;
+      const OliNumbers& n = c.numbers;
       switch (c.code) {
         case 1: item(OliItemKind::Line, kBlack, {px(n[0]), py(n[1]), px(n[2]), py(n[3])}); break;
         case 2: text(n[0], n[1], c.text); break;

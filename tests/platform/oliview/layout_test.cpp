@@ -40,6 +40,22 @@ std::string rows(int n, const char* prefix) {
   return s;
 }
 
+// A code page 850 text is measured without being converted, to the very width its display
+// text has: every byte (the symbol glyphs and the NUL, which ends a text for the graphics
+// library, included), in every font, alone and in a text of mixed bytes.
+TEST(Layout, CodePageTextMeasuresAsItsDisplayText) {
+  OliMeasure m;
+  std::vector<std::string> texts = {"Sand, \xC0 = 19 kN/m\xFA", "\xE0\xBC \x06 \xF2 5",
+                                    std::string("vor\0nach", 8)};
+  for (int b = 1; b < 256; ++b) texts.push_back(std::string(1, static_cast<char>(b)) + "x");
+  for (const std::string& t : texts)
+    for (unsigned font = 0; font < 8; ++font) {
+      const double direct = m.width_cp850(t, font, 0.3);
+      const double converted = m.width(Cp850_To_Display_Utf8(t), font, 0.3);
+      EXPECT_EQ(direct, converted) << t << " font " << font;
+    }
+}
+
 TEST(Layout, FixtureOnOnePageInReadingOrderWithOutline) {
   const OliPages pages =
       Oli_Layout_Document(Oli_Read_Document(Fixture_Path("oliview", "liste.oli"), OliReadOptions{}), "Baugrube");

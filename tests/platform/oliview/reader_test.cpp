@@ -4,7 +4,14 @@
 // shapes other subsystems write (no leading blank, a polygon over several lines, symbols).
 #include <gtest/gtest.h>
 
+#include <cmath>
+#include <cstdint>
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+#include <random>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "platform/oliview/document.h"
@@ -142,13 +149,17 @@ TEST(Reader, FixtureOfTheWritersReadsBlockByBlock) {
                                      9,  14, 10, 6,  16, 23, 4, 1, 1, 1,  9,  18, 34, 34,
                                      13, 30, 52, 20, 24, 1,  1, 1, 1, 14, 10, 31, 53}));
   auto command = [&](std::size_t k) { return f.commands.at(k); };
+  auto numbers = [&](std::size_t k) {
+    const OliNumbers& n = f.commands.at(k).numbers;
+    return std::vector<double>(n.begin(), n.end());
+  };
   EXPECT_EQ(command(1).numbers.size(), 9u);  // " 18 4" and four points
-  EXPECT_EQ(command(25).numbers,
+  EXPECT_EQ(numbers(25),
             (std::vector<double>{3, 5, -1, 6, -1, 5.5, -0.2}));  // over 4 lines
   EXPECT_EQ(command(13).text, "Sand, \xC0 = 19 kN/m\xFA");
   EXPECT_EQ(command(26).text, "Okay_Box");
   EXPECT_EQ(command(27).text, "Unbekannt");
-  EXPECT_EQ(command(11).numbers, (std::vector<double>{0, 0}));  // the solid dash "0   0"
+  EXPECT_EQ(numbers(11), (std::vector<double>{0, 0}));  // the solid dash "0   0"
 }
 
 TEST(Reader, FigureLinesReadAsTokensWhateverTheirShape) {
@@ -164,9 +175,12 @@ TEST(Reader, FigureLinesReadAsTokensWhateverTheirShape) {
     ASSERT_EQ(doc.blocks.size(), 1u) << s;
     const OliFigure& f = doc.blocks[0].figure;
     ASSERT_EQ(f.commands.size(), 3u) << s;
-    EXPECT_EQ(f.commands[0].numbers, (std::vector<double>{1, 2, 3, 4})) << s;
+    const auto numbers = [&](std::size_t k) {
+      return std::vector<double>(f.commands[k].numbers.begin(), f.commands[k].numbers.end());
+    };
+    EXPECT_EQ(numbers(0), (std::vector<double>{1, 2, 3, 4})) << s;
     EXPECT_EQ(f.commands[1].text, "text mit Blanks") << s;
-    EXPECT_EQ(f.commands[2].numbers, (std::vector<double>{3, 0, 0, 1, 0, 1, 1})) << s;
+    EXPECT_EQ(numbers(2), (std::vector<double>{3, 0, 0, 1, 0, 1, 1})) << s;
   }
   // Unknown codes are passed over with their line; code 0 ends a figure as " -1" does.
   const OliDocument doc = read_text(head +
@@ -365,13 +379,97 @@ TEST(Reader, NumbersReadAsStrtodReadsThem) {
                {"1e3", true, 1000},      {".25", true, 0.25},       {"0x10", true, 16},
                {"1e-400", true, 0},      {"1e10", false, 0},        {"inf", false, 0},
                {"nan", false, 0},        {"1.5x", false, 0},        {"", false, 0},
-               {"-", false, 0},          {"0.1", true, 0.1}};
+               {"-", false, 0},          {"0.1", true, 0.1},
+               // The bytes beside the digits ('/' and ':') end no number.
+               {"1234567:9", false, 0},  {"0.1234/67", false, 0}, {"12345678.5", true, 12345678.5}};
   for (const auto& c : cases) {
     double v = -1;
     EXPECT_EQ(oliview_detail::To_Number(c.token, &v), c.ok) << c.token;
     if (c.ok) {
       EXPECT_EQ(v, c.value) << c.token;
     }
+  }
+  // The empty token the figure reader's cursor gives at a keyword line or the file's end.
+  double v = 0;
+  EXPECT_FALSE(oliview_detail::To_Number(std::string_view(), &v));
+}
+
+
+// Lines end at LF, a CR before it is dropped, the last line needs no end, and a line end
+// is found wherever it stands (the text is searched in blocks of sixteen bytes).
+TEST(Reader, TextSplitsIntoItsLines) {
+  using Lines = std::vector<std::string>;
+  const std::string long_line(40, 'x');
+  const struct {
+    std::string text;
+    Lines lines;
+  } cases[] = {
+      {"", {}},
+      {"\n", {""}},
+      {"a", {"a"}},
+      {"a\n", {"a"}},
+      {"a\r\nb\r\n\r\nc", {"a", "b", "", "c"}},
+      {long_line + "\n" + long_line.substr(0, 13) + "\n\n" + long_line,
+       {long_line, long_line.substr(0, 13), "", long_line}},
+      {std::string(15, 'y') + "\n" + std::string(16, 'z') + "\r\n",
+       {std::string(15, 'y'), std::string(16, 'z')}},
+  };
+  for (const auto& c : cases) {
+    const std::vector<std::string_view> lines = oliview_detail::Split_Lines(c.text);
+    EXPECT_EQ(Lines(lines.begin(), lines.end()), c.lines) << c.text;
+  }
+}
+
+// The decimal forms the writers print ("%.3f", "%.6f", "%g", integers) read to the very
+// double strtod gives, bit for bit and sign of zero included, also at 15 and more
+// significant digits and beyond 22 decimals, where the reading must not take a short cut.
+TEST(Reader, DecimalNumbersReadBitForBitAsStrtod) {
+  std::mt19937_64 random(20261219);
+  std::uniform_real_distribution<double> mantissa(-1, 1);
+  std::uniform_int_distribution<int> scale(-12, 9), decimals(0, 25);
+  std::vector<std::string> tokens = {"-0.000", "-0",    "1.",     "000123.4500",
+                                     "0.1",    "0.3",   "2.675",  "999999999.999999",
+                                     "1234567.89012345", "12345678.9012345678",
+                                     "0.0000000000000000000001", "0.00000000000000000000001",
+                                     "0.123456789012345678901234567"};
+  char buf[64];
+  for (int k = 0; k < 200000; ++k) {
+    const double v = mantissa(random) * std::pow(10.0, scale(random));
+    if (std::fabs(v) > 1e9) continue;
+    std::snprintf(buf, sizeof buf, "%.*f", decimals(random), v);
+    tokens.push_back(buf);
+  }
+  int mismatches = 0;
+  for (const std::string& t : tokens) {
+    double got = 0;
+    if (!oliview_detail::To_Number(t, &got)) {
+      ADD_FAILURE() << t << " not read";
+      continue;
+    }
+    const double want = std::strtod(t.c_str(), nullptr);
+    std::uint64_t a = 0, b = 0;
+    std::memcpy(&a, &got, sizeof a);
+    std::memcpy(&b, &want, sizeof b);
+    if (a != b && ++mismatches < 10) ADD_FAILURE() << t << ": " << got << " instead of " << want;
+  }
+  EXPECT_EQ(mismatches, 0);
+  // The same numbers one after the other on lines, as the figure reader scans them: each
+  // ends at its blank, wherever it stands in a word of eight bytes.
+  std::string line;
+  for (std::size_t k = 0; k < 2000; ++k) line += tokens[k] + (k % 3 == 0 ? "  " : k % 3 == 1 ? "\t" : " ");
+  const char* p = line.data();
+  const char* const last = p + line.size();
+  for (std::size_t k = 0; k < 2000; ++k) {
+    while (p < last && (*p == ' ' || *p == '\t')) ++p;
+    double got = 0;
+    const char* end = oliview_detail::Scan_Short_Decimal(p, last, &got);
+    const std::size_t length = tokens[k].size();
+    if (end) {
+      EXPECT_EQ(end, p + length) << tokens[k];
+      EXPECT_EQ(got, std::strtod(tokens[k].c_str(), nullptr)) << tokens[k];
+      EXPECT_EQ(std::signbit(got), std::signbit(std::strtod(tokens[k].c_str(), nullptr)));
+    }
+    p += length;
   }
 }
 
