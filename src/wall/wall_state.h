@@ -29,6 +29,7 @@
 #include "checkengine/nw_interface.h"
 #include "checkengine/result_panel.h"
 #include "component/component.h"
+#include "earthpressure/side_memo.h"
 #include "geotech/slip_joint_data.h"
 #include "platform/grft/info_text.h"
 #include "feview/beam_view.h"
@@ -179,6 +180,9 @@ struct EarthModelState {
 struct ErddruckModelState {
   double passive_divisor = 1.0;
   double active_factor = 1.0;
+  // The ordinate rows of the sides of the last models built (Calc_Load_Model_Seite): the
+  // models of a stage share many of them.
+  ErddruckSeitenGedaechtnis seiten;
 };
 
 // --- nachweise.cpp: the check sets parked per stage and the running set-up -------------------
