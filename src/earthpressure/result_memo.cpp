@@ -23,6 +23,7 @@
 #include <cstring>
 #include <iterator>
 
+#include "base/memory.h"
 #include "earthpressure/citations.h"
 #include "earthpressure/side_coefficients.h"
 #include "earthpressure/side_loads.h"
@@ -226,6 +227,23 @@ int ErddruckGedaechtnis::umfeld(int aktiv, const ErddruckSeite& side,
   return letztes = static_cast<int>(umfelder_.size()) - 1;
 }
 
+int ErddruckGedaechtnis::finde_umfeld(const ErddruckSeite& side,
+                                      const ErddruckSeitenparameter& params,
+                                      int regeljahr) const {
+  for (std::size_t i = 0; i < umfelder_.size(); ++i)
+    if (umfelder_[i].gleich(side, params, regeljahr)) return static_cast<int>(i);
+  return -1;
+}
+
+template <typename Schluessel>
+const ErddruckGedaechtnis::Antwort* ErddruckGedaechtnis::finde(const Schluessel& k) const {
+  const auto it = antworten_.find(streuwert(k.data(), k.size()));
+  if (it == antworten_.end()) return nullptr;
+  const Antwort* a = it->second.get();
+  while (a != nullptr && a->schluessel != k) a = a->naechste.get();
+  return a;
+}
+
 int ErddruckGedaechtnis::antwort(int art, int aktiv, int j, const ErddruckSeite* side,
                                  const ErddruckSeitenparameter* params,
                                  const ErddruckSchichtErgebnis** results) {
@@ -264,8 +282,29 @@ int ErddruckGedaechtnis::antwort(int art, int aktiv, int j, const ErddruckSeite*
   } else {
     auto a = std::make_unique<Antwort>();
     a->schluessel = k;
-    compute(*a);
-    a->danach = ErddruckZustand::Jetzt();
+    // An earlier memory knows the surrounding under its own number.
+    const Antwort* frueher = nullptr;
+    for (const ErddruckGedaechtnis* g : vorgaenger_) {
+      const int u = g->finde_umfeld(*side, *params, vorher.regeljahr);
+      if (u < 0) continue;
+      std::array<std::uint64_t, kSchluesselWorte> kg = k;
+      kg[3] = bits(u);
+      if ((frueher = g->finde(kg)) != nullptr) break;
+    }
+    if (frueher != nullptr) {
+      ++treffer_;
+      a->n = frueher->n;
+      if (frueher->n > 0 && frueher->ergebnisse != nullptr) {
+        const std::size_t bytes = sizeof(ErddruckSchichtErgebnis) * static_cast<std::size_t>(frueher->n);
+        a->ergebnisse = static_cast<ErddruckSchichtErgebnis*>(Realloc_Block(nullptr, bytes, 0));
+        std::memcpy(static_cast<void*>(a->ergebnisse), frueher->ergebnisse, bytes);
+      }
+      a->danach = frueher->danach;
+      a->danach.Herstellen();
+    } else {
+      compute(*a);
+      a->danach = ErddruckZustand::Jetzt();
+    }
     *platz = std::move(a);
   }
   *results = (*platz)->ergebnisse;

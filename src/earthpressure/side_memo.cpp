@@ -92,22 +92,30 @@ constexpr std::size_t kGenerationen = 3;
 }  // namespace
 
 struct ErddruckSeitenGedaechtnis::Antwort {
-  // The request.
+  // The request; the records are the caller's array, which a merge would have released.
   std::vector<std::uint64_t> werte;
   const char* quellen_vorher[ERDDRUCK_QUELLEN_TEXTE];
-  std::vector<E> eingabe;
+  int n = 0;
+  E* eingabe = nullptr;
   // What the merge gave and left.
-  int anzahl = 0;
   std::vector<E> zeilen, minimum;
   const char* quellen_danach[ERDDRUCK_QUELLEN_TEXTE];
 
+  Antwort() = default;
+  Antwort(const Antwort&) = delete;
+  Antwort& operator=(const Antwort&) = delete;
+  ~Antwort() { Free_Block(&eingabe); }
+
+  // Records copied whole agree in every byte, their padding too: those are compared at
+  // once, the others field by field.
   bool matches(const std::vector<std::uint64_t>& w, const char* const* q, const E* records,
-               int n) const {
-    if (static_cast<std::size_t>(n) != eingabe.size() || w != werte ||
-        !std::equal(q, q + ERDDRUCK_QUELLEN_TEXTE, quellen_vorher))
+               int m) const {
+    if (m != n || w != werte || !std::equal(q, q + ERDDRUCK_QUELLEN_TEXTE, quellen_vorher))
       return false;
+    if (std::memcmp(static_cast<const void*>(records), eingabe, sizeof(E) * static_cast<std::size_t>(n)) == 0)
+      return true;
     for (int i = 0; i < n; ++i)
-      if (!same_record(records[i], eingabe[static_cast<std::size_t>(i)])) return false;
+      if (!same_record(records[i], eingabe[i])) return false;
     return true;
   }
 };
@@ -151,7 +159,7 @@ int ErddruckSeitenGedaechtnis::Seite(int aktiv, const ErddruckSeite* side,
       }
       Set_Erddruck_Quellen(a.quellen_danach);
       ++treffer_;
-      const int anzahl = a.anzahl;
+      const int anzahl = static_cast<int>(a.zeilen.size());
       // An answer the newest model asks for again stays as long as that one.
       if (&*g != &neueste) {
         std::unique_ptr<Antwort> moved = std::move(it->second);
@@ -165,12 +173,15 @@ int ErddruckSeitenGedaechtnis::Seite(int aktiv, const ErddruckSeite* side,
   auto a = std::make_unique<Antwort>();
   a->werte = std::move(werte);
   std::copy(quellen, quellen + ERDDRUCK_QUELLEN_TEXTE, a->quellen_vorher);
-  a->eingabe = copy_of(*results, n);
-  a->anzahl = Calc_Erddruck_Seite(aktiv, side, params, n, results, n_min, results_min);
-  a->zeilen = copy_of(*results, a->anzahl);
+  // The caller's records become the request's: the merge would have released them.
+  a->n = n;
+  a->eingabe = *results;
+  *results = nullptr;
+  const int anzahl = Calc_Erddruck_Seite_Zeilen(aktiv, side, n, a->eingabe, results, n_min,
+                                                results_min);
+  a->zeilen = copy_of(*results, anzahl);
   if (mit_min) a->minimum = copy_of(*results_min, *n_min);
   Get_Erddruck_Quellen(a->quellen_danach);
-  const int anzahl = a->anzahl;
   neueste.antworten.emplace(h, std::move(a));
   return anzahl;
 }
