@@ -214,6 +214,21 @@ int ErddruckGedaechtnis::Beiwerte(int aktiv, const ErddruckSeite* side,
   return antwort(1, aktiv, 0, side, params, results);
 }
 
+void ErddruckGedaechtnis::Lasten(int aktiv, const ErddruckSeite* side,
+                                 const ErddruckSeitenparameter* params,
+                                 std::vector<std::pair<const ErddruckSchichtErgebnis*, int>>* teile) {
+  teile->clear();
+  // The computations read the rule year and never set it: one surrounding serves them all.
+  const int u = side->ops != nullptr || side->n_lasten <= 0
+                    ? -1
+                    : umfeld(aktiv, *side, *params, Get_Erddruck_Arbeitsstand()->regeljahr);
+  for (int j = 0; j < side->n_lasten; ++j) {
+    const ErddruckSchichtErgebnis* rows = nullptr;
+    const int m = antwort(0, aktiv, j, side, params, &rows, u);
+    teile->emplace_back(rows, m);
+  }
+}
+
 int ErddruckGedaechtnis::umfeld(int aktiv, const ErddruckSeite& side,
                                 const ErddruckSeitenparameter& params, int regeljahr) {
   // The requests of one side follow one another: its last surrounding is tried first.
@@ -246,7 +261,7 @@ const ErddruckGedaechtnis::Antwort* ErddruckGedaechtnis::finde(const Schluessel&
 
 int ErddruckGedaechtnis::antwort(int art, int aktiv, int j, const ErddruckSeite* side,
                                  const ErddruckSeitenparameter* params,
-                                 const ErddruckSchichtErgebnis** results) {
+                                 const ErddruckSchichtErgebnis** results, int u) {
   auto compute = [&](Antwort& a) {
     a.n = art == 0 ? Calc_Erddruck_Last(aktiv, j, side, params, &a.ergebnisse)
                    : Calc_Erddruck_Beiwerte(aktiv, side, params, &a.ergebnisse);
@@ -260,7 +275,8 @@ int ErddruckGedaechtnis::antwort(int art, int aktiv, int j, const ErddruckSeite*
   const ErddruckZustand vorher = ErddruckZustand::Jetzt();
   std::array<std::uint64_t, kSchluesselWorte> k{};
   std::uint64_t* w = k.data();
-  for (int v : {art, aktiv, j, umfeld(aktiv, *side, *params, vorher.regeljahr)}) *w++ = bits(v);
+  if (u < 0) u = umfeld(aktiv, *side, *params, vorher.regeljahr);
+  for (int v : {art, aktiv, j, u}) *w++ = bits(v);
   if (art == 0) {
     *w++ = bits(side->n_lasten);
     if (j >= 0 && j < side->n_lasten) {

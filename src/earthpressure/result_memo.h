@@ -17,6 +17,7 @@
 #include <cstdint>
 #include <memory>
 #include <unordered_map>
+#include <utility>
 #include <vector>
 
 #include "earthpressure/citations.h"
@@ -48,6 +49,10 @@ class ErddruckGedaechtnis {
            const ErddruckSchichtErgebnis** results);
   int Beiwerte(int aktiv, const ErddruckSeite* side, const ErddruckSeitenparameter* params,
                const ErddruckSchichtErgebnis** results);
+  // Last for every load of the side in their order, into *teile (records, number): the
+  // requests share the side, which is then looked for once.
+  void Lasten(int aktiv, const ErddruckSeite* side, const ErddruckSeitenparameter* params,
+              std::vector<std::pair<const ErddruckSchichtErgebnis*, int>>* teile);
   // Requests answered from the memory so far (by answers of earlier memories too).
   int Treffer() const { return treffer_; }
   // Earlier memories, newest first, that a request this one cannot answer is asked of
@@ -66,8 +71,10 @@ class ErddruckGedaechtnis {
   // The answer to a whole key, or null.
   template <typename Schluessel>
   const Antwort* finde(const Schluessel& k) const;
+  // u: the number of the request's surrounding when known, else -1.
   int antwort(int art, int aktiv, int j, const ErddruckSeite* side,
-              const ErddruckSeitenparameter* params, const ErddruckSchichtErgebnis** results);
+              const ErddruckSeitenparameter* params, const ErddruckSchichtErgebnis** results,
+              int u = -1);
   // The number of the request's surrounding, found or new.
   int umfeld(int aktiv, const ErddruckSeite& side, const ErddruckSeitenparameter& params,
              int regeljahr);

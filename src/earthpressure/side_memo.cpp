@@ -137,7 +137,7 @@ int ErddruckSeitenGedaechtnis::Seite(int aktiv, const ErddruckSeite* side,
                                      const ErddruckSeitenparameter* params, int n,
                                      ErddruckSchichtErgebnis** results, int* n_min,
                                      ErddruckSchichtErgebnis** results_min) {
-  if (n < 1 || side == nullptr || results == nullptr || *results == nullptr)
+  if (pausiert_ || n < 1 || side == nullptr || results == nullptr || *results == nullptr)
     return Calc_Erddruck_Seite(aktiv, side, params, n, results, n_min, results_min);
   const bool mit_min = n_min != nullptr && results_min != nullptr;
   std::vector<std::uint64_t> werte = side_values(aktiv, mit_min, *side);

@@ -43,6 +43,10 @@ class ErddruckSeitenGedaechtnis {
             ErddruckSchichtErgebnis** results, int* n_min, ErddruckSchichtErgebnis** results_min);
 
   void Neue_Generation();
+  // While paused, a request is merged without being kept or looked for: for callers whose
+  // requests do not come again (the trials of an iteration each at its own depth), which
+  // would pay for keeping them and gain nothing.
+  void Aussetzen(bool pausiert) { pausiert_ = pausiert; }
   // Releases every answer.
   void Leeren();
   // Requests answered from the memory so far.
@@ -54,5 +58,6 @@ class ErddruckSeitenGedaechtnis {
     std::unordered_multimap<std::uint64_t, std::unique_ptr<Antwort>> antworten;
   };
   std::deque<Generation> generationen_;
+  bool pausiert_ = false;
   long treffer_ = 0;
 };

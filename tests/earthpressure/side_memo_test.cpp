@@ -221,4 +221,20 @@ TEST_F(ErddruckSeitenGedaechtnisTest, AnswersLastThreeGenerations) {
   EXPECT_EQ(g.Treffer(), 2);
 }
 
+TEST_F(ErddruckSeitenGedaechtnisTest, PausedMemoryMergesWithoutKeeping) {
+  const Ergebnis direkt = frage(nullptr);
+  ErddruckSeitenGedaechtnis g;
+  g.Aussetzen(true);
+  wie(frage(&g), direkt);
+  g.Aussetzen(false);
+  wie(frage(&g), direkt);
+  EXPECT_EQ(g.Treffer(), 0);  // the paused request was not kept
+  g.Aussetzen(true);
+  wie(frage(&g), direkt);
+  EXPECT_EQ(g.Treffer(), 0);  // nor looked for
+  g.Aussetzen(false);
+  wie(frage(&g), direkt);
+  EXPECT_EQ(g.Treffer(), 1);
+}
+
 }  // namespace
