@@ -3,8 +3,7 @@
 // Owns only its working arrays, which keep their storage per thread for the next call (the
 // models of a stage ask for the ordinates of a side a hundred thousand times); no value
 // passes from one call to the next. The rows are built (taking the input records'
-// citations) in a new block, which replaces the caller's array at the end (or goes beside
-// it: Calc_Erddruck_Seite_Zeilen). Depths compare at
+// citations) in a new block, which replaces the caller's array at the end. Depths compare at
 // 5 decimals.
 #include "earthpressure/side_ordinates.h"
 
@@ -284,24 +283,12 @@ int Calc_Erddruck_Seite(int aktiv, const ErddruckSeite* side, const ErddruckSeit
                         int n, ErddruckSchichtErgebnis** results, int* n_min,
                         ErddruckSchichtErgebnis** results_min) {
   if (n < 1) return 0;
-  ErddruckSchichtErgebnis* in = *results;
-  ErddruckSchichtErgebnis* rows = nullptr;
-  const int count = Calc_Erddruck_Seite_Zeilen(aktiv, side, n, in, &rows, n_min, results_min);
-  Free_Block(&in);
-  *results = rows;
-  return count;
-}
-
-int Calc_Erddruck_Seite_Zeilen(int aktiv, const ErddruckSeite* side, int n,
-                               const ErddruckSchichtErgebnis* in, ErddruckSchichtErgebnis** out,
-                               int* n_min, ErddruckSchichtErgebnis** results_min) {
-  *out = nullptr;
-  if (n < 1) return 0;
   const bool mit_min = n_min && results_min;
   if (mit_min) {
     *n_min = 0;
     *results_min = nullptr;
   }
+  ErddruckSchichtErgebnis* in = *results;
 
   // Records without thickness contribute nothing; the others keep their order, which
   // decides the citations and the sums of every row.
@@ -469,7 +456,8 @@ int Calc_Erddruck_Seite_Zeilen(int aktiv, const ErddruckSeite* side, int n,
     r.angriffspunkt = Calc_Erddruck_Angriffspunkt(r.tiefe_oben, dicke(r), r.e_h_oben, r.e_h_unten);
 
   const int count = static_cast<int>(rows.size());
-  *out = rows.hand_over();
+  Free_Block(&in);
+  *results = rows.hand_over();
   if (mit_min) {
     *n_min = static_cast<int>(minimum.size());
     *results_min = hand_over_rows(minimum, nullptr);

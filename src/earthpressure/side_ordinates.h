@@ -12,9 +12,3 @@
 int Calc_Erddruck_Seite(int aktiv, const ErddruckSeite* side, const ErddruckSeitenparameter* params,
                         int n, ErddruckSchichtErgebnis** results, int* n_min,
                         ErddruckSchichtErgebnis** results_min);
-// The same rows from n records that stay the caller's: the rows go to a new array *rows
-// (null for none).
-int Calc_Erddruck_Seite_Zeilen(int aktiv, const ErddruckSeite* side, int n,
-                               const ErddruckSchichtErgebnis* records,
-                               ErddruckSchichtErgebnis** rows, int* n_min,
-                               ErddruckSchichtErgebnis** results_min);

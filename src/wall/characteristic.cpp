@@ -17,7 +17,6 @@
 #include "wall/check_defs.h"
 #include "wall/earth_model.h"
 #include "wall/load_model.h"
-#include "wall/wall_state.h"
 
 namespace {
 
@@ -61,8 +60,7 @@ void Calc_Load_Model_Seite(int aktiv, int row, LoadModel* model) {
   ErddruckSchichtErgebnis*& table = aktiv ? model->active_table : model->passive_table;
   Free_Erddruck_Schichtergebnisse(table_rows, &table);
   table_rows = 0;
-  count = wall_state.erddruck_model.seiten.Seite(aktiv, &side, params, count, &results,
-                                                 &table_rows, &table);
+  count = Calc_Erddruck_Seite(aktiv, &side, params, count, &results, &table_rows, &table);
 }
 
 int Build_Erddruck_Lastfaelle(int stage, LoadModel* model) {

@@ -37,7 +37,6 @@
 #include "wall/erddruck_model.h"
 #include "wall/stage_internal.h"
 #include "wall/wall_checks.h"
-#include "wall/wall_state.h"
 
 using namespace stage_detail;
 
@@ -715,15 +714,12 @@ void Calc_Fusslagerung(int stage, Ergebnisgruppe* group, LoadModel* model) {
   // foot values alone (foot forces and moments): the trials leave out the envelopes and
   // make the wall's table for the foot point. They end without completing the last run:
   // the foot check reads no more than the trials did before it frees their blocks.
-  // Each trial merges its sides at a depth of its own: the side memory is paused.
   struct TrialRuns {
     TrialRuns() {
       Set_Beam_Trial_Runs(1);
       Set_Beam_Foot_Table(1);
-      wall_state.erddruck_model.seiten.Aussetzen(true);
     }
     ~TrialRuns() {
-      wall_state.erddruck_model.seiten.Aussetzen(false);
       Set_Beam_Foot_Table(0);
       Set_Beam_Trial_Runs(0);
     }

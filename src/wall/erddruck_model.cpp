@@ -376,7 +376,6 @@ int Build_Erddruck_Model(int stage, Ergebnisgruppe* group, LoadModel* model, int
   passive_divisor = f.passive_divisor;
   active_factor = f.active_factor;
   Free_Load_Model(model);
-  wall_state.erddruck_model.seiten.Neue_Generation();
   const int rows = static_cast<int>(group->rows.size());
   Init_Load_Model(stage, model, rows);
   model->passive_factor = passive_divisor;
@@ -635,6 +634,5 @@ void Collect_Erddruck_Zeile(LoadModel* model, int row) {
 void Reset_Erddruck_Model_State() {
   passive_divisor = 1.0;
   active_factor = 1.0;
-  wall_state.erddruck_model.seiten.Leeren();
   wall_state.erddruck_model.lasten.clear();
 }

@@ -31,7 +31,6 @@
 #include "checkengine/result_panel.h"
 #include "component/component.h"
 #include "earthpressure/result_memo.h"
-#include "earthpressure/side_memo.h"
 #include "geotech/slip_joint_data.h"
 #include "platform/grft/info_text.h"
 #include "feview/beam_view.h"
@@ -182,9 +181,6 @@ struct EarthModelState {
 struct ErddruckModelState {
   double passive_divisor = 1.0;
   double active_factor = 1.0;
-  // The ordinate rows of the sides of the last models built (Calc_Load_Model_Seite): the
-  // models of a stage share many of them.
-  ErddruckSeitenGedaechtnis seiten;
   // The layer results of the last three models built, the newest last: the model being
   // built asks the older two for what it cannot answer itself.
   std::deque<std::unique_ptr<ErddruckGedaechtnis>> lasten;

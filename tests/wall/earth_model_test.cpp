@@ -12,7 +12,6 @@
 #include "earthpressure/side_loads.h"
 #include "tests/earthpressure/diagram_rows.h"
 #include "wall/earth_model.h"
-#include "wall/erddruck_model.h"
 #include "wall/geometry.h"
 #include "wall/load_model.h"
 #include "wall_support.h"
@@ -648,14 +647,11 @@ TEST_F(EarthModel, ModelBuiltAndFreedRepeatedly) {
     Build_Erddruck_Lastfaelle(0, &model);
     EXPECT_EQ(model.active_row_count, 4);
     Free_Load_Model(&model);
-    // The memories of the last models keep the sides they merged, until they are reset.
-    Reset_Erddruck_Model_State();
     EXPECT_EQ(Get_Block_Count(), blocks);
   }
   Free_Load_Model(&model);
   EXPECT_EQ(model.active_row_count, 0);
   EXPECT_TRUE(model.active_sides.empty());
-  Reset_Erddruck_Model_State();
   EXPECT_EQ(Get_Block_Count(), blocks);
 }
 
