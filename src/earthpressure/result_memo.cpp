@@ -23,6 +23,7 @@
 #include <cstring>
 #include <iterator>
 
+#include "base/memory.h"
 #include "earthpressure/citations.h"
 #include "earthpressure/side_coefficients.h"
 #include "earthpressure/side_loads.h"
@@ -213,6 +214,21 @@ int ErddruckGedaechtnis::Beiwerte(int aktiv, const ErddruckSeite* side,
   return antwort(1, aktiv, 0, side, params, results);
 }
 
+void ErddruckGedaechtnis::Lasten(int aktiv, const ErddruckSeite* side,
+                                 const ErddruckSeitenparameter* params,
+                                 std::vector<std::pair<const ErddruckSchichtErgebnis*, int>>* teile) {
+  teile->clear();
+  // The computations read the rule year and never set it: one surrounding serves them all.
+  const int u = side->ops != nullptr || side->n_lasten <= 0
+                    ? -1
+                    : umfeld(aktiv, *side, *params, Get_Erddruck_Arbeitsstand()->regeljahr);
+  for (int j = 0; j < side->n_lasten; ++j) {
+    const ErddruckSchichtErgebnis* rows = nullptr;
+    const int m = antwort(0, aktiv, j, side, params, &rows, u);
+    teile->emplace_back(rows, m);
+  }
+}
+
 int ErddruckGedaechtnis::umfeld(int aktiv, const ErddruckSeite& side,
                                 const ErddruckSeitenparameter& params, int regeljahr) {
   // The requests of one side follow one another: its last surrounding is tried first.
@@ -226,9 +242,26 @@ int ErddruckGedaechtnis::umfeld(int aktiv, const ErddruckSeite& side,
   return letztes = static_cast<int>(umfelder_.size()) - 1;
 }
 
+int ErddruckGedaechtnis::finde_umfeld(const ErddruckSeite& side,
+                                      const ErddruckSeitenparameter& params,
+                                      int regeljahr) const {
+  for (std::size_t i = 0; i < umfelder_.size(); ++i)
+    if (umfelder_[i].gleich(side, params, regeljahr)) return static_cast<int>(i);
+  return -1;
+}
+
+template <typename Schluessel>
+const ErddruckGedaechtnis::Antwort* ErddruckGedaechtnis::finde(const Schluessel& k) const {
+  const auto it = antworten_.find(streuwert(k.data(), k.size()));
+  if (it == antworten_.end()) return nullptr;
+  const Antwort* a = it->second.get();
+  while (a != nullptr && a->schluessel != k) a = a->naechste.get();
+  return a;
+}
+
 int ErddruckGedaechtnis::antwort(int art, int aktiv, int j, const ErddruckSeite* side,
                                  const ErddruckSeitenparameter* params,
-                                 const ErddruckSchichtErgebnis** results) {
+                                 const ErddruckSchichtErgebnis** results, int u) {
   auto compute = [&](Antwort& a) {
     a.n = art == 0 ? Calc_Erddruck_Last(aktiv, j, side, params, &a.ergebnisse)
                    : Calc_Erddruck_Beiwerte(aktiv, side, params, &a.ergebnisse);
@@ -242,7 +275,8 @@ int ErddruckGedaechtnis::antwort(int art, int aktiv, int j, const ErddruckSeite*
   const ErddruckZustand vorher = ErddruckZustand::Jetzt();
   std::array<std::uint64_t, kSchluesselWorte> k{};
   std::uint64_t* w = k.data();
-  for (int v : {art, aktiv, j, umfeld(aktiv, *side, *params, vorher.regeljahr)}) *w++ = bits(v);
+  if (u < 0) u = umfeld(aktiv, *side, *params, vorher.regeljahr);
+  for (int v : {art, aktiv, j, u}) *w++ = bits(v);
   if (art == 0) {
     *w++ = bits(side->n_lasten);
     if (j >= 0 && j < side->n_lasten) {
@@ -264,8 +298,29 @@ int ErddruckGedaechtnis::antwort(int art, int aktiv, int j, const ErddruckSeite*
   } else {
     auto a = std::make_unique<Antwort>();
     a->schluessel = k;
-    compute(*a);
-    a->danach = ErddruckZustand::Jetzt();
+    // An earlier memory knows the surrounding under its own number.
+    const Antwort* frueher = nullptr;
+    for (const ErddruckGedaechtnis* g : vorgaenger_) {
+      const int u = g->finde_umfeld(*side, *params, vorher.regeljahr);
+      if (u < 0) continue;
+      std::array<std::uint64_t, kSchluesselWorte> kg = k;
+      kg[3] = bits(u);
+      if ((frueher = g->finde(kg)) != nullptr) break;
+    }
+    if (frueher != nullptr) {
+      ++treffer_;
+      a->n = frueher->n;
+      if (frueher->n > 0 && frueher->ergebnisse != nullptr) {
+        const std::size_t bytes = sizeof(ErddruckSchichtErgebnis) * static_cast<std::size_t>(frueher->n);
+        a->ergebnisse = static_cast<ErddruckSchichtErgebnis*>(Realloc_Block(nullptr, bytes, 0));
+        std::memcpy(static_cast<void*>(a->ergebnisse), frueher->ergebnisse, bytes);
+      }
+      a->danach = frueher->danach;
+      a->danach.Herstellen();
+    } else {
+      compute(*a);
+      a->danach = ErddruckZustand::Jetzt();
+    }
     *platz = std::move(a);
   }
   *results = (*platz)->ergebnisse;

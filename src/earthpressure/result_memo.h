@@ -10,12 +10,14 @@
 // them, so a caller cannot tell the two apart. A side with hooks is computed every time.
 //
 // Owns the stored records (block allocator) and releases them with the memory; the records
-// handed out stay valid while it lives. No module state.
+// handed out stay valid while it lives. It may take over the answers of earlier memories
+// (Vorgaenger): the models of a stage ask much the same. No module state.
 #pragma once
 
 #include <cstdint>
 #include <memory>
 #include <unordered_map>
+#include <utility>
 #include <vector>
 
 #include "earthpressure/citations.h"
@@ -47,14 +49,32 @@ class ErddruckGedaechtnis {
            const ErddruckSchichtErgebnis** results);
   int Beiwerte(int aktiv, const ErddruckSeite* side, const ErddruckSeitenparameter* params,
                const ErddruckSchichtErgebnis** results);
-  // Requests answered from the memory so far.
+  // Last for every load of the side in their order, into *teile (records, number): the
+  // requests share the side, which is then looked for once.
+  void Lasten(int aktiv, const ErddruckSeite* side, const ErddruckSeitenparameter* params,
+              std::vector<std::pair<const ErddruckSchichtErgebnis*, int>>* teile);
+  // Requests answered from the memory so far (by answers of earlier memories too).
   int Treffer() const { return treffer_; }
+  // Earlier memories, newest first, that a request this one cannot answer is asked of
+  // before it is computed: an answer found there becomes this memory's own (a copy). They
+  // must live as long as they stand here; an empty list ends the asking.
+  void Vorgaenger(std::vector<const ErddruckGedaechtnis*> aeltere) {
+    vorgaenger_ = std::move(aeltere);
+  }
 
  private:
   struct Umfeld;
   struct Antwort;
+  // The number of an equal surrounding, or -1.
+  int finde_umfeld(const ErddruckSeite& side, const ErddruckSeitenparameter& params,
+                   int regeljahr) const;
+  // The answer to a whole key, or null.
+  template <typename Schluessel>
+  const Antwort* finde(const Schluessel& k) const;
+  // u: the number of the request's surrounding when known, else -1.
   int antwort(int art, int aktiv, int j, const ErddruckSeite* side,
-              const ErddruckSeitenparameter* params, const ErddruckSchichtErgebnis** results);
+              const ErddruckSeitenparameter* params, const ErddruckSchichtErgebnis** results,
+              int u = -1);
   // The number of the request's surrounding, found or new.
   int umfeld(int aktiv, const ErddruckSeite& side, const ErddruckSeitenparameter& params,
              int regeljahr);
@@ -63,5 +83,6 @@ class ErddruckGedaechtnis {
   int letztes_[2] = {-1, -1};  // the surrounding of the last request of the passive, active side
   std::unordered_map<std::uint64_t, std::unique_ptr<Antwort>> antworten_;  // by the key's hash
   std::vector<std::unique_ptr<Antwort>> ungemerkt_;  // answers for sides with hooks
+  std::vector<const ErddruckGedaechtnis*> vorgaenger_;
   int treffer_ = 0;
 };

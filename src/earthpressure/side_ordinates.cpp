@@ -22,7 +22,6 @@
 #include "base/memory.h"
 #include "base/numeric.h"
 #include "base/plane_geometry.h"
-#include "base/sorting.h"
 #include "earthpressure/coefficients.h"
 #include "earthpressure/side_coefficients.h"
 
@@ -302,9 +301,34 @@ int Calc_Erddruck_Seite(int aktiv, const ErddruckSeite* side, const ErddruckSeit
   // rounding of it.
   std::vector<double>& tiefen = arbeit.tiefen;
   tiefen.clear();
+  // As Insert_Sorted_Unless_Same, with the place of the last depth as a hint: the depths
+  // of a record, and of the records of one load, follow one another downwards, so the next
+  // depth's place is mostly the last one's or the one after it. A hinted place is taken
+  // only where it is the place the search would find (the depth before it lies below z,
+  // the one at it does not), so the depths come out the same.
+  std::size_t hint = 0;
   auto add = [&](double z) {
-    Insert_Sorted_Unless_Same(tiefen, z,
-                              [](double t, double u) { return Num_Round_Is_Zero(t - u, 5); });
+    const auto same = [](double t, double u) { return Num_Round_Is_Zero(t - u, 5); };
+    if (!tiefen.empty() && tiefen.back() < z) {
+      if (!same(tiefen.back(), z)) tiefen.push_back(z);
+      hint = tiefen.size() - 1;
+      return;
+    }
+    const auto below = [](double a, double b) {
+      return a < b || (!std::isnan(a) && std::isnan(b));
+    };
+    const std::size_t m = tiefen.size();
+    const auto is_place = [&](std::size_t h) {
+      return h <= m && (h == 0 || below(tiefen[h - 1], z)) && (h == m || !below(tiefen[h], z));
+    };
+    std::size_t at = hint;
+    if (!is_place(at) && !is_place(++at))
+      at = static_cast<std::size_t>(
+          std::lower_bound(tiefen.begin(), tiefen.end(), z, below) - tiefen.begin());
+    hint = at;
+    if (at != m && same(tiefen[at], z)) return;
+    if (at != 0 && same(tiefen[at - 1], z)) return;
+    tiefen.insert(tiefen.begin() + static_cast<std::ptrdiff_t>(at), z);
   };
   for (int i : dicke_saetze) {
     add(in[i].tiefe_oben);

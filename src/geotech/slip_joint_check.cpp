@@ -55,6 +55,7 @@ struct Lauf {
   std::vector<std::uint64_t> schluessel;  // reused for the lookup
   double keilende = -KEIN_WERT;  // farthest end of an active wedge of all bodies
   std::vector<double> cos_neigung;  // per anchor, cos of its inclination
+  std::vector<double> tan_neigung;  // and its tan, which every check of a body reads
   // Per collective the first collective of its run of neighbours with the same surcharges
   // (to the bit): the slice loads and the substitute wall of a body are those of that one.
   std::vector<int> auflasten_von;
@@ -99,6 +100,7 @@ void clear_run() {
   l.kollektive.clear();
   l.anker.clear();
   l.cos_neigung.clear();
+  l.tan_neigung.clear();
   l.auflasten_von.clear();
   l.gx.clear();
   l.gy.clear();
@@ -195,6 +197,7 @@ void prepare_anchors() {
   double z = 0.0;
   l.anker.assign(d.n_anker, AnkerGeometrie{});
   l.cos_neigung.assign(d.n_anker, 0.0);
+  l.tan_neigung.assign(d.n_anker, 0.0);
   for (int i = 0; i < d.n_anker; ++i) {
     GleitfugeAnker& a = d.anker[i];
     AnkerGeometrie& g = l.anker[i];
@@ -203,6 +206,7 @@ void prepare_anchors() {
     g.y_kopf = z;
     const double ca = std::cos(a.neigung * RAD), sa = std::sin(a.neigung * RAD);
     l.cos_neigung[i] = ca;
+    l.tan_neigung[i] = std::tan(a.neigung * RAD);
     if (a.art == 1) {
       g.x_punkt = g.x_kopf + a.laenge * ca - a.platte_hoehe / 2.0 * sa;
       g.y_punkt = g.y_kopf + a.laenge * sa + a.platte_hoehe / 2.0 * ca;
@@ -524,6 +528,7 @@ Vorbereitung prepare_body(const Gleitkoerper& k) {
 // cannot turn it beyond them.
 double resultant_direction(const Gleitkoerper& k) {
   const GleitfugeDaten& d = lauf().d;
+  const std::vector<double>& tan_neigung = lauf().tan_neigung;
   double h = 0.0, v = 0.0;
   double lo = 90.0, hi = -90.0;
   for (int a = 0; a < d.n_anker; ++a) {
@@ -531,7 +536,7 @@ double resultant_direction(const Gleitkoerper& k) {
     if (f == 0.0) continue;
     const double neigung = d.anker[a].neigung;
     h += f;
-    v += f * std::tan(neigung * RAD);
+    v += f * tan_neigung[static_cast<std::size_t>(a)];
     lo = std::min(lo, neigung);
     hi = std::max(hi, neigung);
   }

@@ -11,6 +11,8 @@
 #include <cstdint>
 #include <cstdio>
 #include <cstring>
+#include <deque>
+#include <memory>
 #include <vector>
 
 #include "component/component.h"
@@ -378,13 +380,21 @@ int Build_Erddruck_Model(int stage, Ergebnisgruppe* group, LoadModel* model, int
   Init_Load_Model(stage, model, rows);
   model->passive_factor = passive_divisor;
   // The rows differ in their factors only: the same load on the same side recurs in many
-  // of them, and the memory computes it once. It lives while the rows are built.
-  ErddruckGedaechtnis gedaechtnis;
+  // of them, and the memory computes it once. The model lends it while its rows are built;
+  // the models before it (the trials of a foot iteration at one depth, the checks of a
+  // stage) asked much the same, so it asks their memories first.
+  std::deque<std::unique_ptr<ErddruckGedaechtnis>>& memories = wall_state.erddruck_model.lasten;
+  if (!memories.empty()) memories.back()->Vorgaenger({});
+  memories.push_back(std::make_unique<ErddruckGedaechtnis>());
+  while (memories.size() > 3) memories.pop_front();
+  std::vector<const ErddruckGedaechtnis*> older;
+  for (auto m = memories.rbegin() + 1; m != memories.rend(); ++m) older.push_back(m->get());
+  memories.back()->Vorgaenger(std::move(older));
   struct Leihe {
     LoadModel* model;
     ~Leihe() { model->gedaechtnis = nullptr; }
   } leihe{model};
-  model->gedaechtnis = &gedaechtnis;
+  model->gedaechtnis = memories.back().get();
 
   Vorlaeufe vorlaeufe;
   const std::vector<Fall> fall = faelle(n_lc, stage);
@@ -624,4 +634,5 @@ void Collect_Erddruck_Zeile(LoadModel* model, int row) {
 void Reset_Erddruck_Model_State() {
   passive_divisor = 1.0;
   active_factor = 1.0;
+  wall_state.erddruck_model.lasten.clear();
 }

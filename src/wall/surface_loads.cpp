@@ -488,14 +488,10 @@ int calc_loads(int aktiv, int row, LoadModel* model, double factor) {
     // first, in their order, and the row's array grows once for all of them instead of
     // again and again on the way.
     thread_local std::vector<std::pair<const ErddruckSchichtErgebnis*, int>> teile;
-    teile.clear();
+    model->gedaechtnis->Lasten(aktiv, &side, params, &teile);
     int total = count;
-    for (int j = 0; j < side.n_lasten; ++j) {
-      const ErddruckSchichtErgebnis* rows = nullptr;
-      const int m = model->gedaechtnis->Last(aktiv, j, &side, params, &rows);
-      teile.emplace_back(rows, m);
+    for (const auto& [rows, m] : teile)
       if (m > 0) total += m;
-    }
     Reserve_Erddruck_Ergebnisse(count, &results, total);
     for (const auto& [rows, m] : teile) append_rows(&count, &results, m, rows, factor);
     return 0;

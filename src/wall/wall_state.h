@@ -17,6 +17,7 @@
 #include <array>
 #include <cstdint>
 #include <cstdio>
+#include <deque>
 #include <list>
 #include <map>
 #include <memory>
@@ -29,6 +30,7 @@
 #include "checkengine/nw_interface.h"
 #include "checkengine/result_panel.h"
 #include "component/component.h"
+#include "earthpressure/result_memo.h"
 #include "geotech/slip_joint_data.h"
 #include "platform/grft/info_text.h"
 #include "feview/beam_view.h"
@@ -179,6 +181,9 @@ struct EarthModelState {
 struct ErddruckModelState {
   double passive_divisor = 1.0;
   double active_factor = 1.0;
+  // The layer results of the last three models built, the newest last: the model being
+  // built asks the older two for what it cannot answer itself.
+  std::deque<std::unique_ptr<ErddruckGedaechtnis>> lasten;
 };
 
 // --- nachweise.cpp: the check sets parked per stage and the running set-up -------------------

@@ -8,6 +8,7 @@
 #include <cstddef>
 #include <cstring>
 #include <functional>
+#include <memory>
 #include <string>
 
 #include "earthpressure/citations.h"
@@ -201,6 +202,54 @@ TEST_F(ErddruckGedaechtnisTest, OnlyTheFieldsOfTheSideAndTheLoadAskedForCount) {
     direkt(true);
     wie_direkt(m, r);
   }
+}
+
+TEST_F(ErddruckGedaechtnisTest, EarlierMemoryAnswersUnderItsOwnNumbersOfTheSurroundings) {
+  // The earlier memory met the two sides (friction angles of the lower layer) in the other
+  // order, so each surrounding has the other number there: a request taken over by number
+  // alone would get the other side's records. Each gets its own, as a copy that outlives the earlier memory, with the state
+  // the computation left; a load the earlier memory never computed is computed.
+  const double winkel[] = {35.0, 30.0};
+  auto alt = std::make_unique<ErddruckGedaechtnis>();
+  for (const double w : winkel) {
+    side.schichten[1].phi = w;
+    leer();
+    const ErddruckSchichtErgebnis* r = nullptr;
+    alt->Last(1, 0, &side, &params, &r);
+  }
+  ErddruckGedaechtnis neu;
+  neu.Vorgaenger({alt.get()});
+  const ErddruckSchichtErgebnis* r[2] = {};
+  int m[2] = {};
+  for (const int k : {1, 0}) {
+    side.schichten[1].phi = winkel[k];
+    leer();
+    m[k] = neu.Last(1, 0, &side, &params, &r[k]);
+  }
+  EXPECT_EQ(neu.Treffer(), 2);
+  neu.Vorgaenger({});
+  alt.reset();
+  for (const int k : {0, 1}) {
+    SCOPED_TRACE(k);
+    side.schichten[1].phi = winkel[k];
+    leer();
+    direkt(true);
+    const std::string danach = spuren();
+    wie_direkt(m[k], r[k]);
+    leer();
+    const ErddruckSchichtErgebnis* wieder = nullptr;
+    EXPECT_EQ(neu.Last(1, 0, &side, &params, &wieder), m[k]);
+    EXPECT_EQ(wieder, r[k]);
+    EXPECT_EQ(spuren(), danach);
+  }
+  side.lasten[0].q1 = 12.0;
+  leer();
+  const ErddruckSchichtErgebnis* anders = nullptr;
+  const int m_anders = neu.Last(1, 0, &side, &params, &anders);
+  EXPECT_EQ(neu.Treffer(), 4);
+  leer();
+  direkt(true);
+  wie_direkt(m_anders, anders);
 }
 
 TEST_F(ErddruckGedaechtnisTest, SideWithHooksIsComputedEveryTime) {

@@ -6,6 +6,12 @@
 
 #include "earthpressure/citations.h"
 #include "earthpressure/side_ordinates.h"
+
+#include <utility>
+#include <vector>
+
+#include "base/numeric.h"
+#include "base/sorting.h"
 #include "side_fixture.h"
 
 namespace {
@@ -143,6 +149,43 @@ TEST_F(ErddruckOrdinaten, RecordsMergeAtTheirDepths) {
   ASSERT_NE(results[1].quelle[0], nullptr);
   EXPECT_STREQ(results[1].quelle[0], "Gl.(1)");
   EXPECT_EQ(results[0].quelle[0], nullptr);
+}
+
+TEST_F(ErddruckOrdinaten, RowDepthsAreTheDepthsTakenInTheRecordsOrder) {
+  // The rows break at the records' depths, each depth taken unless one taken before lies
+  // within 5 decimals of it, whatever order the records come in (the loads' records follow
+  // the soil's, each load from the top again; some in no order at all; depths a rounding
+  // apart). The reference takes them one by one with Insert_Sorted_Unless_Same.
+  using Tiefen = std::vector<std::pair<double, double>>;
+  const Tiefen faelle[] = {
+      {{0, 4}, {4, 10}, {0, 2}, {2, 6}, {6, 10}, {1, 3}, {3, 9}},
+      {{6, 10}, {2, 6}, {0, 2}, {5, 7}, {0, 10}},
+      {{0, 4.000001}, {3.999999, 10}, {4.000004, 8}, {0, 8.000006}, {2, 4}},
+      {{0, 10}, {9, 10}, {8, 9}, {0.5, 1}, {0.25, 0.5}, {3, 3.00002}, {7, 9.5}},
+  };
+  side.tiefe_abminderung = -1.0;
+  side.tiefe_e_min = -1.0;
+  for (const Tiefen& fall : faelle) {
+    Free_Erddruck_Schichtergebnisse(n, &results);
+    n = static_cast<int>(fall.size());
+    results = static_cast<ErddruckSchichtErgebnis*>(
+        Realloc_Block(nullptr, sizeof(ErddruckSchichtErgebnis) * fall.size(), 0));
+    Init_Erddruck_Schichtergebnisse(n, results);
+    std::vector<double> erwartet;
+    const auto same = [](double t, double u) { return Num_Round_Is_Zero(t - u, 5); };
+    for (int i = 0; i < n; ++i) {
+      results[i].tiefe_oben = fall[static_cast<std::size_t>(i)].first;
+      results[i].tiefe_unten = fall[static_cast<std::size_t>(i)].second;
+      Insert_Sorted_Unless_Same(erwartet, results[i].tiefe_oben, same);
+      Insert_Sorted_Unless_Same(erwartet, results[i].tiefe_unten, same);
+    }
+    n = Calc_Erddruck_Seite(0, &side, &params, n, &results, nullptr, nullptr);
+    ASSERT_EQ(n + 1, static_cast<int>(erwartet.size()));
+    for (int k = 0; k < n; ++k) {
+      EXPECT_EQ(results[k].tiefe_oben, erwartet[static_cast<std::size_t>(k)]) << k;
+      EXPECT_EQ(results[k].tiefe_unten, erwartet[static_cast<std::size_t>(k) + 1]) << k;
+    }
+  }
 }
 
 TEST_F(ErddruckOrdinaten, GivenMinimumOrdinateOnlyAboveItsDepth) {
