@@ -18,6 +18,10 @@ void put_number(std::string* out, double d);
 void put_coordinate(std::string* out, double d);
 // The six numbers of a transformation, entries below 1e-12 of the largest written as 0.
 void put_matrix(std::string* out, const cairo_matrix_t& matrix);
+// The same in two parts: the linear part's four numbers, each followed by a blank, and the
+// translation's two. A writer that sets many matrices of one linear part keeps its text.
+void put_matrix_linear(std::string* out, const cairo_matrix_t& matrix);
+void put_translation(std::string* out, const cairo_matrix_t& matrix);
 void put_int(std::string* out, long v);
 
 // Compresses the streams of a document (zlib format, as FlateDecode reads it) with one
