@@ -251,6 +251,17 @@ void put_coordinate(std::string* out, double d) {
   out->append(buffer, static_cast<std::size_t>(end - buffer));
 }
 
+void put_point(std::string* out, double x, double y) {
+  char buffer[2 * (kNumberRoom + 1)];
+  char* p = fixed_text<3>(buffer, x);
+  if (!p) p = printf_text(buffer, "%.3f", x);
+  *p++ = ' ';
+  char* end = fixed_text<3>(p, y);
+  if (!end) end = printf_text(p, "%.3f", y);
+  *end++ = ' ';
+  out->append(buffer, static_cast<std::size_t>(end - buffer));
+}
+
 void put_matrix_linear(std::string* out, const cairo_matrix_t& matrix) {
   cairo_matrix_t m = matrix;
   double s = std::fabs(m.xx);

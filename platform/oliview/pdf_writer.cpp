@@ -237,10 +237,7 @@ struct OliPdfDocument::Impl {
                           transform.yx == 0 && transform.x0 == 0 && transform.y0 == 0;
     auto point = [&](double x, double y) {
       if (!identity) Oli_Transform_Point(transform, &x, &y);
-      put_coordinate(&content, x);
-      content += ' ';
-      put_coordinate(&content, y);
-      content += ' ';
+      put_point(&content, x, y);
     };
     c.for_each_path_element([&](const OliPathElement& d) {
       switch (d.type) {

@@ -14,13 +14,21 @@ constexpr std::size_t kMaxScaled = 1024;
 // The next character of `s` and its length in bytes; 0 bytes at the end, -1 for a sequence
 // this object leaves to the library: one that is not valid UTF-8, a surrogate, a
 // non-character or a character beyond the basic plane.
-int next_char(const unsigned char* s, std::uint32_t* c) {
+int next_wide_char(const unsigned char* s, std::uint32_t* c);
+
+// Nearly every character of a list is ASCII: that one is told without a call.
+inline int next_char(const unsigned char* s, std::uint32_t* c) {
   const unsigned b0 = s[0];
-  if (b0 == 0) return 0;
-  if (b0 < 0x80) {
+  if (b0 - 1 < 0x7f) [[likely]] {
     *c = b0;
     return 1;
   }
+  return next_wide_char(s, c);
+}
+
+[[gnu::noinline]] int next_wide_char(const unsigned char* s, std::uint32_t* c) {
+  const unsigned b0 = s[0];
+  if (b0 == 0) return 0;
   auto cont = [](unsigned b) { return (b & 0xc0) == 0x80; };
   if (b0 >= 0xc2 && b0 <= 0xdf) {
     if (!cont(s[1])) return -1;
