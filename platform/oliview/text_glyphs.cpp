@@ -153,8 +153,8 @@ OliTextGlyphs::Result OliTextGlyphs::place(cairo_font_face_t* face, const cairo_
                                            const char* utf8, Run* run) {
   // The whole text is read first: what this object leaves to the library, it leaves whole.
   const unsigned char* s = reinterpret_cast<const unsigned char*>(utf8);
-  std::size_t n = 0;
-  for (std::uint32_t c = 0;;) {
+  std::size_t n = 0, count = 0;
+  for (std::uint32_t c = 0;; ++count) {
     const int bytes = next_char(s + n, &c);
     if (bytes < 0) return Result::Library;
     if (bytes == 0) break;
@@ -164,8 +164,11 @@ OliTextGlyphs::Result OliTextGlyphs::place(cairo_font_face_t* face, const cairo_
   if (!scaled->font || cairo_scaled_font_status(scaled->font) != CAIRO_STATUS_SUCCESS)
     return Result::Nothing;
   run->font = scaled->font;
-  run->glyphs.clear();
-  run->clusters.clear();
+  // One glyph for each character, written in place.
+  run->glyphs.resize(count);
+  run->clusters.resize(count);
+  cairo_glyph_t* glyph = run->glyphs.data();
+  cairo_text_cluster_t* cluster = run->clusters.data();
   for (std::size_t at = 0; at < n;) {
     std::uint32_t c = 0;
     const int bytes = next_char(s + at, &c);
@@ -174,8 +177,8 @@ OliTextGlyphs::Result OliTextGlyphs::place(cairo_font_face_t* face, const cairo_
     // The library's order: the glyph at the pen, then the pen moved on by its advance.
     double gx = x, gy = y;
     Oli_Transform_Point(ctm, &gx, &gy);
-    run->glyphs.push_back({a.glyph, gx, gy});
-    run->clusters.push_back({bytes, 1});
+    *glyph++ = {a.glyph, gx, gy};
+    *cluster++ = {bytes, 1};
     x += a.x;
     y += a.y;
     at += static_cast<std::size_t>(bytes);
