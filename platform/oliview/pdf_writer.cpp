@@ -389,7 +389,7 @@ struct OliPdfDocument::Impl {
     in_text = false;
   }
 
-  // A glyph's code in the string of the text operator: at most 7 bytes.
+  // A glyph's code in the string of the text operator: at most 8 bytes.
   static char* code_text(char* p, int code, bool latin) {
     if (latin) {
       if (code == '(' || code == ')' || code == '\\') {
@@ -404,7 +404,11 @@ struct OliPdfDocument::Impl {
         *p++ = static_cast<char>('0' + (code & 7));
       }
     } else if (code > 0xffff) {
-      p += std::snprintf(p, 8, "%04x", code);
+      char b[16];
+      std::snprintf(b, sizeof b, "%04x", code);
+      const std::size_t n = std::strlen(b);
+      std::memcpy(p, b, n);
+      p += n;
     } else {
       static constexpr char hex[] = "0123456789abcdef";
       *p++ = hex[(code >> 12) & 15];
