@@ -251,21 +251,44 @@ void put_coordinate(std::string* out, double d) {
   out->append(buffer, static_cast<std::size_t>(end - buffer));
 }
 
-void put_matrix(std::string* out, const cairo_matrix_t& matrix) {
+void put_point(std::string* out, double x, double y) {
+  char buffer[2 * (kNumberRoom + 1)];
+  char* p = fixed_text<3>(buffer, x);
+  if (!p) p = printf_text(buffer, "%.3f", x);
+  *p++ = ' ';
+  char* end = fixed_text<3>(p, y);
+  if (!end) end = printf_text(p, "%.3f", y);
+  *end++ = ' ';
+  out->append(buffer, static_cast<std::size_t>(end - buffer));
+}
+
+void put_matrix_linear(std::string* out, const cairo_matrix_t& matrix) {
   cairo_matrix_t m = matrix;
   double s = std::fabs(m.xx);
   s = std::max({s, std::fabs(m.xy), std::fabs(m.yx), std::fabs(m.yy)});
   const double e = s * 1e-12;
   for (double* v : {&m.xx, &m.xy, &m.yx, &m.yy})
     if (std::fabs(*v) < e) *v = 0;
-  char buffer[6 * (kNumberRoom + 1)];
+  char buffer[4 * (kNumberRoom + 1)];
   char* p = buffer;
-  for (double v : {m.xx, m.yx, m.xy, m.yy, m.x0}) {
+  for (double v : {m.xx, m.yx, m.xy, m.yy}) {
     p = number_text(p, v);
     *p++ = ' ';
   }
-  p = number_text(p, m.y0);
   out->append(buffer, static_cast<std::size_t>(p - buffer));
+}
+
+void put_translation(std::string* out, const cairo_matrix_t& matrix) {
+  char buffer[2 * (kNumberRoom + 1)];
+  char* p = number_text(buffer, matrix.x0);
+  *p++ = ' ';
+  p = number_text(p, matrix.y0);
+  out->append(buffer, static_cast<std::size_t>(p - buffer));
+}
+
+void put_matrix(std::string* out, const cairo_matrix_t& matrix) {
+  put_matrix_linear(out, matrix);
+  put_translation(out, matrix);
 }
 
 void put_int(std::string* out, long v) { *out += std::to_string(v); }

@@ -16,8 +16,14 @@ namespace oli_pdf {
 void put_number(std::string* out, double d);
 // A coordinate of a path: three decimals.
 void put_coordinate(std::string* out, double d);
+// A point of a path: its two coordinates, each followed by a blank.
+void put_point(std::string* out, double x, double y);
 // The six numbers of a transformation, entries below 1e-12 of the largest written as 0.
 void put_matrix(std::string* out, const cairo_matrix_t& matrix);
+// The same in two parts: the linear part's four numbers, each followed by a blank, and the
+// translation's two. A writer that sets many matrices of one linear part keeps its text.
+void put_matrix_linear(std::string* out, const cairo_matrix_t& matrix);
+void put_translation(std::string* out, const cairo_matrix_t& matrix);
 void put_int(std::string* out, long v);
 
 // Compresses the streams of a document (zlib format, as FlateDecode reads it) with one

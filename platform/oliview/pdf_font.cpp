@@ -25,12 +25,13 @@ std::uint32_t u32(const std::string& s, std::size_t at) {
   return (std::uint32_t(u16(s, at)) << 16) | u16(s, at + 2);
 }
 void put16(std::string* s, unsigned v) {
-  s->push_back(static_cast<char>((v >> 8) & 0xff));
-  s->push_back(static_cast<char>(v & 0xff));
+  const char b[2] = {static_cast<char>((v >> 8) & 0xff), static_cast<char>(v & 0xff)};
+  s->append(b, 2);
 }
 void put32(std::string* s, std::uint32_t v) {
-  put16(s, v >> 16);
-  put16(s, v & 0xffff);
+  const char b[4] = {static_cast<char>((v >> 24) & 0xff), static_cast<char>((v >> 16) & 0xff),
+                     static_cast<char>((v >> 8) & 0xff), static_cast<char>(v & 0xff)};
+  s->append(b, 4);
 }
 void set16(std::string* s, std::size_t at, unsigned v) {
   if (at + 2 > s->size()) return;
@@ -42,12 +43,16 @@ void set32(std::string* s, std::size_t at, std::uint32_t v) {
   set16(s, at + 2, v & 0xffff);
 }
 
+// The sum of the big-endian words, the last one padded with zeros.
 std::uint32_t checksum(const std::string& data) {
+  const auto* p = reinterpret_cast<const unsigned char*>(data.data());
+  const std::size_t whole = data.size() / 4 * 4;
   std::uint32_t sum = 0;
-  for (std::size_t k = 0; k < data.size(); k += 4) {
+  for (std::size_t k = 0; k < whole; k += 4)
+    sum += (std::uint32_t{p[k]} << 24) | (std::uint32_t{p[k + 1]} << 16) | (std::uint32_t{p[k + 2]} << 8) | p[k + 3];
+  if (whole < data.size()) {
     std::uint32_t word = 0;
-    for (std::size_t b = 0; b < 4; ++b)
-      word = (word << 8) | (k + b < data.size() ? static_cast<unsigned char>(data[k + b]) : 0);
+    for (std::size_t b = 0; b < 4; ++b) word = (word << 8) | (whole + b < data.size() ? p[whole + b] : 0u);
     sum += word;
   }
   return sum;

@@ -133,6 +133,10 @@ struct OliPdfDocument::Impl {
   int font_id = -1, subset_id = -1;
   bool is_latin = false;
   std::vector<OutGlyph> buffer;
+  // The linear part of the last text matrix set (xx, yx, xy, yy) and its text.
+  bool has_text_linear = false;
+  cairo_matrix_t text_linear_of{};
+  std::string text_linear;
   // The glyphs of the texts.
   std::unique_ptr<OliTextGlyphs> text_glyphs;
   // The last pen matrix of a stroke and how it is written.
@@ -233,10 +237,7 @@ struct OliPdfDocument::Impl {
                           transform.yx == 0 && transform.x0 == 0 && transform.y0 == 0;
     auto point = [&](double x, double y) {
       if (!identity) Oli_Transform_Point(transform, &x, &y);
-      put_coordinate(&content, x);
-      content += ' ';
-      put_coordinate(&content, y);
-      content += ' ';
+      put_point(&content, x, y);
     };
     c.for_each_path_element([&](const OliPathElement& d) {
       switch (d.type) {
@@ -344,8 +345,13 @@ struct OliPdfDocument::Impl {
     return faces.back().get();
   }
 
+  // Asked for every glyph written: the known ones are found without a call.
   const Glyph& glyph_of(Face* f, unsigned long index, const char* utf8, int length) {
-    if (index < f->known.size() && f->known[index]) return *f->known[index];
+    if (index < f->known.size() && f->known[index]) [[likely]]
+      return *f->known[index];
+    return new_glyph(f, index, utf8, length);
+  }
+  [[gnu::noinline]] const Glyph& new_glyph(Face* f, unsigned long index, const char* utf8, int length) {
     Glyph g;
     cairo_glyph_t one{index, 0, 0};
     cairo_text_extents_t extents;
@@ -383,23 +389,51 @@ struct OliPdfDocument::Impl {
     in_text = false;
   }
 
-  void put_code(int code) {
-    char b[8];
-    if (is_latin) {
+  // A glyph's code in the string of the text operator: at most 8 bytes.
+  static char* code_text(char* p, int code, bool latin) {
+    if (latin) {
       if (code == '(' || code == ')' || code == '\\') {
-        content += '\\';
-        content += static_cast<char>(code);
+        *p++ = '\\';
+        *p++ = static_cast<char>(code);
       } else if (code >= 32 && code < 127) {
-        content += static_cast<char>(code);
+        *p++ = static_cast<char>(code);
       } else {
-        std::snprintf(b, sizeof b, "\\%03o", code);
-        content += b;
+        *p++ = '\\';
+        *p++ = static_cast<char>('0' + ((code >> 6) & 7));
+        *p++ = static_cast<char>('0' + ((code >> 3) & 7));
+        *p++ = static_cast<char>('0' + (code & 7));
       }
-    } else {
+    } else if (code > 0xffff) {
+      char b[16];
       std::snprintf(b, sizeof b, "%04x", code);
-      content += b;
+      const std::size_t n = std::strlen(b);
+      std::memcpy(p, b, n);
+      p += n;
+    } else {
+      static constexpr char hex[] = "0123456789abcdef";
+      *p++ = hex[(code >> 12) & 15];
+      *p++ = hex[(code >> 8) & 15];
+      *p++ = hex[(code >> 4) & 15];
+      *p++ = hex[code & 15];
     }
+    return p;
   }
+
+  // The codes of a run go through a buffer of the stack and are appended a piece at a time:
+  // appending byte by byte costs more than the codes.
+  struct CodeText {
+    std::string* out;
+    char room[256];
+    char* p = room;
+    explicit CodeText(std::string* o) : out(o) {}
+    void make_room() {
+      if (p - room > static_cast<std::ptrdiff_t>(sizeof room) - 8) flush();
+    }
+    void flush() {
+      out->append(room, static_cast<std::size_t>(p - room));
+      p = room;
+    }
+  };
 
   void flush_glyphs() {
     if (buffer.empty()) return;
@@ -409,35 +443,45 @@ struct OliPdfDocument::Impl {
       if (std::fabs(buffer[i].x - x) > 0.001) break;
       x += buffer[i].advance;
     }
-    const char* open = is_latin ? "(" : "<";
-    const char* close = is_latin ? ")" : ">";
+    const char open = is_latin ? '(' : '<';
+    const char close = is_latin ? ')' : '>';
+    const bool latin = is_latin;
+    CodeText t(&content);
     if (i == buffer.size()) {
-      content += open;
+      *t.p++ = open;
       for (const OutGlyph& g : buffer) {
-        put_code(g.code);
+        t.make_room();
+        t.p = code_text(t.p, g.code, latin);
         cur_x += g.advance;
       }
-      content += close;
+      t.make_room();
+      *t.p++ = close;
+      t.flush();
       content += "Tj\n";
     } else {
-      content += '[';
-      content += open;
+      *t.p++ = '[';
+      *t.p++ = open;
       for (const OutGlyph& g : buffer) {
         if (g.x != cur_x) {
           const double delta = -1000.0 * (g.x - cur_x);
           long rounded = std::lround(delta);
           if (std::labs(rounded) < 3) rounded = 0;
           if (rounded != 0) {
-            content += close;
+            t.make_room();
+            *t.p++ = close;
+            t.flush();
             put_int(&content, rounded);
-            content += open;
+            *t.p++ = open;
           }
           cur_x += rounded / -1000.0;
         }
-        put_code(g.code);
+        t.make_room();
+        t.p = code_text(t.p, g.code, latin);
         cur_x += g.advance;
       }
-      content += close;
+      t.make_room();
+      *t.p++ = close;
+      t.flush();
       content += "]TJ\n";
     }
     buffer.clear();
@@ -447,7 +491,15 @@ struct OliPdfDocument::Impl {
   void set_text_matrix(const cairo_matrix_t& m) {
     text_matrix = m;
     cur_x = cur_y = buffer_x = 0;
-    put_matrix(&content, text_matrix);
+    // Texts of one font at one size differ in their translation only.
+    if (!has_text_linear || std::memcmp(&text_linear_of, &m, 4 * sizeof(double)) != 0) {
+      text_linear.clear();
+      put_matrix_linear(&text_linear, m);
+      std::memcpy(&text_linear_of, &m, 4 * sizeof(double));
+      has_text_linear = true;
+    }
+    content += text_linear;
+    put_translation(&content, text_matrix);
     content += " Tm\n";
     to_text = m;
     cairo_matrix_invert(&to_text);

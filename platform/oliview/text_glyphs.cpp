@@ -14,13 +14,21 @@ constexpr std::size_t kMaxScaled = 1024;
 // The next character of `s` and its length in bytes; 0 bytes at the end, -1 for a sequence
 // this object leaves to the library: one that is not valid UTF-8, a surrogate, a
 // non-character or a character beyond the basic plane.
-int next_char(const unsigned char* s, std::uint32_t* c) {
+int next_wide_char(const unsigned char* s, std::uint32_t* c);
+
+// Nearly every character of a list is ASCII: that one is told without a call.
+inline int next_char(const unsigned char* s, std::uint32_t* c) {
   const unsigned b0 = s[0];
-  if (b0 == 0) return 0;
-  if (b0 < 0x80) {
+  if (b0 - 1 < 0x7f) [[likely]] {
     *c = b0;
     return 1;
   }
+  return next_wide_char(s, c);
+}
+
+[[gnu::noinline]] int next_wide_char(const unsigned char* s, std::uint32_t* c) {
+  const unsigned b0 = s[0];
+  if (b0 == 0) return 0;
   auto cont = [](unsigned b) { return (b & 0xc0) == 0x80; };
   if (b0 >= 0xc2 && b0 <= 0xdf) {
     if (!cont(s[1])) return -1;
@@ -145,8 +153,8 @@ OliTextGlyphs::Result OliTextGlyphs::place(cairo_font_face_t* face, const cairo_
                                            const char* utf8, Run* run) {
   // The whole text is read first: what this object leaves to the library, it leaves whole.
   const unsigned char* s = reinterpret_cast<const unsigned char*>(utf8);
-  std::size_t n = 0;
-  for (std::uint32_t c = 0;;) {
+  std::size_t n = 0, count = 0;
+  for (std::uint32_t c = 0;; ++count) {
     const int bytes = next_char(s + n, &c);
     if (bytes < 0) return Result::Library;
     if (bytes == 0) break;
@@ -156,8 +164,11 @@ OliTextGlyphs::Result OliTextGlyphs::place(cairo_font_face_t* face, const cairo_
   if (!scaled->font || cairo_scaled_font_status(scaled->font) != CAIRO_STATUS_SUCCESS)
     return Result::Nothing;
   run->font = scaled->font;
-  run->glyphs.clear();
-  run->clusters.clear();
+  // One glyph for each character, written in place.
+  run->glyphs.resize(count);
+  run->clusters.resize(count);
+  cairo_glyph_t* glyph = run->glyphs.data();
+  cairo_text_cluster_t* cluster = run->clusters.data();
   for (std::size_t at = 0; at < n;) {
     std::uint32_t c = 0;
     const int bytes = next_char(s + at, &c);
@@ -166,8 +177,8 @@ OliTextGlyphs::Result OliTextGlyphs::place(cairo_font_face_t* face, const cairo_
     // The library's order: the glyph at the pen, then the pen moved on by its advance.
     double gx = x, gy = y;
     Oli_Transform_Point(ctm, &gx, &gy);
-    run->glyphs.push_back({a.glyph, gx, gy});
-    run->clusters.push_back({bytes, 1});
+    *glyph++ = {a.glyph, gx, gy};
+    *cluster++ = {bytes, 1};
     x += a.x;
     y += a.y;
     at += static_cast<std::size_t>(bytes);

@@ -151,6 +151,7 @@ TEST(PdfNumbers, EqualPrintfOverManyValues) {
   std::mt19937_64 random(11);
   std::uniform_real_distribution<double> unit(0, 1);
   int failures = 0;
+  double previous = 0;
   auto check = [&](double d) {
     for (double v : {d, -d, std::nextafter(d, 0.0), std::nextafter(d, 1e300)}) {
       const std::string n = number(v), c = coordinate(v);
@@ -158,8 +159,15 @@ TEST(PdfNumbers, EqualPrintfOverManyValues) {
       if ((n != n0 || c != c0) && ++failures <= 10)
         ADD_FAILURE() << std::hexfloat << v << ": number " << n << " (printf " << n0 << "), coordinate " << c
                       << " (printf " << c0 << ")";
+      // A path's point: the two coordinates in one piece.
+      std::string p;
+      oli_pdf::put_point(&p, previous, v);
+      const std::string p0 = printf_trimmed("%.3f", previous) + " " + c0 + " ";
+      if (p != p0 && ++failures <= 10) ADD_FAILURE() << "point " << p << " (printf " << p0 << ")";
+      previous = v;
     }
   };
+  for (double huge : {1e12, -3.5e15, 1e300, double{INFINITY}, double{NAN}}) check(huge);  // printf writes these
   for (int k = 0; k < 40000; ++k) {
     check(k / 256.0);
     check(std::ldexp(static_cast<double>(random() % 100000), -static_cast<int>(random() % 60)));
@@ -176,6 +184,11 @@ TEST(PdfNumbers, MatrixCutsWhatIsNoiseOfItsLargestEntry) {
   const cairo_matrix_t m{11.055118, 1e-13, -2e-17, -11.055118, 173.94921875, 0.0078125};
   oli_pdf::put_matrix(&s, m);
   EXPECT_EQ(s, "[11.055118 0 0 -11.055118 173.949219 0.0078125");
+  // In two parts, as a writer keeps the linear part of many matrices.
+  std::string parts = "[";
+  oli_pdf::put_matrix_linear(&parts, m);
+  oli_pdf::put_translation(&parts, m);
+  EXPECT_EQ(parts, s);
 }
 
 }  // namespace

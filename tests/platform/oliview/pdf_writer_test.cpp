@@ -220,6 +220,24 @@ TEST(PdfFont, SubsetKeepsTheShownGlyphsWithTheirPartsAndEmptiesTheOthers) {
   EXPECT_EQ(points(sub, umlaut), umlaut_points);
   EXPECT_EQ(points(sub, a), a_points) << "the part of a composite glyph";
   EXPECT_EQ(points(sub, b), 0);
+  // The checksums as the font format defines them: each table's the sum of its big-endian
+  // words, the last padded with zeros; the whole file's 0xB1B0AFBA, which the head's
+  // adjustment makes it (the head's own checksum taken before the adjustment).
+  auto sum = [&](std::size_t at, std::size_t length) {
+    std::uint32_t total = 0;
+    for (std::size_t k = 0; k < length; ++k)
+      total += static_cast<std::uint32_t>(static_cast<unsigned char>(program[at + k])) << (24 - 8 * (k % 4));
+    return total;
+  };
+  auto u32 = [&](std::size_t at) { return sum(at, 4); };
+  EXPECT_EQ(sum(0, program.size()), 0xB1B0AFBAu);
+  const std::size_t tables_count = u32(4) >> 16;
+  ASSERT_GT(tables_count, 5u);
+  for (std::size_t t = 0; t < tables_count; ++t) {
+    const std::size_t entry = 12 + 16 * t;
+    if (program.compare(entry, 4, "head") == 0) continue;
+    EXPECT_EQ(u32(entry + 4), sum(u32(entry + 8), u32(entry + 12))) << program.substr(entry, 4);
+  }
   ASSERT_EQ(FT_Load_Glyph(sub, umlaut, FT_LOAD_NO_SCALE), 0);
   EXPECT_EQ(sub->glyph->metrics.horiAdvance, tables.advance(static_cast<int>(umlaut)));
   // The face's own map from characters to glyphs stays.
