@@ -46,6 +46,9 @@ struct ComponentFiles {
   // Removal by pattern skips the directory scan for these until a file that one of their
   // patterns matches may have been made through this module.
   std::vector<CleanSet> clean;
+  // Suffixes whose file Remove_Component_File_Once found gone, until a file of that suffix
+  // may have been made through this module.
+  std::vector<std::string> gone;
 };
 
 ComponentFiles files;
@@ -137,8 +140,11 @@ bool same_set(const CleanSet& set, const std::string& prefix, const char* const*
 // A file of the component with this suffix may come into being: the sets that would take
 // it are no longer known to be clean.
 void may_create(const char* suffix) {
-  if (files.clean.empty()) return;
   const char* name = suffix != nullptr ? suffix : "";
+  // Compared as the pattern sets are, letters in either case: forgets rather more than needed.
+  if (!files.gone.empty())
+    std::erase_if(files.gone, [name](const std::string& g) { return wildcard_match(g.c_str(), name); });
+  if (files.clean.empty()) return;
   std::erase_if(files.clean, [name](const CleanSet& set) {
     return std::any_of(set.patterns.begin(), set.patterns.end(),
                        [name](const std::string& p) { return wildcard_match(p.c_str(), name); });
@@ -209,6 +215,7 @@ const char* Set_Component_Path(const char* path) {
   files.path_length = static_cast<int>(length);
   derive_dir();
   files.clean.clear();
+  files.gone.clear();
   return files.path;
 }
 
@@ -263,7 +270,20 @@ int Copy_Component_File(const char* suffix_from, const char* suffix_to, int flag
   return ZEPCopyFile(from, to, flag) ? 1 : 0;
 }
 
-void Forget_Clean_Component_Files() { files.clean.clear(); }
+int Remove_Component_File_Once(const char* suffix) {
+  const std::string name = suffix != nullptr ? suffix : "";
+  if (std::find(files.gone.begin(), files.gone.end(), name) != files.gone.end()) return 1;
+  const char* full = full_name(name.c_str());
+  if (full == nullptr) return 1;
+  const bool removed = std::remove(Host_Path(full).c_str()) == 0;
+  if (removed || errno == ENOENT) files.gone.push_back(name);
+  return removed ? 0 : 1;
+}
+
+void Forget_Clean_Component_Files() {
+  files.clean.clear();
+  files.gone.clear();
+}
 
 int Remove_Component_Files(const char* pattern) { return Remove_Component_Files(&pattern, 1); }
 
