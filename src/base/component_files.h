@@ -77,8 +77,8 @@ int Copy_Component_File(const char* suffix_from, const char* suffix_to, int flag
 int Remove_Component_Files(const char* pattern);
 // The same for several patterns with one scan of the directory: a file is removed when
 // any pattern matches; -1 when prefix + any pattern is too long (then nothing is removed).
-// A list already found clean for the same prefix (same patterns in the same order) returns
-// 0 without looking at the directory.
+// A list whose every pattern belongs to a list already found clean for the same prefix
+// (and not made unclean since) returns 0 without looking at the directory.
 int Remove_Component_Files(const char* const* patterns, int count);
 // Every pattern list, and every file of Remove_Component_File_Once, is looked at again by
 // the next removal (at the start of a calculation, so that files put into the directory in

@@ -163,6 +163,8 @@ TEST_F(ComponentFilesTest, PatternRemovalStaysWithTheComponentsOwnFiles) {
 TEST_F(ComponentFilesTest, CleanPatternListsAreScannedAgainOnlyWhenAFileMayHaveCome) {
   const char* const patterns[] = {"N???.PVW", "sys2.xtr"};
   const char* const reordered[] = {"sys2.xtr", "N???.PVW"};
+  const char* const one_unknown[] = {"N???.PVW", "X???.PVW"};
+  const char* const curves_only[] = {"N???.PVW", "N???.PVW"};
   const struct {
     const char* step;
     std::function<void()> between;
@@ -195,7 +197,14 @@ TEST_F(ComponentFilesTest, CleanPatternListsAreScannedAgainOnlyWhenAFileMayHaveC
        },
        patterns, 1},
       {"new calculation", [] { Forget_Clean_Component_Files(); }, patterns, 1},
-      {"patterns in another order", [] {}, reordered, 1},
+      {"patterns in another order", [] {}, reordered, 0},
+      {"a pattern not yet found clean", [] {}, one_unknown, 1},
+      {"write a file only another pattern takes",
+       [this] {
+         std::fclose(Open_Component_File("sys2.xtr", "w"));
+         fs::remove(dir_ / "W1sys2.xtr");
+       },
+       curves_only, 0},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.step);
