@@ -11,7 +11,6 @@
 
 #include <algorithm>
 #include <cstdio>
-#include <cstdlib>
 #include <cstring>
 #include <optional>
 #include <string>
@@ -56,10 +55,9 @@ struct WrittenList {
 };
 
 struct SolverList {
-  // The list is collected here and written to its file when it is closed.
-  std::FILE* file = nullptr;
-  char* buffer = nullptr;
-  std::size_t size = 0;
+  // The list is collected here while it is open and written to its file when it is closed.
+  bool open = false;
+  std::string text;
   std::string path;
   // The file made when the list was opened; null when the last written list may stand.
   std::FILE* target = nullptr;
@@ -224,28 +222,20 @@ std::FILE* create_list_file(const std::string& path) {
 // Ends and closes an open list and writes it to its file; the close result (0, or EOF when
 // the file could not be written), 0 when none is open.
 int close_list() {
-  if (!g_list.file) return 0;
-  std::fputs("#END_OF_TEXT\n", g_list.file);
-  int r = std::fclose(g_list.file);
-  g_list.file = nullptr;
-  std::string bytes;
-  if (r == 0) bytes.assign(g_list.buffer, g_list.size);
-  std::free(g_list.buffer);
-  g_list.buffer = nullptr;
-  g_list.size = 0;
+  if (!g_list.open) return 0;
+  g_list.open = false;
+  g_list.text += "#END_OF_TEXT\n";
+  std::string bytes = std::move(g_list.text);
+  g_list.text.clear();
   std::FILE* target = g_list.target;
   g_list.target = nullptr;
-  if (r != 0) {
-    if (target) std::fclose(target);
-    return r;
-  }
   if (!target) {
     if (written_stands(g_list.path, bytes)) return 0;
     target = create_list_file(g_list.path);
     if (!target) return EOF;
   }
   const bool complete = std::fwrite(bytes.data(), 1, bytes.size(), target) == bytes.size();
-  r = std::fclose(target) == 0 && complete ? 0 : EOF;
+  const int r = std::fclose(target) == 0 && complete ? 0 : EOF;
   if (r == 0) {
     struct stat file {};
     if (stat(g_list.path.c_str(), &file) == 0)
@@ -294,18 +284,13 @@ int Open_Solver_List(int mask, const char* path) {
     // A list that may come out as the one written last is made at its close, when it is
     // known; any other is made now, so that a list that cannot be made is known at once.
     if (g_list.written.path != g_list.path) g_list.target = create_list_file(g_list.path);
-    if (g_list.target || g_list.written.path == g_list.path)
-      g_list.file = open_memstream(&g_list.buffer, &g_list.size);
-    if (!g_list.file && g_list.target) {
-      std::fclose(g_list.target);
-      g_list.target = nullptr;
-    }
+    g_list.open = g_list.target || g_list.written.path == g_list.path;
   }
-  if (!g_list.file) {
+  if (!g_list.open) {
     g_list.mask = 0;
     return 0;
   }
-  std::fputs("#SHOWTABLE\n0 0 0\n0 0 -1 -1\n", g_list.file);
+  g_list.text = "#SHOWTABLE\n0 0 0\n0 0 -1 -1\n";
   return 1;
 }
 
@@ -327,16 +312,16 @@ int Show_Solver_List(int mask, const char* path, const char* title) {
 int Get_Solver_Events_Seen() { return g_list.seen; }
 
 int Write_Solver_Event(int cls, int type, va_list args) {
-  if (!g_list.file) return 0;
+  if (!g_list.open) return 0;
   if (!(cls & g_list.mask)) return 1;
   if (type < 1 || type > 10) return 0;
   if (const auto heading = next_heading()) {
-    std::fputs(heading->c_str(), g_list.file);
-    std::fputc('\n', g_list.file);
+    g_list.text += *heading;
+    g_list.text += '\n';
   }
-  std::fputs(kPrefix, g_list.file);
-  std::fputs(event_text(type, args).c_str(), g_list.file);
-  std::fputc('\n', g_list.file);
+  g_list.text += kPrefix;
+  g_list.text += event_text(type, args);
+  g_list.text += '\n';
   g_list.seen |= cls;
   return 1;
 }

@@ -6,8 +6,9 @@
 // Write_Solver_Event, writes them as lines of the solver list, a print-list table that the
 // calculation driver shows afterwards.
 //
-// Module state (solver_events.cpp): the hook, the open list file, the event mask, the
-// classes written so far and the load collective whose heading was written last.
+// Module state (solver_events.cpp): the hook, the open list (its text and file), the event
+// mask, the classes written so far, the load collective whose heading was written last and
+// the list written last.
 #pragma once
 
 #include <cstdarg>
