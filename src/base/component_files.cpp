@@ -29,7 +29,8 @@ struct TempSlot {
   std::string name;
 };
 
-// A list of patterns whose removal left no matching file of the component `prefix`.
+// Patterns of one removal that left no matching file of the component `prefix` (less those
+// that may have taken a file since).
 struct CleanSet {
   std::string prefix;
   std::vector<std::string> patterns;
@@ -43,9 +44,12 @@ struct ComponentFiles {
   TempSlot temp[kTempFileSlots];
   std::string temp_dir;
   bool cleanup_registered = false;
-  // Removal by pattern skips the directory scan for these until a file that one of their
-  // patterns matches may have been made through this module.
+  // Removal by pattern skips the directory scan for a list whose every pattern is here; a
+  // pattern goes when a file it matches may have been made through this module.
   std::vector<CleanSet> clean;
+  // Suffixes whose file Remove_Component_File_Once found gone, until a file of that suffix
+  // may have been made through this module.
+  std::vector<std::string> gone;
 };
 
 ComponentFiles files;
@@ -126,23 +130,34 @@ bool owned_by_longer_component(const std::string& base, const std::string& name,
 
 const char* pattern_text(const char* pattern) { return pattern != nullptr ? pattern : ""; }
 
-bool same_set(const CleanSet& set, const std::string& prefix, const char* const* patterns,
-              int count) {
-  if (set.prefix != prefix || set.patterns.size() != static_cast<std::size_t>(count)) return false;
-  for (int i = 0; i < count; ++i)
-    if (set.patterns[static_cast<std::size_t>(i)] != pattern_text(patterns[i])) return false;
+// True when every pattern is one of a clean list of the component `prefix`: a clean list
+// leaves no file that any of its patterns takes, so no file is left that these take either
+// (whether a file belongs to a longer component does not depend on the pattern).
+bool all_clean(const std::vector<CleanSet>& clean, const std::string& prefix,
+               const char* const* patterns, int count) {
+  for (int i = 0; i < count; ++i) {
+    const std::string pattern = pattern_text(patterns[i]);
+    const bool found = std::any_of(clean.begin(), clean.end(), [&](const CleanSet& set) {
+      return set.prefix == prefix &&
+             std::find(set.patterns.begin(), set.patterns.end(), pattern) != set.patterns.end();
+    });
+    if (!found) return false;
+  }
   return true;
 }
 
-// A file of the component with this suffix may come into being: the sets that would take
-// it are no longer known to be clean.
+// A file of the component with this suffix may come into being: the patterns that would
+// take it are no longer known to be clean.
 void may_create(const char* suffix) {
-  if (files.clean.empty()) return;
   const char* name = suffix != nullptr ? suffix : "";
-  std::erase_if(files.clean, [name](const CleanSet& set) {
-    return std::any_of(set.patterns.begin(), set.patterns.end(),
-                       [name](const std::string& p) { return wildcard_match(p.c_str(), name); });
-  });
+  // Compared as the pattern sets are, letters in either case: forgets rather more than needed.
+  if (!files.gone.empty())
+    std::erase_if(files.gone, [name](const std::string& g) { return wildcard_match(g.c_str(), name); });
+  // Each pattern of a clean list stands for itself: only those that take the name are
+  // unclean now.
+  for (CleanSet& set : files.clean)
+    std::erase_if(set.patterns, [name](const std::string& p) { return wildcard_match(p.c_str(), name); });
+  std::erase_if(files.clean, [](const CleanSet& set) { return set.patterns.empty(); });
 }
 
 std::string temp_root() {
@@ -209,6 +224,7 @@ const char* Set_Component_Path(const char* path) {
   files.path_length = static_cast<int>(length);
   derive_dir();
   files.clean.clear();
+  files.gone.clear();
   return files.path;
 }
 
@@ -263,7 +279,20 @@ int Copy_Component_File(const char* suffix_from, const char* suffix_to, int flag
   return ZEPCopyFile(from, to, flag) ? 1 : 0;
 }
 
-void Forget_Clean_Component_Files() { files.clean.clear(); }
+int Remove_Component_File_Once(const char* suffix) {
+  const std::string name = suffix != nullptr ? suffix : "";
+  if (std::find(files.gone.begin(), files.gone.end(), name) != files.gone.end()) return 1;
+  const char* full = full_name(name.c_str());
+  if (full == nullptr) return 1;
+  const bool removed = std::remove(Host_Path(full).c_str()) == 0;
+  if (removed || errno == ENOENT) files.gone.push_back(name);
+  return removed ? 0 : 1;
+}
+
+void Forget_Clean_Component_Files() {
+  files.clean.clear();
+  files.gone.clear();
+}
 
 int Remove_Component_Files(const char* pattern) { return Remove_Component_Files(&pattern, 1); }
 
@@ -278,8 +307,7 @@ int Remove_Component_Files(const char* const* patterns, int count) {
   const std::string base = slash == std::string::npos ? prefix : prefix.substr(slash + 1);
   // Without a base name every file of the directory would be the component's.
   if (base.empty() || count <= 0) return 0;
-  for (const CleanSet& set : files.clean)
-    if (same_set(set, files.path, patterns, count)) return 0;
+  if (all_clean(files.clean, files.path, patterns, count)) return 0;
 
   // One scan of the directory for all patterns.
   namespace fs = std::filesystem;

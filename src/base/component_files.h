@@ -56,6 +56,12 @@ std::FILE* Open_Component_File(const char* suffix, const char* mode);
 int Component_File_Exists(const char* suffix);
 // 0 when removed; non-zero when the removal failed or the name was too long.
 int Remove_Component_File(const char* suffix);
+// The same for a file that the program makes only through this module: once a call found
+// the file gone (removed or missing), later calls for the suffix do not look at the disk
+// until a file of it may have been made here (Open_Component_File for writing,
+// Component_Filename, Make_Component_Filename, a rename or copy to it), until the next
+// Forget_Clean_Component_Files or a new component path. 1 when skipped.
+int Remove_Component_File_Once(const char* suffix);
 // 1 when renamed, 0 on failure or a name too long.
 int Rename_Component_File(const char* suffix_from, const char* suffix_to);
 // Copies the component file of suffix 1 to that of suffix 2 through the window library's
@@ -71,11 +77,12 @@ int Copy_Component_File(const char* suffix_from, const char* suffix_to, int flag
 int Remove_Component_Files(const char* pattern);
 // The same for several patterns with one scan of the directory: a file is removed when
 // any pattern matches; -1 when prefix + any pattern is too long (then nothing is removed).
-// A list already found clean for the same prefix (same patterns in the same order) returns
-// 0 without looking at the directory.
+// A list whose every pattern belongs to a list already found clean for the same prefix
+// (and not made unclean since) returns 0 without looking at the directory.
 int Remove_Component_Files(const char* const* patterns, int count);
-// Every pattern list is looked at again by the next removal (at the start of a calculation,
-// so that files put into the directory in the meantime go as well).
+// Every pattern list, and every file of Remove_Component_File_Once, is looked at again by
+// the next removal (at the start of a calculation, so that files put into the directory in
+// the meantime go as well).
 void Forget_Clean_Component_Files();
 
 // Creates a new, empty temporary file in the private directory and writes its name into

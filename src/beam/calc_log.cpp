@@ -133,7 +133,8 @@ void Close_Calc_Messages() {
 void Clear_Calc_Messages() {
   if (g_log.file) std::fclose(g_log.file);
   g_log.file = nullptr;
-  Remove_Component_File(Truv_Msg_Filename.c_str());
+  // The log is made through the component files alone (its first message).
+  Remove_Component_File_Once(Truv_Msg_Filename.c_str());
   g_log.severities = 0;
   g_log.state = kNotOpened;
 }

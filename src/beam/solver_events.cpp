@@ -7,6 +7,8 @@
 // its provenance (check, group, collective, terms), built in a provenance pool of its own.
 #include "beam/solver_events.h"
 
+#include <sys/stat.h>
+
 #include <algorithm>
 #include <cstdio>
 #include <cstring>
@@ -43,8 +45,23 @@ constexpr const char* kEventText[] = {
 // The graphics font's symbol of the relative coordinate.
 constexpr const char* kRelative = "\xD1";
 
+// The list as this process last wrote it, and the file it left: a list of the same bytes
+// at the same path is not written again while that file stands unchanged (most runs of a
+// calculation report nothing, and each would make and remove the same small file).
+struct WrittenList {
+  std::string path;
+  std::string bytes;
+  struct stat file {};
+};
+
 struct SolverList {
-  std::FILE* file = nullptr;
+  // The list is collected here while it is open and written to its file when it is closed.
+  bool open = false;
+  std::string text;
+  std::string path;
+  // The file made when the list was opened; null when the last written list may stand.
+  std::FILE* target = nullptr;
+  WrittenList written;
   int mask = 0;
   int seen = 0;
   // The collective whose heading was written last; empty before the first heading.
@@ -181,12 +198,49 @@ std::optional<std::string> next_heading() {
   return line;
 }
 
-// Ends and closes an open list; the close result, 0 when none is open.
+bool same_file(const struct stat& a, const struct stat& b) {
+  return a.st_dev == b.st_dev && a.st_ino == b.st_ino && a.st_size == b.st_size &&
+         a.st_mtim.tv_sec == b.st_mtim.tv_sec && a.st_mtim.tv_nsec == b.st_mtim.tv_nsec;
+}
+
+// True when the file at `path` is still the one this process wrote last with `bytes`.
+bool written_stands(const std::string& path, const std::string& bytes) {
+  if (g_list.written.path != path || g_list.written.bytes != bytes) return false;
+  struct stat now {};
+  return stat(path.c_str(), &now) == 0 && same_file(now, g_list.written.file);
+}
+
+// Makes the list's file new. The old list goes first, so that the list is a new file and
+// not one truncated to zero: closing a truncated file makes ext4 (delayed allocation, mount
+// option auto_da_alloc) write it back at once, and every run would wait for the disk.
+std::FILE* create_list_file(const std::string& path) {
+  g_list.written = WrittenList{};
+  std::remove(path.c_str());
+  return std::fopen(path.c_str(), "w");
+}
+
+// Ends and closes an open list and writes it to its file; the close result (0, or EOF when
+// the file could not be written), 0 when none is open.
 int close_list() {
-  if (!g_list.file) return 0;
-  std::fputs("#END_OF_TEXT\n", g_list.file);
-  const int r = std::fclose(g_list.file);
-  g_list.file = nullptr;
+  if (!g_list.open) return 0;
+  g_list.open = false;
+  g_list.text += "#END_OF_TEXT\n";
+  std::string bytes = std::move(g_list.text);
+  g_list.text.clear();
+  std::FILE* target = g_list.target;
+  g_list.target = nullptr;
+  if (!target) {
+    if (written_stands(g_list.path, bytes)) return 0;
+    target = create_list_file(g_list.path);
+    if (!target) return EOF;
+  }
+  const bool complete = std::fwrite(bytes.data(), 1, bytes.size(), target) == bytes.size();
+  const int r = std::fclose(target) == 0 && complete ? 0 : EOF;
+  if (r == 0) {
+    struct stat file {};
+    if (stat(g_list.path.c_str(), &file) == 0)
+      g_list.written = WrittenList{g_list.path, std::move(bytes), file};
+  }
   return r;
 }
 
@@ -225,12 +279,18 @@ int ClcTruv_NotifySubdivision(int, int type, ...) {
 
 int Open_Solver_List(int mask, const char* path) {
   restart_list(mask);
-  if (path) g_list.file = std::fopen(Host_Path(path).c_str(), "w");
-  if (!g_list.file) {
+  if (path) {
+    g_list.path = Host_Path(path);
+    // A list that may come out as the one written last is made at its close, when it is
+    // known; any other is made now, so that a list that cannot be made is known at once.
+    if (g_list.written.path != g_list.path) g_list.target = create_list_file(g_list.path);
+    g_list.open = g_list.target || g_list.written.path == g_list.path;
+  }
+  if (!g_list.open) {
     g_list.mask = 0;
     return 0;
   }
-  std::fputs("#SHOWTABLE\n0 0 0\n0 0 -1 -1\n", g_list.file);
+  g_list.text = "#SHOWTABLE\n0 0 0\n0 0 -1 -1\n";
   return 1;
 }
 
@@ -252,16 +312,16 @@ int Show_Solver_List(int mask, const char* path, const char* title) {
 int Get_Solver_Events_Seen() { return g_list.seen; }
 
 int Write_Solver_Event(int cls, int type, va_list args) {
-  if (!g_list.file) return 0;
+  if (!g_list.open) return 0;
   if (!(cls & g_list.mask)) return 1;
   if (type < 1 || type > 10) return 0;
   if (const auto heading = next_heading()) {
-    std::fputs(heading->c_str(), g_list.file);
-    std::fputc('\n', g_list.file);
+    g_list.text += *heading;
+    g_list.text += '\n';
   }
-  std::fputs(kPrefix, g_list.file);
-  std::fputs(event_text(type, args).c_str(), g_list.file);
-  std::fputc('\n', g_list.file);
+  g_list.text += kPrefix;
+  g_list.text += event_text(type, args);
+  g_list.text += '\n';
   g_list.seen |= cls;
   return 1;
 }
@@ -283,5 +343,6 @@ int formatSolverMessage(char* buffer, int size, int cls, int type, va_list args)
 
 void Reset_Solver_Events() {
   restart_list(0);
+  g_list.written = WrittenList{};
   message_hook = nullptr;
 }

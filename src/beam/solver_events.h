@@ -6,8 +6,9 @@
 // Write_Solver_Event, writes them as lines of the solver list, a print-list table that the
 // calculation driver shows afterwards.
 //
-// Module state (solver_events.cpp): the hook, the open list file, the event mask, the
-// classes written so far and the load collective whose heading was written last.
+// Module state (solver_events.cpp): the hook, the open list (its text and file), the event
+// mask, the classes written so far, the load collective whose heading was written last and
+// the list written last.
 #pragma once
 
 #include <cstdarg>
@@ -24,10 +25,14 @@ int ClcTruv_Notify(int cls, int type, ...);
 int ClcTruv_NotifySubdivision(int ignored, int type, ...);
 
 // Closes an open list, forgets what was written and sets the mask; with a path, creates
-// the list and writes its head. 1 when the list was created, else 0 with mask 0.
+// the list and writes its head. 1 when the list was created, else 0 with mask 0. The list
+// is collected in memory and written when it is closed; a list of the same bytes as the
+// one this process last wrote to the same path, whose file stands unchanged, leaves that
+// file as it is (a list at a new path is made at once, so that a failure shows here).
 int Open_Solver_List(int mask, const char* path);
 int Set_Solver_Event_Mask(int mask);
-// When a list is open: ends it, closes it and returns the close result; else 0.
+// When a list is open: ends it, writes it to its file and returns the close result (EOF
+// when the file could not be written); else 0.
 int Close_Solver_List();
 int End_Solver_List();
 // Shows the list under the title when it holds events of a class in `mask`; 0 for a null

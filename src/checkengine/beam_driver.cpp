@@ -76,10 +76,12 @@ constexpr const char* kXtrNames[] = {kWallFile, kSupportFile, "temp.xtr"};
 constexpr int kCurveCount = static_cast<int>(std::size(kCurvePatterns));
 constexpr int kXtrCount = static_cast<int>(std::size(kXtrNames));
 
+// Each run starts without them; a run makes the detail list through the component files
+// alone, so a run of a stage's many whose predecessor left none need not look again.
 void remove_list_files() {
-  Remove_Component_File("_PVW.OLI");
-  Remove_Component_File(g.settings.result_list.c_str());
-  Remove_Component_File(g.settings.detail_list.c_str());
+  Remove_Component_File_Once("_PVW.OLI");
+  Remove_Component_File_Once(g.settings.result_list.c_str());
+  Remove_Component_File_Once(g.settings.detail_list.c_str());
 }
 
 void remove_curve_files() {
@@ -392,10 +394,8 @@ int Setup_Beam_System(double length) {
   Set_Element_Options(&g.settings.options);
   begin_progress();
   Set_Truv_Message_Hook(Write_Solver_Event);
-  // The list of the previous run goes first, so that the list is a new file and not one
-  // truncated to zero: closing a truncated file makes ext4 (delayed allocation, mount option
-  // auto_da_alloc) write it back at once, and every run of every stage would wait for the disk.
-  Remove_Component_File(g.settings.solver_list.c_str());
+  // The solver list replaces the previous run's file itself (and leaves it when the list
+  // comes out the same).
   Open_Solver_List(g.settings.event_mask,
                    std::string(Component_Filename(g.settings.solver_list.c_str())).c_str());
   return 1;

@@ -163,6 +163,8 @@ TEST_F(ComponentFilesTest, PatternRemovalStaysWithTheComponentsOwnFiles) {
 TEST_F(ComponentFilesTest, CleanPatternListsAreScannedAgainOnlyWhenAFileMayHaveCome) {
   const char* const patterns[] = {"N???.PVW", "sys2.xtr"};
   const char* const reordered[] = {"sys2.xtr", "N???.PVW"};
+  const char* const one_unknown[] = {"N???.PVW", "X???.PVW"};
+  const char* const curves_only[] = {"N???.PVW", "N???.PVW"};
   const struct {
     const char* step;
     std::function<void()> between;
@@ -195,7 +197,14 @@ TEST_F(ComponentFilesTest, CleanPatternListsAreScannedAgainOnlyWhenAFileMayHaveC
        },
        patterns, 1},
       {"new calculation", [] { Forget_Clean_Component_Files(); }, patterns, 1},
-      {"patterns in another order", [] {}, reordered, 1},
+      {"patterns in another order", [] {}, reordered, 0},
+      {"a pattern not yet found clean", [] {}, one_unknown, 1},
+      {"write a file only another pattern takes",
+       [this] {
+         std::fclose(Open_Component_File("sys2.xtr", "w"));
+         fs::remove(dir_ / "W1sys2.xtr");
+       },
+       curves_only, 0},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.step);
@@ -208,6 +217,56 @@ TEST_F(ComponentFilesTest, CleanPatternListsAreScannedAgainOnlyWhenAFileMayHaveC
     EXPECT_EQ(fs::exists(dir_ / "W1N002.PVW"), c.removed == 0);
     fs::remove(dir_ / "W1N002.PVW");
     fs::remove(dir_ / "W1.OLI");
+  }
+}
+
+// A file found gone is not looked for again until it may have been made through the module:
+// the file put back behind the module's back stays unless a step in between forgot it.
+TEST_F(ComponentFilesTest, RemoveOnceLooksAgainOnlyWhenTheFileMayHaveCome) {
+  const struct {
+    const char* step;
+    std::function<void()> between;
+    bool removed;  // by the second removal
+  } cases[] = {
+      {"nothing: the disk is not looked at", [] {}, false},
+      {"read",
+       [] {
+         std::FILE* file = Open_Component_File("NMSG.OLI", "r");
+         EXPECT_NE(file, nullptr);
+         if (file) std::fclose(file);
+       },
+       false},
+      {"write another file", [] { std::fclose(Open_Component_File("CMSG.OLI", "w")); }, false},
+      {"write", [] { std::fclose(Open_Component_File("NMSG.OLI", "w")); }, true},
+      {"rename onto it",
+       [this] {
+         touch("W1.TMP");
+         EXPECT_EQ(Rename_Component_File(".TMP", "NMSG.OLI"), 1);
+       },
+       true},
+      {"file name handed out", [] { Component_Filename("NMSG.OLI"); }, true},
+      {"another component path",
+       [this] {
+         Set_Component_Path((dir_ / "W2").c_str());
+         Set_Component_Path((dir_ / "W1").c_str());
+       },
+       true},
+      {"new calculation", [] { Forget_Clean_Component_Files(); }, true},
+  };
+  for (const bool present_at_first : {true, false}) {
+    for (const auto& c : cases) {
+      SCOPED_TRACE(std::string(c.step) + (present_at_first ? ", removed at first" : ""));
+      Set_Component_Path((dir_ / "W1").c_str());
+      if (present_at_first) touch("W1NMSG.OLI");
+      EXPECT_EQ(Remove_Component_File_Once("NMSG.OLI"), present_at_first ? 0 : 1);
+      EXPECT_FALSE(fs::exists(dir_ / "W1NMSG.OLI"));
+      touch("W1NMSG.OLI");
+      c.between();
+      EXPECT_EQ(Remove_Component_File_Once("NMSG.OLI"), c.removed ? 0 : 1);
+      EXPECT_EQ(fs::exists(dir_ / "W1NMSG.OLI"), !c.removed);
+      fs::remove(dir_ / "W1NMSG.OLI");
+      fs::remove(dir_ / "W1CMSG.OLI");
+    }
   }
 }
 
@@ -232,11 +291,16 @@ TEST_F(ComponentFilesTest, AFailedRemovalKeepsThePatternListUnclean) {
   const int first = Remove_Component_Files(patterns, 1);
   touch("W1N003.PVW");
   const int second = Remove_Component_Files(patterns, 1);
+  // Nor does a single file that could not be removed count as gone.
+  const int once = Remove_Component_File_Once("N002.PVW");
   set_immutable(false);
+  EXPECT_EQ(once, 1);
   EXPECT_EQ(first, 1);
   EXPECT_TRUE(fs::exists(stuck));
   EXPECT_EQ(second, 1);  // W1N003.PVW was found
   EXPECT_FALSE(fs::exists(dir_ / "W1N003.PVW"));
+  EXPECT_EQ(Remove_Component_File_Once("N002.PVW"), 0);
+  EXPECT_FALSE(fs::exists(stuck));
 }
 
 TEST_F(ComponentFilesTest, TemporaryFilesLiveInAPrivateDirectoryAndGoWhenClosed) {

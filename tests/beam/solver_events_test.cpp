@@ -6,8 +6,13 @@
 #include <cstdarg>
 #include <cstring>
 #include <cstdlib>
+#include <sys/stat.h>
+
 #include <filesystem>
+#include <fstream>
+#include <functional>
 #include <string>
+#include <utility>
 
 #include "base/component_files.h"
 #include "support/file_bytes.h"
@@ -212,6 +217,50 @@ TEST_F(SolverEventsTest, EachCollectiveGetsItsHeadingOnceWithItsProvenance) {
   char small[6];
   EXPECT_EQ(formatSolverMessage(small, sizeof small, 8, 3, none), 1);
   EXPECT_EQ(std::string(small), " \xCE_Be");
+}
+
+// Most runs of a calculation report nothing: a list of the same bytes at the same path leaves
+// the file the last run wrote (same inode and time), but a changed list or a file changed
+// since is written anew.
+TEST_F(SolverEventsTest, UnchangedListLeavesTheFileItWroteLast) {
+  const fs::path list = dir_ / "W1CMSG.OLI";
+  const std::string empty = kHead + "#END_OF_TEXT\n";
+  const auto stamp = [&] {
+    struct stat s {};
+    EXPECT_EQ(stat(list.c_str(), &s), 0);
+    return std::pair(s.st_ino, s.st_mtim.tv_nsec + s.st_mtim.tv_sec * 1000000000LL);
+  };
+  const auto run = [&](bool event) {
+    EXPECT_EQ(Open_Solver_List(8, list.c_str()), 1);
+    if (event) {
+      EXPECT_EQ(ClcTruv_Notify(8, 3), 1);
+    }
+    EXPECT_EQ(Close_Solver_List(), 0);
+  };
+  Set_Truv_Message_Hook(Write_Solver_Event);
+  run(false);
+  ASSERT_TRUE(Bytes_Equal(Read(list), empty));
+  const auto first = stamp();
+  run(false);
+  EXPECT_EQ(stamp(), first);
+
+  const struct {
+    const char* step;
+    std::function<void()> between;
+    bool event;
+    std::string bytes;
+  } cases[] = {
+      {"an event", [] {}, true, kHead + " \xCE_Berechnung der Lastf\x84lle\n \n#END_OF_TEXT\n"},
+      {"back to none", [] {}, false, empty},
+      {"file removed", [&] { fs::remove(list); }, false, empty},
+      {"file overwritten", [&] { std::ofstream(list) << "x"; }, false, empty},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.step);
+    c.between();
+    run(c.event);
+    EXPECT_TRUE(Bytes_Equal(Read(list), c.bytes));
+  }
 }
 
 TEST_F(SolverEventsTest, ListThatCannotBeCreatedSilencesTheEvents) {
