@@ -244,13 +244,6 @@ void put_number(std::string* out, double d) {
   out->append(buffer, static_cast<std::size_t>(number_text(buffer, d) - buffer));
 }
 
-void put_coordinate(std::string* out, double d) {
-  char buffer[kNumberRoom];
-  char* end = fixed_text<3>(buffer, d);
-  if (!end) end = printf_text(buffer, "%.3f", d);
-  out->append(buffer, static_cast<std::size_t>(end - buffer));
-}
-
 void put_point(std::string* out, double x, double y) {
   char buffer[2 * (kNumberRoom + 1)];
   char* p = fixed_text<3>(buffer, x);

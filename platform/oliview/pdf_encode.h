@@ -14,9 +14,7 @@ namespace oli_pdf {
 
 // A number with six decimals, or with six significant decimals below 0.1.
 void put_number(std::string* out, double d);
-// A coordinate of a path: three decimals.
-void put_coordinate(std::string* out, double d);
-// A point of a path: its two coordinates, each followed by a blank.
+// A point of a path: its two coordinates (three decimals), each followed by a blank.
 void put_point(std::string* out, double x, double y);
 // The six numbers of a transformation, entries below 1e-12 of the largest written as 0.
 void put_matrix(std::string* out, const cairo_matrix_t& matrix);

@@ -54,10 +54,11 @@ std::string number(double d) {
   return s;
 }
 
+// One coordinate as a path point writes it: the point's first number.
 std::string coordinate(double d) {
   std::string s;
-  oli_pdf::put_coordinate(&s, d);
-  return s;
+  oli_pdf::put_point(&s, d, 0.0);
+  return s.substr(0, s.find(' '));
 }
 
 // The data inflated by zlib; "<damaged>" when zlib does not accept the stream.
