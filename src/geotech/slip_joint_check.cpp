@@ -7,6 +7,7 @@
 #include "geotech/slip_joint_check.h"
 
 #include <algorithm>
+#include <array>
 #include <bit>
 #include <cmath>
 #include <cstdint>
@@ -43,6 +44,12 @@ struct Ersatzwand {
   double e_1h = 0.0, e_1v = 0.0;
 };
 
+// What one surcharge puts on one slice: art 0 nothing, 1 on p_v, 2 on p_v and p_v_cal.
+struct Beitrag {
+  double last = 0.0;
+  unsigned char art = 0;
+};
+
 struct Lauf {
   GleitfugeDaten d{};
   bool d_angelegt = false;
@@ -59,6 +66,14 @@ struct Lauf {
   // Per collective the first collective of its run of neighbours with the same surcharges
   // (to the bit): the slice loads and the substitute wall of a body are those of that one.
   std::vector<int> auflasten_von;
+  // Per collective and surcharge the run's number of that surcharge (the same to the bit, the
+  // same number); per number the last collective that brings it and its place in a body's
+  // memory of slice loads, -1 when only one run of collectives brings it.
+  std::vector<std::vector<int>> auflast_nummer;
+  std::vector<int> auflast_letzter;
+  std::vector<int> auflast_platz;
+  int n_plaetze = 0;
+  std::vector<Beitrag> beitrag_puffer;  // the slice loads of a surcharge not kept
 };
 
 // What a formed body keeps between the collectives that check it: the parts of the check
@@ -72,6 +87,9 @@ struct Vorbereitung {
   double cos_ac = 0.0, sin_ac = 0.0;
   std::vector<double> faktor;  // per slice sin(phi - theta) / cos(phi - theta - alpha_cal)
   int auflasten = -1;          // collective whose surcharges the body holds, -1 none
+  // By the surcharge's place (Lauf::auflast_platz) what it puts on each slice, while a later
+  // collective may bring it again; empty where not computed or no longer needed.
+  std::vector<std::vector<Beitrag>> beitraege;
 };
 
 // The slip bodies of one zero-shear point with their polygons, wedges and slices. Every
@@ -102,6 +120,10 @@ void clear_run() {
   l.cos_neigung.clear();
   l.tan_neigung.clear();
   l.auflasten_von.clear();
+  l.auflast_nummer.clear();
+  l.auflast_letzter.clear();
+  l.auflast_platz.clear();
+  l.n_plaetze = 0;
   l.gx.clear();
   l.gy.clear();
   l.abminderung = false;
@@ -293,49 +315,126 @@ bool build_geometry(const GleitfugeKollektiv& c, Gleitkoerper* k) {
   return true;
 }
 
-void apply_surcharges(const GleitfugeLastkollektiv& lk, Gleitkoerper* k) {
+// What one surcharge puts on each slice of the body.
+void surcharge_on_slices(GleitfugeAuflast a, const Gleitkoerper& k, std::vector<Beitrag>* out) {
+  out->assign(k.lamellen.size(), Beitrag{});
+  if (a.x1 > a.x2) {
+    std::swap(a.x1, a.x2);
+    std::swap(a.y1, a.y2);
+  }
+  if (Num_Round(a.x2 - a.x1, 5) == 0.0) return;
+  for (std::size_t i = 0; i < k.lamellen.size(); ++i) {
+    const Lamelle& s = k.lamellen[i];
+    double sx = a.x1, sy = a.y1, ex = a.x2, ey = a.y2;
+    if (s.x_links > sx) {
+      sx = s.x_links;
+      sy = line_depth(a, sx);
+    }
+    if (s.x_rechts < ex) {
+      ex = s.x_rechts;
+      ey = line_depth(a, ex);
+    }
+    const bool tief_l = line_depth(a, s.x_links) > s.tiefe_links;
+    const bool tief_r = line_depth(a, s.x_rechts) > s.tiefe_rechts;
+    if (tief_l && tief_r) continue;
+    if (tief_l || tief_r) {
+      double cx, cy;
+      if (Intersect_Segments(sx, sy, ex, ey, s.x_links, s.tiefe_links, s.x_rechts,
+                             s.tiefe_rechts, &cx, &cy)) {
+        if (depth_at(k.x_erw, k.y_erw, sx) < sy) {
+          sx = cx;
+        } else {
+          ex = cx;
+        }
+      } else if (sy > depth_at(k.x_erw, k.y_erw, sx)) {
+        continue;
+      }
+    }
+    const double laenge = ex - sx;
+    if (Num_Round(laenge, 2) <= 0.0) continue;
+    (*out)[i].last = laenge * a.q;
+    (*out)[i].art = a.staendig || s.theta > s.phi ? 2 : 1;
+  }
+}
+
+// The slice loads of the surcharges of collective c, added surcharge by surcharge in their
+// order. A surcharge that later runs of collectives bring again keeps what it puts on the
+// slices until its last collective.
+void apply_surcharges(int c, const GleitfugeLastkollektiv& lk, Gleitkoerper* k,
+                      Vorbereitung* v) {
+  Lauf& l = lauf();
   for (Lamelle& s : k->lamellen) {
     s.p_v = 0.0;
     s.p_v_cal = 0.0;
   }
+  for (int j = 0; j < lk.n_auflasten; ++j) {
+    const int u = l.auflast_nummer[c][j];
+    const int platz = l.auflast_platz[u];
+    std::vector<Beitrag>* b = &l.beitrag_puffer;
+    if (platz < 0) {
+      surcharge_on_slices(lk.auflasten[j], *k, b);
+    } else {
+      if (v->beitraege.empty()) v->beitraege.resize(l.n_plaetze);
+      b = &v->beitraege[platz];
+      if (b->empty()) surcharge_on_slices(lk.auflasten[j], *k, b);
+    }
+    for (std::size_t i = 0; i < k->lamellen.size(); ++i) {
+      const Beitrag& e = (*b)[i];
+      if (e.art == 0) continue;
+      k->lamellen[i].p_v += e.last;
+      if (e.art == 2) k->lamellen[i].p_v_cal += e.last;
+    }
+    if (platz >= 0 && l.auflast_letzter[u] <= c) std::vector<Beitrag>().swap(*b);
+  }
+}
+
+// Numbers the surcharges of the run (the same to the bit, the same number) and gives a place
+// in the bodies' memory to those that more than one run of collectives brings.
+void number_surcharges() {
+  Lauf& l = lauf();
+  const GleitfugeDaten& d = l.d;
+  const auto bits = [](double x) { return std::bit_cast<std::uint64_t>(x); };
+  std::map<std::array<std::uint64_t, 6>, int> nummern;
+  std::vector<int> laeufe;  // per number the runs of collectives that bring it
+  l.auflast_nummer.assign(d.n_kollektive, {});
+  l.auflast_letzter.clear();
+  for (int c = 0; c < d.n_kollektive; ++c) {
+    const GleitfugeLastkollektiv& lk = d.kollektive[c];
+    for (int j = 0; j < lk.n_auflasten; ++j) {
+      const GleitfugeAuflast& a = lk.auflasten[j];
+      const std::array<std::uint64_t, 6> key = {static_cast<std::uint64_t>(a.staendig),
+                                                bits(a.x1), bits(a.x2), bits(a.y1),
+                                                bits(a.y2), bits(a.q)};
+      const auto [it, neu] = nummern.emplace(key, static_cast<int>(laeufe.size()));
+      if (neu) {
+        laeufe.push_back(0);
+        l.auflast_letzter.push_back(c);
+      }
+      const int u = it->second;
+      l.auflast_nummer[c].push_back(u);
+      l.auflast_letzter[u] = c;
+      if (l.auflasten_von[c] == c) ++laeufe[u];
+    }
+  }
+  l.auflast_platz.assign(laeufe.size(), -1);
+  l.n_plaetze = 0;
+  for (std::size_t u = 0; u < laeufe.size(); ++u)
+    if (laeufe[u] >= 2) l.auflast_platz[u] = l.n_plaetze++;
+}
+
+// The surcharges that load the substitute wall at x_sw, in their order, each with its ends
+// from left to right: those that reach beyond the wall. The others lie wholly over the body
+// and bear on its slices alone.
+template <class F>
+void for_wall_surcharges(const GleitfugeLastkollektiv& lk, double x_sw, F&& f) {
   for (int j = 0; j < lk.n_auflasten; ++j) {
     GleitfugeAuflast a = lk.auflasten[j];
     if (a.x1 > a.x2) {
       std::swap(a.x1, a.x2);
       std::swap(a.y1, a.y2);
     }
-    if (Num_Round(a.x2 - a.x1, 5) == 0.0) continue;
-    for (Lamelle& s : k->lamellen) {
-      double sx = a.x1, sy = a.y1, ex = a.x2, ey = a.y2;
-      if (s.x_links > sx) {
-        sx = s.x_links;
-        sy = line_depth(a, sx);
-      }
-      if (s.x_rechts < ex) {
-        ex = s.x_rechts;
-        ey = line_depth(a, ex);
-      }
-      const bool tief_l = line_depth(a, s.x_links) > s.tiefe_links;
-      const bool tief_r = line_depth(a, s.x_rechts) > s.tiefe_rechts;
-      if (tief_l && tief_r) continue;
-      if (tief_l || tief_r) {
-        double cx, cy;
-        if (Intersect_Segments(sx, sy, ex, ey, s.x_links, s.tiefe_links, s.x_rechts,
-                               s.tiefe_rechts, &cx, &cy)) {
-          if (depth_at(k->x_erw, k->y_erw, sx) < sy) {
-            sx = cx;
-          } else {
-            ex = cx;
-          }
-        } else if (sy > depth_at(k->x_erw, k->y_erw, sx)) {
-          continue;
-        }
-      }
-      const double laenge = ex - sx;
-      if (Num_Round(laenge, 2) <= 0.0) continue;
-      s.p_v += laenge * a.q;
-      if (a.staendig || s.theta > s.phi) s.p_v_cal += laenge * a.q;
-    }
+    if (a.x2 <= x_sw) continue;
+    f(a);
   }
 }
 
@@ -346,13 +445,7 @@ void substitute_wall(const GleitfugeLastkollektiv& lk, double x_sw, double top, 
   Lauf& l = lauf();
   const GleitfugeDaten& d = l.d;
   std::vector<ErddruckLastelement> lasten;
-  for (int j = 0; j < lk.n_auflasten; ++j) {
-    GleitfugeAuflast a = lk.auflasten[j];
-    if (a.x1 > a.x2) {
-      std::swap(a.x1, a.x2);
-      std::swap(a.y1, a.y2);
-    }
-    if (a.x2 <= x_sw) continue;
+  for_wall_surcharges(lk, x_sw, [&](const GleitfugeAuflast& a) {
     ErddruckLastelement e;
     Init_Erddruck_Lastelement(&e, nullptr);
     e.lage = -1;
@@ -362,7 +455,7 @@ void substitute_wall(const GleitfugeLastkollektiv& lk, double x_sw, double top, 
     e.anstieg = a.y2 - e.tiefe;
     e.q1 = a.q;
     lasten.push_back(e);
-  }
+  });
 
   std::vector<double> dicken(d.n_schichten), phis(d.n_schichten);
   for (int i = 0; i < d.n_schichten; ++i) {
@@ -453,14 +546,15 @@ void shared_substitute_wall(const GleitfugeLastkollektiv& lk, Gleitkoerper* k) {
   const int mit_reibung = l.d.anker[first].ohne_wandreibung == 0;
 
   // Bit patterns, not values: the wall is shared only where its input is the same to the bit.
+  // Its input holds only the surcharges that reach beyond it, so collectives that differ in
+  // surcharges over the body alone share it.
   std::vector<std::uint64_t>& key = l.schluessel;
   key.clear();
   for (double v : {x_sw, top, bottom}) key.push_back(std::bit_cast<std::uint64_t>(v));
   key.push_back(static_cast<std::uint64_t>(mit_reibung));
-  for (int j = 0; j < lk.n_auflasten; ++j) {
-    const GleitfugeAuflast& a = lk.auflasten[j];
+  for_wall_surcharges(lk, x_sw, [&](const GleitfugeAuflast& a) {
     for (double v : {a.x1, a.x2, a.y1, a.y2, a.q}) key.push_back(std::bit_cast<std::uint64_t>(v));
-  }
+  });
   auto found = l.ersatzwaende.find(key);
   if (found == l.ersatzwaende.end()) {
     auto w = std::make_unique<Ersatzwand>();
@@ -559,7 +653,7 @@ void check_body(int c, Gleitkoerper* k, Vorbereitung* v) {
   // Neighbouring collectives often share their surcharges: the body still holds them.
   const int auflasten = l.auflasten_von[c];
   if (v->auflasten != auflasten) {
-    apply_surcharges(lk, k);
+    apply_surcharges(c, lk, k, v);
     shared_substitute_wall(lk, k);
     v->auflasten = auflasten;
   }
@@ -902,6 +996,7 @@ int Check_Tiefe_Gleitfuge(std::FILE* liste, std::FILE* tabelle, int meldeblock, 
     l.auflasten_von[c] = c > 0 && same_surcharges(d.kollektive[c - 1], d.kollektive[c])
                              ? l.auflasten_von[c - 1]
                              : c;
+  number_surcharges();
 
   // Collectives with the same zero-shear point share the bodies' geometry. Only the bodies
   // that are printed keep it: those of every collective when all are printed, else those of

@@ -516,6 +516,83 @@ TEST_F(GleitfugeTest, EveryCollectiveGivesTheBodiesOfItsOwnRun) {
   EXPECT_NE(gemeinsam[2][0].summe_q_h, gemeinsam[3][0].summe_q_h);
 }
 
+TEST_F(GleitfugeTest, SurchargesOverTheBodyAloneShareTheWallAndEveryCollectiveMatchesItsOwnRun) {
+  // One anchor: the substitute wall stands at x 8 from the ground down to 3 m. A lies over
+  // the body alone (x 1 to 4); W reaches from x 2 far behind the wall (given from right to
+  // left), so the wall carries it from its face: E_1h = 1/2 * 18 * 3^2 / 3 + q_W * 3 / 3 =
+  // 27 + q_W (K_a = 1/3, no wall friction). The slice carries each load over its length in
+  // the body: p_v = 3 q_A + 6 q_W; p_v_cal only the permanent ones, the joint being flatter
+  // than phi. Collectives that differ in A alone share the wall; every collective's body must
+  // be that of a run with the collective alone, to the bit, also where it takes the slice
+  // load of a surcharge over from an earlier collective.
+  const GleitfugeAuflast a{1, 1.0, 4.0, 0.0, 0.0, 20.0};
+  const GleitfugeAuflast a_40{1, 1.0, 4.0, 0.0, 0.0, 40.0};
+  const GleitfugeAuflast a_veraenderlich{0, 1.0, 4.0, 0.0, 0.0, 20.0};
+  const GleitfugeAuflast w{1, 100.0, 2.0, 0.0, 0.0, 10.0};
+  const GleitfugeAuflast w_25{1, 2.0, 100.0, 0.0, 0.0, 25.0};
+  struct Fall {
+    std::vector<GleitfugeAuflast> auflasten;
+    double e_1h, p_v, p_v_cal;
+    int wand_von;  // the collective whose substitute wall it shares
+  };
+  const std::vector<Fall> faelle = {
+      {{a, w}, 37.0, 120.0, 120.0, 0},  {{a_40, w}, 37.0, 180.0, 180.0, 0},
+      {{a, w_25}, 52.0, 210.0, 210.0, 2}, {{a, w}, 37.0, 120.0, 120.0, 0},
+      {{a_veraenderlich, w}, 37.0, 120.0, 60.0, 0}};
+  const int n = static_cast<int>(faelle.size());
+  const auto belegen = [&](int c, const Fall& f) {
+    Init_Gleitfuge_Lastkollektiv(&d.kollektive[c], static_cast<int>(f.auflasten.size()), 0);
+    std::copy(f.auflasten.begin(), f.auflasten.end(), d.kollektive[c].auflasten);
+    d.ankerkraft_d[c] = d.ankerkraft_k[c] = 90.0 + 7 * c;
+  };
+  for (const int alle : {1, 0}) {
+    SCOPED_TRACE(alle ? "all collectives printed" : "the governing one printed");
+    Free_Gleitfuge_Daten(&d);
+    d = GleitfugeDaten{};
+    anlegen(1, n);
+    for (int c = 0; c < n; ++c) belegen(c, faelle[c]);
+    d.alle_kollektive = alle;
+    Check_Tiefe_Gleitfuge(nullptr, nullptr, 2, 1, &d, &ergebnis);
+    std::vector<Gleitkoerper> gemeinsam;
+    for (int c = 0; c < n; ++c) gemeinsam.push_back(koerper(c, 0));
+    for (int c = 0; c < n; ++c) {
+      SCOPED_TRACE(testing::Message() << "LK " << c);
+      const Fall& f = faelle[c];
+      const Gleitkoerper& k = gemeinsam[c];
+      ASSERT_TRUE(k.gueltig);
+      EXPECT_NEAR(k.e_1h, f.e_1h, 1e-6);
+      EXPECT_EQ(k.ergebnisse, gemeinsam[f.wand_von].ergebnisse);
+      if (!k.lamellen.empty()) {
+        ASSERT_EQ(k.lamellen.size(), 1u);
+        EXPECT_NEAR(k.lamellen[0].p_v, f.p_v, 1e-9);
+        EXPECT_NEAR(k.lamellen[0].p_v_cal, f.p_v_cal, 1e-9);
+      }
+    }
+    EXPECT_NE(gemeinsam[2].ergebnisse, gemeinsam[0].ergebnisse);
+
+    for (int c = 0; c < n; ++c) {
+      SCOPED_TRACE(testing::Message() << "LK " << c << " alone");
+      Free_Gleitfuge_Daten(&d);
+      d = GleitfugeDaten{};
+      anlegen(1, 1);
+      belegen(0, faelle[c]);
+      d.ankerkraft_d[0] = d.ankerkraft_k[0] = 90.0 + 7 * c;
+      d.alle_kollektive = 1;
+      Check_Tiefe_Gleitfuge(nullptr, nullptr, 2, 1, &d, &ergebnis);
+      const Gleitkoerper& allein = koerper(0, 0);
+      const Gleitkoerper& geteilt = gemeinsam[c];
+      EXPECT_EQ(geteilt.e_1h, allein.e_1h);
+      EXPECT_EQ(geteilt.summe_q_h, allein.summe_q_h);
+      EXPECT_EQ(geteilt.moegl_a_h_d, allein.moegl_a_h_d);
+      EXPECT_EQ(geteilt.verhaeltnis_norm, allein.verhaeltnis_norm);
+      if (geteilt.lamellen.empty()) continue;
+      EXPECT_EQ(geteilt.lamellen[0].p_v, allein.lamellen[0].p_v);
+      EXPECT_EQ(geteilt.lamellen[0].p_v_cal, allein.lamellen[0].p_v_cal);
+      EXPECT_EQ(geteilt.lamellen[0].q_h, allein.lamellen[0].q_h);
+    }
+  }
+}
+
 TEST_F(GleitfugeTest, InputRecordIsUnchangedAfterTheRun) {
   // The run thickens the last layer, raises the top level to the highest ground point,
   // copies characteristic into design forces (standard 0) and lengthens the minimum
