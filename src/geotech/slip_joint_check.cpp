@@ -799,18 +799,33 @@ void take_results(const Gleitkoerper& g, Gleitkoerper* k) {
   k->ergebnisse = g.ergebnisse;
 }
 
-// The governing collective in full for its print: its bodies are built and checked again,
-// which gives the same numbers as the first pass.
-void complete_collective(int c, int n_koerper) {
-  std::vector<Gleitkoerper> koerper = build_bodies(c, n_koerper);
+// The bodies of the template's zero-shear point, built for collective c, with what their
+// geometry fixes.
+void build_template(int c, int n_koerper, Vorlage* v) {
+  v->koerper = build_bodies(c, n_koerper);
+  v->vorbereitung.resize(v->koerper.size());
+  for (std::size_t b = 0; b < v->koerper.size(); ++b)
+    if (v->koerper[b].gueltig) v->vorbereitung[b] = prepare_body(v->koerper[b]);
+}
+
+void release_template(Vorlage* v) {
+  std::vector<Gleitkoerper>().swap(v->koerper);
+  std::vector<Vorbereitung>().swap(v->vorbereitung);
+}
+
+// The governing collective in full for its print: the bodies of its zero-shear point (kept
+// from the first pass, else built again) are checked again, which gives the same numbers as
+// the first pass.
+void complete_collective(int c, int n_koerper, Vorlage* v) {
+  if (v->koerper.empty()) build_template(c, n_koerper, v);
   std::vector<Gleitkoerper>& bisher = lauf().kollektive[c].koerper;
-  for (std::size_t b = 0; b < koerper.size(); ++b) {
-    if (!koerper[b].gueltig) continue;
-    Vorbereitung v = prepare_body(koerper[b]);
-    check_again(c, &koerper[b], &v);
-    koerper[b].nummer = bisher[b].nummer;
+  for (std::size_t b = 0; b < v->koerper.size(); ++b) {
+    if (!v->koerper[b].gueltig) continue;
+    check_again(c, &v->koerper[b], &v->vorbereitung[b]);
+    v->koerper[b].nummer = bisher[b].nummer;
   }
-  bisher = std::move(koerper);
+  bisher = std::move(v->koerper);
+  release_template(v);
 }
 
 // The texts when no slip body forms. Without anchors (or soil) there is no anchoring point
@@ -1000,8 +1015,9 @@ int Check_Tiefe_Gleitfuge(std::FILE* liste, std::FILE* tabelle, int meldeblock, 
 
   // Collectives with the same zero-shear point share the bodies' geometry. Only the bodies
   // that are printed keep it: those of every collective when all are printed, else those of
-  // the governing one, made again at the end; the others keep their results alone (the 2^n
-  // - 1 bodies of hundreds of collectives would otherwise fill the memory).
+  // the governing one, checked again at the end; the others keep their results alone (the
+  // 2^n - 1 bodies of hundreds of collectives would otherwise fill the memory). For that end
+  // the bodies of the governing collective so far outlive their last collective.
   const int n_koerper = d.n_anker <= kGleitfugeMaxAnker ? (1 << d.n_anker) - 1 : 0;
   std::vector<int> vorlage_von(static_cast<std::size_t>(d.n_kollektive));
   std::vector<Vorlage> vorlagen;
@@ -1013,17 +1029,15 @@ int Check_Tiefe_Gleitfuge(std::FILE* liste, std::FILE* tabelle, int meldeblock, 
   }
   bool ein_koerper = false;
   bool geformt = false;
+  int behalten = -1;  // the template of the governing collective so far
+  double r_min = KEIN_WERT;
   for (int c = 0; c < d.n_kollektive; ++c) {
     Vorlage& v = vorlagen[vorlage_von[c]];
-    if (v.koerper.empty()) {
-      v.koerper = build_bodies(c, n_koerper);
-      v.vorbereitung.resize(v.koerper.size());
-      for (std::size_t b = 0; b < v.koerper.size(); ++b)
-        if (v.koerper[b].gueltig) v.vorbereitung[b] = prepare_body(v.koerper[b]);
-    }
+    if (v.koerper.empty()) build_template(c, n_koerper, &v);
     std::vector<Gleitkoerper>& koerper = l.kollektive[c].koerper;
     koerper.resize(n_koerper);
     int nummer = 0;
+    bool massgebend = false;
     for (int b = 0; b < n_koerper; ++b) {
       Gleitkoerper& g = v.koerper[b];
       Gleitkoerper& k = koerper[b];
@@ -1039,11 +1053,18 @@ int Check_Tiefe_Gleitfuge(std::FILE* liste, std::FILE* tabelle, int meldeblock, 
       if (!k.ohne_ankerkraft) ein_koerper = true;
       geformt = true;
       if (!g.x_erw.empty()) l.keilende = std::max(l.keilende, g.x_erw.back());
+      // As Find_Gleitfuge_Massgebend: the smallest ratio, the first wins a tie.
+      if (!k.ohne_ankerkraft && k.verhaeltnis_norm < r_min) {
+        r_min = k.verhaeltnis_norm;
+        massgebend = true;
+      }
     }
-    if (v.letzter == c) {
-      std::vector<Gleitkoerper>().swap(v.koerper);
-      std::vector<Vorbereitung>().swap(v.vorbereitung);
+    if (massgebend && !d.alle_kollektive) {
+      if (behalten >= 0 && behalten != vorlage_von[c] && vorlagen[behalten].letzter < c)
+        release_template(&vorlagen[behalten]);
+      behalten = vorlage_von[c];
     }
+    if (v.letzter == c && behalten != vorlage_von[c]) release_template(&v);
   }
 
   if (!geformt) {
@@ -1053,7 +1074,7 @@ int Check_Tiefe_Gleitfuge(std::FILE* liste, std::FILE* tabelle, int meldeblock, 
   if (!d.alle_kollektive) {
     int kc = -1, kb = -1;
     Find_Gleitfuge_Massgebend(&kc, &kb);
-    if (kc >= 0) complete_collective(kc, n_koerper);
+    if (kc >= 0) complete_collective(kc, n_koerper, &vorlagen[vorlage_von[kc]]);
   }
   int kc = -1;
   const double r = print_run(liste, tabelle, ebene, &kc);

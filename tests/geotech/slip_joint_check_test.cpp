@@ -462,6 +462,69 @@ TEST_F(GleitfugeTest, OnlyThePrintedCollectivesKeepTheirSlices) {
   }
 }
 
+TEST_F(GleitfugeTest, TheGoverningBodiesAreThoseOfTheFullPrintWhereverTheCollectiveStands) {
+  // Two anchors, the second inclined, so each collective's anchor forces turn the bodies'
+  // equilibrium direction; collectives 0 and 1 turn at 5 m, 2 and 3 at 5.5 m, 1 and 3 carry
+  // a surcharge. Whichever collective governs, printing it alone must give its bodies as
+  // printing every collective does, to the bit, though the bodies of its zero-shear point
+  // were checked for another collective after it.
+  const auto anlegen_mit = [&](int massgebend, int alle) {
+    Free_Gleitfuge_Daten(&d);
+    d = GleitfugeDaten{};
+    anlegen(2, 4);
+    d.anker[1].neigung = 10.0;
+    for (int c = 0; c < 4; ++c) {
+      d.tiefe_querkraft_null[c] = c < 2 ? 5.0 : 5.5;
+      if (c % 2) {
+        Init_Gleitfuge_Lastkollektiv(&d.kollektive[c], 1, 0);
+        d.kollektive[c].auflasten[0] = GleitfugeAuflast{0, 2.0, 9.0, 0.0, 0.0, 35.0};
+      }
+      for (int a = 0; a < 2; ++a)
+        d.ankerkraft_d[c * 2 + a] = d.ankerkraft_k[c * 2 + a] =
+            c == massgebend ? 300.0 - 60.0 * a : 90.0 + 7 * c + 20 * a;
+    }
+    d.alle_kollektive = alle;
+    Check_Tiefe_Gleitfuge(nullptr, nullptr, 2, 1, &d, &ergebnis);
+  };
+  for (int massgebend = 0; massgebend < 4; ++massgebend) {
+    SCOPED_TRACE(testing::Message() << "LK " << massgebend << " governs");
+    anlegen_mit(massgebend, 1);
+    std::vector<Gleitkoerper> alle;
+    for (int k = 0; k < 3; ++k) alle.push_back(koerper(massgebend, k));
+    int c = -1, k = -1;
+    const double r = Find_Gleitfuge_Massgebend(&c, &k);
+    ASSERT_EQ(c, massgebend);
+    const double ergebnis_alle = ergebnis;
+
+    anlegen_mit(massgebend, 0);
+    EXPECT_EQ(ergebnis, ergebnis_alle);
+    int c0 = -1, k0 = -1;
+    EXPECT_EQ(Find_Gleitfuge_Massgebend(&c0, &k0), r);
+    EXPECT_EQ(c0, c);
+    EXPECT_EQ(k0, k);
+    for (int b = 0; b < 3; ++b) {
+      SCOPED_TRACE(testing::Message() << "Gleitkoerper " << b);
+      const Gleitkoerper& vorher = alle[b];
+      const Gleitkoerper& jetzt = koerper(massgebend, b);
+      ASSERT_EQ(jetzt.gueltig, vorher.gueltig);
+      ASSERT_TRUE(jetzt.gueltig);
+      EXPECT_EQ(jetzt.nummer, vorher.nummer);
+      EXPECT_EQ(jetzt.alpha_cal, vorher.alpha_cal);
+      EXPECT_EQ(jetzt.e_1h, vorher.e_1h);
+      EXPECT_EQ(jetzt.verhaeltnis_norm, vorher.verhaeltnis_norm);
+      EXPECT_EQ(jetzt.x_erw, vorher.x_erw);
+      ASSERT_EQ(jetzt.lamellen.size(), vorher.lamellen.size());
+      for (std::size_t i = 0; i < jetzt.lamellen.size(); ++i) {
+        EXPECT_EQ(jetzt.lamellen[i].p_v, vorher.lamellen[i].p_v);
+        EXPECT_EQ(jetzt.lamellen[i].p_v_cal, vorher.lamellen[i].p_v_cal);
+        EXPECT_EQ(jetzt.lamellen[i].q_h, vorher.lamellen[i].q_h);
+      }
+      ASSERT_EQ(jetzt.anker.size(), 2u);
+      EXPECT_EQ(jetzt.anker[1].vorh_a_h, vorher.anker[1].vorh_a_h);
+    }
+  }
+}
+
 TEST_F(GleitfugeTest, EveryCollectiveGivesTheBodiesOfItsOwnRun) {
   // Four collectives at one zero-shear point whose surcharges run A, A, B, A (the first
   // without any) and whose anchor forces all differ: the slip bodies they share are checked
