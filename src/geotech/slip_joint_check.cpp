@@ -87,6 +87,10 @@ struct Vorbereitung {
   double cos_ac = 0.0, sin_ac = 0.0;
   std::vector<double> faktor;  // per slice sin(phi - theta) / cos(phi - theta - alpha_cal)
   int auflasten = -1;          // collective whose surcharges the body holds, -1 none
+  // What the slices' reactions and their sum were computed with: the surcharges (field
+  // auflasten), the collective's earth pressure on the wall and the direction (bits).
+  int reaktionen_auflasten = -1;
+  std::uint64_t reaktionen_e_ah = 0, reaktionen_e_av = 0, reaktionen_alpha = 0;
   // By the surcharge's place (Lauf::auflast_platz) what it puts on each slice, while a later
   // collective may bring it again; empty where not computed or no longer needed.
   std::vector<std::vector<Beitrag>> beitraege;
@@ -658,44 +662,63 @@ void check_body(int c, Gleitkoerper* k, Vorbereitung* v) {
     v->auflasten = auflasten;
   }
 
-  k->anker.assign(d.n_anker, GleitkoerperAnker{});
-  k->summe_vorh_a_h = 0.0;
+  // Every field of every anchor is set below.
+  const std::size_t n_anker = static_cast<std::size_t>(d.n_anker);
+  k->anker.resize(n_anker);
+  const double* kraft_k = d.ankerkraft_k ? d.ankerkraft_k + c * d.n_anker : nullptr;
+  const double* kraft_d = d.ankerkraft_d ? d.ankerkraft_d + c * d.n_anker : nullptr;
+  const bool anteilig = d.anteil_modus != 0;
+  double summe_vorh = 0.0;
   double summe_r = 0.0;
-  for (int a = 0; a < d.n_anker; ++a) {
+  for (std::size_t a = 0; a < n_anker; ++a) {
     GleitkoerperAnker& f = k->anker[a];
     const double ca = l.cos_neigung[a];
     const double abstand = d.anker[a].abstand;
-    f.a_h_k = d.ankerkraft_k ? d.ankerkraft_k[c * d.n_anker + a] * ca : 0.0;
-    f.a_h_d = d.ankerkraft_d ? d.ankerkraft_d[c * d.n_anker + a] * ca : 0.0;
+    f.a_h_k = kraft_k ? kraft_k[a] * ca : 0.0;
+    f.a_h_d = kraft_d ? kraft_d[a] * ca : 0.0;
     f.a_h_k_m = abstand > 0.0 ? f.a_h_k / abstand : 0.0;
     f.a_h_d_m = abstand > 0.0 ? f.a_h_d / abstand : 0.0;
     const double e = k->wirksamkeit[a];
-    if (d.anteil_modus == 0) {
+    if (!anteilig) {
       f.f_a = e > 0.5 ? 1.0 : 0.0;
       f.vorh_a_h = e > 0.5 ? f.a_h_d_m : 0.0;
     } else {
       f.f_a = e;
       f.vorh_a_h = e * f.a_h_d_m;
     }
-    k->summe_vorh_a_h += f.vorh_a_h;
+    summe_vorh += f.vorh_a_h;
     summe_r += l.anker[a].r * f.vorh_a_h;
   }
+  k->summe_vorh_a_h = summe_vorh;
 
   k->alpha_cal = resultant_direction(*k);
   if (std::bit_cast<std::uint64_t>(k->alpha_cal) != std::bit_cast<std::uint64_t>(v->alpha))
     set_direction(*k, k->alpha_cal, v);
-  k->summe_q_h = 0.0;
-  for (std::size_t i = 0; i < k->lamellen.size(); ++i) {
-    Lamelle& s = k->lamellen[i];
-    s.e_h = i == 0 ? kol.e_ah : 0.0;
-    s.e_v = i == 0 ? kol.e_av : 0.0;
-    if (i + 1 == k->lamellen.size()) {
-      s.e_h -= k->e_1h;
-      s.e_v -= k->e_1v;
+  // The slices' reactions follow the surcharges (and with them the substitute wall), the
+  // earth pressure on the wall and the direction; collectives that differ in their anchor
+  // forces alone find them as the check before left them.
+  const auto bits = [](double x) { return std::bit_cast<std::uint64_t>(x); };
+  if (v->reaktionen_auflasten != v->auflasten || v->reaktionen_e_ah != bits(kol.e_ah) ||
+      v->reaktionen_e_av != bits(kol.e_av) || v->reaktionen_alpha != bits(v->alpha)) {
+    const std::size_t n = k->lamellen.size();
+    double summe_q = 0.0;
+    for (std::size_t i = 0; i < n; ++i) {
+      Lamelle& s = k->lamellen[i];
+      s.e_h = i == 0 ? kol.e_ah : 0.0;
+      s.e_v = i == 0 ? kol.e_av : 0.0;
+      if (i + 1 == n) {
+        s.e_h -= k->e_1h;
+        s.e_v -= k->e_1v;
+      }
+      s.q_h = v->faktor[i] *
+              ((s.g + s.p_v_cal - s.c_v - s.e_v) * v->cos_ac - (s.c_h + s.e_h) * v->sin_ac);
+      summe_q += s.q_h;
     }
-    s.q_h = v->faktor[i] *
-            ((s.g + s.p_v_cal - s.c_v - s.e_v) * v->cos_ac - (s.c_h + s.e_h) * v->sin_ac);
-    k->summe_q_h += s.q_h;
+    k->summe_q_h = summe_q;
+    v->reaktionen_auflasten = v->auflasten;
+    v->reaktionen_e_ah = bits(kol.e_ah);
+    v->reaktionen_e_av = bits(kol.e_av);
+    v->reaktionen_alpha = bits(v->alpha);
   }
 
   k->moegl_a_h = kol.e_ah - k->e_1h + k->summe_q_h + k->summe_c_h;

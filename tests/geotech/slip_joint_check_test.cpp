@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstring>
+#include <iterator>
 #include <vector>
 
 #include "geotech/slip_joint_check.h"
@@ -652,6 +653,63 @@ TEST_F(GleitfugeTest, SurchargesOverTheBodyAloneShareTheWallAndEveryCollectiveMa
       EXPECT_EQ(geteilt.lamellen[0].p_v, allein.lamellen[0].p_v);
       EXPECT_EQ(geteilt.lamellen[0].p_v_cal, allein.lamellen[0].p_v_cal);
       EXPECT_EQ(geteilt.lamellen[0].q_h, allein.lamellen[0].q_h);
+    }
+  }
+}
+
+TEST_F(GleitfugeTest, CollectivesThatDifferInEarthPressureOrForceDirectionAloneGetTheirOwnReactions) {
+  // One run of collectives with the same (no) surcharges at one zero-shear point, the second
+  // anchor inclined: each collective differs from the one before in one input of the
+  // slices' reactions (E_ah, E_av, the direction of the anchor forces) or in nothing but
+  // the size of its forces. Each must get the bodies of a run with that collective alone.
+  struct Fall {
+    double e_ah, e_av, a_1, a_2;
+  };
+  const Fall faelle[] = {{50.0, 0.0, 100.0, 100.0}, {50.0, 0.0, 120.0, 120.0},
+                         {60.0, 0.0, 120.0, 120.0}, {60.0, 15.0, 120.0, 120.0},
+                         {60.0, 15.0, 100.0, 160.0}, {60.0, 15.0, 100.0, 160.0}};
+  const int n = static_cast<int>(std::size(faelle));
+  const auto belegen = [&](int c, const Fall& f) {
+    d.e_ah[c] = f.e_ah;
+    d.e_av[c] = f.e_av;
+    d.ankerkraft_d[2 * c] = d.ankerkraft_k[2 * c] = f.a_1;
+    d.ankerkraft_d[2 * c + 1] = d.ankerkraft_k[2 * c + 1] = f.a_2;
+  };
+  anlegen(2, n);
+  d.anker[1].neigung = 10.0;
+  for (int c = 0; c < n; ++c) belegen(c, faelle[c]);
+  d.alle_kollektive = 1;
+  Check_Tiefe_Gleitfuge(nullptr, nullptr, 2, 1, &d, &ergebnis);
+  std::vector<std::vector<Gleitkoerper>> gemeinsam(n);
+  for (int c = 0; c < n; ++c)
+    for (int k = 0; k < 3; ++k) gemeinsam[c].push_back(koerper(c, k));
+  // The last body holds both anchors: its direction follows their forces.
+  EXPECT_NE(gemeinsam[4][2].alpha_cal, gemeinsam[3][2].alpha_cal);
+
+  for (int c = 0; c < n; ++c) {
+    SCOPED_TRACE(testing::Message() << "LK " << c);
+    Free_Gleitfuge_Daten(&d);
+    d = GleitfugeDaten{};
+    anlegen(2, 1);
+    d.anker[1].neigung = 10.0;
+    belegen(0, faelle[c]);
+    d.alle_kollektive = 1;
+    Check_Tiefe_Gleitfuge(nullptr, nullptr, 2, 1, &d, &ergebnis);
+    for (int k = 0; k < 3; ++k) {
+      const Gleitkoerper& allein = koerper(0, k);
+      const Gleitkoerper& geteilt = gemeinsam[c][k];
+      ASSERT_EQ(geteilt.gueltig, allein.gueltig);
+      if (!allein.gueltig) continue;
+      EXPECT_EQ(geteilt.alpha_cal, allein.alpha_cal);
+      EXPECT_EQ(geteilt.summe_q_h, allein.summe_q_h);
+      EXPECT_EQ(geteilt.moegl_a_h_d, allein.moegl_a_h_d);
+      EXPECT_EQ(geteilt.verhaeltnis_norm, allein.verhaeltnis_norm);
+      ASSERT_EQ(geteilt.lamellen.size(), allein.lamellen.size());
+      for (std::size_t i = 0; i < allein.lamellen.size(); ++i) {
+        EXPECT_EQ(geteilt.lamellen[i].e_h, allein.lamellen[i].e_h);
+        EXPECT_EQ(geteilt.lamellen[i].e_v, allein.lamellen[i].e_v);
+        EXPECT_EQ(geteilt.lamellen[i].q_h, allein.lamellen[i].q_h);
+      }
     }
   }
 }
