@@ -54,6 +54,8 @@ struct Lauf {
   GleitfugeDaten d{};
   bool d_angelegt = false;
   std::vector<double> gx, gy;  // terrain polyline
+  std::vector<double> schnitt_tiefen;                 // where the slices are cut ...
+  std::vector<std::vector<double>> gelaende_schnitte;  // ... and the ground's crossings there
   std::vector<AnkerGeometrie> anker;
   std::vector<GleitfugeKollektiv> kollektive;
   bool abminderung = false;  // long-spacing reduction active
@@ -130,6 +132,8 @@ void clear_run() {
   l.n_plaetze = 0;
   l.gx.clear();
   l.gy.clear();
+  l.schnitt_tiefen.clear();
+  l.gelaende_schnitte.clear();
   l.abminderung = false;
   l.keilende = -KEIN_WERT;
   if (l.d_angelegt) Free_Gleitfuge_Daten(&l.d);
@@ -214,6 +218,18 @@ void prepare_terrain() {
     d.schichten[0].dicke += d.oberkante - y_min;
     d.oberkante = y_min;
   }
+}
+
+// The depths at which every body is cut into slices (the top of the layers and the layer
+// boundaries) with the ground's crossings of each: the same for every body of the run.
+void prepare_slice_depths() {
+  Lauf& l = lauf();
+  const GleitfugeDaten& d = l.d;
+  l.schnitt_tiefen = {d.oberkante};
+  for (int i = 0; i + 1 < d.n_schichten; ++i) l.schnitt_tiefen.push_back(layer_bottom(i));
+  l.gelaende_schnitte.assign(l.schnitt_tiefen.size(), {});
+  for (std::size_t j = 0; j < l.schnitt_tiefen.size(); ++j)
+    horizontal_crossings(l.gx, l.gy, l.schnitt_tiefen[j], &l.gelaende_schnitte[j]);
 }
 
 void prepare_anchors() {
@@ -928,10 +944,9 @@ void Calc_Gleitkoerper_Lamellen(int kollektiv, Gleitkoerper* k) {
   const GleitfugeKollektiv& c = l.kollektive[kollektiv];
   std::vector<double> xs = {0.0};
   xs.insert(xs.end(), l.gx.begin() + 1, l.gx.end() - 1);
-  std::vector<double> tiefen = {d.oberkante};
-  for (int i = 0; i + 1 < d.n_schichten; ++i) tiefen.push_back(layer_bottom(i));
-  for (double t : tiefen) {
-    horizontal_crossings(l.gx, l.gy, t, &xs);
+  for (std::size_t j = 0; j < l.schnitt_tiefen.size(); ++j) {
+    const double t = l.schnitt_tiefen[j];
+    xs.insert(xs.end(), l.gelaende_schnitte[j].begin(), l.gelaende_schnitte[j].end());
     horizontal_crossings(k->x, k->y, t, &xs);
     double cx, cy;
     if (!Intersect_Lines(0.0, t, 1.0, t, 0.0, 0.0, c.x_null, c.y_null, &cx, &cy))
@@ -958,7 +973,9 @@ void Calc_Gleitkoerper_Lamellen(int kollektiv, Gleitkoerper* k) {
     Lamelle s{};
     s.x_links = xs[i];
     s.x_rechts = xs[i + 1];
-    s.tiefe_links = depth_at(k->x_erw, k->y_erw, s.x_links);
+    // A slice's left edge is its neighbour's right edge.
+    s.tiefe_links =
+        i == 0 ? depth_at(k->x_erw, k->y_erw, s.x_links) : k->lamellen.back().tiefe_rechts;
     s.tiefe_rechts = depth_at(k->x_erw, k->y_erw, s.x_rechts);
     s.b = s.x_rechts - s.x_links;
     s.theta = std::atan((s.tiefe_links - s.tiefe_rechts) / s.b) / RAD;
@@ -1028,6 +1045,7 @@ int Check_Tiefe_Gleitfuge(std::FILE* liste, std::FILE* tabelle, int meldeblock, 
     k.e_av = d.e_av ? d.e_av[c] : 0.0;
   }
   prepare_terrain();
+  prepare_slice_depths();
   prepare_anchors();
   l.auflasten_von.resize(d.n_kollektive);
   for (int c = 0; c < d.n_kollektive; ++c)
