@@ -65,6 +65,8 @@ struct Lauf {
   double keilende = -KEIN_WERT;  // farthest end of an active wedge of all bodies
   std::vector<double> cos_neigung;  // per anchor, cos of its inclination
   std::vector<double> tan_neigung;  // and its tan, which every check of a body reads
+  // Every anchor has the same inclination (to the bit), between -90 and 90 degrees.
+  bool eine_neigung = false;
   // Per collective the first collective of its run of neighbours with the same surcharges
   // (to the bit): the slice loads and the substitute wall of a body are those of that one.
   std::vector<int> auflasten_von;
@@ -125,6 +127,7 @@ void clear_run() {
   l.anker.clear();
   l.cos_neigung.clear();
   l.tan_neigung.clear();
+  l.eine_neigung = false;
   l.auflasten_von.clear();
   l.auflast_nummer.clear();
   l.auflast_letzter.clear();
@@ -240,6 +243,11 @@ void prepare_anchors() {
   l.anker.assign(d.n_anker, AnkerGeometrie{});
   l.cos_neigung.assign(d.n_anker, 0.0);
   l.tan_neigung.assign(d.n_anker, 0.0);
+  const double n0 = d.anker[0].neigung;
+  l.eine_neigung = n0 >= -90.0 && n0 <= 90.0;
+  for (int i = 1; i < d.n_anker; ++i)
+    if (std::bit_cast<std::uint64_t>(d.anker[i].neigung) != std::bit_cast<std::uint64_t>(n0))
+      l.eine_neigung = false;
   for (int i = 0; i < d.n_anker; ++i) {
     GleitfugeAnker& a = d.anker[i];
     AnkerGeometrie& g = l.anker[i];
@@ -642,6 +650,8 @@ Vorbereitung prepare_body(const Gleitkoerper& k) {
 // cannot turn it beyond them.
 double resultant_direction(const Gleitkoerper& k) {
   const GleitfugeDaten& d = lauf().d;
+  // Anchors of one inclination give it whatever their forces: as the loop below would.
+  if (lauf().eine_neigung) return d.anker[0].neigung;
   const std::vector<double>& tan_neigung = lauf().tan_neigung;
   double h = 0.0, v = 0.0;
   double lo = 90.0, hi = -90.0;
@@ -663,7 +673,9 @@ double resultant_direction(const Gleitkoerper& k) {
   return std::clamp(std::atan(v / h) / RAD, lo, hi);
 }
 
-void check_body(int c, Gleitkoerper* k, Vorbereitung* v) {
+// With `gedruckt` false the anchors' values that only the print shows (the characteristic
+// forces and the effectiveness) are left out.
+void check_body(int c, Gleitkoerper* k, Vorbereitung* v, bool gedruckt) {
   Lauf& l = lauf();
   const GleitfugeDaten& d = l.d;
   const GleitfugeKollektiv& kol = l.kollektive[c];
@@ -690,9 +702,11 @@ void check_body(int c, Gleitkoerper* k, Vorbereitung* v) {
     GleitkoerperAnker& f = k->anker[a];
     const double ca = l.cos_neigung[a];
     const double abstand = d.anker[a].abstand;
-    f.a_h_k = kraft_k ? kraft_k[a] * ca : 0.0;
+    if (gedruckt) {
+      f.a_h_k = kraft_k ? kraft_k[a] * ca : 0.0;
+      f.a_h_k_m = abstand > 0.0 ? f.a_h_k / abstand : 0.0;
+    }
     f.a_h_d = kraft_d ? kraft_d[a] * ca : 0.0;
-    f.a_h_k_m = abstand > 0.0 ? f.a_h_k / abstand : 0.0;
     f.a_h_d_m = abstand > 0.0 ? f.a_h_d / abstand : 0.0;
     const double e = k->wirksamkeit[a];
     if (!anteilig) {
@@ -806,13 +820,13 @@ std::vector<Gleitkoerper> build_bodies(int c, int n_koerper) {
 
 // check_body of collective c on a body that may hold the results of another collective:
 // a body without anchor force keeps its ratios as a fresh body has them.
-void check_again(int c, Gleitkoerper* k, Vorbereitung* v) {
+void check_again(int c, Gleitkoerper* k, Vorbereitung* v, bool gedruckt) {
   static const Gleitkoerper frisch;
   k->ohne_ankerkraft = frisch.ohne_ankerkraft;
   k->verhaeltnis = frisch.verhaeltnis;
   k->verhaeltnis_norm = frisch.verhaeltnis_norm;
   k->ausnutzung = frisch.ausnutzung;
-  check_body(c, k, v);
+  check_body(c, k, v, gedruckt);
 }
 
 // The results of a checked body without its polygons, slices, selection and anchor forces:
@@ -860,7 +874,7 @@ void complete_collective(int c, int n_koerper, Vorlage* v) {
   std::vector<Gleitkoerper>& bisher = lauf().kollektive[c].koerper;
   for (std::size_t b = 0; b < v->koerper.size(); ++b) {
     if (!v->koerper[b].gueltig) continue;
-    check_again(c, &v->koerper[b], &v->vorbereitung[b]);
+    check_again(c, &v->koerper[b], &v->vorbereitung[b], true);
     v->koerper[b].nummer = bisher[b].nummer;
   }
   bisher = std::move(v->koerper);
@@ -1086,7 +1100,7 @@ int Check_Tiefe_Gleitfuge(std::FILE* liste, std::FILE* tabelle, int meldeblock, 
         if (d.alle_kollektive) k.auswahl = g.auswahl;
         continue;
       }
-      check_again(c, &g, &v.vorbereitung[b]);
+      check_again(c, &g, &v.vorbereitung[b], d.alle_kollektive != 0);
       if (d.alle_kollektive) k = g;
       else take_results(g, &k);
       k.gueltig = 1;

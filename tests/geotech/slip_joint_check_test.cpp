@@ -521,7 +521,12 @@ TEST_F(GleitfugeTest, TheGoverningBodiesAreThoseOfTheFullPrintWhereverTheCollect
         EXPECT_EQ(jetzt.lamellen[i].q_h, vorher.lamellen[i].q_h);
       }
       ASSERT_EQ(jetzt.anker.size(), 2u);
-      EXPECT_EQ(jetzt.anker[1].vorh_a_h, vorher.anker[1].vorh_a_h);
+      for (int a = 0; a < 2; ++a) {
+        EXPECT_EQ(jetzt.anker[a].vorh_a_h, vorher.anker[a].vorh_a_h);
+        EXPECT_EQ(jetzt.anker[a].a_h_k_m, vorher.anker[a].a_h_k_m);
+        EXPECT_EQ(jetzt.anker[a].f_a, vorher.anker[a].f_a);
+      }
+      EXPECT_NEAR(jetzt.anker[0].a_h_k_m, 300.0, 1e-9);
     }
   }
 }
