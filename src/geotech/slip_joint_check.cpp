@@ -451,8 +451,8 @@ void number_surcharges() {
 }
 
 // The surcharges that load the substitute wall at x_sw, in their order, each with its ends
-// from left to right: those that reach beyond the wall. The others lie wholly over the body
-// and bear on its slices alone.
+// from left to right: those that reach beyond the wall. The others end before it and bear
+// on the body's slices alone.
 template <class F>
 void for_wall_surcharges(const GleitfugeLastkollektiv& lk, double x_sw, F&& f) {
   for (int j = 0; j < lk.n_auflasten; ++j) {
@@ -674,7 +674,7 @@ double resultant_direction(const Gleitkoerper& k) {
 }
 
 // With `gedruckt` false the anchors' values that only the print shows (the characteristic
-// forces and the effectiveness) are left out.
+// forces) are left out.
 void check_body(int c, Gleitkoerper* k, Vorbereitung* v, bool gedruckt) {
   Lauf& l = lauf();
   const GleitfugeDaten& d = l.d;
@@ -690,7 +690,7 @@ void check_body(int c, Gleitkoerper* k, Vorbereitung* v, bool gedruckt) {
     v->auflasten = auflasten;
   }
 
-  // Every field of every anchor is set below.
+  // Every field of every anchor is set below, the characteristic forces for a printed body.
   const std::size_t n_anker = static_cast<std::size_t>(d.n_anker);
   k->anker.resize(n_anker);
   const double* kraft_k = d.ankerkraft_k ? d.ankerkraft_k + c * d.n_anker : nullptr;
