@@ -34,6 +34,12 @@ constexpr double kHalbeBreite = 0.15;  // m, half the width of a drawn grouted l
 struct Bild {
   double x0 = 0.0, x1 = 1.0, y0 = 0.0, y1 = 1.0;  // drawn extent, y the depth
   int massstab = kAnfangsmassstab;
+  // What every figure of the run draws alike: the ground polyline and, per layer boundary
+  // inside the extent, its depth and where the ground crosses it (grenzen_schnitt 0: not).
+  bool bereit = false;
+  std::vector<double> gx, gy;
+  std::vector<double> grenzen, grenzen_x;
+  std::vector<unsigned char> grenzen_schnitt;
 };
 
 Bild& bild() {
@@ -74,6 +80,26 @@ bool waagrecht_schnitt(const std::vector<double>& px, const std::vector<double>&
   return true;
 }
 
+// The ground and its crossings of the layer boundaries inside the extent, for every figure.
+void prepare_bild(const GleitfugeDaten& d) {
+  Bild& b = bild();
+  gelaende(d, &b.gx, &b.gy);
+  b.grenzen.clear();
+  b.grenzen_x.clear();
+  b.grenzen_schnitt.clear();
+  double t = d.oberkante;
+  std::vector<double> tiefen = {t};
+  for (int i = 0; i + 1 < d.n_schichten; ++i) tiefen.push_back(t += d.schichten[i].dicke);
+  for (const double y : tiefen) {
+    if (y <= b.y0 || y >= b.y1) continue;
+    double x = 0.0;
+    b.grenzen_schnitt.push_back(waagrecht_schnitt(b.gx, b.gy, y, &x) ? 1 : 0);
+    b.grenzen.push_back(y);
+    b.grenzen_x.push_back(x);
+  }
+  b.bereit = true;
+}
+
 void linienart(int n, const char* laengen) {
   Fprintf_If_File(Oli_File, " 38 %d %s %d\n", n, laengen, 0);
 }
@@ -107,18 +133,12 @@ void draw_lamellen(const Gleitkoerper& k, const std::vector<double>& gx,
 
 // Layer boundaries inside the figure's depth range, from the wall (or the ground where it
 // crosses the depth) to the body's outline.
-void draw_schichtgrenzen(const GleitfugeDaten& d, const GleitfugeKollektiv& kol,
-                            const Gleitkoerper& k, const std::vector<double>& gx,
-                            const std::vector<double>& gy) {
+void draw_schichtgrenzen(const GleitfugeKollektiv& kol, const Gleitkoerper& k) {
   const Bild& b = bild();
-  double t = d.oberkante;
-  std::vector<double> tiefen = {t};
-  for (int i = 0; i + 1 < d.n_schichten; ++i) tiefen.push_back(t += d.schichten[i].dicke);
-  for (const double y : tiefen) {
-    if (y <= b.y0 || y >= b.y1) continue;
-    double x_start = 0.0, x_ende = 0.0;
-    if (!waagrecht_schnitt(gx, gy, y, &x_start) && kol.y_null != 0.0)
-      x_start = kol.x_null * y / kol.y_null;
+  for (std::size_t i = 0; i < b.grenzen.size(); ++i) {
+    const double y = b.grenzen[i];
+    double x_start = b.grenzen_x[i], x_ende = 0.0;
+    if (!b.grenzen_schnitt[i] && kol.y_null != 0.0) x_start = kol.x_null * y / kol.y_null;
     if (!waagrecht_schnitt(k.x, k.y, y, &x_ende)) x_ende = x_start;
     OliPlot_Line(x_start, y, x_ende, y);
   }
@@ -177,6 +197,7 @@ int Set_Gleitkoerper_Ausschnitt() {
   b.x1 = x1;
   b.y0 = y0;
   b.y1 = y1;
+  prepare_bild(d);
   const double breite = x1 - x0, hoehe = y1 - y0;
   for (int i = 0; i < static_cast<int>(std::size(kMassstaebe)); ++i) {
     const double cm = 100.0 / kMassstaebe[i];
@@ -198,13 +219,14 @@ void Reset_Gleitkoerper_Bild() { bild() = Bild{}; }
 void Draw_Gleitkoerper_Bild(std::FILE* liste, const GleitfugeKollektiv& kol,
                             const Gleitkoerper& k) {
   const GleitfugeDaten& d = *Get_Gleitfuge_Arbeitskopie();
+  if (!bild().bereit) prepare_bild(d);
   const Bild& b = bild();
   const double s = 100.0 / kMassstaebe[b.massstab];
   const double rand = kRand / s;
   OliPlot_Open_Window(liste, b.x0 - rand, b.y1 + rand, b.x1 + rand, b.y0 - rand, s, s, 0,
                       nullptr);
-  std::vector<double> gx, gy;
-  gelaende(d, &gx, &gy);
+  const std::vector<double>& gx = b.gx;
+  const std::vector<double>& gy = b.gy;
 
   linienart(0, " ");
   stift(2);
@@ -225,7 +247,7 @@ void Draw_Gleitkoerper_Bild(std::FILE* liste, const GleitfugeKollektiv& kol,
 
   linienart(2, "0.03 0.05");
   stift(1);
-  draw_schichtgrenzen(d, kol, k, gx, gy);
+  draw_schichtgrenzen(kol, k);
 
   linienart(0, " ");
   Fprintf_If_File(Oli_File, " 7 %d\n", 10);

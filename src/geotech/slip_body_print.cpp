@@ -432,16 +432,22 @@ void Print_Gleitkoerper(std::FILE* liste, int ebene, const GleitfugeKollektiv* k
                              : "Berechnung des Gleitkörpers (LK %d)"_cp,
               c + 1);
   Oli_Skip_Lines(liste, 1.0);
+  // Every body's coefficient table empties the symbol list, and every body registers the
+  // same symbols: those of the last body are the ones the list keeps.
+  const Gleitkoerper* letzter = nullptr;
+  for (const Gleitkoerper& k : kollektiv->koerper)
+    if (k.gueltig) letzter = &k;
   for (const Gleitkoerper& k : kollektiv->koerper) {
     if (!k.gueltig) continue;
+    const bool symbole = &k == letzter;
     bild(liste, d, *kollektiv, k, c);
     lamellen(liste, z, k);
     ersatzwand(liste, z, k);
-    lamellen_symbole(d.norm);
+    if (symbole) lamellen_symbole(d.norm);
     reaktionen(liste, d, z, k);
-    reaktionen_symbole(d);
+    if (symbole) reaktionen_symbole(d);
     anker(liste, d, z, k, c);
-    anker_symbole(d);
+    if (symbole) anker_symbole(d);
     erklaerungen().koerper = false;
   }
   moegliche_kraft(liste, ebene, d, z, *kollektiv, c);

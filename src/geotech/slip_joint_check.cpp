@@ -7,6 +7,7 @@
 #include "geotech/slip_joint_check.h"
 
 #include <algorithm>
+#include <array>
 #include <bit>
 #include <cmath>
 #include <cstdint>
@@ -43,10 +44,18 @@ struct Ersatzwand {
   double e_1h = 0.0, e_1v = 0.0;
 };
 
+// What one surcharge puts on one slice: art 0 nothing, 1 on p_v, 2 on p_v and p_v_cal.
+struct Beitrag {
+  double last = 0.0;
+  unsigned char art = 0;
+};
+
 struct Lauf {
   GleitfugeDaten d{};
   bool d_angelegt = false;
   std::vector<double> gx, gy;  // terrain polyline
+  std::vector<double> schnitt_tiefen;                 // where the slices are cut ...
+  std::vector<std::vector<double>> gelaende_schnitte;  // ... and the ground's crossings there
   std::vector<AnkerGeometrie> anker;
   std::vector<GleitfugeKollektiv> kollektive;
   bool abminderung = false;  // long-spacing reduction active
@@ -56,9 +65,19 @@ struct Lauf {
   double keilende = -KEIN_WERT;  // farthest end of an active wedge of all bodies
   std::vector<double> cos_neigung;  // per anchor, cos of its inclination
   std::vector<double> tan_neigung;  // and its tan, which every check of a body reads
+  // Every anchor has the same inclination (to the bit), between -90 and 90 degrees.
+  bool eine_neigung = false;
   // Per collective the first collective of its run of neighbours with the same surcharges
   // (to the bit): the slice loads and the substitute wall of a body are those of that one.
   std::vector<int> auflasten_von;
+  // Per collective and surcharge the run's number of that surcharge (the same to the bit, the
+  // same number); per number the last collective that brings it and its place in a body's
+  // memory of slice loads, -1 when only one run of collectives brings it.
+  std::vector<std::vector<int>> auflast_nummer;
+  std::vector<int> auflast_letzter;
+  std::vector<int> auflast_platz;
+  int n_plaetze = 0;
+  std::vector<Beitrag> beitrag_puffer;  // the slice loads of a surcharge not kept
 };
 
 // What a formed body keeps between the collectives that check it: the parts of the check
@@ -72,6 +91,13 @@ struct Vorbereitung {
   double cos_ac = 0.0, sin_ac = 0.0;
   std::vector<double> faktor;  // per slice sin(phi - theta) / cos(phi - theta - alpha_cal)
   int auflasten = -1;          // collective whose surcharges the body holds, -1 none
+  // What the slices' reactions and their sum were computed with: the surcharges (field
+  // auflasten), the collective's earth pressure on the wall and the direction (bits).
+  int reaktionen_auflasten = -1;
+  std::uint64_t reaktionen_e_ah = 0, reaktionen_e_av = 0, reaktionen_alpha = 0;
+  // By the surcharge's place (Lauf::auflast_platz) what it puts on each slice, while a later
+  // collective may bring it again; empty where not computed or no longer needed.
+  std::vector<std::vector<Beitrag>> beitraege;
 };
 
 // The slip bodies of one zero-shear point with their polygons, wedges and slices. Every
@@ -101,9 +127,16 @@ void clear_run() {
   l.anker.clear();
   l.cos_neigung.clear();
   l.tan_neigung.clear();
+  l.eine_neigung = false;
   l.auflasten_von.clear();
+  l.auflast_nummer.clear();
+  l.auflast_letzter.clear();
+  l.auflast_platz.clear();
+  l.n_plaetze = 0;
   l.gx.clear();
   l.gy.clear();
+  l.schnitt_tiefen.clear();
+  l.gelaende_schnitte.clear();
   l.abminderung = false;
   l.keilende = -KEIN_WERT;
   if (l.d_angelegt) Free_Gleitfuge_Daten(&l.d);
@@ -190,6 +223,18 @@ void prepare_terrain() {
   }
 }
 
+// The depths at which every body is cut into slices (the top of the layers and the layer
+// boundaries) with the ground's crossings of each: the same for every body of the run.
+void prepare_slice_depths() {
+  Lauf& l = lauf();
+  const GleitfugeDaten& d = l.d;
+  l.schnitt_tiefen = {d.oberkante};
+  for (int i = 0; i + 1 < d.n_schichten; ++i) l.schnitt_tiefen.push_back(layer_bottom(i));
+  l.gelaende_schnitte.assign(l.schnitt_tiefen.size(), {});
+  for (std::size_t j = 0; j < l.schnitt_tiefen.size(); ++j)
+    horizontal_crossings(l.gx, l.gy, l.schnitt_tiefen[j], &l.gelaende_schnitte[j]);
+}
+
 void prepare_anchors() {
   Lauf& l = lauf();
   GleitfugeDaten& d = l.d;
@@ -198,6 +243,11 @@ void prepare_anchors() {
   l.anker.assign(d.n_anker, AnkerGeometrie{});
   l.cos_neigung.assign(d.n_anker, 0.0);
   l.tan_neigung.assign(d.n_anker, 0.0);
+  const double n0 = d.anker[0].neigung;
+  l.eine_neigung = n0 >= -90.0 && n0 <= 90.0;
+  for (int i = 1; i < d.n_anker; ++i)
+    if (std::bit_cast<std::uint64_t>(d.anker[i].neigung) != std::bit_cast<std::uint64_t>(n0))
+      l.eine_neigung = false;
   for (int i = 0; i < d.n_anker; ++i) {
     GleitfugeAnker& a = d.anker[i];
     AnkerGeometrie& g = l.anker[i];
@@ -293,49 +343,126 @@ bool build_geometry(const GleitfugeKollektiv& c, Gleitkoerper* k) {
   return true;
 }
 
-void apply_surcharges(const GleitfugeLastkollektiv& lk, Gleitkoerper* k) {
+// What one surcharge puts on each slice of the body.
+void surcharge_on_slices(GleitfugeAuflast a, const Gleitkoerper& k, std::vector<Beitrag>* out) {
+  out->assign(k.lamellen.size(), Beitrag{});
+  if (a.x1 > a.x2) {
+    std::swap(a.x1, a.x2);
+    std::swap(a.y1, a.y2);
+  }
+  if (Num_Round(a.x2 - a.x1, 5) == 0.0) return;
+  for (std::size_t i = 0; i < k.lamellen.size(); ++i) {
+    const Lamelle& s = k.lamellen[i];
+    double sx = a.x1, sy = a.y1, ex = a.x2, ey = a.y2;
+    if (s.x_links > sx) {
+      sx = s.x_links;
+      sy = line_depth(a, sx);
+    }
+    if (s.x_rechts < ex) {
+      ex = s.x_rechts;
+      ey = line_depth(a, ex);
+    }
+    const bool tief_l = line_depth(a, s.x_links) > s.tiefe_links;
+    const bool tief_r = line_depth(a, s.x_rechts) > s.tiefe_rechts;
+    if (tief_l && tief_r) continue;
+    if (tief_l || tief_r) {
+      double cx, cy;
+      if (Intersect_Segments(sx, sy, ex, ey, s.x_links, s.tiefe_links, s.x_rechts,
+                             s.tiefe_rechts, &cx, &cy)) {
+        if (depth_at(k.x_erw, k.y_erw, sx) < sy) {
+          sx = cx;
+        } else {
+          ex = cx;
+        }
+      } else if (sy > depth_at(k.x_erw, k.y_erw, sx)) {
+        continue;
+      }
+    }
+    const double laenge = ex - sx;
+    if (Num_Round(laenge, 2) <= 0.0) continue;
+    (*out)[i].last = laenge * a.q;
+    (*out)[i].art = a.staendig || s.theta > s.phi ? 2 : 1;
+  }
+}
+
+// The slice loads of the surcharges of collective c, added surcharge by surcharge in their
+// order. A surcharge that later runs of collectives bring again keeps what it puts on the
+// slices until its last collective.
+void apply_surcharges(int c, const GleitfugeLastkollektiv& lk, Gleitkoerper* k,
+                      Vorbereitung* v) {
+  Lauf& l = lauf();
   for (Lamelle& s : k->lamellen) {
     s.p_v = 0.0;
     s.p_v_cal = 0.0;
   }
+  for (int j = 0; j < lk.n_auflasten; ++j) {
+    const int u = l.auflast_nummer[c][j];
+    const int platz = l.auflast_platz[u];
+    std::vector<Beitrag>* b = &l.beitrag_puffer;
+    if (platz < 0) {
+      surcharge_on_slices(lk.auflasten[j], *k, b);
+    } else {
+      if (v->beitraege.empty()) v->beitraege.resize(l.n_plaetze);
+      b = &v->beitraege[platz];
+      if (b->empty()) surcharge_on_slices(lk.auflasten[j], *k, b);
+    }
+    for (std::size_t i = 0; i < k->lamellen.size(); ++i) {
+      const Beitrag& e = (*b)[i];
+      if (e.art == 0) continue;
+      k->lamellen[i].p_v += e.last;
+      if (e.art == 2) k->lamellen[i].p_v_cal += e.last;
+    }
+    if (platz >= 0 && l.auflast_letzter[u] <= c) std::vector<Beitrag>().swap(*b);
+  }
+}
+
+// Numbers the surcharges of the run (the same to the bit, the same number) and gives a place
+// in the bodies' memory to those that more than one run of collectives brings.
+void number_surcharges() {
+  Lauf& l = lauf();
+  const GleitfugeDaten& d = l.d;
+  const auto bits = [](double x) { return std::bit_cast<std::uint64_t>(x); };
+  std::map<std::array<std::uint64_t, 6>, int> nummern;
+  std::vector<int> laeufe;  // per number the runs of collectives that bring it
+  l.auflast_nummer.assign(d.n_kollektive, {});
+  l.auflast_letzter.clear();
+  for (int c = 0; c < d.n_kollektive; ++c) {
+    const GleitfugeLastkollektiv& lk = d.kollektive[c];
+    for (int j = 0; j < lk.n_auflasten; ++j) {
+      const GleitfugeAuflast& a = lk.auflasten[j];
+      const std::array<std::uint64_t, 6> key = {static_cast<std::uint64_t>(a.staendig),
+                                                bits(a.x1), bits(a.x2), bits(a.y1),
+                                                bits(a.y2), bits(a.q)};
+      const auto [it, neu] = nummern.emplace(key, static_cast<int>(laeufe.size()));
+      if (neu) {
+        laeufe.push_back(0);
+        l.auflast_letzter.push_back(c);
+      }
+      const int u = it->second;
+      l.auflast_nummer[c].push_back(u);
+      l.auflast_letzter[u] = c;
+      if (l.auflasten_von[c] == c) ++laeufe[u];
+    }
+  }
+  l.auflast_platz.assign(laeufe.size(), -1);
+  l.n_plaetze = 0;
+  for (std::size_t u = 0; u < laeufe.size(); ++u)
+    if (laeufe[u] >= 2) l.auflast_platz[u] = l.n_plaetze++;
+}
+
+// The surcharges that load the substitute wall at x_sw, in their order, each with its ends
+// from left to right: those that reach beyond the wall. The others end before it and bear
+// on the body's slices alone.
+template <class F>
+void for_wall_surcharges(const GleitfugeLastkollektiv& lk, double x_sw, F&& f) {
   for (int j = 0; j < lk.n_auflasten; ++j) {
     GleitfugeAuflast a = lk.auflasten[j];
     if (a.x1 > a.x2) {
       std::swap(a.x1, a.x2);
       std::swap(a.y1, a.y2);
     }
-    if (Num_Round(a.x2 - a.x1, 5) == 0.0) continue;
-    for (Lamelle& s : k->lamellen) {
-      double sx = a.x1, sy = a.y1, ex = a.x2, ey = a.y2;
-      if (s.x_links > sx) {
-        sx = s.x_links;
-        sy = line_depth(a, sx);
-      }
-      if (s.x_rechts < ex) {
-        ex = s.x_rechts;
-        ey = line_depth(a, ex);
-      }
-      const bool tief_l = line_depth(a, s.x_links) > s.tiefe_links;
-      const bool tief_r = line_depth(a, s.x_rechts) > s.tiefe_rechts;
-      if (tief_l && tief_r) continue;
-      if (tief_l || tief_r) {
-        double cx, cy;
-        if (Intersect_Segments(sx, sy, ex, ey, s.x_links, s.tiefe_links, s.x_rechts,
-                               s.tiefe_rechts, &cx, &cy)) {
-          if (depth_at(k->x_erw, k->y_erw, sx) < sy) {
-            sx = cx;
-          } else {
-            ex = cx;
-          }
-        } else if (sy > depth_at(k->x_erw, k->y_erw, sx)) {
-          continue;
-        }
-      }
-      const double laenge = ex - sx;
-      if (Num_Round(laenge, 2) <= 0.0) continue;
-      s.p_v += laenge * a.q;
-      if (a.staendig || s.theta > s.phi) s.p_v_cal += laenge * a.q;
-    }
+    if (a.x2 <= x_sw) continue;
+    f(a);
   }
 }
 
@@ -346,13 +473,7 @@ void substitute_wall(const GleitfugeLastkollektiv& lk, double x_sw, double top, 
   Lauf& l = lauf();
   const GleitfugeDaten& d = l.d;
   std::vector<ErddruckLastelement> lasten;
-  for (int j = 0; j < lk.n_auflasten; ++j) {
-    GleitfugeAuflast a = lk.auflasten[j];
-    if (a.x1 > a.x2) {
-      std::swap(a.x1, a.x2);
-      std::swap(a.y1, a.y2);
-    }
-    if (a.x2 <= x_sw) continue;
+  for_wall_surcharges(lk, x_sw, [&](const GleitfugeAuflast& a) {
     ErddruckLastelement e;
     Init_Erddruck_Lastelement(&e, nullptr);
     e.lage = -1;
@@ -362,7 +483,7 @@ void substitute_wall(const GleitfugeLastkollektiv& lk, double x_sw, double top, 
     e.anstieg = a.y2 - e.tiefe;
     e.q1 = a.q;
     lasten.push_back(e);
-  }
+  });
 
   std::vector<double> dicken(d.n_schichten), phis(d.n_schichten);
   for (int i = 0; i < d.n_schichten; ++i) {
@@ -453,14 +574,15 @@ void shared_substitute_wall(const GleitfugeLastkollektiv& lk, Gleitkoerper* k) {
   const int mit_reibung = l.d.anker[first].ohne_wandreibung == 0;
 
   // Bit patterns, not values: the wall is shared only where its input is the same to the bit.
+  // Its input holds only the surcharges that reach beyond it, so collectives that differ in
+  // surcharges over the body alone share it.
   std::vector<std::uint64_t>& key = l.schluessel;
   key.clear();
   for (double v : {x_sw, top, bottom}) key.push_back(std::bit_cast<std::uint64_t>(v));
   key.push_back(static_cast<std::uint64_t>(mit_reibung));
-  for (int j = 0; j < lk.n_auflasten; ++j) {
-    const GleitfugeAuflast& a = lk.auflasten[j];
+  for_wall_surcharges(lk, x_sw, [&](const GleitfugeAuflast& a) {
     for (double v : {a.x1, a.x2, a.y1, a.y2, a.q}) key.push_back(std::bit_cast<std::uint64_t>(v));
-  }
+  });
   auto found = l.ersatzwaende.find(key);
   if (found == l.ersatzwaende.end()) {
     auto w = std::make_unique<Ersatzwand>();
@@ -528,6 +650,8 @@ Vorbereitung prepare_body(const Gleitkoerper& k) {
 // cannot turn it beyond them.
 double resultant_direction(const Gleitkoerper& k) {
   const GleitfugeDaten& d = lauf().d;
+  // Anchors of one inclination give it whatever their forces: as the loop below would.
+  if (lauf().eine_neigung) return d.anker[0].neigung;
   const std::vector<double>& tan_neigung = lauf().tan_neigung;
   double h = 0.0, v = 0.0;
   double lo = 90.0, hi = -90.0;
@@ -549,7 +673,9 @@ double resultant_direction(const Gleitkoerper& k) {
   return std::clamp(std::atan(v / h) / RAD, lo, hi);
 }
 
-void check_body(int c, Gleitkoerper* k, Vorbereitung* v) {
+// With `gedruckt` false the anchors' values that only the print shows (the characteristic
+// forces) are left out.
+void check_body(int c, Gleitkoerper* k, Vorbereitung* v, bool gedruckt) {
   Lauf& l = lauf();
   const GleitfugeDaten& d = l.d;
   const GleitfugeKollektiv& kol = l.kollektive[c];
@@ -559,49 +685,70 @@ void check_body(int c, Gleitkoerper* k, Vorbereitung* v) {
   // Neighbouring collectives often share their surcharges: the body still holds them.
   const int auflasten = l.auflasten_von[c];
   if (v->auflasten != auflasten) {
-    apply_surcharges(lk, k);
+    apply_surcharges(c, lk, k, v);
     shared_substitute_wall(lk, k);
     v->auflasten = auflasten;
   }
 
-  k->anker.assign(d.n_anker, GleitkoerperAnker{});
-  k->summe_vorh_a_h = 0.0;
+  // Every field of every anchor is set below, the characteristic forces for a printed body.
+  const std::size_t n_anker = static_cast<std::size_t>(d.n_anker);
+  k->anker.resize(n_anker);
+  const double* kraft_k = d.ankerkraft_k ? d.ankerkraft_k + c * d.n_anker : nullptr;
+  const double* kraft_d = d.ankerkraft_d ? d.ankerkraft_d + c * d.n_anker : nullptr;
+  const bool anteilig = d.anteil_modus != 0;
+  double summe_vorh = 0.0;
   double summe_r = 0.0;
-  for (int a = 0; a < d.n_anker; ++a) {
+  for (std::size_t a = 0; a < n_anker; ++a) {
     GleitkoerperAnker& f = k->anker[a];
     const double ca = l.cos_neigung[a];
     const double abstand = d.anker[a].abstand;
-    f.a_h_k = d.ankerkraft_k ? d.ankerkraft_k[c * d.n_anker + a] * ca : 0.0;
-    f.a_h_d = d.ankerkraft_d ? d.ankerkraft_d[c * d.n_anker + a] * ca : 0.0;
-    f.a_h_k_m = abstand > 0.0 ? f.a_h_k / abstand : 0.0;
+    if (gedruckt) {
+      f.a_h_k = kraft_k ? kraft_k[a] * ca : 0.0;
+      f.a_h_k_m = abstand > 0.0 ? f.a_h_k / abstand : 0.0;
+    }
+    f.a_h_d = kraft_d ? kraft_d[a] * ca : 0.0;
     f.a_h_d_m = abstand > 0.0 ? f.a_h_d / abstand : 0.0;
     const double e = k->wirksamkeit[a];
-    if (d.anteil_modus == 0) {
+    if (!anteilig) {
       f.f_a = e > 0.5 ? 1.0 : 0.0;
       f.vorh_a_h = e > 0.5 ? f.a_h_d_m : 0.0;
     } else {
       f.f_a = e;
       f.vorh_a_h = e * f.a_h_d_m;
     }
-    k->summe_vorh_a_h += f.vorh_a_h;
+    summe_vorh += f.vorh_a_h;
     summe_r += l.anker[a].r * f.vorh_a_h;
   }
+  k->summe_vorh_a_h = summe_vorh;
 
   k->alpha_cal = resultant_direction(*k);
   if (std::bit_cast<std::uint64_t>(k->alpha_cal) != std::bit_cast<std::uint64_t>(v->alpha))
     set_direction(*k, k->alpha_cal, v);
-  k->summe_q_h = 0.0;
-  for (std::size_t i = 0; i < k->lamellen.size(); ++i) {
-    Lamelle& s = k->lamellen[i];
-    s.e_h = i == 0 ? kol.e_ah : 0.0;
-    s.e_v = i == 0 ? kol.e_av : 0.0;
-    if (i + 1 == k->lamellen.size()) {
-      s.e_h -= k->e_1h;
-      s.e_v -= k->e_1v;
+  // The slices' reactions follow the surcharges (and with them the substitute wall), the
+  // earth pressure on the wall and the direction; collectives that differ in their anchor
+  // forces alone find them as the check before left them.
+  const auto bits = [](double x) { return std::bit_cast<std::uint64_t>(x); };
+  if (v->reaktionen_auflasten != v->auflasten || v->reaktionen_e_ah != bits(kol.e_ah) ||
+      v->reaktionen_e_av != bits(kol.e_av) || v->reaktionen_alpha != bits(v->alpha)) {
+    const std::size_t n = k->lamellen.size();
+    double summe_q = 0.0;
+    for (std::size_t i = 0; i < n; ++i) {
+      Lamelle& s = k->lamellen[i];
+      s.e_h = i == 0 ? kol.e_ah : 0.0;
+      s.e_v = i == 0 ? kol.e_av : 0.0;
+      if (i + 1 == n) {
+        s.e_h -= k->e_1h;
+        s.e_v -= k->e_1v;
+      }
+      s.q_h = v->faktor[i] *
+              ((s.g + s.p_v_cal - s.c_v - s.e_v) * v->cos_ac - (s.c_h + s.e_h) * v->sin_ac);
+      summe_q += s.q_h;
     }
-    s.q_h = v->faktor[i] *
-            ((s.g + s.p_v_cal - s.c_v - s.e_v) * v->cos_ac - (s.c_h + s.e_h) * v->sin_ac);
-    k->summe_q_h += s.q_h;
+    k->summe_q_h = summe_q;
+    v->reaktionen_auflasten = v->auflasten;
+    v->reaktionen_e_ah = bits(kol.e_ah);
+    v->reaktionen_e_av = bits(kol.e_av);
+    v->reaktionen_alpha = bits(v->alpha);
   }
 
   k->moegl_a_h = kol.e_ah - k->e_1h + k->summe_q_h + k->summe_c_h;
@@ -673,13 +820,13 @@ std::vector<Gleitkoerper> build_bodies(int c, int n_koerper) {
 
 // check_body of collective c on a body that may hold the results of another collective:
 // a body without anchor force keeps its ratios as a fresh body has them.
-void check_again(int c, Gleitkoerper* k, Vorbereitung* v) {
+void check_again(int c, Gleitkoerper* k, Vorbereitung* v, bool gedruckt) {
   static const Gleitkoerper frisch;
   k->ohne_ankerkraft = frisch.ohne_ankerkraft;
   k->verhaeltnis = frisch.verhaeltnis;
   k->verhaeltnis_norm = frisch.verhaeltnis_norm;
   k->ausnutzung = frisch.ausnutzung;
-  check_body(c, k, v);
+  check_body(c, k, v, gedruckt);
 }
 
 // The results of a checked body without its polygons, slices, selection and anchor forces:
@@ -705,18 +852,33 @@ void take_results(const Gleitkoerper& g, Gleitkoerper* k) {
   k->ergebnisse = g.ergebnisse;
 }
 
-// The governing collective in full for its print: its bodies are built and checked again,
-// which gives the same numbers as the first pass.
-void complete_collective(int c, int n_koerper) {
-  std::vector<Gleitkoerper> koerper = build_bodies(c, n_koerper);
+// The bodies of the template's zero-shear point, built for collective c, with what their
+// geometry fixes.
+void build_template(int c, int n_koerper, Vorlage* v) {
+  v->koerper = build_bodies(c, n_koerper);
+  v->vorbereitung.resize(v->koerper.size());
+  for (std::size_t b = 0; b < v->koerper.size(); ++b)
+    if (v->koerper[b].gueltig) v->vorbereitung[b] = prepare_body(v->koerper[b]);
+}
+
+void release_template(Vorlage* v) {
+  std::vector<Gleitkoerper>().swap(v->koerper);
+  std::vector<Vorbereitung>().swap(v->vorbereitung);
+}
+
+// The governing collective in full for its print: the bodies of its zero-shear point (kept
+// from the first pass, else built again) are checked again, which gives the same numbers as
+// the first pass.
+void complete_collective(int c, int n_koerper, Vorlage* v) {
+  if (v->koerper.empty()) build_template(c, n_koerper, v);
   std::vector<Gleitkoerper>& bisher = lauf().kollektive[c].koerper;
-  for (std::size_t b = 0; b < koerper.size(); ++b) {
-    if (!koerper[b].gueltig) continue;
-    Vorbereitung v = prepare_body(koerper[b]);
-    check_again(c, &koerper[b], &v);
-    koerper[b].nummer = bisher[b].nummer;
+  for (std::size_t b = 0; b < v->koerper.size(); ++b) {
+    if (!v->koerper[b].gueltig) continue;
+    check_again(c, &v->koerper[b], &v->vorbereitung[b], true);
+    v->koerper[b].nummer = bisher[b].nummer;
   }
-  bisher = std::move(koerper);
+  bisher = std::move(v->koerper);
+  release_template(v);
 }
 
 // The texts when no slip body forms. Without anchors (or soil) there is no anchoring point
@@ -796,10 +958,9 @@ void Calc_Gleitkoerper_Lamellen(int kollektiv, Gleitkoerper* k) {
   const GleitfugeKollektiv& c = l.kollektive[kollektiv];
   std::vector<double> xs = {0.0};
   xs.insert(xs.end(), l.gx.begin() + 1, l.gx.end() - 1);
-  std::vector<double> tiefen = {d.oberkante};
-  for (int i = 0; i + 1 < d.n_schichten; ++i) tiefen.push_back(layer_bottom(i));
-  for (double t : tiefen) {
-    horizontal_crossings(l.gx, l.gy, t, &xs);
+  for (std::size_t j = 0; j < l.schnitt_tiefen.size(); ++j) {
+    const double t = l.schnitt_tiefen[j];
+    xs.insert(xs.end(), l.gelaende_schnitte[j].begin(), l.gelaende_schnitte[j].end());
     horizontal_crossings(k->x, k->y, t, &xs);
     double cx, cy;
     if (!Intersect_Lines(0.0, t, 1.0, t, 0.0, 0.0, c.x_null, c.y_null, &cx, &cy))
@@ -826,7 +987,9 @@ void Calc_Gleitkoerper_Lamellen(int kollektiv, Gleitkoerper* k) {
     Lamelle s{};
     s.x_links = xs[i];
     s.x_rechts = xs[i + 1];
-    s.tiefe_links = depth_at(k->x_erw, k->y_erw, s.x_links);
+    // A slice's left edge is its neighbour's right edge.
+    s.tiefe_links =
+        i == 0 ? depth_at(k->x_erw, k->y_erw, s.x_links) : k->lamellen.back().tiefe_rechts;
     s.tiefe_rechts = depth_at(k->x_erw, k->y_erw, s.x_rechts);
     s.b = s.x_rechts - s.x_links;
     s.theta = std::atan((s.tiefe_links - s.tiefe_rechts) / s.b) / RAD;
@@ -896,17 +1059,20 @@ int Check_Tiefe_Gleitfuge(std::FILE* liste, std::FILE* tabelle, int meldeblock, 
     k.e_av = d.e_av ? d.e_av[c] : 0.0;
   }
   prepare_terrain();
+  prepare_slice_depths();
   prepare_anchors();
   l.auflasten_von.resize(d.n_kollektive);
   for (int c = 0; c < d.n_kollektive; ++c)
     l.auflasten_von[c] = c > 0 && same_surcharges(d.kollektive[c - 1], d.kollektive[c])
                              ? l.auflasten_von[c - 1]
                              : c;
+  number_surcharges();
 
   // Collectives with the same zero-shear point share the bodies' geometry. Only the bodies
   // that are printed keep it: those of every collective when all are printed, else those of
-  // the governing one, made again at the end; the others keep their results alone (the 2^n
-  // - 1 bodies of hundreds of collectives would otherwise fill the memory).
+  // the governing one, checked again at the end; the others keep their results alone (the
+  // 2^n - 1 bodies of hundreds of collectives would otherwise fill the memory). For that end
+  // the bodies of the governing collective so far outlive their last collective.
   const int n_koerper = d.n_anker <= kGleitfugeMaxAnker ? (1 << d.n_anker) - 1 : 0;
   std::vector<int> vorlage_von(static_cast<std::size_t>(d.n_kollektive));
   std::vector<Vorlage> vorlagen;
@@ -918,17 +1084,15 @@ int Check_Tiefe_Gleitfuge(std::FILE* liste, std::FILE* tabelle, int meldeblock, 
   }
   bool ein_koerper = false;
   bool geformt = false;
+  int behalten = -1;  // the template of the governing collective so far
+  double r_min = KEIN_WERT;
   for (int c = 0; c < d.n_kollektive; ++c) {
     Vorlage& v = vorlagen[vorlage_von[c]];
-    if (v.koerper.empty()) {
-      v.koerper = build_bodies(c, n_koerper);
-      v.vorbereitung.resize(v.koerper.size());
-      for (std::size_t b = 0; b < v.koerper.size(); ++b)
-        if (v.koerper[b].gueltig) v.vorbereitung[b] = prepare_body(v.koerper[b]);
-    }
+    if (v.koerper.empty()) build_template(c, n_koerper, &v);
     std::vector<Gleitkoerper>& koerper = l.kollektive[c].koerper;
     koerper.resize(n_koerper);
     int nummer = 0;
+    bool massgebend = false;
     for (int b = 0; b < n_koerper; ++b) {
       Gleitkoerper& g = v.koerper[b];
       Gleitkoerper& k = koerper[b];
@@ -936,7 +1100,7 @@ int Check_Tiefe_Gleitfuge(std::FILE* liste, std::FILE* tabelle, int meldeblock, 
         if (d.alle_kollektive) k.auswahl = g.auswahl;
         continue;
       }
-      check_again(c, &g, &v.vorbereitung[b]);
+      check_again(c, &g, &v.vorbereitung[b], d.alle_kollektive != 0);
       if (d.alle_kollektive) k = g;
       else take_results(g, &k);
       k.gueltig = 1;
@@ -944,11 +1108,18 @@ int Check_Tiefe_Gleitfuge(std::FILE* liste, std::FILE* tabelle, int meldeblock, 
       if (!k.ohne_ankerkraft) ein_koerper = true;
       geformt = true;
       if (!g.x_erw.empty()) l.keilende = std::max(l.keilende, g.x_erw.back());
+      // As Find_Gleitfuge_Massgebend: the smallest ratio, the first wins a tie.
+      if (!k.ohne_ankerkraft && k.verhaeltnis_norm < r_min) {
+        r_min = k.verhaeltnis_norm;
+        massgebend = true;
+      }
     }
-    if (v.letzter == c) {
-      std::vector<Gleitkoerper>().swap(v.koerper);
-      std::vector<Vorbereitung>().swap(v.vorbereitung);
+    if (massgebend && !d.alle_kollektive) {
+      if (behalten >= 0 && behalten != vorlage_von[c] && vorlagen[behalten].letzter < c)
+        release_template(&vorlagen[behalten]);
+      behalten = vorlage_von[c];
     }
+    if (v.letzter == c && behalten != vorlage_von[c]) release_template(&v);
   }
 
   if (!geformt) {
@@ -958,7 +1129,7 @@ int Check_Tiefe_Gleitfuge(std::FILE* liste, std::FILE* tabelle, int meldeblock, 
   if (!d.alle_kollektive) {
     int kc = -1, kb = -1;
     Find_Gleitfuge_Massgebend(&kc, &kb);
-    if (kc >= 0) complete_collective(kc, n_koerper);
+    if (kc >= 0) complete_collective(kc, n_koerper, &vorlagen[vorlage_von[kc]]);
   }
   int kc = -1;
   const double r = print_run(liste, tabelle, ebene, &kc);

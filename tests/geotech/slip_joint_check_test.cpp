@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstring>
+#include <iterator>
 #include <vector>
 
 #include "geotech/slip_joint_check.h"
@@ -462,6 +463,74 @@ TEST_F(GleitfugeTest, OnlyThePrintedCollectivesKeepTheirSlices) {
   }
 }
 
+TEST_F(GleitfugeTest, TheGoverningBodiesAreThoseOfTheFullPrintWhereverTheCollectiveStands) {
+  // Two anchors, the second inclined, so each collective's anchor forces turn the bodies'
+  // equilibrium direction; collectives 0 and 1 turn at 5 m, 2 and 3 at 5.5 m, 1 and 3 carry
+  // a surcharge. Whichever collective governs, printing it alone must give its bodies as
+  // printing every collective does, to the bit, though the bodies of its zero-shear point
+  // were checked for another collective after it.
+  const auto anlegen_mit = [&](int massgebend, int alle) {
+    Free_Gleitfuge_Daten(&d);
+    d = GleitfugeDaten{};
+    anlegen(2, 4);
+    d.anker[1].neigung = 10.0;
+    for (int c = 0; c < 4; ++c) {
+      d.tiefe_querkraft_null[c] = c < 2 ? 5.0 : 5.5;
+      if (c % 2) {
+        Init_Gleitfuge_Lastkollektiv(&d.kollektive[c], 1, 0);
+        d.kollektive[c].auflasten[0] = GleitfugeAuflast{0, 2.0, 9.0, 0.0, 0.0, 35.0};
+      }
+      for (int a = 0; a < 2; ++a)
+        d.ankerkraft_d[c * 2 + a] = d.ankerkraft_k[c * 2 + a] =
+            c == massgebend ? 300.0 - 60.0 * a : 90.0 + 7 * c + 20 * a;
+    }
+    d.alle_kollektive = alle;
+    Check_Tiefe_Gleitfuge(nullptr, nullptr, 2, 1, &d, &ergebnis);
+  };
+  for (int massgebend = 0; massgebend < 4; ++massgebend) {
+    SCOPED_TRACE(testing::Message() << "LK " << massgebend << " governs");
+    anlegen_mit(massgebend, 1);
+    std::vector<Gleitkoerper> alle;
+    for (int k = 0; k < 3; ++k) alle.push_back(koerper(massgebend, k));
+    int c = -1, k = -1;
+    const double r = Find_Gleitfuge_Massgebend(&c, &k);
+    ASSERT_EQ(c, massgebend);
+    const double ergebnis_alle = ergebnis;
+
+    anlegen_mit(massgebend, 0);
+    EXPECT_EQ(ergebnis, ergebnis_alle);
+    int c0 = -1, k0 = -1;
+    EXPECT_EQ(Find_Gleitfuge_Massgebend(&c0, &k0), r);
+    EXPECT_EQ(c0, c);
+    EXPECT_EQ(k0, k);
+    for (int b = 0; b < 3; ++b) {
+      SCOPED_TRACE(testing::Message() << "Gleitkoerper " << b);
+      const Gleitkoerper& vorher = alle[b];
+      const Gleitkoerper& jetzt = koerper(massgebend, b);
+      ASSERT_EQ(jetzt.gueltig, vorher.gueltig);
+      ASSERT_TRUE(jetzt.gueltig);
+      EXPECT_EQ(jetzt.nummer, vorher.nummer);
+      EXPECT_EQ(jetzt.alpha_cal, vorher.alpha_cal);
+      EXPECT_EQ(jetzt.e_1h, vorher.e_1h);
+      EXPECT_EQ(jetzt.verhaeltnis_norm, vorher.verhaeltnis_norm);
+      EXPECT_EQ(jetzt.x_erw, vorher.x_erw);
+      ASSERT_EQ(jetzt.lamellen.size(), vorher.lamellen.size());
+      for (std::size_t i = 0; i < jetzt.lamellen.size(); ++i) {
+        EXPECT_EQ(jetzt.lamellen[i].p_v, vorher.lamellen[i].p_v);
+        EXPECT_EQ(jetzt.lamellen[i].p_v_cal, vorher.lamellen[i].p_v_cal);
+        EXPECT_EQ(jetzt.lamellen[i].q_h, vorher.lamellen[i].q_h);
+      }
+      ASSERT_EQ(jetzt.anker.size(), 2u);
+      for (int a = 0; a < 2; ++a) {
+        EXPECT_EQ(jetzt.anker[a].vorh_a_h, vorher.anker[a].vorh_a_h);
+        EXPECT_EQ(jetzt.anker[a].a_h_k_m, vorher.anker[a].a_h_k_m);
+        EXPECT_EQ(jetzt.anker[a].f_a, vorher.anker[a].f_a);
+      }
+      EXPECT_NEAR(jetzt.anker[0].a_h_k_m, 300.0, 1e-9);
+    }
+  }
+}
+
 TEST_F(GleitfugeTest, EveryCollectiveGivesTheBodiesOfItsOwnRun) {
   // Four collectives at one zero-shear point whose surcharges run A, A, B, A (the first
   // without any) and whose anchor forces all differ: the slip bodies they share are checked
@@ -514,6 +583,140 @@ TEST_F(GleitfugeTest, EveryCollectiveGivesTheBodiesOfItsOwnRun) {
   }
   // The surcharge of B weighs on the bodies: without it the check would not see B at all.
   EXPECT_NE(gemeinsam[2][0].summe_q_h, gemeinsam[3][0].summe_q_h);
+}
+
+TEST_F(GleitfugeTest, SurchargesOverTheBodyAloneShareTheWallAndEveryCollectiveMatchesItsOwnRun) {
+  // One anchor: the substitute wall stands at x 8 from the ground down to 3 m. A lies over
+  // the body alone (x 1 to 4); W reaches from x 2 far behind the wall (given from right to
+  // left), so the wall carries it from its face: E_1h = 1/2 * 18 * 3^2 / 3 + q_W * 3 / 3 =
+  // 27 + q_W (K_a = 1/3, no wall friction). The slice carries each load over its length in
+  // the body: p_v = 3 q_A + 6 q_W; p_v_cal only the permanent ones, the joint being flatter
+  // than phi. Collectives that differ in A alone share the wall; every collective's body must
+  // be that of a run with the collective alone, to the bit, also where it takes the slice
+  // load of a surcharge over from an earlier collective.
+  const GleitfugeAuflast a{1, 1.0, 4.0, 0.0, 0.0, 20.0};
+  const GleitfugeAuflast a_40{1, 1.0, 4.0, 0.0, 0.0, 40.0};
+  const GleitfugeAuflast a_veraenderlich{0, 1.0, 4.0, 0.0, 0.0, 20.0};
+  const GleitfugeAuflast w{1, 100.0, 2.0, 0.0, 0.0, 10.0};
+  const GleitfugeAuflast w_25{1, 2.0, 100.0, 0.0, 0.0, 25.0};
+  struct Fall {
+    std::vector<GleitfugeAuflast> auflasten;
+    double e_1h, p_v, p_v_cal;
+    int wand_von;  // the collective whose substitute wall it shares
+  };
+  const std::vector<Fall> faelle = {
+      {{a, w}, 37.0, 120.0, 120.0, 0},  {{a_40, w}, 37.0, 180.0, 180.0, 0},
+      {{a, w_25}, 52.0, 210.0, 210.0, 2}, {{a, w}, 37.0, 120.0, 120.0, 0},
+      {{a_veraenderlich, w}, 37.0, 120.0, 60.0, 0}};
+  const int n = static_cast<int>(faelle.size());
+  const auto belegen = [&](int c, const Fall& f) {
+    Init_Gleitfuge_Lastkollektiv(&d.kollektive[c], static_cast<int>(f.auflasten.size()), 0);
+    std::copy(f.auflasten.begin(), f.auflasten.end(), d.kollektive[c].auflasten);
+    d.ankerkraft_d[c] = d.ankerkraft_k[c] = 90.0 + 7 * c;
+  };
+  for (const int alle : {1, 0}) {
+    SCOPED_TRACE(alle ? "all collectives printed" : "the governing one printed");
+    Free_Gleitfuge_Daten(&d);
+    d = GleitfugeDaten{};
+    anlegen(1, n);
+    for (int c = 0; c < n; ++c) belegen(c, faelle[c]);
+    d.alle_kollektive = alle;
+    Check_Tiefe_Gleitfuge(nullptr, nullptr, 2, 1, &d, &ergebnis);
+    std::vector<Gleitkoerper> gemeinsam;
+    for (int c = 0; c < n; ++c) gemeinsam.push_back(koerper(c, 0));
+    for (int c = 0; c < n; ++c) {
+      SCOPED_TRACE(testing::Message() << "LK " << c);
+      const Fall& f = faelle[c];
+      const Gleitkoerper& k = gemeinsam[c];
+      ASSERT_TRUE(k.gueltig);
+      EXPECT_NEAR(k.e_1h, f.e_1h, 1e-6);
+      EXPECT_EQ(k.ergebnisse, gemeinsam[f.wand_von].ergebnisse);
+      if (!k.lamellen.empty()) {
+        ASSERT_EQ(k.lamellen.size(), 1u);
+        EXPECT_NEAR(k.lamellen[0].p_v, f.p_v, 1e-9);
+        EXPECT_NEAR(k.lamellen[0].p_v_cal, f.p_v_cal, 1e-9);
+      }
+    }
+    EXPECT_NE(gemeinsam[2].ergebnisse, gemeinsam[0].ergebnisse);
+
+    for (int c = 0; c < n; ++c) {
+      SCOPED_TRACE(testing::Message() << "LK " << c << " alone");
+      Free_Gleitfuge_Daten(&d);
+      d = GleitfugeDaten{};
+      anlegen(1, 1);
+      belegen(0, faelle[c]);
+      d.ankerkraft_d[0] = d.ankerkraft_k[0] = 90.0 + 7 * c;
+      d.alle_kollektive = 1;
+      Check_Tiefe_Gleitfuge(nullptr, nullptr, 2, 1, &d, &ergebnis);
+      const Gleitkoerper& allein = koerper(0, 0);
+      const Gleitkoerper& geteilt = gemeinsam[c];
+      EXPECT_EQ(geteilt.e_1h, allein.e_1h);
+      EXPECT_EQ(geteilt.summe_q_h, allein.summe_q_h);
+      EXPECT_EQ(geteilt.moegl_a_h_d, allein.moegl_a_h_d);
+      EXPECT_EQ(geteilt.verhaeltnis_norm, allein.verhaeltnis_norm);
+      if (geteilt.lamellen.empty()) continue;
+      EXPECT_EQ(geteilt.lamellen[0].p_v, allein.lamellen[0].p_v);
+      EXPECT_EQ(geteilt.lamellen[0].p_v_cal, allein.lamellen[0].p_v_cal);
+      EXPECT_EQ(geteilt.lamellen[0].q_h, allein.lamellen[0].q_h);
+    }
+  }
+}
+
+TEST_F(GleitfugeTest, CollectivesThatDifferInEarthPressureOrForceDirectionAloneGetTheirOwnReactions) {
+  // One run of collectives with the same (no) surcharges at one zero-shear point, the second
+  // anchor inclined: each collective differs from the one before in one input of the
+  // slices' reactions (E_ah, E_av, the direction of the anchor forces) or in nothing but
+  // the size of its forces. Each must get the bodies of a run with that collective alone.
+  struct Fall {
+    double e_ah, e_av, a_1, a_2;
+  };
+  const Fall faelle[] = {{50.0, 0.0, 100.0, 100.0}, {50.0, 0.0, 120.0, 120.0},
+                         {60.0, 0.0, 120.0, 120.0}, {60.0, 15.0, 120.0, 120.0},
+                         {60.0, 15.0, 100.0, 160.0}, {60.0, 15.0, 100.0, 160.0}};
+  const int n = static_cast<int>(std::size(faelle));
+  const auto belegen = [&](int c, const Fall& f) {
+    d.e_ah[c] = f.e_ah;
+    d.e_av[c] = f.e_av;
+    d.ankerkraft_d[2 * c] = d.ankerkraft_k[2 * c] = f.a_1;
+    d.ankerkraft_d[2 * c + 1] = d.ankerkraft_k[2 * c + 1] = f.a_2;
+  };
+  anlegen(2, n);
+  d.anker[1].neigung = 10.0;
+  for (int c = 0; c < n; ++c) belegen(c, faelle[c]);
+  d.alle_kollektive = 1;
+  Check_Tiefe_Gleitfuge(nullptr, nullptr, 2, 1, &d, &ergebnis);
+  std::vector<std::vector<Gleitkoerper>> gemeinsam(n);
+  for (int c = 0; c < n; ++c)
+    for (int k = 0; k < 3; ++k) gemeinsam[c].push_back(koerper(c, k));
+  // The last body holds both anchors: its direction follows their forces.
+  EXPECT_NE(gemeinsam[4][2].alpha_cal, gemeinsam[3][2].alpha_cal);
+
+  for (int c = 0; c < n; ++c) {
+    SCOPED_TRACE(testing::Message() << "LK " << c);
+    Free_Gleitfuge_Daten(&d);
+    d = GleitfugeDaten{};
+    anlegen(2, 1);
+    d.anker[1].neigung = 10.0;
+    belegen(0, faelle[c]);
+    d.alle_kollektive = 1;
+    Check_Tiefe_Gleitfuge(nullptr, nullptr, 2, 1, &d, &ergebnis);
+    for (int k = 0; k < 3; ++k) {
+      const Gleitkoerper& allein = koerper(0, k);
+      const Gleitkoerper& geteilt = gemeinsam[c][k];
+      ASSERT_EQ(geteilt.gueltig, allein.gueltig);
+      if (!allein.gueltig) continue;
+      EXPECT_EQ(geteilt.alpha_cal, allein.alpha_cal);
+      EXPECT_EQ(geteilt.summe_q_h, allein.summe_q_h);
+      EXPECT_EQ(geteilt.moegl_a_h_d, allein.moegl_a_h_d);
+      EXPECT_EQ(geteilt.verhaeltnis_norm, allein.verhaeltnis_norm);
+      ASSERT_EQ(geteilt.lamellen.size(), allein.lamellen.size());
+      for (std::size_t i = 0; i < allein.lamellen.size(); ++i) {
+        EXPECT_EQ(geteilt.lamellen[i].e_h, allein.lamellen[i].e_h);
+        EXPECT_EQ(geteilt.lamellen[i].e_v, allein.lamellen[i].e_v);
+        EXPECT_EQ(geteilt.lamellen[i].q_h, allein.lamellen[i].q_h);
+      }
+    }
+  }
 }
 
 TEST_F(GleitfugeTest, InputRecordIsUnchangedAfterTheRun) {
