@@ -149,6 +149,65 @@ void plain_row(const double* s, int n, int dn, double* lo, double* hi, double f1
 // The vector length of an array's planes: its component count, or n where it has none.
 int width(const ResultArray* a, int n) { return a->components > 0 ? a->components : n; }
 
+// Two components side by side, each lane computed as the scalar operation is.
+using Pair = double __attribute__((vector_size(16)));
+
+// plain_row<Op::Envelope> without provenance over every row, the form nearly every envelope
+// of the beam's actions and of the checks takes. Almost no component passes an extreme, so
+// two components at a time are first asked whether either of their products (f1 · v, f2 · v)
+// passes either extreme: the rule compares one of the two, so this misses no replacement.
+// Only a pair that may pass is taken by the rule itself, component after component, against
+// the values as they are then; a pair that may not writes nothing. The same vectors are
+// therefore replaced, by the same products, in the same order.
+void envelope_rows(const ResultArray* src, int n, int dn, ResultArray* dst, int start,
+                   double f1, double f2) {
+  const std::size_t bytes = sizeof(double) * std::size_t(n);
+  const std::ptrdiff_t diagonal = std::ptrdiff_t(dn) + 1;  // from one leading value to the next
+  const bool as_is = f1 == 1.0 && f2 == 1.0;
+  const Pair pf1 = {f1, f1}, pf2 = {f2, f2};
+  for (int i = 0; i < src->rows; ++i) {
+    const double* s = plane(src, i, 0);
+    double* lo = plane(dst, start + i, dst->minOffset);
+    double* hi = plane(dst, start + i, dst->maxOffset);
+    // The rule for component j (plain_row's), on the destination as it is now.
+    auto exact = [&](int j) {
+      const double v = s[j];
+      double* min_j = lo + std::ptrdiff_t(j) * dn;
+      double* max_j = hi + std::ptrdiff_t(j) * dn;
+      if (as_is) {
+        if (v > max_j[j]) std::memcpy(max_j, s, bytes);
+        if (v < min_j[j]) std::memcpy(min_j, s, bytes);
+        return;
+      }
+      const bool f2_larger = f2 * v > f1 * v;
+      const double fmin = f2_larger ? f1 : f2, fmax = f2_larger ? f2 : f1;
+      if (fmax * v > max_j[j]) scaled(max_j, s, fmax, n);
+      if (fmin * v < min_j[j]) scaled(min_j, s, fmin, n);
+    };
+    int j = 0;
+    for (; j + 1 < n; j += 2) {
+      Pair v;
+      std::memcpy(&v, s + j, sizeof v);
+      const std::ptrdiff_t d = j * diagonal;
+      const Pair top = {hi[d], hi[d + diagonal]};
+      const Pair bottom = {lo[d], lo[d + diagonal]};
+      bool may;
+      if (as_is) {
+        const auto passes = (v > top) | (v < bottom);
+        may = (passes[0] | passes[1]) != 0;
+      } else {
+        const Pair by1 = pf1 * v, by2 = pf2 * v;
+        const auto passes = (by1 > top) | (by2 > top) | (by1 < bottom) | (by2 < bottom);
+        may = (passes[0] | passes[1]) != 0;
+      }
+      if (!may) continue;
+      exact(j);
+      exact(j + 1);
+    }
+    if (j < n) exact(j);
+  }
+}
+
 template <Op op>
 void plain_engine(const ResultArray* src, int n, ResultArray* dst, int start, double f1,
                   double f2, const Mask& m, const Provenance& p) {
@@ -156,6 +215,10 @@ void plain_engine(const ResultArray* src, int n, ResultArray* dst, int start, do
   const int dn = width(dst, n);
   n = std::min({n, width(src, n), dn});
   if (n <= 0) return;
+  if (op == Op::Envelope && !m.mask && !p.on()) {
+    envelope_rows(src, n, dn, dst, start, f1, f2);
+    return;
+  }
   for (int i = 0; i < src->rows; ++i) {
     if (m.mask && m.mask[i] == 0) continue;
     const int r = start + i;
