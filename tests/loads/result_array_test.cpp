@@ -337,6 +337,44 @@ TEST_F(Kernels, SourcePoolProvenanceFollowsTheChosenCandidate) {
   Free_ExtrInfo(dp);
 }
 
+// The envelope takes the components two at a time: every count of components (odd ones
+// leave one alone), destinations wider than the source and many envelopes in a row must give
+// the bits the rule gives component after component (zeros of either sign included).
+TEST_F(Kernels, EnvelopeOfEveryComponentCountAsTheRuleComponentByComponent) {
+  Data data(11);
+  for (int n = 1; n <= 7; ++n)
+    for (int wider : {0, 3})
+      for (const auto& f : kFactorPairs) {
+        const int dn = n + wider, rows = 3, stride = 2 * dn * dn;
+        SCOPED_TRACE("n " + std::to_string(n) + " dn " + std::to_string(dn) + " factors " +
+                     std::to_string(f[0]) + "/" + std::to_string(f[1]));
+        Vec got(std::size_t(rows) * stride), want;
+        for (double& x : got) x = data.value() * 0.5;
+        want = got;
+        const ResultArray d{got.data(), rows, dn, stride, 0, dn * dn};
+        for (int pass = 0; pass < 6; ++pass) {
+          const Vec s = data.vec(rows * n);
+          const ResultArray view{const_cast<double*>(s.data()), rows, n, n, 0, 0};
+          ResultArray target = d;
+          Envelope_MinMax_Lastfall(&view, n, &target, 0, f[0], f[1]);
+          for (int r = 0; r < rows; ++r)
+            for (int j = 0; j < n; ++j) {
+              const double* v = s.data() + r * n;
+              const bool f2_larger = f[1] * v[j] > f[0] * v[j];
+              const double fmin = f2_larger ? f[0] : f[1], fmax = f2_larger ? f[1] : f[0];
+              double* max_j = want.data() + r * stride + dn * dn + j * dn;
+              double* min_j = want.data() + r * stride + j * dn;
+              if (fmax * v[j] > max_j[j])
+                for (int k = 0; k < n; ++k) max_j[k] = fmax * v[k];
+              if (fmin * v[j] < min_j[j])
+                for (int k = 0; k < n; ++k) min_j[k] = fmin * v[k];
+            }
+          ASSERT_EQ(std::memcmp(got.data(), want.data(), got.size() * sizeof(double)), 0)
+              << "pass " << pass;
+        }
+      }
+}
+
 TEST_F(Kernels, PlainToPlainAndRowAddresses) {
   PlainArray src(2, 3), dst(3, 3);
   for (int k = 0; k < 3; ++k) src.buffer[k] = k + 1, src.buffer[5 + k] = -k;
