@@ -12,6 +12,10 @@
 #include <cstdio>
 #include <cstring>
 
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
+
 #include "base/component_files.h"
 #include "loads/check_data.h"
 #include "loads/check_model.h"
@@ -149,63 +153,73 @@ void plain_row(const double* s, int n, int dn, double* lo, double* hi, double f1
 // The vector length of an array's planes: its component count, or n where it has none.
 int width(const ResultArray* a, int n) { return a->components > 0 ? a->components : n; }
 
-// Two components side by side, each lane computed as the scalar operation is.
-using Pair = double __attribute__((vector_size(16)));
+// plain_row<Op::Envelope>'s rule for component j of a row without provenance, on the
+// destination as it is now (factors 1 and 1: the row as it stands). Out of line: it is the
+// rare path of envelope_row.
+template <bool as_is>
+[[gnu::noinline]] void envelope_component(const double* s, int n, int dn, double* lo,
+                                          double* hi, double f1, double f2, int j) {
+  const double v = s[j];
+  double* min_j = lo + std::ptrdiff_t(j) * dn;
+  double* max_j = hi + std::ptrdiff_t(j) * dn;
+  if (as_is) {
+    if (v > max_j[j]) std::memcpy(max_j, s, sizeof(double) * std::size_t(n));
+    if (v < min_j[j]) std::memcpy(min_j, s, sizeof(double) * std::size_t(n));
+    return;
+  }
+  const bool f2_larger = f2 * v > f1 * v;
+  const double fmin = f2_larger ? f1 : f2, fmax = f2_larger ? f2 : f1;
+  if (fmax * v > max_j[j]) scaled(max_j, s, fmax, n);
+  if (fmin * v < min_j[j]) scaled(min_j, s, fmin, n);
+}
 
-// plain_row<Op::Envelope> without provenance over every row, the form nearly every envelope
-// of the beam's actions and of the checks takes. Almost no component passes an extreme, so
-// two components at a time are first asked whether either of their products (f1 · v, f2 · v)
-// passes either extreme: the rule compares one of the two, so this misses no replacement.
-// Only a pair that may pass is taken by the rule itself, component after component, against
-// the values as they are then; a pair that may not writes nothing. The same vectors are
-// therefore replaced, by the same products, in the same order.
+// plain_row<Op::Envelope> without provenance, the form nearly every envelope of the beam's
+// actions and of the checks takes. Almost no component passes an extreme, so two components
+// at a time are first asked whether either of their products (f1 · v, f2 · v; each lane is
+// the scalar product) passes either extreme: the rule compares one of the two, so this misses
+// no replacement. Only a pair that may pass is taken by the rule, component after component,
+// against the values as they are then; a pair that may not writes nothing. The same vectors
+// are therefore replaced, by the same products, in the same order.
+template <bool as_is>
+void envelope_row(const double* s, int n, int dn, double* lo, double* hi, double f1,
+                  double f2) {
+  const std::ptrdiff_t diagonal = std::ptrdiff_t(dn) + 1;  // from one leading value to the next
+  int j = 0;
+#if defined(__SSE2__)
+  const __m128d pf1 = _mm_set1_pd(f1), pf2 = _mm_set1_pd(f2);
+  for (const double *lo_j = lo, *hi_j = hi; j + 1 < n;
+       j += 2, lo_j += 2 * diagonal, hi_j += 2 * diagonal) {
+    const __m128d v = _mm_loadu_pd(s + j);
+    const __m128d top = _mm_loadh_pd(_mm_load_sd(hi_j), hi_j + diagonal);
+    const __m128d bottom = _mm_loadh_pd(_mm_load_sd(lo_j), lo_j + diagonal);
+    __m128d passes;
+    if (as_is) {
+      passes = _mm_or_pd(_mm_cmpgt_pd(v, top), _mm_cmplt_pd(v, bottom));
+    } else {
+      const __m128d by1 = _mm_mul_pd(pf1, v), by2 = _mm_mul_pd(pf2, v);
+      passes = _mm_or_pd(_mm_or_pd(_mm_cmpgt_pd(by1, top), _mm_cmpgt_pd(by2, top)),
+                         _mm_or_pd(_mm_cmplt_pd(by1, bottom), _mm_cmplt_pd(by2, bottom)));
+    }
+    if (_mm_movemask_pd(passes) == 0) continue;
+    envelope_component<as_is>(s, n, dn, lo, hi, f1, f2, j);
+    envelope_component<as_is>(s, n, dn, lo, hi, f1, f2, j + 1);
+  }
+#endif
+  // The component left over (all of them without the pairs), asked the same way alone.
+  for (; j < n; ++j) {
+    const double v = s[j], top = hi[j * diagonal], bottom = lo[j * diagonal];
+    const double by1 = as_is ? v : f1 * v, by2 = as_is ? v : f2 * v;
+    if (by1 > top || by2 > top || by1 < bottom || by2 < bottom)
+      envelope_component<as_is>(s, n, dn, lo, hi, f1, f2, j);
+  }
+}
+
+template <bool as_is>
 void envelope_rows(const ResultArray* src, int n, int dn, ResultArray* dst, int start,
                    double f1, double f2) {
-  const std::size_t bytes = sizeof(double) * std::size_t(n);
-  const std::ptrdiff_t diagonal = std::ptrdiff_t(dn) + 1;  // from one leading value to the next
-  const bool as_is = f1 == 1.0 && f2 == 1.0;
-  const Pair pf1 = {f1, f1}, pf2 = {f2, f2};
-  for (int i = 0; i < src->rows; ++i) {
-    const double* s = plane(src, i, 0);
-    double* lo = plane(dst, start + i, dst->minOffset);
-    double* hi = plane(dst, start + i, dst->maxOffset);
-    // The rule for component j (plain_row's), on the destination as it is now.
-    auto exact = [&](int j) {
-      const double v = s[j];
-      double* min_j = lo + std::ptrdiff_t(j) * dn;
-      double* max_j = hi + std::ptrdiff_t(j) * dn;
-      if (as_is) {
-        if (v > max_j[j]) std::memcpy(max_j, s, bytes);
-        if (v < min_j[j]) std::memcpy(min_j, s, bytes);
-        return;
-      }
-      const bool f2_larger = f2 * v > f1 * v;
-      const double fmin = f2_larger ? f1 : f2, fmax = f2_larger ? f2 : f1;
-      if (fmax * v > max_j[j]) scaled(max_j, s, fmax, n);
-      if (fmin * v < min_j[j]) scaled(min_j, s, fmin, n);
-    };
-    int j = 0;
-    for (; j + 1 < n; j += 2) {
-      Pair v;
-      std::memcpy(&v, s + j, sizeof v);
-      const std::ptrdiff_t d = j * diagonal;
-      const Pair top = {hi[d], hi[d + diagonal]};
-      const Pair bottom = {lo[d], lo[d + diagonal]};
-      bool may;
-      if (as_is) {
-        const auto passes = (v > top) | (v < bottom);
-        may = (passes[0] | passes[1]) != 0;
-      } else {
-        const Pair by1 = pf1 * v, by2 = pf2 * v;
-        const auto passes = (by1 > top) | (by2 > top) | (by1 < bottom) | (by2 < bottom);
-        may = (passes[0] | passes[1]) != 0;
-      }
-      if (!may) continue;
-      exact(j);
-      exact(j + 1);
-    }
-    if (j < n) exact(j);
-  }
+  for (int i = 0; i < src->rows; ++i)
+    envelope_row<as_is>(plane(src, i, 0), n, dn, plane(dst, start + i, dst->minOffset),
+                        plane(dst, start + i, dst->maxOffset), f1, f2);
 }
 
 template <Op op>
@@ -216,7 +230,8 @@ void plain_engine(const ResultArray* src, int n, ResultArray* dst, int start, do
   n = std::min({n, width(src, n), dn});
   if (n <= 0) return;
   if (op == Op::Envelope && !m.mask && !p.on()) {
-    envelope_rows(src, n, dn, dst, start, f1, f2);
+    if (f1 == 1.0 && f2 == 1.0) envelope_rows<true>(src, n, dn, dst, start, f1, f2);
+    else envelope_rows<false>(src, n, dn, dst, start, f1, f2);
     return;
   }
   for (int i = 0; i < src->rows; ++i) {
@@ -371,16 +386,6 @@ void fill_factors(int check_type, const double* eight, double* factors) {
 }
 
 }  // namespace
-
-double* ResultArray_Row(const ResultArray* a, int row) {
-  return a && a->data && row >= 0 && row < a->rows ? plane(a, row, 0) : nullptr;
-}
-double* ResultArray_Min_Row(const ResultArray* a, int row) {
-  return a && a->data && row >= 0 && row < a->rows ? plane(a, row, a->minOffset) : nullptr;
-}
-double* ResultArray_Max_Row(const ResultArray* a, int row) {
-  return a && a->data && row >= 0 && row < a->rows ? plane(a, row, a->maxOffset) : nullptr;
-}
 
 void Set_Plain_Lastfall(const ResultArray* s, int n, ResultArray* d, int start, double x) {
   plain_to_plain<false>(s, n, d, start, x, nullptr, nullptr);
