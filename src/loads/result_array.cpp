@@ -174,12 +174,13 @@ template <bool as_is>
 }
 
 // plain_row<Op::Envelope> without provenance, the form nearly every envelope of the beam's
-// actions and of the checks takes. Almost no component passes an extreme, so two components
-// at a time are first asked whether either of their products (f1 · v, f2 · v; each lane is
-// the scalar product) passes either extreme: the rule compares one of the two, so this misses
-// no replacement. Only a pair that may pass is taken by the rule, component after component,
-// against the values as they are then; a pair that may not writes nothing. The same vectors
-// are therefore replaced, by the same products, in the same order.
+// actions and of the checks takes, two components at a time. The rule compares f2 · v when it
+// exceeds f1 · v, else f1 · v, with the maximum: that is the SSE2 maximum of (f2 · v, f1 · v),
+// which answers its first operand only where it is the larger, zeros and NaN included; and
+// f1 · v where f2 · v exceeds it, else f2 · v, with the minimum: the minimum of (f1 · v, f2 · v)
+// likewise. Each lane's product is the scalar product, so the lanes that pass are those the
+// rule replaces; only they are taken by the rule itself, in their order, against the values
+// as they are then. Almost no component passes, and nothing else is written.
 template <bool as_is>
 void envelope_row(const double* s, int n, int dn, double* lo, double* hi, double f1,
                   double f2) {
@@ -197,19 +198,21 @@ void envelope_row(const double* s, int n, int dn, double* lo, double* hi, double
       passes = _mm_or_pd(_mm_cmpgt_pd(v, top), _mm_cmplt_pd(v, bottom));
     } else {
       const __m128d by1 = _mm_mul_pd(pf1, v), by2 = _mm_mul_pd(pf2, v);
-      passes = _mm_or_pd(_mm_or_pd(_mm_cmpgt_pd(by1, top), _mm_cmpgt_pd(by2, top)),
-                         _mm_or_pd(_mm_cmplt_pd(by1, bottom), _mm_cmplt_pd(by2, bottom)));
+      passes = _mm_or_pd(_mm_cmpgt_pd(_mm_max_pd(by2, by1), top),
+                         _mm_cmplt_pd(_mm_min_pd(by1, by2), bottom));
     }
-    if (_mm_movemask_pd(passes) == 0) continue;
-    envelope_component<as_is>(s, n, dn, lo, hi, f1, f2, j);
-    envelope_component<as_is>(s, n, dn, lo, hi, f1, f2, j + 1);
+    const int lanes = _mm_movemask_pd(passes);
+    if (lanes == 0) continue;
+    if (lanes & 1) envelope_component<as_is>(s, n, dn, lo, hi, f1, f2, j);
+    if (lanes & 2) envelope_component<as_is>(s, n, dn, lo, hi, f1, f2, j + 1);
   }
 #endif
-  // The component left over (all of them without the pairs), asked the same way alone.
+  // The component left over (all of them without the pairs): the rule's comparison alone.
   for (; j < n; ++j) {
     const double v = s[j], top = hi[j * diagonal], bottom = lo[j * diagonal];
     const double by1 = as_is ? v : f1 * v, by2 = as_is ? v : f2 * v;
-    if (by1 > top || by2 > top || by1 < bottom || by2 < bottom)
+    const bool f2_larger = by2 > by1;
+    if ((f2_larger ? by2 : by1) > top || (f2_larger ? by1 : by2) < bottom)
       envelope_component<as_is>(s, n, dn, lo, hi, f1, f2, j);
   }
 }

@@ -7,6 +7,7 @@
 #include <cstdio>
 #include <cstring>
 #include <functional>
+#include <limits>
 #include <random>
 #include <string>
 #include <vector>
@@ -339,9 +340,21 @@ TEST_F(Kernels, SourcePoolProvenanceFollowsTheChosenCandidate) {
 
 // The envelope takes the components two at a time: every count of components (odd ones
 // leave one alone), destinations wider than the source and many envelopes in a row must give
-// the bits the rule gives component after component (zeros of either sign included).
+// the bits the rule gives component after component, with zeros of either sign, infinities
+// and NaN among the values (where the factors' products tie or do not compare).
 TEST_F(Kernels, EnvelopeOfEveryComponentCountAsTheRuleComponentByComponent) {
-  Data data(11);
+  struct Special : Data {
+    using Data::Data;
+    Vec vec(int n) {
+      const double inf = std::numeric_limits<double>::infinity();
+      static const double specials[] = {-0.0, inf, -inf, std::numeric_limits<double>::quiet_NaN()};
+      Vec v = Data::vec(n);
+      for (double& x : v)
+        if (std::uniform_int_distribution<int>(0, 9)(rng) == 0)
+          x = specials[std::uniform_int_distribution<int>(0, 3)(rng)];
+      return v;
+    }
+  } data(11);
   for (int n = 1; n <= 7; ++n)
     for (int wider : {0, 3})
       for (const auto& f : kFactorPairs) {
