@@ -153,9 +153,9 @@ void plain_row(const double* s, int n, int dn, double* lo, double* hi, double f1
 // The vector length of an array's planes: its component count, or n where it has none.
 int width(const ResultArray* a, int n) { return a->components > 0 ? a->components : n; }
 
-// plain_row<Op::Envelope>'s rule for component j of a row without provenance, on the
-// destination as it is now (factors 1 and 1: the row as it stands). Out of line: it is the
-// rare path of envelope_row.
+// plain_row<Op::Envelope>'s rule for component j of a row without provenance (as_is: factors
+// 1 and 1, the row as it stands). Out of line: it is the rare path of envelope_row, and
+// inlined it would cost the common path registers.
 template <bool as_is>
 [[gnu::noinline]] void envelope_component(const double* s, int n, int dn, double* lo,
                                           double* hi, double f1, double f2, int j) {
@@ -179,8 +179,9 @@ template <bool as_is>
 // which answers its first operand only where it is the larger, zeros and NaN included; and
 // f1 · v where f2 · v exceeds it, else f2 · v, with the minimum: the minimum of (f1 · v, f2 · v)
 // likewise. Each lane's product is the scalar product, so the lanes that pass are those the
-// rule replaces; only they are taken by the rule itself, in their order, against the values
-// as they are then. Almost no component passes, and nothing else is written.
+// rule replaces: a replaced vector j leaves every other vector's leading value as it was (the
+// vectors lie dn >= n apart, the planes apart). Only the lanes that pass are taken by the rule
+// itself, in their order. Almost no component passes, and nothing else is written.
 template <bool as_is>
 void envelope_row(const double* s, int n, int dn, double* lo, double* hi, double f1,
                   double f2) {
