@@ -43,15 +43,6 @@ const NwResultLayout* Get_NwResultLayout(const Nachweis* check) {
   return head ? reinterpret_cast<const NwResultLayout*>(head) : nullptr;
 }
 
-int Is_Nw_Point_Active(const NwData* data, int32_t point) {
-  if (!data || !data->type) return 1;
-  const NwDataTypeHead* head = data->type;
-  if (!head->point_objects || point < 0 || point >= head->points) return 1;
-  const int32_t object = head->point_objects[point];
-  if (object < 0 || object >= head->objects || !data->extra) return 1;
-  return static_cast<const int32_t*>(data->extra)[object] & 1;
-}
-
 int Get_Nw_Dims(const Nachweis* check, int32_t selector, NwDims* dims) {
   const NwResultLayout* layout = Get_NwResultLayout(check);
   if (!layout || !dims) return 0;

@@ -127,8 +127,16 @@ struct NwResultLayout {
 const NwResultLayout* Get_NwResultLayout(const Nachweis* check);
 
 // Non-zero when point k of the layout is computed: no map, a map entry outside the check
-// objects, or bit 0 of that object's selection word in the data.
-int Is_Nw_Point_Active(const NwData* data, int32_t point);
+// objects, or bit 0 of that object's selection word in the data. Inline: asked per point and
+// collective.
+inline int Is_Nw_Point_Active(const NwData* data, int32_t point) {
+  if (!data || !data->type) return 1;
+  const NwDataTypeHead* head = data->type;
+  if (!head->point_objects || point < 0 || point >= head->points) return 1;
+  const int32_t object = head->point_objects[point];
+  if (object < 0 || object >= head->objects || !data->extra) return 1;
+  return static_cast<const int32_t*>(data->extra)[object] & 1;
+}
 
 // Dimensions of a record for the selector (-1: the layout itself; k >= 0: node layout k,
 // no check values). 0 without check, data or layout; a selector outside the node layouts or

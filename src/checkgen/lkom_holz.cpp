@@ -5,6 +5,7 @@
 
 #include "annex/active_set.h"
 #include "annex/ec5_timber.h"
+#include "base/console.h"
 #include "checkgen/lkom_records.h"
 #include "checkgen/nchw_model.h"
 #include "checkgen/nchw_settings.h"
@@ -41,7 +42,7 @@ double lkom_kmod(const Lkom* lkom, double (*kmod_of)(const EinwRow*)) {
 }
 
 void write_form1_head(std::FILE* file, const Lkom* lkom, int flags) {
-  std::fprintf(file, "    %d %d %d '%s' 1 /\n", lkom->nr, flags, lkom->n_rows, lkom->name);
+  Fprintf_If_File(file, "    %d %d %d '%s' 1 /\n", lkom->nr, flags, lkom->n_rows, lkom->name);
 }
 
 void write_form1_tail(std::FILE* file, const Lkom* lkom) {
@@ -69,7 +70,7 @@ double Get_Lkom_Kmod_NAD(int n, const LkomEntry* entries) {
 
 void Write_Lkom_Entries(std::FILE* file, const Lkom* lkom) {
   for (const LkomEntry& e : lkom->entries)
-    std::fprintf(file, "        %d %f %f /\n", e.lastf_nr, e.psi, e.gamma);
+    Fprintf_If_File(file, "        %d %f %f /\n", e.lastf_nr, e.psi, e.gamma);
 }
 
 double Get_Lkom_Gamma_M(const Lkom* lkom) {
@@ -87,7 +88,7 @@ double Get_Lkom_Gamma_M_NAD(const Lkom* lkom) {
 
 int Write_Lkom_Holz(std::FILE* file, const Nchw*, const Lkom* lkom, int flags) {
   write_form1_head(file, lkom, flags);
-  std::fprintf(file, "    0 2 0 %f %f \n", Get_Lkom_Gamma_M(lkom), lkom_kmod(lkom, table_kmod));
+  Fprintf_If_File(file, "    0 2 0 %f %f \n", Get_Lkom_Gamma_M(lkom), lkom_kmod(lkom, table_kmod));
   write_form1_tail(file, lkom);
   return 1;
 }
@@ -101,7 +102,7 @@ int Write_Lkom_Holz_EC5(std::FILE* file, const Nchw*, const Lkom* lkom, int flag
     second = situation_of(lkom) == Situation::kAccidental ? nad->gamma_accidental
                                                           : nad->gamma_glulam;
   write_form1_head(file, lkom, flags);
-  std::fprintf(file, "    0 3 0 %f %f %f \n", first, kmod, second);
+  Fprintf_If_File(file, "    0 3 0 %f %f %f \n", first, kmod, second);
   write_form1_tail(file, lkom);
   return 1;
 }
@@ -110,7 +111,7 @@ int Write_Lkom_Brand_EC5(std::FILE* file, const Nchw*, const Lkom* lkom, int fla
   const NadEC5* nad = Get_NAD_EC5();
   const double gamma_fire = nad != nullptr ? nad->gamma_fire : 1.0;
   write_form1_head(file, lkom, flags);
-  std::fprintf(file, "    0 3 0 %.2f 1.00 %.2f \n", gamma_fire, gamma_fire);
+  Fprintf_If_File(file, "    0 3 0 %.2f 1.00 %.2f \n", gamma_fire, gamma_fire);
   write_form1_tail(file, lkom);
   return 1;
 }

@@ -1,6 +1,7 @@
 // Calculation records of load collectives (see lkom_records.h).
 #include "checkgen/lkom_records.h"
 
+#include "base/console.h"
 #include "checkgen/gen_rules.h"
 #include "checkgen/gen_state.h"
 #include "checkgen/lkom_gen.h"
@@ -50,7 +51,7 @@ int Write_Lkom_Record(std::FILE* file, const Nchw* check, const Lkom* lkom, int 
     default:
       break;
   }
-  std::fprintf(file, "    %d %d %d '%s' /\n", lkom->nr, flags, lkom->n_rows, lkom->name);
+  Fprintf_If_File(file, "    %d %d %d '%s' /\n", lkom->nr, flags, lkom->n_rows, lkom->name);
   Write_Lkom_Entries(file, lkom);
   return 1;
 }
@@ -68,7 +69,7 @@ int Write_Generated_Lkoms(Nchw* check, LkomGen* rule, std::FILE* file) {
   }
   const int count = Gen_Run_Interrupted ? 0 : N_GENERATED_LKOMS_EXIST;
   if (count > 0) {
-    std::fprintf(file, " %d /\n", count);
+    Fprintf_If_File(file, " %d /\n", count);
     for (const Lkom* l = Lkom_Collector->lkom_first; l != nullptr; l = l->next)
       Write_Lkom_Record(file, check, l, Lkom_Record_Flags(l));
   }

@@ -277,11 +277,12 @@ int32_t Count_All_Lastfall(const Einwirkungsgruppe* set) {
 }
 
 Lastfall* Get_Lastfall_By_Index(const Einwirkungsgruppe* set, int32_t index) {
-  if (index < 0) return nullptr;
-  for (int32_t a = 0; a < Count_Einwirkung(set); ++a) {
-    const Einwirkung* action = Get_Einwirkung(set, a);
-    const int32_t count = Count_Lastfall(action);
-    if (index < count) return Get_Lastfall(action, index);
+  if (index < 0 || set == nullptr) return nullptr;
+  // On the lists themselves: the wall asks for its load cases by number per row and model.
+  for (int32_t a = 0; a < set->actions.count; ++a) {
+    const auto* action = static_cast<const Einwirkung*>(set->actions.items[a]);
+    const int32_t count = action != nullptr ? action->cases.count : 0;
+    if (index < count) return static_cast<Lastfall*>(action->cases.items[index]);
     index -= count;
   }
   return nullptr;

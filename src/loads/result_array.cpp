@@ -12,6 +12,10 @@
 #include <cstdio>
 #include <cstring>
 
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
+
 #include "base/component_files.h"
 #include "loads/check_data.h"
 #include "loads/check_model.h"
@@ -149,6 +153,79 @@ void plain_row(const double* s, int n, int dn, double* lo, double* hi, double f1
 // The vector length of an array's planes: its component count, or n where it has none.
 int width(const ResultArray* a, int n) { return a->components > 0 ? a->components : n; }
 
+// plain_row<Op::Envelope>'s rule for component j of a row without provenance (as_is: factors
+// 1 and 1, the row as it stands). Out of line: it is the rare path of envelope_row, and
+// inlined it would cost the common path registers.
+template <bool as_is>
+[[gnu::noinline]] void envelope_component(const double* s, int n, int dn, double* lo,
+                                          double* hi, double f1, double f2, int j) {
+  const double v = s[j];
+  double* min_j = lo + std::ptrdiff_t(j) * dn;
+  double* max_j = hi + std::ptrdiff_t(j) * dn;
+  if (as_is) {
+    if (v > max_j[j]) std::memcpy(max_j, s, sizeof(double) * std::size_t(n));
+    if (v < min_j[j]) std::memcpy(min_j, s, sizeof(double) * std::size_t(n));
+    return;
+  }
+  const bool f2_larger = f2 * v > f1 * v;
+  const double fmin = f2_larger ? f1 : f2, fmax = f2_larger ? f2 : f1;
+  if (fmax * v > max_j[j]) scaled(max_j, s, fmax, n);
+  if (fmin * v < min_j[j]) scaled(min_j, s, fmin, n);
+}
+
+// plain_row<Op::Envelope> without provenance, the form nearly every envelope of the beam's
+// actions and of the checks takes, two components at a time. The rule compares f2 · v when it
+// exceeds f1 · v, else f1 · v, with the maximum: that is the SSE2 maximum of (f2 · v, f1 · v),
+// which answers its first operand only where it is the larger, zeros and NaN included; and
+// f1 · v where f2 · v exceeds it, else f2 · v, with the minimum: the minimum of (f1 · v, f2 · v)
+// likewise. Each lane's product is the scalar product, so the lanes that pass are those the
+// rule replaces: a replaced vector j leaves every other vector's leading value as it was (the
+// vectors lie dn >= n apart, the planes apart). Only the lanes that pass are taken by the rule
+// itself, in their order. Almost no component passes, and nothing else is written.
+template <bool as_is>
+void envelope_row(const double* s, int n, int dn, double* lo, double* hi, double f1,
+                  double f2) {
+  const std::ptrdiff_t diagonal = std::ptrdiff_t(dn) + 1;  // from one leading value to the next
+  int j = 0;
+#if defined(__SSE2__)
+  const __m128d pf1 = _mm_set1_pd(f1), pf2 = _mm_set1_pd(f2);
+  for (const double *lo_j = lo, *hi_j = hi; j + 1 < n;
+       j += 2, lo_j += 2 * diagonal, hi_j += 2 * diagonal) {
+    const __m128d v = _mm_loadu_pd(s + j);
+    const __m128d top = _mm_loadh_pd(_mm_load_sd(hi_j), hi_j + diagonal);
+    const __m128d bottom = _mm_loadh_pd(_mm_load_sd(lo_j), lo_j + diagonal);
+    __m128d passes;
+    if (as_is) {
+      passes = _mm_or_pd(_mm_cmpgt_pd(v, top), _mm_cmplt_pd(v, bottom));
+    } else {
+      const __m128d by1 = _mm_mul_pd(pf1, v), by2 = _mm_mul_pd(pf2, v);
+      passes = _mm_or_pd(_mm_cmpgt_pd(_mm_max_pd(by2, by1), top),
+                         _mm_cmplt_pd(_mm_min_pd(by1, by2), bottom));
+    }
+    const int lanes = _mm_movemask_pd(passes);
+    if (lanes == 0) continue;
+    if (lanes & 1) envelope_component<as_is>(s, n, dn, lo, hi, f1, f2, j);
+    if (lanes & 2) envelope_component<as_is>(s, n, dn, lo, hi, f1, f2, j + 1);
+  }
+#endif
+  // The component left over (all of them without the pairs): the rule's comparison alone.
+  for (; j < n; ++j) {
+    const double v = s[j], top = hi[j * diagonal], bottom = lo[j * diagonal];
+    const double by1 = as_is ? v : f1 * v, by2 = as_is ? v : f2 * v;
+    const bool f2_larger = by2 > by1;
+    if ((f2_larger ? by2 : by1) > top || (f2_larger ? by1 : by2) < bottom)
+      envelope_component<as_is>(s, n, dn, lo, hi, f1, f2, j);
+  }
+}
+
+template <bool as_is>
+void envelope_rows(const ResultArray* src, int n, int dn, ResultArray* dst, int start,
+                   double f1, double f2) {
+  for (int i = 0; i < src->rows; ++i)
+    envelope_row<as_is>(plane(src, i, 0), n, dn, plane(dst, start + i, dst->minOffset),
+                        plane(dst, start + i, dst->maxOffset), f1, f2);
+}
+
 template <Op op>
 void plain_engine(const ResultArray* src, int n, ResultArray* dst, int start, double f1,
                   double f2, const Mask& m, const Provenance& p) {
@@ -156,6 +233,11 @@ void plain_engine(const ResultArray* src, int n, ResultArray* dst, int start, do
   const int dn = width(dst, n);
   n = std::min({n, width(src, n), dn});
   if (n <= 0) return;
+  if (op == Op::Envelope && !m.mask && !p.on()) {
+    if (f1 == 1.0 && f2 == 1.0) envelope_rows<true>(src, n, dn, dst, start, f1, f2);
+    else envelope_rows<false>(src, n, dn, dst, start, f1, f2);
+    return;
+  }
   for (int i = 0; i < src->rows; ++i) {
     if (m.mask && m.mask[i] == 0) continue;
     const int r = start + i;
@@ -308,16 +390,6 @@ void fill_factors(int check_type, const double* eight, double* factors) {
 }
 
 }  // namespace
-
-double* ResultArray_Row(const ResultArray* a, int row) {
-  return a && a->data && row >= 0 && row < a->rows ? plane(a, row, 0) : nullptr;
-}
-double* ResultArray_Min_Row(const ResultArray* a, int row) {
-  return a && a->data && row >= 0 && row < a->rows ? plane(a, row, a->minOffset) : nullptr;
-}
-double* ResultArray_Max_Row(const ResultArray* a, int row) {
-  return a && a->data && row >= 0 && row < a->rows ? plane(a, row, a->maxOffset) : nullptr;
-}
 
 void Set_Plain_Lastfall(const ResultArray* s, int n, ResultArray* d, int start, double x) {
   plain_to_plain<false>(s, n, d, start, x, nullptr, nullptr);

@@ -21,6 +21,8 @@
 // "_BOP.EIN". Reset_Result_Array_Module forgets them.
 #pragma once
 
+#include <cstddef>
+
 #include "loads/extr_info.h"
 
 struct Nachweisgruppe;
@@ -34,9 +36,21 @@ struct ResultArray {
   int maxOffset;
 };
 
-double* ResultArray_Row(const ResultArray* array, int row);
-double* ResultArray_Min_Row(const ResultArray* array, int row);
-double* ResultArray_Max_Row(const ResultArray* array, int row);
+// Row `row` (its min or max plane), or null outside the rows or without data. Inline: the
+// checks ask for a row per point and collective.
+inline double* ResultArray_Row(const ResultArray* array, int row) {
+  return array && array->data && row >= 0 && row < array->rows
+             ? array->data + static_cast<std::ptrdiff_t>(row) * array->stride
+             : nullptr;
+}
+inline double* ResultArray_Min_Row(const ResultArray* array, int row) {
+  double* r = ResultArray_Row(array, row);
+  return r ? r + array->minOffset : nullptr;
+}
+inline double* ResultArray_Max_Row(const ResultArray* array, int row) {
+  double* r = ResultArray_Row(array, row);
+  return r ? r + array->maxOffset : nullptr;
+}
 
 // Plain source into a plain destination.
 void Set_Plain_Lastfall(const ResultArray* source, int n, ResultArray* destination, int start,

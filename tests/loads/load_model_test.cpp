@@ -81,6 +81,7 @@ TEST_F(LoadModel, LookupsOverTheSet) {
   EXPECT_EQ((flat_ids(set_)), (std::vector<int>{4, 9, 50001}));
   EXPECT_EQ(Get_Lastfall_By_Index(set_, 3), nullptr);
   EXPECT_EQ(Get_Lastfall_By_Index(set_, -1), nullptr);
+  EXPECT_EQ(Get_Lastfall_By_Index(nullptr, 0), nullptr);
   EXPECT_EQ(Get_Lastfall_Flat_Index(set_, imperfection), 2);
   EXPECT_EQ(Find_Lastfall(set_, 9), Get_Lastfall(e2, 1));
   EXPECT_EQ(Find_Lastfall_Number(set_, 50000), imperfection);

@@ -7,6 +7,7 @@
 #include <cstdio>
 #include <cstring>
 #include <functional>
+#include <limits>
 #include <random>
 #include <string>
 #include <vector>
@@ -335,6 +336,56 @@ TEST_F(Kernels, SourcePoolProvenanceFollowsTheChosenCandidate) {
   EXPECT_EQ(hi.value1, 1.5f);
   Free_ExtrInfo(sp);
   Free_ExtrInfo(dp);
+}
+
+// The envelope takes the components two at a time: every count of components (odd ones
+// leave one alone), destinations wider than the source and many envelopes in a row must give
+// the bits the rule gives component after component, with zeros of either sign, infinities
+// and NaN among the values (where the factors' products tie or do not compare).
+TEST_F(Kernels, EnvelopeOfEveryComponentCountAsTheRuleComponentByComponent) {
+  struct Special : Data {
+    using Data::Data;
+    Vec vec(int n) {
+      const double inf = std::numeric_limits<double>::infinity();
+      static const double specials[] = {-0.0, inf, -inf, std::numeric_limits<double>::quiet_NaN()};
+      Vec v = Data::vec(n);
+      for (double& x : v)
+        if (std::uniform_int_distribution<int>(0, 9)(rng) == 0)
+          x = specials[std::uniform_int_distribution<int>(0, 3)(rng)];
+      return v;
+    }
+  } data(11);
+  for (int n = 1; n <= 7; ++n)
+    for (int wider : {0, 3})
+      for (const auto& f : kFactorPairs) {
+        const int dn = n + wider, rows = 3, stride = 2 * dn * dn;
+        SCOPED_TRACE("n " + std::to_string(n) + " dn " + std::to_string(dn) + " factors " +
+                     std::to_string(f[0]) + "/" + std::to_string(f[1]));
+        Vec got(std::size_t(rows) * stride), want;
+        for (double& x : got) x = data.value() * 0.5;
+        want = got;
+        const ResultArray d{got.data(), rows, dn, stride, 0, dn * dn};
+        for (int pass = 0; pass < 6; ++pass) {
+          const Vec s = data.vec(rows * n);
+          const ResultArray view{const_cast<double*>(s.data()), rows, n, n, 0, 0};
+          ResultArray target = d;
+          Envelope_MinMax_Lastfall(&view, n, &target, 0, f[0], f[1]);
+          for (int r = 0; r < rows; ++r)
+            for (int j = 0; j < n; ++j) {
+              const double* v = s.data() + r * n;
+              const bool f2_larger = f[1] * v[j] > f[0] * v[j];
+              const double fmin = f2_larger ? f[0] : f[1], fmax = f2_larger ? f[1] : f[0];
+              double* max_j = want.data() + r * stride + dn * dn + j * dn;
+              double* min_j = want.data() + r * stride + j * dn;
+              if (fmax * v[j] > max_j[j])
+                for (int k = 0; k < n; ++k) max_j[k] = fmax * v[k];
+              if (fmin * v[j] < min_j[j])
+                for (int k = 0; k < n; ++k) min_j[k] = fmin * v[k];
+            }
+          ASSERT_EQ(std::memcmp(got.data(), want.data(), got.size() * sizeof(double)), 0)
+              << "pass " << pass;
+        }
+      }
 }
 
 TEST_F(Kernels, PlainToPlainAndRowAddresses) {
