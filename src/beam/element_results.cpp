@@ -129,12 +129,33 @@ class Particular {
   double wa_ = 0, wb_ = 0, sa_ = 0, sb_ = 0, inv_h_ = 0;
 };
 
-}  // namespace
+// The evaluated fields of a case at the point: FE_Eval_Element_Values_From without its
+// clearing, for an output array cleared once for all cases (each case writes the same
+// entries).
+void eval_values(const FE_EvalPoint& point, const double* u, double* out) {
+  int k = 0;
+  for (int e = 0; e < point.count; ++e) {
+    double sum = 0;
+    for (const int end = k + point.terms[e]; k < end; ++k) sum += u[point.dof[k]] * point.shapes[k];
+    out[point.out[e]] = sum;
+  }
+}
 
-int Elem_PointValues(TruvInterval* element, double x, double* out, int nrhs, int step,
-                     int case_stride) {
+// The point's values of every case. `whole` > 0: the point's vectors have `whole` values
+// each, one after the other (step 1), and every one of them is written, with zeros where
+// the element has none (the values past its groups, the cases past its own), so that the
+// caller need not clear them first.
+template <bool kWhole>
+int point_values(TruvInterval* element, double x, double* out, int nrhs, int step,
+                 int case_stride, int whole) {
   TruvElementData* d = Prepare_Element(element);
-  if (!d || d->cases.empty()) return 0;
+  if (!d || d->cases.empty()) {
+    if (kWhole)
+      for (int r = 0; r < nrhs; ++r)
+        std::fill_n(out + static_cast<std::ptrdiff_t>(r) * case_stride, whole, 0.0);
+    return 0;
+  }
+  if (kWhole) step = 1;
   const TruvDofTables& t = Truv_Dofs();
   const int n = t.count, order = 2 * n;
   const double L = element->xe - element->xa;
@@ -169,10 +190,18 @@ int Elem_PointValues(TruvInterval* element, double x, double* out, int nrhs, int
   const bool tilted = d->geometry_flags & kElemNodeTilt;
   const bool transformed = d->geometry_flags & kElemTransformed;
   const int count = std::min(nrhs, static_cast<int>(d->cases.size()));
+  // Every case writes the same entries of the evaluated fields: the others stay zero.
+  double e[kInterpValues];
+  Zero_Doubles(e, shapes.nout);
+  // Without bedding and tilt the bedding reactions are zero in every case.
+  double RA[kDofCodes], RB[kDofCodes];
+  const bool zero_reactions = !bedding && !tilted;
+  if (zero_reactions)
+    for (int j = 0; j < n; ++j) RA[j] = RB[j] = 0;
+  const int written = groups * n;
   for (int r = 0; r < count; ++r) {
     TruvElementCase& c = d->cases[r];
-    double e[kInterpValues];
-    FE_Eval_Element_Values_From(&shapes, c.end_states(), e);
+    eval_values(shapes, c.end_states(), e);
     // P1, P2: deformations and section forces in element axes; q0: the pre-deformation.
     double P1[kDofCodes], P2[kDofCodes], q0[kDofCodes];
     double tor[4] = {};
@@ -197,13 +226,12 @@ int Elem_PointValues(TruvInterval* element, double x, double* out, int nrhs, int
       for (int j = 0; j < n; ++j) q0[j] = 0;
 
     // RA, RB: the bedding reactions of the deformations at both ends' springs.
-    double RA[kDofCodes], RB[kDofCodes];
     if (bedding) {
       double s[kDofCodes];
       for (int j = 0; j < n; ++j) s[j] = P1[j] * bedding_scale;
       bedding_a.times(s, RA);
       bedding_b.times(s, RB);
-    } else if (groups > 4 || tilted) {
+    } else if (tilted) {
       for (int j = 0; j < n; ++j) RA[j] = RB[j] = 0;
     }
     if (second && pre) {
@@ -271,11 +299,27 @@ int Elem_PointValues(TruvInterval* element, double x, double* out, int nrhs, int
           break;
       }
     }
+    if (kWhole && written < whole) std::fill(o + written, o + whole, 0.0);
     if (any_own)
       for (int k = 0; k < 4; ++k)
         if (own[k] >= 0) o[own[k] * step] = tor[k];
   }
+  if (kWhole)
+    for (int r = count; r < nrhs; ++r)
+      std::fill_n(out + static_cast<std::ptrdiff_t>(r) * case_stride, whole, 0.0);
   return 1;
+}
+
+}  // namespace
+
+int Elem_PointValues(TruvInterval* element, double x, double* out, int nrhs, int step,
+                     int case_stride) {
+  return point_values<false>(element, x, out, nrhs, step, case_stride, 0);
+}
+
+int Elem_PointValues_Whole(TruvInterval* element, double x, double* out, int nrhs,
+                           int case_stride, int per_point) {
+  return point_values<true>(element, x, out, nrhs, 1, case_stride, per_point);
 }
 
 int Elem_EndForces(TruvInterval* element, int nrhs, double* node_a, double* node_b, int stride,

@@ -355,8 +355,15 @@ int Store_Element_Solution(TruvInterval* element, int nrhs, const double* start,
   const double zeros[kDofMaxOrder] = {};
   // What the end-state rows of every case share, found once for the element.
   const EndRows end_rows(*d, mode);
+  // Outside the iteration modes and without a transformation a case's state is its column
+  // of the right-hand sides, next to the following case's: the end forces of two cases
+  // without imposed displacements are made together, in the two lanes of a vector.
+  const bool pairs = mode == 0 && !transformed && step == 1;
+  bool made = false;  // whether case i's stiffness forces were made with case i - 1's
   for (int i = 0; i < nrhs; ++i) {
     TruvElementCase& r = d->cases[i];
+    const bool made_before = made;
+    made = false;
     if (mode) {
       if (!r.prev_state().empty()) r.prev_state() = r.state();
       if (!r.prev_end_forces().empty()) r.prev_end_forces() = r.end_forces();
@@ -383,7 +390,19 @@ int Store_Element_Solution(TruvInterval* element, int nrhs, const double* start,
       for (int j = 0; j < order; ++j) state[j] += imposed[j];
     }
     double* forces = l.at(block, i, kCaseEndForces);
-    stiffness.times(state, forces);
+    if (!made_before) {
+      if (pairs && i + 1 < nrhs && !((r.flags | d->cases[i + 1].flags) & kCaseImposed)) {
+        double both[2 * kDofMaxOrder];
+        for (int j = 0; j < n; ++j) {
+          std::copy_n(start + j * stride + i, 2, both + 2 * j);
+          std::copy_n(end + j * stride + i, 2, both + 2 * (n + j));
+        }
+        stiffness.times_pair(both, forces, l.at(block, i + 1, kCaseEndForces));
+        made = true;
+      } else {
+        stiffness.times(state, forces);
+      }
+    }
     if (mode & kIterNonlinearSection) Add_Doubles(d->work.data(), forces, order);
     const double* load = l.at(block, i, kCaseLoadVector);
     for (int j = 0; j < order; ++j) forces[j] -= load[j];

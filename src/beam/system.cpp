@@ -10,6 +10,7 @@
 #include <array>
 #include <cmath>
 #include <cstdio>
+#include <cstring>
 #include <iterator>
 #include <new>
 
@@ -80,6 +81,41 @@ void assemble_springs(ElementMatrix& K) {
       }
     }
   }
+}
+
+// The right-hand sides of a row are updated two at a time, in the two lanes of a vector:
+// each lane is rounded as the scalar operation is, so every solution is the same to the bit.
+using Lanes = double __attribute__((vector_size(16)));
+
+Lanes load_lanes(const double* p) {
+  Lanes v;
+  std::memcpy(&v, p, sizeof v);
+  return v;
+}
+
+void store_lanes(double* p, Lanes v) { std::memcpy(p, &v, sizeof v); }
+
+// y[l] -= w * x[l] for l < n; y and x are different rows.
+void subtract_scaled_row(double* y, const double* x, double w, int n) {
+  const Lanes w2 = {w, w};
+  int l = 0;
+  for (; l + 4 <= n; l += 4) {
+    store_lanes(y + l, load_lanes(y + l) - w2 * load_lanes(x + l));
+    store_lanes(y + l + 2, load_lanes(y + l + 2) - w2 * load_lanes(x + l + 2));
+  }
+  if (l + 2 <= n) {
+    store_lanes(y + l, load_lanes(y + l) - w2 * load_lanes(x + l));
+    l += 2;
+  }
+  if (l < n) y[l] -= w * x[l];
+}
+
+// y[l] /= p for l < n.
+void divide_row(double* y, double p, int n) {
+  const Lanes p2 = {p, p};
+  int l = 0;
+  for (; l + 2 <= n; l += 2) store_lanes(y + l, load_lanes(y + l) / p2);
+  if (l < n) y[l] /= p;
 }
 
 }  // namespace
@@ -338,8 +374,7 @@ void Solve_Band_System(Truv_Status* status) {
       double* rj = A + j * band;
       for (int k = j; k < end; ++k)
         if (s.diag_assembled[k] != 0) rj[k - j] -= w * row[k - i];
-      double* xj = x + static_cast<std::size_t>(j) * nrhs;
-      for (int l = 0; l < nrhs; ++l) xj[l] -= w * xi[l];
+      subtract_scaled_row(x + static_cast<std::size_t>(j) * nrhs, xi, w, nrhs);
     }
   }
   for (int i = neq - 1; i >= 0; --i) {
@@ -354,10 +389,9 @@ void Solve_Band_System(Truv_Status* status) {
     for (int k = i + 1; k < end; ++k) {
       const double a = row[k - i];
       if (a == 0) continue;
-      const double* xk = x + static_cast<std::size_t>(k) * nrhs;
-      for (int l = 0; l < nrhs; ++l) xi[l] -= a * xk[l];
+      subtract_scaled_row(xi, x + static_cast<std::size_t>(k) * nrhs, a, nrhs);
     }
-    for (int l = 0; l < nrhs; ++l) xi[l] /= p;
+    divide_row(xi, p, nrhs);
   }
   *status = Truv_Initial_Status();
   if (singular_row >= 0) {
