@@ -215,7 +215,8 @@ struct Columns {
     }
   }
   // gather(t, row, point, out) with the columns sorted: the same products.
-  bool gather(const Table& t, int row, int point, double* out) const {
+  // out lies outside the table (the tables' arrays are not written through it).
+  bool gather(const Table& t, int row, int point, double* __restrict out) const {
     const double* v =
         t.values ? t.values + (static_cast<std::size_t>(point) +
                                static_cast<std::size_t>(row) * t.points) * t.per_point
@@ -275,6 +276,17 @@ bool wall_row(int row, double* out, int stride) {
     const auto k = static_cast<std::size_t>(p);
     put_ordinates(model, res.point_x[k], res.point_sides[k], o);
   }
+  return true;
+}
+
+// Row `row` of the support table with every point, as Get_Support_Values gives each, written
+// at out + point * stride.
+bool support_row(int row, double* out, int stride) {
+  const Table& t = res.support;
+  if (stride < t.count) return false;
+  const Columns columns(t);
+  for (int p = 0; p < t.points; ++p)
+    columns.gather(t, row, p, out + static_cast<std::ptrdiff_t>(p) * stride);
   return true;
 }
 
@@ -474,6 +486,7 @@ int Fill_Support_Result_Desc_Lastfall(ResultTableDesc* d, const char** file) {
   d->get_number = lastfall_id;
   d->get_object = lastfall_object;
   d->get_values = Get_Support_Values;
+  d->get_row = support_row;
   if (file) *file = nullptr;
   return 1;
 }
