@@ -141,6 +141,28 @@ void eval_values(const FE_EvalPoint& point, const double* u, double* out) {
   }
 }
 
+// The groups of a point's vector at step 1 (as point_values writes them): deformations and
+// forces in beam axes interpolated between the ends' values, in element axes as they are,
+// the bedding reactions interpolated.
+template <int N>
+void write_groups(double* to, int groups, double xi, const double* a0, const double* a1,
+                  const double* b0, const double* b1, const double* g2, const double* g3,
+                  const double* RA, const double* RB) {
+  auto lerp = [&](const double* a, const double* b) {
+    for (int k = 0; k < N; ++k) to[k] = (1 - xi) * a[k] + xi * b[k];
+    to += N;
+  };
+  auto copy = [&](const double* a) {
+    for (int k = 0; k < N; ++k) to[k] = a[k];
+    to += N;
+  };
+  if (groups > 0) lerp(a0, a1);
+  if (groups > 1) lerp(b0, b1);
+  if (groups > 2) copy(g2);
+  if (groups > 3) copy(g3);
+  if (groups > 4) lerp(RA, RB);
+}
+
 // The point's values of every case. `whole` > 0: the point's vectors have `whole` values
 // each, one after the other (step 1), and every one of them is written, with zeros where
 // the element has none (the values past its groups, the cases past its own), so that the
@@ -279,24 +301,29 @@ int point_values(TruvInterval* element, double x, double* out, int nrhs, int ste
       a0 = A, a1 = A + n, b0 = B, b1 = B + n;
     }
     double* o = out + static_cast<std::ptrdiff_t>(r) * case_stride;
-    for (int g = 0; g < groups; ++g) {
-      double* to = o + g * n * step;
-      switch (g) {
-        case 0:
-          for (int k = 0; k < n; ++k) to[k * step] = (1 - xi) * a0[k] + xi * a1[k];
-          break;
-        case 1:
-          for (int k = 0; k < n; ++k) to[k * step] = (1 - xi) * b0[k] + xi * b1[k];
-          break;
-        case 2:
-          for (int k = 0; k < n; ++k) to[k * step] = g2[k];
-          break;
-        case 3:
-          for (int k = 0; k < n; ++k) to[k * step] = g3[k];
-          break;
-        default:
-          for (int k = 0; k < n; ++k) to[k * step] = (1 - xi) * RA[k] + xi * RB[k];
-          break;
+    if (kWhole && n == 3) {
+      // The usual plane problem, its three values per group known here: written in one run.
+      write_groups<3>(o, groups, xi, a0, a1, b0, b1, g2, g3, RA, RB);
+    } else {
+      for (int g = 0; g < groups; ++g) {
+        double* to = o + g * n * step;
+        switch (g) {
+          case 0:
+            for (int k = 0; k < n; ++k) to[k * step] = (1 - xi) * a0[k] + xi * a1[k];
+            break;
+          case 1:
+            for (int k = 0; k < n; ++k) to[k * step] = (1 - xi) * b0[k] + xi * b1[k];
+            break;
+          case 2:
+            for (int k = 0; k < n; ++k) to[k * step] = g2[k];
+            break;
+          case 3:
+            for (int k = 0; k < n; ++k) to[k * step] = g3[k];
+            break;
+          default:
+            for (int k = 0; k < n; ++k) to[k * step] = (1 - xi) * RA[k] + xi * RB[k];
+            break;
+        }
       }
     }
     if (kWhole && written < whole) std::fill(o + written, o + whole, 0.0);
