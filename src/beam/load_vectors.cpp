@@ -334,10 +334,19 @@ int Elem_LoadVector(TruvInterval* element, int column, double* f) {
 
 int Store_Element_Solution(TruvInterval* element, int nrhs, const double* start,
                            const double* end, int stride, int step) {
+  return Store_Element_Solution_Part(element, nrhs, start, end, stride, step, kStoreWhole) ? 1 : 0;
+}
+
+int Store_Element_Solution_Part(TruvInterval* element, int nrhs, const double* start,
+                                const double* end, int stride, int step, int part) {
   TruvElementData* d = Element_Data(element);
   if (!d || d->state != 1 || nrhs != static_cast<int>(d->cases.size())) return 0;
   const int n = Truv_Dofs().count, order = 2 * n;
   const int mode = Truv_Iter_Mode;
+  // An iteration mode keeps the previous states as each store finds them: its stores are
+  // whole.
+  if (mode) part = kStoreWhole;
+  const bool forces_part = part != kStoreRest, rest_part = part != kStoreForces;
   const bool bedding = (d->spring_flags & 4) && !d->spring_matrices.empty();
   const bool transformed = d->geometry_flags & kElemTransformed;
   TruvSectionValues ends[2] = {d->start_values, d->end_values};
@@ -389,9 +398,12 @@ int Store_Element_Solution(TruvInterval* element, int nrhs, const double* start,
       join(r.imposed_start(), r.imposed_end(), imposed);
       for (int j = 0; j < order; ++j) state[j] += imposed[j];
     }
+    // The end forces: made here, or by the forces part of this solution before the rows.
     double* forces = l.at(block, i, kCaseEndForces);
-    if (!made_before) {
-      if (pairs && i + 1 < nrhs && !((r.flags | d->cases[i + 1].flags) & kCaseImposed)) {
+    if (forces_part) {
+      if (made_before) {
+        // Made with the case before.
+      } else if (pairs && i + 1 < nrhs && !((r.flags | d->cases[i + 1].flags) & kCaseImposed)) {
         double both[2 * kDofMaxOrder];
         for (int j = 0; j < n; ++j) {
           std::copy_n(start + j * stride + i, 2, both + 2 * j);
@@ -402,10 +414,16 @@ int Store_Element_Solution(TruvInterval* element, int nrhs, const double* start,
       } else {
         stiffness.times(state, forces);
       }
+      if (mode & kIterNonlinearSection) Add_Doubles(d->work.data(), forces, order);
+      const double* load = l.at(block, i, kCaseLoadVector);
+      for (int j = 0; j < order; ++j) forces[j] -= load[j];
+      if (bedding) {
+        double e[kDofMaxOrder];
+        bedding_end.times(springs_see, e);
+        for (int j = 0; j < order; ++j) forces[j] += e[j];
+      }
     }
-    if (mode & kIterNonlinearSection) Add_Doubles(d->work.data(), forces, order);
-    const double* load = l.at(block, i, kCaseLoadVector);
-    for (int j = 0; j < order; ++j) forces[j] -= load[j];
+    if (!rest_part) continue;
     // q: the line loads, less what the springs and the second-order terms take of them.
     const bool line = r.flags & kCaseLineLoads;
     const double* q = line ? l.at(block, i, kCaseLineStart) : zeros;
@@ -418,9 +436,7 @@ int Store_Element_Solution(TruvInterval* element, int nrhs, const double* start,
     if (second_line)
       subtract_halves(r.line_matrix_start().data(), r.line_matrix_end().data(), state, changed, n);
     if (bedding) {
-      double e[kDofMaxOrder], qa[kDofCodes], qb[kDofCodes];
-      bedding_end.times(springs_see, e);
-      for (int j = 0; j < order; ++j) forces[j] += e[j];
+      double qa[kDofCodes], qb[kDofCodes];
       bedding_a.times(springs_see, qa);
       bedding_b.times(springs_see + n, qb);
       for (int j = 0; j < n; ++j) changed[j] -= qa[j], changed[n + j] -= qb[j];
@@ -431,7 +447,7 @@ int Store_Element_Solution(TruvInterval* element, int nrhs, const double* start,
     end_rows.build(ends[1], 1, state + n, forces + n, q + n, m + n, rows + 4 * n,
                    &r.end_extras[1]);
   }
-  return 1;
+  return part;
 }
 
 int Elem_StoreSolution(TruvInterval* element, int nrhs, const double* start, const double* end,

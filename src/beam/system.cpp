@@ -135,12 +135,52 @@ void Truv_Free_System() {
   g_system = std::move(fresh);
 }
 
-void Truv_Store_Interval_Solution(TruvInterval* interval, int i) {
+namespace {
+
+// Stores a part of interval i's solution (load_vectors.h) and answers the part stored: the
+// standard element stores its parts one by one, any other the whole at once.
+int store_part(TruvInterval* interval, int i, int part) {
   const TruvCore& c = Truv_Core();
   const TruvSystem& s = g_system;
   const double* a = s.rhs + static_cast<std::size_t>(s.start[i]) * s.nc * s.nrhs;
   const double* b = a + static_cast<std::size_t>(s.nc) * s.nrhs;
+  if (c.ops.Elem_StoreSolution == Elem_StoreSolution && part != kStoreWhole)
+    return Store_Element_Solution_Part(interval, s.nrhs, a, b, s.nrhs, 1, part);
   c.ops.Elem_StoreSolution(interval, s.nrhs, a, b, s.nrhs, 1);
+  return kStoreWhole;
+}
+
+// What a waiting interval holds: nothing stored yet, its end forces alone, or the whole.
+constexpr char kNothingStored = 0;
+
+// Brings waiting interval k up to the whole solution.
+void store_whole(std::size_t k) {
+  TruvSystem& s = g_system;
+  const char held = s.waiting_stored[k];
+  if (held == kStoreWhole) return;
+  s.waiting_stored[k] = kStoreWhole;
+  --s.waiting_left;
+  if (held == kStoreForces) store_part(s.waiting[k], s.waiting_index[k], kStoreRest);
+  else store_part(s.waiting[k], s.waiting_index[k], kStoreWhole);
+}
+
+// The waiting entry of an interval, searched from after the one found last; n when none.
+std::size_t waiting_entry(const TruvInterval* interval) {
+  TruvSystem& s = g_system;
+  const std::size_t n = s.waiting.size();
+  if (s.waiting_left == 0 || n == 0) return n;
+  for (std::size_t step = 0, k = s.waiting_cursor % n; step < n; ++step, k = (k + 1) % n) {
+    if (s.waiting[k] != interval) continue;
+    s.waiting_cursor = k + 1;
+    return k;
+  }
+  return n;
+}
+
+}  // namespace
+
+void Truv_Store_Interval_Solution(TruvInterval* interval, int i) {
+  store_part(interval, i, kStoreWhole);
 }
 
 void Truv_Store_Later(TruvInterval* interval, int i) {
@@ -149,7 +189,7 @@ void Truv_Store_Later(TruvInterval* interval, int i) {
   try {
     s.waiting.push_back(interval);
     s.waiting_index.push_back(i);
-    s.waiting_stored.push_back(0);
+    s.waiting_stored.push_back(kNothingStored);
   } catch (const std::bad_alloc&) {
     // Without room to wait, the interval is stored at once.
     s.waiting.resize(n);
@@ -162,25 +202,23 @@ void Truv_Store_Later(TruvInterval* interval, int i) {
 }
 
 void Truv_Store_Waiting(TruvInterval* interval) {
+  const std::size_t k = waiting_entry(interval);
+  if (k < g_system.waiting.size()) store_whole(k);
+}
+
+void Truv_Store_Waiting_Forces(TruvInterval* interval) {
   TruvSystem& s = g_system;
-  const std::size_t n = s.waiting.size();
-  if (s.waiting_left == 0 || n == 0) return;
-  for (std::size_t step = 0, k = s.waiting_cursor % n; step < n; ++step, k = (k + 1) % n) {
-    if (s.waiting[k] != interval) continue;
-    s.waiting_cursor = k + 1;
-    if (s.waiting_stored[k]) return;
-    s.waiting_stored[k] = 1;
-    --s.waiting_left;
-    Truv_Store_Interval_Solution(interval, s.waiting_index[k]);
-    return;
-  }
+  const std::size_t k = waiting_entry(interval);
+  if (k >= s.waiting.size() || s.waiting_stored[k] != kNothingStored) return;
+  const int stored = store_part(interval, s.waiting_index[k], kStoreForces);
+  s.waiting_stored[k] = static_cast<char>(stored);
+  if (stored == kStoreWhole) --s.waiting_left;
 }
 
 void Truv_Store_All_Waiting() {
   TruvSystem& s = g_system;
   if (s.waiting.empty()) return;
-  for (std::size_t k = 0; k < s.waiting.size(); ++k)
-    if (!s.waiting_stored[k]) Truv_Store_Interval_Solution(s.waiting[k], s.waiting_index[k]);
+  for (std::size_t k = 0; k < s.waiting.size(); ++k) store_whole(k);
   s.waiting.clear();
   s.waiting_index.clear();
   s.waiting_stored.clear();

@@ -66,8 +66,12 @@ void Truv_Store_Interval_Solution(TruvInterval* interval, int i);
 // for their reader reads most intervals never. Only where no step follows that reads the
 // stored states (no iteration mode).
 void Truv_Store_Later(TruvInterval* interval, int i);
-// Stores the interval's solution if it waits (before its end forces or points are read).
+// Stores the interval's solution if it waits (before its points are read).
 void Truv_Store_Waiting(TruvInterval* interval);
+// Stores the end forces of the interval's solution if it waits with none stored (before the
+// standard element's end forces are read, which read no more); its first reader of points
+// stores the rest.
+void Truv_Store_Waiting_Forces(TruvInterval* interval);
 // Stores every waiting interval: before the right-hand sides, the element cases or the
 // intervals change.
 void Truv_Store_All_Waiting();

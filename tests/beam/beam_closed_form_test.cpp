@@ -593,4 +593,56 @@ TEST_F(ClosedFormTest, SolvingAgainGivesTheSameResultsBitForBit) {
   EXPECT_EQ(std::memcmp(first.data(), second.data(), first.size() * sizeof(double)), 0);
 }
 
+// A solution whose result points wait for their reader stores the end forces of the
+// intervals next to the supports first, where the supports' values read them, and the rest
+// of those intervals when the points are read: supports and points are those of the
+// solution that stores every interval whole at once, bit for bit, in both load cases. In
+// between, the elements' storage held a solution under other loads.
+TEST_F(ClosedFormTest, PointsReadAfterTheSupportsAreTheWholeSolutionsOwn) {
+  const double l = 4;
+  double q = 10;
+  char other_case = 0;
+  Support(1, 0);
+  Support(3, 0);
+  Support(3, 0.5);
+  Support(3, 1);
+  Loads = [&] {
+    double v[11] = {}, w[11] = {};
+    v[2] = q;
+    w[2] = -3;
+    w[0] = 2;
+    Add_Line_Load(&case_, 0, 2 * l, v, nullptr, v, nullptr);
+    Add_Line_Load(&other_case, l / 2, 2 * l, w, nullptr, v, nullptr);
+  };
+  const auto family = [](auto get) {
+    double* xs;
+    double* values;
+    int count, nrhs, per;
+    get(&xs, &values, &count, &nrhs, &per);
+    return std::vector<double>(values, values + static_cast<std::size_t>(count) * nrhs * per);
+  };
+  Solve(2 * l, 16, 0.5);
+  const std::vector<double> supports = family(ClcTruv_GetBoundCondResults);
+  const std::vector<double> points = family(ClcTruv_GetResults);
+  ASSERT_EQ(ClcTruv_GetNumLoadcases(), 2);
+  q = 25;
+  Solve(2 * l, 16, 0.5);
+  q = 10;
+  Setup_Beam_Problem(0x09, 2 * l, nullptr);
+  Define_Section(0, 2 * l, &section_);
+  Define_Bond_Springs(0, 2 * l, &section_);
+  Loads();
+  ASSERT_EQ(Check_System_and_Loadcases(16), 1);
+  ASSERT_EQ(ClcTruv_Solve_Points_Later(0.5), 1);
+  ASSERT_EQ(ClcTruv_PointResultsPending(), 1);
+  const std::vector<double> supports_later = family(ClcTruv_GetBoundCondResults);
+  const std::vector<double> points_later = family(ClcTruv_GetResults);
+  ASSERT_EQ(supports_later.size(), supports.size());
+  ASSERT_EQ(points_later.size(), points.size());
+  ASSERT_FALSE(points.empty());
+  EXPECT_EQ(std::memcmp(supports.data(), supports_later.data(), supports.size() * sizeof(double)), 0);
+  for (std::size_t k = 0; k < points.size(); ++k)
+    EXPECT_EQ(std::memcmp(&points[k], &points_later[k], sizeof(double)), 0) << k;
+}
+
 }  // namespace
