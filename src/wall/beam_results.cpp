@@ -128,8 +128,10 @@ int model_row(int row) {
 
 // The ordinate at depth z of the rows (side -1: the row beginning there, +1: the row ending
 // there, 0: inside a row); 0 outside them. The first row that answers gives the value.
-double ordinate_at(const ErddruckSchichtErgebnis* rows, int n, Ordinate top, Ordinate bottom,
-                   double z, int side, OrdinateCursor* cursor) {
+// Inlined into the table's walk over its points, which asks two for every point.
+[[gnu::always_inline]] inline double ordinate_at(const ErddruckSchichtErgebnis* rows, int n,
+                                                 Ordinate top, Ordinate bottom, double z,
+                                                 int side, OrdinateCursor* cursor) {
   int start = 0;
   if (cursor && cursor->rows == rows && cursor->n == n && z >= cursor->z) start = cursor->above;
   int above = start;
@@ -161,8 +163,9 @@ double ordinate_at(const ErddruckSchichtErgebnis* rows, int n, Ordinate top, Ord
   return value;
 }
 
-void ordinates_at(const LoadModel* m, int row, double z, int side, double* out,
-                  OrdinateCursor* vertical, OrdinateCursor* active) {
+[[gnu::always_inline]] inline void ordinates_at(const LoadModel* m, int row, double z, int side,
+                                                double* out, OrdinateCursor* vertical,
+                                                OrdinateCursor* active) {
   out[0] = out[1] = out[2] = 0.0;
   if (!m || row < 0 || row >= m->collected_row_count) return;
   const auto r = static_cast<std::size_t>(row);
@@ -232,7 +235,7 @@ struct Columns {
 
 // The current model's ordinates of its row `model` at depth x (side as point_side gives
 // it) into the derived columns of a point of the wall table.
-void put_ordinates(int model, double x, int side, double* out) {
+[[gnu::always_inline]] inline void put_ordinates(int model, double x, int side, double* out) {
   double o[3];
   ordinates_at(res.model, model, x, side, o, &res.vertical_cursor, &res.active_cursor);
   out[kVertical] = o[0];
