@@ -6,6 +6,7 @@
 #include "beam/element_results.h"
 
 #include <algorithm>
+#include <cstring>
 
 #include "beam/array_ops.h"
 #include "beam/element_data.h"
@@ -139,6 +140,16 @@ void eval_values(const FE_EvalPoint& point, const double* u, double* out) {
     for (const int end = k + point.terms[e]; k < end; ++k) sum += u[point.dof[k]] * point.shapes[k];
     out[point.out[e]] = sum;
   }
+}
+
+// n values zeroed in place, four at a time in stores of a known size: the dozen or so past a
+// point's groups, where a call to clear them would cost more than the stores.
+void zero_values(double* p, int n) {
+  int k = 0;
+  for (; k + 4 <= n; k += 4) __builtin_memset(p + k, 0, 4 * sizeof(double));
+  if (k < n) p[k] = 0.0;
+  if (k + 1 < n) p[k + 1] = 0.0;
+  if (k + 2 < n) p[k + 2] = 0.0;
 }
 
 // The groups of a point's vector at step 1 (as point_values writes them): deformations and
@@ -326,7 +337,7 @@ int point_values(TruvInterval* element, double x, double* out, int nrhs, int ste
         }
       }
     }
-    if (kWhole && written < whole) std::fill(o + written, o + whole, 0.0);
+    if (kWhole) zero_values(o + written, whole - written);
     if (any_own)
       for (int k = 0; k < 4; ++k)
         if (own[k] >= 0) o[own[k] * step] = tor[k];

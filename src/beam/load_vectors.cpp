@@ -6,6 +6,7 @@
 #include "beam/load_vectors.h"
 
 #include <algorithm>
+#include <cstring>
 
 #include "beam/array_ops.h"
 #include "beam/element_data.h"
@@ -415,8 +416,16 @@ int Store_Element_Solution_Part(TruvInterval* element, int nrhs, const double* s
         stiffness.times(state, forces);
       }
       if (mode & kIterNonlinearSection) Add_Doubles(d->work.data(), forces, order);
+      // forces -= load, two values at a time (order is even), each as the scalar operation.
       const double* load = l.at(block, i, kCaseLoadVector);
-      for (int j = 0; j < order; ++j) forces[j] -= load[j];
+      using Lanes = double __attribute__((vector_size(16)));
+      for (int j = 0; j < order; j += 2) {
+        Lanes f, g;
+        std::memcpy(&f, forces + j, sizeof f);
+        std::memcpy(&g, load + j, sizeof g);
+        f -= g;
+        std::memcpy(forces + j, &f, sizeof f);
+      }
       if (bedding) {
         double e[kDofMaxOrder];
         bedding_end.times(springs_see, e);

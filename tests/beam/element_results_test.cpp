@@ -76,16 +76,18 @@ TEST_F(ElementResultsTest, WholePointIsTheClearedPointFilled) {
   TruvElementCase& c = Element_Data(iv_)->cases.at(0);
   TruvCaseArray all = c.array(kCaseEndStates);
   for (std::size_t k = 0; k < all.size(); ++k) all[k] = 0.25 * static_cast<double>(k) - 1;
-  const int v = 2 * 3 + 21;
-  for (const int nrhs : {1, 3}) {
-    for (const double x : {0.0, 0.7, 2.0}) {
-      SCOPED_TRACE(testing::Message() << "nrhs " << nrhs << ", x " << x);
-      std::vector<double> cleared(static_cast<std::size_t>(v * nrhs), 0.0);
-      ASSERT_EQ(Elem_PointValues(iv_, x, cleared.data(), nrhs, 1, v), 1);
-      std::vector<double> whole(cleared.size(), 999.0);
-      ASSERT_EQ(Elem_PointValues_Whole(iv_, x, whole.data(), nrhs, v, v), 1);
-      for (std::size_t k = 0; k < whole.size(); ++k)
-        EXPECT_EQ(std::memcmp(&whole[k], &cleared[k], sizeof(double)), 0) << k;
+  // The point's own vector and one of three values more (the solver's own values).
+  for (const int v : {2 * 3 + 21, 2 * 3 + 21 + 3}) {
+    for (const int nrhs : {1, 3}) {
+      for (const double x : {0.0, 0.7, 2.0}) {
+        SCOPED_TRACE(testing::Message() << v << " values, nrhs " << nrhs << ", x " << x);
+        std::vector<double> cleared(static_cast<std::size_t>(v * nrhs), 0.0);
+        ASSERT_EQ(Elem_PointValues(iv_, x, cleared.data(), nrhs, 1, v), 1);
+        std::vector<double> whole(cleared.size(), 999.0);
+        ASSERT_EQ(Elem_PointValues_Whole(iv_, x, whole.data(), nrhs, v, v), 1);
+        for (std::size_t k = 0; k < whole.size(); ++k)
+          EXPECT_EQ(std::memcmp(&whole[k], &cleared[k], sizeof(double)), 0) << k;
+      }
     }
   }
 }
