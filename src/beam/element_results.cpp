@@ -367,10 +367,21 @@ int Elem_EndForces(TruvInterval* element, int nrhs, double* node_a, double* node
   const int n = Truv_Dofs().count, order = 2 * n;
   const bool second = Truv_Iter_Mode & kIterSecondOrder;
   const int count = std::min(nrhs, static_cast<int>(d->cases.size()));
+  const bool transformed = d->geometry_flags & kElemTransformed;
   for (int r = 0; r < count; ++r) {
     TruvElementCase& c = d->cases[r];
+    const bool pre = second && (c.flags & kCasePreDeformed) && !c.pre_deformation().empty();
+    // The stored end forces as they are, or a copy where the case changes them.
+    const double* stored = c.end_forces().data();
+    if (!(c.flags & kCaseNodalLoads) && !pre && !transformed) {
+      for (int j = 0; j < n; ++j) {
+        node_a[j * stride + r * step] += stored[j];
+        node_b[j * stride + r * step] += stored[n + j];
+      }
+      continue;
+    }
     double f[kDofMaxOrder];
-    Copy_Doubles(c.end_forces().data(), f, order);
+    Copy_Doubles(stored, f, order);
     if (c.flags & kCaseNodalLoads) {
       double g[kDofMaxOrder];
       Copy_Doubles(c.nodal_start().data(), g, n);
@@ -383,11 +394,11 @@ int Elem_EndForces(TruvInterval* element, int nrhs, double* node_a, double* node
       }
       Sub_Doubles(g, f, order);
     }
-    if (second && (c.flags & kCasePreDeformed) && !c.pre_deformation().empty()) {
+    if (pre) {
       Ensure_Displacement_Transform(&c, d->Lc);
       Element_Multiply(c.pre_deformation().data(), f, order, false);
     }
-    if (d->geometry_flags & kElemTransformed) Element_Multiply(d->T.data(), f, order, false);
+    if (transformed) Element_Multiply(d->T.data(), f, order, false);
     for (int j = 0; j < n; ++j) {
       node_a[j * stride + r * step] += f[j];
       node_b[j * stride + r * step] += f[n + j];
