@@ -9,6 +9,7 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
+#include <cstring>
 #include <vector>
 
 #include "beam/extremisation.h"
@@ -200,6 +201,7 @@ bool gather(const Table& t, int row, int point, double* out) {
 struct Columns {
   int given = 0, zero = 0;
   bool any_derived = false;
+  bool leading = true;  // the given columns are the table's first ones, in order
   std::array<int, kMaxComponents> column{}, pos{}, zero_column{};
   std::array<double, kMaxComponents> factor{};
 
@@ -209,6 +211,7 @@ struct Columns {
       if (derived(p)) any_derived = true;
       if (!derived(p) && p >= 0 && t.values) {
         const auto k = static_cast<std::size_t>(given++);
+        leading = leading && j == static_cast<int>(k);
         column[k] = j;
         pos[k] = p;
         factor[k] = t.factor[static_cast<std::size_t>(j)];
@@ -225,7 +228,20 @@ struct Columns {
                                static_cast<std::size_t>(row) * t.points) * t.per_point
                  : nullptr;
     for (int k = 0; k < zero; ++k) out[zero_column[static_cast<std::size_t>(k)]] = 0.0;
-    for (int k = 0; k < given; ++k) {
+    int k = 0;
+    if (leading) {
+      // Two columns at a time, each product rounded as on its own.
+      using Lanes = double __attribute__((vector_size(16)));
+      for (; k + 2 <= given; k += 2) {
+        const auto i = static_cast<std::size_t>(k);
+        const Lanes values = {v[pos[i]], v[pos[i + 1]]};
+        Lanes f;
+        std::memcpy(&f, &factor[i], sizeof f);
+        const Lanes products = values * f;
+        std::memcpy(out + k, &products, sizeof products);
+      }
+    }
+    for (; k < given; ++k) {
       const auto i = static_cast<std::size_t>(k);
       out[column[i]] = v[pos[i]] * factor[i];
     }
