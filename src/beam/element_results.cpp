@@ -142,6 +142,23 @@ void eval_values(const FE_EvalPoint& point, const double* u, double* out) {
   }
 }
 
+// eval_values of two cases at once, in the two lanes of a vector: each lane's sums are
+// rounded as eval_values rounds them.
+void eval_values_pair(const FE_EvalPoint& point, const double* u0, const double* u1,
+                      double* out0, double* out1) {
+  using Lanes = double __attribute__((vector_size(16)));
+  int k = 0;
+  for (int e = 0; e < point.count; ++e) {
+    Lanes sum = {0, 0};
+    for (const int end = k + point.terms[e]; k < end; ++k) {
+      const Lanes u = {u0[point.dof[k]], u1[point.dof[k]]};
+      sum += u * point.shapes[k];
+    }
+    out0[point.out[e]] = sum[0];
+    out1[point.out[e]] = sum[1];
+  }
+}
+
 // n values zeroed in place, four at a time in stores of a known size: the dozen or so past a
 // point's groups, where a call to clear them would cost more than the stores.
 void zero_values(double* p, int n) {
@@ -159,8 +176,20 @@ template <int N>
 void write_groups(double* to, int groups, double xi, const double* a0, const double* a1,
                   const double* b0, const double* b1, const double* g2, const double* g3,
                   const double* RA, const double* RB) {
+  // Two values at a time in the lanes of a vector, each rounded as on its own.
+  using Lanes = double __attribute__((vector_size(16)));
+  const double u = 1 - xi;
+  const Lanes u2 = {u, u}, xi2 = {xi, xi};
   auto lerp = [&](const double* a, const double* b) {
-    for (int k = 0; k < N; ++k) to[k] = (1 - xi) * a[k] + xi * b[k];
+    int k = 0;
+    for (; k + 2 <= N; k += 2) {
+      Lanes va, vb;
+      std::memcpy(&va, a + k, sizeof va);
+      std::memcpy(&vb, b + k, sizeof vb);
+      const Lanes r = u2 * va + xi2 * vb;
+      std::memcpy(to + k, &r, sizeof r);
+    }
+    for (; k < N; ++k) to[k] = u * a[k] + xi * b[k];
     to += N;
   };
   auto copy = [&](const double* a) {
@@ -224,8 +253,10 @@ int point_values(TruvInterval* element, double x, double* out, int nrhs, int ste
   const bool transformed = d->geometry_flags & kElemTransformed;
   const int count = std::min(nrhs, static_cast<int>(d->cases.size()));
   // Every case writes the same entries of the evaluated fields: the others stay zero.
-  double e[kInterpValues];
-  Zero_Doubles(e, shapes.nout);
+  // Two cases' fields at a time: case r's are pair[r % 2].
+  double pair[2][kInterpValues];
+  Zero_Doubles(pair[0], shapes.nout);
+  Zero_Doubles(pair[1], shapes.nout);
   // Without bedding and tilt the bedding reactions are zero in every case.
   double RA[kDofCodes], RB[kDofCodes];
   const bool zero_reactions = !bedding && !tilted;
@@ -234,7 +265,11 @@ int point_values(TruvInterval* element, double x, double* out, int nrhs, int ste
   const int written = groups * n;
   for (int r = 0; r < count; ++r) {
     TruvElementCase& c = d->cases[r];
-    eval_values(shapes, c.end_states(), e);
+    if (r % 2 == 0 && r + 1 < count)
+      eval_values_pair(shapes, c.end_states(), d->cases[r + 1].end_states(), pair[0], pair[1]);
+    else if (r % 2 == 0)
+      eval_values(shapes, c.end_states(), pair[0]);
+    const double* e = pair[r % 2];
     // P1, P2: deformations and section forces in element axes; q0: the pre-deformation.
     double P1[kDofCodes], P2[kDofCodes], q0[kDofCodes];
     double tor[4] = {};

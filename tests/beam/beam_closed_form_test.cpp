@@ -645,4 +645,57 @@ TEST_F(ClosedFormTest, PointsReadAfterTheSupportsAreTheWholeSolutionsOwn) {
     EXPECT_EQ(std::memcmp(&points[k], &points_later[k], sizeof(double)), 0) << k;
 }
 
+// The load cases of one solution are solved, stored and evaluated side by side, two at a
+// time where they can be: each case's points and supports are, bit for bit, those of a
+// solution of that case alone. Three cases: a pair and one left over.
+TEST_F(ClosedFormTest, EachLoadCaseIsTheSolutionOfItsLoadsAlone) {
+  const double l = 4;
+  Support(1, 0);
+  Support(3, 0);
+  Support(3, 0.5);
+  Support(3, 1);
+  char cases[3] = {};
+  const double q[3][2] = {{10, 10}, {-3, 7}, {0.5, -12}};
+  int only = -1;  // the case loaded alone; -1 all three
+  Loads = [&] {
+    for (int c = 0; c < 3; ++c) {
+      if (only >= 0 && c != only) continue;
+      double a[11] = {}, b[11] = {};
+      a[2] = q[c][0];
+      b[2] = q[c][1];
+      a[0] = 0.1 * c;
+      Add_Line_Load(&cases[c], 0, 2 * l, a, nullptr, b, nullptr);
+    }
+  };
+  const auto family = [](auto get, int c) {
+    double* xs;
+    double* values;
+    int count, nrhs, per;
+    get(&xs, &values, &count, &nrhs, &per);
+    const std::size_t size = static_cast<std::size_t>(count) * per;
+    return std::vector<double>(values + c * size, values + (c + 1) * size);
+  };
+  Solve(2 * l, 16, 0.5);
+  ASSERT_EQ(ClcTruv_GetNumLoadcases(), 3);
+  std::vector<std::vector<double>> points, supports;
+  for (int c = 0; c < 3; ++c) {
+    points.push_back(family(ClcTruv_GetResults, ClcTruv_GetLoadcaseIndex(&cases[c])));
+    supports.push_back(family(ClcTruv_GetBoundCondResults, ClcTruv_GetLoadcaseIndex(&cases[c])));
+  }
+  for (only = 0; only < 3; ++only) {
+    SCOPED_TRACE(only);
+    Solve(2 * l, 16, 0.5);
+    ASSERT_EQ(ClcTruv_GetNumLoadcases(), 1);
+    const std::vector<double> alone = family(ClcTruv_GetResults, 0);
+    ASSERT_EQ(alone.size(), points[only].size());
+    for (std::size_t k = 0; k < alone.size(); ++k)
+      EXPECT_EQ(std::memcmp(&alone[k], &points[only][k], sizeof(double)), 0) << k;
+    const std::vector<double> alone_supports = family(ClcTruv_GetBoundCondResults, 0);
+    ASSERT_EQ(alone_supports.size(), supports[only].size());
+    EXPECT_EQ(std::memcmp(alone_supports.data(), supports[only].data(),
+                          alone_supports.size() * sizeof(double)),
+              0);
+  }
+}
+
 }  // namespace
