@@ -38,9 +38,10 @@ struct TruvSystem {
   std::vector<int> node;       // T: block of the node at each interval's start
   std::vector<int> start;      // S: block of each interval's own start
   // The intervals whose solution is not yet stored into them (Truv_Store_Later), in list
-  // order, with their indexes and whether they are stored since: their columns stay in rhs
-  // until the first reader of the interval stores them. The readers come down the list, so
-  // each search starts after the interval found last.
+  // order, with their indexes and what of them is stored since (nothing, the end forces, the
+  // whole: the parts of load_vectors.h): their columns stay in rhs until the first reader of
+  // the interval stores them. The readers come down the list, so each search starts after
+  // the interval found last.
   std::vector<TruvInterval*> waiting;
   std::vector<int> waiting_index;
   std::vector<char> waiting_stored;
