@@ -381,9 +381,14 @@ int Store_Element_Solution_Part(TruvInterval* element, int nrhs, const double* s
     const double* P = (mode & kIterSecondOrder) && (r.flags & kCasePreDeformed)
                           ? pre_deformation(r, d->Lc)
                           : nullptr;
+    const bool pair_now = forces_part && !made_before && pairs && i + 1 < nrhs &&
+                          !((r.flags | d->cases[i + 1].flags) & kCaseImposed);
+    // The end forces alone of a case made in a pair read no state of the case (nor keep one).
+    const bool no_state =
+        !rest_part && (made_before || pair_now) && !bedding && !l.size[kCaseState];
     double own_state[kDofMaxOrder];
     double* state = l.size[kCaseState] ? l.at(block, i, kCaseState) : own_state;
-    for (int j = 0; j < n; ++j) {
+    for (int j = 0; j < n && !no_state; ++j) {
       state[j] = start[j * stride + i * step];
       state[n + j] = end[j * stride + i * step];
     }
@@ -404,7 +409,7 @@ int Store_Element_Solution_Part(TruvInterval* element, int nrhs, const double* s
     if (forces_part) {
       if (made_before) {
         // Made with the case before.
-      } else if (pairs && i + 1 < nrhs && !((r.flags | d->cases[i + 1].flags) & kCaseImposed)) {
+      } else if (pair_now) {
         double both[2 * kDofMaxOrder];
         for (int j = 0; j < n; ++j) {
           std::copy_n(start + j * stride + i, 2, both + 2 * j);
