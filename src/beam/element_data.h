@@ -15,6 +15,7 @@
 
 #include <algorithm>
 #include <cstddef>
+#include <cstring>
 #include <initializer_list>
 #include <vector>
 
@@ -219,6 +220,21 @@ class Element_Columns {
       double sum = 0;
       for (int k = first_[c]; k < first_[c + 1]; ++k) sum += value_[k] * v[row_[k]];
       out[c] = sum;
+    }
+  }
+  // times() of two vectors v0 and v1 at once, given as pairs (v0(j), v1(j)) one after the
+  // other: both sums in the two lanes of a vector, each lane rounded as times() rounds it.
+  void times_pair(const double* pairs, double* out0, double* out1) const {
+    using Lanes = double __attribute__((vector_size(16)));
+    for (int c = 0; c < m_; ++c) {
+      Lanes sum = {0, 0};
+      for (int k = first_[c]; k < first_[c + 1]; ++k) {
+        Lanes v;
+        std::memcpy(&v, pairs + 2 * row_[k], sizeof v);
+        sum += value_[k] * v;
+      }
+      out0[c] = sum[0];
+      out1[c] = sum[1];
     }
   }
 

@@ -6,6 +6,7 @@
 #include "beam/element_results.h"
 
 #include <algorithm>
+#include <cstring>
 
 #include "beam/array_ops.h"
 #include "beam/element_data.h"
@@ -129,12 +130,94 @@ class Particular {
   double wa_ = 0, wb_ = 0, sa_ = 0, sb_ = 0, inv_h_ = 0;
 };
 
-}  // namespace
+// The evaluated fields of a case at the point: FE_Eval_Element_Values_From without its
+// clearing, for an output array cleared once for all cases (each case writes the same
+// entries).
+void eval_values(const FE_EvalPoint& point, const double* u, double* out) {
+  int k = 0;
+  for (int e = 0; e < point.count; ++e) {
+    double sum = 0;
+    for (const int end = k + point.terms[e]; k < end; ++k) sum += u[point.dof[k]] * point.shapes[k];
+    out[point.out[e]] = sum;
+  }
+}
 
-int Elem_PointValues(TruvInterval* element, double x, double* out, int nrhs, int step,
-                     int case_stride) {
+// eval_values of two cases at once, in the two lanes of a vector: each lane's sums are
+// rounded as eval_values rounds them.
+void eval_values_pair(const FE_EvalPoint& point, const double* u0, const double* u1,
+                      double* out0, double* out1) {
+  using Lanes = double __attribute__((vector_size(16)));
+  int k = 0;
+  for (int e = 0; e < point.count; ++e) {
+    Lanes sum = {0, 0};
+    for (const int end = k + point.terms[e]; k < end; ++k) {
+      const Lanes u = {u0[point.dof[k]], u1[point.dof[k]]};
+      sum += u * point.shapes[k];
+    }
+    out0[point.out[e]] = sum[0];
+    out1[point.out[e]] = sum[1];
+  }
+}
+
+// n values zeroed in place, four at a time in stores of a known size: the dozen or so past a
+// point's groups, where a call to clear them would cost more than the stores.
+void zero_values(double* p, int n) {
+  int k = 0;
+  for (; k + 4 <= n; k += 4) __builtin_memset(p + k, 0, 4 * sizeof(double));
+  if (k < n) p[k] = 0.0;
+  if (k + 1 < n) p[k + 1] = 0.0;
+  if (k + 2 < n) p[k + 2] = 0.0;
+}
+
+// The groups of a point's vector at step 1 (as point_values writes them): deformations and
+// forces in beam axes interpolated between the ends' values, in element axes as they are,
+// the bedding reactions interpolated.
+template <int N>
+void write_groups(double* to, int groups, double xi, const double* a0, const double* a1,
+                  const double* b0, const double* b1, const double* g2, const double* g3,
+                  const double* RA, const double* RB) {
+  // Two values at a time in the lanes of a vector, each rounded as on its own.
+  using Lanes = double __attribute__((vector_size(16)));
+  const double u = 1 - xi;
+  const Lanes u2 = {u, u}, xi2 = {xi, xi};
+  auto lerp = [&](const double* a, const double* b) {
+    int k = 0;
+    for (; k + 2 <= N; k += 2) {
+      Lanes va, vb;
+      std::memcpy(&va, a + k, sizeof va);
+      std::memcpy(&vb, b + k, sizeof vb);
+      const Lanes r = u2 * va + xi2 * vb;
+      std::memcpy(to + k, &r, sizeof r);
+    }
+    for (; k < N; ++k) to[k] = u * a[k] + xi * b[k];
+    to += N;
+  };
+  auto copy = [&](const double* a) {
+    for (int k = 0; k < N; ++k) to[k] = a[k];
+    to += N;
+  };
+  if (groups > 0) lerp(a0, a1);
+  if (groups > 1) lerp(b0, b1);
+  if (groups > 2) copy(g2);
+  if (groups > 3) copy(g3);
+  if (groups > 4) lerp(RA, RB);
+}
+
+// The point's values of every case. `whole` > 0: the point's vectors have `whole` values
+// each, one after the other (step 1), and every one of them is written, with zeros where
+// the element has none (the values past its groups, the cases past its own), so that the
+// caller need not clear them first.
+template <bool kWhole>
+int point_values(TruvInterval* element, double x, double* out, int nrhs, int step,
+                 int case_stride, int whole) {
   TruvElementData* d = Prepare_Element(element);
-  if (!d || d->cases.empty()) return 0;
+  if (!d || d->cases.empty()) {
+    if (kWhole)
+      for (int r = 0; r < nrhs; ++r)
+        std::fill_n(out + static_cast<std::ptrdiff_t>(r) * case_stride, whole, 0.0);
+    return 0;
+  }
+  if (kWhole) step = 1;
   const TruvDofTables& t = Truv_Dofs();
   const int n = t.count, order = 2 * n;
   const double L = element->xe - element->xa;
@@ -169,10 +252,24 @@ int Elem_PointValues(TruvInterval* element, double x, double* out, int nrhs, int
   const bool tilted = d->geometry_flags & kElemNodeTilt;
   const bool transformed = d->geometry_flags & kElemTransformed;
   const int count = std::min(nrhs, static_cast<int>(d->cases.size()));
+  // Every case writes the same entries of the evaluated fields: the others stay zero.
+  // Two cases' fields at a time: case r's are pair[r % 2].
+  double pair[2][kInterpValues];
+  Zero_Doubles(pair[0], shapes.nout);
+  Zero_Doubles(pair[1], shapes.nout);
+  // Without bedding and tilt the bedding reactions are zero in every case.
+  double RA[kDofCodes], RB[kDofCodes];
+  const bool zero_reactions = !bedding && !tilted;
+  if (zero_reactions)
+    for (int j = 0; j < n; ++j) RA[j] = RB[j] = 0;
+  const int written = groups * n;
   for (int r = 0; r < count; ++r) {
     TruvElementCase& c = d->cases[r];
-    double e[kInterpValues];
-    FE_Eval_Element_Values_From(&shapes, c.end_states(), e);
+    if (r % 2 == 0 && r + 1 < count)
+      eval_values_pair(shapes, c.end_states(), d->cases[r + 1].end_states(), pair[0], pair[1]);
+    else if (r % 2 == 0)
+      eval_values(shapes, c.end_states(), pair[0]);
+    const double* e = pair[r % 2];
     // P1, P2: deformations and section forces in element axes; q0: the pre-deformation.
     double P1[kDofCodes], P2[kDofCodes], q0[kDofCodes];
     double tor[4] = {};
@@ -197,13 +294,12 @@ int Elem_PointValues(TruvInterval* element, double x, double* out, int nrhs, int
       for (int j = 0; j < n; ++j) q0[j] = 0;
 
     // RA, RB: the bedding reactions of the deformations at both ends' springs.
-    double RA[kDofCodes], RB[kDofCodes];
     if (bedding) {
       double s[kDofCodes];
       for (int j = 0; j < n; ++j) s[j] = P1[j] * bedding_scale;
       bedding_a.times(s, RA);
       bedding_b.times(s, RB);
-    } else if (groups > 4 || tilted) {
+    } else if (tilted) {
       for (int j = 0; j < n; ++j) RA[j] = RB[j] = 0;
     }
     if (second && pre) {
@@ -251,31 +347,52 @@ int Elem_PointValues(TruvInterval* element, double x, double* out, int nrhs, int
       a0 = A, a1 = A + n, b0 = B, b1 = B + n;
     }
     double* o = out + static_cast<std::ptrdiff_t>(r) * case_stride;
-    for (int g = 0; g < groups; ++g) {
-      double* to = o + g * n * step;
-      switch (g) {
-        case 0:
-          for (int k = 0; k < n; ++k) to[k * step] = (1 - xi) * a0[k] + xi * a1[k];
-          break;
-        case 1:
-          for (int k = 0; k < n; ++k) to[k * step] = (1 - xi) * b0[k] + xi * b1[k];
-          break;
-        case 2:
-          for (int k = 0; k < n; ++k) to[k * step] = g2[k];
-          break;
-        case 3:
-          for (int k = 0; k < n; ++k) to[k * step] = g3[k];
-          break;
-        default:
-          for (int k = 0; k < n; ++k) to[k * step] = (1 - xi) * RA[k] + xi * RB[k];
-          break;
+    if (kWhole && n == 3) {
+      // The usual plane problem, its three values per group known here: written in one run.
+      write_groups<3>(o, groups, xi, a0, a1, b0, b1, g2, g3, RA, RB);
+    } else {
+      for (int g = 0; g < groups; ++g) {
+        double* to = o + g * n * step;
+        switch (g) {
+          case 0:
+            for (int k = 0; k < n; ++k) to[k * step] = (1 - xi) * a0[k] + xi * a1[k];
+            break;
+          case 1:
+            for (int k = 0; k < n; ++k) to[k * step] = (1 - xi) * b0[k] + xi * b1[k];
+            break;
+          case 2:
+            for (int k = 0; k < n; ++k) to[k * step] = g2[k];
+            break;
+          case 3:
+            for (int k = 0; k < n; ++k) to[k * step] = g3[k];
+            break;
+          default:
+            for (int k = 0; k < n; ++k) to[k * step] = (1 - xi) * RA[k] + xi * RB[k];
+            break;
+        }
       }
     }
+    if (kWhole) zero_values(o + written, whole - written);
     if (any_own)
       for (int k = 0; k < 4; ++k)
         if (own[k] >= 0) o[own[k] * step] = tor[k];
   }
+  if (kWhole)
+    for (int r = count; r < nrhs; ++r)
+      std::fill_n(out + static_cast<std::ptrdiff_t>(r) * case_stride, whole, 0.0);
   return 1;
+}
+
+}  // namespace
+
+int Elem_PointValues(TruvInterval* element, double x, double* out, int nrhs, int step,
+                     int case_stride) {
+  return point_values<false>(element, x, out, nrhs, step, case_stride, 0);
+}
+
+int Elem_PointValues_Whole(TruvInterval* element, double x, double* out, int nrhs,
+                           int case_stride, int per_point) {
+  return point_values<true>(element, x, out, nrhs, 1, case_stride, per_point);
 }
 
 int Elem_EndForces(TruvInterval* element, int nrhs, double* node_a, double* node_b, int stride,
@@ -285,10 +402,21 @@ int Elem_EndForces(TruvInterval* element, int nrhs, double* node_a, double* node
   const int n = Truv_Dofs().count, order = 2 * n;
   const bool second = Truv_Iter_Mode & kIterSecondOrder;
   const int count = std::min(nrhs, static_cast<int>(d->cases.size()));
+  const bool transformed = d->geometry_flags & kElemTransformed;
   for (int r = 0; r < count; ++r) {
     TruvElementCase& c = d->cases[r];
+    const bool pre = second && (c.flags & kCasePreDeformed) && !c.pre_deformation().empty();
+    // The stored end forces as they are, or a copy where the case changes them.
+    const double* stored = c.end_forces().data();
+    if (!(c.flags & kCaseNodalLoads) && !pre && !transformed) {
+      for (int j = 0; j < n; ++j) {
+        node_a[j * stride + r * step] += stored[j];
+        node_b[j * stride + r * step] += stored[n + j];
+      }
+      continue;
+    }
     double f[kDofMaxOrder];
-    Copy_Doubles(c.end_forces().data(), f, order);
+    Copy_Doubles(stored, f, order);
     if (c.flags & kCaseNodalLoads) {
       double g[kDofMaxOrder];
       Copy_Doubles(c.nodal_start().data(), g, n);
@@ -301,11 +429,11 @@ int Elem_EndForces(TruvInterval* element, int nrhs, double* node_a, double* node
       }
       Sub_Doubles(g, f, order);
     }
-    if (second && (c.flags & kCasePreDeformed) && !c.pre_deformation().empty()) {
+    if (pre) {
       Ensure_Displacement_Transform(&c, d->Lc);
       Element_Multiply(c.pre_deformation().data(), f, order, false);
     }
-    if (d->geometry_flags & kElemTransformed) Element_Multiply(d->T.data(), f, order, false);
+    if (transformed) Element_Multiply(d->T.data(), f, order, false);
     for (int j = 0; j < n; ++j) {
       node_a[j * stride + r * step] += f[j];
       node_b[j * stride + r * step] += f[n + j];

@@ -6,6 +6,7 @@
 #include "beam/load_vectors.h"
 
 #include <algorithm>
+#include <cstring>
 
 #include "beam/array_ops.h"
 #include "beam/element_data.h"
@@ -334,10 +335,19 @@ int Elem_LoadVector(TruvInterval* element, int column, double* f) {
 
 int Store_Element_Solution(TruvInterval* element, int nrhs, const double* start,
                            const double* end, int stride, int step) {
+  return Store_Element_Solution_Part(element, nrhs, start, end, stride, step, kStoreWhole) ? 1 : 0;
+}
+
+int Store_Element_Solution_Part(TruvInterval* element, int nrhs, const double* start,
+                                const double* end, int stride, int step, int part) {
   TruvElementData* d = Element_Data(element);
   if (!d || d->state != 1 || nrhs != static_cast<int>(d->cases.size())) return 0;
   const int n = Truv_Dofs().count, order = 2 * n;
   const int mode = Truv_Iter_Mode;
+  // An iteration mode keeps the previous states as each store finds them: its stores are
+  // whole.
+  if (mode) part = kStoreWhole;
+  const bool forces_part = part != kStoreRest, rest_part = part != kStoreForces;
   const bool bedding = (d->spring_flags & 4) && !d->spring_matrices.empty();
   const bool transformed = d->geometry_flags & kElemTransformed;
   TruvSectionValues ends[2] = {d->start_values, d->end_values};
@@ -355,8 +365,15 @@ int Store_Element_Solution(TruvInterval* element, int nrhs, const double* start,
   const double zeros[kDofMaxOrder] = {};
   // What the end-state rows of every case share, found once for the element.
   const EndRows end_rows(*d, mode);
+  // Outside the iteration modes and without a transformation a case's state is its column
+  // of the right-hand sides, next to the following case's: the end forces of two cases
+  // without imposed displacements are made together, in the two lanes of a vector.
+  const bool pairs = mode == 0 && !transformed && step == 1;
+  bool made = false;  // whether case i's stiffness forces were made with case i - 1's
   for (int i = 0; i < nrhs; ++i) {
     TruvElementCase& r = d->cases[i];
+    const bool made_before = made;
+    made = false;
     if (mode) {
       if (!r.prev_state().empty()) r.prev_state() = r.state();
       if (!r.prev_end_forces().empty()) r.prev_end_forces() = r.end_forces();
@@ -364,9 +381,14 @@ int Store_Element_Solution(TruvInterval* element, int nrhs, const double* start,
     const double* P = (mode & kIterSecondOrder) && (r.flags & kCasePreDeformed)
                           ? pre_deformation(r, d->Lc)
                           : nullptr;
+    const bool pair_now = forces_part && !made_before && pairs && i + 1 < nrhs &&
+                          !((r.flags | d->cases[i + 1].flags) & kCaseImposed);
+    // The end forces alone of a case made in a pair read no state of the case (nor keep one).
+    const bool no_state =
+        !rest_part && (made_before || pair_now) && !bedding && !l.size[kCaseState];
     double own_state[kDofMaxOrder];
     double* state = l.size[kCaseState] ? l.at(block, i, kCaseState) : own_state;
-    for (int j = 0; j < n; ++j) {
+    for (int j = 0; j < n && !no_state; ++j) {
       state[j] = start[j * stride + i * step];
       state[n + j] = end[j * stride + i * step];
     }
@@ -382,11 +404,40 @@ int Store_Element_Solution(TruvInterval* element, int nrhs, const double* start,
       join(r.imposed_start(), r.imposed_end(), imposed);
       for (int j = 0; j < order; ++j) state[j] += imposed[j];
     }
+    // The end forces: made here, or by the forces part of this solution before the rows.
     double* forces = l.at(block, i, kCaseEndForces);
-    stiffness.times(state, forces);
-    if (mode & kIterNonlinearSection) Add_Doubles(d->work.data(), forces, order);
-    const double* load = l.at(block, i, kCaseLoadVector);
-    for (int j = 0; j < order; ++j) forces[j] -= load[j];
+    if (forces_part) {
+      if (made_before) {
+        // Made with the case before.
+      } else if (pair_now) {
+        double both[2 * kDofMaxOrder];
+        for (int j = 0; j < n; ++j) {
+          std::copy_n(start + j * stride + i, 2, both + 2 * j);
+          std::copy_n(end + j * stride + i, 2, both + 2 * (n + j));
+        }
+        stiffness.times_pair(both, forces, l.at(block, i + 1, kCaseEndForces));
+        made = true;
+      } else {
+        stiffness.times(state, forces);
+      }
+      if (mode & kIterNonlinearSection) Add_Doubles(d->work.data(), forces, order);
+      // forces -= load, two values at a time (order is even), each as the scalar operation.
+      const double* load = l.at(block, i, kCaseLoadVector);
+      using Lanes = double __attribute__((vector_size(16)));
+      for (int j = 0; j < order; j += 2) {
+        Lanes f, g;
+        std::memcpy(&f, forces + j, sizeof f);
+        std::memcpy(&g, load + j, sizeof g);
+        f -= g;
+        std::memcpy(forces + j, &f, sizeof f);
+      }
+      if (bedding) {
+        double e[kDofMaxOrder];
+        bedding_end.times(springs_see, e);
+        for (int j = 0; j < order; ++j) forces[j] += e[j];
+      }
+    }
+    if (!rest_part) continue;
     // q: the line loads, less what the springs and the second-order terms take of them.
     const bool line = r.flags & kCaseLineLoads;
     const double* q = line ? l.at(block, i, kCaseLineStart) : zeros;
@@ -399,9 +450,7 @@ int Store_Element_Solution(TruvInterval* element, int nrhs, const double* start,
     if (second_line)
       subtract_halves(r.line_matrix_start().data(), r.line_matrix_end().data(), state, changed, n);
     if (bedding) {
-      double e[kDofMaxOrder], qa[kDofCodes], qb[kDofCodes];
-      bedding_end.times(springs_see, e);
-      for (int j = 0; j < order; ++j) forces[j] += e[j];
+      double qa[kDofCodes], qb[kDofCodes];
       bedding_a.times(springs_see, qa);
       bedding_b.times(springs_see + n, qb);
       for (int j = 0; j < n; ++j) changed[j] -= qa[j], changed[n + j] -= qb[j];
@@ -412,7 +461,7 @@ int Store_Element_Solution(TruvInterval* element, int nrhs, const double* start,
     end_rows.build(ends[1], 1, state + n, forces + n, q + n, m + n, rows + 4 * n,
                    &r.end_extras[1]);
   }
-  return 1;
+  return part;
 }
 
 int Elem_StoreSolution(TruvInterval* element, int nrhs, const double* start, const double* end,

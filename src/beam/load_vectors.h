@@ -29,3 +29,11 @@ int Compute_Element_Load_Vector(TruvInterval* element, int column, double* f);
 bool Add_Element_Load_Vectors(TruvInterval* element, int nrhs, double* rhs, int count);
 int Store_Element_Solution(TruvInterval* element, int nrhs, const double* start,
                            const double* end, int stride, int step);
+// The parts of a stored solution: the end forces alone (all the nodes' end forces read) and
+// then the rest (the states and end-state rows the result points read).
+enum TruvStorePart { kStoreWhole = 1, kStoreForces = 2, kStoreRest = 3 };
+// Store_Element_Solution of one part; kStoreRest only after kStoreForces of the same
+// solution. Answers the part stored (the whole in an iteration mode, whose stores keep the
+// states they replace), 0 when nothing is stored.
+int Store_Element_Solution_Part(TruvInterval* element, int nrhs, const double* start,
+                                const double* end, int stride, int step, int part);

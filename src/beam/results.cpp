@@ -18,6 +18,7 @@
 
 #include "beam/array_ops.h"
 #include "beam/core.h"
+#include "beam/element_results.h"
 #include "beam/extremisation.h"
 #include "beam/loads.h"
 #include "beam/pool.h"
@@ -290,12 +291,15 @@ void Compute_Point_Results_Of(int first, int count) {
   if (count <= 0 || f.nrhs <= 0 || f.values.empty() || !ops.Elem_PointValues) return;
   f.held = Family::Held::written;
   const int stride = f.case_stride();
-  // The element writes the values it has; the others of the points are zeros. Cleared
+  // The standard element writes every value of a point itself, zeros where it has none.
+  const bool whole = ops.Elem_PointValues == Elem_PointValues;
+  // Another element writes the values it has; the others of the points are zeros. Cleared
   // here, a few points at a time (one interval's), the values are in the cache when the
   // element writes them.
   double* points = f.values.data() + first * f.per_point;
-  for (int r = 0; r < f.nrhs; ++r)
-    std::fill_n(points + static_cast<std::ptrdiff_t>(r) * stride, count * f.per_point, 0.0);
+  if (!whole)
+    for (int r = 0; r < f.nrhs; ++r)
+      std::fill_n(points + static_cast<std::ptrdiff_t>(r) * stride, count * f.per_point, 0.0);
   const TruvInterval* stored = nullptr;
   for (int p = first; p < first + count; ++p) {
     // An interval whose store waits is stored as its first point is read.
@@ -303,8 +307,11 @@ void Compute_Point_Results_Of(int first, int count) {
       stored = f.intervals[p];
       Truv_Store_Waiting(f.intervals[p]);
     }
-    ops.Elem_PointValues(f.intervals[p], f.x[p], f.values.data() + p * f.per_point, f.nrhs, 1,
-                         stride);
+    double* point = f.values.data() + p * f.per_point;
+    if (whole)
+      Elem_PointValues_Whole(f.intervals[p], f.x[p], point, f.nrhs, stride, f.per_point);
+    else
+      ops.Elem_PointValues(f.intervals[p], f.x[p], point, f.nrhs, 1, stride);
   }
 }
 

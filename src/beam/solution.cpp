@@ -12,6 +12,7 @@
 
 #include "beam/array_ops.h"
 #include "beam/core.h"
+#include "beam/element_results.h"
 #include "beam/iteration.h"
 #include "beam/load_vectors.h"
 #include "beam/loads.h"
@@ -181,10 +182,15 @@ void boundary_values(AddActions add_actions) {
         Zero_Doubles(block(s.node_forces, s.node[i]), per_block);
         Zero_Doubles(block(s.node_forces, s.node[i + 1]), per_block);
       }
+    // The standard element's end forces read the stored end forces alone.
+    const bool forces_alone = c.ops.Elem_EndForces == Elem_EndForces;
     i = 0;
     for (TruvNode* n = c.first; n != c.end; n = n->next, ++i)
       if (next_to_point(n)) {
-        Truv_Store_Waiting(&n->interval);
+        if (forces_alone)
+          Truv_Store_Waiting_Forces(&n->interval);
+        else
+          Truv_Store_Waiting(&n->interval);
         c.ops.Elem_EndForces(&n->interval, s.nrhs, block(s.node_forces, s.node[i]),
                              block(s.node_forces, s.node[i + 1]), s.nrhs, 1);
       }

@@ -10,6 +10,7 @@
 #include <array>
 #include <cmath>
 #include <cstdio>
+#include <cstring>
 #include <iterator>
 #include <new>
 
@@ -82,6 +83,41 @@ void assemble_springs(ElementMatrix& K) {
   }
 }
 
+// The right-hand sides of a row are updated two at a time, in the two lanes of a vector:
+// each lane is rounded as the scalar operation is, so every solution is the same to the bit.
+using Lanes = double __attribute__((vector_size(16)));
+
+Lanes load_lanes(const double* p) {
+  Lanes v;
+  std::memcpy(&v, p, sizeof v);
+  return v;
+}
+
+void store_lanes(double* p, Lanes v) { std::memcpy(p, &v, sizeof v); }
+
+// y[l] -= w * x[l] for l < n; y and x are different rows.
+void subtract_scaled_row(double* y, const double* x, double w, int n) {
+  const Lanes w2 = {w, w};
+  int l = 0;
+  for (; l + 4 <= n; l += 4) {
+    store_lanes(y + l, load_lanes(y + l) - w2 * load_lanes(x + l));
+    store_lanes(y + l + 2, load_lanes(y + l + 2) - w2 * load_lanes(x + l + 2));
+  }
+  if (l + 2 <= n) {
+    store_lanes(y + l, load_lanes(y + l) - w2 * load_lanes(x + l));
+    l += 2;
+  }
+  if (l < n) y[l] -= w * x[l];
+}
+
+// y[l] /= p for l < n.
+void divide_row(double* y, double p, int n) {
+  const Lanes p2 = {p, p};
+  int l = 0;
+  for (; l + 2 <= n; l += 2) store_lanes(y + l, load_lanes(y + l) / p2);
+  if (l < n) y[l] /= p;
+}
+
 }  // namespace
 
 TruvSystem& Truv_System() { return g_system; }
@@ -99,12 +135,52 @@ void Truv_Free_System() {
   g_system = std::move(fresh);
 }
 
-void Truv_Store_Interval_Solution(TruvInterval* interval, int i) {
+namespace {
+
+// Stores a part of interval i's solution (load_vectors.h) and answers the part stored: the
+// standard element stores its parts one by one, any other the whole at once.
+int store_part(TruvInterval* interval, int i, int part) {
   const TruvCore& c = Truv_Core();
   const TruvSystem& s = g_system;
   const double* a = s.rhs + static_cast<std::size_t>(s.start[i]) * s.nc * s.nrhs;
   const double* b = a + static_cast<std::size_t>(s.nc) * s.nrhs;
+  if (c.ops.Elem_StoreSolution == Elem_StoreSolution && part != kStoreWhole)
+    return Store_Element_Solution_Part(interval, s.nrhs, a, b, s.nrhs, 1, part);
   c.ops.Elem_StoreSolution(interval, s.nrhs, a, b, s.nrhs, 1);
+  return kStoreWhole;
+}
+
+// What a waiting interval holds: nothing stored yet, its end forces alone, or the whole.
+constexpr char kNothingStored = 0;
+
+// Brings waiting interval k up to the whole solution.
+void store_whole(std::size_t k) {
+  TruvSystem& s = g_system;
+  const char held = s.waiting_stored[k];
+  if (held == kStoreWhole) return;
+  s.waiting_stored[k] = kStoreWhole;
+  --s.waiting_left;
+  if (held == kStoreForces) store_part(s.waiting[k], s.waiting_index[k], kStoreRest);
+  else store_part(s.waiting[k], s.waiting_index[k], kStoreWhole);
+}
+
+// The waiting entry of an interval, searched from after the one found last; n when none.
+std::size_t waiting_entry(const TruvInterval* interval) {
+  TruvSystem& s = g_system;
+  const std::size_t n = s.waiting.size();
+  if (s.waiting_left == 0 || n == 0) return n;
+  for (std::size_t step = 0, k = s.waiting_cursor % n; step < n; ++step, k = (k + 1) % n) {
+    if (s.waiting[k] != interval) continue;
+    s.waiting_cursor = k + 1;
+    return k;
+  }
+  return n;
+}
+
+}  // namespace
+
+void Truv_Store_Interval_Solution(TruvInterval* interval, int i) {
+  store_part(interval, i, kStoreWhole);
 }
 
 void Truv_Store_Later(TruvInterval* interval, int i) {
@@ -113,7 +189,7 @@ void Truv_Store_Later(TruvInterval* interval, int i) {
   try {
     s.waiting.push_back(interval);
     s.waiting_index.push_back(i);
-    s.waiting_stored.push_back(0);
+    s.waiting_stored.push_back(kNothingStored);
   } catch (const std::bad_alloc&) {
     // Without room to wait, the interval is stored at once.
     s.waiting.resize(n);
@@ -126,25 +202,23 @@ void Truv_Store_Later(TruvInterval* interval, int i) {
 }
 
 void Truv_Store_Waiting(TruvInterval* interval) {
+  const std::size_t k = waiting_entry(interval);
+  if (k < g_system.waiting.size()) store_whole(k);
+}
+
+void Truv_Store_Waiting_Forces(TruvInterval* interval) {
   TruvSystem& s = g_system;
-  const std::size_t n = s.waiting.size();
-  if (s.waiting_left == 0 || n == 0) return;
-  for (std::size_t step = 0, k = s.waiting_cursor % n; step < n; ++step, k = (k + 1) % n) {
-    if (s.waiting[k] != interval) continue;
-    s.waiting_cursor = k + 1;
-    if (s.waiting_stored[k]) return;
-    s.waiting_stored[k] = 1;
-    --s.waiting_left;
-    Truv_Store_Interval_Solution(interval, s.waiting_index[k]);
-    return;
-  }
+  const std::size_t k = waiting_entry(interval);
+  if (k >= s.waiting.size() || s.waiting_stored[k] != kNothingStored) return;
+  const int stored = store_part(interval, s.waiting_index[k], kStoreForces);
+  s.waiting_stored[k] = static_cast<char>(stored);
+  if (stored == kStoreWhole) --s.waiting_left;
 }
 
 void Truv_Store_All_Waiting() {
   TruvSystem& s = g_system;
   if (s.waiting.empty()) return;
-  for (std::size_t k = 0; k < s.waiting.size(); ++k)
-    if (!s.waiting_stored[k]) Truv_Store_Interval_Solution(s.waiting[k], s.waiting_index[k]);
+  for (std::size_t k = 0; k < s.waiting.size(); ++k) store_whole(k);
   s.waiting.clear();
   s.waiting_index.clear();
   s.waiting_stored.clear();
@@ -338,8 +412,7 @@ void Solve_Band_System(Truv_Status* status) {
       double* rj = A + j * band;
       for (int k = j; k < end; ++k)
         if (s.diag_assembled[k] != 0) rj[k - j] -= w * row[k - i];
-      double* xj = x + static_cast<std::size_t>(j) * nrhs;
-      for (int l = 0; l < nrhs; ++l) xj[l] -= w * xi[l];
+      subtract_scaled_row(x + static_cast<std::size_t>(j) * nrhs, xi, w, nrhs);
     }
   }
   for (int i = neq - 1; i >= 0; --i) {
@@ -354,10 +427,9 @@ void Solve_Band_System(Truv_Status* status) {
     for (int k = i + 1; k < end; ++k) {
       const double a = row[k - i];
       if (a == 0) continue;
-      const double* xk = x + static_cast<std::size_t>(k) * nrhs;
-      for (int l = 0; l < nrhs; ++l) xi[l] -= a * xk[l];
+      subtract_scaled_row(xi, x + static_cast<std::size_t>(k) * nrhs, a, nrhs);
     }
-    for (int l = 0; l < nrhs; ++l) xi[l] /= p;
+    divide_row(xi, p, nrhs);
   }
   *status = Truv_Initial_Status();
   if (singular_row >= 0) {

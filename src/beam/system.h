@@ -38,9 +38,10 @@ struct TruvSystem {
   std::vector<int> node;       // T: block of the node at each interval's start
   std::vector<int> start;      // S: block of each interval's own start
   // The intervals whose solution is not yet stored into them (Truv_Store_Later), in list
-  // order, with their indexes and whether they are stored since: their columns stay in rhs
-  // until the first reader of the interval stores them. The readers come down the list, so
-  // each search starts after the interval found last.
+  // order, with their indexes and what of them is stored since (nothing, the end forces, the
+  // whole: the parts of load_vectors.h): their columns stay in rhs until the first reader of
+  // the interval stores them. The readers come down the list, so each search starts after
+  // the interval found last.
   std::vector<TruvInterval*> waiting;
   std::vector<int> waiting_index;
   std::vector<char> waiting_stored;
@@ -66,8 +67,12 @@ void Truv_Store_Interval_Solution(TruvInterval* interval, int i);
 // for their reader reads most intervals never. Only where no step follows that reads the
 // stored states (no iteration mode).
 void Truv_Store_Later(TruvInterval* interval, int i);
-// Stores the interval's solution if it waits (before its end forces or points are read).
+// Stores the interval's solution if it waits (before its points are read).
 void Truv_Store_Waiting(TruvInterval* interval);
+// Stores the end forces of the interval's solution if it waits with none stored (before the
+// standard element's end forces are read, which read no more); its first reader of points
+// stores the rest.
+void Truv_Store_Waiting_Forces(TruvInterval* interval);
 // Stores every waiting interval: before the right-hand sides, the element cases or the
 // intervals change.
 void Truv_Store_All_Waiting();

@@ -9,6 +9,7 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
+#include <cstring>
 #include <vector>
 
 #include "beam/extremisation.h"
@@ -128,8 +129,10 @@ int model_row(int row) {
 
 // The ordinate at depth z of the rows (side -1: the row beginning there, +1: the row ending
 // there, 0: inside a row); 0 outside them. The first row that answers gives the value.
-double ordinate_at(const ErddruckSchichtErgebnis* rows, int n, Ordinate top, Ordinate bottom,
-                   double z, int side, OrdinateCursor* cursor) {
+// Inlined into the table's walk over its points, which asks two for every point.
+[[gnu::always_inline]] inline double ordinate_at(const ErddruckSchichtErgebnis* rows, int n,
+                                                 Ordinate top, Ordinate bottom, double z,
+                                                 int side, OrdinateCursor* cursor) {
   int start = 0;
   if (cursor && cursor->rows == rows && cursor->n == n && z >= cursor->z) start = cursor->above;
   int above = start;
@@ -161,8 +164,9 @@ double ordinate_at(const ErddruckSchichtErgebnis* rows, int n, Ordinate top, Ord
   return value;
 }
 
-void ordinates_at(const LoadModel* m, int row, double z, int side, double* out,
-                  OrdinateCursor* vertical, OrdinateCursor* active) {
+[[gnu::always_inline]] inline void ordinates_at(const LoadModel* m, int row, double z, int side,
+                                                double* out, OrdinateCursor* vertical,
+                                                OrdinateCursor* active) {
   out[0] = out[1] = out[2] = 0.0;
   if (!m || row < 0 || row >= m->collected_row_count) return;
   const auto r = static_cast<std::size_t>(row);
@@ -197,6 +201,7 @@ bool gather(const Table& t, int row, int point, double* out) {
 struct Columns {
   int given = 0, zero = 0;
   bool any_derived = false;
+  bool leading = true;  // the given columns are the table's first ones, in order
   std::array<int, kMaxComponents> column{}, pos{}, zero_column{};
   std::array<double, kMaxComponents> factor{};
 
@@ -206,6 +211,7 @@ struct Columns {
       if (derived(p)) any_derived = true;
       if (!derived(p) && p >= 0 && t.values) {
         const auto k = static_cast<std::size_t>(given++);
+        leading = leading && j == static_cast<int>(k);
         column[k] = j;
         pos[k] = p;
         factor[k] = t.factor[static_cast<std::size_t>(j)];
@@ -215,13 +221,27 @@ struct Columns {
     }
   }
   // gather(t, row, point, out) with the columns sorted: the same products.
-  bool gather(const Table& t, int row, int point, double* out) const {
+  // out lies outside the table (the tables' arrays are not written through it).
+  bool gather(const Table& t, int row, int point, double* __restrict out) const {
     const double* v =
         t.values ? t.values + (static_cast<std::size_t>(point) +
                                static_cast<std::size_t>(row) * t.points) * t.per_point
                  : nullptr;
     for (int k = 0; k < zero; ++k) out[zero_column[static_cast<std::size_t>(k)]] = 0.0;
-    for (int k = 0; k < given; ++k) {
+    int k = 0;
+    if (leading) {
+      // Two columns at a time, each product rounded as on its own.
+      using Lanes = double __attribute__((vector_size(16)));
+      for (; k + 2 <= given; k += 2) {
+        const auto i = static_cast<std::size_t>(k);
+        const Lanes values = {v[pos[i]], v[pos[i + 1]]};
+        Lanes f;
+        std::memcpy(&f, &factor[i], sizeof f);
+        const Lanes products = values * f;
+        std::memcpy(out + k, &products, sizeof products);
+      }
+    }
+    for (; k < given; ++k) {
       const auto i = static_cast<std::size_t>(k);
       out[column[i]] = v[pos[i]] * factor[i];
     }
@@ -231,7 +251,7 @@ struct Columns {
 
 // The current model's ordinates of its row `model` at depth x (side as point_side gives
 // it) into the derived columns of a point of the wall table.
-void put_ordinates(int model, double x, int side, double* out) {
+[[gnu::always_inline]] inline void put_ordinates(int model, double x, int side, double* out) {
   double o[3];
   ordinates_at(res.model, model, x, side, o, &res.vertical_cursor, &res.active_cursor);
   out[kVertical] = o[0];
@@ -275,6 +295,17 @@ bool wall_row(int row, double* out, int stride) {
     const auto k = static_cast<std::size_t>(p);
     put_ordinates(model, res.point_x[k], res.point_sides[k], o);
   }
+  return true;
+}
+
+// Row `row` of the support table with every point, as Get_Support_Values gives each, written
+// at out + point * stride.
+bool support_row(int row, double* out, int stride) {
+  const Table& t = res.support;
+  if (stride < t.count) return false;
+  const Columns columns(t);
+  for (int p = 0; p < t.points; ++p)
+    columns.gather(t, row, p, out + static_cast<std::ptrdiff_t>(p) * stride);
   return true;
 }
 
@@ -474,6 +505,7 @@ int Fill_Support_Result_Desc_Lastfall(ResultTableDesc* d, const char** file) {
   d->get_number = lastfall_id;
   d->get_object = lastfall_object;
   d->get_values = Get_Support_Values;
+  d->get_row = support_row;
   if (file) *file = nullptr;
   return 1;
 }

@@ -593,4 +593,109 @@ TEST_F(ClosedFormTest, SolvingAgainGivesTheSameResultsBitForBit) {
   EXPECT_EQ(std::memcmp(first.data(), second.data(), first.size() * sizeof(double)), 0);
 }
 
+// A solution whose result points wait for their reader stores the end forces of the
+// intervals next to the supports first, where the supports' values read them, and the rest
+// of those intervals when the points are read: supports and points are those of the
+// solution that stores every interval whole at once, bit for bit, in both load cases. In
+// between, the elements' storage held a solution under other loads.
+TEST_F(ClosedFormTest, PointsReadAfterTheSupportsAreTheWholeSolutionsOwn) {
+  const double l = 4;
+  double q = 10;
+  char other_case = 0;
+  Support(1, 0);
+  Support(3, 0);
+  Support(3, 0.5);
+  Support(3, 1);
+  Loads = [&] {
+    double v[11] = {}, w[11] = {};
+    v[2] = q;
+    w[2] = -3;
+    w[0] = 2;
+    Add_Line_Load(&case_, 0, 2 * l, v, nullptr, v, nullptr);
+    Add_Line_Load(&other_case, l / 2, 2 * l, w, nullptr, v, nullptr);
+  };
+  const auto family = [](auto get) {
+    double* xs;
+    double* values;
+    int count, nrhs, per;
+    get(&xs, &values, &count, &nrhs, &per);
+    return std::vector<double>(values, values + static_cast<std::size_t>(count) * nrhs * per);
+  };
+  Solve(2 * l, 16, 0.5);
+  const std::vector<double> supports = family(ClcTruv_GetBoundCondResults);
+  const std::vector<double> points = family(ClcTruv_GetResults);
+  ASSERT_EQ(ClcTruv_GetNumLoadcases(), 2);
+  q = 25;
+  Solve(2 * l, 16, 0.5);
+  q = 10;
+  Setup_Beam_Problem(0x09, 2 * l, nullptr);
+  Define_Section(0, 2 * l, &section_);
+  Define_Bond_Springs(0, 2 * l, &section_);
+  Loads();
+  ASSERT_EQ(Check_System_and_Loadcases(16), 1);
+  ASSERT_EQ(ClcTruv_Solve_Points_Later(0.5), 1);
+  ASSERT_EQ(ClcTruv_PointResultsPending(), 1);
+  const std::vector<double> supports_later = family(ClcTruv_GetBoundCondResults);
+  const std::vector<double> points_later = family(ClcTruv_GetResults);
+  ASSERT_EQ(supports_later.size(), supports.size());
+  ASSERT_EQ(points_later.size(), points.size());
+  ASSERT_FALSE(points.empty());
+  EXPECT_EQ(std::memcmp(supports.data(), supports_later.data(), supports.size() * sizeof(double)), 0);
+  for (std::size_t k = 0; k < points.size(); ++k)
+    EXPECT_EQ(std::memcmp(&points[k], &points_later[k], sizeof(double)), 0) << k;
+}
+
+// The load cases of one solution are solved, stored and evaluated side by side, two at a
+// time where they can be: each case's points and supports are, bit for bit, those of a
+// solution of that case alone. Three cases: a pair and one left over.
+TEST_F(ClosedFormTest, EachLoadCaseIsTheSolutionOfItsLoadsAlone) {
+  const double l = 4;
+  Support(1, 0);
+  Support(3, 0);
+  Support(3, 0.5);
+  Support(3, 1);
+  char cases[3] = {};
+  const double q[3][2] = {{10, 10}, {-3, 7}, {0.5, -12}};
+  int only = -1;  // the case loaded alone; -1 all three
+  Loads = [&] {
+    for (int c = 0; c < 3; ++c) {
+      if (only >= 0 && c != only) continue;
+      double a[11] = {}, b[11] = {};
+      a[2] = q[c][0];
+      b[2] = q[c][1];
+      a[0] = 0.1 * c;
+      Add_Line_Load(&cases[c], 0, 2 * l, a, nullptr, b, nullptr);
+    }
+  };
+  const auto family = [](auto get, int c) {
+    double* xs;
+    double* values;
+    int count, nrhs, per;
+    get(&xs, &values, &count, &nrhs, &per);
+    const std::size_t size = static_cast<std::size_t>(count) * per;
+    return std::vector<double>(values + c * size, values + (c + 1) * size);
+  };
+  Solve(2 * l, 16, 0.5);
+  ASSERT_EQ(ClcTruv_GetNumLoadcases(), 3);
+  std::vector<std::vector<double>> points, supports;
+  for (int c = 0; c < 3; ++c) {
+    points.push_back(family(ClcTruv_GetResults, ClcTruv_GetLoadcaseIndex(&cases[c])));
+    supports.push_back(family(ClcTruv_GetBoundCondResults, ClcTruv_GetLoadcaseIndex(&cases[c])));
+  }
+  for (only = 0; only < 3; ++only) {
+    SCOPED_TRACE(only);
+    Solve(2 * l, 16, 0.5);
+    ASSERT_EQ(ClcTruv_GetNumLoadcases(), 1);
+    const std::vector<double> alone = family(ClcTruv_GetResults, 0);
+    ASSERT_EQ(alone.size(), points[only].size());
+    for (std::size_t k = 0; k < alone.size(); ++k)
+      EXPECT_EQ(std::memcmp(&alone[k], &points[only][k], sizeof(double)), 0) << k;
+    const std::vector<double> alone_supports = family(ClcTruv_GetBoundCondResults, 0);
+    ASSERT_EQ(alone_supports.size(), supports[only].size());
+    EXPECT_EQ(std::memcmp(alone_supports.data(), supports[only].data(),
+                          alone_supports.size() * sizeof(double)),
+              0);
+  }
+}
+
 }  // namespace

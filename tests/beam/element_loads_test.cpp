@@ -5,12 +5,14 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdint>
+#include <cstring>
 #include <limits>
 #include <vector>
 
 #include "beam/bond.h"
 #include "beam/bond_springs.h"
 #include "beam/element_data.h"
+#include "beam/element_stiffness.h"
 #include "beam/element_subdivision.h"
 #include "beam/iteration.h"
 #include "beam/load_data.h"
@@ -445,6 +447,60 @@ TEST_F(ElementLoadsTest, CasesOfATakenOverElementAreWrittenBeforeTheyAreRead) {
     }
     std::fill(d->case_block.begin(), d->case_block.end(), std::nan(""));
   }
+}
+
+// Outside the iteration modes the end forces of neighbouring load cases are made two at a
+// time; a case with imposed displacements is made alone. Stored from right-hand sides laid
+// out case by case (step 1) and again from the same states laid out state by state (no
+// pairs), every case's state, end forces and end-state rows are the same to the bit.
+TEST_F(ElementLoadsTest, CasesStoredInPairsAreTheCasesStoredOneByOne) {
+  constexpr int kCases = 5, kN = 3;
+  TruvNode* first = Wall(4);
+  double v[11] = {};
+  v[2] = 5;
+  Add_Line_Load(&case_, 0, 4, v, nullptr, v, nullptr);
+  Iter_Begin(0, kCases);
+  Elem_IterBegin(&first->interval);
+  ASSERT_EQ(Load_Scale(&first->loads.at(0), 0, 1.0), 1);
+  TruvElementData* d = Element_Data(&first->interval);
+  ASSERT_NE(d, nullptr);
+  ASSERT_EQ(d->cases.size(), std::size_t{kCases});
+  // The element's stiffness, as the assembly makes it, turns the states into end forces.
+  double K[36];
+  ASSERT_EQ(Elem_Stiffness(&first->interval, K), 1);
+  ASSERT_NE(d->Ka.at(7), 0.0);
+  double f[6];
+  for (int c = 0; c < kCases; ++c) Elem_LoadVector(&first->interval, c, f);
+  TruvElementCase& imposed = d->cases.at(2);
+  Begin_Case_Loads(&imposed, kCaseImposed);
+  ASSERT_TRUE(imposed.flags & kCaseImposed);
+  imposed.imposed_start()[1] = 0.01;
+  imposed.imposed_end()[2] = -0.02;
+  // The same states in both layouts: by case within a state (stride kCases, step 1) and by
+  // state within a case (stride 1, step kN).
+  double by_case[2][kN * kCases], by_state[2][kN * kCases];
+  for (int e = 0; e < 2; ++e)
+    for (int j = 0; j < kN; ++j)
+      for (int i = 0; i < kCases; ++i)
+        by_case[e][j * kCases + i] = by_state[e][i * kN + j] =
+            std::sin(1.0 + e + 3.0 * j + 7.0 * i) * 1e-3;
+  auto stored = [&] {
+    std::vector<double> all;
+    for (const TruvElementCase& r : d->cases)
+      for (TruvCaseArrayId id : {kCaseState, kCaseEndForces, kCaseEndStates}) {
+        const TruvCaseArray a = r.array(id);
+        all.insert(all.end(), a.begin(), a.end());
+      }
+    return all;
+  };
+  ASSERT_EQ(Elem_StoreSolution(&first->interval, kCases, by_state[0], by_state[1], 1, kN), 1);
+  const std::vector<double> one_by_one = stored();
+  ASSERT_EQ(Elem_StoreSolution(&first->interval, kCases, by_case[0], by_case[1], kCases, 1), 1);
+  const std::vector<double> in_pairs = stored();
+  ASSERT_EQ(in_pairs.size(), one_by_one.size());
+  ASSERT_FALSE(in_pairs.empty());
+  for (std::size_t k = 0; k < in_pairs.size(); ++k)
+    EXPECT_EQ(std::memcmp(&in_pairs[k], &one_by_one[k], sizeof(double)), 0) << k;
 }
 
 struct SubdivideCase {

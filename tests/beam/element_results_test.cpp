@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cstring>
 #include <vector>
 
 #include "beam/element_data.h"
@@ -66,6 +67,29 @@ TEST_F(ElementResultsTest, PlainElementReportsTheEvaluatedFields) {
   ASSERT_EQ(Elem_PointValues(iv_, 0.0, out.data(), 1, 1, v), 1);
   EXPECT_DOUBLE_EQ(out[1], 1);
   EXPECT_DOUBLE_EQ(out[3 + 2], 5);
+}
+
+// The point of a whole write is not cleared first: every value the element has no number
+// for (the values past its five groups, the right-hand sides past its cases) is written 0,
+// so that the point is bit for bit the cleared point filled by Elem_PointValues.
+TEST_F(ElementResultsTest, WholePointIsTheClearedPointFilled) {
+  TruvElementCase& c = Element_Data(iv_)->cases.at(0);
+  TruvCaseArray all = c.array(kCaseEndStates);
+  for (std::size_t k = 0; k < all.size(); ++k) all[k] = 0.25 * static_cast<double>(k) - 1;
+  // The point's own vector and one of three values more (the solver's own values).
+  for (const int v : {2 * 3 + 21, 2 * 3 + 21 + 3}) {
+    for (const int nrhs : {1, 3}) {
+      for (const double x : {0.0, 0.7, 2.0}) {
+        SCOPED_TRACE(testing::Message() << v << " values, nrhs " << nrhs << ", x " << x);
+        std::vector<double> cleared(static_cast<std::size_t>(v * nrhs), 0.0);
+        ASSERT_EQ(Elem_PointValues(iv_, x, cleared.data(), nrhs, 1, v), 1);
+        std::vector<double> whole(cleared.size(), 999.0);
+        ASSERT_EQ(Elem_PointValues_Whole(iv_, x, whole.data(), nrhs, v, v), 1);
+        for (std::size_t k = 0; k < whole.size(); ++k)
+          EXPECT_EQ(std::memcmp(&whole[k], &cleared[k], sizeof(double)), 0) << k;
+      }
+    }
+  }
 }
 
 TEST_F(ElementResultsTest, EndForcesOfTheCasesThereAre) {

@@ -740,6 +740,7 @@ TEST_F(BeamModelTest, WallTableCarriesTheOrdinatesAtItsPoints) {
   Row(layers);
   stage().foot_level = 5.0;
   stage().foot_support = 0;
+  Anchor(1.0, 0.0, -1.0);  // a second support point
   ASSERT_NE(Calc(), 0);
   const ResultBlock* table = Get_Beam_Result_Block(kWallLastfall);
   ASSERT_NE(table, nullptr);
@@ -771,6 +772,20 @@ TEST_F(BeamModelTest, WallTableCarriesTheOrdinatesAtItsPoints) {
           << p << " column " << j;
   }
   Set_Wall_Result_Model(nullptr);
+  // So is the support table's: every value of its block as the getter gives it point by point.
+  const ResultBlock* supports = Get_Beam_Result_Block(kSupportLastfall);
+  ASSERT_NE(supports, nullptr);
+  ASSERT_GT(supports->point_count, 1);
+  ASSERT_GT(supports->case_count, 0);
+  for (int c = 0; c < supports->case_count; ++c)
+    for (int p = 0; p < supports->point_count; ++p) {
+      const double* one = Get_Support_Values(c, p);
+      for (int j = 0; j < supports->doubles_per_point_case; ++j)
+        EXPECT_EQ(supports->case_values[static_cast<std::size_t>(c) * supports->case_stride +
+                                        static_cast<std::size_t>(p) * supports->point_stride + j],
+                  one[j])
+            << c << " point " << p << " column " << j;
+    }
 }
 
 // The steel check over the wall's result file: the cantilever's foot moment qL²/2 = 125 kNm/m
