@@ -411,9 +411,10 @@ struct Iteration {
   }
 
   // The model of a trial whose depth may be the foot the search ends on (the first depth, or
-  // one at which the check holds) is kept: the earth-resistance check of the stage asks for
-  // it, and the beam analysis of the trial left it as it was built.
-  void keep_trial(LoadModel* m) { Keep_Erddruck_Model(m); }
+  // the latest at which the check holds) is kept in place of the one before: the
+  // earth-resistance check of the stage asks for it, and the beam analysis of the trial left
+  // it as it was built.
+  void keep_trial(LoadModel* m) { Keep_Erddruck_Model_Alone(m); }
 
   // The embedment the iteration found must pass the stage's earth-resistance check, which
   // holds the wall at the passive resultant instead of at the toe and takes its own

@@ -1,6 +1,7 @@
 // The load models kept between the checks of a stage (kept_model.h).
 #include "wall/kept_model.h"
 
+#include <algorithm>
 #include <array>
 #include <cstring>
 #include <string_view>
@@ -192,7 +193,7 @@ void take_load_cases(Key& k, int stage) {
 std::vector<unsigned char> key_of(const ComponentData& c, int stage, const Ergebnisgruppe& group,
                                   int a, double b, double cc, int cut, int flag) {
   Key k;
-  k.reserve(state.last.key.size());
+  k.reserve(state.key_size);
   k.raw(stage);
   k.raw(a);
   k.raw(b);
@@ -215,6 +216,7 @@ std::vector<unsigned char> key_of(const ComponentData& c, int stage, const Ergeb
   const char* citations[ERDDRUCK_QUELLEN_TEXTE] = {};
   Get_Erddruck_Quellen(citations);
   k.raw(citations);
+  state.key_size = std::max(state.key_size, k.size());
   return k.take();
 }
 
@@ -290,6 +292,13 @@ void Keep_Erddruck_Model(LoadModel* model) {
   }
   state.kept.push_back({std::move(state.last), std::move(*model)});
   *model = LoadModel{};
+}
+
+void Keep_Erddruck_Model_Alone(LoadModel* model) {
+  if (model == nullptr || state.target != model) return;
+  for (KeptModel& k : state.kept) drop(k);
+  state.kept.clear();
+  Keep_Erddruck_Model(model);
 }
 
 void Forget_Kept_Erddruck_Models() {

@@ -15,6 +15,7 @@
 // record of the last build of each target; Forget_Kept_Erddruck_Models drops them.
 #pragma once
 
+#include <cstddef>
 #include <memory>
 #include <vector>
 
@@ -41,6 +42,7 @@ struct KeptModelsState {
   const LoadModel* target = nullptr;
   KeptModelBuild last;
   int hits = 0;
+  std::size_t key_size = 0;  // the longest key so far, which the next one reserves
 };
 
 // Build_Erddruck_Model with its arguments; where a kept model was built from the same inputs,
@@ -50,6 +52,9 @@ int Build_Or_Take_Erddruck_Model(int stage, Ergebnisgruppe* group, LoadModel* mo
 // Keeps the model of the last Build_Or_Take_Erddruck_Model into `model`, which its reader
 // left unchanged; `model` is left empty. Nothing when that call was not into `model`.
 void Keep_Erddruck_Model(LoadModel* model);
+// Keep_Erddruck_Model, the other kept models dropped: those of a search's earlier trials,
+// which no check asks for once a later trial is the one the search may end on.
+void Keep_Erddruck_Model_Alone(LoadModel* model);
 // Drops the kept models: the stage ends.
 void Forget_Kept_Erddruck_Models();
 // How many builds a kept model answered since the reset.

@@ -132,6 +132,7 @@ TEST_F(KeptModels, TheSameInputsTakeTheKeptModelAndWhatItsBuildLeft) {
   Forget_Kept_Erddruck_Models();
   build_or_take(&first);
   EXPECT_EQ(Kept_Erddruck_Model_Hits(), hits + 2);
+  Keep_Erddruck_Model(&first);  // left to the reset, which frees it
 }
 
 // Every input the build reads, changed after the model was kept, makes the next request
