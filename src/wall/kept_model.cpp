@@ -308,8 +308,6 @@ void Forget_Kept_Erddruck_Models() {
   state.last = {};
 }
 
-int Kept_Erddruck_Model_Hits() { return state.hits; }
-
 void Reset_Kept_Models() {
   Forget_Kept_Erddruck_Models();
   state = KeptModelsState{};

@@ -5,11 +5,12 @@
 // the next build from the same inputs takes it instead of building it again.
 //
 // The key of a kept model is everything the build reads: its arguments, the collectives of
-// the group, the load-case set, the whole wall record (with what its pointers lead to) and
-// the earth-pressure state a build starts from (terrain, side parameters, citation slots).
-// What the build leaves behind it (the wall record, that state and the factors of the last
-// model) is kept with the model and put back when the model is taken, so a taken model
-// leaves everything as its build would have.
+// the group, the load cases of the user's set, the wall record with its stage's record (the
+// build reads no other stage) and what its pointers lead to, and the earth-pressure state a
+// build starts from (side parameters, citation slots); not what the build writes before it
+// reads it. What the build leaves behind it (the wall record, that state and the factors of
+// the last model) is kept with the model and put back when the model is taken, so a taken
+// model leaves everything as its build would have.
 //
 // Module state (wall_state.kept_models): the kept models, at most kMaxKeptModels, and the
 // record of the last build of each target; Forget_Kept_Erddruck_Models drops them.
@@ -41,7 +42,7 @@ struct KeptModelsState {
   // The last Build_Or_Take_Erddruck_Model into `target`, until its model is kept.
   const LoadModel* target = nullptr;
   KeptModelBuild last;
-  int hits = 0;
+  int hits = 0;  // builds a kept model answered since the reset
   std::size_t key_size = 0;  // the longest key so far, which the next one reserves
 };
 
@@ -57,6 +58,4 @@ void Keep_Erddruck_Model(LoadModel* model);
 void Keep_Erddruck_Model_Alone(LoadModel* model);
 // Drops the kept models: the stage ends.
 void Forget_Kept_Erddruck_Models();
-// How many builds a kept model answered since the reset.
-int Kept_Erddruck_Model_Hits();
 void Reset_Kept_Models();

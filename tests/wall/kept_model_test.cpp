@@ -86,6 +86,7 @@ class KeptModels : public WallTest {
   void build_or_take(LoadModel* m, const Args& x = {}) {
     Build_Or_Take_Erddruck_Model(x.stage, &group, m, x.a, x.b, x.c, x.cut, x.flag);
   }
+  static int hits_so_far() { return wall_state.kept_models.hits; }
   void build(LoadModel* m, const Args& x = {}) {
     Build_Erddruck_Model(x.stage, &group, m, x.a, x.b, x.c, x.cut, x.flag);
   }
@@ -112,9 +113,9 @@ TEST_F(KeptModels, TheSameInputsTakeTheKeptModelAndWhatItsBuildLeft) {
 
   build(&fresh, {.b = 2.5});
   ASSERT_NE(wall_state.erddruck_model.passive_divisor, divisor);
-  const int hits = Kept_Erddruck_Model_Hits();
+  const int hits = hits_so_far();
   build_or_take(&second);
-  EXPECT_EQ(Kept_Erddruck_Model_Hits(), hits + 1);
+  EXPECT_EQ(hits_so_far(), hits + 1);
   EXPECT_EQ(wall_state.erddruck_model.passive_divisor, divisor);
   EXPECT_EQ(wall_state.erddruck_model.active_factor, factor);
   build(&fresh);
@@ -123,15 +124,15 @@ TEST_F(KeptModels, TheSameInputsTakeTheKeptModelAndWhatItsBuildLeft) {
   // Taken once, it is gone until a reader keeps it again; only the model of the last
   // request can be kept, and a forgotten one answers nothing.
   build_or_take(&first);
-  EXPECT_EQ(Kept_Erddruck_Model_Hits(), hits + 1);
+  EXPECT_EQ(hits_so_far(), hits + 1);
   Keep_Erddruck_Model(&second);
   Keep_Erddruck_Model(&first);
   build_or_take(&second);
-  EXPECT_EQ(Kept_Erddruck_Model_Hits(), hits + 2);
+  EXPECT_EQ(hits_so_far(), hits + 2);
   Keep_Erddruck_Model(&second);
   Forget_Kept_Erddruck_Models();
   build_or_take(&first);
-  EXPECT_EQ(Kept_Erddruck_Model_Hits(), hits + 2);
+  EXPECT_EQ(hits_so_far(), hits + 2);
   Keep_Erddruck_Model(&first);  // left to the reset, which frees it
 }
 
@@ -180,9 +181,9 @@ TEST_F(KeptModels, EveryInputOfTheBuildIsInTheKey) {
     Keep_Erddruck_Model(&first);
     k.change(x);
     const ComponentData before = c;
-    const int hits = Kept_Erddruck_Model_Hits();
+    const int hits = hits_so_far();
     build_or_take(&second, x);
-    EXPECT_EQ(Kept_Erddruck_Model_Hits(), hits + (k.builds_again ? 0 : 1)) << k.input;
+    EXPECT_EQ(hits_so_far(), hits + (k.builds_again ? 0 : 1)) << k.input;
     const ComponentData taken = c;
     c = before;
     build(&fresh, x);
