@@ -224,9 +224,10 @@ bool add_direction(int component, int mode, double stiffness, double position, d
 
 // --- Passive earth pressure -------------------------------------------------------------------
 
+// The row's loads after its passive side was scaled: the collected rows and the passive
+// resultant made anew. The active side is as it was, and so is its resultant.
 void rebuild_row(LoadModel* model, int r) {
   Collect_Erddruck_Zeile(model, r);
-  Calc_Load_Model_Resultierende(model, r, 1);
   Calc_Load_Model_Resultierende(model, r, 0);
 }
 
