@@ -395,8 +395,8 @@ int adjust_passive(bool check_run) {
         m->previous_reaction[i] = reaction;
         // The ordinates take the same products as when every pass solved; the row's loads
         // are collected from them before the next solution.
-        scale_passive(m, r, 1.0 / k);
-        scale_passive(m, r, k_new);
+        wall::Scale_Erddruck_Ergebnisse(1.0 / k, k_new, m->passive_counts[i],
+                                        m->passive_results[i]);
         scaled[i] = 1;
         unchanged = false;
         ++total;
