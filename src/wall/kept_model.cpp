@@ -11,6 +11,7 @@
 #include "component/component.h"
 #include "concrete/design_options.h"
 #include "earthpressure/citations.h"
+#include "earthpressure/layer_table.h"
 #include "geotech/safety_factors.h"
 #include "loads/check_model.h"
 #include "loads/load_model.h"
@@ -216,6 +217,7 @@ std::vector<unsigned char> key_of(const ComponentData& c, int stage, const Ergeb
   const char* citations[ERDDRUCK_QUELLEN_TEXTE] = {};
   Get_Erddruck_Quellen(citations);
   k.raw(citations);
+  k.raw(Get_Erddruck_Regeljahr());  // the edition of the coefficients' rules
   state.key_size = std::max(state.key_size, k.size());
   return k.take();
 }

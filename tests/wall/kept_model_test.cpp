@@ -4,6 +4,7 @@
 #include <functional>
 #include <vector>
 
+#include "earthpressure/layer_table.h"
 #include "geotech/safety_factors.h"
 #include "wall/erddruck_model.h"
 #include "wall/kept_model.h"
@@ -169,6 +170,7 @@ TEST_F(KeptModels, EveryInputOfTheBuildIsInTheKey) {
       {"safety factors",
        [this](Args&) { safety.resistances[0] = safety.resistances[0] + 0.1; }},
       {"side parameter", [this](Args&) { c.passive_side_parameters->bezugstiefe = 1.0; }},
+      {"rules' edition", [](Args&) { Set_Erddruck_Regeljahr(2021); }},
       {"foot forces", [this](Args&) { c.stages[0].foot_forces = {7.0, 8.0}; }, false},
       {"seepage of another depth",
        [this](Args&) { c.water_unit_weight_active = 3.0; }, false},
