@@ -224,9 +224,10 @@ bool add_direction(int component, int mode, double stiffness, double position, d
 
 // --- Passive earth pressure -------------------------------------------------------------------
 
+// The row's loads after its passive side was scaled: the collected rows and the passive
+// resultant made anew. The active side is as it was, and so is its resultant.
 void rebuild_row(LoadModel* model, int r) {
   Collect_Erddruck_Zeile(model, r);
-  Calc_Load_Model_Resultierende(model, r, 1);
   Calc_Load_Model_Resultierende(model, r, 0);
 }
 
@@ -394,8 +395,8 @@ int adjust_passive(bool check_run) {
         m->previous_reaction[i] = reaction;
         // The ordinates take the same products as when every pass solved; the row's loads
         // are collected from them before the next solution.
-        scale_passive(m, r, 1.0 / k);
-        scale_passive(m, r, k_new);
+        wall::Scale_Erddruck_Ergebnisse(1.0 / k, k_new, m->passive_counts[i],
+                                        m->passive_results[i]);
         scaled[i] = 1;
         unchanged = false;
         ++total;

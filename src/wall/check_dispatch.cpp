@@ -37,6 +37,7 @@
 #include "wall/earth_model.h"
 #include "wall/erddruck_model.h"
 #include "wall/input_print.h"
+#include "wall/kept_model.h"
 #include "wall/result_print.h"
 #include "wall/slip_joint_input.h"
 #include "wall/stage_internal.h"
@@ -420,7 +421,8 @@ int slip_joint(const std::string& path, int stage, int position, int id, const C
     Ergebnisgruppe* second = Get_Ergebnisgruppe(s == 1 ? EG_GZ2B : EG_SLS2);
     Cur_Ergebnisgruppe = group;
     Cur_LoadModel = &result.slip1;
-    Build_Erddruck_Model(stage, group, &result.slip1, 1, -1.0, 1.0, c->wall.wall_kind == 1, 1);
+    Build_Or_Take_Erddruck_Model(stage, group, &result.slip1, 1, -1.0, 1.0,
+                                 c->wall.wall_kind == 1, 1);
     Calc_Wall_Beam_Kollektive(group, &result.slip1, stage, 4);
     if (Wall_Beam_Cut()) {
       not_made(path, stage, position, id, b, beam_cut_reason(*group).c_str());
@@ -461,22 +463,11 @@ int slip_joint(const std::string& path, int stage, int position, int id, const C
   return answer;
 }
 
-// A check on one beam analysis of its own load model, after its row of the check groups.
-void beam_check(const std::string& path, int stage, int position, int id, const CheckGroup& g) {
+// The check proper on the beam analysis of its load model, with its chapters.
+void check_on_beam(const std::string& path, int stage, int position, int id, const CheckGroup& g,
+                   Ergebnisgruppe* group, LoadModel* model) {
   ComponentData* c = component();
-  AushubErgebnis& result = state.results[static_cast<std::size_t>(stage)];
   const int s = std::clamp(c->standard, 0, 2);
-  log_row(g.log);
-  set_entry(stage, position, g.summary, kNe);
-  if (s < g.first_standard) return;
-  Ergebnisgruppe* group = Get_Ergebnisgruppe(g.groups[s]);
-  LoadModel* model = &(result.*g.model);
-  const FootArgs args = g.args(*c);
-  Build_Erddruck_Model(stage, group, model, 1, args.b, args.c, args.cut, g.flag);
-  Cur_Ergebnisgruppe = group;
-  Cur_LoadModel = model;
-  const int mode = g.passive_mode_of != nullptr ? c->*g.passive_mode_of : g.passive_mode;
-  Calc_Wall_Beam(group, model, stage, mode, g.kind, g.maximum ? &state.maximum : nullptr);
   if (Begin_Nachweis_Output(path.c_str(), stage, g.headings[s], nullptr, id) == 0) return;
   std::FILE* file = Oli_Plot.Oli_File;
   if (group->cut) {
@@ -503,6 +494,29 @@ void beam_check(const std::string& path, int stage, int position, int id, const 
   // checked, whatever the check answers.
   if (group->rows.empty()) value = kNe;
   set_entry(stage, position, g.summary, value);
+}
+
+// A check on one beam analysis of its own load model, after its row of the check groups.
+void beam_check(const std::string& path, int stage, int position, int id, const CheckGroup& g) {
+  ComponentData* c = component();
+  AushubErgebnis& result = state.results[static_cast<std::size_t>(stage)];
+  const int s = std::clamp(c->standard, 0, 2);
+  log_row(g.log);
+  set_entry(stage, position, g.summary, kNe);
+  if (s < g.first_standard) return;
+  Ergebnisgruppe* group = Get_Ergebnisgruppe(g.groups[s]);
+  LoadModel* model = &(result.*g.model);
+  const FootArgs args = g.args(*c);
+  Build_Or_Take_Erddruck_Model(stage, group, model, 1, args.b, args.c, args.cut, g.flag);
+  Cur_Ergebnisgruppe = group;
+  Cur_LoadModel = model;
+  const int mode = g.passive_mode_of != nullptr ? c->*g.passive_mode_of : g.passive_mode;
+  Calc_Wall_Beam(group, model, stage, mode, g.kind, g.maximum ? &state.maximum : nullptr);
+  check_on_beam(path, stage, position, id, g, group, model);
+  // A beam analysis without passive adjustment reads the model and leaves it as it was built,
+  // and the chapters and checks only read it: a later check that asks for the same model
+  // takes it.
+  if (mode == kBeamOnce || mode == kBeamOnce2) Keep_Erddruck_Model(model);
 }
 
 }  // namespace

@@ -35,6 +35,7 @@
 #include "wall/check_defs.h"
 #include "wall/earth_model.h"
 #include "wall/erddruck_model.h"
+#include "wall/kept_model.h"
 #include "wall/stage_internal.h"
 #include "wall/wall_checks.h"
 
@@ -403,11 +404,17 @@ struct Iteration {
     Stop_Calc_On_Signal();
     a->foot_level = z;
     final_allowance(z);
-    Build_Erddruck_Model(stage, rows, m, 1, r.b, r.c, 0, 1);
+    Build_Or_Take_Erddruck_Model(stage, rows, m, 1, r.b, r.c, 0, 1);
     const int ok = Calc_Wall_Beam_Kollektive(rows, m, stage, kBeamOnce2);
     if (ok == 0 || Wall_Beam_Cut()) return std::numeric_limits<double>::quiet_NaN();
     return Erdwiderlager_Ausnutzung(rows, m, stage);
   }
+
+  // The model of a trial whose depth may be the foot the search ends on (the first depth, or
+  // the latest at which the check holds) is kept in place of the one before: the
+  // earth-resistance check of the stage asks for it, and the beam analysis of the trial left
+  // it as it was built.
+  void keep_trial(LoadModel* m) { Keep_Erddruck_Model_Alone(m); }
 
   // The embedment the iteration found must pass the stage's earth-resistance check, which
   // holds the wall at the passive resultant instead of at the toe and takes its own
@@ -449,6 +456,7 @@ struct Iteration {
     auto fails = [&](double u) { return !(u <= limit); };
 
     const double u0 = resistance_at(z0, &rows, &m, r);
+    keep_trial(&m);
     a->foot_level = z0;
     a->driving_depth_addition = allowance0;
     if (!fails(u0) || std::isnan(u0)) return;
@@ -501,6 +509,7 @@ struct Iteration {
         hi = z;
         u_hi = u;
         bracketed = true;
+        keep_trial(&m);
       }
     }
     // The trials may have lengthened the last layer beyond the foot; the checks lengthen it

@@ -99,6 +99,17 @@ void wall::Scale_Erddruck_Ergebnisse(double factor, int n, ErddruckSchichtErgebn
     }
 }
 
+void wall::Scale_Erddruck_Ergebnisse(double first, double then, int n,
+                                     ErddruckSchichtErgebnis* results) {
+  if (first == 1.0) return Scale_Erddruck_Ergebnisse(then, n, results);
+  if (then == 1.0) return Scale_Erddruck_Ergebnisse(first, n, results);
+  for (int i = 0; i < n; ++i)
+    for (const ErddruckPaar& p : kOrdinaten) {
+      results[i].*p.oben = results[i].*p.oben * first * then;
+      results[i].*p.unten = results[i].*p.unten * first * then;
+    }
+}
+
 void Calc_Load_Model_Resultierende(LoadModel* model, int row, int aktiv) {
   ErddruckResultanten& r = aktiv ? model->active_resultant : model->passive_resultant;
   const auto i = static_cast<std::size_t>(row);

@@ -86,6 +86,9 @@ namespace wall {
 // vertical, water and the water's vertical part) by the factor. Not the library's scaling of
 // a whole record.
 void Scale_Erddruck_Ergebnisse(double factor, int n, ErddruckSchichtErgebnis* results);
+// The same by `first` and then by `then`, in one walk: every value takes both products in
+// that order, as two calls would give it.
+void Scale_Erddruck_Ergebnisse(double first, double then, int n, ErddruckSchichtErgebnis* results);
 }  // namespace wall
 
 // Ends the active records of the row at `depth`: the record that contains the depth gets its

@@ -27,6 +27,7 @@
 #include "wall/calc_state.h"
 #include "wall/check_defs.h"
 #include "wall/check_output.h"
+#include "wall/kept_model.h"
 #include "wall/stage_internal.h"
 
 using namespace stage_detail;
@@ -101,6 +102,7 @@ class StageScope {
     drop_list();
     close_log();
     free_models(&state.results[static_cast<std::size_t>(stage_)]);
+    Forget_Kept_Erddruck_Models();
     free_groups();
     Cur_LoadModel = nullptr;
     Cur_Ergebnisgruppe = nullptr;

@@ -35,6 +35,7 @@ void Reset_Wall_State() {
   Reset_Calc_State();
   Reset_Framework_Setup();
   Reset_Earth_Model_State();
+  Reset_Kept_Models();
   Reset_Erddruck_Model_State();
   Reset_Wall_Beam_State();
   Reset_Check_Runs();

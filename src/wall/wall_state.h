@@ -42,6 +42,7 @@
 #include "wall/calc_state.h"
 #include "wall/check_runs.h"
 #include "wall/earth_model.h"
+#include "wall/kept_model.h"
 #include "wall/profile_library.h"
 #include "wall/result_lists.h"
 #include "wall/result_views.h"
@@ -424,6 +425,7 @@ struct WallState {
   std::map<std::pair<int32_t, int>, std::string> check_tables;
   EarthModelState earth_model;     // earth_model.cpp
   ErddruckModelState erddruck_model;  // erddruck_model.cpp (Build_Erddruck_Model)
+  KeptModelsState kept_models;        // kept_model.cpp
   CheckSetupState check_setup;     // nachweise.cpp (Make_Aushub_Nachweise)
   LastfallNameTable lastfall_names;  // lastfall_data.cpp
   CalcLogsState calc_logs;         // calc_logs.cpp
