@@ -42,8 +42,11 @@ bool has_thickness(const ErddruckSchichtErgebnis& r) {
   return !same_depth(r.tiefe_oben, r.tiefe_unten, 5);
 }
 
-// Takes z into the ascending depths unless one of them is the same.
+// Takes z into the ascending depths unless one of them is the same. The records of a set
+// follow one another, each beginning where the one before it ends: a depth equal to the
+// last one is the same as that one, which the search would find.
 void add_depth(std::vector<double>& depths, double z) {
+  if (!depths.empty() && depths.back() == z) return;
   Insert_Sorted_Unless_Same(depths, z, [](double t, double u) { return same_depth(t, u, 5); });
 }
 

@@ -99,9 +99,10 @@ void fuer_jeden(F f) {
 // row's pairs from `ziel` += r's pairs from `quelle` at the row's two depths (dz: the row's
 // top and bottom less r's top; h: r's thickness), for the pairs whose bits `paare` holds
 // (bit k: pair k of the run).
+template <std::size_t n>
 void add_paare(double* ziel, const double* quelle, Spur dz, Spur h, std::uint32_t paare) {
-  for (; paare != 0; paare &= paare - 1) {
-    const auto k = static_cast<std::size_t>(std::countr_zero(paare));
+  fuer_jeden<n>([&](auto k) {
+    if ((paare & (1u << k)) == 0) return;
     Spur ou, summe;
     std::memcpy(&ou, quelle + 2 * k, sizeof ou);
     const Spur o = {ou[0], ou[0]};
@@ -109,7 +110,7 @@ void add_paare(double* ziel, const double* quelle, Spur dz, Spur h, std::uint32_
     std::memcpy(&summe, ziel + 2 * k, sizeof summe);
     summe += o + dz * (u - o) / h;
     std::memcpy(ziel + 2 * k, &summe, sizeof summe);
-  }
+  });
 }
 
 // The pairs of a record that are not both zero, as bits: the first run's (the stresses and
@@ -170,9 +171,9 @@ void beitrag(ErddruckSchichtErgebnis* row, const ErddruckSchichtErgebnis& r, int
   // A pair of zeros gives a zero only where the depths are numbers (r has a thickness).
   const bool nullen = std::isfinite(dz[0]) && std::isfinite(dz[1]) && !std::isnan(d);
   if (!nullen) paare = kPaareErste | kPaareZweite;
-  add_paare(feld(row, offsetof(E, sigma_oben)), feld(r, offsetof(E, sigma_oben)), dz, h,
-            paare & kPaareErste);
-  add_paare(feld(row, kOrdinatenVon), feld(r, kOrdinatenVon), dz, h, paare >> 3);
+  add_paare<3>(feld(row, offsetof(E, sigma_oben)), feld(r, offsetof(E, sigma_oben)), dz, h,
+               paare & kPaareErste);
+  add_paare<11>(feld(row, kOrdinatenVon), feld(r, kOrdinatenVon), dz, h, paare >> 3);
   row->e_koh_unten = koh_unten;
 }
 
@@ -333,6 +334,12 @@ int Calc_Erddruck_Seite(int aktiv, const ErddruckSeite* side, const ErddruckSeit
   std::size_t hint = 0;
   auto add = [&](double z) {
     const auto same = [](double t, double u) { return Num_Round_Is_Zero(t - u, 5); };
+    // The records of the rows made before follow one another, each beginning where the one
+    // before it ends: a depth equal to the last one is the same as that one.
+    if (!tiefen.empty() && tiefen.back() == z) {
+      hint = tiefen.size() - 1;
+      return;
+    }
     if (!tiefen.empty() && tiefen.back() < z) {
       if (!same(tiefen.back(), z)) tiefen.push_back(z);
       hint = tiefen.size() - 1;

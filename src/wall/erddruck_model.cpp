@@ -182,17 +182,20 @@ class Vorlaeufe {
   static Zeilen kopie(int n, const ErddruckSchichtErgebnis* rows) {
     return n > 0 ? Zeilen(rows, rows + n) : Zeilen{};
   }
-  // A copy of the rows in a new block (null for none).
-  static void place_copy(const Zeilen& rows, int* n, ErddruckSchichtErgebnis** block) {
+  // A copy of the rows in a new block (null for none) with room for `raum` times as many.
+  static void place_copy(const Zeilen& rows, int* n, ErddruckSchichtErgebnis** block,
+                         std::size_t raum = 1) {
     Free_Erddruck_Schichtergebnisse(*n, block);
     if (!rows.empty()) {
       *block = static_cast<ErddruckSchichtErgebnis*>(
-          Realloc_Block(nullptr, sizeof(ErddruckSchichtErgebnis) * rows.size(), 0));
+          Realloc_Block(nullptr, sizeof(ErddruckSchichtErgebnis) * rows.size() * raum, 0));
       std::memcpy(static_cast<void*>(*block), rows.data(),
                   sizeof(ErddruckSchichtErgebnis) * rows.size());
     }
     *n = static_cast<int>(rows.size());
   }
+
+  static constexpr std::size_t kRaumFuerLasten = 8;
 
   // What the pass leaves on one side of the row.
   struct Seite {
@@ -220,7 +223,10 @@ class Vorlaeufe {
         std::copy(lasten.begin(), lasten.end(), side.lasten);
       }
       side.n_lasten = static_cast<int>(lasten.size());
-      place_copy(ergebnisse, n, results);
+      // The later passes append their loads' records to these rows, mostly several times
+      // as many: with the room for them here the rows are not moved again to make it.
+      // Build_Erddruck_Model gives back what is left of it when the row is built.
+      place_copy(ergebnisse, n, results, kRaumFuerLasten);
       if (gerechnet) place_copy(minimum, n_min, min);
     }
   };
@@ -330,6 +336,14 @@ bool redistribute(const ComponentData& c, Aushubzustand& s, int stage, LoadModel
   }
   if (s.redistribution_figure == 4) free_figure(s, active, n_a);
   return false;
+}
+
+// The layer results keep no room beyond their records once their row is built.
+void fit(int n, ErddruckSchichtErgebnis** results) {
+  if (*results == nullptr || n <= 0) return;
+  const std::size_t bytes = sizeof(ErddruckSchichtErgebnis) * static_cast<std::size_t>(n);
+  if (Block_Room(*results) >= bytes + sizeof(ErddruckSchichtErgebnis))
+    *results = static_cast<ErddruckSchichtErgebnis*>(Realloc_Block(*results, bytes, 0));
 }
 
 void set_min_pressure(LoadModel* model, int row, double value) {
@@ -456,6 +470,9 @@ int Build_Erddruck_Model(int stage, Ergebnisgruppe* group, LoadModel* model, int
     if (cut == 1) Cut_Erddruck_Aktiv(model, row, s.excavation_level);
     set_min_pressure(model, row, min_value);
 
+    const auto r = static_cast<std::size_t>(row);
+    fit(model->active_counts[r], &model->active_results[r]);
+    fit(model->passive_counts[r], &model->passive_results[r]);
     if (!collected) {
       collect(model, row);
       Swap_Sammel_Ordinaten(model, row);
@@ -544,9 +561,10 @@ class OrdinateWalk {
 // Each row of `to` takes the pair of `from` at its own depths. A stage copies its rows some
 // hundred thousand times, so rows in depth order (the collected rows always are) are walked
 // once instead of searched from the top for every depth.
+// `ordered`: both sets are in depth order.
 void copy_by_depth(const ErddruckSchichtErgebnis* from, int n_from, ErddruckSchichtErgebnis* to,
-                   int n_to, Ordinate top, Ordinate bottom) {
-  if (in_depth_order(from, n_from) && in_depth_order(to, n_to)) {
+                   int n_to, Ordinate top, Ordinate bottom, bool ordered) {
+  if (ordered) {
     OrdinateWalk walk(from, n_from, top, bottom);
     for (int i = 0; i < n_to; ++i) {
       ErddruckSchichtErgebnis& r = to[i];
@@ -596,10 +614,11 @@ void Swap_Sammel_Ordinaten(LoadModel* model, int row) {
   }
   // The two sets break at other depths where the net pressure changes its sign at other
   // depths in the two directions: each takes the other's ordinates at its own depths.
+  const bool ordered = in_depth_order(a, n_a) && in_depth_order(v, n_v);
   copy_by_depth(v, n_v, a, n_a, &ErddruckSchichtErgebnis::e_v_oben,
-                &ErddruckSchichtErgebnis::e_v_unten);
+                &ErddruckSchichtErgebnis::e_v_unten, ordered);
   copy_by_depth(a, n_a, v, n_v, &ErddruckSchichtErgebnis::e_h_oben,
-                &ErddruckSchichtErgebnis::e_h_unten);
+                &ErddruckSchichtErgebnis::e_h_unten, ordered);
 }
 
 std::vector<ErddruckSchichtErgebnis> Merge_Sammel_Ordinaten(const LoadModel* model, int row) {
