@@ -102,7 +102,8 @@ void wall::Scale_Erddruck_Ergebnisse(double factor, int n, ErddruckSchichtErgebn
   using Zwei = double __attribute__((vector_size(16)));
   const Zwei f = {factor, factor};
   for (int i = 0; i < n; ++i) {
-    char* first = reinterpret_cast<char*>(&results[i]) + offsetof(ErddruckSchichtErgebnis, e_h_oben);
+    char* first =
+        reinterpret_cast<char*>(&results[i]) + offsetof(ErddruckSchichtErgebnis, e_h_oben);
     Zwei a, b, c, d;
     std::memcpy(&a, first, sizeof a);
     std::memcpy(&b, first + sizeof a, sizeof b);
