@@ -149,8 +149,8 @@ void rows_of(const Sammlung& s, const std::vector<double>& depths, const std::ve
 
   auto* out = static_cast<ErddruckSchichtErgebnis*>(
       Realloc_Block(nullptr, sizeof(ErddruckSchichtErgebnis) * count, 0));
-  // Every row is a default row with its depths and ordinates.
-  Init_Erddruck_Schichtergebnisse(count, out);
+  ErddruckSchichtErgebnis vorlage;
+  Init_Erddruck_Schichtergebnisse(1, &vorlage);
   int i = 0;
   for (int k = 0; k + 1 < d; ++k) {
     const double t = depths[k];
@@ -158,6 +158,7 @@ void rows_of(const Sammlung& s, const std::vector<double>& depths, const std::ve
     const double et = sums[static_cast<std::size_t>(k)].oben;
     const double eb = sums[static_cast<std::size_t>(k)].unten;
     ErddruckSchichtErgebnis& row = out[i++];
+    row = vorlage;
     row.tiefe_oben = t;
     row.tiefe_unten = b;
     row.*s.oben = et;
@@ -165,12 +166,11 @@ void rows_of(const Sammlung& s, const std::vector<double>& depths, const std::ve
     if (changes_sign(et, eb)) {
       const double z0 = t - et * (b - t) / (eb - et);
       ErddruckSchichtErgebnis& rest = out[i++];
+      rest = row;
       row.tiefe_unten = z0;
       row.*s.unten = 0.0;
       rest.tiefe_oben = z0;
-      rest.tiefe_unten = b;
       rest.*s.oben = 0.0;
-      rest.*s.unten = eb;
     }
   }
   TARNO_ASSERT(i == count);

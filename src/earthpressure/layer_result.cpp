@@ -5,28 +5,16 @@
 // an array are plain data that the calculation grows with Realloc_Block.
 #include "earthpressure/earth_side.h"
 
-#include <algorithm>
-#include <cstddef>
-#include <cstring>
-
 
 void Init_Erddruck_Schichtergebnisse(int n, ErddruckSchichtErgebnis* results) {
-  if (n <= 0) return;
-  ErddruckSchichtErgebnis& r = results[0];
-  r = ErddruckSchichtErgebnis{};
-  r.schicht = -1;
-  r.faktor = -1.0;
-  r.k_min = -1.0;
-  r.faktor_eigengewicht = 1.0;
-  r.l_g_oben = r.l_g_unten = r.l_c_oben = r.l_c_unten = 1.0;
-  // The others are copies of the first, in blocks that double: the calculation sets up
-  // rows by the million, and a block copy writes them at a fraction of the cost of one
-  // record after the other.
-  for (int done = 1; done < n;) {
-    const int k = std::min(done, n - done);
-    std::memcpy(static_cast<void*>(results + done), results,
-                sizeof(ErddruckSchichtErgebnis) * static_cast<std::size_t>(k));
-    done += k;
+  for (int i = 0; i < n; ++i) {
+    ErddruckSchichtErgebnis& r = results[i];
+    r = ErddruckSchichtErgebnis{};
+    r.schicht = -1;
+    r.faktor = -1.0;
+    r.k_min = -1.0;
+    r.faktor_eigengewicht = 1.0;
+    r.l_g_oben = r.l_g_unten = r.l_c_oben = r.l_c_unten = 1.0;
   }
 }
 

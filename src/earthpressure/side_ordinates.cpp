@@ -270,11 +270,7 @@ class Zeilenblock {
   ErddruckSchichtErgebnis& operator[](std::size_t k) { return r_[k]; }
   ErddruckSchichtErgebnis* begin() { return r_; }
   ErddruckSchichtErgebnis* end() { return r_ + n_; }
-  // m rows more, each set to its defaults.
-  void neue(std::size_t m) {
-    Init_Erddruck_Schichtergebnisse(static_cast<int>(m), r_ + n_);
-    n_ += m;
-  }
+  ErddruckSchichtErgebnis& neu(const ErddruckSchichtErgebnis& row) { return r_[n_++] = row; }
   // Row k + 1 becomes `row`, the rows after k move one down.
   void nach(std::size_t k, const ErddruckSchichtErgebnis& row) {
     std::memmove(static_cast<void*>(r_ + k + 2), r_ + k + 1,
@@ -377,9 +373,10 @@ int Calc_Erddruck_Seite(int aktiv, const ErddruckSeite* side, const ErddruckSeit
   const std::ptrdiff_t zeilen =
       std::max<std::ptrdiff_t>(static_cast<std::ptrdiff_t>(tiefen.size()) - 1, 0);
   Zeilenblock rows(2 * static_cast<std::size_t>(zeilen));
-  rows.neue(static_cast<std::size_t>(zeilen));
+  ErddruckSchichtErgebnis vorlage;
+  neu(&vorlage);
   for (std::ptrdiff_t k = 0; k < zeilen; ++k) {
-    ErddruckSchichtErgebnis& row = rows[static_cast<std::size_t>(k)];
+    ErddruckSchichtErgebnis& row = rows.neu(vorlage);
     row.tiefe_oben = tiefen[static_cast<std::size_t>(k)];
     row.tiefe_unten = tiefen[static_cast<std::size_t>(k) + 1];
   }

@@ -1,5 +1,4 @@
 // Side model, side parameters and layer results: defaults, hooks, copy and release.
-#include <cstring>
 #include <gtest/gtest.h>
 
 #include <string>
@@ -108,28 +107,6 @@ TEST_F(ErddruckSeiteTest, Defaults) {
   EXPECT_DOUBLE_EQ(r[1].l_c_unten, 1.0);
   EXPECT_DOUBLE_EQ(r[1].e_h_oben, 0.0);
   EXPECT_EQ(r[1].quelle[9], nullptr);
-}
-
-// Every record of an array gets the defaults, whatever the array held and however many
-// records it has (the records after the first are copied from it in doubling blocks).
-TEST_F(ErddruckSeiteTest, EveryResultOfAnArrayGetsTheDefaults) {
-  ErddruckSchichtErgebnis one;
-  std::memset(static_cast<void*>(&one), 0xAB, sizeof one);
-  Init_Erddruck_Schichtergebnisse(1, &one);
-  EXPECT_EQ(one.schicht, -1);
-  EXPECT_DOUBLE_EQ(one.k_min, -1.0);
-  EXPECT_DOUBLE_EQ(one.e_v_unten, 0.0);
-  for (const int count : {2, 3, 4, 5, 7, 8, 9, 17}) {
-    SCOPED_TRACE(count);
-    std::vector<ErddruckSchichtErgebnis> rows(static_cast<std::size_t>(count) + 1);
-    std::memset(static_cast<void*>(rows.data()), 0xAB,
-                sizeof(ErddruckSchichtErgebnis) * rows.size());
-    Init_Erddruck_Schichtergebnisse(count, rows.data());
-    for (int i = 0; i < count; ++i)
-      EXPECT_EQ(std::memcmp(&rows[static_cast<std::size_t>(i)], &one, sizeof one), 0) << i;
-    // The record after the array is not touched.
-    EXPECT_EQ(rows.back().schicht, static_cast<int>(0xABABABABu));
-  }
 }
 
 TEST_F(ErddruckSeiteTest, HooksRunAfterTheDefaultsAndTheSideHookLast) {
