@@ -112,9 +112,11 @@ struct Arbeit {
 };
 thread_local Arbeit arbeit;
 
-// The depths of both sets, ascending.
-const std::vector<double>& depths_of(int n1, const ErddruckSchichtErgebnis* first, int n2,
-                                     const ErddruckSchichtErgebnis* second) {
+// The depths of both sets, ascending. Its calls are taken in place (flatten): a stage asks
+// for the depths of its collections some hundred thousand times, and the calls of the
+// insertion for each depth cost a quarter of it.
+__attribute__((flatten)) const std::vector<double>& depths_of(
+    int n1, const ErddruckSchichtErgebnis* first, int n2, const ErddruckSchichtErgebnis* second) {
   std::vector<double>& depths = arbeit.depths;
   depths.clear();
   depths.reserve(2 * (std::max(n1, 0) + std::max(n2, 0)) + 1);

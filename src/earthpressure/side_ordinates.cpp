@@ -330,9 +330,10 @@ int Calc_Erddruck_Seite(int aktiv, const ErddruckSeite* side, const ErddruckSeit
   // of a record, and of the records of one load, follow one another downwards, so the next
   // depth's place is mostly the last one's or the one after it. A hinted place is taken
   // only where it is the place the search would find (the depth before it lies below z,
-  // the one at it does not), so the depths come out the same.
+  // the one at it does not), so the depths come out the same. It is taken in place: a
+  // call for each depth cost a fifth of the search.
   std::size_t hint = 0;
-  auto add = [&](double z) {
+  auto add = [&](double z) __attribute__((always_inline)) {
     const auto same = [](double t, double u) { return Num_Round_Is_Zero(t - u, 5); };
     // The records of the rows made before follow one another, each beginning where the one
     // before it ends: a depth equal to the last one is the same as that one.
