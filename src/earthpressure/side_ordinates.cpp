@@ -97,12 +97,13 @@ void fuer_jeden(F f) {
 }
 
 // row's pairs from `ziel` += r's pairs from `quelle` at the row's two depths (dz: the row's
-// top and bottom less r's top; h: r's thickness), for the pairs whose bits `paare` holds
-// (bit k: pair k of the run).
-template <std::size_t n>
-void add_paare(double* ziel, const double* quelle, Spur dz, Spur h, std::uint32_t paare) {
-  fuer_jeden<n>([&](auto k) {
-    if ((paare & (1u << k)) == 0) return;
+// top and bottom less r's top; h: r's thickness). With `nullen` a pair of r whose ordinates
+// are both zero is left out: its value is then a zero, and a row's sum, which starts at +0
+// and only ever has values added, is never -0, so adding a zero leaves it as it is.
+template <std::size_t paare>
+void add_paare(double* ziel, const double* quelle, Spur dz, Spur h, bool nullen) {
+  fuer_jeden<paare>([&](auto k) {
+    if (nullen && quelle[2 * k] == 0.0 && quelle[2 * k + 1] == 0.0) return;
     Spur ou, summe;
     std::memcpy(&ou, quelle + 2 * k, sizeof ou);
     const Spur o = {ou[0], ou[0]};
@@ -113,14 +114,6 @@ void add_paare(double* ziel, const double* quelle, Spur dz, Spur h, std::uint32_
   });
 }
 
-// The pairs of a record that are not both zero, as bits: the first run's (the stresses and
-// the load heights) in bits 0 to 2, the ordinates' in bits 3 to 13. A record contributes
-// to a few rows, so this is found once per record.
-constexpr std::uint32_t kPaareErste = 0x7u, kPaareZweite = 0x3FF8u;
-
-// Whether the pair's two members are both zero (-0 too; a NaN is not zero).
-inline bool beide_null(const double* paar) { return paar[0] == 0.0 && paar[1] == 0.0; }
-
 double* feld(E* r, std::size_t von) {
   return reinterpret_cast<double*>(reinterpret_cast<char*>(r) + von);
 }
@@ -128,24 +121,7 @@ const double* feld(const E& r, std::size_t von) {
   return reinterpret_cast<const double*>(reinterpret_cast<const char*>(&r) + von);
 }
 
-std::uint32_t nicht_null(const E& r) {
-  std::uint32_t bits = 0;
-  const double* erste = feld(r, offsetof(E, sigma_oben));
-  const double* zweite = feld(r, kOrdinatenVon);
-  fuer_jeden<3>([&](auto k) {
-    if (!beide_null(erste + 2 * k)) bits |= 1u << k;
-  });
-  fuer_jeden<11>([&](auto k) {
-    if (!beide_null(zweite + 2 * k)) bits |= 1u << (3 + k);
-  });
-  return bits;
-}
-
-// Adds record r to the row. `paare`: r's pairs that are not both zero (nicht_null). A pair
-// of zeros is left out: its value is then a zero, and a row's sum, which starts at +0 and
-// only ever has values added, is never -0, so adding a zero leaves it as it is.
-void beitrag(ErddruckSchichtErgebnis* row, const ErddruckSchichtErgebnis& r, int beitraege,
-             std::uint32_t paare) {
+void beitrag(ErddruckSchichtErgebnis* row, const ErddruckSchichtErgebnis& r, int beitraege) {
   row->schicht = r.schicht >= 0 ? r.schicht : -1;
   fuer_jeden<std::size(kGroesster)>([&](auto i) {
     constexpr Feld f = kGroesster[i];
@@ -170,10 +146,9 @@ void beitrag(ErddruckSchichtErgebnis* row, const ErddruckSchichtErgebnis& r, int
   const Spur h = {d, d};
   // A pair of zeros gives a zero only where the depths are numbers (r has a thickness).
   const bool nullen = std::isfinite(dz[0]) && std::isfinite(dz[1]) && !std::isnan(d);
-  if (!nullen) paare = kPaareErste | kPaareZweite;
   add_paare<3>(feld(row, offsetof(E, sigma_oben)), feld(r, offsetof(E, sigma_oben)), dz, h,
-               paare & kPaareErste);
-  add_paare<11>(feld(row, kOrdinatenVon), feld(r, kOrdinatenVon), dz, h, paare >> 3);
+                   nullen);
+  add_paare<11>(feld(row, kOrdinatenVon), feld(r, kOrdinatenVon), dz, h, nullen);
   row->e_koh_unten = koh_unten;
 }
 
@@ -330,10 +305,9 @@ int Calc_Erddruck_Seite(int aktiv, const ErddruckSeite* side, const ErddruckSeit
   // of a record, and of the records of one load, follow one another downwards, so the next
   // depth's place is mostly the last one's or the one after it. A hinted place is taken
   // only where it is the place the search would find (the depth before it lies below z,
-  // the one at it does not), so the depths come out the same. It is taken in place: a
-  // call for each depth cost a fifth of the search.
+  // the one at it does not), so the depths come out the same.
   std::size_t hint = 0;
-  auto add = [&](double z) __attribute__((always_inline)) {
+  auto add = [&](double z) {
     const auto same = [](double t, double u) { return Num_Round_Is_Zero(t - u, 5); };
     // The records of the rows made before follow one another, each beginning where the one
     // before it ends: a depth equal to the last one is the same as that one.
@@ -390,14 +364,13 @@ int Calc_Erddruck_Seite(int aktiv, const ErddruckSeite* side, const ErddruckSeit
   if (zeilen > 0)
     for (int i : dicke_saetze) {
       const ErddruckSchichtErgebnis& r = in[i];
-      const std::uint32_t paare = nicht_null(r);
       const auto erste = std::partition_point(tiefen.begin() + 1, tiefen.end(), [&r](double b) {
         return !Num_Round_Below_Zero(r.tiefe_oben - b, 5);
       });
       for (std::ptrdiff_t k = erste - tiefen.begin() - 1; k < zeilen; ++k) {
         const auto z = static_cast<std::size_t>(k);
         if (!Num_Round_Above_Zero(r.tiefe_unten - tiefen[z], 5)) break;
-        beitrag(&rows[z], r, beitraege[z]++, paare);
+        beitrag(&rows[z], r, beitraege[z]++);
       }
     }
 
