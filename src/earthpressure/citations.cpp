@@ -5,8 +5,10 @@
 // looked up in the store; an empty slot points to the store's empty text.
 #include "earthpressure/citations.h"
 
+#include <cstdint>
 #include <cstring>
 #include <functional>
+#include <iterator>
 #include <string>
 #include <string_view>
 #include <unordered_set>
@@ -55,13 +57,30 @@ static_assert(2 * kSlots == ERDDRUCK_QUELLEN_TEXTE);
 
 Quelle* slot_of(int slot) { return slot >= 1 && slot <= kSlots ? &slots[slot - 1] : nullptr; }
 
+// The stored texts last found for the texts given at an address: the formulas give their
+// citations as literals, again and again for every layer. An entry only serves a text equal
+// to its own, so an address whose text has changed since is looked up afresh.
+struct Gefunden {
+  const char* gegeben = nullptr;
+  const char* text = nullptr;  // in the store
+  std::size_t laenge = 0;
+};
+Gefunden gefunden[64];
+
 void put(const char** target, std::size_t max, const char* text) {
   // The slot's own text given back (a stored state restored) is already cut and stored.
   if (text != nullptr && text == *target) return;
   const std::string_view cut = text ? std::string_view(text, strnlen(text, max)) : "";
   // Formulas mostly write again what the slot already holds.
   if (*target && cut == *target) return;
-  *target = stored(cut);
+  if (text == nullptr) {
+    *target = stored(cut);
+    return;
+  }
+  Gefunden& g = gefunden[(reinterpret_cast<std::uintptr_t>(text) >> 3) % std::size(gefunden)];
+  if (g.gegeben != text || cut != std::string_view(g.text, g.laenge))
+    g = {text, stored(cut), cut.size()};
+  *target = g.text;
 }
 
 const char* get(const char* text) { return text ? text : leer(); }

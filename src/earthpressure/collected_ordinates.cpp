@@ -42,8 +42,11 @@ bool has_thickness(const ErddruckSchichtErgebnis& r) {
   return !same_depth(r.tiefe_oben, r.tiefe_unten, 5);
 }
 
-// Takes z into the ascending depths unless one of them is the same.
+// Takes z into the ascending depths unless one of them is the same. The records of a set
+// follow one another, each beginning where the one before it ends: a depth equal to the
+// last one is the same as that one, which the search would find.
 void add_depth(std::vector<double>& depths, double z) {
+  if (!depths.empty() && depths.back() == z) return;
   Insert_Sorted_Unless_Same(depths, z, [](double t, double u) { return same_depth(t, u, 5); });
 }
 
@@ -109,9 +112,11 @@ struct Arbeit {
 };
 thread_local Arbeit arbeit;
 
-// The depths of both sets, ascending.
-const std::vector<double>& depths_of(int n1, const ErddruckSchichtErgebnis* first, int n2,
-                                     const ErddruckSchichtErgebnis* second) {
+// The depths of both sets, ascending. Its calls are taken in place (flatten): a stage asks
+// for the depths of its collections some hundred thousand times, and the calls of the
+// insertion for each depth cost a quarter of it.
+__attribute__((flatten)) const std::vector<double>& depths_of(
+    int n1, const ErddruckSchichtErgebnis* first, int n2, const ErddruckSchichtErgebnis* second) {
   std::vector<double>& depths = arbeit.depths;
   depths.clear();
   depths.reserve(2 * (std::max(n1, 0) + std::max(n2, 0)) + 1);

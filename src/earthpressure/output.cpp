@@ -4,7 +4,9 @@
 // record up; a sum smaller than 1e-5 in magnitude leaves a point of action where it was.
 #include "earthpressure/output.h"
 
+#include <bit>
 #include <cmath>
+#include <cstdint>
 #include <cstdio>
 #include <cstring>
 #include <string>
@@ -142,11 +144,21 @@ double* Calc_Erddruck_Resultierende(double* e_h, double* e_v, double* x_v, doubl
                                     const ErddruckSchichtErgebnis* results) {
   if (!results || n == 0) return e_h;
   double eh = 0.0, ev = 0.0, xv = 0.0, ze = 0.0, s = 0.0;
+  // The rows of a wall mostly share its inclination: its tangent is taken once for them.
+  std::uint64_t winkel = 0;
+  double tangens = 0.0;
+  bool bekannt = false;
   for (int i = n - 1; i >= 0; --i) {
     const ErddruckSchichtErgebnis& r = results[i];
     const double h = r.tiefe_unten - r.tiefe_oben;
     add_trapezoid(r.tiefe_oben, r.tiefe_unten, r.e_h_oben, r.e_h_unten, &eh, &ze);
-    const double s_i = std::tan(r.wandneigung * ERDDRUCK_RAD) * h;
+    const double w = r.wandneigung * ERDDRUCK_RAD;
+    if (!bekannt || std::bit_cast<std::uint64_t>(w) != winkel) {
+      winkel = std::bit_cast<std::uint64_t>(w);
+      tangens = std::tan(w);
+      bekannt = true;
+    }
+    const double s_i = tangens * h;
     const double vt = r.e_v_oben, vb = r.e_v_unten;
     const double v_i = h * (vt + vb) / 2.0;
     const double p = std::fabs(vt + vb) >= kKlein ? s + s_i * (2.0 * vt + vb) / (3.0 * (vt + vb))

@@ -309,6 +309,12 @@ int Calc_Erddruck_Seite(int aktiv, const ErddruckSeite* side, const ErddruckSeit
   std::size_t hint = 0;
   auto add = [&](double z) {
     const auto same = [](double t, double u) { return Num_Round_Is_Zero(t - u, 5); };
+    // The records of the rows made before follow one another, each beginning where the one
+    // before it ends: a depth equal to the last one is the same as that one.
+    if (!tiefen.empty() && tiefen.back() == z) {
+      hint = tiefen.size() - 1;
+      return;
+    }
     if (!tiefen.empty() && tiefen.back() < z) {
       if (!same(tiefen.back(), z)) tiefen.push_back(z);
       hint = tiefen.size() - 1;

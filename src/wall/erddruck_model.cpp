@@ -7,12 +7,13 @@
 // without it; the redistribution acts on what passes 1 and 2 gave.
 #include <algorithm>
 #include <bit>
+#include <charconv>
 #include <cmath>
 #include <cstdint>
-#include <cstdio>
 #include <cstring>
 #include <deque>
 #include <memory>
+#include <string_view>
 #include <vector>
 
 #include "component/component.h"
@@ -103,14 +104,28 @@ void teilnehmer(int pass, const std::vector<Fall>& faelle, const ErgebnisZeile& 
   }
 }
 
+// "LK <lk>, <side>" into the field of `size` bytes, cut to fit as snprintf cuts it. Every
+// pass of every row names its sides: a formatted print each time cost more than the rest of
+// the pass's bookkeeping.
+void name_der_seite(char* field, std::size_t size, int lk, std::string_view seite) {
+  char text[64] = "LK ";
+  char* end = std::to_chars(text + 3, text + 16, lk).ptr;
+  *end++ = ',';
+  *end++ = ' ';
+  const std::size_t n = std::min(seite.size(), sizeof text - static_cast<std::size_t>(end - text));
+  end = std::copy_n(seite.data(), n, end);
+  const std::size_t length = std::min(static_cast<std::size_t>(end - text), size - 1);
+  std::memcpy(field, text, length);
+  field[length] = '\0';
+}
+
 // The names of the sides of row r that a pass gave loads.
 void namen(int row, LoadModel* model, const Zugaben& z) {
   const auto r = static_cast<std::size_t>(row);
   if (z.active > 0)
-    std::snprintf(model->active_names[r].data(), kActiveNameSize, "LK %d, Aktivseite ", row + 1);
+    name_der_seite(model->active_names[r].data(), kActiveNameSize, row + 1, "Aktivseite ");
   if (z.passive > 0)
-    std::snprintf(model->passive_names[r].data(), kPassiveNameSize, "LK %d, Passivseite ",
-                  row + 1);
+    name_der_seite(model->passive_names[r].data(), kPassiveNameSize, row + 1, "Passivseite ");
 }
 
 // Adds the load cases of a pass to row r.
@@ -167,17 +182,20 @@ class Vorlaeufe {
   static Zeilen kopie(int n, const ErddruckSchichtErgebnis* rows) {
     return n > 0 ? Zeilen(rows, rows + n) : Zeilen{};
   }
-  // A copy of the rows in a new block (null for none).
-  static void place_copy(const Zeilen& rows, int* n, ErddruckSchichtErgebnis** block) {
+  // A copy of the rows in a new block (null for none) with room for `raum` times as many.
+  static void place_copy(const Zeilen& rows, int* n, ErddruckSchichtErgebnis** block,
+                         std::size_t raum = 1) {
     Free_Erddruck_Schichtergebnisse(*n, block);
     if (!rows.empty()) {
       *block = static_cast<ErddruckSchichtErgebnis*>(
-          Realloc_Block(nullptr, sizeof(ErddruckSchichtErgebnis) * rows.size(), 0));
+          Realloc_Block(nullptr, sizeof(ErddruckSchichtErgebnis) * rows.size() * raum, 0));
       std::memcpy(static_cast<void*>(*block), rows.data(),
                   sizeof(ErddruckSchichtErgebnis) * rows.size());
     }
     *n = static_cast<int>(rows.size());
   }
+
+  static constexpr std::size_t kRaumFuerLasten = 8;
 
   // What the pass leaves on one side of the row.
   struct Seite {
@@ -205,7 +223,10 @@ class Vorlaeufe {
         std::copy(lasten.begin(), lasten.end(), side.lasten);
       }
       side.n_lasten = static_cast<int>(lasten.size());
-      place_copy(ergebnisse, n, results);
+      // The later passes append their loads' records to these rows, mostly several times
+      // as many: with the room for them here the rows are not moved again to make it.
+      // Build_Erddruck_Model gives back what is left of it when the row is built.
+      place_copy(ergebnisse, n, results, kRaumFuerLasten);
       if (gerechnet) place_copy(minimum, n_min, min);
     }
   };
@@ -315,6 +336,14 @@ bool redistribute(const ComponentData& c, Aushubzustand& s, int stage, LoadModel
   }
   if (s.redistribution_figure == 4) free_figure(s, active, n_a);
   return false;
+}
+
+// The layer results keep no room beyond their records once their row is built.
+void fit(int n, ErddruckSchichtErgebnis** results) {
+  if (*results == nullptr || n <= 0) return;
+  const std::size_t bytes = sizeof(ErddruckSchichtErgebnis) * static_cast<std::size_t>(n);
+  if (Block_Room(*results) >= bytes + sizeof(ErddruckSchichtErgebnis))
+    *results = static_cast<ErddruckSchichtErgebnis*>(Realloc_Block(*results, bytes, 0));
 }
 
 void set_min_pressure(LoadModel* model, int row, double value) {
@@ -441,6 +470,9 @@ int Build_Erddruck_Model(int stage, Ergebnisgruppe* group, LoadModel* model, int
     if (cut == 1) Cut_Erddruck_Aktiv(model, row, s.excavation_level);
     set_min_pressure(model, row, min_value);
 
+    const auto r = static_cast<std::size_t>(row);
+    fit(model->active_counts[r], &model->active_results[r]);
+    fit(model->passive_counts[r], &model->passive_results[r]);
     if (!collected) {
       collect(model, row);
       Swap_Sammel_Ordinaten(model, row);
@@ -456,6 +488,14 @@ namespace {
 using Ordinate = double ErddruckSchichtErgebnis::*;
 constexpr double kDepthTolerance = 1e-6;
 
+// The ordinate of row r (of thickness h) at a depth z inside it.
+inline double value_in(const ErddruckSchichtErgebnis& r, double h, double z, Ordinate top,
+                       Ordinate bottom) {
+  if (std::fabs(z - r.tiefe_oben) < kDepthTolerance) return r.*top;
+  if (std::fabs(z - r.tiefe_unten) < kDepthTolerance) return r.*bottom;
+  return r.*top + (z - r.tiefe_oben) * (r.*bottom - r.*top) / h;
+}
+
 // The ordinate of `rows` at depth z, read as the top of a range below z (`below`) or as the
 // bottom of a range above it: where the rows jump at z, the row on that side gives it. A
 // depth outside the rows gives 0 (no pressure there).
@@ -470,9 +510,7 @@ double ordinate_at(const ErddruckSchichtErgebnis* rows, int n, double z, bool be
                               : z > r.tiefe_oben + kDepthTolerance &&
                                     z <= r.tiefe_unten + kDepthTolerance;
     if (!inside) continue;
-    if (std::fabs(z - r.tiefe_oben) < kDepthTolerance) return r.*top;
-    if (std::fabs(z - r.tiefe_unten) < kDepthTolerance) return r.*bottom;
-    return r.*top + (z - r.tiefe_oben) * (r.*bottom - r.*top) / h;
+    return value_in(r, h, z, top, bottom);
   }
   return 0.0;
 }
@@ -507,7 +545,8 @@ class OrdinateWalk {
       if (h < kDepthTolerance) continue;
       if (below ? !(z >= r.tiefe_oben - kDepthTolerance) : !(z > r.tiefe_oben + kDepthTolerance))
         return 0.0;
-      return ordinate_at(&r, 1, z, below, top_, bottom_);
+      // Inside r: its bottom lies beyond z as the bottom of row k does.
+      return value_in(r, h, z, top_, bottom_);
     }
     return 0.0;
   }
@@ -522,9 +561,10 @@ class OrdinateWalk {
 // Each row of `to` takes the pair of `from` at its own depths. A stage copies its rows some
 // hundred thousand times, so rows in depth order (the collected rows always are) are walked
 // once instead of searched from the top for every depth.
+// `ordered`: both sets are in depth order.
 void copy_by_depth(const ErddruckSchichtErgebnis* from, int n_from, ErddruckSchichtErgebnis* to,
-                   int n_to, Ordinate top, Ordinate bottom) {
-  if (in_depth_order(from, n_from) && in_depth_order(to, n_to)) {
+                   int n_to, Ordinate top, Ordinate bottom, bool ordered) {
+  if (ordered) {
     OrdinateWalk walk(from, n_from, top, bottom);
     for (int i = 0; i < n_to; ++i) {
       ErddruckSchichtErgebnis& r = to[i];
@@ -574,10 +614,11 @@ void Swap_Sammel_Ordinaten(LoadModel* model, int row) {
   }
   // The two sets break at other depths where the net pressure changes its sign at other
   // depths in the two directions: each takes the other's ordinates at its own depths.
+  const bool ordered = in_depth_order(a, n_a) && in_depth_order(v, n_v);
   copy_by_depth(v, n_v, a, n_a, &ErddruckSchichtErgebnis::e_v_oben,
-                &ErddruckSchichtErgebnis::e_v_unten);
+                &ErddruckSchichtErgebnis::e_v_unten, ordered);
   copy_by_depth(a, n_a, v, n_v, &ErddruckSchichtErgebnis::e_h_oben,
-                &ErddruckSchichtErgebnis::e_h_unten);
+                &ErddruckSchichtErgebnis::e_h_unten, ordered);
 }
 
 std::vector<ErddruckSchichtErgebnis> Merge_Sammel_Ordinaten(const LoadModel* model, int row) {
@@ -600,26 +641,47 @@ std::vector<ErddruckSchichtErgebnis> Merge_Sammel_Ordinaten(const LoadModel* mod
   depths.erase(std::unique(depths.begin(), depths.end(),
                            [](double x, double y) { return std::fabs(x - y) < kDepthTolerance; }),
                depths.end());
-  // Each piece keeps the other values of the horizontal row it lies in.
+  // Each piece keeps the other values of the horizontal row it lies in: the first row that
+  // reaches below the piece's bottom, when it begins above the piece's top. Sets in depth
+  // order (the collections make them so) are read in walks down the rows, as their pieces
+  // descend: along such rows the first reaching below a depth lies ever further down, and
+  // where it begins below the top no later row begins above it.
+  const bool walk = in_depth_order(a, n_a) && in_depth_order(v, n_v);
+  constexpr Ordinate h_top = &ErddruckSchichtErgebnis::e_h_oben;
+  constexpr Ordinate h_bottom = &ErddruckSchichtErgebnis::e_h_unten;
+  constexpr Ordinate v_top = &ErddruckSchichtErgebnis::e_v_oben;
+  constexpr Ordinate v_bottom = &ErddruckSchichtErgebnis::e_v_unten;
+  OrdinateWalk h_walk(a, n_a, h_top, h_bottom), v_walk(v, n_v, v_top, v_bottom);
+  int reaching = 0;  // of a walk: the first row of a that reaches below the last bottom
+  out.reserve(depths.size());
   for (std::size_t k = 0; k + 1 < depths.size(); ++k) {
     const double top = depths[k], bottom = depths[k + 1];
     const ErddruckSchichtErgebnis* host = nullptr;
-    for (int i = 0; i < n_a && host == nullptr; ++i)
-      if (a[i].tiefe_oben <= top + kDepthTolerance && bottom <= a[i].tiefe_unten + kDepthTolerance)
-        host = &a[i];
+    if (walk) {
+      while (reaching < n_a && !(bottom <= a[reaching].tiefe_unten + kDepthTolerance))
+        ++reaching;
+      if (reaching < n_a && a[reaching].tiefe_oben <= top + kDepthTolerance) host = &a[reaching];
+    } else {
+      for (int i = 0; i < n_a && host == nullptr; ++i)
+        if (a[i].tiefe_oben <= top + kDepthTolerance &&
+            bottom <= a[i].tiefe_unten + kDepthTolerance)
+          host = &a[i];
+    }
     if (host == nullptr) continue;
-    ErddruckSchichtErgebnis piece = *host;
+    ErddruckSchichtErgebnis& piece = out.emplace_back(*host);
     piece.tiefe_oben = top;
     piece.tiefe_unten = bottom;
-    piece.e_h_oben = ordinate_at(a, n_a, top, true, &ErddruckSchichtErgebnis::e_h_oben,
-                                 &ErddruckSchichtErgebnis::e_h_unten);
-    piece.e_h_unten = ordinate_at(a, n_a, bottom, false, &ErddruckSchichtErgebnis::e_h_oben,
-                                  &ErddruckSchichtErgebnis::e_h_unten);
-    piece.e_v_oben = ordinate_at(v, n_v, top, true, &ErddruckSchichtErgebnis::e_v_oben,
-                                 &ErddruckSchichtErgebnis::e_v_unten);
-    piece.e_v_unten = ordinate_at(v, n_v, bottom, false, &ErddruckSchichtErgebnis::e_v_oben,
-                                  &ErddruckSchichtErgebnis::e_v_unten);
-    out.push_back(piece);
+    if (walk) {
+      piece.e_h_oben = h_walk.at(top, true);
+      piece.e_h_unten = h_walk.at(bottom, false);
+      piece.e_v_oben = v_walk.at(top, true);
+      piece.e_v_unten = v_walk.at(bottom, false);
+    } else {
+      piece.e_h_oben = ordinate_at(a, n_a, top, true, h_top, h_bottom);
+      piece.e_h_unten = ordinate_at(a, n_a, bottom, false, h_top, h_bottom);
+      piece.e_v_oben = ordinate_at(v, n_v, top, true, v_top, v_bottom);
+      piece.e_v_unten = ordinate_at(v, n_v, bottom, false, v_top, v_bottom);
+    }
   }
   return out;
 }

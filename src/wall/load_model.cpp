@@ -3,6 +3,8 @@
 #include "wall/load_model.h"
 
 #include <cmath>
+#include <cstddef>
+#include <cstring>
 
 #include "base/memory.h"
 #include "earthpressure/output.h"
@@ -92,11 +94,30 @@ int Find_Erddruck_Schicht_Tiefe(const ErddruckSchichtErgebnis* results, int n, d
 void wall::Scale_Erddruck_Ergebnisse(double factor, int n, ErddruckSchichtErgebnis* results) {
   // A value times 1 is the value: most rows are taken with the factor 1.
   if (factor == 1.0) return;
-  for (int i = 0; i < n; ++i)
-    for (const ErddruckPaar& p : kOrdinaten) {
-      results[i].*p.oben *= factor;
-      results[i].*p.unten *= factor;
-    }
+  // The ordinates lie one after another in the record (from e_h_oben to e_w_v_unten), so
+  // they are scaled as one run that the compiler takes two at a time.
+  static_assert(offsetof(ErddruckSchichtErgebnis, e_w_v_unten) -
+                    offsetof(ErddruckSchichtErgebnis, e_h_oben) ==
+                7 * sizeof(double));
+  using Zwei = double __attribute__((vector_size(16)));
+  const Zwei f = {factor, factor};
+  for (int i = 0; i < n; ++i) {
+    char* first =
+        reinterpret_cast<char*>(&results[i]) + offsetof(ErddruckSchichtErgebnis, e_h_oben);
+    Zwei a, b, c, d;
+    std::memcpy(&a, first, sizeof a);
+    std::memcpy(&b, first + sizeof a, sizeof b);
+    std::memcpy(&c, first + 2 * sizeof a, sizeof c);
+    std::memcpy(&d, first + 3 * sizeof a, sizeof d);
+    a *= f;
+    b *= f;
+    c *= f;
+    d *= f;
+    std::memcpy(first, &a, sizeof a);
+    std::memcpy(first + sizeof a, &b, sizeof b);
+    std::memcpy(first + 2 * sizeof a, &c, sizeof c);
+    std::memcpy(first + 3 * sizeof a, &d, sizeof d);
+  }
 }
 
 void wall::Scale_Erddruck_Ergebnisse(double first, double then, int n,

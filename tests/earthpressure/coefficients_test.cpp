@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <cstdio>
 #include <functional>
 #include <string>
 #include <utility>
@@ -466,6 +467,37 @@ TEST(ErddruckQuellen, StoreKeepsEachTextOnceAndInPlace) {
   EXPECT_STREQ(gl7, "Gl.(7)");
   EXPECT_EQ(Erddruck_Quelle_Text("Gl.(7)"), gl7);
   EXPECT_EQ(std::string(cut), std::string(100, 'k'));
+  Reset_Erddruck_Quellen_Boden();
+  Reset_Erddruck_Quellen_Last();
+}
+
+// A slot takes the text it is given now, also from an address that gave another text
+// before (the texts found for an address are remembered): a buffer written anew between two
+// calls, cut to the slot's length or not.
+TEST(ErddruckQuellen, ABufferWrittenAnewGivesItsNewText) {
+  struct Fall {
+    const char* before;
+    const char* now;
+  };
+  for (const Fall& f : {Fall{"Gl.(7)", "Gl.(8)"}, Fall{"Gl.(7)", "Gl.(7) Satz 2"},
+                        Fall{"Gl.(7) Satz 2", "Gl.(7)"}, Fall{"Gl.(7)", ""}}) {
+    SCOPED_TRACE(std::string(f.before) + " -> " + f.now);
+    char buffer[32];
+    std::snprintf(buffer, sizeof buffer, "%s", f.before);
+    Set_Erddruck_Quelle_Abschnitt(QUELLE_KG, buffer);
+    Set_Erddruck_Quelle_Abschnitt(QUELLE_KQ, buffer);
+    EXPECT_STREQ(Get_Erddruck_Quelle_Abschnitt(QUELLE_KG), f.before);
+    std::snprintf(buffer, sizeof buffer, "%s", f.now);
+    Set_Erddruck_Quelle_Abschnitt(QUELLE_KG, buffer);
+    EXPECT_STREQ(Get_Erddruck_Quelle_Abschnitt(QUELLE_KG), f.now);
+    EXPECT_EQ(Get_Erddruck_Quelle_Abschnitt(QUELLE_KG), Erddruck_Quelle_Text(f.now));
+    EXPECT_STREQ(Get_Erddruck_Quelle_Abschnitt(QUELLE_KQ), f.before);
+  }
+  std::string lang(150, 'a');
+  Set_Erddruck_Quelle_Werk(QUELLE_K0, lang.c_str());
+  lang.replace(0, 130, 130, 'b');
+  Set_Erddruck_Quelle_Werk(QUELLE_K0, lang.c_str());
+  EXPECT_EQ(std::string(Get_Erddruck_Quelle_Werk(QUELLE_K0)), std::string(130, 'b'));
   Reset_Erddruck_Quellen_Boden();
   Reset_Erddruck_Quellen_Last();
 }

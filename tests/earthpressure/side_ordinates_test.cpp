@@ -7,6 +7,7 @@
 #include "earthpressure/citations.h"
 #include "earthpressure/side_ordinates.h"
 
+#include <string>
 #include <utility>
 #include <vector>
 
@@ -149,6 +150,57 @@ TEST_F(ErddruckOrdinaten, RecordsMergeAtTheirDepths) {
   ASSERT_NE(results[1].quelle[0], nullptr);
   EXPECT_STREQ(results[1].quelle[0], "Gl.(1)");
   EXPECT_EQ(results[0].quelle[0], nullptr);
+}
+
+// A record adds to a row only the ordinate pairs it holds; each pair, wherever it lies in
+// the record, reaches the rows. Soil 0-4 and 4-10 m without ordinates and a load record
+// 2-6 m whose one pair runs 10 -> 30 give the row 2-4 m 10 -> 20 and the row 4-6 m
+// 20 -> 30 in that pair (the water's vertical pair ends in the vertical ordinates); a pair
+// whose top alone is non-zero (10 -> 0) is taken too: 10 -> 5 and 5 -> 0.
+TEST_F(ErddruckOrdinaten, EveryPairOfARecordReachesItsRows) {
+  using F = double ErddruckSchichtErgebnis::*;
+  struct Pair {
+    const char* name;
+    F top, bottom;          // the pair the load record holds
+    F read_top, read_bottom;  // where the rows show it
+  };
+  using E = ErddruckSchichtErgebnis;
+  const Pair pairs[] = {
+      {"sigma", &E::sigma_oben, &E::sigma_unten, &E::sigma_oben, &E::sigma_unten},
+      {"h_last", &E::h_last_oben, &E::h_last_unten, &E::h_last_oben, &E::h_last_unten},
+      {"e_q_v", &E::e_q_v_oben, &E::e_q_v_unten, &E::e_q_v_oben, &E::e_q_v_unten},
+      {"e_ruhe", &E::e_ruhe_oben, &E::e_ruhe_unten, &E::e_ruhe_oben, &E::e_ruhe_unten},
+      {"e_w_v", &E::e_w_v_oben, &E::e_w_v_unten, &E::e_v_oben, &E::e_v_unten},
+  };
+  for (const Pair& p : pairs) {
+    for (const bool top_only : {false, true}) {
+      SCOPED_TRACE(std::string(p.name) + (top_only ? ", top only" : ""));
+      Free_Erddruck_Schichtergebnisse(n, &results);
+      n = 3;
+      results = static_cast<ErddruckSchichtErgebnis*>(
+          Realloc_Block(nullptr, sizeof(ErddruckSchichtErgebnis) * 3, 0));
+      Init_Erddruck_Schichtergebnisse(n, results);
+      const double depths[3][2] = {{0.0, 4.0}, {4.0, 10.0}, {2.0, 6.0}};
+      for (int i = 0; i < 3; ++i) {
+        results[i].tiefe_oben = depths[i][0];
+        results[i].tiefe_unten = depths[i][1];
+      }
+      results[2].*p.top = 10.0;
+      results[2].*p.bottom = top_only ? 0.0 : 30.0;
+      n = Calc_Erddruck_Seite(0, &side, &params, n, &results, nullptr, nullptr);
+      ASSERT_EQ(n, 4);
+      // Rows 0-2, 2-4, 4-6, 6-10.
+      const double expected[4][2] = {{0.0, 0.0},
+                                     {10.0, top_only ? 5.0 : 20.0},
+                                     {top_only ? 5.0 : 20.0, top_only ? 0.0 : 30.0},
+                                     {0.0, 0.0}};
+      for (int i = 0; i < 4; ++i) {
+        SCOPED_TRACE(i);
+        EXPECT_DOUBLE_EQ(results[i].*p.read_top, expected[i][0]);
+        EXPECT_DOUBLE_EQ(results[i].*p.read_bottom, expected[i][1]);
+      }
+    }
+  }
 }
 
 TEST_F(ErddruckOrdinaten, RowDepthsAreTheDepthsTakenInTheRecordsOrder) {

@@ -2,7 +2,8 @@
 // set reads the other's ordinates at its own depths, from the enclosing row by linear
 // interpolation, the row below a depth for a top and the row above it for a bottom, and 0
 // outside the other set. Rows in depth order (as the collections make them) are read in one
-// walk, any other order by a search from the top: both give the same values.
+// walk, any other order by a search from the top: both give the same values. The same holds
+// for Merge_Sammel_Ordinaten, which cuts the horizontal set at the depths of both sets.
 #include <array>
 #include <initializer_list>
 #include <vector>
@@ -78,6 +79,53 @@ TEST(SammelOrdinaten, EachSetReadsTheOtherAtItsOwnDepths) {
     for (std::size_t i = 0; i < c.e_h_of_vertical.size(); ++i) {
       EXPECT_DOUBLE_EQ(v[i].e_h_oben, c.e_h_of_vertical[i][0]) << "vertical row " << i;
       EXPECT_DOUBLE_EQ(v[i].e_h_unten, c.e_h_of_vertical[i][1]) << "vertical row " << i;
+    }
+    Free_Erddruck_Schichtergebnisse(model.collected_active_counts[0], &model.collected_active[0]);
+    Free_Erddruck_Schichtergebnisse(model.collected_vertical_counts[0],
+                                    &model.collected_vertical[0]);
+    model.collected_row_count = 0;
+  }
+}
+
+// The pieces of kHorizontal (without its row of no thickness) and kVertical: the depths of
+// both sets, each piece with the values of the horizontal row it lies in (marked by its
+// point of action) and both sets' ordinates at its depths. By hand, as above: e_h at 1 m
+// 1 * 4 / 2 = 2, at 3 m 4 + 1 * 6 / 3 = 6; e_v at 2 m 1 + 1 * 2 / 2 = 2, at 5 m
+// 3 + 2 * 3 / 3 = 5. The piece 6-7 m lies in no horizontal row and is left out.
+struct Piece {
+  double top, bottom, host, e_h_top, e_h_bottom, e_v_top, e_v_bottom;
+};
+const std::vector<Piece> kPieces = {{0, 1, 0, 0, 2, 0, 1},  {1, 2, 0, 2, 4, 1, 2},
+                                    {2, 3, 1, 4, 6, 2, 3},  {3, 5, 1, 6, 10, 3, 5},
+                                    {5, 6, 2, -1, -3, 5, 6}};
+
+TEST(SammelOrdinaten, MergedPiecesTakeTheirHostRowAndBothOrdinates) {
+  const std::vector<Row> horizontal = {{0, 2, 0, 4}, {2, 5, 4, 10}, {5, 6, -1, -3}};
+  for (const bool reversed : {false, true}) {
+    SCOPED_TRACE(reversed ? "horizontal set reversed" : "in depth order");
+    std::vector<Row> rows = horizontal;
+    if (reversed) rows.assign(horizontal.rbegin(), horizontal.rend());
+    LoadModel model;
+    model.collected_row_count = 1;
+    model.collected_active = {block(rows, true)};
+    model.collected_active_counts = {static_cast<int>(rows.size())};
+    for (std::size_t i = 0; i < rows.size(); ++i)
+      model.collected_active[0][i].angriffspunkt = reversed ? 2.0 - i : i;
+    model.collected_vertical = {block(kVertical, false)};
+    model.collected_vertical_counts = {static_cast<int>(kVertical.size())};
+    const std::vector<ErddruckSchichtErgebnis> merged = Merge_Sammel_Ordinaten(&model, 0);
+    ASSERT_EQ(merged.size(), kPieces.size());
+    for (std::size_t i = 0; i < kPieces.size(); ++i) {
+      const Piece& p = kPieces[i];
+      const ErddruckSchichtErgebnis& m = merged[i];
+      SCOPED_TRACE(i);
+      EXPECT_EQ(m.tiefe_oben, p.top);
+      EXPECT_EQ(m.tiefe_unten, p.bottom);
+      EXPECT_EQ(m.angriffspunkt, p.host);
+      EXPECT_DOUBLE_EQ(m.e_h_oben, p.e_h_top);
+      EXPECT_DOUBLE_EQ(m.e_h_unten, p.e_h_bottom);
+      EXPECT_DOUBLE_EQ(m.e_v_oben, p.e_v_top);
+      EXPECT_DOUBLE_EQ(m.e_v_unten, p.e_v_bottom);
     }
     Free_Erddruck_Schichtergebnisse(model.collected_active_counts[0], &model.collected_active[0]);
     Free_Erddruck_Schichtergebnisse(model.collected_vertical_counts[0],
