@@ -79,15 +79,18 @@ struct Umrisse {
   int aussen_pos, aussen_neg, innen_pos, innen_neg;
 };
 
+// Only the colours of the curve's roles are looked up: a stage's lists draw curves by the
+// thousand, most of them black.
 Umrisse umrisse(const ErddruckKurve& k) {
-  const int braunrot = rgb(200, 80, 40), braun = rgb(166, 117, 68);
-  const int rot = rgb(255, 0, 0), hellrot = rgb(255, 100, 100);
-  const int blau = rgb(0, 0, 255), hellblau = rgb(100, 100, 255);
   Umrisse u{kSchwarz, kSchwarz, kSchwarz, kSchwarz};
-  if (k.kind == 1 || k.kind == 2 || k.kind == 6 || k.kind == 7)
+  if (k.kind == 1 || k.kind == 2 || k.kind == 6 || k.kind == 7) {
+    const int braunrot = rgb(200, 80, 40), braun = rgb(166, 117, 68);
     u = {braunrot, braun, braunrot, braun};
-  else if (k.colour_variant != 0)
+  } else if (k.colour_variant != 0) {
+    const int rot = rgb(255, 0, 0), hellrot = rgb(255, 100, 100);
+    const int blau = rgb(0, 0, 255), hellblau = rgb(100, 100, 255);
     u = {blau, rot, hellblau, hellrot};
+  }
   const ErddruckAusgabe& e = *k.entry;
   if (e.outline_outer_pos >= 0) u.aussen_pos = e.outline_outer_pos;
   if (e.outline_outer_neg >= 0) u.aussen_neg = e.outline_outer_neg;

@@ -11,9 +11,9 @@
 #include <cmath>
 #include <cstdint>
 #include <cstring>
+#include <memory>
 #include <numbers>
 #include <string_view>
-#include <vector>
 
 #include "base/console.h"
 #include "base/plane_geometry.h"
@@ -117,8 +117,35 @@ LastFill last_fill;
 
 // Writes one " 18" polygon of already turned points; the line ends with `end`. The text is
 // handed to `keep` before it is written.
+// A polygon of up to eight points (a curve's part, a triangle) is made in a room of known
+// size; a larger one in a command line that grows.
+constexpr int kSmallPolygon = 8;
+
 template <typename Keep>
 void write_polygon(int n, const double* xs, const double* ys, const char* end, Keep keep) {
+  const std::string_view tail = end;
+  if (n >= 1 && n <= kSmallPolygon && tail.size() <= 2) {
+    using figure_detail::put_paper_number;
+    constexpr std::size_t kRoom = 5 + 2 * kSmallPolygon * figure_detail::kPaperNumberRoom + 2;
+    figure_detail::write_made<kRoom>([&](char* line) {
+      std::memcpy(line, " 18 ", 4);
+      line[4] = static_cast<char>('0' + n);
+      const std::size_t head = 5;
+      std::size_t edge_end = head;
+      const double sx = Oli_Plot.sx, sy = Oli_Plot.sy;
+      char* p = line + head;
+      for (int i = 0; i < n; ++i) {
+        p = put_paper_number(p, xs[i] * sx);
+        p = put_paper_number(p, ys[i] * sy);
+        if (i == 1) edge_end = static_cast<std::size_t>(p - line);
+      }
+      std::memcpy(p, tail.data(), tail.size());
+      p += tail.size();
+      keep(PolygonText{{line, static_cast<std::size_t>(p - line)}, head, edge_end});
+      return p;
+    });
+    return;
+  }
   figure_detail::CommandLine line(" 18 ", figure_detail::CommandLine::Room::File);
   line.add(n);
   const std::size_t head = line.view().size();
@@ -138,14 +165,17 @@ void write_polygon(int n, const double* xs, const double* ys, const char* end) {
 // One command line of two turned points in paper coordinates; the head's length is known.
 template <std::size_t N>
 void write_two_points(const char (&head)[N], double x1, double y1, double x2, double y2) {
-  const OliPlotState& s = Oli_Plot;
-  figure_detail::CommandLine({head, N - 1}, figure_detail::CommandLine::Room::File)
-      .number(OliPlot_On_Paper(x1 * s.sx))
-      .number(OliPlot_On_Paper(y1 * s.sy))
-      .number(OliPlot_On_Paper(x2 * s.sx))
-      .number(OliPlot_On_Paper(y2 * s.sy))
-      .add("\n")
-      .write();
+  using figure_detail::put_paper_number;
+  figure_detail::write_made<N - 1 + 4 * figure_detail::kPaperNumberRoom + 1>([&](char* line) {
+    const OliPlotState& s = Oli_Plot;
+    std::memcpy(line, head, N - 1);
+    char* p = put_paper_number(line + N - 1, x1 * s.sx);
+    p = put_paper_number(p, y1 * s.sy);
+    p = put_paper_number(p, x2 * s.sx);
+    p = put_paper_number(p, y2 * s.sy);
+    *p = '\n';
+    return p + 1;
+  });
 }
 
 // The points turned by the figure's rotation; those of a small polygon (a curve's part, a
@@ -154,30 +184,31 @@ class Turned {
  public:
   Turned() = default;
   Turned(int n, const double* xs, const double* ys) : n_(std::max(n, 0)) {
+    double *x = small_x_, *y = small_y_;
     if (n_ > kSmall) {
-      heap_x_.assign(xs, xs + n_);
-      heap_y_.assign(ys, ys + n_);
-      for (int i = 0; i < n_; ++i) figure_detail::turn(&heap_x_[i], &heap_y_[i]);
-    } else {
-      // Turned as they are copied: a curve's parts are polygons of three and four points.
-      for (int i = 0; i < n_; ++i) {
-        double x = xs[i], y = ys[i];
-        figure_detail::turn(&x, &y);
-        small_x_[i] = x;
-        small_y_[i] = y;
-      }
+      heap_ = std::make_unique<double[]>(2 * static_cast<std::size_t>(n_));
+      x = heap_.get();
+      y = x + n_;
+    }
+    // The rotation is the same for every point: its cosine and sine are taken once.
+    double c = 1, s = 0;
+    figure_detail::turning_now(&c, &s);
+    for (int i = 0; i < n_; ++i) {
+      const double dx = xs[i], dy = ys[i];
+      x[i] = c * dx + s * dy;
+      y[i] = c * dy - s * dx;
     }
   }
-  double* x() { return n_ > kSmall ? heap_x_.data() : small_x_; }
-  double* y() { return n_ > kSmall ? heap_y_.data() : small_y_; }
-  const double* x() const { return n_ > kSmall ? heap_x_.data() : small_x_; }
-  const double* y() const { return n_ > kSmall ? heap_y_.data() : small_y_; }
+  double* x() { return heap_ ? heap_.get() : small_x_; }
+  double* y() { return heap_ ? heap_.get() + n_ : small_y_; }
+  const double* x() const { return heap_ ? heap_.get() : small_x_; }
+  const double* y() const { return heap_ ? heap_.get() + n_ : small_y_; }
 
  private:
   static constexpr int kSmall = 8;
   int n_ = 0;
   double small_x_[kSmall], small_y_[kSmall];
-  std::vector<double> heap_x_, heap_y_;
+  std::unique_ptr<double[]> heap_;
 };
 
 // Widens the box by the extremes of the points (the first smallest, the last largest). One

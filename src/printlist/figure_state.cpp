@@ -87,6 +87,20 @@ CommandLine& CommandLine::number_converted(double value) {
   return *this;
 }
 
+char* put_paper_number_converted(char* at, double value) {
+  RecentNumber& slot = recent_number(std::bit_cast<std::uint64_t>(value));
+  // The conversion takes a room of its own; the text (at most 14 characters) goes to the
+  // slot and to `at` in copies of their whole room.
+  char digits[331];
+  digits[0] = ' ';
+  const auto length = static_cast<std::size_t>(formatFixed(digits + 1, value, 6) - digits);
+  slot.bits = std::bit_cast<std::uint64_t>(value);
+  slot.length = static_cast<std::uint8_t>(length);
+  std::memcpy(slot.text, digits, sizeof slot.text);
+  std::memcpy(at, digits, kPaperNumberRoom);
+  return at + length;
+}
+
 void CommandLine::append_long(const char* text, std::size_t n) {
   if (capacity_ != 0) {
     long_.reserve(2 * (size_ + n));

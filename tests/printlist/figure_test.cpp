@@ -227,6 +227,79 @@ TEST(FigureNumbers, LinesMadeInTheFileBufferAsInTheirOwnRoom) {
   OliPlot_Reset_State();
 }
 
+// Lines and polygons of a few points are made in a room of fixed size, in the file's buffer
+// where it has the room and else in their own: with the buffer's room left anywhere from
+// none to plenty they come out as the library's "%lf" writes their paper coordinates (held
+// to the paper limit), also points far off the paper and negative zero, points written
+// before (kept) and polygons too large for the fixed room. What is no number comes out as
+// the library writes it too (its sign, which the turning's arithmetic may take from either
+// coordinate, is taken as it comes).
+TEST(FigureNumbers, LinesAndPolygonsWrittenAsTheLibrarysLf) {
+  FILE* file = std::tmpfile();
+  ASSERT_NE(file, nullptr);
+  char buffer[300];
+  ASSERT_EQ(std::setvbuf(file, buffer, _IOFBF, sizeof buffer), 0);
+  OliPlot_Reset_State();
+  Oli_File = file;
+  Oli_Plot.sx = 0.5;
+  Oli_Plot.sy = 2;
+  const auto lf = [](double v) {
+    char text[400];
+    std::snprintf(text, sizeof text, " %lf", OliPlot_On_Paper(v));
+    return std::string(text);
+  };
+  std::mt19937_64 random(91);
+  std::uniform_real_distribution<double> paper(-30.0, 30.0);
+  std::uniform_int_distribution<int> kind(0, 9), points(1, 11);
+  const double no_numbers[] = {std::numeric_limits<double>::quiet_NaN(),
+                               -std::numeric_limits<double>::quiet_NaN(),
+                               std::numeric_limits<double>::infinity(),
+                               -std::numeric_limits<double>::infinity()};
+  for (double v : no_numbers) {
+    char room[figure_detail::kPaperNumberRoom];
+    for (int again = 0; again < 2; ++again)  // converted, then kept
+      EXPECT_EQ(std::string(room, figure_detail::put_paper_number(room, v)), lf(v)) << v;
+  }
+  const double specials[] = {0.0, -0.0, 4000.0, -2500.0, 999.9999996, -1e300};
+  std::vector<double> seen(64);
+  for (double& v : seen) v = paper(random);
+  const auto value = [&] {
+    const int k = kind(random);
+    if (k == 0) return specials[static_cast<std::size_t>(random() % std::size(specials))];
+    if (k <= 4) return seen[static_cast<std::size_t>(random() % seen.size())];
+    return paper(random);
+  };
+  std::string expected;
+  for (int k = 0; k < 3000; ++k) {
+    if (k % 2 == 0) {
+      const double x1 = value(), y1 = value(), x2 = value(), y2 = value();
+      OliPlot_Line(x1, y1, x2, y2);
+      // At rotation 0 a point is turned by cosine 1 and sine 0.
+      expected += " 1 " + lf((x1 + 0.0 * y1) * 0.5) + lf((y1 - 0.0 * x1) * 2) +
+                  lf((x2 + 0.0 * y2) * 0.5) + lf((y2 - 0.0 * x2) * 2) + "\n";
+    } else {
+      const int n = points(random);
+      std::vector<double> xs(static_cast<std::size_t>(n)), ys(xs.size());
+      std::string line = " 18 " + std::to_string(n);
+      for (std::size_t i = 0; i < xs.size(); ++i) {
+        xs[i] = value(), ys[i] = value();
+        line += lf((xs[i] + 0.0 * ys[i]) * 0.5) + lf((ys[i] - 0.0 * xs[i]) * 2);
+      }
+      OliPlot_Fill_Polygon(n, xs.data(), ys.data());
+      expected += line + " \n";
+    }
+  }
+  std::fflush(file);
+  std::rewind(file);
+  std::string written;
+  char part[4096];
+  for (std::size_t got; (got = std::fread(part, 1, sizeof part, file)) > 0;)
+    written.append(part, got);
+  EXPECT_EQ(written, expected);
+  std::fclose(file);
+  OliPlot_Reset_State();
+}
+
 TEST_F(Figure, FilledRectanglesOrderTheirCornersToTheWindow) {
   open_up();
   OliPlot_Fill_Rectangle(3, 1, 1, 2);  // left, top, right, bottom on the page
