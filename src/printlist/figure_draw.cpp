@@ -62,6 +62,18 @@ class LastFill {
   // Whether the text of a polygon is kept (that of the one written last, as the caller
   // knows).
   bool holds() const { return length_ != 0; }
+  // The box as it stood when the kept polygon had widened it, taken again: while it stands
+  // so, widening it by the same points again changes nothing.
+  void take_box() {
+    const OliPlotState& s = Oli_Plot;
+    box_[0] = bits(s.box_xmin), box_[1] = bits(s.box_ymin);
+    box_[2] = bits(s.box_xmax), box_[3] = bits(s.box_ymax);
+  }
+  bool box_taken() const {
+    const OliPlotState& s = Oli_Plot;
+    return box_[0] == bits(s.box_xmin) && box_[1] == bits(s.box_ymin) &&
+           box_[2] == bits(s.box_xmax) && box_[3] == bits(s.box_ymax);
+  }
   // Keeps the text made of the points; a polygon of more points or a longer text is not kept.
   void keep(int n, const double* xs, const double* ys, const PolygonText& t) {
     length_ = 0;
@@ -75,6 +87,7 @@ class LastFill {
     length_ = t.line.size();
     head_ = t.head;
     edge_end_ = t.edge_end;
+    take_box();
   }
   // Writes the kept text again.
   void write() const { figure_detail::write_kept(text_, length_); }
@@ -106,6 +119,7 @@ class LastFill {
   int n_ = 0;
   std::uint64_t x_[kPoints], y_[kPoints];
   std::uint64_t rotation_ = 0, sx_ = 0, sy_ = 0;
+  std::uint64_t box_[4] = {};
   std::size_t length_ = 0;  // 0: nothing kept
   std::size_t head_ = 0, edge_end_ = 0;
   // " 18 8", eight points of at most 13 characters each and the end; the copy of the first
@@ -124,7 +138,7 @@ constexpr int kSmallPolygon = 8;
 template <typename Keep>
 void write_polygon(int n, const double* xs, const double* ys, const char* end, Keep keep) {
   const std::string_view tail = end;
-  if (n >= 1 && n <= kSmallPolygon && tail.size() <= 2) {
+  if (n >= 1 && n <= kSmallPolygon && (tail.size() == 1 || tail.size() == 2)) {
     using figure_detail::put_paper_number;
     constexpr std::size_t kRoom = 5 + 2 * kSmallPolygon * figure_detail::kPaperNumberRoom + 2;
     figure_detail::write_made<kRoom>([&](char* line) {
@@ -139,7 +153,8 @@ void write_polygon(int n, const double* xs, const double* ys, const char* end, K
         p = put_paper_number(p, ys[i] * sy);
         if (i == 1) edge_end = static_cast<std::size_t>(p - line);
       }
-      std::memcpy(p, tail.data(), tail.size());
+      // " \n" or "\n", the latter with its terminating zero, which the line's end drops.
+      std::memcpy(p, tail.data(), 2);
       p += tail.size();
       keep(PolygonText{{line, static_cast<std::size_t>(p - line)}, head, edge_end});
       return p;
@@ -256,10 +271,6 @@ void fill_circle_hole(double x, double y, double area) {
 
 namespace figure_detail {
 
-void write_line(double x1, double y1, double x2, double y2) {
-  write_two_points(" 1 ", x1, y1, x2, y2);
-}
-
 Corners write_fill_rectangle(double x1, double y1, double x2, double y2) {
   const OliPlotState& s = Oli_Plot;
   widen_box(x1, y1);
@@ -324,7 +335,7 @@ void OliPlot_Line(double x1, double y1, double x2, double y2) {
   if (edge)
     last_fill.write_first_edge();
   else
-    figure_detail::write_line(x1, y1, x2, y2);
+    write_two_points(" 1 ", x1, y1, x2, y2);
   figure_detail::vector_line(x1, y1, x2, y2);
 }
 
@@ -378,8 +389,15 @@ namespace {
 // OliPlot_Fill_Polygon of n >= 1 points; answers whether the kept text is now that of
 // these points.
 bool fill_polygon(int n, const double* xs, const double* ys) {
-  widen_by(n, xs, ys);
   const bool again = last_fill.same(n, xs, ys), vector = figure_detail::vector_fills();
+  // The kept polygon again (a curve's inner part) widens the box only where something else
+  // has changed it since.
+  if (!again) {
+    widen_by(n, xs, ys);
+  } else if (!last_fill.box_taken()) {
+    widen_by(n, xs, ys);
+    last_fill.take_box();
+  }
   if (again && !vector) {
     last_fill.write();
     return true;

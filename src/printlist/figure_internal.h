@@ -201,8 +201,6 @@ inline void widen_box(double x, double y) {
   s.box_xmax = std::max(s.box_xmax, x);
   s.box_ymax = std::max(s.box_ymax, y);
 }
-// Writes " 1" for the line between two turned points.
-void write_line(double x1, double y1, double x2, double y2);
 // Two corners of a rectangle, turned and ordered to the window.
 struct Corners {
   double x1, y1, x2, y2;
