@@ -260,6 +260,22 @@ TEST(FigureNumbers, LinesAndPolygonsWrittenAsTheLibrarysLf) {
     for (int again = 0; again < 2; ++again)  // converted, then kept
       EXPECT_EQ(std::string(room, figure_detail::put_paper_number(room, v)), lf(v)) << v;
   }
+  // Their own conversion: magnitudes from far below the sixth decimal up to the limit, the
+  // ties of the sixth decimal that are exact in binary (odd multiples of 1/128, to even),
+  // values next to the limit and subnormals.
+  const auto converted = [&](double v) {
+    char room[figure_detail::kPaperNumberRoom];
+    return std::string(room, figure_detail::put_paper_number(room, v));
+  };
+  std::uniform_real_distribution<double> exponent(-14.0, 3.0);
+  for (int k = 0; k < 200000; ++k) {
+    const double v = std::pow(10.0, exponent(random)) * (k % 2 ? -1 : 1);
+    ASSERT_EQ(converted(v), lf(v)) << v;
+  }
+  for (int j = 1; j < 2 * 128 * 1000; j += 2) ASSERT_EQ(converted(j / 128.0), lf(j / 128.0)) << j;
+  for (double v : {999.9999995, 999.99999949999994, 1000.0, -1000.0, 0.0000005, 0.0000015,
+                   4.9e-324, -2.2250738585072014e-308, 1e-7, -0.0})
+    EXPECT_EQ(converted(v), lf(v)) << v;
   const double specials[] = {0.0, -0.0, 4000.0, -2500.0, 999.9999996, -1e300};
   std::vector<double> seen(64);
   for (double& v : seen) v = paper(random);
