@@ -300,8 +300,8 @@ void OliPlot_Set_Dash(int kind) {
 
 void OliPlot_Begin_Group() {
   OliPlotState& s = Oli_Plot;
-  figure_detail::write_command(" 30\n");
-  if (s.rgb_mode) figure_detail::write_command(" 52\n");
+  // With its companion in one write: a curve opens a group for every row.
+  figure_detail::write_command(s.rgb_mode ? std::string_view(" 30\n 52\n") : " 30\n");
   s.group_slot.text_angle = s.text_angle;
   s.group_slot.rotation = s.rotation;
   if (s.vector.file) {
@@ -314,8 +314,7 @@ void OliPlot_Begin_Group() {
 
 void OliPlot_End_Group() {
   OliPlotState& s = Oli_Plot;
-  figure_detail::write_command(" 31\n");
-  if (s.rgb_mode) figure_detail::write_command(" 53\n");
+  figure_detail::write_command(s.rgb_mode ? std::string_view(" 31\n 53\n") : " 31\n");
   s.text_angle = s.group_slot.text_angle;
   s.rotation = s.group_slot.rotation;
   if (s.vector.file) {

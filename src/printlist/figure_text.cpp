@@ -49,8 +49,33 @@ void write_angle() {
       .write();
 }
 
+// A text of up to the printf forms' length: its line in a room of known size (that of the
+// anchored form's two more numbers and its anchor), the text made safe right there.
+constexpr std::size_t kAnchoredRoom =
+    1 + 11 + 4 * figure_detail::kPaperNumberRoom + 1 + 11 + 2 + kPrintfLength + 2;
+
+char* put_int(char* at, int value) { return std::to_chars(at, at + 11, value).ptr; }
+
 void write_text(int code, double x, double y, const char* text) {
-  const std::string t = Oli_User_Text(text ? text : "");
+  const std::string_view given = text ? text : "";
+  if (given.size() <= kPrintfLength) {
+    figure_detail::write_made<kAnchoredRoom>([&](char* line) {
+      using figure_detail::put_paper_number;
+      line[0] = ' ';
+      char* p = put_int(line + 1, code);
+      p = put_paper_number(p, x * Oli_Plot.sx);
+      p = put_paper_number(p, y * Oli_Plot.sy);
+      std::memcpy(p, " «"_cp, 2);
+      p += 2;
+      std::memcpy(p, given.data(), given.size());
+      Oli_User_Text_In_Place(p, p + given.size());
+      p += given.size();
+      std::memcpy(p, "»\n"_cp, 2);
+      return p + 2;
+    });
+    return;
+  }
+  const std::string t = Oli_User_Text(given);
   figure_detail::CommandLine(" ", figure_detail::CommandLine::Room::File)
       .add(code)
       .number(OliPlot_On_Paper(x * Oli_Plot.sx))
@@ -60,13 +85,6 @@ void write_text(int code, double x, double y, const char* text) {
       .add("»\n"_cp)
       .write();
 }
-
-// An anchored text of up to the printf forms' length: its line in a room of known size,
-// the text made safe right there.
-constexpr std::size_t kAnchoredRoom =
-    1 + 11 + 4 * figure_detail::kPaperNumberRoom + 1 + 11 + 2 + kPrintfLength + 2;
-
-char* put_int(char* at, int value) { return std::to_chars(at, at + 11, value).ptr; }
 
 void write_anchored(int code, double x, double y, int anchor, const char* text) {
   const std::string_view given = text ? text : "";
