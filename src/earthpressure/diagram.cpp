@@ -427,7 +427,12 @@ constexpr double kZeileCm = 0.55;
 
 std::string beschriftung(const char* name, const char* index) {
   std::string text = name;
-  if (index && *index) text += *name ? std::string("\xCE\\") + index + "\xCEr" : std::string(index);
+  if (index && *index) {
+    if (*name)
+      text.append("\xCE\\").append(index).append("\xCEr");
+    else
+      text.append(index);
+  }
   return text;
 }
 
