@@ -491,6 +491,13 @@ class Zeichner {
       const Rolle& s = rollen_[j];
       const Teil& t = *teile[j];
       if (t.n == 0) continue;
+      if (!zweites_ && !s.innen) {
+        // The inner part is the outer one: both in one call, in their order.
+        const Rolle& i = rollen_[j + 1];
+        OliPlot_Fill_Part_Twice(s.fill, s.umriss, i.fill, i.umriss, i.kante, t.n, t.x, t.z);
+        letzte = ++j;
+        continue;
+      }
       // The inner polygons keep the outer colour on their edge line.
       OliPlot_Fill_Part(s.fill, s.umriss, s.innen ? s.kante : -1, t.n, t.x, t.z);
       letzte = j;

@@ -129,12 +129,12 @@ class LastFill {
 
 LastFill last_fill;
 
-// Writes one " 18" polygon of already turned points; the line ends with `end`. The text is
-// handed to `keep` before it is written.
 // A polygon of up to eight points (a curve's part, a triangle) is made in a room of known
 // size; a larger one in a command line that grows.
 constexpr int kSmallPolygon = 8;
 
+// Writes one " 18" polygon of already turned points; the line ends with `end`. The text is
+// handed to `keep` before it is written.
 template <typename Keep>
 void write_polygon(int n, const double* xs, const double* ys, const char* end, Keep keep) {
   const std::string_view tail = end;
@@ -420,8 +420,11 @@ void OliPlot_Fill_Polygon(int n, const double xs[], const double ys[]) {
   if (n >= 1) fill_polygon(n, xs, ys);
 }
 
-void OliPlot_Fill_Part(int fill, int outline, int edge, int n, const double xs[],
-                       const double ys[]) {
+namespace {
+
+// OliPlot_Fill_Part; answers whether the kept text is that of these points, written without
+// a vector file.
+bool fill_part(int fill, int outline, int edge, int n, const double xs[], const double ys[]) {
   OliPlot_Set_Colour(fill);
   OliPlot_Set_RGB(outline);
   // The polygon has widened the box by its points and holds the text of its first edge:
@@ -429,10 +432,34 @@ void OliPlot_Fill_Part(int fill, int outline, int edge, int n, const double xs[]
   // the line's own points.
   const bool kept = Oli_Plot.colours_on && n >= 2 && fill_polygon(n, xs, ys);
   if (edge >= 0) OliPlot_Set_RGB(edge);
-  if (kept && !figure_detail::vector_open())
+  if (kept && !figure_detail::vector_open()) {
     last_fill.write_first_edge();
-  else
-    OliPlot_Line(xs[0], ys[0], xs[1], ys[1]);
+    return true;
+  }
+  OliPlot_Line(xs[0], ys[0], xs[1], ys[1]);
+  return false;
+}
+
+}  // namespace
+
+void OliPlot_Fill_Part(int fill, int outline, int edge, int n, const double xs[],
+                       const double ys[]) {
+  fill_part(fill, outline, edge, n, xs, ys);
+}
+
+void OliPlot_Fill_Part_Twice(int fill, int outline, int inner_fill, int inner_outline, int edge,
+                             int n, const double xs[], const double ys[]) {
+  if (!fill_part(fill, outline, -1, n, xs, ys)) {
+    fill_part(inner_fill, inner_outline, edge, n, xs, ys);
+    return;
+  }
+  // The kept polygon again, as the second part would find it: the colours change neither
+  // the text nor the box, which holds its points already.
+  OliPlot_Set_Colour(inner_fill);
+  OliPlot_Set_RGB(inner_outline);
+  last_fill.write();
+  if (edge >= 0) OliPlot_Set_RGB(edge);
+  last_fill.write_first_edge();
 }
 
 void OliPlot_Fill_Polygon_Coloured(int n, const double xs[], const double ys[]) {

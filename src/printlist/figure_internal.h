@@ -113,10 +113,10 @@ class CommandLine {
 
 // " " and the "%lf" text of a paper coordinate (the value times its scale), held to the
 // paper limit, put at `at`; answers the end. Held to the limit, a coordinate has at most 14
-// characters (" -1000.000000", or what is no number): `at` needs the room of a whole kept
-// text (kPaperNumberRoom), which a kept one is copied as in one copy of fixed size. A
-// command line of a few points is thus made in a room of known size, with no check of the
-// room per number.
+// characters (" -1000.000000", or what is no number); `at` needs the room of a whole slot's
+// text (kPaperNumberRoom), as a kept text is copied in one move of that size. A command
+// line of a few points is thus made in a room of known size, with no check of the room per
+// number.
 inline constexpr std::size_t kPaperNumberRoom = sizeof RecentNumber::text;
 char* put_paper_number_converted(char* at, double value);
 inline char* put_paper_number(char* at, double paper) {

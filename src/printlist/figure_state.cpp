@@ -116,7 +116,7 @@ char* paper_lf(char* at, double value) {
     m |= std::uint64_t{1} << 52;
     e = biased - 1075;
   }
-  const int shift = -(e + 6);  // above 30, as the value is below 2^10
+  const int shift = -(e + 6);  // at least 37, as the value is below 2^10
   using Wide = unsigned __int128;
   const Wide n = static_cast<Wide>(m) * 15625;  // 5^6
   std::uint32_t q = 0;

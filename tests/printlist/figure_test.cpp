@@ -405,6 +405,45 @@ TEST_F(Figure, RepeatedPolygonsAndTheirEdgesAsIfWrittenAnew) {
   EXPECT_EQ(sink.take(), " 1  -1000.000000 -500.000000 61.728395 1000.000000\n");
 }
 
+// Two parts of one polygon in one call are written as the two calls write them: a polygon
+// whose text is kept, one of too many points to be kept, one of two points, and with the
+// colours off (no polygon at all); the box grows alike.
+TEST_F(Figure, TwoPartsOfOnePolygonAsTwoCalls) {
+  std::vector<double> xs, ys;
+  for (int i = 0; i < 10; ++i) xs.push_back(0.5 * i + 1), ys.push_back(i % 3 - 7.25);
+  for (const bool colours : {true, false}) {
+    for (const int n : {4, 10, 2}) {
+      for (const int edge : {0x0000FF, -1}) {
+        const auto box = [] {
+          double b[4];
+          OliPlot_Get_Box(&b[0], &b[1], &b[2], &b[3]);
+          return std::vector<double>(b, b + 4);
+        };
+        open_up(2);
+        OliPlot_Set_Colours_On(colours);
+        OliPlot_Reset_Box();
+        OliPlot_Fill_Part(19, 0x102030, -1, n, xs.data(), ys.data());
+        OliPlot_Fill_Part(11, 0x405060, edge, n, xs.data(), ys.data());
+        const std::string two_calls = sink.take();
+        const std::vector<double> two_box = box();
+        OliPlot_Reset_Box();
+        xs[0] += 1;  // not the polygon the writer keeps from before
+        OliPlot_Fill_Part(19, 0x102030, -1, n, xs.data(), ys.data());
+        OliPlot_Fill_Part(11, 0x405060, edge, n, xs.data(), ys.data());
+        const std::string moved = sink.take();
+        OliPlot_Reset_Box();
+        OliPlot_Fill_Part_Twice(19, 0x102030, 11, 0x405060, edge, n, xs.data(), ys.data());
+        EXPECT_EQ(sink.take(), moved) << colours << n << edge;
+        xs[0] -= 1;
+        OliPlot_Reset_Box();
+        OliPlot_Fill_Part_Twice(19, 0x102030, 11, 0x405060, edge, n, xs.data(), ys.data());
+        EXPECT_EQ(sink.take(), two_calls) << colours << n << edge;
+        EXPECT_EQ(box(), two_box);
+      }
+    }
+  }
+}
+
 TEST_F(Figure, PolygonWithHolesAndThickLine) {
   open_up();
   const double xs[4] = {0, 10, 10, 0}, ys[4] = {0, 0, 10, 10};
