@@ -89,8 +89,14 @@ class LastFill {
     edge_end_ = t.edge_end;
     take_box();
   }
-  // Writes the kept text again.
-  void write() const { figure_detail::write_kept(text_, length_); }
+  // Writes the kept text again; that of a few points (a curve's part) in a copy of half the
+  // room.
+  void write() const {
+    if (length_ <= kShortText)
+      figure_detail::write_kept_prefix<kShortText>(text_, length_);
+    else
+      figure_detail::write_kept(text_, length_);
+  }
   // Writes the " 1" line of the first edge: its numbers as the polygon has them.
   void write_first_edge() const {
     const std::size_t numbers = edge_end_ - head_, length = 3 + numbers + 1;
@@ -109,6 +115,7 @@ class LastFill {
 
  private:
   static constexpr int kPoints = 8;
+  static constexpr std::size_t kShortText = 128;
   static constexpr std::size_t kEdgeNumbers = 4 * 13;  // " -1000.000000" four times
   static std::uint64_t bits(double v) { return std::bit_cast<std::uint64_t>(v); }
   bool made_here() const {

@@ -231,9 +231,9 @@ TEST(FigureNumbers, LinesMadeInTheFileBufferAsInTheirOwnRoom) {
 // where it has the room and else in their own: with the buffer's room left anywhere from
 // none to plenty they come out as the library's "%lf" writes their paper coordinates (held
 // to the paper limit), also points far off the paper and negative zero, points written
-// before (kept) and polygons too large for the fixed room. What is no number comes out as
-// the library writes it too (its sign, which the turning's arithmetic may take from either
-// coordinate, is taken as it comes).
+// before (kept), polygons drawn twice and polygons too large for the fixed room. What is no
+// number comes out as the library writes it too (its sign, which the turning's arithmetic
+// may take from either coordinate, is taken as it comes).
 TEST(FigureNumbers, LinesAndPolygonsWrittenAsTheLibrarysLf) {
   FILE* file = std::tmpfile();
   ASSERT_NE(file, nullptr);
@@ -301,8 +301,11 @@ TEST(FigureNumbers, LinesAndPolygonsWrittenAsTheLibrarysLf) {
         xs[i] = value(), ys[i] = value();
         line += lf((xs[i] + 0.0 * ys[i]) * 0.5) + lf((ys[i] - 0.0 * xs[i]) * 2);
       }
-      OliPlot_Fill_Polygon(n, xs.data(), ys.data());
-      expected += line + " \n";
+      // Some twice: the second time the kept text, short or long, is written again.
+      for (int again = k % 3 == 1 ? 2 : 1; again > 0; --again) {
+        OliPlot_Fill_Polygon(n, xs.data(), ys.data());
+        expected += line + " \n";
+      }
     }
   }
   std::fflush(file);
