@@ -342,7 +342,7 @@ void OliPlot_Line(double x1, double y1, double x2, double y2) {
     last_fill.write_first_edge();
   else
     write_two_points(" 1 ", x1, y1, x2, y2);
-  figure_detail::vector_line(x1, y1, x2, y2);
+  figure_detail::vector_line_if_open(x1, y1, x2, y2);
 }
 
 void OliPlot_Rectangle(double x1, double y1, double x2, double y2) {

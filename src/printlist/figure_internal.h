@@ -217,13 +217,18 @@ void dimension_lines(double x1, double y1, double x2, double y2, double h);
 
 // Vector plot stream (see figure_vector.cpp). Points handed in are world points after the
 // rotation; the y-down mirroring happens inside unless said otherwise.
-bool vector_open();
+// Inline, as every primitive asks.
+inline bool vector_open() { return Oli_Plot.vector.file != nullptr; }
 // Open and able to take areas (filling 0 or more).
-bool vector_fills();
+inline bool vector_fills() { return vector_open() && Oli_Plot.vector.filling >= 0; }
 // The y of a turned world point as the vector file holds it.
 double vector_y(double y);
 void vector_group(bool open);
 void vector_line(double x1, double y1, double x2, double y2);
+// vector_line where the stream is open: a call only then.
+inline void vector_line_if_open(double x1, double y1, double x2, double y2) {
+  if (vector_open()) vector_line(x1, y1, x2, y2);
+}
 // "-area / inner filling"; the loops follow.
 void vector_area(int inner_loops);
 // Edge forms of a loop: polygon edges, straight edges of a hole, and those of a rectangle
