@@ -73,8 +73,8 @@ class RecentShades {
     char line[40];  // "50 " or "51 ", three numbers of an int each, two blanks, "\n"
   };
   // A colour's line of at most 16 bytes (every colour of 0 to 255 has one) is copied in one
-  // move of 16, a longer one whole.
-  static void put(const Shade& k) {
+  // move of 16, a longer one whole. Inline: curves set their colours by the million.
+  [[gnu::always_inline]] static void put(const Shade& k) {
     if (k.length <= 16)
       figure_detail::write_kept_prefix<16>(k.line, k.length);
     else
