@@ -79,15 +79,18 @@ struct Umrisse {
   int aussen_pos, aussen_neg, innen_pos, innen_neg;
 };
 
+// Only the colours of the curve's roles are looked up: a stage's lists draw curves by the
+// thousand, most of them black.
 Umrisse umrisse(const ErddruckKurve& k) {
-  const int braunrot = rgb(200, 80, 40), braun = rgb(166, 117, 68);
-  const int rot = rgb(255, 0, 0), hellrot = rgb(255, 100, 100);
-  const int blau = rgb(0, 0, 255), hellblau = rgb(100, 100, 255);
   Umrisse u{kSchwarz, kSchwarz, kSchwarz, kSchwarz};
-  if (k.kind == 1 || k.kind == 2 || k.kind == 6 || k.kind == 7)
+  if (k.kind == 1 || k.kind == 2 || k.kind == 6 || k.kind == 7) {
+    const int braunrot = rgb(200, 80, 40), braun = rgb(166, 117, 68);
     u = {braunrot, braun, braunrot, braun};
-  else if (k.colour_variant != 0)
+  } else if (k.colour_variant != 0) {
+    const int rot = rgb(255, 0, 0), hellrot = rgb(255, 100, 100);
+    const int blau = rgb(0, 0, 255), hellblau = rgb(100, 100, 255);
     u = {blau, rot, hellblau, hellrot};
+  }
   const ErddruckAusgabe& e = *k.entry;
   if (e.outline_outer_pos >= 0) u.aussen_pos = e.outline_outer_pos;
   if (e.outline_outer_neg >= 0) u.aussen_neg = e.outline_outer_neg;
@@ -473,24 +476,35 @@ class Zeichner {
     // The negative outer and the positive inner part lie between the wall and the lower
     // ordinates, the other two between the wall and the higher ones; without a second pair
     // the lower and the higher ones are the same, and so are the inner and outer parts.
-    Teil teile[4];
-    teile[0] = teil(lo[0], lo[1], s_lo[0], s_lo[1], g, rollen_[0].neg);
-    teile[2] = teil(hi[0], hi[1], s_hi[0], s_hi[1], g, rollen_[2].neg);
-    teile[1] = zweites_ ? teil(hi[0], hi[1], s_hi[0], s_hi[1], g, rollen_[1].neg) : teile[0];
-    teile[3] = zweites_ ? teil(lo[0], lo[1], s_lo[0], s_lo[1], g, rollen_[3].neg) : teile[2];
+    Teil aussen_neg = teil(lo[0], lo[1], s_lo[0], s_lo[1], g, rollen_[0].neg);
+    Teil aussen_pos = teil(hi[0], hi[1], s_hi[0], s_hi[1], g, rollen_[2].neg);
+    Teil innen_neg, innen_pos;
+    if (zweites_) {
+      innen_neg = teil(hi[0], hi[1], s_hi[0], s_hi[1], g, rollen_[1].neg);
+      innen_pos = teil(lo[0], lo[1], s_lo[0], s_lo[1], g, rollen_[3].neg);
+    }
+    const Teil* const teile[4] = {&aussen_neg, zweites_ ? &innen_neg : &aussen_neg, &aussen_pos,
+                                  zweites_ ? &innen_pos : &aussen_pos};
     int letzte = -1;
     OliPlot_Begin_Group();
     for (int j = 0; j < 4; ++j) {
       const Rolle& s = rollen_[j];
-      const Teil& t = teile[j];
+      const Teil& t = *teile[j];
       if (t.n == 0) continue;
+      if (!zweites_ && !s.innen) {
+        // The inner part is the outer one: both in one call, in their order.
+        const Rolle& i = rollen_[j + 1];
+        OliPlot_Fill_Part_Twice(s.fill, s.umriss, i.fill, i.umriss, i.kante, t.n, t.x, t.z);
+        letzte = ++j;
+        continue;
+      }
       // The inner polygons keep the outer colour on their edge line.
       OliPlot_Fill_Part(s.fill, s.umriss, s.innen ? s.kante : -1, t.n, t.x, t.z);
       letzte = j;
     }
     if (mindest && letzte >= 0) {
       // The centroid of the last part drawn.
-      const Teil& t = teile[letzte];
+      const Teil& t = *teile[letzte];
       double cx = 0, cz = 0;
       Calc_Polygon_Centroid(t.n, t.x, t.z, &cx, &cz);
       OliPlot_Set_RGB(kSchwarz);

@@ -427,15 +427,21 @@ constexpr double kZeileCm = 0.55;
 
 std::string beschriftung(const char* name, const char* index) {
   std::string text = name;
-  if (index && *index) text += *name ? std::string("\xCE\\") + index + "\xCEr" : std::string(index);
+  if (index && *index) {
+    if (*name)
+      text.append("\xCE\\").append(index).append("\xCEr");
+    else
+      text.append(index);
+  }
   return text;
 }
 
-// The caption cut to `breite` average widths, its index kept; the whole caption when it fits.
-std::string gekuerzt(const char* name, const char* index, double breite) {
-  std::string text = beschriftung(name, index);
-  if (textbreite(text.c_str()) <= breite) return text;
-  const double rest = breite - (textbreite(text.c_str()) - textbreite(name)) - textbreite(kKuerzung);
+// The caption cut to `breite` average widths, its index kept; the whole caption `ganz` (of
+// `ganz_breite`, as the caller has it already) when it fits.
+std::string gekuerzt(const char* name, const char* index, const std::string& ganz,
+                     double ganz_breite, double breite) {
+  if (ganz_breite <= breite) return ganz;
+  const double rest = breite - (ganz_breite - textbreite(name)) - textbreite(kKuerzung);
   std::string kurz;
   for (const char* p = name; *p && textbreite((kurz + *p).c_str()) <= rest; ++p) kurz += *p;
   if (kurz.empty() && *name) kurz = name[0];
@@ -471,7 +477,7 @@ bool symbole(const ErddruckAusgabe& e, const Umfang& u, double x, double gap, do
       z->frei2 = xr;
       zweite = true;
     } else {
-      const std::string text = gekuerzt(e.name2, e.subscript2, (xr - z->frei1) / cm);
+      const std::string text = gekuerzt(e.name2, e.subscript2, ganz, breite, (xr - z->frei1) / cm);
       if (zeichnen) OliPlot_Printf_Centred(xr, z->y1, 2, 1, "%s", text.c_str());
       z->frei1 = xr;
     }

@@ -178,6 +178,11 @@ void OliPlot_Fill_Polygon_Coloured(int n, const double xs[], const double ys[]);
 // edge colour unless it is negative, and the line from the first point to the second.
 void OliPlot_Fill_Part(int fill, int outline, int edge, int n, const double xs[],
                        const double ys[]);
+// Two parts of the same polygon, as OliPlot_Fill_Part(fill, outline, -1, ...) and then
+// OliPlot_Fill_Part(inner_fill, inner_outline, edge, ...) write them (a curve's outer and
+// inner part where they have the same corners).
+void OliPlot_Fill_Part_Twice(int fill, int outline, int inner_fill, int inner_outline, int edge,
+                             int n, const double xs[], const double ys[]);
 void OliPlot_Fill_Triangle(const double xs[3], const double ys[3]);
 // Holes: nholes polygons whose points follow each other in hole_xs, hole_ys, their counts
 // in hole_counts; ncircles round holes given by centre and area.

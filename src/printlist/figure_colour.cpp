@@ -34,14 +34,14 @@ class RecentShades {
     // again (black outlines, the edge line in its polygon's colour).
     const Shade& l = kept_[last_];
     if (count_ != 0 && l.red == r && l.green == g && l.blue == b && l.percent == percent) {
-      figure_detail::write_kept(l.line, l.length);
+      put(l);
       return;
     }
     for (int i = 0; i < count_; ++i) {
       const Shade& k = kept_[i];
       if (k.red == r && k.green == g && k.blue == b && k.percent == percent) {
         last_ = i;
-        figure_detail::write_kept(k.line, k.length);
+        put(k);
         return;
       }
     }
@@ -72,6 +72,14 @@ class RecentShades {
     std::size_t length;
     char line[40];  // "50 " or "51 ", three numbers of an int each, two blanks, "\n"
   };
+  // A colour's line of at most 16 bytes (every colour of 0 to 255 has one) is copied in one
+  // move of 16, a longer one whole. Inline: curves set their colours by the million.
+  [[gnu::always_inline]] static void put(const Shade& k) {
+    if (k.length <= 16)
+      figure_detail::write_kept_prefix<16>(k.line, k.length);
+    else
+      figure_detail::write_kept(k.line, k.length);
+  }
   const char* head_;
   Shade kept_[kKept];
   int count_ = 0, next_ = 0, last_ = 0;

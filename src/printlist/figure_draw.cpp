@@ -11,9 +11,9 @@
 #include <cmath>
 #include <cstdint>
 #include <cstring>
+#include <memory>
 #include <numbers>
 #include <string_view>
-#include <vector>
 
 #include "base/console.h"
 #include "base/plane_geometry.h"
@@ -62,6 +62,18 @@ class LastFill {
   // Whether the text of a polygon is kept (that of the one written last, as the caller
   // knows).
   bool holds() const { return length_ != 0; }
+  // The box as it stood when the kept polygon had widened it, taken again: while it stands
+  // so, widening it by the same points again changes nothing.
+  void take_box() {
+    const OliPlotState& s = Oli_Plot;
+    box_[0] = bits(s.box_xmin), box_[1] = bits(s.box_ymin);
+    box_[2] = bits(s.box_xmax), box_[3] = bits(s.box_ymax);
+  }
+  bool box_taken() const {
+    const OliPlotState& s = Oli_Plot;
+    return box_[0] == bits(s.box_xmin) && box_[1] == bits(s.box_ymin) &&
+           box_[2] == bits(s.box_xmax) && box_[3] == bits(s.box_ymax);
+  }
   // Keeps the text made of the points; a polygon of more points or a longer text is not kept.
   void keep(int n, const double* xs, const double* ys, const PolygonText& t) {
     length_ = 0;
@@ -75,9 +87,16 @@ class LastFill {
     length_ = t.line.size();
     head_ = t.head;
     edge_end_ = t.edge_end;
+    take_box();
   }
-  // Writes the kept text again.
-  void write() const { figure_detail::write_kept(text_, length_); }
+  // Writes the kept text again; that of a few points (a curve's part) in a copy of half the
+  // room.
+  void write() const {
+    if (length_ <= kShortText)
+      figure_detail::write_kept_prefix<kShortText>(text_, length_);
+    else
+      figure_detail::write_kept(text_, length_);
+  }
   // Writes the " 1" line of the first edge: its numbers as the polygon has them.
   void write_first_edge() const {
     const std::size_t numbers = edge_end_ - head_, length = 3 + numbers + 1;
@@ -96,6 +115,7 @@ class LastFill {
 
  private:
   static constexpr int kPoints = 8;
+  static constexpr std::size_t kShortText = 128;
   static constexpr std::size_t kEdgeNumbers = 4 * 13;  // " -1000.000000" four times
   static std::uint64_t bits(double v) { return std::bit_cast<std::uint64_t>(v); }
   bool made_here() const {
@@ -106,6 +126,7 @@ class LastFill {
   int n_ = 0;
   std::uint64_t x_[kPoints], y_[kPoints];
   std::uint64_t rotation_ = 0, sx_ = 0, sy_ = 0;
+  std::uint64_t box_[4] = {};
   std::size_t length_ = 0;  // 0: nothing kept
   std::size_t head_ = 0, edge_end_ = 0;
   // " 18 8", eight points of at most 13 characters each and the end; the copy of the first
@@ -115,10 +136,38 @@ class LastFill {
 
 LastFill last_fill;
 
+// A polygon of up to eight points (a curve's part, a triangle) is made in a room of known
+// size; a larger one in a command line that grows.
+constexpr int kSmallPolygon = 8;
+
 // Writes one " 18" polygon of already turned points; the line ends with `end`. The text is
 // handed to `keep` before it is written.
 template <typename Keep>
 void write_polygon(int n, const double* xs, const double* ys, const char* end, Keep keep) {
+  const std::string_view tail = end;
+  if (n >= 1 && n <= kSmallPolygon && (tail.size() == 1 || tail.size() == 2)) {
+    using figure_detail::put_paper_number;
+    constexpr std::size_t kRoom = 5 + 2 * kSmallPolygon * figure_detail::kPaperNumberRoom + 2;
+    figure_detail::write_made<kRoom>([&](char* line) {
+      std::memcpy(line, " 18 ", 4);
+      line[4] = static_cast<char>('0' + n);
+      const std::size_t head = 5;
+      std::size_t edge_end = head;
+      const double sx = Oli_Plot.sx, sy = Oli_Plot.sy;
+      char* p = line + head;
+      for (int i = 0; i < n; ++i) {
+        p = put_paper_number(p, xs[i] * sx);
+        p = put_paper_number(p, ys[i] * sy);
+        if (i == 1) edge_end = static_cast<std::size_t>(p - line);
+      }
+      // " \n" or "\n", the latter with its terminating zero, which the line's end drops.
+      std::memcpy(p, tail.data(), 2);
+      p += tail.size();
+      keep(PolygonText{{line, static_cast<std::size_t>(p - line)}, head, edge_end});
+      return p;
+    });
+    return;
+  }
   figure_detail::CommandLine line(" 18 ", figure_detail::CommandLine::Room::File);
   line.add(n);
   const std::size_t head = line.view().size();
@@ -138,14 +187,17 @@ void write_polygon(int n, const double* xs, const double* ys, const char* end) {
 // One command line of two turned points in paper coordinates; the head's length is known.
 template <std::size_t N>
 void write_two_points(const char (&head)[N], double x1, double y1, double x2, double y2) {
-  const OliPlotState& s = Oli_Plot;
-  figure_detail::CommandLine({head, N - 1}, figure_detail::CommandLine::Room::File)
-      .number(OliPlot_On_Paper(x1 * s.sx))
-      .number(OliPlot_On_Paper(y1 * s.sy))
-      .number(OliPlot_On_Paper(x2 * s.sx))
-      .number(OliPlot_On_Paper(y2 * s.sy))
-      .add("\n")
-      .write();
+  using figure_detail::put_paper_number;
+  figure_detail::write_made<N - 1 + 4 * figure_detail::kPaperNumberRoom + 1>([&](char* line) {
+    const OliPlotState& s = Oli_Plot;
+    std::memcpy(line, head, N - 1);
+    char* p = put_paper_number(line + N - 1, x1 * s.sx);
+    p = put_paper_number(p, y1 * s.sy);
+    p = put_paper_number(p, x2 * s.sx);
+    p = put_paper_number(p, y2 * s.sy);
+    *p = '\n';
+    return p + 1;
+  });
 }
 
 // The points turned by the figure's rotation; those of a small polygon (a curve's part, a
@@ -154,30 +206,31 @@ class Turned {
  public:
   Turned() = default;
   Turned(int n, const double* xs, const double* ys) : n_(std::max(n, 0)) {
+    double *x = small_x_, *y = small_y_;
     if (n_ > kSmall) {
-      heap_x_.assign(xs, xs + n_);
-      heap_y_.assign(ys, ys + n_);
-      for (int i = 0; i < n_; ++i) figure_detail::turn(&heap_x_[i], &heap_y_[i]);
-    } else {
-      // Turned as they are copied: a curve's parts are polygons of three and four points.
-      for (int i = 0; i < n_; ++i) {
-        double x = xs[i], y = ys[i];
-        figure_detail::turn(&x, &y);
-        small_x_[i] = x;
-        small_y_[i] = y;
-      }
+      heap_ = std::make_unique<double[]>(2 * static_cast<std::size_t>(n_));
+      x = heap_.get();
+      y = x + n_;
+    }
+    // The rotation is the same for every point: its cosine and sine are taken once.
+    double c = 1, s = 0;
+    figure_detail::turning_now(&c, &s);
+    for (int i = 0; i < n_; ++i) {
+      const double dx = xs[i], dy = ys[i];
+      x[i] = c * dx + s * dy;
+      y[i] = c * dy - s * dx;
     }
   }
-  double* x() { return n_ > kSmall ? heap_x_.data() : small_x_; }
-  double* y() { return n_ > kSmall ? heap_y_.data() : small_y_; }
-  const double* x() const { return n_ > kSmall ? heap_x_.data() : small_x_; }
-  const double* y() const { return n_ > kSmall ? heap_y_.data() : small_y_; }
+  double* x() { return heap_ ? heap_.get() : small_x_; }
+  double* y() { return heap_ ? heap_.get() + n_ : small_y_; }
+  const double* x() const { return heap_ ? heap_.get() : small_x_; }
+  const double* y() const { return heap_ ? heap_.get() + n_ : small_y_; }
 
  private:
   static constexpr int kSmall = 8;
   int n_ = 0;
   double small_x_[kSmall], small_y_[kSmall];
-  std::vector<double> heap_x_, heap_y_;
+  std::unique_ptr<double[]> heap_;
 };
 
 // Widens the box by the extremes of the points (the first smallest, the last largest). One
@@ -225,10 +278,6 @@ void fill_circle_hole(double x, double y, double area) {
 
 namespace figure_detail {
 
-void write_line(double x1, double y1, double x2, double y2) {
-  write_two_points(" 1 ", x1, y1, x2, y2);
-}
-
 Corners write_fill_rectangle(double x1, double y1, double x2, double y2) {
   const OliPlotState& s = Oli_Plot;
   widen_box(x1, y1);
@@ -258,8 +307,8 @@ void OliPlot_Set_Dash(int kind) {
 
 void OliPlot_Begin_Group() {
   OliPlotState& s = Oli_Plot;
-  figure_detail::write_command(" 30\n");
-  if (s.rgb_mode) figure_detail::write_command(" 52\n");
+  // With its companion in one write: a curve opens a group for every row.
+  figure_detail::write_command(s.rgb_mode ? std::string_view(" 30\n 52\n") : " 30\n");
   s.group_slot.text_angle = s.text_angle;
   s.group_slot.rotation = s.rotation;
   if (s.vector.file) {
@@ -272,8 +321,7 @@ void OliPlot_Begin_Group() {
 
 void OliPlot_End_Group() {
   OliPlotState& s = Oli_Plot;
-  figure_detail::write_command(" 31\n");
-  if (s.rgb_mode) figure_detail::write_command(" 53\n");
+  figure_detail::write_command(s.rgb_mode ? std::string_view(" 31\n 53\n") : " 31\n");
   s.text_angle = s.group_slot.text_angle;
   s.rotation = s.group_slot.rotation;
   if (s.vector.file) {
@@ -293,8 +341,8 @@ void OliPlot_Line(double x1, double y1, double x2, double y2) {
   if (edge)
     last_fill.write_first_edge();
   else
-    figure_detail::write_line(x1, y1, x2, y2);
-  figure_detail::vector_line(x1, y1, x2, y2);
+    write_two_points(" 1 ", x1, y1, x2, y2);
+  figure_detail::vector_line_if_open(x1, y1, x2, y2);
 }
 
 void OliPlot_Rectangle(double x1, double y1, double x2, double y2) {
@@ -347,8 +395,15 @@ namespace {
 // OliPlot_Fill_Polygon of n >= 1 points; answers whether the kept text is now that of
 // these points.
 bool fill_polygon(int n, const double* xs, const double* ys) {
-  widen_by(n, xs, ys);
   const bool again = last_fill.same(n, xs, ys), vector = figure_detail::vector_fills();
+  // The kept polygon again (a curve's inner part) widens the box only where something else
+  // has changed it since.
+  if (!again) {
+    widen_by(n, xs, ys);
+  } else if (!last_fill.box_taken()) {
+    widen_by(n, xs, ys);
+    last_fill.take_box();
+  }
   if (again && !vector) {
     last_fill.write();
     return true;
@@ -372,8 +427,11 @@ void OliPlot_Fill_Polygon(int n, const double xs[], const double ys[]) {
   if (n >= 1) fill_polygon(n, xs, ys);
 }
 
-void OliPlot_Fill_Part(int fill, int outline, int edge, int n, const double xs[],
-                       const double ys[]) {
+namespace {
+
+// OliPlot_Fill_Part; answers whether the kept text is that of these points, written without
+// a vector file.
+bool fill_part(int fill, int outline, int edge, int n, const double xs[], const double ys[]) {
   OliPlot_Set_Colour(fill);
   OliPlot_Set_RGB(outline);
   // The polygon has widened the box by its points and holds the text of its first edge:
@@ -381,10 +439,34 @@ void OliPlot_Fill_Part(int fill, int outline, int edge, int n, const double xs[]
   // the line's own points.
   const bool kept = Oli_Plot.colours_on && n >= 2 && fill_polygon(n, xs, ys);
   if (edge >= 0) OliPlot_Set_RGB(edge);
-  if (kept && !figure_detail::vector_open())
+  if (kept && !figure_detail::vector_open()) {
     last_fill.write_first_edge();
-  else
-    OliPlot_Line(xs[0], ys[0], xs[1], ys[1]);
+    return true;
+  }
+  OliPlot_Line(xs[0], ys[0], xs[1], ys[1]);
+  return false;
+}
+
+}  // namespace
+
+void OliPlot_Fill_Part(int fill, int outline, int edge, int n, const double xs[],
+                       const double ys[]) {
+  fill_part(fill, outline, edge, n, xs, ys);
+}
+
+void OliPlot_Fill_Part_Twice(int fill, int outline, int inner_fill, int inner_outline, int edge,
+                             int n, const double xs[], const double ys[]) {
+  if (!fill_part(fill, outline, -1, n, xs, ys)) {
+    fill_part(inner_fill, inner_outline, edge, n, xs, ys);
+    return;
+  }
+  // The kept polygon again, as the second part would find it: the colours change neither
+  // the text nor the box, which holds its points already.
+  OliPlot_Set_Colour(inner_fill);
+  OliPlot_Set_RGB(inner_outline);
+  last_fill.write();
+  if (edge >= 0) OliPlot_Set_RGB(edge);
+  last_fill.write_first_edge();
 }
 
 void OliPlot_Fill_Polygon_Coloured(int n, const double xs[], const double ys[]) {

@@ -111,6 +111,40 @@ class CommandLine {
   char room_[kRoom];
 };
 
+// " " and the "%lf" text of a paper coordinate (the value times its scale), held to the
+// paper limit, put at `at`; answers the end. Held to the limit, a coordinate has at most 14
+// characters (" -1000.000000", or what is no number); `at` needs the room of a whole slot's
+// text (kPaperNumberRoom), as a kept text is copied in one move of that size. A command
+// line of a few points is thus made in a room of known size, with no check of the room per
+// number.
+inline constexpr std::size_t kPaperNumberRoom = sizeof RecentNumber::text;
+char* put_paper_number_converted(char* at, double value);
+inline char* put_paper_number(char* at, double paper) {
+  const double value = OliPlot_On_Paper(paper);
+  const std::uint64_t bits = std::bit_cast<std::uint64_t>(value);
+  const RecentNumber& slot = recent_number(bits);
+  if (slot.length != 0 && slot.bits == bits) {
+    std::memcpy(at, slot.text, sizeof slot.text);
+    return at + slot.length;
+  }
+  return put_paper_number_converted(at, value);
+}
+
+// Makes a command line of at most N bytes by `make(at)`, which puts it at `at` and answers
+// its end, right in the file's buffer where that has the room for N, else in a room of its
+// own, and writes it (nothing to a null file, which still has it made). `make` writes
+// nothing else to the file.
+template <std::size_t N, typename Make>
+inline void write_made(Make make) {
+  std::FILE* file = Oli_File;
+  if (char* at = Stream_Room(file, N)) {
+    Stream_Advance(file, static_cast<std::size_t>(make(at) - at));
+    return;
+  }
+  char own[N];
+  Write_If_File(file, {own, static_cast<std::size_t>(make(own) - own)});
+}
+
 // Writes a whole command line as it stands (nothing to a null file). Inline, so that a
 // fixed command is copied with its length known.
 inline void write_command(std::string_view line) { Write_If_File(Oli_File, line); }
@@ -119,13 +153,17 @@ inline void write_command(std::string_view line) { Write_If_File(Oli_File, line)
 // buffer has room for all N, the whole array goes there in one copy of fixed size and only
 // `length` bytes are written: a copy of the line's own length branches on it.
 template <std::size_t N>
-inline void write_kept(const char (&line)[N], std::size_t length) {
+inline void write_kept_prefix(const char* line, std::size_t length) {
   if (char* at = Stream_Room(Oli_File, N)) {
     std::memcpy(at, line, N);
     Stream_Advance(Oli_File, length);
   } else {
     Write_If_File(Oli_File, {line, length});
   }
+}
+template <std::size_t N>
+inline void write_kept(const char (&line)[N], std::size_t length) {
+  write_kept_prefix<N>(line, length);
 }
 
 // The cosine and sine of the rotation they were taken for: a figure turns millions of
@@ -136,13 +174,20 @@ struct Turning {
 inline Turning turning;
 void take_turning(double rotation);
 
-// Turns a point by the figure's rotation about the origin as Map_Points_To_Local turns at
-// scale 1 (unchanged at rotation 0). Inline, as every point of every primitive is turned.
-inline void turn(double* x, double* y) {
+// The cosine and sine of the figure's rotation now.
+inline void turning_now(double* c, double* s) {
   const double rotation = Oli_Plot.rotation;
   if (std::bit_cast<std::uint64_t>(rotation) != std::bit_cast<std::uint64_t>(turning.angle))
     take_turning(rotation);
-  const double c = turning.c, s = turning.s;
+  *c = turning.c;
+  *s = turning.s;
+}
+
+// Turns a point by the figure's rotation about the origin as Map_Points_To_Local turns at
+// scale 1 (unchanged at rotation 0). Inline, as every point of every primitive is turned.
+inline void turn(double* x, double* y) {
+  double c = 1, s = 0;
+  turning_now(&c, &s);
   const double dx = *x, dy = *y;
   *x = c * dx + s * dy;
   *y = c * dy - s * dx;
@@ -156,8 +201,6 @@ inline void widen_box(double x, double y) {
   s.box_xmax = std::max(s.box_xmax, x);
   s.box_ymax = std::max(s.box_ymax, y);
 }
-// Writes " 1" for the line between two turned points.
-void write_line(double x1, double y1, double x2, double y2);
 // Two corners of a rectangle, turned and ordered to the window.
 struct Corners {
   double x1, y1, x2, y2;
@@ -174,13 +217,18 @@ void dimension_lines(double x1, double y1, double x2, double y2, double h);
 
 // Vector plot stream (see figure_vector.cpp). Points handed in are world points after the
 // rotation; the y-down mirroring happens inside unless said otherwise.
-bool vector_open();
+// Inline, as every primitive asks.
+inline bool vector_open() { return Oli_Plot.vector.file != nullptr; }
 // Open and able to take areas (filling 0 or more).
-bool vector_fills();
+inline bool vector_fills() { return vector_open() && Oli_Plot.vector.filling >= 0; }
 // The y of a turned world point as the vector file holds it.
 double vector_y(double y);
 void vector_group(bool open);
 void vector_line(double x1, double y1, double x2, double y2);
+// vector_line where the stream is open: a call only then.
+inline void vector_line_if_open(double x1, double y1, double x2, double y2) {
+  if (vector_open()) vector_line(x1, y1, x2, y2);
+}
 // "-area / inner filling"; the loops follow.
 void vector_area(int inner_loops);
 // Edge forms of a loop: polygon edges, straight edges of a hole, and those of a rectangle

@@ -87,6 +87,82 @@ CommandLine& CommandLine::number_converted(double value) {
   return *this;
 }
 
+namespace {
+
+constexpr char kDigitPairs[] =
+    "00010203040506070809101112131415161718192021222324252627282930313233343536373839"
+    "40414243444546474849505152535455565758596061626364656667686970717273747576777879"
+    "8081828384858687888990919293949596979899";
+
+char* put_pair(char* at, std::uint32_t pair) {
+  std::memcpy(at, kDigitPairs + 2 * pair, 2);
+  return at + 2;
+}
+
+// The "%lf" text of a value held to the paper limit (|value| <= 1000, or no number), at
+// `at` with the room of 331. A double is m * 2^e with an integer m below 2^53, so value *
+// 10^6 = m * 5^6 * 2^(e + 6), shifted right with the bits that fall out deciding the
+// rounding exactly (to even on a tie), as the C library rounds the exact binary value. Held
+// to the limit, the value times 10^6 is at most 10^9: its digits are those of a 32-bit
+// integer, a whole part of at most four digits and six decimals.
+char* paper_lf(char* at, double value) {
+  const std::uint64_t bits = std::bit_cast<std::uint64_t>(value);
+  const int biased = static_cast<int>((bits >> 52) & 0x7FF);
+  if (biased == 0x7FF || !(std::fabs(value) <= OliPlot_Paper_Limit))
+    return formatFixed(at, value, 6);
+  std::uint64_t m = bits & ((std::uint64_t{1} << 52) - 1);
+  int e = -1074;
+  if (biased != 0) {
+    m |= std::uint64_t{1} << 52;
+    e = biased - 1075;
+  }
+  const int shift = -(e + 6);  // at least 37, as the value is below 2^10
+  using Wide = unsigned __int128;
+  const Wide n = static_cast<Wide>(m) * 15625;  // 5^6
+  std::uint32_t q = 0;
+  if (shift < 128) {
+    Wide whole = n >> shift;
+    const Wide rest = n - (whole << shift);
+    const Wide half = static_cast<Wide>(1) << (shift - 1);
+    if (rest > half || (rest == half && (whole & 1) != 0)) ++whole;
+    q = static_cast<std::uint32_t>(whole);
+  }  // else n * 2^-shift is below 2^-39: it rounds to 0
+  char* p = at;
+  if (bits >> 63) *p++ = '-';
+  const std::uint32_t units = q / 1000000, decimals = q % 1000000;
+  if (units >= 1000) {
+    p = put_pair(p, units / 100);
+    p = put_pair(p, units % 100);
+  } else if (units >= 100) {
+    *p++ = static_cast<char>('0' + units / 100);
+    p = put_pair(p, units % 100);
+  } else if (units >= 10) {
+    p = put_pair(p, units);
+  } else {
+    *p++ = static_cast<char>('0' + units);
+  }
+  *p++ = '.';
+  p = put_pair(p, decimals / 10000);
+  p = put_pair(p, decimals / 100 % 100);
+  return put_pair(p, decimals % 100);
+}
+
+}  // namespace
+
+char* put_paper_number_converted(char* at, double value) {
+  RecentNumber& slot = recent_number(std::bit_cast<std::uint64_t>(value));
+  // The conversion takes a room of its own; the text (at most 14 characters) goes to the
+  // slot and to `at` in copies of their whole room.
+  char digits[331];
+  digits[0] = ' ';
+  const auto length = static_cast<std::size_t>(paper_lf(digits + 1, value) - digits);
+  slot.bits = std::bit_cast<std::uint64_t>(value);
+  slot.length = static_cast<std::uint8_t>(length);
+  std::memcpy(slot.text, digits, sizeof slot.text);
+  std::memcpy(at, digits, kPaperNumberRoom);
+  return at + length;
+}
+
 void CommandLine::append_long(const char* text, std::size_t n) {
   if (capacity_ != 0) {
     long_.reserve(2 * (size_ + n));

@@ -6,9 +6,11 @@
 // forms move their point by the figure's rotation. The printf forms format the caller's
 // own format and cut the result to 254 characters. While the vector plot file is open each
 // text is also written there as a text entity with its keypad alignment.
+#include <charconv>
 #include <cmath>
 #include <cstdarg>
 #include <cstdio>
+#include <cstring>
 #include <numbers>
 #include <string>
 
@@ -47,8 +49,33 @@ void write_angle() {
       .write();
 }
 
+// A text of up to the printf forms' length: its line in a room of known size (that of the
+// anchored form's two more numbers and its anchor), the text made safe right there.
+constexpr std::size_t kAnchoredRoom =
+    1 + 11 + 4 * figure_detail::kPaperNumberRoom + 1 + 11 + 2 + kPrintfLength + 2;
+
+char* put_int(char* at, int value) { return std::to_chars(at, at + 11, value).ptr; }
+
 void write_text(int code, double x, double y, const char* text) {
-  const std::string t = Oli_User_Text(text ? text : "");
+  const std::string_view given = text ? text : "";
+  if (given.size() <= kPrintfLength) {
+    figure_detail::write_made<kAnchoredRoom>([&](char* line) {
+      using figure_detail::put_paper_number;
+      line[0] = ' ';
+      char* p = put_int(line + 1, code);
+      p = put_paper_number(p, x * Oli_Plot.sx);
+      p = put_paper_number(p, y * Oli_Plot.sy);
+      std::memcpy(p, " «"_cp, 2);
+      p += 2;
+      std::memcpy(p, given.data(), given.size());
+      Oli_User_Text_In_Place(p, p + given.size());
+      p += given.size();
+      std::memcpy(p, "»\n"_cp, 2);
+      return p + 2;
+    });
+    return;
+  }
+  const std::string t = Oli_User_Text(given);
   figure_detail::CommandLine(" ", figure_detail::CommandLine::Room::File)
       .add(code)
       .number(OliPlot_On_Paper(x * Oli_Plot.sx))
@@ -60,7 +87,30 @@ void write_text(int code, double x, double y, const char* text) {
 }
 
 void write_anchored(int code, double x, double y, int anchor, const char* text) {
-  const std::string t = Oli_User_Text(text ? text : "");
+  const std::string_view given = text ? text : "";
+  if (given.size() <= kPrintfLength) {
+    figure_detail::write_made<kAnchoredRoom>([&](char* line) {
+      using figure_detail::put_paper_number;
+      const double sx = Oli_Plot.sx, sy = Oli_Plot.sy;
+      line[0] = ' ';
+      char* p = put_int(line + 1, code);
+      p = put_paper_number(p, x * sx);
+      p = put_paper_number(p, y * sy);
+      p = put_paper_number(p, x * sx);
+      p = put_paper_number(p, y * sy);
+      *p++ = ' ';
+      p = put_int(p, anchor);
+      std::memcpy(p, " «"_cp, 2);
+      p += 2;
+      std::memcpy(p, given.data(), given.size());
+      Oli_User_Text_In_Place(p, p + given.size());
+      p += given.size();
+      std::memcpy(p, "»\n"_cp, 2);
+      return p + 2;
+    });
+    return;
+  }
+  const std::string t = Oli_User_Text(given);
   const double px = OliPlot_On_Paper(x * Oli_Plot.sx), py = OliPlot_On_Paper(y * Oli_Plot.sy);
   figure_detail::CommandLine(" ", figure_detail::CommandLine::Room::File)
       .add(code)
@@ -95,10 +145,12 @@ int printf_anchor(int vertical, int horizontal) {
   return 192 + h + v;
 }
 
-std::string format_text(const char* format, va_list args) {
-  char buffer[kPrintfLength + 1];
-  Format_V(buffer, sizeof buffer, format, args);
-  return buffer;
+// The printf forms' text, cut to kPrintfLength.
+struct Formatted {
+  char text[kPrintfLength + 1];
+};
+void format_text(Formatted* out, const char* format, va_list args) {
+  Format_V(out->text, sizeof out->text, format, args);
 }
 
 }  // namespace
@@ -151,22 +203,24 @@ void OliPlot_Printf_Centred(double x, double y, int vertical, int horizontal,
                             const char* format, ...) {
   va_list args;
   va_start(args, format);
-  const std::string text = format_text(format, args);
+  Formatted f;
+  format_text(&f, format, args);
   va_end(args);
-  write_anchored(9, x, y, printf_anchor(vertical, horizontal), text.c_str());
+  write_anchored(9, x, y, printf_anchor(vertical, horizontal), f.text);
   figure_detail::vector_text(x, y, keypad(vertical, horizontal), vector_degrees(), nullptr,
-                             text.c_str());
+                             f.text);
 }
 
 void OliPlot_Printf_Centred_Rotated(double x, double y, int vertical, int horizontal,
                                     const char* format, ...) {
   va_list args;
   va_start(args, format);
-  const std::string text = format_text(format, args);
+  Formatted f;
+  format_text(&f, format, args);
   va_end(args);
   figure_detail::turn(&x, &y);
   write_angle();
-  write_anchored(10, x, y, printf_anchor(vertical, horizontal), text.c_str());
+  write_anchored(10, x, y, printf_anchor(vertical, horizontal), f.text);
   figure_detail::vector_text(x, y, keypad(vertical, horizontal), vector_degrees(), nullptr,
-                             text.c_str());
+                             f.text);
 }

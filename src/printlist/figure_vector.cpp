@@ -119,10 +119,6 @@ int open_formatted(FILE* file, double x1, double y1, double x2, double y2, doubl
 
 namespace figure_detail {
 
-bool vector_open() { return stream().file != nullptr; }
-
-bool vector_fills() { return stream().file != nullptr && stream().filling >= 0; }
-
 double vector_y(double y) { return Oli_Plot.y_down ? Oli_Plot.y_sum - y : y; }
 
 void vector_group(bool open) {

@@ -227,6 +227,98 @@ TEST(FigureNumbers, LinesMadeInTheFileBufferAsInTheirOwnRoom) {
   OliPlot_Reset_State();
 }
 
+// Lines and polygons of a few points are made in a room of fixed size, in the file's buffer
+// where it has the room and else in their own: with the buffer's room left anywhere from
+// none to plenty they come out as the library's "%lf" writes their paper coordinates (held
+// to the paper limit), also points far off the paper and negative zero, points written
+// before (kept), polygons drawn twice and polygons too large for the fixed room. What is no
+// number comes out as the library writes it too (its sign, which the turning's arithmetic
+// may take from either coordinate, is taken as it comes).
+TEST(FigureNumbers, LinesAndPolygonsWrittenAsTheLibrarysLf) {
+  FILE* file = std::tmpfile();
+  ASSERT_NE(file, nullptr);
+  char buffer[300];
+  ASSERT_EQ(std::setvbuf(file, buffer, _IOFBF, sizeof buffer), 0);
+  OliPlot_Reset_State();
+  Oli_File = file;
+  Oli_Plot.sx = 0.5;
+  Oli_Plot.sy = 2;
+  const auto lf = [](double v) {
+    char text[400];
+    std::snprintf(text, sizeof text, " %lf", OliPlot_On_Paper(v));
+    return std::string(text);
+  };
+  std::mt19937_64 random(91);
+  std::uniform_real_distribution<double> paper(-30.0, 30.0);
+  std::uniform_int_distribution<int> kind(0, 9), points(1, 11);
+  const double no_numbers[] = {std::numeric_limits<double>::quiet_NaN(),
+                               -std::numeric_limits<double>::quiet_NaN(),
+                               std::numeric_limits<double>::infinity(),
+                               -std::numeric_limits<double>::infinity()};
+  for (double v : no_numbers) {
+    char room[figure_detail::kPaperNumberRoom];
+    for (int again = 0; again < 2; ++again)  // converted, then kept
+      EXPECT_EQ(std::string(room, figure_detail::put_paper_number(room, v)), lf(v)) << v;
+  }
+  // Their own conversion: magnitudes from far below the sixth decimal up to the limit, the
+  // ties of the sixth decimal that are exact in binary (odd multiples of 1/128, to even),
+  // values next to the limit and subnormals.
+  const auto converted = [&](double v) {
+    char room[figure_detail::kPaperNumberRoom];
+    return std::string(room, figure_detail::put_paper_number(room, v));
+  };
+  std::uniform_real_distribution<double> exponent(-14.0, 3.0);
+  for (int k = 0; k < 200000; ++k) {
+    const double v = std::pow(10.0, exponent(random)) * (k % 2 ? -1 : 1);
+    ASSERT_EQ(converted(v), lf(v)) << v;
+  }
+  for (int j = 1; j < 2 * 128 * 1000; j += 2) ASSERT_EQ(converted(j / 128.0), lf(j / 128.0)) << j;
+  for (double v : {999.9999995, 999.99999949999994, 1000.0, -1000.0, 0.0000005, 0.0000015,
+                   4.9e-324, -2.2250738585072014e-308, 1e-7, -0.0})
+    EXPECT_EQ(converted(v), lf(v)) << v;
+  const double specials[] = {0.0, -0.0, 4000.0, -2500.0, 999.9999996, -1e300};
+  std::vector<double> seen(64);
+  for (double& v : seen) v = paper(random);
+  const auto value = [&] {
+    const int k = kind(random);
+    if (k == 0) return specials[static_cast<std::size_t>(random() % std::size(specials))];
+    if (k <= 4) return seen[static_cast<std::size_t>(random() % seen.size())];
+    return paper(random);
+  };
+  std::string expected;
+  for (int k = 0; k < 3000; ++k) {
+    if (k % 2 == 0) {
+      const double x1 = value(), y1 = value(), x2 = value(), y2 = value();
+      OliPlot_Line(x1, y1, x2, y2);
+      // At rotation 0 a point is turned by cosine 1 and sine 0.
+      expected += " 1 " + lf((x1 + 0.0 * y1) * 0.5) + lf((y1 - 0.0 * x1) * 2) +
+                  lf((x2 + 0.0 * y2) * 0.5) + lf((y2 - 0.0 * x2) * 2) + "\n";
+    } else {
+      const int n = points(random);
+      std::vector<double> xs(static_cast<std::size_t>(n)), ys(xs.size());
+      std::string line = " 18 " + std::to_string(n);
+      for (std::size_t i = 0; i < xs.size(); ++i) {
+        xs[i] = value(), ys[i] = value();
+        line += lf((xs[i] + 0.0 * ys[i]) * 0.5) + lf((ys[i] - 0.0 * xs[i]) * 2);
+      }
+      // Some twice: the second time the kept text, short or long, is written again.
+      for (int again = k % 3 == 1 ? 2 : 1; again > 0; --again) {
+        OliPlot_Fill_Polygon(n, xs.data(), ys.data());
+        expected += line + " \n";
+      }
+    }
+  }
+  std::fflush(file);
+  std::rewind(file);
+  std::string written;
+  char part[4096];
+  for (std::size_t got; (got = std::fread(part, 1, sizeof part, file)) > 0;)
+    written.append(part, got);
+  EXPECT_EQ(written, expected);
+  std::fclose(file);
+  OliPlot_Reset_State();
+}
+
 TEST_F(Figure, FilledRectanglesOrderTheirCornersToTheWindow) {
   open_up();
   OliPlot_Fill_Rectangle(3, 1, 1, 2);  // left, top, right, bottom on the page
@@ -314,6 +406,45 @@ TEST_F(Figure, RepeatedPolygonsAndTheirEdgesAsIfWrittenAnew) {
   open_up(0.5);
   OliPlot_Line(far_x[0], far_y[0], far_x[1], far_y[1]);
   EXPECT_EQ(sink.take(), " 1  -1000.000000 -500.000000 61.728395 1000.000000\n");
+}
+
+// Two parts of one polygon in one call are written as the two calls write them: a polygon
+// whose text is kept, one of too many points to be kept, one of two points, and with the
+// colours off (no polygon at all); the box grows alike.
+TEST_F(Figure, TwoPartsOfOnePolygonAsTwoCalls) {
+  std::vector<double> xs, ys;
+  for (int i = 0; i < 10; ++i) xs.push_back(0.5 * i + 1), ys.push_back(i % 3 - 7.25);
+  for (const bool colours : {true, false}) {
+    for (const int n : {4, 10, 2}) {
+      for (const int edge : {0x0000FF, -1}) {
+        const auto box = [] {
+          double b[4];
+          OliPlot_Get_Box(&b[0], &b[1], &b[2], &b[3]);
+          return std::vector<double>(b, b + 4);
+        };
+        open_up(2);
+        OliPlot_Set_Colours_On(colours);
+        OliPlot_Reset_Box();
+        OliPlot_Fill_Part(19, 0x102030, -1, n, xs.data(), ys.data());
+        OliPlot_Fill_Part(11, 0x405060, edge, n, xs.data(), ys.data());
+        const std::string two_calls = sink.take();
+        const std::vector<double> two_box = box();
+        OliPlot_Reset_Box();
+        xs[0] += 1;  // not the polygon the writer keeps from before
+        OliPlot_Fill_Part(19, 0x102030, -1, n, xs.data(), ys.data());
+        OliPlot_Fill_Part(11, 0x405060, edge, n, xs.data(), ys.data());
+        const std::string moved = sink.take();
+        OliPlot_Reset_Box();
+        OliPlot_Fill_Part_Twice(19, 0x102030, 11, 0x405060, edge, n, xs.data(), ys.data());
+        EXPECT_EQ(sink.take(), moved) << colours << n << edge;
+        xs[0] -= 1;
+        OliPlot_Reset_Box();
+        OliPlot_Fill_Part_Twice(19, 0x102030, 11, 0x405060, edge, n, xs.data(), ys.data());
+        EXPECT_EQ(sink.take(), two_calls) << colours << n << edge;
+        EXPECT_EQ(box(), two_box);
+      }
+    }
+  }
 }
 
 TEST_F(Figure, PolygonWithHolesAndThickLine) {

@@ -6,6 +6,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <numbers>
+#include <regex>
 #include <string>
 
 #include "platform/text/cp850.h"
@@ -300,6 +301,24 @@ TEST_F(Vector, RepeatedPolygonsAndLinesAreEntitiesEachTime) {
   EXPECT_NE(entities.find(" 0 ( @6 ( @6 0.000000 1.000000 ) #4 0 0 1 0.0 )\n"),
             std::string::npos)
       << entities;
+}
+
+// Two parts of one polygon in one call give both files what the two calls give them (the
+// entities numbered on).
+TEST_F(Vector, TwoPartsOfOnePolygonAsTwoCalls) {
+  open();
+  OliPlot_Set_Filling(4);
+  const double xs[4] = {1, 2, 2, 1}, ys[4] = {0, 0, 3, 3};
+  const auto unnumbered = [](const std::string& text) {
+    return std::regex_replace(text, std::regex("[@#][0-9]+"), "@");
+  };
+  OliPlot_Fill_Part(19, 0x0000FF, -1, 4, xs, ys);
+  OliPlot_Fill_Part(11, 0x00FF00, 0x0000FF, 4, xs, ys);
+  const std::string list = sink.take(), entities = plot.take();
+  OliPlot_Fill_Part_Twice(19, 0x0000FF, 11, 0x00FF00, 0x0000FF, 4, xs, ys);
+  EXPECT_EQ(sink.take(), list);
+  EXPECT_EQ(unnumbered(plot.take()), unnumbered(entities));
+  EXPECT_EQ(golden::Count(entities, "-area / 0 4\n"), 2) << entities;
 }
 
 TEST_F(Vector, CloseReportsAnUnwrittenFile) {
