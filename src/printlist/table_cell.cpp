@@ -332,6 +332,27 @@ char* write_number_cell(char* at, const CellFormat& format, double value, int wi
   return at;
 }
 
+char* write_plain_cells(char* at, const PlainColumn* columns, int n, int row) {
+  for (const PlainColumn* c = columns; c != columns + n; ++c) {
+    double value;
+    std::memcpy(&value, c->data + static_cast<std::size_t>(row) * c->step, sizeof value);
+    *at++ = ' ';
+    // Below 1e99 in magnitude no value is a marker (see marker_text).
+    if (std::fabs(value) < 1e99) {
+      at = write_number(at, value, c->factor, c->width, c->decimals, c->square_centimetres);
+    } else if (const char* marker = marker_text(value)) {
+      const int length = static_cast<int>(std::strlen(marker));
+      const int before = std::max(c->width - length, 0);
+      std::memset(at, ' ', static_cast<std::size_t>(before));
+      std::memcpy(at + before, marker, static_cast<std::size_t>(length));
+      at += before + length;
+    } else {
+      at = write_number(at, value, c->factor, c->width, c->decimals, c->square_centimetres);
+    }
+  }
+  return at;
+}
+
 void append_cell(std::string* out, const CellFormat& format, const void* item, int row,
                  int width, int width_field, int decimals, double factor, int underline,
                  int bold, const int* footnote_key) {
