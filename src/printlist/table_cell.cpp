@@ -5,6 +5,7 @@
 // registration). A cell that names a footnote key raises that footnote's use count; the
 // table prints only the footnotes in use.
 #include <algorithm>
+#include <bit>
 #include <cmath>
 #include <cstdint>
 #include <cstring>
@@ -114,42 +115,56 @@ void append_marker(std::string* out, const char* marker, int width) {
   out->append(marker, static_cast<std::size_t>(length));
 }
 
-constexpr char kDigitPairs[] =
-    "00010203040506070809101112131415161718192021222324252627282930313233343536373839"
-    "40414243444546474849505152535455565758596061626364656667686970717273747576777879"
-    "8081828384858687888990919293949596979899";
-
 constexpr double kPowersOfTen[] = {1e0, 1e1, 1e2,  1e3,  1e4,  1e5,  1e6,  1e7,
                                    1e8, 1e9, 1e10, 1e11, 1e12, 1e13, 1e14, 1e15};
+
+constexpr std::uint64_t kWholePowersOfTen[] = {
+    1ULL,           10ULL,           100ULL,           1000ULL,
+    10000ULL,       100000ULL,       1000000ULL,       10000000ULL,
+    100000000ULL,   1000000000ULL,   10000000000ULL,   100000000000ULL,
+    1000000000000ULL, 10000000000000ULL, 100000000000000ULL, 1000000000000000ULL};
+
+// The eight decimal digits of v < 10^8, zeros in front, as eight characters in their
+// order in memory: both halves of four digits are split into pairs, the pairs into digits,
+// in the lanes of one word.
+void eight_digits(std::uint64_t v, char* out) {
+  const std::uint64_t merged = v / 10000 | (v % 10000) << 32;
+  // x * 10486 >> 20 is x / 100 for every x below 10^4, x * 103 >> 10 is x / 10 below 100.
+  const std::uint64_t hundreds = (merged * 10486) >> 20 & 0x0000007F0000007FULL;
+  const std::uint64_t pairs = (merged - 100 * hundreds) << 16 | hundreds;
+  std::uint64_t tens = (pairs * 103) >> 10 & 0x000F000F000F000FULL;
+  tens |= (pairs - 10 * tens) << 8;
+  tens |= 0x3030303030303030ULL;
+  std::memcpy(out, &tens, 8);
+}
 
 // The digits of a rounded value as formatNumber writes it without its blanks, for the
 // values of nearly every cell: those whose count k of the last decimal place lies below
 // 2^50 in magnitude. The rounded value is the double nearest to k / 10^decimals, so it
 // times 10^decimals lies within a quarter of k, and its exact binary value lies closer to
 // k / 10^decimals than half a unit of the last decimal: its "%.*f" shows the digits of k
-// (and the sign of a negative k). Written to end at `end`; answers its start.
+// (and the sign of a negative k). Written to end at `end`, which has 32 bytes of room in
+// front of it (the digits go there in copies of fixed size); answers its start.
 char* count_text(std::int64_t k, int decimals, char* end) {
-  std::uint64_t digits = static_cast<std::uint64_t>(k < 0 ? -k : k);
-  // Right to left, two digits a step: the decimals, the point, at least one digit before
-  // it.
-  char* p = end;
-  const auto pair = [&] {
-    const std::size_t at = static_cast<std::size_t>(digits % 100) * 2;
-    digits /= 100;
-    p -= 2;
-    p[0] = kDigitPairs[at];
-    p[1] = kDigitPairs[at + 1];
-  };
-  int left = decimals;
-  for (; left >= 2; left -= 2) pair();
-  if (left == 1) {
-    *--p = static_cast<char>('0' + digits % 10);
-    digits /= 10;
+  const std::uint64_t u = static_cast<std::uint64_t>(k < 0 ? -k : k);
+  // All sixteen digits of u (below 2^50 < 10^16) end at `end`.
+  char digits[16];
+  eight_digits(u / 100000000, digits);
+  eight_digits(u % 100000000, digits + 8);
+  std::memcpy(end - 16, digits, 16);
+  // The digits of u, at least one before the point.
+  const int estimate = std::bit_width(u | 1) * 1233 >> 12;
+  const int length = std::max(estimate + 1 - (u < kWholePowersOfTen[estimate] ? 1 : 0),
+                              decimals + 1);
+  char* p = end - length;
+  if (decimals > 0) {
+    // The whole digits one place to the left, the point in their place.
+    char whole[16];
+    std::memcpy(whole, end - decimals - 16, 16);
+    std::memcpy(end - decimals - 17, whole, 16);
+    end[-decimals - 1] = '.';
+    --p;
   }
-  if (decimals > 0) *--p = '.';
-  while (digits >= 100) pair();
-  if (digits >= 10) pair();
-  else *--p = static_cast<char>('0' + digits);
   if (k < 0) *--p = '-';
   return p;
 }
@@ -164,8 +179,8 @@ constexpr std::size_t kNumberRoom = 256 + 24;
   // The digits take at most 24 characters and go in one copy of that size; a cell has a
   // few blanks in front of them, put there by a block of fixed size, and only a wider field
   // needs more.
-  char text[48];
-  char* const end = text + 24;  // the room behind lets the copy below read 24 bytes
+  char text[56];
+  char* const end = text + 32;  // the room behind lets the copy below read 24 bytes
   const char* digits = count_text(k, decimals, end);
   const int length = static_cast<int>(end - digits);
   const int field = std::max(std::min(width, 255), length);

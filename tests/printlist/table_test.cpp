@@ -220,6 +220,16 @@ TEST(FormatCell, NumbersAsTheRoundedConversion) {
     ASSERT_EQ(cell(value, width, decimals), expected(value, width, decimals))
         << value << " " << width << " " << decimals;
   }
+  // Counts of the last decimal place around every power of ten a cell shows: one digit
+  // more or less, the zeros before the point and behind it.
+  for (int decimals = 0; decimals <= 13; ++decimals)
+    for (int e = 0; e + decimals <= 15; ++e)
+      for (const double k : {std::pow(10.0, e) - 1, std::pow(10.0, e), std::pow(10.0, e) + 1})
+        for (const double sign : {1.0, -1.0}) {
+          const double value = sign * k / std::pow(10.0, decimals);
+          ASSERT_EQ(cell(value, 3, decimals), expected(value, 3, decimals))
+              << value << " " << decimals;
+        }
 }
 
 TEST_F(Table, NotANumberIsNoExtreme) {
