@@ -127,7 +127,7 @@ constexpr std::uint64_t kWholePowersOfTen[] = {
 // The eight decimal digits of v < 10^8, zeros in front, as eight characters in their
 // order in memory: both halves of four digits are split into pairs, the pairs into digits,
 // in the lanes of one word.
-void eight_digits(std::uint64_t v, char* out) {
+[[gnu::always_inline]] inline void eight_digits(std::uint64_t v, char* out) {
   const std::uint64_t merged = v / 10000 | (v % 10000) << 32;
   // x * 10486 >> 20 is x / 100 for every x below 10^4, x * 103 >> 10 is x / 10 below 100.
   const std::uint64_t hundreds = (merged * 10486) >> 20 & 0x0000007F0000007FULL;
@@ -145,13 +145,17 @@ void eight_digits(std::uint64_t v, char* out) {
 // k / 10^decimals than half a unit of the last decimal: its "%.*f" shows the digits of k
 // (and the sign of a negative k). Written to end at `end`, which has 32 bytes of room in
 // front of it (the digits go there in copies of fixed size); answers its start.
-char* count_text(std::int64_t k, int decimals, char* end) {
+[[gnu::always_inline]] inline char* count_text(std::int64_t k, int decimals, char* end) {
   const std::uint64_t u = static_cast<std::uint64_t>(k < 0 ? -k : k);
-  // All sixteen digits of u (below 2^50 < 10^16) end at `end`.
-  char digits[16];
-  eight_digits(u / 100000000, digits);
-  eight_digits(u % 100000000, digits + 8);
-  std::memcpy(end - 16, digits, 16);
+  // All sixteen digits of u (below 2^50 < 10^16) end at `end`; most counts have eight
+  // digits at most.
+  if (u < 100000000) {
+    std::memcpy(end - 16, "00000000", 8);
+    eight_digits(u, end - 8);
+  } else {
+    eight_digits(u / 100000000, end - 16);
+    eight_digits(u % 100000000, end - 8);
+  }
   // The digits of u, at least one before the point.
   const int estimate = std::bit_width(u | 1) * 1233 >> 12;
   const int length = std::max(estimate + 1 - (u < kWholePowersOfTen[estimate] ? 1 : 0),
@@ -241,18 +245,25 @@ constexpr std::size_t kNumberRoom = 256 + 24;
 // A number that is no marker, in a field of `width` characters, written at `at` (which has
 // the room of kNumberRoom); answers the field's end. The common case, a value rounded
 // directly to a count of its last decimal place below 2^50, is that of write_any_number.
-inline char* write_number(char* at, double value, double factor, int width, int decimals,
-                          bool square_centimetres) {
+[[gnu::always_inline]] inline char* write_number(char* at, double value, double factor,
+                                                 int width, int decimals,
+                                                 bool square_centimetres) {
   const double scaled = factor * value;
   if (std::fabs(scaled) < 1e15 && num_detail::direct(decimals)) {
-    const double count = std::floor(num_detail::shifted(scaled, decimals));
-    if (std::fabs(count) < 0x1p50) {
-      bool dash = false;
-      if (square_centimetres) {
-        const double rounded = count / num_detail::kPowersOfTen[decimals];
-        dash = rounded > -1e-8 && rounded < 1e-8;
+    // The floor of the shifted value (Num_Round's count) by an integer conversion: below
+    // 2^50 in magnitude it is exact, and a truncated negative fraction is one too high.
+    const double shifted = num_detail::shifted(scaled, decimals);
+    if (shifted > -0x1p50 && shifted < 0x1p50) {
+      std::int64_t k = static_cast<std::int64_t>(shifted);
+      if (static_cast<double>(k) > shifted) --k;
+      if (k > -(std::int64_t{1} << 50)) {
+        bool dash = false;
+        if (square_centimetres) {
+          const double rounded = static_cast<double>(k) / num_detail::kPowersOfTen[decimals];
+          dash = rounded > -1e-8 && rounded < 1e-8;
+        }
+        return write_count(at, k, width, decimals, dash);
       }
-      return write_count(at, static_cast<std::int64_t>(count), width, decimals, dash);
     }
   }
   return write_any_number(at, value, factor, width, decimals, square_centimetres);
