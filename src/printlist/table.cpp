@@ -567,6 +567,17 @@ void write_rows(std::FILE* file, Layout* layout, const int* row_rule,
       const void* item = p.data ? p.data + static_cast<std::size_t>(r) * p.step : nullptr;
       if (line.size() < size + table_detail::kNumberCellRoom)
         line.resize(2 * (size + table_detail::kNumberCellRoom));
+      // Text cells of the rows' own width are written in place too; a text with mark-up
+      // goes the general way.
+      if (p.kind == Kind::kText && !col.footnoteKeys && col.width >= col.decimals) {
+        const std::size_t room = static_cast<std::size_t>(std::max(p.width, 0)) + 2;
+        if (line.size() < size + room) line.resize(2 * (size + room));
+        if (char* end = table_detail::write_text_cell(line.data() + size,
+                                                      static_cast<const char*>(item), p.width)) {
+          size = static_cast<std::size_t>(end - line.data());
+          continue;
+        }
+      }
       // The numbers of the tables by the million are written in place; every other cell
       // is made as a text of its own and copied.
       if (p.kind == Kind::kNumber && !col.footnoteKeys) {

@@ -358,6 +358,33 @@ char* write_number_cell(char* at, const CellFormat& format, double value, int wi
   return at;
 }
 
+char* write_text_cell(char* at, const char* item, int width) {
+  const char* text = item ? item : "";
+  std::size_t n = strnlen(text, kTextLimit);
+  if (n >= kTextLimit) text = "?????", n = 5;
+  const int f = width - 1;
+  n = std::min(n, static_cast<std::size_t>(std::max(f, 0)));
+  *at++ = ' ';
+  *at++ = ' ';
+  // The text made printable as Oli_User_Text_In_Place makes it.
+  for (std::size_t i = 0; i < n; ++i) {
+    char c = text[i];
+    switch (static_cast<unsigned char>(c)) {
+      case '\n':
+      case '\r': c = ' '; break;
+      case 0xAE: c = '<'; break;
+      case 0xAF: c = '>'; break;
+      case 0xCE: return nullptr;
+      default: break;
+    }
+    at[i] = c;
+  }
+  at += n;
+  const int pad = f - static_cast<int>(n);
+  if (pad > 0) std::memset(at, ' ', static_cast<std::size_t>(pad)), at += pad;
+  return at;
+}
+
 char* write_plain_cells(char* at, const PlainColumn* columns, int n, int row) {
   for (const PlainColumn* c = columns; c != columns + n; ++c) {
     double value;

@@ -80,6 +80,12 @@ struct PlainColumn {
 // (which has the room of n * kNumberCellRoom); answers the end.
 char* write_plain_cells(char* at, const PlainColumn* columns, int n, int row);
 
+// append_cell of a text cell in a column that shows its row texts in the column's width
+// (a width field not below its row length) and has no footnotes, written at `at` (which
+// has the room of width + 2 bytes); answers the cell's end, or null for a text with mark-up,
+// whose cell only append_cell writes.
+char* write_text_cell(char* at, const char* item, int width);
+
 // Bytes from one row's item to the next: `stride` when above 0, otherwise the kind's
 // natural size (a double, a character, a text row of max(width, decimals) bytes, a bar
 // choice).

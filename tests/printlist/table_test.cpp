@@ -568,6 +568,39 @@ TEST_F(Table, TextCharAndBarCells) {
   EXPECT_EQ(lines_of(sink.take())[5], "  ?????  ");
 }
 
+// Text columns as wide as their rows are written in place: their cells are still those of
+// the cell formatter, for line breaks, the angle quotes, mark-up, an empty text, a text cut
+// to the column and one of the column's length, and no data at all.
+TEST_F(Table, TextCellsOfTheRowWidthAreTheCellsOfTheCellFormatter) {
+  constexpr int kSlot = 12;
+  const char texts[][kSlot] = {"Ton",       "a\nb\rc",    "\xAE" "x\xAF", "Kies \xCE" "b!\xCEr",
+                               "",          "abcdefghij", "abcdefghijk"};
+  constexpr int kRows = static_cast<int>(std::size(texts));
+  const double z[kRows] = {1, 2, 3, 4, 5, 6, 7};
+  Oli_Alloc_Spalten(3, &cols);
+  for (int k : {0, 2}) {
+    std::snprintf(cols[k].title, sizeof cols[k].title, "%s", "Name");
+    std::snprintf(cols[k].unit, sizeof cols[k].unit, "%s", "TXT");
+    cols[k].decimals = kSlot;
+    cols[k].stride = kSlot;
+  }
+  cols[0].width = kSlot;
+  cols[0].data = texts;
+  numeric(&cols[1], "z", "m", 5, 2, z);
+  cols[2].width = 14;  // wider than its rows; no data: every row is empty
+  write(3, kRows, 0, kTabNoPositionMoves | kTabFieldWidths);
+  const std::vector<std::string> lines = lines_of(sink.take());
+  const auto end = std::find(lines.begin(), lines.end(), "#END_OF_TEXT");
+  ASSERT_GE(end - lines.begin(), kRows);
+  for (int r = 0; r < kRows; ++r) {
+    const std::string row =
+        Oli_Format_Cell("TXT", texts[r], r, kSlot, kSlot, kSlot, 1.0, 0, 0, nullptr) +
+        Oli_Format_Cell("m", &z[r], r, 5, 5, 2, 1.0, 0, 0, nullptr) +
+        Oli_Format_Cell("TXT", nullptr, r, 14, 14, kSlot, 1.0, 0, 0, nullptr);
+    EXPECT_EQ(*(end - kRows + r), row) << "row " << r;
+  }
+}
+
 TEST_F(Table, SquareCentimetresShowADashForZero) {
   const double a[] = {0, 12.5, 1e-9};
   Oli_Alloc_Spalten(1, &cols);
