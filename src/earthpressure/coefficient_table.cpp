@@ -304,14 +304,18 @@ void Tabelle::zeilen(double tiefe_offset, int n_extra, const OliSpalte* extra) {
 
 void Tabelle::befunde() {
   Befund& b = befund_;
-  // A finding once made is not looked at again.
+  // Only the findings of the variant's columns are looked for (the others are never read),
+  // and a finding once made is not looked at again.
+  const bool gelaende = an(kW), h_last = an(kHZ) || an(kH), kohaesion = an(kC) || an(kKC);
+  const bool familie[3] = {an(kG), an(kP), an(kH)};
   for (const Zeile& z : zeilen_) {
-    b.gelaende = b.gelaende || anders(z.sigma_gel, z.sigma, 3);
-    b.h_last = b.h_last || !Num_Round_Is_Zero(z.h_last, 2);
-    b.kohaesion = b.kohaesion || z.c_cal != kFehlt;
-    b.k_min = b.k_min || Num_Round_Above_Zero(z.k_min, 2);
+    if (gelaende) b.gelaende = b.gelaende || anders(z.sigma_gel, z.sigma, 3);
+    if (h_last) b.h_last = b.h_last || !Num_Round_Is_Zero(z.h_last, 2);
+    if (kohaesion) b.kohaesion = b.kohaesion || z.c_cal != kFehlt;
+    if (familie[kFamilieG]) b.k_min = b.k_min || Num_Round_Above_Zero(z.k_min, 2);
     b.mindest = b.mindest || z.mindest != 0;
     for (int f = 0; f < 3; ++f) {
+      if (!familie[f]) continue;
       const Familie& fam = kFamilien[f];
       b.cal_ueber[f] = b.cal_ueber[f] || Num_Round_Above_Zero(z.*fam.k_cal - z.*fam.k, 3);
       b.k0_anders[f] = b.k0_anders[f] || anders(z.*fam.k_0, z.*fam.k_cal, 3);
