@@ -88,14 +88,21 @@ Extremes extremes_of(const OliSpalte& c, int nrows, const std::vector<char>& on)
   for (int r = 0; r < nrows; ++r) {
     if (!on[r]) continue;
     const double v = number_at(c, r);
+    const double a = std::fabs(v);
     // A value that is not a number is no extreme: compared with it, every other value
     // would lose and the mark would fall on the cell that prints as stars.
-    if (std::isnan(v) || passive_marker(v)) continue;
-    const double a = std::fabs(v);
-    if (e.min < 0 || v < min) e.min = r, min = v;
-    if (e.max < 0 || v > max) e.max = r, max = v;
-    if (e.min_abs < 0 || a < min_abs) e.min_abs = r, min_abs = a;
-    if (e.max_abs < 0 || a > max_abs) e.max_abs = r, max_abs = a;
+    if (!(a < 1e99) && (std::isnan(v) || passive_marker(v))) continue;
+    if (e.min < 0) {
+      // The first value is every extreme.
+      e = {r, r, r, r};
+      min = max = v;
+      min_abs = max_abs = a;
+      continue;
+    }
+    if (v < min) e.min = r, min = v;
+    if (v > max) e.max = r, max = v;
+    if (a < min_abs) e.min_abs = r, min_abs = a;
+    if (a > max_abs) e.max_abs = r, max_abs = a;
   }
   return e;
 }

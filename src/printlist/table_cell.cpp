@@ -5,6 +5,7 @@
 // registration). A cell that names a footnote key raises that footnote's use count; the
 // table prints only the footnotes in use.
 #include <algorithm>
+#include <array>
 #include <bit>
 #include <cmath>
 #include <cstdint>
@@ -36,6 +37,14 @@ constexpr double kBarDiameters[] = {6, 8, 10, 12, 14, 16, 20, 25, 28, 32, 18, 22
 
 // Longest text a "TXT" cell shows; a longer one is taken for damaged data.
 constexpr std::size_t kTextLimit = 1000;
+
+// The bytes a text cell does not show as they stand: line ends and angle quotes (made
+// printable user text) and the mark-up byte.
+constexpr std::array<unsigned char, 256> kSpecialBytes = [] {
+  std::array<unsigned char, 256> t{};
+  for (const unsigned char c : {'\n', '\r', '\xAE', '\xAF', '\xCE'}) t[c] = 1;
+  return t;
+}();
 
 std::vector<table_detail::Footnote> registry;
 
@@ -361,18 +370,25 @@ char* write_text_cell(char* at, const char* item, int width) {
   n = std::min(n, static_cast<std::size_t>(std::max(f, 0)));
   *at++ = ' ';
   *at++ = ' ';
-  // The text made printable as Oli_User_Text_In_Place makes it.
-  for (std::size_t i = 0; i < n; ++i) {
-    char c = text[i];
-    switch (static_cast<unsigned char>(c)) {
-      case '\n':
-      case '\r': c = ' '; break;
-      case 0xAE: c = '<'; break;
-      case 0xAF: c = '>'; break;
-      case 0xCE: return nullptr;
-      default: break;
+  // Most texts hold none of the bytes that user text or mark-up change: those are copied.
+  unsigned char special = 0;
+  for (std::size_t i = 0; i < n; ++i) special |= kSpecialBytes[static_cast<unsigned char>(text[i])];
+  if (special == 0) {
+    std::memcpy(at, text, n);
+  } else {
+    // The text made printable as Oli_User_Text_In_Place makes it.
+    for (std::size_t i = 0; i < n; ++i) {
+      char c = text[i];
+      switch (static_cast<unsigned char>(c)) {
+        case '\n':
+        case '\r': c = ' '; break;
+        case 0xAE: c = '<'; break;
+        case 0xAF: c = '>'; break;
+        case 0xCE: return nullptr;
+        default: break;
+      }
+      at[i] = c;
     }
-    at[i] = c;
   }
   at += n;
   const int pad = f - static_cast<int>(n);

@@ -418,6 +418,43 @@ TEST_F(Table, PlainColumnRunsAreTheCellsOfTheCellFormatter) {
   }
 }
 
+// The runs of plain columns over many rows of values of every magnitude a table shows, both
+// signs, exact halves, every decimal count a column takes and widths below and above the
+// numbers' lengths: each row is the cells of the cell formatter.
+TEST_F(Table, PlainColumnRunsOverManyValuesAreTheCellsOfTheCellFormatter) {
+  constexpr int kRows = 3000, kColumns = 8;
+  std::vector<double> values(static_cast<std::size_t>(kRows * kColumns));
+  std::uint64_t seed = 4711;
+  for (double& v : values) {
+    seed = seed * 6364136223846793005ULL + 1442695040888963407ULL;
+    const double mantissa = static_cast<double>(seed >> 11) / 9007199254740992.0;
+    v = mantissa * std::pow(10.0, static_cast<int>((seed >> 3) % 20) - 6);
+    if (seed & 1) v = -v;
+    if ((seed >> 1) % 8 == 3) v = std::floor(v * 1e3) / 1e3 + 0.0005;
+  }
+  const int decimals[kColumns] = {0, 1, 2, 3, 4, 6, 2, 13};
+  const int widths[kColumns] = {3, 8, 6, 12, 2, 20, 9, 5};
+  const double factors[kColumns] = {1.0, 1.0, 1.0, 0.001, 1.0, 1.0, -2.5, 1.0};
+  Oli_Alloc_Spalten(kColumns, &cols);
+  for (int k = 0; k < kColumns; ++k) {
+    OliSpalte& c = cols[static_cast<std::size_t>(k)];
+    numeric(&c, "v", "kN", widths[k], decimals[k], &values[static_cast<std::size_t>(k)]);
+    c.stride = kColumns * sizeof(double);
+    c.factor = factors[k];
+  }
+  write(kColumns, kRows, 0, kTabNoPositionMoves | kTabFieldWidths);
+  const std::vector<std::string> lines = lines_of(sink.take());
+  const auto end = std::find(lines.begin(), lines.end(), "#END_OF_TEXT");
+  ASSERT_GE(end - lines.begin(), kRows);
+  for (int r = 0; r < kRows; ++r) {
+    std::string row;
+    for (int k = 0; k < kColumns; ++k)
+      row += Oli_Format_Cell("kN", &values[static_cast<std::size_t>(r * kColumns + k)], r,
+                             widths[k], widths[k], decimals[k], factors[k], 0, 0, nullptr);
+    ASSERT_EQ(*(end - kRows + r), row) << "row " << r;
+  }
+}
+
 // The value widths alone ask for the largest magnitude of a column: the markers "n.e.",
 // "auto", "---" and blank and what is not a number are passed over as the marks pass them
 // over; infinity's marker counts.
