@@ -6,7 +6,6 @@
 // table prints only the footnotes in use.
 #include <algorithm>
 #include <array>
-#include <bit>
 #include <cmath>
 #include <cstdint>
 #include <cstring>
@@ -127,23 +126,6 @@ void append_marker(std::string* out, const char* marker, int width) {
 constexpr double kPowersOfTen[] = {1e0, 1e1, 1e2,  1e3,  1e4,  1e5,  1e6,  1e7,
                                    1e8, 1e9, 1e10, 1e11, 1e12, 1e13, 1e14, 1e15};
 
-// The eight decimal digits of v < 10^8, zeros in front, as eight characters in their
-// order in memory: both halves of four digits are split into pairs, the pairs into digits,
-// in the lanes of one word. Answers how many of them are zeros in front (7 for v = 0).
-[[gnu::always_inline]] inline int eight_digits(std::uint64_t v, char* out) {
-  const std::uint64_t merged = v / 10000 | (v % 10000) << 32;
-  // x * 10486 >> 20 is x / 100 for every x below 10^4, x * 103 >> 10 is x / 10 below 100.
-  const std::uint64_t hundreds = (merged * 10486) >> 20 & 0x0000007F0000007FULL;
-  const std::uint64_t pairs = (merged - 100 * hundreds) << 16 | hundreds;
-  std::uint64_t tens = (pairs * 103) >> 10 & 0x000F000F000F000FULL;
-  tens |= (pairs - 10 * tens) << 8;
-  const std::uint64_t text = tens | 0x3030303030303030ULL;
-  std::memcpy(out, &text, 8);
-  // The first digit that is not zero is the lowest byte of the word that is not zero; the
-  // last digit's top bit stands in for it when all are.
-  return std::countr_zero(tens | std::uint64_t{1} << 63) >> 3;
-}
-
 // The digits of a rounded value as formatNumber writes it without its blanks, for the
 // values of nearly every cell: those whose count k of the last decimal place lies below
 // 2^50 in magnitude. The rounded value is the double nearest to k / 10^decimals, so it
@@ -158,10 +140,10 @@ constexpr double kPowersOfTen[] = {1e0, 1e1, 1e2,  1e3,  1e4,  1e5,  1e6,  1e7,
   int digits;  // of u, one for 0
   if (u < 100000000) {
     std::memcpy(end - 16, "00000000", 8);
-    digits = 8 - eight_digits(u, end - 8);
+    digits = 8 - Write_Eight_Digits(u, end - 8);
   } else {
-    digits = 16 - eight_digits(u / 100000000, end - 16);
-    eight_digits(u % 100000000, end - 8);
+    digits = 16 - Write_Eight_Digits(u / 100000000, end - 16);
+    Write_Eight_Digits(u % 100000000, end - 8);
   }
   // At least one digit before the point.
   char* p = end - std::max(digits, decimals + 1);
