@@ -63,31 +63,44 @@ char* formatFixed(char* first, double value, int decimals) {
   }  // else n * 2^-shift is below 2^-39: it rounds to 0
   if ((q >> 64) != 0)
     return std::to_chars(first, first + 330, value, std::chars_format::fixed, decimals).ptr;
-  // The digits right to left, at least one before the point.
+  // The digits end at kEnd, at least one before the point; the room behind them lets the
+  // parts be moved in copies of fixed size (a copy of the parts' own lengths is a call of
+  // the library's).
   std::uint64_t digits = static_cast<std::uint64_t>(q);
-  // The digits end at kEnd; the room behind them lets the parts be moved in copies of fixed
-  // size (a copy of the parts' own lengths is a call of the library's).
   constexpr std::size_t kEnd = 40;
   char text[kEnd + 24];
   char* p = text + kEnd;
-  // Two digits a step: the division by a constant is a multiplication, and half as many
-  // of them depend on each other.
-  while (digits >= 100) {
-    const std::size_t pair = static_cast<std::size_t>(digits % 100) * 2;
-    digits /= 100;
-    p -= 2;
-    p[0] = kDigitPairs[pair];
-    p[1] = kDigitPairs[pair + 1];
-  }
-  if (digits >= 10) {
-    const std::size_t pair = static_cast<std::size_t>(digits) * 2;
-    p -= 2;
-    p[0] = kDigitPairs[pair];
-    p[1] = kDigitPairs[pair + 1];
+  if (digits < 10000000000000000ULL) {
+    // Up to sixteen digits eight at a time, with zeros in front up to the sixteenth: no
+    // more than 15 decimals and one digit before the point are ever needed.
+    int count = 0;
+    if (digits < 100000000) {
+      std::memcpy(p - 16, "00000000", 8);
+      count = 8 - Write_Eight_Digits(digits, p - 8);
+    } else {
+      count = 16 - Write_Eight_Digits(digits / 100000000, p - 16);
+      Write_Eight_Digits(digits % 100000000, p - 8);
+    }
+    p -= std::max(count, decimals + 1);
   } else {
-    *--p = static_cast<char>('0' + digits);
+    // Two digits a step: the division by a constant is a multiplication, and half as many
+    // of them depend on each other.
+    while (digits >= 100) {
+      const std::size_t pair = static_cast<std::size_t>(digits % 100) * 2;
+      digits /= 100;
+      p -= 2;
+      p[0] = kDigitPairs[pair];
+      p[1] = kDigitPairs[pair + 1];
+    }
+    if (digits >= 10) {
+      const std::size_t pair = static_cast<std::size_t>(digits) * 2;
+      p -= 2;
+      p[0] = kDigitPairs[pair];
+      p[1] = kDigitPairs[pair + 1];
+    } else {
+      *--p = static_cast<char>('0' + digits);
+    }
   }
-  while (text + kEnd - p <= decimals) *--p = '0';
   char* out = first;
   if (bits >> 63) *out++ = '-';
   // At most 20 digits before the point and 15 after it; `first` has the room of 330.

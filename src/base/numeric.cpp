@@ -51,7 +51,15 @@ void scan_extremes(int count, const double* values) {
 double Num_Round(double x, int n) {
   if (n < 0 || n > kLastTablePower) return round_rare(x, n);
   const double p = kPowersOfTen[n];
-  return std::floor(x * p + 0.5) / p;
+  const double shifted = x * p + 0.5;
+  // Below 2^52 in magnitude the floor is the truncated integer, one less for a negative
+  // fraction: an integer conversion costs less than the library's floor. (The shifted value
+  // is never -0: -0.5 + 0.5 is +0.)
+  if (shifted > -0x1p52 && shifted < 0x1p52) {
+    const double whole = static_cast<double>(static_cast<long long>(shifted));
+    return (whole > shifted ? whole - 1.0 : whole) / p;
+  }
+  return std::floor(shifted) / p;
 }
 
 double Num_Power(double x, double y) {

@@ -88,6 +88,24 @@ constexpr unsigned kSymboleDanach = 0x1;
 // coefficient family, C, KC, K_min, three lengths, E, D, D0, V, R, WP.
 constexpr int kStandardSpalten = 27;
 
+// The most columns each group gives (the family of the soil weight with K_min), in all
+// kStandardSpalten: a table allocates the columns its groups can give.
+struct GruppenSpalten {
+  unsigned gruppe;
+  int spalten;
+};
+constexpr GruppenSpalten kGruppenSpalten[] = {
+    {kNR, 1}, {kZ, 1},  {kW, 2},  {kHZ, 1}, {kT, 1},  {kG, 4},  {kC, 1},
+    {kKC, 1}, {kP, 3},  {kH, 3},  {kLG, 1}, {kLC, 1}, {kLP, 1}, {kE, 1},
+    {kD, 1},  {kD0, 1}, {kV, 1},  {kR, 1},  {kWP, 1},
+};
+constexpr int summe_spalten() {
+  int n = 0;
+  for (const GruppenSpalten& g : kGruppenSpalten) n += g.spalten;
+  return n;
+}
+static_assert(summe_spalten() == kStandardSpalten);
+
 constexpr double kFehlt = -2e100;  // the table writer prints "---"
 constexpr int kFussnoteMindest = 1;
 
@@ -217,6 +235,11 @@ class Tabelle {
   void cite(const std::string& symbol, const char* bedeutung, int quelle) const;
   void familie(int f);
   void kraefte(std::FILE* file) const;
+  // An ordinate's symbol: the variant's prefix, the letter and index start, the side's
+  // letter and the index end, as "%se╬\\%sh╬r" writes them.
+  std::string symbol(const char* buchstabe, const char* ende) const {
+    return std::string(prefix_) + buchstabe + s_ + ende;
+  }
 
   int n_;
   const ErddruckSchichtErgebnis* results_;
@@ -304,14 +327,18 @@ void Tabelle::zeilen(double tiefe_offset, int n_extra, const OliSpalte* extra) {
 
 void Tabelle::befunde() {
   Befund& b = befund_;
-  // A finding once made is not looked at again.
+  // Only the findings of the variant's columns are looked for (the others are never read),
+  // and a finding once made is not looked at again.
+  const bool gelaende = an(kW), h_last = an(kHZ) || an(kH), kohaesion = an(kC) || an(kKC);
+  const bool familie[3] = {an(kG), an(kP), an(kH)};
   for (const Zeile& z : zeilen_) {
-    b.gelaende = b.gelaende || anders(z.sigma_gel, z.sigma, 3);
-    b.h_last = b.h_last || !Num_Round_Is_Zero(z.h_last, 2);
-    b.kohaesion = b.kohaesion || z.c_cal != kFehlt;
-    b.k_min = b.k_min || Num_Round_Above_Zero(z.k_min, 2);
+    if (gelaende) b.gelaende = b.gelaende || anders(z.sigma_gel, z.sigma, 3);
+    if (h_last) b.h_last = b.h_last || !Num_Round_Is_Zero(z.h_last, 2);
+    if (kohaesion) b.kohaesion = b.kohaesion || z.c_cal != kFehlt;
+    if (familie[kFamilieG]) b.k_min = b.k_min || Num_Round_Above_Zero(z.k_min, 2);
     b.mindest = b.mindest || z.mindest != 0;
     for (int f = 0; f < 3; ++f) {
+      if (!familie[f]) continue;
       const Familie& fam = kFamilien[f];
       b.cal_ueber[f] = b.cal_ueber[f] || Num_Round_Above_Zero(z.*fam.k_cal - z.*fam.k, 3);
       b.k0_anders[f] = b.k0_anders[f] || anders(z.*fam.k_0, z.*fam.k_cal, 3);
@@ -383,7 +410,10 @@ void Tabelle::familie(int f) {
 
 void Tabelle::spalten(int n_extra) {
   Oli_Reset_Symbols();
-  Oli_Alloc_Spalten(n_extra + kStandardSpalten, &spalten_);
+  int hoechstens = n_extra;
+  for (const GruppenSpalten& g : kGruppenSpalten)
+    if (an(g.gruppe)) hoechstens += g.spalten;
+  Oli_Alloc_Spalten(hoechstens, &spalten_);
   const bool a = (lo_ & kMitErklaerungen) != 0;
   const char* u = ordinate_;
 
@@ -441,7 +471,7 @@ void Tabelle::spalten(int n_extra) {
 
   const int* marken = befund_.mindest ? fussnoten_.data() : nullptr;
   if (an(kE)) {
-    const std::string e = text("%se╬\\%sh╬r"_cp, prefix_, s_);
+    const std::string e = symbol("e╬\\"_cp, "h╬r"_cp);
     spalte(e, u, 8, 2, &Zeile::e_h)->footnoteKeys = marken;
     if (a && an(kV))
       explain(text("%se╬\\%sh╬r/e╬\\%sv╬r"_cp, prefix_, s_, s_),
@@ -458,9 +488,9 @@ void Tabelle::spalten(int n_extra) {
     spalte("¢╬\\0╬r"_cp, "°"_cp, 6, 2, &Zeile::delta0);
     explain("¢╬\\0╬r"_cp, "Neigungswinkel des Erdruhedrucks bezüglich der Wandnormalen"_cp);
   }
-  if (an(kV)) spalte(text("%se╬\\%sv╬r"_cp, prefix_, s_), u, 8, 2, &Zeile::e_v)->footnoteKeys = marken;
+  if (an(kV)) spalte(symbol("e╬\\"_cp, "v╬r"_cp), u, 8, 2, &Zeile::e_v)->footnoteKeys = marken;
   if (an(kR)) {
-    const std::string r = text("%se╬\\%sres╬r"_cp, prefix_, s_);
+    const std::string r = symbol("e╬\\"_cp, "res╬r"_cp);
     spalte(r, u, 8, 2, &Zeile::e_res)->footnoteKeys = marken;
     if (a) explain(r, "res. Erddruckordinate aus horizontal und vertikal Anteil");
   }

@@ -88,13 +88,44 @@ Extremes extremes_of(const OliSpalte& c, int nrows, const std::vector<char>& on)
   for (int r = 0; r < nrows; ++r) {
     if (!on[r]) continue;
     const double v = number_at(c, r);
+    const double a = std::fabs(v);
     // A value that is not a number is no extreme: compared with it, every other value
     // would lose and the mark would fall on the cell that prints as stars.
-    if (std::isnan(v) || passive_marker(v)) continue;
+    if (!(a < 1e99) && (std::isnan(v) || passive_marker(v))) continue;
+    if (e.min < 0) {
+      // The first value is every extreme.
+      e = {r, r, r, r};
+      min = max = v;
+      min_abs = max_abs = a;
+      continue;
+    }
+    if (v < min) e.min = r, min = v;
+    if (v > max) e.max = r, max = v;
+    if (a < min_abs) e.min_abs = r, min_abs = a;
+    if (a > max_abs) e.max_abs = r, max_abs = a;
+  }
+  return e;
+}
+
+// extremes_of for the value widths alone: only the row of the largest magnitude.
+Extremes largest_magnitude_of(const OliSpalte& c, int nrows, const std::vector<char>& on) {
+  Extremes e;
+  if (!c.data) {
+    // Every row reads 0: the first row that is on.
+    for (int r = 0; r < nrows && e.max_abs < 0; ++r)
+      if (on[r]) e.max_abs = r;
+    return e;
+  }
+  const char* data = static_cast<const char*>(c.data);
+  const std::size_t step = c.stride > 0 ? static_cast<std::size_t>(c.stride) : sizeof(double);
+  double max_abs = 0;
+  for (int r = 0; r < nrows; ++r) {
+    if (!on[r]) continue;
+    double v;
+    std::memcpy(&v, data + static_cast<std::size_t>(r) * step, sizeof v);
     const double a = std::fabs(v);
-    if (e.min < 0 || v < min) e.min = r, min = v;
-    if (e.max < 0 || v > max) e.max = r, max = v;
-    if (e.min_abs < 0 || a < min_abs) e.min_abs = r, min_abs = a;
+    // Not a number, or maybe a marker: as extremes_of decides.
+    if (!(a < 1e99) && (std::isnan(v) || passive_marker(v))) continue;
     if (e.max_abs < 0 || a > max_abs) e.max_abs = r, max_abs = a;
   }
   return e;
@@ -125,6 +156,10 @@ struct Plan {
   table_detail::CellFormat cells;
   const char* data = nullptr;  // the rows' items, step bytes apart
   std::size_t step = 0;
+  // At the first of a run of plain number columns (see PlainColumn): the run's length and
+  // where its columns stand in the layout's list; 0 elsewhere.
+  int run = 0;
+  int run_at = 0;
 };
 
 // Blanks, the reset pair, the text of `shown` display characters made user text and blanks
@@ -258,6 +293,7 @@ struct Layout {
   std::string group_line, title_line, unit_line;
   std::vector<Extremes> extremes;
   std::vector<int> rows;  // the rows written, in output order
+  std::vector<table_detail::PlainColumn> plain;  // the columns of the runs
   std::string head, cell;
   std::vector<char> line;  // a row's text
 };
@@ -273,7 +309,36 @@ void reset(Layout* t) {
   t->title_line.clear();
   t->unit_line.clear();
   t->rows.clear();
+  t->plain.clear();
   t->head.clear();
+}
+
+// A column whose every cell is its number alone: no mark can fall on it, no row of it is
+// bold and it has no footnotes.
+bool plain_column(const Layout& t, int c) {
+  const OliSpalte& col = t.columns[c];
+  const Plan& p = t.plan[c];
+  return p.kind == Kind::kNumber && p.data && !col.footnoteKeys && !col.boldRows &&
+         p.u1 < 0 && p.u2 < 0 && p.b1 < 0 && p.b2 < 0 && t.selected.column != c &&
+         p.width <= 255;
+}
+
+// The runs of plain columns, found once for all rows of the table.
+void find_runs(Layout* t) {
+  for (int c = 0; c < t->ncols;) {
+    if (!plain_column(*t, c)) {
+      ++c;
+      continue;
+    }
+    Plan& first = t->plan[c];
+    first.run_at = static_cast<int>(t->plain.size());
+    for (; c < t->ncols && plain_column(*t, c); ++c) {
+      const Plan& p = t->plan[c];
+      t->plain.push_back({p.data, p.step, t->columns[c].factor, p.width,
+                          t->columns[c].decimals, p.cells.square_centimetres});
+      ++first.run;
+    }
+  }
 }
 
 void plan_columns(Layout* t) {
@@ -298,9 +363,10 @@ void plan_columns(Layout* t) {
     if (!p.numeric) continue;
     // The extremes serve the marks, the extreme selector and the value widths; a column
     // of a table that uses none of them is not searched.
-    if (col.markMode1 != 0 || col.markMode2 != 0 || t->selector != 0 ||
-        (t->flags & kTabValueWidths))
+    if (col.markMode1 != 0 || col.markMode2 != 0 || t->selector != 0)
       extremes[c] = extremes_of(col, t->nrows, t->on);
+    else if (t->flags & kTabValueWidths)
+      extremes[c] = largest_magnitude_of(col, t->nrows, t->on);
     mark_rows(col.markMode1, extremes[c], &p.u1, &p.u2);
     mark_rows(col.markMode2, extremes[c], &p.b1, &p.b2);
     if (col.sumFlag) {
@@ -477,6 +543,7 @@ void output_rows(Layout* layout) {
 void write_rows(std::FILE* file, Layout* layout, const int* row_rule,
                 const int* row_separators) {
   output_rows(layout);
+  find_runs(layout);
   const Layout& t = *layout;
   const std::vector<int>& rows = t.rows;
   std::vector<char>& line = layout->line;
@@ -488,6 +555,15 @@ void write_rows(std::FILE* file, Layout* layout, const int* row_rule,
     for (int c = 0; c < t.ncols; ++c) {
       const OliSpalte& col = t.columns[c];
       const Plan& p = t.plan[c];
+      if (p.run > 0) {
+        const std::size_t room = static_cast<std::size_t>(p.run) * table_detail::kNumberCellRoom;
+        if (line.size() < size + room) line.resize(2 * (size + room));
+        size = static_cast<std::size_t>(
+            table_detail::write_plain_cells(line.data() + size, &t.plain[p.run_at], p.run, r) -
+            line.data());
+        c += p.run - 1;
+        continue;
+      }
       int underline = 0, bold = 0;
       if (p.kind != Kind::kText) {
         const bool picked = t.selected.column == c && t.selected.row == r;
@@ -498,6 +574,17 @@ void write_rows(std::FILE* file, Layout* layout, const int* row_rule,
       const void* item = p.data ? p.data + static_cast<std::size_t>(r) * p.step : nullptr;
       if (line.size() < size + table_detail::kNumberCellRoom)
         line.resize(2 * (size + table_detail::kNumberCellRoom));
+      // Text cells of the rows' own width are written in place too; a text with mark-up
+      // goes the general way.
+      if (p.kind == Kind::kText && !col.footnoteKeys && col.width >= col.decimals) {
+        const std::size_t room = static_cast<std::size_t>(std::max(p.width, 0)) + 2;
+        if (line.size() < size + room) line.resize(2 * (size + room));
+        if (char* end = table_detail::write_text_cell(line.data() + size,
+                                                      static_cast<const char*>(item), p.width)) {
+          size = static_cast<std::size_t>(end - line.data());
+          continue;
+        }
+      }
       // The numbers of the tables by the million are written in place; every other cell
       // is made as a text of its own and copied.
       if (p.kind == Kind::kNumber && !col.footnoteKeys) {

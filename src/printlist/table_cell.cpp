@@ -5,6 +5,7 @@
 // registration). A cell that names a footnote key raises that footnote's use count; the
 // table prints only the footnotes in use.
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <cstdint>
 #include <cstring>
@@ -35,6 +36,14 @@ constexpr double kBarDiameters[] = {6, 8, 10, 12, 14, 16, 20, 25, 28, 32, 18, 22
 
 // Longest text a "TXT" cell shows; a longer one is taken for damaged data.
 constexpr std::size_t kTextLimit = 1000;
+
+// The bytes a text cell does not show as they stand: line ends and angle quotes (made
+// printable user text) and the mark-up byte.
+constexpr std::array<unsigned char, 256> kSpecialBytes = [] {
+  std::array<unsigned char, 256> t{};
+  for (const unsigned char c : {'\n', '\r', '\xAE', '\xAF', '\xCE'}) t[c] = 1;
+  return t;
+}();
 
 std::vector<table_detail::Footnote> registry;
 
@@ -114,11 +123,6 @@ void append_marker(std::string* out, const char* marker, int width) {
   out->append(marker, static_cast<std::size_t>(length));
 }
 
-constexpr char kDigitPairs[] =
-    "00010203040506070809101112131415161718192021222324252627282930313233343536373839"
-    "40414243444546474849505152535455565758596061626364656667686970717273747576777879"
-    "8081828384858687888990919293949596979899";
-
 constexpr double kPowersOfTen[] = {1e0, 1e1, 1e2,  1e3,  1e4,  1e5,  1e6,  1e7,
                                    1e8, 1e9, 1e10, 1e11, 1e12, 1e13, 1e14, 1e15};
 
@@ -127,29 +131,30 @@ constexpr double kPowersOfTen[] = {1e0, 1e1, 1e2,  1e3,  1e4,  1e5,  1e6,  1e7,
 // 2^50 in magnitude. The rounded value is the double nearest to k / 10^decimals, so it
 // times 10^decimals lies within a quarter of k, and its exact binary value lies closer to
 // k / 10^decimals than half a unit of the last decimal: its "%.*f" shows the digits of k
-// (and the sign of a negative k). Written to end at `end`; answers its start.
-char* count_text(std::int64_t k, int decimals, char* end) {
-  std::uint64_t digits = static_cast<std::uint64_t>(k < 0 ? -k : k);
-  // Right to left, two digits a step: the decimals, the point, at least one digit before
-  // it.
-  char* p = end;
-  const auto pair = [&] {
-    const std::size_t at = static_cast<std::size_t>(digits % 100) * 2;
-    digits /= 100;
-    p -= 2;
-    p[0] = kDigitPairs[at];
-    p[1] = kDigitPairs[at + 1];
-  };
-  int left = decimals;
-  for (; left >= 2; left -= 2) pair();
-  if (left == 1) {
-    *--p = static_cast<char>('0' + digits % 10);
-    digits /= 10;
+// (and the sign of a negative k). Written to end at `end`, which has 32 bytes of room in
+// front of it (the digits go there in copies of fixed size); answers its start.
+[[gnu::always_inline]] inline char* count_text(std::int64_t k, int decimals, char* end) {
+  const std::uint64_t u = static_cast<std::uint64_t>(k < 0 ? -k : k);
+  // All sixteen digits of u (below 2^50 < 10^16) end at `end`; most counts have eight
+  // digits at most.
+  int digits;  // of u, one for 0
+  if (u < 100000000) {
+    std::memcpy(end - 16, "00000000", 8);
+    digits = 8 - Write_Eight_Digits(u, end - 8);
+  } else {
+    digits = 16 - Write_Eight_Digits(u / 100000000, end - 16);
+    Write_Eight_Digits(u % 100000000, end - 8);
   }
-  if (decimals > 0) *--p = '.';
-  while (digits >= 100) pair();
-  if (digits >= 10) pair();
-  else *--p = static_cast<char>('0' + digits);
+  // At least one digit before the point.
+  char* p = end - std::max(digits, decimals + 1);
+  if (decimals > 0) {
+    // The whole digits one place to the left, the point in their place.
+    char whole[16];
+    std::memcpy(whole, end - decimals - 16, 16);
+    std::memcpy(end - decimals - 17, whole, 16);
+    end[-decimals - 1] = '.';
+    --p;
+  }
   if (k < 0) *--p = '-';
   return p;
 }
@@ -164,8 +169,8 @@ constexpr std::size_t kNumberRoom = 256 + 24;
   // The digits take at most 24 characters and go in one copy of that size; a cell has a
   // few blanks in front of them, put there by a block of fixed size, and only a wider field
   // needs more.
-  char text[48];
-  char* const end = text + 24;  // the room behind lets the copy below read 24 bytes
+  char text[56];
+  char* const end = text + 32;  // the room behind lets the copy below read 24 bytes
   const char* digits = count_text(k, decimals, end);
   const int length = static_cast<int>(end - digits);
   const int field = std::max(std::min(width, 255), length);
@@ -226,18 +231,25 @@ constexpr std::size_t kNumberRoom = 256 + 24;
 // A number that is no marker, in a field of `width` characters, written at `at` (which has
 // the room of kNumberRoom); answers the field's end. The common case, a value rounded
 // directly to a count of its last decimal place below 2^50, is that of write_any_number.
-inline char* write_number(char* at, double value, double factor, int width, int decimals,
-                          bool square_centimetres) {
+[[gnu::always_inline]] inline char* write_number(char* at, double value, double factor,
+                                                 int width, int decimals,
+                                                 bool square_centimetres) {
   const double scaled = factor * value;
   if (std::fabs(scaled) < 1e15 && num_detail::direct(decimals)) {
-    const double count = std::floor(num_detail::shifted(scaled, decimals));
-    if (std::fabs(count) < 0x1p50) {
-      bool dash = false;
-      if (square_centimetres) {
-        const double rounded = count / num_detail::kPowersOfTen[decimals];
-        dash = rounded > -1e-8 && rounded < 1e-8;
+    // The floor of the shifted value (Num_Round's count) by an integer conversion: below
+    // 2^50 in magnitude it is exact, and a truncated negative fraction is one too high.
+    const double shifted = num_detail::shifted(scaled, decimals);
+    if (shifted > -0x1p50 && shifted < 0x1p50) {
+      std::int64_t k = static_cast<std::int64_t>(shifted);
+      if (static_cast<double>(k) > shifted) --k;
+      if (k > -(std::int64_t{1} << 50)) {
+        bool dash = false;
+        if (square_centimetres) {
+          const double rounded = static_cast<double>(k) / num_detail::kPowersOfTen[decimals];
+          dash = rounded > -1e-8 && rounded < 1e-8;
+        }
+        return write_count(at, k, width, decimals, dash);
       }
-      return write_count(at, static_cast<std::int64_t>(count), width, decimals, dash);
     }
   }
   return write_any_number(at, value, factor, width, decimals, square_centimetres);
@@ -329,6 +341,61 @@ char* write_number_cell(char* at, const CellFormat& format, double value, int wi
   else if (underline) std::memcpy(at, "\xCEu", 2), at += 2;
   at = write_number(at, value, factor, width, decimals, format.square_centimetres);
   if (underline || bold) std::memcpy(at, "\xCEr", 2), at += 2;
+  return at;
+}
+
+char* write_text_cell(char* at, const char* item, int width) {
+  const char* text = item ? item : "";
+  std::size_t n = strnlen(text, kTextLimit);
+  if (n >= kTextLimit) text = "?????", n = 5;
+  const int f = width - 1;
+  n = std::min(n, static_cast<std::size_t>(std::max(f, 0)));
+  *at++ = ' ';
+  *at++ = ' ';
+  // Most texts hold none of the bytes that user text or mark-up change: those are copied.
+  unsigned char special = 0;
+  for (std::size_t i = 0; i < n; ++i) special |= kSpecialBytes[static_cast<unsigned char>(text[i])];
+  if (special == 0) {
+    std::memcpy(at, text, n);
+  } else {
+    // The text made printable as Oli_User_Text_In_Place makes it.
+    for (std::size_t i = 0; i < n; ++i) {
+      char c = text[i];
+      switch (static_cast<unsigned char>(c)) {
+        case '\n':
+        case '\r': c = ' '; break;
+        case 0xAE: c = '<'; break;
+        case 0xAF: c = '>'; break;
+        case 0xCE: return nullptr;
+        default: break;
+      }
+      at[i] = c;
+    }
+  }
+  at += n;
+  const int pad = f - static_cast<int>(n);
+  if (pad > 0) std::memset(at, ' ', static_cast<std::size_t>(pad)), at += pad;
+  return at;
+}
+
+char* write_plain_cells(char* at, const PlainColumn* columns, int n, int row) {
+  for (const PlainColumn* c = columns; c != columns + n; ++c) {
+    double value;
+    std::memcpy(&value, c->data + static_cast<std::size_t>(row) * c->step, sizeof value);
+    *at++ = ' ';
+    // Below 1e99 in magnitude no value is a marker (see marker_text).
+    if (std::fabs(value) < 1e99) {
+      at = write_number(at, value, c->factor, c->width, c->decimals, c->square_centimetres);
+    } else if (const char* marker = marker_text(value)) {
+      const int length = static_cast<int>(std::strlen(marker));
+      const int before = std::max(c->width - length, 0);
+      std::memset(at, ' ', static_cast<std::size_t>(before));
+      std::memcpy(at + before, marker, static_cast<std::size_t>(length));
+      at += before + length;
+    } else {
+      at = write_number(at, value, c->factor, c->width, c->decimals, c->square_centimetres);
+    }
+  }
   return at;
 }
 

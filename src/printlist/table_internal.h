@@ -66,6 +66,26 @@ inline constexpr std::size_t kNumberCellRoom = 1 + 2 + 256 + 24 + 2;
 char* write_number_cell(char* at, const CellFormat& format, double value, int width,
                         int decimals, double factor, int underline, int bold);
 
+// A number column whose cells carry no mark, no bold row and no footnote: a table's rows
+// take their runs of such columns in one call.
+struct PlainColumn {
+  const char* data;  // the rows' doubles, step bytes apart (never null)
+  std::size_t step;
+  double factor;
+  int width;  // at most 255
+  int decimals;
+  bool square_centimetres;
+};
+// The cells of row `row` of n plain columns, each as append_cell writes it, written at `at`
+// (which has the room of n * kNumberCellRoom); answers the end.
+char* write_plain_cells(char* at, const PlainColumn* columns, int n, int row);
+
+// append_cell of a text cell in a column that shows its row texts in the column's width
+// (a width field not below its row length) and has no footnotes, written at `at` (which
+// has the room of width + 2 bytes); answers the cell's end, or null for a text with mark-up,
+// whose cell only append_cell writes.
+char* write_text_cell(char* at, const char* item, int width);
+
 // Bytes from one row's item to the next: `stride` when above 0, otherwise the kind's
 // natural size (a double, a character, a text row of max(width, decimals) bytes, a bar
 // choice).

@@ -97,18 +97,40 @@ void begin_columns(int n, const double* positions) {
   w.current_column = 0;
 }
 
+// The text of the next column appended to the cell: its tab (none at a line's start when
+// the first tab is dropped), the text, and the line's end after the last column.
+void add_column(std::string* cell, std::string_view text) {
+  OliWriterState& w = oli_writer;
+  const bool last = w.current_column >= w.columns - 1;
+  const bool plain = w.current_column == 0 && w.first_tab_dropped;
+  w.current_column = last ? 0 : w.current_column + 1;
+  if (!plain) *cell += kTab;
+  *cell += text;
+  if (last) *cell += '\n';
+}
+
 int column_text(std::FILE* file, std::string_view text) {
   OliWriterState& w = oli_writer;
   if (!w.columns_active || !file) return 0;
   OliPara_Set_Style(w.column_text_style);
-  const bool last = w.current_column >= w.columns - 1;
-  const bool plain = w.current_column == 0 && w.first_tab_dropped;
-  w.current_column = last ? 0 : w.current_column + 1;
   std::string& cell = w.column_cell;
   cell.clear();
-  if (!plain) cell += kTab;
-  cell += text;
-  if (last) cell += '\n';
+  add_column(&cell, text);
+  return OliPara_Text(file, cell);
+}
+
+// column_text of two texts after a column text of the same columns: that one set the
+// paragraph's style and began its text, so the two go on in it as one text, with the bytes
+// their own calls would write. The first is a C string: the text stops at the first null
+// character of the second, as its own call stops there.
+int column_texts_after(std::FILE* file, const char* first, std::string_view second) {
+  OliWriterState& w = oli_writer;
+  if (!w.columns_active || !file) return 0;
+  OliPara_Set_Style(w.column_text_style);
+  std::string& cell = w.column_cell;
+  cell.clear();
+  add_column(&cell, first);
+  add_column(&cell, second);
   return OliPara_Text(file, cell);
 }
 
@@ -393,9 +415,8 @@ int Oli_Column_Texts3(std::FILE* file, const char* text1, const char* text2,
   va_start(args, format);
   std::string text = writer_detail::format_line(format, args);
   va_end(args);
-  if (column_text(file, text1 ? text1 : "") < 0 || column_text(file, text2 ? text2 : "") < 0)
-    return -1;
-  return column_text(file, text);
+  if (column_text(file, text1 ? text1 : "") < 0) return -1;
+  return column_texts_after(file, text2 ? text2 : "", text);
 }
 
 int Oli_Column_Comparison(std::FILE* file, const char* text1, const char* text2,

@@ -365,6 +365,10 @@ void superposed_diagram(std::FILE* file, int level, const Member& mb, const Comp
   o.margin_left = 0.4;
   const int n = row_count(mb, m);
   std::vector<ErddruckAusgabe> items = fresh_items(n);
+  // The curves' indices are the same in every combination of the diagram.
+  const bool k = characteristic_group(c);
+  const std::string index2 = curve_index(vertical ? mb.index1_v : mb.index1, k);
+  const std::string index1 = curve_index(vertical ? mb.index2_v : mb.index2, k);
   for (int i = 0; i < n; ++i) {
     ErddruckAusgabe& e = items[static_cast<std::size_t>(i)];
     // Curve 2 (right of the wall line) carries the active or resulting loads and the name
@@ -373,10 +377,9 @@ void superposed_diagram(std::FILE* file, int level, const Member& mb, const Comp
     std::memcpy(name, "LK ", 3);
     name = std::to_chars(name + 3, std::end(e.name2) - 4, i + 1).ptr;
     std::memcpy(name, ": e", 4);
-    const bool k = characteristic_group(c);
-    copy_text(e.subscript2, curve_index(vertical ? mb.index1_v : mb.index1, k).c_str());
+    copy_text(e.subscript2, index2.c_str());
     copy_text(e.name1, "e");
-    copy_text(e.subscript1, curve_index(vertical ? mb.index2_v : mb.index2, k).c_str());
+    copy_text(e.subscript1, index1.c_str());
     if (mb.rows == Rows::kCollected) {
       set_curve2(&e, vertical ? row_of(m.collected_vertical, m.collected_vertical_counts, i)
                               : row_of(m.collected_active, m.collected_active_counts, i));
@@ -395,9 +398,10 @@ void superposed_diagram(std::FILE* file, int level, const Member& mb, const Comp
 
 void superposed_tables(std::FILE* file, int level, const Member& mb, const ComponentData* c,
                        const LoadModel& m) {
+  // The tables of all rows are selected, or none: the selection is asked once.
+  if (!selected(mb.key_t)) return;
   const int n = row_count(mb, m);
   for (int i = 0; i < n; ++i) {
-    if (!selected(mb.key_t)) continue;
     switch (mb.rows) {
       case Rows::kActive:
         Oli_Heading(file, level, "%s", "Überlagerte Erddrucklasten (aktiv)"_cp);

@@ -31,6 +31,40 @@ TEST(NumRound, HalvesGoUpAlsoWhenNegative) {
   for (const Case& c : cases) EXPECT_DOUBLE_EQ(Num_Round(c.x, c.n), c.want) << c.x << " " << c.n;
 }
 
+// The table powers round by floor(x * 10^n + 0.5) / 10^n to the bit, the sign of a zero
+// included: around the halves of both signs, near 2^52 where the shifted value has no
+// fraction left, beyond it, at the infinities and for a NaN.
+TEST(NumRound, TablePowersRoundAsTheFloorOfTheShiftedValue) {
+  const auto same = [](double x, int n) {
+    const double p = std::pow(10.0, n);
+    const double want = std::floor(x * p + 0.5) / p;
+    const double got = Num_Round(x, n);
+    if (std::isnan(want)) {
+      EXPECT_TRUE(std::isnan(got)) << x << " " << n;
+      return;
+    }
+    EXPECT_EQ(std::signbit(got), std::signbit(want)) << x << " " << n;
+    EXPECT_EQ(got, want) << x << " " << n;
+  };
+  for (int n = 0; n <= 13; ++n) {
+    const double p = std::pow(10.0, n);
+    const double xs[] = {0.0,         -0.0,        0.5 / p, -0.5 / p, 1.5 / p,   -1.5 / p,
+                         0x1p52 / p,  -0x1p52 / p, 0x1p53 / p, -0x1p53 / p, 1e300, -1e300,
+                         HUGE_VAL,    -HUGE_VAL,   std::nan("")};
+    for (double x : xs)
+      for (double y = std::nextafter(x, -HUGE_VAL), k = 0; k < 3;
+           ++k, y = std::nextafter(y, HUGE_VAL))
+        same(y, n);
+  }
+  std::mt19937_64 random(271);
+  std::uniform_real_distribution<double> mantissa(-1.0, 1.0);
+  for (int i = 0; i < 100000; ++i) {
+    const int n = static_cast<int>(random() % 14);
+    const double x = mantissa(random) * std::pow(10.0, static_cast<int>(random() % 40) - 20);
+    same(x, n);
+  }
+}
+
 TEST(NumRound, ManyDecimalsGoThroughText) {
   EXPECT_DOUBLE_EQ(Num_Round(0.1234567890123456, 14), 0.12345678901235);
   EXPECT_DOUBLE_EQ(Num_Round(-7.0, 20), -7.0);

@@ -12,6 +12,8 @@
 #include <cstdlib>
 #include <cstring>
 #include <functional>
+#include <iterator>
+#include <limits>
 #include <string>
 #include <vector>
 
@@ -218,6 +220,16 @@ TEST(FormatCell, NumbersAsTheRoundedConversion) {
     ASSERT_EQ(cell(value, width, decimals), expected(value, width, decimals))
         << value << " " << width << " " << decimals;
   }
+  // Counts of the last decimal place around every power of ten a cell shows: one digit
+  // more or less, the zeros before the point and behind it.
+  for (int decimals = 0; decimals <= 13; ++decimals)
+    for (int e = 0; e + decimals <= 15; ++e)
+      for (const double k : {std::pow(10.0, e) - 1, std::pow(10.0, e), std::pow(10.0, e) + 1})
+        for (const double sign : {1.0, -1.0}) {
+          const double value = sign * k / std::pow(10.0, decimals);
+          ASSERT_EQ(cell(value, 3, decimals), expected(value, 3, decimals))
+              << value << " " << decimals;
+        }
 }
 
 TEST_F(Table, NotANumberIsNoExtreme) {
@@ -345,6 +357,131 @@ TEST_F(Table, RowsAreTheCellsOfTheCellFormatter) {
   }
 }
 
+// Columns without marks, bold rows or footnotes are written in runs: their rows are still the
+// cells of the cell formatter, for markers, values near and beyond them, infinity, a value
+// that is not a number, a factor, a record stride, a zero in cm², a field as wide as the
+// field limit, and a run broken by a marked column and a text column.
+TEST_F(Table, PlainColumnRunsAreTheCellsOfTheCellFormatter) {
+  struct Rec {
+    double x, y;
+  };
+  const double inf = std::numeric_limits<double>::infinity();
+  const double nan = std::numeric_limits<double>::quiet_NaN();
+  const double a[] = {1.25, 2e100, -2e100, 3e100, -3e100, 1e100, -1e100, 1.5e100, inf, -inf,
+                      nan, 9.9e98, 2e100 + 1e85, -0.004, 1e20, 0.0};
+  constexpr int kRows = static_cast<int>(std::size(a));
+  std::vector<Rec> recs(kRows);
+  std::vector<double> b(kRows);
+  for (int r = 0; r < kRows; ++r) {
+    recs[static_cast<std::size_t>(r)] = {a[(r + 5) % kRows], 10.0 * r - 73.4567};
+    b[static_cast<std::size_t>(r)] = a[(r + 11) % kRows];
+  }
+  const char names[kRows][6] = {"a", "b", "c", "d", "e", "f", "g", "h",
+                                "i", "j", "k", "l", "m", "n", "o", "p"};
+  Oli_Alloc_Spalten(7, &cols);
+  numeric(&cols[0], "a", "m", 8, 2, a);
+  numeric(&cols[1], "x", "kN", 3, 0, &recs[0].x);
+  cols[1].stride = sizeof(Rec);
+  numeric(&cols[2], "y", "cm\xCE/2", 10, 3, &recs[0].y);
+  cols[2].stride = sizeof(Rec);
+  cols[2].factor = 0.0;  // every value a zero in cm²: the dash
+  numeric(&cols[3], "b", "m", 255, 1, b.data());
+  numeric(&cols[4], "u", "m", 6, 2, b.data());
+  cols[4].markMode1 = 2;  // not plain: the largest magnitude underlined
+  std::snprintf(cols[5].title, sizeof cols[5].title, "%s", "Name");
+  std::snprintf(cols[5].unit, sizeof cols[5].unit, "%s", "TXT");
+  cols[5].width = 5;
+  cols[5].data = names;
+  cols[5].stride = sizeof names[0];
+  numeric(&cols[6], "f", "kN", 7, 4, a);
+  cols[6].factor = -2.5;
+  write(7, kRows, 0, kTabNoPositionMoves | kTabFieldWidths);
+  const std::vector<std::string> lines = lines_of(sink.take());
+  const auto end = std::find(lines.begin(), lines.end(), "#END_OF_TEXT");
+  ASSERT_GE(end - lines.begin(), kRows);
+  // The largest magnitude of b, its first infinity, is the one marked.
+  const int underlined =
+      static_cast<int>(std::find_if(b.begin(), b.end(), [](double v) { return std::isinf(v); }) -
+                       b.begin());
+  for (int r = 0; r < kRows; ++r) {
+    const auto cell = [&](int k, const void* item, int underline) {
+      const OliSpalte& c = cols[static_cast<std::size_t>(k)];
+      return Oli_Format_Cell(c.unit, item, r, c.width, c.width, c.decimals, c.factor,
+                             underline, 0, nullptr);
+    };
+    const std::size_t i = static_cast<std::size_t>(r);
+    const std::string row = cell(0, &a[i], 0) + cell(1, &recs[i].x, 0) +
+                            cell(2, &recs[i].y, 0) + cell(3, &b[i], 0) +
+                            cell(4, &b[i], r == underlined) + cell(5, names[i], 0) +
+                            cell(6, &a[i], 0);
+    EXPECT_EQ(*(end - kRows + r), row) << "row " << r;
+  }
+}
+
+// The runs of plain columns over many rows of values of every magnitude a table shows, both
+// signs, exact halves, every decimal count a column takes and widths below and above the
+// numbers' lengths: each row is the cells of the cell formatter.
+TEST_F(Table, PlainColumnRunsOverManyValuesAreTheCellsOfTheCellFormatter) {
+  constexpr int kRows = 3000, kColumns = 8;
+  std::vector<double> values(static_cast<std::size_t>(kRows * kColumns));
+  std::uint64_t seed = 4711;
+  for (double& v : values) {
+    seed = seed * 6364136223846793005ULL + 1442695040888963407ULL;
+    const double mantissa = static_cast<double>(seed >> 11) / 9007199254740992.0;
+    v = mantissa * std::pow(10.0, static_cast<int>((seed >> 3) % 20) - 6);
+    if (seed & 1) v = -v;
+    if ((seed >> 1) % 8 == 3) v = std::floor(v * 1e3) / 1e3 + 0.0005;
+  }
+  const int decimals[kColumns] = {0, 1, 2, 3, 4, 6, 2, 13};
+  const int widths[kColumns] = {3, 8, 6, 12, 2, 20, 9, 5};
+  const double factors[kColumns] = {1.0, 1.0, 1.0, 0.001, 1.0, 1.0, -2.5, 1.0};
+  Oli_Alloc_Spalten(kColumns, &cols);
+  for (int k = 0; k < kColumns; ++k) {
+    OliSpalte& c = cols[static_cast<std::size_t>(k)];
+    numeric(&c, "v", "kN", widths[k], decimals[k], &values[static_cast<std::size_t>(k)]);
+    c.stride = kColumns * sizeof(double);
+    c.factor = factors[k];
+  }
+  write(kColumns, kRows, 0, kTabNoPositionMoves | kTabFieldWidths);
+  const std::vector<std::string> lines = lines_of(sink.take());
+  const auto end = std::find(lines.begin(), lines.end(), "#END_OF_TEXT");
+  ASSERT_GE(end - lines.begin(), kRows);
+  for (int r = 0; r < kRows; ++r) {
+    std::string row;
+    for (int k = 0; k < kColumns; ++k)
+      row += Oli_Format_Cell("kN", &values[static_cast<std::size_t>(r * kColumns + k)], r,
+                             widths[k], widths[k], decimals[k], factors[k], 0, 0, nullptr);
+    ASSERT_EQ(*(end - kRows + r), row) << "row " << r;
+  }
+}
+
+// The value widths alone ask for the largest magnitude of a column: the markers "n.e.",
+// "auto", "---" and blank and what is not a number are passed over as the marks pass them
+// over; infinity's marker counts.
+TEST_F(Table, ValueWidthsFollowTheLargestPrintedMagnitude) {
+  const double nan = std::numeric_limits<double>::quiet_NaN();
+  struct Case {
+    std::vector<double> values;
+    int width;  // of the column's cells: the last row's cell is its width + 1
+  };
+  const Case cases[] = {
+      {{1.0, nan, 2e100, -12345.678}, 10},  // "-12345.68" and a blank before it
+      {{-3e100, 3.5, -2e100, 1.0}, 5},      // "3.50"
+      {{12345.5, -1e100}, 5},               // the marker "-\xEC  ", not the number, decides
+  };
+  for (const Case& k : cases) {
+    Oli_Alloc_Spalten(1, &cols);
+    numeric(&cols[0], "x", "m", 2, 2, k.values.data());
+    write(1, static_cast<int>(k.values.size()), 0,
+          kTabNoPositionMoves | kTabValueWidths | kTabFieldWidths);
+    const std::vector<std::string> lines = lines_of(sink.take());
+    const auto end = std::find(lines.begin(), lines.end(), "#END_OF_TEXT");
+    ASSERT_NE(end, lines.end());
+    const std::string& last = *(end - 1);
+    EXPECT_EQ(static_cast<int>(last.size()), k.width + 1) << k.values[0] << " " << last;
+  }
+}
+
 TEST_F(Table, RowSelectionAtTheColumnStride) {
   // Records of two reals; the column shows the second. Read next to each other the
   // values would be 10, 1, 20, 2, ... and the extremes would land on other rows.
@@ -466,6 +603,39 @@ TEST_F(Table, TextCharAndBarCells) {
   cols[0].data = long_text.data();
   write(1, 1, 0, kTabNoPositionMoves);
   EXPECT_EQ(lines_of(sink.take())[5], "  ?????  ");
+}
+
+// Text columns as wide as their rows are written in place: their cells are still those of
+// the cell formatter, for line breaks, the angle quotes, mark-up, an empty text, a text cut
+// to the column and one of the column's length, and no data at all.
+TEST_F(Table, TextCellsOfTheRowWidthAreTheCellsOfTheCellFormatter) {
+  constexpr int kSlot = 12;
+  const char texts[][kSlot] = {"Ton",       "a\nb\rc",    "\xAE" "x\xAF", "Kies \xCE" "b!\xCEr",
+                               "",          "abcdefghij", "abcdefghijk"};
+  constexpr int kRows = static_cast<int>(std::size(texts));
+  const double z[kRows] = {1, 2, 3, 4, 5, 6, 7};
+  Oli_Alloc_Spalten(3, &cols);
+  for (int k : {0, 2}) {
+    std::snprintf(cols[k].title, sizeof cols[k].title, "%s", "Name");
+    std::snprintf(cols[k].unit, sizeof cols[k].unit, "%s", "TXT");
+    cols[k].decimals = kSlot;
+    cols[k].stride = kSlot;
+  }
+  cols[0].width = kSlot;
+  cols[0].data = texts;
+  numeric(&cols[1], "z", "m", 5, 2, z);
+  cols[2].width = 14;  // wider than its rows; no data: every row is empty
+  write(3, kRows, 0, kTabNoPositionMoves | kTabFieldWidths);
+  const std::vector<std::string> lines = lines_of(sink.take());
+  const auto end = std::find(lines.begin(), lines.end(), "#END_OF_TEXT");
+  ASSERT_GE(end - lines.begin(), kRows);
+  for (int r = 0; r < kRows; ++r) {
+    const std::string row =
+        Oli_Format_Cell("TXT", texts[r], r, kSlot, kSlot, kSlot, 1.0, 0, 0, nullptr) +
+        Oli_Format_Cell("m", &z[r], r, 5, 5, 2, 1.0, 0, 0, nullptr) +
+        Oli_Format_Cell("TXT", nullptr, r, 14, 14, kSlot, 1.0, 0, 0, nullptr);
+    EXPECT_EQ(*(end - kRows + r), row) << "row " << r;
+  }
 }
 
 TEST_F(Table, SquareCentimetresShowADashForZero) {

@@ -257,6 +257,43 @@ TEST_F(Writer, ColumnTextsAndTabParagraph) {
                "\n#SHOWPARA\n0x40\n7\n0x0 1\n2 8.5\n-1\n Wert\n#END_OF_TEXT\n0x0\n-1\n");
 }
 
+// Three column texts at once are the bytes of three column texts one after the other: in two
+// and three columns (a line ends after the second text, or the third), after a dropped
+// first tab, with line breaks in the texts and a format that writes a null character.
+TEST_F(Writer, ThreeColumnTextsAreThreeColumnTexts) {
+  FILE* f = sink.file();
+  struct Case {
+    int columns;
+    double first;  // 0 drops the first tab stop
+    const char *a, *b;
+    int c;  // the third text is "[%c]" of it
+  };
+  const Case cases[] = {
+      {3, 4, "Kraft", "E", 'x'},     {3, 0, "Kraft", "E", 'x'},  {2, 4, "a", "b", 'c'},
+      {2, 0, "zwei\nZeilen", "", 'y'}, {3, 4, "a", "b\nc", '\0'}, {2, 4, "", "", '\0'},
+  };
+  for (const Case& k : cases) {
+    std::string bytes[2];
+    for (int way = 0; way < 2; ++way) {
+      Oli_Set_Column_Text_Style(3);
+      if (k.columns == 3) Oli_Begin_Columns3(k.first, 10, 30);
+      else Oli_Begin_Columns2(k.first, 12);
+      for (int round = 0; round < 2; ++round) {  // the second round starts in the columns
+        if (way == 0) {
+          Oli_Column_Texts3(f, k.a, k.b, "[%c]", k.c);
+        } else {
+          Oli_Column_Text(f, "%s", k.a);
+          Oli_Column_Text(f, "%s", k.b);
+          Oli_Column_Text(f, "[%c]", k.c);
+        }
+      }
+      Oli_End_Columns(f);
+      bytes[way] = sink.take();
+    }
+    EXPECT_BYTES(bytes[0], bytes[1]);
+  }
+}
+
 TEST_F(Writer, ComparisonTexts) {
   struct Case {
     const char* relation;
