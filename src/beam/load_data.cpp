@@ -556,36 +556,44 @@ class LineLoadMemo {
       *record = nullptr;
       return nullptr;
     }
-    std::uint64_t key[kKeyWords];
-    const int words = 2 + 2 * n;
-    key[0] = kUsed | static_cast<std::uint32_t>(flags) << 8 | static_cast<std::uint64_t>(n);
-    std::memcpy(&key[1], &Lc, sizeof Lc);
-    std::memcpy(&key[2], a, sizeof(double) * n);
-    std::memcpy(&key[2 + n], b, sizeof(double) * n);
-    std::uint64_t h = 0;
-    for (int k = 0; k < words; ++k) h = (h ^ key[k]) * 0x9E3779B97F4A7C15ull;
+    const std::uint64_t tag = tag_of(flags, n);
+    std::uint64_t h = (tag ^ bits(Lc)) * kMix;
+    for (int j = 0; j < n; ++j) h = (h ^ bits(a[j])) * kMix;
+    for (int j = 0; j < n; ++j) h = (h ^ bits(b[j])) * kMix;
     std::uint64_t* r = table_[h >> (64 - kBits)];
     *record = r;
-    if (std::memcmp(r, key, sizeof(std::uint64_t) * words) == 0)
-      return reinterpret_cast<const double*>(r + words);
-    std::memcpy(r, key, sizeof(std::uint64_t) * words);
-    r[0] = 0;  // not a vector until keep writes it
+    bool same = r[0] == tag && r[1] == bits(Lc);
+    for (int j = 0; same && j < n; ++j) same = r[2 + j] == bits(a[j]) && r[2 + n + j] == bits(b[j]);
+    if (same) return reinterpret_cast<const double*>(r + 2 + 2 * n);
+    // Not a vector until keep writes it.
+    r[0] = 0;
+    r[1] = bits(Lc);
+    for (int j = 0; j < n; ++j) r[2 + j] = bits(a[j]), r[2 + n + j] = bits(b[j]);
     return nullptr;
   }
   // The vector of the inputs find was asked for last, at its place.
   static void keep(std::uint64_t* record, int flags, int n, const double* out) {
     if (!record) return;
     std::memcpy(record + 2 + 2 * n, out, sizeof(double) * 2 * n);
-    record[0] = kUsed | static_cast<std::uint32_t>(flags) << 8 | static_cast<std::uint64_t>(n);
+    record[0] = tag_of(flags, n);
   }
 
  private:
   static constexpr int kMaxSlots = 7;  // the codes a problem can have
-  static constexpr int kKeyWords = 2 + 2 * kMaxSlots;
   static constexpr int kBits = 14;
-  static constexpr std::uint64_t kUsed = std::uint64_t{1} << 63;
-  // flags and n, Lc, a, b, then the vector of 2n values
-  std::uint64_t table_[std::size_t{1} << kBits][kKeyWords + 2 * kMaxSlots] = {};
+  static constexpr std::uint64_t kMix = 0x9E3779B97F4A7C15ull;
+  static std::uint64_t bits(double v) {
+    std::uint64_t u;
+    std::memcpy(&u, &v, sizeof u);
+    return u;
+  }
+  // Never 0, which marks a place without a vector.
+  static std::uint64_t tag_of(int flags, int n) {
+    return std::uint64_t{1} << 63 | static_cast<std::uint64_t>(static_cast<std::uint32_t>(flags)) << 8 |
+           static_cast<std::uint64_t>(n);
+  }
+  // the tag of flags and n, Lc, a, b, then the vector of 2n values
+  std::uint64_t table_[std::size_t{1} << kBits][2 + 4 * kMaxSlots] = {};
 };
 
 LineLoadMemo g_line_load_memo;
@@ -599,7 +607,7 @@ int Integrate_Distributed_Load(TruvInterval* element, const double* start, const
   const int n = Truv_Dofs().count;
   std::uint64_t* record = nullptr;
   if (const double* known = g_line_load_memo.find(flags, n, Lc, start, end, &record)) {
-    std::copy(known, known + 2 * n, out);
+    for (int j = 0; j < 2 * n; ++j) out[j] = known[j];
     return flags;
   }
   const TruvElementDesc& desc = Truv_Element_Desc();

@@ -6,6 +6,9 @@
 #include "beam/load_vectors.h"
 
 #include <algorithm>
+#include <cstdint>
+#include <cstring>
+#include <vector>
 
 #include "beam/array_ops.h"
 #include "beam/element_data.h"
@@ -217,7 +220,193 @@ int Load_Scale(TruvLoadItem* item, int column, double factor) {
   }
 }
 
+namespace {
+
+// The line-load halves of element cases as their items entered them before, by everything
+// that entry reads: the element's L / Lc and rotation, and each item's end values and part
+// of its load (ra, re), in their order, all compared bit for bit. A wall is solved hundreds
+// of times over the same elements, and most of its element cases take the items they took
+// in the solution before: the same items give the same halves, which are taken from here.
+// Kept for the plane wall's line loads on the axis entering a case that holds no line load
+// yet (the first step of a first-order solution), where the halves are the items' entries
+// alone. Each key has one place; new halves take the place of those there.
+class CaseEntryMemo {
+ public:
+  static constexpr int kMaxItems = 6;
+
+  // Takes the element's part of the keys of its cases: false when there is no room left for
+  // another element's (its cases are then entered as they come).
+  bool begin_element(const LineLoadElement& e) {
+    std::uint64_t words[kElementWords];
+    words[0] = bits(e.W);
+    for (int k = 0; k < 9; ++k) words[1 + k] = bits(e.R[k]);
+    // The elements of a wall share a few of them: they are kept once, by number.
+    for (int i = 0; i < element_count_; ++i)
+      if (std::equal(words, words + kElementWords, elements_[i])) {
+        element_ = i;
+        return true;
+      }
+    if (element_count_ == kElements) return false;
+    std::copy(words, words + kElementWords, elements_[element_count_]);
+    element_ = element_count_++;
+    return true;
+  }
+
+  // The halves of the items (in list order by `next`, from `first`), or null; `record` is
+  // the place to keep them, null when they have too many items to be kept.
+  const double* find(const TruvLoadItem* items, const int* next, int first,
+                     std::uint64_t** record) {
+    int count = 0;
+    // The place by the values that tell the rows apart; the key is all of them.
+    std::uint64_t h = static_cast<std::uint64_t>(element_ + 1) * kMix;
+    for (int k = first; k >= 0; k = next[k], ++count) {
+      if (count == kMaxItems) {
+        *record = nullptr;
+        return nullptr;
+      }
+      const TruvLoadItem& item = items[k];
+      const TruvLoad& load = *item.load;
+      h = (h ^ bits(load.start[1])) * kMix;
+      h = (h ^ bits(load.end[1])) * kMix;
+      h = (h ^ bits(item.ra)) * kMix;
+      h = (h ^ bits(item.re)) * kMix;
+    }
+    std::uint64_t* r = table_[h >> (64 - kBits)];
+    *record = r;
+    const std::uint64_t tag =
+        kUsed | static_cast<std::uint64_t>(element_) << 8 | static_cast<std::uint64_t>(count);
+    bool same = r[0] == tag;
+    std::uint64_t* w = r + 1;
+    for (int k = first; same && k >= 0; k = next[k], w += kItemWords) {
+      const TruvLoadItem& item = items[k];
+      const TruvLoad& load = *item.load;
+      same = w[0] == bits(load.start[0]) && w[1] == bits(load.start[1]) &&
+             w[2] == bits(load.start[2]) && w[3] == bits(load.end[0]) &&
+             w[4] == bits(load.end[1]) && w[5] == bits(load.end[2]) && w[6] == bits(item.ra) &&
+             w[7] == bits(item.re);
+    }
+    if (same) return reinterpret_cast<const double*>(r + kHalves);
+    // Not a pair of halves until keep writes them.
+    r[0] = 0;
+    w = r + 1;
+    for (int k = first; k >= 0; k = next[k], w += kItemWords) {
+      const TruvLoadItem& item = items[k];
+      const TruvLoad& load = *item.load;
+      for (int j = 0; j < 3; ++j) w[j] = bits(load.start[j]), w[3 + j] = bits(load.end[j]);
+      w[6] = bits(item.ra);
+      w[7] = bits(item.re);
+    }
+    pending_tag_ = tag;
+    return nullptr;
+  }
+
+  // The halves of the items find was asked for last, at its place.
+  void keep(std::uint64_t* record, const double* start, const double* end) const {
+    if (!record) return;
+    double* halves = reinterpret_cast<double*>(record + kHalves);
+    std::copy(start, start + 3, halves);
+    std::copy(end, end + 3, halves + 3);
+    record[0] = pending_tag_;
+  }
+
+ private:
+  static constexpr int kBits = 13;
+  static constexpr int kElements = 256;
+  static constexpr int kElementWords = 10;  // L / Lc and the rotation
+  static constexpr int kItemWords = 8;      // the load's values at its ends, ra, re
+  static constexpr int kHalves = 1 + kMaxItems * kItemWords;
+  static constexpr std::uint64_t kMix = 0x9E3779B97F4A7C15ull;
+  static constexpr std::uint64_t kUsed = std::uint64_t{1} << 63;
+  static std::uint64_t bits(double v) {
+    std::uint64_t u;
+    std::memcpy(&u, &v, sizeof u);
+    return u;
+  }
+  std::uint64_t elements_[kElements][kElementWords] = {};
+  int element_count_ = 0;
+  int element_ = 0;
+  std::uint64_t pending_tag_ = 0;
+  // the tag (the element's number and the item count), the items' words, then the halves
+  std::uint64_t table_[std::size_t{1} << kBits][kHalves + 6] = {};
+};
+
+CaseEntryMemo g_case_entries;
+
+// Per element: the first item of each case and the next item of the same case.
+std::vector<int> g_first_item, g_next_item, g_cases_met;
+
+// The items of an element entered case by case through the memo, when every item of a case
+// below nrhs is a plane wall's line load on the axis that enters once and no case holds a
+// line load yet (then each case's halves are its items' entries alone); false, and nothing
+// changed, for any other element.
+bool enter_remembered(TruvLoadItem* items, std::size_t count, int nrhs) {
+  if (count == 0 || Truv_Iter_Step[0] != 0) return false;
+  const TruvInterval* owner = items[0].owner;
+  TruvElementData* d = Element_Data(owner);
+  if (!d || d->state != 1) return false;
+  const TruvCaseLayout& l = d->case_layout;
+  if (l.size[kCaseLineMatrixStart] || l.size[kCaseLineMatrixEnd]) return false;
+  LineLoadElement e;
+  Prepare_Line_Load_Element(d, &e);
+  if (e.warping || !e.axis || !e.plane) return false;
+  if (!g_case_entries.begin_element(e)) return false;
+  const int cases = std::min(nrhs, static_cast<int>(d->cases.size()));
+  void* const counted = Load_Mark_Counted();
+  auto on_axis = [](const double* q) { return q[0] == 0 && q[1] == 0 && q[2] == 0; };
+  g_first_item.assign(static_cast<std::size_t>(std::max(cases, 0)), -1);
+  g_next_item.resize(count);
+  g_cases_met.clear();
+  for (std::size_t k = count; k-- > 0;) {
+    // Walked backwards, each item goes in front of its case's list. The loads of the items
+    // were made load case by load case, far apart in memory: the next ones are fetched ahead.
+    if (k >= 4) __builtin_prefetch(items[k - 4].load);
+    const TruvLoadItem& item = items[k];
+    const int column = item.index;
+    // Columns from nrhs on are not entered, and Load_Scale turns away those the element has
+    // no case for, changing nothing.
+    if (column < 0 || column >= cases) continue;
+    const TruvLoad* load = item.load;
+    if (item.owner != owner || item.priv != counted || !load || load->kind != 2 ||
+        !on_axis(load->point_a) || !on_axis(load->point_b) ||
+        (d->cases[column].flags & kCaseLineLoads))
+      return false;
+    int& first = g_first_item[column];
+    if (first < 0) g_cases_met.push_back(column);
+    g_next_item[k] = first;
+    first = static_cast<int>(k);
+  }
+  void* const reduced = Load_Mark_Reduced();
+  for (const int column : g_cases_met) {
+    TruvElementCase& r = d->cases[column];
+    double* start = r.line_start().data();
+    double* end = r.line_end().data();
+    const int first = g_first_item[column];
+    std::uint64_t* record = nullptr;
+    if (const double* halves = g_case_entries.find(items, g_next_item.data(), first, &record)) {
+      std::copy(halves, halves + 3, start);
+      std::copy(halves + 3, halves + 6, end);
+      r.flags |= kCaseLineLoads;
+      for (int k = first; k >= 0; k = g_next_item[k]) items[k].priv = reduced;
+      continue;
+    }
+    bool entered = true;
+    for (int k = first; k >= 0; k = g_next_item[k]) {
+      if (Enter_Line_Load_On(e, &items[k], 1.0, !(r.flags & kCaseLineLoads), start, end)) {
+        r.flags |= kCaseLineLoads;
+      } else {
+        entered = false;
+        Load_Scale(&items[k], column, 1.0);
+      }
+    }
+    if (entered) g_case_entries.keep(record, start, end);
+  }
+  return true;
+}
+
+}  // namespace
+
 void Load_Scale_Element_Items(TruvLoadItem* items, std::size_t count, int nrhs) {
+  if (enter_remembered(items, count, nrhs)) return;
   LineLoadElement element;
   const TruvInterval* owner = nullptr;
   for (std::size_t k = 0; k < count; ++k) {

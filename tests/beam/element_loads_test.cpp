@@ -416,6 +416,64 @@ TEST_F(ElementLoadsTest, LinearLoadVectorsAreReusedOnlyForTheSameInputs) {
   }
 }
 
+// The line-load halves of an element's cases, entered item by item, are taken again only for
+// the same items: each case changes one input of the entry after the first (an end value,
+// the part of the load on the element, the items' order, their number), and the halves must
+// be what Enter_Line_Load gives for copies of the items, in their order. The items of the
+// two load cases alternate in the element's list.
+TEST_F(ElementLoadsTest, CaseHalvesAreReusedOnlyForTheSameItems) {
+  struct Load {
+    int lc;  // 0 or 1
+    double xe;
+    double w_start, w_end, m_end;
+  };
+  struct Case {
+    const char* what;
+    std::vector<Load> loads;
+  } cases[] = {
+      {"first", {{0, 4, 8, 3.7, 0.5}, {1, 4, -2, 1, 0}, {0, 2, 1.5, -0.25, 0}}},
+      {"the same again", {{0, 4, 8, 3.7, 0.5}, {1, 4, -2, 1, 0}, {0, 2, 1.5, -0.25, 0}}},
+      {"an end value changed", {{0, 4, 8, 3.7, 0.75}, {1, 4, -2, 1, 0}, {0, 2, 1.5, -0.25, 0}}},
+      {"another part on the element", {{0, 3, 8, 3.7, 0.5}, {1, 4, -2, 1, 0}, {0, 2, 1.5, -0.25, 0}}},
+      {"the items swapped", {{0, 2, 1.5, -0.25, 0}, {1, 4, -2, 1, 0}, {0, 4, 8, 3.7, 0.5}}},
+      {"one item fewer", {{0, 4, 8, 3.7, 0.5}, {1, 4, -2, 1, 0}}},
+  };
+  char other = 0;
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    TruvNode* first = Wall(4);
+    ClcTruv_SplitAt(2);
+    for (const Load& l : c.loads) {
+      double va[11] = {}, ve[11] = {};
+      va[2] = l.w_start;
+      ve[2] = l.w_end;
+      ve[4] = l.m_end;
+      Add_Line_Load(l.lc ? static_cast<const void*>(&other) : &case_, 0, l.xe, va, nullptr, ve,
+                    nullptr);
+    }
+    const std::vector<TruvLoadItem> copies = first->loads;
+    Iter_Begin(0, 2);
+    Elem_IterBegin(&first->interval);
+    TruvElementData* d = Element_Data(&first->interval);
+    Load_Scale_Element_Items(first->loads.data(), first->loads.size(), 2);
+    for (int lc = 0; lc < 2; ++lc) {
+      double start[3], end[3];
+      bool replace = true;
+      for (TruvLoadItem copy : copies) {
+        if (copy.index != lc) continue;
+        ASSERT_EQ(Enter_Line_Load(&copy, d, 1.0, replace, start, end), 1);
+        replace = false;
+      }
+      const TruvElementCase& r = d->cases.at(lc);
+      for (int j = 0; j < 3; ++j) {
+        EXPECT_EQ(r.line_start()[j], start[j]) << lc << " " << j;
+        EXPECT_EQ(r.line_end()[j], end[j]) << lc << " " << j;
+      }
+    }
+    for (const TruvLoadItem& item : first->loads) EXPECT_EQ(item.priv, Load_Mark_Reduced());
+  }
+}
+
 TEST_F(ElementLoadsTest, LoadScaleAndStorageFollowTheSteps) {
   TruvNode* first = Wall(4);
   double v[11] = {};
