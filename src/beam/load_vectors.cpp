@@ -8,7 +8,6 @@
 #include <algorithm>
 #include <cstdint>
 #include <cstring>
-#include <vector>
 
 #include "beam/array_ops.h"
 #include "beam/element_data.h"
@@ -252,18 +251,12 @@ class CaseEntryMemo {
     return true;
   }
 
-  // The halves of the items (in list order by `next`, from `first`), or null; `record` is
-  // the place to keep them, null when they have too many items to be kept.
-  const double* find(const TruvLoadItem* items, const int* next, int first,
-                     std::uint64_t** record) {
-    int count = 0;
+  // The halves of the `count` items in their order, or null; `record` is the place to keep
+  // them.
+  const double* find(const TruvLoadItem* items, int count, std::uint64_t** record) {
     // The place by the values that tell the rows apart; the key is all of them.
     std::uint64_t h = static_cast<std::uint64_t>(element_ + 1) * kMix;
-    for (int k = first; k >= 0; k = next[k], ++count) {
-      if (count == kMaxItems) {
-        *record = nullptr;
-        return nullptr;
-      }
+    for (int k = 0; k < count; ++k) {
       const TruvLoadItem& item = items[k];
       const TruvLoad& load = *item.load;
       h = (h ^ bits(load.start[1])) * kMix;
@@ -276,8 +269,8 @@ class CaseEntryMemo {
     const std::uint64_t tag =
         kUsed | static_cast<std::uint64_t>(element_) << 8 | static_cast<std::uint64_t>(count);
     bool same = r[0] == tag;
-    std::uint64_t* w = r + 1;
-    for (int k = first; same && k >= 0; k = next[k], w += kItemWords) {
+    const std::uint64_t* w = r + 1;
+    for (int k = 0; same && k < count; ++k, w += kItemWords) {
       const TruvLoadItem& item = items[k];
       const TruvLoad& load = *item.load;
       same = w[0] == bits(load.start[0]) && w[1] == bits(load.start[1]) &&
@@ -288,13 +281,13 @@ class CaseEntryMemo {
     if (same) return reinterpret_cast<const double*>(r + kHalves);
     // Not a pair of halves until keep writes them.
     r[0] = 0;
-    w = r + 1;
-    for (int k = first; k >= 0; k = next[k], w += kItemWords) {
+    std::uint64_t* v = r + 1;
+    for (int k = 0; k < count; ++k, v += kItemWords) {
       const TruvLoadItem& item = items[k];
       const TruvLoad& load = *item.load;
-      for (int j = 0; j < 3; ++j) w[j] = bits(load.start[j]), w[3 + j] = bits(load.end[j]);
-      w[6] = bits(item.ra);
-      w[7] = bits(item.re);
+      for (int j = 0; j < 3; ++j) v[j] = bits(load.start[j]), v[3 + j] = bits(load.end[j]);
+      v[6] = bits(item.ra);
+      v[7] = bits(item.re);
     }
     pending_tag_ = tag;
     return nullptr;
@@ -332,83 +325,55 @@ class CaseEntryMemo {
 
 CaseEntryMemo g_case_entries;
 
-// Per element: the first item of each case and the next item of the same case.
-std::vector<int> g_first_item, g_next_item, g_cases_met;
-
-// The items of an element entered case by case through the memo, when every item of a case
-// below nrhs is a plane wall's line load on the axis that enters once and no case holds a
-// line load yet (then each case's halves are its items' entries alone); false, and nothing
-// changed, for any other element.
-bool enter_remembered(TruvLoadItem* items, std::size_t count, int nrhs) {
-  if (count == 0 || Truv_Iter_Step[0] != 0) return false;
-  const TruvInterval* owner = items[0].owner;
-  TruvElementData* d = Element_Data(owner);
-  if (!d || d->state != 1) return false;
+// Whether the element's cases can take their halves from the memo: a plane wall's element
+// on the axis, without warping and without the line-load matrices of second-order mode.
+bool may_remember(const LineLoadElement& e) {
+  const TruvElementData* d = e.d;
+  if (!d || e.warping || !e.axis || !e.plane) return false;
   const TruvCaseLayout& l = d->case_layout;
-  if (l.size[kCaseLineMatrixStart] || l.size[kCaseLineMatrixEnd]) return false;
-  LineLoadElement e;
-  Prepare_Line_Load_Element(d, &e);
-  if (e.warping || !e.axis || !e.plane) return false;
-  if (!g_case_entries.begin_element(e)) return false;
-  const int cases = std::min(nrhs, static_cast<int>(d->cases.size()));
-  void* const counted = Load_Mark_Counted();
+  return !l.size[kCaseLineMatrixStart] && !l.size[kCaseLineMatrixEnd] &&
+         g_case_entries.begin_element(e);
+}
+
+// An item whose entry the memo's key holds whole: a line load on the axis of the element
+// whose items are entered, not yet reduced.
+bool rememberable(const TruvLoadItem& item, int column, const TruvInterval* owner,
+                  const void* counted) {
+  const TruvLoad* load = item.load;
   auto on_axis = [](const double* q) { return q[0] == 0 && q[1] == 0 && q[2] == 0; };
-  g_first_item.assign(static_cast<std::size_t>(std::max(cases, 0)), -1);
-  g_next_item.resize(count);
-  g_cases_met.clear();
-  for (std::size_t k = count; k-- > 0;) {
-    // Walked backwards, each item goes in front of its case's list. The loads of the items
-    // were made load case by load case, far apart in memory: the next ones are fetched ahead.
-    if (k >= 4) __builtin_prefetch(items[k - 4].load);
-    const TruvLoadItem& item = items[k];
-    const int column = item.index;
-    // Columns from nrhs on are not entered, and Load_Scale turns away those the element has
-    // no case for, changing nothing.
-    if (column < 0 || column >= cases) continue;
-    const TruvLoad* load = item.load;
-    if (item.owner != owner || item.priv != counted || !load || load->kind != 2 ||
-        !on_axis(load->point_a) || !on_axis(load->point_b) ||
-        (d->cases[column].flags & kCaseLineLoads))
-      return false;
-    int& first = g_first_item[column];
-    if (first < 0) g_cases_met.push_back(column);
-    g_next_item[k] = first;
-    first = static_cast<int>(k);
+  return item.index == column && item.owner == owner && item.priv == counted && load &&
+         load->kind == 2 && on_axis(load->point_a) && on_axis(load->point_b);
+}
+
+// The `count` items of a case that holds no line load yet, entered as Enter_Line_Load_On
+// enters them one after the other, or their halves taken from the memo.
+void enter_run(const LineLoadElement& e, TruvElementCase& r, TruvLoadItem* items, int count) {
+  double* start = r.line_start().data();
+  double* end = r.line_end().data();
+  std::uint64_t* record = nullptr;
+  if (const double* halves = g_case_entries.find(items, count, &record)) {
+    std::copy(halves, halves + 3, start);
+    std::copy(halves + 3, halves + 6, end);
+    r.flags |= kCaseLineLoads;
+    // What Enter_Line_Load_On leaves in each item.
+    void* const reduced = Load_Mark_Reduced();
+    for (int k = 0; k < count; ++k) items[k].priv = reduced;
+    return;
   }
-  void* const reduced = Load_Mark_Reduced();
-  for (const int column : g_cases_met) {
-    TruvElementCase& r = d->cases[column];
-    double* start = r.line_start().data();
-    double* end = r.line_end().data();
-    const int first = g_first_item[column];
-    std::uint64_t* record = nullptr;
-    if (const double* halves = g_case_entries.find(items, g_next_item.data(), first, &record)) {
-      std::copy(halves, halves + 3, start);
-      std::copy(halves + 3, halves + 6, end);
-      r.flags |= kCaseLineLoads;
-      for (int k = first; k >= 0; k = g_next_item[k]) items[k].priv = reduced;
-      continue;
-    }
-    bool entered = true;
-    for (int k = first; k >= 0; k = g_next_item[k]) {
-      if (Enter_Line_Load_On(e, &items[k], 1.0, !(r.flags & kCaseLineLoads), start, end)) {
-        r.flags |= kCaseLineLoads;
-      } else {
-        entered = false;
-        Load_Scale(&items[k], column, 1.0);
-      }
-    }
-    if (entered) g_case_entries.keep(record, start, end);
+  for (int k = 0; k < count; ++k) {
+    Enter_Line_Load_On(e, &items[k], 1.0, !(r.flags & kCaseLineLoads), start, end);
+    r.flags |= kCaseLineLoads;
   }
-  return true;
+  g_case_entries.keep(record, start, end);
 }
 
 }  // namespace
 
 void Load_Scale_Element_Items(TruvLoadItem* items, std::size_t count, int nrhs) {
-  if (enter_remembered(items, count, nrhs)) return;
   LineLoadElement element;
   const TruvInterval* owner = nullptr;
+  bool remember = false;
+  void* const counted = Load_Mark_Counted();
   for (std::size_t k = 0; k < count; ++k) {
     // The loads of the items of one interval were made load case by load case, far apart in
     // memory: fetching the next ones ahead hides the wait for them.
@@ -430,10 +395,24 @@ void Load_Scale_Element_Items(TruvLoadItem* items, std::size_t count, int nrhs) 
         TruvElementData* d = Element_Data(owner);
         element = LineLoadElement{};
         if (d && d->state == 1) Prepare_Line_Load_Element(d, &element);
+        remember = may_remember(element);
       }
       TruvElementData* d = element.d;
       if (d && column < static_cast<int>(d->cases.size())) {
         TruvElementCase& r = d->cases[column];
+        if (remember && !(r.flags & kCaseLineLoads)) {
+          // The items of a load case follow each other: the run of them from here that the
+          // memo can hold enters the case at once, and any further item after it.
+          std::size_t last = k;
+          while (last < count && last - k < CaseEntryMemo::kMaxItems &&
+                 rememberable(items[last], column, owner, counted))
+            ++last;
+          if (last > k) {
+            enter_run(element, r, item, static_cast<int>(last - k));
+            k = last - 1;
+            continue;
+          }
+        }
         if (r.line_matrix_start().empty() && r.line_matrix_end().empty() &&
             Enter_Line_Load_On(element, item, 1.0, !(r.flags & kCaseLineLoads),
                                r.line_start().data(), r.line_end().data())) {

@@ -417,33 +417,40 @@ TEST_F(ElementLoadsTest, LinearLoadVectorsAreReusedOnlyForTheSameInputs) {
 }
 
 // The line-load halves of an element's cases, entered item by item, are taken again only for
-// the same items: each case changes one input of the entry after the first (an end value,
-// the part of the load on the element, the items' order, their number), and the halves must
-// be what Enter_Line_Load gives for copies of the items, in their order. The items of the
-// two load cases alternate in the element's list.
+// the same items: each variation changes one input of the entry (an end value, the part of
+// the load on the element, the items' order, their number) and comes right after the base
+// case, whose halves are then at hand; every time the halves must be what Enter_Line_Load
+// gives for copies of the items, in their order. The element's list holds three items of
+// the first load case, one of the second, then one more of the first.
 TEST_F(ElementLoadsTest, CaseHalvesAreReusedOnlyForTheSameItems) {
   struct Load {
     int lc;  // 0 or 1
     double xe;
     double w_start, w_end, m_end;
   };
-  struct Case {
+  using Loads = std::vector<Load>;
+  // The first load case's three values at the start sum differently in another order.
+  const Load a{0, 4, 0.3, 3.7, 0.5}, b{0, 2, 0.1, 0.1, 0}, e{0, 2, 0.2, 0.2, 0};
+  const Load second{1, 4, -2, 1, 0}, more{0, 4, 1, 1, 1};
+  const Loads base = {b, e, a, second, more};
+  Load a_changed = a, a_shorter = a;
+  a_changed.m_end = 0.75;
+  a_shorter.xe = 3;
+  const struct Variation {
     const char* what;
-    std::vector<Load> loads;
-  } cases[] = {
-      {"first", {{0, 4, 8, 3.7, 0.5}, {1, 4, -2, 1, 0}, {0, 2, 1.5, -0.25, 0}}},
-      {"the same again", {{0, 4, 8, 3.7, 0.5}, {1, 4, -2, 1, 0}, {0, 2, 1.5, -0.25, 0}}},
-      {"an end value changed", {{0, 4, 8, 3.7, 0.75}, {1, 4, -2, 1, 0}, {0, 2, 1.5, -0.25, 0}}},
-      {"another part on the element", {{0, 3, 8, 3.7, 0.5}, {1, 4, -2, 1, 0}, {0, 2, 1.5, -0.25, 0}}},
-      {"the items swapped", {{0, 2, 1.5, -0.25, 0}, {1, 4, -2, 1, 0}, {0, 4, 8, 3.7, 0.5}}},
-      {"one item fewer", {{0, 4, 8, 3.7, 0.5}, {1, 4, -2, 1, 0}}},
+    Loads loads;
+  } variations[] = {
+      {"the same again", base},
+      {"an end value changed", {b, e, a_changed, second, more}},
+      {"another part on the element", {b, e, a_shorter, second, more}},
+      {"the items in reverse", {a, e, b, second, more}},
+      {"one item fewer", {b, a, second, more}},
   };
   char other = 0;
-  for (const Case& c : cases) {
-    SCOPED_TRACE(c.what);
+  auto enter_and_compare = [&](const Loads& loads) {
     TruvNode* first = Wall(4);
     ClcTruv_SplitAt(2);
-    for (const Load& l : c.loads) {
+    for (const Load& l : loads) {
       double va[11] = {}, ve[11] = {};
       va[2] = l.w_start;
       ve[2] = l.w_end;
@@ -471,6 +478,11 @@ TEST_F(ElementLoadsTest, CaseHalvesAreReusedOnlyForTheSameItems) {
       }
     }
     for (const TruvLoadItem& item : first->loads) EXPECT_EQ(item.priv, Load_Mark_Reduced());
+  };
+  for (const Variation& v : variations) {
+    SCOPED_TRACE(v.what);
+    enter_and_compare(base);
+    enter_and_compare(v.loads);
   }
 }
 
