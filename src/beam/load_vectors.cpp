@@ -8,6 +8,7 @@
 #include <algorithm>
 #include <cstdint>
 #include <cstring>
+#include <vector>
 
 #include "beam/array_ops.h"
 #include "beam/element_data.h"
@@ -225,35 +226,44 @@ namespace {
 // that entry reads: the element's L / Lc and rotation, and each item's end values and part
 // of its load (ra, re), in their order, all compared bit for bit. A wall is solved hundreds
 // of times over the same elements, and most of its element cases take the items they took
-// in the solution before: the same items give the same halves, which are taken from here.
-// Kept for the plane wall's line loads on the axis entering a case that holds no line load
-// yet (the first step of a first-order solution), where the halves are the items' entries
-// alone. Each key has one place; new halves take the place of those there.
+// in the solution before: the same items give the same halves, which are taken from here,
+// and with them the element load vector integrated from them (for the same chord length and
+// fields, which the key holds as well). Kept for the plane wall's line loads on the axis
+// entering a case that holds no line load yet (the first step of a first-order solution),
+// where the halves are the items' entries alone. Each key has one place; new halves take
+// the place of those there.
 class CaseEntryMemo {
  public:
   static constexpr int kMaxItems = 6;
 
-  // Takes the element's part of the keys of its cases: false when there is no room left for
-  // another element's (its cases are then entered as they come).
-  bool begin_element(const LineLoadElement& e) {
+  // Takes the element's part of the keys of its cases.
+  void begin_element(const LineLoadElement& e) {
     std::uint64_t words[kElementWords];
     words[0] = bits(e.W);
     for (int k = 0; k < 9; ++k) words[1 + k] = bits(e.R[k]);
+    words[10] = bits(e.d->Lc);
+    words[11] = static_cast<std::uint32_t>(Get_Problem_Flags());
     // The elements of a wall share a few of them: they are kept once, by number.
     for (int i = 0; i < element_count_; ++i)
       if (std::equal(words, words + kElementWords, elements_[i])) {
         element_ = i;
-        return true;
+        return;
       }
-    if (element_count_ == kElements) return false;
+    if (element_count_ == kElements) {
+      // Room for the elements of other walls: the halves kept so far go with their numbers.
+      element_count_ = 0;
+      ++generation_;
+      for (auto& record : table_) record[0] = 0;
+    }
     std::copy(words, words + kElementWords, elements_[element_count_]);
     element_ = element_count_++;
-    return true;
   }
 
-  // The halves of the `count` items in their order, or null; `record` is the place to keep
-  // them.
-  const double* find(const TruvLoadItem* items, int count, std::uint64_t** record) {
+  // The record of the halves of the `count` items in their order when it holds them (the
+  // halves at halves_of, the vector at vector_of when there is one), else null; `record` is
+  // the place to keep them, with the tag that tells them there.
+  const std::uint64_t* find(const TruvLoadItem* items, int count, std::uint64_t** record,
+                            std::uint64_t* tag_out) {
     // The place by the values that tell the rows apart; the key is all of them.
     std::uint64_t h = static_cast<std::uint64_t>(element_ + 1) * kMix;
     for (int k = 0; k < count; ++k) {
@@ -268,6 +278,7 @@ class CaseEntryMemo {
     *record = r;
     const std::uint64_t tag =
         kUsed | static_cast<std::uint64_t>(element_) << 8 | static_cast<std::uint64_t>(count);
+    *tag_out = tag;
     bool same = r[0] == tag;
     const std::uint64_t* w = r + 1;
     for (int k = 0; same && k < count; ++k, w += kItemWords) {
@@ -278,9 +289,10 @@ class CaseEntryMemo {
              w[4] == bits(load.end[1]) && w[5] == bits(load.end[2]) && w[6] == bits(item.ra) &&
              w[7] == bits(item.re);
     }
-    if (same) return reinterpret_cast<const double*>(r + kHalves);
+    if (same) return r;
     // Not a pair of halves until keep writes them.
     r[0] = 0;
+    r[kPresent] = 0;
     std::uint64_t* v = r + 1;
     for (int k = 0; k < count; ++k, v += kItemWords) {
       const TruvLoadItem& item = items[k];
@@ -289,41 +301,114 @@ class CaseEntryMemo {
       v[6] = bits(item.ra);
       v[7] = bits(item.re);
     }
-    pending_tag_ = tag;
     return nullptr;
   }
 
+  static const double* halves_of(const std::uint64_t* record) {
+    return reinterpret_cast<const double*>(record + kHalves);
+  }
+  static const double* vector_of(const std::uint64_t* record) {
+    return record[kPresent] ? reinterpret_cast<const double*>(record + kVector) : nullptr;
+  }
+
   // The halves of the items find was asked for last, at its place.
-  void keep(std::uint64_t* record, const double* start, const double* end) const {
-    if (!record) return;
+  static void keep(std::uint64_t* record, std::uint64_t tag, const double* start,
+                   const double* end) {
     double* halves = reinterpret_cast<double*>(record + kHalves);
     std::copy(start, start + 3, halves);
     std::copy(end, end + 3, halves + 3);
-    record[0] = pending_tag_;
+    record[0] = tag;
   }
 
- private:
-  static constexpr int kBits = 13;
-  static constexpr int kElements = 256;
-  static constexpr int kElementWords = 10;  // L / Lc and the rotation
-  static constexpr int kItemWords = 8;      // the load's values at its ends, ra, re
-  static constexpr int kHalves = 1 + kMaxItems * kItemWords;
-  static constexpr std::uint64_t kMix = 0x9E3779B97F4A7C15ull;
-  static constexpr std::uint64_t kUsed = std::uint64_t{1} << 63;
+  // The vector integrated from the halves start, end of the record kept under `tag` in
+  // `generation`, when the record still holds them.
+  void keep_vector(std::uint64_t* record, std::uint64_t tag, std::uint64_t generation,
+                   const double* start, const double* end, const double* vector) const {
+    if (generation != generation_ || record[0] != tag) return;
+    const std::uint64_t* halves = record + kHalves;
+    for (int j = 0; j < 3; ++j)
+      if (halves[j] != bits(start[j]) || halves[3 + j] != bits(end[j])) return;
+    std::copy(vector, vector + 6, reinterpret_cast<double*>(record + kVector));
+    record[kPresent] = 1;
+  }
+
+  std::uint64_t generation() const { return generation_; }
+
   static std::uint64_t bits(double v) {
     std::uint64_t u;
     std::memcpy(&u, &v, sizeof u);
     return u;
   }
+
+ private:
+  static constexpr int kBits = 13;
+  static constexpr int kElements = 256;
+  static constexpr int kElementWords = 12;  // L / Lc, the rotation, Lc and the problem's flags
+  static constexpr int kItemWords = 8;      // the load's values at its ends, ra, re
+  static constexpr int kHalves = 1 + kMaxItems * kItemWords;
+  static constexpr int kVector = kHalves + 6;
+  static constexpr int kPresent = kVector + 6;
+  static constexpr std::uint64_t kMix = 0x9E3779B97F4A7C15ull;
+  static constexpr std::uint64_t kUsed = std::uint64_t{1} << 63;
   std::uint64_t elements_[kElements][kElementWords] = {};
   int element_count_ = 0;
   int element_ = 0;
-  std::uint64_t pending_tag_ = 0;
-  // the tag (the element's number and the item count), the items' words, then the halves
-  std::uint64_t table_[std::size_t{1} << kBits][kHalves + 6] = {};
+  std::uint64_t generation_ = 0;
+  // the tag (the element's number and the item count), the items' words, the halves, the
+  // vector and whether it is there
+  std::uint64_t table_[std::size_t{1} << kBits][kPresent + 1] = {};
 };
 
 CaseEntryMemo g_case_entries;
+
+// What the memo gave a case of the element entered last, by column, for its load vector:
+// the vector itself, or the record to keep it in once it is integrated. It holds for the
+// same element, chord length, fields and halves only, which the integration is asked for
+// again (anything may change the halves in between).
+struct CaseVector {
+  const TruvElementData* d = nullptr;
+  std::uint64_t key[8] = {};  // Lc, the problem's flags, the halves
+  bool known = false;
+  double vector[6] = {};
+  std::uint64_t* record = nullptr;
+  std::uint64_t tag = 0, generation = 0;
+};
+std::vector<CaseVector> g_case_vectors;
+
+void key_of(const TruvElementData* d, const double* start, const double* end,
+            std::uint64_t* key) {
+  key[0] = CaseEntryMemo::bits(d->Lc);
+  key[1] = static_cast<std::uint32_t>(Get_Problem_Flags());
+  for (int j = 0; j < 3; ++j)
+    key[2 + j] = CaseEntryMemo::bits(start[j]), key[5 + j] = CaseEntryMemo::bits(end[j]);
+}
+
+CaseVector* case_vector(const TruvElementData* d, int column, const double* start,
+                        const double* end) {
+  if (column < 0 || column >= static_cast<int>(g_case_vectors.size())) return nullptr;
+  CaseVector& c = g_case_vectors[column];
+  // Noted for the plane wall's three slots only.
+  if (c.d != d || d->case_layout.n != 3) return nullptr;
+  std::uint64_t key[8];
+  key_of(d, start, end, key);
+  return std::equal(key, key + 8, c.key) ? &c : nullptr;
+}
+
+void note_case_vector(const TruvElementData* d, int column, const double* start,
+                      const double* end, const std::uint64_t* record, std::uint64_t* place,
+                      std::uint64_t tag) {
+  if (column >= static_cast<int>(g_case_vectors.size()))
+    g_case_vectors.resize(static_cast<std::size_t>(column) + 1);
+  CaseVector& c = g_case_vectors[column];
+  c.d = d;
+  key_of(d, start, end, c.key);
+  const double* vector = record ? CaseEntryMemo::vector_of(record) : nullptr;
+  c.known = vector != nullptr;
+  if (vector) std::copy(vector, vector + 6, c.vector);
+  c.record = place;
+  c.tag = tag;
+  c.generation = g_case_entries.generation();
+}
 
 // Whether the element's cases can take their halves from the memo: a plane wall's element
 // on the axis, without warping and without the line-load matrices of second-order mode.
@@ -331,8 +416,9 @@ bool may_remember(const LineLoadElement& e) {
   const TruvElementData* d = e.d;
   if (!d || e.warping || !e.axis || !e.plane) return false;
   const TruvCaseLayout& l = d->case_layout;
-  return !l.size[kCaseLineMatrixStart] && !l.size[kCaseLineMatrixEnd] &&
-         g_case_entries.begin_element(e);
+  if (l.size[kCaseLineMatrixStart] || l.size[kCaseLineMatrixEnd]) return false;
+  g_case_entries.begin_element(e);
+  return true;
 }
 
 // An item whose entry the memo's key holds whole: a line load on the axis of the element
@@ -350,21 +436,25 @@ bool rememberable(const TruvLoadItem& item, int column, const TruvInterval* owne
 void enter_run(const LineLoadElement& e, TruvElementCase& r, TruvLoadItem* items, int count) {
   double* start = r.line_start().data();
   double* end = r.line_end().data();
-  std::uint64_t* record = nullptr;
-  if (const double* halves = g_case_entries.find(items, count, &record)) {
+  std::uint64_t* place = nullptr;
+  std::uint64_t tag = 0;
+  if (const std::uint64_t* record = g_case_entries.find(items, count, &place, &tag)) {
+    const double* halves = CaseEntryMemo::halves_of(record);
     std::copy(halves, halves + 3, start);
     std::copy(halves + 3, halves + 6, end);
     r.flags |= kCaseLineLoads;
     // What Enter_Line_Load_On leaves in each item.
     void* const reduced = Load_Mark_Reduced();
     for (int k = 0; k < count; ++k) items[k].priv = reduced;
+    note_case_vector(e.d, r.index, start, end, record, place, tag);
     return;
   }
   for (int k = 0; k < count; ++k) {
     Enter_Line_Load_On(e, &items[k], 1.0, !(r.flags & kCaseLineLoads), start, end);
     r.flags |= kCaseLineLoads;
   }
-  g_case_entries.keep(record, start, end);
+  CaseEntryMemo::keep(place, tag, start, end);
+  note_case_vector(e.d, r.index, start, end, nullptr, place, tag);
 }
 
 }  // namespace
@@ -428,6 +518,21 @@ void Load_Scale_Element_Items(TruvLoadItem* items, std::size_t count, int nrhs) 
 
 namespace {
 
+// The element load vector of the case's line loads; the one the memo gave with its halves
+// where it did, else integrated (and handed to the memo where it kept the halves).
+void integrate_line_loads(TruvInterval* element, const TruvElementData* d, TruvElementCase& r,
+                          double* load) {
+  const double* start = r.line_start().data();
+  const double* end = r.line_end().data();
+  CaseVector* c = case_vector(d, r.index, start, end);
+  if (c && c->known) {
+    std::copy(c->vector, c->vector + 6, load);
+    return;
+  }
+  Integrate_Distributed_Load(element, start, end, load);
+  if (c && c->record) g_case_entries.keep_vector(c->record, c->tag, c->generation, start, end, load);
+}
+
 // Compute_Element_Load_Vector of case r of a prepared element, with the problem's slots n and
 // whether the section is nonlinear found by the caller.
 int case_load_vector(TruvInterval* element, TruvElementData* d, TruvElementCase& r, int n,
@@ -439,7 +544,7 @@ int case_load_vector(TruvInterval* element, TruvElementData* d, TruvElementCase&
   // The loads along the element: what the stored solution takes off the end forces.
   double* load = r.load_vector().data();
   const bool line = r.flags & kCaseLineLoads, strains = r.flags & kCaseStrains;
-  if (line) Integrate_Distributed_Load(element, r.line_start().data(), r.line_end().data(), load);
+  if (line) integrate_line_loads(element, d, r, load);
   if (strains) {
     // The strain integrand reads no interpolated state.
     double part[kDofMaxOrder];

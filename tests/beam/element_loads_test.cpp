@@ -417,11 +417,13 @@ TEST_F(ElementLoadsTest, LinearLoadVectorsAreReusedOnlyForTheSameInputs) {
 }
 
 // The line-load halves of an element's cases, entered item by item, are taken again only for
-// the same items: each variation changes one input of the entry (an end value, the part of
-// the load on the element, the items' order, their number) and comes right after the base
-// case, whose halves are then at hand; every time the halves must be what Enter_Line_Load
-// gives for copies of the items, in their order. The element's list holds three items of
-// the first load case, one of the second, then one more of the first.
+// the same items, and the element load vectors with them only for the same halves: each
+// variation changes one input of the entry (an end value, the part of the load on the
+// element, the items' order, their number, one more item after the other case's) and comes
+// right after the base case, whose halves and vectors are then at hand; every time the
+// halves must be what Enter_Line_Load gives for copies of the items, in their order, and the
+// vectors what the generic integration gives for those halves. The element's list holds
+// three items of the first load case, then one of the second.
 TEST_F(ElementLoadsTest, CaseHalvesAreReusedOnlyForTheSameItems) {
   struct Load {
     int lc;  // 0 or 1
@@ -432,7 +434,7 @@ TEST_F(ElementLoadsTest, CaseHalvesAreReusedOnlyForTheSameItems) {
   // The first load case's three values at the start sum differently in another order.
   const Load a{0, 4, 0.3, 3.7, 0.5}, b{0, 2, 0.1, 0.1, 0}, e{0, 2, 0.2, 0.2, 0};
   const Load second{1, 4, -2, 1, 0}, more{0, 4, 1, 1, 1};
-  const Loads base = {b, e, a, second, more};
+  const Loads base = {b, e, a, second};
   Load a_changed = a, a_shorter = a;
   a_changed.m_end = 0.75;
   a_shorter.xe = 3;
@@ -441,10 +443,11 @@ TEST_F(ElementLoadsTest, CaseHalvesAreReusedOnlyForTheSameItems) {
     Loads loads;
   } variations[] = {
       {"the same again", base},
-      {"an end value changed", {b, e, a_changed, second, more}},
-      {"another part on the element", {b, e, a_shorter, second, more}},
-      {"the items in reverse", {a, e, b, second, more}},
-      {"one item fewer", {b, a, second, more}},
+      {"an end value changed", {b, e, a_changed, second}},
+      {"another part on the element", {b, e, a_shorter, second}},
+      {"the items in reverse", {a, e, b, second}},
+      {"one item fewer", {b, a, second}},
+      {"one more after the other case's", {b, e, a, second, more}},
   };
   char other = 0;
   auto enter_and_compare = [&](const Loads& loads) {
@@ -476,6 +479,12 @@ TEST_F(ElementLoadsTest, CaseHalvesAreReusedOnlyForTheSameItems) {
         EXPECT_EQ(r.line_start()[j], start[j]) << lc << " " << j;
         EXPECT_EQ(r.line_end()[j], end[j]) << lc << " " << j;
       }
+      // The element load vector, given with the halves where the memo had it.
+      double f[6], generic[6];
+      ASSERT_EQ(Elem_LoadVector(&first->interval, lc, f), 1);
+      Integrate_Element_Load(Distributed_Load_Integrand, &first->interval, nullptr, start, end,
+                             generic);
+      for (int k = 0; k < 6; ++k) EXPECT_EQ(r.load_vector()[k], generic[k]) << lc << " " << k;
     }
     for (const TruvLoadItem& item : first->loads) EXPECT_EQ(item.priv, Load_Mark_Reduced());
   };
