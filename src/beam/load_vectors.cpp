@@ -241,8 +241,6 @@ class CaseEntryMemo {
     std::uint64_t words[kElementWords];
     words[0] = bits(e.W);
     for (int k = 0; k < 9; ++k) words[1 + k] = bits(e.R[k]);
-    words[10] = bits(e.d->Lc);
-    words[11] = static_cast<std::uint32_t>(Get_Problem_Flags());
     // The elements of a wall share a few of them: they are kept once, by number.
     for (int i = 0; i < element_count_; ++i)
       if (std::equal(words, words + kElementWords, elements_[i])) {
@@ -259,13 +257,19 @@ class CaseEntryMemo {
     element_ = element_count_++;
   }
 
+  // The chord length and the problem's fields, which the key of the vector holds as well.
+  void begin_vectors(const TruvElementData* d) {
+    lc_ = bits(d->Lc);
+    flags_ = static_cast<std::uint32_t>(Get_Problem_Flags());
+  }
+
   // The record of the halves of the `count` items in their order when it holds them (the
   // halves at halves_of, the vector at vector_of when there is one), else null; `record` is
   // the place to keep them, with the tag that tells them there.
   const std::uint64_t* find(const TruvLoadItem* items, int count, std::uint64_t** record,
                             std::uint64_t* tag_out) {
     // The place by the values that tell the rows apart; the key is all of them.
-    std::uint64_t h = static_cast<std::uint64_t>(element_ + 1) * kMix;
+    std::uint64_t h = ((static_cast<std::uint64_t>(element_ + 1) * kMix) ^ lc_) * kMix;
     for (int k = 0; k < count; ++k) {
       const TruvLoadItem& item = items[k];
       const TruvLoad& load = *item.load;
@@ -279,8 +283,8 @@ class CaseEntryMemo {
     const std::uint64_t tag =
         kUsed | static_cast<std::uint64_t>(element_) << 8 | static_cast<std::uint64_t>(count);
     *tag_out = tag;
-    bool same = r[0] == tag;
-    const std::uint64_t* w = r + 1;
+    bool same = r[0] == tag && r[1] == lc_ && r[2] == flags_;
+    const std::uint64_t* w = r + 3;
     for (int k = 0; same && k < count; ++k, w += kItemWords) {
       const TruvLoadItem& item = items[k];
       const TruvLoad& load = *item.load;
@@ -292,8 +296,10 @@ class CaseEntryMemo {
     if (same) return r;
     // Not a pair of halves until keep writes them.
     r[0] = 0;
+    r[1] = lc_;
+    r[2] = flags_;
     r[kPresent] = 0;
-    std::uint64_t* v = r + 1;
+    std::uint64_t* v = r + 3;
     for (int k = 0; k < count; ++k, v += kItemWords) {
       const TruvLoadItem& item = items[k];
       const TruvLoad& load = *item.load;
@@ -315,16 +321,18 @@ class CaseEntryMemo {
   static void keep(std::uint64_t* record, std::uint64_t tag, const double* start,
                    const double* end) {
     double* halves = reinterpret_cast<double*>(record + kHalves);
-    std::copy(start, start + 3, halves);
-    std::copy(end, end + 3, halves + 3);
+    for (int j = 0; j < 3; ++j) halves[j] = start[j], halves[3 + j] = end[j];
     record[0] = tag;
   }
 
-  // The vector integrated from the halves start, end of the record kept under `tag` in
-  // `generation`, when the record still holds them.
+  // The vector integrated for chord length and fields `lc_flags` from the halves start, end
+  // of the record kept under `tag` in `generation`, when the record still holds them.
   void keep_vector(std::uint64_t* record, std::uint64_t tag, std::uint64_t generation,
-                   const double* start, const double* end, const double* vector) const {
-    if (generation != generation_ || record[0] != tag) return;
+                   const std::uint64_t* lc_flags, const double* start, const double* end,
+                   const double* vector) const {
+    if (generation != generation_ || record[0] != tag || record[1] != lc_flags[0] ||
+        record[2] != lc_flags[1])
+      return;
     const std::uint64_t* halves = record + kHalves;
     for (int j = 0; j < 3; ++j)
       if (halves[j] != bits(start[j]) || halves[3 + j] != bits(end[j])) return;
@@ -343,9 +351,9 @@ class CaseEntryMemo {
  private:
   static constexpr int kBits = 13;
   static constexpr int kElements = 256;
-  static constexpr int kElementWords = 12;  // L / Lc, the rotation, Lc and the problem's flags
+  static constexpr int kElementWords = 10;  // L / Lc and the rotation
   static constexpr int kItemWords = 8;      // the load's values at its ends, ra, re
-  static constexpr int kHalves = 1 + kMaxItems * kItemWords;
+  static constexpr int kHalves = 3 + kMaxItems * kItemWords;
   static constexpr int kVector = kHalves + 6;
   static constexpr int kPresent = kVector + 6;
   static constexpr std::uint64_t kMix = 0x9E3779B97F4A7C15ull;
@@ -353,9 +361,10 @@ class CaseEntryMemo {
   std::uint64_t elements_[kElements][kElementWords] = {};
   int element_count_ = 0;
   int element_ = 0;
+  std::uint64_t lc_ = 0, flags_ = 0;
   std::uint64_t generation_ = 0;
-  // the tag (the element's number and the item count), the items' words, the halves, the
-  // vector and whether it is there
+  // the tag (the element's number and the item count), Lc, the flags, the items' words, the
+  // halves, the vector and whether it is there
   std::uint64_t table_[std::size_t{1} << kBits][kPresent + 1] = {};
 };
 
@@ -418,6 +427,7 @@ bool may_remember(const LineLoadElement& e) {
   const TruvCaseLayout& l = d->case_layout;
   if (l.size[kCaseLineMatrixStart] || l.size[kCaseLineMatrixEnd]) return false;
   g_case_entries.begin_element(e);
+  g_case_entries.begin_vectors(d);
   return true;
 }
 
@@ -440,8 +450,7 @@ void enter_run(const LineLoadElement& e, TruvElementCase& r, TruvLoadItem* items
   std::uint64_t tag = 0;
   if (const std::uint64_t* record = g_case_entries.find(items, count, &place, &tag)) {
     const double* halves = CaseEntryMemo::halves_of(record);
-    std::copy(halves, halves + 3, start);
-    std::copy(halves + 3, halves + 6, end);
+    for (int j = 0; j < 3; ++j) start[j] = halves[j], end[j] = halves[3 + j];
     r.flags |= kCaseLineLoads;
     // What Enter_Line_Load_On leaves in each item.
     void* const reduced = Load_Mark_Reduced();
@@ -530,7 +539,8 @@ void integrate_line_loads(TruvInterval* element, const TruvElementData* d, TruvE
     return;
   }
   Integrate_Distributed_Load(element, start, end, load);
-  if (c && c->record) g_case_entries.keep_vector(c->record, c->tag, c->generation, start, end, load);
+  if (c && c->record)
+    g_case_entries.keep_vector(c->record, c->tag, c->generation, c->key, start, end, load);
 }
 
 // Compute_Element_Load_Vector of case r of a prepared element, with the problem's slots n and
