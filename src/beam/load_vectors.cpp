@@ -325,17 +325,21 @@ class CaseEntryMemo {
     record[0] = tag;
   }
 
-  // The vector integrated for chord length and fields `lc_flags` from the halves start, end
-  // of the record kept under `tag` in `generation`, when the record still holds them.
-  void keep_vector(std::uint64_t* record, std::uint64_t tag, std::uint64_t generation,
-                   const std::uint64_t* lc_flags, const double* start, const double* end,
-                   const double* vector) const {
-    if (generation != generation_ || record[0] != tag || record[1] != lc_flags[0] ||
-        record[2] != lc_flags[1])
-      return;
+  // Whether the record kept under `tag` in `generation` still holds the halves start, end
+  // for chord length Lc and the problem's fields.
+  bool holds(const std::uint64_t* record, std::uint64_t tag, std::uint64_t generation,
+             double Lc, const double* start, const double* end) const {
+    if (generation != generation_ || record[0] != tag || record[1] != bits(Lc) ||
+        record[2] != static_cast<std::uint32_t>(Get_Problem_Flags()))
+      return false;
     const std::uint64_t* halves = record + kHalves;
     for (int j = 0; j < 3; ++j)
-      if (halves[j] != bits(start[j]) || halves[3 + j] != bits(end[j])) return;
+      if (halves[j] != bits(start[j]) || halves[3 + j] != bits(end[j])) return false;
+    return true;
+  }
+  // The vector integrated from a record's halves: another case with the same items may have
+  // kept it since the record was found.
+  static void keep_vector(std::uint64_t* record, const double* vector) {
     std::copy(vector, vector + 6, reinterpret_cast<double*>(record + kVector));
     record[kPresent] = 1;
   }
@@ -370,53 +374,21 @@ class CaseEntryMemo {
 
 CaseEntryMemo g_case_entries;
 
-// What the memo gave a case of the element entered last, by column, for its load vector:
-// the vector itself, or the record to keep it in once it is integrated. It holds for the
-// same element, chord length, fields and halves only, which the integration is asked for
-// again (anything may change the halves in between).
-struct CaseVector {
+// The record of the memo that gave (or took) the halves of a case of the element entered
+// last, by column, for its load vector: the vector is taken from there, or kept there once
+// integrated, while the record holds the case's halves (anything may change them between).
+struct CaseRecord {
   const TruvElementData* d = nullptr;
-  std::uint64_t key[8] = {};  // Lc, the problem's flags, the halves
-  bool known = false;
-  double vector[6] = {};
   std::uint64_t* record = nullptr;
   std::uint64_t tag = 0, generation = 0;
 };
-std::vector<CaseVector> g_case_vectors;
+std::vector<CaseRecord> g_case_records;
 
-void key_of(const TruvElementData* d, const double* start, const double* end,
-            std::uint64_t* key) {
-  key[0] = CaseEntryMemo::bits(d->Lc);
-  key[1] = static_cast<std::uint32_t>(Get_Problem_Flags());
-  for (int j = 0; j < 3; ++j)
-    key[2 + j] = CaseEntryMemo::bits(start[j]), key[5 + j] = CaseEntryMemo::bits(end[j]);
-}
-
-CaseVector* case_vector(const TruvElementData* d, int column, const double* start,
-                        const double* end) {
-  if (column < 0 || column >= static_cast<int>(g_case_vectors.size())) return nullptr;
-  CaseVector& c = g_case_vectors[column];
-  // Noted for the plane wall's three slots only.
-  if (c.d != d || d->case_layout.n != 3) return nullptr;
-  std::uint64_t key[8];
-  key_of(d, start, end, key);
-  return std::equal(key, key + 8, c.key) ? &c : nullptr;
-}
-
-void note_case_vector(const TruvElementData* d, int column, const double* start,
-                      const double* end, const std::uint64_t* record, std::uint64_t* place,
+void note_case_record(const TruvElementData* d, int column, std::uint64_t* record,
                       std::uint64_t tag) {
-  if (column >= static_cast<int>(g_case_vectors.size()))
-    g_case_vectors.resize(static_cast<std::size_t>(column) + 1);
-  CaseVector& c = g_case_vectors[column];
-  c.d = d;
-  key_of(d, start, end, c.key);
-  const double* vector = record ? CaseEntryMemo::vector_of(record) : nullptr;
-  c.known = vector != nullptr;
-  if (vector) std::copy(vector, vector + 6, c.vector);
-  c.record = place;
-  c.tag = tag;
-  c.generation = g_case_entries.generation();
+  if (column >= static_cast<int>(g_case_records.size()))
+    g_case_records.resize(static_cast<std::size_t>(column) + 1);
+  g_case_records[column] = {d, record, tag, g_case_entries.generation()};
 }
 
 // Whether the element's cases can take their halves from the memo: a plane wall's element
@@ -455,7 +427,7 @@ void enter_run(const LineLoadElement& e, TruvElementCase& r, TruvLoadItem* items
     // What Enter_Line_Load_On leaves in each item.
     void* const reduced = Load_Mark_Reduced();
     for (int k = 0; k < count; ++k) items[k].priv = reduced;
-    note_case_vector(e.d, r.index, start, end, record, place, tag);
+    note_case_record(e.d, r.index, place, tag);
     return;
   }
   for (int k = 0; k < count; ++k) {
@@ -463,7 +435,7 @@ void enter_run(const LineLoadElement& e, TruvElementCase& r, TruvLoadItem* items
     r.flags |= kCaseLineLoads;
   }
   CaseEntryMemo::keep(place, tag, start, end);
-  note_case_vector(e.d, r.index, start, end, nullptr, place, tag);
+  note_case_record(e.d, r.index, place, tag);
 }
 
 }  // namespace
@@ -527,20 +499,28 @@ void Load_Scale_Element_Items(TruvLoadItem* items, std::size_t count, int nrhs) 
 
 namespace {
 
-// The element load vector of the case's line loads; the one the memo gave with its halves
-// where it did, else integrated (and handed to the memo where it kept the halves).
+// The element load vector of the case's line loads: the one the memo keeps with its halves
+// where it has one, else integrated (and kept there).
 void integrate_line_loads(TruvInterval* element, const TruvElementData* d, TruvElementCase& r,
                           double* load) {
   const double* start = r.line_start().data();
   const double* end = r.line_end().data();
-  CaseVector* c = case_vector(d, r.index, start, end);
-  if (c && c->known) {
-    std::copy(c->vector, c->vector + 6, load);
-    return;
+  const int column = r.index;
+  // Noted for the plane wall's three slots only.
+  if (column >= 0 && column < static_cast<int>(g_case_records.size()) &&
+      d->case_layout.n == 3) {
+    const CaseRecord& c = g_case_records[column];
+    if (c.d == d && g_case_entries.holds(c.record, c.tag, c.generation, d->Lc, start, end)) {
+      if (const double* vector = CaseEntryMemo::vector_of(c.record)) {
+        std::copy(vector, vector + 6, load);
+        return;
+      }
+      Integrate_Distributed_Load(element, start, end, load);
+      CaseEntryMemo::keep_vector(c.record, load);
+      return;
+    }
   }
   Integrate_Distributed_Load(element, start, end, load);
-  if (c && c->record)
-    g_case_entries.keep_vector(c->record, c->tag, c->generation, c->key, start, end, load);
 }
 
 // Compute_Element_Load_Vector of case r of a prepared element, with the problem's slots n and

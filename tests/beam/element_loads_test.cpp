@@ -419,7 +419,8 @@ TEST_F(ElementLoadsTest, LinearLoadVectorsAreReusedOnlyForTheSameInputs) {
 // The line-load halves of an element's cases, entered item by item, are taken again only for
 // the same items, and the element load vectors with them only for the same halves: each
 // variation changes one input of the entry (an end value, the part of the load on the
-// element, the items' order, their number, one more item after the other case's) and comes
+// element, the items' order, their number, one more item after the other case's, the second
+// case's items the same as the first's, whose vector is then kept in the same pass) and comes
 // right after the base case, whose halves and vectors are then at hand; every time the
 // halves must be what Enter_Line_Load gives for copies of the items, in their order, and the
 // vectors what the generic integration gives for those halves. The element's list holds
@@ -435,9 +436,10 @@ TEST_F(ElementLoadsTest, CaseHalvesAreReusedOnlyForTheSameItems) {
   const Load a{0, 4, 0.3, 3.7, 0.5}, b{0, 2, 0.1, 0.1, 0}, e{0, 2, 0.2, 0.2, 0};
   const Load second{1, 4, -2, 1, 0}, more{0, 4, 1, 1, 1};
   const Loads base = {b, e, a, second};
-  Load a_changed = a, a_shorter = a;
+  Load a_changed = a, a_shorter = a, a1 = a, b1 = b, e1 = e;
   a_changed.m_end = 0.75;
   a_shorter.xe = 3;
+  a1.lc = b1.lc = e1.lc = 1;
   const struct Variation {
     const char* what;
     Loads loads;
@@ -448,6 +450,7 @@ TEST_F(ElementLoadsTest, CaseHalvesAreReusedOnlyForTheSameItems) {
       {"the items in reverse", {a, e, b, second}},
       {"one item fewer", {b, a, second}},
       {"one more after the other case's", {b, e, a, second, more}},
+      {"the second case's items like the first's", {b, e, a, b1, e1, a1}},
   };
   char other = 0;
   auto enter_and_compare = [&](const Loads& loads) {
