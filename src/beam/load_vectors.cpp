@@ -340,7 +340,8 @@ class CaseEntryMemo {
   // The vector integrated from a record's halves: another case with the same items may have
   // kept it since the record was found.
   static void keep_vector(std::uint64_t* record, const double* vector) {
-    std::copy(vector, vector + 6, reinterpret_cast<double*>(record + kVector));
+    double* kept = reinterpret_cast<double*>(record + kVector);
+    for (int j = 0; j < 6; ++j) kept[j] = vector[j];
     record[kPresent] = 1;
   }
 
@@ -512,7 +513,7 @@ void integrate_line_loads(TruvInterval* element, const TruvElementData* d, TruvE
     const CaseRecord& c = g_case_records[column];
     if (c.d == d && g_case_entries.holds(c.record, c.tag, c.generation, d->Lc, start, end)) {
       if (const double* vector = CaseEntryMemo::vector_of(c.record)) {
-        std::copy(vector, vector + 6, load);
+        for (int j = 0; j < 6; ++j) load[j] = vector[j];
         return;
       }
       Integrate_Distributed_Load(element, start, end, load);
@@ -547,7 +548,8 @@ int case_load_vector(TruvInterval* element, TruvElementData* d, TruvElementCase&
   }
   if (!line && !strains) Zero_Doubles(load, order);
   if (!(r.flags & kLoadFlags) && !nonlinear) return 0;
-  Copy_Doubles(load, f, order);
+  // Every element case of a solution comes here: the copy is done in place.
+  for (int j = 0; j < order; ++j) f[j] = load[j];
   if (r.flags & kCaseImposed) {
     double imposed[kDofMaxOrder];
     join(r.imposed_start(), r.imposed_end(), imposed);
