@@ -548,8 +548,7 @@ int case_load_vector(TruvInterval* element, TruvElementData* d, TruvElementCase&
   }
   if (!line && !strains) Zero_Doubles(load, order);
   if (!(r.flags & kLoadFlags) && !nonlinear) return 0;
-  // Every element case of a solution comes here: the copy is done in place.
-  for (int j = 0; j < order; ++j) f[j] = load[j];
+  Copy_Doubles(load, f, order);
   if (r.flags & kCaseImposed) {
     double imposed[kDofMaxOrder];
     join(r.imposed_start(), r.imposed_end(), imposed);
