@@ -80,8 +80,14 @@ void Set_Load_Component_Values(TruvLoad* load, const double* start_values,
   }
   double* const a = load->point_a;
   double* const b = load->point_b;
-  for (int i = 0; i < 3; ++i) a[i] = start_point ? start_point[i] : 0;
-  for (int i = 0; i < 3; ++i) b[i] = end_point ? end_point[i] : 0;
+  if (start_point)
+    a[0] = start_point[0], a[1] = start_point[1], a[2] = start_point[2];
+  else
+    a[0] = a[1] = a[2] = 0;
+  if (end_point)
+    b[0] = end_point[0], b[1] = end_point[1], b[2] = end_point[2];
+  else
+    b[0] = b[1] = b[2] = 0;
 }
 
 int Node_Reactions(TruvInterval* interval, int nrhs, const double* state, int state_stride,
