@@ -340,8 +340,7 @@ class CaseEntryMemo {
   // The vector integrated from a record's halves: another case with the same items may have
   // kept it since the record was found.
   static void keep_vector(std::uint64_t* record, const double* vector) {
-    double* kept = reinterpret_cast<double*>(record + kVector);
-    for (int j = 0; j < 6; ++j) kept[j] = vector[j];
+    std::copy(vector, vector + 6, reinterpret_cast<double*>(record + kVector));
     record[kPresent] = 1;
   }
 
@@ -513,7 +512,7 @@ void integrate_line_loads(TruvInterval* element, const TruvElementData* d, TruvE
     const CaseRecord& c = g_case_records[column];
     if (c.d == d && g_case_entries.holds(c.record, c.tag, c.generation, d->Lc, start, end)) {
       if (const double* vector = CaseEntryMemo::vector_of(c.record)) {
-        for (int j = 0; j < 6; ++j) load[j] = vector[j];
+        std::copy(vector, vector + 6, load);
         return;
       }
       Integrate_Distributed_Load(element, start, end, load);
