@@ -8,8 +8,6 @@
 
 #include <algorithm>
 #include <cmath>
-#include <cstdint>
-#include <cstring>
 #include <memory>
 #include <new>
 #include <vector>
@@ -538,83 +536,12 @@ int Integrate_Element_Load(FE_Load_Fn integrand, TruvInterval* element, const do
   return scale_rotations(Lc, out);
 }
 
-namespace {
-
-// The element load vectors of linear loads integrated before, by everything the integration
-// reads: the problem's flags (they fix the rule, its load terms and the slots), the chord
-// length and the end values, all compared bit for bit. A wall is solved hundreds of times
-// over the same elements, and most element cases carry the loads they carried in the
-// solution before (the active side while the passive one is adjusted, the elements a foot
-// trial leaves as they were): the same inputs give the same vector, so it is taken from here.
-// Each key has one place; a new vector takes the place of the one there.
-class LineLoadMemo {
- public:
-  // Where the vector of these inputs stands, or null; `record` is the place to keep it.
-  const double* find(int flags, int n, double Lc, const double* a, const double* b,
-                     std::uint64_t** record) {
-    if (n <= 0 || n > kMaxSlots) {
-      *record = nullptr;
-      return nullptr;
-    }
-    const std::uint64_t tag = tag_of(flags, n);
-    std::uint64_t h = (tag ^ bits(Lc)) * kMix;
-    for (int j = 0; j < n; ++j) h = (h ^ bits(a[j])) * kMix;
-    for (int j = 0; j < n; ++j) h = (h ^ bits(b[j])) * kMix;
-    std::uint64_t* r = table_[h >> (64 - kBits)];
-    *record = r;
-    bool same = r[0] == tag && r[1] == bits(Lc);
-    for (int j = 0; same && j < n; ++j) same = r[2 + j] == bits(a[j]) && r[2 + n + j] == bits(b[j]);
-    if (same) return reinterpret_cast<const double*>(r + 2 + 2 * n);
-    // Not a vector until keep writes it.
-    r[0] = 0;
-    r[1] = bits(Lc);
-    for (int j = 0; j < n; ++j) r[2 + j] = bits(a[j]), r[2 + n + j] = bits(b[j]);
-    return nullptr;
-  }
-  // The vector of the inputs find was asked for last, at its place.
-  static void keep(std::uint64_t* record, int flags, int n, const double* out) {
-    if (!record) return;
-    std::memcpy(record + 2 + 2 * n, out, sizeof(double) * 2 * n);
-    record[0] = tag_of(flags, n);
-  }
-
- private:
-  static constexpr int kMaxSlots = 7;  // the codes a problem can have
-  static constexpr int kBits = 14;
-  static constexpr std::uint64_t kMix = 0x9E3779B97F4A7C15ull;
-  static std::uint64_t bits(double v) {
-    std::uint64_t u;
-    std::memcpy(&u, &v, sizeof u);
-    return u;
-  }
-  // Never 0, which marks a place without a vector.
-  static std::uint64_t tag_of(int flags, int n) {
-    return std::uint64_t{1} << 63 | static_cast<std::uint64_t>(static_cast<std::uint32_t>(flags)) << 8 |
-           static_cast<std::uint64_t>(n);
-  }
-  // the tag of flags and n, Lc, a, b, then the vector of 2n values
-  std::uint64_t table_[std::size_t{1} << kBits][2 + 4 * kMaxSlots] = {};
-};
-
-LineLoadMemo g_line_load_memo;
-
-}  // namespace
-
 int Integrate_Distributed_Load(TruvInterval* element, const double* start, const double* end,
                                double* out) {
   const double Lc = chord_length(element);
-  const int flags = Get_Problem_Flags();
-  const int n = Truv_Dofs().count;
-  std::uint64_t* record = nullptr;
-  if (const double* known = g_line_load_memo.find(flags, n, Lc, start, end, &record)) {
-    for (int j = 0; j < 2 * n; ++j) out[j] = known[j];
-    return flags;
-  }
   const TruvElementDesc& desc = Truv_Element_Desc();
   FE_Integrate_Linear_Load(&desc.rule, desc.line_load, desc.line_load_terms, Lc, start, end, out);
-  const int answer = scale_rotations(Lc, out);
-  LineLoadMemo::keep(record, flags, n, out);
-  return answer;
+  return scale_rotations(Lc, out);
 }
 
 int Distributed_Load_Integrand(int, double x, const double*, void* context, double** vectors,

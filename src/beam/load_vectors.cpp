@@ -234,7 +234,7 @@ namespace {
 // the place of those there.
 class CaseEntryMemo {
  public:
-  static constexpr int kMaxItems = 6;
+  static constexpr int kMaxItems = 4;
 
   // Takes the element's part of the keys of its cases.
   void begin_element(const LineLoadElement& e) {
@@ -284,7 +284,7 @@ class CaseEntryMemo {
         kUsed | static_cast<std::uint64_t>(element_) << 8 | static_cast<std::uint64_t>(count);
     *tag_out = tag;
     bool same = r[0] == tag && r[1] == lc_ && r[2] == flags_;
-    const std::uint64_t* w = r + 3;
+    const std::uint64_t* w = r + kItems;
     for (int k = 0; same && k < count; ++k, w += kItemWords) {
       const TruvLoadItem& item = items[k];
       const TruvLoad& load = *item.load;
@@ -299,7 +299,7 @@ class CaseEntryMemo {
     r[1] = lc_;
     r[2] = flags_;
     r[kPresent] = 0;
-    std::uint64_t* v = r + 3;
+    std::uint64_t* v = r + kItems;
     for (int k = 0; k < count; ++k, v += kItemWords) {
       const TruvLoadItem& item = items[k];
       const TruvLoad& load = *item.load;
@@ -353,13 +353,16 @@ class CaseEntryMemo {
   }
 
  private:
-  static constexpr int kBits = 13;
+  static constexpr int kBits = 11;
   static constexpr int kElements = 256;
   static constexpr int kElementWords = 10;  // L / Lc and the rotation
   static constexpr int kItemWords = 8;      // the load's values at its ends, ra, re
-  static constexpr int kHalves = 3 + kMaxItems * kItemWords;
+  // The words a case reads first, then its items: a record of a few items lies in a few
+  // cache lines.
+  static constexpr int kPresent = 3;
+  static constexpr int kHalves = 4;
   static constexpr int kVector = kHalves + 6;
-  static constexpr int kPresent = kVector + 6;
+  static constexpr int kItems = kVector + 6;
   static constexpr std::uint64_t kMix = 0x9E3779B97F4A7C15ull;
   static constexpr std::uint64_t kUsed = std::uint64_t{1} << 63;
   std::uint64_t elements_[kElements][kElementWords] = {};
@@ -367,9 +370,9 @@ class CaseEntryMemo {
   int element_ = 0;
   std::uint64_t lc_ = 0, flags_ = 0;
   std::uint64_t generation_ = 0;
-  // the tag (the element's number and the item count), Lc, the flags, the items' words, the
-  // halves, the vector and whether it is there
-  std::uint64_t table_[std::size_t{1} << kBits][kPresent + 1] = {};
+  // the tag (the element's number and the item count), Lc, the flags, whether the vector is
+  // there, the halves, the vector, then the items' words
+  std::uint64_t table_[std::size_t{1} << kBits][kItems + kMaxItems * kItemWords] = {};
 };
 
 CaseEntryMemo g_case_entries;

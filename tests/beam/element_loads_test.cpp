@@ -386,36 +386,6 @@ TEST_F(ElementLoadsTest, LinearLoadKernelGivesTheIntegratedVectorBitForBit) {
   }
 }
 
-// A vector integrated before is taken again only for the same inputs: each case changes one
-// input the integration reads (the chord length, an end value, the ends' order, the
-// problem's fields) after the first, and every answer must be the generic integration's.
-TEST_F(ElementLoadsTest, LinearLoadVectorsAreReusedOnlyForTheSameInputs) {
-  struct Case {
-    const char* what;
-    int flags;
-    double length;
-    double a[3], b[3];
-  } cases[] = {
-      {"first", 0x09, 4, {-1.2, 8, 0.5}, {0.6, 3.7, -2}},
-      {"the same again", 0x09, 4, {-1.2, 8, 0.5}, {0.6, 3.7, -2}},
-      {"another length", 0x09, 2.5, {-1.2, 8, 0.5}, {0.6, 3.7, -2}},
-      {"the ends swapped", 0x09, 4, {0.6, 3.7, -2}, {-1.2, 8, 0.5}},
-      {"the last end value changed", 0x09, 4, {-1.2, 8, 0.5}, {0.6, 3.7, -2.5}},
-      {"the other bending plane", 0x0A, 4, {-1.2, 8, 0.5}, {0.6, 3.7, -2}},
-  };
-  for (const Case& c : cases) {
-    SCOPED_TRACE(c.what);
-    Setup_Beam_Problem(c.flags, c.length, nullptr);
-    Define_Section(0, c.length, &section_);
-    TruvInterval* iv = &Truv_Core().first->interval;
-    Prepare_Element(iv);
-    double kernel[6], generic[6];
-    EXPECT_EQ(Integrate_Distributed_Load(iv, c.a, c.b, kernel),
-              Integrate_Element_Load(Distributed_Load_Integrand, iv, nullptr, c.a, c.b, generic));
-    for (int k = 0; k < 6; ++k) EXPECT_EQ(kernel[k], generic[k]) << k;
-  }
-}
-
 // The line-load halves of an element's cases, entered item by item, are taken again only for
 // the same items, and the element load vectors with them only for the same halves: each
 // variation changes one input of the entry (an end value, the part of the load on the
