@@ -224,14 +224,16 @@ namespace {
 
 // The line-load halves of element cases as their items entered them before, by everything
 // that entry reads: the element's L / Lc and rotation, and each item's end values and part
-// of its load (ra, re), in their order, all compared bit for bit. A wall is solved hundreds
-// of times over the same elements, and most of its element cases take the items they took
-// in the solution before: the same items give the same halves, which are taken from here,
-// and with them the element load vector integrated from them (for the same chord length and
-// fields, which the key holds as well). Kept for the plane wall's line loads on the axis
-// entering a case that holds no line load yet (the first step of a first-order solution),
-// where the halves are the items' entries alone. Each key has one place; new halves take
-// the place of those there.
+// of its load (ra, re), in their order, all compared bit for bit. Most element cases of a
+// wall take items another case took already: other load cases of the same solution on the
+// same element (the active side above the excavation), or the same case in the solution
+// before, of the hundreds a wall is solved. The same items give the same halves, which are
+// taken from here, and with them the element load vector integrated from them (for the same
+// chord length and fields, which the key holds as well). Kept for up to kMaxItems of the
+// plane wall's line loads on the axis entering a case that holds no line load yet (the first
+// step of a first-order solution), where the halves are the items' entries alone. Each key
+// has one place, in a table small enough to stay near the processor (a larger one waited
+// for memory longer than its further hits saved); new halves take the place of those there.
 class CaseEntryMemo {
  public:
   static constexpr int kMaxItems = 4;
