@@ -68,16 +68,26 @@ void Set_Load_Component_Values(TruvLoad* load, const double* start_values,
                                const double* end_point) {
   const TruvDofTables& t = Truv_Dofs();
   // Slot p holds the code order[p], and no other code has a slot: the walk over the slots
-  // sets what a walk over the codes would.
-  for (int p = 0; p < t.count; ++p) {
+  // sets what a walk over the codes would. (The arrays are the load's own, apart from the
+  // values given: a beam run sets them for thousands of loads.)
+  double* const start = load->start;
+  double* const end = load->end;
+  const int count = t.count;
+  for (int p = 0; p < count; ++p) {
     const int k = t.order[p];
-    load->start[p] = start_values[k];
-    load->end[p] = end_values[k];
+    start[p] = start_values[k];
+    end[p] = end_values[k];
   }
-  for (int i = 0; i < 3; ++i) {
-    load->point_a[i] = start_point ? start_point[i] : 0;
-    load->point_b[i] = end_point ? end_point[i] : 0;
-  }
+  double* const a = load->point_a;
+  double* const b = load->point_b;
+  if (start_point)
+    a[0] = start_point[0], a[1] = start_point[1], a[2] = start_point[2];
+  else
+    a[0] = a[1] = a[2] = 0;
+  if (end_point)
+    b[0] = end_point[0], b[1] = end_point[1], b[2] = end_point[2];
+  else
+    b[0] = b[1] = b[2] = 0;
 }
 
 int Node_Reactions(TruvInterval* interval, int nrhs, const double* state, int state_stride,

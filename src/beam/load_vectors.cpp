@@ -6,7 +6,9 @@
 #include "beam/load_vectors.h"
 
 #include <algorithm>
+#include <cstdint>
 #include <cstring>
+#include <vector>
 
 #include "beam/array_ops.h"
 #include "beam/element_data.h"
@@ -218,9 +220,236 @@ int Load_Scale(TruvLoadItem* item, int column, double factor) {
   }
 }
 
+namespace {
+
+// The line-load halves of element cases as their items entered them before, by everything
+// that entry reads: the element's L / Lc and rotation, and each item's end values and part
+// of its load (ra, re), in their order, all compared bit for bit. Most element cases of a
+// wall take items another case took already: other load cases of the same solution on the
+// same element (the active side above the excavation), or the same case in the solution
+// before, of the hundreds a wall is solved. The same items give the same halves, which are
+// taken from here, and with them the element load vector integrated from them (for the same
+// chord length and fields, which the key holds as well). Kept for up to kMaxItems of the
+// plane wall's line loads on the axis entering a case that holds no line load yet (the first
+// step of a first-order solution), where the halves are the items' entries alone. Each key
+// has one place, in a table small enough to stay near the processor (a larger one waited
+// for memory longer than its further hits saved); new halves take the place of those there.
+class CaseEntryMemo {
+ public:
+  static constexpr int kMaxItems = 4;
+
+  // Takes the element's part of the keys of its cases.
+  void begin_element(const LineLoadElement& e) {
+    std::uint64_t words[kElementWords];
+    words[0] = bits(e.W);
+    for (int k = 0; k < 9; ++k) words[1 + k] = bits(e.R[k]);
+    // The elements of a wall share a few of them: they are kept once, by number.
+    for (int i = 0; i < element_count_; ++i)
+      if (std::equal(words, words + kElementWords, elements_[i])) {
+        element_ = i;
+        return;
+      }
+    if (element_count_ == kElements) {
+      // Room for the elements of other walls: the halves kept so far go with their numbers.
+      element_count_ = 0;
+      ++generation_;
+      for (auto& record : table_) record[0] = 0;
+    }
+    std::copy(words, words + kElementWords, elements_[element_count_]);
+    element_ = element_count_++;
+  }
+
+  // The chord length and the problem's fields, which the key of the vector holds as well.
+  void begin_vectors(const TruvElementData* d) {
+    lc_ = bits(d->Lc);
+    flags_ = static_cast<std::uint32_t>(Get_Problem_Flags());
+  }
+
+  // The record of the halves of the `count` items in their order when it holds them (the
+  // halves at halves_of, the vector at vector_of when there is one), else null; `record` is
+  // the place to keep them, with the tag that tells them there.
+  const std::uint64_t* find(const TruvLoadItem* items, int count, std::uint64_t** record,
+                            std::uint64_t* tag_out) {
+    // The place by the values that tell the rows apart; the key is all of them.
+    std::uint64_t h = ((static_cast<std::uint64_t>(element_ + 1) * kMix) ^ lc_) * kMix;
+    for (int k = 0; k < count; ++k) {
+      const TruvLoadItem& item = items[k];
+      const TruvLoad& load = *item.load;
+      h = (h ^ bits(load.start[1])) * kMix;
+      h = (h ^ bits(load.end[1])) * kMix;
+      h = (h ^ bits(item.ra)) * kMix;
+      h = (h ^ bits(item.re)) * kMix;
+    }
+    std::uint64_t* r = table_[h >> (64 - kBits)];
+    *record = r;
+    const std::uint64_t tag =
+        kUsed | static_cast<std::uint64_t>(element_) << 8 | static_cast<std::uint64_t>(count);
+    *tag_out = tag;
+    bool same = r[0] == tag && r[1] == lc_ && r[2] == flags_;
+    const std::uint64_t* w = r + kItems;
+    for (int k = 0; same && k < count; ++k, w += kItemWords) {
+      const TruvLoadItem& item = items[k];
+      const TruvLoad& load = *item.load;
+      same = w[0] == bits(load.start[0]) && w[1] == bits(load.start[1]) &&
+             w[2] == bits(load.start[2]) && w[3] == bits(load.end[0]) &&
+             w[4] == bits(load.end[1]) && w[5] == bits(load.end[2]) && w[6] == bits(item.ra) &&
+             w[7] == bits(item.re);
+    }
+    if (same) return r;
+    // Not a pair of halves until keep writes them.
+    r[0] = 0;
+    r[1] = lc_;
+    r[2] = flags_;
+    r[kPresent] = 0;
+    std::uint64_t* v = r + kItems;
+    for (int k = 0; k < count; ++k, v += kItemWords) {
+      const TruvLoadItem& item = items[k];
+      const TruvLoad& load = *item.load;
+      for (int j = 0; j < 3; ++j) v[j] = bits(load.start[j]), v[3 + j] = bits(load.end[j]);
+      v[6] = bits(item.ra);
+      v[7] = bits(item.re);
+    }
+    return nullptr;
+  }
+
+  static const double* halves_of(const std::uint64_t* record) {
+    return reinterpret_cast<const double*>(record + kHalves);
+  }
+  static const double* vector_of(const std::uint64_t* record) {
+    return record[kPresent] ? reinterpret_cast<const double*>(record + kVector) : nullptr;
+  }
+
+  // The halves of the items find was asked for last, at its place.
+  static void keep(std::uint64_t* record, std::uint64_t tag, const double* start,
+                   const double* end) {
+    double* halves = reinterpret_cast<double*>(record + kHalves);
+    for (int j = 0; j < 3; ++j) halves[j] = start[j], halves[3 + j] = end[j];
+    record[0] = tag;
+  }
+
+  // Whether the record kept under `tag` in `generation` still holds the halves start, end
+  // for chord length Lc and the problem's fields.
+  bool holds(const std::uint64_t* record, std::uint64_t tag, std::uint64_t generation,
+             double Lc, const double* start, const double* end) const {
+    if (generation != generation_ || record[0] != tag || record[1] != bits(Lc) ||
+        record[2] != static_cast<std::uint32_t>(Get_Problem_Flags()))
+      return false;
+    const std::uint64_t* halves = record + kHalves;
+    for (int j = 0; j < 3; ++j)
+      if (halves[j] != bits(start[j]) || halves[3 + j] != bits(end[j])) return false;
+    return true;
+  }
+  // The vector integrated from a record's halves: another case with the same items may have
+  // kept it since the record was found.
+  static void keep_vector(std::uint64_t* record, const double* vector) {
+    std::copy(vector, vector + 6, reinterpret_cast<double*>(record + kVector));
+    record[kPresent] = 1;
+  }
+
+  std::uint64_t generation() const { return generation_; }
+
+  static std::uint64_t bits(double v) {
+    std::uint64_t u;
+    std::memcpy(&u, &v, sizeof u);
+    return u;
+  }
+
+ private:
+  static constexpr int kBits = 11;
+  static constexpr int kElements = 256;
+  static constexpr int kElementWords = 10;  // L / Lc and the rotation
+  static constexpr int kItemWords = 8;      // the load's values at its ends, ra, re
+  // The words a case reads first, then its items: a record of a few items lies in a few
+  // cache lines.
+  static constexpr int kPresent = 3;
+  static constexpr int kHalves = 4;
+  static constexpr int kVector = kHalves + 6;
+  static constexpr int kItems = kVector + 6;
+  static constexpr std::uint64_t kMix = 0x9E3779B97F4A7C15ull;
+  static constexpr std::uint64_t kUsed = std::uint64_t{1} << 63;
+  std::uint64_t elements_[kElements][kElementWords] = {};
+  int element_count_ = 0;
+  int element_ = 0;
+  std::uint64_t lc_ = 0, flags_ = 0;
+  std::uint64_t generation_ = 0;
+  // the tag (the element's number and the item count), Lc, the flags, whether the vector is
+  // there, the halves, the vector, then the items' words
+  std::uint64_t table_[std::size_t{1} << kBits][kItems + kMaxItems * kItemWords] = {};
+};
+
+CaseEntryMemo g_case_entries;
+
+// The record of the memo that gave (or took) the halves of a case of the element entered
+// last, by column, for its load vector: the vector is taken from there, or kept there once
+// integrated, while the record holds the case's halves (anything may change them between).
+struct CaseRecord {
+  const TruvElementData* d = nullptr;
+  std::uint64_t* record = nullptr;
+  std::uint64_t tag = 0, generation = 0;
+};
+std::vector<CaseRecord> g_case_records;
+
+void note_case_record(const TruvElementData* d, int column, std::uint64_t* record,
+                      std::uint64_t tag) {
+  if (column >= static_cast<int>(g_case_records.size()))
+    g_case_records.resize(static_cast<std::size_t>(column) + 1);
+  g_case_records[column] = {d, record, tag, g_case_entries.generation()};
+}
+
+// Whether the element's cases can take their halves from the memo: a plane wall's element
+// on the axis, without warping and without the line-load matrices of second-order mode.
+bool may_remember(const LineLoadElement& e) {
+  const TruvElementData* d = e.d;
+  if (!d || e.warping || !e.axis || !e.plane) return false;
+  const TruvCaseLayout& l = d->case_layout;
+  if (l.size[kCaseLineMatrixStart] || l.size[kCaseLineMatrixEnd]) return false;
+  g_case_entries.begin_element(e);
+  g_case_entries.begin_vectors(d);
+  return true;
+}
+
+// An item whose entry the memo's key holds whole: a line load on the axis of the element
+// whose items are entered, not yet reduced.
+bool rememberable(const TruvLoadItem& item, int column, const TruvInterval* owner,
+                  const void* counted) {
+  const TruvLoad* load = item.load;
+  auto on_axis = [](const double* q) { return q[0] == 0 && q[1] == 0 && q[2] == 0; };
+  return item.index == column && item.owner == owner && item.priv == counted && load &&
+         load->kind == 2 && on_axis(load->point_a) && on_axis(load->point_b);
+}
+
+// The `count` items of a case that holds no line load yet, entered as Enter_Line_Load_On
+// enters them one after the other, or their halves taken from the memo.
+void enter_run(const LineLoadElement& e, TruvElementCase& r, TruvLoadItem* items, int count) {
+  double* start = r.line_start().data();
+  double* end = r.line_end().data();
+  std::uint64_t* place = nullptr;
+  std::uint64_t tag = 0;
+  if (const std::uint64_t* record = g_case_entries.find(items, count, &place, &tag)) {
+    const double* halves = CaseEntryMemo::halves_of(record);
+    for (int j = 0; j < 3; ++j) start[j] = halves[j], end[j] = halves[3 + j];
+    r.flags |= kCaseLineLoads;
+    // What Enter_Line_Load_On leaves in each item.
+    void* const reduced = Load_Mark_Reduced();
+    for (int k = 0; k < count; ++k) items[k].priv = reduced;
+    note_case_record(e.d, r.index, place, tag);
+    return;
+  }
+  for (int k = 0; k < count; ++k) {
+    Enter_Line_Load_On(e, &items[k], 1.0, !(r.flags & kCaseLineLoads), start, end);
+    r.flags |= kCaseLineLoads;
+  }
+  CaseEntryMemo::keep(place, tag, start, end);
+  note_case_record(e.d, r.index, place, tag);
+}
+
+}  // namespace
+
 void Load_Scale_Element_Items(TruvLoadItem* items, std::size_t count, int nrhs) {
   LineLoadElement element;
   const TruvInterval* owner = nullptr;
+  bool remember = false;
+  void* const counted = Load_Mark_Counted();
   for (std::size_t k = 0; k < count; ++k) {
     // The loads of the items of one interval were made load case by load case, far apart in
     // memory: fetching the next ones ahead hides the wait for them.
@@ -242,10 +471,24 @@ void Load_Scale_Element_Items(TruvLoadItem* items, std::size_t count, int nrhs) 
         TruvElementData* d = Element_Data(owner);
         element = LineLoadElement{};
         if (d && d->state == 1) Prepare_Line_Load_Element(d, &element);
+        remember = may_remember(element);
       }
       TruvElementData* d = element.d;
       if (d && column < static_cast<int>(d->cases.size())) {
         TruvElementCase& r = d->cases[column];
+        if (remember && !(r.flags & kCaseLineLoads)) {
+          // The items of a load case follow each other: the run of them from here that the
+          // memo can hold enters the case at once, and any further item after it.
+          std::size_t last = k;
+          while (last < count && last - k < CaseEntryMemo::kMaxItems &&
+                 rememberable(items[last], column, owner, counted))
+            ++last;
+          if (last > k) {
+            enter_run(element, r, item, static_cast<int>(last - k));
+            k = last - 1;
+            continue;
+          }
+        }
         if (r.line_matrix_start().empty() && r.line_matrix_end().empty() &&
             Enter_Line_Load_On(element, item, 1.0, !(r.flags & kCaseLineLoads),
                                r.line_start().data(), r.line_end().data())) {
@@ -261,6 +504,30 @@ void Load_Scale_Element_Items(TruvLoadItem* items, std::size_t count, int nrhs) 
 
 namespace {
 
+// The element load vector of the case's line loads: the one the memo keeps with its halves
+// where it has one, else integrated (and kept there).
+void integrate_line_loads(TruvInterval* element, const TruvElementData* d, TruvElementCase& r,
+                          double* load) {
+  const double* start = r.line_start().data();
+  const double* end = r.line_end().data();
+  const int column = r.index;
+  // Noted for the plane wall's three slots only.
+  if (column >= 0 && column < static_cast<int>(g_case_records.size()) &&
+      d->case_layout.n == 3) {
+    const CaseRecord& c = g_case_records[column];
+    if (c.d == d && g_case_entries.holds(c.record, c.tag, c.generation, d->Lc, start, end)) {
+      if (const double* vector = CaseEntryMemo::vector_of(c.record)) {
+        std::copy(vector, vector + 6, load);
+        return;
+      }
+      Integrate_Distributed_Load(element, start, end, load);
+      CaseEntryMemo::keep_vector(c.record, load);
+      return;
+    }
+  }
+  Integrate_Distributed_Load(element, start, end, load);
+}
+
 // Compute_Element_Load_Vector of case r of a prepared element, with the problem's slots n and
 // whether the section is nonlinear found by the caller.
 int case_load_vector(TruvInterval* element, TruvElementData* d, TruvElementCase& r, int n,
@@ -272,7 +539,7 @@ int case_load_vector(TruvInterval* element, TruvElementData* d, TruvElementCase&
   // The loads along the element: what the stored solution takes off the end forces.
   double* load = r.load_vector().data();
   const bool line = r.flags & kCaseLineLoads, strains = r.flags & kCaseStrains;
-  if (line) Integrate_Distributed_Load(element, r.line_start().data(), r.line_end().data(), load);
+  if (line) integrate_line_loads(element, d, r, load);
   if (strains) {
     // The strain integrand reads no interpolated state.
     double part[kDofMaxOrder];

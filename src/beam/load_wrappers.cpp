@@ -76,7 +76,9 @@ void Add_Line_Load(const void* loadcase, double xa, double xe, const double* sta
                    const double* start_point, const double* end_values, const double* end_point) {
   if (!long_enough(xa, xe)) return;
   TruvLoad* load = make_load(2, start_values, start_point, end_values, end_point);
-  ClcTruv_DefineLoad_Line(loadcase, xa, xe, load);
+  // What ClcTruv_DefineLoad_Line does with a load of this length (a beam run defines
+  // thousands of them).
+  ClcTruv_DefineLoad(loadcase, 1, 1, xa, xe, load);
   forget_unused(load);
 }
 

@@ -12,6 +12,8 @@
 #include <new>
 
 #include "beam/core.h"
+#include "beam/load_data.h"
+#include "beam/truv_load.h"
 #include "platform/text/cp850.h"
 
 namespace {
@@ -154,11 +156,18 @@ void ClcTruv_DefineLoad(const void* loadcase, int kind, int side, double xa, dou
     stop = b;
     scale = 1 / (xe - xa);
   }
+  // The load cases of a problem are entered with their first load: the later ones find
+  // their index at the first look.
   int index = ClcTruv_GetLoadcaseIndex(loadcase);
-  if (!reserved) {
+  if (!reserved && index < 0) {
     index = register_loadcase(loadcase, "ClcTruv_DefineLoad: ilf < 0");
     if (index < 0) return;
   }
+  // A new item has no record: the element's own update counts it with its load, which a
+  // load of thousands of items per solution does here without a call per item.
+  const TruvElementOps& ops = Truv_Core().ops;
+  const bool counts = load && ops.Load_Update == Load_Update;
+  void* const counted = counts ? Load_Mark_Counted() : nullptr;
   for (TruvNode* n = first; n != stop; n = n->next) {
     // The item is made and updated where it is at hand, then written into its list once:
     // the lists of the nodes lie far apart, and reading an item back there waits for it.
@@ -171,7 +180,12 @@ void ClcTruv_DefineLoad(const void* loadcase, int kind, int side, double xa, dou
     item.load = load;
     item.ra = scale != 0 ? (n->interval.xa - xa) * scale : 0;
     item.re = scale != 0 ? (n->interval.xe - xa) * scale : 0;
-    Truv_Load_Update(&item);
+    if (counts) {
+      item.priv = counted;
+      ++load->refs;
+    } else {
+      Truv_Load_Update(&item);
+    }
     try {
       n->loads.push_back(item);
     } catch (const std::bad_alloc&) {

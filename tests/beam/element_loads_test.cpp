@@ -388,6 +388,88 @@ TEST_F(ElementLoadsTest, LinearLoadKernelGivesTheIntegratedVectorBitForBit) {
   }
 }
 
+// The line-load halves of an element's cases, entered item by item, are taken again only for
+// the same items, and the element load vectors with them only for the same halves: each
+// variation changes one input of the entry (an end value, the part of the load on the
+// element, the items' order, their number, one more item after the other case's, the second
+// case's items the same as the first's, whose vector is then kept in the same pass) and comes
+// right after the base case, whose halves and vectors are then at hand; every time the
+// halves must be what Enter_Line_Load gives for copies of the items, in their order, and the
+// vectors what the generic integration gives for those halves. The element's list holds
+// three items of the first load case, then one of the second.
+TEST_F(ElementLoadsTest, CaseHalvesAreReusedOnlyForTheSameItems) {
+  struct Load {
+    int lc;  // 0 or 1
+    double xe;
+    double w_start, w_end, m_end;
+  };
+  using Loads = std::vector<Load>;
+  // The first load case's three values at the start sum differently in another order.
+  const Load a{0, 4, 0.3, 3.7, 0.5}, b{0, 2, 0.1, 0.1, 0}, e{0, 2, 0.2, 0.2, 0};
+  const Load second{1, 4, -2, 1, 0}, more{0, 4, 1, 1, 1};
+  const Loads base = {b, e, a, second};
+  Load a_changed = a, a_shorter = a, a1 = a, b1 = b, e1 = e;
+  a_changed.m_end = 0.75;
+  a_shorter.xe = 3;
+  a1.lc = b1.lc = e1.lc = 1;
+  const struct Variation {
+    const char* what;
+    Loads loads;
+  } variations[] = {
+      {"the same again", base},
+      {"an end value changed", {b, e, a_changed, second}},
+      {"another part on the element", {b, e, a_shorter, second}},
+      {"the items in reverse", {a, e, b, second}},
+      {"one item fewer", {b, a, second}},
+      {"one more after the other case's", {b, e, a, second, more}},
+      {"the second case's items like the first's", {b, e, a, b1, e1, a1}},
+  };
+  char other = 0;
+  auto enter_and_compare = [&](const Loads& loads) {
+    TruvNode* first = Wall(4);
+    ClcTruv_SplitAt(2);
+    for (const Load& l : loads) {
+      double va[11] = {}, ve[11] = {};
+      va[2] = l.w_start;
+      ve[2] = l.w_end;
+      ve[4] = l.m_end;
+      Add_Line_Load(l.lc ? static_cast<const void*>(&other) : &case_, 0, l.xe, va, nullptr, ve,
+                    nullptr);
+    }
+    const std::vector<TruvLoadItem> copies = first->loads;
+    Iter_Begin(0, 2);
+    Elem_IterBegin(&first->interval);
+    TruvElementData* d = Element_Data(&first->interval);
+    Load_Scale_Element_Items(first->loads.data(), first->loads.size(), 2);
+    for (int lc = 0; lc < 2; ++lc) {
+      double start[3], end[3];
+      bool replace = true;
+      for (TruvLoadItem copy : copies) {
+        if (copy.index != lc) continue;
+        ASSERT_EQ(Enter_Line_Load(&copy, d, 1.0, replace, start, end), 1);
+        replace = false;
+      }
+      const TruvElementCase& r = d->cases.at(lc);
+      for (int j = 0; j < 3; ++j) {
+        EXPECT_EQ(r.line_start()[j], start[j]) << lc << " " << j;
+        EXPECT_EQ(r.line_end()[j], end[j]) << lc << " " << j;
+      }
+      // The element load vector, given with the halves where the memo had it.
+      double f[6], generic[6];
+      ASSERT_EQ(Elem_LoadVector(&first->interval, lc, f), 1);
+      Integrate_Element_Load(Distributed_Load_Integrand, &first->interval, nullptr, start, end,
+                             generic);
+      for (int k = 0; k < 6; ++k) EXPECT_EQ(r.load_vector()[k], generic[k]) << lc << " " << k;
+    }
+    for (const TruvLoadItem& item : first->loads) EXPECT_EQ(item.priv, Load_Mark_Reduced());
+  };
+  for (const Variation& v : variations) {
+    SCOPED_TRACE(v.what);
+    enter_and_compare(base);
+    enter_and_compare(v.loads);
+  }
+}
+
 TEST_F(ElementLoadsTest, LoadScaleAndStorageFollowTheSteps) {
   TruvNode* first = Wall(4);
   double v[11] = {};
