@@ -73,14 +73,7 @@ char* formatFixed(char* first, double value, int decimals) {
   if (digits < 10000000000000000ULL) {
     // Up to sixteen digits eight at a time, with zeros in front up to the sixteenth: no
     // more than 15 decimals and one digit before the point are ever needed.
-    int count = 0;
-    if (digits < 100000000) {
-      std::memcpy(p - 16, "00000000", 8);
-      count = 8 - Write_Eight_Digits(digits, p - 8);
-    } else {
-      count = 16 - Write_Eight_Digits(digits / 100000000, p - 16);
-      Write_Eight_Digits(digits % 100000000, p - 8);
-    }
+    const int count = Write_Sixteen_Digits(digits, p);
     p -= std::max(count, decimals + 1);
   } else {
     // Two digits a step: the division by a constant is a multiplication, and half as many

@@ -43,6 +43,19 @@ char* formatFixed(char* first, double value, int decimals);
   return std::countr_zero(tens | std::uint64_t{1} << 63) >> 3;
 }
 
+// The sixteen decimal digits of v < 10^16, zeros in front, written to end there (the 16
+// characters before `end`); answers how many digits v has (1 for v = 0). Most values have
+// eight digits at most and take one Write_Eight_Digits.
+[[gnu::always_inline]] inline int Write_Sixteen_Digits(std::uint64_t v, char* end) {
+  if (v < 100000000) {
+    std::memcpy(end - 16, "00000000", 8);
+    return 8 - Write_Eight_Digits(v, end - 8);
+  }
+  const int digits = 16 - Write_Eight_Digits(v / 100000000, end - 16);
+  Write_Eight_Digits(v % 100000000, end - 8);
+  return digits;
+}
+
 // The length of a text as printed: the inline mark-up pairs (0xCE and the following byte)
 // and inline objects (from 0xCE '{' to 0xCE '}') do not count. 0 for null.
 int MT_String_Length(const char* text);

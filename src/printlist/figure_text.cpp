@@ -56,6 +56,17 @@ constexpr std::size_t kAnchoredRoom =
 
 char* put_int(char* at, int value) { return std::to_chars(at, at + 11, value).ptr; }
 
+// " «text»" and the line's end, the text made safe where it stands; answers the line's end.
+char* put_quoted(char* p, std::string_view text) {
+  std::memcpy(p, " «"_cp, 2);
+  p += 2;
+  std::memcpy(p, text.data(), text.size());
+  Oli_User_Text_In_Place(p, p + text.size());
+  p += text.size();
+  std::memcpy(p, "»\n"_cp, 2);
+  return p + 2;
+}
+
 void write_text(int code, double x, double y, const char* text) {
   const std::string_view given = text ? text : "";
   if (given.size() <= kPrintfLength) {
@@ -65,13 +76,7 @@ void write_text(int code, double x, double y, const char* text) {
       char* p = put_int(line + 1, code);
       p = put_paper_number(p, x * Oli_Plot.sx);
       p = put_paper_number(p, y * Oli_Plot.sy);
-      std::memcpy(p, " «"_cp, 2);
-      p += 2;
-      std::memcpy(p, given.data(), given.size());
-      Oli_User_Text_In_Place(p, p + given.size());
-      p += given.size();
-      std::memcpy(p, "»\n"_cp, 2);
-      return p + 2;
+      return put_quoted(p, given);
     });
     return;
   }
@@ -100,13 +105,7 @@ void write_anchored(int code, double x, double y, int anchor, const char* text) 
       p = put_paper_number(p, y * sy);
       *p++ = ' ';
       p = put_int(p, anchor);
-      std::memcpy(p, " «"_cp, 2);
-      p += 2;
-      std::memcpy(p, given.data(), given.size());
-      Oli_User_Text_In_Place(p, p + given.size());
-      p += given.size();
-      std::memcpy(p, "»\n"_cp, 2);
-      return p + 2;
+      return put_quoted(p, given);
     });
     return;
   }

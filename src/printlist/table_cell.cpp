@@ -137,14 +137,7 @@ constexpr double kPowersOfTen[] = {1e0, 1e1, 1e2,  1e3,  1e4,  1e5,  1e6,  1e7,
   const std::uint64_t u = static_cast<std::uint64_t>(k < 0 ? -k : k);
   // All sixteen digits of u (below 2^50 < 10^16) end at `end`; most counts have eight
   // digits at most.
-  int digits;  // of u, one for 0
-  if (u < 100000000) {
-    std::memcpy(end - 16, "00000000", 8);
-    digits = 8 - Write_Eight_Digits(u, end - 8);
-  } else {
-    digits = 16 - Write_Eight_Digits(u / 100000000, end - 16);
-    Write_Eight_Digits(u % 100000000, end - 8);
-  }
+  const int digits = Write_Sixteen_Digits(u, end);  // of u, one for 0
   // At least one digit before the point.
   char* p = end - std::max(digits, decimals + 1);
   if (decimals > 0) {
