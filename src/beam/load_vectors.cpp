@@ -266,7 +266,7 @@ class CaseEntryMemo {
   }
 
   // The record of the halves of the `count` items in their order when it holds them (the
-  // halves at halves_of, the vector at vector_of when there is one), else null; `record` is
+  // halves by take_halves, the vector by take_vector when there is one), else null; `record` is
   // the place to keep them, with the tag that tells them there.
   const std::uint64_t* find(const TruvLoadItem* items, int count, std::uint64_t** record,
                             std::uint64_t* tag_out) {
@@ -312,18 +312,23 @@ class CaseEntryMemo {
     return nullptr;
   }
 
-  static const double* halves_of(const std::uint64_t* record) {
-    return reinterpret_cast<const double*>(record + kHalves);
+  // The records hold the doubles' bits: they go in and out by copies of their bytes.
+  static void take_halves(const std::uint64_t* record, double* start, double* end) {
+    std::memcpy(start, record + kHalves, 3 * sizeof(double));
+    std::memcpy(end, record + kHalves + 3, 3 * sizeof(double));
   }
-  static const double* vector_of(const std::uint64_t* record) {
-    return record[kPresent] ? reinterpret_cast<const double*>(record + kVector) : nullptr;
+  // The vector into `load` when the record holds one.
+  static bool take_vector(const std::uint64_t* record, double* load) {
+    if (!record[kPresent]) return false;
+    std::memcpy(load, record + kVector, 6 * sizeof(double));
+    return true;
   }
 
   // The halves of the items find was asked for last, at its place.
   static void keep(std::uint64_t* record, std::uint64_t tag, const double* start,
                    const double* end) {
-    double* halves = reinterpret_cast<double*>(record + kHalves);
-    for (int j = 0; j < 3; ++j) halves[j] = start[j], halves[3 + j] = end[j];
+    std::memcpy(record + kHalves, start, 3 * sizeof(double));
+    std::memcpy(record + kHalves + 3, end, 3 * sizeof(double));
     record[0] = tag;
   }
 
@@ -342,7 +347,7 @@ class CaseEntryMemo {
   // The vector integrated from a record's halves: another case with the same items may have
   // kept it since the record was found.
   static void keep_vector(std::uint64_t* record, const double* vector) {
-    std::copy(vector, vector + 6, reinterpret_cast<double*>(record + kVector));
+    std::memcpy(record + kVector, vector, 6 * sizeof(double));
     record[kPresent] = 1;
   }
 
@@ -426,8 +431,7 @@ void enter_run(const LineLoadElement& e, TruvElementCase& r, TruvLoadItem* items
   std::uint64_t* place = nullptr;
   std::uint64_t tag = 0;
   if (const std::uint64_t* record = g_case_entries.find(items, count, &place, &tag)) {
-    const double* halves = CaseEntryMemo::halves_of(record);
-    for (int j = 0; j < 3; ++j) start[j] = halves[j], end[j] = halves[3 + j];
+    CaseEntryMemo::take_halves(record, start, end);
     r.flags |= kCaseLineLoads;
     // What Enter_Line_Load_On leaves in each item.
     void* const reduced = Load_Mark_Reduced();
@@ -516,10 +520,7 @@ void integrate_line_loads(TruvInterval* element, const TruvElementData* d, TruvE
       d->case_layout.n == 3) {
     const CaseRecord& c = g_case_records[column];
     if (c.d == d && g_case_entries.holds(c.record, c.tag, c.generation, d->Lc, start, end)) {
-      if (const double* vector = CaseEntryMemo::vector_of(c.record)) {
-        std::copy(vector, vector + 6, load);
-        return;
-      }
+      if (CaseEntryMemo::take_vector(c.record, load)) return;
       Integrate_Distributed_Load(element, start, end, load);
       CaseEntryMemo::keep_vector(c.record, load);
       return;

@@ -24,14 +24,6 @@ inline std::string Spalten_Text(const char* format, ...) {
   return b;
 }
 
-// The text into a field of `size` bytes, cut as snprintf cuts it: the slip bodies of one
-// collective print thousands of small tables, each column with a title and a unit.
-inline void Spalten_Kopie(char* field, std::size_t size, const char* text) {
-  const std::size_t n = std::min(std::strlen(text), size - 1);
-  std::memcpy(field, text, n);
-  field[n] = '\0';
-}
-
 class Spalten {
  public:
   explicit Spalten(int n) { Oli_Alloc_Spalten(n, &s_); }
@@ -39,8 +31,8 @@ class Spalten {
   OliSpalte& neu(const std::string& titel, const char* einheit, int breite, int stellen,
                  const void* daten, int stride = -1) {
     OliSpalte& c = s_[n_++];
-    Spalten_Kopie(c.title, sizeof c.title, titel.c_str());
-    Spalten_Kopie(c.unit, sizeof c.unit, einheit);
+    kopie(c.title, sizeof c.title, titel.c_str());
+    kopie(c.unit, sizeof c.unit, einheit);
     c.width = breite;
     c.decimals = stellen;
     c.data = daten;
@@ -53,6 +45,14 @@ class Spalten {
   const OliSpalte* daten() const { return s_.data(); }
 
  private:
+  // The text into a field of `size` bytes, cut as snprintf cuts it: the slip bodies of one
+  // collective print thousands of small tables, each column with a title and a unit.
+  static void kopie(char* field, std::size_t size, const char* text) {
+    const std::size_t n = std::min(std::strlen(text), size - 1);
+    std::memcpy(field, text, n);
+    field[n] = '\0';
+  }
+
   std::vector<OliSpalte> s_;
   int n_ = 0;
 };

@@ -109,29 +109,26 @@ void add_column(std::string* cell, std::string_view text) {
   if (last) *cell += '\n';
 }
 
-int column_text(std::FILE* file, std::string_view text) {
+// The texts as the next columns of one paragraph text in the columns' style.
+template <typename... Texts>
+int column_cells(std::FILE* file, const Texts&... texts) {
   OliWriterState& w = oli_writer;
   if (!w.columns_active || !file) return 0;
   OliPara_Set_Style(w.column_text_style);
   std::string& cell = w.column_cell;
   cell.clear();
-  add_column(&cell, text);
+  (add_column(&cell, texts), ...);
   return OliPara_Text(file, cell);
 }
+
+int column_text(std::FILE* file, std::string_view text) { return column_cells(file, text); }
 
 // column_text of two texts after a column text of the same columns: that one set the
 // paragraph's style and began its text, so the two go on in it as one text, with the bytes
 // their own calls would write. The first is a C string: the text stops at the first null
 // character of the second, as its own call stops there.
 int column_texts_after(std::FILE* file, const char* first, std::string_view second) {
-  OliWriterState& w = oli_writer;
-  if (!w.columns_active || !file) return 0;
-  OliPara_Set_Style(w.column_text_style);
-  std::string& cell = w.column_cell;
-  cell.clear();
-  add_column(&cell, first);
-  add_column(&cell, second);
-  return OliPara_Text(file, cell);
+  return column_cells(file, std::string_view(first), second);
 }
 
 }  // namespace
