@@ -130,11 +130,20 @@ bool hat_kurve2(const ErddruckAusgabe& e) { return e.count2 > 0 && e.results2; }
 double spiegel1(const ErddruckAusgabe& e) { return e.ordinate_kind == 2 ? -1.0 : 1.0; }
 
 // Every ordinate of a curve that counts for its extent.
+constexpr int kVorab = 8;
 template <typename F>
 void ordinaten(const ErddruckAusgabe& e, int count, const ErddruckSchichtErgebnis* rows, F f) {
   const bool zweites = Erddruck_Kurve_Zweites_Paar(e.ordinate_kind, e.with_vertical);
   auto wert = [&](double v) { f(v == e.no_value ? 0.0 : v); };
   for (int i = 0; i < count && rows; ++i) {
+    // The ordinates of a row some way ahead are asked for: the rows are some 500 bytes
+    // each, a large wall's are out of the caches (see curve.cpp), and a row's values are
+    // taken in a few steps, far quicker than memory answers.
+    if (i + kVorab < count) {
+      __builtin_prefetch(&rows[i + kVorab].e_koh_unten);
+      __builtin_prefetch(&rows[i + kVorab].e_h_oben);
+      __builtin_prefetch(&rows[i + kVorab].e_w_unten);
+    }
     const ErddruckOrdinaten p = Erddruck_Kurve_Ordinaten(rows[i], e.ordinate_kind);
     wert(p.oben);
     wert(p.unten);

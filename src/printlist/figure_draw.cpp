@@ -154,6 +154,10 @@ void write_polygon(int n, const double* xs, const double* ys, const char* end, K
       const std::size_t head = 5;
       std::size_t edge_end = head;
       const double sx = Oli_Plot.sx, sy = Oli_Plot.sy;
+      for (int i = 0; i < n; ++i) {
+        figure_detail::ask_paper_slot(xs[i] * sx);
+        figure_detail::ask_paper_slot(ys[i] * sy);
+      }
       char* p = line + head;
       for (int i = 0; i < n; ++i) {
         p = put_paper_number(p, xs[i] * sx);
@@ -190,6 +194,10 @@ void write_two_points(const char (&head)[N], double x1, double y1, double x2, do
   using figure_detail::put_paper_number;
   figure_detail::write_made<N - 1 + 4 * figure_detail::kPaperNumberRoom + 1>([&](char* line) {
     const OliPlotState& s = Oli_Plot;
+    figure_detail::ask_paper_slot(x1 * s.sx);
+    figure_detail::ask_paper_slot(y1 * s.sy);
+    figure_detail::ask_paper_slot(x2 * s.sx);
+    figure_detail::ask_paper_slot(y2 * s.sy);
     std::memcpy(line, head, N - 1);
     char* p = put_paper_number(line + N - 1, x1 * s.sx);
     p = put_paper_number(p, y1 * s.sy);

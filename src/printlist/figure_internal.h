@@ -19,13 +19,16 @@ namespace figure_detail {
 // The texts of recently written numbers by their bit patterns. Coordinates come again and
 // again (a curve's corner is written by its fill, its edge and the next part's fill), and
 // a look-up costs a fraction of the digits. A slot is taken by the last number hashed to
-// it; only short texts (the paper's coordinates) are kept.
+// it; only short texts (the paper's coordinates) are kept. The table is small enough to
+// stay near the processor while the lists stream through the caches: a number is mostly
+// asked for again within a few rows of a curve, and a larger table waits on memory for
+// every new number's slot longer than a conversion takes.
 struct RecentNumber {
   std::uint64_t bits;
   std::uint8_t length;  // 0: empty
   char text[23];
 };
-inline constexpr int kRecentBits = 12;
+inline constexpr int kRecentBits = 10;
 extern RecentNumber recent_numbers[1 << kRecentBits];
 
 inline RecentNumber& recent_number(std::uint64_t bits) {
@@ -128,6 +131,15 @@ inline char* put_paper_number(char* at, double paper) {
     return at + slot.length;
   }
   return put_paper_number_converted(at, value);
+}
+
+// Asks for the slot of a paper coordinate ahead of put_paper_number. The slots take some
+// hundred kilobytes and a new coordinate's slot is mostly out of the nearer caches: a
+// command line of several points asks for all of its slots first, so that the waits for
+// them overlap instead of following one another. (Always inlined: a call of nothing but a
+// prefetch counts as free of effects, and would be dropped.)
+[[gnu::always_inline]] inline void ask_paper_slot(double paper) {
+  __builtin_prefetch(&recent_number(std::bit_cast<std::uint64_t>(OliPlot_On_Paper(paper))));
 }
 
 // Makes a command line of at most N bytes by `make(at)`, which puts it at `at` and answers
