@@ -623,6 +623,18 @@ int diagramm(std::FILE* file, ErddruckPlotOptionen o, const ErddruckSeite* side,
     if (!e.shown) continue;
     const Umfang& u = l.u[i];
     const double x = xs[static_cast<std::size_t>(i)];
+    // The first rows of the next entry's curves are asked for while this entry is drawn:
+    // a curve asks for each next row itself, but its first one would find it in memory.
+    if (i + 1 < n) {
+      const ErddruckAusgabe& naechster = entries[i + 1];
+      for (const ErddruckSchichtErgebnis* r : {naechster.results1, naechster.results2}) {
+        if (!r) continue;
+        __builtin_prefetch(&r->tiefe_oben);
+        __builtin_prefetch(&r->min_massgebend);
+        __builtin_prefetch(&r->e_h_oben);
+        __builtin_prefetch(&r->e_w_unten);
+      }
+    }
     OliPlot_Set_RGB(kSchwarz);
     symbole(e, u, x, gap, s, &zeilen, true);
     Fprintf_If_File(Oli_File, " 4 1\n");

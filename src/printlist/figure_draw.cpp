@@ -194,10 +194,6 @@ void write_two_points(const char (&head)[N], double x1, double y1, double x2, do
   using figure_detail::put_paper_number;
   figure_detail::write_made<N - 1 + 4 * figure_detail::kPaperNumberRoom + 1>([&](char* line) {
     const OliPlotState& s = Oli_Plot;
-    figure_detail::ask_paper_slot(x1 * s.sx);
-    figure_detail::ask_paper_slot(y1 * s.sy);
-    figure_detail::ask_paper_slot(x2 * s.sx);
-    figure_detail::ask_paper_slot(y2 * s.sy);
     std::memcpy(line, head, N - 1);
     char* p = put_paper_number(line + N - 1, x1 * s.sx);
     p = put_paper_number(p, y1 * s.sy);
