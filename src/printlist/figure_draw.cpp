@@ -154,10 +154,6 @@ void write_polygon(int n, const double* xs, const double* ys, const char* end, K
       const std::size_t head = 5;
       std::size_t edge_end = head;
       const double sx = Oli_Plot.sx, sy = Oli_Plot.sy;
-      for (int i = 0; i < n; ++i) {
-        figure_detail::ask_paper_slot(xs[i] * sx);
-        figure_detail::ask_paper_slot(ys[i] * sy);
-      }
       char* p = line + head;
       for (int i = 0; i < n; ++i) {
         p = put_paper_number(p, xs[i] * sx);

@@ -133,15 +133,6 @@ inline char* put_paper_number(char* at, double paper) {
   return put_paper_number_converted(at, value);
 }
 
-// Asks for the slot of a paper coordinate ahead of put_paper_number. The slots take some
-// hundred kilobytes and a new coordinate's slot is mostly out of the nearer caches: a
-// command line of several points asks for all of its slots first, so that the waits for
-// them overlap instead of following one another. (Always inlined: a call of nothing but a
-// prefetch counts as free of effects, and would be dropped.)
-[[gnu::always_inline]] inline void ask_paper_slot(double paper) {
-  __builtin_prefetch(&recent_number(std::bit_cast<std::uint64_t>(OliPlot_On_Paper(paper))));
-}
-
 // Makes a command line of at most N bytes by `make(at)`, which puts it at `at` and answers
 // its end, right in the file's buffer where that has the room for N, else in a room of its
 // own, and writes it (nothing to a null file, which still has it made). `make` writes
