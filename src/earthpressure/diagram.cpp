@@ -129,8 +129,10 @@ bool hat_kurve2(const ErddruckAusgabe& e) { return e.count2 > 0 && e.results2; }
 // direction: max1 is how far it reaches to the left, min1 (not above 0) to the right.
 double spiegel1(const ErddruckAusgabe& e) { return e.ordinate_kind == 2 ? -1.0 : 1.0; }
 
-// Every ordinate of a curve that counts for its extent.
+// How many rows ahead the extents ask for a row's ordinates.
 constexpr int kVorab = 8;
+
+// Every ordinate of a curve that counts for its extent.
 template <typename F>
 void ordinaten(const ErddruckAusgabe& e, int count, const ErddruckSchichtErgebnis* rows, F f) {
   const bool zweites = Erddruck_Kurve_Zweites_Paar(e.ordinate_kind, e.with_vertical);
@@ -624,7 +626,7 @@ int diagramm(std::FILE* file, ErddruckPlotOptionen o, const ErddruckSeite* side,
     const Umfang& u = l.u[i];
     const double x = xs[static_cast<std::size_t>(i)];
     // The first rows of the next entry's curves are asked for while this entry is drawn:
-    // a curve asks for each next row itself, but its first one would find it in memory.
+    // a curve asks for each next row itself, but would wait on memory for its first one.
     if (i + 1 < n) {
       const ErddruckAusgabe& naechster = entries[i + 1];
       for (const ErddruckSchichtErgebnis* r : {naechster.results1, naechster.results2}) {
