@@ -217,7 +217,22 @@ class Zeichner {
   }
 
   void run() {
-    for (int i = 0; i < k_.count; ++i) zeile(i);
+    // A row is some 500 bytes, of which a segment reads its depths, its minimum mark and
+    // its ordinates on four cache lines; a large wall's rows are long out of the caches when
+    // its diagrams are drawn. The next row's lines are asked for while this row is drawn.
+    // (In this loop: a function of nothing but prefetches counts as free of effects, and
+    // its calls are dropped.)
+    for (int i = 0; i < k_.count; ++i) {
+      if (i + 1 < k_.count) {
+        const ErddruckSchichtErgebnis& r = k_.rows[i + 1];
+        __builtin_prefetch(&r.tiefe_oben);
+        __builtin_prefetch(&r.min_massgebend);
+        __builtin_prefetch(&r.e_koh_unten);
+        __builtin_prefetch(&r.e_h_oben);
+        __builtin_prefetch(&r.e_w_unten);
+      }
+      zeile(i);
+    }
     if (gezeichnet_ != 0) {
       const double zl = sel_z_;
       linie_zur_spalte(zl, wandseitig(sel_e_));

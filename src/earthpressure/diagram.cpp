@@ -129,12 +129,23 @@ bool hat_kurve2(const ErddruckAusgabe& e) { return e.count2 > 0 && e.results2; }
 // direction: max1 is how far it reaches to the left, min1 (not above 0) to the right.
 double spiegel1(const ErddruckAusgabe& e) { return e.ordinate_kind == 2 ? -1.0 : 1.0; }
 
+// How many rows ahead the extents ask for a row's ordinates.
+constexpr int kVorab = 8;
+
 // Every ordinate of a curve that counts for its extent.
 template <typename F>
 void ordinaten(const ErddruckAusgabe& e, int count, const ErddruckSchichtErgebnis* rows, F f) {
   const bool zweites = Erddruck_Kurve_Zweites_Paar(e.ordinate_kind, e.with_vertical);
   auto wert = [&](double v) { f(v == e.no_value ? 0.0 : v); };
   for (int i = 0; i < count && rows; ++i) {
+    // The ordinates of a row some way ahead are asked for: the rows are some 500 bytes
+    // each, a large wall's are out of the caches (see curve.cpp), and a row's values are
+    // taken in a few steps, far quicker than memory answers.
+    if (i + kVorab < count) {
+      __builtin_prefetch(&rows[i + kVorab].e_koh_unten);
+      __builtin_prefetch(&rows[i + kVorab].e_h_oben);
+      __builtin_prefetch(&rows[i + kVorab].e_w_unten);
+    }
     const ErddruckOrdinaten p = Erddruck_Kurve_Ordinaten(rows[i], e.ordinate_kind);
     wert(p.oben);
     wert(p.unten);
@@ -614,6 +625,18 @@ int diagramm(std::FILE* file, ErddruckPlotOptionen o, const ErddruckSeite* side,
     if (!e.shown) continue;
     const Umfang& u = l.u[i];
     const double x = xs[static_cast<std::size_t>(i)];
+    // The first rows of the next entry's curves are asked for while this entry is drawn:
+    // a curve asks for each next row itself, but would wait on memory for its first one.
+    if (i + 1 < n) {
+      const ErddruckAusgabe& naechster = entries[i + 1];
+      for (const ErddruckSchichtErgebnis* r : {naechster.results1, naechster.results2}) {
+        if (!r) continue;
+        __builtin_prefetch(&r->tiefe_oben);
+        __builtin_prefetch(&r->min_massgebend);
+        __builtin_prefetch(&r->e_h_oben);
+        __builtin_prefetch(&r->e_w_unten);
+      }
+    }
     OliPlot_Set_RGB(kSchwarz);
     symbole(e, u, x, gap, s, &zeilen, true);
     Fprintf_If_File(Oli_File, " 4 1\n");

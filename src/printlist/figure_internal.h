@@ -19,13 +19,16 @@ namespace figure_detail {
 // The texts of recently written numbers by their bit patterns. Coordinates come again and
 // again (a curve's corner is written by its fill, its edge and the next part's fill), and
 // a look-up costs a fraction of the digits. A slot is taken by the last number hashed to
-// it; only short texts (the paper's coordinates) are kept.
+// it; only short texts (the paper's coordinates) are kept. The table is small enough to
+// stay near the processor while the lists stream through the caches: a number is mostly
+// asked for again within a few rows of a curve, and a larger table waits on memory for
+// every new number's slot longer than a conversion takes.
 struct RecentNumber {
   std::uint64_t bits;
   std::uint8_t length;  // 0: empty
   char text[23];
 };
-inline constexpr int kRecentBits = 12;
+inline constexpr int kRecentBits = 10;
 extern RecentNumber recent_numbers[1 << kRecentBits];
 
 inline RecentNumber& recent_number(std::uint64_t bits) {
