@@ -17,6 +17,7 @@
 #include <cstring>
 #include <iterator>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "base/fast_format.h"
@@ -24,6 +25,7 @@
 #include "base/tokens.h"
 #include "earthpressure/coefficients.h"
 #include "earthpressure/output.h"
+#include "platform/grft/number_format.h"
 #include "platform/text/cp850.h"
 #include "printlist/notation.h"
 #include "printlist/writer.h"
@@ -79,6 +81,10 @@ constexpr Schalter kSchalterLo[] = {
     {kR, 0x1000000, 0x2000000}, {kWP, 0x4000000, 0x8000000}, {kF, 0x10000000, 0x20000000},
 };
 constexpr Schalter kSchalterHi[] = {{kD, 0x2, 0x4}, {kD0, 0x8, 0x10}, {kT, 0x20, 0x40}};
+
+// The groups whose columns and findings read no more of a record than its depths, its
+// ordinates and its minimum mark (the forces read the records themselves).
+constexpr unsigned kNurOrdinaten = kNR | kZ | kE | kV | kR | kF;
 
 constexpr unsigned kMitErklaerungen = 0x40000000;
 constexpr unsigned kSymboleDrucken = 0x40000000 | 0x80000000;
@@ -229,6 +235,8 @@ class Tabelle {
   bool an(unsigned g) const { return (gruppen_ & g) != 0; }
   bool neue_oberkante(int vorher, int i) const;
   void zeile(int i, bool oben, double tiefe_offset);
+  // The printed values of the record at its top or bottom besides the depth.
+  void alle_werte(const ErddruckSchichtErgebnis& r, bool oben, Zeile* z) const;
   OliSpalte* spalte(const std::string& titel, const char* einheit, int breite, int stellen,
                     double Zeile::*feld);
   void explain(const std::string& symbol, const char* bedeutung) const;
@@ -278,6 +286,23 @@ void Tabelle::zeile(int i, bool oben, double tiefe_offset) {
   const ErddruckSchichtErgebnis& r = results_[i];
   Zeile z{};
   z.z = (oben ? r.tiefe_oben : r.tiefe_unten) - tiefe_offset;
+  if ((gruppen_ & ~kNurOrdinaten) == 0) {
+    // The superposed loads' tables by the ten thousand: their rows read the few fields of
+    // the record they print, not the whole record.
+    z.e_h = oben ? r.e_h_oben : r.e_h_unten;
+    z.e_v = oben ? r.e_v_oben : r.e_v_unten;
+    z.e_res = std::sqrt(z.e_h * z.e_h + z.e_v * z.e_v);
+    z.mindest = r.min_massgebend != 0;
+  } else {
+    alle_werte(r, oben, &z);
+  }
+  zeilen_.push_back(z);
+  for (std::size_t k = 0; k < extra_.size(); ++k)
+    extra_werte_[k].push_back(extra_wert(extra_[k], 2 * i + (oben ? 0 : 1)));
+}
+
+void Tabelle::alle_werte(const ErddruckSchichtErgebnis& r, bool oben, Zeile* zeile) const {
+  Zeile& z = *zeile;
   z.sigma = oben ? r.sigma_oben : r.sigma_unten;
   z.sigma_gel = oben ? r.sigma_gel_oben : r.sigma_gel_unten;
   z.h_last = oben ? r.h_last_oben : r.h_last_unten;
@@ -303,9 +328,6 @@ void Tabelle::zeile(int i, bool oben, double tiefe_offset) {
   z.e_res = std::sqrt(z.e_h * z.e_h + z.e_v * z.e_v);
   z.e_w = oben ? r.e_w_oben : r.e_w_unten;
   z.mindest = r.min_massgebend != 0;
-  zeilen_.push_back(z);
-  for (std::size_t k = 0; k < extra_.size(); ++k)
-    extra_werte_[k].push_back(extra_wert(extra_[k], 2 * i + (oben ? 0 : 1)));
 }
 
 void Tabelle::zeilen(double tiefe_offset, int n_extra, const OliSpalte* extra) {
@@ -509,9 +531,21 @@ void Tabelle::spalten(int n_extra) {
 // The resultant of the side (or of the water pressure in variant 3) in three tab columns:
 // text, symbol, value.
 void Tabelle::kraefte(std::FILE* file) const {
-  // The text and the symbol are written as they stand; only the value is formatted.
+  // The text and the symbol are written as they stand; only the value is formatted, a
+  // finite one of the tables' magnitudes by the "%.2lf" writer of the numbers, which a
+  // table's four lines of forces would otherwise take through the format string.
   const auto linie = [&](const char* was, const char* symbol, double wert, const char* einheit) {
-    Oli_Column_Texts3(file, was, symbol, "= %.2lf %s", wert, einheit);
+    const std::string_view e(einheit);
+    if (!(std::fabs(wert) < 1e15) || e.size() > 32) {
+      Oli_Column_Texts3(file, was, symbol, "= %.2lf %s", wert, einheit);
+      return;
+    }
+    char wert_text[400] = "= ";
+    char* ende = formatFixed(wert_text + 2, wert, 2);
+    *ende++ = ' ';
+    std::memcpy(ende, e.data(), e.size());
+    ende += e.size();
+    Oli_Column_Cells3(file, was, symbol, {wert_text, static_cast<std::size_t>(ende - wert_text)});
   };
   Oli_Skip_Lines(file, -0.3);
   Oli_Set_Column_Text_Style(3);
