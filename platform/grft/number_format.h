@@ -29,25 +29,18 @@ char* formatFixed(char* first, double value, int decimals);
 // The eight decimal digits of v < 10^8, zeros in front, written at `out` (8 characters, no
 // terminating zero); answers how many of them are zeros in front (7 for v = 0). Both halves
 // of four digits are split into pairs and the pairs into digits in the lanes of one word.
-// Eight_Digit_Word gives the same digits as the word whose bytes they are, the first digit in
-// its lowest byte, for a caller that goes on with them in a register.
-[[gnu::always_inline]] inline std::uint64_t Eight_Digit_Word(std::uint64_t v, int* zeros) {
+[[gnu::always_inline]] inline int Write_Eight_Digits(std::uint64_t v, char* out) {
   const std::uint64_t merged = v / 10000 | (v % 10000) << 32;
   // x * 10486 >> 20 is x / 100 for every x below 10^4, x * 103 >> 10 is x / 10 below 100.
   const std::uint64_t hundreds = (merged * 10486) >> 20 & 0x0000007F0000007FULL;
   const std::uint64_t pairs = (merged - 100 * hundreds) << 16 | hundreds;
   std::uint64_t tens = (pairs * 103) >> 10 & 0x000F000F000F000FULL;
   tens |= (pairs - 10 * tens) << 8;
+  const std::uint64_t text = tens | 0x3030303030303030ULL;
+  std::memcpy(out, &text, 8);
   // The first digit that is not zero is the lowest byte of the word that is not zero; the
   // last digit's top bit stands in for it when all are.
-  *zeros = std::countr_zero(tens | std::uint64_t{1} << 63) >> 3;
-  return tens | 0x3030303030303030ULL;
-}
-[[gnu::always_inline]] inline int Write_Eight_Digits(std::uint64_t v, char* out) {
-  int zeros;
-  const std::uint64_t text = Eight_Digit_Word(v, &zeros);
-  std::memcpy(out, &text, 8);
-  return zeros;
+  return std::countr_zero(tens | std::uint64_t{1} << 63) >> 3;
 }
 
 // The sixteen decimal digits of v < 10^16, zeros in front, written to end there (the 16

@@ -155,44 +155,10 @@ constexpr double kPowersOfTen[] = {1e0, 1e1, 1e2,  1e3,  1e4,  1e5,  1e6,  1e7,
 // The most a number's field takes: formatNumber's widest field and the digits of a count.
 constexpr std::size_t kNumberRoom = 256 + 24;
 
-// The field of a count below 10^8 with at most 7 decimals, which nearly every cell has, as
-// write_count writes it: its digits, the point and the sign are put together in a register
-// and stored once behind the blanks. Digits stored in pieces and read back as one block
-// wait for the pieces to reach the cache, which took a third of a table's cell time.
-[[gnu::always_inline]] inline char* write_small_count(char* at, std::uint64_t u, bool negative,
-                                                      int width, int decimals) {
-  int zeros;
-  const std::uint64_t digits = Eight_Digit_Word(u, &zeros);
-  // At least one digit before the point.
-  const int shown = std::max(8 - zeros, decimals + 1);
-  unsigned __int128 text = digits;
-  if (decimals > 0) {
-    // The whole digits in the low bytes, then the point, then the decimals.
-    const int whole = 8 - decimals;
-    const std::uint64_t front = digits & ((std::uint64_t{1} << (8 * whole)) - 1);
-    text = static_cast<unsigned __int128>(front) |
-           static_cast<unsigned __int128>('.') << (8 * whole) |
-           static_cast<unsigned __int128>(digits >> (8 * whole)) << (8 * whole + 8);
-  }
-  // Without the zeros in front of the shown digits.
-  text >>= 8 * (8 - shown);
-  if (negative) text = text << 8 | '-';
-  const int length = shown + (decimals > 0 ? 1 : 0) + (negative ? 1 : 0);
-  const int field = std::max(std::min(width, 255), length);
-  const int before = field - length;
-  std::memcpy(at, "                ", 16);
-  if (before > 16) std::memset(at + 16, ' ', static_cast<std::size_t>(before - 16));
-  std::memcpy(at + before, &text, 16);
-  return at + field;
-}
-
 // The field of the count k of the last decimal place: its digits behind blanks (formatNumber
 // takes a width up to 255), or a dash in the middle for a zero in cm².
 [[gnu::always_inline]] inline char* write_count(char* at, std::int64_t k, int width, int decimals,
                                               bool dash) {
-  const std::uint64_t u = static_cast<std::uint64_t>(k < 0 ? -k : k);
-  if (!dash && u < 100000000 && decimals >= 0 && decimals <= 7)
-    return write_small_count(at, u, k < 0, width, decimals);
   // The digits take at most 24 characters and go in one copy of that size; a cell has a
   // few blanks in front of them, put there by a block of fixed size, and only a wider field
   // needs more.
