@@ -82,10 +82,6 @@ constexpr Schalter kSchalterLo[] = {
 };
 constexpr Schalter kSchalterHi[] = {{kD, 0x2, 0x4}, {kD0, 0x8, 0x10}, {kT, 0x20, 0x40}};
 
-// The groups whose columns and findings read no more of a record than its depths, its
-// ordinates and its minimum mark (the forces read the records themselves).
-constexpr unsigned kNurOrdinaten = kNR | kZ | kE | kV | kR | kF;
-
 constexpr unsigned kMitErklaerungen = 0x40000000;
 constexpr unsigned kSymboleDrucken = 0x40000000 | 0x80000000;
 constexpr unsigned kSymboleDanach = 0x1;
@@ -235,8 +231,6 @@ class Tabelle {
   bool an(unsigned g) const { return (gruppen_ & g) != 0; }
   bool neue_oberkante(int vorher, int i) const;
   void zeile(int i, bool oben, double tiefe_offset);
-  // The printed values of the record at its top or bottom besides the depth.
-  void alle_werte(const ErddruckSchichtErgebnis& r, bool oben, Zeile* z) const;
   OliSpalte* spalte(const std::string& titel, const char* einheit, int breite, int stellen,
                     double Zeile::*feld);
   void explain(const std::string& symbol, const char* bedeutung) const;
@@ -286,23 +280,6 @@ void Tabelle::zeile(int i, bool oben, double tiefe_offset) {
   const ErddruckSchichtErgebnis& r = results_[i];
   Zeile z{};
   z.z = (oben ? r.tiefe_oben : r.tiefe_unten) - tiefe_offset;
-  if ((gruppen_ & ~kNurOrdinaten) == 0) {
-    // The superposed loads' tables by the ten thousand: their rows read the few fields of
-    // the record they print, not the whole record.
-    z.e_h = oben ? r.e_h_oben : r.e_h_unten;
-    z.e_v = oben ? r.e_v_oben : r.e_v_unten;
-    z.e_res = std::sqrt(z.e_h * z.e_h + z.e_v * z.e_v);
-    z.mindest = r.min_massgebend != 0;
-  } else {
-    alle_werte(r, oben, &z);
-  }
-  zeilen_.push_back(z);
-  for (std::size_t k = 0; k < extra_.size(); ++k)
-    extra_werte_[k].push_back(extra_wert(extra_[k], 2 * i + (oben ? 0 : 1)));
-}
-
-void Tabelle::alle_werte(const ErddruckSchichtErgebnis& r, bool oben, Zeile* zeile) const {
-  Zeile& z = *zeile;
   z.sigma = oben ? r.sigma_oben : r.sigma_unten;
   z.sigma_gel = oben ? r.sigma_gel_oben : r.sigma_gel_unten;
   z.h_last = oben ? r.h_last_oben : r.h_last_unten;
@@ -328,6 +305,9 @@ void Tabelle::alle_werte(const ErddruckSchichtErgebnis& r, bool oben, Zeile* zei
   z.e_res = std::sqrt(z.e_h * z.e_h + z.e_v * z.e_v);
   z.e_w = oben ? r.e_w_oben : r.e_w_unten;
   z.mindest = r.min_massgebend != 0;
+  zeilen_.push_back(z);
+  for (std::size_t k = 0; k < extra_.size(); ++k)
+    extra_werte_[k].push_back(extra_wert(extra_[k], 2 * i + (oben ? 0 : 1)));
 }
 
 void Tabelle::zeilen(double tiefe_offset, int n_extra, const OliSpalte* extra) {
@@ -540,7 +520,8 @@ void Tabelle::kraefte(std::FILE* file) const {
       Oli_Column_Texts3(file, was, symbol, "= %.2lf %s", wert, einheit);
       return;
     }
-    char wert_text[400] = "= ";
+    char wert_text[400];
+    std::memcpy(wert_text, "= ", 2);
     char* ende = formatFixed(wert_text + 2, wert, 2);
     *ende++ = ' ';
     std::memcpy(ende, e.data(), e.size());

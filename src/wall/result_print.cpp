@@ -4,11 +4,12 @@
 // texts, depth range and tables; the table `kMembers` holds what is data, and only the
 // tables of a row are written by kind of member.
 //
-// Module state: the factorisation texts of the group printed last (FactorisationMemo),
+// Module state: the factorisation texts of the last groups printed (FactorisationMemos),
 // taken again only for the same load case ids and factors.
 #include "wall/result_print.h"
 
 #include <algorithm>
+#include <array>
 #include <charconv>
 #include <cstring>
 #include <iterator>
@@ -280,10 +281,11 @@ std::string factorisation(const ErgebnisZeile& row, const std::vector<int>& ids)
   return text;
 }
 
-// The factorisation texts of the group printed last, with what they were made from: every
-// check of a stage prints the factorisations of its group, mostly of the same group as the
-// check before, and a large wall's group has some hundred rows of its load cases' factor
-// pairs. The texts are taken again only for the same load case ids and factor vectors.
+// The factorisation texts of a group printed before, with what they were made from: every
+// check of a stage prints the factorisations of its group, the checks of a wall take turns
+// among a few groups in every stage, and a large wall's group has some hundred rows of its
+// load cases' factor pairs. The texts are taken again only for the same load case ids and
+// factor vectors.
 struct FactorisationMemo {
   std::vector<int> ids;
   std::vector<std::vector<double>> factor1, factor2;  // by row
@@ -308,7 +310,23 @@ struct FactorisationMemo {
     }
   }
 };
-FactorisationMemo factorisation_memo;
+// The groups' texts in the order they were made, the oldest made anew first.
+struct FactorisationMemos {
+  static constexpr std::size_t kKept = 8;
+  std::array<FactorisationMemo, kKept> memos;
+  std::size_t next = 0;
+
+  const std::vector<std::string>& texts(const Ergebnisgruppe& g, int rows,
+                                        const std::vector<int>& ids) {
+    for (const FactorisationMemo& m : memos)
+      if (m.holds(g, rows, ids)) return m.texts;
+    FactorisationMemo& m = memos[next];
+    next = (next + 1) % kKept;
+    m.make(g, rows, ids);
+    return m.texts;
+  }
+};
+FactorisationMemos factorisation_memos;
 
 struct SituationText {
   const char* din_en;  // standard 2
@@ -549,9 +567,7 @@ int Print_Faktorisierungen(std::FILE* file, int level, const ComponentData* comp
   for (std::size_t j = 0; j < ids.size(); ++j) ids[j] = Get_Lastfall_Id(static_cast<int>(j));
   OLI_setFlags(file, 640);
 
-  FactorisationMemo& memo = factorisation_memo;
-  if (!memo.holds(*g, rows, ids)) memo.make(*g, rows, ids);
-  const std::vector<std::string>& texts = memo.texts;
+  const std::vector<std::string>& texts = factorisation_memos.texts(*g, rows, ids);
   // The slot counts the text's end byte, as the table writer reads a row of `slot` bytes.
   int width = 10, slot = 10;
   for (int i = 0; i < rows; ++i) {

@@ -188,6 +188,24 @@ TEST_F(Factorisation, EveryFactorIdAndRowOfThePrintBeforeIsLookedAt) {
   EXPECT_TRUE(cells(Print(), "  2  ").empty());
 }
 
+// The checks of a stage take turns among their groups: each group printed again shows its
+// own factorisation.
+TEST_F(Factorisation, GroupsPrintedInTurnShowTheirOwnFactors) {
+  std::vector<Ergebnisgruppe> groups(10, Ergebnisgruppe{"test", 0, 1, {}});
+  for (std::size_t k = 0; k < groups.size(); ++k) {
+    groups[k].rows.resize(1);
+    groups[k].rows[0].factor1 = {1.21 + 0.02 * static_cast<double>(k), 0.0, 0.0, 0.0};
+    groups[k].rows[0].factor2 = {1.0, 0.0, 0.0, 0.0};
+  }
+  for (int round = 0; round < 3; ++round)
+    for (const std::size_t k : {0u, 1u, 0u, 2u, 9u, 3u, 4u, 5u, 6u, 7u, 8u, 0u, 9u}) {
+      Cur_Ergebnisgruppe = &groups[k];
+      char text[64];
+      std::snprintf(text, sizeof text, "  %.2f\xCE/.\xCErLf1", groups[k].rows[0].factor1[0]);
+      EXPECT_TRUE(Has(Print(), text)) << "group " << k << ", round " << round;
+    }
+}
+
 TEST_F(Factorisation, EqualFactorPairsShareOneBracketByLoadCaseId) {
   group.rows[0].factor1 = {1.35, 1.35, 1.5, 1.0};
   group.rows[0].factor2 = {1.0, 1.0, 1.0, 1.0};
