@@ -17,6 +17,7 @@
 #include <cstring>
 #include <iterator>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "base/fast_format.h"
@@ -24,6 +25,7 @@
 #include "base/tokens.h"
 #include "earthpressure/coefficients.h"
 #include "earthpressure/output.h"
+#include "platform/grft/number_format.h"
 #include "platform/text/cp850.h"
 #include "printlist/notation.h"
 #include "printlist/writer.h"
@@ -509,9 +511,22 @@ void Tabelle::spalten(int n_extra) {
 // The resultant of the side (or of the water pressure in variant 3) in three tab columns:
 // text, symbol, value.
 void Tabelle::kraefte(std::FILE* file) const {
-  // The text and the symbol are written as they stand; only the value is formatted.
+  // The text and the symbol are written as they stand; only the value is formatted, a
+  // finite one of the tables' magnitudes by the "%.2lf" writer of the numbers, which a
+  // table's four lines of forces would otherwise take through the format string.
   const auto linie = [&](const char* was, const char* symbol, double wert, const char* einheit) {
-    Oli_Column_Texts3(file, was, symbol, "= %.2lf %s", wert, einheit);
+    const std::string_view e(einheit);
+    if (!(std::fabs(wert) < 1e15) || e.size() > 32) {
+      Oli_Column_Texts3(file, was, symbol, "= %.2lf %s", wert, einheit);
+      return;
+    }
+    char wert_text[400];
+    std::memcpy(wert_text, "= ", 2);
+    char* ende = formatFixed(wert_text + 2, wert, 2);
+    *ende++ = ' ';
+    std::memcpy(ende, e.data(), e.size());
+    ende += e.size();
+    Oli_Column_Cells3(file, was, symbol, {wert_text, static_cast<std::size_t>(ende - wert_text)});
   };
   Oli_Skip_Lines(file, -0.3);
   Oli_Set_Column_Text_Style(3);

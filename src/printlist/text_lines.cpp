@@ -72,8 +72,9 @@ std::string trim_zeros(const std::string& text) {
 
 int write_text(std::FILE* file, std::string text) {
   if (oli_writer.trim_zeros) text = trim_zeros(text);
-  text = Replace_Keep_Markup(text, '\xFD', kSquared);
-  text = Replace_Keep_Markup(text, '\xFA', kCubed);
+  // Most texts hold neither byte: they are not copied twice to stay the same.
+  if (text.find('\xFD') != std::string::npos) text = Replace_Keep_Markup(text, '\xFD', kSquared);
+  if (text.find('\xFA') != std::string::npos) text = Replace_Keep_Markup(text, '\xFA', kCubed);
   if (paragraph_form()) return write_paragraph(file, oli_writer.text_style, text);
 
   const bool emphasis = text.find("\xCE_") != std::string::npos;
@@ -122,14 +123,6 @@ int column_cells(std::FILE* file, const Texts&... texts) {
 }
 
 int column_text(std::FILE* file, std::string_view text) { return column_cells(file, text); }
-
-// column_text of two texts after a column text of the same columns: that one set the
-// paragraph's style and began its text, so the two go on in it as one text, with the bytes
-// their own calls would write. The first is a C string: the text stops at the first null
-// character of the second, as its own call stops there.
-int column_texts_after(std::FILE* file, const char* first, std::string_view second) {
-  return column_cells(file, std::string_view(first), second);
-}
 
 }  // namespace
 
@@ -412,8 +405,15 @@ int Oli_Column_Texts3(std::FILE* file, const char* text1, const char* text2,
   va_start(args, format);
   std::string text = writer_detail::format_line(format, args);
   va_end(args);
-  if (column_text(file, text1 ? text1 : "") < 0) return -1;
-  return column_texts_after(file, text2 ? text2 : "", text);
+  return Oli_Column_Cells3(file, text1 ? text1 : "", text2 ? text2 : "", text);
+}
+
+// The three texts go into the paragraph as one text: the style is the same for each of
+// them, so their own calls would add nothing between them. The paragraph's text stops at
+// the first null character, as the call of the text holding it would stop there.
+int Oli_Column_Cells3(std::FILE* file, std::string_view text1, std::string_view text2,
+                      std::string_view text3) {
+  return column_cells(file, text1, text2, text3);
 }
 
 int Oli_Column_Comparison(std::FILE* file, const char* text1, const char* text2,

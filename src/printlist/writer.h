@@ -142,6 +142,10 @@ int Oli_Column_Text(std::FILE* file, const char* format, ...)
 // Three column texts: the first two as they are, the third formatted.
 int Oli_Column_Texts3(std::FILE* file, const char* text1, const char* text2,
                       const char* format, ...) __attribute__((format(printf, 4, 5)));
+// Three column texts as they are (the bytes of Oli_Column_Texts3 with "%s" of the third, for
+// a third text below 256 bytes).
+int Oli_Column_Cells3(std::FILE* file, std::string_view text1, std::string_view text2,
+                      std::string_view text3);
 int Oli_End_Columns(std::FILE* file);
 // Three column texts, the third "value1 sign value2", each value formatted by the caller's
 // printf format for one double.

@@ -3,9 +3,13 @@
 // The superposed loads come in four members that differ only in their keys, rows, index
 // texts, depth range and tables; the table `kMembers` holds what is data, and only the
 // tables of a row are written by kind of member.
+//
+// Module state: the factorisation texts of the last groups printed (FactorisationMemos),
+// taken again only for the same load case ids and factors.
 #include "wall/result_print.h"
 
 #include <algorithm>
+#include <array>
 #include <charconv>
 #include <cstring>
 #include <iterator>
@@ -277,6 +281,53 @@ std::string factorisation(const ErgebnisZeile& row, const std::vector<int>& ids)
   return text;
 }
 
+// The factorisation texts of a group printed before, with what they were made from: every
+// check of a stage prints the factorisations of its group, the checks of a wall take turns
+// among a few groups in every stage, and a large wall's group has some hundred rows of its
+// load cases' factor pairs. The texts are taken again only for the same load case ids and
+// factor vectors.
+struct FactorisationMemo {
+  std::vector<int> ids;
+  std::vector<std::vector<double>> factor1, factor2;  // by row
+  std::vector<std::string> texts;                     // by row
+
+  bool holds(const Ergebnisgruppe& g, int rows, const std::vector<int>& case_ids) const {
+    if (texts.size() != static_cast<std::size_t>(rows) || ids != case_ids) return false;
+    for (std::size_t i = 0; i < texts.size(); ++i)
+      if (g.rows[i].factor1 != factor1[i] || g.rows[i].factor2 != factor2[i]) return false;
+    return true;
+  }
+  void make(const Ergebnisgruppe& g, int rows, const std::vector<int>& case_ids) {
+    ids = case_ids;
+    const std::size_t n = static_cast<std::size_t>(rows);
+    factor1.resize(n);
+    factor2.resize(n);
+    texts.resize(n);
+    for (std::size_t i = 0; i < n; ++i) {
+      factor1[i] = g.rows[i].factor1;
+      factor2[i] = g.rows[i].factor2;
+      texts[i] = factorisation(g.rows[i], ids);
+    }
+  }
+};
+// The groups' texts in the order they were made, the oldest made anew first.
+struct FactorisationMemos {
+  static constexpr std::size_t kKept = 8;
+  std::array<FactorisationMemo, kKept> memos;
+  std::size_t next = 0;
+
+  const std::vector<std::string>& texts(const Ergebnisgruppe& g, int rows,
+                                        const std::vector<int>& ids) {
+    for (const FactorisationMemo& m : memos)
+      if (m.holds(g, rows, ids)) return m.texts;
+    FactorisationMemo& m = memos[next];
+    next = (next + 1) % kKept;
+    m.make(g, rows, ids);
+    return m.texts;
+  }
+};
+FactorisationMemos factorisation_memos;
+
 struct SituationText {
   const char* din_en;  // standard 2
   const char* other;
@@ -516,12 +567,11 @@ int Print_Faktorisierungen(std::FILE* file, int level, const ComponentData* comp
   for (std::size_t j = 0; j < ids.size(); ++j) ids[j] = Get_Lastfall_Id(static_cast<int>(j));
   OLI_setFlags(file, 640);
 
-  std::vector<std::string> texts(static_cast<std::size_t>(rows));
+  const std::vector<std::string>& texts = factorisation_memos.texts(*g, rows, ids);
   // The slot counts the text's end byte, as the table writer reads a row of `slot` bytes.
   int width = 10, slot = 10;
   for (int i = 0; i < rows; ++i) {
-    const std::string& t = texts[static_cast<std::size_t>(i)] =
-        factorisation(g->rows[static_cast<std::size_t>(i)], ids);
+    const std::string& t = texts[static_cast<std::size_t>(i)];
     width = std::max(width, MT_String_Length(t.c_str()) + 1);
     slot = std::max(slot, static_cast<int>(t.size()) + 1);
   }

@@ -13,6 +13,7 @@
 #include <vector>
 
 #include "earthpressure/coefficients.h"
+#include "earthpressure/output.h"
 #include "earthpressure/side_loads.h"
 #include "earthpressure/side_ordinates.h"
 #include "platform/grft/page_layout.h"
@@ -366,6 +367,24 @@ TEST_F(Beiwerttabelle, VariantsAndSwitchWords) {
   }
   // Without R the force block has the narrow tab stops.
   EXPECT_TRUE(enthaelt(lies(drucke(4, 0x2000000, 0)).danach, "2 4\n2 28\n2 30\n"));
+}
+
+TEST_F(Beiwerttabelle, ForcesAreWrittenAsTheLibrarysFixedPoint) {
+  // The force block's values read as "%.2lf" writes them: ties of the exact binary value
+  // (0.125 to even, 2.675 lies below its half), a negative value that rounds to zero, the
+  // largest magnitudes and a value that is no number.
+  const double werte[] = {0.125, 0.375, 2.675, -0.004, 1e14 + 0.5, 999999999999999.9, 3e15,
+                          -7.5e20, std::nan("")};
+  for (const double e : werte) {
+    SCOPED_TRACE(e);
+    const ErddruckSchichtErgebnis s = satz(0, 1, e, e);
+    double e_h = 0, e_v = 0, z = 0;
+    Calc_Erddruck_Resultierende(&e_h, &e_v, nullptr, &z, 1, &s);
+    char erwartet[400];
+    std::snprintf(erwartet, sizeof erwartet, "\xCEt= %.2lf kN/m\n", e_h);
+    const std::string danach = lies(drucke('a', &params, 1, &s, 4)).danach;
+    EXPECT_NE(danach.find(erwartet), std::string::npos) << erwartet << danach;
+  }
 }
 
 TEST_F(Beiwerttabelle, WaterPressureResultant) {

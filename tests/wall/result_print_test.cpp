@@ -9,6 +9,7 @@
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
+#include <functional>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -155,6 +156,55 @@ class Factorisation : public ResultPrint {
     return List([&](std::FILE* f) { EXPECT_EQ(Print_Faktorisierungen(f, 3, &c, 0), 1); });
   }
 };
+
+// A group printed again after its factors, its load case ids or its rows changed shows the
+// changed factorisation, not the one of the print before.
+TEST_F(Factorisation, EveryFactorIdAndRowOfThePrintBeforeIsLookedAt) {
+  group.rows[0].factor1 = {1.35, 1.35, 1.5, 1.0};
+  group.rows[0].factor2 = {1.0, 1.0, 1.0, 1.0};
+  group.rows[1].factor1 = {1.0, 0.0, 0.0, 0.0};
+  group.rows[1].factor2 = {1.0, 0.0, 0.0, 0.0};
+  ASSERT_TRUE(Has(Print(), "  1.35\xCE/.\xCEr(Lf1+Lf2)+1.5\xCE/.\xCErLf3+Lf4\n"));
+  struct Change {
+    const char* name;
+    std::function<void()> apply;
+    const char* text;  // a row's text after it
+  };
+  const std::vector<Change> changes = {
+      {"factor 1", [&] { group.rows[0].factor1[3] = 1.5; },
+       "  1.35\xCE/.\xCEr(Lf1+Lf2)+1.5\xCE/.\xCEr(Lf3+Lf4)"},
+      {"factor 2", [&] { group.rows[1].factor2[0] = 0.9; }, "  0.9\xCE/.\xCErLf1 "},
+      {"load case id", [&] { Get_Lastfall_By_Index(Cur_Einwirkungsgruppe, 0)->head.id = 7; },
+       "  0.9\xCE/.\xCErLf7 "},
+      {"a row fewer", [&] { group.row_count = 1; },
+       "  1.35\xCE/.\xCEr(Lf7+Lf2)+1.5\xCE/.\xCEr(Lf3+Lf4)"},
+  };
+  for (const Change& change : changes) {
+    SCOPED_TRACE(change.name);
+    change.apply();
+    const std::string list = Print();
+    EXPECT_TRUE(Has(list, change.text)) << list;
+  }
+  EXPECT_TRUE(cells(Print(), "  2  ").empty());
+}
+
+// The checks of a stage take turns among their groups: each group printed again shows its
+// own factorisation.
+TEST_F(Factorisation, GroupsPrintedInTurnShowTheirOwnFactors) {
+  std::vector<Ergebnisgruppe> groups(10, Ergebnisgruppe{"test", 0, 1, {}});
+  for (std::size_t k = 0; k < groups.size(); ++k) {
+    groups[k].rows.resize(1);
+    groups[k].rows[0].factor1 = {1.21 + 0.02 * static_cast<double>(k), 0.0, 0.0, 0.0};
+    groups[k].rows[0].factor2 = {1.0, 0.0, 0.0, 0.0};
+  }
+  for (int round = 0; round < 3; ++round)
+    for (const std::size_t k : {0u, 1u, 0u, 2u, 9u, 3u, 4u, 5u, 6u, 7u, 8u, 0u, 9u}) {
+      Cur_Ergebnisgruppe = &groups[k];
+      char text[64];
+      std::snprintf(text, sizeof text, "  %.2f\xCE/.\xCErLf1", groups[k].rows[0].factor1[0]);
+      EXPECT_TRUE(Has(Print(), text)) << "group " << k << ", round " << round;
+    }
+}
 
 TEST_F(Factorisation, EqualFactorPairsShareOneBracketByLoadCaseId) {
   group.rows[0].factor1 = {1.35, 1.35, 1.5, 1.0};
