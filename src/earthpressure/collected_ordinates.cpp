@@ -160,7 +160,7 @@ void rows_of(const Sammlung& s, const std::vector<double>& depths, const std::ve
     const double et = sums[static_cast<std::size_t>(k)].oben;
     const double eb = sums[static_cast<std::size_t>(k)].unten;
     ErddruckSchichtErgebnis& row = out[i++];
-    row = vorlage;
+    Set_Erddruck_Schichtergebnis(row, vorlage);
     row.tiefe_oben = t;
     row.tiefe_unten = b;
     row.*s.oben = et;
@@ -168,7 +168,7 @@ void rows_of(const Sammlung& s, const std::vector<double>& depths, const std::ve
     if (changes_sign(et, eb)) {
       const double z0 = t - et * (b - t) / (eb - et);
       ErddruckSchichtErgebnis& rest = out[i++];
-      rest = row;
+      Set_Erddruck_Schichtergebnis(rest, row);
       row.tiefe_unten = z0;
       row.*s.unten = 0.0;
       rest.tiefe_oben = z0;

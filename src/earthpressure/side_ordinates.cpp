@@ -245,12 +245,15 @@ class Zeilenblock {
   ErddruckSchichtErgebnis& operator[](std::size_t k) { return r_[k]; }
   ErddruckSchichtErgebnis* begin() { return r_; }
   ErddruckSchichtErgebnis* end() { return r_ + n_; }
-  ErddruckSchichtErgebnis& neu(const ErddruckSchichtErgebnis& row) { return r_[n_++] = row; }
+  ErddruckSchichtErgebnis& neu(const ErddruckSchichtErgebnis& row) {
+    Set_Erddruck_Schichtergebnis(r_[n_], row);
+    return r_[n_++];
+  }
   // Row k + 1 becomes `row`, the rows after k move one down.
   void nach(std::size_t k, const ErddruckSchichtErgebnis& row) {
     std::memmove(static_cast<void*>(r_ + k + 2), r_ + k + 1,
                  sizeof(ErddruckSchichtErgebnis) * (n_ - k - 1));
-    r_[k + 1] = row;
+    Set_Erddruck_Schichtergebnis(r_[k + 1], row);
     ++n_;
   }
   // The block, cut to its rows (null for none), to the caller.
