@@ -138,19 +138,22 @@ bool without_gaps(const ErddruckSchichtErgebnis* rows, int count) {
   return true;
 }
 
+// The rows into *rows: a block there (from Realloc_Block, or null) that has room for them takes
+// them in place, as its memory was the last to hold rows of the same kind; another is released.
 void rows_of(const Sammlung& s, const std::vector<double>& depths, const std::vector<Summe>& sums,
              int* n_rows, ErddruckSchichtErgebnis** rows) {
   *n_rows = 0;
-  *rows = nullptr;
   const int d = static_cast<int>(depths.size());
-  if (d == 0) return;
-  int count = d - 1;
+  int count = d > 0 ? d - 1 : 0;
   for (const Summe& e : sums)
     if (changes_sign(e.oben, e.unten)) ++count;
+  const std::size_t bytes = sizeof(ErddruckSchichtErgebnis) * static_cast<std::size_t>(count);
+  if (count == 0 || Block_Room(*rows) < bytes) Free_Block(rows);
   if (count == 0) return;
 
-  auto* out = static_cast<ErddruckSchichtErgebnis*>(
-      Realloc_Block(nullptr, sizeof(ErddruckSchichtErgebnis) * count, 0));
+  auto* out = *rows != nullptr
+                  ? *rows
+                  : static_cast<ErddruckSchichtErgebnis*>(Realloc_Block(nullptr, bytes, 0));
   ErddruckSchichtErgebnis vorlage;
   Init_Erddruck_Schichtergebnisse(1, &vorlage);
   int i = 0;
@@ -202,7 +205,29 @@ void collect(const Sammlung& s, int n1, const ErddruckSchichtErgebnis* first, in
       add(sums[k], s, s.vorzeichen_zweite, r, depths, k);
     });
   }
+  *rows = nullptr;
   rows_of(s, depths, sums, n_rows, rows);
+}
+
+// Both collections into the arrays at rows_h and rows_v (see rows_of).
+void collect_both(int n1, const ErddruckSchichtErgebnis* first, int n2,
+                  const ErddruckSchichtErgebnis* second, int* n_h, ErddruckSchichtErgebnis** rows_h,
+                  int* n_v, ErddruckSchichtErgebnis** rows_v) {
+  const std::vector<double>& depths = depths_of(n1, first, n2, second);
+  std::vector<Summe>& h = fresh_sums(arbeit.h, depths);
+  std::vector<Summe>& v = fresh_sums(arbeit.v, depths);
+  if (!depths.empty()) {
+    add_set(depths, n1, first, [&](const ErddruckSchichtErgebnis& r, std::size_t k) {
+      add(h[k], kHorizontal, 1.0, r, depths, k);
+      add(v[k], kVertikal, 1.0, r, depths, k);
+    });
+    add_set(depths, n2, second, [&](const ErddruckSchichtErgebnis& r, std::size_t k) {
+      add(h[k], kHorizontal, kHorizontal.vorzeichen_zweite, r, depths, k);
+      add(v[k], kVertikal, kVertikal.vorzeichen_zweite, r, depths, k);
+    });
+  }
+  rows_of(kHorizontal, depths, h, n_h, rows_h);
+  rows_of(kVertikal, depths, v, n_v, rows_v);
 }
 
 }  // namespace
@@ -225,21 +250,16 @@ void Collect_Erddruck_Aktiv_Vertikal(int n1, const ErddruckSchichtErgebnis* firs
                                      const ErddruckSchichtErgebnis* second, int* n_h,
                                      ErddruckSchichtErgebnis** rows_h, int* n_v,
                                      ErddruckSchichtErgebnis** rows_v) {
-  const std::vector<double>& depths = depths_of(n1, first, n2, second);
-  std::vector<Summe>& h = fresh_sums(arbeit.h, depths);
-  std::vector<Summe>& v = fresh_sums(arbeit.v, depths);
-  if (!depths.empty()) {
-    add_set(depths, n1, first, [&](const ErddruckSchichtErgebnis& r, std::size_t k) {
-      add(h[k], kHorizontal, 1.0, r, depths, k);
-      add(v[k], kVertikal, 1.0, r, depths, k);
-    });
-    add_set(depths, n2, second, [&](const ErddruckSchichtErgebnis& r, std::size_t k) {
-      add(h[k], kHorizontal, kHorizontal.vorzeichen_zweite, r, depths, k);
-      add(v[k], kVertikal, kVertikal.vorzeichen_zweite, r, depths, k);
-    });
-  }
-  rows_of(kHorizontal, depths, h, n_h, rows_h);
-  rows_of(kVertikal, depths, v, n_v, rows_v);
+  *rows_h = nullptr;
+  *rows_v = nullptr;
+  collect_both(n1, first, n2, second, n_h, rows_h, n_v, rows_v);
+}
+
+void Collect_Erddruck_Aktiv_Vertikal_In(int n1, const ErddruckSchichtErgebnis* first, int n2,
+                                        const ErddruckSchichtErgebnis* second, int* n_h,
+                                        ErddruckSchichtErgebnis** rows_h, int* n_v,
+                                        ErddruckSchichtErgebnis** rows_v) {
+  collect_both(n1, first, n2, second, n_h, rows_h, n_v, rows_v);
 }
 
 void Get_Erddruck_Ordinate(int n, const ErddruckSchichtErgebnis* rows, double z, double* above,

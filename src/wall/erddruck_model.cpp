@@ -291,14 +291,11 @@ void free_figure(const Aushubzustand& s, ErddruckSchichtErgebnis** records, int*
 
 void collect(LoadModel* model, int row) {
   const auto r = static_cast<std::size_t>(row);
-  Free_Erddruck_Schichtergebnisse(model->collected_active_counts[r], &model->collected_active[r]);
-  Free_Erddruck_Schichtergebnisse(model->collected_vertical_counts[r],
-                                  &model->collected_vertical[r]);
-  Collect_Erddruck_Aktiv_Vertikal(model->active_counts[r], model->active_results[r],
-                                  model->passive_counts[r], model->passive_results[r],
-                                  &model->collected_active_counts[r], &model->collected_active[r],
-                                  &model->collected_vertical_counts[r],
-                                  &model->collected_vertical[r]);
+  // The row's collected arrays take the new rows where they have room.
+  Collect_Erddruck_Aktiv_Vertikal_In(
+      model->active_counts[r], model->active_results[r], model->passive_counts[r],
+      model->passive_results[r], &model->collected_active_counts[r], &model->collected_active[r],
+      &model->collected_vertical_counts[r], &model->collected_vertical[r]);
 }
 
 // Step e; returns true when the row's collected rows were made here.

@@ -1,6 +1,7 @@
 // Collected ordinates of both wall sides and the ordinate of a row list at a depth.
 #include <gtest/gtest.h>
 
+#include <cstring>
 #include <tuple>
 #include <vector>
 
@@ -160,6 +161,55 @@ TEST_F(ErddruckSammlung, BothCollectionsAtOnceAreTheTwoCollections) {
   EXPECT_EQ(n_h + n_v, 0);
   EXPECT_EQ(h, nullptr);
   EXPECT_EQ(v, nullptr);
+}
+
+TEST_F(ErddruckSammlung, CollectionIntoHeldArraysIsTheFreshCollection) {
+  // Held arrays with room, without enough room (one record) and without rows to take: every
+  // case gives the records of a fresh collection byte for byte, and no block is lost (the
+  // count of the fixture).
+  auto a = records({{0, 2, 0, 10}, {2, 4, 5, 5}});
+  auto p = records({{2, 4, 0, 20}});
+  for (ErddruckSchichtErgebnis& r : a) r.e_v_oben = r.e_v_unten = 3.0;
+  const int na = static_cast<int>(a.size()), np = static_cast<int>(p.size());
+  int n_h = 0, n_v = 0;
+  ErddruckSchichtErgebnis *h = nullptr, *v = nullptr;
+  Collect_Erddruck_Aktiv_Vertikal(na, a.data(), np, p.data(), &n_h, &h, &n_v, &v);
+  ASSERT_GT(n_h, 1);
+  ASSERT_GT(n_v, 1);
+  auto same_records = [](int n, const ErddruckSchichtErgebnis* x, int m,
+                         const ErddruckSchichtErgebnis* y) {
+    return n == m && std::memcmp(x, y, sizeof(ErddruckSchichtErgebnis) * n) == 0;
+  };
+  auto fill = [](ErddruckSchichtErgebnis* r, std::size_t count) {
+    std::memset(static_cast<void*>(r), 0x5a, sizeof(ErddruckSchichtErgebnis) * count);
+  };
+  struct Held {
+    const char* name;
+    std::size_t room;  // records, 0: no array
+  };
+  const Held cases[] = {{"room for more", 8}, {"room for one", 1}, {"none", 0}};
+  for (const Held& c : cases) {
+    int m_h = 99, m_v = 99;
+    ErddruckSchichtErgebnis *x = nullptr, *y = nullptr;
+    if (c.room > 0) {
+      x = static_cast<ErddruckSchichtErgebnis*>(
+          Realloc_Block(nullptr, sizeof(ErddruckSchichtErgebnis) * c.room, 0));
+      y = static_cast<ErddruckSchichtErgebnis*>(
+          Realloc_Block(nullptr, sizeof(ErddruckSchichtErgebnis) * c.room, 0));
+      fill(x, c.room);
+      fill(y, c.room);
+    }
+    Collect_Erddruck_Aktiv_Vertikal_In(na, a.data(), np, p.data(), &m_h, &x, &m_v, &y);
+    EXPECT_TRUE(same_records(n_h, h, m_h, x)) << c.name;
+    EXPECT_TRUE(same_records(n_v, v, m_v, y)) << c.name;
+    // Nothing to collect: the held arrays are released.
+    Collect_Erddruck_Aktiv_Vertikal_In(0, nullptr, 0, nullptr, &m_h, &x, &m_v, &y);
+    EXPECT_EQ(m_h + m_v, 0) << c.name;
+    EXPECT_EQ(x, nullptr) << c.name;
+    EXPECT_EQ(y, nullptr) << c.name;
+  }
+  Free_Block(&h);
+  Free_Block(&v);
 }
 
 TEST(ErddruckOrdinate, ValueAboveAndBelowADepth) {
