@@ -77,20 +77,37 @@ inline void add(Summe& e, const Sammlung& s, double sign, const ErddruckSchichtE
 // overlaps. The depths ascend, so the rows a record overlaps follow one another: from the
 // first whose bottom lies below the record's top to the last whose top lies above its
 // bottom. Each row takes the records in their order, as a walk over the rows would.
+//
+// The records of a set follow one another downwards, so a record's first row is mostly the
+// one after the last row the record before it reached. That row is taken where it is the one
+// the search would find: over ascending depths without a NaN the search's predicate turns
+// from true to false once, so a depth before the place that keeps it and one at the place
+// that does not make the place the search's answer.
 template <typename Add>
-void add_set(const std::vector<double>& depths, int n, const ErddruckSchichtErgebnis* records,
-             Add add) {
+void add_set(const std::vector<double>& depths, bool without_nan, int n,
+             const ErddruckSchichtErgebnis* records, Add add) {
   const auto rows = static_cast<std::ptrdiff_t>(depths.size()) - 1;
+  const std::size_t end = depths.size();
+  std::size_t next = 1;  // the place in the depths the next record is likely to take
   for (int i = 0; i < n; ++i) {
     const ErddruckSchichtErgebnis& r = records[i];
     if (!has_thickness(r)) continue;
-    const auto below_top = std::partition_point(
-        depths.begin() + 1, depths.end(),
-        [&r](double b) { return !Num_Round_Above_Zero(b - r.tiefe_oben, 5); });
-    for (std::ptrdiff_t k = below_top - depths.begin() - 1;
-         k < rows && Num_Round_Below_Zero(depths[k] - r.tiefe_unten, 5); ++k)
+    const auto above_top = [&r](double b) { return !Num_Round_Above_Zero(b - r.tiefe_oben, 5); };
+    std::size_t below_top = next;
+    if (!without_nan || below_top > end || (below_top > 1 && !above_top(depths[below_top - 1])) ||
+        (below_top < end && above_top(depths[below_top])))
+      below_top = static_cast<std::size_t>(
+          std::partition_point(depths.begin() + 1, depths.end(), above_top) - depths.begin());
+    std::ptrdiff_t k = static_cast<std::ptrdiff_t>(below_top) - 1;
+    for (; k < rows && Num_Round_Below_Zero(depths[static_cast<std::size_t>(k)] - r.tiefe_unten, 5);
+         ++k)
       add(r, static_cast<std::size_t>(k));
+    next = static_cast<std::size_t>(k) + 1;
   }
+}
+
+bool none_is_nan(const std::vector<double>& depths) {
+  return std::none_of(depths.begin(), depths.end(), [](double z) { return std::isnan(z); });
 }
 
 // Depth of the centroid of the row's trapezoid.
@@ -198,10 +215,11 @@ void collect(const Sammlung& s, int n1, const ErddruckSchichtErgebnis* first, in
   // The sums first, so that the array is made once with the rows it holds.
   std::vector<Summe>& sums = fresh_sums(arbeit.h, depths);
   if (!depths.empty()) {
-    add_set(depths, n1, first, [&](const ErddruckSchichtErgebnis& r, std::size_t k) {
+    const bool without_nan = none_is_nan(depths);
+    add_set(depths, without_nan, n1, first, [&](const ErddruckSchichtErgebnis& r, std::size_t k) {
       add(sums[k], s, 1.0, r, depths, k);
     });
-    add_set(depths, n2, second, [&](const ErddruckSchichtErgebnis& r, std::size_t k) {
+    add_set(depths, without_nan, n2, second, [&](const ErddruckSchichtErgebnis& r, std::size_t k) {
       add(sums[k], s, s.vorzeichen_zweite, r, depths, k);
     });
   }
@@ -217,11 +235,12 @@ void collect_both(int n1, const ErddruckSchichtErgebnis* first, int n2,
   std::vector<Summe>& h = fresh_sums(arbeit.h, depths);
   std::vector<Summe>& v = fresh_sums(arbeit.v, depths);
   if (!depths.empty()) {
-    add_set(depths, n1, first, [&](const ErddruckSchichtErgebnis& r, std::size_t k) {
+    const bool without_nan = none_is_nan(depths);
+    add_set(depths, without_nan, n1, first, [&](const ErddruckSchichtErgebnis& r, std::size_t k) {
       add(h[k], kHorizontal, 1.0, r, depths, k);
       add(v[k], kVertikal, 1.0, r, depths, k);
     });
-    add_set(depths, n2, second, [&](const ErddruckSchichtErgebnis& r, std::size_t k) {
+    add_set(depths, without_nan, n2, second, [&](const ErddruckSchichtErgebnis& r, std::size_t k) {
       add(h[k], kHorizontal, kHorizontal.vorzeichen_zweite, r, depths, k);
       add(v[k], kVertikal, kVertikal.vorzeichen_zweite, r, depths, k);
     });

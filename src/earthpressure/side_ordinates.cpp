@@ -362,20 +362,36 @@ int Calc_Erddruck_Seite(int aktiv, const ErddruckSeite* side, const ErddruckSeit
   // another: from the first whose bottom lies below the record's top to the last whose top
   // lies above its bottom. Each row takes the records in their order, as a walk over the
   // records for every row would.
+  //
+  // The records of a load, and the rows of an earlier pass, follow one another downwards: a
+  // record's first row is mostly the one after the last row the record before it reached.
+  // That row is taken where it is the one the search would find: the depths ascend, and
+  // where none is a NaN (a NaN is sorted last) the search's predicate turns from true to false
+  // once, so a depth above the place that keeps it and one at the place that does not make
+  // the place the search's answer.
   std::vector<int>& beitraege = arbeit.beitraege;
   beitraege.assign(static_cast<std::size_t>(zeilen), 0);
-  if (zeilen > 0)
+  if (zeilen > 0) {
+    const bool vermutet = !std::isnan(tiefen.back());
+    const std::size_t ende = tiefen.size();
+    std::size_t naechste = 1;  // the place in the depths the next record is likely to take
     for (int i : dicke_saetze) {
       const ErddruckSchichtErgebnis& r = in[i];
-      const auto erste = std::partition_point(tiefen.begin() + 1, tiefen.end(), [&r](double b) {
-        return !Num_Round_Below_Zero(r.tiefe_oben - b, 5);
-      });
-      for (std::ptrdiff_t k = erste - tiefen.begin() - 1; k < zeilen; ++k) {
+      const auto oberhalb = [&r](double b) { return !Num_Round_Below_Zero(r.tiefe_oben - b, 5); };
+      std::size_t erste = naechste;
+      if (!vermutet || erste > ende || (erste > 1 && !oberhalb(tiefen[erste - 1])) ||
+          (erste < ende && oberhalb(tiefen[erste])))
+        erste = static_cast<std::size_t>(
+            std::partition_point(tiefen.begin() + 1, tiefen.end(), oberhalb) - tiefen.begin());
+      std::ptrdiff_t k = static_cast<std::ptrdiff_t>(erste) - 1;
+      for (; k < zeilen; ++k) {
         const auto z = static_cast<std::size_t>(k);
         if (!Num_Round_Above_Zero(r.tiefe_unten - tiefen[z], 5)) break;
         beitrag(&rows[z], r, beitraege[z]++);
       }
+      naechste = static_cast<std::size_t>(k) + 1;
     }
+  }
 
   std::vector<ErddruckSchichtErgebnis>& minimum = arbeit.minimum;
   minimum.clear();

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "base/memory.h"
+#include "base/numeric.h"
 #include "earthpressure/collected_ordinates.h"
 #include "earthpressure/earth_side.h"
 
@@ -161,6 +162,57 @@ TEST_F(ErddruckSammlung, BothCollectionsAtOnceAreTheTwoCollections) {
   EXPECT_EQ(n_h + n_v, 0);
   EXPECT_EQ(h, nullptr);
   EXPECT_EQ(v, nullptr);
+}
+
+TEST_F(ErddruckSammlung, EachRecordReachesTheRowsItOverlapsInAnyOrder) {
+  // Records of a set that follow one another downwards, start above the one before, leave a
+  // gap to it or lie inside it: each reaches exactly the rows it overlaps at 5 decimals.
+  // Record i holds e_v = 10 z + i (all positive, so no row is split), and a row's ordinate
+  // is the sum of 10 z + i over the records of both sets that reach it, found here by testing
+  // every row against every record.
+  struct Fall {
+    std::vector<Rec> aktiv, passiv;
+  };
+  auto set = [](const std::vector<std::pair<double, double>>& tiefen, int first) {
+    std::vector<Rec> out;
+    for (const auto& [o, u] : tiefen) {
+      const int i = first + static_cast<int>(out.size());
+      out.push_back({o, u, 10.0 * o + i, 10.0 * u + i});
+    }
+    return out;
+  };
+  const Fall faelle[] = {
+      {set({{0, 2}, {2, 4}, {4, 10}}, 0), set({{0, 3}, {3, 10}}, 3)},
+      {set({{6, 10}, {2, 6}, {0, 2}, {5, 7}}, 0), set({{0, 10}, {1, 1.5}}, 4)},
+      {set({{0, 1}, {5, 6}, {1, 2}, {8, 9}, {2, 3}}, 0), set({{3, 3.5}, {0, 10}}, 5)},
+      {set({{0, 4.000001}, {3.999999, 10}, {4.000004, 8}}, 0), set({{2, 4}}, 3)},
+  };
+  for (const Fall& f : faelle) {
+    SCOPED_TRACE(f.aktiv.size());
+    auto a = records(f.aktiv, true);
+    auto p = records(f.passiv, true);
+    int n = 0;
+    ErddruckSchichtErgebnis* rows = nullptr;
+    Collect_Erddruck_Vertikal(nullptr, nullptr, static_cast<int>(a.size()), a.data(),
+                              static_cast<int>(p.size()), p.data(), &n, &rows);
+    ASSERT_GT(n, 0);
+    for (int k = 0; k < n; ++k) {
+      const double t = rows[k].tiefe_oben, b = rows[k].tiefe_unten;
+      double oben = 0.0, unten = 0.0;
+      int i = 0;
+      for (const std::vector<Rec>* recs : {&f.aktiv, &f.passiv})
+        for (const Rec& r : *recs) {
+          if (Num_Round_Above_Zero(b - r.oben, 5) && Num_Round_Below_Zero(t - r.unten, 5)) {
+            oben += 10.0 * t + i;
+            unten += 10.0 * b + i;
+          }
+          ++i;
+        }
+      EXPECT_NEAR(rows[k].e_v_oben, oben, 1e-9) << "row " << k;
+      EXPECT_NEAR(rows[k].e_v_unten, unten, 1e-9) << "row " << k;
+    }
+    Free_Block(&rows);
+  }
 }
 
 TEST_F(ErddruckSammlung, CollectionIntoHeldArraysIsTheFreshCollection) {
