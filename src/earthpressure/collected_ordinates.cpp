@@ -15,7 +15,7 @@
 #include "base/check.h"
 #include "base/memory.h"
 #include "base/numeric.h"
-#include "base/sorting.h"
+#include "earthpressure/depth_list.h"
 
 namespace {
 
@@ -40,14 +40,6 @@ bool same_depth(double a, double b, int decimals) {
 
 bool has_thickness(const ErddruckSchichtErgebnis& r) {
   return !same_depth(r.tiefe_oben, r.tiefe_unten, 5);
-}
-
-// Takes z into the ascending depths unless one of them is the same. The records of a set
-// follow one another, each beginning where the one before it ends: a depth equal to the
-// last one is the same as that one, which the search would find.
-void add_depth(std::vector<double>& depths, double z) {
-  if (!depths.empty() && depths.back() == z) return;
-  Insert_Sorted_Unless_Same(depths, z, [](double t, double u) { return same_depth(t, u, 5); });
 }
 
 // A row whose ordinates change sign (one of them below zero, the other not) is split at
@@ -137,11 +129,13 @@ __attribute__((flatten)) const std::vector<double>& depths_of(
   std::vector<double>& depths = arbeit.depths;
   depths.clear();
   depths.reserve(2 * (std::max(n1, 0) + std::max(n2, 0)) + 1);
+  // Each depth is taken unless one of them is the same (Insert_Sorted_Unless_Same).
+  Tiefenliste liste(depths, [](double t, double u) { return same_depth(t, u, 5); });
   for (const auto& [n, records] : {std::pair{n1, first}, std::pair{n2, second}})
     for (int i = 0; i < n; ++i)
       if (has_thickness(records[i])) {
-        add_depth(depths, records[i].tiefe_oben);
-        add_depth(depths, records[i].tiefe_unten);
+        liste.add(records[i].tiefe_oben);
+        liste.add(records[i].tiefe_unten);
       }
   TARNO_ASSERT(std::is_sorted(depths.begin(), depths.end()));
   return depths;

@@ -23,6 +23,7 @@
 #include "base/numeric.h"
 #include "base/plane_geometry.h"
 #include "earthpressure/coefficients.h"
+#include "earthpressure/depth_list.h"
 #include "earthpressure/side_coefficients.h"
 
 namespace {
@@ -304,47 +305,13 @@ int Calc_Erddruck_Seite(int aktiv, const ErddruckSeite* side, const ErddruckSeit
   // rounding of it.
   std::vector<double>& tiefen = arbeit.tiefen;
   tiefen.clear();
-  // As Insert_Sorted_Unless_Same, with the place of the last depth as a hint: the depths
-  // of a record, and of the records of one load, follow one another downwards, so the next
-  // depth's place is mostly the last one's or the one after it. A hinted place is taken
-  // only where it is the place the search would find (the depth before it lies below z,
-  // the one at it does not), so the depths come out the same.
-  std::size_t hint = 0;
-  auto add = [&](double z) {
-    const auto same = [](double t, double u) { return Num_Round_Is_Zero(t - u, 5); };
-    // The records of the rows made before follow one another, each beginning where the one
-    // before it ends: a depth equal to the last one is the same as that one.
-    if (!tiefen.empty() && tiefen.back() == z) {
-      hint = tiefen.size() - 1;
-      return;
-    }
-    if (!tiefen.empty() && tiefen.back() < z) {
-      if (!same(tiefen.back(), z)) tiefen.push_back(z);
-      hint = tiefen.size() - 1;
-      return;
-    }
-    const auto below = [](double a, double b) {
-      return a < b || (!std::isnan(a) && std::isnan(b));
-    };
-    const std::size_t m = tiefen.size();
-    const auto is_place = [&](std::size_t h) {
-      return h <= m && (h == 0 || below(tiefen[h - 1], z)) && (h == m || !below(tiefen[h], z));
-    };
-    std::size_t at = hint;
-    if (!is_place(at) && !is_place(++at))
-      at = static_cast<std::size_t>(
-          std::lower_bound(tiefen.begin(), tiefen.end(), z, below) - tiefen.begin());
-    hint = at;
-    if (at != m && same(tiefen[at], z)) return;
-    if (at != 0 && same(tiefen[at - 1], z)) return;
-    tiefen.insert(tiefen.begin() + static_cast<std::ptrdiff_t>(at), z);
-  };
+  Tiefenliste liste(tiefen, [](double t, double u) { return Num_Round_Is_Zero(t - u, 5); });
   for (int i : dicke_saetze) {
-    add(in[i].tiefe_oben);
-    add(in[i].tiefe_unten);
+    liste.add(in[i].tiefe_oben);
+    liste.add(in[i].tiefe_unten);
   }
-  if (side->tiefe_abminderung >= 0.0) add(side->tiefe_abminderung);
-  if (side->tiefe_e_min >= 0.0) add(side->tiefe_e_min);
+  if (side->tiefe_abminderung >= 0.0) liste.add(side->tiefe_abminderung);
+  if (side->tiefe_e_min >= 0.0) liste.add(side->tiefe_e_min);
 
   // The rows are made in the block they are handed over in, with room for the rows the
   // minimum earth pressure splits (each row once at most).

@@ -1,12 +1,14 @@
 // Collected ordinates of both wall sides and the ordinate of a row list at a depth.
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <cstring>
 #include <tuple>
 #include <vector>
 
 #include "base/memory.h"
 #include "base/numeric.h"
+#include "base/sorting.h"
 #include "earthpressure/collected_ordinates.h"
 #include "earthpressure/earth_side.h"
 
@@ -166,7 +168,9 @@ TEST_F(ErddruckSammlung, BothCollectionsAtOnceAreTheTwoCollections) {
 
 TEST_F(ErddruckSammlung, EachRecordReachesTheRowsItOverlapsInAnyOrder) {
   // Records of a set that follow one another downwards, start above the one before, leave a
-  // gap to it or lie inside it: each reaches exactly the rows it overlaps at 5 decimals.
+  // gap to it, lie inside it or end a rounding apart from it: the rows break at the depths
+  // taken in the records' order, and each record reaches exactly the rows it overlaps at 5
+  // decimals.
   // Record i holds e_v = 10 z + i (all positive, so no row is split), and a row's ordinate
   // is the sum of 10 z + i over the records of both sets that reach it, found here by testing
   // every row against every record.
@@ -195,7 +199,20 @@ TEST_F(ErddruckSammlung, EachRecordReachesTheRowsItOverlapsInAnyOrder) {
     ErddruckSchichtErgebnis* rows = nullptr;
     Collect_Erddruck_Vertikal(nullptr, nullptr, static_cast<int>(a.size()), a.data(),
                               static_cast<int>(p.size()), p.data(), &n, &rows);
-    ASSERT_GT(n, 0);
+    // The rows break at the records' depths, taken one by one as Insert_Sorted_Unless_Same
+    // takes them.
+    std::vector<double> tiefen;
+    const auto same = [](double t, double u) { return Num_Round_Is_Zero(std::fabs(t - u), 5); };
+    for (const std::vector<Rec>* recs : {&f.aktiv, &f.passiv})
+      for (const Rec& r : *recs) {
+        Insert_Sorted_Unless_Same(tiefen, r.oben, same);
+        Insert_Sorted_Unless_Same(tiefen, r.unten, same);
+      }
+    ASSERT_EQ(n + 1, static_cast<int>(tiefen.size()));
+    for (int k = 0; k < n; ++k) {
+      EXPECT_EQ(rows[k].tiefe_oben, tiefen[static_cast<std::size_t>(k)]) << k;
+      EXPECT_EQ(rows[k].tiefe_unten, tiefen[static_cast<std::size_t>(k) + 1]) << k;
+    }
     for (int k = 0; k < n; ++k) {
       const double t = rows[k].tiefe_oben, b = rows[k].tiefe_unten;
       double oben = 0.0, unten = 0.0;
