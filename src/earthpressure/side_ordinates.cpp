@@ -257,14 +257,15 @@ class Zeilenblock {
     Set_Erddruck_Schichtergebnis(r_[k + 1], row);
     ++n_;
   }
-  // The block, cut to its rows (null for none), to the caller.
+  // The block (null for none) to the caller, with the room it has: the next pass appends its
+  // loads' records to the rows, and the room left takes them without a resize (the model cuts
+  // a row's arrays to their records once the row is built).
   ErddruckSchichtErgebnis* hand_over() {
     if (n_ == 0) {
       Free_Block(&r_);
       return nullptr;
     }
-    ErddruckSchichtErgebnis* block = static_cast<ErddruckSchichtErgebnis*>(
-        Realloc_Block(r_, sizeof(ErddruckSchichtErgebnis) * n_, 0));
+    ErddruckSchichtErgebnis* block = r_;
     r_ = nullptr;
     return block;
   }
