@@ -629,6 +629,7 @@ std::vector<ErddruckSchichtErgebnis> Merge_Sammel_Ordinaten(const LoadModel* mod
   if (a == nullptr || n_a == 0) return out;
   if (v == nullptr || same_depths(a, n_a, v, n_v)) return {a, a + n_a};
   std::vector<double> depths;
+  depths.reserve(2 * static_cast<std::size_t>(n_a + n_v));
   for (const auto& [rows, n] : {std::pair{a, n_a}, std::pair{v, n_v}})
     for (int k = 0; k < n; ++k) {
       depths.push_back(rows[k].tiefe_oben);
@@ -650,7 +651,10 @@ std::vector<ErddruckSchichtErgebnis> Merge_Sammel_Ordinaten(const LoadModel* mod
   constexpr Ordinate v_bottom = &ErddruckSchichtErgebnis::e_v_unten;
   OrdinateWalk h_walk(a, n_a, h_top, h_bottom), v_walk(v, n_v, v_top, v_bottom);
   int reaching = 0;  // of a walk: the first row of a that reaches below the last bottom
-  out.reserve(depths.size());
+  // Room for a piece per pair of depths, cut to the pieces made at the end: each piece is
+  // taken over from its row in moves (Set_Erddruck_Schichtergebnis).
+  out.resize(depths.empty() ? 0 : depths.size() - 1);
+  std::size_t pieces = 0;
   for (std::size_t k = 0; k + 1 < depths.size(); ++k) {
     const double top = depths[k], bottom = depths[k + 1];
     const ErddruckSchichtErgebnis* host = nullptr;
@@ -665,7 +669,8 @@ std::vector<ErddruckSchichtErgebnis> Merge_Sammel_Ordinaten(const LoadModel* mod
           host = &a[i];
     }
     if (host == nullptr) continue;
-    ErddruckSchichtErgebnis& piece = out.emplace_back(*host);
+    ErddruckSchichtErgebnis& piece = out[pieces++];
+    Set_Erddruck_Schichtergebnis(piece, *host);
     piece.tiefe_oben = top;
     piece.tiefe_unten = bottom;
     if (walk) {
@@ -680,6 +685,7 @@ std::vector<ErddruckSchichtErgebnis> Merge_Sammel_Ordinaten(const LoadModel* mod
       piece.e_v_unten = ordinate_at(v, n_v, bottom, false, v_top, v_bottom);
     }
   }
+  out.resize(pieces);
   return out;
 }
 
