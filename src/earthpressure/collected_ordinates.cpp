@@ -263,15 +263,6 @@ void Collect_Erddruck_Aktiv_Vertikal(int n1, const ErddruckSchichtErgebnis* firs
                                      const ErddruckSchichtErgebnis* second, int* n_h,
                                      ErddruckSchichtErgebnis** rows_h, int* n_v,
                                      ErddruckSchichtErgebnis** rows_v) {
-  *rows_h = nullptr;
-  *rows_v = nullptr;
-  collect_both(n1, first, n2, second, n_h, rows_h, n_v, rows_v);
-}
-
-void Collect_Erddruck_Aktiv_Vertikal_In(int n1, const ErddruckSchichtErgebnis* first, int n2,
-                                        const ErddruckSchichtErgebnis* second, int* n_h,
-                                        ErddruckSchichtErgebnis** rows_h, int* n_v,
-                                        ErddruckSchichtErgebnis** rows_v) {
   collect_both(n1, first, n2, second, n_h, rows_h, n_v, rows_v);
 }
 

@@ -292,7 +292,7 @@ void free_figure(const Aushubzustand& s, ErddruckSchichtErgebnis** records, int*
 void collect(LoadModel* model, int row) {
   const auto r = static_cast<std::size_t>(row);
   // The row's collected arrays take the new rows where they have room.
-  Collect_Erddruck_Aktiv_Vertikal_In(
+  Collect_Erddruck_Aktiv_Vertikal(
       model->active_counts[r], model->active_results[r], model->passive_counts[r],
       model->passive_results[r], &model->collected_active_counts[r], &model->collected_active[r],
       &model->collected_vertical_counts[r], &model->collected_vertical[r]);

@@ -268,11 +268,11 @@ TEST_F(ErddruckSammlung, CollectionIntoHeldArraysIsTheFreshCollection) {
       fill(x, c.room);
       fill(y, c.room);
     }
-    Collect_Erddruck_Aktiv_Vertikal_In(na, a.data(), np, p.data(), &m_h, &x, &m_v, &y);
+    Collect_Erddruck_Aktiv_Vertikal(na, a.data(), np, p.data(), &m_h, &x, &m_v, &y);
     EXPECT_TRUE(same_records(n_h, h, m_h, x)) << c.name;
     EXPECT_TRUE(same_records(n_v, v, m_v, y)) << c.name;
     // Nothing to collect: the held arrays are released.
-    Collect_Erddruck_Aktiv_Vertikal_In(0, nullptr, 0, nullptr, &m_h, &x, &m_v, &y);
+    Collect_Erddruck_Aktiv_Vertikal(0, nullptr, 0, nullptr, &m_h, &x, &m_v, &y);
     EXPECT_EQ(m_h + m_v, 0) << c.name;
     EXPECT_EQ(x, nullptr) << c.name;
     EXPECT_EQ(y, nullptr) << c.name;
