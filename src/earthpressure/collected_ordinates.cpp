@@ -15,7 +15,7 @@
 #include "base/check.h"
 #include "base/memory.h"
 #include "base/numeric.h"
-#include "base/sorting.h"
+#include "earthpressure/depth_list.h"
 
 namespace {
 
@@ -40,14 +40,6 @@ bool same_depth(double a, double b, int decimals) {
 
 bool has_thickness(const ErddruckSchichtErgebnis& r) {
   return !same_depth(r.tiefe_oben, r.tiefe_unten, 5);
-}
-
-// Takes z into the ascending depths unless one of them is the same. The records of a set
-// follow one another, each beginning where the one before it ends: a depth equal to the
-// last one is the same as that one, which the search would find.
-void add_depth(std::vector<double>& depths, double z) {
-  if (!depths.empty() && depths.back() == z) return;
-  Insert_Sorted_Unless_Same(depths, z, [](double t, double u) { return same_depth(t, u, 5); });
 }
 
 // A row whose ordinates change sign (one of them below zero, the other not) is split at
@@ -77,20 +69,37 @@ inline void add(Summe& e, const Sammlung& s, double sign, const ErddruckSchichtE
 // overlaps. The depths ascend, so the rows a record overlaps follow one another: from the
 // first whose bottom lies below the record's top to the last whose top lies above its
 // bottom. Each row takes the records in their order, as a walk over the rows would.
+//
+// The records of a set follow one another downwards, so a record's first row is mostly the
+// one after the last row the record before it reached. That row is taken where it is the one
+// the search would find: over ascending depths without a NaN the search's predicate turns
+// from true to false once, so a depth before the place that keeps it and one at the place
+// that does not make the place the search's answer.
 template <typename Add>
-void add_set(const std::vector<double>& depths, int n, const ErddruckSchichtErgebnis* records,
-             Add add) {
+void add_set(const std::vector<double>& depths, bool without_nan, int n,
+             const ErddruckSchichtErgebnis* records, Add add) {
   const auto rows = static_cast<std::ptrdiff_t>(depths.size()) - 1;
+  const std::size_t end = depths.size();
+  std::size_t next = 1;  // the place in the depths the next record is likely to take
   for (int i = 0; i < n; ++i) {
     const ErddruckSchichtErgebnis& r = records[i];
     if (!has_thickness(r)) continue;
-    const auto below_top = std::partition_point(
-        depths.begin() + 1, depths.end(),
-        [&r](double b) { return !Num_Round_Above_Zero(b - r.tiefe_oben, 5); });
-    for (std::ptrdiff_t k = below_top - depths.begin() - 1;
-         k < rows && Num_Round_Below_Zero(depths[k] - r.tiefe_unten, 5); ++k)
+    const auto above_top = [&r](double b) { return !Num_Round_Above_Zero(b - r.tiefe_oben, 5); };
+    std::size_t below_top = next;
+    if (!without_nan || below_top > end || (below_top > 1 && !above_top(depths[below_top - 1])) ||
+        (below_top < end && above_top(depths[below_top])))
+      below_top = static_cast<std::size_t>(
+          std::partition_point(depths.begin() + 1, depths.end(), above_top) - depths.begin());
+    std::ptrdiff_t k = static_cast<std::ptrdiff_t>(below_top) - 1;
+    for (; k < rows && Num_Round_Below_Zero(depths[static_cast<std::size_t>(k)] - r.tiefe_unten, 5);
+         ++k)
       add(r, static_cast<std::size_t>(k));
+    next = static_cast<std::size_t>(k) + 1;
   }
+}
+
+bool none_is_nan(const std::vector<double>& depths) {
+  return std::none_of(depths.begin(), depths.end(), [](double z) { return std::isnan(z); });
 }
 
 // Depth of the centroid of the row's trapezoid.
@@ -120,11 +129,13 @@ __attribute__((flatten)) const std::vector<double>& depths_of(
   std::vector<double>& depths = arbeit.depths;
   depths.clear();
   depths.reserve(2 * (std::max(n1, 0) + std::max(n2, 0)) + 1);
+  // Each depth is taken unless one of them is the same (Insert_Sorted_Unless_Same).
+  Tiefenliste liste(depths, [](double t, double u) { return same_depth(t, u, 5); });
   for (const auto& [n, records] : {std::pair{n1, first}, std::pair{n2, second}})
     for (int i = 0; i < n; ++i)
       if (has_thickness(records[i])) {
-        add_depth(depths, records[i].tiefe_oben);
-        add_depth(depths, records[i].tiefe_unten);
+        liste.add(records[i].tiefe_oben);
+        liste.add(records[i].tiefe_unten);
       }
   TARNO_ASSERT(std::is_sorted(depths.begin(), depths.end()));
   return depths;
@@ -138,19 +149,22 @@ bool without_gaps(const ErddruckSchichtErgebnis* rows, int count) {
   return true;
 }
 
+// The rows into *rows: a block there (from Realloc_Block, or null) that has room for them takes
+// them in place, as its memory was the last to hold rows of the same kind; another is released.
 void rows_of(const Sammlung& s, const std::vector<double>& depths, const std::vector<Summe>& sums,
              int* n_rows, ErddruckSchichtErgebnis** rows) {
   *n_rows = 0;
-  *rows = nullptr;
   const int d = static_cast<int>(depths.size());
-  if (d == 0) return;
-  int count = d - 1;
+  int count = d > 0 ? d - 1 : 0;
   for (const Summe& e : sums)
     if (changes_sign(e.oben, e.unten)) ++count;
+  const std::size_t bytes = sizeof(ErddruckSchichtErgebnis) * static_cast<std::size_t>(count);
+  if (count == 0 || Block_Room(*rows) < bytes) Free_Block(rows);
   if (count == 0) return;
 
-  auto* out = static_cast<ErddruckSchichtErgebnis*>(
-      Realloc_Block(nullptr, sizeof(ErddruckSchichtErgebnis) * count, 0));
+  auto* out = *rows != nullptr
+                  ? *rows
+                  : static_cast<ErddruckSchichtErgebnis*>(Realloc_Block(nullptr, bytes, 0));
   ErddruckSchichtErgebnis vorlage;
   Init_Erddruck_Schichtergebnisse(1, &vorlage);
   int i = 0;
@@ -160,7 +174,7 @@ void rows_of(const Sammlung& s, const std::vector<double>& depths, const std::ve
     const double et = sums[static_cast<std::size_t>(k)].oben;
     const double eb = sums[static_cast<std::size_t>(k)].unten;
     ErddruckSchichtErgebnis& row = out[i++];
-    row = vorlage;
+    Set_Erddruck_Schichtergebnis(row, vorlage);
     row.tiefe_oben = t;
     row.tiefe_unten = b;
     row.*s.oben = et;
@@ -168,7 +182,7 @@ void rows_of(const Sammlung& s, const std::vector<double>& depths, const std::ve
     if (changes_sign(et, eb)) {
       const double z0 = t - et * (b - t) / (eb - et);
       ErddruckSchichtErgebnis& rest = out[i++];
-      rest = row;
+      Set_Erddruck_Schichtergebnis(rest, row);
       row.tiefe_unten = z0;
       row.*s.unten = 0.0;
       rest.tiefe_oben = z0;
@@ -195,14 +209,38 @@ void collect(const Sammlung& s, int n1, const ErddruckSchichtErgebnis* first, in
   // The sums first, so that the array is made once with the rows it holds.
   std::vector<Summe>& sums = fresh_sums(arbeit.h, depths);
   if (!depths.empty()) {
-    add_set(depths, n1, first, [&](const ErddruckSchichtErgebnis& r, std::size_t k) {
+    const bool without_nan = none_is_nan(depths);
+    add_set(depths, without_nan, n1, first, [&](const ErddruckSchichtErgebnis& r, std::size_t k) {
       add(sums[k], s, 1.0, r, depths, k);
     });
-    add_set(depths, n2, second, [&](const ErddruckSchichtErgebnis& r, std::size_t k) {
+    add_set(depths, without_nan, n2, second, [&](const ErddruckSchichtErgebnis& r, std::size_t k) {
       add(sums[k], s, s.vorzeichen_zweite, r, depths, k);
     });
   }
+  *rows = nullptr;
   rows_of(s, depths, sums, n_rows, rows);
+}
+
+// Both collections into the arrays at rows_h and rows_v (see rows_of).
+void collect_both(int n1, const ErddruckSchichtErgebnis* first, int n2,
+                  const ErddruckSchichtErgebnis* second, int* n_h, ErddruckSchichtErgebnis** rows_h,
+                  int* n_v, ErddruckSchichtErgebnis** rows_v) {
+  const std::vector<double>& depths = depths_of(n1, first, n2, second);
+  std::vector<Summe>& h = fresh_sums(arbeit.h, depths);
+  std::vector<Summe>& v = fresh_sums(arbeit.v, depths);
+  if (!depths.empty()) {
+    const bool without_nan = none_is_nan(depths);
+    add_set(depths, without_nan, n1, first, [&](const ErddruckSchichtErgebnis& r, std::size_t k) {
+      add(h[k], kHorizontal, 1.0, r, depths, k);
+      add(v[k], kVertikal, 1.0, r, depths, k);
+    });
+    add_set(depths, without_nan, n2, second, [&](const ErddruckSchichtErgebnis& r, std::size_t k) {
+      add(h[k], kHorizontal, kHorizontal.vorzeichen_zweite, r, depths, k);
+      add(v[k], kVertikal, kVertikal.vorzeichen_zweite, r, depths, k);
+    });
+  }
+  rows_of(kHorizontal, depths, h, n_h, rows_h);
+  rows_of(kVertikal, depths, v, n_v, rows_v);
 }
 
 }  // namespace
@@ -225,21 +263,7 @@ void Collect_Erddruck_Aktiv_Vertikal(int n1, const ErddruckSchichtErgebnis* firs
                                      const ErddruckSchichtErgebnis* second, int* n_h,
                                      ErddruckSchichtErgebnis** rows_h, int* n_v,
                                      ErddruckSchichtErgebnis** rows_v) {
-  const std::vector<double>& depths = depths_of(n1, first, n2, second);
-  std::vector<Summe>& h = fresh_sums(arbeit.h, depths);
-  std::vector<Summe>& v = fresh_sums(arbeit.v, depths);
-  if (!depths.empty()) {
-    add_set(depths, n1, first, [&](const ErddruckSchichtErgebnis& r, std::size_t k) {
-      add(h[k], kHorizontal, 1.0, r, depths, k);
-      add(v[k], kVertikal, 1.0, r, depths, k);
-    });
-    add_set(depths, n2, second, [&](const ErddruckSchichtErgebnis& r, std::size_t k) {
-      add(h[k], kHorizontal, kHorizontal.vorzeichen_zweite, r, depths, k);
-      add(v[k], kVertikal, kVertikal.vorzeichen_zweite, r, depths, k);
-    });
-  }
-  rows_of(kHorizontal, depths, h, n_h, rows_h);
-  rows_of(kVertikal, depths, v, n_v, rows_v);
+  collect_both(n1, first, n2, second, n_h, rows_h, n_v, rows_v);
 }
 
 void Get_Erddruck_Ordinate(int n, const ErddruckSchichtErgebnis* rows, double z, double* above,

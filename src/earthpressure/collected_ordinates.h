@@ -20,7 +20,9 @@ void Collect_Erddruck_Vertikal(const ErddruckSeite* side, const ErddruckSeitenpa
                                ErddruckSchichtErgebnis** rows);
 
 // Both collections of the same sets at once, the rows the two calls above give: they share
-// the depths and the walk over the records.
+// the depths and the walk over the records. The rows go into the arrays the caller holds at
+// rows_h and rows_v (blocks from Realloc_Block or null; the counts are overwritten): an array
+// with room for its new rows takes them in place, another is released and a new one made.
 void Collect_Erddruck_Aktiv_Vertikal(int n1, const ErddruckSchichtErgebnis* first, int n2,
                                      const ErddruckSchichtErgebnis* second, int* n_h,
                                      ErddruckSchichtErgebnis** rows_h, int* n_v,

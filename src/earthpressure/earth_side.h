@@ -15,7 +15,11 @@
 // become null.
 #pragma once
 
+#include <cstddef>
+#include <cstdint>
 #include <cstdio>
+#include <cstring>
+#include <type_traits>
 
 struct ErddruckLastelement {
   double x_anfang;             // start of the load from the wall; < 0: at the wall
@@ -157,6 +161,8 @@ struct ErddruckSchichtErgebnis {
   const char* quelle[ERDDRUCK_QUELLEN];
 };
 
+static_assert(std::is_trivially_copyable_v<ErddruckSchichtErgebnis>);
+
 // Hooks of one record kind: initialise, copy (target, source), after reading, after
 // writing, release. A null hook means the built-in behaviour only.
 template <typename Record>
@@ -209,4 +215,28 @@ void Init_Erddruck_Schichtergebnisse(int n, ErddruckSchichtErgebnis* results);
 void Copy_Erddruck_Schichtergebnis(ErddruckSchichtErgebnis* target,
                                    const ErddruckSchichtErgebnis* source);
 void Free_Erddruck_Schichtergebnis_Texte(ErddruckSchichtErgebnis* result);
+// The record's bytes taken over in 16-byte moves, as an assignment takes them. The compiler
+// copies a record of this size with a string move, whose start costs more than the whole
+// copy in moves; the rows of a side and of its collections are made from a fresh record
+// several million times per stage.
+inline void Set_Erddruck_Schichtergebnis(ErddruckSchichtErgebnis& target,
+                                         const ErddruckSchichtErgebnis& source) {
+  using Bytes16 = char __attribute__((vector_size(16)));
+  constexpr std::size_t kMoves = sizeof(ErddruckSchichtErgebnis) / sizeof(Bytes16);
+  constexpr std::size_t kRest = sizeof(ErddruckSchichtErgebnis) % sizeof(Bytes16);
+  char* to = reinterpret_cast<char*>(&target);
+  const char* from = reinterpret_cast<const char*>(&source);
+#pragma GCC unroll 64
+  for (std::size_t k = 0; k < kMoves; ++k) {
+    Bytes16 b;
+    std::memcpy(&b, from + k * sizeof b, sizeof b);
+    std::memcpy(to + k * sizeof b, &b, sizeof b);
+  }
+  if constexpr (kRest > 0) {
+    std::uint64_t w;
+    static_assert(kRest == sizeof w);
+    std::memcpy(&w, from + kMoves * sizeof(Bytes16), sizeof w);
+    std::memcpy(to + kMoves * sizeof(Bytes16), &w, sizeof w);
+  }
+}
 void Reset_Erddruck_Min_Massgebend(int n, ErddruckSchichtErgebnis* results);

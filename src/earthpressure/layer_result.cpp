@@ -7,15 +7,17 @@
 
 
 void Init_Erddruck_Schichtergebnisse(int n, ErddruckSchichtErgebnis* results) {
-  for (int i = 0; i < n; ++i) {
-    ErddruckSchichtErgebnis& r = results[i];
-    r = ErddruckSchichtErgebnis{};
+  // The defaults are made once and taken over in moves (every row of a side starts as one).
+  static const ErddruckSchichtErgebnis vorgabe = [] {
+    ErddruckSchichtErgebnis r{};
     r.schicht = -1;
     r.faktor = -1.0;
     r.k_min = -1.0;
     r.faktor_eigengewicht = 1.0;
     r.l_g_oben = r.l_g_unten = r.l_c_oben = r.l_c_unten = 1.0;
-  }
+    return r;
+  }();
+  for (int i = 0; i < n; ++i) Set_Erddruck_Schichtergebnis(results[i], vorgabe);
 }
 
 void Free_Erddruck_Schichtergebnis_Texte(ErddruckSchichtErgebnis* result) {

@@ -23,6 +23,7 @@
 #include "base/numeric.h"
 #include "base/plane_geometry.h"
 #include "earthpressure/coefficients.h"
+#include "earthpressure/depth_list.h"
 #include "earthpressure/side_coefficients.h"
 
 namespace {
@@ -245,22 +246,26 @@ class Zeilenblock {
   ErddruckSchichtErgebnis& operator[](std::size_t k) { return r_[k]; }
   ErddruckSchichtErgebnis* begin() { return r_; }
   ErddruckSchichtErgebnis* end() { return r_ + n_; }
-  ErddruckSchichtErgebnis& neu(const ErddruckSchichtErgebnis& row) { return r_[n_++] = row; }
+  ErddruckSchichtErgebnis& neu(const ErddruckSchichtErgebnis& row) {
+    Set_Erddruck_Schichtergebnis(r_[n_], row);
+    return r_[n_++];
+  }
   // Row k + 1 becomes `row`, the rows after k move one down.
   void nach(std::size_t k, const ErddruckSchichtErgebnis& row) {
     std::memmove(static_cast<void*>(r_ + k + 2), r_ + k + 1,
                  sizeof(ErddruckSchichtErgebnis) * (n_ - k - 1));
-    r_[k + 1] = row;
+    Set_Erddruck_Schichtergebnis(r_[k + 1], row);
     ++n_;
   }
-  // The block, cut to its rows (null for none), to the caller.
+  // The block (null for none) to the caller, with the room it has: the next pass appends its
+  // loads' records to the rows, and the room left takes them without a resize (the model cuts
+  // a row's arrays to their records once the row is built).
   ErddruckSchichtErgebnis* hand_over() {
     if (n_ == 0) {
       Free_Block(&r_);
       return nullptr;
     }
-    ErddruckSchichtErgebnis* block = static_cast<ErddruckSchichtErgebnis*>(
-        Realloc_Block(r_, sizeof(ErddruckSchichtErgebnis) * n_, 0));
+    ErddruckSchichtErgebnis* block = r_;
     r_ = nullptr;
     return block;
   }
@@ -301,47 +306,13 @@ int Calc_Erddruck_Seite(int aktiv, const ErddruckSeite* side, const ErddruckSeit
   // rounding of it.
   std::vector<double>& tiefen = arbeit.tiefen;
   tiefen.clear();
-  // As Insert_Sorted_Unless_Same, with the place of the last depth as a hint: the depths
-  // of a record, and of the records of one load, follow one another downwards, so the next
-  // depth's place is mostly the last one's or the one after it. A hinted place is taken
-  // only where it is the place the search would find (the depth before it lies below z,
-  // the one at it does not), so the depths come out the same.
-  std::size_t hint = 0;
-  auto add = [&](double z) {
-    const auto same = [](double t, double u) { return Num_Round_Is_Zero(t - u, 5); };
-    // The records of the rows made before follow one another, each beginning where the one
-    // before it ends: a depth equal to the last one is the same as that one.
-    if (!tiefen.empty() && tiefen.back() == z) {
-      hint = tiefen.size() - 1;
-      return;
-    }
-    if (!tiefen.empty() && tiefen.back() < z) {
-      if (!same(tiefen.back(), z)) tiefen.push_back(z);
-      hint = tiefen.size() - 1;
-      return;
-    }
-    const auto below = [](double a, double b) {
-      return a < b || (!std::isnan(a) && std::isnan(b));
-    };
-    const std::size_t m = tiefen.size();
-    const auto is_place = [&](std::size_t h) {
-      return h <= m && (h == 0 || below(tiefen[h - 1], z)) && (h == m || !below(tiefen[h], z));
-    };
-    std::size_t at = hint;
-    if (!is_place(at) && !is_place(++at))
-      at = static_cast<std::size_t>(
-          std::lower_bound(tiefen.begin(), tiefen.end(), z, below) - tiefen.begin());
-    hint = at;
-    if (at != m && same(tiefen[at], z)) return;
-    if (at != 0 && same(tiefen[at - 1], z)) return;
-    tiefen.insert(tiefen.begin() + static_cast<std::ptrdiff_t>(at), z);
-  };
+  Tiefenliste liste(tiefen, [](double t, double u) { return Num_Round_Is_Zero(t - u, 5); });
   for (int i : dicke_saetze) {
-    add(in[i].tiefe_oben);
-    add(in[i].tiefe_unten);
+    liste.add(in[i].tiefe_oben);
+    liste.add(in[i].tiefe_unten);
   }
-  if (side->tiefe_abminderung >= 0.0) add(side->tiefe_abminderung);
-  if (side->tiefe_e_min >= 0.0) add(side->tiefe_e_min);
+  if (side->tiefe_abminderung >= 0.0) liste.add(side->tiefe_abminderung);
+  if (side->tiefe_e_min >= 0.0) liste.add(side->tiefe_e_min);
 
   // The rows are made in the block they are handed over in, with room for the rows the
   // minimum earth pressure splits (each row once at most).
@@ -359,20 +330,36 @@ int Calc_Erddruck_Seite(int aktiv, const ErddruckSeite* side, const ErddruckSeit
   // another: from the first whose bottom lies below the record's top to the last whose top
   // lies above its bottom. Each row takes the records in their order, as a walk over the
   // records for every row would.
+  //
+  // The records of a load, and the rows of an earlier pass, follow one another downwards: a
+  // record's first row is mostly the one after the last row the record before it reached.
+  // That row is taken where it is the one the search would find: the depths ascend, and
+  // where none is a NaN (a NaN is sorted last) the search's predicate turns from true to false
+  // once, so a depth above the place that keeps it and one at the place that does not make
+  // the place the search's answer.
   std::vector<int>& beitraege = arbeit.beitraege;
   beitraege.assign(static_cast<std::size_t>(zeilen), 0);
-  if (zeilen > 0)
+  if (zeilen > 0) {
+    const bool vermutet = !std::isnan(tiefen.back());
+    const std::size_t ende = tiefen.size();
+    std::size_t naechste = 1;  // the place in the depths the next record is likely to take
     for (int i : dicke_saetze) {
       const ErddruckSchichtErgebnis& r = in[i];
-      const auto erste = std::partition_point(tiefen.begin() + 1, tiefen.end(), [&r](double b) {
-        return !Num_Round_Below_Zero(r.tiefe_oben - b, 5);
-      });
-      for (std::ptrdiff_t k = erste - tiefen.begin() - 1; k < zeilen; ++k) {
+      const auto oberhalb = [&r](double b) { return !Num_Round_Below_Zero(r.tiefe_oben - b, 5); };
+      std::size_t erste = naechste;
+      if (!vermutet || erste > ende || (erste > 1 && !oberhalb(tiefen[erste - 1])) ||
+          (erste < ende && oberhalb(tiefen[erste])))
+        erste = static_cast<std::size_t>(
+            std::partition_point(tiefen.begin() + 1, tiefen.end(), oberhalb) - tiefen.begin());
+      std::ptrdiff_t k = static_cast<std::ptrdiff_t>(erste) - 1;
+      for (; k < zeilen; ++k) {
         const auto z = static_cast<std::size_t>(k);
         if (!Num_Round_Above_Zero(r.tiefe_unten - tiefen[z], 5)) break;
         beitrag(&rows[z], r, beitraege[z]++);
       }
+      naechste = static_cast<std::size_t>(k) + 1;
     }
+  }
 
   std::vector<ErddruckSchichtErgebnis>& minimum = arbeit.minimum;
   minimum.clear();

@@ -291,14 +291,11 @@ void free_figure(const Aushubzustand& s, ErddruckSchichtErgebnis** records, int*
 
 void collect(LoadModel* model, int row) {
   const auto r = static_cast<std::size_t>(row);
-  Free_Erddruck_Schichtergebnisse(model->collected_active_counts[r], &model->collected_active[r]);
-  Free_Erddruck_Schichtergebnisse(model->collected_vertical_counts[r],
-                                  &model->collected_vertical[r]);
-  Collect_Erddruck_Aktiv_Vertikal(model->active_counts[r], model->active_results[r],
-                                  model->passive_counts[r], model->passive_results[r],
-                                  &model->collected_active_counts[r], &model->collected_active[r],
-                                  &model->collected_vertical_counts[r],
-                                  &model->collected_vertical[r]);
+  // The row's collected arrays take the new rows where they have room.
+  Collect_Erddruck_Aktiv_Vertikal(
+      model->active_counts[r], model->active_results[r], model->passive_counts[r],
+      model->passive_results[r], &model->collected_active_counts[r], &model->collected_active[r],
+      &model->collected_vertical_counts[r], &model->collected_vertical[r]);
 }
 
 // Step e; returns true when the row's collected rows were made here.
@@ -632,6 +629,7 @@ std::vector<ErddruckSchichtErgebnis> Merge_Sammel_Ordinaten(const LoadModel* mod
   if (a == nullptr || n_a == 0) return out;
   if (v == nullptr || same_depths(a, n_a, v, n_v)) return {a, a + n_a};
   std::vector<double> depths;
+  depths.reserve(2 * static_cast<std::size_t>(n_a + n_v));
   for (const auto& [rows, n] : {std::pair{a, n_a}, std::pair{v, n_v}})
     for (int k = 0; k < n; ++k) {
       depths.push_back(rows[k].tiefe_oben);
@@ -653,7 +651,10 @@ std::vector<ErddruckSchichtErgebnis> Merge_Sammel_Ordinaten(const LoadModel* mod
   constexpr Ordinate v_bottom = &ErddruckSchichtErgebnis::e_v_unten;
   OrdinateWalk h_walk(a, n_a, h_top, h_bottom), v_walk(v, n_v, v_top, v_bottom);
   int reaching = 0;  // of a walk: the first row of a that reaches below the last bottom
-  out.reserve(depths.size());
+  // Room for a piece per pair of depths, cut to the pieces made at the end: each piece is
+  // taken over from its row in moves (Set_Erddruck_Schichtergebnis).
+  out.resize(depths.empty() ? 0 : depths.size() - 1);
+  std::size_t pieces = 0;
   for (std::size_t k = 0; k + 1 < depths.size(); ++k) {
     const double top = depths[k], bottom = depths[k + 1];
     const ErddruckSchichtErgebnis* host = nullptr;
@@ -668,7 +669,8 @@ std::vector<ErddruckSchichtErgebnis> Merge_Sammel_Ordinaten(const LoadModel* mod
           host = &a[i];
     }
     if (host == nullptr) continue;
-    ErddruckSchichtErgebnis& piece = out.emplace_back(*host);
+    ErddruckSchichtErgebnis& piece = out[pieces++];
+    Set_Erddruck_Schichtergebnis(piece, *host);
     piece.tiefe_oben = top;
     piece.tiefe_unten = bottom;
     if (walk) {
@@ -683,6 +685,7 @@ std::vector<ErddruckSchichtErgebnis> Merge_Sammel_Ordinaten(const LoadModel* mod
       piece.e_v_unten = ordinate_at(v, n_v, bottom, false, v_top, v_bottom);
     }
   }
+  out.resize(pieces);
   return out;
 }
 

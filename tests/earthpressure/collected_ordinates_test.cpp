@@ -1,10 +1,14 @@
 // Collected ordinates of both wall sides and the ordinate of a row list at a depth.
 #include <gtest/gtest.h>
 
+#include <cmath>
+#include <cstring>
 #include <tuple>
 #include <vector>
 
 #include "base/memory.h"
+#include "base/numeric.h"
+#include "base/sorting.h"
 #include "earthpressure/collected_ordinates.h"
 #include "earthpressure/earth_side.h"
 
@@ -160,6 +164,121 @@ TEST_F(ErddruckSammlung, BothCollectionsAtOnceAreTheTwoCollections) {
   EXPECT_EQ(n_h + n_v, 0);
   EXPECT_EQ(h, nullptr);
   EXPECT_EQ(v, nullptr);
+}
+
+TEST_F(ErddruckSammlung, EachRecordReachesTheRowsItOverlapsInAnyOrder) {
+  // Records of a set that follow one another downwards, start above the one before, leave a
+  // gap to it, lie inside it or end a rounding apart from it: the rows break at the depths
+  // taken in the records' order, and each record reaches exactly the rows it overlaps at 5
+  // decimals.
+  // Record i holds e_v = 10 z + i (all positive, so no row is split), and a row's ordinate
+  // is the sum of 10 z + i over the records of both sets that reach it, found here by testing
+  // every row against every record.
+  struct Fall {
+    std::vector<Rec> aktiv, passiv;
+  };
+  auto set = [](const std::vector<std::pair<double, double>>& tiefen, int first) {
+    std::vector<Rec> out;
+    for (const auto& [o, u] : tiefen) {
+      const int i = first + static_cast<int>(out.size());
+      out.push_back({o, u, 10.0 * o + i, 10.0 * u + i});
+    }
+    return out;
+  };
+  const Fall faelle[] = {
+      {set({{0, 2}, {2, 4}, {4, 10}}, 0), set({{0, 3}, {3, 10}}, 3)},
+      {set({{6, 10}, {2, 6}, {0, 2}, {5, 7}}, 0), set({{0, 10}, {1, 1.5}}, 4)},
+      {set({{0, 1}, {5, 6}, {1, 2}, {8, 9}, {2, 3}}, 0), set({{3, 3.5}, {0, 10}}, 5)},
+      {set({{0, 4.000001}, {3.999999, 10}, {4.000004, 8}}, 0), set({{2, 4}}, 3)},
+  };
+  for (const Fall& f : faelle) {
+    SCOPED_TRACE(f.aktiv.size());
+    auto a = records(f.aktiv, true);
+    auto p = records(f.passiv, true);
+    int n = 0;
+    ErddruckSchichtErgebnis* rows = nullptr;
+    Collect_Erddruck_Vertikal(nullptr, nullptr, static_cast<int>(a.size()), a.data(),
+                              static_cast<int>(p.size()), p.data(), &n, &rows);
+    // The rows break at the records' depths, taken one by one as Insert_Sorted_Unless_Same
+    // takes them.
+    std::vector<double> tiefen;
+    const auto same = [](double t, double u) { return Num_Round_Is_Zero(std::fabs(t - u), 5); };
+    for (const std::vector<Rec>* recs : {&f.aktiv, &f.passiv})
+      for (const Rec& r : *recs) {
+        Insert_Sorted_Unless_Same(tiefen, r.oben, same);
+        Insert_Sorted_Unless_Same(tiefen, r.unten, same);
+      }
+    ASSERT_EQ(n + 1, static_cast<int>(tiefen.size()));
+    for (int k = 0; k < n; ++k) {
+      EXPECT_EQ(rows[k].tiefe_oben, tiefen[static_cast<std::size_t>(k)]) << k;
+      EXPECT_EQ(rows[k].tiefe_unten, tiefen[static_cast<std::size_t>(k) + 1]) << k;
+    }
+    for (int k = 0; k < n; ++k) {
+      const double t = rows[k].tiefe_oben, b = rows[k].tiefe_unten;
+      double oben = 0.0, unten = 0.0;
+      int i = 0;
+      for (const std::vector<Rec>* recs : {&f.aktiv, &f.passiv})
+        for (const Rec& r : *recs) {
+          if (Num_Round_Above_Zero(b - r.oben, 5) && Num_Round_Below_Zero(t - r.unten, 5)) {
+            oben += 10.0 * t + i;
+            unten += 10.0 * b + i;
+          }
+          ++i;
+        }
+      EXPECT_NEAR(rows[k].e_v_oben, oben, 1e-9) << "row " << k;
+      EXPECT_NEAR(rows[k].e_v_unten, unten, 1e-9) << "row " << k;
+    }
+    Free_Block(&rows);
+  }
+}
+
+TEST_F(ErddruckSammlung, CollectionIntoHeldArraysIsTheFreshCollection) {
+  // Held arrays with room, without enough room (one record) and without rows to take: every
+  // case gives the records of a fresh collection byte for byte, and no block is lost (the
+  // count of the fixture).
+  auto a = records({{0, 2, 0, 10}, {2, 4, 5, 5}});
+  auto p = records({{2, 4, 0, 20}});
+  for (ErddruckSchichtErgebnis& r : a) r.e_v_oben = r.e_v_unten = 3.0;
+  const int na = static_cast<int>(a.size()), np = static_cast<int>(p.size());
+  int n_h = 0, n_v = 0;
+  ErddruckSchichtErgebnis *h = nullptr, *v = nullptr;
+  Collect_Erddruck_Aktiv_Vertikal(na, a.data(), np, p.data(), &n_h, &h, &n_v, &v);
+  ASSERT_GT(n_h, 1);
+  ASSERT_GT(n_v, 1);
+  auto same_records = [](int n, const ErddruckSchichtErgebnis* x, int m,
+                         const ErddruckSchichtErgebnis* y) {
+    return n == m && std::memcmp(x, y, sizeof(ErddruckSchichtErgebnis) * n) == 0;
+  };
+  auto fill = [](ErddruckSchichtErgebnis* r, std::size_t count) {
+    std::memset(static_cast<void*>(r), 0x5a, sizeof(ErddruckSchichtErgebnis) * count);
+  };
+  struct Held {
+    const char* name;
+    std::size_t room;  // records, 0: no array
+  };
+  const Held cases[] = {{"room for more", 8}, {"room for one", 1}, {"none", 0}};
+  for (const Held& c : cases) {
+    int m_h = 99, m_v = 99;
+    ErddruckSchichtErgebnis *x = nullptr, *y = nullptr;
+    if (c.room > 0) {
+      x = static_cast<ErddruckSchichtErgebnis*>(
+          Realloc_Block(nullptr, sizeof(ErddruckSchichtErgebnis) * c.room, 0));
+      y = static_cast<ErddruckSchichtErgebnis*>(
+          Realloc_Block(nullptr, sizeof(ErddruckSchichtErgebnis) * c.room, 0));
+      fill(x, c.room);
+      fill(y, c.room);
+    }
+    Collect_Erddruck_Aktiv_Vertikal(na, a.data(), np, p.data(), &m_h, &x, &m_v, &y);
+    EXPECT_TRUE(same_records(n_h, h, m_h, x)) << c.name;
+    EXPECT_TRUE(same_records(n_v, v, m_v, y)) << c.name;
+    // Nothing to collect: the held arrays are released.
+    Collect_Erddruck_Aktiv_Vertikal(0, nullptr, 0, nullptr, &m_h, &x, &m_v, &y);
+    EXPECT_EQ(m_h + m_v, 0) << c.name;
+    EXPECT_EQ(x, nullptr) << c.name;
+    EXPECT_EQ(y, nullptr) << c.name;
+  }
+  Free_Block(&h);
+  Free_Block(&v);
 }
 
 TEST(ErddruckOrdinate, ValueAboveAndBelowADepth) {

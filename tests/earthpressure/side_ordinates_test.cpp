@@ -240,6 +240,53 @@ TEST_F(ErddruckOrdinaten, RowDepthsAreTheDepthsTakenInTheRecordsOrder) {
   }
 }
 
+TEST_F(ErddruckOrdinaten, EachRecordReachesTheRowsItOverlapsInAnyOrder) {
+  // Records that follow one another downwards, start above the one before, leave a gap to
+  // it, lie inside it, or begin a rounding apart from its bottom: each reaches exactly the
+  // rows it overlaps at 5 decimals, and nothing else. Record i holds e_h = 10 z + i, so a
+  // row's ordinate is the sum of 10 z + i over the records that reach it; which records do
+  // is found here by testing every row against every record.
+  using Tiefen = std::vector<std::pair<double, double>>;
+  const Tiefen faelle[] = {
+      {{0, 2}, {2, 4}, {4, 10}, {0, 3}, {3, 10}},
+      {{6, 10}, {2, 6}, {0, 2}, {5, 7}, {0, 10}},
+      {{0, 4.000001}, {3.999999, 10}, {4.000004, 8}, {0, 8.000006}, {2, 4}},
+      {{0, 1}, {5, 6}, {1, 2}, {8, 9}, {0, 10}, {2, 3}, {3, 3.5}},
+  };
+  side.tiefe_abminderung = -1.0;
+  side.tiefe_e_min = -1.0;
+  for (const Tiefen& fall : faelle) {
+    SCOPED_TRACE(fall.size());
+    Free_Erddruck_Schichtergebnisse(n, &results);
+    n = static_cast<int>(fall.size());
+    results = static_cast<ErddruckSchichtErgebnis*>(
+        Realloc_Block(nullptr, sizeof(ErddruckSchichtErgebnis) * fall.size(), 0));
+    Init_Erddruck_Schichtergebnisse(n, results);
+    for (int i = 0; i < n; ++i) {
+      ErddruckSchichtErgebnis& r = results[i];
+      r.tiefe_oben = fall[static_cast<std::size_t>(i)].first;
+      r.tiefe_unten = fall[static_cast<std::size_t>(i)].second;
+      r.e_h_oben = 10.0 * r.tiefe_oben + i;
+      r.e_h_unten = 10.0 * r.tiefe_unten + i;
+    }
+    n = Calc_Erddruck_Seite(0, &side, &params, n, &results, nullptr, nullptr);
+    ASSERT_GT(n, 0);
+    for (int k = 0; k < n; ++k) {
+      const double t = results[k].tiefe_oben, b = results[k].tiefe_unten;
+      double oben = 0.0, unten = 0.0;
+      for (int i = 0; i < static_cast<int>(fall.size()); ++i) {
+        const auto& [o, u] = fall[static_cast<std::size_t>(i)];
+        if (Num_Round_Below_Zero(o - b, 5) && Num_Round_Above_Zero(u - t, 5)) {
+          oben += 10.0 * t + i;
+          unten += 10.0 * b + i;
+        }
+      }
+      EXPECT_NEAR(results[k].e_h_oben, oben, 1e-9) << "row " << k;
+      EXPECT_NEAR(results[k].e_h_unten, unten, 1e-9) << "row " << k;
+    }
+  }
+}
+
 TEST_F(ErddruckOrdinaten, GivenMinimumOrdinateOnlyAboveItsDepth) {
   // e_min_vorgabe 20 down to tiefe_e_min 2: the row 0-2 is raised to 20, the rest of the
   // sand side (above K_min everywhere) stays.
