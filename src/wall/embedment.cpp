@@ -418,7 +418,8 @@ struct Iteration {
 
   // The utilisation of the one collective `row` of `rows` at the foot depth z, that
   // collective solved alone (as the Blum search solves its rows: the beam analysis is linear
-  // here, each collective's results are its own); NaN where it gives none.
+  // here, and a collective's results are its own but for their last digits); NaN where it
+  // gives none.
   double resistance_of_row(double z, const Ergebnisgruppe& rows, int row, LoadModel* m,
                            const FootArgs& r) {
     Stop_Calc_On_Signal();
