@@ -5,12 +5,16 @@
 // anchor force was not checked and shows "n.e." in the table.
 #include "geotech/slip_joint_results.h"
 
+#include <cstdio>
+#include <cstdlib>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "base/numeric.h"
 #include "geotech/safety_factor_print.h"
 #include "geotech/slip_joint_check.h"
+#include "platform/grft/page_layout.h"
 #include "platform/text/cp850.h"
 #include "printlist/message_block.h"
 #include "printlist/notation.h"
@@ -31,6 +35,45 @@ constexpr const char* kUfer[] = {
     "Empf. des Arbeitsausschusses 'Ufereinfassungen', Häfen und Wasserstraßen, Ernst und "
     "Sohn, 11.Aufl., 2012"_cp,
 };
+
+// The table over all collectives has no unit line; in the table file it stands without the
+// list's position moves around the block.
+constexpr unsigned kListe = kTabNoUnitLine;
+constexpr unsigned kDatei = kTabNoUnitLine | kTabNoPositionMoves;
+
+// The list and the table file hold the same table, the list with a move down before the
+// block and one up after its end. A large pit has some ten thousand bodies, so the rows are
+// made once, for the table file, and the list gets those bytes with its two moves (the moves
+// the table writer makes). False, with nothing written, where the table could not be made
+// in memory or its block is not found in it: then each file gets its own.
+bool tabelle_fuer_beide(std::FILE* liste, std::FILE* tabelle, int n, int zeilen,
+                        const OliSpalte* spalten, int markiert) {
+  char* bytes = nullptr;
+  std::size_t size = 0;
+  std::FILE* puffer = open_memstream(&bytes, &size);
+  if (puffer == nullptr) return false;
+  OliTabelle(puffer, n, zeilen, spalten, nullptr, nullptr, markiert, kDatei, nullptr, nullptr, 0,
+             nullptr);
+  const bool gemacht = std::fclose(puffer) == 0;
+  const std::string_view text(bytes != nullptr ? bytes : "", gemacht ? size : 0);
+  constexpr std::string_view kAnfang = "#SHOWTABLE\n", kEnde = "\n#END_OF_TEXT\n";
+  const std::size_t anfang = text.find(kAnfang);
+  const std::size_t ende =
+      anfang == std::string_view::npos ? anfang : text.find(kEnde, anfang + kAnfang.size() - 1);
+  const bool gefunden = gemacht && ende != std::string_view::npos &&
+                        (anfang == 0 || text[anfang - 1] == '\n');
+  if (gefunden) {
+    const std::size_t nach = ende + kEnde.size();
+    std::fwrite(text.data(), 1, text.size(), tabelle);
+    std::fwrite(text.data(), 1, anfang, liste);
+    OLI_setYPositionCM(liste, 1, 0.1f);
+    std::fwrite(text.data() + anfang, 1, nach - anfang, liste);
+    OLI_setYPositionCM(liste, 1, -0.4f);
+    std::fwrite(text.data() + nach, 1, text.size() - nach, liste);
+  }
+  std::free(bytes);
+  return gefunden;
+}
 
 }  // namespace
 
@@ -107,12 +150,15 @@ double Print_Gleitfuge_Ausnutzungen(std::FILE* liste, std::FILE* tabelle, int eb
     Oli_Heading(liste, ebene, "%s",
                 d.norm == 0 ? "Sicherheiten aller Lastkollektive"
                             : "Ausnutzung aller Lastkollektive");
-    OliTabelle(liste, n, zeilen, spalten.data(), nullptr, nullptr, markiert, 1, nullptr,
-               nullptr, 0, nullptr);
   }
-  if (tabelle)
-    OliTabelle(tabelle, n, zeilen, spalten.data(), nullptr, nullptr, markiert, 5, nullptr,
-               nullptr, 0, nullptr);
+  if (!liste || !tabelle || !tabelle_fuer_beide(liste, tabelle, n, zeilen, spalten.data(), markiert)) {
+    if (liste)
+      OliTabelle(liste, n, zeilen, spalten.data(), nullptr, nullptr, markiert, kListe, nullptr,
+                 nullptr, 0, nullptr);
+    if (tabelle)
+      OliTabelle(tabelle, n, zeilen, spalten.data(), nullptr, nullptr, markiert, kDatei,
+                 nullptr, nullptr, 0, nullptr);
+  }
   return r;
 }
 

@@ -394,6 +394,41 @@ int slip_joint_check(const std::string& path, int stage, int position, int id,
   return 1;
 }
 
+// The slip joint's first beam run gives the second group its anchor forces, which the
+// supports' load-case results hold; its other results nobody reads, the second run replaces
+// them. So it leaves out the envelopes and the wall's load-case table, as an iteration's
+// trials do (the supports' results are the same numbers). Where the check ends after it, they
+// are made, and its blocks are those of a whole run; an abandoned run ends without them.
+class SupportsOnlyRun {
+ public:
+  SupportsOnlyRun() : own_(!Beam_Trial_Runs()) {
+    if (!own_) return;
+    Set_Beam_Trial_Runs(1);
+    Defer_Beam_Wall_Table(1);
+  }
+  ~SupportsOnlyRun() { end(); }
+  SupportsOnlyRun(const SupportsOnlyRun&) = delete;
+  SupportsOnlyRun& operator=(const SupportsOnlyRun&) = delete;
+  // The second run follows: nothing is made.
+  void end() {
+    if (!own_) return;
+    Defer_Beam_Wall_Table(0);
+    Set_Beam_Trial_Runs(0);
+    own_ = false;
+  }
+  // The run is the check's last: the table and envelopes it left out are made.
+  void complete() {
+    if (!own_) return;
+    Defer_Beam_Wall_Table(0);
+    Complete_Beam_Wall_Table();
+    Complete_Beam_Trial_Runs();
+    own_ = false;
+  }
+
+ private:
+  bool own_;
+};
+
 // Returns -1 when a support value at an anchor level is missing.
 int slip_joint(const std::string& path, int stage, int position, int id, const CheckGroup& b) {
   ComponentData* c = component();
@@ -423,8 +458,10 @@ int slip_joint(const std::string& path, int stage, int position, int id, const C
     Cur_LoadModel = &result.slip1;
     Build_Or_Take_Erddruck_Model(stage, group, &result.slip1, 1, -1.0, 1.0,
                                  c->wall.wall_kind == 1, 1);
+    SupportsOnlyRun supports_only;
     Calc_Wall_Beam_Kollektive(group, &result.slip1, stage, 4);
     if (Wall_Beam_Cut()) {
+      supports_only.complete();
       not_made(path, stage, position, id, b, beam_cut_reason(*group).c_str());
       return 1;
     }
@@ -435,8 +472,10 @@ int slip_joint(const std::string& path, int stage, int position, int id, const C
         if (!Is_Activated(a.anchor_switches.data(), c->anchor_count, anchor.id)) continue;
         double fz = 0.0, fx = 0.0;
         if (!Get_Support_Value_At(static_cast<int>(r), 3, anchor.anchor_level, &fz) ||
-            !Get_Support_Value_At(static_cast<int>(r), 4, anchor.anchor_level, &fx))
+            !Get_Support_Value_At(static_cast<int>(r), 4, anchor.anchor_level, &fx)) {
+          supports_only.complete();
           return -1;
+        }
         if (r < second->rows.size()) {
           std::vector<double>& slots = second->rows[r].slots;
           if (static_cast<std::size_t>(k) >= slots.size())
@@ -446,6 +485,7 @@ int slip_joint(const std::string& path, int stage, int position, int id, const C
         ++k;
       }
     }
+    supports_only.end();
     Free_Load_Model(&result.slip1);
     group = second;
   }

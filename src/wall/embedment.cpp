@@ -96,6 +96,9 @@ constexpr int kResistanceIds[3] = {413, 443, 459};
 // Trials of the search for the depth at which the earth-resistance check holds; a few
 // suffice, the bound is a guard.
 constexpr int kResistanceTrials = 60;
+// How far a collective solved alone must exceed the earth-resistance limit to fail the
+// trial for all collectives (see lengthen_for_resistance).
+constexpr double kRowMargin = 1e-6;
 
 // The stage's earth-resistance check when the set holds it and it is wanted, else null.
 Nachweis* resistance_check(int standard) {
@@ -399,15 +402,34 @@ struct Iteration {
 
   // The earth-resistance check's utilisation at the foot depth z, on its own collectives,
   // load model and static system (the foot spring at the passive resultant); NaN where the
-  // beam analysis gives no result.
-  double resistance_at(double z, Ergebnisgruppe* rows, LoadModel* m, const FootArgs& r) {
+  // beam analysis gives no result. With `each`, also the utilisation of every collective
+  // (empty with a NaN).
+  double resistance_at(double z, Ergebnisgruppe* rows, LoadModel* m, const FootArgs& r,
+                       std::vector<double>* each = nullptr) {
     Stop_Calc_On_Signal();
     a->foot_level = z;
     final_allowance(z);
     Build_Or_Take_Erddruck_Model(stage, rows, m, 1, r.b, r.c, 0, 1);
     const int ok = Calc_Wall_Beam_Kollektive(rows, m, stage, kBeamOnce2);
+    if (each != nullptr) each->clear();
     if (ok == 0 || Wall_Beam_Cut()) return std::numeric_limits<double>::quiet_NaN();
-    return Erdwiderlager_Ausnutzung(rows, m, stage);
+    return Erdwiderlager_Ausnutzung(rows, m, stage, each);
+  }
+
+  // The utilisation of the one collective `row` of `rows` at the foot depth z, that
+  // collective solved alone (as the Blum search solves its rows: the beam analysis is linear
+  // here, and a collective's results are its own but for their last digits); NaN where it
+  // gives none.
+  double resistance_of_row(double z, const Ergebnisgruppe& rows, int row, LoadModel* m,
+                           const FootArgs& r) {
+    Stop_Calc_On_Signal();
+    Ergebnisgruppe one{rows.name, rows.kind, 1, {rows.rows[static_cast<std::size_t>(row)]}};
+    a->foot_level = z;
+    final_allowance(z);
+    Build_Erddruck_Model(stage, &one, m, 1, r.b, r.c, 0, 1);
+    const int ok = Calc_Wall_Beam_Kollektive(&one, m, stage, kBeamOnce2);
+    if (ok == 0 || Wall_Beam_Cut()) return std::numeric_limits<double>::quiet_NaN();
+    return Erdwiderlager_Ausnutzung(&one, m, stage);
   }
 
   // The model of a trial whose depth may be the foot the search ends on (the first depth, or
@@ -455,7 +477,8 @@ struct Iteration {
     } restore{&m, current_group, current_model};
     auto fails = [&](double u) { return !(u <= limit); };
 
-    const double u0 = resistance_at(z0, &rows, &m, r);
+    std::vector<double> each;
+    const double u0 = resistance_at(z0, &rows, &m, r, &each);
     keep_trial(&m);
     a->foot_level = z0;
     a->driving_depth_addition = allowance0;
@@ -466,66 +489,26 @@ struct Iteration {
     // from a longer wall: the depth stays, the chapter says why.
     if (u0 >= kNoResistance) return;
     result->deepest = deepest();
-    // The search runs on whole centimetres, so that the depth printed is the depth checked:
-    // the first one below z0 at which the check holds. A secant on the utilisation (the
-    // resistance grows about with the square of the embedment, which gives the first
-    // trial), bracketed: below the bracket in steps that at most double, inside it every
-    // other step halving it.
-    const double za = a->excavation_level;
-    auto next_cm = [](double z) { return std::ceil(z * 100.0 + 1e-6) / 100.0; };  // after z
-    auto up_cm = [](double z) { return std::ceil(z * 100.0 - 1e-6) / 100.0; };   // z or after
-    auto on_cm = [](double z) { return std::round(z * 100.0) / 100.0; };
-    double lo = z0, u_lo = u0, hi = 0.0, u_hi = 0.0;
-    double before = z0, u_before = u0;  // the failing trial before lo
-    double reach = std::max(0.05 * (z0 - za), 0.05);
-    bool bracketed = false;
-    for (int k = 0; k < kResistanceTrials; ++k) {
-      double z;
-      if (bracketed) {
-        if (next_cm(lo) > hi - 0.005) break;  // hi is the centimetre after lo
-        z = k % 2 == 0 && std::isfinite(u_lo) ? lo + (hi - lo) * (u_lo - limit) / (u_lo - u_hi)
-                                              : 0.5 * (lo + hi);
-        z = std::clamp(on_cm(z), next_cm(lo), on_cm(hi - 0.01));
-      } else {
-        if (!(lo < deepest())) break;
-        if (lo == z0) {
-          z = za + (z0 - za) * std::sqrt(u0 / limit);
-        } else {
-          // The secant through the last two failing trials, a little beyond the limit.
-          z = lo + (lo - before) * (u_lo - limit) / (u_before - u_lo);
-          if (!std::isfinite(z)) z = lo + reach;
-          reach *= 2.0;
-        }
-        z = std::clamp(up_cm(z), next_cm(lo), on_cm(lo + reach));
-        z = std::min(z, deepest());
-      }
-      const double u = resistance_at(z, &rows, &m, r);
-      if (fails(u)) {
-        before = lo;
-        u_before = u_lo;
-        lo = z;
-        u_lo = u;
-      } else {
-        hi = z;
-        u_hi = u;
-        bracketed = true;
-        keep_trial(&m);
-      }
-    }
+    ResistanceTrials trials;
+    trials.all = [&](double z, std::vector<double>* u) { return resistance_at(z, &rows, &m, r, u); };
+    trials.one = [&](double z, int row) { return resistance_of_row(z, rows, row, &m, r); };
+    trials.held = [&] { keep_trial(&m); };
+    const ResistanceDepth found =
+        Find_Resistance_Depth(a->excavation_level, z0, u0, each, limit, deepest(), trials);
     // The trials may have lengthened the last layer beyond the foot; the checks lengthen it
     // to the foot themselves.
     c->layers = layers;
     c->layer_count = layer_count;
-    if (!bracketed) {
+    if (!found.found) {
       // No depth down to the bound holds the check: the depth stays, the check says so.
       a->foot_level = z0;
       a->driving_depth_addition = allowance0;
       return;
     }
-    a->foot_level = hi;
-    final_allowance(hi);
-    result->lengthened = hi - z0;
-    result->held_u = u_hi;
+    a->foot_level = found.z;
+    final_allowance(found.z);
+    result->lengthened = found.z - z0;
+    result->held_u = found.u;
   }
 
   // The foot forces C of the Blum system at the foot depth as it stands, which the
@@ -693,6 +676,89 @@ struct Iteration {
 };
 
 }  // namespace
+
+namespace stage_detail {
+
+namespace {
+
+// The collective with the largest utilisation of a trial of all collectives; -1 where the
+// trial gave none, or there is one collective only (it was that trial).
+int governing_row(const std::vector<double>& each) {
+  if (each.size() < 2) return -1;
+  int best = -1;
+  for (std::size_t k = 0; k < each.size(); ++k)
+    if (each[k] == each[k] && (best < 0 || each[k] > each[static_cast<std::size_t>(best)]))
+      best = static_cast<int>(k);
+  return best;
+}
+
+}  // namespace
+
+// The search runs on whole centimetres, so that the depth printed is the depth checked: the
+// first one below z0 at which the check holds. A secant on the utilisation (the resistance
+// grows about with the square of the embedment, which gives the first trial), bracketed:
+// below the bracket in steps that at most double, inside it every other step halving it.
+// Where the utilisation falls with depth, that centimetre is the one every such bracket
+// ends on, whichever trials lead there.
+ResistanceDepth Find_Resistance_Depth(double za, double z0, double u0,
+                                      const std::vector<double>& each0, double limit,
+                                      double deepest, const ResistanceTrials& trials) {
+  auto fails = [&](double u) { return !(u <= limit); };
+  auto next_cm = [](double z) { return std::ceil(z * 100.0 + 1e-6) / 100.0; };  // after z
+  auto up_cm = [](double z) { return std::ceil(z * 100.0 - 1e-6) / 100.0; };   // z or after
+  auto on_cm = [](double z) { return std::round(z * 100.0) / 100.0; };
+  std::vector<double> each = each0;
+  double lo = z0, u_lo = u0, hi = 0.0, u_hi = 0.0;
+  double before = z0, u_before = u0;  // the failing trial before lo
+  double reach = std::max(0.05 * (z0 - za), 0.05);
+  bool bracketed = false;
+  for (int k = 0; k < kResistanceTrials; ++k) {
+    double z;
+    if (bracketed) {
+      if (next_cm(lo) > hi - 0.005) break;  // hi is the centimetre after lo
+      z = k % 2 == 0 && std::isfinite(u_lo) ? lo + (hi - lo) * (u_lo - limit) / (u_lo - u_hi)
+                                            : 0.5 * (lo + hi);
+      z = std::clamp(on_cm(z), next_cm(lo), on_cm(hi - 0.01));
+    } else {
+      if (!(lo < deepest)) break;
+      if (lo == z0) {
+        z = za + (z0 - za) * std::sqrt(u0 / limit);
+      } else {
+        // The secant through the last two failing trials, a little beyond the limit.
+        z = lo + (lo - before) * (u_lo - limit) / (u_before - u_lo);
+        if (!std::isfinite(z)) z = lo + reach;
+        reach *= 2.0;
+      }
+      z = std::clamp(up_cm(z), next_cm(lo), on_cm(lo + reach));
+      z = std::min(z, deepest);
+    }
+    // The collective that governed the last trial of all collectives is tried alone first:
+    // where it fails, the check fails on all of them (their utilisation is the largest of
+    // theirs, or no number), and a failing depth needs no more. Alone, its utilisation may
+    // differ from its value among the others in the last digits (1e-11 relative was seen),
+    // so it decides only where it exceeds the limit by far more. The secant then takes it
+    // for the check's utilisation, which it bounds from below (to those digits): the trials
+    // may differ from those on all collectives, the bracket and its end do not.
+    const int governing = trials.one ? governing_row(each) : -1;
+    double u = governing >= 0 ? trials.one(z, governing) : std::numeric_limits<double>::quiet_NaN();
+    if (!(u > limit + kRowMargin)) u = trials.all(z, &each);
+    if (fails(u)) {
+      before = lo;
+      u_before = u_lo;
+      lo = z;
+      u_lo = u;
+    } else {
+      hi = z;
+      u_hi = u;
+      bracketed = true;
+      if (trials.held) trials.held();
+    }
+  }
+  if (!bracketed) return {};
+  return {true, hi, u_hi};
+}
+
+}  // namespace stage_detail
 
 void Calc_Fusslagerung(int stage, Ergebnisgruppe* group, LoadModel* model) {
   ComponentData* c = component();

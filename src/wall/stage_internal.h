@@ -12,7 +12,9 @@
 #pragma once
 
 #include <cstdio>
+#include <functional>
 #include <string>
+#include <vector>
 
 #include "component/component.h"
 #include "wall/calc_state.h"
@@ -88,5 +90,25 @@ Ergebnisgruppe* group_by_standard(int s, ErgebnisgruppeId g0, ErgebnisgruppeId g
 FootArgs resistance_args(const ComponentData& c);
 // The earth-resistance check's utilisation of a collective without resistance.
 inline constexpr double kNoResistance = 1e99;
+
+// The trials of the search for the depth at which the earth-resistance check holds. `all`
+// solves every collective at the foot depth z and answers the check's utilisation (NaN
+// without a result) and each collective's (`each`, empty with a NaN); `one`, where given,
+// solves the collective `row` alone at z. `held` is told of every trial of all collectives
+// at which the check holds, before the next trial.
+struct ResistanceTrials {
+  std::function<double(double z, std::vector<double>* each)> all;
+  std::function<double(double z, int row)> one;
+  std::function<void()> held;
+};
+struct ResistanceDepth {
+  bool found = false;  // some depth down to the bound holds the check
+  double z = 0.0, u = 0.0;
+};
+// The first whole centimetre below z0 at which the check holds (the excavation at za, the
+// check failing at z0 with u0, `each0` by collective), down to `deepest`: see embedment.cpp.
+ResistanceDepth Find_Resistance_Depth(double za, double z0, double u0,
+                                      const std::vector<double>& each0, double limit,
+                                      double deepest, const ResistanceTrials& trials);
 
 }  // namespace stage_detail

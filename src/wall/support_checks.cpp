@@ -10,6 +10,7 @@
 #include <cstdio>
 #include <limits>
 #include <numbers>
+#include <utility>
 #include <vector>
 
 #include "component/component.h"
@@ -121,11 +122,14 @@ bool erdwiderlager_rows(const Ergebnisgruppe* group, const LoadModel* model, int
 
 double Erdwiderlager_Limit() { return kErdwiderlagerLimit; }
 
-double Erdwiderlager_Ausnutzung(const Ergebnisgruppe* group, const LoadModel* model, int stage) {
+double Erdwiderlager_Ausnutzung(const Ergebnisgruppe* group, const LoadModel* model, int stage,
+                                std::vector<double>* rows) {
   Erdwiderlager w;
   double missing = 0.0;
+  if (rows != nullptr) rows->clear();
   if (rows_of(group) == 0 || !erdwiderlager_rows(group, model, stage, &w, &missing))
     return std::numeric_limits<double>::quiet_NaN();
+  if (rows != nullptr) *rows = std::move(w.u);
   return w.u_max;
 }
 

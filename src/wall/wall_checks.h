@@ -12,6 +12,7 @@
 
 #include <cstdint>
 #include <cstdio>
+#include <vector>
 
 struct Ergebnisgruppe;
 struct LoadModel;
@@ -22,7 +23,9 @@ double Nachweis_Erdwiderlager(std::FILE* file, const Ergebnisgruppe* group,
                               const LoadModel* model, int stage, int32_t check_type);
 // The largest utilisation of the earth-support check on the results of the last beam
 // analysis, without a list; NaN when there are no collectives or a beam result is missing.
-double Erdwiderlager_Ausnutzung(const Ergebnisgruppe* group, const LoadModel* model, int stage);
+// With `rows`, also the utilisation of each collective (empty with a NaN).
+double Erdwiderlager_Ausnutzung(const Ergebnisgruppe* group, const LoadModel* model, int stage,
+                                std::vector<double>* rows = nullptr);
 // The utilisation above which the earth-support check fails.
 double Erdwiderlager_Limit();
 // Vertical component of the support forces; fails above 1.0.

@@ -15,6 +15,7 @@
 #include "printlist/golden.h"
 #include "printlist/message_block.h"
 #include "printlist/notation.h"
+#include "printlist/table.h"
 #include "printlist/writer.h"
 #include "slip_joint_fixture.h"
 
@@ -232,6 +233,34 @@ TEST_F(GleitfugeDruckTest, TableOverAllCollectivesAndItsFile) {
   Find_Gleitfuge_Massgebend(&kc, &kb);
   EXPECT_EQ(kc, 0);
   EXPECT_EQ(kb, 0);
+}
+
+TEST_F(GleitfugeDruckTest, TableMadeOnceForListAndFileIsTheTableEachWritesAlone) {
+  // With both files the rows are made once and copied into both; each must be what the
+  // file gets when it is written alone (the list with its moves around the block, the
+  // table file without), for the safety and the utilisation form. The row limit of one
+  // gives the block the page flags of a long table ahead of it, as a large pit's has.
+  const auto neu = [] {
+    Reset_All_State();
+    Oli_Set_Table_Row_Limit(1);
+  };
+  for (const int norm : {0, 2}) {
+    SCOPED_TRACE(norm);
+    neu();
+    Free_Gleitfuge_Daten(&d);
+    anlegen(2, 3);
+    d.norm = norm;
+    d.alle_kollektive = 0;
+    Sink datei;
+    const std::string beide = run(datei.file());
+    const std::string tab = datei.take();
+    ASSERT_TRUE(has(tab, "#LAYOUT_FLAGS"));
+    neu();
+    EXPECT_EQ(run(), beide);
+    neu();
+    Check_Tiefe_Gleitfuge(nullptr, datei.file(), 2, 1, &d, &ergebnis);
+    EXPECT_EQ(datei.take(), tab);
+  }
 }
 
 TEST_F(GleitfugeDruckTest, NullListAndTheFigureThatFitsNoScale) {
