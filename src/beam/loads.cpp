@@ -168,6 +168,12 @@ void ClcTruv_DefineLoad(const void* loadcase, int kind, int side, double xa, dou
   const TruvElementOps& ops = Truv_Core().ops;
   const bool counts = load && ops.Load_Update == Load_Update;
   void* const counted = counts ? Load_Mark_Counted() : nullptr;
+  if (counts) Load_Note_Counted(load);
+  // Each item goes to the end of its node's list, into a line this problem has not written
+  // yet: the lines of all the nodes are fetched for writing at once, before the first item.
+  for (TruvNode* n = first; n != stop; n = n->next)
+    if (n->loads.size() < n->loads.capacity())
+      __builtin_prefetch(n->loads.data() + n->loads.size(), 1);
   for (TruvNode* n = first; n != stop; n = n->next) {
     // The item is made and updated where it is at hand, then written into its list once:
     // the lists of the nodes lie far apart, and reading an item back there waits for it.
