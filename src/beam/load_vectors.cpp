@@ -270,17 +270,7 @@ class CaseEntryMemo {
   // the place to keep them, with the tag that tells them there.
   const std::uint64_t* find(const TruvLoadItem* items, int count, std::uint64_t** record,
                             std::uint64_t* tag_out) {
-    // The place by the values that tell the rows apart; the key is all of them.
-    std::uint64_t h = ((static_cast<std::uint64_t>(element_ + 1) * kMix) ^ lc_) * kMix;
-    for (int k = 0; k < count; ++k) {
-      const TruvLoadItem& item = items[k];
-      const TruvLoad& load = *item.load;
-      h = (h ^ bits(load.start[1])) * kMix;
-      h = (h ^ bits(load.end[1])) * kMix;
-      h = (h ^ bits(item.ra)) * kMix;
-      h = (h ^ bits(item.re)) * kMix;
-    }
-    std::uint64_t* r = table_[h >> (64 - kBits)];
+    std::uint64_t* r = place(items, count);
     *record = r;
     const std::uint64_t tag =
         kUsed | static_cast<std::uint64_t>(element_) << 8 | static_cast<std::uint64_t>(count);
@@ -310,6 +300,31 @@ class CaseEntryMemo {
       v[7] = bits(item.re);
     }
     return nullptr;
+  }
+
+  // The place of the record of the `count` items: by the values that tell the rows apart
+  // (the key is all of them).
+  std::uint64_t* place(const TruvLoadItem* items, int count) {
+    std::uint64_t h = ((static_cast<std::uint64_t>(element_ + 1) * kMix) ^ lc_) * kMix;
+    for (int k = 0; k < count; ++k) {
+      const TruvLoadItem& item = items[k];
+      const TruvLoad& load = *item.load;
+      h = (h ^ bits(load.start[1])) * kMix;
+      h = (h ^ bits(load.end[1])) * kMix;
+      h = (h ^ bits(item.ra)) * kMix;
+      h = (h ^ bits(item.re)) * kMix;
+    }
+    return table_[h >> (64 - kBits)];
+  }
+
+  // Fetches ahead the lines that find reads first at the place of the items: the words before
+  // the halves and the first item's words.
+  void fetch(const TruvLoadItem* items, int count) {
+    const std::uint64_t* r = place(items, count);
+    // Without the place handed on as if it were used, the compiler drops the fetches.
+    asm volatile("" ::"r"(r));
+    __builtin_prefetch(r);
+    __builtin_prefetch(r + kItems);
   }
 
   // The records hold the doubles' bits: they go in and out by copies of their bytes.
@@ -378,8 +393,9 @@ class CaseEntryMemo {
   std::uint64_t lc_ = 0, flags_ = 0;
   std::uint64_t generation_ = 0;
   // the tag (the element's number and the item count), Lc, the flags, whether the vector is
-  // there, the halves, the vector, then the items' words
-  std::uint64_t table_[std::size_t{1} << kBits][kItems + kMaxItems * kItemWords] = {};
+  // there, the halves, the vector, then the items' words; each record begins a cache line, so
+  // that the words of each item lie in one line
+  alignas(64) std::uint64_t table_[std::size_t{1} << kBits][kItems + kMaxItems * kItemWords] = {};
 };
 
 CaseEntryMemo g_case_entries;
@@ -454,11 +470,15 @@ void Load_Scale_Element_Items(TruvLoadItem* items, std::size_t count, int nrhs) 
   const TruvInterval* owner = nullptr;
   bool remember = false;
   void* const counted = Load_Mark_Counted();
+  // The loads of the items of one interval were made load case by load case, far apart in
+  // memory: the loads of the next kAhead items are fetched ahead, which hides the wait for
+  // them. The items before `ahead` have been fetched; a run that the memo enters at once
+  // passes several items, and the ones after it are fetched all the same.
+  constexpr std::size_t kAhead = 8;
+  std::size_t ahead = 0;
   for (std::size_t k = 0; k < count; ++k) {
-    // The loads of the items of one interval were made load case by load case, far apart in
-    // memory: fetching the next ones ahead hides the wait for them.
-    if (k + 4 < count) {
-      if (const char* load = reinterpret_cast<const char*>(items[k + 4].load)) {
+    for (; ahead < count && ahead < k + kAhead; ++ahead) {
+      if (const char* load = reinterpret_cast<const char*>(items[ahead].load)) {
         __builtin_prefetch(load);
         __builtin_prefetch(load + 64);
         __builtin_prefetch(load + 128);
@@ -488,6 +508,18 @@ void Load_Scale_Element_Items(TruvLoadItem* items, std::size_t count, int nrhs) 
                  rememberable(items[last], column, owner, counted))
             ++last;
           if (last > k) {
+            // The run two after this one, as far as its items tell (its case may hold line
+            // loads already): its record is fetched while this one and the next are entered.
+            std::size_t from = last, to = last;
+            for (int run = 0; run < 2 && from < count; ++run) {
+              from = to;
+              const int next_column = from < count ? items[from].index : -1;
+              while (to < count && to - from < CaseEntryMemo::kMaxItems &&
+                     rememberable(items[to], next_column, owner, counted))
+                ++to;
+              if (to == from) break;
+            }
+            if (to > from) g_case_entries.fetch(&items[from], static_cast<int>(to - from));
             enter_run(element, r, item, static_cast<int>(last - k));
             k = last - 1;
             continue;
