@@ -270,7 +270,17 @@ class CaseEntryMemo {
   // the place to keep them, with the tag that tells them there.
   const std::uint64_t* find(const TruvLoadItem* items, int count, std::uint64_t** record,
                             std::uint64_t* tag_out) {
-    std::uint64_t* r = place(items, count);
+    // The place by the values that tell the rows apart; the key is all of them.
+    std::uint64_t h = ((static_cast<std::uint64_t>(element_ + 1) * kMix) ^ lc_) * kMix;
+    for (int k = 0; k < count; ++k) {
+      const TruvLoadItem& item = items[k];
+      const TruvLoad& load = *item.load;
+      h = (h ^ bits(load.start[1])) * kMix;
+      h = (h ^ bits(load.end[1])) * kMix;
+      h = (h ^ bits(item.ra)) * kMix;
+      h = (h ^ bits(item.re)) * kMix;
+    }
+    std::uint64_t* r = table_[h >> (64 - kBits)];
     *record = r;
     const std::uint64_t tag =
         kUsed | static_cast<std::uint64_t>(element_) << 8 | static_cast<std::uint64_t>(count);
@@ -300,31 +310,6 @@ class CaseEntryMemo {
       v[7] = bits(item.re);
     }
     return nullptr;
-  }
-
-  // The place of the record of the `count` items: by the values that tell the rows apart
-  // (the key is all of them).
-  std::uint64_t* place(const TruvLoadItem* items, int count) {
-    std::uint64_t h = ((static_cast<std::uint64_t>(element_ + 1) * kMix) ^ lc_) * kMix;
-    for (int k = 0; k < count; ++k) {
-      const TruvLoadItem& item = items[k];
-      const TruvLoad& load = *item.load;
-      h = (h ^ bits(load.start[1])) * kMix;
-      h = (h ^ bits(load.end[1])) * kMix;
-      h = (h ^ bits(item.ra)) * kMix;
-      h = (h ^ bits(item.re)) * kMix;
-    }
-    return table_[h >> (64 - kBits)];
-  }
-
-  // Fetches ahead the lines that find reads first at the place of the items: the words before
-  // the halves and the first item's words.
-  void fetch(const TruvLoadItem* items, int count) {
-    const std::uint64_t* r = place(items, count);
-    // Without the place handed on as if it were used, the compiler drops the fetches.
-    asm volatile("" ::"r"(r));
-    __builtin_prefetch(r);
-    __builtin_prefetch(r + kItems);
   }
 
   // The records hold the doubles' bits: they go in and out by copies of their bytes.
@@ -508,18 +493,6 @@ void Load_Scale_Element_Items(TruvLoadItem* items, std::size_t count, int nrhs) 
                  rememberable(items[last], column, owner, counted))
             ++last;
           if (last > k) {
-            // The run two after this one, as far as its items tell (its case may hold line
-            // loads already): its record is fetched while this one and the next are entered.
-            std::size_t from = last, to = last;
-            for (int run = 0; run < 2 && from < count; ++run) {
-              from = to;
-              const int next_column = from < count ? items[from].index : -1;
-              while (to < count && to - from < CaseEntryMemo::kMaxItems &&
-                     rememberable(items[to], next_column, owner, counted))
-                ++to;
-              if (to == from) break;
-            }
-            if (to > from) g_case_entries.fetch(&items[from], static_cast<int>(to - from));
             enter_run(element, r, item, static_cast<int>(last - k));
             k = last - 1;
             continue;
