@@ -38,14 +38,18 @@ class ProblemLoads {
     if (!chunks_.empty() && used_ > 0 && load == chunks_[current_] + (used_ - 1)) --used_;
   }
 
-  // By address alone: the record itself is not read.
+  // By address alone: the record itself is not read. The load asked about most is the one
+  // made last, in the chunk taken from: that chunk is looked at first.
   bool holds(const TruvLoad* load) const {
+    if (chunks_.empty()) return false;
     const auto p = reinterpret_cast<std::uintptr_t>(load);
-    for (std::size_t i = 0; i < chunks_.size() && i <= current_; ++i) {
+    auto in = [p, this](std::size_t i, std::size_t taken) {
       const auto first = reinterpret_cast<std::uintptr_t>(chunks_[i]);
-      const std::size_t taken = i == current_ ? used_ : kChunk;
-      if (p >= first && p < first + taken * sizeof(TruvLoad)) return true;
-    }
+      return p >= first && p < first + taken * sizeof(TruvLoad);
+    };
+    if (in(current_, used_)) return true;
+    for (std::size_t i = 0; i < current_; ++i)
+      if (in(i, kChunk)) return true;
     return false;
   }
 
