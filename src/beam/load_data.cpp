@@ -1,7 +1,8 @@
 // Reducing loads to elements, moving load vectors to offset points and integrating
 // distributed loads and imposed strains over an element.
 //
-// Owns no state (the items' work records come from their pool, beam/pool.h). Weights Y, X
+// Owns whether an item of the current problem holds something of its own (the items' work
+// records come from their pool, beam/pool.h). Weights Y, X
 // (and Z = 1 - Y, Zb = 1 - X) place an element inside the extent of its load; the values
 // arrive in the slots of the problem.
 #include "beam/load_data.h"
@@ -25,6 +26,11 @@
 
 namespace {
 
+// Whether an item of the current problem took a record or counts a load that is not one of
+// the problem's own (truv_load.h): only then has freeing the problem's items anything to give
+// back. Set for good until the problem is freed.
+bool g_items_hold_own = false;
+
 // What an item's private word holds before it has a record: its load is counted, and has
 // been reduced on the stack not at all or once since the load was updated.
 const char g_marks[2] = {};
@@ -36,12 +42,27 @@ TruvLoadRecord* record_in(const TruvLoadItem* item) {
   return static_cast<TruvLoadRecord*>(priv);
 }
 
+// A record of the current problem goes with the problem; any other with its last item.
 void release_load(TruvLoad* load) {
   if (!load) return;
-  if (load->refs <= 1)
-    delete load;
-  else
+  if (load->refs > 1)
     --load->refs;
+  else if (Truv_Is_Problem_Load(load))
+    load->refs = 0;
+  else
+    delete load;
+}
+
+// The item's record, when it has one, given back.
+void free_record(TruvLoadItem* item) {
+  if (TruvLoadRecord* d = record_in(item)) {
+    if (d->refs <= 1) {
+      delete d->prepared;
+      delete d;
+    } else {
+      --d->refs;
+    }
+  }
 }
 
 double slot_value(const TruvDofTables& t, const double* v, int code) {
@@ -118,23 +139,34 @@ int Load_Update(TruvLoadItem* item) {
   // only when one is asked for (record_of below).
   item->priv = Load_Mark_Counted();
   ++item->load->refs;
+  Load_Note_Counted(item->load);
   return 1;
+}
+
+void Load_Note_Counted(const TruvLoad* load) {
+  if (!g_items_hold_own && !Truv_Is_Problem_Load(load)) g_items_hold_own = true;
 }
 
 int Load_Free(TruvLoadItem* item) {
   if (!item) return 1;
-  if (TruvLoadRecord* d = record_in(item)) {
-    if (d->refs <= 1) {
-      delete d->prepared;
-      delete d;
-    } else {
-      --d->refs;
-    }
-  }
+  free_record(item);
   item->priv = nullptr;
   release_load(item->load);
   item->load = nullptr;
   return 1;
+}
+
+bool Load_Problem_Items_Hold_Own() { return g_items_hold_own; }
+
+void Load_Problem_Items_Freed() { g_items_hold_own = false; }
+
+void Load_Free_Problem_Items(TruvLoadItem* items, std::size_t count) {
+  for (std::size_t k = 0; k < count; ++k) {
+    TruvLoadItem& item = items[k];
+    free_record(&item);
+    // The problem's own records go with it, unread; another goes with its last item.
+    if (item.load && !Truv_Is_Problem_Load(item.load)) release_load(item.load);
+  }
 }
 
 void Rotate_Load_Triples(const double* R, const double* offset, const double* src,
@@ -318,6 +350,7 @@ TruvLoadRecord* record_of(TruvLoadItem* item, TruvElementData** element) {
   *element = d;
   if (!record_in(item)) {
     TruvLoadRecord* record = Truv_Make<TruvLoadRecord>().release();
+    g_items_hold_own = true;
     record->kind = item->load->kind;
     record->reduced = item->priv == Load_Mark_Reduced() ? 1 : 0;
     item->priv = record;

@@ -8,6 +8,7 @@
 #pragma once
 
 #include <array>
+#include <cstddef>
 #include <vector>
 
 #include "beam/fe_kernels.h"
@@ -17,6 +18,7 @@
 struct TruvElementCase;
 struct TruvElementData;
 struct TruvInterval;
+struct TruvLoad;
 struct TruvLoadItem;
 struct TruvSectionValues;
 
@@ -54,6 +56,17 @@ void* Load_Mark_Reduced();
 // Element slots 3 and 4.
 int Load_Update(TruvLoadItem* item);
 int Load_Free(TruvLoadItem* item);
+// Load_Free of the items of a problem that is freed, whose lists are emptied next: what the
+// items hold is given back, but the problem's own loads (truv_load.h) are neither read nor
+// counted down, as the problem gives them back together; the items stay as they are.
+void Load_Free_Problem_Items(TruvLoadItem* items, std::size_t count);
+// Whether any item of the current problem took a record or counts a load other than the
+// problem's own since Load_Problem_Items_Freed: when none did (and Load_Update counts the
+// items), Load_Free_Problem_Items has nothing to give back and its items need not be read.
+// Load_Note_Counted is told of every load that an item counts, whoever makes the item.
+bool Load_Problem_Items_Hold_Own();
+void Load_Problem_Items_Freed();
+void Load_Note_Counted(const TruvLoad* load);
 
 TruvLoadData* Prepare_Element_Load(TruvLoadItem* item);
 // What Prepare_Element_Load would answer, made in `scratch` when the item's record is not yet

@@ -378,8 +378,9 @@ class CaseEntryMemo {
   std::uint64_t lc_ = 0, flags_ = 0;
   std::uint64_t generation_ = 0;
   // the tag (the element's number and the item count), Lc, the flags, whether the vector is
-  // there, the halves, the vector, then the items' words
-  std::uint64_t table_[std::size_t{1} << kBits][kItems + kMaxItems * kItemWords] = {};
+  // there, the halves, the vector, then the items' words; each record begins a cache line, so
+  // that the words of each item lie in one line
+  alignas(64) std::uint64_t table_[std::size_t{1} << kBits][kItems + kMaxItems * kItemWords] = {};
 };
 
 CaseEntryMemo g_case_entries;
@@ -454,11 +455,15 @@ void Load_Scale_Element_Items(TruvLoadItem* items, std::size_t count, int nrhs) 
   const TruvInterval* owner = nullptr;
   bool remember = false;
   void* const counted = Load_Mark_Counted();
+  // The loads of the items of one interval were made load case by load case, far apart in
+  // memory: the loads of the next kAhead items are fetched ahead, which hides the wait for
+  // them. The items before `ahead` have been fetched; a run that the memo enters at once
+  // passes several items, and the ones after it are fetched all the same.
+  constexpr std::size_t kAhead = 8;
+  std::size_t ahead = 0;
   for (std::size_t k = 0; k < count; ++k) {
-    // The loads of the items of one interval were made load case by load case, far apart in
-    // memory: fetching the next ones ahead hides the wait for them.
-    if (k + 4 < count) {
-      if (const char* load = reinterpret_cast<const char*>(items[k + 4].load)) {
+    for (; ahead < count && ahead < k + kAhead; ++ahead) {
+      if (const char* load = reinterpret_cast<const char*>(items[ahead].load)) {
         __builtin_prefetch(load);
         __builtin_prefetch(load + 64);
         __builtin_prefetch(load + 128);

@@ -71,6 +71,14 @@ int register_loadcase(const void* loadcase, const char* failure) {
 
 bool long_enough(double xa, double xe) { return std::fabs(xe - xa) >= 3 * Truv_Eps(); }
 
+// A load's item goes to the end of its node's list, into a line this problem has not written
+// yet: the lines of all the load's nodes are fetched for writing at once, before the first
+// item is written.
+void fetch_list_end(const TruvNode* n) {
+  if (n->loads.size() < n->loads.capacity())
+    __builtin_prefetch(n->loads.data() + n->loads.size(), 1);
+}
+
 }  // namespace
 
 int ClcTruv_GetLoadcaseIndex(const void* loadcase) {
@@ -137,6 +145,7 @@ void ClcTruv_DefineLoad(const void* loadcase, int kind, int side, double xa, dou
     }
     first = side == 2 ? a->prev : a;
     stop = first->next;
+    fetch_list_end(first);
   } else {
     TruvNode* b = find(xe);
     if (!b) {
@@ -147,8 +156,11 @@ void ClcTruv_DefineLoad(const void* loadcase, int kind, int side, double xa, dou
       Truv_Report("ClcTruv_DefineLoad: xa == xe");
       return;
     }
-    // A reversed range would run past the end point; its load data run from xa to xe.
-    if (!Truv_Node_Reaches(a, b)) {
+    // A reversed range would run past the end point; its load data run from xa to xe. The
+    // walk to the end point fetches the nodes' list ends on its way.
+    const TruvNode* n = a;
+    for (; n && n != b; n = n->next) fetch_list_end(n);
+    if (!n) {
       Truv_Report("ClcTruv_DefineLoad: xa > xe");
       return;
     }
@@ -168,25 +180,23 @@ void ClcTruv_DefineLoad(const void* loadcase, int kind, int side, double xa, dou
   const TruvElementOps& ops = Truv_Core().ops;
   const bool counts = load && ops.Load_Update == Load_Update;
   void* const counted = counts ? Load_Mark_Counted() : nullptr;
+  if (counts) Load_Note_Counted(load);
   for (TruvNode* n = first; n != stop; n = n->next) {
-    // The item is made and updated where it is at hand, then written into its list once:
-    // the lists of the nodes lie far apart, and reading an item back there waits for it.
-    TruvLoadItem item{};
-    item.loadcase = loadcase;
-    item.kind = kind;
-    item.side = side;
-    item.index = index;
-    item.owner = &n->interval;
-    item.load = load;
-    item.ra = scale != 0 ? (n->interval.xa - xa) * scale : 0;
-    item.re = scale != 0 ? (n->interval.xe - xa) * scale : 0;
-    if (counts) {
-      item.priv = counted;
-      ++load->refs;
-    } else {
-      Truv_Load_Update(&item);
-    }
+    const double ra = scale != 0 ? (n->interval.xa - xa) * scale : 0;
+    const double re = scale != 0 ? (n->interval.xe - xa) * scale : 0;
     try {
+      if (counts) {
+        // Written field by field where it goes, and not read back: an item made on the stack
+        // first is copied in wider words than its fields were written with, which waits for
+        // those writes to land.
+        n->loads.emplace_back(loadcase, kind, side, index, &n->interval, load, ra, re, counted);
+        ++load->refs;
+        continue;
+      }
+      // The item is made and updated where it is at hand, then written into its list once:
+      // the lists of the nodes lie far apart, and reading an item back there waits for it.
+      TruvLoadItem item{loadcase, kind, side, index, &n->interval, load, ra, re, nullptr};
+      Truv_Load_Update(&item);
       n->loads.push_back(item);
     } catch (const std::bad_alloc&) {
       Out_Of_Memory_Stop();

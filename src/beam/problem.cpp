@@ -13,8 +13,10 @@
 #include <new>
 #include <utility>
 
+#include "beam/load_data.h"
 #include "beam/results.h"
 #include "beam/system.h"
+#include "beam/truv_load.h"
 
 namespace {
 
@@ -37,8 +39,15 @@ void free_list() {
   Truv_Free_Results();
   Truv_Free_System();
   TruvNode* n = c.first;
+  // The items of this calculation's element hold no more than their share of the problem's
+  // own loads, unless one took a record or a load made elsewhere: until then they need not be
+  // read one by one.
+  const bool own_items = c.ops.Load_Free == Load_Free && c.ops.Load_Update == Load_Update;
+  const bool read_items = !own_items || Load_Problem_Items_Hold_Own();
   while (n) {
-    if (c.ops.Load_Free) {
+    if (own_items) {
+      if (read_items) Load_Free_Problem_Items(n->loads.data(), n->loads.size());
+    } else if (c.ops.Load_Free) {
       auto& loads = n->loads;
       const std::size_t count = loads.size();
       for (std::size_t k = 0; k < count; ++k) {
@@ -69,6 +78,9 @@ void free_list() {
   c.first = nullptr;
   c.end = nullptr;
   c.node_hint = nullptr;
+  // No item refers to the loads of the problem any more.
+  Truv_Free_Problem_Loads();
+  Load_Problem_Items_Freed();
 }
 
 TruvNode* new_node(int kind, double xa, double xe) {

@@ -44,6 +44,19 @@ int load_item(void* record, int* kind, double* xa, double* va, double* xe, doubl
   const LoadModel* m = load->model;
   const ItemRows rows = rows_of_row(m, static_cast<std::size_t>(load->row));
   *kind = 0;
+  // The driver asks for the items one after the other, each defined in the beam before the
+  // next: the layer records are large and their depths and ordinates lie apart, so the lines
+  // an item reads are fetched two items ahead (the first call fetches the next one too).
+  for (int next = c == 0 ? 1 : c + 2; next <= c + 2; ++next) {
+    const ErddruckSchichtErgebnis* ahead = next < rows.n1 ? &rows.first[next]
+                                           : next < rows.n1 + rows.n2
+                                               ? &rows.second[next - rows.n1]
+                                               : nullptr;
+    if (!ahead) break;
+    __builtin_prefetch(&ahead->tiefe_oben);
+    __builtin_prefetch(&ahead->e_h_oben);
+    __builtin_prefetch(&ahead->e_v_unten);
+  }
   if (c < rows.n1) {
     layer_item(rows.first[c], rows.h1, rows.v1, xa, va, xe, ve);
     return 1;

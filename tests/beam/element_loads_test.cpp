@@ -169,10 +169,53 @@ TEST_F(ElementLoadsTest, ItemsWithoutRecordCountTheirLoadOnce) {
   ASSERT_EQ(Load_Free(item), 1);
   EXPECT_EQ(item->priv, nullptr);
   EXPECT_EQ(load->refs, 1);
-  // The last item frees the load (the sanitizer build checks that nothing is left).
+  // The last item gives the load up; the problem gives it back with its other loads (the
+  // sanitizer build checks that nothing is left).
   ASSERT_EQ(Load_Free(&first->next->loads.at(0)), 1);
   first->loads.clear();
   first->next->loads.clear();
+}
+
+// The loads the wrappers make belong to the problem and go with it; a load made elsewhere is
+// counted down by its items when the problem is freed, whether or not an item took a record.
+// A load no item took leaves its room to the next one, and to nothing that an item holds.
+TEST_F(ElementLoadsTest, ProblemLoadsGoWithTheProblemOthersWithTheirItems) {
+  double s[3] = {0, 1, 0}, pa[3] = {}, pb[3] = {};
+  double v[11] = {}, w[11] = {};
+  v[2] = 5;
+  w[2] = 7;
+  struct Case {
+    const char* name;
+    bool record;  // one item takes a record before the problem is freed
+  };
+  for (const Case& c : {Case{"items on the stack", false}, Case{"an item with a record", true}}) {
+    SCOPED_TRACE(c.name);
+    Wall(4);
+    Add_Line_Load(&case_, 0, 2, v, nullptr, v, nullptr);
+    Add_Line_Load(&case_, 5, 6, w, nullptr, w, nullptr);  // off the beam: no item takes it
+    Add_Line_Load(&case_, 2, 4, w, nullptr, w, nullptr);
+    ASSERT_EQ(Items(), 2);
+    const TruvLoad* first = Truv_Core().first->loads.at(0).load;
+    const TruvLoad* second = Truv_Core().first->next->loads.at(0).load;
+    EXPECT_TRUE(Truv_Is_Problem_Load(first));
+    EXPECT_NE(first, second);
+    EXPECT_EQ(first->start[1], 5);
+    EXPECT_EQ(second->start[1], 7);
+    // The test keeps a reference of its own: the load outlives the problem.
+    TruvLoad* foreign = new TruvLoad{0, 2, 1, s, s, pa, pb, {}};
+    EXPECT_FALSE(Truv_Is_Problem_Load(foreign));
+    ClcTruv_DefineLoad(&case_, 1, 1, 1, 3, foreign);
+    ASSERT_EQ(foreign->refs, 3);  // split at 1 and 3: two items of 1 ... 2 and 2 ... 3
+    if (c.record) {
+      TruvLoadData a, b;
+      TruvLoadItem* item = &Truv_Core().first->loads.at(0);
+      ASSERT_EQ(Reduce_Element_Load(item, &a), &a);
+      ASSERT_NE(Reduce_Element_Load(item, &b), &b);  // kept in a record
+    }
+    ClcTruv_ResetProblem();
+    EXPECT_EQ(foreign->refs, 1);
+    delete foreign;
+  }
 }
 
 // A quarter turn about z (R^T v = (-v_y, v_x, v_z)) turns the force and the moment triple
