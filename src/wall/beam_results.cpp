@@ -139,6 +139,12 @@ int model_row(int row) {
   bool leading = true;
   double value = 0.0;
   for (int i = start; i < n; ++i) {
+    // The records are large and far apart: the depths and the ordinate of the records the
+    // next points ask for are fetched while this one is read.
+    if (i + 2 < n) {
+      __builtin_prefetch(&rows[i + 2].tiefe_oben);
+      __builtin_prefetch(&(rows[i + 2].*top));
+    }
     const ErddruckSchichtErgebnis& e = rows[i];
     // The distances rounded to 1e-5 compared with 0, decided before the rounding:
     // round(v) is 0 for |v| < 0.5 and positive from 0.5 on.
@@ -560,10 +566,24 @@ int Get_Wall_Value_At(int row, int k, double z, double* out) {
 int Find_Support_Point(double z) {
   const ResultBlock* b = Get_Beam_Result_Block(kSupportLastfall);
   if (!b) return -1;
+  // Every row's reaction at a support asks for its point: the search is made once for the
+  // blocks the driver holds. The depth is compared bit for bit (a -0.0 is a depth of its own).
+  const unsigned long long edition = Beam_Result_Blocks_Edition();
+  for (const auto& f : res.found_support_points)
+    if (f.used && f.edition == edition && f.block == b && std::memcmp(&f.z, &z, sizeof z) == 0)
+      return f.point;
   const BlockValue v{b};
+  int point = -1;
   for (int p = 0; p < b->point_count; ++p)
-    if (round_to(std::fabs(v.x(p) - z), 1e6) == 0) return p;
-  return -1;
+    if (round_to(std::fabs(v.x(p) - z), 1e6) == 0) {
+      point = p;
+      break;
+    }
+  auto& slot = res.found_support_points[static_cast<std::size_t>(res.next_found_support_point)];
+  slot = {edition, b, z, point, true};
+  res.next_found_support_point =
+      (res.next_found_support_point + 1) % static_cast<int>(res.found_support_points.size());
+  return point;
 }
 
 int Get_Support_Value_At_Point(int row, int k, int point, double* out) {

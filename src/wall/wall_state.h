@@ -413,6 +413,17 @@ struct BeamResultsState {
   // row: found for the first row copied whole, forgotten by the set-up.
   std::vector<double> point_x;
   std::vector<int> point_sides;
+  // The support points found at depths (Find_Support_Point), each for the driver's blocks
+  // of one edition (Beam_Result_Blocks_Edition); taken round in turn.
+  struct FoundSupportPoint {
+    unsigned long long edition = 0;
+    const void* block = nullptr;
+    double z = 0.0;
+    int point = -1;
+    bool used = false;
+  };
+  std::array<FoundSupportPoint, 8> found_support_points{};
+  int next_found_support_point = 0;
 };
 
 struct WallState {

@@ -823,3 +823,46 @@ TEST_F(BeamModelTest, SteelCheckRunFillsMaximumAndBlocks) {
   Cur_Nachweisgruppe = nullptr;
   Free_Nachweisgruppe_With_Data(checks);
 }
+
+// The point of a support depth is found once for the blocks the driver holds: a support
+// table put in the place of another is searched again, also one at the address of the
+// table before it (a block taken out of the driver's hands, its points changed and put back
+// is what a new block in the freed one's memory would be).
+TEST_F(BeamModelTest, SupportPointIsFoundAgainInEachNewTable) {
+  auto table = [](std::array<double, 3> z, double v) {
+    ResultBlock* b = Create_ResultBlock(1, 0, 3, 0, 1, kSupportComponents, 1);
+    for (int p = 0; p < 3; ++p) {
+      b->point_values[p] = z[static_cast<std::size_t>(p)];
+      b->case_values[p * b->point_stride + kReaction] = v + p;
+    }
+    return b;
+  };
+  Set_Beam_Result_Block(kSupportLastfall, table({0.0, 2.0, 5.0}, 10.0));
+  EXPECT_EQ(Find_Support_Point(5.0), 2);
+  EXPECT_EQ(Find_Support_Point(5.0), 2);
+  EXPECT_EQ(Find_Support_Point(2.0), 1);
+  Set_Beam_Result_Block(kSupportLastfall, nullptr);
+  Set_Beam_Result_Block(kSupportLastfall, table({0.0, 5.0, 7.0}, 20.0));
+  EXPECT_EQ(Find_Support_Point(5.0), 1);
+  EXPECT_EQ(Find_Support_Point(2.0), -1);
+  ResultBlock* same = Get_Beam_Result_Block(kSupportLastfall);
+  Keep_Stage_Result_Blocks(1);
+  same->point_values[1] = 2.0;
+  Set_Beam_Result_Block(kSupportLastfall, same);
+  EXPECT_EQ(Find_Support_Point(2.0), 1);
+  EXPECT_EQ(Find_Support_Point(5.0), -1);
+  same->point_values[1] = 5.0;
+  Keep_Stage_Result_Blocks(1);
+  Set_Beam_Result_Block(kSupportLastfall, same);
+  double v = 0;
+  ASSERT_TRUE(Get_Support_Value_At(0, kReaction, 5.0, &v));
+  EXPECT_EQ(v, 21.0);
+  // 0.0 and -0.0 are the same depth to the search, which the kept answer must not change.
+  EXPECT_EQ(Find_Support_Point(0.0), 0);
+  EXPECT_EQ(Find_Support_Point(-0.0), 0);
+  // Many depths asked in turn: each answer is its own depth's.
+  for (int round = 0; round < 2; ++round)
+    for (int k = 0; k < 12; ++k) EXPECT_EQ(Find_Support_Point(7.0 + k * 1e-3), k == 0 ? 2 : -1);
+  Set_Beam_Result_Block(kSupportLastfall, nullptr);
+  EXPECT_EQ(Find_Support_Point(5.0), -1);
+}
