@@ -866,3 +866,50 @@ TEST_F(BeamModelTest, SupportPointIsFoundAgainInEachNewTable) {
   Set_Beam_Result_Block(kSupportLastfall, nullptr);
   EXPECT_EQ(Find_Support_Point(5.0), -1);
 }
+
+// Each row's load case takes the line loads of the user's load cases that act in the stage
+// and have both of the row's factors, in their order, times the row's factors: what is
+// found of a user's load case once serves every row.
+TEST_F(BeamModelTest, RowsTakeTheLineLoadsOfTheirStageWithTheirOwnFactors) {
+  stage().foot_level = 5.0;
+  auto line_load = [](Lastfall* lf, double tag) {
+    LastbildDaten* d = Add_LastbildDaten(lf);
+    Init_LastbildDaten(1, d);
+    d->values[0] = tag;
+  };
+  Lastfall* a = Get_Lastfall(Action(1, 2, {"A"}), 0);
+  Lastfall* b = Get_Lastfall(Action(1, 2, {"B"}), 0);
+  Lastfall* q = Get_Lastfall(Action(1, 2, {"C"}), 0);
+  Settings(a).s[kSettingAushub] = 1;
+  Settings(q).s[kSettingAushub] = 1;  // B does not act in the stage
+  line_load(a, 11.0);
+  line_load(a, 12.0);
+  line_load(b, 13.0);
+  line_load(q, 14.0);
+  group_.rows.resize(2);
+  group_.rows[0].factor1 = {2.0, 1.0, 0.0};  // C without a factor in the first row
+  group_.rows[0].factor2 = {1.5, 1.0, 1.0};
+  group_.rows[1].factor1 = {2.0, 1.0, 1.0};
+  group_.rows[1].factor2 = {1.0, 1.0, 0.5};
+  static std::vector<std::vector<std::pair<double, double>>> taken;  // tag, factor per row
+  taken.clear();
+  BeamWallHooks h = Beam_Wall_Hooks();
+  h.define_section = [] {
+    Einwirkung* all = Get_Einwirkung(Cur_Einwirkungsgruppe, 0);
+    for (int r = 0; r < Count_Lastfall(all); ++r) {
+      Lastfall* lk = Get_Lastfall(all, r);
+      taken.emplace_back();
+      for (int k = 0; k < Count_Lastbild(lk); ++k) {
+        const auto* load = static_cast<const WallEinzellast*>(Get_Lastbild(lk, k)->record);
+        taken.back().emplace_back(load->load.values[0], load->factor);
+      }
+    }
+    return Define_Wall_Section();
+  };
+  Set_Beam_Wall_Hooks(h);
+  Calc();
+  using Loads = std::vector<std::pair<double, double>>;
+  ASSERT_EQ(taken.size(), 2u);
+  EXPECT_EQ(taken[0], (Loads{{11.0, 3.0}, {12.0, 3.0}}));
+  EXPECT_EQ(taken[1], (Loads{{11.0, 2.0}, {12.0, 2.0}, {14.0, 0.5}}));
+}
