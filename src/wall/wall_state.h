@@ -422,7 +422,7 @@ struct BeamResultsState {
     int point = -1;
     bool used = false;
   };
-  std::array<FoundSupportPoint, 8> found_support_points{};
+  std::array<FoundSupportPoint, 32> found_support_points{};
   int next_found_support_point = 0;
 };
 

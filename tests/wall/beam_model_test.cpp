@@ -862,7 +862,7 @@ TEST_F(BeamModelTest, SupportPointIsFoundAgainInEachNewTable) {
   EXPECT_EQ(Find_Support_Point(-0.0), 0);
   // Many depths asked in turn: each answer is its own depth's.
   for (int round = 0; round < 2; ++round)
-    for (int k = 0; k < 12; ++k) EXPECT_EQ(Find_Support_Point(7.0 + k * 1e-3), k == 0 ? 2 : -1);
+    for (int k = 0; k < 40; ++k) EXPECT_EQ(Find_Support_Point(7.0 + k * 1e-3), k == 0 ? 2 : -1);
   Set_Beam_Result_Block(kSupportLastfall, nullptr);
   EXPECT_EQ(Find_Support_Point(5.0), -1);
 }
