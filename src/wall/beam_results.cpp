@@ -8,7 +8,9 @@
 // the driver's load-case blocks, which outlive the solver's arrays.
 #include <algorithm>
 #include <array>
+#include <bit>
 #include <cmath>
+#include <cstdint>
 #include <cstring>
 #include <vector>
 
@@ -567,11 +569,15 @@ int Find_Support_Point(double z) {
   const ResultBlock* b = Get_Beam_Result_Block(kSupportLastfall);
   if (!b) return -1;
   // Every row's reaction at a support asks for its point: the search is made once for the
-  // blocks the driver holds. The depth is compared bit for bit (a -0.0 is a depth of its own).
+  // blocks the driver holds, each depth kept in the slot its bits pick. The depth is
+  // compared bit for bit (a -0.0 is a depth of its own).
   const unsigned long long edition = Beam_Result_Blocks_Edition();
-  for (const auto& f : res.found_support_points)
-    if (f.used && f.edition == edition && f.block == b && std::memcmp(&f.z, &z, sizeof z) == 0)
-      return f.point;
+  const auto bits = std::bit_cast<std::uint64_t>(z);
+  auto& found = res.found_support_points;
+  const std::uint64_t mixed = (bits ^ (bits >> 31)) * 0x9E3779B97F4A7C15ull;
+  auto& slot = found[static_cast<std::size_t>(mixed >> 32) % found.size()];
+  if (slot.used && slot.edition == edition && slot.block == b && slot.z_bits == bits)
+    return slot.point;
   const BlockValue v{b};
   int point = -1;
   for (int p = 0; p < b->point_count; ++p)
@@ -579,10 +585,7 @@ int Find_Support_Point(double z) {
       point = p;
       break;
     }
-  auto& slot = res.found_support_points[static_cast<std::size_t>(res.next_found_support_point)];
-  slot = {edition, b, z, point, true};
-  res.next_found_support_point =
-      (res.next_found_support_point + 1) % static_cast<int>(res.found_support_points.size());
+  slot = {edition, b, bits, point, true};
   return point;
 }
 

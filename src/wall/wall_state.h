@@ -414,16 +414,15 @@ struct BeamResultsState {
   std::vector<double> point_x;
   std::vector<int> point_sides;
   // The support points found at depths (Find_Support_Point), each for the driver's blocks
-  // of one edition (Beam_Result_Blocks_Edition); taken round in turn.
+  // of one edition (Beam_Result_Blocks_Edition), in the slot the depth's bits pick.
   struct FoundSupportPoint {
     unsigned long long edition = 0;
     const void* block = nullptr;
-    double z = 0.0;
+    std::uint64_t z_bits = 0;
     int point = -1;
     bool used = false;
   };
   std::array<FoundSupportPoint, 32> found_support_points{};
-  int next_found_support_point = 0;
 };
 
 struct WallState {
