@@ -52,6 +52,10 @@ struct DriverState {
   bool sections_pending = false;   // the section forces of pending points are not yet moved
   bool foot_table = false;         // runs of the beam alone make the wall's table at its foot
   bool foot_table_made = false;    // the wall's table of the last solution is its foot alone
+  // Counts every change of the blocks held, so that a reader may keep what it found in a
+  // block for as long as the count stands. Never reset: a block made after a reset may
+  // have the address and the serial of one before it.
+  unsigned long long block_edition = 0;
 };
 
 DriverState g;
@@ -60,9 +64,14 @@ int no_collective_check(int32_t check_type) {
   return g.hooks.is_collective_check ? g.hooks.is_collective_check(check_type) : 0;
 }
 
+void hold_block(BeamBlock which, ResultBlock* block) {
+  g.blocks[which] = block;
+  ++g.block_edition;
+}
+
 void free_block(BeamBlock which) {
   if (g.blocks[which] != nullptr) Free_ResultBlock(g.blocks[which]);
-  g.blocks[which] = nullptr;
+  hold_block(which, nullptr);
   if (which == kWallLastfall) g.foot_table_made = false;
 }
 
@@ -146,7 +155,7 @@ void build_block(BeamBlock which, int kind, int sub_kind, void (*init)(), FillDe
   const char* file = nullptr;
   const bool ok = fill && fill(&table, &file) && points && points(&desc);
   free_block(which);
-  if (ok) g.blocks[which] = Copy_Result_Table(kind, sub_kind, &desc, &table);
+  if (ok) hold_block(which, Copy_Result_Table(kind, sub_kind, &desc, &table));
 }
 
 // The section forces of the result points from `first` on (every point: 0) moved to the
@@ -239,7 +248,7 @@ void build_wall_foot_table() {
       return get ? get(foot, record) : 0;
     };
   }
-  if (ok) g.blocks[kWallLastfall] = Copy_Result_Table(kBlockWallPoints, 2, &points, &table);
+  if (ok) hold_block(kWallLastfall, Copy_Result_Table(kBlockWallPoints, 2, &points, &table));
   g.foot_table_made = foot_only;
   if (ahead) Leave_Point_Results_Pending();
 }
@@ -499,12 +508,12 @@ int Solve_Beam_System(int divisions, double spacing) {
     const int allocated = ClcTruv_InitResults(spacing);
     free_block(kWallLastkollektiv);
     free_block(kSupportLastkollektiv);
-    g.blocks[kWallLastkollektiv] =
-        Create_ResultBlock(kBlockWallPoints, 3, ClcTruv_GetNumPoints(), 1, 1,
-                           g.settings.wall_components[2], g_count);
-    g.blocks[kSupportLastkollektiv] =
-        Create_ResultBlock(kBlockSupportPoints, 3, ClcTruv_GetNumBoundConds(), 1, 1,
-                           g.settings.support_components[2], g_count);
+    hold_block(kWallLastkollektiv,
+               Create_ResultBlock(kBlockWallPoints, 3, ClcTruv_GetNumPoints(), 1, 1,
+                                  g.settings.wall_components[2], g_count));
+    hold_block(kSupportLastkollektiv,
+               Create_ResultBlock(kBlockSupportPoints, 3, ClcTruv_GetNumBoundConds(), 1, 1,
+                                  g.settings.support_components[2], g_count));
     if (!allocated || !Calc_Lastkollektiv_Results()) return 0;
   }
   if (!ok) return 0;
@@ -764,8 +773,10 @@ ResultBlock* Get_Beam_Result_Block(BeamBlock which) {
 void Set_Beam_Result_Block(BeamBlock which, ResultBlock* block) {
   if (which < 0 || which >= kBeamBlockCount) return;
   free_block(which);
-  g.blocks[which] = block;
+  hold_block(which, block);
 }
+
+unsigned long long Beam_Result_Blocks_Edition() { return g.block_edition; }
 
 void Free_Beam_Result_Blocks() {
   for (int b = 0; b < kBeamBlockCount; ++b) free_block(static_cast<BeamBlock>(b));
@@ -777,6 +788,7 @@ void Keep_Stage_Result_Blocks(int stage) {
     if (block) block->kind += stage * kStageShift;
     block = nullptr;
   }
+  ++g.block_edition;
   g.foot_table_made = false;
 }
 
@@ -870,6 +882,7 @@ int Get_Support_Extremierung_Point(int, int fall, int point, int, ResultArray* v
 
 void Reset_Beam_Driver_State() {
   g.blocks.fill(nullptr);  // the store's reset frees the blocks themselves
+  ++g.block_edition;
   g.settings = Beam_Calc_Settings{};
   g.hooks = BeamWallHooks{};
   g.transform = nullptr;

@@ -203,6 +203,10 @@ ResultBlock* Get_Beam_Result_Block(BeamBlock which);
 // Puts a block of the store in the place of the driver's (freeing the one held there), as a
 // calculation would leave it; the checks on the results are tested this way.
 void Set_Beam_Result_Block(BeamBlock which, ResultBlock* block);
+// A count that changes whenever a block is put in a place of the driver's or taken out of
+// it (not when a held block's case values are written): what a reader found in the held
+// blocks' points stands while the count is the same.
+unsigned long long Beam_Result_Blocks_Edition();
 
 void Free_Beam_Result_Blocks();
 // Adds stage * 65536 to the kind word of each existing block and clears the handles.

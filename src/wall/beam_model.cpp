@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <array>
+#include <charconv>
 #include <cmath>
 #include <cstring>
 #include <numbers>
@@ -87,14 +88,24 @@ bool row_factors_given(const ErgebnisZeile& row, int j) {
          std::fabs(row.factor1[i]) >= kFactorZero && std::fabs(row.factor2[i]) >= kFactorZero;
 }
 
-// The line loads of the user's load case j, times the row's factors, onto the load case.
-bool add_line_loads(Lastfall* target, int j, double factor) {
+// The line loads of the user's load case j, in their order.
+std::vector<const LastbildDaten*> line_loads_of(int j) {
+  std::vector<const LastbildDaten*> loads;
   Lastfall* source = Get_Lastfall_By_Index(Cur_Einwirkungsgruppe, j);
   for (int32_t k = 0; k < Count_Lastbild(source); ++k) {
     const Lastbild* picture = Get_Lastbild(source, k);
     if (!picture || !picture->table || picture->table->kind_id != kLastbildDatenType) continue;
     const auto* data = static_cast<const LastbildDaten*>(picture->record);
     if (!data || data->ints[0] != kLineLoadKind) continue;
+    loads.push_back(data);
+  }
+  return loads;
+}
+
+// The line loads of a user's load case, times the row's factors, onto the load case.
+bool add_line_loads(Lastfall* target, const std::vector<const LastbildDaten*>& loads,
+                    double factor) {
+  for (const LastbildDaten* data : loads) {
     Lastbild* load = Create_Lastbild_In(target, 1, nullptr);
     if (!load || !load->record) return false;
     auto* record = static_cast<WallEinzellast*>(load->record);
@@ -116,9 +127,18 @@ Einwirkungsgruppe* build_actions(Ergebnisgruppe* group, LoadModel* model, int st
   }
   const int n = group ? static_cast<int>(group->rows.size()) : 0;
   const int lastfaelle = Count_All_Lastfall(Cur_Einwirkungsgruppe);
+  // Whether each user's load case acts in the stage, and its line loads: the same for
+  // every row.
+  std::vector<char> in_stage(static_cast<std::size_t>(std::max(lastfaelle, 0)));
+  std::vector<std::vector<const LastbildDaten*>> line_loads(in_stage.size());
+  for (int j = 0; j < lastfaelle; ++j) {
+    const auto k = static_cast<std::size_t>(j);
+    in_stage[k] = Get_Lastfall_Aushub_Flag(j, stage) ? 1 : 0;
+    if (in_stage[k]) line_loads[k] = line_loads_of(j);
+  }
   for (int r = 0; r < n; ++r) {
-    char name[32];
-    std::snprintf(name, sizeof name, "Lk %d", r + 1);
+    char name[32] = "Lk ";
+    *std::to_chars(name + 3, name + sizeof name - 1, r + 1).ptr = '\0';
     Lastfall* lk = Create_Lastfall(30, r + 1, r, name, 1, nullptr, action, nullptr);
     if (!lk || !Add_Lastfall(action, lk)) {
       Free_Lastfall(lk);
@@ -141,9 +161,9 @@ Einwirkungsgruppe* build_actions(Ergebnisgruppe* group, LoadModel* model, int st
     }
     const ErgebnisZeile& row = group->rows[i];
     for (int j = 0; j < lastfaelle; ++j) {
-      if (!Get_Lastfall_Aushub_Flag(j, stage) || !row_factors_given(row, j)) continue;
+      if (!in_stage[static_cast<std::size_t>(j)] || !row_factors_given(row, j)) continue;
       const auto k = static_cast<std::size_t>(j);
-      if (!add_line_loads(lk, j, row.factor1[k] * row.factor2[k])) {
+      if (!add_line_loads(lk, line_loads[k], row.factor1[k] * row.factor2[k])) {
         Free_Einwirkungsgruppe(set);
         return nullptr;
       }

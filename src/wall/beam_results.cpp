@@ -8,7 +8,9 @@
 // the driver's load-case blocks, which outlive the solver's arrays.
 #include <algorithm>
 #include <array>
+#include <bit>
 #include <cmath>
+#include <cstdint>
 #include <cstring>
 #include <vector>
 
@@ -139,6 +141,12 @@ int model_row(int row) {
   bool leading = true;
   double value = 0.0;
   for (int i = start; i < n; ++i) {
+    // The records are large and far apart: the depths and the ordinate of the records the
+    // next points ask for are fetched while this one is read.
+    if (i + 2 < n) {
+      __builtin_prefetch(&rows[i + 2].tiefe_oben);
+      __builtin_prefetch(&(rows[i + 2].*top));
+    }
     const ErddruckSchichtErgebnis& e = rows[i];
     // The distances rounded to 1e-5 compared with 0, decided before the rounding:
     // round(v) is 0 for |v| < 0.5 and positive from 0.5 on.
@@ -560,10 +568,25 @@ int Get_Wall_Value_At(int row, int k, double z, double* out) {
 int Find_Support_Point(double z) {
   const ResultBlock* b = Get_Beam_Result_Block(kSupportLastfall);
   if (!b) return -1;
+  // Every row's reaction at a support asks for its point: the search is made once for the
+  // blocks the driver holds, each depth kept in the slot its bits pick. The depth is
+  // compared bit for bit (a -0.0 is a depth of its own).
+  const unsigned long long edition = Beam_Result_Blocks_Edition();
+  const auto bits = std::bit_cast<std::uint64_t>(z);
+  auto& found = res.found_support_points;
+  const std::uint64_t mixed = (bits ^ (bits >> 31)) * 0x9E3779B97F4A7C15ull;
+  auto& slot = found[static_cast<std::size_t>(mixed >> 32) % found.size()];
+  if (slot.used && slot.edition == edition && slot.block == b && slot.z_bits == bits)
+    return slot.point;
   const BlockValue v{b};
+  int point = -1;
   for (int p = 0; p < b->point_count; ++p)
-    if (round_to(std::fabs(v.x(p) - z), 1e6) == 0) return p;
-  return -1;
+    if (round_to(std::fabs(v.x(p) - z), 1e6) == 0) {
+      point = p;
+      break;
+    }
+  slot = {edition, b, bits, point, true};
+  return point;
 }
 
 int Get_Support_Value_At_Point(int row, int k, int point, double* out) {

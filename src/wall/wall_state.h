@@ -413,6 +413,16 @@ struct BeamResultsState {
   // row: found for the first row copied whole, forgotten by the set-up.
   std::vector<double> point_x;
   std::vector<int> point_sides;
+  // The support points found at depths (Find_Support_Point), each for the driver's blocks
+  // of one edition (Beam_Result_Blocks_Edition), in the slot the depth's bits pick.
+  struct FoundSupportPoint {
+    unsigned long long edition = 0;
+    const void* block = nullptr;
+    std::uint64_t z_bits = 0;
+    int point = -1;
+    bool used = false;
+  };
+  std::array<FoundSupportPoint, 32> found_support_points{};
 };
 
 struct WallState {

@@ -823,3 +823,93 @@ TEST_F(BeamModelTest, SteelCheckRunFillsMaximumAndBlocks) {
   Cur_Nachweisgruppe = nullptr;
   Free_Nachweisgruppe_With_Data(checks);
 }
+
+// The point of a support depth is found once for the blocks the driver holds: a support
+// table put in the place of another is searched again, also one at the address of the
+// table before it (a block taken out of the driver's hands, its points changed and put back
+// is what a new block in the freed one's memory would be).
+TEST_F(BeamModelTest, SupportPointIsFoundAgainInEachNewTable) {
+  auto table = [](std::array<double, 3> z, double v) {
+    ResultBlock* b = Create_ResultBlock(1, 0, 3, 0, 1, kSupportComponents, 1);
+    for (int p = 0; p < 3; ++p) {
+      b->point_values[p] = z[static_cast<std::size_t>(p)];
+      b->case_values[p * b->point_stride + kReaction] = v + p;
+    }
+    return b;
+  };
+  Set_Beam_Result_Block(kSupportLastfall, table({0.0, 2.0, 5.0}, 10.0));
+  EXPECT_EQ(Find_Support_Point(5.0), 2);
+  EXPECT_EQ(Find_Support_Point(5.0), 2);
+  EXPECT_EQ(Find_Support_Point(2.0), 1);
+  Set_Beam_Result_Block(kSupportLastfall, nullptr);
+  Set_Beam_Result_Block(kSupportLastfall, table({0.0, 5.0, 7.0}, 20.0));
+  EXPECT_EQ(Find_Support_Point(5.0), 1);
+  EXPECT_EQ(Find_Support_Point(2.0), -1);
+  ResultBlock* same = Get_Beam_Result_Block(kSupportLastfall);
+  Keep_Stage_Result_Blocks(1);
+  same->point_values[1] = 2.0;
+  Set_Beam_Result_Block(kSupportLastfall, same);
+  EXPECT_EQ(Find_Support_Point(2.0), 1);
+  EXPECT_EQ(Find_Support_Point(5.0), -1);
+  same->point_values[1] = 5.0;
+  Keep_Stage_Result_Blocks(1);
+  Set_Beam_Result_Block(kSupportLastfall, same);
+  double v = 0;
+  ASSERT_TRUE(Get_Support_Value_At(0, kReaction, 5.0, &v));
+  EXPECT_EQ(v, 21.0);
+  // 0.0 and -0.0 are the same depth to the search, which the kept answer must not change.
+  EXPECT_EQ(Find_Support_Point(0.0), 0);
+  EXPECT_EQ(Find_Support_Point(-0.0), 0);
+  // Many depths asked in turn: each answer is its own depth's.
+  for (int round = 0; round < 2; ++round)
+    for (int k = 0; k < 40; ++k) EXPECT_EQ(Find_Support_Point(7.0 + k * 1e-3), k == 0 ? 2 : -1);
+  Set_Beam_Result_Block(kSupportLastfall, nullptr);
+  EXPECT_EQ(Find_Support_Point(5.0), -1);
+}
+
+// Each row's load case takes the line loads of the user's load cases that act in the stage
+// and have both of the row's factors, in their order, times the row's factors: what is
+// found of a user's load case once serves every row.
+TEST_F(BeamModelTest, RowsTakeTheLineLoadsOfTheirStageWithTheirOwnFactors) {
+  stage().foot_level = 5.0;
+  auto line_load = [](Lastfall* lf, double tag) {
+    LastbildDaten* d = Add_LastbildDaten(lf);
+    Init_LastbildDaten(1, d);
+    d->values[0] = tag;
+  };
+  Lastfall* a = Get_Lastfall(Action(1, 2, {"A"}), 0);
+  Lastfall* b = Get_Lastfall(Action(1, 2, {"B"}), 0);
+  Lastfall* q = Get_Lastfall(Action(1, 2, {"C"}), 0);
+  Settings(a).s[kSettingAushub] = 1;
+  Settings(q).s[kSettingAushub] = 1;  // B does not act in the stage
+  line_load(a, 11.0);
+  line_load(a, 12.0);
+  line_load(b, 13.0);
+  line_load(q, 14.0);
+  group_.rows.resize(2);
+  group_.rows[0].factor1 = {2.0, 1.0, 0.0};  // C without a factor in the first row
+  group_.rows[0].factor2 = {1.5, 1.0, 1.0};
+  group_.rows[1].factor1 = {2.0, 1.0, 1.0};
+  group_.rows[1].factor2 = {1.0, 1.0, 0.5};
+  static std::vector<std::vector<std::pair<double, double>>> taken;  // tag, factor per row
+  taken.clear();
+  BeamWallHooks h = Beam_Wall_Hooks();
+  h.define_section = [] {
+    Einwirkung* all = Get_Einwirkung(Cur_Einwirkungsgruppe, 0);
+    for (int r = 0; r < Count_Lastfall(all); ++r) {
+      Lastfall* lk = Get_Lastfall(all, r);
+      taken.emplace_back();
+      for (int k = 0; k < Count_Lastbild(lk); ++k) {
+        const auto* load = static_cast<const WallEinzellast*>(Get_Lastbild(lk, k)->record);
+        taken.back().emplace_back(load->load.values[0], load->factor);
+      }
+    }
+    return Define_Wall_Section();
+  };
+  Set_Beam_Wall_Hooks(h);
+  Calc();
+  using Loads = std::vector<std::pair<double, double>>;
+  ASSERT_EQ(taken.size(), 2u);
+  EXPECT_EQ(taken[0], (Loads{{11.0, 3.0}, {12.0, 3.0}}));
+  EXPECT_EQ(taken[1], (Loads{{11.0, 2.0}, {12.0, 2.0}, {14.0, 0.5}}));
+}
