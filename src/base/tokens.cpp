@@ -1,7 +1,7 @@
 // Token input and output: framed names, delimited texts, trimming, bounded copies,
 // keyword lines and whole lines.
 //
-// All readers go byte by byte through getc, so no reader ever holds more than its buffer
+// All readers go byte by byte through getc (the line reader through its lock-free form), so no reader ever holds more than its buffer
 // and none depends on a line length limit of the run time. A carriage return before a line
 // feed belongs to the line end.
 #include "base/tokens.h"
@@ -45,19 +45,53 @@ bool is_space(int c) {
   return c == ' ' || c == '\t' || c == '\n' || c == '\r' || c == '\v' || c == '\f';
 }
 
+// The stream held for one whole line: its bytes are then taken without the lock each getc
+// would take and give back again, which was most of the cost of scanning a file for a
+// keyword line. The bytes and their order are those getc gives.
+class LineLock {
+ public:
+  explicit LineLock(std::FILE* file) : file_(file) {
+#if defined(_WIN32)
+    _lock_file(file_);
+#else
+    flockfile(file_);
+#endif
+  }
+  ~LineLock() {
+#if defined(_WIN32)
+    _unlock_file(file_);
+#else
+    funlockfile(file_);
+#endif
+  }
+  LineLock(const LineLock&) = delete;
+  LineLock& operator=(const LineLock&) = delete;
+  int next() {
+#if defined(_WIN32)
+    return _getc_nolock(file_);
+#else
+    return getc_unlocked(file_);
+#endif
+  }
+
+ private:
+  std::FILE* file_;
+};
+
 // Stores up to `size` - 1 characters of the rest of the line and reads the line end; the
 // characters beyond are dropped. Returns the number stored, or -1 when the file ended
 // before any character or line end was read.
 int read_line_into(std::FILE* file, char* buffer, int size) {
+  LineLock stream(file);
   int stored = 0;
-  int c = std::getc(file);
+  int c = stream.next();
   if (c == EOF) {
     buffer[0] = '\0';
     return -1;
   }
   int total = 0;
   int last = EOF;
-  for (; c != EOF && c != '\n'; c = std::getc(file)) {
+  for (; c != EOF && c != '\n'; c = stream.next()) {
     if (stored < size - 1) buffer[stored++] = static_cast<char>(c);
     ++total;
     last = c;
