@@ -1,14 +1,16 @@
 // Token input and output: framed names, delimited texts, trimming, bounded copies,
 // keyword lines and whole lines.
 //
-// All readers go byte by byte through getc, so no reader ever holds more than its buffer
-// and none depends on a line length limit of the run time. A carriage return before a line
-// feed belongs to the line end.
+// All readers go byte by byte through getc (the line reader takes the runs of bytes the
+// stream holds, in the same order), so no reader ever holds more than its buffer and none
+// depends on a line length limit of the run time. A carriage return before a line feed
+// belongs to the line end.
 #include "base/tokens.h"
 
 #include <stdio.h>
 #include <sys/stat.h>
 
+#include <algorithm>
 #include <cstdint>
 #include <cstring>
 
@@ -45,26 +47,89 @@ bool is_space(int c) {
   return c == ' ' || c == '\t' || c == '\n' || c == '\r' || c == '\v' || c == '\f';
 }
 
+// The stream held for one whole line: its bytes are then taken without the lock each getc
+// would take and give back again, which was most of the cost of scanning a file for a
+// keyword line. The bytes and their order are those getc gives.
+class LineLock {
+ public:
+  explicit LineLock(std::FILE* file) : file_(file) {
+#if defined(_WIN32)
+    _lock_file(file_);
+#else
+    flockfile(file_);
+#endif
+  }
+  ~LineLock() {
+#if defined(_WIN32)
+    _unlock_file(file_);
+#else
+    funlockfile(file_);
+#endif
+  }
+  LineLock(const LineLock&) = delete;
+  LineLock& operator=(const LineLock&) = delete;
+  int next() {
+#if defined(_WIN32)
+    return _getc_nolock(file_);
+#else
+    return getc_unlocked(file_);
+#endif
+  }
+
+ private:
+  std::FILE* file_;
+};
+
 // Stores up to `size` - 1 characters of the rest of the line and reads the line end; the
 // characters beyond are dropped. Returns the number stored, or -1 when the file ended
 // before any character or line end was read.
 int read_line_into(std::FILE* file, char* buffer, int size) {
-  int stored = 0;
-  int c = std::getc(file);
-  if (c == EOF) {
-    buffer[0] = '\0';
-    return -1;
-  }
-  int total = 0;
+  LineLock stream(file);
+  const long long room = size - 1;
+  long long stored = 0;
+  long long total = 0;
   int last = EOF;
-  for (; c != EOF && c != '\n'; c = std::getc(file)) {
-    if (stored < size - 1) buffer[stored++] = static_cast<char>(c);
+  bool read = false;  // a character or the line end
+  for (;;) {
+#ifdef __GLIBC__
+    // The bytes the stream holds up to the line end at once, as getc would take them one by
+    // one from the same place: the search for a keyword line reads whole files this way.
+    char* const from = file->_IO_read_ptr;
+    if (from != nullptr && from < file->_IO_read_end) {
+      const std::size_t held = static_cast<std::size_t>(file->_IO_read_end - from);
+      char* const line_end = static_cast<char*>(std::memchr(from, '\n', held));
+      const std::size_t n = line_end != nullptr ? static_cast<std::size_t>(line_end - from) : held;
+      if (n > 0) {
+        if (stored < room) {
+          const std::size_t kept =
+              std::min<std::size_t>(n, static_cast<std::size_t>(room - stored));
+          std::memcpy(buffer + stored, from, kept);
+          stored += static_cast<long long>(kept);
+        }
+        total += static_cast<long long>(n);
+        last = static_cast<unsigned char>(from[n - 1]);
+      }
+      read = true;
+      file->_IO_read_ptr = line_end != nullptr ? line_end + 1 : file->_IO_read_end;
+      if (line_end != nullptr) break;
+      continue;
+    }
+#endif
+    const int c = stream.next();
+    if (c == EOF) break;
+    read = true;
+    if (c == '\n') break;
+    if (stored < room) buffer[stored++] = static_cast<char>(c);
     ++total;
     last = c;
   }
+  if (!read) {
+    buffer[0] = '\0';
+    return -1;
+  }
   if (last == '\r' && stored == total) --stored;
   buffer[stored] = '\0';
-  return stored;
+  return static_cast<int>(stored);
 }
 
 }  // namespace

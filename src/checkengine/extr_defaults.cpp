@@ -3,7 +3,7 @@
 #include "checkengine/extr_defaults.h"
 
 #include <algorithm>
-#include <cstdio>
+#include <charconv>
 #include <cstring>
 
 #include "checkengine/calc_progress.h"
@@ -13,25 +13,36 @@
 
 namespace {
 
-// A progress text of at most kExtrProgressText - 1 characters.
+// A progress text of at most kExtrProgressText - 1 characters. It is made for every
+// collective of every check run, so it is put together piece by piece rather than through
+// a formatted print: the same characters, cut where the text is full.
 class ProgressText {
  public:
-  // Appends "<word> <id>" and ": <name>" when the name is not empty; snprintf cuts what
-  // does not fit.
+  // Appends "<word> <id>" and ": <name>" when the name is not empty; what does not fit is
+  // cut.
   void add(const char* word, const ZEPParamHead& head) {
-    const int used = static_cast<int>(std::strlen(text_));
-    const int left = kExtrProgressText - used;
-    if (left <= 1) return;
-    if (head.name && *head.name)
-      std::snprintf(text_ + used, static_cast<size_t>(left), "%s %d: %s", word, head.id,
-                    head.name);
-    else
-      std::snprintf(text_ + used, static_cast<size_t>(left), "%s %d", word, head.id);
+    char id[16];
+    const char* id_end = std::to_chars(id, id + sizeof id, head.id).ptr;
+    put(word, std::strlen(word));
+    put(" ", 1);
+    put(id, static_cast<std::size_t>(id_end - id));
+    if (head.name && *head.name) {
+      put(": ", 2);
+      put(head.name, std::strlen(head.name));
+    }
   }
   const char* c_str() const { return text_; }
 
  private:
+  void put(const char* piece, std::size_t n) {
+    const std::size_t room = std::size_t(kExtrProgressText) - 1 - used_;
+    if (n > room) n = room;
+    std::memcpy(text_ + used_, piece, n);
+    used_ += n;
+    text_[used_] = '\0';
+  }
   char text_[kExtrProgressText] = {};
+  std::size_t used_ = 0;
 };
 
 // Level 2 to the points of the check's layout.

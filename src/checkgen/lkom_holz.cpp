@@ -2,6 +2,8 @@
 #include "checkgen/lkom_holz.h"
 
 #include <algorithm>
+#include <charconv>
+#include <cstring>
 
 #include "annex/active_set.h"
 #include "annex/ec5_timber.h"
@@ -10,6 +12,7 @@
 #include "checkgen/nchw_model.h"
 #include "checkgen/nchw_settings.h"
 #include "loadeditor/einw_tables.h"
+#include "platform/grft/number_format.h"
 
 namespace {
 
@@ -68,9 +71,22 @@ double Get_Lkom_Kmod_NAD(int n, const LkomEntry* entries) {
   return largest_kmod(n, entries, Get_Kmod_NAD);
 }
 
+// Each line as "        %d %f %f /\n" prints it, put together by the number writers that
+// print uses, without reading the format again for each of the generated lines.
 void Write_Lkom_Entries(std::FILE* file, const Lkom* lkom) {
-  for (const LkomEntry& e : lkom->entries)
-    Fprintf_If_File(file, "        %d %f %f /\n", e.lastf_nr, e.psi, e.gamma);
+  if (file == nullptr) return;
+  for (const LkomEntry& e : lkom->entries) {
+    char line[2 * 400 + 32];
+    std::memcpy(line, "        ", 8);
+    char* p = std::to_chars(line + 8, line + 24, e.lastf_nr).ptr;
+    *p++ = ' ';
+    p = formatFixed(p, e.psi, 6);
+    *p++ = ' ';
+    p = formatFixed(p, e.gamma, 6);
+    std::memcpy(p, " /\n", 3);
+    p += 3;
+    Write_If_File(file, {line, static_cast<std::size_t>(p - line)});
+  }
 }
 
 double Get_Lkom_Gamma_M(const Lkom* lkom) {

@@ -6,6 +6,7 @@
 #include <cstdint>
 #include <cstring>
 #include <string>
+#include <vector>
 
 #include "base/tokens.h"
 #include "support/file_bytes.h"
@@ -129,6 +130,58 @@ TEST(SkipToKeywordLine, ComparesTheKeywordsLengthAndStopsBehindTheLine) {
   TestFile long_line = File_With(keyword + "x...\nafter\n");
   EXPECT_EQ(Skip_To_Keyword_Line(long_line.get(), (keyword + "yy").c_str(), 1), 1);
   EXPECT_EQ(Rest_Of(long_line.get()), "after\n");
+}
+
+// The line reader takes the bytes the stream holds a run at a time. Against the rule read
+// byte by byte (the characters up to the line end, at most size - 1 of them kept, a carriage
+// return before the line end dropped when nothing was cut): lines across the ends of stream
+// buffers of 1 to 9 bytes, a carriage return as the last byte of a buffer, lines longer than
+// the buffer, a pushed-back byte and a file whose last line has no line end.
+TEST(ReadLine, TakesTheBytesAsTheyComeWhateverTheStreamsBufferHolds) {
+  struct Expected {
+    int answer;
+    std::string text;
+  };
+  const auto by_rule = [](const std::string& bytes, std::size_t& at, int size) {
+    if (at >= bytes.size()) return Expected{0, ""};
+    std::string kept;
+    std::size_t total = 0;
+    int last = EOF;
+    for (; at < bytes.size() && bytes[at] != '\n'; ++at, ++total) {
+      if (int(kept.size()) < size - 1) kept.push_back(bytes[at]);
+      last = static_cast<unsigned char>(bytes[at]);
+    }
+    if (at < bytes.size()) ++at;  // the line end
+    if (last == '\r' && kept.size() == total) kept.pop_back();
+    return Expected{int(kept.size()) + 1, kept};
+  };
+  const std::string contents[] = {
+      "abc\r\ndefghijkl\n\n\r\nx\r\r\n0123456789abcdef\r\nlast",
+      "\r\n\r\n\r\r\r\n#NACHWEISE\n#NACHWEISEX\r\nend\n",
+      std::string(40, 'k') + "\r\n" + std::string(3, '\r') + "\n\n",
+  };
+  for (const std::string& bytes : contents)
+    for (std::size_t buffer_size = 1; buffer_size <= 9; ++buffer_size)
+      for (const int size : {1, 2, 4, 11, 64}) {
+        std::vector<char> stream_buffer(buffer_size);  // outlives the stream
+        TestFile f = File_With(bytes);
+        ASSERT_EQ(std::setvbuf(f.get(), stream_buffer.data(), _IOFBF, buffer_size), 0);
+        // A byte taken and given back: the reader takes it from the pushback first.
+        const int first = std::getc(f.get());
+        ASSERT_EQ(std::ungetc(first, f.get()), first);
+        std::size_t at = 0;
+        for (int line = 0; line < 20; ++line) {
+          const Expected want = by_rule(bytes, at, size);
+          std::vector<char> got(std::size_t(size) + 1, '#');
+          ASSERT_EQ(Read_Line(f.get(), got.data(), size), want.answer)
+              << "buffer " << buffer_size << ", size " << size << ", line " << line;
+          EXPECT_EQ(std::string(got.data()), want.text)
+              << "buffer " << buffer_size << ", size " << size << ", line " << line;
+          EXPECT_EQ(got[std::size_t(size)], '#') << "wrote past the buffer";
+          if (want.answer == 0) break;
+        }
+        f.reset();
+      }
 }
 
 TEST(RemainingFileBytes, CountsFromThePositionToTheEndAndKeepsThePosition) {

@@ -4,6 +4,9 @@
 
 #include <gtest/gtest.h>
 
+#include <climits>
+#include <cstdint>
+#include <cstdio>
 #include <cstring>
 #include <functional>
 #include <string>
@@ -169,6 +172,33 @@ TEST_F(ExtrDefaultsTest, LongNamesAreCutToTheText) {
   ASSERT_EQ(g_seen.size(), 2u);
   const std::string full = "text 1 Lastkollektivgruppe 2: " + long_g + ", Lk 5: " + long_l;
   EXPECT_EQ(g_seen[1], full.substr(0, 7 + kExtrProgressText - 1));
+}
+
+// The text is cut at every place of its second part, inside the words, the ids (the
+// extreme ones too) and the name: each cut as the formatted print "%s %d: %s" into what is
+// left of the 200 characters makes it.
+TEST_F(ExtrDefaultsTest, TheTextIsCutWhereverItIsFullAsTheFormattedPrintCutsIt) {
+  record();
+  for (const int32_t lk_id : {5, -7, INT32_MIN, INT32_MAX}) {
+    for (std::size_t length = 150; length < kExtrProgressText; ++length) {
+      std::string long_g(length, 'g');
+      char l[] = "Lname";
+      Extremierung gruppe{};
+      gruppe.head = {0, -12, 1, long_g.data(), nullptr};
+      LastkollektivGruppe lastkollektiv{};
+      lastkollektiv.head = {0, lk_id, 1, l, nullptr};
+      char want[kExtrProgressText] = {};
+      std::snprintf(want, sizeof want, "%s %d: %s", "Lastkollektivgruppe", -12, long_g.c_str());
+      const std::size_t used = std::strlen(want);
+      if (used + 1 < sizeof want)
+        std::snprintf(want + used, sizeof want - used, "%s %d: %s", ", Lk", lk_id, l);
+      g_seen.clear();
+      Extr_Default_Init_LastkollektivGruppenLastkollektiv(nullptr, &check_, &gruppe,
+                                                          &lastkollektiv, nullptr, -1);
+      ASSERT_EQ(g_seen.size(), 2u);
+      EXPECT_EQ(g_seen[1], std::string("text 1 ") + want) << lk_id << " " << length;
+    }
+  }
 }
 
 TEST_F(ExtrDefaultsTest, FilterAsksTheApplication) {

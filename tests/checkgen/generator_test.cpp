@@ -541,6 +541,29 @@ TEST_F(Records, FlagsAndTimberForms) {
                                   "        -3 1.000000 1.000000 /\n        1 1.000000 1.000000 /\n");
 }
 
+// The entry lines of a plain record are those "        %d %f %f /\n" prints: ids of every
+// sign and factors at the ties of the sixth decimal, negative zero, large and small values.
+TEST_F(Records, EntryLinesAreThoseTheFormattedPrintWrites) {
+  Nchw* n = Listed_Check(50, 1);
+  typ_.id = 50;
+  const double values[] = {0.0,    -0.0,      1.35,      0.0000005, 0.0000015, -0.0000025,
+                           1e-300, 123456789.125, -1e20, 2.5e-7,    0.9999995, 1.0 / 3.0};
+  const int ids[] = {1, -2, 0, 2147483647, -2147483647 - 1};
+  lkom_.entries.clear();
+  std::string want;
+  for (std::size_t k = 0; k < std::size(values); ++k) {
+    const LkomEntry e{ids[k % std::size(ids)], 0, values[k],
+                      values[std::size(values) - 1 - k], 1.0};
+    lkom_.entries.push_back(e);
+    char line[1024];
+    std::snprintf(line, sizeof line, "        %d %f %f /\n", e.lastf_nr, e.psi, e.gamma);
+    want += line;
+  }
+  lkom_.n_rows = static_cast<int>(lkom_.entries.size());
+  const std::string name = "'K" + std::string(29, ' ') + "'";
+  EXPECT_EQ(Record(n, &lkom_, 0), "    4 0 12 " + name + " /\n" + want);
+}
+
 // kmod of a combination: that of its shortest-acting action (EN 1995-1-1, 3.1.3(2)); the
 // default table of DIN 1052 / EN 1995-1-1 Table 3.1, service class 1: permanent 0.6, medium
 // 0.8, short 0.9.
