@@ -79,17 +79,12 @@ template <typename Add>
 void add_set(const std::vector<double>& depths, bool without_nan, int n,
              const ErddruckSchichtErgebnis* records, Add add) {
   const auto rows = static_cast<std::ptrdiff_t>(depths.size()) - 1;
-  const std::size_t end = depths.size();
   std::size_t next = 1;  // the place in the depths the next record is likely to take
   for (int i = 0; i < n; ++i) {
     const ErddruckSchichtErgebnis& r = records[i];
     if (!has_thickness(r)) continue;
     const auto above_top = [&r](double b) { return !Num_Round_Above_Zero(b - r.tiefe_oben, 5); };
-    std::size_t below_top = next;
-    if (!without_nan || below_top > end || (below_top > 1 && !above_top(depths[below_top - 1])) ||
-        (below_top < end && above_top(depths[below_top])))
-      below_top = static_cast<std::size_t>(
-          std::partition_point(depths.begin() + 1, depths.end(), above_top) - depths.begin());
+    const std::size_t below_top = Hinted_Partition_Point(depths, next, without_nan, above_top);
     std::ptrdiff_t k = static_cast<std::ptrdiff_t>(below_top) - 1;
     for (; k < rows && Num_Round_Below_Zero(depths[static_cast<std::size_t>(k)] - r.tiefe_unten, 5);
          ++k)

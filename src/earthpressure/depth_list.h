@@ -13,6 +13,22 @@
 #include <cstddef>
 #include <vector>
 
+// The first place in depths[1..] at which `above` no longer holds, as std::partition_point
+// finds it, tried first at the hint: the records of a side follow one another downwards, so
+// the next one mostly begins where the last one ended. The hint is taken only where the place
+// before it holds and the place at it does not (there is one such place where `above` holds
+// for a leading run of the depths); `ordered` false (a NaN among the depths) always searches.
+template <class Above>
+std::size_t Hinted_Partition_Point(const std::vector<double>& depths, std::size_t hint,
+                                   bool ordered, Above above) {
+  const std::size_t end = depths.size();
+  if (ordered && hint >= 1 && hint <= end && (hint == 1 || above(depths[hint - 1])) &&
+      (hint == end || !above(depths[hint])))
+    return hint;
+  return static_cast<std::size_t>(std::partition_point(depths.begin() + 1, depths.end(), above) -
+                                  depths.begin());
+}
+
 template <class Same>
 class Tiefenliste {
  public:

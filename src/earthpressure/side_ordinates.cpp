@@ -341,16 +341,11 @@ int Calc_Erddruck_Seite(int aktiv, const ErddruckSeite* side, const ErddruckSeit
   beitraege.assign(static_cast<std::size_t>(zeilen), 0);
   if (zeilen > 0) {
     const bool vermutet = !std::isnan(tiefen.back());
-    const std::size_t ende = tiefen.size();
     std::size_t naechste = 1;  // the place in the depths the next record is likely to take
     for (int i : dicke_saetze) {
       const ErddruckSchichtErgebnis& r = in[i];
       const auto oberhalb = [&r](double b) { return !Num_Round_Below_Zero(r.tiefe_oben - b, 5); };
-      std::size_t erste = naechste;
-      if (!vermutet || erste > ende || (erste > 1 && !oberhalb(tiefen[erste - 1])) ||
-          (erste < ende && oberhalb(tiefen[erste])))
-        erste = static_cast<std::size_t>(
-            std::partition_point(tiefen.begin() + 1, tiefen.end(), oberhalb) - tiefen.begin());
+      const std::size_t erste = Hinted_Partition_Point(tiefen, naechste, vermutet, oberhalb);
       std::ptrdiff_t k = static_cast<std::ptrdiff_t>(erste) - 1;
       for (; k < zeilen; ++k) {
         const auto z = static_cast<std::size_t>(k);
