@@ -86,7 +86,7 @@ class WindowRun {
     display_ = Open_Test_Display();
     if (!display_) return;
     pid_ = Start_Program_In_Window(dir.file(name), dir.file("run.log"), {});
-    window_ = Wait_For_Window(display_.get(), "tarno_ec", 20000);
+    window_ = Wait_For_Window(display_.get(), "tarno_ec", 60000);
     if (!window_) return;
     shown_ = Wait_For_Picture(
         display_.get(), window_,

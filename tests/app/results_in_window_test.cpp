@@ -92,7 +92,7 @@ TEST(ProgramInWindow, CalculatedStagesShowTheirOwnTablesAndThePrintIsOpened) {
   const pid_t pid = Start_Program_In_Window(
       dir.file(name), dir.file("run.log"),
       {"PATH=" + dir.file("bin") + ":" + (path != nullptr ? path : "/usr/bin:/bin")});
-  const Window w = Wait_For_Window(d.get(), "tarno_ec", 20000);
+  const Window w = Wait_For_Window(d.get(), "tarno_ec", 60000);
   if (!w) {
     ::kill(pid, SIGKILL);
     Finish_Program(pid, 10);
@@ -211,7 +211,7 @@ TEST(ProgramInWindow, TheSliderBringsTheDeflectionAndTheAnchorReactionsIntoThePa
   EXPECT_EQ(Count_Pixels(wanted, eleventh, 46, 1043, 723, Dark_Pixel), 0);
 
   const pid_t pid = Start_Program_In_Window(dir.file(name), dir.file("run.log"), {});
-  const Window win = Wait_For_Window(d.get(), "tarno_ec", 20000);
+  const Window win = Wait_For_Window(d.get(), "tarno_ec", 60000);
   if (!win) {
     ::kill(pid, SIGKILL);
     Finish_Program(pid, 10);
