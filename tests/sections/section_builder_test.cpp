@@ -356,7 +356,7 @@ TEST_F(SekoExtendedTest, ExtendedDataGiveLinePropertiesAndValues) {
 }
 
 // IPE 300 of the installed library (EN 10365: A 53.8 cm², I_y 8356 cm⁴, W_y 557 cm³,
-// I_z 604 cm⁴). Its row's values stand in both methods: the classical one, which the program
+// I_z 604 cm⁴, I_t 20.12 cm⁴). Its row's values stand in both methods: the classical one, which the program
 // runs (profile manager off), and the outline one. The centre lines alone would give the
 // classical method I_y 8149 cm⁴ beside the row's W_y, so that W_y ≠ I_y/(h/2).
 class InstalledLibraryTest : public SectionBuilderTest {
@@ -389,6 +389,7 @@ TEST_F(InstalledLibraryTest, Ipe300TakesTheLibraryValues) {
     EXPECT_NEAR(v[14], 8356, 1);
     EXPECT_NEAR(v[15], 604, 0.5);
     EXPECT_NEAR(v[16], 557, 0.5);
+    EXPECT_NEAR(v[8], 20.12, 0.005) << "the table's I_t, fillets included (centre lines: 15.7)";
     EXPECT_NEAR(std::fabs(v[16]), v[14] / 15, 1e-3 * v[14] / 15);  // W_y = I_y/(h/2)
     EXPECT_NEAR(std::fabs(v[18]), v[15] / 7.5, 1e-3 * v[15] / 7.5);  // W_z = I_z/(b/2)
     EXPECT_NEAR(v[1], 0, 1e-4);  // centred on the symmetric section's centroid
