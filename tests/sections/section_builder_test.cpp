@@ -14,6 +14,7 @@
 #include "platform/winlib/testing.h"
 #include "profil_fixture.h"
 #include "sections/dwqb_classical.h"
+#include "sections/dwqb_plastic.h"
 #include "sections/profiles.h"
 #include "sections/section_builder.h"
 #include "sections/section_description.h"
@@ -397,4 +398,41 @@ TEST_F(InstalledLibraryTest, Ipe300TakesTheLibraryValues) {
     EXPECT_NEAR(Stress_Points().k[0][0], 1 / v[0], 1e-12);
   }
 }
+// The plastic moduli of the rolled profiles with parallel flanges are those of their outline,
+// root fillets included, as EN 10365's section tables print them (cm³): the centre lines
+// alone give IPE 300 612.9 and 120.4. A mirrored profile lies turned: its moduli swap. The
+// tapered-flange IPN keeps the centre lines' values.
+TEST_F(InstalledLibraryTest, RolledProfilesOfferThePlasticModuliOfTheirTables) {
+  struct Case {
+    const char* name;
+    double W_pl_y, W_pl_z;
+  };
+  constexpr Case kCases[] = {
+      {"IPE300", 628.4, 125.2}, {"HE200B", 642.5, 305.8}, {"HE300B", 1869, 870.1},
+      {"HE1000A", 12820, 1470},
+  };
+  for (const Case& c : kCases)
+    for (bool mirrored : {false, true}) {
+      SCOPED_TRACE(std::string(c.name) + (mirrored ? " mirrored" : ""));
+      float L[35];
+      char kind[5];
+      const int number = Get_Profile_Values(c.name, L, kind);
+      ASSERT_GT(number, 0);
+      Invalidate_Section_Request();
+      ASSERT_EQ(build(number, 0, text_of(c.name, mirrored)), 0);
+      const PlasticValues& p = Dwqb_Plastic_Values();
+      EXPECT_NEAR(mirrored ? p.W_pl_z : p.W_pl_y, c.W_pl_y, 5e-4 * c.W_pl_y);
+      EXPECT_NEAR(mirrored ? p.W_pl_y : p.W_pl_z, c.W_pl_z, 5e-4 * c.W_pl_z);
+    }
+  float L[35];
+  char kind[5];
+  const int ipn = Get_Profile_Values("IPN300", L, kind);
+  ASSERT_GT(ipn, 0);
+  Invalidate_Section_Request();
+  ASSERT_EQ(build(ipn, 0, text_of("IPN300")), 0);
+  const double tw = L[2], tf = L[3], h = L[0], b = L[1];
+  EXPECT_NEAR(Dwqb_Plastic_Values().W_pl_y, b * tf * (h - tf) + tw * (h - tf) * (h - tf) / 4,
+              1e-3 * Dwqb_Plastic_Values().W_pl_y) << "centre lines: flanges and web";
+}
+
 }  // namespace
