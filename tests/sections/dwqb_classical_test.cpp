@@ -27,6 +27,23 @@ class DwqbClassicalTest : public DwqbFixture {
     Dwqb_Exchange().flags = flags;
     return Quiet_Dwqb_Calc();
   }
+  // Walls of thickness t between the nodes at the points, each an arc of its rise (0:
+  // straight), calculated afresh.
+  struct ArcWall {
+    int start, end;
+    double rise;
+  };
+  static int calc_arcs(const std::vector<Pt>& points, const std::vector<ArcWall>& walls,
+                       double t) {
+    Reset_All_State();
+    nodes(points);
+    int k = 1;
+    for (const ArcWall& w : walls) {
+      const DwqbLineProps props{t, t, w.rise, 0, 0, 0, 0, 0, 0};
+      Dwqb_Add_Line(k++, 0, w.start, w.end, &props);
+    }
+    return Quiet_Dwqb_Calc();
+  }
   static const double* values() { return Dwqb_Exchange().values; }
 };
 
@@ -136,15 +153,11 @@ TEST_F(DwqbClassicalTest, NodeWithManyLinesAndCells) {
 // the two halves get no Bredt share of I_T.
 TEST_F(DwqbClassicalTest, RingDrawnWithArcsHasTheClosedFormsOfARing) {
   constexpr double kPi = 3.14159265358979323846, R = 100, t = 5;
-  struct Arc {
-    int start, end;
-    double rise;
-  };
   const double quarter = -R * (1 - std::cos(kPi / 4));
   struct Case {
     const char* what;
     std::vector<Pt> points;
-    std::vector<Arc> arcs;
+    std::vector<ArcWall> arcs;
     bool cell;
   } cases[] = {
       {"four quarters", {{R, 0}, {0, R}, {-R, 0}, {0, -R}},
@@ -153,14 +166,7 @@ TEST_F(DwqbClassicalTest, RingDrawnWithArcsHasTheClosedFormsOfARing) {
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
-    Reset_All_State();
-    nodes(c.points);
-    int k = 1;
-    for (const Arc& a : c.arcs) {
-      const DwqbLineProps props{t, t, a.rise, 0, 0, 0, 0, 0, 0};
-      Dwqb_Add_Line(k++, 0, a.start, a.end, &props);
-    }
-    ASSERT_EQ(Quiet_Dwqb_Calc(), 0);
+    ASSERT_EQ(calc_arcs(c.points, c.arcs, t), 0);
     EXPECT_NEAR(values()[0], 2 * kPi * R * t, 1e-4 * 2 * kPi * R * t);
     EXPECT_NEAR(values()[1], 0, 1e-6);
     EXPECT_NEAR(values()[2], 0, 1e-6);
@@ -210,14 +216,10 @@ TEST_F(DwqbClassicalTest, ShearFlowAndWarpingOfArcWallsFollowTheirClosedForms) {
   corner_integral *= kPi / 4 / kSteps / 3;
   const double I_w_box = 8 * t * ((c - psi) * (c - psi) * std::pow(a / 2, 3) / 3 + rho * corner_integral);
   const double I_w_half = t * std::pow(R, 5) * (kPi * kPi * kPi / 12 - 8 / kPi);
-  struct Line {
-    int start, end;
-    double rise;  // 0: straight
-  };
   struct Case {
     const char* what;
     std::vector<Pt> points;
-    std::vector<Line> lines;
+    std::vector<ArcWall> lines;
     double q_max, y_M, I_w;
   } cases[] = {
       {"ring of four quarter arcs", {{R, 0}, {0, R}, {-R, 0}, {0, -R}},
@@ -234,14 +236,7 @@ TEST_F(DwqbClassicalTest, ShearFlowAndWarpingOfArcWallsFollowTheirClosedForms) {
   };
   for (const Case& k : cases) {
     SCOPED_TRACE(k.what);
-    Reset_All_State();
-    nodes(k.points);
-    int n = 1;
-    for (const Line& l : k.lines) {
-      const DwqbLineProps props{t, t, l.rise, 0, 0, 0, 0, 0, 0};
-      Dwqb_Add_Line(n++, 0, l.start, l.end, &props);
-    }
-    ASSERT_EQ(Quiet_Dwqb_Calc(), 0);
+    ASSERT_EQ(calc_arcs(k.points, k.lines, t), 0);
     const double* v = values();
     double q = 0;  // of V_z alone: the half ring's V_y flow peaks higher
     for (const DwqbLine* l = Dwqb_First_Line(); l != nullptr; l = l->next)
