@@ -28,6 +28,8 @@ constexpr double kAlphaAs[3] = {800, 700, 600};
 
 bool ec2() { return kriech_norm == 4 || kriech_norm == 21; }
 
+double beta_fcm_constant() { return ec2() ? 16.8 : 16.76; }
+
 // The print-list mark-up: subscript, raised dot, underline, per mille.
 const char kDot[] = "\xCE/.\xCEr";
 const char kPermille[] = "\x89";
@@ -45,15 +47,17 @@ double Calc_Kriechzahl(double rh, int cement, double h0, double t0, double t, do
                        std::FILE* printlist) {
   if (h0 <= 0.001) return 0;
   double a1 = 0, a2 = 0, a3 = 0, beta_fcm = 0;
-  // EN 1992-1-1 B.1: β(f_cm) = 16.8/√f_cm for every strength; α1 = α2 = α3 = 1 up to f_cm 35.
+  // β(f_cm) = k/√f_cm: EN 1992-1-1 (B.4) rounds k to 16.8, DIN 1045-1 keeps the model code's
+  // 5.3·√10 = 16.76. Under EC2 α1 = α2 = α3 = 1 up to f_cm 35 (B.3a/B.8a).
+  const double k = beta_fcm_constant();
   if (ec2() && fcm > 0.001 && fcm < 35) {
     a1 = a2 = a3 = 1;
-    beta_fcm = 16.76 / std::sqrt(fcm);
+    beta_fcm = k / std::sqrt(fcm);
   } else if (fcm > 0.001) {
     a1 = std::pow(35 / fcm, 0.7);
     a2 = std::pow(35 / fcm, 0.2);
     a3 = std::pow(35 / fcm, 0.5);
-    beta_fcm = 16.76 / std::sqrt(fcm);
+    beta_fcm = k / std::sqrt(fcm);
   }
   const double phi_rh = a2 + a1 * a2 * (1 - rh / 100) * std::pow(0.001 * h0, -1.0 / 3);
   t = std::min(t, kFinal);
@@ -78,7 +82,8 @@ double Calc_Kriechzahl(double rh, int cement, double h0, double t0, double t, do
                    kDot, kDot, phi0);
     OliPara_Printf(printlist, "  \xDA\xCE\\RH\xCEr = (1+(1-RH/100)/(0.1%sh\xCE\\0\xCEr/100)^1/3%s\xBA\xCE\\1\xCEr)%s\xBA\xCE\\2\xCEr = %.3lf\n",
                    kDot, kDot, kDot, phi_rh);
-    OliPara_Printf(printlist, "  \xE1(f\xCE\\cm\xCEr) = 16.76/f\xCE\\cm\xCEr^1/2 = %.3lf\n", beta_fcm);
+    OliPara_Printf(printlist, "  \xE1(f\xCE\\cm\xCEr) = %g/f\xCE\\cm\xCEr^1/2 = %.3lf\n", k,
+                   beta_fcm);
     OliPara_Printf(printlist, "  \xE1(t\xCE\\0\xCEr) = 1/(0.1+t\xCE\\0,eff\xCEr^0.2) = %.3lf\n", beta_t0);
     OliPara_Printf(printlist, "  t\xCE\\0,eff\xCEr = t\xCE\\0\xCEr%s(9/(2+t\xCE\\0\xCEr^1.2)+1)^\xBA = %.3lf d (mindestens 0.5 d)\n",
                    kDot, t0_eff);

@@ -11,6 +11,7 @@
 
 #include "base/console.h"
 #include "base/numeric.h"
+#include "concrete/material_rules.h"
 #include "platform/text/cp850.h"
 
 namespace {
@@ -252,7 +253,9 @@ double Calc_Beton_Ecm(double fck) {
   return alpha_i * Calc_Beton_Ec0m(fck);
 }
 
-double Calc_LC_Eta1(double rho) { return 0.4 + 0.6 * rho / kNormalDensity; }
+double Calc_LC_Eta1(double rho) {
+  return Is_Leichtbeton(rho) ? 0.4 + 0.6 * rho / kNormalDensity : 1.0;
+}
 
 namespace {
 

@@ -100,7 +100,7 @@ int Interpolate_Beton_Eps_C1(double* eps_c1, double* eps_c1u, double fck);
 // (at most 1), f_cm in MN/m² (DIN 1045-1 Tab. 9), in kN/m².
 double Calc_Beton_Ec0m(double fck);
 double Calc_Beton_Ecm(double fck);
-// eta_1 = 0.4 + 0.6·rho/2200 of lightweight concrete.
+// eta_1 = 0.4 + 0.6·rho/2200 of lightweight concrete (rho below 2001), 1 for normal concrete.
 double Calc_LC_Eta1(double rho);
 // f_ctm = 0.30·f_ck^(2/3), from C55/67 2.12·ln(1 + f_cm/10), rounded to 0.1 MN/m², times
 // eta_1; f_ctk;0.05 is 0.7 of it.

@@ -7,6 +7,7 @@
 #include <cstring>
 
 #include "annex/ec2_params.h"
+#include "concrete/din1045_material.h"
 #include "concrete/material.h"
 #include "platform/text/cp850.h"
 
@@ -94,9 +95,11 @@ const SorteRow kSorten[14] = {
 };
 
 bool is_ec2(int code) { return code == 4 || code < 0; }
-bool lightweight(double rho) { return rho < 2001; }
-double eta_e(double rho) { return (rho / 2200) * (rho / 2200); }
-double eta_1(double rho) { return 0.4 + 0.6 * rho / 2200; }
+bool lightweight(double rho) { return Is_Leichtbeton(rho); }
+// EN 1992-1-1 11.3.2 (11.1): the modulus factor of lightweight concrete only; a normal
+// concrete keeps the E_cm of Tab. 3.1 whatever density a caller hands in.
+double eta_e(double rho) { return lightweight(rho) ? (rho / 2200) * (rho / 2200) : 1; }
+double eta_1(double rho) { return Calc_LC_Eta1(rho); }
 double mean_of(double fck) { return fck >= 12 ? fck + 8 : fck; }
 
 // Class whose table values a concrete of codes 1 and 3 takes: 5-29 themselves, a user class
@@ -125,6 +128,8 @@ void put(double* out, double v) {
 char name_buffer[32];
 
 }  // namespace
+
+bool Is_Leichtbeton(double rho) { return rho < 2001; }
 
 // --- Strengths --------------------------------------------------------------------------------
 

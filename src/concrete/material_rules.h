@@ -3,8 +3,10 @@
 // and class or grade index (material.h). Stresses MN/m², strains per mille with compression
 // negative, densities kg/m³.
 //
-// A concrete is lightweight here when its density is below 2001; eta_E = (rho/2200)², eta1 =
-// 0.4 + 0.6 rho/2200. "fcm" is fck + 8 for fck >= 12, else fck.
+// A concrete is lightweight here when its density is below 2001 (EN 206: at most 2000 kg/m³);
+// only then do eta_E = (rho/2200)² and eta1 = 0.4 + 0.6 rho/2200 act (EN 1992-1-1 11.3.1,
+// 11.3.2), a normal concrete takes 1 for both at any density. "fcm" is fck + 8 for fck >= 12,
+// else fck.
 //
 // Sources: DIN 1045-1:2008 Tab. 9 (classes C12/15 … C100/115: eps_c1, eps_c1u, eps_c2,
 // eps_c2u, eps_c3, n, fctm = 0.30 fck^(2/3) up to C50/60 and 2.12 ln(1 + fcm/10) above,
@@ -18,6 +20,9 @@
 
 struct NadEC2;
 struct StbMaterial;
+
+// Lightweight concrete: density below 2001 kg/m³.
+bool Is_Leichtbeton(double rho);
 
 // Strengths.
 double Get_fck(int code, int klasse);

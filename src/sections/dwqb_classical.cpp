@@ -242,14 +242,52 @@ void store(double* points, int k, bool from_start, double value) {
     points[kPoints - 1 - k] = -value;
 }
 
-void static_moments() {
-  traverse([](DwqbLine* l, DwqbNode* u, DwqbNode* v, bool known, bool from_start) {
+// The integrals of g over the ten tenths of a curved line's arc, counted from its start:
+// g(y1, z1, y2, z2) of each chord piece.
+template <class G>
+void over_tenths(const DwqbLine* l, double* tenth, G g) {
+  for (int j = 0; j < kPoints - 1; ++j) {
+    tenth[j] = 0;
+    Dwqb_Course_Pieces_Between(l, j / 10.0, (j + 1) / 10.0,
+                               [&](double y1, double z1, double y2, double z2, double, double) {
+                                 tenth[j] += g(y1, z1, y2, z2);
+                               });
+  }
+}
+
+// The sum of a curved line's tenths over the first k/10 of the arc passed from the node u.
+double from_node(const double* tenth, int k, bool from_start) {
+  double s = 0;
+  for (int j = 0; j < k; ++j) s += tenth[from_start ? j : kPoints - 2 - j];
+  return s;
+}
+
+// The first moments ∫(z − z_S) dA and ∫(y − y_S) dA from the node u along the line: in closed
+// form along a straight line, along the arc by its chord pieces.
+void static_moments(double y_S, double z_S) {
+  traverse([&](DwqbLine* l, DwqbNode* u, DwqbNode* v, bool known, bool from_start) {
     const double s0_y = known ? u->sum_y : 0.0, s0_z = known ? u->sum_z : 0.0;
     double sy = s0_y, sz = s0_z;
+    double tenth_y[kPoints - 1], tenth_z[kPoints - 1];
+    const bool curved = Dwqb_Curved(l);
+    if (curved) {
+      const double t = l->t_mean;
+      over_tenths(l, tenth_y, [&](double y1, double z1, double y2, double z2) {
+        return std::hypot(y2 - y1, z2 - z1) * t * ((z1 + z2) / 2 - z_S);
+      });
+      over_tenths(l, tenth_z, [&](double y1, double z1, double y2, double z2) {
+        return std::hypot(y2 - y1, z2 - z1) * t * ((y1 + y2) / 2 - y_S);
+      });
+    }
     for (int k = 0; k < kPoints; ++k) {
       const double f = k / 10.0;
-      sy = s0_y + f * l->area * (u->dz + f * (v->dz - u->dz) / 2);
-      sz = s0_z + f * l->area * (u->dy + f * (v->dy - u->dy) / 2);
+      if (curved) {
+        sy = s0_y + from_node(tenth_y, k, from_start);
+        sz = s0_z + from_node(tenth_z, k, from_start);
+      } else {
+        sy = s0_y + f * l->area * (u->dz + f * (v->dz - u->dz) / 2);
+        sz = s0_z + f * l->area * (u->dy + f * (v->dy - u->dy) / 2);
+      }
       store(l->s_y, k, from_start, sy);
       store(l->s_z, k, from_start, sz);
     }
@@ -258,16 +296,29 @@ void static_moments() {
   });
 }
 
-void sectorial_moments() {
+// The sectorial moments ∫ω dA from the node u, the ordinates about the shear centre M with
+// the stage's scale: linear along a straight line, along an arc by its chord pieces.
+void sectorial_moments(double y_M, double z_M, double scale) {
   for (DwqbNode* n = Dwqb_First_Node(); n != nullptr; n = n->next) n->sum_w = 0;
-  traverse([](DwqbLine* l, DwqbNode* u, DwqbNode* v, bool known, bool from_start) {
+  traverse([&](DwqbLine* l, DwqbNode* u, DwqbNode* v, bool known, bool from_start) {
     const double w_u = from_start ? l->omega_start : l->omega_end;
     const double w_v = from_start ? l->omega_end : l->omega_start;
     const double s0 = known ? u->sum_w : 0.0;
     double sw = s0;
+    double tenth[kPoints - 1];
+    const bool curved = Dwqb_Curved(l);
+    if (curved)
+      for (int j = 0; j < kPoints - 1; ++j) {
+        tenth[j] = 0;
+        Dwqb_Omega_Pieces(l, y_M, z_M, scale, j / 10.0, (j + 1) / 10.0,
+                          [&](double y1, double z1, double y2, double z2, double w1, double w2) {
+                            tenth[j] += std::hypot(y2 - y1, z2 - z1) * l->t_mean * (w1 + w2) / 2;
+                          });
+      }
     for (int k = 0; k < kPoints; ++k) {
       const double f = k / 10.0;
-      sw = s0 + (w_u + f * (w_v - w_u) / 2) * (l->area * f);
+      sw = curved ? s0 + from_node(tenth, k, from_start)
+                  : s0 + (w_u + f * (w_v - w_u) / 2) * (l->area * f);
       store(l->s_w, k, from_start, sw);
     }
     v->sum_w += sw;
@@ -412,7 +463,7 @@ int Classical_Method() {
     p->dz = p->z - z_S;
     p->sum_y = p->sum_z = 0;
   }
-  static_moments();
+  static_moments(y_S, z_S);
 
   // shear flows of unit shear forces V_z (q_vz) and V_y (q_vy).
   double a1 = v[9], a2 = v[10], a3 = v[11], phi = 0;
@@ -456,11 +507,34 @@ int Classical_Method() {
   double q_min = 0, q_max = 0, tau_min = 0, tau_max = 0;
   first = true;
   for (const DwqbLine* l = Dwqb_First_Line(); l != nullptr; l = l->next) {
-    const DwqbNode* p = l->start;
-    const DwqbNode* q = l->end;
-    const double r = ((q->y - p->y) * (z_S - p->z) - (q->z - p->z) * (y_S - p->y)) / l->length;
-    M1 += r * simpson(l->q_vz, l->length);
-    M2 += r * simpson(l->q_vy, l->length);
+    if (Dwqb_Curved(l)) {
+      // The lever of the flow about the centroid turns with the arc's tangent: by parts,
+      // ∫q·dΩ = q(L)·Ω(L) − ∫Ω·q′ ds with Ω the doubled area swept about the centroid and q′
+      // the flow's growth t·(a·(z − z_S) − b·(y − y_S)); both are linear along each chord
+      // piece, so the pieces integrate exactly.
+      const double t = l->t_mean;
+      auto grow_z = [&](double y, double z) { return t * (a2 * (z - z_S) - a3 * (y - y_S)); };
+      auto grow_y = [&](double y, double z) { return t * (a1 * (y - y_S) - a3 * (z - z_S)); };
+      auto linear_product = [](double A, double B, double C, double D) {
+        return A * C / 3 + (A * D + B * C) / 6 + B * D / 3;
+      };
+      double omega = 0, by_parts_z = 0, by_parts_y = 0;
+      Dwqb_Course_Pieces(l, [&](double y1, double z1, double y2, double z2) {
+        const double next = omega + (y2 - y1) * (z_S - z1) - (z2 - z1) * (y_S - y1);
+        const double length = std::hypot(y2 - y1, z2 - z1);
+        by_parts_z += length * linear_product(omega, next, grow_z(y1, z1), grow_z(y2, z2));
+        by_parts_y += length * linear_product(omega, next, grow_y(y1, z1), grow_y(y2, z2));
+        omega = next;
+      });
+      M1 += l->q_vz[kPoints - 1] * omega - by_parts_z;
+      M2 += l->q_vy[kPoints - 1] * omega - by_parts_y;
+    } else {
+      const DwqbNode* p = l->start;
+      const DwqbNode* q = l->end;
+      const double r = ((q->y - p->y) * (z_S - p->z) - (q->z - p->z) * (y_S - p->y)) / l->length;
+      M1 += r * simpson(l->q_vz, l->length);
+      M2 += r * simpson(l->q_vy, l->length);
+    }
     const double over = l->t_mean > 0 ? 1 / l->t_mean : 1;
     for (int k = 0; k < kPoints; ++k)
       for (double f : {l->q_vz[k], l->q_vy[k]}) {
@@ -492,7 +566,7 @@ int Classical_Method() {
   v[29] = w.I_w;
 
   // sectorial static moments and warping shear flows.
-  sectorial_moments();
+  sectorial_moments(y_M, z_M, w.omega_scale);
   for (DwqbLine* l = Dwqb_First_Line(); l != nullptr; l = l->next)
     for (int k = 0; k < kPoints; ++k) l->q_w[k] = w.I_w != 0 ? l->s_w[k] / w.I_w : 0;
   if (n >= 1) solve_cells(n, warping_flow, 1, false, nullptr, nullptr);

@@ -6,10 +6,12 @@
 // shear flows, and the plastic moduli. The values go straight into the value area of the
 // exchange block; the outline method's result buffer is not touched.
 //
-// A curved line counts along its arc (Dwqb_Course_Pieces) for its length, area, centroid,
-// extents, second moments, Wagner integrals, the area its cell encloses and the plastic
-// moduli; its static moments, shear flows, shear-centre lever and warping ordinates still
-// follow its chord, so those stay approximate for sections drawn with arcs.
+// A curved line counts along its arc for everything: its length, area, centroid, extents,
+// second moments, the static moments and shear flows at its 11 points (integrated over each
+// tenth of the arc), the shear-centre lever (with the arc's tangent at each point), the area
+// its cell encloses, the sectorial ordinates and their integrals (Dwqb_Omega_Pieces), the
+// Wagner integrals and the plastic moduli. Of the ordinates it keeps only those at its two
+// nodes; a stress read between them interpolates linearly.
 //
 // Module state (dwqb_classical.cpp): the tree records (one per node, each with as many
 // parents and children as the node has lines), the pool of cell items, the cell matrix and

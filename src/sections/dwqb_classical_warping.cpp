@@ -24,7 +24,17 @@ struct Range {
 void spread_line(DwqbLine* l, DwqbNode* u, const ClassicalWarpingInput& in) {
   const bool from_start = l->start == u;
   const DwqbNode* v = from_start ? l->end : l->start;
-  double w = u->work1 + (in.z_P - u->z) * (v->y - u->y) - (in.y_P - u->y) * (v->z - u->z);
+  double w = u->work1;
+  if (Dwqb_Curved(l)) {
+    // Along the arc: the doubled area its radius from the pole sweeps.
+    double swept = 0;
+    Dwqb_Course_Pieces(l, [&](double y1, double z1, double y2, double z2) {
+      swept += (in.z_P - z1) * (y2 - y1) - (in.y_P - y1) * (z2 - z1);
+    });
+    w += from_start ? swept : -swept;
+  } else {
+    w += (in.z_P - u->z) * (v->y - u->y) - (in.y_P - u->y) * (v->z - u->z);
+  }
   const std::vector<DwqbCellItem*>& chains = Dwqb_Cell_Chains();
   for (std::size_t k = 0; k < chains.size() && k < in.cell_flows.size(); ++k)
     for (const DwqbCellItem* i = chains[k]; i != nullptr; i = i->next) {
@@ -79,11 +89,25 @@ void spread(const ClassicalWarpingInput& in) {
   }
 }
 
-// Takes the area-weighted mean off all ordinates; their range afterwards.
-Range remove_mean(double A) {
+// The pole the ordinates are taken about.
+struct Pole {
+  double y, z;
+};
+
+// Takes the area-weighted mean off all ordinates about the pole; their range afterwards
+// (along an arc the ends of its pieces count too).
+Range remove_mean(double A, Pole p) {
   double sum = 0;
-  for (const DwqbLine* l = Dwqb_First_Line(); l != nullptr; l = l->next)
-    sum += l->length * l->t_mean * (l->omega_start + l->omega_end) / 2;
+  for (const DwqbLine* l = Dwqb_First_Line(); l != nullptr; l = l->next) {
+    if (!Dwqb_Curved(l)) {
+      sum += l->length * l->t_mean * (l->omega_start + l->omega_end) / 2;
+      continue;
+    }
+    Dwqb_Omega_Pieces(l, p.y, p.z, 1, 0, 1,
+                      [&](double y1, double z1, double y2, double z2, double w1, double w2) {
+                        sum += std::hypot(y2 - y1, z2 - z1) * l->t_mean * (w1 + w2) / 2;
+                      });
+  }
   const double mean = A != 0 ? sum / A : 0;
   Range r;
   for (DwqbLine* l = Dwqb_First_Line(); l != nullptr; l = l->next) {
@@ -91,42 +115,61 @@ Range remove_mean(double A) {
     l->omega_end -= mean;
     r.take(l->omega_start);
     r.take(l->omega_end);
+    if (Dwqb_Curved(l))
+      Dwqb_Omega_Pieces(l, p.y, p.z, 1, 0, 1,
+                        [&](double, double, double, double, double, double w2) { r.take(w2); });
   }
   return r;
+}
+
+// The pieces over which a line's ordinate is linear: the line itself, or its arc's chords.
+template <class Piece>
+void linear_pieces(const DwqbLine* l, Pole p, Piece piece) {
+  if (!Dwqb_Curved(l)) {
+    piece(l->length * l->t_mean, l->start->y, l->start->z, l->end->y, l->end->z, l->omega_start,
+          l->omega_end);
+    return;
+  }
+  Dwqb_Omega_Pieces(l, p.y, p.z, 1, 0, 1,
+                    [&](double y1, double z1, double y2, double z2, double w1, double w2) {
+                      piece(std::hypot(y2 - y1, z2 - z1) * l->t_mean, y1, z1, y2, z2, w1, w2);
+                    });
 }
 
 struct Integrals {
   double yw, zw, ww;
 };
 
-// Step 4: ∫yω, ∫zω about the pole and ∫ω², lines being linear in ω.
+// Step 4: ∫yω, ∫zω about the pole and ∫ω², the pieces being linear in ω.
 Integrals integrals(const ClassicalWarpingInput& in) {
   Integrals s{0, 0, 0};
-  for (const DwqbLine* l = Dwqb_First_Line(); l != nullptr; l = l->next) {
-    const double a = l->length * l->t_mean, ws = l->omega_start, we = l->omega_end;
-    const double ys = l->start->y - in.y_P, ye = l->end->y - in.y_P;
-    const double zs = l->start->z - in.z_P, ze = l->end->z - in.z_P;
-    s.yw += a * (ys * we + ye * ws + 2 * (ys * ws + ye * we)) / 6;
-    s.zw += a * (zs * we + ze * ws + 2 * (zs * ws + ze * we)) / 6;
-    s.ww += a * (we * we + (we + ws) * ws) / 3;
-  }
+  for (const DwqbLine* l = Dwqb_First_Line(); l != nullptr; l = l->next)
+    linear_pieces(l, {in.y_P, in.z_P},
+                  [&](double a, double y1, double z1, double y2, double z2, double ws, double we) {
+                    const double ys = y1 - in.y_P, ye = y2 - in.y_P;
+                    const double zs = z1 - in.z_P, ze = z2 - in.z_P;
+                    s.yw += a * (ys * we + ye * ws + 2 * (ys * ws + ye * we)) / 6;
+                    s.zw += a * (zs * we + ze * ws + 2 * (zs * ws + ze * we)) / 6;
+                    s.ww += a * (we * we + (we + ws) * ws) / 3;
+                  });
   return s;
 }
 
 // Step 7: Σ a·[(r_s + r_e)²·(ω_s + ω_e) + 2·(r_s²·ω_s + r_e²·ω_e)], twelve times ∫ω·r² in the
 // principal frame about the pole.
-double wagner_sum(const ClassicalWarpingInput& in) {
+double wagner_sum(const ClassicalWarpingInput& in, Pole ordinates) {
   const double c = std::cos(in.alpha), s = std::sin(in.alpha);
   double W = 0;
-  for (const DwqbLine* l = Dwqb_First_Line(); l != nullptr; l = l->next) {
-    const double a = l->length * l->t_mean, ws = l->omega_start, we = l->omega_end;
-    const double dys = l->start->y - in.y_P, dzs = l->start->z - in.z_P;
-    const double dye = l->end->y - in.y_P, dze = l->end->z - in.z_P;
-    const double ys = c * dys + s * dzs, zs = -s * dys + c * dzs;
-    const double ye = c * dye + s * dze, ze = -s * dye + c * dze;
-    W += a * (((ys + ye) * (ys + ye) + (zs + ze) * (zs + ze)) * (ws + we) +
-              2 * ((ys * ys + zs * zs) * ws + (ye * ye + ze * ze) * we));
-  }
+  for (const DwqbLine* l = Dwqb_First_Line(); l != nullptr; l = l->next)
+    linear_pieces(l, ordinates,
+                  [&](double a, double y1, double z1, double y2, double z2, double ws, double we) {
+                    const double dys = y1 - in.y_P, dzs = z1 - in.z_P;
+                    const double dye = y2 - in.y_P, dze = z2 - in.z_P;
+                    const double ys = c * dys + s * dzs, zs = -s * dys + c * dzs;
+                    const double ye = c * dye + s * dze, ze = -s * dye + c * dze;
+                    W += a * (((ys + ye) * (ys + ye) + (zs + ze) * (zs + ze)) * (ws + we) +
+                              2 * ((ys * ys + zs * zs) * ws + (ye * ye + ze * ze) * we));
+                  });
   return W;
 }
 
@@ -137,7 +180,7 @@ void Classical_Warping(const ClassicalWarpingInput* input, ClassicalWarpingValue
   ClassicalWarpingValues& o = *out;
   o = ClassicalWarpingValues{};
   spread(in);
-  remove_mean(in.A);
+  remove_mean(in.A, {in.y_P, in.z_P});
   Range flows;
   for (const DwqbLine* l = Dwqb_First_Line(); l != nullptr; l = l->next) flows.take(l->extra);
   o.flow_min = flows.min;
@@ -154,11 +197,12 @@ void Classical_Warping(const ClassicalWarpingInput* input, ClassicalWarpingValue
     l->omega_start += (l->start->y - in.y_P) * dz - (l->start->z - in.z_P) * dy;
     l->omega_end += (l->end->y - in.y_P) * dz - (l->end->z - in.z_P) * dy;
   }
-  const Range w = remove_mean(in.A);
+  const Range w = remove_mean(in.A, {in.y_M, in.z_M});
   o.omega_min = w.min;
   o.omega_max = w.max;
+  o.omega_scale = 1;
 
-  double W = wagner_sum(in);
+  double W = wagner_sum(in, {in.y_M, in.z_M});
   if (std::fabs(o.I_w) > 0.001) o.r_w = W / (12 * o.I_w);
   if ((in.flags & (1 << 3)) && in.I_given > 0 && std::fabs(o.I_w) > 0.001) {
     const double f = std::sqrt(std::fabs(in.I_given / o.I_w));
@@ -172,6 +216,7 @@ void Classical_Warping(const ClassicalWarpingInput* input, ClassicalWarpingValue
     s.zw *= f;
     W *= f;
     o.I_w = in.I_given;
+    o.omega_scale = f;
     o.I_w_centre = centre_pole();
     o.r_w = W / (12 * in.I_given);
   }

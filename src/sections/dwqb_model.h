@@ -170,24 +170,48 @@ void Dwqb_Move_Rotate(const DwqbPlacement* offset);
 // area and moments of an arc come out within 1e-4 of the arc's own (a chord of opening δ is
 // shorter than its arc by δ²/24 and lies δ²/8 of the radius inside it). piece(y1, z1, y2, z2)
 // per piece, in course order.
+//
+// The part between the fractions f0 < f1 of the course (0 the start node, 1 the end node,
+// proportional to the arc length) is walked the same way by Dwqb_Course_Pieces_Between,
+// whose piece(y1, z1, y2, z2, g1, g2) also receives the fractions of the piece's ends; a
+// straight course gives one piece.
 inline constexpr double kDwqbArcStep = 0.0175;  // radians, about 1 degree
 template <class Piece>
-void Dwqb_Course_Pieces(const DwqbLine* l, Piece piece) {
+void Dwqb_Course_Pieces_Between(const DwqbLine* l, double f0, double f1, Piece piece) {
   const DwqbCurve& c = l->course;
-  if (c.radius == 0 || c.half_angle == 0) {
-    piece(l->start->y, l->start->z, l->end->y, l->end->z);
-    return;
-  }
-  const double opening = 2 * (c.half_angle < 0 ? -c.half_angle : c.half_angle);
-  const int n = 1 + static_cast<int>(opening / kDwqbArcStep);
-  double y1 = l->start->y, z1 = l->start->z;
+  auto point = [&](double f, double* y, double* z) {
+    if (f <= 0) {
+      *y = l->start->y, *z = l->start->z;
+    } else if (f >= 1) {
+      *y = l->end->y, *z = l->end->z;
+    } else if (c.radius == 0 || c.half_angle == 0) {
+      *y = l->start->y + f * (l->end->y - l->start->y);
+      *z = l->start->z + f * (l->end->z - l->start->z);
+    } else {
+      Curve_Point(&c, -1.0 + 2.0 * f, y, z);
+    }
+  };
+  const double opening = 2 * (c.half_angle < 0 ? -c.half_angle : c.half_angle) * (f1 - f0);
+  const int n = c.radius == 0 || c.half_angle == 0 ? 1 : 1 + static_cast<int>(opening / kDwqbArcStep);
+  double y1, z1;
+  point(f0, &y1, &z1);
   for (int i = 1; i <= n; ++i) {
-    double y2 = l->end->y, z2 = l->end->z;
-    if (i < n) Curve_Point(&c, -1.0 + 2.0 * i / n, &y2, &z2);
-    piece(y1, z1, y2, z2);
+    const double g1 = f0 + (f1 - f0) * (i - 1) / n, g2 = i < n ? f0 + (f1 - f0) * i / n : f1;
+    double y2, z2;
+    point(g2, &y2, &z2);
+    piece(y1, z1, y2, z2, g1, g2);
     y1 = y2;
     z1 = z2;
   }
+}
+template <class Piece>
+void Dwqb_Course_Pieces(const DwqbLine* l, Piece piece) {
+  Dwqb_Course_Pieces_Between(l, 0.0, 1.0, [&](double y1, double z1, double y2, double z2, double,
+                                                double) { piece(y1, z1, y2, z2); });
+}
+// True when the line's course is an arc.
+inline bool Dwqb_Curved(const DwqbLine* l) {
+  return l->course.radius != 0 && l->course.half_angle != 0;
 }
 
 int Dwqb_Export_Model();

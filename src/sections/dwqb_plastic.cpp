@@ -114,4 +114,9 @@ void Plastic_Moduli(double A, double y_0, double z_0) {
 
 const PlasticValues& Dwqb_Plastic_Values() { return values(); }
 
+void Set_Dwqb_Plastic_Moduli(double W_pl_y, double W_pl_z) {
+  values().W_pl_y = W_pl_y;
+  values().W_pl_z = W_pl_z;
+}
+
 void Reset_Dwqb_Plastic() { values() = PlasticValues{}; }

@@ -29,5 +29,9 @@ inline constexpr int kPlasticMaxBalances = 50;
 // A: the section's area; (y_0, z_0): the starting levels, the centroid.
 void Plastic_Moduli(double A, double y_0, double z_0);
 const PlasticValues& Dwqb_Plastic_Values();
+// Puts W_pl,y and W_pl,z in place of the last search's moduli, its levels kept: the moduli of
+// a section whose centre lines leave part of it out (the root fillets of a rolled profile).
+// The next search computes its own again.
+void Set_Dwqb_Plastic_Moduli(double W_pl_y, double W_pl_z);
 
 void Reset_Dwqb_Plastic();

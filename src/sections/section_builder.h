@@ -22,6 +22,9 @@
 // template's node and line numbers and directions, so the rest of the build cannot tell the
 // two apart. Otherwise, and for every other profile, the shape table builds the model.
 //
+// A double-T library profile with root fillets and parallel flanges offers the plastic moduli
+// of its outline, fillets included (Dwqb_Plastic_Values), in place of its centre lines'.
+//
 // Module state (section_builder.cpp): the value selection word (30: a library profile's
 // values are all given to the analysis, the standard-shape values never asked for).
 #pragma once

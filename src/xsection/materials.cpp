@@ -8,15 +8,27 @@
 
 namespace {
 
-// The built-in materials: DIN 1045 (1988) classes with β_R, reinforcing steels, and the
-// classes of DIN 1045-1 with their design strengths α·f_ck/γ_c (0.85/1.5) rounded to the
-// old steps, ε_c2, ε_c2u and n of DIN 1045-1 Tab. 9 (parabola-rectangle law).
+// The built-in materials, strengths in kN/m²:
+// - "B15" ... "B55": the calculation strengths β_R of DIN 1045 (1988) (10.5, 17.5, 23,
+//   27, 30 N/mm²), to be used with that code's global safety factors, never with partial ones.
+// - "C12/15" ... "C100/115": design lines of DIN 1045-1, f_cd = α·f_ck/γ_c with α = 0.85 and
+//   γ_c = 1.5 (9.1.6, 5.3.3), from C55/67 on γ_c' = γ_c/(1.1 − f_ck/500); ε_c2, ε_c2u and n of
+//   its Tab. 9. Up to C50/60 they are also the lines of DIN EN 1992-1-1 with its national
+//   annex (α_cc = 0.85, γ_c = 1.5, (3.15), Tab. 3.1); above, EN 1992-1-1 differs in γ_c and in
+//   the strains, and a caller of that code builds its own line.
+// - The reinforcing steels with their characteristic yield strengths.
 struct MaterialRow {
   int32_t number;
   const char* name;
   int typ;
   double betaD, betaZ, epsD, epsZ, epsu, exponent;
 };
+
+// f_cd of DIN 1045-1 in kN/m² for f_ck in N/mm².
+constexpr double fcd_din1045_1(double fck) {
+  const double gamma_c = fck >= 55 ? 1.5 / (1.1 - fck / 500) : 1.5;
+  return 0.85 * fck * 1000 / gamma_c;
+}
 
 constexpr MaterialRow kRows[] = {
     {-15, "B15", 1, 10500, 10500, -2, 0, -3.5, 2},
@@ -27,21 +39,21 @@ constexpr MaterialRow kRows[] = {
     {-220, "BSt 220/340", 2, 220000, 220000, -1.048, 1.048, 5, 1},
     {-420, "BSt 420 S", 2, 420000, 420000, -2, 2, 5, 1},
     {-500, "BSt 500 S", 2, 500000, 500000, -2.381, 2.381, 5, 1},
-    {-1215, "C12/15", 1, 10500, 10500, -2, 0, -3.5, 2},
-    {-1620, "C16/20", 1, 10500, 10500, -2, 0, -3.5, 2},
-    {-2025, "C20/25", 1, 17500, 17500, -2, 0, -3.5, 2},
-    {-2530, "C25/30", 1, 17500, 17500, -2, 0, -3.5, 2},
-    {-3037, "C30/37", 1, 17500, 17500, -2, 0, -3.5, 2},
-    {-3545, "C35/45", 1, 23000, 23000, -2, 0, -3.5, 2},
-    {-4050, "C40/50", 1, 23000, 23000, -2, 0, -3.5, 2},
-    {-4555, "C45/55", 1, 23000, 23000, -2, 0, -3.5, 2},
-    {-5060, "C50/60", 1, 27000, 27000, -2, 0, -3.5, 2},
-    {-5567, "C55/67", 1, 27000, 27000, -2.03, 0, -3.1, 2},
-    {-6075, "C60/75", 1, 30000, 30000, -2.06, 0, -2.7, 1.9},
-    {-7085, "C70/85", 1, 30000, 30000, -2.1, 0, -2.5, 1.8},
-    {-8095, "C80/95", 1, 30000, 30000, -2.14, 0, -2.4, 1.7},
-    {-90105, "C90/105", 1, 30000, 30000, -2.17, 0, -2.3, 1.6},
-    {-100115, "C100/115", 1, 30000, 30000, -2.2, 0, -2.2, 1.55},
+    {-1215, "C12/15", 1, fcd_din1045_1(12), fcd_din1045_1(12), -2, 0, -3.5, 2},
+    {-1620, "C16/20", 1, fcd_din1045_1(16), fcd_din1045_1(16), -2, 0, -3.5, 2},
+    {-2025, "C20/25", 1, fcd_din1045_1(20), fcd_din1045_1(20), -2, 0, -3.5, 2},
+    {-2530, "C25/30", 1, fcd_din1045_1(25), fcd_din1045_1(25), -2, 0, -3.5, 2},
+    {-3037, "C30/37", 1, fcd_din1045_1(30), fcd_din1045_1(30), -2, 0, -3.5, 2},
+    {-3545, "C35/45", 1, fcd_din1045_1(35), fcd_din1045_1(35), -2, 0, -3.5, 2},
+    {-4050, "C40/50", 1, fcd_din1045_1(40), fcd_din1045_1(40), -2, 0, -3.5, 2},
+    {-4555, "C45/55", 1, fcd_din1045_1(45), fcd_din1045_1(45), -2, 0, -3.5, 2},
+    {-5060, "C50/60", 1, fcd_din1045_1(50), fcd_din1045_1(50), -2, 0, -3.5, 2},
+    {-5567, "C55/67", 1, fcd_din1045_1(55), fcd_din1045_1(55), -2.03, 0, -3.1, 2},
+    {-6075, "C60/75", 1, fcd_din1045_1(60), fcd_din1045_1(60), -2.06, 0, -2.7, 1.9},
+    {-7085, "C70/85", 1, fcd_din1045_1(70), fcd_din1045_1(70), -2.1, 0, -2.5, 1.8},
+    {-8095, "C80/95", 1, fcd_din1045_1(80), fcd_din1045_1(80), -2.14, 0, -2.4, 1.7},
+    {-90105, "C90/105", 1, fcd_din1045_1(90), fcd_din1045_1(90), -2.17, 0, -2.3, 1.6},
+    {-100115, "C100/115", 1, fcd_din1045_1(100), fcd_din1045_1(100), -2.2, 0, -2.2, 1.55},
     {-5001, "BSt 500 SA", 2, 500000, 500000, -2.5, 2.5, 25, 1},
     {-5002, "BSt 500 SB", 2, 500000, 500000, -2.5, 2.5, 25, 1},
 };

@@ -1,5 +1,6 @@
-// Stress-strain lines of a cross section's materials: the 25 built-in materials (concrete
-// classes and reinforcing steels), the bilinear steel law from a modulus and a strength, the
+// Stress-strain lines of a cross section's materials: the 25 built-in materials (the β_R
+// lines of DIN 1045 (1988) "B15" ... "B55", the design lines f_cd = α·f_ck/γ_c of DIN 1045-1
+// "C12/15" ... "C100/115" and reinforcing steels; materials.cpp says what each row holds), the bilinear steel law from a modulus and a strength, the
 // strain range of a line, and the evaluation of a line's ten values into at most ten strain
 // segments of closed-form shape, which is all the strength analysis ever evaluates.
 //

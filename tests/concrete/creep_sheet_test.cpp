@@ -92,7 +92,7 @@ double annex_b_phi(double fcm) {
   const double a1 = fcm < 35 ? 1 : std::pow(35 / fcm, 0.7), a2 = fcm < 35 ? 1 : std::pow(35 / fcm, 0.2);
   const double a3 = fcm < 35 ? 1 : std::pow(35 / fcm, 0.5);
   const double phi_rh = (1 + (1 - rh / 100) / (0.1 * std::cbrt(h0)) * a1) * a2;
-  const double phi0 = phi_rh * 16.76 / std::sqrt(fcm) / (0.1 + std::pow(t0, 0.2));
+  const double phi0 = phi_rh * 16.8 / std::sqrt(fcm) / (0.1 + std::pow(t0, 0.2));
   const double beta_h = std::min(1.5 * (1 + std::pow(0.012 * rh, 18)) * h0 + 250 * a3, 1500 * a3);
   return phi0 * std::pow((t - t0) / (beta_h + t - t0), 0.3);
 }

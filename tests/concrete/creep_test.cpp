@@ -23,22 +23,29 @@ namespace {
 class Creep : public FreshProcess {};
 
 TEST_F(Creep, CreepCoefficientOfAnnexB) {
-  // Code 4, RH 50, "42.5 N", h0 200 mm, t0 28 d, final, f_cm 38: φ_RH 1.77768, β(f_cm) =
-  // 16.76/√38, β(t0) 0.488450, β_H 539.96, β_c 0.993739.
-  Set_Kriech_Norm(4);
-  const double expected = 1.77768 * (16.76 / std::sqrt(38.0)) * 0.488450 * 0.993739;
-  EXPECT_NEAR(Calc_Kriechzahl(50, 2, 200, 28, 25550, 38, nullptr), expected, 2e-4);
-  EXPECT_NEAR(Calc_Kriechzahl(50, 2, 200, 28, 25550, 38, nullptr), 2.3460, 1e-4);
-  Set_Kriech_Norm(1);  // the α factors apply above 35 in both
-  EXPECT_NEAR(Calc_Kriechzahl(50, 2, 200, 28, 25550, 38, nullptr), 2.3460, 1e-4);
-  EXPECT_NEAR(Calc_Kriechzahl(50, 2, 200, 28, 99999, 38, nullptr), 2.3460, 1e-4);  // t capped
+  // φ(∞, 28) for RH 50 %, h0 200 mm, computed by hand step by step. Code 4: EN 1992-1-1
+  // (B.1)-(B.8) with β(f_cm) = 16.8/√f_cm (B.4); code 1: DIN 1045-1 with 16.76/√f_cm. For
+  // "42.5 N", f_cm 38: φ_RH 1.77768, β(t0) 0.488450, β_H 539.96, β_c 0.993739.
+  struct Case {
+    int code, cement;
+    double h0, fcm, phi;
+  };
+  constexpr Case kCases[] = {
+      {4, 3, 200, 38, 2.28637},  // "42.5 R": t0,eff = 28·(9/(2+28^1.2)+1)^1
+      {4, 2, 200, 38, 1.77768 * (16.8 / 6.16441) * 0.488450 * 0.993739},
+      {4, 2, 200, 28, 2.85833},  // below f_cm 35: α1 = α2 = α3 = 1, still 16.8/√f_cm
+      {1, 2, 200, 38, 1.77768 * (16.76 / 6.16441) * 0.488450 * 0.993739},
+      {1, 2, 150, 28, 3.37747},  // the wall's defaults: C20/25, "42.5 N", h0 150
+  };
+  for (const Case& c : kCases) {
+    Set_Kriech_Norm(c.code);
+    EXPECT_NEAR(Calc_Kriechzahl(50, c.cement, c.h0, 28, 25550, c.fcm, nullptr), c.phi, 2e-5)
+        << "code " << c.code << ", cement " << c.cement << ", f_cm " << c.fcm;
+  }
+  Set_Kriech_Norm(1);
+  EXPECT_NEAR(Calc_Kriechzahl(50, 2, 200, 28, 99999, 38, nullptr), 2.34600, 1e-5);  // t capped
   EXPECT_EQ(Calc_Kriechzahl(50, 2, 0, 28, 25550, 38, nullptr), 0);
   EXPECT_EQ(Calc_Kriechzahl(50, 2, 200, 30000, 25550, 38, nullptr), 0);  // t0 above t
-  // The wall's defaults: DIN 1045-1, C20/25 (f_cm 28), RH 50, 42.5 N, h0 150, t0 28.
-  EXPECT_NEAR(Calc_Kriechzahl(50, 2, 150, 28, 25550, 28, nullptr), 3.37747, 1e-4);
-  // EN 1992-1-1 B.1: β(f_cm) = 16.8/√f_cm below 35 too (with α1 = α2 = α3 = 1).
-  Set_Kriech_Norm(4);
-  EXPECT_NEAR(Calc_Kriechzahl(50, 2, 200, 28, 25550, 28, nullptr), 2.8515, 1e-3);
 }
 
 TEST_F(Creep, ShrinkageOfSection314) {
@@ -74,6 +81,7 @@ TEST_F(Creep, PrintedComputation) {
   const std::string text = Read_File_Bytes(path);
   EXPECT_NE(text.find("\xCE_Kriechzahl\xCEr"), std::string::npos);
   EXPECT_NE(text.find("= 5.00 d"), std::string::npos);
+  EXPECT_NE(text.find(") = 16.8/f"), std::string::npos) << "the constant of (B.4) that was used";
   EXPECT_EQ(text.find("Schwindma"), std::string::npos);
   EXPECT_EQ(text.find("Kriechzahl"), text.rfind("Kriechzahl"));
 }

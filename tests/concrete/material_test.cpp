@@ -14,6 +14,7 @@
 #include "annex/active_set.h"
 #include "annex/ec2_params.h"
 #include "annex/norm_titles.h"
+#include "concrete/din1045_material.h"
 #include "concrete/material.h"
 #include "concrete/material_maps.h"
 #include "concrete/material_rules.h"
@@ -256,6 +257,31 @@ TEST(MaterialRules, AgainstTheTablesOfTheStandards) {
   // Lightweight ε_lc1 = −f_lcm/E_lcm: LC12/13 at 1600 kg/m³, 17/(22000·2^0.3·(16/22)²)·1000.
   const double e_lc = 22000 * std::pow(2.0, 0.3) * std::pow(1600.0 / 2200, 2);
   EXPECT_NEAR(Calc_Eps_c1(4, 5, 12, 1600, &u), -17 / e_lc * 1000, 1e-9);
+}
+
+TEST(MaterialRules, LightweightFactorsActOnLightweightConcreteOnly) {
+  // EN 1992-1-1 Tab. 3.1: C30/37 E_cm = 22000·3.8^0.3 = 32837 MN/m², f_ctm = 0.3·30^(2/3) =
+  // 2.8965 (DIN 1045-1 Tab. 9 rounds it to 2.9). 11.3.2 and 11.3.1 scale them by η_E =
+  // (ρ/2200)² and η_1 = 0.4 + 0.6·ρ/2200 only for lightweight concrete (ρ ≤ 2000).
+  const double ecm = 22000 * std::pow(3.8, 0.3), fctm = 0.3 * std::pow(30.0, 2.0 / 3.0);
+  struct Case {
+    double rho, eta_e, eta_1;
+  };
+  constexpr Case kCases[] = {
+      {2400, 1, 1}, {2200, 1, 1}, {2001, 1, 1},  // normal concrete: heavy, standard, just above
+      {2000, (2000 / 2200.0) * (2000 / 2200.0), 0.4 + 0.6 * 2000 / 2200.0},
+      {1600, (1600 / 2200.0) * (1600 / 2200.0), 0.4 + 0.6 * 1600 / 2200.0},
+  };
+  for (const Case& c : kCases) {
+    EXPECT_NEAR(Calc_Ecm(4, 9, 30, c.rho, nullptr), ecm * c.eta_e, 1e-6) << c.rho;
+    EXPECT_NEAR(Calc_Ec_Tangent(4, 9, 30, c.rho), 1.05 * ecm * c.eta_e, 1e-6) << c.rho;
+    EXPECT_NEAR(Calc_Ecm(1, 9, 30, c.rho, nullptr),
+                (0.8 + 38 / 440.0) * 9500 * std::cbrt(38.0) * c.eta_e, 1e-6) << c.rho;
+    EXPECT_NEAR(Calc_fctm(4, 9, 30, c.rho, 0), fctm * c.eta_1, 1e-9) << c.rho;
+    EXPECT_NEAR(Calc_Beton_Fctm(30000, c.rho), 2900 * c.eta_1, 1e-9) << c.rho;  // kN/m²
+    EXPECT_NEAR(Calc_LC_Eta1(c.rho), c.eta_1, 1e-12) << c.rho;
+    EXPECT_EQ(Is_Leichtbeton(c.rho), c.rho < 2001) << c.rho;
+  }
 }
 
 TEST(MaterialMaps, PositionsAndIndexes) {

@@ -309,6 +309,35 @@ TEST_F(ProfilFile, SectionValuesAgreeWithTheStandards) {
   EXPECT_NEAR(L[13], 313, 0.5);
 }
 
+// The torsion constant of the I and H sections with parallel flanges is the one the section
+// tables of EN 10365 print (the producers' catalogues of these sections, column I_t, cm4); the
+// tapered-flange sections of DIN 1025-1 and the half beams carry none, and the thin-walled
+// analysis works theirs out.
+TEST_F(ProfilFile, TorsionConstantsOfTheParallelFlangeSectionsAreThoseEn10365Prints) {
+  struct Case {
+    const char* name;
+    double printed, units = 0.5;
+  };
+  constexpr Case kCases[] = {
+      {"IPE80", 0.70, 5},  // printed to two decimals
+      {"IPE200", 6.98},   {"IPE300", 20.12},  {"IPE600", 165.4},  {"HE200B", 59.28},
+      {"HE300A", 85.17},  {"HE300B", 185.0},  {"HE300M", 1408},   {"HE1000A", 822.4},
+  };
+  for (const Case& c : kCases) {
+    SCOPED_TRACE(c.name);
+    float L[kProfileValues];
+    char kind[5];
+    ASSERT_GT(Get_Profile_Values(c.name, L, kind), 0);
+    expect_printed(L[23], c.printed, c.units);
+  }
+  for (const char* none : {"IPN300", "I300", "1/2IPE300", "U100"}) {
+    float L[kProfileValues];
+    char kind[5];
+    ASSERT_GT(Get_Profile_Values(none, L, kind), 0) << none;
+    EXPECT_EQ(L[23], 0) << none;
+  }
+}
+
 // A channel is symmetric about its strong axis only: its centroid lies near the back of the
 // web, and the weak-axis modulus at the flange tips is the one the tables print.
 TEST_F(ProfilFile, ChannelsHaveTheirCentroidNearTheWeb) {

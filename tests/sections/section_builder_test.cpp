@@ -14,6 +14,7 @@
 #include "platform/winlib/testing.h"
 #include "profil_fixture.h"
 #include "sections/dwqb_classical.h"
+#include "sections/dwqb_plastic.h"
 #include "sections/profiles.h"
 #include "sections/section_builder.h"
 #include "sections/section_description.h"
@@ -356,7 +357,7 @@ TEST_F(SekoExtendedTest, ExtendedDataGiveLinePropertiesAndValues) {
 }
 
 // IPE 300 of the installed library (EN 10365: A 53.8 cm², I_y 8356 cm⁴, W_y 557 cm³,
-// I_z 604 cm⁴). Its row's values stand in both methods: the classical one, which the program
+// I_z 604 cm⁴, I_t 20.12 cm⁴). Its row's values stand in both methods: the classical one, which the program
 // runs (profile manager off), and the outline one. The centre lines alone would give the
 // classical method I_y 8149 cm⁴ beside the row's W_y, so that W_y ≠ I_y/(h/2).
 class InstalledLibraryTest : public SectionBuilderTest {
@@ -389,6 +390,7 @@ TEST_F(InstalledLibraryTest, Ipe300TakesTheLibraryValues) {
     EXPECT_NEAR(v[14], 8356, 1);
     EXPECT_NEAR(v[15], 604, 0.5);
     EXPECT_NEAR(v[16], 557, 0.5);
+    EXPECT_NEAR(v[8], 20.12, 0.005) << "the table's I_t, fillets included (centre lines: 15.7)";
     EXPECT_NEAR(std::fabs(v[16]), v[14] / 15, 1e-3 * v[14] / 15);  // W_y = I_y/(h/2)
     EXPECT_NEAR(std::fabs(v[18]), v[15] / 7.5, 1e-3 * v[15] / 7.5);  // W_z = I_z/(b/2)
     EXPECT_NEAR(v[1], 0, 1e-4);  // centred on the symmetric section's centroid
@@ -396,4 +398,41 @@ TEST_F(InstalledLibraryTest, Ipe300TakesTheLibraryValues) {
     EXPECT_NEAR(Stress_Points().k[0][0], 1 / v[0], 1e-12);
   }
 }
+// The plastic moduli of the rolled profiles with parallel flanges are those of their outline,
+// root fillets included, as EN 10365's section tables print them (cm³): the centre lines
+// alone give IPE 300 612.9 and 120.4. A mirrored profile lies turned: its moduli swap. The
+// tapered-flange IPN keeps the centre lines' values.
+TEST_F(InstalledLibraryTest, RolledProfilesOfferThePlasticModuliOfTheirTables) {
+  struct Case {
+    const char* name;
+    double W_pl_y, W_pl_z;
+  };
+  constexpr Case kCases[] = {
+      {"IPE300", 628.4, 125.2}, {"HE200B", 642.5, 305.8}, {"HE300B", 1869, 870.1},
+      {"HE1000A", 12820, 1470},
+  };
+  for (const Case& c : kCases)
+    for (bool mirrored : {false, true}) {
+      SCOPED_TRACE(std::string(c.name) + (mirrored ? " mirrored" : ""));
+      float L[35];
+      char kind[5];
+      const int number = Get_Profile_Values(c.name, L, kind);
+      ASSERT_GT(number, 0);
+      Invalidate_Section_Request();
+      ASSERT_EQ(build(number, 0, text_of(c.name, mirrored)), 0);
+      const PlasticValues& p = Dwqb_Plastic_Values();
+      EXPECT_NEAR(mirrored ? p.W_pl_z : p.W_pl_y, c.W_pl_y, 5e-4 * c.W_pl_y);
+      EXPECT_NEAR(mirrored ? p.W_pl_y : p.W_pl_z, c.W_pl_z, 5e-4 * c.W_pl_z);
+    }
+  float L[35];
+  char kind[5];
+  const int ipn = Get_Profile_Values("IPN300", L, kind);
+  ASSERT_GT(ipn, 0);
+  Invalidate_Section_Request();
+  ASSERT_EQ(build(ipn, 0, text_of("IPN300")), 0);
+  const double tw = L[2], tf = L[3], h = L[0], b = L[1];
+  EXPECT_NEAR(Dwqb_Plastic_Values().W_pl_y, b * tf * (h - tf) + tw * (h - tf) * (h - tf) / 4,
+              1e-3 * Dwqb_Plastic_Values().W_pl_y) << "centre lines: flanges and web";
+}
+
 }  // namespace

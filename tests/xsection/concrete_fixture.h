@@ -1,7 +1,7 @@
 // The reinforced-concrete sections of the ultimate-load, design and command tests, made by the
-// section builder: 0.3 × 0.5 of C30/37 (b along y, h along z) centred on the origin, bars of
-// BSt 500 S. With the parabola-rectangle block of DIN 1045-1 / EN 1992-1-1 (fcd 17.5 N/mm²)
-// and the bilinear steel (E = 500/2.381 kN/mm², yield at 2.381 ‰, limit 5 ‰).
+// section builder: 0.3 × 0.5 of B25 (b along y, h along z) centred on the origin, bars of
+// BSt 500 S. With the parabola-rectangle block (ε_c2 −2 ‰, ε_cu −3.5 ‰, n = 2) at B25's
+// β_R = 17.5 N/mm² of DIN 1045 (1988) and the bilinear steel (E = 500/2.381 kN/mm², yield at 2.381 ‰, limit 5 ‰).
 #pragma once
 
 #include <vector>
@@ -19,7 +19,7 @@ inline Querschnitt* Concrete_Beam(const std::vector<double>& bar_z,
   const std::vector<double> bar_y(bar_z.size(), 0.0);
   Querschnitt* q = Create_Stahlbetonquerschnitt(
       1, 4, y, z, int(bar_z.size()), bar_y.data(), bar_z.data(), bar_area.data(),
-      Lookup_Material("C30/37"), Lookup_Material("BSt 500 S"));
+      Lookup_Material("B25"), Lookup_Material("BSt 500 S"));
   if (marked && q != nullptr)
     for (int i = 1; i < Get_Querschnittsgruppe_Anzahl(q); ++i) {
       const Materialoptionen options{1, 1.0};

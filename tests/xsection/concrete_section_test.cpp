@@ -1,6 +1,6 @@
 // The reinforced-concrete section builder and its calculation commands, against the balanced
-// section of DIN 1045-1 / EN 1992-1-1 (concrete −3.5 ‰ and steel 5 ‰ at once; parabola-
-// rectangle block αR = 17/21, ka = 99/238) and the centric capacity of concrete_fixture.h.
+// section (concrete −3.5 ‰ and steel 5 ‰ at once; parabola-rectangle block αR = 17/21,
+// ka = 99/238, of B25 with β_R = 17.5 N/mm²) and the centric capacity of concrete_fixture.h.
 #include <gtest/gtest.h>
 
 #include <cmath>
@@ -154,7 +154,7 @@ TEST_F(ConcreteSection, ForcesAboutTheOrigin) {
   const double y[4] = {-0.15, 0.15, 0.15, -0.15}, z[4] = {0, 0, 0.5, 0.5};
   const double by[2] = {0, 0}, bz[2] = {0.05, 0.45}, ba[2] = {0.001, 0.001};
   Querschnitt* q = Create_Stahlbetonquerschnitt(1, 4, y, z, 2, by, bz, ba,
-                                                Lookup_Material("C30/37"),
+                                                Lookup_Material("B25"),
                                                 Lookup_Material("BSt 500 S"));
   Set_Aktueller_Querschnitt(q, 0, 1);
   const Befehlswerte in{{100, 10, 0, 0, 0, 0}};
@@ -209,7 +209,7 @@ TEST_F(ConcreteSection, DesignDerivesTheSafetyFactor) {
 // More evaluation points than the tables hold: nine circles of 32 points each.
 TEST_F(ConcreteSection, PointTablesStopAt256) {
   Querschnitt* q = Create_Querschnitt(1, 0);
-  Spannungsdehnungslinie* line = Create_Spannungsdehnungslinie(Lookup_Material("C30/37"));
+  Spannungsdehnungslinie* line = Create_Spannungsdehnungslinie(Lookup_Material("B25"));
   Add_Spannungsdehnungslinie(q, line);
   for (int i = 0; i < 9; ++i) {
     Querschnittsknoten* centre = Create_Querschnittsknoten(i + 1, i, 0);
@@ -263,7 +263,7 @@ TEST_F(ConcreteSection, DesignSearchThroughTheCommand) {
 }
 
 // Command 4 on a section straight from the builder (its bar group unmarked): 0.4 × 0.8 m of
-// C30/37, one bar of 10 cm² at d = 0.75, γ given as 1. The hand values take the steel at its
+// B25 (β_R 17.5 N/mm²), one bar of 10 cm² at d = 0.75, γ given as 1. The hand values take the steel at its
 // 5 ‰ limit and the concrete edge strain εc < 3.5 ‰ from the parabola-rectangle block
 // (αR = εc/2 − εc²/12, ka = (8 − εc)/(4·(6 − εc)) for εc ≤ 2 ‰; αR = 1 − 2/(3εc),
 // ka = (3εc² − 4εc + 2)/(2εc·(3εc − 2)) above): with x = d·εc/(εc + 5), ρ·As·fyd = αR·b·x·fcd
@@ -291,7 +291,7 @@ TEST_F(ConcreteSection, DesignOnABuilderMadeSection) {
   const double y[4] = {-0.2, 0.2, 0.2, -0.2}, z[4] = {-0.4, -0.4, 0.4, 0.4};
   const double by[1] = {0}, bz[1] = {-0.35}, ba[1] = {As};
   Querschnitt* q = Create_Stahlbetonquerschnitt(1, 4, y, z, 1, by, bz, ba,
-                                                Lookup_Material("C30/37"),
+                                                Lookup_Material("B25"),
                                                 Lookup_Material("BSt 500 S"));
   ASSERT_NE(q, nullptr);
   Set_Aktueller_Querschnitt(q, 1, 1);

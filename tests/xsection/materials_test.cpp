@@ -1,6 +1,7 @@
 // Stress-strain lines evaluated into segments, checked against the closed forms of the laws:
 // the parabola-rectangle law σ = −f·(1 − (1 − ε/ε_c2)^n) of DIN 1045-1 / EN 1992-1-1 (3.17),
-// the bilinear steel law σ = E·ε up to f_y, and a rigid-plastic law.
+// the bilinear steel law σ = E·ε up to f_y, a rigid-plastic law, and the built-in concrete rows
+// against the values of their codes.
 #include <gtest/gtest.h>
 
 #include <cmath>
@@ -44,19 +45,19 @@ TEST(Materials, BuiltInLinesEvaluateToTheirLaws) {
   EXPECT_EQ(Setup_Spannungsdehnungslinie(c30.l, nullptr), 1);
   ASSERT_EQ(c30.l->segment_count, 3);
   EXPECT_EQ(c30.l->segmente[0].art, 0);
-  EXPECT_EQ(c30.l->segmente[0].sigma0, -17500);
+  EXPECT_EQ(c30.l->segmente[0].sigma0, -17000);
   EXPECT_EQ(c30.l->segmente[0].epsBis, -2);
   EXPECT_EQ(c30.l->segmente[1].art, 2);
   EXPECT_EQ(c30.l->segmente[1].faktor, -0.5);
-  EXPECT_EQ(c30.l->segmente[1].skala, -17500);
+  EXPECT_EQ(c30.l->segmente[1].skala, -17000);
   EXPECT_EQ(c30.l->segmente[1].epsBis, 0);
   EXPECT_EQ(c30.l->segmente[2].art, -1);
   EXPECT_EQ(c30.l->segmente[2].epsBis, kKeineGrenze);
-  // Parabola-rectangle law, f = 17500, ε_c2 = −2, n = 2.
+  // Parabola-rectangle law, f_cd = 0.85·30/1.5 = 17.0 N/mm², ε_c2 = −2, n = 2.
   for (double eps : {-3.5, -2.0, -1.0, -0.25})
-    EXPECT_NEAR(stress(*c30.l, eps), -17500 * (1 - std::pow(1 - std::fmin(eps / -2, 1.0), 2)), 1e-9)
+    EXPECT_NEAR(stress(*c30.l, eps), -17000 * (1 - std::pow(1 - std::fmin(eps / -2, 1.0), 2)), 1e-9)
         << eps;
-  EXPECT_NEAR(stress(*c30.l, -1), -13125, 1e-9);
+  EXPECT_NEAR(stress(*c30.l, -1), -12750, 1e-9);
   EXPECT_EQ(stress(*c30.l, 1.0), 0);
 
   Line steel("BSt 500 S");
@@ -85,6 +86,49 @@ TEST(Materials, BuiltInLinesEvaluateToTheirLaws) {
   EXPECT_EQ(Lookup_Material(nullptr), nullptr);
   EXPECT_EQ(Find_Material("BSt 500 SB")->head.number, -5002);
   EXPECT_EQ(Setup_Spannungsdehnungslinie_Checked(nullptr, nullptr), 0);
+}
+
+TEST(Materials, ConcreteRowsHoldWhatTheirCodesGive) {
+  // "B15" ... "B55": the calculation strengths β_R of DIN 1045 (1988). "C12/15" ...
+  // "C100/115": f_cd = α·f_ck/γ_c of DIN 1045-1 (9.1.6) with α = 0.85, γ_c = 1.5 and from
+  // C55/67 on γ_c' = 1.5/(1.1 − f_ck/500) (5.3.3), strains and n of its Tab. 9; up to C50/60
+  // the same as DIN EN 1992-1-1 (3.15) with α_cc = 0.85 of the German national annex.
+  struct Case {
+    const char* name;
+    double f, eps_c2, eps_cu, n;  // N/mm², per mille
+  };
+  constexpr Case kCases[] = {
+      {"B15", 10.5, -2, -3.5, 2},
+      {"B25", 17.5, -2, -3.5, 2},
+      {"B35", 23, -2, -3.5, 2},
+      {"B45", 27, -2, -3.5, 2},
+      {"B55", 30, -2, -3.5, 2},
+      {"C12/15", 0.85 * 12 / 1.5, -2, -3.5, 2},    // 6.80
+      {"C16/20", 0.85 * 16 / 1.5, -2, -3.5, 2},    // 9.07
+      {"C20/25", 0.85 * 20 / 1.5, -2, -3.5, 2},    // 11.33
+      {"C25/30", 0.85 * 25 / 1.5, -2, -3.5, 2},    // 14.17
+      {"C30/37", 0.85 * 30 / 1.5, -2, -3.5, 2},    // 17.00
+      {"C35/45", 0.85 * 35 / 1.5, -2, -3.5, 2},    // 19.83
+      {"C40/50", 0.85 * 40 / 1.5, -2, -3.5, 2},    // 22.67
+      {"C45/55", 0.85 * 45 / 1.5, -2, -3.5, 2},    // 25.50
+      {"C50/60", 0.85 * 50 / 1.5, -2, -3.5, 2},    // 28.33
+      {"C55/67", 0.85 * 55 * 0.99 / 1.5, -2.03, -3.1, 2},     // 30.86
+      {"C60/75", 0.85 * 60 * 0.98 / 1.5, -2.06, -2.7, 1.9},   // 33.32
+      {"C70/85", 0.85 * 70 * 0.96 / 1.5, -2.1, -2.5, 1.8},    // 38.08
+      {"C80/95", 0.85 * 80 * 0.94 / 1.5, -2.14, -2.4, 1.7},   // 42.61
+      {"C90/105", 0.85 * 90 * 0.92 / 1.5, -2.17, -2.3, 1.6},  // 46.92
+      {"C100/115", 0.85 * 100 * 0.9 / 1.5, -2.2, -2.2, 1.55},  // 51.00
+  };
+  for (const Case& c : kCases) {
+    const Spannungsdehnungslinie* l = Lookup_Material(c.name);
+    ASSERT_NE(l, nullptr) << c.name;
+    EXPECT_NEAR(l->werte.betaD, c.f * 1000, 1e-9) << c.name;
+    EXPECT_EQ(l->werte.betaZ, l->werte.betaD) << c.name;
+    EXPECT_EQ(l->werte.epsD, c.eps_c2) << c.name;
+    EXPECT_EQ(l->werte.epsu, c.eps_cu) << c.name;
+    EXPECT_EQ(l->werte.exponent, c.n) << c.name;
+    EXPECT_EQ(l->flags, 0x8001u) << c.name;
+  }
 }
 
 TEST(Materials, ExtensionBeyondTheLimits) {
@@ -158,7 +202,7 @@ TEST(Materials, SectionEvaluationAndTheRangesWithoutOneSide) {
   // goes (its compression half is cleared by range 1 above).
   EXPECT_NEAR(stress(*steel, -1), -500000 / 2.381, 1e-6);
   EXPECT_EQ(stress(*steel, 1), 0);
-  EXPECT_NEAR(stress(*concrete, -1), -13125, 1e-9);
+  EXPECT_NEAR(stress(*concrete, -1), -12750, 1e-9);
   Free_Querschnitt(q);
 }
 

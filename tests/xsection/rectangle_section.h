@@ -1,4 +1,4 @@
-// The reinforced rectangle the cross-section tests share: C30/37 over 0 ≤ y ≤ h,
+// The reinforced rectangle the cross-section tests share: B25 over 0 ≤ y ≤ h,
 // 0 ≤ z ≤ 0.3 (counterclockwise), with 5 cm² of BSt 500 S at y = 0.9·h, z = 0.15.
 #pragma once
 
@@ -7,7 +7,7 @@
 
 inline Querschnitt* Reinforced_Rectangle(double h, bool bar = true) {
   Querschnitt* q = Create_Querschnitt(7, 0);
-  Spannungsdehnungslinie* concrete = Create_Spannungsdehnungslinie(Lookup_Material("C30/37"));
+  Spannungsdehnungslinie* concrete = Create_Spannungsdehnungslinie(Lookup_Material("B25"));
   Add_Spannungsdehnungslinie(q, concrete);
   Querschnittsknoten* n[4] = {Create_Querschnittsknoten(1, 0, 0), Create_Querschnittsknoten(2, h, 0),
                               Create_Querschnittsknoten(3, h, 0.3),

@@ -1,6 +1,6 @@
 // Integration over groups and the section resultants with their tangent: areas and circles
 // against their closed-form moments, a reinforced rectangle against hand calculations with the
-// parabola-rectangle block (EN 1992-1-1 3.1.7, n = 2), the tangent against central
+// parabola-rectangle block (EN 1992-1-1 3.1.7, n = 2, at B25's β_R = 17.5 N/mm²), the tangent against central
 // differences, the result factors, the steel factor, reference lines and the split into
 // tension and compression.
 #include <gtest/gtest.h>
@@ -206,7 +206,7 @@ TEST_F(Integration, MembersAreCutAtSegmentBounds) {
   Free_Querschnittsgruppe(lines);
 }
 
-// The reinforced rectangle of C30/37 (b = 0.3 along y, h = 0.5 along z, centred at 0) with a
+// The reinforced rectangle of B25 (b = 0.3 along y, h = 0.5 along z, centred at 0) with a
 // bar of 10 cm² BSt 500 S 0.05 from either edge.
 struct Beam {
   Querschnitt* q = Create_Querschnitt(1, 0);
@@ -215,7 +215,7 @@ struct Beam {
   Querschnittsgruppe* area;
   Querschnittsgruppe* bars;
   explicit Beam(bool with_bars = true) {
-    concrete = Create_Spannungsdehnungslinie(Lookup_Material("C30/37"));
+    concrete = Create_Spannungsdehnungslinie(Lookup_Material("B25"));
     Add_Spannungsdehnungslinie(q, concrete);
     area = Create_Querschnittsflaeche(1, concrete);
     add_rectangle(q, area, -0.15, 0.15, -0.25, 0.25);
@@ -357,7 +357,7 @@ TEST_F(Resultants, TangentAgreesWithCentralDifferences) {
   EXPECT_NE(Tangente(k, 3, 3), 0);
 }
 
-// A steel plate as a wall line with an initial strain (exact), and a round pile of C30/37: a
+// A steel plate as a wall line with an initial strain (exact), and a round pile of B25: a
 // disc, integrated in its angle by the 5-point rule, whose second moments over a long piece
 // are only good to about 2 % (see CircleAreaMomentsAndTheSubtractedDisc), so the tangent and
 // the differences of the resultants agree to that.
@@ -366,7 +366,7 @@ TEST_F(Resultants, TangentOfCirclesAndWalls) {
   Querschnitt* q = Create_Querschnitt(1, 0);
   Materialoptionen options{0x2000, 0.0};
   Set_Querschnitt_Optionen(q, &options);
-  Spannungsdehnungslinie* concrete = Create_Spannungsdehnungslinie(Lookup_Material("C30/37"));
+  Spannungsdehnungslinie* concrete = Create_Spannungsdehnungslinie(Lookup_Material("B25"));
   Spannungsdehnungslinie* steel = Create_Spannungsdehnungslinie(Lookup_Material("BSt 500 S"));
   Add_Spannungsdehnungslinie(q, concrete);
   Add_Spannungsdehnungslinie(q, steel);

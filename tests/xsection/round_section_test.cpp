@@ -1,8 +1,8 @@
 // Round sections (bored piles): the disc's section values against the closed forms A = πr²,
 // I = πr⁴/4 (plus the parallel-axis terms), and its resultants under the parabola-rectangle law
-// of C30/37 against a fibre integration written here: thin strips parallel to the zero-strain
+// of B25 against a fibre integration written here: thin strips parallel to the zero-strain
 // line with their own law, σ = −fcd·(1 − (1 − ε/εc2)²) for εc2 = −2 ‰ ≤ ε ≤ 0 and −fcd below
-// (DIN 1045-1 Tab. 9 / EN 1992-1-1 3.1.7, fcd 17.5 N/mm² as the C30/37 line holds it), and the
+// (EN 1992-1-1 3.1.7 with the B25 line's β_R 17.5 N/mm² of DIN 1045 (1988)), and the
 // bars of BSt 500 S linear up to 2.381 ‰.
 #include <gtest/gtest.h>
 
@@ -37,7 +37,7 @@ class RoundSection : public ::testing::Test {
 struct Pile {
   Querschnitt* q = Create_Querschnitt(1, 0);
   Pile(double yc, double zc, int bars) {
-    Spannungsdehnungslinie* concrete = Create_Spannungsdehnungslinie(Lookup_Material("C30/37"));
+    Spannungsdehnungslinie* concrete = Create_Spannungsdehnungslinie(Lookup_Material("B25"));
     Spannungsdehnungslinie* steel = Create_Spannungsdehnungslinie(Lookup_Material("BSt 500 S"));
     Add_Spannungsdehnungslinie(q, concrete);
     Add_Spannungsdehnungslinie(q, steel);

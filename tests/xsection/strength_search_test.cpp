@@ -1,6 +1,6 @@
 // The strength searches: the direction basis and the residual scaling, the load-direction
 // preparation, the equilibrium strain state against hand calculations with the
-// parabola-rectangle line (EN 1992-1-1 3.1.7, n = 2, fcd = 17.5 N/mm²) and the bilinear steel
+// parabola-rectangle line (EN 1992-1-1 3.1.7, n = 2, B25's β_R = 17.5 N/mm²) and the bilinear steel
 // (E = 500/2.381 kN/m² per ‰ up to 500 N/mm²), and the limit state along a load direction.
 #include <gtest/gtest.h>
 
@@ -22,12 +22,12 @@ namespace {
 constexpr double kPi = std::numbers::pi;
 constexpr double kEs = 500000 / 2.381;  // kN/m² per ‰
 
-// 0.3 × 0.5 of C30/37 centred on the origin (b along y, h along z) with two bars of 10 cm²
+// 0.3 × 0.5 of B25 centred on the origin (b along y, h along z) with two bars of 10 cm²
 // BSt 500 S 0.05 from the top and the bottom edge.
 struct Beam {
   Querschnitt* q = Create_Querschnitt(1, 0);
   Beam() {
-    Spannungsdehnungslinie* concrete = Create_Spannungsdehnungslinie(Lookup_Material("C30/37"));
+    Spannungsdehnungslinie* concrete = Create_Spannungsdehnungslinie(Lookup_Material("B25"));
     Add_Spannungsdehnungslinie(q, concrete);
     Querschnittsgruppe* area = Create_Querschnittsflaeche(1, concrete);
     const double y[4] = {-0.15, 0.15, 0.15, -0.15}, z[4] = {-0.25, -0.25, 0.25, 0.25};

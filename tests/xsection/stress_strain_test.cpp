@@ -106,14 +106,14 @@ TEST_F(StressStrain, SegmentSearch) {
 }
 
 // The built-in lines evaluated on a private copy: C30/37 at −1 ‰ on the parabola
-// 17.5·(1 − (1 − ε/2)²) N/mm², BSt 500 S elastic with E = 500/2.381 and yielding beyond.
+// f_cd·(1 − (1 − ε/2)²) with f_cd = 0.85·30/1.5 = 17.0 N/mm² (DIN 1045-1 9.1.6), BSt 500 S elastic with E = 500/2.381 and yielding beyond.
 TEST_F(StressStrain, BuiltInLinesOnAPrivateCopy) {
   struct Case {
     const char* name;
     double eps, sigma;
   };
   const Case cases[] = {
-      {"C30/37", -1, -17500 * 0.75}, {"C30/37", -3, -17500}, {"C30/37", 1, 0},
+      {"C30/37", -1, -17000 * 0.75}, {"C30/37", -3, -17000}, {"C30/37", 1, 0},
       {"BSt 500 S", -1, -500000 / 2.381}, {"BSt 500 S", 4, 500000}, {"BSt 500 S", 9, 500000},
   };
   for (const Case& c : cases) {

@@ -263,10 +263,34 @@ std::string angle_name(const std::string& designation) {
   return s;
 }
 
+// The torsion constant of an I or H section with parallel flanges in cm4, as the section
+// tables of EN 10365 print it: the two flanges and the web as thick rectangles, and the
+// junction of web, flange and root fillets by the inscribed circle of diameter D (El Darwish
+// and Johnston, "Torsion of structural shapes", J. Struct. Div. ASCE 91 (1965)):
+//   I_t = 2/3 (b - 0.63 tf) tf^3 + 1/3 (h - 2 tf) tw^3 + 2 (tw/tf)(0.145 + 0.1 r/tf) D^4,
+//   D = ((r + tw/2)^2 + (r + tf)^2 - r^2) / (2 r + tf).
+// The thin-walled analysis of the centre lines leaves the junctions out (IPE 300: 15.7 for
+// the tables' 20.12 cm4).
+double torsion_parallel_flanges(const DoubleT& s) {
+  const double r = s.r1;
+  const double D = ((r + s.tw / 2) * (r + s.tw / 2) + (r + s.tf) * (r + s.tf) - r * r) / (2 * r + s.tf);
+  const double it = 2.0 / 3 * (s.b - 0.63 * s.tf) * std::pow(s.tf, 3) +
+                    1.0 / 3 * (s.h - 2 * s.tf) * std::pow(s.tw, 3) +
+                    2 * (s.tw / s.tf) * (0.145 + 0.1 * r / s.tf) * std::pow(D, 4);
+  return it / 1e4;
+}
+
+// The whole I or H section; the torsion constant of the tables where they give it for the
+// section's kind (parallel flanges), else 0 for the thin-walled analysis to work out.
+Record whole_double_t(const std::string& name, const DoubleT& s) {
+  Record r{name, {}, 'D'};
+  fill_values(r.values, s.h, s.b, s.tw, s.tf, integrate(whole(s)), s.r1, s.r2);
+  if (!s.tapered) r.values[23] = torsion_parallel_flanges(s);
+  return r;
+}
+
 void add_double_t(std::vector<Record>& out, const std::string& name, const DoubleT& s) {
-  Record whole_beam{name, {}, 'D'};
-  fill_values(whole_beam.values, s.h, s.b, s.tw, s.tf, integrate(whole(s)), s.r1, s.r2);
-  out.push_back(whole_beam);
+  out.push_back(whole_double_t(name, s));
   // The half beam: cut at mid-height, its outline the upper half of the parent.
   Record half_beam{"1/2" + name, {}, 'T'};
   fill_values(half_beam.values, s.h / 2, s.b, s.tw, s.tf, integrate(half(s)), s.r1, s.r2);
@@ -342,9 +366,7 @@ std::vector<Record> Make_Records(const std::string& tables) {
     if (name.rfind("IPE", 0) == 0) {
       add_double_t(out, name, s);
     } else {  // HE sections have no half beams in the chooser
-      Record r{name, {}, 'D'};
-      fill_values(r.values, s.h, s.b, s.tw, s.tf, integrate(whole(s)), s.r1, 0);
-      out.push_back(r);
+      out.push_back(whole_double_t(name, s));
     }
   }
   // The lighter and heavier variants: whole sections only (the chooser cuts half beams from
@@ -353,9 +375,7 @@ std::vector<Record> Make_Records(const std::string& tables) {
     if (row.numbers.size() != 6) continue;
     const auto& n = row.numbers;
     const DoubleT s{n[0], n[1], n[2], n[3], n[4]};
-    Record r{library_name_of(row.designation), {}, 'D'};
-    fill_values(r.values, s.h, s.b, s.tw, s.tf, integrate(whole(s)), s.r1, 0);
-    out.push_back(r);
+    out.push_back(whole_double_t(library_name_of(row.designation), s));
   }
   for (const TableRow& row : Read_Table(tables + "/din1025_1_narrow_i.txt")) {
     if (row.numbers.size() != 6) continue;
@@ -364,9 +384,7 @@ std::vector<Record> Make_Records(const std::string& tables) {
     const std::string name = compact(row.designation);
     add_double_t(out, name, s);
     // The same sections under their EN 10365 name.
-    Record ipn{"IPN" + name.substr(1), {}, 'D'};
-    fill_values(ipn.values, s.h, s.b, s.tw, s.tf, integrate(whole(s)), s.r1, s.r2);
-    out.push_back(ipn);
+    out.push_back(whole_double_t("IPN" + name.substr(1), s));
   }
   for (const TableRow& row : Read_Table(tables + "/din1026_1_channels.txt")) {
     if (row.numbers.size() != 6) continue;
