@@ -97,10 +97,7 @@ void foot_check(const std::string& path, int stage, int first, int position) {
   Cur_Ergebnisgruppe = group;
   Cur_LoadModel = model;
   Calc_Fusslagerung(stage, group, model);
-  // The foot force C of every collective, which the vertical-force check reads after Blum.
-  Aushubzustand& a = c->stages[static_cast<std::size_t>(stage)];
-  if (a.foot_support == 0) a.foot_forces = result.blum_force;
-  else a.foot_forces.clear();
+  const Aushubzustand& a = c->stages[static_cast<std::size_t>(stage)];
 
   set_entry(stage, position, "Fusslagerung", 0.0);
   state.log.row += 20;

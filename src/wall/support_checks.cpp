@@ -204,7 +204,11 @@ double Nachweis_Vertikalkraft(std::FILE* file, const Ergebnisgruppe* group, cons
     if (!Get_Support_Value_At(f, kComponentH, z0, &ch[i]) ||
         !Get_Support_Value_At(f, kComponentV, z0, &v_foot))
       return Write_Kein_Ergebnis(file, z0);
-    if (blum) ch[i] = at(s.foot_forces, f);
+    // Blum's C is the toe reaction of this check's own beam, the one its chapter prints in
+    // the support reactions just above, turned into the force on the soil. The embedment
+    // iteration's forces belong to other collectives and, after a lengthening, to the
+    // iteration's system at another depth.
+    if (blum) ch[i] = -ch[i];
     epv[i] = at(model->passive_resultant.e_v, f);
     bv[i] = tp * at(model->passive_resultant.e_h, f);
     const double cv = tc * ch[i];

@@ -173,7 +173,7 @@ TEST_F(StageCalcTest, StageFindsTheGeneratedCollectives) {
   Init_Aushub_Results(1, 7);
   ASSERT_EQ(Calc_Aushub(0, 1), 1) << last_box();
   EXPECT_NEAR(Stage().foot_level, 5.0 + 5.0 / (std::cbrt(9.0) - 1.0) + 0.01, 0.01);
-  EXPECT_EQ(Stage().foot_forces.size(), 1u);
+  EXPECT_EQ(Get_Aushub_Ergebnis(0)->blum_force.size(), 1u);
 }
 
 // The Blum search solves only the row it looks for; the whole group gives the same numbers.
