@@ -456,7 +456,9 @@ struct Iteration {
     if (rows.cut || rows.rows.empty()) return;
 
     const FootArgs r = resistance_args(*c);
-    const double limit = Erdwiderlager_Limit();
+    // The depth the program chooses holds the check without the verdict's rounding limit,
+    // which is there for depths the user gives: a chosen depth is never short of u = 1.
+    constexpr double limit = 1.0;
     const double z0 = a->foot_level, allowance0 = a->driving_depth_addition;
     const std::vector<Bodenschicht> layers = c->layers;
     const int layer_count = c->layer_count;

@@ -120,8 +120,6 @@ bool erdwiderlager_rows(const Ergebnisgruppe* group, const LoadModel* model, int
 
 }  // namespace
 
-double Erdwiderlager_Limit() { return kErdwiderlagerLimit; }
-
 double Erdwiderlager_Ausnutzung(const Ergebnisgruppe* group, const LoadModel* model, int stage,
                                 std::vector<double>* rows) {
   Erdwiderlager w;

@@ -142,7 +142,8 @@ class StageChecks : public WallTest {
 
 // --- Earth support ------------------------------------------------------------------------
 
-// u = (C_h,d + E_a - sum H) / (E_ph / passive factor) against the limit 1.004.
+// u = (C_h,d + E_a - sum H) / (E_ph / passive factor) against the limit 1.004, which a
+// passing u above 1 names; near 1 the sentence shows three decimals, as the summary does.
 TEST_F(StageChecks, EarthSupportSentenceAndLimit) {
   model_.active_resultant.e_h[0] = 60.0;
   model_.passive_resultant.e_h[0] = 200.0;
@@ -152,7 +153,11 @@ TEST_F(StageChecks, EarthSupportSentenceAndLimit) {
     double c_hd, u;
     const char* sentence;
   } cases[] = {
-      {40.3, 1.003, "Maximale Ausnutzung u╬\\max╬r = 1.00 \xF3 1 => ╬bNachweis erfüllt╬r"},
+      {40.3, 1.003,
+       "Maximale Ausnutzung u╬\\max╬r = 1.003 \xF3 1.004 (Rundungsgrenze) => ╬bNachweis erfüllt╬r"},
+      {39.7, 0.997, "Maximale Ausnutzung u╬\\max╬r = 0.997 \xF3 1 => ╬bNachweis erfüllt╬r"},
+      {39.0, 0.99, "Maximale Ausnutzung u╬\\max╬r = 0.99 \xF3 1 => ╬bNachweis erfüllt╬r"},
+      {40.48, 1.0048, "Maximale Ausnutzung u╬\\max╬r = 1.005 > 1 => ╬bNachweis nicht erfüllt╬r"},
       {42.0, 1.02, "Maximale Ausnutzung u╬\\max╬r = 1.02 > 1 => ╬bNachweis nicht erfüllt╬r"},
   };
   for (const Case& k : cases) {
@@ -459,7 +464,7 @@ TEST_F(StageChecks, LaggingBoardsAfterEb88) {
   model_.collected_active[0] = nullptr;
   model_.collected_active_counts[0] = 0;
   EXPECT_TRUE(
-      Has(list, Cp850("u╬\\max╬r = 1.00 \xF3 1 bei z = 4.25 m => ╬bNachweis erfüllt╬r").c_str()))
+      Has(list, Cp850("u╬\\max╬r = 1.000 \xF3 1 bei z = 4.25 m => ╬bNachweis erfüllt╬r").c_str()))
       << list;
   EXPECT_TRUE(Has(list, "Bemessung der Verbaubohlen"));
   EXPECT_TRUE(Has(list, "= 1.30")) << list;
