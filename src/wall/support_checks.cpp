@@ -183,8 +183,12 @@ double Nachweis_Vertikalkraft(std::FILE* file, const Ergebnisgruppe* group, cons
   }
   const double g = wall_weight(c->wall, z0 + s.driving_depth_addition);
   Oli_Heading(file, 3, "%s", "Nachweis der Vertikalkomponente der Auflagerkraft");
-  Oli_Text(file, "Wandeigengewicht G = %.2lf kN/m, ¢╬\\p,k,Fuß╬r = %.2lf, ¢╬\\c,k,Fuß╬r = %.2lf"_cp,
-           g, delta_p, delta_c);
+  // The wall's length the weight belongs to: the vertical check takes the wall down to its
+  // real foot, the theoretical foot depth plus the driving allowance.
+  Oli_Text(file,
+           "Wandeigengewicht G = %.2lf kN/m (Wand bis z╬\\0╬r + Rammtiefenzuschlag = %.3lf + %.3lf = "
+           "%.3lf m), ¢╬\\p,k,Fuß╬r = %.2lf, ¢╬\\c,k,Fuß╬r = %.2lf"_cp,
+           g, z0, s.driving_depth_addition, z0 + s.driving_depth_addition, delta_p, delta_c);
 
   const int n = rows_of(group);
   if (n == 0) return Write_Nicht_Gefuehrt(file, "keine Lastkollektive vorhanden");

@@ -178,7 +178,8 @@ TEST(DocumentValues, VerticalForceUtilisationRecomputesFromItsChapter) {
       {"traegerbohlwand_eab", lengthened_blum_wall, true},
   };
   const std::regex heading(R"(^ [0-9.]+ Nachweis der Vertikalkomponente der Auflagerkraft$)");
-  const std::regex weight(R"(G = (-?[0-9.]+) kN/m, \S*p,k,Fuß = ([0-9.]+), \S*c,k,Fuß = ([0-9.]+))");
+  const std::regex weight(
+      R"(G = (-?[0-9.]+) kN/m \(Wand bis z0 \+ Rammtiefenzuschlag = ([0-9.]+) \+ ([0-9.]+) = ([0-9.]+) m\), \S*p,k,Fuß = ([0-9.]+), \S*c,k,Fuß = ([0-9.]+))");
   const std::regex governing(
       R"(^ LK ([0-9]+): Ch,k = (-?[0-9.]+) kN/m, u = \((-?[0-9.]+) - 1/2 \. (-?[0-9.]+) \. ([0-9.]+)\) / (-?[0-9.]+) = (-?[0-9.]+)$)");
   for (const Case& k : cases) {
@@ -221,8 +222,10 @@ TEST(DocumentValues, VerticalForceUtilisationRecomputesFromItsChapter) {
         while (j < lines.size() && !std::regex_search(lines[j], m, weight)) ++j;
         ASSERT_LT(j, lines.size());
         const double g = std::stod(m[1].str());
-        const double tp = std::tan(std::stod(m[2].str()) * std::numbers::pi / 180.0);
-        const double tc = std::tan(std::stod(m[3].str()) * std::numbers::pi / 180.0);
+        // The weight belongs to the wall down to its real foot: z0 plus the allowance.
+        EXPECT_NEAR(std::stod(m[4].str()), std::stod(m[2].str()) + std::stod(m[3].str()), 0.011);
+        const double tp = std::tan(std::stod(m[5].str()) * std::numbers::pi / 180.0);
+        const double tc = std::tan(std::stod(m[6].str()) * std::numbers::pi / 180.0);
         // The angles are printed to 0.005°, which moves their tangents by up to this.
         const double dt = 1.2e-4;
         // The table's head (the rule above it names every column too).
@@ -281,5 +284,41 @@ TEST(DocumentValues, VerticalForceUtilisationRecomputesFromItsChapter) {
     }
     EXPECT_GT(chapters, 0);
     EXPECT_GT(blum_rows, 0);
+  }
+}
+
+// The anchor table prints the spring the beam takes for each anchor, as the support table
+// prints its springs: the example's rigid anchor with the infinity sign, the same anchor with
+// a given stiffness of 5000 kN/m with that figure (it moves the anchor force it carries).
+TEST(DocumentValues, AnchorTablePrintsTheAnchorsSpring) {
+  const std::string name = "spundwand_verankert";
+  const std::string input = Read_File_Bytes(kExamples + "/" + name + "/" + name + ".INP");
+  // The anchor line: name, type, z, angle, l_k, l_r, stiffness (-1: rigid), force, spacing...
+  const std::string rigid = " 0 2.500000 15.000000 12.000000 6.000000 -1.000000 ";
+  ASSERT_NE(input.find(rigid), std::string::npos);
+  struct Case {
+    const char* stiffness;
+    std::string printed;
+  } cases[] = {{"-1.000000", Cp850_To_Utf8("\xEC")},  // the table writer's infinity sign
+               {"5000.000000", "5000.00"}};
+  for (const Case& k : cases) {
+    SCOPED_TRACE(k.stiffness);
+    std::string changed = input;
+    changed.replace(changed.find(rigid), rigid.size(),
+                    std::string(" 0 2.500000 15.000000 12.000000 6.000000 ") + k.stiffness + " ");
+    TempDir dir("tarno-doc");
+    dir.write("w.INP", changed);
+    const std::string script = dir.write("calc.script", "button 23\nbutton 28\nbutton 1\n");
+    const ProgramResult run = run_program(dir, dir.file("w"), script);
+    ASSERT_EQ(run.exit_code, 0) << run.output;
+    const std::vector<std::string> lines = page_lines(dir.file("w_1.oli"));
+    std::size_t at = 0;
+    while (at < lines.size() && lines[at].find("Abstand") == std::string::npos) ++at;
+    ASSERT_LT(at + 2, lines.size());
+    EXPECT_NE(lines[at].find(" c "), std::string::npos) << lines[at];
+    std::istringstream row(lines[at + 2]);
+    std::string cell, last;
+    while (row >> cell) last = cell;
+    EXPECT_EQ(last, k.printed) << lines[at + 2];
   }
 }

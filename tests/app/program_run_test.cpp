@@ -2708,11 +2708,19 @@ TEST(ProgramRun, LoadInFrontOfTheWallResistsAtMostAsAnUnboundedLoad) {
   EXPECT_DOUBLE_EQ(variable.z_0, none.z_0);
 
   // The unbounded load: K_pph q from the excavation level to the foot, no active pressure.
+  // Hand value (DIN 4085:2017 Gl.(42), curved slip surfaces, vertical wall, level ground):
+  // K_pph = K_p (1 - 1.33 δ)^(0.08 + 2.37 φ) cos δ with φ = 35°, δ = -φ/3 (the example's
+  // passive setting) in radians and K_p = tan²(45° + φ/2) = 3.690: K_pph = 5.212, so
+  // e_ph = 5.212 x 20 = 104.24 kN/m².
+  const double phi = 35.0 * std::numbers::pi / 180.0, delta = -phi / 3.0;
+  const double k_p = std::pow(std::tan(std::numbers::pi / 4.0 + phi / 2.0), 2.0);
+  const double k_pph = k_p * std::pow(1.0 - 1.33 * delta, 0.08 + 2.37 * phi) * std::cos(delta);
+  EXPECT_NEAR(k_pph, 5.212, 5e-4);
   const auto e_unbounded = front_load_resistance(unbounded.characteristic);
   ASSERT_GE(e_unbounded.size(), 2u) << unbounded.characteristic;
   const auto [z_top, k_q] = e_unbounded[e_unbounded.size() - 2];
   EXPECT_DOUBLE_EQ(z_top, 4.0);
-  EXPECT_GT(k_q, 20.0);
+  EXPECT_NEAR(k_q, k_pph * 20.0, 0.006);
   EXPECT_DOUBLE_EQ(e_unbounded.back().first, unbounded.z_0);
   EXPECT_DOUBLE_EQ(e_unbounded.back().second, k_q);
   EXPECT_EQ(unbounded.characteristic.find("Flächenlast"), std::string::npos)
