@@ -112,24 +112,6 @@ TEST(DocumentValues, ResultingTablesSumTheVerticalOrdinatesOfBothSidesAtEveryDep
 
 namespace {
 
-// A stage list as the page reads it: the mark-up (the byte 0xCE with the byte after it) taken
-// out, one string per line ("C╬\h,k╬r" reads "Ch,k").
-std::vector<std::string> page_lines(const std::string& path) {
-  const std::string bytes = Read_File_Bytes(path);
-  std::string plain;
-  for (std::size_t i = 0; i < bytes.size(); ++i) {
-    if (static_cast<unsigned char>(bytes[i]) == 0xCE) {
-      ++i;
-      continue;
-    }
-    plain += static_cast<unsigned char>(bytes[i]) == 0xFF ? ' ' : bytes[i];
-  }
-  std::istringstream in(Cp850_To_Utf8(plain));
-  std::vector<std::string> lines;
-  for (std::string line; std::getline(in, line);) lines.push_back(line);
-  return lines;
-}
-
 // The figures of a line that holds nothing else, or none.
 std::vector<double> figures(const std::string& line) {
   static const std::regex figure(R"(-?[0-9]+(\.[0-9]+)?)");
@@ -195,7 +177,7 @@ TEST(DocumentValues, VerticalForceUtilisationRecomputesFromItsChapter) {
     for (int stage = 0; std::filesystem::exists(dir.file("w_" + std::to_string(stage) + ".oli"));
          ++stage) {
       SCOPED_TRACE(stage + 1);
-      const std::vector<std::string> lines = page_lines(dir.file("w_" + std::to_string(stage) + ".oli"));
+      const std::vector<std::string> lines = list_page_lines(dir.file("w_" + std::to_string(stage) + ".oli"));
       if (k.lengthened && stage == 0) {
         bool note = false;
         for (const std::string& line : lines)
@@ -311,7 +293,7 @@ TEST(DocumentValues, AnchorTablePrintsTheAnchorsSpring) {
     const std::string script = dir.write("calc.script", "button 23\nbutton 28\nbutton 1\n");
     const ProgramResult run = run_program(dir, dir.file("w"), script);
     ASSERT_EQ(run.exit_code, 0) << run.output;
-    const std::vector<std::string> lines = page_lines(dir.file("w_1.oli"));
+    const std::vector<std::string> lines = list_page_lines(dir.file("w_1.oli"));
     std::size_t at = 0;
     while (at < lines.size() && lines[at].find("Abstand") == std::string::npos) ++at;
     ASSERT_LT(at + 2, lines.size());
