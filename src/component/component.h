@@ -142,9 +142,6 @@ struct Aushubzustand {
   double foot_level;
   double fixity_degree;
   double driving_depth_addition;  // written by the stage calculation (m)
-  // Foot force C per load collective of the embedment iteration ("Einspannung nach BLUM"),
-  // written by the stage calculation.
-  std::vector<double> foot_forces;
   double embedment_increase;
   int redistribution_active;
   int redistribution_figure;

@@ -61,9 +61,9 @@ std::vector<std::string> foot_notes(const AushubErgebnis& r, const Aushubzustand
   }
   if (r.lengthened > 0.0) {
     std::snprintf(line, sizeof line,
-                  " ╬bDie Einbindetiefe wurde für den Nachweis des Erdwiderlagers um %.2lf m "
-                  "verlängert╬r: bei z╬\\0╬r = %.2lf m ist u = %.3lf > 1, bei z╬\\0╬r = %.2lf m ist "
-                  "u = %.2lf %s 1."_cp,
+                  " ╬bDie Einbindetiefe wurde für den Nachweis des Erdwiderlagers um %.3lf m "
+                  "verlängert╬r: bei z╬\\0╬r = %.3lf m ist u = %.3lf > 1, bei z╬\\0╬r = %.3lf m ist "
+                  "u = %.3lf %s 1."_cp,
                   r.lengthened, r.unlengthened, r.failed_u, a.foot_level, r.held_u, "\xF3");
     notes.emplace_back(line);
   } else if (r.unlengthened > 0.0 && r.failed_u >= kNoResistance) {
@@ -97,10 +97,7 @@ void foot_check(const std::string& path, int stage, int first, int position) {
   Cur_Ergebnisgruppe = group;
   Cur_LoadModel = model;
   Calc_Fusslagerung(stage, group, model);
-  // The foot force C of every collective, which the vertical-force check reads after Blum.
-  Aushubzustand& a = c->stages[static_cast<std::size_t>(stage)];
-  if (a.foot_support == 0) a.foot_forces = result.blum_force;
-  else a.foot_forces.clear();
+  const Aushubzustand& a = c->stages[static_cast<std::size_t>(stage)];
 
   set_entry(stage, position, "Fusslagerung", 0.0);
   state.log.row += 20;

@@ -116,11 +116,12 @@ void Write_Check_Table(std::FILE* file, const CheckTableFile& table, int ncols, 
 
 namespace {
 
-// The decimals a failing utilisation needs to show that it exceeds 1 ("1.004 > 1", not
-// "1.00 > 1"): two, or more where two round it down to 1.
-int failing_decimals(double u) {
-  int decimals = 2;
-  for (; decimals < 6; ++decimals) {
+// The decimals a utilisation is printed with: three near 1 (from 0.995 to 1.005), as the
+// summary prints every utilisation, where two would round it onto 1 or past it; a failing
+// one as many as it needs to show that it exceeds 1 ("1.0004 > 1", not "1.00 > 1").
+int decimals_of(double u, bool ok) {
+  int decimals = u >= 0.995 && u <= 1.005 ? 3 : 2;
+  for (; !ok && decimals < 6; ++decimals) {
     const double scale = std::pow(10.0, decimals);
     if (std::round(u * scale) / scale > 1.0) break;
   }
@@ -130,17 +131,22 @@ int failing_decimals(double u) {
 }  // namespace
 
 void Write_Ausnutzung(std::FILE* file, double u_max, double limit, const double* z) {
-  char text[200];
+  char text[240];
   const bool ok = !(u_max > limit);
-  const int decimals = ok ? 2 : failing_decimals(u_max);
+  const int decimals = decimals_of(u_max, ok);
+  // A check that passes above 1 passes on its rounding limit, and says so: "≤ 1" beside
+  // 1.003 would contradict its own figure.
+  char bound[80] = "1";
+  if (ok && u_max > 1.0)
+    std::snprintf(bound, sizeof bound, "%.3lf (Rundungsgrenze)", limit);
   if (z == nullptr && !ok)
     std::snprintf(text, sizeof text,
                   "Maximale Ausnutzung u╬\\max╬r = %.*lf > 1 => ╬bNachweis nicht erfüllt╬r"_cp,
                   decimals, u_max);
   else if (z == nullptr)
     std::snprintf(text, sizeof text,
-                  "Maximale Ausnutzung u╬\\max╬r = %.2lf %s 1 => ╬bNachweis erfüllt╬r"_cp, u_max,
-                  "\xF3");
+                  "Maximale Ausnutzung u╬\\max╬r = %.*lf %s %s => ╬bNachweis erfüllt╬r"_cp, decimals,
+                  u_max, "\xF3", bound);
   else if (!ok)
     std::snprintf(
         text, sizeof text,
@@ -149,8 +155,8 @@ void Write_Ausnutzung(std::FILE* file, double u_max, double limit, const double*
   else
     std::snprintf(
         text, sizeof text,
-        "Maximale Ausnutzung u╬\\max╬r = %.2lf %s 1 bei z = %.2lf m => ╬bNachweis erfüllt╬r"_cp,
-        u_max, "\xF3", *z);
+        "Maximale Ausnutzung u╬\\max╬r = %.*lf %s %s bei z = %.2lf m => ╬bNachweis erfüllt╬r"_cp,
+        decimals, u_max, "\xF3", bound, *z);
   Oli_Nachweis_Text(file, text, ok ? 1 : 0);
 }
 

@@ -456,7 +456,9 @@ struct Iteration {
     if (rows.cut || rows.rows.empty()) return;
 
     const FootArgs r = resistance_args(*c);
-    const double limit = Erdwiderlager_Limit();
+    // The depth the program chooses holds the check without the verdict's rounding limit,
+    // which is there for depths the user gives: a chosen depth is never short of u = 1.
+    constexpr double limit = 1.0;
     const double z0 = a->foot_level, allowance0 = a->driving_depth_addition;
     const std::vector<Bodenschicht> layers = c->layers;
     const int layer_count = c->layer_count;
@@ -511,23 +513,10 @@ struct Iteration {
     result->held_u = found.u;
   }
 
-  // The foot forces C of the Blum system at the foot depth as it stands, which the
-  // vertical-force check takes: after the foot went down for the earth-resistance check,
-  // those of the depth the search found would belong to another wall.
-  void blum_forces_at_foot() {
-    const double l = a->foot_level;
-    evaluate(l, 0, no_solution());
-    for (int n = 0; n < rows(); ++n) {
-      if (!has_passive(n)) continue;
-      result->blum_force[static_cast<std::size_t>(n)] = -support(n, 3, l);
-      result->blum_support[static_cast<std::size_t>(n)] = support(n, 4, l);
-    }
-  }
-
   // What one trial depth gives a row of the Blum search.
   struct BlumTrial {
     bool passive = false;
-    double moment = 0.0, force = 0.0, support = 0.0, rotation = 0.0, passive_foot = 0.0;
+    double moment = 0.0, force = 0.0, rotation = 0.0, passive_foot = 0.0;
   };
 
   // The search of one row: its trial depth, step, last moment and last depth.
@@ -562,7 +551,6 @@ struct Iteration {
         const double l = a->foot_level;
         t.passive = true;
         t.force = -support(k, 3, l);
-        t.support = support(k, 4, l);
         t.rotation = -support(k, 2, l);
         t.passive_foot = args.b * bottom_passive(k);
       }
@@ -582,7 +570,6 @@ struct Iteration {
     // would otherwise be put 0.01 m below the wall head.
     if (count == 0) fail(stage, no_solution());
     result->blum_force.assign(static_cast<std::size_t>(count), 0.0);
-    result->blum_support.assign(static_cast<std::size_t>(count), 0.0);
     std::vector<BlumRow> search(static_cast<std::size_t>(count));
     for (BlumRow& row : search) row.z = za + 0.1;
     std::map<std::pair<double, int>, BlumTrial> trials;
@@ -661,7 +648,6 @@ struct Iteration {
       if (!row.passive) continue;
       // The values of the row searched last stand, as they did row after row.
       result->blum_force[static_cast<std::size_t>(n)] = row.last.force;
-      result->blum_support[static_cast<std::size_t>(n)] = row.last.support;
       result->foot_force = row.last.force;
       result->rotation = row.last.rotation;
       result->passive_foot = row.last.passive_foot;
@@ -821,7 +807,6 @@ void Calc_Fusslagerung(int stage, Ergebnisgruppe* group, LoadModel* model) {
     it.carried = a.driving_depth_addition;
   }
   if (a.foot_support == 0 || a.foot_support == 2) it.lengthen_for_resistance();
-  if (a.foot_support == 0 && result.lengthened > 0.0) it.blum_forces_at_foot();
 }
 
 void Set_Blum_Row_Evaluation(int on) { state.blum_by_row = on != 0; }

@@ -47,7 +47,7 @@ static_assert(std::is_trivially_copyable_v<Bodenschicht> && std::is_trivially_co
               std::is_trivially_copyable_v<Sicherheitsbeiwerte2010> &&
               std::is_trivially_copyable_v<Bemessungsoptionen> &&
               std::is_trivially_copyable_v<EarthModelState>);
-static_assert(sizeof(ComponentData) == 29224 && sizeof(Aushubzustand) == 1376,
+static_assert(sizeof(ComponentData) == 28744 && sizeof(Aushubzustand) == 1352,
               "the key of a kept model must take the wall record's new members");
 
 class Key {
@@ -111,10 +111,9 @@ class Key {
 // The wall record with what its members hold behind pointers, of the stages the stage
 // built (the build reads no other). Its own bytes come first, padding and the vectors'
 // addresses included: a difference there only makes the key miss. Left out are the members
-// the build does not read (the stage's foot forces, which the foot check sets after its
-// iterations) and those it writes before it reads them (the seepage gradients and the
-// water's unit weights of each row's sides, the slopes of the terrain model, the depth down
-// to which the sides are taken): the trials of a search leave them at another depth's values.
+// the build writes before it reads them (the seepage gradients and the water's unit weights
+// of each row's sides, the slopes of the terrain model, the depth down to which the sides are
+// taken): the trials of a search leave them at another depth's values.
 void take_component(Key& k, const ComponentData& c, int stage) {
   const auto* const whole = reinterpret_cast<const unsigned char*>(&c);
   const auto* const stages = reinterpret_cast<const unsigned char*>(c.stages.data());
@@ -128,8 +127,7 @@ void take_component(Key& k, const ComponentData& c, int stage) {
   k.blank(at, c, c.seepage_gradient_passive);
   k.blank(at, c, c.terrain_slope_max);
   k.blank(at, c, c.terrain_slope_min);
-  const Aushubzustand& own = c.stages[static_cast<std::size_t>(stage)];
-  k.blank(k.object(own), own, own.foot_forces);
+  k.object(c.stages[static_cast<std::size_t>(stage)]);
   k.items(c.layers);
   k.items(c.berms);
   k.items(c.anchors);
@@ -238,13 +236,11 @@ std::shared_ptr<const KeptModelAfter> after_of(const ComponentData& c) {
 }
 
 // Leaves everything as the build of the taken model left it: its stage and the rest of the
-// wall record, the other stages as they are (the build reads and writes none of them) and the
-// stage's foot forces too. The record's vectors keep their sizes, so what points into them
-// stays valid.
+// wall record, the other stages as they are (the build reads and writes none of them). The
+// record's vectors keep their sizes, so what points into them stays valid.
 void put_back(ComponentData* c, int stage, const KeptModelAfter& after) {
   const auto i = static_cast<std::size_t>(stage);
   Aushubzustand built = after.component.stages[i];
-  built.foot_forces = std::move(c->stages[i].foot_forces);
   std::array<Aushubzustand, Max_Stages> stages = std::move(c->stages);
   *c = after.component;
   c->stages = std::move(stages);

@@ -164,8 +164,9 @@ double eb85_sheet_pile(std::FILE* file, const CheckTableFile& table, const Compo
   // out what the line states; the resistance is positive, as in the table's R_d.
   Oli_Text(
       file,
-      "Wandeigengewicht G = %.2lf kN/m, ╝ = %.4lf ê A╬\\b╬r = %.4lf * %.3lf = %.4lf m╬/2╬r/m"_cp, g,
-      alpha, alpha, w.height / 1000.0, a_b);
+      "Wandeigengewicht G = %.2lf kN/m (Wand bis z╬\\0╬r = %.2lf m), ╝ = %.4lf ê A╬\\b╬r = %.4lf * "
+      "%.3lf = %.4lf m╬/2╬r/m"_cp,
+      g, weight_depth(c, s), alpha, alpha, w.height / 1000.0, a_b);
   Oli_Text(file,
            "q╬\\b,k╬r = 600 + 120 * (z╬\\F╬r - t╬\\e╬r - 0.5) = 600 + 120 * (%.4lf - %.4lf - 0.5) "
            "= %.2lf kN/m╬/2╬r (z╬\\F╬r Fußpunkt, t╬\\e╬r Aushubtiefe)"_cp,
@@ -199,7 +200,8 @@ double handbook_sheet_pile(std::FILE* file, const CheckTableFile& table, const C
   const double r_1bk = a_b * (w.base_resistance * -1000.0);
   const double g = w.weight * weight_depth(c, s) * 0.01;
   const double gamma_p = w.partial_factor_p;
-  Oli_Text(file, "Wandeigengewicht G = %.2lf kN/m", g);
+  Oli_Text(file, "Wandeigengewicht G = %.2lf kN/m (Wand bis z╬\\0╬r = %.2lf m)"_cp, g,
+           weight_depth(c, s));
   Oli_Text(
       file,
       "Spitzenwiderstand R╬\\1b,k╬r = - A╬\\b╬r * q╬\\b,k╬r = - %.3lf * %.3lf / 10 = %.2lf kN/m"_cp,

@@ -37,7 +37,6 @@ struct AushubErgebnis {
   double rotation = 0.0;
   double rotation2 = 0.0;
   std::vector<double> blum_force;    // per row of the group: C of the Blum iteration
-  std::vector<double> blum_support;  // per row: support value 4 at the foot depth
   int steps = 0;                     // evaluations of the last iteration
   // The embedment the iteration found failed the stage's earth-resistance check: the foot
   // went down by `lengthened` (m) from `unlengthened`, where the check's utilisation was

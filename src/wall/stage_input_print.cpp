@@ -191,10 +191,13 @@ void anchors(std::FILE* file, const ComponentData& c, const Aushubzustand& s) {
   Oli_Heading(file, 2, "Anker");
   const int rows = static_cast<int>(on.size());
   TextColumn names(13, rows), type(25, rows);
-  std::vector<double> z, angle, lk, lr, p, spacing;
+  std::vector<double> z, angle, lk, lr, p, spacing, stiffness;
   for (int i = 0; i < rows; ++i) {
     const Anker& a = *on[static_cast<std::size_t>(i)];
     names.set(i, Wall_List_Name(a.name));
+    // The spring the beam takes for the anchor, as the support table prints its springs: a
+    // given stiffness changes the design, a rigid anchor (stored as -1) prints infinity.
+    stiffness.push_back(a.anchor_stiffness >= 0.0 ? a.anchor_stiffness : kInfinity);
     type.set(i, Anker_Typ_Text(a.anchor_type));
     z.push_back(a.anchor_level);
     angle.push_back(a.anchor_angle);
@@ -203,7 +206,7 @@ void anchors(std::FILE* file, const ComponentData& c, const Aushubzustand& s) {
     p.push_back(a.anchor_force);
     spacing.push_back(a.anchor_spacing);
   }
-  Table t(8);
+  Table t(9);
   t.text("Name", 13, names);
   t.text("Typ", 25, type);
   t.number("z", "m", 7, 2, z);
@@ -212,6 +215,7 @@ void anchors(std::FILE* file, const ComponentData& c, const Aushubzustand& s) {
   t.number("l\xCE\\r\xCEr", "m", 8, 2, lr);
   t.number("P", "kN", 8, 2, p);
   t.number("Abstand", "m", 8, 2, spacing);
+  t.number("c", "kN/m", 10, 2, stiffness);
   t.write(file, rows);
 }
 

@@ -120,8 +120,6 @@ bool erdwiderlager_rows(const Ergebnisgruppe* group, const LoadModel* model, int
 
 }  // namespace
 
-double Erdwiderlager_Limit() { return kErdwiderlagerLimit; }
-
 double Erdwiderlager_Ausnutzung(const Ergebnisgruppe* group, const LoadModel* model, int stage,
                                 std::vector<double>* rows) {
   Erdwiderlager w;
@@ -185,8 +183,12 @@ double Nachweis_Vertikalkraft(std::FILE* file, const Ergebnisgruppe* group, cons
   }
   const double g = wall_weight(c->wall, z0 + s.driving_depth_addition);
   Oli_Heading(file, 3, "%s", "Nachweis der Vertikalkomponente der Auflagerkraft");
-  Oli_Text(file, "Wandeigengewicht G = %.2lf kN/m, ¢╬\\p,k,Fuß╬r = %.2lf, ¢╬\\c,k,Fuß╬r = %.2lf"_cp,
-           g, delta_p, delta_c);
+  // The wall's length the weight belongs to: the vertical check takes the wall down to its
+  // real foot, the theoretical foot depth plus the driving allowance.
+  Oli_Text(file,
+           "Wandeigengewicht G = %.2lf kN/m (Wand bis z╬\\0╬r + Rammtiefenzuschlag = %.3lf + %.3lf = "
+           "%.3lf m), ¢╬\\p,k,Fuß╬r = %.2lf, ¢╬\\c,k,Fuß╬r = %.2lf"_cp,
+           g, z0, s.driving_depth_addition, z0 + s.driving_depth_addition, delta_p, delta_c);
 
   const int n = rows_of(group);
   if (n == 0) return Write_Nicht_Gefuehrt(file, "keine Lastkollektive vorhanden");
@@ -204,7 +206,11 @@ double Nachweis_Vertikalkraft(std::FILE* file, const Ergebnisgruppe* group, cons
     if (!Get_Support_Value_At(f, kComponentH, z0, &ch[i]) ||
         !Get_Support_Value_At(f, kComponentV, z0, &v_foot))
       return Write_Kein_Ergebnis(file, z0);
-    if (blum) ch[i] = at(s.foot_forces, f);
+    // Blum's C is the toe reaction of this check's own beam, the one its chapter prints in
+    // the support reactions just above, turned into the force on the soil. The embedment
+    // iteration's forces belong to other collectives and, after a lengthening, to the
+    // iteration's system at another depth.
+    if (blum) ch[i] = -ch[i];
     epv[i] = at(model->passive_resultant.e_v, f);
     bv[i] = tp * at(model->passive_resultant.e_h, f);
     const double cv = tc * ch[i];

@@ -26,8 +26,6 @@ double Nachweis_Erdwiderlager(std::FILE* file, const Ergebnisgruppe* group,
 // With `rows`, also the utilisation of each collective (empty with a NaN).
 double Erdwiderlager_Ausnutzung(const Ergebnisgruppe* group, const LoadModel* model, int stage,
                                 std::vector<double>* rows = nullptr);
-// The utilisation above which the earth-support check fails.
-double Erdwiderlager_Limit();
 // Vertical component of the support forces; fails above 1.0.
 double Nachweis_Vertikalkraft(std::FILE* file, const Ergebnisgruppe* group,
                               const LoadModel* model, int stage, int32_t check_type);

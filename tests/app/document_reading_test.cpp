@@ -201,7 +201,9 @@ TEST(DocumentReading, TheSinkingCheckMultipliesOutFromItsLines) {
     double alpha = 0, h = 0, a_b = 0, z_f = 0, t_e = 0, q = 0, a_r = 0, q_r = 0, r = 0;
     int found = 0;
     for (const std::string& l : c.list(list)) {
-      if (std::sscanf(l.c_str(), " Wandeigengewicht G = %*f kN/m, ╝ = %lf ê A╬\\b╬r = %lf * %lf = %lf",
+      if (std::sscanf(l.c_str(),
+                      " Wandeigengewicht G = %*f kN/m (Wand bis z╬\\0╬r = %*f m), ╝ = %lf ê A╬\\b╬r = "
+                      "%lf * %lf = %lf",
                       &alpha, &alpha, &h, &a_b) == 4)
         found |= 1;
       if (std::sscanf(l.c_str(),

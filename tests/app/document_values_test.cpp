@@ -1,8 +1,13 @@
-// Printed values a checking engineer recomputes from the document itself: the cantilever
-// bored-pile example calculated headless and its stage list read as text.
+// Printed values a checking engineer recomputes from the document itself: the examples
+// calculated headless and their stage lists read as text.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
+#include <filesystem>
+#include <map>
+#include <numbers>
+#include <regex>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -103,4 +108,199 @@ TEST(DocumentValues, ResultingTablesSumTheVerticalOrdinatesOfBothSidesAtEveryDep
     }
   }
   EXPECT_GT(compared, 20);
+}
+
+namespace {
+
+// The figures of a line that holds nothing else, or none.
+std::vector<double> figures(const std::string& line) {
+  static const std::regex figure(R"(-?[0-9]+(\.[0-9]+)?)");
+  std::istringstream in(line);
+  std::vector<double> v;
+  for (std::string token; in >> token;) {
+    if (!std::regex_match(token, figure)) return {};
+    v.push_back(std::stod(token));
+  }
+  return v;
+}
+
+// The lengthened Blum wall: the soldier-pile example with passive wall friction setting 5 and
+// the switch "ΔEah in der Einbindetiefe" off, whose first stage (Blum) the earth-resistance
+// search lengthens.
+std::string lengthened_blum_wall(std::string input) {
+  const std::size_t settings = input.find("\n1 1 0 0 0.000000 0 0 3 1 ");
+  const std::size_t checks = input.find("\n0 1 0 0 1 1\n");
+  EXPECT_NE(settings, std::string::npos);
+  EXPECT_NE(checks, std::string::npos);
+  if (settings == std::string::npos || checks == std::string::npos) return input;
+  input[settings + 24] = '5';
+  input[checks + 3] = '0';
+  return input;
+}
+
+}  // namespace
+
+// Every vertical-force utilisation recomputes from the figures of its own chapter (hand
+// calculation of the check after EAB: u = (B_v,k - 1/2 C_h,k tan δ_p) / ΣV with ΣV = E_av,k +
+// ΣV_Anker + ΣV_Lager + ΣV_Linienlasten + G + 1/2 C_h,k tan δ_c). C_h,k is the foot reaction
+// V_y of the same collective in the support reactions printed just above the chapter, with
+// the sign of the force on the soil under Blum's fixity. The three examples and the
+// soldier-pile example lengthened for its earth resistance after Blum: there the foot force
+// of the iteration's system (148.86 where the reaction is 85.81 in the wall of the report)
+// made a failing check read "erfüllt".
+TEST(DocumentValues, VerticalForceUtilisationRecomputesFromItsChapter) {
+  struct Case {
+    const char* example;
+    std::string (*edit)(std::string);
+    bool lengthened;  // stage 1 is lengthened after Blum and fails the check with its reaction
+  } cases[] = {
+      {"spundwand_verankert", nullptr, false},
+      {"traegerbohlwand_eab", nullptr, false},
+      {"bohrpfahlwand_kragarm", nullptr, false},
+      {"traegerbohlwand_eab", lengthened_blum_wall, true},
+  };
+  const std::regex heading(R"(^ [0-9.]+ Nachweis der Vertikalkomponente der Auflagerkraft$)");
+  const std::regex weight(
+      R"(G = (-?[0-9.]+) kN/m \(Wand bis z0 \+ Rammtiefenzuschlag = ([0-9.]+) \+ ([0-9.]+) = ([0-9.]+) m\), \S*p,k,Fuß = ([0-9.]+), \S*c,k,Fuß = ([0-9.]+))");
+  const std::regex governing(
+      R"(^ LK ([0-9]+): Ch,k = (-?[0-9.]+) kN/m, u = \((-?[0-9.]+) - 1/2 \. (-?[0-9.]+) \. ([0-9.]+)\) / (-?[0-9.]+) = (-?[0-9.]+)$)");
+  for (const Case& k : cases) {
+    SCOPED_TRACE(std::string(k.example) + (k.lengthened ? " lengthened" : ""));
+    TempDir dir("tarno-doc");
+    std::string input = Read_File_Bytes(kExamples + "/" + k.example + "/" + k.example + ".INP");
+    if (k.edit != nullptr) input = k.edit(input);
+    dir.write("w.INP", input);
+    const std::string script = dir.write("calc.script", "button 23\nbutton 28\nbutton 1\n");
+    const ProgramResult run = run_program(dir, dir.file("w"), script);
+    ASSERT_EQ(run.exit_code, 0) << run.output;
+    int chapters = 0, blum_rows = 0;
+    for (int stage = 0; std::filesystem::exists(dir.file("w_" + std::to_string(stage) + ".oli"));
+         ++stage) {
+      SCOPED_TRACE(stage + 1);
+      const std::vector<std::string> lines = list_page_lines(dir.file("w_" + std::to_string(stage) + ".oli"));
+      if (k.lengthened && stage == 0) {
+        bool note = false;
+        for (const std::string& line : lines)
+          note = note || line.find("Die Einbindetiefe wurde für den Nachweis des Erdwiderlagers um") !=
+                             std::string::npos;
+        EXPECT_TRUE(note);
+      }
+      std::map<int, double> reaction;  // V_y of the foot support by LK
+      for (std::size_t i = 0; i < lines.size(); ++i) {
+        if (lines[i].find("Auflagerreaktionen") != std::string::npos) reaction.clear();
+        if (lines[i].find(" Fußauflager ") != std::string::npos) {
+          std::istringstream in(lines[i]);
+          int lk = 0;
+          in >> lk;
+          std::vector<double> v;
+          for (std::string token; in >> token;)
+            if (!figures(token).empty()) v.push_back(std::stod(token));
+          if (v.size() >= 5) reaction[lk] = v[v.size() - 3];
+        }
+        if (!std::regex_match(lines[i], heading)) continue;
+        ++chapters;
+        std::smatch m;
+        std::size_t j = i;
+        while (j < lines.size() && !std::regex_search(lines[j], m, weight)) ++j;
+        ASSERT_LT(j, lines.size());
+        const double g = std::stod(m[1].str());
+        // The weight belongs to the wall down to its real foot: z0 plus the allowance.
+        EXPECT_NEAR(std::stod(m[4].str()), std::stod(m[2].str()) + std::stod(m[3].str()), 0.011);
+        const double tp = std::tan(std::stod(m[5].str()) * std::numbers::pi / 180.0);
+        const double tc = std::tan(std::stod(m[6].str()) * std::numbers::pi / 180.0);
+        // The angles are printed to 0.005°, which moves their tangents by up to this.
+        const double dt = 1.2e-4;
+        // The table's head (the rule above it names every column too).
+        while (j < lines.size() && (lines[j].find("Bv,k") == std::string::npos ||
+                                    lines[j].find("LK") == std::string::npos))
+          ++j;
+        ASSERT_LT(j, lines.size());
+        const std::string head = lines[j];
+        const bool blum = head.find("Epv,k") != std::string::npos;
+        const int sums = (head.find("Anker") != std::string::npos) +
+                         (head.find("VLager") != std::string::npos) +
+                         (head.find("Linienlasten") != std::string::npos);
+        double u_max = -1e100;
+        for (++j; j < lines.size() && lines[j] != "#END_OF_TEXT"; ++j) {
+          const std::vector<double> row = figures(lines[j]);
+          if (row.size() != static_cast<std::size_t>(5 + sums + (blum ? 3 : 0))) continue;
+          const int lk = static_cast<int>(row[0]);
+          SCOPED_TRACE(lk);
+          ASSERT_EQ(reaction.count(lk), 1u);
+          double vertical = row[1];
+          for (int s = 0; s < sums; ++s) vertical += row[static_cast<std::size_t>(2 + s)];
+          const std::size_t b = static_cast<std::size_t>(2 + sums + (blum ? 3 : 0));
+          double c_h = reaction[lk];
+          if (blum) {
+            c_h = row[static_cast<std::size_t>(3 + sums)];
+            EXPECT_NEAR(c_h, -reaction[lk], 0.011);
+            EXPECT_NEAR(row[b - 1], c_h * tp / 2.0, 0.006 + dt * c_h);
+            ++blum_rows;
+          }
+          const double bv = row[b], sum = row[b + 1], u = row[b + 2];
+          EXPECT_NEAR(sum, vertical + g + c_h * tc / 2.0, 0.02 + dt * std::fabs(c_h));
+          // The printed figures carry half a unit of their last digit each.
+          EXPECT_NEAR(u, (bv - c_h * tp / 2.0) / sum,
+                      0.005 + (0.01 * (1.0 + std::fabs(u)) + dt * std::fabs(c_h)) / sum);
+          u_max = std::max(u_max, u);
+        }
+        ASSERT_GT(u_max, -1e100);
+        for (; j < lines.size() && !std::regex_match(lines[j], m, governing); ++j) {
+        }
+        ASSERT_LT(j, lines.size());
+        const double c_g = std::stod(m[2].str()), bv = std::stod(m[3].str());
+        const double sum = std::stod(m[6].str()), u = std::stod(m[7].str());
+        EXPECT_NEAR(std::stod(m[5].str()), tp, dt);
+        EXPECT_NEAR(c_g, blum ? -reaction[std::stoi(m[1].str())] : reaction[std::stoi(m[1].str())],
+                    0.011);
+        EXPECT_NEAR(u, (bv - c_g * tp / 2.0) / sum, 0.0005 + 0.01 * (1.0 + std::fabs(u)) / sum);
+        EXPECT_NEAR(u, u_max, 0.005);
+        for (; j < lines.size() && lines[j].find("Maximale Ausnutzung") == std::string::npos; ++j) {
+        }
+        ASSERT_LT(j, lines.size());
+        EXPECT_EQ(lines[j].find("nicht erfüllt") != std::string::npos, u > 1.0) << lines[j];
+        if (k.lengthened && stage == 0) {
+          EXPECT_GT(u, 1.0);
+        }
+      }
+    }
+    EXPECT_GT(chapters, 0);
+    EXPECT_GT(blum_rows, 0);
+  }
+}
+
+// The anchor table prints the spring the beam takes for each anchor, as the support table
+// prints its springs: the example's rigid anchor with the infinity sign, the same anchor with
+// a given stiffness of 5000 kN/m with that figure (it moves the anchor force it carries).
+TEST(DocumentValues, AnchorTablePrintsTheAnchorsSpring) {
+  const std::string name = "spundwand_verankert";
+  const std::string input = Read_File_Bytes(kExamples + "/" + name + "/" + name + ".INP");
+  // The anchor line: name, type, z, angle, l_k, l_r, stiffness (-1: rigid), force, spacing...
+  const std::string rigid = " 0 2.500000 15.000000 12.000000 6.000000 -1.000000 ";
+  ASSERT_NE(input.find(rigid), std::string::npos);
+  struct Case {
+    const char* stiffness;
+    std::string printed;
+  } cases[] = {{"-1.000000", Cp850_To_Utf8("\xEC")},  // the table writer's infinity sign
+               {"5000.000000", "5000.00"}};
+  for (const Case& k : cases) {
+    SCOPED_TRACE(k.stiffness);
+    std::string changed = input;
+    changed.replace(changed.find(rigid), rigid.size(),
+                    std::string(" 0 2.500000 15.000000 12.000000 6.000000 ") + k.stiffness + " ");
+    TempDir dir("tarno-doc");
+    dir.write("w.INP", changed);
+    const std::string script = dir.write("calc.script", "button 23\nbutton 28\nbutton 1\n");
+    const ProgramResult run = run_program(dir, dir.file("w"), script);
+    ASSERT_EQ(run.exit_code, 0) << run.output;
+    const std::vector<std::string> lines = list_page_lines(dir.file("w_1.oli"));
+    std::size_t at = 0;
+    while (at < lines.size() && lines[at].find("Abstand") == std::string::npos) ++at;
+    ASSERT_LT(at + 2, lines.size());
+    EXPECT_NE(lines[at].find(" c "), std::string::npos) << lines[at];
+    std::istringstream row(lines[at + 2]);
+    std::string cell, last;
+    while (row >> cell) last = cell;
+    EXPECT_EQ(last, k.printed) << lines[at + 2];
+  }
 }

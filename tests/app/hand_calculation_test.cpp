@@ -23,7 +23,6 @@
 #include <vector>
 
 #include "app/program_process.h"
-#include "platform/text/cp850.h"
 #include "support/file_bytes.h"
 #include "support/files.h"
 
@@ -94,18 +93,8 @@ std::unique_ptr<StageList> calculated_stage(const std::string& name, int stage) 
   const std::string script = dir.write("calc.script", "button 23\nbutton 28\nbutton 1\n");
   const ProgramResult run = run_program(dir, dir.file("w"), script);
   EXPECT_EQ(run.exit_code, 0) << run.output;
-  std::string bytes = Read_File_Bytes(dir.file("w_" + std::to_string(stage) + ".oli"));
-  std::string plain;
-  for (std::size_t i = 0; i < bytes.size(); ++i) {
-    if (static_cast<unsigned char>(bytes[i]) == 0xCE) {
-      ++i;
-      continue;
-    }
-    plain += static_cast<unsigned char>(bytes[i]) == 0xFF ? ' ' : bytes[i];
-  }
   auto list = std::make_unique<StageList>();
-  std::istringstream in(Cp850_To_Utf8(plain));
-  for (std::string line; std::getline(in, line);) list->lines.push_back(line);
+  list->lines = list_page_lines(dir.file("w_" + std::to_string(stage) + ".oli"));
   return list;
 }
 

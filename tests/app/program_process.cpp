@@ -4,6 +4,9 @@
 
 #include "app/program_process.h"
 
+#include "platform/text/cp850.h"
+#include "support/file_bytes.h"
+
 #include <fcntl.h>
 #include <grp.h>
 #include <unistd.h>
@@ -273,3 +276,18 @@ void user_closes(Display* d, Window w) {
   XFlush(d);
 }
 
+std::vector<std::string> list_page_lines(const std::string& path) {
+  const std::string bytes = Read_File_Bytes(path);
+  std::string plain;
+  for (std::size_t i = 0; i < bytes.size(); ++i) {
+    if (static_cast<unsigned char>(bytes[i]) == 0xCE) {
+      ++i;
+      continue;
+    }
+    plain += static_cast<unsigned char>(bytes[i]) == 0xFF ? ' ' : bytes[i];
+  }
+  std::istringstream in(Cp850_To_Utf8(plain));
+  std::vector<std::string> lines;
+  for (std::string line; std::getline(in, line);) lines.push_back(line);
+  return lines;
+}

@@ -87,3 +87,8 @@ void user_presses(const char* key);
 void user_types(const std::string& text);
 // The window manager's close button: the window is asked to close itself.
 void user_closes(Display* d, Window w);
+
+// A print list as the page reads it: the mark-up (the byte 0xCE with the byte after it)
+// taken out, the non-breaking blank (0xFF) made a blank, CP850 turned into UTF-8, one string
+// per line ("C╬\h,k╬r" reads "Ch,k").
+std::vector<std::string> list_page_lines(const std::string& path);

@@ -228,9 +228,10 @@ TEST(ProgramRun, BlumWallIsCalculatedPrintedAndSaved) {
     const double r = ea * (zc - 2.0 * l / 3.0) / (l - zc);
     return (ea + r) / (18.0 * 3.0 * (l - 5.0) * (l - 5.0) / 2.0 / 1.5);
   };
-  EXPECT_NEAR(foot, 11.11, 1e-9);
-  EXPECT_LE(u(foot), 1.004);
-  EXPECT_GT(u(foot - 0.01), 1.004);
+  // The first centimetre at which the check holds without the verdict's rounding limit.
+  EXPECT_NEAR(foot, 11.12, 1e-9);
+  EXPECT_LE(u(foot), 1.0);
+  EXPECT_GT(u(foot - 0.01), 1.0);
   EXPECT_NEAR(allowance, 0.2 * (foot - 5.0), 0.001);
 }
 
@@ -642,9 +643,14 @@ TEST(ProgramRun, SlipBodyOfTwoAnchorsTakesTheirResultantDirection) {
       const double g_p = std::stod(loads[i][4].str()), e_h = std::stod(loads[i][5].str());
       const double e_v = std::stod(loads[i][6].str()), q_h = std::stod(loads[i][7].str());
       const double a = alpha * rad, d = (phi - theta) * rad;
-      const double hand = std::sin(d) / std::cos(d - a) *
-                          ((g_p - c_v - e_v) * std::cos(a) - (c_h + e_h) * std::sin(a));
-      EXPECT_NEAR(q_h, hand, 0.02 + 0.002 * std::fabs(q_h)) << forces;
+      const auto q_of = [&](double dd) {
+        return std::sin(dd) / std::cos(dd - a) *
+               ((g_p - c_v - e_v) * std::cos(a) - (c_h + e_h) * std::sin(a));
+      };
+      const double hand = q_of(d);
+      // θ and φ are printed to 0.005° each: a small Q of large terms moves that much more.
+      const double angles = std::fabs(q_of(d + 0.01 * rad) - hand);
+      EXPECT_NEAR(q_h, hand, 0.02 + 0.002 * std::fabs(q_h) + angles) << forces;
     }
     ++bodies;
     if (loads.size() == 2) ++two;
@@ -915,14 +921,14 @@ TEST(ProgramRun, AnchoredSheetPileUnderDin1054Of1976PassesItsEarthResistanceChec
   for (const auto& [summary_name, values] : checks.summary)
     if (summary_name == "Nachweis des Erdwiderlagers") resistance = values;
   ASSERT_EQ(resistance.size(), 2u);
-  for (const std::string& v : resistance) EXPECT_LE(std::stod(v), 1.004) << v;
+  for (const std::string& v : resistance) EXPECT_LE(std::stod(v), 1.0) << v;
   const std::regex note(R"(Die Einbindetiefe wurde für den Nachweis des Erdwiderlagers um ([0-9.]+) m verlängert)");
   std::vector<double> lengthened;
   for (std::sregex_iterator it(text.words.begin(), text.words.end(), note), end; it != end; ++it)
     lengthened.push_back(std::stod((*it)[1].str()));
   ASSERT_EQ(lengthened.size(), 2u);
-  EXPECT_NEAR(lengthened[0], 0.51, 0.005);
-  EXPECT_NEAR(lengthened[1], 1.09, 0.005);
+  EXPECT_NEAR(lengthened[0], 0.512, 0.0005);
+  EXPECT_NEAR(lengthened[1], 1.104, 0.0005);
 }
 
 // No passing figure for a failed check: in the summary, a check whose chapter says "nicht
@@ -2702,11 +2708,19 @@ TEST(ProgramRun, LoadInFrontOfTheWallResistsAtMostAsAnUnboundedLoad) {
   EXPECT_DOUBLE_EQ(variable.z_0, none.z_0);
 
   // The unbounded load: K_pph q from the excavation level to the foot, no active pressure.
+  // Hand value (DIN 4085:2017 Gl.(42), curved slip surfaces, vertical wall, level ground):
+  // K_pph = K_p (1 - 1.33 δ)^(0.08 + 2.37 φ) cos δ with φ = 35°, δ = -φ/3 (the example's
+  // passive setting) in radians and K_p = tan²(45° + φ/2) = 3.690: K_pph = 5.212, so
+  // e_ph = 5.212 x 20 = 104.24 kN/m².
+  const double phi = 35.0 * std::numbers::pi / 180.0, delta = -phi / 3.0;
+  const double k_p = std::pow(std::tan(std::numbers::pi / 4.0 + phi / 2.0), 2.0);
+  const double k_pph = k_p * std::pow(1.0 - 1.33 * delta, 0.08 + 2.37 * phi) * std::cos(delta);
+  EXPECT_NEAR(k_pph, 5.212, 5e-4);
   const auto e_unbounded = front_load_resistance(unbounded.characteristic);
   ASSERT_GE(e_unbounded.size(), 2u) << unbounded.characteristic;
   const auto [z_top, k_q] = e_unbounded[e_unbounded.size() - 2];
   EXPECT_DOUBLE_EQ(z_top, 4.0);
-  EXPECT_GT(k_q, 20.0);
+  EXPECT_NEAR(k_q, k_pph * 20.0, 0.006);
   EXPECT_DOUBLE_EQ(e_unbounded.back().first, unbounded.z_0);
   EXPECT_DOUBLE_EQ(e_unbounded.back().second, k_q);
   EXPECT_EQ(unbounded.characteristic.find("Flächenlast"), std::string::npos)

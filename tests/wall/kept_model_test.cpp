@@ -171,7 +171,6 @@ TEST_F(KeptModels, EveryInputOfTheBuildIsInTheKey) {
        [this](Args&) { safety.resistances[0] = safety.resistances[0] + 0.1; }},
       {"side parameter", [this](Args&) { c.passive_side_parameters->bezugstiefe = 1.0; }},
       {"rules' edition", [](Args&) { Set_Erddruck_Regeljahr(2021); }},
-      {"foot forces", [this](Args&) { c.stages[0].foot_forces = {7.0, 8.0}; }, false},
       {"seepage of another depth",
        [this](Args&) { c.water_unit_weight_active = 3.0; }, false},
   };
@@ -191,7 +190,6 @@ TEST_F(KeptModels, EveryInputOfTheBuildIsInTheKey) {
     build(&fresh, x);
     EXPECT_TRUE(same_model(second, fresh)) << k.input;
     EXPECT_EQ(taken.water_unit_weight_active, c.water_unit_weight_active) << k.input;
-    EXPECT_EQ(taken.stages[0].foot_forces, c.stages[0].foot_forces) << k.input;
     EXPECT_EQ(taken.layers[0].bottom_level, c.layers[0].bottom_level) << k.input;
   }
 }

@@ -173,7 +173,7 @@ TEST_F(StageCalcTest, StageFindsTheGeneratedCollectives) {
   Init_Aushub_Results(1, 7);
   ASSERT_EQ(Calc_Aushub(0, 1), 1) << last_box();
   EXPECT_NEAR(Stage().foot_level, 5.0 + 5.0 / (std::cbrt(9.0) - 1.0) + 0.01, 0.01);
-  EXPECT_EQ(Stage().foot_forces.size(), 1u);
+  EXPECT_EQ(Get_Aushub_Ergebnis(0)->blum_force.size(), 1u);
 }
 
 // The Blum search solves only the row it looks for; the whole group gives the same numbers.
@@ -672,20 +672,24 @@ TEST_F(StageCalcTest, ChecksWriteTheirChaptersAndValues) {
   EXPECT_NEAR(r.unlengthened - 0.01, 8.307, 0.01);
   EXPECT_NEAR(r.failed_u, hand_resistance_u(r.unlengthened), 0.002);
   EXPECT_NEAR(r.failed_u, 1.49, 0.01);
-  // The printed foot is the first centimetre at which the check holds: 9.17 m, u = 1.0025.
+  // The printed foot is the first centimetre at which the check holds without its rounding
+  // limit: 9.18 m, u = 0.9988 (9.17 m gives 1.0025, which the limit 1.004 would let pass).
   const double l = Stage().foot_level;
-  EXPECT_NEAR(l, 9.17, 1e-9);
+  EXPECT_NEAR(l, 9.18, 1e-9);
   EXPECT_NEAR(r.lengthened, l - r.unlengthened, 1e-9);
-  EXPECT_LE(hand_resistance_u(l), 1.004);
-  EXPECT_GT(hand_resistance_u(l - 0.01), 1.004);
+  EXPECT_LE(hand_resistance_u(l), 1.0);
+  EXPECT_GT(hand_resistance_u(l - 0.01), 1.0);
 
   const std::string base = temp_.file("W1");
   const std::string list = Read_File_Bytes(base + "_0.oli");
-  char note[200];
+  // The lengthening and both depths to the millimetre, the held u to three decimals.
+  char note[300];
   std::snprintf(note, sizeof note,
-                "Die Einbindetiefe wurde für den Nachweis des Erdwiderlagers um %.2f m verlängert",
-                r.lengthened);
-  EXPECT_NE(list.find(Utf8_To_Cp850(note)), std::string::npos);
+                "Die Einbindetiefe wurde für den Nachweis des Erdwiderlagers um %.3f m "
+                "verlängert╬r: bei z╬\\0╬r = %.3f m ist u = %.3f > 1, bei z╬\\0╬r = 9.180 m ist "
+                "u = 0.999 ",
+                r.lengthened, r.unlengthened, r.failed_u);
+  EXPECT_NE(list.find(Utf8_To_Cp850(note) + "\xF3 1."), std::string::npos) << note;
   std::size_t at = 0, vertical = 0;
   for (const char* chapter :
        {"Charakteristische Erddrucklasten", "Nachweis des Erdwiderlagers",
@@ -709,7 +713,7 @@ TEST_F(StageCalcTest, ChecksWriteTheirChaptersAndValues) {
   ASSERT_EQ(cells.size(), 6u);
   const double vy = std::stod(cells[3]);
   const double anchor = hand_anchor(l);
-  EXPECT_NEAR(anchor, 70.93, 0.01);
+  EXPECT_NEAR(anchor, 71.02, 0.01);
   EXPECT_NEAR(std::fabs(vy), anchor, 0.005 * anchor);
 
   // Summary by the check's position: the earth resistance at the hand value; without wall
@@ -867,8 +871,9 @@ std::vector<double> resistance_row(const std::string& list) {
 }  // namespace
 
 // Two anchor rows on free earth support (DIN 1054:2005, γ_Ep = 1.4): the iteration holds
-// the wall at the toe and ends at 9.43 m, where the earth-resistance check, which holds it
-// at the passive resultant, needs u = 1.007; the foot goes down to 9.44 m. Hand values at
+// the wall at the toe and ends at 9.427 m, where the earth-resistance check, which holds it
+// at the passive resultant, needs u = 1.007; the foot goes down to 9.46 m, the first
+// centimetre at which u <= 1 (at 9.44 m u = 1.0033 passed the verdict's rounding limit). Hand values at
 // the printed foot L (t = L - 6, Ka = 1/3, Kp = 3, γ = 18, the soil's action at 1.5):
 // E_a = 1.5 γ Ka L²/2, zul E_p = γ Kp t²/2 / 1.4, and u = (E_a + C_h,d - ΣH_Anker) / zul E_p
 // with the printed foot force and anchor forces.
@@ -889,11 +894,11 @@ TEST_F(StageCalcTest, TwoAnchorWallIsEmbeddedUntilItsEarthResistanceHolds) {
   EXPECT_NEAR(r.unlengthened, 9.427, 0.001);
   EXPECT_NEAR(r.failed_u, 1.0069, 0.0002);
   const double l = Stage().foot_level;
-  EXPECT_NEAR(l, 9.44, 1e-9);
+  EXPECT_NEAR(l, 9.46, 1e-9);
 
   const std::string list = Read_File_Bytes(temp_.file("W1") + "_0.oli");
   EXPECT_NE(list.find(Utf8_To_Cp850("Die Einbindetiefe wurde für den Nachweis des Erdwiderlagers "
-                                    "um 0.01 m verlängert")),
+                                    "um 0.033 m verlängert")),
             std::string::npos);
   const std::vector<double> row = resistance_row(list);
   ASSERT_EQ(row.size(), 5u);
@@ -901,7 +906,7 @@ TEST_F(StageCalcTest, TwoAnchorWallIsEmbeddedUntilItsEarthResistanceHolds) {
   EXPECT_NEAR(row[0], 1.5 * kGamma * l * l / 6.0, 0.006);
   EXPECT_NEAR(row[4], kGamma * 3.0 * t * t / 2.0 / 1.4, 0.006);
   const double u = (row[0] + row[1] - row[2]) / row[4];
-  EXPECT_NEAR(u, 1.0033, 0.0001);
+  EXPECT_NEAR(u, 0.9976, 0.0001);
   EXPECT_NEAR(Get_Nachweis_Summary_Value(0, 1), u, 1e-4);
   const std::size_t sentence = list.find(Utf8_To_Cp850("Nachweis des Erdwiderlagers (Horizontalkräfte)"));
   EXPECT_NE(list.find(Utf8_To_Cp850("╬bNachweis erfüllt"), sentence), std::string::npos);
@@ -944,7 +949,7 @@ TEST_F(StageCalcTest, SoldierPileWallWithASurchargeIsEmbeddedUntilItsEarthResist
     const std::vector<double> row = resistance_row(list);
     ASSERT_EQ(row.size(), 5u);
     const double u = (row[0] + row[1] - row[2]) / row[4];
-    EXPECT_LE(u, 1.004);
+    EXPECT_LE(u, 1.0);
     EXPECT_NEAR(Get_Nachweis_Summary_Value(0, 1), u, 2e-4);
     EXPECT_NE(list.find(Utf8_To_Cp850("╬bNachweis erfüllt")), std::string::npos);
     const bool lengthened =
@@ -953,8 +958,8 @@ TEST_F(StageCalcTest, SoldierPileWallWithASurchargeIsEmbeddedUntilItsEarthResist
     if (delta_eah == 0) {
       EXPECT_NEAR(r.unlengthened, 15.116, 0.001);
       EXPECT_NEAR(r.failed_u, 1.79, 0.01);
-      EXPECT_NEAR(Stage().foot_level, 17.68, 1e-9);
-      EXPECT_NEAR(u, 1.0034, 0.0001);
+      EXPECT_NEAR(Stage().foot_level, 17.70, 1e-9);
+      EXPECT_NEAR(u, 0.9993, 0.0001);
       EXPECT_TRUE(lengthened);
     } else {
       EXPECT_EQ(r.lengthened, 0.0);

@@ -142,7 +142,8 @@ class StageChecks : public WallTest {
 
 // --- Earth support ------------------------------------------------------------------------
 
-// u = (C_h,d + E_a - sum H) / (E_ph / passive factor) against the limit 1.004.
+// u = (C_h,d + E_a - sum H) / (E_ph / passive factor) against the limit 1.004, which a
+// passing u above 1 names; near 1 the sentence shows three decimals, as the summary does.
 TEST_F(StageChecks, EarthSupportSentenceAndLimit) {
   model_.active_resultant.e_h[0] = 60.0;
   model_.passive_resultant.e_h[0] = 200.0;
@@ -152,7 +153,11 @@ TEST_F(StageChecks, EarthSupportSentenceAndLimit) {
     double c_hd, u;
     const char* sentence;
   } cases[] = {
-      {40.3, 1.003, "Maximale Ausnutzung u╬\\max╬r = 1.00 \xF3 1 => ╬bNachweis erfüllt╬r"},
+      {40.3, 1.003,
+       "Maximale Ausnutzung u╬\\max╬r = 1.003 \xF3 1.004 (Rundungsgrenze) => ╬bNachweis erfüllt╬r"},
+      {39.7, 0.997, "Maximale Ausnutzung u╬\\max╬r = 0.997 \xF3 1 => ╬bNachweis erfüllt╬r"},
+      {39.0, 0.99, "Maximale Ausnutzung u╬\\max╬r = 0.99 \xF3 1 => ╬bNachweis erfüllt╬r"},
+      {40.48, 1.0048, "Maximale Ausnutzung u╬\\max╬r = 1.005 > 1 => ╬bNachweis nicht erfüllt╬r"},
       {42.0, 1.02, "Maximale Ausnutzung u╬\\max╬r = 1.02 > 1 => ╬bNachweis nicht erfüllt╬r"},
   };
   for (const Case& k : cases) {
@@ -234,8 +239,10 @@ TEST_F(StageChecks, VerticalForceWeightLimitAndZeroSum) {
   EXPECT_TRUE(Has(list, Cp850("u╬\\max╬r = 1.003 > 1 => ╬bNachweis nicht erfüllt").c_str()));
 }
 
-// The foot force C_h comes from the embedment iteration under Blum's fixity and from the beam
-// otherwise; D = tan(delta_p) C_h / 2 is subtracted in both, its columns shown only for Blum.
+// The foot force C_h is the foot reaction of the check's own beam on every foot support: under
+// Blum's fixity the toe reaction turned into the force on the soil (the iteration's forces
+// belong to other collectives and depths), otherwise the reaction as it stands;
+// D = tan(delta_p) C_h / 2 is subtracted in both, its columns shown only for Blum.
 TEST_F(StageChecks, VerticalForceFootForceByFootSupport) {
   c.wall.wall_kind = 0;
   c.wall.weight = 0.0;
@@ -248,15 +255,15 @@ TEST_F(StageChecks, VerticalForceFootForceByFootSupport) {
   c.layers[0].delta_p = 45.0;  // delta_c = min(45, 30 / 3) = 10
   model_.active_resultant.e_v[0] = 100.0;
   model_.passive_resultant.e_h[0] = 100.3;
-  Supports({9.0}, {{{20.0, 0.0}}});
-  s().foot_forces = {40.0};
   const double tc = std::tan(10.0 * std::numbers::pi / 180.0);
   struct Case {
     int foot_support;
+    double reaction;  // component 3 of the beam at the foot
     double c_h;
     bool columns;
-  } cases[] = {{0, 40.0, true}, {2, 20.0, false}};
+  } cases[] = {{0, -40.0, 40.0, true}, {2, 20.0, 20.0, false}};
   for (const Case& k : cases) {
+    Supports({9.0}, {{{k.reaction, 0.0}}});
     s().foot_support = k.foot_support;
     std::string list;
     const double u = Run(
@@ -282,8 +289,7 @@ TEST_F(StageChecks, VerticalForceTakesThePassiveWallFrictionOfTheEarthResistance
   c.layers[0].bottom_level = 12.0;
   c.layers[0].thickness = 12.0;
   s().foot_support = 0;
-  s().foot_forces = {86.0};
-  Supports({9.0}, {{{0.0, 0.0}}});
+  Supports({9.0}, {{{-86.0, 0.0}}});
   model_.active_resultant.e_v[0] = 20.0;
   model_.passive_resultant.e_h[0] = 114.72;
   struct Case {
@@ -458,7 +464,7 @@ TEST_F(StageChecks, LaggingBoardsAfterEb88) {
   model_.collected_active[0] = nullptr;
   model_.collected_active_counts[0] = 0;
   EXPECT_TRUE(
-      Has(list, Cp850("u╬\\max╬r = 1.00 \xF3 1 bei z = 4.25 m => ╬bNachweis erfüllt╬r").c_str()))
+      Has(list, Cp850("u╬\\max╬r = 1.000 \xF3 1 bei z = 4.25 m => ╬bNachweis erfüllt╬r").c_str()))
       << list;
   EXPECT_TRUE(Has(list, "Bemessung der Verbaubohlen"));
   EXPECT_TRUE(Has(list, "= 1.30")) << list;
