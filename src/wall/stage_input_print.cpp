@@ -329,6 +329,15 @@ void area_loads(std::FILE* file, int stage) {
   Oli_Line(file,
            " T = Trapezförmig, R = Rechteckförmig, E = gemäß EAB, EB 7-1a, s = schichtweise, "
            "m = mitteln"_cp);
+  // H is a force per metre of wall over the load's length; the engineer who gave H on a load
+  // without length must read that it adds nothing there.
+  bool h_unbegrenzt = false;
+  for (const StageLoad& load : loads)
+    h_unbegrenzt |= load.data->values[kLbH] > 0.0 && load.data->ints[kLbLengthGiven] == 0;
+  if (h_unbegrenzt)
+    Oli_Line(file,
+             " H wirkt als Schub H/l auf der Lastlänge l; bei unbegrenzter Länge ohne "
+             "Erddruckanteil"_cp);
 }
 
 void line_loads(std::FILE* file, int stage) {

@@ -336,6 +336,87 @@ TEST_F(ErddruckLasten, LoadInFrontAddsAtMostTheUnboundedLoadsResistance) {
   }
 }
 
+// A horizontal load H (kN/m of wall) on a surface load acts towards the wall as the traction
+// H/B over the load's width B. Coulomb's wedge takes the traction on the part of the load it
+// reaches, with the coefficient of a horizontal force, DIN 4085:2017 Gl.(17): K_h =
+// cos(theta - phi) cos delta / cos(theta - phi - delta), 1 for delta 0, and 0.849333 for
+// phi 30, delta 20 with theta_a = 55.98 degrees (the angle that maximises the wedge's
+// sin(theta - phi) / (tan theta cos(theta - phi - delta)), where K_agh = 0.2794, the
+// textbook value). So a bounded load adds K_h H in total, with q or without it, and an
+// unbounded one (H spread over an unbounded width) adds nothing: H never lowers the
+// pressure, and more H never gives less.
+TEST_F(ErddruckLasten, HorizontalLoadAddsKhTimesHOverTheLoadsWidth) {
+  auto flaeche_hl = [&]() {
+    double a = 0.0;
+    for (int i = 0; i < n; ++i)
+      a += (results[i].e_hl_h_oben + results[i].e_hl_h_unten) / 2.0 *
+           (results[i].tiefe_unten - results[i].tiefe_oben);
+    return a;
+  };
+  auto flaeche_h = [&]() { return summe_eh(); };
+  struct Row {
+    const char* what;
+    double x_anfang, x_ende, q1, delta;
+    int art;
+    double k_h;  // the hand value of K_h; 0 where H adds nothing
+  };
+  const Row rows[] = {
+      {"strip 2 m to 4 m, triangle of the line-load rule", 2.0, 4.0, 10.0, 0.0, 0, 1.0},
+      {"strip 2 m to 4 m, rectangle", 2.0, 4.0, 10.0, 0.0, 1, 1.0},
+      {"strip from the wall to 3 m", -1.0, 3.0, 10.0, 0.0, 0, 1.0},
+      {"strip 2 m to 4 m without q", 2.0, 4.0, 0.0, 0.0, 0, 1.0},
+      {"strip 2 m to 4 m, wall friction 20", 2.0, 4.0, 10.0, 20.0, 1, 0.849333},
+      {"unbounded from the wall", -1.0, -1.0, 10.0, 0.0, 0, 0.0},
+      {"unbounded from 2 m", 2.0, -1.0, 10.0, 20.0, 0, 0.0},
+  };
+  last().verfahren = 0;
+  last().verteilen = 1;
+  for (const Row& r : rows) {
+    SCOPED_TRACE(r.what);
+    last().x_anfang = r.x_anfang;
+    last().x_ende = r.x_ende;
+    last().q1 = r.q1;
+    last().art = r.art;
+    last().verfahren = r.x_ende < 0.0 ? 1 : 0;
+    side.schichten[0].delta = r.delta;
+    last().q2 = 0.0;
+    rechne(1);
+    const double ohne = flaeche_h();
+    double vorher = ohne;
+    for (double h : {0.5, 2.67, 3.0, 6.0, 20.0}) {
+      last().q2 = h;
+      rechne(1);
+      ASSERT_GT(n, 0) << h;
+      EXPECT_NEAR(flaeche_hl(), r.k_h * h, 1e-6 * (1.0 + h)) << h;
+      EXPECT_NEAR(flaeche_h(), ohne + r.k_h * h, 1e-6 * (1.0 + h)) << h;
+      EXPECT_GE(flaeche_h(), vorher - 1e-9) << h;
+      vorher = flaeche_h();
+      for (int i = 0; i < n; ++i) {
+        EXPECT_GE(results[i].e_hl_h_oben, 0.0) << h;
+        EXPECT_GE(results[i].e_hl_h_unten, 0.0) << h;
+      }
+    }
+    // A negative H is no load.
+    last().q2 = -5.0;
+    rechne(1);
+    EXPECT_NEAR(flaeche_hl(), 0.0, 1e-12);
+  }
+  // In front of the wall H alone keeps the total it has with q: K_h H over the figure.
+  last().x_anfang = 0.0;
+  last().x_ende = 3.0;
+  last().art = 1;
+  last().q2 = 6.0;
+  side.schichten[0].delta = 0.0;
+  last().q1 = 10.0;
+  rechne(0);
+  const double mit_q = flaeche_hl();
+  last().q1 = 0.0;
+  rechne(0);
+  EXPECT_GT(mit_q, 0.0);
+  EXPECT_NEAR(flaeche_hl(), mit_q, 1e-9);
+  EXPECT_NEAR(flaeche_q(), 0.0, 1e-12);
+}
+
 TEST_F(ErddruckLasten, RedistributionKeepsTheTotal) {
   // A bounded surcharge 2 m to 4 m from the wall: spread as a trapezoid of the same area.
   last().x_anfang = 2.0;

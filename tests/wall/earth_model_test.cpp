@@ -326,7 +326,8 @@ TEST_F(EarthModel, SurfaceLoadOnFlatTerrain) {
   ASSERT_EQ(Items(Active()), (std::vector<Item>{{1.5, -1.0, 0.0, 0.0, 1}}));
   const ErddruckLastelement& e = Active().lasten[0];
   EXPECT_DOUBLE_EQ(e.q1, 15.0);
-  EXPECT_DOUBLE_EQ(e.q2, 6.0);
+  // H spread over an unbounded length is no traction: the item carries none.
+  EXPECT_DOUBLE_EQ(e.q2, 0.0);
   EXPECT_DOUBLE_EQ(e.breite, -1.0);
   EXPECT_DOUBLE_EQ(e.ausbreitungswinkel, 40.0);
   EXPECT_EQ(e.lage, -1);
@@ -338,6 +339,7 @@ TEST_F(EarthModel, SurfaceLoadOnFlatTerrain) {
   d->ints[kLbLengthGiven] = 1;
   ASSERT_EQ(Add_Lastfall_Aktiv(0, 0, &m, 0, 1.0, 1), 1);
   EXPECT_EQ(Items(Active()), (std::vector<Item>{{1.5, 4.5, 0.5, 0.0, 0}}));
+  EXPECT_NEAR(Active().lasten[0].q2, 4.0, 1e-12);
   // Not active in the stage, or a load case that does not exist: nothing.
   EXPECT_EQ(Add_Lastfall_Aktiv(0, 0, &m, 7, 1.0, 1), 0);
   Settings(Get_Lastfall_By_Index(Cur_Einwirkungsgruppe, 0)).s[kSettingAushub] = 0;
@@ -368,6 +370,7 @@ TEST_F(EarthModel, SurfaceLoadFollowsTheBerm) {
       {1.0, 2.0, 3, {}},  // a berm that is not there
   };
   LastbildDaten* d = Surface(10.0);
+  d->values[kLbH] = 5.0;
   for (const Case& k : cases) {
     d->ints[kLbReference] = k.reference;
     d->ints[kLbLengthGiven] = k.length >= 0.0 ? 1 : 0;
@@ -376,6 +379,15 @@ TEST_F(EarthModel, SurfaceLoadFollowsTheBerm) {
     Sides();
     Add_Lastfall_Aktiv(0, 0, &model, 0, 1.0, 1);
     EXPECT_EQ(Items(Active()), k.want) << k.start << " " << k.length;
+    // The pieces share H by their lengths (the traction H/l is the load's), so that they
+    // carry it once; a load without length carries none.
+    double h = 0.0;
+    for (int i = 0; i < Active().n_lasten; ++i) {
+      const ErddruckLastelement& e = Active().lasten[i];
+      if (k.length > 0.0) EXPECT_NEAR(e.q2, 5.0 * (e.x_ende - e.x_anfang) / k.length, 1e-9);
+      h += e.q2;
+    }
+    if (!k.want.empty()) EXPECT_NEAR(h, k.length > 0.0 ? 5.0 : 0.0, 1e-9) << k.start;
   }
 }
 

@@ -142,6 +142,12 @@ TEST_F(InputPrint, SheetPileWallListsTheWholeInput) {
   EXPECT_GE(Count(list, " \xEC  "), 3);
   // The input comes before the stage.
   EXPECT_LT(list.find("Eingabedaten"), list.find("Aushubzustand 1"));
+  // H on the load without length adds nothing to the earth pressure, and the list says so.
+  const std::string note =
+      " H wirkt als Schub H/l auf der Lastlänge l; bei unbegrenzter Länge ohne Erddruckanteil"_cp;
+  EXPECT_FALSE(Has(list, note));
+  area->values[kLbH] = 3.0;
+  EXPECT_TRUE(Has(List(), note));
 }
 
 TEST_F(InputPrint, SoldierPileWithConcretedFoot) {
