@@ -583,6 +583,8 @@ struct Iteration {
     if (count == 0) fail(stage, no_solution());
     result->blum_force.assign(static_cast<std::size_t>(count), 0.0);
     result->blum_support.assign(static_cast<std::size_t>(count), 0.0);
+    result->blum_unembedded = 0;
+    result->blum_rows = count;
     std::vector<BlumRow> search(static_cast<std::size_t>(count));
     for (BlumRow& row : search) row.z = za + 0.1;
     std::map<std::pair<double, int>, BlumTrial> trials;
@@ -623,6 +625,20 @@ struct Iteration {
           r = t.moment;
         }
         const double z = row.z;
+        if (row.j == 0 && t.passive && !(t.moment < 0.0)) {
+          // The fixed foot takes no moment of the deepening sign even at the shallowest
+          // trial (cohesion carries the retained height, or the load is nil): Blum's root
+          // lies above it, and the soil holds the stage without embedment. The row keeps
+          // that trial; the steps would only walk away from it and end on a depth whose
+          // small moment comes from the small load, not from the root.
+          row.searching = false;
+          --searching;
+          row.j = 1;
+          row.big_r = r;
+          ++total;
+          ++result->blum_unembedded;
+          continue;
+        }
         double next;
         if (row.j == 0 || r < 0.0) {
           next = z + row.s;

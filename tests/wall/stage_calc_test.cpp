@@ -162,6 +162,39 @@ TEST_F(StageCalcTest, BlumCantileverMeetsTheClosedForm) {
   EXPECT_GE(Stage().driving_depth_addition, 0.1 * (Stage().foot_level - 0.01 - 5.0) - 1e-9);
 }
 
+// The same cantilever in a soil whose cohesion grows until it carries the 5 m alone
+// (Rankine, K_ah = 1/3, K_ch = 2 sqrt(K_ah): e_ah = 6 z - 1.1547 c <= 0 down to 5 m for
+// c >= 25.98 kN/m², and the active pressure below falls as c grows).
+// A stronger soil never gives a longer wall, and where the fixed foot takes no moment of the
+// deepening sign at the shallowest trial (0.10 m below the excavation), Blum's root lies
+// above it: the soil holds the stage without embedment, the foot is that trial's depth
+// (+ 0.01 m) and the result says so, instead of the step after it that the search would
+// have ended on.
+TEST_F(StageCalcTest, BlumWithCohesionEndsOnItsRootOrHoldsWithoutEmbedment) {
+  Stage().excavation_level = 5.0;
+  Stage().foot_support = 0;
+  double deeper = 1e100;
+  bool held = false;
+  for (double cohesion : {0.0, 5.0, 10.0, 15.0, 20.0, 30.0, 40.0}) {
+    SCOPED_TRACE(cohesion);
+    c.layers[0].cohesion = cohesion;
+    Stage().foot_level = 12.0;
+    ASSERT_TRUE(Foot()) << last_box();
+    const AushubErgebnis* r = Get_Aushub_Ergebnis(0);
+    EXPECT_LE(Stage().foot_level, deeper + 1e-9);
+    deeper = Stage().foot_level;
+    ASSERT_EQ(r->blum_rows, 1);
+    if (r->blum_unembedded == 1) {
+      held = true;
+      EXPECT_NEAR(Stage().foot_level, 5.0 + 0.1 + 0.01, 1e-9);
+    } else {
+      EXPECT_FALSE(held) << "a stronger soil needs embedment again";
+      EXPECT_GT(Stage().foot_level, 5.11);
+    }
+  }
+  EXPECT_TRUE(held);
+}
+
 // The same cantilever through the stage calculation: the check set goes through the check
 // editor, which generates the collectives from the user's load case, and the foot check
 // finds them in its result group (one row, the soil weight with the factor 1).
