@@ -52,6 +52,16 @@ namespace {
   Init_Message();
   Fill_Message(message);
   Fill_Message(line);
+  // A search that ends where the seepage lifts the soil in front (its last trial's passive
+  // side) names that cause: no foot in that soil holds the wall.
+  if (c != nullptr && c->seepage_heave_weight < 0.0) {
+    const Aushubzustand& a = c->stages[static_cast<std::size_t>(stage)];
+    std::snprintf(line, sizeof line,
+                  "Auftrieb vor dem Wandfuß: \xC0' + i_p \xC0w < 0 unter dem Wasserstand "
+                  "luftseitig z = %.2f m"_cp,
+                  a.water_level_air_side);
+    Fill_Message(line);
+  }
   Draw_Message();
   throw Calc_Restart{0};
 }

@@ -104,6 +104,12 @@ void stage_data(std::FILE* file, const ComponentData& c, const Aushubzustand& s,
                " hydraulisches Gefälle erdseitig i\xCE\\a\xCEr = %.4lf, luftseitig "
                "i\xCE\\p\xCEr = %.4lf"_cp,
                c.seepage_gradient_active, c.seepage_gradient_passive);
+      if (c.seepage_heave_weight < 0.0)
+        Oli_Text(file,
+                 " \xCE" "bAuftrieb vor dem Wandfuß\xCEr: unter dem Grundwasserstand luftseitig "
+                 "z = %.2lf m ist \xC0' + i\xCE\\p\xCEr \xC0\xCE\\w\xCEr = %.2lf "
+                 "kN/m\xCE/3\xCEr < 0; der Boden dort ist ohne Gewicht angesetzt."_cp,
+                 s.water_level_air_side, c.seepage_heave_weight);
     }
   }
   Oli_Text(file, " Aushubtiefe vor der Wand: z = %.2lf m\n", s.excavation_level);
