@@ -126,6 +126,26 @@ struct Figur {
   }
 };
 
+// A figure depth within a millimetre of a layer boundary (the split at the excavation among
+// them) or of the side's depth range is taken at that boundary: the piece between them would
+// put two nodes of the wall's beam a millimetre apart, whose stiffness makes the system
+// singular, and the figure moves by less than a millimetre.
+void snap_to_boundaries(Figur* f, const ErddruckSeite& s, const ErddruckSeitenparameter& p) {
+  constexpr double kMillimetre = 0.001;
+  auto snap = [&](double b) {
+    for (double& z : f->z)
+      if (z != b && std::fabs(z - b) < kMillimetre) z = b;
+  };
+  snap(p.tiefe_von);
+  snap(p.tiefe_bis);
+  double top = s.oberkante;
+  for (int i = 0; i < s.n_schichten; ++i) {
+    snap(top);
+    top += s.schichten[i].dicke;
+  }
+  snap(top);
+}
+
 // Area of a figure over its three parts; a part with a vertical edge (1e100) counts as
 // unbounded.
 double figur_flaeche(const Figur& f) {
@@ -415,6 +435,7 @@ int Calc_Erddruck_Last(int aktiv, int j, const ErddruckSeite* side,
     beta = std::atan((last.tiefe_unten - last.anstieg) / b_last) * ERDDRUCK_GRAD;
 
   f.limit(p.tiefe_von, p.tiefe_bis);
+  snap_to_boundaries(&f, s, p);
 
   const int capacity = 3 * (s.n_schichten + 1) + 2 * s.n_lasten + 10;
   // Calc_Erddruck_Last_Schichten sets each record it appends to its defaults first.

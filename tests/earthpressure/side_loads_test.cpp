@@ -417,6 +417,34 @@ TEST_F(ErddruckLasten, HorizontalLoadAddsKhTimesHOverTheLoadsWidth) {
   EXPECT_NEAR(flaeche_q(), 0.0, 1e-12);
 }
 
+// An unbounded surcharge from a distance a reaches the wall between its friction line
+// (a tan 30) and its slip line (a tan 60, phi 30, delta 0). Where the slip line reaches the
+// wall within a millimetre of the layer boundary at 5 m, the figure takes the boundary: no
+// piece thinner than a millimetre is left (two beam nodes that close make the wall's system
+// singular), and the resultant moves by no more than the figure did.
+TEST_F(ErddruckLasten, FigureDepthsWithinAMillimetreOfALayerBoundaryTakeIt) {
+  make({5.0, 5.0}, 0, 1);
+  last().q1 = 10.0;
+  last().verfahren = 1;
+  last().verteilen = 1;
+  last().x_ende = -1.0;
+  const double tan60 = std::tan(60 * 0.017453292519943295);
+  last().x_anfang = 5.0 / tan60;
+  rechne(1);
+  const double at_boundary = flaeche_q();
+  for (double d : {-0.0009, -0.0005, 0.0005, 0.0009, 0.002}) {
+    SCOPED_TRACE(d);
+    last().x_anfang = (5.0 + d) / tan60;
+    rechne(1);
+    ASSERT_GT(n, 0);
+    for (int i = 0; i < n; ++i) {
+      const double h = results[i].tiefe_unten - results[i].tiefe_oben;
+      EXPECT_TRUE(h <= 0.0 || h >= 0.001 - 1e-12) << i << " " << h;
+    }
+    EXPECT_NEAR(flaeche_q(), at_boundary, 10.0 / 3.0 * std::fabs(d) + 1e-9);
+  }
+}
+
 TEST_F(ErddruckLasten, RedistributionKeepsTheTotal) {
   // A bounded surcharge 2 m to 4 m from the wall: spread as a trapezoid of the same area.
   last().x_anfang = 2.0;
