@@ -245,6 +245,12 @@ TEST_F(InputPrint, MinimumEarthPressureStatesItsFactor) {
   EXPECT_TRUE(Has(list, " Mindesterddruck gemäß DIN 4085:2007, 6.3.1.5 berechnen mit \xC0 = 2.00, "
                         "je Lastkollektiv höchstens mit dessen größtem \xC0\xCE\\G\xCEr"_cp))
       << list;
+  EXPECT_FALSE(Has(list, "eingegeben"));
+  // A factor below 1 from a file is taken as 1, and the list says what was entered.
+  c.min_pressure_factor = 0.8;
+  const std::string low = List();
+  EXPECT_TRUE(Has(low, "berechnen mit \xC0 = 1.00, je Lastkollektiv"_cp));
+  EXPECT_TRUE(Has(low, " (eingegeben \xC0 = 0.80; der Faktor ist nie kleiner als 1)"));
 }
 
 TEST_F(InputPrint, StageDataTexts) {
