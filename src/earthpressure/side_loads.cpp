@@ -414,10 +414,26 @@ int Calc_Erddruck_Last(int aktiv, int j, const ErddruckSeite* side,
         break;
       default:
         if (ws->streifen) {
-          // A triangle of the same total with its peak at the start's slip line.
-          f.z[2] = f.z[1] = std::min(f.z[1], f.z[3]);
+          // A triangle of the same total B q with its peak at the start's slip line, rising
+          // from the start's friction line and falling to the end's slip line; where the
+          // fall is longer than the rise, its peak would stand above the pressure of the
+          // unbounded load (q B / (z4 - z2) with the line load's coefficient, since Coulomb's
+          // wedge takes the strip between the two slip lines), and the figure is that
+          // pressure from the slip line on, falling as it rose: the trapezoid of the wide
+          // strip near the wall. So both rules give the same figure, total and point of
+          // application where one takes over from the other, and the triangle keeps to the
+          // strips whose fall is the shorter.
+          const double spitze = std::min(f.z[1], f.z[3]);
+          const double anstieg = spitze - f.z[0], abfall = f.z[3] - spitze;
           f.e[0] = f.e[3] = 0.0;
-          f.e[1] = f.e[2] = 2.0 * bq_h;
+          f.z[1] = spitze;
+          if (abfall > anstieg) {
+            f.z[2] = f.z[3] - anstieg;
+            f.e[1] = f.e[2] = b_last * q / abfall;
+          } else {
+            f.z[2] = spitze;
+            f.e[1] = f.e[2] = 2.0 * bq_h;
+          }
         } else {
           f.e[0] = f.e[3] = 0.0;
           f.e[1] = f.e[2] = q;
@@ -434,6 +450,9 @@ int Calc_Erddruck_Last(int aktiv, int j, const ErddruckSeite* side,
   if (anfangsart == 2 && !ende_fern && std::fabs(b_last) > 0.0)
     beta = std::atan((last.tiefe_unten - last.anstieg) / b_last) * ERDDRUCK_GRAD;
 
+  // The figure before the depth range cuts it: the averaging over the layers spreads the
+  // load as its whole trapezoid, of which the range keeps its part.
+  const Figur ganz = f;
   f.limit(p.tiefe_von, p.tiefe_bis);
   snap_to_boundaries(&f, s, p);
 
@@ -468,13 +487,23 @@ int Calc_Erddruck_Last(int aktiv, int j, const ErddruckSeite* side,
     for (int i = 0; i < count; ++i)
       for (std::size_t j = 0; j < std::size(kPaare); ++j)
         summe[j] += flaeche(r[i], kPaare[j].h_o, kPaare[j].h_u);
-    const double h_eq = (f.z[2] - f.z[1]) + (f.z[1] - f.z[0]) / 2.0 + (f.z[3] - f.z[2]) / 2.0;
+    // The trapezoid of the whole figure (peak 1) over the records, and its area there: the
+    // records' total spread in its shape keeps the load's resultant in the range, and a
+    // figure that grows past the foot moves the trapezoid on smoothly instead of squeezing
+    // its fall into the range.
+    std::vector<std::pair<double, double>> w(static_cast<std::size_t>(count));
+    double h_eq = 0.0;
+    for (int i = 0, k = 0; i < count; ++i) {
+      while (k < 2 && i >= teil_ende[k]) ++k;
+      const ErddruckSchichtErgebnis& e = r[i];
+      w[static_cast<std::size_t>(i)] = {trapez(ganz, k, e.tiefe_oben), trapez(ganz, k, e.tiefe_unten)};
+      h_eq += (w[static_cast<std::size_t>(i)].first + w[static_cast<std::size_t>(i)].second) / 2.0 *
+              (e.tiefe_unten - e.tiefe_oben);
+    }
     if (std::fabs(h_eq) > 0.0) {
-      int k = 0;
       for (int i = 0; i < count; ++i) {
-        while (k < 2 && i >= teil_ende[k]) ++k;
         ErddruckSchichtErgebnis& e = r[i];
-        const double w_o = trapez(f, k, e.tiefe_oben), w_u = trapez(f, k, e.tiefe_unten);
+        const auto [w_o, w_u] = w[static_cast<std::size_t>(i)];
         for (std::size_t j = 0; j < std::size(kPaare); ++j) {
           const Paar& pj = kPaare[j];
           const double h = e.*pj.h_o + e.*pj.h_u;

@@ -445,6 +445,101 @@ TEST_F(ErddruckLasten, FigureDepthsWithinAMillimetreOfALayerBoundaryTakeIt) {
   }
 }
 
+// A strip 2 m wide (q 10) moved away from the wall in 1 cm steps across the place where the
+// wide strip's figure near the wall hands over to the line-load rule (a = 1 m for phi 30,
+// delta 0, where the start's slip line a tan 60 meets the end's friction line (a + 2) tan
+// 30), in the 10 m sand, with wall friction 0 and 20 degrees: the two rules meet in the same
+// trapezoid, so the resultant (Coulomb's V tan(theta - phi) = 11.547 kN/m for delta 0) and
+// its moment about the foot move by under 2 % per centimetre. Lengthened from 1 m behind the
+// wall, a strip never loads the wall less, averaged over the layers ("mitteln") or layer by
+// layer, in one layer or in two (sand phi 30 over sand phi 35), its slip line past the foot
+// included: averaging keeps the resultant of the layer-by-layer figure and spreads it as the
+// whole figure's trapezoid, of which the part above the foot stays.
+TEST_F(ErddruckLasten, StripsAcrossTheirRulesMoveLittleAndGrowWithTheirLength) {
+  auto resultant = [&](double* moment) {
+    double e = 0.0, m = 0.0;
+    for (int i = 0; i < n; ++i) {
+      const double a = (results[i].e_h_oben + results[i].e_h_unten) / 2.0 *
+                       (results[i].tiefe_unten - results[i].tiefe_oben);
+      e += a;
+      m += a * (10.0 - results[i].angriffspunkt);
+    }
+    *moment = m;
+    return e;
+  };
+  last().verfahren = 0;
+  last().art = 0;
+  last().verteilen = 1;
+  for (double delta : {0.0, 20.0}) {
+    SCOPED_TRACE(delta);
+    side.schichten[0].delta = delta;
+    double e_vorher = 0.0, m_vorher = 0.0;
+    for (int k = 50; k <= 200; ++k) {
+      last().x_anfang = 0.01 * k;
+      last().x_ende = 0.01 * k + 2.0;
+      rechne(1);
+      double m = 0.0;
+      const double e = resultant(&m);
+      if (delta == 0.0) {
+        EXPECT_NEAR(e, 20.0 * std::tan(30 * 0.017453292519943295), 1e-6) << k;
+      }
+      if (k > 50) {
+        EXPECT_NEAR(e, e_vorher, 0.02 * e_vorher) << k;
+        EXPECT_NEAR(m, m_vorher, 0.02 * m_vorher) << k;
+      }
+      e_vorher = e;
+      m_vorher = m;
+    }
+  }
+  side.schichten[0].delta = 0.0;
+  for (int layers : {1, 2}) {
+    if (layers == 2) {
+      make({4.0, 6.0}, 0, 1);
+      last().q1 = 10.0;
+      last().verfahren = 0;
+      last().art = 0;
+      side.schichten[1].phi = 35.0;
+    }
+    for (int verteilen : {1, 0}) {
+      SCOPED_TRACE(layers);
+      SCOPED_TRACE(verteilen);
+      last().verteilen = verteilen;
+      double e_vorher = 0.0, m_vorher = 0.0;
+      for (int k = 10; k <= 80; ++k) {
+        last().x_anfang = 1.0;
+        last().x_ende = 1.0 + 0.1 * k;
+        rechne(1);
+        double m = 0.0;
+        const double e = resultant(&m);
+        EXPECT_GE(e, e_vorher - 1e-9) << k;
+        // Averaged over two layers of different coefficients, the load that grows into the
+        // lower layer (the smaller K) lowers the mean coefficient, so the moment may give up
+        // its last digits (0.04 % here) while the resultant grows.
+        if (layers == 1 || verteilen == 1) {
+          EXPECT_GE(m, m_vorher - 1e-9) << k;
+        } else {
+          EXPECT_GE(m, m_vorher * (1.0 - 1e-3)) << k;
+        }
+        e_vorher = e;
+        m_vorher = m;
+        if (verteilen == 0) {
+          // The same load layer by layer: the averaging keeps its resultant.
+          last().verteilen = 1;
+          rechne(1);
+          double m1 = 0.0;
+          EXPECT_NEAR(resultant(&m1), e, 1e-9 * (1.0 + e)) << k;
+          // In one layer (one coefficient) the average is the figure itself, past the foot
+          // too.
+          if (layers == 1) {
+            EXPECT_NEAR(m1, m, 1e-9 * (1.0 + m)) << k;
+          }
+          last().verteilen = 0;
+        }
+      }
+    }
+  }
+}
+
 TEST_F(ErddruckLasten, RedistributionKeepsTheTotal) {
   // A bounded surcharge 2 m to 4 m from the wall: spread as a trapezoid of the same area.
   last().x_anfang = 2.0;
