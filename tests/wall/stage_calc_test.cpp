@@ -6,7 +6,9 @@
 
 #include <cmath>
 #include <filesystem>
+#include <functional>
 #include <limits>
+#include <numbers>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -193,6 +195,77 @@ TEST_F(StageCalcTest, BlumWithCohesionEndsOnItsRootOrHoldsWithoutEmbedment) {
     }
   }
   EXPECT_TRUE(held);
+}
+
+// The anchored wall on free earth support (excavation 6 m, anchor at 1 m, the sand of the
+// fixture) with one input swept across the place where a rule of the load figure or of the
+// seepage switches; every step must give a foot (a root of the search, never its box), and
+// the foot must keep the case's bound: a horizontal load H on a surcharge of 3 m never gives
+// a shorter wall and one on an unbounded surcharge none other (H spread over an unbounded
+// width is no traction); the front water level passing the foot, and a surcharge whose slip
+// line reaches the wall within a millimetre of the excavation, move the foot by little.
+TEST_F(StageCalcTest, FootAcrossTheSwitchesOfLoadsAndSeepage) {
+  Anchor(1.0);
+  Stage().excavation_level = 6.0;
+  Stage().foot_support = 2;
+  LastbildDaten* load = Surface(10.0, 1.0, 3.0);
+  group_.rows[0].factor1 = {1.0, 1.0};
+  group_.rows[0].factor2 = {1.0, 1.0};
+  enum Bound { kNeverShorter, kUnchanged, kSmallSteps };
+  struct Case {
+    const char* what;
+    std::function<void(double)> set;
+    std::vector<double> steps;
+    Bound bound;
+  };
+  const double a_slip = 6.0 / std::tan(60.0 * std::numbers::pi / 180.0);
+  const Case cases[] = {
+      {"H on a surcharge of 3 m", [&](double h) { load->values[kLbH] = h; },
+       {0.0, 0.5, 2.67, 3.0, 10.0, 20.0}, kNeverShorter},
+      {"H on an unbounded surcharge",
+       [&](double h) {
+         load->ints[kLbLengthGiven] = 0;
+         load->values[kLbH] = h;
+       },
+       {0.0, 3.0, 20.0}, kUnchanged},
+      {"front water level across the foot",
+       [&](double w) {
+         load->values[kLbH] = 0.0;
+         c.seepage_pressure = 1;
+         Stage().water_level_earth_side = 3.0;
+         Stage().water_level_air_side = w;
+       },
+       {8.0, 8.25, 8.5, 8.6, 8.7, 8.8, 8.85, 8.9, 8.95, 9.0, 9.5, 12.0}, kSmallSteps},
+      {"slip line of a surcharge at the excavation",
+       [&](double d) {
+         c.seepage_pressure = 0;
+         Stage().water_level_earth_side = Stage().water_level_air_side = 40.0;
+         load->values[kLbStart] = a_slip + d;
+       },
+       {-0.002, -0.001, -0.0005, 0.0, 0.0005, 0.001, 0.002}, kSmallSteps},
+  };
+  for (const Case& k : cases) {
+    SCOPED_TRACE(k.what);
+    double first = 0.0, before = 0.0;
+    for (std::size_t i = 0; i < k.steps.size(); ++i) {
+      SCOPED_TRACE(k.steps[i]);
+      k.set(k.steps[i]);
+      Stage().foot_level = 12.0;
+      ASSERT_TRUE(Foot()) << last_box();
+      const double z = Stage().foot_level;
+      if (i == 0) first = z;
+      switch (k.bound) {
+        case kNeverShorter: EXPECT_GE(z, before - 1e-9); break;
+        case kUnchanged: EXPECT_NEAR(z, first, 1e-9); break;
+        case kSmallSteps:
+          if (i > 0) {
+            EXPECT_NEAR(z, before, 0.05);
+          }
+          break;
+      }
+      before = z;
+    }
+  }
 }
 
 // The same cantilever through the stage calculation: the check set goes through the check
