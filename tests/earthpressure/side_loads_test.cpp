@@ -369,7 +369,6 @@ TEST_F(ErddruckLasten, HorizontalLoadAddsKhTimesHOverTheLoadsWidth) {
       {"unbounded from the wall", -1.0, -1.0, 10.0, 0.0, 0, 0.0},
       {"unbounded from 2 m", 2.0, -1.0, 10.0, 20.0, 0, 0.0},
   };
-  last().verfahren = 0;
   last().verteilen = 1;
   for (const Row& r : rows) {
     SCOPED_TRACE(r.what);
