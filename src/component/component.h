@@ -288,6 +288,11 @@ struct ComponentData {
   double water_unit_weight_passive;
   double seepage_gradient_active;
   double seepage_gradient_passive;
+  // The smallest effective unit weight (kN/m3) that the upward seepage leaves the soil in
+  // front of the wall below its water level, written with the passive side (1e100 without
+  // seepage): below 0 the flow lifts the soil there (hydraulic heave), which is then taken
+  // without weight.
+  double seepage_heave_weight;
 
   WallData wall;
 

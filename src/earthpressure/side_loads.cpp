@@ -126,6 +126,37 @@ struct Figur {
   }
 };
 
+// A figure depth within a millimetre of a layer boundary (the split at the excavation among
+// them) or of the side's depth range is taken at that boundary: the piece between them would
+// put two nodes of the wall's beam a millimetre apart, whose stiffness makes the system
+// singular, and the figure moves by less than a millimetre.
+void snap_to_boundaries(Figur* f, const ErddruckSeite& s, const ErddruckSeitenparameter& p) {
+  constexpr double kMillimetre = 0.001;
+  auto snap = [&](double b) {
+    for (double& z : f->z)
+      if (z != b && std::fabs(z - b) < kMillimetre) z = b;
+  };
+  snap(p.tiefe_von);
+  snap(p.tiefe_bis);
+  double top = s.oberkante;
+  for (int i = 0; i < s.n_schichten; ++i) {
+    snap(top);
+    top += s.schichten[i].dicke;
+  }
+  snap(top);
+}
+
+// Area of a figure over its three parts; a part with a vertical edge (1e100) counts as
+// unbounded.
+double figur_flaeche(const Figur& f) {
+  double a = 0.0;
+  for (int k = 0; k < 3; ++k) {
+    if (std::fabs(f.e[k]) >= kUnbegrenzt || std::fabs(f.e[k + 1]) >= kUnbegrenzt) return kUnbegrenzt;
+    a += (f.e[k] + f.e[k + 1]) / 2.0 * (f.z[k + 1] - f.z[k]);
+  }
+  return a;
+}
+
 // Value of the redistributing trapezoid (peak 1) at depth t of part k.
 double trapez(const Figur& f, int k, double t) {
   const double h = f.z[k + 1] - f.z[k];
@@ -216,6 +247,18 @@ int Calc_Erddruck_Last(int aktiv, int j, const ErddruckSeite* side,
       Num_Round(last.x_ende - last.x_anfang, 3) <= 0.0)
     return nichts();
   if (Num_Round(last.q1, 2) == 0.0 && Num_Round(last.q2, 2) == 0.0) return nichts();
+  // The horizontal load H (kN/m of wall) acts towards the wall over the load's width B as
+  // the traction H/B, taken before the wall face cuts the start (the part on the wall then
+  // carries its share). Coulomb's wedge from a depth z takes the traction on the part of
+  // the load it reaches, with the coefficient K_h of a horizontal force (DIN 4085:2017 6.2.8
+  // Gl.(17); the H term of the general wedge equation of 6.2.9), so the soil's part of the
+  // load adds K_h (H/B) B_soil in total, spread as the load's own figure. Over an unbounded
+  // width (or one beyond 99 m, which the figure takes as unbounded) the traction and its
+  // pressure are none; a load without q still carries its H; only H >= 0 counts, so H never
+  // lowers the pressure.
+  const double b_h = last.x_ende - std::max(last.x_anfang, 0.0);
+  const double traktion =
+      last.x_ende >= 0.0 && b_h > 0.0 ? std::max(last.q2, 0.0) / b_h : 0.0;
   if (last.lage < 0 && !cut_with_wand(&last, s, p.tiefe_von)) return nichts();
 
   s.schichten[s.n_schichten - 1].dicke += std::max(3.0 * p.tiefe_bis, 1000.0);
@@ -240,6 +283,10 @@ int Calc_Erddruck_Last(int aktiv, int j, const ErddruckSeite* side,
     ersatzbreite = 2.0 * last.x_ende * std::tan(spread_angle(last) * ERDDRUCK_RAD) + last.breite;
     last.q1 = last.breite * last.q1 / ersatzbreite;
   }
+  // The figure is built for the intensity q; a load of H alone takes the figure of q = 1 for
+  // its shape and lays no vertical ordinates.
+  const double v_anteil = std::fabs(last.q1) > 0.0 ? 1.0 : 0.0;
+  if (v_anteil == 0.0) last.q1 = 1.0;
 
   // Depths of the figure.
   Figur f{};
@@ -253,8 +300,8 @@ int Calc_Erddruck_Last(int aktiv, int j, const ErddruckSeite* side,
   int art = last.art;
   int verfahren = last.verfahren;
   ws->bereich = 0;
-  // The horizontal load acting with the vertical one, as a share of the vertical ordinates.
-  double hq = std::fabs(b_last * last.q1) > 0.0 ? std::max(last.q2, 0.0) / (b_last * last.q1) : 0.0;
+  // The horizontal ordinates as a share of the vertical ones (set below by the side's rule).
+  double hq = 0.0;
 
   if (!aktiv) {
     // In front of the wall a load adds to the resistance of the passive wedges it lies on:
@@ -276,7 +323,7 @@ int Calc_Erddruck_Last(int aktiv, int j, const ErddruckSeite* side,
     for (double& e : f.e) e = last.q1;
     // The horizontal load keeps its total over the height of the figure.
     const double h = std::min(f.z[3], p.tiefe_bis) - std::max(f.z[0], p.tiefe_von);
-    hq = std::fabs(last.q1) > 0.0 && h > 0.0 ? std::max(last.q2, 0.0) / (last.q1 * h) : 0.0;
+    hq = h > 0.0 ? std::max(last.q2, 0.0) / (last.q1 * h) : 0.0;
   } else {
     if (!am_rand) {
       anfangsart = 2;
@@ -367,22 +414,47 @@ int Calc_Erddruck_Last(int aktiv, int j, const ErddruckSeite* side,
         break;
       default:
         if (ws->streifen) {
-          // A triangle of the same total with its peak at the start's slip line.
-          f.z[2] = f.z[1] = std::min(f.z[1], f.z[3]);
+          // A triangle of the same total B q with its peak at the start's slip line, rising
+          // from the start's friction line and falling to the end's slip line; where the
+          // fall is longer than the rise, its peak would stand above the pressure of the
+          // unbounded load (q B / (z4 - z2) with the line load's coefficient, since Coulomb's
+          // wedge takes the strip between the two slip lines), and the figure is that
+          // pressure from the slip line on, falling as it rose: the trapezoid of the wide
+          // strip near the wall. So both rules give the same figure, total and point of
+          // application where one takes over from the other, and the triangle keeps to the
+          // strips whose fall is the shorter.
+          const double spitze = std::min(f.z[1], f.z[3]);
+          const double anstieg = spitze - f.z[0], abfall = f.z[3] - spitze;
           f.e[0] = f.e[3] = 0.0;
-          f.e[1] = f.e[2] = 2.0 * bq_h;
+          f.z[1] = spitze;
+          if (abfall > anstieg) {
+            f.z[2] = f.z[3] - anstieg;
+            f.e[1] = f.e[2] = b_last * q / abfall;
+          } else {
+            f.z[2] = spitze;
+            f.e[1] = f.e[2] = 2.0 * bq_h;
+          }
         } else {
           f.e[0] = f.e[3] = 0.0;
           f.e[1] = f.e[2] = q;
         }
         break;
     }
+    // The figure's area (of the unclipped figure: the wedge from the foot reaches only the
+    // part of the load above the foot's slip line) carries the traction on the soil's part.
+    const double flaeche = figur_flaeche(f);
+    if (traktion > 0.0 && !ende_fern && flaeche > 0.0 && flaeche < 1e90)
+      hq = traktion * (last.x_ende - std::max(last.x_anfang, 0.0)) / flaeche;
   }
   double beta = last.gelaendeneigung;
   if (anfangsart == 2 && !ende_fern && std::fabs(b_last) > 0.0)
     beta = std::atan((last.tiefe_unten - last.anstieg) / b_last) * ERDDRUCK_GRAD;
 
+  // The figure before the depth range cuts it: the averaging over the layers spreads the
+  // load as its whole trapezoid, of which the range keeps its part.
+  const Figur ganz = f;
   f.limit(p.tiefe_von, p.tiefe_bis);
+  snap_to_boundaries(&f, s, p);
 
   const int capacity = 3 * (s.n_schichten + 1) + 2 * s.n_lasten + 10;
   // Calc_Erddruck_Last_Schichten sets each record it appends to its defaults first.
@@ -391,8 +463,9 @@ int Calc_Erddruck_Last(int aktiv, int j, const ErddruckSeite* side,
   int teil_ende[3] = {0, 0, 0};
   for (int k = 0; k < 3; ++k) {
     if (Num_Round(f.z[k + 1] - f.z[k], 2) > 0.0)
-      count = Calc_Erddruck_Last_Schichten(aktiv, verfahren, art, f.z[k], f.z[k + 1], f.e[k],
-                                           f.e[k + 1], f.e[k] * hq, f.e[k + 1] * hq, beta,
+      count = Calc_Erddruck_Last_Schichten(aktiv, verfahren, art, f.z[k], f.z[k + 1],
+                                           f.e[k] * v_anteil, f.e[k + 1] * v_anteil,
+                                           f.e[k] * hq, f.e[k + 1] * hq, beta,
                                            anfangsart, s.n_schichten, s.schichten, count, r);
     teil_ende[k] = count;
   }
@@ -414,13 +487,23 @@ int Calc_Erddruck_Last(int aktiv, int j, const ErddruckSeite* side,
     for (int i = 0; i < count; ++i)
       for (std::size_t j = 0; j < std::size(kPaare); ++j)
         summe[j] += flaeche(r[i], kPaare[j].h_o, kPaare[j].h_u);
-    const double h_eq = (f.z[2] - f.z[1]) + (f.z[1] - f.z[0]) / 2.0 + (f.z[3] - f.z[2]) / 2.0;
+    // The trapezoid of the whole figure (peak 1) over the records, and its area there: the
+    // records' total spread in its shape keeps the load's resultant in the range, and a
+    // figure that grows past the foot moves the trapezoid on smoothly instead of squeezing
+    // its fall into the range.
+    std::vector<std::pair<double, double>> w(static_cast<std::size_t>(count));
+    double h_eq = 0.0;
+    for (int i = 0, k = 0; i < count; ++i) {
+      while (k < 2 && i >= teil_ende[k]) ++k;
+      const ErddruckSchichtErgebnis& e = r[i];
+      w[static_cast<std::size_t>(i)] = {trapez(ganz, k, e.tiefe_oben), trapez(ganz, k, e.tiefe_unten)};
+      h_eq += (w[static_cast<std::size_t>(i)].first + w[static_cast<std::size_t>(i)].second) / 2.0 *
+              (e.tiefe_unten - e.tiefe_oben);
+    }
     if (std::fabs(h_eq) > 0.0) {
-      int k = 0;
       for (int i = 0; i < count; ++i) {
-        while (k < 2 && i >= teil_ende[k]) ++k;
         ErddruckSchichtErgebnis& e = r[i];
-        const double w_o = trapez(f, k, e.tiefe_oben), w_u = trapez(f, k, e.tiefe_unten);
+        const auto [w_o, w_u] = w[static_cast<std::size_t>(i)];
         for (std::size_t j = 0; j < std::size(kPaare); ++j) {
           const Paar& pj = kPaare[j];
           const double h = e.*pj.h_o + e.*pj.h_u;

@@ -59,6 +59,20 @@ std::vector<std::string> foot_notes(const AushubErgebnis& r, const Aushubzustand
                   state.bounds.allowance_passes, r.allowance_moved);
     notes.emplace_back(line);
   }
+  if (a.foot_support == 0 && r.blum_unembedded > 0) {
+    if (r.blum_unembedded >= r.blum_rows)
+      std::snprintf(line, sizeof line,
+                    " ╬bDer Boden hält den Aushubzustand ohne Einbindung╬r: das Einspannmoment "
+                    "nach BLUM ist schon 0.10 m unter der Aushubsohle nicht negativ; angesetzt "
+                    "ist diese kleinste Einbindetiefe der Iteration."_cp);
+    else
+      std::snprintf(line, sizeof line,
+                    " In %d von %d Lastkollektiven hält der Boden den Aushubzustand ohne "
+                    "Einbindung (Einspannmoment nach BLUM 0.10 m unter der Aushubsohle nicht "
+                    "negativ); die Einbindetiefe folgt aus den übrigen."_cp,
+                    r.blum_unembedded, r.blum_rows);
+    notes.emplace_back(line);
+  }
   if (r.lengthened > 0.0) {
     std::snprintf(line, sizeof line,
                   " ╬bDie Einbindetiefe wurde für den Nachweis des Erdwiderlagers um %.3lf m "

@@ -115,7 +115,19 @@ ErddruckSchicht soil_item(const Bodenschicht& b, double thickness) {
 }
 
 // Seepage after the approximation of Bent Hansen (EAU): the gradients i_a and i_p on the two
-// sides of a wall with the water levels w_a and w_p and the foot at z_F.
+// sides of a wall with the water levels w_a and w_p and the foot at z_F, h_a = z_F - w_a and
+// h_p = z_F - max(t_e, w_p) the flow paths in the soil down the back and up the front:
+// i_a = 0.7 dh / (h_a + sqrt(h_a h_p)), i_p = 0.7 dh / (h_p + sqrt(h_a h_p)), so that
+// i_a h_a + i_p h_p = 0.7 dh (the rest is lost around the foot).
+//
+// A foot above one of the levels has no flow path in the soil on that side: that side's
+// gradient is 0 and acts on no soil of the wall. The other side's path then ends where it
+// reaches the level the foot has not reached, and its gradient is the one of the path that
+// just reaches it (the formula at the foot depth max(z_F, w_a, max(t_e, w_p))): bounded, and
+// equal to the limit of the formula as the foot comes down to that level (0.7 at the front
+// water level), so that nothing jumps there. On the side whose path is short the gradient
+// grows without bound (i_p ~ 1 / sqrt(h_p)) but acts over the short path alone; where the
+// flow lifts the soil (i gamma_w > gamma'), the soil carries no weight (add_buoyancy).
 struct Seepage {
   bool on = false;  // the option is on and the water levels differ
   double i_a = 0.0;
@@ -129,18 +141,36 @@ Seepage seepage(const ComponentData& c, const Aushubzustand& s) {
   if (!Seepage_Follows_Foot(c, s)) return r;
   r.on = true;
   const double z_f = s.foot_level + s.driving_depth_addition;
+  const double front = std::max(s.excavation_level, w_p);
   const double h_a = z_f - w_a;
-  const double h_p = z_f - std::max(s.excavation_level, w_p);
-  if (h_a <= 0.0 || h_p <= 0.0) return r;
-  const double root = std::sqrt(h_a * h_p);
+  const double h_p = z_f - front;
+  if (h_a <= 0.0 && h_p <= 0.0) return r;
+  const double z = std::max({z_f, w_a, front});
+  const double path_a = z - w_a, path_p = z - front;
+  const double root = std::sqrt(path_a * path_p);
   const double dh = w_p - w_a;
-  r.i_a = 0.7 * dh / (h_a + root);
-  r.i_p = -0.7 * dh / (h_p + root);
+  if (h_a > 0.0) r.i_a = 0.7 * dh / (path_a + root);
+  if (h_p > 0.0) r.i_p = -0.7 * dh / (path_p + root);
   return r;
 }
 
-void add_buoyancy(ErddruckSeite& side, double increase) {
-  for (int i = 0; i < side.n_schichten; ++i) side.schichten[i].wichte_auftrieb += increase;
+// Adds the seepage's share to the buoyant unit weight of the layers of a side below its
+// water level and down to the foot. A flow upwards that outweighs the soil (i gamma_w >
+// gamma') lifts it: it carries nothing, and is taken without weight rather than pulling on
+// the wall. Returns the smallest unit weight the seepage left before that limit (the
+// buoyant weight where no layer lies below the water level).
+double add_buoyancy(ErddruckSeite& side, double increase, double foot) {
+  double least = 1e100;
+  double top = side.oberkante;
+  for (int i = 0; i < side.n_schichten; ++i) {
+    ErddruckSchicht& l = side.schichten[i];
+    const double bottom = top + l.dicke;
+    const double w = l.wichte_auftrieb + increase;
+    if (bottom > side.wasserstand && top < foot) least = std::min(least, w);
+    l.wichte_auftrieb = std::max(w, 0.0);
+    top = bottom;
+  }
+  return least;
 }
 
 }  // namespace
@@ -381,7 +411,7 @@ int Build_Erddruck_Aktivseite(int row, int stage, LoadModel* model, double facto
     c.seepage_gradient_passive = flow.i_p;
     c.water_unit_weight_active = kWaterUnitWeight * (1.0 - flow.i_a);
     c.water_unit_weight_passive = kWaterUnitWeight * (1.0 - flow.i_p);
-    add_buoyancy(side, kWaterUnitWeight * flow.i_a);
+    add_buoyancy(side, kWaterUnitWeight * flow.i_a, s->foot_level + s->driving_depth_addition);
   }
   return 1;
 }
@@ -420,10 +450,12 @@ int Build_Erddruck_Passivseite(int row, int stage, LoadModel* model) {
     side.schichten = Split_Erddruck_Schichten(side.schichten, &side.n_schichten, p.tiefe_bis - t_e);
 
   const Seepage flow = seepage(c, *s);
+  c.seepage_heave_weight = 1e100;
   if (flow.on) {
     c.seepage_gradient_active = flow.i_a;
     c.seepage_gradient_passive = flow.i_p;
-    add_buoyancy(side, kWaterUnitWeight * flow.i_p);
+    c.seepage_heave_weight = add_buoyancy(side, kWaterUnitWeight * flow.i_p,
+                                          s->foot_level + s->driving_depth_addition);
   }
   return 1;
 }

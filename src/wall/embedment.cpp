@@ -52,6 +52,16 @@ namespace {
   Init_Message();
   Fill_Message(message);
   Fill_Message(line);
+  // A search that ends where the seepage lifts the soil in front (its last trial's passive
+  // side) names that cause: no foot in that soil holds the wall.
+  if (c != nullptr && c->seepage_heave_weight < 0.0) {
+    const Aushubzustand& a = c->stages[static_cast<std::size_t>(stage)];
+    std::snprintf(line, sizeof line,
+                  "Auftrieb vor dem Wandfuß: \xC0' + i_p \xC0w < 0 unter dem Wasserstand "
+                  "luftseitig z = %.2f m"_cp,
+                  a.water_level_air_side);
+    Fill_Message(line);
+  }
   Draw_Message();
   throw Calc_Restart{0};
 }
@@ -570,6 +580,8 @@ struct Iteration {
     // would otherwise be put 0.01 m below the wall head.
     if (count == 0) fail(stage, no_solution());
     result->blum_force.assign(static_cast<std::size_t>(count), 0.0);
+    result->blum_unembedded = 0;
+    result->blum_rows = count;
     std::vector<BlumRow> search(static_cast<std::size_t>(count));
     for (BlumRow& row : search) row.z = za + 0.1;
     std::map<std::pair<double, int>, BlumTrial> trials;
@@ -610,6 +622,20 @@ struct Iteration {
           r = t.moment;
         }
         const double z = row.z;
+        if (row.j == 0 && t.passive && !(t.moment < 0.0)) {
+          // The fixed foot takes no moment of the deepening sign even at the shallowest
+          // trial (cohesion carries the retained height, or the load is nil): Blum's root
+          // lies above it, and the soil holds the stage without embedment. The row keeps
+          // that trial; the steps would only walk away from it and end on a depth whose
+          // small moment comes from the small load, not from the root.
+          row.searching = false;
+          --searching;
+          row.j = 1;
+          row.big_r = r;
+          ++total;
+          ++result->blum_unembedded;
+          continue;
+        }
         double next;
         if (row.j == 0 || r < 0.0) {
           next = z + row.s;

@@ -349,11 +349,13 @@ void set_min_pressure(LoadModel* model, int row, double value) {
 
 }  // namespace
 
+double Min_Pressure_Factor(const ComponentData& c) { return std::max(c.min_pressure_factor, 1.0); }
+
 ErddruckFaktoren Get_Erddruck_Faktoren(ComponentData* component, Aushubzustand* stage,
                                        const char* group_name, double b, double c, int flag) {
   const ComponentData& k = *component;
   double p = 1.0;
-  double o = k.min_pressure_factor;
+  double o = Min_Pressure_Factor(k);
   const int situation = stage->design_situation;
   const bool soldier = k.wall.wall_kind == kSoldierPile;
   if (soldier) stage->redistribution_range = 0;
@@ -442,7 +444,7 @@ int Build_Erddruck_Model(int stage, Ergebnisgruppe* group, LoadModel* model, int
       // gamma: a larger gamma never falls below the ordinary active factor, and a collective
       // of a transient or accidental situation never below its own. Without a permanent
       // load case (and for factors below 1) it stays 1.
-      active_factor = v > -9999.0 ? std::min(comp->min_pressure_factor, std::max(v, 1.0)) : 1.0;
+      active_factor = v > -9999.0 ? std::min(Min_Pressure_Factor(*comp), std::max(v, 1.0)) : 1.0;
       if (v > 0.0) permanent = v;
     }
     Build_Erddruck_Aktivseite(row, stage, model, active_factor, permanent);

@@ -52,6 +52,11 @@ double Get_Max_Lager_Tiefe_Aushub(int stage);
 
 // --- Factors and the build -------------------------------------------------------------------
 
+// The factor gamma of the minimum earth pressure as the calculation takes it: the one
+// entered, never below 1, since a factor below 1 would put the design minimum pressure under
+// its characteristic value (an input file may hold such a value; the input list says so).
+double Min_Pressure_Factor(const ComponentData& c);
+
 struct ErddruckFaktoren {
   double passive_divisor;  // P
   double active_factor;    // o, before the per-collective test

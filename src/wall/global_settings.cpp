@@ -59,6 +59,9 @@ enum Request { kNone, kActions, kResistances, kParameter, kAnnex, kContours };
 constexpr ValueRange kSpread{30.0, 45.0};
 constexpr ValueRange kColourPart{0.0, 255.0};
 constexpr ValueRange kPattern{1.0, 61.0};
+// The factor of the minimum earth pressure lifts it to its design value: below 1 it would
+// lower it under the characteristic one.
+constexpr ValueRange kMinFactor{1.0, value_ranges::kInf};
 constexpr int kContourCount = 61;
 
 // One row of the display table: the colour's components and the hatch pattern.
@@ -211,7 +214,7 @@ void parameter_group(int area, Working& w) {
                                 &on);
   const std::string before = format("gemäß DIN 4085, 6.3.1.5 berechnen mit %s = "_cp, kGamma);
   number_field(area, kLeft + width(before.c_str()) + 2, 348, &w.min_factor, "%4.2f",
-               &w.factor_active, value_ranges::Not_Negative, "Der Faktor nach DIN 4085");
+               &w.factor_active, kMinFactor, "Der Faktor nach DIN 4085");
 }
 
 void wall_friction_group(int area, Working& w) {

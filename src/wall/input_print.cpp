@@ -26,6 +26,7 @@
 #include "sections/steel_grades.h"
 #include "wall/check_defs.h"
 #include "wall/earth_model.h"
+#include "wall/erddruck_model.h"
 #include "wall/list_table.h"
 #include "wall/stage_input_print.h"
 
@@ -171,15 +172,19 @@ void input_chapter(std::FILE* file, const ComponentData& c, const Aushubzustand&
   if (c.min_pressure_mode == 1)
     Oli_Text(file, " Mindesterddruckbeiwert vorgeben mit k\xCE\\gh min\xCEr = %.2lf",
              c.min_pressure_coefficient);
-  else if (c.min_pressure_mode == 2)
+  else if (c.min_pressure_mode == 2) {
     // The factor the GEO-2 collectives take for it: gamma, at most a collective's own
     // largest permanent factor (and not below 1).
     Oli_Text(file,
              " Mindesterddruck gemäß DIN 4085:2007, 6.3.1.5 berechnen mit %s = %.2lf, je "
              "Lastkollektiv höchstens mit dessen größtem %s╬\\G╬r"_cp,
-             kGamma, c.min_pressure_factor, kGamma);
-  else
+             kGamma, Min_Pressure_Factor(c), kGamma);
+    if (c.min_pressure_factor < 1.0)
+      Oli_Text(file, " (eingegeben %s = %.2lf; der Faktor ist nie kleiner als 1)"_cp, kGamma,
+               c.min_pressure_factor);
+  } else {
     Oli_Text(file, " ");
+  }
   wall_friction(file, c);
   Print_Fusspunkt_Angaben(file, s);
   if (selected(1002)) Print_Profilwerte(file, &c);

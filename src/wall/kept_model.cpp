@@ -47,7 +47,7 @@ static_assert(std::is_trivially_copyable_v<Bodenschicht> && std::is_trivially_co
               std::is_trivially_copyable_v<Sicherheitsbeiwerte2010> &&
               std::is_trivially_copyable_v<Bemessungsoptionen> &&
               std::is_trivially_copyable_v<EarthModelState>);
-static_assert(sizeof(ComponentData) == 28744 && sizeof(Aushubzustand) == 1352,
+static_assert(sizeof(ComponentData) == 28752 && sizeof(Aushubzustand) == 1352,
               "the key of a kept model must take the wall record's new members");
 
 class Key {
@@ -125,6 +125,7 @@ void take_component(Key& k, const ComponentData& c, int stage) {
   k.blank(at, c, c.water_unit_weight_passive);
   k.blank(at, c, c.seepage_gradient_active);
   k.blank(at, c, c.seepage_gradient_passive);
+  k.blank(at, c, c.seepage_heave_weight);
   k.blank(at, c, c.terrain_slope_max);
   k.blank(at, c, c.terrain_slope_min);
   k.object(c.stages[static_cast<std::size_t>(stage)]);

@@ -38,6 +38,10 @@ struct AushubErgebnis {
   double rotation2 = 0.0;
   std::vector<double> blum_force;    // per row of the group: C of the Blum iteration
   int steps = 0;                     // evaluations of the last iteration
+  // Rows of the Blum search (of `blum_rows`) whose fixed foot took no moment of the
+  // deepening sign at the shallowest trial, 0.10 m below the excavation: the soil holds the
+  // stage for them without embedment, and they keep that trial's depth.
+  int blum_unembedded = 0, blum_rows = 0;
   // The embedment the iteration found failed the stage's earth-resistance check: the foot
   // went down by `lengthened` (m) from `unlengthened`, where the check's utilisation was
   // `failed_u`, to where it is `held_u`. A check that no depth down to `deepest` satisfies

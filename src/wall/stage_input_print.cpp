@@ -104,6 +104,12 @@ void stage_data(std::FILE* file, const ComponentData& c, const Aushubzustand& s,
                " hydraulisches Gefälle erdseitig i\xCE\\a\xCEr = %.4lf, luftseitig "
                "i\xCE\\p\xCEr = %.4lf"_cp,
                c.seepage_gradient_active, c.seepage_gradient_passive);
+      if (c.seepage_heave_weight < 0.0)
+        Oli_Text(file,
+                 " \xCE" "bAuftrieb vor dem Wandfuß\xCEr: unter dem Grundwasserstand luftseitig "
+                 "z = %.2lf m ist \xC0' + i\xCE\\p\xCEr \xC0\xCE\\w\xCEr = %.2lf "
+                 "kN/m\xCE/3\xCEr < 0; der Boden dort ist ohne Gewicht angesetzt."_cp,
+                 s.water_level_air_side, c.seepage_heave_weight);
     }
   }
   Oli_Text(file, " Aushubtiefe vor der Wand: z = %.2lf m\n", s.excavation_level);
@@ -333,6 +339,15 @@ void area_loads(std::FILE* file, int stage) {
   Oli_Line(file,
            " T = Trapezförmig, R = Rechteckförmig, E = gemäß EAB, EB 7-1a, s = schichtweise, "
            "m = mitteln"_cp);
+  // H is a force per metre of wall over the load's length; the engineer who gave H on a load
+  // without length must read that it adds nothing there.
+  bool h_unbegrenzt = false;
+  for (const StageLoad& load : loads)
+    h_unbegrenzt |= load.data->values[kLbH] > 0.0 && load.data->ints[kLbLengthGiven] == 0;
+  if (h_unbegrenzt)
+    Oli_Line(file,
+             " H wirkt als Schub H/l auf der Lastlänge l; bei unbegrenzter Länge ohne "
+             "Erddruckanteil"_cp);
 }
 
 void line_loads(std::FILE* file, int stage) {

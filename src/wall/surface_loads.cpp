@@ -90,7 +90,12 @@ ErddruckLastelement* append_item(const Flaechenlast& load, const Stueck& piece,
   e.anstieg = piece.drop;
   e.gelaendeneigung = piece.inclination;
   e.q1 = load.q * load.factor;
-  e.q2 = load.h * load.factor;
+  // H (kN/m of wall) acts over the whole load as the traction H/l: a piece of a load cut at
+  // the terrain points carries its share, so that the pieces carry H once, and a load of
+  // unbounded length carries none (the earth pressure library takes H/B of each item).
+  const double l = load.c / 100.0;
+  e.q2 = load.length_given && l > 0.0 ? load.h * load.factor * (piece.end - piece.start) / l
+                                      : 0.0;
   e.verfahren = piece.unlimited;
   const Figur f = active_figure(load.shape);
   e.art = f.code;

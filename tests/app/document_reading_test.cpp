@@ -216,7 +216,8 @@ TEST(DocumentReading, TheSinkingCheckMultipliesOutFromItsLines) {
     }
     ASSERT_EQ(found, 7);
     EXPECT_NEAR(alpha * h, a_b, 0.00006);
-    EXPECT_NEAR(600 + 120 * (z_f - t_e - 0.5), q, 0.006);
+    // z_F printed to 4 decimals (times 120: 0.006) and q_b,k to 2 (0.005).
+    EXPECT_NEAR(600 + 120 * (z_f - t_e - 0.5), q, 0.011);
     EXPECT_EQ(a_r, a_b);
     EXPECT_EQ(q_r, q);
     EXPECT_GT(r, 0.0);

@@ -927,7 +927,9 @@ TEST(ProgramRun, AnchoredSheetPileUnderDin1054Of1976PassesItsEarthResistanceChec
   for (std::sregex_iterator it(text.words.begin(), text.words.end(), note), end; it != end; ++it)
     lengthened.push_back(std::stod((*it)[1].str()));
   ASSERT_EQ(lengthened.size(), 2u);
-  EXPECT_NEAR(lengthened[0], 0.512, 0.0005);
+  // Stage 1, its foot above the front water level: the seepage behind the wall takes the
+  // gradient 0.7 of the flow path that reaches that level.
+  EXPECT_NEAR(lengthened[0], 0.453, 0.0005);
   EXPECT_NEAR(lengthened[1], 1.104, 0.0005);
 }
 

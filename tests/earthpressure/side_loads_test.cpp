@@ -336,6 +336,209 @@ TEST_F(ErddruckLasten, LoadInFrontAddsAtMostTheUnboundedLoadsResistance) {
   }
 }
 
+// A horizontal load H (kN/m of wall) on a surface load acts towards the wall as the traction
+// H/B over the load's width B. Coulomb's wedge takes the traction on the part of the load it
+// reaches, with the coefficient of a horizontal force, DIN 4085:2017 Gl.(17): K_h =
+// cos(theta - phi) cos delta / cos(theta - phi - delta), 1 for delta 0, and 0.849333 for
+// phi 30, delta 20 with theta_a = 55.98 degrees (the angle that maximises the wedge's
+// sin(theta - phi) / (tan theta cos(theta - phi - delta)), where K_agh = 0.2794, the
+// textbook value). So a bounded load adds K_h H in total, with q or without it, and an
+// unbounded one (H spread over an unbounded width) adds nothing: H never lowers the
+// pressure, and more H never gives less.
+TEST_F(ErddruckLasten, HorizontalLoadAddsKhTimesHOverTheLoadsWidth) {
+  auto flaeche_hl = [&]() {
+    double a = 0.0;
+    for (int i = 0; i < n; ++i)
+      a += (results[i].e_hl_h_oben + results[i].e_hl_h_unten) / 2.0 *
+           (results[i].tiefe_unten - results[i].tiefe_oben);
+    return a;
+  };
+  auto flaeche_h = [&]() { return summe_eh(); };
+  struct Row {
+    const char* what;
+    double x_anfang, x_ende, q1, delta;
+    int art;
+    double k_h;  // the hand value of K_h; 0 where H adds nothing
+  };
+  const Row rows[] = {
+      {"strip 2 m to 4 m, triangle of the line-load rule", 2.0, 4.0, 10.0, 0.0, 0, 1.0},
+      {"strip 2 m to 4 m, rectangle", 2.0, 4.0, 10.0, 0.0, 1, 1.0},
+      {"strip from the wall to 3 m", -1.0, 3.0, 10.0, 0.0, 0, 1.0},
+      {"strip 2 m to 4 m without q", 2.0, 4.0, 0.0, 0.0, 0, 1.0},
+      {"strip 2 m to 4 m, wall friction 20", 2.0, 4.0, 10.0, 20.0, 1, 0.849333},
+      {"unbounded from the wall", -1.0, -1.0, 10.0, 0.0, 0, 0.0},
+      {"unbounded from 2 m", 2.0, -1.0, 10.0, 20.0, 0, 0.0},
+  };
+  last().verteilen = 1;
+  for (const Row& r : rows) {
+    SCOPED_TRACE(r.what);
+    last().x_anfang = r.x_anfang;
+    last().x_ende = r.x_ende;
+    last().q1 = r.q1;
+    last().art = r.art;
+    last().verfahren = r.x_ende < 0.0 ? 1 : 0;
+    side.schichten[0].delta = r.delta;
+    last().q2 = 0.0;
+    rechne(1);
+    const double ohne = flaeche_h();
+    double vorher = ohne;
+    for (double h : {0.5, 2.67, 3.0, 6.0, 20.0}) {
+      last().q2 = h;
+      rechne(1);
+      ASSERT_GT(n, 0) << h;
+      EXPECT_NEAR(flaeche_hl(), r.k_h * h, 1e-6 * (1.0 + h)) << h;
+      EXPECT_NEAR(flaeche_h(), ohne + r.k_h * h, 1e-6 * (1.0 + h)) << h;
+      EXPECT_GE(flaeche_h(), vorher - 1e-9) << h;
+      vorher = flaeche_h();
+      for (int i = 0; i < n; ++i) {
+        EXPECT_GE(results[i].e_hl_h_oben, 0.0) << h;
+        EXPECT_GE(results[i].e_hl_h_unten, 0.0) << h;
+      }
+    }
+    // A negative H is no load.
+    last().q2 = -5.0;
+    rechne(1);
+    EXPECT_NEAR(flaeche_hl(), 0.0, 1e-12);
+  }
+  // In front of the wall H alone keeps the total it has with q: K_h H over the figure.
+  last().x_anfang = 0.0;
+  last().x_ende = 3.0;
+  last().art = 1;
+  last().q2 = 6.0;
+  side.schichten[0].delta = 0.0;
+  last().q1 = 10.0;
+  rechne(0);
+  const double mit_q = flaeche_hl();
+  last().q1 = 0.0;
+  rechne(0);
+  EXPECT_GT(mit_q, 0.0);
+  EXPECT_NEAR(flaeche_hl(), mit_q, 1e-9);
+  EXPECT_NEAR(flaeche_q(), 0.0, 1e-12);
+}
+
+// An unbounded surcharge from a distance a reaches the wall between its friction line
+// (a tan 30) and its slip line (a tan 60, phi 30, delta 0). Where the slip line reaches the
+// wall within a millimetre of the layer boundary at 5 m, the figure takes the boundary: no
+// piece thinner than a millimetre is left (two beam nodes that close make the wall's system
+// singular), and the resultant moves by no more than the figure did.
+TEST_F(ErddruckLasten, FigureDepthsWithinAMillimetreOfALayerBoundaryTakeIt) {
+  make({5.0, 5.0}, 0, 1);
+  last().q1 = 10.0;
+  last().verfahren = 1;
+  last().verteilen = 1;
+  last().x_ende = -1.0;
+  const double tan60 = std::tan(60 * 0.017453292519943295);
+  last().x_anfang = 5.0 / tan60;
+  rechne(1);
+  const double at_boundary = flaeche_q();
+  for (double d : {-0.0009, -0.0005, 0.0005, 0.0009, 0.002}) {
+    SCOPED_TRACE(d);
+    last().x_anfang = (5.0 + d) / tan60;
+    rechne(1);
+    ASSERT_GT(n, 0);
+    for (int i = 0; i < n; ++i) {
+      const double h = results[i].tiefe_unten - results[i].tiefe_oben;
+      EXPECT_TRUE(h <= 0.0 || h >= 0.001 - 1e-12) << i << " " << h;
+    }
+    EXPECT_NEAR(flaeche_q(), at_boundary, 10.0 / 3.0 * std::fabs(d) + 1e-9);
+  }
+}
+
+// A strip 2 m wide (q 10) moved away from the wall in 1 cm steps across the place where the
+// wide strip's figure near the wall hands over to the line-load rule (a = 1 m for phi 30,
+// delta 0, where the start's slip line a tan 60 meets the end's friction line (a + 2) tan
+// 30), in the 10 m sand, with wall friction 0 and 20 degrees: the two rules meet in the same
+// trapezoid, so the resultant (Coulomb's V tan(theta - phi) = 11.547 kN/m for delta 0) and
+// its moment about the foot move by under 2 % per centimetre. Lengthened from 1 m behind the
+// wall, a strip never loads the wall less, averaged over the layers ("mitteln") or layer by
+// layer, in one layer or in two (sand phi 30 over sand phi 35), its slip line past the foot
+// included: averaging keeps the resultant of the layer-by-layer figure and spreads it as the
+// whole figure's trapezoid, of which the part above the foot stays.
+TEST_F(ErddruckLasten, StripsAcrossTheirRulesMoveLittleAndGrowWithTheirLength) {
+  auto resultant = [&](double* moment) {
+    double e = 0.0, m = 0.0;
+    for (int i = 0; i < n; ++i) {
+      const double a = (results[i].e_h_oben + results[i].e_h_unten) / 2.0 *
+                       (results[i].tiefe_unten - results[i].tiefe_oben);
+      e += a;
+      m += a * (10.0 - results[i].angriffspunkt);
+    }
+    *moment = m;
+    return e;
+  };
+  last().verfahren = 0;
+  last().art = 0;
+  last().verteilen = 1;
+  for (double delta : {0.0, 20.0}) {
+    SCOPED_TRACE(delta);
+    side.schichten[0].delta = delta;
+    double e_vorher = 0.0, m_vorher = 0.0;
+    for (int k = 50; k <= 200; ++k) {
+      last().x_anfang = 0.01 * k;
+      last().x_ende = 0.01 * k + 2.0;
+      rechne(1);
+      double m = 0.0;
+      const double e = resultant(&m);
+      if (delta == 0.0) {
+        EXPECT_NEAR(e, 20.0 * std::tan(30 * 0.017453292519943295), 1e-6) << k;
+      }
+      if (k > 50) {
+        EXPECT_NEAR(e, e_vorher, 0.02 * e_vorher) << k;
+        EXPECT_NEAR(m, m_vorher, 0.02 * m_vorher) << k;
+      }
+      e_vorher = e;
+      m_vorher = m;
+    }
+  }
+  side.schichten[0].delta = 0.0;
+  for (int layers : {1, 2}) {
+    if (layers == 2) {
+      make({4.0, 6.0}, 0, 1);
+      last().q1 = 10.0;
+      last().verfahren = 0;
+      last().art = 0;
+      side.schichten[1].phi = 35.0;
+    }
+    for (int verteilen : {1, 0}) {
+      SCOPED_TRACE(layers);
+      SCOPED_TRACE(verteilen);
+      last().verteilen = verteilen;
+      double e_vorher = 0.0, m_vorher = 0.0;
+      for (int k = 10; k <= 80; ++k) {
+        last().x_anfang = 1.0;
+        last().x_ende = 1.0 + 0.1 * k;
+        rechne(1);
+        double m = 0.0;
+        const double e = resultant(&m);
+        EXPECT_GE(e, e_vorher - 1e-9) << k;
+        // Averaged over two layers of different coefficients, the load that grows into the
+        // lower layer (the smaller K) lowers the mean coefficient, so the moment may give up
+        // its last digits (0.04 % here) while the resultant grows.
+        if (layers == 1 || verteilen == 1) {
+          EXPECT_GE(m, m_vorher - 1e-9) << k;
+        } else {
+          EXPECT_GE(m, m_vorher * (1.0 - 1e-3)) << k;
+        }
+        e_vorher = e;
+        m_vorher = m;
+        if (verteilen == 0) {
+          // The same load layer by layer: the averaging keeps its resultant.
+          last().verteilen = 1;
+          rechne(1);
+          double m1 = 0.0;
+          EXPECT_NEAR(resultant(&m1), e, 1e-9 * (1.0 + e)) << k;
+          // In one layer (one coefficient) the average is the figure itself, past the foot
+          // too.
+          if (layers == 1) {
+            EXPECT_NEAR(m1, m, 1e-9 * (1.0 + m)) << k;
+          }
+          last().verteilen = 0;
+        }
+      }
+    }
+  }
+}
+
 TEST_F(ErddruckLasten, RedistributionKeepsTheTotal) {
   // A bounded surcharge 2 m to 4 m from the wall: spread as a trapezoid of the same area.
   last().x_anfang = 2.0;

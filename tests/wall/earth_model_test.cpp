@@ -252,7 +252,11 @@ TEST_F(EarthModel, FootBelowTheLastLayerLengthensItInTheSavedFile) {
 }
 
 // Seepage after the approximation of Bent Hansen as the EAU gives it:
-// i_a = 0.7 dh / (h_a + sqrt(h_a h_p)), i_p = -0.7 dh / (h_p + sqrt(h_a h_p)).
+// i_a = 0.7 dh / (h_a + sqrt(h_a h_p)), i_p = -0.7 dh / (h_p + sqrt(h_a h_p)). A foot above
+// the front water level has no flow path in front (i_p 0); the path behind ends where it
+// reaches that level, so i_a is the formula's value there, 0.7 dh / dh = 0.7, the limit of the
+// formula as the foot comes down to the level. Just below it i_p grows as 1 / sqrt(h_p); the
+// soil it lifts (gamma' + 10 i_p < 0) is taken without weight.
 TEST_F(EarthModel, SeepageAfterBentHansen) {
   struct Case {
     int option;
@@ -264,7 +268,13 @@ TEST_F(EarthModel, SeepageAfterBentHansen) {
       {1, 2.0, 6.0, 10.0, 0.157782, -0.203696},
       {1, 4.0, 4.0, 10.0, 0.0, 0.0},   // equal levels
       {0, 2.0, 6.0, 10.0, 0.0, 0.0},   // option off
-      {1, 13.0, 6.0, 10.0, 0.0, 0.0},  // h_a <= 0
+      // The foot above the back water (h_a <= 0): no path behind, and the path in front
+      // ends at the back water level 13: -0.7 (-7) / 7.
+      {1, 13.0, 6.0, 10.0, 0.0, 0.7},
+      {1, 2.0, 14.0, 10.0, 0.7, 0.0},  // the foot 2 m above the front water
+      {1, 2.0, 12.0, 10.0, 0.7, 0.0},  // the foot at the front water
+      // 1 cm below it: 0.7*9.99/(10+sqrt 0.1), -0.7*9.99/(0.01+sqrt 0.1); the soil lifted.
+      {1, 2.0, 11.99, 10.0, 0.677864, -21.435944},
   };
   for (const Case& k : cases) {
     c.layers = {};
@@ -283,9 +293,23 @@ TEST_F(EarthModel, SeepageAfterBentHansen) {
     for (int i = 0; i < Active().n_schichten; ++i)
       EXPECT_NEAR(Active().schichten[i].wichte_auftrieb, 11.0 + 10.0 * k.i_a, 5e-6);
     for (int i = 0; i < Passive().n_schichten; ++i)
-      EXPECT_NEAR(Passive().schichten[i].wichte_auftrieb, 11.0 + 10.0 * k.i_p, 5e-6);
+      EXPECT_NEAR(Passive().schichten[i].wichte_auftrieb, std::max(11.0 + 10.0 * k.i_p, 0.0),
+                  5e-6);
+    EXPECT_EQ(c.seepage_heave_weight < 0.0, 11.0 + 10.0 * k.i_p < 0.0) << k.w_p;
   }
   EXPECT_NEAR(10.0 * (1.0 - 0.157782), 8.42218, 1e-5);
+
+  // The front water level swept past the foot (z_F 12) in 1 cm steps: i_a moves by at most
+  // 0.7 sqrt(0.01 / 10) = 0.022 per step (its steepest, at the level), never jumps.
+  double before = -1.0;
+  for (int k = -50; k <= 50; ++k) {
+    Stage().water_level_air_side = 12.0 + 0.01 * k;
+    Sides();
+    if (before >= 0.0) {
+      EXPECT_NEAR(c.seepage_gradient_active, before, 0.0225) << k;
+    }
+    before = c.seepage_gradient_active;
+  }
 }
 
 // --- Surface loads -------------------------------------------------------------------------
@@ -326,7 +350,8 @@ TEST_F(EarthModel, SurfaceLoadOnFlatTerrain) {
   ASSERT_EQ(Items(Active()), (std::vector<Item>{{1.5, -1.0, 0.0, 0.0, 1}}));
   const ErddruckLastelement& e = Active().lasten[0];
   EXPECT_DOUBLE_EQ(e.q1, 15.0);
-  EXPECT_DOUBLE_EQ(e.q2, 6.0);
+  // H spread over an unbounded length is no traction: the item carries none.
+  EXPECT_DOUBLE_EQ(e.q2, 0.0);
   EXPECT_DOUBLE_EQ(e.breite, -1.0);
   EXPECT_DOUBLE_EQ(e.ausbreitungswinkel, 40.0);
   EXPECT_EQ(e.lage, -1);
@@ -338,6 +363,7 @@ TEST_F(EarthModel, SurfaceLoadOnFlatTerrain) {
   d->ints[kLbLengthGiven] = 1;
   ASSERT_EQ(Add_Lastfall_Aktiv(0, 0, &m, 0, 1.0, 1), 1);
   EXPECT_EQ(Items(Active()), (std::vector<Item>{{1.5, 4.5, 0.5, 0.0, 0}}));
+  EXPECT_NEAR(Active().lasten[0].q2, 4.0, 1e-12);
   // Not active in the stage, or a load case that does not exist: nothing.
   EXPECT_EQ(Add_Lastfall_Aktiv(0, 0, &m, 7, 1.0, 1), 0);
   Settings(Get_Lastfall_By_Index(Cur_Einwirkungsgruppe, 0)).s[kSettingAushub] = 0;
@@ -368,6 +394,7 @@ TEST_F(EarthModel, SurfaceLoadFollowsTheBerm) {
       {1.0, 2.0, 3, {}},  // a berm that is not there
   };
   LastbildDaten* d = Surface(10.0);
+  d->values[kLbH] = 5.0;
   for (const Case& k : cases) {
     d->ints[kLbReference] = k.reference;
     d->ints[kLbLengthGiven] = k.length >= 0.0 ? 1 : 0;
@@ -376,6 +403,19 @@ TEST_F(EarthModel, SurfaceLoadFollowsTheBerm) {
     Sides();
     Add_Lastfall_Aktiv(0, 0, &model, 0, 1.0, 1);
     EXPECT_EQ(Items(Active()), k.want) << k.start << " " << k.length;
+    // The pieces share H by their lengths (the traction H/l is the load's), so that they
+    // carry it once; a load without length carries none.
+    double h = 0.0;
+    for (int i = 0; i < Active().n_lasten; ++i) {
+      const ErddruckLastelement& e = Active().lasten[i];
+      if (k.length > 0.0) {
+        EXPECT_NEAR(e.q2, 5.0 * (e.x_ende - e.x_anfang) / k.length, 1e-9);
+      }
+      h += e.q2;
+    }
+    if (!k.want.empty()) {
+      EXPECT_NEAR(h, k.length > 0.0 ? 5.0 : 0.0, 1e-9) << k.start;
+    }
   }
 }
 

@@ -404,7 +404,10 @@ TEST_F(ErddruckBuild, MinimumPressureFactorIsTheSmallerOfGammaAndThePermanentFac
     double gamma, g, factor;
   };
   const Case cases[] = {{1.35, 1.35, 1.35}, {2.0, 1.35, 1.35}, {1.35, 1.20, 1.20},
-                        {1.35, 1.10, 1.10}, {2.0, 1.0, 1.0},   {1.0, 1.35, 1.0}};
+                        {1.35, 1.10, 1.10}, {2.0, 1.0, 1.0},   {1.0, 1.35, 1.0},
+                        // A gamma below 1 (an old file may hold one) is taken as 1: the
+                        // design minimum never falls under the characteristic one.
+                        {0.8, 1.35, 1.0},   {0.0, 1.35, 1.0}};
   const double e_min_k = std::pow(std::tan((45.0 - 20.0) * std::numbers::pi / 180.0), 2) * 18.0;
   EXPECT_NEAR(e_min_k, 3.914, 1e-3);
   for (const Case& k : cases) {
@@ -414,7 +417,7 @@ TEST_F(ErddruckBuild, MinimumPressureFactorIsTheSmallerOfGammaAndThePermanentFac
     Build_Erddruck_Model(0, &group, &model, 1, 0.0, 1.0, 0, 0);
     EXPECT_DOUBLE_EQ(model.active_sides[0].faktor_min, k.factor);
     EXPECT_NEAR(Active_At(1.0), k.factor * e_min_k, 1e-3);
-    EXPECT_GE(Active_At(1.0), std::min(k.gamma, k.g) * e_min_k - 1e-9);
+    EXPECT_GE(Active_At(1.0), std::max(std::min(k.gamma, k.g), 1.0) * e_min_k - 1e-9);
   }
 }
 

@@ -193,6 +193,20 @@ TEST_F(GlobalSettings, FieldsRefuseOutOfRangeValues) {
   }
 }
 
+// The factor of the minimum earth pressure lifts it to its design value: one below 1 is
+// refused with the field's message and the field keeps its value; 1.5 is taken.
+TEST_F(GlobalSettings, MinimumPressureFactorBelowOneIsRefused) {
+  c.min_pressure_mode = 2;
+  const std::string field = click(510, 457);  // the factor's field, its 1.35 drawn at (502, 461)
+  const std::size_t boxes = Winlib_Boxes().size();
+  ASSERT_EQ(run({field, "type 0.8", "key enter", "button 2"}), 1);
+  EXPECT_EQ(c.min_pressure_factor, 1.35);
+  ASSERT_EQ(Winlib_Boxes().size(), boxes + 1);
+  EXPECT_EQ(Winlib_Boxes()[boxes].lines.at(0), "Der Faktor nach DIN 4085 muss mindestens 1 sein.");
+  ASSERT_EQ(run({field, "type 1.5", "key enter", "button 2"}), 1);
+  EXPECT_EQ(c.min_pressure_factor, 1.5);
+}
+
 // Standard 2005-01 sets the int before it; standard 0 offers the η check box, 1 and 2 the ΔEah
 // box; the design-basis pair answers only for standards 1 and 2, labelled by the standard.
 TEST_F(GlobalSettings, StandardDecidesTheElementsOfThePage) {

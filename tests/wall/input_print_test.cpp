@@ -142,6 +142,12 @@ TEST_F(InputPrint, SheetPileWallListsTheWholeInput) {
   EXPECT_GE(Count(list, " \xEC  "), 3);
   // The input comes before the stage.
   EXPECT_LT(list.find("Eingabedaten"), list.find("Aushubzustand 1"));
+  // H on the load without length adds nothing to the earth pressure, and the list says so.
+  const std::string note =
+      " H wirkt als Schub H/l auf der Lastlänge l; bei unbegrenzter Länge ohne Erddruckanteil"_cp;
+  EXPECT_FALSE(Has(list, note));
+  area->values[kLbH] = 3.0;
+  EXPECT_TRUE(Has(List(), note));
 }
 
 TEST_F(InputPrint, SoldierPileWithConcretedFoot) {
@@ -239,6 +245,12 @@ TEST_F(InputPrint, MinimumEarthPressureStatesItsFactor) {
   EXPECT_TRUE(Has(list, " Mindesterddruck gemäß DIN 4085:2007, 6.3.1.5 berechnen mit \xC0 = 2.00, "
                         "je Lastkollektiv höchstens mit dessen größtem \xC0\xCE\\G\xCEr"_cp))
       << list;
+  EXPECT_FALSE(Has(list, "eingegeben"));
+  // A factor below 1 from a file is taken as 1, and the list says what was entered.
+  c.min_pressure_factor = 0.8;
+  const std::string low = List();
+  EXPECT_TRUE(Has(low, "berechnen mit \xC0 = 1.00, je Lastkollektiv"_cp));
+  EXPECT_TRUE(Has(low, " (eingegeben \xC0 = 0.80; der Faktor ist nie kleiner als 1)"));
 }
 
 TEST_F(InputPrint, StageDataTexts) {

@@ -6,7 +6,9 @@
 
 #include <cmath>
 #include <filesystem>
+#include <functional>
 #include <limits>
+#include <numbers>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -160,6 +162,110 @@ TEST_F(StageCalcTest, BlumCantileverMeetsTheClosedForm) {
   Stage().driving_depth_mode = 1;
   ASSERT_TRUE(Foot());
   EXPECT_GE(Stage().driving_depth_addition, 0.1 * (Stage().foot_level - 0.01 - 5.0) - 1e-9);
+}
+
+// The same cantilever in a soil whose cohesion grows until it carries the 5 m alone
+// (Rankine, K_ah = 1/3, K_ch = 2 sqrt(K_ah): e_ah = 6 z - 1.1547 c <= 0 down to 5 m for
+// c >= 25.98 kN/m², and the active pressure below falls as c grows).
+// A stronger soil never gives a longer wall, and where the fixed foot takes no moment of the
+// deepening sign at the shallowest trial (0.10 m below the excavation), Blum's root lies
+// above it: the soil holds the stage without embedment, the foot is that trial's depth
+// (+ 0.01 m) and the result says so, instead of the step after it that the search would
+// have ended on.
+TEST_F(StageCalcTest, BlumWithCohesionEndsOnItsRootOrHoldsWithoutEmbedment) {
+  Stage().excavation_level = 5.0;
+  Stage().foot_support = 0;
+  double deeper = 1e100;
+  bool held = false;
+  for (double cohesion : {0.0, 5.0, 10.0, 15.0, 20.0, 30.0, 40.0}) {
+    SCOPED_TRACE(cohesion);
+    c.layers[0].cohesion = cohesion;
+    Stage().foot_level = 12.0;
+    ASSERT_TRUE(Foot()) << last_box();
+    const AushubErgebnis* r = Get_Aushub_Ergebnis(0);
+    EXPECT_LE(Stage().foot_level, deeper + 1e-9);
+    deeper = Stage().foot_level;
+    ASSERT_EQ(r->blum_rows, 1);
+    if (r->blum_unembedded == 1) {
+      held = true;
+      EXPECT_NEAR(Stage().foot_level, 5.0 + 0.1 + 0.01, 1e-9);
+    } else {
+      EXPECT_FALSE(held) << "a stronger soil needs embedment again";
+      EXPECT_GT(Stage().foot_level, 5.11);
+    }
+  }
+  EXPECT_TRUE(held);
+}
+
+// The anchored wall on free earth support (excavation 6 m, anchor at 1 m, the sand of the
+// fixture) with one input swept across the place where a rule of the load figure or of the
+// seepage switches; every step must give a foot (a root of the search, never its box), and
+// the foot must keep the case's bound: a horizontal load H on a surcharge of 3 m never gives
+// a shorter wall and one on an unbounded surcharge none other (H spread over an unbounded
+// width is no traction); the front water level passing the foot, and a surcharge whose slip
+// line reaches the wall within a millimetre of the excavation, move the foot by little.
+TEST_F(StageCalcTest, FootAcrossTheSwitchesOfLoadsAndSeepage) {
+  Anchor(1.0);
+  Stage().excavation_level = 6.0;
+  Stage().foot_support = 2;
+  LastbildDaten* load = Surface(10.0, 1.0, 3.0);
+  group_.rows[0].factor1 = {1.0, 1.0};
+  group_.rows[0].factor2 = {1.0, 1.0};
+  enum Bound { kNeverShorter, kUnchanged, kSmallSteps };
+  struct Case {
+    const char* what;
+    std::function<void(double)> set;
+    std::vector<double> steps;
+    Bound bound;
+  };
+  const double a_slip = 6.0 / std::tan(60.0 * std::numbers::pi / 180.0);
+  const Case cases[] = {
+      {"H on a surcharge of 3 m", [&](double h) { load->values[kLbH] = h; },
+       {0.0, 0.5, 2.67, 3.0, 10.0, 20.0}, kNeverShorter},
+      {"H on an unbounded surcharge",
+       [&](double h) {
+         load->ints[kLbLengthGiven] = 0;
+         load->values[kLbH] = h;
+       },
+       {0.0, 3.0, 20.0}, kUnchanged},
+      {"front water level across the foot",
+       [&](double w) {
+         load->values[kLbH] = 0.0;
+         c.seepage_pressure = 1;
+         Stage().water_level_earth_side = 3.0;
+         Stage().water_level_air_side = w;
+       },
+       {8.0, 8.25, 8.5, 8.6, 8.7, 8.8, 8.85, 8.9, 8.95, 9.0, 9.5, 12.0}, kSmallSteps},
+      {"slip line of a surcharge at the excavation",
+       [&](double d) {
+         c.seepage_pressure = 0;
+         Stage().water_level_earth_side = Stage().water_level_air_side = 40.0;
+         load->values[kLbStart] = a_slip + d;
+       },
+       {-0.002, -0.001, -0.0005, 0.0, 0.0005, 0.001, 0.002}, kSmallSteps},
+  };
+  for (const Case& k : cases) {
+    SCOPED_TRACE(k.what);
+    double first = 0.0, before = 0.0;
+    for (std::size_t i = 0; i < k.steps.size(); ++i) {
+      SCOPED_TRACE(k.steps[i]);
+      k.set(k.steps[i]);
+      Stage().foot_level = 12.0;
+      ASSERT_TRUE(Foot()) << last_box();
+      const double z = Stage().foot_level;
+      if (i == 0) first = z;
+      switch (k.bound) {
+        case kNeverShorter: EXPECT_GE(z, before - 1e-9); break;
+        case kUnchanged: EXPECT_NEAR(z, first, 1e-9); break;
+        case kSmallSteps:
+          if (i > 0) {
+            EXPECT_NEAR(z, before, 0.05);
+          }
+          break;
+      }
+      before = z;
+    }
+  }
 }
 
 // The same cantilever through the stage calculation: the check set goes through the check
