@@ -7,6 +7,7 @@
 
 namespace {
 
+constexpr int kDin1976 = 0;
 constexpr int kEC7 = 2;
 
 int zeros(double* out1, double* out2, double* out3, double* out4) {
@@ -42,7 +43,45 @@ TypeRows rows_of(int32_t type) {
   }
 }
 
+// DIN 18800-1:1990-11, the wall-steel check of DIN 1054:1976-11, which has no partial factors
+// of its own: El. 710 gives the basic combinations (LF 1 and LF 2) γF = 1.35 for unfavourable
+// and 1.00 for favourable permanent actions and γF = 1.50 for the variable ones, El. 711 the
+// accidental combination (LF 3) γF = 1.00 for every action.
+struct Din18800Row {
+  double permanent_sup, permanent_inf, variable;
+};
+constexpr Din18800Row kDin18800[] = {
+    {1.35, 1.00, 1.50},  // LF 1, Grundkombination
+    {1.35, 1.00, 1.50},  // LF 2, Grundkombination
+    {1.00, 1.00, 1.00},  // LF 3, außergewöhnliche Kombination
+};
+
 }  // namespace
+
+const double* Get_DIN18800_Action_Factors(int design_situation) {
+  static_assert(sizeof(Din18800Row) == 3 * sizeof(double));
+  if (design_situation < 0 || design_situation > 2) return nullptr;
+  return &kDin18800[design_situation].permanent_sup;
+}
+
+int Get_Teilsicherheitsbeiwerte_DIN18800(FaktorAnfrage* request, double* out1, double* out2,
+                                         double* out3, double* out4) {
+  if (request == nullptr) return zeros(out1, out2, out3, out4);
+  int row = -1;
+  switch (request->design_situation) {
+    case 1: row = 0; break;
+    case 2: row = 1; break;
+    case 4: row = 2; break;
+    default: break;
+  }
+  const int32_t kind = request->action_category;
+  if (row < 0 || kind > 100) return zeros(out1, out2, out3, out4);
+  const Din18800Row& r = kDin18800[row];
+  *out1 = *out2 = 1.0;
+  *out3 = kind == 1 ? r.permanent_sup : r.variable;
+  *out4 = kind == 1 ? r.permanent_inf : 0.0;
+  return 1;
+}
 
 int Get_Teilsicherheitsbeiwerte_DIN1054_2005(FaktorAnfrage* request, double* out1, double* out2,
                                              double* out3, double* out4) {
@@ -95,6 +134,10 @@ int Get_Kombinationsbeiwerte_App(FaktorAnfrage* request, double* out1, double* o
     return Get_Teilsicherheitsbeiwerte_DIN1054_2005(request, out1, out2, out3, out4);
   if (t >= 450 && t <= 479)
     return Get_Kombinationsbeiwerte_DIN1054(request, set, out1, out2, out3, out4);
+  // The design basis is an option of the 2005 edition and of DIN EN 1997 only: a 1976 wall
+  // designs its steel after DIN 18800-1, whatever the field kept from another edition.
+  if (c != nullptr && c->standard == kDin1976 && (t == 1 || t == 11))
+    return Get_Teilsicherheitsbeiwerte_DIN18800(request, out1, out2, out3, out4);
   if (c != nullptr && c->design_basis == 1)
     return Get_Psi_Factors(request, out1, out2, out3, out4);
   if (c == nullptr || c->standard != kEC7)

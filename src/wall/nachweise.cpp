@@ -178,7 +178,10 @@ int add_lastfall(Lastfall* lastfall, int*, void* user) {
   double f[4] = {0.0, 0.0, 0.0, 0.0};
   int takes_part = 0;
   if (ask) {
-    if (s->component->design_basis == 0 && c >= 101 && c <= 103)
+    // The design basis is an option of the 2005 edition and of DIN EN 1997: a 1976 wall's
+    // steel takes the stage's load case whatever that field kept.
+    if ((s->component->design_basis == 0 || s->component->standard == 0) && c >= 101 &&
+        c <= 103)
       request.design_situation = request_situation(ds, ec7);
     if (ec7)
       takes_part = Get_Kombinationsbeiwerte_DIN1054(&request, s->component->safety_factors,
