@@ -126,3 +126,20 @@ TEST(StandardEditions, FileWithAStageOutsideItsEditionOpensWithTheStageMoved) {
   EXPECT_FALSE(list->has("LF4"));
   list->find("Lf1+Lf2+Lf3", list->find("Stahlnachweis"));
 }
+
+// "Bemessung gemäß DIN 1055-100" designs the steel of an LF 3 stage with the collectives of
+// the persistent situation (DIN 1055-100 γG 1.35, γQ 1.50): on the safe side, and said so in
+// one line of the steel chapter; under DIN 1054 GZ1B the line is not there.
+TEST(StandardEditions, Din1055DesignInLf3SaysItTakesThePersistentFactors) {
+  const std::string line = "die Lastkollektive der Stahlbemessung sind auch im LF 3";
+  std::string input = with_edition(1, 2);
+  const auto gz1b = calculated_input(input, kEndaushub);
+  EXPECT_FALSE(gz1b->has(line));
+  // The design basis is the twelfth value of the settings line.
+  input = std::regex_replace(input, std::regex(R"((\n1 1 0 1 (\S+ ){7})0 )"), "$011 ",
+                             std::regex_constants::format_first_only);
+  const auto din1055 = calculated_input(input, kEndaushub);
+  din1055->find(line, din1055->find("Stahlnachweis"));
+  EXPECT_EQ(steel_factors(*din1055),
+            (std::vector<std::string>{"1.35 Lf1", "1.35 Lf2", "1.5 Lf3"}));
+}
