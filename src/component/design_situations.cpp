@@ -59,6 +59,10 @@ const char* Standard_Label(int standard) {
   return e != nullptr ? e->name : "?";
 }
 
+bool Design_Basis_1055(const ComponentData& component) {
+  return component.design_basis == 1 && component.standard != 0;
+}
+
 std::vector<MappedSituation> Map_Stage_Situations(ComponentData* component) {
   std::vector<MappedSituation> mapped;
   const Edition* e = component != nullptr ? edition(component->standard) : nullptr;

@@ -26,6 +26,11 @@ const char* Situation_Label(int standard, int design_situation);
 // "DIN EN 1997".
 const char* Standard_Label(int standard);
 
+// Whether the wall is designed after DIN 1055-100 (under DIN EN 1997: DIN EN 1990), the
+// second design basis of the settings dialog. The basis is an option of DIN 1054:2005 and of
+// DIN EN 1997 only: a 1976 wall keeps what the field held before, and it counts for nothing.
+bool Design_Basis_1055(const ComponentData& component);
+
 // One stage moved to a situation of its edition.
 struct MappedSituation {
   int stage;  // 0-based

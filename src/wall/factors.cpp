@@ -1,5 +1,6 @@
 // The wall's combination-coefficient functions (check_defs.h).
 #include "component/component.h"
+#include "component/design_situations.h"
 #include "geotech/combination_din1054.h"
 #include "loads/combination_factors.h"
 #include "wall/calc_state.h"
@@ -134,12 +135,11 @@ int Get_Kombinationsbeiwerte_App(FaktorAnfrage* request, double* out1, double* o
     return Get_Teilsicherheitsbeiwerte_DIN1054_2005(request, out1, out2, out3, out4);
   if (t >= 450 && t <= 479)
     return Get_Kombinationsbeiwerte_DIN1054(request, set, out1, out2, out3, out4);
-  // The design basis is an option of the 2005 edition and of DIN EN 1997 only: a 1976 wall
-  // designs its steel after DIN 18800-1, whatever the field kept from another edition.
+  if (c != nullptr && Design_Basis_1055(*c))
+    return Get_Psi_Factors(request, out1, out2, out3, out4);
+  // DIN 1054:1976 has no partial factors: its wall steel is designed after DIN 18800-1.
   if (c != nullptr && c->standard == kDin1976 && (t == 1 || t == 11))
     return Get_Teilsicherheitsbeiwerte_DIN18800(request, out1, out2, out3, out4);
-  if (c != nullptr && c->design_basis == 1)
-    return Get_Psi_Factors(request, out1, out2, out3, out4);
   if (c == nullptr || c->standard != kEC7)
     return Get_Teilsicherheitsbeiwerte_DIN1054_2005(request, out1, out2, out3, out4);
   return Get_Kombinationsbeiwerte_DIN1054(request, set, out1, out2, out3, out4);

@@ -391,7 +391,12 @@ double widened_foot(std::FILE* file, const CheckTableFile& table, const Componen
 
   PfahlEinstellungen settings;
   Init_Pfahl_Einstellungen(&settings);
-  settings.edition = c.standard == kDin2005 ? 1 : 2;
+  // The pile check of the wall's edition (1976 with its global safety) in the stage's load
+  // case, with the wall's own DIN 1054:2010 set as the user keeps it.
+  settings.edition = c.standard == kDin1976 ? 0 : c.standard == kDin2005 ? 1 : 2;
+  if (settings.edition == 2 && c.safety_factors != nullptr)
+    Copy_Sicherheitsbeiwerte_2010(&settings.factors2010, c.safety_factors);
+  const int situation = std::clamp(s.design_situation, 0, kSbLoadCases - 1);
   // The pile is the entered foot: a round bored pile of the foot width from the excavation
   // level, where its soil profile begins, down to the wall's foot; the record's default
   // enlarged base is nothing the input asked for.
@@ -477,8 +482,10 @@ double widened_foot(std::FILE* file, const CheckTableFile& table, const Componen
   Init_Pfahl_Lastkollektive(n, service.data());
   // V_d is per metre of wall, the pile's resistance per pile: the load of one pile is V_d
   // times the axis spacing (the pile check adds the concrete's own weight per pile).
-  for (std::size_t i = 0; i < ultimate.size(); ++i)
+  for (std::size_t i = 0; i < ultimate.size(); ++i) {
     ultimate[i].values[1] = service[i].values[1] = per_pile[i];
+    ultimate[i].situation = service[i].situation = situation;
+  }
   const PfahlLastkollektivListe ult{n, ultimate.data()}, sls{n, service.data()};
 
   Oli_Open_Message_Block(kPileMessages);

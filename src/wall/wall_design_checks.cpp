@@ -10,6 +10,7 @@
 #include <cstdio>
 
 #include "component/component.h"
+#include "component/design_situations.h"
 #include "platform/text/cp850.h"
 #include "printlist/writer.h"
 #include "timber/timber_grades.h"
@@ -143,7 +144,7 @@ void write_action_factors(std::FILE* file, const ComponentData& c, int stage) {
                "(Grundkombination, LF %d): %s╬\\F╬r = %.2lf für ständige (günstig %.2lf), "
                "%.2lf für veränderliche Einwirkungen"_cp,
                lf + 1, "\xC0", f[0], f[1], f[2]);
-  } else if (c.standard == kDin2005 && c.design_basis == 1 && lf == 2) {
+  } else if (c.standard == kDin2005 && Design_Basis_1055(c) && lf == 2) {
     Oli_Text(file, "%s",
              "Bemessung gemäß DIN 1055-100: die Lastkollektive der Stahlbemessung sind auch im "
              "LF 3 die der ständigen Bemessungssituation (auf der sicheren Seite)"_cp);

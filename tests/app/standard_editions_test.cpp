@@ -17,31 +17,42 @@ namespace {
 
 constexpr int kEndaushub = 1;
 
-// The example's input with the soil-check standard of the settings line (its second value)
-// and the design situation of stage 2 (the sixth value of its stage line) replaced.
-std::string with_edition(int standard, int situation) {
+// The example's input with the soil-check standard and the design basis of the settings line
+// (its second and twelfth value) and the design situation of stage 2 (the sixth value of its
+// stage line) replaced.
+std::string with_edition(int standard, int situation, int basis = 0) {
   std::string input = example_input("spundwand_verankert");
-  const std::regex settings(R"(\n1 2 0 1 )");
-  input = std::regex_replace(input, settings, "\n1 " + std::to_string(standard) + " 0 1 ",
-                             std::regex_constants::format_first_only);
+  const std::regex settings(R"(\n1 2 0 1 ((\S+ ){7})0 )");
+  input = std::regex_replace(
+      input, settings,
+      "\n1 " + std::to_string(standard) + " 0 1 $01" + std::to_string(basis) + " ",
+      std::regex_constants::format_first_only);
   const std::regex stage(R"((\n Endaushub 1 \S+ \S+ \S+ )0 )");
   // "$01": two digits, so that the situation behind it is not read as part of the number.
   return std::regex_replace(input, stage, "$01" + std::to_string(situation) + " ");
 }
 
-// The factored load cases of the steel check's combination table, as printed ("1.35.Lf1").
-std::vector<std::string> steel_factors(const StageList& list) {
+// The factored load cases of the steel check's combination table, as printed ("1.35.Lf1"),
+// with the design situations its rows name ("LF 2", "ständig").
+std::vector<std::string> steel_factors(const StageList& list,
+                                       std::vector<std::string>* situations = nullptr) {
   std::vector<std::string> found;
+  const std::regex row(R"(^ +\d+ +(LF \d|BS-[PTAE]|ständig|außergew\.) )");
   const std::size_t steel = list.find("Stahlnachweis");
   std::size_t i = list.find("Faktorisierungen der Lastfallkombinationen", steel);
   while (i < list.lines.size() && list.lines[i] != "#SHOWTABLE") ++i;
   const std::regex factor(R"((\d\.\d+)\.\(?Lf(\d))");
-  for (; i < list.lines.size() && list.lines[i] != "#END_OF_TEXT"; ++i)
+  for (; i < list.lines.size() && list.lines[i] != "#END_OF_TEXT"; ++i) {
+    std::smatch m;
+    if (situations != nullptr && std::regex_search(list.lines[i], m, row) &&
+        std::find(situations->begin(), situations->end(), m[1].str()) == situations->end())
+      situations->push_back(m[1].str());
     for (std::sregex_iterator m(list.lines[i].begin(), list.lines[i].end(), factor), end;
          m != end; ++m) {
       const std::string f = (*m)[1].str() + " Lf" + (*m)[2].str();
       if (std::find(found.begin(), found.end(), f) == found.end()) found.push_back(f);
     }
+  }
   std::sort(found.begin(), found.end());
   return found;
 }
@@ -49,11 +60,13 @@ std::vector<std::string> steel_factors(const StageList& list) {
 struct EditionCase {
   int standard, situation;
   const char* name;        // the situation as the stage chapter names it
+  const char* row;         // and as the rows of the steel check's combinations name it
   // The steel check's factored load cases (Lf1, Lf2 permanent, Lf3 variable): γ of the
   // permanent and of the variable actions, as the combination table prints them.
   std::vector<std::string> steel;
   double sinking;          // γR,c, or under DIN 1054:1976 the global safety η
   double passive;          // γEp, or under DIN 1054:1976 ηp
+  int basis = 0;           // 1: "DIN 1055-100" (for 1976 a value kept from another edition)
 };
 
 // Sources: DIN 18800-1:1990-11 El. 710 (basic combination γF 1.35 / 1.50) and El. 711
@@ -63,24 +76,29 @@ struct EditionCase {
 // 1.20, γPc 1.20); DIN 1054:2010-12 Tab. A 2.1 (STR/GEO-2 γG 1.35 / 1.20 / 1.10, γQ 1.50 /
 // 1.30 / 1.10) and Tab. A 2.3 (γR,e 1.40 / 1.30 / 1.20, γb of a load test 1.10).
 const EditionCase kCases[] = {
-    {0, 0, "LF1", {"1.35 Lf1", "1.35 Lf2", "1.5 Lf3"}, 2.00, 1.50},
-    {0, 1, "LF2", {"1.35 Lf1", "1.35 Lf2", "1.5 Lf3"}, 1.75, 1.50},
-    {0, 2, "LF3", {}, 1.50, 1.50},
-    {1, 0, "LF1", {"1.35 Lf1", "1.35 Lf2", "1.5 Lf3"}, 1.20, 1.40},
-    {1, 1, "LF2", {"1.2 Lf1", "1.2 Lf2", "1.3 Lf3"}, 1.20, 1.30},
-    {1, 2, "LF3", {}, 1.20, 1.20},
-    {2, 0, "BS-P", {"1.35 Lf1", "1.35 Lf2", "1.5 Lf3"}, 1.10, 1.40},
-    {2, 1, "BS-T", {"1.2 Lf1", "1.2 Lf2", "1.3 Lf3"}, 1.10, 1.30},
+    {0, 0, "LF1", "LF 1", {"1.35 Lf1", "1.35 Lf2", "1.5 Lf3"}, 2.00, 1.50},
+    {0, 1, "LF2", "LF 2", {"1.35 Lf1", "1.35 Lf2", "1.5 Lf3"}, 1.75, 1.50},
+    {0, 2, "LF3", "LF 3", {}, 1.50, 1.50},
+    {0, 1, "LF2", "LF 2", {"1.35 Lf1", "1.35 Lf2", "1.5 Lf3"}, 1.75, 1.50, 1},
+    {1, 0, "LF1", "LF 1", {"1.35 Lf1", "1.35 Lf2", "1.5 Lf3"}, 1.20, 1.40},
+    {1, 1, "LF2", "LF 2", {"1.2 Lf1", "1.2 Lf2", "1.3 Lf3"}, 1.20, 1.30},
+    {1, 2, "LF3", "LF 3", {}, 1.20, 1.20},
+    {2, 0, "BS-P", "BS-P", {"1.35 Lf1", "1.35 Lf2", "1.5 Lf3"}, 1.10, 1.40},
+    {2, 1, "BS-T", "BS-T", {"1.2 Lf1", "1.2 Lf2", "1.3 Lf3"}, 1.10, 1.30},
 };
 
 }  // namespace
 
 TEST(StandardEditions, EveryCheckTakesAndPrintsTheFactorsOfItsEdition) {
   for (const EditionCase& k : kCases) {
-    SCOPED_TRACE(std::string("standard ") + std::to_string(k.standard) + ", " + k.name);
-    const auto list = calculated_input(with_edition(k.standard, k.situation), kEndaushub);
+    SCOPED_TRACE(std::string("standard ") + std::to_string(k.standard) + ", " + k.name +
+                 ", basis " + std::to_string(k.basis));
+    const auto list =
+        calculated_input(with_edition(k.standard, k.situation, k.basis), kEndaushub);
     list->find(std::string("Berechnung erfolgt in ") + k.name);
-    EXPECT_EQ(steel_factors(*list), k.steel);
+    std::vector<std::string> situations;
+    EXPECT_EQ(steel_factors(*list, &situations), k.steel);
+    EXPECT_EQ(situations, std::vector<std::string>{k.row});
     EXPECT_NEAR(list->number(R"(^ mit \S+ep = ([0-9.]+))"), k.passive, 1e-9);
 
     const std::size_t sinking = list->find("Nachweis gegen Versinken der Bauteile");
@@ -132,14 +150,12 @@ TEST(StandardEditions, FileWithAStageOutsideItsEditionOpensWithTheStageMoved) {
 // one line of the steel chapter; under DIN 1054 GZ1B the line is not there.
 TEST(StandardEditions, Din1055DesignInLf3SaysItTakesThePersistentFactors) {
   const std::string line = "die Lastkollektive der Stahlbemessung sind auch im LF 3";
-  std::string input = with_edition(1, 2);
-  const auto gz1b = calculated_input(input, kEndaushub);
+  const auto gz1b = calculated_input(with_edition(1, 2), kEndaushub);
   EXPECT_FALSE(gz1b->has(line));
-  // The design basis is the twelfth value of the settings line.
-  input = std::regex_replace(input, std::regex(R"((\n1 1 0 1 (\S+ ){7})0 )"), "$011 ",
-                             std::regex_constants::format_first_only);
-  const auto din1055 = calculated_input(input, kEndaushub);
+  const auto din1055 = calculated_input(with_edition(1, 2, 1), kEndaushub);
   din1055->find(line, din1055->find("Stahlnachweis"));
-  EXPECT_EQ(steel_factors(*din1055),
+  std::vector<std::string> situations;
+  EXPECT_EQ(steel_factors(*din1055, &situations),
             (std::vector<std::string>{"1.35 Lf1", "1.35 Lf2", "1.5 Lf3"}));
+  EXPECT_EQ(situations, std::vector<std::string>{"ständig"});
 }
