@@ -527,8 +527,14 @@ int Print_Aushub_Eingabe(std::FILE* file, const ComponentData* component, int st
       Print_Sicherheitsbeiwerte_Einwirkungen_2005(file, c.partial_factors);
     if (selected(1011) || Count_Abweichungen_Widerstaende(v, -1, -1) > 0)
       Print_Sicherheitsbeiwerte_Widerstaende_2005(file, c.partial_factors);
-  } else if (c.standard == 2 && selected(1011)) {
-    Print_Sicherheitsbeiwerte_2010_Einwirkungen(file, -1, c.safety_factors);
+  } else if (c.standard == 2 && c.safety_factors != nullptr) {
+    // A set that differs from DIN 1054:2010 Tab. A 2.1 to A 2.3 is printed with its differing
+    // values marked, whatever the selection: the engineer sees every factor not of the table.
+    const Sicherheitsbeiwerte2010* set = c.safety_factors;
+    if (selected(1011) || Is_Standard_Einwirkung_2010(set) != 1)
+      Print_Sicherheitsbeiwerte_2010_Einwirkungen(file, -1, set);
+    if (Is_Standard_Widerstand_2010(set) != 1)
+      Print_Sicherheitsbeiwerte_2010_Widerstaende(file, -1, set);
   }
   return 0;
 }
