@@ -221,7 +221,10 @@ int Get_Teilsicherheitsbeiwerte_DIN18800(FaktorAnfrage* request, double* out1, d
                                          double* out3, double* out4);
 // The same table by the stage's load case (0 to 2): γF,sup and γF,inf of the permanent and γF
 // of the variable actions; null outside.
-const double* Get_DIN18800_Action_Factors(int design_situation);
+struct Din18800Factors {
+  double permanent_sup, permanent_inf, variable;
+};
+const Din18800Factors* Get_DIN18800_Action_Factors(int load_case);
 
 // --- Result groups of a check ----------------------------------------------------------------
 

@@ -131,19 +131,19 @@ void write_steel_rule(std::FILE* file, int32_t check_type) {
 void write_action_factors(std::FILE* file, const ComponentData& c, int stage) {
   const int lf = c.stages[static_cast<std::size_t>(stage)].design_situation;
   if (c.standard == kDin1976) {
-    const double* f = Get_DIN18800_Action_Factors(lf);
+    const Din18800Factors* f = Get_DIN18800_Action_Factors(lf);
     if (f == nullptr) return;
     if (lf == 2)
       Oli_Text(file,
                "Teilsicherheitsbeiwerte der Einwirkungen nach DIN 18800-1, El. 711 "
                "(außergewöhnliche Kombination, LF 3): %s╬\\F╬r = %.2lf"_cp,
-               "\xC0", f[0]);
+               "\xC0", f->permanent_sup);
     else
       Oli_Text(file,
                "Teilsicherheitsbeiwerte der Einwirkungen nach DIN 18800-1, El. 710 "
                "(Grundkombination, LF %d): %s╬\\F╬r = %.2lf für ständige (günstig %.2lf), "
                "%.2lf für veränderliche Einwirkungen"_cp,
-               lf + 1, "\xC0", f[0], f[1], f[2]);
+               lf + 1, "\xC0", f->permanent_sup, f->permanent_inf, f->variable);
   } else if (c.standard == kDin2005 && Design_Basis_1055(c) && lf == 2) {
     Oli_Text(file, "%s",
              "Bemessung gemäß DIN 1055-100: die Lastkollektive der Stahlbemessung sind auch im "
