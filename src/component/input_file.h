@@ -9,7 +9,9 @@
 //
 // A file read and saved again keeps its content; what a round trip normalises:
 //   - the partial-safety-factor block: values written by older programs with three-digit
-//     exponents ("1.350000e+000") are written back with two ("1.350000e+00").
+//     exponents ("1.350000e+000") are written back with two ("1.350000e+00");
+//   - a stage in a design situation its edition lacks (BS-E under DIN 1054) is read into the
+//     situation the edition takes for it, LF 3, with a box naming it (design_situations.h).
 //
 // Module state: whether the last read failed (then the file is not overwritten without the
 // user's consent, and the original is kept as "<name>.bak" when it is), whether it refused a

@@ -27,6 +27,7 @@
 #include <string>
 
 #include "component/component.h"
+#include "component/design_situations.h"
 #include "component/input_blocks.h"
 #include "component/input_file.h"
 #include "component/input_layout.h"
@@ -461,6 +462,9 @@ int Read_Input_File(FILE* file, ComponentData* component) {
   Clear_Input_Block_Texts();
   Reader reader(file, component);
   const int result = reader.Run();
+  // The program wrote a stage in a situation its edition lacks when the edition was switched
+  // without the stages being moved: the file opens with them moved, and says which.
+  Show_Mapped_Situations_Box(*component, Map_Stage_Situations(component), true);
   read_failed = result != 0 || reader.Block_Failed();
   lines_refused = reader.Lines_Refused();
   return result;

@@ -214,6 +214,17 @@ int Get_Kombinationsbeiwerte_App(FaktorAnfrage* request, double* out1, double* o
                                  double* out3, double* out4);
 int Get_Teilsicherheitsbeiwerte_DIN1054_2005(FaktorAnfrage* request, double* out1, double* out2,
                                              double* out3, double* out4);
+// The wall-steel check of a DIN 1054:1976 wall: the action factors of DIN 18800-1 El. 710
+// and 711 by the request's situation (1, 2: basic combination, 4: accidental), out3 γF of an
+// unfavourable and out4 of a favourable action (0 for a variable one).
+int Get_Teilsicherheitsbeiwerte_DIN18800(FaktorAnfrage* request, double* out1, double* out2,
+                                         double* out3, double* out4);
+// The same table by the stage's load case (0 to 2): γF,sup and γF,inf of the permanent and γF
+// of the variable actions; null outside.
+struct Din18800Factors {
+  double permanent_sup, permanent_inf, variable;
+};
+const Din18800Factors* Get_DIN18800_Action_Factors(int load_case);
 
 // --- Result groups of a check ----------------------------------------------------------------
 

@@ -1,5 +1,6 @@
 // The wall's combination-coefficient functions (check_defs.h).
 #include "component/component.h"
+#include "component/design_situations.h"
 #include "geotech/combination_din1054.h"
 #include "loads/combination_factors.h"
 #include "wall/calc_state.h"
@@ -7,6 +8,7 @@
 
 namespace {
 
+constexpr int kDin1976 = 0;
 constexpr int kEC7 = 2;
 
 int zeros(double* out1, double* out2, double* out3, double* out4) {
@@ -42,19 +44,51 @@ TypeRows rows_of(int32_t type) {
   }
 }
 
+// DIN 18800-1:1990-11, the wall-steel check of DIN 1054:1976-11, which has no partial factors
+// of its own: El. 710 gives the basic combinations (LF 1 and LF 2) γF = 1.35 for unfavourable
+// and 1.00 for favourable permanent actions and γF = 1.50 for the variable ones, El. 711 the
+// accidental combination (LF 3) γF = 1.00 for every action.
+constexpr Din18800Factors kDin18800[] = {
+    {1.35, 1.00, 1.50},  // LF 1, Grundkombination
+    {1.35, 1.00, 1.50},  // LF 2, Grundkombination
+    {1.00, 1.00, 1.00},  // LF 3, außergewöhnliche Kombination
+};
+
+// The load case LF 1, LF 2, LF 3 (0 to 2) of a request's situation code 1, 2 or 4; -1 for any
+// other code.
+int load_case_of(int32_t situation) {
+  switch (situation) {
+    case 1: return 0;
+    case 2: return 1;
+    case 4: return 2;
+    default: return -1;
+  }
+}
+
 }  // namespace
+
+const Din18800Factors* Get_DIN18800_Action_Factors(int load_case) {
+  return load_case >= 0 && load_case <= 2 ? &kDin18800[load_case] : nullptr;
+}
+
+int Get_Teilsicherheitsbeiwerte_DIN18800(FaktorAnfrage* request, double* out1, double* out2,
+                                         double* out3, double* out4) {
+  if (request == nullptr) return zeros(out1, out2, out3, out4);
+  const int row = load_case_of(request->design_situation);
+  const int32_t kind = request->action_category;
+  if (row < 0 || kind > 100) return zeros(out1, out2, out3, out4);
+  const Din18800Factors& r = kDin18800[row];
+  *out1 = *out2 = 1.0;
+  *out3 = kind == 1 ? r.permanent_sup : r.variable;
+  *out4 = kind == 1 ? r.permanent_inf : 0.0;
+  return 1;
+}
 
 int Get_Teilsicherheitsbeiwerte_DIN1054_2005(FaktorAnfrage* request, double* out1, double* out2,
                                              double* out3, double* out4) {
   const ComponentData* c = Wall_Component();
   if (request == nullptr || c == nullptr) return zeros(out1, out2, out3, out4);
-  int column = -1;
-  switch (request->design_situation) {
-    case 1: column = 0; break;
-    case 2: column = 1; break;
-    case 4: column = 2; break;
-    default: break;
-  }
+  const int column = load_case_of(request->design_situation);
   const TypeRows rows = rows_of(request->check_type);
   const int32_t kind = request->action_category;
   if (column < 0 || kind > 100 || !rows.known) return zeros(out1, out2, out3, out4);
@@ -95,8 +129,11 @@ int Get_Kombinationsbeiwerte_App(FaktorAnfrage* request, double* out1, double* o
     return Get_Teilsicherheitsbeiwerte_DIN1054_2005(request, out1, out2, out3, out4);
   if (t >= 450 && t <= 479)
     return Get_Kombinationsbeiwerte_DIN1054(request, set, out1, out2, out3, out4);
-  if (c != nullptr && c->design_basis == 1)
+  if (c != nullptr && Design_Basis_1055(*c))
     return Get_Psi_Factors(request, out1, out2, out3, out4);
+  // DIN 1054:1976 has no partial factors: its wall steel is designed after DIN 18800-1.
+  if (c != nullptr && c->standard == kDin1976 && (t == 1 || t == 11))
+    return Get_Teilsicherheitsbeiwerte_DIN18800(request, out1, out2, out3, out4);
   if (c == nullptr || c->standard != kEC7)
     return Get_Teilsicherheitsbeiwerte_DIN1054_2005(request, out1, out2, out3, out4);
   return Get_Kombinationsbeiwerte_DIN1054(request, set, out1, out2, out3, out4);

@@ -22,6 +22,7 @@
 #include "base/console.h"
 #include "base/messages.h"
 #include "component/component.h"
+#include "component/design_situations.h"
 #include "dialogkit/dialog_level.h"
 #include "dialogkit/drawing_area.h"
 #include "dialogkit/hover.h"
@@ -424,6 +425,9 @@ int Edit_Global_Settings(ComponentData* component) {
   open = nullptr;
   if (confirmed != 1) return 0;
   give(w, component);
+  // A stage keeps its situation's index through the switch; one the new edition does not
+  // have would be calculated with none of its factors.
+  Show_Mapped_Situations_Box(*component, Map_Stage_Situations(component), false);
   return 1;
 }
 

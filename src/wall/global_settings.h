@@ -16,7 +16,8 @@
 struct ComponentData;
 
 // 1 when confirmed (every edited field, the 75 partial factors, the factor set and the layer
-// display written back), 0 when cancelled (nothing changed).
+// display written back; a stage whose situation the chosen edition lacks moved to the one it
+// takes, named in a box), 0 when cancelled (nothing changed).
 int Edit_Global_Settings(ComponentData* component);
 
 // The print list "<component>_kontur.oli": one figure with the 61 hatch patterns, shown with

@@ -243,6 +243,46 @@ void factor_table(std::FILE* file, const char* heading, const FactorRow* rows, i
   t.write(file, count);
 }
 
+// The 25 triples by their symbol and limit state, for the lines that name a value differing
+// from its table: rows 1 to 13 are DIN 1054:2005-01 Tab. 2, rows 14 to 25 Tab. 3.
+struct FactorName {
+  const char* index;
+  const char* limit_state;
+};
+constexpr FactorName kFactorNames[Partial_Factor_Triples] = {
+    {"G,stb", "GZ 1A"}, {"G,dst", "GZ 1A"}, {"H", "GZ 1A"},     {"H", "GZ 1A"},
+    {"Q,dst", "GZ 1A"}, {"G", "GZ 1B"},     {"E0g", "GZ 1B"},   {"G,inf", "GZ 1B"},
+    {"Q", "GZ 1B"},     {"G", "GZ 1C"},     {"Q", "GZ 1C"},     {"G", "GZ 2"},
+    {"Q", "GZ 2"},      {"Ep,Gr", "GZ 1B"}, {"Gl", "GZ 1B"},    {"Pc", "GZ 1B"},
+    {"Pt", "GZ 1B"},    {"P", "GZ 1B"},     {"M", "GZ 1B"},     {"A", "GZ 1B"},
+    {"\xDA,\xDAu", "GZ 1C"}, {"c,cu", "GZ 1C"}, {"N,Z", "GZ 1C"}, {"A", "GZ 1C"},
+    {"B", "GZ 1C"}};
+constexpr int kActionTriples = 13;
+
+// One line per stored value of the rows that differs from the table (the deviation counters
+// decide), so that a factor kept from an older default or entered by hand is seen as such.
+void deviation_lines(std::FILE* file, PartialFactorBlock block, bool actions) {
+  const double* v = block[0].data();
+  const int first = actions ? 0 : kActionTriples;
+  const int last = actions ? kActionTriples : Partial_Factor_Triples;
+  for (int r = first; r < last; ++r) {
+    const bool single = r == 11 || r == 12;  // GZ 2: one value for every load case
+    for (int k = 0; k < (single ? 1 : 3); ++k) {
+      const int equal = actions ? Count_Abweichungen_Einwirkungen(v, r, k)
+                                : Count_Abweichungen_Widerstaende(v, r - kActionTriples, k);
+      if (equal != 0) continue;
+      const FactorName& n = kFactorNames[r];
+      char lf[16] = "";
+      if (!single) std::snprintf(lf, sizeof lf, " LF %d", k + 1);
+      Oli_Text(file,
+               " %s\xCE\\%s\xCEr (%s)%s = %.3lf abweichend von DIN 1054:2005-01, Tab. %d: "
+               "Tabellenwert %.3lf",
+               kGamma, n.index, n.limit_state, lf, v[r * 3 + k], actions ? 2 : 3,
+               single ? 1.0 : kStandard[static_cast<std::size_t>(r)][static_cast<std::size_t>(k)]);
+    }
+  }
+}
+
 }  // namespace
 
 int Count_Abweichungen_Einwirkungen(const double* table, int row, int column) {
@@ -291,6 +331,7 @@ void Print_Sicherheitsbeiwerte_Einwirkungen_2005(std::FILE* file, PartialFactorB
   const double* v = block[0].data();
   const double gz2[2] = {v[33], v[36]};
   factor_table(file, "Sicherheitsbeiwerte auf Einwirkungsseite", rows, 17, v, gz2);
+  deviation_lines(file, block, true);
 }
 
 void Print_Sicherheitsbeiwerte_Widerstaende_2005(std::FILE* file, PartialFactorBlock block) {
@@ -318,6 +359,7 @@ void Print_Sicherheitsbeiwerte_Widerstaende_2005(std::FILE* file, PartialFactorB
       {"Flexible Bewehrungselemente", "%s\xCE\\%s\xCEr,%s\xCE\\yu\xCEr"}};
   factor_table(file, "Sicherheitsbeiwerte auf Widerstandsseite", rows, 21, block[0].data() + 39,
                nullptr);
+  deviation_lines(file, block, false);
 }
 
 void Print_Ersatzwerte(std::FILE* file, const ComponentData* component) {
@@ -490,8 +532,14 @@ int Print_Aushub_Eingabe(std::FILE* file, const ComponentData* component, int st
       Print_Sicherheitsbeiwerte_Einwirkungen_2005(file, c.partial_factors);
     if (selected(1011) || Count_Abweichungen_Widerstaende(v, -1, -1) > 0)
       Print_Sicherheitsbeiwerte_Widerstaende_2005(file, c.partial_factors);
-  } else if (c.standard == 2 && selected(1011)) {
-    Print_Sicherheitsbeiwerte_2010_Einwirkungen(file, -1, c.safety_factors);
+  } else if (c.standard == 2 && c.safety_factors != nullptr) {
+    // A set that differs from DIN 1054:2010 Tab. A 2.1 to A 2.3 is printed with its differing
+    // values marked, whatever the selection: the engineer sees every factor not of the table.
+    const Sicherheitsbeiwerte2010* set = c.safety_factors;
+    if (selected(1011) || Is_Standard_Einwirkung_2010(set) != 1)
+      Print_Sicherheitsbeiwerte_2010_Einwirkungen(file, -1, set);
+    if (Is_Standard_Widerstand_2010(set) != 1)
+      Print_Sicherheitsbeiwerte_2010_Widerstaende(file, -1, set);
   }
   return 0;
 }

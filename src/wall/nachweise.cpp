@@ -13,6 +13,7 @@
 #include "checkgen/calc_exchange.h"
 #include "checkengine/nw_services.h"
 #include "component/component.h"
+#include "component/design_situations.h"
 #include "geotech/combination_din1054.h"
 #include "loads/combination_factors.h"
 #include "loads/check_data.h"
@@ -178,7 +179,7 @@ int add_lastfall(Lastfall* lastfall, int*, void* user) {
   double f[4] = {0.0, 0.0, 0.0, 0.0};
   int takes_part = 0;
   if (ask) {
-    if (s->component->design_basis == 0 && c >= 101 && c <= 103)
+    if (!Design_Basis_1055(*s->component) && c >= 101 && c <= 103)
       request.design_situation = request_situation(ds, ec7);
     if (ec7)
       takes_part = Get_Kombinationsbeiwerte_DIN1054(&request, s->component->safety_factors,

@@ -18,6 +18,7 @@
 
 #include "base/tokens.h"
 #include "component/component.h"
+#include "component/design_situations.h"
 #include "earthpressure/coefficient_table.h"
 #include "earthpressure/diagram.h"
 #include "earthpressure/output.h"
@@ -338,7 +339,7 @@ constexpr SituationText kSituations[4] = {
 
 std::string situation_text(const ComponentData* c, int stage, const Ergebnisgruppe& g,
                             ErgebnisZeile* row) {
-  const bool from_stage = (g.kind & ~2) != 0 || (c && c->design_basis == 0);
+  const bool from_stage = (g.kind & ~2) != 0 || (c && !Design_Basis_1055(*c));
   if (!from_stage) return row->spare == 1 ? "außergew."_cp : "ständig"_cp;
   const Aushubzustand* s = stage_of(c, stage);
   const int n = s ? s->design_situation : 0;

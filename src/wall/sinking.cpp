@@ -13,7 +13,10 @@
 // characteristic level). The resistance follows EAB EB 85 (sheet piles: the
 // point resistance q_b,k = 600 + 120 t' on the area alpha h; soldier piles: point resistance
 // sigma_s0 = 600 + 120 t' on the pile's area and skin friction tau_m on its developed area)
-// or the sheet-pile handbook (q_b,k on the steel area A n).
+// or the sheet-pile handbook (q_b,k on the steel area A n). DIN 1054:1976-11 has no partial
+// factors: there the characteristic forces stand against the resistance divided by the global
+// safety of compression piles of the program's 1976 set (2.00 / 1.75 / 1.50 in LF 1 / 2 / 3),
+// in place of the partial factors of the resistance.
 #include <algorithm>
 #include <cmath>
 #include <cstdio>
@@ -52,6 +55,23 @@ constexpr unsigned kPileMessages = 2;
 // table (row 16 of the 25 triples) and γb of DIN 1054:2010 Tab. A 2.3 (resistance row 6).
 constexpr std::size_t kPileCompressionTriple2005 = 15;
 constexpr int kPileCompressionRow2010 = 6;
+// The global safety of compression piles, row 6 of the DIN 1054:1976-11 set.
+constexpr int kCompressionPileRow1976 = 5;
+constexpr int kDin1976 = 0;
+
+// The global safety η of the stage's load case, from the program's own 1976 set.
+double eta_1976(const Aushubzustand& s) {
+  Sicherheitsbeiwerte1976 set{};
+  Init_Sicherheitsbeiwerte_1976(&set);
+  const int lf = std::clamp(s.design_situation, 0, kSbLoadCases - 1);
+  return set.values[kSbLoadCases * kCompressionPileRow1976 + lf];
+}
+
+void write_eta(std::FILE* file, const Aushubzustand& s, double eta) {
+  Oli_Text(file,
+           "Globaler Sicherheitsbeiwert für Druckpfähle nach DIN 1054:1976-11 im LF %d: %s = %.2lf"_cp,
+           std::clamp(s.design_situation, 0, kSbLoadCases - 1) + 1, "\xC1", eta);
+}
 
 double at(const std::vector<double>& v, int i) {
   return i >= 0 && i < static_cast<int>(v.size()) ? v[static_cast<std::size_t>(i)] : 0.0;
@@ -97,7 +117,8 @@ bool common_rows(const ComponentData& c, const Aushubzustand& s, const LoadModel
   return true;
 }
 
-double write_table(std::FILE* file, const CheckTableFile& table, Zeilen* z, bool with_epv) {
+double write_table(std::FILE* file, const CheckTableFile& table, Zeilen* z, bool with_epv,
+                   bool global_safety) {
   const int n = static_cast<int>(z->u.size());
   std::vector<OliSpalte> columns;
   OliSpalte* col = Oli_Alloc_Spalten(9, &columns);
@@ -111,10 +132,15 @@ double write_table(std::FILE* file, const CheckTableFile& table, Zeilen* z, bool
   Set_Spalte(&col[k++], "V╬\\d╬r"_cp, "kN/m", 8, z->vd);
   Set_Spalte(&col[k++], "R╬\\d╬r"_cp, "kN/m", 8, z->rd);
   Set_Spalte(&col[k++], "u", "-", 6, z->u);
-  Oli_Text(file, "%s",
-           "V╬\\d╬r = ▓V╬\\Anker╬r + ▓V╬\\Lager╬r + └╬\\G╬r╬/.╬rG + E╬\\av╬r + P╬\\v╬r mit "
-           "└╬\\G╬r der ständigen Einwirkungen des Lastkollektivs"_cp);
-  if (with_epv)
+  // Under the global safety the collectives carry no factors: G and E_pv count as they are.
+  if (global_safety)
+    Oli_Text(file, "%s",
+             "V╬\\d╬r = ▓V╬\\Anker╬r + ▓V╬\\Lager╬r + G + E╬\\av╬r + P╬\\v╬r"_cp);
+  else
+    Oli_Text(file, "%s",
+             "V╬\\d╬r = ▓V╬\\Anker╬r + ▓V╬\\Lager╬r + └╬\\G╬r╬/.╬rG + E╬\\av╬r + P╬\\v╬r mit "
+             "└╬\\G╬r der ständigen Einwirkungen des Lastkollektivs"_cp);
+  if (with_epv && !global_safety)
     Oli_Text(file, "%s",
              "E╬\\pv,k╬r = E╬\\pv╬r/└╬\\max╬r mit └╬\\max╬r dem größten Teilsicherheitsbeiwert "
              "des Lastkollektivs"_cp);
@@ -158,8 +184,10 @@ double eb85_sheet_pile(std::FILE* file, const CheckTableFile& table, const Compo
   const double q_bk = 600.0 + 120.0 * (z_f - s.excavation_level - 0.5);
   const double r_1bk = a_b * q_bk;
   const double g = w.weight * weight_depth(c, s) * 0.01;
-  const double gamma_b = w.partial_factor_p;
-  const double gamma_rc = gamma_r_c(c, s);
+  const bool global = c.standard == kDin1976;
+  const double eta = global ? eta_1976(s) : 0.0;
+  const double gamma_b = global ? eta : w.partial_factor_p;
+  const double gamma_rc = global ? eta : gamma_r_c(c, s);
   // Every factor with the digits its product is formed from, so that a checker multiplies
   // out what the line states; the resistance is positive, as in the table's R_d.
   Oli_Text(
@@ -174,9 +202,12 @@ double eb85_sheet_pile(std::FILE* file, const CheckTableFile& table, const Compo
   Oli_Text(file,
            "Spitzenwiderstand R╬\\1b,k╬r = A╬\\b╬r * q╬\\b,k╬r = %.4lf * %.2lf = %.2lf kN/m"_cp,
            a_b, q_bk, r_1bk);
-  Oli_Text(file,
-           "Teilsicherheitsbeiwerte für den Widerstand %s╬\\b╬r = %.2lf, %s╬\\R,c╬r = %.2lf"_cp,
-           "\xC0", gamma_b, "\xC0", gamma_rc);
+  if (global)
+    write_eta(file, s, eta);
+  else
+    Oli_Text(file,
+             "Teilsicherheitsbeiwerte für den Widerstand %s╬\\b╬r = %.2lf, %s╬\\R,c╬r = %.2lf"_cp,
+             "\xC0", gamma_b, "\xC0", gamma_rc);
   if (n == 0) return Write_Nicht_Gefuehrt(file, "keine Lastkollektive vorhanden");
   Zeilen z(n);
   double missing = 0.0;
@@ -187,7 +218,7 @@ double eb85_sheet_pile(std::FILE* file, const CheckTableFile& table, const Compo
         (gamma_b != 0.0 ? r_1bk / gamma_b : 0.0) - (gamma_rc != 0.0 ? z.epv[i] / gamma_rc : 0.0);
     z.u[i] = std::fabs(z.rd[i]) >= kZero ? z.vd[i] / z.rd[i] : 1e100;
   }
-  return write_table(file, table, &z, true);
+  return write_table(file, table, &z, true, global);
 }
 
 double handbook_sheet_pile(std::FILE* file, const CheckTableFile& table, const ComponentData& c,
@@ -199,24 +230,30 @@ double handbook_sheet_pile(std::FILE* file, const CheckTableFile& table, const C
   const double a_b = w.section_area * w.factor_n * 0.0001;
   const double r_1bk = a_b * (w.base_resistance * -1000.0);
   const double g = w.weight * weight_depth(c, s) * 0.01;
-  const double gamma_p = w.partial_factor_p;
+  const bool global = c.standard == kDin1976;
+  const double gamma_p = global ? eta_1976(s) : w.partial_factor_p;
   Oli_Text(file, "Wandeigengewicht G = %.2lf kN/m (Wand bis z╬\\0╬r = %.2lf m)"_cp, g,
            weight_depth(c, s));
   Oli_Text(
       file,
       "Spitzenwiderstand R╬\\1b,k╬r = - A╬\\b╬r * q╬\\b,k╬r = - %.3lf * %.3lf / 10 = %.2lf kN/m"_cp,
       a_b * 10000.0, w.base_resistance, r_1bk);
-  Oli_Text(file, "Teilsicherheitsbeiwert für den Widerstand %s╬\\p╬r = %.2lf"_cp, "\xC0", gamma_p);
+  if (global)
+    write_eta(file, s, gamma_p);
+  else
+    Oli_Text(file, "Teilsicherheitsbeiwert für den Widerstand %s╬\\p╬r = %.2lf"_cp, "\xC0", gamma_p);
   if (n == 0) return Write_Nicht_Gefuehrt(file, "keine Lastkollektive vorhanden");
   Zeilen z(n);
   double missing = 0.0;
   if (!common_rows(c, s, model, g, &z, &missing)) return Write_Kein_Ergebnis(file, missing);
   for (int f = 0; f < n; ++f) {
     const auto i = static_cast<std::size_t>(f);
-    z.rd[i] = (gamma_p != 0.0 ? r_1bk / gamma_p : 0.0) + z.epv[i];
+    // The global safety covers the whole resistance, the point's and the earth's alike.
+    z.rd[i] = global ? (r_1bk + z.epv[i]) / gamma_p
+                     : (gamma_p != 0.0 ? r_1bk / gamma_p : 0.0) + z.epv[i];
     z.u[i] = std::fabs(z.rd[i]) >= kZero ? -z.vd[i] / z.rd[i] : 1e100;
   }
-  return write_table(file, table, &z, true);
+  return write_table(file, table, &z, true, global);
 }
 
 // γ / γ' of the layer at the foot while the foot lies above the earth-side ground water
@@ -268,7 +305,8 @@ double eb85_soldier_pile(std::FILE* file, int level, const CheckTableFile& table
   }
   const double f_a = a < 1.2 ? a / (b + 1.0) : 1.0;
   const double r_g = -f_a * (r_s + r_m) * w.density_factor / a;
-  const double gamma_p = w.girder_partial_factor_p;
+  const bool global = c.standard == kDin1976;
+  const double gamma_p = global ? eta_1976(s) : w.girder_partial_factor_p;
 
   Oli_Heading(file, level + 1, "%s", "Nachweis gegen Versinken von Bauteilen");
   Oli_Text(file, "Bohlträgergewicht G╬\\T,k╬r = %.3lf * %.2lf / %.2lf / 100 = %.2lf kN/m"_cp,
@@ -285,7 +323,10 @@ double eb85_soldier_pile(std::FILE* file, int level, const CheckTableFile& table
            "Grenztragfähigkeit R╬\\g,k╬r = -f╬\\D╬r*f╬\\a╬r*(R╬\\s,k╬r + R╬\\m,k╬r)/a = "
            "-%.2lf*%.2lf*(%.2lf + %.2lf)/%.2lf = %.2lf kN/m"_cp,
            w.density_factor, f_a, r_s, r_m, a, r_g);
-  Oli_Text(file, "Teilsicherheitsbeiwert für den Widerstand %s╬\\p╬r = %.2lf"_cp, "\xC0", gamma_p);
+  if (global)
+    write_eta(file, s, gamma_p);
+  else
+    Oli_Text(file, "Teilsicherheitsbeiwert für den Widerstand %s╬\\p╬r = %.2lf"_cp, "\xC0", gamma_p);
 
   if (n == 0) return Write_Nicht_Gefuehrt(file, "keine Lastkollektive vorhanden");
   Zeilen z(n);
@@ -296,7 +337,7 @@ double eb85_soldier_pile(std::FILE* file, int level, const CheckTableFile& table
     z.rd[i] = gamma_p != 0.0 ? r_g / gamma_p : 0.0;
     z.u[i] = std::fabs(z.rd[i]) >= kZero ? -z.vd[i] / z.rd[i] : 100.0;
   }
-  return write_table(file, table, &z, false);
+  return write_table(file, table, &z, false, global);
 }
 
 // A layer name cut to the field, always terminated.
@@ -352,7 +393,12 @@ double widened_foot(std::FILE* file, const CheckTableFile& table, const Componen
 
   PfahlEinstellungen settings;
   Init_Pfahl_Einstellungen(&settings);
-  settings.edition = c.standard == kDin2005 ? 1 : 2;
+  // The pile check of the wall's edition (1976 with its global safety) in the stage's load
+  // case, with the wall's own DIN 1054:2010 set as the user keeps it.
+  settings.edition = c.standard == kDin1976 ? 0 : c.standard == kDin2005 ? 1 : 2;
+  if (settings.edition == 2 && c.safety_factors != nullptr)
+    Copy_Sicherheitsbeiwerte_2010(&settings.factors2010, c.safety_factors);
+  const int situation = std::clamp(s.design_situation, 0, kSbLoadCases - 1);
   // The pile is the entered foot: a round bored pile of the foot width from the excavation
   // level, where its soil profile begins, down to the wall's foot; the record's default
   // enlarged base is nothing the input asked for.
@@ -438,8 +484,10 @@ double widened_foot(std::FILE* file, const CheckTableFile& table, const Componen
   Init_Pfahl_Lastkollektive(n, service.data());
   // V_d is per metre of wall, the pile's resistance per pile: the load of one pile is V_d
   // times the axis spacing (the pile check adds the concrete's own weight per pile).
-  for (std::size_t i = 0; i < ultimate.size(); ++i)
+  for (std::size_t i = 0; i < ultimate.size(); ++i) {
     ultimate[i].values[1] = service[i].values[1] = per_pile[i];
+    ultimate[i].situation = service[i].situation = situation;
+  }
   const PfahlLastkollektivListe ult{n, ultimate.data()}, sls{n, service.data()};
 
   Oli_Open_Message_Block(kPileMessages);

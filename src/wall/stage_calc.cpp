@@ -18,8 +18,11 @@
 #include "base/component_files.h"
 #include "checkengine/beam_driver.h"
 #include "component/component.h"
+#include "component/design_situations.h"
 #include "loads/check_data.h"
 #include "loads/check_model.h"
+#include "platform/text/cp850.h"
+#include "platform/winlib/message.h"
 #include "printlist/notation.h"
 #include "wall/anchor_compression.h"
 #include "wall/beam_model.h"
@@ -33,6 +36,8 @@
 using namespace stage_detail;
 
 namespace {
+
+constexpr int kEC7 = 2;
 
 // --- Input given back after an abandoned stage ---------------------------------------------
 
@@ -63,6 +68,27 @@ void give_input_back(ComponentData* c) {
   }
   c->layer_count = s.layer_count;
   c->layers = s.layers;
+}
+
+// A stage in a situation its edition does not have has no factors and no load case of that
+// edition: its calculation is refused, naming the stage (the reader and the settings dialog
+// move such a stage, so only a record made otherwise gets here).
+void refuse_foreign_situation(const ComponentData& c, int stage) {
+  const int situation = c.stages[static_cast<std::size_t>(stage)].design_situation;
+  if (Situation_In_Standard(c.standard, situation)) return;
+  const std::string line = "Aushubzustand " + std::to_string(stage + 1) +
+                           " steht in der Bemessungssituation " +
+                           (Situation_In_Standard(kEC7, situation)
+                                ? std::string(Situation_Label(kEC7, situation))
+                                : "Nr. " + std::to_string(situation)) +
+                           ",";
+  const std::string edition = std::string("die ") + Standard_Label(c.standard) + " nicht kennt.";
+  Init_Message();
+  Fill_Message("Berechnung nicht möglich:"_cp);
+  Fill_Message(line.c_str());
+  Fill_Message(edition.c_str());
+  Draw_Message();
+  throw Calc_Restart{0};
 }
 
 void remove_stage_lists() {
@@ -150,6 +176,7 @@ int Calc_Aushub(int stage, int first) {
   if (c == nullptr || stage < 0 || stage >= Max_Stages) return 0;
   try {
     const Wall_Calc_Running_Guard running;  // a confirmed Esc in a log row abandons the stage
+    refuse_foreign_situation(*c, stage);
     StageScope scope(stage);
     open_log();
     Drop_Aushub_Results(stage);

@@ -33,6 +33,7 @@ constexpr int kBlum = 0;  // foot support "Einspannung nach BLUM"
 constexpr int kBitDeltaP = 1 << 6;
 constexpr double kZero = 1e-5;
 constexpr double kErdwiderlagerLimit = 1.004;
+constexpr int32_t kErdwiderlager1976 = 413;  // "DIN 1054 1976 Nachweis des Erdwiderlagers"
 constexpr int kComponentH = 3;
 constexpr int kComponentV = 4;
 // Weight of a bored pile per metre and square metre of D^2: 25 kN/m3 x pi / 4.
@@ -136,11 +137,14 @@ double Nachweis_Erdwiderlager(std::FILE* file, const Ergebnisgruppe* group, cons
   CheckTableFile table(check_type, stage);
   const ComponentData* c = Wall_Component();
   Oli_Heading(file, 3, "%s", "Nachweis des Erdwiderlagers (Horizontalkräfte)"_cp);
+  // DIN 1054:1976 (its check type 413) divides the earth resistance by a global safety η_p,
+  // the later editions by the partial factor γ_Ep.
+  const char* safety = check_type == kErdwiderlager1976 ? "\xC1" : "\xC0";
   if (c->wall.wall_kind == kSoldierPile)
-    Oli_Text(file, "mit %s╬\\ep╬r = %.2lf und %s╬\\ep╬r = %.2lf gemäß EAB, (EB14)"_cp, "\xC0",
+    Oli_Text(file, "mit %s╬\\ep╬r = %.2lf und %s╬\\ep╬r = %.2lf gemäß EAB, (EB14)"_cp, safety,
              model->passive_factor * c->eb14_factor, "\xC1", c->eb14_factor);
   else
-    Oli_Text(file, "mit %s╬\\ep╬r = %.2lf"_cp, "\xC0", model->passive_factor);
+    Oli_Text(file, "mit %s╬\\ep╬r = %.2lf"_cp, safety, model->passive_factor);
 
   const int n = rows_of(group);
   if (n == 0) return Write_Nicht_Gefuehrt(file, "keine Lastkollektive vorhanden");

@@ -10,18 +10,22 @@
 #include <cstdio>
 
 #include "component/component.h"
+#include "component/design_situations.h"
 #include "platform/text/cp850.h"
 #include "printlist/writer.h"
 #include "timber/timber_grades.h"
 #include "timber/timber_lists.h"
 #include "wall/calc_state.h"
 #include "wall/check_output.h"
+#include "wall/check_defs.h"
 #include "wall/check_runs.h"
 #include "wall/load_model.h"
 #include "wall/wall_checks.h"
 
 namespace {
 
+constexpr int kDin1976 = 0;
+constexpr int kDin2005 = 1;
 constexpr int kSheetPile = 0;
 constexpr int kSoldierPile = 1;
 constexpr int kBoredPile = 2;
@@ -121,6 +125,32 @@ void write_steel_rule(std::FILE* file, int32_t check_type) {
              s, le, s, t, le, t, t, t, s, le, s);
 }
 
+// The action factors the steel check's collectives were formed with, where the edition's
+// chapter does not show them otherwise: DIN 18800-1 for a 1976 wall, and under DIN 1055-100
+// the note that LF 3 is designed with the factors of the persistent situation.
+void write_action_factors(std::FILE* file, const ComponentData& c, int stage) {
+  const int lf = c.stages[static_cast<std::size_t>(stage)].design_situation;
+  if (c.standard == kDin1976) {
+    const Din18800Factors* f = Get_DIN18800_Action_Factors(lf);
+    if (f == nullptr) return;
+    if (lf == 2)
+      Oli_Text(file,
+               "Teilsicherheitsbeiwerte der Einwirkungen nach DIN 18800-1, El. 711 "
+               "(außergewöhnliche Kombination, LF 3): %s╬\\F╬r = %.2lf"_cp,
+               "\xC0", f->permanent_sup);
+    else
+      Oli_Text(file,
+               "Teilsicherheitsbeiwerte der Einwirkungen nach DIN 18800-1, El. 710 "
+               "(Grundkombination, LF %d): %s╬\\F╬r = %.2lf für ständige (günstig %.2lf), "
+               "%.2lf für veränderliche Einwirkungen"_cp,
+               lf + 1, "\xC0", f->permanent_sup, f->permanent_inf, f->variable);
+  } else if (c.standard == kDin2005 && Design_Basis_1055(c) && lf == 2) {
+    Oli_Text(file, "%s",
+             "Bemessung gemäß DIN 1055-100: die Lastkollektive der Stahlbemessung sind auch im "
+             "LF 3 die der ständigen Bemessungssituation (auf der sicheren Seite)"_cp);
+  }
+}
+
 }  // namespace
 
 double Nachweis_Wand_Ausnutzung(std::FILE* file, const Ergebnisgruppe*, int stage,
@@ -130,16 +160,17 @@ double Nachweis_Wand_Ausnutzung(std::FILE* file, const Ergebnisgruppe*, int stag
   const ComponentData& c = *Wall_Component();
   if (result->utilisation >= kCheckNotMade)
     return Write_Nicht_Gefuehrt(file, "Stahlgüte unbekannt"_cp);
+  write_action_factors(file, c, stage);
   write_steel_rule(file, check_type);
-  // The design stress the points were checked against, as f_y,k / γM0: the utilisation's
-  // point carries σ_R,d · u.
+  // The design stress the points were checked against, as f_y,k / γM (γM0 of DIN EN 1993):
+  // the utilisation's point carries σ_R,d · u.
   const double f_y = Get_Wand_Streckgrenze(c);
   if (result->utilisation > 0.0 && result->sigma_rd_u > 0.0 && f_y > 0.0) {
     const double sigma_rd = result->sigma_rd_u / result->utilisation;
     Oli_Text(file,
-             "%s╬\\R,d╬r = f╬\\y,k╬r / %s╬\\M0╬r = %.1lf / %.2lf = %.2lf N/mm╬/2╬r, "
+             "%s╬\\R,d╬r = f╬\\y,k╬r / %s╬\\%s╬r = %.1lf / %.2lf = %.2lf N/mm╬/2╬r, "
              "%s╬\\R,d╬r = %s╬\\R,d╬r / 1.732 = %.2lf N/mm╬/2╬r"_cp,
-             "\xCC", "\xC0", f_y, f_y / sigma_rd, sigma_rd, "\xD6", "\xCC",
+             "\xCC", "\xC0", Is_Stahl_Din18800(check_type) ? "M" : "M0", f_y, f_y / sigma_rd, sigma_rd, "\xD6", "\xCC",
              sigma_rd / std::sqrt(3.0));
   }
   Write_Ausnutzung(file, result->utilisation, 1.0, &result->position);

@@ -23,80 +23,11 @@
 #include <vector>
 
 #include "app/program_process.h"
+#include "app/stage_list.h"
 #include "support/file_bytes.h"
 #include "support/files.h"
 
 namespace {
-
-const std::string kExamples = TARNO_EXAMPLES;
-
-// A stage list as text: the mark-up (the byte 0xCE with the byte after it) taken out and the
-// non-breaking blank (0xFF) made a blank, so a line reads as the page shows it ("E\v" becomes
-// "Ev"), one string per line.
-struct StageList {
-  std::vector<std::string> lines;
-
-  // The first line at or after `from` that holds `text`; fails the test when there is none.
-  std::size_t find(const std::string& text, std::size_t from = 0) const {
-    for (std::size_t i = from; i < lines.size(); ++i)
-      if (lines[i].find(text) != std::string::npos) return i;
-    ADD_FAILURE() << "not in the list: " << text;
-    return lines.size();
-  }
-
-  // The number of group 1 of the first line at or after `from` that matches.
-  double number(const std::string& pattern, std::size_t from = 0) const {
-    const std::regex re(pattern);
-    std::smatch m;
-    for (std::size_t i = from; i < lines.size(); ++i)
-      if (std::regex_search(lines[i], m, re)) return std::stod(m[1].str());
-    ADD_FAILURE() << "no line matches: " << pattern;
-    return std::nan("");
-  }
-
-  // The value rows of the table that holds line `at` (its title or head), or else of the
-  // first table after it. A value row is what the page shows as one: a count or a printed
-  // figure first, then printed figures (one to three decimals); the table's format lines,
-  // its head and its rows "min" and "max" are none.
-  std::vector<std::vector<double>> table(std::size_t at) const {
-    std::vector<std::vector<double>> rows;
-    std::size_t i = at;
-    while (i > 0 && i < lines.size() && lines[i].rfind("#SHOW", 0) != 0 &&
-           lines[i] != "#END_OF_TEXT")
-      --i;
-    if (i >= lines.size() || lines[i] != "#SHOWTABLE") {
-      i = at;
-      while (i < lines.size() && lines[i] != "#SHOWTABLE") ++i;
-    }
-    static const std::regex figure(R"(-?[0-9]+\.[0-9]{1,3})");
-    static const std::regex count(R"([0-9]+)");
-    for (++i; i < lines.size() && lines[i] != "#END_OF_TEXT"; ++i) {
-      std::istringstream in(lines[i]);
-      std::vector<double> row;
-      bool value_row = true;
-      for (std::string token; value_row && in >> token;) {
-        value_row = std::regex_match(token, figure) ||
-                    (row.empty() && std::regex_match(token, count));
-        if (value_row) row.push_back(std::stod(token));
-      }
-      if (value_row && row.size() >= 2) rows.push_back(row);
-    }
-    return rows;
-  }
-};
-
-// Calculates the example on a copy (every stage, then the lists, then the end) and reads the
-// list of stage `stage` (0 for the first).
-std::unique_ptr<StageList> calculated_stage(const std::string& name, int stage) {
-  TempDir dir("tarno-hand");
-  dir.write("w.INP", Read_File_Bytes(kExamples + "/" + name + "/" + name + ".INP"));
-  const std::string script = dir.write("calc.script", "button 23\nbutton 28\nbutton 1\n");
-  const ProgramResult run = run_program(dir, dir.file("w"), script);
-  EXPECT_EQ(run.exit_code, 0) << run.output;
-  auto list = std::make_unique<StageList>();
-  list->lines = list_page_lines(dir.file("w_" + std::to_string(stage) + ".oli"));
-  return list;
-}
 
 // A piecewise linear pressure diagram e(z) through the points (z, e), with a jump where a
 // depth stands twice; beyond the last point it runs on along its last straight line.

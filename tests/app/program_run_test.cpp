@@ -2028,7 +2028,8 @@ ProgramResult run_calculate_print_unsaved(const TempDir& dir, const std::string&
 // the final stage's values (DIN 1054:2005 Anhang B, bored pile in sand with q_c 10 MN/m2:
 // q_b,k = 2.00 MN/m2 at s = 0.1 D): A_b = pi / 4 D^2 = 0.283 (0.126) m2, R_b,k(s_g) = 2000
 // A_b = 565.49 (251.33) kN; each collective's load per pile is V_d (kN/m) times the spacing
-// a = 2.00 m, and the pile check's E_d adds 1.35 x its concrete 25 A_b L, L = z_F - t_e.
+// a = 2.00 m, and the pile check's E_d adds gamma_G x its concrete 25 A_b L, L = z_F - t_e,
+// gamma_G = 1.20 of DIN 1054:2005 Tab. 2 (GZ 1B) in LF 2, the load case of the stage.
 TEST(ProgramRun, WidenedSoldierPileFootIsAPileOfTheEnteredWidth) {
   const std::string name = "traegerbohlwand_eab";
   const std::string folder = kExamples + "/" + name + "/" + name;
@@ -2074,7 +2075,7 @@ TEST(ProgramRun, WidenedSoldierPileFootIsAPileOfTheEnteredWidth) {
     EXPECT_NE(stage.find("Die Einbindung in tragfähige Schichten ist mit " + m[3].str() +
                          " m zu gering."),
               std::string::npos);
-    const double weight = 1.35 * 25.0 * std::numbers::pi / 4.0 *
+    const double weight = 1.20 * 25.0 * std::numbers::pi / 4.0 *
                           std::pow(std::stod(k.width) / 1000.0, 2) * length;
 
     // The loads (LK, E_av,k, P_v, V_Anker, V_d, V_d a) and the pile check's rows (LK,

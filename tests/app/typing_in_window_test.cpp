@@ -14,6 +14,7 @@
 #include <cstdlib>
 #include <fstream>
 #include <memory>
+#include <regex>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -285,4 +286,52 @@ TEST(TypingInWindow, WholeWallFromTheEmptyTemplateIsTypedCalculatedAndPrinted) {
   std::snprintf(expected, sizeof expected, " %.3f 10.00 %.3f ", k_ah(25.0),
                 2.0 * std::sqrt(k_ah(25.0)));
   EXPECT_NE(document.words.find(expected), std::string::npos) << expected;
+}
+
+// A DIN EN 1997 wall whose second stage is in BS-E, switched by a person in "globale
+// Einstellungen" to DIN 1054 2005-01 and, in a second run, to DIN 1054 1976-11: the box names
+// the stage moved to LF 3, and the document calculated then knows no "LF4", keeps the variable
+// load (Lf3) in the collectives and names the factors of the new edition. (The box's lines
+// are checked headless in tests/wall/global_settings_test.cpp.)
+TEST(TypingInWindow, SwitchedEditionCalculatesOnlySituationsItHas) {
+  TARNO_REQUIRE_WINDOW();
+  struct SwitchCase {
+    const char* edition;
+    const char* radio;  // the standard's radio button in the dialog
+    std::vector<std::string> named;
+  } cases[] = {
+      {"DIN 1054 2005-01", "click 205 170",
+       {"Eingabedaten für Spundwand DIN 1054 2005-01", "Berechnung erfolgt in LF3",
+        "R,c = 1.20"}},
+      {"DIN 1054 1976-11", "click 205 150",
+       {"Eingabedaten für Spundwand DIN 1054 1976-11", "Berechnung erfolgt in LF3",
+        "Druckpfähle nach DIN 1054:1976-11 im LF 3", "DIN 18800-1, El. 711"}},
+  };
+  for (const SwitchCase& k : cases) {
+    SCOPED_TRACE(k.edition);
+    TempDir dir("tarno-edition");
+    std::string input =
+        Read_File_Bytes(kExamples + "/spundwand_verankert/spundwand_verankert.INP");
+    const std::regex stage(R"((\n Endaushub 1 \S+ \S+ \S+ )0 )");
+    dir.write("w.INP", std::regex_replace(input, stage, "$013 "));
+    Person person(dir, dir.file("w"));
+    ASSERT_TRUE(person.Has_Window()) << person.Output();
+    for (const std::string& step :
+         {std::string("click 24 19"), std::string(k.radio), std::string("click 864 698"),
+          std::string("key Return"), "click " + std::to_string(kCalculateX) + " 19",
+          "click " + std::to_string(kPrintX) + " 19", std::string("key Return")})
+      person.Does(step);
+    ASSERT_EQ(person.Saves_And_Ends(), 0) << person.Output();
+    // Saved by the person: the stage is in LF 3 (index 2), in the file as in the document.
+    EXPECT_NE(Read_File_Bytes(dir.file("w.INP"))
+                  .find("\n Endaushub 1 8.000000 3.000000 8.000000 2 "),
+              std::string::npos);
+    const PdfText document = Pdf_Text(dir.file("w_all.pdf"));
+    ASSERT_TRUE(document.ok);
+    EXPECT_EQ(document.words.find("LF4"), std::string::npos);
+    EXPECT_EQ(document.words.find("BS-E"), std::string::npos);
+    EXPECT_NE(document.words.find("Lf1+Lf2+Lf3"), std::string::npos);
+    for (const std::string& text : k.named)
+      EXPECT_NE(document.words.find(text), std::string::npos) << text;
+  }
 }

@@ -129,6 +129,9 @@ TEST_F(FullRecord, EveryValueReadsBackAsWritten) {
   Fill(Terrain_Line, &c, &seed);
   c.terrain_value_4 = 0.0;  // reset on reading
   Fill(Settings_Line, &c, &seed);
+  // DIN EN 1997, whose list holds every situation the stages' line can store: under a DIN
+  // 1054 edition the reader moves a stage in BS-E (design_situations.h).
+  c.standard = 2;
   Fill(Check_Settings_Line, &c, &seed);
   // The two passive modes are read as one of the check settings' choices, 1 or 4.
   c.design_passive_mode = 4;

@@ -247,6 +247,46 @@ TEST_F(GlobalSettings, StandardDecidesTheElementsOfThePage) {
             "Eah bei der Berechnung der Einbindetiefe"));
 }
 
+// Switching a DIN EN 1997 wall to a DIN 1054 edition moves every stage in BS-E to LF 3, the
+// one situation of DIN 1054 that holds the earthquake, and names each shown stage in a box;
+// a stage the wall does not show is moved unnamed, the others keep their situation, and
+// cancelling or switching back to DIN EN 1997 moves nothing.
+TEST_F(GlobalSettings, SwitchedEditionMovesTheStagesItLacks) {
+  struct Case {
+    int to;
+    const char* edition;
+  } cases[] = {{0, "DIN 1054 1976-11"}, {1, "DIN 1054 2005-01"}};
+  for (const Case& k : cases) {
+    SCOPED_TRACE(k.edition);
+    Winlib_Reset();
+    SetUp();
+    c.standard = 2;
+    c.stage_count = 3;
+    c.stages[0].design_situation = 1;
+    c.stages[1].design_situation = 3;
+    Store_Name(c.stages[1].name, Name_Field_Size, "Endaushub");
+    c.stages[5].design_situation = 3;
+    EXPECT_EQ(run({standard_radio(k.to), "button 1"}), 0);
+    EXPECT_EQ(c.stages[1].design_situation, 3);
+    EXPECT_TRUE(Winlib_Boxes().empty());
+
+    EXPECT_EQ(run({standard_radio(k.to), "button 2"}), 1);
+    EXPECT_EQ(c.stages[0].design_situation, 1);
+    EXPECT_EQ(c.stages[1].design_situation, 2);
+    EXPECT_EQ(c.stages[5].design_situation, 2);
+    ASSERT_EQ(Winlib_Boxes().size(), 1u);
+    EXPECT_EQ(Winlib_Boxes()[0].lines,
+              (std::vector<std::string>{
+                  std::string(k.edition) + " kennt nicht jede Bemessungssituation der Aushubzustände:"_cp,
+                  "Aushubzustand 2 (Endaushub): BS-E wird LF 3",
+                  std::string("Bitte prüfen Sie die Bemessungssituation dieser Aushubzustände."_cp)}));
+
+    EXPECT_EQ(run({standard_radio(2), "button 2"}), 1);
+    EXPECT_EQ(c.stages[1].design_situation, 2);
+    EXPECT_EQ(Winlib_Boxes().size(), 1u);
+  }
+}
+
 // "Standardwerte" puts back the standard values of the sheet's own rows, the serviceability
 // rows included, and leaves the other sheet's rows alone.
 TEST_F(GlobalSettings, StandardValuesRestoreTheSheet) {

@@ -298,6 +298,36 @@ TEST_F(InputPrint, PartialFactorTablesByStandardAndDeviation) {
   EXPECT_TRUE(Has(list, "---"));
 }
 
+// Every stored DIN 1054:2005 factor that differs from its table gets one line naming the table
+// value: the LF 3 defaults of older files (γG and γQ of GZ 1B 1.10, γQ,dst 1.20) against
+// DIN 1054:2005-01 Tab. 2 (1.00 each), a resistance against Tab. 3 (γEp LF 2 1.30), and a GZ 2
+// value against its one value 1.00. A table of the standard values has no such line.
+TEST_F(InputPrint, DeviatingFactorsNameTheirTableValue) {
+  c.standard = 1;
+  Set_Output_Selected(0, 1011, 1);
+  EXPECT_FALSE(Has(List(0), "abweichend"));
+  struct Case {
+    int row, column;
+    double value;
+    const char* line;
+  } cases[] = {
+      {5, 2, 1.10, " \xC0\xCE\\G\xCEr (GZ 1B) LF 3 = 1.100 abweichend von DIN 1054:2005-01, Tab. 2: Tabellenwert 1.000"},
+      {8, 2, 1.10, " \xC0\xCE\\Q\xCEr (GZ 1B) LF 3 = 1.100 abweichend von DIN 1054:2005-01, Tab. 2: Tabellenwert 1.000"},
+      {4, 2, 1.20, " \xC0\xCE\\Q,dst\xCEr (GZ 1A) LF 3 = 1.200 abweichend von DIN 1054:2005-01, Tab. 2: Tabellenwert 1.000"},
+      {13, 1, 1.25, " \xC0\xCE\\Ep,Gr\xCEr (GZ 1B) LF 2 = 1.250 abweichend von DIN 1054:2005-01, Tab. 3: Tabellenwert 1.300"},
+      {12, 0, 1.10, " \xC0\xCE\\Q\xCEr (GZ 2) = 1.100 abweichend von DIN 1054:2005-01, Tab. 2: Tabellenwert 1.000"},
+  };
+  for (const Case& k : cases) {
+    SCOPED_TRACE(k.line);
+    const double old = c.partial_factors[k.row][k.column];
+    c.partial_factors[k.row][k.column] = k.value;
+    const std::string list = List(0);
+    EXPECT_TRUE(Has(list, k.line)) << list.substr(list.find("Sicherheitsbeiwerte auf"));
+    EXPECT_EQ(list.find("abweichend"), list.rfind("abweichend"));
+    c.partial_factors[k.row][k.column] = old;
+  }
+}
+
 TEST_F(InputPrint, DeviationCounters) {
   const double* t = c.partial_factors[0].data();
   EXPECT_EQ(Count_Abweichungen_Einwirkungen(t, -1, -1), 0);
@@ -388,8 +418,14 @@ TEST_F(InputPrint, En1997ActionFactorsOfTheWallSet) {
             std::string::npos)
       << pdf.text;
 
+  // Unselected, a set of the table's values is not printed; a set that differs is, and so is
+  // its resistance side when that differs (Tab. A 2.2 / A 2.3).
   Set_Output_Selected(0, 1011, 0);
+  EXPECT_TRUE(Has(List(0), "Die fettgedruckten Werte entsprechen nicht [1] Tabelle A 2.1"));
+  Init_Sicherheitsbeiwerte_2010(&set, 1, 1, kSbWallFlags);
   EXPECT_FALSE(Has(List(0), "Teilsicherheitsbeiwerte"));
+  set.resistances[0] = 1.5;
+  EXPECT_TRUE(Has(List(0), "entsprechen nicht [1] Tabellen A 2.2 und A 2.3"));
 }
 
 }  // namespace

@@ -27,6 +27,7 @@
 #include "dialogkit/view_area.h"
 #include "dialogkit/view_item.h"
 #include "frame/main_services.h"
+#include "geotech/safety_factors_block.h"
 #include "frame/main_sheet.h"
 #include "platform/oliview/viewer.h"
 #include "platform/text/cp850.h"
@@ -412,6 +413,28 @@ TEST_F(StageCalcTest, IterationWithoutSolutionAbandonsWithItsBox) {
   c.layers.clear();
   EXPECT_FALSE(Foot());
   EXPECT_EQ(last_box(), "Berechnung nicht möglich: / Es ist keine Bodenschicht definiert."_cp);
+}
+
+// A stage in a situation its edition lacks (BS-E in a DIN 1054 record that neither the reader
+// nor the settings dialog has moved) is refused with the stage named, and leaves its input as
+// it was; DIN EN 1997 calculates the same stage.
+TEST_F(StageCalcTest, SituationOutsideItsEditionIsRefused) {
+  Stage().excavation_level = 3.0;
+  Stage().foot_level = 7.5;
+  Stage().design_situation = 3;
+  Init_Aushub_Results(1, 7);
+  for (int standard : {0, 1}) {
+    c.standard = standard;
+    EXPECT_EQ(Calc_Aushub(0, 1), 0);
+    EXPECT_EQ(last_box(), "Berechnung nicht möglich: / Aushubzustand 1 steht in der "
+                          "Bemessungssituation BS-E, / die "_cp +
+                              std::string(standard == 0 ? "DIN 1054 1976-11" : "DIN 1054 2005-01") +
+                              " nicht kennt.");
+    EXPECT_EQ(Stage().foot_level, 7.5);
+  }
+  c.standard = 2;
+  Init_Wall_Safety_Factors(&c);
+  EXPECT_EQ(Calc_Aushub(0, 1), 1) << last_box();
 }
 
 // Excavation depths no wall has. At 1e300 the search's steps are lost in the last digit

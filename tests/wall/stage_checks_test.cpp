@@ -864,9 +864,10 @@ TEST_F(StageChecks, WidenedFootIsCheckedAsAPileOfTheEnteredFoot) {
     const char* loads;  // E_av, P_v, V_d per metre, V_d per pile
     const char* row;
   } cases[] = {{2.0, "    1     0.00   100.00   100.00    200.00",
-                "   1  Druck    1753.01     1.40  1252.15   238.17    0.19"},
+                "   1  Druck    1753.01  1.40  1252.15   238.17    0.19"},
                {1.0, "    1     0.00   100.00   100.00    100.00",
-                "   1  Druck    1753.01     1.40  1252.15   138.17    0.11"}};
+                "   1  Druck    1753.01  1.40  1252.15   138.17    0.11"}};
+  c.standard = 1;  // the pile check of DIN 1054:2005, as check type 444 is
   c.wall.wall_kind = 1;
   c.wall.girder_width = 300.0;
   c.wall.girder_foot_width = 600.0;
@@ -904,6 +905,25 @@ TEST_F(StageChecks, WidenedFootIsCheckedAsAPileOfTheEnteredFoot) {
     EXPECT_TRUE(Has(plain, k.loads)) << list;
     EXPECT_NEAR(u, std::stod(std::string(k.row).substr(std::string(k.row).size() - 4)), 0.006);
     EXPECT_TRUE(Has(list, Cp850("L = z╬\\F╬r - t╬\\e╬r = 9.00 - 5.00 = 4.00 m").c_str())) << list;
+  }
+  // The stage's load case and the wall's edition (a = 2 m): DIN 1054:2005 LF 2 takes γG 1.20
+  // of Tab. 2 on the concrete, E_d = 200 + 1.20 x 28.27 = 233.93 kN; DIN 1054:1976 LF 3 the
+  // global safety η 1.75 of the 1976 pile set without factors, zul Q = 1753.01 / 1.75 =
+  // 1001.72 kN against vorh Q = 200 + 28.27 = 228.27 kN.
+  const struct {
+    int standard, situation;
+    const char* row;
+  } editions[] = {{1, 1, "   1  Druck    1753.01  1.40  1252.15   233.93    0.19"},
+                  {0, 2, "1753.01  1.75  1001.72   228.27"}};
+  c.wall.girder_spacing = 2.0;
+  for (const auto& k : editions) {
+    SCOPED_TRACE(k.row);
+    c.standard = k.standard;
+    c.stages[0].design_situation = k.situation;
+    std::string list;
+    Run([&](std::FILE* f) { return Nachweis_Versinken_Bohltraeger(f, 3, &group_, &model_, 0, 444); },
+        &list);
+    EXPECT_TRUE(Has(list, k.row)) << list;
   }
 }
 
