@@ -1,0 +1,119 @@
+// The properties every result keeps (wall_properties.h), over a fixed set of generated
+// walls in CI, and over any number of seeds as a campaign (tools/properties.sh).
+//
+// The fixed set is chosen to cover the kinds of wall, the standards and the foot supports,
+// and to keep each seed within seconds under the sanitizers; a seed that found a fault stays
+// here with its mend. Faults whose mend is under way elsewhere are listed in
+// kExpectedFailures with the item that mends them: such a failure is reported and passes,
+// and an expected failure that no longer shows fails, so the entry goes when its mend lands.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <chrono>
+#include <cstdio>
+#include <cstdlib>
+#include <string>
+
+#include "properties/wall_properties.h"
+
+namespace {
+
+const std::string kMakeWall = MAKE_PROPERTY_WALL;
+
+struct ExpectedFailure {
+  std::uint64_t seed;
+  const char* property;
+  const char* change;  // the change of the failure; nullptr: any change, the wall included
+  const char* item;    // the item of the issue that mends it
+};
+
+constexpr const char* kOwnEmbedment =
+    "W6-S14: u <= 1.000 for the program's own embedment (the search stops at u = 1.001..1.004)";
+constexpr const char* kNoSolution =
+    "W6-S17 2: a bare \"keine Lösung gefunden\" where a neighbouring wall has a design";
+
+constexpr ExpectedFailure kExpectedFailures[] = {
+    {4, "embedment", nullptr, kOwnEmbedment},
+    {135, "embedment", "stage[1].level+0.5", kOwnEmbedment},
+    {22, "embedment", "stage[1].level+0.5", kOwnEmbedment},
+    {54, "no-solution", nullptr, kNoSolution},
+    {24, "no-solution", nullptr, kNoSolution},
+};
+
+// Sheet-pile, soldier-pile and bored-pile walls under the three standards, cantilevers
+// after Blum and anchored or strutted walls on free earth support, with strips and blocks,
+// ground water and seepage; each within seconds.
+constexpr std::uint64_t kFixedSeeds[] = {102, 203, 8,   15, 40, 48, 74, 224, 163,
+                                         185, 245, 143, 4,  135, 22, 54, 24};
+
+bool matches(const ExpectedFailure& e, const PropertyFailure& f) {
+  return e.seed == f.seed && f.property == e.property &&
+         (e.change == nullptr || f.change == e.change);
+}
+
+class FixedSeed : public testing::TestWithParam<std::uint64_t> {};
+
+TEST_P(FixedSeed, KeepsEveryProperty) {
+  const WallOutcome out = Check_Wall(GetParam(), kMakeWall);
+  std::vector<bool> seen(std::size(kExpectedFailures), false);
+  for (const PropertyFailure& f : out.failures) {
+    bool expected = false;
+    for (std::size_t k = 0; k < std::size(kExpectedFailures); ++k)
+      if (matches(kExpectedFailures[k], f)) {
+        expected = seen[k] = true;
+        std::printf("expected (%s): %s\n", kExpectedFailures[k].item, Describe(f).c_str());
+      }
+    if (!expected) ADD_FAILURE() << Describe(f);
+  }
+  for (std::size_t k = 0; k < std::size(kExpectedFailures); ++k)
+    if (kExpectedFailures[k].seed == GetParam() && !seen[k])
+      ADD_FAILURE() << "seed " << GetParam() << ": the expected failure (" << kExpectedFailures[k].property
+                    << ", " << kExpectedFailures[k].item
+                    << ") no longer shows: its entry in kExpectedFailures goes";
+  // A wall refused with a bare message is a failure unless a neighbour's design made it an
+  // expected one above.
+  const bool excused = std::find(seen.begin(), seen.end(), true) != seen.end();
+  if (!excused) {
+    EXPECT_EQ(out.status, WallOutcome::Checked) << "seed " << GetParam() << " refused: " << out.refusal;
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(Walls, FixedSeed, testing::ValuesIn(kFixedSeeds),
+                         [](const testing::TestParamInfo<std::uint64_t>& p) {
+                           return "seed_" + std::to_string(p.param);
+                         });
+
+// The campaign: TARNO_PROPERTY_SEEDS="FIRST COUNT" (TARNO_PROPERTY_SECONDS: no new wall after
+// that time) writes one line per wall and one per failure to TARNO_PROPERTY_OUT:
+//   W <seed> <checked|refused|no-solution> <runs> <seconds> <message>
+//   F <seed> <property> <change or -> <values>
+TEST(PropertyCampaign, WritesEveryFailure) {
+  const char* seeds = std::getenv("TARNO_PROPERTY_SEEDS");
+  const char* out_path = std::getenv("TARNO_PROPERTY_OUT");
+  if (seeds == nullptr || out_path == nullptr) GTEST_SKIP() << "no campaign asked for";
+  unsigned long long first = 0, count = 0;
+  ASSERT_EQ(std::sscanf(seeds, "%llu %llu", &first, &count), 2);
+  const char* seconds = std::getenv("TARNO_PROPERTY_SECONDS");
+  const double limit = seconds != nullptr ? std::atof(seconds) : 0.0;
+  FILE* out = std::fopen(out_path, "a");
+  ASSERT_NE(out, nullptr);
+  const auto start = std::chrono::steady_clock::now();
+  static const char* const kStatus[] = {"checked", "refused", "no-solution"};
+  for (unsigned long long seed = first; seed < first + count; ++seed) {
+    if (limit > 0.0 &&
+        std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count() > limit)
+      break;
+    const auto begun = std::chrono::steady_clock::now();
+    const WallOutcome w = Check_Wall(seed, kMakeWall);
+    const double took = std::chrono::duration<double>(std::chrono::steady_clock::now() - begun).count();
+    std::fprintf(out, "W %llu %s %d %.1f %s\n", seed, kStatus[w.status], w.runs, took,
+                 w.refusal.c_str());
+    for (const PropertyFailure& f : w.failures)
+      std::fprintf(out, "F %llu %s %s %s\n", seed, f.property.c_str(),
+                   f.change.empty() ? "-" : f.change.c_str(), f.values.c_str());
+    std::fflush(out);
+  }
+  ASSERT_EQ(std::fclose(out), 0);
+}
+
+}  // namespace
