@@ -24,20 +24,25 @@ struct ExpectedFailure {
   std::uint64_t seed;
   const char* property;
   const char* change;  // the change of the failure; nullptr: any change, the wall included
+  const char* values;  // a text the failure's values hold ("u = 1.00": only just above 1)
   const char* item;    // the item of the issue that mends it
 };
 
 constexpr const char* kOwnEmbedment =
-    "W6-S14: u <= 1.000 for the program's own embedment (the search stops at u = 1.001..1.004)";
+    "W6-S14: u <= 1.000 for the program's own embedment (the search stops at u = 1.001..1.004, "
+    "and its chapter prints \"1.00 <= 1 => Nachweis erfüllt\")";
 constexpr const char* kNoSolution =
     "W6-S17 2: a bare \"keine Lösung gefunden\" where a neighbouring wall has a design";
 
 constexpr ExpectedFailure kExpectedFailures[] = {
-    {4, "embedment", nullptr, kOwnEmbedment},
-    {135, "embedment", "stage[1].level+0.5", kOwnEmbedment},
-    {22, "embedment", "stage[1].level+0.5", kOwnEmbedment},
-    {54, "no-solution", nullptr, kNoSolution},
-    {24, "no-solution", nullptr, kNoSolution},
+    {4, "embedment", nullptr, "Erdwiderlager u = 1.00", kOwnEmbedment},
+    {4, "verdict", nullptr, "Erdwiderlager 1.00", kOwnEmbedment},
+    {135, "embedment", "stage[1].level+0.5", "Erdwiderlager u = 1.00", kOwnEmbedment},
+    {135, "verdict", "stage[1].level+0.5", "Erdwiderlager 1.00", kOwnEmbedment},
+    {22, "embedment", "stage[1].level+0.5", "Erdwiderlager u = 1.00", kOwnEmbedment},
+    {22, "verdict", "stage[1].level+0.5", "Erdwiderlager 1.00", kOwnEmbedment},
+    {54, "no-solution", nullptr, "", kNoSolution},
+    {24, "no-solution", nullptr, "", kNoSolution},
 };
 
 // Sheet-pile, soldier-pile and bored-pile walls under the three standards, cantilevers
@@ -48,7 +53,8 @@ constexpr std::uint64_t kFixedSeeds[] = {102, 203, 8,   15, 40, 48, 74, 224, 163
 
 bool matches(const ExpectedFailure& e, const PropertyFailure& f) {
   return e.seed == f.seed && f.property == e.property &&
-         (e.change == nullptr || f.change == e.change);
+         (e.change == nullptr || f.change == e.change) &&
+         f.values.find(e.values) != std::string::npos;
 }
 
 class FixedSeed : public testing::TestWithParam<std::uint64_t> {};

@@ -25,7 +25,8 @@ std::vector<std::string> plain_lines(const std::string& cp850) {
     }
     bare.push_back(cp850[i]);
   }
-  const std::string text = Cp850_To_Utf8(bare);
+  // As the document shows it: 0xF3 reads "≤", 0xC6 "μ", 0xB2 "Σ".
+  const std::string text = Cp850_To_Display_Utf8(bare);
   std::vector<std::string> lines;
   for (std::size_t at = 0; at < text.size();) {
     std::size_t end = text.find('\n', at);
