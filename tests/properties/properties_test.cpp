@@ -10,11 +10,15 @@
 
 #include <algorithm>
 #include <chrono>
+#include <cmath>
 #include <cstdio>
 #include <cstdlib>
 #include <string>
 
+#include "app/program_process.h"
 #include "properties/wall_properties.h"
+#include "properties/wall_results.h"
+#include "support/files.h"
 
 namespace {
 
@@ -88,6 +92,42 @@ INSTANTIATE_TEST_SUITE_P(Walls, FixedSeed, testing::ValuesIn(kFixedSeeds),
                          [](const testing::TestParamInfo<std::uint64_t>& p) {
                            return "seed_" + std::to_string(p.param);
                          });
+
+// The checks are only as good as the reading: the anchored example, calculated, read back
+// with the values its document prints (stage 2: "theoretische Einbindetiefe t1 = 5.77 m",
+// "zF = 8.00 + 5.77 + 1.15 = 14.92 m", anchor 1 up to V_y = 276.69 kN/m in LK 8, moments down
+// to -741.61 kNm/m; the summary's earth resistance 0.995 and 0.998), and a verdict read in
+// every chapter that prints one. Should the lists change their wording, the properties
+// would pass on nothing; this case fails instead.
+TEST(WallResults, ReadTheAnchoredExampleAsItsDocumentPrintsIt) {
+  TempDir dir("tarno-prop");
+  dir.write("w.INP", Read_File_Bytes(std::string(TARNO_EXAMPLES) +
+                                     "/spundwand_verankert/spundwand_verankert.INP"));
+  const std::string script = dir.write("calc.script", "button 23\nbutton 28\nbutton 1\n");
+  const ProgramResult run = run_program(dir, dir.file("w"), script);
+  ASSERT_EQ(run.exit_code, 0) << run.output;
+  const WallResult r = Read_Wall_Result(dir.file("w"), 2, run.exit_code, run.output);
+  ASSERT_TRUE(r.calculated);
+  ASSERT_EQ(r.stages.size(), 2u);
+  const StageResult& s = r.stages[1];
+  EXPECT_DOUBLE_EQ(s.t1, 5.77);
+  EXPECT_DOUBLE_EQ(s.foot, 14.92);
+  EXPECT_TRUE(s.embedment_found);
+  ASSERT_EQ(s.forces.count("Anker 1"), 1u);
+  EXPECT_DOUBLE_EQ(s.forces.at("Anker 1"), 276.69);
+  EXPECT_DOUBLE_EQ(s.max_moment, 741.61);
+  EXPECT_DOUBLE_EQ(Summary_Value(r, "Erdwiderlager", 0), 0.995);
+  EXPECT_DOUBLE_EQ(Summary_Value(r, "Erdwiderlager", 1), 0.998);
+  EXPECT_TRUE(std::isnan(Summary_Value(r, "Gleitfuge", 0)));  // "n.e." in the cantilever stage
+  for (const char* chapter : {"Stahlnachweis", "Erdwiderlager", "Vertikalkomponente", "Versinken",
+                              "Gleitfuge", "Verformungen"}) {
+    int found = 0;
+    for (const Verdict& v : s.verdicts) found += v.chapter.find(chapter) != std::string::npos;
+    EXPECT_GE(found, 1) << chapter;
+  }
+  EXPECT_TRUE(r.bad_values.empty()) << r.bad_values.front();
+  EXPECT_TRUE(r.bad_ratios.empty()) << r.bad_ratios.front();
+}
 
 // The campaign: TARNO_PROPERTY_SEEDS="FIRST COUNT" (TARNO_PROPERTY_SECONDS: no new wall after
 // that time) writes one line per wall and one per failure to TARNO_PROPERTY_OUT:

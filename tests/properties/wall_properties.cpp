@@ -136,7 +136,7 @@ void check_verdicts(Context& x, const std::string& change, const WallResult& r) 
       for (const Verdict& v : s.verdicts)
         if (v.chapter.find(c.chapter) != std::string::npos) last = &v;
       if (last == nullptr) continue;
-      if (u < 0.0) {
+      if (std::isnan(u)) {
         if (last->ok)
           x.fail("verdict", change, stage_name(i) + ": Zusammenfassung n.e., Kapitel erfüllt: " + last->line);
         continue;
@@ -189,7 +189,7 @@ std::map<std::string, Quantity> quantities(const WallResult& r) {
     for (const auto& [name, f] : s.forces) q[at + name] = {f, 0.5, "kN/m"};
     if (s.max_moment >= 0.0) q[at + "max |M|"] = {s.max_moment, 0.5, "kNm/m"};
     for (const SummaryRow& row : r.summary)
-      if (i < row.u.size() && row.u[i] >= 0.0 && row.u[i] <= 3.0) q[at + row.check + " u"] = {row.u[i], 0.01, ""};
+      if (i < row.u.size() && std::fabs(row.u[i]) <= 3.0) q[at + row.check + " u"] = {row.u[i], 0.01, ""};
   }
   return q;
 }

@@ -33,7 +33,7 @@ struct PropertyFailure {
 
 struct WallOutcome {
   std::uint64_t seed = 0;
-  enum Status { Checked, Refused, NoSolution } status = Checked;
+  enum Kind { Checked, Refused, NoSolution } status = Checked;
   std::string refusal;  // the message of a refused wall
   int runs = 0;         // calculations of the wall and its neighbours
   std::vector<PropertyFailure> failures;

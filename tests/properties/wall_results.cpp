@@ -211,7 +211,7 @@ void read_summary(const std::vector<std::string>& lines, std::size_t stages,
     for (std::size_t k = t.size() - stages; k < t.size(); ++k) {
       double v = 0.0;
       if (t[k] == "n.e.")
-        row.u.push_back(-1.0);
+        row.u.push_back(std::nan(""));
       else if (number(t[k], &v))
         row.u.push_back(v);
       else
@@ -219,7 +219,10 @@ void read_summary(const std::vector<std::string>& lines, std::size_t stages,
     }
     if (!values) continue;
     for (std::size_t k = 0; k + stages < t.size(); ++k) row.check += (k ? " " : "") + t[k];
-    if (row.check.empty() || row.check == "Nachweis/Ausnutzung") continue;
+    // The table's layout lines ("1 1 -1 -1 2") are no check.
+    if (row.check.empty() || !std::isalpha(static_cast<unsigned char>(row.check[0])) ||
+        row.check == "Nachweis/Ausnutzung")
+      continue;
     rows->push_back(row);
   }
 }
@@ -274,5 +277,5 @@ WallResult Read_Wall_Result(const std::string& component, int stages, int exit_c
 double Summary_Value(const WallResult& r, const std::string& key, std::size_t stage) {
   for (const SummaryRow& row : r.summary)
     if (row.check.find(key) != std::string::npos && stage < row.u.size()) return row.u[stage];
-  return -1.0;
+  return std::nan("");
 }

@@ -28,7 +28,8 @@ struct StageResult {
   bool lengthened = false;      // the depth was lengthened for the earth-resistance check
 };
 
-// A row of the summary: the check and its utilisation per stage (negative: "n.e.").
+// A row of the summary: the check and its utilisation per stage (NaN: "n.e."). A
+// utilisation may be negative: the vertical check's net force can point downwards.
 struct SummaryRow {
   std::string check;
   std::vector<double> u;
@@ -51,5 +52,5 @@ struct WallResult {
 WallResult Read_Wall_Result(const std::string& component, int stages, int exit_code,
                             const std::string& output);
 // The summary's utilisation of the check (a row whose name holds `key`) in the stage;
-// negative when the summary has none.
+// NaN when the summary has none ("n.e." or no row).
 double Summary_Value(const WallResult& r, const std::string& key, std::size_t stage);
