@@ -213,6 +213,12 @@ void check_continuity(Context& x, const std::string& change, const WallResult& a
   const std::map<std::string, Quantity> qa = quantities(a), qb = quantities(b);
   std::vector<std::pair<std::string, std::pair<double, double>>> beyond;
   for (const auto& [name, q] : qa) {
+    // The vertical check takes the wall friction of the layer at the foot, and its chapter
+    // prints it: a foot that crosses a layer boundary changes the check by that rule.
+    const std::size_t stage = static_cast<std::size_t>(std::atoi(name.c_str() + 7)) - 1;
+    if (name.find("Vertikalkomponente") != std::string::npos && stage < a.stages.size() &&
+        stage < b.stages.size() && a.stages[stage].foot_friction != b.stages[stage].foot_friction)
+      continue;
     const auto other = qb.find(name);
     if (other != qb.end() && !near(q.value, other->second.value, q.absolute))
       beyond.push_back({name, {q.value, other->second.value}});

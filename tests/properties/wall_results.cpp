@@ -7,6 +7,7 @@
 #include <cctype>
 #include <cmath>
 #include <cstdio>
+#include <cstring>
 #include <filesystem>
 #include <regex>
 
@@ -165,6 +166,9 @@ void read_stage(const std::vector<std::string>& lines, StageResult* s) {
     if (line.find("mit keiner Einbindetiefe") != std::string::npos) s->no_depth_stated = true;
     if (line.find("wurde für den Nachweis des Erdwiderlagers um") != std::string::npos)
       s->lengthened = true;
+    const std::size_t friction = line.find("p,k,Fuß = ");
+    if (friction != std::string::npos && s->foot_friction < 0.0)
+      s->foot_friction = std::atof(line.c_str() + friction + std::strlen("p,k,Fuß = "));
     const bool maximum = line.find("max") != std::string::npos;
     if (maximum && line.find("Maximale Ausnutzung") != std::string::npos && std::regex_search(line, m, kU))
       s->verdicts.push_back({chapter, capture(m, 1), !m[3].matched, line});

@@ -26,6 +26,9 @@ struct StageResult {
   bool unsettled = false;       // the chapter states an iteration that did not settle
   bool no_depth_stated = false; // the chapter states that no depth passes the check
   bool lengthened = false;      // the depth was lengthened for the earth-resistance check
+  // The passive wall friction of the layer at the foot that the vertical check prints
+  // ("δp,k,Fuß = 28.50"); -1 where it prints none.
+  double foot_friction = -1.0;
 };
 
 // A row of the summary: the check and its utilisation per stage (NaN: "n.e."). A

@@ -245,12 +245,16 @@ std::vector<Change> Changes_Of(const WallSpec& w) {
   // The pressure of a bounded load lies between the lines at phi and 45 + phi/2 from its
   // edges (DIN 4085): a stronger soil moves it deeper, which may lengthen the embedment.
   // Only a wall without such loads gets the change of a stronger soil.
+  // From phi = 30 degrees on the passive coefficients follow curved slip surfaces (the
+  // stage chapter says "Erdwiderstand nach ... bei phi >= 30°"), which give less than the
+  // plane ones below: a change across 30 degrees meets that rule, not the soil's strength.
   const std::size_t layer = static_cast<std::size_t>(d.pick(static_cast<int>(w.layers.size())));
-  if (w.strips.empty()) {
+  const double phi = w.layers[layer].phi;
+  if (w.strips.empty() && !(phi < 30.0 && phi + 1.0 >= 30.0)) {
     out.push_back({indexed("phi", layer) + "+1", ChangeKind::StrongerSoil});
-    if (w.layers[layer].cohesion > 0.0)
-      out.push_back({indexed("c", layer) + "+1", ChangeKind::StrongerSoil});
   }
+  if (w.strips.empty() && w.layers[layer].cohesion > 0.0)
+    out.push_back({indexed("c", layer) + "+1", ChangeKind::StrongerSoil});
   if (!w.strips.empty() && w.strips[0].start >= 0.5)
     out.push_back({"strip[1].start*0", ChangeKind::LoadAway});
   out.push_back({indexed("stage", w.stages.size() - 1, "level") + "+0.5",
