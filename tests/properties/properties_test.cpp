@@ -51,9 +51,9 @@ constexpr ExpectedFailure kExpectedFailures[] = {
 
 // Sheet-pile, soldier-pile and bored-pile walls under the three standards, cantilevers
 // after Blum and anchored or strutted walls on free earth support, with strips and blocks,
-// ground water and seepage; each within seconds.
-constexpr std::uint64_t kFixedSeeds[] = {102, 203, 8,   15, 40, 48, 74, 224, 163,
-                                         185, 245, 143, 4,  135, 22, 54, 24};
+// berms, ground water and seepage, in every design situation; each within seconds.
+constexpr std::uint64_t kFixedSeeds[] = {102, 203, 8,  15,  40,  48,  74,  224, 163, 185, 245, 143,
+                                         193, 215, 87, 97,  194, 205, 201, 4,   135, 22,  54,  24};
 
 bool matches(const ExpectedFailure& e, const PropertyFailure& f) {
   return e.seed == f.seed && f.property == e.property &&
