@@ -141,7 +141,7 @@ void check_verdicts(Context& x, const std::string& change, const WallResult& r) 
           x.fail("verdict", change, stage_name(i) + ": Zusammenfassung n.e., Kapitel erfüllt: " + last->line);
         continue;
       }
-      const bool same = std::fabs(u - last->u) <= 0.0051 + 0.005 * last->u;
+      const bool same = std::fabs(u - last->u) <= 0.0051 + 0.005 * std::fabs(last->u);
       const bool agrees = last->ok ? u <= 1.0005 : u >= 0.9995;
       if (!same || !agrees)
         x.fail("verdict", change, stage_name(i) + ": Zusammenfassung " + c.summary + " " +

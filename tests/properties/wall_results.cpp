@@ -127,8 +127,10 @@ void scan_ratios(const std::vector<std::string>& lines, const std::string& file,
       const double a = v[v.size() - 3] - (half ? v[v.size() - 4] : 0.0), b = v[v.size() - 2],
                    u = v.back();
       if (!(b > 0.0)) continue;
-      // a and b are printed to 0.005, u to 0.005: u = a/b within those roundings.
-      const double bound = 0.0051 + 0.005 * (1.0 + std::fabs(a / b)) / b + 1e-9;
+      // Each printed value is rounded by up to 0.005 (a difference of two by 0.01), u too:
+      // u = a/b within those roundings.
+      const double ea = half ? 0.01 : 0.005;
+      const double bound = 0.0051 + (ea + 0.005 * std::fabs(a / b)) / b + 1e-9;
       if (std::fabs(u - a / b) > bound && bad->size() < 20) {
         char text[160];
         std::snprintf(text, sizeof text, "%s: u = %.2f, printed %.2f / %.2f = %.4f: ",
