@@ -81,8 +81,10 @@ ${calls}}
 ")
 endfunction()
 
+# SHARDS n splits the cases into n ctest entries ${name}_0 ... (gtest's own sharding), so
+# that ctest -j spreads an executable whose cases each run for seconds.
 function(tarno_tests name)
-  cmake_parse_arguments(ARG "" "" "DEPS" ${ARGN})
+  cmake_parse_arguments(ARG "" "SHARDS" "DEPS" ${ARGN})
   file(GLOB srcs CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/*.cpp)
   _tarno_reset_all_source("${ARG_DEPS}" ${CMAKE_CURRENT_BINARY_DIR}/reset_all.cpp)
   add_executable(${name} ${srcs} ${CMAKE_CURRENT_BINARY_DIR}/reset_all.cpp)
@@ -93,9 +95,18 @@ function(tarno_tests name)
   # One ctest entry per executable: a process start under the sanitizers costs more than
   # most single cases, so the cases of a folder run in one process (filter them with
   # --gtest_filter when working on one).
-  add_test(NAME ${name} COMMAND ${name} WORKING_DIRECTORY ${CMAKE_CURRENT_BINARY_DIR})
-  set_tests_properties(${name} PROPERTIES TIMEOUT 900 ENVIRONMENT
-    "TARNO_HOME=${CMAKE_SOURCE_DIR}/data;TARNO_FIXTURES=${CMAKE_SOURCE_DIR}/tests/fixtures;WINLIB_HEADLESS=1;GTEST_BRIEF=1")
+  set(env "TARNO_HOME=${CMAKE_SOURCE_DIR}/data;TARNO_FIXTURES=${CMAKE_SOURCE_DIR}/tests/fixtures;WINLIB_HEADLESS=1;GTEST_BRIEF=1")
+  if(NOT ARG_SHARDS)
+    add_test(NAME ${name} COMMAND ${name} WORKING_DIRECTORY ${CMAKE_CURRENT_BINARY_DIR})
+    set_tests_properties(${name} PROPERTIES TIMEOUT 900 ENVIRONMENT "${env}")
+    return()
+  endif()
+  math(EXPR last "${ARG_SHARDS} - 1")
+  foreach(i RANGE ${last})
+    add_test(NAME ${name}_${i} COMMAND ${name} WORKING_DIRECTORY ${CMAKE_CURRENT_BINARY_DIR})
+    set_tests_properties(${name}_${i} PROPERTIES TIMEOUT 900 ENVIRONMENT
+      "${env};GTEST_TOTAL_SHARDS=${ARG_SHARDS};GTEST_SHARD_INDEX=${i}")
+  endforeach()
 endfunction()
 
 # The cases of a test executable that need the real window (suites named ...InWindow) run

@@ -1,0 +1,358 @@
+// The property checks of one generated wall (see wall_properties.h).
+#include "properties/wall_properties.h"
+
+#include <sys/wait.h>
+
+#include <algorithm>
+#include <cmath>
+#include <cstdio>
+#include <map>
+#include <memory>
+#include <sstream>
+
+#include "app/program_process.h"
+#include "properties/wall_results.h"
+#include "support/files.h"
+#include "tools/properties/wall_generator.h"
+
+namespace {
+
+// The summary's rows and the chapters that print their verdicts.
+struct CheckChapter {
+  const char* summary;
+  const char* chapter;
+};
+constexpr CheckChapter kChapters[] = {
+    {"Tragfähigkeit", "Stahlnachweis"},
+    {"Erdwiderlager", "Erdwiderlager"},
+    {"Vertikalkomponente", "Vertikalkomponente"},
+    {"Versinken", "Versinken"},
+    {"Gleitfuge", "Gleitfuge"},
+    {"Verformungen", "Verformungen"},
+};
+
+constexpr const char* kCalculate = "button 23\nbutton 26\nbutton 28\nbutton 1\n";
+constexpr const char* kSave = "button 26\nbutton 28\nbutton 1\n";
+
+// Runs a command and gives its standard output; the exit code through `code`.
+std::string command_output(const std::string& command, int* code) {
+  std::string out;
+  FILE* pipe = ::popen(command.c_str(), "r");
+  if (pipe == nullptr) {
+    *code = -1;
+    return out;
+  }
+  char buffer[4096];
+  for (std::size_t n; (n = std::fread(buffer, 1, sizeof buffer, pipe)) > 0;) out.append(buffer, n);
+  const int status = ::pclose(pipe);
+  *code = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+  return out;
+}
+
+std::string quoted(const std::string& s) { return "'" + s + "'"; }
+
+struct Run {
+  bool made = false;
+  WallResult result;
+  std::string saved;  // the input file as the calculating run saved it
+};
+
+struct Context {
+  std::uint64_t seed;
+  std::string make_wall;
+  int stages = 0;
+  int runs = 0;
+  std::vector<PropertyFailure> failures;
+
+  void fail(const std::string& property, const std::string& change, const std::string& values) {
+    failures.push_back({seed, property, change, values});
+  }
+
+  // The wall (with the change made), calculated and saved.
+  Run run(const std::string& change) {
+    Run r;
+    TempDir dir("tarno-prop");
+    const std::string component = dir.file("w");
+    int code = 0;
+    command_output(make_wall + " " + std::to_string(seed) + " " + quoted(component) +
+                       (change.empty() ? "" : " " + quoted(change)) + " 2>&1",
+                   &code);
+    if (code != 0) return r;
+    r.made = true;
+    ++runs;
+    const std::string generated = Read_File_Bytes(component + ".INP");
+    if (change.empty()) round_trip(generated, "der erzeugten Datei");
+    const std::string script = dir.write("calc.script", kCalculate);
+    const ProgramResult p = run_program(dir, component, script);
+    r.result = Read_Wall_Result(component, stages, p.exit_code, p.output);
+    r.saved = Read_File_Bytes(component + ".INP");
+    if (change.empty() && r.result.calculated) round_trip(r.saved, "der nach der Berechnung gespeicherten Datei");
+    return r;
+  }
+
+  // Reading the file and saving it again, with no calculation between, gives its bytes.
+  void round_trip(const std::string& bytes, const char* what) {
+    TempDir dir("tarno-prop");
+    dir.write("r.INP", bytes);
+    const std::string script = dir.write("save.script", kSave);
+    const ProgramResult p = run_program(dir, dir.file("r"), script);
+    const std::string again = Read_File_Bytes(dir.file("r.INP"));
+    if (p.exit_code != 0 || again != bytes) {
+      std::size_t at = 0;
+      while (at < bytes.size() && at < again.size() && bytes[at] == again[at]) ++at;
+      const std::size_t line = static_cast<std::size_t>(std::count(bytes.begin(), bytes.begin() + static_cast<std::ptrdiff_t>(at), '\n')) + 1;
+      fail("round-trip", "", std::string("Lesen und Speichern ") + what + ": Exit " +
+                                 std::to_string(p.exit_code) + ", erste Abweichung in Zeile " +
+                                 std::to_string(line) + " (" + std::to_string(bytes.size()) +
+                                 " -> " + std::to_string(again.size()) + " Bytes)");
+    }
+  }
+};
+
+std::string number(double v, int decimals = 3) {
+  char text[32];
+  std::snprintf(text, sizeof text, "%.*f", decimals, v);
+  return text;
+}
+
+std::string stage_name(std::size_t i) { return "Aushub " + std::to_string(i + 1); }
+
+bool bare_no_solution(const std::string& message) {
+  return message.find("keine Lösung") != std::string::npos ||
+         message.find("Keine sinnvolle Lösung") != std::string::npos;
+}
+
+// --- The properties of one calculated wall -----------------------------------------------
+
+void check_verdicts(Context& x, const std::string& change, const WallResult& r) {
+  for (std::size_t i = 0; i < r.stages.size(); ++i) {
+    const StageResult& s = r.stages[i];
+    for (const Verdict& v : s.verdicts)
+      if (v.ok != !(v.u > 1.0 + 1e-9))
+        x.fail("verdict", change, stage_name(i) + ": " + v.line);
+    for (const CheckChapter& c : kChapters) {
+      const double u = Summary_Value(r, c.summary, i);
+      const Verdict* last = nullptr;
+      for (const Verdict& v : s.verdicts)
+        if (v.chapter.find(c.chapter) != std::string::npos) last = &v;
+      if (last == nullptr) continue;
+      if (std::isnan(u)) {
+        if (last->ok)
+          x.fail("verdict", change, stage_name(i) + ": Zusammenfassung n.e., Kapitel erfüllt: " + last->line);
+        continue;
+      }
+      const bool same = std::fabs(u - last->u) <= 0.0051 + 0.005 * std::fabs(last->u);
+      const bool agrees = last->ok ? u <= 1.0005 : u >= 0.9995;
+      if (!same || !agrees)
+        x.fail("verdict", change, stage_name(i) + ": Zusammenfassung " + c.summary + " " +
+                                     number(u) + ", Kapitel: " + last->line);
+    }
+  }
+  for (const std::string& b : r.bad_ratios) x.fail("ratio", change, b);
+  for (const std::string& b : r.bad_values) x.fail("values", change, b);
+}
+
+void check_embedment(Context& x, const std::string& change, const WallResult& r) {
+  for (std::size_t i = 0; i < r.stages.size(); ++i) {
+    const StageResult& s = r.stages[i];
+    bool resistance_ok = false;
+    for (const Verdict& v : s.verdicts)
+      if (v.chapter.find("Erdwiderlager") != std::string::npos) resistance_ok = v.ok;
+    if (s.unsettled && resistance_ok)
+      x.fail("embedment", change, stage_name(i) + ": Iteration nicht eingestellt, Erdwiderlager erfüllt");
+    if (!s.embedment_found || s.no_depth_stated) continue;
+    const double u = Summary_Value(r, "Erdwiderlager", i);
+    if (u > 1.0005)
+      x.fail("embedment", change, stage_name(i) + ": eigene Einbindetiefe t1 = " + number(s.t1, 2) +
+                                      " m, Erdwiderlager u = " + number(u));
+  }
+}
+
+// a and b agree within 3 % and the absolute amount.
+bool near(double a, double b, double absolute) {
+  return std::fabs(a - b) <= 0.03 * std::max(std::fabs(a), std::fabs(b)) + absolute;
+}
+
+// The results a small change must move only a little, by name: per stage t1, every anchor's
+// and support's force, max |M| and every utilisation of the summary up to 3 (a check far
+// beyond its limit is no design, and near a mechanism its number grows without bound).
+struct Quantity {
+  double value, absolute;
+  const char* unit;
+};
+std::map<std::string, Quantity> quantities(const WallResult& r) {
+  std::map<std::string, Quantity> q;
+  for (std::size_t i = 0; i < r.stages.size(); ++i) {
+    const StageResult& s = r.stages[i];
+    const std::string at = stage_name(i) + ": ";
+    if (s.t1 >= 0.0) q[at + "t1"] = {s.t1, 0.01, "m"};
+    for (const auto& [name, f] : s.forces) q[at + name] = {f, 0.5, "kN/m"};
+    if (s.max_moment >= 0.0) q[at + "max |M|"] = {s.max_moment, 0.5, "kNm/m"};
+    for (const SummaryRow& row : r.summary)
+      if (i < row.u.size() && std::fabs(row.u[i]) <= 3.0) q[at + row.check + " u"] = {row.u[i], 0.01, ""};
+  }
+  return q;
+}
+
+// The same change at half its size: "phi[1]*1.005" -> "phi[1]*1.0025", "stage[2].level+0.01"
+// -> "stage[2].level+0.005".
+std::string half_change(const std::string& change) {
+  const std::size_t op = change.find_last_of("*+");
+  const double by = std::atof(change.c_str() + op + 1);
+  char value[32];
+  std::snprintf(value, sizeof value, "%.6g", change[op] == '*' ? 1.0 + (by - 1.0) / 2.0 : by / 2.0);
+  return change.substr(0, op + 1) + value;
+}
+
+// Every result moves a little. A result that moves more than the bound is followed with the
+// change at half its size: a result that moves smoothly, however steeply (a deflection in a
+// soft soil, whose springs and mobilised resistance follow phi), moves about half as far; a
+// jump moves all or nothing. Only a jump is a failure.
+void check_continuity(Context& x, const std::string& change, const WallResult& a,
+                      const WallResult& b) {
+  const std::map<std::string, Quantity> qa = quantities(a), qb = quantities(b);
+  std::vector<std::pair<std::string, std::pair<double, double>>> beyond;
+  for (const auto& [name, q] : qa) {
+    // The vertical check takes the wall friction of the layer at the foot, and its chapter
+    // prints it: a foot that crosses a layer boundary changes the check by that rule.
+    const std::size_t stage = static_cast<std::size_t>(std::atoi(name.c_str() + 7)) - 1;
+    if (name.find("Vertikalkomponente") != std::string::npos && stage < a.stages.size() &&
+        stage < b.stages.size() && a.stages[stage].foot_friction != b.stages[stage].foot_friction)
+      continue;
+    const auto other = qb.find(name);
+    if (other != qb.end() && !near(q.value, other->second.value, q.absolute))
+      beyond.push_back({name, {q.value, other->second.value}});
+  }
+  if (beyond.empty()) return;
+  const std::string half = half_change(change);
+  const Run midway = x.run(half);
+  const std::map<std::string, Quantity> qh =
+      midway.result.calculated ? quantities(midway.result) : std::map<std::string, Quantity>{};
+  for (const auto& [name, values] : beyond) {
+    const auto [from, to] = values;
+    const auto h = qh.find(name);
+    const double share = h == qh.end() ? -1.0 : (h->second.value - from) / (to - from);
+    if (share >= 0.2 && share <= 0.8) continue;
+    const Quantity& q = qa.at(name);
+    std::string text = name + " " + number(from) + " -> " + number(to) + (*q.unit ? " " : "") + q.unit +
+                       ", bei halber Änderung " + (h == qh.end() ? std::string("kein Wert") : number(h->second.value));
+    const std::size_t stage = static_cast<std::size_t>(std::atoi(name.c_str() + 7)) - 1;
+    if (stage < a.stages.size() && stage < b.stages.size() &&
+        (a.stages[stage].lengthened || b.stages[stage].lengthened))
+      text += " [Einbindetiefe für das Erdwiderlager verlängert]";
+    x.fail("continuity", change, text);
+  }
+}
+
+void check_monotone(Context& x, const Change& c, const WallResult& a, const WallResult& b) {
+  const std::size_t n = std::min(a.stages.size(), b.stages.size());
+  for (std::size_t i = 0; i < n; ++i) {
+    const StageResult& s = a.stages[i];
+    const StageResult& t = b.stages[i];
+    const std::string at = stage_name(i) + ": ";
+    const bool both = s.t1 >= 0.0 && t.t1 >= 0.0;
+    switch (c.kind) {
+      case ChangeKind::MoreLoad:
+        if (both && t.t1 < s.t1 - 0.01)
+          x.fail("monotonicity", c.name, at + "mehr Last, kürzere Einbindung t1 " + number(s.t1, 2) + " -> " + number(t.t1, 2) + " m");
+        for (const auto& [name, f] : s.forces) {
+          const auto g = t.forces.find(name);
+          if (g != t.forces.end() && g->second < f - 0.005 * f - 0.1)
+            x.fail("monotonicity", c.name, at + "mehr Last, kleinere Kraft " + name + " " + number(f, 2) + " -> " + number(g->second, 2) + " kN/m");
+        }
+        break;
+      case ChangeKind::StrongerSoil:
+        if (both && t.t1 > s.t1 + 0.01)
+          x.fail("monotonicity", c.name, at + "festerer Boden, längere Einbindung t1 " + number(s.t1, 2) + " -> " + number(t.t1, 2) + " m");
+        break;
+      case ChangeKind::LoadAway:
+        // The wall's own load lies further away than the changed wall's, at the wall. On a
+        // cantilever stage its pressure, less and lower, gives no longer embedment and no
+        // larger moment; under anchors and struts a lower pressure may load a lower row and
+        // the field more (a shift the mechanics allows), so those stages are not compared.
+        if (!s.forces.empty() || !t.forces.empty()) break;
+        if (both && s.t1 > t.t1 + 0.01)
+          x.fail("monotonicity", c.name, at + "Last weiter weg, längere Einbindung t1 " + number(t.t1, 2) + " an der Wand, " + number(s.t1, 2) + " m weiter weg");
+        if (s.max_moment >= 0.0 && t.max_moment >= 0.0 && s.max_moment > t.max_moment * 1.005 + 0.1)
+          x.fail("monotonicity", c.name, at + "Last weiter weg, größeres max |M| " + number(t.max_moment, 2) + " an der Wand, " + number(s.max_moment, 2) + " kNm/m weiter weg");
+        break;
+      case ChangeKind::DeeperExcavation:
+        if (i + 1 == n && s.foot >= 0.0 && t.foot >= 0.0 && t.foot < s.foot - 0.01)
+          x.fail("monotonicity", c.name, at + "tieferer Aushub, höherer Fußpunkt " + number(s.foot, 2) + " -> " + number(t.foot, 2) + " m");
+        break;
+      case ChangeKind::Continuity:
+        break;
+    }
+  }
+}
+
+}  // namespace
+
+std::string Describe(const PropertyFailure& f) {
+  return "seed " + std::to_string(f.seed) + ", " + f.property + ", " +
+         (f.change.empty() ? std::string("Wand selbst") : "Änderung " + f.change) + ": " + f.values;
+}
+
+WallOutcome Check_Wall(std::uint64_t seed, const std::string& make_wall) {
+  WallOutcome out;
+  out.seed = seed;
+  Context x{seed, make_wall, 0, 0, {}};
+  int code = 0;
+  const std::string listed = command_output(make_wall + " " + std::to_string(seed) + " --changes", &code);
+  std::vector<Change> changes;
+  {
+    std::istringstream in(listed);
+    static const std::map<std::string, ChangeKind> kKinds = {
+        {"continuity", ChangeKind::Continuity}, {"more-load", ChangeKind::MoreLoad},
+        {"stronger-soil", ChangeKind::StrongerSoil}, {"load-away", ChangeKind::LoadAway},
+        {"deeper", ChangeKind::DeeperExcavation}};
+    for (std::string kind, name; in >> kind >> name;) changes.push_back({name, kKinds.at(kind)});
+  }
+  const std::string described = command_output(make_wall + " " + std::to_string(seed) + " --describe", &code);
+  x.stages = 0;
+  for (std::size_t at = 0; (at = described.find("  Aushub z=", at)) != std::string::npos; ++at) ++x.stages;
+
+  const Run base = x.run("");
+  if (!base.made) {
+    x.fail("no-solution", "", "make_property_wall konnte die Wand nicht erzeugen");
+    out.failures = x.failures;
+    return out;
+  }
+  const WallResult& a = base.result;
+  if (!a.calculated) {
+    out.refusal = a.message;
+    if (!bare_no_solution(a.message) && !a.message.empty()) {
+      out.status = WallOutcome::Refused;
+      out.failures = x.failures;
+      out.runs = x.runs;
+      return out;
+    }
+    out.status = WallOutcome::NoSolution;
+  } else {
+    check_verdicts(x, "", a);
+    check_embedment(x, "", a);
+  }
+  for (const Change& c : changes) {
+    const Run changed = x.run(c.name);
+    if (!changed.made) continue;
+    const WallResult& b = changed.result;
+    if (a.calculated && !b.calculated && (bare_no_solution(b.message) || b.message.empty()))
+      x.fail("no-solution", c.name, "die Wand hat eine Bemessung, der Nachbar: " +
+                                        (b.message.empty() ? std::string("keine Meldung") : b.message));
+    if (!a.calculated && b.calculated)
+      x.fail("no-solution", "", "\"" + a.message + "\", der Nachbar (" + c.name + ") hat eine Bemessung");
+    if (!a.calculated || !b.calculated) continue;
+    check_verdicts(x, c.name, b);
+    check_embedment(x, c.name, b);
+    if (c.kind == ChangeKind::Continuity)
+      check_continuity(x, c.name, a, b);
+    else
+      check_monotone(x, c, a, b);
+  }
+  if (!a.calculated && a.message.empty())
+    x.fail("no-solution", "", "die Berechnung endete ohne Ergebnis und ohne Meldung (Exit " +
+                                  std::to_string(a.exit_code) + ")");
+  out.failures = x.failures;
+  out.runs = x.runs;
+  return out;
+}

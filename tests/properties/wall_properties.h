@@ -1,0 +1,46 @@
+// The properties every result of the program keeps, checked on one generated wall and its
+// changed neighbours: the wall is made by make_property_wall (tools/properties) with the
+// program's own writer, calculated by tarno_ec as a process, and read back from what it
+// wrote (wall_results.h).
+//
+//   verdict      every verdict matches its number, and the summary's value is the chapter's
+//   ratio        a printed u recomputes from the values its table prints
+//   embedment    the program's own embedment passes its own earth-resistance check; a stage
+//                whose iteration did not settle says so and passes nothing on it
+//   continuity   a small change of one input moves every result a little (3 % + a small
+//                absolute amount: 0.01 for u, 0.01 m, 0.5 kN/m, 0.5 kNm/m)
+//   monotonicity more load: no shorter embedment and no smaller force; stronger soil: no
+//                longer embedment; a load moved away: no larger effect; a deeper
+//                excavation: no shallower foot
+//   round-trip   reading and saving again gives the same bytes
+//   values       no "nan", "inf", "?????" or empty value in any list
+//   no-solution  a bare "keine Lösung gefunden" where a neighbouring wall has a design, or a
+//                calculation that stops without a word
+//
+// A wall the program refuses with a message that names its cause counts as refused.
+#pragma once
+
+#include <cstdint>
+#include <string>
+#include <vector>
+
+struct PropertyFailure {
+  std::uint64_t seed = 0;
+  std::string property;
+  std::string change;  // "" for the wall itself
+  std::string values;
+};
+
+struct WallOutcome {
+  std::uint64_t seed = 0;
+  enum Kind { Checked, Refused, NoSolution } status = Checked;
+  std::string refusal;  // the message of a refused wall
+  int runs = 0;         // calculations of the wall and its neighbours
+  std::vector<PropertyFailure> failures;
+};
+
+// Checks the wall of the seed in a private directory; `make_wall` and `program` are the
+// generator's and the program's executables.
+WallOutcome Check_Wall(std::uint64_t seed, const std::string& make_wall);
+// One failure in a line: seed, property, change and values, as a report prints it.
+std::string Describe(const PropertyFailure& f);

@@ -1,0 +1,287 @@
+// The results of one calculated wall read back from its print lists (see wall_results.h).
+// The lists are CP850 mark-up: the two-byte mark-ups (0xCE and the byte after it: bold,
+// index, underline, ...) are taken out before the text is read, so "t╬\1╬r" reads "t1".
+#include "properties/wall_results.h"
+
+#include <algorithm>
+#include <cctype>
+#include <cmath>
+#include <cstdio>
+#include <cstring>
+#include <filesystem>
+#include <regex>
+
+#include "platform/text/cp850.h"
+#include "support/files.h"
+
+namespace {
+
+std::vector<std::string> plain_lines(const std::string& cp850) {
+  std::string bare;
+  bare.reserve(cp850.size());
+  for (std::size_t i = 0; i < cp850.size(); ++i) {
+    if (static_cast<unsigned char>(cp850[i]) == 0xCE) {
+      ++i;
+      continue;
+    }
+    bare.push_back(cp850[i]);
+  }
+  // As the document shows it: 0xF3 reads "≤", 0xC6 "μ", 0xB2 "Σ".
+  const std::string text = Cp850_To_Display_Utf8(bare);
+  std::vector<std::string> lines;
+  for (std::size_t at = 0; at < text.size();) {
+    std::size_t end = text.find('\n', at);
+    if (end == std::string::npos) end = text.size();
+    std::size_t cut = end;
+    if (cut > at && text[cut - 1] == '\r') --cut;
+    lines.emplace_back(text, at, cut - at);
+    at = end + 1;
+  }
+  return lines;
+}
+
+std::vector<std::string> tokens(const std::string& line) {
+  std::vector<std::string> out;
+  for (std::size_t at = 0; at < line.size();) {
+    while (at < line.size() && (line[at] == ' ' || line[at] == '\t')) ++at;
+    std::size_t end = at;
+    while (end < line.size() && line[end] != ' ' && line[end] != '\t') ++end;
+    if (end > at) out.emplace_back(line, at, end - at);
+    at = end;
+  }
+  return out;
+}
+
+bool number(const std::string& t, double* v) {
+  char* end = nullptr;
+  const double x = std::strtod(t.c_str(), &end);
+  if (end == t.c_str() || *end != '\0' || !std::isfinite(x)) return false;
+  *v = x;
+  return true;
+}
+
+double capture(const std::smatch& m, int i) { return std::atof(m[i].str().c_str()); }
+
+// An equals sign followed by a unit and no number: "z = m".
+bool empty_value(const std::string& line) {
+  static const char* const kUnits[] = {"m", "mm", "kN", "kN/m", "kNm/m", "kN/m2"};
+  for (std::size_t at = line.find('='); at != std::string::npos; at = line.find('=', at + 1)) {
+    std::size_t k = at + 1;
+    while (k < line.size() && line[k] == ' ') ++k;
+    const std::size_t end = line.find(' ', k);
+    const std::string word = line.substr(k, end == std::string::npos ? std::string::npos : end - k);
+    for (const char* unit : kUnits)
+      if (word == unit) return true;
+  }
+  return false;
+}
+
+// The values a list leaves unprintable: "nan", "inf" as a token, "?????", or a unit with no
+// number after an equals sign.
+void scan_values(const std::vector<std::string>& lines, const std::string& file,
+                 std::vector<std::string>* bad) {
+  for (const std::string& line : lines) {
+    if (line.rfind('#', 0) == 0) continue;
+    bool found = line.find("?????") != std::string::npos || empty_value(line);
+    for (const char* word : {"nan", "inf", "NAN", "INF", "Nan", "Inf"})
+      for (std::size_t at = line.find(word); at != std::string::npos && !found;
+           at = line.find(word, at + 1)) {
+        // A word of its own ("-nan", "inf)"), not a part of one ("Informationen") nor an
+        // index ("γG,inf").
+        const bool starts = at == 0 || (!std::isalpha(static_cast<unsigned char>(line[at - 1])) &&
+                                        line[at - 1] != ',');
+        const std::size_t end = at + 3;
+        const bool ends = end == line.size() || !std::isalpha(static_cast<unsigned char>(line[end])) ||
+                          line.compare(end, 5, "inity") == 0;
+        found = starts && ends;
+      }
+    if (found && bad->size() < 20) bad->push_back(file + ": " + line);
+  }
+}
+
+// The tables whose last column is the utilisation u of the two columns before it (the
+// earth resistance, vertical force and sinking tables: u = E/R, V_d/R_d, B_v/ΣV, and the
+// vertical check of the foot): every row's u follows from the printed values within their
+// rounding.
+void scan_ratios(const std::vector<std::string>& lines, const std::string& file,
+                 std::vector<std::string>* bad) {
+  for (std::size_t i = 0; i + 1 < lines.size(); ++i) {
+    if (lines[i] != "#SHOWTABLE") continue;
+    std::size_t k = i + 1;
+    std::size_t header = 0;
+    for (; k < lines.size() && lines[k] != "#END_OF_TEXT"; ++k) {
+      const std::vector<std::string> t = tokens(lines[k]);
+      if (header == 0 && t.size() >= 4 && t.front() == "LK" && t.back() == "u") header = k;
+    }
+    const bool half = header != 0 && lines[header].find("1/2") != std::string::npos;
+    if (header == 0) continue;
+    for (std::size_t r = header + 1; r < k; ++r) {
+      const std::vector<std::string> t = tokens(lines[r]);
+      std::vector<double> v;
+      for (const std::string& s : t) {
+        double x = 0.0;
+        if (number(s, &x)) v.push_back(x);
+      }
+      if (v.size() < 4 || v.size() != t.size()) continue;  // the units line, a text row
+      // The vertical check of the foot prints u = (B_v,k - 1/2 C_h,k tan delta) / ΣV.
+      const double a = v[v.size() - 3] - (half ? v[v.size() - 4] : 0.0), b = v[v.size() - 2],
+                   u = v.back();
+      if (!(b > 0.0)) continue;
+      // Each printed value is rounded by up to 0.005 (a difference of two by 0.01), u too:
+      // u = a/b within those roundings.
+      const double ea = half ? 0.01 : 0.005;
+      const double bound = 0.0051 + (ea + 0.005 * std::fabs(a / b)) / b + 1e-9;
+      if (std::fabs(u - a / b) > bound && bad->size() < 20) {
+        char text[160];
+        std::snprintf(text, sizeof text, "%s: u = %.2f, printed %.2f / %.2f = %.4f: ",
+                      file.c_str(), u, a, b, a / b);
+        bad->push_back(text + lines[r]);
+      }
+    }
+    i = k;
+  }
+}
+
+void read_stage(const std::vector<std::string>& lines, StageResult* s) {
+  static const std::regex kT1(R"(theoretische Einbindetiefe t1 = (-?[0-9.]+) m)");
+  static const std::regex kZ0(R"(Theoretischer Fußpunkt bei: z0 = (-?[0-9.]+) m)");
+  static const std::regex kZF(R"(Fußpunkt bei: zF = .*= (-?[0-9.]+) m)");
+  static const std::regex kU(R"(Maximale Ausnutzung umax = (-?[0-9.]+) (≤|>) 1.*Nachweis (nicht )?erfüllt)");
+  static const std::regex kW(R"(Maximale Durchbiegung wmax = (-?[0-9.]+) mm (≤|>) wzul = ([0-9.]+) mm.*Nachweis (nicht )?erfüllt)");
+  static const std::regex kSlip(R"(μmax = (-?[0-9.]+) (<|>|≤|=) 1\.0 .*Gleitfuge (eingehalten|überschritten))");
+  std::string chapter;
+  bool in_reactions = false, in_moments = false, reactions_done = false;
+  for (std::size_t i = 0; i < lines.size(); ++i) {
+    const std::string& line = lines[i];
+    std::smatch m;
+    if (line.rfind("#LAYOUT_BOOKMARK 0 ", 0) == 0) chapter = line.substr(19);
+    // The patterns only where a cheap look finds their words: the lists are long.
+    const bool foot = line.find("Fußpunkt") != std::string::npos;
+    if (foot && std::regex_search(line, m, kT1)) s->t1 = capture(m, 1);
+    if (foot && std::regex_search(line, m, kZ0) && s->foot < 0.0) s->foot = capture(m, 1);
+    if (foot && std::regex_search(line, m, kZF)) s->foot = capture(m, 1);
+    if (line.find("Fußlagerung:  Einspannung nach BLUM") != std::string::npos ||
+        line.find("Einbindetiefe berechnen") != std::string::npos)
+      s->embedment_found = true;
+    if (line.find("ohne dass") != std::string::npos && line.find("Iteration") != std::string::npos)
+      s->unsettled = true;
+    if (line.find("mit keiner Einbindetiefe") != std::string::npos) s->no_depth_stated = true;
+    if (line.find("wurde für den Nachweis des Erdwiderlagers um") != std::string::npos)
+      s->lengthened = true;
+    const std::size_t friction = line.find("p,k,Fuß = ");
+    if (friction != std::string::npos && s->foot_friction < 0.0)
+      s->foot_friction = std::atof(line.c_str() + friction + std::strlen("p,k,Fuß = "));
+    const bool maximum = line.find("max") != std::string::npos;
+    if (maximum && line.find("Maximale Ausnutzung") != std::string::npos && std::regex_search(line, m, kU))
+      s->verdicts.push_back({chapter, capture(m, 1), !m[3].matched, line});
+    else if (maximum && line.find("Durchbiegung") != std::string::npos && std::regex_search(line, m, kW))
+      s->verdicts.push_back({chapter, capture(m, 1) / capture(m, 3), !m[4].matched, line});
+    else if (maximum && line.find("Gleitfuge") != std::string::npos && std::regex_search(line, m, kSlip))
+      s->verdicts.push_back({chapter, capture(m, 1), m[3].str() == "eingehalten", line});
+
+    if (!reactions_done && line.find("Auflagerreaktionen") != std::string::npos) in_reactions = true;
+    if (in_reactions && line == "#END_OF_TEXT" && !s->forces.empty()) {
+      in_reactions = false;
+      reactions_done = true;
+    }
+    if (in_reactions) {
+      const std::vector<std::string> t = tokens(line);
+      double lk = 0.0, vy = 0.0;
+      if (t.size() >= 8 && number(t[0], &lk) && (t[1] == "Anker" || t[1] == "Steife") &&
+          number(t[t.size() - 3], &vy)) {
+        double& f = s->forces[t[1] + " " + t[2]];
+        f = std::max(f, std::fabs(vy));
+      }
+    }
+    if (s->max_moment < 0.0 && line.find("Momente der Trägerachse (Extremwerte)") != std::string::npos)
+      in_moments = true;
+    if (in_moments) {
+      const std::vector<std::string> t = tokens(line);
+      if (line == "#END_OF_TEXT") in_moments = false;
+      if (t.size() >= 3 && (t[0] == "min" || t[0] == "max")) {
+        double a = 0.0, b = 0.0;
+        if (number(t[t.size() - 2], &a) && number(t[t.size() - 1], &b))
+          s->max_moment = std::max({s->max_moment, std::fabs(a), std::fabs(b)});
+      }
+    }
+  }
+}
+
+void read_summary(const std::vector<std::string>& lines, std::size_t stages,
+                  std::vector<SummaryRow>* rows) {
+  for (const std::string& line : lines) {
+    const std::vector<std::string> t = tokens(line);
+    if (t.size() < stages + 1) continue;
+    SummaryRow row;
+    bool values = true;
+    for (std::size_t k = t.size() - stages; k < t.size(); ++k) {
+      double v = 0.0;
+      if (t[k] == "n.e.")
+        row.u.push_back(std::nan(""));
+      else if (number(t[k], &v))
+        row.u.push_back(v);
+      else
+        values = false;
+    }
+    if (!values) continue;
+    for (std::size_t k = 0; k + stages < t.size(); ++k) row.check += (k ? " " : "") + t[k];
+    // The table's layout lines ("1 1 -1 -1 2") are no check.
+    if (row.check.empty() || !std::isalpha(static_cast<unsigned char>(row.check[0])) ||
+        row.check == "Nachweis/Ausnutzung")
+      continue;
+    rows->push_back(row);
+  }
+}
+
+}  // namespace
+
+WallResult Read_Wall_Result(const std::string& component, int stages, int exit_code,
+                            const std::string& output) {
+  WallResult r;
+  r.exit_code = exit_code;
+  const std::vector<std::string> out = plain_lines(Utf8_To_Cp850(output));
+  for (std::size_t i = 0; i < out.size(); ++i) {
+    if (out[i].rfind("[Meldung]", 0) != 0 && out[i].rfind("[", 0) != 0) continue;
+    for (std::size_t k = i + 1; k < out.size() && out[k].rfind("  ", 0) == 0; ++k)
+      r.message += (r.message.empty() ? "" : " / ") + out[k].substr(2);
+    if (!r.message.empty()) break;
+  }
+  const std::string sum = Read_File_Bytes(component + "_sum.oli");
+  r.calculated = !sum.empty();
+  for (int i = 0; i < stages; ++i) {
+    const std::string file = component + "_" + std::to_string(i) + ".oli";
+    const std::string bytes = Read_File_Bytes(file);
+    if (bytes.empty()) r.calculated = false;
+    const std::vector<std::string> lines = plain_lines(bytes);
+    StageResult s;
+    read_stage(lines, &s);
+    r.stages.push_back(s);
+    scan_values(lines, file, &r.bad_values);
+    scan_ratios(lines, file, &r.bad_ratios);
+  }
+  // The tables the stage lists include (<component>_<n>.oli beyond the stages).
+  const std::filesystem::path path(component);
+  const std::string prefix = path.filename().string() + "_";
+  std::error_code error;
+  for (const auto& entry : std::filesystem::directory_iterator(path.parent_path(), error)) {
+    const std::string name = entry.path().filename().string();
+    if (name.rfind(prefix, 0) != 0 || entry.path().extension() != ".oli") continue;
+    const std::string middle = name.substr(prefix.size(), name.size() - prefix.size() - 4);
+    if (middle.empty() || middle.find_first_not_of("0123456789") != std::string::npos ||
+        std::stoi(middle) < stages)
+      continue;
+    const std::vector<std::string> lines = plain_lines(Read_File_Bytes(entry.path().string()));
+    scan_values(lines, name, &r.bad_values);
+    scan_ratios(lines, name, &r.bad_ratios);
+  }
+  const std::vector<std::string> summary = plain_lines(sum);
+  read_summary(summary, static_cast<std::size_t>(stages), &r.summary);
+  scan_values(summary, component + "_sum.oli", &r.bad_values);
+  return r;
+}
+
+double Summary_Value(const WallResult& r, const std::string& key, std::size_t stage) {
+  for (const SummaryRow& row : r.summary)
+    if (row.check.find(key) != std::string::npos && stage < row.u.size()) return row.u[stage];
+  return std::nan("");
+}

@@ -1,0 +1,59 @@
+// What the program wrote for one calculated wall, read back from its files: the stage
+// lists (<component>_<i>.oli), the summary (<component>_sum.oli), the tables the lists
+// include, the boxes of the run and the input file it saved. The property checks
+// (wall_properties.h) compare these; nothing here knows how the wall was made.
+#pragma once
+
+#include <map>
+#include <string>
+#include <vector>
+
+// A verdict line of a check chapter: its utilisation and whether it says "erfüllt".
+struct Verdict {
+  std::string chapter;  // the chapter's bookmark text
+  double u = 0.0;
+  bool ok = false;
+  std::string line;
+};
+
+struct StageResult {
+  double t1 = -1.0;  // theoretical embedment (m); -1 where the stage prints none
+  double foot = -1.0;  // foot level z_F, else z_0 (m below the head); -1 where none
+  bool embedment_found = false;  // the program chose the depth (BLUM or free, computed)
+  std::map<std::string, double> forces;  // largest |V_y| of each anchor and support (kN/m)
+  double max_moment = -1.0;              // largest |M| of the wall (kNm/m), -1 where none
+  std::vector<Verdict> verdicts;
+  bool unsettled = false;       // the chapter states an iteration that did not settle
+  bool no_depth_stated = false; // the chapter states that no depth passes the check
+  bool lengthened = false;      // the depth was lengthened for the earth-resistance check
+  // The passive wall friction of the layer at the foot that the vertical check prints
+  // ("δp,k,Fuß = 28.50"); -1 where it prints none.
+  double foot_friction = -1.0;
+};
+
+// A row of the summary: the check and its utilisation per stage (NaN: "n.e."). A
+// utilisation may be negative: the vertical check's net force can point downwards.
+struct SummaryRow {
+  std::string check;
+  std::vector<double> u;
+};
+
+struct WallResult {
+  int exit_code = -1;
+  std::string message;  // the first box of the run (UTF-8), empty when none
+  bool calculated = false;  // the summary and every stage list were written
+  std::vector<StageResult> stages;
+  std::vector<SummaryRow> summary;
+  // Lines of any list that print a value as "nan", "inf", "?????" or leave it empty.
+  std::vector<std::string> bad_values;
+  // Rows of a printed table whose u does not follow from the two columns before it.
+  std::vector<std::string> bad_ratios;
+};
+
+// Reads the results of the component (path without ".INP") for `stages` stages, with the
+// run's output (standard output and error, where the boxes go).
+WallResult Read_Wall_Result(const std::string& component, int stages, int exit_code,
+                            const std::string& output);
+// The summary's utilisation of the check (a row whose name holds `key`) in the stage;
+// NaN when the summary has none ("n.e." or no row).
+double Summary_Value(const WallResult& r, const std::string& key, std::size_t stage);

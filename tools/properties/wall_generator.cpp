@@ -1,0 +1,432 @@
+// Walls drawn from a seed, their changes, and the record built from them (see
+// wall_generator.h).
+#include "tools/properties/wall_generator.h"
+
+#include <algorithm>
+#include <cmath>
+#include <cstdio>
+#include <cstring>
+
+#include "loads/load_model.h"
+#include "platform/text/cp850.h"
+#include "tools/examples/wall_builder.h"
+#include "wall/profile_library.h"
+
+using namespace wall_builder;
+
+namespace {
+
+// splitmix64: a small generator whose sequence is fixed by its definition.
+struct Draws {
+  std::uint64_t state;
+  std::uint64_t next() {
+    std::uint64_t z = (state += 0x9E3779B97F4A7C15ull);
+    z = (z ^ (z >> 30)) * 0xBF58476D1CE4E5B9ull;
+    z = (z ^ (z >> 27)) * 0x94D049BB133111EBull;
+    return z ^ (z >> 31);
+  }
+  double uniform(double a, double b) {
+    return a + (b - a) * static_cast<double>(next() >> 11) * 0x1.0p-53;
+  }
+  // Values as an engineer types them: rounded to `step`.
+  double typed(double a, double b, double step) { return std::round(uniform(a, b) / step) * step; }
+  int pick(int n) { return static_cast<int>(next() % static_cast<std::uint64_t>(n)); }
+  bool chance(double p) { return uniform(0.0, 1.0) < p; }
+};
+
+// The grades the examples use: S 355 GP of the sheet-pile list, S 235 of the soldier-pile
+// list, C 30/37, softwood C 24; bored piles tangent.
+constexpr int kS355GP = 17, kS235 = 5, kC30_37 = 9, kC24 = 5, kTangent = 1;
+constexpr double kNoWater = 99.0;
+// The action kinds of the load editor that open the accidental and the earthquake situations.
+constexpr int kAccidental = 6, kEarthquake = 7;
+
+LayerSpec draw_layer(Draws& d, bool last) {
+  LayerSpec l{};
+  l.thickness = last ? 40.0 : d.typed(1.0, 5.0, 0.1);
+  if (d.chance(0.35)) {  // cohesive: clay, silt, marl
+    l.phi = d.typed(20.0, 30.0, 0.5);
+    l.cohesion = d.typed(2.0, 25.0, 1.0);
+    l.gamma = d.typed(19.0, 21.5, 0.5);
+    l.gamma_buoyant = d.typed(9.0, 11.5, 0.5);
+  } else {  // sand and gravel
+    l.phi = d.typed(27.5, 37.5, 0.5);
+    l.cohesion = 0.0;
+    l.gamma = d.typed(17.0, 20.0, 0.5);
+    l.gamma_buoyant = d.typed(9.0, 12.0, 0.5);
+  }
+  return l;
+}
+
+// Rows of anchors and struts lie at least a metre apart, as an engineer sets them.
+bool room_for_row(const WallSpec& w, double level) {
+  for (const AnchorSpec& a : w.anchors)
+    if (std::fabs(a.level - level) < 1.0) return false;
+  for (const SupportSpec& s : w.supports)
+    if (std::fabs(s.level - level) < 1.0) return false;
+  return true;
+}
+
+bool anchored(const WallSpec& w, int stage) {
+  for (const AnchorSpec& a : w.anchors)
+    if (a.first_stage <= stage) return true;
+  for (const SupportSpec& s : w.supports)
+    if (s.first_stage <= stage) return true;
+  return false;
+}
+
+// The first stage that lies a metre below the level at least (the row is set once the
+// excavation has passed it); -1 when none does.
+int first_stage_below(const WallSpec& w, double level) {
+  for (std::size_t i = 0; i < w.stages.size(); ++i)
+    if (w.stages[i].level >= level + 1.0) return static_cast<int>(i);
+  return -1;
+}
+
+// The place of a value a change names: "phi[2]", "anchor[1].level", "q", ... (1-based).
+double* value_at(WallSpec& w, const std::string& what) {
+  char field[32] = {}, sub[32] = {};
+  int index = 0;
+  if (std::sscanf(what.c_str(), "%31[a-z][%d].%31[a-z]", field, &index, sub) < 1) return nullptr;
+  const std::string f = field, s = sub;
+  const auto at = [&](auto& v) -> decltype(&v[0]) {
+    return index >= 1 && index <= static_cast<int>(v.size()) ? &v[static_cast<std::size_t>(index - 1)]
+                                                               : nullptr;
+  };
+  if (f == "q") return &w.surcharge;
+  if (f == "water") return w.water_behind < kNoWater ? &w.water_behind : nullptr;
+  if (f == "phi" || f == "gamma" || f == "c") {
+    LayerSpec* l = at(w.layers);
+    if (l == nullptr) return nullptr;
+    return f == "phi" ? &l->phi : f == "gamma" ? &l->gamma : &l->cohesion;
+  }
+  if (f == "strip") {
+    StripSpec* t = at(w.strips);
+    if (t == nullptr) return nullptr;
+    return s == "start" ? &t->start : s == "q" ? &t->q : nullptr;
+  }
+  if (f == "anchor") {
+    AnchorSpec* a = at(w.anchors);
+    if (a == nullptr) return nullptr;
+    return s == "level" ? &a->level : s == "angle" ? &a->angle : nullptr;
+  }
+  if (f == "stage") {
+    StageSpec* t = at(w.stages);
+    return t != nullptr && s == "level" ? &t->level : nullptr;
+  }
+  return nullptr;
+}
+
+std::string indexed(const char* field, std::size_t i, const char* sub = nullptr) {
+  char text[48];
+  if (sub != nullptr)
+    std::snprintf(text, sizeof text, "%s[%zu].%s", field, i + 1, sub);
+  else
+    std::snprintf(text, sizeof text, "%s[%zu]", field, i + 1);
+  return text;
+}
+
+}  // namespace
+
+WallSpec Draw_Wall(std::uint64_t seed) {
+  Draws d{seed * 0x2545F4914F6CDD1Dull + 1};
+  WallSpec w;
+  w.seed = seed;
+  const double k = d.uniform(0.0, 1.0);
+  w.kind = k < 0.45 ? kSheetPile : k < 0.75 ? kSoldierPile : kBoredPile;
+  w.profile = d.pick(1 << 20);
+  w.girder_spacing = d.typed(1.5, 3.0, 0.1);
+  w.pile_diameter = d.typed(0.6, 1.2, 0.1);
+  const double s = d.uniform(0.0, 1.0);
+  w.standard = s < 0.25 ? kDin1054_1976 : s < 0.5 ? kDin1054_2005 : kDinEn1997;
+  w.design_basis = d.pick(2);
+  w.footing_safety = d.pick(2);
+  w.passive_method = d.pick(2);
+  w.wall_friction_active = d.pick(5);
+  w.wall_friction_passive = d.pick(6);
+  w.min_pressure_mode = d.pick(3);
+  w.design_pressure = d.chance(0.5) ? 0 : d.pick(6);
+
+  const int layers = 1 + d.pick(4);
+  for (int i = 0; i < layers; ++i) w.layers.push_back(draw_layer(d, i + 1 == layers));
+
+  const int stages = 1 + d.pick(4);
+  double level = d.typed(2.0, 4.0, 0.1);
+  const int situations = w.standard == kDinEn1997 ? 4 : 3;
+  for (int i = 0; i < stages; ++i) {
+    StageSpec t{};
+    t.level = level;
+    level += d.typed(1.5, 3.0, 0.1);
+    // The permanent situation mostly, as in practice; the others each now and then.
+    t.situation = d.chance(0.5) ? 0 : d.pick(situations);
+    t.figure = d.pick(5);
+    t.fixity = d.chance(0.5) ? 0.0 : d.typed(25.0, 100.0, 5.0);
+    w.stages.push_back(t);
+  }
+  const double final_level = w.stages.back().level;
+
+  const int anchors = d.pick(4);
+  for (int i = 0; i < anchors; ++i) {
+    AnchorSpec a{};
+    a.level = d.typed(1.0, std::max(1.0, final_level - 1.5), 0.1);
+    a.angle = d.typed(0.0, 35.0, 1.0);
+    a.spacing = d.typed(1.5, 3.0, 0.1);
+    a.free_length = d.typed(5.0, 15.0, 0.5);
+    a.bond_length = d.typed(4.0, 8.0, 0.5);
+    a.stiffness = d.chance(0.5) ? -1.0 : d.typed(5000.0, 50000.0, 1000.0);
+    a.first_stage = first_stage_below(w, a.level);
+    if (a.first_stage >= 0 && room_for_row(w, a.level)) w.anchors.push_back(a);
+  }
+  const int supports = d.pick(3);
+  for (int i = 0; i < supports; ++i) {
+    SupportSpec t{};
+    t.level = d.typed(0.5, std::max(0.5, final_level - 1.5), 0.1);
+    t.spring = d.typed(1000.0, 20000.0, 500.0);
+    t.first_stage = first_stage_below(w, t.level);
+    if (t.first_stage >= 0 && room_for_row(w, t.level)) w.supports.push_back(t);
+  }
+  std::sort(w.anchors.begin(), w.anchors.end(),
+            [](const AnchorSpec& a, const AnchorSpec& b) { return a.level < b.level; });
+  for (std::size_t i = 0; i < w.stages.size(); ++i) {
+    StageSpec& t = w.stages[i];
+    const bool held = anchored(w, static_cast<int>(i));
+    t.foot = held && d.chance(0.7) ? kFreeEarthSupport : kBlum;
+    t.redistribution = held && w.kind != kBoredPile && d.chance(0.4);
+  }
+
+  if (!d.chance(0.2)) w.surcharge = d.typed(5.0, 30.0, 1.0);
+  const int strips = d.pick(3);
+  for (int i = 0; i < strips; ++i)
+    w.strips.push_back({d.typed(0.0, 5.0, 0.1), d.typed(1.0, 5.0, 0.1), d.typed(10.0, 60.0, 5.0),
+                        d.chance(0.3)});
+  if (d.chance(0.2)) w.front_load = d.typed(5.0, 20.0, 1.0);
+  w.berm = d.chance(0.25);
+  w.berm_length = d.typed(2.0, 4.0, 0.1);
+  w.berm_height = d.typed(0.5, 1.5, 0.1);
+
+  const double water = d.uniform(0.0, 1.0);
+  if (water >= 0.4) w.water_behind = d.typed(1.0, final_level + 2.0, 0.1);
+  if (water >= 0.7) {
+    w.water_front = 0.0;  // at the excavation of each stage (see Build_Wall)
+    w.seepage = d.pick(2);
+  }
+  return w;
+}
+
+std::vector<Change> Changes_Of(const WallSpec& w) {
+  Draws d{w.seed ^ 0xC0FFEEull};
+  std::vector<std::string> small;
+  for (std::size_t i = 0; i < w.layers.size(); ++i) {
+    small.push_back(indexed("phi", i) + "*1.005");
+    small.push_back(indexed("gamma", i) + "*1.005");
+    if (w.layers[i].cohesion > 0.0) small.push_back(indexed("c", i) + "*1.005");
+  }
+  if (w.surcharge > 0.0) small.push_back("q*1.005");
+  for (std::size_t i = 0; i < w.strips.size(); ++i)
+    small.push_back(indexed("strip", i, "start") + "+0.01");
+  for (std::size_t i = 0; i < w.anchors.size(); ++i) {
+    small.push_back(indexed("anchor", i, "level") + "+0.01");
+    if (w.anchors[i].angle >= 1.0) small.push_back(indexed("anchor", i, "angle") + "*1.005");
+  }
+  for (std::size_t i = 0; i < w.stages.size(); ++i)
+    small.push_back(indexed("stage", i, "level") + "+0.01");
+  if (w.water_behind < kNoWater) small.push_back("water+0.01");
+
+  std::vector<Change> out;
+  for (int n = 0; n < 3 && !small.empty(); ++n) {
+    const std::size_t k = static_cast<std::size_t>(d.pick(static_cast<int>(small.size())));
+    out.push_back({small[k], ChangeKind::Continuity});
+    small.erase(small.begin() + static_cast<std::ptrdiff_t>(k));
+  }
+  if (w.surcharge > 0.0)
+    out.push_back({"q*1.1", ChangeKind::MoreLoad});
+  else if (!w.strips.empty())
+    out.push_back({"strip[1].q*1.1", ChangeKind::MoreLoad});
+  // The pressure of a bounded load lies between the lines at phi and 45 + phi/2 from its
+  // edges (DIN 4085): a stronger soil moves it deeper, which may lengthen the embedment.
+  // Only a wall without such loads gets the change of a stronger soil.
+  // From phi = 30 degrees on the passive coefficients follow curved slip surfaces (the
+  // stage chapter says "Erdwiderstand nach ... bei phi >= 30°"), which give less than the
+  // plane ones below: a change across 30 degrees meets that rule, not the soil's strength.
+  const std::size_t layer = static_cast<std::size_t>(d.pick(static_cast<int>(w.layers.size())));
+  const double phi = w.layers[layer].phi;
+  if (w.strips.empty() && !(phi < 30.0 && phi + 1.0 >= 30.0)) {
+    out.push_back({indexed("phi", layer) + "+1", ChangeKind::StrongerSoil});
+  }
+  if (w.strips.empty() && w.layers[layer].cohesion > 0.0)
+    out.push_back({indexed("c", layer) + "+1", ChangeKind::StrongerSoil});
+  if (!w.strips.empty() && w.strips[0].start >= 0.5)
+    out.push_back({"strip[1].start*0", ChangeKind::LoadAway});
+  out.push_back({indexed("stage", w.stages.size() - 1, "level") + "+0.5",
+                 ChangeKind::DeeperExcavation});
+  return out;
+}
+
+bool Apply_Change(WallSpec& w, const std::string& changes) {
+  // Changes joined by ';' are made one after the other (to follow a failure to its cause).
+  const std::size_t next = changes.find(';');
+  if (next != std::string::npos)
+    return Apply_Change(w, changes.substr(0, next)) && Apply_Change(w, changes.substr(next + 1));
+  const std::string& change = changes;
+  const std::size_t op = change.find_last_of("*+");
+  if (op == std::string::npos || op == 0) return false;
+  double* v = value_at(w, change.substr(0, op));
+  if (v == nullptr) return false;
+  const double by = std::atof(change.c_str() + op + 1);
+  if (change[op] == '*')
+    *v *= by;
+  else
+    *v += by;
+  // A layer's bottom follows its thickness; the levels of a change stay the engineer's
+  // two decimals.
+  *v = std::round(*v * 1e6) / 1e6;
+  return true;
+}
+
+bool Build_Wall(const WallSpec& w, ComponentData& c) {
+  c.standard = w.standard;
+  if (w.standard != kDin1054_1976) c.din_2005_flag = 1;
+  c.design_basis = w.design_basis;
+  c.footing_safety = w.standard == kDin1054_1976 ? w.footing_safety : 0;
+  c.passive_method = w.passive_method;
+  c.wall_friction_active = w.wall_friction_active;
+  c.wall_friction_passive = w.wall_friction_passive;
+  c.min_pressure_mode = w.min_pressure_mode;
+  if (w.min_pressure_mode == 1) c.min_pressure_coefficient = 0.2;
+  c.seepage_pressure = w.seepage;
+  WallData& wall = c.wall;
+  if (w.kind == kSheetPile) {
+    Read_Sheetpile_Library(nullptr);
+    const int n = Get_Sheetpile_Count();
+    if (n == 0 || !Choose_Sheet_Pile(wall, Get_Sheetpile_Profile(w.profile % n)->name.data()))
+      return false;
+    wall.steel_grade = kS355GP;
+    wall.sheet_pile_checks =
+        kAlwaysSet | kWallSteel | kVertical | kResistance | kDeformations | kSlipJoint | kSinking;
+    wall.sheet_pile_options = kSinkingEb85;
+    wall.allowed_deflection = 40.0;
+  } else if (w.kind == kSoldierPile) {
+    Read_Rolled_Profile_Library();
+    const int n = Get_Rolled_Profile_Count();
+    if (n == 0 ||
+        !Choose_Soldier_Pile(wall, Get_Rolled_Profile(w.profile % n)->name.data(), w.girder_spacing))
+      return false;
+    wall.girder_steel_grade = kS235;
+    wall.soldier_checks = kAlwaysSet | kWallSteel | kVertical | kResistance | kDeformations;
+    wall.soldier_design = kLaggingEb88;
+    wall.timber_grade_lagging = kC24;
+    wall.girder_allowed_deflection = 40.0;
+  } else {
+    wall.wall_kind = kBoredPile;
+    wall.pile_arrangement = kTangent;
+    wall.pile_diameter = w.pile_diameter;
+    wall.pile_spacing = w.pile_diameter + 0.02;
+    wall.pile_ratio = 1;
+    wall.concrete_grade = wall.concrete_grade_2 = kC30_37;
+    wall.bored_pile_checks = kVertical | kResistance | kDeformations;
+    wall.bored_allowed_deflection = 40.0;
+  }
+
+  static const char* const kNames[] = {"Schicht 1", "Schicht 2", "Schicht 3", "Schicht 4"};
+  for (std::size_t i = 0; i < w.layers.size(); ++i) {
+    const LayerSpec& l = w.layers[i];
+    Add_Layer(c, {kNames[i % 4], l.thickness, l.phi, l.gamma, l.gamma_buoyant, l.cohesion});
+  }
+  if (w.berm) Add_Berm(c, 0.5, w.berm_length, w.berm_height);
+  char name[Name_Field_Size];
+  for (std::size_t i = 0; i < w.anchors.size(); ++i) {
+    const AnchorSpec& a = w.anchors[i];
+    std::snprintf(name, sizeof name, "Anker %d", static_cast<int>(i % 4) + 1);
+    Add_Anchor(c, name, a.level, a.angle, a.spacing, a.free_length, a.bond_length).anchor_stiffness =
+        a.stiffness;
+  }
+  for (std::size_t i = 0; i < w.supports.size(); ++i) {
+    std::snprintf(name, sizeof name, "Steife %d", static_cast<int>(i % 4) + 1);
+    Add_Strut(c, name, w.supports[i].level, w.supports[i].spring);
+  }
+  for (std::size_t i = 0; i < w.stages.size(); ++i) {
+    const StageSpec& t = w.stages[i];
+    std::snprintf(name, sizeof name, "Aushub %d", static_cast<int>(i % 20) + 1);
+    Aushubzustand& s = Add_Stage(c, static_cast<int>(i), name, t.level, t.foot);
+    s.design_situation = t.situation;
+    s.design_earth_pressure = w.design_pressure;
+    if (t.foot == kFreeEarthSupport) s.fixity_degree = t.fixity;
+    s.water_level_earth_side = w.water_behind;
+    s.water_level_air_side =
+        w.water_front < kNoWater ? std::max(w.water_behind, t.level) : kNoWater;
+    for (std::size_t k = 0; k < w.anchors.size(); ++k)
+      Switch_Anchor(c, s, static_cast<int>(k), w.anchors[k].first_stage <= static_cast<int>(i));
+    for (std::size_t k = 0; k < w.supports.size(); ++k)
+      Switch_Support(c, s, static_cast<int>(k), w.supports[k].first_stage <= static_cast<int>(i));
+    if (t.redistribution) {
+      s.redistribution_active = 1;
+      s.redistribution_figure = t.figure;
+    }
+  }
+  bool redistribute = false;
+  for (const StageSpec& t : w.stages) redistribute = redistribute || t.redistribution;
+  Add_Standard_Loads(c, w.surcharge, redistribute);
+  for (std::size_t i = 0; i < w.strips.size(); ++i) {
+    const StripSpec& t = w.strips[i];
+    std::snprintf(name, sizeof name, "Streifenlast %d", static_cast<int>(i % 4) + 1);
+    Add_Surface_Load(Add_Load_Case(c, 1, 2, 11, name, name, redistribute), t.start,
+                     t.block ? -1.0 : t.length, t.q, 1, t.block ? t.length : 0.0);
+  }
+  if (w.front_load > 0.0)
+    Add_Surface_Load(Add_Load_Case(c, 1, 2, 11, "Last vor der Wand", "Last vor der Wand", false),
+                     0.0, 3.0, w.front_load, 0);
+  // The accidental and earthquake situations open only with an action of their kind.
+  int highest = 0;
+  for (const StageSpec& t : w.stages) highest = std::max(highest, t.situation);
+  if (highest >= 2)
+    Add_Surface_Load(Add_Load_Case(c, 1, kAccidental, 11, "Sonderlast", "Sonderlast", false),
+                     0.0, -1.0, 10.0);
+  if (highest >= 3)
+    Add_Surface_Load(Add_Load_Case(c, 1, kEarthquake, 11, "Erdbeben", "Erdbeben", false), 0.0,
+                     -1.0, 5.0);
+  return true;
+}
+
+std::string Describe_Wall(const WallSpec& w) {
+  static const char* const kKinds[] = {"Spundwand", "Trägerbohlwand"_cp, "Bohrpfahlwand"};
+  static const char* const kStandards[] = {"DIN 1054:1976", "DIN 1054:2005", "DIN EN 1997"};
+  std::string out;
+  char line[200];
+  std::snprintf(line, sizeof line, "%s, %s, basis %d, eta %d, Erddruck %d, Wandreibung %d/%d, "
+                "Emin %d, Ep %d, Strömung %d\n"_cp,
+                kKinds[w.kind], kStandards[w.standard], w.design_basis, w.footing_safety,
+                w.design_pressure, w.wall_friction_active, w.wall_friction_passive,
+                w.min_pressure_mode, w.passive_method, w.seepage);
+  out += line;
+  for (const LayerSpec& l : w.layers) {
+    std::snprintf(line, sizeof line, "  Schicht d=%.2f phi=%.1f c=%.1f gamma=%.1f/%.1f\n",
+                  l.thickness, l.phi, l.cohesion, l.gamma, l.gamma_buoyant);
+    out += line;
+  }
+  for (const AnchorSpec& a : w.anchors) {
+    std::snprintf(line, sizeof line, "  Anker z=%.2f alpha=%.1f a=%.1f lk=%.1f lr=%.1f k=%.0f ab %d\n",
+                  a.level, a.angle, a.spacing, a.free_length, a.bond_length, a.stiffness,
+                  a.first_stage + 1);
+    out += line;
+  }
+  for (const SupportSpec& t : w.supports) {
+    std::snprintf(line, sizeof line, "  Steife z=%.2f k=%.0f ab %d\n", t.level, t.spring,
+                  t.first_stage + 1);
+    out += line;
+  }
+  std::snprintf(line, sizeof line, "  q=%.1f vor der Wand=%.1f Berme=%d GW %.2f/%s\n", w.surcharge,
+                w.front_load, w.berm ? 1 : 0, w.water_behind,
+                w.water_front < kNoWater ? "Aushub" : "-");
+  out += line;
+  for (const StripSpec& t : w.strips) {
+    std::snprintf(line, sizeof line, "  %s a=%.2f l=%.2f q=%.1f\n", t.block ? "Block" : "Streifen",
+                  t.start, t.length, t.q);
+    out += line;
+  }
+  for (const StageSpec& t : w.stages) {
+    std::snprintf(line, sizeof line, "  Aushub z=%.2f Fuß %d Einspanngrad %.0f BS %d Umlagerung %d/%d\n"_cp,
+                  t.level, t.foot, t.fixity, t.situation, t.redistribution ? 1 : 0, t.figure);
+    out += line;
+  }
+  return out;
+}

@@ -1,0 +1,91 @@
+// Walls drawn from a seed for the property checks (tests/properties): the values an engineer
+// enters, within the ranges engineers use, kept as a small description (WallSpec) that a
+// change of one input alters before the record is built with wall_builder.h and saved with
+// the program's own writer, so that every file is one the dialogs could have written.
+//
+// A wall and its changes come from the seed alone: the same seed gives the same files on
+// every machine (the draws use their own generator, not the library's distributions, whose
+// results the standard leaves to the implementation).
+#pragma once
+
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include "component/component.h"
+
+struct LayerSpec {
+  double thickness, phi, gamma, gamma_buoyant, cohesion;
+};
+struct AnchorSpec {
+  double level, angle, spacing, free_length, bond_length;
+  double stiffness;  // kN/m per anchor, -1 rigid
+  int first_stage;   // the stage from which the row holds the wall
+};
+struct SupportSpec {
+  double level, spring;
+  int first_stage;
+};
+struct StripSpec {
+  double start, length, q;
+  bool block;  // a block load (width = length) instead of a strip on the surface
+};
+struct StageSpec {
+  double level;
+  int foot;             // 0 Blum, 2 free earth support (fixity_degree given)
+  double fixity;        // per cent, with foot 2
+  int situation;        // LF 1..3 or BS-P..BS-E as 0..3
+  bool redistribution;
+  int figure;
+};
+
+struct WallSpec {
+  std::uint64_t seed = 0;
+  int kind = 0;            // 0 sheet pile, 1 soldier pile, 2 bored pile
+  int profile = 0;         // index into the installation's library (sheet and soldier pile)
+  double girder_spacing = 2.0, pile_diameter = 0.8;
+  int standard = 2;        // 0 DIN 1054:1976, 1 DIN 1054:2005, 2 DIN EN 1997
+  int design_basis = 0;    // DIN 1054:2005: GZ 1B or DIN 1055-100
+  int footing_safety = 0;  // DIN 1054:1976: the eta switch
+  int passive_method = 0, wall_friction_active = 3, wall_friction_passive = 1;
+  int min_pressure_mode = 0;
+  int seepage = 0;
+  int design_pressure = 0;  // earth-pressure approach of the stages
+  std::vector<LayerSpec> layers;
+  double water_behind = 99.0, water_front = 99.0;  // 99: no ground water
+  std::vector<AnchorSpec> anchors;
+  std::vector<SupportSpec> supports;
+  double surcharge = 0.0;
+  std::vector<StripSpec> strips;
+  double front_load = 0.0;  // a surface load in front of the wall
+  bool berm = false;
+  double berm_length = 2.0, berm_height = 1.0;
+  std::vector<StageSpec> stages;
+};
+
+// How a change relates the changed wall's results to the wall's own.
+enum class ChangeKind {
+  Continuity,       // a small move: every result moves a little
+  MoreLoad,         // the same wall under more load
+  StrongerSoil,     // the same wall in a stronger soil
+  LoadAway,         // the changed wall has the load at the wall, the wall's own further away
+  DeeperExcavation  // the last stage excavated deeper
+};
+
+struct Change {
+  std::string name;  // what changed, as the failure report names it
+  ChangeKind kind;
+};
+
+WallSpec Draw_Wall(std::uint64_t seed);
+// The changes the wall offers: a few small moves of continuous inputs and one of each
+// monotone kind that applies; the same list for the same seed.
+std::vector<Change> Changes_Of(const WallSpec& spec);
+// The wall with the change made (changes joined by ';' one after the other); false for a
+// name the wall does not offer.
+bool Apply_Change(WallSpec& spec, const std::string& change);
+// The wall in a few lines, for the report of a failure.
+std::string Describe_Wall(const WallSpec& spec);
+// The wall as the record the dialogs fill (the template read before, at `component`);
+// false when a profile of the installation's library is missing.
+bool Build_Wall(const WallSpec& spec, ComponentData& c);
