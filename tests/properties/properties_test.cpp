@@ -29,24 +29,17 @@ struct ExpectedFailure {
   const char* property;
   const char* change;  // the change of the failure; nullptr: any change, the wall included
   const char* values;  // a text the failure's values hold ("u = 1.00": only just above 1)
-  const char* item;    // the item of the issue that mends it
+  const char* item;    // what the failure is, until its mend lands
 };
 
-constexpr const char* kOwnEmbedment =
-    "W6-S14: u <= 1.000 for the program's own embedment (the search stops at u = 1.001..1.004, "
-    "and its chapter prints \"1.00 <= 1 => Nachweis erfüllt\")";
+// Seed 54's neighbours (a level moved by one centimetre, a strip load times 1.1) end stage 1
+// with "Keine sinnvolle Lösung der Einbindetiefe gefunden" where the wall itself has a design.
 constexpr const char* kNoSolution =
-    "W6-S17 2: a bare \"keine Lösung gefunden\" where a neighbouring wall has a design";
+    "a bare \"keine Lösung gefunden\" where a neighbouring wall has a design (the embedment "
+    "search of stage 1 beside its neighbours)";
 
 constexpr ExpectedFailure kExpectedFailures[] = {
-    {4, "embedment", nullptr, "Erdwiderlager u = 1.00", kOwnEmbedment},
-    {4, "verdict", nullptr, "Erdwiderlager 1.00", kOwnEmbedment},
-    {135, "embedment", "stage[1].level+0.5", "Erdwiderlager u = 1.00", kOwnEmbedment},
-    {135, "verdict", "stage[1].level+0.5", "Erdwiderlager 1.00", kOwnEmbedment},
-    {22, "embedment", "stage[1].level+0.5", "Erdwiderlager u = 1.00", kOwnEmbedment},
-    {22, "verdict", "stage[1].level+0.5", "Erdwiderlager 1.00", kOwnEmbedment},
     {54, "no-solution", nullptr, "", kNoSolution},
-    {24, "no-solution", nullptr, "", kNoSolution},
 };
 
 // Sheet-pile, soldier-pile and bored-pile walls under the three standards, cantilevers
@@ -116,7 +109,7 @@ TEST(WallResults, ReadTheAnchoredExampleAsItsDocumentPrintsIt) {
   ASSERT_EQ(s.forces.count("Anker 1"), 1u);
   EXPECT_DOUBLE_EQ(s.forces.at("Anker 1"), 276.69);
   EXPECT_DOUBLE_EQ(s.max_moment, 741.61);
-  EXPECT_DOUBLE_EQ(Summary_Value(r, "Erdwiderlager", 0), 0.995);
+  EXPECT_DOUBLE_EQ(Summary_Value(r, "Erdwiderlager", 0), 0.994);
   EXPECT_DOUBLE_EQ(Summary_Value(r, "Erdwiderlager", 1), 0.998);
   EXPECT_TRUE(std::isnan(Summary_Value(r, "Gleitfuge", 0)));  // "n.e." in the cantilever stage
   for (const char* chapter : {"Stahlnachweis", "Erdwiderlager", "Vertikalkomponente", "Versinken",
