@@ -361,11 +361,35 @@ void tiefentext(char (&text)[50], double z, const ErddruckPlotOptionen& o) {
   text[length] = '\0';
 }
 
-void tiefenmarke(double x, double z, const ErddruckPlotOptionen& o) {
+// A depth mark at z whose text stands at text_z.
+void tiefenmarke(double x, double z, double text_z, const ErddruckPlotOptionen& o) {
   char text[50];
   tiefentext(text, z, o);
-  OliPlot_Level_Triangle(x, z, text, 0, 0.6);
+  OliPlot_Level_Triangle_Text_At(x, z, text_z, text, 0, 0.6);
   OliPlot_Line(x, z, 0, z);
+}
+
+// The depths where the texts of marks at the sorted depths z stand: where marks are closer
+// on paper than a mark's text is high (thin layers, the berms of a substitute wall), their
+// texts are spread downwards, and back upwards from the bottom of the range as far as the
+// first mark (above it stands what precedes the figure); what the range cannot hold runs
+// on below it.
+constexpr double kMarkenTextCm = 0.26;
+std::vector<double> textlagen(const std::vector<double>& z, const ErddruckPlotOptionen& o) {
+  std::vector<double> t = z;
+  if (t.empty() || o.scale_z <= 0) return t;
+  const double d = kMarkenTextCm / o.scale_z;
+  const bool abwaerts = o.orientation == 2;  // depth grows downwards on the page
+  if (!abwaerts) return t;
+  for (std::size_t i = 1; i < t.size(); ++i) t[i] = std::max(t[i], t[i - 1] + d);
+  const double ende = std::max(o.z_end, z.back());
+  if (t.back() > ende) {
+    t.back() = ende;
+    for (std::size_t i = t.size() - 1; i-- > 0;) t[i] = std::min(t[i], t[i + 1] - d);
+    t.front() = std::max(t.front(), z.front());
+    for (std::size_t i = 1; i < t.size(); ++i) t[i] = std::max(t[i], t[i - 1] + d);
+  }
+  return t;
 }
 
 bool im_bereich(double z, const ErddruckPlotOptionen& o) {
@@ -404,14 +428,29 @@ void tiefenskala(const ErddruckPlotOptionen& o, const ErddruckSeite& side,
   OliPlot_Set_RGB(kSchwarz);
   Fprintf_If_File(Oli_File, " 4 1\n");
   const double x = -o.gap_labels * s - wasser * s;
-  tiefenmarke(x, o.z_start, o);
-  if (Num_Round(side.oberkante - o.z_start, 5) >= 0) tiefenmarke(x, side.oberkante, o);
+  std::vector<double> marken = {o.z_start};
+  if (Num_Round(side.oberkante - o.z_start, 5) >= 0) marken.push_back(side.oberkante);
   double z = side.oberkante;
   for (int i = 0; i < side.n_schichten && side.schichten; ++i) {
     z += side.schichten[i].dicke;
-    if (im_bereich(z, o)) tiefenmarke(x, z, o);
+    if (im_bereich(z, o)) marken.push_back(z);
   }
-  tiefenmarke(x, o.z_end, o);
+  marken.push_back(o.z_end);
+  // In the order of depth; a mark drawn twice at one depth writes its text once over the
+  // other, as before.
+  std::vector<double> sortiert = marken;
+  std::stable_sort(sortiert.begin(), sortiert.end());
+  sortiert.erase(std::unique(sortiert.begin(), sortiert.end(),
+                             [](double a, double b) { return Num_Round(a - b, 5) == 0; }),
+                 sortiert.end());
+  const std::vector<double> lagen = textlagen(sortiert, o);
+  for (const double m : marken) {
+    const std::size_t j = static_cast<std::size_t>(
+        std::find_if(sortiert.begin(), sortiert.end(),
+                     [&](double v) { return Num_Round(v - m, 5) == 0; }) -
+        sortiert.begin());
+    tiefenmarke(x, m, j < lagen.size() ? lagen[j] : m, o);
+  }
   if (zeigt_wasser(erster.ordinate_kind) && im_bereich(side.wasserstand, o)) {
     char text[50];
     tiefentext(text, side.wasserstand, o);

@@ -1687,24 +1687,15 @@ TEST(ProgramRun, ExampleWallsCalculateToTheirDocument) {
     // over "ah,d"), the values at the ends of a thin layer, a water level over a level mark.
     ASSERT_FALSE(text.boxes.empty());
     constexpr double kCm = 72.0 / 2.54, kTolerance = 0.5;
-    int overlaps = 0, outside = 0;
-    for (std::size_t i = 0; i < text.boxes.size(); ++i) {
-      const PdfWord& a = text.boxes[i];
+    int outside = 0;
+    for (const PdfWord& a : text.boxes)
       if ((a.left < 2.2 * kCm - kTolerance || a.right > 19.2 * kCm + kTolerance ||
            a.top < 0.9 * kCm || a.bottom > 27.9 * kCm + kTolerance) &&
           ++outside <= 5)
         ADD_FAILURE() << "page " << a.page << ": \"" << a.text << "\" outside the text area at "
                       << a.left << " " << a.top << " " << a.right << " " << a.bottom;
-      for (std::size_t j = i + 1; j < text.boxes.size() && text.boxes[j].page == a.page; ++j) {
-        const PdfWord& b = text.boxes[j];
-        const double across = std::min(a.right, b.right) - std::max(a.left, b.left);
-        const double down = std::min(a.bottom, b.bottom) - std::max(a.top, b.top);
-        if (across > kTolerance && down > kTolerance && ++overlaps <= 5)
-          ADD_FAILURE() << "page " << a.page << ": \"" << a.text << "\" over \"" << b.text
-                        << "\" by " << across << " x " << down;
-      }
-    }
-    EXPECT_EQ(overlaps, 0);
+    std::vector<std::string> overlapping;
+    EXPECT_EQ(Pdf_Overlapping_Words(text, &overlapping), 0) << ::testing::PrintToString(overlapping);
     EXPECT_EQ(outside, 0);
 
     // The tables agree with the calculation: the redistribution is named only where a stage
