@@ -24,6 +24,7 @@
 #include "printlist/writer.h"
 #include "resultout/output_selection.h"
 #include "sections/steel_grades.h"
+#include "wall/beam_model.h"
 #include "wall/check_defs.h"
 #include "wall/earth_model.h"
 #include "wall/list_table.h"
@@ -428,6 +429,34 @@ void Print_Profilwerte(std::FILE* file, const ComponentData* component) {
     t.write(file, 1);
     if (std::fabs(w.girder_foot_width - w.girder_width) >= kEqual)
       Oli_Text(file, "Der Träger wird bis zur Aushubsohle einbetoniert"_cp);
+  } else if (w.wall_kind == 2) {
+    static const char* const arrangements[] = {"aufgelöst"_cp, "tangierend",
+                                               "überschnitten"_cp};
+    const std::string name = Wall_List_Name(w.bored_pile_name);
+    Oli_Heading(file, 2, "Daten für Bohrpfahlwand: %s"_cp, name.c_str());
+    const std::vector<double> d{w.pile_diameter}, a{w.pile_spacing};
+    Table t(2);
+    t.number("D", "m", 8, 3, d);
+    t.number("Achsabstand", "m", 12, 3, a);
+    t.write(file, 1);
+    if (w.pile_arrangement >= 0 && w.pile_arrangement <= 2)
+      Oli_Text(file, " Anordnung der Pfähle: %s"_cp, arrangements[w.pile_arrangement]);
+  }
+  if (w.wall_kind >= 0 && w.wall_kind <= 2) {
+    // The stiffness the beam takes, per metre of wall: the piles' round section divided by
+    // their spacing, a soldier pile's by the girders' spacing.
+    double e = 0, inertia = 0;
+    Wall_Beam_Stiffness(w, &e, &inertia);
+    if (w.wall_kind == 2)
+      Oli_Text(file,
+               " Biegesteifigkeit: E = %.0lf N/mm\xFD, I = pi D\xCE/4\xCEr / (64 a) = %.2lf "
+               "cm\xCE/4\xCEr/m, E I = %.2lf kNm\xFD/m"_cp,
+               e / 1000.0, inertia, e * inertia * 1e-8);
+    else
+      Oli_Text(file,
+               " Biegesteifigkeit: E = %.0lf N/mm\xFD, I = %.2lf cm\xCE/4\xCEr/m, E I = %.2lf "
+               "kNm\xFD/m"_cp,
+               e / 1000.0, inertia, e * inertia * 1e-8);
   }
   OLI_setYPositionCM(file, 4, 0.0f);
   Oli_Set_Left_Margin(file, 0.4);
