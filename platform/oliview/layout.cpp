@@ -337,25 +337,32 @@ class Layout {
     if (carry) carry_heading();
   }
 
-  // Moves what was set since the kept room (a heading) from the end of the previous page
-  // to the top of the new one, with its bookmarks.
-  void carry_heading() {
-    const std::size_t top = page().items.size();  // the page's head
+  // Moves the items of the page before from index `items` on (set from y on, on the page
+  // numbered `from_page`) to the end of this page, shifted down by `shift`, with their
+  // bookmarks.
+  void move_from_page_before(int from_page, std::size_t items, double y, double shift) {
     std::vector<OliItem>& from = pages_[pages_.size() - 2].items;
-    const double shift = kOliPageTop - keep_.y;
-    for (std::size_t k = keep_.items; k < from.size(); ++k) {
+    for (std::size_t k = items; k < from.size(); ++k) {
       OliItem it = std::move(from[k]);
       if (it.kind == OliItemKind::Text) it.y += shift;
       for (std::size_t j = 1; j < it.points.size(); j += 2) it.points[j] += shift;
       page().items.push_back(std::move(it));
     }
-    from.resize(keep_.items);
+    from.resize(items);
     for (OliOutlineEntry& e : outline_) {
-      if (e.page == keep_.page && e.y >= keep_.y - 1e-9) {
+      if (e.page == from_page && e.y >= y - 1e-9) {
         e.page = page_index();
         e.y += shift;
       }
     }
+  }
+
+  // Moves what was set since the kept room (a heading) from the end of the previous page
+  // to the top of the new one, with its bookmarks.
+  void carry_heading() {
+    const std::size_t top = page().items.size();  // the page's head
+    const double shift = kOliPageTop - keep_.y;
+    move_from_page_before(keep_.page, keep_.items, keep_.y, shift);
     y_ = std::max(kOliPageTop, keep_.last_y + shift);
     lowest_ = y_;
     // The headings now stand at the top of this page, where they are not moved again.
@@ -730,20 +737,7 @@ class Layout {
     break_page();
     if (row)
       for (const OliTextLine& h : last_head_) table_line(h, last_tabs_, last_width_);
-    std::vector<OliItem>& from = pages_[pages_.size() - 2].items;
-    const double shift = y_ - cut.y;
-    for (std::size_t k = cut.items; k < from.size(); ++k) {
-      OliItem it = std::move(from[k]);
-      if (it.kind == OliItemKind::Text) it.y += shift;
-      for (std::size_t j = 1; j < it.points.size(); j += 2) it.points[j] += shift;
-      page().items.push_back(std::move(it));
-    }
-    from.resize(cut.items);
-    for (OliOutlineEntry& e : outline_)
-      if (e.page == cut.page && e.y >= cut.y - 1e-9) {
-        e.page = page_index();
-        e.y += shift;
-      }
+    move_from_page_before(cut.page, cut.items, cut.y, y_ - cut.y);
     advance(end - cut.y);
     table_end_ = {true, page_index(), y_};
   }
