@@ -74,7 +74,8 @@ std::string input_heading(const ComponentData& c) {
   if (c.standard == 0) h += " DIN 1054 1976-11";
   if (c.standard == 1) {
     h += " DIN 1054 2005-01";
-    h += c.design_basis == 0 ? " und DIN 1054 GZ1B" : " und DIN 1055-100";
+    // The actions after DIN 1054 itself add no second standard to the heading.
+    if (c.design_basis != 0) h += " und DIN 1055-100";
   }
   // A bored-pile wall has no steel check: its heading names the geotechnical standard only.
   if (c.standard == 2) h += c.wall.wall_kind == 2 ? " DIN EN 1997-1" : " DIN EN 1997-1 und DIN EN 1993-1";
@@ -199,6 +200,10 @@ struct FactorRow {
   const char* formula;  // null: a heading row
 };
 
+// The symbols of the friction coefficients of the drained and the undrained soil, the
+// only formula of the tables with the friction angle in it: gamma_phi' and gamma_phi,u.
+constexpr const char* kPhiFormula = "%s\xCE\\%s'\xCEr,%s\xCE\\%su\xCEr";
+
 void factor_table(std::FILE* file, const char* heading, const FactorRow* rows, int count,
                   const double* values, const double* gz2) {
   Oli_Heading(file, 2, "%s", heading);
@@ -223,8 +228,8 @@ void factor_table(std::FILE* file, const char* heading, const FactorRow* rows, i
       continue;
     }
     char f[32];
-    if (std::strcmp(r.formula, "%s\xCE\\%s\xCEr,%s\xCE\\yu\xCEr") == 0)
-      std::snprintf(f, sizeof f, r.formula, kGamma, kPhi, kGamma);
+    if (r.formula == kPhiFormula)
+      std::snprintf(f, sizeof f, r.formula, kGamma, kPhi, kGamma, kPhi);
     else
       std::snprintf(f, sizeof f, r.formula, kGamma, kGamma, kGamma);
     formula.set(i, f);
@@ -273,10 +278,10 @@ void Print_Sicherheitsbeiwerte_Einwirkungen_2005(std::FILE* file, PartialFactorB
       {"Strömungskraft bei ungünstigem Untergrund"_cp, "  %s\xCE\\H\xCEr  "},
       {"Ungünstige veränderliche Einwirkungen"_cp, "%s\xCE\\Q,dst\xCEr"},
       {"\n  \xCE" "b\xCE_GZ 1B: Grenzzustand des Versagens von Bauwerken und Bauteilen\xCEr", nullptr},
-      {"Beanspruchungen aus ständige Einwirkungen allgemein"_cp, "  %s\xCE\\G\xCEr  "},
+      {"Beanspruchungen aus ständigen Einwirkungen allgemein"_cp, "  %s\xCE\\G\xCEr  "},
       {"Beanspruchungen aus ständigen Einwirkungen aus Erdruhedruck"_cp, " %s\xCE\\" "E0g\xCEr "},
       {"Beanspruchungen aus günstigen ständigen Einwirkungen"_cp, "%s\xCE\\G,inf\xCEr"},
-      {"Beanspruchungen aus ungünstigen veränderlichn Einwirkungen"_cp, "  %s\xCE\\Q\xCEr  "},
+      {"Beanspruchungen aus ungünstigen veränderlichen Einwirkungen"_cp, "  %s\xCE\\Q\xCEr  "},
       {"\n  \xCE" "b\xCE_GZ 1C: Grenzzustand des Verlustes der Gesamtstandsicherheit\xCEr", nullptr},
       {"Ständige Einwirkungen"_cp, "  %s\xCE\\G\xCEr  "},
       {"Ungünstige veränderliche Einwirkungen"_cp, "  %s\xCE\\Q\xCEr  "},
@@ -294,7 +299,7 @@ void Print_Sicherheitsbeiwerte_Widerstaende_2005(std::FILE* file, PartialFactorB
       {"\xCE" "b\xCE_GZ 1B: Grenzzustand des Versagens von Bauwerken und Bauteilen\xCEr", nullptr},
       {"\xCE" "bBodenwiderstände\xCEr"_cp, nullptr},
       {"Erdwiderstand und Grundbruchwiderstand", "%s\xCE\\" "Ep\xCEr,%s\xCE\\Gr\xCEr"},
-      {"Gleitwiderstand", "%s\xCE\\G,dst\xCEr"},
+      {"Gleitwiderstand", "  %s\xCE\\Gl\xCEr "},
       {"\xCE" "bPfahlwiderstände\xCEr"_cp, nullptr},
       {"Pfahldruckwiderstand bei Probebelastung", "  %s\xCE\\Pc\xCEr "},
       {"Pfahlzugwiderstand bei Probebelastung", "  %s\xCE\\Pt\xCEr "},
@@ -304,14 +309,14 @@ void Print_Sicherheitsbeiwerte_Widerstaende_2005(std::FILE* file, PartialFactorB
       {"Herausziehen des Verpresskörpers"_cp, "  %s\xCE\\" "A\xCEr  "},
       {"\n  \xCE" "b\xCE_GZ 1C: Grenzzustand des Verlustes der Gesamtstandsicherheit\xCEr", nullptr},
       {"\xCE" "bScherfestigkeit\xCEr", nullptr},
-      {"Reibungsbeiwert tan \xDA' des dränierten Bodens"_cp, "%s\xCE\\%s\xCEr,%s\xCE\\yu\xCEr"},
+      {"Reibungsbeiwert tan \xDA' des dränierten Bodens"_cp, kPhiFormula},
       {"und Reibungsbeiwert tan \xDA  des undränierten Bodens"_cp, nullptr},
       {"Kohäsion c' des dränierten Bodens"_cp, "%s\xCE\\" "c\xCEr,%s\xCE\\" "cu\xCEr"},
       {"und Scherfestigkeit c\xCE\\u\xCEr des undränierten Bodens"_cp, nullptr},
       {"\xCE" "bHerausziehwiderstände\xCEr"_cp, nullptr},
       {"Boden- bzw. Felsnägel, Ankerzugpfähle"_cp, "%s\xCE\\N\xCEr,%s\xCE\\Z\xCEr"},
       {"Verpresskörper von Verpressankern"_cp, "  %s\xCE\\" "A\xCEr  "},
-      {"Flexible Bewehrungselemente", "%s\xCE\\%s\xCEr,%s\xCE\\yu\xCEr"}};
+      {"Flexible Bewehrungselemente", "  %s\xCE\\B\xCEr  "}};
   factor_table(file, "Sicherheitsbeiwerte auf Widerstandsseite", rows, 21, block[0].data() + 39,
                nullptr);
 }

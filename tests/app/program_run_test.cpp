@@ -517,7 +517,7 @@ TEST(ProgramRun, InclinedAnchorLoadsTheToeAndTheSlipJoint) {
                 std::max((238.78 + 246.55 * tan_alpha) / 356.40,
                          (238.78 + 276.69 * tan_alpha) / 364.90),
                 0.002);
-    // The sinking table of the final stage: LK, E_av,k, P_v, V_Anker, E_pv,k, V_d, R_d, u.
+    // The sinking table of the final stage: LK, E_av,d, P_v,d, V_Anker, E_pv,k, V_d, R_d, u.
     const std::size_t eb85 = text.words.rfind("EB 85");
     ASSERT_NE(eb85, std::string::npos);
     const std::string after = text.words.substr(eb85);
@@ -2060,7 +2060,7 @@ TEST(ProgramRun, WidenedSoldierPileFootIsAPileOfTheEnteredWidth) {
     const double weight = 1.35 * 25.0 * std::numbers::pi / 4.0 *
                           std::pow(std::stod(k.width) / 1000.0, 2) * length;
 
-    // The loads (LK, E_av,k, P_v, V_Anker, V_d, V_d a) and the pile check's rows (LK,
+    // The loads (LK, E_av,d, P_v,d, V_Anker, V_d, V_d a) and the pile check's rows (LK,
     // "Druck", R_k, gamma_P, R_d, E_d, mu) of every collective.
     std::vector<double> per_pile, e_d;
     const std::regex load("\\n ?([0-9]+) (-?[0-9.]+) (-?[0-9.]+) (-?[0-9.]+) (-?[0-9.]+) (-?[0-9.]+)(?=\\n)");

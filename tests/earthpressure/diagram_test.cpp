@@ -18,6 +18,7 @@
 #include "platform/grft/page_layout.h"
 #include "platform/text/cp850.h"
 #include "printlist/golden.h"
+#include "printlist/text_format.h"
 #include "printlist/writer.h"
 #include "support/reset_all.h"
 
@@ -415,7 +416,8 @@ TEST_F(ErddruckDiagrammTest, DepthScaleShowsSurfaceLayersAndWater) {
       for (const double z : {0.0, 0.5, 2.0, 2.75, 3.25, 4.0}) {
         char text[50];
         std::snprintf(text, sizeof text, "%.*f %s", decimals, z - offset, o.unit);
-        texts.push_back("«"_cp + std::string(text) + "»"_cp);
+        std::string room;  // the figure's writer writes no minus zero ("-0 Meter" of -0.125)
+        texts.push_back("«"_cp + std::string(Without_Minus_Zero(text, &room)) + "»"_cp);
       }
       for (const std::string& t : texts)
         EXPECT_EQ(golden::Count(list, t), std::count(texts.begin(), texts.end(), t)) << t;
