@@ -129,6 +129,7 @@ class Layout {
     const bool content = b.kind == OliBlockKind::Paragraph || b.kind == OliBlockKind::Table ||
                          b.kind == OliBlockKind::Figure || b.kind == OliBlockKind::Note ||
                          b.kind == OliBlockKind::XYPlot;
+    if (b.kind == OliBlockKind::Paragraph && table_end_.used) keep_with_table(b.paragraph);
     const bool heading = content && heading_block(b);
     if (content) {
       if (heading)
@@ -211,6 +212,19 @@ class Layout {
   std::vector<int> open_bookmarks_;
   // The bottom of a table block, until the next content block; see move().
   Slot table_end_;
+  // Where the last table block began and where its last row began (page, items of the page,
+  // writing position), with the lines of its head and its tabs and width: a text that follows
+  // the table and does not fit below it takes the last row, or a short table whole, along.
+  struct TableMark {
+    bool used = false;
+    int page = 0;
+    std::size_t items = 0;
+    double y = 0;
+  };
+  TableMark table_start_, last_row_;
+  std::vector<OliTextLine> last_head_;
+  std::vector<double> last_tabs_;
+  double last_width_ = 0;
   // A heading (or a chain of headings) kept with the first line of what follows it: when
   // that line starts a new page, the headings move along from the end of the page before.
   struct Keep {
@@ -323,25 +337,32 @@ class Layout {
     if (carry) carry_heading();
   }
 
-  // Moves what was set since the kept room (a heading) from the end of the previous page
-  // to the top of the new one, with its bookmarks.
-  void carry_heading() {
-    const std::size_t top = page().items.size();  // the page's head
+  // Moves the items of the page before from index `items` on (set from y on, on the page
+  // numbered `from_page`) to the end of this page, shifted down by `shift`, with their
+  // bookmarks.
+  void move_from_page_before(int from_page, std::size_t items, double y, double shift) {
     std::vector<OliItem>& from = pages_[pages_.size() - 2].items;
-    const double shift = kOliPageTop - keep_.y;
-    for (std::size_t k = keep_.items; k < from.size(); ++k) {
+    for (std::size_t k = items; k < from.size(); ++k) {
       OliItem it = std::move(from[k]);
       if (it.kind == OliItemKind::Text) it.y += shift;
       for (std::size_t j = 1; j < it.points.size(); j += 2) it.points[j] += shift;
       page().items.push_back(std::move(it));
     }
-    from.resize(keep_.items);
+    from.resize(items);
     for (OliOutlineEntry& e : outline_) {
-      if (e.page == keep_.page && e.y >= keep_.y - 1e-9) {
+      if (e.page == from_page && e.y >= y - 1e-9) {
         e.page = page_index();
         e.y += shift;
       }
     }
+  }
+
+  // Moves what was set since the kept room (a heading) from the end of the previous page
+  // to the top of the new one, with its bookmarks.
+  void carry_heading() {
+    const std::size_t top = page().items.size();  // the page's head
+    const double shift = kOliPageTop - keep_.y;
+    move_from_page_before(keep_.page, keep_.items, keep_.y, shift);
     y_ = std::max(kOliPageTop, keep_.last_y + shift);
     lowest_ = y_;
     // The headings now stand at the top of this page, where they are not moved again.
@@ -662,6 +683,8 @@ class Layout {
     room(titles_height(t.titles) +
          kTablePitch * static_cast<double>(head + first_rows) +
          (first_rows == t.body.size() ? foot : 0.0));
+    table_start_ = {true, page_index(), page().items.size(), y_};
+    last_row_.used = false;
     for (const OliTextLine& l : t.titles[0]) title_line(l, 11, kOliFontBold);
     for (const OliTextLine& l : t.titles[1]) title_line(l, 9, kOliFontBold);
     for (const OliTextLine& l : t.titles[2]) title_line(l, 9, 0);
@@ -670,20 +693,53 @@ class Layout {
     widest_ = std::max(widest_, left_ + width);
     for (const OliTextLine& l : t.headings) table_line(l, t.tabs, width);
     for (const OliTextLine& l : t.units) table_line(l, t.tabs, width);
+    int row_page = -1;  // the page of the row before
     for (std::size_t k = 0; k < t.body.size(); ++k) {
       const OliTextLine& l = t.body[k];
       if (!room(kTablePitch + (k + 1 == t.body.size() ? foot : 0.0)) && head > 0) {
         for (const OliTextLine& h : t.headings) table_line(h, t.tabs, width);
         for (const OliTextLine& h : t.units) table_line(h, t.tabs, width);
       }
+      // A last row with a row above it on its page may go on alone.
+      if (k + 1 == t.body.size() && k > 0 && row_page == page_index())
+        last_row_ = {true, page_index(), page().items.size(), y_};
       table_line(l, t.tabs, width);
+      row_page = page_index();
     }
+    last_head_.assign(t.headings.begin(), t.headings.end());
+    last_head_.insert(last_head_.end(), t.units.begin(), t.units.end());
+    last_tabs_ = t.tabs;
+    last_width_ = width;
     if (!t.foot.empty()) {
       room(foot);
       page().items.push_back(line_item(x0(), y_ + 0.05, x0() + width, y_ + 0.05, 0.02));
       advance(0.1);
       for (const OliTextLine& l : t.foot) table_line(l, t.tabs, width);
     }
+  }
+
+  // A text right below a table (the resultants under an earth-pressure table) that does not
+  // fit on the page, a short one whole, a longer one with two lines: rather than open the
+  // next page alone, it takes the table's last row along, under the table's head set again,
+  // or the whole table when it began on this page and has no row to spare.
+  void keep_with_table(const OliParagraph& p) {
+    if (table_end_.page != page_index() || !table_start_.used) return;
+    const StyleRow& s = style_row(p.style);
+    const double pitch = s.pitch * (p.lineSpacing > 0.2 && p.lineSpacing < 5 ? p.lineSpacing : 1);
+    const std::size_t lines = p.lines.size() <= 6 ? p.lines.size() : 2;
+    if (lines == 0 || y_ + p.spaceBefore + pitch * static_cast<double>(lines) <= kOliPageBottom + 1e-9)
+      return;
+    const bool row = last_row_.used && last_row_.page == page_index();
+    const TableMark cut = row ? last_row_ : table_start_;
+    if (cut.page != page_index() || cut.y <= kOliPageTop + 1e-9) return;
+    const double end = y_;
+    last_row_.used = table_start_.used = false;
+    break_page();
+    if (row)
+      for (const OliTextLine& h : last_head_) table_line(h, last_tabs_, last_width_);
+    move_from_page_before(cut.page, cut.items, cut.y, y_ - cut.y);
+    advance(end - cut.y);
+    table_end_ = {true, page_index(), y_};
   }
 
   void figure(const OliFigure& f) {

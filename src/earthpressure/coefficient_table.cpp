@@ -570,7 +570,7 @@ void Tabelle::kraefte(std::FILE* file) const {
         linie("Angriffspunkt der Erddruckkraft", "z╬\\E╬r"_cp, z_e, "m");
       else
         Oli_Column_Texts3(file, "Angriffspunkt der Erddruckkraft", "z╬\\E╬r"_cp,
-                          "= - (Ordinaten beider Vorzeichen, der Punkt liegt außerhalb)"_cp);
+                          "= - (Ordinaten beider Vorzeichen, der Punkt liegt außerhalb der Wand)"_cp);
     }
   }
   Oli_End_Columns(file);

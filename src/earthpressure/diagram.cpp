@@ -361,11 +361,35 @@ void tiefentext(char (&text)[50], double z, const ErddruckPlotOptionen& o) {
   text[length] = '\0';
 }
 
-void tiefenmarke(double x, double z, const ErddruckPlotOptionen& o) {
+// A depth mark at z whose text stands at text_z.
+void tiefenmarke(double x, double z, double text_z, const ErddruckPlotOptionen& o) {
   char text[50];
   tiefentext(text, z, o);
-  OliPlot_Level_Triangle(x, z, text, 0, 0.6);
+  OliPlot_Level_Triangle_Text_At(x, z, text_z, text, 0, 0.6);
   OliPlot_Line(x, z, 0, z);
+}
+
+// The depths where the texts of marks at the sorted depths z stand: where marks are closer
+// on paper than a mark's text is high (thin layers, the berms of a substitute wall), their
+// texts are spread downwards, and back upwards from the bottom of the range as far as the
+// first mark (above it stands what precedes the figure); what the range cannot hold runs
+// on below it.
+constexpr double kMarkenTextCm = 0.26;
+std::vector<double> textlagen(const std::vector<double>& z, const ErddruckPlotOptionen& o) {
+  std::vector<double> t = z;
+  if (t.empty() || o.scale_z <= 0) return t;
+  const double d = kMarkenTextCm / o.scale_z;
+  const bool abwaerts = o.orientation == 2;  // depth grows downwards on the page
+  if (!abwaerts) return t;
+  for (std::size_t i = 1; i < t.size(); ++i) t[i] = std::max(t[i], t[i - 1] + d);
+  const double ende = std::max(o.z_end, z.back());
+  if (t.back() > ende) {
+    t.back() = ende;
+    for (std::size_t i = t.size() - 1; i-- > 0;) t[i] = std::min(t[i], t[i + 1] - d);
+    t.front() = std::max(t.front(), z.front());
+    for (std::size_t i = 1; i < t.size(); ++i) t[i] = std::max(t[i], t[i - 1] + d);
+  }
+  return t;
 }
 
 bool im_bereich(double z, const ErddruckPlotOptionen& o) {
@@ -404,14 +428,29 @@ void tiefenskala(const ErddruckPlotOptionen& o, const ErddruckSeite& side,
   OliPlot_Set_RGB(kSchwarz);
   Fprintf_If_File(Oli_File, " 4 1\n");
   const double x = -o.gap_labels * s - wasser * s;
-  tiefenmarke(x, o.z_start, o);
-  if (Num_Round(side.oberkante - o.z_start, 5) >= 0) tiefenmarke(x, side.oberkante, o);
+  std::vector<double> marken = {o.z_start};
+  if (Num_Round(side.oberkante - o.z_start, 5) >= 0) marken.push_back(side.oberkante);
   double z = side.oberkante;
   for (int i = 0; i < side.n_schichten && side.schichten; ++i) {
     z += side.schichten[i].dicke;
-    if (im_bereich(z, o)) tiefenmarke(x, z, o);
+    if (im_bereich(z, o)) marken.push_back(z);
   }
-  tiefenmarke(x, o.z_end, o);
+  marken.push_back(o.z_end);
+  // In the order of depth; a mark drawn twice at one depth writes its text once over the
+  // other, as before.
+  std::vector<double> sortiert = marken;
+  std::stable_sort(sortiert.begin(), sortiert.end());
+  sortiert.erase(std::unique(sortiert.begin(), sortiert.end(),
+                             [](double a, double b) { return Num_Round(a - b, 5) == 0; }),
+                 sortiert.end());
+  const std::vector<double> lagen = textlagen(sortiert, o);
+  for (const double m : marken) {
+    const std::size_t j = static_cast<std::size_t>(
+        std::find_if(sortiert.begin(), sortiert.end(),
+                     [&](double v) { return Num_Round(v - m, 5) == 0; }) -
+        sortiert.begin());
+    tiefenmarke(x, m, j < lagen.size() ? lagen[j] : m, o);
+  }
   if (zeigt_wasser(erster.ordinate_kind) && im_bereich(side.wasserstand, o)) {
     char text[50];
     tiefentext(text, side.wasserstand, o);
@@ -423,16 +462,16 @@ void tiefenskala(const ErddruckPlotOptionen& o, const ErddruckSeite& side,
 // The captions of the entries: a symbol with its index (e.g. "LK 4: e" and "ah,d") or a
 // row name. A symbol and its index are one text in the list's index notation, so that the
 // renderer sets the index beside and below the symbol with the font's own widths. A
-// caption that would reach into the caption before it (long row names over narrow curves)
-// goes whole on a second caption line above the first, where it has room there; only one
-// that has room on neither line is shortened to its room and ends with a full stop. Widths
-// are estimated at the average width of a character of the caption's size on the rendered
-// page, taken generously.
+// caption that would reach into a caption before it (long row names over narrow curves)
+// goes whole on the first caption line above where it has room, as many lines as the
+// captions need; none is cut short. One that would reach out of the figure at its left
+// starts at the figure's edge instead of ending at its curve. Widths are estimated at the
+// average width of a character of the caption's size on the rendered page, taken
+// generously.
 constexpr double kZeichenCm = 0.25;
-constexpr char kKuerzung[] = ".";
-// The captions stand this far above the first depth (cm), a second line one line higher;
-// a caption line is the height of the captions' size 4 on the rendered page with its
-// descenders and a little room.
+// The captions stand this far above the first depth (cm), each further line one line
+// higher; a caption line is the height of the captions' size 4 on the rendered page with
+// its descenders and a little room.
 constexpr double kBeschriftungCm = 0.12;
 constexpr double kZeileCm = 0.55;
 
@@ -447,53 +486,44 @@ std::string beschriftung(const char* name, const char* index) {
   return text;
 }
 
-// The caption cut to `breite` average widths, its index kept; the whole caption `ganz` (of
-// `ganz_breite`, as the caller has it already) when it fits.
-std::string gekuerzt(const char* name, const char* index, const std::string& ganz,
-                     double ganz_breite, double breite) {
-  if (ganz_breite <= breite) return ganz;
-  const double rest = breite - (ganz_breite - textbreite(name)) - textbreite(kKuerzung);
-  std::string kurz;
-  for (const char* p = name; *p && textbreite((kurz + *p).c_str()) <= rest; ++p) kurz += *p;
-  if (kurz.empty() && *name) kurz = name[0];
-  return beschriftung((kurz + kKuerzung).c_str(), index);
-}
-
-// Where the captions go: the y of the first and of the second line, and the x where the
-// caption before ends on each line.
+// Where the captions go: the y of the first line and the step to the next, the figure's
+// left edge, and by line the x where the caption before ends.
 struct Zeilen {
-  double y1, y2;
-  double frei1, frei2;
+  double y, schritt, rand;
+  std::vector<double> frei;
+  double y_von(std::size_t zeile) const { return y + static_cast<double>(zeile) * schritt; }
 };
 
 // The entry's captions above its curves, drawn when `zeichnen`; the line ends move on to
-// the end of this entry's captions. True when a caption went on the second line.
-bool symbole(const ErddruckAusgabe& e, const Umfang& u, double x, double gap, double s,
+// the end of this entry's captions. Curve 1's caption stands on the first line, written from
+// the left end of its values to the right.
+void symbole(const ErddruckAusgabe& e, const Umfang& u, double x, double gap, double s,
              Zeilen* z, bool zeichnen) {
   const double cm = kZeichenCm * s;  // diagram units of one average width
   if (zeichnen) Fprintf_If_File(Oli_File, " 7 4\n");
-  bool zweite = false;
+  if (z->frei.empty()) z->frei.push_back(z->rand);
   if (hat_kurve1(e)) {
-    const double xl = std::max(x - u.max1 - gap, z->frei1);
+    const double xl = std::max(x - u.max1 - gap, z->frei[0]);
     const std::string text = beschriftung(e.name1, e.subscript1);
-    if (zeichnen) OliPlot_Printf_Centred(xl, z->y1, 2, 3, "%s", text.c_str());
-    z->frei1 = xl + textbreite(text.c_str()) * cm;
+    if (zeichnen) OliPlot_Printf_Centred(xl, z->y, 2, 3, "%s", text.c_str());
+    z->frei[0] = xl + textbreite(text.c_str()) * cm;
   }
   if (hat_kurve2(e)) {
     const double xr = x + gap + u.max2;
-    const std::string ganz = beschriftung(e.name2, e.subscript2);
-    const double breite = textbreite(ganz.c_str());
-    if (breite > (xr - z->frei1) / cm && breite <= (xr - z->frei2) / cm) {
-      if (zeichnen) OliPlot_Printf_Centred(xr, z->y2, 2, 1, "%s", ganz.c_str());
-      z->frei2 = xr;
-      zweite = true;
-    } else {
-      const std::string text = gekuerzt(e.name2, e.subscript2, ganz, breite, (xr - z->frei1) / cm);
-      if (zeichnen) OliPlot_Printf_Centred(xr, z->y1, 2, 1, "%s", text.c_str());
-      z->frei1 = xr;
+    const std::string text = beschriftung(e.name2, e.subscript2);
+    const double breite = textbreite(text.c_str()) * cm;
+    const double links = std::max(xr - breite, z->rand);
+    std::size_t zeile = 0;
+    while (zeile < z->frei.size() && z->frei[zeile] > links) ++zeile;
+    if (zeile == z->frei.size()) z->frei.push_back(z->rand);
+    if (zeichnen) {
+      if (links > xr - breite)
+        OliPlot_Printf_Centred(links, z->y_von(zeile), 2, 3, "%s", text.c_str());
+      else
+        OliPlot_Printf_Centred(xr, z->y_von(zeile), 2, 1, "%s", text.c_str());
     }
+    z->frei[zeile] = links + breite;
   }
-  return zweite;
 }
 
 constexpr double kWertHoehe = 0.3;  // cm, text height of the figure size 4
@@ -600,17 +630,18 @@ int diagramm(std::FILE* file, ErddruckPlotOptionen o, const ErddruckSeite* side,
       }
     }
   }
-  // A caption on the second line widens the frame at its top by as much as the line needs.
-  const Zeilen anfang{ys, ys + kZeileCm * oben, x0, x0};
-  bool zweite = false;
+  // Each caption line above the first widens the frame at its top by as much as it needs.
+  // Left of the first wall line a caption would run into the depth scale's marks.
+  const Zeilen anfang{ys, kZeileCm * oben, side ? 0.0 : x0, {}};
+  std::size_t zeilen_oben = 1;
   {
     Zeilen z = anfang;
     for (int i = 0; i < n; ++i)
       if (entries[i].shown)
-        zweite = symbole(entries[i], l.u[i], xs[static_cast<std::size_t>(i)], gap, s, &z, false) ||
-                 zweite;
+        symbole(entries[i], l.u[i], xs[static_cast<std::size_t>(i)], gap, s, &z, false);
+    zeilen_oben = std::max<std::size_t>(z.frei.size(), 1);
   }
-  const double rand = std::max(o.margin_top, zweite ? o.margin_top + kZeileCm : 0.0);
+  const double rand = o.margin_top + static_cast<double>(zeilen_oben - 1) * kZeileCm;
   const double y1 = o2 ? o.z_start - rand * t : o.z_end + rand * t;
   OliPlot_Open_Window(file, x0, y0, x1, y1, S, o.scale_z, 0, nullptr);
   Erddruck_Diagramm_Breite = S * (Lw + x1);
@@ -673,12 +704,77 @@ int Plot_Erddruck_Diagramm(std::FILE* file, ErddruckPlotOptionen o, const Erddru
   return diagramm(file, o, side, n, entries, nullptr);
 }
 
+namespace {
+
+// The largest scale at which the entry fits a page width drawn alone (0: at no scale).
+double allein_massstab(const ErddruckPlotOptionen& options, const ErddruckSeite* side,
+                       const ErddruckAusgabe* entry, Umfaenge* bekannt) {
+  ErddruckPlotOptionen o = options;
+  o.scale_x = -1.0;
+  o.width = 0;  // no fit test and no shrinking: only the extents are wanted
+  Layout l;
+  l.wasser = wasserspalte(options, side, 1, entry);
+  const int rest = Erddruck_Diagramm_Rest;
+  const double massstab = Erddruck_Diagramm_Massstab;
+  layout(&o, 1, entry, &l, bekannt);
+  Erddruck_Diagramm_Rest = rest;
+  Erddruck_Diagramm_Massstab = massstab;
+  const Umfang& u = l.u[0];
+  const double T = (u.max1 - u.min1) + (u.max2 - u.min2);
+  const double frei = platz(options, hat_kurve1(*entry) + hat_kurve2(*entry), 1, l.wasser);
+  if (frei <= 0 || T <= 0) return 0;
+  // Just below the bound, so that the fit test's product does not round above it.
+  return frei / T * (1 - 1e-9);
+}
+
+// The scale of a diagram drawn in parts: the one found for the whole, lowered where a
+// part's first entry would not fit a page width alone at it (one large curve among many
+// small ones), so that every entry is drawn and all parts share one scale. The parts are
+// laid out as Plot_Erddruck_Diagramm_Teile draws them, without a file. Each round settles
+// the first entry of one more part, which fits at every lower scale, so n rounds end it;
+// 0 when an entry fits at no scale.
+double teile_massstab(ErddruckPlotOptionen options, const ErddruckSeite* side, int n,
+                      const ErddruckAusgabe* entries, Umfaenge* bekannt) {
+  double S = options.scale_x;
+  for (int runde = 0; runde <= n; ++runde) {
+    options.scale_x = S;
+    int start = 0, left = n;
+    bool passt = true;
+    while (left > 0) {
+      Erddruck_Diagramm_Rest = -100;
+      bekannt->start = start;
+      if (diagramm(nullptr, options, side, left, entries + start, bekannt) < 1) break;
+      const int k = Erddruck_Diagramm_Rest + 1;
+      if (k >= 1 && diagramm(nullptr, options, side, k, entries + start, bekannt) == 0) {
+        left -= k;
+        start = n - left;
+        continue;
+      }
+      if (k > 1) return 0;
+      const double allein = allein_massstab(options, side, entries + start, bekannt);
+      if (allein <= 0 || allein >= S) return 0;
+      S = allein;
+      passt = false;
+      break;
+    }
+    if (passt) return S;
+  }
+  return 0;
+}
+
+}  // namespace
+
 int Plot_Erddruck_Diagramm_Teile(std::FILE* file, ErddruckPlotOptionen options,
                                  const ErddruckSeite* side, int n, const ErddruckAusgabe* entries) {
+  const bool automatisch = options.scale_x < 0;
   Umfaenge bekannt(std::max(n, 0));
   int r = diagramm(file, options, side, n, entries, &bekannt);
   if (r <= 0 || options.width <= 0) return r;
   options.scale_x = Erddruck_Diagramm_Massstab;
+  if (automatisch) {
+    const double S = teile_massstab(options, side, n, entries, &bekannt);
+    if (S > 0) options.scale_x = S;
+  }
   int start = 0, left = n;
   do {
     Erddruck_Diagramm_Rest = -100;

@@ -7,6 +7,7 @@
 // every figure opens its window with the larger depth first.
 #include <algorithm>
 #include <cmath>
+#include <cstring>
 #include <iterator>
 #include <string>
 #include <vector>
@@ -118,16 +119,50 @@ void draw_gelaende(const std::vector<double>& gx, const std::vector<double>& gy)
   OliPlot_Polyline(-static_cast<int>(x.size()), x.data(), y.data());
 }
 
+// The texts of a figure: their boxes (m, y the depth), so that a later text finds a place
+// clear of the earlier ones. Widths are estimated generously at 0.65 of the text height a
+// character.
+struct Texte {
+  double cm = 1.0;  // cm of paper per m
+  struct Kasten {
+    double x0, y0, x1, y1;
+  };
+  std::vector<Kasten> kaesten;
+  // A line of text: the height with the font's ascent and descent and a little room.
+  double hoehe() const { return 1.5 * kTextCm / cm; }
+  double breite(const char* text) const {
+    return 0.65 * kTextCm * static_cast<double>(std::strlen(text)) / cm;
+  }
+  bool frei(const Kasten& k) const {
+    return std::none_of(kaesten.begin(), kaesten.end(), [&](const Kasten& o) {
+      return k.x0 < o.x1 && o.x0 < k.x1 && k.y0 < o.y1 && o.y0 < k.y1;
+    });
+  }
+  static constexpr double kTextCm = 0.18;
+};
+
+// The slices with their numbers in boxes at one depth; a box that would stand on the one
+// before it (slices narrower than their numbers) goes one row deeper (cm: the paper per m).
 void draw_lamellen(const Gleitkoerper& k, const std::vector<double>& gx,
-                      const std::vector<double>& gy) {
+                   const std::vector<double>& gy, Texte* t) {
+  const double cm = t->cm;
   if (k.lamellen.empty()) return;
   const Lamelle& letzte = k.lamellen.back();
   const double y_nummer = (boden_tiefe(gx, gy, letzte.x_rechts) + letzte.tiefe_rechts) / 2.0;
+  std::vector<double> reihen;  // per row the right end of its last box
   for (std::size_t i = 0; i < k.lamellen.size(); ++i) {
     const Lamelle& s = k.lamellen[i];
     OliPlot_Line(s.x_links, boden_tiefe(gx, gy, s.x_links), s.x_links, s.tiefe_links);
     OliPlot_Line(s.x_rechts, boden_tiefe(gx, gy, s.x_rechts), s.x_rechts, s.tiefe_rechts);
-    OliPlot_Number_Box((s.x_links + s.x_rechts) / 2.0, y_nummer, 0.12, static_cast<int>(i + 1));
+    const double x = (s.x_links + s.x_rechts) / 2.0;
+    const double halb = (0.1 + 0.08 * (i + 1 >= 10 ? 2 : 1)) / cm;
+    std::size_t reihe = 0;
+    while (reihe < reihen.size() && reihen[reihe] > x - halb) ++reihe;
+    if (reihe == reihen.size()) reihen.push_back(0.0);
+    reihen[reihe] = x + halb;
+    const double y = y_nummer + static_cast<double>(reihe) * 0.32 / cm;
+    OliPlot_Number_Box(x, y, 0.12, static_cast<int>(i + 1));
+    t->kaesten.push_back({x - halb, y - 0.16 / cm, x + halb, y + 0.16 / cm});
   }
 }
 
@@ -144,15 +179,76 @@ void draw_schichtgrenzen(const GleitfugeKollektiv& kol, const Gleitkoerper& k) {
   }
 }
 
+// The anchors' names left of the wall at their heads, one below the other where two heads
+// are closer than a line (a name moved down points to its head).
+void draw_ankernamen(const GleitfugeDaten& d, Texte* t) {
+  const double h = t->hoehe(), abstand = 0.1 / t->cm;
+  double unten = -1e100;  // depth of the lower edge of the name above
+  for (int a = 0; a < d.n_anker; ++a) {
+    const AnkerGeometrie& g = *Get_Gleitfuge_Ankergeometrie(a);
+    char name[16];
+    std::snprintf(name, sizeof name, "A%d", a + 1);
+    const double x = std::min(g.x_kopf, 0.0) - abstand;
+    const double y = std::max(g.y_kopf, unten + h / 2);
+    OliPlot_Printf_Centred(x, y, 4, 1, "%s", name);
+    if (y > g.y_kopf + 0.01 * h) OliPlot_Line(x + 0.2 * abstand, y, g.x_kopf, g.y_kopf);
+    unten = y + h / 2;
+    t->kaesten.push_back({x - t->breite(name), y - h / 2, x, y + h / 2});
+  }
+}
+
+// The depths of the slip line's points (the zero-shear point, the anchoring points and the
+// foot of the substitute wall) and the angle of each of its straight parts, so that a
+// checker can rebuild the body from the picture: the angles are those of the slices.
+void draw_masse(const Gleitkoerper& k, Texte* t) {
+  const std::size_t n = k.x.size() >= 2 ? k.x.size() - 1 : 0;  // without the ground point
+  char text[40];
+  // A level mark's text (0.144 cm high) stands on a line 0.2 cm above its apex, from just
+  // left of it (its middle some 0.27 cm above); one that would stand on another text moves
+  // up, or down, a line at a time, and points to its apex when it has moved.
+  const double zeile = 1.6 * 0.144 / t->cm, ueber = 0.27 / t->cm;
+  for (std::size_t i = 0; i < n; ++i) {
+    std::snprintf(text, sizeof text, "%.2f m", k.y[i]);
+    const double x0 = k.x[i] - 0.084 / t->cm;
+    const double w = 0.65 * 0.144 * static_cast<double>(std::strlen(text)) / t->cm;
+    double lage = k.y[i];
+    for (int schritt = 0; schritt < 40; ++schritt) {
+      const double versuch = k.y[i] + (schritt % 2 ? 1 : -1) * ((schritt + 1) / 2) * zeile;
+      const double mitte = versuch - ueber;
+      if (t->frei({x0, mitte - zeile / 2, x0 + w, mitte + zeile / 2})) {
+        lage = versuch;
+        break;
+      }
+    }
+    OliPlot_Level_Triangle_Text_At(k.x[i], k.y[i], lage, text, 0, 0.6);
+    if (lage != k.y[i]) OliPlot_Line(x0, lage - ueber, k.x[i], k.y[i]);
+    t->kaesten.push_back({x0, lage - ueber - zeile / 2, x0 + w, lage - ueber + zeile / 2});
+  }
+  Fprintf_If_File(Oli_File, " 13 %lf\n", Texte::kTextCm);
+  const double h = t->hoehe();
+  for (std::size_t i = 0; i + 1 < n; ++i) {
+    const double dx = k.x[i + 1] - k.x[i], dy = k.y[i] - k.y[i + 1];
+    if (dx <= 0.0) continue;
+    std::snprintf(text, sizeof text, "%s = %.2f°"_cp, "\xA9", std::atan2(dy, dx) / RAD);
+    const double w = t->breite(text);
+    // Below the line: clear of it at the text's left end, where the rising line is deepest.
+    const double unter = 0.5 * w * dy / dx + 0.7 * h;
+    for (const double f : {0.5, 0.35, 0.65, 0.2, 0.8}) {
+      const double x = k.x[i] + f * dx, y = k.y[i] - f * dy + unter;
+      const Texte::Kasten kasten{x - w / 2, y - h / 2, x + w / 2, y + h / 2};
+      if (!t->frei(kasten) && f != 0.8) continue;
+      OliPlot_Printf_Centred(x, y, 4, 4, "%s", text);
+      t->kaesten.push_back(kasten);
+      break;
+    }
+  }
+}
+
 void draw_anker(const GleitfugeDaten& d, const Gleitkoerper& k) {
-  const int m = kMassstaebe[bild().massstab];
   for (int a = 0; a < d.n_anker; ++a) {
     const GleitfugeAnker& an = d.anker[a];
     const AnkerGeometrie& g = *Get_Gleitfuge_Ankergeometrie(a);
     const double ca = std::cos(an.neigung * RAD), sa = std::sin(an.neigung * RAD);
-    char name[16];
-    std::snprintf(name, sizeof name, "A%d", a + 1);
-    OliPlot_Text(g.x_kopf + 0.0005 * m, g.y_kopf - 0.0005 * m, name);
     if (an.art == 1) {
       const double xe = g.x_kopf + an.laenge * ca, ye = g.y_kopf + an.laenge * sa;
       const double h = an.platte_hoehe / 2.0;
@@ -223,8 +319,12 @@ void Draw_Gleitkoerper_Bild(std::FILE* liste, const GleitfugeKollektiv& kol,
   const Bild& b = bild();
   const double s = 100.0 / kMassstaebe[b.massstab];
   const double rand = kRand / s;
-  OliPlot_Open_Window(liste, b.x0 - rand, b.y1 + rand, b.x1 + rand, b.y0 - rand, s, s, 0,
-                      nullptr);
+  // Left of the wall the anchors' names, "A10" at the most.
+  const double namen = (0.1 + 3 * 0.65 * Texte::kTextCm) / s;
+  OliPlot_Open_Window(liste, b.x0 - rand - namen, b.y1 + rand, b.x1 + rand, b.y0 - rand, s, s,
+                      0, nullptr);
+  Texte texte;
+  texte.cm = s;
   const std::vector<double>& gx = b.gx;
   const std::vector<double>& gy = b.gy;
 
@@ -243,15 +343,18 @@ void Draw_Gleitkoerper_Bild(std::FILE* liste, const GleitfugeKollektiv& kol,
     OliPlot_Line(k.x_erw[i - 1], k.y_erw[i - 1], k.x_erw[i], k.y_erw[i]);
 
   linienart(0, " ");
-  draw_lamellen(k, gx, gy);
+  draw_lamellen(k, gx, gy, &texte);
 
   linienart(2, "0.03 0.05");
   stift(1);
   draw_schichtgrenzen(kol, k);
 
   linienart(0, " ");
-  Fprintf_If_File(Oli_File, " 7 %d\n", 10);
   draw_anker(d, k);
   OliPlot_Set_Colour(0);
+  stift(1);
+  Fprintf_If_File(Oli_File, " 13 %lf\n", Texte::kTextCm);
+  draw_ankernamen(d, &texte);
+  draw_masse(k, &texte);
   Fprintf_If_File(Oli_File, " -1\n");
 }

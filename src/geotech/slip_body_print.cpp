@@ -14,6 +14,7 @@
 
 #include <algorithm>
 #include <cstdarg>
+#include <cstring>
 #include <string>
 #include <vector>
 
@@ -71,19 +72,27 @@ void bild(std::FILE* f, const GleitfugeDaten& d, const GleitfugeKollektiv& kol,
   if (d.n_anker >= 2) {
     Oli_Line(f, "╬b╬_Gleitkörper %d (LK %d):"_cp, k.nummer, c + 1);
     bool verpresst = true;
-    std::string namen;
+    // The anchors' names, on as many lines of the caption's 5 cm as they need (some 24
+    // characters a line).
+    std::vector<std::string> zeilen(1);
     int gewaehlt = 0;
     for (int a = 0; a < d.n_anker; ++a) {
       verpresst = verpresst && d.anker[a].art == 0;
       if (!k.auswahl[a]) continue;
-      namen += Spalten_Text("A%d", a + 1);
+      const std::string name = Spalten_Text("A%d", a + 1);
+      const std::size_t vorn = zeilen.size() == 1 ? std::strlen("der Anker ") : 0;
+      if (gewaehlt > 0) zeilen.back() += ",";
+      if (gewaehlt > 0 && vorn + zeilen.back().size() + 1 + name.size() > 24) zeilen.emplace_back();
+      if (!zeilen.back().empty()) zeilen.back() += " ";
+      zeilen.back() += name;
       ++gewaehlt;
     }
     if (verpresst) {
       Oli_Line(f, "%s", "Aus Gleitfuge durch den");
       Oli_Line(f, "%s", "Mittelpunkt der");
       Oli_Line(f, "%s", "Krafteinleitungsstrecke");
-      Oli_Line(f, gewaehlt == 1 ? "des Ankers %s" : "der Anker %s", namen.c_str());
+      Oli_Line(f, gewaehlt == 1 ? "des Ankers %s" : "der Anker %s", zeilen.front().c_str());
+      for (std::size_t i = 1; i < zeilen.size(); ++i) Oli_Line(f, "%s", zeilen[i].c_str());
     }
     Oli_Restore_Y_Position(f, platz);
     Oli_Set_Left_Margin(f, links + 5.0);

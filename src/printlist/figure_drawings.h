@@ -100,6 +100,10 @@ void OliPlot_Axis_Cross(double x, double y, const char* first_label, const char*
 void OliPlot_Level_Mark(double x, double y, double length, const char* upper_text,
                         const char* lower_text, int colour, double size);
 void OliPlot_Level_Triangle(double x, double y, const char* text, int filled, double size);
+// The same with the text written as if the triangle stood at text_y (marks closer than
+// their texts are high spread their texts).
+void OliPlot_Level_Triangle_Text_At(double x, double y, double text_y, const char* text,
+                                    int filled, double size);
 void OliPlot_Water_Level(double x, double y, const char* text, double size);
 // Triangle with its apex at the support point, base bar and hinge dot; angle in degrees.
 void OliPlot_Support_Symbol(double x, double y, double angle, int colour, int hinge, int base,
@@ -109,9 +113,15 @@ void OliPlot_Support_Symbol(double x, double y, double angle, int colour, int hi
 void OliPlot_Force_Arrow(double x, double y, double angle, double length, double head_length,
                          double head_width, int style, double text_height, const char* text);
 // A row of arrows of length g on the line, one per 2 mm of paper, from the side of
-// growing y; the text centred between the base and the top line.
+// growing y; the text (none when null or empty) centred between the base and the top line.
 void OliPlot_Line_Load(double x1, double y1, double x2, double y2, double arrow_length,
                        double text_height, const char* text);
+// The label of a load row: its text on a background centred at the point (inside the
+// caller's group; colour and text angle are left set), and the size of that background in
+// figure units.
+void OliPlot_Load_Label(double x, double y, double text_height, const char* text);
+void OliPlot_Load_Label_Size(double text_height, const char* text, double* width,
+                             double* height);
 void OliPlot_Axis_Arrow(double x, double y, double size, double angle, const char* text);
 // Arrow from the second point to the first.
 void OliPlot_Arrow_Between(double x1, double y1, double x2, double y2, double head_length,

@@ -139,12 +139,7 @@ void load_row(double x1, double y1, double x2, double y2, double q1, double q2, 
   }
   OliPlot_Line(x1, y1, x2, y2);
   OliPlot_Line(x1, y1 + q1, x2, y2 + q2);
-  OliPlot_Set_Colour(0);
-  const double max = Oli_Plot.scale_max;
-  const double cx = (x1 + x2) / 2, cy = (y1 + y2 + (q1 + q2) / 2) / 2;
-  OliPlot_Fill_Rectangle_Centred(cx, cy, 0.75 * t * chars(text) / max, 1.3 * t / max);
-  level_text();
-  OliPlot_Text_Centred_Rotated(cx, cy, text);
+  if (text && *text) OliPlot_Load_Label((x1 + x2) / 2, (y1 + y2 + (q1 + q2) / 2) / 2, t, text);
   OliPlot_End_Group();
 }
 
@@ -245,6 +240,11 @@ void OliPlot_Level_Mark(double x, double y, double length, const char* upper_tex
 }
 
 void OliPlot_Level_Triangle(double x, double y, const char* text, int filled, double size) {
+  OliPlot_Level_Triangle_Text_At(x, y, y, text, filled, size);
+}
+
+void OliPlot_Level_Triangle_Text_At(double x, double y, double text_y, const char* text,
+                                    int filled, double size) {
   const double dx = x_sign() * size / Oli_Plot.sx, dy = y_sign() * size / Oli_Plot.sy;
   OliPlot_Begin_Group();
   OliPlot_Set_Colour(filled ? kLevelColour : 0);
@@ -257,7 +257,7 @@ void OliPlot_Level_Triangle(double x, double y, const char* text, int filled, do
       .add("\n")
       .write();
   level_text();
-  OliPlot_Text_Rotated(x - 0.14 * dx, y + 0.33 * dy, text);
+  OliPlot_Text_Rotated(x - 0.14 * dx, text_y + 0.33 * dy, text);
   OliPlot_End_Group();
 }
 
@@ -297,6 +297,22 @@ void OliPlot_Force_Arrow(double x, double y, double angle, double length, double
                          double head_width, int style, double text_height, const char* text) {
   force_arrow(x, y, angle, length, head_length, head_width, style, text_height,
               text ? text : "");
+}
+
+void OliPlot_Load_Label_Size(double text_height, const char* text, double* width,
+                             double* height) {
+  const double max = Oli_Plot.scale_max;
+  *width = 0.75 * text_height * chars(text) / max;
+  *height = 1.3 * text_height / max;
+}
+
+void OliPlot_Load_Label(double x, double y, double text_height, const char* text) {
+  double w = 0, h = 0;
+  OliPlot_Load_Label_Size(text_height, text, &w, &h);
+  OliPlot_Set_Colour(0);
+  OliPlot_Fill_Rectangle_Centred(x, y, w, h);
+  level_text();
+  OliPlot_Text_Centred_Rotated(x, y, text);
 }
 
 void OliPlot_Line_Load(double x1, double y1, double x2, double y2, double arrow_length,

@@ -19,6 +19,7 @@
 #include "platform/text/cp850.h"
 #include "printlist/figure.h"
 #include "printlist/figure_internal.h"
+#include "printlist/text_format.h"
 #include "printlist/user_text.h"
 
 namespace {
@@ -67,8 +68,10 @@ char* put_quoted(char* p, std::string_view text) {
   return p + 2;
 }
 
+// The two writers of a figure's texts; no number of a figure is written as a minus zero.
 void write_text(int code, double x, double y, const char* text) {
-  const std::string_view given = text ? text : "";
+  std::string room;
+  const std::string_view given = Without_Minus_Zero(text ? text : "", &room);
   if (given.size() <= kPrintfLength) {
     figure_detail::write_made<kAnchoredRoom>([&](char* line) {
       using figure_detail::put_paper_number;
@@ -92,7 +95,8 @@ void write_text(int code, double x, double y, const char* text) {
 }
 
 void write_anchored(int code, double x, double y, int anchor, const char* text) {
-  const std::string_view given = text ? text : "";
+  std::string room;
+  const std::string_view given = Without_Minus_Zero(text ? text : "", &room);
   if (given.size() <= kPrintfLength) {
     figure_detail::write_made<kAnchoredRoom>([&](char* line) {
       using figure_detail::put_paper_number;

@@ -123,8 +123,11 @@ bool write_end_flags(std::FILE* file, const OliParaEndRecord& end, unsigned flag
          put_distance(file, OliPara_Unit_Code(end.spaceUnit), end.space);
 }
 
-// Writes the text, cut into output lines at its line feeds.
-bool write_text(std::FILE* file, std::string_view text) {
+// Writes the text, cut into output lines at its line feeds; no number is written as a
+// minus zero.
+bool write_text(std::FILE* file, std::string_view given) {
+  std::string room;
+  const std::string_view text = Without_Minus_Zero(given, &room);
   std::size_t pos = 0;
   while (pos < text.size()) {
     const std::size_t lf = text.find('\n', pos);

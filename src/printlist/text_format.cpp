@@ -47,3 +47,30 @@ std::string Format_Cut_V(int max, const char* format, va_list args) {
   if (Format_V(text, size, format, args) < 0) return {};
   return text;
 }
+
+std::string_view Without_Minus_Zero(std::string_view text, std::string* room) {
+  const auto digit = [](char c) { return c >= '0' && c <= '9'; };
+  // Whether the minus at `at` (before a '0') is the sign of a number of zeros.
+  const auto minus_zero = [&](std::size_t at) {
+    const char before = at > 0 ? text[at - 1] : ' ';
+    if (digit(before) || before == '.' || (before >= 'A' && before <= 'Z') ||
+        (before >= 'a' && before <= 'z'))
+      return false;
+    for (std::size_t k = at + 1; k < text.size() && (digit(text[k]) || text[k] == '.'); ++k)
+      if (text[k] != '0' && text[k] != '.') return false;
+    return true;
+  };
+  std::size_t from = 0;
+  bool changed = false;
+  for (std::size_t at = text.find("-0"); at != std::string_view::npos;
+       at = text.find("-0", at + 1)) {
+    if (!minus_zero(at)) continue;
+    if (!changed) room->clear();
+    changed = true;
+    room->append(text.substr(from, at - from));
+    from = at + 1;  // the minus is left out
+  }
+  if (!changed) return text;
+  room->append(text.substr(from));
+  return *room;
+}

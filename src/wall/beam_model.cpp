@@ -757,3 +757,9 @@ bool Wall_Section_Given(const WallData& wall) {
   const WallSection s = wall_section(wall);
   return s.area > 0.0 && s.iy > 0.0;
 }
+
+void Wall_Beam_Stiffness(const WallData& wall, double* e, double* inertia) {
+  const WallSection s = wall_section(wall);
+  *e = s.e;
+  *inertia = s.iy;
+}

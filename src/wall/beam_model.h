@@ -95,6 +95,9 @@ int Define_Wall_Section();
 // True when the wall of the record carries the section the beam needs: area and moment of
 // inertia above 0 (a sheet pile or soldier pile whose values were never taken has none).
 bool Wall_Section_Given(const WallData& wall);
+// The beam's stiffness of the wall per metre: the modulus E (kN/m²) and the moment of inertia
+// (cm⁴/m) it calculates with, for the document to state.
+void Wall_Beam_Stiffness(const WallData& wall, double* e, double* inertia);
 int Define_Wall_Springs();
 int Get_BoundCond_Values(void* object, double* values, double* matrix);
 int Get_Extra_Point_Count();

@@ -24,6 +24,7 @@
 #include "printlist/writer.h"
 #include "resultout/output_selection.h"
 #include "sections/steel_grades.h"
+#include "wall/beam_model.h"
 #include "wall/check_defs.h"
 #include "wall/earth_model.h"
 #include "wall/erddruck_model.h"
@@ -74,7 +75,8 @@ std::string input_heading(const ComponentData& c) {
   if (c.standard == 0) h += " DIN 1054 1976-11";
   if (c.standard == 1) {
     h += " DIN 1054 2005-01";
-    h += c.design_basis == 0 ? " und DIN 1054 GZ1B" : " und DIN 1055-100";
+    // The actions after DIN 1054 itself add no second standard to the heading.
+    if (c.design_basis != 0) h += " und DIN 1055-100";
   }
   // A bored-pile wall has no steel check: its heading names the geotechnical standard only.
   if (c.standard == 2) h += c.wall.wall_kind == 2 ? " DIN EN 1997-1" : " DIN EN 1997-1 und DIN EN 1993-1";
@@ -203,6 +205,10 @@ struct FactorRow {
   const char* formula;  // null: a heading row
 };
 
+// The symbols of the friction coefficients of the drained and the undrained soil, the
+// only formula of the tables with the friction angle in it: gamma_phi' and gamma_phi,u.
+constexpr const char* kPhiFormula = "%s\xCE\\%s'\xCEr,%s\xCE\\%su\xCEr";
+
 void factor_table(std::FILE* file, const char* heading, const FactorRow* rows, int count,
                   const double* values, const double* gz2) {
   Oli_Heading(file, 2, "%s", heading);
@@ -227,8 +233,8 @@ void factor_table(std::FILE* file, const char* heading, const FactorRow* rows, i
       continue;
     }
     char f[32];
-    if (std::strcmp(r.formula, "%s\xCE\\%s\xCEr,%s\xCE\\yu\xCEr") == 0)
-      std::snprintf(f, sizeof f, r.formula, kGamma, kPhi, kGamma);
+    if (r.formula == kPhiFormula)
+      std::snprintf(f, sizeof f, r.formula, kGamma, kPhi, kGamma, kPhi);
     else
       std::snprintf(f, sizeof f, r.formula, kGamma, kGamma, kGamma);
     formula.set(i, f);
@@ -317,10 +323,10 @@ void Print_Sicherheitsbeiwerte_Einwirkungen_2005(std::FILE* file, PartialFactorB
       {"Strömungskraft bei ungünstigem Untergrund"_cp, "  %s\xCE\\H\xCEr  "},
       {"Ungünstige veränderliche Einwirkungen"_cp, "%s\xCE\\Q,dst\xCEr"},
       {"\n  \xCE" "b\xCE_GZ 1B: Grenzzustand des Versagens von Bauwerken und Bauteilen\xCEr", nullptr},
-      {"Beanspruchungen aus ständige Einwirkungen allgemein"_cp, "  %s\xCE\\G\xCEr  "},
+      {"Beanspruchungen aus ständigen Einwirkungen allgemein"_cp, "  %s\xCE\\G\xCEr  "},
       {"Beanspruchungen aus ständigen Einwirkungen aus Erdruhedruck"_cp, " %s\xCE\\" "E0g\xCEr "},
       {"Beanspruchungen aus günstigen ständigen Einwirkungen"_cp, "%s\xCE\\G,inf\xCEr"},
-      {"Beanspruchungen aus ungünstigen veränderlichn Einwirkungen"_cp, "  %s\xCE\\Q\xCEr  "},
+      {"Beanspruchungen aus ungünstigen veränderlichen Einwirkungen"_cp, "  %s\xCE\\Q\xCEr  "},
       {"\n  \xCE" "b\xCE_GZ 1C: Grenzzustand des Verlustes der Gesamtstandsicherheit\xCEr", nullptr},
       {"Ständige Einwirkungen"_cp, "  %s\xCE\\G\xCEr  "},
       {"Ungünstige veränderliche Einwirkungen"_cp, "  %s\xCE\\Q\xCEr  "},
@@ -339,7 +345,7 @@ void Print_Sicherheitsbeiwerte_Widerstaende_2005(std::FILE* file, PartialFactorB
       {"\xCE" "b\xCE_GZ 1B: Grenzzustand des Versagens von Bauwerken und Bauteilen\xCEr", nullptr},
       {"\xCE" "bBodenwiderstände\xCEr"_cp, nullptr},
       {"Erdwiderstand und Grundbruchwiderstand", "%s\xCE\\" "Ep\xCEr,%s\xCE\\Gr\xCEr"},
-      {"Gleitwiderstand", "%s\xCE\\G,dst\xCEr"},
+      {"Gleitwiderstand", "  %s\xCE\\Gl\xCEr "},
       {"\xCE" "bPfahlwiderstände\xCEr"_cp, nullptr},
       {"Pfahldruckwiderstand bei Probebelastung", "  %s\xCE\\Pc\xCEr "},
       {"Pfahlzugwiderstand bei Probebelastung", "  %s\xCE\\Pt\xCEr "},
@@ -349,14 +355,14 @@ void Print_Sicherheitsbeiwerte_Widerstaende_2005(std::FILE* file, PartialFactorB
       {"Herausziehen des Verpresskörpers"_cp, "  %s\xCE\\" "A\xCEr  "},
       {"\n  \xCE" "b\xCE_GZ 1C: Grenzzustand des Verlustes der Gesamtstandsicherheit\xCEr", nullptr},
       {"\xCE" "bScherfestigkeit\xCEr", nullptr},
-      {"Reibungsbeiwert tan \xDA' des dränierten Bodens"_cp, "%s\xCE\\%s\xCEr,%s\xCE\\yu\xCEr"},
+      {"Reibungsbeiwert tan \xDA' des dränierten Bodens"_cp, kPhiFormula},
       {"und Reibungsbeiwert tan \xDA  des undränierten Bodens"_cp, nullptr},
       {"Kohäsion c' des dränierten Bodens"_cp, "%s\xCE\\" "c\xCEr,%s\xCE\\" "cu\xCEr"},
       {"und Scherfestigkeit c\xCE\\u\xCEr des undränierten Bodens"_cp, nullptr},
       {"\xCE" "bHerausziehwiderstände\xCEr"_cp, nullptr},
       {"Boden- bzw. Felsnägel, Ankerzugpfähle"_cp, "%s\xCE\\N\xCEr,%s\xCE\\Z\xCEr"},
       {"Verpresskörper von Verpressankern"_cp, "  %s\xCE\\" "A\xCEr  "},
-      {"Flexible Bewehrungselemente", "%s\xCE\\%s\xCEr,%s\xCE\\yu\xCEr"}};
+      {"Flexible Bewehrungselemente", "  %s\xCE\\B\xCEr  "}};
   factor_table(file, "Sicherheitsbeiwerte auf Widerstandsseite", rows, 21, block[0].data() + 39,
                nullptr);
   deviation_lines(file, block, false);
@@ -475,6 +481,34 @@ void Print_Profilwerte(std::FILE* file, const ComponentData* component) {
     t.write(file, 1);
     if (std::fabs(w.girder_foot_width - w.girder_width) >= kEqual)
       Oli_Text(file, "Der Träger wird bis zur Aushubsohle einbetoniert"_cp);
+  } else if (w.wall_kind == 2) {
+    static const char* const arrangements[] = {"aufgelöst"_cp, "tangierend",
+                                               "überschnitten"_cp};
+    const std::string name = Wall_List_Name(w.bored_pile_name);
+    Oli_Heading(file, 2, "Daten für Bohrpfahlwand: %s"_cp, name.c_str());
+    const std::vector<double> d{w.pile_diameter}, a{w.pile_spacing};
+    Table t(2);
+    t.number("D", "m", 8, 3, d);
+    t.number("Achsabstand", "m", 12, 3, a);
+    t.write(file, 1);
+    if (w.pile_arrangement >= 0 && w.pile_arrangement <= 2)
+      Oli_Text(file, " Anordnung der Pfähle: %s"_cp, arrangements[w.pile_arrangement]);
+  }
+  if (w.wall_kind >= 0 && w.wall_kind <= 2) {
+    // The stiffness the beam takes, per metre of wall: the piles' round section divided by
+    // their spacing, a soldier pile's by the girders' spacing.
+    double e = 0, inertia = 0;
+    Wall_Beam_Stiffness(w, &e, &inertia);
+    if (w.wall_kind == 2)
+      Oli_Text(file,
+               " Biegesteifigkeit: E = %.0lf N/mm\xFD, I = pi D\xCE/4\xCEr / (64 a) = %.2lf "
+               "cm\xCE/4\xCEr/m, E I = %.2lf kNm\xFD/m"_cp,
+               e / 1000.0, inertia, e * inertia * 1e-8);
+    else
+      Oli_Text(file,
+               " Biegesteifigkeit: E = %.0lf N/mm\xFD, I = %.2lf cm\xCE/4\xCEr/m, E I = %.2lf "
+               "kNm\xFD/m"_cp,
+               e / 1000.0, inertia, e * inertia * 1e-8);
   }
   OLI_setYPositionCM(file, 4, 0.0f);
   Oli_Set_Left_Margin(file, 0.4);

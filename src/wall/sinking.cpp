@@ -21,6 +21,7 @@
 #include <cmath>
 #include <cstdio>
 #include <cstring>
+#include <string>
 #include <vector>
 
 #include "base/messages.h"
@@ -86,12 +87,18 @@ struct Zeilen {
   explicit Zeilen(int n) : eav(n), pv(n), anchors(n), supports(n), epv(n), vd(n), rd(n), u(n) {}
   std::vector<double> eav, pv, anchors, supports, epv, vd, rd, u;
   bool any_anchor = false, any_support = false;
+  // The beam's values are those of the factored loads under the partial-factor standards:
+  // their symbols carry ",d" there (",k" and none under the global safety of 1976).
+  bool design = false;
+  std::string eav_symbol() const { return design ? "E╬\\av,d╬r"_cp : "E╬\\av,k╬r"_cp; }
+  std::string pv_symbol() const { return design ? "P╬\\v,d╬r"_cp : "P╬\\v╬r"_cp; }
 };
 
 // The common values of every collective; false with *missing_z when a beam result is missing.
 bool common_rows(const ComponentData& c, const Aushubzustand& s, const LoadModel* model, double g,
                  Zeilen* z, double* missing_z) {
   const int n = static_cast<int>(z->u.size());
+  z->design = c.standard != 0;
   const double g_beam = model->wall_weight * (model->wall_weight_bottom - model->wall_weight_top);
   const int stage = static_cast<int>(&s - c.stages.data());
   for (int f = 0; f < n; ++f) {
@@ -124,8 +131,8 @@ double write_table(std::FILE* file, const CheckTableFile& table, Zeilen* z, bool
   OliSpalte* col = Oli_Alloc_Spalten(9, &columns);
   int k = 0;
   std::snprintf(col[k++].title, sizeof col->title, "LK");
-  Set_Spalte(&col[k++], "E╬\\av,k╬r"_cp, "kN/m", 8, z->eav);
-  Set_Spalte(&col[k++], "P╬\\v╬r"_cp, "kN/m", 8, z->pv);
+  Set_Spalte(&col[k++], z->eav_symbol().c_str(), "kN/m", 8, z->eav);
+  Set_Spalte(&col[k++], z->pv_symbol().c_str(), "kN/m", 8, z->pv);
   if (z->any_anchor) Set_Spalte(&col[k++], "\xB2V╬\\Anker╬r"_cp, "kN/m", 8, z->anchors);
   if (z->any_support) Set_Spalte(&col[k++], "\xB2V╬\\Lager╬r"_cp, "kN/m", 8, z->supports);
   if (with_epv) Set_Spalte(&col[k++], "E╬\\pv,k╬r"_cp, "kN/m", 8, z->epv);
@@ -134,16 +141,18 @@ double write_table(std::FILE* file, const CheckTableFile& table, Zeilen* z, bool
   Set_Spalte(&col[k++], "u", "-", 6, z->u);
   // Under the global safety the collectives carry no factors: G and E_pv count as they are.
   if (global_safety)
-    Oli_Text(file, "%s",
-             "V╬\\d╬r = ▓V╬\\Anker╬r + ▓V╬\\Lager╬r + G + E╬\\av╬r + P╬\\v╬r"_cp);
+    Oli_Text(file, "V╬\\d╬r = ▓V╬\\Anker╬r + ▓V╬\\Lager╬r + G + %s + %s"_cp,
+             z->eav_symbol().c_str(), z->pv_symbol().c_str());
   else
-    Oli_Text(file, "%s",
-             "V╬\\d╬r = ▓V╬\\Anker╬r + ▓V╬\\Lager╬r + └╬\\G╬r╬/.╬rG + E╬\\av╬r + P╬\\v╬r mit "
-             "└╬\\G╬r der ständigen Einwirkungen des Lastkollektivs"_cp);
+    Oli_Text(file,
+             "V╬\\d╬r = ▓V╬\\Anker╬r + ▓V╬\\Lager╬r + └╬\\G╬r╬/.╬rG + %s + %s mit "
+             "└╬\\G╬r der ständigen Einwirkungen des Lastkollektivs"_cp,
+             z->eav_symbol().c_str(), z->pv_symbol().c_str());
   if (with_epv && !global_safety)
-    Oli_Text(file, "%s",
-             "E╬\\pv,k╬r = E╬\\pv╬r/└╬\\max╬r mit └╬\\max╬r dem größten Teilsicherheitsbeiwert "
-             "des Lastkollektivs"_cp);
+    Oli_Text(file,
+             "E╬\\pv,k╬r = E╬\\pv%s╬r/└╬\\max╬r mit └╬\\max╬r dem größten Teilsicherheitsbeiwert "
+             "des Lastkollektivs"_cp,
+             z->design ? ",d" : "");
   Write_Check_Table(file, table, k, n, col);
   const double u_max = *std::max_element(z->u.begin(), z->u.end());
   Write_Ausnutzung(file, u_max, 1.0);
@@ -470,8 +479,8 @@ double widened_foot(std::FILE* file, const CheckTableFile& table, const Componen
   OliSpalte* lc = Oli_Alloc_Spalten(7, &load_columns);
   int k = 0;
   std::snprintf(lc[k++].title, sizeof lc->title, "LK");
-  Set_Spalte(&lc[k++], "E╬\\av,k╬r"_cp, "kN/m", 8, z.eav);
-  Set_Spalte(&lc[k++], "P╬\\v╬r"_cp, "kN/m", 8, z.pv);
+  Set_Spalte(&lc[k++], z.eav_symbol().c_str(), "kN/m", 8, z.eav);
+  Set_Spalte(&lc[k++], z.pv_symbol().c_str(), "kN/m", 8, z.pv);
   if (z.any_anchor) Set_Spalte(&lc[k++], "\xB2V╬\\Anker╬r"_cp, "kN/m", 8, z.anchors);
   if (z.any_support) Set_Spalte(&lc[k++], "\xB2V╬\\Lager╬r"_cp, "kN/m", 8, z.supports);
   Set_Spalte(&lc[k++], "V╬\\d╬r"_cp, "kN/m", 8, z.vd);

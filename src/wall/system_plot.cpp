@@ -157,6 +157,23 @@ struct Plot {
   int berm_top(int k) const { return k >= 1 && k <= berms ? 2 * k : -1; }
 };
 
+// The boxes of the texts written so far (world cm), so that a label is placed clear of
+// them: the load labels, the berm labels and the axis labels.
+struct Box {
+  double x1, y1, x2, y2;
+  bool meets(const Box& o) const { return x1 < o.x2 && o.x1 < x2 && y1 < o.y2 && o.y1 < y2; }
+};
+struct Labels {
+  std::vector<Box> boxes;
+  bool clear(const Box& b) const {
+    return std::none_of(boxes.begin(), boxes.end(), [&](const Box& o) { return b.meets(o); });
+  }
+};
+
+Box centred_box(double x, double y, double w, double h) {
+  return {x - w / 2, y - h / 2, x + w / 2, y + h / 2};
+}
+
 int switched_count(int count, std::size_t size) {
   return std::clamp(count, 0, std::min(static_cast<int>(size), Max_Stage_Switches));
 }
@@ -319,7 +336,7 @@ void draw_soil(const Plot& p) {
   }
 }
 
-void draw_outlines(const Plot& p) {
+void draw_outlines(const Plot& p, Labels* labels) {
   black();
   line_width(0.05);
   OliPlot_Line(p.bx[2], p.by[2], p.bx[3], p.by[3]);
@@ -330,13 +347,21 @@ void draw_outlines(const Plot& p) {
   line_width(0.02);
   double berm_level = 0.0;
   char label[16];
+  // A berm label stands above its berm's line, a berm closer to the one below than a label
+  // is high lifts it clear of the label below (the berms rise from the first on).
+  const double box_height = 0.5 * p.D;
+  double label_floor = -1e100;
   for (int k = 1; k <= p.berms; ++k) {
     const std::size_t first = static_cast<std::size_t>(2 * k - 1);
     const double y = p.ty[first];
     OliPlot_Line(p.tx[first], y, p.far(), y);
     if (selected(kKeyLabels)) {
       std::snprintf(label, sizeof label, "B%d", k);
-      OliPlot_Text_Box(p.far() - 1.4 * p.D, y + 0.25 * p.D, kLabelText, 1.0 / p.D, label);
+      const double ly = std::max(y + 0.25 * p.D, label_floor + box_height);
+      OliPlot_Text_Box(p.far() - 1.4 * p.D, ly, kLabelText, 1.0 / p.D, label);
+      label_floor = ly;
+      labels->boxes.push_back(centred_box(p.far() - 1.4 * p.D, ly, 4.0 * kLabelText * p.D,
+                                          box_height));
     }
     if (selected(kKeyLevels)) level_mark(p, p.far() - 0.8 * p.D, y, berm_level);
     berm_level -= p.c.berms[static_cast<std::size_t>(k - 1)].berm_height;
@@ -415,10 +440,12 @@ void draw_wall(const Plot& p) {
   OliPlot_End_Group();
 }
 
-void draw_axes(const Plot& p) {
+void draw_axes(const Plot& p, Labels* labels) {
   OliPlot_Set_RGB3(0, 100, 20);
   OliPlot_Set_Fill_RGB3(255, 255, 255);
   OliPlot_Axis_Cross(p.centre(), p.H, "z", "y", 1.0, -kPi / 2.0);
+  // The "y" stands at the end of the horizontal axis, 1 cm right of the head and 0.3 cm up.
+  labels->boxes.push_back(centred_box(p.centre() + p.D, p.H + 0.3 * p.D, 0.4 * p.D, 0.35 * p.D));
   black();
   if (selected(kKeyLevels) && p.ye >= 0.0)
     level_mark(p, p.block_left() + 9.0, p.ye, p.s.excavation_level);
@@ -433,36 +460,89 @@ double on_segment(const Plot& p, std::size_t i, double x) {
   return py;
 }
 
-// An area load that follows the terrain from the reference point `from` on, lifted.
+// A piece of an area load's row: its base line, from left to right.
+struct Piece {
+  double x1, y1, x2, y2;
+  double y_at(double x) const {
+    return x2 - x1 > kTolerance ? y1 + (y2 - y1) * (x - x1) / (x2 - x1) : y1;
+  }
+};
+
+// The pieces of an area load that follows the terrain from the reference point `from` on,
+// lifted.
 void load_on_terrain(const Plot& p, std::size_t from, double xs, double xe, double lift,
-                     const char* label) {
+                     std::vector<Piece>* pieces) {
   const std::size_t last = static_cast<std::size_t>(p.last());
-  const double g = 0.6 * p.D;
   std::size_t i = from;
   while (i + 1 < last && p.tx[i + 1] <= xs) ++i;
   if (i >= last || xs >= p.tx[last] || xe <= p.tx[i]) return;
   double cx = xs, cy = on_segment(p, i, xs);
   for (; i < last; ++i) {
     if (xe > p.tx[i + 1] && i + 1 < last) {
-      OliPlot_Line_Load(cx, cy + lift, p.tx[i + 1], p.ty[i + 1] + lift, g, kLabelText, label);
+      pieces->push_back({cx, cy + lift, p.tx[i + 1], p.ty[i + 1] + lift});
       cx = p.tx[i + 1];
       cy = p.ty[i + 1];
       continue;
     }
     // The segment that holds the end; a load reaching beyond the terrain ends with it.
     const double x = std::min(xe, p.tx[i + 1]);
-    OliPlot_Line_Load(cx, cy + lift, x, on_segment(p, i, x) + lift, g, kLabelText, label);
+    pieces->push_back({cx, cy + lift, x, on_segment(p, i, x) + lift});
     return;
   }
 }
 
-void draw_area_loads(const Plot& p) {
+// The label of an area load: once per load, in the middle of its row on its longest piece
+// where it is clear of the labels before it, else at another place along the row; where the
+// row has no clear place, above it at the first clear height, with a leader down to the row.
+void load_label(const Plot& p, const std::vector<Piece>& pieces, const char* text,
+                Labels* labels) {
+  if (pieces.empty()) return;
+  const double g = 0.6 * p.D;
+  double w = 0, h = 0;
+  OliPlot_Load_Label_Size(kLabelText, text, &w, &h);
+  std::vector<const Piece*> order;
+  for (const Piece& q : pieces)
+    if (q.x2 - q.x1 > kTolerance) order.push_back(&q);
+  if (order.empty()) return;
+  std::stable_sort(order.begin(), order.end(), [](const Piece* a, const Piece* b) {
+    return a->x2 - a->x1 > b->x2 - b->x1;
+  });
+  constexpr double kAlong[] = {0.5, 0.3, 0.7, 0.15, 0.85, 0.05, 0.95};
+  auto place = [&](double x, double y, const Piece* leader) {
+    OliPlot_Begin_Group();
+    Fprintf_If_File(Oli_File, " 13 %lf\n", kLabelText);
+    Fprintf_If_File(Oli_File, " 8 %d\n", 6);
+    if (leader) {
+      OliPlot_Set_Colour(0);
+      OliPlot_Line(x, y - h / 2, x, leader->y_at(x) + g);
+    }
+    OliPlot_Load_Label(x, y, kLabelText, text);
+    OliPlot_End_Group();
+    labels->boxes.push_back(centred_box(x, y, w, h));
+  };
+  for (const Piece* q : order)
+    for (const double f : kAlong) {
+      const double x = q->x1 + f * (q->x2 - q->x1);
+      const double y = q->y_at(x) + g / 2;
+      // A label wider than its piece stays centred on the piece.
+      if (q->x2 - q->x1 < w && f != 0.5) continue;
+      if (labels->clear(centred_box(x, y, w, h))) return place(x, y, nullptr);
+    }
+  const Piece* q = order.front();
+  const double x = (q->x1 + q->x2) / 2;
+  double y = q->y_at(x) + g + h;
+  for (int step = 0; step < 200 && !labels->clear(centred_box(x, y, w, h)); ++step) y += h / 2;
+  place(x, y, q);
+}
+
+void draw_area_loads(const Plot& p, Labels* labels) {
   if (!selected(kKeyAreaLoads)) return;
   OliPlot_Set_RGB3(20, 20, 255);
   const bool uneven = p.berms > 0 || std::fabs(p.c.terrain_angle) >= kTolerance;
   const double g = 0.6 * p.D;
   int n = 0;
   char label[40];
+  std::vector<Piece> pieces;
   for (const AreaLoad& a : p.loads.area) {
     std::snprintf(label, sizeof label, "%.2lf kN/m\xFD", a.q);
     double rx = p.centre(), ry = p.H;
@@ -489,14 +569,17 @@ void draw_area_loads(const Plot& p) {
       xe = a.length_given ? xs + 100.0 * a.length : p.far();
     }
     const double lift = n * g;
+    pieces.clear();
     if (std::fabs(a.depth) >= kTolerance) {
       const double y = ry - 100.0 * a.depth;
-      OliPlot_Line_Load(xs, y, xe, y, g, kLabelText, label);
+      pieces.push_back({xs, y, xe, y});
     } else if (a.reference != 0 && uneven) {
-      load_on_terrain(p, from, xs, xe, lift, label);
+      load_on_terrain(p, from, xs, xe, lift, &pieces);
     } else {
-      OliPlot_Line_Load(xs, ry + lift, xe, ry + lift, g, kLabelText, label);
+      pieces.push_back({xs, ry + lift, xe, ry + lift});
     }
+    for (const Piece& q : pieces) OliPlot_Line_Load(q.x1, q.y1, q.x2, q.y2, g, kLabelText, "");
+    load_label(p, pieces, label, labels);
     ++n;
   }
 }
@@ -577,8 +660,14 @@ void draw_supports(const Plot& p) {
 
 void draw_dimensions(const Plot& p) {
   const double x1 = p.block_left() - 0.4 * p.D, x2 = p.block_left() - p.D;
-  OliPlot_Dimension_Line(x1, 0.0, x1, p.ye, 0.1, 1.0, 0);
-  OliPlot_Dimension_Line(x1, p.ye, x1, p.H, 0.1, 1.0, 0);
+  // The two parts of the wall's height write a text too long for its part beyond the
+  // chain's ends, below the foot and above the head, not beside the line over the text of
+  // the whole height. A wall that ends at the excavation level (not yet calculated) has one
+  // part only, the whole height.
+  if (p.ye > kTolerance && p.ye < p.H - kTolerance) {
+    OliPlot_Dimension_Line(x1, 0.0, x1, p.ye, 0.1, 1.0, -2);
+    OliPlot_Dimension_Line(x1, p.ye, x1, p.H, 0.1, 1.0, 2);
+  }
   OliPlot_Dimension_Line(x2, 0.0, x2, p.H, 0.1, 1.0, 0);
   OliPlot_Dimension_Line(p.left(), -0.7 * p.D, p.right(), -0.7 * p.D, 0.1, 1.0, 0);
   if (p.foot)
@@ -609,12 +698,13 @@ int Plot_Systemplot(std::FILE* file, const ComponentData* component, int stage) 
   OliPlot_Open(file, p.xmin, p.ymin, p.xmax, p.ymax, 1.0 / p.D, 0.0, nullptr);
 
   draw_soil(p);
-  draw_outlines(p);
+  Labels labels;
+  draw_outlines(p, &labels);
   draw_layer_boundaries(p);
   draw_water(p);
   draw_wall(p);
-  draw_axes(p);
-  draw_area_loads(p);
+  draw_axes(p, &labels);
+  draw_area_loads(p, &labels);
   draw_line_loads(p);
   draw_anchors(p);
   draw_supports(p);

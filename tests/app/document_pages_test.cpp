@@ -3,7 +3,7 @@
 // out again into pages, and every page break looked at. A page never ends in a heading (a
 // line set wholly in the bold text face) nor in a line of text whose table or figure starts
 // the next page, and a page that begins with a table begins with the table's column head,
-// never with its rows or its min/max lines.
+// never with its rows or its min/max lines, nor with the resultants written under a table.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -72,8 +72,14 @@ std::vector<PageLine> page_lines(const OliPage& page) {
 }
 
 struct Faults {
-  std::vector<std::string> lone_headings, parted_captions, headless_tables;
+  std::vector<std::string> lone_headings, parted_captions, headless_tables, parted_results;
 };
+
+// The lines of a resultant block under an earth-pressure table, without blanks.
+constexpr const char* kResultLines[] = {
+    "HorizontalerAnteilderErddruckkraft", "VertikalerAnteilderErddruckkraft",
+    "ErddruckkraftE", "AngriffspunktderErddruckkraft", "HorizontaleErddruckkraft",
+    "VertikaleErddruckkraft", "HorizontaleWasserdruckkraft", "AngriffspunktderWasserdruckkraft"};
 
 Faults page_breaks(const OliDocument& doc, const OliPages& pages) {
   // The rows and foot lines of every table, and its head lines (which a row may equal, as
@@ -91,6 +97,11 @@ Faults page_breaks(const OliDocument& doc, const OliPages& pages) {
     const std::vector<PageLine> lines = page_lines(pages.pages[p]);
     if (lines.empty()) continue;
     const std::string where = "Seite " + std::to_string(p + 1) + ": ";
+    if (p > 0 && !lines.front().mono()) {
+      const std::string first = lines.front().squeezed();
+      for (const char* r : kResultLines)
+        if (first.rfind(r, 0) == 0) f.parted_results.push_back(where + first);
+    }
     if (p > 0 && lines.front().mono()) {
       const std::string first = lines.front().squeezed();
       if (rows.count(first) && !heads.count(first)) f.headless_tables.push_back(where + first);
@@ -136,5 +147,7 @@ TEST(DocumentPages, NoPageEndsInAHeadingAndEveryContinuedTableHasItsHead) {
         << "Zeile vor einer Tabelle der nächsten Seite:" << joined(f.parted_captions);
     EXPECT_TRUE(f.headless_tables.empty())
         << "Tabellenzeilen ohne Kopf am Seitenanfang:" << joined(f.headless_tables);
+    EXPECT_TRUE(f.parted_results.empty())
+        << "Resultierende ohne ihre Tabelle am Seitenanfang:" << joined(f.parted_results);
   }
 }

@@ -518,7 +518,7 @@ TEST(ProgramRun, InclinedAnchorLoadsTheToeAndTheSlipJoint) {
                 std::max((238.78 + 246.55 * tan_alpha) / 356.40,
                          (238.78 + 276.69 * tan_alpha) / 364.90),
                 0.002);
-    // The sinking table of the final stage: LK, E_av,k, P_v, V_Anker, E_pv,k, V_d, R_d, u.
+    // The sinking table of the final stage: LK, E_av,d, P_v,d, V_Anker, E_pv,k, V_d, R_d, u.
     const std::size_t eb85 = text.words.rfind("EB 85");
     ASSERT_NE(eb85, std::string::npos);
     const std::string after = text.words.substr(eb85);
@@ -1695,24 +1695,15 @@ TEST(ProgramRun, ExampleWallsCalculateToTheirDocument) {
     // over "ah,d"), the values at the ends of a thin layer, a water level over a level mark.
     ASSERT_FALSE(text.boxes.empty());
     constexpr double kCm = 72.0 / 2.54, kTolerance = 0.5;
-    int overlaps = 0, outside = 0;
-    for (std::size_t i = 0; i < text.boxes.size(); ++i) {
-      const PdfWord& a = text.boxes[i];
+    int outside = 0;
+    for (const PdfWord& a : text.boxes)
       if ((a.left < 2.2 * kCm - kTolerance || a.right > 19.2 * kCm + kTolerance ||
            a.top < 0.9 * kCm || a.bottom > 27.9 * kCm + kTolerance) &&
           ++outside <= 5)
         ADD_FAILURE() << "page " << a.page << ": \"" << a.text << "\" outside the text area at "
                       << a.left << " " << a.top << " " << a.right << " " << a.bottom;
-      for (std::size_t j = i + 1; j < text.boxes.size() && text.boxes[j].page == a.page; ++j) {
-        const PdfWord& b = text.boxes[j];
-        const double across = std::min(a.right, b.right) - std::max(a.left, b.left);
-        const double down = std::min(a.bottom, b.bottom) - std::max(a.top, b.top);
-        if (across > kTolerance && down > kTolerance && ++overlaps <= 5)
-          ADD_FAILURE() << "page " << a.page << ": \"" << a.text << "\" over \"" << b.text
-                        << "\" by " << across << " x " << down;
-      }
-    }
-    EXPECT_EQ(overlaps, 0);
+    std::vector<std::string> overlapping;
+    EXPECT_EQ(Pdf_Overlapping_Words(text, &overlapping), 0) << ::testing::PrintToString(overlapping);
     EXPECT_EQ(outside, 0);
 
     // The tables agree with the calculation: the redistribution is named only where a stage
@@ -2078,7 +2069,7 @@ TEST(ProgramRun, WidenedSoldierPileFootIsAPileOfTheEnteredWidth) {
     const double weight = 1.20 * 25.0 * std::numbers::pi / 4.0 *
                           std::pow(std::stod(k.width) / 1000.0, 2) * length;
 
-    // The loads (LK, E_av,k, P_v, V_Anker, V_d, V_d a) and the pile check's rows (LK,
+    // The loads (LK, E_av,d, P_v,d, V_Anker, V_d, V_d a) and the pile check's rows (LK,
     // "Druck", R_k, gamma_P, R_d, E_d, mu) of every collective.
     std::vector<double> per_pile, e_d;
     const std::regex load("\\n ?([0-9]+) (-?[0-9.]+) (-?[0-9.]+) (-?[0-9.]+) (-?[0-9.]+) (-?[0-9.]+)(?=\\n)");

@@ -20,6 +20,7 @@
 #include "platform/text/cp850.h"
 #include "printlist/golden.h"
 #include "printlist/notation.h"
+#include "printlist/text_format.h"
 #include "printlist/writer.h"
 #include "base/memory.h"
 #include "side_fixture.h"
@@ -382,8 +383,11 @@ TEST_F(Beiwerttabelle, ForcesAreWrittenAsTheLibrarysFixedPoint) {
     Calc_Erddruck_Resultierende(&e_h, &e_v, nullptr, &z, 1, &s);
     char erwartet[400];
     std::snprintf(erwartet, sizeof erwartet, "\xCEt= %.2lf kN/m\n", e_h);
+    // The list's writers write no number as a minus zero: -0.004 is "0.00".
+    std::string room;
+    const std::string text(Without_Minus_Zero(erwartet, &room));
     const std::string danach = lies(drucke('a', &params, 1, &s, 4)).danach;
-    EXPECT_NE(danach.find(erwartet), std::string::npos) << erwartet << danach;
+    EXPECT_NE(danach.find(text), std::string::npos) << text << danach;
   }
 }
 

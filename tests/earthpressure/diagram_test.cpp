@@ -18,6 +18,7 @@
 #include "platform/grft/page_layout.h"
 #include "platform/text/cp850.h"
 #include "printlist/golden.h"
+#include "printlist/text_format.h"
 #include "printlist/writer.h"
 #include "support/reset_all.h"
 
@@ -282,6 +283,27 @@ TEST_F(ErddruckDiagrammTest, TooWideDiagramContinuesInParts) {
   EXPECT_EQ(r, 1);
 }
 
+TEST_F(ErddruckDiagrammTest, OneLargeCurveAmongManySmallOnesIsDrawnInItsPart) {
+  // Twenty curves need 40 cm: the automatic scale of the whole spreads them over several
+  // page widths, at which the first curve (1000 units among nineteen of 10) alone would be
+  // 16.5 * 3 * 1000 / 1190 = some 40 cm wide. It used to leave the whole diagram undrawn.
+  kurven2(1, 1000);
+  kurven2(19, 10);
+  for (ErddruckSchichtErgebnis& row : rows) row.e_h_oben = 0;
+  for (int i = 0; i < n(); ++i)
+    std::snprintf(entries[i].subscript2, sizeof entries[i].subscript2, "LK%d", i + 1);
+  int r = 7;
+  const std::string list = golden::Record(
+      [&](FILE* f) { r = Plot_Erddruck_Diagramm_Teile(f, o, nullptr, n(), entries.data()); });
+  EXPECT_EQ(r, 0);
+  // Every entry's caption is drawn once, the parts share one scale, and the first part (the
+  // large curve alone: 16.5 - 1.0 - 0.5 = 15 cm) fills the page width.
+  for (int k = 1; k <= n(); ++k)
+    EXPECT_EQ(golden::Count(list, "«e\xCE\\LK"_cp + std::to_string(k) + "\xCEr»"_cp), 1) << k;
+  EXPECT_GE(golden::Count(list, "#SHOWGRAFIC"), 2);
+  EXPECT_NEAR(Get_Erddruck_Diagramm_Massstab(), 15.0 / 1000, 1e-6);
+}
+
 TEST_F(ErddruckDiagrammTest, PartsWithEqualWidthsAreScaledAmongThemselves) {
   // Equal widths give each part's entries factors of their own, unlike those of the whole:
   // every part is drawn as the diagram of its entries alone at the scale of the whole.
@@ -394,7 +416,8 @@ TEST_F(ErddruckDiagrammTest, DepthScaleShowsSurfaceLayersAndWater) {
       for (const double z : {0.0, 0.5, 2.0, 2.75, 3.25, 4.0}) {
         char text[50];
         std::snprintf(text, sizeof text, "%.*f %s", decimals, z - offset, o.unit);
-        texts.push_back("«"_cp + std::string(text) + "»"_cp);
+        std::string room;  // the figure's writer writes no minus zero ("-0 Meter" of -0.125)
+        texts.push_back("«"_cp + std::string(Without_Minus_Zero(text, &room)) + "»"_cp);
       }
       for (const std::string& t : texts)
         EXPECT_EQ(golden::Count(list, t), std::count(texts.begin(), texts.end(), t)) << t;

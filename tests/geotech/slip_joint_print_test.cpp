@@ -18,6 +18,8 @@
 #include "printlist/table.h"
 #include "printlist/writer.h"
 #include "slip_joint_fixture.h"
+#include "support/files.h"
+#include "support/pdf_text.h"
 
 namespace {
 
@@ -103,6 +105,12 @@ TEST_F(GleitfugeDruckTest, SingleAnchorBodyAsComputedByHand) {
   EXPECT_FALSE(has(out, "Gleitk."));
   EXPECT_TRUE(has(out, "#SHOWGRAFIC"));
   EXPECT_TRUE(has(out, "E\xCE\\1h\xCEr = 27.00 kN/m   E\xCE\\1v\xCEr = 0.00 kN/m"));
+  // The sketch gives the depths of the slip line's ends, the zero-shear point at 5 m and the
+  // anchoring point at 3 m (the substitute wall's diagram marks its foot at 3 m as well),
+  // and the line's angle atan((5 - 3) / 8) = 14.04 deg, the slice's.
+  EXPECT_EQ(Count(out, "\xAE" "5.00 m\xAF"), 1);
+  EXPECT_EQ(Count(out, "\xAE" "3.00 m\xAF"), 2);
+  EXPECT_EQ(Count(out, "\xAE\xA9 = 14.04\xF8\xAF"), 1);
 
   // E_ah 50, E_1h 27, sum Q_h 164.77, sum C_h 0, possible force 187.77 kN/m.
   const std::string moegl = block_from(out, "Maximal mögliche Ankerkraft"_cp);
@@ -173,7 +181,7 @@ TEST_F(GleitfugeDruckTest, ThreeAnchorsNameTheirBodiesAndExplainOnce) {
   d.anker[2].laenge = 7.0;
   const std::string out = run();
   EXPECT_EQ(Count(out, "Berechnung aller Gleitkörper (LK "_cp), 2);
-  EXPECT_TRUE(has(out, "der Anker A1A3"));
+  EXPECT_TRUE(has(out, "der Anker A1, A3"));
   EXPECT_TRUE(has(out, "des Ankers A2"));
   EXPECT_EQ(Count(out, "Gleitkörper 5 (LK 2):"_cp), 1);
   EXPECT_EQ(Count(out, "#SHOWGRAFIC"), 2 * 5 * 2);  // a figure and a diagram per body
@@ -188,6 +196,27 @@ TEST_F(GleitfugeDruckTest, ThreeAnchorsNameTheirBodiesAndExplainOnce) {
   // Every stored position was given back.
   EXPECT_GE(Oli_Store_Y_Position(sink.file()), 0);
   EXPECT_EQ(Oli_Store_Y_Position(sink.file()), 1);
+}
+
+// Four anchors whose heads lie 0.3 m apart (0.17 cm on paper at 1:175, closer than a line
+// of the sketch's names) and whose bodies share points: the chapter rendered, no word of a
+// sketch is written over another (the names stacked at the wall, the depths of close points
+// apart, the narrow slices' numbers in a second row), and every sketch gives its angles.
+TEST_F(GleitfugeDruckTest, SketchesOfCloseAnchorsWriteNoWordOverAnother) {
+  anlegen(4);
+  for (int a = 0; a < 4; ++a) {
+    d.anker[a].tiefe_schritt = a == 0 ? 2.0 : 0.3;
+    d.anker[a].laenge = 8.0 + 1.5 * a;
+  }
+  const std::string out = run();
+  const int figures = Count(out, "#SHOWGRAFIC") / 2;
+  ASSERT_GE(figures, 3);
+  EXPECT_GE(Count(out, "\xAE\xA9 = "), figures);
+  TempDir dir("tarno-slipbody");
+  const PdfText text = Print_List_Pdf_Text(dir.write("koerper.oli", out));
+  ASSERT_TRUE(text.ok);
+  std::vector<std::string> overlapping;
+  EXPECT_EQ(Pdf_Overlapping_Words(text, &overlapping), 0) << ::testing::PrintToString(overlapping);
 }
 
 TEST_F(GleitfugeDruckTest, NegativePossibleForceCarriesTheNote) {

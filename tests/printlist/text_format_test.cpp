@@ -51,3 +51,28 @@ TEST(TextFormat, CutToTheLimit) {
 }
 
 }  // namespace
+
+// A number that shows only zeros is written without its minus, in the paragraphs and the
+// figures alike (a free-supported stage's C_h,k of -0.001, a diagram's value of -0.04); a
+// minus of a number with a digit other than 0, and a hyphen after a letter or a digit, stay.
+TEST(TextFormat, NoNumberIsWrittenAsAMinusZero) {
+  struct Case {
+    const char* given;
+    const char* written;
+  } cases[] = {
+      {"-0.00", "0.00"},
+      {"Ch,k = -0.00 kN/m, u = (85.73 - 1/2 * -0.00 * 0.2065)",
+       "Ch,k = 0.00 kN/m, u = (85.73 - 1/2 * 0.00 * 0.2065)"},
+      {"-0.0", "0.0"},
+      {"(-0)", "(0)"},
+      {"\xAE-0.0\xAF", "\xAE" "0.0\xAF"},
+      {"-0.01 -0.5 -10.00 -0.001", "-0.01 -0.5 -10.00 -0.001"},
+      {"A-0.00 1-0 2.-0", "A-0.00 1-0 2.-0"},
+      {"a -0.00 b -0.01 c -0.00", "a 0.00 b -0.01 c 0.00"},
+      {"", ""},
+  };
+  for (const Case& c : cases) {
+    std::string room;
+    EXPECT_EQ(Without_Minus_Zero(c.given, &room), c.written) << c.given;
+  }
+}

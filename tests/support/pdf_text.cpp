@@ -6,6 +6,7 @@
 #include <spawn.h>
 #include <sys/wait.h>
 
+#include <algorithm>
 #include <cstdlib>
 #include <sstream>
 
@@ -136,4 +137,25 @@ PdfText Print_List_Pdf_Text(const std::string& list, const std::vector<std::stri
     return {};
   }
   return Pdf_Text(request.pdf);
+}
+
+int Pdf_Overlapping_Words(const PdfText& text, std::vector<std::string>* described,
+                          std::size_t shown) {
+  constexpr double kTolerance = 0.5;
+  int overlaps = 0;
+  for (std::size_t i = 0; i < text.boxes.size(); ++i) {
+    const PdfWord& a = text.boxes[i];
+    for (std::size_t j = i + 1; j < text.boxes.size() && text.boxes[j].page == a.page; ++j) {
+      const PdfWord& b = text.boxes[j];
+      const double across = std::min(a.right, b.right) - std::max(a.left, b.left);
+      const double down = std::min(a.bottom, b.bottom) - std::max(a.top, b.top);
+      if (across <= kTolerance || down <= kTolerance) continue;
+      ++overlaps;
+      if (described && described->size() < shown)
+        described->push_back("page " + std::to_string(a.page) + ": \"" + a.text + "\" over \"" +
+                             b.text + "\" by " + std::to_string(across) + " x " +
+                             std::to_string(down));
+    }
+  }
+  return overlaps;
 }

@@ -43,3 +43,10 @@ PdfText Pdf_Text(const std::string& pdf);
 // Renders the print list to a PDF in a temporary directory (includes followed inside the
 // list's directory and `roots`) and returns that PDF's text and outline.
 PdfText Print_List_Pdf_Text(const std::string& list, const std::vector<std::string>& roots = {});
+
+// The pairs of words of one page that overlap by more than half a point either way (the
+// word boxes hold the font's ascent and descent, so the lines of a paragraph touch without
+// overlapping), each as "page N: \"a\" over \"b\" by w x h"; all of them are counted, the
+// first `shown` are described.
+int Pdf_Overlapping_Words(const PdfText& text, std::vector<std::string>* described,
+                          std::size_t shown = 5);

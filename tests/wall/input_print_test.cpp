@@ -121,7 +121,9 @@ TEST_F(InputPrint, SheetPileWallListsTheWholeInput) {
   EXPECT_LT(heading, version);
   EXPECT_LT(version, list.find("Erdwiderstand nach"));
   EXPECT_TRUE(Has(list, "\xCE" "bAlle Angaben beziehen sich auf einen Meter laufende Wand\xCEr"));
-  EXPECT_TRUE(Has(list, "Eingabedaten für Spundwand DIN 1054 2005-01 und DIN 1054 GZ1B"_cp));
+  // The actions after DIN 1054 itself name no second standard.
+  EXPECT_TRUE(Has(list, "Eingabedaten für Spundwand DIN 1054 2005-01\n"_cp));
+  EXPECT_FALSE(Has(list, "GZ1B"));
   EXPECT_TRUE(Has(list, "Aushubzustand 1: Aushub 1"));
   EXPECT_TRUE(Has(list, "Bodenparameter"));
   EXPECT_TRUE(Has(list, "auto"));

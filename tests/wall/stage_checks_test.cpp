@@ -646,7 +646,7 @@ TEST_F(StageChecks, SoldierPileSinkingAfterEb85) {
       // piles closer than 1.2 m: f_a = a / (b + 1) = 1 / 1.3
       {1.0, 300.0, 99.0, 10.0, {"= -1.00*0.77*(86.40 + 225.00)/1.00 = -239.54 kN/m"}},
       // h / b > 2: no point resistance
-      {2.5, 700.0, 99.0, 10.0, {"*960*0.00000 = -0.00 kN"}},
+      {2.5, 700.0, 99.0, 10.0, {"*960*0.00000 = 0.00 kN"}},  // no minus zero
       // foot above the earth-side water, the levels differing: f_gamma = 19 / 10
       {2.5, 300.0, 5.0, 10.0, {"-1.000*1.900*960*0.09000 = -164.16 kN"}},
       // gamma' = 0 leaves f_gamma = 1
@@ -689,7 +689,8 @@ TEST_F(StageChecks, SoldierPileFootTooHighHasNoResistance) {
                 },
                 &list),
             100.0);
-  EXPECT_TRUE(Has(list, "= -0.00 kN")) << list;
+  EXPECT_TRUE(Has(list, "= 0.00 kN")) << list;
+  EXPECT_FALSE(Has(list, "-0.00")) << list;
 }
 
 TEST_F(StageChecks, WidenedFootWithoutSoilBelowTheExcavationReturnsZero) {

@@ -13,6 +13,7 @@
 #include <sstream>
 #include <string>
 
+#include "component/input_file.h"
 #include "platform/oliview/document.h"
 #include "platform/oliview/viewer.h"
 #include "platform/text/cp850.h"
@@ -20,7 +21,9 @@
 #include "earthpressure/soil_profile.h"
 #include "resultout/output_selection.h"
 #include "support/files.h"
+#include "support/pdf_text.h"
 #include "wall/earth_model.h"
+#include "wall/library.h"
 #include "wall/geometry.h"
 #include "wall_support.h"
 
@@ -157,13 +160,16 @@ TEST_F(SystemPlot, AreaLoadsFollowTheirOutputKey) {
 }
 
 // On a terrain with a berm a load from the wall head follows the surface: one symbol on
-// the flat piece before the berm, one up its rise, one on the berm top (D = 125).
+// the flat piece before the berm, one up its rise, one on the berm top (D = 125), and its
+// value once, in the middle of its longest piece (the rise: x 240 -> 440, y 1200 + 37.5 ->
+// 1300 + 37.5 lifted by half the arrows' 0.6 D; 340 / 125, 1287.5 / 125).
 TEST_F(SystemPlot, AreaLoadFollowsTheTerrainOverABerm) {
   Berm(2.0, 2.0, 1.0);
   Surface(10.0, 1.0, 4.0);
   const std::string list = Plot();
   ASSERT_NE(list.find("1:125"), std::string::npos);
-  EXPECT_EQ(Count(list, "10.00 kN/m\xFD"), 3);
+  EXPECT_EQ(Count(list, "10.00 kN/m\xFD"), 1);
+  EXPECT_NE(list.find("2.720000 10.300000 2.720000 10.300000"), std::string::npos);
   // Base lines of the pieces: x 140 -> 240 at 1200, 240 -> 440 rising to 1300, 440 -> 540.
   EXPECT_NE(list.find("1.120000 9.600000 1.920000 9.600000"), std::string::npos);
   EXPECT_NE(list.find("1.920000 9.600000 3.520000 10.400000"), std::string::npos);
@@ -295,6 +301,34 @@ TEST_F(SystemPlot, BadInputStillGivesAReadableFigure) {
     EXPECT_FALSE(figure->cut) << k.what;
     EXPECT_GT(figure->figure.commands.size(), 20u) << k.what;
   }
+}
+
+// The large wall of the benchmarks (three berms, an area load and four strip loads from the
+// head up over the berms, ten anchors), each of its twenty stages' system plots rendered:
+// no word is written over another (the strips' values over each other, the berms' labels
+// over each other, a value over the axis label, a short part of the height's dimension
+// over the whole height's). The wall is read, not calculated: each stage's wall ends at its
+// excavation level.
+TEST_F(SystemPlot, TheLargeWallsLabelsStandClearOfEachOther) {
+  Register_Wall();  // the blocks of the input file, the load structure's among them
+  std::FILE* in = std::fopen(TARNO_BENCH_WALLS "/grosse_baugrube/grosse_baugrube.INP", "rb");
+  ASSERT_NE(in, nullptr);
+  const int read = Read_Input_File(in, &c);
+  std::fclose(in);
+  ASSERT_EQ(read, 0);
+  ASSERT_EQ(c.stage_count, 20);
+  const std::string name = dir.file("plots.oli");
+  std::FILE* f = std::fopen(name.c_str(), "w");
+  ASSERT_NE(f, nullptr);
+  for (int stage = 0; stage < c.stage_count; ++stage) EXPECT_EQ(Plot_Systemplot(f, &c, stage), 0);
+  std::fclose(f);
+  EXPECT_EQ(Count(Read_File_Bytes(name), "15.00 kN/m\xFD"), 20);
+  const PdfText text = Print_List_Pdf_Text(name);
+  ASSERT_TRUE(text.ok);
+  ASSERT_GE(text.boxes.size(), 20u * 25u);
+  std::vector<std::string> overlapping;
+  EXPECT_EQ(Pdf_Overlapping_Words(text, &overlapping), 0)
+      << ::testing::PrintToString(overlapping);
 }
 
 // The two walls of the input print list's examples, each figure alone rendered to PNG: a

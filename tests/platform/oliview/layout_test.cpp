@@ -251,6 +251,47 @@ TEST(Layout, MinMaxLinesStayWithTheLastRowUnderTheHead) {
   }
 }
 
+// The lines of text right under a table (the resultants under an earth-pressure table) never
+// open a page alone: the last row goes with them under the repeated column head, or a table
+// of a single row goes whole. A text that fits below the table stays where it is.
+TEST(Layout, TextUnderATableTakesItsLastRowAlong) {
+  const std::string para = "\n#SHOWPARA\n0x0\n4\n-1\n";
+  const std::string end = "#END_OF_TEXT\n0x0\n-1\n";
+  const std::string results = para + " Horizontale Erddruckkraft\n Vertikale Erddruckkraft\n"
+                              " Erddruckkraft\n Angriffspunkt\n" + end;
+  auto table = [](int n) {
+    return "#SHOWTABLE\n 0 0 0\n 1 1 -1 -1 1\n 5.000000\n  z   e\n  m   kN\n" +
+           rows(n, "   ") + "#END_OF_TEXT\n";
+  };
+  struct Case {
+    int filled, rows;
+    bool moves;               // the resultants go to the second page
+    const char* stays;        // the last text on the first page
+  } cases[] = {
+      // Text to 25.18 cm, the head and 4 rows to 27.34 cm: 4 lines of text do not fit.
+      {61, 4, true, "   3"},
+      // One row only: the table goes whole.
+      {64, 1, true, "Text 64"},
+      // Text to 22.14 cm: the table and the 4 lines fit.
+      {53, 4, false, "Angriffspunkt"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.filled);
+    const OliPages p = lay_out(para + rows(c.filled, "Text ") + end + table(c.rows) +
+                               "#LAYOUT_YPOS 1 -0.300\n" + results);
+    ASSERT_EQ(p.pages.size(), c.moves ? 2u : 1u);
+    EXPECT_EQ(page_of(p, c.stays), 0);
+    if (!c.moves) continue;
+    EXPECT_EQ(page_of(p, "   " + std::to_string(c.rows)), 1);
+    EXPECT_EQ(page_of(p, "Horizontale Erddruckkraft"), 1);
+    // Under the column head, the row above the text.
+    EXPECT_LT(text(p.pages[1], " z   e").y, text(p.pages[1], "   " + std::to_string(c.rows)).y);
+    EXPECT_LT(text(p.pages[1], "   " + std::to_string(c.rows)).y,
+              text(p.pages[1], "Horizontale Erddruckkraft").y);
+    EXPECT_EQ(texts(p.pages[1], " z   e").size(), 1u);
+  }
+}
+
 TEST(Layout, TwoTablesSideBySideThenBelowBoth) {
   const std::string a = "#SHOWTABLE\n 0 0 0\n 0 0 -1 -1\n" + rows(3, "links ") + "#END_OF_TEXT\n";
   const std::string b = "#SHOWTABLE\n 0 0 0\n 0 0 -1 -1\n" + rows(6, "rechts ") + "#END_OF_TEXT\n";
