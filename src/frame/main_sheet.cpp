@@ -236,6 +236,39 @@ void show_print_list(bool print) {
   Mem_Free(__FILE__, __LINE__, "null", name);
 }
 
+// Every change of the input makes the results out of date: the panes show the placeholder,
+// and the lists of the last calculation go, so that print and view are refused until the
+// next one. `listed_stages` is the number of stages the last calculation may have written
+// lists for: after a stage was deleted, one more than there are now.
+void outdate_results(int listed_stages) {
+  MainSheetState& m = Main_Sheet();
+  draw_system_pane();
+  Cur_Component->current_stage = working_stage();
+  if (m.Results_Outdated == 1) {
+    fill_result_list();
+    return;
+  }
+  // The summary and the list of all lists belong to the same results as the stage lists.
+  for (int i = -2; i < listed_stages; ++i) remove_print_list(i);
+  if (const auto free_results = Main_Sheet_Services().free_calc_results) free_results();
+  m.Results_Outdated = 1;
+  draw_result_pane(1);
+  fill_result_list();
+}
+
+// The stage "−" deletes: the chosen one, the last with the summary chosen. Deleting drops
+// the stage's input for good, so it is asked first, no preselected.
+bool delete_confirmed() {
+  const MainSheetState& m = Main_Sheet();
+  char line[48];
+  std::snprintf(line, sizeof line, "Aushubzustand %d löschen ?"_cp,
+                std::min(m.Chosen_Stage, m.Stage_Count - 1) + 1);
+  Init_Message();
+  Set_Message_Title("Nachfrage");
+  Fill_Message(line);
+  return Answer_is_Yes(0) != 0;
+}
+
 // True when the input file can be written: its directory takes the new file and an
 // existing file may be replaced.
 bool input_file_writable(const std::string& path) {
@@ -310,21 +343,7 @@ void Draw_Result_Pane(int, int s1, int s2, int x1, int y1, int x2, int y2, void*
   m.result_pane.s2 = s2;
 }
 
-void Redraw_Main_Panes(void) {
-  MainSheetState& m = Main_Sheet();
-  draw_system_pane();
-  Cur_Component->current_stage = working_stage();
-  if (m.Results_Outdated == 1) {
-    fill_result_list();
-    return;
-  }
-  // The summary and the list of all lists belong to the same results as the stage lists.
-  for (int i = -2; i < m.Stage_Count; ++i) remove_print_list(i);
-  if (const auto free_results = Main_Sheet_Services().free_calc_results) free_results();
-  m.Results_Outdated = 1;
-  draw_result_pane(1);
-  fill_result_list();
-}
+void Redraw_Main_Panes(void) { outdate_results(Main_Sheet().Stage_Count); }
 
 void Build_Main_Sheet(ComponentData* component) {
   MainSheetState& m = Main_Sheet();
@@ -440,16 +459,21 @@ int Handle_Main_Sheet_Code(ComponentData* component, int code) {
       Handle_View_Area_Event(m.chooser);
       show_chosen_stage();
       const int n = m.Stage_Count;
-      if (m.Insert_Request == 96 && n < Max_Stages) {
-        m.Insert_Request = -1;
+      const bool insert = m.Insert_Request == 96 && n < Max_Stages;
+      const bool remove = !insert && m.Delete_Request == 99 && n > 1;
+      m.Insert_Request = m.Delete_Request = -1;
+      if (insert) {
         m.Stage_Count = Insert_Aushubzustand(component, n, m.Chosen_Stage);
         if (m.Chosen_Stage >= n) m.Chosen_Stage = m.Stage_Count;  // the summary stays chosen
-      } else if (m.Delete_Request == 99 && n > 1) {
-        m.Delete_Request = -1;
+      } else if (remove && delete_confirmed()) {
         m.Stage_Count = Delete_Aushubzustand(component, n, m.Chosen_Stage);
         m.Chosen_Stage = std::min(m.Chosen_Stage, m.Stage_Count);
+      } else {
+        return 0;
       }
-      m.Insert_Request = m.Delete_Request = -1;
+      // The stages were renumbered: no result of the last calculation belongs to the stage
+      // now shown under its number.
+      outdate_results(n);
       return 0;
     }
     case 14:
