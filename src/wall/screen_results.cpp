@@ -7,6 +7,7 @@
 // drawn and the scales found for it; it is empty otherwise.
 #include <algorithm>
 #include <array>
+#include <cstdlib>
 #include <cstdio>
 #include <string>
 #include <vector>
@@ -48,6 +49,7 @@ constexpr int kStageTableSize = 600;
 constexpr int kSummaryTableSize = 727;
 constexpr int kTableLayoutFlags = 524;
 constexpr int kNoteLineHeight = 14;
+constexpr int kNoteMargin = 5;  // at both ends of a note's line, as the diagrams' titles have
 
 using Diagram = ScreenResultDiagram;
 
@@ -174,21 +176,52 @@ XYBarDesc bar_desc(const Diagram& d, const char* left, const char* right) {
 
 Item& item_of(ResultPanelItem* p) { return *static_cast<Item*>(p->user); }
 
-// The note lines of the entry: its stage and check type, or every stage for the summary.
-std::vector<std::string> note_lines(const Entry& e) {
-  if (e.set == kSummary) return Anker_Druck_Zeilen(-1, 0);
-  const ResultBlock* b = e.wall != nullptr ? e.wall : e.support;
-  if (b == nullptr) return {};
-  return Anker_Druck_Zeilen(stage_of(b), b->sub_kind / 100);
+// A note's line broken at blanks into pieces that fit the room; a word longer than the
+// room stands alone.
+void wrap(const std::string& text, int room, std::vector<std::string>* out) {
+  std::string piece;
+  for (std::size_t at = 0; at <= text.size();) {
+    const std::size_t end = std::min(text.find(' ', at), text.size());
+    const std::string word = text.substr(at, end - at);
+    const std::string longer = piece.empty() ? word : piece + " " + word;
+    if (!piece.empty() && pxQTxX(longer.c_str(), -1, nullptr, nullptr) > room) {
+      out->push_back(piece);
+      piece = word;
+    } else {
+      piece = longer;
+    }
+    at = end + 1;
+  }
+  if (!piece.empty()) out->push_back(piece);
 }
 
-void draw_note(int x0, int y0, int, int, ResultPanelItem*) {
+// The note lines of the entry: its stage and check type, or every stage for the summary;
+// each broken to the room along the pane, so that the whole text stands in the pane.
+std::vector<std::string> note_lines(const Entry& e) {
+  std::vector<std::string> lines;
+  if (e.set == kSummary) {
+    lines = Anker_Druck_Zeilen(-1, 0);
+  } else {
+    const ResultBlock* b = e.wall != nullptr ? e.wall : e.support;
+    if (b == nullptr) return {};
+    lines = Anker_Druck_Zeilen(stage_of(b), b->sub_kind / 100);
+  }
+  if (state.cur.note_room <= 0) return lines;
+  std::vector<std::string> pieces;
+  for (const std::string& line : lines) wrap(line, state.cur.note_room, &pieces);
+  return pieces;
+}
+
+// The note stands in its own strip before the diagrams, its lines turned as the diagrams'
+// titles are: a line across the pane would run under the diagrams beside it.
+void draw_note(int x0, int y0, int x1, int y1, ResultPanelItem*) {
+  pxInvRotateRect(&x0, &y0, &x1, &y1);
   const int colour = pxQFgc();
   pxFgc(RED_CI);
-  int y = y0;
+  int y = std::min(y0, y1);
   for (const std::string& text : note_lines(state.cur.entry)) {
     y += kNoteLineHeight;
-    pxText(x0 + 4, y, text.c_str(), -1);
+    pxRotBTxt(std::min(x0, x1) + kNoteMargin, y - 3, text.c_str(), -1, 225);
   }
   pxFgc(colour);
 }
@@ -286,8 +319,10 @@ void draw_table(int x0, int y0, int x1, int y1, ResultPanelItem*) {
 
 // Before the panel draws: the x range of the wall's points, which diagrams the check points
 // show, and the shared scale of the XY diagrams of each scale group.
-int prepare(ResultPanel* panel, int, int, int, int, int) {
+int prepare(ResultPanel* panel, int, int, int y0, int, int y1) {
   Current& c = state.cur;
+  // Along the turned pane a line runs over its height, less the panel's gaps and margins.
+  c.note_room = std::abs(y1 - y0) - 2 * Result_Panel_Gap - 2 * kNoteMargin;
   XYPlotSettings settings;
   const ResultBlock* wall = c.entry.wall;
   if (wall != nullptr && wall->point_count > 0) {
