@@ -167,10 +167,34 @@ void fill_result_list() {
   }
 }
 
+// The slider ends where the drawn content does: its range is the content's length along the
+// pane, never less than the pane. A content that became shorter than the scroll position
+// allows is scrolled back (and so painted again).
+void fit_result_slider(int extent) {
+  MainPane& p = Main_Sheet().result_pane;
+  const int width = std::max(extent, p.x2 - p.x1);
+  int x = 0, y = 0;
+  Inquire_Scrollable_Area_PS(p.handle, &x, &y);
+  Resize_Origin_of_Scrollable_Area_PS(p.handle, width, p.y2 - p.y1);
+  int fitted_x = 0, fitted_y = 0;
+  Inquire_Scrollable_Area_PS(p.handle, &fitted_x, &fitted_y);
+  if (fitted_x != x || fitted_y != y) Set_Scrollable_Area_PS(p.handle, fitted_x, fitted_y);
+}
+
 void draw_result_pane(int outdated) {
   const MainPane& p = Main_Sheet().result_pane;
   if (const auto draw = Main_Sheet_Services().draw_result_plot)
-    draw(p.s1, p.s2, p.x1, p.y1, p.x2, p.y2, outdated);
+    fit_result_slider(draw(p.s1, p.s2, p.x1, p.y1, p.x2, p.y2, outdated));
+}
+
+// A new set, stage or summary opens at its top (its first diagram at the pane's left edge),
+// not where the slider was left in the one shown before. The pane is painted by the
+// library's repaint of the scrolled area (Draw_Result_Pane), before anything else is drawn:
+// a drawing of its own here would start that repaint in its midst.
+void show_result_from_top() {
+  MainPane& p = Main_Sheet().result_pane;
+  p.s1 = p.s2 = 0;
+  Set_Scrollable_Area_PS(p.handle, 0, 0);
 }
 
 void draw_system_pane() {
@@ -184,7 +208,7 @@ void show_chosen_stage() {
   MainSheetState& m = Main_Sheet();
   Cur_Component->current_stage = working_stage();
   fill_result_list();
-  draw_result_pane(m.Results_Outdated);
+  show_result_from_top();
   draw_system_pane();
   Change_Activity_PS(m.view_button, 1);
 }
@@ -337,10 +361,10 @@ void Draw_System_Pane(int, int s1, int s2, int x1, int y1, int x2, int y2, void*
 
 void Draw_Result_Pane(int, int s1, int s2, int x1, int y1, int x2, int y2, void*) {
   MainSheetState& m = Main_Sheet();
-  if (const auto draw = Main_Sheet_Services().draw_result_plot)
-    draw(s1, s2, x1, y1, x2, y2, m.Results_Outdated);
   m.result_pane.s1 = s1;
   m.result_pane.s2 = s2;
+  if (const auto draw = Main_Sheet_Services().draw_result_plot)
+    fit_result_slider(draw(s1, s2, x1, y1, x2, y2, m.Results_Outdated));
 }
 
 void Redraw_Main_Panes(void) { outdate_results(Main_Sheet().Stage_Count); }
@@ -383,7 +407,8 @@ void Build_Main_Sheet(ComponentData* component) {
   m.result_pane = {259, 40, W - 6, H - 21, 0, 0, 0};
   m.system_pane.handle = Add_Scrollable_Area_to_PS(103, 40, 253, H - 21, 1, 0, 3000, H - 61,
                                                    Draw_System_Pane, component, 1);
-  m.result_pane.handle = Add_Scrollable_Area_to_PS(259, 40, W - 6, H - 21, 1, 0, 3000, H - 61,
+  // The result pane's content is fitted to each drawing; it starts as wide as the pane.
+  m.result_pane.handle = Add_Scrollable_Area_to_PS(259, 40, W - 6, H - 21, 1, 0, W - 6 - 259 + 1, H - 61,
                                                    Draw_Result_Pane, nullptr, 1);
   const int system_slider = Add_HSlider_to_Scrollable_Area(m.system_pane.handle, 5, 5, 0, 0);
   const int result_slider = Add_HSlider_to_Scrollable_Area(m.result_pane.handle, 5, 5, 1, 0);
@@ -507,7 +532,7 @@ int Handle_Main_Sheet_Code(ComponentData* component, int code) {
       else if (s.edit_drucklistensteuerung()) Redraw_Main_Panes();
       return 0;
     case 110:
-      draw_result_pane(m.Results_Outdated);
+      show_result_from_top();
       draw_system_pane();
       return 0;
     default: return 0;

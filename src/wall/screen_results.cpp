@@ -7,6 +7,7 @@
 // drawn and the scales found for it; it is empty otherwise.
 #include <algorithm>
 #include <array>
+#include <cmath>
 #include <cstdlib>
 #include <cstdio>
 #include <string>
@@ -31,7 +32,8 @@
 struct ScreenResultDiagram {
   int kind;
   int min_col, max_col;
-  int flags;        // bit 1: the XY diagram's symbol carries the sum of its values
+  int flags;        // bit 1: the XY diagram's symbol carries the sum of its values;
+                    // bit 2: the diagram's symbol carries its largest value and its depth
   int scale_group;  // -1 none
   const char* symbol;
   const char* title;
@@ -79,7 +81,7 @@ const std::vector<Diagram> kSets[] = {
      kApy, kApz, kAmy},
     // deformation: check types 409, 439, 474
     {kAnkerDruck, kEah, kEav, kV, kN, kM,
-     {kAlongWall, 6, 24, 0, 6, "w", "Durchbiegung", "mm", -1},
+     {kAlongWall, 6, 24, 2, 6, "w", "Durchbiegung", "mm", -1},
      {kAlongWall, 8, 26, 0, 8, "\xDA", "Verdrehung", "", -1},
      kApy, kApz, kAmy},
     // every other check: the earth pressure and the check's table
@@ -242,6 +244,24 @@ int size_of(ResultPanelItem* p) {
   }
 }
 
+// The largest magnitude over the wall's points in the diagram's columns, and the depth of
+// its point (as the deformation check's chapter states w_max); false without points.
+bool largest_value(const ResultBlock* b, int group, const int* cols, int n, double* value_out,
+                   double* depth) {
+  if (!has_group(b, group) || b->point_count <= 0 || n <= 0) return false;
+  double best = -1.0;
+  for (int point = 0; point < b->point_count; ++point)
+    for (int k = 0; k < n; ++k) {
+      const double v = value(b, group, point, cols[k]);
+      if (std::fabs(v) > best) {
+        best = std::fabs(v);
+        *value_out = best;
+        *depth = position(b, point);
+      }
+    }
+  return true;
+}
+
 void draw_wall_diagram(int x0, int y0, int x1, int y1, ResultPanelItem* p) {
   const Diagram& d = *item_of(p).diagram;
   const Entry& e = state.cur.entry;
@@ -260,8 +280,13 @@ void draw_wall_diagram(int x0, int y0, int x1, int y1, ResultPanelItem* p) {
       hi = std::max(hi, b);
     }
   }
-  char title[120], unit[40];
-  std::snprintf(title, sizeof title, "%s: %s", d.symbol, d.title);
+  char title[160], unit[40];
+  double largest = 0.0, depth = 0.0;
+  if ((d.flags & 2) && largest_value(e.wall, e.group, cols, n, &largest, &depth))
+    std::snprintf(title, sizeof title, "%s (max = %.2lf %s bei z = %.2lf m): %s", d.symbol, largest,
+                  d.unit, depth, d.title);
+  else
+    std::snprintf(title, sizeof title, "%s: %s", d.symbol, d.title);
   std::snprintf(unit, sizeof unit, "in %s", d.unit);
   Draw_ResultBlock_XYPlot(e.wall, e.group, x0, y0, x1, y1, n == 2 ? 4 : 0, title, unit, n, cols,
                           1.0, lo, hi);
@@ -415,11 +440,11 @@ int Fill_Zusammenfassung_List(int list, int* chosen) {
   return 1;
 }
 
-void Draw_Result_Plot(int x, int y, int x1, int y1, int x2, int y2, int outdated) {
+int Draw_Result_Plot(int x, int y, int x1, int y1, int x2, int y2, int outdated) {
   const Pane_Drawing_Scope scope;
   if (outdated) {
     Draw_Result_Panel(nullptr, x, y, x1, y1, x2, y2, 1);
-    return;
+    return 0;
   }
   const int index = state.chosen != nullptr ? *state.chosen : 0;
   Current& c = state.cur;
@@ -429,7 +454,7 @@ void Draw_Result_Plot(int x, int y, int x1, int y1, int x2, int y2, int outdated
   if (c.entry.set == kNoSet) {
     Draw_Result_Panel(nullptr, x, y, x1, y1, x2, y2, 0);
     state.cur = Current{};
-    return;
+    return 0;
   }
   for (const Diagram& d : kSets[c.entry.set]) c.items.push_back(Item{&d});
   for (Item& it : c.items) {
@@ -447,6 +472,8 @@ void Draw_Result_Plot(int x, int y, int x1, int y1, int x2, int y2, int outdated
                     nullptr, 0};
   Draw_Result_Panel(&panel, x, y, x1, y1, x2, y2, 0);
   state.cur = Current{};
+  // The panel's items and their gaps, and the pane's outline at its end.
+  return panel.content_height + 1;
 }
 
 bool Get_Result_Entry(int index, ResultEntryView* view) {

@@ -516,6 +516,35 @@ TEST_F(MainSheet, InsertingOrDeletingAStageOutdatesTheResults) {
   }
 }
 
+// The result pane's slider runs as far as the drawn set does (the extent its drawing
+// answers, here 1500 pixels: 1500 - 785 of the pane at most), and a new set (the list's
+// code 110) or stage (the chooser's code 1) opens at its top.
+int fake_result_plot(int, int, int, int, int, int, int) { return 1500; }
+TEST_F(MainSheet, ResultPaneScrollsAsFarAsItsSetAndANewSetOpensAtItsTop) {
+  {
+    MainSheetServices s{};
+    s.draw_result_plot = fake_result_plot;
+    Register_Main_Sheet_Services(s);
+  }
+  name_stages(2);
+  build();
+  const int pane = Main_Sheet().result_pane.handle;
+  const auto scrolled = [pane] {
+    int x = -1, y = -1;
+    Inquire_Scrollable_Area_PS(pane, &x, &y);
+    return x;
+  };
+  Set_Scrollable_Area_PS(pane, 5000, 0);
+  EXPECT_EQ(scrolled(), 1500 - 785);
+  for (const int code : {110, 1}) {
+    SCOPED_TRACE(code);
+    Set_Scrollable_Area_PS(pane, 300, 0);
+    ASSERT_EQ(scrolled(), 300);
+    Handle_Main_Sheet_Code(&c, code);
+    EXPECT_EQ(scrolled(), 0);
+  }
+}
+
 TEST_F(MainSheet, SaveStoresStageCountAndChoice) {
   name_stages(2);
   build();

@@ -366,7 +366,10 @@ TEST_F(ResultList, TurnedPaneShowsEveryDiagramOfTheSetAlongTheSlider) {
     const char* title;
     int column;  // its place in the set, from 0
   };
-  const Case cases[] = {{"eah: horizontaler Erddruck", 0}, {"w: Durchbiegung", 5},
+  // w's title carries its largest magnitude and depth, as the deformation chapter states
+  // w_max: over columns 6 and 24 of the three points, 1 + 2 + 24 at the third point.
+  const Case cases[] = {{"eah: horizontaler Erddruck", 0},
+                        {"w (max = 27.00 mm bei z = 200.00 m): Durchbiegung", 5},
                         {"\xDA: Verdrehung", 6},           {"APY (\xB2 = ", 7},
                         {"APZ (\xB2 = ", 8},               {"AMY (\xB2 = ", 9}};
   for (const Case& c : cases) {
