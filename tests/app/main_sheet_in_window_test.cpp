@@ -359,3 +359,45 @@ TEST(ProgramInWindow, AStageDeletedOrInsertedLeavesOnlyThePlaceholder) {
   ASSERT_TRUE(run.Clicks(kConfirmX, kConfirmY));
   EXPECT_EQ(run.Ends(), 1) << "the run's last print was refused\n" << run.Log();
 }
+
+// The load-structure editor (button 19) of the anchored example: a click on a load case in
+// the tree marks that item and shows its page; a click on another moves the mark to it (the
+// mark never stays on the item chosen before). "Objekt löschen" then asks about the marked
+// item (its name below the question, headless in the editor's model tests); Enter takes the
+// preselected no and both load cases stay.
+TEST(ProgramInWindow, EditorTreeMarksTheItemClickedLast) {
+  TARNO_REQUIRE_WINDOW();
+  TempDir dir("tarno-sheet");
+  WindowRun run(dir, "spundwand_verankert");
+  ASSERT_TRUE(run.Ready()) << run.Log();
+  // The tree's rows "1: Bodeneigengewicht" and "3: Flächenlast", the editor's delete button.
+  constexpr int kRowX = 330, kSelfWeightY = 228, kSurchargeY = 300;
+  constexpr int kDeleteObjectX = 463, kDeleteObjectY = 160;
+  const auto marked = [](const WindowPicture& p, int row_y) {
+    return Count_Pixels(p, 287, row_y - 6, 430, row_y + 6, [](unsigned c) {
+             return (c & 0xFF) > 200 && (c >> 16 & 0xFF) < 60 && (c >> 8 & 0xFF) < 60;
+           }) > 300;
+  };
+  ASSERT_TRUE(run.Clicks(274 + 20, kButtonY, true));
+  struct Step {
+    int y;        // the row clicked
+    int other_y;  // the row that must not stay marked
+  };
+  for (const Step& step : {Step{kSurchargeY, kSelfWeightY}, Step{kSelfWeightY, kSurchargeY}}) {
+    SCOPED_TRACE(step.y);
+    ASSERT_TRUE(run.Clicks(kRowX, step.y, true));
+    keep(run.Shown(), "editor_tree_" + std::to_string(step.y));
+    EXPECT_TRUE(marked(run.Shown(), step.y));
+    EXPECT_FALSE(marked(run.Shown(), step.other_y));
+  }
+  const WindowPicture page = run.Shown();
+  ASSERT_TRUE(run.Clicks(kDeleteObjectX, kDeleteObjectY, true));
+  keep(run.Shown(), "editor_delete_question");
+  int differing = 0;
+  for (int y = 300; y <= 450; ++y)
+    for (int x = 400; x <= 650; ++x) differing += run.Shown().at(x, y) != page.at(x, y);
+  EXPECT_GT(differing, 2000) << "no question before the delete";
+  ASSERT_TRUE(run.Presses("Return"));
+  const auto stays = [&](const WindowPicture& p) { return marked(p, kSelfWeightY); };
+  EXPECT_TRUE(stays(run.Waits_For(stays))) << "answered no: the load case stays marked";
+}
