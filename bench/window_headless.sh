@@ -11,8 +11,8 @@
 # Headless, the calculation's share is the run with the script "button 23" less the run
 # that only starts and ends. In the window the button is clicked from outside (xdotool, as
 # a person does): the calculation is over when the process stops taking CPU time (no
-# tick in half a second; a round whose window wrote no stage list is not counted), and its
-# time is what the process took from the click until then.
+# tick in half a second once its summary list is written; a round without the list is not
+# counted), and its time is what the process took from the click until then.
 # Run in a release build, on quiet cores (e.g. under taskset -c 6,7; the X server counts).
 set -euo pipefail
 cd "$(dirname "$0")/.."
@@ -94,10 +94,16 @@ for wall in "${walls[@]}"; do
     clicked=$(now)
     # "Berechnung durchführen": the button at x 454, 40 wide, along the top.
     xdotool mousemove --sync --window "$window" 474 20 click 1
+    # The summary list is the calculation's last: a quiet moment before it (the process
+    # waiting for a busy X server) is not its end.
+    summary_written() { [ -n "$(find "$dir" -name "${name}_sum.oli" -newer "$dir/clicked")" ]; }
     idle=$(wait_idle "$pid" 0.5)
+    for _ in $(seq 20); do
+      summary_written && break
+      idle=$(wait_idle "$pid" 0.5)
+    done
     after=$(ticks "$pid")
-    # A calculation writes its stage lists; a round without them measured no calculation.
-    if [ -z "$(find "$dir" -name "${name}_*.oli" -newer "$dir/clicked" | head -n1)" ]; then
+    if ! summary_written; then
       kill -9 "$pid" 2>/dev/null || true
       wait "$pid" 2>/dev/null || true
       printf '%-22s %5d %12s %12s %12s\n' "$name" "$round" "$headless" - "not calculated"

@@ -334,26 +334,25 @@ TEST(ProgramInWindow, AStageDeletedOrInsertedLeavesOnlyThePlaceholder) {
   EXPECT_TRUE(calculated(run.Waits_For(calculated, 10000))) << "answered no";
   EXPECT_FALSE(one_stage(run.Shown()));
 
+  // After the change: the placeholder alone, the stages there are, and a refused print.
+  const auto outdated = [&](const char* what, bool stage_left_alone) {
+    SCOPED_TRACE(what);
+    const WindowPicture& changed = run.Waits_For(placeholder_alone, 10000);
+    keep(changed, std::string("stage_") + what);
+    EXPECT_TRUE(placeholder_alone(changed)) << "figures " << figures(changed);
+    EXPECT_EQ(one_stage(changed), stage_left_alone);
+    EXPECT_TRUE(clicks_for_box(kPrintX, kButtonY)) << "no box for the refused print";
+    ASSERT_TRUE(run.Presses("Return"));
+    EXPECT_FALSE(std::filesystem::exists(pdf));
+  };
   EXPECT_TRUE(clicks_for_box(kDeleteX, kDeleteY));
   ASSERT_TRUE(run.Clicks(kYesX, kYesY, true));
-  const WindowPicture& deleted = run.Waits_For(placeholder_alone, 10000);
-  keep(deleted, "stage_deleted");
-  EXPECT_TRUE(placeholder_alone(deleted)) << "figures " << figures(deleted);
-  EXPECT_TRUE(one_stage(deleted));
-  EXPECT_TRUE(clicks_for_box(kPrintX, kButtonY)) << "no box for the refused print";
-  ASSERT_TRUE(run.Presses("Return"));
-  EXPECT_FALSE(std::filesystem::exists(pdf));
+  outdated("deleted", true);
 
   ASSERT_TRUE(run.Clicks(kCalculateX, kButtonY));
   ASSERT_TRUE(calculated(run.Waits_For(calculated, 120000))) << run.Log();
   ASSERT_TRUE(run.Clicks(kInsertX, kInsertY, true));
-  const WindowPicture& inserted = run.Waits_For(placeholder_alone, 10000);
-  keep(inserted, "stage_inserted");
-  EXPECT_TRUE(placeholder_alone(inserted)) << "figures " << figures(inserted);
-  EXPECT_FALSE(one_stage(inserted));
-  EXPECT_TRUE(clicks_for_box(kPrintX, kButtonY)) << "no box for the refused print";
-  ASSERT_TRUE(run.Presses("Return"));
-  EXPECT_FALSE(std::filesystem::exists(pdf));
+  outdated("inserted", false);
 
   ASSERT_TRUE(run.Clicks(kEndX, kButtonY, true));
   ASSERT_TRUE(run.Clicks(kConfirmX, kConfirmY));

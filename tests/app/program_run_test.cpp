@@ -728,12 +728,10 @@ int note_extent(const Picture& p) {
 // show.
 TEST(ProgramInWindow, CompressionNoteStandsWholeInTheSetsAndTheSummary) {
   TARNO_REQUIRE_WINDOW();
-  XDisplay d = Open_Test_Display();
-  ASSERT_TRUE(d) << "X-Server nicht erreichbar";
-  TempDir dir("tarno-note");
-  const std::string name = "spundwand_verankert";
   const std::string input = two_anchor_input();
   ASSERT_FALSE(input.empty());
+  const std::string name = "spundwand_verankert";
+  TempDir dir("tarno-note");
   dir.write(name + ".INP", input);
   struct Step {
     int x, y;  // the click that brings the set
@@ -753,19 +751,21 @@ TEST(ProgramInWindow, CompressionNoteStandsWholeInTheSetsAndTheSummary) {
     EXPECT_GE(note_extent(wanted.back()), steps[i].least) << i;
   }
 
+  // The same steps in the window, on the same input.
   dir.write(name + ".INP", input);
-  const pid_t pid = Start_Program_In_Window(dir.file(name), dir.file("run.log"), {});
-  const Window win = Wait_For_Window(d.get(), "tarno_ec", 60000);
-  if (!win) {
-    ::kill(pid, SIGKILL);
-    Finish_Program(pid, 10);
-    FAIL() << "kein Fenster: " << Read_File_Bytes(dir.file("run.log"));
-  }
+  XDisplay d = Open_Test_Display();
+  ASSERT_TRUE(d) << "X-Server nicht erreichbar";
   const auto chooser_drawn = [](const WindowPicture& p) {
     return p.width == 1050 && p.at(50, 400) == 0xE7F2F5;
   };
-  WindowPicture shown = Wait_For_Picture(d.get(), win, chooser_drawn, 60000);
-  ASSERT_TRUE(chooser_drawn(shown));
+  const pid_t pid = Start_Program_In_Window(dir.file(name), dir.file("run.log"), {});
+  const Window win = Wait_For_Window(d.get(), "tarno_ec", 60000);
+  WindowPicture shown = win ? Wait_For_Picture(d.get(), win, chooser_drawn, 60000) : WindowPicture{};
+  if (!chooser_drawn(shown)) {
+    ::kill(pid, SIGKILL);
+    Finish_Program(pid, 10);
+    FAIL() << "kein Hauptblatt: " << Read_File_Bytes(dir.file("run.log"));
+  }
   shown = Grab_When_Settled(d.get(), win, nullptr);
   ASSERT_TRUE(User_Clicks(win, 474, 20));
   // Calculated: the result list shows its chosen entry in blue.
