@@ -286,7 +286,9 @@ const void* ZEPGetStdioFctPtr(void) { return state().stdio_table; }
 void ZEPSleep(int milliseconds) {
   // A pause lets the user see what was drawn before it (a scroll animation's steps).
   winlib_detail::Flush_Deferred_Paints();
-  if (milliseconds > 0 && Winlib_Backend().Watched()) usleep(milliseconds * 1000u);
+  if (milliseconds <= 0 || !Winlib_Backend().Watched()) return;
+  winlib_detail::Present_Now();
+  usleep(milliseconds * 1000u);
 }
 
 int ZEPSpawnv(int mode, const char* path, const char* const* argv) {

@@ -8,6 +8,7 @@
 #include <cctype>
 #include <cstdio>
 #include <cstdlib>
+#include <chrono>
 #include <deque>
 #include <fstream>
 #include <optional>
@@ -49,6 +50,7 @@ struct Rect {
 
 struct Events {
   std::deque<WinlibEvent> queue;
+  std::chrono::steady_clock::time_point taken_at{};  // when the program last took an event
   std::deque<int> keys;
   std::unique_ptr<WinlibBackend> backend;
   int cursor = 0;
@@ -115,8 +117,11 @@ bool Winlib_Take_Event(WinlibEvent* event) {
   if (e.queue.empty()) return false;
   if (event) *event = std::move(e.queue.front());
   e.queue.pop_front();
+  e.taken_at = std::chrono::steady_clock::now();
   return true;
 }
+
+std::chrono::steady_clock::time_point winlib_detail::Last_Event_Taken() { return state().taken_at; }
 
 bool Winlib_Parse_Event(const std::string& raw, WinlibEvent* event, std::string* error) {
   std::string line = raw;

@@ -4,6 +4,8 @@
 // file owns the Cairo image that all drawing goes to.
 #pragma once
 
+#include <chrono>
+
 #include <cairo.h>
 
 #include <string>
@@ -21,9 +23,21 @@ cairo_t* Canvas();
 // paints the deferred areas first.
 cairo_t* Measure_Canvas();
 cairo_surface_t* Surface();
-// Shows the screen through the backend unless drawing is buffered; a screen that has not
-// changed since it was last shown is not shown again, so that waiting costs nothing.
+// Shows the screen through the backend. A screen that has not changed since it was last
+// shown is not shown again, so that waiting costs nothing. Present_Now shows it at once:
+// before the program waits, sleeps or offers a choice, the user sees all it drew.
+// Present_Due, and Present unless drawing is buffered, show it only when the last show and
+// the last event the program took are kPresentSpacing ago, and the last show ten times as
+// long ago as it took: a calculation that draws its log row by row would otherwise spend
+// longer copying the screen to a slow display (a software renderer takes some 15 ms for
+// each) than calculating, and a short one is shown once, when it is done. What such a
+// call leaves unshown is shown by the next one that is due, and at the latest by the wait
+// that follows the calculation.
+constexpr double kPresentSpacing = 0.1;  // seconds
+constexpr double kPresentShare = 10.0;
+std::chrono::steady_clock::time_point Last_Event_Taken();  // events.cpp
 void Present();
+void Present_Due();
 void Present_Now();
 // Marks the screen as changed (done by Canvas; for writes to the surface's pixels and for
 // a backend that has shown nothing yet).
@@ -81,6 +95,8 @@ void Release_Scripted_Click();
 // its run end.
 void Answered_Alone(const WinlibBox& box);
 [[noreturn]] void End_Run_Keeps_Asking();
+// Ends the run that cannot go on (the display is gone) through the program's run end.
+[[noreturn]] void End_Run(int status);
 
 // Boxes and help shown as sheets on the virtual screen, for a backend with a user in front
 // of it (modal.cpp).

@@ -12,6 +12,7 @@
 #include <fontconfig/fontconfig.h>
 
 #include <algorithm>
+#include <chrono>
 #include <cmath>
 #include <cstdint>
 #include <cstdlib>
@@ -104,6 +105,10 @@ struct Screen {
   bool fill_pattern = false;  // pxRect and pxFill use the user pattern below
   unsigned short pattern[16] = {};
   bool changed = true;  // since the backend last showed the screen
+  // When the backend last showed the screen, and how long that took: presents while the
+  // program draws are spaced by these (Present_Due).
+  std::chrono::steady_clock::time_point shown_at{};
+  double show_seconds = 0.0;
   cairo_surface_t* laid = nullptr;  // the screen with a shown hint laid over it
   // Advances of texts measured in a font word (key: the word's bytes, then the UTF-8 text):
   // sheets measure the same captions each time they are built, and each measurement asks
@@ -294,15 +299,28 @@ void Present_Now() {
   Screen& s = made();
   if (!s.changed) return;
   s.changed = false;
+  const auto start = std::chrono::steady_clock::now();
   cairo_surface_t* surface = shown_screen();
   Winlib_Backend().Present(cairo_image_surface_get_data(surface),
                            cairo_image_surface_get_width(surface),
                            cairo_image_surface_get_height(surface),
                            cairo_image_surface_get_stride(surface));
+  s.shown_at = std::chrono::steady_clock::now();
+  s.show_seconds = std::chrono::duration<double>(s.shown_at - start).count();
+}
+
+void Present_Due() {
+  Screen& s = made();
+  if (!s.changed) return;
+  const auto now = std::chrono::steady_clock::now();
+  const double shown = std::chrono::duration<double>(now - s.shown_at).count();
+  const double acted = std::chrono::duration<double>(now - Last_Event_Taken()).count();
+  if (acted >= kPresentSpacing && shown >= std::max(kPresentSpacing, kPresentShare * s.show_seconds))
+    Present_Now();
 }
 
 void Present() {
-  if (!state().buffered) Present_Now();
+  if (!state().buffered) Present_Due();
 }
 
 void Use_Colour(cairo_t* cr, int colour) {
@@ -739,11 +757,11 @@ int pxBuff(int new_state) {
   Screen& s = state();
   const int previous = s.buffered;
   s.buffered = new_state < 0 ? 1 : (new_state ? 1 : 0);
-  if (previous && !s.buffered) winlib_detail::Present_Now();
+  if (previous && !s.buffered) winlib_detail::Present_Due();
   return previous;
 }
 
-void pxFlsh(void) { winlib_detail::Present_Now(); }
+void pxFlsh(void) { winlib_detail::Present_Due(); }
 
 int Save_Screen_Rectangle(int x1, int y1, int x2, int y2) {
   Screen& s = state();

@@ -1151,7 +1151,7 @@ int Quick_Check_Prop_Sheet(void) {
   winlib_detail::Take_Shots();
   WinlibEvent ev;
   if (!Winlib_Take_Event(&ev)) {
-    winlib_detail::Present_Now();
+    winlib_detail::Present_Due();  // a poll, not a wait: the caller goes on working
     if (!Winlib_Backend().Pump(false) && !Winlib_Peek_Event(nullptr)) return ended(*s);
     if (!Winlib_Take_Event(&ev)) return 0;
   }
@@ -1169,6 +1169,8 @@ void Answered_Alone(const WinlibBox& box) {
   for (const std::string& line : box.lines) key += "\n" + line;
   if (!first_alone(key)) End_Run_Keeps_Asking();
 }
+
+void End_Run(int status) { end_run(status); }
 
 void End_Run_Keeps_Asking() {
   std::fprintf(stderr, "Keine Ereignisse mehr, das Programm fragt weiter: Lauf beendet\n");

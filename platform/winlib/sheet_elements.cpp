@@ -292,11 +292,17 @@ void Set_HSlider_Speed(int slider, double speed, double minimum) {
 }
 
 void Resize_Origin_of_Scrollable_Area_PS(int area, int content_width, int content_height) {
-  if (Element* e = scroll_area(area)) {
-    e->content_width = std::max(0, content_width);
-    e->content_height = std::max(0, content_height);
-    clamp_scroll(*e);
-  }
+  Element* e = scroll_area(area);
+  if (!e || (e->content_width == std::max(0, content_width) &&
+             e->content_height == std::max(0, content_height)))
+    return;
+  e->content_width = std::max(0, content_width);
+  e->content_height = std::max(0, content_height);
+  clamp_scroll(*e);
+  // The sliders' thumbs show the part of the content in view: they change with it.
+  Sheet* s = top();
+  for (Element& slider : s->elements)
+    if (slider.kind == Kind::Slider && &s->elements[slider.owner - 1] == e) repaint(*s, slider);
 }
 
 void Set_Scrollable_Area_PS_Frameflag(int area, int flag) {

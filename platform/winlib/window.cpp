@@ -17,8 +17,9 @@
 // servers, the message bus), whose loading and binding would make every headless run, the
 // usual way to a calculation document, start that much slower for a window it never opens.
 //
-// Owns the window, its renderer and the texture with the last screen shown, and the calls
-// of the window system's library once it is loaded.
+// Owns the window, its renderer and the texture with the last screen shown, the calls of
+// the window system's library once it is loaded, and the note that the display was lost
+// (an X server that went away ends the program at once, see end_on_lost_display).
 #include <SDL.h>
 #include <dlfcn.h>
 
@@ -29,6 +30,7 @@
 #include <algorithm>
 #include <cerrno>
 #include <cstdio>
+#include <cstdlib>
 #include <memory>
 #include <string>
 #include <vector>
@@ -141,10 +143,41 @@ constexpr KeyRow kKeys[] = {
     {SDLK_DELETE, KEY_DELETE},
 };
 
+// Set once the X server has gone: from then on every call of the window system would wait
+// for an answer that never comes.
+bool display_lost = false;
+
+// Xlib's answer to a connection that broke (the X server ended or was killed). Its own
+// default ends the process with exit(), whose clean-up then closes the window on the dead
+// connection and spins there for ever, deaf to SIGTERM. The program ends here instead,
+// through its run end, with the window left as it is: nothing was saved since the user's
+// last save, so the input file stays as it was then.
+int end_on_lost_display(struct _XDisplay*) {
+  display_lost = true;
+  std::fprintf(stderr,
+               "Verbindung zum Bildschirm verloren: Programm beendet. Die Eingabedatei ist so, "
+               "wie sie zuletzt gesichert wurde.\n");
+  winlib_detail::End_Run(EXIT_FAILURE);
+}
+
+// Installs end_on_lost_display in the X library the window system loaded; a window on
+// another display server keeps that server's own handling.
+void watch_the_display() {
+  if (std::string(sdl->SDL_GetCurrentVideoDriver()) != "x11") return;
+  void* x11 = dlopen("libX11.so.6", RTLD_NOW | RTLD_NOLOAD);
+  if (!x11) return;
+  using Handler = int (*)(struct _XDisplay*);
+  using SetHandler = Handler (*)(Handler);
+  if (const auto set = reinterpret_cast<SetHandler>(dlsym(x11, "XSetIOErrorHandler")))
+    set(end_on_lost_display);
+  dlclose(x11);
+}
+
 class Window final : public WinlibBackend {
  public:
   Window(SDL_Window* window, SDL_Renderer* renderer) : window_(window), renderer_(renderer) {}
   ~Window() override {
+    if (display_lost) return;  // the process is ending; the server took the window with it
     for (SDL_Cursor* c : cursors_)
       if (c) sdl->SDL_FreeCursor(c);
     if (texture_) sdl->SDL_DestroyTexture(texture_);
@@ -407,6 +440,7 @@ std::unique_ptr<WinlibBackend> Winlib_Make_Window_Backend(void) {
     return nullptr;
   }
   pin_loaded_libraries();
+  watch_the_display();
   sdl->SDL_StartTextInput();
   return std::make_unique<Window>(window, renderer);
 }

@@ -13,7 +13,7 @@
 
 namespace {
 
-constexpr int kGap = 6;  // above the first item, below each item, beside the item area
+constexpr int kGap = Result_Panel_Gap;
 constexpr unsigned kTopBottomPattern = 0x11111111u;
 constexpr unsigned kSidePattern = 0x88888888u;
 

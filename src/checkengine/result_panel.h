@@ -13,6 +13,9 @@
 struct ResultPanelItem;
 struct ResultPanel;
 
+// The gap above the first item, below every item and beside the item area.
+constexpr int Result_Panel_Gap = 6;
+
 using ResultItemDrawFn = void (*)(int x0, int y0, int x1, int y1, ResultPanelItem* item);
 using ResultItemHeightFn = int (*)(ResultPanelItem* item);
 // (panel, scroll offset, rectangle); before drawing 0 means: draw the empty panel only.

@@ -54,7 +54,8 @@ struct MainSheetServices {
   // The panes and the result list of the main sheet.
   void (*draw_system)(int s1, int s2, int x1, int y1, int x2, int y2, int outdated,
                       ComponentData* component);
-  void (*draw_result_plot)(int s1, int s2, int x1, int y1, int x2, int y2, int outdated);
+  // Answers how far the drawn content runs along the slider (0: nothing beyond the pane).
+  int (*draw_result_plot)(int s1, int s2, int x1, int y1, int x2, int y2, int outdated);
   int (*fill_result_list)(int stage, int list, int* choice);
   int (*fill_zusammenfassung_list)(int list, int* choice);
 

@@ -167,10 +167,34 @@ void fill_result_list() {
   }
 }
 
+// The slider ends where the drawn content does: its range is the content's length along the
+// pane, never less than the pane. A content that became shorter than the scroll position
+// allows is scrolled back (and so painted again).
+void fit_result_slider(int extent) {
+  MainPane& p = Main_Sheet().result_pane;
+  const int width = std::max(extent, p.x2 - p.x1);
+  int x = 0, y = 0;
+  Inquire_Scrollable_Area_PS(p.handle, &x, &y);
+  Resize_Origin_of_Scrollable_Area_PS(p.handle, width, p.y2 - p.y1);
+  int fitted_x = 0, fitted_y = 0;
+  Inquire_Scrollable_Area_PS(p.handle, &fitted_x, &fitted_y);
+  if (fitted_x != x || fitted_y != y) Set_Scrollable_Area_PS(p.handle, fitted_x, fitted_y);
+}
+
 void draw_result_pane(int outdated) {
   const MainPane& p = Main_Sheet().result_pane;
   if (const auto draw = Main_Sheet_Services().draw_result_plot)
-    draw(p.s1, p.s2, p.x1, p.y1, p.x2, p.y2, outdated);
+    fit_result_slider(draw(p.s1, p.s2, p.x1, p.y1, p.x2, p.y2, outdated));
+}
+
+// A new set, stage or summary opens at its top (its first diagram at the pane's left edge),
+// not where the slider was left in the one shown before. The pane is painted by the
+// library's repaint of the scrolled area (Draw_Result_Pane), before anything else is drawn:
+// a drawing of its own here would start that repaint in its midst.
+void show_result_from_top() {
+  MainPane& p = Main_Sheet().result_pane;
+  p.s1 = p.s2 = 0;
+  Set_Scrollable_Area_PS(p.handle, 0, 0);
 }
 
 void draw_system_pane() {
@@ -184,7 +208,7 @@ void show_chosen_stage() {
   MainSheetState& m = Main_Sheet();
   Cur_Component->current_stage = working_stage();
   fill_result_list();
-  draw_result_pane(m.Results_Outdated);
+  show_result_from_top();
   draw_system_pane();
   Change_Activity_PS(m.view_button, 1);
 }
@@ -234,6 +258,39 @@ void show_print_list(bool print) {
   char* name = s.get_druckliste_name(k);
   Main_Sheet().Print_Failed = show(Get_Component_Path(), name) ? 0 : 1;
   Mem_Free(__FILE__, __LINE__, "null", name);
+}
+
+// Every change of the input makes the results out of date: the panes show the placeholder,
+// and the lists of the last calculation go, so that print and view are refused until the
+// next one. `listed_stages` is the number of stages the last calculation may have written
+// lists for: after a stage was deleted, one more than there are now.
+void outdate_results(int listed_stages) {
+  MainSheetState& m = Main_Sheet();
+  draw_system_pane();
+  Cur_Component->current_stage = working_stage();
+  if (m.Results_Outdated == 1) {
+    fill_result_list();
+    return;
+  }
+  // The summary and the list of all lists belong to the same results as the stage lists.
+  for (int i = -2; i < listed_stages; ++i) remove_print_list(i);
+  if (const auto free_results = Main_Sheet_Services().free_calc_results) free_results();
+  m.Results_Outdated = 1;
+  draw_result_pane(1);
+  fill_result_list();
+}
+
+// The stage "−" deletes: the chosen one, the last with the summary chosen. Deleting drops
+// the stage's input for good, so it is asked first, no preselected.
+bool delete_confirmed() {
+  const MainSheetState& m = Main_Sheet();
+  char line[48];
+  std::snprintf(line, sizeof line, "Aushubzustand %d löschen ?"_cp,
+                std::min(m.Chosen_Stage, m.Stage_Count - 1) + 1);
+  Init_Message();
+  Set_Message_Title("Nachfrage");
+  Fill_Message(line);
+  return Answer_is_Yes(0) != 0;
 }
 
 // True when the input file can be written: its directory takes the new file and an
@@ -304,27 +361,13 @@ void Draw_System_Pane(int, int s1, int s2, int x1, int y1, int x2, int y2, void*
 
 void Draw_Result_Pane(int, int s1, int s2, int x1, int y1, int x2, int y2, void*) {
   MainSheetState& m = Main_Sheet();
-  if (const auto draw = Main_Sheet_Services().draw_result_plot)
-    draw(s1, s2, x1, y1, x2, y2, m.Results_Outdated);
   m.result_pane.s1 = s1;
   m.result_pane.s2 = s2;
+  if (const auto draw = Main_Sheet_Services().draw_result_plot)
+    fit_result_slider(draw(s1, s2, x1, y1, x2, y2, m.Results_Outdated));
 }
 
-void Redraw_Main_Panes(void) {
-  MainSheetState& m = Main_Sheet();
-  draw_system_pane();
-  Cur_Component->current_stage = working_stage();
-  if (m.Results_Outdated == 1) {
-    fill_result_list();
-    return;
-  }
-  // The summary and the list of all lists belong to the same results as the stage lists.
-  for (int i = -2; i < m.Stage_Count; ++i) remove_print_list(i);
-  if (const auto free_results = Main_Sheet_Services().free_calc_results) free_results();
-  m.Results_Outdated = 1;
-  draw_result_pane(1);
-  fill_result_list();
-}
+void Redraw_Main_Panes(void) { outdate_results(Main_Sheet().Stage_Count); }
 
 void Build_Main_Sheet(ComponentData* component) {
   MainSheetState& m = Main_Sheet();
@@ -364,7 +407,8 @@ void Build_Main_Sheet(ComponentData* component) {
   m.result_pane = {259, 40, W - 6, H - 21, 0, 0, 0};
   m.system_pane.handle = Add_Scrollable_Area_to_PS(103, 40, 253, H - 21, 1, 0, 3000, H - 61,
                                                    Draw_System_Pane, component, 1);
-  m.result_pane.handle = Add_Scrollable_Area_to_PS(259, 40, W - 6, H - 21, 1, 0, 3000, H - 61,
+  // The result pane's content is fitted to each drawing; it starts as wide as the pane.
+  m.result_pane.handle = Add_Scrollable_Area_to_PS(259, 40, W - 6, H - 21, 1, 0, W - 6 - 259 + 1, H - 61,
                                                    Draw_Result_Pane, nullptr, 1);
   const int system_slider = Add_HSlider_to_Scrollable_Area(m.system_pane.handle, 5, 5, 0, 0);
   const int result_slider = Add_HSlider_to_Scrollable_Area(m.result_pane.handle, 5, 5, 1, 0);
@@ -440,16 +484,21 @@ int Handle_Main_Sheet_Code(ComponentData* component, int code) {
       Handle_View_Area_Event(m.chooser);
       show_chosen_stage();
       const int n = m.Stage_Count;
-      if (m.Insert_Request == 96 && n < Max_Stages) {
-        m.Insert_Request = -1;
+      const bool insert = m.Insert_Request == 96 && n < Max_Stages;
+      const bool remove = !insert && m.Delete_Request == 99 && n > 1;
+      m.Insert_Request = m.Delete_Request = -1;
+      if (insert) {
         m.Stage_Count = Insert_Aushubzustand(component, n, m.Chosen_Stage);
         if (m.Chosen_Stage >= n) m.Chosen_Stage = m.Stage_Count;  // the summary stays chosen
-      } else if (m.Delete_Request == 99 && n > 1) {
-        m.Delete_Request = -1;
+      } else if (remove && delete_confirmed()) {
         m.Stage_Count = Delete_Aushubzustand(component, n, m.Chosen_Stage);
         m.Chosen_Stage = std::min(m.Chosen_Stage, m.Stage_Count);
+      } else {
+        return 0;
       }
-      m.Insert_Request = m.Delete_Request = -1;
+      // The stages were renumbered: no result of the last calculation belongs to the stage
+      // now shown under its number.
+      outdate_results(n);
       return 0;
     }
     case 14:
@@ -483,7 +532,7 @@ int Handle_Main_Sheet_Code(ComponentData* component, int code) {
       else if (s.edit_drucklistensteuerung()) Redraw_Main_Panes();
       return 0;
     case 110:
-      draw_result_pane(m.Results_Outdated);
+      show_result_from_top();
       draw_system_pane();
       return 0;
     default: return 0;

@@ -580,7 +580,12 @@ int On_Einw_Tree_Event(TreeView* tree, TreeViewElement* item, int event, void* e
   if ((event & (TREEVIEW_EVENT_CHOOSE | TREEVIEW_EVENT_OPEN)) != 0 && item != nullptr) {
     setTreeViewSelection(tree, item);
     open_page(item);
-    if (!(event & TREEVIEW_EVENT_OPEN)) return 0;
+    if (!(event & TREEVIEW_EVENT_OPEN)) {
+      // The mark moves to the item now shown: "Objekt löschen" asks about the page shown,
+      // and a mark left on the item chosen before would name another one.
+      redrawTreeView(tree);
+      return 0;
+    }
     // An action or folder remembers whether it will be open, for the next build.
     const TreeViewItem* record = getTreeViewElementItem(item);
     const int coming = isTreeViewElementOpen(item) ? 0 : 2;

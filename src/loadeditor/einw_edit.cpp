@@ -2,11 +2,13 @@
 // action page's reactions, deletion with its confirmations, renumbering and sorting.
 #include "loadeditor/einw_edit.h"
 
+#include <cstdio>
 #include <unordered_set>
 #include <utility>
 #include <vector>
 
 #include "base/linked_list.h"
+#include "base/text_buffers.h"
 #include "loadeditor/einw_model.h"
 #include "loadeditor/loadeditor_state.h"
 #include "platform/text/cp850.h"
@@ -57,6 +59,19 @@ int ask(const char* title, int symbol, std::initializer_list<const char*> lines)
   return Answer_is_Yes(0) != 0 ? 1 : 0;
 }
 
+// A delete question with the object it deletes named below its lines, as the tree labels
+// it ("3: Wind"): the question is asked about the page shown, and the name says which.
+int ask_deleting(const char* title, int symbol, std::initializer_list<const char*> lines,
+                 int nr, const char* name) {
+  show_box(title, symbol, lines);
+  char label[80];
+  if (nr > 0) std::snprintf(label, sizeof label, "\"%d: %s\"", nr, Trim_Blanks(name));
+  else std::snprintf(label, sizeof label, "\"%s\"", Trim_Blanks(name));
+  Fill_Message(" ");
+  Fill_Message(label);
+  return Answer_is_Yes(0) != 0 ? 1 : 0;
+}
+
 void show_special_kind_notice(int kind) {
   const bool quake = kind == 7;
   show_box(nullptr, kWarningSymbol,
@@ -77,7 +92,8 @@ T* neighbour(const T* record) {
 }
 
 bool delete_einw(Einw* einw) {
-  if (!ask(nullptr, 0, {"aktuelle Einwirkung löschen?"_cp})) return false;
+  if (!ask_deleting(nullptr, 0, {"aktuelle Einwirkung löschen?"_cp}, einw->nr, einw->name))
+    return false;
   Einw_Cur = neighbour(einw);
   Unlink_Einw(einw);
   for (Lastf* l = Lastf_Head; l != nullptr; l = l->next)
@@ -101,9 +117,10 @@ bool delete_einw(Einw* einw) {
 }
 
 bool delete_ordner(Ordner* ordner) {
-  if (!ask(nullptr, kWarningSymbol,
-           {"aktuellen Lastfallordner inklusive", "aller hierzu gehörenden Unterordner"_cp,
-            "und Lastfälle löschen?"_cp}))
+  if (!ask_deleting(nullptr, kWarningSymbol,
+                    {"aktuellen Lastfallordner inklusive", "aller hierzu gehörenden Unterordner"_cp,
+                     "und Lastfälle löschen?"_cp},
+                    0, ordner->name))
     return false;
   Delete_Ordner_Contents(ordner);
   Ordner_Cur = neighbour(ordner);
@@ -123,7 +140,8 @@ bool delete_lastf(Lastf* lastf) {
 }
 
 bool delete_imperf(Imperf* imperf) {
-  if (!ask(nullptr, 0, {"aktuelle Imperfektion löschen?"_cp})) return false;
+  if (!ask_deleting(nullptr, 0, {"aktuelle Imperfektion löschen?"_cp}, imperf->nr, imperf->name))
+    return false;
   Imperf_Cur = neighbour(imperf);
   Unlink_Imperf(imperf);
   Free_Imperf(imperf);
@@ -240,13 +258,16 @@ void Set_Lastbild_Delete_Sheet(LastbildDeleteSheet sheet) { lastbild_delete_shee
 
 int Confirm_Delete_Lastf() {
   if (Lastf_Cur == nullptr) return 0;
-  if (Get_Lastbild_Count_Hook() != nullptr && Lastf_Cur->n_lastbilder == 0)
-    return ask("Nachfrage", 0, {"aktuellen Lastfall löschen?"_cp});
+  const Lastf& l = *Lastf_Cur;
+  if (Get_Lastbild_Count_Hook() != nullptr && l.n_lastbilder == 0)
+    return ask_deleting("Nachfrage", 0, {"aktuellen Lastfall löschen?"_cp}, l.nr, l.name);
   if (Get_Lastbild_Count_Hook() != nullptr && lastbild_delete_sheet != nullptr)
-    return lastbild_delete_sheet(Lastf_Cur->n_lastbilder) != 0 ? 1 : 0;
-  return ask("Warnung", kWarningSymbol,
-             {"aktuellen Lastfall löschen?"_cp, " ", "Wenn diesem Lastfall bereits"_cp,
-              "Lastbilder zugeordnet sind,", "werden diese automatisch", "mitgelöscht!"_cp});
+    return lastbild_delete_sheet(l.n_lastbilder) != 0 ? 1 : 0;
+  return ask_deleting("Warnung", kWarningSymbol,
+                      {"aktuellen Lastfall löschen?"_cp, " ", "Wenn diesem Lastfall bereits"_cp,
+                       "Lastbilder zugeordnet sind,", "werden diese automatisch",
+                       "mitgelöscht!"_cp},
+                      l.nr, l.name);
 }
 
 int Delete_Current_Einw_Object() {

@@ -30,6 +30,7 @@
 #include "dialogkit/text_button.h"
 #include "dialogkit/view_area.h"
 #include "frame/view_texts.h"
+#include "wall/earth_model.h"
 #include "geotech/safety_factor_dialog.h"
 #include "geotech/safety_factors.h"
 #include "geotech/safety_factors_block.h"
@@ -336,7 +337,9 @@ void take(const ComponentData& c, Working& w) {
   w.wall_friction_passive = c.wall_friction_passive;
   w.eb14_factor = c.eb14_factor;
   w.weissenbach = c.weissenbach_correction;
-  w.spread_angle = c.block_load_spread_angle;
+  // The angle the calculation and the document take (a stored angle outside 30 to 45
+  // degrees, the template's 0 among them, is held to that range there).
+  w.spread_angle = Block_Load_Spread_Angle(c);
   w.seepage = c.seepage_pressure;
   w.min_mode = c.min_pressure_mode;
   w.min_coefficient = c.min_pressure_coefficient;

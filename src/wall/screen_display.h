@@ -27,7 +27,9 @@ double System_Pane_Length(const ComponentData& component, int stage);
 int Fill_Result_List(int stage, int list, int* chosen);
 // The one entry "Zusammenfassung"; answers 1.
 int Fill_Zusammenfassung_List(int list, int* chosen);
-void Draw_Result_Plot(int x, int y, int x1, int y1, int x2, int y2, int outdated);
+// Draws the chosen entry's set at the scroll position; answers the length of its content
+// along the turned pane (the slider's range), 0 for the placeholder and an empty pane.
+int Draw_Result_Plot(int x, int y, int x1, int y1, int x2, int y2, int outdated);
 
 // What an entry of the list holds (tests): its blocks, point group and diagram set
 // (0 steel, 1 deformation, 2 other checks, 3 summary); false beyond the list.

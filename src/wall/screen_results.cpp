@@ -7,6 +7,8 @@
 // drawn and the scales found for it; it is empty otherwise.
 #include <algorithm>
 #include <array>
+#include <cmath>
+#include <cstdlib>
 #include <cstdio>
 #include <string>
 #include <vector>
@@ -30,7 +32,8 @@
 struct ScreenResultDiagram {
   int kind;
   int min_col, max_col;
-  int flags;        // bit 1: the XY diagram's symbol carries the sum of its values
+  int flags;        // bit 1: the XY diagram's symbol carries the sum of its values;
+                    // bit 2: the diagram's symbol carries its largest value and its depth
   int scale_group;  // -1 none
   const char* symbol;
   const char* title;
@@ -48,6 +51,7 @@ constexpr int kStageTableSize = 600;
 constexpr int kSummaryTableSize = 727;
 constexpr int kTableLayoutFlags = 524;
 constexpr int kNoteLineHeight = 14;
+constexpr int kNoteMargin = 5;  // at both ends of a note's line, as the diagrams' titles have
 
 using Diagram = ScreenResultDiagram;
 
@@ -77,7 +81,7 @@ const std::vector<Diagram> kSets[] = {
      kApy, kApz, kAmy},
     // deformation: check types 409, 439, 474
     {kAnkerDruck, kEah, kEav, kV, kN, kM,
-     {kAlongWall, 6, 24, 0, 6, "w", "Durchbiegung", "mm", -1},
+     {kAlongWall, 6, 24, 2, 6, "w", "Durchbiegung", "mm", -1},
      {kAlongWall, 8, 26, 0, 8, "\xDA", "Verdrehung", "", -1},
      kApy, kApz, kAmy},
     // every other check: the earth pressure and the check's table
@@ -174,21 +178,52 @@ XYBarDesc bar_desc(const Diagram& d, const char* left, const char* right) {
 
 Item& item_of(ResultPanelItem* p) { return *static_cast<Item*>(p->user); }
 
-// The note lines of the entry: its stage and check type, or every stage for the summary.
-std::vector<std::string> note_lines(const Entry& e) {
-  if (e.set == kSummary) return Anker_Druck_Zeilen(-1, 0);
-  const ResultBlock* b = e.wall != nullptr ? e.wall : e.support;
-  if (b == nullptr) return {};
-  return Anker_Druck_Zeilen(stage_of(b), b->sub_kind / 100);
+// A note's line broken at blanks into pieces that fit the room; a word longer than the
+// room stands alone.
+void wrap(const std::string& text, int room, std::vector<std::string>* out) {
+  std::string piece;
+  for (std::size_t at = 0; at <= text.size();) {
+    const std::size_t end = std::min(text.find(' ', at), text.size());
+    const std::string word = text.substr(at, end - at);
+    const std::string longer = piece.empty() ? word : piece + " " + word;
+    if (!piece.empty() && pxQTxX(longer.c_str(), -1, nullptr, nullptr) > room) {
+      out->push_back(piece);
+      piece = word;
+    } else {
+      piece = longer;
+    }
+    at = end + 1;
+  }
+  if (!piece.empty()) out->push_back(piece);
 }
 
-void draw_note(int x0, int y0, int, int, ResultPanelItem*) {
+// The note lines of the entry: its stage and check type, or every stage for the summary;
+// each broken to the room along the pane, so that the whole text stands in the pane.
+std::vector<std::string> note_lines(const Entry& e) {
+  std::vector<std::string> lines;
+  if (e.set == kSummary) {
+    lines = Anker_Druck_Zeilen(-1, 0);
+  } else {
+    const ResultBlock* b = e.wall != nullptr ? e.wall : e.support;
+    if (b == nullptr) return {};
+    lines = Anker_Druck_Zeilen(stage_of(b), b->sub_kind / 100);
+  }
+  if (state.cur.note_room <= 0) return lines;
+  std::vector<std::string> pieces;
+  for (const std::string& line : lines) wrap(line, state.cur.note_room, &pieces);
+  return pieces;
+}
+
+// The note stands in its own strip before the diagrams, its lines turned as the diagrams'
+// titles are: a line across the pane would run under the diagrams beside it.
+void draw_note(int x0, int y0, int x1, int y1, ResultPanelItem*) {
+  pxInvRotateRect(&x0, &y0, &x1, &y1);
   const int colour = pxQFgc();
   pxFgc(RED_CI);
-  int y = y0;
+  int y = std::min(y0, y1);
   for (const std::string& text : note_lines(state.cur.entry)) {
     y += kNoteLineHeight;
-    pxText(x0 + 4, y, text.c_str(), -1);
+    pxRotBTxt(std::min(x0, x1) + kNoteMargin, y - 3, text.c_str(), -1, 225);
   }
   pxFgc(colour);
 }
@@ -209,6 +244,24 @@ int size_of(ResultPanelItem* p) {
   }
 }
 
+// The largest magnitude over the wall's points in the diagram's columns, and the depth of
+// its point (as the deformation check's chapter states w_max); false without points.
+bool largest_value(const ResultBlock* b, int group, const int* cols, int n, double* value_out,
+                   double* depth) {
+  if (!has_group(b, group) || b->point_count <= 0 || n <= 0) return false;
+  double best = -1.0;
+  for (int point = 0; point < b->point_count; ++point)
+    for (int k = 0; k < n; ++k) {
+      const double v = value(b, group, point, cols[k]);
+      if (std::fabs(v) > best) {
+        best = std::fabs(v);
+        *value_out = best;
+        *depth = position(b, point);
+      }
+    }
+  return true;
+}
+
 void draw_wall_diagram(int x0, int y0, int x1, int y1, ResultPanelItem* p) {
   const Diagram& d = *item_of(p).diagram;
   const Entry& e = state.cur.entry;
@@ -227,8 +280,13 @@ void draw_wall_diagram(int x0, int y0, int x1, int y1, ResultPanelItem* p) {
       hi = std::max(hi, b);
     }
   }
-  char title[120], unit[40];
-  std::snprintf(title, sizeof title, "%s: %s", d.symbol, d.title);
+  char title[160], unit[40];
+  double largest = 0.0, depth = 0.0;
+  if ((d.flags & 2) && largest_value(e.wall, e.group, cols, n, &largest, &depth))
+    std::snprintf(title, sizeof title, "%s (max = %.2lf %s bei z = %.2lf m): %s", d.symbol, largest,
+                  d.unit, depth, d.title);
+  else
+    std::snprintf(title, sizeof title, "%s: %s", d.symbol, d.title);
   std::snprintf(unit, sizeof unit, "in %s", d.unit);
   Draw_ResultBlock_XYPlot(e.wall, e.group, x0, y0, x1, y1, n == 2 ? 4 : 0, title, unit, n, cols,
                           1.0, lo, hi);
@@ -286,8 +344,10 @@ void draw_table(int x0, int y0, int x1, int y1, ResultPanelItem*) {
 
 // Before the panel draws: the x range of the wall's points, which diagrams the check points
 // show, and the shared scale of the XY diagrams of each scale group.
-int prepare(ResultPanel* panel, int, int, int, int, int) {
+int prepare(ResultPanel* panel, int, int, int y0, int, int y1) {
   Current& c = state.cur;
+  // Along the turned pane a line runs over its height, less the panel's gaps and margins.
+  c.note_room = std::abs(y1 - y0) - 2 * Result_Panel_Gap - 2 * kNoteMargin;
   XYPlotSettings settings;
   const ResultBlock* wall = c.entry.wall;
   if (wall != nullptr && wall->point_count > 0) {
@@ -380,11 +440,11 @@ int Fill_Zusammenfassung_List(int list, int* chosen) {
   return 1;
 }
 
-void Draw_Result_Plot(int x, int y, int x1, int y1, int x2, int y2, int outdated) {
+int Draw_Result_Plot(int x, int y, int x1, int y1, int x2, int y2, int outdated) {
   const Pane_Drawing_Scope scope;
   if (outdated) {
     Draw_Result_Panel(nullptr, x, y, x1, y1, x2, y2, 1);
-    return;
+    return 0;
   }
   const int index = state.chosen != nullptr ? *state.chosen : 0;
   Current& c = state.cur;
@@ -394,7 +454,7 @@ void Draw_Result_Plot(int x, int y, int x1, int y1, int x2, int y2, int outdated
   if (c.entry.set == kNoSet) {
     Draw_Result_Panel(nullptr, x, y, x1, y1, x2, y2, 0);
     state.cur = Current{};
-    return;
+    return 0;
   }
   for (const Diagram& d : kSets[c.entry.set]) c.items.push_back(Item{&d});
   for (Item& it : c.items) {
@@ -412,6 +472,8 @@ void Draw_Result_Plot(int x, int y, int x1, int y1, int x2, int y2, int outdated
                     nullptr, 0};
   Draw_Result_Panel(&panel, x, y, x1, y1, x2, y2, 0);
   state.cur = Current{};
+  // The panel's items and their gaps, and the pane's outline at its end.
+  return panel.content_height + 1;
 }
 
 bool Get_Result_Entry(int index, ResultEntryView* view) {

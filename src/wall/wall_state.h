@@ -300,6 +300,7 @@ struct ScreenCurrent {
   std::vector<ResultPanelItem> panel_items;
   int flag_word = -1;
   int stage = -1;
+  int note_room = 0;  // pixels along the pane for a line of the note, from the pane's height
 };
 
 struct ScreenResultsState {

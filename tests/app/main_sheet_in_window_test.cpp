@@ -10,6 +10,7 @@
 #include <cairo.h>
 
 #include <cstdlib>
+#include <filesystem>
 #include <functional>
 #include <regex>
 #include <string>
@@ -34,7 +35,12 @@ constexpr int kStageX = 50;
 int stage_y(int stage) { return 107 + 24 * stage; }
 int summary_y(int stages) { return 117 + 24 * stages; }
 constexpr int kInsertX = 25, kInsertY = 60;
+constexpr int kDeleteX = 70, kDeleteY = 60;
+constexpr int kPrintX = 1050 - 183 + 20;
 constexpr int kConfirmX = 1050 / 2 + 78, kConfirmY = 750 / 2 + 37;
+// A question box of one short line is 260 wide and 106 high in the middle of the screen,
+// its yes button the first of two 35 wide, 20 apart, centred, 34 above the box's bottom.
+constexpr int kYesX = 480 + 17, kYesY = 427 - 34 + 12;
 
 // The result pane (259, 40) to (1044, 729): its middle holds the placeholder's text, the
 // band above it the first diagrams or a check's table.
@@ -61,6 +67,14 @@ int figures(const WindowPicture& p) {
 bool insert_hint_shown(const WindowPicture& p) {
   return Count_Pixels(p, 103, 82, 120, 122, [](unsigned c) { return c == 0xFFFFFF; }) > 300 &&
          Count_Pixels(p, 103, 82, 120, 122, Dark_Pixel) > 10;
+}
+
+// The chooser of a wall with one stage: below the summary face (to y = 156) its background,
+// where with two stages the summary's label "fassung" stands.
+bool one_stage(const WindowPicture& p) { return Count_Pixels(p, 10, 158, 90, 182, Dark_Pixel) == 0; }
+// The placeholder of outdated results: its text in the middle band, no figure around it.
+bool placeholder_alone(const WindowPicture& p) {
+  return figures(p) == 0 && Count_Pixels(p, 560, kMiddleY1, 745, kMiddleY2, Dark_Pixel) > 50;
 }
 
 void keep(const WindowPicture& p, const std::string& name) {
@@ -277,4 +291,112 @@ TEST(ProgramInWindow, KitPageShowsRowTipsAndRollOversWhereTheMouseRests) {
     keep(shown, std::string("kit_page_") + std::to_string(&r - rests));
     EXPECT_TRUE(r.shows(shown)) << run.Log();
   }
+}
+
+// The anchored example calculated, then its stages changed with the chooser's "−" and "+":
+// "−" asks first, and Enter takes the preselected no (both stages and their figures stay);
+// answered yes, the last stage goes and the pane shows the placeholder alone. Calculated
+// again, "+" does the same. After each change "Ergebnisse drucken" shows its box and writes
+// no PDF: the print of results that belong to other stages is refused.
+TEST(ProgramInWindow, AStageDeletedOrInsertedLeavesOnlyThePlaceholder) {
+  TARNO_REQUIRE_WINDOW();
+  TempDir dir("tarno-sheet");
+  const std::string name = "spundwand_verankert";
+  const std::string pdf = dir.file(name + "_all.pdf");
+  WindowRun run(dir, name);
+  ASSERT_TRUE(run.Ready()) << run.Log();
+  const auto calculated = [](const WindowPicture& p) {
+    return list_labelled(p) && figures(p) > 1000;
+  };
+  // A box over the middle of the sheet as it stood before the click.
+  const auto box_over = [](const WindowPicture& sheet) {
+    return [sheet](const WindowPicture& p) {
+      int differing = 0;
+      for (int y = 330; y <= 420; ++y)
+        for (int x = 400; x <= 650; ++x) differing += p.at(x, y) != sheet.at(x, y);
+      return differing > 2000;
+    };
+  };
+  const auto clicks_for_box = [&](int x, int y) {
+    const WindowPicture sheet = run.Shown();
+    run.Clicks(x, y, true);
+    const bool shown = box_over(sheet)(run.Shown());
+    keep(run.Shown(), "stage_change_box_" + std::to_string(x));
+    return shown;
+  };
+
+  ASSERT_TRUE(run.Clicks(kCalculateX, kButtonY));
+  ASSERT_TRUE(calculated(run.Waits_For(calculated, 120000))) << run.Log();
+  ASSERT_TRUE(run.Clicks(kStageX, stage_y(1), true));
+
+  EXPECT_TRUE(clicks_for_box(kDeleteX, kDeleteY)) << "no question before the delete";
+  ASSERT_TRUE(run.Presses("Return"));
+  EXPECT_TRUE(calculated(run.Waits_For(calculated, 10000))) << "answered no";
+  EXPECT_FALSE(one_stage(run.Shown()));
+
+  // After the change: the placeholder alone, the stages there are, and a refused print.
+  const auto outdated = [&](const char* what, bool stage_left_alone) {
+    SCOPED_TRACE(what);
+    const WindowPicture& changed = run.Waits_For(placeholder_alone, 10000);
+    keep(changed, std::string("stage_") + what);
+    EXPECT_TRUE(placeholder_alone(changed)) << "figures " << figures(changed);
+    EXPECT_EQ(one_stage(changed), stage_left_alone);
+    EXPECT_TRUE(clicks_for_box(kPrintX, kButtonY)) << "no box for the refused print";
+    ASSERT_TRUE(run.Presses("Return"));
+    EXPECT_FALSE(std::filesystem::exists(pdf));
+  };
+  EXPECT_TRUE(clicks_for_box(kDeleteX, kDeleteY));
+  ASSERT_TRUE(run.Clicks(kYesX, kYesY, true));
+  outdated("deleted", true);
+
+  ASSERT_TRUE(run.Clicks(kCalculateX, kButtonY));
+  ASSERT_TRUE(calculated(run.Waits_For(calculated, 120000))) << run.Log();
+  ASSERT_TRUE(run.Clicks(kInsertX, kInsertY, true));
+  outdated("inserted", false);
+
+  ASSERT_TRUE(run.Clicks(kEndX, kButtonY, true));
+  ASSERT_TRUE(run.Clicks(kConfirmX, kConfirmY));
+  EXPECT_EQ(run.Ends(), 1) << "the run's last print was refused\n" << run.Log();
+}
+
+// The load-structure editor (button 19) of the anchored example: a click on a load case in
+// the tree marks that item and shows its page; a click on another moves the mark to it (the
+// mark never stays on the item chosen before). "Objekt löschen" then asks about the marked
+// item (its name below the question, headless in the editor's model tests); Enter takes the
+// preselected no and both load cases stay.
+TEST(ProgramInWindow, EditorTreeMarksTheItemClickedLast) {
+  TARNO_REQUIRE_WINDOW();
+  TempDir dir("tarno-sheet");
+  WindowRun run(dir, "spundwand_verankert");
+  ASSERT_TRUE(run.Ready()) << run.Log();
+  // The tree's rows "1: Bodeneigengewicht" and "3: Flächenlast", the editor's delete button.
+  constexpr int kRowX = 330, kSelfWeightY = 228, kSurchargeY = 300;
+  constexpr int kDeleteObjectX = 463, kDeleteObjectY = 160;
+  const auto marked = [](const WindowPicture& p, int row_y) {
+    return Count_Pixels(p, 287, row_y - 6, 430, row_y + 6, [](unsigned c) {
+             return (c & 0xFF) > 200 && (c >> 16 & 0xFF) < 60 && (c >> 8 & 0xFF) < 60;
+           }) > 300;
+  };
+  ASSERT_TRUE(run.Clicks(274 + 20, kButtonY, true));
+  struct Step {
+    int y;        // the row clicked
+    int other_y;  // the row that must not stay marked
+  };
+  for (const Step& step : {Step{kSurchargeY, kSelfWeightY}, Step{kSelfWeightY, kSurchargeY}}) {
+    SCOPED_TRACE(step.y);
+    ASSERT_TRUE(run.Clicks(kRowX, step.y, true));
+    keep(run.Shown(), "editor_tree_" + std::to_string(step.y));
+    EXPECT_TRUE(marked(run.Shown(), step.y));
+    EXPECT_FALSE(marked(run.Shown(), step.other_y));
+  }
+  const WindowPicture page = run.Shown();
+  ASSERT_TRUE(run.Clicks(kDeleteObjectX, kDeleteObjectY, true));
+  keep(run.Shown(), "editor_delete_question");
+  int differing = 0;
+  for (int y = 300; y <= 450; ++y)
+    for (int x = 400; x <= 650; ++x) differing += run.Shown().at(x, y) != page.at(x, y);
+  EXPECT_GT(differing, 2000) << "no question before the delete";
+  ASSERT_TRUE(run.Presses("Return"));
+  const auto stays = [&](const WindowPicture& p) { return marked(p, kSelfWeightY); };
+  EXPECT_TRUE(stays(run.Waits_For(stays))) << "answered no: the load case stays marked";
 }

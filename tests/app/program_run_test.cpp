@@ -24,6 +24,7 @@
 #include <vector>
 
 #include "app/program_process.h"
+#include "app/window_user.h"
 #include "support/file_bytes.h"
 #include "support/files.h"
 #include "support/pdf_text.h"
@@ -704,6 +705,92 @@ TEST(ProgramRun, GroutedAnchorInCompressionIsStated) {
   EXPECT_EQ(notes, 6);
   EXPECT_NE(w.find("Aushub 2, Nachweis des Erdwiderlagers: Anker 1 bis -"), std::string::npos);
   EXPECT_EQ(w.find("Anker 2: größte Druckkraft"), std::string::npos);
+}
+
+namespace {
+
+// The red ink of the note's strip before the first diagram (x 262 to 290 of the turned
+// pane): the rows from its first to its last red pixel.
+int note_extent(const Picture& p) {
+  int first = -1, last = -1;
+  for (int y = 46; y <= 725; ++y)
+    for (int x = 262; x <= 290; ++x) {
+      const unsigned c = p.at(x, y);
+      if ((c >> 16 & 0xFF) > 150 && (c >> 8 & 0xFF) < 150 && (c & 0xFF) < 150) {
+        if (first < 0) first = y;
+        last = y;
+      }
+    }
+  return first < 0 ? 0 : last - first + 1;
+}
+
+}  // namespace
+
+// The two-anchor wall in the window, calculated by a click: stage 2's steel set (diagrams),
+// its earth-resistance set (a table) and the summary each show the note on the anchor in
+// compression whole in its strip, turned as the titles are: "Verpressanker unter Druck:
+// Anker 1 bis -66.28 kN/m (LK 4)" some 330 pixels long, the summary's line with the check's
+// name some 560. The window shows what the headless run's screenshots of the same steps
+// show.
+TEST(ProgramInWindow, CompressionNoteStandsWholeInTheSetsAndTheSummary) {
+  TARNO_REQUIRE_WINDOW();
+  const std::string input = two_anchor_input();
+  ASSERT_FALSE(input.empty());
+  const std::string name = "spundwand_verankert";
+  TempDir dir("tarno-note");
+  dir.write(name + ".INP", input);
+  struct Step {
+    int x, y;  // the click that brings the set
+    int least;  // the note's length in pixels at least
+  };
+  const Step steps[] = {{50, 131, 300}, {610, 24, 300}, {50, 165, 520}};
+  std::string script = "button 23\npause\n";
+  for (std::size_t i = 0; i < std::size(steps); ++i)
+    script += "click " + std::to_string(steps[i].x) + " " + std::to_string(steps[i].y) +
+              "\npause\nshot " + dir.file("note" + std::to_string(i) + ".png") + "\n";
+  script += "button 28\nanswer no\n";
+  const ProgramResult headless = run_program(dir, dir.file(name), dir.write("NOTE.script", script));
+  ASSERT_EQ(headless.exit_code, 0) << headless.output;
+  std::vector<Picture> wanted;
+  for (std::size_t i = 0; i < std::size(steps); ++i) {
+    wanted.push_back(read_png(dir.file("note" + std::to_string(i) + ".png")));
+    EXPECT_GE(note_extent(wanted.back()), steps[i].least) << i;
+  }
+
+  // The same steps in the window, on the same input.
+  dir.write(name + ".INP", input);
+  XDisplay d = Open_Test_Display();
+  ASSERT_TRUE(d) << "X-Server nicht erreichbar";
+  const auto chooser_drawn = [](const WindowPicture& p) {
+    return p.width == 1050 && p.at(50, 400) == 0xE7F2F5;
+  };
+  const pid_t pid = Start_Program_In_Window(dir.file(name), dir.file("run.log"), {});
+  const Window win = Wait_For_Window(d.get(), "tarno_ec", 60000);
+  WindowPicture shown = win ? Wait_For_Picture(d.get(), win, chooser_drawn, 60000) : WindowPicture{};
+  if (!chooser_drawn(shown)) {
+    ::kill(pid, SIGKILL);
+    Finish_Program(pid, 10);
+    FAIL() << "kein Hauptblatt: " << Read_File_Bytes(dir.file("run.log"));
+  }
+  shown = Grab_When_Settled(d.get(), win, nullptr);
+  ASSERT_TRUE(User_Clicks(win, 474, 20));
+  // Calculated: the result list shows its chosen entry in blue.
+  const auto list_filled = [](const WindowPicture& p) {
+    return Count_Pixels(p, 532, 17, 690, 31, [](unsigned c) {
+             return (c & 0xFF) > 150 && (c >> 16 & 0xFF) < 120;
+           }) > 300;
+  };
+  shown = Wait_For_Picture(d.get(), win, list_filled, 120000);
+  ASSERT_TRUE(list_filled(shown)) << Read_File_Bytes(dir.file("run.log"));
+  for (std::size_t i = 0; i < std::size(steps); ++i) {
+    SCOPED_TRACE(i);
+    ASSERT_TRUE(User_Clicks(win, steps[i].x, steps[i].y));
+    EXPECT_EQ(differing_when_shown(d.get(), win, wanted[i], 30000), 0);
+  }
+  ASSERT_TRUE(User_Clicks(win, 1022, 20));
+  Grab_When_Settled(d.get(), win, nullptr, 10000);
+  ASSERT_TRUE(User_Clicks(win, 1050 / 2 + 78, 750 / 2 + 37));
+  EXPECT_EQ(Finish_Program(pid, 60), 0) << Read_File_Bytes(dir.file("run.log"));
 }
 
 // The default passive method reads its coefficient table only inside its rows: the anchored

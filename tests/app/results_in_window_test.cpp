@@ -6,6 +6,7 @@
 
 #include <signal.h>
 
+#include <algorithm>
 #include <cstdlib>
 #include <filesystem>
 #include <string>
@@ -166,10 +167,13 @@ bool colour_pixel(unsigned c) { return Curve_Pixel(c); }
 
 // Stage 2 of the anchored example, its sixth result set "Verformungen" (eah, eav, V, N, M,
 // w, the rotation, and the support reactions APY, APZ, AMY), scrolled by four wheel notches
-// over the result pane: the deflection w and the three support reactions with the anchor
-// force in their titles ("APY (Σ = …)") stand in the pane. The user does in the window what
-// a headless run's script does, and the window then shows exactly what the headless run
-// showed: the diagrams are drawn where the slider brought them.
+// over the result pane: the slider stops where the set ends (the tenth diagram at the
+// pane's right edge, 6 + 10 * 128 + 1 - 785 = 502 pixels, less than four notches), and the
+// deflection w with its largest value and depth in its title ("w (max = …") and the three
+// support reactions with the anchor force in their titles ("APY (Σ = …)") stand in the
+// pane. The next set, chosen in the list, opens at its top: its first diagram at the pane's
+// left edge. The user does in the window what a headless run's script does, and the window
+// then shows exactly what the headless run showed.
 TEST(ProgramInWindow, TheSliderBringsTheDeflectionAndTheAnchorReactionsIntoThePane) {
   TARNO_REQUIRE_WINDOW();
   XDisplay d = Open_Test_Display();
@@ -179,7 +183,7 @@ TEST(ProgramInWindow, TheSliderBringsTheDeflectionAndTheAnchorReactionsIntoThePa
   dir.write(name + ".INP",
             Read_File_Bytes(std::string(TARNO_EXAMPLES) + "/" + name + "/" + name + ".INP"));
   constexpr int kListSteps = 5, kNotches = 4;
-  const int scroll = kNotches * kNotch;
+  const int scroll = std::min(kNotches * kNotch, 6 + 10 * 128 + 1 - 785);
 
   // What the user does, step by step, as script lines of the headless run.
   std::string script = "button 23\npause\nclick " + std::to_string(kStageX) + " " +
@@ -187,8 +191,9 @@ TEST(ProgramInWindow, TheSliderBringsTheDeflectionAndTheAnchorReactionsIntoThePa
   for (int i = 0; i < kListSteps; ++i)
     script += "click " + std::to_string(kListX) + " " + std::to_string(kListY) + "\npause\n";
   script += "move " + std::to_string(kPaneX) + " " + std::to_string(kPaneY) + "\nwheel " +
-            std::to_string(-kNotches) + "\npause\nshot " + dir.file("scrolled.png") +
-            "\nbutton 28\nanswer no\n";
+            std::to_string(-kNotches) + "\npause\nshot " + dir.file("scrolled.png") + "\nclick " +
+            std::to_string(kListX) + " " + std::to_string(kListY) + "\npause\nshot " +
+            dir.file("next.png") + "\nbutton 28\nanswer no\n";
   const ProgramResult headless =
       run_program(dir, dir.file(name), dir.write("SCROLL.script", script));
   ASSERT_EQ(headless.exit_code, 0) << headless.output;
@@ -209,6 +214,11 @@ TEST(ProgramInWindow, TheSliderBringsTheDeflectionAndTheAnchorReactionsIntoThePa
             20);
   const int eleventh = column_left(10, scroll);
   EXPECT_EQ(Count_Pixels(wanted, eleventh, 46, 1043, 723, Dark_Pixel), 0);
+  // The next set at its top: the title of its first diagram along that diagram's right edge.
+  const WindowPicture next = read_png(dir.file("next.png"));
+  EXPECT_GT(Count_Pixels(next, column_left(0, 0) + 102, 50, column_left(0, 0) + 121, 330,
+                         Dark_Pixel),
+            150);
 
   const pid_t pid = Start_Program_In_Window(dir.file(name), dir.file("run.log"), {});
   const Window win = Wait_For_Window(d.get(), "tarno_ec", 60000);
@@ -233,6 +243,8 @@ TEST(ProgramInWindow, TheSliderBringsTheDeflectionAndTheAnchorReactionsIntoThePa
   }
   ASSERT_TRUE(User_Turns_Wheel(win, kPaneX, kPaneY, kNotches));
   EXPECT_EQ(differing_when_shown(d.get(), win, wanted, 30000), 0);
+  ASSERT_TRUE(User_Clicks(win, kListX, kListY));
+  EXPECT_EQ(differing_when_shown(d.get(), win, next, 30000), 0);
 
   ASSERT_TRUE(User_Clicks(win, kEndX, kButtonY));
   Grab_When_Settled(d.get(), win, &shown, 10000);

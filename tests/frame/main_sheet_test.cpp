@@ -161,10 +161,11 @@ TEST_F(MainSheet, DeletingWhileTheSummaryIsChosenKeepsTheChoiceOnTheSummary) {
   MainSheetState& m = Main_Sheet();
   m.Chosen_Stage = 3;
   m.Delete_Request = 99;
+  queue({"answer yes"});
   Handle_Main_Sheet_Code(&c, 1);
   EXPECT_EQ(m.Stage_Count, 2);
   EXPECT_EQ(m.Chosen_Stage, 2);
-  EXPECT_EQ(c.current_stage, 2);  // what the panes drew before the deletion: the last stage
+  EXPECT_EQ(c.current_stage, 1);  // the panes show the summary's stage: the last one left
 }
 
 int belastungen_calls;
@@ -460,6 +461,88 @@ TEST_F(MainSheet, OutdatedResultsAreNeitherPrintedNorViewed) {
   Handle_Main_Sheet_Code(&c, 29);
   EXPECT_EQ(shown, (std::vector<std::string>{dir + "/WAND_-2.oli", dir + "/WAND_0.oli"}));
   EXPECT_EQ(Main_Sheet().Print_Failed, 0);
+}
+
+// "+" and "−" of the chooser renumber the stages: the results of the last calculation go as
+// with any other change (the deleted stage's list too), and print is refused until the next
+// calculation. "−" asks first, no preselected; answered no, stages and results stay.
+TEST_F(MainSheet, InsertingOrDeletingAStageOutdatesTheResults) {
+  struct Case {
+    const char* what;
+    int request;
+    const char* answer;  // to the delete question; null: no question
+    int stages, outdated;
+  };
+  const Case cases[] = {
+      {"insert", 96, nullptr, 4, 1},
+      {"delete, answered no", 99, "answer no", 3, 0},
+      {"delete, answered yes", 99, "answer yes", 2, 1},
+  };
+  list_dir = dir;
+  {
+    MainSheetServices s{};
+    s.calc_aushub = fake_calc;
+    s.get_druckliste_name = fake_list_name;
+    s.quick_oli_print = fake_print;
+    Register_Main_Sheet_Services(s);
+  }
+  for (const Case& k : cases) {
+    SCOPED_TRACE(k.what);
+    Reset_Main_Sheet();
+    name_stages(3);
+    for (int i = 0; i < 3; ++i) c.stages[i].foot_support = 0;
+    c.current_stage = 2;
+    build();
+    Handle_Main_Sheet_Code(&c, 23);
+    ASSERT_EQ(Main_Sheet().Results_Outdated, 0);
+    const std::string last_list = dir + "/WAND_2.oli";
+    std::ofstream(last_list) << "#CONTENTS\n";
+    const std::size_t boxes = Winlib_Boxes().size();
+    if (k.answer) queue({k.answer});
+    (k.request == 96 ? Main_Sheet().Insert_Request : Main_Sheet().Delete_Request) = k.request;
+    Handle_Main_Sheet_Code(&c, 1);
+    EXPECT_EQ(Main_Sheet().Stage_Count, k.stages);
+    EXPECT_EQ(Main_Sheet().Results_Outdated, k.outdated);
+    EXPECT_EQ(std::filesystem::exists(last_list), k.outdated == 0);
+    if (k.answer) {
+      ASSERT_EQ(Winlib_Boxes().size(), boxes + 1);
+      EXPECT_EQ(last_box(), "Aushubzustand 3 löschen ?"_cp);
+      EXPECT_TRUE(Winlib_Boxes().back().question);
+      EXPECT_EQ(Winlib_Boxes().back().preselected, 0);
+    }
+    Main_Sheet().Print_Failed = 0;
+    Handle_Main_Sheet_Code(&c, 25);
+    EXPECT_EQ(Main_Sheet().Print_Failed, k.outdated);
+  }
+}
+
+// The result pane's slider runs as far as the drawn set does (the extent its drawing
+// answers, here 1500 pixels: 1500 - 785 of the pane at most), and a new set (the list's
+// code 110) or stage (the chooser's code 1) opens at its top.
+int fake_result_plot(int, int, int, int, int, int, int) { return 1500; }
+TEST_F(MainSheet, ResultPaneScrollsAsFarAsItsSetAndANewSetOpensAtItsTop) {
+  {
+    MainSheetServices s{};
+    s.draw_result_plot = fake_result_plot;
+    Register_Main_Sheet_Services(s);
+  }
+  name_stages(2);
+  build();
+  const int pane = Main_Sheet().result_pane.handle;
+  const auto scrolled = [pane] {
+    int x = -1, y = -1;
+    Inquire_Scrollable_Area_PS(pane, &x, &y);
+    return x;
+  };
+  Set_Scrollable_Area_PS(pane, 5000, 0);
+  EXPECT_EQ(scrolled(), 1500 - 785);
+  for (const int code : {110, 1}) {
+    SCOPED_TRACE(code);
+    Set_Scrollable_Area_PS(pane, 300, 0);
+    ASSERT_EQ(scrolled(), 300);
+    Handle_Main_Sheet_Code(&c, code);
+    EXPECT_EQ(scrolled(), 0);
+  }
 }
 
 TEST_F(MainSheet, SaveStoresStageCountAndChoice) {

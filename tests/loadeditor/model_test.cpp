@@ -174,7 +174,9 @@ TEST_F(EinwModel, DeletingAFolderDeletesItsSubtree) {
   Ordner_Cur = f;
   ASSERT_TRUE(Winlib_Queue("answer yes"));
   EXPECT_EQ(Delete_Current_Einw_Object(), 1);
-  EXPECT_EQ(Winlib_Boxes().back().lines.size(), 3u);
+  // The question's three lines, a blank and the folder it deletes.
+  EXPECT_EQ(Winlib_Boxes().back().lines.size(), 5u);
+  EXPECT_EQ(Winlib_Boxes().back().lines.back(), "\"F\"");
   EXPECT_EQ(Ordner_Count, 1);
   EXPECT_EQ(Ordner_Head, g);
   EXPECT_EQ(Ordner_Cur, g);
@@ -199,8 +201,10 @@ TEST_F(EinwModel, ConfirmDeleteLastfVariants) {
   ASSERT_TRUE(Winlib_Queue("answer yes"));
   EXPECT_EQ(Confirm_Delete_Lastf(), 1);
   EXPECT_EQ(Winlib_Boxes().back().title, "Warnung");
-  EXPECT_EQ(Winlib_Boxes().back().lines.size(), 6u);
+  // The warning's six lines, a blank and the load case it deletes, as the tree labels it.
+  EXPECT_EQ(Winlib_Boxes().back().lines.size(), 8u);
   EXPECT_EQ(Winlib_Boxes().back().lines[5], cp("mitgelöscht!"));
+  EXPECT_EQ(Winlib_Boxes().back().lines[7], "\"1: x\"");
   Set_Lastbild_Count_Hook(pictures);
   ASSERT_TRUE(Winlib_Queue("answer no"));
   EXPECT_EQ(Confirm_Delete_Lastf(), 0);

@@ -2,10 +2,12 @@
 // scripted events: its size, pages and help topic, confirming and cancelling, the field
 // corrections, the standard's page elements, the DIN 1054:2005-01 factor sheets, the display
 // table and the overview of the hatch patterns.
+#include "wall/earth_model.h"
 #include "wall/global_settings.h"
 
 #include <gtest/gtest.h>
 
+#include <cstdio>
 #include <cstdlib>
 #include <string>
 #include <vector>
@@ -149,6 +151,29 @@ TEST_F(GlobalSettings, ConfirmWritesTheFieldsAndCancelKeepsTheRecord) {
 // A value outside a field's range is refused with the field's message and the field keeps
 // its value (spreading angle 35, the first row's colour and contour 5); so is a number beyond
 // a double's range.
+// The spreading angle the field shows is the one the calculation and the document take: a
+// stored angle outside 30 to 45 degrees (the template's 0, an old file's 50) is held to that
+// range there (Block_Load_Spread_Angle), and the field shows and, confirmed, keeps that.
+TEST_F(GlobalSettings, SpreadingAngleShowsTheAngleTheCalculationTakes) {
+  const struct {
+    double stored, taken;
+  } cases[] = {{0.0, 30.0}, {50.0, 45.0}, {37.5, 37.5}};
+  for (const auto& k : cases) {
+    SCOPED_TRACE(k.stored);
+    c.block_load_spread_angle = k.stored;
+    ASSERT_EQ(Block_Load_Spread_Angle(c), k.taken);
+    const std::size_t mark = Winlib_Drawn_Texts().size();
+    run({"button 2"});
+    char shown[16];
+    std::snprintf(shown, sizeof shown, "%5.2f", k.taken);
+    bool found = false;
+    for (std::size_t i = mark; i < Winlib_Drawn_Texts().size(); ++i)
+      found = found || Winlib_Drawn_Texts()[i].text == shown;
+    EXPECT_TRUE(found) << shown;
+    EXPECT_EQ(c.block_load_spread_angle, k.taken);
+  }
+}
+
 TEST_F(GlobalSettings, FieldsRefuseOutOfRangeValues) {
   struct Case {
     const char* what;

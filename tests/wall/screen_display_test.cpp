@@ -287,6 +287,69 @@ TEST_F(ResultList, GroutedAnchorInCompressionIsNotedOnTheEntryAndTheSummary) {
   EXPECT_FALSE(Titled("Verpressanker unter Druck"));
 }
 
+// The note stands whole in a strip of its own before the first diagram, its lines turned
+// as the diagrams' titles are (14 pixels a line across the pane): it is never written
+// across the diagrams beside it. A line longer than the pane's height (689 less the gaps
+// and margins) is broken at blanks into lines that each fit, and the strip takes them all.
+TEST_F(ResultList, CompressionNoteStandsWholeInItsStripBeforeTheDiagrams) {
+  Block(0, kBlockWallPoints, 45915);
+  const std::string long_check(60, 'x');
+  struct Case {
+    const char* what;
+    std::string check;
+    int lines;
+  };
+  const Case cases[] = {{"one line", "Nachweis des Erdwiderlagers", 1},
+                        // the prefix and the check's first words, each run of x, the end
+                        {"broken", "Nachweis des Erdwiderlagers " + long_check + " " + long_check, 3}};
+  for (const Case& k : cases) {
+    SCOPED_TRACE(k.what);
+    Forget_Anker_Druck(-1);
+    Print_Anker_Druck(nullptr, 0, 459, k.check.c_str(), {{"Oben", 3, -2.66}});
+    Fill_Zusammenfassung_List(list, &chosen);
+    Plot();
+    const std::string whole = "Aushub 1: Verpressanker unter Druck: Oben bis -2.66 kN/m (" +
+                              k.check + ", LK 3)";
+    std::string joined;
+    int lines = 0, right = 0;
+    for (std::size_t i = mark; i < Winlib_Drawn_Texts().size(); ++i) {
+      const WinlibDrawnText& t = Winlib_Drawn_Texts()[i];
+      if (whole.find(t.text) == std::string::npos || t.text.size() < 10) continue;
+      joined += (joined.empty() ? "" : " ") + t.text;
+      ++lines;
+      // Turned: the line's ink lies left of its point, in its 14 pixels of the strip.
+      EXPECT_GE(t.x, 265 + 14 * (lines - 1));
+      EXPECT_LE(t.x, 265 + 14 * lines);
+      EXPECT_LE(pxQTxX(t.text.c_str(), -1, nullptr, nullptr), 689 - 2 * 6 - 2 * 5) << t.text;
+      right = std::max(right, t.x);
+    }
+    EXPECT_EQ(joined, whole);
+    EXPECT_EQ(lines, k.lines);
+    // Its red ink within the strip, none beyond it (the summary here has no table).
+    const auto red = [](int x1, int x2) {
+      int n = 0;
+      for (int y = 46; y <= 725; ++y)
+        for (int x = x1; x <= x2; ++x) {
+          const unsigned c = Winlib_Pixel(x, y);  // red, antialiased on white
+          n += (c >> 16 & 0xFF) > 150 && (c >> 8 & 0xFF) < 150 && (c & 0xFF) < 150;
+        }
+      return n;
+    };
+    EXPECT_GT(red(262, right + 2), 100 * lines);
+    EXPECT_EQ(red(right + 3, 1040), 0);
+  }
+  // The stage's entry: its first diagram (122 wide, its title along its right edge) begins
+  // after the note's strip of one line and the gap.
+  Fill_Result_List(0, list, &chosen);
+  chosen = 0;
+  Plot();
+  const WinlibDrawnText* note = Title("Verpressanker unter Druck: Oben");
+  const WinlibDrawnText* eah = Title("eah: horizontaler Erddruck");
+  ASSERT_TRUE(note != nullptr && eah != nullptr);
+  EXPECT_GE(eah->x - 122 + 20, note->x + 6);
+  Forget_Anker_Druck(-1);
+}
+
 // The pane (259, 40)-(1044, 729) is turned: the diagrams of a set stand side by side,
 // each 122 wide with 6 between them from x = 265 on, less the slider's scroll position, and
 // every one is drawn once the slider brings it into the pane. The deformation set: eah,
@@ -303,7 +366,10 @@ TEST_F(ResultList, TurnedPaneShowsEveryDiagramOfTheSetAlongTheSlider) {
     const char* title;
     int column;  // its place in the set, from 0
   };
-  const Case cases[] = {{"eah: horizontaler Erddruck", 0}, {"w: Durchbiegung", 5},
+  // w's title carries its largest magnitude and depth, as the deformation chapter states
+  // w_max: over columns 6 and 24 of the three points, 1 + 2 + 24 at the third point.
+  const Case cases[] = {{"eah: horizontaler Erddruck", 0},
+                        {"w (max = 27.00 mm bei z = 200.00 m): Durchbiegung", 5},
                         {"\xDA: Verdrehung", 6},           {"APY (\xB2 = ", 7},
                         {"APZ (\xB2 = ", 8},               {"AMY (\xB2 = ", 9}};
   for (const Case& c : cases) {

@@ -99,6 +99,7 @@ TEST_F(SheetScreen, HintShowsAtRestAndGoesWithWhatTheUserDoesNext) {
     EXPECT_EQ(shown(kFrameX, kFrameY), c.stays ? 0x404040u : face);
     EXPECT_EQ(Winlib_Pixel(kFrameX, kFrameY), face);
     Undefine_Prop_Sheet();
+    winlib_detail::Present_Now();  // what the user sees once the program waits again
     EXPECT_EQ(shown(kFrameX, kFrameY), 0xFFFFFFu) << "the hint goes with its sheet";
   }
 }

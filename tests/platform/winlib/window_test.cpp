@@ -2,6 +2,7 @@
 // when it changed, the letterbox and mouse scaling, key codes, and (when an X server is
 // there) the translation of window events into the library's events.
 #include <SDL.h>
+#include <unistd.h>
 #include <gtest/gtest.h>
 
 #include <cstdio>
@@ -202,23 +203,52 @@ TEST_F(Window, SheetIsDraggedByItsTitleBarAndItsElementsGoAlong) {
 }
 
 // Waiting shows the screen again only when something was drawn: an idle program must
-// not copy the screen to the window on every turn of its wait.
+// not copy the screen to the window on every turn of its wait (Present_Now is what every
+// wait calls first).
 TEST_F(Window, UnchangedScreenIsNotShownAgain) {
   pxLine(1, 1, 10, 10);
-  pxFlsh();
+  winlib_detail::Present_Now();
   const int first = presents_;
   EXPECT_GE(first, 1);
-  pxFlsh();
+  winlib_detail::Present_Now();
   pxFlsh();
   EXPECT_EQ(presents_, first);
   const int saved = Save_Screen_Rectangle(0, 0, 20, 20);
-  pxFlsh();
+  winlib_detail::Present_Now();
   EXPECT_EQ(presents_, first);
   pxRect(0, 0, 20, 20);
-  pxFlsh();
+  winlib_detail::Present_Now();
   Restore_Screen_Rectangle(saved);
-  pxFlsh();
+  winlib_detail::Present_Now();
   EXPECT_EQ(presents_, first + 2);
+}
+
+// A calculation draws its log row by row and flushes each: the window shows one screen in
+// each spacing of the presents, not one for each row, and the wait that follows shows the
+// last row. Right after the user acted, nothing is shown before the spacing has passed
+// (a short calculation is shown once, when it is done).
+TEST_F(Window, DrawingShowsTheScreenOncePerSpacingAndTheWaitShowsTheLast) {
+  const auto draw_rows = [](int rows) {
+    for (int i = 0; i < rows; ++i) {
+      pxLine(1, i, 10, i);
+      pxFlsh();
+    }
+  };
+  winlib_detail::Present_Now();
+  queue({"key 66"});
+  ASSERT_EQ(hitkey(), 66);
+  getkey();
+  const int idle = presents_;
+  draw_rows(200);
+  EXPECT_EQ(presents_, idle) << "shown before the spacing after the key";
+  usleep(static_cast<useconds_t>(winlib_detail::kPresentSpacing * 1.2e6));
+  draw_rows(200);
+  EXPECT_EQ(presents_, idle + 1);
+  winlib_detail::Present_Now();
+  EXPECT_EQ(presents_, idle + 2) << "the last row not shown by the wait";
+  usleep(static_cast<useconds_t>(winlib_detail::kPresentSpacing * 1.2e6));
+  draw_rows(1);
+  EXPECT_EQ(presents_, idle + 3);
 }
 
 TEST(WindowArithmetic, ScreenFitsTheWindowWithItsAspectRatio) {
