@@ -54,11 +54,6 @@ void show_box(const char* title, int symbol, std::initializer_list<const char*> 
   for (const char* line : lines) Fill_Message(line);
 }
 
-int ask(const char* title, int symbol, std::initializer_list<const char*> lines) {
-  show_box(title, symbol, lines);
-  return Answer_is_Yes(0) != 0 ? 1 : 0;
-}
-
 // A delete question with the object it deletes named below its lines, as the tree labels
 // it ("3: Wind"): the question is asked about the page shown, and the name says which.
 int ask_deleting(const char* title, int symbol, std::initializer_list<const char*> lines,
