@@ -102,6 +102,19 @@ Lastfall* lastfall_at(int index) {
 
 LastfallSettings* settings_at(int index) { return Get_LastfallSettings(lastfall_at(index)); }
 
+// The four settings by their lists. Settings 0 and 1 are made anew at every stage set-up, but
+// setting 2 keeps its bits where the action sets none, and a permanent load case takes the
+// union of all words: one word of all bits (-1) would choose every combination mode at once.
+// Setting 0: the action's type word (0 permanent, 1 variable or no action); setting 1: the
+// situation marks 1 (ordinary) and 2 (accidental or earthquake); setting 2: the situation
+// codes 2, 8 and 16 and the three combination-mode bits; setting 3: a group number, never
+// negative.
+constexpr int32_t kSituationCodeBits = 2 | 8 | 16 | 0x1000000 | 0x2000000 | 0x4000000;
+bool settings_ok(const LastfallSettings& r) {
+  return is_switch(r.s[0]) && (r.s[1] & ~3) == 0 && (r.s[2] & ~kSituationCodeBits) == 0 &&
+         r.s[3] >= 0;
+}
+
 bool stage_ok(int stage) { return stage >= 0 && stage < kStages; }
 
 using NameTable = LastfallNameTable;
@@ -127,12 +140,13 @@ LastfallSettings* Read_LastfallSettings(std::FILE* file) {
   if (file == nullptr) return nullptr;
   RecordLine line(file);
   int version = 0;
-  if (!line.Int(&version) || version > kVersion) {
+  // Only the versions the reader knows: a version word it does not know, read as "no
+  // settings", would drop the load case out of every stage, and the save would make that
+  // permanent.
+  if (!line.Int(&version) || version < 1 || version > kVersion) {
     line.Refuse();
     return nullptr;
   }
-  // A version of 0 or less holds no settings: the record keeps its defaults.
-  if (version <= 0) return static_cast<LastfallSettings*>(Create_LastfallSettings(nullptr));
   auto* record = static_cast<LastfallSettings*>(Create_LastfallSettings(nullptr));
   bool ok = true;
   auto ints = [&](int32_t* values, int n) {
@@ -140,11 +154,11 @@ LastfallSettings* Read_LastfallSettings(std::FILE* file) {
   };
   if (version == 3) ints(&record->s[kSettingUmlagerung], 1);
   if (version >= 2) ints(&record->s[kSettingAushub], kStages);
-  if (version >= 1) ints(&record->s[0], 4);
-  // The stage marks are switches (the redistribution mark counts as set when not 0);
-  // settings 0 to 3 are made anew at every stage set-up.
+  ints(&record->s[0], 4);
+  // The stage marks are switches (the redistribution mark counts as set when not 0).
   for (int i = 0; ok && version >= 2 && i < kStages; ++i)
     ok = is_switch(record->s[kSettingAushub + i]);
+  ok = ok && settings_ok(*record);
   if (!ok || !line.Whole()) {
     line.Refuse();
     return Free_LastfallSettings(record);

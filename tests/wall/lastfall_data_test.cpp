@@ -35,10 +35,9 @@ TEST_F(LastfallData, SettingsReadInEveryVersion) {
     int umlagerung, stage0, stage19, s0, s3;
   };
   const Case cases[] = {
-      {"3 1 1 0 0 0 0 0 0 0 0 0 0 0 0 0 0 0 0 0 0 1 7 1 2 5", 1, 1, 1, 7, 5},
-      {"2 1 0 0 0 0 0 0 0 0 0 0 0 0 0 0 0 0 0 0 1 7 1 2 5", 0, 1, 1, 7, 5},
-      {"1 7 1 2 5", 0, 0, 0, 7, 5},
-      {"0 9 9 9", 0, 0, 0, 0, 0},
+      {"3 1 1 0 0 0 0 0 0 0 0 0 0 0 0 0 0 0 0 0 0 1 1 1 2 5", 1, 1, 1, 1, 5},
+      {"2 1 0 0 0 0 0 0 0 0 0 0 0 0 0 0 0 0 0 0 1 1 3 16777234 5", 0, 1, 1, 1, 5},
+      {"1 1 1 2 5", 0, 0, 0, 1, 5},
   };
   for (const Case& k : cases) {
     SCOPED_TRACE(k.text);
@@ -53,10 +52,25 @@ TEST_F(LastfallData, SettingsReadInEveryVersion) {
     EXPECT_EQ(r->s[25], 0);
     Free_LastfallSettings(r);
   }
-  for (const char* bad : {"4 0 0 0 0", "3 1 1 1", "1 7 1", ""}) {
+  // A version the reader does not know, a line longer or shorter than its version, and a
+  // setting outside its list fail, and the file stands at the line's start again.
+  const std::string flags = " 0 1 1 0 0 0 0 0 0 0 0 0 0 0 0 0 0 0 0 0 0";
+  const std::string refused[] = {
+      "4 0 0 0 0", "3 1 1 1", "1 7 1", "", "0" + flags + " 0 1 2 0",
+      "-1" + flags + " 0 1 2 0", "-2147483648" + flags + " 0 1 2 0",
+      "2" + flags + " 0 1 2 0",                 // version 2 holds no redistribution mark
+      "1 0 1 2 0 0",                            // one word too many for version 1
+      "3" + flags + " -1 1 2 0",                // setting 0: type word 0 or 1
+      "3" + flags + " 0 4 2 0",                 // setting 1: marks 1 and 2
+      "3" + flags + " 0 1 -1 0",                // setting 2: every bit
+      "3" + flags + " 0 1 3 0",                 // setting 2: bit 1 is no situation code
+      "3" + flags + " 0 1 2 -1",                // setting 3: a group number
+  };
+  for (const std::string& bad : refused) {
     SCOPED_TRACE(bad);
     TestFile f = File_With(bad);
     EXPECT_EQ(Read_LastfallSettings(f.get()), nullptr);
+    EXPECT_EQ(std::ftell(f.get()), 0);
   }
 }
 
