@@ -71,6 +71,11 @@ inline constexpr ValueRange Section_Area{0.0, kSide2};                          
 inline constexpr ValueRange Section_Modulus{0.0, kSide2 * Max_Section_Side / 6.0};        // cm3
 inline constexpr ValueRange Section_Inertia{0.0, kSide2 * kSide2 / 12.0};                 // cm4
 inline constexpr ValueRange Section_Weight{0.0, kSide2 * 0.785};                          // kg/m
+// The loads of the loads sheet: the ordinate q of an area load (kN/m2) is never negative (the
+// earth-pressure model knows no suction on the terrain); horizontal loads, the forces of a
+// line load (kN/m) and its moment (kNm/m) take their direction from their sign.
+inline constexpr ValueRange Load_Intensity{0.0, 10000.0};
+inline constexpr ValueRange Load_Force{-10000.0, 10000.0};
 // Partial and global safety factors: the tables of DIN 1054 and of the national annexes give
 // factors between 0.9 and 2.0. The bound lies fifty times above the largest, which leaves
 // any factor an engineer may set for a special case; a factor of 1e300 turns every action

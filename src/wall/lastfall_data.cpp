@@ -12,7 +12,10 @@
 #include "base/line_numbers.h"
 #include "component/input_lines.h"
 #include "loads/load_model.h"
+#include "component/value_ranges.h"
 #include "wall/check_defs.h"
+#include "wall/earth_model.h"
+#include "wall/geometry.h"
 #include "wall/wall_state.h"
 
 namespace {
@@ -218,14 +221,41 @@ void Free_LastbildDaten(LastbildDaten* record) { delete record; }
 
 namespace {
 
-// The coded ints of a load (kinds 0 to 3). Of an area load: the reference point (0 in front
-// of the wall, 1 the wall head, k + 1 the end of berm k), the length-given and block-load
-// flags, the earth-pressure shape (0 to 2) and the layer mode (a switch).
+// The coded ints of a load (kinds 0 to 3). Of an area load, in the places the loads sheet
+// writes and the earth-pressure model reads: the reference point (0 in front of the wall, 1
+// the wall head, k + 1 the end of berm k), the length-given and block-load flags, the
+// earth-pressure shape (0 to 2) and the layer mode (a switch); ints 6 to 8 travel unchanged,
+// held to the lists of the older layout whose defaults they keep.
 bool codes_ok(const LastbildDaten& r) {
   if (r.ints[0] < 0 || r.ints[0] > 3) return false;
   if (r.ints[0] != 0) return true;
-  return r.ints[4] >= 0 && is_switch(r.ints[5]) && is_switch(r.ints[6]) && r.ints[7] >= 0 &&
+  return r.ints[kLbReference] >= 0 && is_switch(r.ints[kLbLengthGiven]) &&
+         is_switch(r.ints[kLbBlock]) && r.ints[kLbShape] >= 0 && r.ints[kLbShape] <= 2 &&
+         is_switch(r.ints[kLbLayerMode]) && is_switch(r.ints[6]) && r.ints[7] >= 0 &&
          r.ints[7] <= 2 && is_switch(r.ints[8]);
+}
+
+// The ranges of a load's ten values by kind, the loads sheet's own: distances, depths and
+// widths 0 to 999 m, the intensity q 0 to 10000 kN/m2, the horizontal load H and a line load's
+// P_y, P_z and M -10000 to 10000 (their sign is their direction); the length of an area load
+// is 0 to 999 m, or -1 where it is not given. The places no one reads (all of the soil weight
+// and the water pressure) travel unchanged, finite. A value beyond its range (q = -1e300 was
+// calculated as no load) is damage.
+using namespace value_ranges;
+constexpr ValueRange kLoadRanges[2][10] = {
+    {Depth, Depth, Depth, Load_Intensity, Load_Force, Depth, Any, Any, Any, Any},
+    {Load_Force, Load_Force, Load_Force, Depth, Any, Any, Any, Any, Any, Any},
+};
+
+bool values_ok(const LastbildDaten& r) {
+  for (std::size_t i = 0; i < r.values.size(); ++i) {
+    const double v = r.values[i];
+    if (!std::isfinite(v)) return false;
+    if (r.ints[0] > 1) continue;
+    if (r.ints[0] == 0 && static_cast<int>(i) == kLbLength && v == -1.0) continue;
+    if (!Within(kLoadRanges[r.ints[0]][i], v)) return false;
+  }
+  return true;
 }
 
 }  // namespace
@@ -252,7 +282,7 @@ LastbildDaten* Read_LastbildDaten(std::FILE* file, Lastbild* owner) {
       ok = reals.Real(&value);
       if (ok && i < 10) record->values[static_cast<std::size_t>(i)] = value;
     }
-    ok = ok && reals.Whole();
+    ok = ok && values_ok(*record) && reals.Whole();
     if (!ok) reals.Refuse();
   }
   if (!ok) {

@@ -12,6 +12,7 @@
 namespace {
 
 using LastfallData = WallTest;
+using LastbildValues = WallTest;
 
 std::string Written_Settings(const LastfallSettings* record) {
   TestFile f(std::tmpfile());
@@ -97,6 +98,50 @@ TEST_F(LastfallData, SurfaceLoadRecordWrittenAndCountsChecked) {
     SCOPED_TRACE(bad);
     TestFile f = File_With(bad);
     EXPECT_EQ(Read_LastbildDaten(f.get(), nullptr), nullptr);
+  }
+}
+
+// The values of a load are held to the ranges of the loads sheet's fields; a negative
+// horizontal load, line load or moment is a direction and reads, a negative q does not.
+TEST_F(LastbildValues, HeldToTheRangesOfTheLoadsSheet) {
+  struct Case {
+    const char* ints;
+    const char* values;
+    bool reads;
+  };
+  const char* area = "10 0 1 0 0 0 0 0 1 1 0\n";
+  const char* line = "10 1 0 0 0 0 0 0 0 0 0\n";
+  const Case cases[] = {
+      {area, "10 0 0 -1 10 0 0 0 0 0 0", true},           // the surcharge of the examples
+      {area, "10 2.5 1 4 10000 -10000 999 0 0 0 0", true},  // every bound itself
+      {line, "10 -5 -20 -3.5 2 0 0 0 0 0 0", true},         // P_y, P_z, M point the other way
+      {area, "10 0 0 -1 -1 0 0 0 0 0 0", false},          // q = -1: no suction on the terrain
+      {area, "10 0 0 -1 -1e300 0 0 0 0 0 0", false},
+      {area, "10 0 0 -1 10000.5 0 0 0 0 0 0", false},
+      {area, "10 -0.5 0 -1 10 0 0 0 0 0 0", false},       // start in front of the wall
+      {area, "10 0 1000 -1 10 0 0 0 0 0 0", false},       // depth below any layer
+      {area, "10 0 0 -0.5 10 0 0 0 0 0 0", false},        // a length is -1 or 0 to 999 m
+      {area, "10 0 0 -1 10 1e5 0 0 0 0 0", false},        // H
+      {area, "10 0 0 -1 10 0 -2 0 0 0 0", false},         // block width
+      {area, "10 0 0 -1 10 0 0 nan 0 0 0", false},        // a place no one reads: finite
+      {line, "10 0 0 0 -1 0 0 0 0 0 0", false},           // level above the wall head
+      {line, "10 0 1e300 0 0 0 0 0 0 0 0", false},
+      {"10 2 0 0 0 0 0 0 0 0 0\n", "10 0 0 0 0 0 0 0 0 0 inf", false},
+      {"10 0 1 0 0 3 0 0 1 1 0\n", "10 0 0 -1 10 0 0 0 0 0 0", false},  // shape 0 to 2
+      {"10 0 1 2 0 0 0 0 1 1 0\n", "10 0 0 -1 10 0 0 0 0 0 0", false},  // length flag
+      {"10 0 -1 0 0 0 0 0 1 1 0\n", "10 0 0 -1 10 0 0 0 0 0 0", false}, // reference point
+  };
+  for (const Case& k : cases) {
+    SCOPED_TRACE(k.values);
+    const std::string ints = k.ints;
+    TestFile f = File_With(ints + k.values + "\n");
+    LastbildDaten* r = Read_LastbildDaten(f.get(), nullptr);
+    EXPECT_EQ(r != nullptr, k.reads);
+    // A refused line is named by the reader's error: the file stands at its start.
+    if (r == nullptr && k.ints == area) {
+      EXPECT_EQ(std::ftell(f.get()), static_cast<long>(ints.size()));
+    }
+    Free_LastbildDaten(r);
   }
 }
 
