@@ -7,8 +7,7 @@
 // `lead` lines begin with a blank. Integers are written "%d", reals "%lf", names as one token
 // (see Name_Token). A number item carries the range its meaning bounds (value_ranges.h): a
 // value outside it is a read error of its line. Values without a known meaning (the fields
-// named by their place in the line), bit words and the steel-grade codes (whose lists the
-// steel tables extend) take any number.
+// named by their place in the line) and bit words take any number.
 //
 // Owns no module state.
 #pragma once
@@ -132,7 +131,8 @@ inline constexpr LineLayout<Auflager> Support_Line{false, Support_Items};
 // L16: the wall and its sheet-pile profile. The shear area of one pile stands twice.
 inline constexpr Item<W> Wall_Items[] = {
     I(&W::wall_kind, Codes(3)), S(&W::profile_name), I(&W::profile_index, Index_Or_None),
-    I(&W::profile_id), I(&W::steel_grade), I(&W::sheet_pile_checks), I(&W::wall_int_7),
+    I(&W::profile_id), I(&W::steel_grade, Steel_Grade), I(&W::sheet_pile_checks),
+    I(&W::wall_int_7),
     I(&W::interlock_position, Switch), D(&W::section_area, Section_Area),
     D(&W::inertia_y, Section_Inertia), D(&W::inertia_z, Section_Inertia),
     D(&W::modulus_y, Section_Modulus), D(&W::modulus_z, Section_Modulus),
@@ -151,7 +151,7 @@ inline constexpr LineLayout<W> Wall_Line{false, Wall_Items};
 // L17: the soldier piles.
 inline constexpr Item<W> Soldier_Items[] = {
     S(&W::girder_profile_name), I(&W::girder_profile_index, Index_Or_None),
-    I(&W::soldier_int_3), I(&W::girder_steel_grade), I(&W::soldier_checks),
+    I(&W::soldier_int_3), I(&W::girder_steel_grade, Steel_Grade), I(&W::soldier_checks),
     D(&W::girder_area, Section_Area), D(&W::girder_inertia_y, Section_Inertia),
     D(&W::girder_inertia_z, Section_Inertia), D(&W::girder_modulus_y, Section_Modulus),
     D(&W::soldier_value_10), D(&W::girder_shear_area, Section_Area),
@@ -197,11 +197,11 @@ inline constexpr Item<A> Stage_Items[] = {
     S(&A::name), I(&A::active, Switch), D(&A::excavation_level, Depth),
     D(&A::water_level_earth_side, Level), D(&A::water_level_air_side, Level),
     I(&A::design_situation, Codes(4)), I(&A::foot_support, Codes(5)), D(&A::foot_level, Depth),
-    D(&A::driving_depth_addition), D(&A::fixity_degree, Percent),
+    D(&A::driving_depth_addition, Depth), D(&A::fixity_degree, Percent),
     I(&A::design_earth_pressure, Codes(7)), D(&A::design_pressure_factor, Fraction),
     D(&A::stage_factor), I(&A::wall_yielding, Switch), I(&A::compaction_pressure, Switch),
     D(&A::compaction_ev, Not_Negative), I(&A::driving_depth_mode, Codes(2)),
-    D(&A::driving_depth_factor, Not_Negative), I(&A::zero_shear_given, Switch),
+    D(&A::driving_depth_factor, Allowance_Ratio), I(&A::zero_shear_given, Switch),
     D(&A::zero_shear_level, Depth), I(&A::passive_centroid_mode, Codes(3), 20),
     D(&A::passive_centroid_x, Fraction, 20),
 };
