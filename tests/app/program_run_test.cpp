@@ -2239,8 +2239,8 @@ TEST(ProgramRun, ValuesOutsideTheirMeaningAreReadErrorsOfTheirLine) {
 // section values and factors beyond what any wall has, are read errors: the box names the
 // damaged line, the calculation is refused until the user has saved, the run fails within
 // seconds without "geschrieben", no list says "Nachweis erfüllt", and the input file stays
-// as it was. A damaged partial-factor block of the annex is refused for its standard values,
-// which the document names; a library profile with a section value changed is calculated with
+// as it was. So is a damaged partial-factor block of the annex, whose standard values stand
+// in for a save; a library profile with a section value changed is calculated with
 // the library's values, and the user is told.
 TEST(ProgramRun, DamagedLinesOfTheLoadStructureAndTheWallAreNeverCalculated) {
   struct Case {
@@ -2296,7 +2296,7 @@ TEST(ProgramRun, DamagedLinesOfTheLoadStructureAndTheWallAreNeverCalculated) {
        nullptr, kRead, true},
       {"text behind the last block", "\n 1567 \n", "\n 1567 \nRest\n", "Rest", kRead, true},
       {"annex factors: 1e300", " 1.100000e+00  9.000000e-01 ", " 1e300  9.000000e-01 ", nullptr,
-       "Fehler beim Lesen der Teilsicherheitsbeiwerte", false},
+       "Fehler beim Lesen der Teilsicherheitsbeiwerte", true},
       {"library profile: Wy 3590 -> 35900", " 0.000000 3590.000000 ", " 0.000000 35900.000000 ",
        nullptr, "Die Profilwerte der Eingabedatei weichen ab von der", false},
   };
@@ -2342,6 +2342,81 @@ TEST(ProgramRun, DamagedLinesOfTheLoadStructureAndTheWallAreNeverCalculated) {
       EXPECT_EQ(run.exit_code, 0) << run.output;
       EXPECT_EQ(run.output.find(kRead), std::string::npos) << run.output;
     }
+  }
+}
+
+// Single-field edits of the examples that once were calculated as though they meant
+// something, each named by its file, line and word: a load case's settings of a version the
+// reader does not know (read as "no settings", the surcharge fell out of every stage) or
+// with a setting outside its list, a load value beyond the loads sheet's range (q = -1e300
+// was no load), an allowance ratio without bound (zF = 8.00 + 5.68 + 568202967666.34 m), a
+// factor of an unfavourable action below 1.0 (γQ = 0 dropped the variable load), a steel grade
+// the steel tables do not know (calculated as S235 named "?????"). Each is refused with one
+// read-error box that names the edited line; nothing is calculated, no list is written, the
+// run fails and the input file stays as it was.
+TEST(ProgramRun, MeaninglessValuesAreRefusedWithTheirLineAndNothingIsCalculated) {
+  struct Case {
+    const char* what;
+    const char* example;
+    int line;   // counted from 1
+    int word;   // counted from 0, blanks between words of any length
+    const char* value;
+  };
+  const Case cases[] = {
+      {"surcharge settings: version 3 -> 0", "spundwand_verankert", 533, 0, "0"},
+      {"surcharge settings: version 3 -> -1", "spundwand_verankert", 533, 0, "-1"},
+      {"surcharge settings: version -> INT_MIN", "spundwand_verankert", 533, 0, "-2147483648"},
+      {"surcharge settings: version 3 -> 0", "traegerbohlwand_eab", 534, 0, "0"},
+      {"permanent settings: situation word -1", "spundwand_verankert", 509, 24, "-1"},
+      {"surcharge: q 10 -> -1e300", "traegerbohlwand_eab", 538, 4, "-1e300"},
+      {"surcharge: q 10 -> -1", "bohrpfahlwand_kragarm", 517, 4, "-1"},
+      {"allowance ratio 0.2 -> 99999999999", "spundwand_verankert", 43, 17, "99999999999"},
+      {"allowance ratio 0.2 -> 1e300", "bohrpfahlwand_kragarm", 19, 17, "1e300"},
+      {"annex factors: GEO-2 gQ BS-P 1.5 -> 0", "spundwand_verankert", 646, 6, "0"},
+      {"annex factors: GEO-2 gQ BS-P 1.5 -> 1e-300", "spundwand_verankert", 646, 6, "1e-300"},
+      {"DIN 1054:2005 factors: gQ LF 2 1.3 -> 0", "traegerbohlwand_eab", 11, 25, "0"},
+      {"steel grade 17 -> -1", "spundwand_verankert", 13, 4, "-1"},
+      {"steel grade 17 -> 99", "spundwand_verankert", 13, 4, "99"},
+  };
+  const char* const kRead = "Fehler beim Lesen der Eingabedatei in Zeile:";
+  for (const Case& c : cases) {
+    SCOPED_TRACE(std::string(c.example) + " line " + std::to_string(c.line) + ": " + c.what);
+    std::string edited =
+        Read_File_Bytes(kExamples + "/" + c.example + "/" + c.example + ".INP");
+    std::size_t begin = 0;
+    for (int k = 1; k < c.line; ++k) begin = edited.find('\n', begin) + 1;
+    const std::size_t end = edited.find('\n', begin);
+    std::size_t from = edited.find_first_not_of(' ', begin);
+    for (int k = 0; k < c.word; ++k)
+      from = edited.find_first_not_of(' ', edited.find(' ', from));
+    ASSERT_LT(from, end);
+    edited.replace(from, std::min(edited.find(' ', from), edited.find('\n', from)) - from,
+                   c.value);
+    const std::string line = edited.substr(begin, edited.find('\n', begin) - begin);
+    TempDir dir("tarno-app");
+    const std::string input = dir.write(std::string(c.example) + ".INP", edited);
+
+    const ProgramResult run = run_calculate_print_unsaved(dir, c.example);
+
+    EXPECT_NE(run.exit_code, -1) << "the run must end by itself within the limit";
+    EXPECT_NE(run.exit_code, 0) << run.output;
+    EXPECT_TRUE(Bytes_Equal(Read_File_Bytes(input), edited));
+    // The box shows the line as the screen does (its code page 850 bytes in UTF-8): the
+    // words from the edited one on are plain ASCII in every case and end the named line.
+    const std::size_t box = run.output.find(std::string(kRead) + "\n  ");
+    ASSERT_NE(box, std::string::npos) << run.output;
+    const std::size_t named = box + std::strlen(kRead) + 3;
+    const std::string shown = run.output.substr(named, run.output.find('\n', named) - named);
+    const std::string tail = line.substr(from - begin);
+    EXPECT_TRUE(shown.size() >= tail.size() &&
+                shown.compare(shown.size() - tail.size(), tail.size(), tail) == 0 &&
+                (std::any_of(line.begin(), line.end(), [](char b) { return b & 0x80; }) ||
+                 shown == line))
+        << shown;
+    EXPECT_EQ(run.output.find(kRead, box + 1), std::string::npos) << "one box: " << run.output;
+    EXPECT_EQ(run.output.find("geschrieben"), std::string::npos) << run.output;
+    for (const auto& entry : std::filesystem::directory_iterator(dir.path()))
+      EXPECT_NE(entry.path().extension(), ".oli") << "nothing is calculated";
   }
 }
 
