@@ -325,6 +325,32 @@ TEST(ProgramRun, CheckCatalogueWithoutTheFootCheckFailsTheCalculation) {
   }
 }
 
+// An installation without its check catalogue: one box names the file (with one separator)
+// and the calculation is not made; the program asks for the catalogue at many places, and
+// none of them adds a box of its own.
+TEST(ProgramRun, MissingCheckCatalogueIsNamedOnceAndNothingIsCalculated) {
+  const std::string installed = std::getenv("TARNO_HOME");
+  TempDir dir("tarno-app");
+  const std::string copy = dir.file("inst");
+  std::filesystem::copy(installed, copy, std::filesystem::copy_options::recursive);
+  std::filesystem::remove(copy + "/nach0081.def");
+  dir.write("BLUM.INP", Read_File_Bytes(Fixture_Path("wall", "BLUM.INP")));
+  ::setenv("TARNO_HOME", copy.c_str(), 1);
+  const ProgramResult run = run_program(dir, dir.file("BLUM"), Fixture_Path("wall", "BLUM.script"));
+  ::setenv("TARNO_HOME", installed.c_str(), 1);
+  EXPECT_NE(run.exit_code, 0) << run.output;
+  EXPECT_NE(run.exit_code, -1) << run.output;
+  const std::string why = "Berechnung nicht möglich:\n  Der Nachweiskatalog\n  " + copy +
+                          "\\nach0081.def\n  kann nicht geöffnet werden.\n";
+  const std::size_t at = run.output.find(why);
+  EXPECT_NE(at, std::string::npos) << run.output;
+  EXPECT_EQ(run.output.find("nach0081.def", at + why.size()), std::string::npos)
+      << "one box names the catalogue: " << run.output;
+  EXPECT_EQ(run.output.rfind("nach0081.def", at), std::string::npos) << run.output;
+  EXPECT_EQ(run.output.find("Abbruch der Iteration"), std::string::npos) << run.output;
+  EXPECT_FALSE(std::filesystem::exists(dir.file("BLUM_all.pdf")));
+}
+
 // The anchored sheet-pile example carries moments: its wall-steel check and its deflection
 // check report the utilisation of the real stage, never 0. Hand value for the final stage
 // (hand_calculation.md beside the example, combination LK 8): with the anchor's horizontal
