@@ -2386,7 +2386,7 @@ TEST(ProgramRun, MeaninglessValuesAreRefusedWithTheirLineAndNothingIsCalculated)
     const char* example;
     int line;   // counted from 1
     int word;   // counted from 0, blanks between words of any length
-    const char* value;
+    const char* value;  // null: the word is removed with the blank behind it
   };
   const Case cases[] = {
       {"surcharge settings: version 3 -> 0", "spundwand_verankert", 533, 0, "0"},
@@ -2403,6 +2403,10 @@ TEST(ProgramRun, MeaninglessValuesAreRefusedWithTheirLineAndNothingIsCalculated)
       {"DIN 1054:2005 factors: gQ LF 2 1.3 -> 0", "traegerbohlwand_eab", 11, 25, "0"},
       {"steel grade 17 -> -1", "spundwand_verankert", 13, 4, "-1"},
       {"steel grade 17 -> 99", "spundwand_verankert", 13, 4, "99"},
+      // A value removed from a record head of the load structure, read shifted before.
+      {"action head: the name removed", "spundwand_verankert", 514, 2, nullptr},
+      {"action head: the number removed", "spundwand_verankert", 514, 3, nullptr},
+      {"load-case head: the name removed", "spundwand_verankert", 518, 2, nullptr},
   };
   const char* const kRead = "Fehler beim Lesen der Eingabedatei in Zeile:";
   for (const Case& c : cases) {
@@ -2416,8 +2420,9 @@ TEST(ProgramRun, MeaninglessValuesAreRefusedWithTheirLineAndNothingIsCalculated)
     for (int k = 0; k < c.word; ++k)
       from = edited.find_first_not_of(' ', edited.find(' ', from));
     ASSERT_LT(from, end);
-    edited.replace(from, std::min(edited.find(' ', from), edited.find('\n', from)) - from,
-                   c.value);
+    const std::size_t word_end = std::min(edited.find(' ', from), edited.find('\n', from));
+    if (c.value != nullptr) edited.replace(from, word_end - from, c.value);
+    else edited.erase(from, word_end + (edited[word_end] == ' ' ? 1 : 0) - from);
     const std::string line = edited.substr(begin, edited.find('\n', begin) - begin);
     TempDir dir("tarno-app");
     const std::string input = dir.write(std::string(c.example) + ".INP", edited);
@@ -2433,7 +2438,7 @@ TEST(ProgramRun, MeaninglessValuesAreRefusedWithTheirLineAndNothingIsCalculated)
     ASSERT_NE(box, std::string::npos) << run.output;
     const std::size_t named = box + std::strlen(kRead) + 3;
     const std::string shown = run.output.substr(named, run.output.find('\n', named) - named);
-    const std::string tail = line.substr(from - begin);
+    const std::string tail = line.substr(std::min(from - begin, line.size()));
     EXPECT_TRUE(shown.size() >= tail.size() &&
                 shown.compare(shown.size() - tail.size(), tail.size(), tail) == 0 &&
                 (std::any_of(line.begin(), line.end(), [](char b) { return b & 0x80; }) ||
