@@ -296,59 +296,47 @@ TEST(ProgramRun, PrintAfterAChangeIsRefusedUntilTheNextCalculation) {
   EXPECT_EQ(text.words.find("nicht gefunden"), std::string::npos);
 }
 
-// An installation whose check catalogue is empty or garbage: the editor drops every check
-// of the stage, the foot check included, so the stage cannot be calculated. The run says
-// why once and ends with a failure instead of a document without stages.
+// An installation whose check catalogue is empty, garbage or missing: the editor cannot
+// give the stage its checks, the foot check included, so the stage cannot be calculated.
+// The run says why in one box (a missing file by its path, with one separator: the program
+// asks for the catalogue at many places, and none adds a box of its own) and ends with a
+// failure instead of a document without stages.
 TEST(ProgramRun, CheckCatalogueWithoutTheFootCheckFailsTheCalculation) {
-  const char* home = std::getenv("TARNO_HOME");
-  ASSERT_NE(home, nullptr);
-  const std::string installed = home;
-  for (const std::string& catalogue : {std::string(), std::string("\x01\x02 kein Katalog\n#\n")}) {
-    SCOPED_TRACE(catalogue);
+  const std::string installed = std::getenv("TARNO_HOME");
+  struct Case {
+    const char* catalogue;  // null: no file
+    const char* why;        // the box, behind "Berechnung nicht möglich:"; %s the installation
+  };
+  const char* const kLost =
+      "  Der Nachweiskatalog kennt die Nachweisart 415\n  (DIN 1054 1976 Einbindetiefe) nicht.\n";
+  const Case cases[] = {
+      {"", kLost},
+      {"\x01\x02 kein Katalog\n#\n", kLost},
+      {nullptr, "  Der Nachweiskatalog\n  %s\\nach0081.def\n  kann nicht geöffnet werden.\n"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.catalogue ? c.catalogue : "missing");
     TempDir dir("tarno-app");
     const std::string copy = dir.file("inst");
     std::filesystem::copy(installed, copy, std::filesystem::copy_options::recursive);
-    dir.write("inst/nach0081.def", catalogue);
+    if (c.catalogue != nullptr) dir.write("inst/nach0081.def", c.catalogue);
+    else std::filesystem::remove(copy + "/nach0081.def");
     dir.write("BLUM.INP", Read_File_Bytes(Fixture_Path("wall", "BLUM.INP")));
     ::setenv("TARNO_HOME", copy.c_str(), 1);
     const ProgramResult run = run_program(dir, dir.file("BLUM"), Fixture_Path("wall", "BLUM.script"));
     ::setenv("TARNO_HOME", installed.c_str(), 1);
     EXPECT_NE(run.exit_code, 0) << run.output;
     EXPECT_NE(run.exit_code, -1) << run.output;
-    const std::string why =
-        "Berechnung nicht möglich:\n  Der Nachweiskatalog kennt die Nachweisart 415\n"
-        "  (DIN 1054 1976 Einbindetiefe) nicht.\n";
+    std::string why = std::string("Berechnung nicht möglich:\n") + c.why;
+    if (const std::size_t at = why.find("%s"); at != std::string::npos) why.replace(at, 2, copy);
     const std::size_t at = run.output.find(why);
     EXPECT_NE(at, std::string::npos) << run.output;
     EXPECT_EQ(run.output.find("Berechnung nicht möglich", at + 1), std::string::npos) << run.output;
+    EXPECT_EQ(run.output.find("nach0081.def", at + why.size()), std::string::npos) << run.output;
+    EXPECT_EQ(run.output.rfind("nach0081.def", at), std::string::npos) << run.output;
+    EXPECT_EQ(run.output.find("Abbruch der Iteration"), std::string::npos) << run.output;
     EXPECT_FALSE(std::filesystem::exists(dir.file("BLUM_all.pdf")));
   }
-}
-
-// An installation without its check catalogue: one box names the file (with one separator)
-// and the calculation is not made; the program asks for the catalogue at many places, and
-// none of them adds a box of its own.
-TEST(ProgramRun, MissingCheckCatalogueIsNamedOnceAndNothingIsCalculated) {
-  const std::string installed = std::getenv("TARNO_HOME");
-  TempDir dir("tarno-app");
-  const std::string copy = dir.file("inst");
-  std::filesystem::copy(installed, copy, std::filesystem::copy_options::recursive);
-  std::filesystem::remove(copy + "/nach0081.def");
-  dir.write("BLUM.INP", Read_File_Bytes(Fixture_Path("wall", "BLUM.INP")));
-  ::setenv("TARNO_HOME", copy.c_str(), 1);
-  const ProgramResult run = run_program(dir, dir.file("BLUM"), Fixture_Path("wall", "BLUM.script"));
-  ::setenv("TARNO_HOME", installed.c_str(), 1);
-  EXPECT_NE(run.exit_code, 0) << run.output;
-  EXPECT_NE(run.exit_code, -1) << run.output;
-  const std::string why = "Berechnung nicht möglich:\n  Der Nachweiskatalog\n  " + copy +
-                          "\\nach0081.def\n  kann nicht geöffnet werden.\n";
-  const std::size_t at = run.output.find(why);
-  EXPECT_NE(at, std::string::npos) << run.output;
-  EXPECT_EQ(run.output.find("nach0081.def", at + why.size()), std::string::npos)
-      << "one box names the catalogue: " << run.output;
-  EXPECT_EQ(run.output.rfind("nach0081.def", at), std::string::npos) << run.output;
-  EXPECT_EQ(run.output.find("Abbruch der Iteration"), std::string::npos) << run.output;
-  EXPECT_FALSE(std::filesystem::exists(dir.file("BLUM_all.pdf")));
 }
 
 // The anchored sheet-pile example carries moments: its wall-steel check and its deflection
