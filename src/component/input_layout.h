@@ -143,7 +143,7 @@ inline constexpr Item<W> Wall_Items[] = {
     D(&W::web_thickness, Section_Size), D(&W::flange_thickness, Section_Size),
     D(&W::profile_angle), D(&W::weight, Section_Weight), D(&W::partial_factor_p, Partial_Factor),
     D(&W::base_resistance, Not_Negative), D(&W::factor_n, Not_Negative),
-    I(&W::sheet_pile_options), D(&W::allowed_deflection, Not_Negative, 22),
+    I(&W::sheet_pile_options), D(&W::allowed_deflection, Allowed_Deflection, 22),
     D(&W::shear_area, Section_Area, 27),
 };
 inline constexpr LineLayout<W> Wall_Line{false, Wall_Items};
@@ -160,7 +160,8 @@ inline constexpr Item<W> Soldier_Items[] = {
     D(&W::girder_weight, Section_Weight), D(&W::girder_foot_width, Section_Size),
     D(&W::girder_partial_factor_p, Partial_Factor), D(&W::skin_friction, Not_Negative),
     I(&W::soldier_design), D(&W::density_factor, Not_Negative, 18),
-    D(&W::lagging_weight, Not_Negative, 19), D(&W::girder_allowed_deflection, Not_Negative, 22),
+    D(&W::lagging_weight, Not_Negative, 19),
+    D(&W::girder_allowed_deflection, Allowed_Deflection, 22),
 };
 inline constexpr LineLayout<W> Soldier_Line{false, Soldier_Items};
 
@@ -176,7 +177,7 @@ inline constexpr Item<W> Bored_Items[] = {
     S(&W::bored_pile_name), I(&W::pile_arrangement, Codes(3)), I(&W::pile_ratio, Not_Negative),
     D(&W::pile_diameter, Depth), D(&W::pile_spacing, Depth), D(&W::bored_value_6),
     I(&W::bored_pile_checks), D(&W::bored_value_8), D(&W::bored_value_9),
-    I(&W::bored_pile_options), D(&W::bored_allowed_deflection, Not_Negative, 22),
+    I(&W::bored_pile_options), D(&W::bored_allowed_deflection, Allowed_Deflection, 22),
 };
 inline constexpr LineLayout<W> Bored_Line{false, Bored_Items};
 

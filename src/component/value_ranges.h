@@ -93,6 +93,9 @@ inline constexpr ValueRange Partial_Factor{0.0, 100.0};
 inline constexpr ValueRange Unfavourable_Factor{1.0, 100.0};
 // Dimensions of a profile (mm): no larger than the deepest wall.
 inline constexpr ValueRange Section_Size{0.0, Max_Wall_Depth * 1000.0};
+// The allowed deflection of the deformation check (mm): no larger than the deepest wall. One
+// of 1e300 mm passes every deflection.
+inline constexpr ValueRange Allowed_Deflection{0.0, Max_Wall_Depth * 1000.0};
 // Earth resistance in a check of the wall: 1 mobilised, 4 without; 0 where the file was
 // written before the choice was made (the template).
 inline constexpr ValueRange Passive_Mode{0.0, 4.0};

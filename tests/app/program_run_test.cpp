@@ -2391,6 +2391,9 @@ TEST(ProgramRun, MeaninglessValuesAreRefusedWithTheirLineAndNothingIsCalculated)
       {"DIN 1054:2005 factors: gQ LF 2 1.3 -> 0", "traegerbohlwand_eab", 11, 25, "0"},
       {"steel grade 17 -> -1", "spundwand_verankert", 13, 4, "-1"},
       {"steel grade 17 -> 99", "spundwand_verankert", 13, 4, "99"},
+      {"allowed deflection 30 mm -> 1e300", "spundwand_verankert", 13, 31, "1e300"},
+      {"allowed deflection 30 mm -> 1e300", "traegerbohlwand_eab", 15, 22, "1e300"},
+      {"allowed deflection 25 mm -> 1e300", "bohrpfahlwand_kragarm", 17, 10, "1e300"},
       // A value removed from a record head of the load structure, read shifted before.
       {"action head: the name removed", "spundwand_verankert", 514, 2, nullptr},
       {"action head: the number removed", "spundwand_verankert", 514, 3, nullptr},
