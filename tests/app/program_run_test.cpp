@@ -2576,9 +2576,37 @@ TEST(ProgramRun, LoadStructureEditorFromTheCheckSettingsOpensAtTheChosenAction) 
   EXPECT_EQ(saved.find("Verkehrslast"), std::string::npos);
 }
 
+// A partial-factor block that cannot be read refuses the calculation until the user saves
+// its standard values (answering the question to overwrite); then the stage is calculated
+// with them, and the document says so in its input chapter and at the head of its summary.
+TEST(ProgramRun, RefusedPartialFactorsAreCalculatedOnlyAfterTheSaveAndTheDocumentSaysSo) {
+  const std::string name = "spundwand_verankert";
+  std::string bytes = Read_File_Bytes(kExamples + "/" + name + "/" + name + ".INP");
+  const std::string field = " 1.350000e+00  1.000000e+00  1.200000e+00  1.500000e+00 ";
+  const std::size_t at = bytes.find(field);
+  ASSERT_NE(at, std::string::npos);
+  bytes.replace(at, field.size(), " nan  1.000000e+00  1.200000e+00  nan ");
+  TempDir dir("tarno-app");
+  dir.write("W.INP", bytes);
+  const std::string script = dir.write(
+      "RUN.script", "button 23\nbutton 26\nanswer yes\nbutton 23\nbutton 25\nbutton 28\n"
+                    "click 588 385\nbutton 1\n");
+  const ProgramResult run = finish_program(dir, start_program(dir, dir.file("W"), script), 60);
+  EXPECT_NE(run.output.find("Fehler beim Lesen der Teilsicherheitsbeiwerte"), std::string::npos)
+      << run.output;
+  EXPECT_EQ(run.exit_code, 0) << run.output;
+  const PdfText text = Pdf_Text(dir.file("W_all.pdf"));
+  ASSERT_TRUE(text.ok) << run.output;
+  const char* const kStated =
+      "Der Block der Teilsicherheitsbeiwerte in der Eingabedatei war nicht lesbar";
+  std::size_t found = 0;
+  for (std::size_t p = 0; (p = text.words.find(kStated, p)) != std::string::npos; ++p) ++found;
+  EXPECT_EQ(found, 2u) << "the input chapter and the summary's head state it";
+}
+
 // Input the program refuses or cannot serve, each in the anchored example, calculated,
-// printed and ended without saving: a refused partial-factor block ("nan", its standard
-// values stand in), a load-structure int that is no number, a German annex file whose γM0 is
+// printed and ended without saving: a refused partial-factor block ("nan": not calculated
+// until the user saves its standard values), a load-structure int that is no number, a German annex file whose γM0 is
 // no partial factor (the installation copied), a component folder that takes no file, an
 // excavation depth of 1e4 and 1e6 m, and SIGTERM while a calculation of 999 m runs. Every
 // run ends within seconds of its cause with its message and leaves the input file as it
@@ -2600,7 +2628,7 @@ TEST(ProgramRun, RefusedInputEndsWithItsMessageAndTheDocumentSaysWhatStoodIn) {
   const Case cases[] = {
       {"partial factors", " 1.350000e+00  1.000000e+00  1.200000e+00  1.500000e+00 ",
        " nan  1.000000e+00  1.200000e+00  nan ", "Fehler beim Lesen der Teilsicherheitsbeiwerte",
-       false, "Der Block der Teilsicherheitsbeiwerte in der Eingabedatei war nicht lesbar"},
+       true, nullptr},
       {"class word of an action", "\n0 2 11 1 0\n", "\n0 2 11 1 nan\n",
        "Fehler beim Lesen der Einwirkungen und Lastfälle", true, nullptr},
       {"text flag of a load case", "Wasserdruck\xAF 2 0\n", "Wasserdruck\xAF 2 inf\n",
