@@ -4,6 +4,7 @@
 # the given time, from its seeds (tests/fuzz/corpus/<target>/ and the fixtures it names).
 #
 #   tools/fuzz.sh [SECONDS] [TARGET...]      (default: 60 seconds, every target)
+#   tools/fuzz.sh --build                     (builds the executable only, as ./test.sh does)
 #
 # What a target finds (a crash, a leak, a sanitizer report, a run over 25 s or 4 GB) ends its
 # run; the input that found it is kept in build-fuzz/fuzz/<target>/ (crash-*, leak-*, ...)
@@ -12,14 +13,17 @@
 set -u
 cd "$(dirname "$0")/.."
 root=$(pwd)
-seconds=${1:-60}
-[ $# -gt 0 ] && shift
 build=$root/build-fuzz
 
 CC=clang CXX=clang++ cmake -S . -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=Debug \
   -DTARNO_SANITIZE=ON -DTARNO_TESTS=ON -DTARNO_LIBFUZZER=ON >/dev/null || exit 1
+if [ "${1:-}" = --build ]; then
+  exec cmake --build "$build" --target tarno_fuzz
+fi
 cmake --build "$build" -j6 --target tarno_fuzz >/dev/null || exit 1
 fuzz=$build/tests/fuzz/tarno_fuzz
+seconds=${1:-60}
+[ $# -gt 0 ] && shift
 
 export TARNO_HOME="$root/data" TARNO_FIXTURES="$root/tests/fixtures" WINLIB_HEADLESS=1
 export ASAN_OPTIONS=detect_leaks=1

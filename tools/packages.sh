@@ -3,10 +3,11 @@
 # and xauth: the virtual X server on which the window tests run, tools/in_xserver.sh;
 # xdotool: the user's clicks in the end-to-end run in the window; libcminpack-dev: the
 # kernels of the Powell hybrid solver of the cross-section strength searches; libdeflate-dev:
-# the compressor of the PDF's streams).
+# the compressor of the PDF's streams; clang: the compiler of the fuzz executable, which
+# ./test.sh builds too).
 TARNO_PACKAGES=(build-essential cmake ninja-build ccache pkg-config libgtest-dev libgmock-dev
                 libbenchmark-dev libcairo2-dev libsdl2-dev fonts-dejavu-core
-                poppler-utils xvfb xauth xdotool libcminpack-dev libdeflate-dev)
+                poppler-utils xvfb xauth xdotool libcminpack-dev libdeflate-dev clang)
 
 tarno_install_packages() {
   local missing=()

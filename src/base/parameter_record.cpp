@@ -7,6 +7,7 @@
 // would leave its rest in the file and misalign every later value.
 #include "base/parameter_record.h"
 
+#include <cctype>
 #include <cmath>
 #include <algorithm>
 #include <climits>
@@ -147,24 +148,48 @@ int ZEPParam_Read_Head(std::FILE* file, ZEPParamHead* head) {
   *head = ZEPParamHead{};
   long long type = 0;
   long long id = 0;
+  // The head starts at its first word: a head refused goes back there, so that the reader's
+  // error names the head's own line.
+  int first = 0;
+  do first = std::getc(file);
+  while (first != EOF && std::isspace(first));
+  if (first != EOF) std::ungetc(first, file);
   const long start = std::ftell(file);
-  if (std::fscanf(file, " %lli%lld", &type, &id) != 2) return 0;
+  auto refuse = [&] {
+    if (start >= 0) std::fseek(file, start, SEEK_SET);
+    return 0;
+  };
+  if (std::fscanf(file, " %lli%lld", &type, &id) != 2) return refuse();
   // The type word is written as an unsigned hexadecimal number: it takes its 32 bits. A
   // word or an id beyond 32 bits is no number this file holds: cut to its low bits or held
   // to the range, it would change a flag bit or the id without a word.
   if (type < INT32_MIN || type > static_cast<long long>(UINT32_MAX) || id < INT32_MIN ||
-      id > INT32_MAX) {
-    if (start >= 0) std::fseek(file, start, SEEK_SET);
-    return 0;
-  }
+      id > INT32_MAX)
+    return refuse();
   head->type = static_cast<int32_t>(static_cast<uint32_t>(type));
   head->id = static_cast<int32_t>(id);
+  // The name stands framed on the head's line: a head without it would take the next
+  // framed name of the file, or its number as the name's first byte, and read on shifted.
+  int opener = std::getc(file);
+  while (opener == ' ' || opener == '\t') opener = std::getc(file);
+  if (opener != kQuoteOpen) return refuse();
+  std::ungetc(opener, file);
   char name[kHeadNameSize];
-  if (Read_Delimited(file, name, kHeadNameSize, kQuoteOpen, kQuoteClose) < 0) return 0;
-  // The number and the text flag may be missing (older files), but a word in their place
-  // that is no whole number is damage, not a 0.
+  if (Read_Delimited(file, name, kHeadNameSize, kQuoteOpen, kQuoteClose) < 0) return refuse();
+  // The number and the text flag may both be missing (older files), but not one of them: the
+  // flag would be read as the number. A word in their place that is no whole number is
+  // damage, not a 0.
+  const long rest_at = std::ftell(file);
+  char line[256];
+  const int length = Read_Line(file, line, sizeof line);
+  int words = 0;
+  for (int i = 0; i + 1 < length; ++i)
+    if (!std::isspace(static_cast<unsigned char>(line[i])) &&
+        (i == 0 || std::isspace(static_cast<unsigned char>(line[i - 1]))))
+      ++words;
+  if (rest_at < 0 || std::fseek(file, rest_at, SEEK_SET) != 0 || words == 1) return refuse();
   int rest[2];
-  if (!Read_Line_Whole_Ints(file, rest, 2)) return 0;
+  if (!Read_Line_Whole_Ints(file, rest, 2)) return refuse();
   head->number = rest[0];
   head->name = copy_text(name);
   if (head->name == nullptr) return 0;

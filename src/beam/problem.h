@@ -42,8 +42,16 @@ struct TruvInterval {
   void* work;              // element work data, made by Elem_Update, freed by Elem_Free
 };
 
-// A load of one load case on one interval.
+// A load of one load case on one interval. The constructor lets a list build the item in
+// place (emplace_back): clang before version 16 has no parenthesised initialisation of
+// aggregates.
 struct TruvLoadItem {
+  TruvLoadItem() = default;
+  TruvLoadItem(const void* loadcase_, int kind_, int side_, int index_, TruvInterval* owner_,
+               TruvLoad* load_, double ra_, double re_, void* priv_)
+      : loadcase(loadcase_), kind(kind_), side(side_), index(index_), owner(owner_),
+        load(load_), ra(ra_), re(re_), priv(priv_) {}
+
   const void* loadcase;    // the load-case handle
   int kind;                // 1 distributed, 2 point load, 3 half of a point action
   int side;                // 1 at (or from) the interval's start, 2 at its end

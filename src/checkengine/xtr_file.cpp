@@ -51,6 +51,18 @@ int Write_Xtr_File(const char* suffix, const XtrPointDesc* desc) {
       desc->assignment_count < 0 || (desc->point_count > 0 && !desc->get_point) ||
       (desc->assignment_count > 0 && !desc->get_assignment))
     return 0;
+  // A key capacity with the bit of the extended form would read as that form's first word:
+  // such a capacity goes into the extended form, without blobs, where it has a word of its own.
+  if (desc->key_capacity & kXtrExtendedForm) {
+    XtrPointDescEx ex;
+    ex.key_capacity = desc->key_capacity;
+    ex.point_count = desc->point_count;
+    ex.values_per_point = desc->values_per_point;
+    ex.first_count = desc->assignment_count;
+    ex.get_point = desc->get_point;
+    ex.get_first = desc->get_assignment;
+    return Write_Xtr_File_Ex(suffix, &ex);
+  }
   std::FILE* file = Open_Component_File(suffix, "wb");
   if (!file) return 0;
   bool ok = put_header(file, desc->key_capacity, desc->point_count);

@@ -12,7 +12,8 @@
 //                  that many bytes
 //   k              assignment count (int32), then k pairs (point index, code)
 // The reader is Read_Nachweis_Info (nachweis_info.h); the node part it also accepts is never
-// written here.
+// written here. A key capacity that holds the bit of the extended form cannot stand in word
+// 0: the plain writer writes such a description in the extended form, without blobs.
 //
 // A record passes through a buffer of one key and kXtrMaxValues doubles, so a description
 // with more values per point is refused before any file is made. Every writer answers 1 on

@@ -139,6 +139,7 @@ NchwTyp*& Nw_Katalog = Checkgen_State.nw_katalog.nw_katalog;
 NchwTyp*& Nw_Katalog_Tail = Checkgen_State.nw_katalog.nw_katalog_tail;
 int& Nw_Katalog_Count = Checkgen_State.nw_katalog.nw_katalog_count;
 int& Nw_Katalog_Loaded = Checkgen_State.nw_katalog.nw_katalog_loaded;
+int& Nw_Katalog_Missing_Told = Checkgen_State.nw_katalog.nw_katalog_missing_told;
 int (&Nw_Farben)[kNwFarben] = Checkgen_State.nw_katalog.nw_farben;
 NwStrukturKnoten*& Nw_Struktur_Root = Checkgen_State.nw_katalog.nw_struktur_root;
 int& Nw_Struktur_Ok = Checkgen_State.nw_katalog.nw_struktur_ok;

@@ -591,6 +591,7 @@ struct NwKatalogState {
   NchwTyp* nw_katalog_tail = nullptr;
   int nw_katalog_count = 0;
   int nw_katalog_loaded = 0;
+  int nw_katalog_missing_told = 0;
   int nw_farben[kNwFarben] = {};
   NwStrukturKnoten* nw_struktur_root = nullptr;
   int nw_struktur_ok = 0;

@@ -331,13 +331,26 @@ int Read_Nw_Struktur(std::FILE* file) {
   }
 }
 
-int Read_Nachweis_Def() {
+// One separator between the directory and the name, which the wall gives with its own.
+std::string Nachweis_Def_Path() {
+  std::string path = CurOb_Privat_Datapath();
+  const char* name = Nachweis_Def_Name();
+  while (*name == '\\' || *name == '/') ++name;
+  if (!path.empty() && path.back() != '\\' && path.back() != '/') path += '\\';
+  return path + name;
+}
+
+namespace {
+
+int read_def(bool quiet) {
   Nw_Katalog_Count = 0;
-  const std::string path = std::string(CurOb_Privat_Datapath()) + "\\" + Nachweis_Def_Name();
+  const std::string path = Nachweis_Def_Path();
   std::FILE* file = std::fopen(Host_Path(path.c_str()).c_str(), "r");
   if (file == nullptr) {
+    if (quiet || Nw_Katalog_Missing_Told) return 0;
+    Nw_Katalog_Missing_Told = 1;
     Init_Message();
-    Fill_Message("Dateieröffungsfehler:"_cp);
+    Fill_Message("Dateieröffnungsfehler:"_cp);
     Fill_Message(path.c_str());
     Draw_Message();
     return 0;
@@ -352,6 +365,12 @@ int Read_Nachweis_Def() {
   Read_Nachweis_Val();
   return 1;
 }
+
+}  // namespace
+
+int Read_Nachweis_Def() { return read_def(false); }
+
+int Nachweis_Def_Available() { return Nw_Katalog_Loaded || read_def(true) ? 1 : 0; }
 
 namespace {
 

@@ -24,6 +24,7 @@
 #pragma once
 
 #include <cstdio>
+#include <string>
 
 inline constexpr int kNchwTypNameLength = 50;
 inline constexpr int kNchwTypTextLength = 70;
@@ -96,15 +97,23 @@ extern NchwTyp*& Nw_Katalog;
 extern NchwTyp*& Nw_Katalog_Tail;
 extern int& Nw_Katalog_Count;   // records read completely
 extern int& Nw_Katalog_Loaded;  // 1 after a reading found the file
+// 1 once a box said that the file is missing: every part of the program asks for the
+// catalogue, and one box says it all.
+extern int& Nw_Katalog_Missing_Told;
 extern int (&Nw_Farben)[kNwFarben];
 extern NwStrukturKnoten*& Nw_Struktur_Root;
 extern int& Nw_Struktur_Ok;  // 1 when "#STRUCTURE" ended with its end mark
 extern NwStrukturKnoten*& Nw_Struktur_Auswahl;
 
-// Reads the catalogue (path: private data directory, a backslash, the catalogue name), then
-// its structure chapters and the factor file. 1 when the file was opened; 0 after the box
-// "Dateieröffungsfehler:" with the path, nothing read.
+// Where the catalogue is: the private data directory and the catalogue name.
+std::string Nachweis_Def_Path();
+// Reads the catalogue, then its structure chapters and the factor file. 1 when the file was
+// opened; 0 when it was not, nothing read, after the box "Dateieröffnungsfehler:" with the
+// path unless a box has said so before (Nw_Katalog_Missing_Told).
 int Read_Nachweis_Def();
+// 1 when the catalogue is loaded or could be read now; 0, without a box, when the file is
+// missing.
+int Nachweis_Def_Available();
 // Reads "#COLORS" and "#STRUCTURE" from the open catalogue into Nw_Farben and a new
 // structure tree (the old one is freed); 1 when the structure ended with "#".
 int Read_Nw_Struktur(std::FILE* file);

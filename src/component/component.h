@@ -23,6 +23,8 @@
 #include <array>
 #include <vector>
 
+#include "component/value_ranges.h"
+
 struct Bemessungsoptionen;       // reinforced-concrete design options of a pile
 struct Sicherheitsbeiwerte2010;  // partial-safety-factor set of the geotechnical checks
 struct ErddruckSeitenparameter;  // earth-pressure parameters of one wall side
@@ -41,6 +43,14 @@ inline constexpr int Partial_Factor_Triples = 25;
 // in data/README gives them. A new record carries them, and so does a record whose file line
 // holds none (all 75 values 0, as written while another standard was chosen).
 extern const std::array<std::array<double, 3>, Partial_Factor_Triples> Standard_Partial_Factors_2005;
+
+// The range of the factors of triple `t` (from 0), shared by the reader and the factor
+// sheets: 1.0 at least for the unfavourable actions and the resistances; the favourable
+// actions (0 γG,stb, 7 γG,inf) and serviceability (11, 12) take any factor of 0 to 100.
+constexpr const ValueRange& Partial_Factor_Triple_Range(int t) {
+  return t == 0 || t == 7 || t == 11 || t == 12 ? value_ranges::Partial_Factor
+                                                : value_ranges::Unfavourable_Factor;
+}
 
 struct Bodenschicht {
   char name[Name_Field_Size];

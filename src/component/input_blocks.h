@@ -33,23 +33,28 @@ enum InputBlockId {
 
 struct InputBlockRow {
   InputBlockId id;
-  const char* name;      // shown in the read-error box when the block stops the reader
+  const char* name;      // the block's reader
   int read_version;      // the block is read from files of this data version on
   bool stops_reader;     // a failed read ends reading with result 1
   bool stops_writer;     // a failed write ends writing with "Schreibfehler !!!"
-  // A failed read refuses the calculation until the user has saved. The partial-factor set
-  // does not: its standard values stand in, and the document says so.
+  // A failed read refuses the calculation until the user has saved: a partial-factor set
+  // read in part, or a factor below its bound, is no set to calculate with, although its
+  // standard values stand in for a save.
   bool refuses;
+  // The block reads lines of the input file. Behind a block of the file that failed, the
+  // position lies somewhere inside the damage: such blocks are not read then (they keep
+  // their defaults, and the first failure is the only one named); the others read on.
+  bool in_file;
 };
 
 inline constexpr InputBlockRow Input_Block_Table[Input_Block_Count] = {
-    {Block_Einwirkungen, "Read_Einwirkungsgruppe", 0, false, true, true},
-    {Block_Bemessungsoptionen, "Read_Bemessungsoptionen", 0, false, false, true},
-    {Block_Hinweise, "Reset_Hinweise", 0, false, false, false},
-    {Block_Ausgabeauswahl, "Read_Output_Selection_Files", 0, false, false, false},
-    {Block_Tabellen, "Read_All_TARNOTableProps", 21, true, true, true},
-    {Block_NAD_Name, "Read_Active_NAD_Name", 30, false, false, true},
-    {Block_Sicherheitsbeiwerte, "Read_Sicherheitsbeiwerte_2010", 30, false, true, false},
+    {Block_Einwirkungen, "Read_Einwirkungsgruppe", 0, false, true, true, true},
+    {Block_Bemessungsoptionen, "Read_Bemessungsoptionen", 0, false, false, true, true},
+    {Block_Hinweise, "Reset_Hinweise", 0, false, false, false, false},
+    {Block_Ausgabeauswahl, "Read_Output_Selection_Files", 0, false, false, false, false},
+    {Block_Tabellen, "Read_All_TARNOTableProps", 21, true, true, true, true},
+    {Block_NAD_Name, "Read_Active_NAD_Name", 30, false, false, true, true},
+    {Block_Sicherheitsbeiwerte, "Read_Sicherheitsbeiwerte_2010", 30, false, true, true, true},
 };
 
 // A block's reader starts at the file position where the previous block ended and leaves the

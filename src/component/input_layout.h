@@ -7,8 +7,7 @@
 // `lead` lines begin with a blank. Integers are written "%d", reals "%lf", names as one token
 // (see Name_Token). A number item carries the range its meaning bounds (value_ranges.h): a
 // value outside it is a read error of its line. Values without a known meaning (the fields
-// named by their place in the line), bit words and the steel-grade codes (whose lists the
-// steel tables extend) take any number.
+// named by their place in the line) and bit words take any number.
 //
 // Owns no module state.
 #pragma once
@@ -132,7 +131,8 @@ inline constexpr LineLayout<Auflager> Support_Line{false, Support_Items};
 // L16: the wall and its sheet-pile profile. The shear area of one pile stands twice.
 inline constexpr Item<W> Wall_Items[] = {
     I(&W::wall_kind, Codes(3)), S(&W::profile_name), I(&W::profile_index, Index_Or_None),
-    I(&W::profile_id), I(&W::steel_grade), I(&W::sheet_pile_checks), I(&W::wall_int_7),
+    I(&W::profile_id), I(&W::steel_grade, Steel_Grade), I(&W::sheet_pile_checks),
+    I(&W::wall_int_7),
     I(&W::interlock_position, Switch), D(&W::section_area, Section_Area),
     D(&W::inertia_y, Section_Inertia), D(&W::inertia_z, Section_Inertia),
     D(&W::modulus_y, Section_Modulus), D(&W::modulus_z, Section_Modulus),
@@ -143,7 +143,7 @@ inline constexpr Item<W> Wall_Items[] = {
     D(&W::web_thickness, Section_Size), D(&W::flange_thickness, Section_Size),
     D(&W::profile_angle), D(&W::weight, Section_Weight), D(&W::partial_factor_p, Partial_Factor),
     D(&W::base_resistance, Not_Negative), D(&W::factor_n, Not_Negative),
-    I(&W::sheet_pile_options), D(&W::allowed_deflection, Not_Negative, 22),
+    I(&W::sheet_pile_options), D(&W::allowed_deflection, Allowed_Deflection, 22),
     D(&W::shear_area, Section_Area, 27),
 };
 inline constexpr LineLayout<W> Wall_Line{false, Wall_Items};
@@ -151,7 +151,7 @@ inline constexpr LineLayout<W> Wall_Line{false, Wall_Items};
 // L17: the soldier piles.
 inline constexpr Item<W> Soldier_Items[] = {
     S(&W::girder_profile_name), I(&W::girder_profile_index, Index_Or_None),
-    I(&W::soldier_int_3), I(&W::girder_steel_grade), I(&W::soldier_checks),
+    I(&W::soldier_int_3), I(&W::girder_steel_grade, Steel_Grade), I(&W::soldier_checks),
     D(&W::girder_area, Section_Area), D(&W::girder_inertia_y, Section_Inertia),
     D(&W::girder_inertia_z, Section_Inertia), D(&W::girder_modulus_y, Section_Modulus),
     D(&W::soldier_value_10), D(&W::girder_shear_area, Section_Area),
@@ -160,7 +160,8 @@ inline constexpr Item<W> Soldier_Items[] = {
     D(&W::girder_weight, Section_Weight), D(&W::girder_foot_width, Section_Size),
     D(&W::girder_partial_factor_p, Partial_Factor), D(&W::skin_friction, Not_Negative),
     I(&W::soldier_design), D(&W::density_factor, Not_Negative, 18),
-    D(&W::lagging_weight, Not_Negative, 19), D(&W::girder_allowed_deflection, Not_Negative, 22),
+    D(&W::lagging_weight, Not_Negative, 19),
+    D(&W::girder_allowed_deflection, Allowed_Deflection, 22),
 };
 inline constexpr LineLayout<W> Soldier_Line{false, Soldier_Items};
 
@@ -176,7 +177,7 @@ inline constexpr Item<W> Bored_Items[] = {
     S(&W::bored_pile_name), I(&W::pile_arrangement, Codes(3)), I(&W::pile_ratio, Not_Negative),
     D(&W::pile_diameter, Depth), D(&W::pile_spacing, Depth), D(&W::bored_value_6),
     I(&W::bored_pile_checks), D(&W::bored_value_8), D(&W::bored_value_9),
-    I(&W::bored_pile_options), D(&W::bored_allowed_deflection, Not_Negative, 22),
+    I(&W::bored_pile_options), D(&W::bored_allowed_deflection, Allowed_Deflection, 22),
 };
 inline constexpr LineLayout<W> Bored_Line{false, Bored_Items};
 
@@ -197,11 +198,11 @@ inline constexpr Item<A> Stage_Items[] = {
     S(&A::name), I(&A::active, Switch), D(&A::excavation_level, Depth),
     D(&A::water_level_earth_side, Level), D(&A::water_level_air_side, Level),
     I(&A::design_situation, Codes(4)), I(&A::foot_support, Codes(5)), D(&A::foot_level, Depth),
-    D(&A::driving_depth_addition), D(&A::fixity_degree, Percent),
+    D(&A::driving_depth_addition, Depth), D(&A::fixity_degree, Percent),
     I(&A::design_earth_pressure, Codes(7)), D(&A::design_pressure_factor, Fraction),
     D(&A::stage_factor), I(&A::wall_yielding, Switch), I(&A::compaction_pressure, Switch),
     D(&A::compaction_ev, Not_Negative), I(&A::driving_depth_mode, Codes(2)),
-    D(&A::driving_depth_factor, Not_Negative), I(&A::zero_shear_given, Switch),
+    D(&A::driving_depth_factor, Allowance_Ratio), I(&A::zero_shear_given, Switch),
     D(&A::zero_shear_level, Depth), I(&A::passive_centroid_mode, Codes(3), 20),
     D(&A::passive_centroid_x, Fraction, 20),
 };

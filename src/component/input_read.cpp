@@ -251,6 +251,10 @@ Outcome Reader::factors_and_anchors() {
     for (double value : triple) none = none && value == 0.0;
   if (none) c_->partial_factors = Standard_Partial_Factors_2005;
   else if (version_ <= 23) c_->partial_factors[7] = {1.0, 1.0, 1.0};
+  // The factors of unfavourable actions and of resistances are 1.0 at least.
+  for (int t = 0; t < Partial_Factor_Triples; ++t)
+    for (double value : c_->partial_factors[static_cast<std::size_t>(t)])
+      if (!Within(Partial_Factor_Triple_Range(t), value)) return Outcome::Bad;
   // Serviceability has one factor per kind of action, the same in all three load cases.
   for (std::size_t t : {11u, 12u}) {
     auto& triple = c_->partial_factors[t];
@@ -374,22 +378,23 @@ void Reader::blocks() {
     block_failed_ = true;
     return;
   }
+  bool file_block_failed = false;
   for (const InputBlockRow& row : Input_Block_Table) {
     const InputBlockOps ops = Get_Input_Block(row.id);
     if (version_ < row.read_version || !ops.read) continue;
+    // The first damage is the one to name: what a block behind it would find there follows
+    // from it, and its own boxes would name other lines, or none.
+    if (row.in_file && file_block_failed) continue;
     if (ops.read(file_, c_)) continue;
     block_failed_ = true;
+    file_block_failed = file_block_failed || row.in_file;
+    // The box names the line where the block's reader stopped, never the reader itself.
+    if (row.refuses) Show_Input_Read_Error(line_at(std::ftell(file_)).c_str());
     if (row.stops_reader) {
-      Show_Input_Read_Error(row.name);
       table_failed_ = true;
       return;
     }
-    // The first damage is the one to name: the blocks behind it read on from where it
-    // stopped, and what they find there follows from it.
-    if (!row.refuses || block_refused_) continue;
-    block_refused_ = true;
-    const std::string damaged = line_at(std::ftell(file_));
-    Show_Input_Read_Error(damaged.c_str());
+    block_refused_ = block_refused_ || row.refuses;
   }
   // Text behind the last block belongs to no block: no writer puts it there and a save would
   // drop it, so the file is damaged (a failed block has said so already).

@@ -71,20 +71,41 @@ inline constexpr ValueRange Section_Area{0.0, kSide2};                          
 inline constexpr ValueRange Section_Modulus{0.0, kSide2 * Max_Section_Side / 6.0};        // cm3
 inline constexpr ValueRange Section_Inertia{0.0, kSide2 * kSide2 / 12.0};                 // cm4
 inline constexpr ValueRange Section_Weight{0.0, kSide2 * 0.785};                          // kg/m
+// The pile-driving allowance of a stage as a ratio of the embedment (EAB and EAU give 0.2 for
+// a wall fixed in the soil after Blum): an allowance beyond the embedment itself is no
+// allowance. The allowance the stage calculation found is a length below the foot.
+inline constexpr ValueRange Allowance_Ratio{0.0, 1.0};
+// The loads of the loads sheet: the ordinate q of an area load (kN/m2) is never negative (the
+// earth-pressure model knows no suction on the terrain); horizontal loads, the forces of a
+// line load (kN/m) and its moment (kNm/m) take their direction from their sign.
+inline constexpr ValueRange Load_Intensity{0.0, 10000.0};
+inline constexpr ValueRange Load_Force{-10000.0, 10000.0};
 // Partial and global safety factors: the tables of DIN 1054 and of the national annexes give
 // factors between 0.9 and 2.0. The bound lies fifty times above the largest, which leaves
 // any factor an engineer may set for a special case; a factor of 1e300 turns every action
 // into an infinite load, or every resistance into none, and either way into a result that
 // means nothing.
 inline constexpr ValueRange Partial_Factor{0.0, 100.0};
+// A partial factor of an unfavourable action, or of a resistance (a global safety factor
+// among them): below 1.0 its design value lies on the unsafe side of the characteristic
+// one, and a factor of 0 drops the variable load, or lets a resistance hold anything. DIN
+// 1054 gives none below 1.0; only the factors of favourable actions (0.9, 0.95) lie there.
+inline constexpr ValueRange Unfavourable_Factor{1.0, 100.0};
 // Dimensions of a profile (mm): no larger than the deepest wall.
 inline constexpr ValueRange Section_Size{0.0, Max_Wall_Depth * 1000.0};
+// The allowed deflection of the deformation check (mm): no larger than the deepest wall. One
+// of 1e300 mm passes every deflection.
+inline constexpr ValueRange Allowed_Deflection{0.0, Max_Wall_Depth * 1000.0};
 // Earth resistance in a check of the wall: 1 mobilised, 4 without; 0 where the file was
 // written before the choice was made (the template).
 inline constexpr ValueRange Passive_Mode{0.0, 4.0};
 // A list position of `n` entries, and an index that is -1 for "none" (a free profile).
 constexpr ValueRange Codes(int n) { return {0.0, static_cast<double>(n - 1)}; }
 inline constexpr ValueRange Index_Or_None{-1.0, kInf};
+// A steel grade of the wall: a row 0 to 43 of the built-in steel tables
+// (sections/steel_grades.h), as the check settings' lists write it. A code the tables do not
+// know would be calculated with the yield strength of S235 under the name "?????".
+inline constexpr ValueRange Steel_Grade = Codes(44);
 
 }  // namespace value_ranges
 

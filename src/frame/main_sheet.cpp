@@ -10,7 +10,9 @@
 #include <unistd.h>
 
 #include <algorithm>
+#include <cerrno>
 #include <cstdio>
+#include <cstring>
 #include <string>
 #include <vector>
 
@@ -293,13 +295,25 @@ bool delete_confirmed() {
   return Answer_is_Yes(0) != 0;
 }
 
-// True when the input file can be written: its directory takes the new file and an
-// existing file may be replaced.
-bool input_file_writable(const std::string& path) {
+// 0 when the input file can be written (its directory takes the new file and an existing
+// file may be replaced), else the system's error number of what refuses it.
+int input_file_unwritable(const std::string& path) {
   const std::size_t slash = path.find_last_of('/');
   const std::string dir = slash == std::string::npos ? "." : path.substr(0, slash + 1);
-  if (::access(dir.c_str(), W_OK | X_OK) != 0) return false;
-  return ::access(path.c_str(), F_OK) != 0 || ::access(path.c_str(), W_OK) == 0;
+  if (::access(dir.c_str(), W_OK | X_OK) != 0) return errno;
+  if (::access(path.c_str(), F_OK) != 0 || ::access(path.c_str(), W_OK) == 0) return 0;
+  return errno;
+}
+
+// The system's reason in the words of this program's other boxes.
+const char* write_reason(int error) {
+  switch (error) {
+    case EACCES:
+    case EPERM: return "keine Schreibberechtigung";
+    case EROFS: return "Dateisystem nur lesbar";
+    case ENOENT: return "Verzeichnis nicht vorhanden";
+    default: return std::strerror(error);
+  }
 }
 
 int end_program(ComponentData* component) {
@@ -464,12 +478,17 @@ int Save_Main_Input_File(ComponentData* component) {
   component->stage_count = m.Stage_Count;
   component->current_stage = m.Chosen_Stage;
   const std::string input = std::string(Get_Component_Path()) + ".INP";
-  if (!input_file_writable(Host_Path(input.c_str()))) {
+  // The box names the file and why it cannot be written: a user who sees only that the
+  // safeguard failed cannot tell a read-only folder from a full disk.
+  if (const int error = input_file_unwritable(Host_Path(input.c_str())); error != 0) {
+    const std::string reason = std::string("(") + write_reason(error) + ").";
     Init_Message();
     Fill_Message("Katastrophe:");
     Fill_Message("Die Datei zur Sicherung des");
     Fill_Message("aktuellen Datenbestandes");
-    Fill_Message("kann nicht geöffnet werden."_cp);
+    Fill_Message(input.c_str());
+    Fill_Message("kann nicht geöffnet werden"_cp);
+    Fill_Message(reason.c_str());
     Draw_Message();
     return 0;
   }

@@ -227,7 +227,7 @@ void Exit_Program(void) {
   Exit_Prop_Sheets();
   Exit_Grafik_Mode();
   // The end through the signal's sheet: the run was asked to stop, which is no success.
-  Fatal_Exit(Signal_Received() ? EXIT_FAILURE : 0);
+  Fatal_Exit(Signal_Received_At_End() ? EXIT_FAILURE : 0);
 }
 
 int Main_Loop(void) {
@@ -285,5 +285,5 @@ int Program_Main(int argc, char** argv) {
   // written, has failed, whatever came after it: a script that calculates, prints, saves and
   // ends must not see success. Nor may a run that was sent a signal to stop.
   const MainSheetState& m = Main_Sheet();
-  return m.Calculation_Failed || m.Print_Failed || Signal_Received() ? EXIT_FAILURE : 0;
+  return m.Calculation_Failed || m.Print_Failed || Signal_Received_At_End() ? EXIT_FAILURE : 0;
 }

@@ -120,6 +120,17 @@ void Signal_Install(void (*callback)(void)) {
 
 int Signal_Received(void) { return Signal_State.values[1] != 0 ? 1 : 0; }
 
+int Signal_Received_At_End(void) {
+  sigset_t outside, pending;
+  sigemptyset(&outside);
+  for (int sig : kOutsideSignals) sigaddset(&outside, sig);
+  sigprocmask(SIG_BLOCK, &outside, nullptr);
+  bool waiting = false;
+  if (sigpending(&pending) == 0)
+    for (int sig : kOutsideSignals) waiting = waiting || sigismember(&pending, sig) == 1;
+  return waiting || Signal_Received() ? 1 : 0;
+}
+
 const char* Signal_Type_Text(int sig, int) {
   for (const TypeRow& row : kTypes)
     if (row.sig == sig) return row.text;

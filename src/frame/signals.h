@@ -22,6 +22,10 @@ extern SignalState Signal_State;
 void Signal_Install(void (*end_callback)(void));
 // 1 once an outside signal came in this run.
 int Signal_Received(void);
+// For the program's end: holds the outside signals back from here on, then answers 1 when
+// one came in or waits, held back. A signal in the last moments of a run, after its exit
+// code was chosen, would otherwise end it as a success.
+int Signal_Received_At_End(void);
 void Signal_Handler(int sig);
 // The sheet shown by the event loop while a signal is pending.
 void Signal_Show_Box(void);

@@ -27,16 +27,18 @@ int restore_2005[2] = {0, 0};
 
 int rgb(int r, int g, int b) { return Nearest_RGB_Color(r, g, b); }
 
-// A factor field refuses a negative factor, as the block's reader does.
-void factor_range() {
-  Set_Field_Range(Get_Drawing_Area(), 0.0, HUGE_VAL, 0, "Der Teilsicherheitsbeiwert");
+// A factor field refuses what the block's reader refuses: a factor beyond 100, and one below
+// 1.0 unless it is the factor of a favourable action (safety_factors.h).
+void factor_range(const ValueRange& range) {
+  Set_Field_Range(Get_Drawing_Area(), range.lo, range.hi, 0, "Der Teilsicherheitsbeiwert");
 }
 
 // A number field of 4 characters with 2 decimals, red when it differs from its standard.
-void value_cell(int x, int y, double* value, double standard) {
+void value_cell(int x, int y, double* value, double standard,
+                const ValueRange& range = value_ranges::Unfavourable_Factor) {
   Draw_Value_Box_Coloured(x, y, value, 4, 2, *value != standard ? rgb(255, 0, 0) : rgb(0, 0, 0),
                           &kOn);
-  factor_range();
+  factor_range(range);
 }
 
 // A row's text at x. A text that would run into the symbol column (from x + 273) is
@@ -118,12 +120,16 @@ const Edition kEditions[2] = {
 };
 
 // One table row: text at x, symbols, the four values of the row (counted from 1).
+// `action`: the row is one of the actions, else of the resistances.
 void row_2010(int x, int y, const char* text, std::initializer_list<const char*> indexes,
-              double* values, const double* standard, int row) {
+              double* values, const double* standard, int row, bool action = false) {
   row_text(x, y, text);
   symbols(x, y, indexes);
+  const ValueRange& range =
+      action ? Sb2010_Action_Range(row - 1) : value_ranges::Unfavourable_Factor;
   for (int k = 0; k < kSb2010Situations; ++k)
-    value_cell(x + 350 + 50 * k, y, &values[4 * (row - 1) + k], standard[4 * (row - 1) + k]);
+    value_cell(x + 350 + 50 * k, y, &values[4 * (row - 1) + k], standard[4 * (row - 1) + k],
+               range);
 }
 
 // "γG = [ ] für ständige Einwirkungen" of the serviceability limit state.
@@ -131,7 +137,7 @@ void sls_row(int x, int y, const char* index, double* value, const char* text) {
   int cx = x + Draw_Symbol(x, y, kGamma, index, &kOn) + 2;
   cx += Draw_Text(cx, y, "=", &kOn) + 3;
   Draw_Value_Box_Coloured(cx, y, value, 4, 2, *value != 1.0 ? rgb(255, 0, 0) : rgb(0, 0, 0), &kOn);
-  factor_range();
+  factor_range(value_ranges::Partial_Factor);
   cx += 4 * 8 + 15 + 5;
   Draw_Text(cx, y, text, &kOn);
 }
@@ -155,27 +161,27 @@ int actions_2010(int x, int y, Sicherheitsbeiwerte2010* set, int edition) {
   int c = y + 74;
   if (f & kSbFlagEqu) {
     Draw_Text_Underlined(x, c + 28, "EQU: Grenzzustand des Verlustes der Lagesicherheit", &kOn);
-    row_2010(x, c + 49, "Ungünstige ständige Einwirkungen"_cp, {"G,dst"}, a, s, 1);
-    row_2010(x, c + 70, "Günstige ständige Einwirkungen"_cp, {"G,stb"}, a, s, 2);
-    row_2010(x, c + 91, "Ungünstige veränderliche Einwirkungen"_cp, {"Q,dst"}, a, s, 3);
+    row_2010(x, c + 49, "Ungünstige ständige Einwirkungen"_cp, {"G,dst"}, a, s, 1, true);
+    row_2010(x, c + 70, "Günstige ständige Einwirkungen"_cp, {"G,stb"}, a, s, 2, true);
+    row_2010(x, c + 91, "Ungünstige veränderliche Einwirkungen"_cp, {"Q,dst"}, a, s, 3, true);
     c += 91;
   }
   if (f & kSbFlagGeo2) {
     Draw_Text_Underlined(
         x, c + 28, "GEO-2: Grenzzustand des Versagens von Bauwerken, Bauteilen und Baugrund", &kOn);
-    row_2010(x, c + 49, "Ständige Einwirkungen allgemein"_cp, {"G"}, a, s, 4);
-    row_2010(x, c + 70, "günstige ständige Einwirkungen"_cp, {"G,inf"}, a, s, 5);
+    row_2010(x, c + 49, "Ständige Einwirkungen allgemein"_cp, {"G"}, a, s, 4, true);
+    row_2010(x, c + 70, "günstige ständige Einwirkungen"_cp, {"G,inf"}, a, s, 5, true);
     Draw_Text(x, c + 80, "(nur im Sonderfall nach 7.6.3.1 A(2))", &kOn);
-    row_2010(x, c + 101, "Ständige Einwirkungen aus Erdruhedruck"_cp, {"G,E0"}, a, s, 6);
-    row_2010(x, c + 122, "Ungünstige veränderliche Einwirkungen"_cp, {"Q"}, a, s, 7);
+    row_2010(x, c + 101, "Ständige Einwirkungen aus Erdruhedruck"_cp, {"G,E0"}, a, s, 6, true);
+    row_2010(x, c + 122, "Ungünstige veränderliche Einwirkungen"_cp, {"Q"}, a, s, 7, true);
     c += 122;
   }
   if (f & kSbFlagGeo3) {
     Draw_Text_Underlined(
         x, c + 28,
         "GEO-3: Grenzzustand des Versagens durch Verlustes der Gesamtstandsicherheit", &kOn);
-    row_2010(x, c + 49, "Ständige Einwirkungen"_cp, {"G"}, a, s, 8);
-    row_2010(x, c + 70, "Ungünstige veränderliche Einwirkungen"_cp, {"Q"}, a, s, 9);
+    row_2010(x, c + 49, "Ständige Einwirkungen"_cp, {"G"}, a, s, 8, true);
+    row_2010(x, c + 70, "Ungünstige veränderliche Einwirkungen"_cp, {"Q"}, a, s, 9, true);
     c += 70;
   }
   if (f & kSbFlagSls) {
@@ -277,11 +283,14 @@ struct Row2005 {
   const char* second_line;  // the continuation line, or null
 };
 
-void row_2005(int x, int y, const Row2005& row, double* values, const double* standard, int index) {
+// `action`: the row is one of the actions, else of the resistances.
+void row_2005(int x, int y, const Row2005& row, double* values, const double* standard, int index,
+              bool action = false) {
   row_text(x, y, row.text);
   symbols(x, y, row.indexes);
+  const ValueRange& range = action ? Sb2005_Action_Range(index) : value_ranges::Unfavourable_Factor;
   for (int k = 0; k < kSbLoadCases; ++k)
-    value_cell(x + 350 + 50 * k, y, &values[3 * index + k], standard[3 * index + k]);
+    value_cell(x + 350 + 50 * k, y, &values[3 * index + k], standard[3 * index + k], range);
 }
 
 }  // namespace
@@ -342,7 +351,7 @@ int Edit_Sicherheitsbeiwerte_2005_Einwirkungen(int, int x, int y, Sicherheitsbei
     c += 28;
     for (const Row2005& row : g.rows) {
       c += 21;
-      row_2005(x, c, row, set->actions, standard.actions, index++);
+      row_2005(x, c, row, set->actions, standard.actions, index++, true);
     }
   }
   if (set->flags & 0x8) {

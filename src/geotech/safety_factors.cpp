@@ -132,12 +132,15 @@ int write_double(double value) { return DFile_Write_Field(&value, 'd'); }
 
 // One partial factor of a record: 1 on a read error and for a factor outside its range (a
 // negative one would turn an action into a relief or a resistance into a load, one of 1e300
-// any check into a result that means nothing); such a block is damaged like one whose
-// number cannot be read.
-int read_factor(double* factor, double since, double fallback) {
+// any check into a result that means nothing, one below 1.0 on an unfavourable action or a
+// resistance a design value below the characteristic one); such a block is damaged like one
+// whose number cannot be read.
+int read_factor(double* factor, double since, double fallback,
+                const ValueRange& range = value_ranges::Unfavourable_Factor) {
   if (DFile_Read_Field(factor, 'd', since, fallback) != 0) return 1;
-  return Within(value_ranges::Partial_Factor, *factor) ? 0 : 1;
+  return Within(range, *factor) ? 0 : 1;
 }
+
 
 int write_2010(std::FILE* file, const Sicherheitsbeiwerte2010* set) {
   if (set == nullptr) return 1;
@@ -166,13 +169,14 @@ int read_2010(std::FILE* file, Sicherheitsbeiwerte2010* set, const Edition& e) {
   int failed = 0;
   for (int k = 0; k < kSb2010Situations && failed == 0; ++k) {
     for (int r = 0; r < kSb2010ActionRows && failed == 0; ++r)
-      failed = read_factor(&set->actions[4 * r + k], 1.0, e.actions[4 * r + k]);
+      failed = read_factor(&set->actions[4 * r + k], 1.0, e.actions[4 * r + k],
+                           Sb2010_Action_Range(r));
     for (int r = 0; r < kSb2010ResistanceRows && failed == 0; ++r)
       failed = read_factor(&set->resistances[4 * r + k], resistance_since(r),
                            e.resistances[4 * r + k]);
   }
   for (int i = 0; i < 2 && failed == 0; ++i)
-    failed = read_factor(&set->sls[i], 1.0, kSlsStandard);
+    failed = read_factor(&set->sls[i], 1.0, kSlsStandard, value_ranges::Partial_Factor);
   int32_t flags = 0;
   if (failed == 0) failed = DFile_Read_Field(&flags, 'i', 1.0, 0.0);
   if (failed == 0) set->flags = flags;
@@ -244,6 +248,15 @@ double action_2005_since(int r) {
 }
 
 }  // namespace
+
+// The favourable actions: rows 1 (EQU γG,stb) and 4 (GEO-2 γG,inf) of DIN 1054:2010 Tab. A 2.1,
+// rows 0 (GZ 1A γG,stb) and 7 (GZ 1B γG,inf) of DIN 1054:2005 Tab. 2.
+const ValueRange& Sb2010_Action_Range(int row) {
+  return row == 1 || row == 4 ? value_ranges::Partial_Factor : value_ranges::Unfavourable_Factor;
+}
+const ValueRange& Sb2005_Action_Range(int row) {
+  return row == 0 || row == 7 ? value_ranges::Partial_Factor : value_ranges::Unfavourable_Factor;
+}
 
 void Init_Sicherheitsbeiwerte_2010(Sicherheitsbeiwerte2010* set, int actions, int resistances,
                                    int32_t flags) {
@@ -378,10 +391,11 @@ int Read_Sicherheitsbeiwerte_2005(Sicherheitsbeiwerte2005* set) {
   }
   int failed = 0;
   for (int i = 0; i < 2 && failed == 0; ++i)
-    failed = read_factor(&set->gz2[i], 1.0, kGz2Standard);
+    failed = read_factor(&set->gz2[i], 1.0, kGz2Standard, value_ranges::Partial_Factor);
   for (int k = 0; k < kSbLoadCases && failed == 0; ++k) {
     for (int r = 0; r < kSb2005ActionRows && failed == 0; ++r)
-      failed = read_factor(&set->actions[3 * r + k], action_2005_since(r), kActions2005[r][k]);
+      failed = read_factor(&set->actions[3 * r + k], action_2005_since(r), kActions2005[r][k],
+                           Sb2005_Action_Range(r));
     for (int r = 0; r < kSb2005ResistanceRows && failed == 0; ++r) {
       failed = read_factor(&set->resistances[3 * r + k], 1.0, kResistances2005[r][k]);
       double placeholder = 0.0;

@@ -23,6 +23,8 @@
 #include <cstdint>
 #include <cstdio>
 
+#include "component/value_ranges.h"
+
 inline constexpr int kSb2010ActionRows = 9;
 inline constexpr int kSb2010ResistanceRows = 16;
 inline constexpr int kSb2010Situations = 4;
@@ -53,6 +55,13 @@ void Init_Sicherheitsbeiwerte_2021(Sicherheitsbeiwerte2010* set, int actions, in
                                    int32_t flags);
 void Copy_Sicherheitsbeiwerte_2010(Sicherheitsbeiwerte2010* dst, const Sicherheitsbeiwerte2010* src);
 void Copy_Sicherheitsbeiwerte_2021(Sicherheitsbeiwerte2010* dst, const Sicherheitsbeiwerte2010* src);
+// The range of the factors of action row `row` (from 0) of a 2010 or 2021 set and of a 2005
+// set, shared by the block's reader and the factor dialog: the favourable actions' factors
+// (γG,stb, γG,inf) lie below 1.0 too, those of the unfavourable actions not. Every
+// resistance row, and every global safety factor, has value_ranges::Unfavourable_Factor.
+const ValueRange& Sb2010_Action_Range(int row);
+const ValueRange& Sb2005_Action_Range(int row);
+
 int Is_Standard_Einwirkung_2010(const Sicherheitsbeiwerte2010* set);
 int Is_Standard_Einwirkung_2021(const Sicherheitsbeiwerte2010* set);
 int Is_Standard_Widerstand_2010(const Sicherheitsbeiwerte2010* set);

@@ -93,6 +93,9 @@ std::string read_group_name(std::FILE* file) {
   if (c != '\'') return name;
   while ((c = std::fgetc(file)) != EOF && c != '\'')
     if (name.size() < kQuotedMax) name.push_back(static_cast<char>(c));
+  // The record keeps the name up to a null byte: the blanks to remove are those before it,
+  // or the writer writes a name that reads back shorter.
+  name.resize(std::strlen(name.c_str()));
   while (!name.empty() && name.back() == ' ') name.pop_back();
   return name;
 }

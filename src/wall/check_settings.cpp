@@ -241,7 +241,7 @@ int deformation(int area, int y, Working& w, int* state, double* allowed) {
   w.deformation_active = *state;
   y = mode_radios(area, y + kRow, &w.deformation_mode, &w.deformation_active);
   field(area, kInner, y, "zul w =              mm", "zul w =", allowed, "%4.0lf",
-        &w.deformation_active);
+        &w.deformation_active, value_ranges::Allowed_Deflection);
   return y + kRow;
 }
 

@@ -198,12 +198,26 @@ struct Iteration {
   void allowance(double t, double lower) {
     if (a->driving_depth_mode == 0) {
       a->driving_depth_addition = (t - a->excavation_level) * a->driving_depth_factor;
+      allowance_within_bound();
       return;
     }
     const double e = result->passive_foot;
     double add = e != 0.0 ? args.b * result->foot_force / (2.0 * e) : lower;
     if (!std::isfinite(add) || add < lower) add = lower;
     a->driving_depth_addition = add;
+    allowance_within_bound();
+  }
+
+  // The foot with its allowance lies no deeper than the foot itself may: the stage is saved
+  // with both, and a depth the reader refuses would lose the wall at its next start.
+  void allowance_within_bound() const {
+    if (a->foot_level + a->driving_depth_addition <= Max_Wall_Depth) return;
+    char line[160];
+    std::snprintf(line, sizeof line,
+                  "Abbruch der Iteration, der Fußpunkt mit Rammtiefenzuschlag liegt tiefer als "
+                  "%.2f m (größte Tiefe der Eingabedatei):"_cp,
+                  Max_Wall_Depth);
+    fail(stage, line);
   }
 
   // A trial depth at or above the excavation level is moved back towards (factor > 0) or

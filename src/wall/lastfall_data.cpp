@@ -12,7 +12,10 @@
 #include "base/line_numbers.h"
 #include "component/input_lines.h"
 #include "loads/load_model.h"
+#include "component/value_ranges.h"
 #include "wall/check_defs.h"
+#include "wall/earth_model.h"
+#include "wall/geometry.h"
 #include "wall/wall_state.h"
 
 namespace {
@@ -102,6 +105,19 @@ Lastfall* lastfall_at(int index) {
 
 LastfallSettings* settings_at(int index) { return Get_LastfallSettings(lastfall_at(index)); }
 
+// The four settings by their lists. Settings 0 and 1 are made anew at every stage set-up, but
+// setting 2 keeps its bits where the action sets none, and a permanent load case takes the
+// union of all words: one word of all bits (-1) would choose every combination mode at once.
+// Setting 0: the action's type word (0 permanent, 1 variable or no action); setting 1: the
+// situation marks 1 (ordinary) and 2 (accidental or earthquake); setting 2: the situation
+// codes 2, 8 and 16 and the three combination-mode bits; setting 3: a group number, never
+// negative.
+constexpr int32_t kSituationCodeBits = 2 | 8 | 16 | 0x1000000 | 0x2000000 | 0x4000000;
+bool settings_ok(const LastfallSettings& r) {
+  return is_switch(r.s[0]) && (r.s[1] & ~3) == 0 && (r.s[2] & ~kSituationCodeBits) == 0 &&
+         r.s[3] >= 0;
+}
+
 bool stage_ok(int stage) { return stage >= 0 && stage < kStages; }
 
 using NameTable = LastfallNameTable;
@@ -127,12 +143,13 @@ LastfallSettings* Read_LastfallSettings(std::FILE* file) {
   if (file == nullptr) return nullptr;
   RecordLine line(file);
   int version = 0;
-  if (!line.Int(&version) || version > kVersion) {
+  // Only the versions the reader knows: a version word it does not know, read as "no
+  // settings", would drop the load case out of every stage, and the save would make that
+  // permanent.
+  if (!line.Int(&version) || version < 1 || version > kVersion) {
     line.Refuse();
     return nullptr;
   }
-  // A version of 0 or less holds no settings: the record keeps its defaults.
-  if (version <= 0) return static_cast<LastfallSettings*>(Create_LastfallSettings(nullptr));
   auto* record = static_cast<LastfallSettings*>(Create_LastfallSettings(nullptr));
   bool ok = true;
   auto ints = [&](int32_t* values, int n) {
@@ -140,11 +157,11 @@ LastfallSettings* Read_LastfallSettings(std::FILE* file) {
   };
   if (version == 3) ints(&record->s[kSettingUmlagerung], 1);
   if (version >= 2) ints(&record->s[kSettingAushub], kStages);
-  if (version >= 1) ints(&record->s[0], 4);
-  // The stage marks are switches (the redistribution mark counts as set when not 0);
-  // settings 0 to 3 are made anew at every stage set-up.
+  ints(&record->s[0], 4);
+  // The stage marks are switches (the redistribution mark counts as set when not 0).
   for (int i = 0; ok && version >= 2 && i < kStages; ++i)
     ok = is_switch(record->s[kSettingAushub + i]);
+  ok = ok && settings_ok(*record);
   if (!ok || !line.Whole()) {
     line.Refuse();
     return Free_LastfallSettings(record);
@@ -204,14 +221,41 @@ void Free_LastbildDaten(LastbildDaten* record) { delete record; }
 
 namespace {
 
-// The coded ints of a load (kinds 0 to 3). Of an area load: the reference point (0 in front
-// of the wall, 1 the wall head, k + 1 the end of berm k), the length-given and block-load
-// flags, the earth-pressure shape (0 to 2) and the layer mode (a switch).
+// The coded ints of a load (kinds 0 to 3). Of an area load, in the places the loads sheet
+// writes and the earth-pressure model reads: the reference point (0 in front of the wall, 1
+// the wall head, k + 1 the end of berm k), the length-given and block-load flags, the
+// earth-pressure shape (0 to 2) and the layer mode (a switch); ints 6 to 8 travel unchanged,
+// held to the lists of the older layout whose defaults they keep.
 bool codes_ok(const LastbildDaten& r) {
   if (r.ints[0] < 0 || r.ints[0] > 3) return false;
   if (r.ints[0] != 0) return true;
-  return r.ints[4] >= 0 && is_switch(r.ints[5]) && is_switch(r.ints[6]) && r.ints[7] >= 0 &&
+  return r.ints[kLbReference] >= 0 && is_switch(r.ints[kLbLengthGiven]) &&
+         is_switch(r.ints[kLbBlock]) && r.ints[kLbShape] >= 0 && r.ints[kLbShape] <= 2 &&
+         is_switch(r.ints[kLbLayerMode]) && is_switch(r.ints[6]) && r.ints[7] >= 0 &&
          r.ints[7] <= 2 && is_switch(r.ints[8]);
+}
+
+// The ranges of a load's ten values by kind, the loads sheet's own: distances, depths and
+// widths 0 to 999 m, the intensity q 0 to 10000 kN/m2, the horizontal load H and a line load's
+// P_y, P_z and M -10000 to 10000 (their sign is their direction); the length of an area load
+// is 0 to 999 m, or -1 where it is not given. The places no one reads (all of the soil weight
+// and the water pressure) travel unchanged, finite. A value beyond its range (q = -1e300 was
+// calculated as no load) is damage.
+using namespace value_ranges;
+constexpr ValueRange kLoadRanges[2][10] = {
+    {Depth, Depth, Depth, Load_Intensity, Load_Force, Depth, Any, Any, Any, Any},
+    {Load_Force, Load_Force, Load_Force, Depth, Any, Any, Any, Any, Any, Any},
+};
+
+bool values_ok(const LastbildDaten& r) {
+  for (std::size_t i = 0; i < r.values.size(); ++i) {
+    const double v = r.values[i];
+    if (!std::isfinite(v)) return false;
+    if (r.ints[0] > 1) continue;
+    if (r.ints[0] == 0 && static_cast<int>(i) == kLbLength && v == -1.0) continue;
+    if (!Within(kLoadRanges[r.ints[0]][i], v)) return false;
+  }
+  return true;
 }
 
 }  // namespace
@@ -238,7 +282,7 @@ LastbildDaten* Read_LastbildDaten(std::FILE* file, Lastbild* owner) {
       ok = reals.Real(&value);
       if (ok && i < 10) record->values[static_cast<std::size_t>(i)] = value;
     }
-    ok = ok && reals.Whole();
+    ok = ok && values_ok(*record) && reals.Whole();
     if (!ok) reals.Refuse();
   }
   if (!ok) {

@@ -147,10 +147,10 @@ struct Range {
 };
 constexpr Range kStart{value_ranges::Depth, "Der Abstand"};
 constexpr Range kLength{value_ranges::Depth, "Die Länge"_cp};
-constexpr Range kIntensity{{0.0, 10000.0}, "Die Lastordinate"};
+constexpr Range kIntensity{value_ranges::Load_Intensity, "Die Lastordinate"};
 constexpr Range kLevel{value_ranges::Depth, "Die Tiefe"};
 constexpr Range kBlockWidth{value_ranges::Depth, "Die Breite"};
-constexpr Range kForce{{-10000.0, 10000.0}, "Die Last"};
+constexpr Range kForce{value_ranges::Load_Force, "Die Last"};
 
 void number_field(int area, int x, int y, double* value, const char* format, const Range& r,
                   int* active = &on, const char* inactive_text = nullptr) {

@@ -11,6 +11,7 @@
 #include "base/calc_abort.h"
 #include "annex/ec0_factors.h"
 #include "checkgen/calc_exchange.h"
+#include "checkgen/nw_katalog.h"
 #include "checkengine/nw_services.h"
 #include "component/component.h"
 #include "component/design_situations.h"
@@ -430,6 +431,19 @@ int Make_Aushub_Nachweise(int do_wall_design, int do_external, int stage) {
 }
 
 int Build_Aushub_Nachweise(int do_wall_design, int do_external, int stage) {
+  // Without the catalogue the editor cannot fit the checks to the load cases, and the stage
+  // would be calculated on checks it never generated: the one box names the file.
+  if (!Nachweis_Def_Available()) {
+    const std::string path = Nachweis_Def_Path();
+    Nw_Katalog_Missing_Told = 1;
+    Init_Message();
+    Fill_Message("Berechnung nicht möglich:"_cp);
+    Fill_Message("Der Nachweiskatalog");
+    Fill_Message(path.c_str());
+    Fill_Message("kann nicht geöffnet werden."_cp);
+    Draw_Message();
+    throw Calc_Restart{0};
+  }
   if (Make_Aushub_Nachweise(do_wall_design, do_external, stage) == 0) return 0;
   // The editor generates the collectives; on failure the set stays as it was built.
   Nachweisgruppe* synced = Sync_Nachweisgruppe_Of(Cur_Nachweisgruppe, Cur_Einwirkungsgruppe);

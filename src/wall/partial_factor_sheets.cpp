@@ -155,7 +155,7 @@ void draw_row(int area, const Sheet& s, const Line& line, int y, PartialFactorTa
     const bool standard = s.equals_standard(table, row - (s.first_row - 1), k) == 1;
     Add_Float_Field_to_View_Area(area, kValueX[k], y, &(*f)[static_cast<std::size_t>(row)][k],
                                  "%5.3f", kFont, standard ? BLACK_CI : red, &on);
-    Set_Value_Range(area, value_ranges::Not_Negative, "Der Teilsicherheitsbeiwert");
+    Set_Value_Range(area, Partial_Factor_Triple_Range(row), "Der Teilsicherheitsbeiwert");
   }
 }
 

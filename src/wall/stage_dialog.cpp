@@ -244,8 +244,8 @@ void right_column(int area, Working& w) {
   Add_Radio_Button_to_View_Area(area, kRight, 300, addition, kFont, BLACK_CI, 0,
                                 &s.driving_depth_mode, &w.general);
   const int fx = kRight + width(addition) + 14;
-  field(area, fx, 300, &s.driving_depth_factor, "%5.3f", &w.driving, value_ranges::Not_Negative,
-        "Der Faktor des Rammtiefenzuschlags");
+  field(area, fx, 300, &s.driving_depth_factor, "%5.3f", &w.driving,
+        value_ranges::Allowance_Ratio, "Der Faktor des Rammtiefenzuschlags");
   Draw_Symbol(fx + 58, 300, "t", "1", &w.general);
   Add_Radio_Button_to_View_Area(area, kRight, 322, "Rammtiefenzuschlag nach Lackner (EAU 8.2.9)",
                                 kFont, BLACK_CI, 1, &s.driving_depth_mode, &w.general);

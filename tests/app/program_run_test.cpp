@@ -298,31 +298,45 @@ TEST(ProgramRun, PrintAfterAChangeIsRefusedUntilTheNextCalculation) {
   EXPECT_EQ(text.words.find("nicht gefunden"), std::string::npos);
 }
 
-// An installation whose check catalogue is empty or garbage: the editor drops every check
-// of the stage, the foot check included, so the stage cannot be calculated. The run says
-// why once and ends with a failure instead of a document without stages.
+// An installation whose check catalogue is empty, garbage or missing: the editor cannot
+// give the stage its checks, the foot check included, so the stage cannot be calculated.
+// The run says why in one box (a missing file by its path, with one separator: the program
+// asks for the catalogue at many places, and none adds a box of its own) and ends with a
+// failure instead of a document without stages.
 TEST(ProgramRun, CheckCatalogueWithoutTheFootCheckFailsTheCalculation) {
-  const char* home = std::getenv("TARNO_HOME");
-  ASSERT_NE(home, nullptr);
-  const std::string installed = home;
-  for (const std::string& catalogue : {std::string(), std::string("\x01\x02 kein Katalog\n#\n")}) {
-    SCOPED_TRACE(catalogue);
+  const std::string installed = std::getenv("TARNO_HOME");
+  struct Case {
+    const char* catalogue;  // null: no file
+    const char* why;        // the box, behind "Berechnung nicht möglich:"; %s the installation
+  };
+  const char* const kLost =
+      "  Der Nachweiskatalog kennt die Nachweisart 415\n  (DIN 1054 1976 Einbindetiefe) nicht.\n";
+  const Case cases[] = {
+      {"", kLost},
+      {"\x01\x02 kein Katalog\n#\n", kLost},
+      {nullptr, "  Der Nachweiskatalog\n  %s\\nach0081.def\n  kann nicht geöffnet werden.\n"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.catalogue ? c.catalogue : "missing");
     TempDir dir("tarno-app");
     const std::string copy = dir.file("inst");
     std::filesystem::copy(installed, copy, std::filesystem::copy_options::recursive);
-    dir.write("inst/nach0081.def", catalogue);
+    if (c.catalogue != nullptr) dir.write("inst/nach0081.def", c.catalogue);
+    else std::filesystem::remove(copy + "/nach0081.def");
     dir.write("BLUM.INP", Read_File_Bytes(Fixture_Path("wall", "BLUM.INP")));
     ::setenv("TARNO_HOME", copy.c_str(), 1);
     const ProgramResult run = run_program(dir, dir.file("BLUM"), Fixture_Path("wall", "BLUM.script"));
     ::setenv("TARNO_HOME", installed.c_str(), 1);
     EXPECT_NE(run.exit_code, 0) << run.output;
     EXPECT_NE(run.exit_code, -1) << run.output;
-    const std::string why =
-        "Berechnung nicht möglich:\n  Der Nachweiskatalog kennt die Nachweisart 415\n"
-        "  (DIN 1054 1976 Einbindetiefe) nicht.\n";
+    std::string why = std::string("Berechnung nicht möglich:\n") + c.why;
+    if (const std::size_t at = why.find("%s"); at != std::string::npos) why.replace(at, 2, copy);
     const std::size_t at = run.output.find(why);
     EXPECT_NE(at, std::string::npos) << run.output;
     EXPECT_EQ(run.output.find("Berechnung nicht möglich", at + 1), std::string::npos) << run.output;
+    EXPECT_EQ(run.output.find("nach0081.def", at + why.size()), std::string::npos) << run.output;
+    EXPECT_EQ(run.output.rfind("nach0081.def", at), std::string::npos) << run.output;
+    EXPECT_EQ(run.output.find("Abbruch der Iteration"), std::string::npos) << run.output;
     EXPECT_FALSE(std::filesystem::exists(dir.file("BLUM_all.pdf")));
   }
 }
@@ -2326,8 +2340,8 @@ TEST(ProgramRun, ValuesOutsideTheirMeaningAreReadErrorsOfTheirLine) {
 // section values and factors beyond what any wall has, are read errors: the box names the
 // damaged line, the calculation is refused until the user has saved, the run fails within
 // seconds without "geschrieben", no list says "Nachweis erfüllt", and the input file stays
-// as it was. A damaged partial-factor block of the annex is refused for its standard values,
-// which the document names; a library profile with a section value changed is calculated with
+// as it was. So is a damaged partial-factor block of the annex, whose standard values stand
+// in for a save; a library profile with a section value changed is calculated with
 // the library's values, and the user is told.
 TEST(ProgramRun, DamagedLinesOfTheLoadStructureAndTheWallAreNeverCalculated) {
   struct Case {
@@ -2383,7 +2397,7 @@ TEST(ProgramRun, DamagedLinesOfTheLoadStructureAndTheWallAreNeverCalculated) {
        nullptr, kRead, true},
       {"text behind the last block", "\n 1567 \n", "\n 1567 \nRest\n", "Rest", kRead, true},
       {"annex factors: 1e300", " 1.100000e+00  9.000000e-01 ", " 1e300  9.000000e-01 ", nullptr,
-       "Fehler beim Lesen der Teilsicherheitsbeiwerte", false},
+       "Fehler beim Lesen der Teilsicherheitsbeiwerte", true},
       {"library profile: Wy 3590 -> 35900", " 0.000000 3590.000000 ", " 0.000000 35900.000000 ",
        nullptr, "Die Profilwerte der Eingabedatei weichen ab von der", false},
   };
@@ -2429,6 +2443,89 @@ TEST(ProgramRun, DamagedLinesOfTheLoadStructureAndTheWallAreNeverCalculated) {
       EXPECT_EQ(run.exit_code, 0) << run.output;
       EXPECT_EQ(run.output.find(kRead), std::string::npos) << run.output;
     }
+  }
+}
+
+// Single-field edits of the examples that once were calculated as though they meant
+// something, each named by its file, line and word: a load case's settings of a version the
+// reader does not know (read as "no settings", the surcharge fell out of every stage) or
+// with a setting outside its list, a load value beyond the loads sheet's range (q = -1e300
+// was no load), an allowance ratio without bound (zF = 8.00 + 5.68 + 568202967666.34 m), a
+// factor of an unfavourable action below 1.0 (γQ = 0 dropped the variable load), a steel grade
+// the steel tables do not know (calculated as S235 named "?????"). Each is refused with one
+// read-error box that names the edited line; nothing is calculated, no list is written, the
+// run fails and the input file stays as it was.
+TEST(ProgramRun, MeaninglessValuesAreRefusedWithTheirLineAndNothingIsCalculated) {
+  struct Case {
+    const char* what;
+    const char* example;
+    int line;   // counted from 1
+    int word;   // counted from 0, blanks between words of any length
+    const char* value;  // null: the word is removed with the blank behind it
+  };
+  const Case cases[] = {
+      {"surcharge settings: version 3 -> 0", "spundwand_verankert", 533, 0, "0"},
+      {"surcharge settings: version 3 -> -1", "spundwand_verankert", 533, 0, "-1"},
+      {"surcharge settings: version -> INT_MIN", "spundwand_verankert", 533, 0, "-2147483648"},
+      {"surcharge settings: version 3 -> 0", "traegerbohlwand_eab", 534, 0, "0"},
+      {"permanent settings: situation word -1", "spundwand_verankert", 509, 24, "-1"},
+      {"surcharge: q 10 -> -1e300", "traegerbohlwand_eab", 538, 4, "-1e300"},
+      {"surcharge: q 10 -> -1", "bohrpfahlwand_kragarm", 517, 4, "-1"},
+      {"allowance ratio 0.2 -> 99999999999", "spundwand_verankert", 43, 17, "99999999999"},
+      {"allowance ratio 0.2 -> 1e300", "bohrpfahlwand_kragarm", 19, 17, "1e300"},
+      {"annex factors: GEO-2 gQ BS-P 1.5 -> 0", "spundwand_verankert", 646, 6, "0"},
+      {"annex factors: GEO-2 gQ BS-P 1.5 -> 1e-300", "spundwand_verankert", 646, 6, "1e-300"},
+      {"DIN 1054:2005 factors: gQ LF 2 1.3 -> 0", "traegerbohlwand_eab", 11, 25, "0"},
+      {"steel grade 17 -> -1", "spundwand_verankert", 13, 4, "-1"},
+      {"steel grade 17 -> 99", "spundwand_verankert", 13, 4, "99"},
+      {"allowed deflection 30 mm -> 1e300", "spundwand_verankert", 13, 31, "1e300"},
+      {"allowed deflection 30 mm -> 1e300", "traegerbohlwand_eab", 15, 22, "1e300"},
+      {"allowed deflection 25 mm -> 1e300", "bohrpfahlwand_kragarm", 17, 10, "1e300"},
+      // A value removed from a record head of the load structure, read shifted before.
+      {"action head: the name removed", "spundwand_verankert", 514, 2, nullptr},
+      {"action head: the number removed", "spundwand_verankert", 514, 3, nullptr},
+      {"load-case head: the name removed", "spundwand_verankert", 518, 2, nullptr},
+  };
+  const char* const kRead = "Fehler beim Lesen der Eingabedatei in Zeile:";
+  for (const Case& c : cases) {
+    SCOPED_TRACE(std::string(c.example) + " line " + std::to_string(c.line) + ": " + c.what);
+    std::string edited =
+        Read_File_Bytes(kExamples + "/" + c.example + "/" + c.example + ".INP");
+    std::size_t begin = 0;
+    for (int k = 1; k < c.line; ++k) begin = edited.find('\n', begin) + 1;
+    const std::size_t end = edited.find('\n', begin);
+    std::size_t from = edited.find_first_not_of(' ', begin);
+    for (int k = 0; k < c.word; ++k)
+      from = edited.find_first_not_of(' ', edited.find(' ', from));
+    ASSERT_LT(from, end);
+    const std::size_t word_end = std::min(edited.find(' ', from), edited.find('\n', from));
+    if (c.value != nullptr) edited.replace(from, word_end - from, c.value);
+    else edited.erase(from, word_end + (edited[word_end] == ' ' ? 1 : 0) - from);
+    const std::string line = edited.substr(begin, edited.find('\n', begin) - begin);
+    TempDir dir("tarno-app");
+    const std::string input = dir.write(std::string(c.example) + ".INP", edited);
+
+    const ProgramResult run = run_calculate_print_unsaved(dir, c.example);
+
+    EXPECT_NE(run.exit_code, -1) << "the run must end by itself within the limit";
+    EXPECT_NE(run.exit_code, 0) << run.output;
+    EXPECT_TRUE(Bytes_Equal(Read_File_Bytes(input), edited));
+    // The box shows the line as the screen does (its code page 850 bytes in UTF-8): the
+    // words from the edited one on are plain ASCII in every case and end the named line.
+    const std::size_t box = run.output.find(std::string(kRead) + "\n  ");
+    ASSERT_NE(box, std::string::npos) << run.output;
+    const std::size_t named = box + std::strlen(kRead) + 3;
+    const std::string shown = run.output.substr(named, run.output.find('\n', named) - named);
+    const std::string tail = line.substr(std::min(from - begin, line.size()));
+    EXPECT_TRUE(shown.size() >= tail.size() &&
+                shown.compare(shown.size() - tail.size(), tail.size(), tail) == 0 &&
+                (std::any_of(line.begin(), line.end(), [](char b) { return b & 0x80; }) ||
+                 shown == line))
+        << shown;
+    EXPECT_EQ(run.output.find(kRead, box + 1), std::string::npos) << "one box: " << run.output;
+    EXPECT_EQ(run.output.find("geschrieben"), std::string::npos) << run.output;
+    for (const auto& entry : std::filesystem::directory_iterator(dir.path()))
+      EXPECT_NE(entry.path().extension(), ".oli") << "nothing is calculated";
   }
 }
 
@@ -2566,9 +2663,37 @@ TEST(ProgramRun, LoadStructureEditorFromTheCheckSettingsOpensAtTheChosenAction) 
   EXPECT_EQ(saved.find("Verkehrslast"), std::string::npos);
 }
 
+// A partial-factor block that cannot be read refuses the calculation until the user saves
+// its standard values (answering the question to overwrite); then the stage is calculated
+// with them, and the document says so in its input chapter and at the head of its summary.
+TEST(ProgramRun, RefusedPartialFactorsAreCalculatedOnlyAfterTheSaveAndTheDocumentSaysSo) {
+  const std::string name = "spundwand_verankert";
+  std::string bytes = Read_File_Bytes(kExamples + "/" + name + "/" + name + ".INP");
+  const std::string field = " 1.350000e+00  1.000000e+00  1.200000e+00  1.500000e+00 ";
+  const std::size_t at = bytes.find(field);
+  ASSERT_NE(at, std::string::npos);
+  bytes.replace(at, field.size(), " nan  1.000000e+00  1.200000e+00  nan ");
+  TempDir dir("tarno-app");
+  dir.write("W.INP", bytes);
+  const std::string script = dir.write(
+      "RUN.script", "button 23\nbutton 26\nanswer yes\nbutton 23\nbutton 25\nbutton 28\n"
+                    "click 588 385\nbutton 1\n");
+  const ProgramResult run = finish_program(dir, start_program(dir, dir.file("W"), script), 60);
+  EXPECT_NE(run.output.find("Fehler beim Lesen der Teilsicherheitsbeiwerte"), std::string::npos)
+      << run.output;
+  EXPECT_EQ(run.exit_code, 0) << run.output;
+  const PdfText text = Pdf_Text(dir.file("W_all.pdf"));
+  ASSERT_TRUE(text.ok) << run.output;
+  const char* const kStated =
+      "Der Block der Teilsicherheitsbeiwerte in der Eingabedatei war nicht lesbar";
+  std::size_t found = 0;
+  for (std::size_t p = 0; (p = text.words.find(kStated, p)) != std::string::npos; ++p) ++found;
+  EXPECT_EQ(found, 2u) << "the input chapter and the summary's head state it";
+}
+
 // Input the program refuses or cannot serve, each in the anchored example, calculated,
-// printed and ended without saving: a refused partial-factor block ("nan", its standard
-// values stand in), a load-structure int that is no number, a German annex file whose γM0 is
+// printed and ended without saving: a refused partial-factor block ("nan": not calculated
+// until the user saves its standard values), a load-structure int that is no number, a German annex file whose γM0 is
 // no partial factor (the installation copied), a component folder that takes no file, an
 // excavation depth of 1e4 and 1e6 m, and SIGTERM while a calculation of 999 m runs. Every
 // run ends within seconds of its cause with its message and leaves the input file as it
@@ -2590,7 +2715,7 @@ TEST(ProgramRun, RefusedInputEndsWithItsMessageAndTheDocumentSaysWhatStoodIn) {
   const Case cases[] = {
       {"partial factors", " 1.350000e+00  1.000000e+00  1.200000e+00  1.500000e+00 ",
        " nan  1.000000e+00  1.200000e+00  nan ", "Fehler beim Lesen der Teilsicherheitsbeiwerte",
-       false, "Der Block der Teilsicherheitsbeiwerte in der Eingabedatei war nicht lesbar"},
+       true, nullptr},
       {"class word of an action", "\n0 2 11 1 0\n", "\n0 2 11 1 nan\n",
        "Fehler beim Lesen der Einwirkungen und Lastfälle", true, nullptr},
       {"text flag of a load case", "Wasserdruck\xAF 2 0\n", "Wasserdruck\xAF 2 inf\n",

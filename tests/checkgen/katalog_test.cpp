@@ -243,8 +243,15 @@ TEST_F(Katalog, MissingCatalogueShowsItsPath) {
   ASSERT_EQ(Winlib_Boxes().size(), 1u);
   const WinlibBox& box = Winlib_Boxes()[0];
   ASSERT_EQ(box.lines.size(), 2u);
-  EXPECT_EQ(box.lines[0], "Dateieröffungsfehler:"_cp);
+  EXPECT_EQ(box.lines[0], "Dateieröffnungsfehler:"_cp);
   EXPECT_EQ(box.lines[1], dir_.path() + "\\nachweis.def");
+  // Every part of the program asks for the catalogue: one box says it is missing.
+  EXPECT_EQ(Read_Nachweis_Def(), 0);
+  EXPECT_EQ(Nachweis_Def_Available(), 0);
+  EXPECT_EQ(Winlib_Boxes().size(), 1u);
+  // The wall's name brings its own separator; the path has one.
+  Set_Nachweis_Def_Name("\\nach0081.def");
+  EXPECT_EQ(Nachweis_Def_Path(), dir_.path() + "\\nach0081.def");
 }
 
 TEST_F(Katalog, WallNameWithItsOwnBackslashOpens) {

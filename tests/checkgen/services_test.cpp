@@ -66,7 +66,7 @@ TEST_F(Services, OptionsWithoutCatalogueAreZero) {
   EXPECT_EQ(Nchw_Options_From_Editor(50, slots, 4, back, 3), 0);
   EXPECT_EQ(std::vector<int>(slots, slots + 4), (std::vector<int>{0, 0, 0, 0}));
   EXPECT_EQ(std::vector<int>(back, back + 3), (std::vector<int>{0, 0, 0}));
-  EXPECT_EQ(Winlib_Boxes().size(), 2u);  // each try shows the missing file
+  EXPECT_EQ(Winlib_Boxes().size(), 1u);  // the missing file is named once, not at each try
 }
 
 TEST_F(Services, CountsByTypeAndAnalysis) {

@@ -148,12 +148,21 @@ TEST_F(Defaults, FactorLineWithoutFactorsReadsAsTheStandardTable) {
     EXPECT_DOUBLE_EQ(c.partial_factors[triple - 1][2], lf3);
   }
 
+  // A line with factors is read as it stands: a factor below 1.0 of an unfavourable action
+  // or a resistance (γQ of triple 9 left at 0 here) refuses it; the favourable γG,inf
+  // (triple 8) may be 0.
   for (auto& triple : c.partial_factors) triple = {0.0, 0.0, 0.0};
   c.partial_factors[5] = {1.40, 1.25, 1.15};
   bytes = Written(&c);
+  EXPECT_EQ(Read_From_Bytes(bytes, &c), 1);
+  EXPECT_TRUE(Input_File_Lines_Refused());
+  c.partial_factors = Standard_Partial_Factors_2005;
+  c.partial_factors[5] = {1.40, 1.25, 1.15};
+  c.partial_factors[7] = {0.0, 0.0, 0.0};
+  bytes = Written(&c);
   ASSERT_EQ(Read_From_Bytes(bytes, &c), 0);
   EXPECT_DOUBLE_EQ(c.partial_factors[5][1], 1.25);
-  EXPECT_DOUBLE_EQ(c.partial_factors[8][1], 0.0);
+  EXPECT_DOUBLE_EQ(c.partial_factors[7][1], 0.0);
 }
 
 // Every stage keeps one switch per anchor and per support, so the lists stop at 50.

@@ -276,9 +276,13 @@ TEST_F(DamagedFile, AnnexNameIsReadInPlaceAndMustBeClosed) {
   EXPECT_EQ(Read_From_Bytes(unclosed, &c), 0);
   EXPECT_TRUE(Input_File_Read_Failed());
   EXPECT_EQ(Written_NAD_Name(&c), "Deutschland");
+  // The blocks behind the damage are not read: what they would take from the damaged line
+  // on is not theirs, and the box names the first failure only.
   const std::string written = Written(&c);
-  EXPECT_NE(written.find("\xAE\x99sterreich\n1.000000"), std::string::npos);
-  EXPECT_NE(written.find("1567"), std::string::npos);
+  EXPECT_EQ(written.find("\xAE\x99sterreich"), std::string::npos);
+  EXPECT_EQ(written.find("1567"), std::string::npos);
+  ASSERT_EQ(Winlib_Boxes().size(), 1u);
+  EXPECT_EQ(Winlib_Boxes()[0].lines.at(1), "\xAE\x99sterreich");
 
   // A stray block inside another block's text is that block's text, not the annex name.
   std::string stray = whole;
@@ -296,7 +300,10 @@ TEST_F(DamagedFile, BrokenTablePropertiesStopTheReader) {
   bytes.replace(at, 3, "\n3\n");  // three views: there are only two
   EXPECT_EQ(Read_From_Bytes(bytes, &c), 1);
   ASSERT_EQ(Winlib_Boxes().size(), 1u);
-  EXPECT_EQ(Winlib_Boxes()[0].lines[1], "Read_All_TARNOTableProps");
+  // The box names a line of the file, not the reader (the stand-in, which takes whole lines,
+  // stops behind the damaged one; the wall's reader stops on it, see the program's tests).
+  EXPECT_EQ(Winlib_Boxes()[0].lines[0], "Fehler beim Lesen der Eingabedatei in Zeile:");
+  EXPECT_EQ(Winlib_Boxes()[0].lines[1], "1 0x4 0x1 0x10");
 }
 
 // A load-case block that cannot be walked to its end leaves the reader's result alone but

@@ -570,9 +570,11 @@ TEST_F(MainSheet, EndWithoutSavingLeavesAndAFailedSaveStays) {
   build();
   queue({"button 1"});
   EXPECT_EQ(Handle_Main_Sheet_Code(&c, 28), 0);
+  // The box names the file and the system's reason: here the folder is missing.
   EXPECT_EQ(last_box(),
-            "Katastrophe: / Die Datei zur Sicherung des / aktuellen Datenbestandes / kann nicht "
-            "geöffnet werden."_cp);
+            "Katastrophe: / Die Datei zur Sicherung des / aktuellen Datenbestandes / " + dir +
+                "/fehlt/WAND.INP / " +
+                "kann nicht geöffnet werden / (Verzeichnis nicht vorhanden)."_cp);
 }
 
 TEST_F(MainSheet, EndEditingSheetAnswers) {

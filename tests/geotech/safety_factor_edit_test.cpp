@@ -106,7 +106,10 @@ TEST_F(SafetyFactorPages, FactorFieldsRefuseWhatTheReaderRefuses) {
     double expected;
     bool box;
   };
-  const Case cases[] = {{"-5", standard, true}, {"0", 0.0, false}, {"1,5", 1.5, false}};
+  // The first field, EQU γG,dst, is the factor of an unfavourable action: below 1.0 it is
+  // refused, as the reader refuses it.
+  const Case cases[] = {{"-5", standard, true}, {"0", standard, true}, {"0,95", standard, true},
+                        {"1,5", 1.5, false}};
   for (const Case& k : cases) {
     SCOPED_TRACE(k.typed);
     draw([&] { return Edit_Sicherheitsbeiwerte_2010_Einwirkungen(slot_, 10, 30, &wall); });
@@ -120,9 +123,18 @@ TEST_F(SafetyFactorPages, FactorFieldsRefuseWhatTheReaderRefuses) {
     ASSERT_EQ(Winlib_Boxes().size(), boxes + (k.box ? 1 : 0));
     if (k.box) {
       EXPECT_EQ(Winlib_Boxes().back().lines.at(0),
-                "Der Teilsicherheitsbeiwert muss mindestens 0 sein.");
+                "Der Teilsicherheitsbeiwert muss mindestens 1 und höchstens 100 sein."_cp);
     }
   }
+  // The favourable γG,stb (the second row) takes a factor below 1.0.
+  draw([&] { return Edit_Sicherheitsbeiwerte_2010_Einwirkungen(slot_, 10, 30, &wall); });
+  Update_View_Area(slot_);
+  const ViewAreaItem* stb = field_of(&wall.actions[4]);
+  ASSERT_NE(stb, nullptr);
+  const std::size_t boxes = Winlib_Boxes().size();
+  click(slot_, stb->x1 + 10, stb->y1 - 2, {"type 0,5", "key enter"});
+  EXPECT_EQ(wall.actions[4], 0.5);
+  EXPECT_EQ(Winlib_Boxes().size(), boxes);
 }
 
 TEST_F(SafetyFactorPages, ColoursAndTheRestoreLink) {

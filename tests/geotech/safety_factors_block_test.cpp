@@ -114,11 +114,14 @@ TEST_F(SafetyFactorsBlock, DamagedBlockRestoresDefaultsAndMarksTheFile) {
   ASSERT_EQ(read(out), 0);
   EXPECT_TRUE(Input_File_Read_Failed()) << "so the file is not overwritten without asking";
   EXPECT_TRUE(same(c->safety_factors, wall_defaults()));
-  ASSERT_EQ(Winlib_Boxes().size(), 1u);
+  EXPECT_TRUE(Input_File_Lines_Refused()) << "a set read in part is not calculated with";
+  // The block's own box, then the reader's, which names the damaged line.
+  ASSERT_EQ(Winlib_Boxes().size(), 2u);
   const std::vector<std::string>& lines = Winlib_Boxes()[0].lines;
   ASSERT_EQ(lines.size(), 2u);
   EXPECT_EQ(lines[0], "Fehler beim Lesen der Teilsicherheitsbeiwerte !");
   EXPECT_EQ(lines[1], "Es werden die Standardwerte verwendet.");
+  EXPECT_NE(Winlib_Boxes()[1].lines.at(1).find("kaputt"), std::string::npos);
 }
 
 TEST_F(SafetyFactorsBlock, FailingWriteAnswersZero) {

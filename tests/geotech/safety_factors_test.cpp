@@ -320,10 +320,22 @@ TEST_F(SafetyFactors, NonFiniteOrNegativeFactorsFailTheBlock) {
     Sicherheitsbeiwerte2010 s = wall_set();
     EXPECT_EQ(read_2010(damaged, &s), 1) << word;
   }
+  // Below 1.0 the factor of an unfavourable action is damage too: 0 would drop the action.
+  // The favourable γG,stb (the second field, 0.9) may lie there.
+  for (const char* word : {"0.000000e+00", "1.000000e-300", "9.900000e-01"}) {
+    std::string damaged = good;
+    damaged.replace(at + 1, field.size() - 2, word);
+    Sicherheitsbeiwerte2010 s = wall_set();
+    EXPECT_EQ(read_2010(damaged, &s), 1) << word;
+  }
+  const std::string stb = " 9.000000e-01 ";
+  const std::size_t favourable = good.find(stb);
+  ASSERT_NE(favourable, std::string::npos);
+  ASSERT_LT(favourable, at);
   std::string zero = good;
-  zero.replace(at + 1, field.size() - 2, "0.000000e+00");
+  zero.replace(favourable + 1, stb.size() - 2, "0.000000e+00");
   Sicherheitsbeiwerte2010 s = wall_set();
-  EXPECT_EQ(read_2010(zero, &s), 0) << "a factor of 0 leaves an action out; it is no damage";
+  EXPECT_EQ(read_2010(zero, &s), 0) << "a favourable action may be left out";
 }
 
 // The 2005 and 1976 bodies in the current data file.

@@ -341,12 +341,19 @@ TEST_F(GlobalSettings, SheetEditsLiveUntilTheDialogIsCancelled) {
   EXPECT_EQ(
       run({kActionsFrame, first_row_field(0), "type 2.5", "key enter", "button 9", "button 2"}), 1);
   EXPECT_EQ(c.partial_factors[0][0], 2.5);
-  // A negative factor is no factor, as the input file's reader says: it is refused.
+  // A negative factor is no factor, as the input file's reader says: it is refused. So is
+  // a factor below 1.0 of an unfavourable action (the second row, γG,dst).
   EXPECT_EQ(
       run({kActionsFrame, first_row_field(1), "type -5", "key enter", "button 8", "button 2"}), 1);
   EXPECT_EQ(c.partial_factors[0][1], 0.95);
   EXPECT_EQ(Winlib_Boxes().back().lines.at(0),
-            "Der Teilsicherheitsbeiwert muss mindestens 0 sein.");
+            "Der Teilsicherheitsbeiwert muss mindestens 0 und höchstens 100 sein."_cp);
+  EXPECT_EQ(run({kActionsFrame, sheet_at(470 + 10, 52 + 2 * 21 - 5), "type 0.5", "key enter",
+                 "button 8", "button 2"}),
+            1);
+  EXPECT_EQ(c.partial_factors[1][0], 1.05);
+  EXPECT_EQ(Winlib_Boxes().back().lines.at(0),
+            "Der Teilsicherheitsbeiwert muss mindestens 1 und höchstens 100 sein."_cp);
 }
 
 // A value equals its standard value while it lies strictly within 0.00001 of it (the

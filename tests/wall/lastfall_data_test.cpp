@@ -12,6 +12,7 @@
 namespace {
 
 using LastfallData = WallTest;
+using LastbildValues = WallTest;
 
 std::string Written_Settings(const LastfallSettings* record) {
   TestFile f(std::tmpfile());
@@ -35,10 +36,9 @@ TEST_F(LastfallData, SettingsReadInEveryVersion) {
     int umlagerung, stage0, stage19, s0, s3;
   };
   const Case cases[] = {
-      {"3 1 1 0 0 0 0 0 0 0 0 0 0 0 0 0 0 0 0 0 0 1 7 1 2 5", 1, 1, 1, 7, 5},
-      {"2 1 0 0 0 0 0 0 0 0 0 0 0 0 0 0 0 0 0 0 1 7 1 2 5", 0, 1, 1, 7, 5},
-      {"1 7 1 2 5", 0, 0, 0, 7, 5},
-      {"0 9 9 9", 0, 0, 0, 0, 0},
+      {"3 1 1 0 0 0 0 0 0 0 0 0 0 0 0 0 0 0 0 0 0 1 1 1 2 5", 1, 1, 1, 1, 5},
+      {"2 1 0 0 0 0 0 0 0 0 0 0 0 0 0 0 0 0 0 0 1 1 3 16777234 5", 0, 1, 1, 1, 5},
+      {"1 1 1 2 5", 0, 0, 0, 1, 5},
   };
   for (const Case& k : cases) {
     SCOPED_TRACE(k.text);
@@ -53,10 +53,25 @@ TEST_F(LastfallData, SettingsReadInEveryVersion) {
     EXPECT_EQ(r->s[25], 0);
     Free_LastfallSettings(r);
   }
-  for (const char* bad : {"4 0 0 0 0", "3 1 1 1", "1 7 1", ""}) {
+  // A version the reader does not know, a line longer or shorter than its version, and a
+  // setting outside its list fail, and the file stands at the line's start again.
+  const std::string flags = " 0 1 1 0 0 0 0 0 0 0 0 0 0 0 0 0 0 0 0 0 0";
+  const std::string refused[] = {
+      "4 0 0 0 0", "3 1 1 1", "1 7 1", "", "0" + flags + " 0 1 2 0",
+      "-1" + flags + " 0 1 2 0", "-2147483648" + flags + " 0 1 2 0",
+      "2" + flags + " 0 1 2 0",                 // version 2 holds no redistribution mark
+      "1 0 1 2 0 0",                            // one word too many for version 1
+      "3" + flags + " -1 1 2 0",                // setting 0: type word 0 or 1
+      "3" + flags + " 0 4 2 0",                 // setting 1: marks 1 and 2
+      "3" + flags + " 0 1 -1 0",                // setting 2: every bit
+      "3" + flags + " 0 1 3 0",                 // setting 2: bit 1 is no situation code
+      "3" + flags + " 0 1 2 -1",                // setting 3: a group number
+  };
+  for (const std::string& bad : refused) {
     SCOPED_TRACE(bad);
     TestFile f = File_With(bad);
     EXPECT_EQ(Read_LastfallSettings(f.get()), nullptr);
+    EXPECT_EQ(std::ftell(f.get()), 0);
   }
 }
 
@@ -83,6 +98,50 @@ TEST_F(LastfallData, SurfaceLoadRecordWrittenAndCountsChecked) {
     SCOPED_TRACE(bad);
     TestFile f = File_With(bad);
     EXPECT_EQ(Read_LastbildDaten(f.get(), nullptr), nullptr);
+  }
+}
+
+// The values of a load are held to the ranges of the loads sheet's fields; a negative
+// horizontal load, line load or moment is a direction and reads, a negative q does not.
+TEST_F(LastbildValues, HeldToTheRangesOfTheLoadsSheet) {
+  struct Case {
+    const char* ints;
+    const char* values;
+    bool reads;
+  };
+  const char* area = "10 0 1 0 0 0 0 0 1 1 0\n";
+  const char* line = "10 1 0 0 0 0 0 0 0 0 0\n";
+  const Case cases[] = {
+      {area, "10 0 0 -1 10 0 0 0 0 0 0", true},           // the surcharge of the examples
+      {area, "10 2.5 1 4 10000 -10000 999 0 0 0 0", true},  // every bound itself
+      {line, "10 -5 -20 -3.5 2 0 0 0 0 0 0", true},         // P_y, P_z, M point the other way
+      {area, "10 0 0 -1 -1 0 0 0 0 0 0", false},          // q = -1: no suction on the terrain
+      {area, "10 0 0 -1 -1e300 0 0 0 0 0 0", false},
+      {area, "10 0 0 -1 10000.5 0 0 0 0 0 0", false},
+      {area, "10 -0.5 0 -1 10 0 0 0 0 0 0", false},       // start in front of the wall
+      {area, "10 0 1000 -1 10 0 0 0 0 0 0", false},       // depth below any layer
+      {area, "10 0 0 -0.5 10 0 0 0 0 0 0", false},        // a length is -1 or 0 to 999 m
+      {area, "10 0 0 -1 10 1e5 0 0 0 0 0", false},        // H
+      {area, "10 0 0 -1 10 0 -2 0 0 0 0", false},         // block width
+      {area, "10 0 0 -1 10 0 0 nan 0 0 0", false},        // a place no one reads: finite
+      {line, "10 0 0 0 -1 0 0 0 0 0 0", false},           // level above the wall head
+      {line, "10 0 1e300 0 0 0 0 0 0 0 0", false},
+      {"10 2 0 0 0 0 0 0 0 0 0\n", "10 0 0 0 0 0 0 0 0 0 inf", false},
+      {"10 0 1 0 0 3 0 0 1 1 0\n", "10 0 0 -1 10 0 0 0 0 0 0", false},  // shape 0 to 2
+      {"10 0 1 2 0 0 0 0 1 1 0\n", "10 0 0 -1 10 0 0 0 0 0 0", false},  // length flag
+      {"10 0 -1 0 0 0 0 0 1 1 0\n", "10 0 0 -1 10 0 0 0 0 0 0", false}, // reference point
+  };
+  for (const Case& k : cases) {
+    SCOPED_TRACE(k.values);
+    const std::string ints = k.ints;
+    TestFile f = File_With(ints + k.values + "\n");
+    LastbildDaten* r = Read_LastbildDaten(f.get(), nullptr);
+    EXPECT_EQ(r != nullptr, k.reads);
+    // A refused line is named by the reader's error: the file stands at its start.
+    if (r == nullptr && k.ints == area) {
+      EXPECT_EQ(std::ftell(f.get()), static_cast<long>(ints.size()));
+    }
+    Free_LastbildDaten(r);
   }
 }
 
