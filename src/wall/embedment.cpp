@@ -540,6 +540,7 @@ struct Iteration {
   // What one trial depth gives a row of the Blum search.
   struct BlumTrial {
     bool passive = false;
+    bool moment_found = false;  // the beam gave the foot a finite moment
     double moment = 0.0, force = 0.0, rotation = 0.0, passive_foot = 0.0;
   };
 
@@ -570,7 +571,7 @@ struct Iteration {
     for (std::size_t i = 0; i < which.size(); ++i) {
       const int k = by_part ? static_cast<int>(i) : which[i];
       BlumTrial t;
-      Get_Foot_Moment(k, &t.moment);
+      t.moment_found = Get_Foot_Moment(k, &t.moment) != 0 && std::isfinite(t.moment);
       if (has_passive(k)) {
         const double l = a->foot_level;
         t.passive = true;
@@ -636,12 +637,14 @@ struct Iteration {
           r = t.moment;
         }
         const double z = row.z;
-        if (row.j == 0 && t.passive && !(t.moment < 0.0)) {
+        if (row.j == 0 && t.passive && t.moment_found && t.moment >= 0.0) {
           // The fixed foot takes no moment of the deepening sign even at the shallowest
           // trial (cohesion carries the retained height, or the load is nil): Blum's root
           // lies above it, and the soil holds the stage without embedment. The row keeps
           // that trial; the steps would only walk away from it and end on a depth whose
-          // small moment comes from the small load, not from the root.
+          // small moment comes from the small load, not from the root. A trial whose beam
+          // gave the foot no moment (none found, or not finite) says nothing of the sort:
+          // its row steps on as before.
           row.searching = false;
           --searching;
           row.j = 1;

@@ -86,6 +86,16 @@ INSTANTIATE_TEST_SUITE_P(Walls, FixedSeed, testing::ValuesIn(kFixedSeeds),
                            return "seed_" + std::to_string(p.param);
                          });
 
+// Seed 1000's second stage: the beam gives the Blum foot no finite moment at the search's
+// shallowest trial (0.10 m below the excavation). Taken for a soil that holds the stage
+// without embedment, that trial became the stage's foot and its lists printed "-nan" in a
+// thousand lines; the search steps on from such a trial, and the stage has no design as
+// before. Whatever its outcome, no list of the wall or its neighbours holds such a value.
+TEST(PropertyWalls, AShallowestTrialWithoutAMomentGivesNoFoot) {
+  const WallOutcome out = Check_Wall(1000, kMakeWall);
+  for (const PropertyFailure& f : out.failures) EXPECT_NE(f.property, "values") << Describe(f);
+}
+
 // The checks are only as good as the reading: the anchored example, calculated, read back
 // with the values its document prints (stage 2: "theoretische Einbindetiefe t1 = 5.77 m",
 // "zF = 8.00 + 5.77 + 1.15 = 14.92 m", anchor 1 up to V_y = 276.69 kN/m in LK 8, moments down
