@@ -584,6 +584,24 @@ struct Iteration {
     group = whole;
   }
 
+  // Whether the stage's wall stands on its foot alone (no anchor or support active): only
+  // there is the fixed foot's moment that of the loads about the toe, so that a moment of
+  // the lifting sign at the shallowest trial means the soil holds the stage. With an anchor
+  // or a support the span between it and the foot decides the sign, and a foot 0.10 m
+  // below the excavation would be held by a clamp no soil can give.
+  bool held_by_foot_alone() const {
+    const ComponentData* c = component();
+    for (int k = 0; k < c->anchor_count; ++k) {
+      const int id = c->anchors[static_cast<std::size_t>(k)].id;
+      if (Is_Activated(a->anchor_switches.data(), c->anchor_count, id)) return false;
+    }
+    for (int k = 0; k < c->support_count; ++k) {
+      const int id = c->supports[static_cast<std::size_t>(k)].id;
+      if (Is_Activated(a->support_switches.data(), c->support_count, id)) return false;
+    }
+    return true;
+  }
+
   // Blum: per row the depth at which the fixed foot takes no moment. Every row walks its
   // own steps, all rows one step at a time: the rows that stand at the same trial depth
   // are solved together, and a depth a row has been at before is not solved again. The
@@ -599,6 +617,7 @@ struct Iteration {
     result->blum_rows = count;
     std::vector<BlumRow> search(static_cast<std::size_t>(count));
     for (BlumRow& row : search) row.z = za + 0.1;
+    const bool alone = held_by_foot_alone();
     std::map<std::pair<double, int>, BlumTrial> trials;
     const int y_first = state.bar.y - 20;
     int total = 0;
@@ -637,14 +656,15 @@ struct Iteration {
           r = t.moment;
         }
         const double z = row.z;
-        if (row.j == 0 && t.passive && t.moment_found && t.moment >= 0.0) {
+        if (row.j == 0 && alone && t.passive && t.moment_found && t.moment >= 0.0) {
           // The fixed foot takes no moment of the deepening sign even at the shallowest
           // trial (cohesion carries the retained height, or the load is nil): Blum's root
           // lies above it, and the soil holds the stage without embedment. The row keeps
           // that trial; the steps would only walk away from it and end on a depth whose
           // small moment comes from the small load, not from the root. A trial whose beam
           // gave the foot no moment (none found, or not finite) says nothing of the sort:
-          // its row steps on as before.
+          // its row steps on as before, as does every row of a stage that an anchor or a
+          // support holds too.
           row.searching = false;
           --searching;
           row.j = 1;

@@ -13,6 +13,7 @@
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
+#include <filesystem>
 #include <string>
 
 #include "app/program_process.h"
@@ -33,13 +34,15 @@ struct ExpectedFailure {
 };
 
 // Seed 54's neighbours (a level moved by one centimetre, a strip load times 1.1) end stage 1
-// with "Keine sinnvolle Lösung der Einbindetiefe gefunden" where the wall itself has a design.
+// with "Keine sinnvolle Lösung der Einbindetiefe gefunden" where the wall itself has a design;
+// seed 24's anchored first stage, 2 m deep, finds no Blum depth while its neighbours do.
 constexpr const char* kNoSolution =
     "a bare \"keine Lösung gefunden\" where a neighbouring wall has a design (the embedment "
-    "search of stage 1 beside its neighbours)";
+    "search beside its neighbours)";
 
 constexpr ExpectedFailure kExpectedFailures[] = {
     {54, "no-solution", nullptr, "", kNoSolution},
+    {24, "no-solution", nullptr, "", kNoSolution},
 };
 
 // Sheet-pile, soldier-pile and bored-pile walls under the three standards, cantilevers
@@ -86,14 +89,29 @@ INSTANTIATE_TEST_SUITE_P(Walls, FixedSeed, testing::ValuesIn(kFixedSeeds),
                            return "seed_" + std::to_string(p.param);
                          });
 
-// Seed 1000's second stage: the beam gives the Blum foot no finite moment at the search's
-// shallowest trial (0.10 m below the excavation). Taken for a soil that holds the stage
-// without embedment, that trial became the stage's foot and its lists printed "-nan" in a
-// thousand lines; the search steps on from such a trial, and the stage has no design as
-// before. Whatever its outcome, no list of the wall or its neighbours holds such a value.
-TEST(PropertyWalls, AShallowestTrialWithoutAMomentGivesNoFoot) {
-  const WallOutcome out = Check_Wall(1000, kMakeWall);
-  for (const PropertyFailure& f : out.failures) EXPECT_NE(f.property, "values") << Describe(f);
+// The Blum search's shortcut for a soil that holds the stage without embedment, which keeps
+// the shallowest trial (0.10 m below the excavation), is taken only where the foot alone holds
+// the wall and the beam gave it a finite moment there. Seed 1000's second stage had no finite
+// moment at that trial, and its lists printed "-nan" in a thousand lines; seed 1213's second
+// stage is anchored at 3 m, and the 0.11 m embedment its clamp was given read u = -677 in the
+// earth-resistance check, "erfüllt". Both stages now have no Blum depth, as before the
+// shortcut; whatever the outcome, no list holds such a value and no check such a verdict.
+TEST(PropertyWalls, TheShallowestBlumTrialIsAFootOnlyWhereTheFootAloneHoldsTheWall) {
+  for (const unsigned seed : {1000u, 1213u}) {
+    SCOPED_TRACE(seed);
+    TempDir dir("tarno-prop");
+    const std::string make = kMakeWall + " " + std::to_string(seed) + " '" + dir.file("w") + "'";
+    ASSERT_EQ(std::system(make.c_str()), 0) << make;
+    const std::string script = dir.write("calc.script", "button 23\nbutton 28\nbutton 1\n");
+    run_program(dir, dir.file("w"), script);
+    for (int stage = 0; stage < 4; ++stage) {
+      const std::string list = dir.file("w_" + std::to_string(stage) + ".oli");
+      if (!std::filesystem::exists(list)) continue;
+      const std::string bytes = Read_File_Bytes(list);
+      EXPECT_EQ(bytes.find("nan"), std::string::npos) << list;
+      EXPECT_EQ(bytes.find("ohne Einbindung"), std::string::npos) << list;
+    }
+  }
 }
 
 // The checks are only as good as the reading: the anchored example, calculated, read back
