@@ -32,6 +32,17 @@ std::vector<std::string> calculated_list(const TempDir& dir, const std::string& 
   return lines;
 }
 
+// The input calculated headless in dir by the calculation script; the named list of the run
+// as its page reads it.
+std::vector<std::string> calculated_page_lines(const TempDir& dir, const std::string& input,
+                                               const std::string& list) {
+  dir.write("w.INP", input);
+  const std::string script = dir.write("calc.script", "button 23\nbutton 28\nbutton 1\n");
+  const ProgramResult run = run_program(dir, dir.file("w"), script);
+  EXPECT_EQ(run.exit_code, 0) << run.output;
+  return list_page_lines(dir.file(list));
+}
+
 // A row of an ordinate table: depth, horizontal and vertical ordinate.
 struct Point {
   double z, h, v;
@@ -285,11 +296,7 @@ TEST(DocumentValues, AccidentalSituationDesignsTheWallForTheGeotechnicalCollecti
   input.replace(input.find(persistent), persistent.size(),
                 " Endaushub 1 8.000000 3.000000 8.000000 2 2 ");
   TempDir dir("tarno-doc");
-  dir.write("w.INP", input);
-  const std::string script = dir.write("calc.script", "button 23\nbutton 28\nbutton 1\n");
-  const ProgramResult run = run_program(dir, dir.file("w"), script);
-  ASSERT_EQ(run.exit_code, 0) << run.output;
-  const std::vector<std::string> lines = list_page_lines(dir.file("w_1.oli"));
+  const std::vector<std::string> lines = calculated_page_lines(dir, input, "w_1.oli");
 
   struct Chapter {
     std::map<int, std::string> factorisation;
@@ -372,11 +379,7 @@ TEST(DocumentValues, AnchorTablePrintsTheAnchorsSpring) {
     changed.replace(changed.find(rigid), rigid.size(),
                     std::string(" 0 2.500000 15.000000 12.000000 6.000000 ") + k.stiffness + " ");
     TempDir dir("tarno-doc");
-    dir.write("w.INP", changed);
-    const std::string script = dir.write("calc.script", "button 23\nbutton 28\nbutton 1\n");
-    const ProgramResult run = run_program(dir, dir.file("w"), script);
-    ASSERT_EQ(run.exit_code, 0) << run.output;
-    const std::vector<std::string> lines = list_page_lines(dir.file("w_1.oli"));
+    const std::vector<std::string> lines = calculated_page_lines(dir, changed, "w_1.oli");
     std::size_t at = 0;
     while (at < lines.size() && lines[at].find("Abstand") == std::string::npos) ++at;
     ASSERT_LT(at + 2, lines.size());
