@@ -384,10 +384,11 @@ void sicherheit(std::FILE* f, int ebene, const GleitfugeDaten& d, const Zusatz& 
     moegl_anker.push_back(k.moegl_a_h_d * abstand);
     vorh.push_back(k.summe_vorh_a_h);
     vorh_anker.push_back(k.summe_vorh_a_h * abstand);
-    eta.push_back(k.ohne_ankerkraft ? NICHT_GEFUEHRT : k.verhaeltnis);
+    const bool ne = k.ohne_ankerkraft || k.ohne_krafteck;
+    eta.push_back(ne ? NICHT_GEFUEHRT : k.verhaeltnis);
     eta_erf.push_back(erf);
-    eta_n.push_back(k.ohne_ankerkraft ? NICHT_GEFUEHRT : k.verhaeltnis_norm);
-    mu.push_back(k.ohne_ankerkraft ? NICHT_GEFUEHRT : k.ausnutzung);
+    eta_n.push_back(ne ? NICHT_GEFUEHRT : k.verhaeltnis_norm);
+    mu.push_back(ne ? NICHT_GEFUEHRT : k.ausnutzung);
   }
   Spalten s(9);
   const std::string moegl_titel = Spalten_Text("mögl A╬\\h%s"_cp, z.d);

@@ -90,6 +90,9 @@ struct Vorbereitung {
   double alpha = 0.0;
   double cos_ac = 0.0, sin_ac = 0.0;
   std::vector<double> faktor;  // per slice sin(phi - theta) / cos(phi - theta - alpha_cal)
+  // The first slice (from 1) whose denominator is not positive, 0 when every one is.
+  int ohne_krafteck = 0;
+  double krafteck_winkel = 0.0;
   int auflasten = -1;          // collective whose surcharges the body holds, -1 none
   // What the slices' reactions and their sum were computed with: the surcharges (field
   // auflasten), the collective's earth pressure on the wall and the direction (bits).
@@ -300,8 +303,11 @@ bool build_geometry(const GleitfugeKollektiv& c, Gleitkoerper* k) {
     k->x.push_back(l.anker[i].x_punkt);
     k->y.push_back(l.anker[i].y_punkt);
   }
+  // The slip line may fall from the zero-shear point towards an anchoring point below it
+  // (theta < 0): the force polygon is that of a rigid body either way. A line whose points
+  // run back towards the wall encloses no body.
   for (std::size_t i = 1; i < k->x.size(); ++i)
-    if (k->x[i] < k->x[i - 1] || k->y[i] > k->y[i - 1]) return false;
+    if (k->x[i] < k->x[i - 1]) return false;
 
   const GleitfugeAnker& a = d.anker[first];
   if (a.art == 1 && a.durchgehend == 0) {
@@ -625,9 +631,16 @@ void set_direction(const Gleitkoerper& k, double alpha, Vorbereitung* v) {
   v->sin_ac = std::sin(ac);
   v->faktor.clear();
   v->faktor.reserve(k.lamellen.size());
+  v->ohne_krafteck = 0;
   for (const Lamelle& s : k.lamellen) {
     const double w = (s.phi - s.theta) * RAD;
-    v->faktor.push_back(std::sin(w) / std::cos(w - ac));
+    const double nenner = std::cos(w - ac);
+    // The reaction along or beyond the anchor's direction closes no polygon.
+    if (nenner <= 1e-9 && v->ohne_krafteck == 0) {
+      v->ohne_krafteck = static_cast<int>(v->faktor.size()) + 1;
+      v->krafteck_winkel = s.phi - s.theta - alpha;
+    }
+    v->faktor.push_back(nenner > 1e-9 ? std::sin(w) / nenner : 0.0);
   }
 }
 
@@ -724,6 +737,16 @@ void check_body(int c, Gleitkoerper* k, Vorbereitung* v, bool gedruckt) {
   k->alpha_cal = resultant_direction(*k);
   if (std::bit_cast<std::uint64_t>(k->alpha_cal) != std::bit_cast<std::uint64_t>(v->alpha))
     set_direction(*k, k->alpha_cal, v);
+  // Without an anchor force inside the body there is nothing to compare; with one, a body
+  // whose polygon does not close cannot be checked and gives no possible force.
+  const bool ohne = Num_Round(k->summe_vorh_a_h, 2) == 0.0;
+  if (!ohne && v->ohne_krafteck != 0) {
+    k->ohne_krafteck = v->ohne_krafteck;
+    k->krafteck_winkel = v->krafteck_winkel;
+    k->summe_q_h = k->moegl_a_h = k->moegl_a_h_red = k->moegl_a_h_d = 0.0;
+    k->e_1h = k->e_1v = 0.0;
+    return;
+  }
   // The slices' reactions follow the surcharges (and with them the substitute wall), the
   // earth pressure on the wall and the direction; collectives that differ in their anchor
   // forces alone find them as the check before left them.
@@ -752,10 +775,9 @@ void check_body(int c, Gleitkoerper* k, Vorbereitung* v, bool gedruckt) {
   }
 
   k->moegl_a_h = kol.e_ah - k->e_1h + k->summe_q_h + k->summe_c_h;
-  // Without an anchor force inside the body there is nothing to compare: the check of the
-  // body is not made (and gives no 0/0). Its possible force is still what the body can
-  // take (unreduced, as no anchor force weights the spacing ratios), so the print shows it.
-  const bool ohne = Num_Round(k->summe_vorh_a_h, 2) == 0.0;
+  // Without an anchor force the check of the body is not made (and gives no 0/0). Its
+  // possible force is still what the body can take (unreduced, as no anchor force weights
+  // the spacing ratios), so the print shows it.
   k->f_ma_red = l.abminderung && !ohne ? summe_r / k->summe_vorh_a_h : 1.0;
   k->moegl_a_h_red = k->f_ma_red * k->moegl_a_h;
   const double faktor = d.sicherheit ? d.sicherheit[c] : 1.5;
@@ -823,6 +845,8 @@ std::vector<Gleitkoerper> build_bodies(int c, int n_koerper) {
 void check_again(int c, Gleitkoerper* k, Vorbereitung* v, bool gedruckt) {
   static const Gleitkoerper frisch;
   k->ohne_ankerkraft = frisch.ohne_ankerkraft;
+  k->ohne_krafteck = frisch.ohne_krafteck;
+  k->krafteck_winkel = frisch.krafteck_winkel;
   k->verhaeltnis = frisch.verhaeltnis;
   k->verhaeltnis_norm = frisch.verhaeltnis_norm;
   k->ausnutzung = frisch.ausnutzung;
@@ -846,6 +870,8 @@ void take_results(const Gleitkoerper& g, Gleitkoerper* k) {
   k->verhaeltnis_norm = g.verhaeltnis_norm;
   k->ausnutzung = g.ausnutzung;
   k->ohne_ankerkraft = g.ohne_ankerkraft;
+  k->ohne_krafteck = g.ohne_krafteck;
+  k->krafteck_winkel = g.krafteck_winkel;
   k->seite = g.seite;
   k->parameter = g.parameter;
   k->n_ergebnisse = g.n_ergebnisse;
@@ -882,22 +908,47 @@ void complete_collective(int c, int n_koerper, Vorlage* v) {
 }
 
 // The texts when no slip body forms. Without anchors (or soil) there is no anchoring point
-// to speak of: only the closing sentence.
+// to speak of: only the closing sentence. With them, a body forms wherever its slip line
+// runs away from the wall (rising or falling), so what is left is a line that would run
+// back towards it, or a plate's substitute wall that stands at the wall.
 void print_not_needed(std::FILE* liste, bool mit_grund) {
   const GleitfugeDaten& d = lauf().d;
   if (!liste) return;
   if (mit_grund && d.n_anker > 1) {
     Oli_Text(liste, "%s",
-             "Bei allen Anker liegen der Mittelpunkt der Mindestverankerungslänge unterhalb des "
-             "Querkraftnullpunkts."_cp);
+             "Bei allen Ankern liegt der Mittelpunkt der Mindestverankerungslänge nicht weiter "
+             "von der Wand entfernt als der Querkraftnullpunkt."_cp);
   } else if (mit_grund && d.anker[0].art == 1) {
-    Oli_Text(liste, "%s", "Die Ankertafel endet unterhalb des Querkraftnullpunkts."_cp);
+    Oli_Text(liste, "%s",
+             "Die Ersatzwand der Ankertafel steht nicht weiter von der Wand entfernt als der "
+             "Querkraftnullpunkt."_cp);
   } else if (mit_grund) {
     Oli_Text(liste, "%s",
-             "Der Mittelpunkt der Mindestverankerungslänge liegt unterhalb des "
-             "Querkraftnullpunkts."_cp);
+             "Der Mittelpunkt der Mindestverankerungslänge liegt nicht weiter von der Wand "
+             "entfernt als der Querkraftnullpunkt."_cp);
   }
   Oli_Text(liste, "\x88  \xCE" "bDer Nachweis ist nicht erforderlich!");
+}
+
+// Names each body that did not close its force polygon, with the first collective where
+// it did not and the angle of its slice.
+void print_without_polygon(std::FILE* liste) {
+  if (!liste) return;
+  const Lauf& l = lauf();
+  std::size_t n = 0;
+  for (const GleitfugeKollektiv& c : l.kollektive) n = std::max(n, c.koerper.size());
+  for (std::size_t b = 0; b < n; ++b) {
+    for (std::size_t c = 0; c < l.kollektive.size(); ++c) {
+      const std::vector<Gleitkoerper>& kk = l.kollektive[c].koerper;
+      if (b >= kk.size() || !kk[b].gueltig || kk[b].ohne_krafteck == 0) continue;
+      Oli_Text(liste,
+               "Gleitkörper %d (LK %d) bildet kein Krafteck: in Lamelle %d ist "
+               "┌-®-║╬\\cal╬r = %.2f°, nicht unter 90°: die Reaktionskraft in der Gleitfuge wirkt "
+               "nicht gegen die Ankerkraft."_cp,
+               kk[b].nummer, static_cast<int>(c) + 1, kk[b].ohne_krafteck, kk[b].krafteck_winkel);
+      break;
+    }
+  }
 }
 
 // Page flags of the list around the check's output.
@@ -1018,7 +1069,7 @@ double Find_Gleitfuge_Massgebend(int* kollektiv, int* koerper) {
   for (std::size_t c = 0; c < l.kollektive.size(); ++c) {
     const std::vector<Gleitkoerper>& kk = l.kollektive[c].koerper;
     for (std::size_t k = 0; k < kk.size(); ++k) {
-      if (!kk[k].gueltig || kk[k].ohne_ankerkraft) continue;
+      if (!kk[k].gueltig || kk[k].ohne_ankerkraft || kk[k].ohne_krafteck) continue;
       if (kk[k].verhaeltnis_norm < r) {
         r = kk[k].verhaeltnis_norm;
         *kollektiv = static_cast<int>(c);
@@ -1083,6 +1134,7 @@ int Check_Tiefe_Gleitfuge(std::FILE* liste, std::FILE* tabelle, int meldeblock, 
     vorlagen[vorlage_von[c]].letzter = c;
   }
   bool ein_koerper = false;
+  bool ohne_krafteck = false;  // a body with anchor force whose polygon does not close
   bool geformt = false;
   int behalten = -1;  // the template of the governing collective so far
   double r_min = KEIN_WERT;
@@ -1105,11 +1157,13 @@ int Check_Tiefe_Gleitfuge(std::FILE* liste, std::FILE* tabelle, int meldeblock, 
       else take_results(g, &k);
       k.gueltig = 1;
       k.nummer = ++nummer;
-      if (!k.ohne_ankerkraft) ein_koerper = true;
+      const bool geprueft = !k.ohne_ankerkraft && !k.ohne_krafteck;
+      if (geprueft) ein_koerper = true;
+      if (k.ohne_krafteck) ohne_krafteck = true;
       geformt = true;
       if (!g.x_erw.empty()) l.keilende = std::max(l.keilende, g.x_erw.back());
       // As Find_Gleitfuge_Massgebend: the smallest ratio, the first wins a tie.
-      if (!k.ohne_ankerkraft && k.verhaeltnis_norm < r_min) {
+      if (geprueft && k.verhaeltnis_norm < r_min) {
         r_min = k.verhaeltnis_norm;
         massgebend = true;
       }
@@ -1133,7 +1187,14 @@ int Check_Tiefe_Gleitfuge(std::FILE* liste, std::FILE* tabelle, int meldeblock, 
   }
   int kc = -1;
   const double r = print_run(liste, tabelle, ebene, &kc);
-  if (ein_koerper) {
+  if (ohne_krafteck) print_without_polygon(liste);
+  // A verdict would rest on the bodies left: only a failing one stands without the others.
+  const bool versagt = ein_koerper && Num_Round(r - 1.0, 2) < 0.0;
+  if (ohne_krafteck && !versagt) {
+    Oli_Text(liste, "%s",
+             "\xCE" "bNachweis nicht geführt (n.e.)\xCE" "r: nicht jeder Gleitkörper bildet ein "
+             "Krafteck."_cp);
+  } else if (ein_koerper) {
     *ergebnis = Num_Round(r, 2) <= 0.0 ? 999.0 : 1.0 / r;
     Print_Gleitfuge_Ergebnis(liste, meldeblock, r, *ergebnis);
   } else {

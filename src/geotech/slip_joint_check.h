@@ -87,6 +87,11 @@ struct Gleitkoerper {
   double verhaeltnis_norm = 1e100;  // decides; 1e100 while not computed
   double ausnutzung = 1e100;
   int ohne_ankerkraft = 0;  // no anchor force counts: the check of this body is not made
+  // The force polygon has no solution: in this slice (from 1) the joint's reaction, inclined
+  // by phi to its normal, does not act against the anchor force (phi - theta - alpha_cal
+  // >= 90 degrees, the angle kept); 0 where it closes. Such a body is not checked.
+  int ohne_krafteck = 0;
+  double krafteck_winkel = 0.0;
   // Earth pressure on the substitute wall: shallow copies of the run's record, which bodies
   // with the same substitute wall and surcharges share; released with the run.
   ErddruckSeite seite{};

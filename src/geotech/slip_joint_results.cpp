@@ -2,7 +2,8 @@
 // slip joint chapter (see slip_joint_results.h).
 //
 // Owns no state. The bodies are read from the last run; a body that formed but carried no
-// anchor force was not checked and shows "n.e." in the table.
+// anchor force, or whose force polygon does not close, was not checked and shows "n.e." in
+// the table.
 #include "geotech/slip_joint_results.h"
 
 #include <cstdio>
@@ -121,7 +122,7 @@ double Print_Gleitfuge_Ausnutzungen(std::FILE* liste, std::FILE* tabelle, int eb
       if (!b.gueltig) continue;
       lk.push_back(c + 1);
       nr.push_back(static_cast<double>(k + 1));
-      wert.push_back(b.ohne_ankerkraft ? NICHT_GEFUEHRT
+      wert.push_back(b.ohne_ankerkraft || b.ohne_krafteck ? NICHT_GEFUEHRT
                      : d.norm == 0     ? b.verhaeltnis_norm
                                        : b.ausnutzung);
     }

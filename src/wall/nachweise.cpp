@@ -226,10 +226,25 @@ NwData* create_check_data(int32_t id) {
   return data;
 }
 
+// In the accidental situation DIN 1054:2010 Tab. A 2.1 gives one partial factor for STR and
+// GEO-2 together (1.10 on every action) and no combination coefficients: the steel design of
+// the wall takes the collectives of the stage's geotechnical checks, so that an LK number
+// means one set of loads in the whole stage document. DIN EN 1990 6.4.3.3 (Eq. 6.11b, with
+// ψ1 and ψ2 and γ = 1.0) would give less; the wall's STR factors come from DIN 1054's table.
+bool accidental_steel_design(const Setup* s, const NachweisDef& def) {
+  return def.id == 211 && s->component->standard == kEC7 &&
+         s->stage_record->design_situation == 2;
+}
+
 // One check of a row with its standard extremisation; false on failure.
 bool add_check(Setup* s, const NachweisDef& def, const char* name, bool wall_design) {
   NachweisDef row = def;  // word 7 is set on a copy: the tables stay as they are
-  if (!wall_design) row.situation = Situation_Code(s->stage_record->design_situation);
+  const bool geotechnical_rule = !wall_design || accidental_steel_design(s, def);
+  if (geotechnical_rule) row.situation = Situation_Code(s->stage_record->design_situation);
+  if (wall_design && geotechnical_rule) {
+    row.rule = kExternEC7[0].rule;
+    row.type = kExternEC7[0].type;
+  }
   NwData* data = create_check_data(row.id);
   if (data == nullptr) return false;
   Nachweis* check = Create_Nachweis(row.type_word, row.id, ++s->checks, row.title, row.id, data);
@@ -240,7 +255,7 @@ bool add_check(Setup* s, const NachweisDef& def, const char* name, bool wall_des
   }
   s->check = check;
   s->row = &row;
-  s->c = wall_design ? 101 : row.situation;
+  s->c = geotechnical_rule ? row.situation : 101;
   s->settings.lastfall_count = s->settings.count_b = s->settings.count_c = 0;
   s->settings.group_count = 0;
   s->settings.basis = row.basis;

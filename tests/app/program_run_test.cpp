@@ -674,6 +674,110 @@ TEST(ProgramRun, SlipBodyOfTwoAnchorsTakesTheirResultantDirection) {
   EXPECT_GE(two, 1);
 }
 
+// The wall of the two anchors (two_anchor_input) in a sand of phi 30 degrees, gamma 18, with
+// no water and only its final stage (excavation 8 m, free earth support): the lower
+// anchor's inclination swept from 36.5 to 38 degrees moves its bond centre, 4.5 + 10.5 sin
+// alpha, from above the zero-shear point (10.88 m) to below it, where its slip line falls
+// from the wall towards the anchor (theta < 0). The force polygon of that body holds for
+// either inclination, so the slip joint's utilisation moves on without a step (it dropped
+// from 1.64 to 0.05 when the falling bodies were left out); by hand from the printed values
+// at 38 degrees: Q_h = sin(phi - theta) / cos(phi - theta - alpha_cal) [(G + P_v,cal - C_v -
+// E_v) cos alpha_cal - (C_h + E_h) sin alpha_cal] and mögl A_h = E_ah - E_1h + ΣQ_h + ΣC_h.
+TEST(ProgramRun, SlipJointIsContinuousWhereTheBondCentrePassesTheZeroShearPoint) {
+  std::string base = two_anchor_input();
+  ASSERT_FALSE(base.empty());
+  for (const auto& [from, to] :
+       {std::pair{std::string("35.000000 19.000000 11.000000"),
+                  std::string("30.000000 18.000000 10.000000")},
+        std::pair{std::string(" Voraushub 1 3.000000 3.000000 8.000000 "),
+                  std::string(" Voraushub 0 3.000000 20.000000 20.000000 ")},
+        std::pair{std::string(" Endaushub 1 8.000000 3.000000 8.000000 "),
+                  std::string(" Endaushub 1 8.000000 20.000000 20.000000 ")}}) {
+    ASSERT_NE(base.find(from), std::string::npos) << from;
+    base.replace(base.find(from), from.size(), to);
+  }
+  const std::string lower = " 4.500000 25.000000 ";
+  ASSERT_NE(base.find(lower), std::string::npos);
+  const double rad = std::numbers::pi / 180.0;
+  std::vector<double> u;
+  std::vector<double> theta;  // of the lower anchor's body, in the governing collective
+  const std::regex summary(R"(^ +Nachweis der tiefen Gleitfuge +\S+ +([0-9.]+) *$)");
+  const std::regex direction(R"(= (-?[0-9.]+)° \(Richtung)");
+  for (const char* angle : {"36.500000", "37.000000", "37.500000", "38.000000"}) {
+    SCOPED_TRACE(angle);
+    std::string input = base;
+    input.replace(input.find(lower), lower.size(), std::string(" 4.500000 ") + angle + " ");
+    TempDir dir("tarno-app");
+    dir.write("w.INP", input);
+    const std::string script = dir.write("calc.script", "button 23\nbutton 28\nbutton 1\n");
+    const ProgramResult run = run_program(dir, dir.file("w"), script);
+    ASSERT_EQ(run.exit_code, 0) << run.output;
+    std::smatch m;
+    for (const std::string& line : list_page_lines(dir.file("w_sum.oli")))
+      if (std::regex_match(line, m, summary)) u.push_back(std::stod(m[1].str()));
+    const std::vector<std::string> lines = list_page_lines(dir.file("w_1.oli"));
+    // The figures of a table row; empty for a line with anything else.
+    auto row = [](const std::string& line) {
+      std::istringstream in(line);
+      std::vector<double> v;
+      for (std::string w; in >> w;) {
+        char* end = nullptr;
+        const double x = std::strtod(w.c_str(), &end);
+        if (end == w.c_str() || *end != '\0') return std::vector<double>{};
+        v.push_back(x);
+      }
+      return v;
+    };
+    std::size_t at = 0;
+    while (at < lines.size() && lines[at].rfind(" Gleitkörper 2 (LK ", 0) != 0) ++at;
+    ASSERT_LT(at, lines.size());
+    std::vector<double> slice, reaction, possible;
+    double alpha = -1.0;
+    for (std::size_t i = at + 1; i < lines.size() && reaction.empty(); ++i) {
+      const std::vector<double> v = row(lines[i]);
+      if (slice.empty() && v.size() == 9) slice = v;
+      if (lines[i].find("(Richtung der resultierenden") != std::string::npos &&
+          std::regex_search(lines[i], m, direction))
+        alpha = std::stod(m[1].str());
+      if (!slice.empty() && v.size() == 7) reaction = v;
+    }
+    while (at < lines.size() && lines[at].find("Maximal mögliche Ankerkraft") == std::string::npos) ++at;
+    for (std::size_t i = at; i < lines.size() && possible.empty(); ++i) {
+      const std::vector<double> v = row(lines[i]);
+      if (v.size() == 8 && v[0] == 2.0) possible = v;
+    }
+    ASSERT_EQ(slice.size(), 9u);
+    ASSERT_EQ(reaction.size(), 7u);
+    ASSERT_EQ(possible.size(), 8u);
+    ASSERT_GT(alpha, 0.0);
+    theta.push_back(slice[3]);
+    const double phi = slice[4], c_h = slice[7], c_v = slice[8];
+    const double g_p = reaction[3], e_h = reaction[4], e_v = reaction[5], q_h = reaction[6];
+    const auto q_of = [&](double a) {
+      const double w = (phi - slice[3]) * rad;
+      return std::sin(w) / std::cos(w - a * rad) *
+             ((g_p - c_v - e_v) * std::cos(a * rad) - (c_h + e_h) * std::sin(a * rad));
+    };
+    // alpha_cal is printed to 0.05 degrees, theta and phi to 0.005.
+    const double printed = std::fabs(q_of(alpha + 0.05) - q_of(alpha)) +
+                           std::fabs(q_of(alpha + 0.01) - q_of(alpha));
+    EXPECT_NEAR(q_h, q_of(alpha), 0.02 + printed);
+    EXPECT_NEAR(possible[5], possible[1] - possible[2] + possible[3] + possible[4], 0.021);
+  }
+  ASSERT_EQ(u.size(), 4u);
+  EXPECT_GT(theta.front(), 0.0);
+  EXPECT_LT(theta.back(), 0.0);
+  for (std::size_t i = 1; i < u.size(); ++i) {
+    SCOPED_TRACE(i);
+    // Half a degree moves the utilisation by under a tenth, each step not much beyond the
+    // one before: a body left out would show as a step many times its neighbours.
+    EXPECT_LT(std::fabs(u[i] - u[i - 1]), 0.1 * u[i - 1]);
+    if (i > 1) {
+      EXPECT_LT(std::fabs(u[i] - u[i - 1]), 1.5 * std::fabs(u[i - 1] - u[i - 2]));
+    }
+  }
+}
+
 // The same two anchors: the upper one gets compression in the final stage. Each check's
 // chapter names it with its largest compression, A = V_y / cos 15 of the reactions the
 // chapter prints just before (the smallest V_y of Anker 1 over its collectives), its verdict

@@ -741,6 +741,66 @@ TEST_F(GleitfugeTest, InputRecordIsUnchangedAfterTheRun) {
   Free_Gleitfuge_Daten(&vorher);
 }
 
+// An anchoring point below the zero-shear point forms its body with a falling joint (theta
+// < 0), by the same force polygon. Hand computation: point (8, 6), joint from (0, 5): theta
+// = -atan(1/8) = -7.125 deg; G = 18 * 8 * 5.5 = 792 (mean height 5.5 m); E_1h = 1/2 * 18 *
+// 6^2 / 3 = 108; Q_h = tan(30 + 7.125) * 792 = 599.53; mögl A_h = 50 - 108 + 599.53 =
+// 541.53 kN/m. The possible force runs on through theta = 0 without a step (anchoring
+// depth 4.9 to 5.1 m in steps of 5 cm) and grows as the joint falls; rough ground above
+// the layers' top does the same and never gives NaN.
+TEST_F(GleitfugeTest, AnchoringPointBelowTheZeroShearPointFormsAFallingJoint) {
+  anlegen(1);
+  d.anker[0].tiefe_schritt = 6.0;
+  Check_Tiefe_Gleitfuge(nullptr, nullptr, 2, 1, &d, &ergebnis);
+  const Gleitkoerper& k = koerper(0, 0);
+  ASSERT_TRUE(k.gueltig);
+  ASSERT_EQ(k.lamellen.size(), 1u);
+  EXPECT_NEAR(k.lamellen[0].theta, -std::atan(1.0 / 8.0) * 57.29577951308232, 1e-9);
+  EXPECT_NEAR(k.lamellen[0].g, 792.0, 1e-6);
+  EXPECT_NEAR(k.e_1h, 108.0, 1e-6);
+  EXPECT_NEAR(k.moegl_a_h, 541.53, 5e-3);
+  EXPECT_NEAR(ergebnis, 1.0 / (541.53 / 100.0 / 1.5), 5e-4);
+
+  double vorher = 0.0, schritt = 0.0;
+  for (int i = 0; i <= 4; ++i) {
+    SCOPED_TRACE(i);
+    d.anker[0].tiefe_schritt = 4.9 + 0.05 * i;
+    Check_Tiefe_Gleitfuge(nullptr, nullptr, 2, 1, &d, &ergebnis);
+    const double moegl = koerper(0, 0).moegl_a_h;
+    ASSERT_TRUE(koerper(0, 0).gueltig);
+    if (i > 0) {
+      EXPECT_GT(moegl, vorher);
+      // Steps of 5 cm: no step more than a tenth larger than the one before.
+      if (i > 1) {
+        EXPECT_LT(moegl - vorher, 1.1 * schritt);
+      }
+      schritt = moegl - vorher;
+    }
+    vorher = moegl;
+  }
+
+  for (int art : {1, 0}) {
+    SCOPED_TRACE(art);
+    Reset_Gleitfuge_Modul();
+    Free_Gleitfuge_Daten(&d);
+    anlegen(1);
+    d.anker[0].tiefe_schritt = 6.0;
+    d.anker[0].art = art;
+    if (art == 0) {  // more ground points than layers, rising above the layers' top
+      d.n_gelaende = 4;
+      for (int i = 0; i < 4; ++i) {
+        d.dx[i] = 2.0;
+        d.dy[i] = i % 2 ? 0.5 : -1.0;
+      }
+    }
+    ergebnis = -7.0;
+    Check_Tiefe_Gleitfuge(nullptr, nullptr, 2, 1, &d, &ergebnis);
+    EXPECT_TRUE(koerper(0, 0).gueltig);
+    EXPECT_GT(ergebnis, 0.0);
+    EXPECT_FALSE(std::isnan(ergebnis));
+  }
+}
+
 TEST_F(GleitfugeTest, WithoutSlipBodyOrAnchorForceTheResultStaysAndIsNeverNaN) {
   struct Fall {
     const char* name;
@@ -748,13 +808,6 @@ TEST_F(GleitfugeTest, WithoutSlipBodyOrAnchorForceTheResultStaysAndIsNeverNaN) {
     const char* text;
   };
   const Fall faelle[] = {
-      // Anchoring point (8, 6) below the zero-shear point (0, 5).
-      {"deep anchor", [](GleitfugeDaten* g) { g->anker[0].tiefe_schritt = 6.0; },
-       "Querkraftnullpunkts."},
-      {"plate", [](GleitfugeDaten* g) {
-         g->anker[0].tiefe_schritt = 6.0;
-         g->anker[0].art = 1;
-       }, "Die Ankertafel endet unterhalb des Querkraftnullpunkts."},
       {"no anchors", [](GleitfugeDaten* g) { g->n_anker = 0; }, "nicht erforderlich!"},
       // The body forms but no anchor force acts in it: 0/0, the check is not made.
       {"no force", [](GleitfugeDaten* g) { g->ankerkraft_d[0] = g->ankerkraft_k[0] = 0.0; },
@@ -765,15 +818,12 @@ TEST_F(GleitfugeTest, WithoutSlipBodyOrAnchorForceTheResultStaysAndIsNeverNaN) {
          g->anker[0].laenge = 8.0;
          g->anker[0].abstand = 20.0;
        }, "nicht erforderlich!"},
-      // More ground points than layers, and a rising ground above the layers' top.
-      {"rough ground", [](GleitfugeDaten* g) {
-         g->n_gelaende = 4;
-         for (int i = 0; i < 4; ++i) {
-           g->dx[i] = 2.0;
-           g->dy[i] = i % 2 ? 0.5 : -1.0;
-         }
-         g->anker[0].tiefe_schritt = 6.0;
-       }, "nicht erforderlich!"},
+      // The anchoring point (1, 3) so far below the zero-shear point (0, 0.5) that the
+      // joint falls at 68.2 degrees: phi - theta - alpha = 98.2 >= 90, no force polygon.
+      {"no polygon", [](GleitfugeDaten* g) {
+         g->tiefe_querkraft_null[0] = 0.5;
+         g->anker[0].laenge = 2.0;
+       }, "(LK 1) bildet kein Krafteck: in Lamelle 1 ist"},
   };
   for (const Fall& f : faelle) {
     SCOPED_TRACE(f.name);
@@ -784,7 +834,13 @@ TEST_F(GleitfugeTest, WithoutSlipBodyOrAnchorForceTheResultStaysAndIsNeverNaN) {
     golden::Sink sink;
     Check_Tiefe_Gleitfuge(sink.file(), nullptr, 2, 1, &d, &ergebnis);
     EXPECT_EQ(ergebnis, -7.0);
-    EXPECT_NE(sink.take().find(f.text), std::string::npos);
+    const std::string text = sink.take();
+    EXPECT_NE(text.find(f.text), std::string::npos) << text;
+    // A body left without its polygon leaves the check not made, never fulfilled.
+    EXPECT_EQ(text.find("ausreichend"), std::string::npos) << text;
+    if (std::string(f.name) == "no polygon") {
+      EXPECT_NE(text.find("Nachweis nicht gef"), std::string::npos) << text;
+    }
     const GleitfugeKollektiv* kol = nullptr;
     for (int c = Get_Gleitfuge_Kollektive(&kol); c-- > 0;)
       for (const Gleitkoerper& k : kol[c].koerper) EXPECT_FALSE(std::isnan(k.verhaeltnis_norm));

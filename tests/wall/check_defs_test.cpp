@@ -241,6 +241,53 @@ TEST_F(Checks, WallDesignEntriesTakeModeGroupAndStageActivation) {
   EXPECT_EQ(Made()[0].groups[1].group, 6);
 }
 
+// In BS-A the steel design takes the rule, entries and rows of the geotechnical checks:
+// DIN 1054:2010 Tab. A 2.1 gives γ = 1.10 for STR and GEO-2 together and the check
+// combines without coefficients (rule 8), on the safe side of DIN EN 1990 6.4.3.3 (Eq. 6.11b
+// with ψ1, ψ2). The accidental action takes part as in the geotechnical checks, and the
+// user's grouping of a load case (setting 3) counts in neither. In BS-P the steel design
+// keeps the Eurocode rule with its groups.
+TEST_F(Checks, AccidentalSteelDesignTakesTheGeotechnicalCollectives) {
+  Permanent();
+  Lastfall* traffic = Get_Lastfall(Action(1, 2, {"Q"}), 0);
+  Lastfall* impact = Get_Lastfall(Action(1, 6, {"A"}), 0);
+  for (Lastfall* lf : {traffic, impact}) {
+    Settings(lf).s[kSettingAushub] = 1;
+    Settings(lf).s[3] = 4;
+  }
+  c.standard = 2;
+  c.stages[0].design_situation = 2;
+  ASSERT_EQ(Make_Aushub_Nachweise(1, 1, 0), 1);
+  ASSERT_EQ(Ids(), (std::vector<int>{458, 211, 459, 475, 457, 455, 474}));
+  const MadeExtremierung steel = Made().at(1), resistance = Made().at(2);
+  EXPECT_EQ(steel.rule, 3) << "rule word 8, as its index";
+  EXPECT_EQ(steel.rule, resistance.rule);
+  EXPECT_EQ(steel.type, resistance.type);
+  EXPECT_EQ(steel.basis, resistance.basis);
+  ASSERT_EQ(steel.lastfaelle.size(), 3u);
+  ASSERT_EQ(resistance.lastfaelle.size(), 3u);
+  for (std::size_t k = 0; k < 3; ++k) {
+    SCOPED_TRACE(k);
+    EXPECT_EQ(steel.lastfaelle[k].participates, 1);
+    EXPECT_EQ(steel.lastfaelle[k].participates, resistance.lastfaelle[k].participates);
+    for (int f = 0; f < 4; ++f)
+      EXPECT_FLOAT_EQ(steel.lastfaelle[k].factor[f], resistance.lastfaelle[k].factor[f]);
+    EXPECT_EQ(steel.groups[k].mode, resistance.groups[k].mode);
+    EXPECT_EQ(steel.groups[k].group, 0);
+  }
+  EXPECT_FLOAT_EQ(steel.lastfaelle[0].factor[2], 1.10f) << "γG, BS-A";
+  EXPECT_FLOAT_EQ(steel.lastfaelle[1].factor[2], 1.10f) << "γQ, BS-A";
+  EXPECT_FLOAT_EQ(steel.lastfaelle[2].factor[2], 1.00f) << "the accidental action itself";
+
+  c.stages[0].design_situation = 0;
+  ASSERT_EQ(Make_Aushub_Nachweise(1, 1, 0), 1);
+  const MadeExtremierung persistent = Made().at(1);
+  EXPECT_EQ(persistent.rule, 1) << "rule word 2 (Eurocode), as its index";
+  EXPECT_EQ(persistent.type, 0) << "type word 1 (rare), as its index";
+  EXPECT_EQ(persistent.groups.at(1).group, 4);
+  EXPECT_EQ(persistent.lastfaelle.at(2).participates, 0) << "no accidental action in BS-P";
+}
+
 TEST_F(Checks, PartialFactorsOfDin1054_2005) {
   struct Case {
     int type, kind, situation;
