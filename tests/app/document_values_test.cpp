@@ -164,6 +164,8 @@ TEST(DocumentValues, VerticalForceUtilisationRecomputesFromItsChapter) {
       R"(G = (-?[0-9.]+) kN/m \(Wand bis z0 \+ Rammtiefenzuschlag = ([0-9.]+) \+ ([0-9.]+) = ([0-9.]+) m\), \S*p,k,Fuß = ([0-9.]+), \S*c,k,Fuß = ([0-9.]+))");
   const std::regex governing(
       R"(^ LK ([0-9]+): Ch,k = (-?[0-9.]+) kN/m, u = \((-?[0-9.]+) - 1/2 \. (-?[0-9.]+) \. ([0-9.]+)\) / (-?[0-9.]+) = (-?[0-9.]+)$)");
+  const std::regex governing_free(R"(^ LK ([0-9]+): u = (-?[0-9.]+) / (-?[0-9.]+) = (-?[0-9.]+)$)");
+  int c_free_rows = 0;
   for (const Case& k : cases) {
     SCOPED_TRACE(std::string(k.example) + (k.lengthened ? " lengthened" : ""));
     TempDir dir("tarno-doc");
@@ -245,12 +247,21 @@ TEST(DocumentValues, VerticalForceUtilisationRecomputesFromItsChapter) {
           u_max = std::max(u_max, u);
         }
         ASSERT_GT(u_max, -1e100);
+        // A stage without a foot force (the free earth support) prints its rule without C.
+        bool c_free = false;
         for (; j < lines.size() && !std::regex_match(lines[j], m, governing); ++j) {
+          if (std::regex_match(lines[j], m, governing_free)) {
+            c_free = true;
+            break;
+          }
         }
         ASSERT_LT(j, lines.size());
-        const double c_g = std::stod(m[2].str()), bv = std::stod(m[3].str());
-        const double sum = std::stod(m[6].str()), u = std::stod(m[7].str());
-        EXPECT_NEAR(std::stod(m[5].str()), tp, dt);
+        const std::size_t o = c_free ? 2 : 3;  // the group of B_v,k
+        const double c_g = c_free ? 0.0 : std::stod(m[2].str()), bv = std::stod(m[o].str());
+        const double sum = std::stod(m[o + 1 + (c_free ? 0 : 2)].str());
+        const double u = std::stod(m[o + 2 + (c_free ? 0 : 2)].str());
+        if (!c_free) EXPECT_NEAR(std::stod(m[5].str()), tp, dt);
+        c_free_rows += c_free;
         EXPECT_NEAR(c_g, blum ? -reaction[std::stoi(m[1].str())] : reaction[std::stoi(m[1].str())],
                     0.011);
         EXPECT_NEAR(u, (bv - c_g * tp / 2.0) / sum, 0.0005 + 0.01 * (1.0 + std::fabs(u)) / sum);
@@ -267,6 +278,8 @@ TEST(DocumentValues, VerticalForceUtilisationRecomputesFromItsChapter) {
     EXPECT_GT(chapters, 0);
     EXPECT_GT(blum_rows, 0);
   }
+  // The anchored and the soldier-pile example's second stages stand on a free earth support.
+  EXPECT_GE(c_free_rows, 2);
 }
 
 // The anchor table prints the spring the beam takes for each anchor, as the support table

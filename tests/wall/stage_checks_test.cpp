@@ -242,7 +242,10 @@ TEST_F(StageChecks, VerticalForceWeightLimitAndZeroSum) {
 // The foot force C_h is the foot reaction of the check's own beam on every foot support: under
 // Blum's fixity the toe reaction turned into the force on the soil (the iteration's forces
 // belong to other collectives and depths), otherwise the reaction as it stands;
-// D = tan(delta_p) C_h / 2 is subtracted in both, its columns shown only for Blum.
+// D = tan(delta_p) C_h / 2 is subtracted in both, its columns shown only for Blum. The printed
+// rule and governing row carry the C terms where the stage has a foot force: not on a free
+// earth support (moving foot, fixity 0) or without a foot support, unless a collective's
+// reaction there would print other than 0.00.
 TEST_F(StageChecks, VerticalForceFootForceByFootSupport) {
   c.wall.wall_kind = 0;
   c.wall.weight = 0.0;
@@ -258,19 +261,35 @@ TEST_F(StageChecks, VerticalForceFootForceByFootSupport) {
   const double tc = std::tan(10.0 * std::numbers::pi / 180.0);
   struct Case {
     int foot_support;
+    double fixity;
     double reaction;  // component 3 of the beam at the foot
     double c_h;
     bool columns;
-  } cases[] = {{0, -40.0, 40.0, true}, {2, 20.0, 20.0, false}};
+    const char* governing;  // the governing row as printed
+  } cases[] = {
+      {0, 0.0, -40.0, 40.0, true, "LK 1: C╬\\h,k╬r = 40.00 kN/m, u = (100.30 - 1/2"},
+      {1, 0.0, 20.0, 20.0, false, "LK 1: C╬\\h,k╬r = 20.00 kN/m"},
+      {2, 0.0, 20.0, 20.0, false, "LK 1: C╬\\h,k╬r = 20.00 kN/m"},
+      {2, 0.0, -0.001, -0.001, false, "LK 1: u = 100.30 / 100.00 = 1.003"},
+      {2, 30.0, 0.0, 0.0, false, "LK 1: C╬\\h,k╬r = 0.00 kN/m"},
+      {3, 0.0, 0.0, 0.0, false, "LK 1: C╬\\h,k╬r = 0.00 kN/m"},
+      {4, 0.0, 0.0, 0.0, false, "LK 1: u = 100.30 / 100.00 = 1.003"},
+  };
   for (const Case& k : cases) {
+    SCOPED_TRACE(testing::Message() << k.foot_support << " " << k.fixity << " " << k.reaction);
     Supports({9.0}, {{{k.reaction, 0.0}}});
     s().foot_support = k.foot_support;
+    s().fixity_degree = k.fixity;
     std::string list;
     const double u = Run(
         [&](std::FILE* f) { return Nachweis_Vertikalkraft(f, &group_, &model_, 0, 440); }, &list);
     EXPECT_NEAR(u, (100.3 - k.c_h / 2.0) / (100.0 + tc * k.c_h / 2.0), 1e-9);
     EXPECT_EQ(Has(list, Cp850("1/2 * C╬\\h,k╬r tan \xBD").c_str()), k.columns);
     EXPECT_EQ(Has(list, Cp850("E╬\\pv,k╬r").c_str()), k.columns);
+    EXPECT_TRUE(Has(list, Cp850(k.governing).c_str())) << list;
+    const bool c_terms = std::string(k.governing).find("C╬") != std::string::npos;
+    EXPECT_EQ(Has(list, Cp850("+ G + 1/2 C╬\\h,k╬r tan").c_str()), c_terms);
+    EXPECT_EQ(Has(list, Cp850("u = B╬\\v,k╬r / \xB2V mit").c_str()), !c_terms);
   }
 }
 
