@@ -317,3 +317,48 @@ TEST(DocumentValues, AnchorTablePrintsTheAnchorsSpring) {
     EXPECT_EQ(last, k.printed) << lines[at + 2];
   }
 }
+
+// The soldier-pile wall's characteristic chapter says what its tables hold that a sheet-pile
+// wall's do not: what the passive table's l_g and l_c are, and that the active pressure below
+// the excavation is left out for this wall kind; its active tables show that (e_ah = 0 below
+// the excavation level of the stage, 2.50 m in the example).
+TEST(DocumentValues, SoldierPileChapterSaysWhatItsTablesHold) {
+  for (const std::string name : {"traegerbohlwand_eab", "spundwand_verankert"}) {
+    SCOPED_TRACE(name);
+    const bool soldier = name == "traegerbohlwand_eab";
+    TempDir dir("tarno-doc");
+    const std::vector<std::string> lines = calculated_list(dir, name);
+    double excavation = -1.0;
+    std::size_t chapter = lines.size();
+    for (std::size_t i = 0; i < lines.size(); ++i) {
+      std::smatch m;
+      if (std::regex_search(lines[i], m, std::regex(R"(Aushubtiefe vor der Wand: z = ([0-9.]+) m)")))
+        excavation = std::stod(m[1].str());
+      if (lines[i].find("Charakteristische Erddrucklasten") != std::string::npos) chapter = i;
+    }
+    ASSERT_LT(chapter, lines.size());
+    bool widths = false, left_out = false;
+    int below = 0;
+    bool in_active = false;
+    for (std::size_t i = chapter; i < lines.size(); ++i) {
+      if (lines[i].find("Ersatzbreiten des Erdwiderstands vor einem Bohlträger") != std::string::npos)
+        widths = true;
+      if (lines[i].find("unterhalb der Aushubsohle ist kein aktiver Erddruck auf die Wand "
+                        "angesetzt") != std::string::npos)
+        left_out = true;
+      if (lines[i].find("Nachweis") != std::string::npos) break;
+      if (lines[i] == " Bodeneigengewicht") in_active = true;
+      if (!soldier || !in_active || lines[i].rfind("    ", 0) != 0) continue;
+      const std::vector<double> row = figures(lines[i]);
+      if (row.size() != 6 || !(row[0] > excavation + 0.005)) continue;
+      EXPECT_EQ(row[3], 0.0) << lines[i];  // e_ah
+      ++below;
+    }
+    EXPECT_EQ(widths, soldier);
+    EXPECT_EQ(left_out, soldier);
+    if (soldier) {
+      EXPECT_NEAR(excavation, 2.5, 1e-9);
+      EXPECT_GT(below, 0);
+    }
+  }
+}
