@@ -315,10 +315,12 @@ void moegliche_kraft(std::FILE* f, int ebene, const GleitfugeDaten& d, const Zus
   Oli_Reserve_Lines(f, 4);
   Oli_Heading(f, ebene, "Maximal mögliche Ankerkraft (LK %d)"_cp, c + 1);
   if (erklaerungen().kollektiv) {
+    // The factor as the table's column names it: γEp of the 2005 edition, γR,e of 2010.
     if (d.norm != 0)
-      Oli_Line(f, "%s",
+      Oli_Line(f,
                "Bemessungswert der möglichen Ankerkraft  mögl A╬\\h,d╬r = "
-               "mögl A╬\\h,k╬r/└╬\\Ep╬r"_cp);
+               "mögl A╬\\h,k╬r/└╬\\%s╬r"_cp,
+               d.norm == 1 ? "Ep" : "R,e");
     std::string summe = Spalten_Text("E╬\\ah%s╬r-E╬\\1h%s╬r+▓Q╬\\h%s╬r+▓C╬\\h%s╬r"_cp, z.k, z.k, z.k, z.k);
     if (d.n_anker >= 2 && d.anteil_modus != 0) summe += Spalten_Text("+▓A╬\\h,out%s"_cp, z.k);
     if (!reduziert) {

@@ -174,10 +174,23 @@ void characteristic_diagram(std::FILE* file, const LoadModel& m, double depth, b
 
 void characteristic_tables(std::FILE* file, const ComponentData* c, const LoadModel& m) {
   Oli_Heading(file, 2, "%s", "Charakteristische Erddrucklasten");
-  const int passive_mode = c && c->wall.wall_kind == 1 ? 5 : 0;
+  const bool soldier = c && c->wall.wall_kind == 1;
+  const int passive_mode = soldier ? 5 : 0;
   for (int i = 0; i < m.passive_row_count; ++i) {
     Oli_Text(file, "%s", Wall_List_Name(name_of(m.passive_names, i)).c_str());
     passive_table(file, m, i, passive_mode);
+  }
+  // What the soldier-pile wall's tables hold that the sheet-pile wall's do not: the narrow
+  // earth bodies in front of the girders and the active pressure left out below the
+  // excavation (the earth-pressure model clears it for this wall kind).
+  if (soldier) {
+    if (m.passive_row_count > 0)
+      Oli_Text(file,
+               "l╬\\g╬r, l╬\\c╬r: Ersatzbreiten des Erdwiderstands vor einem Bohlträger für "
+               "Bodeneigengewicht (l╬\\g╬r) und Kohäsion (l╬\\c╬r)"_cp);
+    Oli_Text(file,
+             "Trägerbohlwand: unterhalb der Aushubsohle ist kein aktiver Erddruck auf die Wand "
+             "angesetzt (e╬\\ah╬r = 0), dort wirkt der Erddruck nur auf die Bohlträger"_cp);
   }
   for (int i = 0; i < m.active_row_count; ++i) {
     Oli_Text(file, "%s", Wall_List_Name(name_of(m.active_names, i)).c_str());

@@ -30,6 +30,8 @@ constexpr int kSheetPile = 0;
 constexpr int kSoldierPile = 1;
 constexpr int kBoredPile = 2;
 constexpr int kBlum = 0;  // foot support "Einspannung nach BLUM"
+constexpr int kFreeFoot = 2;       // "Frei beweglich (gelenkig) Einbindetiefe berechnen"
+constexpr int kNoFootSupport = 4;  // "keine Fußlagerung"
 constexpr int kBitDeltaP = 1 << 6;
 constexpr double kZero = 1e-5;
 constexpr double kErdwiderlagerLimit = 1.004;
@@ -199,6 +201,10 @@ double Nachweis_Vertikalkraft(std::FILE* file, const Ergebnisgruppe* group, cons
   const double tp = std::tan(delta_p * std::numbers::pi / 180.0);
   const double tc = std::tan(delta_c * std::numbers::pi / 180.0);
   const bool blum = s.foot_support == kBlum;
+  // Free earth support (moving foot without fixity) and a wall without a foot support take no
+  // foot force: the embedment of the free support is found where the foot force vanishes.
+  const bool no_foot_force =
+      s.foot_support == kNoFootSupport || (s.foot_support == kFreeFoot && s.fixity_degree < 0.01);
   std::vector<double> eav(n), anchors(n), supports(n), lines(n), epv(n), ch(n), d(n), bv(n), sum(n),
       u(n);
   bool any_anchor = false, any_support = false, any_line = false;
@@ -232,6 +238,12 @@ double Nachweis_Vertikalkraft(std::FILE* file, const Ergebnisgruppe* group, cons
     u_max = std::max(u_max, u[i]);
   }
 
+  // The rule keeps its C terms wherever a collective's foot reaction would print, so that u
+  // recomputes from the printed figures on every stage.
+  const bool has_foot_force =
+      !no_foot_force ||
+      std::any_of(ch.begin(), ch.end(), [](double v) { return std::fabs(v) >= 0.005; });
+
   std::vector<OliSpalte> columns;
   OliSpalte* col = Oli_Alloc_Spalten(11, &columns);
   int k = 0;
@@ -249,19 +261,30 @@ double Nachweis_Vertikalkraft(std::FILE* file, const Ergebnisgruppe* group, cons
   Set_Spalte(&col[k++], "\xB2V", "kN/m", 8, sum);
   Set_Spalte(&col[k++], "u", "-", 6, u);
   // The rule with which each row's u is formed, and the governing row in figures, so that
-  // the checker can recompute u from the printed columns.
-  Oli_Text(file,
-           "u = (B╬\\v,k╬r - 1/2 C╬\\h,k╬r tan ¢╬\\p,k,Fuß╬r) / \xB2V mit B╬\\v,k╬r = "
-           "E╬\\ph,k╬r tan ¢╬\\p,k,Fuß╬r, \xB2V = E╬\\av,k╬r + \xB2V╬\\Anker╬r + "
-           "\xB2V╬\\Lager╬r + \xB2V╬\\Linienlasten╬r + G + 1/2 C╬\\h,k╬r tan ¢╬\\c,k,Fuß╬r"_cp);
+  // the checker can recompute u from the printed columns; without a foot force the rule and
+  // the row carry no C term.
+  if (has_foot_force)
+    Oli_Text(file,
+             "u = (B╬\\v,k╬r - 1/2 C╬\\h,k╬r tan ¢╬\\p,k,Fuß╬r) / \xB2V mit B╬\\v,k╬r = "
+             "E╬\\ph,k╬r tan ¢╬\\p,k,Fuß╬r, \xB2V = E╬\\av,k╬r + \xB2V╬\\Anker╬r + "
+             "\xB2V╬\\Lager╬r + \xB2V╬\\Linienlasten╬r + G + 1/2 C╬\\h,k╬r tan ¢╬\\c,k,Fuß╬r"_cp);
+  else
+    Oli_Text(file,
+             "u = B╬\\v,k╬r / \xB2V mit B╬\\v,k╬r = E╬\\ph,k╬r tan ¢╬\\p,k,Fuß╬r, \xB2V = "
+             "E╬\\av,k╬r + \xB2V╬\\Anker╬r + \xB2V╬\\Lager╬r + \xB2V╬\\Linienlasten╬r + G"_cp);
   Write_Check_Table(file, table, k, n, col);
   if (n > 0) {
     const auto w = static_cast<std::size_t>(
         std::max_element(u.begin(), u.end()) - u.begin());
-    Oli_Text(file,
-             "LK %d: C╬\\h,k╬r = %.2lf kN/m, u = (%.2lf - 1/2 %s %.2lf %s %.4lf) / %.2lf = "
-             "%.3lf"_cp,
-             static_cast<int>(w) + 1, ch[w], bv[w], "╬/.╬r"_cp, ch[w], "╬/.╬r"_cp, tp, sum[w], u[w]);
+    if (has_foot_force)
+      Oli_Text(file,
+               "LK %d: C╬\\h,k╬r = %.2lf kN/m, u = (%.2lf - 1/2 %s %.2lf %s %.4lf) / %.2lf = "
+               "%.3lf"_cp,
+               static_cast<int>(w) + 1, ch[w], bv[w], "╬/.╬r"_cp, ch[w], "╬/.╬r"_cp, tp, sum[w],
+               u[w]);
+    else
+      Oli_Text(file, "LK %d: u = %.2lf / %.2lf = %.3lf", static_cast<int>(w) + 1, bv[w], sum[w],
+               u[w]);
   }
   Write_Ausnutzung(file, u_max, 1.0);
   return u_max;

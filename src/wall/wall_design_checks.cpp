@@ -151,6 +151,49 @@ void write_action_factors(std::FILE* file, const ComponentData& c, int stage) {
   }
 }
 
+// The forces behind the governing point's stresses (they need not be a pair of the extremes
+// printed: the extremes of M and N come from different collectives), with the step from the
+// forces per metre of wall to one girder for a soldier-pile wall, whose girder section the
+// stresses take.
+void write_governing_stresses(std::FILE* file, const WallData& w, const WallMaximum& r) {
+  double a = 1.0, area = w.section_area, modulus = w.modulus_y, shear_area = w.shear_area;
+  const bool girder = w.wall_kind == kSoldierPile;
+  if (girder) {
+    a = w.girder_spacing > 0 ? w.girder_spacing : 1.0;
+    area = w.girder_area;
+    modulus = w.girder_modulus_y;
+    shear_area = w.girder_shear_area;
+  } else if (w.wall_kind != kSheetPile) {
+    return;
+  }
+  if (!(area > 0.0) || !(modulus > 0.0)) return;
+  const double n = a * r.normal_force, v = a * r.shear_force, m = a * r.moment;
+  // kN / cm² and kNm / cm³ in N/mm²
+  const double sigma_n = 10.0 * n / area, sigma_m = 1000.0 * m / modulus;
+  const char* dot = "╬/.╬r"_cp;
+  if (girder) {
+    Oli_Text(file,
+             "Schnittgrößen je Träger = je m Wand %s Trägerabstand a = %.2lf m; Träger "
+             "A = %.2lf cm╬/2╬r, A╬\\v╬r = %.2lf cm╬/2╬r, W╬\\y╬r = %.1lf cm╬/3╬r"_cp,
+             dot, a, area, shear_area, modulus);
+    Oli_Text(file,
+             "Maßgebender Punkt z = %.2lf m: N = %.2lf %s %.2lf = %.2lf kN, V = %.2lf %s %.2lf = "
+             "%.2lf kN, M = %.2lf %s %.2lf = %.2lf kNm"_cp,
+             r.position, a, dot, r.normal_force, n, a, dot, r.shear_force, v, a, dot, r.moment, m);
+  }
+  else
+    Oli_Text(file,
+             "Maßgebender Punkt z = %.2lf m: N = %.2lf kN/m, V = %.2lf kN/m, M = %.2lf kNm/m; "
+             "A = %.2lf cm╬/2╬r/m, A╬\\v╬r = %.2lf cm╬/2╬r/m, W╬\\y╬r = %.1lf cm╬/3╬r/m"_cp,
+             r.position, n, v, m, area, shear_area, modulus);
+  Oli_Text(file,
+           "%s = N / A ± M / W╬\\y╬r = %.2lf ± %.2lf N/mm╬/2╬r: %s╬\\min╬r = %.2lf, "
+           "%s╬\\max╬r = %.2lf N/mm╬/2╬r, %s = |V| / A╬\\v╬r = %.2lf N/mm╬/2╬r, "
+           "%s╬\\v╬r = %.2lf N/mm╬/2╬r"_cp,
+           "\xCC", sigma_n, std::fabs(sigma_m), "\xCC", r.sigma_min, "\xCC", r.sigma_max, "\xD6",
+           r.tau, "\xCC", r.sigma_v);
+}
+
 }  // namespace
 
 double Nachweis_Wand_Ausnutzung(std::FILE* file, const Ergebnisgruppe*, int stage,
@@ -172,6 +215,7 @@ double Nachweis_Wand_Ausnutzung(std::FILE* file, const Ergebnisgruppe*, int stag
              "%s╬\\R,d╬r = %s╬\\R,d╬r / 1.732 = %.2lf N/mm╬/2╬r"_cp,
              "\xCC", "\xC0", Is_Stahl_Din18800(check_type) ? "M" : "M0", f_y, f_y / sigma_rd, sigma_rd, "\xD6", "\xCC",
              sigma_rd / std::sqrt(3.0));
+    write_governing_stresses(file, c.wall, *result);
   }
   Write_Ausnutzung(file, result->utilisation, 1.0, &result->position);
   if (c.wall.wall_kind == kSoldierPile && (c.wall.soldier_design & kBitLagging) != 0)

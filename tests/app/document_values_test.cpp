@@ -175,6 +175,8 @@ TEST(DocumentValues, VerticalForceUtilisationRecomputesFromItsChapter) {
       R"(G = (-?[0-9.]+) kN/m \(Wand bis z0 \+ Rammtiefenzuschlag = ([0-9.]+) \+ ([0-9.]+) = ([0-9.]+) m\), \S*p,k,Fuß = ([0-9.]+), \S*c,k,Fuß = ([0-9.]+))");
   const std::regex governing(
       R"(^ LK ([0-9]+): Ch,k = (-?[0-9.]+) kN/m, u = \((-?[0-9.]+) - 1/2 \. (-?[0-9.]+) \. ([0-9.]+)\) / (-?[0-9.]+) = (-?[0-9.]+)$)");
+  const std::regex governing_free(R"(^ LK ([0-9]+): u = (-?[0-9.]+) / (-?[0-9.]+) = (-?[0-9.]+)$)");
+  int c_free_rows = 0;
   for (const Case& k : cases) {
     SCOPED_TRACE(std::string(k.example) + (k.lengthened ? " lengthened" : ""));
     TempDir dir("tarno-doc");
@@ -256,12 +258,21 @@ TEST(DocumentValues, VerticalForceUtilisationRecomputesFromItsChapter) {
           u_max = std::max(u_max, u);
         }
         ASSERT_GT(u_max, -1e100);
+        // A stage without a foot force (the free earth support) prints its rule without C.
+        bool c_free = false;
         for (; j < lines.size() && !std::regex_match(lines[j], m, governing); ++j) {
+          if (std::regex_match(lines[j], m, governing_free)) {
+            c_free = true;
+            break;
+          }
         }
         ASSERT_LT(j, lines.size());
-        const double c_g = std::stod(m[2].str()), bv = std::stod(m[3].str());
-        const double sum = std::stod(m[6].str()), u = std::stod(m[7].str());
-        EXPECT_NEAR(std::stod(m[5].str()), tp, dt);
+        const std::size_t o = c_free ? 2 : 3;  // the group of B_v,k
+        const double c_g = c_free ? 0.0 : std::stod(m[2].str()), bv = std::stod(m[o].str());
+        const double sum = std::stod(m[o + 1 + (c_free ? 0 : 2)].str());
+        const double u = std::stod(m[o + 2 + (c_free ? 0 : 2)].str());
+        if (!c_free) EXPECT_NEAR(std::stod(m[5].str()), tp, dt);
+        c_free_rows += c_free;
         EXPECT_NEAR(c_g, blum ? -reaction[std::stoi(m[1].str())] : reaction[std::stoi(m[1].str())],
                     0.011);
         EXPECT_NEAR(u, (bv - c_g * tp / 2.0) / sum, 0.0005 + 0.01 * (1.0 + std::fabs(u)) / sum);
@@ -278,6 +289,8 @@ TEST(DocumentValues, VerticalForceUtilisationRecomputesFromItsChapter) {
     EXPECT_GT(chapters, 0);
     EXPECT_GT(blum_rows, 0);
   }
+  // The anchored and the soldier-pile example's second stages stand on a free earth support.
+  EXPECT_GE(c_free_rows, 2);
 }
 
 // In BS-A the wall design takes the collectives of the geotechnical checks (DIN 1054:2010
@@ -388,5 +401,50 @@ TEST(DocumentValues, AnchorTablePrintsTheAnchorsSpring) {
     std::string cell, last;
     while (row >> cell) last = cell;
     EXPECT_EQ(last, k.printed) << lines[at + 2];
+  }
+}
+
+// The soldier-pile wall's characteristic chapter says what its tables hold that a sheet-pile
+// wall's do not: what the passive table's l_g and l_c are, and that the active pressure below
+// the excavation is left out for this wall kind; its active tables show that (e_ah = 0 below
+// the excavation level of the stage, 2.50 m in the example).
+TEST(DocumentValues, SoldierPileChapterSaysWhatItsTablesHold) {
+  for (const std::string name : {"traegerbohlwand_eab", "spundwand_verankert"}) {
+    SCOPED_TRACE(name);
+    const bool soldier = name == "traegerbohlwand_eab";
+    TempDir dir("tarno-doc");
+    const std::vector<std::string> lines = calculated_list(dir, name);
+    double excavation = -1.0;
+    std::size_t chapter = lines.size();
+    for (std::size_t i = 0; i < lines.size(); ++i) {
+      std::smatch m;
+      if (std::regex_search(lines[i], m, std::regex(R"(Aushubtiefe vor der Wand: z = ([0-9.]+) m)")))
+        excavation = std::stod(m[1].str());
+      if (lines[i].find("Charakteristische Erddrucklasten") != std::string::npos) chapter = i;
+    }
+    ASSERT_LT(chapter, lines.size());
+    bool widths = false, left_out = false;
+    int below = 0;
+    bool in_active = false;
+    for (std::size_t i = chapter; i < lines.size(); ++i) {
+      if (lines[i].find("Ersatzbreiten des Erdwiderstands vor einem Bohlträger") != std::string::npos)
+        widths = true;
+      if (lines[i].find("unterhalb der Aushubsohle ist kein aktiver Erddruck auf die Wand "
+                        "angesetzt") != std::string::npos)
+        left_out = true;
+      if (lines[i].find("Nachweis") != std::string::npos) break;
+      if (lines[i] == " Bodeneigengewicht") in_active = true;
+      if (!soldier || !in_active || lines[i].rfind("    ", 0) != 0) continue;
+      const std::vector<double> row = figures(lines[i]);
+      if (row.size() != 6 || !(row[0] > excavation + 0.005)) continue;
+      EXPECT_EQ(row[3], 0.0) << lines[i];  // e_ah
+      ++below;
+    }
+    EXPECT_EQ(widths, soldier);
+    EXPECT_EQ(left_out, soldier);
+    if (soldier) {
+      EXPECT_NEAR(excavation, 2.5, 1e-9);
+      EXPECT_GT(below, 0);
+    }
   }
 }

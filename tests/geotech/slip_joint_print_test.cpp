@@ -142,6 +142,19 @@ TEST_F(GleitfugeDruckTest, SingleAnchorBodyAsComputedByHand) {
   EXPECT_TRUE(has(out2, "\xC6\xCE\\max\xCEr = 0.75 < 1.0  \xCE" "b\x88 Maximale Ausnutzung in der "
                         "tiefen Gleitfuge eingehalten"));
   EXPECT_TRUE(has(out2, "E\xCE\\1h,k\xCEr = 27.00 kN/m"));
+  // The design force's rule divides by the factor the table's column names: gamma_R,e of
+  // the 2010 edition (gamma_Ep of 2005).
+  for (const int norm : {1, 2}) {
+    SCOPED_TRACE(norm);
+    Reset_All_State();
+    d.norm = norm;
+    const std::string o = block_from(run(), "Maximal mögliche Ankerkraft"_cp);
+    const std::string factor = norm == 1 ? "\xC0\xCE\\Ep" : "\xC0\xCE\\R,e";
+    const std::string other = norm == 1 ? "\xC0\xCE\\R,e" : "\xC0\xCE\\Ep";
+    EXPECT_TRUE(has(o, ("h,k\xCEr/" + factor).c_str())) << o;
+    EXPECT_TRUE(has(o, factor.c_str()));
+    EXPECT_FALSE(has(o, other.c_str())) << o;
+  }
 }
 
 TEST_F(GleitfugeDruckTest, ResultSentenceRoundsToTwoDecimals) {

@@ -371,15 +371,21 @@ TEST_F(ResultPrint, CharacteristicLoadsFollowTheirKeys) {
   EXPECT_EQ(Count(list, "Passiv 1"), 3);
   EXPECT_FALSE(Has(list, "Passiv 2"));
 
-  // The tables: passive mode 0 (5 for a soldier-pile wall), active mode 0 then 2.
+  // The tables: passive mode 0 (5 for a soldier-pile wall), active mode 0 then 2; between
+  // them, for the soldier-pile wall only, what its l_g, l_c and its active tables hold.
   for (int kind : {0, 1}) {
     c.wall.wall_kind = kind;
     Set_Output_Selected(0, 1202, 0);
     Set_Output_Selected(0, 1203, 0);
     list = print();
-    const std::string expected = List([&](std::FILE* f) {
+    const std::string passive = List([&](std::FILE* f) {
       Print_Erddruck_Beiwerte(f, 'p', &model.passive_sides[0], nullptr, 1,
                               model.passive_results[0], 0, 0, nullptr, kind == 1 ? 5 : 0, 0, 0);
+    });
+    EXPECT_TRUE(Has(list, passive)) << kind;
+    EXPECT_EQ(Has(list, "Ersatzbreiten des Erdwiderstands vor einem Bohlträger"_cp), kind == 1);
+    EXPECT_EQ(Has(list, "unterhalb der Aushubsohle ist kein aktiver Erddruck"_cp), kind == 1);
+    const std::string expected = List([&](std::FILE* f) {
       Oli_Text(f, "%s", "%s #INCLUDE x");
       Print_Erddruck_Beiwerte(f, 'a', &model.active_sides[0], c.active_side_parameters, 1,
                               model.active_results[0], 0, 0, nullptr, 0, 0, 0);

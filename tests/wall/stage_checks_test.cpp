@@ -242,7 +242,10 @@ TEST_F(StageChecks, VerticalForceWeightLimitAndZeroSum) {
 // The foot force C_h is the foot reaction of the check's own beam on every foot support: under
 // Blum's fixity the toe reaction turned into the force on the soil (the iteration's forces
 // belong to other collectives and depths), otherwise the reaction as it stands;
-// D = tan(delta_p) C_h / 2 is subtracted in both, its columns shown only for Blum.
+// D = tan(delta_p) C_h / 2 is subtracted in both, its columns shown only for Blum. The printed
+// rule and governing row carry the C terms where the stage has a foot force: not on a free
+// earth support (moving foot, fixity 0) or without a foot support, unless a collective's
+// reaction there would print other than 0.00.
 TEST_F(StageChecks, VerticalForceFootForceByFootSupport) {
   c.wall.wall_kind = 0;
   c.wall.weight = 0.0;
@@ -258,19 +261,35 @@ TEST_F(StageChecks, VerticalForceFootForceByFootSupport) {
   const double tc = std::tan(10.0 * std::numbers::pi / 180.0);
   struct Case {
     int foot_support;
+    double fixity;
     double reaction;  // component 3 of the beam at the foot
     double c_h;
     bool columns;
-  } cases[] = {{0, -40.0, 40.0, true}, {2, 20.0, 20.0, false}};
+    const char* governing;  // the governing row as printed
+  } cases[] = {
+      {0, 0.0, -40.0, 40.0, true, "LK 1: C╬\\h,k╬r = 40.00 kN/m, u = (100.30 - 1/2"},
+      {1, 0.0, 20.0, 20.0, false, "LK 1: C╬\\h,k╬r = 20.00 kN/m"},
+      {2, 0.0, 20.0, 20.0, false, "LK 1: C╬\\h,k╬r = 20.00 kN/m"},
+      {2, 0.0, -0.001, -0.001, false, "LK 1: u = 100.30 / 100.00 = 1.003"},
+      {2, 30.0, 0.0, 0.0, false, "LK 1: C╬\\h,k╬r = 0.00 kN/m"},
+      {3, 0.0, 0.0, 0.0, false, "LK 1: C╬\\h,k╬r = 0.00 kN/m"},
+      {4, 0.0, 0.0, 0.0, false, "LK 1: u = 100.30 / 100.00 = 1.003"},
+  };
   for (const Case& k : cases) {
+    SCOPED_TRACE(testing::Message() << k.foot_support << " " << k.fixity << " " << k.reaction);
     Supports({9.0}, {{{k.reaction, 0.0}}});
     s().foot_support = k.foot_support;
+    s().fixity_degree = k.fixity;
     std::string list;
     const double u = Run(
         [&](std::FILE* f) { return Nachweis_Vertikalkraft(f, &group_, &model_, 0, 440); }, &list);
     EXPECT_NEAR(u, (100.3 - k.c_h / 2.0) / (100.0 + tc * k.c_h / 2.0), 1e-9);
     EXPECT_EQ(Has(list, Cp850("1/2 * C╬\\h,k╬r tan \xBD").c_str()), k.columns);
     EXPECT_EQ(Has(list, Cp850("E╬\\pv,k╬r").c_str()), k.columns);
+    EXPECT_TRUE(Has(list, Cp850(k.governing).c_str())) << list;
+    const bool c_terms = std::string(k.governing).find("C╬") != std::string::npos;
+    EXPECT_EQ(Has(list, Cp850("+ G + 1/2 C╬\\h,k╬r tan").c_str()), c_terms);
+    EXPECT_EQ(Has(list, Cp850("u = B╬\\v,k╬r / \xB2V mit").c_str()), !c_terms);
   }
 }
 
@@ -520,6 +539,58 @@ TEST_F(StageChecks, SteelChapterStatesItsRule) {
     EXPECT_TRUE(Has(list, k.rule)) << list;
     EXPECT_EQ(Has(list, Cp850("\xCC╬\\v╬r \xF3 1.1 \xCC╬\\R,d╬r").c_str()), k.allowance) << list;
     EXPECT_TRUE(Has(list, Cp850("\xCC╬\\v╬r \xF3 \xCC╬\\R,d╬r").c_str())) << list;
+  }
+}
+
+// The steel chapter shows the forces of its governing point and the stresses they give, for
+// a soldier-pile wall per girder (forces per metre times the girder spacing, the girder's own
+// section). Hand calculation, soldier pile a = 2.00 m, A = 100 cm², A_v = 20 cm², W = 1000 cm³,
+// N = -10 kN/m, V = 30 kN/m, M = 50 kNm/m: per girder N = -20 kN, V = 60 kN, M = 100 kNm,
+// N/A = -2.00, M/W = 100.00, sigma = -102.00 / 98.00, tau = 60 / 20 = 30.00 N/mm²; sheet pile
+// A = 200, A_v = 50, W = 2000 per metre, N = -40, V = 25, M = 100: -2.00 +- 50.00, tau 5.00.
+// The beam's own point evaluation, on the section per metre, must give the same stresses.
+TEST_F(StageChecks, SteelChapterShowsTheForcesOfItsGoverningPoint) {
+  struct Case {
+    int wall_kind;
+    double a, area, shear_area, modulus, n, v, m;
+    const char* section;
+    const char* forces;
+    const char* stresses;
+  } cases[] = {
+      {1, 2.0, 100.0, 20.0, 1000.0, -10.0, 30.0, 50.0,
+       "a = 2.00 m; Träger A = 100.00 cm╬/2╬r, A╬\\v╬r = 20.00 cm╬/2╬r, W╬\\y╬r = 1000.0 "
+       "cm╬/3╬r\n#END_OF_TEXT",
+       "3.00 m: N = 2.00 ╬/.╬r -10.00 = -20.00 kN, V = 2.00 ╬/.╬r 30.00 = 60.00 kN, "
+       "M = 2.00 ╬/.╬r 50.00 = 100.00 kNm\n",
+       "= N / A ± M / W╬\\y╬r = -2.00 ± 100.00 N/mm╬/2╬r: \xCC╬\\min╬r = -102.00, \xCC╬\\max╬r = "
+       "98.00 N/mm╬/2╬r, \xD6 = |V| / A╬\\v╬r = 30.00 N/mm╬/2╬r"},
+      {0, 1.0, 200.0, 50.0, 2000.0, -40.0, 25.0, 100.0,
+       "Punkt z = 3.00 m: N = -40.00 kN/m, V = 25.00 kN/m, M = 100.00 kNm/m; A = 200.00 cm╬/2╬r/m",
+       ", A╬\\v╬r = 50.00 cm╬/2╬r/m, W╬\\y╬r = 2000.0 cm╬/3╬r/m\n",
+       "= -2.00 ± 50.00 N/mm╬/2╬r: \xCC╬\\min╬r = -52.00, \xCC╬\\max╬r = 48.00 N/mm╬/2╬r, "
+       "\xD6 = |V| / A╬\\v╬r = 5.00 N/mm╬/2╬r"},
+  };
+  for (const Case& k : cases) {
+    SCOPED_TRACE(k.wall_kind);
+    c.wall.wall_kind = k.wall_kind;
+    c.wall.steel_grade = c.wall.girder_steel_grade = 5;  // f_y,k = 240 N/mm²
+    c.wall.girder_spacing = k.a;
+    c.wall.girder_area = c.wall.section_area = k.area;
+    c.wall.girder_shear_area = c.wall.shear_area = k.shear_area;
+    c.wall.girder_modulus_y = c.wall.modulus_y = k.modulus;
+    double v[kSwU2 + 1] = {};
+    Calc_Stahl_Punkt({k.n, k.v, k.m, k.area / k.a, k.modulus / k.a, k.shear_area / k.a,
+                      240.0 / 1.1, true},
+                     v);
+    WallMaximum m{v[kSwU], 3.0, k.n, 0.0, k.v, k.m, v[kSwSigmaMax], v[kSwSigmaMin], v[kSwTau],
+                  v[kSwSigmaV], v[kSwSigmaRdU], {0.0, 0.0}};
+    std::string list;
+    Run([&](std::FILE* f) { return Nachweis_Wand_Ausnutzung(f, &group_, 0, 11, &m, nullptr); },
+        &list);
+    EXPECT_TRUE(Has(list, "Maßgebender Punkt z = 3.00 m"_cp)) << list;
+    EXPECT_TRUE(Has(list, Cp850(k.section).c_str())) << list;
+    EXPECT_TRUE(Has(list, Cp850(k.forces).c_str())) << list;
+    EXPECT_TRUE(Has(list, Cp850(k.stresses).c_str())) << list;
   }
 }
 
