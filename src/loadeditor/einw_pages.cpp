@@ -540,8 +540,10 @@ void Show_Ordner_Page(Ordner* o) {
   text(272, 284, "Ordner verhalten sich überlagerungstechnisch"_cp);
   if (p.v.ordner_kind_value == 2) text(272, 342, "und sind vom Typ");
   line(265, 440, 543, 440);
-  text(272, 460, "Dieser Ordner entspricht einer Extremierung");
-  text(272, 474, "seiner Elemente und ist vom Typ");
+  // The kind chosen above is that of the folder's elements; this is the folder's own among
+  // the objects beside it, which its parent's kind gives (a top-level folder adds).
+  text(272, 460, "Als Extremierung seiner Elemente ist dieser");
+  text(272, 474, "Ordner in seiner Ebene vom Typ");
   if (o->parent != nullptr) {
     text(272, 495, "siehe");
     Draw_TreeViewImage(Einw_Picture_Number(kPicOrdner), p.x + 322, p.y + 491, -1);

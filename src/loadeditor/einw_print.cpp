@@ -196,10 +196,13 @@ void Print_Ordner_Rows(std::FILE* file, const Ordner* ordner, int x, int is_last
   put(file, "7 4\n");
   std::fprintf(file, " 2 %d 16 \xAE%s\xAF\n", x + 90, name.c_str());
   std::fprintf(file, " 2 %d 16 \xAE%s\xAF\n", x + 91, name.c_str());
-  // How the folder is superposed within what holds it.
-  const char* within = Get_Ordner_Kind_Text(ordner->parent);
-  std::fprintf(file, " 2 900 16 \xAE%s\xAF\n", within);
-  std::fprintf(file, " 2 901 16 \xAE%s\xAF\n", within);
+  // How the folder is superposed within what holds it, said as that: a folder chosen
+  // "allgemein alternativ" under its action adds, and the bare kind would read as the one
+  // chosen, which its load cases' rows show.
+  const std::string within =
+      std::string("in seiner Ebene: ") + Get_Ordner_Kind_Text(ordner->parent);
+  std::fprintf(file, " 2 900 16 \xAE%s\xAF\n", within.c_str());
+  std::fprintf(file, " 2 901 16 \xAE%s\xAF\n", within.c_str());
   level_lines(file);
   connector(file, x - 20, x, is_last != 0);
   put(file, "0\n");

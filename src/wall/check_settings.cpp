@@ -279,14 +279,16 @@ void serve_request(Working& w) {
 
 // --- The sheet's own elements ---------------------------------------------------------------
 
-// The steel grades of the page as a one-row list at the place of their label; the chosen
-// position is the stored grade's.
+// The steel grades of the page as a drop-down at the place of their label: one row with the
+// chosen grade and its arrow, all grades opened below it on a click; the chosen position is
+// the stored grade's.
 template <std::size_t N>
 int grade_list(int area, const std::array<int32_t, N>& codes, int32_t grade, int* choice) {
   int x = 0, y = 0;
   Inquire_View_Area_Position(area, &x, &y);
-  const int list = Add_Stringlist_to_PS(x + 130, y + 28, 1, kGradeList, 11, 1, 0, choice);
-  Add_SingleStep_to_Stringlist(list);
+  const int list = Add_Stringlist_to_PS(x + 130, y + 28, 1, kGradeList, 11,
+                                        static_cast<int>(N), 0, choice);
+  Add_DropDown_to_Stringlist(list);
   *choice = Fill_Stahlguete_List(list, codes.data(), static_cast<int>(N), grade);
   return list;
 }

@@ -90,31 +90,34 @@ struct Column {
   std::size_t offset;
 };
 const Column kSoilColumns[] = {
-    {290, "%5.2f", value_ranges::Friction_Angle, "Der Reibungswinkel", offsetof(LayerRow, phi)},
-    {344, "%5.2f", value_ranges::Unit_Weight, "Die Wichte", offsetof(LayerRow, gamma)},
-    {398, "%5.2f", value_ranges::Unit_Weight, "Die Wichte unter Auftrieb",
+    {306, "%5.2f", value_ranges::Friction_Angle, "Der Reibungswinkel", offsetof(LayerRow, phi)},
+    {360, "%5.2f", value_ranges::Unit_Weight, "Die Wichte", offsetof(LayerRow, gamma)},
+    {414, "%5.2f", value_ranges::Unit_Weight, "Die Wichte unter Auftrieb",
      offsetof(LayerRow, gamma_buoyant)},
-    {452, "%5.2f", value_ranges::Not_Negative, "Die Kohäsion"_cp, offsetof(LayerRow, cohesion)},
+    {468, "%5.2f", value_ranges::Not_Negative, "Die Kohäsion"_cp, offsetof(LayerRow, cohesion)},
 };
 // The given values behind their boxes.
 const Column kGivenColumns[] = {
-    {524, "%5.2f", value_ranges::Wall_Friction, "Der Wandreibungswinkel",
+    {540, "%5.2f", value_ranges::Wall_Friction, "Der Wandreibungswinkel",
      offsetof(LayerRow, given[0])},
-    {608, "%5.3f", value_ranges::Coefficient, "Der Beiwert Kah", offsetof(LayerRow, given[1])},
-    {684, "%5.3f", value_ranges::Coefficient, "Der Beiwert Kch", offsetof(LayerRow, given[2])},
-    {760, "%5.2f", value_ranges::Wall_Friction, "Der Wandreibungswinkel",
+    {624, "%5.3f", value_ranges::Coefficient, "Der Beiwert Kah", offsetof(LayerRow, given[1])},
+    {700, "%5.3f", value_ranges::Coefficient, "Der Beiwert Kch", offsetof(LayerRow, given[2])},
+    {776, "%5.2f", value_ranges::Wall_Friction, "Der Wandreibungswinkel",
      offsetof(LayerRow, given[3])},
-    {844, "%5.3f", value_ranges::Coefficient, "Der Beiwert Kph", offsetof(LayerRow, given[4])},
+    {860, "%5.3f", value_ranges::Coefficient, "Der Beiwert Kph", offsetof(LayerRow, given[4])},
 };
 constexpr int kNameDx = 44;
-constexpr int kLevelDx = 158, kThicknessDx = 232;
+// Levels and thicknesses reach 999 m, the deepest the input file holds: a field shows as many
+// characters as its format gives zero, so the format holds three digits before the point.
+constexpr const char* kDepthFormat = "%6.2f";
+constexpr int kLevelDx = 158, kThicknessDx = 240;
 // A box draws itself from 20 to 8 pixels left of its x, a field's frame begins 7 pixels left
 // of its x: the box ends 3 pixels before the frame.
 constexpr int kBoxDx = 2;
 constexpr int kCaptionDx = 22;  // middle of a field
-constexpr int kKindDx = 910;
-constexpr int kStrengthDx = 1075;
-constexpr int kTableRight = 1150;
+constexpr int kKindDx = 926;
+constexpr int kStrengthDx = 1091;
+constexpr int kTableRight = 1166;
 
 const char* const kKindNames[3] = {"nicht bindig", "bindig", "felsig"};
 const char* const kStrengthNames[3] = {"qc", "cuk", "quk"};
@@ -139,11 +142,11 @@ void row_cell(int, int area, int x, int y, void* record) {
   Add_Text_Field_to_View_Area(area, x + kNameDx, base, row->name, kFont, BLACK_CI, &on);
   Add_Radio_Button_to_View_Area(area, x + kLevelDx - kBoxDx, base, "", kFont, BLACK_CI,
                                 kLevelGiven, &row->mode, &on);
-  number_field(area, x + kLevelDx, base, &row->level, "%5.2f", value_ranges::Depth,
+  number_field(area, x + kLevelDx, base, &row->level, kDepthFormat, value_ranges::Depth,
                "Die Tiefe der Schichtunterkante", &on);
   Add_Radio_Button_to_View_Area(area, x + kThicknessDx - kBoxDx, base, "", kFont,
                                 BLACK_CI, kThicknessGiven, &row->mode, &on);
-  number_field(area, x + kThicknessDx, base, &row->thickness, "%5.2f", value_ranges::Depth,
+  number_field(area, x + kThicknessDx, base, &row->thickness, kDepthFormat, value_ranges::Depth,
                "Die Schichtdicke", &on);
   for (const Column& c : kSoilColumns)
     number_field(area, x + c.dx, base, cell_value(row, c.offset), c.format, c.range, c.name,

@@ -1416,8 +1416,8 @@ void expect_saved_after_dialog(int button, int confirm, const std::vector<Dialog
 // The main sheet's button 20 opens "Nachweiseinstellungen" with the pages of the wall kind; a
 // confirmed change is saved with the wall. Sheet piles (standard 0, content of the single
 // page from (275, 68)): the steel check ticked at (26, 98), the first of the eight grades
-// (code 14) stored. Soldier piles (548 wide, content from (265, 68)): the grade choice at
-// (430, 105) stepped to S275 (code 6), the check word 63 kept; the timber choice at
+// (code 14) stored. Soldier piles (548 wide, content from (265, 68)): the grade drop-down at
+// (430, 105) opened and its second row S275 (code 6) chosen, the check word 63 kept; the timber choice at
 // (430, 127) stepped from C24 (index 5) to C27. Bored piles (standard 2,
 // content from (275, 93)): the pages "Allgemein" and "Bemessung" of the concrete piles shown,
 // "Verformungen" at (26, 146) unticked on "Nachweis": the word 56 becomes 24.
@@ -1425,7 +1425,7 @@ TEST(ProgramRun, CheckSettingsFromTheMainSheetAreSavedWithTheWall) {
   expect_saved_after_dialog(
       20, 2,
       {{"baugrube", "click 301 166\n", "0 Larssen\xFE" "601 0 0 14 7 0 0 "},
-       {"traegerbohlwand_eab", "click 430 105\n", "HEB\xFE" "260 50 0 6 63 "},
+       {"traegerbohlwand_eab", "click 430 105\nclick 430 142\n", "HEB\xFE" "260 50 0 6 63 "},
        {"traegerbohlwand_eab", "click 430 127\npause\nkey down\nkey enter\n", "6 3\n"},
        {"bohrpfahlwand_kragarm", "button 1001\nbutton 1002\nbutton 1000\nclick 301 235\n",
         "Bohrpahlwand 1 1 0.800000 0.820000 0.000000 24 "}});

@@ -3,6 +3,7 @@
 // "Eigenwert" and the pair table; each change lands in the editor's lists and tree.
 #include <gtest/gtest.h>
 
+#include <cstdlib>
 #include <string>
 
 #include "loadeditor/einw_block.h"
@@ -179,6 +180,24 @@ TEST_F(EinwPages, MovingAFolderTakesItsSubtreeAndMakesItTopLevel) {
   EXPECT_EQ(alt->parent, nullptr);
   EXPECT_EQ(getTreeViewElementParent(static_cast<TreeViewElement*>(alt->tree_item)),
             static_cast<TreeViewElement*>(snow()->tree_item));
+}
+
+// The kind chosen on a folder's page is that of its elements; the page's foot says the
+// folder's own kind among the objects beside it, so an "allgemein alternativ" folder under
+// its action reads "in seiner Ebene vom Typ additiv" and a nested one points to its parent.
+TEST_F(EinwPages, FolderPageSaysItsOwnKindApartFromItsElements) {
+  ASSERT_EQ(alternativen()->kind, 1);
+  ASSERT_EQ(temperatur()->parent, alternativen());
+  Show_Ordner_Page(alternativen());
+  EXPECT_TRUE(drawn("allgemein alternativ"));
+  EXPECT_TRUE(drawn("Als Extremierung seiner Elemente ist dieser"));
+  EXPECT_TRUE(drawn("Ordner in seiner Ebene vom Typ"));
+  EXPECT_TRUE(drawn("additiv"));
+  EXPECT_FALSE(drawn("seiner Elemente und ist vom Typ"));
+  if (const char* keep = std::getenv("TARNO_SHOTS"))
+    Winlib_Save_Png((std::string(keep) + "/folder_kind.png").c_str());
+  Show_Ordner_Page(temperatur());
+  EXPECT_TRUE(drawn("siehe"));
 }
 
 TEST_F(EinwPages, BridgeModeFixesTheFolderKind) {

@@ -76,14 +76,18 @@ TEST_F(EinwPrint, RowsOfActionsFoldersLoadCasesAndImperfections) {
       " 2 900 16 «ständige Lasten»\n 2 902 16 «ständige Lasten»\n0\n"
       "65 260\n27 0 59 %FONT%\\EINWIRKUNG.OCM\n7 4\n 2 90 16 «2: Schnee»\n 2 92 16 «2: Schnee»\n"
       " 2 900 16 «veränderliche Schneelasten»\n 2 902 16 «veränderliche Schneelasten»\n0\n"
-      // A folder directly under its action is superposed "additiv"; the action's load case
-      // after it keeps level 1 open (its line at x 25 runs through the folder's rows).
+      // A folder directly under its action is superposed "additiv" in its level, its load
+      // cases as it was chosen; the action's load case after it keeps level 1 open (its line
+      // at x 25 runs through the folder's rows).
       "58 58\n27 45 53 %FONT%\\LCSEFOLDER.OCM\n7 4\n 2 135 16 «Alternativen»\n"
-      " 2 136 16 «Alternativen»\n 2 900 16 «additiv»\n 2 901 16 «additiv»\n"
+      " 2 136 16 «Alternativen»\n"
+      " 2 900 16 «in seiner Ebene: additiv»\n"
+      " 2 901 16 «in seiner Ebene: additiv»\n"
       " 1 25 0 25 58\n 1 25  0 25 58\n 1 25 30 45 30\n0\n"
       // A folder inside an alternative folder; it is not the last item (the load case is).
       "58 58\n27 90 53 %FONT%\\LCSEFOLDER.OCM\n7 4\n 2 180 16 «innen»\n 2 181 16 «innen»\n"
-      " 2 900 16 «allgemein alternativ»\n 2 901 16 «allgemein alternativ»\n"
+      " 2 900 16 «in seiner Ebene: allgemein alternativ»\n"
+      " 2 901 16 «in seiner Ebene: allgemein alternativ»\n"
       " 1 25 0 25 58\n 1 70 0 70 58\n 1 70  0 70 58\n 1 70 30 90 30\n0\n"
       "58 58\n27 90 53 %FONT%\\LOADCASE.OCM\n7 4\n 2 180 16 «7: voll»\n"
       " 2 900 16 «allgemein alternativ»\n 1 25 0 25 58\n 1 70 30 70 58\n 1 70 30 90 30\n0\n"

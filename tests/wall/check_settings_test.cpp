@@ -81,6 +81,8 @@ const std::string kAllowed = click(398, 533);
 // list is the sheet's own too, at content (130, 28) of the single pages.
 const std::string kDefinitionsButton = click(350, 637), kNchwButton = click(509, 637);
 const std::string kGradeList = click(430, 105);
+// A row of the opened list: 16 pixels each from 20 below the list's top at screen y 98.
+std::string grade_row(int index) { return click(430, 98 + 20 + 16 * index + 8); }
 
 TEST_F(CheckSettings, PagesFollowTheWallKindAndTheArrangement) {
   struct Case {
@@ -239,7 +241,7 @@ TEST_F(CheckSettings, SoldierPilePageStoresItsElements) {
       at(34, 124), at(54, 164), at(34, 300), click(390, 399), "type 1,55", "key enter",
       click(390, 419), "type 45", "key enter", click(420, 439), "type 0,125", "key enter",
       click(383, 459), "type 0,9", "key enter", at(34, 472), click(386, 575), "type 30",
-      "key enter", kGradeList, "button 2"};
+      "key enter", kGradeList, grade_row(1), "button 2"};
   ASSERT_EQ(run(edits), 1);
   const WallData& w = c.wall;
   EXPECT_TRUE(drawn("S235"));
@@ -350,28 +352,44 @@ TEST_F(CheckSettings, DefinitionsButtonReturnsToTheDialog) {
   }
 }
 
-// The steel grades are the sheet's own one-row list, filled with the names of the page's
-// grade codes (sheet piles 14 to 21, soldier piles 5, 6, 7) and starting at the stored code
-// (the first entry for a code not in the list); a click steps to the next, after the last to
-// the first.
-TEST_F(CheckSettings, SteelGradeListStartsAtTheStoredGrade) {
+// The steel grades are the sheet's own drop-down, filled with the names of the page's grade
+// codes (sheet piles 14 to 21, soldier piles 5, 6, 7) and showing the stored code (the first
+// entry for a code not in the list) with its arrow. A click opens every grade below it and
+// a click on a row chooses that grade; a click on the list alone, closed again by the
+// confirming button, keeps it.
+TEST_F(CheckSettings, SteelGradeIsChosenFromItsDropDown) {
   struct Case {
     int kind;
     int32_t stored;
-    int clicks;
+    std::vector<std::string> events;
     int32_t applied;
-  } cases[] = {{0, 17, 1, 18}, {0, 21, 1, 14}, {0, 99, 0, 14}, {1, 7, 1, 5}, {1, 6, 0, 6}};
+  };
+  const Case cases[] = {{0, 17, {kGradeList, grade_row(4)}, 18},
+                        {0, 21, {kGradeList, grade_row(0)}, 14},
+                        {0, 14, {kGradeList, grade_row(7)}, 21},
+                        {0, 99, {}, 14},
+                        {1, 7, {kGradeList, grade_row(0)}, 5},
+                        {1, 6, {kGradeList}, 6}};
   for (const Case& k : cases) {
+    SCOPED_TRACE(k.stored);
     WallDialogTest::SetUp();
     Init_ComponentData(&c);
     c.wall.wall_kind = k.kind;
     int& grade = k.kind == 0 ? c.wall.steel_grade : c.wall.girder_steel_grade;
     grade = k.stored;
-    std::vector<std::string> events(static_cast<std::size_t>(k.clicks), kGradeList);
+    std::vector<std::string> events = k.events;
+    if (k.stored == 17) events.insert(events.begin() + 1, shot("grade_open.png"));
     events.push_back("button 2");
-    ASSERT_EQ(run(events), 1) << k.stored;
-    EXPECT_EQ(grade, k.applied) << k.stored;
-    EXPECT_TRUE(drawn(Get_Stahlguete_Name(k.applied), true)) << k.stored;
+    const std::size_t mark = Winlib_Drawn_Texts().size();
+    ASSERT_EQ(run(events), 1);
+    EXPECT_EQ(grade, k.applied);
+    EXPECT_TRUE(drawn(Get_Stahlguete_Name(k.applied), true));
+    // Opened, the list showed its last grade too.
+    bool last_shown = false;
+    const int32_t last = k.kind == 0 ? 21 : 7;
+    for (std::size_t i = mark; i < Winlib_Drawn_Texts().size(); ++i)
+      last_shown = last_shown || Winlib_Drawn_Texts()[i].text == Get_Stahlguete_Name(last);
+    EXPECT_EQ(last_shown, !k.events.empty() || k.stored == last);
   }
 }
 

@@ -6,6 +6,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdlib>
 #include <cstring>
 #include <string>
@@ -26,10 +27,10 @@ constexpr int kAreaX = 61, kAreaY = 162;
 constexpr int kRowX = kAreaX + 25;
 int row_top(int k) { return kAreaY + 180 + 21 * (k - 1); }
 // Fields by their x from the row's left edge.
-constexpr int kLevel = 158, kThickness = 232, kPhi = 290, kGamma = 344, kBuoyant = 398,
-              kDeltaA = 524, kKind = 910;
+constexpr int kLevel = 158, kThickness = 240, kPhi = 306, kGamma = 360, kBuoyant = 414,
+              kDeltaA = 540, kKind = 926;
 // How far a click on the horizontal slider's track moves the table: to the end of the content.
-constexpr int kScrolled = 263;
+constexpr int kScrolled = 279;
 std::string field(int k, int dx) { return click(kRowX + dx + 10, row_top(k) + 10); }
 // The box left of a field, from 22 to 10 pixels before it.
 std::string box(int k, int dx) { return click(kRowX + dx - 16, row_top(k) + 10); }
@@ -75,6 +76,13 @@ class LayerDialog : public WallTest {
     events->push_back("shot " + file);
     shots.push_back(name);
   }
+  // The sheet as it opens, in a screenshot, then closed by one of its buttons.
+  int run_shown(const std::string& name, const char* button) {
+    std::vector<std::string> events;
+    shot(name, &events);
+    events.push_back(button);
+    return run(events);
+  }
   void TearDown() override {
     if (const char* keep = std::getenv("TARNO_SHOTS"))
       for (const std::string& s : shots)
@@ -88,10 +96,7 @@ class LayerDialog : public WallTest {
 
 TEST_F(LayerDialog, LevelsFollowTheThicknessesAndTheLastLayerReachesDown) {
   set_layers({layer("Sand", 2.0), layer("Kies", 3.0), layer("Mergel", 4.0)});
-  std::vector<std::string> events;
-  shot("layers.png", &events);
-  events.push_back("button 1");
-  EXPECT_EQ(run(events), 1);
+  EXPECT_EQ(run_shown("layers.png", "button 1"), 1);
   ASSERT_EQ(c.layer_count, 3);
   ASSERT_EQ(c.layers.size(), 3u);
   EXPECT_DOUBLE_EQ(c.layers[0].bottom_level, 2.0);
@@ -203,6 +208,22 @@ TEST_F(LayerDialog, LastLayerReachesDownToNinetyNineWithItsOwnBox) {
     EXPECT_DOUBLE_EQ(last.thickness, k.thickness);
     EXPECT_EQ(last.flags & (1 << 3 | 1 << 4), k.events.empty() ? 1 << k.last_box : 1 << 4);
   }
+}
+
+// Levels and thicknesses of three digits, up to 999 m, show whole (they were cut to
+// "500.0"), and the level's field still ends before the thickness's box.
+TEST_F(LayerDialog, LevelsAndThicknessesDownToTheDeepestLevelShowWhole) {
+  set_layers({layer("A", 105.0), layer("B", 395.0), layer("C", 499.0)});
+  EXPECT_EQ(run_shown("layers_deep.png", "button 2"), 0);
+  std::vector<std::string> texts;
+  for (const WinlibDrawnText& t : Winlib_Drawn_Texts()) texts.push_back(t.text);
+  for (const char* shown : {"105.00", "395.00", "500.00", "999.00", "499.00"})
+    EXPECT_NE(std::find(texts.begin(), texts.end(), shown), texts.end()) << shown;
+  // The level's dotted frame (7 pixels right of its 6 characters) ends before the
+  // thickness's circle, which begins 22 pixels left of that field; between them lies a
+  // pixel of the row's grey ground.
+  const std::string png = dir.file("layers_deep.png");
+  EXPECT_EQ(png_pixel(png, kRowX + kThickness - 23, row_top(3) + 10), 0xE8E8E8u);
 }
 
 // Thicknesses that each lie in their range can add up below 999 m, the deepest level the
