@@ -271,7 +271,9 @@ TEST(DocumentValues, VerticalForceUtilisationRecomputesFromItsChapter) {
         const double c_g = c_free ? 0.0 : std::stod(m[2].str()), bv = std::stod(m[o].str());
         const double sum = std::stod(m[o + 1 + (c_free ? 0 : 2)].str());
         const double u = std::stod(m[o + 2 + (c_free ? 0 : 2)].str());
-        if (!c_free) EXPECT_NEAR(std::stod(m[5].str()), tp, dt);
+        if (!c_free) {
+          EXPECT_NEAR(std::stod(m[5].str()), tp, dt);
+        }
         c_free_rows += c_free;
         EXPECT_NEAR(c_g, blum ? -reaction[std::stoi(m[1].str())] : reaction[std::stoi(m[1].str())],
                     0.011);
