@@ -168,15 +168,25 @@ void Print_Gleitfuge_Ergebnis(std::FILE* liste, int meldeblock, double r, double
   const int norm = Get_Gleitfuge_Arbeitskopie()->norm;
   const bool erfuellt = Num_Round(r - 1.0, 2) >= 0.0;
   const char* fett = erfuellt ? "" : "\xCE" "b";
-  char formel[160];
+  // Near 1 the figures take three decimals, as the summary prints them: two would round a
+  // passing 1.002 onto "1.00 = 1.0". The verdict passes while the safety rounds to 1.00
+  // (down to 0.995); a figure on the wrong side of 1 says that this limit is what it passes on.
+  const double wert = norm == 0 ? r : u;
+  const int stellen = wert >= 0.995 && wert <= 1.005 ? 3 : 2;
+  const bool an_grenze = erfuellt && (norm == 0 ? Num_Round(r, 3) < 1.0 : Num_Round(u, 3) > 1.0);
+  char grenze[48] = "1.0";
+  if (an_grenze)
+    std::snprintf(grenze, sizeof grenze, "%s (Rundungsgrenze)", norm == 0 ? "0.995" : "1.005");
+  char formel[200];
   if (norm == 0) {
-    char wert[32];
-    std::snprintf(wert, sizeof wert, "%.2f", r);
-    std::snprintf(formel, sizeof formel, "(%s╬\\vorh╬r/%s╬\\erf╬r)╬\\min╬r = %s%s %c 1.0"_cp,
-                  "\xC1", "\xC1", fett, wert, Comparison_Sign(r, 1.0, 2));
+    char zahl[32];
+    std::snprintf(zahl, sizeof zahl, "%.*f", stellen, r);
+    std::snprintf(formel, sizeof formel, "(%s╬\\vorh╬r/%s╬\\erf╬r)╬\\min╬r = %s%s %c %s"_cp,
+                  "\xC1", "\xC1", fett, zahl,
+                  an_grenze ? '\xF2' : Comparison_Sign(r, 1.0, stellen), grenze);
   } else {
-    std::snprintf(formel, sizeof formel, "%s╬\\max╬r = %s%.2f %c 1.0"_cp, "\xC6", fett, u,
-                  Comparison_Sign(u, 1.0, 2));
+    std::snprintf(formel, sizeof formel, "%s╬\\max╬r = %s%.*f %c %s"_cp, "\xC6", fett, stellen,
+                  u, an_grenze ? '\xF3' : Comparison_Sign(u, 1.0, stellen), grenze);
   }
   const char* satz = norm == 0 ? (erfuellt ? "Sicherheit in der tiefen Gleitfuge ausreichend"
                                            : "Keine ausreichende Sicherheit in der tiefen Gleitfuge")

@@ -186,6 +186,42 @@ TEST_F(GleitfugeDruckTest, ResultSentenceRoundsToTwoDecimals) {
   EXPECT_EQ(sink.take(), "");
 }
 
+TEST_F(GleitfugeDruckTest, ResultNearOneShowsTheDecimalsTheSummaryShows) {
+  // The verdict passes while the safety r rounds to 1.00 (r >= 0.995, u = 1/r <= 1.005). Near
+  // 1 the sentence prints three decimals, as the summary does, and a figure on the wrong side
+  // of 1 names that limit: two decimals made a passing u = 1.002 read "1.00 = 1.0".
+  struct Fall {
+    int norm;
+    double r;
+    const char* formel;
+    bool erfuellt;
+  };
+  const Fall faelle[] = {
+      {0, 0.998, "= 0.998 \xF2 0.995 (Rundungsgrenze)", true},
+      {0, 1.002, "= 1.002 > 1.0", true},
+      {0, 0.994, "= \xCE" "b0.99 < 1.0", false},
+      {0, 2.0, "= 2.00 > 1.0", true},
+      {1, 1.0 / 1.002, "= 1.002 \xF3 1.005 (Rundungsgrenze)", true},
+      {1, 1.0 / 0.999, "= 0.999 < 1.0", true},
+      {1, 1.0 / 1.006, "= \xCE" "b1.01 > 1.0", false},
+      {2, 2.0, "= 0.50 < 1.0", true},
+  };
+  anlegen(1);
+  for (const Fall& f : faelle) {
+    SCOPED_TRACE(f.formel);
+    Reset_All_State();
+    d.norm = f.norm;
+    Check_Tiefe_Gleitfuge(nullptr, nullptr, 2, 1, &d, &ergebnis);
+    sink.take();
+    Oli_Open_Message_Block(2);
+    Print_Gleitfuge_Ergebnis(sink.file(), 2, f.r, 1.0 / f.r);
+    const std::string out = sink.take();
+    EXPECT_TRUE(has(out, f.formel)) << out;
+    EXPECT_EQ(Oli_Message_Block_Lines(2), f.erfuellt ? 0 : 1) << out;
+    Oli_Print_Message_Block(2, 0, nullptr);
+  }
+}
+
 TEST_F(GleitfugeDruckTest, ThreeAnchorsNameTheirBodiesAndExplainOnce) {
   // Anchoring points (8, 3), (10, 3.5), (6, 4) as in the check's test: bodies {0}, {1},
   // {2}, {0,2}, {1,2} form. Two collectives, all printed.
