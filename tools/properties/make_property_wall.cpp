@@ -24,27 +24,27 @@ int main(int argc, char** argv) {
     return 2;
   }
   const std::uint64_t seed = std::strtoull(argv[1], nullptr, 10);
-  WallSpec spec = Draw_Wall(seed);
+  WallPlan plan = Draw_Wall(seed);
   if (std::strcmp(argv[2], "--changes") == 0) {
     static const char* const kKinds[] = {"continuity", "more-load", "stronger-soil", "load-away",
                                          "deeper"};
-    for (const Change& c : Changes_Of(spec))
+    for (const Change& c : Changes_Of(plan))
       std::printf("%s %s\n", kKinds[static_cast<int>(c.kind)], c.name.c_str());
     return 0;
   }
-  if (argc == 4 && std::strcmp(argv[2], "--describe") != 0 && !Apply_Change(spec, argv[3])) {
+  if (argc == 4 && std::strcmp(argv[2], "--describe") != 0 && !Apply_Change(plan, argv[3])) {
     std::fprintf(stderr, "seed %s: no change %s\n", argv[1], argv[3]);
     return 2;
   }
   if (std::strcmp(argv[2], "--describe") == 0) {
-    if (argc == 4 && !Apply_Change(spec, argv[3])) return 2;
-    std::fputs(Describe_Wall(spec).c_str(), stdout);
+    if (argc == 4 && !Apply_Change(plan, argv[3])) return 2;
+    std::fputs(Describe_Wall(plan).c_str(), stdout);
     return 0;
   }
   Register_Libraries();
   static ComponentData record;
   if (!wall_builder::Start_From_Template(argv[2], record) ||
-      !Build_Wall(spec, record)) {
+      !Build_Wall(plan, record)) {
     std::fprintf(stderr, "seed %s: the wall could not be made\n", argv[1]);
     return 1;
   }

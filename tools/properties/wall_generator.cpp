@@ -41,8 +41,8 @@ constexpr double kNoWater = 99.0;
 // The action kinds of the load editor that open the accidental and the earthquake situations.
 constexpr int kAccidental = 6, kEarthquake = 7;
 
-LayerSpec draw_layer(Draws& d, bool last) {
-  LayerSpec l{};
+LayerPlan draw_layer(Draws& d, bool last) {
+  LayerPlan l{};
   l.thickness = last ? 40.0 : d.typed(1.0, 5.0, 0.1);
   if (d.chance(0.35)) {  // cohesive: clay, silt, marl
     l.phi = d.typed(20.0, 30.0, 0.5);
@@ -59,32 +59,32 @@ LayerSpec draw_layer(Draws& d, bool last) {
 }
 
 // Rows of anchors and struts lie at least a metre apart, as an engineer sets them.
-bool room_for_row(const WallSpec& w, double level) {
-  for (const AnchorSpec& a : w.anchors)
+bool room_for_row(const WallPlan& w, double level) {
+  for (const AnchorPlan& a : w.anchors)
     if (std::fabs(a.level - level) < 1.0) return false;
-  for (const SupportSpec& s : w.supports)
+  for (const SupportPlan& s : w.supports)
     if (std::fabs(s.level - level) < 1.0) return false;
   return true;
 }
 
-bool anchored(const WallSpec& w, int stage) {
-  for (const AnchorSpec& a : w.anchors)
+bool anchored(const WallPlan& w, int stage) {
+  for (const AnchorPlan& a : w.anchors)
     if (a.first_stage <= stage) return true;
-  for (const SupportSpec& s : w.supports)
+  for (const SupportPlan& s : w.supports)
     if (s.first_stage <= stage) return true;
   return false;
 }
 
 // The first stage that lies a metre below the level at least (the row is set once the
 // excavation has passed it); -1 when none does.
-int first_stage_below(const WallSpec& w, double level) {
+int first_stage_below(const WallPlan& w, double level) {
   for (std::size_t i = 0; i < w.stages.size(); ++i)
     if (w.stages[i].level >= level + 1.0) return static_cast<int>(i);
   return -1;
 }
 
 // The place of a value a change names: "phi[2]", "anchor[1].level", "q", ... (1-based).
-double* value_at(WallSpec& w, const std::string& what) {
+double* value_at(WallPlan& w, const std::string& what) {
   char field[32] = {}, sub[32] = {};
   int index = 0;
   if (std::sscanf(what.c_str(), "%31[a-z][%d].%31[a-z]", field, &index, sub) < 1) return nullptr;
@@ -96,22 +96,22 @@ double* value_at(WallSpec& w, const std::string& what) {
   if (f == "q") return &w.surcharge;
   if (f == "water") return w.water_behind < kNoWater ? &w.water_behind : nullptr;
   if (f == "phi" || f == "gamma" || f == "c") {
-    LayerSpec* l = at(w.layers);
+    LayerPlan* l = at(w.layers);
     if (l == nullptr) return nullptr;
     return f == "phi" ? &l->phi : f == "gamma" ? &l->gamma : &l->cohesion;
   }
   if (f == "strip") {
-    StripSpec* t = at(w.strips);
+    StripPlan* t = at(w.strips);
     if (t == nullptr) return nullptr;
     return s == "start" ? &t->start : s == "q" ? &t->q : nullptr;
   }
   if (f == "anchor") {
-    AnchorSpec* a = at(w.anchors);
+    AnchorPlan* a = at(w.anchors);
     if (a == nullptr) return nullptr;
     return s == "level" ? &a->level : s == "angle" ? &a->angle : nullptr;
   }
   if (f == "stage") {
-    StageSpec* t = at(w.stages);
+    StagePlan* t = at(w.stages);
     return t != nullptr && s == "level" ? &t->level : nullptr;
   }
   return nullptr;
@@ -128,9 +128,9 @@ std::string indexed(const char* field, std::size_t i, const char* sub = nullptr)
 
 }  // namespace
 
-WallSpec Draw_Wall(std::uint64_t seed) {
+WallPlan Draw_Wall(std::uint64_t seed) {
   Draws d{seed * 0x2545F4914F6CDD1Dull + 1};
-  WallSpec w;
+  WallPlan w;
   w.seed = seed;
   const double k = d.uniform(0.0, 1.0);
   w.kind = k < 0.45 ? kSheetPile : k < 0.75 ? kSoldierPile : kBoredPile;
@@ -154,7 +154,7 @@ WallSpec Draw_Wall(std::uint64_t seed) {
   double level = d.typed(2.0, 4.0, 0.1);
   const int situations = w.standard == kDinEn1997 ? 4 : 3;
   for (int i = 0; i < stages; ++i) {
-    StageSpec t{};
+    StagePlan t{};
     t.level = level;
     level += d.typed(1.5, 3.0, 0.1);
     // The permanent situation mostly, as in practice; the others each now and then.
@@ -167,7 +167,7 @@ WallSpec Draw_Wall(std::uint64_t seed) {
 
   const int anchors = d.pick(4);
   for (int i = 0; i < anchors; ++i) {
-    AnchorSpec a{};
+    AnchorPlan a{};
     a.level = d.typed(1.0, std::max(1.0, final_level - 1.5), 0.1);
     a.angle = d.typed(0.0, 35.0, 1.0);
     a.spacing = d.typed(1.5, 3.0, 0.1);
@@ -179,16 +179,16 @@ WallSpec Draw_Wall(std::uint64_t seed) {
   }
   const int supports = d.pick(3);
   for (int i = 0; i < supports; ++i) {
-    SupportSpec t{};
+    SupportPlan t{};
     t.level = d.typed(0.5, std::max(0.5, final_level - 1.5), 0.1);
     t.spring = d.typed(1000.0, 20000.0, 500.0);
     t.first_stage = first_stage_below(w, t.level);
     if (t.first_stage >= 0 && room_for_row(w, t.level)) w.supports.push_back(t);
   }
   std::sort(w.anchors.begin(), w.anchors.end(),
-            [](const AnchorSpec& a, const AnchorSpec& b) { return a.level < b.level; });
+            [](const AnchorPlan& a, const AnchorPlan& b) { return a.level < b.level; });
   for (std::size_t i = 0; i < w.stages.size(); ++i) {
-    StageSpec& t = w.stages[i];
+    StagePlan& t = w.stages[i];
     const bool held = anchored(w, static_cast<int>(i));
     t.foot = held && d.chance(0.7) ? kFreeEarthSupport : kBlum;
     t.redistribution = held && w.kind != kBoredPile && d.chance(0.4);
@@ -213,7 +213,7 @@ WallSpec Draw_Wall(std::uint64_t seed) {
   return w;
 }
 
-std::vector<Change> Changes_Of(const WallSpec& w) {
+std::vector<Change> Changes_Of(const WallPlan& w) {
   Draws d{w.seed ^ 0xC0FFEEull};
   std::vector<std::string> small;
   for (std::size_t i = 0; i < w.layers.size(); ++i) {
@@ -262,7 +262,7 @@ std::vector<Change> Changes_Of(const WallSpec& w) {
   return out;
 }
 
-bool Apply_Change(WallSpec& w, const std::string& changes) {
+bool Apply_Change(WallPlan& w, const std::string& changes) {
   // Changes joined by ';' are made one after the other (to follow a failure to its cause).
   const std::size_t next = changes.find(';');
   if (next != std::string::npos)
@@ -283,7 +283,7 @@ bool Apply_Change(WallSpec& w, const std::string& changes) {
   return true;
 }
 
-bool Build_Wall(const WallSpec& w, ComponentData& c) {
+bool Build_Wall(const WallPlan& w, ComponentData& c) {
   c.standard = w.standard;
   if (w.standard != kDin1054_1976) c.din_2005_flag = 1;
   c.design_basis = w.design_basis;
@@ -329,13 +329,13 @@ bool Build_Wall(const WallSpec& w, ComponentData& c) {
 
   static const char* const kNames[] = {"Schicht 1", "Schicht 2", "Schicht 3", "Schicht 4"};
   for (std::size_t i = 0; i < w.layers.size(); ++i) {
-    const LayerSpec& l = w.layers[i];
+    const LayerPlan& l = w.layers[i];
     Add_Layer(c, {kNames[i % 4], l.thickness, l.phi, l.gamma, l.gamma_buoyant, l.cohesion});
   }
   if (w.berm) Add_Berm(c, 0.5, w.berm_length, w.berm_height);
   char name[Name_Field_Size];
   for (std::size_t i = 0; i < w.anchors.size(); ++i) {
-    const AnchorSpec& a = w.anchors[i];
+    const AnchorPlan& a = w.anchors[i];
     std::snprintf(name, sizeof name, "Anker %d", static_cast<int>(i % 4) + 1);
     Add_Anchor(c, name, a.level, a.angle, a.spacing, a.free_length, a.bond_length).anchor_stiffness =
         a.stiffness;
@@ -345,7 +345,7 @@ bool Build_Wall(const WallSpec& w, ComponentData& c) {
     Add_Strut(c, name, w.supports[i].level, w.supports[i].spring);
   }
   for (std::size_t i = 0; i < w.stages.size(); ++i) {
-    const StageSpec& t = w.stages[i];
+    const StagePlan& t = w.stages[i];
     std::snprintf(name, sizeof name, "Aushub %d", static_cast<int>(i % 20) + 1);
     Aushubzustand& s = Add_Stage(c, static_cast<int>(i), name, t.level, t.foot);
     s.design_situation = t.situation;
@@ -364,10 +364,10 @@ bool Build_Wall(const WallSpec& w, ComponentData& c) {
     }
   }
   bool redistribute = false;
-  for (const StageSpec& t : w.stages) redistribute = redistribute || t.redistribution;
+  for (const StagePlan& t : w.stages) redistribute = redistribute || t.redistribution;
   Add_Standard_Loads(c, w.surcharge, redistribute);
   for (std::size_t i = 0; i < w.strips.size(); ++i) {
-    const StripSpec& t = w.strips[i];
+    const StripPlan& t = w.strips[i];
     std::snprintf(name, sizeof name, "Streifenlast %d", static_cast<int>(i % 4) + 1);
     Add_Surface_Load(Add_Load_Case(c, 1, 2, 11, name, name, redistribute), t.start,
                      t.block ? -1.0 : t.length, t.q, 1, t.block ? t.length : 0.0);
@@ -377,7 +377,7 @@ bool Build_Wall(const WallSpec& w, ComponentData& c) {
                      0.0, 3.0, w.front_load, 0);
   // The accidental and earthquake situations open only with an action of their kind.
   int highest = 0;
-  for (const StageSpec& t : w.stages) highest = std::max(highest, t.situation);
+  for (const StagePlan& t : w.stages) highest = std::max(highest, t.situation);
   if (highest >= 2)
     Add_Surface_Load(Add_Load_Case(c, 1, kAccidental, 11, "Sonderlast", "Sonderlast", false),
                      0.0, -1.0, 10.0);
@@ -387,7 +387,7 @@ bool Build_Wall(const WallSpec& w, ComponentData& c) {
   return true;
 }
 
-std::string Describe_Wall(const WallSpec& w) {
+std::string Describe_Wall(const WallPlan& w) {
   static const char* const kKinds[] = {"Spundwand", "Trägerbohlwand"_cp, "Bohrpfahlwand"};
   static const char* const kStandards[] = {"DIN 1054:1976", "DIN 1054:2005", "DIN EN 1997"};
   std::string out;
@@ -398,18 +398,18 @@ std::string Describe_Wall(const WallSpec& w) {
                 w.design_pressure, w.wall_friction_active, w.wall_friction_passive,
                 w.min_pressure_mode, w.passive_method, w.seepage);
   out += line;
-  for (const LayerSpec& l : w.layers) {
+  for (const LayerPlan& l : w.layers) {
     std::snprintf(line, sizeof line, "  Schicht d=%.2f phi=%.1f c=%.1f gamma=%.1f/%.1f\n",
                   l.thickness, l.phi, l.cohesion, l.gamma, l.gamma_buoyant);
     out += line;
   }
-  for (const AnchorSpec& a : w.anchors) {
+  for (const AnchorPlan& a : w.anchors) {
     std::snprintf(line, sizeof line, "  Anker z=%.2f alpha=%.1f a=%.1f lk=%.1f lr=%.1f k=%.0f ab %d\n",
                   a.level, a.angle, a.spacing, a.free_length, a.bond_length, a.stiffness,
                   a.first_stage + 1);
     out += line;
   }
-  for (const SupportSpec& t : w.supports) {
+  for (const SupportPlan& t : w.supports) {
     std::snprintf(line, sizeof line, "  Steife z=%.2f k=%.0f ab %d\n", t.level, t.spring,
                   t.first_stage + 1);
     out += line;
@@ -418,12 +418,12 @@ std::string Describe_Wall(const WallSpec& w) {
                 w.front_load, w.berm ? 1 : 0, w.water_behind,
                 w.water_front < kNoWater ? "Aushub" : "-");
   out += line;
-  for (const StripSpec& t : w.strips) {
+  for (const StripPlan& t : w.strips) {
     std::snprintf(line, sizeof line, "  %s a=%.2f l=%.2f q=%.1f\n", t.block ? "Block" : "Streifen",
                   t.start, t.length, t.q);
     out += line;
   }
-  for (const StageSpec& t : w.stages) {
+  for (const StagePlan& t : w.stages) {
     std::snprintf(line, sizeof line, "  Aushub z=%.2f Fuß %d Einspanngrad %.0f BS %d Umlagerung %d/%d\n"_cp,
                   t.level, t.foot, t.fixity, t.situation, t.redistribution ? 1 : 0, t.figure);
     out += line;

@@ -1,5 +1,5 @@
 // Walls drawn from a seed for the property checks (tests/properties): the values an engineer
-// enters, within the ranges engineers use, kept as a small description (WallSpec) that a
+// enters, within the ranges engineers use, kept as a small description (WallPlan) that a
 // change of one input alters before the record is built with wall_builder.h and saved with
 // the program's own writer, so that every file is one the dialogs could have written.
 //
@@ -14,23 +14,23 @@
 
 #include "component/component.h"
 
-struct LayerSpec {
+struct LayerPlan {
   double thickness, phi, gamma, gamma_buoyant, cohesion;
 };
-struct AnchorSpec {
+struct AnchorPlan {
   double level, angle, spacing, free_length, bond_length;
   double stiffness;  // kN/m per anchor, -1 rigid
   int first_stage;   // the stage from which the row holds the wall
 };
-struct SupportSpec {
+struct SupportPlan {
   double level, spring;
   int first_stage;
 };
-struct StripSpec {
+struct StripPlan {
   double start, length, q;
   bool block;  // a block load (width = length) instead of a strip on the surface
 };
-struct StageSpec {
+struct StagePlan {
   double level;
   int foot;             // 0 Blum, 2 free earth support (fixity_degree given)
   double fixity;        // per cent, with foot 2
@@ -39,7 +39,7 @@ struct StageSpec {
   int figure;
 };
 
-struct WallSpec {
+struct WallPlan {
   std::uint64_t seed = 0;
   int kind = 0;            // 0 sheet pile, 1 soldier pile, 2 bored pile
   int profile = 0;         // index into the installation's library (sheet and soldier pile)
@@ -51,16 +51,16 @@ struct WallSpec {
   int min_pressure_mode = 0;
   int seepage = 0;
   int design_pressure = 0;  // earth-pressure approach of the stages
-  std::vector<LayerSpec> layers;
+  std::vector<LayerPlan> layers;
   double water_behind = 99.0, water_front = 99.0;  // 99: no ground water
-  std::vector<AnchorSpec> anchors;
-  std::vector<SupportSpec> supports;
+  std::vector<AnchorPlan> anchors;
+  std::vector<SupportPlan> supports;
   double surcharge = 0.0;
-  std::vector<StripSpec> strips;
+  std::vector<StripPlan> strips;
   double front_load = 0.0;  // a surface load in front of the wall
   bool berm = false;
   double berm_length = 2.0, berm_height = 1.0;
-  std::vector<StageSpec> stages;
+  std::vector<StagePlan> stages;
 };
 
 // How a change relates the changed wall's results to the wall's own.
@@ -77,15 +77,15 @@ struct Change {
   ChangeKind kind;
 };
 
-WallSpec Draw_Wall(std::uint64_t seed);
+WallPlan Draw_Wall(std::uint64_t seed);
 // The changes the wall offers: a few small moves of continuous inputs and one of each
 // monotone kind that applies; the same list for the same seed.
-std::vector<Change> Changes_Of(const WallSpec& spec);
+std::vector<Change> Changes_Of(const WallPlan& plan);
 // The wall with the change made (changes joined by ';' one after the other); false for a
 // name the wall does not offer.
-bool Apply_Change(WallSpec& spec, const std::string& change);
+bool Apply_Change(WallPlan& plan, const std::string& change);
 // The wall in a few lines, for the report of a failure.
-std::string Describe_Wall(const WallSpec& spec);
+std::string Describe_Wall(const WallPlan& plan);
 // The wall as the record the dialogs fill (the template read before, at `component`);
 // false when a profile of the installation's library is missing.
-bool Build_Wall(const WallSpec& spec, ComponentData& c);
+bool Build_Wall(const WallPlan& plan, ComponentData& c);
