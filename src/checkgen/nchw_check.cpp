@@ -14,6 +14,7 @@
 #include "checkgen/nchw_services.h"
 #include "checkgen/nw_katalog.h"
 #include "dialogkit/view_area.h"
+#include "loadeditor/einw_check.h"
 #include "loadeditor/einw_tables.h"
 #include "platform/text/cp850.h"
 #include "platform/winlib/winlib.h"
@@ -235,7 +236,8 @@ int Check_Nchw_State(int area, int* y) {
 }
 
 void Show_Nchw_Check() {
-  const int width = std::min(560, NPIXEL_X - 15), height = std::min(350, NPIXEL_Y - 15);
+  // The area lies 8 inside the sheet on both sides and leaves its vertical slider 17.
+  const int width = Report_Sheet_Width(560, 8 + 8 + 17), height = std::min(350, NPIXEL_Y - 15);
   if (sheet.centre_x < 0) {
     sheet.centre_x = NPIXEL_X / 2;
     sheet.centre_y = NPIXEL_Y / 2;
@@ -250,16 +252,7 @@ void Show_Nchw_Check() {
   Activate_Prop_Sheet();
   const int area = Define_Scrollable_View_Area(x1 + 8, y1 + 40, x2 - 8, y2 - 8, 0, 1);
   make_colours();
-  Add_Bitmap_to_View_Area(area, "checkpic.bmp", 8, 15, 80, 70, Nearest_Color_Index(255, 255, 0));
-  Add_Text_to_View_Area(area, 70, 20, "fett gesetzte Warnungen (weisen auf kritische, unzulässige Zustände hin)"_cp,
-                        kFont | kOverprint, BLACK_CI, 0);
-  Add_Text_to_View_Area(area, 80, 35, "normal gesetzte Meldungen (weisen auf aussergewöhnliche Zustände hin)"_cp,
-                        kFont, BLACK_CI, 0);
-  Add_Text_to_View_Area(area, 90, 50, "Statusmeldungen (geben Auskunft über den Verlauf der Überprüfungen)"_cp,
-                        kFont, colours.status, 0);
-  Add_Text_to_View_Area(area, 100, 63, "blass gesetzte Hinweise (geben Tips, wie Missstände behoben werden können)"_cp,
-                        kHintFont, colours.hint, 0);
-  Add_Line_to_View_Area(area, 10, 73, 510, 73, BLACK_CI);
+  Add_Report_Legend(area);
   int y = 105;
   int found = Check_Nchw_Checks(area, &y);
   found += Check_Nchw_Extrs(area, &y);

@@ -48,7 +48,8 @@ int height_2005(int32_t f) {
 }
 
 int height_2010(int32_t f) {
-  const int actions = 120 + bit(f, 0x2, 130) + bit(f, 0x4, 115) + bit(f, 0x8, 70) + bit(f, 0x10, 70);
+  // GEO-2 takes 6 more than its rows at 21 apart: the remark below its "G,inf" row.
+  const int actions = 120 + bit(f, 0x2, 130) + bit(f, 0x4, 121) + bit(f, 0x8, 70) + bit(f, 0x10, 70);
   const int resistances = 190 + bit(f, 0x4, 240) - bit(f, 0x200, 140) + bit(f, 0x8, 170);
   return std::max(actions, resistances);
 }

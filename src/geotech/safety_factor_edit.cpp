@@ -171,10 +171,12 @@ int actions_2010(int x, int y, Sicherheitsbeiwerte2010* set, int edition) {
         x, c + 28, "GEO-2: Grenzzustand des Versagens von Bauwerken, Bauteilen und Baugrund", &kOn);
     row_2010(x, c + 49, "Ständige Einwirkungen allgemein"_cp, {"G"}, a, s, 4, true);
     row_2010(x, c + 70, "günstige ständige Einwirkungen"_cp, {"G,inf"}, a, s, 5, true);
-    Draw_Text(x, c + 80, "(nur im Sonderfall nach 7.6.3.1 A(2))", &kOn);
-    row_2010(x, c + 101, "Ständige Einwirkungen aus Erdruhedruck"_cp, {"G,E0"}, a, s, 6, true);
-    row_2010(x, c + 122, "Ungünstige veränderliche Einwirkungen"_cp, {"Q"}, a, s, 7, true);
-    c += 122;
+    // The remark is the row's second line, as far below it as the cohesion row's second
+    // line stands below its row; the rows after it move down by what it takes beyond that.
+    Draw_Text(x, c + 86, "(nur im Sonderfall nach 7.6.3.1 A(2))", &kOn);
+    row_2010(x, c + 107, "Ständige Einwirkungen aus Erdruhedruck"_cp, {"G,E0"}, a, s, 6, true);
+    row_2010(x, c + 128, "Ungünstige veränderliche Einwirkungen"_cp, {"Q"}, a, s, 7, true);
+    c += 128;
   }
   if (f & kSbFlagGeo3) {
     Draw_Text_Underlined(

@@ -101,6 +101,27 @@ void edit_until_closed(int area) {
     if (code == kAreaCode) Handle_View_Area_Event(area);
 }
 
+// The legend's lines, each at its place in the report area, in the style it explains.
+struct LegendLine {
+  int x, y;
+  const char* text;
+  int font;
+  int (*colour)();
+};
+int black() { return BLACK_CI; }
+const LegendLine kLegend[] = {
+    {70, 20, "fett gesetzte Warnungen (weisen auf kritische, unzulässige Zustände hin)"_cp,
+     kFont | kBold, black},
+    {80, 35, "normal gesetzte Meldungen (weisen auf aussergewöhnliche Zustände hin)"_cp, kFont,
+     black},
+    {90, 50, "Statusmeldungen (geben Auskunft über den Verlauf der Überprüfungen)"_cp, kFont,
+     status_colour},
+    {100, 63, "blass gesetzte Hinweise (geben Tips, wie Missstände behoben werden können)"_cp,
+     kHintFont, hint_colour},
+};
+// The room right of the legend's longest line, as much as the rule leaves on its left.
+constexpr int kLegendMargin = 10;
+
 const char* mode_standard(int mode) {
   static const char* const kStandards[] = {"(DIN 1055-100)", "(Eurocode)", "(DIN 18800)",
                                            "(DIN 1045 '88)", "(DIN 1052 '88)"};
@@ -273,8 +294,23 @@ int Check_Einw_State(int area, int* y) {
   return found;
 }
 
+void Add_Report_Legend(int area) {
+  Add_Bitmap_to_View_Area(area, "checkpic.bmp", 8, 15, 80, 70, Nearest_Color_Index(255, 255, 0));
+  for (const LegendLine& l : kLegend)
+    Add_Text_to_View_Area(area, l.x, l.y, l.text, l.font, l.colour(), 0);
+  Add_Line_to_View_Area(area, 10, 73, 510, 73, BLACK_CI);
+}
+
+int Report_Sheet_Width(int least, int margins) {
+  int right = 0;
+  for (const LegendLine& l : kLegend)
+    right = std::max(right, l.x + Get_Text_Width_In_Font(l.text, l.font));
+  return std::min(std::max(least, right + kLegendMargin + margins), NPIXEL_X - 15);
+}
+
 void Show_Einw_Check() {
-  const int width = std::min(550, NPIXEL_X - 15), height = std::min(350, NPIXEL_Y - 15);
+  // The area lies 8 inside the sheet on both sides and leaves its vertical slider 17.
+  const int width = Report_Sheet_Width(550, 8 + 8 + 17), height = std::min(350, NPIXEL_Y - 15);
   int x1, y1, x2, y2, moved_x = 0, moved_y = 0;
   Place_Sheet(state().report, width, height, &x1, &y1, &x2, &y2);
   Define_Prop_Sheet(x1, y1, x2, y2, 1, 0, "Überpüfung des aktuellen Zustandes"_cp, 16, 1);
@@ -283,22 +319,7 @@ void Show_Einw_Check() {
   Add_Single_Button_to_PS(x2 - 48, y2 - 38, 1, kClose, nullptr, SYMBOLIC_BREAK_RASTER, 0);
   Set_Windows_Break_Button(kClose);
 
-  Add_Bitmap_to_View_Area(area, "checkpic.bmp", 8, 15, 80, 70, Nearest_Color_Index(255, 255, 0));
-  Add_Text_to_View_Area(area, 70, 20,
-                        "fett gesetzte Warnungen (weisen auf kritische, unzulässige Zustände "
-                        "hin)"_cp,
-                        kFont | kBold, BLACK_CI, 0);
-  Add_Text_to_View_Area(area, 80, 35,
-                        "normal gesetzte Meldungen (weisen auf aussergewöhnliche Zustände hin)"_cp,
-                        kFont, BLACK_CI, 0);
-  Add_Text_to_View_Area(area, 90, 50,
-                        "Statusmeldungen (geben Auskunft über den Verlauf der Überprüfungen)"_cp,
-                        kFont, status_colour(), 0);
-  Add_Text_to_View_Area(area, 100, 63,
-                        "blass gesetzte Hinweise (geben Tips, wie Missstände behoben werden "
-                        "können)"_cp,
-                        kHintFont, hint_colour(), 0);
-  Add_Line_to_View_Area(area, 10, 73, 510, 73, BLACK_CI);
+  Add_Report_Legend(area);
 
   int y = 105;
   if (five_checks(area, &y) == 0)

@@ -29,6 +29,14 @@ int Check_Imperf(int area, int* y);
 // more). Returns the number of findings.
 int Check_Einw_State(int area, int* y);
 
+// The legend both reports open with, this one and the checks' report (checkgen): the
+// report picture, the four kinds of line each in its own style, stepped right beside the
+// picture, and the rule below them. Report_Sheet_Width is the width of a report sheet whose
+// area, at `margins` pixels less than the sheet (its slider included), shows every legend
+// line whole: at least `least`, at most the screen's width less 15.
+void Add_Report_Legend(int area);
+int Report_Sheet_Width(int least, int margins);
+
 // The two sheets; each shows until the user closes it.
 void Show_Einw_Check();
 void Show_Lastf_Overview();

@@ -377,6 +377,18 @@ void close_sheet() {
   Undefine_Prop_Sheet();
 }
 
+// After a save, over the editor: the sheet is gone, and only this says that the file now
+// holds the definitions and under which name.
+void tell_saved(const char* name_field) {
+  char name[kEinwDefNameField + 3];
+  std::snprintf(name, sizeof name, "\"%s\"", Trim_Blanks(name_field));
+  Init_Message();
+  Fill_Message("Die aktuellen Definitionen wurden unter der Bezeichnung");
+  Fill_Message(name);
+  Fill_Message("schreibtischbezogen gespeichert.");
+  Draw_Message();
+}
+
 // After a load: the editor's tree and page show the new structure.
 void show_loaded() {
   Remove_Einw_Tree_Items();
@@ -477,6 +489,7 @@ void Edit_Einw_Def() {
     } else if (code == kSave) {
       if (!Save_Einw_Def(s.save_name)) continue;
       close_sheet();
+      tell_saved(s.save_name);
       return;
     } else if (code == kLoad) {
       if (!Load_Einw_Def(s.load_choice)) continue;

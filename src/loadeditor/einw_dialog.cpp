@@ -3,9 +3,11 @@
 
 #include <algorithm>
 #include <cstdio>
+#include <string>
 #include <type_traits>
 #include <vector>
 
+#include "base/screen_text.h"
 #include "base/text_buffers.h"
 #include "dialogkit/screen_helpers.h"
 #include "dialogkit/tree_window.h"
@@ -28,6 +30,7 @@
 #include "platform/winlib/input.h"
 #include "platform/winlib/message.h"
 #include "platform/winlib/sheet.h"
+#include "printlist/user_comment.h"
 
 namespace {
 
@@ -67,10 +70,16 @@ constexpr int kButtonWidth = 32, kButtonHeight = 25;
 constexpr unsigned char kBlankBits[(kButtonWidth / 8) * kButtonHeight] = {};
 constexpr RasterPicture kBlankFace[] = {{kButtonWidth, kButtonHeight, kButtonWidth / 8, kBlankBits}};
 
-constexpr const char* kInfoLines[] = {
-    "Wenn Sie bei den Einwirkungen und", "Lastfällen strukturelle oder inhaltliche"_cp,
-    "Änderungen vornehmen, sollten Sie die"_cp, "Extremalbildungsvorschriften und",
-    "Lastkollektive der bereits beschriebenen", "Nachweise überprüfen."_cp};
+// The note that checks already refer to the structure: its head, overprinted, and its text,
+// each broken at blanks to the page's width where it is drawn.
+constexpr const char* kNoteHead = "Es sind bereits Nachweise definiert!";
+constexpr const char* kNoteText =
+    "Wenn Sie bei den Einwirkungen und Lastfällen strukturelle oder inhaltliche "
+    "Änderungen vornehmen, sollten Sie die Extremalbildungsvorschriften und "
+    "Lastkollektive der bereits beschriebenen Nachweise überprüfen."_cp;
+constexpr int kNoteFont = 0x1000;  // the sheet font
+// The last column of the page area that a change of page clears (its frame lies at 619).
+constexpr int kPageRight = 617;
 
 using Run = EinwDialogRun;
 
@@ -534,16 +543,32 @@ void add_tree_window() {
   }
 }
 
-// The note that checks already refer to the structure, in the page area's lower part.
+// The note that checks already refer to the structure, in the page area's lower part. Its
+// lines end inside the part of the page that the next page clears: a line past it would
+// stay on the screen under every page after it.
 void show_check_note() {
   if (Einw_Nchw_Count() <= 0) return;
   const int x = run().x0 + run().dx + 345, y = run().y0 + run().dy + 380;
+  const int text_x = x + 40;
   pxDrawTransparentDIB("infospot.bmp", x, y, x + 31, y + 31, 201, -1, 0, 255, 255);
   pxFgc(BLACK_CI);
-  pxText(x + 40, y + 12, "Es sind bereits Nachweise definiert!", -1);
-  pxText(x + 41, y + 12, "Es sind bereits Nachweise definiert!", -1);
-  for (int i = 0; i < 6; ++i)
-    pxText(x + 40, y + 32 + 14 * i, kInfoLines[i], -1);
+  Pop_RFont(kNoteFont);  // the breaks are measured in the font the lines are drawn in
+  // A line may end one character past the width the breaking is given (its rule keeps the
+  // word whose blank follows the first prefix too wide): it is given less by the widest.
+  const int room = run().x0 + run().dx + kPageRight - text_x - Get_Text_Width("W");
+  int line_y = y + 12;
+  // The head is drawn twice, a pixel apart, which makes it a pixel wider.
+  for (const std::string& piece : Wrap_Text_Pixels(kNoteHead, room - 1)) {
+    pxText(text_x, line_y, piece.c_str(), -1);
+    pxText(text_x + 1, line_y, piece.c_str(), -1);
+    line_y += 14;
+  }
+  line_y += 6;
+  for (const std::string& piece : Wrap_Text_Pixels(kNoteText, room)) {
+    pxText(text_x, line_y, piece.c_str(), -1);
+    line_y += 14;
+  }
+  Push_RFont();
 }
 
 void open_first_page() {

@@ -24,6 +24,10 @@ namespace {
 
 constexpr const char* kKledNames[] = {"ständig"_cp, "lang", "mittel", "kurz", "sehr kurz"};
 constexpr int kWarningSymbol = 2;
+// The kind and category buttons and their labels: the buttons at the page's left margin (as
+// the number field above them), so that the longest label, "Nutzlast: Versammlungs-,
+// Verkaufsräume", ends inside the page frame.
+constexpr int kChoiceX = 271, kChoiceLabelX = 290;
 
 using Handles = EinwPageHandles;
 using Vars = EinwPageVars;
@@ -248,6 +252,8 @@ void label_colour(int handle, int state, int kind) {
 void action_headings(int mode, int kind) {
   const bool applies = (mode == 0 && kind == 2) || (mode == 1 && kind != 1 && kind != 6);
   const int c = applies ? BLACK_CI : grey();
+  // Mode 0's labels begin with their group ("Nutzlast: ...", "Verkehrslast: ..."), and the
+  // rows leave a heading no room beside the buttons: the groups are named there alone.
   const auto small_lines = [&](int y) {
     text(420, y, "nicht gekennzeichnete", c);
     text(420, y + 12, "Einträge verhalten sich"_cp, c);
@@ -260,10 +266,6 @@ void action_headings(int mode, int kind) {
     text(300, y + 48, "nicht erforderlich.", c);
   };
   switch (mode) {
-    case 0:
-      text(271, 270, "Nutzlast:", c);
-      text(271, 315, "Verkehrslast:", c);
-      break;
     case 1:
       text(271, 270, "Nutzlast", c);
       small_lines(290);
@@ -377,11 +379,11 @@ void Define_Einw_Page(int x, int y) {
   h.einw_nr = Add_Float_to_PS(x + 271, y + 101, 3, 0, 19, &v.einw_nr, "%3.0f");
   h.einw_name = Add_Text_to_PS(x + 329, y + 101, 24, 0, 20, v.einw_name, sizeof v.einw_name);
   for (int k = 0; k < 7; ++k)
-    h.kind[k] = Add_Alternativ_Button_to_PS(x + 281, y + 140 + 15 * k, 0, 21, &v.kind, k + 1);
+    h.kind[k] = Add_Alternativ_Button_to_PS(x + kChoiceX, y + 140 + 15 * k, 0, 21, &v.kind, k + 1);
   static const int kCategoryY[11] = {259, 273, 287, 304, 318, 332, 349, 366, 383, 400, 417};
   for (int c = 0; c < 11; ++c)
     h.category[c] =
-        Add_Alternativ_Button_to_PS(x + 281, y + kCategoryY[c], 0, 22, &v.category, c + 1);
+        Add_Alternativ_Button_to_PS(x + kChoiceX, y + kCategoryY[c], 0, 22, &v.category, c + 1);
   if (Einw_Show_Fatigue) {
     h.fatigue = Add_Logical_Button_to_PS(x + 281, y + 453, 0, 23, &v.fatigue, nullptr, nullptr);
     h.fatigue_help = Add_Single_Button_to_PS(x + 500, y + 452, 0, 33, "?", nullptr, 0);
@@ -405,7 +407,7 @@ void Define_Ordner_Page(int x, int y) {
   // opens its rows over the page when clicked.
   h.ordner_einw = Add_Stringlist_to_PS(x + 272, y + 164, 0, 25, 29, 10, 0, &v.o_einw);
   h.ordner_parent = Add_Stringlist_to_PS(x + 272, y + 210, 0, 27, 29, 10, 0, &v.o_parent);
-  h.ordner_kind = Add_Stringlist_to_PS(x + 272, y + 300, 0, 26, 29, 10, 0, &v.o_kind);
+  h.ordner_kind = Add_Stringlist_to_PS(x + 272, y + 306, 0, 26, 29, 10, 0, &v.o_kind);
   h.bridge = Add_Stringlist_to_PS(x + 272, y + 350, 0, 28, 29, 13, 0, &v.o_bridge);
   for (int list : {h.ordner_einw, h.ordner_parent, h.ordner_kind, h.bridge})
     Add_DropDown_to_Stringlist(list);
@@ -454,7 +456,7 @@ void Make_Einw_Kind_Labels(int attach) {
   Make_Einw_Kind_Labels();
   if (!attach) return;
   const Handles& h = pages().h;
-  const int x = pages().x + 300;
+  const int x = pages().x + kChoiceLabelX;
   for (int k = 0; k < 7; ++k)
     if (h.kind[k] > 0)
       Add_Connected_Text_to_Button_of_PS(h.kind[k], x, pages().y + 140 + 15 * k + 11,
@@ -526,7 +528,7 @@ void Show_Ordner_Page(Ordner* o) {
   if (Einw_Mode == 5) {
     p.v.ordner_kind_value = 2;
     set(h.ordner_kind, -1);
-    text(272 + 240, 300 + 14, "brückenbauspezifisch"_cp);
+    text(272 + 240, 306 + 14, "brückenbauspezifisch"_cp);
   } else {
     set(h.ordner_kind, 1);
   }
@@ -536,8 +538,11 @@ void Show_Ordner_Page(Ordner* o) {
   text(272, 155, "gehört zur Einwirkung"_cp);
   text(272, 201, "in Lastfallordner");
   line(265, 250, 543, 250);
-  text(272, 270, "alle Elemente der nächsten Ebene in diesem"_cp);
-  text(272, 284, "Ordner verhalten sich überlagerungstechnisch"_cp);
+  // Three lines: "überlagerungstechnisch" after "Ordner verhalten sich" would run past the
+  // page frame.
+  text(272, 268, "alle Elemente der nächsten Ebene in diesem"_cp);
+  text(272, 282, "Ordner verhalten sich");
+  text(272, 296, "überlagerungstechnisch"_cp);
   if (p.v.ordner_kind_value == 2) text(272, 342, "und sind vom Typ");
   line(265, 440, 543, 440);
   // The kind chosen above is that of the folder's elements; this is the folder's own among

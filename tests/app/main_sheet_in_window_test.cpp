@@ -2,7 +2,9 @@
 // saved with the summary chosen opens again whole; and in one calculated run, what the
 // screen shows after each of the person's steps: the hint of the stage chooser's "+", the
 // result list's label after a stage change, and no figure of the old calculation after an
-// input change. TARNO_SHOTS=<folder> keeps the screens the steps were judged on.
+// input change; the dialogs it opens (the settings' factor sheet, the load-structure
+// editor's pages, note, report and save) with every text whole in its frame.
+// TARNO_SHOTS=<folder> keeps the screens the steps were judged on.
 #include <gtest/gtest.h>
 
 #include <signal.h>
@@ -77,6 +79,24 @@ bool placeholder_alone(const WindowPicture& p) {
   return figures(p) == 0 && Count_Pixels(p, 560, kMiddleY1, 745, kMiddleY2, Dark_Pixel) > 50;
 }
 
+// The text lines in a rectangle: runs of rows with dark pixels, each apart from the next by
+// at least one row without ink (lines that touch count as one).
+int ink_lines(const WindowPicture& p, int x1, int y1, int x2, int y2) {
+  int lines = 0;
+  bool in_line = false;
+  for (int y = y1; y <= y2; ++y) {
+    const bool ink = Count_Pixels(p, x1, y, x2, y, Dark_Pixel) > 0;
+    lines += ink && !in_line ? 1 : 0;
+    in_line = ink;
+  }
+  return lines;
+}
+
+// Pixels of the rectangle that are not of the colour.
+int other_than(const WindowPicture& p, unsigned colour, int x1, int y1, int x2, int y2) {
+  return Count_Pixels(p, x1, y1, x2, y2, [colour](unsigned c) { return c != colour; });
+}
+
 void keep(const WindowPicture& p, const std::string& name) {
   const char* folder = std::getenv("TARNO_SHOTS");
   if (!folder || p.width <= 0) return;
@@ -94,12 +114,13 @@ void keep(const WindowPicture& p, const std::string& name) {
 // when the case did not end it.
 class WindowRun {
  public:
-  WindowRun(const TempDir& dir, const std::string& name) : dir_(dir), name_(name) {
+  WindowRun(const TempDir& dir, const std::string& name, const std::vector<std::string>& env = {})
+      : dir_(dir), name_(name) {
     dir.write(name + ".INP",
               Read_File_Bytes(kExamples + "/" + name + "/" + name + ".INP"));
     display_ = Open_Test_Display();
     if (!display_) return;
-    pid_ = Start_Program_In_Window(dir.file(name), dir.file("run.log"), {});
+    pid_ = Start_Program_In_Window(dir.file(name), dir.file("run.log"), env);
     window_ = Wait_For_Window(display_.get(), "tarno_ec", 60000);
     if (!window_) return;
     shown_ = Wait_For_Picture(
@@ -250,17 +271,27 @@ TEST(ProgramInWindow, MainSheetShowsOnlyWhatBelongsToTheCurrentInput) {
   }
 }
 
+// The bored-pile example's global settings. Their "Parameter" open the DIN 1054:2010 factor
+// sheet, whose GEO-2 block shows five lines apart from each other between its heading and
+// GEO-3's: four rows and the remark "(nur im Sonderfall nach 7.6.3.1 A(2))" below the "G,inf"
+// row, which touched that row when it stood 10 pixels below it.
 // A page of a kit dialog follows the mouse in two ways at once: its view area (the hover
-// looks and tips of its items) and the kit's hover tracker (roll-overs and tooltips). The
-// bored-pile example's global settings, page "Bildschirmdarstellung": the mouse resting on
-// the delete picture of the layer-colour table's row shows its tip "Zeile löschen"; resting
-// on the text button "Konturübersicht" shows the button's roll-over look.
-TEST(ProgramInWindow, KitPageShowsRowTipsAndRollOversWhereTheMouseRests) {
+// looks and tips of its items) and the kit's hover tracker (roll-overs and tooltips). Page
+// "Bildschirmdarstellung": the mouse resting on the delete picture of the layer-colour
+// table's row shows its tip "Zeile löschen"; resting on the text button "Konturübersicht"
+// shows the button's roll-over look.
+TEST(ProgramInWindow, SettingsShowTheFactorLinesApartAndTipsWhereTheMouseRests) {
   TARNO_REQUIRE_WINDOW();
   TempDir dir("tarno-sheet");
   WindowRun run(dir, "bohrpfahlwand_kragarm");
   ASSERT_TRUE(run.Ready()) << run.Log();
   ASSERT_TRUE(run.Clicks(24, kButtonY, true));
+  // "Parameter", the factor sheet's text column from below GEO-2's heading to above GEO-3's,
+  // and its cancel button.
+  ASSERT_TRUE(run.Clicks(359, 220, true));
+  keep(run.Shown(), "factor_sheet");
+  EXPECT_EQ(ink_lines(run.Shown(), 240, 370, 480, 470), 5);
+  ASSERT_TRUE(run.Clicks(227, 673, true));
   ASSERT_TRUE(run.Clicks(690, 88, true));
   run.Moves(600, 500);
   const WindowPicture page = run.Waits_For([](const WindowPicture&) { return true; });
@@ -359,25 +390,65 @@ TEST(ProgramInWindow, AStageDeletedOrInsertedLeavesOnlyThePlaceholder) {
   EXPECT_EQ(run.Ends(), 1) << "the run's last print was refused\n" << run.Log();
 }
 
-// The load-structure editor (button 19) of the anchored example: a click on a load case in
-// the tree marks that item and shows its page; a click on another moves the mark to it (the
-// mark never stays on the item chosen before). "Objekt löschen" then asks about the marked
-// item (its name below the question, headless in the editor's model tests); Enter takes the
-// preselected no and both load cases stay.
-TEST(ProgramInWindow, EditorTreeMarksTheItemClickedLast) {
+// The load-structure editor (button 19) of the anchored example, calculated first, so that
+// checks exist. It opens with the note on those checks, every line of it inside the page
+// frame; the mouse moved once onto a button of its strip and resting there shows the
+// button's hint. A click on a load case in the tree marks that item and shows its page; a
+// click on another moves the mark to it (the mark never stays on the item chosen before).
+// "Objekt löschen" then asks about the marked item (its name below the question, headless in
+// the editor's model tests); Enter takes the preselected no and both load cases stay. The
+// page of an action shows its kind and category buttons clear of any heading and their
+// labels inside the frame, where the note has left nothing; a new folder's page the same.
+// The consistency report shows its legend whole inside its area. A definition saved under
+// a name says so in a box, and the desk directory's file holds it.
+TEST(ProgramInWindow, EditorTreeMarksTheItemClickedLastAndShowsItsTextsWhole) {
   TARNO_REQUIRE_WINDOW();
   TempDir dir("tarno-sheet");
-  WindowRun run(dir, "spundwand_verankert");
+  TempDir desk("tarno-desk");
+  WindowRun run(dir, "spundwand_verankert", {"ZEP_DRAM=" + desk.path()});
   ASSERT_TRUE(run.Ready()) << run.Log();
-  // The tree's rows "1: Bodeneigengewicht" and "3: Flächenlast", the editor's delete button.
-  constexpr int kRowX = 330, kSelfWeightY = 228, kSurchargeY = 300;
-  constexpr int kDeleteObjectX = 463, kDeleteObjectY = 160;
+  ASSERT_TRUE(run.Clicks(kCalculateX, kButtonY));
+  ASSERT_TRUE(list_labelled(run.Waits_For(list_labelled, 120000))) << run.Log();
+  // The editor sheet, 630 x 530 centred: top left (210, 110). Its page area is framed up to
+  // the frame's last line at x 829; right of it the sheet's grey up to the sheet's edge,
+  // where no text of a page reaches.
+  const auto page_texts_inside = [](const WindowPicture& p) {
+    return other_than(p, 0xD4D0C8, 830, 185, 837, 626) == 0;
+  };
+  // The tree's rows "1: Bodeneigengewicht", "3: Verkehrslast" and "3: Flächenlast", the
+  // strip's buttons "speichern und laden", "eine neue Einwirkung hinzufügen", "einen neuen
+  // Lastfallordner hinzufügen", "Objekt löschen" and "Zustand überprüfen".
+  constexpr int kRowX = 330, kSelfWeightY = 228, kTrafficY = 282, kSurchargeY = 300;
+  constexpr int kStripY = 160, kSaveLoadX = 227, kNewActionX = 263, kNewFolderX = 299;
+  constexpr int kDeleteObjectX = 463, kCheckX = 644;
   const auto marked = [](const WindowPicture& p, int row_y) {
     return Count_Pixels(p, 287, row_y - 6, 430, row_y + 6, [](unsigned c) {
              return (c & 0xFF) > 200 && (c >> 16 & 0xFF) < 60 && (c >> 8 & 0xFF) < 60;
            }) > 300;
   };
+  // A box over the middle of the screen as it stood before.
+  const auto box_over = [](const WindowPicture& before, const WindowPicture& p) {
+    int differing = 0;
+    for (int y = 300; y <= 450; ++y)
+      for (int x = 400; x <= 650; ++x) differing += p.at(x, y) != before.at(x, y);
+    return differing > 2000;
+  };
   ASSERT_TRUE(run.Clicks(274 + 20, kButtonY, true));
+  keep(run.Shown(), "editor_note");
+  EXPECT_GT(Count_Pixels(run.Shown(), 595, 500, 826, 620, Dark_Pixel), 500) << "no note";
+  EXPECT_TRUE(page_texts_inside(run.Shown())) << "the note runs past the page frame";
+
+  // The hint: a white box below the button, over the tree.
+  run.Moves(kNewActionX, kStripY);
+  const auto hint_shown = [](const WindowPicture& p) {
+    return Count_Pixels(p, 257, 176, 360, 215, [](unsigned c) { return c == 0xFFFFFF; }) > 300;
+  };
+  const WindowPicture& hinted = run.Waits_For(hint_shown, 3000);
+  keep(hinted, "editor_hint");
+  EXPECT_TRUE(hint_shown(hinted)) << "one move and a rest show no hint";
+  run.Moves(700, 450);
+  run.Waits_For([&](const WindowPicture& p) { return !hint_shown(p); }, 3000);
+
   struct Step {
     int y;        // the row clicked
     int other_y;  // the row that must not stay marked
@@ -390,13 +461,61 @@ TEST(ProgramInWindow, EditorTreeMarksTheItemClickedLast) {
     EXPECT_FALSE(marked(run.Shown(), step.other_y));
   }
   const WindowPicture page = run.Shown();
-  ASSERT_TRUE(run.Clicks(kDeleteObjectX, kDeleteObjectY, true));
+  ASSERT_TRUE(run.Clicks(kDeleteObjectX, kStripY, true));
   keep(run.Shown(), "editor_delete_question");
-  int differing = 0;
-  for (int y = 300; y <= 450; ++y)
-    for (int x = 400; x <= 650; ++x) differing += run.Shown().at(x, y) != page.at(x, y);
-  EXPECT_GT(differing, 2000) << "no question before the delete";
+  EXPECT_TRUE(box_over(page, run.Shown())) << "no question before the delete";
   ASSERT_TRUE(run.Presses("Return"));
   const auto stays = [&](const WindowPicture& p) { return marked(p, kSelfWeightY); };
   EXPECT_TRUE(stays(run.Waits_For(stays))) << "answered no: the load case stays marked";
+
+  // The action's page: each category row's button column (page x 263 to 287, short of the
+  // labels' first glyphs; from the button's top 14 rows) looks as a kind row's does, unchosen or chosen, so no heading lies
+  // under the buttons. The page origin is (282, 110).
+  ASSERT_TRUE(run.Clicks(kRowX, kTrafficY, true));
+  const WindowPicture& action = run.Shown();
+  keep(action, "editor_action_page");
+  EXPECT_TRUE(page_texts_inside(action)) << "a label runs past the page frame";
+  const auto same_column = [&action](int y, int ref_y) {
+    for (int dy = 0; dy < 14; ++dy)
+      for (int x = 282 + 263; x <= 282 + 287; ++x)
+        if (action.at(x, y + dy) != action.at(x, ref_y + dy)) return false;
+    return true;
+  };
+  const int unchosen_y = 110 + 140, chosen_y = 110 + 140 + 15;  // "ständige", "veränderliche Lasten"
+  for (int category_y : {259, 273, 287, 304, 318, 332, 349, 366, 383, 400, 417}) {
+    SCOPED_TRACE(category_y);
+    EXPECT_TRUE(same_column(110 + category_y, unchosen_y) ||
+                same_column(110 + category_y, chosen_y));
+  }
+  ASSERT_TRUE(run.Clicks(kNewFolderX, kStripY, true));
+  keep(run.Shown(), "editor_folder_page");
+  EXPECT_TRUE(page_texts_inside(run.Shown())) << "a line of the folder page runs past its frame";
+
+  // The report, 350 high and as wide as its legend needs, centred; its area's extent read
+  // off a row below the legend without text: no legend line reaches the area's last eight
+  // columns. Its close button stands below the area's right end, at y 521.
+  ASSERT_TRUE(run.Clicks(kCheckX, kStripY, true));
+  const WindowPicture& report = run.Shown();
+  keep(report, "editor_report");
+  constexpr unsigned kCream = 0xFFFBF0;
+  int area_right = 400;
+  while (area_right < 1049 && report.at(area_right + 1, 322) == kCream) ++area_right;
+  EXPECT_GT(area_right, 700);
+  EXPECT_EQ(other_than(report, kCream, area_right - 7, 245, area_right, 306), 0)
+      << "the legend is cut at " << area_right;
+  ASSERT_TRUE(run.Clicks(area_right - 11, 521, true));
+
+  // "speichern und laden": the sheet opens on its save tab (centred, 310 x 256: top left
+  // (370, 247)), its name field at (392, 429), its OK at (635, 428).
+  // Once the sheet has closed, the box stands over the editor as it was before.
+  const WindowPicture editor = run.Shown();
+  ASSERT_TRUE(run.Clicks(kSaveLoadX, kStripY, true));
+  keep(run.Shown(), "editor_save_sheet");
+  ASSERT_TRUE(run.Clicks(450, 438));
+  ASSERT_TRUE(run.Types("Baugrube"));
+  ASSERT_TRUE(run.Clicks(645, 438, true));
+  keep(run.Shown(), "editor_saved");
+  EXPECT_TRUE(box_over(editor, run.Shown())) << "no box after the save";
+  EXPECT_NE(Read_File_Bytes(desk.file("Einwirk.def")).find("\xAE" "Baugrube"), std::string::npos);
+  ASSERT_TRUE(run.Presses("Return"));
 }

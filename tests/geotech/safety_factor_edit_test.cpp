@@ -66,8 +66,18 @@ Sicherheitsbeiwerte2010 standard_set(int32_t flags) {
 
 TEST_F(SafetyFactorPages, SectionsFollowTheGroupFlags) {
   Sicherheitsbeiwerte2010 wall = standard_set(kSbWallFlags);
-  EXPECT_EQ(draw([&] { return Edit_Sicherheitsbeiwerte_2010_Einwirkungen(slot_, 10, 30, &wall); }), 427);
+  // 433 and 272 below: GEO-2's remark takes 6 pixels beyond its rows' spacing (next lines).
+  EXPECT_EQ(draw([&] { return Edit_Sicherheitsbeiwerte_2010_Einwirkungen(slot_, 10, 30, &wall); }), 433);
   EXPECT_EQ(texts("EQU: Grenzzustand des Verlustes der Lagesicherheit").size(), 1u);
+  // The remark of the "G,inf" row is its second line, 16 below it as the cohesion row's second
+  // line stands; the next row follows it 21 below, the rows' own spacing.
+  const auto top = [&](const char* text) {
+    const std::vector<const ViewAreaItem*> found = texts(text);
+    return found.size() == 1 ? found[0]->y1 : -1000;
+  };
+  EXPECT_EQ(top("(nur im Sonderfall nach 7.6.3.1 A(2))") - top("günstige ständige Einwirkungen"_cp), 16);
+  EXPECT_EQ(top("Ständige Einwirkungen aus Erdruhedruck"_cp) - top("(nur im Sonderfall nach 7.6.3.1 A(2))"),
+            21);
   EXPECT_EQ(items(VA_FLOAT_FIELD).size(), 9u * 4 + 2);
   // The resistances of the wall: no pile rows; three pull-out rows under GEO-2 and GEO-3.
   draw([&] { return Edit_Sicherheitsbeiwerte_2010_Widerstaende(slot_, 10, 30, &wall); });
@@ -77,7 +87,7 @@ TEST_F(SafetyFactorPages, SectionsFollowTheGroupFlags) {
   EXPECT_EQ(texts("Herauszieh-Widerstände"_cp).size(), 2u);
 
   Sicherheitsbeiwerte2010 piles = standard_set(kSbPileFlags);
-  EXPECT_EQ(draw([&] { return Edit_Sicherheitsbeiwerte_2010_Einwirkungen(slot_, 10, 30, &piles); }), 266);
+  EXPECT_EQ(draw([&] { return Edit_Sicherheitsbeiwerte_2010_Einwirkungen(slot_, 10, 30, &piles); }), 272);
   EXPECT_TRUE(texts("EQU: Grenzzustand des Verlustes der Lagesicherheit").empty());
   for (const ViewAreaItem* t : items(VA_TEXT)) EXPECT_EQ(t->text.find("GEO-3"), std::string::npos);
   draw([&] { return Edit_Sicherheitsbeiwerte_2010_Widerstaende(slot_, 10, 30, &piles); });
@@ -233,7 +243,9 @@ TEST_F(SafetyFactorDialog, CancelRestoresTheCallersSetsAndSizesFollowTheFlags) {
   const WizardDialog& w = Safety_Factor_Wizard();
   EXPECT_STREQ(w.title, "Sicherheitsbeiwerte DIN 1054:2010-12");
   EXPECT_EQ(w.content_width, 590);
-  EXPECT_EQ(w.content_height, 505);
+  // The actions page of the wall's groups: 120, EQU 130, GEO-2 121 (its rows and the remark
+  // line below "G,inf", 16 below the row as the cohesion row's second line), GEO-3 and SLS 70.
+  EXPECT_EQ(w.content_height, 511);
   EXPECT_STREQ(w.help_key, "Sicherheitsbeiwerte_1054");
 
   // Edition 1 with only a 2010 set: no dialog.

@@ -246,8 +246,8 @@ TEST_F(EinwCheckSheet, SheetsOpenWhereTheUserLeftThem) {
   int x0, y0, x1, y1;
   Show_Einw_Check();
   ASSERT_TRUE(drawn(title, &x0, &y0));
-  // Drag the sheet (550 x 350, centred on 1050 x 750: top left (250, 200)) by its title
-  // bar 40 to the right and 30 down, then close it.
+  // Drag the sheet (350 high, 620 wide for its legend, centred on 1050 x 750: top left
+  // (215, 200)) by its title bar 40 to the right and 30 down, then close it.
   Winlib_Reset();
   ASSERT_EQ(Init_Grafik_Mode(), 0);
   for (const char* e : {"press 350 208", "move 370 220", "release 390 238"})

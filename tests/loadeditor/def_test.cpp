@@ -77,6 +77,11 @@ TEST_F(SavedDefinitions, SaveAppendsTheHeaderAndTheBlockWithoutKeyword) {
   EXPECT_EQ(Winlib_Queued_Events(), 0);
   const std::string first = "vorher\n" + header(0, "Schema \"A\"") + keyless_block();
   EXPECT_TRUE(Bytes_Equal(bytes(), first));
+  // The sheet closed, a box says where the definitions went.
+  ASSERT_FALSE(Winlib_Boxes().empty());
+  EXPECT_EQ(Winlib_Boxes().back().lines,
+            (std::vector<std::string>{"Die aktuellen Definitionen wurden unter der Bezeichnung",
+                                      "\"Schema \"A\"\"", "schreibtischbezogen gespeichert."}));
   // The number is the count of entries listed, the name field keeps its blanks.
   EXPECT_EQ(save("Zweites"), 1);
   EXPECT_TRUE(Bytes_Equal(bytes(), first + header(1, "Zweites") + keyless_block()));

@@ -6,10 +6,13 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdlib>
 #include <initializer_list>
 #include <string>
+#include <vector>
 
+#include "base/screen_text.h"
 #include "loadeditor/einw_block.h"
 #include "loadeditor/einw_model.h"
 #include "loadeditor/einw_pages.h"
@@ -288,12 +291,35 @@ TEST_F(EditorDialog, StripButtonsOpenTheirSheets) {
   unsetenv("ZEP_DRAM");
 }
 
-TEST_F(EditorDialog, ExistingChecksAreNamedOnOpening) {
+// The note on existing checks stands whole in the page area: its head (drawn twice, a pixel
+// apart) and its text broken at blanks, every line ending left of the page's column 617 (of
+// the sheet), the last one that a change of page clears. They are drawn in the sheet font.
+TEST_F(EditorDialog, ExistingChecksAreNamedOnOpeningWithinThePage) {
   structure();
   Set_Nchw_Count_Hook([] { return 2; });
   EXPECT_EQ(run(nullptr, {"button 10"}), 0);
-  EXPECT_TRUE(Was_Drawn("Es sind bereits Nachweise definiert!"));
-  EXPECT_TRUE(Was_Drawn("Nachweise überprüfen."_cp));
+  const std::vector<WinlibDrawnText>& drawn = Winlib_Drawn_Texts();
+  const auto head = std::find_if(drawn.begin(), drawn.end(), [](const WinlibDrawnText& t) {
+    return t.text == "Es sind bereits Nachweise definiert!";
+  });
+  ASSERT_NE(head, drawn.end());
+  // The head stands at the sheet's x + 385, the text below it at the same x.
+  const int sheet_x = head->x - 385;
+  std::string text;
+  int lines = 0;
+  for (auto t = head; t != drawn.end(); ++t) {
+    if (t->x != head->x && t->x != head->x + 1) continue;
+    EXPECT_LE(t->x + Get_Text_Width_In_Font(t->text.c_str(), 0x1000) - 1, sheet_x + 617)
+        << t->text;
+    if (t->y > head->y) {
+      text += t->text;
+      ++lines;
+    }
+  }
+  EXPECT_EQ(text, "Wenn Sie bei den Einwirkungen und Lastfällen strukturelle oder inhaltliche "
+                  "Änderungen vornehmen, sollten Sie die Extremalbildungsvorschriften und "
+                  "Lastkollektive der bereits beschriebenen Nachweise überprüfen."_cp);
+  EXPECT_GE(lines, 6);
 }
 
 }  // namespace

@@ -4,8 +4,10 @@
 #include <gtest/gtest.h>
 
 #include <cstdlib>
+#include <functional>
 #include <string>
 
+#include "base/screen_text.h"
 #include "loadeditor/einw_block.h"
 #include "loadeditor/einw_model.h"
 #include "loadeditor/einw_edit.h"
@@ -92,7 +94,7 @@ TEST_F(EinwPages, ActionKindSwitchesTheCategoriesInMode0) {
 
 TEST_F(EinwPages, AccidentalKindShowsItsNotice) {
   Show_Einw_Page(snow());
-  run({click(285, 140 + 15 * 5 + 5)});  // kind button 6
+  run({click(275, 140 + 15 * 5 + 5)});  // kind button 6
   EXPECT_EQ(snow()->kind, 6);
   const WinlibBox& box = Winlib_Boxes().back();
   ASSERT_EQ(box.lines.size(), 8u);
@@ -198,6 +200,42 @@ TEST_F(EinwPages, FolderPageSaysItsOwnKindApartFromItsElements) {
     Winlib_Save_Png((std::string(keep) + "/folder_kind.png").c_str());
   Show_Ordner_Page(temperatur());
   EXPECT_TRUE(drawn("siehe"));
+}
+
+// What a page draws stands whole inside the page frame (inside x 263 to 545 of the page,
+// what a change of page clears) and clear of the buttons: a variable action's page with
+// every category label, an action whose kind shades them, and a folder's page.
+TEST_F(EinwPages, EveryTextOfAPageStandsInsideItsFrameAndOffItsElements) {
+  struct Case {
+    const char* what;
+    std::function<void()> show;
+  };
+  const Case cases[] = {
+      {"variable action", [&] { snow()->kind = 2; Show_Einw_Page(snow()); }},
+      {"permanent action", [&] { permanent()->kind = 1; Show_Einw_Page(permanent()); }},
+      {"folder", [&] { Show_Ordner_Page(alternativen()); }},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    const std::size_t before = Winlib_Drawn_Texts().size();
+    c.show();
+    const std::vector<WinlibDrawnText> texts(Winlib_Drawn_Texts().begin() + before,
+                                             Winlib_Drawn_Texts().end());
+    ASSERT_GT(texts.size(), 5u);
+    const std::vector<WinlibElementBox> boxes = Winlib_Element_Boxes();
+    for (const WinlibDrawnText& t : texts) {
+      // The text's box: from its start to its width, from the letters' top to the baseline.
+      const int x1 = t.x, x2 = t.x + Get_Text_Width(t.text.c_str()) - 1, y1 = t.y - 9, y2 = t.y;
+      EXPECT_GE(x1, kX + 263) << t.text;
+      EXPECT_LE(x2, kX + 545) << t.text;
+      for (const WinlibElementBox& b : boxes) {
+        if (b.state == 0) continue;
+        const bool meets = x1 <= b.x2 && b.x1 <= x2 && y1 <= b.y2 && b.y1 <= y2;
+        const bool inside = x1 >= b.x1 && x2 <= b.x2 && y1 >= b.y1 - 2 && y2 <= b.y2 + 2;
+        EXPECT_FALSE(meets && !inside) << t.text << " over element " << b.handle;
+      }
+    }
+  }
 }
 
 TEST_F(EinwPages, BridgeModeFixesTheFolderKind) {
