@@ -114,6 +114,51 @@ TEST(PropertyWalls, TheShallowestBlumTrialIsAFootOnlyWhereTheFootAloneHoldsTheWa
   }
 }
 
+// One generated wall, with a change ("" for none), as the program calculates and prints it.
+WallResult calculated_wall(unsigned seed, const std::string& change, int stages) {
+  TempDir dir("tarno-prop");
+  std::string make = kMakeWall + " " + std::to_string(seed) + " '" + dir.file("w") + "'";
+  if (!change.empty()) make += " '" + change + "'";
+  EXPECT_EQ(std::system(make.c_str()), 0) << make;
+  const std::string script = dir.write("calc.script", "button 23\nbutton 28\nbutton 1\n");
+  const ProgramResult run = run_program(dir, dir.file("w"), script);
+  return Read_Wall_Result(dir.file("w"), stages, run.exit_code, run.output);
+}
+
+// A degree of fixity p is the depth at or below the free support's at which the largest foot
+// rotation of the collectives has fallen to (100 - p) % of the free support's; the shallowest
+// such depth is taken, and where there is none the calculation stops and says so.
+// Seed 1719's fourth stage (85 %, the anchor 1.8 m above the excavation, water behind the
+// wall only) turns the foot more the deeper it goes (-0.61 mrad at the free depth 11.14 m,
+// -0.56 at 11.6 m, -1.6 at 13.2 m, about -14000 at 45 m): the target -0.09 is never reached.
+// The secant had walked up to the excavation and printed t1 = 0.32 m, and 0.45 m with the
+// water 1 cm higher. Seed 2260 with the surcharge times 1.1 (65 %) reaches the target at
+// z = 4.94 m below its free depth 4.78 m, and so do its neighbours with 0.5 % less or more.
+TEST(PropertyWalls, TheFixityDepthIsTheShallowestRootOrTheCalculationSaysThereIsNone) {
+  for (const char* change : {"", "water+0.01"}) {
+    SCOPED_TRACE(change);
+    const WallResult r = calculated_wall(1719, change, 4);
+    EXPECT_FALSE(r.calculated);
+    EXPECT_NE(r.message.find("keine Einbindetiefe bis 96.80 m erreicht den Einspanngrad 85.00 %"),
+              std::string::npos)
+        << r.message;
+  }
+  const char* const near[] = {"q*1.1;q*0.995", "q*1.1", "q*1.1;q*1.005"};
+  double t1[3] = {};
+  for (int k = 0; k < 3; ++k) {
+    SCOPED_TRACE(near[k]);
+    const WallResult r = calculated_wall(2260, near[k], 1);
+    ASSERT_TRUE(r.calculated) << r.message;
+    ASSERT_EQ(r.stages.size(), 1u);
+    t1[k] = r.stages[0].t1;
+  }
+  EXPECT_DOUBLE_EQ(t1[1], 2.14);
+  // More surcharge, no shorter embedment, and a centimetre or two for half a percent.
+  EXPECT_LE(t1[0], t1[1]);
+  EXPECT_LE(t1[1], t1[2]);
+  EXPECT_LE(t1[2] - t1[0], 0.04);
+}
+
 // The checks are only as good as the reading: the anchored example, calculated, read back
 // with the values its document prints (stage 2: "theoretische Einbindetiefe t1 = 5.77 m",
 // "zF = 8.00 + 5.77 + 1.15 = 14.92 m", anchor 1 up to V_y = 276.69 kN/m in LK 8, moments down
