@@ -585,6 +585,9 @@ struct Iteration {
     int j = 0;
     bool searching = true;
     bool passive = false;  // some trial had a passive side: `last` holds the latest
+    // Some trial's fixed foot took a moment of the deepening sign, or the row kept its
+    // shallowest trial: its depth is one that the moment asks for.
+    bool asks_depth = false;
     BlumTrial last;
   };
 
@@ -654,6 +657,7 @@ struct Iteration {
     for (BlumRow& row : search) row.z = za + 0.1;
     const bool alone = held_by_foot_alone();
     std::map<std::pair<double, int>, BlumTrial> trials;
+    double deepest_trial = za;
     const int y_first = state.bar.y - 20;
     int total = 0;
     for (int searching = count; searching > 0;) {
@@ -691,6 +695,8 @@ struct Iteration {
           r = t.moment;
         }
         const double z = row.z;
+        deepest_trial = std::max(deepest_trial, z);
+        if (r < 0.0) row.asks_depth = true;
         if (row.j == 0 && alone && t.passive && t.moment_found && t.moment >= 0.0) {
           // The fixed foot takes no moment of the deepening sign even at the shallowest
           // trial (cohesion carries the retained height, or the load is nil): Blum's root
@@ -704,6 +710,7 @@ struct Iteration {
           --searching;
           row.j = 1;
           row.big_r = r;
+          row.asks_depth = true;
           ++total;
           ++result->blum_unembedded;
           continue;
@@ -739,16 +746,34 @@ struct Iteration {
       }
       Step_Progress_Bar(15 * step, 0);
     }
+    // A row whose fixed foot took a moment of the lifting sign at every trial has no Blum
+    // root: its steps never shrink, and they end wherever the step count runs out, metres
+    // from any trial that met the residual bound. Such a row asks for no depth (it is held
+    // more than fixed at every depth it tried), so the stage's depth is that of the rows that
+    // ask for one; where none does, an anchored or supported stage has no Blum depth (the
+    // clamp at the shallowest trial is one no soil gives, see above).
+    bool asked = false;
     double zmax = 0.0;
     for (int n = count - 1; n >= 0; --n) {
       const BlumRow& row = search[static_cast<std::size_t>(n)];
-      zmax = std::max(zmax, row.z);
+      if (row.asks_depth) {
+        asked = true;
+        zmax = std::max(zmax, row.z);
+      }
       if (!row.passive) continue;
       // The values of the row searched last stand, as they did row after row.
       result->blum_force[static_cast<std::size_t>(n)] = row.last.force;
       result->foot_force = row.last.force;
       result->rotation = row.last.rotation;
       result->passive_foot = row.last.passive_foot;
+    }
+    if (!asked) {
+      char line[200];
+      std::snprintf(line, sizeof line,
+                    "Abbruch der Iteration, das Einspannmoment nach BLUM verlangt bei keiner "
+                    "Probetiefe bis %.2f m eine tiefere Einbindung:"_cp,
+                    deepest_trial);
+      fail(stage, line);
     }
     const double t = zmax + 0.01;
     settle_foot(t + a->embedment_increase);

@@ -159,6 +159,35 @@ TEST(PropertyWalls, TheFixityDepthIsTheShallowestRootOrTheCalculationSaysThereIs
   EXPECT_LE(t1[2] - t1[0], 0.04);
 }
 
+// Blum's depth of a collective is where the fixed foot's moment turns from the deepening sign
+// to the other. Seed 2263's second stage (a strut 2.9 m above the excavation): in half of the
+// collectives the moment stays between 0 and +1 kNm/m from 5.3 to 5.7 m and never takes the
+// deepening sign; their 1.6 m steps never shrank and ended at 7.30 m, a depth no trial met,
+// which made the stage's t1 2.11 m, and the pit 0.5 m deeper, whose collectives all turn,
+// got a higher foot (z_F 7.73 -> 7.44 m). Collectives without a turn ask for no depth: the
+// others give t1 = 0.85 m, the deeper pit 1.45 m. In seed 1411 (one anchored stage) no
+// collective's moment takes the deepening sign at any trial (it has its least, +0.41 kNm/m,
+// at 4.0 m): the calculation says so; 0.5 m deeper it turns, at t1 = 1.37 m.
+TEST(PropertyWalls, AnchoredBlumStagesTakeTheDepthOfTheCollectivesWhoseMomentTurns) {
+  const WallResult base = calculated_wall(2263, "", 2);
+  const WallResult deeper = calculated_wall(2263, "stage[2].level+0.5", 2);
+  ASSERT_TRUE(base.calculated) << base.message;
+  ASSERT_TRUE(deeper.calculated) << deeper.message;
+  EXPECT_DOUBLE_EQ(base.stages[1].t1, 0.85);
+  EXPECT_DOUBLE_EQ(deeper.stages[1].t1, 1.45);
+  EXPECT_GE(deeper.stages[1].foot, base.stages[1].foot);
+
+  const WallResult none = calculated_wall(1411, "", 1);
+  EXPECT_FALSE(none.calculated);
+  EXPECT_NE(none.message.find("das Einspannmoment nach BLUM verlangt bei keiner Probetiefe bis "
+                              "6.80 m eine tiefere Einbindung"),
+            std::string::npos)
+      << none.message;
+  const WallResult turns = calculated_wall(1411, "stage[1].level+0.5", 1);
+  ASSERT_TRUE(turns.calculated) << turns.message;
+  EXPECT_DOUBLE_EQ(turns.stages[0].t1, 1.37);
+}
+
 // The checks are only as good as the reading: the anchored example, calculated, read back
 // with the values its document prints (stage 2: "theoretische Einbindetiefe t1 = 5.77 m",
 // "zF = 8.00 + 5.77 + 1.15 = 14.92 m", anchor 1 up to V_y = 276.69 kN/m in LK 8, moments down
