@@ -741,8 +741,10 @@ struct Iteration {
         --searching;
         total += row.j;
         // A row that ends at the cap, or on a moment that is no number, has no depth; taking
-        // its last trial would hide that.
-        if (!(std::fabs(big_r) <= 1.0)) fail(stage, no_solution());
+        // its last trial would hide that. One whose moment kept the lifting sign at every
+        // trial asks for none (below), wherever its steps ended.
+        const bool lifting_only = row.passive && !row.asks_depth && std::isfinite(big_r);
+        if (!(std::fabs(big_r) <= 1.0) && !lifting_only) fail(stage, no_solution());
       }
       Step_Progress_Bar(15 * step, 0);
     }

@@ -34,22 +34,24 @@ struct ExpectedFailure {
 };
 
 // Seed 54's neighbours (a level moved by one centimetre, a strip load times 1.1) end stage 1
-// with "Keine sinnvolle Lösung der Einbindetiefe gefunden" where the wall itself has a design;
-// seed 24's anchored first stage, 2 m deep, finds no Blum depth while its neighbours do.
+// with "Keine sinnvolle Lösung der Einbindetiefe gefunden" where the wall itself has a design.
 constexpr const char* kNoSolution =
     "a bare \"keine Lösung gefunden\" where a neighbouring wall has a design (the embedment "
     "search beside its neighbours)";
 
 constexpr ExpectedFailure kExpectedFailures[] = {
     {54, "no-solution", nullptr, "", kNoSolution},
-    {24, "no-solution", nullptr, "", kNoSolution},
 };
 
 // Sheet-pile, soldier-pile and bored-pile walls under the three standards, cantilevers
 // after Blum and anchored or strutted walls on free earth support, with strips and blocks,
 // berms, ground water and seepage, in every design situation; each within seconds.
-constexpr std::uint64_t kFixedSeeds[] = {102, 203, 8,  15,  40,  48,  74,  224, 163, 185, 245, 143,
-                                         193, 215, 87, 97,  194, 205, 201, 4,   135, 22,  54,  24};
+// Seed 2263's second stage is strutted and after Blum: in half of its collectives the fixed
+// foot's moment stays between 0 and +1 kNm/m from 5.3 to 5.7 m and never takes the deepening
+// sign; their steps never shrank and ended 1.6 m from their last trial, which made the foot,
+// and the pit 0.5 m deeper (whose collectives all turn) got a higher one (7.73 -> 7.44 m).
+constexpr std::uint64_t kFixedSeeds[] = {102, 203, 8,  15,  40,  48, 74,  224, 163, 185, 245, 143,
+                                         193, 215, 87, 97,  194, 205, 201, 4,  135, 22,  54,  2263};
 
 bool matches(const ExpectedFailure& e, const PropertyFailure& f) {
   return e.seed == f.seed && f.property == e.property &&
@@ -160,32 +162,39 @@ TEST(PropertyWalls, TheFixityDepthIsTheShallowestRootOrTheCalculationSaysThereIs
 }
 
 // Blum's depth of a collective is where the fixed foot's moment turns from the deepening sign
-// to the other. Seed 2263's second stage (a strut 2.9 m above the excavation): in half of the
-// collectives the moment stays between 0 and +1 kNm/m from 5.3 to 5.7 m and never takes the
-// deepening sign; their 1.6 m steps never shrank and ended at 7.30 m, a depth no trial met,
-// which made the stage's t1 2.11 m, and the pit 0.5 m deeper, whose collectives all turn,
-// got a higher foot (z_F 7.73 -> 7.44 m). Collectives without a turn ask for no depth: the
-// others give t1 = 0.85 m, the deeper pit 1.45 m. In seed 1411 (one anchored stage) no
-// collective's moment takes the deepening sign at any trial (it has its least, +0.41 kNm/m,
-// at 4.0 m): the calculation says so; 0.5 m deeper it turns, at t1 = 1.37 m.
-TEST(PropertyWalls, AnchoredBlumStagesTakeTheDepthOfTheCollectivesWhoseMomentTurns) {
-  const WallResult base = calculated_wall(2263, "", 2);
-  const WallResult deeper = calculated_wall(2263, "stage[2].level+0.5", 2);
-  ASSERT_TRUE(base.calculated) << base.message;
-  ASSERT_TRUE(deeper.calculated) << deeper.message;
-  EXPECT_DOUBLE_EQ(base.stages[1].t1, 0.85);
-  EXPECT_DOUBLE_EQ(deeper.stages[1].t1, 1.45);
-  EXPECT_GE(deeper.stages[1].foot, base.stages[1].foot);
-
-  const WallResult none = calculated_wall(1411, "", 1);
-  EXPECT_FALSE(none.calculated);
-  EXPECT_NE(none.message.find("das Einspannmoment nach BLUM verlangt bei keiner Probetiefe bis "
-                              "6.80 m eine tiefere Einbindung"),
-            std::string::npos)
-      << none.message;
-  const WallResult turns = calculated_wall(1411, "stage[1].level+0.5", 1);
-  ASSERT_TRUE(turns.calculated) << turns.message;
-  EXPECT_DOUBLE_EQ(turns.stages[0].t1, 1.37);
+// to the other; a collective whose moment keeps the lifting sign at every trial asks for no
+// depth, and a stage held by an anchor or a support where no collective asks for one has no
+// Blum depth (see the shallowest trial above). Seed 1411 (one stage, anchored at 1.7 m, pit
+// 3.5 m): the moment has its least, +0.41 kNm/m, at 4.0 m; its 1.6 m steps cycled and ended
+// on z = 5.60 m, t1 = 2.11 m; 0.5 m deeper the moment turns, at t1 = 1.37 m, and the foot was
+// higher (6.03 -> 5.64 m). Seed 24 (anchored at 1 m, pit 2 m) ended at the step cap with a
+// bare "keine Lösung gefunden" while its 0.5 m deeper neighbour printed t1 = 2.11 m from the
+// same cycle. Each now says why it has no depth, and 1411 deeper keeps its root.
+TEST(PropertyWalls, AnAnchoredBlumStageWhoseMomentNeverTurnsSaysSo) {
+  const struct {
+    unsigned seed;
+    const char* change;
+    const char* message;  // nullptr: calculated, with the first stage's t1
+    double t1;
+  } cases[] = {
+      {1411, "", "verlangt bei keiner Probetiefe bis 6.80 m eine tiefere Einbindung", 0.0},
+      {1411, "stage[1].level+0.5", nullptr, 1.37},
+      {24, "", "verlangt bei keiner Probetiefe bis 5.30 m eine tiefere Einbindung", 0.0},
+      {24, "stage[1].level+0.5", "verlangt bei keiner Probetiefe bis 5.80 m eine tiefere Einbindung", 0.0},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(std::to_string(c.seed) + " " + c.change);
+    const WallResult r = calculated_wall(c.seed, c.change, 1);
+    if (c.message != nullptr) {
+      EXPECT_FALSE(r.calculated);
+      EXPECT_NE(r.message.find(std::string("das Einspannmoment nach BLUM ") + c.message),
+                std::string::npos)
+          << r.message;
+    } else {
+      ASSERT_TRUE(r.calculated) << r.message;
+      EXPECT_DOUBLE_EQ(r.stages[0].t1, c.t1);
+    }
+  }
 }
 
 // The checks are only as good as the reading: the anchored example, calculated, read back
