@@ -352,65 +352,100 @@ struct Iteration {
     fixity(solution, z);
   }
 
-  // Degree of fixity: the secant on the largest foot rotation towards the target rotation.
-  void fixity(double free_solution, double last_depth) {
+  // Degree of fixity: the foot rotation falls from that of free support towards nil (full
+  // fixity) as the wall goes deeper, and p percent of fixity is the depth at which it has
+  // fallen to (100 - p) percent. The rotation need not fall monotonically (several
+  // collectives, a support close above the excavation, water on one side only), and it may
+  // pass the target more than once or never, so the depth taken is the shallowest one at or
+  // below the free support's where the largest rotation of the collectives reaches the
+  // target: steps down from the free depth until the rotation passes it, then the bracket
+  // narrowed to 5 mm and the root interpolated in it. A secant lands on whichever crossing
+  // its steps lead to, and where there is none, on any depth at all.
+  void fixity(double free_solution, double /*the free search's last trial*/) {
     const double za = a->excavation_level;
     const double p = a->fixity_degree;
     const double phi0 = result->rotation;
     const double target = phi0 * 0.01 * (100.0 - p);
-    double z = free_solution + (free_solution - za) * p * 0.01;
-    double m = 1.0;
     int counter = 0;
-    double zp = last_depth, phip = phi0, solution = z;
-    for (;;) {
-      z *= m;
-      within_bound(z);
+    // The largest rotation at z less the target; the foot values of its collective are kept.
+    auto residual = [&](double z) {
       if (counter >= state.bounds.fixity_steps) fail(stage, no_solution_2());
+      const int n = ++counter;
+      evaluate(z, n, no_solution_2());
+      double x = -9.9e100;
+      int best = -1;
+      for (int row = 0; row < rows(); ++row) {
+        if (!has_passive(row)) continue;
+        const double v = foot(row, 2);
+        if (v > x) {
+          x = v;
+          best = row;
+        }
+      }
+      if (best < 0) fail(stage, no_solution_2());
+      result->foot_force = foot(best, 4);
+      result->passive_foot = args.b * bottom_passive(best);
+      result->rotation2 = x;
+      Step_Progress_Bar(15 * n, 0);
+      return x - target;
+    };
+    // The rotation starts on the side of phi0 (target = phi0 less p percent of it); the root
+    // lies where the residual leaves that side.
+    const double side = phi0 < 0.0 ? -1.0 : 1.0;
+    auto reached = [&](double r) { return !(r * side > 0.0); };
+    double lo = free_solution, r_lo = residual(lo);
+    double solution = lo;
+    if (!reached(r_lo)) {
+      // Steps of a twentieth of the free embedment, growing by half each time up to a metre:
+      // fine where the root usually lies, and a bounded number of trials down to the bound.
+      double h = std::clamp(0.05 * (free_solution - za), 0.01, 0.1);
+      double hi = lo, r_hi = r_lo;
       for (;;) {
-        const int n = ++counter;
-        evaluate(z, n, no_solution_2());
-        double x = -9.9e100;
-        int best = -1;
-        for (int row = 0; row < rows(); ++row) {
-          if (!has_passive(row)) continue;
-          const double v = foot(row, 2);
-          if (v > x) {
-            x = v;
-            best = row;
-          }
-        }
-        if (best >= 0) {
-          result->foot_force = foot(best, 4);
-          result->passive_foot = args.b * bottom_passive(best);
-          result->rotation2 = x;
-        }
-        double next = zp + (target - phip) * (z - zp) / (x - phip);
-        if (!std::isfinite(next)) fail(stage, no_solution_2());
-        next = held_at_bound(z, below_excavation(z, next, 0.5, no_solution_2()));
-        Step_Progress_Bar(15 * n, 0);
-        if (std::fabs(next - z) <= 0.005) {
-          solution = next;
-          break;
-        }
-        zp = z;
-        phip = x;
-        z = next;
-        if (counter >= state.bounds.fixity_steps) fail(stage, no_solution_2());
+        hi = std::min(lo + h, deepest());
+        r_hi = residual(hi);
+        if (reached(r_hi)) break;
+        if (!(hi < deepest())) unreached(p);
+        lo = hi;
+        r_lo = r_hi;
+        h = std::min(1.5 * h, 1.0);
       }
-      if (std::fabs(za - solution) < 0.01) {
-        if (counter >= state.bounds.fixity_steps) fail(stage, no_solution_2());
-        m *= 1.01;
-        z = solution;
-        continue;
+      // Regula falsi with the Illinois halving of the kept end's residual: the bracket
+      // shrinks from both sides, and the root is interpolated in the last one.
+      double w_lo = r_lo, w_hi = r_hi;
+      int kept = 0;
+      while (hi - lo > 0.005) {
+        double z = (w_hi != w_lo) ? lo + (hi - lo) * w_lo / (w_lo - w_hi) : 0.5 * (lo + hi);
+        if (!(z > lo + 0.001 && z < hi - 0.001)) z = 0.5 * (lo + hi);
+        const double r = residual(z);
+        if (reached(r)) {
+          hi = z;
+          r_hi = w_hi = r;
+          if (kept == -1) w_lo *= 0.5;
+          kept = -1;
+        } else {
+          lo = z;
+          r_lo = w_lo = r;
+          if (kept == 1) w_hi *= 0.5;
+          kept = 1;
+        }
       }
-      break;
+      solution = r_hi != r_lo ? lo + (hi - lo) * r_lo / (r_lo - r_hi) : hi;
     }
-    if (counter >= state.bounds.fixity_steps) fail(stage, no_solution_2());
     settle_foot(solution);
     allowance(solution, (solution - za) * p * 0.001);
     evaluate(solution, 0, no_solution_2());
     result->steps = counter;
     steps_log("%3d Iterationsschritte", counter);
+  }
+
+  // No depth down to the bound reduces the foot rotation as far as the degree of fixity asks.
+  [[noreturn]] void unreached(double p) const {
+    char line[200];
+    std::snprintf(line, sizeof line,
+                  "Abbruch der Iteration, keine Einbindetiefe bis %.2f m erreicht den "
+                  "Einspanngrad %.2f %%:"_cp,
+                  deepest(), p);
+    fail(stage, line);
   }
 
   // The allowance of the foot depth z as the iteration that found the depth gives it.
@@ -550,6 +585,9 @@ struct Iteration {
     int j = 0;
     bool searching = true;
     bool passive = false;  // some trial had a passive side: `last` holds the latest
+    // Some trial's fixed foot took a moment of the deepening sign, or the row kept its
+    // shallowest trial: its depth is one that the moment asks for.
+    bool asks_depth = false;
     BlumTrial last;
   };
 
@@ -619,6 +657,7 @@ struct Iteration {
     for (BlumRow& row : search) row.z = za + 0.1;
     const bool alone = held_by_foot_alone();
     std::map<std::pair<double, int>, BlumTrial> trials;
+    double deepest_trial = za;
     const int y_first = state.bar.y - 20;
     int total = 0;
     for (int searching = count; searching > 0;) {
@@ -656,6 +695,8 @@ struct Iteration {
           r = t.moment;
         }
         const double z = row.z;
+        deepest_trial = std::max(deepest_trial, z);
+        if (r < 0.0) row.asks_depth = true;
         if (row.j == 0 && alone && t.passive && t.moment_found && t.moment >= 0.0) {
           // The fixed foot takes no moment of the deepening sign even at the shallowest
           // trial (cohesion carries the retained height, or the load is nil): Blum's root
@@ -669,6 +710,7 @@ struct Iteration {
           --searching;
           row.j = 1;
           row.big_r = r;
+          row.asks_depth = true;
           ++total;
           ++result->blum_unembedded;
           continue;
@@ -699,21 +741,41 @@ struct Iteration {
         --searching;
         total += row.j;
         // A row that ends at the cap, or on a moment that is no number, has no depth; taking
-        // its last trial would hide that.
-        if (!(std::fabs(big_r) <= 1.0)) fail(stage, no_solution());
+        // its last trial would hide that. One whose moment kept the lifting sign at every
+        // trial asks for none (below), wherever its steps ended.
+        const bool lifting_only = row.passive && !row.asks_depth && std::isfinite(big_r);
+        if (!(std::fabs(big_r) <= 1.0) && !lifting_only) fail(stage, no_solution());
       }
       Step_Progress_Bar(15 * step, 0);
     }
+    // A row whose fixed foot took a moment of the lifting sign at every trial has no Blum
+    // root: its steps never shrink, and they end wherever the step count runs out, metres
+    // from any trial that met the residual bound. Such a row asks for no depth (it is held
+    // more than fixed at every depth it tried), so the stage's depth is that of the rows that
+    // ask for one; where none does, an anchored or supported stage has no Blum depth (the
+    // clamp at the shallowest trial is one no soil gives, see above).
+    bool asked = false;
     double zmax = 0.0;
     for (int n = count - 1; n >= 0; --n) {
       const BlumRow& row = search[static_cast<std::size_t>(n)];
-      zmax = std::max(zmax, row.z);
+      if (row.asks_depth) {
+        asked = true;
+        zmax = std::max(zmax, row.z);
+      }
       if (!row.passive) continue;
       // The values of the row searched last stand, as they did row after row.
       result->blum_force[static_cast<std::size_t>(n)] = row.last.force;
       result->foot_force = row.last.force;
       result->rotation = row.last.rotation;
       result->passive_foot = row.last.passive_foot;
+    }
+    if (!asked) {
+      char line[200];
+      std::snprintf(line, sizeof line,
+                    "Abbruch der Iteration, das Einspannmoment nach BLUM verlangt bei keiner "
+                    "Probetiefe bis %.2f m eine tiefere Einbindung:"_cp,
+                    deepest_trial);
+      fail(stage, line);
     }
     const double t = zmax + 0.01;
     settle_foot(t + a->embedment_increase);

@@ -34,22 +34,24 @@ struct ExpectedFailure {
 };
 
 // Seed 54's neighbours (a level moved by one centimetre, a strip load times 1.1) end stage 1
-// with "Keine sinnvolle Lösung der Einbindetiefe gefunden" where the wall itself has a design;
-// seed 24's anchored first stage, 2 m deep, finds no Blum depth while its neighbours do.
+// with "Keine sinnvolle Lösung der Einbindetiefe gefunden" where the wall itself has a design.
 constexpr const char* kNoSolution =
     "a bare \"keine Lösung gefunden\" where a neighbouring wall has a design (the embedment "
     "search beside its neighbours)";
 
 constexpr ExpectedFailure kExpectedFailures[] = {
     {54, "no-solution", nullptr, "", kNoSolution},
-    {24, "no-solution", nullptr, "", kNoSolution},
 };
 
 // Sheet-pile, soldier-pile and bored-pile walls under the three standards, cantilevers
 // after Blum and anchored or strutted walls on free earth support, with strips and blocks,
 // berms, ground water and seepage, in every design situation; each within seconds.
-constexpr std::uint64_t kFixedSeeds[] = {102, 203, 8,  15,  40,  48,  74,  224, 163, 185, 245, 143,
-                                         193, 215, 87, 97,  194, 205, 201, 4,   135, 22,  54,  24};
+// Seed 2263's second stage is strutted and after Blum: in half of its collectives the fixed
+// foot's moment stays between 0 and +1 kNm/m from 5.3 to 5.7 m and never takes the deepening
+// sign; their steps never shrank and ended 1.6 m from their last trial, which made the foot,
+// and the pit 0.5 m deeper (whose collectives all turn) got a higher one (7.73 -> 7.44 m).
+constexpr std::uint64_t kFixedSeeds[] = {102, 203, 8,  15,  40,  48, 74,  224, 163, 185, 245, 143,
+                                         193, 215, 87, 97,  194, 205, 201, 4,  135, 22,  54,  2263};
 
 bool matches(const ExpectedFailure& e, const PropertyFailure& f) {
   return e.seed == f.seed && f.property == e.property &&
@@ -110,6 +112,87 @@ TEST(PropertyWalls, TheShallowestBlumTrialIsAFootOnlyWhereTheFootAloneHoldsTheWa
       const std::string bytes = Read_File_Bytes(list);
       EXPECT_EQ(bytes.find("nan"), std::string::npos) << list;
       EXPECT_EQ(bytes.find("ohne Einbindung"), std::string::npos) << list;
+    }
+  }
+}
+
+// One generated wall, with a change ("" for none), as the program calculates and prints it.
+WallResult calculated_wall(unsigned seed, const std::string& change, int stages) {
+  TempDir dir("tarno-prop");
+  std::string make = kMakeWall + " " + std::to_string(seed) + " '" + dir.file("w") + "'";
+  if (!change.empty()) make += " '" + change + "'";
+  EXPECT_EQ(std::system(make.c_str()), 0) << make;
+  const std::string script = dir.write("calc.script", "button 23\nbutton 28\nbutton 1\n");
+  const ProgramResult run = run_program(dir, dir.file("w"), script);
+  return Read_Wall_Result(dir.file("w"), stages, run.exit_code, run.output);
+}
+
+// A degree of fixity p is the depth at or below the free support's at which the largest foot
+// rotation of the collectives has fallen to (100 - p) % of the free support's; the shallowest
+// such depth is taken, and where there is none the calculation stops and says so.
+// Seed 1719's fourth stage (85 %, the anchor 1.8 m above the excavation, water behind the
+// wall only) turns the foot more the deeper it goes (-0.61 mrad at the free depth 11.14 m,
+// -0.56 at 11.6 m, -1.6 at 13.2 m, about -14000 at 45 m): the target -0.09 is never reached.
+// The secant had walked up to the excavation and printed t1 = 0.32 m, and 0.45 m with the
+// water 1 cm higher. Seed 2260 with the surcharge times 1.1 (65 %) reaches the target at
+// z = 4.94 m below its free depth 4.78 m, and so do its neighbours with 0.5 % less or more.
+TEST(PropertyWalls, TheFixityDepthIsTheShallowestRootOrTheCalculationSaysThereIsNone) {
+  for (const char* change : {"", "water+0.01"}) {
+    SCOPED_TRACE(change);
+    const WallResult r = calculated_wall(1719, change, 4);
+    EXPECT_FALSE(r.calculated);
+    EXPECT_NE(r.message.find("keine Einbindetiefe bis 96.80 m erreicht den Einspanngrad 85.00 %"),
+              std::string::npos)
+        << r.message;
+  }
+  const char* const near[] = {"q*1.1;q*0.995", "q*1.1", "q*1.1;q*1.005"};
+  double t1[3] = {};
+  for (int k = 0; k < 3; ++k) {
+    SCOPED_TRACE(near[k]);
+    const WallResult r = calculated_wall(2260, near[k], 1);
+    ASSERT_TRUE(r.calculated) << r.message;
+    ASSERT_EQ(r.stages.size(), 1u);
+    t1[k] = r.stages[0].t1;
+  }
+  EXPECT_DOUBLE_EQ(t1[1], 2.14);
+  // More surcharge, no shorter embedment, and a centimetre or two for half a percent.
+  EXPECT_LE(t1[0], t1[1]);
+  EXPECT_LE(t1[1], t1[2]);
+  EXPECT_LE(t1[2] - t1[0], 0.04);
+}
+
+// Blum's depth of a collective is where the fixed foot's moment turns from the deepening sign
+// to the other; a collective whose moment keeps the lifting sign at every trial asks for no
+// depth, and a stage held by an anchor or a support where no collective asks for one has no
+// Blum depth (see the shallowest trial above). Seed 1411 (one stage, anchored at 1.7 m, pit
+// 3.5 m): the moment has its least, +0.41 kNm/m, at 4.0 m; its 1.6 m steps cycled and ended
+// on z = 5.60 m, t1 = 2.11 m; 0.5 m deeper the moment turns, at t1 = 1.37 m, and the foot was
+// higher (6.03 -> 5.64 m). Seed 24 (anchored at 1 m, pit 2 m) ended at the step cap with a
+// bare "keine Lösung gefunden" while its 0.5 m deeper neighbour printed t1 = 2.11 m from the
+// same cycle. Each now says why it has no depth, and 1411 deeper keeps its root.
+TEST(PropertyWalls, AnAnchoredBlumStageWhoseMomentNeverTurnsSaysSo) {
+  const struct {
+    unsigned seed;
+    const char* change;
+    const char* message;  // nullptr: calculated, with the first stage's t1
+    double t1;
+  } cases[] = {
+      {1411, "", "verlangt bei keiner Probetiefe bis 6.80 m eine tiefere Einbindung", 0.0},
+      {1411, "stage[1].level+0.5", nullptr, 1.37},
+      {24, "", "verlangt bei keiner Probetiefe bis 5.30 m eine tiefere Einbindung", 0.0},
+      {24, "stage[1].level+0.5", "verlangt bei keiner Probetiefe bis 5.80 m eine tiefere Einbindung", 0.0},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(std::to_string(c.seed) + " " + c.change);
+    const WallResult r = calculated_wall(c.seed, c.change, 1);
+    if (c.message != nullptr) {
+      EXPECT_FALSE(r.calculated);
+      EXPECT_NE(r.message.find(std::string("das Einspannmoment nach BLUM ") + c.message),
+                std::string::npos)
+          << r.message;
+    } else {
+      ASSERT_TRUE(r.calculated) << r.message;
+      EXPECT_DOUBLE_EQ(r.stages[0].t1, c.t1);
     }
   }
 }
