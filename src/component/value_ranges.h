@@ -91,11 +91,11 @@ inline constexpr ValueRange Partial_Factor{0.0, 100.0};
 // one, and a factor of 0 drops the variable load, or lets a resistance hold anything. DIN
 // 1054 gives none below 1.0; only the factors of favourable actions (0.9, 0.95) lie there.
 inline constexpr ValueRange Unfavourable_Factor{1.0, 100.0};
-// Cohesion of a soil layer (kN/m2). The layer may be rock, whose cohesion can reach far above
-// that of any soil, but never half its uniaxial compressive strength q_u (Mohr-Coulomb:
-// c = q_u (1 - sin phi) / (2 cos phi)). The strongest grade of intact rock in the field
-// estimates of rock strength (ISRM; R6, "extremely strong", fresh basalt or quartzite) begins
-// at q_u = 250 MPa; the bound, 250 MPa, would need twice that. A cohesion of 1e300 holds any
+// Cohesion of a soil layer (kN/m2). The layer may be rock, whose cohesion lies far above that
+// of any soil but never above half its uniaxial compressive strength q_u (Mohr-Coulomb:
+// c = q_u (1 - sin phi) / (2 cos phi)). The strongest grade of the field estimates of intact
+// rock strength (ISRM, R6 "extremely strong": fresh basalt, quartzite) begins at q_u = 250
+// MPa; a cohesion of 250 MPa, the bound, would need twice that. A cohesion of 1e300 holds any
 // wall without embedment.
 inline constexpr ValueRange Cohesion{0.0, 250000.0};
 // The prestress of one anchor (kN), held to the bound of the loads sheet's forces: a force on
