@@ -6,8 +6,9 @@
 // version from which it is in the file. Written lines separate their values by one blank;
 // `lead` lines begin with a blank. Integers are written "%d", reals "%lf", names as one token
 // (see Name_Token). A number item carries the range its meaning bounds (value_ranges.h): a
-// value outside it is a read error of its line. Values without a known meaning (the fields
-// named by their place in the line) and bit words take any number.
+// value outside it is a read error of its line, and so is a bit word with a bit set that is
+// not among its bits. Values without a known meaning (the fields named by their place in the
+// line) take any number.
 //
 // Owns no module state.
 #pragma once
@@ -29,12 +30,18 @@ struct Item {
   char (R::*s)[Name_Field_Size] = nullptr;
   int from_version = 0;
   ValueRange range = value_ranges::Any;
+  int bits = -1;  // the bits an int may hold
 };
 
 template <class R>
 constexpr Item<R> I(int R::*m, int from = 0) { return {m, nullptr, nullptr, from}; }
 template <class R>
 constexpr Item<R> I(int R::*m, ValueRange r, int from = 0) { return {m, nullptr, nullptr, from, r}; }
+// A bit word that holds only `bits`.
+template <class R>
+constexpr Item<R> B(int R::*m, int bits, int from = 0) {
+  return {m, nullptr, nullptr, from, value_ranges::Any, bits};
+}
 template <class R>
 constexpr Item<R> D(double R::*m, int from = 0) { return {nullptr, m, nullptr, from}; }
 template <class R>
@@ -58,10 +65,10 @@ inline constexpr Item<Bodenschicht> Layer_Items[] = {
     S(&Bodenschicht::name), D(&Bodenschicht::thickness, Depth),
     D(&Bodenschicht::bottom_level, Depth), D(&Bodenschicht::friction_angle, Friction_Angle),
     D(&Bodenschicht::soil_weight, Unit_Weight), D(&Bodenschicht::buoyant_weight, Unit_Weight),
-    D(&Bodenschicht::cohesion, Not_Negative), D(&Bodenschicht::layer_value_7),
+    D(&Bodenschicht::cohesion, Cohesion), D(&Bodenschicht::layer_value_7),
     D(&Bodenschicht::delta_a, Wall_Friction), D(&Bodenschicht::delta_p, Wall_Friction),
     D(&Bodenschicht::k_ah, Coefficient), D(&Bodenschicht::k_ph, Coefficient),
-    D(&Bodenschicht::k_ch, Coefficient), I(&Bodenschicht::flags),
+    D(&Bodenschicht::k_ch, Coefficient), B(&Bodenschicht::flags, Layer_Flag_Bits),
     D(&Bodenschicht::stiffness, Not_Negative), I(&Bodenschicht::soil_type, Codes(3), 26),
     D(&Bodenschicht::c_uk, Not_Negative, 26), D(&Bodenschicht::q_c, Not_Negative, 26),
     D(&Bodenschicht::q_uk, Not_Negative, 26),
@@ -111,7 +118,7 @@ inline constexpr Item<Anker> Anchor_Items[] = {
     S(&Anker::name), I(&Anker::anchor_type, Codes(3)), D(&Anker::anchor_level, Depth),
     D(&Anker::anchor_angle, Inclination), D(&Anker::anchor_length_k, Depth),
     D(&Anker::anchor_length_r, Depth), D(&Anker::anchor_stiffness, Stiffness_Or_Rigid),
-    D(&Anker::anchor_force, Not_Negative), D(&Anker::anchor_spacing, Spacing),
+    D(&Anker::anchor_force, Prestress), D(&Anker::anchor_spacing, Spacing),
     D(&Anker::anchor_value_9, Depth), D(&Anker::anchor_value_10, Depth), I(&Anker::id),
 };
 inline constexpr LineLayout<Anker> Anchor_Line{false, Anchor_Items};
@@ -131,7 +138,7 @@ inline constexpr LineLayout<Auflager> Support_Line{false, Support_Items};
 // L16: the wall and its sheet-pile profile. The shear area of one pile stands twice.
 inline constexpr Item<W> Wall_Items[] = {
     I(&W::wall_kind, Codes(3)), S(&W::profile_name), I(&W::profile_index, Index_Or_None),
-    I(&W::profile_id), I(&W::steel_grade, Steel_Grade), I(&W::sheet_pile_checks),
+    I(&W::profile_id), I(&W::steel_grade, Steel_Grade), B(&W::sheet_pile_checks, Check_Word_Bits),
     I(&W::wall_int_7),
     I(&W::interlock_position, Switch), D(&W::section_area, Section_Area),
     D(&W::inertia_y, Section_Inertia), D(&W::inertia_z, Section_Inertia),
@@ -143,7 +150,8 @@ inline constexpr Item<W> Wall_Items[] = {
     D(&W::web_thickness, Section_Size), D(&W::flange_thickness, Section_Size),
     D(&W::profile_angle), D(&W::weight, Section_Weight), D(&W::partial_factor_p, Partial_Factor),
     D(&W::base_resistance, Not_Negative), D(&W::factor_n, Not_Negative),
-    I(&W::sheet_pile_options), D(&W::allowed_deflection, Allowed_Deflection, 22),
+    B(&W::sheet_pile_options, Sheet_Pile_Option_Bits),
+    D(&W::allowed_deflection, Allowed_Deflection, 22),
     D(&W::shear_area, Section_Area, 27),
 };
 inline constexpr LineLayout<W> Wall_Line{false, Wall_Items};
@@ -151,7 +159,8 @@ inline constexpr LineLayout<W> Wall_Line{false, Wall_Items};
 // L17: the soldier piles.
 inline constexpr Item<W> Soldier_Items[] = {
     S(&W::girder_profile_name), I(&W::girder_profile_index, Index_Or_None),
-    I(&W::soldier_int_3), I(&W::girder_steel_grade, Steel_Grade), I(&W::soldier_checks),
+    I(&W::soldier_int_3), I(&W::girder_steel_grade, Steel_Grade),
+    B(&W::soldier_checks, Check_Word_Bits),
     D(&W::girder_area, Section_Area), D(&W::girder_inertia_y, Section_Inertia),
     D(&W::girder_inertia_z, Section_Inertia), D(&W::girder_modulus_y, Section_Modulus),
     D(&W::soldier_value_10), D(&W::girder_shear_area, Section_Area),
@@ -159,7 +168,7 @@ inline constexpr Item<W> Soldier_Items[] = {
     D(&W::girder_width, Section_Size), D(&W::girder_flange_thickness, Section_Size),
     D(&W::girder_weight, Section_Weight), D(&W::girder_foot_width, Section_Size),
     D(&W::girder_partial_factor_p, Partial_Factor), D(&W::skin_friction, Not_Negative),
-    I(&W::soldier_design), D(&W::density_factor, Not_Negative, 18),
+    B(&W::soldier_design, Soldier_Design_Bits), D(&W::density_factor, Not_Negative, 18),
     D(&W::lagging_weight, Not_Negative, 19),
     D(&W::girder_allowed_deflection, Allowed_Deflection, 22),
 };
@@ -176,8 +185,9 @@ inline constexpr LineLayout<W> Concrete_Line{false, Concrete_Items};
 inline constexpr Item<W> Bored_Items[] = {
     S(&W::bored_pile_name), I(&W::pile_arrangement, Codes(3)), I(&W::pile_ratio, Not_Negative),
     D(&W::pile_diameter, Depth), D(&W::pile_spacing, Depth), D(&W::bored_value_6),
-    I(&W::bored_pile_checks), D(&W::bored_value_8), D(&W::bored_value_9),
-    I(&W::bored_pile_options), D(&W::bored_allowed_deflection, Allowed_Deflection, 22),
+    B(&W::bored_pile_checks, Check_Word_Bits), D(&W::bored_value_8), D(&W::bored_value_9),
+    B(&W::bored_pile_options, Bored_Pile_Option_Bits),
+    D(&W::bored_allowed_deflection, Allowed_Deflection, 22),
 };
 inline constexpr LineLayout<W> Bored_Line{false, Bored_Items};
 

@@ -108,7 +108,9 @@ class Reader {
     for (const Item<R>& item : layout.items) {
       if (item.from_version > version_) continue;
       if (item.i) {
-        if (!s.Int(&(record->*item.i)) || !Within(item.range, record->*item.i)) return false;
+        if (!s.Int(&(record->*item.i)) || !Within(item.range, record->*item.i) ||
+            (record->*item.i & ~item.bits) != 0)
+          return false;
       } else if (item.d) {
         if (!s.Real(&(record->*item.d)) || !Within(item.range, record->*item.d)) return false;
       } else {
@@ -218,10 +220,14 @@ Outcome Reader::settings() {
   c_->layer_display_count = rows;
   c_->layer_display_colours.assign(static_cast<std::size_t>(rows), 0);
   c_->layer_display_contours.assign(static_cast<std::size_t>(rows), 0);
-  for (std::size_t i = 0; i < static_cast<std::size_t>(rows); ++i)
-    if (Outcome o = pair(&c_->layer_display_colours[i], &c_->layer_display_contours[i]);
-        o != Outcome::Read)
-      return o;
+  for (std::size_t i = 0; i < static_cast<std::size_t>(rows); ++i) {
+    int& colour = c_->layer_display_colours[i];
+    int& contour = c_->layer_display_contours[i];
+    if (Outcome o = pair(&colour, &contour); o != Outcome::Read) return o;
+    if (!Within(value_ranges::Display_Colour, colour) ||
+        !Within(value_ranges::Display_Contour, contour))
+      return Outcome::Bad;
+  }
 
   if (Outcome o = line(Check_Settings_Line, c_); o != Outcome::Read) return o;
   // The check settings offer two passive modes for the wall-steel and the deformation

@@ -91,6 +91,21 @@ inline constexpr ValueRange Partial_Factor{0.0, 100.0};
 // one, and a factor of 0 drops the variable load, or lets a resistance hold anything. DIN
 // 1054 gives none below 1.0; only the factors of favourable actions (0.9, 0.95) lie there.
 inline constexpr ValueRange Unfavourable_Factor{1.0, 100.0};
+// Cohesion of a soil layer (kN/m2). The layer may be rock, whose cohesion lies far above that
+// of any soil but never above half its uniaxial compressive strength q_u (Mohr-Coulomb:
+// c = q_u (1 - sin phi) / (2 cos phi)). The strongest grade of the field estimates of intact
+// rock strength (ISRM, R6 "extremely strong": fresh basalt, quartzite) begins at q_u = 250
+// MPa; a cohesion of 250 MPa, the bound, would need twice that. A cohesion of 1e300 holds any
+// wall without embedment.
+inline constexpr ValueRange Cohesion{0.0, 250000.0};
+// The prestress of one anchor (kN), held to the bound of the loads sheet's forces: a force on
+// the wall beyond any of its loads is no prestress.
+inline constexpr ValueRange Prestress{0.0, Load_Force.hi};
+// A layer's colour in the figures: an entry of the screen's palette of 256 colours, as the
+// colour table of the general settings stores it; and its contour, 1 to 61 in that table and
+// 0 where the template left the row unset.
+inline constexpr ValueRange Display_Colour{0.0, 255.0};
+inline constexpr ValueRange Display_Contour{0.0, 61.0};
 // Dimensions of a profile (mm): no larger than the deepest wall.
 inline constexpr ValueRange Section_Size{0.0, Max_Wall_Depth * 1000.0};
 // The allowed deflection of the deformation check (mm): no larger than the deepest wall. One
@@ -102,6 +117,22 @@ inline constexpr ValueRange Passive_Mode{0.0, 4.0};
 // A list position of `n` entries, and an index that is -1 for "none" (a free profile).
 constexpr ValueRange Codes(int n) { return {0.0, static_cast<double>(n - 1)}; }
 inline constexpr ValueRange Index_Or_None{-1.0, kInf};
+// Bit words: the bits a word may hold, every one with its meaning; a word with any other bit
+// set (-1 among them) is no word the program wrote.
+// A soil layer: bits 0 to 2 and 5, 6 the given delta a, K ah, K ch, K ph and delta p; bit 3
+// or 4 its level or its thickness entered. A new layer has bits 0 to 15 set (Init_Bodenschicht)
+// until the layer table sets them, and a file may hold such a layer.
+inline constexpr int Layer_Flag_Bits = 0xFFFF;
+// The checks of a wall kind: bit 0 the steel of the wall, 1 and 2 set by the sheet-pile page,
+// 3 the vertical component of the support force, 4 earth resistance, 5 deformations, 6 the
+// deep slip joint, 7 sinking.
+inline constexpr int Check_Word_Bits = 0xFF;
+// The options of the sheet-pile checks: bit 0 every collective in detail, 1 the sinking check
+// after EB 85. Of the soldier-pile checks: bit 0 in detail, 2 the timber lagging. Of the
+// bored-pile checks: bit 0 in detail.
+inline constexpr int Sheet_Pile_Option_Bits = 0x3;
+inline constexpr int Soldier_Design_Bits = 0x5;
+inline constexpr int Bored_Pile_Option_Bits = 0x1;
 // A steel grade of the wall: a row 0 to 43 of the built-in steel tables
 // (sections/steel_grades.h), as the check settings' lists write it. A code the tables do not
 // know would be calculated with the yield strength of S235 under the name "?????".

@@ -30,9 +30,10 @@ Einwirkungsgruppe* Read_Einwirkungsgruppe(std::FILE* file);
 // The same for the wall's input file: the coded words are held to the lists of the wall's
 // load structure (type words of actions 0 and 1, of groups 30, 1000, 0 and 1, of load cases
 // 0, 1 and 30 to 55; action kinds 0 to 7 and categories 0 to 11; the defined bits of the
-// flags and class words; kind ids those of the provider's tables), and an action's kind line
-// holds all four words behind the kind id or none. A word out of its list fails the read,
-// with the file put back to the start of the word's line.
+// flags and class words; kind ids those of the provider's tables), an action's kind line
+// holds all four words behind the kind id or none, and the ids of actions and of load cases
+// are 1 or above, none twice. A word out of its list fails the read, with the file put back
+// to the start of the word's line.
 Einwirkungsgruppe* Read_Einwirkungsgruppe_Listed(std::FILE* file);
 // The same with Ew_Type_Provider set to `provider` (when given) for the read.
 Einwirkungsgruppe* Read_Einwirkungsgruppe_With_Ops(std::FILE* file,

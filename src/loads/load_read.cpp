@@ -15,12 +15,16 @@
 // inside the last record's data would otherwise pass as complete. Coded words (type words,
 // kinds, categories, flag bits, kind ids) are held to their lists: a word out of its list is
 // damage, and the file is put back to the start of the word's line, so that the reader's
-// error names that line (Read_Einwirkungsgruppe_Listed, for the wall's input file). Module
-// state: `listed`, set for the time of such a read;
+// error names that line (Read_Einwirkungsgruppe_Listed, for the wall's input file). So are
+// the ids of actions and load cases there, the keys by which checks, combinations and the
+// load-structure editor find them: 1 and above, as the editor and the wall give them (-1
+// stands for "none" wherever an id is passed), and each action's and each load case's its
+// own. Module state: `listed` and the ids read so far, for the time of such a read;
 // Read_Einwirkungsgruppe_With_Ops swaps Ew_Type_Provider for the read.
 #include <cctype>
 #include <new>
 #include <unordered_map>
+#include <unordered_set>
 #include <vector>
 
 #include "base/line_numbers.h"
@@ -66,6 +70,7 @@ bool refuse(std::FILE* file, long at) {
 // The lists hold for the wall's input file (Read_Einwirkungsgruppe_Listed); the load model
 // itself carries any word it is given.
 bool listed = false;
+std::unordered_set<int32_t> action_ids, lastfall_ids;
 
 bool kind_id_ok(const EwTypeDesc* table, int32_t kind_id) {
   return !listed || kind_id == (table != nullptr ? table->kind_id : 0);
@@ -80,6 +85,10 @@ bool group_type_ok(int32_t type) {
 }
 bool lastfall_type_ok(int32_t type) {
   return !listed || type == 0 || type == 1 || (type >= 30 && type <= 55);
+}
+// An id of the wall's file, taken into the ids read so far when it is new.
+bool id_ok(std::unordered_set<int32_t>& ids, int32_t id) {
+  return !listed || (id >= 1 && ids.insert(id).second);
 }
 
 // An action's kind (0 to 7: the kinds of the load-structure editor, 0 where older files left
@@ -167,7 +176,8 @@ bool read_lastfall_body(std::FILE* file, Lastfall* lastfall) {
   Einwirkung* owner = lastfall->owner;
   const long head = word_start(file);
   if (!ZEPParam_Read_Head(file, &lastfall->head)) return false;
-  if (!lastfall_type_ok(lastfall->head.type)) return refuse(file, head);
+  if (!lastfall_type_ok(lastfall->head.type) || !id_ok(lastfall_ids, lastfall->head.id))
+    return refuse(file, head);
   if (owner != nullptr && (owner->flags & kEwHasGroups) != 0) {
     int32_t group = -1;
     if (!read_int(file, &group)) return false;
@@ -207,7 +217,8 @@ bool read_lastfall_body(std::FILE* file, Lastfall* lastfall) {
 bool read_einwirkung_body(std::FILE* file, Einwirkung* action) {
   const long head = word_start(file);
   if (!ZEPParam_Read_Head(file, &action->head)) return false;
-  if (!action_type_ok(action->head.type)) return refuse(file, head);
+  if (!action_type_ok(action->head.type) || !id_ok(action_ids, action->head.id))
+    return refuse(file, head);
   int32_t kind_id = 0;
   const long kind_line = word_start(file);
   if (!read_int(file, &kind_id)) return false;
@@ -322,6 +333,8 @@ Einwirkungsgruppe* Read_Einwirkungsgruppe(std::FILE* file) {
 
 Einwirkungsgruppe* Read_Einwirkungsgruppe_Listed(std::FILE* file) {
   listed = true;
+  action_ids.clear();
+  lastfall_ids.clear();
   Einwirkungsgruppe* set = Read_Einwirkungsgruppe(file);
   listed = false;
   return set;

@@ -110,6 +110,11 @@ constexpr Reference kSlipJointRef = {"gemäß DIN 1054:2005-01, 10.6.7"_cp,
 constexpr Reference kSinkingTitle = {"Nachweis gegen Versinken der Bauteile",
                                      "Nachweis gegen Versagen durch Vertikalbewegung"};
 
+static_assert(((kCheckSteel | 1 << 1 | 1 << 2 | kCheckVertical | kCheckEarthResistance |
+                kCheckDeformation | kCheckSlipJoint | kCheckSinking) &
+               ~value_ranges::Check_Word_Bits) == 0,
+              "the input file takes every check the pages write");
+
 // One flag word as one int per bit.
 struct Bits {
   std::array<int, 8> bit{};

@@ -57,10 +57,11 @@ constexpr int kRight = 370;
 enum Request { kNone, kActions, kResistances, kParameter, kAnnex, kContours };
 
 // Ranges of the fields that the input file does not bound as closely: the spread angle is
-// entered from 30 to 45 degrees, a colour part from 0 to 255, a contour from 1 to 61.
+// entered from 30 to 45 degrees, a colour part from 0 to 255, a contour from 1 to 61 (the
+// file takes the template's 0 too).
 constexpr ValueRange kSpread{30.0, 45.0};
 constexpr ValueRange kColourPart{0.0, 255.0};
-constexpr ValueRange kPattern{1.0, 61.0};
+constexpr ValueRange kPattern{1.0, value_ranges::Display_Contour.hi};
 // The factor of the minimum earth pressure lifts it to its design value: below 1 it would
 // lower it under the characteristic one.
 constexpr ValueRange kMinFactor{1.0, value_ranges::kInf};

@@ -14,8 +14,8 @@
 // The number fields take the ranges of the input file (value_ranges.h); a value typed outside
 // is refused with the field's message: levels and thicknesses 0 to 999 m, friction angle 0 to
 // 50 degrees (the range of the coefficient formulas and tables), unit weights 0 to 30 kN/m3,
-// cohesion and the strength values not below 0, wall friction angles -45 to 45 degrees, the
-// three coefficients 0 to 50.
+// cohesion 0 to 250000 kN/m2, the strength values not below 0, wall friction angles -45 to 45
+// degrees, the three coefficients 0 to 50.
 #include "wall/layer_dialog.h"
 
 #include <algorithm>
@@ -60,6 +60,13 @@ constexpr double kStiffnessUnit = 1000.0;
 constexpr int kGivenBits[5] = {0, 1, 2, 6, 5};
 constexpr int kLevelGiven = 3;
 constexpr int kThicknessGiven = 4;
+constexpr int written_bits() {
+  int word = 1 << kLevelGiven | 1 << kThicknessGiven;
+  for (int bit : kGivenBits) word |= 1 << bit;
+  return word;
+}
+static_assert((written_bits() & ~value_ranges::Layer_Flag_Bits) == 0,
+              "the input file takes every flag the sheet writes");
 
 constexpr int kSoilWeightKind = 2;
 constexpr int kWaterKind = 3;
@@ -94,7 +101,7 @@ const Column kSoilColumns[] = {
     {360, "%5.2f", value_ranges::Unit_Weight, "Die Wichte", offsetof(LayerRow, gamma)},
     {414, "%5.2f", value_ranges::Unit_Weight, "Die Wichte unter Auftrieb",
      offsetof(LayerRow, gamma_buoyant)},
-    {468, "%5.2f", value_ranges::Not_Negative, "Die Kohäsion"_cp, offsetof(LayerRow, cohesion)},
+    {468, "%5.2f", value_ranges::Cohesion, "Die Kohäsion"_cp, offsetof(LayerRow, cohesion)},
 };
 // The given values behind their boxes.
 const Column kGivenColumns[] = {

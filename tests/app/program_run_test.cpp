@@ -25,6 +25,7 @@
 
 #include "app/program_process.h"
 #include "app/window_user.h"
+#include "platform/text/cp850.h"
 #include "support/file_bytes.h"
 #include "support/files.h"
 #include "support/pdf_text.h"
@@ -2556,7 +2557,9 @@ TEST(ProgramRun, DamagedLinesOfTheLoadStructureAndTheWallAreNeverCalculated) {
 // with a setting outside its list, a load value beyond the loads sheet's range (q = -1e300
 // was no load), an allowance ratio without bound (zF = 8.00 + 5.68 + 568202967666.34 m), a
 // factor of an unfavourable action below 1.0 (γQ = 0 dropped the variable load), a steel grade
-// the steel tables do not know (calculated as S235 named "?????"). Each is refused with one
+// the steel tables do not know (calculated as S235 named "?????"), a cohesion or prestress
+// beyond any there is, a bit word with bits outside its list, an id of an action or load
+// case that is "none" or another's, a colour outside the palette. Each is refused with one
 // read-error box that names the edited line; nothing is calculated, no list is written, the
 // run fails and the input file stays as it was.
 TEST(ProgramRun, MeaninglessValuesAreRefusedWithTheirLineAndNothingIsCalculated) {
@@ -2589,6 +2592,33 @@ TEST(ProgramRun, MeaninglessValuesAreRefusedWithTheirLineAndNothingIsCalculated)
       {"action head: the name removed", "spundwand_verankert", 514, 2, nullptr},
       {"action head: the number removed", "spundwand_verankert", 514, 3, nullptr},
       {"load-case head: the name removed", "spundwand_verankert", 518, 2, nullptr},
+      // A cohesion beyond any rock's held the wall without embedment; a prestress beyond any
+      // load was printed as the anchor's force.
+      {"layer cohesion 10 -> 99999999999", "bohrpfahlwand_kragarm", 3, 6, "99999999999"},
+      {"layer cohesion 0 -> 1e300", "traegerbohlwand_eab", 3, 6, "1e300"},
+      {"anchor prestress 0 -> 99999999999", "spundwand_verankert", 11, 7, "99999999999"},
+      {"anchor prestress 0 -> 1e300", "traegerbohlwand_eab", 12, 7, "1e300"},
+      // Bit words with bits that mean nothing: -1 switched on every given value of a layer
+      // and every check of a wall kind.
+      {"layer flags 0 -> -1", "bohrpfahlwand_kragarm", 4, 13, "-1"},
+      {"layer flags 0 -> 65536", "traegerbohlwand_eab", 3, 13, "65536"},
+      {"sheet-pile options 2 -> -1", "spundwand_verankert", 13, 30, "-1"},
+      {"soldier-pile checks 63 -> -1", "traegerbohlwand_eab", 15, 4, "-1"},
+      {"soldier-pile design 4 -> 2", "traegerbohlwand_eab", 15, 19, "2"},
+      {"bored-pile checks 56 -> -1", "bohrpfahlwand_kragarm", 17, 6, "-1"},
+      {"bored-pile checks 56 -> 256", "bohrpfahlwand_kragarm", 17, 6, "256"},
+      // Ids of actions and load cases that no record of the program has, or that two share:
+      // -1 is "none" wherever an id is passed; a load case's id taken twice moved the water
+      // pressure into the soil's load case.
+      {"action head id 1 -> -1", "spundwand_verankert", 502, 1, "-1"},
+      {"action head id 3 -> 0", "traegerbohlwand_eab", 527, 1, "0"},
+      {"action head id 2 -> 1, the first action's", "bohrpfahlwand_kragarm", 494, 1, "1"},
+      {"load-case head id 1 -> -1", "spundwand_verankert", 506, 1, "-1"},
+      {"load-case head id 2 -> 1, the first load case's", "spundwand_verankert", 518, 1, "1"},
+      // The colour of a layer's figure: an entry of the palette, a contour of the table.
+      {"layer colour 0 -> -1", "spundwand_verankert", 8, 0, "-1"},
+      {"layer colour 0 -> 256", "bohrpfahlwand_kragarm", 9, 0, "256"},
+      {"layer contour 0 -> -1", "traegerbohlwand_eab", 9, 1, "-1"},
   };
   const char* const kRead = "Fehler beim Lesen der Eingabedatei in Zeile:";
   for (const Case& c : cases) {
@@ -2614,18 +2644,12 @@ TEST(ProgramRun, MeaninglessValuesAreRefusedWithTheirLineAndNothingIsCalculated)
     EXPECT_NE(run.exit_code, -1) << "the run must end by itself within the limit";
     EXPECT_NE(run.exit_code, 0) << run.output;
     EXPECT_TRUE(Bytes_Equal(Read_File_Bytes(input), edited));
-    // The box shows the line as the screen does (its code page 850 bytes in UTF-8): the
-    // words from the edited one on are plain ASCII in every case and end the named line.
+    // The box shows the line as the screen does, its code page 850 bytes in UTF-8.
     const std::size_t box = run.output.find(std::string(kRead) + "\n  ");
     ASSERT_NE(box, std::string::npos) << run.output;
     const std::size_t named = box + std::strlen(kRead) + 3;
     const std::string shown = run.output.substr(named, run.output.find('\n', named) - named);
-    const std::string tail = line.substr(std::min(from - begin, line.size()));
-    EXPECT_TRUE(shown.size() >= tail.size() &&
-                shown.compare(shown.size() - tail.size(), tail.size(), tail) == 0 &&
-                (std::any_of(line.begin(), line.end(), [](char b) { return b & 0x80; }) ||
-                 shown == line))
-        << shown;
+    EXPECT_EQ(shown, Cp850_To_Display_Utf8(line));
     EXPECT_EQ(run.output.find(kRead, box + 1), std::string::npos) << "one box: " << run.output;
     EXPECT_EQ(run.output.find("geschrieben"), std::string::npos) << run.output;
     for (const auto& entry : std::filesystem::directory_iterator(dir.path()))

@@ -33,7 +33,8 @@ void Fill(const LineLayout<R>& layout, R* r, int* seed) {
   for (const Item<R>& item : layout.items) {
     const int k = ++*seed;
     const int v = k % 3 == 0 ? 0 : k % 3 == 1 ? k : -k;
-    if (item.i) r->*item.i = Within(item.range, v) ? v : inside(item.range, k, 1.0);
+    // A bit word takes the bits of the number that are among its bits.
+    if (item.i) r->*item.i = Within(item.range, v) ? v & item.bits : inside(item.range, k, 1.0);
     if (item.d) r->*item.d = Within(item.range, v * 0.25) ? v * 0.25 : inside(item.range, k, 0.25);
   }
 }
@@ -138,7 +139,7 @@ TEST_F(FullRecord, EveryValueReadsBackAsWritten) {
   c.deformation_passive_mode = 1;
   c.layer_display_count = Max_Layer_Display_Rows;
   for (int i = 0; i < Max_Layer_Display_Rows; ++i) {
-    c.layer_display_colours[static_cast<std::size_t>(i)] = i - 3;
+    c.layer_display_colours[static_cast<std::size_t>(i)] = 255 - 8 * i;
     c.layer_display_contours[static_cast<std::size_t>(i)] = 61 - i;
   }
   for (auto& triple : c.partial_factors)

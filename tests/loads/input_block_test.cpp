@@ -123,6 +123,61 @@ TEST_F(InputBlock, ReadingAFileDropsTheCheckSetOfTheReplacedStructure) {
   EXPECT_EQ(Cur_Nachweisgruppe, nullptr);
 }
 
+// The ids of actions and load cases are the keys the checks and the editor find them by: 1
+// or above, each action's and each load case's (over all actions) its own. Any such id reads
+// back, the imperfections' 9999999 among them; one that is "none" (-1), 0 or another's is a
+// read error of its head's line.
+TEST_F(InputBlock, IdsOfActionsAndLoadCasesAreOneOrAboveAndTheirOwn) {
+  struct Case {
+    const char* what;
+    int32_t action[2], lastfall[2];
+    const char* refused;  // the head named by the read-error box (UTF-8); null: read
+  };
+  const Case cases[] = {
+      {"ids 1 and 2", {1, 2}, {1, 2}, nullptr},
+      {"ids far apart", {9999999, 3}, {50001, 7}, nullptr},
+      {"action id -1", {1, -1}, {1, 2}, "0x1 -1 «Verkehr» 2 0"},
+      {"action id 0", {0, 2}, {1, 2}, "0x0 0 «Eigengewicht» 1 0"},
+      {"action id twice", {2, 2}, {1, 2}, "0x1 2 «Verkehr» 2 0"},
+      {"load-case id -1", {1, 2}, {-1, 2}, "0x1 -1 «G» 1 0"},
+      {"load-case id twice, in two actions", {1, 2}, {4, 4}, "0x1 4 «Q» 2 0"},
+  };
+  for (const Case& k : cases) {
+    SCOPED_TRACE(k.what);
+    Cur_Einwirkungsgruppe = Free_Einwirkungsgruppe(Cur_Einwirkungsgruppe);
+    Cur_Einwirkungsgruppe = Create_Einwirkungsgruppe();
+    const char* const names[2][2] = {{"Eigengewicht", "G"}, {"Verkehr", "Q"}};
+    for (int i = 0; i < 2; ++i) {
+      Einwirkung* e = Create_Einwirkung_In(Cur_Einwirkungsgruppe, i, 2, 3, k.action[i], i + 1,
+                                           names[i][0], 0, nullptr);
+      Create_Lastfall_In(e, 1, k.lastfall[i], i + 1, names[i][1], 1, nullptr, nullptr);
+    }
+    const std::string bytes = written();
+    Init_ComponentData(c.get());
+    const std::size_t boxes = Winlib_Boxes().size();
+
+    const int result = read(bytes);
+
+    if (k.refused == nullptr) {
+      EXPECT_EQ(result, 0);
+      ASSERT_EQ(Count_All_Lastfall(Cur_Einwirkungsgruppe), 2);
+      for (int i = 0; i < 2; ++i) {
+        EXPECT_EQ(Get_Einwirkung(Cur_Einwirkungsgruppe, i)->head.id, k.action[i]);
+        EXPECT_EQ(Get_Lastfall_By_Index(Cur_Einwirkungsgruppe, i)->head.id, k.lastfall[i]);
+      }
+      continue;
+    }
+    EXPECT_TRUE(Input_File_Lines_Refused());
+    EXPECT_EQ(Count_Einwirkung(Cur_Einwirkungsgruppe), 0);
+    bool named = false;
+    for (std::size_t b = boxes; b < Winlib_Boxes().size(); ++b)
+      named = named || Winlib_Boxes()[b].lines ==
+                           std::vector<std::string>{"Fehler beim Lesen der Eingabedatei in Zeile:",
+                                                    Utf8_To_Cp850(k.refused)};
+    EXPECT_TRUE(named) << "the box names the head";
+  }
+}
+
 TEST_F(InputBlock, AMissingSetIsWrittenAsTheEmptyBlock) {
   TestFile file(std::tmpfile());
   EXPECT_EQ(Write_Einwirkungen_Block(file.get(), nullptr), 1);

@@ -28,7 +28,7 @@ constexpr int kRowX = kAreaX + 25;
 int row_top(int k) { return kAreaY + 180 + 21 * (k - 1); }
 // Fields by their x from the row's left edge.
 constexpr int kLevel = 158, kThickness = 240, kPhi = 306, kGamma = 360, kBuoyant = 414,
-              kDeltaA = 540, kKind = 926;
+              kCohesion = 468, kDeltaA = 540, kKind = 926;
 // How far a click on the horizontal slider's track moves the table: to the end of the content.
 constexpr int kScrolled = 279;
 std::string field(int k, int dx) { return click(kRowX + dx + 10, row_top(k) + 10); }
@@ -296,7 +296,8 @@ TEST_F(LayerDialog, WithoutPermanentLoadCaseNothingIsAttached) {
             "Kein Lastfall f\x81r Eigengewicht und Wasserdruck vorhanden");
 }
 
-// Out of range: phi 70, a unit weight of -5 or 1e300 and a thickness of -3 are refused with
+// Out of range: phi 70, a unit weight of -5 or 1e300, a cohesion of 1e300 (none holds a wall
+// without embedment; the bound is the strength of rock) and a thickness of -3 are refused with
 // their field's message and the fields keep their values; a number that is not finite is
 // refused. Cancel after deleting a row keeps the layers and the load records.
 TEST_F(LayerDialog, OutOfRangeIsRefusedAndCancelKeepsEverything) {
@@ -310,14 +311,15 @@ TEST_F(LayerDialog, OutOfRangeIsRefusedAndCancelKeepsEverything) {
 
   EXPECT_EQ(run({field(2, kPhi), "type 70", "key enter", field(2, kGamma), "type -5",
                  "key enter", field(2, kGamma), "type 1e300", "key enter", field(2, kBuoyant),
-                 "type 1e999", "key enter", field(1, kThickness), "type -3", "key enter",
-                 "button 1"}),
+                 "type 1e999", "key enter", field(2, kCohesion), "type 1e300", "key enter",
+                 field(1, kThickness), "type -3", "key enter", "button 1"}),
             1);
   ASSERT_EQ(c.layer_count, 2);
   EXPECT_DOUBLE_EQ(c.layers[0].thickness, 2.0);
   EXPECT_DOUBLE_EQ(c.layers[1].friction_angle, 30.0);
   EXPECT_DOUBLE_EQ(c.layers[1].soil_weight, 19.0);
   EXPECT_DOUBLE_EQ(c.layers[1].buoyant_weight, 9.0);
+  EXPECT_DOUBLE_EQ(c.layers[1].cohesion, 0.0);
   std::vector<std::string> messages;
   for (const auto& box : Winlib_Boxes())
     if (box.lines.at(0).find(" muss ") != std::string::npos) messages.push_back(box.lines.at(0));
@@ -325,6 +327,7 @@ TEST_F(LayerDialog, OutOfRangeIsRefusedAndCancelKeepsEverything) {
                           "Der Reibungswinkel muss mindestens 0 und h\x94" "chstens 50 sein.",
                           "Die Wichte muss mindestens 0 und h\x94" "chstens 30 sein.",
                           "Die Wichte muss mindestens 0 und h\x94" "chstens 30 sein.",
+                          "Die Koh\x84sion muss mindestens 0 und h\x94" "chstens 250000 sein.",
                           "Die Schichtdicke muss mindestens 0 und h\x94" "chstens 999 sein."}));
 }
 
