@@ -563,11 +563,11 @@ void beam_check(const std::string& path, int stage, int position, int id, const 
   Cur_LoadModel = model;
   const int mode = g.passive_mode_of != nullptr ? c->*g.passive_mode_of : g.passive_mode;
   Calc_Wall_Beam(group, model, stage, mode, g.kind, g.maximum ? &state.maximum : nullptr);
+  const bool as_built = !Wall_Beam_Changed_Model();
   check_on_beam(path, stage, position, id, g, group, model);
-  // A beam analysis without passive adjustment reads the model and leaves it as it was built,
-  // and the chapters and checks only read it: a later check that asks for the same model
-  // takes it.
-  if (mode == kBeamOnce || mode == kBeamOnce2) Keep_Erddruck_Model(model);
+  // A beam analysis that scaled no passive pressure leaves the model as it was built, and the
+  // chapters and checks only read it: a later check that asks for the same model takes it.
+  if (as_built) Keep_Erddruck_Model(model);
 }
 
 }  // namespace
