@@ -517,6 +517,8 @@ struct Iteration {
     if (!fails(u0) || std::isnan(u0)) return;
     result->unlengthened = z0;
     result->failed_u = u0;
+    result->iteration_divisor = model->passive_factor;
+    result->check_divisor = m.passive_factor;
     // A collective without resistance in front of the wall (the check's 1e100) gains none
     // from a longer wall: the depth stays, the chapter says why.
     if (u0 >= kNoResistance) return;
@@ -837,6 +839,7 @@ void Calc_Fusslagerung(int stage, Ergebnisgruppe* group, LoadModel* model) {
   }
   AushubErgebnis& result = state.results[static_cast<std::size_t>(stage)];
   result.lengthened = result.unlengthened = result.failed_u = result.held_u = result.deepest = 0.0;
+  result.iteration_divisor = result.check_divisor = 0.0;
   result.allowance_unsettled = false;
   result.allowance_moved = 0.0;
   Iteration it{stage, &a, group, model, foot_args(*c), &result};

@@ -223,6 +223,10 @@ TEST(ProgramRun, BlumWallIsCalculatedPrintedAndSaved) {
       << text.words.substr(0, 4000);
   EXPECT_NEAR(std::stod(m[2].str()), 5.0 + t + 0.01, 0.01);
   EXPECT_NEAR(std::stod(m[1].str()), foot - std::stod(m[2].str()), 0.005);
+  // The note names the difference: the iteration takes the full resistance (the η switch off).
+  EXPECT_TRUE(std::regex_search(
+      text.words, std::regex(R"(Die Einbindetiefe nach BLUM ist mit E ?p / 1\.00 ermittelt, der Nachweis\s+des\s+Erdwiderlagers\s+setzt\s+E ?p / 1\.50\s+an\.)")))
+      << text.words.substr(0, 4000);
   auto u = [](double l) {
     constexpr double k_a = 1.0 / 3.0, k_p = 3.0;
     return 1.5 * k_a * l * l * l / (k_p * std::pow(l - 5.0, 3.0));
