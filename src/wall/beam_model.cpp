@@ -447,6 +447,65 @@ int adjust_passive(bool check_run) {
   return result;
 }
 
+bool system_singular() {
+  Truv_Status status{};
+  return ClcTruv_GetStatus(&status) && (status.flags & kTruvSingular);
+}
+
+// Whether the calculation holds a foot fixed after Blum as the Blum iteration does and
+// mobilises its passive pressure (mode 2, the earth-resistance check): see mobilise_at_toe.
+bool blum_mobilised() {
+  const Aushubzustand* s = stage_record();
+  return beam.mode == kBeamOnce2 && s && s->foot_support == 0;
+}
+
+// The earth-resistance check of a foot fixed after Blum takes the iteration's system (the
+// wall held at the toe against displacement and rotation, the design passive pressure down
+// to the toe) with the passive pressure of every row mobilised by the factor eta at which the
+// toe takes no moment. With that clamp at rest the wall stands in Blum's equilibrium, so the
+// horizontal forces give E_a - sum H + C = eta zul E_p: the check's utilisation is eta, 1 at
+// Blum's own depth and less below it. Holding the wall at the passive resultant instead put a
+// support of its own there, whose reaction an anchored wall adds to the sum.
+// The beam is linear in the passive pressure, so the toe moment is a line in the factor:
+// two solutions (the passive as built and halved) give eta, and a third is the check's.
+int mobilise_at_toe(int no_check) {
+  LoadModel* m = beam.model;
+  const int rows = rows_of(m);
+  constexpr double kHalf = 0.5;
+  std::vector<double> built(static_cast<std::size_t>(rows), 0.0);
+  std::vector<char> passive(static_cast<std::size_t>(rows), 0);
+  beam.model_changed = true;
+  {
+    TrialPasses trials;
+    if (!calculate(1) || system_singular()) return 0;
+    for (int r = 0; r < rows; ++r) {
+      const auto i = static_cast<std::size_t>(r);
+      passive[i] = m->passive_counts[i] > 0 && m->passive_results[i] != nullptr;
+      if (!passive[i]) continue;
+      if (!Get_Foot_Moment(r, &built[i])) return 0;
+      scale_passive(m, r, kHalf);
+      rebuild_row(m, r);
+    }
+    if (!calculate(1) || system_singular()) return 0;
+    for (int r = 0; r < rows; ++r) {
+      const auto i = static_cast<std::size_t>(r);
+      if (!passive[i]) continue;
+      double halved = 0.0;
+      if (!Get_Foot_Moment(r, &halved)) return 0;
+      // M(k) = built + (k - 1) slope; a passive side that does not move the toe's moment
+      // (no resultant worth a number) keeps the factor 1 and the check finds no resistance.
+      const double slope = (built[i] - halved) / (1.0 - kHalf);
+      double eta = 1.0 - built[i] / slope;
+      if (!std::isfinite(eta)) eta = 1.0;
+      wall::Scale_Erddruck_Ergebnisse(1.0 / kHalf, eta, m->passive_counts[i],
+                                      m->passive_results[i]);
+      m->passive_adjustment[i] = eta;
+      rebuild_row(m, r);
+    }
+  }
+  return calculate(no_check);
+}
+
 // Restores what a calculation changed, on every way out (also the driver's restart).
 class CalcScope {
  public:
@@ -467,11 +526,6 @@ class CalcScope {
   bool check_run_;
   int mask_;
 };
-
-bool system_singular() {
-  Truv_Status status{};
-  return ClcTruv_GetStatus(&status) && (status.flags & kTruvSingular);
-}
 
 }  // namespace
 
@@ -521,6 +575,8 @@ int Calc_Wall_Beam(Ergebnisgruppe* group, LoadModel* model, int stage, int mode,
   beam.cut = false;
   beam.elements_cut = false;
   beam.unsettled.clear();
+  beam.model_changed = mode == kBeamWithoutPassive || mode == kBeamPassiveAtCentroid ||
+                       mode == kBeamPassiveAtFoot;
   if (!Setup_Wall_Beam(group, model, stage, mode)) return 0;
 
   const int no_check = check_run ? 0 : 1;
@@ -533,6 +589,8 @@ int Calc_Wall_Beam(Ergebnisgruppe* group, LoadModel* model, int stage, int mode,
     result = calculate(no_check);
   } else if (mode == kBeamPassiveAtCentroid || mode == kBeamPassiveAtFoot) {
     result = adjust_passive(check_run);
+  } else if (blum_mobilised()) {
+    result = mobilise_at_toe(no_check);
   } else {
     result = calculate(no_check);
   }
@@ -544,6 +602,8 @@ int Calc_Wall_Beam(Ergebnisgruppe* group, LoadModel* model, int stage, int mode,
 }
 
 bool Wall_Beam_Cut() { return beam.cut; }
+
+bool Wall_Beam_Changed_Model() { return beam.model_changed; }
 
 const std::vector<UnsettledRow>& Wall_Beam_Unsettled_Rows() { return beam.unsettled; }
 
@@ -563,7 +623,8 @@ int Define_Wall_Supports() {
   const ComponentData* c = Wall_Component();
   const Aushubzustand* s = stage_record();
   if (!beam.section_made || !c || !s) return 0;
-  const bool at_spring = beam.mode == 1 || beam.mode == 2 || beam.mode == 4;
+  const bool at_spring =
+      beam.mode == 1 || (beam.mode == kBeamOnce2 && !blum_mobilised()) || beam.mode == 4;
   if (!add_support(kAxial, kRigid, 1.0, 0.0)) return 0;
   // The depth of the transverse foot support, where the reactions table reads the foot's
   // reactions: the wall's foot, or the spring that replaces it. The Blum foot keeps its

@@ -36,6 +36,8 @@ struct LastkollektivGruppe;
 enum WallBeamMode {
   kBeamOnce = 0,
   kBeamPassiveAtCentroid = 1,  // passive adjustment, foot reaction at the centroid depth
+  // the earth-resistance check: a foot held at the passive resultant, a Blum foot held at the
+  // toe with its passive pressure mobilised until the toe takes no moment
   kBeamOnce2 = 2,
   kBeamPassiveAtFoot = 3,      // passive adjustment, foot reaction at L
   kBeamWithoutPassive = 4,
@@ -51,6 +53,10 @@ int Calc_Wall_Beam_Kollektive(Ergebnisgruppe* group, LoadModel* model, int stage
 // (Wall_Beam_Row_Limit): the rows beyond the limit have no results, so nothing may be checked
 // or iterated on them.
 bool Wall_Beam_Cut();
+// True when the last Calc_Wall_Beam scaled the passive pressure of its load model (the
+// passive adjustment, the calculation without passive pressure, the mobilisation at a foot
+// fixed after Blum in mode 2): the model is no longer the one its build made.
+bool Wall_Beam_Changed_Model();
 int Wall_Beam_Row_Limit();
 // True when the last Calc_Wall_Beam found no solution because its wall needed more than
 // kTruvMaxElements elements (a wall some kilometres long).

@@ -80,6 +80,22 @@ std::vector<std::string> foot_notes(const AushubErgebnis& r, const Aushubzustand
                   "u = %.3lf %s 1."_cp,
                   r.lengthened, r.unlengthened, r.failed_u, a.foot_level, r.held_u, "\xF3");
     notes.emplace_back(line);
+    // Blum's own depth holds the check, which takes the iteration's system: a lengthening
+    // there comes from what the iteration leaves out or divides otherwise, and says so.
+    const ComponentData* c = component();
+    const bool blum = a.foot_support == 0;
+    if (blum && c->wall.wall_kind == 1 && c->soldier_pile_delta_eah != 1) {
+      notes.emplace_back(
+          " Die Einbindetiefe nach BLUM ist ohne den aktiven Erddruck unterhalb der Aushubsohle "
+          "ermittelt (\xA3" "E╬\\ah╬r bei der Berechnung der Einbindetiefe von Trägerbohlwänden nicht "
+          "berücksichtigt), der Nachweis des Erdwiderlagers setzt ihn an."_cp);
+    } else if (blum && r.iteration_divisor != r.check_divisor) {
+      std::snprintf(line, sizeof line,
+                    " Die Einbindetiefe nach BLUM ist mit E╬\\p╬r / %.2lf ermittelt, der Nachweis "
+                    "des Erdwiderlagers setzt E╬\\p╬r / %.2lf an."_cp,
+                    r.iteration_divisor, r.check_divisor);
+      notes.emplace_back(line);
+    }
   } else if (r.unlengthened > 0.0 && r.failed_u >= kNoResistance) {
     std::snprintf(line, sizeof line,
                   " ╬bDer Nachweis des Erdwiderlagers ist mit keiner Einbindetiefe erfüllt╬r: "
@@ -563,11 +579,11 @@ void beam_check(const std::string& path, int stage, int position, int id, const 
   Cur_LoadModel = model;
   const int mode = g.passive_mode_of != nullptr ? c->*g.passive_mode_of : g.passive_mode;
   Calc_Wall_Beam(group, model, stage, mode, g.kind, g.maximum ? &state.maximum : nullptr);
+  const bool as_built = !Wall_Beam_Changed_Model();
   check_on_beam(path, stage, position, id, g, group, model);
-  // A beam analysis without passive adjustment reads the model and leaves it as it was built,
-  // and the chapters and checks only read it: a later check that asks for the same model
-  // takes it.
-  if (mode == kBeamOnce || mode == kBeamOnce2) Keep_Erddruck_Model(model);
+  // A beam analysis that scaled no passive pressure leaves the model as it was built, and the
+  // chapters and checks only read it: a later check that asks for the same model takes it.
+  if (as_built) Keep_Erddruck_Model(model);
 }
 
 }  // namespace

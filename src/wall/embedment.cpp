@@ -460,7 +460,8 @@ struct Iteration {
   }
 
   // The earth-resistance check's utilisation at the foot depth z, on its own collectives,
-  // load model and static system (the foot spring at the passive resultant); NaN where the
+  // load model and static system (a free foot held at the passive resultant, a Blum foot at
+  // the toe with the resistance mobilised until the toe takes no moment); NaN where the
   // beam analysis gives no result. With `each`, also the utilisation of every collective
   // (empty with a NaN).
   double resistance_at(double z, Ergebnisgruppe* rows, LoadModel* m, const FootArgs& r,
@@ -493,15 +494,20 @@ struct Iteration {
 
   // The model of a trial whose depth may be the foot the search ends on (the first depth, or
   // the latest at which the check holds) is kept in place of the one before: the
-  // earth-resistance check of the stage asks for it, and the beam analysis of the trial left
-  // it as it was built.
-  void keep_trial(LoadModel* m) { Keep_Erddruck_Model_Alone(m); }
+  // earth-resistance check of the stage asks for it. Only a model the trial's beam analysis
+  // left as it was built: the mobilisation at a Blum foot scales its passive pressure.
+  void keep_trial(LoadModel* m) {
+    if (!Wall_Beam_Changed_Model()) Keep_Erddruck_Model_Alone(m);
+  }
 
   // The embedment the iteration found must pass the stage's earth-resistance check, which
-  // holds the wall at the passive resultant instead of at the toe and takes its own
-  // collectives, partial factor and active pressure: where it fails there, the foot goes
-  // down (a bracket, then halving to 5 mm, the result rounded up to the centimetre) until
-  // the check holds. A wall whose check holds keeps its depth and allowance untouched.
+  // takes its own collectives, partial factor and active pressure, and holds a free foot at
+  // the passive resultant: where it fails there, the foot goes down (a bracket, then halving
+  // to 5 mm, the result rounded up to the centimetre) until the check holds. A Blum foot is
+  // checked on the iteration's system, where the check holds at the iteration's depth unless
+  // the two take different loads (the soldier-pile wall without the active pressure below
+  // the excavation, the DIN 1054:1976 iteration without its safety). A wall whose check
+  // holds keeps its depth and allowance untouched.
   void lengthen_for_resistance() {
     ComponentData* c = component();
     Nachweis* check = resistance_check(c->standard);
@@ -546,6 +552,8 @@ struct Iteration {
     if (!fails(u0) || std::isnan(u0)) return;
     result->unlengthened = z0;
     result->failed_u = u0;
+    result->iteration_divisor = model->passive_factor;
+    result->check_divisor = m.passive_factor;
     // A collective without resistance in front of the wall (the check's 1e100) gains none
     // from a longer wall: the depth stays, the chapter says why.
     if (u0 >= kNoResistance) return;
@@ -893,6 +901,7 @@ void Calc_Fusslagerung(int stage, Ergebnisgruppe* group, LoadModel* model) {
   }
   AushubErgebnis& result = state.results[static_cast<std::size_t>(stage)];
   result.lengthened = result.unlengthened = result.failed_u = result.held_u = result.deepest = 0.0;
+  result.iteration_divisor = result.check_divisor = 0.0;
   result.allowance_unsettled = false;
   result.allowance_moved = 0.0;
   Iteration it{stage, &a, group, model, foot_args(*c), &result};

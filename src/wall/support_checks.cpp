@@ -147,6 +147,19 @@ double Nachweis_Erdwiderlager(std::FILE* file, const Ergebnisgruppe* group, cons
              model->passive_factor * c->eb14_factor, "\xC1", c->eb14_factor);
   else
     Oli_Text(file, "mit %s╬\\ep╬r = %.2lf"_cp, safety, model->passive_factor);
+  const Aushubzustand& s = c->stages[static_cast<std::size_t>(stage)];
+  // Under Blum the beam of this check is the iteration's, its earth resistance mobilised so
+  // far that the toe takes no moment: the sentence says so, and what u then is.
+  if (s.foot_support == kBlum) {
+    Oli_Text(file,
+             "Fußeinspannung nach BLUM: Wand im Fußpunkt z╬\\0╬r = %.3lf m eingespannt, "
+             "Bemessungswert des Erdwiderstands bis z╬\\0╬r je Lastkollektiv so weit mobilisiert, "
+             "dass die Einspannung kein Moment aufnimmt."_cp,
+             s.foot_level);
+    Oli_Text(file,
+             "E╬\\a╬r-\xB2H╬\\Anker╬r-\xB2H╬\\Lager╬r+C╬\\h,d╬r ist der mobilisierte "
+             "Erdwiderstand, u sein Anteil an ╬\\zul╬rE╬\\p╬r."_cp);
+  }
 
   const int n = rows_of(group);
   if (n == 0) return Write_Nicht_Gefuehrt(file, "keine Lastkollektive vorhanden");
@@ -166,6 +179,27 @@ double Nachweis_Erdwiderlager(std::FILE* file, const Ergebnisgruppe* group, cons
   Set_Spalte(&col[k++], "╬\\zul╬rE╬\\p╬r"_cp, "kN/m", 8, w.allowed);
   Set_Spalte(&col[k++], "u", "-", 6, w.u);
   Write_Check_Table(file, table, k, n, col);
+  // A negative sum asks the soil in front for no resistance: the anchors and supports pull
+  // the wall towards the soil behind it. That is no utilisation below zero, and the sentence
+  // says what it is.
+  const int pulled =
+      static_cast<int>(std::count_if(w.sum.begin(), w.sum.end(), [](double v) { return v < 0.0; }));
+  if (pulled == n) {
+    const double largest = *std::max_element(w.sum.begin(), w.sum.end());
+    char text[400];
+    std::snprintf(text, sizeof text,
+                  "E╬\\a╬r-\xB2H╬\\Anker╬r-\xB2H╬\\Lager╬r+C╬\\h,d╬r < 0 in allen Lastkollektiven "
+                  "(größter Wert %.2lf kN/m): Es wird kein Erdwiderstand benötigt, die Wand wird "
+                  "zum Erdreich hin gezogen => ╬bNachweis erfüllt╬r"_cp,
+                  largest);
+    Oli_Nachweis_Text(file, text, 1);
+    return 0.0;
+  }
+  if (pulled > 0)
+    Oli_Text(file,
+             "In %d von %d Lastkollektiven ist E╬\\a╬r-\xB2H╬\\Anker╬r-\xB2H╬\\Lager╬r+C╬\\h,d╬r < 0: "
+             "Dort wird kein Erdwiderstand benötigt, die Wand wird zum Erdreich hin gezogen."_cp,
+             pulled, n);
   Write_Ausnutzung(file, w.u_max, kErdwiderlagerLimit);
   return w.u_max;
 }

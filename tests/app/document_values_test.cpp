@@ -192,11 +192,17 @@ TEST(DocumentValues, VerticalForceUtilisationRecomputesFromItsChapter) {
       SCOPED_TRACE(stage + 1);
       const std::vector<std::string> lines = list_page_lines(dir.file("w_" + std::to_string(stage) + ".oli"));
       if (k.lengthened && stage == 0) {
-        bool note = false;
-        for (const std::string& line : lines)
+        // The lengthening, and why Blum's own depth did not hold: the iteration leaves out the
+        // active pressure below the excavation that the check takes.
+        bool note = false, reason = false;
+        for (const std::string& line : lines) {
           note = note || line.find("Die Einbindetiefe wurde für den Nachweis des Erdwiderlagers um") !=
                              std::string::npos;
+          reason = reason || line.find("Die Einbindetiefe nach BLUM ist ohne den aktiven Erddruck "
+                                       "unterhalb der Aushubsohle ermittelt") != std::string::npos;
+        }
         EXPECT_TRUE(note);
+        EXPECT_TRUE(reason);
       }
       std::map<int, double> reaction;  // V_y of the foot support by LK
       for (std::size_t i = 0; i < lines.size(); ++i) {

@@ -4,7 +4,9 @@
 // the figure the document prints. One fixture per example, each naming the file it follows:
 //   examples/spundwand_verankert/hand_calculation.md   (HandCalculationSpundwandVerankert)
 //   examples/bohrpfahlwand_kragarm/hand_calculation.md (HandCalculationBohrpfahlwandKragarm)
-// The soldier-pile example (traegerbohlwand_eab) has no hand calculation beside it.
+// The soldier-pile example (traegerbohlwand_eab) has no hand calculation beside it. An
+// anchored wall fixed after Blum, edited from spundwand_verankert, has its hand calculation
+// in the comment of its test (HandCalculation).
 //
 // Tolerances: a printed figure is met within half its last printed digit, a number of the
 // hand calculation within the difference the file states between it and the document (or
@@ -330,4 +332,148 @@ TEST_F(HandCalculationBohrpfahlwandKragarm, BlumCantileverHasItsMomentWhereTheSh
   std::smatch m;
   ASSERT_TRUE(std::regex_search(foot, m, std::regex(R"(0\.00 +(-[0-9.]+) )")));
   EXPECT_NEAR(std::stod(m[1].str()), -139.84, 0.3);
+}
+
+// An anchored sheet-pile wall fixed after Blum, edited from spundwand_verankert: stage 1 only,
+// excavation z_A = 6.00 m, the anchor at z_a = 1.50 m, sand φ 30°, γ 18 kN/m³ without
+// groundwater, δ_a = 2φ/3 and δ_p = -φ/2, the variable surcharge of 10 kN/m², BS-P. The
+// governing LK 8 is 1.35·(Lf1 + Lf2) + 1.5·Lf3.
+//
+// Hand calculation (fixed earth support after Blum, the equivalent force C at the theoretical
+// foot F; the wall a beam of constant EI): once the clamp at F takes no moment the wall stands
+// on two pins, the anchor and F, with the slope at F zero. The slope of that simply supported
+// beam (with its overhang above the anchor) is ∫ M(z) (z - z_a) dz / (EI l) over the span, the
+// unit moment at F giving m = (z - z_a)/l, so the condition reads ∫ M (z - z_a) dz = 0:
+// - Blum's depth t0 is its root under the full design resistance e_ph,d below z_A;
+// - at the foot z0 the check mobilises η e_ph,d, and the condition is linear in η:
+//   η = I(e_ah) / I(e_ph,d);
+// - then ΣM_F = 0 gives A_h (z0 - z_a) = M_F(e_ah) - η M_F(e_ph,d), and ΣH = 0 gives
+//   C = η E_ph,d + A_h - E_ah.
+// The check's sum E_a - ΣH_Anker + C_h,d is then η zul E_p: u = η, 1 at t0 and below 1 at
+// z0 = t0 + 0.01 m. The ordinates are those the earth-resistance chapter prints for LK 8.
+std::string blum_anchored_wall(const char* anchor_angle) {
+  std::string input = example_input("spundwand_verankert");
+  auto replace = [&](const std::string& from, const std::string& to) {
+    const std::size_t at = input.find(from);
+    ASSERT_NE(at, std::string::npos) << from;
+    input.replace(at, from.size(), to);
+  };
+  replace("20.000000 20.000000 35.000000 19.000000", "20.000000 20.000000 30.000000 18.000000");
+  replace("\n1 2 0 1 0.000000 0 0 3 1 ", "\n1 2 0 0 0.000000 0 0 3 2 ");  // no seepage, δ_p = φ/2
+  replace(" 0 2.500000 15.000000 12.000000", std::string(" 0 1.500000 ") + anchor_angle + " 12.000000");
+  replace("\n 20 2 0 0\n", "\n 20 1 0 0\n");
+  replace("Voraushub 1 3.000000 3.000000 8.000000 0 0 ", "Voraushub 1 6.000000 99.000000 99.000000 0 0 ");
+  // The stage's anchor switches follow its line: the anchor holds stage 1.
+  const std::size_t switches = input.find('\n', input.find("Voraushub")) + 1;
+  EXPECT_EQ(input.compare(switches, 4, "0 0 "), 0);
+  input.replace(switches, 4, "1 1 ");
+  return input;
+}
+
+// The wall with its anchor inclined 20°, and level. The inclined rigid anchor holds the wall
+// along its own axis, so the wall's axial shortening below it moves the anchor point a little
+// horizontally; the hand calculation leaves that out, which moves η by about 1e-3 (level: by
+// less than 5e-4, the printed digits). Before, the check held the wall at the passive
+// resultant besides the toe: on the anchored wall that support took a reaction of its own,
+// and the check read u = 1.023 at Blum's depth.
+TEST(HandCalculation, AnchoredBlumWallHoldsItsEarthResistanceAtItsOwnDepth) {
+  struct Case {
+    const char* angle;
+    double eta_tolerance;
+  } cases[] = {{"20.000000", 0.002}, {"0.000000", 0.0005}};
+  for (const Case& k : cases) {
+    SCOPED_TRACE(k.angle);
+    const std::unique_ptr<StageList> list = calculated_input(blum_anchored_wall(k.angle), 0);
+    const StageList& l = *list;
+    constexpr double z_exc = 6.0, z_a = 1.5;
+    EXPECT_FALSE(l.has("für den Nachweis des Erdwiderlagers um"));
+    const std::size_t chapter = l.find("Nachweis des Erdwiderlagers gemäß");
+    const std::size_t check = l.find("Nachweis des Erdwiderlagers (Horizontalkräfte)", chapter);
+    const double z0 = l.number(R"(Fußeinspannung nach BLUM: Wand im Fußpunkt z0 = ([0-9.]+) m)", check);
+    EXPECT_NEAR(z0, l.number(R"(Fußpunkt bei: z0 = ([0-9.]+) m)"), 0.0051);
+
+    // LK 8's ordinates; the foot's row stands at z0, printed to the centimetre.
+    const std::size_t passive_at = l.find("LK 8, Passivseite", chapter);
+    const double mobilised =
+        l.number(R"(Erdwiderstand zu ([0-9.]+) % mobilisiert)", passive_at) / 100.0;
+    auto active_rows = l.table(l.find("LK 8, Aktivseite", chapter));
+    auto passive_rows = l.table(passive_at);
+    ASSERT_EQ(active_rows.size(), 3u);
+    ASSERT_EQ(passive_rows.size(), 3u);
+    EXPECT_NEAR(active_rows[2][0], z0, 0.0051);
+    active_rows[2][0] = passive_rows[2][0] = z0;
+    // The check's table: LK, E_a, C_h,d, ΣH_Anker, the sum, zul E_p, u.
+    const auto rows = l.table(check);
+    ASSERT_EQ(rows.size(), 8u);
+    const std::vector<double>& lk8 = rows[7];
+    ASSERT_EQ(lk8.size(), 7u);
+    const double allowed = lk8[5];
+    // The design resistance grows linearly below the excavation: e_ph,d(z0) = 2 zul E_p /
+    // (z0 - z_A), of which the printed ordinate is the mobilised part (z0 printed to the
+    // millimetre: 1.3e-4 of the ordinate).
+    const double k_p = 2.0 * allowed / ((z0 - z_exc) * (z0 - z_exc));
+    EXPECT_NEAR(passive_rows[2][1], mobilised * k_p * (z0 - z_exc), 0.04);
+
+    // The active ordinates, run on below z0 along their last straight line.
+    const auto e_a = [&](double z) {
+      std::size_t i = 0;
+      while (i + 2 < active_rows.size() && z > active_rows[i + 1][0]) ++i;
+      const double z1 = active_rows[i][0], z2 = active_rows[i + 1][0];
+      return active_rows[i][1] + (active_rows[i + 1][1] - active_rows[i][1]) * (z - z1) / (z2 - z1);
+    };
+    const auto e_p = [&](double z) { return z > z_exc ? k_p * (z - z_exc) : 0.0; };
+    // The beam on pins at z_a and L under the load q: ∫ M (z - z_a) dz over the span, the
+    // moment of the load about L and its force, summed on a fine grid (20000 steps, the
+    // moment of each step exact for a linear load).
+    struct Beam {
+      double slope_integral, moment_at_foot, force;
+    };
+    const auto beam = [&](const std::function<double(double)>& q, double L) {
+      constexpr int n = 20000;
+      const double h = L / n;
+      std::vector<double> free_moment(n + 1, 0.0);  // of the load above z, about z
+      double shear = 0.0;
+      for (int i = 1; i <= n; ++i) {
+        const double qa = q((i - 1) * h), qb = q(i * h);
+        free_moment[static_cast<std::size_t>(i)] =
+            free_moment[static_cast<std::size_t>(i - 1)] + shear * h + (qa / 3.0 + qb / 6.0) * h * h;
+        shear += (qa + qb) / 2.0 * h;
+      }
+      const double anchor = free_moment.back() / (L - z_a);  // ΣM_F = 0
+      double integral = 0.0;
+      for (int i = 0; i <= n; ++i) {
+        const double z = i * h;
+        if (z < z_a) continue;
+        const double m = anchor * (z - z_a) - free_moment[static_cast<std::size_t>(i)];
+        integral += (i == n ? 0.5 : 1.0) * m * (z - z_a) * h;
+      }
+      return Beam{integral, free_moment.back(), shear};
+    };
+
+    // Blum's depth: η = 1 under the full design resistance; the foot lies 0.01 m below it.
+    const auto eta_at = [&](double L) {
+      return beam(e_a, L).slope_integral / beam(e_p, L).slope_integral;
+    };
+    const double t0 = root([&](double L) { return eta_at(L) - 1.0; }, 8.0, 12.0);
+    EXPECT_NEAR(z0, t0 + 0.01, 0.006);
+
+    // The check at z0 by hand: η, A_h, C, and u = η.
+    const Beam a = beam(e_a, z0), p = beam(e_p, z0);
+    const double eta = a.slope_integral / p.slope_integral;
+    const double anchor = (a.moment_at_foot - eta * p.moment_at_foot) / (z0 - z_a);
+    const double c = eta * p.force + anchor - a.force;
+    const double force_tolerance = k.eta_tolerance * allowed + 0.05;
+    EXPECT_NEAR(p.force, allowed, 0.01);
+    EXPECT_NEAR(lk8[1], a.force, 0.05);  // E_a from ordinates printed to 0.01 kN/m²
+    EXPECT_NEAR(lk8[3], anchor, force_tolerance);
+    EXPECT_NEAR(lk8[2], c, force_tolerance);
+    EXPECT_NEAR(lk8[4], eta * allowed, force_tolerance);
+    EXPECT_NEAR(mobilised, eta, k.eta_tolerance);
+    EXPECT_NEAR(lk8[6], mobilised, 0.0051);
+    EXPECT_LT(eta, 1.0);
+    // The verdict line prints u with three decimals near 1: the mobilised part.
+    const double u = l.number(R"(Maximale Ausnutzung umax = ([0-9.]+) \S+ 1 => Nachweis erfüllt)", check);
+    EXPECT_NEAR(u, mobilised, 0.0006);
+    EXPECT_LE(u, 1.0);
+  }
 }

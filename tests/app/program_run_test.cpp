@@ -187,9 +187,9 @@ TEST(ProgramRun, CutLoadCaseSettingsKeepTheUsersFile) {
 // Ka (h + t)³ = Kp t³, gives t = 5 / (9^(1/3) - 1) and the iteration's foot h + t + 0.01.
 // There the earth-resistance check, which divides the resistance by 1.5, fails, so the foot
 // goes down to the first centimetre at which it holds. Hand value of the check at a foot L:
-// the check holds the wall at the foot and at the passive resultant z_c = 5 + 2 (L - 5) / 3,
-// which the passive load passes through, so the foot takes R = Ea (z_c - 2L/3) / (L - z_c)
-// and u = (Ea + R) / (Ep / 1.5) with Ea = γ Ka L² / 2 and Ep = γ Kp (L - 5)² / 2. The
+// the check holds the wall at the toe as Blum does and mobilises the part u of Ep / 1.5 at
+// which the toe takes no moment, Ea L / 3 = u (Ep / 1.5) (L - 5) / 3, so
+// u = 1.5 Ka L³ / (Kp (L - 5)³) with Ea = γ Ka L² / 2 and Ep = γ Kp (L - 5)² / 2. The
 // saved allowance is 0.2 (L - 5).
 TEST(ProgramRun, BlumWallIsCalculatedPrintedAndSaved) {
   TempDir dir("tarno-app");
@@ -224,11 +224,13 @@ TEST(ProgramRun, BlumWallIsCalculatedPrintedAndSaved) {
       << text.words.substr(0, 4000);
   EXPECT_NEAR(std::stod(m[2].str()), 5.0 + t + 0.01, 0.01);
   EXPECT_NEAR(std::stod(m[1].str()), foot - std::stod(m[2].str()), 0.005);
+  // The note names the difference: the iteration takes the full resistance (the η switch off).
+  EXPECT_TRUE(std::regex_search(
+      text.words, std::regex(R"(Die Einbindetiefe nach BLUM ist mit E ?p / 1\.00 ermittelt, der Nachweis\s+des\s+Erdwiderlagers\s+setzt\s+E ?p / 1\.50\s+an\.)")))
+      << text.words.substr(0, 4000);
   auto u = [](double l) {
-    const double ea = 18.0 * l * l / 6.0;
-    const double zc = 5.0 + 2.0 * (l - 5.0) / 3.0;
-    const double r = ea * (zc - 2.0 * l / 3.0) / (l - zc);
-    return (ea + r) / (18.0 * 3.0 * (l - 5.0) * (l - 5.0) / 2.0 / 1.5);
+    constexpr double k_a = 1.0 / 3.0, k_p = 3.0;
+    return 1.5 * k_a * l * l * l / (k_p * std::pow(l - 5.0, 3.0));
   };
   // The first centimetre at which the check holds without the verdict's rounding limit.
   EXPECT_NEAR(foot, 11.12, 1e-9);

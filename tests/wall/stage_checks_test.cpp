@@ -198,6 +198,50 @@ TEST_F(StageChecks, EarthSupportSubtractsAnchorsAndLineLoadsAndNamesEb14) {
   EXPECT_TRUE(Has(list, Cp850("\xB2H╬\\Anker╬r").c_str()));
 }
 
+// A required resistance below zero (the anchor pulls harder than the active pressure and the
+// foot force push) is no utilisation: the sentence says that none is needed and that the
+// wall is pulled towards the soil, the summary takes 0. Where only some collectives need
+// none, the verdict rests on the others and a line names how many.
+TEST_F(StageChecks, EarthSupportNeedsNoResistanceWhereTheWallIsPulledTowardsTheSoil) {
+  Rows(2);
+  for (int r = 0; r < 2; ++r) {
+    model_.active_resultant.e_h[static_cast<std::size_t>(r)] = 60.0;
+    model_.passive_resultant.e_h[static_cast<std::size_t>(r)] = 100.0;
+  }
+  model_.passive_factor = 1.4;
+  Anchor(2.0);
+  struct Case {
+    double anchor2;  // the anchor's H in the second collective
+    double u;
+    const char* sentence;
+    const char* note;
+  } cases[] = {
+      // S = 10 + 60 - 90 = -20 and 10 + 60 - 75 = -5: none needed.
+      {75.0, 0.0,
+       "E╬\\a╬r-\xB2H╬\\Anker╬r-\xB2H╬\\Lager╬r+C╬\\h,d╬r < 0 in allen Lastkollektiven "
+       "(größter Wert -5.00 kN/m): Es wird kein Erdwiderstand benötigt, die Wand wird zum "
+       "Erdreich hin gezogen => ╬bNachweis erfüllt╬r",
+       nullptr},
+      // S = -20 and 10 + 60 - 30 = 40: u = 0.40 of the second.
+      {30.0, 0.40, "Maximale Ausnutzung u╬\\max╬r = 0.40 \xF3 1 => ╬bNachweis erfüllt╬r",
+       "In 1 von 2 Lastkollektiven ist E╬\\a╬r-\xB2H╬\\Anker╬r-\xB2H╬\\Lager╬r+C╬\\h,d╬r < 0: "
+       "Dort wird kein Erdwiderstand benötigt, die Wand wird zum Erdreich hin gezogen."},
+  };
+  for (const Case& k : cases) {
+    SCOPED_TRACE(k.anchor2);
+    Foot({10.0, 10.0});
+    Supports({2.0, 9.0}, {{{90.0, 0.0}, {0.0, 0.0}}, {{k.anchor2, 0.0}, {0.0, 0.0}}});
+    std::string list;
+    const double u = Run(
+        [&](std::FILE* f) { return Nachweis_Erdwiderlager(f, &group_, &model_, 0, 443); }, &list);
+    EXPECT_NEAR(u, k.u, 1e-12);
+    EXPECT_TRUE(Has(list, Cp850(k.sentence).c_str())) << list;
+    EXPECT_EQ(Has(list, "Maximale Ausnutzung"), k.note != nullptr);
+    if (k.note != nullptr) EXPECT_TRUE(Has(list, Cp850(k.note).c_str())) << list;
+    EXPECT_FALSE(Has(list, "\xCE" "b!!"));
+  }
+}
+
 // --- Vertical force -----------------------------------------------------------------------
 
 TEST_F(StageChecks, VerticalForceWeightLimitAndZeroSum) {
