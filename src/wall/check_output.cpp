@@ -134,6 +134,13 @@ void Write_Ausnutzung(std::FILE* file, double u_max, double limit, const double*
   char text[240];
   const bool ok = !(u_max > limit);
   const int decimals = decimals_of(u_max, ok);
+  // A check without any capacity (the table writer's infinity) says so in its sign, not in
+  // a hundred digits.
+  char value[64];
+  if (u_max >= 1e99)
+    std::snprintf(value, sizeof value, "%s", "\xEC");
+  else
+    std::snprintf(value, sizeof value, "%.*lf", decimals, u_max);
   // A check that passes above 1 passes on its rounding limit, and says so: "≤ 1" beside
   // 1.003 would contradict its own figure.
   char bound[80] = "1";
@@ -141,22 +148,21 @@ void Write_Ausnutzung(std::FILE* file, double u_max, double limit, const double*
     std::snprintf(bound, sizeof bound, "%.3lf (Rundungsgrenze)", limit);
   if (z == nullptr && !ok)
     std::snprintf(text, sizeof text,
-                  "Maximale Ausnutzung u╬\\max╬r = %.*lf > 1 => ╬bNachweis nicht erfüllt╬r"_cp,
-                  decimals, u_max);
+                  "Maximale Ausnutzung u╬\\max╬r = %s > 1 => ╬bNachweis nicht erfüllt╬r"_cp, value);
   else if (z == nullptr)
     std::snprintf(text, sizeof text,
-                  "Maximale Ausnutzung u╬\\max╬r = %.*lf %s %s => ╬bNachweis erfüllt╬r"_cp, decimals,
-                  u_max, "\xF3", bound);
+                  "Maximale Ausnutzung u╬\\max╬r = %s %s %s => ╬bNachweis erfüllt╬r"_cp, value,
+                  "\xF3", bound);
   else if (!ok)
     std::snprintf(
         text, sizeof text,
-        "Maximale Ausnutzung u╬\\max╬r = %.*lf > 1 bei z = %.2lf m => ╬bNachweis nicht erfüllt╬r"_cp,
-        decimals, u_max, *z);
+        "Maximale Ausnutzung u╬\\max╬r = %s > 1 bei z = %.2lf m => ╬bNachweis nicht erfüllt╬r"_cp,
+        value, *z);
   else
     std::snprintf(
         text, sizeof text,
-        "Maximale Ausnutzung u╬\\max╬r = %.*lf %s %s bei z = %.2lf m => ╬bNachweis erfüllt╬r"_cp,
-        decimals, u_max, "\xF3", bound, *z);
+        "Maximale Ausnutzung u╬\\max╬r = %s %s %s bei z = %.2lf m => ╬bNachweis erfüllt╬r"_cp,
+        value, "\xF3", bound, *z);
   Oli_Nachweis_Text(file, text, ok ? 1 : 0);
 }
 

@@ -265,10 +265,15 @@ double Nachweis_Vertikalkraft(std::FILE* file, const Ergebnisgruppe* group, cons
       return Write_Kein_Ergebnis(file, missing);
     lines[i] = Sum_Linienlasten(group, f, stage, kLineLoadPz, &any_line);
     sum[i] = anchors[i] + supports[i] + lines[i] + eav[i] + g + cv / 2.0;
-    if (std::fabs(sum[i]) >= kZero)
-      u[i] = (bv[i] - d[i]) / sum[i];
+    // The check asks ΣV >= B_v,k - 1/2 C_h,k tan δ. Its ratio means that only with a downward
+    // ΣV; a wall whose vertical forces point upwards (an anchor in compression, say) cannot
+    // take the friction the passive side was computed with, and its ratio would come out
+    // negative, as if it passed.
+    const double demand = bv[i] - d[i];
+    if (sum[i] >= kZero)
+      u[i] = demand / sum[i];
     else
-      u[i] = sum[i] < 0.0 ? 1e100 : 0.0;
+      u[i] = demand > sum[i] ? 1e100 : 0.0;
     u_max = std::max(u_max, u[i]);
   }
 
@@ -307,10 +312,20 @@ double Nachweis_Vertikalkraft(std::FILE* file, const Ergebnisgruppe* group, cons
              "u = B╬\\v,k╬r / \xB2V mit B╬\\v,k╬r = E╬\\ph,k╬r tan ¢╬\\p,k,Fuß╬r, \xB2V = "
              "E╬\\av,k╬r + \xB2V╬\\Anker╬r + \xB2V╬\\Lager╬r + \xB2V╬\\Linienlasten╬r + G"_cp);
   Write_Check_Table(file, table, k, n, col);
+  const int upward = static_cast<int>(
+      std::count_if(u.begin(), u.end(), [](double v) { return v >= 1e99; }));
+  if (upward > 0)
+    Oli_Text(file,
+             "In %d von %d Lastkollektiven ist \xB2V %s 0: Die Vertikalkräfte wirken dort nicht "
+             "nach unten, die Wandreibung des Erdwiderstands kann nicht aufgenommen werden "
+             "(u = %s)."_cp,
+             upward, n, "\xF3", "\xEC");
   if (n > 0) {
     const auto w = static_cast<std::size_t>(
         std::max_element(u.begin(), u.end()) - u.begin());
-    if (has_foot_force)
+    if (sum[w] < kZero)
+      Oli_Text(file, "LK %d: \xB2V = %.2lf kN/m %s 0"_cp, static_cast<int>(w) + 1, sum[w], "\xF3");
+    else if (has_foot_force)
       Oli_Text(file,
                "LK %d: C╬\\h,k╬r = %.2lf kN/m, u = (%.2lf - 1/2 %s %.2lf %s %.4lf) / %.2lf = "
                "%.3lf"_cp,

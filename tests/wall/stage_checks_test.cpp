@@ -237,7 +237,9 @@ TEST_F(StageChecks, EarthSupportNeedsNoResistanceWhereTheWallIsPulledTowardsTheS
     EXPECT_NEAR(u, k.u, 1e-12);
     EXPECT_TRUE(Has(list, Cp850(k.sentence).c_str())) << list;
     EXPECT_EQ(Has(list, "Maximale Ausnutzung"), k.note != nullptr);
-    if (k.note != nullptr) EXPECT_TRUE(Has(list, Cp850(k.note).c_str())) << list;
+    if (k.note != nullptr) {
+      EXPECT_TRUE(Has(list, Cp850(k.note).c_str())) << list;
+    }
     EXPECT_FALSE(Has(list, "\xCE" "b!!"));
   }
 }
@@ -263,10 +265,14 @@ TEST_F(StageChecks, VerticalForceWeightLimitAndZeroSum) {
     double e_av, e_ph, u;
   } cases[] = {
       {100.0 - g, 100.3, 1.003},  // fails here, though the earth support would pass it
-      {-g, 10.0, 0.0},            // sum V = 0
+      {-g, 10.0, 1e100},          // sum V = 0 holds no friction at all
       {-g - 1e-6, 10.0, 1e100},   // sum V below 0 within the zero tolerance
+      // An anchor in compression lifting the wall: 8.82 / -0.23 would read -38 "erfüllt".
+      {-g - 0.23, 8.82, 1e100},
+      {-g, 0.0, 0.0},  // no passive friction to hold: nothing asked of sum V = 0
   };
   for (const Case& k : cases) {
+    SCOPED_TRACE(k.e_ph);
     model_.active_resultant.e_v[0] = k.e_av;
     model_.passive_resultant.e_h[0] = k.e_ph;
     std::string list;
@@ -274,6 +280,14 @@ TEST_F(StageChecks, VerticalForceWeightLimitAndZeroSum) {
         [&](std::FILE* f) { return Nachweis_Vertikalkraft(f, &group_, &model_, 0, 440); }, &list);
     EXPECT_NEAR(u, k.u, 1e-9 * std::max(1.0, k.u));
     EXPECT_TRUE(Has(list, "Wandeigengewicht G = 125.66 kN/m")) << list;
+    const bool lifted = k.u >= 1e99;
+    EXPECT_EQ(Has(list, Cp850("die Wandreibung des Erdwiderstands kann nicht aufgenommen").c_str()),
+              lifted)
+        << list;
+    if (lifted) {
+      EXPECT_TRUE(Has(list, Cp850("u╬\\max╬r = \xEC > 1 => ╬bNachweis nicht erfüllt").c_str()))
+          << list;
+    }
   }
   std::string list;
   model_.active_resultant.e_v[0] = 100.0 - g;
