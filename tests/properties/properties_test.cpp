@@ -9,6 +9,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <array>
 #include <chrono>
 #include <cmath>
 #include <cstdio>
@@ -33,23 +34,34 @@ struct ExpectedFailure {
   const char* item;    // what the failure is, until its mend lands
 };
 
-// Seed 54's neighbours (a level moved by one centimetre, a strip load times 1.1) end stage 1
-// with "Keine sinnvolle Lösung der Einbindetiefe gefunden" where the wall itself has a design;
-// seed 24's anchored first stage, 2 m deep, finds no Blum depth while its neighbours do.
-constexpr const char* kNoSolution =
-    "a bare \"keine Lösung gefunden\" where a neighbouring wall has a design (the embedment "
-    "search beside its neighbours)";
+constexpr std::array<ExpectedFailure, 0> kExpectedFailures{};
 
-constexpr ExpectedFailure kExpectedFailures[] = {
-    {54, "no-solution", nullptr, "", kNoSolution},
-    {24, "no-solution", nullptr, "", kNoSolution},
+// Walls the program refuses, each with the cause its box names; any other outcome fails.
+struct ExpectedRefusal {
+  std::uint64_t seed;
+  const char* cause;  // a text of the box
+};
+constexpr ExpectedRefusal kRefusals[] = {
+    // Anchored at 1 m, 2 m deep, Blum: the fixed foot takes a moment of the lifting sign at
+    // every trial depth (2.30 kNm/m at the shallowest, more below), so Blum has no root.
+    {24, "Einspannmoment nach BLUM in LK 2 von z = 2.10 bis 5.30 m nirgends negativ"},
+    // Free support under a trapezoid redistributed to the anchor: the foot shear force is
+    // positive 1 cm below the excavation and grows with depth (6.6 kN/m at 3.71 m).
+    {1039, "Querkraft am Wandfuß schon 0.01 m unter der Aushubsohle nicht negativ"},
+    // The rectangles figure with its values left at 0: no area to carry the resultant.
+    {1007, "die Umlagerungsfigur \"Rechtecke, frei definiert\" hat keine Fläche"},
 };
 
 // Sheet-pile, soldier-pile and bored-pile walls under the three standards, cantilevers
 // after Blum and anchored or strutted walls on free earth support, with strips and blocks,
 // berms, ground water and seepage, in every design situation; each within seconds.
-constexpr std::uint64_t kFixedSeeds[] = {102, 203, 8,  15,  40,  48,  74,  224, 163, 185, 245, 143,
-                                         193, 215, 87, 97,  194, 205, 201, 4,   135, 22,  54,  24};
+// Seed 54's neighbours (a level moved by one centimetre, a strip load times 1.1) led the free
+// support's secant up to the excavation level, where the root lies 5.8 m below it; seed 1043's
+// Blum rows close in on a depth at which the fixed-foot moment jumps (-17.9 to 76.0 kNm/m
+// within a millimetre at 22.43 m): both have a design like their neighbours.
+constexpr std::uint64_t kFixedSeeds[] = {102, 203, 8,  15,  40, 48,  74,  224, 163,  185,  245,
+                                         143, 193, 215, 87, 97, 194, 205, 201, 4,    135,  22,
+                                         54,  24,  1043, 1039, 1007};
 
 bool matches(const ExpectedFailure& e, const PropertyFailure& f) {
   return e.seed == f.seed && f.property == e.property &&
@@ -79,7 +91,12 @@ TEST_P(FixedSeed, KeepsEveryProperty) {
   // A wall refused with a bare message is a failure unless a neighbour's design made it an
   // expected one above.
   const bool excused = std::find(seen.begin(), seen.end(), true) != seen.end();
-  if (!excused) {
+  const auto refusal = std::find_if(std::begin(kRefusals), std::end(kRefusals),
+                                    [](const ExpectedRefusal& r) { return r.seed == GetParam(); });
+  if (refusal != std::end(kRefusals)) {
+    EXPECT_EQ(out.status, WallOutcome::Refused) << "seed " << GetParam() << ": " << out.refusal;
+    EXPECT_NE(out.refusal.find(refusal->cause), std::string::npos) << out.refusal;
+  } else if (!excused) {
     EXPECT_EQ(out.status, WallOutcome::Checked) << "seed " << GetParam() << " refused: " << out.refusal;
   }
 }
