@@ -16,6 +16,7 @@
 #include "beam/loads.h"
 #include "beam/section.h"
 #include "beam/solution.h"
+#include "beam/solver_events.h"
 #include "checkengine/beam_driver.h"
 #include "checkengine/calc_progress.h"
 #include "component/component.h"
@@ -521,6 +522,7 @@ int Calc_Wall_Beam(Ergebnisgruppe* group, LoadModel* model, int stage, int mode,
   beam.cut = false;
   beam.elements_cut = false;
   beam.unsettled.clear();
+  beam.failure.clear();
   if (!Setup_Wall_Beam(group, model, stage, mode)) return 0;
 
   const int no_check = check_run ? 0 : 1;
@@ -538,12 +540,15 @@ int Calc_Wall_Beam(Ergebnisgruppe* group, LoadModel* model, int stage, int mode,
   }
   // A mechanism (the solver dropped a degree of freedom) has no meaningful results.
   if (result && system_singular()) result = 0;
+  beam.failure = result == 0 ? First_Solver_Status_Event() : std::string();
   beam.cut = ClcTruv_LoadcasesCut() != 0;
   beam.elements_cut = ClcTruv_ElementsCut() != 0;
   return result;
 }
 
 bool Wall_Beam_Cut() { return beam.cut; }
+
+const std::string& Wall_Beam_Failure() { return beam.failure; }
 
 const std::vector<UnsettledRow>& Wall_Beam_Unsettled_Rows() { return beam.unsettled; }
 

@@ -20,6 +20,7 @@
 #pragma once
 
 #include <cstdio>
+#include <string>
 #include <vector>
 
 struct Beam_Calc_Settings;
@@ -51,6 +52,9 @@ int Calc_Wall_Beam_Kollektive(Ergebnisgruppe* group, LoadModel* model, int stage
 // (Wall_Beam_Row_Limit): the rows beyond the limit have no results, so nothing may be checked
 // or iterated on them.
 bool Wall_Beam_Cut();
+// The solver's first event of the solution's status (a singular or unstable system, no
+// convergence) when the last wall calculation found no solution on it; empty otherwise.
+const std::string& Wall_Beam_Failure();
 int Wall_Beam_Row_Limit();
 // True when the last Calc_Wall_Beam found no solution because its wall needed more than
 // kTruvMaxElements elements (a wall some kilometres long).

@@ -651,6 +651,7 @@ struct Iteration {
     // either sign.
     bool negative = false, finite = false;
     double least = 0.0, least_z = 0.0, neg_z = 0.0, pos_z = 0.0, top = 0.0, bottom = 0.0;
+    double neg_m = 0.0, pos_m = 0.0;
 
     void saw(double z, const BlumTrial& t) {
       if (!t.passive || !t.moment_found) return;
@@ -664,8 +665,10 @@ struct Iteration {
       if (t.moment < 0.0) {
         negative = true;
         neg_z = z;
+        neg_m = t.moment;
       } else if (t.moment > 0.0) {
         pos_z = z;
+        pos_m = t.moment;
       }
     }
   };
@@ -678,6 +681,11 @@ struct Iteration {
     if (!row.negative || !(row.pos_z > row.neg_z) || row.pos_z - row.neg_z > 0.001) return false;
     row.z = row.pos_z;
     row.last = trials.at({row.pos_z, n});
+    if (result->blum_jumps++ == 0 || row.pos_z > result->blum_jump_z) {
+      result->blum_jump_z = row.pos_z;
+      result->blum_jump_above = row.neg_m;
+      result->blum_jump_below = row.pos_m;
+    }
     return true;
   }
 
@@ -759,7 +767,7 @@ struct Iteration {
     // would otherwise be put 0.01 m below the wall head.
     if (count == 0) fail(stage, no_solution());
     result->blum_force.assign(static_cast<std::size_t>(count), 0.0);
-    result->blum_unembedded = 0;
+    result->blum_unembedded = result->blum_jumps = 0;
     result->blum_rows = count;
     std::vector<BlumRow> search(static_cast<std::size_t>(count));
     for (BlumRow& row : search) row.z = za + 0.1;

@@ -197,6 +197,12 @@ int Calc_Aushub(int stage, int first) {
   if (c == nullptr || stage < 0 || stage >= Max_Stages) return 0;
   try {
     const Wall_Calc_Running_Guard running;  // a confirmed Esc in a log row abandons the stage
+    // A beam analysis of the stage without a solution is stated where it stands: the
+    // iterations abandon the stage with their box, the checks are not made and say why.
+    struct SolverListHidden {
+      SolverListHidden() { Set_Beam_Solver_List_Shown(0); }
+      ~SolverListHidden() { Set_Beam_Solver_List_Shown(1); }
+    } hidden;
     refuse_foreign_situation(*c, stage);
     refuse_figure_without_area(*c, stage);
     StageScope scope(stage);

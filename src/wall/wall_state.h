@@ -374,6 +374,7 @@ struct BeamModelState {
   bool cut = false;  // the last calculation's rows exceeded the beam analysis's load cases
   std::vector<UnsettledRow> unsettled;  // of the last passive adjustment
   bool elements_cut = false;  // the last calculation's wall needed more elements than it takes
+  std::string failure;        // the solver's status event of a calculation without solution
   int row_adjustment_bound = kMaxRowAdjustments;  // Set_Passive_Adjustment_Bound (tests)
 };
 

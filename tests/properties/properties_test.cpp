@@ -21,6 +21,7 @@
 #include "properties/wall_properties.h"
 #include "properties/wall_results.h"
 #include "support/files.h"
+#include "platform/text/cp850.h"
 
 namespace {
 
@@ -128,6 +129,48 @@ TEST(PropertyWalls, TheShallowestBlumTrialIsAFootOnlyWhereTheFootAloneHoldsTheWa
       EXPECT_EQ(bytes.find("nan"), std::string::npos) << list;
       EXPECT_EQ(bytes.find("ohne Einbindung"), std::string::npos) << list;
     }
+  }
+}
+
+// What the stage list says where the analysis has no plain answer, read from the list (in its
+// code page). Seed 1479 with its surcharge times 1.1: in stage 1 the passive adjustment of the
+// earth-resistance, vertical and deformation checks leaves the foot without support, the
+// equation system is singular at x = 7.07 m; the solver list's sheet stopped the calculation
+// to wait for someone to close it (a headless run ended without a list and without a
+// message). The checks are not made and say why, and the run ends with its lists. Seed 1043:
+// a Blum row's moment jumps across zero at 22.43 m; the chapter names the jump.
+TEST(PropertyWalls, TheStageListSaysWhatTheAnalysisCouldNotGive) {
+  struct Case {
+    unsigned seed;
+    const char* change;
+    const char* list;
+    const char* text;
+    int times;
+  };
+  const Case cases[] = {
+      {1479, "q*1.1", "w_0.oli",
+       "Nachweis nicht geführt (n.e.)╬r: die Stabwerksberechnung hat keine Lösung "
+       "(Gleichungssystem singulär bei x = 7.07 [uZ]",
+       3},
+      {1043, "", "w_0.oli",
+       " In 1 von 16 Lastkollektiven springt das Einspannmoment nach BLUM über null, ohne null "
+       "zu werden (tiefste Stelle z = 22.43 m: von -17.88 auf 75.96 kNm/m)",
+       1},
+  };
+  for (const Case& k : cases) {
+    SCOPED_TRACE(k.seed);
+    TempDir dir("tarno-prop");
+    const std::string make = kMakeWall + " " + std::to_string(k.seed) + " '" + dir.file("w") +
+                             "'" + (*k.change ? std::string(" '") + k.change + "'" : "");
+    ASSERT_EQ(std::system(make.c_str()), 0) << make;
+    const std::string script = dir.write("calc.script", "button 23\nbutton 28\nbutton 1\n");
+    const ProgramResult run = run_program(dir, dir.file("w"), script);
+    EXPECT_EQ(run.exit_code, 0) << run.output;
+    const std::string list = Read_File_Bytes(dir.file(k.list));
+    const std::string text = Utf8_To_Cp850(k.text);
+    int found = 0;
+    for (std::size_t at = 0; (at = list.find(text, at)) != std::string::npos; at += text.size()) ++found;
+    EXPECT_EQ(found, k.times) << k.list;
   }
 }
 
