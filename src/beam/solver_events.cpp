@@ -64,6 +64,8 @@ struct SolverList {
   WrittenList written;
   int mask = 0;
   int seen = 0;
+  // The first event of the solution's status (class 4) since the list was opened, as written.
+  std::string first_status;
   // The collective whose heading was written last; empty before the first heading.
   std::optional<const LastkollektivGruppe*> heading;
 };
@@ -247,6 +249,7 @@ int close_list() {
 void restart_list(int mask) {
   close_list();
   g_list.seen = 0;
+  g_list.first_status.clear();
   g_list.heading.reset();
   g_list.mask = mask;
 }
@@ -311,6 +314,8 @@ int Show_Solver_List(int mask, const char* path, const char* title) {
 
 int Get_Solver_Events_Seen() { return g_list.seen; }
 
+const std::string& First_Solver_Status_Event() { return g_list.first_status; }
+
 int Write_Solver_Event(int cls, int type, va_list args) {
   if (!g_list.open) return 0;
   if (!(cls & g_list.mask)) return 1;
@@ -319,8 +324,10 @@ int Write_Solver_Event(int cls, int type, va_list args) {
     g_list.text += *heading;
     g_list.text += '\n';
   }
+  const std::string text = event_text(type, args);
+  if ((cls & 4) != 0 && g_list.first_status.empty()) g_list.first_status = text;
   g_list.text += kPrefix;
-  g_list.text += event_text(type, args);
+  g_list.text += text;
   g_list.text += '\n';
   g_list.seen |= cls;
   return 1;

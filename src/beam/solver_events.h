@@ -12,6 +12,7 @@
 #pragma once
 
 #include <cstdarg>
+#include <string>
 
 using Truv_Message_Hook_Fn = int (*)(int cls, int type, va_list args);
 
@@ -39,6 +40,9 @@ int End_Solver_List();
 // path, else 1.
 int Show_Solver_List(int mask, const char* path, const char* title);
 int Get_Solver_Events_Seen();
+// The text of the first event of the solution's status (a singular or unstable system, no
+// convergence) written since the list was opened; empty when there was none.
+const std::string& First_Solver_Status_Event();
 
 // The standard hook: 0 when no list is open or the type is unknown, else 1.
 int Write_Solver_Event(int cls, int type, va_list args);

@@ -45,6 +45,7 @@ struct DriverState {
   bool output_flags_saved = false;
   int last_solution = 0;  // the answer of the last solution; 0 once the problem is freed
   bool trial_runs = false;         // runs whose envelopes nobody reads (an iteration's trials)
+  bool show_solver_list = true;    // the solver list is shown after a run that wrote events
   bool envelopes_pending = false;  // the last solution was left without its envelopes
   bool defer_wall_table = false;   // runs of the beam alone leave the wall's load-case table out
   bool wall_table_pending = false; // the last solution was left without it
@@ -422,7 +423,7 @@ int Split_Extra_Points() {
 int Finish_Beam_System(int mode) {
   Close_Solver_List();
   const std::string list = Component_Filename(g.settings.solver_list.c_str());
-  Show_Solver_List(g.settings.event_mask, list.c_str(), "Berechnung");
+  if (g.show_solver_list) Show_Solver_List(g.settings.event_mask, list.c_str(), "Berechnung");
   Write_Beam_Results_And_Checks(mode);
   End_Extr_Progress();
   return 1;
@@ -436,6 +437,7 @@ void Free_Beam_System() {
 }
 
 void Set_Beam_Trial_Runs(int on) { g.trial_runs = on != 0; }
+void Set_Beam_Solver_List_Shown(int on) { g.show_solver_list = on != 0; }
 int Beam_Trial_Runs() { return g.trial_runs ? 1 : 0; }
 
 void Defer_Beam_Wall_Table(int on) { g.defer_wall_table = on != 0; }

@@ -157,6 +157,11 @@ void Free_Beam_System();
 // Beam_Trial_Runs answers 1 while they are on: an inner iteration leaves them to the outer.
 void Set_Beam_Trial_Runs(int on);
 int Beam_Trial_Runs();
+// Whether a run shows the solver list when it wrote events of the mask (1, the default). A
+// caller that states the solution's failure in its own words, where it stands in the
+// calculation, turns it off: the list's sheet would stop a calculation in the middle to wait
+// for someone to close it, and the file is written either way.
+void Set_Beam_Solver_List_Shown(int on);
 int Complete_Beam_Trial_Runs();
 // For an iteration that reads only the supports' load-case results between its runs: from
 // Defer_Beam_Wall_Table(1) on, a run of the beam alone leaves out the wall's load-case table

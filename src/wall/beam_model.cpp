@@ -16,6 +16,7 @@
 #include "beam/loads.h"
 #include "beam/section.h"
 #include "beam/solution.h"
+#include "beam/solver_events.h"
 #include "checkengine/beam_driver.h"
 #include "checkengine/calc_progress.h"
 #include "component/component.h"
@@ -577,6 +578,7 @@ int Calc_Wall_Beam(Ergebnisgruppe* group, LoadModel* model, int stage, int mode,
   beam.unsettled.clear();
   beam.model_changed = mode == kBeamWithoutPassive || mode == kBeamPassiveAtCentroid ||
                        mode == kBeamPassiveAtFoot;
+  beam.failure.clear();
   if (!Setup_Wall_Beam(group, model, stage, mode)) return 0;
 
   const int no_check = check_run ? 0 : 1;
@@ -596,6 +598,7 @@ int Calc_Wall_Beam(Ergebnisgruppe* group, LoadModel* model, int stage, int mode,
   }
   // A mechanism (the solver dropped a degree of freedom) has no meaningful results.
   if (result && system_singular()) result = 0;
+  beam.failure = result == 0 ? First_Solver_Status_Event() : std::string();
   beam.cut = ClcTruv_LoadcasesCut() != 0;
   beam.elements_cut = ClcTruv_ElementsCut() != 0;
   return result;
@@ -604,6 +607,7 @@ int Calc_Wall_Beam(Ergebnisgruppe* group, LoadModel* model, int stage, int mode,
 bool Wall_Beam_Cut() { return beam.cut; }
 
 bool Wall_Beam_Changed_Model() { return beam.model_changed; }
+const std::string& Wall_Beam_Failure() { return beam.failure; }
 
 const std::vector<UnsettledRow>& Wall_Beam_Unsettled_Rows() { return beam.unsettled; }
 

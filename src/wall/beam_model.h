@@ -20,6 +20,7 @@
 #pragma once
 
 #include <cstdio>
+#include <string>
 #include <vector>
 
 struct Beam_Calc_Settings;
@@ -57,6 +58,9 @@ bool Wall_Beam_Cut();
 // passive adjustment, the calculation without passive pressure, the mobilisation at a foot
 // fixed after Blum in mode 2): the model is no longer the one its build made.
 bool Wall_Beam_Changed_Model();
+// The solver's first event of the solution's status (a singular or unstable system, no
+// convergence) when the last wall calculation found no solution on it; empty otherwise.
+const std::string& Wall_Beam_Failure();
 int Wall_Beam_Row_Limit();
 // True when the last Calc_Wall_Beam found no solution because its wall needed more than
 // kTruvMaxElements elements (a wall some kilometres long).

@@ -59,6 +59,14 @@ std::vector<std::string> foot_notes(const AushubErgebnis& r, const Aushubzustand
                   state.bounds.allowance_passes, r.allowance_moved);
     notes.emplace_back(line);
   }
+  if (a.foot_support == 0 && r.blum_jumps > 0) {
+    std::snprintf(line, sizeof line,
+                  " In %d von %d Lastkollektiven springt das Einspannmoment nach BLUM über "
+                  "null, ohne null zu werden (tiefste Stelle z = %.2f m: von %.2f auf %.2f "
+                  "kNm/m); angesetzt ist die Tiefe unter dem Sprung."_cp,
+                  r.blum_jumps, r.blum_rows, r.blum_jump_z, r.blum_jump_above, r.blum_jump_below);
+    notes.emplace_back(line);
+  }
   if (a.foot_support == 0 && r.blum_unembedded > 0) {
     if (r.blum_unembedded >= r.blum_rows)
       std::snprintf(line, sizeof line,
@@ -544,6 +552,14 @@ void check_on_beam(const std::string& path, int stage, int position, int id, con
   }
   if (Wall_Beam_Cut()) {
     Write_Nicht_Gefuehrt(file, beam_cut_reason(*group).c_str());
+    set_entry(stage, position, g.summary, kNe);
+    return;
+  }
+  // A beam analysis without a solution (a mechanism: the passive adjustment may leave the
+  // foot without support) has no results to check.
+  if (!Wall_Beam_Failure().empty()) {
+    const std::string reason = "die Stabwerksberechnung hat keine Lösung ("_cp + Wall_Beam_Failure() + ")";
+    Write_Nicht_Gefuehrt(file, reason.c_str());
     set_entry(stage, position, g.summary, kNe);
     return;
   }

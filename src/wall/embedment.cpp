@@ -43,7 +43,9 @@ using namespace stage_detail;
 
 namespace {
 
-[[noreturn]] void fail(int stage, const char* message) {
+// The lines after the stage's name say why the search ended where it knows it: the depth it
+// reached, the bound, the value at that depth.
+[[noreturn]] void fail(int stage, const char* message, const std::vector<std::string>& causes = {}) {
   const ComponentData* c = component();
   std::string name = c != nullptr ? c->stages[static_cast<std::size_t>(stage)].name : "";
   name.erase(name.find_last_not_of(' ') + 1);
@@ -52,6 +54,7 @@ namespace {
   Init_Message();
   Fill_Message(message);
   Fill_Message(line);
+  for (const std::string& cause : causes) Fill_Message(cause.c_str());
   // A search that ends where the seepage lifts the soil in front (its last trial's passive
   // side) names that cause: no foot in that soil holds the wall.
   if (c != nullptr && c->seepage_heave_weight < 0.0) {
@@ -64,6 +67,13 @@ namespace {
   }
   Draw_Message();
   throw Calc_Restart{0};
+}
+
+template <typename... Values>
+std::string line_of(const char* format, Values... values) {
+  char line[160];
+  std::snprintf(line, sizeof line, format, values...);
+  return line;
 }
 
 const char* no_solution() { return "Abbruch der Iteration, keine Lösung gefunden:"_cp; }
@@ -183,7 +193,8 @@ struct Iteration {
                     z, kTruvMaxElements);
       fail(stage, line);
     }
-    if (ok == 0 && message != nullptr) fail(stage, message);
+    if (ok == 0 && message != nullptr)
+      fail(stage, message, {line_of("Stabwerksberechnung ohne Lösung bei z = %.2f m"_cp, z)});
     if (step > 0 && Wall_Beam_Cut()) {
       char line[160];
       std::snprintf(line, sizeof line,
@@ -257,14 +268,14 @@ struct Iteration {
     return deepest();
   }
 
-  [[noreturn]] void at_bound() const {
+  [[noreturn]] void at_bound(const std::vector<std::string>& causes = {}) const {
     char line[160];
     std::snprintf(line, sizeof line,
                   ten_times() <= Max_Wall_Depth
                       ? "Abbruch der Iteration, keine Einbindetiefe bis %.2f m (zehnfache Aushubtiefe):"_cp
                       : "Abbruch der Iteration, keine Einbindetiefe bis %.2f m (größte Tiefe der Eingabedatei):"_cp,
                   deepest());
-    fail(stage, line);
+    fail(stage, line, causes);
   }
 
   // The foot found, when it lies within the bound (the free foot and Blum's foot lie a
@@ -288,6 +299,92 @@ struct Iteration {
     result->foot_force = f;
   }
 
+  // The smallest foot shear force of the rows with a passive side at the depth last
+  // evaluated, with that row's foot results kept; 9.9e100 where no row has one.
+  double smallest_foot_force() {
+    double r = 9.9e100;
+    int best = -1;
+    for (int row = 0; row < rows(); ++row) {
+      if (!has_passive(row)) continue;
+      const double v = foot(row, 4);
+      if (v < r) {
+        r = v;
+        best = row;
+      }
+    }
+    if (best >= 0) {
+      result->foot_force = r;
+      result->passive_foot = args.b * bottom_passive(best);
+      result->rotation = result->rotation2 = foot(best, 2);
+    }
+    return r;
+  }
+
+  // The secant starts at 1.5 times the excavation depth. Where the foot shear force first
+  // falls with depth (a cohesive layer below the excavation, a load there) the secant leads
+  // up to the excavation level, and where the force jumps it has no direction: the wall
+  // still has a foot if the force changes its sign further down. The force is then followed
+  // from 0.01 m below the excavation (a root closer to it is no embedment) downwards, in
+  // steps growing by half, until it is no longer negative, and that change is halved to 5 mm.
+  // A force that is not negative at the first depth (the supports hold the stage without the
+  // soil in front), or negative down to the deepest foot, has no root: the message says
+  // which, with its value.
+  double free_from_excavation(int* counter, const char* message) {
+    const double za = a->excavation_level;
+    double last = 0.0;
+    auto force = [&](double z) {
+      last = z;
+      evaluate(z, ++*counter, message);
+      const double r = smallest_foot_force();
+      bool passive = false;
+      for (int row = 0; row < rows(); ++row) passive = passive || has_passive(row);
+      if (!passive) fail(stage, message, {line_of("Kein Erdwiderstand vor dem Wandfuß bei z = %.2f m"_cp, z)});
+      if (!(r < 1e100))
+        fail(stage, message, {line_of("Stabwerksberechnung gibt bei z = %.2f m keine Fußquerkraft"_cp, z)});
+      return r;
+    };
+    double lo = std::min(za + 0.01, deepest());
+    double r_lo = force(lo);
+    if (!(r_lo < 0.0)) {
+      fail(stage, message,
+           {line_of("Querkraft am Wandfuß schon 0.01 m unter der Aushubsohle nicht negativ:"_cp),
+            line_of("Q = %.2f kN/m bei z = %.2f m; Fußpunkt vorgeben"_cp, r_lo, lo)});
+    }
+    double hi = lo, r_hi = r_lo, step = 0.25;
+    while (r_hi < 0.0) {
+      lo = hi;
+      r_lo = r_hi;
+      if (!(lo < deepest()))
+        at_bound({line_of("Querkraft am Wandfuß dort noch negativ: Q = %.2f kN/m"_cp, r_lo)});
+      hi = std::min(lo + step, deepest());
+      step *= 1.5;
+      r_hi = force(hi);
+    }
+    while (hi - lo > 0.005) {
+      const double mid = 0.5 * (lo + hi);
+      const double r = force(mid);
+      if (r < 0.0) lo = mid;
+      else hi = mid;
+    }
+    // The foot results are those of the root's depth, from which the fixity starts.
+    if (last != hi) force(hi);
+    return hi;
+  }
+
+  // The cap of the free support's steps: the last trial's depth and force.
+  [[noreturn]] void free_unsettled(int counter) const {
+    fail(stage, no_solution(),
+         {line_of("Querkraft am Wandfuß nach %d Schritten nicht eingestellt:"_cp, counter),
+          line_of("zuletzt Q = %.2f kN/m bei z = %.2f m"_cp, result->foot_force, a->foot_level)});
+  }
+
+  // The fixity's search that ends without its root: the last trial's rotation and the target.
+  [[noreturn]] void fixity_unsettled(int counter, double target) const {
+    fail(stage, no_solution_2(),
+         {line_of("Fußverdrehung zum Einspanngrad nach %d Schritten nicht eingestellt:"_cp, counter),
+          line_of("zuletzt %.3e bei z = %.2f m, Ziel %.3e"_cp, result->rotation2, a->foot_level, target)});
+  }
+
   // Free earth support: the secant on the smallest foot shear force.
   void free_support() {
     const double za = a->excavation_level;
@@ -295,30 +392,20 @@ struct Iteration {
     double f = 1.5;
     int counter = 0;
     double z = za * f, zp = 0.0, rp = 0.0, solution = z;
+    bool by_bracket = false;
     for (;;) {
       for (;;) {
         const int n = ++counter;
         evaluate(z, n, no_solution());
-        double r = 9.9e100;
-        int best = -1;
-        for (int row = 0; row < rows(); ++row) {
-          if (!has_passive(row)) continue;
-          const double v = foot(row, 4);
-          if (v < r) {
-            r = v;
-            best = row;
-          }
-        }
-        if (best >= 0) {
-          result->foot_force = r;
-          result->passive_foot = args.b * bottom_passive(best);
-          result->rotation = result->rotation2 = foot(best, 2);
-        }
+        const double r = smallest_foot_force();
         double next;
         if (counter == 1) next = r < 0.0 ? z + 1.0 : z - 1.0;
         else next = zp - rp * (z - zp) / (r - rp);
         // A flat or undefined secant has no root to go to.
-        if (!std::isfinite(next)) fail(stage, no_solution());
+        if (!std::isfinite(next)) {
+          by_bracket = true;
+          break;
+        }
         next = held_at_bound(z, below_excavation(z, next, 0.5, no_solution()));
         Step_Progress_Bar(15 * n, 0);
         if (std::fabs(next - z) <= 0.005) {
@@ -328,20 +415,28 @@ struct Iteration {
         zp = z;
         rp = r;
         z = next;
-        if (counter >= state.bounds.free_steps) fail(stage, no_solution());
+        if (counter >= state.bounds.free_steps) free_unsettled(counter);
       }
+      if (by_bracket) break;
       if (std::fabs(solution - za) < 0.001) {
-        if (counter >= state.bounds.free_steps) fail(stage, no_solution());
+        if (counter >= state.bounds.free_steps) free_unsettled(counter);
         f *= 1.2;
         z = za * f;
-        within_bound(z);
+        // Restarts that keep leading up to the excavation end in the search from there.
+        if (z > deepest()) {
+          by_bracket = true;
+          break;
+        }
         continue;
       }
       break;
     }
-    if (counter >= state.bounds.free_steps) fail(stage, no_solution());
-    if (std::fabs(solution - za) < 0.01)
-      fail(stage, "Keine sinnvolle Lösung der Einbindetiefe gefunden"_cp);
+    if (counter >= state.bounds.free_steps) free_unsettled(counter);
+    if (by_bracket || std::fabs(solution - za) < 0.01) {
+      solution = free_from_excavation(
+          &counter, by_bracket ? no_solution() : "Keine sinnvolle Lösung der Einbindetiefe gefunden"_cp);
+      z = solution;
+    }
     settle_foot(solution + 0.01);
     allowance(a->foot_level, (a->foot_level - za) * p * 0.001);
     result->steps = counter;
@@ -369,7 +464,7 @@ struct Iteration {
     int counter = 0;
     // The largest rotation at z less the target; the foot values of its collective are kept.
     auto residual = [&](double z) {
-      if (counter >= state.bounds.fixity_steps) fail(stage, no_solution_2());
+      if (counter >= state.bounds.fixity_steps) fixity_unsettled(counter, target);
       const int n = ++counter;
       evaluate(z, n, no_solution_2());
       double x = -9.9e100;
@@ -597,7 +692,66 @@ struct Iteration {
     // shallowest trial: its depth is one that the moment asks for.
     bool asks_depth = false;
     BlumTrial last;
+    // What the row's trials with a finite moment gave, for a search that ends without a
+    // root: the smallest moment and its depth, the range of depths, the latest depths of
+    // either sign.
+    bool negative = false, finite = false;
+    double least = 0.0, least_z = 0.0, neg_z = 0.0, pos_z = 0.0, top = 0.0, bottom = 0.0;
+    double neg_m = 0.0, pos_m = 0.0;
+
+    void saw(double z, const BlumTrial& t) {
+      if (!t.passive || !t.moment_found) return;
+      if (!finite || t.moment < least) {
+        least = t.moment;
+        least_z = z;
+      }
+      top = finite ? std::min(top, z) : z;
+      bottom = finite ? std::max(bottom, z) : z;
+      finite = true;
+      if (t.moment < 0.0) {
+        negative = true;
+        neg_z = z;
+        neg_m = t.moment;
+      } else if (t.moment > 0.0) {
+        pos_z = z;
+        pos_m = t.moment;
+      }
+    }
   };
+
+  // The depth of the row whose steps closed in on a depth at which its moment jumps from the
+  // deepening sign to the other (a change of the model by the trial's depth, its mesh or a
+  // layer): the root lies in the jump, and the depth taken is that of its lower side, where
+  // the fixed foot no longer takes a deepening moment. False where the row ended otherwise.
+  bool at_jump(BlumRow& row, int n, const std::map<std::pair<double, int>, BlumTrial>& trials) const {
+    if (!row.negative || !(row.pos_z > row.neg_z) || row.pos_z - row.neg_z > 0.001) return false;
+    row.z = row.pos_z;
+    row.last = trials.at({row.pos_z, n});
+    if (result->blum_jumps++ == 0 || row.pos_z > result->blum_jump_z) {
+      result->blum_jump_z = row.pos_z;
+      result->blum_jump_above = row.neg_m;
+      result->blum_jump_below = row.pos_m;
+    }
+    return true;
+  }
+
+  // A row that ends without a root says why: the fixed foot takes a moment of the lifting
+  // sign at every depth tried (an anchor or a support holds the wall: it needs no fixity),
+  // its beam gave no moment, or its steps did not settle.
+  [[noreturn]] void blum_without_root(const BlumRow& row, int n) const {
+    if (!row.finite)
+      fail(stage, no_solution(),
+           {line_of("Stabwerksberechnung gibt in LK %d bei z = %.2f m kein Einspannmoment"_cp, n + 1, row.zp)});
+    if (!row.negative)
+      fail(stage, no_solution(),
+           {line_of("Einspannmoment nach BLUM in LK %d von z = %.2f bis %.2f m nirgends negativ,"_cp,
+                    n + 1, row.top, row.bottom),
+            line_of("kleinster Wert %.2f kNm/m bei z = %.2f m:"_cp, row.least, row.least_z),
+            line_of("keine Einbindetiefe nach BLUM; Fußlagerung frei beweglich oder Fußpunkt vorgeben"_cp)});
+    fail(stage, no_solution(),
+         {line_of("Einspannmoment nach BLUM in LK %d nach %d Schritten nicht eingestellt:"_cp, n + 1, row.j),
+          line_of("zuletzt %.2f kNm/m bei z = %.2f m (Grenze 1 kNm/m)"_cp, row.big_r, row.zp)});
+  }
 
   // Solves the rows `which` (indexes into the whole group) at the trial depth z and keeps
   // what each gives under (z, row). The rows are independent (linear beam, no passive
@@ -659,7 +813,7 @@ struct Iteration {
     // would otherwise be put 0.01 m below the wall head.
     if (count == 0) fail(stage, no_solution());
     result->blum_force.assign(static_cast<std::size_t>(count), 0.0);
-    result->blum_unembedded = 0;
+    result->blum_unembedded = result->blum_jumps = 0;
     result->blum_rows = count;
     std::vector<BlumRow> search(static_cast<std::size_t>(count));
     for (BlumRow& row : search) row.z = za + 0.1;
@@ -696,6 +850,7 @@ struct Iteration {
         BlumRow& row = search[static_cast<std::size_t>(n)];
         if (!row.searching) continue;
         const BlumTrial& t = trials.at({row.z, n});
+        row.saw(row.z, t);
         double r = row.big_r;
         if (t.passive) {
           row.passive = true;
@@ -750,9 +905,11 @@ struct Iteration {
         total += row.j;
         // A row that ends at the cap, or on a moment that is no number, has no depth; taking
         // its last trial would hide that. One whose moment kept the lifting sign at every
-        // trial asks for none (below), wherever its steps ended.
+        // trial asks for none (below), wherever its steps ended; one whose steps closed in on
+        // a jump of its moment takes the jump's lower side.
         const bool lifting_only = row.passive && !row.asks_depth && std::isfinite(big_r);
-        if (!(std::fabs(big_r) <= 1.0) && !lifting_only) fail(stage, no_solution());
+        if (!(std::fabs(big_r) <= 1.0) && !lifting_only && !at_jump(row, n, trials))
+          blum_without_root(row, n);
       }
       Step_Progress_Bar(15 * step, 0);
     }
@@ -783,7 +940,25 @@ struct Iteration {
                     "Abbruch der Iteration, das Einspannmoment nach BLUM verlangt bei keiner "
                     "Probetiefe bis %.2f m eine tiefere Einbindung:"_cp,
                     deepest_trial);
-      fail(stage, line);
+      // The collective that came nearest to a root: its least moment and the depths tried.
+      const BlumRow* nearest = nullptr;
+      int nearest_n = 0;
+      for (int n = 0; n < count; ++n) {
+        const BlumRow& row = search[static_cast<std::size_t>(n)];
+        if (row.finite && (nearest == nullptr || row.least < nearest->least)) {
+          nearest = &row;
+          nearest_n = n;
+        }
+      }
+      std::vector<std::string> causes;
+      if (nearest != nullptr) {
+        causes.push_back(line_of("Einspannmoment nach BLUM in LK %d von z = %.2f bis %.2f m nirgends negativ,"_cp,
+                                 nearest_n + 1, nearest->top, nearest->bottom));
+        causes.push_back(line_of("kleinster Wert %.2f kNm/m bei z = %.2f m:"_cp, nearest->least,
+                                 nearest->least_z));
+      }
+      causes.push_back(line_of("keine Einbindetiefe nach BLUM; Fußlagerung frei beweglich oder Fußpunkt vorgeben"_cp));
+      fail(stage, line, causes);
     }
     const double t = zmax + 0.01;
     settle_foot(t + a->embedment_increase);

@@ -7,6 +7,7 @@
 #include "wall/stage_calc.h"
 
 #include <algorithm>
+#include <cstdio>
 #include <cstddef>
 #include <filesystem>
 #include <string>
@@ -87,6 +88,26 @@ void refuse_foreign_situation(const ComponentData& c, int stage) {
   Fill_Message("Berechnung nicht möglich:"_cp);
   Fill_Message(line.c_str());
   Fill_Message(edition.c_str());
+  Draw_Message();
+  throw Calc_Restart{0};
+}
+
+// The figure of two rectangles puts f times the ordinate above z1 and below z2 and the
+// ordinate between them: with no band between them and f not above 0 it has no area, and the
+// ordinate that carries the resultant over it would be no number.
+void refuse_figure_without_area(const ComponentData& c, int stage) {
+  const Aushubzustand& a = c.stages[static_cast<std::size_t>(stage)];
+  if (a.redistribution_active == 0 || a.redistribution_figure != 1) return;
+  if (a.redistribution_f > 0.0 || a.redistribution_z2 > a.redistribution_z1) return;
+  char values[160];
+  std::snprintf(values, sizeof values, "(z1 = %.2f m, z2 = %.2f m, f = %.2f): z1 < z2 oder f > 0 eingeben.",
+                a.redistribution_z1, a.redistribution_z2, a.redistribution_f);
+  const std::string line = "Aushubzustand " + std::to_string(stage + 1) +
+                           ": die Umlagerungsfigur \"Rechtecke, frei definiert\" hat keine Fläche"_cp;
+  Init_Message();
+  Fill_Message("Berechnung nicht möglich:"_cp);
+  Fill_Message(line.c_str());
+  Fill_Message(values);
   Draw_Message();
   throw Calc_Restart{0};
 }
@@ -176,7 +197,14 @@ int Calc_Aushub(int stage, int first) {
   if (c == nullptr || stage < 0 || stage >= Max_Stages) return 0;
   try {
     const Wall_Calc_Running_Guard running;  // a confirmed Esc in a log row abandons the stage
+    // A beam analysis of the stage without a solution is stated where it stands: the
+    // iterations abandon the stage with their box, the checks are not made and say why.
+    struct SolverListHidden {
+      SolverListHidden() { Set_Beam_Solver_List_Shown(0); }
+      ~SolverListHidden() { Set_Beam_Solver_List_Shown(1); }
+    } hidden;
     refuse_foreign_situation(*c, stage);
+    refuse_figure_without_area(*c, stage);
     StageScope scope(stage);
     open_log();
     Drop_Aushub_Results(stage);

@@ -42,6 +42,11 @@ struct AushubErgebnis {
   // deepening sign at the shallowest trial, 0.10 m below the excavation: the soil holds the
   // stage for them without embedment, and they keep that trial's depth.
   int blum_unembedded = 0, blum_rows = 0;
+  // Rows of the Blum search whose moment jumps across zero within a millimetre at their root,
+  // so that no depth gives it zero: they take the jump's lower side. Of the deepest such row,
+  // the depth and the moments on either side (kNm/m).
+  int blum_jumps = 0;
+  double blum_jump_z = 0.0, blum_jump_above = 0.0, blum_jump_below = 0.0;
   // The embedment the iteration found failed the stage's earth-resistance check: the foot
   // went down by `lengthened` (m) from `unlengthened`, where the check's utilisation was
   // `failed_u`, to where it is `held_u`. A check that no depth down to `deepest` satisfies

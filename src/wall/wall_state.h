@@ -375,6 +375,7 @@ struct BeamModelState {
   std::vector<UnsettledRow> unsettled;  // of the last passive adjustment
   bool elements_cut = false;  // the last calculation's wall needed more elements than it takes
   bool model_changed = false;  // the last calculation scaled its model's passive pressure
+  std::string failure;        // the solver's status event of a calculation without solution
   int row_adjustment_bound = kMaxRowAdjustments;  // Set_Passive_Adjustment_Bound (tests)
 };
 

@@ -9,6 +9,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <array>
 #include <chrono>
 #include <cmath>
 #include <cstdio>
@@ -20,6 +21,7 @@
 #include "properties/wall_properties.h"
 #include "properties/wall_results.h"
 #include "support/files.h"
+#include "platform/text/cp850.h"
 
 namespace {
 
@@ -33,25 +35,39 @@ struct ExpectedFailure {
   const char* item;    // what the failure is, until its mend lands
 };
 
-// Seed 54's neighbours (a level moved by one centimetre, a strip load times 1.1) end stage 1
-// with "Keine sinnvolle Lösung der Einbindetiefe gefunden" where the wall itself has a design.
-constexpr const char* kNoSolution =
-    "a bare \"keine Lösung gefunden\" where a neighbouring wall has a design (the embedment "
-    "search beside its neighbours)";
+constexpr std::array<ExpectedFailure, 0> kExpectedFailures{};
 
-constexpr ExpectedFailure kExpectedFailures[] = {
-    {54, "no-solution", nullptr, "", kNoSolution},
+// Walls the program refuses, each with the cause its box names; any other outcome fails.
+struct ExpectedRefusal {
+  std::uint64_t seed;
+  const char* cause;  // a text of the box
+};
+constexpr ExpectedRefusal kRefusals[] = {
+    // Anchored at 1 m, 2 m deep, Blum: the fixed foot takes a moment of the lifting sign at
+    // every trial depth (2.30 kNm/m at the shallowest, more below), so Blum has no root.
+    {24, "Einspannmoment nach BLUM in LK 1 von z = 2.10 bis 5.30 m nirgends negativ"},
+    // Free support under a trapezoid redistributed to the anchor: the foot shear force is
+    // positive 1 cm below the excavation and grows with depth (6.6 kN/m at 3.71 m).
+    {1039, "Querkraft am Wandfuß schon 0.01 m unter der Aushubsohle nicht negativ"},
+    // The rectangles figure with its values left at 0: no area to carry the resultant.
+    {1007, "die Umlagerungsfigur \"Rechtecke, frei definiert\" hat keine Fläche"},
 };
 
 // Sheet-pile, soldier-pile and bored-pile walls under the three standards, cantilevers
 // after Blum and anchored or strutted walls on free earth support, with strips and blocks,
 // berms, ground water and seepage, in every design situation; each within seconds.
+// Seed 54's neighbours (a level moved by one centimetre, a strip load times 1.1) led the free
+// support's secant up to the excavation level, where the root lies 5.8 m below it; seed 1043's
+// Blum rows close in on a depth at which the fixed-foot moment jumps (-17.9 to 76.0 kNm/m
+// within a millimetre at 22.43 m): both have a design like their neighbours.
 // Seed 2263's second stage is strutted and after Blum: in half of its collectives the fixed
 // foot's moment stays between 0 and +1 kNm/m from 5.3 to 5.7 m and never takes the deepening
 // sign; their steps never shrank and ended 1.6 m from their last trial, which made the foot,
 // and the pit 0.5 m deeper (whose collectives all turn) got a higher one (7.73 -> 7.44 m).
-constexpr std::uint64_t kFixedSeeds[] = {102, 203, 8,  15,  40,  48, 74,  224, 163, 185, 245, 143,
-                                         193, 215, 87, 97,  194, 205, 201, 4,  135, 22,  54,  2263};
+constexpr std::uint64_t kFixedSeeds[] = {102, 203, 8,   15,   40,   48,   74,  224, 163,
+                                         185, 245, 143, 193,  215,  87,   97,  194, 205,
+                                         201, 4,   135, 22,   54,   2263, 24,  1043, 1039,
+                                         1007};
 
 bool matches(const ExpectedFailure& e, const PropertyFailure& f) {
   return e.seed == f.seed && f.property == e.property &&
@@ -81,7 +97,12 @@ TEST_P(FixedSeed, KeepsEveryProperty) {
   // A wall refused with a bare message is a failure unless a neighbour's design made it an
   // expected one above.
   const bool excused = std::find(seen.begin(), seen.end(), true) != seen.end();
-  if (!excused) {
+  const auto refusal = std::find_if(std::begin(kRefusals), std::end(kRefusals),
+                                    [](const ExpectedRefusal& r) { return r.seed == GetParam(); });
+  if (refusal != std::end(kRefusals)) {
+    EXPECT_EQ(out.status, WallOutcome::Refused) << "seed " << GetParam() << ": " << out.refusal;
+    EXPECT_NE(out.refusal.find(refusal->cause), std::string::npos) << out.refusal;
+  } else if (!excused) {
     EXPECT_EQ(out.status, WallOutcome::Checked) << "seed " << GetParam() << " refused: " << out.refusal;
   }
 }
@@ -195,6 +216,48 @@ TEST(PropertyWalls, AnAnchoredBlumStageWhoseMomentNeverTurnsSaysSo) {
       // Blum's root to the centimetre; the earth-resistance check may add the next one.
       EXPECT_NEAR(r.stages[0].t1, c.t1, 0.0101);
     }
+  }
+}
+
+// What the stage list says where the analysis has no plain answer, read from the list (in its
+// code page). Seed 1479 with its surcharge times 1.1: in stage 1 the passive adjustment of the
+// earth-resistance, vertical and deformation checks leaves the foot without support, the
+// equation system is singular at x = 7.07 m; the solver list's sheet stopped the calculation
+// to wait for someone to close it (a headless run ended without a list and without a
+// message). The checks are not made and say why, and the run ends with its lists. Seed 1043:
+// a Blum row's moment jumps across zero at 22.43 m; the chapter names the jump.
+TEST(PropertyWalls, TheStageListSaysWhatTheAnalysisCouldNotGive) {
+  struct Case {
+    unsigned seed;
+    const char* change;
+    const char* list;
+    const char* text;
+    int times;
+  };
+  const Case cases[] = {
+      {1479, "q*1.1", "w_0.oli",
+       "Nachweis nicht geführt (n.e.)╬r: die Stabwerksberechnung hat keine Lösung "
+       "(Gleichungssystem singulär bei x = 7.07 [uZ]",
+       3},
+      {1043, "", "w_0.oli",
+       " In 1 von 16 Lastkollektiven springt das Einspannmoment nach BLUM über null, ohne null "
+       "zu werden (tiefste Stelle z = 22.43 m: von -17.88 auf 75.96 kNm/m)",
+       1},
+  };
+  for (const Case& k : cases) {
+    SCOPED_TRACE(k.seed);
+    TempDir dir("tarno-prop");
+    const std::string make = kMakeWall + " " + std::to_string(k.seed) + " '" + dir.file("w") +
+                             "'" + (*k.change ? std::string(" '") + k.change + "'" : "");
+    ASSERT_EQ(std::system(make.c_str()), 0) << make;
+    const std::string script = dir.write("calc.script", "button 23\nbutton 28\nbutton 1\n");
+    const ProgramResult run = run_program(dir, dir.file("w"), script);
+    EXPECT_EQ(run.exit_code, 0) << run.output;
+    const std::string list = Read_File_Bytes(dir.file(k.list));
+    const std::string text = Utf8_To_Cp850(k.text);
+    int found = 0;
+    for (std::size_t at = 0; (at = list.find(text, at)) != std::string::npos; at += text.size()) ++found;
+    EXPECT_EQ(found, k.times) << k.list;
   }
 }
 

@@ -117,9 +117,15 @@ std::string number(double v, int decimals = 3) {
 
 std::string stage_name(std::size_t i) { return "Aushub " + std::to_string(i + 1); }
 
+// A search that ends without a depth is bare when its box says no more than that and the
+// stage ("... keine Lösung gefunden: / Aushubzustand 2: ..."): a line after them names the
+// cause (the depth reached, the value there), and the wall counts as refused.
 bool bare_no_solution(const std::string& message) {
-  return message.find("keine Lösung") != std::string::npos ||
-         message.find("Keine sinnvolle Lösung") != std::string::npos;
+  const bool no_depth = message.find("keine Lösung") != std::string::npos ||
+                        message.find("Keine sinnvolle Lösung") != std::string::npos;
+  std::size_t lines = 1;
+  for (std::size_t at = 0; (at = message.find(" / ", at)) != std::string::npos; at += 3) ++lines;
+  return no_depth && lines <= 2;
 }
 
 // --- The properties of one calculated wall -----------------------------------------------

@@ -395,9 +395,15 @@ TEST_F(StageCalcTest, IterationWithoutSolutionAbandonsWithItsBox) {
   Stage().foot_support = 2;
   Stage().foot_level = 12.0;
   Anchor(1.0);
+  // The passive coefficient below the active one: the foot shear force stays negative at every
+  // depth, and the box says so down to the bound.
   EXPECT_FALSE(Foot());
-  EXPECT_EQ(last_box(),
-            "Keine sinnvolle Lösung der Einbindetiefe gefunden / Aushubzustand 1: Voraushub"_cp);
+  EXPECT_EQ(last_box().rfind("Abbruch der Iteration, keine Einbindetiefe bis 55.00 m (zehnfache "
+                             "Aushubtiefe): / Aushubzustand 1: Voraushub / Querkraft am Wandfuß "
+                             "dort noch negativ: Q = -"_cp,
+                             0),
+            0u)
+      << last_box();
 
   Stage().foot_support = 0;
   Stage().foot_level = 12.0;
@@ -413,6 +419,39 @@ TEST_F(StageCalcTest, IterationWithoutSolutionAbandonsWithItsBox) {
   c.layers.clear();
   EXPECT_FALSE(Foot());
   EXPECT_EQ(last_box(), "Berechnung nicht möglich: / Es ist keine Bodenschicht definiert."_cp);
+}
+
+// The redistribution figure of two rectangles without a band between z1 and z2 and with
+// f = 0 (the values a stage has until they are entered) has no area: the ordinate that would
+// carry the resultant is no number, and every trial depth of the foot's search had loads of
+// no number. The calculation is refused with the figure's values; with a band, or f > 0, the
+// stage calculates.
+TEST_F(StageCalcTest, RectanglesFigureWithoutAreaIsRefused) {
+  Stage().excavation_level = 3.0;
+  Stage().foot_level = 7.5;
+  Stage().redistribution_active = 1;
+  Stage().redistribution_figure = 1;
+  struct Case {
+    double z1, z2, f;
+    bool refused;
+  };
+  for (const Case& k : {Case{0.0, 0.0, 0.0, true}, Case{2.0, 1.0, 0.0, true},
+                        Case{1.0, 2.0, 0.0, false}, Case{0.0, 0.0, 0.5, false}}) {
+    SCOPED_TRACE(k.z1 * 100 + k.z2 * 10 + k.f);
+    Stage().redistribution_z1 = k.z1;
+    Stage().redistribution_z2 = k.z2;
+    Stage().redistribution_f = k.f;
+    Init_Aushub_Results(1, 7);
+    EXPECT_EQ(Calc_Aushub(0, 1), k.refused ? 0 : 1) << last_box();
+    if (k.refused) {
+      char values[96];
+      std::snprintf(values, sizeof values, "(z1 = %.2f m, z2 = %.2f m, f = 0.00)", k.z1, k.z2);
+      EXPECT_EQ(last_box(), "Berechnung nicht möglich: / Aushubzustand 1: die Umlagerungsfigur "
+                            "\"Rechtecke, frei definiert\" hat keine Fläche / "_cp +
+                                std::string(values) + ": z1 < z2 oder f > 0 eingeben.");
+      EXPECT_EQ(Stage().foot_level, 7.5);
+    }
+  }
 }
 
 // A stage in a situation its edition lacks (BS-E in a DIN 1054 record that neither the reader
@@ -963,7 +1002,9 @@ TEST_F(StageCalcTest, IterationsEndingByTheirBoundSaySo) {
       const std::string statement = Utf8_To_Cp850(k.statement);
       if (k.in_box && tiny) {
         EXPECT_EQ(calculated, 0);
-        EXPECT_EQ(last_box(), statement + " / Aushubzustand 1: ");
+        // The box names the steps after which the search ended and its last value.
+        EXPECT_EQ(last_box().rfind(statement + " / Aushubzustand 1:  / ", 0), 0u) << last_box();
+        EXPECT_NE(last_box().find(" nicht eingestellt: / zuletzt "), std::string::npos) << last_box();
         EXPECT_FALSE(std::filesystem::exists(path));
         continue;
       }
