@@ -288,60 +288,115 @@ struct Iteration {
     result->foot_force = f;
   }
 
-  // Free earth support: the secant on the smallest foot shear force.
+  // The smallest foot shear force at depth z over the collectives with a passive side, the
+  // residual of the free earth support (negative: the toe still needs its support), with the
+  // foot values of the collective that gives it. NaN where no collective has a passive side:
+  // no resistance in front holds the wall there.
+  double free_residual(double z, int step) {
+    evaluate(z, step, no_solution());
+    double r = std::numeric_limits<double>::quiet_NaN();
+    int best = -1;
+    for (int row = 0; row < rows(); ++row) {
+      if (!has_passive(row)) continue;
+      const double v = foot(row, 4);
+      if (best < 0 || v < r) {
+        r = v;
+        best = row;
+      }
+    }
+    if (best >= 0) {
+      result->foot_force = r;
+      result->passive_foot = args.b * bottom_passive(best);
+      result->rotation = result->rotation2 = foot(best, 2);
+    }
+    Step_Progress_Bar(15 * step, 0);
+    return r;
+  }
+
+  // Free earth support: the shallowest foot depth at which the design earth resistance in
+  // front balances the moment about the supports, i.e. the first depth below the excavation
+  // at which the smallest foot shear force of the collectives turns from negative (the toe
+  // needs its support) to zero. The residual need not be monotone in the depth: a layer, a
+  // strip load's band of pressure or cohesion can make it fall again below a root, and an
+  // anchor or a strut near the excavation can hold a wall that barely enters the soil (the
+  // residual starts positive: the toe leans on the retained soil) while a longer one needs
+  // the resistance in front. A secant from an arbitrary start landed on any of these roots,
+  // or on none, so nearby inputs got feet metres apart. The depths are walked down from the
+  // excavation in steps no longer than a tenth of the embedment (0.25 m to 1 m): past a
+  // stretch held without embedment, then on until the residual turns, and the root is closed
+  // in within that bracket. The depth so follows the inputs continuously unless a root
+  // itself appears or vanishes, and a stronger soil, whose residual is larger at every
+  // depth, never gets a deeper one.
   void free_support() {
     const double za = a->excavation_level;
     const double p = a->fixity_degree;
-    double f = 1.5;
+    constexpr double kTolerance = 0.005;
+    // Without a collective (a generation cut at its limit) no depth has a residual.
+    if (rows() == 0) fail(stage, no_solution());
     int counter = 0;
-    double z = za * f, zp = 0.0, rp = 0.0, solution = z;
-    for (;;) {
-      for (;;) {
-        const int n = ++counter;
-        evaluate(z, n, no_solution());
-        double r = 9.9e100;
-        int best = -1;
-        for (int row = 0; row < rows(); ++row) {
-          if (!has_passive(row)) continue;
-          const double v = foot(row, 4);
-          if (v < r) {
-            r = v;
-            best = row;
-          }
-        }
-        if (best >= 0) {
-          result->foot_force = r;
-          result->passive_foot = args.b * bottom_passive(best);
-          result->rotation = result->rotation2 = foot(best, 2);
-        }
-        double next;
-        if (counter == 1) next = r < 0.0 ? z + 1.0 : z - 1.0;
-        else next = zp - rp * (z - zp) / (r - rp);
-        // A flat or undefined secant has no root to go to.
-        if (!std::isfinite(next)) fail(stage, no_solution());
-        next = held_at_bound(z, below_excavation(z, next, 0.5, no_solution()));
-        Step_Progress_Bar(15 * n, 0);
-        if (std::fabs(next - z) <= 0.005) {
-          solution = next;
-          break;
-        }
-        zp = z;
-        rp = r;
-        z = next;
-        if (counter >= state.bounds.free_steps) fail(stage, no_solution());
-      }
-      if (std::fabs(solution - za) < 0.001) {
-        if (counter >= state.bounds.free_steps) fail(stage, no_solution());
-        f *= 1.2;
-        z = za * f;
-        within_bound(z);
-        continue;
-      }
-      break;
+    auto steps_left = [&] {
+      if (counter >= state.bounds.free_steps) fail(stage, no_solution());
+    };
+    auto step_below = [&](double z) { return z + std::clamp(0.1 * (z - za), 0.25, 1.0); };
+    double lo = za + 0.01;
+    double r_lo = free_residual(lo, ++counter);
+    // Held without embedment: the first depth where the toe needs its support, if any. A
+    // wall held at every depth down to the bound has no free earth support.
+    while (r_lo >= 0.0) {
+      steps_left();
+      if (!(lo < deepest())) fail(stage, "Keine sinnvolle Lösung der Einbindetiefe gefunden"_cp);
+      lo = std::min(step_below(lo), deepest());
+      r_lo = free_residual(lo, ++counter);
     }
-    if (counter >= state.bounds.free_steps) fail(stage, no_solution());
-    if (std::fabs(solution - za) < 0.01)
-      fail(stage, "Keine sinnvolle Lösung der Einbindetiefe gefunden"_cp);
+    double z_prev = lo, r_prev = std::numeric_limits<double>::quiet_NaN();
+    double hi = lo, r_hi = r_lo;
+    for (;;) {
+      steps_left();
+      if (!(lo < deepest())) at_bound();
+      double next = step_below(lo);
+      // Where the residual heads for a root within the step, the trial goes just past it.
+      if (std::isfinite(r_lo) && std::isfinite(r_prev) && r_lo > r_prev) {
+        const double root = lo - r_lo * (lo - z_prev) / (r_lo - r_prev);
+        if (root > lo) next = std::min(next, root + 0.01 + 0.2 * (root - lo));
+      }
+      next = std::min(next, deepest());
+      const double r = free_residual(next, ++counter);
+      if (r >= 0.0) {
+        hi = next;
+        r_hi = r;
+        break;
+      }
+      z_prev = lo;
+      r_prev = r_lo;
+      lo = next;
+      r_lo = r;
+    }
+    // The root within [lo, hi] (r_lo < 0 <= r_hi): false position with the Illinois
+    // weighting, each trial kept a little inside the bracket so that it closes to the
+    // tolerance from both sides.
+    double last = hi, w_lo = r_lo, w_hi = r_hi;
+    int kept = 0;  // > 0: lo kept in a row, < 0: hi
+    while (hi - lo > kTolerance) {
+      steps_left();
+      double z = std::isfinite(w_lo) ? lo - w_lo * (hi - lo) / (w_hi - w_lo) : 0.5 * (lo + hi);
+      if (!std::isfinite(z)) z = 0.5 * (lo + hi);
+      z = std::clamp(z, lo + 0.4 * kTolerance, hi - 0.4 * kTolerance);
+      const double r = free_residual(z, ++counter);
+      last = z;
+      if (r >= 0.0) {
+        hi = z;
+        r_hi = w_hi = r;
+        w_lo = kept > 0 ? 0.5 * w_lo : r_lo;
+        kept = kept > 0 ? kept + 1 : 1;
+      } else {
+        lo = z;
+        r_lo = w_lo = r;
+        w_hi = kept < 0 ? 0.5 * w_hi : r_hi;
+        kept = kept < 0 ? kept - 1 : -1;
+      }
+    }
+    double solution = hi;
+    if (std::isfinite(r_lo) && r_hi > r_lo) solution = lo - r_lo * (hi - lo) / (r_hi - r_lo);
     settle_foot(solution + 0.01);
     allowance(a->foot_level, (a->foot_level - za) * p * 0.001);
     result->steps = counter;
@@ -349,7 +404,7 @@ struct Iteration {
       steps_log("%3d Iterationsschritte", counter);
       return;
     }
-    fixity(solution, z);
+    fixity(solution, last);
   }
 
   // Degree of fixity: the secant on the largest foot rotation towards the target rotation.
