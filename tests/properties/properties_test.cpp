@@ -33,15 +33,12 @@ struct ExpectedFailure {
   const char* item;    // what the failure is, until its mend lands
 };
 
-// Seed 54's neighbours (a level moved by one centimetre, a strip load times 1.1) end stage 1
-// with "Keine sinnvolle Lösung der Einbindetiefe gefunden" where the wall itself has a design;
-// seed 24's anchored first stage, 2 m deep, finds no Blum depth while its neighbours do.
+// Seed 24's anchored first stage, 2 m deep, finds no Blum depth while its neighbours do.
 constexpr const char* kNoSolution =
     "a bare \"keine Lösung gefunden\" where a neighbouring wall has a design (the embedment "
     "search beside its neighbours)";
 
 constexpr ExpectedFailure kExpectedFailures[] = {
-    {54, "no-solution", nullptr, "", kNoSolution},
     {24, "no-solution", nullptr, "", kNoSolution},
 };
 
@@ -111,6 +108,37 @@ TEST(PropertyWalls, TheShallowestBlumTrialIsAFootOnlyWhereTheFootAloneHoldsTheWa
       EXPECT_EQ(bytes.find("nan"), std::string::npos) << list;
       EXPECT_EQ(bytes.find("ohne Einbindung"), std::string::npos) << list;
     }
+  }
+}
+
+// The free earth support is the first depth below the excavation at which the resistance in
+// front balances the wall, wherever the search starts. Seed 1041's first stage (anchored at
+// 1 m, a cohesive soil, two strips) has a second, deeper stretch where the foot shear force
+// comes back to zero: the secant that started at 1.5 times the excavation depth landed there
+// or on the first root depending on the last digits: φ × 1.005 gave t1 = 0.95 m, φ × 1.006
+// 0.15 m. Seed 1489's first stage is held by its anchor at every depth (the foot shear force
+// never turns negative): the secant stopped wherever it came to rest, t1 0.27 m, and 0.64 m
+// with the anchor turned by 0.5 %; there is no free earth support, and both say so.
+TEST(PropertyWalls, TheFreeEarthSupportIsTheFirstRootWhateverTheNeighbour) {
+  const std::string script_text = "button 23\nbutton 28\nbutton 1\n";
+  auto run = [&](unsigned seed, int stages, const std::string& change) {
+    TempDir dir("tarno-prop");
+    const std::string make =
+        kMakeWall + " " + std::to_string(seed) + " '" + dir.file("w") + "' '" + change + "'";
+    EXPECT_EQ(std::system(make.c_str()), 0) << make;
+    const std::string script = dir.write("calc.script", script_text);
+    const ProgramResult p = run_program(dir, dir.file("w"), script);
+    return Read_Wall_Result(dir.file("w"), stages, p.exit_code, p.output);
+  };
+  const WallResult r = run(1041, 3, "phi[1]*1.005");
+  ASSERT_FALSE(r.stages.empty()) << r.message;
+  EXPECT_NEAR(r.stages[0].t1, 0.15, 0.006);  // φ × 1.006 and on: 0.15 m
+  for (const char* change : {"anchor[1].angle*1.0", "anchor[1].angle*1.005"}) {
+    SCOPED_TRACE(change);
+    const WallResult held = run(1489, 4, change);
+    EXPECT_FALSE(held.calculated);
+    EXPECT_EQ(held.message,
+              "Keine sinnvolle Lösung der Einbindetiefe gefunden / Aushubzustand 1: Aushub 1");
   }
 }
 
