@@ -290,11 +290,11 @@ struct Iteration {
 
   // The smallest foot shear force at depth z over the collectives with a passive side, the
   // residual of the free earth support (negative: the toe still needs its support), with the
-  // foot values of the collective that gives it. NaN where no collective has a passive side:
-  // no resistance in front holds the wall there.
+  // foot values of the collective that gives it. Where no collective has a passive side there
+  // is no residual to follow, and the search has no solution.
   double free_residual(double z, int step) {
     evaluate(z, step, no_solution());
-    double r = std::numeric_limits<double>::quiet_NaN();
+    double r = 0.0;
     int best = -1;
     for (int row = 0; row < rows(); ++row) {
       if (!has_passive(row)) continue;
@@ -304,11 +304,10 @@ struct Iteration {
         best = row;
       }
     }
-    if (best >= 0) {
-      result->foot_force = r;
-      result->passive_foot = args.b * bottom_passive(best);
-      result->rotation = result->rotation2 = foot(best, 2);
-    }
+    if (best < 0 || !std::isfinite(r)) fail(stage, no_solution());
+    result->foot_force = r;
+    result->passive_foot = args.b * bottom_passive(best);
+    result->rotation = result->rotation2 = foot(best, 2);
     Step_Progress_Bar(15 * step, 0);
     return r;
   }
@@ -355,7 +354,7 @@ struct Iteration {
       if (!(lo < deepest())) at_bound();
       double next = step_below(lo);
       // Where the residual heads for a root within the step, the trial goes just past it.
-      if (std::isfinite(r_lo) && std::isfinite(r_prev) && r_lo > r_prev) {
+      if (std::isfinite(r_prev) && r_lo > r_prev) {
         const double root = lo - r_lo * (lo - z_prev) / (r_lo - r_prev);
         if (root > lo) next = std::min(next, root + 0.01 + 0.2 * (root - lo));
       }
@@ -378,7 +377,7 @@ struct Iteration {
     int kept = 0;  // > 0: lo kept in a row, < 0: hi
     while (hi - lo > kTolerance) {
       steps_left();
-      double z = std::isfinite(w_lo) ? lo - w_lo * (hi - lo) / (w_hi - w_lo) : 0.5 * (lo + hi);
+      double z = lo - w_lo * (hi - lo) / (w_hi - w_lo);
       if (!std::isfinite(z)) z = 0.5 * (lo + hi);
       z = std::clamp(z, lo + 0.4 * kTolerance, hi - 0.4 * kTolerance);
       const double r = free_residual(z, ++counter);
@@ -395,8 +394,7 @@ struct Iteration {
         kept = kept < 0 ? kept - 1 : -1;
       }
     }
-    double solution = hi;
-    if (std::isfinite(r_lo) && r_hi > r_lo) solution = lo - r_lo * (hi - lo) / (r_hi - r_lo);
+    const double solution = lo - r_lo * (hi - lo) / (r_hi - r_lo);
     settle_foot(solution + 0.01);
     allowance(a->foot_level, (a->foot_level - za) * p * 0.001);
     result->steps = counter;
