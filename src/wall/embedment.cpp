@@ -323,9 +323,10 @@ struct Iteration {
   // or on none, so nearby inputs got feet metres apart. The depths are walked down from the
   // excavation in steps no longer than a tenth of the embedment (0.25 m to 1 m): past a
   // stretch held without embedment, then on until the residual turns, and the root is closed
-  // in within that bracket. The depth so follows the inputs continuously unless a root
-  // itself appears or vanishes, and a stronger soil, whose residual is larger at every
-  // depth, never gets a deeper one.
+  // in within that bracket; where three trials turn back from zero, a trial at the vertex of
+  // their parabola finds a crossing the steps would pass over. The depth so follows the
+  // inputs continuously unless a root itself appears or vanishes, and a stronger soil, whose
+  // residual is larger at every depth, never gets a deeper one.
   void free_support() {
     const double za = a->excavation_level;
     const double p = a->fixity_degree;
@@ -337,64 +338,94 @@ struct Iteration {
       if (counter >= state.bounds.free_steps) fail(stage, no_solution());
     };
     auto step_below = [&](double z) { return z + std::clamp(0.1 * (z - za), 0.25, 1.0); };
-    double lo = za + 0.01;
-    double r_lo = free_residual(lo, ++counter);
-    // Held without embedment: the first depth where the toe needs its support, if any. A
-    // wall held at every depth down to the bound has no free earth support.
-    while (r_lo >= 0.0) {
-      steps_left();
-      if (!(lo < deepest())) fail(stage, "Keine sinnvolle Lösung der Einbindetiefe gefunden"_cp);
-      lo = std::min(step_below(lo), deepest());
-      r_lo = free_residual(lo, ++counter);
-    }
-    double z_prev = lo, r_prev = std::numeric_limits<double>::quiet_NaN();
-    double hi = lo, r_hi = r_lo;
+    struct Trial {
+      double z, r;
+    };
+    constexpr double kNone = std::numeric_limits<double>::quiet_NaN();
+    // The depth of the latest trial: the fixity search starts from its rotation.
+    double last = kNone;
+    auto trial = [&](double z) {
+      last = z;
+      return Trial{z, free_residual(z, ++counter)};
+    };
+    // The walk: t1 the latest trial, t0 the one before it on the same side of zero (z NaN:
+    // none). `held`: no trial yet where the toe needs its support. A wall held at every depth
+    // down to the bound has no free earth support.
+    Trial t0{kNone, kNone}, t1 = trial(za + 0.01);
+    bool held = t1.r >= 0.0;
+    Trial lo{}, hi{};
     for (;;) {
       steps_left();
-      if (!(lo < deepest())) at_bound();
-      double next = step_below(lo);
-      // Where the residual heads for a root within the step, the trial goes just past it.
-      if (std::isfinite(r_prev) && r_lo > r_prev) {
-        const double root = lo - r_lo * (lo - z_prev) / (r_lo - r_prev);
-        if (root > lo) next = std::min(next, root + 0.01 + 0.2 * (root - lo));
+      if (!(t1.z < deepest())) {
+        if (held) fail(stage, "Keine sinnvolle Lösung der Einbindetiefe gefunden"_cp);
+        at_bound();
       }
-      next = std::min(next, deepest());
-      const double r = free_residual(next, ++counter);
-      if (r >= 0.0) {
-        hi = next;
-        r_hi = r;
+      double next = step_below(t1.z);
+      // Where the residual heads for a root within the step, the trial goes just past it.
+      if (!held && std::isfinite(t0.z) && t1.r > t0.r) {
+        const double root = t1.z - t1.r * (t1.z - t0.z) / (t1.r - t0.r);
+        if (root > t1.z) next = std::min(next, root + 0.01 + 0.2 * (root - t1.z));
+      }
+      const Trial t2 = trial(std::min(next, deepest()));
+      // Three trials that turn back from zero (a dip of a held residual, a rise of one that is
+      // not) may pass it between them, unseen by the steps: where the parabola through them
+      // crosses zero at its vertex, a trial there decides.
+      if (std::isfinite(t0.z) && (held ? t1.r < t0.r && t1.r <= t2.r : t1.r > t0.r && t1.r >= t2.r)) {
+        const double d01 = (t1.r - t0.r) / (t1.z - t0.z), d12 = (t2.r - t1.r) / (t2.z - t1.z);
+        const double curve = (d12 - d01) / (t2.z - t0.z);
+        const double zv = 0.5 * (t0.z + t1.z) - d01 / (2.0 * curve);
+        const double rv = t0.r + d01 * (zv - t0.z) + curve * (zv - t0.z) * (zv - t1.z);
+        if (zv > t0.z && zv < t2.z && (held ? rv < 0.0 : rv >= 0.0)) {
+          const Trial tv = trial(zv);
+          if (held && tv.r < 0.0) {
+            lo = tv;
+            hi = zv < t1.z ? t1 : t2;
+            break;
+          }
+          if (!held && tv.r >= 0.0) {
+            lo = zv < t1.z ? t0 : t1;
+            hi = tv;
+            break;
+          }
+        }
+      }
+      if (!held && t2.r >= 0.0) {
+        lo = t1;
+        hi = t2;
         break;
       }
-      z_prev = lo;
-      r_prev = r_lo;
-      lo = next;
-      r_lo = r;
+      if (held && t2.r < 0.0) {
+        held = false;
+        t0 = Trial{kNone, kNone};
+      } else {
+        t0 = t1;
+      }
+      t1 = t2;
     }
-    // The root within [lo, hi] (r_lo < 0 <= r_hi): false position with the Illinois
+    // The root within [lo, hi] (lo.r < 0 <= hi.r): false position with the Illinois
     // weighting, each trial kept a little inside the bracket so that it closes to the
     // tolerance from both sides.
-    double last = hi, w_lo = r_lo, w_hi = r_hi;
+    double w_lo = lo.r, w_hi = hi.r;
     int kept = 0;  // > 0: lo kept in a row, < 0: hi
-    while (hi - lo > kTolerance) {
+    while (hi.z - lo.z > kTolerance) {
       steps_left();
-      double z = lo - w_lo * (hi - lo) / (w_hi - w_lo);
-      if (!std::isfinite(z)) z = 0.5 * (lo + hi);
-      z = std::clamp(z, lo + 0.4 * kTolerance, hi - 0.4 * kTolerance);
-      const double r = free_residual(z, ++counter);
-      last = z;
-      if (r >= 0.0) {
-        hi = z;
-        r_hi = w_hi = r;
-        w_lo = kept > 0 ? 0.5 * w_lo : r_lo;
+      double z = lo.z - w_lo * (hi.z - lo.z) / (w_hi - w_lo);
+      if (!std::isfinite(z)) z = 0.5 * (lo.z + hi.z);
+      z = std::clamp(z, lo.z + 0.4 * kTolerance, hi.z - 0.4 * kTolerance);
+      const Trial t = trial(z);
+      if (t.r >= 0.0) {
+        hi = t;
+        w_hi = t.r;
+        w_lo = kept > 0 ? 0.5 * w_lo : lo.r;
         kept = kept > 0 ? kept + 1 : 1;
       } else {
-        lo = z;
-        r_lo = w_lo = r;
-        w_hi = kept < 0 ? 0.5 * w_hi : r_hi;
+        lo = t;
+        w_lo = t.r;
+        w_hi = kept < 0 ? 0.5 * w_hi : hi.r;
         kept = kept < 0 ? kept - 1 : -1;
       }
     }
-    const double solution = lo - r_lo * (hi - lo) / (r_hi - r_lo);
+    const double solution = lo.z - lo.r * (hi.z - lo.z) / (hi.r - lo.r);
     settle_foot(solution + 0.01);
     allowance(a->foot_level, (a->foot_level - za) * p * 0.001);
     result->steps = counter;
