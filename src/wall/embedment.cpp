@@ -299,76 +299,28 @@ struct Iteration {
     result->foot_force = f;
   }
 
-  // The smallest foot shear force of the rows with a passive side at the depth last
-  // evaluated, with that row's foot results kept; 9.9e100 where no row has one.
-  double smallest_foot_force() {
-    double r = 9.9e100;
+  // The smallest foot shear force at depth z over the collectives with a passive side, the
+  // residual of the free earth support (negative: the toe still needs its support), with the
+  // foot values of the collective that gives it. Where no collective has a passive side there
+  // is no residual to follow, and the search has no solution.
+  double free_residual(double z, int step) {
+    evaluate(z, step, no_solution());
+    double r = 0.0;
     int best = -1;
     for (int row = 0; row < rows(); ++row) {
       if (!has_passive(row)) continue;
       const double v = foot(row, 4);
-      if (v < r) {
+      if (best < 0 || v < r) {
         r = v;
         best = row;
       }
     }
-    if (best >= 0) {
-      result->foot_force = r;
-      result->passive_foot = args.b * bottom_passive(best);
-      result->rotation = result->rotation2 = foot(best, 2);
-    }
+    if (best < 0 || !std::isfinite(r)) fail(stage, no_solution());
+    result->foot_force = r;
+    result->passive_foot = args.b * bottom_passive(best);
+    result->rotation = result->rotation2 = foot(best, 2);
+    Step_Progress_Bar(15 * step, 0);
     return r;
-  }
-
-  // The secant starts at 1.5 times the excavation depth. Where the foot shear force first
-  // falls with depth (a cohesive layer below the excavation, a load there) the secant leads
-  // up to the excavation level, and where the force jumps it has no direction: the wall
-  // still has a foot if the force changes its sign further down. The force is then followed
-  // from 0.01 m below the excavation (a root closer to it is no embedment) downwards, in
-  // steps growing by half, until it is no longer negative, and that change is halved to 5 mm.
-  // A force that is not negative at the first depth (the supports hold the stage without the
-  // soil in front), or negative down to the deepest foot, has no root: the message says
-  // which, with its value.
-  double free_from_excavation(int* counter, const char* message) {
-    const double za = a->excavation_level;
-    double last = 0.0;
-    auto force = [&](double z) {
-      last = z;
-      evaluate(z, ++*counter, message);
-      const double r = smallest_foot_force();
-      bool passive = false;
-      for (int row = 0; row < rows(); ++row) passive = passive || has_passive(row);
-      if (!passive) fail(stage, message, {line_of("Kein Erdwiderstand vor dem Wandfuß bei z = %.2f m"_cp, z)});
-      if (!(r < 1e100))
-        fail(stage, message, {line_of("Stabwerksberechnung gibt bei z = %.2f m keine Fußquerkraft"_cp, z)});
-      return r;
-    };
-    double lo = std::min(za + 0.01, deepest());
-    double r_lo = force(lo);
-    if (!(r_lo < 0.0)) {
-      fail(stage, message,
-           {line_of("Querkraft am Wandfuß schon 0.01 m unter der Aushubsohle nicht negativ:"_cp),
-            line_of("Q = %.2f kN/m bei z = %.2f m; Fußpunkt vorgeben"_cp, r_lo, lo)});
-    }
-    double hi = lo, r_hi = r_lo, step = 0.25;
-    while (r_hi < 0.0) {
-      lo = hi;
-      r_lo = r_hi;
-      if (!(lo < deepest()))
-        at_bound({line_of("Querkraft am Wandfuß dort noch negativ: Q = %.2f kN/m"_cp, r_lo)});
-      hi = std::min(lo + step, deepest());
-      step *= 1.5;
-      r_hi = force(hi);
-    }
-    while (hi - lo > 0.005) {
-      const double mid = 0.5 * (lo + hi);
-      const double r = force(mid);
-      if (r < 0.0) lo = mid;
-      else hi = mid;
-    }
-    // The foot results are those of the root's depth, from which the fixity starts.
-    if (last != hi) force(hi);
-    return hi;
   }
 
   // The cap of the free support's steps: the last trial's depth and force.
@@ -385,58 +337,124 @@ struct Iteration {
           line_of("zuletzt %.3e bei z = %.2f m, Ziel %.3e"_cp, result->rotation2, a->foot_level, target)});
   }
 
-  // Free earth support: the secant on the smallest foot shear force.
+  // Free earth support: the shallowest foot depth at which the design earth resistance in
+  // front balances the moment about the supports, i.e. the first depth below the excavation
+  // at which the smallest foot shear force of the collectives turns from negative (the toe
+  // needs its support) to zero. The residual need not be monotone in the depth: a layer, a
+  // strip load's band of pressure or cohesion can make it fall again below a root, and an
+  // anchor or a strut near the excavation can hold a wall that barely enters the soil (the
+  // residual starts positive: the toe leans on the retained soil) while a longer one needs
+  // the resistance in front. A secant from an arbitrary start landed on any of these roots,
+  // or on none, so nearby inputs got feet metres apart. The depths are walked down from the
+  // excavation in steps no longer than a tenth of the embedment (0.25 m to 1 m): past a
+  // stretch held without embedment, then on until the residual turns, and the root is closed
+  // in within that bracket; where three trials turn back from zero, a trial at the vertex of
+  // their parabola finds a crossing the steps would pass over. The depth so follows the
+  // inputs continuously unless a root itself appears or vanishes, and a stronger soil, whose
+  // residual is larger at every depth, never gets a deeper one.
   void free_support() {
     const double za = a->excavation_level;
     const double p = a->fixity_degree;
-    double f = 1.5;
+    constexpr double kTolerance = 0.005;
+    // Without a collective (a generation cut at its limit) no depth has a residual.
+    if (rows() == 0) fail(stage, no_solution());
     int counter = 0;
-    double z = za * f, zp = 0.0, rp = 0.0, solution = z;
-    bool by_bracket = false;
+    auto steps_left = [&] {
+      if (counter >= state.bounds.free_steps) free_unsettled(counter);
+    };
+    auto step_below = [&](double z) { return z + std::clamp(0.1 * (z - za), 0.25, 1.0); };
+    struct Trial {
+      double z, r;
+    };
+    constexpr double kNone = std::numeric_limits<double>::quiet_NaN();
+    // The depth of the latest trial: the fixity search starts from its rotation.
+    double last = kNone;
+    auto trial = [&](double z) {
+      last = z;
+      return Trial{z, free_residual(z, ++counter)};
+    };
+    // The walk: t1 the latest trial, t0 the one before it on the same side of zero (z NaN:
+    // none). `held`: no trial yet where the toe needs its support. A wall held at every depth
+    // down to the bound has no free earth support.
+    Trial t0{kNone, kNone}, t1 = trial(za + 0.01);
+    bool held = t1.r >= 0.0;
+    Trial lo{}, hi{};
     for (;;) {
-      for (;;) {
-        const int n = ++counter;
-        evaluate(z, n, no_solution());
-        const double r = smallest_foot_force();
-        double next;
-        if (counter == 1) next = r < 0.0 ? z + 1.0 : z - 1.0;
-        else next = zp - rp * (z - zp) / (r - rp);
-        // A flat or undefined secant has no root to go to.
-        if (!std::isfinite(next)) {
-          by_bracket = true;
-          break;
-        }
-        next = held_at_bound(z, below_excavation(z, next, 0.5, no_solution()));
-        Step_Progress_Bar(15 * n, 0);
-        if (std::fabs(next - z) <= 0.005) {
-          solution = next;
-          break;
-        }
-        zp = z;
-        rp = r;
-        z = next;
-        if (counter >= state.bounds.free_steps) free_unsettled(counter);
+      steps_left();
+      if (!(t1.z < deepest())) {
+        if (held)
+          fail(stage, "Keine sinnvolle Lösung der Einbindetiefe gefunden"_cp,
+               {line_of("Querkraft am Wandfuß von z = %.2f bis %.2f m nirgends negativ:"_cp, za + 0.01, t1.z),
+                line_of("die Anker und Steifen halten den Aushubzustand ohne Erdwiderstand vor dem Wandfuß;"_cp),
+                line_of("Fußpunkt vorgeben"_cp)});
+        at_bound({line_of("Querkraft am Wandfuß dort noch negativ: Q = %.2f kN/m"_cp, t1.r)});
       }
-      if (by_bracket) break;
-      if (std::fabs(solution - za) < 0.001) {
-        if (counter >= state.bounds.free_steps) free_unsettled(counter);
-        f *= 1.2;
-        z = za * f;
-        // Restarts that keep leading up to the excavation end in the search from there.
-        if (z > deepest()) {
-          by_bracket = true;
-          break;
-        }
-        continue;
+      double next = step_below(t1.z);
+      // Where the residual heads for a root within the step, the trial goes just past it.
+      if (!held && std::isfinite(t0.z) && t1.r > t0.r) {
+        const double root = t1.z - t1.r * (t1.z - t0.z) / (t1.r - t0.r);
+        if (root > t1.z) next = std::min(next, root + 0.01 + 0.2 * (root - t1.z));
       }
-      break;
+      const Trial t2 = trial(std::min(next, deepest()));
+      // Three trials that turn back from zero (a dip of a held residual, a rise of one that is
+      // not) may pass it between them, unseen by the steps: where the parabola through them
+      // crosses zero at its vertex, a trial there decides.
+      if (std::isfinite(t0.z) && (held ? t1.r < t0.r && t1.r <= t2.r : t1.r > t0.r && t1.r >= t2.r)) {
+        const double d01 = (t1.r - t0.r) / (t1.z - t0.z), d12 = (t2.r - t1.r) / (t2.z - t1.z);
+        const double curve = (d12 - d01) / (t2.z - t0.z);
+        const double zv = 0.5 * (t0.z + t1.z) - d01 / (2.0 * curve);
+        const double rv = t0.r + d01 * (zv - t0.z) + curve * (zv - t0.z) * (zv - t1.z);
+        if (zv > t0.z && zv < t2.z && (held ? rv < 0.0 : rv >= 0.0)) {
+          const Trial tv = trial(zv);
+          if (held && tv.r < 0.0) {
+            lo = tv;
+            hi = zv < t1.z ? t1 : t2;
+            break;
+          }
+          if (!held && tv.r >= 0.0) {
+            lo = zv < t1.z ? t0 : t1;
+            hi = tv;
+            break;
+          }
+        }
+      }
+      if (!held && t2.r >= 0.0) {
+        lo = t1;
+        hi = t2;
+        break;
+      }
+      if (held && t2.r < 0.0) {
+        held = false;
+        t0 = Trial{kNone, kNone};
+      } else {
+        t0 = t1;
+      }
+      t1 = t2;
     }
-    if (counter >= state.bounds.free_steps) free_unsettled(counter);
-    if (by_bracket || std::fabs(solution - za) < 0.01) {
-      solution = free_from_excavation(
-          &counter, by_bracket ? no_solution() : "Keine sinnvolle Lösung der Einbindetiefe gefunden"_cp);
-      z = solution;
+    // The root within [lo, hi] (lo.r < 0 <= hi.r): false position with the Illinois
+    // weighting, each trial kept a little inside the bracket so that it closes to the
+    // tolerance from both sides.
+    double w_lo = lo.r, w_hi = hi.r;
+    int kept = 0;  // > 0: lo kept in a row, < 0: hi
+    while (hi.z - lo.z > kTolerance) {
+      steps_left();
+      double z = lo.z - w_lo * (hi.z - lo.z) / (w_hi - w_lo);
+      if (!std::isfinite(z)) z = 0.5 * (lo.z + hi.z);
+      z = std::clamp(z, lo.z + 0.4 * kTolerance, hi.z - 0.4 * kTolerance);
+      const Trial t = trial(z);
+      if (t.r >= 0.0) {
+        hi = t;
+        w_hi = t.r;
+        w_lo = kept > 0 ? 0.5 * w_lo : lo.r;
+        kept = kept > 0 ? kept + 1 : 1;
+      } else {
+        lo = t;
+        w_lo = t.r;
+        w_hi = kept < 0 ? 0.5 * w_hi : hi.r;
+        kept = kept < 0 ? kept - 1 : -1;
+      }
     }
+    const double solution = lo.z - lo.r * (hi.z - lo.z) / (hi.r - lo.r);
     settle_foot(solution + 0.01);
     allowance(a->foot_level, (a->foot_level - za) * p * 0.001);
     result->steps = counter;
@@ -444,7 +462,7 @@ struct Iteration {
       steps_log("%3d Iterationsschritte", counter);
       return;
     }
-    fixity(solution, z);
+    fixity(solution, last);
   }
 
   // Degree of fixity: the foot rotation falls from that of free support towards nil (full

@@ -48,7 +48,7 @@ constexpr ExpectedRefusal kRefusals[] = {
     {24, "Einspannmoment nach BLUM in LK 1 von z = 2.10 bis 5.30 m nirgends negativ"},
     // Free support under a trapezoid redistributed to the anchor: the foot shear force is
     // positive 1 cm below the excavation and grows with depth (6.6 kN/m at 3.71 m).
-    {1039, "Querkraft am Wandfuß schon 0.01 m unter der Aushubsohle nicht negativ"},
+    {1039, "nirgends negativ: / die Anker und Steifen halten den Aushubzustand ohne"},
     // The rectangles figure with its values left at 0: no area to carry the resultant.
     {1007, "die Umlagerungsfigur \"Rechtecke, frei definiert\" hat keine Fläche"},
 };
@@ -258,6 +258,41 @@ TEST(PropertyWalls, TheStageListSaysWhatTheAnalysisCouldNotGive) {
     int found = 0;
     for (std::size_t at = 0; (at = list.find(text, at)) != std::string::npos; at += text.size()) ++found;
     EXPECT_EQ(found, k.times) << k.list;
+  }
+}
+
+// The free earth support is the first depth below the excavation at which the resistance in
+// front balances the wall, wherever the search starts. Seed 1041's first stage (anchored at
+// 1 m, a cohesive soil, two strips) has a second, deeper stretch where the foot shear force
+// comes back to zero: the secant that started at 1.5 times the excavation depth landed there
+// or on the first root depending on the last digits: φ × 1.005 gave t1 = 0.95 m, φ × 1.006
+// 0.15 m. Seed 1489's first stage is held by its anchor at every depth (the foot shear force
+// never turns negative): the secant stopped wherever it came to rest, t1 0.27 m, and 0.64 m
+// with the anchor turned by 0.5 %; there is no free earth support, and both say so.
+TEST(PropertyWalls, TheFreeEarthSupportIsTheFirstRootWhateverTheNeighbour) {
+  const std::string script_text = "button 23\nbutton 28\nbutton 1\n";
+  auto run = [&](unsigned seed, int stages, const std::string& change) {
+    TempDir dir("tarno-prop");
+    const std::string make =
+        kMakeWall + " " + std::to_string(seed) + " '" + dir.file("w") + "' '" + change + "'";
+    EXPECT_EQ(std::system(make.c_str()), 0) << make;
+    const std::string script = dir.write("calc.script", script_text);
+    const ProgramResult p = run_program(dir, dir.file("w"), script);
+    return Read_Wall_Result(dir.file("w"), stages, p.exit_code, p.output);
+  };
+  const WallResult r = run(1041, 3, "phi[1]*1.005");
+  ASSERT_FALSE(r.stages.empty()) << r.message;
+  EXPECT_NEAR(r.stages[0].t1, 0.15, 0.006);  // φ × 1.006 and on: 0.15 m
+  for (const char* change : {"anchor[1].angle*1.0", "anchor[1].angle*1.005"}) {
+    SCOPED_TRACE(change);
+    const WallResult held = run(1489, 4, change);
+    EXPECT_FALSE(held.calculated);
+    EXPECT_EQ(held.message.rfind(
+                  "Keine sinnvolle Lösung der Einbindetiefe gefunden / Aushubzustand 1: Aushub 1 / "
+                  "Querkraft am Wandfuß von z = ",
+                  0),
+              0u)
+        << held.message;
   }
 }
 

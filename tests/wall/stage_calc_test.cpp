@@ -373,6 +373,83 @@ TEST_F(StageCalcTest, FreeEarthSupportMeetsTheClosedFormAndFixityDeepens) {
   }
 }
 
+// Anchored wall on free earth support in layers whose net pressure below the excavation
+// changes sign twice: a dense crust (K_ph large) over a soft layer (K_ph/K_ah small) over
+// sand. The moment about the anchor of the triangular earth pressures then vanishes at three
+// depths (7.49, 9.23 and 10.66 m for the first case); the free earth support is the first,
+// where the resistance in front first balances the moment: below it down to 9.23 m the wall
+// is held, from there to 10.66 m the soft layer outweighs it again. A stronger crust gives a
+// shallower root; a crust that ends before the moment vanishes holds nothing, and the foot is
+// the root below the soft layer. The reference: the moment integrated layer by layer
+// (Weißenbach, Baugruben Teil 2, as above) and its first root bisected on a 1 mm scan.
+TEST_F(StageCalcTest, FreeEarthSupportIsTheShallowestRootOfTheMomentAboutTheAnchor) {
+  struct Layer {
+    double bottom, k_ah, k_ph;
+  };
+  constexpr double za = 6.0, anchor = 1.0;
+  auto moment = [&](const std::vector<Layer>& layers, double zf) {
+    double m = 0.0, top = 0.0;
+    for (const Layer& l : layers) {
+      const double z1 = top, z2 = std::min(l.bottom, zf);
+      top = l.bottom;
+      if (z2 <= z1) continue;
+      auto active = [&](double z) { return kGamma * l.k_ah * (z * z * z / 3 - anchor * z * z / 2); };
+      auto passive = [&](double z) {
+        return kGamma * l.k_ph * (z * z * z / 3 - (anchor + za) * z * z / 2 + anchor * za * z);
+      };
+      m += active(z2) - active(z1);
+      const double p1 = std::max(z1, za);
+      if (z2 > p1) m -= passive(z2) - passive(p1);
+    }
+    return m;
+  };
+  auto first_root = [&](const std::vector<Layer>& layers) {
+    double lo = za + 0.001;
+    while (moment(layers, lo + 0.001) > 0.0) lo += 0.001;
+    double hi = lo + 0.001;
+    for (int k = 0; k < 60; ++k) {
+      const double mid = 0.5 * (lo + hi);
+      (moment(layers, mid) > 0.0 ? lo : hi) = mid;
+    }
+    return lo;
+  };
+  struct Case {
+    const char* what;
+    std::vector<Layer> layers;
+    double root;  // the reference's first root, to see the case is the one described
+  };
+  const Case cases[] = {
+      {"crust to 8.0 m", {{6.0, 1 / 3.0, 3.0}, {8.0, 0.22, 4.6}, {10.5, 0.70, 1.42}, {40.0, 1 / 3.0, 3.0}}, 7.495},
+      {"stronger crust", {{6.0, 1 / 3.0, 3.0}, {8.0, 0.22, 5.0}, {10.5, 0.70, 1.42}, {40.0, 1 / 3.0, 3.0}}, 7.421},
+      {"crust to 7.4 m", {{6.0, 1 / 3.0, 3.0}, {7.4, 0.22, 4.6}, {10.5, 0.70, 1.42}, {40.0, 1 / 3.0, 3.0}}, 11.004},
+  };
+  Anchor(anchor);
+  Stage().excavation_level = za;
+  Stage().foot_support = 2;
+  Stage().fixity_degree = 0.0;
+  const Bodenschicht sand = c.layers[0];
+  for (const Case& k : cases) {
+    SCOPED_TRACE(k.what);
+    c.layers.clear();
+    double top = 0.0;
+    for (const Layer& l : k.layers) {
+      Bodenschicht b = sand;
+      b.k_ah = l.k_ah;
+      b.k_ph = l.k_ph;
+      b.bottom_level = l.bottom;
+      b.thickness = l.bottom - top;
+      top = l.bottom;
+      c.layers.push_back(b);
+    }
+    c.layer_count = static_cast<int>(c.layers.size());
+    const double root = first_root(k.layers);
+    ASSERT_NEAR(root, k.root, 0.001);
+    Stage().foot_level = 12.0;
+    ASSERT_TRUE(Foot()) << last_box();
+    EXPECT_NEAR(Stage().foot_level, root + 0.01, 0.005);
+  }
+}
+
 TEST_F(StageCalcTest, GivenFootDepthIsKept) {
   for (int mode : {3, 4}) {
     Stage().excavation_level = 5.0;
@@ -383,11 +460,11 @@ TEST_F(StageCalcTest, GivenFootDepthIsKept) {
   }
 }
 
-// K_ph below K_ah: the earth resistance never balances the active pressure. On free earth
-// support the secant settles at the excavation level; the Blum search gives up once its
-// trial embedment passes ten times the excavation depth (it walked 999 steps of 2 m, for
-// minutes, before), 5 + 10 * 5 = 55 m, and says so; both leave the foot depth as it was;
-// without soil nothing can be built.
+// K_ph below K_ah: the earth resistance never balances the active pressure. Both searches
+// give up once their trial embedment passes ten times the excavation depth (the Blum search
+// walked 999 steps of 2 m, for minutes, before; the free support's secant settled at the
+// excavation level and called that no sensible depth), 5 + 10 * 5 = 55 m, and say so; both
+// leave the foot depth as it was; without soil nothing can be built.
 TEST_F(StageCalcTest, IterationWithoutSolutionAbandonsWithItsBox) {
   Store_Name(Stage().name, Name_Field_Size, "Voraushub");
   c.layers[0].k_ph = 0.2;
@@ -398,22 +475,23 @@ TEST_F(StageCalcTest, IterationWithoutSolutionAbandonsWithItsBox) {
   // The passive coefficient below the active one: the foot shear force stays negative at every
   // depth, and the box says so down to the bound.
   EXPECT_FALSE(Foot());
-  EXPECT_EQ(last_box().rfind("Abbruch der Iteration, keine Einbindetiefe bis 55.00 m (zehnfache "
-                             "Aushubtiefe): / Aushubzustand 1: Voraushub / Querkraft am Wandfuß "
-                             "dort noch negativ: Q = -"_cp,
-                             0),
-            0u)
+  const std::string bound =
+      "Abbruch der Iteration, keine Einbindetiefe bis 55.00 m (zehnfache Aushubtiefe): / "
+      "Aushubzustand 1: Voraushub"_cp;
+  EXPECT_EQ(last_box().rfind(bound + " / Querkraft am Wandfuß dort noch negativ: Q = -"_cp, 0), 0u)
       << last_box();
 
-  Stage().foot_support = 0;
-  Stage().foot_level = 12.0;
-  Init_Aushub_Results(1, 7);
-  EXPECT_TRUE(Ends_Within(20, [&] {
-    return Calc_Aushub(0, 1) == 0 &&
-           last_box() == "Abbruch der Iteration, keine Einbindetiefe bis 55.00 m (zehnfache "
-                         "Aushubtiefe): / Aushubzustand 1: Voraushub"_cp;
-  })) << last_box();
-  EXPECT_EQ(Stage().foot_level, 12.0);
+  for (int support : {2, 0}) {
+    SCOPED_TRACE(support);
+    Stage().foot_support = support;
+    Stage().foot_level = 12.0;
+    Init_Aushub_Results(1, 7);
+    // The free support adds the foot's shear force there, still negative.
+    EXPECT_TRUE(Ends_Within(20, [&] {
+      return Calc_Aushub(0, 1) == 0 && last_box().rfind(bound, 0) == 0;
+    })) << last_box();
+    EXPECT_EQ(Stage().foot_level, 12.0);
+  }
 
   c.layer_count = 0;
   c.layers.clear();
