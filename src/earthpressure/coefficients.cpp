@@ -246,12 +246,12 @@ double Calc_Kgh_MuellerBreslau(int aktiv, double alpha, double beta, double delt
   return sq(std::cos(rad(phi + a))) / (sq(std::cos(rad(alpha))) * sq(1.0 + s * root));
 }
 
-double Calc_Kaq_MuellerBreslau(int edition, double alpha, double beta, double delta, double phi) {
+// The surcharge and the vertical line-load coefficient are the same rule in both editions;
+// they cite the edition their soil-weight coefficient K_agh cites, so that a document lists
+// the 2011 edition only where a rule of its own (the at-rest pressure) is used.
+double Calc_Kaq_MuellerBreslau(int, double alpha, double beta, double delta, double phi) {
   const double kagh = Calc_Kgh_MuellerBreslau(1, alpha, beta, delta, phi);
-  if (edition == 0)
-    cite(QUELLE_KQ, "Abschn. 6.3.1.3, Gl.(16)", ERDDRUCK_WERK_2011);
-  else
-    cite(QUELLE_KQ, "Abschn. 6.2.1, Gl.(9)", ERDDRUCK_WERK_2017);
+  cite(QUELLE_KQ, "Abschn. 6.2.1, Gl.(9)", ERDDRUCK_WERK_2017);
   // A load q on the wedge's ground surface and the wedge's weight stand in the ratio
   // 2 q cos(alpha) cos(beta) / (gamma h cos(alpha + beta)) whatever the slip surface, so
   // Kaq = Kagh cos(alpha) cos(beta) / cos(alpha + beta) (DIN 4085 Gl.(9) writes
@@ -259,12 +259,9 @@ double Calc_Kaq_MuellerBreslau(int edition, double alpha, double beta, double de
   return kagh * std::cos(rad(alpha)) * std::cos(rad(beta)) / std::cos(rad(alpha + beta));
 }
 
-double Calc_Beiwert_Linienlast_Vertikal(int edition, int senkrecht, double alpha, double beta,
+double Calc_Beiwert_Linienlast_Vertikal(int, int senkrecht, double alpha, double beta,
                                         double delta, double phi) {
-  if (edition == 0)
-    cite(QUELLE_KQ, "Abschn. 6.3.1.6, Gl.(23)", ERDDRUCK_WERK_2011);
-  else
-    cite(QUELLE_KQ, "Abschn. 6.2.6, Gl.(15)", ERDDRUCK_WERK_2017);
+  cite(QUELLE_KQ, "Abschn. 6.2.6, Gl.(15)", ERDDRUCK_WERK_2017);
   const double theta = line_load_angle(senkrecht, alpha, beta, delta, phi);
   const double d = std::fabs(delta);
   return std::sin(rad(theta - phi)) * std::cos(rad(d - alpha)) /

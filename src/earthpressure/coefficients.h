@@ -7,7 +7,8 @@
 // rising away from the wall), delta the wall friction angle, phi the soil's friction
 // angle. Where a formula takes |delta|, the side (active or passive) sets the sign. An
 // edition argument of 0 selects DIN 4085 of May 2011, any other value the August 2017
-// edition.
+// edition; the surcharge and vertical line-load coefficients, one rule in both, take it
+// and cite the 2017 edition either way.
 #pragma once
 
 inline constexpr double ERDDRUCK_RAD = 0.017453292519943295;  // degrees to radians

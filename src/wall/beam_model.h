@@ -108,6 +108,10 @@ bool Wall_Section_Given(const WallData& wall);
 // The beam's stiffness of the wall per metre: the modulus E (kN/m²) and the moment of inertia
 // (cm⁴/m) it calculates with, for the document to state.
 void Wall_Beam_Stiffness(const WallData& wall, double* e, double* inertia);
+// The concrete a bored-pile wall is calculated with: no input grade reaches the beam or the
+// wall's self-weight, which take C25/30 (its E_cm) and reinforced concrete of 25 kN/m³.
+inline constexpr const char* kBoredPileConcrete = "C25/30";
+inline constexpr double kBoredPileUnitWeight = 25.0;  // kN/m³
 int Define_Wall_Springs();
 int Get_BoundCond_Values(void* object, double* values, double* matrix);
 int Get_Extra_Point_Count();

@@ -11,6 +11,7 @@
 #include "annex/nad_file.h"
 #include "base/component_files.h"
 #include "component/component.h"
+#include "earthpressure/coefficients.h"
 #include "geotech/safety_factor_print.h"
 #include "geotech/safety_factors.h"
 #include "geotech/safety_factors_block.h"
@@ -176,11 +177,12 @@ void input_chapter(std::FILE* file, const ComponentData& c, const Aushubzustand&
              c.min_pressure_coefficient);
   else if (c.min_pressure_mode == 2) {
     // The factor the GEO-2 collectives take for it: gamma, at most a collective's own
-    // largest permanent factor (and not below 1).
+    // largest permanent factor (and not below 1). The rule is cited as the coefficient
+    // tables cite K_agh,min, so that the document names one edition of DIN 4085 for it.
     Oli_Text(file,
-             " Mindesterddruck gemäß DIN 4085:2007, 6.3.1.5 berechnen mit %s = %.2lf, je "
+             " Mindesterddruck gemäß [%d] Abschn. 6.2.5 berechnen mit %s = %.2lf, je "
              "Lastkollektiv höchstens mit dessen größtem %s╬\\G╬r"_cp,
-             kGamma, Min_Pressure_Factor(c), kGamma);
+             Oli_Add_Literatur(ERDDRUCK_WERK_2017), kGamma, Min_Pressure_Factor(c), kGamma);
     if (c.min_pressure_factor < 1.0)
       Oli_Text(file, " (eingegeben %s = %.2lf; der Faktor ist nie kleiner als 1)"_cp, kGamma,
                c.min_pressure_factor);
@@ -499,16 +501,24 @@ void Print_Profilwerte(std::FILE* file, const ComponentData* component) {
     // their spacing, a soldier pile's by the girders' spacing.
     double e = 0, inertia = 0;
     Wall_Beam_Stiffness(w, &e, &inertia);
-    if (w.wall_kind == 2)
+    if (w.wall_kind == 2) {
+      // The piles' grade entered for a secant wall is not what the beam and the self-weight
+      // take; the checker is told which concrete they do take, and that no pile is designed.
+      Oli_Text(file,
+               " Beton für Biegesteifigkeit und Eigengewicht der Wand: %s mit E\xCE\\cm\xCEr = "
+               "%.0lf N/mm\xFD, Wichte %.0lf kN/m\xCE/3\xCEr; eine Stahlbetonbemessung der "
+               "Pfähle enthält diese Berechnung nicht"_cp,
+               kBoredPileConcrete, e / 1000.0, kBoredPileUnitWeight);
       Oli_Text(file,
                " Biegesteifigkeit: E = %.0lf N/mm\xFD, I = pi D\xCE/4\xCEr / (64 a) = %.2lf "
                "cm\xCE/4\xCEr/m, E I = %.2lf kNm\xFD/m"_cp,
                e / 1000.0, inertia, e * inertia * 1e-8);
-    else
+    } else {
       Oli_Text(file,
                " Biegesteifigkeit: E = %.0lf N/mm\xFD, I = %.2lf cm\xCE/4\xCEr/m, E I = %.2lf "
                "kNm\xFD/m"_cp,
                e / 1000.0, inertia, e * inertia * 1e-8);
+    }
   }
   OLI_setYPositionCM(file, 4, 0.0f);
   Oli_Set_Left_Margin(file, 0.4);

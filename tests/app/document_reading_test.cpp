@@ -133,6 +133,32 @@ TEST(DocumentReading, NoTableOfZerosOnly) {
   EXPECT_GE(said, 3);
 }
 
+// The steel point's utilisation is one column of the check tables ("Nachweisergebnisse",
+// "Ausnutzungen"): its repetition as the largest partial utilisation stands only in
+// "max. Ausnutzung", not as a second column headed U with the same numbers.
+TEST(DocumentReading, NoTableHeadsTwoColumnsU) {
+  int tables = 0;
+  for (const char* name : {"spundwand_verankert", "traegerbohlwand_eab"}) {
+    SCOPED_TRACE(name);
+    const Lines doc = example(name).document();
+    std::string title;
+    for (std::size_t i = 0; i + 2 < doc.size(); ++i) {
+      if (doc[i] == "#SHOWTABLE") title = doc[i + 2];
+      if (title != " Nachweisergebnisse" && title != " Ausnutzungen") continue;
+      // The column heads are the line above the units.
+      if (doc[i + 1].find("[-]") == std::string::npos) continue;
+      std::istringstream in(doc[i]);
+      int u = 0;
+      for (std::string word; in >> word;) u += word == "U" ? 1 : 0;
+      EXPECT_EQ(u, 1) << title << ": " << doc[i];
+      ++tables;
+      title.clear();
+    }
+  }
+  // Both examples check their steel in two stages, each with both tables.
+  EXPECT_GE(tables, 8);
+}
+
 // The tables at the supports (their head "Nr.  z ...") give in the z column of their min and
 // max lines the depth of the extremes as the line tables do: where every column has its
 // extreme at one depth, that depth, at which a row of the table holds each column's extreme;

@@ -371,12 +371,14 @@ TEST(ErddruckBeiwerte, EveryFormulaCitesItsSource) {
        "Abschn. 8.2", kDin2017},
       {"Mueller-Breslau", [] { Calc_Kgh_MuellerBreslau(1, 0, 0, 0, 30); }, QUELLE_KG,
        "Abschn. 6.2.1, Gl.(7) (Ansatz nach Müller-Breslau)"_cp, kDin2017},
+      // The surcharge and the vertical line load are one rule in both editions: the 2011
+      // edition is not cited beside the 2017 one that the soil weight's K_agh cites.
       {"Kaq 2011", [] { Calc_Kaq_MuellerBreslau(0, 0, 0, 0, 30); }, QUELLE_KQ,
-       "Abschn. 6.3.1.3, Gl.(16)", kDin2011},
+       "Abschn. 6.2.1, Gl.(9)", kDin2017},
       {"Kaq 2017", [] { Calc_Kaq_MuellerBreslau(1, 0, 0, 0, 30); }, QUELLE_KQ,
        "Abschn. 6.2.1, Gl.(9)", kDin2017},
       {"line load 2011", [] { Calc_Beiwert_Linienlast_Vertikal(0, 1, 0, 0, 0, 30); }, QUELLE_KQ,
-       "Abschn. 6.3.1.6, Gl.(23)", kDin2011},
+       "Abschn. 6.2.6, Gl.(15)", kDin2017},
       {"line load 2017", [] { Calc_Beiwert_Linienlast_Vertikal(1, 1, 0, 0, 0, 30); }, QUELLE_KQ,
        "Abschn. 6.2.6, Gl.(15)", kDin2017},
       {"line load textbook", [] { Calc_Beiwert_Linienlast_Vertikal_Lehrbuch(1, 0, 0, 0, 30); },

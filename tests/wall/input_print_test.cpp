@@ -12,12 +12,14 @@
 #include <string>
 #include <vector>
 
+#include "earthpressure/coefficients.h"
 #include "geotech/safety_factors.h"
 #include "loads/editor_bridge.h"
 #include "platform/oliview/layout.h"
 #include "platform/oliview/viewer.h"
 #include "platform/text/cp850.h"
 #include "platform/winlib/testing.h"
+#include "printlist/notation.h"
 #include "resultout/output_selection.h"
 #include "support/files.h"
 #include "support/pdf_text.h"
@@ -182,6 +184,35 @@ TEST_F(InputPrint, SoldierPileWithConcretedFoot) {
   EXPECT_FALSE(Has(List(), "einbetoniert"));
 }
 
+// A bored-pile wall states the concrete its beam and its self-weight take: C25/30 with
+// E_cm = 31 GPa (EN 1992-1-1 Table 3.1) and 25 kN/m3, whatever grade the secant piles'
+// page holds, and that the piles are not designed. The stiffness line by hand: I = pi 0.8^4 /
+// 64 / 0.82 = 0.0245197 m4/m = 2451974.75 cm4/m, E I = 31e6 kN/m2 x that = 760112.17 kNm2/m.
+TEST_F(InputPrint, BoredPileWallNamesTheConcreteItsBeamTakes) {
+  c.wall.wall_kind = 2;
+  c.wall.pile_diameter = 0.8;
+  c.wall.pile_spacing = 0.82;
+  const std::string concrete =
+      " Beton f\x81r Biegesteifigkeit und Eigengewicht der Wand: C25/30 mit E\xCE\\cm\xCEr = "
+      "31000 N/mm\xCE/2\xCEr, Wichte 25 kN/m\xCE/3\xCEr; eine Stahlbetonbemessung der Pf\x84hle "
+      "enth\x84lt diese Berechnung nicht";
+  const std::string stiffness = "I = pi D\xCE/4\xCEr / (64 a) = 2451974.75 cm\xCE/4\xCEr/m, "
+                                "E I = 760112.17 kNm\xCE/2\xCEr/m";
+  struct Case {
+    int arrangement, grade_b, grade;
+  };
+  // Tangent piles with the defaults; secant piles with B35 and C35/45 entered.
+  for (const Case& k : {Case{1, 0, 0}, Case{2, 2, 10}}) {
+    SCOPED_TRACE(k.arrangement);
+    c.wall.pile_arrangement = k.arrangement;
+    c.wall.concrete_grade_b = k.grade_b;
+    c.wall.concrete_grade = c.wall.concrete_grade_2 = k.grade;
+    const std::string list = List();
+    EXPECT_EQ(Count(list, concrete), 1) << list;
+    EXPECT_TRUE(Has(list, stiffness)) << list;
+  }
+}
+
 // Both reviewed lists are read and laid out by the print-list renderer (PNG pages in
 // TARNO_INPUT_PNG when set, to look at).
 TEST(InputPrintRender, GoldenListsRender) {
@@ -244,9 +275,15 @@ TEST_F(InputPrint, MinimumEarthPressureStatesItsFactor) {
   c.min_pressure_mode = 2;
   c.min_pressure_factor = 2.0;
   const std::string list = List();
-  EXPECT_TRUE(Has(list, " Mindesterddruck gemäß DIN 4085:2007, 6.3.1.5 berechnen mit \xC0 = 2.00, "
-                        "je Lastkollektiv höchstens mit dessen größtem \xC0\xCE\\G\xCEr"_cp))
+  // The rule under the edition and section the coefficient tables cite for K_agh,min: the
+  // August 2017 edition, entered into the literature by the line (asked again, the same
+  // number).
+  const std::string cited = "[" + std::to_string(Oli_Add_Literatur(ERDDRUCK_WERK_2017)) + "]";
+  EXPECT_TRUE(Has(list, std::string(" Mindesterddruck gemäß "_cp) + cited +
+                            " Abschn. 6.2.5 berechnen mit \xC0 = 2.00, je Lastkollektiv höchstens "
+                            "mit dessen größtem \xC0\xCE\\G\xCEr"_cp))
       << list;
+  EXPECT_FALSE(Has(list, "4085:2007"));
   EXPECT_FALSE(Has(list, "eingegeben"));
   // A factor below 1 from a file is taken as 1, and the list says what was entered.
   c.min_pressure_factor = 0.8;

@@ -43,9 +43,11 @@ beam = [  # base, title, components
  ('B_gSCHNI', 'Schnittgrößen der Trägerachse', [2010, 2009, 2011]),
  ('B_gVI', 'Schnittkräfte der Trägerachse', [2010, 2009]),
  ('B_gMI', 'Momente der Trägerachse', [2011]),
- ('B_StahlResult', 'Nachweisergebnisse', [2018, 2019, 2021, 2022, 2020, 2023, 2024, 2025, 2026]),
+ # The steel point's last value repeats its utilisation as the largest of its partial ones; only
+ # "max. Ausnutzung" shows it, so that no table has two columns headed U with the same numbers.
+ ('B_StahlResult', 'Nachweisergebnisse', [2018, 2019, 2021, 2022, 2020, 2023, 2024, 2025]),
  ('B_StahlSpann', 'Stahlspannungen', [2018, 2019, 2021, 2022]),
- ('B_UALL', 'Ausnutzungen', [2023, 2024, 2025, 2026]),
+ ('B_UALL', 'Ausnutzungen', [2023, 2024, 2025]),
  ('B_LKOM_SCHNI', 'max. Ausnutzung', [2026]),
 ]
 xbeam = [
