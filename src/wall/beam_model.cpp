@@ -19,6 +19,7 @@
 #include "checkengine/beam_driver.h"
 #include "checkengine/calc_progress.h"
 #include "component/component.h"
+#include "earthpressure/layer_table.h"
 #include "loads/load_model.h"
 #include "wall/beam_section.h"
 #include "wall/calc_state.h"
@@ -253,7 +254,7 @@ void rebuild_row(LoadModel* model, int r) {
 
 void scale_passive(LoadModel* model, int r, double factor) {
   const auto i = static_cast<std::size_t>(r);
-  wall::Scale_Erddruck_Ergebnisse(factor, model->passive_counts[i], model->passive_results[i]);
+  Scale_Erddruck_Ergebnisse(factor, model->passive_counts[i], model->passive_results[i]);
 }
 
 // The adjustment's passes leave the wall's load-case table out until the last solution is
@@ -415,7 +416,7 @@ int adjust_passive(bool check_run) {
         m->previous_reaction[i] = reaction;
         // The ordinates take the same products as when every pass solved; the row's loads
         // are collected from them before the next solution.
-        wall::Scale_Erddruck_Ergebnisse(1.0 / k, k_new, m->passive_counts[i],
+        Scale_Erddruck_Ergebnisse(1.0 / k, k_new, m->passive_counts[i],
                                         m->passive_results[i]);
         scaled[i] = 1;
         unchanged = false;

@@ -216,7 +216,7 @@ void append_rows(int* count, ErddruckSchichtErgebnis** results, int m,
   if (m <= 0) return;
   const int n = *count;
   *count = Append_Erddruck_Ergebnisse(n, results, m, rows);
-  wall::Scale_Erddruck_Ergebnisse(factor, m, *results + n);
+  Scale_Erddruck_Ergebnisse(factor, m, *results + n);
 }
 
 void append_scaled(int* count, ErddruckSchichtErgebnis** results, const Zeilen& z,
