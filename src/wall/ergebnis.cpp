@@ -131,6 +131,7 @@ int go_on_group(Nachweisgruppe*, Nachweis*, Extremierung*, void*) { return 1; }
 
 int prepare_groups(Nachweisgruppe*, Nachweis* check, void* user) {
   FillContext& ctx = context_of(user);
+  ctx.row = 0;
   ctx.n = Get_Lastfall_Count();
   ctx.g = Count_Nachweis_Extremierung_Gruppe(check);
   groups_of(check->check_type, *ctx.component, &ctx.first, &ctx.second);
@@ -162,21 +163,32 @@ int fill_next_row(Nachweisgruppe*, Nachweis*, Extremierung*, LastkollektivGruppe
   return 1;
 }
 
+// The walk's steps: the check start sizes the groups, each collective of a collective group
+// fills the next row; every other step goes on.
+constexpr NwVisitor kFill{prepare_groups, go_on_lastkollektiv, go_on_collective,
+                          start_extremisation, fill_next_row, go_on_group, go_on, nullptr};
+
+// The walk with a fresh context on the wall record; 0 without one.
+template <typename Walk>
+int fill(Walk walk) {
+  const ComponentData* c = Wall_Component();
+  if (c == nullptr) return 0;
+  FillContext ctx;
+  ctx.component = c;
+  NwVisitor visitor = kFill;
+  visitor.user = &ctx;
+  return walk(&visitor);
+}
+
 }  // namespace
 
 int Fill_Ergebnisgruppen(int, Nachweis* check) {
-  const ComponentData* c = Wall_Component();
-  if (check == nullptr || c == nullptr) return 0;
-  FillContext ctx;
-  ctx.component = c;
-  const NwVisitor visitor{prepare_groups, go_on_lastkollektiv, go_on_collective, start_extremisation,
-                          fill_next_row,  go_on_group,         go_on,            &ctx};
-  return Visit_Nachweis(Cur_Nachweisgruppe, check, &visitor);
+  if (check == nullptr) return 0;
+  return fill(
+      [check](const NwVisitor* v) { return Visit_Nachweis(Cur_Nachweisgruppe, check, v); });
 }
 
-int Fill_Ergebnisgruppen_All(int stage) {
-  int result = 0;
-  for (int32_t i = 0; i < Count_Nachweis(Cur_Nachweisgruppe); ++i)
-    result = Fill_Ergebnisgruppen(stage, Get_Nachweis(Cur_Nachweisgruppe, i));
-  return result;
+int Fill_Ergebnisgruppen_All(int) {
+  return fill(
+      [](const NwVisitor* v) { return Visit_Nachweisgruppe(Cur_Nachweisgruppe, v, nullptr, 0); });
 }
