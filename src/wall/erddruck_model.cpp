@@ -702,4 +702,5 @@ void Reset_Erddruck_Model_State() {
   passive_divisor = 1.0;
   active_factor = 1.0;
   wall_state.erddruck_model.lasten.clear();
+  wall_state.erddruck_model.load_parts.clear();
 }
