@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "base/calc_parts.h"
+#include "base/check.h"
 #include "beam/bond.h"
 #include "beam/bond_springs.h"
 #include "beam/loads.h"
@@ -416,8 +417,7 @@ int adjust_passive(bool check_run) {
         m->previous_reaction[i] = reaction;
         // The ordinates take the same products as when every pass solved; the row's loads
         // are collected from them before the next solution.
-        Scale_Erddruck_Ergebnisse(1.0 / k, k_new, m->passive_counts[i],
-                                        m->passive_results[i]);
+        Scale_Erddruck_Ergebnisse(1.0 / k, k_new, m->passive_counts[i], m->passive_results[i]);
         scaled[i] = 1;
         unchanged = false;
         ++total;
@@ -444,6 +444,11 @@ int adjust_passive(bool check_run) {
     const auto i = static_cast<std::size_t>(r);
     if (std::fabs(m->foot_reaction[i]) > kSettled && !adjusts(r))
       beam.unsettled.push_back({r, m->foot_reaction[i], adjustments[i]});
+    // The rest are settled: an adjustment that ends before its bounds ends on passes that found
+    // every row's foot reaction within the bound, at the factor the row's loads now carry.
+    TARNO_ASSERT(!adjusts(r) || settled <= 1 ||
+                 (std::fabs(m->foot_reaction[i]) <= kSettled &&
+                  m->passive_adjustment[i] == lines[i].k));
   }
   return result;
 }

@@ -2,7 +2,9 @@
 // walk of the check with the check engine's visitor: the check start sizes the groups, each
 // collective of a collective group fills the next row.
 #include <algorithm>
+#include <cmath>
 
+#include "base/check.h"
 #include "checkengine/nw_services.h"
 #include "component/component.h"
 #include "loads/check_model.h"
@@ -96,6 +98,9 @@ void fill_row(ErgebnisZeile* row, const LastkollektivGruppe* group, int n, bool 
     const auto* lastfall = static_cast<const Lastfall*>(entry->target);
     const int index = lastfall->head.number - 1;
     if (index < 0 || index >= n) continue;
+    // The readers of the check block and the factor tables take finite numbers only, so a
+    // factor that is none here came from the program.
+    TARNO_ASSERT(std::isfinite(entry->factor[0]) && std::isfinite(entry->factor[1]));
     const auto at = static_cast<std::size_t>(index);
     row->factor1[at] = capped ? std::min(entry->factor[0], 1.0) : entry->factor[0];
     row->factor2[at] = entry->factor[1];
