@@ -130,8 +130,9 @@ void foot_check(const std::string& path, int stage, int first, int position) {
     Calc_Part_Scope timed(kPartPrint);
     Print_Erddrucklasten(file, c, &result.characteristic, a.foot_level);
   }
-  // The characteristic model stays until the stage ends: the lagging boards of the wall
-  // check are designed for its largest active ordinate.
+  // The characteristic model stays with the stage's results until the stage ends. The
+  // lagging boards are not designed from it: the wall check takes the largest design
+  // ordinate above the excavation of its own model's collectives (wall_design_checks.cpp).
   close_list_or_abandon();
   // Nothing reads the tables of the iteration's last run after this: the result pane and
   // the lists take only the checks' extremes. Kept with the stage, they would add a full

@@ -1,8 +1,9 @@
 // The loads of a load case on the two sides of a load-model row, and the layer results of
 // the surface-load items (earth_model.h). Owns no module state: it reads the terrain model
 // of earth_model.cpp and keeps the memory's answers for a row in the load model's state
-// (ErddruckModelState::load_parts, wall_state.h). While the model has a memory of layer results (Build_Erddruck_Model
-// lends it one), the soil weight and the load items take their records from it.
+// (ErddruckModelState::load_parts, wall_state.h). While the model has a memory of layer
+// results (Build_Erddruck_Model lends it one), the soil weight and the load items take their
+// records from it.
 //
 // A surface load lies on the terrain polyline of the stage: on terrain that is not flat it
 // is cut into one item per terrain point it crosses, each item with the depth of its start
