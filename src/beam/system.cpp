@@ -485,7 +485,9 @@ void Solve_Band_System(Truv_Status* status) {
     }
     divide_row(xi, p, nrhs);
   }
+#ifndef NDEBUG
   TARNO_ASSERT(solves(s, equations));
+#endif
   *status = Truv_Initial_Status();
   if (singular_row >= 0) {
     status->flags = kTruvSingular;
