@@ -597,7 +597,7 @@ int Define_Wall_Supports() {
   const int anchors = std::min(c->anchor_count, static_cast<int>(c->anchors.size()));
   for (int i = 0; i < anchors; ++i) {
     const Anker& a = c->anchors[static_cast<std::size_t>(i)];
-    if (!Is_Activated(s->anchor_switches.data(), c->anchor_count, a.id)) continue;
+    if (!Is_Anker_Aktiv(*c, *s, i)) continue;
     if (!add_support(kTransverse, a.anchor_stiffness, relative(a.anchor_level),
                      -a.anchor_angle * kDegree))
       return 0;
@@ -605,7 +605,7 @@ int Define_Wall_Supports() {
   const int supports = std::min(c->support_count, static_cast<int>(c->supports.size()));
   for (int i = 0; i < supports; ++i) {
     const Auflager& a = c->supports[static_cast<std::size_t>(i)];
-    if (!Is_Activated(s->support_switches.data(), c->support_count, a.id)) continue;
+    if (!Is_Auflager_Aktiv(*c, *s, i)) continue;
     const double t = relative(a.support_level);
     const double angle = -a.support_angle * kDegree;
     if (!add_direction(kTransverse, a.kind_y, a.spring_y, t, angle) ||

@@ -324,7 +324,7 @@ void not_made(const std::string& path, int stage, int position, int id, const Ch
 int active_anchor_count(const ComponentData& c, const Aushubzustand& a) {
   int n = 0;
   for (int k = 0; k < c.anchor_count; ++k)
-    if (Is_Activated(a.anchor_switches.data(), c.anchor_count, c.anchors[k].id)) ++n;
+    if (Is_Anker_Aktiv(c, a, k)) ++n;
   return n;
 }
 
@@ -481,7 +481,7 @@ int slip_joint(const std::string& path, int stage, int position, int id, const C
       int k = 0;
       for (int n = 0; n < c->anchor_count; ++n) {
         const Anker& anchor = c->anchors[static_cast<std::size_t>(n)];
-        if (!Is_Activated(a.anchor_switches.data(), c->anchor_count, anchor.id)) continue;
+        if (!Is_Anker_Aktiv(*c, a, n)) continue;
         double fz = 0.0, fx = 0.0;
         if (!Get_Support_Value_At(static_cast<int>(r), 3, anchor.anchor_level, &fz) ||
             !Get_Support_Value_At(static_cast<int>(r), 4, anchor.anchor_level, &fx)) {
