@@ -73,11 +73,14 @@ constexpr Feld kSpannungen[] = {
     &ErddruckSchichtErgebnis::e_w_v_unten,
 };
 // The four ordinate kinds a row carries along the wall, top and bottom.
-constexpr Feld kOrdinaten[] = {
-    &ErddruckSchichtErgebnis::e_h_oben,   &ErddruckSchichtErgebnis::e_h_unten,
-    &ErddruckSchichtErgebnis::e_v_oben,   &ErddruckSchichtErgebnis::e_v_unten,
-    &ErddruckSchichtErgebnis::e_w_oben,   &ErddruckSchichtErgebnis::e_w_unten,
-    &ErddruckSchichtErgebnis::e_w_v_oben, &ErddruckSchichtErgebnis::e_w_v_unten,
+struct Ordinatenpaar {
+  Feld oben, unten;
+};
+constexpr Ordinatenpaar kOrdinaten[] = {
+    {&ErddruckSchichtErgebnis::e_h_oben, &ErddruckSchichtErgebnis::e_h_unten},
+    {&ErddruckSchichtErgebnis::e_v_oben, &ErddruckSchichtErgebnis::e_v_unten},
+    {&ErddruckSchichtErgebnis::e_w_oben, &ErddruckSchichtErgebnis::e_w_unten},
+    {&ErddruckSchichtErgebnis::e_w_v_oben, &ErddruckSchichtErgebnis::e_w_v_unten},
 };
 
 constexpr Feld kLastanteile[] = {
@@ -220,7 +223,10 @@ void Scale_Erddruck_Ergebnisse(double first, double then, int n,
   if (first == 1.0) return Scale_Erddruck_Ergebnisse(then, n, results);
   if (then == 1.0) return Scale_Erddruck_Ergebnisse(first, n, results);
   for (int i = 0; i < n; ++i)
-    for (Feld feld : kOrdinaten) results[i].*feld = results[i].*feld * first * then;
+    for (const Ordinatenpaar& p : kOrdinaten) {
+      results[i].*p.oben = results[i].*p.oben * first * then;
+      results[i].*p.unten = results[i].*p.unten * first * then;
+    }
 }
 
 void Reserve_Erddruck_Ergebnisse(int n, ErddruckSchichtErgebnis** results, int total) {
