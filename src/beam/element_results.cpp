@@ -130,35 +130,6 @@ class Particular {
   double wa_ = 0, wb_ = 0, sa_ = 0, sb_ = 0, inv_h_ = 0;
 };
 
-// The evaluated fields of a case at the point: FE_Eval_Element_Values_From without its
-// clearing, for an output array cleared once for all cases (each case writes the same
-// entries).
-void eval_values(const FE_EvalPoint& point, const double* u, double* out) {
-  int k = 0;
-  for (int e = 0; e < point.count; ++e) {
-    double sum = 0;
-    for (const int end = k + point.terms[e]; k < end; ++k) sum += u[point.dof[k]] * point.shapes[k];
-    out[point.out[e]] = sum;
-  }
-}
-
-// eval_values of two cases at once, in the two lanes of a vector: each lane's sums are
-// rounded as eval_values rounds them.
-void eval_values_pair(const FE_EvalPoint& point, const double* u0, const double* u1,
-                      double* out0, double* out1) {
-  using Lanes = double __attribute__((vector_size(16)));
-  int k = 0;
-  for (int e = 0; e < point.count; ++e) {
-    Lanes sum = {0, 0};
-    for (const int end = k + point.terms[e]; k < end; ++k) {
-      const Lanes u = {u0[point.dof[k]], u1[point.dof[k]]};
-      sum += u * point.shapes[k];
-    }
-    out0[point.out[e]] = sum[0];
-    out1[point.out[e]] = sum[1];
-  }
-}
-
 // n values zeroed in place, four at a time in stores of a known size: the dozen or so past a
 // point's groups, where a call to clear them would cost more than the stores.
 void zero_values(double* p, int n) {
@@ -266,9 +237,10 @@ int point_values(TruvInterval* element, double x, double* out, int nrhs, int ste
   for (int r = 0; r < count; ++r) {
     TruvElementCase& c = d->cases[r];
     if (r % 2 == 0 && r + 1 < count)
-      eval_values_pair(shapes, c.end_states(), d->cases[r + 1].end_states(), pair[0], pair[1]);
+      FE_Eval_Element_Values_Pair(&shapes, c.end_states(), d->cases[r + 1].end_states(), pair[0],
+                                  pair[1]);
     else if (r % 2 == 0)
-      eval_values(shapes, c.end_states(), pair[0]);
+      FE_Eval_Element_Values_From(&shapes, c.end_states(), pair[0]);
     const double* e = pair[r % 2];
     // P1, P2: deformations and section forces in element axes; q0: the pre-deformation.
     double P1[kDofCodes], P2[kDofCodes], q0[kDofCodes];

@@ -328,6 +328,7 @@ void FE_Integrate_Stiffness_Load(const FE_Rule* rule, FE_Combined_Fn callback, v
 void FE_Eval_Element_Values(const FE_EvalSet* set, double xi, const double* u, double* out) {
   FE_EvalPoint point;
   FE_Eval_Shapes(set, xi, &point);
+  Zero_Doubles(out, point.nout);
   FE_Eval_Element_Values_From(&point, u, out);
 }
 
@@ -354,17 +355,6 @@ void FE_Eval_Shapes(const FE_EvalSet* set, double xi, FE_EvalPoint* point) {
         ++point->terms[e];
       }
     }
-  }
-}
-
-void FE_Eval_Element_Values_From(const FE_EvalPoint* point, const double* u, double* out) {
-  Zero_Doubles(out, point->nout);
-  int k = 0;
-  for (int e = 0; e < point->count; ++e) {
-    double sum = 0;
-    for (const int end = k + point->terms[e]; k < end; ++k)
-      sum += u[point->dof[k]] * point->shapes[k];
-    out[point->out[e]] = sum;
   }
 }
 

@@ -124,6 +124,10 @@ void FE_Integrate_Stiffness(const FE_Rule* rule, FE_Stiffness_Fn callback, void*
                             double length, const double* state, double* K);
 void FE_Integrate_Stiffness_Load(const FE_Rule* rule, FE_Combined_Fn callback, void* context,
                                  double length, const double* state, double* K, double* f);
+// out := the set's nout outputs at xi for the state u: every output a group's polynomial
+// gives is the sum of its functions at xi times the state at their positions; an output no
+// polynomial gives is 0, and where two groups give the same output the later one stands.
+// Made of the two steps below.
 void FE_Eval_Element_Values(const FE_EvalSet* set, double xi, const double* u, double* out);
 // The same in two steps, for many states at one point: the polynomial values of the set at
 // xi once, then the outputs of each state from them. The functions that are exactly 0 at xi
@@ -141,7 +145,37 @@ struct FE_EvalPoint {
   double shapes[kFeMaxEvalShapes];         // and their values
 };
 void FE_Eval_Shapes(const FE_EvalSet* set, double xi, FE_EvalPoint* point);
-void FE_Eval_Element_Values_From(const FE_EvalPoint* point, const double* u, double* out);
+// The outputs of one state from the point's values. Only the entries are written: the
+// caller clears the point's nout outputs first, once for all states it evaluates there
+// (each state writes the same entries). Inline, as an element's result points call it for
+// every load case.
+inline void FE_Eval_Element_Values_From(const FE_EvalPoint* point, const double* u,
+                                        double* out) {
+  int k = 0;
+  for (int e = 0; e < point->count; ++e) {
+    double sum = 0;
+    for (const int end = k + point->terms[e]; k < end; ++k)
+      sum += u[point->dof[k]] * point->shapes[k];
+    out[point->out[e]] = sum;
+  }
+}
+// FE_Eval_Element_Values_From of two states at once, in the two lanes of a vector: each
+// lane's sums are rounded as the single form rounds them, so the outputs are the same bit
+// for bit.
+inline void FE_Eval_Element_Values_Pair(const FE_EvalPoint* point, const double* u0,
+                                        const double* u1, double* out0, double* out1) {
+  using Lanes = double __attribute__((vector_size(16)));
+  int k = 0;
+  for (int e = 0; e < point->count; ++e) {
+    Lanes sum = {0, 0};
+    for (const int end = k + point->terms[e]; k < end; ++k) {
+      const Lanes u = {u0[point->dof[k]], u1[point->dof[k]]};
+      sum += u * point->shapes[k];
+    }
+    out0[point->out[e]] = sum[0];
+    out1[point->out[e]] = sum[1];
+  }
+}
 
 // Function i of a polynomial set at x (n variables given; surplus variables are ignored).
 double FE_Polynom_Eval(const FE_Polynom* polynom, unsigned i, unsigned n, const double* x);

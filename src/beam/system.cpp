@@ -3,7 +3,8 @@
 //
 // Owns the one system record. An equation whose diagonal is exactly 0 after the assembly is
 // removed (its solution is 0); a pivot within the singularity threshold drops its equation
-// the same way; a negative pivot is kept and reported as unstable.
+// the same way; a negative pivot is kept and reported as unstable. The test build checks
+// every solution against the equations it solved (solves).
 #include "beam/system.h"
 
 #include <algorithm>
@@ -13,7 +14,9 @@
 #include <cstring>
 #include <iterator>
 #include <new>
+#include <vector>
 
+#include "base/check.h"
 #include "beam/array_ops.h"
 #include "beam/core.h"
 #include "beam/load_vectors.h"
@@ -117,6 +120,54 @@ void divide_row(double* y, double p, int n) {
   for (; l + 2 <= n; l += 2) store_lanes(y + l, load_lanes(y + l) / p2);
   if (l < n) y[l] /= p;
 }
+
+#ifndef NDEBUG
+// The equations as the elimination finds them, kept in the test build for the check of its
+// solution: the upper band and the right-hand sides.
+struct Equations {
+  std::vector<double> band, rhs;
+};
+
+Equations copy_equations(const TruvSystem& s) {
+  const std::size_t values = static_cast<std::size_t>(s.neq) * s.band;
+  const std::size_t sides = static_cast<std::size_t>(s.neq) * s.nrhs;
+  return {std::vector<double>(s.band_matrix, s.band_matrix + values),
+          std::vector<double>(s.rhs, s.rhs + sides)};
+}
+
+// The solution satisfies every equation the elimination kept (nodal equilibrium K u = f):
+// each row's residual is within 1e-6 of the size of its terms. A row the elimination
+// dropped (no stiffness, or a pivot within the singularity threshold) keeps 0 on its
+// diagonal and has no equation; its unknowns are 0. The matrix is symmetric: the entries
+// below the diagonal are those of the stored band above it. A right-hand side that holds a
+// value which is no number has no solution to check (its loads are what is wrong).
+bool solves(const TruvSystem& s, const Equations& e) {
+  const int n = s.neq, band = s.band, nrhs = s.nrhs;
+  std::vector<char> finite(static_cast<std::size_t>(nrhs), 1);
+  for (int r = 0; r < n; ++r)
+    for (int l = 0; l < nrhs; ++l)
+      if (!std::isfinite(e.rhs[static_cast<std::size_t>(r) * nrhs + l])) finite[l] = 0;
+  const auto at = [&](int r, int c) {
+    return e.band[static_cast<std::size_t>(r) * band + (c - r)];
+  };
+  const auto x = [&](int r, int l) { return s.rhs[static_cast<std::size_t>(r) * nrhs + l]; };
+  for (int r = 0; r < n; ++r) {
+    if (s.band_matrix[static_cast<std::size_t>(r) * band] == 0) continue;
+    for (int l = 0; l < nrhs; ++l) {
+      if (!finite[static_cast<std::size_t>(l)]) continue;
+      const double b = e.rhs[static_cast<std::size_t>(r) * nrhs + l];
+      double sum = -b, size = std::fabs(b);
+      for (int c = std::max(0, r - band + 1); c < std::min(n, r + band); ++c) {
+        const double term = (c >= r ? at(r, c) : at(c, r)) * x(c, l);
+        sum += term;
+        size += std::fabs(term);
+      }
+      if (!(std::fabs(sum) <= 1e-6 * size + 1e-300)) return false;
+    }
+  }
+  return true;
+}
+#endif
 
 }  // namespace
 
@@ -373,6 +424,9 @@ void Add_Load_Vectors(void (*enter)(TruvNode* node, int nrhs)) {
 
 void Solve_Band_System(Truv_Status* status) {
   TruvSystem& s = g_system;
+#ifndef NDEBUG
+  const Equations equations = copy_equations(s);
+#endif
   const int neq = s.neq;
   const int band = s.band;
   const int nrhs = s.nrhs;
@@ -431,6 +485,9 @@ void Solve_Band_System(Truv_Status* status) {
     }
     divide_row(xi, p, nrhs);
   }
+#ifndef NDEBUG
+  TARNO_ASSERT(solves(s, equations));
+#endif
   *status = Truv_Initial_Status();
   if (singular_row >= 0) {
     status->flags = kTruvSingular;

@@ -1,6 +1,7 @@
 // The calculation side's reader of the check editor's block (see nachweis_reader.h).
 #include "checkgen/nachweis_reader.h"
 
+#include <cmath>
 #include <cstdint>
 #include <cstdlib>
 #include <vector>
@@ -17,6 +18,13 @@
 #include "loads/nachweise_block.h"
 
 namespace {
+
+// A factor the block carries is a number: a text scanf reads as NaN or an infinity is a read
+// error of its line, as a short line is.
+template <typename... T>
+bool finite(T... values) {
+  return (std::isfinite(values) && ...);
+}
 
 constexpr int kFirstVersion = 3;
 constexpr int kLastVersion = 5;
@@ -168,7 +176,8 @@ class Reader {
     for (int32_t r = 0; r < rows; ++r) {
       int32_t nr = 0;
       double f[4];
-      if (std::fscanf(file_, " %d %lf %lf %lf %lf", &nr, &f[0], &f[1], &f[2], &f[3]) != 5)
+      if (std::fscanf(file_, " %d %lf %lf %lf %lf", &nr, &f[0], &f[1], &f[2], &f[3]) != 5 ||
+          !finite(f[0], f[1], f[2], f[3]))
         return false;
       void* target = nullptr;
       const Einwirkung* action = nullptr;
@@ -213,7 +222,8 @@ class Reader {
     for (int32_t r = 0; r < rows; ++r) {
       int32_t nr = 0, unfavourable = 0;
       double psi = 0, gamma = 0;
-      if (std::fscanf(file_, " %d %d %lf %lf", &nr, &unfavourable, &psi, &gamma) != 4)
+      if (std::fscanf(file_, " %d %d %lf %lf", &nr, &unfavourable, &psi, &gamma) != 4 ||
+          !finite(psi, gamma))
         return false;
       if (pairs != nullptr) {
         pairs[r][0] = nr;
@@ -267,7 +277,8 @@ class Reader {
         NwGenItem& item = rule->items[start + i];
         if (!read_ints(file_, item.ints, 2) ||
             std::fscanf(file_, " %f %f %f %f", &item.values[0], &item.values[1],
-                        &item.values[2], &item.values[3]) != 4)
+                        &item.values[2], &item.values[3]) != 4 ||
+            !finite(item.values[0], item.values[1], item.values[2], item.values[3]))
           return false;
       }
     // An interrupted run (count stored negated) reaches the calculation with no group.

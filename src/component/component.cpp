@@ -26,6 +26,20 @@ int Is_Activated(const StageSwitch* pairs, int count, int id) {
   return 0;
 }
 
+bool Is_Anker_Aktiv(const ComponentData& c, const Aushubzustand& stage, int k) {
+  const int n = std::min(c.anchor_count, static_cast<int>(c.anchors.size()));
+  return k >= 0 && k < n &&
+         Is_Activated(stage.anchor_switches.data(), c.anchor_count,
+                      c.anchors[static_cast<std::size_t>(k)].id) != 0;
+}
+
+bool Is_Auflager_Aktiv(const ComponentData& c, const Aushubzustand& stage, int k) {
+  const int n = std::min(c.support_count, static_cast<int>(c.supports.size()));
+  return k >= 0 && k < n &&
+         Is_Activated(stage.support_switches.data(), c.support_count,
+                      c.supports[static_cast<std::size_t>(k)].id) != 0;
+}
+
 void Store_Name(char* field, int size, const char* text) {
   if (size <= 0) return;
   int n = 0;

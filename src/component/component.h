@@ -347,6 +347,11 @@ int Resize_Auflager(int count, ComponentData* component);
 
 // 1 when the first `count` pairs of a stage's activation list hold `id` switched on, else 0.
 int Is_Activated(const StageSwitch* pairs, int count, int id);
+// Whether anchor (support) k of the wall acts in the stage: one of the wall's anchors
+// (supports), switched on in the stage's list. The one rule of "active in this stage" that
+// the calculation, its checks and its chapters take.
+bool Is_Anker_Aktiv(const ComponentData& c, const Aushubzustand& stage, int k);
+bool Is_Auflager_Aktiv(const ComponentData& c, const Aushubzustand& stage, int k);
 
 // Copies `text` into a name field of `size` bytes: cut to size - 1 bytes; the bytes 0xFC,
 // 0xFD and 0xFE, which the input file uses for carriage return, line feed and blank, are

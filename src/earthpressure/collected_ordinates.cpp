@@ -198,24 +198,6 @@ std::vector<Summe>& fresh_sums(std::vector<Summe>& sums, const std::vector<doubl
   return sums;
 }
 
-void collect(const Sammlung& s, int n1, const ErddruckSchichtErgebnis* first, int n2,
-             const ErddruckSchichtErgebnis* second, int* n_rows, ErddruckSchichtErgebnis** rows) {
-  const std::vector<double>& depths = depths_of(n1, first, n2, second);
-  // The sums first, so that the array is made once with the rows it holds.
-  std::vector<Summe>& sums = fresh_sums(arbeit.h, depths);
-  if (!depths.empty()) {
-    const bool without_nan = none_is_nan(depths);
-    add_set(depths, without_nan, n1, first, [&](const ErddruckSchichtErgebnis& r, std::size_t k) {
-      add(sums[k], s, 1.0, r, depths, k);
-    });
-    add_set(depths, without_nan, n2, second, [&](const ErddruckSchichtErgebnis& r, std::size_t k) {
-      add(sums[k], s, s.vorzeichen_zweite, r, depths, k);
-    });
-  }
-  *rows = nullptr;
-  rows_of(s, depths, sums, n_rows, rows);
-}
-
 // Both collections into the arrays at rows_h and rows_v (see rows_of).
 void collect_both(int n1, const ErddruckSchichtErgebnis* first, int n2,
                   const ErddruckSchichtErgebnis* second, int* n_h, ErddruckSchichtErgebnis** rows_h,
@@ -240,18 +222,27 @@ void collect_both(int n1, const ErddruckSchichtErgebnis* first, int n2,
 
 }  // namespace
 
+// The single collections are the pair's: one rule for the rows, whichever form is asked.
 void Collect_Erddruck_Aktiv(const ErddruckSeite*, const ErddruckSeitenparameter*, int n1,
                             const ErddruckSchichtErgebnis* first, int n2,
                             const ErddruckSchichtErgebnis* second, int* n_rows,
                             ErddruckSchichtErgebnis** rows) {
-  collect(kHorizontal, n1, first, n2, second, n_rows, rows);
+  int n_v = 0;
+  ErddruckSchichtErgebnis* rows_v = nullptr;
+  *rows = nullptr;
+  collect_both(n1, first, n2, second, n_rows, rows, &n_v, &rows_v);
+  Free_Block(&rows_v);
 }
 
 void Collect_Erddruck_Vertikal(const ErddruckSeite*, const ErddruckSeitenparameter*, int n1,
                                const ErddruckSchichtErgebnis* first, int n2,
                                const ErddruckSchichtErgebnis* second, int* n_rows,
                                ErddruckSchichtErgebnis** rows) {
-  collect(kVertikal, n1, first, n2, second, n_rows, rows);
+  int n_h = 0;
+  ErddruckSchichtErgebnis* rows_h = nullptr;
+  *rows = nullptr;
+  collect_both(n1, first, n2, second, &n_h, &rows_h, n_rows, rows);
+  Free_Block(&rows_h);
 }
 
 void Collect_Erddruck_Aktiv_Vertikal(int n1, const ErddruckSchichtErgebnis* first, int n2,

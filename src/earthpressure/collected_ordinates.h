@@ -8,7 +8,8 @@
 // Horizontal collection: e_h of the first set minus e_h of the second, with the point of
 // action of every row. The side and its parameters are accepted and not consulted. The
 // new row array (from Realloc_Block, texts absent) goes to the caller, who releases it
-// with Free_Block; no rows give count 0 and a null array.
+// with Free_Block; no rows give count 0 and a null array. Both single collections are the
+// rows of Collect_Erddruck_Aktiv_Vertikal, the form the wall calls.
 void Collect_Erddruck_Aktiv(const ErddruckSeite* side, const ErddruckSeitenparameter* params,
                             int n1, const ErddruckSchichtErgebnis* first, int n2,
                             const ErddruckSchichtErgebnis* second, int* n_rows,

@@ -134,11 +134,17 @@ void append(Kurve k, int m, const ErddruckSchichtErgebnis* neu, double f = 1.0) 
 
 void take_over(Kurve k, Zeilen* z) { *k.n = z->hand_over(k.r); }
 
+// Stresses and every ordinate of n rows scaled by f: a part of the breakdown is its whole rows
+// taken with the part's weight.
+void skaliert(int n, ErddruckSchichtErgebnis* rows, double f) {
+  for (int i = 0; i < n; ++i) Scale_Erddruck_Ergebnis(&rows[i], f);
+}
+
 // Entry `ziel` a copy of entry `quelle`, its rows scaled by f.
 void kopie_skaliert(int aktiv, int ziel, int quelle, double f) {
   Copy_Erddruck_Ausgabe(&z.eintraege[ziel], &z.eintraege[quelle]);
   const Kurve k = kurve(aktiv, ziel);
-  if (*k.r) Scale_Erddruck_Ergebnisse(*k.n, *k.r, f);
+  if (*k.r) skaliert(*k.n, *k.r, f);
 }
 
 // Labels of the entries: the subscript of the symbol "e" and the explanation. The active
@@ -489,7 +495,7 @@ int Calc_Verdichtungserddruck(const ErddruckSeite* side, const ErddruckSeitenpar
       beiwerte(1, c, &zeilen);
       zu_zeilen(1, c, &zeilen, &mins);
     }
-    Scale_Erddruck_Ergebnisse(mins.n, mins.r, gewicht);
+    skaliert(mins.n, mins.r, gewicht);
     alle.append(mins.n, mins.r);
   };
   if (mu > 0.0) teil(1.0, e, std::min(params->tiefe_bis, tiefe), mu);

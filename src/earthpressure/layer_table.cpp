@@ -8,6 +8,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstddef>
 #include <cstring>
 #include <functional>
 
@@ -71,6 +72,17 @@ constexpr Feld kSpannungen[] = {
     &ErddruckSchichtErgebnis::e_w_unten,      &ErddruckSchichtErgebnis::e_w_v_oben,
     &ErddruckSchichtErgebnis::e_w_v_unten,
 };
+// The four ordinate kinds a row carries along the wall, top and bottom.
+struct Ordinatenpaar {
+  Feld oben, unten;
+};
+constexpr Ordinatenpaar kOrdinaten[] = {
+    {&ErddruckSchichtErgebnis::e_h_oben, &ErddruckSchichtErgebnis::e_h_unten},
+    {&ErddruckSchichtErgebnis::e_v_oben, &ErddruckSchichtErgebnis::e_v_unten},
+    {&ErddruckSchichtErgebnis::e_w_oben, &ErddruckSchichtErgebnis::e_w_unten},
+    {&ErddruckSchichtErgebnis::e_w_v_oben, &ErddruckSchichtErgebnis::e_w_v_unten},
+};
+
 constexpr Feld kLastanteile[] = {
     &ErddruckSchichtErgebnis::e_q_h_oben,  &ErddruckSchichtErgebnis::e_q_h_unten,
     &ErddruckSchichtErgebnis::e_q_v_oben,  &ErddruckSchichtErgebnis::e_q_v_unten,
@@ -175,6 +187,46 @@ void Scale_Erddruck_Ergebnisse_Grenze(int n, ErddruckSchichtErgebnis* results, d
 void Scale_Erddruck_Ergebnis(ErddruckSchichtErgebnis* result, double f) {
   for (Feld feld : kSpannungen) result->*feld *= f;
   for (Feld feld : kLastanteile) result->*feld *= f;
+}
+
+void Scale_Erddruck_Ergebnisse(double factor, int n, ErddruckSchichtErgebnis* results) {
+  // A value times 1 is the value: most rows are taken with the factor 1.
+  if (factor == 1.0) return;
+  // The ordinates lie one after another in the record (from e_h_oben to e_w_v_unten), so
+  // they are scaled as one run that the compiler takes two at a time.
+  static_assert(offsetof(ErddruckSchichtErgebnis, e_w_v_unten) -
+                    offsetof(ErddruckSchichtErgebnis, e_h_oben) ==
+                7 * sizeof(double));
+  using Zwei = double __attribute__((vector_size(16)));
+  const Zwei f = {factor, factor};
+  for (int i = 0; i < n; ++i) {
+    char* first =
+        reinterpret_cast<char*>(&results[i]) + offsetof(ErddruckSchichtErgebnis, e_h_oben);
+    Zwei a, b, c, d;
+    std::memcpy(&a, first, sizeof a);
+    std::memcpy(&b, first + sizeof a, sizeof b);
+    std::memcpy(&c, first + 2 * sizeof a, sizeof c);
+    std::memcpy(&d, first + 3 * sizeof a, sizeof d);
+    a *= f;
+    b *= f;
+    c *= f;
+    d *= f;
+    std::memcpy(first, &a, sizeof a);
+    std::memcpy(first + sizeof a, &b, sizeof b);
+    std::memcpy(first + 2 * sizeof a, &c, sizeof c);
+    std::memcpy(first + 3 * sizeof a, &d, sizeof d);
+  }
+}
+
+void Scale_Erddruck_Ergebnisse(double first, double then, int n,
+                               ErddruckSchichtErgebnis* results) {
+  if (first == 1.0) return Scale_Erddruck_Ergebnisse(then, n, results);
+  if (then == 1.0) return Scale_Erddruck_Ergebnisse(first, n, results);
+  for (int i = 0; i < n; ++i)
+    for (const Ordinatenpaar& p : kOrdinaten) {
+      results[i].*p.oben = results[i].*p.oben * first * then;
+      results[i].*p.unten = results[i].*p.unten * first * then;
+    }
 }
 
 void Reserve_Erddruck_Ergebnisse(int n, ErddruckSchichtErgebnis** results, int total) {

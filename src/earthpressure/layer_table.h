@@ -21,6 +21,13 @@ void Scale_Erddruck_Ergebnisse_Grenze(int n, ErddruckSchichtErgebnis* results, d
                                       double limit);
 // Scales stresses and every ordinate of one result by f.
 void Scale_Erddruck_Ergebnis(ErddruckSchichtErgebnis* result, double f);
+// Multiplies the top and bottom values of the four ordinate kinds the beam takes from n
+// results (horizontal, vertical, water and the water's vertical part) by the factor; the
+// stresses and the load parts stay as they are (Scale_Erddruck_Ergebnis scales them too).
+void Scale_Erddruck_Ergebnisse(double factor, int n, ErddruckSchichtErgebnis* results);
+// The same by `first` and then by `then`, in one walk: every value takes both products in
+// that order, as two calls would give it.
+void Scale_Erddruck_Ergebnisse(double first, double then, int n, ErddruckSchichtErgebnis* results);
 // Room in the array of n results (n > 0, kept) for `total` of them, so that appends up to
 // that count take no further room.
 void Reserve_Erddruck_Ergebnisse(int n, ErddruckSchichtErgebnis** results, int total);

@@ -531,12 +531,9 @@ int Append_Erddruck_Ergebnisse(int n, ErddruckSchichtErgebnis** results, int m,
 int Append_Erddruck_Ergebnisse_Skaliert(int n, ErddruckSchichtErgebnis** results, int m,
                                         const ErddruckSchichtErgebnis* neu, double f) {
   const int total = Append_Erddruck_Ergebnisse(n, results, m, neu);
-  if (m > 0 && Num_Round(f - 1.0, 3) != 0.0) Scale_Erddruck_Ergebnisse(m, *results + n, f);
+  if (m > 0 && Num_Round(f - 1.0, 3) != 0.0)
+    for (int i = n; i < total; ++i) Scale_Erddruck_Ergebnis(&(*results)[i], f);
   return total;
-}
-
-void Scale_Erddruck_Ergebnisse(int n, ErddruckSchichtErgebnis* results, double f) {
-  for (int i = 0; i < n; ++i) Scale_Erddruck_Ergebnis(&results[i], f);
 }
 
 double Calc_Streifen_Ersatzbreite(double, double a, double b) { return 2.0 * a + b; }

@@ -29,7 +29,6 @@ int Append_Erddruck_Ergebnisse(int n, ErddruckSchichtErgebnis** results, int m,
                                const ErddruckSchichtErgebnis* neu);
 int Append_Erddruck_Ergebnisse_Skaliert(int n, ErddruckSchichtErgebnis** results, int m,
                                         const ErddruckSchichtErgebnis* neu, double f);
-void Scale_Erddruck_Ergebnisse(int n, ErddruckSchichtErgebnis* results, double f);
 
 double Calc_Streifen_Ersatzbreite(double q, double a, double b);
 double Calc_Streifen_Intensitaet(double q, double a, double b);

@@ -25,11 +25,9 @@ namespace {
 bool stage_is_held(const ComponentData* c, const Aushubzustand& stage) {
   if (stage.foot_support == 0) return true;
   for (int i = 0; i < c->anchor_count; ++i)
-    if (Is_Activated(stage.anchor_switches.data(), c->anchor_count, c->anchors[i].id)) return true;
+    if (Is_Anker_Aktiv(*c, stage, i)) return true;
   for (int i = 0; i < c->support_count; ++i)
-    if (c->supports[i].kind_y != 0 &&
-        Is_Activated(stage.support_switches.data(), c->support_count, c->supports[i].id))
-      return true;
+    if (Is_Auflager_Aktiv(*c, stage, i) && c->supports[i].kind_y != 0) return true;
   return false;
 }
 

@@ -515,6 +515,9 @@ int Handle_Main_Sheet_Code(ComponentData* component, int code) {
       } else {
         return 0;
       }
+      // The record holds as many stages as the chooser shows, also before it is saved: the
+      // calculation and the system pane read its count.
+      component->stage_count = m.Stage_Count;
       // The stages were renumbered: no result of the last calculation belongs to the stage
       // now shown under its number.
       outdate_results(n);

@@ -3,6 +3,7 @@
 #include "loads/group_list.h"
 
 #include <algorithm>
+#include <cmath>
 #include <cstdint>
 #include <cstdlib>
 #include <cstring>
@@ -339,6 +340,11 @@ bool read_group(std::FILE* file, Extremierung* e, Einwirkungsgruppe* actions, in
         return false;
       }
       Skip_Line(file);
+    }
+    // A factor is a number: scanf reads "nan" and "inf" as well.
+    if (!std::isfinite(v.first) || !std::isfinite(v.second)) {
+      show_error("Lesefehler: Lastkollektivgruppe %d: Lastkollektiv %d.", eid, id);
+      return false;
     }
     const int target_id = v.target_id;
     const float second = v.second, first = v.first;

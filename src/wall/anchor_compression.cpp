@@ -47,9 +47,7 @@ std::vector<AnkerDruck> Find_Anker_Druck(const ComponentData& c, const Aushubzus
   const int n = std::min(c.anchor_count, static_cast<int>(c.anchors.size()));
   for (int i = 0; i < n; ++i) {
     const Anker& a = c.anchors[static_cast<std::size_t>(i)];
-    if (a.anchor_type != kGroutedAnchor ||
-        !Is_Activated(s.anchor_switches.data(), c.anchor_count, a.id))
-      continue;
+    if (a.anchor_type != kGroutedAnchor || !Is_Anker_Aktiv(c, s, i)) continue;
     const double cos_a = std::cos(a.anchor_angle * kDegree);
     AnkerDruck d{Wall_List_Name(a.name), 0, 0.0};
     for (int r = 0; r < rows; ++r) {

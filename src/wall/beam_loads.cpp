@@ -5,11 +5,14 @@
 //
 // Owns no state. An item reads the load model of its record (WallErddrucklast) as it stands
 // when the driver defines the loads; the order of the items is the order in which the solver
-// sums them, so it must not change.
+// sums them, so it must not change. Every item runs down the wall over finite depths, and
+// the collected rows follow one another down it (checked in the test build).
 #include "wall/beam_model.h"
 
+#include <cmath>
 #include <cstddef>
 
+#include "base/check.h"
 #include "loads/load_model.h"
 #include "wall/check_defs.h"
 #include "wall/load_model.h"
@@ -20,6 +23,9 @@ namespace {
 // ordinates (code 0 axial, 2 transverse), each times its factor.
 void layer_item(const ErddruckSchichtErgebnis& e, double horizontal, double vertical, double* xa,
                 double* va, double* xe, double* ve) {
+  // Every load runs down the wall over finite depths.
+  TARNO_ASSERT(std::isfinite(e.tiefe_oben) && std::isfinite(e.tiefe_unten) &&
+               e.tiefe_oben <= e.tiefe_unten);
   *xa = e.tiefe_oben;
   *xe = e.tiefe_unten;
   va[2] = horizontal * e.e_h_oben;
@@ -35,7 +41,13 @@ struct ItemRows {
   const ErddruckSchichtErgebnis* first = nullptr;
   const ErddruckSchichtErgebnis* second = nullptr;
   double h1 = 1, v1 = 1, h2 = -1, v2 = 1;
+  bool in_depth_order = false;  // each list's rows follow one another down the wall
 };
+
+// Row c of a list in depth order begins where the row before it ends, or below.
+bool follows(const ErddruckSchichtErgebnis* rows, int c) {
+  return c == 0 || rows[c - 1].tiefe_unten <= rows[c].tiefe_oben + 1e-5;
+}
 
 int load_item(void* record, int* kind, double* xa, double* va, double* xe, double* ve, int c,
               ItemRows (*rows_of_row)(const LoadModel*, std::size_t)) {
@@ -58,10 +70,12 @@ int load_item(void* record, int* kind, double* xa, double* va, double* xe, doubl
     __builtin_prefetch(&ahead->e_v_unten);
   }
   if (c < rows.n1) {
+    TARNO_ASSERT(!rows.in_depth_order || follows(rows.first, c));
     layer_item(rows.first[c], rows.h1, rows.v1, xa, va, xe, ve);
     return 1;
   }
   if (c < rows.n1 + rows.n2) {
+    TARNO_ASSERT(!rows.in_depth_order || follows(rows.second, c - rows.n1));
     layer_item(rows.second[c - rows.n1], rows.h2, rows.v2, xa, va, xe, ve);
     return 1;
   }
@@ -94,6 +108,7 @@ ItemRows layer_rows(const LoadModel* m, std::size_t r) {
 ItemRows collected_rows(const LoadModel* m, std::size_t r) {
   ItemRows rows;
   rows.h1 = 1, rows.v1 = 0, rows.h2 = 0, rows.v2 = 1;
+  rows.in_depth_order = true;
   if (r < m->collected_active.size()) {
     rows.n1 = m->collected_active_counts[r];
     rows.first = m->collected_active[r];

@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "base/calc_parts.h"
+#include "base/check.h"
 #include "beam/bond.h"
 #include "beam/bond_springs.h"
 #include "beam/loads.h"
@@ -20,6 +21,7 @@
 #include "checkengine/beam_driver.h"
 #include "checkengine/calc_progress.h"
 #include "component/component.h"
+#include "earthpressure/layer_table.h"
 #include "loads/load_model.h"
 #include "wall/beam_section.h"
 #include "wall/calc_state.h"
@@ -254,7 +256,7 @@ void rebuild_row(LoadModel* model, int r) {
 
 void scale_passive(LoadModel* model, int r, double factor) {
   const auto i = static_cast<std::size_t>(r);
-  wall::Scale_Erddruck_Ergebnisse(factor, model->passive_counts[i], model->passive_results[i]);
+  Scale_Erddruck_Ergebnisse(factor, model->passive_counts[i], model->passive_results[i]);
 }
 
 // The adjustment's passes leave the wall's load-case table out until the last solution is
@@ -416,8 +418,7 @@ int adjust_passive(bool check_run) {
         m->previous_reaction[i] = reaction;
         // The ordinates take the same products as when every pass solved; the row's loads
         // are collected from them before the next solution.
-        wall::Scale_Erddruck_Ergebnisse(1.0 / k, k_new, m->passive_counts[i],
-                                        m->passive_results[i]);
+        Scale_Erddruck_Ergebnisse(1.0 / k, k_new, m->passive_counts[i], m->passive_results[i]);
         scaled[i] = 1;
         unchanged = false;
         ++total;
@@ -444,6 +445,11 @@ int adjust_passive(bool check_run) {
     const auto i = static_cast<std::size_t>(r);
     if (std::fabs(m->foot_reaction[i]) > kSettled && !adjusts(r))
       beam.unsettled.push_back({r, m->foot_reaction[i], adjustments[i]});
+    // The rest are settled: an adjustment that ends before its bounds ends on passes that found
+    // every row's foot reaction within the bound, at the factor the row's loads now carry.
+    TARNO_ASSERT(!adjusts(r) || settled <= 1 ||
+                 (std::fabs(m->foot_reaction[i]) <= kSettled &&
+                  m->passive_adjustment[i] == lines[i].k));
   }
   return result;
 }
@@ -656,7 +662,7 @@ int Define_Wall_Supports() {
   const int anchors = std::min(c->anchor_count, static_cast<int>(c->anchors.size()));
   for (int i = 0; i < anchors; ++i) {
     const Anker& a = c->anchors[static_cast<std::size_t>(i)];
-    if (!Is_Activated(s->anchor_switches.data(), c->anchor_count, a.id)) continue;
+    if (!Is_Anker_Aktiv(*c, *s, i)) continue;
     if (!add_support(kTransverse, a.anchor_stiffness, relative(a.anchor_level),
                      -a.anchor_angle * kDegree))
       return 0;
@@ -664,7 +670,7 @@ int Define_Wall_Supports() {
   const int supports = std::min(c->support_count, static_cast<int>(c->supports.size()));
   for (int i = 0; i < supports; ++i) {
     const Auflager& a = c->supports[static_cast<std::size_t>(i)];
-    if (!Is_Activated(s->support_switches.data(), c->support_count, a.id)) continue;
+    if (!Is_Auflager_Aktiv(*c, *s, i)) continue;
     const double t = relative(a.support_level);
     const double angle = -a.support_angle * kDegree;
     if (!add_direction(kTransverse, a.kind_y, a.spring_y, t, angle) ||

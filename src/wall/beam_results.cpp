@@ -14,6 +14,7 @@
 #include <cstring>
 #include <vector>
 
+#include "base/check.h"
 #include "beam/extremisation.h"
 #include "beam/loads.h"
 #include "beam/problem.h"
@@ -26,6 +27,7 @@
 #include "loads/check_model.h"
 #include "loads/load_model.h"
 #include "wall/beam_model.h"
+#include "wall/calc_state.h"
 #include "wall/load_model.h"
 #include "wall/wall_state.h"
 
@@ -65,6 +67,17 @@ constexpr int kHorizontal = 16;
 using Table = BeamResultTable;
 using OrdinateCursor = BeamOrdinateCursor;
 constexpr BeamResultsState& res = wall_state.beam_results;
+
+// The length of the wall the beam run is reading: the foot of the beam's stage (0 without a
+// stage), and how far a point may lie off it by rounding.
+constexpr double kOnWall = 1e-6;
+double wall_length() {
+  const ComponentData* c = Wall_Component();
+  const int stage = wall_state.beam_model.stage;
+  return c != nullptr && stage >= 0 && stage < Max_Stages
+             ? c->stages[static_cast<std::size_t>(stage)].foot_level
+             : 0.0;
+}
 
 using Ordinate = double ErddruckSchichtErgebnis::*;
 
@@ -293,9 +306,12 @@ bool wall_row(int row, double* out, int stride) {
     if (res.point_x.size() != static_cast<std::size_t>(t.points)) {
       res.point_x.assign(static_cast<std::size_t>(t.points), 0.0);
       res.point_sides.assign(static_cast<std::size_t>(t.points), 0);
+      const double length = wall_length();
       for (int q = 0; q < t.points; ++q) {
         double x = 0, r = 0;
         ClcTruv_GetPoint(q, &x, &r);
+        // The table's points lie on the wall, from its head to the foot the beam was given.
+        TARNO_ASSERT(std::isfinite(x) && x >= -kOnWall && x <= length + kOnWall);
         res.point_x[static_cast<std::size_t>(q)] = x;
         res.point_sides[static_cast<std::size_t>(q)] = point_side(q, t.points, x);
       }

@@ -228,7 +228,11 @@ const Din18800Factors* Get_DIN18800_Action_Factors(int load_case);
 
 // --- Result groups of a check ----------------------------------------------------------------
 
+// The result groups of a check type from the check's collective groups, by the check
+// engine's walk of one check (Visit_Nachweis): 1, or 0 for a null check or wall record.
 int Fill_Ergebnisgruppen(int stage, Nachweis* check);
+// The same for every check of the current set, in its order, by the engine's walk of the set
+// (Visit_Nachweisgruppe): each group holds what the last check of its types put there.
 int Fill_Ergebnisgruppen_All(int stage);
 struct ErgebnisZeile;
 void Init_Ergebnisgruppe_Zeilen(int n, ErgebnisZeile* rows);

@@ -154,8 +154,9 @@ void foot_check(const std::string& path, int stage, int first, int position) {
     Calc_Part_Scope timed(kPartPrint);
     Print_Erddrucklasten(file, c, &result.characteristic, a.foot_level);
   }
-  // The characteristic model stays until the stage ends: the lagging boards of the wall
-  // check are designed for its largest active ordinate.
+  // The characteristic model stays with the stage's results until the stage ends. The
+  // lagging boards are not designed from it: the wall check takes the largest design
+  // ordinate above the excavation of its own model's collectives (wall_design_checks.cpp).
   close_list_or_abandon();
   // Nothing reads the tables of the iteration's last run after this: the result pane and
   // the lists take only the checks' extremes. Kept with the stage, they would add a full
@@ -347,7 +348,7 @@ void not_made(const std::string& path, int stage, int position, int id, const Ch
 int active_anchor_count(const ComponentData& c, const Aushubzustand& a) {
   int n = 0;
   for (int k = 0; k < c.anchor_count; ++k)
-    if (Is_Activated(a.anchor_switches.data(), c.anchor_count, c.anchors[k].id)) ++n;
+    if (Is_Anker_Aktiv(c, a, k)) ++n;
   return n;
 }
 
@@ -504,7 +505,7 @@ int slip_joint(const std::string& path, int stage, int position, int id, const C
       int k = 0;
       for (int n = 0; n < c->anchor_count; ++n) {
         const Anker& anchor = c->anchors[static_cast<std::size_t>(n)];
-        if (!Is_Activated(a.anchor_switches.data(), c->anchor_count, anchor.id)) continue;
+        if (!Is_Anker_Aktiv(*c, a, n)) continue;
         double fz = 0.0, fx = 0.0;
         if (!Get_Support_Value_At(static_cast<int>(r), 3, anchor.anchor_level, &fz) ||
             !Get_Support_Value_At(static_cast<int>(r), 4, anchor.anchor_level, &fx)) {

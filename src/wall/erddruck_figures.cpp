@@ -259,13 +259,11 @@ double Get_Max_Lager_Tiefe_Aushub(int stage) {
   const Aushubzustand& s = c->stages[static_cast<std::size_t>(stage)];
   for (int i = 0; i < c->support_count; ++i) {
     const Auflager& a = c->supports[static_cast<std::size_t>(i)];
-    if (Is_Activated(s.support_switches.data(), c->support_count, a.id))
-      z = std::max(z, a.support_level);
+    if (Is_Auflager_Aktiv(*c, s, i)) z = std::max(z, a.support_level);
   }
   for (int i = 0; i < c->anchor_count; ++i) {
     const Anker& a = c->anchors[static_cast<std::size_t>(i)];
-    if (Is_Activated(s.anchor_switches.data(), c->anchor_count, a.id))
-      z = std::max(z, a.anchor_level);
+    if (Is_Anker_Aktiv(*c, s, i)) z = std::max(z, a.anchor_level);
   }
   return z;
 }

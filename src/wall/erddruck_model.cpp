@@ -18,6 +18,7 @@
 
 #include "component/component.h"
 #include "base/calc_parts.h"
+#include "base/check.h"
 #include "base/memory.h"
 #include "earthpressure/collected_ordinates.h"
 #include "earthpressure/result_memo.h"
@@ -298,6 +299,23 @@ void collect(LoadModel* model, int row) {
       &model->collected_vertical_counts[r], &model->collected_vertical[r]);
 }
 
+// The layer results of both sides are numbers over depths that run down: what the soil and
+// the loads give before a figure redistributes them.
+bool finite_rows(const LoadModel* model, int row) {
+  const auto r = static_cast<std::size_t>(row);
+  for (const auto& [n, rows] : {std::pair{model->active_counts[r], model->active_results[r]},
+                                std::pair{model->passive_counts[r], model->passive_results[r]}})
+    for (int i = 0; i < n; ++i) {
+      const ErddruckSchichtErgebnis& e = rows[i];
+      if (!(e.tiefe_oben <= e.tiefe_unten) || !std::isfinite(e.tiefe_oben) ||
+          !std::isfinite(e.tiefe_unten))
+        return false;
+      for (const double v : {e.e_h_oben, e.e_h_unten, e.e_v_oben, e.e_v_unten})
+        if (!std::isfinite(v)) return false;
+    }
+  return true;
+}
+
 // Step e; returns true when the row's collected rows were made here.
 bool redistribute(const ComponentData& c, Aushubzustand& s, int stage, LoadModel* model,
                   int row) {
@@ -457,6 +475,7 @@ int Build_Erddruck_Model(int stage, Ergebnisgruppe* group, LoadModel* model, int
     const Zugaben p2 = load_pass(row, stage, model, loads, a);
     set_min_pressure(model, row, min_value);
     if (cut == 1) Cut_Erddruck_Aktiv(model, row, s.excavation_level);
+    TARNO_ASSERT(finite_rows(model, row));
     bool collected = false;
     if (redistribution && p1.active + p1.passive + p2.active + p2.passive > 0)
       collected = redistribute(*comp, s, stage, model, row);
@@ -702,4 +721,5 @@ void Reset_Erddruck_Model_State() {
   passive_divisor = 1.0;
   active_factor = 1.0;
   wall_state.erddruck_model.lasten.clear();
+  wall_state.erddruck_model.load_parts.clear();
 }

@@ -2,7 +2,9 @@
 // walk of the check with the check engine's visitor: the check start sizes the groups, each
 // collective of a collective group fills the next row.
 #include <algorithm>
+#include <cmath>
 
+#include "base/check.h"
 #include "checkengine/nw_services.h"
 #include "component/component.h"
 #include "loads/check_model.h"
@@ -96,6 +98,9 @@ void fill_row(ErgebnisZeile* row, const LastkollektivGruppe* group, int n, bool 
     const auto* lastfall = static_cast<const Lastfall*>(entry->target);
     const int index = lastfall->head.number - 1;
     if (index < 0 || index >= n) continue;
+    // The readers of the check block and the factor tables take finite numbers only, so a
+    // factor that is none here came from the program.
+    TARNO_ASSERT(std::isfinite(entry->factor[0]) && std::isfinite(entry->factor[1]));
     const auto at = static_cast<std::size_t>(index);
     row->factor1[at] = capped ? std::min(entry->factor[0], 1.0) : entry->factor[0];
     row->factor2[at] = entry->factor[1];
@@ -131,6 +136,7 @@ int go_on_group(Nachweisgruppe*, Nachweis*, Extremierung*, void*) { return 1; }
 
 int prepare_groups(Nachweisgruppe*, Nachweis* check, void* user) {
   FillContext& ctx = context_of(user);
+  ctx.row = 0;
   ctx.n = Get_Lastfall_Count();
   ctx.g = Count_Nachweis_Extremierung_Gruppe(check);
   groups_of(check->check_type, *ctx.component, &ctx.first, &ctx.second);
@@ -162,21 +168,32 @@ int fill_next_row(Nachweisgruppe*, Nachweis*, Extremierung*, LastkollektivGruppe
   return 1;
 }
 
+// The walk's steps: the check start sizes the groups, each collective of a collective group
+// fills the next row; every other step goes on.
+constexpr NwVisitor kFill{prepare_groups, go_on_lastkollektiv, go_on_collective,
+                          start_extremisation, fill_next_row, go_on_group, go_on, nullptr};
+
+// The walk with a fresh context on the wall record; 0 without one.
+template <typename Walk>
+int fill(Walk walk) {
+  const ComponentData* c = Wall_Component();
+  if (c == nullptr) return 0;
+  FillContext ctx;
+  ctx.component = c;
+  NwVisitor visitor = kFill;
+  visitor.user = &ctx;
+  return walk(&visitor);
+}
+
 }  // namespace
 
 int Fill_Ergebnisgruppen(int, Nachweis* check) {
-  const ComponentData* c = Wall_Component();
-  if (check == nullptr || c == nullptr) return 0;
-  FillContext ctx;
-  ctx.component = c;
-  const NwVisitor visitor{prepare_groups, go_on_lastkollektiv, go_on_collective, start_extremisation,
-                          fill_next_row,  go_on_group,         go_on,            &ctx};
-  return Visit_Nachweis(Cur_Nachweisgruppe, check, &visitor);
+  if (check == nullptr) return 0;
+  return fill(
+      [check](const NwVisitor* v) { return Visit_Nachweis(Cur_Nachweisgruppe, check, v); });
 }
 
-int Fill_Ergebnisgruppen_All(int stage) {
-  int result = 0;
-  for (int32_t i = 0; i < Count_Nachweis(Cur_Nachweisgruppe); ++i)
-    result = Fill_Ergebnisgruppen(stage, Get_Nachweis(Cur_Nachweisgruppe, i));
-  return result;
+int Fill_Ergebnisgruppen_All(int) {
+  return fill(
+      [](const NwVisitor* v) { return Visit_Nachweisgruppe(Cur_Nachweisgruppe, v, nullptr, 0); });
 }

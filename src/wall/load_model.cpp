@@ -3,8 +3,6 @@
 #include "wall/load_model.h"
 
 #include <cmath>
-#include <cstddef>
-#include <cstring>
 
 #include "base/memory.h"
 #include "earthpressure/output.h"
@@ -14,12 +12,10 @@ namespace {
 
 constexpr double kTolerance = 1e-5;
 
-// The four ordinate kinds a row carries along the wall, top and bottom.
+// The horizontal and vertical ordinates of a row, top and bottom: what a cut ends.
 constexpr ErddruckPaar kOrdinaten[] = {
     {&ErddruckSchichtErgebnis::e_h_oben, &ErddruckSchichtErgebnis::e_h_unten},
     {&ErddruckSchichtErgebnis::e_v_oben, &ErddruckSchichtErgebnis::e_v_unten},
-    {&ErddruckSchichtErgebnis::e_w_oben, &ErddruckSchichtErgebnis::e_w_unten},
-    {&ErddruckSchichtErgebnis::e_w_v_oben, &ErddruckSchichtErgebnis::e_w_v_unten},
 };
 
 void free_sides(std::vector<ErddruckSeite>& sides) {
@@ -91,46 +87,6 @@ int Find_Erddruck_Schicht_Tiefe(const ErddruckSchichtErgebnis* results, int n, d
   return -1;
 }
 
-void wall::Scale_Erddruck_Ergebnisse(double factor, int n, ErddruckSchichtErgebnis* results) {
-  // A value times 1 is the value: most rows are taken with the factor 1.
-  if (factor == 1.0) return;
-  // The ordinates lie one after another in the record (from e_h_oben to e_w_v_unten), so
-  // they are scaled as one run that the compiler takes two at a time.
-  static_assert(offsetof(ErddruckSchichtErgebnis, e_w_v_unten) -
-                    offsetof(ErddruckSchichtErgebnis, e_h_oben) ==
-                7 * sizeof(double));
-  using Zwei = double __attribute__((vector_size(16)));
-  const Zwei f = {factor, factor};
-  for (int i = 0; i < n; ++i) {
-    char* first =
-        reinterpret_cast<char*>(&results[i]) + offsetof(ErddruckSchichtErgebnis, e_h_oben);
-    Zwei a, b, c, d;
-    std::memcpy(&a, first, sizeof a);
-    std::memcpy(&b, first + sizeof a, sizeof b);
-    std::memcpy(&c, first + 2 * sizeof a, sizeof c);
-    std::memcpy(&d, first + 3 * sizeof a, sizeof d);
-    a *= f;
-    b *= f;
-    c *= f;
-    d *= f;
-    std::memcpy(first, &a, sizeof a);
-    std::memcpy(first + sizeof a, &b, sizeof b);
-    std::memcpy(first + 2 * sizeof a, &c, sizeof c);
-    std::memcpy(first + 3 * sizeof a, &d, sizeof d);
-  }
-}
-
-void wall::Scale_Erddruck_Ergebnisse(double first, double then, int n,
-                                     ErddruckSchichtErgebnis* results) {
-  if (first == 1.0) return Scale_Erddruck_Ergebnisse(then, n, results);
-  if (then == 1.0) return Scale_Erddruck_Ergebnisse(first, n, results);
-  for (int i = 0; i < n; ++i)
-    for (const ErddruckPaar& p : kOrdinaten) {
-      results[i].*p.oben = results[i].*p.oben * first * then;
-      results[i].*p.unten = results[i].*p.unten * first * then;
-    }
-}
-
 void Calc_Load_Model_Resultierende(LoadModel* model, int row, int aktiv) {
   ErddruckResultanten& r = aktiv ? model->active_resultant : model->passive_resultant;
   const auto i = static_cast<std::size_t>(row);
@@ -153,13 +109,13 @@ int Cut_Erddruck_Aktiv(LoadModel* model, int row, double depth) {
     const double h = c.tiefe_unten - c.tiefe_oben;
     if (h >= kTolerance) {
       const double t = (depth - c.tiefe_oben) / h;
-      for (const ErddruckPaar& p : {kOrdinaten[0], kOrdinaten[1]})
+      for (const ErddruckPaar& p : kOrdinaten)
         c.*p.unten = c.*p.oben + t * (c.*p.unten - c.*p.oben);
     }
     c.tiefe_unten = depth;
     if (cut + 1 < n) r[cut + 1].tiefe_oben = depth;
     for (int k = cut + 1; k < n; ++k)
-      for (const ErddruckPaar& p : {kOrdinaten[0], kOrdinaten[1]}) r[k].*p.oben = r[k].*p.unten = 0.0;
+      for (const ErddruckPaar& p : kOrdinaten) r[k].*p.oben = r[k].*p.unten = 0.0;
   }
   Calc_Load_Model_Resultierende(model, row, 1);
   return 1;

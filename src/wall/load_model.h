@@ -81,16 +81,6 @@ void Free_Load_Model(LoadModel* model);
 // Index of the first of n records whose bottom lies at `depth` within 1e-5; -1 when none.
 int Find_Erddruck_Schicht_Tiefe(const ErddruckSchichtErgebnis* results, int n, double depth);
 
-namespace wall {
-// Multiplies the top and bottom values of the four ordinate kinds of n records (horizontal,
-// vertical, water and the water's vertical part) by the factor. Not the library's scaling of
-// a whole record.
-void Scale_Erddruck_Ergebnisse(double factor, int n, ErddruckSchichtErgebnis* results);
-// The same by `first` and then by `then`, in one walk: every value takes both products in
-// that order, as two calls would give it.
-void Scale_Erddruck_Ergebnisse(double first, double then, int n, ErddruckSchichtErgebnis* results);
-}  // namespace wall
-
 // Ends the active records of the row at `depth`: the record that contains the depth gets its
 // horizontal and vertical bottom ordinates interpolated there, every later record loses
 // them; then the row's active resultant is computed again. Returns 1.

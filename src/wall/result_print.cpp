@@ -4,8 +4,8 @@
 // texts, depth range and tables; the table `kMembers` holds what is data, and only the
 // tables of a row are written by kind of member.
 //
-// Module state: the factorisation texts of the last groups printed (FactorisationMemos),
-// taken again only for the same load case ids and factors.
+// Module state: the factorisation texts of the last groups printed, taken again only for the
+// same load case ids and factors (wall_state.factorisations, wall_state.h).
 #include "wall/result_print.h"
 
 #include <algorithm>
@@ -34,6 +34,7 @@
 #include "wall/erddruck_model.h"
 #include "wall/list_table.h"
 #include "wall/load_model.h"
+#include "wall/wall_state.h"
 
 namespace {
 
@@ -295,52 +296,41 @@ std::string factorisation(const ErgebnisZeile& row, const std::vector<int>& ids)
   return text;
 }
 
-// The factorisation texts of a group printed before, with what they were made from: every
-// check of a stage prints the factorisations of its group, the checks of a wall take turns
-// among a few groups in every stage, and a large wall's group has some hundred rows of its
-// load cases' factor pairs. The texts are taken again only for the same load case ids and
-// factor vectors.
-struct FactorisationMemo {
-  std::vector<int> ids;
-  std::vector<std::vector<double>> factor1, factor2;  // by row
-  std::vector<std::string> texts;                     // by row
+// The memo (wall_state.h) holds the group's texts when they were made from the same load
+// case ids and factor vectors.
+bool holds(const FactorisationMemo& m, const Ergebnisgruppe& g, int rows,
+           const std::vector<int>& case_ids) {
+  if (m.texts.size() != static_cast<std::size_t>(rows) || m.ids != case_ids) return false;
+  for (std::size_t i = 0; i < m.texts.size(); ++i)
+    if (g.rows[i].factor1 != m.factor1[i] || g.rows[i].factor2 != m.factor2[i]) return false;
+  return true;
+}
 
-  bool holds(const Ergebnisgruppe& g, int rows, const std::vector<int>& case_ids) const {
-    if (texts.size() != static_cast<std::size_t>(rows) || ids != case_ids) return false;
-    for (std::size_t i = 0; i < texts.size(); ++i)
-      if (g.rows[i].factor1 != factor1[i] || g.rows[i].factor2 != factor2[i]) return false;
-    return true;
+void make(FactorisationMemo* m, const Ergebnisgruppe& g, int rows,
+          const std::vector<int>& case_ids) {
+  m->ids = case_ids;
+  const std::size_t n = static_cast<std::size_t>(rows);
+  m->factor1.resize(n);
+  m->factor2.resize(n);
+  m->texts.resize(n);
+  for (std::size_t i = 0; i < n; ++i) {
+    m->factor1[i] = g.rows[i].factor1;
+    m->factor2[i] = g.rows[i].factor2;
+    m->texts[i] = factorisation(g.rows[i], m->ids);
   }
-  void make(const Ergebnisgruppe& g, int rows, const std::vector<int>& case_ids) {
-    ids = case_ids;
-    const std::size_t n = static_cast<std::size_t>(rows);
-    factor1.resize(n);
-    factor2.resize(n);
-    texts.resize(n);
-    for (std::size_t i = 0; i < n; ++i) {
-      factor1[i] = g.rows[i].factor1;
-      factor2[i] = g.rows[i].factor2;
-      texts[i] = factorisation(g.rows[i], ids);
-    }
-  }
-};
-// The groups' texts in the order they were made, the oldest made anew first.
-struct FactorisationMemos {
-  static constexpr std::size_t kKept = 8;
-  std::array<FactorisationMemo, kKept> memos;
-  std::size_t next = 0;
+}
 
-  const std::vector<std::string>& texts(const Ergebnisgruppe& g, int rows,
-                                        const std::vector<int>& ids) {
-    for (const FactorisationMemo& m : memos)
-      if (m.holds(g, rows, ids)) return m.texts;
-    FactorisationMemo& m = memos[next];
-    next = (next + 1) % kKept;
-    m.make(g, rows, ids);
-    return m.texts;
-  }
-};
-FactorisationMemos factorisation_memos;
+// The group's texts from the memo that holds them, else made anew in the oldest memo.
+const std::vector<std::string>& factorisation_texts(const Ergebnisgruppe& g, int rows,
+                                                    const std::vector<int>& ids) {
+  FactorisationMemos& memos = wall_state.factorisations;
+  for (const FactorisationMemo& m : memos.memos)
+    if (holds(m, g, rows, ids)) return m.texts;
+  FactorisationMemo& m = memos.memos[memos.next];
+  memos.next = (memos.next + 1) % kFactorisationMemos;
+  make(&m, g, rows, ids);
+  return m.texts;
+}
 
 struct SituationText {
   const char* din_en;  // standard 2
@@ -581,7 +571,7 @@ int Print_Faktorisierungen(std::FILE* file, int level, const ComponentData* comp
   for (std::size_t j = 0; j < ids.size(); ++j) ids[j] = Get_Lastfall_Id(static_cast<int>(j));
   OLI_setFlags(file, 640);
 
-  const std::vector<std::string>& texts = factorisation_memos.texts(*g, rows, ids);
+  const std::vector<std::string>& texts = factorisation_texts(*g, rows, ids);
   // The slot counts the text's end byte, as the table writer reads a row of `slot` bytes.
   int width = 10, slot = 10;
   for (int i = 0; i < rows; ++i) {

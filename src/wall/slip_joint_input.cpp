@@ -102,10 +102,8 @@ int Nachweis_Tiefe_Gleitfuge_Wand(const Ergebnisgruppe* group, const LoadModel* 
   const int soils = std::min(c.layer_count, static_cast<int>(c.layers.size()));
 
   std::vector<int> anchors;  // indices of the anchors active in the stage
-  for (int i = 0; i < std::min(c.anchor_count, static_cast<int>(c.anchors.size())); ++i)
-    if (Is_Activated(s.anchor_switches.data(), c.anchor_count,
-                     c.anchors[static_cast<std::size_t>(i)].id))
-      anchors.push_back(i);
+  for (int i = 0; i < c.anchor_count; ++i)
+    if (Is_Anker_Aktiv(c, s, i)) anchors.push_back(i);
   int steps = (distance ? 1 : 0) + (sloped ? 1 : 0);
   for (int b = 0; b < berms; ++b)
     steps += c.berms[static_cast<std::size_t>(b)].berm_start_y > 0.0 ? 2 : 1;

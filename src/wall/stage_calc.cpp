@@ -16,6 +16,7 @@
 
 #include "base/calc_abort.h"
 #include "base/calc_parts.h"
+#include "base/check.h"
 #include "base/component_files.h"
 #include "checkengine/beam_driver.h"
 #include "component/component.h"
@@ -195,6 +196,8 @@ void Init_Aushub_Results(int stage_count, int entries) {
 int Calc_Aushub(int stage, int first) {
   ComponentData* c = component();
   if (c == nullptr || stage < 0 || stage >= Max_Stages) return 0;
+  // The run calculates the stages the wall has; a slot beyond them holds no stage.
+  TARNO_ASSERT(stage < c->stage_count);
   try {
     const Wall_Calc_Running_Guard running;  // a confirmed Esc in a log row abandons the stage
     // A beam analysis of the stage without a solution is stated where it stands: the

@@ -1,7 +1,9 @@
 // The loads of a load case on the two sides of a load-model row, and the layer results of
 // the surface-load items (earth_model.h). Owns no module state: it reads the terrain model
-// of earth_model.cpp. While the model has a memory of layer results (Build_Erddruck_Model
-// lends it one), the soil weight and the load items take their records from it.
+// of earth_model.cpp and keeps the memory's answers for a row in the load model's state
+// (ErddruckModelState::load_parts, wall_state.h). While the model has a memory of layer
+// results (Build_Erddruck_Model lends it one), the soil weight and the load items take their
+// records from it.
 //
 // A surface load lies on the terrain polyline of the stage: on terrain that is not flat it
 // is cut into one item per terrain point it crosses, each item with the depth of its start
@@ -26,6 +28,7 @@
 #include "wall/earth_model.h"
 #include "wall/geometry.h"
 #include "wall/load_model.h"
+#include "wall/wall_state.h"
 
 namespace {
 
@@ -216,7 +219,7 @@ void append_rows(int* count, ErddruckSchichtErgebnis** results, int m,
   if (m <= 0) return;
   const int n = *count;
   *count = Append_Erddruck_Ergebnisse(n, results, m, rows);
-  wall::Scale_Erddruck_Ergebnisse(factor, m, *results + n);
+  Scale_Erddruck_Ergebnisse(factor, m, *results + n);
 }
 
 void append_scaled(int* count, ErddruckSchichtErgebnis** results, const Zeilen& z,
@@ -492,7 +495,7 @@ int calc_loads(int aktiv, int row, LoadModel* model, double factor) {
     // The memory's answers stay where they are while the row takes them: all are asked for
     // first, in their order, and the row's array grows once for all of them instead of
     // again and again on the way.
-    thread_local std::vector<std::pair<const ErddruckSchichtErgebnis*, int>> teile;
+    auto& teile = wall_state.erddruck_model.load_parts;
     model->gedaechtnis->Lasten(aktiv, &side, params, &teile);
     int total = count;
     for (const auto& [rows, m] : teile)

@@ -2,9 +2,10 @@
 // the lagging boards of a soldier-pile wall, and the deflection.
 //
 // Lagging after EAB EB 88: the board spans the axis spacing l of the soldier piles as a
-// simply supported beam under the largest characteristic active pressure e_ah, so
-// max M = l^2 e_ah / 8 per metre of board; with W = b h^2 / 6 and b = 1 m the required
-// thickness is h = sqrt(6 W) (W in cm3/m gives h in mm).
+// simply supported beam under the largest design active ordinate e_ah,d above the excavation
+// (over the collectives of the steel check's model, soil and loads with their factors, not
+// reduced), so max M = l^2 e_ah,d / 8 per metre of board; with W = b h^2 / 6 and b = 1 m the
+// required thickness is h = sqrt(6 W) (W in cm3/m gives h in mm).
 #include <algorithm>
 #include <cmath>
 #include <cstdio>

@@ -53,6 +53,8 @@ void Reset_Wall_State() {
   Reset_Partial_Factor_Sheets();
   Reset_Load_Dialog();
   Reset_Wall_Dialog();
+  // The factorisation texts of the result chapters, which have no reset of their own.
+  wall_state.factorisations = FactorisationMemos{};
   // The activity words of the dialogs without a reset of their own (the anchor dialog's
   // friction word keeps the type of the row drawn last).
   wall_state.dialogs = DialogState{};

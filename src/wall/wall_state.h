@@ -185,6 +185,29 @@ struct ErddruckModelState {
   // The layer results of the last three models built, the newest last: the model being
   // built asks the older two for what it cannot answer itself.
   std::deque<std::unique_ptr<ErddruckGedaechtnis>> lasten;
+  // surface_loads.cpp: the memory's answers for the loads of the row being filled (records,
+  // number), kept with their storage for the next row; no value passes from one row to the
+  // next, and the records belong to the memories above.
+  std::vector<std::pair<const ErddruckSchichtErgebnis*, int>> load_parts;
+};
+
+// --- result_print.cpp: the factorisation texts of the groups printed last --------------------
+
+// A group's factorisation texts with what they were made from: its load case ids and each
+// row's factor vectors. Every check of a stage prints the factorisations of its group, the
+// checks of a wall take turns among a few groups, and a large wall's group has some hundred
+// rows, so the texts are taken again for the same ids and factors.
+struct FactorisationMemo {
+  std::vector<int> ids;
+  std::vector<std::vector<double>> factor1, factor2;  // by row
+  std::vector<std::string> texts;                     // by row
+};
+
+// The memos in the order they were made; `next` is the oldest, made anew first.
+inline constexpr std::size_t kFactorisationMemos = 8;
+struct FactorisationMemos {
+  std::array<FactorisationMemo, kFactorisationMemos> memos;
+  std::size_t next = 0;
 };
 
 // --- nachweise.cpp: the check sets parked per stage and the running set-up -------------------
@@ -452,6 +475,7 @@ struct WallState {
   std::vector<AnkerDruckHinweis> anchor_notes;
   // result_outputs.cpp: the result record of the outputs being run (CurrentRecord).
   const WallResultRecord* result_record = nullptr;
+  FactorisationMemos factorisations;  // result_print.cpp
   ResultDiagramGeometry result_diagram;  // result_diagram.cpp
   // result_lists.cpp: the wall's result lists (Define_Wall_Result_Lists).
   std::array<ViewSelectionList, kWallResultLists> result_lists;

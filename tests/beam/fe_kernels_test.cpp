@@ -275,6 +275,22 @@ TEST(FeKernels, ElementValuesWriteEachOutput) {
   EXPECT_DOUBLE_EQ(out[0], 0.5);
   EXPECT_DOUBLE_EQ(out[1], -1.5);  // the later group's value stands
   EXPECT_EQ(out[2], 0);
+
+  // The element results evaluate two load cases at once: each lane gives the single form's
+  // outputs bit for bit, at an end (where all but one function vanish) and inside.
+  const double v[] = {0.3, -1.7, 2.9, 0.11};
+  for (const double xi : {0.0, 0.37, 1.0}) {
+    FE_EvalPoint point;
+    FE_Eval_Shapes(&set, xi, &point);
+    double single_u[3] = {}, single_v[3] = {}, pair_u[3] = {}, pair_v[3] = {};
+    FE_Eval_Element_Values_From(&point, u, single_u);
+    FE_Eval_Element_Values_From(&point, v, single_v);
+    FE_Eval_Element_Values_Pair(&point, u, v, pair_u, pair_v);
+    for (int k = 0; k < 3; ++k) {
+      EXPECT_EQ(pair_u[k], single_u[k]) << xi << " " << k;
+      EXPECT_EQ(pair_v[k], single_v[k]) << xi << " " << k;
+    }
+  }
 }
 
 }  // namespace

@@ -171,6 +171,13 @@ TEST_F(NachweisReader, RefusedBlocksKeepThePreviousSet) {
     text.replace(text.find(" 6 0 0.8"), 4, " 9 0");
     return text;
   }();
+  // A factor of an extremisation, a collective or a generation item that scanf reads as no
+  // number.
+  const auto with = [](const std::string& row, const std::string& instead) {
+    std::string text = kChecks;
+    text.replace(text.find(row), row.size(), instead);
+    return kHead + text + kSettings;
+  };
   const struct {
     const char* what;
     std::string text;
@@ -180,6 +187,9 @@ TEST_F(NachweisReader, RefusedBlocksKeepThePreviousSet) {
       {"load case no longer there", kHead + unknown_case + kSettings},
       {"short row", kHead + kChecks.substr(0, kChecks.find(" -3 1.0")) + " -3 1.0\n"},
       {"fewer checks than announced", "\nNACHWEISE-2003 3\n5\n" + kChecks + kSettings},
+      {"extremisation factor nan", with(" 3 0.700000", " 3 nan")},
+      {"collective factor inf", with(" 3 1 1.000000 1.350000", " 3 1 1.000000 inf")},
+      {"generation item factor nan", with("3 1 1.0000 1.0000 1.3500", "3 1 1.0000 nan 1.3500")},
   };
   for (const auto& c : cases) {
     EXPECT_EQ(Read(c.text), 0) << c.what;

@@ -178,6 +178,31 @@ TEST_F(Defaults, AnchorAndSupportListsStayWithinTheStageSwitches) {
   EXPECT_DOUBLE_EQ(c.supports[49].spring_y, 1000.0);
 }
 
+// An anchor or support acts in a stage when it is one of the wall's and its id stands switched
+// on in the stage's list, wherever in the list; a row beyond the wall's count never acts.
+TEST_F(Defaults, AnchorsAndSupportsActWhereTheStageSwitchesThemOn) {
+  Init_ComponentData(&c);
+  Resize_Anker(3, &c);
+  Resize_Auflager(2, &c);
+  for (int k = 0; k < 3; ++k) c.anchors[static_cast<std::size_t>(k)].id = 11 + k;
+  for (int k = 0; k < 2; ++k) c.supports[static_cast<std::size_t>(k)].id = 21 + k;
+  Aushubzustand& s = c.stages[0];
+  s.anchor_switches[0] = {13, 1};
+  s.anchor_switches[1] = {11, 0};
+  s.anchor_switches[2] = {12, 1};
+  s.support_switches[0] = {22, 1};
+  s.support_switches[1] = {21, 0};
+  const bool anchors[] = {false, true, true};
+  for (int k = 0; k < 3; ++k) EXPECT_EQ(Is_Anker_Aktiv(c, s, k), anchors[k]) << k;
+  EXPECT_FALSE(Is_Auflager_Aktiv(c, s, 0));
+  EXPECT_TRUE(Is_Auflager_Aktiv(c, s, 1));
+  for (const int k : {-1, 3, 49}) EXPECT_FALSE(Is_Anker_Aktiv(c, s, k)) << k;
+  EXPECT_FALSE(Is_Auflager_Aktiv(c, s, 2));
+  // A count beyond the rows the record holds reads no row that is not there.
+  c.anchor_count = 5;
+  EXPECT_FALSE(Is_Anker_Aktiv(c, s, 4));
+}
+
 TEST(StoredNames, AreOneTokenAndReadBackAsEntered) {
   using input_layout::Name_Token;
   using input_layout::Store_Name_Token;

@@ -3,7 +3,6 @@
 
 #include <cmath>
 #include <cstring>
-#include <tuple>
 #include <vector>
 
 #include "base/memory.h"
@@ -131,9 +130,10 @@ TEST_F(ErddruckSammlung, VerticalCollectionAddsBothSides) {
   EXPECT_EQ(rows, nullptr);
 }
 
-TEST_F(ErddruckSammlung, BothCollectionsAtOnceAreTheTwoCollections) {
+TEST_F(ErddruckSammlung, BothCollectionsShareTheDepthsAndSplitEachByItsOwnSigns) {
   // The horizontal ordinates change sign in [2, 4] (active 5 -> 5 less passive 0 -> 20), the
   // vertical ones do not: the two collections have different rows, yet share their depths.
+  // The passive record [4, 4.000002] has no thickness at 5 decimals and adds nothing.
   auto a = records({{0, 2, 0, 10}, {2, 4, 5, 5}});
   auto p = records({{2, 4, 0, 20}, {4, 4.000002, 3, 3}});
   for (auto* set : {&a, &p})
@@ -141,23 +141,43 @@ TEST_F(ErddruckSammlung, BothCollectionsAtOnceAreTheTwoCollections) {
       r.e_v_oben = 1.0 + 0.5 * r.e_h_oben;
       r.e_v_unten = 2.0 + 0.25 * r.e_h_unten;
     }
+  // By hand: horizontal 0 -> 10 on [0, 2]; 5 -> -15 on [2, 4], cut at its zero
+  // z0 = 2 + 5 * 2 / 20 = 2.5; points of action the trapezoids' centroids
+  // t + h (e_t / 2 + (e_b - e_t) / 3) / ((e_t + e_b) / 2). Vertical (both sets added):
+  // 1 -> 4.5 on [0, 2]; (3.5 + 1) -> (3.25 + 7) on [2, 4]; no point of action.
+  const std::vector<Row> horizontal_rows = {{0, 2, 0, 10, 4.0 / 3.0},
+                                            {2, 2.5, 5, 0, 2.0 + 0.5 / 3.0},
+                                            {2.5, 4, 0, -15, 3.5}};
+  const std::vector<Row> vertical_rows = {{0, 2, 1, 4.5, 0}, {2, 4, 4.5, 10.25, 0}};
   const int na = static_cast<int>(a.size()), np = static_cast<int>(p.size());
   int n_h = 0, n_v = 0, m_h = 0, m_v = 0;
   ErddruckSchichtErgebnis *h = nullptr, *v = nullptr, *einzeln_h = nullptr, *einzeln_v = nullptr;
   Collect_Erddruck_Aktiv_Vertikal(na, a.data(), np, p.data(), &n_h, &h, &n_v, &v);
   Collect_Erddruck_Aktiv(nullptr, nullptr, na, a.data(), np, p.data(), &m_h, &einzeln_h);
   Collect_Erddruck_Vertikal(nullptr, nullptr, na, a.data(), np, p.data(), &m_v, &einzeln_v);
-  ASSERT_EQ(n_h, m_h);
-  ASSERT_EQ(n_v, m_v);
-  EXPECT_NE(n_h, n_v);
-  using F = double ErddruckSchichtErgebnis::*;
-  const F felder[] = {&ErddruckSchichtErgebnis::tiefe_oben, &ErddruckSchichtErgebnis::tiefe_unten,
-                      &ErddruckSchichtErgebnis::e_h_oben,   &ErddruckSchichtErgebnis::e_h_unten,
-                      &ErddruckSchichtErgebnis::e_v_oben,   &ErddruckSchichtErgebnis::e_v_unten,
-                      &ErddruckSchichtErgebnis::angriffspunkt};
-  for (const auto& [n, x, y] : {std::tuple{n_h, h, einzeln_h}, std::tuple{n_v, v, einzeln_v}})
-    for (int i = 0; i < n; ++i)
-      for (F f : felder) EXPECT_EQ(x[i].*f, y[i].*f) << "row " << i;
+  struct Form {
+    const char* name;
+    int n;
+    const ErddruckSchichtErgebnis* rows;
+    bool vertical;
+  };
+  const Form forms[] = {{"both, horizontal", n_h, h, false},
+                        {"both, vertical", n_v, v, true},
+                        {"horizontal alone", m_h, einzeln_h, false},
+                        {"vertical alone", m_v, einzeln_v, true}};
+  for (const Form& f : forms) {
+    const std::vector<Row>& want = f.vertical ? vertical_rows : horizontal_rows;
+    ASSERT_EQ(f.n, static_cast<int>(want.size())) << f.name;
+    for (int i = 0; i < f.n; ++i) {
+      const ErddruckSchichtErgebnis& r = f.rows[i];
+      const Row& w = want[static_cast<std::size_t>(i)];
+      EXPECT_DOUBLE_EQ(r.tiefe_oben, w.oben) << f.name << " row " << i;
+      EXPECT_DOUBLE_EQ(r.tiefe_unten, w.unten) << f.name << " row " << i;
+      EXPECT_DOUBLE_EQ(f.vertical ? r.e_v_oben : r.e_h_oben, w.e_oben) << f.name << " row " << i;
+      EXPECT_DOUBLE_EQ(f.vertical ? r.e_v_unten : r.e_h_unten, w.e_unten) << f.name << " " << i;
+      EXPECT_NEAR(r.angriffspunkt, w.angriff, 1e-12) << f.name << " row " << i;
+    }
+  }
   for (ErddruckSchichtErgebnis** r : {&h, &v, &einzeln_h, &einzeln_v}) Free_Block(r);
 
   Collect_Erddruck_Aktiv_Vertikal(0, nullptr, 0, nullptr, &n_h, &h, &n_v, &v);

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <cstring>
 #include <limits>
 #include <string>
 #include <vector>
@@ -181,6 +182,45 @@ TEST_F(ErddruckSchichtTabelle, ScalingByTheSidesFactor) {
   EXPECT_DOUBLE_EQ(r[0].e_q_h_oben, 15.0);
   EXPECT_DOUBLE_EQ(r[0].e_w_v_unten, 3.0);
   EXPECT_DOUBLE_EQ(r[0].faktor, -1.0);
+}
+
+TEST_F(ErddruckSchichtTabelle, OrdinateScalingTakesTheFourKindsTheBeamCarries) {
+  // Every value of the record distinct, so that a field scaled by mistake or left out shows.
+  auto record = [] {
+    ErddruckSchichtErgebnis r;
+    Init_Erddruck_Schichtergebnisse(1, &r);
+    double* first = &r.e_koh_oben;
+    for (int k = 0; k < 22; ++k) first[k] = 1.5 + k;  // e_koh_oben ... e_w_v_unten
+    r.sigma_oben = 40.0;
+    r.kohaesion = 7.0;
+    return r;
+  };
+  using Feld = double ErddruckSchichtErgebnis::*;
+  const Feld scaled[] = {&ErddruckSchichtErgebnis::e_h_oben,   &ErddruckSchichtErgebnis::e_h_unten,
+                         &ErddruckSchichtErgebnis::e_v_oben,   &ErddruckSchichtErgebnis::e_v_unten,
+                         &ErddruckSchichtErgebnis::e_w_oben,   &ErddruckSchichtErgebnis::e_w_unten,
+                         &ErddruckSchichtErgebnis::e_w_v_oben, &ErddruckSchichtErgebnis::e_w_v_unten};
+  struct Case {
+    double first, then;  // then 1: the one-factor form
+  };
+  const Case cases[] = {{2.0, 1.0}, {1.0, 1.0}, {1.0 / 0.9, 1.0}, {1.0 / 1.1, 1.21}, {1.0, 0.0}};
+  for (const Case& c : cases) {
+    ErddruckSchichtErgebnis rows[2] = {record(), record()};
+    const ErddruckSchichtErgebnis before = rows[0];
+    if (c.then == 1.0)
+      Scale_Erddruck_Ergebnisse(c.first, 2, rows);
+    else
+      Scale_Erddruck_Ergebnisse(c.first, c.then, 2, rows);
+    // Two calls one after the other: what the one walk must give bit for bit.
+    ErddruckSchichtErgebnis twice = before;
+    for (Feld f : scaled) twice.*f = twice.*f * c.first * c.then;
+    for (ErddruckSchichtErgebnis& r : rows) {
+      for (Feld f : scaled) EXPECT_EQ(r.*f, twice.*f) << c.first << " " << c.then;
+      for (Feld f : scaled) r.*f = before.*f;
+      // The stresses, cohesion and load parts stay as they were.
+      EXPECT_EQ(std::memcmp(&r, &before, sizeof r), 0) << c.first << " " << c.then;
+    }
+  }
 }
 
 // The array grows where it lies when it can; records taken from its own middle must come

@@ -502,6 +502,7 @@ TEST_F(MainSheet, InsertingOrDeletingAStageOutdatesTheResults) {
     (k.request == 96 ? Main_Sheet().Insert_Request : Main_Sheet().Delete_Request) = k.request;
     Handle_Main_Sheet_Code(&c, 1);
     EXPECT_EQ(Main_Sheet().Stage_Count, k.stages);
+    EXPECT_EQ(c.stage_count, k.stages);  // the record's count, before any save
     EXPECT_EQ(Main_Sheet().Results_Outdated, k.outdated);
     EXPECT_EQ(std::filesystem::exists(last_list), k.outdated == 0);
     if (k.answer) {

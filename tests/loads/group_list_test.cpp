@@ -128,6 +128,9 @@ TEST_F(GroupList, ReadErrorsShowOneMessageAndReturnNothing) {
        "Fehler: Lastkollektivgruppe 5: Lastkollektiv 7: Einwirkung 8 existiert nicht."},
       {"1 /\n7 0 2 'G' /\n3 1.0 1.35 /\n3 1.0 /\n",
        "Lesefehler: Lastkollektivgruppe 5: Lastkollektiv 7."},
+      // A factor that is no number (scanf takes "nan" and "inf") is a read error of its line.
+      {"1 /\n7 0 1 'G' /\n3 nan 1.35 /\n", "Lesefehler: Lastkollektivgruppe 5: Lastkollektiv 7."},
+      {"1 /\n7 0 1 'G' /\n3 1.0 inf /\n", "Lesefehler: Lastkollektivgruppe 5: Lastkollektiv 7."},
       // A count the rest of the file cannot hold fails before anything is built.
       {"1 /\n7 0 99999999 'G' /\n3 1.0 1.35 /\n",
        "Lesefehler: Lastkollektivgruppe 5: Lastkollektiv 7."},

@@ -387,6 +387,18 @@ TEST_F(Checks, ResultGroupsFromTheCollectiveGroups) {
   EXPECT_EQ(gz1b->rows[3].action_type[1], 1);
   EXPECT_EQ(Fill_Ergebnisgruppen(0, nullptr), 0);
 
+  // The walk of the whole set fills each check's rows from its first: 441 is the one check of
+  // "GZ 2B", and the checks walked before it have rows of their own.
+  for (ErgebnisZeile& row : gz2b->rows) std::fill(row.factor1.begin(), row.factor1.end(), 0.0);
+  ASSERT_EQ(Fill_Ergebnisgruppen_All(0), 1);
+  ASSERT_EQ(gz2b->row_count, 4);
+  for (int r = 0; r < 4; ++r) {
+    EXPECT_DOUBLE_EQ(gz2b->rows[r].factor1[0], 1.0) << r;
+    EXPECT_FLOAT_EQ(static_cast<float>(gz2b->rows[r].factor1[1]),
+                    std::min(static_cast<float>(q[r]), 1.0f))
+        << r;
+  }
+
   // A check without collective groups leaves its group with row count 0.
   Nachweis* foot = Find_Nachweis(Cur_Nachweisgruppe, 445);
   ASSERT_NE(foot, nullptr);

@@ -8,6 +8,7 @@
 
 #include "base/memory.h"
 #include "component/input_file.h"
+#include "earthpressure/layer_table.h"
 #include "earthpressure/side_coefficients.h"
 #include "earthpressure/side_loads.h"
 #include "tests/earthpressure/diagram_rows.h"
@@ -640,7 +641,7 @@ TEST_F(EarthModel, CutScaleAndFindOnTheRecords) {
   EXPECT_EQ(Find_Erddruck_Schicht_Tiefe(r, 2, 5.0), -1);
   EXPECT_EQ(Find_Erddruck_Schicht_Tiefe(r, 0, 4.0), -1);
 
-  wall::Scale_Erddruck_Ergebnisse(2.0, 1, r + 1);
+  Scale_Erddruck_Ergebnisse(2.0, 1, r + 1);
   EXPECT_DOUBLE_EQ(r[1].e_h_unten, 200.0);
   EXPECT_DOUBLE_EQ(r[1].e_v_oben, 40.0);
   EXPECT_DOUBLE_EQ(r[1].e_w_unten, 14.0);
