@@ -504,8 +504,8 @@ int mobilise_at_toe(int no_check) {
       const double slope = (built[i] - halved) / (1.0 - kHalf);
       double eta = 1.0 - built[i] / slope;
       if (!std::isfinite(eta)) eta = 1.0;
-      wall::Scale_Erddruck_Ergebnisse(1.0 / kHalf, eta, m->passive_counts[i],
-                                      m->passive_results[i]);
+      Scale_Erddruck_Ergebnisse(1.0 / kHalf, eta, m->passive_counts[i],
+                                m->passive_results[i]);
       m->passive_adjustment[i] = eta;
       rebuild_row(m, r);
     }

@@ -133,8 +133,10 @@ bool bare_no_solution(const std::string& message) {
 void check_verdicts(Context& x, const std::string& change, const WallResult& r) {
   for (std::size_t i = 0; i < r.stages.size(); ++i) {
     const StageResult& s = r.stages[i];
+    // A utilisation below 0 is no verdict: the ratio's denominator has turned (a resistance
+    // or a force of the wrong sign), and "erfüllt" on it would pass a wall on nothing.
     for (const Verdict& v : s.verdicts)
-      if (v.ok != !(v.u > 1.0 + 1e-9))
+      if (v.ok != !(v.u > 1.0 + 1e-9) || (v.ok && v.u < -0.005))
         x.fail("verdict", change, stage_name(i) + ": " + v.line);
     for (const CheckChapter& c : kChapters) {
       const double u = Summary_Value(r, c.summary, i);
@@ -147,7 +149,7 @@ void check_verdicts(Context& x, const std::string& change, const WallResult& r) 
           x.fail("verdict", change, stage_name(i) + ": Zusammenfassung n.e., Kapitel erfüllt: " + last->line);
         continue;
       }
-      const bool same = std::fabs(u - last->u) <= 0.0051 + 0.005 * std::fabs(last->u);
+      const bool same = u == last->u || std::fabs(u - last->u) <= 0.0051 + 0.005 * std::fabs(last->u);
       const bool agrees = last->ok ? u <= 1.0005 : u >= 0.9995;
       if (!same || !agrees)
         x.fail("verdict", change, stage_name(i) + ": Zusammenfassung " + c.summary + " " +

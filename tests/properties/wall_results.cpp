@@ -60,7 +60,9 @@ bool number(const std::string& t, double* v) {
   return true;
 }
 
-double capture(const std::smatch& m, int i) { return std::atof(m[i].str().c_str()); }
+double capture(const std::smatch& m, int i) {
+  return m[i].str() == "∞" ? HUGE_VAL : std::atof(m[i].str().c_str());
+}
 
 // An equals sign followed by a unit and no number: "z = m".
 bool empty_value(const std::string& line) {
@@ -146,7 +148,8 @@ void read_stage(const std::vector<std::string>& lines, StageResult* s) {
   static const std::regex kT1(R"(theoretische Einbindetiefe t1 = (-?[0-9.]+) m)");
   static const std::regex kZ0(R"(Theoretischer Fußpunkt bei: z0 = (-?[0-9.]+) m)");
   static const std::regex kZF(R"(Fußpunkt bei: zF = .*= (-?[0-9.]+) m)");
-  static const std::regex kU(R"(Maximale Ausnutzung umax = (-?[0-9.]+) (≤|>) 1.*Nachweis (nicht )?erfüllt)");
+  // "∞": a check without capacity (the table writer's infinity sign).
+  static const std::regex kU(R"(Maximale Ausnutzung umax = (-?[0-9.]+|∞) (≤|>) 1.*Nachweis (nicht )?erfüllt)");
   static const std::regex kW(R"(Maximale Durchbiegung wmax = (-?[0-9.]+) mm (≤|>) wzul = ([0-9.]+) mm.*Nachweis (nicht )?erfüllt)");
   static const std::regex kSlip(R"(μmax = (-?[0-9.]+) (<|>|≤|=) 1\.0 .*Gleitfuge (eingehalten|überschritten))");
   std::string chapter;
@@ -218,6 +221,8 @@ void read_summary(const std::vector<std::string>& lines, std::size_t stages,
       double v = 0.0;
       if (t[k] == "n.e.")
         row.u.push_back(std::nan(""));
+      else if (t[k] == "∞")
+        row.u.push_back(HUGE_VAL);
       else if (number(t[k], &v))
         row.u.push_back(v);
       else
