@@ -146,6 +146,11 @@ void Write_Ausnutzung(std::FILE* file, double u_max, double limit, const double*
   char bound[80] = "1";
   if (ok && u_max > 1.0)
     std::snprintf(bound, sizeof bound, "%.3lf (Rundungsgrenze)", limit);
+  // A ratio below 0 passes because what it checks acts the other way (a net upward force in
+  // the sinking check, a downward wall friction in the vertical one); the sentence says so,
+  // so that the negative figure does not read as a utilisation.
+  if (ok && u_max < -0.005)
+    std::snprintf(bound, sizeof bound, "%s", "1 (u < 0: Beanspruchung entgegen der Nachweisrichtung)"_cp);
   if (z == nullptr && !ok)
     std::snprintf(text, sizeof text,
                   "Maximale Ausnutzung u╬\\max╬r = %s > 1 => ╬bNachweis nicht erfüllt╬r"_cp, value);

@@ -133,10 +133,12 @@ bool bare_no_solution(const std::string& message) {
 void check_verdicts(Context& x, const std::string& change, const WallResult& r) {
   for (std::size_t i = 0; i < r.stages.size(); ++i) {
     const StageResult& s = r.stages[i];
-    // A utilisation below 0 is no verdict: the ratio's denominator has turned (a resistance
-    // or a force of the wrong sign), and "erfüllt" on it would pass a wall on nothing.
+    // A utilisation below 0 passes only where the sentence says why (what the check asks acts
+    // the other way); a bare negative figure read "erfüllt" where the ratio's denominator had
+    // turned (an upward ΣV in the vertical check) and passed a wall on nothing.
     for (const Verdict& v : s.verdicts)
-      if (v.ok != !(v.u > 1.0 + 1e-9) || (v.ok && v.u < -0.005))
+      if (v.ok != !(v.u > 1.0 + 1e-9) ||
+          (v.ok && v.u < -0.005 && v.line.find("entgegen der Nachweisrichtung") == std::string::npos))
         x.fail("verdict", change, stage_name(i) + ": " + v.line);
     for (const CheckChapter& c : kChapters) {
       const double u = Summary_Value(r, c.summary, i);

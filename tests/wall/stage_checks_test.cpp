@@ -270,6 +270,9 @@ TEST_F(StageChecks, VerticalForceWeightLimitAndZeroSum) {
       // An anchor in compression lifting the wall: 8.82 / -0.23 would read -38 "erfüllt".
       {-g - 0.23, 8.82, 1e100},
       {-g, 0.0, 0.0},  // no passive friction to hold: nothing asked of sum V = 0
+      // A passive resultant of the other sign: the friction acts downwards, u = -10 / 100
+      // passes and the sentence says why it is negative.
+      {100.0 - g, -10.0, -0.1},
   };
   for (const Case& k : cases) {
     SCOPED_TRACE(k.e_ph);
@@ -280,6 +283,9 @@ TEST_F(StageChecks, VerticalForceWeightLimitAndZeroSum) {
         [&](std::FILE* f) { return Nachweis_Vertikalkraft(f, &group_, &model_, 0, 440); }, &list);
     EXPECT_NEAR(u, k.u, 1e-9 * std::max(1.0, k.u));
     EXPECT_TRUE(Has(list, "Wandeigengewicht G = 125.66 kN/m")) << list;
+    EXPECT_EQ(Has(list, Cp850("u < 0: Beanspruchung entgegen der Nachweisrichtung").c_str()),
+              k.u < 0.0)
+        << list;
     const bool lifted = k.u >= 1e99;
     EXPECT_EQ(Has(list, Cp850("die Wandreibung des Erdwiderstands kann nicht aufgenommen").c_str()),
               lifted)
