@@ -17,7 +17,8 @@
 //
 // Values written into the wall record: the foot depth and the narrow-body values of both
 // side parameters, the unit weights of water and the seepage gradients of both sides, the
-// terrain slope extremes, and the lengthened last soil layer when the foot lies below it.
+// least unit weight the seepage leaves in front (seepage_heave_weight), the terrain slope
+// extremes, and the lengthened last soil layer when the foot lies below it.
 #pragma once
 
 #include "earthpressure/earth_side.h"
