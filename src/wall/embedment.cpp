@@ -98,8 +98,9 @@ Ergebnisgruppe* group_by_standard(int s, ErgebnisgruppeId g0, ErgebnisgruppeId g
   return Get_Ergebnisgruppe(s == 0 ? g0 : s == 1 ? g1 : g2);
 }
 
-// The model arguments of the earth-resistance check: its passive divisor (DIN 1054:1976)
-// and the EB 14 adaptation factor of a soldier-pile or bored-pile wall.
+// The model arguments of the earth-resistance check: under DIN 1054:1976 its passive
+// divisor (1.5, for a soldier-pile or bored-pile wall 2.0), under the later editions the EB 14
+// adaptation factor of a soldier-pile or bored-pile wall.
 FootArgs resistance_args(const ComponentData& c) {
   FootArgs a;
   const int kind = c.wall.wall_kind;
