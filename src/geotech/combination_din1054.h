@@ -9,8 +9,10 @@
 //
 // The request words read are the check type, the design situation (1 BS-P, 2 BS-T, 8 BS-A,
 // 16 BS-E; the 2005 lookup also 4) and the action category (1 permanent; 6, 99, 100
-// accidental; 7 earthquake; other values up to 98 variable; above 100 no factors). Every
-// output is written (null outputs are skipped); 1 when the type and situation are handled.
+// accidental; 7 earthquake; other values up to 98 variable; above 100 no factors: the 2010
+// lookups answer 0 for all four, the 2005 one ψ = 1 without γ, the global-safety one 1 for
+// all four). Every output is written (null outputs are skipped); 1 when the type and
+// situation are handled.
 //
 // ψ of the check types 450 and 211, 451 ... comes from the German annex: the module keeps its
 // own German EC1 block, built once from the installation's built-in values file, and asks the

@@ -19,7 +19,8 @@ double Calc_Pfahldurchmesser(std::FILE* file, int edition, const Pfahl* pile);
 double Get_Pfahlfussdurchmesser(std::FILE* file, int edition, const Pfahl* pile);
 // Base area A_b = π/4·d² (m²) of the base diameter.
 double Calc_Pfahlfussflaeche(std::FILE* file, int edition, const Pfahl* pile);
-// Shaft circumference U_s (m); 0 for a pile with equivalent diameter (no skin area).
+// Shaft circumference U_s (m): π·D, or 4·a of a driven pile's non-round section; 0 for a
+// pile with equivalent diameter (no skin area) unless it is of kind 2, which keeps π·D.
 double Calc_Schaftumfang(std::FILE* file, const Pfahl* pile);
 // Index of the layer holding the pile foot (a foot on a boundary lies in the lower layer);
 // the last layer when the foot is below all, -1 without layers.

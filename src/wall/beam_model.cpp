@@ -331,7 +331,9 @@ struct ReactionLine {
 };
 
 // The passive adjustment of modes 1 and 3: the passive pressure of every row is scaled until
-// the row's foot reaction vanishes (a secant search on the factor).
+// the row's foot reaction is within kSettled. The first pass moves the factor by a tenth
+// against the reaction's sign; each later one takes the mean of the secant's root (through
+// the last two factors and reactions) and the factor before the last.
 int adjust_passive(bool check_run) {
   LoadModel* m = beam.model;
   const int rows = rows_of(m);

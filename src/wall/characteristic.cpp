@@ -1,7 +1,7 @@
 // The characteristic earth-pressure model of a stage (Build_Erddruck_Lastfaelle,
-// earth_model.h): one row per load case active in the stage, each side's loads unfactored,
-// its ordinate rows and its resultant. The print list of characteristic loads and the earth
-// resistance check read it. Owns no module state.
+// earth_model.h): one row per load case active in the stage that holds a load, each side's
+// loads unfactored, its ordinate rows and its resultant. The print list of the
+// characteristic loads (the foot-support check's chapter) reads it. Owns no module state.
 //
 // The resultants are kept as diagram values in the terrain model's cm: the active horizontal
 // force negated, the depths of the points of action as y below the wall head.

@@ -116,9 +116,10 @@ ErddruckSchicht soil_item(const Bodenschicht& b, double thickness) {
 
 // Seepage after the approximation of Bent Hansen (EAU): the gradients i_a and i_p on the two
 // sides of a wall with the water levels w_a and w_p and the foot at z_F, h_a = z_F - w_a and
-// h_p = z_F - max(t_e, w_p) the flow paths in the soil down the back and up the front:
-// i_a = 0.7 dh / (h_a + sqrt(h_a h_p)), i_p = 0.7 dh / (h_p + sqrt(h_a h_p)), so that
-// i_a h_a + i_p h_p = 0.7 dh (the rest is lost around the foot).
+// h_p = z_F - max(t_e, w_p) the flow paths in the soil down the back and up the front and
+// dh = w_p - w_a: i_a = 0.7 dh / (h_a + sqrt(h_a h_p)), i_p = -0.7 dh / (h_p + sqrt(h_a h_p))
+// (the front's gradient carries the other sign: the flow there rises), so that
+// |i_a| h_a + |i_p| h_p = 0.7 |dh| (the rest is lost around the foot).
 //
 // A foot above one of the levels has no flow path in the soil on that side: that side's
 // gradient is 0 and acts on no soil of the wall. The other side's path then ends where it
@@ -154,11 +155,11 @@ Seepage seepage(const ComponentData& c, const Aushubzustand& s) {
   return r;
 }
 
-// Adds the seepage's share to the buoyant unit weight of the layers of a side below its
-// water level and down to the foot. A flow upwards that outweighs the soil (i gamma_w >
+// Adds the seepage's share to the buoyant unit weight of every layer of a side (the weight
+// that counts below its water level). A flow upwards that outweighs the soil (i gamma_w >
 // gamma') lifts it: it carries nothing, and is taken without weight rather than pulling on
-// the wall. Returns the smallest unit weight the seepage left before that limit (the
-// buoyant weight where no layer lies below the water level).
+// the wall. Returns the smallest unit weight the seepage left before that limit among the
+// layers below the water level and above the foot (1e100 where no layer lies there).
 double add_buoyancy(ErddruckSeite& side, double increase, double foot) {
   double least = 1e100;
   double top = side.oberkante;

@@ -17,7 +17,8 @@
 //
 // Values written into the wall record: the foot depth and the narrow-body values of both
 // side parameters, the unit weights of water and the seepage gradients of both sides, the
-// terrain slope extremes, and the lengthened last soil layer when the foot lies below it.
+// least unit weight the seepage leaves in front (seepage_heave_weight), the terrain slope
+// extremes, and the lengthened last soil layer when the foot lies below it.
 #pragma once
 
 #include "earthpressure/earth_side.h"
@@ -106,7 +107,7 @@ int Calc_Lasten_Passiv(int row, LoadModel* model, double factor);
 // wall's side parameters); the row's minimum-pressure table is renewed with them.
 void Calc_Load_Model_Seite(int aktiv, int row, LoadModel* model);
 
-// The characteristic model: one row per load case active in the stage.
+// The characteristic model: one row per load case active in the stage that holds a load.
 int Build_Erddruck_Lastfaelle(int stage, LoadModel* model);
 
 // The terrain model of the current stage (tests and the plots of a stage).

@@ -98,8 +98,9 @@ Ergebnisgruppe* group_by_standard(int s, ErgebnisgruppeId g0, ErgebnisgruppeId g
   return Get_Ergebnisgruppe(s == 0 ? g0 : s == 1 ? g1 : g2);
 }
 
-// The model arguments of the earth-resistance check: its passive divisor (DIN 1054:1976)
-// and the EB 14 adaptation factor of a soldier-pile or bored-pile wall.
+// The model arguments of the earth-resistance check: under DIN 1054:1976 its passive
+// divisor (1.5, for a soldier-pile or bored-pile wall 2.0), under the later editions the EB 14
+// adaptation factor of a soldier-pile or bored-pile wall.
 FootArgs resistance_args(const ComponentData& c) {
   FootArgs a;
   const int kind = c.wall.wall_kind;
@@ -260,8 +261,8 @@ struct Iteration {
     at_bound();
   }
 
-  // A secant may overshoot on its way and come back: its trial is held at the bound, and
-  // only a trial beyond it from the bound itself ends the search.
+  // A trial beyond the bound is held at the bound, and only a trial beyond it from the
+  // bound itself ends the search.
   double held_at_bound(double z, double next) const {
     if (!(next > deepest())) return next;
     if (!(z < deepest())) at_bound();
@@ -278,8 +279,8 @@ struct Iteration {
     fail(stage, line, causes);
   }
 
-  // The foot found, when it lies within the bound (the free foot and Blum's foot lie a
-  // little below their solution).
+  // The foot found, when it lies no deeper than the input file holds a level (the free
+  // foot and Blum's foot lie a little below their solution).
   void settle_foot(double z) {
     if (!(z <= Max_Wall_Depth)) at_bound();
     a->foot_level = z;
@@ -346,10 +347,11 @@ struct Iteration {
   // residual starts positive: the toe leans on the retained soil) while a longer one needs
   // the resistance in front. A secant from an arbitrary start landed on any of these roots,
   // or on none, so nearby inputs got feet metres apart. The depths are walked down from the
-  // excavation in steps no longer than a tenth of the embedment (0.25 m to 1 m): past a
-  // stretch held without embedment, then on until the residual turns, and the root is closed
-  // in within that bracket; where three trials turn back from zero, a trial at the vertex of
-  // their parabola finds a crossing the steps would pass over. The depth so follows the
+  // excavation (the first trial 0.01 m below it) in steps of a tenth of the embedment
+  // reached, at least 0.25 m and at most 1 m: past a stretch held without embedment, then on
+  // until the residual turns, and the root is closed in within that bracket to 5 mm, the
+  // foot set 0.01 m below it; where three trials turn back from zero, a trial at the vertex
+  // of their parabola finds a crossing the steps would pass over. The depth so follows the
   // inputs continuously unless a root itself appears or vanishes, and a stronger soil, whose
   // residual is larger at every depth, never gets a deeper one.
   void free_support() {
@@ -397,8 +399,8 @@ struct Iteration {
       }
       const Trial t2 = trial(std::min(next, deepest()));
       // Three trials that turn back from zero (a dip of a held residual, a rise of one that is
-      // not) may pass it between them, unseen by the steps: where the parabola through them
-      // crosses zero at its vertex, a trial there decides.
+      // not) may pass it between them, unseen by the steps: where the vertex of the parabola
+      // through them lies between the outer two and across zero, a trial there decides.
       if (std::isfinite(t0.z) && (held ? t1.r < t0.r && t1.r <= t2.r : t1.r > t0.r && t1.r >= t2.r)) {
         const double d01 = (t1.r - t0.r) / (t1.z - t0.z), d12 = (t2.r - t1.r) / (t2.z - t1.z);
         const double curve = (d12 - d01) / (t2.z - t0.z);
@@ -509,8 +511,9 @@ struct Iteration {
     double lo = free_solution, r_lo = residual(lo);
     double solution = lo;
     if (!reached(r_lo)) {
-      // Steps of a twentieth of the free embedment, growing by half each time up to a metre:
-      // fine where the root usually lies, and a bounded number of trials down to the bound.
+      // Steps of a twentieth of the free embedment (the first 0.01 m to 0.1 m), growing by
+      // half each time up to a metre: fine where the root usually lies, and a bounded number
+      // of trials down to the bound.
       double h = std::clamp(0.05 * (free_solution - za), 0.01, 0.1);
       double hi = lo, r_hi = r_lo;
       for (;;) {
@@ -615,12 +618,12 @@ struct Iteration {
 
   // The embedment the iteration found must pass the stage's earth-resistance check, which
   // takes its own collectives, partial factor and active pressure, and holds a free foot at
-  // the passive resultant: where it fails there, the foot goes down (a bracket, then halving
-  // to 5 mm, the result rounded up to the centimetre) until the check holds. A Blum foot is
-  // checked on the iteration's system, where the check holds at the iteration's depth unless
-  // the two take different loads (the soldier-pile wall without the active pressure below
-  // the excavation, the DIN 1054:1976 iteration without its safety). A wall whose check
-  // holds keeps its depth and allowance untouched.
+  // the passive resultant: where it fails there, the foot goes down on whole centimetres (a
+  // bracketed secant, Find_Resistance_Depth) to the first one at which the check holds. A
+  // Blum foot is checked on the iteration's system, where the check holds at the
+  // iteration's depth unless the two take different loads (the soldier-pile wall without
+  // the active pressure below the excavation, the DIN 1054:1976 iteration without its
+  // safety). A wall whose check holds keeps its depth and allowance untouched.
   void lengthen_for_resistance() {
     ComponentData* c = component();
     Nachweis* check = resistance_check(c->standard);
@@ -827,8 +830,9 @@ struct Iteration {
   void blum() {
     const double za = a->excavation_level;
     const int count = rows();
-    // Without a collective (a generation cut at its limit) no row gives a depth; the foot
-    // would otherwise be put 0.01 m below the wall head.
+    // Without a collective (a generation cut at its limit) no row gives a depth: the search
+    // would otherwise end on the message that no trial asks for a deeper embedment, having
+    // tried none.
     if (count == 0) fail(stage, no_solution());
     result->blum_force.assign(static_cast<std::size_t>(count), 0.0);
     result->blum_unembedded = result->blum_jumps = 0;

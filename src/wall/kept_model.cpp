@@ -111,9 +111,10 @@ class Key {
 // The wall record with what its members hold behind pointers, of the stages the stage
 // built (the build reads no other). Its own bytes come first, padding and the vectors'
 // addresses included: a difference there only makes the key miss. Left out are the members
-// the build writes before it reads them (the seepage gradients and the water's unit weights
-// of each row's sides, the slopes of the terrain model, the depth down to which the sides are
-// taken): the trials of a search leave them at another depth's values.
+// the build writes before it reads them (the seepage gradients, the least unit weight in
+// front and the water's unit weights that each row's sides set, the slopes of the terrain
+// model, the depth down to which the sides are taken): the trials of a search leave them at
+// another depth's values.
 void take_component(Key& k, const ComponentData& c, int stage) {
   const auto* const whole = reinterpret_cast<const unsigned char*>(&c);
   const auto* const stages = reinterpret_cast<const unsigned char*>(c.stages.data());

@@ -101,8 +101,8 @@ void Bind_Aushub_Results(int stage);
 // there is no solution.
 void Calc_Fusslagerung(int stage, Ergebnisgruppe* group, LoadModel* model);
 
-// 1 (the default): the Blum search solves only the row it looks for; 0: every step solves
-// the whole group (the reference the row-wise search is checked against).
+// 1 (the default): each Blum trial solves only the rows that stand at its depth; 0: every
+// trial solves the whole group (the reference the row-wise search is checked against).
 void Set_Blum_Row_Evaluation(int on);
 // The bounds of the foot iterations (tests force tiny ones; 0 gives the program's own): the
 // Blum steps per row, the steps of the free-support and of the fixity iteration, and the

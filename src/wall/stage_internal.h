@@ -85,8 +85,9 @@ struct FootArgs {
 
 Ergebnisgruppe* group_by_standard(int s, ErgebnisgruppeId g0, ErgebnisgruppeId g1,
                                   ErgebnisgruppeId g2);
-// The model arguments of the earth-resistance check: its passive divisor (DIN 1054:1976)
-// and the EB 14 adaptation factor of a soldier-pile or bored-pile wall.
+// The model arguments of the earth-resistance check: under DIN 1054:1976 its passive
+// divisor (1.5, for a soldier-pile or bored-pile wall 2.0), under the later editions the EB 14
+// adaptation factor of a soldier-pile or bored-pile wall.
 FootArgs resistance_args(const ComponentData& c);
 // The earth-resistance check's utilisation of a collective without resistance.
 inline constexpr double kNoResistance = 1e99;

@@ -128,8 +128,8 @@ struct BarFill {
 // The bounds of the iterations' steps and passes (tests force tiny ones).
 struct IterationBounds {
   int blum_steps = 999;         // per row
-  int free_steps = 99999;       // over all passes
-  int fixity_steps = 9999;      // over all passes
+  int free_steps = 99999;       // per search (each pass anew)
+  int fixity_steps = 9999;      // per search (each pass anew)
   // An allowance that follows from the solution's forces is carried into another pass
   // while the seepage gradients it changes move it by more than the iterations' tolerance.
   int allowance_passes = 5;
