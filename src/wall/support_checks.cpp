@@ -142,7 +142,10 @@ double Nachweis_Erdwiderlager(std::FILE* file, const Ergebnisgruppe* group, cons
   // DIN 1054:1976 (its check type 413) divides the earth resistance by a global safety η_p,
   // the later editions by the partial factor γ_Ep.
   const char* safety = check_type == kErdwiderlager1976 ? "\xC1" : "\xC0";
-  if (c->wall.wall_kind == kSoldierPile)
+  // The EB 14 adaptation enters the model's divisor under the partial-factor editions only;
+  // under DIN 1054:1976 a soldier-pile wall's divisor is its own global safety (2.0), and
+  // printing it times the EB 14 factor would name a division the model does not make.
+  if (c->wall.wall_kind == kSoldierPile && check_type != kErdwiderlager1976)
     Oli_Text(file, "mit %s╬\\ep╬r = %.2lf und %s╬\\ep╬r = %.2lf gemäß EAB, (EB14)"_cp, safety,
              model->passive_factor * c->eb14_factor, "\xC1", c->eb14_factor);
   else

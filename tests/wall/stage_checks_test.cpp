@@ -196,6 +196,17 @@ TEST_F(StageChecks, EarthSupportSubtractsAnchorsAndLineLoadsAndNamesEb14) {
       Has(list, Cp850("mit \xC0╬\\ep╬r = 1.20 und \xC1╬\\ep╬r = 0.80 gemäß EAB, (EB14)").c_str()))
       << list;
   EXPECT_TRUE(Has(list, Cp850("\xB2H╬\\Anker╬r").c_str()));
+
+  // Under DIN 1054:1976 the model divides by the wall's global safety alone (2.0 for a
+  // soldier-pile wall, no EB 14 factor in it): the sentence names that divisor, and u
+  // recomputes from it as before.
+  model_.passive_factor = 2.0;
+  list.clear();
+  const double u76 =
+      Run([&](std::FILE* f) { return Nachweis_Erdwiderlager(f, &group_, &model_, 0, 413); }, &list);
+  EXPECT_NEAR(u76, u, 1e-12);
+  EXPECT_TRUE(Has(list, Cp850("mit \xC1╬\\ep╬r = 2.00").c_str())) << list;
+  EXPECT_FALSE(Has(list, "(EB14)")) << list;
 }
 
 // A required resistance below zero (the anchor pulls harder than the active pressure and the
