@@ -261,14 +261,6 @@ struct Iteration {
     at_bound();
   }
 
-  // A trial beyond the bound is held at the bound, and only a trial beyond it from the
-  // bound itself ends the search.
-  double held_at_bound(double z, double next) const {
-    if (!(next > deepest())) return next;
-    if (!(z < deepest())) at_bound();
-    return deepest();
-  }
-
   [[noreturn]] void at_bound(const std::vector<std::string>& causes = {}) const {
     char line[160];
     std::snprintf(line, sizeof line,
@@ -369,12 +361,7 @@ struct Iteration {
       double z, r;
     };
     constexpr double kNone = std::numeric_limits<double>::quiet_NaN();
-    // The depth of the latest trial: the fixity search starts from its rotation.
-    double last = kNone;
-    auto trial = [&](double z) {
-      last = z;
-      return Trial{z, free_residual(z, ++counter)};
-    };
+    auto trial = [&](double z) { return Trial{z, free_residual(z, ++counter)}; };
     // The walk: t1 the latest trial, t0 the one before it on the same side of zero (z NaN:
     // none). `held`: no trial yet where the toe needs its support. A wall held at every depth
     // down to the bound has no free earth support.
@@ -464,7 +451,7 @@ struct Iteration {
       steps_log("%3d Iterationsschritte", counter);
       return;
     }
-    fixity(solution, last);
+    fixity(solution);
   }
 
   // Degree of fixity: the foot rotation falls from that of free support towards nil (full
@@ -476,7 +463,7 @@ struct Iteration {
   // target: steps down from the free depth until the rotation passes it, then the bracket
   // narrowed to 5 mm and the root interpolated in it. A secant lands on whichever crossing
   // its steps lead to, and where there is none, on any depth at all.
-  void fixity(double free_solution, double /*the free search's last trial*/) {
+  void fixity(double free_solution) {
     const double za = a->excavation_level;
     const double p = a->fixity_degree;
     const double phi0 = result->rotation;
