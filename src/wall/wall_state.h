@@ -177,7 +177,7 @@ struct EarthModelState {
   ErddruckSeitenparameter passive{};
 };
 
-// --- erddruck_model.cpp: the factors of the last load model built ----------------------------
+// --- erddruck_model.cpp: the factors of the last load model built and its memories -----------
 
 struct ErddruckModelState {
   double passive_divisor = 1.0;
