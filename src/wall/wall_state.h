@@ -267,8 +267,9 @@ struct AnkerDruckHinweis {
 
 // --- result_diagram.cpp: the selection of the diagram being drawn ---------------------------
 
-// The first selected block's coordinates, the wall length and the blocks of the selection,
-// wall and support points; cleared before and after every diagram.
+// The coordinates of the first selected wall block (with the wall length) and of the first
+// support block, and the blocks of the selection, wall and support points; cleared before
+// and after every diagram.
 struct ResultDiagramGeometry {
   const double* wall = nullptr;
   int wall_stride = 0;
