@@ -94,8 +94,9 @@ const ViewAreaChoice* concrete_classes() {
 constexpr int kConcreteClasses = 21;
 
 // References of the checks by standard (1 DIN 1054:2005-01, 2 DIN 1054:2010-12); the
-// standard 0 shows none. The soldier-pile page's slip joint and the bored-pile page's checks
-// name the DIN 1054:2005-01 clause whatever the standard.
+// standard 0 shows none. The soldier-pile page's slip joint and the bored-pile page's earth
+// support and vertical force name the DIN 1054:2005-01 clause whatever the standard, and so
+// does the bored-pile page's slip joint under either later one.
 struct Reference {
   const char* din2005;
   const char* din2010;

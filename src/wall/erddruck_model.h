@@ -43,9 +43,10 @@ int Umlagerung_Rechtecke(ErddruckSchichtErgebnis** records, int* count, int n, d
 int Umlagerung_Frei(ErddruckSchichtErgebnis** records, int* count, int rows,
                     const double* depths, const double* ordinates, double big_f);
 
-// Index of the load zero point of horizontal collected rows: -1 none, else the first row
-// whose bottom ordinate is 0 or in which (or at whose bottom, against the next row's top) the
-// ordinate changes sign.
+// Index of the load zero point of horizontal collected rows, -1 for none: 0 when the first
+// bottom ordinate is 0, else, row by row from the top, a row in which the ordinate changes
+// sign, the next row when its bottom ordinate is 0, or the row at whose bottom (against the
+// next row's top) the ordinate changes sign.
 int Find_Lastnullpunkt(const ErddruckSchichtErgebnis* rows, int n);
 
 // Smallest anchor or support level above 0.01 m (9.99e99 when none).
