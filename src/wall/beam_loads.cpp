@@ -5,8 +5,8 @@
 //
 // Owns no state. An item reads the load model of its record (WallErddrucklast) as it stands
 // when the driver defines the loads; the order of the items is the order in which the solver
-// sums them, so it must not change. Every item runs down the wall over finite depths, and
-// the collected rows follow one another down it (checked in the test build).
+// sums them, so it must not change. Every earth-pressure item runs down the wall over finite
+// depths, and the collected rows follow one another down it (checked in the test build).
 #include "wall/beam_model.h"
 
 #include <cmath>

@@ -53,7 +53,8 @@ void Truncate_Log_Rows(int log, int n);
 void Drop_Last_Log_Row(int log, int row);
 
 // Formatted writers (at most 1000 characters; a text that cannot be formatted is not
-// written): progress log plain and appended; the flags' logs plain, red, or by kind.
+// written): the progress log, appended, in the green of kinds 4 and 5; the flags' logs
+// plain, red, or by kind.
 void Log_Printf_Plain(const char* format, ...) __attribute__((format(printf, 1, 2)));
 void Log_Printf(int flags, const char* format, ...) __attribute__((format(printf, 2, 3)));
 void Log_Printf_Marked(int flags, const char* format, ...) __attribute__((format(printf, 2, 3)));

@@ -73,7 +73,9 @@ struct NachweisDef {
   int32_t basis;      // 1 actions, 2 load cases
   int32_t rule;       // one bit: 1 DIN 1055-100, 2 Eurocode, 4 DIN 18800, 8 alte Norm, ...
   int32_t type;       // 0 or 2 frequent, 1 rare, 4 quasi-permanent
-  int32_t situation;  // overwritten from the stage's design situation for foot and external rows
+  // Overwritten from the stage's design situation for the foot and external rows, and for the
+  // steel row of an accidental DIN EN 1997 stage (it takes the geotechnical collectives).
+  int32_t situation;
 };
 
 // The rows of a standard (0 DIN 1054:1976, 1 DIN 1054:2005, 2 DIN EN 1997); count 0 outside.
@@ -186,8 +188,9 @@ std::string Lastfall_Choice_Label(int index);
 
 // The stage's check set as the wall makes it (the previous one parked or freed), then handed
 // through the check editor, which generates the collectives and gives the set back. When the
-// editor's catalogue lacks the foot check (an empty or damaged catalogue file), the stage
-// cannot be calculated: a box says so and Calc_Restart abandons the calculation.
+// check catalogue cannot be opened, or the editor's catalogue lacks a check the set was made
+// with (a cut or damaged catalogue file), the stage cannot be calculated: a box says so and
+// Calc_Restart abandons the calculation.
 int Build_Aushub_Nachweise(int do_wall_design, int do_external, int stage);
 // The first part alone: the check set with one standard extremisation per check, not yet
 // through the editor.

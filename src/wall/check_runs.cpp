@@ -430,8 +430,9 @@ int32_t Calc_Stahl_Punkt(const StahlPunkt& p, double* v) {
     const double tau_rd = p.sigma_rd / std::sqrt(3.0);
     u = std::max({sigma / p.sigma_rd, tau / tau_rd, 0.0});
     if (p.din18800) {
-      // DIN 18800-1 (749): the equivalent stress may reach 1.1 sigma_Rd where both
-      // stresses are moderate.
+      // DIN 18800-1 (749): where both stresses exceed half their resistance the equivalent
+      // stress is checked, against 1.1 sigma_Rd while sigma stays within 0.8 sigma_Rd, else
+      // against sigma_Rd.
       if (sigma > 0.5 * p.sigma_rd && tau > 0.5 * tau_rd) {
         const double limit = sigma <= 0.8 * p.sigma_rd ? 1.1 * p.sigma_rd : p.sigma_rd;
         u = std::max(u, sigma_v / limit);

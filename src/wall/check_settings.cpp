@@ -6,8 +6,8 @@
 // joined again on confirmation. Every event redraws the current page: the activity of the
 // dependent elements follows the ticked boxes, the standard and the wall's anchors. The
 // design-option pages of the concrete piles edit the concrete library's page state, which
-// is loaded from the wall's first design-option record when the dialog opens and stored
-// back into it on confirmation.
+// is loaded from the wall's design-option record design_options_2 (the second block of the
+// input file) when the dialog opens and stored back into it on confirmation.
 //
 // Some elements are the sheet's own, laid over the page by the settings dialog: the steel
 // grade list, and on the pages with checks the row of the check definitions (the editor
@@ -94,7 +94,9 @@ const ViewAreaChoice* concrete_classes() {
 constexpr int kConcreteClasses = 21;
 
 // References of the checks by standard (1 DIN 1054:2005-01, 2 DIN 1054:2010-12); the
-// standard 0 shows none.
+// standard 0 shows none. The soldier-pile page's slip joint and the bored-pile page's earth
+// support and vertical force name the DIN 1054:2005-01 clause whatever the standard, and so
+// does the bored-pile page's slip joint under either later one.
 struct Reference {
   const char* din2005;
   const char* din2010;
@@ -251,7 +253,7 @@ int deformation(int area, int y, Working& w, int* state, double* allowed) {
 }
 
 // A ticked deformation check needs an allowed deflection: with zul w <= 0 every deflection
-// would fail it. The dialog then stays open with the field's message.
+// would fail it. The dialog then stays open, and a box says so.
 int check_allowed_deflection(int) {
   const Working& w = *open;
   const int kind = w.c->wall.wall_kind;

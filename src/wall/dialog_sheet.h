@@ -12,7 +12,7 @@
 struct DialogSheet {
   int area;    // the view area's slot
   int escape;  // the escape area over it
-  int cancel;  // the cancel button, where the mouse starts
+  int cancel;  // the cancel button, where most sheets start the mouse
   int help;    // the help button
 };
 

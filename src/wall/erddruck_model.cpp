@@ -353,7 +353,7 @@ bool redistribute(const ComponentData& c, Aushubzustand& s, int stage, LoadModel
   return false;
 }
 
-// The layer results keep no room beyond their records once their row is built.
+// The layer results keep no room for a further record once their row is built.
 void fit(int n, ErddruckSchichtErgebnis** results) {
   if (*results == nullptr || n <= 0) return;
   const std::size_t bytes = sizeof(ErddruckSchichtErgebnis) * static_cast<std::size_t>(n);

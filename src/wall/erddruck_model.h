@@ -9,7 +9,9 @@
 // left unchanged. Arrays come from the block allocator (base/memory.h).
 //
 // Module state (wall_state.erddruck_model, wall_state.h): the passive divisor and active factor of
-// the model being built (also kept in the model); Reset_Erddruck_Model_State clears them.
+// the model being built (the divisor also kept in the model), the memories of the layer results
+// of the last three models built and the surface loads' parts of the row being filled;
+// Reset_Erddruck_Model_State clears them.
 #pragma once
 
 #include <string>
@@ -41,8 +43,10 @@ int Umlagerung_Rechtecke(ErddruckSchichtErgebnis** records, int* count, int n, d
 int Umlagerung_Frei(ErddruckSchichtErgebnis** records, int* count, int rows,
                     const double* depths, const double* ordinates, double big_f);
 
-// Index of the load zero point of horizontal collected rows: -1 none, 0 when the first
-// bottom ordinate is 0, else the row in (or after) which the ordinate changes sign.
+// Index of the load zero point of horizontal collected rows, -1 for none: 0 when the first
+// bottom ordinate is 0, else, row by row from the top, a row in which the ordinate changes
+// sign, the next row when its bottom ordinate is 0, or the row at whose bottom (against the
+// next row's top) the ordinate changes sign.
 int Find_Lastnullpunkt(const ErddruckSchichtErgebnis* rows, int n);
 
 // Smallest anchor or support level above 0.01 m (9.99e99 when none).
@@ -72,10 +76,11 @@ ErddruckFaktoren Get_Erddruck_Faktoren(ComponentData* component, Aushubzustand* 
 int Build_Erddruck_Model(int stage, Ergebnisgruppe* group, LoadModel* model, int a, double b,
                          double c, int cut, int flag);
 
-// Both collected sets of the row carry both ordinate pairs afterwards: for the first
-// min(count) rows the horizontal set takes the vertical pair and the vertical set the
-// horizontal pair, index by index. The horizontal set is also split where its ordinate
-// changes sign, so the pairs of one index can cover different depth ranges.
+// Both collected sets of the row carry both ordinate pairs afterwards: where the two sets
+// break at the same depths, the horizontal set takes the vertical pair and the vertical set
+// the horizontal pair, index by index. The horizontal set is also split where its ordinate
+// changes sign, so the sets may break at other depths: then each row takes the other set's
+// ordinates read at its own top and bottom (0 outside the other set's rows).
 void Swap_Sammel_Ordinaten(LoadModel* model, int row);
 // The collected rows of row `row` for the print: the horizontal set's rows cut at the depths
 // of both sets, the horizontal ordinates from the horizontal set and the vertical ones from

@@ -14,7 +14,7 @@ namespace {
 constexpr double kTolerance = 0.00001;
 
 // The farthest end on the earth side of the surface loads of the load cases active in the
-// stage; `start` when none reaches farther.
+// stage; `end` keeps the terrain's own end it starts with when none reaches farther.
 struct LoadEnd {
   int stage;
   double wall_right;

@@ -1,13 +1,15 @@
 // The input chapters of a stage's print list: the document head, the input data of the whole
 // wall (settings, section values, soil parameters, berms and terrain, action structure), the
 // stage chapter (stage_input_print.h), the tables of the DIN 1054:2005-01 partial safety
-// factors and, under DIN EN 1997-1, the action side of the DIN 1054:2010 set. The input
-// chapter opens with the version text of the installed product (the annex library's reader
-// of its VERSION file).
+// factors and, under DIN EN 1997-1, the action side of the DIN 1054:2010 set (and its
+// resistance side where it differs from the standard's tables). The input chapter opens with
+// the version text of the installed product (the annex library's reader of its VERSION file).
 //
 // Every chapter is gated by its print-selection key (Is_Output_Selected(0, key)); 1001 gates
-// 1002 to 1005. User texts (names) pass Oli_User_Text and have the mark-up byte 0xCE replaced
-// by a blank; they are written only through "%s" or as table cells, never as a format.
+// 1002 to 1005. A partial-factor table whose values differ from the standard's stands
+// whatever the selection. User texts (names) pass Oli_User_Text and have the mark-up byte
+// 0xCE replaced by a blank; they are written only through "%s" or as table cells, never as a
+// format.
 //
 // Owns no module state.
 #pragma once

@@ -13,7 +13,8 @@
 // model leaves everything as its build would have.
 //
 // Module state (wall_state.kept_models): the kept models, at most kMaxKeptModels, and the
-// record of the last build of each target; Forget_Kept_Erddruck_Models drops them.
+// record of the last build with the model it went into; Forget_Kept_Erddruck_Models drops
+// them.
 #pragma once
 
 #include <cstddef>

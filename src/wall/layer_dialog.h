@@ -17,9 +17,11 @@ struct Bodenschicht;
 struct ComponentData;
 
 // 1 when confirmed: the layers are the rows whose thickness exceeds 0.01 m, in table order,
-// the last reaching down to 99 m at least; every soil-weight and water-pressure load record
-// is replaced by one on each chosen load case (none, and a box that says so, when no load
-// case of a permanent action exists); the two positions in the offered list are stored.
+// the last reaching down to 99 m, whether entered shallower or deeper (one that begins at or
+// below 99 m keeps its own bottom); a row reaching below 999 m refuses the confirmation with
+// a box that names it, and the sheet stays open. Every soil-weight and water-pressure load
+// record is replaced by one on each chosen load case (none, and a box that says so, when no
+// load case of a permanent action exists); the two positions in the offered list are stored.
 // The record's layer count follows the rows. 0 when cancelled: nothing changed.
 int Edit_Bodenschichten(ComponentData* component, std::vector<Bodenschicht>* layers,
                         int* self_weight_load_case, int* water_pressure_load_case);

@@ -16,7 +16,8 @@
 struct ComponentData;
 
 // 1 when confirmed: every area-load and line-load record is replaced by the rows, each on
-// its row's load case. 0 when cancelled: nothing changed.
+// its row's load case. 0 when cancelled: nothing changed; also 0, without the sheet, while
+// the load structure holds no load case.
 int Edit_Belastungen(ComponentData* component);
 
 void Reset_Load_Dialog();

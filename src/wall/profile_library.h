@@ -77,7 +77,8 @@ const Walzprofil* Get_Rolled_Profile(int index);
 // the profile.
 // An entry found: the stored section values are the entry's, else the box "Die Profilwerte
 // der Eingabedatei weichen ab von der" / "Spundwanddatenbank" names the profile and the
-// entry's values are taken (a wall of another kind keeps its stored values).
+// entry's values are taken (a wall of another kind keeps its stored values, and so does a
+// profile not chosen yet: the template's, every section value 0).
 void Lookup_Sheetpile_Profile(ComponentData* component);
 // The reader's hook after the soldier-pile line: for a soldier-pile wall with a library
 // profile whose entry at the stored index has the stored name, the section values are the

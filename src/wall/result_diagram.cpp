@@ -35,7 +35,7 @@ using Geometry = ResultDiagramGeometry;
 constexpr Geometry& geometry = wall_state.result_diagram;
 
 // One entry per result component: the flag bits that choose it (-1 always) and the result
-// kinds that leave it out.
+// kinds that leave it out when no other kind is asked for.
 struct ComponentMask {
   int mask;
   int exclusion;

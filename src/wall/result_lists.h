@@ -4,8 +4,9 @@
 // Three groups of three lists (a short-name list, the beam results by id, the support
 // results by id), then the short-name list and the id list of the wall's utilisation. Every
 // list is named "TARNO", has no help key, shows 20 rows and puts its sheet at (100, 50);
-// every row is shown, with flags 0 and id2 -1. The rows carry no result descriptor yet
-// (data none): the wall's result menus are not part of the program so far.
+// every row is shown, with flags 0 and id2 -1. The rows carry no result descriptor (data
+// none). The menus the outputs of the beam view read are result_views.h's (Wall_Result_Menu),
+// which hold these rows with their plot and table descriptions; nothing reads these lists.
 //
 // Module state (wall_state.result_lists, wall_state.h): the eleven lists.
 #pragma once

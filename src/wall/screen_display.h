@@ -45,8 +45,9 @@ int Result_Entry_Count();
 void Reset_Screen_Results();
 
 // For the drawing of a pane: takes the drawing buffer and turns the rotation to the unit
-// rotation with the flags 0x1400; at its end the unit rotation, then the rotation found,
-// and the buffer come back and the drawing is flushed, whichever way the drawing ends.
+// rotation with the flags 0x1400 added; at its end the unit rotation, then the unit rotation
+// with the flags found, and the buffer come back and the drawing is flushed, whichever way
+// the drawing ends.
 class Pane_Drawing_Scope {
  public:
   Pane_Drawing_Scope();

@@ -13,7 +13,9 @@
 // characteristic level). The resistance follows EAB EB 85 (sheet piles: the
 // point resistance q_b,k = 600 + 120 t' on the area alpha h; soldier piles: point resistance
 // sigma_s0 = 600 + 120 t' on the pile's area and skin friction tau_m on its developed area)
-// or the sheet-pile handbook (q_b,k on the steel area A n). DIN 1054:1976-11 has no partial
+// or the sheet-pile handbook (q_b,k on the steel area A n); a soldier pile with a widened foot
+// is checked as a bored pile of the foot width below the excavation, by the axial resistance
+// and the GEO-2 check of the pile library. DIN 1054:1976-11 has no partial
 // factors: there the characteristic forces stand against the resistance divided by the global
 // safety of compression piles of the program's 1976 set (2.00 / 1.75 / 1.50 in LF 1 / 2 / 3),
 // in place of the partial factors of the resistance.
@@ -53,7 +55,8 @@ constexpr int kComponentV = 4;
 constexpr double kZero = 1e-5;
 constexpr unsigned kPileMessages = 2;
 // Resistance rows of the pile compression resistance from load tests: γPc of the DIN 1054:2005
-// table (row 16 of the 25 triples) and γb of DIN 1054:2010 Tab. A 2.3 (resistance row 6).
+// table (row 16 of the 25 triples) and γb of DIN 1054:2010 Tab. A 2.3 (resistance row 7 of
+// the set, index 6).
 constexpr std::size_t kPileCompressionTriple2005 = 15;
 constexpr int kPileCompressionRow2010 = 6;
 // The global safety of compression piles, row 6 of the DIN 1054:1976-11 set.

@@ -71,8 +71,8 @@ void text(int area, int x, int y, const char* s, int font = kFont) {
   Add_Text_to_View_Area(area, x, y, s, font, BLACK_CI, 0);
 }
 
-// Section values and dimensions (mm) as entered for a free profile.
-// Section values of a profile chosen: positive, and within what a section can hold.
+// Section values and dimensions (mm) as entered for a free profile (the fields of a library
+// profile are not open): positive, and within what a section can hold.
 constexpr ValueRange positive(const ValueRange& r) { return {0.0, r.hi, true, false}; }
 constexpr ValueRange kAreaRange = positive(value_ranges::Section_Area);
 constexpr ValueRange kInertia = positive(value_ranges::Section_Inertia);

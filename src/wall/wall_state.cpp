@@ -28,8 +28,8 @@
 WallState wall_state;
 
 // Each module's reset frees what its state holds before it clears it; the order is that of
-// the dependencies (the check definitions and the calculation state first, the result views
-// and dialogs last).
+// the dependencies (the check definitions and the calculation state first), and the records
+// without a reset of their own come last.
 void Reset_Wall_State() {
   Reset_Check_Defs();
   Reset_Calc_State();

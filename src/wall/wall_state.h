@@ -177,7 +177,7 @@ struct EarthModelState {
   ErddruckSeitenparameter passive{};
 };
 
-// --- erddruck_model.cpp: the factors of the last load model built ----------------------------
+// --- erddruck_model.cpp: the factors of the last load model built and its memories -----------
 
 struct ErddruckModelState {
   double passive_divisor = 1.0;
@@ -267,8 +267,9 @@ struct AnkerDruckHinweis {
 
 // --- result_diagram.cpp: the selection of the diagram being drawn ---------------------------
 
-// The first selected block's coordinates, the wall length and the blocks of the selection,
-// wall and support points; cleared before and after every diagram.
+// The coordinates of the first selected wall block (with the wall length) and of the first
+// support block, and the blocks of the selection, wall and support points; cleared before
+// and after every diagram.
 struct ResultDiagramGeometry {
   const double* wall = nullptr;
   int wall_stride = 0;
