@@ -4,14 +4,11 @@
 // result list's label after a stage change, and no figure of the old calculation after an
 // input change; the dialogs it opens (the settings' factor sheet, the load-structure
 // editor's pages, note, report and save) with every text whole in its frame.
-// TARNO_SHOTS=<folder> keeps the screens the steps were judged on.
+// TARNO_SHOTS=<folder> keeps the screens the steps were judged on (see Keep_Shot).
 #include <gtest/gtest.h>
 
 #include <signal.h>
 
-#include <cairo.h>
-
-#include <cstdlib>
 #include <filesystem>
 #include <functional>
 #include <regex>
@@ -95,19 +92,6 @@ int ink_lines(const WindowPicture& p, int x1, int y1, int x2, int y2) {
 // Pixels of the rectangle that are not of the colour.
 int other_than(const WindowPicture& p, unsigned colour, int x1, int y1, int x2, int y2) {
   return Count_Pixels(p, x1, y1, x2, y2, [colour](unsigned c) { return c != colour; });
-}
-
-void keep(const WindowPicture& p, const std::string& name) {
-  const char* folder = std::getenv("TARNO_SHOTS");
-  if (!folder || p.width <= 0) return;
-  cairo_surface_t* s = cairo_image_surface_create(CAIRO_FORMAT_RGB24, p.width, p.height);
-  auto* data = reinterpret_cast<unsigned*>(cairo_image_surface_get_data(s));
-  const int stride = cairo_image_surface_get_stride(s) / 4;
-  for (int y = 0; y < p.height; ++y)
-    for (int x = 0; x < p.width; ++x) data[y * stride + x] = p.at(x, y);
-  cairo_surface_mark_dirty(s);
-  cairo_surface_write_to_png(s, (std::string(folder) + "/" + name + ".png").c_str());
-  cairo_surface_destroy(s);
 }
 
 // One run of the program in its window on a copy of an example, ended by the destructor
@@ -225,7 +209,7 @@ TEST(ProgramInWindow, MainSheetShowsOnlyWhatBelongsToTheCurrentInput) {
   ASSERT_TRUE(run.Ready()) << run.Log();
   ASSERT_TRUE(run.Clicks(kCalculateX, kButtonY));
   const bool calculated = list_labelled(run.Waits_For(list_labelled, 120000));
-  keep(run.Shown(), "main_sheet_calculated");
+  Keep_Shot(run.Shown(), "main_sheet_calculated");
   ASSERT_TRUE(calculated) << run.Log();
 
   struct Step {
@@ -266,7 +250,7 @@ TEST(ProgramInWindow, MainSheetShowsOnlyWhatBelongsToTheCurrentInput) {
     SCOPED_TRACE(step.what);
     step.does();
     const WindowPicture& shown = run.Waits_For(step.shows, 10000);
-    keep(shown, "main_sheet_" + std::to_string(i));
+    Keep_Shot(shown, "main_sheet_" + std::to_string(i));
     EXPECT_TRUE(step.shows(shown)) << "figures " << figures(shown) << "\n" << run.Log();
   }
 }
@@ -289,7 +273,7 @@ TEST(ProgramInWindow, SettingsShowTheFactorLinesApartAndTipsWhereTheMouseRests) 
   // "Parameter", the factor sheet's text column from below GEO-2's heading to above GEO-3's,
   // and its cancel button.
   ASSERT_TRUE(run.Clicks(359, 220, true));
-  keep(run.Shown(), "factor_sheet");
+  Keep_Shot(run.Shown(), "factor_sheet");
   EXPECT_EQ(ink_lines(run.Shown(), 240, 370, 480, 470), 5);
   ASSERT_TRUE(run.Clicks(227, 673, true));
   ASSERT_TRUE(run.Clicks(690, 88, true));
@@ -319,7 +303,7 @@ TEST(ProgramInWindow, SettingsShowTheFactorLinesApartAndTipsWhereTheMouseRests) 
     run.Waits_For([](const WindowPicture&) { return true; });
     run.Moves(r.x, r.y);
     const WindowPicture& shown = run.Waits_For(r.shows, 10000);
-    keep(shown, std::string("kit_page_") + std::to_string(&r - rests));
+    Keep_Shot(shown, std::string("kit_page_") + std::to_string(&r - rests));
     EXPECT_TRUE(r.shows(shown)) << run.Log();
   }
 }
@@ -352,7 +336,7 @@ TEST(ProgramInWindow, AStageDeletedOrInsertedLeavesOnlyThePlaceholder) {
     const WindowPicture sheet = run.Shown();
     run.Clicks(x, y, true);
     const bool shown = box_over(sheet)(run.Shown());
-    keep(run.Shown(), "stage_change_box_" + std::to_string(x));
+    Keep_Shot(run.Shown(), "stage_change_box_" + std::to_string(x));
     return shown;
   };
 
@@ -369,7 +353,7 @@ TEST(ProgramInWindow, AStageDeletedOrInsertedLeavesOnlyThePlaceholder) {
   const auto outdated = [&](const char* what, bool stage_left_alone) {
     SCOPED_TRACE(what);
     const WindowPicture& changed = run.Waits_For(placeholder_alone, 10000);
-    keep(changed, std::string("stage_") + what);
+    Keep_Shot(changed, std::string("stage_") + what);
     EXPECT_TRUE(placeholder_alone(changed)) << "figures " << figures(changed);
     EXPECT_EQ(one_stage(changed), stage_left_alone);
     EXPECT_TRUE(clicks_for_box(kPrintX, kButtonY)) << "no box for the refused print";
@@ -434,7 +418,7 @@ TEST(ProgramInWindow, EditorTreeMarksTheItemClickedLastAndShowsItsTextsWhole) {
     return differing > 2000;
   };
   ASSERT_TRUE(run.Clicks(274 + 20, kButtonY, true));
-  keep(run.Shown(), "editor_note");
+  Keep_Shot(run.Shown(), "editor_note");
   EXPECT_GT(Count_Pixels(run.Shown(), 595, 500, 826, 620, Dark_Pixel), 500) << "no note";
   EXPECT_TRUE(page_texts_inside(run.Shown())) << "the note runs past the page frame";
 
@@ -444,7 +428,7 @@ TEST(ProgramInWindow, EditorTreeMarksTheItemClickedLastAndShowsItsTextsWhole) {
     return Count_Pixels(p, 257, 176, 360, 215, [](unsigned c) { return c == 0xFFFFFF; }) > 300;
   };
   const WindowPicture& hinted = run.Waits_For(hint_shown, 3000);
-  keep(hinted, "editor_hint");
+  Keep_Shot(hinted, "editor_hint");
   EXPECT_TRUE(hint_shown(hinted)) << "one move and a rest show no hint";
   run.Moves(700, 450);
   run.Waits_For([&](const WindowPicture& p) { return !hint_shown(p); }, 3000);
@@ -456,13 +440,13 @@ TEST(ProgramInWindow, EditorTreeMarksTheItemClickedLastAndShowsItsTextsWhole) {
   for (const Step& step : {Step{kSurchargeY, kSelfWeightY}, Step{kSelfWeightY, kSurchargeY}}) {
     SCOPED_TRACE(step.y);
     ASSERT_TRUE(run.Clicks(kRowX, step.y, true));
-    keep(run.Shown(), "editor_tree_" + std::to_string(step.y));
+    Keep_Shot(run.Shown(), "editor_tree_" + std::to_string(step.y));
     EXPECT_TRUE(marked(run.Shown(), step.y));
     EXPECT_FALSE(marked(run.Shown(), step.other_y));
   }
   const WindowPicture page = run.Shown();
   ASSERT_TRUE(run.Clicks(kDeleteObjectX, kStripY, true));
-  keep(run.Shown(), "editor_delete_question");
+  Keep_Shot(run.Shown(), "editor_delete_question");
   EXPECT_TRUE(box_over(page, run.Shown())) << "no question before the delete";
   ASSERT_TRUE(run.Presses("Return"));
   const auto stays = [&](const WindowPicture& p) { return marked(p, kSelfWeightY); };
@@ -473,7 +457,7 @@ TEST(ProgramInWindow, EditorTreeMarksTheItemClickedLastAndShowsItsTextsWhole) {
   // under the buttons. The page origin is (282, 110).
   ASSERT_TRUE(run.Clicks(kRowX, kTrafficY, true));
   const WindowPicture& action = run.Shown();
-  keep(action, "editor_action_page");
+  Keep_Shot(action, "editor_action_page");
   EXPECT_TRUE(page_texts_inside(action)) << "a label runs past the page frame";
   const auto same_column = [&action](int y, int ref_y) {
     for (int dy = 0; dy < 14; ++dy)
@@ -488,7 +472,7 @@ TEST(ProgramInWindow, EditorTreeMarksTheItemClickedLastAndShowsItsTextsWhole) {
                 same_column(110 + category_y, chosen_y));
   }
   ASSERT_TRUE(run.Clicks(kNewFolderX, kStripY, true));
-  keep(run.Shown(), "editor_folder_page");
+  Keep_Shot(run.Shown(), "editor_folder_page");
   EXPECT_TRUE(page_texts_inside(run.Shown())) << "a line of the folder page runs past its frame";
 
   // The report, 350 high and as wide as its legend needs, centred; its area's extent read
@@ -496,7 +480,7 @@ TEST(ProgramInWindow, EditorTreeMarksTheItemClickedLastAndShowsItsTextsWhole) {
   // columns. Its close button stands below the area's right end, at y 521.
   ASSERT_TRUE(run.Clicks(kCheckX, kStripY, true));
   const WindowPicture& report = run.Shown();
-  keep(report, "editor_report");
+  Keep_Shot(report, "editor_report");
   constexpr unsigned kCream = 0xFFFBF0;
   int area_right = 400;
   while (area_right < 1049 && report.at(area_right + 1, 322) == kCream) ++area_right;
@@ -510,11 +494,11 @@ TEST(ProgramInWindow, EditorTreeMarksTheItemClickedLastAndShowsItsTextsWhole) {
   // Once the sheet has closed, the box stands over the editor as it was before.
   const WindowPicture editor = run.Shown();
   ASSERT_TRUE(run.Clicks(kSaveLoadX, kStripY, true));
-  keep(run.Shown(), "editor_save_sheet");
+  Keep_Shot(run.Shown(), "editor_save_sheet");
   ASSERT_TRUE(run.Clicks(450, 438));
   ASSERT_TRUE(run.Types("Baugrube"));
   ASSERT_TRUE(run.Clicks(645, 438, true));
-  keep(run.Shown(), "editor_saved");
+  Keep_Shot(run.Shown(), "editor_saved");
   EXPECT_TRUE(box_over(editor, run.Shown())) << "no box after the save";
   EXPECT_NE(Read_File_Bytes(desk.file("Einwirk.def")).find("\xAE" "Baugrube"), std::string::npos);
   ASSERT_TRUE(run.Presses("Return"));

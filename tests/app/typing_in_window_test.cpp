@@ -7,6 +7,7 @@
 #include <unistd.h>
 #include <sys/wait.h>
 
+#include <algorithm>
 #include <csignal>
 #include <cmath>
 #include <numbers>
@@ -22,6 +23,7 @@
 #include <X11/Xlib.h>
 
 #include "app/program_process.h"
+#include "app/window_user.h"
 #include "support/files.h"
 #include "support/pdf_text.h"
 #include "support/window_cases.h"
@@ -48,6 +50,7 @@ class Person {
       ::usleep(100 * 1000);
       window_ = find_window(display_.get(), DefaultRootWindow(display_.get()), "tarno_ec");
     }
+    set_program_in_window(pid_);
     if (window_) Wait_Until_Idle();
   }
   ~Person() {
@@ -62,11 +65,20 @@ class Person {
   bool Has_Window() const { return window_ != 0; }
 
   // One step as written in the tables: "click X Y", "type TEXT", "key NAME" (an X key
-  // name: Return, Tab, BackSpace ...), "keys N NAME" (the key N times).
+  // name: Return, Tab, BackSpace ...), "keys N NAME" (the key N times); or what the person
+  // sees once the program waits (each screen kept by its NAME, see Keep_Shot): "look NAME"
+  // takes the screen as it is, "box NAME" a message box over it in the middle of the screen
+  // and nothing else changed, "same NAME" that screen again, pixel for pixel.
   void Does(const std::string& step) {
     std::istringstream in(step);
     std::string what;
     in >> what;
+    if (what == "look" || what == "box" || what == "same") {
+      std::string name;
+      in >> name;
+      Sees(what, name);
+      return;
+    }
     std::string command;
     if (what == "click") {
       int x = 0, y = 0;
@@ -113,6 +125,38 @@ class Person {
   std::string Output() const { return Read_File_Bytes(dir_.file("run.log")); }
 
  private:
+  void Sees(const std::string& what, const std::string& name) {
+    const WindowPicture now = Grab_When_Settled(display_.get(), window_, nullptr, 30000);
+    Keep_Shot(now, name);
+    if (what == "look") {
+      looked_ = now;
+      return;
+    }
+    ASSERT_EQ(now.width, looked_.width) << name;
+    ASSERT_EQ(now.height, looked_.height) << name;
+    if (what == "same") {
+      EXPECT_EQ(differing_pixels(now, looked_), 0) << name;
+      return;
+    }
+    // A box is centred on the screen (see the window library's message sheet) and casts
+    // its shadow 6 pixels right and down: the pixels that differ from the screen looked at
+    // span that rectangle.
+    constexpr int kShadow = 6;
+    int x1 = now.width, y1 = now.height, x2 = -1, y2 = -1, differing = 0;
+    for (int y = 0; y < now.height; ++y)
+      for (int x = 0; x < now.width; ++x)
+        if (now.at(x, y) != looked_.at(x, y)) {
+          ++differing;
+          x1 = std::min(x1, x);
+          x2 = std::max(x2, x);
+          y1 = std::min(y1, y);
+          y2 = std::max(y2, y);
+        }
+    EXPECT_GT(differing, 2000) << name << ": no box";
+    EXPECT_NEAR(x1 + x2 - kShadow, now.width - 1, 1) << name << ": " << x1 << ".." << x2;
+    EXPECT_NEAR(y1 + y2 - kShadow, now.height - 1, 1) << name << ": " << y1 << ".." << y2;
+  }
+
   // The program waits for the user (see wait_until_idle). A run that is still busy after
   // two minutes is a failure of its own.
   void Wait_Until_Idle() {
@@ -124,6 +168,7 @@ class Person {
   std::unique_ptr<Display, DisplayCloser> display_;
   Window window_ = 0;
   int exit_code_ = -2;
+  WindowPicture looked_;
 };
 
 // One dialog of the main sheet: the main button's x, what the person does in it (the
@@ -158,10 +203,19 @@ TEST(TypingInWindow, EveryInputDialogKeepsWhatThePersonTyped) {
         "type 1,4", "key Return", "click 864 698"},
        // The standard 2 (EC3 / EC7) comes from the last case.
        {"\n0 2 2 0 0.000000 0 0 0 0 30.000000 0 0 1.400000 "}},
+      // A cohesion above 250000 kN/m² typed and left by Enter, then φ 70° left by Tab: each
+      // is refused by a box; once it is dismissed (Enter, the box's OK) the sheet shows
+      // what it showed before, with the value kept and no next field opened. A cohesion
+      // within the range is taken.
       {"Bodenschichten", 69,
        {"click 95 348", "click 170 352", "type Sand", "click 396 352", "type 32,5", "key Tab",
-        "type 18", "key Tab", "type 10", "key Return", "click 969 606"},
-       {" Sand 99.000000 99.000000 32.500000 18.000000 10.000000 0.000000 "}},
+        "type 18", "key Tab", "type 10", "key Return", "look layers_typed",
+        "click 558 352", "type 300000", "key Return", "box layers_cohesion_refused",
+        "key Return", "same layers_cohesion_kept",
+        "click 396 352", "type 70", "key Tab", "box layers_phi_refused", "click 525 414",
+        "same layers_phi_kept",
+        "click 558 352", "type 12,5", "key Return", "click 969 606"},
+       {" Sand 99.000000 99.000000 32.500000 18.000000 10.000000 12.500000 "}},
       {"Böschungen", 114,
        {"click 295 400", "click 352 404", "type 2,5", "key Tab", "type 7", "key Tab",
         "type 1,5", "key Tab", "type 18", "key Return", "click 660 450", "type 10",

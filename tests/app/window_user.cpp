@@ -6,6 +6,8 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <cairo.h>
+
 #include <cstdlib>
 #include <string>
 
@@ -97,6 +99,19 @@ WindowPicture Grab_When_Settled(Display* d, Window w, const WindowPicture* unlik
     if (settled && changed) break;
   }
   return last;
+}
+
+void Keep_Shot(const WindowPicture& p, const std::string& name) {
+  const char* folder = std::getenv("TARNO_SHOTS");
+  if (!folder || p.width <= 0) return;
+  cairo_surface_t* s = cairo_image_surface_create(CAIRO_FORMAT_RGB24, p.width, p.height);
+  auto* data = reinterpret_cast<unsigned*>(cairo_image_surface_get_data(s));
+  const int stride = cairo_image_surface_get_stride(s) / 4;
+  for (int y = 0; y < p.height; ++y)
+    for (int x = 0; x < p.width; ++x) data[y * stride + x] = p.at(x, y);
+  cairo_surface_mark_dirty(s);
+  cairo_surface_write_to_png(s, (std::string(folder) + "/" + name + ".png").c_str());
+  cairo_surface_destroy(s);
 }
 
 // Without --sync: a pointer already at the place never reports a move, and xdotool would

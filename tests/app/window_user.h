@@ -38,6 +38,10 @@ Window Wait_For_Window(Display* d, const char* name, int limit_ms);
 WindowPicture Grab_When_Settled(Display* d, Window w, const WindowPicture* unlike,
                                 int limit_ms = 60000);
 
+// With TARNO_SHOTS=<folder> set, the picture is kept as <folder>/<name>.png, so that the
+// screens a case judged can be looked at; otherwise nothing is written.
+void Keep_Shot(const WindowPicture& p, const std::string& name);
+
 // The first picture of the window for which the test holds, or after the limit the last.
 template <typename Test>
 WindowPicture Wait_For_Picture(Display* d, Window w, Test test, int limit_ms) {
