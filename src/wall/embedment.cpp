@@ -799,14 +799,10 @@ struct Iteration {
   // below the excavation would be held by a clamp no soil can give.
   bool held_by_foot_alone() const {
     const ComponentData* c = component();
-    for (int k = 0; k < c->anchor_count; ++k) {
-      const int id = c->anchors[static_cast<std::size_t>(k)].id;
-      if (Is_Activated(a->anchor_switches.data(), c->anchor_count, id)) return false;
-    }
-    for (int k = 0; k < c->support_count; ++k) {
-      const int id = c->supports[static_cast<std::size_t>(k)].id;
-      if (Is_Activated(a->support_switches.data(), c->support_count, id)) return false;
-    }
+    for (int k = 0; k < c->anchor_count; ++k)
+      if (Is_Anker_Aktiv(*c, *a, k)) return false;
+    for (int k = 0; k < c->support_count; ++k)
+      if (Is_Auflager_Aktiv(*c, *a, k)) return false;
     return true;
   }
 
