@@ -796,7 +796,11 @@ struct Iteration {
   // there is the fixed foot's moment that of the loads about the toe, so that a moment of
   // the lifting sign at the shallowest trial means the soil holds the stage. With an anchor
   // or a support the span between it and the foot decides the sign, and a foot 0.10 m
-  // below the excavation would be held by a clamp no soil can give.
+  // below the excavation would be held by a clamp no soil can give. Every active support
+  // counts, whatever it bears: an inclined bearing, or one in rotation, changes the foot's
+  // moment, and where a support changes nothing the rows only step on as in any held
+  // stage. The calculation run's test that a stage is held (calculation_run.cpp) counts
+  // only supports bearing across the wall, as it asks whether the wall can move across.
   bool held_by_foot_alone() const {
     const ComponentData* c = component();
     for (int k = 0; k < c->anchor_count; ++k)
