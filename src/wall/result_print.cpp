@@ -264,7 +264,8 @@ void append_factor(std::string* text, double value) {
   *text += "\xCE/.\xCEr";
 }
 
-// Load cases with the same factor pair are joined behind the first of them: "f·s·(Lf1+Lf2)".
+// Load cases with the same factor pair are joined behind the first of them: "s·f·(Lf1+Lf2)",
+// the pair's second factor s before its first f, each left out where it is 1.
 std::string factorisation(const ErgebnisZeile& row, const std::vector<int>& ids) {
   const int n = static_cast<int>(ids.size());
   std::vector<char> marked(static_cast<std::size_t>(n), 0);
