@@ -22,6 +22,11 @@
 
 namespace {
 
+// Whether anything keeps the stage's wall from moving across: the Blum foot, an active anchor,
+// or an active support with a bearing across the wall ("Fest" or "Feder" in y). A support
+// that bears only along the wall or in rotation leaves the wall free to move across. The
+// embedment's test whether a stage stands on its foot alone (embedment.cpp) asks another
+// question and so counts every active support.
 bool stage_is_held(const ComponentData* c, const Aushubzustand& stage) {
   if (stage.foot_support == 0) return true;
   for (int i = 0; i < c->anchor_count; ++i)

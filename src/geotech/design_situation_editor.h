@@ -39,7 +39,7 @@ struct BemessungssituationDaten {
   int32_t voreinstellung;  // presets: 0x2 LF 1/BS-P, 0x4 LF 2/BS-T, 0x8 LF 3/BS-A, 0x10 BS-E
 };
 
-// The table header (7 columns: "Lastfall", then LF 1-3 or BS-P … BS-E); remembers
+// The table header (room for 7 columns; "Lastfall", then LF 1-3 or BS-P … BS-E); remembers
 // height - 30 as the table height; the header's width.
 int Init_Bemessungssituation_Spalten(int norm, int header_x, int header_y, int height);
 void Load_Bemessungssituationen(int editor, const BemessungssituationDaten* data);

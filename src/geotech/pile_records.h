@@ -93,7 +93,7 @@ inline constexpr int kPfahlFarben = 5;
 struct PfahlEinstellungen {
   int reserved_a;  // 1
   int note_switch;
-  int reserved_b[2];  // left unset by the initialiser
+  int reserved_b[2];  // 0, 0
   int edition;  // 0 DIN 1054:1976, 1 DIN 1054:2005, other DIN 1054:2010
   int reserved_c[2];  // 1, 8
   double reserved_d;  // 26662600.0

@@ -262,7 +262,7 @@ void calc_base(std::FILE* file, int level, const PfahlEinstellungen* settings, c
   if (smaller) spitze = {ss, sr};
 }
 
-// Skin and tension lines; returns the skin sums for the texts.
+// Skin and tension lines from the skin sums, and the texts of the mobilisation settlement.
 void calc_skin(std::FILE* file, int edition, const Pfahl* pile, const Bodenprofil* profile,
                const Symbole& sym, double d) {
   double r1 = 0.0, r2 = 0.0;

@@ -6,7 +6,9 @@
 // The mobilisation settlement of the skin follows DIN 1054:2005-01 annex B (B.2):
 // s_sg = 0.5·R_s,k(s_sg)[MN] + 0.5 ≤ 3 cm when the skin values do not change with the
 // settlement, else the start of mobilisation 0.5·R_1[MN] ≤ 1 cm; the ultimate settlement
-// is s_g = 0.1·D. A tension pile reaches its plateau at 1.3·s_sg.
+// is s_g = 0.1·D. The tension line is the skin line with its first point at 1.3·s_sg
+// instead of s_sg, its resistances times the tension factor where they come from the
+// empirical tables.
 //
 // Units: settlements in m, resistances in kN, rotations in degrees, moments in kNm.
 //
@@ -36,7 +38,8 @@ enum class PfahlLinienArt { Spitze, Mantel, Gesamt, Zug, Torsion };
 // silent second run of the check adds no second line); 2 when the input gives no
 // resistance at all (a shaft or foot diameter not above 0, a foot not below the head, a
 // soil settlement under negative skin friction that cannot be computed): the reason goes
-// into the list and into message block 1, and no line is computed.
+// into the list and into message block 1, and no combined line is computed (a refused
+// settlement leaves the base line, computed and printed before it, in place).
 int Calc_Pfahlwiderstand_Axial(std::FILE* file, int level, const PfahlEinstellungen* settings,
                                const Pfahl* pile, const Bodenprofil* profile);
 

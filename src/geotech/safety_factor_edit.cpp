@@ -28,7 +28,8 @@ int restore_2005[2] = {0, 0};
 int rgb(int r, int g, int b) { return Nearest_RGB_Color(r, g, b); }
 
 // A factor field refuses what the block's reader refuses: a factor beyond 100, and one below
-// 1.0 unless it is the factor of a favourable action (safety_factors.h).
+// 1.0 unless it is the factor of a favourable action or of the serviceability limit state
+// (safety_factors.h).
 void factor_range(const ValueRange& range) {
   Set_Field_Range(Get_Drawing_Area(), range.lo, range.hi, 0, "Der Teilsicherheitsbeiwert");
 }

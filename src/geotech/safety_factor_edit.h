@@ -2,7 +2,8 @@
 // sets of the editions 2010 and 2021, 2005, and the page of the global safety factors of
 // 1976. Each draws into the view area that the caller has made the current drawing target
 // (Select_Drawing_Area; the area argument is not used) with its top left corner at (x, y)
-// and returns the height it used (the y of its last line minus y).
+// and returns the height it used (the y of its last line minus y; the page of 1976 its
+// fixed height, 323).
 //
 // Every factor is a number field bound to the set's double, so the set is edited in place;
 // a value that differs from the edition's standard (exact comparison) is red. The link
@@ -10,7 +11,8 @@
 // (two-decimal test), grey and inactive otherwise; a click stores a restore request that the
 // next drawing serves (every drawing clears the request).
 //
-// Module state (safety_factor_edit.cpp): the restore requests of the ten tables;
+// Module state (safety_factor_edit.cpp): the restore requests of the six pages with a link
+// (actions and resistances of 2010, of 2021 and of 2005);
 // Reset_Safety_Factor_Edit clears them (tests).
 #pragma once
 

@@ -25,9 +25,11 @@ void Print_Gleitkoerper(std::FILE* liste, int ebene, const GleitfugeKollektiv* k
 // Sets both explanation flags (the start of a run's output).
 void Set_Gleitkoerper_Erklaerungen();
 
-// Figure window of the run from the working copy of the last check: x from 0 to the end of
-// the active wedges and of the anchors, depth from the highest ground point to the deeper
-// of the first zero-shear point and the anchors. Chooses the first scale whose centimetres
+// Figure window of the run from the working copy of the last check: x from the leftmost of
+// the wall's head, the zero-shear points and the anchor heads to the farther of the end of
+// the active wedges and the anchors' ends, depth from the highest ground point to the
+// deeper of the first zero-shear point and the anchors' ends (a grouted anchor's end moved
+// on by its lost length in x and in depth alike). Chooses the first scale whose centimetres
 // per metre stay below both the input's figure width and height over the extent. When none
 // fits, the message box says so and the previous scale stays; returns 0 then, else 1.
 int Set_Gleitkoerper_Ausschnitt();

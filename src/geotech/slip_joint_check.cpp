@@ -1095,6 +1095,14 @@ int Check_Tiefe_Gleitfuge(std::FILE* liste, std::FILE* tabelle, int meldeblock, 
     print_not_needed(liste, false);
     return 0;
   }
+  // No body is formed for so many anchors: the check is not made, and a check not made is
+  // not one that is not needed.
+  if (d.n_anker > kGleitfugeMaxAnker) {
+    Oli_Text(liste, "\xCE" "bNachweis nicht geführt (n.e.)\xCE" "r: bei mehr als %d Ankern "
+             "werden keine Gleitkörper gebildet."_cp,
+             kGleitfugeMaxAnker);
+    return 0;
+  }
   d.schichten[d.n_schichten - 1].dicke = 1000.0;
   if (d.norm == 0 && d.ankerkraft_k && d.ankerkraft_d)
     std::copy(d.ankerkraft_k, d.ankerkraft_k + d.n_kollektive * d.n_anker, d.ankerkraft_d);

@@ -88,8 +88,9 @@ struct Gleitkoerper {
   double ausnutzung = 1e100;
   int ohne_ankerkraft = 0;  // no anchor force counts: the check of this body is not made
   // The force polygon has no solution: in this slice (from 1) the joint's reaction, inclined
-  // by phi to its normal, does not act against the anchor force (phi - theta - alpha_cal
-  // >= 90 degrees, the angle kept); 0 where it closes. Such a body is not checked.
+  // by phi to its normal, does not act against the anchor force (the cosine of
+  // phi - theta - alpha_cal not above 1e-9: that angle 90 degrees or more either way, kept);
+  // 0 where it closes. Such a body is not checked.
   int ohne_krafteck = 0;
   double krafteck_winkel = 0.0;
   // Earth pressure on the substitute wall: shallow copies of the run's record, which bodies
@@ -106,7 +107,8 @@ struct GleitfugeKollektiv {
   std::vector<Gleitkoerper> koerper;
 };
 
-// Always 0. Sets *ergebnis only when at least one slip body formed and was checked. The
+// Always 0. Sets *ergebnis when at least one slip body formed and was checked, but not when
+// a body with anchor force closes no force polygon and no checked body fails. The
 // table file (may be null) receives a copy of the table over all collectives; a failed
 // check adds its line to the message block. Headings one level below `ebene`, the
 // slip-body sections two levels below.

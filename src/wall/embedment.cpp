@@ -796,17 +796,17 @@ struct Iteration {
   // there is the fixed foot's moment that of the loads about the toe, so that a moment of
   // the lifting sign at the shallowest trial means the soil holds the stage. With an anchor
   // or a support the span between it and the foot decides the sign, and a foot 0.10 m
-  // below the excavation would be held by a clamp no soil can give.
+  // below the excavation would be held by a clamp no soil can give. Every active support
+  // counts, whatever it bears: an inclined bearing, or one in rotation, changes the foot's
+  // moment, and where a support changes nothing the rows only step on as in any held
+  // stage. The calculation run's test that a stage is held (calculation_run.cpp) counts
+  // only supports bearing across the wall, as it asks whether the wall can move across.
   bool held_by_foot_alone() const {
     const ComponentData* c = component();
-    for (int k = 0; k < c->anchor_count; ++k) {
-      const int id = c->anchors[static_cast<std::size_t>(k)].id;
-      if (Is_Activated(a->anchor_switches.data(), c->anchor_count, id)) return false;
-    }
-    for (int k = 0; k < c->support_count; ++k) {
-      const int id = c->supports[static_cast<std::size_t>(k)].id;
-      if (Is_Activated(a->support_switches.data(), c->support_count, id)) return false;
-    }
+    for (int k = 0; k < c->anchor_count; ++k)
+      if (Is_Anker_Aktiv(*c, *a, k)) return false;
+    for (int k = 0; k < c->support_count; ++k)
+      if (Is_Auflager_Aktiv(*c, *a, k)) return false;
     return true;
   }
 

@@ -264,7 +264,8 @@ void append_factor(std::string* text, double value) {
   *text += "\xCE/.\xCEr";
 }
 
-// Load cases with the same factor pair are joined behind the first of them: "f·s·(Lf1+Lf2)".
+// Load cases with the same factor pair are joined behind the first of them: "s·f·(Lf1+Lf2)",
+// the pair's second factor s before its first f, each left out where it is 1.
 std::string factorisation(const ErgebnisZeile& row, const std::vector<int>& ids) {
   const int n = static_cast<int>(ids.size());
   std::vector<char> marked(static_cast<std::size_t>(n), 0);
@@ -521,13 +522,13 @@ void Print_Auflagerreaktionen(std::FILE* file, const ComponentData* component, i
   std::vector<Reaction> on;
   for (int i = 0; i < anchors; ++i) {
     const Anker& a = c.anchors[static_cast<std::size_t>(i)];
-    if (Is_Activated(s->anchor_switches.data(), anchors, a.id))
+    if (Is_Anker_Aktiv(c, *s, i))
       on.push_back({Wall_List_Name(a.name), Anker_Typ_Text(a.anchor_type), a.anchor_level,
                     a.anchor_angle, Find_Support_Point(a.anchor_level), false});
   }
   for (int i = 0; i < supports; ++i) {
     const Auflager& a = c.supports[static_cast<std::size_t>(i)];
-    if (Is_Activated(s->support_switches.data(), supports, a.id))
+    if (Is_Auflager_Aktiv(c, *s, i))
       on.push_back({Wall_List_Name(a.name), "Lager", a.support_level, a.support_angle,
                     Find_Support_Point(a.support_level), true});
   }

@@ -201,7 +201,7 @@ void Draw_System(int offset, int, int x1, int y1, int x2, int y2, int, Component
   const int supports = std::clamp(c.support_count, 0, static_cast<int>(c.supports.size()));
   for (int k = 0; k < supports; ++k) {
     const Auflager& s = c.supports[static_cast<std::size_t>(k)];
-    if (!Is_Activated(a.support_switches.data(), c.support_count, s.id)) continue;
+    if (!Is_Auflager_Aktiv(c, a, k)) continue;
     const int x = p.px(0.0), y = p.py(100.0 * s.support_level);
     if (s.kind_y != 0) support_symbol(x, y, s.support_angle + 90.0);
     if (s.kind_z != 0) support_symbol(x, y, s.support_angle);
@@ -211,7 +211,7 @@ void Draw_System(int offset, int, int x1, int y1, int x2, int y2, int, Component
   const int anchors = std::clamp(c.anchor_count, 0, static_cast<int>(c.anchors.size()));
   for (int k = 0; k < anchors; ++k) {
     const Anker& an = c.anchors[static_cast<std::size_t>(k)];
-    if (!Is_Activated(a.anchor_switches.data(), c.anchor_count, an.id)) continue;
+    if (!Is_Anker_Aktiv(c, a, k)) continue;
     const double r = an.anchor_angle * std::numbers::pi / 180.0;
     const double z = 100.0 * an.anchor_level;
     const int xa = p.px(0.0), ya = p.py(z);

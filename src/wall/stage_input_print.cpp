@@ -196,7 +196,7 @@ void anchors(std::FILE* file, const ComponentData& c, const Aushubzustand& s) {
   const int n = std::min<int>(c.anchor_count, static_cast<int>(c.anchors.size()));
   for (int i = 0; i < n; ++i) {
     const Anker& a = c.anchors[static_cast<std::size_t>(i)];
-    if (Is_Activated(s.anchor_switches.data(), n, a.id)) on.push_back(&a);
+    if (Is_Anker_Aktiv(c, s, i)) on.push_back(&a);
   }
   if (on.empty()) return;
   Oli_Heading(file, 2, "Anker");
@@ -235,7 +235,7 @@ void supports(std::FILE* file, const ComponentData& c, const Aushubzustand& s) {
   const int n = std::min<int>(c.support_count, static_cast<int>(c.supports.size()));
   for (int i = 0; i < n; ++i) {
     const Auflager& a = c.supports[static_cast<std::size_t>(i)];
-    if (Is_Activated(s.support_switches.data(), n, a.id)) on.push_back(&a);
+    if (Is_Auflager_Aktiv(c, s, i)) on.push_back(&a);
   }
   if (on.empty()) return;
   Oli_Heading(file, 2, "Lager");

@@ -186,7 +186,7 @@ void each_anchor(const Plot& p, F f) {
   const int n = switched_count(c.anchor_count, c.anchors.size());
   for (int i = 0; i < n; ++i) {
     const Anker& k = c.anchors[static_cast<std::size_t>(i)];
-    if (Is_Activated(p.s.anchor_switches.data(), n, k.id)) f(k);
+    if (Is_Anker_Aktiv(c, p.s, i)) f(k);
   }
 }
 
@@ -649,7 +649,7 @@ void draw_supports(const Plot& p) {
   const int n = switched_count(c.support_count, c.supports.size());
   for (int i = 0; i < n; ++i) {
     const Auflager& a = c.supports[static_cast<std::size_t>(i)];
-    if (!Is_Activated(p.s.support_switches.data(), n, a.id)) continue;
+    if (!Is_Auflager_Aktiv(c, p.s, i)) continue;
     black();
     const double x = p.centre(), y = p.level(a.support_level);
     if (a.kind_y == 1 || a.kind_y == 2)

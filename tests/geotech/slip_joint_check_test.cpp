@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "geotech/slip_joint_check.h"
+#include "platform/text/cp850.h"
 #include "printlist/golden.h"
 #include "printlist/writer.h"
 #include "slip_joint_fixture.h"
@@ -806,6 +807,7 @@ TEST_F(GleitfugeTest, WithoutSlipBodyOrAnchorForceTheResultStaysAndIsNeverNaN) {
     const char* name;
     void (*aendern)(GleitfugeDaten*);
     const char* text;
+    int n_anker = 1;
   };
   const Fall faelle[] = {
       {"no anchors", [](GleitfugeDaten* g) { g->n_anker = 0; }, "nicht erforderlich!"},
@@ -824,10 +826,14 @@ TEST_F(GleitfugeTest, WithoutSlipBodyOrAnchorForceTheResultStaysAndIsNeverNaN) {
          g->tiefe_querkraft_null[0] = 0.5;
          g->anker[0].laenge = 2.0;
        }, "(LK 1) bildet kein Krafteck: in Lamelle 1 ist"},
+      // One anchor beyond the count of slip bodies the check forms: not made, and never
+      // "not needed" for a reason that does not hold.
+      {"too many anchors", [](GleitfugeDaten*) {},
+       "Nachweis nicht geführt (n.e.)\xCEr: bei mehr als 30 Ankern"_cp, kGleitfugeMaxAnker + 1},
   };
   for (const Fall& f : faelle) {
     SCOPED_TRACE(f.name);
-    anlegen(1);
+    anlegen(f.n_anker);
     const int n_anker = d.n_anker;
     f.aendern(&d);
     ergebnis = -7.0;
@@ -840,6 +846,9 @@ TEST_F(GleitfugeTest, WithoutSlipBodyOrAnchorForceTheResultStaysAndIsNeverNaN) {
     EXPECT_EQ(text.find("ausreichend"), std::string::npos) << text;
     if (std::string(f.name) == "no polygon") {
       EXPECT_NE(text.find("Nachweis nicht gef"), std::string::npos) << text;
+    }
+    if (f.n_anker > kGleitfugeMaxAnker) {
+      EXPECT_EQ(text.find("erforderlich"), std::string::npos) << text;
     }
     const GleitfugeKollektiv* kol = nullptr;
     for (int c = Get_Gleitfuge_Kollektive(&kol); c-- > 0;)
