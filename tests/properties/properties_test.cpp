@@ -64,10 +64,14 @@ constexpr ExpectedRefusal kRefusals[] = {
 // foot's moment stays between 0 and +1 kNm/m from 5.3 to 5.7 m and never takes the deepening
 // sign; their steps never shrank and ended 1.6 m from their last trial, which made the foot,
 // and the pit 0.5 m deeper (whose collectives all turn) got a higher one (7.73 -> 7.44 m).
+// Seed 1479's first stage with the surcharge times 1.1 ends its partial fixity at 7.068 m,
+// 1.6 mm below a load's boundary: the element between them made the solver drop the toe as a
+// mechanism, and the earth-resistance, vertical-force and deformation checks were not made
+// (their tables printed an anchor force of 14.57 kN/m beside the wall's 61.80).
 constexpr std::uint64_t kFixedSeeds[] = {102, 203, 8,   15,   40,   48,   74,  224, 163,
                                          185, 245, 143, 193,  215,  87,   97,  194, 205,
                                          201, 4,   135, 22,   54,   2263, 24,  1043, 1039,
-                                         1007};
+                                         1007, 1479};
 
 bool matches(const ExpectedFailure& e, const PropertyFailure& f) {
   return e.seed == f.seed && f.property == e.property &&
@@ -220,12 +224,13 @@ TEST(PropertyWalls, AnAnchoredBlumStageWhoseMomentNeverTurnsSaysSo) {
 }
 
 // What the stage list says where the analysis has no plain answer, read from the list (in its
-// code page). Seed 1479 with its surcharge times 1.1: in stage 1 the passive adjustment of the
-// earth-resistance, vertical and deformation checks leaves the foot without support, the
-// equation system is singular at x = 7.07 m; the solver list's sheet stopped the calculation
-// to wait for someone to close it (a headless run ended without a list and without a
-// message). The checks are not made and say why, and the run ends with its lists. Seed 1043:
-// a Blum row's moment jumps across zero at 22.43 m; the chapter names the jump.
+// code page). Seed 1479 with its surcharge times 1.1: in stage 1 the toe's element of the
+// earth-resistance, vertical and deformation checks is 1.6 mm long (a load's boundary lies
+// just above the foot), and the solver took the toe for a mechanism ("singulär bei x = 7.07
+// [uZ]"): the checks were not made (and before that, the solver list's sheet stopped the
+// calculation to wait for someone to close it). The wall is no mechanism: the three checks
+// are made. Seed 1043: a Blum row's moment jumps across zero at 22.43 m; the chapter names
+// the jump.
 TEST(PropertyWalls, TheStageListSaysWhatTheAnalysisCouldNotGive) {
   struct Case {
     unsigned seed;
@@ -236,9 +241,7 @@ TEST(PropertyWalls, TheStageListSaysWhatTheAnalysisCouldNotGive) {
   };
   const Case cases[] = {
       {1479, "q*1.1", "w_0.oli",
-       "Nachweis nicht geführt (n.e.)╬r: die Stabwerksberechnung hat keine Lösung "
-       "(Gleichungssystem singulär bei x = 7.07 [uZ]",
-       3},
+       "Nachweis nicht geführt (n.e.)╬r: die Stabwerksberechnung hat keine Lösung", 0},
       {1043, "", "w_0.oli",
        " In 1 von 16 Lastkollektiven springt das Einspannmoment nach BLUM über null, ohne null "
        "zu werden (tiefste Stelle z = 22.43 m: von -17.88 auf 75.96 kNm/m)",
