@@ -912,6 +912,11 @@ struct Iteration {
         row.searching = false;
         --searching;
         total += row.j;
+        // A row that settled stands at the depth whose moment met the bound, the trial its
+        // values come from. The step after it was never solved: it lies up to a step (some
+        // millimetres) beyond the root on either side, whichever way the last moment pointed,
+        // so that a larger load could end on a shallower depth.
+        if (std::fabs(big_r) <= 1.0) row.z = z;
         // A row that ends at the cap, or on a moment that is no number, has no depth; taking
         // its last trial would hide that. One whose moment kept the lifting sign at every
         // trial asks for none (below), wherever its steps ended; one whose steps closed in on

@@ -68,10 +68,14 @@ constexpr ExpectedRefusal kRefusals[] = {
 // 1.6 mm below a load's boundary: the element between them made the solver drop the toe as a
 // mechanism, and the earth-resistance, vertical-force and deformation checks were not made
 // (their tables printed an anchor force of 14.57 kN/m beside the wall's 61.80).
+// Seed 2068's second stage is a cantilever after Blum, 15.3 m embedded: its governing
+// collective met the moment bound at 21.080 m and stood at the step after it, 7.8 mm deeper;
+// with the strip times 1.1 it met the bound at 21.084 m and stood 2 mm shallower, so more load
+// gave a shorter wall (t1 15.30 -> 15.29 m).
 constexpr std::uint64_t kFixedSeeds[] = {102, 203, 8,   15,   40,   48,   74,  224, 163,
                                          185, 245, 143, 193,  215,  87,   97,  194, 205,
                                          201, 4,   135, 22,   54,   2263, 24,  1043, 1039,
-                                         1007, 1479};
+                                         1007, 1479, 2068};
 
 bool matches(const ExpectedFailure& e, const PropertyFailure& f) {
   return e.seed == f.seed && f.property == e.property &&
