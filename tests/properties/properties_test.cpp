@@ -165,6 +165,11 @@ WallResult calculated_wall(unsigned seed, const std::string& change, int stages)
 // The secant had walked up to the excavation and printed t1 = 0.32 m, and 0.45 m with the
 // water 1 cm higher. Seed 2260 with the surcharge times 1.1 (65 %) reaches the target at
 // z = 4.94 m below its free depth 4.78 m, and so do its neighbours with 0.5 % less or more.
+// The free support's rotation is the one the search follows, at the free depth: seed 1421's
+// second stage (90 %) took it from the free search's last trial and the collective with the
+// smallest foot force there, 1.2e-4 and with the second anchor 1 cm lower -2.6e-4 beside a
+// largest rotation of 4.5e-3; the target lay behind the start and the search ended at once,
+// t1 = 2.65 m and 2.30 m.
 TEST(PropertyWalls, TheFixityDepthIsTheShallowestRootOrTheCalculationSaysThereIsNone) {
   for (const char* change : {"", "water+0.01"}) {
     SCOPED_TRACE(change);
@@ -188,6 +193,18 @@ TEST(PropertyWalls, TheFixityDepthIsTheShallowestRootOrTheCalculationSaysThereIs
   EXPECT_LE(t1[0], t1[1]);
   EXPECT_LE(t1[1], t1[2]);
   EXPECT_LE(t1[2] - t1[0], 0.04);
+
+  double anchored[2] = {};
+  for (int k = 0; k < 2; ++k) {
+    const char* change = k == 0 ? "" : "anchor[2].level+0.01";
+    SCOPED_TRACE(change);
+    const WallResult r = calculated_wall(1421, change, 2);
+    ASSERT_TRUE(r.calculated) << r.message;
+    ASSERT_EQ(r.stages.size(), 2u);
+    anchored[k] = r.stages[1].t1;
+  }
+  EXPECT_NEAR(anchored[0], 2.64, 0.005);
+  EXPECT_NEAR(anchored[1], anchored[0], 0.04);
 }
 
 // Blum's depth of a collective is where the fixed foot's moment turns from the deepening sign
