@@ -55,6 +55,21 @@ void record_diagonal(double* out) {
   for (int r = 0; r < s.neq; ++r) out[r] = std::fabs(s.band_matrix[r * s.band]);
 }
 
+// The pivot of row i at or below which the elimination has left the row no stiffness of its
+// own: a mechanism, whose equation is dropped. A pivot that fell to a billionth of the row's
+// diagonal has lost it, unless the diagonal comes from an element far stiffer than the
+// others: a very short one (a load's boundary a millimetre above the toe gives an element
+// whose stiffness EI/l^3 exceeds the wall's by nine orders), whose stiffness the elimination
+// cancels against its neighbour's. What is left there is the stiffness of the rest of the
+// wall, a billionth of the row's diagonal or less and yet sound: such a pivot is compared
+// with a billionth of the softest element row of the same component, and with what rounding
+// leaves of the stiff row (1e-13 of it, some thousand units of its last digit).
+double singular_bound(const TruvSystem& s, int i) {
+  const double own = s.diag_elements[i];
+  const double softest = s.softest.empty() ? own : s.softest[static_cast<std::size_t>(i % s.nc)];
+  return std::min(1e-9 * own, std::max(1e-13 * own, 1e-9 * softest));
+}
+
 // An element matrix of the largest problem (2nc x 2nc), on the stack of the assembly.
 using ElementMatrix = std::array<double, 4 * kTruvCodes * kTruvCodes>;
 
@@ -288,7 +303,7 @@ int ClcTruv_AllocEquations(int nrhs) {
   s.node.clear();
   s.start.clear();
   s.couplings = s.intervals = 0;
-  s.threshold = 0;
+  s.softest.clear();
   s.band_matrix = s.diag_elements = s.diag_assembled = s.rhs = s.state_copy = s.node_forces =
       nullptr;
   try {
@@ -361,9 +376,12 @@ void Assemble_System() {
       add_upper(K.data(), 2 * nc, s.start[i] * nc);
   }
   record_diagonal(s.diag_elements);
-  double largest = 0;
-  for (int r = 0; r < s.neq; ++r) largest = std::max(largest, s.diag_elements[r]);
-  s.threshold = 1e-9 * largest;
+  s.softest.assign(static_cast<std::size_t>(nc), 0.0);
+  for (int r = 0; r < s.neq; ++r) {
+    double& softest = s.softest[static_cast<std::size_t>(r % nc)];
+    const double d = s.diag_elements[r];
+    if (d > 0 && (softest == 0 || d < softest)) softest = d;
+  }
 
   if (c.ops.PointSpring_Stiffness || c.ops.Spring_Stiffness) assemble_springs(K);
 
@@ -444,7 +462,7 @@ void Solve_Band_System(Truv_Status* status) {
       continue;
     }
     const double p = row[0];
-    const double m = std::min(1e-9 * s.diag_elements[i], s.threshold);
+    const double m = singular_bound(s, i);
     if (p >= -m && p <= m) {
       if (singular_row < 0) {
         singular_row = i;

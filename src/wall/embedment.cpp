@@ -466,8 +466,7 @@ struct Iteration {
   void fixity(double free_solution) {
     const double za = a->excavation_level;
     const double p = a->fixity_degree;
-    const double phi0 = result->rotation;
-    const double target = phi0 * 0.01 * (100.0 - p);
+    double target = 0.0;
     int counter = 0;
     // The largest rotation at z less the target; the foot values of its collective are kept.
     auto residual = [&](double z) {
@@ -491,11 +490,20 @@ struct Iteration {
       Step_Progress_Bar(15 * n, 0);
       return x - target;
     };
+    // phi0 is the rotation the search follows (the largest of the collectives) at the free
+    // depth itself. The free search's last trial, a bracket's end on either side of its root,
+    // gave the rotation of the collective with the smallest foot force there: another
+    // quantity than the one compared with the target, whose sign could flip with a centimetre
+    // of input where it was small, so that the target lay behind the start and the search
+    // ended at once on the free depth: an anchor 1 cm lower moved the foot 0.35 m up.
     // The rotation starts on the side of phi0 (target = phi0 less p percent of it); the root
     // lies where the residual leaves that side.
+    double lo = free_solution;
+    const double phi0 = residual(lo);
+    target = phi0 * 0.01 * (100.0 - p);
+    double r_lo = phi0 - target;
     const double side = phi0 < 0.0 ? -1.0 : 1.0;
     auto reached = [&](double r) { return !(r * side > 0.0); };
-    double lo = free_solution, r_lo = residual(lo);
     double solution = lo;
     if (!reached(r_lo)) {
       // Steps of a twentieth of the free embedment (the first 0.01 m to 0.1 m), growing by
@@ -912,6 +920,11 @@ struct Iteration {
         row.searching = false;
         --searching;
         total += row.j;
+        // A row that settled stands at the depth whose moment met the bound, the trial its
+        // values come from. The step after it was never solved: it lies up to a step (some
+        // millimetres) beyond the root on either side, whichever way the last moment pointed,
+        // so that a larger load could end on a shallower depth.
+        if (std::fabs(big_r) <= 1.0) row.z = z;
         // A row that ends at the cap, or on a moment that is no number, has no depth; taking
         // its last trial would hide that. One whose moment kept the lifting sign at every
         // trial asks for none (below), wherever its steps ended; one whose steps closed in on

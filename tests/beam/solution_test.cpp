@@ -117,7 +117,6 @@ TEST_F(SolutionTest, BandSolutionMatchesDenseElimination) {
     for (int c = r; c < std::min(n, r + s.band); ++c) s.band_matrix[r * s.band + c - r] = A[r * n + c];
     s.diag_elements[r] = s.diag_assembled[r] = A[r * n + r];
   }
-  s.threshold = 1e-9 * n;
   std::copy(b.begin(), b.end(), s.rhs);
 
   Truv_Status status{};
@@ -182,6 +181,31 @@ TEST_F(SolutionTest, UnsupportedChainIsReportedSingularOnce) {
   for (const std::string& e : g_events) {
     if (e.rfind("4/4", 0) != 0) continue;
     EXPECT_NE(e.find("singul\x84r bei x = 2.00 [uX]: Diagonalelement < "), std::string::npos) << e;
+  }
+}
+
+// A bar ten billion times stiffer than the other (a load's boundary a millimetre from the
+// toe makes such an element of a wall) is no mechanism: elimination leaves the chain its
+// series stiffness k1 k2 / (k1 + k2), a ten-billionth of the stiff row's diagonal, and the
+// end moves u = P (1/k1 + 1/k2). Without the support at x = 0 the same chain is one.
+TEST_F(SolutionTest, AVeryStiffBarIsNoMechanismUnlessTheChainIsUnsupported) {
+  constexpr double k1 = 1000, k2 = 1e13, P = 10;
+  for (const bool supported : {true, false}) {
+    SCOPED_TRACE(supported);
+    Two_Bars(k1, k2);
+    if (supported) ClcTruv_DefineBoundCond(0, &fixed_);
+    BarLoad p{P};
+    ClcTruv_DefineLoad(&lc1_, 2, 1, 1, 1, As_Load(&p));
+    ASSERT_EQ(ClcTruv_Solve(1.0), 1);
+    Truv_Status status;
+    ASSERT_EQ(ClcTruv_GetStatus(&status), 1);
+    if (supported) {
+      EXPECT_EQ(status.flags, 0);
+      EXPECT_NEAR(U(2, 0), P * (1 / k1 + 1 / k2), 1e-6 * P / k1);
+    } else {
+      EXPECT_EQ(status.flags, kTruvSingular);
+      EXPECT_EQ(status.singular_row, 2);
+    }
   }
 }
 

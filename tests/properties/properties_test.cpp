@@ -64,10 +64,18 @@ constexpr ExpectedRefusal kRefusals[] = {
 // foot's moment stays between 0 and +1 kNm/m from 5.3 to 5.7 m and never takes the deepening
 // sign; their steps never shrank and ended 1.6 m from their last trial, which made the foot,
 // and the pit 0.5 m deeper (whose collectives all turn) got a higher one (7.73 -> 7.44 m).
+// Seed 1479's first stage with the surcharge times 1.1 ends its partial fixity at 7.068 m,
+// 1.6 mm below a load's boundary: the element between them made the solver drop the toe as a
+// mechanism, and the earth-resistance, vertical-force and deformation checks were not made
+// (their tables printed an anchor force of 14.57 kN/m beside the wall's 61.80).
+// Seed 2068's second stage is a cantilever after Blum, 15.3 m embedded: its governing
+// collective met the moment bound at 21.080 m and stood at the step after it, 7.8 mm deeper;
+// with the strip times 1.1 it met the bound at 21.084 m and stood 2 mm shallower, so more load
+// gave a shorter wall (t1 15.30 -> 15.29 m).
 constexpr std::uint64_t kFixedSeeds[] = {102, 203, 8,   15,   40,   48,   74,  224, 163,
                                          185, 245, 143, 193,  215,  87,   97,  194, 205,
                                          201, 4,   135, 22,   54,   2263, 24,  1043, 1039,
-                                         1007};
+                                         1007, 1479, 2068};
 
 bool matches(const ExpectedFailure& e, const PropertyFailure& f) {
   return e.seed == f.seed && f.property == e.property &&
@@ -157,6 +165,11 @@ WallResult calculated_wall(unsigned seed, const std::string& change, int stages)
 // The secant had walked up to the excavation and printed t1 = 0.32 m, and 0.45 m with the
 // water 1 cm higher. Seed 2260 with the surcharge times 1.1 (65 %) reaches the target at
 // z = 4.94 m below its free depth 4.78 m, and so do its neighbours with 0.5 % less or more.
+// The free support's rotation is the one the search follows, at the free depth: seed 1421's
+// second stage (90 %) took it from the free search's last trial and the collective with the
+// smallest foot force there, 1.2e-4 and with the second anchor 1 cm lower -2.6e-4 beside a
+// largest rotation of 4.5e-3; the target lay behind the start and the search ended at once,
+// t1 = 2.65 m and 2.30 m.
 TEST(PropertyWalls, TheFixityDepthIsTheShallowestRootOrTheCalculationSaysThereIsNone) {
   for (const char* change : {"", "water+0.01"}) {
     SCOPED_TRACE(change);
@@ -180,6 +193,18 @@ TEST(PropertyWalls, TheFixityDepthIsTheShallowestRootOrTheCalculationSaysThereIs
   EXPECT_LE(t1[0], t1[1]);
   EXPECT_LE(t1[1], t1[2]);
   EXPECT_LE(t1[2] - t1[0], 0.04);
+
+  double anchored[2] = {};
+  for (int k = 0; k < 2; ++k) {
+    const char* change = k == 0 ? "" : "anchor[2].level+0.01";
+    SCOPED_TRACE(change);
+    const WallResult r = calculated_wall(1421, change, 2);
+    ASSERT_TRUE(r.calculated) << r.message;
+    ASSERT_EQ(r.stages.size(), 2u);
+    anchored[k] = r.stages[1].t1;
+  }
+  EXPECT_NEAR(anchored[0], 2.64, 0.005);
+  EXPECT_NEAR(anchored[1], anchored[0], 0.04);
 }
 
 // Blum's depth of a collective is where the fixed foot's moment turns from the deepening sign
@@ -220,12 +245,13 @@ TEST(PropertyWalls, AnAnchoredBlumStageWhoseMomentNeverTurnsSaysSo) {
 }
 
 // What the stage list says where the analysis has no plain answer, read from the list (in its
-// code page). Seed 1479 with its surcharge times 1.1: in stage 1 the passive adjustment of the
-// earth-resistance, vertical and deformation checks leaves the foot without support, the
-// equation system is singular at x = 7.07 m; the solver list's sheet stopped the calculation
-// to wait for someone to close it (a headless run ended without a list and without a
-// message). The checks are not made and say why, and the run ends with its lists. Seed 1043:
-// a Blum row's moment jumps across zero at 22.43 m; the chapter names the jump.
+// code page). Seed 1479 with its surcharge times 1.1: in stage 1 the toe's element of the
+// earth-resistance, vertical and deformation checks is 1.6 mm long (a load's boundary lies
+// just above the foot), and the solver took the toe for a mechanism ("singulär bei x = 7.07
+// [uZ]"): the checks were not made (and before that, the solver list's sheet stopped the
+// calculation to wait for someone to close it). The wall is no mechanism: the three checks
+// are made. Seed 1043: a Blum row's moment jumps across zero at 22.43 m; the chapter names
+// the jump.
 TEST(PropertyWalls, TheStageListSaysWhatTheAnalysisCouldNotGive) {
   struct Case {
     unsigned seed;
@@ -236,9 +262,7 @@ TEST(PropertyWalls, TheStageListSaysWhatTheAnalysisCouldNotGive) {
   };
   const Case cases[] = {
       {1479, "q*1.1", "w_0.oli",
-       "Nachweis nicht geführt (n.e.)╬r: die Stabwerksberechnung hat keine Lösung "
-       "(Gleichungssystem singulär bei x = 7.07 [uZ]",
-       3},
+       "Nachweis nicht geführt (n.e.)╬r: die Stabwerksberechnung hat keine Lösung", 0},
       {1043, "", "w_0.oli",
        " In 1 von 16 Lastkollektiven springt das Einspannmoment nach BLUM über null, ohne null "
        "zu werden (tiefste Stelle z = 22.43 m: von -17.88 auf 75.96 kNm/m)",

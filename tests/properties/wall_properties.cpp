@@ -280,6 +280,9 @@ void check_monotone(Context& x, const Change& c, const WallResult& a, const Wall
         // cantilever stage its pressure, less and lower, gives no longer embedment and no
         // larger moment; under anchors and struts a lower pressure may load a lower row and
         // the field more (a shift the mechanics allows), so those stages are not compared.
+        // Only on level ground: behind a wall whose ground rises (a berm), the load further
+        // away stands on the slope, whose pressure may be the larger, and the generator
+        // makes no such change there.
         if (!s.forces.empty() || !t.forces.empty()) break;
         if (both && s.t1 > t.t1 + 0.01)
           x.fail("monotonicity", c.name, at + "Last weiter weg, längere Einbindung t1 " + number(t.t1, 2) + " an der Wand, " + number(s.t1, 2) + " m weiter weg");

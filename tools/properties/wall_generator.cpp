@@ -255,7 +255,13 @@ std::vector<Change> Changes_Of(const WallPlan& w) {
   }
   if (w.strips.empty() && w.layers[layer].cohesion > 0.0)
     out.push_back({indexed("c", layer) + "+1", ChangeKind::StrongerSoil});
-  if (!w.strips.empty() && w.strips[0].start >= 0.5)
+  // A load further away loads the wall less and lower only on level ground. Where the ground
+  // rises behind the wall (the berm 0.5 m behind it), the load further away stands on the
+  // slope or the higher ground, and its pressure is that of the sloping terrain (DIN 4085:
+  // the coefficient of the inclined surface, cos^2 phi where the slope is as steep as phi,
+  // 0.81 against 0.36 on the level for phi = 26 degrees), which can exceed that of the same
+  // load next to the wall on the level part.
+  if (!w.strips.empty() && w.strips[0].start >= 0.5 && !w.berm)
     out.push_back({"strip[1].start*0", ChangeKind::LoadAway});
   out.push_back({indexed("stage", w.stages.size() - 1, "level") + "+0.5",
                  ChangeKind::DeeperExcavation});
