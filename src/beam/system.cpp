@@ -26,6 +26,19 @@ namespace {
 
 TruvSystem g_system;
 
+// A pivot is no pivot (the row singular) when it is at most this share of the row's diagonal
+// after the element matrices, or of the largest. The elimination leaves a mechanism's pivot
+// at rounding noise: the classical bound is the number of equations times 2.2e-16 of the
+// diagonals it came from, 1e-13 for a wall of a few hundred equations. A real pivot may be
+// far smaller than its diagonal where an element is short: a pressure ordinate 3 mm above
+// the foot makes an element whose 12 EI / l^3 is 1e14, and the foot's stiffness left after
+// it, 2e5, is still known to seven digits. At 1e-9 such a wall was singular or not by the
+// last digits of its loads (its earth-resistance check not made, and its reactions those of
+// a row set to zero); 1e-12 keeps a margin above the noise and four digits of the smallest
+// pivot it accepts. An element shorter than about 0.3 mm (the grid joins points within
+// 1e-5 of the wall's length) beside a weakly held row can still fall below it.
+constexpr double kSingularPivot = 1e-12;
+
 bool has_spring(const TruvNode* n, int type) {
   for (const auto& item : n->springs)
     if (item->type == type) return true;
@@ -363,7 +376,7 @@ void Assemble_System() {
   record_diagonal(s.diag_elements);
   double largest = 0;
   for (int r = 0; r < s.neq; ++r) largest = std::max(largest, s.diag_elements[r]);
-  s.threshold = 1e-9 * largest;
+  s.threshold = kSingularPivot * largest;
 
   if (c.ops.PointSpring_Stiffness || c.ops.Spring_Stiffness) assemble_springs(K);
 
@@ -444,7 +457,7 @@ void Solve_Band_System(Truv_Status* status) {
       continue;
     }
     const double p = row[0];
-    const double m = std::min(1e-9 * s.diag_elements[i], s.threshold);
+    const double m = std::min(kSingularPivot * s.diag_elements[i], s.threshold);
     if (p >= -m && p <= m) {
       if (singular_row < 0) {
         singular_row = i;

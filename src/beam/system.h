@@ -22,7 +22,7 @@ struct TruvSystem {
   int nc = 0;
   int couplings = 0;           // interval ends with coupling springs
   int intervals = 0;
-  double threshold = 0;        // 1e-9 x the largest diagonal after the element matrices
+  double threshold = 0;        // kSingularPivot x the largest diagonal after the element matrices
   // What Clear_System zeroes holds zeros and nothing has written into it since: the storage
   // as ClcTruv_AllocEquations leaves it.
   bool cleared = false;

@@ -64,10 +64,14 @@ constexpr ExpectedRefusal kRefusals[] = {
 // foot's moment stays between 0 and +1 kNm/m from 5.3 to 5.7 m and never takes the deepening
 // sign; their steps never shrank and ended 1.6 m from their last trial, which made the foot,
 // and the pit 0.5 m deeper (whose collectives all turn) got a higher one (7.73 -> 7.44 m).
+// Seed 2954's third stage has a pressure ordinate 3 mm above its foot: the element there made
+// the row of the foot singular by the solver's threshold with phi of the deepest layer times
+// 1.005 (its earth-resistance check not made, the anchor 201.9 -> 108.4 kN/m from a row set
+// to zero).
 constexpr std::uint64_t kFixedSeeds[] = {102, 203, 8,   15,   40,   48,   74,  224, 163,
                                          185, 245, 143, 193,  215,  87,   97,  194, 205,
                                          201, 4,   135, 22,   54,   2263, 24,  1043, 1039,
-                                         1007};
+                                         1007, 2954};
 
 bool matches(const ExpectedFailure& e, const PropertyFailure& f) {
   return e.seed == f.seed && f.property == e.property &&
@@ -220,12 +224,13 @@ TEST(PropertyWalls, AnAnchoredBlumStageWhoseMomentNeverTurnsSaysSo) {
 }
 
 // What the stage list says where the analysis has no plain answer, read from the list (in its
-// code page). Seed 1479 with its surcharge times 1.1: in stage 1 the passive adjustment of the
-// earth-resistance, vertical and deformation checks leaves the foot without support, the
-// equation system is singular at x = 7.07 m; the solver list's sheet stopped the calculation
-// to wait for someone to close it (a headless run ended without a list and without a
-// message). The checks are not made and say why, and the run ends with its lists. Seed 1043:
-// a Blum row's moment jumps across zero at 22.43 m; the chapter names the jump.
+// code page). Seed 1479 with its surcharge times 1.1: in stage 1 the solver list's sheet
+// stopped the calculation to wait for someone to close it (a headless run ended without a
+// list and without a message). Its earth-resistance, vertical and deformation checks were
+// then not made, "singulär bei x = 7.07 [uZ]": an element of 1.6 mm above the foot put 4.7e15
+// on the diagonal of the foot's row, and its pivot, 3.1e6, is no singularity (the threshold
+// was 1e-9 of the diagonal). The run ends with its lists and the checks are made. Seed
+// 1043: a Blum row's moment jumps across zero at 22.43 m; the chapter names the jump.
 TEST(PropertyWalls, TheStageListSaysWhatTheAnalysisCouldNotGive) {
   struct Case {
     unsigned seed;
@@ -235,10 +240,7 @@ TEST(PropertyWalls, TheStageListSaysWhatTheAnalysisCouldNotGive) {
     int times;
   };
   const Case cases[] = {
-      {1479, "q*1.1", "w_0.oli",
-       "Nachweis nicht geführt (n.e.)╬r: die Stabwerksberechnung hat keine Lösung "
-       "(Gleichungssystem singulär bei x = 7.07 [uZ]",
-       3},
+      {1479, "q*1.1", "w_0.oli", "die Stabwerksberechnung hat keine Lösung", 0},
       {1043, "", "w_0.oli",
        " In 1 von 16 Lastkollektiven springt das Einspannmoment nach BLUM über null, ohne null "
        "zu werden (tiefste Stelle z = 22.43 m: von -17.88 auf 75.96 kNm/m)",
