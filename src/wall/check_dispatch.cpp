@@ -88,6 +88,17 @@ std::vector<std::string> foot_notes(const AushubErgebnis& r, const Aushubzustand
                   "u = %.3lf %s 1."_cp,
                   r.lengthened, r.unlengthened, r.failed_u, a.foot_level, r.held_u, "\xF3");
     notes.emplace_back(line);
+    // The depth is the first centimetre at which the check holds; where the utilisation
+    // turns at a layer boundary above it, a small change of the soil or the loads moves
+    // the foot up to that boundary or back, and the chapter says where.
+    if (r.near_z > 0.0) {
+      std::snprintf(line, sizeof line,
+                    " An der Schichtgrenze bei z╬\\0╬r = %.3lf m ist u = %.4lf > 1 und nimmt "
+                    "darunter wieder zu: hält der Nachweis dort (etwas festerer Boden, etwas "
+                    "weniger Last), springt der Fußpunkt bis an die Schichtgrenze herauf."_cp,
+                    r.near_z, r.near_u);
+      notes.emplace_back(line);
+    }
     // Blum's own depth holds the check, which takes the iteration's system: a lengthening
     // there comes from what the iteration leaves out or divides otherwise, and says so.
     const ComponentData* c = component();

@@ -673,8 +673,12 @@ struct Iteration {
     trials.all = [&](double z, std::vector<double>* u) { return resistance_at(z, &rows, &m, r, u); };
     trials.one = [&](double z, int row) { return resistance_of_row(z, rows, row, &m, r); };
     trials.held = [&] { keep_trial(&m); };
-    const ResistanceDepth found =
-        Find_Resistance_Depth(a->excavation_level, z0, u0, each, limit, deepest(), trials);
+    std::vector<double> boundaries;
+    for (int i = 0; i + 1 < layer_count && i < static_cast<int>(layers.size()); ++i)
+      boundaries.push_back(layers[static_cast<std::size_t>(i)].bottom_level);
+    std::sort(boundaries.begin(), boundaries.end());
+    const ResistanceDepth found = Find_Resistance_Depth(a->excavation_level, z0, u0, each, limit,
+                                                        deepest(), trials, boundaries);
     // The trials may have lengthened the last layer beyond the foot; the checks lengthen it
     // to the foot themselves.
     c->layers = layers;
@@ -689,6 +693,8 @@ struct Iteration {
     final_allowance(found.z);
     result->lengthened = found.z - z0;
     result->held_u = found.u;
+    result->near_z = found.near_z;
+    result->near_u = found.near_u;
   }
 
   // What one trial depth gives a row of the Blum search.
@@ -1018,7 +1024,8 @@ int governing_row(const std::vector<double>& each) {
 // ends on, whichever trials lead there.
 ResistanceDepth Find_Resistance_Depth(double za, double z0, double u0,
                                       const std::vector<double>& each0, double limit,
-                                      double deepest, const ResistanceTrials& trials) {
+                                      double deepest, const ResistanceTrials& trials,
+                                      const std::vector<double>& kinks) {
   auto fails = [&](double u) { return !(u <= limit); };
   auto next_cm = [](double z) { return std::ceil(z * 100.0 + 1e-6) / 100.0; };  // after z
   auto up_cm = [](double z) { return std::ceil(z * 100.0 - 1e-6) / 100.0; };   // z or after
@@ -1040,9 +1047,12 @@ ResistanceDepth Find_Resistance_Depth(double za, double z0, double u0,
       if (lo == z0) {
         z = za + (z0 - za) * std::sqrt(u0 / limit);
       } else {
-        // The secant through the last two failing trials, a little beyond the limit.
+        // The secant through the last two failing trials, a little beyond the limit. Where
+        // the utilisation rose between them (below a layer boundary at which it turns) the
+        // secant points upwards: the step grows instead, or centimetre steps would use up
+        // the trials in the rise and the check fail at every depth the search reached.
         z = lo + (lo - before) * (u_lo - limit) / (u_before - u_lo);
-        if (!std::isfinite(z)) z = lo + reach;
+        if (!std::isfinite(z) || !(z > lo)) z = lo + reach;
         reach *= 2.0;
       }
       z = std::clamp(up_cm(z), next_cm(lo), on_cm(lo + reach));
@@ -1071,7 +1081,47 @@ ResistanceDepth Find_Resistance_Depth(double za, double z0, double u0,
     }
   }
   if (!bracketed) return {};
-  return {true, hi, u_hi};
+  // The bracket closes in on the depth as if the utilisation fell with the depth. Where the
+  // foot passes a layer boundary it may turn: below a cohesive layer the resistance grows
+  // less with the depth than the pressure behind, and the utilisation rises again until the
+  // deeper soil takes over (seed 1980, stage 1: u = 1.0003 at the boundary 5.60 m, 1.034 at
+  // 6.0 m, 1 at 6.46 m). The check may hold at such a boundary above the bracket, or come
+  // close: each boundary between z0 and the depth found is tried (on its centimetre). The
+  // first that holds closes a bracket of its own from the boundary above it (or z0); one
+  // that fails and rises below it is kept as the nearest miss, which the chapter names, for
+  // a little stronger soil or less load moves the foot up to it.
+  ResistanceDepth out{true, hi, u_hi};
+  double above = z0;
+  for (double zb : kinks) {
+    const double z = on_cm(zb);
+    if (!(z > z0 + 0.005) || !(z < out.z - 0.005)) continue;
+    const double u = trials.all(z, &each);
+    if (!fails(u)) {
+      if (trials.held) trials.held();
+      double a = above, b = z, u_b = u;
+      while (next_cm(a) < b - 0.005) {
+        const double m = on_cm(0.5 * (a + b));
+        const double um = trials.all(std::clamp(m, next_cm(a), on_cm(b - 0.01)), &each);
+        if (fails(um)) {
+          a = std::clamp(m, next_cm(a), on_cm(b - 0.01));
+        } else {
+          b = std::clamp(m, next_cm(a), on_cm(b - 0.01));
+          u_b = um;
+          if (trials.held) trials.held();
+        }
+      }
+      out.z = b;
+      out.u = u_b;
+      break;
+    }
+    const double below = trials.all(next_cm(z), &each);
+    if (std::isfinite(u) && below > u && (out.near_z == 0.0 || u < out.near_u)) {
+      out.near_z = z;
+      out.near_u = u;
+    }
+    above = z;
+  }
+  return out;
 }
 
 }  // namespace stage_detail
@@ -1098,6 +1148,7 @@ void Calc_Fusslagerung(int stage, Ergebnisgruppe* group, LoadModel* model) {
   }
   AushubErgebnis& result = state.results[static_cast<std::size_t>(stage)];
   result.lengthened = result.unlengthened = result.failed_u = result.held_u = result.deepest = 0.0;
+  result.near_z = result.near_u = 0.0;
   result.iteration_divisor = result.check_divisor = 0.0;
   result.allowance_unsettled = false;
   result.allowance_moved = 0.0;

@@ -52,6 +52,9 @@ struct AushubErgebnis {
   // `failed_u`, to where it is `held_u`. A check that no depth down to `deepest` satisfies
   // leaves the foot (unlengthened > 0, lengthened 0).
   double lengthened = 0.0, unlengthened = 0.0, failed_u = 0.0, held_u = 0.0, deepest = 0.0;
+  // A layer boundary between the two where the check failed, with `near_u`, and the
+  // utilisation rose again below it; 0 where there is none.
+  double near_z = 0.0, near_u = 0.0;
   // The passive divisors of the iteration's load model and of the check's, where the check
   // failed at the iteration's depth: under Blum one of the differences that leave the two
   // apart (with the soldier-pile wall's active pressure below the excavation).

@@ -105,11 +105,16 @@ struct ResistanceTrials {
 struct ResistanceDepth {
   bool found = false;  // some depth down to the bound holds the check
   double z = 0.0, u = 0.0;
+  // A layer boundary above z at which the check failed with the least utilisation of such
+  // boundaries and rose again below it (a local minimum); near_z 0 where there is none.
+  double near_z = 0.0, near_u = 0.0;
 };
 // The first whole centimetre below z0 at which the check holds (the excavation at za, the
-// check failing at z0 with u0, `each0` by collective), down to `deepest`: see embedment.cpp.
+// check failing at z0 with u0, `each0` by collective), down to `deepest`, with the layer
+// boundaries `kinks` (ascending) at which the utilisation may turn: see embedment.cpp.
 ResistanceDepth Find_Resistance_Depth(double za, double z0, double u0,
                                       const std::vector<double>& each0, double limit,
-                                      double deepest, const ResistanceTrials& trials);
+                                      double deepest, const ResistanceTrials& trials,
+                                      const std::vector<double>& kinks = {});
 
 }  // namespace stage_detail

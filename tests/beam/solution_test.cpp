@@ -166,6 +166,24 @@ TEST_F(SolutionTest, BarsInSeriesGiveTheSeriesFlexibility) {
   EXPECT_EQ(count_events("4/"), 0);
 }
 
+// A short element beside a long one: its stiffness (a stiff bar, as 12 EI / l^3 of a beam
+// element a few millimetres long) dominates the diagonal of the end row, and the pivot that
+// the elimination leaves there, k1 k2 / (k1 + k2) ~ k1, is 1e-11 of it but known to five
+// digits more than the test needs. Two springs in series: u = P (1/k1 + 1/k2), no singular
+// row (the threshold of 1e-9 of the diagonal made the row singular and u = 0).
+TEST_F(SolutionTest, StiffShortElementLeavesAPivotThatIsNoSingularity) {
+  Two_Bars(1000, 1e14);
+  ClcTruv_DefineBoundCond(0, &fixed_);
+  BarLoad p{10};
+  ClcTruv_DefineLoad(&lc1_, 2, 1, 2, 2, As_Load(&p));
+  ASSERT_EQ(ClcTruv_Solve(1.0), 1);
+  Truv_Status status;
+  ASSERT_EQ(ClcTruv_GetStatus(&status), 1);
+  EXPECT_EQ(status.flags, 0);
+  EXPECT_NEAR(U(2, 0), 10 * (1 / 1000.0 + 1 / 1e14), 1e-12);
+  EXPECT_EQ(count_events("4/4"), 0);
+}
+
 TEST_F(SolutionTest, UnsupportedChainIsReportedSingularOnce) {
   Two_Bars(1000, 500);
   BarLoad p{10};

@@ -72,10 +72,16 @@ constexpr ExpectedRefusal kRefusals[] = {
 // collective met the moment bound at 21.080 m and stood at the step after it, 7.8 mm deeper;
 // with the strip times 1.1 it met the bound at 21.084 m and stood 2 mm shallower, so more load
 // gave a shorter wall (t1 15.30 -> 15.29 m).
+// Seed 2954's third stage has a pressure ordinate 3 mm above its foot: the element there made
+// the row of the foot singular by the solver's old bound with phi of the deepest layer times
+// 1.005 (its earth-resistance check not made, the anchor 201.9 -> 108.4 kN/m from a row set
+// to zero). Seed 1980's first stage is lengthened for its earth-resistance check across a
+// layer boundary at which the utilisation turns (1.0003 there, the foot 0.86 m below): the
+// chapter names the boundary, and phi times 1.005, which holds there, moves the foot up to it.
 constexpr std::uint64_t kFixedSeeds[] = {102, 203, 8,   15,   40,   48,   74,  224, 163,
                                          185, 245, 143, 193,  215,  87,   97,  194, 205,
                                          201, 4,   135, 22,   54,   2263, 24,  1043, 1039,
-                                         1007, 1479, 2068};
+                                         1007, 1479, 2068, 2954, 1980};
 
 bool matches(const ExpectedFailure& e, const PropertyFailure& f) {
   return e.seed == f.seed && f.property == e.property &&
@@ -251,7 +257,8 @@ TEST(PropertyWalls, AnAnchoredBlumStageWhoseMomentNeverTurnsSaysSo) {
 // [uZ]"): the checks were not made (and before that, the solver list's sheet stopped the
 // calculation to wait for someone to close it). The wall is no mechanism: the three checks
 // are made. Seed 1043: a Blum row's moment jumps across zero at 22.43 m; the chapter names
-// the jump.
+// the jump. Seed 1980: the lengthened foot passed a layer
+// boundary at which the check nearly held.
 TEST(PropertyWalls, TheStageListSaysWhatTheAnalysisCouldNotGive) {
   struct Case {
     unsigned seed;
@@ -261,8 +268,12 @@ TEST(PropertyWalls, TheStageListSaysWhatTheAnalysisCouldNotGive) {
     int times;
   };
   const Case cases[] = {
-      {1479, "q*1.1", "w_0.oli",
-       "Nachweis nicht geführt (n.e.)╬r: die Stabwerksberechnung hat keine Lösung", 0},
+      {1479, "q*1.1", "w_0.oli", "die Stabwerksberechnung hat keine Lösung", 0},
+      {1980, "", "w_0.oli",
+       " An der Schichtgrenze bei z╬\\0╬r = 5.600 m ist u = 1.0003 > 1 und nimmt darunter "
+       "wieder zu: hält der Nachweis dort (etwas festerer Boden, etwas weniger Last), springt "
+       "der Fußpunkt bis an die Schichtgrenze herauf.",
+       1},
       {1043, "", "w_0.oli",
        " In 1 von 16 Lastkollektiven springt das Einspannmoment nach BLUM über null, ohne null "
        "zu werden (tiefste Stelle z = 22.43 m: von -17.88 auf 75.96 kNm/m)",

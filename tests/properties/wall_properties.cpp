@@ -6,6 +6,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdio>
+#include <cstdlib>
 #include <map>
 #include <memory>
 #include <sstream>
@@ -233,6 +234,26 @@ void check_continuity(Context& x, const std::string& change, const WallResult& a
     if (other != qb.end() && !near(q.value, other->second.value, q.absolute))
       beyond.push_back({name, {q.value, other->second.value}});
   }
+  // The foot lengthened for the earth-resistance check is the first centimetre at which
+  // the check holds. Where its utilisation turns at a layer boundary above that depth, the
+  // chapter names the boundary and its utilisation: a small change that makes the check
+  // hold there moves the foot up to it, and one that makes it fail there moves the foot down
+  // to the next depth that holds (seed 1980, stage 1: u = 1.0003 at the boundary 5.60 m,
+  // z0 6.46 m; with phi x 1.005 z0 5.59 m). A stage whose foot moved between such a named
+  // boundary and a depth below it has jumped by that rule, and so have its results.
+  auto by_named_boundary = [&](std::size_t stage) {
+    if (stage >= a.stages.size() || stage >= b.stages.size()) return false;
+    const StageResult& s = a.stages[stage];
+    const StageResult& t = b.stages[stage];
+    auto at = [](const StageResult& named, const StageResult& other) {
+      return named.near_z > 0.0 && other.z0 > 0.0 && std::fabs(other.z0 - named.near_z) <= 0.015 &&
+             named.z0 > named.near_z;
+    };
+    return at(s, t) || at(t, s);
+  };
+  std::erase_if(beyond, [&](const auto& item) {
+    return by_named_boundary(static_cast<std::size_t>(std::atoi(item.first.c_str() + 7)) - 1);
+  });
   if (beyond.empty()) return;
   const std::string half = half_change(change);
   const Run midway = x.run(half);
@@ -254,7 +275,63 @@ void check_continuity(Context& x, const std::string& change, const WallResult& a
   }
 }
 
-void check_monotone(Context& x, const Change& c, const WallResult& a, const WallResult& b) {
+// What the property of a stronger soil needs of the wall, read from its description: the
+// top of every layer and the rows (anchors and struts) with the stage from which they hold.
+struct Layout {
+  std::vector<double> layer_tops;
+  struct Row {
+    double level;
+    int first_stage;  // 0-based
+  };
+  std::vector<Row> rows;
+};
+
+Layout read_layout(const std::string& described) {
+  Layout l;
+  std::istringstream in(described);
+  double top = 0.0;
+  for (std::string line; std::getline(in, line);) {
+    double d = 0.0, z = 0.0;
+    int from = 0;
+    if (std::sscanf(line.c_str(), "  Schicht d=%lf", &d) == 1) {
+      l.layer_tops.push_back(top);
+      top += d;
+    } else if (std::sscanf(line.c_str(), "  Anker z=%lf", &z) == 1 ||
+               std::sscanf(line.c_str(), "  Steife z=%lf", &z) == 1) {
+      const std::size_t ab = line.rfind(" ab ");
+      if (ab != std::string::npos && std::sscanf(line.c_str() + ab, " ab %d", &from) == 1)
+        l.rows.push_back({z, from - 1});
+    }
+  }
+  return l;
+}
+
+// The layer a change "phi[k]+1" or "c[k]+1" strengthens (0-based), -1 for none.
+int changed_layer(const std::string& change) {
+  const std::size_t open = change.find('[');
+  return open == std::string::npos ? -1 : std::atoi(change.c_str() + open + 1) - 1;
+}
+
+// Whether a stronger layer must not lengthen the embedment of the stage. Moments about the
+// lowest anchor or strut of the stage: the active pressure below it turns the toe towards the
+// excavation, which the resistance in front holds; the active pressure above it turns the toe
+// back into the soil, so it helps to hold the toe. A stronger layer below the lowest row has
+// less active and more passive pressure, both of which shorten the embedment. A layer that
+// reaches above the lowest row also loses active pressure there, and with it part of the
+// moment that held the toe: its embedment may grow (seed 1113, stage 2: strut at 4.4 m, the
+// layer 0-4.8 m with phi + 1, the free earth support 8.276 -> 8.327 m; 2382, one layer over
+// the whole wall, strut at 3.4 m: t1 3.17 -> 3.21 m), so such a stage is not compared. A
+// stage without rows (a cantilever) has no such moment: every layer is compared there.
+bool stronger_layer_shortens(const Layout& l, int layer, std::size_t stage) {
+  if (layer < 0 || static_cast<std::size_t>(layer) >= l.layer_tops.size()) return true;
+  double lowest = -1.0;
+  for (const Layout::Row& r : l.rows)
+    if (r.first_stage <= static_cast<int>(stage)) lowest = std::max(lowest, r.level);
+  return lowest < 0.0 || l.layer_tops[static_cast<std::size_t>(layer)] >= lowest;
+}
+
+void check_monotone(Context& x, const Change& c, const Layout& layout, const WallResult& a,
+                    const WallResult& b) {
   const std::size_t n = std::min(a.stages.size(), b.stages.size());
   for (std::size_t i = 0; i < n; ++i) {
     const StageResult& s = a.stages[i];
@@ -265,14 +342,36 @@ void check_monotone(Context& x, const Change& c, const WallResult& a, const Wall
       case ChangeKind::MoreLoad:
         if (both && t.t1 < s.t1 - 0.01)
           x.fail("monotonicity", c.name, at + "mehr Last, kürzere Einbindung t1 " + number(s.t1, 2) + " -> " + number(t.t1, 2) + " m");
-        for (const auto& [name, f] : s.forces) {
-          const auto g = t.forces.find(name);
-          if (g != t.forces.end() && g->second < f - 0.005 * f - 0.1)
-            x.fail("monotonicity", c.name, at + "mehr Last, kleinere Kraft " + name + " " + number(f, 2) + " -> " + number(g->second, 2) + " kN/m");
+        // One row takes more of more load. Of several rows, the sum: the wall is a beam over
+        // its rows and the soil, statically indeterminate, and by superposition the added
+        // pressure changes each row by its influence line, which for a row between others is
+        // negative over the spans beyond its neighbours (a load there bends the wall over the
+        // neighbour and lifts the row, as on a continuous beam). A surcharge or strip load
+        // adds pressure over the whole height, so a lightly loaded row between heavily loaded
+        // ones may lose a little (seed 1088, stage 4: anchor 2 13.66 -> 13.49 kN/m between
+        // 139 and 442 kN/m, both of which grow; 2099, 2154, 2225, 1559, 1709 alike), while
+        // the rows together carry what the soil in front does not of the added pressure.
+        if (s.forces.size() == 1) {
+          for (const auto& [name, f] : s.forces) {
+            const auto g = t.forces.find(name);
+            if (g != t.forces.end() && g->second < f - 0.005 * f - 0.1)
+              x.fail("monotonicity", c.name, at + "mehr Last, kleinere Kraft " + name + " " + number(f, 2) + " -> " + number(g->second, 2) + " kN/m");
+          }
+        } else if (!s.forces.empty()) {
+          double f = 0.0, g = 0.0;
+          bool same_rows = true;
+          for (const auto& [name, force] : s.forces) {
+            const auto other = t.forces.find(name);
+            same_rows = same_rows && other != t.forces.end();
+            f += force;
+            if (other != t.forces.end()) g += other->second;
+          }
+          if (same_rows && g < f - 0.005 * f - 0.1)
+            x.fail("monotonicity", c.name, at + "mehr Last, kleinere Summe der Anker- und Steifenkräfte " + number(f, 2) + " -> " + number(g, 2) + " kN/m");
         }
         break;
       case ChangeKind::StrongerSoil:
-        if (both && t.t1 > s.t1 + 0.01)
+        if (both && t.t1 > s.t1 + 0.01 && stronger_layer_shortens(layout, changed_layer(c.name), i))
           x.fail("monotonicity", c.name, at + "festerer Boden, längere Einbindung t1 " + number(s.t1, 2) + " -> " + number(t.t1, 2) + " m");
         break;
       case ChangeKind::LoadAway:
@@ -322,6 +421,7 @@ WallOutcome Check_Wall(std::uint64_t seed, const std::string& make_wall) {
     for (std::string kind, name; in >> kind >> name;) changes.push_back({name, kKinds.at(kind)});
   }
   const std::string described = command_output(make_wall + " " + std::to_string(seed) + " --describe", &code);
+  const Layout layout = read_layout(described);
   x.stages = 0;
   for (std::size_t at = 0; (at = described.find("  Aushub z=", at)) != std::string::npos; ++at) ++x.stages;
 
@@ -360,7 +460,7 @@ WallOutcome Check_Wall(std::uint64_t seed, const std::string& make_wall) {
     if (c.kind == ChangeKind::Continuity)
       check_continuity(x, c.name, a, b);
     else
-      check_monotone(x, c, a, b);
+      check_monotone(x, c, layout, a, b);
   }
   if (!a.calculated && a.message.empty())
     x.fail("no-solution", "", "die Berechnung endete ohne Ergebnis und ohne Meldung (Exit " +

@@ -148,6 +148,7 @@ void read_stage(const std::vector<std::string>& lines, StageResult* s) {
   static const std::regex kT1(R"(theoretische Einbindetiefe t1 = (-?[0-9.]+) m)");
   static const std::regex kZ0(R"(Theoretischer Fußpunkt bei: z0 = (-?[0-9.]+) m)");
   static const std::regex kZF(R"(Fußpunkt bei: zF = .*= (-?[0-9.]+) m)");
+  static const std::regex kNear(R"(An der Schichtgrenze bei z0 = ([0-9.]+) m ist u)");
   // "∞": a check without capacity (the table writer's infinity sign).
   static const std::regex kU(R"(Maximale Ausnutzung umax = (-?[0-9.]+|∞) (≤|>) 1.*Nachweis (nicht )?erfüllt)");
   static const std::regex kW(R"(Maximale Durchbiegung wmax = (-?[0-9.]+) mm (≤|>) wzul = ([0-9.]+) mm.*Nachweis (nicht )?erfüllt)");
@@ -161,7 +162,12 @@ void read_stage(const std::vector<std::string>& lines, StageResult* s) {
     // The patterns only where a cheap look finds their words: the lists are long.
     const bool foot = line.find("Fußpunkt") != std::string::npos;
     if (foot && std::regex_search(line, m, kT1)) s->t1 = capture(m, 1);
-    if (foot && std::regex_search(line, m, kZ0) && s->foot < 0.0) s->foot = capture(m, 1);
+    if (foot && std::regex_search(line, m, kZ0)) {
+      if (s->foot < 0.0) s->foot = capture(m, 1);
+      s->z0 = capture(m, 1);
+    }
+    if (line.find("An der Schichtgrenze bei") != std::string::npos && std::regex_search(line, m, kNear))
+      s->near_z = capture(m, 1);
     if (foot && std::regex_search(line, m, kZF)) s->foot = capture(m, 1);
     if (line.find("Fußlagerung:  Einspannung nach BLUM") != std::string::npos ||
         line.find("Einbindetiefe berechnen") != std::string::npos)

@@ -26,6 +26,11 @@ struct StageResult {
   bool unsettled = false;       // the chapter states an iteration that did not settle
   bool no_depth_stated = false; // the chapter states that no depth passes the check
   bool lengthened = false;      // the depth was lengthened for the earth-resistance check
+  double z0 = -1.0;             // theoretical foot z_0 (m below the head); -1 where none
+  // The layer boundary above the lengthened foot at which the chapter says the check failed
+  // and the utilisation rose below it (the foot moves up to it where the check holds there);
+  // -1 where the chapter names none.
+  double near_z = -1.0;
   // The passive wall friction of the layer at the foot that the vertical check prints
   // ("δp,k,Fuß = 28.50"); -1 where it prints none.
   double foot_friction = -1.0;

@@ -31,6 +31,7 @@ struct Curve {
   bool falls = true;  // the largest utilisation falls with depth
   bool holds = true;  // some depth down to kDeepest holds
   std::function<bool(double)> alone_fails = nullptr;  // no result alone at z
+  std::vector<double> kinks = {};  // the layer boundaries the search is given
 };
 
 struct Outcome {
@@ -72,7 +73,7 @@ Outcome search(const Curve& c, bool by_row) {
   t.held = [&] { run.last_held = last; };
   std::vector<double> each0;
   const double u0 = largest(c, kZ0, &each0);
-  run.depth = Find_Resistance_Depth(kZa, kZ0, u0, each0, kLimit, kDeepest, t);
+  run.depth = Find_Resistance_Depth(kZa, kZ0, u0, each0, kLimit, kDeepest, t, c.kinks);
   return run;
 }
 
@@ -141,6 +142,55 @@ TEST(ResistanceSearch, GoverningCollectiveAloneEndsWhereAllCollectivesEnd) {
   const Outcome governing = search(curves[0], true);
   EXPECT_LT(governing.all, all.all);
   EXPECT_GT(governing.one, 0);
+}
+
+// Below a cohesive layer the utilisation may rise again with the depth until the deeper soil
+// takes over: a cusp at the layer boundary (10.00 m), rising to 10.60 m, falling below. The
+// first centimetre at which the check holds (walked one by one) is the boundary where the
+// cusp reaches the limit, else the depth below the rise; a cusp that misses by little is
+// named (near_z, near_u), as the chapter prints it. Without the boundaries the search must
+// still pass the rise: secant steps that pointed upwards shrank to a centimetre each and used
+// up the trials in it, and no depth held the check.
+TEST(ResistanceSearch, AUtilisationThatTurnsAtALayerBoundaryIsTriedThere) {
+  constexpr double kBoundary = 10.0;
+  auto cusp = [](double at_boundary) {
+    return [=](double z) {
+      if (z <= kBoundary) return at_boundary + 0.5 * (kBoundary - z);
+      if (z <= 10.6) return at_boundary + 0.05 * (z - kBoundary);
+      return at_boundary + 0.03 - 0.1 * (z - 10.6);
+    };
+  };
+  struct Case {
+    double at_boundary;
+    double depth, near_z;
+  };
+  const Case cases[] = {
+      {kLimit - 0.001, 10.0, 0.0},
+      {kLimit + 0.0003, 10.91, kBoundary},
+  };
+  for (const Case& k : cases) {
+    SCOPED_TRACE(k.at_boundary);
+    const Curve c{"cusp", {cusp(k.at_boundary), linear(0.5, 0.0)}, 1.0, false, true, nullptr,
+                  {8.0, kBoundary, 14.0}};
+    EXPECT_NEAR(first_holding_centimetre(c), k.depth, 1e-9);
+    for (bool by_row : {false, true}) {
+      const Outcome run = search(c, by_row);
+      ASSERT_TRUE(run.depth.found);
+      EXPECT_NEAR(run.depth.z, k.depth, 1e-9);
+      EXPECT_NEAR(run.depth.near_z, k.near_z, 1e-9);
+      if (k.near_z > 0.0) {
+        EXPECT_NEAR(run.depth.near_u, k.at_boundary, 1e-12);
+      }
+      EXPECT_EQ(run.last_held, run.depth.z);
+    }
+    Curve without = c;
+    without.kinks.clear();
+    const Outcome run = search(without, false);
+    ASSERT_TRUE(run.depth.found);
+    if (k.near_z > 0.0) {
+      EXPECT_NEAR(run.depth.z, 10.91, 1e-9);
+    }
+  }
 }
 
 }  // namespace
