@@ -10,9 +10,9 @@
 // A vertical diagram (ordinate kind 2) draws its two curves with one sign convention: a
 // downward (positive) load right of the entry's wall line, an upward one left of it, each
 // value written with its sign in its curve's column; so the passive side's upward loads
-// (curve 1) stand left, as the earth resistance does in the horizontal diagrams. Where the
-// first entry draws a curve 1, the water level's mark gets a column of its own between the
-// depth scale and that curve's values.
+// (curve 1) stand left, as the earth resistance does in the horizontal diagrams. The water
+// level's mark gets a column of its own between the depth scale and the first entry, and the
+// figure with its depth scale and that column is never wider than the page width.
 //
 // Module state (one set for the program, overwritten by each call; not re-entrant):
 //   Erddruck_Diagramm_Rest     index of the last entry that fits the page width, -1 when
