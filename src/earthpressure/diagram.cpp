@@ -771,6 +771,54 @@ double teile_massstab(ErddruckPlotOptionen options, const ErddruckSeite* side, i
   return 0;
 }
 
+// The number of parts the entries take at the scale S, laid out as
+// Plot_Erddruck_Diagramm_Teile draws them; 0 when a part's first entry does not fit alone.
+int teile(ErddruckPlotOptionen options, const ErddruckSeite* side, int n,
+          const ErddruckAusgabe* entries, Umfaenge* bekannt, double S) {
+  options.scale_x = S;
+  int start = 0, left = n, anzahl = 0;
+  while (left > 0) {
+    Erddruck_Diagramm_Rest = -100;
+    bekannt->start = start;
+    ++anzahl;
+    if (diagramm(nullptr, options, side, left, entries + start, bekannt) < 1) return anzahl;
+    const int k = Erddruck_Diagramm_Rest + 1;
+    if (k < 1 || diagramm(nullptr, options, side, k, entries + start, bekannt) != 0) return 0;
+    left -= k;
+    start = n - left;
+  }
+  return anzahl;
+}
+
+// The automatic scale fills the page widths it was found for only if the entries could be
+// cut anywhere; whole entries to a part leave room at each part's end, and narrow entries
+// then run one to a row where two would stand side by side at a slightly smaller scale.
+// The scale is lowered, to half of it at most, to the largest one at which the parts are
+// no more than those page widths (or as few as half the scale allows); it stays where that
+// saves no part. The number of parts never grows as the scale falls: every part starts at
+// or beyond where it started before. The scale is searched to a thousandth of it, less than
+// the eye sees: each step lays out all parts again, and a large wall's lists draw thousands
+// of such diagrams.
+double dichter(const ErddruckPlotOptionen& options, const ErddruckSeite* side, int n,
+               const ErddruckAusgabe* entries, Umfaenge* bekannt, double S, int breiten) {
+  const int jetzt = teile(options, side, n, entries, bekannt, S);
+  if (jetzt <= breiten) return S;
+  double lo = 0.5 * S;
+  const int wenigste = teile(options, side, n, entries, bekannt, lo);
+  if (wenigste < 1 || wenigste >= jetzt) return S;
+  const int ziel = std::max(breiten, wenigste);
+  double hi = S;
+  while (hi - lo > 1e-3 * S) {
+    const double mitte = 0.5 * (lo + hi);
+    const int t = teile(options, side, n, entries, bekannt, mitte);
+    if (t >= 1 && t <= ziel)
+      lo = mitte;
+    else
+      hi = mitte;
+  }
+  return lo;
+}
+
 }  // namespace
 
 int Plot_Erddruck_Diagramm_Teile(std::FILE* file, ErddruckPlotOptionen options,
@@ -781,8 +829,9 @@ int Plot_Erddruck_Diagramm_Teile(std::FILE* file, ErddruckPlotOptionen options,
   if (r <= 0 || options.width <= 0) return r;
   options.scale_x = Erddruck_Diagramm_Massstab;
   if (automatisch) {
+    const int breiten = Erddruck_Diagramm_Zeilen;
     const double S = teile_massstab(options, side, n, entries, &bekannt);
-    if (S > 0) options.scale_x = S;
+    if (S > 0) options.scale_x = dichter(options, side, n, entries, &bekannt, S, breiten);
   }
   int start = 0, left = n;
   do {

@@ -42,8 +42,10 @@ int Plot_Erddruck_Diagramm(std::FILE* file, ErddruckPlotOptionen options, const 
 // The same; a diagram too wide for the page is drawn in parts at one scale, each part a
 // figure below the previous one. The automatic scale is the one found for the whole,
 // lowered as far as an entry needs to fit a page width alone (one large curve among many
-// small ones). 1 when a single remaining entry is too wide at a given scale, or at any
-// scale (nothing more is drawn).
+// small ones), and further, to half of it at most, until the parts take no more rows than
+// the page widths it was found for (narrow entries two or more to a row, not one). 1 when a
+// single remaining entry is too wide at a given scale, or at any scale (nothing more is
+// drawn).
 int Plot_Erddruck_Diagramm_Teile(std::FILE* file, ErddruckPlotOptionen options,
                                  const ErddruckSeite* side, int n, const ErddruckAusgabe* entries);
 // The layout of Plot_Erddruck_Diagramm without output, for a diagram without a side model

@@ -306,7 +306,10 @@ TEST_F(ErddruckDiagrammTest, OneLargeCurveAmongManySmallOnesIsDrawnInItsPart) {
 
 TEST_F(ErddruckDiagrammTest, PartsWithEqualWidthsAreScaledAmongThemselves) {
   // Equal widths give each part's entries factors of their own, unlike those of the whole:
-  // every part is drawn as the diagram of its entries alone at the scale of the whole.
+  // every part is drawn as the diagram of its entries alone at the parts' one scale. That
+  // scale is a little below the whole's: at the whole's the second part holds two curves and
+  // the sixth runs alone in a third row, where the two page widths the scale was found for
+  // hold all six, three beside each other.
   for (const double unten : {10.0, 80.0, 20.0, 70.0, 30.0, 60.0}) kurven2(1, unten);
   for (ErddruckSchichtErgebnis& row : rows) row.e_h_oben = 0;
   o.equal_widths = 1;
@@ -325,10 +328,22 @@ TEST_F(ErddruckDiagrammTest, PartsWithEqualWidthsAreScaledAmongThemselves) {
        at = next + darunter.size())
     teile.push_back(golden::Count(list.substr(at, next - at), "«e\xCE\\LK"_cp));
   ASSERT_GE(teile.size(), 2u);
+  const double geteilt = Get_Erddruck_Diagramm_Massstab();
+  EXPECT_EQ(teile, (std::vector<int>{3, 3}));
+  EXPECT_EQ(zeilen, 2);
+  EXPECT_LT(geteilt, massstab);
+  EXPECT_GE(geteilt, 0.5 * massstab);
+
+  // At the whole's scale the last three do not fit one part, the fourth and fifth do.
+  Reset_All_State();
+  ErddruckPlotOptionen ganz = o;
+  ganz.scale_x = massstab;
+  EXPECT_EQ(Plot_Erddruck_Diagramm(nullptr, ganz, nullptr, 3, entries.data() + 3), 1);
+  EXPECT_EQ(Plot_Erddruck_Diagramm(nullptr, ganz, nullptr, 2, entries.data() + 3), 0);
 
   Reset_All_State();
   ErddruckPlotOptionen teil = o;
-  teil.scale_x = massstab;
+  teil.scale_x = geteilt;
   int start = 0;
   const std::string einzeln = golden::Record([&](FILE* f) {
     for (const int k : teile) {
