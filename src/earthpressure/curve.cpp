@@ -243,6 +243,7 @@ class Zeichner {
         knicke();
       }
     }
+    if (!selektiv_ && werte_.empty() && groesster_da_) einziger_wert();
     write_werte();
   }
 
@@ -297,6 +298,9 @@ class Zeichner {
   // column (a thin segment, a jump next to a kink), the one of larger magnitude is written
   // and the other left out, so that no value is printed over another.
   std::vector<Wert>& werte_;
+  // The segment end of largest magnitude so far, of the kinds that label each segment.
+  Wert groesster_{};
+  bool groesster_da_ = false;
 
   void wert(double z, int vcode, double v) { werte_.push_back({z, vcode, v}); }
 
@@ -545,7 +549,29 @@ class Zeichner {
     OliPlot_Line(k_.x_wall - 0.15 * m, basis, xs, kopf);
   }
 
+  // A curve whose segments are all too thin for a value of their own (a deep wall's many
+  // layers on a page's height) still writes one number: the end of largest magnitude, alone
+  // in the column and so clear of any other. It stands on its segment's side of its line,
+  // or on the other where that side would reach out of the figure's depth range into the
+  // captions above it or below its foot.
+  void einziger_wert() {
+    Wert w = groesster_;
+    double oben = 0, unten = 0;
+    umfang(w, &oben, &unten);
+    const double von = std::min(o_.z_start, o_.z_end), bis = std::max(o_.z_start, o_.z_end);
+    if (oben < von || unten > bis) {
+      const double z = w.vcode == 0 ? w.z - delta_ : w.z + delta_;
+      w = w.vcode == 0 ? Wert{z - delta_, 2, w.v} : Wert{z + delta_, 0, w.v};
+    }
+    werte_.push_back(w);
+  }
+
   void segment_werte(const Segment& g) {
+    for (const Wert w : {Wert{g.za + delta_, 0, g.e1}, Wert{g.zb - delta_, 2, g.e2}})
+      if (!groesster_da_ || std::fabs(w.v) > std::fabs(groesster_.v)) {
+        groesster_ = w;
+        groesster_da_ = true;
+      }
     const double h = k_.h;
     // One value needs the room of one printed line (kZeile), two values of two: the page
     // sets a text of height h in a font of kSchriftgrad h. A thinner segment's value would

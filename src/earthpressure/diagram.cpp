@@ -65,6 +65,9 @@ constexpr double kReduktion[] = {0.9, 0.8, 0.7, 0.6, 0.5};
 constexpr int kReduktionen = static_cast<int>(std::size(kReduktion));
 // More page widths than this are not computed: such a diagram does not fit in any case.
 constexpr double kMaxZeilen = 1000.0;
+// What a given scale may exceed the room by and still fit (cm): a scale computed to fill the
+// room exactly is not refused for the rounding of its product.
+constexpr double kPasstCm = 1e-9;
 
 // Widths of the characters of the symbol font in 36ths of the average width; every byte not
 // listed is 36.
@@ -179,6 +182,7 @@ struct Layout {
   double T = 0;
   double S = 0;
   double wasser = 0;  // cm, the water level's own column (wasserspalte), 0 without one
+  bool skala = false;  // a depth scale stands left of the first entry, gap_labels from it
 };
 
 // Equal widths: every shown entry scaled to the mean of the unscaled widths (n counts all
@@ -207,9 +211,13 @@ void gleiche_breiten(int n, const ErddruckAusgabe* e, Layout* l) {
   for (int i = 0; i < n; ++i) l->f1[i] = l->f2[i] = w[i] > 0 ? W / (n * w[i]) : 1.0;
 }
 
-double platz(const ErddruckPlotOptionen& o, int n12, double zeilen, double wasser) {
+// The room the curves have across `zeilen` page widths: the figure's margins, the gaps
+// between the curves and their values, the depth scale's gap and the water level's column
+// taken off, so that a figure is never wider than the page width (the renderer would shrink
+// a wider one, and with it the room the values were given between each other).
+double platz(const ErddruckPlotOptionen& o, int n12, double zeilen, const Layout& l) {
   return zeilen * o.width - n12 * o.gap_labels - (n12 - 1) * o.gap_entries -
-         (o.margin_left + o.margin_right) - wasser;
+         (o.margin_left + o.margin_right) - (l.skala ? o.gap_labels : 0.0) - l.wasser;
 }
 
 // The automatic ordinate scale: shrinks the spacing of `o` or takes more page widths until
@@ -230,7 +238,7 @@ int automatischer_massstab(ErddruckPlotOptionen* o, Layout* l, int result) {
   };
   double zeilen = 1;
   int reduziert = 0;
-  double verfuegbar = platz(a, n12, zeilen, l->wasser);
+  double verfuegbar = platz(a, n12, zeilen, *l);
   while (bedarf > verfuegbar) {
     if (zeilen == 1 && o->no_shrink == 0) {
       if (reduziert < kReduktionen) {
@@ -249,15 +257,15 @@ int automatischer_massstab(ErddruckPlotOptionen* o, Layout* l, int result) {
     } else {
       // The fewest page widths that could hold the curves, less one for the rounding of
       // the quotient; the check at the top of the loop then takes the exact count.
-      const double q = (bedarf - platz(a, n12, 0, l->wasser)) / a.width;
+      const double q = (bedarf - platz(a, n12, 0, *l)) / a.width;
       zeilen = std::max(zeilen + 1, std::min(kMaxZeilen, std::ceil(q) - 1));
       result = 1;
       if (zeilen >= kMaxZeilen) {
-        verfuegbar = platz(a, n12, zeilen, l->wasser);
+        verfuegbar = platz(a, n12, zeilen, *l);
         break;
       }
     }
-    verfuegbar = platz(a, n12, zeilen, l->wasser);
+    verfuegbar = platz(a, n12, zeilen, *l);
   }
   o->margin_left = a.margin_left;
   o->margin_right = a.margin_right;
@@ -317,7 +325,7 @@ int layout(ErddruckPlotOptionen* o, int n, const ErddruckAusgabe* e, Layout* l,
     l->n2 += hat_kurve2(e[i]);
     l->T += (u.max1 - u.min1) + (u.max2 - u.min2);
     if (o->width > 0 && o->scale_x > 0 && Erddruck_Diagramm_Rest < 0 &&
-        o->scale_x * l->T > platz(*o, l->n1 + l->n2, 1, l->wasser)) {
+        o->scale_x * l->T > platz(*o, l->n1 + l->n2, 1, *l) + kPasstCm) {
       result = 1;
       Erddruck_Diagramm_Rest = i - 1;
       // The diagram does not fit and the entries that do are counted: the given scale
@@ -398,11 +406,12 @@ bool im_bereich(double z, const ErddruckPlotOptionen& o) {
 
 bool zeigt_wasser(int kind) { return kind == 1 || kind == 2 || kind == 4; }
 
-// The water level's mark stands right of the depth scale, where the value column of the
-// first entry's curve 1 begins. Where that curve is drawn, the mark gets a column of its own
-// between the depth scale and the values (cm; 0: none), as wide as its text with room on
-// either side, so that the level's depth is not written over the values of the first curve.
-// The mark's text (the level marks' size 0.6, 0.144 cm high) is measured generously.
+// The water level's mark stands right of the depth scale, in a column of its own between
+// the depth scale and the first entry (cm; 0: none), as wide as its text with room on either
+// side, so that the level's depth is written neither over the values of the first entry's
+// curve 1 nor, where that entry has no curve 1 drawn, over its curve 2 and the values of a
+// narrow one beside its wall line. The mark's text (the level marks' size 0.6, 0.144 cm
+// high) is measured generously.
 constexpr double kWasserZeichenCm = 0.14;
 constexpr double kWasserRandCm = 0.2;
 double wasserspalte(const ErddruckPlotOptionen& o, const ErddruckSeite* side, int n,
@@ -412,9 +421,7 @@ double wasserspalte(const ErddruckPlotOptionen& o, const ErddruckSeite* side, in
     return 0;
   const ErddruckAusgabe* erster = std::find_if(
       entries, entries + n, [](const ErddruckAusgabe& e) { return e.shown != 0; });
-  if (erster == entries + n || !hat_kurve1(*erster) ||
-      (o.equal_widths != 1 && Num_Round_At_Most_Zero(erster->factor1, 3)))
-    return 0;
+  if (erster == entries + n) return 0;
   char text[50];
   tiefentext(text, side->wasserstand, o);
   return 2 * kWasserRandCm + textbreite(text) * kWasserZeichenCm;
@@ -583,6 +590,7 @@ int diagramm(std::FILE* file, ErddruckPlotOptionen o, const ErddruckSeite* side,
   if (n < 1) return 0;
   Mindesterddruck_Markiert = 0;
   Layout l;
+  l.skala = side != nullptr;
   l.wasser = wasserspalte(o, side, n, entries);
   const int result = layout(&o, n, entries, &l, bekannt);
   if (result == 1) return 1;
@@ -713,6 +721,7 @@ double allein_massstab(const ErddruckPlotOptionen& options, const ErddruckSeite*
   o.scale_x = -1.0;
   o.width = 0;  // no fit test and no shrinking: only the extents are wanted
   Layout l;
+  l.skala = side != nullptr;
   l.wasser = wasserspalte(options, side, 1, entry);
   const int rest = Erddruck_Diagramm_Rest;
   const double massstab = Erddruck_Diagramm_Massstab;
@@ -721,7 +730,7 @@ double allein_massstab(const ErddruckPlotOptionen& options, const ErddruckSeite*
   Erddruck_Diagramm_Massstab = massstab;
   const Umfang& u = l.u[0];
   const double T = (u.max1 - u.min1) + (u.max2 - u.min2);
-  const double frei = platz(options, hat_kurve1(*entry) + hat_kurve2(*entry), 1, l.wasser);
+  const double frei = platz(options, hat_kurve1(*entry) + hat_kurve2(*entry), 1, l);
   if (frei <= 0 || T <= 0) return 0;
   // Just below the bound, so that the fit test's product does not round above it.
   return frei / T * (1 - 1e-9);
@@ -762,6 +771,54 @@ double teile_massstab(ErddruckPlotOptionen options, const ErddruckSeite* side, i
   return 0;
 }
 
+// The number of parts the entries take at the scale S, laid out as
+// Plot_Erddruck_Diagramm_Teile draws them; 0 when a part's first entry does not fit alone.
+int teile(ErddruckPlotOptionen options, const ErddruckSeite* side, int n,
+          const ErddruckAusgabe* entries, Umfaenge* bekannt, double S) {
+  options.scale_x = S;
+  int start = 0, left = n, anzahl = 0;
+  while (left > 0) {
+    Erddruck_Diagramm_Rest = -100;
+    bekannt->start = start;
+    ++anzahl;
+    if (diagramm(nullptr, options, side, left, entries + start, bekannt) < 1) return anzahl;
+    const int k = Erddruck_Diagramm_Rest + 1;
+    if (k < 1 || diagramm(nullptr, options, side, k, entries + start, bekannt) != 0) return 0;
+    left -= k;
+    start = n - left;
+  }
+  return anzahl;
+}
+
+// The automatic scale fills the page widths it was found for only if the entries could be
+// cut anywhere; whole entries to a part leave room at each part's end, and narrow entries
+// then run one to a row where two would stand side by side at a slightly smaller scale.
+// The scale is lowered, to half of it at most, to the largest one at which the parts are
+// no more than those page widths (or as few as half the scale allows); it stays where that
+// saves no part. The number of parts never grows as the scale falls: every part starts at
+// or beyond where it started before. The scale is searched to a thousandth of it, less than
+// the eye sees: each step lays out all parts again, and a large wall's lists draw thousands
+// of such diagrams.
+double dichter(const ErddruckPlotOptionen& options, const ErddruckSeite* side, int n,
+               const ErddruckAusgabe* entries, Umfaenge* bekannt, double S, int breiten) {
+  const int jetzt = teile(options, side, n, entries, bekannt, S);
+  if (jetzt <= breiten) return S;
+  double lo = 0.5 * S;
+  const int wenigste = teile(options, side, n, entries, bekannt, lo);
+  if (wenigste < 1 || wenigste >= jetzt) return S;
+  const int ziel = std::max(breiten, wenigste);
+  double hi = S;
+  while (hi - lo > 1e-3 * S) {
+    const double mitte = 0.5 * (lo + hi);
+    const int t = teile(options, side, n, entries, bekannt, mitte);
+    if (t >= 1 && t <= ziel)
+      lo = mitte;
+    else
+      hi = mitte;
+  }
+  return lo;
+}
+
 }  // namespace
 
 int Plot_Erddruck_Diagramm_Teile(std::FILE* file, ErddruckPlotOptionen options,
@@ -772,8 +829,9 @@ int Plot_Erddruck_Diagramm_Teile(std::FILE* file, ErddruckPlotOptionen options,
   if (r <= 0 || options.width <= 0) return r;
   options.scale_x = Erddruck_Diagramm_Massstab;
   if (automatisch) {
+    const int breiten = Erddruck_Diagramm_Zeilen;
     const double S = teile_massstab(options, side, n, entries, &bekannt);
-    if (S > 0) options.scale_x = S;
+    if (S > 0) options.scale_x = dichter(options, side, n, entries, &bekannt, S, breiten);
   }
   int start = 0, left = n;
   do {

@@ -10,9 +10,9 @@
 // A vertical diagram (ordinate kind 2) draws its two curves with one sign convention: a
 // downward (positive) load right of the entry's wall line, an upward one left of it, each
 // value written with its sign in its curve's column; so the passive side's upward loads
-// (curve 1) stand left, as the earth resistance does in the horizontal diagrams. Where the
-// first entry draws a curve 1, the water level's mark gets a column of its own between the
-// depth scale and that curve's values.
+// (curve 1) stand left, as the earth resistance does in the horizontal diagrams. The water
+// level's mark gets a column of its own between the depth scale and the first entry, and the
+// figure with its depth scale and that column is never wider than the page width.
 //
 // Module state (one set for the program, overwritten by each call; not re-entrant):
 //   Erddruck_Diagramm_Rest     index of the last entry that fits the page width, -1 when
@@ -42,8 +42,10 @@ int Plot_Erddruck_Diagramm(std::FILE* file, ErddruckPlotOptionen options, const 
 // The same; a diagram too wide for the page is drawn in parts at one scale, each part a
 // figure below the previous one. The automatic scale is the one found for the whole,
 // lowered as far as an entry needs to fit a page width alone (one large curve among many
-// small ones). 1 when a single remaining entry is too wide at a given scale, or at any
-// scale (nothing more is drawn).
+// small ones), and further, to half of it at most, until the parts take no more rows than
+// the page widths it was found for (narrow entries two or more to a row, not one). 1 when a
+// single remaining entry is too wide at a given scale, or at any scale (nothing more is
+// drawn).
 int Plot_Erddruck_Diagramm_Teile(std::FILE* file, ErddruckPlotOptionen options,
                                  const ErddruckSeite* side, int n, const ErddruckAusgabe* entries);
 // The layout of Plot_Erddruck_Diagramm without output, for a diagram without a side model

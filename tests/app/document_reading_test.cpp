@@ -358,20 +358,45 @@ TEST(DocumentReading, EveryDiagramCaptionHasItsCurveAndTheVerticalOnesDrawTheRes
         continue;
       }
       if (diagram && doc[i] == "#SHOWGRAFIC") {
-        std::vector<FigureText> captions, values;
+        // Entry by entry: its captions (curve 1's first), then the values of its curves,
+        // curve 1's written from their x, curve 2's ending there. A caption over its column
+        // stands at the column's x; one moved clear of the caption before it, or to the
+        // figure's edge, is its entry's caption all the same.
+        struct Entry {
+          std::vector<FigureText> captions;
+          std::vector<double> left, right;  // the numbers of curve 1 and of curve 2
+          std::vector<FigureText> at;       // where they stand
+        };
+        std::vector<Entry> entries;
+        bool values_seen = true;
         for (++i; i < doc.size() && doc[i] != " -1"; ++i) {
           FigureText t;
-          if (figure_text(doc[i], " 9 ", &t) && !t.text.empty()) captions.push_back(t);
-          if (figure_text(doc[i], " 10 ", &t)) values.push_back(t);
-        }
-        for (const FigureText& c : captions) {
-          std::vector<double> curve;
           double value = 0;
-          for (const FigureText& v : values)
-            if (v.left == c.left && std::fabs(v.x - c.x) < 1e-6 && number(v.text, &value))
-              curve.push_back(value);
-          EXPECT_FALSE(curve.empty()) << current << ": \"" << c.text << "\" without its curve";
-          if (vertical && c.left) curves.push_back(extreme(curve));
+          if (figure_text(doc[i], " 9 ", &t) && !t.text.empty()) {
+            if (values_seen) entries.emplace_back();
+            values_seen = false;
+            entries.back().captions.push_back(t);
+          } else if (figure_text(doc[i], " 10 ", &t) && !entries.empty() &&
+                     number(t.text, &value)) {
+            values_seen = true;
+            (t.left ? entries.back().left : entries.back().right).push_back(value);
+            entries.back().at.push_back(t);
+          }
+        }
+        for (const Entry& e : entries) {
+          for (std::size_t k = 0; k < e.captions.size(); ++k) {
+            const FigureText& c = e.captions[k];
+            // Two captions: curve 1's and curve 2's; one: that of the curve the entry has,
+            // or where both are drawn the one whose column it stands over.
+            bool first = k == 0 && (e.captions.size() == 2 || e.right.empty());
+            if (e.captions.size() == 1 && !e.left.empty() && !e.right.empty())
+              first = std::any_of(e.at.begin(), e.at.end(), [&](const FigureText& v) {
+                return v.left && std::fabs(v.x - c.x) < 1e-6;
+              });
+            const std::vector<double>& curve = first ? e.left : e.right;
+            EXPECT_FALSE(curve.empty()) << current << ": \"" << c.text << "\" without its curve";
+            if (vertical && first) curves.push_back(extreme(curve));
+          }
         }
       }
       // A passive table after a vertical diagram: the column e_pv of its rows.

@@ -292,4 +292,44 @@ TEST_F(ErddruckKurveTest, MirroredVerticalCurveOneDrawsAnUpwardLoadLeftWithItsSi
   }
 }
 
+// A vertical curve whose segments are all thinner than the room of a value (at 1 cm a
+// metre and h = 0.2 cm a segment needs 2 * 0.1 + 1.56 * 0.2 = 0.51 m) still writes one
+// number, its end of largest magnitude, and no other: beside its line on the segment's
+// side, or on the other side where the segment's side would reach above the figure's top
+// into the captions (a text standing on its anchor rises 1.21 h = 0.24 cm above it).
+TEST_F(ErddruckKurveTest, CurveOfOnlyThinSegmentsWritesItsLargestValue) {
+  struct Fall {
+    const char* name;
+    std::vector<std::pair<double, double>> tiefen, werte;  // per row: depths, ordinates
+    double z;  // where the value stands
+    int vcode;
+    double v;
+  };
+  const Fall faelle[] = {
+      {"above the foot of its segment", {{0, 0.3}, {0.3, 0.6}, {0.6, 0.9}},
+       {{1, 2}, {2, 5}, {4, 3}}, 0.6 - delta, 2, 5.0},
+      {"below the top of its segment", {{0, 0.3}, {0.3, 0.6}}, {{-8, 2}, {2, 1}}, delta, 0,
+       -8.0},
+      {"below its line where above would leave the figure", {{0, 0.2}, {0.2, 0.5}},
+       {{1, 9}, {6, 3}}, 0.2 + delta, 0, 9.0},
+  };
+  for (const Fall& f : faelle) {
+    SCOPED_TRACE(f.name);
+    rows.clear();
+    for (std::size_t i = 0; i < f.tiefen.size(); ++i) {
+      ErddruckSchichtErgebnis r = Diagramm_Zeile(f.tiefen[i].first, f.tiefen[i].second, 0, 0);
+      r.e_v_oben = f.werte[i].first;
+      r.e_v_unten = f.werte[i].second;
+      rows.push_back(r);
+    }
+    ErddruckKurve k = kurve(10);
+    k.kind = 2;
+    const std::string ist = zeichne(k);
+    EXPECT_EQ(golden::Count(ist, " 10 "), 1);
+    const std::string wert =
+        erwartet([&] { OliPlot_Printf_Centred_Rotated(20, f.z, f.vcode, 1, "%.1f", f.v); });
+    EXPECT_EQ(golden::Count(ist, wert), 1);
+  }
+}
+
 }  // namespace

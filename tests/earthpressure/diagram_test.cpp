@@ -306,7 +306,10 @@ TEST_F(ErddruckDiagrammTest, OneLargeCurveAmongManySmallOnesIsDrawnInItsPart) {
 
 TEST_F(ErddruckDiagrammTest, PartsWithEqualWidthsAreScaledAmongThemselves) {
   // Equal widths give each part's entries factors of their own, unlike those of the whole:
-  // every part is drawn as the diagram of its entries alone at the scale of the whole.
+  // every part is drawn as the diagram of its entries alone at the parts' one scale. That
+  // scale is a little below the whole's: at the whole's the second part holds two curves and
+  // the sixth runs alone in a third row, where the two page widths the scale was found for
+  // hold all six, three beside each other.
   for (const double unten : {10.0, 80.0, 20.0, 70.0, 30.0, 60.0}) kurven2(1, unten);
   for (ErddruckSchichtErgebnis& row : rows) row.e_h_oben = 0;
   o.equal_widths = 1;
@@ -325,10 +328,22 @@ TEST_F(ErddruckDiagrammTest, PartsWithEqualWidthsAreScaledAmongThemselves) {
        at = next + darunter.size())
     teile.push_back(golden::Count(list.substr(at, next - at), "«e\xCE\\LK"_cp));
   ASSERT_GE(teile.size(), 2u);
+  const double geteilt = Get_Erddruck_Diagramm_Massstab();
+  EXPECT_EQ(teile, (std::vector<int>{3, 3}));
+  EXPECT_EQ(zeilen, 2);
+  EXPECT_LT(geteilt, massstab);
+  EXPECT_GE(geteilt, 0.5 * massstab);
+
+  // At the whole's scale the last three do not fit one part, the fourth and fifth do.
+  Reset_All_State();
+  ErddruckPlotOptionen ganz = o;
+  ganz.scale_x = massstab;
+  EXPECT_EQ(Plot_Erddruck_Diagramm(nullptr, ganz, nullptr, 3, entries.data() + 3), 1);
+  EXPECT_EQ(Plot_Erddruck_Diagramm(nullptr, ganz, nullptr, 2, entries.data() + 3), 0);
 
   Reset_All_State();
   ErddruckPlotOptionen teil = o;
-  teil.scale_x = massstab;
+  teil.scale_x = geteilt;
   int start = 0;
   const std::string einzeln = golden::Record([&](FILE* f) {
     for (const int k : teile) {
@@ -496,13 +511,15 @@ TEST(ErddruckDiagrammSeite, TwoLoadCasesAndTheirVerticalLoads) {
   Free_Erddruck_Seite(&side);
 }
 
-// The water level's mark beside the depth scale stands where the value column of the first
-// entry's curve 1 begins. Where that curve is drawn (a vertical diagram: the passive side's
-// upward loads, -10 -> -40 over 5-8 m, left of the wall line) the mark gets a column of its
-// own: its text ends before the first values, and the depth marks' texts end before it;
-// the figure keeps its width. Without curve 1 (or with the level outside the figure) the
-// mark stays at half the label gap. The texts' widths on the page are those of the rendered
-// document (a level text "3.50 m" 0.69 cm, a value "-40.0" 1.0 cm at most).
+// The water level's mark beside the depth scale gets a column of its own: its text ends
+// before the first entry's curve 1 values (a vertical diagram: the passive side's upward
+// loads, -10 -> -40 over 5-8 m, left of the wall line) or, without curve 1, before the first
+// wall line, where curve 2 begins and the values of a narrow curve 2 stand; the depth
+// marks' texts end before it. With the level outside the figure there is no column. The
+// figure, depth scale and column included, takes the page width and no more: the renderer
+// would shrink a wider one, and the room the values were given between each other with it.
+// The texts' widths on the page are those of the rendered document (a level text "3.50 m"
+// 0.69 cm, a value "-40.0" 1.0 cm at most).
 TEST(ErddruckDiagrammSeite, TheWaterLevelHasAColumnOfItsOwnBesideTheFirstValues) {
   Reset_All_State();
   ErddruckSeite side{};
@@ -531,14 +548,12 @@ TEST(ErddruckDiagrammSeite, TheWaterLevelHasAColumnOfItsOwnBesideTheFirstValues)
     const char* name;
     double wasser;
     bool kurve1;
-    bool spalte;
   };
   const Fall faelle[] = {
-      {"curve 1 and the level in the figure", 3.5, true, true},
-      {"no curve 1", 3.5, false, false},
-      {"the level below the figure", 99.0, true, false},
+      {"curve 1 and the level in the figure", 3.5, true},
+      {"no curve 1", 3.5, false},
+      {"the level below the figure", 99.0, true},
   };
-  double breite = -1;
   for (const Fall& f : faelle) {
     SCOPED_TRACE(f.name);
     side.wasserstand = f.wasser;
@@ -556,8 +571,7 @@ TEST(ErddruckDiagrammSeite, TheWaterLevelHasAColumnOfItsOwnBesideTheFirstValues)
     ErddruckAusgabe lk[2] = {e, e};
     const std::string list = golden::Record(
         [&](FILE* fp) { EXPECT_EQ(Plot_Erddruck_Diagramm(fp, o, &side, 2, lk), 0); });
-    if (breite < 0) breite = Get_Erddruck_Diagramm_Breite();
-    EXPECT_NEAR(Get_Erddruck_Diagramm_Breite(), breite, 1e-9);
+    EXPECT_NEAR(Get_Erddruck_Diagramm_Breite(), o.width, 1e-9);
     // The figure's texts stand at paper cm from the figure's origin (the first value column).
     const double tiefe = x_of(list, " 3 ", "«0.00 m»"_cp);
     const double werte = x_of(list, " 10 ", "«-40.0»"_cp);
@@ -566,16 +580,11 @@ TEST(ErddruckDiagrammSeite, TheWaterLevelHasAColumnOfItsOwnBesideTheFirstValues)
       continue;
     }
     const double wasser = x_of(list, " 3 ", "«3.50 m»"_cp);
-    if (f.spalte) {
-      EXPECT_LE(wasser + 0.69, werte - 0.1);
-      EXPECT_LE(tiefe + 0.69, wasser - 0.1);
-      // Both entries write the extreme of curve 1.
-      EXPECT_EQ(golden::Count(list, "«-40.0»"_cp), 2);
-    } else {
-      // Half the label gap of 1 cm right of the wall line of an entry without curve 1,
-      // the level text beginning 0.084 cm left of its mark.
-      EXPECT_NEAR(wasser, 0.5 - 0.084, 1e-6);
-    }
+    // Without curve 1 the first wall line is the figure's origin.
+    EXPECT_LE(wasser + 0.69, (f.kurve1 ? werte : 0.0) - 0.1);
+    EXPECT_LE(tiefe + 0.69, wasser - 0.1);
+    // Both entries write the extreme of curve 1.
+    EXPECT_EQ(golden::Count(list, "«-40.0»"_cp), f.kurve1 ? 2 : 0);
   }
   Free_Erddruck_Seite(&side);
 }
