@@ -20,6 +20,7 @@
 #include "platform/winlib/message.h"
 #include "printlist/figure.h"
 #include "printlist/writer.h"
+#include "wall/beam_model.h"
 #include "wall/input_print.h"
 #include "wall/result_print.h"
 #include "wall/stage_internal.h"
@@ -181,6 +182,8 @@ int Begin_Nachweis_Output(const char* path, int stage, const char* heading, void
       Print_Ueberlagerte_Erddrucklasten_Resultierend(file, 3, c, stage, model);
     }
   }
-  Print_Auflagerreaktionen(file, c, stage, model, 3);
+  // A beam analysis without a solution left the reactions of a system with rows set to zero:
+  // no result of the wall, so the chapter shows none before its "nicht geführt".
+  if (Wall_Beam_Failure().empty()) Print_Auflagerreaktionen(file, c, stage, model, 3);
   return 1;
 }

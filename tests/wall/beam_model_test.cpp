@@ -20,6 +20,7 @@
 #include "checkengine/check_input.h"
 #include "checkengine/result_store.h"
 #include "loads/check_model.h"
+#include "resultout/output_selection.h"
 #include "wall/check_runs.h"
 #include "support/files.h"
 #include "wall/anchor_compression.h"
@@ -27,6 +28,8 @@
 #include "wall/beam_section.h"
 #include "wall/erddruck_model.h"
 #include "wall/load_model.h"
+#include "wall/stage_calc.h"
+#include "wall/stage_internal.h"
 #include "wall_support.h"
 
 namespace {
@@ -595,6 +598,27 @@ TEST_F(BeamModelTest, MechanismIsNoResult) {
   Row({{0, 5, 10, 10}});
   EXPECT_EQ(Calc(), 0);
   EXPECT_EQ(Cur_Einwirkungsgruppe, user_);
+  EXPECT_FALSE(Wall_Beam_Failure().empty());
+  // A check's chapter after it prints no reactions: they would be those of the rows the
+  // solver set to zero. After a solved system it does.
+  const std::string path = temp_.file("check.oli");
+  Cur_LoadModel = &model_;
+  ASSERT_NE(Read_Output_Control_File(), 0);
+  Build_Output_Selections();
+  Read_Output_Selection_Files(1);
+  ASSERT_EQ(Is_Output_Selected(0, 11008), 1);  // "Auflagerreaktionen"
+  for (const bool solved : {false, true}) {
+    SCOPED_TRACE(solved);
+    if (solved) {
+      stage().foot_support = 1;
+      ASSERT_NE(Calc(), 0);
+    }
+    std::remove(path.c_str());
+    ASSERT_EQ(Begin_Nachweis_Output(path.c_str(), 0, "Nachweis", nullptr, 11), 1);
+    ASSERT_TRUE(stage_detail::close_list());
+    EXPECT_EQ(Read_File_Bytes(path).find("Auflagerreaktionen") != std::string::npos, solved);
+  }
+  Cur_LoadModel = nullptr;
 }
 
 // A bored-pile wall carries its piles per metre: EI = 3.1e7 x pi D⁴/64 / a (C25/30).
