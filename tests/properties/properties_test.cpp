@@ -78,7 +78,9 @@ bool matches(const ExpectedFailure& e, const PropertyFailure& f) {
 class FixedSeed : public testing::TestWithParam<std::uint64_t> {};
 
 TEST_P(FixedSeed, KeepsEveryProperty) {
-  const WallOutcome out = Check_Wall(GetParam(), kMakeWall);
+  const auto refusal = std::find_if(std::begin(kRefusals), std::end(kRefusals),
+                                    [](const ExpectedRefusal& r) { return r.seed == GetParam(); });
+  const WallOutcome out = Check_Wall(GetParam(), kMakeWall, refusal == std::end(kRefusals));
   std::vector<bool> seen(std::size(kExpectedFailures), false);
   for (const PropertyFailure& f : out.failures) {
     bool expected = false;
@@ -89,6 +91,7 @@ TEST_P(FixedSeed, KeepsEveryProperty) {
       }
     if (!expected) ADD_FAILURE() << Describe(f);
   }
+  for (const OutcomeSwitch& s : out.switches) std::printf("outcome switch: %s\n", Describe(GetParam(), s).c_str());
   for (std::size_t k = 0; k < std::size(kExpectedFailures); ++k)
     if (kExpectedFailures[k].seed == GetParam() && !seen[k])
       ADD_FAILURE() << "seed " << GetParam() << ": the expected failure (" << kExpectedFailures[k].property
@@ -97,8 +100,6 @@ TEST_P(FixedSeed, KeepsEveryProperty) {
   // A wall refused with a bare message is a failure unless a neighbour's design made it an
   // expected one above.
   const bool excused = std::find(seen.begin(), seen.end(), true) != seen.end();
-  const auto refusal = std::find_if(std::begin(kRefusals), std::end(kRefusals),
-                                    [](const ExpectedRefusal& r) { return r.seed == GetParam(); });
   if (refusal != std::end(kRefusals)) {
     EXPECT_EQ(out.status, WallOutcome::Refused) << "seed " << GetParam() << ": " << out.refusal;
     EXPECT_NE(out.refusal.find(refusal->cause), std::string::npos) << out.refusal;
@@ -336,6 +337,7 @@ TEST(WallResults, ReadTheAnchoredExampleAsItsDocumentPrintsIt) {
 // that time) writes one line per wall and one per failure to TARNO_PROPERTY_OUT:
 //   W <seed> <checked|refused|no-solution> <runs> <seconds> <message>
 //   F <seed> <property> <change or -> <values>
+//   S <seed> <change> <design-refused|refused-design> <the refusal's message>
 TEST(PropertyCampaign, WritesEveryFailure) {
   const char* seeds = std::getenv("TARNO_PROPERTY_SEEDS");
   const char* out_path = std::getenv("TARNO_PROPERTY_OUT");
@@ -360,6 +362,9 @@ TEST(PropertyCampaign, WritesEveryFailure) {
     for (const PropertyFailure& f : w.failures)
       std::fprintf(out, "F %llu %s %s %s\n", seed, f.property.c_str(),
                    f.change.empty() ? "-" : f.change.c_str(), f.values.c_str());
+    for (const OutcomeSwitch& s : w.switches)
+      std::fprintf(out, "S %llu %s %s %s\n", seed, s.change.c_str(),
+                   s.to_refused ? "design-refused" : "refused-design", s.message.c_str());
     std::fflush(out);
   }
   ASSERT_EQ(std::fclose(out), 0);

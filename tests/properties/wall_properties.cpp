@@ -128,6 +128,12 @@ bool bare_no_solution(const std::string& message) {
   return no_depth && lines <= 2;
 }
 
+// A wall without a design whose box names why (the depth reached, the value there, the input
+// to enter): refused, not a failure.
+bool refused_with_cause(const WallResult& r) {
+  return !r.calculated && !r.message.empty() && !bare_no_solution(r.message);
+}
+
 // --- The properties of one calculated wall -----------------------------------------------
 
 void check_verdicts(Context& x, const std::string& change, const WallResult& r) {
@@ -303,7 +309,12 @@ std::string Describe(const PropertyFailure& f) {
          (f.change.empty() ? std::string("Wand selbst") : "Änderung " + f.change) + ": " + f.values;
 }
 
-WallOutcome Check_Wall(std::uint64_t seed, const std::string& make_wall) {
+std::string Describe(std::uint64_t seed, const OutcomeSwitch& s) {
+  return "seed " + std::to_string(seed) + ", Änderung " + s.change + ": " +
+         (s.to_refused ? "Bemessung -> abgelehnt" : "abgelehnt -> Bemessung") + ": " + s.message;
+}
+
+WallOutcome Check_Wall(std::uint64_t seed, const std::string& make_wall, bool switches_of_refused) {
   WallOutcome out;
   out.seed = seed;
   Context x{seed, make_wall, 0, 0, {}};
@@ -331,13 +342,12 @@ WallOutcome Check_Wall(std::uint64_t seed, const std::string& make_wall) {
   const WallResult& a = base.result;
   if (!a.calculated) {
     out.refusal = a.message;
-    if (!bare_no_solution(a.message) && !a.message.empty()) {
-      out.status = WallOutcome::Refused;
+    out.status = refused_with_cause(a) ? WallOutcome::Refused : WallOutcome::NoSolution;
+    if (out.status == WallOutcome::Refused && !switches_of_refused) {
       out.failures = x.failures;
       out.runs = x.runs;
       return out;
     }
-    out.status = WallOutcome::NoSolution;
   } else {
     check_verdicts(x, "", a);
     check_embedment(x, "", a);
@@ -346,11 +356,19 @@ WallOutcome Check_Wall(std::uint64_t seed, const std::string& make_wall) {
     const Run changed = x.run(c.name);
     if (!changed.made) continue;
     const WallResult& b = changed.result;
-    if (a.calculated && !b.calculated && (bare_no_solution(b.message) || b.message.empty()))
-      x.fail("no-solution", c.name, "die Wand hat eine Bemessung, der Nachbar: " +
-                                        (b.message.empty() ? std::string("keine Meldung") : b.message));
-    if (!a.calculated && b.calculated)
-      x.fail("no-solution", "", "\"" + a.message + "\", der Nachbar (" + c.name + ") hat eine Bemessung");
+    if (a.calculated && !b.calculated) {
+      if (refused_with_cause(b))
+        out.switches.push_back({c.name, true, b.message});
+      else
+        x.fail("no-solution", c.name, "die Wand hat eine Bemessung, der Nachbar: " +
+                                          (b.message.empty() ? std::string("keine Meldung") : b.message));
+    }
+    if (!a.calculated && b.calculated) {
+      if (out.status == WallOutcome::Refused)
+        out.switches.push_back({c.name, false, a.message});
+      else
+        x.fail("no-solution", "", "\"" + a.message + "\", der Nachbar (" + c.name + ") hat eine Bemessung");
+    }
     if (!a.calculated || !b.calculated) continue;
     check_verdicts(x, c.name, b);
     check_embedment(x, c.name, b);
