@@ -49,9 +49,12 @@ awk '
     if ($3 != "checked") { $1 = $2 = $3 = $4 = $5 = ""; sub(/^ +/, ""); cause[kind($0)]++ }
   }
   $1 == "F" { failures[$3]++; if (!(($2, $3) in seen)) { seen[$2, $3] = 1; seeds[$3]++ } }
+  # The switches under a small change (continuity: 0.5 %, 1 cm) apart from those under the
+  # larger ones (more load, a stronger soil, a deeper pit, a load moved to the wall).
   $1 == "S" {
-    switches[$4]++; if (!(($2, $4) in switched)) { switched[$2, $4] = 1; switch_walls[$4]++ }
-    seed = $2; way = $4; $1 = $2 = $3 = $4 = ""; sub(/^ +/, ""); switch_cause[way ": " kind($0)]++
+    way = ($4 == "continuity" ? "small  " : "larger ") $5
+    switches[way]++; if (!(($2, way) in switched)) { switched[$2, way] = 1; switch_walls[way]++ }
+    $1 = $2 = $3 = $4 = $5 = ""; sub(/^ +/, ""); switch_cause[way ": " kind($0)]++
   }
   END {
     printf "walls generated   %d\n", walls
@@ -62,6 +65,6 @@ awk '
     printf "failures per property (lines, walls):\n"
     for (p in failures) printf "  %-14s %6d %6d\n", p, failures[p], seeds[p]
     printf "outcome switches, a design beside a refusal that names its cause (lines, walls):\n"
-    for (w in switches) printf "  %-14s %6d %6d\n", w, switches[w], switch_walls[w]
+    for (w in switches) printf "  %-21s %6d %6d\n", w, switches[w], switch_walls[w]
     for (c in switch_cause) printf "  %5d %s\n", switch_cause[c], c
   }' "$out" | tee "$table"

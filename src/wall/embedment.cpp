@@ -463,11 +463,16 @@ struct Iteration {
   // target: steps down from the free depth until the rotation passes it, then the bracket
   // narrowed to 5 mm and the root interpolated in it. A secant lands on whichever crossing
   // its steps lead to, and where there is none, on any depth at all.
+  // The free support's rotation is the one the trials measure, the largest of the
+  // collectives, at the free depth itself. The rotation of the collective whose foot force
+  // settled last is another collective's wherever two of them reach their free depth within
+  // the search's tolerance, and its target is then a percentage of a rotation the trials
+  // never compare with (2.17 instead of 2.60 mrad: the depth 0.14 m deeper for an anchor 1 cm
+  // lower).
   void fixity(double free_solution) {
     const double za = a->excavation_level;
     const double p = a->fixity_degree;
-    const double phi0 = result->rotation;
-    const double target = phi0 * 0.01 * (100.0 - p);
+    double target = 0.0;
     int counter = 0;
     // The largest rotation at z less the target; the foot values of its collective are kept.
     auto residual = [&](double z) {
@@ -493,9 +498,12 @@ struct Iteration {
     };
     // The rotation starts on the side of phi0 (target = phi0 less p percent of it); the root
     // lies where the residual leaves that side.
+    double lo = free_solution;
+    const double phi0 = residual(lo);
+    target = phi0 * 0.01 * (100.0 - p);
+    double r_lo = phi0 - target;
     const double side = phi0 < 0.0 ? -1.0 : 1.0;
     auto reached = [&](double r) { return !(r * side > 0.0); };
-    double lo = free_solution, r_lo = residual(lo);
     double solution = lo;
     if (!reached(r_lo)) {
       // Steps of a twentieth of the free embedment (the first 0.01 m to 0.1 m), growing by

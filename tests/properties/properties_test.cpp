@@ -67,10 +67,14 @@ constexpr const char* kFigureUnset = "stage[1].z1*0;stage[1].z2*0;stage[1].f*0";
 // foot's moment stays between 0 and +1 kNm/m from 5.3 to 5.7 m and never takes the deepening
 // sign; their steps never shrank and ended 1.6 m from their last trial, which made the foot,
 // and the pit 0.5 m deeper (whose collectives all turn) got a higher one (7.73 -> 7.44 m).
+// Seed 2597's second stage (anchored, 40 % fixity) has two collectives that reach their free
+// depth within 3 cm of each other with foot rotations of 2.17 and 2.60 mrad: the target of the
+// fixity was a percentage of whichever the free search's last trial had, and an anchor 1 cm
+// lower moved the stage's t1 from 1.88 to 2.02 m (half of it: 1.87 m).
 constexpr std::uint64_t kFixedSeeds[] = {102, 203, 8,   15,   40,   48,   74,  224, 163,
                                          185, 245, 143, 193,  215,  87,   97,  194, 205,
                                          201, 4,   135, 22,   54,   2263, 24,  1043, 1039,
-                                         1007};
+                                         1007, 2597};
 
 bool matches(const ExpectedFailure& e, const PropertyFailure& f) {
   return e.seed == f.seed && f.property == e.property &&
@@ -360,7 +364,7 @@ TEST(WallResults, ReadTheAnchoredExampleAsItsDocumentPrintsIt) {
 // that time) writes one line per wall and one per failure to TARNO_PROPERTY_OUT:
 //   W <seed> <checked|refused|no-solution> <runs> <seconds> <message>
 //   F <seed> <property> <change or -> <values>
-//   S <seed> <change> <design-refused|refused-design> <the refusal's message>
+//   S <seed> <change> <kind of change> <design-refused|refused-design> <the refusal's message>
 TEST(PropertyCampaign, WritesEveryFailure) {
   const char* seeds = std::getenv("TARNO_PROPERTY_SEEDS");
   const char* out_path = std::getenv("TARNO_PROPERTY_OUT");
@@ -386,7 +390,7 @@ TEST(PropertyCampaign, WritesEveryFailure) {
       std::fprintf(out, "F %llu %s %s %s\n", seed, f.property.c_str(),
                    f.change.empty() ? "-" : f.change.c_str(), f.values.c_str());
     for (const OutcomeSwitch& s : w.switches)
-      std::fprintf(out, "S %llu %s %s %s\n", seed, s.change.c_str(),
+      std::fprintf(out, "S %llu %s %s %s %s\n", seed, s.change.c_str(), s.kind.c_str(),
                    s.to_refused ? "design-refused" : "refused-design", s.message.c_str());
     std::fflush(out);
   }

@@ -310,7 +310,7 @@ std::string Describe(const PropertyFailure& f) {
 }
 
 std::string Describe(std::uint64_t seed, const OutcomeSwitch& s) {
-  return "seed " + std::to_string(seed) + ", Änderung " + s.change + ": " +
+  return "seed " + std::to_string(seed) + ", Änderung " + s.change + " (" + s.kind + "): " +
          (s.to_refused ? "Bemessung -> abgelehnt" : "abgelehnt -> Bemessung") + ": " + s.message;
 }
 
@@ -321,13 +321,17 @@ WallOutcome Check_Wall(std::uint64_t seed, const std::string& make_wall, bool sw
   int code = 0;
   const std::string listed = command_output(make_wall + " " + std::to_string(seed) + " --changes", &code);
   std::vector<Change> changes;
+  std::vector<std::string> kinds;  // as the listing names them
   {
     std::istringstream in(listed);
     static const std::map<std::string, ChangeKind> kKinds = {
         {"continuity", ChangeKind::Continuity}, {"more-load", ChangeKind::MoreLoad},
         {"stronger-soil", ChangeKind::StrongerSoil}, {"load-away", ChangeKind::LoadAway},
         {"deeper", ChangeKind::DeeperExcavation}};
-    for (std::string kind, name; in >> kind >> name;) changes.push_back({name, kKinds.at(kind)});
+    for (std::string kind, name; in >> kind >> name;) {
+      changes.push_back({name, kKinds.at(kind)});
+      kinds.push_back(kind);
+    }
   }
   const std::string described = command_output(make_wall + " " + std::to_string(seed) + " --describe", &code);
   x.stages = 0;
@@ -352,20 +356,21 @@ WallOutcome Check_Wall(std::uint64_t seed, const std::string& make_wall, bool sw
     check_verdicts(x, "", a);
     check_embedment(x, "", a);
   }
-  for (const Change& c : changes) {
+  for (std::size_t k = 0; k < changes.size(); ++k) {
+    const Change& c = changes[k];
     const Run changed = x.run(c.name);
     if (!changed.made) continue;
     const WallResult& b = changed.result;
     if (a.calculated && !b.calculated) {
       if (refused_with_cause(b))
-        out.switches.push_back({c.name, true, b.message});
+        out.switches.push_back({c.name, kinds[k], true, b.message});
       else
         x.fail("no-solution", c.name, "die Wand hat eine Bemessung, der Nachbar: " +
                                           (b.message.empty() ? std::string("keine Meldung") : b.message));
     }
     if (!a.calculated && b.calculated) {
       if (out.status == WallOutcome::Refused)
-        out.switches.push_back({c.name, false, a.message});
+        out.switches.push_back({c.name, kinds[k], false, a.message});
       else
         x.fail("no-solution", "", "\"" + a.message + "\", der Nachbar (" + c.name + ") hat eine Bemessung");
     }

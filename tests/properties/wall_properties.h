@@ -39,6 +39,7 @@ struct PropertyFailure {
 // A neighbour whose outcome is the other one: a design beside a refusal that names its cause.
 struct OutcomeSwitch {
   std::string change;
+  std::string kind;         // "continuity" (0.5 %, 1 cm), "more-load", "deeper", ...
   bool to_refused = false;  // the wall has the design and the neighbour is refused
   std::string message;      // the refusal's message (of the wall or of the neighbour)
 };
