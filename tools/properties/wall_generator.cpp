@@ -218,9 +218,10 @@ WallPlan Draw_Wall(std::uint64_t seed) {
   for (StagePlan& t : w.stages) {
     if (!t.redistribution) continue;
     if (t.figure == 1) {
-      // f times the ordinate above z1 and below z2: the EAB's two rectangles split about
-      // half way with the upper one 1.2 to 2 times the lower (z2 at the excavation), or a
-      // band of the larger ordinate between the rows (f below 1).
+      // f times the ordinate above z1 and below z2: with z2 at the excavation two rectangles
+      // split about half way (the EAB's figures of a wall held high up: f above 1, the upper
+      // ordinate the larger), else three; f below 1 puts the larger ordinate in the band
+      // between z1 and z2, where the rows are.
       t.z1 = d.typed(0.3 * t.level, 0.6 * t.level, 0.1);
       t.z2 = d.chance(0.5) ? t.level : d.typed(t.z1 + 0.5, t.level, 0.1);
       t.f = d.chance(0.5) ? d.typed(1.2, 2.0, 0.1) : d.typed(0.5, 0.9, 0.1);
