@@ -495,7 +495,9 @@ struct Iteration {
     // gave the rotation of the collective with the smallest foot force there: another
     // quantity than the one compared with the target, whose sign could flip with a centimetre
     // of input where it was small, so that the target lay behind the start and the search
-    // ended at once on the free depth: an anchor 1 cm lower moved the foot 0.35 m up.
+    // ended at once on the free depth: an anchor 1 cm lower moved the foot 0.35 m up; and
+    // where two collectives reach their free depth together it is the other one's (2.17
+    // instead of 2.60 mrad: the foot 0.14 m deeper for an anchor 1 cm lower).
     // The rotation starts on the side of phi0 (target = phi0 less p percent of it); the root
     // lies where the residual leaves that side.
     double lo = free_solution;

@@ -14,7 +14,6 @@
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
-#include <filesystem>
 #include <string>
 
 #include "app/program_process.h"
@@ -43,19 +42,23 @@ struct ExpectedRefusal {
   const char* cause;  // a text of the box
 };
 constexpr ExpectedRefusal kRefusals[] = {
-    // Anchored at 1 m, 2 m deep, Blum: the fixed foot takes a moment of the lifting sign at
-    // every trial depth (2.30 kNm/m at the shallowest, more below), so Blum has no root.
-    {24, "Einspannmoment nach BLUM in LK 1 von z = 2.10 bis 5.30 m nirgends negativ"},
     // Free support under a trapezoid redistributed to the anchor: the foot shear force is
     // positive 1 cm below the excavation and grows with depth (6.6 kN/m at 3.71 m).
     {1039, "nirgends negativ: / die Anker und Steifen halten den Aushubzustand ohne"},
-    // The rectangles figure with its values left at 0: no area to carry the resultant.
-    {1007, "die Umlagerungsfigur \"Rechtecke, frei definiert\" hat keine Fläche"},
 };
+
+// The walls of seeds 24, 1007, 1041, 1489 and 2260 as they were drawn before the figures the
+// engineer defines had their own kinks and ratio: the first stage's figure with z1 = z2 = 0
+// and f = 0. A trapezoid of no kinks is the triangle from the head down to nil at the
+// excavation, a rectangles figure has no area; the searches and messages below were traced
+// on those walls.
+constexpr const char* kFigureUnset = "stage[1].z1*0;stage[1].z2*0;stage[1].f*0";
 
 // Sheet-pile, soldier-pile and bored-pile walls under the three standards, cantilevers
 // after Blum and anchored or strutted walls on free earth support, with strips and blocks,
-// berms, ground water and seepage, in every design situation; each within seconds.
+// berms, ground water and seepage, in every design situation, and the redistribution figures
+// the engineer defines (24: a trapezoid on an anchored Blum stage, 1007: two rectangles on
+// free support); each within seconds.
 // Seed 54's neighbours (a level moved by one centimetre, a strip load times 1.1) led the free
 // support's secant up to the excavation level, where the root lies 5.8 m below it; seed 1043's
 // Blum rows close in on a depth at which the fixed-foot moment jumps (-17.9 to 76.0 kNm/m
@@ -78,10 +81,14 @@ constexpr ExpectedRefusal kRefusals[] = {
 // to zero). Seed 1980's first stage is lengthened for its earth-resistance check across a
 // layer boundary at which the utilisation turns (1.0003 there, the foot 0.86 m below): the
 // chapter names the boundary, and phi times 1.005, which holds there, moves the foot up to it.
+// Seed 2597's second stage (anchored, 40 % fixity) has two collectives that reach their free
+// depth within 3 cm of each other with foot rotations of 2.17 and 2.60 mrad: the target of the
+// fixity was a percentage of whichever the free search's last trial had, and an anchor 1 cm
+// lower moved the stage's t1 from 1.88 to 2.02 m (half of it: 1.87 m).
 constexpr std::uint64_t kFixedSeeds[] = {102, 203, 8,   15,   40,   48,   74,  224, 163,
                                          185, 245, 143, 193,  215,  87,   97,  194, 205,
                                          201, 4,   135, 22,   54,   2263, 24,  1043, 1039,
-                                         1007, 1479, 2068, 2954, 1980};
+                                         1007, 1479, 2068, 2954, 1980, 2597};
 
 bool matches(const ExpectedFailure& e, const PropertyFailure& f) {
   return e.seed == f.seed && f.property == e.property &&
@@ -92,7 +99,9 @@ bool matches(const ExpectedFailure& e, const PropertyFailure& f) {
 class FixedSeed : public testing::TestWithParam<std::uint64_t> {};
 
 TEST_P(FixedSeed, KeepsEveryProperty) {
-  const WallOutcome out = Check_Wall(GetParam(), kMakeWall);
+  const auto refusal = std::find_if(std::begin(kRefusals), std::end(kRefusals),
+                                    [](const ExpectedRefusal& r) { return r.seed == GetParam(); });
+  const WallOutcome out = Check_Wall(GetParam(), kMakeWall, refusal == std::end(kRefusals));
   std::vector<bool> seen(std::size(kExpectedFailures), false);
   for (const PropertyFailure& f : out.failures) {
     bool expected = false;
@@ -103,6 +112,7 @@ TEST_P(FixedSeed, KeepsEveryProperty) {
       }
     if (!expected) ADD_FAILURE() << Describe(f);
   }
+  for (const OutcomeSwitch& s : out.switches) std::printf("outcome switch: %s\n", Describe(GetParam(), s).c_str());
   for (std::size_t k = 0; k < std::size(kExpectedFailures); ++k)
     if (kExpectedFailures[k].seed == GetParam() && !seen[k])
       ADD_FAILURE() << "seed " << GetParam() << ": the expected failure (" << kExpectedFailures[k].property
@@ -111,8 +121,6 @@ TEST_P(FixedSeed, KeepsEveryProperty) {
   // A wall refused with a bare message is a failure unless a neighbour's design made it an
   // expected one above.
   const bool excused = std::find(seen.begin(), seen.end(), true) != seen.end();
-  const auto refusal = std::find_if(std::begin(kRefusals), std::end(kRefusals),
-                                    [](const ExpectedRefusal& r) { return r.seed == GetParam(); });
   if (refusal != std::end(kRefusals)) {
     EXPECT_EQ(out.status, WallOutcome::Refused) << "seed " << GetParam() << ": " << out.refusal;
     EXPECT_NE(out.refusal.find(refusal->cause), std::string::npos) << out.refusal;
@@ -129,10 +137,13 @@ INSTANTIATE_TEST_SUITE_P(Walls, FixedSeed, testing::ValuesIn(kFixedSeeds),
 // The Blum search's shortcut for a soil that holds the stage without embedment, which keeps
 // the shallowest trial (0.10 m below the excavation), is taken only where the foot alone holds
 // the wall and the beam gave it a finite moment there. Seed 1000's second stage had no finite
-// moment at that trial, and its lists printed "-nan" in a thousand lines; seed 1213's second
-// stage is anchored at 3 m, and the 0.11 m embedment its clamp was given read u = -677 in the
-// earth-resistance check, "erfüllt". Both stages now have no Blum depth, as before the
-// shortcut; whatever the outcome, no list holds such a value and no check such a verdict.
+// moment at that trial (its rectangles figure had no area, and the loads were no number: such
+// a figure is now refused, see below), and its lists printed "-nan" in a thousand lines; with
+// the figure's values entered the strut at 0.7 m holds the stage and Blum's foot lies at
+// 6.33 m. Seed 1213's second stage is anchored at 3 m, and the 0.11 m embedment its clamp was
+// given read u = -677 in the earth-resistance check, "erfüllt"; it now has no Blum depth, as
+// before the shortcut. Whatever the outcome, no list holds such a value and no check such a
+// verdict.
 TEST(PropertyWalls, TheShallowestBlumTrialIsAFootOnlyWhereTheFootAloneHoldsTheWall) {
   for (const unsigned seed : {1000u, 1213u}) {
     SCOPED_TRACE(seed);
@@ -140,13 +151,14 @@ TEST(PropertyWalls, TheShallowestBlumTrialIsAFootOnlyWhereTheFootAloneHoldsTheWa
     const std::string make = kMakeWall + " " + std::to_string(seed) + " '" + dir.file("w") + "'";
     ASSERT_EQ(std::system(make.c_str()), 0) << make;
     const std::string script = dir.write("calc.script", "button 23\nbutton 28\nbutton 1\n");
-    run_program(dir, dir.file("w"), script);
-    for (int stage = 0; stage < 4; ++stage) {
+    const ProgramResult run = run_program(dir, dir.file("w"), script);
+    // "nan" as a value of its own, as the property reads it (the lists' "zueinander" holds
+    // the letters).
+    const WallResult r = Read_Wall_Result(dir.file("w"), 3, run.exit_code, run.output);
+    EXPECT_TRUE(r.bad_values.empty()) << r.bad_values.front();
+    for (int stage = 0; stage < 3; ++stage) {
       const std::string list = dir.file("w_" + std::to_string(stage) + ".oli");
-      if (!std::filesystem::exists(list)) continue;
-      const std::string bytes = Read_File_Bytes(list);
-      EXPECT_EQ(bytes.find("nan"), std::string::npos) << list;
-      EXPECT_EQ(bytes.find("ohne Einbindung"), std::string::npos) << list;
+      EXPECT_EQ(Read_File_Bytes(list).find("ohne Einbindung"), std::string::npos) << list;
     }
   }
 }
@@ -169,7 +181,8 @@ WallResult calculated_wall(unsigned seed, const std::string& change, int stages)
 // wall only) turns the foot more the deeper it goes (-0.61 mrad at the free depth 11.14 m,
 // -0.56 at 11.6 m, -1.6 at 13.2 m, about -14000 at 45 m): the target -0.09 is never reached.
 // The secant had walked up to the excavation and printed t1 = 0.32 m, and 0.45 m with the
-// water 1 cm higher. Seed 2260 with the surcharge times 1.1 (65 %) reaches the target at
+// water 1 cm higher. Seed 2260 (its trapezoid unset, see kFigureUnset) with the surcharge
+// times 1.1 (65 %) reaches the target at
 // z = 4.94 m below its free depth 4.78 m, and so do its neighbours with 0.5 % less or more.
 // The free support's rotation is the one the search follows, at the free depth: seed 1421's
 // second stage (90 %) took it from the free search's last trial and the collective with the
@@ -189,7 +202,7 @@ TEST(PropertyWalls, TheFixityDepthIsTheShallowestRootOrTheCalculationSaysThereIs
   double t1[3] = {};
   for (int k = 0; k < 3; ++k) {
     SCOPED_TRACE(near[k]);
-    const WallResult r = calculated_wall(2260, near[k], 1);
+    const WallResult r = calculated_wall(2260, std::string(kFigureUnset) + ";" + near[k], 1);
     ASSERT_TRUE(r.calculated) << r.message;
     ASSERT_EQ(r.stages.size(), 1u);
     t1[k] = r.stages[0].t1;
@@ -219,7 +232,8 @@ TEST(PropertyWalls, TheFixityDepthIsTheShallowestRootOrTheCalculationSaysThereIs
 // Blum depth (see the shallowest trial above). Seed 1411 (one stage, anchored at 1.7 m, pit
 // 3.5 m): the moment has its least, +0.41 kNm/m, at 4.0 m; its 1.6 m steps cycled and ended
 // on z = 5.60 m, t1 = 2.11 m; 0.5 m deeper the moment turns, at t1 = 1.37 m, and the foot was
-// higher (6.03 -> 5.64 m). Seed 24 (anchored at 1 m, pit 2 m) ended at the step cap with a
+// higher (6.03 -> 5.64 m). Seed 24 (anchored at 1 m, pit 2 m, its trapezoid unset, see
+// kFigureUnset) ended at the step cap with a
 // bare "keine Lösung gefunden" while its 0.5 m deeper neighbour printed t1 = 2.11 m from the
 // same cycle. Each now says why it has no depth, and 1411 deeper keeps its root.
 TEST(PropertyWalls, AnAnchoredBlumStageWhoseMomentNeverTurnsSaysSo) {
@@ -231,8 +245,9 @@ TEST(PropertyWalls, AnAnchoredBlumStageWhoseMomentNeverTurnsSaysSo) {
   } cases[] = {
       {1411, "", "verlangt bei keiner Probetiefe bis 6.80 m eine tiefere Einbindung", 0.0},
       {1411, "stage[1].level+0.5", nullptr, 1.36},
-      {24, "", "verlangt bei keiner Probetiefe bis 5.30 m eine tiefere Einbindung", 0.0},
-      {24, "stage[1].level+0.5", "verlangt bei keiner Probetiefe bis 5.80 m eine tiefere Einbindung", 0.0},
+      {24, kFigureUnset, "verlangt bei keiner Probetiefe bis 5.30 m eine tiefere Einbindung", 0.0},
+      {24, "stage[1].z1*0;stage[1].z2*0;stage[1].f*0;stage[1].level+0.5",
+       "verlangt bei keiner Probetiefe bis 5.80 m eine tiefere Einbindung", 0.0},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(std::to_string(c.seed) + " " + c.change);
@@ -248,6 +263,18 @@ TEST(PropertyWalls, AnAnchoredBlumStageWhoseMomentNeverTurnsSaysSo) {
       EXPECT_NEAR(r.stages[0].t1, c.t1, 0.0101);
     }
   }
+}
+
+// A rectangles figure with no band between z1 and z2 and f not above 0 has no area to carry
+// the resultant; the stage is refused before it is calculated, and the box names the figure
+// and its values (seed 1007 as it was drawn before the figure had its values).
+TEST(PropertyWalls, ARectanglesFigureWithoutAreaIsRefusedByName) {
+  const WallResult r = calculated_wall(1007, kFigureUnset, 1);
+  EXPECT_FALSE(r.calculated);
+  EXPECT_NE(r.message.find("Aushubzustand 1: die Umlagerungsfigur \"Rechtecke, frei definiert\" hat "
+                           "keine Fläche / (z1 = 0.00 m, z2 = 0.00 m, f = 0.00)"),
+            std::string::npos)
+      << r.message;
 }
 
 // What the stage list says where the analysis has no plain answer, read from the list (in its
@@ -297,7 +324,8 @@ TEST(PropertyWalls, TheStageListSaysWhatTheAnalysisCouldNotGive) {
 }
 
 // The free earth support is the first depth below the excavation at which the resistance in
-// front balances the wall, wherever the search starts. Seed 1041's first stage (anchored at
+// front balances the wall, wherever the search starts (seeds 1041 and 1489 with their
+// trapezoids unset, see kFigureUnset). Seed 1041's first stage (anchored at
 // 1 m, a cohesive soil, two strips) has a second, deeper stretch where the foot shear force
 // comes back to zero: the secant that started at 1.5 times the excavation depth landed there
 // or on the first root depending on the last digits: φ × 1.005 gave t1 = 0.95 m, φ × 1.006
@@ -315,12 +343,12 @@ TEST(PropertyWalls, TheFreeEarthSupportIsTheFirstRootWhateverTheNeighbour) {
     const ProgramResult p = run_program(dir, dir.file("w"), script);
     return Read_Wall_Result(dir.file("w"), stages, p.exit_code, p.output);
   };
-  const WallResult r = run(1041, 3, "phi[1]*1.005");
+  const WallResult r = run(1041, 3, std::string(kFigureUnset) + ";phi[1]*1.005");
   ASSERT_FALSE(r.stages.empty()) << r.message;
   EXPECT_NEAR(r.stages[0].t1, 0.15, 0.006);  // φ × 1.006 and on: 0.15 m
   for (const char* change : {"anchor[1].angle*1.0", "anchor[1].angle*1.005"}) {
     SCOPED_TRACE(change);
-    const WallResult held = run(1489, 4, change);
+    const WallResult held = run(1489, 4, std::string(kFigureUnset) + ";" + change);
     EXPECT_FALSE(held.calculated);
     EXPECT_EQ(held.message.rfind(
                   "Keine sinnvolle Lösung der Einbindetiefe gefunden / Aushubzustand 1: Aushub 1 / "
@@ -371,6 +399,7 @@ TEST(WallResults, ReadTheAnchoredExampleAsItsDocumentPrintsIt) {
 // that time) writes one line per wall and one per failure to TARNO_PROPERTY_OUT:
 //   W <seed> <checked|refused|no-solution> <runs> <seconds> <message>
 //   F <seed> <property> <change or -> <values>
+//   S <seed> <change> <kind of change> <design-refused|refused-design> <the refusal's message>
 TEST(PropertyCampaign, WritesEveryFailure) {
   const char* seeds = std::getenv("TARNO_PROPERTY_SEEDS");
   const char* out_path = std::getenv("TARNO_PROPERTY_OUT");
@@ -395,6 +424,9 @@ TEST(PropertyCampaign, WritesEveryFailure) {
     for (const PropertyFailure& f : w.failures)
       std::fprintf(out, "F %llu %s %s %s\n", seed, f.property.c_str(),
                    f.change.empty() ? "-" : f.change.c_str(), f.values.c_str());
+    for (const OutcomeSwitch& s : w.switches)
+      std::fprintf(out, "S %llu %s %s %s %s\n", seed, s.change.c_str(), s.kind.c_str(),
+                   s.to_refused ? "design-refused" : "refused-design", s.message.c_str());
     std::fflush(out);
   }
   ASSERT_EQ(std::fclose(out), 0);

@@ -129,6 +129,12 @@ bool bare_no_solution(const std::string& message) {
   return no_depth && lines <= 2;
 }
 
+// A wall without a design whose box names why (the depth reached, the value there, the input
+// to enter): refused, not a failure.
+bool refused_with_cause(const WallResult& r) {
+  return !r.calculated && !r.message.empty() && !bare_no_solution(r.message);
+}
+
 // --- The properties of one calculated wall -----------------------------------------------
 
 void check_verdicts(Context& x, const std::string& change, const WallResult& r) {
@@ -405,20 +411,29 @@ std::string Describe(const PropertyFailure& f) {
          (f.change.empty() ? std::string("Wand selbst") : "Änderung " + f.change) + ": " + f.values;
 }
 
-WallOutcome Check_Wall(std::uint64_t seed, const std::string& make_wall) {
+std::string Describe(std::uint64_t seed, const OutcomeSwitch& s) {
+  return "seed " + std::to_string(seed) + ", Änderung " + s.change + " (" + s.kind + "): " +
+         (s.to_refused ? "Bemessung -> abgelehnt" : "abgelehnt -> Bemessung") + ": " + s.message;
+}
+
+WallOutcome Check_Wall(std::uint64_t seed, const std::string& make_wall, bool switches_of_refused) {
   WallOutcome out;
   out.seed = seed;
   Context x{seed, make_wall, 0, 0, {}};
   int code = 0;
   const std::string listed = command_output(make_wall + " " + std::to_string(seed) + " --changes", &code);
   std::vector<Change> changes;
+  std::vector<std::string> kinds;  // as the listing names them
   {
     std::istringstream in(listed);
     static const std::map<std::string, ChangeKind> kKinds = {
         {"continuity", ChangeKind::Continuity}, {"more-load", ChangeKind::MoreLoad},
         {"stronger-soil", ChangeKind::StrongerSoil}, {"load-away", ChangeKind::LoadAway},
         {"deeper", ChangeKind::DeeperExcavation}};
-    for (std::string kind, name; in >> kind >> name;) changes.push_back({name, kKinds.at(kind)});
+    for (std::string kind, name; in >> kind >> name;) {
+      changes.push_back({name, kKinds.at(kind)});
+      kinds.push_back(kind);
+    }
   }
   const std::string described = command_output(make_wall + " " + std::to_string(seed) + " --describe", &code);
   const Layout layout = read_layout(described);
@@ -434,26 +449,34 @@ WallOutcome Check_Wall(std::uint64_t seed, const std::string& make_wall) {
   const WallResult& a = base.result;
   if (!a.calculated) {
     out.refusal = a.message;
-    if (!bare_no_solution(a.message) && !a.message.empty()) {
-      out.status = WallOutcome::Refused;
+    out.status = refused_with_cause(a) ? WallOutcome::Refused : WallOutcome::NoSolution;
+    if (out.status == WallOutcome::Refused && !switches_of_refused) {
       out.failures = x.failures;
       out.runs = x.runs;
       return out;
     }
-    out.status = WallOutcome::NoSolution;
   } else {
     check_verdicts(x, "", a);
     check_embedment(x, "", a);
   }
-  for (const Change& c : changes) {
+  for (std::size_t k = 0; k < changes.size(); ++k) {
+    const Change& c = changes[k];
     const Run changed = x.run(c.name);
     if (!changed.made) continue;
     const WallResult& b = changed.result;
-    if (a.calculated && !b.calculated && (bare_no_solution(b.message) || b.message.empty()))
-      x.fail("no-solution", c.name, "die Wand hat eine Bemessung, der Nachbar: " +
-                                        (b.message.empty() ? std::string("keine Meldung") : b.message));
-    if (!a.calculated && b.calculated)
-      x.fail("no-solution", "", "\"" + a.message + "\", der Nachbar (" + c.name + ") hat eine Bemessung");
+    if (a.calculated && !b.calculated) {
+      if (refused_with_cause(b))
+        out.switches.push_back({c.name, kinds[k], true, b.message});
+      else
+        x.fail("no-solution", c.name, "die Wand hat eine Bemessung, der Nachbar: " +
+                                          (b.message.empty() ? std::string("keine Meldung") : b.message));
+    }
+    if (!a.calculated && b.calculated) {
+      if (out.status == WallOutcome::Refused)
+        out.switches.push_back({c.name, kinds[k], false, a.message});
+      else
+        x.fail("no-solution", "", "\"" + a.message + "\", der Nachbar (" + c.name + ") hat eine Bemessung");
+    }
     if (!a.calculated || !b.calculated) continue;
     check_verdicts(x, c.name, b);
     check_embedment(x, c.name, b);

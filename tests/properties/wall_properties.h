@@ -17,7 +17,12 @@
 //   no-solution  a bare "keine Lösung gefunden" where a neighbouring wall has a design, or a
 //                calculation that stops without a word
 //
-// A wall the program refuses with a message that names its cause counts as refused.
+// A wall the program refuses with a message that names its cause counts as refused. Its
+// neighbours are calculated all the same: where the wall and a neighbour differ in that one
+// has a design and the other is refused with its cause named, the outcome switches between
+// them. That is no failure (the refusal names the rule that has no answer on its side), but
+// it is reported: a switch under a change of 0.5 % or 1 cm is a result an engineer's next
+// input may lose.
 #pragma once
 
 #include <cstdint>
@@ -31,16 +36,28 @@ struct PropertyFailure {
   std::string values;
 };
 
+// A neighbour whose outcome is the other one: a design beside a refusal that names its cause.
+struct OutcomeSwitch {
+  std::string change;
+  std::string kind;         // "continuity" (0.5 %, 1 cm), "more-load", "deeper", ...
+  bool to_refused = false;  // the wall has the design and the neighbour is refused
+  std::string message;      // the refusal's message (of the wall or of the neighbour)
+};
+
 struct WallOutcome {
   std::uint64_t seed = 0;
   enum Kind { Checked, Refused, NoSolution } status = Checked;
   std::string refusal;  // the message of a refused wall
   int runs = 0;         // calculations of the wall and its neighbours
   std::vector<PropertyFailure> failures;
+  std::vector<OutcomeSwitch> switches;
 };
 
-// Checks the wall of the seed in a private directory; `make_wall` and `program` are the
-// generator's and the program's executables.
-WallOutcome Check_Wall(std::uint64_t seed, const std::string& make_wall);
+// Checks the wall of the seed in a private directory; `make_wall` is the generator's
+// executable. A refused wall's neighbours are calculated only for `switches_of_refused`
+// (the campaign counts its switches; in CI a refused seed stands for its refusal alone).
+WallOutcome Check_Wall(std::uint64_t seed, const std::string& make_wall,
+                       bool switches_of_refused = true);
 // One failure in a line: seed, property, change and values, as a report prints it.
 std::string Describe(const PropertyFailure& f);
+std::string Describe(std::uint64_t seed, const OutcomeSwitch& s);

@@ -83,11 +83,12 @@ int first_stage_below(const WallPlan& w, double level) {
   return -1;
 }
 
-// The place of a value a change names: "phi[2]", "anchor[1].level", "q", ... (1-based).
+// The place of a value a change names: "phi[2]", "anchor[1].level", "stage[1].z1", "q", ...
+// (1-based).
 double* value_at(WallPlan& w, const std::string& what) {
   char field[32] = {}, sub[32] = {};
   int index = 0;
-  if (std::sscanf(what.c_str(), "%31[a-z][%d].%31[a-z]", field, &index, sub) < 1) return nullptr;
+  if (std::sscanf(what.c_str(), "%31[a-z][%d].%31[a-z0-9]", field, &index, sub) < 1) return nullptr;
   const std::string f = field, s = sub;
   const auto at = [&](auto& v) -> decltype(&v[0]) {
     return index >= 1 && index <= static_cast<int>(v.size()) ? &v[static_cast<std::size_t>(index - 1)]
@@ -112,7 +113,8 @@ double* value_at(WallPlan& w, const std::string& what) {
   }
   if (f == "stage") {
     StagePlan* t = at(w.stages);
-    return t != nullptr && s == "level" ? &t->level : nullptr;
+    if (t == nullptr) return nullptr;
+    return s == "level" ? &t->level : s == "z1" ? &t->z1 : s == "z2" ? &t->z2 : s == "f" ? &t->f : nullptr;
   }
   return nullptr;
 }
@@ -209,6 +211,27 @@ WallPlan Draw_Wall(std::uint64_t seed) {
   if (water >= 0.7) {
     w.water_front = 0.0;  // at the excavation of each stage (see Build_Wall)
     w.seepage = d.pick(2);
+  }
+  // The figures the engineer defines, over the height from the head to the stage's
+  // excavation (the range the stages redistribute): drawn last, so that every other value of
+  // the seed stays what it was before the figures had their own.
+  for (StagePlan& t : w.stages) {
+    if (!t.redistribution) continue;
+    if (t.figure == 1) {
+      // f times the ordinate above z1 and below z2: with z2 at the excavation two rectangles
+      // split about half way (the EAB's figures of a wall held high up: f above 1, the upper
+      // ordinate the larger), else three; f below 1 puts the larger ordinate in the band
+      // between z1 and z2, where the rows are.
+      t.z1 = d.typed(0.3 * t.level, 0.6 * t.level, 0.1);
+      t.z2 = d.chance(0.5) ? t.level : d.typed(t.z1 + 0.5, t.level, 0.1);
+      t.f = d.chance(0.5) ? d.typed(1.2, 2.0, 0.1) : d.typed(0.5, 0.9, 0.1);
+    } else if (t.figure == 3) {
+      // Rising from the head to z1, constant to z2, falling to f times that ordinate at the
+      // excavation (f = 0: the EAB's trapezoid of figure 2).
+      t.z1 = d.typed(0.1 * t.level, 0.4 * t.level, 0.1);
+      t.z2 = d.typed(t.z1 + 0.5, 0.9 * t.level, 0.1);
+      t.f = d.typed(0.0, 1.0, 0.1);
+    }
   }
   return w;
 }
@@ -367,6 +390,9 @@ bool Build_Wall(const WallPlan& w, ComponentData& c) {
     if (t.redistribution) {
       s.redistribution_active = 1;
       s.redistribution_figure = t.figure;
+      s.redistribution_z1 = t.z1;
+      s.redistribution_z2 = t.z2;
+      s.redistribution_f = t.f;
     }
   }
   bool redistribute = false;
@@ -432,6 +458,9 @@ std::string Describe_Wall(const WallPlan& w) {
   for (const StagePlan& t : w.stages) {
     std::snprintf(line, sizeof line, "  Aushub z=%.2f Fuß %d Einspanngrad %.0f BS %d Umlagerung %d/%d\n"_cp,
                   t.level, t.foot, t.fixity, t.situation, t.redistribution ? 1 : 0, t.figure);
+    if (t.redistribution && (t.figure == 1 || t.figure == 3))
+      std::snprintf(line + std::strlen(line) - 1, sizeof line - std::strlen(line) + 1,
+                    " z1=%.2f z2=%.2f f=%.2f\n", t.z1, t.z2, t.f);
     out += line;
   }
   return out;

@@ -37,6 +37,9 @@ struct StagePlan {
   int situation;        // LF 1..3 or BS-P..BS-E as 0..3
   bool redistribution;
   int figure;
+  // The kinks (m below the head) and the ratio f of the figures the engineer defines (1, two
+  // or three rectangles; 3, a trapezoid); 0 for the others.
+  double z1, z2, f;
 };
 
 struct WallPlan {
