@@ -93,11 +93,47 @@ void refuse_foreign_situation(const ComponentData& c, int stage) {
   throw Calc_Restart{0};
 }
 
+// The free figure ("Beliebig") scales its (depth, ordinate) pairs to the resultant it
+// replaces: pairs without area (fewer than two, the last not below the first, or ordinates
+// that enclose nothing) would leave the pressure as it was while the chapter calls it
+// redistributed, or put no pressure at all down to the last depth.
+void refuse_free_figure_without_area(const ComponentData& c, int stage) {
+  const Aushubzustand& a = c.stages[static_cast<std::size_t>(stage)];
+  if (a.redistribution_active == 0 || a.redistribution_figure != 4) return;
+  const int n = std::clamp(a.redistribution_rows, 0, static_cast<int>(a.redistribution_a.size()));
+  double area = 0.0;
+  for (int i = 0; i + 1 < n; ++i)
+    area += (a.redistribution_a[static_cast<std::size_t>(i + 1)] -
+             a.redistribution_a[static_cast<std::size_t>(i)]) *
+            (a.redistribution_b[static_cast<std::size_t>(i)] +
+             a.redistribution_b[static_cast<std::size_t>(i + 1)]) /
+            2.0;
+  if (n >= 2 && a.redistribution_a[static_cast<std::size_t>(n - 1)] > a.redistribution_a[0] &&
+      area > 1e-6)
+    return;
+  char values[200];
+  std::snprintf(values, sizeof values,
+                "(Punktanzahl %d, z = %.2f bis %.2f m, Fläche %.2f kN/m): Punkte mit nach unten "
+                "zunehmender Tiefe und einer Fläche > 0 eingeben."_cp,
+                n, n > 0 ? a.redistribution_a[0] : 0.0,
+                n > 0 ? a.redistribution_a[static_cast<std::size_t>(n - 1)] : 0.0, area);
+  const std::string line = "Aushubzustand " + std::to_string(stage + 1) +
+                           ": die Umlagerungsfigur \"Beliebig\" hat keine Fläche"_cp;
+  Init_Message();
+  Fill_Message("Berechnung nicht möglich:"_cp);
+  Fill_Message(line.c_str());
+  Fill_Message(values);
+  Draw_Message();
+  throw Calc_Restart{0};
+}
+
 // The figure of two rectangles puts f times the ordinate above z1 and below z2 and the
 // ordinate between them: with no band between them and f not above 0 it has no area, and the
 // ordinate that carries the resultant over it would be no number.
+// The free figure is refused first.
 void refuse_figure_without_area(const ComponentData& c, int stage) {
   const Aushubzustand& a = c.stages[static_cast<std::size_t>(stage)];
+  refuse_free_figure_without_area(c, stage);
   if (a.redistribution_active == 0 || a.redistribution_figure != 1) return;
   if (a.redistribution_f > 0.0 || a.redistribution_z2 > a.redistribution_z1) return;
   char values[160];

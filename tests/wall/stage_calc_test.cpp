@@ -532,6 +532,50 @@ TEST_F(StageCalcTest, RectanglesFigureWithoutAreaIsRefused) {
   }
 }
 
+// The free figure ("Beliebig") scales its points to the resultant it replaces. The points a
+// stage has until they are entered (all at 0), or a figure whose ordinates enclose nothing,
+// would leave the pressure as it was under a chapter that calls it redistributed, or put no
+// pressure down to the last depth: refused with the points' extent and area. Points with an
+// area calculate.
+TEST_F(StageCalcTest, FreeFigureWithoutAreaIsRefused) {
+  Stage().excavation_level = 3.0;
+  Stage().foot_level = 7.5;
+  Stage().redistribution_active = 1;
+  Stage().redistribution_figure = 4;
+  struct Case {
+    int rows;
+    std::array<double, 3> z, e;
+    std::string values;  // empty: calculates
+  };
+  const Case cases[] = {
+      {20, {0, 0, 0}, {0, 0, 0}, "(Punktanzahl 20, z = 0.00 bis 0.00 m, Fläche 0.00 kN/m)"_cp},
+      {3, {0, 1.5, 3}, {0, 0, 0}, "(Punktanzahl 3, z = 0.00 bis 3.00 m, Fläche 0.00 kN/m)"_cp},
+      {1, {3, 0, 0}, {10, 0, 0}, "(Punktanzahl 1, z = 3.00 bis 3.00 m, Fläche 0.00 kN/m)"_cp},
+      {3, {0, 1.5, 3}, {10, 20, 10}, ""},
+  };
+  for (const Case& k : cases) {
+    SCOPED_TRACE(k.rows * 100 + k.z[1] * 10 + k.e[0]);
+    Stage().redistribution_rows = k.rows;
+    Stage().redistribution_a.fill(0.0);
+    Stage().redistribution_b.fill(0.0);
+    for (std::size_t i = 0; i < 3; ++i) {
+      Stage().redistribution_a[i] = k.z[i];
+      Stage().redistribution_b[i] = k.e[i];
+    }
+    Stage().foot_level = 7.5;
+    Init_Aushub_Results(1, 7);
+    EXPECT_EQ(Calc_Aushub(0, 1), k.values.empty() ? 1 : 0) << last_box();
+    if (!k.values.empty()) {
+      EXPECT_EQ(last_box(), "Berechnung nicht möglich: / Aushubzustand 1: die Umlagerungsfigur "
+                            "\"Beliebig\" hat keine Fläche / "_cp +
+                                k.values +
+                                ": Punkte mit nach unten zunehmender Tiefe und einer Fläche > 0 "
+                                "eingeben."_cp);
+      EXPECT_EQ(Stage().foot_level, 7.5);
+    }
+  }
+}
+
 // A stage in a situation its edition lacks (BS-E in a DIN 1054 record that neither the reader
 // nor the settings dialog has moved) is refused with the stage named, and leaves its input as
 // it was; DIN EN 1997 calculates the same stage.

@@ -233,6 +233,17 @@ WallPlan Draw_Wall(std::uint64_t seed) {
       t.f = d.typed(0.0, 1.0, 0.1);
     }
   }
+  // The free figure's points, from the head to the excavation (the program scales them to
+  // the resultant, so only their shape counts): low at the head, largest about the rows,
+  // less at the excavation. Drawn after the other figures, so that a wall without a free
+  // figure stays what it was.
+  for (StagePlan& t : w.stages) {
+    if (!t.redistribution || t.figure != 4) continue;
+    const double middle = d.typed(0.3 * t.level, 0.7 * t.level, 0.1);
+    t.points = {{0.0, d.typed(0.0, 10.0, 1.0)},
+                {middle, d.typed(15.0, 30.0, 1.0)},
+                {t.level, d.typed(5.0, 25.0, 1.0)}};
+  }
   return w;
 }
 
@@ -393,6 +404,11 @@ bool Build_Wall(const WallPlan& w, ComponentData& c) {
       s.redistribution_z1 = t.z1;
       s.redistribution_z2 = t.z2;
       s.redistribution_f = t.f;
+      if (!t.points.empty()) s.redistribution_rows = static_cast<int>(t.points.size());
+      for (std::size_t k = 0; k < t.points.size() && k < s.redistribution_a.size(); ++k) {
+        s.redistribution_a[k] = t.points[k].first;
+        s.redistribution_b[k] = t.points[k].second;
+      }
     }
   }
   bool redistribute = false;
@@ -462,6 +478,14 @@ std::string Describe_Wall(const WallPlan& w) {
       std::snprintf(line + std::strlen(line) - 1, sizeof line - std::strlen(line) + 1,
                     " z1=%.2f z2=%.2f f=%.2f\n", t.z1, t.z2, t.f);
     out += line;
+    if (t.redistribution && t.figure == 4) {
+      out += "    Punkte";
+      for (const auto& [z, e] : t.points) {
+        std::snprintf(line, sizeof line, " (%.2f, %.1f)", z, e);
+        out += line;
+      }
+      out += "\n";
+    }
   }
   return out;
 }

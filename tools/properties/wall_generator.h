@@ -10,6 +10,7 @@
 
 #include <cstdint>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "component/component.h"
@@ -40,6 +41,8 @@ struct StagePlan {
   // The kinks (m below the head) and the ratio f of the figures the engineer defines (1, two
   // or three rectangles; 3, a trapezoid); 0 for the others.
   double z1, z2, f;
+  // The points (depth m below the head, ordinate) of the free figure (4); none for the others.
+  std::vector<std::pair<double, double>> points;
 };
 
 struct WallPlan {
