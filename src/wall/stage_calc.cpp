@@ -72,6 +72,16 @@ void give_input_back(ComponentData* c) {
   c->layers = s.layers;
 }
 
+// The box of a stage whose calculation is refused before it starts, and the restart.
+[[noreturn]] void refuse_stage(const std::string& line, const char* detail) {
+  Init_Message();
+  Fill_Message("Berechnung nicht möglich:"_cp);
+  Fill_Message(line.c_str());
+  Fill_Message(detail);
+  Draw_Message();
+  throw Calc_Restart{0};
+}
+
 // A stage in a situation its edition does not have has no factors and no load case of that
 // edition: its calculation is refused, naming the stage (the reader and the settings dialog
 // move such a stage, so only a record made otherwise gets here).
@@ -85,12 +95,7 @@ void refuse_foreign_situation(const ComponentData& c, int stage) {
                                 : "Nr. " + std::to_string(situation)) +
                            ",";
   const std::string edition = std::string("die ") + Standard_Label(c.standard) + " nicht kennt.";
-  Init_Message();
-  Fill_Message("Berechnung nicht möglich:"_cp);
-  Fill_Message(line.c_str());
-  Fill_Message(edition.c_str());
-  Draw_Message();
-  throw Calc_Restart{0};
+  refuse_stage(line, edition.c_str());
 }
 
 // The free figure ("Beliebig") scales its (depth, ordinate) pairs to the resultant it
@@ -119,18 +124,13 @@ void refuse_free_figure_without_area(const ComponentData& c, int stage) {
                 n > 0 ? a.redistribution_a[static_cast<std::size_t>(n - 1)] : 0.0, area);
   const std::string line = "Aushubzustand " + std::to_string(stage + 1) +
                            ": die Umlagerungsfigur \"Beliebig\" hat keine Fläche"_cp;
-  Init_Message();
-  Fill_Message("Berechnung nicht möglich:"_cp);
-  Fill_Message(line.c_str());
-  Fill_Message(values);
-  Draw_Message();
-  throw Calc_Restart{0};
+  refuse_stage(line, values);
 }
 
 // The figure of two rectangles puts f times the ordinate above z1 and below z2 and the
 // ordinate between them: with no band between them and f not above 0 it has no area, and the
-// ordinate that carries the resultant over it would be no number.
-// The free figure is refused first.
+// ordinate that carries the resultant over it would be no number. The free figure is refused
+// first.
 void refuse_figure_without_area(const ComponentData& c, int stage) {
   const Aushubzustand& a = c.stages[static_cast<std::size_t>(stage)];
   refuse_free_figure_without_area(c, stage);
@@ -141,12 +141,7 @@ void refuse_figure_without_area(const ComponentData& c, int stage) {
                 a.redistribution_z1, a.redistribution_z2, a.redistribution_f);
   const std::string line = "Aushubzustand " + std::to_string(stage + 1) +
                            ": die Umlagerungsfigur \"Rechtecke, frei definiert\" hat keine Fläche"_cp;
-  Init_Message();
-  Fill_Message("Berechnung nicht möglich:"_cp);
-  Fill_Message(line.c_str());
-  Fill_Message(values);
-  Draw_Message();
-  throw Calc_Restart{0};
+  refuse_stage(line, values);
 }
 
 void remove_stage_lists() {
