@@ -1102,12 +1102,12 @@ ResistanceDepth Find_Resistance_Depth(double za, double z0, double u0,
       if (trials.held) trials.held();
       double a = above, b = z, u_b = u;
       while (next_cm(a) < b - 0.005) {
-        const double m = on_cm(0.5 * (a + b));
-        const double um = trials.all(std::clamp(m, next_cm(a), on_cm(b - 0.01)), &each);
+        const double m = std::clamp(on_cm(0.5 * (a + b)), next_cm(a), on_cm(b - 0.01));
+        const double um = trials.all(m, &each);
         if (fails(um)) {
-          a = std::clamp(m, next_cm(a), on_cm(b - 0.01));
+          a = m;
         } else {
-          b = std::clamp(m, next_cm(a), on_cm(b - 0.01));
+          b = m;
           u_b = um;
           if (trials.held) trials.held();
         }
