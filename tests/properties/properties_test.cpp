@@ -34,7 +34,18 @@ struct ExpectedFailure {
   const char* item;    // what the failure is, until its mend lands
 };
 
-constexpr std::array<ExpectedFailure, 0> kExpectedFailures{};
+// Stages lengthened for their earth-resistance check whose results jump under a small change,
+// the cause not found yet. Seed 1339: t1 1.39 -> 1.56 m; at the same trial depth, foot spring
+// and resultants the strut takes 27.25 kN/m in the one wall and 24.59 in its neighbour, so the
+// active pressure's distribution differs. Seeds 3036 and 3043: the steel check's utilisation
+// (1.324 -> 1.214, 0.738 -> 0.815) while t1 stays within its bound.
+constexpr const char* kLengthenedJump =
+    "a stage lengthened for its earth-resistance check: a result jumps under a small change";
+constexpr std::array<ExpectedFailure, 3> kExpectedFailures{{
+    {1339, "continuity", "phi[1]*1.005", "", kLengthenedJump},
+    {3036, "continuity", "phi[2]*1.005", "", kLengthenedJump},
+    {3043, "continuity", "stage[3].level+0.01", "", kLengthenedJump},
+}};
 
 // Walls the program refuses, each with the cause its box names; any other outcome fails.
 struct ExpectedRefusal {
@@ -88,7 +99,8 @@ constexpr const char* kFigureUnset = "stage[1].z1*0;stage[1].z2*0;stage[1].f*0";
 constexpr std::uint64_t kFixedSeeds[] = {102, 203, 8,   15,   40,   48,   74,  224, 163,
                                          185, 245, 143, 193,  215,  87,   97,  194, 205,
                                          201, 4,   135, 22,   54,   2263, 24,  1043, 1039,
-                                         1007, 1479, 2068, 2954, 1980, 2597};
+                                         1007, 1479, 2068, 2954, 1980, 2597, 1339, 3036,
+                                         3043};
 
 bool matches(const ExpectedFailure& e, const PropertyFailure& f) {
   return e.seed == f.seed && f.property == e.property &&
