@@ -35,6 +35,9 @@ struct TruvCore {
   double grid_factor = 1e8;    // G = 100000 / E
   double eps = 1e-8;           // length tolerance 0.00001 * E
   int grid_tol = 1;
+  // The grid units within which a load's end takes a node already there instead of making
+  // one (at least grid_tol; see ClcTruv_SetLoadNodeTolerance).
+  int load_grid_tol = 1;
   int nc = 0;
   std::array<int, kTruvCodes> slot_of_code{};
   std::array<int, kTruvCodes> code_of_slot{};

@@ -126,7 +126,7 @@ const void* Truv_Reserved_Loadcase(int index) {
 void ClcTruv_DefineLoad(const void* loadcase, int kind, int side, double xa, double xe,
                         TruvLoad* load) {
   const bool reserved = is_reserved(loadcase);
-  TruvNode* (*const find)(double) = reserved ? ClcTruv_NearestNode : ClcTruv_NodeAt;
+  TruvNode* (*const find)(double) = reserved ? ClcTruv_NearestNode : ClcTruv_LoadNodeAt;
   TruvNode* a = find(xa);
   if (!a) {
     Truv_Report("ClcTruv_DefineLoad: xa out of Range");
@@ -152,6 +152,10 @@ void ClcTruv_DefineLoad(const void* loadcase, int kind, int side, double xa, dou
       Truv_Report("ClcTruv_DefineLoad: xe out of Range");
       return;
     }
+    // A load shorter than the load tolerance whose ends took one node: its span lies within
+    // the shifted ends of the loads beside it (ClcTruv_SetLoadNodeTolerance).
+    // (One the problem's own grid would have kept apart; a shorter one is no load at all.)
+    if (a == b && !reserved && Truv_Grid(xe) - Truv_Grid(xa) > 2 * Truv_Core().grid_tol) return;
     if (a == b) {
       Truv_Report("ClcTruv_DefineLoad: xa == xe");
       return;

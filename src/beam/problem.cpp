@@ -264,6 +264,7 @@ TruvNode* ClcTruv_DefineProblem(const TruvProblem* problem, const TruvElementOps
   c.grid_factor = 100000 / c.length;
   c.eps = 0.00001 * c.length;
   c.grid_tol = std::max(1, static_cast<int>(c.grid_factor * c.eps + 0.5));
+  c.load_grid_tol = c.grid_tol;
   c.loadcase_count = 0;
   c.loadcase_hash.fill(0);
   c.loadcases_cut = false;
@@ -307,22 +308,41 @@ void ClcTruv_ResetProblem() {
   c.own_values = 0;
 }
 
-TruvNode* ClcTruv_NodeAt(double x) {
+namespace {
+
+// The node whose interval starts within tol grid units of x, or a split at x.
+TruvNode* node_within(double x, int tol) {
   TruvCore& c = g_core;
   if (!c.first) return nullptr;
   const int g = Truv_Grid(x);
   if (g < -c.grid_tol) return nullptr;
-  if (g <= c.grid_tol) return c.first;
+  if (g <= tol) return c.first;
   // The nodes lie in the order of their ends: every node before the hint ends before x
   // when the one just before it does, and the walk from there finds what a walk from the
   // first node finds.
   TruvNode* b = c.first;
-  if (TruvNode* h = c.node_hint; h && h->prev && h->prev->grid_end + c.grid_tol < g) b = h;
-  while (b && b->grid_end + c.grid_tol < g) b = b->next;
+  if (TruvNode* h = c.node_hint; h && h->prev && h->prev->grid_end + tol < g) b = h;
+  while (b && b->grid_end + tol < g) b = b->next;
   if (!b) return nullptr;
   c.node_hint = b;
-  if (std::abs(b->grid_end - g) <= c.grid_tol) return b->next;
+  if (std::abs(b->grid_end - g) <= tol) return b->next;
   return split(b, x, g);
+}
+
+}  // namespace
+
+TruvNode* ClcTruv_NodeAt(double x) { return node_within(x, g_core.grid_tol); }
+
+TruvNode* ClcTruv_LoadNodeAt(double x) {
+  // Beyond the beam's end nothing is taken, as for any other position.
+  if (Truv_Grid(x) > Truv_Grid(g_core.length) + g_core.grid_tol) return nullptr;
+  return node_within(x, g_core.load_grid_tol);
+}
+
+void ClcTruv_SetLoadNodeTolerance(double tolerance) {
+  TruvCore& c = g_core;
+  const double units = tolerance * c.grid_factor + 0.5;
+  c.load_grid_tol = units > c.grid_tol ? static_cast<int>(std::min(units, 1e6)) : c.grid_tol;
 }
 
 void ClcTruv_SplitAt(double x) { ClcTruv_NodeAt(x); }

@@ -103,6 +103,18 @@ TruvNode* ClcTruv_DefineProblem(const TruvProblem* problem, const TruvElementOps
 // The node whose interval starts at x, splitting an interval when no node lies within one
 // grid unit of x; the end point for x at the beam's end; null outside the beam.
 TruvNode* ClcTruv_NodeAt(double x);
+// The same for the ends of a load: a node within the load tolerance of x is taken.
+TruvNode* ClcTruv_LoadNodeAt(double x);
+// The load tolerance of the problem defined last, in its length units (at least the grid
+// unit; a problem starts with one grid unit). The ends of loads are positions computed from
+// the soil and the loads (a strip's band edge a tenth of a millimetre from the water level):
+// an element between two such ends a fraction of a millimetre long is some 10^15 times
+// stiffer than the beam around it, and the elimination keeps too few digits of the rest of
+// the system (the forces of a wall off by percents). The end of a load that takes a nearby
+// node shifts its linear ordinates onto that node's interval by at most the tolerance; a
+// load whose two ends take the same node defines nothing, its span lying between the ends
+// of the loads on either side of it.
+void ClcTruv_SetLoadNodeTolerance(double tolerance);
 void ClcTruv_SplitAt(double x);
 TruvInterval* ClcTruv_IntervalAt(double x);
 // The node whose start is nearest to x, without splitting (ties go to the later node).

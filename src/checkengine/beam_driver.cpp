@@ -400,6 +400,7 @@ int Setup_Beam_System(double length) {
   ops.Node_BoundCond = Wall_Node_BoundCond;
   Truv_Extra_Point_Values = g.settings.extra_point_values;
   Setup_Beam_Problem(g.settings.problem_flags, length, &ops);
+  ClcTruv_SetLoadNodeTolerance(g.settings.load_node_tolerance);
   Set_Element_Parameters(&g.settings.params);
   Set_Element_Options(&g.settings.options);
   begin_progress();

@@ -63,6 +63,9 @@ struct Beam_Calc_Settings {
   TruvElementParams params{};   // the solver's current values before the start hook
   TruvElementOptions options{};
   int extra_point_values = 0;   // Truv_Extra_Point_Values, set before the problem
+  // The distance within which a load's end takes a node already there (length units; 0:
+  // the problem's grid unit), ClcTruv_SetLoadNodeTolerance.
+  double load_node_tolerance = 0.0;
   // Components per point and case of the result tables: per load case, per extremisation
   // (minimum and maximum), per load collective.
   int wall_components[3] = {};

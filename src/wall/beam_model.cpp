@@ -728,6 +728,12 @@ int Init_Beam_Calc_Settings(Beam_Calc_Settings* s) {
   s->event_mask = 6;
   s->problem_flags = 9;
   s->extra_point_values = 21;
+  // The depths of the earth-pressure records follow from the soil and the loads (a strip's
+  // band edge, a water level, a layer): two of them a fraction of a millimetre apart made an
+  // element too stiff for the elimination to keep the rest of the wall's stiffness (seed
+  // 1339 of the property campaign: the foot's shear force off by 16 %). A millimetre is
+  // below every depth the engineer enters or the lists print.
+  s->load_node_tolerance = 0.001;
   TruvElementParams p{};
   p.max_steps = 50;
   p.reserved = 0;

@@ -699,3 +699,50 @@ TEST_F(ClosedFormTest, EachLoadCaseIsTheSolutionOfItsLoadsAlone) {
 }
 
 }  // namespace
+
+// A load whose end lies a fraction of a millimetre from another's made an element of that
+// length, some 10^17 times stiffer than the beam about it; the elimination kept too few digits
+// of the rest (with the end 0.1 mm away: the deflection off by 6e-4, the support's reaction by
+// 6.5e-4 of qL/2 in this statically determinate beam). With a load tolerance of 1 mm the ends
+// take one node, the loads on either side cover the piece between, and the simply supported
+// beam under the uniform load q in three pieces is the closed form again:
+// w(x) = q x (L^3 - 2 L x^2 + x^3) / (24 EI), the reactions qL/2. An end farther away than
+// the tolerance keeps its node.
+TEST_F(ClosedFormTest, LoadEndsWithinTheToleranceTakeOneNode) {
+  const double L = 4, q = 10, at = 1.3;
+  for (const double d : {1e-4, 4e-4, 1e-2}) {
+    SCOPED_TRACE(d);
+    Support(1, 0);
+    Support(3, 0);
+    Support(3, 1);
+    Setup_Beam_Problem(0x09, L, nullptr);
+    ClcTruv_SetLoadNodeTolerance(0.001);
+    Define_Section(0, L, &section_);
+    Define_Bond_Springs(0, L, &section_);
+    double v[11] = {};
+    v[2] = q;
+    Add_Line_Load(&case_, 0, at, v, nullptr, v, nullptr);
+    Add_Line_Load(&case_, at, at + d, v, nullptr, v, nullptr);
+    Add_Line_Load(&case_, at + d, L, v, nullptr, v, nullptr);
+    ASSERT_EQ(Check_System_and_Loadcases(8), 1);
+    ASSERT_EQ(ClcTruv_Solve(0.5), 1);
+    double* xs;
+    double* values;
+    int count, nrhs, vpp;
+    ClcTruv_GetResults(&xs, &values, &count, &nrhs, &vpp);
+    bool beyond = false;  // a result point at the far end of the piece
+    for (int p = 0; p < count; ++p) {
+      const double x = xs[p];
+      if (std::fabs(x - (at + d)) < 1e-9) beyond = true;
+      const double w = q * x * (L * L * L - 2 * L * x * x + x * x * x) / (24 * kEI);
+      EXPECT_NEAR(values[p * vpp + 1], w, 1e-7 * 1.5873e-3) << "x = " << x;
+    }
+    EXPECT_EQ(beyond, d > 0.001);
+    ClcTruv_GetBoundCondResults(&xs, &values, &count, &nrhs, &vpp);
+    ASSERT_EQ(count, 2);
+    for (int i = 0; i < 2; ++i)
+      EXPECT_NEAR(std::fabs(values[i * vpp + 3 + 1]), q * L / 2, 1e-7 * q * L / 2) << i;
+    TearDown();
+    SetUp();
+  }
+}

@@ -35,14 +35,11 @@ struct ExpectedFailure {
 };
 
 // Stages lengthened for their earth-resistance check whose results jump under a small change,
-// the cause not found yet. Seed 1339: t1 1.39 -> 1.56 m; at the same trial depth, foot spring
-// and resultants the strut takes 27.25 kN/m in the one wall and 24.59 in its neighbour, so the
-// active pressure's distribution differs. Seeds 3036 and 3043: the steel check's utilisation
-// (1.324 -> 1.214, 0.738 -> 0.815) while t1 stays within its bound.
+// the cause not found yet. Seeds 3036 and 3043: the steel check's utilisation (1.324 -> 1.214,
+// 0.738 -> 0.815) while t1 stays within its bound.
 constexpr const char* kLengthenedJump =
     "a stage lengthened for its earth-resistance check: a result jumps under a small change";
-constexpr std::array<ExpectedFailure, 3> kExpectedFailures{{
-    {1339, "continuity", "phi[1]*1.005", "", kLengthenedJump},
+constexpr std::array<ExpectedFailure, 2> kExpectedFailures{{
     {3036, "continuity", "phi[2]*1.005", "", kLengthenedJump},
     {3043, "continuity", "stage[3].level+0.01", "", kLengthenedJump},
 }};
@@ -72,8 +69,9 @@ constexpr const char* kFigureUnset = "stage[1].z1*0;stage[1].z2*0;stage[1].f*0";
 // free support); each within seconds.
 // Seed 54's neighbours (a level moved by one centimetre, a strip load times 1.1) led the free
 // support's secant up to the excavation level, where the root lies 5.8 m below it; seed 1043's
-// Blum rows close in on a depth at which the fixed-foot moment jumps (-17.9 to 76.0 kNm/m
-// within a millimetre at 22.43 m): both have a design like their neighbours.
+// Blum rows closed in on a depth at which the fixed-foot moment jumped (-17.9 to 76.0 kNm/m
+// within a millimetre at 22.43 m), the short element of seed 1339 below: both have a design
+// like their neighbours.
 // Seed 2263's second stage is strutted and after Blum: in half of its collectives the fixed
 // foot's moment stays between 0 and +1 kNm/m from 5.3 to 5.7 m and never takes the deepening
 // sign; their steps never shrank and ended 1.6 m from their last trial, which made the foot,
@@ -89,7 +87,11 @@ constexpr const char* kFigureUnset = "stage[1].z1*0;stage[1].z2*0;stage[1].f*0";
 // Seed 2954's third stage has a pressure ordinate 3 mm above its foot: the element there made
 // the row of the foot singular by the solver's old bound with phi of the deepest layer times
 // 1.005 (its earth-resistance check not made, the anchor 201.9 -> 108.4 kN/m from a row set
-// to zero). Seed 1980's first stage is lengthened for its earth-resistance check across a
+// to zero). Seed 1339's first stage (a bored-pile wall, strut at 1.3 m, free support): with phi
+// times 1.005 a strip's band edge, 4.8 m tan(phi) = 2.1999 m, fell a fraction of a millimetre
+// above the water level at 2.20 m; the element between them left the elimination too few
+// digits of the wall (the foot's shear force at the first trial -8.03 instead of -9.56 kN/m,
+// t1 1.39 -> 1.56 m). Load ends within a millimetre of a node now take that node. Seed 1980's first stage is lengthened for its earth-resistance check across a
 // layer boundary at which the utilisation turns (1.0003 there, the foot 0.86 m below): the
 // chapter names the boundary, and phi times 1.005, which holds there, moves the foot up to it.
 // Seed 2597's second stage (anchored, 40 % fixity) has two collectives that reach their free
@@ -295,8 +297,9 @@ TEST(PropertyWalls, ARectanglesFigureWithoutAreaIsRefusedByName) {
 // just above the foot), and the solver took the toe for a mechanism ("singulär bei x = 7.07
 // [uZ]"): the checks were not made (and before that, the solver list's sheet stopped the
 // calculation to wait for someone to close it). The wall is no mechanism: the three checks
-// are made. Seed 1043: a Blum row's moment jumps across zero at 22.43 m; the chapter names
-// the jump. Seed 1980: the lengthened foot passed a layer
+// are made. Seed 1043: a Blum row's moment jumped across zero at 22.43 m, an element a
+// fraction of a millimetre long at a load's end (seed 1339's fault): the moment passes zero,
+// and there is no jump to name. Seed 1980: the lengthened foot passed a layer
 // boundary at which the check nearly held.
 TEST(PropertyWalls, TheStageListSaysWhatTheAnalysisCouldNotGive) {
   struct Case {
@@ -313,10 +316,7 @@ TEST(PropertyWalls, TheStageListSaysWhatTheAnalysisCouldNotGive) {
        "wieder zu: hält der Nachweis dort (etwas festerer Boden, etwas weniger Last), springt "
        "der Fußpunkt bis an die Schichtgrenze herauf.",
        1},
-      {1043, "", "w_0.oli",
-       " In 1 von 16 Lastkollektiven springt das Einspannmoment nach BLUM über null, ohne null "
-       "zu werden (tiefste Stelle z = 22.43 m: von -17.88 auf 75.96 kNm/m)",
-       1},
+      {1043, "", "w_0.oli", "springt das Einspannmoment nach BLUM", 0},
   };
   for (const Case& k : cases) {
     SCOPED_TRACE(k.seed);
