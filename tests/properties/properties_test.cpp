@@ -34,14 +34,10 @@ struct ExpectedFailure {
   const char* item;    // what the failure is, until its mend lands
 };
 
-// Stages lengthened for their earth-resistance check whose results jump under a small change,
-// the cause not found yet. Seeds 3036 and 3043: the steel check's utilisation (1.324 -> 1.214,
-// 0.738 -> 0.815) while t1 stays within its bound.
-constexpr const char* kLengthenedJump =
-    "a stage lengthened for its earth-resistance check: a result jumps under a small change";
-constexpr std::array<ExpectedFailure, 2> kExpectedFailures{{
-    {3036, "continuity", "phi[2]*1.005", "", kLengthenedJump},
-    {3043, "continuity", "stage[3].level+0.01", "", kLengthenedJump},
+// Failures whose mend has not landed, each with what it is; an entry fails the test once its
+// failure no longer shows. None at present: the last three (seeds 1339, 3036 and 3043) were
+// a beam element too short for the elimination and a step of the steel check's rule.
+constexpr std::array<ExpectedFailure, 0> kExpectedFailures{{
 }};
 
 // Walls the program refuses, each with the cause its box names; any other outcome fails.
@@ -98,6 +94,10 @@ constexpr const char* kFigureUnset = "stage[1].z1*0;stage[1].z2*0;stage[1].f*0";
 // depth within 3 cm of each other with foot rotations of 2.17 and 2.60 mrad: the target of the
 // fixity was a percentage of whichever the free search's last trial had, and an anchor 1 cm
 // lower moved the stage's t1 from 1.88 to 2.02 m (half of it: 1.87 m).
+// Seeds 3036 and 3043: the steel check's governing point in stage 3 has its shear stress at
+// half the shear resistance, where the rule the chapter names adds the equivalent stress
+// (DIN EN 1993-1-1, 1.324 -> 1.214 with phi of layer 2 x 1.005; DIN 18800-1, 0.738 -> 0.815
+// with the pit 1 cm deeper): each u follows from its point's stresses, which move little.
 constexpr std::uint64_t kFixedSeeds[] = {102, 203, 8,   15,   40,   48,   74,  224, 163,
                                          185, 245, 143, 193,  215,  87,   97,  194, 205,
                                          201, 4,   135, 22,   54,   2263, 24,  1043, 1039,
@@ -403,8 +403,71 @@ TEST(WallResults, ReadTheAnchoredExampleAsItsDocumentPrintsIt) {
     for (const Verdict& v : s.verdicts) found += v.chapter.find(chapter) != std::string::npos;
     EXPECT_GE(found, 1) << chapter;
   }
+  // Stage 2's steel point: u = 214.02 / 355.00 = 0.60, the shear far below half.
+  EXPECT_TRUE(s.steel.read);
+  EXPECT_FALSE(s.steel.din18800);
+  EXPECT_DOUBLE_EQ(s.steel.sigma_rd, 355.0);
+  EXPECT_DOUBLE_EQ(s.steel.tau_rd, 204.96);
+  EXPECT_DOUBLE_EQ(s.steel.sigma(), 214.02);
+  EXPECT_DOUBLE_EQ(s.steel.tau, 1.60);
+  EXPECT_DOUBLE_EQ(s.steel.sigma_v, 214.04);
   EXPECT_TRUE(r.bad_values.empty()) << r.bad_values.front();
   EXPECT_TRUE(r.bad_ratios.empty()) << r.bad_ratios.front();
+}
+
+// The steel verdict recomputed by hand from the governing point its chapter prints, by the
+// rule the chapter names: u = max(|sigma| / sigma_Rd, tau / tau_Rd), and where tau > 0.5
+// tau_Rd (DIN EN 1993-1-1) or sigma > 0.5 sigma_Rd and tau > 0.5 tau_Rd (DIN 18800-1) also
+// sigma_v over sigma_Rd, after DIN 18800-1 over 1.1 sigma_Rd while sigma <= 0.8 sigma_Rd.
+// The points of seeds 3036 and 3043 (stage 3) and their neighbours, the others made up
+// around the thresholds.
+TEST(WallResults, TheSteelUtilisationFollowsFromItsPointByTheNamedRule) {
+  auto point = [](bool din, double rd, double tau_rd, double lo, double hi, double tau, double v) {
+    return SteelPoint{true, din, rd, tau_rd, lo, hi, tau, v};
+  };
+  const SteelPoint en_3036 = point(false, 235.0, 135.68, -285.35, 210.74, 67.84, 308.60);
+  const SteelPoint en_below = point(false, 235.0, 135.68, -285.35, 210.74, 60.0, 303.69);
+  const SteelPoint en_above = point(false, 235.0, 135.68, -285.35, 210.74, 75.0, 313.53);
+  const SteelPoint en_high = point(false, 235.0, 135.68, -200.0, 150.0, 70.0, 233.88);
+  const SteelPoint din_3043 = point(true, 218.18, 125.97, -160.92, 104.65, 62.76, 194.20);
+  const SteelPoint din_3043_deeper = point(true, 218.18, 125.97, -162.28, 105.82, 63.14, 195.69);
+  const SteelPoint din_high = point(true, 218.18, 125.97, -180.0, 120.0, 70.0, 217.03);
+  const struct {
+    const char* what;
+    SteelPoint p;
+    double u;
+    bool follows;
+  } cases[] = {
+      // tau = 67.84 is 0.5 tau_Rd as printed: either side (308.60 / 235 or 285.35 / 235).
+      {"3036, tau at half", en_3036, 1.31, true},
+      {"3036, tau at half", en_3036, 1.21, true},
+      {"EN, tau below half", en_below, 1.21, true},
+      {"EN, tau below half, sigma_v taken", en_below, 1.29, false},
+      {"EN, tau above half", en_above, 1.33, true},
+      {"EN, tau above half, sigma_v left out", en_above, 1.21, false},
+      {"EN, sigma_v / sigma_Rd = 0.995", en_high, 1.00, true},
+      {"EN, with DIN 18800's 1.1 sigma_Rd", en_high, 0.90, false},
+      {"3043, tau below half", din_3043, 0.74, true},
+      {"3043, sigma_v / 1.1 sigma_Rd taken", din_3043, 0.81, false},
+      {"3043 1 cm deeper, tau above half", din_3043_deeper, 0.82, true},
+      {"3043 1 cm deeper, sigma_v left out", din_3043_deeper, 0.74, false},
+      {"DIN, sigma above 0.8 sigma_Rd", din_high, 0.99, true},
+      {"DIN, sigma above 0.8 sigma_Rd, 1.1 sigma_Rd taken", din_high, 0.90, false},
+  };
+  for (const auto& c : cases) EXPECT_EQ(Steel_U_Follows(c.p, c.u), c.follows) << c.what << ", u = " << c.u;
+
+  EXPECT_TRUE(Steel_Rule_Threshold_Between(din_3043, din_3043_deeper));
+  EXPECT_TRUE(Steel_Rule_Threshold_Between(en_below, en_3036));
+  SteelPoint en_below_too = en_below;
+  en_below_too.tau = 61.0;
+  EXPECT_FALSE(Steel_Rule_Threshold_Between(en_below, en_below_too));
+  // sigma across 0.8 sigma_Rd = 174.54 with tau within half: a threshold only of DIN 18800-1.
+  SteelPoint din_lower = din_high, din_higher = din_high;
+  din_lower.sigma_min = -170.0;
+  din_lower.tau = din_higher.tau = 30.0;
+  EXPECT_TRUE(Steel_Rule_Threshold_Between(din_lower, din_higher));
+  din_lower.din18800 = din_higher.din18800 = false;
+  EXPECT_FALSE(Steel_Rule_Threshold_Between(din_lower, din_higher));
 }
 
 // The campaign: TARNO_PROPERTY_SEEDS="FIRST COUNT" (TARNO_PROPERTY_SECONDS: no new wall after

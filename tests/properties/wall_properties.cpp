@@ -260,6 +260,31 @@ void check_continuity(Context& x, const std::string& change, const WallResult& a
   std::erase_if(beyond, [&](const auto& item) {
     return by_named_boundary(static_cast<std::size_t>(std::atoi(item.first.c_str() + 7)) - 1);
   });
+  // The steel check's rule switches at its governing point's stresses, and the chapter names
+  // the rule and prints the point: below half the shear resistance the shear's effect may be
+  // neglected (DIN EN 1993-1-1 6.2.8 (2); DIN 18800-1 likewise where either stress stays
+  // within half its resistance), above it the equivalent stress sigma_v = sqrt(sigma^2 +
+  // 3 tau^2) is checked too (6.2.1 (5)). At tau = 0.5 tau_Rd, 3 tau^2 = sigma_Rd^2 / 4, so u
+  // steps from sigma / sigma_Rd to sqrt((sigma / sigma_Rd)^2 + 1/4) while no stress moves:
+  // seed 3036, stage 3, with phi of layer 2 x 1.00493 tau = 67.84 N/mm2 just above
+  // 0.5 tau_Rd = 67.84, u = sigma_v / sigma_Rd = 308.60 / 235 = 1.313, with x 1.00494 just
+  // below, u = 285.35 / 235 = 1.214. DIN 18800-1 lets sigma_v reach 1.1 sigma_Rd while sigma
+  // stays within 0.8 sigma_Rd, a second step (seed 3043, stage 3: tau 62.76 -> 63.14 across
+  // 62.99, u 0.738 -> 195.69 / 240.00 = 0.815). A steel utilisation that moved beyond its
+  // bound where the point's stresses moved within theirs and a threshold of the rule lies
+  // between them has jumped by that rule; each side's u follows from its stresses (the
+  // ratio property).
+  auto by_steel_rule = [&](const std::string& name) {
+    const std::size_t stage = static_cast<std::size_t>(std::atoi(name.c_str() + 7)) - 1;
+    if (name.find("Tragfähigkeit") == std::string::npos || stage >= a.stages.size() ||
+        stage >= b.stages.size())
+      return false;
+    const SteelPoint& s = a.stages[stage].steel;
+    const SteelPoint& t = b.stages[stage].steel;
+    return Steel_Rule_Threshold_Between(s, t) && near(s.sigma(), t.sigma(), 0.5) &&
+           near(s.tau, t.tau, 0.5) && near(s.sigma_v, t.sigma_v, 0.5);
+  };
+  std::erase_if(beyond, [&](const auto& item) { return by_steel_rule(item.first); });
   if (beyond.empty()) return;
   const std::string half = half_change(change);
   const Run midway = x.run(half);

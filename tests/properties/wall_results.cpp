@@ -144,6 +144,33 @@ void scan_ratios(const std::vector<std::string>& lines, const std::string& file,
   }
 }
 
+// The steel chapter's rule, design stresses and governing point (write_governing_stresses):
+// "Spannungsnachweis nach DIN EN 1993-1-1: ...", "σR,d = fy,k / γM0 = 235.0 / 1.00 = 235.00
+// N/mm2, τR,d = σR,d / 1.732 = 135.68 N/mm2", "σ = N / A ± M / Wy = ...: σmin = -285.35, σmax
+// = 210.74 N/mm2, τ = |V| / Av = 67.84 N/mm2, σv = 308.60 N/mm2".
+void read_steel_point(const std::string& line, SteelPoint* p, int* parts) {
+  static const std::regex kDesign(
+      R"(R,d = fy,k / \S+ = [0-9.]+ / [0-9.]+ = ([0-9.]+) N/mm2, \S+R,d = \S+R,d / 1\.732 = ([0-9.]+) N/mm2)");
+  static const std::regex kPoint(
+      R"(= N / A ± M / Wy = -?[0-9.]+ ± [0-9.]+ N/mm2: \S+min = (-?[0-9.]+), \S+max = (-?[0-9.]+) N/mm2, \S+ = \|V\| / Av = ([0-9.]+) N/mm2, \S+v = ([0-9.]+) N/mm2)");
+  std::smatch m;
+  if (line.find("Spannungsnachweis nach") != std::string::npos) {
+    p->din18800 = line.find("DIN 18800-1") != std::string::npos;
+    *parts |= 1;
+  } else if (line.find("R,d = fy,k") != std::string::npos && std::regex_search(line, m, kDesign)) {
+    p->sigma_rd = capture(m, 1);
+    p->tau_rd = capture(m, 2);
+    *parts |= 2;
+  } else if (line.find("|V| / Av") != std::string::npos && std::regex_search(line, m, kPoint)) {
+    p->sigma_min = capture(m, 1);
+    p->sigma_max = capture(m, 2);
+    p->tau = capture(m, 3);
+    p->sigma_v = capture(m, 4);
+    *parts |= 4;
+  }
+  p->read = *parts == 7;
+}
+
 void read_stage(const std::vector<std::string>& lines, StageResult* s) {
   static const std::regex kT1(R"(theoretische Einbindetiefe t1 = (-?[0-9.]+) m)");
   static const std::regex kZ0(R"(Theoretischer Fußpunkt bei: z0 = (-?[0-9.]+) m)");
@@ -155,10 +182,12 @@ void read_stage(const std::vector<std::string>& lines, StageResult* s) {
   static const std::regex kSlip(R"(μmax = (-?[0-9.]+) (<|>|≤|=) 1\.0 .*Gleitfuge (eingehalten|überschritten))");
   std::string chapter;
   bool in_reactions = false, in_moments = false, reactions_done = false;
+  int steel_parts = 0;
   for (std::size_t i = 0; i < lines.size(); ++i) {
     const std::string& line = lines[i];
     std::smatch m;
     if (line.rfind("#LAYOUT_BOOKMARK 0 ", 0) == 0) chapter = line.substr(19);
+    if (chapter.find("Stahlnachweis") != std::string::npos) read_steel_point(line, &s->steel, &steel_parts);
     // The patterns only where a cheap look finds their words: the lists are long.
     const bool foot = line.find("Fußpunkt") != std::string::npos;
     if (foot && std::regex_search(line, m, kT1)) s->t1 = capture(m, 1);
@@ -266,6 +295,14 @@ WallResult Read_Wall_Result(const std::string& component, int stages, int exit_c
     const std::vector<std::string> lines = plain_lines(bytes);
     StageResult s;
     read_stage(lines, &s);
+    for (const Verdict& v : s.verdicts)
+      if (s.steel.read && v.chapter.find("Stahlnachweis") != std::string::npos && std::isfinite(v.u) &&
+          !Steel_U_Follows(s.steel, v.u) && r.bad_ratios.size() < 20) {
+        char text[160];
+        std::snprintf(text, sizeof text, " (sigma = %.2f, tau = %.2f, sigma_v = %.2f, sigma_Rd = %.2f N/mm2)",
+                      s.steel.sigma(), s.steel.tau, s.steel.sigma_v, s.steel.sigma_rd);
+        r.bad_ratios.push_back(file + ": " + v.line + text);
+      }
     r.stages.push_back(s);
     scan_values(lines, file, &r.bad_values);
     scan_ratios(lines, file, &r.bad_ratios);
@@ -289,6 +326,49 @@ WallResult Read_Wall_Result(const std::string& component, int stages, int exit_c
   read_summary(summary, static_cast<std::size_t>(stages), &r.summary);
   scan_values(summary, component + "_sum.oli", &r.bad_values);
   return r;
+}
+
+double SteelPoint::sigma() const { return std::max(std::fabs(sigma_min), std::fabs(sigma_max)); }
+
+namespace {
+// A printed stress within its rounding (0.005 N/mm2), and its threshold within its own.
+constexpr double kPrintedStress = 0.01;
+bool above(double x, double limit) { return x + kPrintedStress > limit; }
+bool below(double x, double limit) { return x - kPrintedStress <= limit; }
+}  // namespace
+
+bool Steel_U_Follows(const SteelPoint& p, double u) {
+  if (!(p.sigma_rd > 0.0) || !(p.tau_rd > 0.0)) return false;
+  const double sigma = p.sigma();
+  const double u0 = std::max(sigma / p.sigma_rd, p.tau / p.tau_rd);
+  const double half_tau = 0.5 * p.tau_rd, half_sigma = 0.5 * p.sigma_rd;
+  std::vector<double> possible;
+  if (p.din18800) {
+    if (below(sigma, half_sigma) || below(p.tau, half_tau)) possible.push_back(u0);
+    if (above(sigma, half_sigma) && above(p.tau, half_tau)) {
+      if (below(sigma, 0.8 * p.sigma_rd)) possible.push_back(std::max(u0, p.sigma_v / (1.1 * p.sigma_rd)));
+      if (above(sigma, 0.8 * p.sigma_rd)) possible.push_back(std::max(u0, p.sigma_v / p.sigma_rd));
+    }
+  } else {
+    if (below(p.tau, half_tau)) possible.push_back(u0);
+    if (above(p.tau, half_tau)) possible.push_back(std::max(u0, p.sigma_v / p.sigma_rd));
+  }
+  // u to two decimals; the stresses' rounding against the design stress.
+  for (const double w : possible)
+    if (std::fabs(u - w) <= 0.0051 + kPrintedStress * (1.0 + w) / p.sigma_rd) return true;
+  return false;
+}
+
+bool Steel_Rule_Threshold_Between(const SteelPoint& a, const SteelPoint& b) {
+  if (!a.read || !b.read || a.din18800 != b.din18800 ||
+      std::fabs(a.sigma_rd - b.sigma_rd) > kPrintedStress)
+    return false;
+  auto between = [](double x, double y, double t) {
+    return std::min(x, y) - kPrintedStress <= t && t <= std::max(x, y) + kPrintedStress;
+  };
+  if (between(a.tau, b.tau, 0.5 * a.tau_rd)) return true;
+  return a.din18800 && (between(a.sigma(), b.sigma(), 0.5 * a.sigma_rd) ||
+                        between(a.sigma(), b.sigma(), 0.8 * a.sigma_rd));
 }
 
 double Summary_Value(const WallResult& r, const std::string& key, std::size_t stage) {

@@ -16,6 +16,17 @@ struct Verdict {
   std::string line;
 };
 
+// The governing point of the steel check as its chapter prints it (N/mm2): the rule the
+// chapter names (DIN 18800-1 or DIN EN 1993-1-1), the design stresses, and the point's edge,
+// shear and equivalent stresses. read: the chapter printed them all.
+struct SteelPoint {
+  bool read = false;
+  bool din18800 = false;
+  double sigma_rd = 0.0, tau_rd = 0.0;
+  double sigma_min = 0.0, sigma_max = 0.0, tau = 0.0, sigma_v = 0.0;
+  double sigma() const;  // the larger edge stress by magnitude
+};
+
 struct StageResult {
   double t1 = -1.0;  // theoretical embedment (m); -1 where the stage prints none
   double foot = -1.0;  // foot level z_F, else z_0 (m below the head); -1 where none
@@ -34,6 +45,7 @@ struct StageResult {
   // The passive wall friction of the layer at the foot that the vertical check prints
   // ("δp,k,Fuß = 28.50"); -1 where it prints none.
   double foot_friction = -1.0;
+  SteelPoint steel;
 };
 
 // A row of the summary: the check and its utilisation per stage (NaN: "n.e."). A
@@ -51,9 +63,21 @@ struct WallResult {
   std::vector<SummaryRow> summary;
   // Lines of any list that print a value as "nan", "inf", "?????" or leave it empty.
   std::vector<std::string> bad_values;
-  // Rows of a printed table whose u does not follow from the two columns before it.
+  // Rows of a printed table whose u does not follow from the two columns before it, and
+  // steel verdicts whose u does not follow from the governing point's stresses by the rule
+  // the chapter names.
   std::vector<std::string> bad_ratios;
 };
+
+// Whether a utilisation u printed to two decimals follows from the point's printed stresses
+// by the rule the chapter names: u = max(σ/σR,d, τ/τR,d), and where the rule asks for it
+// also σv over its limit (DIN EN 1993-1-1: τ > 0.5 τR,d, σv against σR,d; DIN 18800-1: σ >
+// 0.5 σR,d and τ > 0.5 τR,d, σv against 1.1 σR,d while σ ≤ 0.8 σR,d). A point whose printed
+// stress equals a threshold within its rounding may be on either side of it.
+bool Steel_U_Follows(const SteelPoint& p, double u);
+// Whether a threshold of that rule lies between the two points' stresses, within their
+// printing: τ at 0.5 τR,d, and after DIN 18800-1 σ at 0.5 and at 0.8 σR,d.
+bool Steel_Rule_Threshold_Between(const SteelPoint& a, const SteelPoint& b);
 
 // Reads the results of the component (path without ".INP") for `stages` stages, with the
 // run's output (standard output and error, where the boxes go).
