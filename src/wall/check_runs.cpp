@@ -424,26 +424,8 @@ int32_t Calc_Stahl_Punkt(const StahlPunkt& p, double* v) {
   const bool with_tau = p.shear_area != 0;
   const double tau = with_tau ? std::fabs(p.v) * 1e4 / p.shear_area * 0.001 : 0.0;
   const double sigma_v = std::sqrt(sigma * sigma + 3 * tau * tau);
-
-  double u = kNichtErmittelt;
-  if (p.sigma_rd > 0) {
-    const double tau_rd = p.sigma_rd / std::sqrt(3.0);
-    u = std::max({sigma / p.sigma_rd, tau / tau_rd, 0.0});
-    if (p.din18800) {
-      // DIN 18800-1 (749): where both stresses exceed half their resistance the equivalent
-      // stress is checked, against 1.1 sigma_Rd while sigma stays within 0.8 sigma_Rd, else
-      // against sigma_Rd.
-      if (sigma > 0.5 * p.sigma_rd && tau > 0.5 * tau_rd) {
-        const double limit = sigma <= 0.8 * p.sigma_rd ? 1.1 * p.sigma_rd : p.sigma_rd;
-        u = std::max(u, sigma_v / limit);
-      }
-    } else if (tau > 0.5 * tau_rd) {
-      // DIN EN 1993-1-1: below half the shear resistance the shear may be neglected
-      // (6.2.8 (2)); above it the equivalent stress of 6.2.1 (5) against sigma_Rd itself,
-      // with no allowance, whatever the bending stress.
-      u = std::max(u, sigma_v / p.sigma_rd);
-    }
-  }
+  const double u = p.sigma_rd > 0 ? Stahl_Regel_U(sigma, tau, p.sigma_rd, p.din18800)
+                                  : kNichtErmittelt;
   v[kSwSigmaMin] = std::min(s1, s2);
   v[kSwSigmaMax] = std::max(s1, s2);
   v[kSwSigmaRdU] = u < kNichtErmittelt ? p.sigma_rd * u : 0.0;
@@ -454,6 +436,27 @@ int32_t Calc_Stahl_Punkt(const StahlPunkt& p, double* v) {
   v[kSwZero2] = 0.0;
   v[kSwU2] = u;
   return with_tau ? kStahlFlagsMitTau : kStahlFlagsOhneTau;
+}
+
+double Stahl_Regel_U(double sigma, double tau, double sigma_rd, bool din18800) {
+  const double sigma_v = std::sqrt(sigma * sigma + 3 * tau * tau);
+  const double tau_rd = sigma_rd / std::sqrt(3.0);
+  double u = std::max({sigma / sigma_rd, tau / tau_rd, 0.0});
+  if (din18800) {
+    // DIN 18800-1 (749): where both stresses exceed half their resistance the equivalent
+    // stress is checked, against 1.1 sigma_Rd while sigma stays within 0.8 sigma_Rd, else
+    // against sigma_Rd.
+    if (sigma > 0.5 * sigma_rd && tau > 0.5 * tau_rd) {
+      const double limit = sigma <= 0.8 * sigma_rd ? 1.1 * sigma_rd : sigma_rd;
+      u = std::max(u, sigma_v / limit);
+    }
+  } else if (tau > 0.5 * tau_rd) {
+    // DIN EN 1993-1-1: below half the shear resistance the shear may be neglected
+    // (6.2.8 (2)); above it the equivalent stress of 6.2.1 (5) against sigma_Rd itself,
+    // with no allowance, whatever the bending stress.
+    u = std::max(u, sigma_v / sigma_rd);
+  }
+  return u;
 }
 
 int Eval_Stahl_Punkt(NwData* data, int32_t point, const double* state, double* values,

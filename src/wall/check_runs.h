@@ -78,6 +78,9 @@ bool Is_Stahl_Din18800(int32_t type_code);
 // steel points are checked with; 0 when the grade gives none.
 double Get_Wand_Streckgrenze(const ComponentData& c);
 int32_t Calc_Stahl_Punkt(const StahlPunkt& p, double* values);
+// The utilisation of a point with the edge stress |sigma| and the shear stress tau (N/mm2)
+// by the rule of Calc_Stahl_Punkt, sigma_rd > 0.
+double Stahl_Regel_U(double sigma, double tau, double sigma_rd, bool din18800);
 
 // Evaluations the engine calls (NwResultOps of the check kinds).
 int Eval_Stahl_Punkt(NwData* data, int32_t point, const double* state, double* values,

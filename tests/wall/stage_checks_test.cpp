@@ -669,6 +669,49 @@ TEST_F(StageChecks, SteelChapterShowsTheForcesOfItsGoverningPoint) {
   }
 }
 
+// Where the governing point's tau lies near half its resistance (or, after DIN 18800-1, sigma
+// near 0.5 or 0.8 sigma_Rd) the rule's utilisation steps there, and the chapter says by how
+// much. Hand calculations: DIN EN 1993-1-1, sigma_Rd = 240, 0.5 tau_Rd = 69.28; sigma 200,
+// tau 69.0: u = 200 / 240 = 0.833 below, sqrt(200² + 3 · 69.28²) / 240 = 0.972 above.
+// DIN 18800-1, sigma_Rd = 200, 0.5 tau_Rd = 57.74; sigma 150: 150 / 200 = 0.750 below,
+// sqrt(150² + 3 · 57.74²) / 220 = 0.819 above; sigma 159 at 0.8 sigma_Rd = 160, tau 60:
+// sqrt(160² + 3 · 60²) = 190.79 against 220 (0.867) or 200 (0.954). Far from a threshold
+// (tau 30) nothing is said.
+TEST_F(StageChecks, SteelChapterNamesAStepOfItsRuleAtTheGoverningPoint) {
+  struct Case {
+    int type;
+    double sigma_rd, sigma, tau;
+    const char* step;  // nullptr: no sentence
+  } cases[] = {
+      {211, 240.0, 200.0, 69.0, "\xD6 = 69.00 N/mm╬/2╬r, 0.5 \xD6╬\\R,d╬r = 69.28 N/mm╬/2╬r; dort springt u von 0.833 auf 0.972"},
+      {11, 200.0, 150.0, 57.0, "\xD6 = 57.00 N/mm╬/2╬r, 0.5 \xD6╬\\R,d╬r = 57.74 N/mm╬/2╬r; dort springt u von 0.750 auf 0.819"},
+      {11, 200.0, 159.0, 60.0, "\xCC = 159.00 N/mm╬/2╬r, 0.8 \xCC╬\\R,d╬r = 160.00 N/mm╬/2╬r; dort springt u von 0.867 auf 0.954"},
+      {211, 240.0, 200.0, 30.0, nullptr},
+  };
+  c.wall.wall_kind = 0;
+  c.wall.steel_grade = 5;  // f_y,k = 240 N/mm²
+  c.wall.section_area = 200.0;
+  c.wall.shear_area = 50.0;
+  c.wall.modulus_y = 2000.0;
+  for (const Case& k : cases) {
+    SCOPED_TRACE(k.sigma);
+    WallMaximum m{};
+    m.utilisation = Stahl_Regel_U(k.sigma, k.tau, k.sigma_rd, Is_Stahl_Din18800(k.type));
+    m.position = 3.0;
+    m.sigma_max = k.sigma;
+    m.sigma_min = -k.sigma;
+    m.tau = k.tau;
+    m.sigma_v = std::sqrt(k.sigma * k.sigma + 3 * k.tau * k.tau);
+    m.sigma_rd_u = k.sigma_rd * m.utilisation;
+    std::string list;
+    Run([&](std::FILE* f) { return Nachweis_Wand_Ausnutzung(f, &group_, 0, k.type, &m, nullptr); },
+        &list);
+    EXPECT_EQ(Has(list, "Der maßgebende Punkt liegt an einer Schwelle der Regel"_cp), k.step != nullptr)
+        << list;
+    if (k.step != nullptr) EXPECT_TRUE(Has(list, Cp850(k.step).c_str())) << list;
+  }
+}
+
 TEST_F(StageChecks, DeflectionAgainstTheAllowedOne) {
   c.wall.wall_kind = 0;
   c.wall.allowed_deflection = 20.0;
