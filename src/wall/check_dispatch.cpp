@@ -88,6 +88,22 @@ std::vector<std::string> foot_notes(const AushubErgebnis& r, const Aushubzustand
                   "u = %.3lf %s 1."_cp,
                   r.lengthened, r.unlengthened, r.failed_u, a.foot_level, r.held_u, "\xF3");
     notes.emplace_back(line);
+    // Where the utilisation falls steeply with a short embedment, the foot's utilisation lies
+    // anywhere within the fall over a centimetre below the limit, and a small change of the
+    // soil or the loads moves the foot by a centimetre and its utilisation by that fall: the
+    // chapter prints the centimetre above, at which the check fails.
+    if (r.above_z > r.unlengthened + 0.0005 &&
+        std::fabs(a.foot_level - 0.01 - r.above_z) < 1e-6 && std::isfinite(r.above_u)) {
+      // As many digits as show the excess, four at least: "1.0000 > 1" would read as none.
+      int digits = 4;
+      while (digits < 8 && std::round(r.above_u * std::pow(10.0, digits)) <= std::pow(10.0, digits))
+        ++digits;
+      std::snprintf(line, sizeof line,
+                    " Der Fußpunkt ist der erste ganze Zentimeter, bei dem der Nachweis erfüllt "
+                    "ist: einen Zentimeter höher, bei z╬\\0╬r = %.3lf m, ist u = %.*lf > 1."_cp,
+                    r.above_z, digits, r.above_u);
+      notes.emplace_back(line);
+    }
     // The depth is the first centimetre at which the check holds; where the utilisation
     // turns at a layer boundary above it, a small change of the soil or the loads moves
     // the foot up to that boundary or back, and the chapter says where.

@@ -697,6 +697,8 @@ struct Iteration {
     result->held_u = found.u;
     result->near_z = found.near_z;
     result->near_u = found.near_u;
+    result->above_z = found.above_z;
+    result->above_u = found.above_u;
   }
 
   // What one trial depth gives a row of the Blum search.
@@ -1093,19 +1095,22 @@ ResistanceDepth Find_Resistance_Depth(double za, double z0, double u0,
   // that fails and rises below it is kept as the nearest miss, which the chapter names, for
   // a little stronger soil or less load moves the foot up to it.
   ResistanceDepth out{true, hi, u_hi};
-  double above = z0;
+  out.above_z = lo;
+  out.above_u = u_lo;
+  double above = z0, u_above = u0;
   for (double zb : kinks) {
     const double z = on_cm(zb);
     if (!(z > z0 + 0.005) || !(z < out.z - 0.005)) continue;
     const double u = trials.all(z, &each);
     if (!fails(u)) {
       if (trials.held) trials.held();
-      double a = above, b = z, u_b = u;
+      double a = above, u_a = u_above, b = z, u_b = u;
       while (next_cm(a) < b - 0.005) {
         const double m = std::clamp(on_cm(0.5 * (a + b)), next_cm(a), on_cm(b - 0.01));
         const double um = trials.all(m, &each);
         if (fails(um)) {
           a = m;
+          u_a = um;
         } else {
           b = m;
           u_b = um;
@@ -1114,6 +1119,8 @@ ResistanceDepth Find_Resistance_Depth(double za, double z0, double u0,
       }
       out.z = b;
       out.u = u_b;
+      out.above_z = a;
+      out.above_u = u_a;
       break;
     }
     const double below = trials.all(next_cm(z), &each);
@@ -1122,6 +1129,7 @@ ResistanceDepth Find_Resistance_Depth(double za, double z0, double u0,
       out.near_u = u;
     }
     above = z;
+    u_above = u;
   }
   return out;
 }
@@ -1151,6 +1159,7 @@ void Calc_Fusslagerung(int stage, Ergebnisgruppe* group, LoadModel* model) {
   AushubErgebnis& result = state.results[static_cast<std::size_t>(stage)];
   result.lengthened = result.unlengthened = result.failed_u = result.held_u = result.deepest = 0.0;
   result.near_z = result.near_u = 0.0;
+  result.above_z = result.above_u = 0.0;
   result.iteration_divisor = result.check_divisor = 0.0;
   result.allowance_unsettled = false;
   result.allowance_moved = 0.0;

@@ -55,6 +55,9 @@ struct AushubErgebnis {
   // A layer boundary between the two where the check failed, with `near_u`, and the
   // utilisation rose again below it; 0 where there is none.
   double near_z = 0.0, near_u = 0.0;
+  // The failing trial nearest above the lengthened foot and its utilisation: the centimetre
+  // before the foot where the search closed on it (the foot is the first that holds).
+  double above_z = 0.0, above_u = 0.0;
   // The passive divisors of the iteration's load model and of the check's, where the check
   // failed at the iteration's depth: under Blum one of the differences that leave the two
   // apart (with the soldier-pile wall's active pressure below the excavation).

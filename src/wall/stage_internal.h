@@ -108,6 +108,9 @@ struct ResistanceDepth {
   // A layer boundary above z at which the check failed with the least utilisation of such
   // boundaries and rose again below it (a local minimum); near_z 0 where there is none.
   double near_z = 0.0, near_u = 0.0;
+  // The failing trial nearest above z, with its utilisation: the centimetre before z where
+  // the bracket closed on it, else z0 or the layer boundary the last bracket started from.
+  double above_z = 0.0, above_u = 0.0;
 };
 // The first whole centimetre below z0 at which the check holds (the excavation at za, the
 // check failing at z0 with u0, `each0` by collective), down to `deepest`, with the layer

@@ -98,11 +98,16 @@ constexpr const char* kFigureUnset = "stage[1].z1*0;stage[1].z2*0;stage[1].f*0";
 // half the shear resistance, where the rule the chapter names adds the equivalent stress
 // (DIN EN 1993-1-1, 1.324 -> 1.214 with phi of layer 2 x 1.005; DIN 18800-1, 0.738 -> 0.815
 // with the pit 1 cm deeper): each u follows from its point's stresses, which move little.
+// Seed 3886's first stage (a soldier-pile wall, 0.69 m embedded on free support) is lengthened
+// to the first whole centimetre that holds its earth-resistance check, 2.89 m with
+// u = 0.999998; u falls by 6 % per centimetre there, and gamma of layer 1 times 1.0025 lifts
+// it to 1.0003 at 2.89 m, so the foot goes to 2.90 m with u = 0.939: the chapter prints the
+// centimetre above the foot and its u, and at the same depth the two walls agree.
 constexpr std::uint64_t kFixedSeeds[] = {102, 203, 8,   15,   40,   48,   74,  224, 163,
                                          185, 245, 143, 193,  215,  87,   97,  194, 205,
                                          201, 4,   135, 22,   54,   2263, 24,  1043, 1039,
                                          1007, 1479, 2068, 2954, 1980, 2597, 1339, 3036,
-                                         3043};
+                                         3043, 3886};
 
 bool matches(const ExpectedFailure& e, const PropertyFailure& f) {
   return e.seed == f.seed && f.property == e.property &&

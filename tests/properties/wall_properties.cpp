@@ -260,6 +260,35 @@ void check_continuity(Context& x, const std::string& change, const WallResult& a
   std::erase_if(beyond, [&](const auto& item) {
     return by_named_boundary(static_cast<std::size_t>(std::atoi(item.first.c_str() + 7)) - 1);
   });
+  // The lengthened foot lies on whole centimetres, the first at which the check holds, and
+  // the chapter prints the centimetre above it with its failing utilisation. With a short
+  // embedment the resistance in front grows steeply with the depth (about with its square,
+  // more where the deeper layer is cohesive), so that u falls by several percent per
+  // centimetre, and the foot's u lies anywhere between the limit and the limit less that
+  // fall: a change that lifts u at the foot's centimetre above the limit moves the foot one
+  // centimetre down and its u by the whole fall (seed 3886, stage 1: u = 0.999998 at 2.89 m
+  // holds; with gamma of layer 1 x 1.0025, u = 1.0003 there, the foot goes to 2.90 m,
+  // u = 0.939). Compared at the same depth the two walls agree: the earth-resistance u of a
+  // stage whose foot moved by one centimetre has stepped by that rule where the deeper
+  // wall's chapter prints the other's foot as its centimetre above, failing there with a u
+  // within the bound of the other's u at that depth.
+  auto by_centimetre = [&](const std::string& name) {
+    const std::size_t stage = static_cast<std::size_t>(std::atoi(name.c_str() + 7)) - 1;
+    if (name.find("Erdwiderlager") == std::string::npos || stage >= a.stages.size() ||
+        stage >= b.stages.size())
+      return false;
+    const auto it = qa.find(name), other = qb.find(name);
+    if (it == qa.end() || other == qb.end()) return false;
+    auto stepped = [&](const StageResult& deeper, const StageResult& upper, double u_upper) {
+      return deeper.lengthened && upper.lengthened && deeper.above_z > 0.0 &&
+             std::fabs(deeper.above_z - upper.z0) <= 0.0005 &&
+             std::fabs(deeper.z0 - upper.z0 - 0.01) <= 0.0005 && deeper.above_u > 1.0 &&
+             u_upper <= 1.0 && near(deeper.above_u, u_upper, it->second.absolute);
+    };
+    return stepped(b.stages[stage], a.stages[stage], it->second.value) ||
+           stepped(a.stages[stage], b.stages[stage], other->second.value);
+  };
+  std::erase_if(beyond, [&](const auto& item) { return by_centimetre(item.first); });
   // The steel check's rule switches at its governing point's stresses, and the chapter names
   // the rule and prints the point: below half the shear resistance the shear's effect may be
   // neglected (DIN EN 1993-1-1 6.2.8 (2); DIN 18800-1 likewise where either stress stays

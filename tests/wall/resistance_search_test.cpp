@@ -132,6 +132,13 @@ TEST(ResistanceSearch, GoverningCollectiveAloneEndsWhereAllCollectivesEnd) {
     EXPECT_EQ(governing.depth.u, all.depth.u);
     if (c.falls) {
       EXPECT_NEAR(governing.depth.z, first_holding_centimetre(c), 1e-9);
+      // The chapter prints the centimetre above the foot, at which the check fails.
+      std::vector<double> each;
+      if (governing.depth.z > std::ceil(kZ0 * 100.0 + 1e-6) / 100.0 + 0.005) {
+        EXPECT_NEAR(governing.depth.above_z, governing.depth.z - 0.01, 1e-9);
+        EXPECT_NEAR(governing.depth.above_u, largest(c, governing.depth.above_z, &each), 1e-9);
+        EXPECT_GT(governing.depth.above_u, kLimit);
+      }
     }
     // The model kept for the check is that of the depth found.
     EXPECT_EQ(governing.last_held, governing.depth.z);
@@ -182,6 +189,10 @@ TEST(ResistanceSearch, AUtilisationThatTurnsAtALayerBoundaryIsTriedThere) {
         EXPECT_NEAR(run.depth.near_u, k.at_boundary, 1e-12);
       }
       EXPECT_EQ(run.last_held, run.depth.z);
+      std::vector<double> each;
+      EXPECT_NEAR(run.depth.above_z, k.depth - 0.01, 1e-9);
+      EXPECT_NEAR(run.depth.above_u, largest(c, run.depth.above_z, &each), 1e-12);
+      EXPECT_GT(run.depth.above_u, kLimit);
     }
     Curve without = c;
     without.kinks.clear();

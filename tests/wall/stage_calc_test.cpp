@@ -1192,6 +1192,15 @@ TEST_F(StageCalcTest, TwoAnchorWallIsEmbeddedUntilItsEarthResistanceHolds) {
   EXPECT_NE(list.find(Utf8_To_Cp850("Die Einbindetiefe wurde für den Nachweis des Erdwiderlagers "
                                     "um 0.033 m verlängert")),
             std::string::npos);
+  // The foot is the first centimetre that holds: the chapter prints the one above, failing.
+  EXPECT_NEAR(r.above_z, 9.45, 1e-9);
+  EXPECT_GT(r.above_u, 1.0);
+  char above[200];
+  std::snprintf(above, sizeof above,
+                "Der Fußpunkt ist der erste ganze Zentimeter, bei dem der Nachweis erfüllt ist: "
+                "einen Zentimeter höher, bei z╬\\0╬r = 9.450 m, ist u = %.4f > 1.",
+                r.above_u);
+  EXPECT_NE(list.find(Utf8_To_Cp850(above)), std::string::npos) << above;
   const std::vector<double> row = resistance_row(list);
   ASSERT_EQ(row.size(), 5u);
   const double t = l - 6.0;
