@@ -85,8 +85,11 @@ std::vector<std::string> foot_notes(const AushubErgebnis& r, const Aushubzustand
     std::snprintf(line, sizeof line,
                   " ╬bDie Einbindetiefe wurde für den Nachweis des Erdwiderlagers um %.3lf m "
                   "verlängert╬r: bei z╬\\0╬r = %.3lf m ist u = %.3lf > 1, bei z╬\\0╬r = %.3lf m ist "
-                  "u = %.3lf %s 1."_cp,
-                  r.lengthened, r.unlengthened, r.failed_u, a.foot_level, r.held_u, "\xF3");
+                  "u = %.3lf %s 1%s."_cp,
+                  r.lengthened, r.unlengthened, r.failed_u, a.foot_level, r.held_u, "\xF3",
+                  // A negative ratio is the check's "no resistance needed" (the sum of the
+                  // horizontal forces is negative in every collective), as its chapter says.
+                  r.held_u < 0.0 ? " (kein Erdwiderstand benötigt)"_cp : "");
     notes.emplace_back(line);
     // Where the utilisation falls steeply with a short embedment, the foot's utilisation lies
     // anywhere within the fall over a centimetre below the limit, and a small change of the
