@@ -98,11 +98,16 @@ constexpr const char* kFigureUnset = "stage[1].z1*0;stage[1].z2*0;stage[1].f*0";
 // half the shear resistance, where the rule the chapter names adds the equivalent stress
 // (DIN EN 1993-1-1, 1.324 -> 1.214 with phi of layer 2 x 1.005; DIN 18800-1, 0.738 -> 0.815
 // with the pit 1 cm deeper): each u follows from its point's stresses, which move little.
+// Seed 3993's fourth stage (soldier piles, Blum foot, the anchor 2.0 m above the excavation
+// under an 8.7 m cantilever) needs next to no earth resistance: its check's sum passes through
+// zero under gamma of layer 2 x 1.005 (the table's u -0.15 -> 0.09, the summary's 0 -> 0.092),
+// and with the pit 0.5 m deeper z0 stays (11.31 -> 11.33 m) while the allowance 0.2 t1
+// shrinks, so z_F rises (11.43 -> 11.36 m).
 constexpr std::uint64_t kFixedSeeds[] = {102, 203, 8,   15,   40,   48,   74,  224, 163,
                                          185, 245, 143, 193,  215,  87,   97,  194, 205,
                                          201, 4,   135, 22,   54,   2263, 24,  1043, 1039,
                                          1007, 1479, 2068, 2954, 1980, 2597, 1339, 3036,
-                                         3043};
+                                         3043, 3993};
 
 bool matches(const ExpectedFailure& e, const PropertyFailure& f) {
   return e.seed == f.seed && f.property == e.property &&
@@ -396,6 +401,8 @@ TEST(WallResults, ReadTheAnchoredExampleAsItsDocumentPrintsIt) {
   EXPECT_DOUBLE_EQ(s.max_moment, 741.61);
   EXPECT_DOUBLE_EQ(Summary_Value(r, "Erdwiderlager", 0), 0.994);
   EXPECT_DOUBLE_EQ(Summary_Value(r, "Erdwiderlager", 1), 0.998);
+  EXPECT_DOUBLE_EQ(s.resistance_u, 1.00);  // the table's largest, to two decimals
+  EXPECT_DOUBLE_EQ(s.allowance_factor, 0.2);  // "Rammtiefenzuschlag = 0.200 t1 = 1.15 m"
   EXPECT_TRUE(std::isnan(Summary_Value(r, "Gleitfuge", 0)));  // "n.e." in the cantilever stage
   for (const char* chapter : {"Stahlnachweis", "Erdwiderlager", "Vertikalkomponente", "Versinken",
                               "Gleitfuge", "Verformungen"}) {
