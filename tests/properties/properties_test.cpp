@@ -103,11 +103,16 @@ constexpr const char* kFigureUnset = "stage[1].z1*0;stage[1].z2*0;stage[1].f*0";
 // u = 0.999998; u falls by 6 % per centimetre there, and gamma of layer 1 times 1.0025 lifts
 // it to 1.0003 at 2.89 m, so the foot goes to 2.90 m with u = 0.939: the chapter prints the
 // centimetre above the foot and its u, and at the same depth the two walls agree.
+// Seed 3993's fourth stage (soldier piles, Blum foot, the anchor 2.0 m above the excavation
+// under an 8.7 m cantilever) needs next to no earth resistance: its check's sum passes through
+// zero under gamma of layer 2 x 1.005 (the table's u -0.15 -> 0.09, the summary's 0 -> 0.092),
+// and with the pit 0.5 m deeper z0 stays (11.31 -> 11.33 m) while the allowance 0.2 t1
+// shrinks, so z_F rises (11.43 -> 11.36 m).
 constexpr std::uint64_t kFixedSeeds[] = {102, 203, 8,   15,   40,   48,   74,  224, 163,
                                          185, 245, 143, 193,  215,  87,   97,  194, 205,
                                          201, 4,   135, 22,   54,   2263, 24,  1043, 1039,
                                          1007, 1479, 2068, 2954, 1980, 2597, 1339, 3036,
-                                         3043, 3886};
+                                         3043, 3886, 3993};
 
 bool matches(const ExpectedFailure& e, const PropertyFailure& f) {
   return e.seed == f.seed && f.property == e.property &&
@@ -304,7 +309,9 @@ TEST(PropertyWalls, ARectanglesFigureWithoutAreaIsRefusedByName) {
 // calculation to wait for someone to close it). The wall is no mechanism: the three checks
 // are made. Seed 1043: a Blum row's moment jumped across zero at 22.43 m, an element a
 // fraction of a millimetre long at a load's end (seed 1339's fault): the moment passes zero,
-// and there is no jump to name. Seed 1980: the lengthened foot passed a layer
+// and there is no jump to name. Seed 3993's fourth stage is lengthened to a depth at which
+// its earth-resistance check needs no resistance: the lengthening's sentence says so beside
+// the negative ratio. Seed 1980: the lengthened foot passed a layer
 // boundary at which the check nearly held.
 TEST(PropertyWalls, TheStageListSaysWhatTheAnalysisCouldNotGive) {
   struct Case {
@@ -322,6 +329,8 @@ TEST(PropertyWalls, TheStageListSaysWhatTheAnalysisCouldNotGive) {
        "der Fußpunkt bis an die Schichtgrenze herauf.",
        1},
       {1043, "", "w_0.oli", "springt das Einspannmoment nach BLUM", 0},
+      // (The list's "≤" is byte 0xF3 of the symbol font, "¾" in the code page.)
+      {3993, "", "w_3.oli", "u = -0.149 ¾ 1 (kein Erdwiderstand benötigt).", 1},
   };
   for (const Case& k : cases) {
     SCOPED_TRACE(k.seed);
@@ -401,6 +410,8 @@ TEST(WallResults, ReadTheAnchoredExampleAsItsDocumentPrintsIt) {
   EXPECT_DOUBLE_EQ(s.max_moment, 741.61);
   EXPECT_DOUBLE_EQ(Summary_Value(r, "Erdwiderlager", 0), 0.994);
   EXPECT_DOUBLE_EQ(Summary_Value(r, "Erdwiderlager", 1), 0.998);
+  EXPECT_DOUBLE_EQ(s.resistance_u, 1.00);  // the table's largest, to two decimals
+  EXPECT_DOUBLE_EQ(s.allowance_factor, 0.2);  // "Rammtiefenzuschlag = 0.200 t1 = 1.15 m"
   EXPECT_TRUE(std::isnan(Summary_Value(r, "Gleitfuge", 0)));  // "n.e." in the cantilever stage
   for (const char* chapter : {"Stahlnachweis", "Erdwiderlager", "Vertikalkomponente", "Versinken",
                               "Gleitfuge", "Verformungen"}) {

@@ -207,6 +207,22 @@ std::map<std::string, Quantity> quantities(const WallResult& r) {
     if (s.max_moment >= 0.0) q[at + "max |M|"] = {s.max_moment, 0.5, "kNm/m"};
     for (const SummaryRow& row : r.summary)
       if (i < row.u.size() && std::fabs(row.u[i]) <= 3.0) q[at + row.check + " u"] = {row.u[i], 0.01, ""};
+    // The earth-resistance check needs no resistance where E_a - ΣH + C_h,d < 0 in every
+    // collective (the anchors pull the wall towards the soil behind it): its chapter says so,
+    // gives no negative ratio as its verdict, and the summary prints 0. The sum itself passes
+    // smoothly through zero, and with it the ratio u = sum / zul E_p that the chapter's table
+    // prints; only the summary's value has a kink there, which the change at half its size
+    // would take for a jump (seed 3993, stage 4, gamma of layer 2 x 1.005: the table's u
+    // -0.15 -> 0.09, at half the change -0.03; the summary 0.000 -> 0.092, at half 0.000).
+    // The ratio is steep there, not discontinuous: the soil in front of a wall held by its
+    // anchor and its toe carries next to nothing (zul E_p 2.37 kN/m against H 456 kN/m), so
+    // a change of the sum by 0.6 kN/m moves u by 0.24. Such a stage is compared on the
+    // table's u.
+    const double pulled = s.resistance_u;
+    for (auto& [name, quantity] : q)
+      if (name.rfind(at, 0) == 0 && name.find("Erdwiderlager") != std::string::npos && quantity.value == 0.0 &&
+          pulled < 0.0 && pulled >= -3.0)
+        quantity.value = pulled;
   }
   return q;
 }
@@ -449,8 +465,24 @@ void check_monotone(Context& x, const Change& c, const Layout& layout, const Wal
           x.fail("monotonicity", c.name, at + "Last weiter weg, größeres max |M| " + number(t.max_moment, 2) + " an der Wand, " + number(s.max_moment, 2) + " kNm/m weiter weg");
         break;
       case ChangeKind::DeeperExcavation:
-        if (i + 1 == n && s.foot >= 0.0 && t.foot >= 0.0 && t.foot < s.foot - 0.01)
+        // The driving-depth allowance by a factor is a share of the embedment below the
+        // excavation, Δt = f (z0 - t_e), as the stage chapter prints it ("Rammtiefenzuschlag =
+        // 0.200 t1"): at the same theoretical foot a deeper excavation shortens the
+        // allowance by f times its step, and z_F = (1 + f) z0 - f t_e rises wherever z0
+        // moves down by less than f / (1 + f) of the step. That is so where z0 is set by the
+        // wall's bending between its lowest anchor and the toe rather than by the soil in
+        // front (seed 3993, stage 4: the anchor 2.0 m above the excavation holds an 8.7 m
+        // cantilever, the toe's clamp is free of moment 2.6 m below it and the check needs no
+        // earth resistance; excavation 10.70 -> 11.20 m: z0 11.31 -> 11.33 m, t1 0.61 ->
+        // 0.13 m, Δt 0.12 -> 0.03 m, z_F 11.43 -> 11.36 m). What the deeper excavation must
+        // not shorten is the wall the soil asks for, z0; with that rule on both sides it is
+        // z0 that is compared.
+        if (i + 1 == n && s.allowance_factor >= 0.0 && s.allowance_factor == t.allowance_factor) {
+          if (s.z0 >= 0.0 && t.z0 >= 0.0 && t.z0 < s.z0 - 0.01)
+            x.fail("monotonicity", c.name, at + "tieferer Aushub, höherer theoretischer Fußpunkt " + number(s.z0, 2) + " -> " + number(t.z0, 2) + " m");
+        } else if (i + 1 == n && s.foot >= 0.0 && t.foot >= 0.0 && t.foot < s.foot - 0.01) {
           x.fail("monotonicity", c.name, at + "tieferer Aushub, höherer Fußpunkt " + number(s.foot, 2) + " -> " + number(t.foot, 2) + " m");
+        }
         break;
       case ChangeKind::Continuity:
         break;

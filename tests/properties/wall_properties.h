@@ -11,7 +11,8 @@
 //                absolute amount: 0.01 for u, 0.01 m, 0.5 kN/m, 0.5 kNm/m)
 //   monotonicity more load: no shorter embedment and no smaller force; stronger soil: no
 //                longer embedment; a load moved away: no larger effect; a deeper
-//                excavation: no shallower foot
+//                excavation: no shallower foot (with the allowance a factor of t1, no
+//                shallower theoretical foot z0)
 //   round-trip   reading and saving again gives the same bytes
 //   values       no "nan", "inf", "?????" or empty value in any list
 //   no-solution  a bare "keine Lösung gefunden" where a neighbouring wall has a design, or a

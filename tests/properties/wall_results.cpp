@@ -182,7 +182,7 @@ void read_stage(const std::vector<std::string>& lines, StageResult* s) {
   static const std::regex kW(R"(Maximale Durchbiegung wmax = (-?[0-9.]+) mm (≤|>) wzul = ([0-9.]+) mm.*Nachweis (nicht )?erfüllt)");
   static const std::regex kSlip(R"(μmax = (-?[0-9.]+) (<|>|≤|=) 1\.0 .*Gleitfuge (eingehalten|überschritten))");
   std::string chapter;
-  bool in_reactions = false, in_moments = false, reactions_done = false;
+  bool in_reactions = false, in_moments = false, reactions_done = false, in_resistance = false;
   int steel_parts = 0;
   for (std::size_t i = 0; i < lines.size(); ++i) {
     const std::string& line = lines[i];
@@ -214,6 +214,22 @@ void read_stage(const std::vector<std::string>& lines, StageResult* s) {
     const std::size_t friction = line.find("p,k,Fuß = ");
     if (friction != std::string::npos && s->foot_friction < 0.0)
       s->foot_friction = std::atof(line.c_str() + friction + std::strlen("p,k,Fuß = "));
+    const std::size_t allowance = line.find("Rammtiefenzuschlag = ");
+    if (allowance != std::string::npos && line.find(" t1 = ", allowance) != std::string::npos)
+      s->allowance_factor = std::atof(line.c_str() + allowance + std::strlen("Rammtiefenzuschlag = "));
+    // The earth-resistance table: its header names the mobilised sum over zul Ep and u.
+    {
+      const std::vector<std::string> t = tokens(line);
+      if (t.size() >= 4 && t.front() == "LK" && t.back() == "u" && line.find("zulEp") != std::string::npos)
+        in_resistance = true;
+      else if (in_resistance && line == "#END_OF_TEXT")
+        in_resistance = false;
+      else if (in_resistance && t.size() >= 5) {
+        double lk = 0.0, u = 0.0;
+        if (number(t.front(), &lk) && number(t.back(), &u))
+          s->resistance_u = std::isnan(s->resistance_u) ? u : std::max(s->resistance_u, u);
+      }
+    }
     const bool maximum = line.find("max") != std::string::npos;
     if (maximum && line.find("Maximale Ausnutzung") != std::string::npos && std::regex_search(line, m, kU))
       s->verdicts.push_back({chapter, capture(m, 1), !m[3].matched, line});

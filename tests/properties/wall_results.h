@@ -4,6 +4,7 @@
 // (wall_properties.h) compare these; nothing here knows how the wall was made.
 #pragma once
 
+#include <cmath>
 #include <map>
 #include <string>
 #include <vector>
@@ -48,6 +49,14 @@ struct StageResult {
   // The passive wall friction of the layer at the foot that the vertical check prints
   // ("δp,k,Fuß = 28.50"); -1 where it prints none.
   double foot_friction = -1.0;
+  // The factor f of the driving-depth allowance Δt = f · t1 ("Rammtiefenzuschlag = 0.200
+  // t1 = 0.12 m"); -1 where the stage takes another rule or prints none.
+  double allowance_factor = -1.0;
+  // The earth-resistance check's largest u of its collectives as its table prints it, signed:
+  // a collective whose anchors pull the wall towards the soil has u < 0 there, where the
+  // chapter's verdict (and the summary) say that no resistance is needed; NaN where the list
+  // prints no such table.
+  double resistance_u = std::nan("");
   SteelPoint steel;
 };
 
