@@ -384,6 +384,9 @@ struct Iteration {
     // down to the bound has no free earth support.
     Trial t0{kNone, kNone}, t1 = trial(za + 0.01);
     bool held = t1.r >= 0.0;
+    // The trial before t1 whichever its side, for the peaks at the boundaries.
+    Trial before{kNone, kNone};
+    result->free_peak_z = result->free_peak_q = 0.0;
     Trial lo{}, hi{};
     for (;;) {
       steps_left();
@@ -405,6 +408,15 @@ struct Iteration {
         if (b != boundaries.end() && *b < next) next = *b;
       }
       const Trial t2 = trial(std::min(next, deepest()));
+      // A boundary where the residual rose to a peak short of zero: a small change that lifts
+      // the peak across zero makes a root there, and the foot jumps up to it; the chapter
+      // names the boundary and the peak.
+      if (std::binary_search(boundaries.begin(), boundaries.end(), t1.z) && t1.r < 0.0 &&
+          std::isfinite(before.r) && before.r < t1.r && t2.r < t1.r &&
+          (result->free_peak_z == 0.0 || t1.r > result->free_peak_q)) {
+        result->free_peak_z = t1.z;
+        result->free_peak_q = t1.r;
+      }
       // Three trials that turn back from zero (a dip of a held residual, a rise of one that is
       // not) may pass it between them, unseen by the steps: where the vertex of the parabola
       // through them lies between the outer two and across zero, a trial there decides.
@@ -438,6 +450,7 @@ struct Iteration {
       } else {
         t0 = t1;
       }
+      before = t1;
       t1 = t2;
     }
     // The root within [lo, hi] (lo.r < 0 <= hi.r): false position with the Illinois

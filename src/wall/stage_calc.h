@@ -55,6 +55,10 @@ struct AushubErgebnis {
   // A layer boundary between the two where the check failed, with `near_u`, and the
   // utilisation rose again below it; 0 where there is none.
   double near_z = 0.0, near_u = 0.0;
+  // Free earth support: a layer boundary above the root at which the smallest foot shear
+  // force of the collectives rose to `free_peak_q` < 0 (kN/m) and fell again below it, the
+  // peak closest to zero; 0 where the walk met none.
+  double free_peak_z = 0.0, free_peak_q = 0.0;
   // The passive divisors of the iteration's load model and of the check's, where the check
   // failed at the iteration's depth: under Blum one of the differences that leave the two
   // apart (with the soldier-pile wall's active pressure below the excavation).

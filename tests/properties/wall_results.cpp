@@ -176,6 +176,7 @@ void read_stage(const std::vector<std::string>& lines, StageResult* s) {
   static const std::regex kZ0(R"(Theoretischer Fußpunkt bei: z0 = (-?[0-9.]+) m)");
   static const std::regex kZF(R"(Fußpunkt bei: zF = .*= (-?[0-9.]+) m)");
   static const std::regex kNear(R"(An der Schichtgrenze bei z0 = ([0-9.]+) m ist u)");
+  static const std::regex kPeak(R"(An der Schichtgrenze bei z = ([0-9.]+) m steigt die Querkraft am Wandfuß)");
   // "∞": a check without capacity (the table writer's infinity sign).
   static const std::regex kU(R"(Maximale Ausnutzung umax = (-?[0-9.]+|∞) (≤|>) 1.*Nachweis (nicht )?erfüllt)");
   static const std::regex kW(R"(Maximale Durchbiegung wmax = (-?[0-9.]+) mm (≤|>) wzul = ([0-9.]+) mm.*Nachweis (nicht )?erfüllt)");
@@ -195,8 +196,10 @@ void read_stage(const std::vector<std::string>& lines, StageResult* s) {
       if (s->foot < 0.0) s->foot = capture(m, 1);
       s->z0 = capture(m, 1);
     }
-    if (line.find("An der Schichtgrenze bei") != std::string::npos && std::regex_search(line, m, kNear))
-      s->near_z = capture(m, 1);
+    if (line.find("An der Schichtgrenze bei") != std::string::npos) {
+      if (std::regex_search(line, m, kNear)) s->near_z = capture(m, 1);
+      if (std::regex_search(line, m, kPeak)) s->free_peak_z = capture(m, 1);
+    }
     if (foot && std::regex_search(line, m, kZF)) s->foot = capture(m, 1);
     if (line.find("Fußlagerung:  Einspannung nach BLUM") != std::string::npos ||
         line.find("Einbindetiefe berechnen") != std::string::npos)

@@ -42,6 +42,10 @@ struct StageResult {
   // and the utilisation rose below it (the foot moves up to it where the check holds there);
   // -1 where the chapter names none.
   double near_z = -1.0;
+  // Free earth support: the layer boundary above the root at which the chapter says the foot
+  // shear force peaked short of zero (the root moves up to it where it reaches zero there);
+  // -1 where the chapter names none.
+  double free_peak_z = -1.0;
   // The passive wall friction of the layer at the foot that the vertical check prints
   // ("δp,k,Fuß = 28.50"); -1 where it prints none.
   double foot_friction = -1.0;
