@@ -356,7 +356,24 @@ struct Iteration {
     auto steps_left = [&] {
       if (counter >= state.bounds.free_steps) free_unsettled(counter);
     };
-    auto step_below = [&](double z) { return z + std::clamp(0.1 * (z - za), 0.25, 1.0); };
+    // At a layer boundary the pressures' slopes change: the residual has a kink there, and
+    // where it rises through a stronger layer above a weaker one its peak is the kink itself,
+    // which a step across the boundary and the parabola of smooth trials pass over (seed
+    // 3757: in sand over clay the residual peaks at the boundary 4.70 m, -0.34 kN/m, and
+    // with phi of the sand x 1.001 above zero; the steps and the parabola's vertex, -0.08,
+    // missed it up to x 1.0028 and took the root 1.9 m deeper). Every boundary below the
+    // excavation is therefore a trial of the walk.
+    std::vector<double> boundaries;
+    if (const ComponentData* c = component())
+      for (int i = 0; i + 1 < c->layer_count && i < static_cast<int>(c->layers.size()); ++i)
+        if (c->layers[static_cast<std::size_t>(i)].bottom_level > za + 0.01)
+          boundaries.push_back(c->layers[static_cast<std::size_t>(i)].bottom_level);
+    std::sort(boundaries.begin(), boundaries.end());
+    auto step_below = [&](double z) {
+      const double next = z + std::clamp(0.1 * (z - za), 0.25, 1.0);
+      const auto b = std::upper_bound(boundaries.begin(), boundaries.end(), z + 0.001);
+      return b != boundaries.end() && *b < next ? *b : next;
+    };
     struct Trial {
       double z, r;
     };
@@ -367,6 +384,12 @@ struct Iteration {
     // down to the bound has no free earth support.
     Trial t0{kNone, kNone}, t1 = trial(za + 0.01);
     bool held = t1.r >= 0.0;
+    // The trial before t1 whichever its side, for the peaks at the boundaries.
+    Trial before{kNone, kNone};
+    result->free_peak_z = result->free_peak_q = 0.0;
+    // The largest |residual| of the walk: a peak further from zero than 5 % of it is no root
+    // that a small change makes (the large wall's peaks of -46 to -326 kN/m).
+    double largest = std::fabs(t1.r);
     Trial lo{}, hi{};
     for (;;) {
       steps_left();
@@ -383,8 +406,22 @@ struct Iteration {
       if (!held && std::isfinite(t0.z) && t1.r > t0.r) {
         const double root = t1.z - t1.r * (t1.z - t0.z) / (t1.r - t0.r);
         if (root > t1.z) next = std::min(next, root + 0.01 + 0.2 * (root - t1.z));
+        // ...but not past a boundary that the step stops at: the peak may be there.
+        const auto b = std::upper_bound(boundaries.begin(), boundaries.end(), t1.z + 0.001);
+        if (b != boundaries.end() && *b < next) next = *b;
       }
       const Trial t2 = trial(std::min(next, deepest()));
+      if (std::isfinite(t2.r)) largest = std::max(largest, std::fabs(t2.r));
+      // A boundary where the residual rose to a peak short of zero: a small change that lifts
+      // the peak across zero makes a root there, and the foot jumps up to it; the chapter
+      // names the boundary and the peak.
+      if (std::binary_search(boundaries.begin(), boundaries.end(), t1.z) && t1.r < 0.0 &&
+          std::isfinite(before.r) && before.r < t1.r && t2.r < t1.r &&
+          -t1.r <= 0.05 * largest &&
+          (result->free_peak_z == 0.0 || t1.r > result->free_peak_q)) {
+        result->free_peak_z = t1.z;
+        result->free_peak_q = t1.r;
+      }
       // Three trials that turn back from zero (a dip of a held residual, a rise of one that is
       // not) may pass it between them, unseen by the steps: where the vertex of the parabola
       // through them lies between the outer two and across zero, a trial there decides.
@@ -418,6 +455,7 @@ struct Iteration {
       } else {
         t0 = t1;
       }
+      before = t1;
       t1 = t2;
     }
     // The root within [lo, hi] (lo.r < 0 <= hi.r): false position with the Illinois

@@ -58,6 +58,10 @@ struct AushubErgebnis {
   // The failing trial nearest above the lengthened foot and its utilisation: the centimetre
   // before the foot where the search closed on it (the foot is the first that holds).
   double above_z = 0.0, above_u = 0.0;
+  // Free earth support: a layer boundary above the root at which the smallest foot shear
+  // force of the collectives rose to `free_peak_q` < 0 (kN/m) and fell again below it, the
+  // peak closest to zero; 0 where the walk met none.
+  double free_peak_z = 0.0, free_peak_q = 0.0;
   // The passive divisors of the iteration's load model and of the check's, where the check
   // failed at the iteration's depth: under Blum one of the differences that leave the two
   // apart (with the soldier-pile wall's active pressure below the excavation).

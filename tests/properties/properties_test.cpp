@@ -112,7 +112,7 @@ constexpr std::uint64_t kFixedSeeds[] = {102, 203, 8,   15,   40,   48,   74,  2
                                          185, 245, 143, 193,  215,  87,   97,  194, 205,
                                          201, 4,   135, 22,   54,   2263, 24,  1043, 1039,
                                          1007, 1479, 2068, 2954, 1980, 2597, 1339, 3036,
-                                         3043, 3886, 3993};
+                                         3043, 3886, 3993, 3757};
 
 bool matches(const ExpectedFailure& e, const PropertyFailure& f) {
   return e.seed == f.seed && f.property == e.property &&
@@ -358,6 +358,12 @@ TEST(PropertyWalls, TheStageListSaysWhatTheAnalysisCouldNotGive) {
 // 0.15 m. Seed 1489's first stage is held by its anchor at every depth (the foot shear force
 // never turns negative): the secant stopped wherever it came to rest, t1 0.27 m, and 0.64 m
 // with the anchor turned by 0.5 %; there is no free earth support, and both say so.
+// Seed 3757's first stage (anchored at 1.4 m, sand over clay from 4.70 m) has a foot shear
+// force that rises through the sand and falls again in the clay: its peak is the kink at the
+// boundary, -0.34 kN/m, and the first root 6.62 m. With phi of the sand x 1.0025 the peak is
+// +0.84 kN/m, so the first root lies just above the boundary; the steps across it and the
+// parabola through them (vertex -0.08 kN/m) passed it over and took the root 1.9 m deeper,
+// t1 3.79 m. The chapter names the peak that is short of zero.
 TEST(PropertyWalls, TheFreeEarthSupportIsTheFirstRootWhateverTheNeighbour) {
   const std::string script_text = "button 23\nbutton 28\nbutton 1\n";
   auto run = [&](unsigned seed, int stages, const std::string& change) {
@@ -372,6 +378,14 @@ TEST(PropertyWalls, TheFreeEarthSupportIsTheFirstRootWhateverTheNeighbour) {
   const WallResult r = run(1041, 3, std::string(kFigureUnset) + ";phi[1]*1.005");
   ASSERT_FALSE(r.stages.empty()) << r.message;
   EXPECT_NEAR(r.stages[0].t1, 0.15, 0.006);  // φ × 1.006 and on: 0.15 m
+  const WallResult sand = run(3757, 2, "phi[1]*1.0");
+  ASSERT_FALSE(sand.stages.empty()) << sand.message;
+  EXPECT_DOUBLE_EQ(sand.stages[0].t1, 3.83);
+  EXPECT_DOUBLE_EQ(sand.stages[0].free_peak_z, 4.70);
+  const WallResult stronger = run(3757, 2, "phi[1]*1.0025");
+  ASSERT_FALSE(stronger.stages.empty()) << stronger.message;
+  EXPECT_DOUBLE_EQ(stronger.stages[0].t1, 1.90);
+  EXPECT_DOUBLE_EQ(stronger.stages[0].free_peak_z, -1.0);
   for (const char* change : {"anchor[1].angle*1.0", "anchor[1].angle*1.005"}) {
     SCOPED_TRACE(change);
     const WallResult held = run(1489, 4, std::string(kFigureUnset) + ";" + change);

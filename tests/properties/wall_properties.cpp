@@ -273,8 +273,27 @@ void check_continuity(Context& x, const std::string& change, const WallResult& a
     };
     return at(s, t) || at(t, s);
   };
+  // The free earth support is the first depth at which the smallest foot shear force of the
+  // collectives turns to zero. Where it rises through a stronger layer and falls again in a
+  // weaker one below, it peaks at the boundary, and the chapter names the boundary and the
+  // peak (seed 3757, stage 1: sand over clay, Q = -0.34 kN/m at 4.70 m, z0 6.63 m; with phi
+  // of the sand x 1.0007 Q = -0.01 kN/m, with x 1.0012 the root lies just above 4.70 m and
+  // z0 = 4.71 m). A change that lifts the peak across zero makes a root at the boundary, the
+  // first one: the foot jumps up to it, or back where the change lowers it. The foot lies
+  // 0.01 m below the root, and the list rounds it to the centimetre. A stage whose
+  // theoretical foot moved between a depth below such a named boundary and one at or above
+  // it has jumped by that rule, and so have its results.
+  auto by_free_peak = [&](std::size_t stage) {
+    if (stage >= a.stages.size() || stage >= b.stages.size()) return false;
+    auto at = [](const StageResult& named, const StageResult& other) {
+      return named.free_peak_z > 0.0 && other.z0 > 0.0 && other.z0 <= named.free_peak_z + 0.015 &&
+             named.z0 > named.free_peak_z + 0.015;
+    };
+    return at(a.stages[stage], b.stages[stage]) || at(b.stages[stage], a.stages[stage]);
+  };
   std::erase_if(beyond, [&](const auto& item) {
-    return by_named_boundary(static_cast<std::size_t>(std::atoi(item.first.c_str() + 7)) - 1);
+    const std::size_t stage = static_cast<std::size_t>(std::atoi(item.first.c_str() + 7)) - 1;
+    return by_named_boundary(stage) || by_free_peak(stage);
   });
   // The lengthened foot lies on whole centimetres, the first at which the check holds, and
   // the chapter prints the centimetre above it with its failing utilisation. With a short

@@ -46,6 +46,10 @@ struct StageResult {
   // The centimetre above the lengthened foot and its utilisation, where the chapter prints
   // them (the foot is the first whole centimetre that holds the check); -1 where it does not.
   double above_z = -1.0, above_u = -1.0;
+  // Free earth support: the layer boundary above the root at which the chapter says the foot
+  // shear force peaked short of zero (the root moves up to it where it reaches zero there);
+  // -1 where the chapter names none.
+  double free_peak_z = -1.0;
   // The passive wall friction of the layer at the foot that the vertical check prints
   // ("δp,k,Fuß = 28.50"); -1 where it prints none.
   double foot_friction = -1.0;
