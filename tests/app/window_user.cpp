@@ -74,6 +74,11 @@ int Finish_Program(pid_t pid, int limit_seconds) {
 }
 
 Window Wait_For_Window(Display* d, const char* name, int limit_ms) {
+  // Windows come and go while the tree is searched (the program's chooser and its sheets
+  // at start-up): Xlib's own handler ends the test process on the error about one that went
+  // (BadWindow of X_GetProperty), and with it the case that would kill the program and its
+  // server, which then hold the test's output open.
+  XSetErrorHandler([](Display*, XErrorEvent*) { return 0; });
   Window w = 0;
   for (int waited = 0; !w && waited < limit_ms; waited += 100) {
     ::usleep(100 * 1000);
