@@ -152,11 +152,47 @@ void write_action_factors(std::FILE* file, const ComponentData& c, int stage) {
   }
 }
 
+// Where a stress of the governing point lies within 2 % of a threshold of the rule (tau at
+// 0.5 tau_Rd; after DIN 18800-1 also sigma at 0.5 and 0.8 sigma_Rd), the utilisation steps
+// there although no stress does: with the point's other stress kept, the rule gives u just
+// below and just above the threshold. The chapter says so, with both values, so that a verdict
+// a little load or soil may move across the step is not read as the wall's margin.
+void write_rule_step(std::FILE* file, int32_t check_type, const WallMaximum& r, double sigma_rd) {
+  const bool din = Is_Stahl_Din18800(check_type);
+  const double sigma = std::max(std::fabs(r.sigma_min), std::fabs(r.sigma_max));
+  const double tau = r.tau, tau_rd = sigma_rd / std::sqrt(3.0);
+  struct Threshold {
+    bool of_tau;
+    double factor;
+  };
+  const Threshold thresholds[] = {{true, 0.5}, {false, 0.5}, {false, 0.8}};
+  for (const Threshold& t : thresholds) {
+    if (!din && !t.of_tau) continue;
+    const double at = t.factor * (t.of_tau ? tau_rd : sigma_rd);
+    const double stress = t.of_tau ? tau : sigma;
+    if (!(std::fabs(stress - at) <= 0.02 * at)) continue;
+    const double below = at * (1.0 - 1e-9), above = at * (1.0 + 1e-9);
+    const double u_below = t.of_tau ? Stahl_Regel_U(sigma, below, sigma_rd, din)
+                                    : Stahl_Regel_U(below, tau, sigma_rd, din);
+    const double u_above = t.of_tau ? Stahl_Regel_U(sigma, above, sigma_rd, din)
+                                    : Stahl_Regel_U(above, tau, sigma_rd, din);
+    if (!(std::fabs(u_above - u_below) >= 0.005)) continue;
+    const char* symbol = t.of_tau ? "\xD6" : "\xCC";
+    Oli_Text(file,
+             " Der maßgebende Punkt liegt an einer Schwelle der Regel: %s = %.2lf N/mm╬/2╬r, "
+             "%.1lf %s╬\\R,d╬r = %.2lf N/mm╬/2╬r; dort springt u von %.3lf auf %.3lf, ohne dass "
+             "sich eine Spannung ändert: eine kleine Änderung der Schnittgrößen kann die "
+             "Ausnutzung um diesen Sprung ändern."_cp,
+             symbol, stress, t.factor, symbol, at, u_below, u_above);
+  }
+}
+
 // The forces behind the governing point's stresses (they need not be a pair of the extremes
 // printed: the extremes of M and N come from different collectives), with the step from the
 // forces per metre of wall to one girder for a soldier-pile wall, whose girder section the
 // stresses take.
-void write_governing_stresses(std::FILE* file, const WallData& w, const WallMaximum& r) {
+void write_governing_stresses(std::FILE* file, const WallData& w, const WallMaximum& r,
+                              int32_t check_type, double sigma_rd) {
   double a = 1.0, area = w.section_area, modulus = w.modulus_y, shear_area = w.shear_area;
   const bool girder = w.wall_kind == kSoldierPile;
   if (girder) {
@@ -193,41 +229,8 @@ void write_governing_stresses(std::FILE* file, const WallData& w, const WallMaxi
            "%s╬\\v╬r = %.2lf N/mm╬/2╬r"_cp,
            "\xCC", sigma_n, std::fabs(sigma_m), "\xCC", r.sigma_min, "\xCC", r.sigma_max, "\xD6",
            r.tau, "\xCC", r.sigma_v);
-}
-
-// Where a stress of the governing point lies within 2 % of a threshold of the rule (tau at
-// 0.5 tau_Rd; after DIN 18800-1 also sigma at 0.5 and 0.8 sigma_Rd), the utilisation steps
-// there although no stress does: with the point's other stress kept, the rule gives u just
-// below and just above the threshold. The chapter says so, with both values, so that a verdict
-// a little load or soil may move across the step is not read as the wall's margin.
-void write_rule_step(std::FILE* file, int32_t check_type, const WallMaximum& r, double sigma_rd) {
-  const bool din = Is_Stahl_Din18800(check_type);
-  const double sigma = std::max(std::fabs(r.sigma_min), std::fabs(r.sigma_max));
-  const double tau = r.tau, tau_rd = sigma_rd / std::sqrt(3.0);
-  struct Threshold {
-    bool of_tau;
-    double factor;
-  };
-  const Threshold thresholds[] = {{true, 0.5}, {false, 0.5}, {false, 0.8}};
-  for (const Threshold& t : thresholds) {
-    if (!din && !t.of_tau) continue;
-    const double at = t.factor * (t.of_tau ? tau_rd : sigma_rd);
-    const double stress = t.of_tau ? tau : sigma;
-    if (!(std::fabs(stress - at) <= 0.02 * at)) continue;
-    const double below = at * (1.0 - 1e-9), above = at * (1.0 + 1e-9);
-    const double u_below = t.of_tau ? Stahl_Regel_U(sigma, below, sigma_rd, din)
-                                    : Stahl_Regel_U(below, tau, sigma_rd, din);
-    const double u_above = t.of_tau ? Stahl_Regel_U(sigma, above, sigma_rd, din)
-                                    : Stahl_Regel_U(above, tau, sigma_rd, din);
-    if (!(std::fabs(u_above - u_below) >= 0.005)) continue;
-    const char* symbol = t.of_tau ? "\xD6" : "\xCC";
-    Oli_Text(file,
-             " Der maßgebende Punkt liegt an einer Schwelle der Regel: %s = %.2lf N/mm╬/2╬r, "
-             "%.1lf %s╬\\R,d╬r = %.2lf N/mm╬/2╬r; dort springt u von %.3lf auf %.3lf, ohne dass "
-             "sich eine Spannung ändert: eine kleine Änderung der Schnittgrößen kann die "
-             "Ausnutzung um diesen Sprung ändern."_cp,
-             symbol, stress, t.factor, symbol, at, u_below, u_above);
-  }
+  // Only beside the stresses it speaks of.
+  write_rule_step(file, check_type, r, sigma_rd);
 }
 
 }  // namespace
@@ -251,8 +254,7 @@ double Nachweis_Wand_Ausnutzung(std::FILE* file, const Ergebnisgruppe*, int stag
              "%s╬\\R,d╬r = %s╬\\R,d╬r / 1.732 = %.2lf N/mm╬/2╬r"_cp,
              "\xCC", "\xC0", Is_Stahl_Din18800(check_type) ? "M" : "M0", f_y, f_y / sigma_rd, sigma_rd, "\xD6", "\xCC",
              sigma_rd / std::sqrt(3.0));
-    write_governing_stresses(file, c.wall, *result);
-    write_rule_step(file, check_type, *result, sigma_rd);
+    write_governing_stresses(file, c.wall, *result, check_type, sigma_rd);
   }
   Write_Ausnutzung(file, result->utilisation, 1.0, &result->position);
   if (c.wall.wall_kind == kSoldierPile && (c.wall.soldier_design & kBitLagging) != 0)
