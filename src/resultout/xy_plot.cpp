@@ -13,6 +13,7 @@
 #include "geometry/curve_segment.h"
 #include "geometry/geo_group.h"
 #include "geometry/point.h"
+#include "resultout/print_hooks.h"
 #include "resultout/result_tables.h"
 #include "resultout/view_list.h"
 
@@ -183,10 +184,12 @@ void fill_value_line(TableFormat* format, int b, int l, double value, double sta
   if (!format_title(format, b, l, args, 2)) format->clearLine(b, l);
 }
 
-// The first station of the collected pieces where the curve's value comes closest to `value`
-// (an extreme of the view's range), so that a reader finds the extreme along the line.
-double station_of(const XYPlotCollector* collector, int segmentCount, std::int32_t id,
-                  double value) {
+// The curve's extreme `value` (of the view's range, a value at a point) with the first
+// station of the collected pieces where the curve comes closest to it, so that a reader finds
+// the extreme along the line; where the print hooks know the course between the points, the
+// extreme of the pieces that end there (a moment's where the shear vanishes) with its station.
+std::pair<double, double> extreme_of(const XYPlotCollector* collector, int segmentCount,
+                                     std::int32_t id, double value, bool high) {
   double best = 0.0, distance = -1.0;
   for (int i = 0; i < segmentCount; ++i) {
     const XYPlotLineSegment& s = collector->segments[i];
@@ -202,7 +205,27 @@ double station_of(const XYPlotCollector* collector, int segmentCount, std::int32
       }
     }
   }
-  return best;
+  if (distance < 0.0) return {value, best};
+  // The pieces with an end as close to the value as the nearest point.
+  const double at_point = value;
+  for (int i = 0; i < segmentCount; ++i) {
+    const XYPlotLineSegment& s = collector->segments[i];
+    if (s.startPoint == nullptr || s.endPoint == nullptr) continue;
+    bool ends_there = false;
+    for (const Point* point : {s.startPoint, s.endPoint}) {
+      std::int32_t status = 0;
+      const double v = point->nodeScalarValue(&status, id, 0);
+      ends_there = ends_there || ((status & kValueOk) && std::fabs(v - at_point) <= distance);
+    }
+    LinePieceExtremes e{};
+    if (!ends_there || !Line_Piece_Extremes(s.startPoint, s.endPoint, id, &e)) continue;
+    const double v = high ? e.hi : e.lo;
+    const double t = high ? e.hiAt : e.loAt;
+    if (!std::isfinite(v) || !std::isfinite(t) || (high ? !(v > value) : !(v < value))) continue;
+    value = v;
+    best = double(s.startParam) + t * (double(s.endParam) - double(s.startParam));
+  }
+  return {value, best};
 }
 
 }  // namespace
@@ -264,12 +287,14 @@ void writeXYPlotCurveBlock(std::FILE* file, const XYPlotCurve* curve,
     if (f & (kXYCurveFillMin | kXYCurveFillMax)) {
       std::int32_t status = 0;
       const Interval1D r = current_view->valueRange(&status, curve->valueId, 0);
-      if ((f & kXYCurveFillMin) && has[0])
-        fill_value_line(format, b[0], l[0], r.min,
-                        station_of(collector, segmentCount, curve->valueId, r.min));
-      if ((f & kXYCurveFillMax) && has[1])
-        fill_value_line(format, b[1], l[1], r.max,
-                        station_of(collector, segmentCount, curve->valueId, r.max));
+      if ((f & kXYCurveFillMin) && has[0]) {
+        const auto [v, z] = extreme_of(collector, segmentCount, curve->valueId, r.min, false);
+        fill_value_line(format, b[0], l[0], v, z);
+      }
+      if ((f & kXYCurveFillMax) && has[1]) {
+        const auto [v, z] = extreme_of(collector, segmentCount, curve->valueId, r.max, true);
+        fill_value_line(format, b[1], l[1], v, z);
+      }
     }
     if (f & (kXYCurveFillMean | kXYCurveFillIntegral)) {
       const ValueIntegral in = current_view->integrate(curve->valueId, 0);

@@ -22,6 +22,7 @@
 #include "wall/calc_state.h"
 #include "wall/check_defs.h"
 #include "wall/framework.h"
+#include "wall/piece_extremes.h"
 #include "wall/wall_state.h"
 
 namespace {
@@ -279,7 +280,9 @@ int register_extrema(NwData* d, Nachweis* c, Nachweis_Result* r, void* u, int32_
     q.columns = Get_Result_Columns(run.support, 1, c->check_type, &q.column_count);
     q.case_value = c->head.id;
     q.case_code = c->head.number;
-    made = Create_ResultBlock_Extrema(&q) != nullptr;
+    const ResultBlock* block = Create_ResultBlock_Extrema(&q);
+    made = block != nullptr;
+    if (block && !run.support) Keep_Piece_Extremes(block, Get_Beam_Result_Block(kWallLastfall));
   }
   const auto fn = Extr_Default_Nachweis_Ops.exit_nachweis;
   if (!fn) return made ? 1 : 0;
