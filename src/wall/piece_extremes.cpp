@@ -5,6 +5,7 @@
 #include <cmath>
 #include <cstddef>
 #include <limits>
+#include <utility>
 #include <vector>
 
 #include "checkengine/result_store.h"
@@ -152,6 +153,8 @@ void Keep_Piece_Extremes(const ResultBlock* extremes, const ResultBlock* cases) 
   PieceExtremesEntry entry;
   entry.serial = extremes->serial;
   entry.points = points;
+  entry.z.resize(std::size_t(points));
+  for (int p = 0; p < points; ++p) entry.z[std::size_t(p)] = c.x(p);
   entry.values.assign(std::size_t(points - 1) * kColumnCount * kPerColumn, kNone);
   std::vector<Piece> courses;
   std::vector<double> places;
@@ -201,6 +204,25 @@ bool Get_Piece_Extremes(int serial, int point, int column, LinePieceExtremes* ou
   if (std::isnan(v[0])) return false;
   *out = {v[0], v[1], v[2], v[3]};
   return true;
+}
+
+bool Get_Largest_Magnitude(int serial, int component, double* value, double* z) {
+  const PieceExtremesEntry* e = entry_of(serial);
+  if (!e || !value || !z || slot_of(component) < 0 || component >= kComponents) return false;
+  bool found = false;
+  for (int p = 0; p + 1 < e->points; ++p)
+    for (const int column : {component, component + kComponents}) {
+      LinePieceExtremes x{};
+      if (!Get_Piece_Extremes(serial, p, column, &x)) continue;
+      const double h = e->z[std::size_t(p) + 1] - e->z[std::size_t(p)];
+      for (const auto& [v, t] : {std::pair{x.lo, x.loAt}, std::pair{x.hi, x.hiAt}})
+        if (!found || std::fabs(v) > *value) {
+          *value = std::fabs(v);
+          *z = e->z[std::size_t(p)] + t * h;
+          found = true;
+        }
+    }
+  return found;
 }
 
 bool Wall_Piece_Extremes(const Point* start, const Point* end, std::int32_t key,

@@ -33,6 +33,10 @@ void Keep_Piece_Extremes(const ResultBlock* extremes, const ResultBlock* cases);
 // The pieces' extremes of column `column` (0 to 35) of the piece from point `point` to
 // `point` + 1 of the block with serial `serial`; false where none was kept.
 bool Get_Piece_Extremes(int serial, int point, int column, LinePieceExtremes* out);
+// The largest magnitude of component `component` (0 to 17) between the points of the block
+// with serial `serial`, over its min and max planes, and its depth; false where none was kept
+// (the deflection check's w_max, which then keeps its point value).
+bool Get_Largest_Magnitude(int serial, int component, double* value, double* z);
 // The print hook: the piece between two beam vertices of the current result record.
 bool Wall_Piece_Extremes(const Point* start, const Point* end, std::int32_t key,
                          LinePieceExtremes* out);

@@ -462,6 +462,7 @@ struct BeamResultsState {
 struct PieceExtremesEntry {
   int serial = 0;  // the extremes block's
   int points = 0;
+  std::vector<double> z;  // the points' depths
   // Per piece and column of piece_extremes.cpp: lo, loAt, hi, hiAt of the min plane, then of
   // the max plane; NaN where the column keeps its point values.
   std::vector<double> values;

@@ -243,6 +243,15 @@ TEST_F(HandCalculationSpundwandVerankert, SteelAndDeflectionOfTheSheetPile) {
   // M = A_h (z - 2.50) - the moment about z of the active load above z.
   const double max_m = a_h * (z_v0 - 2.5) + e_a.force_and_moment(z_v0, z_v0).second;
   EXPECT_NEAR(max_m, 742.4, 0.05);
+  // The document's moment line gives that moment at that depth (its extreme between the result
+  // points, where the shear vanishes): 742.47 kNm/m at 7.44 m, within 0.02 % (the ordinates and
+  // A_h printed to 0.005 move the hand value by about 0.1 kNm/m).
+  const std::size_t curve = list().find("Moment M [kNm/m]", list().find("Stahlnachweis"));
+  std::smatch least;
+  ASSERT_TRUE(std::regex_search(list().lines[curve + 1], least,
+                                std::regex(R"(min = (-[0-9.]+) bei z = ([0-9.]+) m)")));
+  EXPECT_NEAR(-std::stod(least[1].str()), max_m, 0.15);
+  EXPECT_NEAR(std::stod(least[2].str()), z_v0, 0.0051);
 
   // The table of the internal forces: min M = -741.61 kNm/m at 7.58 m, N = -160.71 kN/m.
   const std::size_t forces = list().find("Schnittgrößen der Trägerachse (Extremwerte)");
@@ -266,10 +275,12 @@ TEST_F(HandCalculationSpundwandVerankert, SteelAndDeflectionOfTheSheetPile) {
   EXPECT_NEAR(stress.back() / 355.0, 0.603, 0.0005);
 
   // The deflection: 46.85 mm with PU 22 (I = 49 460 cm⁴/m) scaled by 1/I to AZ 36-700N
-  // (I = 89 610 cm⁴/m): 25.86 mm (document 25.88 mm, u = 25.88 / 30 = 0.863).
+  // (I = 89 610 cm⁴/m): 25.86 mm (document 25.89 mm, u = 25.89 / 30 = 0.863). The 46.85 mm
+  // was that wall's largest value at a result point, the document's 25.89 mm is the largest
+  // between them (25.88 at the point 7.17 m): 0.01 mm more than the scaling's own 0.025.
   const double w = list().number(R"(Maximale Durchbiegung wmax = ([0-9.]+) mm \S+ wzul = 30\.00 mm)");
   EXPECT_NEAR(46.85 * 49460.0 / 89610.0, 25.86, 0.005);
-  EXPECT_NEAR(w, 25.86, 0.025);
+  EXPECT_NEAR(w, 25.86, 0.035);
   EXPECT_NEAR(w / 30.0, 0.863, 0.0005);
 }
 

@@ -1,6 +1,6 @@
 // The course between the result points of a check's extremes block, against closed forms of a
-// simply supported beam (span L = 6 m, q0 = 30 kN/m) sampled at five points z = 0, 2, 3.5,
-// 5, 6, as the driver's load-case block holds two collectives:
+// simply supported beam (span L = 6 m, q0 = 30 kN/m) sampled at four points z = 0, 2.8, 4.2,
+// 6, as the driver's load-case block holds two collectives:
 //   row 0, the triangular load q = q0 z / L: V = q0 L / 6 - q0 z² / (2L),
 //     M = q0 L z / 6 - q0 z³ / (6L), max M = q0 L² / (9√3) = 69.282 at z = L / √3 = 3.464;
 //     w = q0 z (7L⁴ - 10L² z² + 3z⁴) / (360 L EI) (EI = 1), max w = 0.006522 q0 L⁴ / EI =
@@ -13,8 +13,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
-#include <functional>
 
 #include "checkengine/result_store.h"
 #include "support/reset_all.h"
@@ -22,8 +22,8 @@
 namespace {
 
 constexpr double kL = 6.0, kQ = 30.0;
-constexpr double kZ[] = {0.0, 2.0, 3.5, 5.0, 6.0};
-constexpr int kPoints = 5;
+constexpr double kZ[] = {0.0, 2.8, 4.2, 6.0};
+constexpr int kPoints = 4;
 // Components of the wall table: w (beam axes), φ = -dw/dz, V, M; the extremes block holds
 // the minima at k and the maxima at 18 + k.
 constexpr int kW = 6, kPhi = 8, kV = 9, kM = 11, kMax = 18;
@@ -89,23 +89,27 @@ class PieceExtremes : public ::testing::Test {
 
 // M is the cubic and V the quadratic of the elements under a linear load: exact. The
 // deflection under that load is of degree five; its cubic Hermite interpolant errs by at most
-// h⁴ q0 / (384 EI) = 1.5⁴ · 30 / 384 = 0.40 on the piece of the maximum (h = 1.5 m), where
-// the nearest point value misses by 5.1.
+// h⁴ q0 / (384 EI) = 1.4⁴ · 30 / 384 = 0.30 on the middle piece (h = 1.4 m). The point values
+// miss the maxima of M and w by 3.6 and 3.4.
 TEST_F(PieceExtremes, ExtremesBetweenThePointsFollowTheClosedForms) {
   Keep_Piece_Extremes(extremes, cases);
   const Along m = along(kMax + kM);
   EXPECT_NEAR(m.hi, kQ * kL * kL / (9 * std::sqrt(3.0)), 1e-9);
   EXPECT_NEAR(m.hi_z, kL / std::sqrt(3.0), 1e-9);
-  EXPECT_LT(m_tri(3.5), m.hi - 0.1);  // the nearest point's value
-  const Along v = along(kV);
-  EXPECT_NEAR(v.lo, -kQ * kL / 12, 1e-9);
-  EXPECT_NEAR(v.lo_z, kL / 2, 1e-9);
-  const Along w = along(kMax + kW);
-  EXPECT_NEAR(w.hi, 0.006522 * kQ * std::pow(kL, 4), 0.40);
-  EXPECT_NEAR(w.hi_z, 0.5193 * kL, 0.02);
-  EXPECT_LT(w_tri(3.5), w.hi - 4.0);
+  EXPECT_LT(std::max(m_tri(2.8), m_tri(4.2)), m.hi - 3.0);
   // The envelope's other plane: the least of the maximum moments, at the supports.
   EXPECT_NEAR(m.lo, 0.0, 1e-9);
+  const Along w = along(kMax + kW);
+  EXPECT_NEAR(w.hi, 0.006522 * kQ * std::pow(kL, 4), 0.30);
+  EXPECT_NEAR(w.hi_z, 0.5193 * kL, 0.02);
+  EXPECT_LT(std::max(w_tri(2.8), w_tri(4.2)), w.hi - 3.0);
+  // The least shear of the middle piece, row 1's at midspan (the beam's least, -60, is row
+  // 0's at the support).
+  LinePieceExtremes v{};
+  ASSERT_TRUE(Get_Piece_Extremes(extremes->serial, 1, kV, &v));
+  EXPECT_NEAR(v.lo, -kQ * kL / 12, 1e-9);
+  EXPECT_NEAR(2.8 + v.loAt * 1.4, kL / 2, 1e-9);
+  EXPECT_NEAR(along(kV).lo, v_tri(kL), 1e-9);
 }
 
 // A column that is not the envelope of the collectives' values at every point (made from
