@@ -191,34 +191,33 @@ void fill_value_line(TableFormat* format, int b, int l, double value, double sta
 std::pair<double, double> extreme_of(const XYPlotCollector* collector, int segmentCount,
                                      std::int32_t id, double value, bool high) {
   double best = 0.0, distance = -1.0;
+  // Each piece's nearer end to the value, for the pieces to ask below (-1: no value).
+  std::vector<double> nearer(static_cast<std::size_t>(std::max(segmentCount, 0)), -1.0);
   for (int i = 0; i < segmentCount; ++i) {
     const XYPlotLineSegment& s = collector->segments[i];
+    double& piece = nearer[static_cast<std::size_t>(i)];
     for (const auto& [point, station] :
          {std::pair{s.startPoint, s.startParam}, std::pair{s.endPoint, s.endParam}}) {
       if (point == nullptr) continue;
       std::int32_t status = 0;
       const double v = point->nodeScalarValue(&status, id, 0);
       if (!(status & kValueOk)) continue;
-      if (distance < 0.0 || std::fabs(v - value) < distance) {
-        distance = std::fabs(v - value);
+      const double d = std::fabs(v - value);
+      if (piece < 0.0 || d < piece) piece = d;
+      if (distance < 0.0 || d < distance) {
+        distance = d;
         best = station;
       }
     }
   }
   if (distance < 0.0) return {value, best};
   // The pieces with an end as close to the value as the nearest point.
-  const double at_point = value;
   for (int i = 0; i < segmentCount; ++i) {
     const XYPlotLineSegment& s = collector->segments[i];
-    if (s.startPoint == nullptr || s.endPoint == nullptr) continue;
-    bool ends_there = false;
-    for (const Point* point : {s.startPoint, s.endPoint}) {
-      std::int32_t status = 0;
-      const double v = point->nodeScalarValue(&status, id, 0);
-      ends_there = ends_there || ((status & kValueOk) && std::fabs(v - at_point) <= distance);
-    }
+    const double d = nearer[static_cast<std::size_t>(i)];
+    if (d < 0.0 || d > distance || s.startPoint == nullptr || s.endPoint == nullptr) continue;
     LinePieceExtremes e{};
-    if (!ends_there || !Line_Piece_Extremes(s.startPoint, s.endPoint, id, &e)) continue;
+    if (!Line_Piece_Extremes(s.startPoint, s.endPoint, id, &e)) continue;
     const double v = high ? e.hi : e.lo;
     const double t = high ? e.hiAt : e.loAt;
     if (!std::isfinite(v) || !std::isfinite(t) || (high ? !(v > value) : !(v < value))) continue;

@@ -109,6 +109,10 @@ struct Piece {
   }
 };
 
+double stored(const ResultBlock* extremes, int p, int column) {
+  return extremes->case_values[std::size_t(p) * std::size_t(extremes->point_stride) + std::size_t(column)];
+}
+
 bool same(double a, double b) { return std::fabs(a - b) <= 1e-9 * std::max(1.0, std::fabs(b)); }
 
 // Whether the block's column holds the collectives' minimum (or maximum) at every point.
@@ -118,9 +122,7 @@ bool is_envelope(const ResultBlock* extremes, const Cases& cases, int component,
     double env = cases.at(0, p, component);
     for (int r = 1; r < cases.b->case_count; ++r)
       env = high ? std::max(env, cases.at(r, p, component)) : std::min(env, cases.at(r, p, component));
-    const double stored =
-        extremes->case_values[std::size_t(p) * std::size_t(extremes->point_stride) + std::size_t(column)];
-    if (!same(env, stored)) return false;
+    if (!same(env, stored(extremes, p, column))) return false;
   }
   return true;
 }
@@ -176,6 +178,15 @@ void Keep_Piece_Extremes(const ResultBlock* extremes, const ResultBlock* cases) 
       for (int plane = 0; plane < 2; ++plane) {
         if (!planes[plane]) continue;
         double lo = 0, lo_at = 0, hi = 0, hi_at = 0;
+        if (places.size() == 2) {
+          // No collective turns inside the piece: the envelope's extremes are its ends'.
+          const int column_at = column.component + (plane == 1 ? kComponents : 0);
+          const double a = stored(extremes, p, column_at), b = stored(extremes, p + 1, column_at);
+          double* o = out + plane * 4;
+          o[0] = std::min(a, b), o[1] = a <= b ? 0.0 : 1.0;
+          o[2] = std::max(a, b), o[3] = a >= b ? 0.0 : 1.0;
+          continue;
+        }
         for (std::size_t i = 0; i < places.size(); ++i) {
           const double t = places[i];
           double env = courses[0].value(t);
