@@ -56,7 +56,8 @@ struct Cases {
 // unit of the piece's fraction t) of a cubic, or the shear's quadratic.
 struct Piece {
   Course course;
-  double f0, f1, d0, d1;  // cubic: values and slopes; shear: V0, V1 and the bulge k, unused
+  // A cubic: its values and slopes at t = 0 and 1; the shear: V0, V1 and its bulge k in d0.
+  double f0, f1, d0, d1;
 
   Piece(const Column& c, const Cases& cases, int row, int p, double h) : course(c.course) {
     f0 = cases.at(row, p, c.component);
