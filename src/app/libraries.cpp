@@ -60,7 +60,8 @@ void Register_Libraries() {
   Register_Geotech();
   Register_Sections();
   Register_Wall();
-  // The result tables' print hooks are the wall's: it owns the print file.
+  // The result tables' print hooks are the wall's: it owns the print file and knows the
+  // course of its results between the result points.
   Register_Result_Print_Hooks(Wall_Result_Print_Hooks());
   Register_Concrete();
   // The warning of an annex set the input file names but the installation lacks is asked

@@ -44,6 +44,7 @@ struct Table {
   std::FILE* file;
   TableFormat* format;
   const std::int32_t* keys;
+  std::int32_t key[kLineTableColumns];  // the value id of each value of a row
   int n;        // values per row
   int columns;  // value columns (n, or n / 2 when paired)
   bool paired;
@@ -111,6 +112,7 @@ bool make_row(Table& t, Geometric* object, const LineSegment* segment, bool atEn
   }
   row->owner = object->owner();
   row->flags = 0;
+  row->piece = segment;
   return valid;
 }
 
@@ -445,6 +447,42 @@ void write_spans(Table& t) {
   }
 }
 
+// The extremes between result points: each column's minimum and maximum move to the
+// extreme of the pieces that end in a row holding them, where the print hooks know the
+// course along the piece. Only those pieces are asked, not every one.
+void refine_extremes(Table& t, int count) {
+  std::vector<const LineSegment*> asked;
+  for (int i = 0; i < t.n; ++i) {
+    const int k = 1 + t.col(i);
+    const std::size_t u = static_cast<std::size_t>(k);
+    if (!t.table.any[u]) continue;
+    for (const bool high : {false, true}) {
+      const float target = high ? t.table.maxs[u] : t.table.mins[u];
+      asked.clear();
+      for (int r = 0; r < count; ++r) {
+        const LineTableRow& row = collection[static_cast<std::size_t>(r)];
+        if (!(row.statuses[i] & kValueOk) || row.values[i] != target || row.piece == nullptr)
+          continue;
+        const LineSegment* piece = row.piece;
+        if (std::find(asked.begin(), asked.end(), piece) != asked.end()) continue;
+        asked.push_back(piece);
+        LinePieceExtremes e{};
+        if (!Line_Piece_Extremes(t.getter(piece->p0), t.getter(piece->p1), t.key[i], &e))
+          continue;
+        const double v = high ? e.hi : e.lo;
+        const double at = high ? e.hiAt : e.loAt;
+        const float now = high ? t.table.maxs[u] : t.table.mins[u];
+        if (!std::isfinite(v) || !std::isfinite(at) || (high ? !(v > now) : !(v < now)))
+          continue;
+        const float station = static_cast<float>(
+            piece->startParam() + at * (piece->endParam() - piece->startParam()));
+        (high ? t.table.maxs[u] : t.table.mins[u]) = static_cast<float>(v);
+        (high ? t.maxAt[k] : t.minAt[k]) = station;
+      }
+    }
+  }
+}
+
 void fill_foot(Table& t) {
   float mins[kLineTableColumns + 1], maxs[kLineTableColumns + 1];
   bool given[kLineTableColumns + 1];
@@ -680,6 +718,7 @@ bool drop_empty_columns(Table& t, int count, Dropped* d) {
       row.statuses[j] = row.statuses[keep[j]];
     }
   }
+  for (std::size_t j = 0; j < keep.size(); ++j) t.key[j] = t.key[keep[j]];
   t.n = t.columns = static_cast<int>(keep.size());
   return true;
 }
@@ -713,6 +752,7 @@ int line_table(std::FILE* file, TableFormat* format, ValueKeyList ids, FEViewPar
   // Every row is collected before the head is written: the tolerances need the largest
   // value of each column first.
   const int count = collect_part(t);
+  std::copy(t.keys, t.keys + t.n, t.key);
   Dropped dropped;
   drop_empty_columns(t, count, &dropped);
   float largest[kLineTableColumns] = {};
@@ -745,6 +785,7 @@ int line_table(std::FILE* file, TableFormat* format, ValueKeyList ids, FEViewPar
   Begin_Print_Progress("", 20);
   write_spans(t);
   End_Print_Progress(0.0);
+  refine_extremes(t, count);
   fill_foot(t);
   format->writeEndOfText(file);
   return 1;

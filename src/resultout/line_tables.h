@@ -13,6 +13,12 @@
 // out when no value reaches its column tolerance and when they repeat the last written row
 // (station within 0.001, values within the fine tolerance) unless the owner changes there.
 //
+// The min and max lines give each column's extremes over the rows, with their station. Where
+// the print hooks know a value's course between the two points of a line piece
+// (Line_Piece_Extremes), the pieces at a column's extreme are asked, and the line gives the
+// extreme between the points with its station: a table's rows are its result points, the
+// largest moment lies where the shear vanishes.
+//
 // A table has at most kLineTableColumns value ids: further ids are not written.
 //
 // Module state (line_tables.cpp): the row collection (grows by 50 rows, never shrinks) and
@@ -23,6 +29,8 @@
 #include <cstdio>
 
 #include "resultout/result_tables.h"
+
+class LineSegment;
 
 inline constexpr int kLineTableColumns = 30;
 
@@ -62,6 +70,7 @@ struct LineTableRow {
   std::int32_t statuses[kLineTableColumns];
   Geometric* owner;
   std::uint32_t flags;
+  const LineSegment* piece;  // the line piece whose end the row is
 };
 
 // The walk hook's answer for a group.

@@ -13,6 +13,7 @@
 #include "geometry/curve_segment.h"
 #include "geometry/geo_group.h"
 #include "geometry/point.h"
+#include "resultout/print_hooks.h"
 #include "resultout/result_tables.h"
 #include "resultout/view_list.h"
 
@@ -183,26 +184,47 @@ void fill_value_line(TableFormat* format, int b, int l, double value, double sta
   if (!format_title(format, b, l, args, 2)) format->clearLine(b, l);
 }
 
-// The first station of the collected pieces where the curve's value comes closest to `value`
-// (an extreme of the view's range), so that a reader finds the extreme along the line.
-double station_of(const XYPlotCollector* collector, int segmentCount, std::int32_t id,
-                  double value) {
+// The curve's extreme `value` (of the view's range, a value at a point) with the first
+// station of the collected pieces where the curve comes closest to it, so that a reader finds
+// the extreme along the line; where the print hooks know the course between the points, the
+// extreme of the pieces that end there (a moment's where the shear vanishes) with its station.
+std::pair<double, double> extreme_of(const XYPlotCollector* collector, int segmentCount,
+                                     std::int32_t id, double value, bool high) {
   double best = 0.0, distance = -1.0;
+  // Each piece's nearer end to the value, for the pieces to ask below (-1: no value).
+  std::vector<double> nearer(static_cast<std::size_t>(std::max(segmentCount, 0)), -1.0);
   for (int i = 0; i < segmentCount; ++i) {
     const XYPlotLineSegment& s = collector->segments[i];
+    double& piece = nearer[static_cast<std::size_t>(i)];
     for (const auto& [point, station] :
          {std::pair{s.startPoint, s.startParam}, std::pair{s.endPoint, s.endParam}}) {
       if (point == nullptr) continue;
       std::int32_t status = 0;
       const double v = point->nodeScalarValue(&status, id, 0);
       if (!(status & kValueOk)) continue;
-      if (distance < 0.0 || std::fabs(v - value) < distance) {
-        distance = std::fabs(v - value);
+      const double d = std::fabs(v - value);
+      if (piece < 0.0 || d < piece) piece = d;
+      if (distance < 0.0 || d < distance) {
+        distance = d;
         best = station;
       }
     }
   }
-  return best;
+  if (distance < 0.0) return {value, best};
+  // The pieces with an end as close to the value as the nearest point.
+  for (int i = 0; i < segmentCount; ++i) {
+    const XYPlotLineSegment& s = collector->segments[i];
+    const double d = nearer[static_cast<std::size_t>(i)];
+    if (d < 0.0 || d > distance || s.startPoint == nullptr || s.endPoint == nullptr) continue;
+    LinePieceExtremes e{};
+    if (!Line_Piece_Extremes(s.startPoint, s.endPoint, id, &e)) continue;
+    const double v = high ? e.hi : e.lo;
+    const double t = high ? e.hiAt : e.loAt;
+    if (!std::isfinite(v) || !std::isfinite(t) || (high ? !(v > value) : !(v < value))) continue;
+    value = v;
+    best = double(s.startParam) + t * (double(s.endParam) - double(s.startParam));
+  }
+  return {value, best};
 }
 
 }  // namespace
@@ -264,12 +286,14 @@ void writeXYPlotCurveBlock(std::FILE* file, const XYPlotCurve* curve,
     if (f & (kXYCurveFillMin | kXYCurveFillMax)) {
       std::int32_t status = 0;
       const Interval1D r = current_view->valueRange(&status, curve->valueId, 0);
-      if ((f & kXYCurveFillMin) && has[0])
-        fill_value_line(format, b[0], l[0], r.min,
-                        station_of(collector, segmentCount, curve->valueId, r.min));
-      if ((f & kXYCurveFillMax) && has[1])
-        fill_value_line(format, b[1], l[1], r.max,
-                        station_of(collector, segmentCount, curve->valueId, r.max));
+      if ((f & kXYCurveFillMin) && has[0]) {
+        const auto [v, z] = extreme_of(collector, segmentCount, curve->valueId, r.min, false);
+        fill_value_line(format, b[0], l[0], v, z);
+      }
+      if ((f & kXYCurveFillMax) && has[1]) {
+        const auto [v, z] = extreme_of(collector, segmentCount, curve->valueId, r.max, true);
+        fill_value_line(format, b[1], l[1], v, z);
+      }
     }
     if (f & (kXYCurveFillMean | kXYCurveFillIntegral)) {
       const ValueIntegral in = current_view->integrate(curve->valueId, 0);

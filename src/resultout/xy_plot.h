@@ -54,7 +54,9 @@ int writeXYPlotTitled(std::FILE* file, Geometric* view, const ViewSelectionListR
 int writeXYPlot(std::FILE* file, Geometric* view, const ViewSelectionListRow* resultRow);
 // One curve block: the curve format's title with its minimum, maximum, mean and integral
 // lines (taken from the remembered view object; left empty without one), the flags, and the
-// curve's values at both ends of every collected segment.
+// curve's values at both ends of every collected segment. The minimum and maximum lines give
+// the extreme between the points, with its station, where the print hooks know the course
+// along the segments at the extreme (Line_Piece_Extremes), else the extreme point's value.
 void writeXYPlotCurveBlock(std::FILE* file, const XYPlotCurve* curve,
                            const XYPlotCollector* collector, int segmentCount);
 // The visiting callback of the collection: takes line segments; always continues.

@@ -22,6 +22,7 @@
 #include "wall/calc_state.h"
 #include "wall/check_defs.h"
 #include "wall/framework.h"
+#include "wall/piece_extremes.h"
 #include "wall/wall_state.h"
 
 namespace {
@@ -43,6 +44,7 @@ constexpr int kNormalForce = 3;
 constexpr int kShearForce = 4;
 constexpr int kMoment = 5;
 constexpr int kDeflection = 1;
+constexpr int kBeamAxisDeflection = 6;
 
 constexpr int32_t kSteelTypes[] = {11, 12, 13, 211};
 constexpr std::array<std::array<int32_t, 2>, 6> kGeoRanges = {
@@ -262,6 +264,22 @@ int pass_gruppe(NwData* d, Nachweis* c, Extremierung* g, LastkollektivGruppe_Res
   return fn ? fn(d, c, g, r, u, s) : 1;
 }
 
+// The deflection check's w_max is the deflection's largest between the result points, where
+// the beam-axis deflection of its extremes block (component 6; of the magnitude of the
+// element-axis one the check reads at the points) has a course.
+void refine_deflection(const Nachweis* c, int serial) {
+  WallMaximum* m = run.maximum;
+  if (!m || !run.evaluated || !c ||
+      std::find(std::begin(kDeflectionTypes), std::end(kDeflectionTypes), c->check_type) ==
+          std::end(kDeflectionTypes))
+    return;
+  double w = 0.0, z = 0.0;
+  if (Get_Largest_Magnitude(serial, kBeamAxisDeflection, &w, &z) && w > m->utilisation) {
+    m->utilisation = w;
+    m->position = z;
+  }
+}
+
 // The extremes of the check's total.
 int register_extrema(NwData* d, Nachweis* c, Nachweis_Result* r, void* u, int32_t s) {
   bool made = true;
@@ -279,7 +297,12 @@ int register_extrema(NwData* d, Nachweis* c, Nachweis_Result* r, void* u, int32_
     q.columns = Get_Result_Columns(run.support, 1, c->check_type, &q.column_count);
     q.case_value = c->head.id;
     q.case_code = c->head.number;
-    made = Create_ResultBlock_Extrema(&q) != nullptr;
+    const ResultBlock* block = Create_ResultBlock_Extrema(&q);
+    made = block != nullptr;
+    if (block && !run.support) {
+      Keep_Piece_Extremes(block, Get_Beam_Result_Block(kWallLastfall));
+      refine_deflection(c, block->serial);
+    }
   }
   const auto fn = Extr_Default_Nachweis_Ops.exit_nachweis;
   if (!fn) return made ? 1 : 0;

@@ -171,6 +171,7 @@ void block_output(const ResultBlock* b, const WallOutputContext* context) {
     record.row_id = b->case_numbers[j];
     record.row_index = j;
     record.row_record = b->case_sources[j];
+    record.block_serial = b->serial;
     record.rows[0] = half_of(b, j, kBlockWallPoints);
     find_node_block(&record);
     write_title(&record, type);

@@ -16,6 +16,7 @@
 #include "resultout/table_props.h"
 #include "resultout/view_list.h"
 #include "resultout/xy_plot.h"
+#include "wall/piece_extremes.h"
 #include "wall/result_views.h"
 #include "wall/wall_state.h"
 
@@ -265,7 +266,7 @@ double Get_Result_Value(int kind, int index, int* status, int key) {
 }
 
 ResultPrintHooks Wall_Result_Print_Hooks() {
-  return {no_progress, no_progress_end, print_file_error};
+  return {no_progress, no_progress_end, print_file_error, Wall_Piece_Extremes};
 }
 
 void Reset_Result_Outputs() { current = nullptr; }

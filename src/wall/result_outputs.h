@@ -38,6 +38,7 @@ struct WallResultRecord {
   int row_id;
   int row_index;
   const void* row_record;
+  int block_serial;  // the block of the rows (Get_Piece_Extremes); 0: none
   char title[201];
   WallResultHalf rows[2];
 };
@@ -62,8 +63,9 @@ int Write_XY_Output(std::FILE* file, const ViewSelectionListRow* row, const int*
 // status 8 and 0 for anything else or a component not chosen at the point.
 double Get_Result_Value(int kind, int index, int* status, int key);
 
-// The wall's print hooks of the result tables: no progress display, and a box when the print
-// file could not be written. The composition root registers them.
+// The wall's print hooks of the result tables: no progress display, a box when the print
+// file could not be written, and the course of the record's values between its result points
+// (Wall_Piece_Extremes). The composition root registers them.
 ResultPrintHooks Wall_Result_Print_Hooks();
 
 void Reset_Result_Outputs();

@@ -15,6 +15,7 @@
 #include "wall/library.h"
 #include "wall/load_dialog.h"
 #include "wall/partial_factor_sheets.h"
+#include "wall/piece_extremes.h"
 #include "wall/print_options.h"
 #include "wall/profile_library.h"
 #include "wall/result_lists.h"
@@ -44,6 +45,7 @@ void Reset_Wall_State() {
   Reset_Print_Options();
   Exit_Wall_Result_Views();
   Reset_Result_Outputs();
+  Reset_Piece_Extremes();
   Reset_Profile_Libraries();
   Reset_Slip_Joint_Input();
   Reset_Stage_Calc();

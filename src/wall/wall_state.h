@@ -457,6 +457,21 @@ struct BeamResultsState {
   std::array<FoundSupportPoint, 32> found_support_points{};
 };
 
+// --- piece_extremes.cpp: the course between the result points of the extremes blocks -------
+
+struct PieceExtremesEntry {
+  int serial = 0;  // the extremes block's
+  int points = 0;
+  std::vector<double> z;  // the points' depths
+  // Per piece and column of piece_extremes.cpp: lo, loAt, hi, hiAt of the min plane, then of
+  // the max plane; NaN where the column keeps its point values.
+  std::vector<double> values;
+};
+
+struct PieceExtremesState {
+  std::vector<PieceExtremesEntry> entries;
+};
+
 struct WallState {
   CalcStateRecord calc;            // calc_state.cpp
   StageCalcState stage;            // stage_calc.cpp, embedment.cpp, check_dispatch.cpp,
@@ -484,6 +499,7 @@ struct WallState {
   std::vector<AnkerDruckHinweis> anchor_notes;
   // result_outputs.cpp: the result record of the outputs being run (CurrentRecord).
   const WallResultRecord* result_record = nullptr;
+  PieceExtremesState piece_extremes;  // piece_extremes.cpp
   FactorisationMemos factorisations;  // result_print.cpp
   ResultDiagramGeometry result_diagram;  // result_diagram.cpp
   // result_lists.cpp: the wall's result lists (Define_Wall_Result_Lists).

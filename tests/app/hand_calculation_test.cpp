@@ -243,6 +243,15 @@ TEST_F(HandCalculationSpundwandVerankert, SteelAndDeflectionOfTheSheetPile) {
   // M = A_h (z - 2.50) - the moment about z of the active load above z.
   const double max_m = a_h * (z_v0 - 2.5) + e_a.force_and_moment(z_v0, z_v0).second;
   EXPECT_NEAR(max_m, 742.4, 0.05);
+  // The document's moment line gives that moment at that depth (its extreme between the result
+  // points, where the shear vanishes): 742.47 kNm/m at 7.44 m, within 0.02 % (the ordinates and
+  // A_h printed to 0.005 move the hand value by about 0.1 kNm/m).
+  const std::size_t curve = list().find("Moment M [kNm/m]", list().find("Stahlnachweis"));
+  std::smatch least;
+  ASSERT_TRUE(std::regex_search(list().lines[curve + 1], least,
+                                std::regex(R"(min = (-[0-9.]+) bei z = ([0-9.]+) m)")));
+  EXPECT_NEAR(-std::stod(least[1].str()), max_m, 0.15);
+  EXPECT_NEAR(std::stod(least[2].str()), z_v0, 0.0051);
 
   // The table of the internal forces: min M = -741.61 kNm/m at 7.58 m, N = -160.71 kN/m.
   const std::size_t forces = list().find("Schnittgrößen der Trägerachse (Extremwerte)");
@@ -266,10 +275,12 @@ TEST_F(HandCalculationSpundwandVerankert, SteelAndDeflectionOfTheSheetPile) {
   EXPECT_NEAR(stress.back() / 355.0, 0.603, 0.0005);
 
   // The deflection: 46.85 mm with PU 22 (I = 49 460 cm⁴/m) scaled by 1/I to AZ 36-700N
-  // (I = 89 610 cm⁴/m): 25.86 mm (document 25.88 mm, u = 25.88 / 30 = 0.863).
+  // (I = 89 610 cm⁴/m): 25.86 mm (document 25.89 mm, u = 25.89 / 30 = 0.863). The 46.85 mm
+  // was that wall's largest value at a result point, the document's 25.89 mm is the largest
+  // between them (25.88 at the point 7.17 m): 0.01 mm more than the scaling's own 0.025.
   const double w = list().number(R"(Maximale Durchbiegung wmax = ([0-9.]+) mm \S+ wzul = 30\.00 mm)");
   EXPECT_NEAR(46.85 * 49460.0 / 89610.0, 25.86, 0.005);
-  EXPECT_NEAR(w, 25.86, 0.025);
+  EXPECT_NEAR(w, 25.86, 0.035);
   EXPECT_NEAR(w / 30.0, 0.863, 0.0005);
 }
 
@@ -328,12 +339,17 @@ TEST_F(HandCalculationBohrpfahlwandKragarm, BlumCantileverHasItsMomentWhereTheSh
     return e_a.force_and_moment(z, z).second - e_p.force_and_moment(z, z).second;
   };
   EXPECT_NEAR(-moment(z_m), 122.49, 0.01);
-  // Document: max M = 122.30 kNm/m at the neighbouring table point 5.69 m, where the same
-  // integrals give 122.27 kNm/m (the ordinates' rounding to 0.005 kN/m² over the lever arms of
-  // up to 5.5 m bounds the difference by about 0.05 kNm/m).
+  // Document: max M = 122.54 kNm/m at z = 5.77 m, the moment between the table points where
+  // the beam's shear vanishes (before, the table point 5.69 m gave 122.30, where the same
+  // integrals give 122.27). The ordinates' rounding to 0.005 kN/m² over the lever arms of up
+  // to 5.5 m bounds the difference to the hand value by about 0.05 kNm/m; the depth is met
+  // to its printed centimetre.
   const std::size_t m_at = list().find("max = 122.", chapter);
-  EXPECT_NEAR(-moment(5.69), 122.27, 0.005);
-  EXPECT_NEAR(list().number(R"(max = ([0-9.]+) bei z = 5\.69 m)", m_at), -moment(5.69), 0.05);
+  std::smatch extreme;
+  ASSERT_TRUE(std::regex_search(list().lines[m_at], extreme,
+                                std::regex(R"(max = ([0-9.]+) bei z = ([0-9.]+) m)")));
+  EXPECT_NEAR(std::stod(extreme[1].str()), -moment(z_m), 0.06);
+  EXPECT_NEAR(std::stod(extreme[2].str()), z_m, 0.0051);
   EXPECT_NEAR(list().number(R"(min = (-?[0-9.]+) bei z = 7\.37 m)", m_at - 1), 0.00, 0.005);
   // At the foot: M(z_0) = 0.375 kNm/m from the rounded ordinates, V(z_0) = -174.14 kN/m,
   // the force C (document: Fußauflager V_y = -174.44 kN/m; the moment the rounded ordinates
@@ -664,17 +680,101 @@ TEST(HandCalculation, BlumWallHasOneAnchorForceFootForceAndMomentLineInEveryChap
     const PinnedBeam a = pinned_beam(e_a, z0, z_a), p = pinned_beam(e_p, z0, z_a);
     const double eta = a.slope_integral / p.slope_integral;
     const std::size_t steel = chapter_of(l, "Stahlnachweis");
-    const std::size_t moments = l.find("Momente der Trägerachse (Extremwerte)", steel);
-    const std::vector<std::smatch> min_row =
-        rows_matching(l, moments, std::regex(R"(^\s*min\s+([0-9.]+)\s+(-[0-9.]+)\s)"));
-    ASSERT_EQ(min_row.size(), 1u);
-    const double z_min = std::stod(min_row[0][1].str()), printed = std::stod(min_row[0][2].str());
+    // The least moment of the steel chapter's moment line, with its depth.
+    const std::size_t curve = l.find("Moment M [kNm/m]", l.find("Schnittgrößen der Trägerachse (Extremwerte)", steel));
+    const std::vector<std::smatch> min_line =
+        rows_matching(l, curve, std::regex(R"(^\s*min = (-[0-9.]+) bei z = ([0-9.]+) m)"));
+    ASSERT_EQ(min_line.size(), 1u);
+    const double printed = std::stod(min_line[0][1].str()), z_min = std::stod(min_line[0][2].str());
     const double hand = a.moment_at(z_min, z0) - eta * p.moment_at(z_min, z0);
     EXPECT_NEAR(printed, hand, 0.005 * std::fabs(hand));
     EXPECT_GT(z_min, z_a);
     EXPECT_LT(z_min, z_exc);
+    // The printed minimum is the field moment's own, where the shear vanishes: the hand
+    // moment's least value over the span, sampled every millimetre, lies at its depth.
+    double least = 0.0, least_z = z_a;
+    for (double z = z_a; z <= z_exc; z += 0.001) {
+      const double hand_z = a.moment_at(z, z0) - eta * p.moment_at(z, z0);
+      if (hand_z < least) least = hand_z, least_z = z;
+    }
+    EXPECT_NEAR(printed, least, 0.005 * std::fabs(least));
+    EXPECT_NEAR(z_min, least_z, 0.02);
     // The anchor force of LK 8 by hand, as in the check (ΣM_F = 0).
     EXPECT_NEAR(reference.at(8).reactions[0].second,
                 (a.moment_at_foot - eta * p.moment_at_foot) / (z0 - z_a), 0.002 * lk8[5] + 0.05);
   }
+}
+
+// A sheet-pile cantilever fixed after Blum under DIN 1054:1976 (tests/fixtures/wall/
+// blum_cantilever_sands.INP, edited from bohrpfahlwand_kragarm: sheet pile AZ 36-700N,
+// excavation 3.50 m, sand φ 30°, γ 18 kN/m³ down to 7.00 m over sand φ 35°, the surcharge of
+// 10 kN/m², LF 1). The steel chapter prints its largest moment between the result points, where
+// the shear vanishes: its moment line's maximum and its table's max line. Before, both gave the
+// largest point value, 161.22 kNm/m at 5.54 m, 0.57 % below the maximum.
+// Hand calculation: between the excavation and the layer boundary (3.50 to 7.00 m) the net load
+// e_ah - e_ph,mob is linear in z, so M is a cubic there (M'' = -q); the cubic through the
+// plotted values at the four result points about the largest has its stationary point, the
+// maximum, where V = M' = 0.
+TEST(HandCalculation, BlumCantileverPrintsItsLargestMomentWhereTheShearVanishes) {
+  const std::unique_ptr<StageList> list =
+      calculated_input(Read_File_Bytes(Fixture_Path("wall", "blum_cantilever_sands.INP")), 0);
+  const StageList& l = *list;
+  EXPECT_TRUE(l.has("Eingabedaten für Spundwand DIN 1054 1976-11"));
+  const std::size_t steel = chapter_of(l, "Stahlnachweis");
+  const std::size_t plot = l.find("Schnittgrößen der Trägerachse (Extremwerte)", steel);
+  ASSERT_EQ(l.lines[plot - 2], "#SHOWXYPLOT");
+  // The plot's pieces: "code z0 code z1" per piece after the line of their count.
+  const int pieces = std::stoi(l.lines[plot + 2]);
+  std::vector<double> z;
+  for (int i = 0; i < pieces; ++i) {
+    std::istringstream row(l.lines[plot + 3 + std::size_t(i)]);
+    double code = 0, z0 = 0, z1 = 0;
+    row >> code >> z0 >> code >> z1;
+    if (i == 0) z.push_back(z0);
+    z.push_back(z1);
+  }
+  // The second moment curve is that of the maxima; its values follow its flags line.
+  const std::size_t curve = l.find("Moment M [kNm/m]", l.find("Moment M [kNm/m]", plot) + 1);
+  std::smatch m;
+  ASSERT_TRUE(std::regex_search(l.lines[curve + 2], m,
+                                std::regex(R"(max = ([0-9.]+) bei z = ([0-9.]+) m)")));
+  const double printed = std::stod(m[1].str()), printed_z = std::stod(m[2].str());
+  std::vector<double> values;
+  for (int i = 0; i < pieces; ++i) {
+    std::istringstream row(l.lines[curve + 4 + std::size_t(i)]);
+    double a = 0, b = 0;
+    row >> a >> b;
+    if (i == 0) values.push_back(a);
+    values.push_back(b);
+  }
+  ASSERT_EQ(values.size(), z.size());
+  const std::size_t top = std::size_t(std::max_element(values.begin(), values.end()) - values.begin());
+  // Four points about the largest, all between 3.50 and 7.00 m.
+  const std::size_t first = values[top - 1] > values[top + 1] ? top - 2 : top - 1;
+  ASSERT_GE(z[first], 3.5);
+  ASSERT_LE(z[first + 3], 7.0);
+  const auto cubic = [&](double x) {  // Lagrange through the four points
+    double sum = 0;
+    for (std::size_t i = first; i < first + 4; ++i) {
+      double term = values[i];
+      for (std::size_t j = first; j < first + 4; ++j)
+        if (j != i) term *= (x - z[j]) / (z[i] - z[j]);
+      sum += term;
+    }
+    return sum;
+  };
+  const double h = 1e-6;
+  const double z_max = root([&](double x) { return cubic(x + h) - cubic(x - h); },
+                            z[first], z[first + 3]);
+  const double hand = cubic(z_max);
+  EXPECT_NEAR(printed, hand, 0.001 * hand);
+  EXPECT_NEAR(printed_z, z_max, 0.0051);
+  // The largest point value lies 0.57 % below it.
+  EXPECT_LT(values[top], 0.997 * hand);
+  // The table of the moments gives the same largest moment on its max line.
+  const std::vector<std::smatch> max_line =
+      rows_matching(l, l.find("Momente der Trägerachse (Extremwerte)", steel),
+                    std::regex(R"(^\s*max\s+(?:[0-9.]+\s+)?([0-9.]+)\s+([0-9.]+)\s*$)"));
+  ASSERT_EQ(max_line.size(), 1u);
+  EXPECT_DOUBLE_EQ(std::stod(max_line[0][2].str()), printed);
 }

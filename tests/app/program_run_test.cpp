@@ -444,17 +444,20 @@ TEST(ProgramRun, AnchoredSheetPilePrintsTheInternalForcesOfItsWall) {
   }
   ASSERT_GT(values.size(), 3u);
   EXPECT_NEAR(foot_min_m, plotted, 0.01);
-  // The plot writes the depth of its extreme, the depth of the table's row that holds it.
+  // The plot writes the depth of its extreme. The extreme is the moment's between the result
+  // points (where the shear vanishes), beyond the least of the rows by less than 1 %, and
+  // lies within the result points' spacing (at most 0.05 of the wall's 14.92 m) of that row.
   const std::string depth_mark = " bei\xFFz\xFF=\xFF";
   const std::size_t min_line = list.find("min = ", caption);
   const std::size_t depth_at = list.find(depth_mark, min_line);
   ASSERT_LT(depth_at, list.find('\n', min_line));  // on the line of the minimum
   const double plotted_z = std::stod(list.substr(depth_at + depth_mark.size()));
-  const auto extreme_row = std::find_if(values.begin(), values.end(), [&](const std::vector<double>& r) {
-    return std::fabs(r[3] - plotted) < 0.005;
-  });
-  ASSERT_NE(extreme_row, values.end());
-  EXPECT_NEAR(plotted_z, (*extreme_row)[0], 0.005);
+  const auto extreme_row = std::min_element(values.begin(), values.end(),
+                                            [](const std::vector<double>& a,
+                                               const std::vector<double>& b) { return a[3] < b[3]; });
+  EXPECT_LE(plotted, (*extreme_row)[3]);
+  EXPECT_GT(plotted, 1.01 * (*extreme_row)[3]);
+  EXPECT_NEAR(plotted_z, (*extreme_row)[0], 0.05 * 14.92);
 
   std::smatch check;
   ASSERT_TRUE(std::regex_search(list, check,
@@ -467,7 +470,7 @@ TEST(ProgramRun, AnchoredSheetPilePrintsTheInternalForcesOfItsWall) {
   const double n = (*at)[1], m = (*at)[3];
   const double hand = (std::fabs(m) * 1e3 / 3590.0 + std::fabs(n) * 10.0 / 215.9) / 355.0;
   EXPECT_NEAR(hand, u, 0.01 * u) << "M = " << m << ", N = " << n;
-  EXPECT_NEAR(m, plotted, 0.01);
+  EXPECT_NEAR(m, (*extreme_row)[3], 0.005);
 
   // The PDF draws the plot with its extreme and the anchor's reactions.
   const PdfText text = Pdf_Text(dir.file(name + "_all.pdf"));

@@ -532,9 +532,9 @@ TEST(PropertyWalls, TheFreeEarthSupportIsTheFirstRootWhateverTheNeighbour) {
 // The checks are only as good as the reading: the anchored example, calculated, read back
 // with the values its document prints (stage 2: "theoretische Einbindetiefe t1 = 5.77 m",
 // "zF = 8.00 + 5.77 + 1.15 = 14.92 m", anchor 1 up to V_y = 276.69 kN/m in LK 8, moments down
-// to -741.61 kNm/m; the summary's earth resistance 0.995 and 0.998), and a verdict read in
-// every chapter that prints one. Should the lists change their wording, the properties
-// would pass on nothing; this case fails instead.
+// to -742.47 kNm/m between the result points; the summary's earth resistance 0.995 and
+// 0.998), and a verdict read in every chapter that prints one. Should the lists change their
+// wording, the properties would pass on nothing; this case fails instead.
 TEST(WallResults, ReadTheAnchoredExampleAsItsDocumentPrintsIt) {
   TempDir dir("tarno-prop");
   dir.write("w.INP", Read_File_Bytes(std::string(TARNO_EXAMPLES) +
@@ -551,7 +551,7 @@ TEST(WallResults, ReadTheAnchoredExampleAsItsDocumentPrintsIt) {
   EXPECT_TRUE(s.embedment_found);
   ASSERT_EQ(s.forces.count("Anker 1"), 1u);
   EXPECT_DOUBLE_EQ(s.forces.at("Anker 1"), 276.69);
-  EXPECT_DOUBLE_EQ(s.max_moment, 741.61);
+  EXPECT_DOUBLE_EQ(s.max_moment, 742.47);
   EXPECT_DOUBLE_EQ(Summary_Value(r, "Erdwiderlager", 0), 0.994);
   EXPECT_DOUBLE_EQ(Summary_Value(r, "Erdwiderlager", 1), 0.998);
   EXPECT_DOUBLE_EQ(s.resistance_u, 1.00);  // the table's largest, to two decimals

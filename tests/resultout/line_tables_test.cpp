@@ -10,6 +10,7 @@
 #include <cstdio>
 #include <functional>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "feview/beam_table_formats.h"
@@ -19,6 +20,7 @@
 #include "geometry/point.h"
 #include "platform/text/cp850.h"
 #include "platform/winlib/testing.h"
+#include "resultout/print_hooks.h"
 #include "resultout/table_output.h"
 #include "support/reset_all.h"
 
@@ -431,6 +433,48 @@ TEST_F(LineTablesTest, TheExtremeLinesGiveTheDepthOfTheExtremes) {
     EXPECT_EQ(file.linesStartingWith(c.min).size(), 1u) << file.text();
     EXPECT_EQ(file.linesStartingWith(c.max).size(), 1u) << file.text();
   }
+}
+
+// Where the print hooks know the course between two points, the min and max lines give the
+// extreme between them with its station: the pieces that end in a row holding a column's
+// extreme are asked, no other. Columns 0 and 2 peak at z = 2 and 3 (9.75) and are least at
+// z = 0 (3.75); the course known gives 10 at z = 2.5 to both, and 3 at z = 0.5 to column 0.
+std::vector<std::pair<double, std::int32_t>> asked;
+bool known_course(const Point* start, const Point* end, std::int32_t key, LinePieceExtremes* out) {
+  const double a = static_cast<const TRUV3DBeamVertex*>(start)->lineParam;
+  const double b = static_cast<const TRUV3DBeamVertex*>(end)->lineParam;
+  asked.emplace_back(a, key);
+  if (a == 2.0 && b == 3.0) *out = {9.75, 0.0, 10.0, 0.5};
+  else if (a == 0.0 && key == 2000) *out = {3.0, 0.5, 7.75, 1.0};
+  else return false;
+  return true;
+}
+
+TEST_F(LineTablesTest, TheExtremeLinesTakeTheExtremeBetweenThePointsWhereTheCourseIsKnown) {
+  for (int i = 0; i <= 4; ++i) fake.z.push_back(i);
+  fake.numbers = {0};
+  fake.w = [](int i, int) { return 10.0 - (i - 2.5) * (i - 2.5); };
+  build();
+  std::vector<std::int32_t> keys = {2000, 2002};
+  auto table = [&](MemoryFile& file) {
+    EXPECT_EQ(writeLineValueTable(file.get(), format, {keys.data(), 2}, FEView_Cur_Position,
+                                  self, nullptr, nullptr, nullptr, nullptr),
+              1);
+  };
+  MemoryFile points;
+  table(points);
+  EXPECT_EQ(points.linesStartingWith(" min   0.000   3.750   3.750").size(), 1u) << points.text();
+  EXPECT_EQ(points.linesStartingWith(" max   2.000   9.750   9.750").size(), 1u) << points.text();
+  Register_Result_Print_Hooks({nullptr, nullptr, nullptr, known_course});
+  asked.clear();
+  MemoryFile between;
+  table(between);
+  EXPECT_EQ(between.linesStartingWith(" min           3.000   3.750").size(), 1u) << between.text();
+  EXPECT_EQ(between.linesStartingWith(" max   2.500  10.000  10.000").size(), 1u) << between.text();
+  // Per column: the minimum's piece [0, 1], the maximum's pieces [1, 2], [2, 3], [3, 4].
+  const std::vector<std::pair<double, std::int32_t>> want = {
+      {0, 2000}, {1, 2000}, {2, 2000}, {3, 2000}, {0, 2002}, {1, 2002}, {2, 2002}, {3, 2002}};
+  EXPECT_EQ(asked, want);
 }
 
 }  // namespace

@@ -236,7 +236,7 @@ TEST_F(ResultTablesTest, NodeTableLimitsRangeAndFootLines) {
   range.xmax = range.ymax = 10;
   range.empty = 0;
 
-  Register_Result_Print_Hooks({on_begin, on_end, nullptr});
+  Register_Result_Print_Hooks({on_begin, on_end, nullptr, nullptr});
   IsBusyFct = on_busy;
   busy = 0;
   {

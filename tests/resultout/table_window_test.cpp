@@ -77,7 +77,7 @@ class TableWindows : public ::testing::Test {
     FEView_Register_Classes();
     ASSERT_EQ(Init_Grafik_Mode(), 0);
     Set_Component_Path(dir_.file("W1").c_str());
-    Register_Result_Print_Hooks({nullptr, nullptr, on_print_error});
+    Register_Result_Print_Hooks({nullptr, nullptr, on_print_error, nullptr});
     print_errors = 0;
     for (int k = 0; k < 20; ++k) part_.addChild(new ValueNode(k + 1, k * 0.5f, -k * 0.25f));
     range_ = Box2D{-100, -100, 100, 100, 0};

@@ -6,6 +6,7 @@
 #include <cstdint>
 #include <cstdio>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "classlib/tool_error.h"
@@ -13,6 +14,7 @@
 #include "feview/line_cut.h"
 #include "resultout/fake_wall.h"
 #include "resultout/library.h"
+#include "resultout/print_hooks.h"
 #include "resultout/table_output.h"
 #include "resultout/view_list.h"
 #include "resultout/xy_plot.h"
@@ -29,6 +31,8 @@ const FakeWallLaws kLaws = {
     {15, [](float z) { return 10 + 0.5f * z; }},  // 10 … 12
     {16, [](float z) { return -1 + 0.25f * z; }}, // -1 … 0
     {17, [](float z) { return (z - 2) * 1.2345678e8f + 1.5e-5f * z; }},  // -2.5e8 … 2.5e8
+    // 3.75, 7.75, 9.75, 9.75, 7.75: the largest at z = 2 and 3 (and 10 at 2.5 between them).
+    {18, [](float z) { return 10 - (z - 2.5f) * (z - 2.5f); }},
 };
 
 using WallPoint = FakeWallPoint;
@@ -255,6 +259,37 @@ TEST_F(XYPlots, MomentPlotWithFormatsMatchesTheGoldenBlock) {
   ASSERT_EQ(writeXYPlot(unnumbered.get(), &wall, &row), 1);
   EXPECT_EQ(unnumbered.text().rfind("#SHOWXYPLOT\n 1 0 0\n Momentenlinie\n0 0.00", 0), 0u)
       << unnumbered.text();
+}
+
+// Where the print hooks know a curve's course between the points, the min and max lines give
+// the extreme between them with its station, asked only of the pieces that end at the
+// extreme point; without that knowledge, the extreme point's value and first station.
+std::vector<std::pair<float, float>> asked_pieces;
+bool bulge_between_2_and_3(const Point* start, const Point* end, std::int32_t key,
+                           LinePieceExtremes* out) {
+  const float a = static_cast<const WallPoint*>(start)->z;
+  const float b = static_cast<const WallPoint*>(end)->z;
+  asked_pieces.emplace_back(a, b);
+  if (key != 18 || a != 2.0f || b != 3.0f) return false;
+  *out = {9.75, 0.0, 10.0, 0.5};
+  return true;
+}
+
+TEST_F(XYPlots, ValueLinesTakeTheExtremeBetweenThePointsWhereTheCourseIsKnown) {
+  XYPlotCurve m = curve(18, 0x1 | 0x2, "T_XYCURVE_AT");
+  auto lines = [&] {
+    const std::string block = plot(&wall, {&m});
+    const std::size_t at = block.find(" min = ");
+    return at == std::string::npos ? block : block.substr(at, block.find("0x3\n") - at);
+  };
+  EXPECT_EQ(lines(), " min = 3.75 bei\xFFz\xFF=\xFF" "0.00\xFFm\n max = 9.75 bei\xFFz\xFF=\xFF" "2.00\xFFm\n");
+  Register_Result_Print_Hooks({nullptr, nullptr, nullptr, bulge_between_2_and_3});
+  asked_pieces.clear();
+  EXPECT_EQ(lines(), " min = 3.75 bei\xFFz\xFF=\xFF" "0.00\xFFm\n max = 10.00 bei\xFFz\xFF=\xFF" "2.50\xFFm\n");
+  // The minimum's piece [0, 1], the maximum's three pieces that end at 2 or 3.
+  const std::vector<std::pair<float, float>> want = {{0, 1}, {1, 2}, {2, 3}, {3, 4}};
+  EXPECT_EQ(asked_pieces, want);
+  Reset_Result_Print_Hooks();
 }
 
 // A line cut as the view object: the object line of the plot's title is the cut's
