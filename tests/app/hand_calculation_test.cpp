@@ -576,23 +576,31 @@ std::map<int, Collective> collectives_of(const StageList& l, std::size_t chapter
 
 }  // namespace
 
-// A wall fixed after Blum is designed, deformed and checked on one system, the check's: the wall
-// pinned and clamped at the toe, each collective's design passive mobilised until the clamp takes
-// no moment. So every chapter of the stage gives a collective of the same combination the same
-// anchor and foot forces as the earth-resistance check (0.1 %). Before, the steel, deformation,
-// vertical-force and sinking chapters held the wall at the passive resultant as well: the
-// anchored wall's LK 8 read A_h 84.56 against 86.56 kN/m and C 164.36 against 153.33 kN/m, a
-// system that took 102.5 % of zul E_p. The walls: tests/fixtures/wall/anchored_blum.INP (the
-// wall of HandCalculation.AnchoredBlumWallHoldsItsEarthResistanceAtItsOwnDepth, anchor inclined
-// 20°) and two_anchor_blum.INP (excavation 8 m, anchors at 2.5 m and 5.5 m inclined 20°).
+// A wall fixed after Blum or on free earth support is designed, deformed and checked on one
+// system, the check's, which is the embedment iteration's: the wall pinned (and after Blum
+// clamped) at the toe, each collective's design passive mobilised until the toe takes no moment
+// (Blum) or no force (free support). So every chapter of the stage gives a collective of the
+// same combination the same anchor and foot forces as the earth-resistance check (0.1 %).
+// Before, the steel, deformation, vertical-force and sinking chapters held the Blum wall at the
+// passive resultant as well: the anchored wall's LK 8 read A_h 84.56 against 86.56 kN/m and C
+// 164.36 against 153.33 kN/m, a system that took 102.5 % of zul E_p. The free wall was held at
+// the passive resultant instead of the toe in every chapter but the iteration, and its two
+// anchors shared the load otherwise there: its check missed u = 1 at the iteration's depth and
+// the foot went 1.6 cm down. The walls: tests/fixtures/wall/anchored_blum.INP (the wall of
+// HandCalculation.AnchoredBlumWallHoldsItsEarthResistanceAtItsOwnDepth, anchor inclined 20°),
+// two_anchor_blum.INP (excavation 8 m, anchors at 2.5 m and 5.5 m inclined 20°) and
+// two_anchor_free.INP (the same wall on free earth support).
 // Hand calculation of the anchored wall's field moment (fixed earth support after Blum, the
 // beam on pins at the anchor and at z0 under e_ah - η e_ph,d with η from ∫M(z - z_a)dz = 0, as
-// in the test above) against the steel chapter's LK 8 at the depth of its printed minimum.
-TEST(HandCalculation, BlumWallHasOneAnchorForceFootForceAndMomentLineInEveryChapter) {
+// in the test above) against the steel chapter's LK 8 at the depth of its printed minimum; of
+// the free wall's check: C_h,d = 0, and u = (E_a - ΣH_Anker) / zul E_p from the printed row.
+TEST(HandCalculation, OneSystemGivesOneAnchorForceFootForceAndMomentLineInEveryChapter) {
   struct Case {
     const char* wall;
-    bool hand_moment;
-  } cases[] = {{"anchored_blum.INP", true}, {"two_anchor_blum.INP", false}};
+    bool blum, hand_moment;
+  } cases[] = {{"anchored_blum.INP", true, true},
+               {"two_anchor_blum.INP", true, false},
+               {"two_anchor_free.INP", false, false}};
   for (const Case& k : cases) {
     SCOPED_TRACE(k.wall);
     const std::unique_ptr<StageList> list =
@@ -627,12 +635,30 @@ TEST(HandCalculation, BlumWallHasOneAnchorForceFootForceAndMomentLineInEveryChap
       EXPECT_GE(compared, 1);
     }
     // The steel chapter names the system and its largest mobilisation: the check's u.
-    const double part = l.number(R"(kein Moment aufnimmt, höchstens zu ([0-9.]+) % \(LK \d+\))",
+    const double part = l.number(k.blum ? R"(kein Moment aufnimmt, höchstens zu ([0-9.]+) % \(LK \d+\))"
+                                        : R"(das Gelenk keine Kraft aufnimmt, höchstens zu ([0-9.]+) % \(LK \d+\))",
                                  chapter_of(l, "Stahlnachweis"));
-    const double u = l.number(R"(Maximale Ausnutzung umax = ([0-9.]+) \S+ 1 => Nachweis erfüllt)",
-                              l.find("Nachweis des Erdwiderlagers (Horizontalkräfte)", resistance));
+    const std::size_t check = l.find("Nachweis des Erdwiderlagers (Horizontalkräfte)", resistance);
+    const double u = l.number(R"(Maximale Ausnutzung umax = ([0-9.]+) \S+ 1 => Nachweis erfüllt)", check);
     EXPECT_NEAR(part / 100.0, u, 0.0006);
     EXPECT_LE(part, 100.0);
+    if (!k.blum) {
+      // The free support's depth is the iteration's root and 0.01 m, never lengthened: the check
+      // holds there on the same system, the pin takes no force, and u is the mobilised part.
+      EXPECT_FALSE(l.has("für den Nachweis des Erdwiderlagers um"));
+      double largest = 0.0;
+      for (const std::vector<double>& row : l.table(check)) {
+        ASSERT_EQ(row.size(), 7u);  // LK, E_a, C_h,d, ΣH_Anker, the sum, zul E_p, u
+        EXPECT_NEAR(row[2], 0.0, 0.01);
+        EXPECT_NEAR(row[4], row[1] - row[3], 0.011);
+        EXPECT_NEAR(row[6], row[4] / row[5], 0.0051);
+        largest = std::max(largest, row[4] / row[5]);
+      }
+      EXPECT_NEAR(u, largest, 0.0006);
+      // 0.01 m below the root, where u = 1, the mobilised part is just below 1.
+      EXPECT_GT(u, 0.98);
+      continue;
+    }
     // The deep slip joint takes its anchor forces from a run of its own (without passive, held
     // at the foot and at the passive resultant) and says so: its vorh A is not the design's.
     const std::size_t slip = chapter_of(l, "Nachweis der Standsicherheit von Verankerungen in der tiefen Gleitfuge");
@@ -653,7 +679,6 @@ TEST(HandCalculation, BlumWallHasOneAnchorForceFootForceAndMomentLineInEveryChap
     // LK 8's field moment by hand from the check's ordinates.
     constexpr double z_exc = 6.0, z_a = 1.5;
     const double z0 = l.number(R"(Fußpunkt bei: z0 = ([0-9.]+) m)");
-    const std::size_t check = l.find("Nachweis des Erdwiderlagers (Horizontalkräfte)", resistance);
     const std::vector<double> lk8 = l.table(check)[7];
     const double k_p = 2.0 * lk8[5] / ((z0 - z_exc) * (z0 - z_exc));
     auto active_rows = l.table(l.find("LK 8, Aktivseite", resistance));
