@@ -92,6 +92,17 @@ std::vector<double> row_of(const std::vector<std::vector<double>>& rows, double 
 const double kTan15 = std::tan(15.0 * std::numbers::pi / 180.0);
 const double kCos15 = std::cos(15.0 * std::numbers::pi / 180.0);
 
+// The ordinates (z, e) of a table's rows as a function of z, linear between them and run on
+// below the last along its last straight line.
+std::function<double(double)> run_on(std::vector<std::vector<double>> rows) {
+  return [rows = std::move(rows)](double z) {
+    std::size_t i = 0;
+    while (i + 2 < rows.size() && z > rows[i + 1][0]) ++i;
+    const double z1 = rows[i][0], z2 = rows[i + 1][0];
+    return rows[i][1] + (rows[i + 1][1] - rows[i][1]) * (z - z1) / (z2 - z1);
+  };
+}
+
 }  // namespace
 
 // examples/spundwand_verankert/hand_calculation.md: stage 2 "Endaushub" (z_A = 8.00 m),
@@ -119,9 +130,16 @@ StageList* HandCalculationSpundwandVerankert::list_ = nullptr;
 // anchor, the foot the document prints 0.01 m below it, and the horizontal equilibrium.
 TEST_F(HandCalculationSpundwandVerankert, EmbedmentAndAnchorForceFollowTheFreeEarthSupport) {
   const auto active = lk8("Nachweis des Erdwiderlagers gemäß", "Aktivseite");
-  const auto passive = lk8("Nachweis des Erdwiderlagers gemäß", "Passivseite");
+  auto passive = lk8("Nachweis des Erdwiderlagers gemäß", "Passivseite");
   ASSERT_EQ(active.size(), 4u);
   ASSERT_EQ(passive.size(), 3u);
+  // The chapter prints the earth resistance as its check mobilises it (the wall pinned at the
+  // toe, the pin taking no force): the design ordinates are the printed ones over that part.
+  const double mobilised = list().number(R"(Erdwiderstand zu ([0-9.]+) % mobilisiert)",
+                                         list().find("LK 8, Passivseite", list().find("Nachweis des Erdwiderlagers gemäß"))) /
+                           100.0;
+  EXPECT_NEAR(mobilised, 0.9976, 0.00005);
+  for (std::vector<double>& row : passive) row[1] /= mobilised;
   const double want_active[4][2] = {{0.00, 3.37}, {3.00, 20.64}, {8.00, 96.07}, {13.77, 88.20}};
   for (int i = 0; i < 4; ++i) {
     EXPECT_NEAR(active[i][0], want_active[i][0], 0.005);
@@ -130,11 +148,12 @@ TEST_F(HandCalculationSpundwandVerankert, EmbedmentAndAnchorForceFollowTheFreeEa
   EXPECT_NEAR(passive[2][0], 13.77, 0.005);
   // 202.485 to within micrometres of the foot: the document prints 202.48 or 202.49 as the
   // root's last digits fall, and the values that follow from it move by their last digit.
-  EXPECT_NEAR(passive[2][1], 202.485, 0.006);
+  // The mobilised part is printed to 0.01 %: 201.99 / 0.9976 = 202.47 within 0.01 kN/m².
+  EXPECT_NEAR(passive[2][1], 202.485, 0.015);
   // e_ph,d(z) = 35.094 (z - 8.00) (35.092 from 202.48), e_ah,d(z) = 96.07 - 1.364 (z - 8.00)
   // below the excavation.
   const double k_p = passive[2][1] / (passive[2][0] - 8.0);
-  EXPECT_NEAR(k_p, 35.093, 0.0015);
+  EXPECT_NEAR(k_p, 35.093, 0.003);
   EXPECT_NEAR((active[3][1] - active[2][1]) / (active[3][0] - 8.0), -1.364, 0.001);
 
   const Ordinates e_a = column(active, 1);
@@ -265,12 +284,42 @@ TEST_F(HandCalculationSpundwandVerankert, SteelAndDeflectionOfTheSheetPile) {
   ASSERT_FALSE(stress.empty());
   EXPECT_NEAR(stress.back() / 355.0, 0.603, 0.0005);
 
-  // The deflection: 46.85 mm with PU 22 (I = 49 460 cm⁴/m) scaled by 1/I to AZ 36-700N
-  // (I = 89 610 cm⁴/m): 25.86 mm (document 25.88 mm, u = 25.88 / 30 = 0.863).
-  const double w = list().number(R"(Maximale Durchbiegung wmax = ([0-9.]+) mm \S+ wzul = 30\.00 mm)");
-  EXPECT_NEAR(46.85 * 49460.0 / 89610.0, 25.86, 0.005);
-  EXPECT_NEAR(w, 25.86, 0.025);
-  EXPECT_NEAR(w / 30.0, 0.863, 0.0005);
+  // The deflection of LK 2 (Lf1 + Lf2 + Lf3) by the unit-load method: the wall pinned at the
+  // anchor (z_a = 2.50 m) and at the toe z0, the load e_ah - e_ph of the deformation chapter's
+  // ordinates (the earth resistance printed as mobilised, the pin taking no force), EI = 210 000
+  // N/mm² · 89 610 cm⁴/m, w(8.00) = ∫ M m̄ dz / EI with m̄ the unit load's moment at 8.00 m,
+  // plus the anchor's own displacement turned about the toe (0.08 mm at 2.50 m).
+  const std::size_t deformation = list().find("Nachweis der Verformungen");
+  const double z0 = list().number(R"(Wand im Fußpunkt z0 = ([0-9.]+) m gelenkig gehalten)", deformation);
+  auto rows = [&](const char* side) {
+    auto t = list().table(list().find(std::string("LK 2, ") + side, deformation));
+    t.back()[0] = z0;  // the foot's row, printed to the centimetre
+    return t;
+  };
+  const auto e_ah = run_on(rows("Aktivseite")), e_ph = run_on(rows("Passivseite"));
+  constexpr int steps = 20000;
+  const double h = z0 / steps, z_a = 2.5, z_w = 8.0, ei = 2.1e8 * 89610e-8;
+  std::vector<double> shear(steps + 1, 0.0), load_moment(steps + 1, 0.0);
+  for (int i = 1; i <= steps; ++i) {
+    const double qa = e_ah((i - 1) * h) - e_ph((i - 1) * h), qb = e_ah(i * h) - e_ph(i * h);
+    shear[i] = shear[i - 1] + (qa + qb) / 2.0 * h;
+    load_moment[i] = load_moment[i - 1] + (shear[i - 1] + shear[i]) / 2.0 * h;
+  }
+  const double anchor = shear[steps];  // the pin takes nothing: A = ΣE_h
+  double integral = 0.0;
+  for (int i = 0; i <= steps; ++i) {
+    const double z = i * h;
+    if (z < z_a) continue;
+    const double m = anchor * (z - z_a) - load_moment[i];
+    const double unit = z <= z_w ? (z - z_a) * (z0 - z_w) / (z0 - z_a) : (z_w - z_a) * (z0 - z) / (z0 - z_a);
+    integral += (i == steps ? 0.5 : 1.0) * m * unit * h;
+  }
+  EXPECT_NEAR(anchor * (z0 - z_a) - load_moment[steps], 0.0, 1.0);  // no moment at the toe's pin
+  const double hand = integral / ei * 1000.0 + 0.08 * (z0 - z_w) / (z0 - z_a);
+  EXPECT_NEAR(hand, 34.22, 0.01);
+  const double w = list().number(R"(Maximale Durchbiegung wmax = ([0-9.]+) mm \S+ wzul = 35\.00 mm bei z = 8\.00 m)");
+  EXPECT_NEAR(w, hand, 0.005 * hand);
+  EXPECT_NEAR(w / 35.0, 0.977, 0.0005);
 }
 
 // examples/bohrpfahlwand_kragarm/hand_calculation.md: stage 1 "Endaushub" (z_A = 4.00 m),
@@ -386,17 +435,6 @@ struct PinnedBeam {
     return moment[i] + (moment[i + 1] - moment[i]) * (x - static_cast<double>(i));
   }
 };
-
-// The ordinates (z, e) of a table's rows as a function of z, linear between them and run on
-// below the last along its last straight line.
-std::function<double(double)> run_on(std::vector<std::vector<double>> rows) {
-  return [rows = std::move(rows)](double z) {
-    std::size_t i = 0;
-    while (i + 2 < rows.size() && z > rows[i + 1][0]) ++i;
-    const double z1 = rows[i][0], z2 = rows[i + 1][0];
-    return rows[i][1] + (rows[i + 1][1] - rows[i][1]) * (z - z1) / (z2 - z1);
-  };
-}
 
 PinnedBeam pinned_beam(const std::function<double(double)>& q, double L, double z_a) {
   constexpr int n = 20000;
@@ -639,8 +677,9 @@ TEST(HandCalculation, OneSystemGivesOneAnchorForceFootForceAndMomentLineInEveryC
                                         : R"(das Gelenk keine Kraft aufnimmt, höchstens zu ([0-9.]+) % \(LK \d+\))",
                                  chapter_of(l, "Stahlnachweis"));
     const std::size_t check = l.find("Nachweis des Erdwiderlagers (Horizontalkräfte)", resistance);
+    // u is printed to three decimals near 1, to two below 0.995.
     const double u = l.number(R"(Maximale Ausnutzung umax = ([0-9.]+) \S+ 1 => Nachweis erfüllt)", check);
-    EXPECT_NEAR(part / 100.0, u, 0.0006);
+    EXPECT_NEAR(part / 100.0, u, u < 0.995 ? 0.0051 : 0.0006);
     EXPECT_LE(part, 100.0);
     if (!k.blum) {
       // The free support's depth is the iteration's root and 0.01 m, never lengthened: the check
@@ -654,7 +693,8 @@ TEST(HandCalculation, OneSystemGivesOneAnchorForceFootForceAndMomentLineInEveryC
         EXPECT_NEAR(row[6], row[4] / row[5], 0.0051);
         largest = std::max(largest, row[4] / row[5]);
       }
-      EXPECT_NEAR(u, largest, 0.0006);
+      EXPECT_NEAR(u, largest, 0.0051);
+      EXPECT_NEAR(part / 100.0, largest, 0.0001);
       // 0.01 m below the root, where u = 1, the mobilised part is just below 1.
       EXPECT_GT(u, 0.98);
       continue;

@@ -1493,6 +1493,15 @@ TEST_F(StageCalcTest, SoldierPileWallWithASurchargeIsEmbeddedUntilItsEarthResist
       EXPECT_NEAR(Stage().foot_level, 17.70, 1e-9);
       EXPECT_NEAR(u, 0.9993, 0.0001);
       EXPECT_TRUE(lengthened);
+      // The foot is the first centimetre that holds: the chapter prints the one above, failing.
+      EXPECT_NEAR(r.above_z, 17.69, 1e-9);
+      EXPECT_GT(r.above_u, 1.0);
+      char above[200];
+      std::snprintf(above, sizeof above,
+                    "Der Fußpunkt ist der erste ganze Zentimeter, bei dem der Nachweis erfüllt ist: "
+                    "einen Zentimeter höher, bei z╬\\0╬r = 17.690 m, ist u = %.4f > 1.",
+                    r.above_u);
+      EXPECT_NE(list.find(Utf8_To_Cp850(above)), std::string::npos) << above;
     } else {
       EXPECT_EQ(r.lengthened, 0.0);
       EXPECT_FALSE(lengthened);
