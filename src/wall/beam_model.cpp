@@ -461,32 +461,40 @@ bool system_singular() {
   return ClcTruv_GetStatus(&status) && (status.flags & kTruvSingular);
 }
 
-// Whether the calculation holds a foot fixed after Blum as the Blum iteration does and
-// mobilises its passive pressure: the earth-resistance check (mode 2) and the calculations
-// with the mobilised earth resistance (mode 1: wall design, deformations, vertical forces,
-// sinking), so that a collective has one anchor force, one foot force and one moment line in
-// every chapter of its stage. See mobilise_at_toe.
-bool blum_mobilised() {
+// Whether the calculation holds the foot as the embedment's iteration does and mobilises its
+// passive pressure: the earth-resistance check (mode 2) and the calculations with the
+// mobilised earth resistance (mode 1: wall design, deformations, vertical forces, sinking) of
+// a foot fixed after Blum or on free earth support (its depth computed or given), so that a
+// collective has one anchor force, one foot force and one moment line in every chapter of its
+// stage. See mobilise_at_toe.
+bool toe_mobilised() {
   const Aushubzustand* s = stage_record();
   return (beam.mode == kBeamOnce2 || beam.mode == kBeamPassiveAtCentroid) && s &&
-         s->foot_support == 0;
+         (s->foot_support == 0 || s->foot_support == 2 || s->foot_support == 3);
 }
 
-// A foot fixed after Blum takes the iteration's system in the earth-resistance check and in
-// the wall's design (the wall held at the toe against displacement and rotation, the design
+// The earth-resistance check and the wall's design take the iteration's system (the design
 // passive pressure down to the toe) with the passive pressure of every row mobilised by the
-// factor eta at which the toe takes no moment. With that clamp at rest the wall stands in
-// Blum's equilibrium, so the horizontal forces give E_a - sum H + C = eta zul E_p: the check's
-// utilisation is eta, 1 at Blum's own depth and less below it. Holding the wall at the passive
-// resultant as well put a support of its own there, whose reaction an anchored wall adds to
-// the sum: the design then took more passive than the check allows and gave another anchor
-// force, foot force and field moment.
-// The beam is linear in the passive pressure, so the toe moment is a line in the factor:
-// two solutions (the passive as built and halved) give eta, and a third is the check's.
+// factor eta at which the toe takes nothing: a foot fixed after Blum is held at the toe against
+// displacement and rotation and mobilised until the clamp takes no moment; a free earth support
+// is pinned at the toe and mobilised until the pin takes no force, the condition its depth is
+// found by. The wall then stands in the iteration's equilibrium, so the horizontal forces give
+// E_a - sum H + C = eta zul E_p (C = 0 on the free support): the check's utilisation is eta, 1
+// at the iteration's own depth and less below it. Holding the wall at the passive resultant as
+// well (Blum) or instead (free support) gave a second system: with two or more anchor rows the
+// rows share the load otherwise there, and the design took other anchor forces and moments than
+// the check, and more passive than the check allows.
+// The beam is linear in the passive pressure, so the toe's moment or force is a line in the
+// factor: two solutions (the passive as built and halved) give eta, and a third is the check's.
 int mobilise_at_toe(int no_check) {
   LoadModel* m = beam.model;
   const int rows = rows_of(m);
   constexpr double kHalf = 0.5;
+  // The toe's value that must vanish: the clamp's moment, or the free support's foot force
+  // (the shear force at the toe, which the free support's iteration brings to zero).
+  const Aushubzustand* s = stage_record();
+  const bool blum = s != nullptr && s->foot_support == 0;
+  auto toe_value = [blum](int r, double* v) { return blum ? Get_Foot_Moment(r, v) : Get_Foot_Value(r, 4, v); };
   std::vector<double> built(static_cast<std::size_t>(rows), 0.0);
   std::vector<char> passive(static_cast<std::size_t>(rows), 0);
   beam.model_changed = true;
@@ -497,7 +505,7 @@ int mobilise_at_toe(int no_check) {
       const auto i = static_cast<std::size_t>(r);
       passive[i] = m->passive_counts[i] > 0 && m->passive_results[i] != nullptr;
       if (!passive[i]) continue;
-      if (!Get_Foot_Moment(r, &built[i])) return 0;
+      if (!toe_value(r, &built[i])) return 0;
       scale_passive(m, r, kHalf);
       rebuild_row(m, r);
     }
@@ -506,8 +514,8 @@ int mobilise_at_toe(int no_check) {
       const auto i = static_cast<std::size_t>(r);
       if (!passive[i]) continue;
       double halved = 0.0;
-      if (!Get_Foot_Moment(r, &halved)) return 0;
-      // M(k) = built + (k - 1) slope; a passive side that does not move the toe's moment
+      if (!toe_value(r, &halved)) return 0;
+      // V(k) = built + (k - 1) slope; a passive side that does not move the toe's value
       // (no resultant worth a number) keeps the factor 1 and the check finds no resistance.
       const double slope = (built[i] - halved) / (1.0 - kHalf);
       double eta = 1.0 - built[i] / slope;
@@ -609,7 +617,7 @@ int Calc_Wall_Beam(Ergebnisgruppe* group, LoadModel* model, int stage, int mode,
       rebuild_row(model, r);
     }
     result = calculate(no_check);
-  } else if (blum_mobilised()) {
+  } else if (toe_mobilised()) {
     result = mobilise_at_toe(no_check);
   } else if (mode == kBeamPassiveAtCentroid || mode == kBeamPassiveAtFoot) {
     result = adjust_passive(check_run);
@@ -651,7 +659,7 @@ int Define_Wall_Supports() {
   const Aushubzustand* s = stage_record();
   if (!beam.section_made || !c || !s) return 0;
   const bool at_spring =
-      ((beam.mode == kBeamPassiveAtCentroid || beam.mode == kBeamOnce2) && !blum_mobilised()) ||
+      ((beam.mode == kBeamPassiveAtCentroid || beam.mode == kBeamOnce2) && !toe_mobilised()) ||
       beam.mode == kBeamWithoutPassive;
   if (!add_support(kAxial, kRigid, 1.0, 0.0)) return 0;
   // The depth of the transverse foot support, where the reactions table reads the foot's

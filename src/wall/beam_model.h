@@ -36,11 +36,14 @@ struct LastkollektivGruppe;
 // Calculation modes.
 enum WallBeamMode {
   kBeamOnce = 0,
-  // the calculations with the mobilised earth resistance (wall design, deformations): the
-  // passive adjustment with the foot reaction at the centroid depth; a Blum foot as in mode 2
+  // the calculations with the mobilised earth resistance (wall design, deformations): a Blum
+  // foot and a free earth support as in mode 2; another foot held at the passive resultant
+  // with the passive adjustment until that support takes no force
   kBeamPassiveAtCentroid = 1,
-  // the earth-resistance check: a foot held at the passive resultant, a Blum foot held at the
-  // toe with its passive pressure mobilised until the toe takes no moment
+  // the earth-resistance check: a Blum foot held at the toe with its passive pressure
+  // mobilised until the toe takes no moment, a free earth support pinned at the toe with its
+  // passive pressure mobilised until the pin takes no force; another foot held at the passive
+  // resultant
   kBeamOnce2 = 2,
   kBeamPassiveAtFoot = 3,      // passive adjustment, foot reaction at L
   kBeamWithoutPassive = 4,
@@ -57,8 +60,9 @@ int Calc_Wall_Beam_Kollektive(Ergebnisgruppe* group, LoadModel* model, int stage
 // or iterated on them.
 bool Wall_Beam_Cut();
 // True when the last Calc_Wall_Beam scaled the passive pressure of its load model (the
-// passive adjustment, the calculation without passive pressure, the mobilisation at a foot
-// fixed after Blum in modes 1 and 2): the model is no longer the one its build made.
+// passive adjustment, the calculation without passive pressure, the mobilisation at the toe of
+// a Blum foot or a free earth support in modes 1 and 2): the model is no longer the one its
+// build made.
 bool Wall_Beam_Changed_Model();
 // The solver's first event of the solution's status (a singular or unstable system, no
 // convergence) when the last wall calculation found no solution on it; empty otherwise.

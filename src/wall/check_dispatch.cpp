@@ -47,19 +47,6 @@ using namespace stage_detail;
 
 namespace {
 
-// The anchors and the supports that hold the wall transversely in the stage.
-int transverse_holds(const ComponentData& c, const Aushubzustand& a) {
-  int n = 0;
-  for (int k = 0; k < std::min(c.anchor_count, static_cast<int>(c.anchors.size())); ++k)
-    if (Is_Anker_Aktiv(c, a, k)) ++n;
-  for (int k = 0; k < std::min(c.support_count, static_cast<int>(c.supports.size())); ++k) {
-    const Auflager& s = c.supports[static_cast<std::size_t>(k)];
-    if (Is_Auflager_Aktiv(c, a, k) && (s.kind_y == 1 || (s.kind_y != 0 && s.spring_y != 0)))
-      ++n;
-  }
-  return n;
-}
-
 // What the stage chapter says about the foot depth beside the depth itself.
 std::vector<std::string> foot_notes(const AushubErgebnis& r, const Aushubzustand& a) {
   std::vector<std::string> notes;
@@ -163,21 +150,11 @@ std::vector<std::string> foot_notes(const AushubErgebnis& r, const Aushubzustand
                     r.near_z, r.near_u);
       notes.emplace_back(line);
     }
-    // Blum's own depth holds the check, which takes the iteration's system: a lengthening
-    // there comes from what the iteration leaves out or divides otherwise, and says so.
+    // The iteration's own depth holds the check, which takes the iteration's system (Blum's
+    // clamp, the free support's pin at the toe): a lengthening comes from what the iteration
+    // leaves out or divides otherwise, and says so.
     const ComponentData* c = component();
     const bool blum = a.foot_support == 0;
-    // The free support's iteration and its check stand on two systems: the iteration holds the
-    // toe with a pin and seeks the depth at which it takes no force, the check holds the wall
-    // at the passive resultant. With one support row above the two are the same statically;
-    // with two or more the rows share the load otherwise, and the lengthening closes that.
-    if (a.foot_support == 2 && transverse_holds(*c, a) >= 2) {
-      notes.emplace_back(
-          " Die Einbindetiefe ist mit einem Gelenk am Wandfuß ermittelt (Querkraft dort null), "
-          "der Nachweis des Erdwiderlagers mit einem Auflager im Schwerpunkt des "
-          "Erdwiderstands: bei mehreren Anker- oder Steifenlagen tragen die Lagen darin "
-          "verschieden."_cp);
-    }
     // What either iteration leaves out or divides otherwise than the check.
     const char* depth = blum ? " Die Einbindetiefe nach BLUM" : " Die Einbindetiefe";
     if (c->wall.wall_kind == 1 && c->soldier_pile_delta_eah != 1) {

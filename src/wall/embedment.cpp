@@ -693,8 +693,8 @@ struct Iteration {
   }
 
   // The earth-resistance check's utilisation at the foot depth z, on its own collectives,
-  // load model and static system (a free foot held at the passive resultant, a Blum foot at
-  // the toe with the resistance mobilised until the toe takes no moment); NaN where the
+  // load model and static system (the toe held as the iteration holds it, the resistance
+  // mobilised until the toe takes no moment or force); NaN where the
   // beam analysis gives no result. With `each`, also the utilisation of every collective
   // (empty with a NaN).
   double resistance_at(double z, Ergebnisgruppe* rows, LoadModel* m, const FootArgs& r,
@@ -734,13 +734,13 @@ struct Iteration {
   }
 
   // The embedment the iteration found must pass the stage's earth-resistance check, which
-  // takes its own collectives, partial factor and active pressure, and holds a free foot at
-  // the passive resultant: where it fails there, the foot goes down on whole centimetres (a
-  // bracketed secant, Find_Resistance_Depth) to the first one at which the check holds. A
-  // Blum foot is checked on the iteration's system, where the check holds at the
-  // iteration's depth unless the two take different loads (the soldier-pile wall without
-  // the active pressure below the excavation, the DIN 1054:1976 iteration without its
-  // safety). A wall whose check holds keeps its depth and allowance untouched.
+  // takes its own collectives, partial factor and active pressure: where it fails there, the
+  // foot goes down on whole centimetres (a bracketed secant, Find_Resistance_Depth) to the
+  // first one at which the check holds. A Blum foot and a free earth support are checked on
+  // the iteration's system, where the check holds at the iteration's depth unless the two take
+  // different loads (the soldier-pile wall without the active pressure below the excavation,
+  // the DIN 1054:1976 iteration without its safety). A wall whose check holds keeps its depth
+  // and allowance untouched.
   void lengthen_for_resistance() {
     ComponentData* c = component();
     Nachweis* check = resistance_check(c->standard);

@@ -31,6 +31,7 @@ constexpr int kSoldierPile = 1;
 constexpr int kBoredPile = 2;
 constexpr int kBlum = 0;  // foot support "Einspannung nach BLUM"
 constexpr int kFreeFoot = 2;       // "Frei beweglich (gelenkig) Einbindetiefe berechnen"
+constexpr int kFreeFootGiven = 3;  // "Frei beweglich (gelenkig) Einbindetiefe vorgeben"
 constexpr int kNoFootSupport = 4;  // "keine Fußlagerung"
 constexpr int kBitDeltaP = 1 << 6;
 constexpr double kZero = 1e-5;
@@ -171,6 +172,32 @@ double Nachweis_Erdwiderlager(std::FILE* file, const Ergebnisgruppe* group, cons
              "E╬\\a╬r-\xB2H╬\\Anker╬r-\xB2H╬\\Lager╬r+C╬\\h,d╬r ist der mobilisierte "
              "Erdwiderstand, u sein Anteil an ╬\\zul╬rE╬\\p╬r."_cp);
   }
+  // So is the beam of a free earth support: pinned at the toe, its earth resistance mobilised
+  // so far that the pin takes no force, the condition the iteration finds the depth by.
+  if (s.foot_support == kFreeFoot || s.foot_support == kFreeFootGiven) {
+    Oli_Text(file,
+             "Freie Auflagerung: Wand im Fußpunkt z╬\\0╬r = %.3lf m gelenkig gehalten, "
+             "Bemessungswert des Erdwiderstands bis z╬\\0╬r je Lastkollektiv so weit mobilisiert, "
+             "dass das Gelenk keine Kraft aufnimmt."_cp,
+             s.foot_level);
+    Oli_Text(file,
+             "E╬\\a╬r-\xB2H╬\\Anker╬r-\xB2H╬\\Lager╬r+C╬\\h,d╬r ist der mobilisierte "
+             "Erdwiderstand, u sein Anteil an ╬\\zul╬rE╬\\p╬r."_cp);
+  }
+
+  // A soldier-pile wall's design takes the load figure above the excavation alone, as EAB
+  // asks of it, while the equilibrium of the horizontal forces (EB 15) takes the active
+  // pressure below the excavation as well: the anchor, support and foot forces of this
+  // chapter belong to the check's own loads, and the chapter says so.
+  if (c->wall.wall_kind == kSoldierPile) {
+    Oli_Text(file,
+             "Trägerbohlwand: Dieser Nachweis (\xB2H = 0 nach EAB, EB 15) setzt den aktiven "
+             "Erddruck auch unterhalb der Aushubsohle an, die Wandbemessung, die Verformungen "
+             "und die Nachweise der Vertikalkomponente und gegen Versinken nur oberhalb davon."_cp);
+    Oli_Text(file,
+             "Die Anker-, Lager- und Fußkräfte dieses Kapitels gehören zu seinem Ansatz und "
+             "weichen von denen der Wandbemessung ab."_cp);
+  }
 
   const int n = rows_of(group);
   if (n == 0) return Write_Nicht_Gefuehrt(file, "keine Lastkollektive vorhanden");
@@ -264,6 +291,12 @@ void Print_Design_Foot_System(std::FILE* file, const Ergebnisgruppe* group, cons
              "Fußeinspannung nach BLUM wie im Nachweis des Erdwiderlagers: Wand im Fußpunkt "
              "z╬\\0╬r = %.3lf m eingespannt, Erdwiderstand je Lastkollektiv so weit mobilisiert, "
              "dass die Einspannung kein Moment aufnimmt, höchstens zu %.2lf %% (LK %d)."_cp,
+             s.foot_level, largest * 100.0, governing + 1);
+  else if (s.foot_support == kFreeFoot || s.foot_support == kFreeFootGiven)
+    Oli_Text(file,
+             "Freie Auflagerung wie im Nachweis des Erdwiderlagers: Wand im Fußpunkt "
+             "z╬\\0╬r = %.3lf m gelenkig gehalten, Erdwiderstand je Lastkollektiv so weit "
+             "mobilisiert, dass das Gelenk keine Kraft aufnimmt, höchstens zu %.2lf %% (LK %d)."_cp,
              s.foot_level, largest * 100.0, governing + 1);
   else
     Oli_Text(file,

@@ -92,6 +92,17 @@ std::vector<double> row_of(const std::vector<std::vector<double>>& rows, double 
 const double kTan15 = std::tan(15.0 * std::numbers::pi / 180.0);
 const double kCos15 = std::cos(15.0 * std::numbers::pi / 180.0);
 
+// The ordinates (z, e) of a table's rows as a function of z, linear between them and run on
+// below the last along its last straight line.
+std::function<double(double)> run_on(std::vector<std::vector<double>> rows) {
+  return [rows = std::move(rows)](double z) {
+    std::size_t i = 0;
+    while (i + 2 < rows.size() && z > rows[i + 1][0]) ++i;
+    const double z1 = rows[i][0], z2 = rows[i + 1][0];
+    return rows[i][1] + (rows[i + 1][1] - rows[i][1]) * (z - z1) / (z2 - z1);
+  };
+}
+
 }  // namespace
 
 // examples/spundwand_verankert/hand_calculation.md: stage 2 "Endaushub" (z_A = 8.00 m),
@@ -119,9 +130,16 @@ StageList* HandCalculationSpundwandVerankert::list_ = nullptr;
 // anchor, the foot the document prints 0.01 m below it, and the horizontal equilibrium.
 TEST_F(HandCalculationSpundwandVerankert, EmbedmentAndAnchorForceFollowTheFreeEarthSupport) {
   const auto active = lk8("Nachweis des Erdwiderlagers gemäß", "Aktivseite");
-  const auto passive = lk8("Nachweis des Erdwiderlagers gemäß", "Passivseite");
+  auto passive = lk8("Nachweis des Erdwiderlagers gemäß", "Passivseite");
   ASSERT_EQ(active.size(), 4u);
   ASSERT_EQ(passive.size(), 3u);
+  // The chapter prints the earth resistance as its check mobilises it (the wall pinned at the
+  // toe, the pin taking no force): the design ordinates are the printed ones over that part.
+  const double mobilised = list().number(R"(Erdwiderstand zu ([0-9.]+) % mobilisiert)",
+                                         list().find("LK 8, Passivseite", list().find("Nachweis des Erdwiderlagers gemäß"))) /
+                           100.0;
+  EXPECT_NEAR(mobilised, 0.9976, 0.00005);
+  for (std::vector<double>& row : passive) row[1] /= mobilised;
   const double want_active[4][2] = {{0.00, 3.37}, {3.00, 20.64}, {8.00, 96.07}, {13.77, 88.20}};
   for (int i = 0; i < 4; ++i) {
     EXPECT_NEAR(active[i][0], want_active[i][0], 0.005);
@@ -130,11 +148,12 @@ TEST_F(HandCalculationSpundwandVerankert, EmbedmentAndAnchorForceFollowTheFreeEa
   EXPECT_NEAR(passive[2][0], 13.77, 0.005);
   // 202.485 to within micrometres of the foot: the document prints 202.48 or 202.49 as the
   // root's last digits fall, and the values that follow from it move by their last digit.
-  EXPECT_NEAR(passive[2][1], 202.485, 0.006);
+  // The mobilised part is printed to 0.01 %: 201.99 / 0.9976 = 202.47 within 0.01 kN/m².
+  EXPECT_NEAR(passive[2][1], 202.485, 0.015);
   // e_ph,d(z) = 35.094 (z - 8.00) (35.092 from 202.48), e_ah,d(z) = 96.07 - 1.364 (z - 8.00)
   // below the excavation.
   const double k_p = passive[2][1] / (passive[2][0] - 8.0);
-  EXPECT_NEAR(k_p, 35.093, 0.0015);
+  EXPECT_NEAR(k_p, 35.093, 0.003);
   EXPECT_NEAR((active[3][1] - active[2][1]) / (active[3][0] - 8.0), -1.364, 0.001);
 
   const Ordinates e_a = column(active, 1);
@@ -274,14 +293,42 @@ TEST_F(HandCalculationSpundwandVerankert, SteelAndDeflectionOfTheSheetPile) {
   ASSERT_FALSE(stress.empty());
   EXPECT_NEAR(stress.back() / 355.0, 0.603, 0.0005);
 
-  // The deflection: 46.85 mm with PU 22 (I = 49 460 cm⁴/m) scaled by 1/I to AZ 36-700N
-  // (I = 89 610 cm⁴/m): 25.86 mm (document 25.89 mm, u = 25.89 / 30 = 0.863). The 46.85 mm
-  // was that wall's largest value at a result point, the document's 25.89 mm is the largest
-  // between them (25.88 at the point 7.17 m): 0.01 mm more than the scaling's own 0.025.
-  const double w = list().number(R"(Maximale Durchbiegung wmax = ([0-9.]+) mm \S+ wzul = 30\.00 mm)");
-  EXPECT_NEAR(46.85 * 49460.0 / 89610.0, 25.86, 0.005);
-  EXPECT_NEAR(w, 25.86, 0.035);
-  EXPECT_NEAR(w / 30.0, 0.863, 0.0005);
+  // The deflection of LK 2 (Lf1 + Lf2 + Lf3) by the unit-load method: the wall pinned at the
+  // anchor (z_a = 2.50 m) and at the toe z0, the load e_ah - e_ph of the deformation chapter's
+  // ordinates (the earth resistance printed as mobilised, the pin taking no force), EI = 210 000
+  // N/mm² · 89 610 cm⁴/m, w(8.00) = ∫ M m̄ dz / EI with m̄ the unit load's moment at 8.00 m,
+  // plus the anchor's own displacement turned about the toe (0.08 mm at 2.50 m).
+  const std::size_t deformation = list().find("Nachweis der Verformungen");
+  const double z0 = list().number(R"(Wand im Fußpunkt z0 = ([0-9.]+) m gelenkig gehalten)", deformation);
+  auto rows = [&](const char* side) {
+    auto t = list().table(list().find(std::string("LK 2, ") + side, deformation));
+    t.back()[0] = z0;  // the foot's row, printed to the centimetre
+    return t;
+  };
+  const auto e_ah = run_on(rows("Aktivseite")), e_ph = run_on(rows("Passivseite"));
+  constexpr int steps = 20000;
+  const double h = z0 / steps, z_a = 2.5, z_w = 8.0, ei = 2.1e8 * 89610e-8;
+  std::vector<double> shear(steps + 1, 0.0), load_moment(steps + 1, 0.0);
+  for (int i = 1; i <= steps; ++i) {
+    const double qa = e_ah((i - 1) * h) - e_ph((i - 1) * h), qb = e_ah(i * h) - e_ph(i * h);
+    shear[i] = shear[i - 1] + (qa + qb) / 2.0 * h;
+    load_moment[i] = load_moment[i - 1] + (shear[i - 1] + shear[i]) / 2.0 * h;
+  }
+  const double anchor = shear[steps];  // the pin takes nothing: A = ΣE_h
+  double integral = 0.0;
+  for (int i = 0; i <= steps; ++i) {
+    const double z = i * h;
+    if (z < z_a) continue;
+    const double m = anchor * (z - z_a) - load_moment[i];
+    const double unit = z <= z_w ? (z - z_a) * (z0 - z_w) / (z0 - z_a) : (z_w - z_a) * (z0 - z) / (z0 - z_a);
+    integral += (i == steps ? 0.5 : 1.0) * m * unit * h;
+  }
+  EXPECT_NEAR(anchor * (z0 - z_a) - load_moment[steps], 0.0, 1.0);  // no moment at the toe's pin
+  const double hand = integral / ei * 1000.0 + 0.08 * (z0 - z_w) / (z0 - z_a);
+  EXPECT_NEAR(hand, 34.22, 0.01);
+  const double w = list().number(R"(Maximale Durchbiegung wmax = ([0-9.]+) mm \S+ wzul = 35\.00 mm)");
+  EXPECT_NEAR(w, hand, 0.005 * hand);
+  EXPECT_NEAR(w / 35.0, 0.977, 0.0005);
 }
 
 // examples/bohrpfahlwand_kragarm/hand_calculation.md: stage 1 "Endaushub" (z_A = 4.00 m),
@@ -402,17 +449,6 @@ struct PinnedBeam {
     return moment[i] + (moment[i + 1] - moment[i]) * (x - static_cast<double>(i));
   }
 };
-
-// The ordinates (z, e) of a table's rows as a function of z, linear between them and run on
-// below the last along its last straight line.
-std::function<double(double)> run_on(std::vector<std::vector<double>> rows) {
-  return [rows = std::move(rows)](double z) {
-    std::size_t i = 0;
-    while (i + 2 < rows.size() && z > rows[i + 1][0]) ++i;
-    const double z1 = rows[i][0], z2 = rows[i + 1][0];
-    return rows[i][1] + (rows[i + 1][1] - rows[i][1]) * (z - z1) / (z2 - z1);
-  };
-}
 
 PinnedBeam pinned_beam(const std::function<double(double)>& q, double L, double z_a) {
   constexpr int n = 20000;
@@ -592,23 +628,31 @@ std::map<int, Collective> collectives_of(const StageList& l, std::size_t chapter
 
 }  // namespace
 
-// A wall fixed after Blum is designed, deformed and checked on one system, the check's: the wall
-// pinned and clamped at the toe, each collective's design passive mobilised until the clamp takes
-// no moment. So every chapter of the stage gives a collective of the same combination the same
-// anchor and foot forces as the earth-resistance check (0.1 %). Before, the steel, deformation,
-// vertical-force and sinking chapters held the wall at the passive resultant as well: the
-// anchored wall's LK 8 read A_h 84.56 against 86.56 kN/m and C 164.36 against 153.33 kN/m, a
-// system that took 102.5 % of zul E_p. The walls: tests/fixtures/wall/anchored_blum.INP (the
-// wall of HandCalculation.AnchoredBlumWallHoldsItsEarthResistanceAtItsOwnDepth, anchor inclined
-// 20°) and two_anchor_blum.INP (excavation 8 m, anchors at 2.5 m and 5.5 m inclined 20°).
+// A wall fixed after Blum or on free earth support is designed, deformed and checked on one
+// system, the check's, which is the embedment iteration's: the wall pinned (and after Blum
+// clamped) at the toe, each collective's design passive mobilised until the toe takes no moment
+// (Blum) or no force (free support). So every chapter of the stage gives a collective of the
+// same combination the same anchor and foot forces as the earth-resistance check (0.1 %).
+// Before, the steel, deformation, vertical-force and sinking chapters held the Blum wall at the
+// passive resultant as well: the anchored wall's LK 8 read A_h 84.56 against 86.56 kN/m and C
+// 164.36 against 153.33 kN/m, a system that took 102.5 % of zul E_p. The free wall was held at
+// the passive resultant instead of the toe in every chapter but the iteration, and its two
+// anchors shared the load otherwise there: its check missed u = 1 at the iteration's depth and
+// the foot went 1.6 cm down. The walls: tests/fixtures/wall/anchored_blum.INP (the wall of
+// HandCalculation.AnchoredBlumWallHoldsItsEarthResistanceAtItsOwnDepth, anchor inclined 20°),
+// two_anchor_blum.INP (excavation 8 m, anchors at 2.5 m and 5.5 m inclined 20°) and
+// two_anchor_free.INP (the same wall on free earth support).
 // Hand calculation of the anchored wall's field moment (fixed earth support after Blum, the
 // beam on pins at the anchor and at z0 under e_ah - η e_ph,d with η from ∫M(z - z_a)dz = 0, as
-// in the test above) against the steel chapter's LK 8 at the depth of its printed minimum.
-TEST(HandCalculation, BlumWallHasOneAnchorForceFootForceAndMomentLineInEveryChapter) {
+// in the test above) against the steel chapter's LK 8 at the depth of its printed minimum; of
+// the free wall's check: C_h,d = 0, and u = (E_a - ΣH_Anker) / zul E_p from the printed row.
+TEST(HandCalculation, OneSystemGivesOneAnchorForceFootForceAndMomentLineInEveryChapter) {
   struct Case {
     const char* wall;
-    bool hand_moment;
-  } cases[] = {{"anchored_blum.INP", true}, {"two_anchor_blum.INP", false}};
+    bool blum, hand_moment;
+  } cases[] = {{"anchored_blum.INP", true, true},
+               {"two_anchor_blum.INP", true, false},
+               {"two_anchor_free.INP", false, false}};
   for (const Case& k : cases) {
     SCOPED_TRACE(k.wall);
     const std::unique_ptr<StageList> list =
@@ -643,12 +687,32 @@ TEST(HandCalculation, BlumWallHasOneAnchorForceFootForceAndMomentLineInEveryChap
       EXPECT_GE(compared, 1);
     }
     // The steel chapter names the system and its largest mobilisation: the check's u.
-    const double part = l.number(R"(kein Moment aufnimmt, höchstens zu ([0-9.]+) % \(LK \d+\))",
+    const double part = l.number(k.blum ? R"(kein Moment aufnimmt, höchstens zu ([0-9.]+) % \(LK \d+\))"
+                                        : R"(das Gelenk keine Kraft aufnimmt, höchstens zu ([0-9.]+) % \(LK \d+\))",
                                  chapter_of(l, "Stahlnachweis"));
-    const double u = l.number(R"(Maximale Ausnutzung umax = ([0-9.]+) \S+ 1 => Nachweis erfüllt)",
-                              l.find("Nachweis des Erdwiderlagers (Horizontalkräfte)", resistance));
-    EXPECT_NEAR(part / 100.0, u, 0.0006);
+    const std::size_t check = l.find("Nachweis des Erdwiderlagers (Horizontalkräfte)", resistance);
+    // u is printed to three decimals near 1, to two below 0.995.
+    const double u = l.number(R"(Maximale Ausnutzung umax = ([0-9.]+) \S+ 1 => Nachweis erfüllt)", check);
+    EXPECT_NEAR(part / 100.0, u, u < 0.995 ? 0.0051 : 0.0006);
     EXPECT_LE(part, 100.0);
+    if (!k.blum) {
+      // The free support's depth is the iteration's root and 0.01 m, never lengthened: the check
+      // holds there on the same system, the pin takes no force, and u is the mobilised part.
+      EXPECT_FALSE(l.has("für den Nachweis des Erdwiderlagers um"));
+      double largest = 0.0;
+      for (const std::vector<double>& row : l.table(check)) {
+        ASSERT_EQ(row.size(), 7u);  // LK, E_a, C_h,d, ΣH_Anker, the sum, zul E_p, u
+        EXPECT_NEAR(row[2], 0.0, 0.01);
+        EXPECT_NEAR(row[4], row[1] - row[3], 0.011);
+        EXPECT_NEAR(row[6], row[4] / row[5], 0.0051);
+        largest = std::max(largest, row[4] / row[5]);
+      }
+      EXPECT_NEAR(u, largest, 0.0051);
+      EXPECT_NEAR(part / 100.0, largest, 0.0001);
+      // 0.01 m below the root, where u = 1, the mobilised part is just below 1.
+      EXPECT_GT(u, 0.98);
+      continue;
+    }
     // The deep slip joint takes its anchor forces from a run of its own (without passive, held
     // at the foot and at the passive resultant) and says so: its vorh A is not the design's.
     const std::size_t slip = chapter_of(l, "Nachweis der Standsicherheit von Verankerungen in der tiefen Gleitfuge");
@@ -669,7 +733,6 @@ TEST(HandCalculation, BlumWallHasOneAnchorForceFootForceAndMomentLineInEveryChap
     // LK 8's field moment by hand from the check's ordinates.
     constexpr double z_exc = 6.0, z_a = 1.5;
     const double z0 = l.number(R"(Fußpunkt bei: z0 = ([0-9.]+) m)");
-    const std::size_t check = l.find("Nachweis des Erdwiderlagers (Horizontalkräfte)", resistance);
     const std::vector<double> lk8 = l.table(check)[7];
     const double k_p = 2.0 * lk8[5] / ((z0 - z_exc) * (z0 - z_exc));
     auto active_rows = l.table(l.find("LK 8, Aktivseite", resistance));

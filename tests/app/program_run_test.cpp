@@ -1004,7 +1004,8 @@ std::pair<double, double> force_and_moment(const std::vector<std::pair<double, d
 // active trapezoids and the earth resistance growing linearly below the excavation give
 // t = 5.758 m, z_0 = 13.758 m), and the foot lies 0.01 m below that root. The seepage
 // gradients of the iteration are those of the printed ordinates, so the earth-resistance
-// check of LK 8 is used to the full (u = 1.00).
+// check of LK 8 is used to the full (u = 1.00), its passive mobilised to 99.76 % 0.01 m below
+// the root.
 TEST(ProgramRun, AnchoredSheetPileIsEmbeddedToTheRootOfItsPrintedOrdinates) {
   const std::string name = "spundwand_verankert";
   TempDir dir("tarno-app");
@@ -1022,8 +1023,16 @@ TEST(ProgramRun, AnchoredSheetPileIsEmbeddedToTheRootOfItsPrintedOrdinates) {
   const double z_0 = std::stod(m[1].str());
   const std::size_t chapter = w.rfind("Nachweis des Erdwiderlagers gemäß");
   ASSERT_GT(chapter, stage);
-  const auto passive = ordinate_rows(w, w.find("LK 8, Passivseite", chapter), "LK 8, Passivseite");
+  auto passive = ordinate_rows(w, w.find("LK 8, Passivseite", chapter), "LK 8, Passivseite");
   const auto active = ordinate_rows(w, w.find("LK 8, Aktivseite", chapter), "LK 8, Aktivseite");
+  // The chapter prints the earth resistance as its check mobilises it (the wall pinned at the
+  // toe, the pin taking no force); the design ordinates are the printed ones over that part.
+  const std::string from_passive = w.substr(w.find("LK 8, Passivseite", chapter));
+  ASSERT_TRUE(std::regex_search(from_passive, m, std::regex(R"(Erdwiderstand zu ([0-9.]+) % mobilisiert)")));
+  const double mobilised = std::stod(m[1].str()) / 100.0;
+  EXPECT_GT(mobilised, 0.99);
+  EXPECT_LE(mobilised, 1.0);
+  for (auto& row : passive) row.second /= mobilised;
   ASSERT_GE(active.size(), 3u);
   ASSERT_GE(passive.size(), 2u);
   EXPECT_DOUBLE_EQ(active.back().first, z_0);

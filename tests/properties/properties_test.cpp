@@ -49,8 +49,11 @@ struct ExpectedFailure {
 // failure no longer shows. The earlier ones (seeds 1339, 3036 and 3043) were a beam element
 // too short for the elimination and a step of the steel check's rule.
 // One collective with two anchor forces or two combinations in the chapters of one stage: on
-// a free support the earth-resistance check holds the wall at the passive resultant and the
-// design chapters at its toe (its lengthening names both systems). In BS-E the steel chapter
+// a free support the earth-resistance check held the wall at the passive resultant and the
+// design chapters at it too, with the passive mobilised until that support took no force,
+// while the iteration pinned the toe (seeds 205, 1980 and 3036: two anchor or strut rows share
+// the load otherwise on each), until every chapter took the iteration's pin at the toe with
+// the passive mobilised until it takes no force. In BS-E the steel chapter
 // took the variable load with psi2 = 0.5 and every other chapter whole, and the steel chapter
 // reduced a lone variable action by psi0 = 0.8 where the geotechnical chapters took it whole
 // (seeds 15, 22, 24, 203, 205, 1980, 2068 and 100554), until one rule per design situation
@@ -58,26 +61,13 @@ struct ExpectedFailure {
 // before ("7.95-11159.91", seeds 74, 1043, 1980, 2068, 70598 and 78654) until every table kept
 // a blank between its columns.
 // The anchored Blum feet of seeds 4, 24, 135, 2068 and 100554 had two systems too, until the
-// steel and sinking chapters took the earth-resistance check's; seed 3036's soldier-pile Blum
-// stage (two anchors, BS-A) still gives anchor 1 as 53.29 kN/m in the steel chapter and
-// 53.43 in the earth-resistance chapter.
-constexpr const char* kSoldierBlum =
-    "soldier-pile Blum foot: anchor 1 in BS-A 0.3 % apart in the steel and earth-resistance chapters, to trace";
-constexpr const char* kFreeSystems = "free support: two static systems in one stage, mend under way";
-constexpr const char* kFixityChapters =
-    "free support with a degree of fixity: anchor apart in the steel and earth-resistance chapters, to trace";
-constexpr const char* kForcesApart =
-    "anchor apart in the steel and earth-resistance chapters of a stage, to trace";
+// steel and sinking chapters took the earth-resistance check's. The soldier-pile walls of
+// seeds 1980, 3036 and 72681 keep two sets of loads: the design takes the load figure above
+// the excavation alone, the earth-resistance check (EAB EB 15) the active pressure below it
+// as well (anchor 1 of seed 3036's Blum stage 53.29 kN/m in the steel chapter, 53.43 in the
+// check; 23.69 and 23.95 in seed 72681's fixity); the check's chapter says its forces are its
+// own, and with the design on the check's loads every chapter gave the same forces.
 constexpr ExpectedFailure kExpectedFailures[] = {
-    {205, "chapters", nullptr, "Aushub 2: BS-P Lf1+Lf2, ", kFreeSystems},
-    {1980, "chapters", nullptr, "Aushub 1: BS-P Lf1+Lf2+1.5.Lf3, ", kFreeSystems},
-    {1980, "chapters", nullptr, "Aushub 2: BS-A Lf1+Lf2+Lf4, ", kFreeSystems},
-    {1980, "chapters", nullptr, "Aushub 3: BS-P Lf1+Lf2, ", kFreeSystems},
-    {1980, "chapters", nullptr, "Aushub 4: BS-E Lf1+Lf2+Lf5, ", kForcesApart},
-    {3036, "chapters", nullptr, "Aushub 1: BS-P Lf1+Lf2, ", kFreeSystems},
-    {3036, "chapters", nullptr, "Aushub 2: BS-A Lf1+Lf2+Lf4, ", kSoldierBlum},
-    {3036, "chapters", nullptr, "Aushub 3: BS-P Lf1+Lf2, ", kFreeSystems},
-    {72681, "chapters", nullptr, "Aushub 1: BS-A Lf1+Lf2+Lf5, ", kFixityChapters},
     // Seed 78654's fourth stage under phi of layer 3 or gamma of layer 1 x 1.005: the Blum
     // depth is lengthened for its earth-resistance check and the chapter names no reason.
     {78654, "embedment", nullptr, "Aushub 4: Einbindetiefe nach BLUM ohne Grund",

@@ -196,9 +196,11 @@ int variable_cases(const std::map<int, double>& psi) {
 // 6.10 those of the structure with it) only a lone variable action must have one factor in
 // both: psi belongs to an accompanying action.
 // The slip joint's chapter takes its own model up to the point of zero shear and is not
-// compared on forces. The earth-resistance check of a free support takes the passive
-// resultant as the foot's support, where the other chapters load the wall with it: its foot
-// force is compared only on a Blum foot, whose clamp every chapter holds.
+// compared on forces, nor is the earth-resistance chapter that says its forces belong to loads
+// of its own (a soldier-pile wall, whose design takes the load figure above the excavation
+// alone). Every other chapter holds a Blum foot and a free earth support as the iteration does,
+// so their foot forces are compared too; a foot on rock is held at the passive resultant in
+// the earth-resistance check, which takes the passive there as the support's force.
 void check_chapters(Context& x, const std::string& change, const WallResult& r) {
   for (std::size_t i = 0; i < r.stages.size(); ++i) {
     const StageResult& s = r.stages[i];
@@ -223,9 +225,9 @@ void check_chapters(Context& x, const std::string& change, const WallResult& r) 
         const bool resistance = a->first.find("Erdwiderlager") != std::string::npos || b->first.find("Erdwiderlager") != std::string::npos;
         auto compare_forces = [&](int lk, int lk2, const std::string& formula) {
           const auto fa = ca.forces.find(lk), fb = cb.forces.find(lk2);
-          if (slip || fa == ca.forces.end() || fb == cb.forces.end()) return;
+          if (slip || (resistance && s.resistance_own_loads) || fa == ca.forces.end() || fb == cb.forces.end()) return;
           for (const auto& [row, v] : fa->second) {
-            if (row.rfind("Fußauflager", 0) == 0 && resistance && !s.blum) continue;
+            if (row.rfind("Fußauflager", 0) == 0 && resistance && s.on_rock) continue;
             // The free support's foot force is the iteration's residual, zero within its band.
             const double absolute = row.rfind("Fußauflager", 0) == 0 ? 0.05 : 0.02;
             const auto w = fb->second.find(row);

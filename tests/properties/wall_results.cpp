@@ -380,6 +380,9 @@ void read_stage(const std::vector<std::string>& lines, StageResult* s) {
       s->unsettled = true;
     if (line.find("mit keiner Einbindetiefe") != std::string::npos) s->no_depth_stated = true;
     if (line.find("Fußlagerung:  Einspannung nach BLUM") != std::string::npos) s->blum = true;
+    if (line.find("Fußlagerung:  Horizontal fest (auf Fels)") != std::string::npos) s->on_rock = true;
+    if (line.find("Die Anker-, Lager- und Fußkräfte dieses Kapitels gehören zu seinem Ansatz") != std::string::npos)
+      s->resistance_own_loads = true;
     if (line.find("Fußlagerung:") != std::string::npos && line.find("Einspanngrad = ") != std::string::npos)
       s->fixity = std::atof(line.c_str() + line.find("Einspanngrad = ") + std::strlen("Einspanngrad = "));
     // The reasons for a lengthened Blum depth: the soldier-pile iteration without the active

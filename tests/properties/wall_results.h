@@ -76,6 +76,11 @@ struct StageResult {
   double fixity = 0.0;       // the degree of fixity of a free support (per cent)
   double steel_u = std::nan("");  // the steel chapter's verdict u
   bool blum_reason = false;  // the chapter says why Blum's depth was lengthened
+  // The earth-resistance chapter says that its forces belong to loads of its own (a
+  // soldier-pile wall's check with the active pressure below the excavation, which the
+  // design leaves out).
+  bool resistance_own_loads = false;
+  bool on_rock = false;  // the stage's foot is held horizontally on rock
   // The stage list says that the beam had no solution (the solver took the wall for a
   // mechanism).
   bool beam_failed = false;

@@ -203,7 +203,16 @@ TEST_F(BeamModelTest, FootSupportsByMode) {
       {0, 4, {{1, -1, 1, 0}, {3, -1, 1, 0}, {3, -1, centroid, 0}}},
       {0, 3, {{1, -1, 1, 0}, {3, -1, 1, 0}, {5, -1, 1, 0}}},
       {1, 0, {{1, -1, 1, 0}, {3, -1, 1, 0}}},
-      {2, 1, {{1, -1, 1, 0}, {3, -1, centroid, 0}}},
+      // A foot on rock is held at the passive resultant in the check and the design; a free
+      // earth support (its depth computed or given) is pinned at the toe as its iteration pins
+      // it, but for the design without earth resistance.
+      {1, 1, {{1, -1, 1, 0}, {3, -1, centroid, 0}}},
+      {1, 2, {{1, -1, 1, 0}, {3, -1, centroid, 0}}},
+      {2, 0, {{1, -1, 1, 0}, {3, -1, 1, 0}}},
+      {2, 1, {{1, -1, 1, 0}, {3, -1, 1, 0}}},
+      {2, 2, {{1, -1, 1, 0}, {3, -1, 1, 0}}},
+      {2, 4, {{1, -1, 1, 0}, {3, -1, centroid, 0}}},
+      {3, 1, {{1, -1, 1, 0}, {3, -1, 1, 0}}},
       {3, 3, {{1, -1, 1, 0}, {3, -1, 1, 0}}},
       {4, 0, {{1, -1, 1, 0}}},
       {4, 1, {{1, -1, 1, 0}}},

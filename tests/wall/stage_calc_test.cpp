@@ -1333,7 +1333,9 @@ TEST_F(StageCalcTest, IterationsEndingByTheirBoundSaySo) {
        "Die Iteration des Rammtiefenzuschlags endete nach 1 Durchgängen, ohne dass er sich "
        "einstellte",
        false},
-      {"Erdwiderstand", 2, 0.0, false, 0, 0, 0, 0, 1,
+      // The passive adjustment runs where the design holds the foot at the passive
+      // resultant: a foot on rock (the Blum foot and the free support are mobilised at the toe).
+      {"Erdwiderstand", 1, 0.0, false, 0, 0, 0, 0, 1,
        "Nachweis nicht geführt (n.e.)╬r: die Anpassung des Erdwiderstands endete für 1 "
        "Lastkollektive an ihrer Grenze von 1 Anpassungen",
        false},
@@ -1394,14 +1396,16 @@ std::vector<double> resistance_row(const std::string& list) {
 
 }  // namespace
 
-// Two anchor rows on free earth support (DIN 1054:2005, γ_Ep = 1.4): the iteration holds
-// the wall at the toe and ends at 9.427 m, where the earth-resistance check, which holds it
-// at the passive resultant, needs u = 1.007; the foot goes down to 9.46 m, the first
-// centimetre at which u <= 1 (at 9.44 m u = 1.0033 passed the verdict's rounding limit). Hand values at
-// the printed foot L (t = L - 6, Ka = 1/3, Kp = 3, γ = 18, the soil's action at 1.5):
-// E_a = 1.5 γ Ka L²/2, zul E_p = γ Kp t²/2 / 1.4, and u = (E_a + C_h,d - ΣH_Anker) / zul E_p
-// with the printed foot force and anchor forces.
-TEST_F(StageCalcTest, TwoAnchorWallIsEmbeddedUntilItsEarthResistanceHolds) {
+// Two anchor rows on free earth support (DIN 1054:2005, γ_Ep = 1.4): the iteration pins the
+// toe and finds its root at 9.417 m, where the pin takes no force under the design passive
+// pressure; the earth-resistance check takes that system, so it holds at the iteration's
+// foot, the root and 0.01 m (9.427 m), which is not lengthened. Before, the check held the
+// wall at the passive resultant, where the two anchors share the load otherwise: it needed
+// u = 1.007 at 9.427 m and the foot went 3.3 cm down. Hand values at the printed foot L (t = L - 6,
+// Ka = 1/3, Kp = 3, γ = 18, the soil's action at 1.5): E_a = 1.5 γ Ka L²/2,
+// zul E_p = γ Kp t²/2 / 1.4, and u = (E_a + C_h,d - ΣH_Anker) / zul E_p with the printed foot
+// force (none: the pin takes nothing) and anchor forces.
+TEST_F(StageCalcTest, TwoAnchorFreeWallHoldsItsEarthResistanceAtItsOwnDepth) {
   Read_Output_Control_File();
   Build_Output_Selections();
   c.standard = 1;
@@ -1415,37 +1419,26 @@ TEST_F(StageCalcTest, TwoAnchorWallIsEmbeddedUntilItsEarthResistanceHolds) {
   Init_Aushub_Results(1, 7);
   ASSERT_EQ(Calc_Aushub(0, 1), 1) << last_box();
   const AushubErgebnis& r = *Get_Aushub_Ergebnis(0);
-  EXPECT_NEAR(r.unlengthened, 9.427, 0.001);
-  EXPECT_NEAR(r.failed_u, 1.0069, 0.0002);
+  EXPECT_EQ(r.lengthened, 0.0);
+  EXPECT_EQ(r.unlengthened, 0.0);
   const double l = Stage().foot_level;
-  EXPECT_NEAR(l, 9.46, 1e-9);
+  EXPECT_NEAR(l, 9.427, 0.001);
 
   const std::string list = Read_File_Bytes(temp_.file("W1") + "_0.oli");
-  EXPECT_NE(list.find(Utf8_To_Cp850("Die Einbindetiefe wurde für den Nachweis des Erdwiderlagers "
-                                    "um 0.033 m verlängert")),
+  EXPECT_EQ(list.find(Utf8_To_Cp850("für den Nachweis des Erdwiderlagers")), std::string::npos);
+  EXPECT_NE(list.find(Utf8_To_Cp850("Freie Auflagerung: Wand im Fußpunkt z╬\\0╬r = 9.427 m gelenkig "
+                                    "gehalten")),
             std::string::npos);
-  // The two anchors share the load otherwise on the iteration's toe pin than on the check's
-  // support at the passive resultant: the lengthening names both systems.
-  EXPECT_NE(list.find(Utf8_To_Cp850("Die Einbindetiefe ist mit einem Gelenk am Wandfuß ermittelt "
-                                    "(Querkraft dort null), der Nachweis des Erdwiderlagers mit "
-                                    "einem Auflager im Schwerpunkt des Erdwiderstands")),
-            std::string::npos);
-  // The foot is the first centimetre that holds: the chapter prints the one above, failing.
-  EXPECT_NEAR(r.above_z, 9.45, 1e-9);
-  EXPECT_GT(r.above_u, 1.0);
-  char above[200];
-  std::snprintf(above, sizeof above,
-                "Der Fußpunkt ist der erste ganze Zentimeter, bei dem der Nachweis erfüllt ist: "
-                "einen Zentimeter höher, bei z╬\\0╬r = 9.450 m, ist u = %.4f > 1.",
-                r.above_u);
-  EXPECT_NE(list.find(Utf8_To_Cp850(above)), std::string::npos) << above;
   const std::vector<double> row = resistance_row(list);
   ASSERT_EQ(row.size(), 5u);
   const double t = l - 6.0;
   EXPECT_NEAR(row[0], 1.5 * kGamma * l * l / 6.0, 0.006);
+  EXPECT_NEAR(row[1], 0.0, 0.01);
   EXPECT_NEAR(row[4], kGamma * 3.0 * t * t / 2.0 / 1.4, 0.006);
   const double u = (row[0] + row[1] - row[2]) / row[4];
-  EXPECT_NEAR(u, 0.9976, 0.0001);
+  // 0.01 m below the root, where the design passive holds the wall exactly (u = 1).
+  EXPECT_LT(u, 1.0);
+  EXPECT_GT(u, 0.99);
   EXPECT_NEAR(Get_Nachweis_Summary_Value(0, 1), u, 1e-4);
   const std::size_t sentence = list.find(Utf8_To_Cp850("Nachweis des Erdwiderlagers (Horizontalkräfte)"));
   EXPECT_NE(list.find(Utf8_To_Cp850("╬bNachweis erfüllt"), sentence), std::string::npos);
@@ -1500,6 +1493,15 @@ TEST_F(StageCalcTest, SoldierPileWallWithASurchargeIsEmbeddedUntilItsEarthResist
       EXPECT_NEAR(Stage().foot_level, 17.70, 1e-9);
       EXPECT_NEAR(u, 0.9993, 0.0001);
       EXPECT_TRUE(lengthened);
+      // The foot is the first centimetre that holds: the chapter prints the one above, failing.
+      EXPECT_NEAR(r.above_z, 17.69, 1e-9);
+      EXPECT_GT(r.above_u, 1.0);
+      char above[200];
+      std::snprintf(above, sizeof above,
+                    "Der Fußpunkt ist der erste ganze Zentimeter, bei dem der Nachweis erfüllt ist: "
+                    "einen Zentimeter höher, bei z╬\\0╬r = 17.690 m, ist u = %.4f > 1.",
+                    r.above_u);
+      EXPECT_NE(list.find(Utf8_To_Cp850(above)), std::string::npos) << above;
     } else {
       EXPECT_EQ(r.lengthened, 0.0);
       EXPECT_FALSE(lengthened);

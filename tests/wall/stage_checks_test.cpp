@@ -169,7 +169,11 @@ TEST_F(StageChecks, EarthSupportSentenceAndLimit) {
     EXPECT_TRUE(Has(list, Cp850(k.sentence).c_str())) << list;
     EXPECT_EQ(Has(list, "\xCE" "b!!"), k.u > 1.004);  // a failed check is marked
     EXPECT_TRUE(Has(list, Cp850("mit \xC0╬\\ep╬r = 1.40").c_str()));
-    EXPECT_EQ(list.find("Anker"), list.rfind("Anker"));  // only in the title of S
+    // Only in the title of S and in the sentence of the free support's system, which names S.
+    const std::size_t sentence = list.find(Cp850("ist der mobilisierte Erdwiderstand"));
+    ASSERT_NE(sentence, std::string::npos);
+    EXPECT_LT(list.find("Anker"), sentence);
+    EXPECT_EQ(list.find("Anker", list.find("Anker") + 1), list.rfind("Anker"));
     EXPECT_FALSE(Table_Block(list).empty());
     EXPECT_EQ(Table_Block(Table_File(443)), Table_Block(list));
   }
@@ -273,11 +277,16 @@ TEST_F(StageChecks, DesignChapterNamesItsFootSystemAndMobilisation) {
        "z╬\\0╬r = 9.000 m eingespannt, Erdwiderstand je Lastkollektiv so weit mobilisiert, dass "
        "die Einspannung kein Moment aufnimmt, höchstens zu 95.00 % (LK 2).",
        false},
-      {2, 1.03, 0.90, "Erdwiderstand je Lastkollektiv so weit mobilisiert, dass dieses Auflager "
-                      "keine Kraft aufnimmt, höchstens zu 103.00 % (LK 1).",
+      {2, 1.03, 0.90,
+       "Freie Auflagerung wie im Nachweis des Erdwiderlagers: Wand im Fußpunkt z╬\\0╬r = 9.000 m "
+       "gelenkig gehalten, Erdwiderstand je Lastkollektiv so weit mobilisiert, dass das Gelenk "
+       "keine Kraft aufnimmt, höchstens zu 103.00 % (LK 1).",
        true},
+      {3, 0.90, 0.95, "Wand im Fußpunkt z╬\\0╬r = 9.000 m gelenkig gehalten", false},
       // 100.004 % prints as 100.00 %: no excess worth a sentence.
       {2, 0.90, 1.00004, "höchstens zu 100.00 % (LK 2).", false},
+      // A foot on rock is held at the passive resultant.
+      {1, 0.90, 0.95, "dass dieses Auflager keine Kraft aufnimmt, höchstens zu 95.00 % (LK 2).", false},
       {4, 1.20, 1.20, nullptr, false},
   };
   for (const Case& k : cases) {
