@@ -473,8 +473,8 @@ int Calc_Erddruck_Last(int aktiv, int j, const ErddruckSeite* side,
   // carries the line load B q and takes the line load's coefficient wherever the strip
   // starts. At the wall the unbounded load's coefficient gave it K_a B q, where Coulomb's wedge
   // gives K_a q z4 down to the end's slip line, about K_line B q (a block 4.70 m deep at the
-  // wall: 0.2516 x 4.70 = 1.18 against 0.2516 x 6.51 = 1.64 and 0.3547 x 4.70 = 1.67 m),
-  // and 5 mm from the wall its pressure stepped by their ratio.
+  // wall: K_a B = 0.2516 x 4.70 = 1.18 m against K_a z4 = 0.2516 x 6.51 = 1.64 m and K_line B =
+  // 0.3547 x 4.70 = 1.67 m), and 5 mm from the wall its pressure stepped by their ratio.
   const int schalter = ws->streifen ? 2 : anfangsart;
   int count = 0;
   int teil_ende[3] = {0, 0, 0};
