@@ -469,6 +469,13 @@ int Calc_Erddruck_Last(int aktiv, int j, const ErddruckSeite* side,
   const int capacity = 3 * (s.n_schichten + 1) + 2 * s.n_lasten + 10;
   // Calc_Erddruck_Last_Schichten sets each record it appends to its defaults first.
   ErddruckSchichtErgebnis* r = neue_ergebnisse(capacity, false);
+  // The figure of a strip (a block of finite length, or a strip narrower than its depths)
+  // carries the line load B q and takes the line load's coefficient wherever the strip
+  // starts. At the wall the unbounded load's coefficient gave it K_a B q, where Coulomb's wedge
+  // gives K_a q z4 down to the end's slip line, about K_line B q (a block 4.70 m deep at the
+  // wall: K_a B = 0.2516 x 4.70 = 1.18 m against K_a z4 = 0.2516 x 6.51 = 1.64 m and K_line B =
+  // 0.3547 x 4.70 = 1.67 m), and 5 mm from the wall its pressure stepped by their ratio.
+  const int schalter = ws->streifen ? 2 : anfangsart;
   int count = 0;
   int teil_ende[3] = {0, 0, 0};
   for (int k = 0; k < 3; ++k) {
@@ -476,7 +483,7 @@ int Calc_Erddruck_Last(int aktiv, int j, const ErddruckSeite* side,
       count = Calc_Erddruck_Last_Schichten(aktiv, verfahren, art, f.z[k], f.z[k + 1],
                                            f.e[k] * v_anteil, f.e[k + 1] * v_anteil,
                                            f.e[k] * hq, f.e[k + 1] * hq, beta,
-                                           anfangsart, s.n_schichten, s.schichten, count, r);
+                                           schalter, s.n_schichten, s.schichten, count, r);
     teil_ende[k] = count;
   }
 

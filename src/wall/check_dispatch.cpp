@@ -429,14 +429,23 @@ int active_anchor_count(const ComponentData& c, const Aushubzustand& a) {
   return n;
 }
 
+// Shear forces (kN/m) within this bound of zero are the elimination's round-off: the free
+// toe below the foot support of the slip joint's beam has no shear, and its sign is that of
+// the last digits.
+constexpr double kShearRoundOff = 1e-6;
+
 // The foot point of every row for the deep slip joint: the given shear-force zero point, in
-// mode 1 the shear-force zero found from the foot upwards, else the foot.
+// mode 1 the shear-force zero found from the foot upwards, else the foot. A shear within the
+// round-off bound counts as no sign change: the wall's toe has none, and taken as negative it
+// put the slip line's start at the toe, taken as positive at the foot support above it (seed
+// 103218: 9.70 or 8.11 m, the utilisation 1.65 or 1.41, by the last digit of the toe's 1e-13).
 void slip_joint_foot_points(int stage, LoadModel* model, int rows) {
   const ComponentData* c = component();
   const Aushubzustand& a = c->stages[static_cast<std::size_t>(stage)];
   const double l = a.foot_level;
   std::vector<double>& points = model->collected_values[4];
   points.resize(static_cast<std::size_t>(std::max(rows, 0)), 0.0);
+  const auto negative = [](double v) { return v < -kShearRoundOff; };
   for (int r = 0; r < rows; ++r) {
     double point = l;
     if (a.zero_shear_given != 0) {
@@ -450,7 +459,7 @@ void slip_joint_foot_points(int stage, LoadModel* model, int rows) {
         double v2 = 0.0;
         Get_Wall_Value_At(r, 4, z2, &v2);
         point = z2;
-        if ((v1 < 0.0) != (v2 < 0.0)) {
+        if (negative(v1) != negative(v2)) {
           const double slope = (v2 - v1) / (z2 - z1);
           point = std::fabs(slope) < 1e-5 ? std::max(z1, z2) : z1 - v1 / slope;
           break;

@@ -250,6 +250,30 @@ TEST_F(ErddruckLasten, BlockLoadSpreadsAtTheEnteredAngle) {
   }
 }
 
+// The same block, 2 m deep from the wall's face and 1 m long along the wall, at the distance a
+// from the wall (45 degrees: q' = 10 / (1 + 2 x_e)): with the whole block inside the wedge
+// Coulomb's wedge gives q' B tan 30 wherever it starts, at the wall as 5 mm from it. At the
+// wall the figure took the unbounded load's coefficient 1/3 instead of the line load's tan 30
+// and gave q' B / 3, 42 % less than a centimetre further out.
+TEST_F(ErddruckLasten, BlockLoadAtTheWallCarriesTheWedgesTotal) {
+  const double tan30 = std::tan(30 * 0.017453292519943295);
+  last().breite = 1.0;
+  last().ausbreitungswinkel = 45.0;
+  last().verfahren = 0;
+  last().art = 0;
+  for (int verteilen : {1, 0}) {
+    last().verteilen = verteilen;
+    for (double a : {0.0, 0.004, 0.006, 0.01, 0.5}) {
+      SCOPED_TRACE(std::to_string(verteilen) + " " + std::to_string(a));
+      last().x_anfang = a;
+      last().x_ende = a + 2.0;
+      rechne(1);
+      const double q = 10.0 / (1.0 + 2.0 * (a + 2.0));
+      EXPECT_NEAR(flaeche_q(), q * 2.0 * tan30, 1e-6);
+    }
+  }
+}
+
 // EAB's rectangle (kind 4) of the same 2 m strip from 2 m to 4 m: the strip's load V = q B =
 // 20 kN/m spread over the depths from the start's friction line to the end's slip line, so its
 // resultant is the Coulomb wedge's V tan 30 = 11.547 kN/m as with the rectangle of kind 1,

@@ -67,14 +67,35 @@ struct ExpectedFailure {
 // as well (anchor 1 of seed 3036's Blum stage 53.29 kN/m in the steel chapter, 53.43 in the
 // check; 23.69 and 23.95 in seed 72681's fixity); the check's chapter says its forces are its
 // own, and with the design on the check's loads every chapter gave the same forces.
+constexpr const char* kRockFoot =
+    "foot on rock or free: one collective's anchor apart in the earth-resistance and sinking chapters, to trace";
 constexpr ExpectedFailure kExpectedFailures[] = {
+    // The stored walls of the deep slip joint's and the block's steps (see kFixedSeeds): their
+    // free and rock-supported stages give one collective's anchor apart in the
+    // earth-resistance and the sinking chapters.
+    {100069, "chapters", nullptr, "Aushub 4: ", kRockFoot},
+    {100074, "chapters", nullptr, "Aushub 2: ", kRockFoot},
+    {100074, "chapters", nullptr, "Aushub 3: ", kRockFoot},
+    {100152, "chapters", nullptr, "Aushub 3: ", kRockFoot},
+    {100152, "chapters", nullptr, "Aushub 4: ", kRockFoot},
+    {100202, "chapters", nullptr, "Aushub 2: ", kRockFoot},
+    {100202, "chapters", nullptr, "Aushub 3: ", kRockFoot},
+    {100720, "chapters", nullptr, "Aushub 4: ", kRockFoot},
+    {100721, "chapters", nullptr, "Aushub 2: ", kRockFoot},
+    {100721, "chapters", nullptr, "Aushub 3: ", kRockFoot},
+    {101903, "chapters", nullptr, "Aushub 2: ", kRockFoot},
+    {103218, "chapters", nullptr, "Aushub 3: ", kRockFoot},
+    // Seed 100725's first stage (free support, 90 % fixity, a rigid anchor 1.7 m above the
+    // excavation): the free root lies 3 cm below the excavation with a foot rotation of
+    // +7.5e-6, which passes through nil and the target at 4.08 m; with the anchor 1 cm lower
+    // it is -1.4e-5 and grows with the depth (-2e3 at 44 m), so that no depth reaches the
+    // target and the stage is refused.
+    {100725, "switch", "anchor[2].level+0.01", "den Einspanngrad 90.00 %",
+     "fixity of a free support whose foot rotation is next to nil and changes its sign, to mend in the fixity search"},
     // Seed 78654's fourth stage under phi of layer 3 or gamma of layer 1 x 1.005: the Blum
     // depth is lengthened for its earth-resistance check and the chapter names no reason.
     {78654, "embedment", nullptr, "Aushub 4: Einbindetiefe nach BLUM ohne Grund",
      "Blum's depth lengthened without a reason, to trace"},
-    // Seed 100918's first stage: the deep slip joint's u steps 0.400 -> 0.374 under gamma of
-    // layer 1 x 1.005, and by all of it at half the change.
-    {100918, "continuity", "gamma[1]*1.005", "Nachweis der tiefen Gleitfuge u", "a step of the deep slip joint's u, to trace"},
 };
 
 // Walls the program refuses, each with the cause its box names; any other outcome fails.
@@ -145,6 +166,17 @@ constexpr const char* kFigureUnset = "stage[1].z1*0;stage[1].z2*0;stage[1].f*0";
 // piles; two berms with a load on one, H on a strip and a terrain slope; the front water
 // alone and above the pit floor. Seeds 100554 and 100918 keep two faults the campaign found
 // (kExpectedFailures).
+// Seeds 100069, 100074, 100152, 100202, 100720, 100721, 100918, 101492, 101903, 102859 and
+// 103218 (stored): the deep slip joint's u stepped by 5 to 35 % under a change of 0.5 % or
+// 1 cm, and by all of it or nothing at half the change, in stages on rock (foot horizontally
+// fixed, embedment given): the shear of the free toe below the check's foot support, nil to
+// the last digits, took the slip line's start to the toe or to the support by the sign of its
+// round-off (see TheDeepSlipJointOfARockFootStartsWhereTheShearChangesItsSign). Seed 101734
+// (stored; a block 4.70 m deep and 4.30 m long at the wall, H on it): 1 cm from the wall its
+// figure took the line load's coefficient, at the wall the unbounded load's (0.355 and 0.252),
+// and the strut stepped 88.30 -> 95.95 kN/m (see BlockLoadAtTheWallCarriesTheWedgesTotal).
+// Seeds 101376 and 102456 (stored) jumped in the campaign and keep every property on this
+// tree. Seed 100725 (stored) keeps a design lost within 1 cm (kExpectedFailures).
 // Seed 3993's fourth stage (soldier piles, Blum foot, the anchor 2.0 m above the excavation
 // under an 8.7 m cantilever) needs next to no earth resistance: its check's sum passes through
 // zero under gamma of layer 2 x 1.005 (the table's u -0.15 -> 0.09, the summary's 0 -> 0.092),
@@ -170,7 +202,10 @@ constexpr std::uint64_t kFixedSeeds[] = {102, 203, 8,   15,   40,   48,   74,  2
                                          1007, 1479, 2068, 2954, 1980, 2597, 1339, 3036,
                                          3043, 3886, 3993, 3757, 72681, 74043, 72557, 71883,
                                          78654, 71075, 75506, 70598, 73451, 75584, 76032,
-                                         100348, 100570, 100925, 100554, 100918};
+                                         100348, 100570, 100925, 100554, 100918, 100069,
+                                         100074, 100152, 100202, 100720, 100721, 101492,
+                                         101903, 102859, 103218, 101734, 101376, 102456,
+                                         100725};
 
 bool matches(const ExpectedFailure& e, const PropertyFailure& f) {
   return e.seed == f.seed && f.property == e.property &&
@@ -380,6 +415,24 @@ TEST(PropertyWalls, ALoadBeyondABermCutAtTheSoilsAngleLoadsTheWallContinuously) 
   ASSERT_TRUE(flatter.calculated) << flatter.message;
   EXPECT_NEAR(steeper.stages[0].t1, flatter.stages[0].t1, 0.0101);
   EXPECT_NEAR(steeper.stages[0].max_moment, flatter.stages[0].max_moment, 0.005 * flatter.stages[0].max_moment);
+}
+
+// The deep slip joint of a wall on rock (horizontally fixed foot, embedment given) starts at the
+// first sign change of the shear found from the foot upwards. The check's beam holds the wall
+// at the passive resultant, 8.12 m in seed 103218's second stage (stored; the toe at 9.70 m),
+// so the shear changes its sign there; on the free toe below it the beam leaves a shear of
+// +-1e-13 kN/m, and a negative one put the slip line's start at the toe: u = 1.652 for the
+// wall, 1.410 with gamma of layer 2 x 1.005 or the strip 1 cm further away. By hand from the
+// governing body's printed values (LK 4, the start at 8.11 m): mögl A_h,k = E_ah - E_1h +
+// sum Q_h + sum C_h = 349.31 - 487.25 + 289.57 + 0 = 151.63 kN/m, u = vorh A_h,d / mögl A_h,d =
+// 213.81 / 151.62 = 1.410.
+TEST(PropertyWalls, TheDeepSlipJointOfARockFootStartsWhereTheShearChangesItsSign) {
+  for (const char* change : {"", "gamma[2]*1.005", "strip[1].start+0.01"}) {
+    SCOPED_TRACE(change);
+    const WallResult r = calculated_wall(103218, change, 3);
+    ASSERT_TRUE(r.calculated) << r.message;
+    EXPECT_NEAR(Summary_Value(r, "Gleitfuge", 1), 1.410, 0.0025);
+  }
 }
 
 // A rectangles figure with no band between z1 and z2 and f not above 0 has no area to carry
