@@ -365,7 +365,10 @@ TEST(PropertyWalls, TheFixityDepthIsTheShallowestRootOrTheCalculationSaysThereIs
 // gave t1 = 1.35 m, 2.5 mm lower 1.24 m, 5 mm lower the dip stayed at +0.02 and the stage was
 // refused; the depth now moves by millimetres across the tangency. Seed 78654's fourth stage
 // (stored, phi of layer 3 x 1.004) crept 3.9 mm a step with the moment near -256 kNm/m and
-// was refused after 999 steps, while x 1.0025 gave t1 = 12.09 m.
+// was refused after 999 steps, while x 1.0025 gave t1 = 12.09 m. With x 1.005 a collective's
+// moment kept the lifting sign as it fell towards 14.30 m, the sum of its halved steps, and
+// the row asked for no depth: Blum's foot came out at 21.35 m and its earth-resistance check
+// lengthened it to 22.21 m; Blum's own depth holds the check now.
 TEST(PropertyWalls, BlumsDepthFollowsTheMomentAcrossADipWithinTheBound) {
   const struct {
     unsigned seed;
@@ -382,6 +385,7 @@ TEST(PropertyWalls, BlumsDepthFollowsTheMomentAcrossADipWithinTheBound) {
       {72557, "", 1, nullptr, 1.47},
       {72557, "anchor[1].level+0.0025", 1, nullptr, 1.47},
       {78654, "phi[3]*1.004", 3, nullptr, 12.04},
+      {78654, "phi[3]*1.005", 3, nullptr, 12.01},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(std::to_string(c.seed) + " " + c.change);
@@ -396,6 +400,9 @@ TEST(PropertyWalls, BlumsDepthFollowsTheMomentAcrossADipWithinTheBound) {
       ASSERT_GT(r.stages.size(), static_cast<std::size_t>(c.stage));
       // Blum's depth to the centimetre; the earth-resistance check may add the next one.
       EXPECT_NEAR(r.stages[static_cast<std::size_t>(c.stage)].t1, c.t1, 0.0101);
+      if (c.seed == 78654) {
+        EXPECT_FALSE(r.stages[static_cast<std::size_t>(c.stage)].lengthened);
+      }
     }
   }
 }
