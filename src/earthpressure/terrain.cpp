@@ -212,7 +212,12 @@ void steigendes_gelaende(int aktiv, int j, double beta) {
     const double z1 = a->gelaendewerte[i].z1_abschnitt[j];
     const double z2 = a->gelaendewerte[i].z2_abschnitt[j];
     const double bottom = top + a->seite.schichten[i].dicke;
-    if (Num_Round(bottom - z1, 3) < 0.0) {
+    // A crossing at the layer's bottom (to the millimetre the split rounds to) leaves the
+    // layer above it whole: the split refuses a piece that reaches the bottom, and the layer
+    // was taken below the crossing from its top down (a layer cut at the wall's foot with its
+    // crossing within half a millimetre of it: the pressure over the whole layer fell by a
+    // third for that millimetre of foot depth).
+    if (Num_Round(bottom - z1, 3) <= 0.0) {
       top = bottom;
       continue;
     }

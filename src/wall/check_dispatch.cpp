@@ -99,6 +99,22 @@ std::vector<std::string> foot_notes(const AushubErgebnis& r, const Aushubzustand
                   r.free_peak_z, r.free_peak_q);
     notes.emplace_back(line);
   }
+  // The counterpart: the root lies at a boundary where the shear force peaked just at or
+  // above zero and falls again below it. With a degree of fixity the fixity's depth follows
+  // the rotation of that root, and moves with it.
+  if (a.foot_support == 2 && r.free_root_peak_z > 0.0) {
+    std::snprintf(line, sizeof line,
+                  " An der Schichtgrenze bei z = %.2lf m erreicht die Querkraft am Wandfuß "
+                  "Q = %.2lf kN/m %s 0 und fällt darunter wieder: die freie Auflagerung liegt "
+                  "an dieser Schichtgrenze."_cp,
+                  r.free_root_peak_z, r.free_root_peak_q, "\xF2");
+    notes.emplace_back(line);
+    std::snprintf(line, sizeof line,
+                  " Wird die Querkraft dort negativ (weicherer Boden, mehr Last), springt der "
+                  "Fußpunkt zur nächsten Nullstelle hinab%s."_cp,
+                  a.fixity_degree >= 0.01 ? ", und mit ihm die Tiefe zum Einspanngrad"_cp : "");
+    notes.emplace_back(line);
+  }
   if (a.foot_support == 0 && r.blum_unembedded > 0) {
     if (r.blum_unembedded >= r.blum_rows)
       std::snprintf(line, sizeof line,

@@ -428,6 +428,7 @@ struct Iteration {
     Trial before{kNone, kNone};
     result->free_peak_z = result->free_peak_q = 0.0;
     result->free_peak_at_water = false;
+    result->free_root_peak_z = result->free_root_peak_q = 0.0;
     // The largest |residual| of the walk: a peak further from zero than 5 % of it is no root
     // that a small change makes (the large wall's peaks of -46 to -326 kN/m).
     double largest = std::fabs(t1.r);
@@ -506,6 +507,34 @@ struct Iteration {
       }
       before = t1;
       t1 = t2;
+    }
+    // A root whose bracket ends at a layer boundary may lie on a peak of the residual there,
+    // the counterpart of the peak short of zero above: the residual rose through the layer
+    // above and falls again in the one below, so that a change that lowers the peak below zero
+    // moves the root down to the next one, metres deeper (seed 79511, stage 2: phi of the
+    // layer above x 1.04 gives Q = +0.92 kN/m at the boundary 5.60 m and the root 5.57 m,
+    // the seed itself -1.19 kN/m there and the root 8.12 m). A trial below the boundary
+    // decides; the chapter names the boundary and the peak.
+    if (!held && hi.r >= 0.0 && std::binary_search(boundaries.begin(), boundaries.end(), hi.z) &&
+        std::find(water_kinks.begin(), water_kinks.end(), hi.z) == water_kinks.end()) {
+      const double below = std::min(hi.z + std::clamp(0.1 * (hi.z - za), 0.05, 0.25), deepest());
+      if (below > hi.z) {
+        // The foot values of the bracket's end stand, not those of the trial below.
+        const double force = result->foot_force, passive = result->passive_foot;
+        const double rotation = result->rotation, rotation2 = result->rotation2;
+        const Trial t = trial(below);
+        result->foot_force = force;
+        result->passive_foot = passive;
+        result->rotation = rotation;
+        result->rotation2 = rotation2;
+        if (t.r < hi.r) {
+          result->free_root_peak_z = hi.z;
+          result->free_root_peak_q = hi.r;
+        }
+        // The bracket's end was the last trial: where the bracket needs no more, the
+        // iteration's state is that of its end again.
+        if (!(hi.z - lo.z > kTolerance)) trial(hi.z);
+      }
     }
     // The root within [lo, hi] (lo.r < 0 <= hi.r): false position with the Illinois
     // weighting, each trial kept a little inside the bracket so that it closes to the
@@ -609,8 +638,9 @@ struct Iteration {
       // The most fixity a trial reached, and where, for the message of a search that ends
       // without the target.
       Fixity_Reached best{0.0, lo, phi0};
+      const double bound = fixity_bound(free_solution);
       for (;;) {
-        hi = std::min(lo + h, deepest());
+        hi = std::min(lo + h, bound);
         r_hi = residual(hi);
         if (reached(r_hi)) break;
         const double rotation = r_hi + target;
@@ -620,7 +650,7 @@ struct Iteration {
         // grow to several times the free one before it falls through the target metres deeper
         // (seed 79511: 0.16 at 5.57 m, 0.70 at 8.07 m, 0.11 at 8.97 m), so no course of the
         // rotation ends the search before the bound.
-        if (!(hi < deepest())) unreached(p, hi, phi0, target, best);
+        if (!(hi < bound)) unreached(p, hi, free_solution, phi0, target, best);
         lo = hi;
         r_lo = r_hi;
         h = std::min(1.5 * h, 1.0);
@@ -659,18 +689,37 @@ struct Iteration {
     double percent, z, rotation;
   };
 
+  // The deepest trial of the fixity's search: the free depth plus twice the larger of the
+  // free embedment and the pit's depth (at least 1 m). A degree of fixity lies between the
+  // free earth support and the fixed one, and a wall fixed at its foot needs some fraction
+  // more embedment than a free one, not metres more than the pit is deep; a search that ran
+  // to the general bound of ten pit depths walked beam after beam down to 96.80 m below a
+  // pit of 8.80 m and a free depth of 11.14 m, which is no wall.
+  double fixity_extent(double free_solution) const {
+    return 2.0 * std::max({free_solution - a->excavation_level, a->excavation_level, 1.0});
+  }
+  double fixity_bound(double free_solution) const {
+    return std::min(free_solution + fixity_extent(free_solution), deepest());
+  }
+
   // No depth down to `z` reduces the foot rotation as far as the degree of fixity asks: the
   // message gives the rotation of the free support, the target, the most fixity reached and
   // what the engineer may enter instead.
-  [[noreturn]] void unreached(double p, double z, double phi0, double target, const Fixity_Reached& best) const {
+  [[noreturn]] void unreached(double p, double z, double free_solution, double phi0, double target,
+                              const Fixity_Reached& best) const {
     char line[200];
     std::snprintf(line, sizeof line,
                   "Abbruch der Iteration, keine Einbindetiefe bis %.2f m erreicht den "
                   "Einspanngrad %.2f %%:"_cp,
                   z, p);
-    std::vector<std::string> causes = {
+    std::vector<std::string> causes;
+    if (free_solution + fixity_extent(free_solution) <= deepest())
+      causes.push_back(line_of("Suchbereich: freie Auflagerung bei z = %.2f m + 2 x %.2f m (größere von freier "
+                               "Einbindetiefe und Aushubtiefe);"_cp,
+                               free_solution, 0.5 * fixity_extent(free_solution)));
+    causes.push_back(
         line_of("Fußverdrehung bei freier Auflagerung %.3e, Ziel %.3e, bei z = %.2f m %.3e;"_cp, phi0, target, z,
-                result->rotation2)};
+                result->rotation2));
     if (best.percent > 0.0)
       causes.push_back(line_of("größter erreichter Einspanngrad %.2f %% bei z = %.2f m (Fußverdrehung %.3e);"_cp,
                                best.percent, best.z, best.rotation));
@@ -1143,8 +1192,13 @@ struct Iteration {
           // the deepest trial.
           next = row.moments.rbegin()->first + row.s;
         } else if (r < row.big_r && z > row.zp) {
-          row.s *= 0.5;
-          next = z + row.s;
+          // The lifting sign, falling with depth: the trial goes a little past the root the
+          // last two trials point to, at most the step. Halving the step instead summed the
+          // steps to a depth the row never passed (from 10.30 m by 2, 1, 0.5, ... m to 14.30
+          // m), and a row whose moment was still +2.45 kNm/m there crept towards it until
+          // its steps ran out, asking for no depth while its root lay 8 m deeper.
+          const double ahead = r * (z - row.zp) / (row.big_r - r);
+          next = z + std::min(1.2 * ahead + 0.01, row.s);
         } else {
           next = z - row.s;
         }

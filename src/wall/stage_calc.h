@@ -70,6 +70,10 @@ struct AushubErgebnis {
   // where the foot reaches a water level (the start of a seepage path), not at a boundary.
   double free_peak_z = 0.0, free_peak_q = 0.0;
   bool free_peak_at_water = false;
+  // Free earth support whose root lies at a layer boundary at which the foot shear force
+  // peaked at `free_root_peak_q` >= 0 (kN/m) and falls again below it: a change that lowers
+  // the peak below zero moves the root down to the next one. 0 where the root is none such.
+  double free_root_peak_z = 0.0, free_root_peak_q = 0.0;
   // The passive divisors of the iteration's load model and of the check's, where the check
   // failed at the iteration's depth: under Blum one of the differences that leave the two
   // apart (with the soldier-pile wall's active pressure below the excavation).

@@ -86,6 +86,42 @@ TEST_F(ErddruckGelaende, RisingSlopeAtTheWallActsFromTheCulmannDepth) {
   EXPECT_EQ(wert(1).neigung, 0.0);
 }
 
+// A slope rising at 20 degrees beyond a 3 m berm: its influence begins at the depth d where
+// the line from its foot at phi reaches the wall, and its pressure line crosses that of the
+// level ground at z1 below d, where the layer is cut. A wall whose foot (the bottom of the
+// cut layer) lies within half a millimetre below z1 has the layer of a deeper wall above the
+// crossing, not the regime below it from its top down: that took the pressure of the whole
+// layer a third lower for that millimetre of foot depth, and a search on the foot met it.
+TEST_F(ErddruckGelaende, ACrossingAtTheLayersBottomLeavesTheLayerAboveIt) {
+  auto slope = [&](double foot) {
+    make({foot}, 2);  // the layer cut at the foot, as the coefficients' walk cuts it
+    params.tiefe_bis = foot;
+    side.gelaende[0].laenge = 3.0;  // the berm: no rise
+    side.gelaende[1].laenge = 10.0;
+    side.gelaende[1].hoehe = 10.0 * std::tan(20 * kRad);
+    for (int j = 0; j < 2; ++j) side.gelaende[j].wichte = 20.0;
+    Calc_Erddruck_Gelaendewerte(1, &side, &params);
+  };
+  slope(20.0);
+  const ErddruckSeite& s = a()->seite;
+  ASSERT_GE(s.n_schichten, 2);
+  const double z1 = s.schichten[0].dicke;
+  // The crossing lies below the slope's influence depth, 3 tan 30 = 1.73 m, within the wall.
+  ASSERT_GT(z1, 3.0 * std::tan(30 * kRad));
+  ASSERT_LT(z1, 19.0);
+  const ErddruckGelaendewert above = wert(0);
+  for (const double foot : {z1 + 0.0004, z1 + 0.0001, z1 + 0.002}) {
+    SCOPED_TRACE(foot);
+    slope(foot);
+    ASSERT_GE(s.n_schichten, 1);
+    EXPECT_NEAR(s.schichten[0].dicke, foot < z1 + 0.001 ? foot : z1, 1e-9);
+    EXPECT_EQ(wert(0).abschnitt, above.abschnitt);
+    EXPECT_DOUBLE_EQ(wert(0).neigung, above.neigung);
+    EXPECT_DOUBLE_EQ(wert(0).faktor, above.faktor);
+    EXPECT_DOUBLE_EQ(wert(0).auflast, above.auflast);
+  }
+}
+
 TEST_F(ErddruckGelaende, CohesionOfThePassiveNarrowBody) {
   side.schichten[0].kohaesion = 10.0;
   params.breite_schmal = 1.0;

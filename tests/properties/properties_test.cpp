@@ -92,10 +92,7 @@ constexpr ExpectedFailure kExpectedFailures[] = {
     // target and the stage is refused.
     {100725, "switch", "anchor[2].level+0.01", "den Einspanngrad 90.00 %",
      "fixity of a free support whose foot rotation is next to nil and changes its sign, to mend in the fixity search"},
-    // Seed 78654's fourth stage under phi of layer 3 or gamma of layer 1 x 1.005: the Blum
-    // depth is lengthened for its earth-resistance check and the chapter names no reason.
-    {78654, "embedment", nullptr, "Aushub 4: Einbindetiefe nach BLUM ohne Grund",
-     "Blum's depth lengthened without a reason, to trace"},
+    {79511, "chapters", nullptr, "Aushub 3: BS-P Lf1+Lf2, ", kRockFoot},
 };
 
 // Walls the program refuses, each with the cause its box names; any other outcome fails.
@@ -193,6 +190,26 @@ constexpr const char* kFigureUnset = "stage[1].z1*0;stage[1].z2*0;stage[1].f*0";
 // (78654), and searches that stopped anywhere within the bound (71075: z0 3.92 -> 3.96 m for
 // 1 mm more pit; 75506: the earth-resistance u 0.830 -> 0.893 for 2.5 mm) until the root was
 // closed in to a millimetre.
+// Seed 78654 (stored), the fourth stage with phi of layer 3 x 1.005: a collective's clamp
+// moment fell with the lifting sign towards its first turn at 14.3 m, and the search halved
+// its step at every such trial, 2, 1, 0.5, ... m from 10.3 m, a sum that never passes 14.3
+// m; the moment was still +2.45 kNm/m there, so the row crept on to its step bound and asked
+// for no depth while its root lay at 22.4 m, and the earth-resistance check, which takes
+// every collective, lengthened Blum's foot from 21.35 to 22.21 m without a reason. The trial
+// now goes past the root that the last two trials point to.
+// Seed 102464 (stored, a bored-pile wall at 70 % fixity below a slope of 26 degrees beyond a
+// berm, the layer below 4.1 m at phi 21.5): the crossing of the slope's pressure lines in
+// that layer lay within half a millimetre of the trial foot in a millimetre of foot depths,
+// where the layer was taken beyond the crossing from its top down (e_ah at 4.1 m 173.5 ->
+// 116.9 kN/m2 and the foot rotation 2.82 -> 0.27 for 0.4 mm), and the surcharge x 1.1 gave
+// t1 8.26 -> 7.11 m where the fixity search met that millimetre; it is 8.52 m now.
+// Seed 79511 (stored), the second stage with phi of layer 2 + 1: the free root rises to the
+// layer boundary at 5.60 m, where the foot shear force peaks at +0.92 kN/m (the seed's own
+// -1.19 kN/m, its root 8.12 m), and the 30 % fixity below it lies at 8.97 m against 8.68 m:
+// the chapter names the boundary root (TheFreeEarthSupportIsTheFirstRootWhateverTheNeighbour).
+// Seeds 100286, 101497, 101561, 101711 and 101997 (stored) are Blum walls with the minimum
+// earth pressure on, reported with Blum's depth lengthened for its earth-resistance check and
+// no reason named; on this tree their Blum depths hold the check unlengthened.
 // Seeds 70598, 73451, 75584 and 76032 (stored): a berm whose slope lies within a fraction of a
 // degree of phi, so that phi x 1.005 (or the seed itself) crosses it; the figure of the loads
 // beyond the berm stepped there (see ALoadBeyondABermCutAtTheSoilsAngleLoadsTheWallContinuously).
@@ -205,7 +222,8 @@ constexpr std::uint64_t kFixedSeeds[] = {102, 203, 8,   15,   40,   48,   74,  2
                                          100348, 100570, 100925, 100554, 100918, 100069,
                                          100074, 100152, 100202, 100720, 100721, 101492,
                                          101903, 102859, 103218, 101734, 101376, 102456,
-                                         100725};
+                                         100725, 79511, 102464, 100286, 101497, 101561,
+                                         101711, 101997};
 
 bool matches(const ExpectedFailure& e, const PropertyFailure& f) {
   return e.seed == f.seed && f.property == e.property &&
@@ -298,8 +316,10 @@ WallResult calculated_wall(unsigned seed, const std::string& change, int stages)
 // wall only) turns the foot more the deeper it goes (-0.61 mrad at the free depth 11.14 m,
 // -0.56 at 11.6 m, -1.6 at 13.2 m, about -14000 at 45 m): the target -0.09 is never reached.
 // The secant had walked up to the excavation and printed t1 = 0.32 m, and 0.45 m with the
-// water 1 cm higher. The search walks on to 96.80 m, eleven times the pit; its box ended on a
-// colon and now names the most fixity reached (7 % at 11.6 m) and what to enter instead. Seed 2260 (its trapezoid unset, see kFigureUnset) with the surcharge
+// water 1 cm higher. The search walked on to 96.80 m, eleven times the pit, beam after beam;
+// it ends now where the free depth lies twice the larger of the free embedment and the pit
+// depth behind it, 11.14 + 2 x 8.80 = 28.74 m by hand, and its box names that range, the most
+// fixity reached (7 % at 11.6 m) and what to enter instead. Seed 2260 (its trapezoid unset, see kFigureUnset) with the surcharge
 // times 1.1 (65 %) reaches the target at
 // z = 4.94 m below its free depth 4.78 m, and so do its neighbours with 0.5 % less or more.
 // The free support's rotation is the one the search follows, at the free depth: seed 1421's
@@ -312,14 +332,17 @@ TEST(PropertyWalls, TheFixityDepthIsTheShallowestRootOrTheCalculationSaysThereIs
     SCOPED_TRACE(change);
     const WallResult r = calculated_wall(1719, change, 4);
     EXPECT_FALSE(r.calculated);
-    for (const char* text : {"erreicht den Einspanngrad 85.00 %: / Aushubzustand 4: Aushub 4 / Fußverdrehung bei "
+    for (const char* text : {"erreicht den Einspanngrad 85.00 %: / Aushubzustand 4: Aushub 4 / Suchbereich: freie "
+                             "Auflagerung bei z = ",
+                             " + 2 x 8.80 m (größere von freier Einbindetiefe und Aushubtiefe); / Fußverdrehung bei "
                              "freier Auflagerung -6.",
                              " / größter erreichter Einspanngrad ",
                              " / kleineren Einspanngrad wählen, Fußlagerung frei beweglich ohne Einspanngrad / oder "
                              "nach BLUM, oder Fußpunkt vorgeben"})
       EXPECT_NE(r.message.find(text), std::string::npos) << r.message;
-    EXPECT_NE(r.message.find("keine Einbindetiefe bis 96.80 m erreicht"), std::string::npos) << r.message;
     if (*change == '\0') {
+      EXPECT_NE(r.message.find("keine Einbindetiefe bis 28.74 m erreicht"), std::string::npos) << r.message;
+      EXPECT_NE(r.message.find("freie Auflagerung bei z = 11.14 m + 2 x 8.80 m"), std::string::npos) << r.message;
       EXPECT_NE(r.message.find("größter erreichter Einspanngrad 6.84 % bei z = 11.61 m"), std::string::npos)
           << r.message;
     }
@@ -367,7 +390,10 @@ TEST(PropertyWalls, TheFixityDepthIsTheShallowestRootOrTheCalculationSaysThereIs
 // gave t1 = 1.35 m, 2.5 mm lower 1.24 m, 5 mm lower the dip stayed at +0.02 and the stage was
 // refused; the depth now moves by millimetres across the tangency. Seed 78654's fourth stage
 // (stored, phi of layer 3 x 1.004) crept 3.9 mm a step with the moment near -256 kNm/m and
-// was refused after 999 steps, while x 1.0025 gave t1 = 12.09 m.
+// was refused after 999 steps, while x 1.0025 gave t1 = 12.09 m. With x 1.005 a collective's
+// moment kept the lifting sign as it fell towards 14.30 m, the sum of its halved steps, and
+// the row asked for no depth: Blum's foot came out at 21.35 m and its earth-resistance check
+// lengthened it to 22.21 m; Blum's own depth holds the check now.
 TEST(PropertyWalls, BlumsDepthFollowsTheMomentAcrossADipWithinTheBound) {
   const struct {
     unsigned seed;
@@ -384,6 +410,7 @@ TEST(PropertyWalls, BlumsDepthFollowsTheMomentAcrossADipWithinTheBound) {
       {72557, "", 1, nullptr, 1.47},
       {72557, "anchor[1].level+0.0025", 1, nullptr, 1.47},
       {78654, "phi[3]*1.004", 3, nullptr, 12.04},
+      {78654, "phi[3]*1.005", 3, nullptr, 12.01},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(std::to_string(c.seed) + " " + c.change);
@@ -398,6 +425,9 @@ TEST(PropertyWalls, BlumsDepthFollowsTheMomentAcrossADipWithinTheBound) {
       ASSERT_GT(r.stages.size(), static_cast<std::size_t>(c.stage));
       // Blum's depth to the centimetre; the earth-resistance check may add the next one.
       EXPECT_NEAR(r.stages[static_cast<std::size_t>(c.stage)].t1, c.t1, 0.0101);
+      if (c.seed == 78654) {
+        EXPECT_FALSE(r.stages[static_cast<std::size_t>(c.stage)].lengthened);
+      }
     }
   }
 }
@@ -534,7 +564,12 @@ TEST(PropertyWalls, TheEarthResistanceSumPrintsTheLineLoadsItTakes) {
 // boundary, -0.34 kN/m, and the first root 6.62 m. With phi of the sand x 1.0025 the peak is
 // +0.84 kN/m, so the first root lies just above the boundary; the steps across it and the
 // parabola through them (vertex -0.08 kN/m) passed it over and took the root 1.9 m deeper,
-// t1 3.79 m. The chapter names the peak that is short of zero.
+// t1 3.79 m. The chapter names the peak that is short of zero, and the root on the peak at
+// the boundary: a little weaker sand moves it down to the next root. So does seed 79511's
+// second stage (stored; 30 % fixity, the anchor at 2.0 m) with phi of the layer above the
+// boundary 5.60 m + 1: the peak is +0.92 kN/m there and the root 5.57 m, where the seed's own
+// root lies at 8.12 m below a peak of -1.19 kN/m; the fixity depth follows the rotation of
+// either root, t1 4.07 against 3.78 m.
 TEST(PropertyWalls, TheFreeEarthSupportIsTheFirstRootWhateverTheNeighbour) {
   const std::string script_text = "button 23\nbutton 28\nbutton 1\n";
   auto run = [&](unsigned seed, int stages, const std::string& change) {
@@ -559,6 +594,15 @@ TEST(PropertyWalls, TheFreeEarthSupportIsTheFirstRootWhateverTheNeighbour) {
   ASSERT_FALSE(stronger.stages.empty()) << stronger.message;
   EXPECT_DOUBLE_EQ(stronger.stages[0].t1, 1.90);
   EXPECT_DOUBLE_EQ(stronger.stages[0].free_peak_z, -1.0);
+  EXPECT_DOUBLE_EQ(stronger.stages[0].free_root_peak_z, 4.70);
+  EXPECT_DOUBLE_EQ(sand.stages[0].free_root_peak_z, -1.0);
+  const WallResult layered = calculated_wall(79511, "", 3), firmer = calculated_wall(79511, "phi[2]+1", 3);
+  ASSERT_EQ(layered.stages.size(), 3u) << layered.message;
+  ASSERT_EQ(firmer.stages.size(), 3u) << firmer.message;
+  EXPECT_DOUBLE_EQ(layered.stages[1].t1, 3.78);
+  EXPECT_DOUBLE_EQ(layered.stages[1].free_root_peak_z, -1.0);
+  EXPECT_DOUBLE_EQ(firmer.stages[1].t1, 4.07);
+  EXPECT_DOUBLE_EQ(firmer.stages[1].free_root_peak_z, 5.60);
   for (const char* change : {"anchor[1].angle*1.0", "anchor[1].angle*1.005"}) {
     SCOPED_TRACE(change);
     const WallResult held = run(1489, 4, std::string(kFigureUnset) + ";" + change);

@@ -435,12 +435,23 @@ void check_continuity(Context& x, const std::string& change, const WallResult& a
   // asks there: the root's jump to the boundary moves the fixity depth with it, wherever
   // that lies, and the side whose root went up to the boundary names no peak short of zero
   // (seed 75352).
+  // The counterpart: the root lies at the boundary on a peak at or above zero, and the
+  // chapter says so; a change that lowers the peak below zero moves the root down to the next
+  // one (seed 79511, stage 2: Q = +0.92 kN/m at 5.60 m with phi of the layer above + 1, the
+  // seed's own -1.19 kN/m there and its root 8.12 m). With a degree of fixity the fixity's
+  // depth follows the rotation at the root, which differs between the two roots either way:
+  // below the boundary root of 79511 the rotation grows to several times its own before it
+  // falls through the target, and the fixity depth lies deeper (8.97 against 8.68 m).
   auto by_free_peak = [&](std::size_t stage) {
     if (stage >= a.stages.size() || stage >= b.stages.size()) return false;
     auto at = [](const StageResult& named, const StageResult& other) {
       if (named.free_peak_z > 0.0 && named.fixity > 0.0 && other.fixity == named.fixity &&
           other.free_peak_z < 0.0 && other.z0 > 0.0 && named.z0 > other.z0)
         return true;
+      if (named.free_root_peak_z > 0.0 && other.free_root_peak_z < 0.0 && other.z0 > 0.0) {
+        if (named.fixity > 0.0 && other.fixity == named.fixity) return true;
+        if (other.z0 > named.free_root_peak_z + 0.015 && named.z0 <= named.free_root_peak_z + 0.015) return true;
+      }
       return named.free_peak_z > 0.0 && other.z0 > 0.0 && other.z0 <= named.free_peak_z + 0.015 &&
              named.z0 > named.free_peak_z + 0.015;
     };
@@ -642,6 +653,17 @@ bool weaker_layer_in_band(const Layout& l) {
   return false;
 }
 
+// Whether the free support's root of one side lies at a layer boundary on a peak of the foot
+// shear force that the chapter names, and the other's does not, on a stage with a degree of
+// fixity: the fixity's depth follows the rotation at the free root, and the root jumps
+// between the boundary and the next root below as the peak passes zero (stronger soil lifts
+// it, more load lowers it). Below the boundary root the rotation may grow to several times
+// its own before it falls through the target, so the fixity depth moves either way (seed
+// 79511, stage 2, phi of layer 2 + 1: the root 8.12 -> 5.57 m, t1 3.78 -> 4.07 m).
+bool fixity_follows_boundary_root(const StageResult& s, const StageResult& t) {
+  return s.fixity > 0.0 && s.fixity == t.fixity && (s.free_root_peak_z > 0.0) != (t.free_root_peak_z > 0.0);
+}
+
 // A centimetre as the lists print depths, with room for the digits of its subtraction (3.23
 // against 3.24 - 0.01 = 3.2300000000000004 is no shorter embedment).
 constexpr double kPrinted = 0.0101;
@@ -656,7 +678,7 @@ void check_monotone(Context& x, const Change& c, const Layout& layout, const Wal
     const bool both = s.t1 >= 0.0 && t.t1 >= 0.0;
     switch (c.kind) {
       case ChangeKind::MoreLoad:
-        if (both && t.t1 < s.t1 - kPrinted)
+        if (both && t.t1 < s.t1 - kPrinted && !fixity_follows_boundary_root(s, t))
           x.fail("monotonicity", c.name, at + "mehr Last, kürzere Einbindung t1 " + number(s.t1, 2) + " -> " + number(t.t1, 2) + " m");
         // One row takes more of more load. Of several rows, the sum: the wall is a beam over
         // its rows and the soil, statically indeterminate, and by superposition the added
@@ -687,7 +709,8 @@ void check_monotone(Context& x, const Change& c, const Layout& layout, const Wal
         }
         break;
       case ChangeKind::StrongerSoil:
-        if (both && t.t1 > s.t1 + kPrinted && stronger_layer_shortens(layout, changed_layer(c.name), i))
+        if (both && t.t1 > s.t1 + kPrinted && stronger_layer_shortens(layout, changed_layer(c.name), i) &&
+            !fixity_follows_boundary_root(s, t))
           x.fail("monotonicity", c.name, at + "festerer Boden, längere Einbindung t1 " + number(s.t1, 2) + " -> " + number(t.t1, 2) + " m");
         break;
       case ChangeKind::LoadAway:

@@ -341,6 +341,7 @@ void read_stage(const std::vector<std::string>& lines, StageResult* s) {
   static const std::regex kNear(R"(An der Schichtgrenze bei z0 = ([0-9.]+) m ist u)");
   static const std::regex kAbove(R"(einen Zentimeter höher, bei z0 = ([0-9.]+) m, ist u = ([0-9.]+) > 1)");
   static const std::regex kPeak(R"(An der Schichtgrenze bei z = ([0-9.]+) m steigt die Querkraft am Wandfuß)");
+  static const std::regex kRootPeak(R"(An der Schichtgrenze bei z = ([0-9.]+) m erreicht die Querkraft am Wandfuß)");
   static const std::regex kWaterPeak(R"(Wo der Wandfuß bei z = ([0-9.]+) m den Wasserstand erreicht, steigt die Querkraft)");
   // "∞": a check without capacity (the table writer's infinity sign).
   static const std::regex kU(R"(Maximale Ausnutzung umax = (-?[0-9.]+|∞) (≤|>) 1.*Nachweis (nicht )?erfüllt)");
@@ -365,6 +366,7 @@ void read_stage(const std::vector<std::string>& lines, StageResult* s) {
     if (line.find("An der Schichtgrenze bei") != std::string::npos) {
       if (std::regex_search(line, m, kNear)) s->near_z = capture(m, 1);
       if (std::regex_search(line, m, kPeak)) s->free_peak_z = capture(m, 1);
+      if (std::regex_search(line, m, kRootPeak)) s->free_root_peak_z = capture(m, 1);
     }
     if (line.find("den Wasserstand erreicht") != std::string::npos && std::regex_search(line, m, kWaterPeak))
       s->free_peak_z = capture(m, 1);

@@ -58,6 +58,10 @@ struct StageResult {
   // shear force peaked short of zero (the root moves up to it where it reaches zero there);
   // -1 where the chapter names none.
   double free_peak_z = -1.0;
+  // The layer boundary at which the chapter places the free support's root on a peak of the
+  // foot shear force at or above zero (the root moves down where it falls below zero there);
+  // -1 where it names none.
+  double free_root_peak_z = -1.0;
   // The passive wall friction of the layer at the foot that the vertical check prints
   // ("δp,k,Fuß = 28.50"); -1 where it prints none.
   double foot_friction = -1.0;
