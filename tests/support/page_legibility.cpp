@@ -37,12 +37,28 @@ struct TextBox {
   }
 };
 
+// The text with its no-break blanks (the table writers' padding, U+00A0) as blanks, each
+// as wide as the blank it stands for.
+std::string blanks_plain(const std::string& t) {
+  std::string s;
+  for (std::size_t k = 0; k < t.size(); ++k) {
+    if (t.compare(k, 2, "\xC2\xA0") == 0) {
+      s += ' ';
+      ++k;
+    } else {
+      s += t[k];
+    }
+  }
+  return s;
+}
+
 bool make_box(const OliItem& it, std::size_t order, OliMeasure* m, TextBox* b) {
-  const std::size_t first = it.text.find_first_not_of(' ');
+  const std::string t = blanks_plain(it.text);
+  const std::size_t first = t.find_first_not_of(' ');
   if (first == std::string::npos) return false;
-  const std::size_t last = it.text.find_last_not_of(' ');
-  const double lead = first ? m->width(it.text.substr(0, first), it.font, it.size) : 0;
-  const double w = m->width(it.text.substr(first, last + 1 - first), it.font, it.size);
+  const std::size_t last = t.find_last_not_of(' ');
+  const double lead = first ? m->width(t.substr(0, first), it.font, it.size) : 0;
+  const double w = m->width(t.substr(first, last + 1 - first), it.font, it.size);
   b->item = &it;
   b->order = order;
   b->u0 = lead + kSide * it.size;
@@ -145,20 +161,29 @@ bool area_meets(const OliItem& it, const TextBox& b, bool* whole) {
 
 double luminance(const OliColour& c) { return 0.3 * c.r + 0.59 * c.g + 0.11 * c.b; }
 
+std::string trimmed(const std::string& text);
+
 std::string quoted(const OliItem& it) {
   char size[32];
   std::snprintf(size, sizeof size, "%.2f pt", it.size / kPoint);
-  const std::size_t first = it.text.find_first_not_of(' ');
-  const std::size_t last = it.text.find_last_not_of(' ');
-  const std::string t = first == std::string::npos ? it.text : it.text.substr(first, last + 1 - first);
+  const std::string t = trimmed(it.text);
   char at[48];
   std::snprintf(at, sizeof at, " bei (%.2f, %.2f) cm", it.x, it.y);
   return "\"" + t.substr(0, 40) + "\" " + size + at;
 }
 
-void note(PageLegibility* out, int number, const std::string& what) {
+std::string trimmed(const std::string& text) {
+  const std::string t = blanks_plain(text);
+  const std::size_t first = t.find_first_not_of(' ');
+  if (first == std::string::npos) return "";
+  return t.substr(first, t.find_last_not_of(' ') + 1 - first);
+}
+
+void note(PageLegibility* out, int number, char kind, const OliItem& it, const std::string& what) {
   if (out->described.size() < out->shown)
     out->described.push_back("Seite " + std::to_string(number) + ": " + what);
+  if (out->found.size() < out->kept)
+    out->found.push_back({number, kind, trimmed(it.text), it.size / kPoint});
 }
 
 }  // namespace
@@ -176,7 +201,7 @@ void Check_Page_Legibility(const OliPage& page, int number, OliMeasure* m, PageL
     if (!index) out->smallest = std::min(out->smallest, points);
     if (points < (index ? kLeastIndexPoints : kLeastTextPoints) - 1e-6) {
       ++out->small;
-      note(out, number, std::string(index ? "Index " : "Text ") + quoted(it) + " zu klein");
+      note(out, number, 's', it, std::string(index ? "Index " : "Text ") + quoted(it) + " zu klein");
     }
     boxes.push_back(b);
   }
@@ -206,7 +231,7 @@ void Check_Page_Legibility(const OliPage& page, int number, OliMeasure* m, PageL
     }
     if (covered) {
       ++out->covered;
-      note(out, number, quoted(*b.item) + " " + by);
+      note(out, number, 'c', *b.item, quoted(*b.item) + " " + by);
       continue;
     }
     for (std::size_t k = background; k < page.items.size(); ++k) {
@@ -217,7 +242,7 @@ void Check_Page_Legibility(const OliPage& page, int number, OliMeasure* m, PageL
       char where[64];
       std::snprintf(where, sizeof where, " von einer Linie ab (%.2f, %.2f) cm gekreuzt",
                     it.points[0], it.points[1]);
-      note(out, number, quoted(*b.item) + where);
+      note(out, number, 'x', *b.item, quoted(*b.item) + where);
       break;
     }
   }

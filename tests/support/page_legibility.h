@@ -28,6 +28,14 @@
 inline constexpr double kLeastTextPoints = 6.0;
 inline constexpr double kLeastIndexPoints = 5.9;
 
+// One text found at fault: 's' too small, 'x' crossed by a line, 'c' covered by an area.
+struct LegibilityFault {
+  int page = 0;
+  char kind = 's';
+  std::string text;  // UTF-8, without the blanks around it
+  double points = 0;
+};
+
 struct PageLegibility {
   long texts = 0;       // texts looked at
   long small = 0;       // texts below their least size
@@ -36,6 +44,8 @@ struct PageLegibility {
   double smallest = 1e9;  // the smallest text size met, points (indices not counted)
   std::vector<std::string> described;  // the first faults, "Seite N: ..."
   std::size_t shown = 12;
+  std::vector<LegibilityFault> found;  // the first `kept` faults
+  std::size_t kept = 1000;
   long faults() const { return small + crossed + covered; }
 };
 
