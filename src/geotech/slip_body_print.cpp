@@ -139,9 +139,10 @@ void lamellen_symbole(int norm) {
 }
 
 // The height of the substitute wall's diagram (cm): 2.5, or as much more as its depth marks
-// (the top, the layer boundaries, the bottom) need to stand 0.3 cm apart at the least, so that
-// a wall through many thin layers (a deep excavation's berms) does not stack its depth texts;
-// at most 12 cm, beyond which the diagram spreads the texts that are still too close.
+// (the top, the layer boundaries, the bottom) need to stand 0.3 cm apart, so that a wall
+// through many layers (a deep excavation's berms) does not stack its depth texts; at most
+// 6 cm, about the height of the table beside it: marks closer than that are spread by the
+// diagram (textlagen in diagram.cpp).
 double ersatzwand_hoehe(const Gleitkoerper& k) {
   const double von = k.parameter.tiefe_von, bis = k.parameter.tiefe_bis;
   if (!(bis - von > 1e-6)) return 2.5;
@@ -156,7 +157,7 @@ double ersatzwand_hoehe(const Gleitkoerper& k) {
   double enger = bis - von;
   for (std::size_t i = 1; i < z.size(); ++i)
     if (z[i] - z[i - 1] > 1e-6) enger = std::min(enger, z[i] - z[i - 1]);
-  return std::clamp(0.3 * (bis - von) / enger, 2.5, 12.0);
+  return std::clamp(0.3 * (bis - von) / enger, 2.5, 6.0);
 }
 
 // The earth pressure on the substitute wall: diagram, coefficient table beside it and the
