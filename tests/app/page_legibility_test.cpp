@@ -147,7 +147,7 @@ TEST(PageLegibility, FindsSmallCrossedAndCoveredTexts) {
 // - the values at the extremes of the earth-pressure diagrams (11 pt) reach the curve's edge
 //   where they are wider than the room between the curve and the value column;
 // - the system plot's axis labels y and z stand in the area load's arrows and on the wall's
-//   axis, and the terrain's level text at the far end stands in the area load's arrows;
+//   axis, and the area load's value in its arrows (the soldier-pile wall's later stage);
 // - the anchored example's air-side water level at the excavation level (stage 2, "+8.00") is
 //   drawn under the wall.
 TEST(PageLegibility, TheExamplesAreReadableOnPaper) {
@@ -155,8 +155,8 @@ TEST(PageLegibility, TheExamplesAreReadableOnPaper) {
     const char* name;
     long crossed, covered;
   };
-  for (const Case& c : {Case{"spundwand_verankert", 29, 1}, Case{"traegerbohlwand_eab", 5, 0},
-                        Case{"bohrpfahlwand_kragarm", 8, 0}}) {
+  for (const Case& c : {Case{"spundwand_verankert", 27, 1}, Case{"traegerbohlwand_eab", 3, 0},
+                        Case{"bohrpfahlwand_kragarm", 7, 0}}) {
     SCOPED_TRACE(c.name);
     const std::string name = c.name;
     TempDir dir("tarno-lesbar");
