@@ -1303,7 +1303,7 @@ double emit_runs(const OliRun* first, const OliRun* last, double x, double y, do
     OliItem& it = page->items.emplace_back();
     it.kind = OliItemKind::Text;
     it.size = item_size;
-    it.font = item_font;
+    it.font = item_font | ((r.style & (kOliRaised | kOliLowered)) ? kOliFontScript : 0u);
     it.text = display(r.text);
     it.angle = angle;
     it.colour = colour;

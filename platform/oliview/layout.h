@@ -34,6 +34,8 @@ inline constexpr double kOliCharWidth = 0.18;
 inline constexpr unsigned kOliFontBold = 0x1;
 inline constexpr unsigned kOliFontItalic = 0x2;
 inline constexpr unsigned kOliFontMono = 0x4;
+// Not a face: the text is an index (a raised or lowered run) set smaller beside its line.
+inline constexpr unsigned kOliFontScript = 0x8;
 
 enum class OliItemKind { Text, Line, Fill, Stroke };
 

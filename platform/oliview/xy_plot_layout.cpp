@@ -9,7 +9,7 @@
 // one line. The first strip of a row carries the station labels at its left. Style bit 0x1
 // fills the area between a curve and the zero line. Values outside the range, and stations
 // outside the plot's, are drawn at its edge. A title line wider than its strip is set
-// smaller, down to kLeastShrink of its size; a line wider still is broken at blanks into
+// smaller, down to kLeastShrink of its size (6 pt); a line wider still is broken at blanks into
 // lines (Oli_Wrap_Line), each set smaller as far as it must.
 //
 // Owns no module state.
@@ -83,7 +83,9 @@ std::string number(double v, double scale) {
 
 unsigned title_font(int block) { return block == 0 ? kOliFontBold : 0; }
 
-constexpr double kLeastShrink = 0.75;
+// A title line is set smaller down to 6 pt, the least size read safely on paper; a line wider
+// still is broken.
+constexpr double kLeastShrink = 6.0 / 7.0;
 
 // The pieces of a title line in a strip of width w (see the head of this file).
 std::vector<OliPiece> title_pieces(const OliTextLine& l, unsigned font, double w,

@@ -237,6 +237,7 @@ class Tabelle {
   void cite(const std::string& symbol, const char* bedeutung, int quelle) const;
   void familie(int f);
   void kraefte(std::FILE* file) const;
+  void gelaende(std::FILE* file) const;
   // An ordinate's symbol: the variant's prefix, the letter and index start, the side's
   // letter and the index end, as "%se╬\\%sh╬r" writes them.
   std::string symbol(const char* buchstabe, const char* ende) const {
@@ -598,6 +599,41 @@ void Tabelle::print(std::FILE* file) {
     Oli_Skip_Lines(file, 0.5);
   }
   if (an(kF)) kraefte(file);
+  if (befund_.gelaende) gelaende(file);
+}
+
+// What the column of the soil weight with the terrain's influence holds: the construction of a
+// rising slope or berm behind the wall and the depths where it changes the weight. From the
+// foot of each rising step a line falls at min(β, φ) to the wall (its depth d); from the depth
+// z1 where the pressure line of the inclined terrain (K(β) on Σ(γh) less the weight down to d)
+// meets that of the level terrain the former governs, from the depth z2 where it meets the
+// level terrain's line with the step's weight γh added the level terrain with that weight.
+void Tabelle::gelaende(std::FILE* file) const {
+  std::string tiefen;
+  double vorher = 0.0;
+  for (std::size_t k = 0; k < zeilen_.size(); ++k) {
+    const double d = Num_Round(zeilen_[k].sigma_gel - zeilen_[k].sigma, 2) + 0.0;  // no -0
+    if (k > 0 && std::fabs(d - vorher) > 0.005) {
+      char t[96];
+      std::snprintf(t, sizeof t, "%s%+.2f kN/m² ab z = %.2f m"_cp, tiefen.empty() ? "" : ", ", d,
+                    zeilen_[k].z);
+      tiefen += t;
+    }
+    vorher = d;
+  }
+  if (tiefen.empty()) return;
+  // Three lines: a paragraph line of the writer holds some 200 characters.
+  Oli_Text(file,
+           "▓(└╬/.╬rh)╬\\cal╬r: ansteigende Böschung bzw. Berme nach [%d]: vom Fuß der Stufe "
+           "fällt eine Linie unter min(╗, ┌) zur Wand (Tiefe d);"_cp,
+           Oli_Add_Literatur(ERDDRUCK_WERK_2017));
+  Oli_Text(file,
+           "ab z╬\\1╬r (die Erddrucklinie mit K(╗) auf ▓(└╬/.╬rh) - ▓(└╬/.╬rh)(d) schneidet die "
+           "des waagerechten Geländes) gilt diese,"_cp);
+  Oli_Text(file,
+           "ab z╬\\2╬r (sie schneidet die Linie mit dem Gewicht └╬/.╬rh der Stufe) das "
+           "waagerechte Gelände mit └╬/.╬rh"_cp);
+  Oli_Text(file, "▓(└╬/.╬rh)╬\\cal╬r - ▓(└╬/.╬rh): %s"_cp, tiefen.c_str());
 }
 
 }  // namespace

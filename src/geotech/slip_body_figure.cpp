@@ -120,25 +120,59 @@ void draw_gelaende(const std::vector<double>& gx, const std::vector<double>& gy)
 }
 
 // The texts of a figure: their boxes (m, y the depth), so that a later text finds a place
-// clear of the earlier ones. Widths are estimated generously at 0.65 of the text height a
-// character.
+// clear of the earlier ones and of the lines drawn before it. Widths are estimated
+// generously at 0.65 of the text height a character.
 struct Texte {
   double cm = 1.0;  // cm of paper per m
   struct Kasten {
     double x0, y0, x1, y1;
   };
+  struct Strich {
+    double x0, y0, x1, y1;
+  };
   std::vector<Kasten> kaesten;
+  std::vector<Strich> striche;
+  // Draws the line and keeps it as an obstacle of the texts.
+  void linie(double x0, double y0, double x1, double y1) {
+    OliPlot_Line(x0, y0, x1, y1);
+    striche.push_back({x0, y0, x1, y1});
+  }
   // A line of text: the height with the font's ascent and descent and a little room.
   double hoehe() const { return 1.5 * kTextCm / cm; }
   double breite(const char* text) const {
     return 0.65 * kTextCm * static_cast<double>(std::strlen(text)) / cm;
   }
   bool frei(const Kasten& k) const {
-    return std::none_of(kaesten.begin(), kaesten.end(), [&](const Kasten& o) {
-      return k.x0 < o.x1 && o.x0 < k.x1 && k.y0 < o.y1 && o.y0 < k.y1;
-    });
+    return std::none_of(kaesten.begin(), kaesten.end(),
+                        [&](const Kasten& o) {
+                          return k.x0 < o.x1 && o.x0 < k.x1 && k.y0 < o.y1 && o.y0 < k.y1;
+                        }) &&
+           std::none_of(striche.begin(), striche.end(),
+                        [&](const Strich& l) { return schneidet(l, k); });
+  }
+  // Whether the line runs through the box (clipped to it, Liang-Barsky).
+  static bool schneidet(const Strich& l, const Kasten& k) {
+    double t0 = 0.0, t1 = 1.0;
+    const double dx = l.x1 - l.x0, dy = l.y1 - l.y0;
+    const double p[4] = {-dx, dx, -dy, dy};
+    const double q[4] = {l.x0 - k.x0, k.x1 - l.x0, l.y0 - k.y0, k.y1 - l.y0};
+    for (int i = 0; i < 4; ++i) {
+      if (p[i] == 0.0) {
+        if (q[i] < 0.0) return false;
+        continue;
+      }
+      const double t = q[i] / p[i];
+      if (p[i] < 0.0)
+        t0 = std::max(t0, t);
+      else
+        t1 = std::min(t1, t);
+      if (t0 > t1) return false;
+    }
+    return true;
   }
   static constexpr double kTextCm = 0.18;
+  // The slices' numbers and the level marks' texts: 6 pt on paper.
+  static constexpr double kNummerCm = 0.17;
 };
 
 // The slices with their numbers in boxes at one depth; a box that would stand on the one
@@ -152,30 +186,30 @@ void draw_lamellen(const Gleitkoerper& k, const std::vector<double>& gx,
   std::vector<double> reihen;  // per row the right end of its last box
   for (std::size_t i = 0; i < k.lamellen.size(); ++i) {
     const Lamelle& s = k.lamellen[i];
-    OliPlot_Line(s.x_links, boden_tiefe(gx, gy, s.x_links), s.x_links, s.tiefe_links);
-    OliPlot_Line(s.x_rechts, boden_tiefe(gx, gy, s.x_rechts), s.x_rechts, s.tiefe_rechts);
+    t->linie(s.x_links, boden_tiefe(gx, gy, s.x_links), s.x_links, s.tiefe_links);
+    t->linie(s.x_rechts, boden_tiefe(gx, gy, s.x_rechts), s.x_rechts, s.tiefe_rechts);
     const double x = (s.x_links + s.x_rechts) / 2.0;
-    const double halb = (0.1 + 0.08 * (i + 1 >= 10 ? 2 : 1)) / cm;
+    const double halb = (0.14 + 0.11 * (i + 1 >= 10 ? 2 : 1)) / cm;
     std::size_t reihe = 0;
     while (reihe < reihen.size() && reihen[reihe] > x - halb) ++reihe;
     if (reihe == reihen.size()) reihen.push_back(0.0);
     reihen[reihe] = x + halb;
-    const double y = y_nummer + static_cast<double>(reihe) * 0.32 / cm;
-    OliPlot_Number_Box(x, y, 0.12, static_cast<int>(i + 1));
-    t->kaesten.push_back({x - halb, y - 0.16 / cm, x + halb, y + 0.16 / cm});
+    const double y = y_nummer + static_cast<double>(reihe) * 0.45 / cm;
+    OliPlot_Number_Box(x, y, Texte::kNummerCm, static_cast<int>(i + 1));
+    t->kaesten.push_back({x - halb, y - 0.22 / cm, x + halb, y + 0.22 / cm});
   }
 }
 
 // Layer boundaries inside the figure's depth range, from the wall (or the ground where it
 // crosses the depth) to the body's outline.
-void draw_schichtgrenzen(const GleitfugeKollektiv& kol, const Gleitkoerper& k) {
+void draw_schichtgrenzen(const GleitfugeKollektiv& kol, const Gleitkoerper& k, Texte* t) {
   const Bild& b = bild();
   for (std::size_t i = 0; i < b.grenzen.size(); ++i) {
     const double y = b.grenzen[i];
     double x_start = b.grenzen_x[i], x_ende = 0.0;
     if (!b.grenzen_schnitt[i] && kol.y_null != 0.0) x_start = kol.x_null * y / kol.y_null;
     if (!waagrecht_schnitt(k.x, k.y, y, &x_ende)) x_ende = x_start;
-    OliPlot_Line(x_start, y, x_ende, y);
+    t->linie(x_start, y, x_ende, y);
   }
 }
 
@@ -203,14 +237,16 @@ void draw_ankernamen(const GleitfugeDaten& d, Texte* t) {
 void draw_masse(const Gleitkoerper& k, Texte* t) {
   const std::size_t n = k.x.size() >= 2 ? k.x.size() - 1 : 0;  // without the ground point
   char text[40];
-  // A level mark's text (0.144 cm high) stands on a line 0.2 cm above its apex, from just
-  // left of it (its middle some 0.27 cm above); one that would stand on another text moves
-  // up, or down, a line at a time, and points to its apex when it has moved.
-  const double zeile = 1.6 * 0.144 / t->cm, ueber = 0.27 / t->cm;
+  // A level mark's text (0.17 cm high, the marks' least) stands on a line 0.2 cm above its
+  // apex, from just left of it (its middle some 0.28 cm above); one that would stand on
+  // another text or on a line of the figure moves up, or down, a line at a time, and points
+  // to its apex when it has moved.
+  const double zeile = 1.6 * Texte::kNummerCm / t->cm, ueber = 0.28 / t->cm;
   for (std::size_t i = 0; i < n; ++i) {
     std::snprintf(text, sizeof text, "%.2f m", k.y[i]);
     const double x0 = k.x[i] - 0.084 / t->cm;
-    const double w = 0.65 * 0.144 * static_cast<double>(std::strlen(text)) / t->cm;
+    const double w =
+        0.65 * Texte::kNummerCm * static_cast<double>(std::strlen(text)) / t->cm;
     double lage = k.y[i];
     for (int schritt = 0; schritt < 40; ++schritt) {
       const double versuch = k.y[i] + (schritt % 2 ? 1 : -1) * ((schritt + 1) / 2) * zeile;
@@ -221,7 +257,9 @@ void draw_masse(const Gleitkoerper& k, Texte* t) {
       }
     }
     OliPlot_Level_Triangle_Text_At(k.x[i], k.y[i], lage, text, 0, 0.6);
-    if (lage != k.y[i]) OliPlot_Line(x0, lage - ueber, k.x[i], k.y[i]);
+    // The pointer leaves the text at its edge towards the apex, never through it.
+    if (lage != k.y[i])
+      t->linie(x0, lage - ueber + (lage < k.y[i] ? 0.5 : -0.5) * zeile, k.x[i], k.y[i]);
     t->kaesten.push_back({x0, lage - ueber - zeile / 2, x0 + w, lage - ueber + zeile / 2});
   }
   Fprintf_If_File(Oli_File, " 13 %lf\n", Texte::kTextCm);
@@ -244,7 +282,7 @@ void draw_masse(const Gleitkoerper& k, Texte* t) {
   }
 }
 
-void draw_anker(const GleitfugeDaten& d, const Gleitkoerper& k) {
+void draw_anker(const GleitfugeDaten& d, const Gleitkoerper& k, Texte* t) {
   for (int a = 0; a < d.n_anker; ++a) {
     const GleitfugeAnker& an = d.anker[a];
     const AnkerGeometrie& g = *Get_Gleitfuge_Ankergeometrie(a);
@@ -253,8 +291,8 @@ void draw_anker(const GleitfugeDaten& d, const Gleitkoerper& k) {
       const double xe = g.x_kopf + an.laenge * ca, ye = g.y_kopf + an.laenge * sa;
       const double h = an.platte_hoehe / 2.0;
       stift(5);
-      OliPlot_Line(g.x_kopf, g.y_kopf, xe, ye);
-      OliPlot_Line(xe + h * sa, ye - h * ca, xe - h * sa, ye + h * ca);
+      t->linie(g.x_kopf, g.y_kopf, xe, ye);
+      t->linie(xe + h * sa, ye - h * ca, xe - h * sa, ye + h * ca);
       continue;
     }
     const double nx = -sa * kHalbeBreite, ny = ca * kHalbeBreite;
@@ -263,8 +301,10 @@ void draw_anker(const GleitfugeDaten& d, const Gleitkoerper& k) {
     OliPlot_Set_Colour(k.auswahl[a] ? 11 : 0);
     OliPlot_Fill_Polygon_Coloured(4, xs, ys);
     stift(2);
-    OliPlot_Line(g.x_kopf, g.y_kopf, g.x_anfang, g.y_anfang);
+    t->linie(g.x_kopf, g.y_kopf, g.x_anfang, g.y_anfang);
     OliPlot_Polyline(4, xs, ys);
+    for (int e = 0; e < 4; ++e)
+      t->striche.push_back({xs[e], ys[e], xs[(e + 1) % 4], ys[(e + 1) % 4]});
   }
 }
 
@@ -330,27 +370,27 @@ void Draw_Gleitkoerper_Bild(std::FILE* liste, const GleitfugeKollektiv& kol,
 
   linienart(0, " ");
   stift(2);
-  OliPlot_Line(0.0, 0.0, kol.x_null, kol.y_null);
+  texte.linie(0.0, 0.0, kol.x_null, kol.y_null);
   draw_gelaende(gx, gy);
 
   stift(1);
   for (std::size_t i = 1; i < k.x.size(); ++i)
-    OliPlot_Line(k.x[i - 1], k.y[i - 1], k.x[i], k.y[i]);
+    texte.linie(k.x[i - 1], k.y[i - 1], k.x[i], k.y[i]);
 
   linienart(2, "0.1 0.1");
   const std::size_t keil = k.x.size() >= 2 ? k.x.size() - 2 : 0;
   for (std::size_t i = keil + 1; i < k.x_erw.size(); ++i)
-    OliPlot_Line(k.x_erw[i - 1], k.y_erw[i - 1], k.x_erw[i], k.y_erw[i]);
+    texte.linie(k.x_erw[i - 1], k.y_erw[i - 1], k.x_erw[i], k.y_erw[i]);
 
   linienart(0, " ");
   draw_lamellen(k, gx, gy, &texte);
 
   linienart(2, "0.03 0.05");
   stift(1);
-  draw_schichtgrenzen(kol, k);
+  draw_schichtgrenzen(kol, k, &texte);
 
   linienart(0, " ");
-  draw_anker(d, k);
+  draw_anker(d, k, &texte);
   OliPlot_Set_Colour(0);
   stift(1);
   Fprintf_If_File(Oli_File, " 13 %lf\n", Texte::kTextCm);

@@ -138,6 +138,28 @@ void lamellen_symbole(int norm) {
   Oli_Add_Symbol("l╬\\c"_cp, "%s", "Wirkungslänge der Kohäsion"_cp);
 }
 
+// The height of the substitute wall's diagram (cm): 2.5, or as much more as its depth marks
+// (the top, the layer boundaries, the bottom) need to stand 0.3 cm apart, so that a wall
+// through many layers (a deep excavation's berms) does not stack its depth texts; at most
+// 6 cm, about the height of the table beside it: marks closer than that are spread by the
+// diagram (textlagen in diagram.cpp).
+double ersatzwand_hoehe(const Gleitkoerper& k) {
+  const double von = k.parameter.tiefe_von, bis = k.parameter.tiefe_bis;
+  if (!(bis - von > 1e-6)) return 2.5;
+  std::vector<double> z = {von, bis};
+  double t = k.seite.oberkante;
+  if (t > von + 1e-6 && t < bis - 1e-6) z.push_back(t);
+  for (int i = 0; i < k.seite.n_schichten && k.seite.schichten; ++i) {
+    t += k.seite.schichten[i].dicke;
+    if (t > von + 1e-6 && t < bis - 1e-6) z.push_back(t);
+  }
+  std::sort(z.begin(), z.end());
+  double enger = bis - von;
+  for (std::size_t i = 1; i < z.size(); ++i)
+    if (z[i] - z[i - 1] > 1e-6) enger = std::min(enger, z[i] - z[i - 1]);
+  return std::clamp(0.3 * (bis - von) / enger, 2.5, 6.0);
+}
+
 // The earth pressure on the substitute wall: diagram, coefficient table beside it and the
 // resultant.
 void ersatzwand(std::FILE* f, const Zusatz& z, const Gleitkoerper& k) {
@@ -148,7 +170,7 @@ void ersatzwand(std::FILE* f, const Zusatz& z, const Gleitkoerper& k) {
 
   ErddruckPlotOptionen o;
   Init_Erddruck_Plotoptionen(&o);
-  o.height = 2.5;
+  o.height = ersatzwand_hoehe(k);
   o.width = 4.0;
   o.no_shrink = 1;
   o.z_start = k.parameter.tiefe_von;

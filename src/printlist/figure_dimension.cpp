@@ -206,7 +206,8 @@ double OliPlot_Dimension(double x1, double y1, double x2, double y2, double h,
   if (small_text && small_text[0] != '\0') {
     const double k = chars * th * s.orientation * 0.4 / s.sx;
     const double q = 0.25 * th / s.sy;
-    Fprintf_If_File(Oli_File, " 13 %lf\n", 0.75 * th);
+    // Set smaller than the length, but no smaller than 6 pt on paper (0.17 cm).
+    Fprintf_If_File(Oli_File, " 13 %lf\n", std::max(0.75 * th, 0.17));
     OliPlot_Text_Rotated(tx + c * k - sn * q, ty + sn * k + c * q, small_text);
   }
   OliPlot_End_Group();

@@ -28,6 +28,9 @@ constexpr double kTurn = 2 * kPi;
 constexpr int kArrowColour = 55;
 // Colour index of a filled level triangle.
 constexpr int kLevelColour = 64;
+// The least height of a level mark's text (paper cm): a 6 pt face, whatever the size of the
+// mark. Marks are made smaller on coarse drawings, their numbers stay readable on paper.
+constexpr double kLeastLevelText = 0.17;
 
 double x_sign() { return Oli_Plot.x_direction == 1 ? 1 : -1; }
 double y_sign() { return Oli_Plot.y_direction == 0 ? 1 : -1; }
@@ -37,6 +40,17 @@ double y_sign() { return Oli_Plot.y_direction == 0 ? 1 : -1; }
 void level_text() { Oli_Plot.text_angle = 0; }
 
 double chars(const char* text) { return text ? static_cast<double>(std::strlen(text)) : 0; }
+
+double level_text_height(double size) { return std::max(0.24 * size, kLeastLevelText); }
+
+// The y of a level mark's text (anchored at its top on the window's side away from the
+// line): its lower edge on paper 0.33 of the mark's size above the line, clear of the
+// triangle (0.22 high), also where the window's y runs upwards and the text hangs from its
+// point.
+double level_text_y(double y, double size) {
+  const double below = 0.33 * size + (y_sign() > 0 ? level_text_height(size) : 0.0);
+  return y + y_sign() * below / Oli_Plot.sy;
+}
 
 void fill_triangle_if_coloured(const double xs[3], const double ys[3]) {
   if (Oli_Plot.colours_on) OliPlot_Fill_Triangle(xs, ys);
@@ -228,9 +242,9 @@ void OliPlot_Level_Mark(double x, double y, double length, const char* upper_tex
   OliPlot_Polyline(3, xs, ys);
   fill_triangle_if_coloured(xs, ys);
   OliPlot_Line(x - 0.17 * dx, y, x + length * dx, y);
-  Fprintf_If_File(Oli_File, " 13 %lf\n", 0.24 * size);
+  Fprintf_If_File(Oli_File, " 13 %lf\n", level_text_height(size));
   level_text();
-  OliPlot_Text_Rotated(x - 0.14 * dx, y + 0.33 * dy, upper_text);
+  OliPlot_Text_Rotated(x - 0.14 * dx, level_text_y(y, size), upper_text);
   Fprintf_If_File(Oli_File, " 13 %lf\n", 0.2 * size);
   Fprintf_If_File(Oli_File, " 8 %d\n", 0);
   Fprintf_If_File(Oli_File, " 6 %lf\n", 0.02 * size);
@@ -245,7 +259,7 @@ void OliPlot_Level_Triangle(double x, double y, const char* text, int filled, do
 
 void OliPlot_Level_Triangle_Text_At(double x, double y, double text_y, const char* text,
                                     int filled, double size) {
-  const double dx = x_sign() * size / Oli_Plot.sx, dy = y_sign() * size / Oli_Plot.sy;
+  const double dx = x_sign() * size / Oli_Plot.sx;
   OliPlot_Begin_Group();
   OliPlot_Set_Colour(filled ? kLevelColour : 0);
   double xs[3], ys[3];
@@ -253,11 +267,11 @@ void OliPlot_Level_Triangle_Text_At(double x, double y, double text_y, const cha
   fill_triangle_if_coloured(xs, ys);
   OliPlot_Polyline(3, xs, ys);
   figure_detail::CommandLine(" 13", figure_detail::CommandLine::Room::File)
-      .number(0.24 * size)
+      .number(level_text_height(size))
       .add("\n")
       .write();
   level_text();
-  OliPlot_Text_Rotated(x - 0.14 * dx, text_y + 0.33 * dy, text);
+  OliPlot_Text_Rotated(x - 0.14 * dx, level_text_y(text_y, size), text);
   OliPlot_End_Group();
 }
 

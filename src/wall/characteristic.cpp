@@ -86,6 +86,8 @@ int Build_Erddruck_Lastfaelle(int stage, LoadModel* model) {
     // The compaction pressure belongs to the soil: the table of a load shows the load's own
     // pressure.
     if (!Lastfall_Mit_Bodeneigengewicht(lastfall, stage)) model->active_sides[r].e_min_vorgabe = 0.0;
+    model->water_rows[r] =
+        Lastfall_Mit_Wasserdruck(lastfall, stage) && !Lastfall_Mit_Bodeneigengewicht(lastfall, stage);
     const bool active = Add_Lastfall_Aktiv(k, stage, model, lastfall, 1.0, 1) != 0;
     set_name(active_name, kActiveNameSize, active ? Get_Lastfall_Name(lastfall) : "");
     if (active) {

@@ -101,6 +101,8 @@ int Add_Lastfall_Passiv(int row, int stage, LoadModel* model, int lastfall, doub
 int Calc_Lasten_Aktiv(int row, LoadModel* model, double factor);
 // True when the load case carries the soil weight in the stage.
 bool Lastfall_Mit_Bodeneigengewicht(int lastfall, int stage);
+// True when the load case carries the water pressure (the layers' load of kind 3) in the stage.
+bool Lastfall_Mit_Wasserdruck(int lastfall, int stage);
 int Calc_Lasten_Passiv(int row, LoadModel* model, double factor);
 
 // The side's records of a row merged into its ordinate rows (Calc_Erddruck_Seite with the

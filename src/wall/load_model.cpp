@@ -52,6 +52,7 @@ void Alloc_Load_Model(LoadModel* model, int n) {
   reset_rows<ErddruckSchichtErgebnis*>(model->passive_results, rows, nullptr);
   reset_rows(model->active_counts, rows, 0);
   reset_rows(model->passive_counts, rows, 0);
+  reset_rows(model->water_rows, rows, 0);
   model->active_row_count = rows;
   model->passive_row_count = rows;
   reset_rows<ErddruckSchichtErgebnis*>(model->collected_active, rows, nullptr);

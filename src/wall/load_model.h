@@ -43,6 +43,9 @@ struct LoadModel {
   int passive_table_rows = 0;
   std::vector<int> active_counts;
   std::vector<int> passive_counts;
+  // Per row: 1 where the row's load case carries the water pressure and not the soil weight,
+  // so that its table prints the water pressure as such (the characteristic model sets it).
+  std::vector<int> water_rows;
   int passive_row_count = 0;
   int active_row_count = 0;
   // Collected rows: horizontal (active minus passive) and vertical (both sides added).

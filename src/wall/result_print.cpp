@@ -151,6 +151,27 @@ void active_table(std::FILE* file, const ComponentData* c, const LoadModel& m, i
                           nullptr, mode, 0, 0);
 }
 
+// The water pressure of a row whose load case carries it: the side's results hold it in their
+// horizontal ordinates (the side's merge adds the water ordinates to the earth pressure), so
+// the table of water pressures (depth, e_w, the water force and its point) is given a copy
+// whose water ordinates are those.
+void water_table(std::FILE* file, const ComponentData* c, const LoadModel& m, int i) {
+  const RowResults r = active_of(m, i);
+  if (r.count < 1 || r.results == nullptr) return;
+  std::vector<ErddruckSchichtErgebnis> rows(r.results, r.results + r.count);
+  // Water on an inclined wall also presses vertically: that row keeps the full table.
+  for (const ErddruckSchichtErgebnis& x : rows)
+    if (std::fabs(x.e_v_oben) > 1e-9 || std::fabs(x.e_v_unten) > 1e-9)
+      return active_table(file, c, m, i, r, 2);
+  for (ErddruckSchichtErgebnis& x : rows) {
+    x.e_w_oben = x.e_h_oben;
+    x.e_w_unten = x.e_h_unten;
+  }
+  Print_Erddruck_Beiwerte(file, 'a', side_of(m.active_sides, i),
+                          c ? c->active_side_parameters : nullptr, r.count, rows.data(), 0, 0,
+                          nullptr, 3, 0, 0);
+}
+
 // --- Characteristic loads ----------------------------------------------------------------
 
 void characteristic_diagram(std::FILE* file, const LoadModel& m, double depth, bool vertical) {
@@ -242,7 +263,12 @@ void characteristic_tables(std::FILE* file, const ComponentData* c, const LoadMo
   }
   for (int i = 0; i < m.active_row_count; ++i) {
     Oli_Text(file, "%s", Wall_List_Name(name_of(m.active_names, i)).c_str());
-    active_table(file, c, m, i, active_of(m, i), i == 0 ? 0 : 2);
+    const bool water = i < static_cast<int>(m.water_rows.size()) &&
+                       m.water_rows[static_cast<std::size_t>(i)] != 0;
+    if (water)
+      water_table(file, c, m, i);
+    else
+      active_table(file, c, m, i, active_of(m, i), i == 0 ? 0 : 2);
   }
 }
 

@@ -418,15 +418,27 @@ int Add_Lastfall_Aktiv(int row, int stage, LoadModel* model, int lastfall, doubl
   return produced;
 }
 
-bool Lastfall_Mit_Bodeneigengewicht(int lastfall, int stage) {
+namespace {
+
+bool lastfall_mit_art(int lastfall, int stage, int kind) {
   const Lastfall* lf = lastfall_in_stage(lastfall, stage);
   if (lf == nullptr) return false;
   const int pictures = Count_Lastbild(lf);
   for (int j = 0; j < pictures; ++j) {
     const LastbildDaten* d = picture_data(lf, j);
-    if (d != nullptr && d->ints[0] == 2) return true;
+    if (d != nullptr && d->ints[0] == kind) return true;
   }
   return false;
+}
+
+}  // namespace
+
+bool Lastfall_Mit_Bodeneigengewicht(int lastfall, int stage) {
+  return lastfall_mit_art(lastfall, stage, 2);
+}
+
+bool Lastfall_Mit_Wasserdruck(int lastfall, int stage) {
+  return lastfall_mit_art(lastfall, stage, 3);
 }
 
 int Add_Lastfall_Passiv(int row, int stage, LoadModel* model, int lastfall, double factor) {

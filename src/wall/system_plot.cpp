@@ -374,7 +374,10 @@ void draw_outlines(const Plot& p, Labels* labels) {
     OliPlot_Line(x, y, p.far(), y);
     if (selected(kKeyLevels)) level_mark(p, x, y, berm_level);
   } else if (selected(kKeyLevels)) {
-    level_mark(p, p.tx[end], p.ty[end], berm_level);
+    // Under area loads the terrain's end carries their arrows: the mark stands beside them,
+    // on the level's line, so that its number is not written into the arrows.
+    const bool loaded = selected(kKeyAreaLoads) && !p.loads.area.empty();
+    level_mark(p, p.tx[end] + (loaded ? 0.35 * p.D : 0.0), p.ty[end], berm_level);
   }
   if (selected(kKeyLabels))
     OliPlot_Number_Circle(p.far() - 1.4 * p.D, p.H - 0.4 * p.D, kLabelText, 1.0 / p.D, 1);

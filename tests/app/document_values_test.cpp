@@ -488,3 +488,50 @@ TEST(DocumentValues, SoldierPileChapterSaysWhatItsTablesHold) {
     }
   }
 }
+
+// The water pressure of the anchored example (the load case "Wasserdruck") is printed as a
+// water pressure: depth and e_w, "Horizontale Wasserdruckkraft" and its point, no earth-pressure
+// coefficient and no "Erddruckkraft"; the force is the area of the printed ordinates (hand
+// calculation: trapezoids between the printed depths).
+TEST(DocumentValues, WaterPressureTableSaysWhatItHolds) {
+  TempDir dir("tarno-doc");
+  dir.write("w.INP", Read_File_Bytes(kExamples + "/spundwand_verankert/spundwand_verankert.INP"));
+  const std::string script = dir.write("calc.script", "button 23\nbutton 28\nbutton 1\n");
+  const ProgramResult run = run_program(dir, dir.file("w"), script);
+  ASSERT_EQ(run.exit_code, 0) << run.output;
+  std::istringstream in(Cp850_To_Utf8(Read_File_Bytes(dir.file("w_1.oli"))));
+  std::vector<std::string> lines;
+  for (std::string line; std::getline(in, line);) lines.push_back(line);
+  std::size_t at = 0;
+  while (at < lines.size() && lines[at] != " Wasserdruck") ++at;
+  ASSERT_LT(at, lines.size());
+  std::size_t table = at;
+  while (table < lines.size() && lines[table] != "#SHOWTABLE") ++table;
+  ASSERT_LT(table + 6, lines.size());
+  const std::string& heads = lines[table + 4];
+  EXPECT_NE(heads.find("e╬\\aw╬r"), std::string::npos) << heads;
+  EXPECT_EQ(heads.find("K╬\\"), std::string::npos) << heads;
+  double area = 0.0, z0 = 0.0, e0 = 0.0;
+  int rows = 0;
+  std::size_t k = table + 6;
+  for (; k < lines.size() && lines[k] != "#END_OF_TEXT"; ++k) {
+    const std::vector<double> row = figures(lines[k]);
+    ASSERT_EQ(row.size(), 2u) << lines[k];
+    if (rows++ > 0) area += (e0 + row[1]) / 2.0 * (row[0] - z0);
+    z0 = row[0];
+    e0 = row[1];
+  }
+  EXPECT_GE(rows, 3);
+  bool force = false;
+  for (; k < lines.size() && lines[k] != "#END_OF_TEXT"; ++k) {}
+  for (++k; k < lines.size() && lines[k] != "#END_OF_TEXT"; ++k) {
+    EXPECT_EQ(lines[k].find("Erddruckkraft"), std::string::npos) << lines[k];
+    std::smatch m;
+    if (std::regex_search(lines[k], m, std::regex(R"(Horizontale Wasserdruckkraft.*= ([0-9.]+) kN/m)"))) {
+      EXPECT_NEAR(std::stod(m[1].str()), area, 0.005 * area);
+      force = true;
+    }
+  }
+  EXPECT_TRUE(force);
+  EXPECT_GT(area, 100.0);
+}

@@ -607,3 +607,27 @@ TEST_F(Beiwerttabelle, PrintListForViewing) {
 }
 
 }  // namespace
+
+// A berm behind the wall: between z1 = 2.58 and z2 = 5.73 the inclined terrain's line counts
+// on the soil weight less the weight down to its line's depth d (18 kN/m² here), below z2
+// the level terrain with the berm's weight γh = 36 kN/m² on it. The table names the
+// construction and the depths where the soil weight with the terrain changes, with the
+// change itself, so that the column's values are recomputed from Σ(γh).
+TEST_F(Beiwerttabelle, BermNamesItsConstructionAndItsDepths) {
+  std::vector<ErddruckSchichtErgebnis> s = {satz(0, 2.58, 0, 20), satz(2.58, 5.73, 20, 40),
+                                            satz(5.73, 10, 40, 60)};
+  s[1].sigma_gel_oben = s[1].sigma_oben - 18;
+  s[1].sigma_gel_unten = s[1].sigma_unten - 18;
+  s[2].sigma_gel_oben = s[2].sigma_oben + 36;
+  s[2].sigma_gel_unten = s[2].sigma_unten + 36;
+  const std::string out = drucke('a', &params, 3, s.data(), 0);
+  EXPECT_TRUE(enthaelt(out, "ansteigende Böschung bzw. Berme nach ["));
+  // β and φ in the list's symbol bytes.
+  EXPECT_NE(out.find(Utf8_To_Cp850("fällt eine Linie unter min(") + "\xBB, \xDA) zur Wand (Tiefe d)"),
+            std::string::npos);
+  // The squared unit in the writer's raised mark-up.
+  EXPECT_TRUE(enthaelt(out, "-18.00 kN/m╬/2╬r ab z = 2.58 m, +36.00 kN/m╬/2╬r ab z = 5.73 m"));
+  // Without the terrain's influence nothing is said.
+  const std::vector<ErddruckSchichtErgebnis> eben = {satz(0, 4, 0, 20), satz(4, 10, 20, 50)};
+  EXPECT_FALSE(enthaelt(drucke('a', &params, 2, eben.data(), 0), "Berme"));
+}

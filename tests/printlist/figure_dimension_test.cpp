@@ -65,7 +65,8 @@ class Dimensions : public ::testing::Test {
 TEST_F(Dimensions, OneDimensionBytes) {
   open();
   // Overshoot and extension lines h = 0.1 cm (2 world units); ticks of 0.06 cm at 45
-  // degrees; the text 2·0.8·h above the line, the raised 5 at 0.75 of the 2.1h height.
+  // degrees; the text 2·0.8·h above the line, the raised 5 at 0.75 of the 2.1h height, but
+  // no smaller than 0.17 cm (6 pt on paper).
   EXPECT_EQ(OliPlot_Dimension_Line(0, 0, 85.5, 0, 0.1, 1.0, 0), 0);
   EXPECT_BYTES(sink.take(), Utf8_To_Cp850(" 30\n 4 1\n 38 0   0\n"
                                           " 1  -0.100000 0.000000 4.375000 0.000000\n"
@@ -76,7 +77,7 @@ TEST_F(Dimensions, OneDimensionBytes) {
                                           " 13 0.210000\n 8 6\n"
                                           " 14 0.000000 0\n"
                                           " 10 2.137500 0.160000 2.137500 0.160000 210 «85»\n"
-                                          " 13 0.157500\n"
+                                          " 13 0.170000\n"
                                           " 14 0.000000 0\n"
                                           " 3 2.305500 0.212500 «5»\n"
                                           " 31\n"));

@@ -15,12 +15,14 @@
 
 #include "component/input_file.h"
 #include "platform/oliview/document.h"
+#include "platform/oliview/layout.h"
 #include "platform/oliview/viewer.h"
 #include "platform/text/cp850.h"
 #include "printlist/figure.h"
 #include "earthpressure/soil_profile.h"
 #include "resultout/output_selection.h"
 #include "support/files.h"
+#include "support/page_legibility.h"
 #include "support/pdf_text.h"
 #include "wall/earth_model.h"
 #include "wall/library.h"
@@ -329,6 +331,38 @@ TEST_F(SystemPlot, TheLargeWallsLabelsStandClearOfEachOther) {
   std::vector<std::string> overlapping;
   EXPECT_EQ(Pdf_Overlapping_Words(text, &overlapping), 0)
       << ::testing::PrintToString(overlapping);
+}
+
+// The large wall's system plots read on paper (support/page_legibility.h): drawn at 1:250,
+// their level marks are made small, and so would be their numbers; every text stands at 6 pt
+// at the least. What is still crossed or covered is named here, as many as there are at most
+// (the counts may only go down): the berm labels B1 to B3 on the berm line above them, the
+// strip loads' values in their arrows, the axis labels and the width "50" on the wall's lines,
+// the level texts at the far end in the area load's arrows and under the anchors' grout bodies.
+TEST_F(SystemPlot, TheLargeWallsPlotsAreReadableOnPaper) {
+  Register_Wall();
+  std::FILE* in = std::fopen(TARNO_BENCH_WALLS "/grosse_baugrube/grosse_baugrube.INP", "rb");
+  ASSERT_NE(in, nullptr);
+  const int read = Read_Input_File(in, &c);
+  std::fclose(in);
+  ASSERT_EQ(read, 0);
+  const std::string name = dir.file("plots.oli");
+  std::FILE* f = std::fopen(name.c_str(), "w");
+  ASSERT_NE(f, nullptr);
+  for (int stage = 0; stage < c.stage_count; ++stage) EXPECT_EQ(Plot_Systemplot(f, &c, stage), 0);
+  std::fclose(f);
+  const OliPages pages = Oli_Layout_Document(Oli_Read_Document(name, {}), "plots");
+  ASSERT_GE(pages.pages.size(), 10u);
+  OliMeasure m;
+  PageLegibility p;
+  p.shown = 40;
+  for (std::size_t k = 0; k < pages.pages.size(); ++k)
+    Check_Page_Legibility(pages.pages[k], static_cast<int>(k + 1), &m, &p);
+  EXPECT_GT(p.texts, 300);
+  EXPECT_EQ(p.small, 0) << Legibility_Faults(p);
+  EXPECT_GE(p.smallest, kLeastTextPoints);
+  EXPECT_LE(p.crossed, 192) << Legibility_Faults(p);
+  EXPECT_LE(p.covered, 37) << Legibility_Faults(p);
 }
 
 // The two walls of the input print list's examples, each figure alone rendered to PNG: a

@@ -178,7 +178,8 @@ TEST_F(WallXYPlots, PlotsAndATableAfterThemRender) {
                                        "Verdrehung φ [mrad]",
                                        "Moment M [kNm/m]",
                                        "Erddrucklast ev [kN/m²]",
-                                       "Vergleichsspannung σv [MN/m²]",
+                                       // Too wide for its strip at 6 pt: broken at a blank.
+                                       "Vergleichsspannung σv", "[MN/m²]",
                                        "Schubspannung τ [MN/m²]",
                                        "Ausnutzung U [-]",
                                        "Tabelle nach den Diagrammen",
