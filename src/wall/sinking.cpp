@@ -208,6 +208,35 @@ const char* point_factor_source(const PointFactor& f) {
   return f.from_table ? " (Tab. A 2.3, BS-E)" : "";
 }
 
+// The line of the factor the point resistance is divided by: the global safety of 1976, else
+// the partial factor with where it comes from.
+void write_point_factor(std::FILE* file, const Aushubzustand& s, bool global, double gamma_p,
+                        const PointFactor& point) {
+  if (global)
+    write_eta(file, s, gamma_p);
+  else
+    Oli_Text(file, "Teilsicherheitsbeiwert für den Widerstand %s╬\\p╬r = %.2lf%s"_cp, "\xC0", gamma_p,
+             point_factor_source(point));
+}
+
+// The rows of every collective and the check's table: R_d = design(E_pv,k) of each and
+// u = sign V_d / R_d (a resistance of nought gives u = nought_u), the utilisation the largest.
+// No collective, or a beam result missing, writes that instead.
+template <class Design>
+double check_rows(std::FILE* file, const CheckTableFile& table, const ComponentData& c,
+                  const Aushubzustand& s, const LoadModel* model, int n, double g, double sign,
+                  double nought_u, bool with_epv, bool global, Design design) {
+  if (n == 0) return Write_Nicht_Gefuehrt(file, "keine Lastkollektive vorhanden");
+  Zeilen z(n);
+  double missing = 0.0;
+  if (!common_rows(c, s, model, g, &z, &missing)) return Write_Kein_Ergebnis(file, missing);
+  for (std::size_t i = 0; i < z.u.size(); ++i) {
+    z.rd[i] = design(z.epv[i]);
+    z.u[i] = std::fabs(z.rd[i]) >= kZero ? sign * z.vd[i] / z.rd[i] : nought_u;
+  }
+  return write_table(file, table, &z, with_epv, global);
+}
+
 double eb85_sheet_pile(std::FILE* file, const CheckTableFile& table, const ComponentData& c,
                        const Aushubzustand& s, const LoadModel* model, int n) {
   const WallData& w = c.wall;
@@ -247,17 +276,9 @@ double eb85_sheet_pile(std::FILE* file, const CheckTableFile& table, const Compo
     Oli_Text(file,
              "Teilsicherheitsbeiwerte für den Widerstand %s╬\\b╬r = %.2lf%s, %s╬\\R,c╬r = %.2lf"_cp,
              "\xC0", gamma_b, point_factor_source(point), "\xC0", gamma_rc);
-  if (n == 0) return Write_Nicht_Gefuehrt(file, "keine Lastkollektive vorhanden");
-  Zeilen z(n);
-  double missing = 0.0;
-  if (!common_rows(c, s, model, g, &z, &missing)) return Write_Kein_Ergebnis(file, missing);
-  for (int f = 0; f < n; ++f) {
-    const auto i = static_cast<std::size_t>(f);
-    z.rd[i] =
-        (gamma_b != 0.0 ? r_1bk / gamma_b : 0.0) - (gamma_rc != 0.0 ? z.epv[i] / gamma_rc : 0.0);
-    z.u[i] = std::fabs(z.rd[i]) >= kZero ? z.vd[i] / z.rd[i] : 1e100;
-  }
-  return write_table(file, table, &z, true, global);
+  return check_rows(file, table, c, s, model, n, g, 1.0, 1e100, true, global, [&](double epv) {
+    return (gamma_b != 0.0 ? r_1bk / gamma_b : 0.0) - (gamma_rc != 0.0 ? epv / gamma_rc : 0.0);
+  });
 }
 
 double handbook_sheet_pile(std::FILE* file, const CheckTableFile& table, const ComponentData& c,
@@ -278,23 +299,11 @@ double handbook_sheet_pile(std::FILE* file, const CheckTableFile& table, const C
       file,
       "Spitzenwiderstand R╬\\1b,k╬r = - A╬\\b╬r * q╬\\b,k╬r = - %.3lf * %.3lf / 10 = %.2lf kN/m"_cp,
       a_b * 10000.0, w.base_resistance, r_1bk);
-  if (global)
-    write_eta(file, s, gamma_p);
-  else
-    Oli_Text(file, "Teilsicherheitsbeiwert für den Widerstand %s╬\\p╬r = %.2lf%s"_cp, "\xC0", gamma_p,
-             point_factor_source(point));
-  if (n == 0) return Write_Nicht_Gefuehrt(file, "keine Lastkollektive vorhanden");
-  Zeilen z(n);
-  double missing = 0.0;
-  if (!common_rows(c, s, model, g, &z, &missing)) return Write_Kein_Ergebnis(file, missing);
-  for (int f = 0; f < n; ++f) {
-    const auto i = static_cast<std::size_t>(f);
+  write_point_factor(file, s, global, gamma_p, point);
+  return check_rows(file, table, c, s, model, n, g, -1.0, 1e100, true, global, [&](double epv) {
     // The global safety covers the whole resistance, the point's and the earth's alike.
-    z.rd[i] = global ? (r_1bk + z.epv[i]) / gamma_p
-                     : (gamma_p != 0.0 ? r_1bk / gamma_p : 0.0) + z.epv[i];
-    z.u[i] = std::fabs(z.rd[i]) >= kZero ? -z.vd[i] / z.rd[i] : 1e100;
-  }
-  return write_table(file, table, &z, true, global);
+    return global ? (r_1bk + epv) / gamma_p : (gamma_p != 0.0 ? r_1bk / gamma_p : 0.0) + epv;
+  });
 }
 
 // γ / γ' of the layer at the foot while the foot lies above the earth-side ground water
@@ -365,22 +374,9 @@ double eb85_soldier_pile(std::FILE* file, int level, const CheckTableFile& table
            "Grenztragfähigkeit R╬\\g,k╬r = -f╬\\D╬r*f╬\\a╬r*(R╬\\s,k╬r + R╬\\m,k╬r)/a = "
            "-%.2lf*%.2lf*(%.2lf + %.2lf)/%.2lf = %.2lf kN/m"_cp,
            w.density_factor, f_a, r_s, r_m, a, r_g);
-  if (global)
-    write_eta(file, s, gamma_p);
-  else
-    Oli_Text(file, "Teilsicherheitsbeiwert für den Widerstand %s╬\\p╬r = %.2lf%s"_cp, "\xC0", gamma_p,
-             point_factor_source(point));
-
-  if (n == 0) return Write_Nicht_Gefuehrt(file, "keine Lastkollektive vorhanden");
-  Zeilen z(n);
-  double missing = 0.0;
-  if (!common_rows(c, s, model, g, &z, &missing)) return Write_Kein_Ergebnis(file, missing);
-  for (int f = 0; f < n; ++f) {
-    const auto i = static_cast<std::size_t>(f);
-    z.rd[i] = gamma_p != 0.0 ? r_g / gamma_p : 0.0;
-    z.u[i] = std::fabs(z.rd[i]) >= kZero ? -z.vd[i] / z.rd[i] : 100.0;
-  }
-  return write_table(file, table, &z, false, global);
+  write_point_factor(file, s, global, gamma_p, point);
+  return check_rows(file, table, c, s, model, n, g, -1.0, 100.0, false, global,
+                    [&](double) { return gamma_p != 0.0 ? r_g / gamma_p : 0.0; });
 }
 
 // A layer name cut to the field, always terminated.
