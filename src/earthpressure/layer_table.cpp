@@ -95,6 +95,14 @@ struct Breiten {
   double g, c;
 };
 
+// Whether the n layers of a table are together as thick as `height` (within the rounding of
+// their cut).
+bool pieces_fill(const ErddruckSchicht* table, int n, double height) {
+  double sum = 0.0;
+  for (int k = 0; k < n; ++k) sum += table[k].dicke;
+  return std::fabs(sum - height) <= 1e-9 * (1.0 + std::fabs(height));
+}
+
 Breiten ersatzbreiten(int verfahren, double b, double t, double tp) {
   switch (verfahren) {
     case 0:
@@ -145,6 +153,9 @@ void Teile_Erddruck_Schichten() {
 
   ErddruckSchicht* table = resize<ErddruckSchicht>(nullptr, n);
   int next = 0;
+  double height = 0.0;
+  for (int k = 0; k < side.n_schichten; ++k)
+    if (side.schichten[k].teilschichten > 0) height += side.schichten[k].dicke;
   for (int k = 0; k < side.n_schichten; ++k) {
     const ErddruckSchicht& layer = side.schichten[k];
     const int m = layer.teilschichten;
@@ -156,7 +167,9 @@ void Teile_Erddruck_Schichten() {
       teil->teilschichten = 1;
     }
   }
-  TARNO_ASSERT(next == n);
+  // The pieces fill the layers they replace (those cut into none are dropped): every depth
+  // below keeps its place.
+  TARNO_ASSERT(next == n && pieces_fill(table, n, height));
   for (int k = 0; k < a->kapazitaet; ++k) Free_Erddruck_Schicht(&side.schichten[k], side.ops);
   Free_Block(&side.schichten);
 

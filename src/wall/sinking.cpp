@@ -26,6 +26,7 @@
 #include <string>
 #include <vector>
 
+#include "base/check.h"
 #include "base/messages.h"
 #include "component/component.h"
 #include "earthpressure/earth_side.h"
@@ -107,9 +108,11 @@ struct Zeilen {
 bool common_rows(const ComponentData& c, const Aushubzustand& s, const LoadModel* model, double g,
                  Zeilen* z, double* missing_z) {
   const int n = static_cast<int>(z->u.size());
+  TARNO_ASSERT(Load_Model_Covers(model, n));
   z->design = c.standard != 0;
   const double g_beam = model->wall_weight * (model->wall_weight_bottom - model->wall_weight_top);
   const int stage = static_cast<int>(&s - c.stages.data());
+  TARNO_ASSERT(stage >= 0 && stage < static_cast<int>(c.stages.size()));
   for (int f = 0; f < n; ++f) {
     const auto i = static_cast<std::size_t>(f);
     double v_foot = 0.0;
@@ -129,6 +132,8 @@ bool common_rows(const ComponentData& c, const Aushubzustand& s, const LoadModel
     // resistance it counts at its characteristic level, which it reaches at least when
     // divided by the collective's largest factor.
     z->epv[i] /= Groesster_Faktor(Cur_Ergebnisgruppe, f, stage);
+    // The beam's reactions and the collective's factors are finite: V_d is a force.
+    TARNO_ASSERT(std::isfinite(z->vd[i]) && std::isfinite(z->epv[i]));
   }
   return true;
 }
@@ -553,6 +558,7 @@ double Nachweis_Versinken(std::FILE* file, const Ergebnisgruppe* group, const Lo
                           int stage, int32_t check_type) {
   CheckTableFile table(check_type, stage);
   const ComponentData& c = *Wall_Component();
+  TARNO_ASSERT(stage >= 0 && stage < static_cast<int>(c.stages.size()));
   const Aushubzustand& s = c.stages[static_cast<std::size_t>(stage)];
   const int n = rows_of(group);
   return (c.wall.sheet_pile_options & kBitEB85) != 0
@@ -564,6 +570,7 @@ double Nachweis_Versinken_Bohltraeger(std::FILE* file, int level, const Ergebnis
                                       const LoadModel* model, int stage, int32_t check_type) {
   CheckTableFile table(check_type, stage);
   const ComponentData& c = *Wall_Component();
+  TARNO_ASSERT(stage >= 0 && stage < static_cast<int>(c.stages.size()));
   const Aushubzustand& s = c.stages[static_cast<std::size_t>(stage)];
   const int n = rows_of(group);
   if (std::fabs(c.wall.girder_foot_width - c.wall.girder_width) >= kZero)
