@@ -41,14 +41,22 @@ double reciprocal(double length) { return length != 0 ? 1 / length : 0; }
 
 // The factor of a point's weight w for a term of derivative order k = 0 ... 4 on the local
 // coordinate (dx = L dxi, d/dx = 1/L d/dxi): s(k) = w L^(1 - k), with inv = reciprocal(L).
-double scale_factor(int k, double w, double length, double inv) {
-  if (k == 0) return w * length;
-  double s = w;
-  for (int i = 1; i < k; ++i) s *= inv;
-  return s;
+[[gnu::always_inline]] inline double scale_factor(int k, double w, double length, double inv) {
+  switch (k) {
+    case 0:
+      return w * length;
+    case 1:
+      return w;
+    case 2:
+      return w * inv;
+    case 3:
+      return w * inv * inv;
+    default:
+      return w * inv * inv * inv;
+  }
 }
 
-void scale_factors(double w, double length, double inv, double* s) {
+[[gnu::always_inline]] inline void scale_factors(double w, double length, double inv, double* s) {
   for (int k = 0; k < 5; ++k) s[k] = scale_factor(k, w, length, inv);
 }
 
