@@ -39,13 +39,25 @@ WorkStorage g_work = [] {
 // 1 / L, or 0 for L = 0.
 double reciprocal(double length) { return length != 0 ? 1 / length : 0; }
 
-// s(k) = w L^(1 - k) for k = 0 ... 4, with inv = reciprocal(L).
-void scale_factors(double w, double length, double inv, double* s) {
-  s[0] = w * length;
-  s[1] = w;
-  s[2] = w * inv;
-  s[3] = s[2] * inv;
-  s[4] = s[3] * inv;
+// The factor of a point's weight w for a term of derivative order k = 0 ... 4 on the local
+// coordinate (dx = L dxi, d/dx = 1/L d/dxi): s(k) = w L^(1 - k), with inv = reciprocal(L).
+[[gnu::always_inline]] inline double scale_factor(int k, double w, double length, double inv) {
+  switch (k) {
+    case 0:
+      return w * length;
+    case 1:
+      return w;
+    case 2:
+      return w * inv;
+    case 3:
+      return w * inv * inv;
+    default:
+      return w * inv * inv * inv;
+  }
+}
+
+[[gnu::always_inline]] inline void scale_factors(double w, double length, double inv, double* s) {
+  for (int k = 0; k < 5; ++k) s[k] = scale_factor(k, w, length, inv);
 }
 
 // The sums of one field's positions over the points, kept apart from the load vector (in
@@ -142,6 +154,24 @@ void accumulate_stiffness(const FE_Rule* rule, int result, int norders, double* 
   }
 }
 
+// The point loop of the integrations through a callback: at every point of the rule its
+// scale factors, the state interpolated into the scratch and the work areas cleared (the
+// first `pairs` coefficient arrays of the pair area, the first `orders` of the load area)
+// before at_point(p, s) asks the callback and accumulates its answer.
+template <class AtPoint>
+void each_point(const FE_Rule* rule, double length, const double* state, int pairs, int orders,
+                AtPoint at_point) {
+  const double inv = reciprocal(length);
+  for (int p = 0; p < rule->npoints; ++p) {
+    double s[5];
+    scale_factors(rule->weights[p], length, inv, s);
+    prepare_point(rule, state, p);
+    clear_area(g_work.pair_area, g_work.pair_flags, pairs);
+    clear_area(g_work.load_area, g_work.load_flags, orders);
+    at_point(p, s);
+  }
+}
+
 }  // namespace
 
 const double* FE_Scratch() { return g_work.scratch; }
@@ -166,19 +196,15 @@ void FE_Interpolate_State(const FE_Block* const* blocks, int nblocks, const doub
 
 void FE_Integrate_Load(const FE_Rule* rule, FE_Load_Fn callback, void* context, double length,
                        const double* state, double* f) {
-  const double inv = reciprocal(length);
   Zero_Doubles(f, rule->ndof);
   const int norders = std::min(rule->norders, kFeMaxOrders);
-  for (int p = 0; p < rule->npoints; ++p) {
-    double s[5];
-    scale_factors(rule->weights[p], length, inv, s);
-    prepare_point(rule, state, p);
-    clear_area(g_work.pair_area, g_work.pair_flags, norders);
+  // The load vectors of the callback lie in the pair area.
+  each_point(rule, length, state, norders, 0, [&](int p, const double* s) {
     const int result = callback(p, rule->points[p], g_work.scratch, context, g_work.pair_table,
                                 g_work.pair_flags);
     accumulate_load(rule, clamped_count(result, norders), g_work.pair_table, g_work.pair_flags, s,
                     p, f);
-  }
+  });
 }
 
 int FE_Resolve_Linear_Terms(const FE_Rule* rule, FE_Linear_Term* terms, int nterms) {
@@ -230,9 +256,7 @@ void FE_Integrate_Linear_Load(const FE_Rule* rule, const FE_Linear_Term* terms, 
       const double x = rule->points[p];
       const double v = t.sign * ((1 - x) * va[0] + x * vb[0]);
       if (v == 0) continue;
-      // s(order) of scale_factors
-      const double w = rule->weights[p];
-      const double vs = v * (t.order == 0 ? w * length : t.order == 1 ? w : w * inv);
+      const double vs = v * scale_factor(t.order, rule->weights[p], length, inv);
       sums.add(vs, t.table->values + p * t.table->stride);
     }
     sums.store(t.dofpos, f);
@@ -286,50 +310,32 @@ void FE_Integrate_Linear_Load(const FE_Rule* rule, const FE_Linear_Term* terms, 
 
 void FE_Integrate_Stiffness(const FE_Rule* rule, FE_Stiffness_Fn callback, void* context,
                             double length, const double* state, double* K) {
-  const double inv = reciprocal(length);
   Zero_Doubles(K, rule->ndof * rule->ndof);
   const int norders = std::min(rule->norders, kFeMaxOrders);
-  for (int p = 0; p < rule->npoints; ++p) {
-    double s[5];
-    scale_factors(rule->weights[p], length, inv, s);
-    prepare_point(rule, state, p);
-    clear_area(g_work.pair_area, g_work.pair_flags, norders * norders);
+  each_point(rule, length, state, norders * norders, 0, [&](int p, const double* s) {
     const int result = callback(p, rule->points[p], g_work.scratch, context, g_work.pair_table,
                                 g_work.pair_flags, norders);
     accumulate_stiffness(rule, result, norders, g_work.pair_table, g_work.pair_flags, s, p, K);
-  }
+  });
 }
 
 void FE_Integrate_Stiffness_Load(const FE_Rule* rule, FE_Combined_Fn callback, void* context,
                                  double length, const double* state, double* K, double* f) {
-  const double inv = reciprocal(length);
   Zero_Doubles(K, rule->ndof * rule->ndof);
   Zero_Doubles(f, rule->ndof);
   const int norders = std::min(rule->norders, kFeMaxOrders);
-  for (int p = 0; p < rule->npoints; ++p) {
-    double s[5];
-    scale_factors(rule->weights[p], length, inv, s);
-    prepare_point(rule, state, p);
-    clear_area(g_work.pair_area, g_work.pair_flags, norders * norders);
-    clear_area(g_work.load_area, g_work.load_flags, norders);
+  each_point(rule, length, state, norders * norders, norders, [&](int p, const double* s) {
     int stiffness_count = 0;
     int load_count = 0;
     if (!callback(p, rule->points[p], g_work.scratch, context, &stiffness_count,
                   g_work.pair_table, g_work.pair_flags, &load_count, g_work.load_table,
                   g_work.load_flags, norders))
-      continue;
+      return;
     accumulate_stiffness(rule, stiffness_count, norders, g_work.pair_table, g_work.pair_flags, s,
                          p, K);
     accumulate_load(rule, clamped_count(load_count, norders), g_work.load_table,
                     g_work.load_flags, s, p, f);
-  }
-}
-
-void FE_Eval_Element_Values(const FE_EvalSet* set, double xi, const double* u, double* out) {
-  FE_EvalPoint point;
-  FE_Eval_Shapes(set, xi, &point);
-  Zero_Doubles(out, point.nout);
-  FE_Eval_Element_Values_From(&point, u, out);
+  });
 }
 
 void FE_Eval_Shapes(const FE_EvalSet* set, double xi, FE_EvalPoint* point) {

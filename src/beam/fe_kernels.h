@@ -124,14 +124,12 @@ void FE_Integrate_Stiffness(const FE_Rule* rule, FE_Stiffness_Fn callback, void*
                             double length, const double* state, double* K);
 void FE_Integrate_Stiffness_Load(const FE_Rule* rule, FE_Combined_Fn callback, void* context,
                                  double length, const double* state, double* K, double* f);
-// out := the set's nout outputs at xi for the state u: every output a group's polynomial
-// gives is the sum of its functions at xi times the state at their positions; an output no
-// polynomial gives is 0, and where two groups give the same output the later one stands.
-// Made of the two steps below.
-void FE_Eval_Element_Values(const FE_EvalSet* set, double xi, const double* u, double* out);
-// The same in two steps, for many states at one point: the polynomial values of the set at
-// xi once, then the outputs of each state from them. The functions that are exactly 0 at xi
-// (all but one of each set at an element's end) are left out of the sums: they add nothing.
+// The set's nout outputs at xi for a state u, in two steps for many states at one point: the
+// polynomial values of the set at xi once, then the outputs of each state from them. Every
+// output a group's polynomial gives is the sum of its functions at xi times the state at
+// their positions; an output no polynomial gives is 0, and where two groups give the same
+// output the later one stands. The functions that are exactly 0 at xi (all but one of each
+// set at an element's end) are left out of the sums: they add nothing.
 // A set needing more than kFeMaxEvalOutputs outputs or kFeMaxEvalShapes values keeps only
 // the groups within them.
 inline constexpr int kFeMaxEvalOutputs = 32;

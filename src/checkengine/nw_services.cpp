@@ -141,7 +141,8 @@ int Select_All_Nachweis_Objects(NwData* data) {
 
 int32_t Find_Sorted_Int(int32_t key, const int32_t* array, int32_t count) {
   if (!array || count <= 0) return -1;
-  TARNO_ASSERT(array[0] <= array[count - 1]);
+  // The search finds a key only in an ascending array (the layout's object ids are).
+  TARNO_ASSERT(std::is_sorted(array, array + count));
   const void* hit = std::bsearch(&key, array, std::size_t(count), sizeof(int32_t), Compare_Int);
   return hit ? int32_t(static_cast<const int32_t*>(hit) - array) : -1;
 }

@@ -222,29 +222,6 @@ void collect_both(int n1, const ErddruckSchichtErgebnis* first, int n2,
 
 }  // namespace
 
-// The single collections are the pair's: one rule for the rows, whichever form is asked.
-void Collect_Erddruck_Aktiv(const ErddruckSeite*, const ErddruckSeitenparameter*, int n1,
-                            const ErddruckSchichtErgebnis* first, int n2,
-                            const ErddruckSchichtErgebnis* second, int* n_rows,
-                            ErddruckSchichtErgebnis** rows) {
-  int n_v = 0;
-  ErddruckSchichtErgebnis* rows_v = nullptr;
-  *rows = nullptr;
-  collect_both(n1, first, n2, second, n_rows, rows, &n_v, &rows_v);
-  Free_Block(&rows_v);
-}
-
-void Collect_Erddruck_Vertikal(const ErddruckSeite*, const ErddruckSeitenparameter*, int n1,
-                               const ErddruckSchichtErgebnis* first, int n2,
-                               const ErddruckSchichtErgebnis* second, int* n_rows,
-                               ErddruckSchichtErgebnis** rows) {
-  int n_h = 0;
-  ErddruckSchichtErgebnis* rows_h = nullptr;
-  *rows = nullptr;
-  collect_both(n1, first, n2, second, &n_h, &rows_h, n_rows, rows);
-  Free_Block(&rows_h);
-}
-
 void Collect_Erddruck_Aktiv_Vertikal(int n1, const ErddruckSchichtErgebnis* first, int n2,
                                      const ErddruckSchichtErgebnis* second, int* n_h,
                                      ErddruckSchichtErgebnis** rows_h, int* n_v,

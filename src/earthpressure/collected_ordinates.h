@@ -5,25 +5,13 @@
 
 #include "earthpressure/earth_side.h"
 
-// Horizontal collection: e_h of the first set minus e_h of the second, with the point of
-// action of every row. The side and its parameters are accepted and not consulted. The
-// new row array (from Realloc_Block, texts absent) goes to the caller, who releases it
-// with Free_Block; no rows give count 0 and a null array. Both single collections are the
-// rows of Collect_Erddruck_Aktiv_Vertikal, the form the wall calls.
-void Collect_Erddruck_Aktiv(const ErddruckSeite* side, const ErddruckSeitenparameter* params,
-                            int n1, const ErddruckSchichtErgebnis* first, int n2,
-                            const ErddruckSchichtErgebnis* second, int* n_rows,
-                            ErddruckSchichtErgebnis** rows);
-// Vertical collection: e_v of both sets added; no point of action.
-void Collect_Erddruck_Vertikal(const ErddruckSeite* side, const ErddruckSeitenparameter* params,
-                               int n1, const ErddruckSchichtErgebnis* first, int n2,
-                               const ErddruckSchichtErgebnis* second, int* n_rows,
-                               ErddruckSchichtErgebnis** rows);
-
-// Both collections of the same sets at once, the rows the two calls above give: they share
-// the depths and the walk over the records. The rows go into the arrays the caller holds at
-// rows_h and rows_v (blocks from Realloc_Block or null; the counts are overwritten): an array
-// with room for its new rows takes them in place, another is released and a new one made.
+// The horizontal collection (rows_h): e_h of the first set minus e_h of the second, with the
+// point of action of every row; and the vertical collection (rows_v): e_v of both sets added,
+// no point of action. Both are made at once: they share the depths and the walk over the
+// records. The rows go into the arrays the caller holds at rows_h and rows_v (blocks from
+// Realloc_Block, texts absent, or null; the counts are overwritten): an array with room for
+// its new rows takes them in place, another is released and a new one made. No rows give
+// count 0 and a null array; the caller releases the arrays with Free_Block.
 void Collect_Erddruck_Aktiv_Vertikal(int n1, const ErddruckSchichtErgebnis* first, int n2,
                                      const ErddruckSchichtErgebnis* second, int* n_h,
                                      ErddruckSchichtErgebnis** rows_h, int* n_v,

@@ -72,16 +72,16 @@ constexpr Feld kSpannungen[] = {
     &ErddruckSchichtErgebnis::e_w_unten,      &ErddruckSchichtErgebnis::e_w_v_oben,
     &ErddruckSchichtErgebnis::e_w_v_unten,
 };
-// The four ordinate kinds a row carries along the wall, top and bottom.
-struct Ordinatenpaar {
-  Feld oben, unten;
-};
-constexpr Ordinatenpaar kOrdinaten[] = {
-    {&ErddruckSchichtErgebnis::e_h_oben, &ErddruckSchichtErgebnis::e_h_unten},
-    {&ErddruckSchichtErgebnis::e_v_oben, &ErddruckSchichtErgebnis::e_v_unten},
-    {&ErddruckSchichtErgebnis::e_w_oben, &ErddruckSchichtErgebnis::e_w_unten},
-    {&ErddruckSchichtErgebnis::e_w_v_oben, &ErddruckSchichtErgebnis::e_w_v_unten},
-};
+// The ordinates a row carries along the wall (e_h, e_v, e_w and e_w_v, each top and bottom)
+// lie one after another in the record, from e_h_oben to e_w_v_unten: they are scaled as one
+// run of kOrdinaten values from ordinaten(row).
+constexpr int kOrdinaten = 8;
+static_assert(offsetof(ErddruckSchichtErgebnis, e_w_v_unten) -
+                  offsetof(ErddruckSchichtErgebnis, e_h_oben) ==
+              (kOrdinaten - 1) * sizeof(double));
+char* ordinaten(ErddruckSchichtErgebnis& row) {
+  return reinterpret_cast<char*>(&row) + offsetof(ErddruckSchichtErgebnis, e_h_oben);
+}
 
 constexpr Feld kLastanteile[] = {
     &ErddruckSchichtErgebnis::e_q_h_oben,  &ErddruckSchichtErgebnis::e_q_h_unten,
@@ -94,6 +94,14 @@ constexpr Feld kLastanteile[] = {
 struct Breiten {
   double g, c;
 };
+
+// Whether the n layers of a table are together as thick as `height` (within the rounding of
+// their cut).
+bool pieces_fill(const ErddruckSchicht* table, int n, double height) {
+  double sum = 0.0;
+  for (int k = 0; k < n; ++k) sum += table[k].dicke;
+  return std::fabs(sum - height) <= 1e-9 * (1.0 + std::fabs(height));
+}
 
 Breiten ersatzbreiten(int verfahren, double b, double t, double tp) {
   switch (verfahren) {
@@ -145,6 +153,9 @@ void Teile_Erddruck_Schichten() {
 
   ErddruckSchicht* table = resize<ErddruckSchicht>(nullptr, n);
   int next = 0;
+  double height = 0.0;
+  for (int k = 0; k < side.n_schichten; ++k)
+    if (side.schichten[k].teilschichten > 0) height += side.schichten[k].dicke;
   for (int k = 0; k < side.n_schichten; ++k) {
     const ErddruckSchicht& layer = side.schichten[k];
     const int m = layer.teilschichten;
@@ -156,7 +167,9 @@ void Teile_Erddruck_Schichten() {
       teil->teilschichten = 1;
     }
   }
-  TARNO_ASSERT(next == n);
+  // The pieces fill the layers they replace (those cut into none are dropped): every depth
+  // below keeps its place.
+  TARNO_ASSERT(next == n && pieces_fill(table, n, height));
   for (int k = 0; k < a->kapazitaet; ++k) Free_Erddruck_Schicht(&side.schichten[k], side.ops);
   Free_Block(&side.schichten);
 
@@ -192,16 +205,12 @@ void Scale_Erddruck_Ergebnis(ErddruckSchichtErgebnis* result, double f) {
 void Scale_Erddruck_Ergebnisse(double factor, int n, ErddruckSchichtErgebnis* results) {
   // A value times 1 is the value: most rows are taken with the factor 1.
   if (factor == 1.0) return;
-  // The ordinates lie one after another in the record (from e_h_oben to e_w_v_unten), so
-  // they are scaled as one run that the compiler takes two at a time.
-  static_assert(offsetof(ErddruckSchichtErgebnis, e_w_v_unten) -
-                    offsetof(ErddruckSchichtErgebnis, e_h_oben) ==
-                7 * sizeof(double));
+  // The run of ordinates taken two at a time.
   using Zwei = double __attribute__((vector_size(16)));
+  static_assert(kOrdinaten * sizeof(double) == 4 * sizeof(Zwei));
   const Zwei f = {factor, factor};
   for (int i = 0; i < n; ++i) {
-    char* first =
-        reinterpret_cast<char*>(&results[i]) + offsetof(ErddruckSchichtErgebnis, e_h_oben);
+    char* first = ordinaten(results[i]);
     Zwei a, b, c, d;
     std::memcpy(&a, first, sizeof a);
     std::memcpy(&b, first + sizeof a, sizeof b);
@@ -222,11 +231,12 @@ void Scale_Erddruck_Ergebnisse(double first, double then, int n,
                                ErddruckSchichtErgebnis* results) {
   if (first == 1.0) return Scale_Erddruck_Ergebnisse(then, n, results);
   if (then == 1.0) return Scale_Erddruck_Ergebnisse(first, n, results);
-  for (int i = 0; i < n; ++i)
-    for (const Ordinatenpaar& p : kOrdinaten) {
-      results[i].*p.oben = results[i].*p.oben * first * then;
-      results[i].*p.unten = results[i].*p.unten * first * then;
-    }
+  for (int i = 0; i < n; ++i) {
+    double o[kOrdinaten];
+    std::memcpy(o, ordinaten(results[i]), sizeof o);
+    for (double& v : o) v = v * first * then;
+    std::memcpy(ordinaten(results[i]), o, sizeof o);
+  }
 }
 
 void Reserve_Erddruck_Ergebnisse(int n, ErddruckSchichtErgebnis** results, int total) {

@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "base/check.h"
 #include "base/component_files.h"
 #include "base/interpolate.h"
 #include "base/numeric.h"
@@ -280,6 +281,9 @@ void check_ultimate(std::FILE* file, int level, const PfahlEinstellungen* s, con
       z.gamma = gamma_c;
       z.r = Get_Pfahl_Linie(PfahlLinienArt::Gesamt).last_r();
     }
+    // The sets' resistance factors are read within their range (from 1): the design value is
+    // the characteristic one divided by a factor, never by nought.
+    TARNO_ASSERT(std::isfinite(z.gamma) && z.gamma > 0.0);
     z.r_d = z.r / z.gamma;
     z.ratio = ratio_of(z.r_d, z.e_d);
     z.mu = pfahl::Calc_Ausnutzung(z.ratio);

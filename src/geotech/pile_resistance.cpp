@@ -7,6 +7,7 @@
 #include <numbers>
 #include <string>
 
+#include "base/check.h"
 #include "base/interpolate.h"
 #include "base/console.h"
 #include "base/memory.h"
@@ -57,7 +58,14 @@ Symbole symbole(int edition) {
           "R╬\\k,Zug╬r"_cp, "s╬\\sg╬r"_cp, "R╬\\T,k╬r"_cp, "E╬\\n,k╬r"_cp};
 }
 
+// A resistance line runs in ascending settlement with a resistance at each: the table it is
+// read from must.
+bool line_sound(const PfahlLinie& l) {
+  return l.r.size() == l.s.size() && std::is_sorted(l.s.begin(), l.s.end());
+}
+
 double interpolate(const PfahlLinie& l, double s) {
+  TARNO_ASSERT(line_sound(l));
   return Interpolate_Table(l.count(), l.s.data(), l.r.data(), s);
 }
 
@@ -437,6 +445,8 @@ void merge_lines() {
   }
   for (; i < b.s.size(); ++i) add(b.s[i], b.r[i] + m.last_r());
   for (; j < m.s.size(); ++j) add(m.s[j], m.r[j] + b.last_r());
+  // Two ascending lines merge into one.
+  TARNO_ASSERT(!line_sound(b) || !line_sound(m) || line_sound(gesamt));
 }
 
 void calc_torsion(const Pfahl* pile) {

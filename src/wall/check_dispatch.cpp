@@ -68,16 +68,17 @@ std::vector<std::string> foot_notes(const AushubErgebnis& r, const Aushubzustand
     notes.emplace_back(line);
   }
   // A collective whose clamp moment dips to within the search's residual bound of zero and
-  // rises again has its depth below the dip where the moment rises to the least + 1 kNm/m (at
-  // most 1): the chapter says so, as a dip a little above zero asks for no depth otherwise.
+  // rises again has its depth below the dip where the moment rises to the least + the bound
+  // (at most the bound): the chapter says so, as a dip a little above zero asks for no depth
+  // otherwise.
   if (a.foot_support == 0 && r.blum_dips > 0) {
     std::snprintf(line, sizeof line,
                   " In %d von %d Lastkollektiven geht das Einspannmoment nach BLUM bei z = %.2f m "
-                  "bis auf %.2f kNm/m zurück (innerhalb ±1 kNm/m um null) und steigt wieder: "
-                  "angesetzt ist z = %.3f m, wo es %.2f kNm/m erreicht (kleinster Wert + 1, "
-                  "höchstens 1 kNm/m)."_cp,
-                  r.blum_dips, r.blum_rows, r.blum_dip_z, r.blum_dip_m, r.blum_dip_root,
-                  r.blum_dip_level);
+                  "bis auf %.2f kNm/m zurück (innerhalb ±%.0f kNm/m um null) und steigt wieder: "
+                  "angesetzt ist z = %.3f m, wo es %.2f kNm/m erreicht (kleinster Wert + %.0f, "
+                  "höchstens %.0f kNm/m)."_cp,
+                  r.blum_dips, r.blum_rows, r.blum_dip_z, r.blum_dip_m, kBlumResidualBound,
+                  r.blum_dip_root, r.blum_dip_level, kBlumResidualBound, kBlumResidualBound);
     notes.emplace_back(line);
   }
   // The free support is the first root of the foot shear force; where it peaked short of

@@ -7,6 +7,7 @@
 #include <utility>
 #include <vector>
 
+#include "base/check.h"
 #include "checkengine/beam_driver.h"
 #include "checkengine/extr_callbacks.h"
 #include "checkengine/extr_defaults.h"
@@ -179,6 +180,10 @@ namespace {
 int32_t eval_steel(const NwData* data, int32_t point, const double* state, double* values) {
   const ComponentData* c = Wall_Component();
   const StahlQuerschnitt s = c ? steel_section(*c) : StahlQuerschnitt{};
+  // The forces of a solved beam: a NaN would give a utilisation that no maximum takes, and
+  // the point would pass unchecked.
+  TARNO_ASSERT(std::isfinite(state[kNormalForce]) && std::isfinite(state[kShearForce]) &&
+               std::isfinite(state[kMoment]));
   const StahlPunkt p{state[kNormalForce],
                      state[kShearForce],
                      state[kMoment],
@@ -462,6 +467,7 @@ int32_t Calc_Stahl_Punkt(const StahlPunkt& p, double* v) {
 }
 
 double Stahl_Regel_U(double sigma, double tau, double sigma_rd, bool din18800) {
+  TARNO_ASSERT(sigma_rd > 0 && sigma >= 0 && tau >= 0);
   const double sigma_v = std::sqrt(sigma * sigma + 3 * tau * tau);
   const double tau_rd = sigma_rd / std::sqrt(3.0);
   double u = std::max({sigma / sigma_rd, tau / tau_rd, 0.0});

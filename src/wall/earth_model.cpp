@@ -21,7 +21,6 @@
 namespace {
 
 constexpr double kTolerance = 1e-5;
-constexpr double kWallX = 40.0;
 constexpr double kWaterUnitWeight = 10.0;
 constexpr int kMaxTerrainBerms = (100 - 6) / 2;  // room of the terrain polyline
 

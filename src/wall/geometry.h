@@ -8,6 +8,10 @@
 struct Boeschung;
 struct WallData;
 
+// The x of the wall's axis (cm) in the terrain model and the system plot; the surface loads'
+// distances are measured from it.
+inline constexpr double kWallX = 40.0;
+
 // Places of a surface load's reference point, start and length in its LastbildDaten.
 inline constexpr int kLbReference = 1;  // ints: 0 in front of the wall, 1 wall head, k + 1 berm k
 inline constexpr int kLbStart = 0;      // values: start distance a (m)

@@ -2,7 +2,9 @@
 // layer results (load_model.h). Owns no module state.
 #include "wall/load_model.h"
 
+#include <algorithm>
 #include <cmath>
+#include <cstddef>
 
 #include "base/memory.h"
 #include "earthpressure/output.h"
@@ -67,6 +69,18 @@ void Alloc_Load_Model(LoadModel* model, int n) {
   reset_rows(model->previous_adjustment, rows, 1.0);
   reset_rows(model->previous_reaction, rows, 9.9e100);
   for (std::vector<double>& v : model->collected_values) reset_rows(v, rows, 0.0);
+}
+
+bool Load_Model_Covers(const LoadModel* model, int rows) {
+  if (model == nullptr || rows < 0) return false;
+  const auto n = static_cast<std::size_t>(rows);
+  const auto finite = [n](const std::vector<double>& v) {
+    return v.size() >= n && std::all_of(v.begin(), v.begin() + static_cast<std::ptrdiff_t>(n),
+                                         [](double x) { return std::isfinite(x); });
+  };
+  for (const ErddruckResultanten* r : {&model->active_resultant, &model->passive_resultant})
+    if (!finite(r->e_h) || !finite(r->e_v)) return false;
+  return finite(model->passive_adjustment);
 }
 
 void Free_Load_Model(LoadModel* model) {

@@ -80,6 +80,10 @@ struct LoadModel {
 void Alloc_Load_Model(LoadModel* model, int n);
 // Gives back everything the model holds; the counts become 0 and the pointers null.
 void Free_Load_Model(LoadModel* model);
+// Whether the model holds a row for each of the first `rows` load collectives, with finite
+// resultants of both sides and a finite passive adjustment: what a check reads of it (a
+// row it lacks would read as nought, a check of nothing).
+bool Load_Model_Covers(const LoadModel* model, int rows);
 
 // Index of the first of n records whose bottom lies at `depth` within 1e-5; -1 when none.
 int Find_Erddruck_Schicht_Tiefe(const ErddruckSchichtErgebnis* results, int n, double depth);

@@ -26,6 +26,7 @@
 #include <string>
 #include <vector>
 
+#include "base/check.h"
 #include "base/messages.h"
 #include "component/component.h"
 #include "earthpressure/earth_side.h"
@@ -107,9 +108,11 @@ struct Zeilen {
 bool common_rows(const ComponentData& c, const Aushubzustand& s, const LoadModel* model, double g,
                  Zeilen* z, double* missing_z) {
   const int n = static_cast<int>(z->u.size());
+  TARNO_ASSERT(Load_Model_Covers(model, n));
   z->design = c.standard != 0;
   const double g_beam = model->wall_weight * (model->wall_weight_bottom - model->wall_weight_top);
   const int stage = static_cast<int>(&s - c.stages.data());
+  TARNO_ASSERT(stage >= 0 && stage < static_cast<int>(c.stages.size()));
   for (int f = 0; f < n; ++f) {
     const auto i = static_cast<std::size_t>(f);
     double v_foot = 0.0;
@@ -129,6 +132,8 @@ bool common_rows(const ComponentData& c, const Aushubzustand& s, const LoadModel
     // resistance it counts at its characteristic level, which it reaches at least when
     // divided by the collective's largest factor.
     z->epv[i] /= Groesster_Faktor(Cur_Ergebnisgruppe, f, stage);
+    // The beam's reactions and the collective's factors are finite: V_d is a force.
+    TARNO_ASSERT(std::isfinite(z->vd[i]) && std::isfinite(z->epv[i]));
   }
   return true;
 }
@@ -208,6 +213,35 @@ const char* point_factor_source(const PointFactor& f) {
   return f.from_table ? " (Tab. A 2.3, BS-E)" : "";
 }
 
+// The line of the factor the point resistance is divided by: the global safety of 1976, else
+// the partial factor with where it comes from.
+void write_point_factor(std::FILE* file, const Aushubzustand& s, bool global, double gamma_p,
+                        const PointFactor& point) {
+  if (global)
+    write_eta(file, s, gamma_p);
+  else
+    Oli_Text(file, "Teilsicherheitsbeiwert für den Widerstand %s╬\\p╬r = %.2lf%s"_cp, "\xC0", gamma_p,
+             point_factor_source(point));
+}
+
+// The rows of every collective and the check's table: R_d = design(E_pv,k) of each and
+// u = sign V_d / R_d (a resistance of nought gives u = nought_u), the utilisation the largest.
+// No collective, or a beam result missing, writes that instead.
+template <class Design>
+double check_rows(std::FILE* file, const CheckTableFile& table, const ComponentData& c,
+                  const Aushubzustand& s, const LoadModel* model, int n, double g, double sign,
+                  double nought_u, bool with_epv, bool global, Design design) {
+  if (n == 0) return Write_Nicht_Gefuehrt(file, "keine Lastkollektive vorhanden");
+  Zeilen z(n);
+  double missing = 0.0;
+  if (!common_rows(c, s, model, g, &z, &missing)) return Write_Kein_Ergebnis(file, missing);
+  for (std::size_t i = 0; i < z.u.size(); ++i) {
+    z.rd[i] = design(z.epv[i]);
+    z.u[i] = std::fabs(z.rd[i]) >= kZero ? sign * z.vd[i] / z.rd[i] : nought_u;
+  }
+  return write_table(file, table, &z, with_epv, global);
+}
+
 double eb85_sheet_pile(std::FILE* file, const CheckTableFile& table, const ComponentData& c,
                        const Aushubzustand& s, const LoadModel* model, int n) {
   const WallData& w = c.wall;
@@ -247,17 +281,9 @@ double eb85_sheet_pile(std::FILE* file, const CheckTableFile& table, const Compo
     Oli_Text(file,
              "Teilsicherheitsbeiwerte für den Widerstand %s╬\\b╬r = %.2lf%s, %s╬\\R,c╬r = %.2lf"_cp,
              "\xC0", gamma_b, point_factor_source(point), "\xC0", gamma_rc);
-  if (n == 0) return Write_Nicht_Gefuehrt(file, "keine Lastkollektive vorhanden");
-  Zeilen z(n);
-  double missing = 0.0;
-  if (!common_rows(c, s, model, g, &z, &missing)) return Write_Kein_Ergebnis(file, missing);
-  for (int f = 0; f < n; ++f) {
-    const auto i = static_cast<std::size_t>(f);
-    z.rd[i] =
-        (gamma_b != 0.0 ? r_1bk / gamma_b : 0.0) - (gamma_rc != 0.0 ? z.epv[i] / gamma_rc : 0.0);
-    z.u[i] = std::fabs(z.rd[i]) >= kZero ? z.vd[i] / z.rd[i] : 1e100;
-  }
-  return write_table(file, table, &z, true, global);
+  return check_rows(file, table, c, s, model, n, g, 1.0, 1e100, true, global, [&](double epv) {
+    return (gamma_b != 0.0 ? r_1bk / gamma_b : 0.0) - (gamma_rc != 0.0 ? epv / gamma_rc : 0.0);
+  });
 }
 
 double handbook_sheet_pile(std::FILE* file, const CheckTableFile& table, const ComponentData& c,
@@ -278,23 +304,11 @@ double handbook_sheet_pile(std::FILE* file, const CheckTableFile& table, const C
       file,
       "Spitzenwiderstand R╬\\1b,k╬r = - A╬\\b╬r * q╬\\b,k╬r = - %.3lf * %.3lf / 10 = %.2lf kN/m"_cp,
       a_b * 10000.0, w.base_resistance, r_1bk);
-  if (global)
-    write_eta(file, s, gamma_p);
-  else
-    Oli_Text(file, "Teilsicherheitsbeiwert für den Widerstand %s╬\\p╬r = %.2lf%s"_cp, "\xC0", gamma_p,
-             point_factor_source(point));
-  if (n == 0) return Write_Nicht_Gefuehrt(file, "keine Lastkollektive vorhanden");
-  Zeilen z(n);
-  double missing = 0.0;
-  if (!common_rows(c, s, model, g, &z, &missing)) return Write_Kein_Ergebnis(file, missing);
-  for (int f = 0; f < n; ++f) {
-    const auto i = static_cast<std::size_t>(f);
+  write_point_factor(file, s, global, gamma_p, point);
+  return check_rows(file, table, c, s, model, n, g, -1.0, 1e100, true, global, [&](double epv) {
     // The global safety covers the whole resistance, the point's and the earth's alike.
-    z.rd[i] = global ? (r_1bk + z.epv[i]) / gamma_p
-                     : (gamma_p != 0.0 ? r_1bk / gamma_p : 0.0) + z.epv[i];
-    z.u[i] = std::fabs(z.rd[i]) >= kZero ? -z.vd[i] / z.rd[i] : 1e100;
-  }
-  return write_table(file, table, &z, true, global);
+    return global ? (r_1bk + epv) / gamma_p : (gamma_p != 0.0 ? r_1bk / gamma_p : 0.0) + epv;
+  });
 }
 
 // γ / γ' of the layer at the foot while the foot lies above the earth-side ground water
@@ -365,22 +379,9 @@ double eb85_soldier_pile(std::FILE* file, int level, const CheckTableFile& table
            "Grenztragfähigkeit R╬\\g,k╬r = -f╬\\D╬r*f╬\\a╬r*(R╬\\s,k╬r + R╬\\m,k╬r)/a = "
            "-%.2lf*%.2lf*(%.2lf + %.2lf)/%.2lf = %.2lf kN/m"_cp,
            w.density_factor, f_a, r_s, r_m, a, r_g);
-  if (global)
-    write_eta(file, s, gamma_p);
-  else
-    Oli_Text(file, "Teilsicherheitsbeiwert für den Widerstand %s╬\\p╬r = %.2lf%s"_cp, "\xC0", gamma_p,
-             point_factor_source(point));
-
-  if (n == 0) return Write_Nicht_Gefuehrt(file, "keine Lastkollektive vorhanden");
-  Zeilen z(n);
-  double missing = 0.0;
-  if (!common_rows(c, s, model, g, &z, &missing)) return Write_Kein_Ergebnis(file, missing);
-  for (int f = 0; f < n; ++f) {
-    const auto i = static_cast<std::size_t>(f);
-    z.rd[i] = gamma_p != 0.0 ? r_g / gamma_p : 0.0;
-    z.u[i] = std::fabs(z.rd[i]) >= kZero ? -z.vd[i] / z.rd[i] : 100.0;
-  }
-  return write_table(file, table, &z, false, global);
+  write_point_factor(file, s, global, gamma_p, point);
+  return check_rows(file, table, c, s, model, n, g, -1.0, 100.0, false, global,
+                    [&](double) { return gamma_p != 0.0 ? r_g / gamma_p : 0.0; });
 }
 
 // A layer name cut to the field, always terminated.
@@ -557,6 +558,7 @@ double Nachweis_Versinken(std::FILE* file, const Ergebnisgruppe* group, const Lo
                           int stage, int32_t check_type) {
   CheckTableFile table(check_type, stage);
   const ComponentData& c = *Wall_Component();
+  TARNO_ASSERT(stage >= 0 && stage < static_cast<int>(c.stages.size()));
   const Aushubzustand& s = c.stages[static_cast<std::size_t>(stage)];
   const int n = rows_of(group);
   return (c.wall.sheet_pile_options & kBitEB85) != 0
@@ -568,6 +570,7 @@ double Nachweis_Versinken_Bohltraeger(std::FILE* file, int level, const Ergebnis
                                       const LoadModel* model, int stage, int32_t check_type) {
   CheckTableFile table(check_type, stage);
   const ComponentData& c = *Wall_Component();
+  TARNO_ASSERT(stage >= 0 && stage < static_cast<int>(c.stages.size()));
   const Aushubzustand& s = c.stages[static_cast<std::size_t>(stage)];
   const int n = rows_of(group);
   if (std::fabs(c.wall.girder_foot_width - c.wall.girder_width) >= kZero)

@@ -27,6 +27,9 @@ namespace stage_detail {
 
 inline constexpr int kNameSize = kSummaryNameSize;
 inline constexpr double kNe = kNichtErmittelt;
+// The residual bound of the Blum search (kNm/m): a clamp moment within it is nil to the
+// search, and the stage chapter states the bound with the depth it took.
+inline constexpr double kBlumResidualBound = 1.0;
 
 using State = StageCalcState;
 inline constexpr State& state = wall_state.stage;

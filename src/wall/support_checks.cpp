@@ -13,6 +13,7 @@
 #include <utility>
 #include <vector>
 
+#include "base/check.h"
 #include "component/component.h"
 #include "platform/text/cp850.h"
 #include "printlist/table.h"
@@ -101,8 +102,10 @@ struct Erdwiderlager {
 bool erdwiderlager_rows(const Ergebnisgruppe* group, const LoadModel* model, int stage,
                         Erdwiderlager* w, double* missing) {
   const ComponentData* c = Wall_Component();
+  TARNO_ASSERT(stage >= 0 && stage < static_cast<int>(c->stages.size()));
   const Aushubzustand& s = c->stages[static_cast<std::size_t>(stage)];
   const int n = rows_of(group);
+  TARNO_ASSERT(Load_Model_Covers(model, n));
   for (auto* v : {&w->e, &w->foot, &w->anchors, &w->supports, &w->lines, &w->sum, &w->allowed, &w->u})
     v->assign(static_cast<std::size_t>(n), 0.0);
   for (int f = 0; f < n; ++f) {
@@ -253,9 +256,11 @@ double Nachweis_Erdwiderlager(std::FILE* file, const Ergebnisgruppe* group, cons
 void Print_Design_Foot_System(std::FILE* file, const Ergebnisgruppe* group, const LoadModel* model,
                               int stage, int mode) {
   const ComponentData* c = Wall_Component();
+  TARNO_ASSERT(stage >= 0 && stage < static_cast<int>(c->stages.size()));
   const Aushubzustand& s = c->stages[static_cast<std::size_t>(stage)];
   const int n = rows_of(group);
   if (s.foot_support == kNoFootSupport || n == 0 || model == nullptr) return;
+  TARNO_ASSERT(Load_Model_Covers(model, n));
   const bool without = mode == kBeamWithoutPassive;
   // The mobilised part of each row: the factor of its passive pressure, or without passive
   // pressure the support's reaction at the passive resultant over the resistance it replaces.
@@ -319,6 +324,7 @@ double Nachweis_Vertikalkraft(std::FILE* file, const Ergebnisgruppe* group, cons
                               int stage, int32_t check_type) {
   CheckTableFile table(check_type, stage);
   const ComponentData* c = Wall_Component();
+  TARNO_ASSERT(stage >= 0 && stage < static_cast<int>(c->stages.size()));
   const Aushubzustand& s = c->stages[static_cast<std::size_t>(stage)];
   const double z0 = s.foot_level;
 
@@ -343,6 +349,7 @@ double Nachweis_Vertikalkraft(std::FILE* file, const Ergebnisgruppe* group, cons
 
   const int n = rows_of(group);
   if (n == 0) return Write_Nicht_Gefuehrt(file, "keine Lastkollektive vorhanden");
+  TARNO_ASSERT(Load_Model_Covers(model, n));
   const double tp = std::tan(delta_p * std::numbers::pi / 180.0);
   const double tc = std::tan(delta_c * std::numbers::pi / 180.0);
   const bool blum = s.foot_support == kBlum;

@@ -33,7 +33,6 @@
 namespace {
 
 constexpr double kTolerance = 1e-5;
-constexpr double kWallX = 40.0;
 constexpr int kSoldierPile = 1;
 
 // Pressure figure of the library by the load's earth-pressure shape ("Erddruckansatz").

@@ -39,7 +39,6 @@ namespace {
 
 constexpr double kTolerance = 0.00001;
 constexpr double kPi = std::numbers::pi;
-constexpr double kWallCentre = 40.0;
 constexpr double kTerrainEnd = 1000.0;  // end length a of the terrain outline
 constexpr double kAnchorCover = 100.0;  // soil beyond the farthest anchor end
 
@@ -222,7 +221,7 @@ void build_geometry(Plot& p, int stage) {
   p.berms = std::clamp(c.berm_count, 0, static_cast<int>(c.berms.size()));
   p.H = 100.0 * (p.s.foot_level + p.s.driving_depth_addition);
   const double width = Wand_Breite(c.wall);
-  Build_Wand_Rechteck(kWallCentre, p.wx, p.wy, width, p.H);
+  Build_Wand_Rechteck(kWallX, p.wx, p.wy, width, p.H);
   int four = 0;
   Build_Aushubumriss(&four, p.bx, p.by, p.wx, p.wy, 100.0 * p.s.excavation_level);
   p.ye = p.by[2];

@@ -1,6 +1,7 @@
 // The integration kernels and the shape-function tables, against textbook integrals.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <vector>
 
@@ -210,6 +211,41 @@ TEST(FeKernels, UniformLoadIntegratesTheShapeFunctions) {
   for (int i = 0; i < 4; ++i) EXPECT_NEAR(f[i], load[i] + d1[i] + d2[i] / L, 1e-13) << i;
 }
 
+// A load q = (1 - xi) a + xi b on a term of derivative order k whose table holds xi^i for
+// function i: with dx = L dxi and d/dx = 1/L d/dxi the vector is the closed form
+// f_i = L^(1-k) * integral over 0 ... 1 of q xi^i dxi = L^(1-k) (a / ((i+1)(i+2)) + b / (i+2)),
+// which the 7-point Gauss rule integrates exactly. Each path of the kernel (one cubic field,
+// a cubic field with a linear one apart from it, the general loop) for the orders 0 ... 4.
+TEST(FeKernels, LinearLoadOfEachOrderIsTheClosedFormIntegral) {
+  std::vector<double> powers(kFeLine7Points * 4);
+  for (int p = 0; p < kFeLine7Points; ++p)
+    for (int i = 0; i < 4; ++i) powers[p * 4 + i] = std::pow(FE_INT_POINT_LINE7[p], i);
+  const FE_Table table{"powers", powers.data(), nullptr, 0, kFeLine7Points, 4, {kFeLine7Points, 4}};
+  const FE_Rule rule = rule_of(6, {});
+  const double L = 2, a[] = {3, -1}, b[] = {5, 2};
+  const auto closed_form = [&](int k, int slot, int i) {
+    return std::pow(L, 1 - k) * (a[slot] / ((i + 1) * (i + 2)) + b[slot] / (i + 2));
+  };
+  static const int cubic[] = {0, 1, 2, 3};
+  static const int linear[] = {4, 5};
+  for (int k = 0; k <= 4; ++k) {
+    const int m = (k + 1) % 5;
+    FE_Linear_Term one{k, 0, 0, 1.0, &table, cubic, 4};
+    double f[6] = {};
+    FE_Integrate_Linear_Load(&rule, &one, 1, L, a, b, f);
+    for (int i = 0; i < 4; ++i) EXPECT_NEAR(f[i], closed_form(k, 0, i), 1e-13) << k << " " << i;
+    for (const unsigned apart : {1u << 1, 0u}) {
+      FE_Linear_Term two[] = {{k, 0, 0, 1.0, &table, cubic, 4, apart},
+                              {m, 1, 1, -1.0, &table, linear, 2}};
+      FE_Integrate_Linear_Load(&rule, two, 2, L, a, b, f);
+      for (int i = 0; i < 4; ++i)
+        EXPECT_NEAR(f[i], closed_form(k, 0, i), 1e-13) << k << " " << apart << " " << i;
+      for (int i = 0; i < 2; ++i)
+        EXPECT_NEAR(f[4 + i], -closed_form(m, 1, i), 1e-13) << m << " " << apart << " " << i;
+    }
+  }
+}
+
 TEST(FeKernels, DiagonalFlagsReadOnlyTheDiagonal) {
   static const int second[] = {2, 3};
   const FE_Block a = linear_block();
@@ -271,7 +307,10 @@ TEST(FeKernels, ElementValuesWriteEachOutput) {
   const FE_EvalSet set{3, 4, groups};
   const double u[] = {1, 0, 0, 0};
   double out[3] = {9, 9, 9};
-  FE_Eval_Element_Values(&set, 0.5, u, out);
+  FE_EvalPoint half;
+  FE_Eval_Shapes(&set, 0.5, &half);
+  std::fill(out, out + half.nout, 0.0);
+  FE_Eval_Element_Values_From(&half, u, out);
   EXPECT_DOUBLE_EQ(out[0], 0.5);
   EXPECT_DOUBLE_EQ(out[1], -1.5);  // the later group's value stands
   EXPECT_EQ(out[2], 0);

@@ -13,6 +13,29 @@
 
 namespace {
 
+// One collection alone: the rows of that kind of the pair the wall calls.
+void collect_one(bool vertical, int n1, const ErddruckSchichtErgebnis* first, int n2,
+                 const ErddruckSchichtErgebnis* second, int* n_rows, ErddruckSchichtErgebnis** rows) {
+  int n_other = 0;
+  ErddruckSchichtErgebnis* other = nullptr;
+  *rows = nullptr;
+  if (vertical)
+    Collect_Erddruck_Aktiv_Vertikal(n1, first, n2, second, &n_other, &other, n_rows, rows);
+  else
+    Collect_Erddruck_Aktiv_Vertikal(n1, first, n2, second, n_rows, rows, &n_other, &other);
+  Free_Block(&other);
+}
+void collect_horizontal(int n1, const ErddruckSchichtErgebnis* first, int n2,
+                        const ErddruckSchichtErgebnis* second, int* n_rows,
+                        ErddruckSchichtErgebnis** rows) {
+  collect_one(false, n1, first, n2, second, n_rows, rows);
+}
+void collect_vertical(int n1, const ErddruckSchichtErgebnis* first, int n2,
+                      const ErddruckSchichtErgebnis* second, int* n_rows,
+                      ErddruckSchichtErgebnis** rows) {
+  collect_one(true, n1, first, n2, second, n_rows, rows);
+}
+
 struct Rec {
   double oben, unten, e_oben, e_unten;
 };
@@ -44,8 +67,8 @@ class ErddruckSammlung : public ::testing::Test {
     auto p = records(passiv);
     int n = -1;
     ErddruckSchichtErgebnis* rows = nullptr;
-    Collect_Erddruck_Aktiv(nullptr, nullptr, static_cast<int>(a.size()), a.data(),
-                           static_cast<int>(p.size()), p.data(), &n, &rows);
+    collect_horizontal(static_cast<int>(a.size()), a.data(), static_cast<int>(p.size()), p.data(),
+                       &n, &rows);
     std::vector<Row> out;
     for (int i = 0; i < n; ++i)
       out.push_back({rows[i].tiefe_oben, rows[i].tiefe_unten, rows[i].e_h_oben, rows[i].e_h_unten,
@@ -116,7 +139,7 @@ TEST_F(ErddruckSammlung, VerticalCollectionAddsBothSides) {
   auto p = records({{1, 2, 10, 10}}, true);
   int n = 0;
   ErddruckSchichtErgebnis* rows = nullptr;
-  Collect_Erddruck_Vertikal(nullptr, nullptr, 1, a.data(), 1, p.data(), &n, &rows);
+  collect_vertical(1, a.data(), 1, p.data(), &n, &rows);
   ASSERT_EQ(n, 2);
   EXPECT_DOUBLE_EQ(rows[0].e_v_oben, 1.0);
   EXPECT_DOUBLE_EQ(rows[0].e_v_unten, 2.0);
@@ -125,7 +148,7 @@ TEST_F(ErddruckSammlung, VerticalCollectionAddsBothSides) {
   EXPECT_DOUBLE_EQ(rows[1].angriffspunkt, 0.0);
   Free_Block(&rows);
 
-  Collect_Erddruck_Vertikal(nullptr, nullptr, 0, nullptr, 0, nullptr, &n, &rows);
+  collect_vertical(0, nullptr, 0, nullptr, &n, &rows);
   EXPECT_EQ(n, 0);
   EXPECT_EQ(rows, nullptr);
 }
@@ -153,8 +176,8 @@ TEST_F(ErddruckSammlung, BothCollectionsShareTheDepthsAndSplitEachByItsOwnSigns)
   int n_h = 0, n_v = 0, m_h = 0, m_v = 0;
   ErddruckSchichtErgebnis *h = nullptr, *v = nullptr, *einzeln_h = nullptr, *einzeln_v = nullptr;
   Collect_Erddruck_Aktiv_Vertikal(na, a.data(), np, p.data(), &n_h, &h, &n_v, &v);
-  Collect_Erddruck_Aktiv(nullptr, nullptr, na, a.data(), np, p.data(), &m_h, &einzeln_h);
-  Collect_Erddruck_Vertikal(nullptr, nullptr, na, a.data(), np, p.data(), &m_v, &einzeln_v);
+  collect_horizontal(na, a.data(), np, p.data(), &m_h, &einzeln_h);
+  collect_vertical(na, a.data(), np, p.data(), &m_v, &einzeln_v);
   struct Form {
     const char* name;
     int n;
@@ -217,8 +240,8 @@ TEST_F(ErddruckSammlung, EachRecordReachesTheRowsItOverlapsInAnyOrder) {
     auto p = records(f.passiv, true);
     int n = 0;
     ErddruckSchichtErgebnis* rows = nullptr;
-    Collect_Erddruck_Vertikal(nullptr, nullptr, static_cast<int>(a.size()), a.data(),
-                              static_cast<int>(p.size()), p.data(), &n, &rows);
+    collect_vertical(static_cast<int>(a.size()), a.data(), static_cast<int>(p.size()), p.data(),
+                     &n, &rows);
     // The rows break at the records' depths, taken one by one as Insert_Sorted_Unless_Same
     // takes them.
     std::vector<double> tiefen;

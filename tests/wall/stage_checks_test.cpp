@@ -491,6 +491,30 @@ TEST_F(StageChecks, VerticalForceTakesThePassiveWallFrictionOfTheEarthResistance
       1.867, 5e-4);
 }
 
+// What a check reads of the model: a row of finite resultants and a finite passive adjustment
+// for every collective. A model of fewer rows, or one with a value that is no number left in
+// a row, is not the group's.
+TEST(LoadModelRows, CoverTheCollectivesWithFiniteValues) {
+  LoadModel m{};
+  Alloc_Load_Model(&m, 2);
+  EXPECT_TRUE(Load_Model_Covers(&m, 2));
+  EXPECT_TRUE(Load_Model_Covers(&m, 0));
+  EXPECT_FALSE(Load_Model_Covers(&m, 3));
+  EXPECT_FALSE(Load_Model_Covers(nullptr, 0));
+  std::vector<double>* read[] = {&m.active_resultant.e_h, &m.active_resultant.e_v,
+                                 &m.passive_resultant.e_h, &m.passive_resultant.e_v,
+                                 &m.passive_adjustment};
+  for (std::size_t k = 0; k < std::size(read); ++k) {
+    std::vector<double>& v = *read[k];
+    const double kept = v[1];
+    v[1] = std::nan("");
+    EXPECT_FALSE(Load_Model_Covers(&m, 2)) << k;
+    EXPECT_TRUE(Load_Model_Covers(&m, 1)) << k;
+    v[1] = kept;
+  }
+  Free_Load_Model(&m);
+}
+
 // --- Checks that could not be made -------------------------------------------------------
 
 TEST_F(StageChecks, MissingResultsAndNoCollectivesAreNotMade) {
