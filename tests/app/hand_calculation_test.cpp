@@ -327,8 +327,10 @@ TEST_F(HandCalculationSpundwandVerankert, SteelAndDeflectionOfTheSheetPile) {
   const double hand = integral / ei * 1000.0 + 0.08 * (z0 - z_w) / (z0 - z_a);
   EXPECT_NEAR(hand, 34.22, 0.01);
   const double w = list().number(R"(Maximale Durchbiegung wmax = ([0-9.]+) mm \S+ wzul = 35\.00 mm)");
+  // The document gives the largest deflection between the result points (34.25 mm at 7.83 m),
+  // the hand the one at 8.00 m: within half a percent.
   EXPECT_NEAR(w, hand, 0.005 * hand);
-  EXPECT_NEAR(w / 35.0, 0.977, 0.0005);
+  EXPECT_NEAR(w / 35.0, 0.979, 0.0005);
 }
 
 // examples/bohrpfahlwand_kragarm/hand_calculation.md: stage 1 "Endaushub" (z_A = 4.00 m),

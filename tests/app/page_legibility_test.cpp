@@ -155,7 +155,7 @@ TEST(PageLegibility, TheExamplesAreReadableOnPaper) {
     const char* name;
     long crossed, covered;
   };
-  for (const Case& c : {Case{"spundwand_verankert", 27, 1}, Case{"traegerbohlwand_eab", 3, 0},
+  for (const Case& c : {Case{"spundwand_verankert", 33, 1}, Case{"traegerbohlwand_eab", 3, 0},
                         Case{"bohrpfahlwand_kragarm", 7, 0}}) {
     SCOPED_TRACE(c.name);
     const std::string name = c.name;

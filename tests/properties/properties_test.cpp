@@ -70,21 +70,9 @@ struct ExpectedFailure {
 constexpr const char* kRockFoot =
     "foot on rock or free: one collective's anchor apart in the earth-resistance and sinking chapters, to trace";
 constexpr ExpectedFailure kExpectedFailures[] = {
-    // The stored walls of the deep slip joint's and the block's steps (see kFixedSeeds): their
-    // free and rock-supported stages give one collective's anchor apart in the
-    // earth-resistance and the sinking chapters.
-    {100069, "chapters", nullptr, "Aushub 4: ", kRockFoot},
-    {100074, "chapters", nullptr, "Aushub 2: ", kRockFoot},
-    {100074, "chapters", nullptr, "Aushub 3: ", kRockFoot},
-    {100152, "chapters", nullptr, "Aushub 3: ", kRockFoot},
-    {100152, "chapters", nullptr, "Aushub 4: ", kRockFoot},
-    {100202, "chapters", nullptr, "Aushub 2: ", kRockFoot},
-    {100202, "chapters", nullptr, "Aushub 3: ", kRockFoot},
-    {100720, "chapters", nullptr, "Aushub 4: ", kRockFoot},
-    {100721, "chapters", nullptr, "Aushub 2: ", kRockFoot},
-    {100721, "chapters", nullptr, "Aushub 3: ", kRockFoot},
+    // Seed 101903's second stage (BS-T, foot on rock): anchor 1 of LK 1 is -31.26 kN/m in the
+    // earth-resistance chapter and -25.14 in the sinking chapter.
     {101903, "chapters", nullptr, "Aushub 2: ", kRockFoot},
-    {103218, "chapters", nullptr, "Aushub 3: ", kRockFoot},
     // Seed 100725's first stage (free support, 90 % fixity, a rigid anchor 1.7 m above the
     // excavation): the free root lies 3 cm below the excavation with a foot rotation of
     // +7.5e-6, which passes through nil and the target at 4.08 m; with the anchor 1 cm lower
@@ -92,7 +80,6 @@ constexpr ExpectedFailure kExpectedFailures[] = {
     // target and the stage is refused.
     {100725, "switch", "anchor[2].level+0.01", "den Einspanngrad 90.00 %",
      "fixity of a free support whose foot rotation is next to nil and changes its sign, to mend in the fixity search"},
-    {79511, "chapters", nullptr, "Aushub 3: BS-P Lf1+Lf2, ", kRockFoot},
 };
 
 // Walls the program refuses, each with the cause its box names; any other outcome fails.
