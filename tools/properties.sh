@@ -2,8 +2,8 @@
 # The property campaign over generated walls on the release build:
 #   tools/properties.sh [COUNT] [SECONDS] [FIRST]
 # checks COUNT walls (default 2000) from seed FIRST (default 1000, above the fixed set's
-# seeds) in five processes (TARNO_PROPERTY_JOBS), none starting a new wall after SECONDS (default: no limit), and
-# writes every wall, failure and outcome switch (a design beside a neighbour refused with its
+# seeds) in five processes (TARNO_PROPERTY_JOBS others), none starting a new wall after
+# SECONDS (default: no limit), and writes every wall, failure and outcome switch (a design beside a neighbour refused with its
 # cause named) to build-properties/campaign.txt and the table of counts to
 # build-properties/campaign_table.txt. A seed that found a fault goes into the fixed set of
 # tests/properties/properties_test.cpp with its mend.
