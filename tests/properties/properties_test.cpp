@@ -464,6 +464,23 @@ TEST(PropertyWalls, ARectanglesFigureWithoutAreaIsRefusedByName) {
       << r.message;
 }
 
+// A generated wall that the program's own input checks refuse is no wall an engineer could
+// enter: the campaign names it as the generator's fault ("input") and does not count it as a
+// refusal of the analysis. Seed 1007 made with its rectangles figure unset (every call of the
+// generator gets kFigureUnset after its own change) is refused before its stage is calculated.
+TEST(PropertyWalls, AWallTheInputChecksRefuseIsTheGeneratorsFault) {
+  const std::string unset = "sh -c 'exec \"$0\" \"$1\" \"$2\" \"${3:+$3;}" + std::string(kFigureUnset) +
+                            "\"' '" + kMakeWall + "'";
+  const WallOutcome out = Check_Wall(1007, unset, false);
+  const auto input = std::find_if(out.failures.begin(), out.failures.end(),
+                                  [](const PropertyFailure& f) { return f.property == "input"; });
+  ASSERT_NE(input, out.failures.end()) << "status " << out.status << ": " << out.refusal;
+  EXPECT_EQ(input->change, "");
+  EXPECT_NE(input->values.find("Berechnung nicht möglich: / Aushubzustand 1: die Umlagerungsfigur"),
+            std::string::npos)
+      << input->values;
+}
+
 // What the stage list says where the analysis has no plain answer, read from the list (in its
 // code page). Seed 1479 with its surcharge times 1.1: in stage 1 the toe's element of the
 // earth-resistance, vertical and deformation checks is 1.6 mm long (a load's boundary lies

@@ -132,6 +132,25 @@ bool bare_no_solution(const std::string& message) {
   return no_depth && lines <= 2;
 }
 
+// The boxes of the program's own input checks: the reader's (a line it cannot read, a file cut
+// short, a newer data version), a stage refused before its calculation starts ("Berechnung
+// nicht möglich": a figure without area, a situation the edition does not have, no layer, no
+// section), the situations the edition moves, the profile the library does not hold or holds
+// with other values, a deformation check without its bound, a stage without a permanent load
+// case. A generated wall (or a neighbour) that meets one is no input the dialogs let an
+// engineer enter: the generator's fault, not a refusal of the analysis.
+bool input_refused(const std::string& message) {
+  static const char* const kChecks[] = {
+      "Fehler beim Lesen der Eingabedatei", "Die Eingabedatei ist unvollständig",
+      "Die Eingabedatei hat die Datenversion", "Berechnung nicht möglich",
+      "kennt nicht jede Bemessungssituation", "Profil in Spundwanddatenbank",
+      "Die Profilwerte der Eingabedatei weichen ab", "zul w muß größer als 0 mm",
+      "Es ist kein Lastfall einer ständigen Einwirkung aktiv"};
+  for (const char* check : kChecks)
+    if (message.find(check) != std::string::npos) return true;
+  return false;
+}
+
 // A wall without a design whose box names why (the depth reached, the value there, the input
 // to enter): refused, not a failure.
 bool refused_with_cause(const WallResult& r) {
@@ -847,6 +866,7 @@ WallOutcome Check_Wall(std::uint64_t seed, const std::string& make_wall, bool sw
     return out;
   }
   const WallResult& a = base.result;
+  if (input_refused(a.message)) x.fail("input", "", "die erzeugte Wand ist keine gültige Eingabe: " + a.message);
   if (!a.calculated) {
     out.refusal = a.message;
     out.status = refused_with_cause(a) ? WallOutcome::Refused : WallOutcome::NoSolution;
@@ -864,6 +884,8 @@ WallOutcome Check_Wall(std::uint64_t seed, const std::string& make_wall, bool sw
     const Run changed = x.run(c.name);
     if (!changed.made) continue;
     const WallResult& b = changed.result;
+    if (input_refused(b.message) && !input_refused(a.message))
+      x.fail("input", c.name, "die geänderte Wand ist keine gültige Eingabe: " + b.message);
     if (a.calculated && !b.calculated) {
       if (refused_with_cause(b))
         out.switches.push_back({c.name, kinds[k], true, b.message});

@@ -24,10 +24,14 @@
 //                removed, unless it cannot reach the wall
 //   beam         no stage's beam is without a solution
 //   switch       no design lost to a refusal (or won from one) under a 0.5 % or 1 cm change
+//   input        the wall and its neighbours pass the program's own input checks (the reader,
+//                the checks before a stage is calculated): a generated wall is input the
+//                dialogs let an engineer enter
 //   no-solution  a bare "keine Lösung gefunden" where a neighbouring wall has a design, or a
 //                calculation that stops without a word
 //
-// A wall the program refuses with a message that names its cause counts as refused. Its
+// A wall the program refuses with a message that names its cause (and no input check's)
+// counts as refused. Its
 // neighbours are calculated all the same: where the wall and a neighbour differ in that one
 // has a design and the other is refused with its cause named, the outcome switches between
 // them. Under a larger change that is no failure (the refusal names the rule that has no

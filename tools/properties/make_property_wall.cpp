@@ -22,7 +22,8 @@
 
 namespace {
 
-// How often the walls of N seeds draw each input and each kind of change.
+// How often the walls of N seeds draw each input and each change, by its kind and the value
+// it changes.
 int Print_Draw_Counts(std::uint64_t first, int n) {
   std::map<std::string, int> counts;
   auto count = [&](bool drawn, const char* what) {
@@ -61,11 +62,13 @@ int Print_Draw_Counts(std::uint64_t first, int n) {
     count(w.steel_grade >= 0 || w.concrete_grade >= 0 || w.timber_grade >= 0, "other grade");
     count(w.kind == 2 && w.pile_arrangement != 1, "bored piles not tangent");
     count(w.kind == 2, "bored-pile wall");
+    static const char* const kKinds[] = {"small change", "more load", "stronger soil", "load away",
+                                         "deeper pit"};
     for (const Change& c : Changes_Of(w)) {
       const std::string name = c.name.substr(0, c.name.find_first_of("*+"));
       const std::size_t open = name.find('[');
       const std::size_t dot = name.find('.');
-      std::string kind = "change " + name.substr(0, open);
+      std::string kind = std::string(kKinds[static_cast<int>(c.kind)]) + " " + name.substr(0, open);
       if (dot != std::string::npos) kind += name.substr(dot);
       ++counts[kind];
     }

@@ -141,7 +141,10 @@ std::string indexed(const char* field, std::size_t i, const char* sub = nullptr)
 
 // What engineers enter besides the basic wall, in the ranges of the dialogs and of practice:
 // drawn from a stream of its own after everything else, so that the basic wall of a seed is
-// the one it was before.
+// the one it was before. Each range lies within the field's own range (value_ranges.h, the
+// dialogs' clamps) and within what the values of practice named beside it. The wall face
+// has no inclination to draw: the record holds none, and the earth-pressure model is built
+// with a vertical face.
 void draw_extended(Draws& d, WallPlan& w) {
   const double final_level = w.stages.back().level;
   // Ground water in front of the wall alone (a pit flooded or kept wet, the soil behind
@@ -152,18 +155,22 @@ void draw_extended(Draws& d, WallPlan& w) {
   } else if (w.water_front < kNoWater && d.chance(0.4)) {
     w.water_front_above = d.typed(0.1, 1.0, 0.1);
   }
+  // Residual water in a pit not pumped dry lies a few decimetres up to a metre above its floor.
   // A strut that the engineer takes as rigid (a concrete slab, a waling on the opposite wall).
   for (SupportPlan& t : w.supports)
     if (d.chance(0.3)) t.spring = -1.0;
-  // Berms: the first anywhere from the wall's edge to 2 m behind it, a second behind it.
+  // Berms: the first anywhere from the wall's edge to 2 m behind it, a second behind it (a
+  // second terrace 0.5 to 2 m further back, 1.5 to 3.5 m wide and 0.5 to 1.5 m high, about
+  // the first one's size).
   if (!w.berm && d.chance(0.1)) w.berm = true;
   if (w.berm && d.chance(0.5)) w.berm_start = d.typed(0.0, 2.0, 0.1);
   if (w.berm && d.chance(0.3))
     w.more_berms.push_back({d.typed(0.5, 2.0, 0.1), d.typed(1.5, 3.5, 0.1), d.typed(0.5, 1.5, 0.1)});
   const int berms = w.berm ? 1 + static_cast<int>(w.more_berms.size()) : 0;
   for (StripPlan& t : w.strips) {
-    // A block of finite length (a foundation) at up to a metre below its reference, and a
-    // horizontal load on a load of given length (braking, a crane's slewing).
+    // A block of finite length (a foundation 1 to 5 m long) at up to a metre below its
+    // reference (a footing's depth), and a horizontal load on a load of given length (braking,
+    // a crane's slewing) of 2 to 15 kN/m.
     if (t.block && d.chance(0.5)) t.block_length = d.typed(1.0, 5.0, 0.1);
     if (t.block && d.chance(0.5)) t.depth = d.typed(0.1, 1.0, 0.1);
     if ((!t.block || t.block_length > 0.0) && d.chance(0.25)) t.h = d.typed(2.0, 15.0, 1.0);
@@ -173,17 +180,22 @@ void draw_extended(Draws& d, WallPlan& w) {
       t.start = d.typed(0.0, 3.0, 0.1);
     }
   }
-  // The terrain beyond the berms rising at a slope below the top layer's friction angle.
+  // The terrain beyond the berms rising at a slope below the top layer's friction angle (an
+  // embankment of 5 to 30 degrees, at most phi - 2 so that it stands), its edge 1 to 6 m behind
+  // the wall.
   if (d.chance(0.15)) {
     w.terrain_angle = d.typed(5.0, std::max(5.0, std::min(w.layers.front().phi - 2.0, 30.0)), 1.0);
     w.terrain_edge = d.typed(1.0, 6.0, 0.5);
   }
-  // A line load at the head (a barrier, a crane rail's waling).
+  // A line load at the head (a barrier, a crane rail's waling): up to 0.5 m below it, 5 to
+  // 30 kN/m horizontal and up to 30 kN/m vertical.
   if (d.chance(0.15)) w.lines.push_back({d.typed(0.0, 0.5, 0.1), d.typed(5.0, 30.0, 1.0), d.typed(0.0, 30.0, 5.0)});
   for (std::size_t i = 0; i < w.stages.size(); ++i) {
     StagePlan& t = w.stages[i];
     // A given foot, free or held horizontally (on rock), only where a row holds the stage:
-    // neither holds a cantilever.
+    // neither holds a cantilever. It lies 1.5 to 5 m below the excavation, the embedment of
+    // held walls. The allowance is the waterfront recommendations' rule or a factor of t1 up
+    // to 0.3 (the dialog takes 0 to 1; 0.2 is the usual one for Blum's foot).
     if (anchored(w, static_cast<int>(i)) && d.chance(0.1)) {
       t.foot = d.chance(0.8) ? 3 : 1;
       t.foot_level = t.level + d.typed(1.5, 5.0, 0.1);
@@ -193,6 +205,8 @@ void draw_extended(Draws& d, WallPlan& w) {
     else if (d.chance(0.3))
       t.allowance_factor = d.typed(0.0, 0.3, 0.05);
   }
+  // Approach 6 between the active pressure and that at rest: F from 0.25 to 0.75 (the dialog
+  // takes 0 to 1; approaches 2 to 4 are its fixed quarters).
   if (d.chance(0.1)) {
     w.design_pressure = 6;
     w.pressure_factor = d.typed(0.25, 0.75, 0.05);
@@ -214,7 +228,9 @@ void draw_extended(Draws& d, WallPlan& w) {
     if (w.kind == kSoldierPile) w.timber_grade = kTimber[d.pick(2)];
     if (w.kind == kBoredPile) w.concrete_grade = kConcrete[d.pick(2)];
   }
-  // Bored piles spaced apart (the soil between arched) or secant.
+  // Bored piles spaced apart (the soil between arched) by a clear gap of 0.1 to 0.8 m, or
+  // secant by an overlap of 0.05 to 0.2 m (the wall dialog keeps spaced piles at d + 0.01 m
+  // and more, secant ones at d - 0.01 m and less).
   if (w.kind == kBoredPile && d.chance(0.5)) {
     if (d.chance(0.5)) {
       w.pile_arrangement = 0;
