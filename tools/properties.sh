@@ -2,7 +2,7 @@
 # The property campaign over generated walls on the release build:
 #   tools/properties.sh [COUNT] [SECONDS] [FIRST]
 # checks COUNT walls (default 2000) from seed FIRST (default 1000, above the fixed set's
-# seeds) in five processes, none starting a new wall after SECONDS (default: no limit), and
+# seeds) in five processes (TARNO_PROPERTY_JOBS others), none starting a new wall after SECONDS (default: no limit), and
 # writes every wall, failure and outcome switch (a design beside a neighbour refused with its
 # cause named) to build-properties/campaign.txt and the table of counts to
 # build-properties/campaign_table.txt. A seed that found a fault goes into the fixed set of
@@ -13,7 +13,7 @@ root=$PWD
 count=${1:-2000}
 seconds=${2:-0}
 first=${3:-1000}
-jobs=5
+jobs=${TARNO_PROPERTY_JOBS:-5}
 build=build-properties
 cmake -S . -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=Release -DTARNO_TESTS=ON -DTARNO_BENCH=OFF >/dev/null
 cmake --build "$build" -j"$jobs" --target tarno_ec make_property_wall test_properties
