@@ -68,6 +68,7 @@ struct Context {
   int runs = 0;
   std::vector<PropertyFailure> failures;
   bool soldier_pile = false;  // the wall is a soldier-pile wall
+  bool cohesive = false;      // a layer of the wall has cohesion
 
   void fail(const std::string& property, const std::string& change, const std::string& values) {
     failures.push_back({seed, property, change, values});
@@ -200,11 +201,19 @@ std::map<int, double> load_case_factors(const std::string& formula) {
 // as 40.02), so only the collectives that take the soil once are compared. A stage that
 // redistributes the pressure of some load cases gives them the figure's shape over the
 // excavation and is not compared (seed 3886, stage 1: LK 1 prints 20.88 kN/m, its load cases
-// 19.21 kN/m).
+// 19.21 kN/m). A compaction pressure is a floor under the soil's pressure that follows the
+// collective's largest permanent factor (seed 110016, stage 1: LK 3, Lf1 + 1.35 Lf2, prints
+// 483.26 kN/m for 404.14): such a stage is not compared either. A cohesive layer has its own
+// active pressure below zero near its top, which the program takes as none, and a load there
+// first fills that zone: on a wall with cohesion a collective takes at most the sum of its
+// parts (seed 111348, stage 2: 314.18 kN/m for 315.32). A load case whose resultant points
+// towards the soil (the water in front above the water behind the wall, seed 111362) meets
+// the others' pressure at each depth, where the sides' ordinates do not add across zero: such
+// a collective is not compared.
 void check_resultants(Context& x, const std::string& change, const WallResult& r) {
   for (std::size_t i = 0; i < r.stages.size(); ++i) {
     const StageResult& s = r.stages[i];
-    if (s.load_resultants.empty() || s.minimum_governs || s.redistributed) continue;
+    if (s.load_resultants.empty() || s.minimum_governs || s.redistributed || s.compaction) continue;
     bool reported = false;
     for (const auto& [chapter, c] : s.chapters) {
       // Below the excavation the lagging ends: the tables of a soldier-pile wall's load cases
@@ -219,6 +228,7 @@ void check_resultants(Context& x, const std::string& change, const WallResult& r
         if (soil != factors.end() && std::fabs(soil->second - 1.0) > 1e-9) continue;
         double sum = 0.0, size = 0.0;
         int terms = 0;
+        bool negative = false;
         std::string parts;
         for (const auto& [lf, factor] : factors) {
           const auto named = s.load_names.find(lf);
@@ -226,13 +236,16 @@ void check_resultants(Context& x, const std::string& change, const WallResult& r
                                    : named != s.load_names.end() ? named->second : "";
           const auto eh = s.load_resultants.find(name);
           if (eh == s.load_resultants.end()) continue;
+          negative = negative || eh->second < 0.0;
           sum += factor * eh->second;
           size += std::fabs(factor * eh->second);
           ++terms;
           parts += (parts.empty() ? "" : " + ") + number(factor, 3) + " * " + number(eh->second, 2) + " (" + name + ")";
         }
         // Each characteristic resultant and the superposed one are printed to 0.01 kN/m.
-        if (std::fabs(printed - sum) <= 0.002 * size + 0.006 * (terms + 1)) continue;
+        const double tolerance = 0.002 * size + 0.006 * (terms + 1);
+        if (negative || std::fabs(printed - sum) <= tolerance) continue;
+        if (x.cohesive && printed < sum) continue;
         x.fail("load-acts", change, stage_name(i) + ": " + chapter + ", LK " + std::to_string(lk) + " " + formula->second +
                                         ": Aktivseite Eh = " + number(printed, 2) + " kN/m, die Summe der Lastfälle " +
                                         parts + " = " + number(sum, 2) + " kN/m");
@@ -920,7 +933,7 @@ std::string Describe(std::uint64_t seed, const OutcomeSwitch& s) {
 WallOutcome Check_Wall(std::uint64_t seed, const std::string& make_wall, bool switches_of_refused) {
   WallOutcome out;
   out.seed = seed;
-  Context x{seed, make_wall, 0, 0, {}, false};
+  Context x{seed, make_wall, 0, 0, {}, false, false};
   int code = 0;
   const std::string listed = command_output(make_wall + " " + std::to_string(seed) + " --changes", &code);
   std::vector<Change> changes;
@@ -939,6 +952,7 @@ WallOutcome Check_Wall(std::uint64_t seed, const std::string& make_wall, bool sw
   const std::string described = command_output(make_wall + " " + std::to_string(seed) + " --describe", &code);
   const Layout layout = read_layout(described);
   x.soldier_pile = layout.soldier_pile;
+  x.cohesive = std::any_of(layout.layer_cohesion.begin(), layout.layer_cohesion.end(), [](double c) { return c > 0.0; });
   x.stages = 0;
   for (std::size_t at = 0; (at = described.find("  Aushub z=", at)) != std::string::npos; ++at) ++x.stages;
 

@@ -443,6 +443,7 @@ void read_stage(const std::vector<std::string>& lines, StageResult* s) {
     if (line.find("Stabwerksberechnung hat keine Lösung") != std::string::npos) s->beam_failed = true;
     if (line.find("Der Mindesterddruck ist maßgebend bei") != std::string::npos) s->minimum_governs = true;
     if (line.find("Umgelagerte Lastfälle:") != std::string::npos) s->redistributed = true;
+    if (line.find("Berücksichtigung eines Verdichtungserddrucks") != std::string::npos) s->compaction = true;
     read_collectives(line, chapter, &collectives, s);
     read_resultants(line, chapter, &resultants, s);
     if (line.find("wurde für den Nachweis des Erdwiderlagers um") != std::string::npos)

@@ -97,6 +97,8 @@ struct StageResult {
   bool minimum_governs = false;
   // The stage redistributes the pressure of some load cases ("Umgelagerte Lastfälle: ...").
   bool redistributed = false;
+  // The stage takes a compaction pressure ("Berücksichtigung eines Verdichtungserddrucks").
+  bool compaction = false;
 };
 
 // A row of the summary: the check and its utilisation per stage (NaN: "n.e."). A
