@@ -92,6 +92,10 @@ int Build_Gelaendeumriss(int* count, double* x, double* y, const double* wall_x,
   ++n;
   LoadEnd end{stage, wall_x[3], berm_x.data(), berm_count, x[n - 1]};
   Iterate_LastbildDaten(0, farthest_load, &end);
+  // The general slope goes on under a load that reaches beyond its drawn end: the last point
+  // moves out along it, so that a load's pieces rise with the terrain up to their end.
+  if (std::fabs(beta_degrees) >= kTolerance)
+    y[n - 1] += (end.end - x[n - 1]) * std::tan(beta_degrees * std::numbers::pi / 180.0);
   x[n - 1] = end.end;
   x[n] = x[n - 1];
   y[n] = 0.0;

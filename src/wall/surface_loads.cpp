@@ -326,6 +326,9 @@ ErddruckLastelement* Add_Flaechenlast_Elemente(const Flaechenlast& load,
   int i = k;
   bool far_end = false;
   for (; i < g.count; ++i) {
+    // A load of given length that ends on the last segment ends there, at the terrain's
+    // height under its end.
+    if (load.length_given && i <= last && g.x[i] >= xe - kTolerance) break;
     if (i >= last) {
       far_end = true;
       break;

@@ -206,6 +206,14 @@ constexpr const char* kFigureUnset = "stage[1].z1*0;stage[1].z2*0;stage[1].f*0";
 // Seeds 70598, 73451, 75584 and 76032 (stored): a berm whose slope lies within a fraction of a
 // degree of phi, so that phi x 1.005 (or the seed itself) crosses it; the figure of the loads
 // beyond the berm stepped there (see ALoadBeyondABermCutAtTheSoilsAngleLoadsTheWallContinuously).
+// Seeds 100569, 101387 and 103198 (stored) each list a strip whose removal changed none of
+// the stage's largest forces and moments. 100569's strip (2.50 m behind the wall, 1.10 m
+// wide) stands on the terrain slope of 26 degrees: its piece was given the rise of the whole
+// slope up to its far point (0.98 m over its 1.10 m, 42 degrees, steeper than phi), took no
+// pressure in any collective and was lost from stage 1 on, while its own table printed 3.59
+// kN/m. 101387's block changes anchor 1 by 4.6 kN/m in the collectives that hold it while
+// others govern the stage's largest, 103198's block 4.40 m away (0.04 kN/m) the foot's force
+// by 0.02 kN/m: both act, seen in each collective's support reactions.
 constexpr std::uint64_t kFixedSeeds[] = {102, 203, 8,   15,   40,   48,   74,  224, 163,
                                          185, 245, 143, 193,  215,  87,   97,  194, 205,
                                          201, 4,   135, 22,   54,   2263, 24,  1043, 1039,
@@ -216,7 +224,7 @@ constexpr std::uint64_t kFixedSeeds[] = {102, 203, 8,   15,   40,   48,   74,  2
                                          100074, 100152, 100202, 100720, 100721, 101492,
                                          101903, 102859, 103218, 101734, 101376, 102456,
                                          100725, 79511, 102464, 100286, 101497, 101561,
-                                         101711, 101997};
+                                         101711, 101997, 100569, 101387, 103198};
 
 bool matches(const ExpectedFailure& e, const PropertyFailure& f) {
   return e.seed == f.seed && f.property == e.property &&

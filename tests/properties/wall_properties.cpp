@@ -67,6 +67,8 @@ struct Context {
   int stages = 0;
   int runs = 0;
   std::vector<PropertyFailure> failures;
+  bool soldier_pile = false;  // the wall is a soldier-pile wall
+  bool cohesive = false;      // a layer of the wall has cohesion
 
   void fail(const std::string& property, const std::string& change, const std::string& values) {
     failures.push_back({seed, property, change, values});
@@ -181,6 +183,95 @@ std::map<int, double> combination_factors(const std::string& formula) {
     }
   }
   return psi;
+}
+
+// Each load case of a collective's formula with the product of all its factors:
+// "1.1.(Lf1+Lf4)+Lf2+Lf6" gives Lf1 and Lf4 1.1, Lf2 and Lf6 1.
+std::map<int, double> load_case_factors(const std::string& formula) {
+  std::map<int, double> factor;
+  static const std::regex kTerm(R"(((?:[0-9]+(?:\.[0-9]+)?\.)*)(Lf[0-9]+|\([^)]*\)))");
+  static const std::regex kFactor(R"([0-9]+(?:\.[0-9]+)?\.)");
+  static const std::regex kCase(R"(Lf([0-9]+))");
+  for (auto t = std::sregex_iterator(formula.begin(), formula.end(), kTerm); t != std::sregex_iterator(); ++t) {
+    const std::string factors = (*t)[1].str(), cases = (*t)[2].str();
+    double product = 1.0;
+    for (auto f = std::sregex_iterator(factors.begin(), factors.end(), kFactor); f != std::sregex_iterator(); ++f)
+      product *= std::atof(f->str().c_str());
+    for (auto c = std::sregex_iterator(cases.begin(), cases.end(), kCase); c != std::sregex_iterator(); ++c)
+      factor[std::atoi((*c)[1].str().c_str())] += product;
+  }
+  return factor;
+}
+
+// The resultants the beam receives are the chapters' printed resultants: the horizontal
+// resultant of each collective's superposed active side is the sum of the characteristic
+// resultants of its load cases, each times its factors in the collective's formula. Load
+// cases 1 and 2 of a generated wall are the soil and the water; the others are named by the
+// stage's load table, and a load case without a table in the characteristic chapter puts no
+// pressure on the wall (a line load acts on the beam as a force, not as pressure). A load
+// that a stage's tables print and its beam goes without (or one the beam takes that no
+// chapter prints) shows as a collective whose sum is not its parts (seed 100569: a strip on
+// the terrain slope, 3.59 kN/m in its own table, was in no collective of any stage). Where
+// the chapter says that the minimum earth pressure governs, a collective takes the larger of
+// its active pressure and its minimum, and its parts do not add up (seed 101387: the
+// soil's pressure times 1.1 in LK 2 of stage 3 gives 360.44 kN/m for 368.98). The factor of
+// the soil's load case is that of its active share: a share of earth pressure at rest takes
+// its own (gamma_E0g, 1.20 for 1.35 under DIN 1054:2005; seed 71075: 1.35 x 33.35 kN/m printed
+// as 40.02), so only the collectives that take the soil once are compared. A stage that
+// redistributes the pressure of some load cases gives them the figure's shape over the
+// excavation and is not compared (seed 3886, stage 1: LK 1 prints 20.88 kN/m, its load cases
+// 19.21 kN/m). A compaction pressure is a floor under the soil's pressure that follows the
+// collective's largest permanent factor (seed 110016, stage 1: LK 3, Lf1 + 1.35 Lf2, prints
+// 483.26 kN/m for 404.14): such a stage is not compared either. A cohesive layer has its own
+// active pressure below zero near its top, which the program takes as none, and a load there
+// first fills that zone: on a wall with cohesion a collective takes at most the sum of its
+// parts (seed 111348, stage 2: 314.18 kN/m for 315.32). A load case whose resultant points
+// towards the soil (the water in front above the water behind the wall, seed 111362) meets
+// the others' pressure at each depth, where the sides' ordinates do not add across zero: such
+// a collective is not compared.
+void check_resultants(Context& x, const std::string& change, const WallResult& r) {
+  for (std::size_t i = 0; i < r.stages.size(); ++i) {
+    const StageResult& s = r.stages[i];
+    if (s.load_resultants.empty() || s.minimum_governs || s.redistributed || s.compaction) continue;
+    bool reported = false;
+    for (const auto& [chapter, c] : s.chapters) {
+      // Below the excavation the lagging ends: the tables of a soldier-pile wall's load cases
+      // end there, while its earth-resistance check takes the active pressure on the piles
+      // below it too (seed 3993, stage 1: 106.66 kN/m against 35.91 kN/m above).
+      if (x.soldier_pile && chapter.find("Erdwiderlager") != std::string::npos) continue;
+      for (const auto& [lk, printed] : c.active_resultants) {
+        const auto formula = c.formulas.find(lk);
+        if (reported || formula == c.formulas.end()) continue;
+        const std::map<int, double> factors = load_case_factors(formula->second);
+        const auto soil = factors.find(1);
+        if (soil != factors.end() && std::fabs(soil->second - 1.0) > 1e-9) continue;
+        double sum = 0.0, size = 0.0;
+        int terms = 0;
+        bool negative = false;
+        std::string parts;
+        for (const auto& [lf, factor] : factors) {
+          const auto named = s.load_names.find(lf);
+          const std::string name = lf == 1 ? "Bodeneigengewicht" : lf == 2 ? "Wasserdruck"
+                                   : named != s.load_names.end() ? named->second : "";
+          const auto eh = s.load_resultants.find(name);
+          if (eh == s.load_resultants.end()) continue;
+          negative = negative || eh->second < 0.0;
+          sum += factor * eh->second;
+          size += std::fabs(factor * eh->second);
+          ++terms;
+          parts += (parts.empty() ? "" : " + ") + number(factor, 3) + " * " + number(eh->second, 2) + " (" + name + ")";
+        }
+        // Each characteristic resultant and the superposed one are printed to 0.01 kN/m.
+        const double tolerance = 0.002 * size + 0.006 * (terms + 1);
+        if (negative || std::fabs(printed - sum) <= tolerance) continue;
+        if (x.cohesive && printed < sum) continue;
+        x.fail("load-acts", change, stage_name(i) + ": " + chapter + ", LK " + std::to_string(lk) + " " + formula->second +
+                                        ": Aktivseite Eh = " + number(printed, 2) + " kN/m, die Summe der Lastfälle " +
+                                        parts + " = " + number(sum, 2) + " kN/m");
+        reported = true;
+      }
+    }
+  }
 }
 
 // The load cases of a formula with its situation: "BS-P: 1 2 4".
@@ -325,6 +416,7 @@ void check_verdicts(Context& x, const std::string& change, const WallResult& r) 
   for (const std::string& b : r.bad_values) x.fail("values", change, b);
   for (const std::string& b : r.unreadable) x.fail("values", change, "unlesbar: " + b);
   check_chapters(x, change, r);
+  check_resultants(x, change, r);
 }
 
 void check_embedment(Context& x, const std::string& change, const WallResult& r) {
@@ -791,35 +883,82 @@ double load_reach(const Layout& l, double start, double from) {
   return depth;
 }
 
-// A load the stage's load table lists acts: without the first strip, some result of every
-// stage that lists it changes, unless the strip is inert there: it cannot reach the wall
-// above its foot, within half a metre, whose pressure would change no printed value
-// (the line at phi from its near end meets the wall below that), or on a soldier-pile wall
-// above the excavation, below which the lagging ends and the embedment takes the piles'
-// own resistance. Behind a wall whose ground rises (a berm, a slope) the line runs through
-// the raised ground, which the reach here does not follow: such a wall is not checked.
+// Whether a result of the stage differs between two walls: its t1, forces, max |M|, the
+// summary's utilisations (quantities, by the stage's prefix) or any support reaction of any
+// collective in any chapter. The stage's maxima alone may stay where a load changes only the
+// collectives that do not govern (seed 101387, stage 3: without its block anchor 1 takes
+// 10.66 instead of 15.28 kN/m in LK 10, while the stage's largest force and moment come from
+// the collectives of the other loads), or the foot alone (103198).
+bool stage_moved(const std::map<std::string, Quantity>& qa, const std::map<std::string, Quantity>& qb,
+                 const StageResult& s, const StageResult& t, const std::string& at) {
+  for (const auto& [name, q] : qa) {
+    if (name.rfind(at, 0) != 0) continue;
+    const auto other = qb.find(name);
+    if (other == qb.end() || std::fabs(other->second.value - q.value) > 1e-9) return true;
+  }
+  for (const auto& [chapter, c] : s.chapters) {
+    const auto d = t.chapters.find(chapter);
+    if (d == t.chapters.end()) return !c.forces.empty();
+    for (const auto& [lk, rows] : c.forces) {
+      const auto e = d->second.forces.find(lk);
+      if (e == d->second.forces.end()) return true;
+      for (const auto& [row, v] : rows) {
+        const auto w = e->second.find(row);
+        if (w == e->second.end() || std::fabs(w->second - v) > 1e-9) return true;
+      }
+    }
+  }
+  return false;
+}
+
+// The smallest characteristic resultant of a load that must move a printed result: the
+// support reactions are printed to 0.01 kN/m, and a wall carries a load's resultant on at
+// most its rows, its foot and the soil in front.
+constexpr double kActingResultant = 0.05;
+
+// A load the stage's load table lists acts: without the first strip some result of every
+// stage that lists it changes, or the stage says it is inert. The chapter of the
+// characteristic earth-pressure loads prints the strip's pressure and its resultant E_h
+// wherever the strip loads the wall. A stage that prints a resultant of the strip and changes
+// no result without it has lost it on the way to the beam; one that changes without it and
+// prints no pressure from it took a load no chapter shows. A stage that prints no pressure
+// from the strip names it inert: that holds where the strip cannot reach the wall above its
+// foot, within half a metre, whose pressure would change no printed value (the line at phi
+// from its near end meets the wall below that), or on a soldier-pile wall above the
+// excavation, below which the lagging ends and the embedment takes the piles' own resistance.
+// Behind a wall whose ground rises (a berm, a slope), or for a strip on a berm, the line runs
+// through the raised ground, which the reach here does not follow: there the stage's word
+// stands. A resultant below kActingResultant is inert by its size (seed 103198, stage 1: a
+// block 1.10 m long, 4.40 m behind the wall, 0.04 kN/m, the foot's force 0.02 kN/m apart).
 void check_load_acts(Context& x, const Layout& layout, const WallResult& a) {
   const Run without = x.run("strip[1].q*0");
   if (!without.result.calculated) return;
   const WallResult& b = without.result;
   const std::map<std::string, Quantity> qa = quantities(a), qb = quantities(b);
-  const double reach = load_reach(layout, layout.strips.front().start, layout.strips.front().depth);
+  const Layout::Strip& strip = layout.strips.front();
+  const bool reach_known = !strip.on_berm && !layout.raised_ground;
+  const double reach = load_reach(layout, strip.start, strip.depth);
+  const std::string change = "strip[1].q*0";
   for (std::size_t i = 0; i < a.stages.size() && i < b.stages.size(); ++i) {
     const StageResult& s = a.stages[i];
     const auto listed = s.listed_loads.find("Streifenlast 1");
     if (listed == s.listed_loads.end() || !(listed->second > 0.0)) continue;
-    if (s.foot >= 0.0 && reach >= s.foot - 0.5) continue;
-    if (layout.soldier_pile && i < layout.excavations.size() && reach >= layout.excavations[i] - 0.05) continue;
     const std::string at = stage_name(i) + ": ";
-    bool moved = false;
-    for (const auto& [name, q] : qa) {
-      if (name.rfind(at, 0) != 0) continue;
-      const auto other = qb.find(name);
-      moved = moved || other == qb.end() || std::fabs(other->second.value - q.value) > 1e-9;
+    const bool moved = stage_moved(qa, qb, s, b.stages[i], at);
+    const auto printed = s.load_resultants.find("Streifenlast 1");
+    const bool pressure = printed != s.load_resultants.end();
+    const std::string listing = "die Lasttabelle führt Streifenlast 1 mit q = " + number(listed->second, 2) + " kN/m2";
+    if (moved && !pressure) {
+      x.fail("load-acts", change, at + listing + ", ohne sie ändern sich die Ergebnisse, kein Kapitel druckt einen Erddruck aus ihr");
+    } else if (!moved && pressure && std::fabs(printed->second) >= kActingResultant) {
+      x.fail("load-acts", change, at + listing + " und Eh = " + number(printed->second, 2) +
+                                      " kN/m aus ihr, ohne sie ändert sich kein Ergebnis");
+    } else if (!moved && !pressure && reach_known) {
+      if (s.foot >= 0.0 && reach >= s.foot - 0.5) continue;
+      if (layout.soldier_pile && i < layout.excavations.size() && reach >= layout.excavations[i] - 0.05) continue;
+      x.fail("load-acts", change, at + listing + ", sie erreicht die Wand bei z = " + number(reach, 2) +
+                                      " m, ohne sie ändert sich kein Ergebnis und kein Kapitel druckt einen Erddruck aus ihr");
     }
-    if (!moved)
-      x.fail("load-acts", "strip[1].q*0", at + "die Lasttabelle führt Streifenlast 1 mit q = " + number(listed->second, 2) +
-                                               " kN/m2, ohne sie ändert sich kein Ergebnis");
   }
 }
 
@@ -838,7 +977,7 @@ std::string Describe(std::uint64_t seed, const OutcomeSwitch& s) {
 WallOutcome Check_Wall(std::uint64_t seed, const std::string& make_wall, bool switches_of_refused) {
   WallOutcome out;
   out.seed = seed;
-  Context x{seed, make_wall, 0, 0, {}};
+  Context x{seed, make_wall, 0, 0, {}, false, false};
   int code = 0;
   const std::string listed = command_output(make_wall + " " + std::to_string(seed) + " --changes", &code);
   std::vector<Change> changes;
@@ -856,6 +995,8 @@ WallOutcome Check_Wall(std::uint64_t seed, const std::string& make_wall, bool sw
   }
   const std::string described = command_output(make_wall + " " + std::to_string(seed) + " --describe", &code);
   const Layout layout = read_layout(described);
+  x.soldier_pile = layout.soldier_pile;
+  x.cohesive = std::any_of(layout.layer_cohesion.begin(), layout.layer_cohesion.end(), [](double c) { return c > 0.0; });
   x.stages = 0;
   for (std::size_t at = 0; (at = described.find("  Aushub z=", at)) != std::string::npos; ++at) ++x.stages;
 
@@ -907,9 +1048,7 @@ WallOutcome Check_Wall(std::uint64_t seed, const std::string& make_wall, bool sw
     else
       check_monotone(x, c, layout, a, b);
   }
-  if (a.calculated && !layout.strips.empty() && layout.strips.front().q > 0.0 && !layout.strips.front().on_berm &&
-      !layout.raised_ground)
-    check_load_acts(x, layout, a);
+  if (a.calculated && !layout.strips.empty() && layout.strips.front().q > 0.0) check_load_acts(x, layout, a);
   // A design lost to a refusal (or won from one) under a change of 0.5 % or 1 cm is a result
   // the engineer's next input loses: a failure, the refusal's cause named or not.
   for (const OutcomeSwitch& s : out.switches)

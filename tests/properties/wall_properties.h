@@ -20,8 +20,11 @@
 //                that reads as no number (values run together)
 //   chapters     one collective has one anchor, strut and foot force and one combination
 //                rule in the chapters of its stage
-//   load-acts    a strip the stage's load table lists changes the stage's results when it is
-//                removed, unless it cannot reach the wall
+//   load-acts    a strip the stage's load table lists changes the stage's results (a support
+//                reaction of some collective) when it is removed where its chapter prints
+//                its resultant, and cannot reach the wall where it prints none; each
+//                collective's superposed active resultant is the sum of its load cases'
+//                printed characteristic resultants times their factors
 //   beam         no stage's beam is without a solution
 //   switch       no design lost to a refusal (or won from one) under a 0.5 % or 1 cm change
 //   input        the wall and its neighbours pass the program's own input checks (the reader,

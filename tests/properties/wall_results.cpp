@@ -331,6 +331,51 @@ void read_collectives(const std::string& line, const std::string& chapter, Colle
       load += (load.empty() ? "" : " ") + t[k];
     double q = 0.0;
     if (number(t[t.size() - 3], &q)) s->listed_loads[load] = q;
+    s->load_names[static_cast<int>(lk)] = load;
+  }
+}
+
+// Where the reader is among the resultants the chapters print under each pressure's table:
+// the load case whose table it is in the chapter of the characteristic earth-pressure loads,
+// or the LK of a superposed active side.
+struct Resultants {
+  bool in_table = false;
+  std::string load;
+  int lk = -1;
+};
+
+// The characteristic resultant of each load case, and that of each LK's superposed active
+// side in the chapters that print them.
+void read_resultants(const std::string& line, const std::string& chapter, Resultants* r, StageResult* s) {
+  if (line.rfind("#LAYOUT_BOOKMARK 0 ", 0) == 0) *r = Resultants{};
+  if (line == "#SHOWTABLE") r->in_table = true;
+  if (line == "#END_OF_TEXT") r->in_table = false;
+  if (r->in_table) return;
+  const std::vector<std::string> t = tokens(line);
+  if (t.empty() || line[0] == '#') return;
+  static const std::regex kSide(R"(^ LK ([0-9]+), (Aktivseite|Passivseite))");
+  static const std::regex kEh(R"(Horizontaler Anteil der Erddruckkraft.*= (-?[0-9.]+) kN/m)");
+  std::smatch m;
+  if (line.find("Horizontaler Anteil der Erddruckkraft") != std::string::npos && std::regex_search(line, m, kEh)) {
+    const double eh = capture(m, 1);
+    if (chapter.find("Charakteristische Erddrucklasten") != std::string::npos && !r->load.empty())
+      s->load_resultants[r->load] = eh;
+    else if (r->lk > 0)
+      s->chapters[chapter_name(chapter)].active_resultants[r->lk] = eh;
+    r->load.clear();
+    r->lk = -1;
+    return;
+  }
+  if (line.rfind(" LK ", 0) == 0 && std::regex_search(line, m, kSide)) {
+    r->lk = m[2].str() == "Aktivseite" ? std::atoi(m[1].str().c_str()) : -1;
+    return;
+  }
+  // A load case's name stands alone over its table: a paragraph of words, no value in it.
+  double v = 0.0;
+  if (chapter.find("Charakteristische Erddrucklasten") != std::string::npos && !number(t[0], &v) && t[0].rfind("0x", 0) != 0 &&
+      line.find('=') == std::string::npos && line.find(':') == std::string::npos) {
+    r->load.clear();
+    for (const std::string& w : t) r->load += (r->load.empty() ? "" : " ") + w;
   }
 }
 
@@ -349,6 +394,7 @@ void read_stage(const std::vector<std::string>& lines, StageResult* s) {
   static const std::regex kSlip(R"(μmax = (-?[0-9.]+|∞) (<|>|≤|=) 1\.0 .*Gleitfuge (eingehalten|überschritten))");
   std::string chapter;
   CollectiveTables collectives;
+  Resultants resultants;
   bool in_reactions = false, in_moments = false, reactions_done = false, in_resistance = false;
   int steel_parts = 0;
   for (std::size_t i = 0; i < lines.size(); ++i) {
@@ -400,7 +446,11 @@ void read_stage(const std::vector<std::string>& lines, StageResult* s) {
       }
     }
     if (line.find("Stabwerksberechnung hat keine Lösung") != std::string::npos) s->beam_failed = true;
+    if (line.find("Der Mindesterddruck ist maßgebend bei") != std::string::npos) s->minimum_governs = true;
+    if (line.find("Umgelagerte Lastfälle:") != std::string::npos) s->redistributed = true;
+    if (line.find("Berücksichtigung eines Verdichtungserddrucks") != std::string::npos) s->compaction = true;
     read_collectives(line, chapter, &collectives, s);
+    read_resultants(line, chapter, &resultants, s);
     if (line.find("wurde für den Nachweis des Erdwiderlagers um") != std::string::npos)
       s->lengthened = true;
     const std::size_t friction = line.find("p,k,Fuß = ");

@@ -34,6 +34,9 @@ struct SteelPoint {
 struct ChapterCollectives {
   std::map<int, std::string> formulas;
   std::map<int, std::map<std::string, double>> forces;
+  // The horizontal resultant E_h of each LK's superposed active side ("LK 3, Aktivseite"),
+  // the pressure the chapter's beam is loaded with (kN/m).
+  std::map<int, double> active_resultants;
 };
 
 struct StageResult {
@@ -88,8 +91,23 @@ struct StageResult {
   // The stage list says that the beam had no solution (the solver took the wall for a
   // mechanism).
   bool beam_failed = false;
-  // The area loads the stage's load table lists, by load-case name, with their q (kN/m2).
+  // The area loads the stage's load table lists, by load-case name, with their q (kN/m2),
+  // and the names by load-case number.
   std::map<std::string, double> listed_loads;
+  std::map<int, std::string> load_names;
+  // The characteristic horizontal resultant E_h of each load case's active pressure, by the
+  // name the chapter of the characteristic earth-pressure loads prints over its table
+  // ("Bodeneigengewicht", "Streifenlast 1"; kN/m). A load case that puts no pressure on the
+  // wall has no table there.
+  std::map<std::string, double> load_resultants;
+  // The chapter says that the minimum earth pressure governs over some depth ("Der
+  // Mindesterddruck ist maßgebend bei z = ..."): there a collective's pressure is the larger
+  // of its active pressure and its own minimum, not the sum of its load cases' pressures.
+  bool minimum_governs = false;
+  // The stage redistributes the pressure of some load cases ("Umgelagerte Lastfälle: ...").
+  bool redistributed = false;
+  // The stage takes a compaction pressure ("Berücksichtigung eines Verdichtungserddrucks").
+  bool compaction = false;
 };
 
 // A row of the summary: the check and its utilisation per stage (NaN: "n.e."). A

@@ -420,6 +420,35 @@ TEST_F(EarthModel, SurfaceLoadFollowsTheBerm) {
   }
 }
 
+// On the general slope (beta = atan(1/2) from 2 m behind the wall) a load of given length
+// rises with the terrain to its own end: by half its length on the slope, wherever it ends,
+// before the slope's drawn end (2 m beyond its start) or beyond it. Given the rise up to the
+// drawn end instead, a strip of 1 m rose by 1 m, steeper than the soil's friction angle, and
+// took no pressure in any collective.
+TEST_F(EarthModel, SurfaceLoadRisesWithTheSlopeToItsOwnEnd) {
+  Layer(12.0);
+  c.terrain_angle = std::atan(0.5) * 180.0 / M_PI;
+  c.terrain_edge_y = 2.0;
+  struct Case {
+    double start, length;
+    std::vector<Item> want;
+  };
+  const Case cases[] = {
+      {2.0, 1.0, {{2, 3, 0, -0.5, 0}}},                    // ends before the drawn end
+      {2.5, 1.1, {{2.5, 3.6, -0.25, -0.55, 0}}},           // starts on the slope
+      {1.0, 5.0, {{1, 2, 0, 0, 0}, {2, 6, 0, -2, 0}}},     // reaches beyond the drawn end
+  };
+  LastbildDaten* d = Surface(10.0);
+  for (const Case& k : cases) {
+    d->ints[kLbLengthGiven] = 1;
+    d->values[kLbStart] = k.start;
+    d->values[kLbLength] = k.length;
+    Sides();
+    Add_Lastfall_Aktiv(0, 0, &model, 0, 1.0, 1);
+    EXPECT_EQ(Items(Active()), k.want) << k.start << " " << k.length;
+  }
+}
+
 // A permanent action's load case, as the passive side takes only those.
 void Permanent() { Get_Lastfall_By_Index(Cur_Einwirkungsgruppe, 0)->owner->head.type = 0; }
 

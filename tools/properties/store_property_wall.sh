@@ -2,8 +2,8 @@
 # Keeps the wall of a seed as the generator makes it now, for the property checks to run
 # after the generator has changed what the seed draws (tools/properties/stored_property_wall):
 #   tools/properties/store_property_wall.sh MAKE_PROPERTY_WALL SEED DIR [CHANGE...]
-# writes the wall, its listed changes and their halves (the continuity check's second look)
-# and every further CHANGE named to DIR. A neighbour is kept as the lines of the input file it
+# writes the wall, its listed changes and their halves (the continuity check's second look),
+# the wall without its first strip and every further CHANGE named to DIR. A neighbour is kept as the lines of the input file it
 # replaces; one that changes the number of lines or a load file is refused here.
 set -euo pipefail
 make_wall=$1 seed=$2 dir=$3
@@ -30,6 +30,8 @@ while read -r kind name; do
   changes+=("$name")
   [[ $kind == continuity ]] && changes+=("$(half "$name")")
 done < "$dir/changes"
+# The wall without its first strip, which the property of a load that acts calculates.
+grep -aq '^  \(Streifen\|Block\) a=' "$dir/describe" && changes+=("strip[1].q*0")
 changes+=("$@")
 lines=$(wc -l < "$dir/wall/w.INP")
 : > "$dir/neighbours"
