@@ -354,10 +354,14 @@ void read_resultants(const std::string& line, const std::string& chapter, Result
   const std::vector<std::string> t = tokens(line);
   if (t.empty() || line[0] == '#') return;
   static const std::regex kSide(R"(^ LK ([0-9]+), (Aktivseite|Passivseite))");
-  static const std::regex kEh(R"(Horizontaler Anteil der Erddruckkraft.*= (-?[0-9.]+) kN/m)");
+  // A water pressure's table names its force as such ("Horizontale Wasserdruckkraft").
+  static const std::regex kEh(
+      R"((Horizontaler Anteil der Erddruckkraft|Horizontale Wasserdruckkraft).*= (-?[0-9.]+) kN/m)");
   std::smatch m;
-  if (line.find("Horizontaler Anteil der Erddruckkraft") != std::string::npos && std::regex_search(line, m, kEh)) {
-    const double eh = capture(m, 1);
+  if ((line.find("Horizontaler Anteil der Erddruckkraft") != std::string::npos ||
+       line.find("Horizontale Wasserdruckkraft") != std::string::npos) &&
+      std::regex_search(line, m, kEh)) {
+    const double eh = capture(m, 2);
     if (chapter.find("Charakteristische Erddrucklasten") != std::string::npos && !r->load.empty())
       s->load_resultants[r->load] = eh;
     else if (r->lk > 0)
