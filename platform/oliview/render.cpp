@@ -11,6 +11,7 @@
 //
 // Owns no module state.
 #include "platform/oliview/render.h"
+#include "platform/oliview/segment_clip.h"
 
 #include <cairo.h>
 #include <sys/stat.h>
@@ -39,30 +40,6 @@ double unit(double v) { return std::clamp(v, 0.0, 1.0); }
 // a grey line on paper anyway, and the graphics library would build every dash.
 constexpr double kMaxDashPeriods = 20000;
 
-// The part of the segment (x1,y1)-(x2,y2) inside the rectangle [lo_x, hi_x] x [lo_y, hi_y]
-// as parameters t0 <= t1 of 0..1 (Liang and Barsky's clipping); false when none is inside.
-bool clip_segment(double x1, double y1, double x2, double y2, double lo_x, double lo_y,
-                  double hi_x, double hi_y, double* t0, double* t1) {
-  *t0 = 0;
-  *t1 = 1;
-  const double dx = x2 - x1, dy = y2 - y1;
-  const double p[4] = {-dx, dx, -dy, dy};
-  const double q[4] = {x1 - lo_x, hi_x - x1, y1 - lo_y, hi_y - y1};
-  for (int k = 0; k < 4; ++k) {
-    if (p[k] == 0) {
-      if (q[k] < 0) return false;
-      continue;
-    }
-    const double r = q[k] / p[k];
-    if (p[k] < 0)
-      *t0 = std::max(*t0, r);
-    else
-      *t1 = std::min(*t1, r);
-    if (*t0 > *t1) return false;
-  }
-  return std::isfinite(*t0) && std::isfinite(*t1);
-}
-
 // A dashed line: each segment is clipped to the page (with room for the line's width)
 // before it is dashed, so a line of any length costs only the dashes that can be seen; the
 // dash phase runs on along the whole line as if it had been drawn in full.
@@ -78,7 +55,7 @@ void stroke_dashed(OliCanvas& c, const OliItem& it) {
     const double length = std::hypot(x2 - x1, y2 - y1);
     double t0 = 0, t1 = 0;
     if (std::isfinite(length) &&
-        clip_segment(x1, y1, x2, y2, lo_x, lo_y, hi_x, hi_y, &t0, &t1)) {
+        Oli_Clip_Segment(x1, y1, x2, y2, lo_x, lo_y, hi_x, hi_y, &t0, &t1)) {
       const double shown = (t1 - t0) * length;
       const bool dashed = period > 0 && shown / period < kMaxDashPeriods;
       c.set_dash(dashed ? it.dash.data() : nullptr, dashed ? static_cast<int>(it.dash.size()) : 0,

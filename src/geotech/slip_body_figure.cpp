@@ -18,6 +18,7 @@
 #include "geotech/slip_body_figure.h"
 #include "geotech/slip_body_print.h"
 #include "platform/grft/page_layout.h"
+#include "platform/oliview/segment_clip.h"
 #include "platform/text/cp850.h"
 #include "printlist/figure.h"
 #include "printlist/figure_drawings.h"
@@ -150,25 +151,10 @@ struct Texte {
            std::none_of(striche.begin(), striche.end(),
                         [&](const Strich& l) { return schneidet(l, k); });
   }
-  // Whether the line runs through the box (clipped to it, Liang-Barsky).
+  // Whether the line runs through the box.
   static bool schneidet(const Strich& l, const Kasten& k) {
     double t0 = 0.0, t1 = 1.0;
-    const double dx = l.x1 - l.x0, dy = l.y1 - l.y0;
-    const double p[4] = {-dx, dx, -dy, dy};
-    const double q[4] = {l.x0 - k.x0, k.x1 - l.x0, l.y0 - k.y0, k.y1 - l.y0};
-    for (int i = 0; i < 4; ++i) {
-      if (p[i] == 0.0) {
-        if (q[i] < 0.0) return false;
-        continue;
-      }
-      const double t = q[i] / p[i];
-      if (p[i] < 0.0)
-        t0 = std::max(t0, t);
-      else
-        t1 = std::min(t1, t);
-      if (t0 > t1) return false;
-    }
-    return true;
+    return Oli_Clip_Segment(l.x0, l.y0, l.x1, l.y1, k.x0, k.y0, k.x1, k.y1, &t0, &t1);
   }
   static constexpr double kTextCm = 0.18;
   // The slices' numbers and the level marks' texts: 6 pt on paper.

@@ -161,27 +161,36 @@ bool refused_with_cause(const WallResult& r) {
 
 // --- The properties of one calculated wall -----------------------------------------------
 
+// Calls `each(factors, lf)` for every load case of a collective's formula with the factors
+// written before it or before its bracket ("1.35.(Lf1+Lf2)+0.8.1.5.Lf4": Lf1 and Lf2 with
+// {1.35}, Lf4 with {0.8, 1.5}).
+template <typename Each>
+void for_each_load_case(const std::string& formula, Each each) {
+  static const std::regex kTerm(R"(((?:[0-9]+(?:\.[0-9]+)?\.)*)(Lf[0-9]+|\([^)]*\)))");
+  static const std::regex kFactor(R"([0-9]+(?:\.[0-9]+)?\.)");
+  static const std::regex kCase(R"(Lf([0-9]+))");
+  for (auto t = std::sregex_iterator(formula.begin(), formula.end(), kTerm); t != std::sregex_iterator(); ++t) {
+    const std::string written = (*t)[1].str(), cases = (*t)[2].str();
+    std::vector<double> factors;
+    for (auto f = std::sregex_iterator(written.begin(), written.end(), kFactor); f != std::sregex_iterator(); ++f)
+      factors.push_back(std::atof(f->str().c_str()));
+    for (auto c = std::sregex_iterator(cases.begin(), cases.end(), kCase); c != std::sregex_iterator(); ++c)
+      each(factors, std::atoi((*c)[1].str().c_str()));
+  }
+}
+
 // The combination factors of a collective's formula ("1.35.(Lf1+Lf2)+0.8.1.5.Lf4"): each load
 // case with the product of its factors below 1, the combination factor psi (1 where none).
 // Load cases 1 and 2 of a generated wall are the soil and the water, permanent: a factor
 // below 1 there is a favourable partial factor, not a combination factor.
 std::map<int, double> combination_factors(const std::string& formula) {
   std::map<int, double> psi;
-  static const std::regex kTerm(R"(((?:[0-9]+(?:\.[0-9]+)?\.)*)(Lf[0-9]+|\([^)]*\)))");
-  static const std::regex kFactor(R"([0-9]+(?:\.[0-9]+)?\.)");
-  static const std::regex kCase(R"(Lf([0-9]+))");
-  for (auto t = std::sregex_iterator(formula.begin(), formula.end(), kTerm); t != std::sregex_iterator(); ++t) {
-    const std::string factors = (*t)[1].str(), cases = (*t)[2].str();
+  for_each_load_case(formula, [&](const std::vector<double>& factors, int lf) {
     double product = 1.0;
-    for (auto f = std::sregex_iterator(factors.begin(), factors.end(), kFactor); f != std::sregex_iterator(); ++f) {
-      const double v = std::atof(f->str().c_str());
+    for (const double v : factors)
       if (v < 1.0) product *= v;
-    }
-    for (auto c = std::sregex_iterator(cases.begin(), cases.end(), kCase); c != std::sregex_iterator(); ++c) {
-      const int lf = std::atoi((*c)[1].str().c_str());
-      psi[lf] = lf <= 2 ? 1.0 : product;
-    }
-  }
+    psi[lf] = lf <= 2 ? 1.0 : product;
+  });
   return psi;
 }
 
@@ -189,17 +198,11 @@ std::map<int, double> combination_factors(const std::string& formula) {
 // "1.1.(Lf1+Lf4)+Lf2+Lf6" gives Lf1 and Lf4 1.1, Lf2 and Lf6 1.
 std::map<int, double> load_case_factors(const std::string& formula) {
   std::map<int, double> factor;
-  static const std::regex kTerm(R"(((?:[0-9]+(?:\.[0-9]+)?\.)*)(Lf[0-9]+|\([^)]*\)))");
-  static const std::regex kFactor(R"([0-9]+(?:\.[0-9]+)?\.)");
-  static const std::regex kCase(R"(Lf([0-9]+))");
-  for (auto t = std::sregex_iterator(formula.begin(), formula.end(), kTerm); t != std::sregex_iterator(); ++t) {
-    const std::string factors = (*t)[1].str(), cases = (*t)[2].str();
+  for_each_load_case(formula, [&](const std::vector<double>& factors, int lf) {
     double product = 1.0;
-    for (auto f = std::sregex_iterator(factors.begin(), factors.end(), kFactor); f != std::sregex_iterator(); ++f)
-      product *= std::atof(f->str().c_str());
-    for (auto c = std::sregex_iterator(cases.begin(), cases.end(), kCase); c != std::sregex_iterator(); ++c)
-      factor[std::atoi((*c)[1].str().c_str())] += product;
-  }
+    for (const double v : factors) product *= v;
+    factor[lf] += product;
+  });
   return factor;
 }
 

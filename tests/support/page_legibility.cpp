@@ -5,6 +5,8 @@
 #include <cmath>
 #include <cstdio>
 
+#include "platform/oliview/segment_clip.h"
+
 namespace {
 
 constexpr double kPoint = 2.54 / 72.0;  // cm per point
@@ -84,23 +86,8 @@ bool make_box(const OliItem& it, std::size_t order, OliMeasure* m, TextBox* b) {
 bool segment_crosses(const TextBox& b, Point p, Point q, double half) {
   const Point a = b.local(p), c = b.local(q);
   double t0 = 0, t1 = 1;
-  const double dx = c.x - a.x, dy = c.y - a.y;
-  const double pv[4] = {-dx, dx, -dy, dy};
-  const double qv[4] = {a.x - (b.u0 - half), (b.u1 + half) - a.x, a.y - (b.v0 - half),
-                        (b.v1 + half) - a.y};
-  for (int k = 0; k < 4; ++k) {
-    if (pv[k] == 0) {
-      if (qv[k] < 0) return false;
-      continue;
-    }
-    const double t = qv[k] / pv[k];
-    if (pv[k] < 0)
-      t0 = std::max(t0, t);
-    else
-      t1 = std::min(t1, t);
-    if (t0 > t1) return false;
-  }
-  return true;
+  return Oli_Clip_Segment(a.x, a.y, c.x, c.y, b.u0 - half, b.v0 - half, b.u1 + half, b.v1 + half,
+                          &t0, &t1);
 }
 
 bool point_in_polygon(const std::vector<double>& pts, Point p) {
