@@ -21,12 +21,14 @@ namespace {
 
 const std::string kExamples = TARNO_EXAMPLES;
 
-std::vector<std::string> calculated_list(const TempDir& dir, const std::string& name) {
+// The example calculated and its list `list` (the first stage's by default) as UTF-8 lines.
+std::vector<std::string> calculated_list(const TempDir& dir, const std::string& name,
+                                         const std::string& list = "w_0.oli") {
   dir.write("w.INP", Read_File_Bytes(kExamples + "/" + name + "/" + name + ".INP"));
   const std::string script = dir.write("calc.script", "button 23\nbutton 28\nbutton 1\n");
   const ProgramResult run = run_program(dir, dir.file("w"), script);
   EXPECT_EQ(run.exit_code, 0) << run.output;
-  std::istringstream in(Cp850_To_Utf8(Read_File_Bytes(dir.file("w_0.oli"))));
+  std::istringstream in(Cp850_To_Utf8(Read_File_Bytes(dir.file(list))));
   std::vector<std::string> lines;
   for (std::string line; std::getline(in, line);) lines.push_back(line);
   return lines;
@@ -495,13 +497,7 @@ TEST(DocumentValues, SoldierPileChapterSaysWhatItsTablesHold) {
 // calculation: trapezoids between the printed depths).
 TEST(DocumentValues, WaterPressureTableSaysWhatItHolds) {
   TempDir dir("tarno-doc");
-  dir.write("w.INP", Read_File_Bytes(kExamples + "/spundwand_verankert/spundwand_verankert.INP"));
-  const std::string script = dir.write("calc.script", "button 23\nbutton 28\nbutton 1\n");
-  const ProgramResult run = run_program(dir, dir.file("w"), script);
-  ASSERT_EQ(run.exit_code, 0) << run.output;
-  std::istringstream in(Cp850_To_Utf8(Read_File_Bytes(dir.file("w_1.oli"))));
-  std::vector<std::string> lines;
-  for (std::string line; std::getline(in, line);) lines.push_back(line);
+  const std::vector<std::string> lines = calculated_list(dir, "spundwand_verankert", "w_1.oli");
   std::size_t at = 0;
   while (at < lines.size() && lines[at] != " Wasserdruck") ++at;
   ASSERT_LT(at, lines.size());
