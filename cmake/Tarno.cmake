@@ -112,25 +112,14 @@ endfunction()
 # The cases of a test executable that need the real window (suites named ...InWindow) run
 # once more in an entry of their own on a virtual X server (tools/in_xserver.sh starts and
 # stops it); in the executable's own entry they skip, as WINLIB_HEADLESS is set there.
-# Each entry has its own server, so nothing of one entry's synthetic input reaches another.
-# The real pointer's cases (PointerInWindow) fail beside a loaded machine's other tests:
-# an entry without SHARDS runs alone. The program's window cases wait for the state they
-# need (the window mapped, the program asleep in its wait) and act at a person's pace, about
-# a minute each under the sanitizers: with SHARDS n they run in n entries of their own
-# server each, beside the other tests, each taking two processors of ctest's count.
+# A person's pace is slow: the typing cases of test_app act once the program waits, about a
+# minute each under the sanitizers. On a loaded machine test_app's window cases together
+# take ten minutes and more: the entry's limit leaves them three times that.
 function(tarno_window_tests name)
-  cmake_parse_arguments(ARG "" "SHARDS" "" ${ARGN})
-  set(env "TARNO_HOME=${CMAKE_SOURCE_DIR}/data;TARNO_FIXTURES=${CMAKE_SOURCE_DIR}/tests/fixtures;GTEST_BRIEF=1")
-  set(command ${CMAKE_SOURCE_DIR}/tools/in_xserver.sh $<TARGET_FILE:${name}> --gtest_filter=*InWindow*)
-  if(NOT ARG_SHARDS)
-    add_test(NAME ${name}_in_window COMMAND ${command} WORKING_DIRECTORY ${CMAKE_CURRENT_BINARY_DIR})
-    set_tests_properties(${name}_in_window PROPERTIES TIMEOUT 1800 RUN_SERIAL TRUE ENVIRONMENT "${env}")
-    return()
-  endif()
-  math(EXPR last "${ARG_SHARDS} - 1")
-  foreach(i RANGE ${last})
-    add_test(NAME ${name}_in_window_${i} COMMAND ${command} WORKING_DIRECTORY ${CMAKE_CURRENT_BINARY_DIR})
-    set_tests_properties(${name}_in_window_${i} PROPERTIES TIMEOUT 1800 PROCESSORS 2 ENVIRONMENT
-      "${env};GTEST_TOTAL_SHARDS=${ARG_SHARDS};GTEST_SHARD_INDEX=${i}")
-  endforeach()
+  add_test(NAME ${name}_in_window
+           COMMAND ${CMAKE_SOURCE_DIR}/tools/in_xserver.sh $<TARGET_FILE:${name}>
+                   --gtest_filter=*InWindow*
+           WORKING_DIRECTORY ${CMAKE_CURRENT_BINARY_DIR})
+  set_tests_properties(${name}_in_window PROPERTIES TIMEOUT 1800 RUN_SERIAL TRUE ENVIRONMENT
+    "TARNO_HOME=${CMAKE_SOURCE_DIR}/data;TARNO_FIXTURES=${CMAKE_SOURCE_DIR}/tests/fixtures;GTEST_BRIEF=1")
 endfunction()
